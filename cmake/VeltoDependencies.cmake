@@ -1,0 +1,42 @@
+# Third-party dependencies, all from Debian packages (scripts/install-deps.sh).
+
+find_package(Threads REQUIRED)
+find_package(TBB REQUIRED CONFIG)
+find_package(Boost 1.74 REQUIRED COMPONENTS filesystem iostreams locale thread random system program_options)
+find_package(ZLIB REQUIRED)
+find_package(Eigen3 REQUIRED CONFIG)
+find_package(utf8cpp CONFIG QUIET)
+find_package(FlatBuffers CONFIG QUIET)
+find_package(LibLZMA QUIET)
+
+# OCCT's own CMake config names Draw targets that Debian does not ship, so the
+# kernel is described here by its include folder and library names. The folder
+# is a SYSTEM include: as a plain -I its deprecation warnings flood every file.
+set(VELTO_OCCT_INCLUDE_DIR /usr/include/opencascade CACHE PATH "OCCT headers")
+if(NOT EXISTS ${VELTO_OCCT_INCLUDE_DIR}/Standard.hxx)
+  message(FATAL_ERROR "OCCT headers not found in ${VELTO_OCCT_INCLUDE_DIR}; run scripts/install-deps.sh")
+endif()
+
+function(velto_occt_target name)
+  add_library(Velto_OCCT_${name} INTERFACE)
+  add_library(Velto::OCCT_${name} ALIAS Velto_OCCT_${name})
+  target_include_directories(Velto_OCCT_${name} SYSTEM INTERFACE ${VELTO_OCCT_INCLUDE_DIR})
+  target_link_libraries(Velto_OCCT_${name} INTERFACE ${ARGN})
+endfunction()
+
+# Kernel layers, each including the ones below it.
+velto_occt_target(Foundation TKernel TKMath)
+velto_occt_target(Modeling   Velto::OCCT_Foundation TKG2d TKG3d TKGeomBase TKBRep
+                             TKGeomAlgo TKTopAlgo TKPrim TKBO TKShHealing TKBool
+                             TKHLR TKFillet TKOffset TKFeat TKMesh TKXMesh)
+velto_occt_target(OCAF       Velto::OCCT_Modeling TKCDF TKLCAF TKCAF TKBinL TKXmlL TKBin TKXml)
+velto_occt_target(Exchange   Velto::OCCT_OCAF TKXSBase TKSTEPBase TKSTEPAttr TKSTEP209 TKSTEP
+                             TKIGES TKXCAF TKXDEIGES TKXDESTEP TKSTL TKVRML TKRWMesh)
+velto_occt_target(Visual     Velto::OCCT_Modeling TKService TKV3d TKOpenGl TKMeshVS)
+
+if(VELTO_TESTS OR VELTO_BENCH)
+  find_package(GTest REQUIRED)
+endif()
+if(VELTO_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,51 @@
+# Compiler and linker settings shared by every target.
+
+if(VELTO_CCACHE)
+  find_program(VELTO_CCACHE_PROGRAM ccache)
+  if(VELTO_CCACHE_PROGRAM)
+    set(CMAKE_C_COMPILER_LAUNCHER   ${VELTO_CCACHE_PROGRAM})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${VELTO_CCACHE_PROGRAM})
+  endif()
+endif()
+
+if(VELTO_LLD)
+  find_program(VELTO_LLD_PROGRAM NAMES ld.lld lld)
+  if(VELTO_LLD_PROGRAM)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_C_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
+# Release for CI: -O2 without -g (debug info costs a quarter of the build).
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "" FORCE)
+set(CMAKE_C_FLAGS_RELEASE   "-O2 -DNDEBUG" CACHE STRING "" FORCE)
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter
+                    # conversions run under signal guards that turn SIGFPE and
+                    # SIGSEGV into kernel exceptions; those must unwind
+                    -fnon-call-exceptions)
+# OCCT headers and TBB define these themselves on some paths; keep them quiet.
+add_compile_definitions($<$<COMPILE_LANGUAGE:CXX>:TBB_SUPPRESS_DEPRECATED_MESSAGES=1>)
+
+if(VELTO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(VELTO_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# Binaries find the kit's libraries relative to themselves, in the build tree
+# and in an install tree (bin/, lib/, plugins/).
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+set(VELTO_PLUGIN_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/plugins)
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+set(CMAKE_SKIP_BUILD_RPATH OFF)
+set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
+set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib;$ORIGIN")

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs, builds (CI configuration) and runs every test. Exits non-zero on
+# any failure.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+cd "$VELTO_ROOT"
+t0=$(date +%s)
+"$VELTO_ROOT/scripts/build.sh" ci
+t1=$(date +%s)
+set +e
+ctest --preset ci -j "$(nproc)" --progress 2>&1 | grep -v '^\s*[0-9]*/[0-9]* Test *#[0-9]*: .* Passed'
+rc=${PIPESTATUS[0]}
+set -e
+t2=$(date +%s)
+echo "wall time: build $((t1 - t0)) s, tests $((t2 - t1)) s"
+exit "$rc"
