@@ -1,6 +1,8 @@
 #ifndef _ModelData_HashTool_HeaderFile
 #define _ModelData_HashTool_HeaderFile
 
+#include <Base_HashCombine.hxx>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,9 +12,6 @@ namespace velto {
 namespace internal {
 
 //! Helpers shared by the hash functors of the appearance values.
-//!
-//! The combine step is written out instead of taken from boost, whose
-//! hash_combine changed in 1.81: hashes must not depend on the boost version.
 //!
 //! Values compared with a tolerance are hashed through a grid cell, and the
 //! tolerant equalities also require equal cells. A hash cannot agree with a
@@ -25,17 +24,11 @@ namespace internal {
 class ModelData_HashTool
 {
 public:
-    //! The 64-bit boost hash_combine step.
+    //! The kit's 64-bit combine step (boost's hash_combine of 1.74).
     static void Combine (size_t& theSeed, uint64_t theValue)
     {
-        const uint64_t aM = 0xc6a4a7935bd1e995ULL;
-        uint64_t aK = theValue * aM;
-        aK ^= aK >> 47;
-        aK *= aM;
         uint64_t aSeed = static_cast<uint64_t> (theSeed);
-        aSeed ^= aK;
-        aSeed *= aM;
-        aSeed += 0xe6546b64ULL;
+        Base_HashCombine (aSeed, theValue);
         theSeed = static_cast<size_t> (aSeed);
     }
 
