@@ -1,5 +1,7 @@
 #include <Base_Tools.hxx>
 
+#include <Base_SpinLock.hxx>
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -14,39 +16,6 @@ namespace velto {
 namespace internal {
 
 namespace Base_ToolsGUID {
-
-//! Small spin lock: a few rounds of pauses with growing length, then yields.
-class SpinLock
-{
-public:
-    SpinLock() : myFlag (false) {}
-
-    void lock()
-    {
-        int aPauses = 1;
-        for (;;) {
-            bool anExpected = false;
-            if (myFlag.compare_exchange_weak (anExpected, true, std::memory_order_acquire)) {
-                return;
-            }
-            if (aPauses <= 16) {
-                for (int i = 0; i < aPauses; ++i) {
-#if defined(__x86_64__) || defined(__i386__)
-                    __builtin_ia32_pause();
-#endif
-                }
-                aPauses *= 2;
-            } else {
-                std::this_thread::yield();
-            }
-        }
-    }
-
-    void unlock() { myFlag.store (false, std::memory_order_release); }
-
-private:
-    std::atomic<bool> myFlag;
-};
 
 //! The engine is seeded with real entropy together with the time and the
 //! process id: seeding from the time alone made two processes started in
@@ -68,7 +37,7 @@ struct Engine
     }
 
     std::mt19937 myEngine;
-    SpinLock     myLock;
+    Base_SpinLock myLock;
 };
 
 inline Engine& TheEngine()
@@ -86,7 +55,7 @@ boost::uuids::uuid Base_Tools::GenerateGUID()
 {
     uint64_t aValues[2];
     {
-        std::lock_guard<Base_ToolsGUID::SpinLock> aLock (Base_ToolsGUID::TheEngine().myLock);
+        std::lock_guard<Base_SpinLock> aLock (Base_ToolsGUID::TheEngine().myLock);
         std::mt19937&                             anEngine = Base_ToolsGUID::TheEngine().myEngine;
         for (uint64_t& aValue : aValues) {
             const uint64_t aLow  = anEngine();

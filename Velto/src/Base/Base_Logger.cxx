@@ -1,0 +1,136 @@
+#include <Base_Logger.hxx>
+
+#include <Base_Environment.hxx>
+#include <Base_LoggerAppender.hxx>
+#include <Base_LoggerAsyncAppender.hxx>
+#include <Base_LoggerEvent.hxx>
+#include <Base_LoggerFileAppender.hxx>
+#include <Base_LoggerImpl.hxx>
+
+#include <cstdlib>
+#include <memory>
+
+namespace velto {
+
+namespace internal {
+
+Base_LoggerImpl::Base_LoggerImpl()
+    : myLevel (Base_Logger::FATAL)
+{
+    int aLevel = 0;
+    if (Base_Environment::IntEnvVar ("VELTO_LOGGER_LEVEL", aLevel)) {
+        myLevel = Threshold (aLevel);
+    }
+}
+
+int Base_LoggerImpl::Threshold (int theLevel)
+{
+    if (theLevel <= Base_Logger::DEBUG && Base_Environment::DebugLevel() == 0) {
+        return Base_Logger::INFO;
+    }
+    return theLevel;
+}
+
+//! The log file of "VELTO_LOG_FILE": an asynchronous appender in front of a
+//! file appender. At exit the logger lets go of the asynchronous appender
+//! first, then its queue is drained into the file, and only then is the
+//! file appender destroyed (destroying them in the reverse order of their
+//! creation would have the dispatcher write into a dead file appender).
+class Base_LoggerGlobalFile
+{
+public:
+    Base_LoggerGlobalFile (Base_Logger& theLogger, const char* theFileName)
+        : myLogger (theLogger), myFile (theFileName)
+    {
+        myAsync.Register (myFile, Base_Logger::TRACE, Base_Logger::FATAL);
+        myLogger.Register (myAsync, Base_Logger::TRACE, Base_Logger::FATAL);
+    }
+
+    ~Base_LoggerGlobalFile()
+    {
+        myLogger.Unregister (myAsync);
+        myAsync.Stop();
+        myAsync.Unregister (myFile);
+    }
+
+private:
+    Base_Logger&             myLogger;
+    Base_LoggerFileAppender  myFile;
+    Base_LoggerAsyncAppender myAsync;
+};
+
+inline const unsigned short* Base_LoggerEmptyText()
+{
+    static const unsigned short anEmpty[] = { 0 };
+    return anEmpty;
+}
+
+} // namespace internal
+
+Base_Logger& Base_Logger::GlobalInstance()
+{
+    // One guarded static: the logger and its file are set up together,
+    // exactly once, and the file goes before the logger at exit.
+    struct Global
+    {
+        Global()
+        {
+            if (const char* aFile = std::getenv ("VELTO_LOG_FILE")) {
+                myFile.reset (new internal::Base_LoggerGlobalFile (myLogger, aFile));
+            }
+        }
+
+        Base_Logger                                      myLogger;
+        std::unique_ptr<internal::Base_LoggerGlobalFile> myFile;
+    };
+    static Global aGlobal;
+    return aGlobal.myLogger;
+}
+
+Base_Logger::Base_Logger()
+    : myImpl (new internal::Base_LoggerImpl()), myLevel (0), myNbAppenders (nullptr)
+{
+    myLevel.store (myImpl->myLevel);
+    myNbAppenders = &myImpl->myManager.Count();
+}
+
+Base_Logger::~Base_Logger()
+{
+    delete myImpl;
+}
+
+void Base_Logger::SetLevel (Level theLevel)
+{
+    myImpl->myLevel = internal::Base_LoggerImpl::Threshold (static_cast<int> (theLevel));
+    myLevel.store (myImpl->myLevel, std::memory_order_relaxed);
+}
+
+void Base_Logger::Register (Base_LoggerAppender& theAppender, Level theMinLevel, Level theMaxLevel)
+{
+    myImpl->myManager.Register (theAppender, theMinLevel, theMaxLevel);
+}
+
+void Base_Logger::Unregister (const Base_LoggerAppender& theAppender)
+{
+    myImpl->myManager.Unregister (theAppender);
+}
+
+void Base_Logger::ForcedLog (Level theLevel, const unsigned short* theMessage,
+                             const internal::Base_LoggerLocationInfo& theLocation)
+{
+    const Base_UTF16String::StringType aMessage (theMessage ? theMessage : internal::Base_LoggerEmptyText());
+    const std::shared_ptr<internal::Base_LoggerEvent> anEvent = std::allocate_shared<internal::Base_LoggerEvent> (
+        Base_Allocator<internal::Base_LoggerEvent>(), theLevel, aMessage, theLocation);
+    myImpl->myManager.Append (anEvent);
+}
+
+void Base_Logger::ForcedLog (Level theLevel, const unsigned char* theMessage,
+                             const internal::Base_LoggerLocationInfo& theLocation)
+{
+    const std::string aMessage (theMessage ? reinterpret_cast<const char*> (theMessage) : "");
+    const std::shared_ptr<internal::Base_LoggerEvent> anEvent = std::allocate_shared<internal::Base_LoggerEvent> (
+        Base_Allocator<internal::Base_LoggerEvent>(), theLevel, aMessage, theLocation);
+    myImpl->myManager.Append (anEvent);
+}
+
+} // namespace velto

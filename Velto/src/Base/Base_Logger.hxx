@@ -1,0 +1,93 @@
+#ifndef _Base_Logger_HeaderFile
+#define _Base_Logger_HeaderFile
+
+#include <Base_LoggerLocationInfo.hxx>
+#include <Base_LoggerMessageBuffer.hxx>
+#include <Base_LoggerMessageConverter.hxx>
+#include <Base_Macro.hxx>
+
+#include <atomic>
+
+namespace velto {
+
+class Base_LoggerAppender;
+
+namespace internal {
+class Base_LoggerImpl;
+}
+
+//! The process-wide logger: drops messages below its threshold and hands
+//! the others to the appenders registered for their level.
+class VELTO_EXPORT Base_Logger
+{
+public:
+    enum Level
+    {
+        TRACE = 0,
+        DEBUG,
+        INFO,
+        WARNING,
+        ERROR,
+        FATAL
+    };
+
+    //! The process-wide logger; the first call also attaches the log file
+    //! named by "VELTO_LOG_FILE".
+    static Base_Logger& GlobalInstance();
+
+    //! Empty table; threshold from "VELTO_LOGGER_LEVEL".
+    Base_Logger();
+    ~Base_Logger();
+
+    Base_Logger (const Base_Logger&) = delete;
+    Base_Logger& operator= (const Base_Logger&) = delete;
+
+    //! TRACE and DEBUG become INFO unless "VELTO_DEBUG" is non-zero.
+    void  SetLevel (Level theLevel);
+    Level GetLevel() const { return static_cast<Level> (myLevel.load (std::memory_order_relaxed)); }
+
+    //! The level passes the threshold and someone listens.
+    bool CanAccept (Level theLevel) const
+    {
+        return static_cast<int> (theLevel) >= myLevel.load (std::memory_order_relaxed)
+            && myNbAppenders->load (std::memory_order_relaxed) > 0;
+    }
+
+    void Register (Base_LoggerAppender& theAppender, Level theMinLevel = TRACE, Level theMaxLevel = FATAL);
+    void Unregister (const Base_LoggerAppender& theAppender);
+
+    //! Logs without looking at the threshold.
+    void ForcedLog (Level theLevel, const unsigned short* theMessage, const internal::Base_LoggerLocationInfo& theLocation);
+    void ForcedLog (Level theLevel, const unsigned char* theMessage, const internal::Base_LoggerLocationInfo& theLocation);
+
+private:
+    internal::Base_LoggerImpl* myImpl;
+    std::atomic<int>           myLevel;       //!< the threshold, read without a lock
+    const std::atomic<int>*    myNbAppenders; //!< the table's count, read without a lock
+};
+
+} // namespace velto
+
+//! Logs a message built by insertions, e.g.
+//! VELTO_LOG (velto::Base_Logger::ERROR, "cannot open " << aPath);
+//! The message is built only when the level passes.
+#define VELTO_LOG(theLevel, theMessage)                                                              \
+    do {                                                                                             \
+        velto::Base_Logger& aVeltoLogger_ = velto::Base_Logger::GlobalInstance();                    \
+        if (aVeltoLogger_.CanAccept (theLevel)) {                                                    \
+            velto::internal::Base_LoggerMessageBuffer    aVeltoBuffer_;                              \
+            velto::internal::Base_LoggerMessageConverter aVeltoText_ (                               \
+                aVeltoBuffer_.str (aVeltoBuffer_ << theMessage));                                    \
+            aVeltoLogger_.ForcedLog (theLevel, aVeltoText_.Data(),                                   \
+                velto::internal::Base_LoggerLocationInfo (__FILE__, __PRETTY_FUNCTION__, __LINE__)); \
+        }                                                                                            \
+    } while (0)
+
+#define VELTO_LOG_TRACE(theMessage)   VELTO_LOG (velto::Base_Logger::TRACE, theMessage)
+#define VELTO_LOG_DEBUG(theMessage)   VELTO_LOG (velto::Base_Logger::DEBUG, theMessage)
+#define VELTO_LOG_INFO(theMessage)    VELTO_LOG (velto::Base_Logger::INFO, theMessage)
+#define VELTO_LOG_WARNING(theMessage) VELTO_LOG (velto::Base_Logger::WARNING, theMessage)
+#define VELTO_LOG_ERROR(theMessage)   VELTO_LOG (velto::Base_Logger::ERROR, theMessage)
+#define VELTO_LOG_FATAL(theMessage)   VELTO_LOG (velto::Base_Logger::FATAL, theMessage)
+
+#endif

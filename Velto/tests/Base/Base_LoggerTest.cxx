@@ -1,0 +1,404 @@
+#include <Base_Environment.hxx>
+#include <Base_LoggerAppenderImpl.hxx>
+#include <Base_LoggerAsyncAppender.hxx>
+#include <Base_LoggerEvent.hxx>
+#include <Base_LoggerFileAppender.hxx>
+#include <Base_LoggerPatternLayout.hxx>
+#include <Base_LoggerStreamAppender.hxx>
+#include <Base_Tools.hxx>
+
+#include <Base_TestChild.hxx>
+#include <VeltoTest.hxx>
+
+#include <TCollection_ExtendedString.hxx>
+
+#include <boost/uuid/uuid_io.hpp>
+
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace Base_LoggerTestTools {
+
+//! Keeps every line it receives.
+class Collector : public velto::Base_LoggerAppender
+{
+public:
+    Collector()
+    {
+        Construct (std::make_shared<velto::internal::Base_LoggerAppenderImpl> (this));
+    }
+
+    void Append (const unsigned short* theLine) override
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        myLines.push_back (velto::Base_UTF16String (theLine).ToUTF8().Data());
+    }
+
+    std::vector<std::string> Lines()
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        return myLines;
+    }
+
+private:
+    std::mutex               myMutex;
+    std::vector<std::string> myLines;
+};
+
+//! Text after "LEVEL - " of a default line.
+inline std::string MessageOf (const std::string& theLine)
+{
+    const size_t aPos = theLine.find (" - ");
+    return aPos == std::string::npos ? theLine : theLine.substr (aPos + 3);
+}
+
+inline int ThreadCount()
+{
+    int  aCount = 0;
+    DIR* aDir   = opendir ("/proc/self/task");
+    while (dirent* anEntry = readdir (aDir)) {
+        if (anEntry->d_name[0] != '.') {
+            ++aCount;
+        }
+    }
+    closedir (aDir);
+    return aCount;
+}
+
+class EnvGuard
+{
+public:
+    EnvGuard (const char* theName, const char* theValue) : myName (theName)
+    {
+        const char* anOld = std::getenv (theName);
+        myHadValue        = anOld != nullptr;
+        myOld             = anOld ? anOld : "";
+        if (theValue) {
+            setenv (theName, theValue, 1);
+        } else {
+            unsetenv (theName);
+        }
+    }
+    ~EnvGuard()
+    {
+        if (myHadValue) {
+            setenv (myName.c_str(), myOld.c_str(), 1);
+        } else {
+            unsetenv (myName.c_str());
+        }
+    }
+
+private:
+    std::string myName;
+    std::string myOld;
+    bool        myHadValue;
+};
+
+} // namespace Base_LoggerTestTools
+
+TEST (Base_LoggerTest, ThresholdFromEnvironment)
+{
+    if (velto::internal::Base_Environment::DebugLevel() != 0) {
+        GTEST_SKIP() << "VELTO_DEBUG is set for this process";
+    }
+    struct Case { const char* myText; int myLevel; };
+    const Case THE_CASES[] = {
+        { nullptr, 5 }, { "0", 2 }, { "1", 2 }, { "abc", 2 }, { "3", 3 }, { " +4x", 4 }, { "9", 9 },
+    };
+    for (const Case& c : THE_CASES) {
+        Base_LoggerTestTools::EnvGuard aGuard ("VELTO_LOGGER_LEVEL", c.myText);
+        velto::Base_Logger             aLogger;
+        EXPECT_EQ (static_cast<int> (aLogger.GetLevel()), c.myLevel) << (c.myText ? c.myText : "unset");
+    }
+    Base_LoggerTestTools::EnvGuard aGuard ("VELTO_LOGGER_LEVEL", nullptr);
+    velto::Base_Logger             aLogger;
+    EXPECT_FALSE (aLogger.CanAccept (velto::Base_Logger::FATAL)); // nobody listens
+    Base_LoggerTestTools::Collector aCollector;
+    velto::Base_LoggerAppender::Sentry aSentry (aLogger, aCollector);
+    EXPECT_FALSE (aLogger.CanAccept (velto::Base_Logger::ERROR));
+    EXPECT_TRUE (aLogger.CanAccept (velto::Base_Logger::FATAL));
+    aLogger.SetLevel (velto::Base_Logger::TRACE);
+    EXPECT_EQ (aLogger.GetLevel(), velto::Base_Logger::INFO);
+    aLogger.SetLevel (static_cast<velto::Base_Logger::Level> (9));
+    EXPECT_FALSE (aLogger.CanAccept (velto::Base_Logger::FATAL));
+}
+
+TEST (Base_LoggerTest, DebugLevelKeepsLowThresholdChild)
+{
+    VELTO_CHILD_ONLY();
+    velto::Base_Logger aLogger;
+    std::printf ("LEVEL=%d\n", static_cast<int> (aLogger.GetLevel()));
+}
+
+TEST (Base_LoggerTest, DebugLevelKeepsLowThreshold)
+{
+    const std::string anOut = Base_TestChild::Run ("Base_LoggerTest.DebugLevelKeepsLowThresholdChild",
+                                                   "VELTO_LOGGER_LEVEL=0 VELTO_DEBUG=1");
+    EXPECT_NE (anOut.find ("LEVEL=0"), std::string::npos) << anOut;
+    const std::string anOut2 = Base_TestChild::Run ("Base_LoggerTest.DebugLevelKeepsLowThresholdChild",
+                                                    "VELTO_LOGGER_LEVEL=0 VELTO_DEBUG=");
+    EXPECT_NE (anOut2.find ("LEVEL=2"), std::string::npos) << anOut2;
+}
+
+TEST (Base_LoggerTest, RegistrationRanges)
+{
+    velto::Base_Logger              aLogger;
+    Base_LoggerTestTools::Collector aRange, aTwice;
+    aLogger.SetLevel (velto::Base_Logger::INFO);
+    aLogger.Register (aRange, velto::Base_Logger::WARNING, velto::Base_Logger::ERROR);
+    aLogger.Register (aTwice);
+    aLogger.Register (aTwice);
+    const velto::internal::Base_LoggerLocationInfo aLoc (__FILE__, "f", __LINE__);
+    for (int aLevel = velto::Base_Logger::INFO; aLevel <= velto::Base_Logger::FATAL; ++aLevel) {
+        const std::string aText = "L" + std::to_string (aLevel);
+        aLogger.ForcedLog (static_cast<velto::Base_Logger::Level> (aLevel),
+                           reinterpret_cast<const unsigned char*> (aText.c_str()), aLoc);
+    }
+    const std::vector<std::string> aLines = aRange.Lines();
+    ASSERT_EQ (aLines.size(), 2u);
+    EXPECT_EQ (Base_LoggerTestTools::MessageOf (aLines[0]), "L3");
+    EXPECT_EQ (Base_LoggerTestTools::MessageOf (aLines[1]), "L4");
+    EXPECT_EQ (aTwice.Lines().size(), 8u); // registered twice: every event twice
+
+    aLogger.Unregister (aTwice);
+    aLogger.Unregister (aRange);
+    EXPECT_FALSE (aLogger.CanAccept (velto::Base_Logger::FATAL));
+    aLogger.ForcedLog (velto::Base_Logger::FATAL, reinterpret_cast<const unsigned char*> ("late"), aLoc);
+    EXPECT_EQ (aTwice.Lines().size(), 8u);
+}
+
+TEST (Base_LoggerTest, MessageBuffer)
+{
+    using velto::internal::Base_LoggerMessageBuffer;
+    {
+        Base_LoggerMessageBuffer aBuf;
+        EXPECT_EQ (Base_LoggerMessageBuffer::str (aBuf << "a" << 5 << "b"), "a5b");
+        EXPECT_TRUE (aBuf.hasStream());
+    }
+    {
+        Base_LoggerMessageBuffer aBuf;
+        EXPECT_EQ (Base_LoggerMessageBuffer::str (aBuf << "x" << '\x07' << static_cast<const char*> (nullptr)), "x0x07");
+        EXPECT_FALSE (aBuf.hasStream());
+    }
+    {
+        Base_LoggerMessageBuffer aBuf;
+        const unsigned char      aBytes[] = { 0x00, 0xFF };
+        EXPECT_EQ (Base_LoggerMessageBuffer::str (aBuf.Append (aBytes, 2)), "0x000xFF");
+        std::vector<unsigned char> aLong (100, 0xAB); // beyond the stack buffer
+        Base_LoggerMessageBuffer   aBuf2;
+        EXPECT_EQ (Base_LoggerMessageBuffer::str (aBuf2.Append (aLong.data(), aLong.size())).size(), 400u);
+    }
+    {
+        const boost::uuids::uuid anId = velto::internal::Base_Tools::GenerateGUID();
+        Base_LoggerMessageBuffer aBuf;
+        std::ostringstream       aRef;
+        aRef << anId; // Boost's own form
+        EXPECT_EQ (Base_LoggerMessageBuffer::str (aBuf << anId), aRef.str());
+        std::ostringstream anOwn;
+        velto::internal::operator<< (anOwn, anId);
+        EXPECT_EQ (anOwn.str(), aRef.str());
+    }
+    {
+        Base_LoggerMessageBuffer aBuf;
+        // A wide insertion starts a wide message of its own.
+        EXPECT_EQ (Base_LoggerMessageBuffer::str (aBuf << "lost " << L"w\u00e9" << L"!"), std::wstring (L"w\u00e9!"));
+        Base_LoggerMessageBuffer aBuf2;
+        EXPECT_EQ (Base_LoggerMessageBuffer::str (aBuf2 << TCollection_ExtendedString ("ext")), std::wstring (L"ext"));
+        Base_LoggerMessageBuffer aBuf3;
+        EXPECT_EQ (Base_LoggerMessageBuffer::str (aBuf3 << L"n=" << 3), std::wstring (L"n=3"));
+    }
+    {
+        // Kit text stays part of a narrow message.
+        Base_LoggerMessageBuffer aBuf;
+        EXPECT_EQ (Base_LoggerMessageBuffer::str (aBuf << "path " << velto::Base_UTF16String ("caf\xC3\xA9")),
+                   "path caf\xC3\xA9");
+        Base_LoggerMessageBuffer aBuf2;
+        EXPECT_EQ (Base_LoggerMessageBuffer::str (aBuf2 << true << ' ' << 1.5f), "1 1.5");
+    }
+}
+
+TEST (Base_LoggerTest, LogStatementBuildsNothingBelowThreshold)
+{
+    velto::Base_Logger&             aLogger = velto::Base_Logger::GlobalInstance();
+    Base_LoggerTestTools::Collector aCollector;
+    velto::Base_LoggerAppender::Sentry aSentry (aLogger, aCollector);
+    const velto::Base_Logger::Level anOld = aLogger.GetLevel();
+    aLogger.SetLevel (velto::Base_Logger::ERROR);
+    int aCalls = 0;
+    auto aCount = [&aCalls]() { return ++aCalls; };
+    VELTO_LOG_WARNING ("never " << aCount());
+    VELTO_LOG_ERROR ("utf-8 caf\xC3\xA9 " << aCount());
+    aLogger.SetLevel (anOld);
+    EXPECT_EQ (aCalls, 1);
+    const std::vector<std::string> aLines = aCollector.Lines();
+    ASSERT_EQ (aLines.size(), 1u);
+    EXPECT_EQ (Base_LoggerTestTools::MessageOf (aLines[0]), "utf-8 caf\xC3\xA9 1");
+}
+
+TEST (Base_LoggerAppenderTest, StreamAppenderLines)
+{
+    std::ostringstream                 aStream;
+    velto::Base_LoggerStreamAppender   anAppender (aStream);
+    velto::Base_Logger                 aLogger;
+    velto::Base_LoggerAppender::Sentry aSentry (aLogger, anAppender);
+    aLogger.ForcedLog (velto::Base_Logger::WARNING, reinterpret_cast<const unsigned char*> ("Reading started."),
+                       velto::internal::Base_LoggerLocationInfo());
+    const std::string aLine = aStream.str();
+    const std::string aThread = velto::internal::Base_LoggerEvent::GetCurrentThreadName();
+    const size_t      aSpace  = aLine.find (' ');
+    ASSERT_NE (aSpace, std::string::npos);
+    EXPECT_TRUE (aSpace > 0 && aLine.find_first_not_of ("0123456789") == aSpace);
+    EXPECT_EQ (aLine.substr (aSpace), " [" + aThread + "] WARNING - Reading started.\n");
+
+    anAppender.AppendEOL() = false;
+    aStream.str ("");
+    const unsigned short aOne[] = { 'a', 0 }, aTwo[] = { 'b', 0 };
+    anAppender.Append (aOne);
+    anAppender.Append (aTwo);
+    EXPECT_EQ (aStream.str(), "ab");
+}
+
+TEST (Base_LoggerAppenderTest, UnknownLevelAndPatternLayout)
+{
+    const velto::internal::Base_LoggerEvent anEvent (static_cast<velto::Base_Logger::Level> (7), std::string ("m"),
+                                                     velto::internal::Base_LoggerLocationInfo());
+    velto::Base_UTF16String::StringType aLine;
+    velto::internal::Base_LoggerAppenderImpl::DefaultFormat (aLine, anEvent);
+    EXPECT_NE (velto::Base_UTF16String (aLine).ToUTF8().String().find ("] UNKNOWN - m"), std::string::npos);
+
+    velto::internal::Base_LoggerPatternLayout aLayout (velto::Base_String ("%d [%t] %p - %m%n"));
+    aLayout.Format (aLine, anEvent);
+    EXPECT_EQ (velto::Base_UTF16String (aLine), velto::Base_UTF16String ("m"));
+
+    std::ostringstream               aStream;
+    velto::Base_LoggerStreamAppender anAppender (aStream);
+    anAppender.Impl()->SetLayout (std::make_shared<velto::internal::Base_LoggerPatternLayout> (velto::Base_String ("x")));
+    velto::Base_Logger aLogger;
+    aLogger.Register (anAppender, velto::Base_Logger::TRACE, static_cast<velto::Base_Logger::Level> (9));
+    aLogger.ForcedLog (static_cast<velto::Base_Logger::Level> (7), reinterpret_cast<const unsigned char*> ("bare"),
+                       velto::internal::Base_LoggerLocationInfo());
+    aLogger.Unregister (anAppender);
+    EXPECT_EQ (aStream.str(), "bare\n");
+}
+
+TEST (Base_LoggerAppenderTest, FileAppender)
+{
+    velto::Base_LoggerFileAppender aMissing ("/nonexistent-dir/velto/log.txt");
+    EXPECT_FALSE (aMissing.IsValid());
+    velto::Base_Logger aLogger;
+    {
+        velto::Base_LoggerAppender::Sentry aSentry (aLogger, aMissing);
+        aLogger.ForcedLog (velto::Base_Logger::FATAL, reinterpret_cast<const unsigned char*> ("lost"),
+                           velto::internal::Base_LoggerLocationInfo());
+    }
+
+    const std::string aPath = VeltoTest::TempDir() + "/logger-file.txt";
+    {
+        velto::Base_LoggerFileAppender anAppender (aPath.c_str());
+        ASSERT_TRUE (anAppender.IsValid());
+        velto::Base_LoggerAppender::Sentry aSentry (aLogger, anAppender);
+        aLogger.ForcedLog (velto::Base_Logger::FATAL, reinterpret_cast<const unsigned char*> ("caf\xC3\xA9"),
+                           velto::internal::Base_LoggerLocationInfo());
+    }
+    std::ifstream aFile (aPath);
+    std::string   aLine;
+    std::getline (aFile, aLine);
+    EXPECT_EQ (Base_LoggerTestTools::MessageOf (aLine), "caf\xC3\xA9");
+}
+
+TEST (Base_LoggerAppenderTest, AsyncAppenderDeliversInOrder)
+{
+    const int aThreadsBefore = Base_LoggerTestTools::ThreadCount();
+    Base_LoggerTestTools::Collector aCollector;
+    {
+        velto::Base_LoggerAsyncAppender anAsync;
+        EXPECT_EQ (Base_LoggerTestTools::ThreadCount(), aThreadsBefore); // idle: no thread
+        anAsync.Register (aCollector);
+        velto::Base_Logger aLogger;
+        aLogger.Register (anAsync);
+        for (int i = 0; i < 5000; ++i) {
+            const std::string aText = std::to_string (i);
+            aLogger.ForcedLog (velto::Base_Logger::FATAL, reinterpret_cast<const unsigned char*> (aText.c_str()),
+                               velto::internal::Base_LoggerLocationInfo());
+        }
+        EXPECT_EQ (Base_LoggerTestTools::ThreadCount(), aThreadsBefore + 1);
+        aLogger.Unregister (anAsync);
+    } // destruction drains the queue
+    const std::vector<std::string> aLines = aCollector.Lines();
+    ASSERT_EQ (aLines.size(), 5000u);
+    for (int i = 0; i < 5000; ++i) {
+        ASSERT_EQ (Base_LoggerTestTools::MessageOf (aLines[i]), std::to_string (i));
+    }
+}
+
+TEST (Base_LoggerAppenderTest, AsyncAppenderFromManyThreads)
+{
+    Base_LoggerTestTools::Collector aCollector;
+    velto::Base_LoggerAsyncAppender anAsync;
+    anAsync.Register (aCollector);
+    velto::Base_Logger aLogger;
+    aLogger.Register (anAsync);
+    std::vector<std::thread> aThreads;
+    for (int t = 0; t < 4; ++t) {
+        aThreads.emplace_back ([&aLogger]() {
+            for (int i = 0; i < 1000; ++i) {
+                aLogger.ForcedLog (velto::Base_Logger::ERROR, reinterpret_cast<const unsigned char*> ("x"),
+                                   velto::internal::Base_LoggerLocationInfo());
+            }
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    aLogger.Unregister (anAsync);
+    anAsync.Stop();
+    EXPECT_EQ (aCollector.Lines().size(), 4000u);
+    anAsync.Unregister (aCollector);
+}
+
+TEST (Base_LoggerAppenderTest, SentryUnregistersOnException)
+{
+    velto::Base_Logger              aLogger;
+    Base_LoggerTestTools::Collector aCollector;
+    try {
+        velto::Base_LoggerAppender::Sentry aSentry (aLogger, aCollector);
+        EXPECT_TRUE (aLogger.CanAccept (velto::Base_Logger::FATAL));
+        throw std::runtime_error ("leave");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE (aLogger.CanAccept (velto::Base_Logger::FATAL));
+}
+
+TEST (Base_LoggerAppenderTest, GlobalLogFileChild)
+{
+    VELTO_CHILD_ONLY();
+    for (int i = 0; i < 2000; ++i) {
+        VELTO_LOG_FATAL ("line " << i);
+    }
+    // Exit at once: the queue must reach the file during static destruction.
+}
+
+// The log file of "VELTO_LOG_FILE" is written through an asynchronous
+// appender; at exit its queue must be drained into a file appender that is
+// still alive.
+TEST (Base_LoggerAppenderTest, GlobalLogFileIsCompleteAtExit)
+{
+    const std::string aPath = VeltoTest::TempDir() + "/global-log.txt";
+    std::remove (aPath.c_str());
+    int               aStatus = -1;
+    const std::string anOut   = Base_TestChild::Run ("Base_LoggerAppenderTest.GlobalLogFileChild",
+                                                     "VELTO_LOG_FILE=" + aPath, &aStatus);
+    EXPECT_EQ (aStatus, 0) << anOut;
+    std::ifstream aFile (aPath);
+    std::string   aLine;
+    int           aCount = 0;
+    while (std::getline (aFile, aLine)) {
+        EXPECT_EQ (Base_LoggerTestTools::MessageOf (aLine), "line " + std::to_string (aCount));
+        ++aCount;
+    }
+    EXPECT_EQ (aCount, 2000);
+}
