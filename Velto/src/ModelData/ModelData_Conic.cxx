@@ -1,0 +1,44 @@
+#include <ModelData_Conic.hxx>
+
+#include <ElCLib.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_Hyperbola.hxx>
+#include <Geom_Parabola.hxx>
+
+#include <cfloat>
+
+namespace velto {
+
+ModelData_Conic::ModelData_Conic (const opencascade::handle<Geom_Conic>& theGeom, ModelData_CurveType theType)
+    : ModelData_Curve (theGeom, theType)
+{
+}
+
+const ModelData_Axis2Placement& ModelData_Conic::Position() const
+{
+    return reinterpret_cast<const ModelData_Axis2Placement&> (Handle (Geom_Conic)::DownCast (myImpl.myGeom)->Position());
+}
+
+double ModelData_Conic::Parameter (const ModelData_Point& thePoint) const
+{
+    const gp_Ax2& aPos = Handle (Geom_Conic)::DownCast (myImpl.myGeom)->Position();
+    switch (myImpl.myType) {
+        case ModelData_CT_Circle:
+            return ElCLib::CircleParameter (aPos, thePoint);
+        case ModelData_CT_Ellipse: {
+            const Handle (Geom_Ellipse) anE = Handle (Geom_Ellipse)::DownCast (myImpl.myGeom);
+            return ElCLib::EllipseParameter (aPos, anE->MajorRadius(), anE->MinorRadius(), thePoint);
+        }
+        case ModelData_CT_Hyperbola: {
+            const Handle (Geom_Hyperbola) aH = Handle (Geom_Hyperbola)::DownCast (myImpl.myGeom);
+            return ElCLib::HyperbolaParameter (aPos, aH->MajorRadius(), aH->MinorRadius(), thePoint);
+        }
+        case ModelData_CT_Parabola:
+            return ElCLib::ParabolaParameter (aPos, thePoint);
+        default:
+            return DBL_MAX;
+    }
+}
+
+} // namespace velto
