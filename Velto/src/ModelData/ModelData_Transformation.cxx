@@ -1,6 +1,7 @@
 #include <ModelData_Transformation.hxx>
 
 #include <Algo_Transform.hxx>
+#include <Base_GPEqual.hxx>
 #include <ModelData_Axis1Placement.hxx>
 #include <ModelData_Axis3Placement.hxx>
 #include <ModelData_Vector.hxx>
@@ -104,6 +105,16 @@ double ModelData_Transformation::Data (int theRow, int theColumn) const
 bool ModelData_Transformation::IsIdentity() const
 {
     return internal::Algo_Transform::IsIdentity (myTrsf);
+}
+
+bool ModelData_Transformation::operator== (const ModelData_Transformation& theOther) const
+{
+    return internal::operator== (myTrsf, theOther.myTrsf);
+}
+
+size_t ModelData_TransformationHash::operator() (const ModelData_Transformation& theTrsf) const
+{
+    return static_cast<size_t> (internal::hash_value (static_cast<const gp_Trsf&> (theTrsf)));
 }
 
 } // namespace velto

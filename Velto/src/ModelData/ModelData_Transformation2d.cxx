@@ -1,6 +1,7 @@
 #include <ModelData_Transformation2d.hxx>
 
 #include <Algo_Transform.hxx>
+#include <Base_GPEqual.hxx>
 #include <ModelData_Vector2d.hxx>
 
 namespace velto {
@@ -68,6 +69,16 @@ double ModelData_Transformation2d::Data (int theRow, int theColumn) const
 bool ModelData_Transformation2d::IsIdentity() const
 {
     return internal::Algo_Transform::IsIdentity (myTrsf);
+}
+
+bool ModelData_Transformation2d::operator== (const ModelData_Transformation2d& theOther) const
+{
+    return internal::operator== (myTrsf, theOther.myTrsf);
+}
+
+size_t ModelData_Transformation2dHash::operator() (const ModelData_Transformation2d& theTrsf) const
+{
+    return static_cast<size_t> (internal::hash_value (static_cast<const gp_Trsf2d&> (theTrsf)));
 }
 
 } // namespace velto

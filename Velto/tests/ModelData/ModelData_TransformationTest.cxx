@@ -154,3 +154,23 @@ TEST (ModelData_TransformationTest, TwoDimensional)
     EXPECT_EQ (a12, 0.);
     EXPECT_EQ (aT.TranslationPart().X(), 5.);
 }
+
+TEST (ModelData_TransformationTest, TolerantEqualityAndExactHash)
+{
+    ModelData_Transformation a (ModelData_Vector (1, 2, 3));
+    ModelData_Transformation b (ModelData_Vector (1, 2, 3 + 5e-10));
+    EXPECT_TRUE (a == b);
+    EXPECT_NE (velto::ModelData_TransformationHash() (a), velto::ModelData_TransformationHash() (b));
+    EXPECT_EQ (velto::ModelData_TransformationHash() (a),
+               velto::ModelData_TransformationHash() (ModelData_Transformation (ModelData_Vector (1, 2, 3))));
+    ModelData_Transformation c (ModelData_Vector (1, 2, 3 + 1e-9));
+    EXPECT_FALSE (a == c);
+    // The kernel's form is not compared: identity values with a compound
+    // form equal the identity.
+    ModelData_Transformation d;
+    d.SetRotationPart (1, 0, 0, 0, 1, 0, 0, 0, 1);
+    EXPECT_TRUE (d == ModelData_Transformation());
+
+    EXPECT_TRUE (ModelData_Transformation2d (velto::ModelData_Vector2d (1, 1))
+                 == ModelData_Transformation2d (velto::ModelData_Vector2d (1, 1 + 1e-10)));
+}
