@@ -67,7 +67,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ModelData_BinShapeSetTestTools {
 
 using velto::internal::ModelData_BinShapeSet;
 
@@ -758,4 +758,4 @@ TEST (ModelData_BinShapeSetTest, EmptyGeometryRecordsKeepTheirNumbers)
     EXPECT_FALSE (aSet.Curves().Value (2).IsNull());
 }
 
-} // namespace
+} // namespace ModelData_BinShapeSetTestTools
