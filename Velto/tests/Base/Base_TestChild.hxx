@@ -10,11 +10,12 @@
 
 namespace Base_TestChild {
 
-//! Output of the child running theTest with theEnv ("A=1 B=2") prepended;
+//! Output of the child running theTest under "env theEnv" (options such as
+//! "-u NAME" first, then assignments "A=1 B=2");
 //! theStatus receives the exit status.
 inline std::string Run (const std::string& theTest, const std::string& theEnv, int* theStatus = nullptr)
 {
-    const std::string aCmd = "env VELTO_TEST_CHILD=1 " + theEnv + " /proc/" + std::to_string (getpid())
+    const std::string aCmd = "env " + theEnv + " VELTO_TEST_CHILD=1 /proc/" + std::to_string (getpid())
                            + "/exe --gtest_filter=" + theTest + " 2>&1";
     FILE*       aPipe = popen (aCmd.c_str(), "r");
     std::string anOut;

@@ -1,0 +1,77 @@
+#ifndef _Base_ProgressRange_HeaderFile
+#define _Base_ProgressRange_HeaderFile
+
+#include <Base_Allocator.hxx>
+
+#include <tbb/spin_mutex.h>
+
+#include <atomic>
+#include <ctime>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+//! A value between bounds with observers told of changes past their
+//! thresholds; the engine of statuses and scopes.
+class VELTO_EXPORT Base_ProgressRange
+{
+public:
+    class VELTO_EXPORT Observer
+    {
+    public:
+        virtual ~Observer();
+        virtual void ChangedValue (const Base_ProgressRange& theRange) = 0;
+        virtual void Completed (const Base_ProgressRange& theRange) = 0;
+    };
+
+    Base_ProgressRange() : myMin (0.f), myMax (100.f), myValue (0.f), myIsCompleted (false) {}
+    ~Base_ProgressRange() { Complete(); }
+
+    Base_ProgressRange (const Base_ProgressRange&) = delete;
+    Base_ProgressRange& operator= (const Base_ProgressRange&) = delete;
+
+    float Value() const    { return myValue.load (std::memory_order_relaxed); }
+    float MinValue() const { return myMin.load (std::memory_order_relaxed); }
+    float MaxValue() const { return myMax.load (std::memory_order_relaxed); }
+
+    //! New bounds; the value restarts at the minimum. Observer thresholds
+    //! keep their share of the span.
+    void Set (float theMin, float theMax);
+
+    //! Adds theDelta (stopping at the maximum) and notifies due observers.
+    void Increment (float theDelta);
+
+    void Register (Observer* theObserver, float theMinChange, float theMinIntervalMs);
+    void Unregister (const Observer* theObserver);
+
+    //! Value to the maximum, Completed to every observer, registrations
+    //! dropped. Done once.
+    void Complete();
+
+private:
+    struct ObserverData
+    {
+        Observer* myObserver;
+        float     myMinChange;
+        float     myMinInterval;
+        float     myLastValue;
+        clock_t   myLastClock;
+        bool      myIsNotified;
+    };
+
+    void notify (float theValue);
+
+private:
+    std::atomic<float>                                       myMin;
+    std::atomic<float>                                       myMax;
+    std::atomic<float>                                       myValue;
+    std::vector<ObserverData, Base_Allocator<ObserverData> > myObservers;
+    tbb::spin_mutex                                          myLock;
+    bool                                                     myIsCompleted;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
