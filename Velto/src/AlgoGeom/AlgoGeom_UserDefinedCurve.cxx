@@ -1,5 +1,8 @@
 #include <AlgoGeom_UserDefinedCurve.hxx>
 
+#include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
+
 namespace velto {
 namespace internal {
 
