@@ -1,0 +1,9 @@
+#include <ModelData_BodyImpl.hxx>
+
+namespace velto {
+namespace internal {
+
+ModelData_BodyImpl::~ModelData_BodyImpl() {}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,7 @@
+#include <ModelData_ShapeIteratorImpl.hxx>
+
+namespace velto {
+
+ModelData_ShapeIteratorImpl::~ModelData_ShapeIteratorImpl() {}
+
+} // namespace velto
