@@ -2,6 +2,9 @@
 
 #include <AlgoGeom_UserDefinedCurve.hxx>
 
+#include <gp_Pnt2d.hxx>
+#include <gp_Vec2d.hxx>
+
 namespace velto {
 namespace internal {
 
