@@ -109,6 +109,63 @@ public:
     static Base_UTF16String UnitSymbol (Base_LengthUnit theUnit);
     static Base_UTF16String UnitSymbol (Base_AngleUnit theUnit);
     static Base_LengthUnit  UnitType (double theCoefficient);
+
+    // ---- paths and files ----
+    // "/" and "\\" both separate path components.
+
+    //! Up to and including the last separator; empty without one.
+    static bool FileDir (const Base_UTF16String& thePath, Base_UTF16String& theDir);
+    //! After the last separator; the whole path without one.
+    static bool FileName (const Base_UTF16String& thePath, Base_UTF16String& theName);
+    //! The file name up to its last "."; empty without one.
+    static bool BaseName (const Base_UTF16String& thePath, Base_UTF16String& theBase);
+    //! The file name after its last "."; the whole file name without one.
+    static bool Extension (const Base_UTF16String& thePath, Base_UTF16String& theExtension);
+
+    //! The stem of a UTF-8 path ("/" separates).
+    static std::string BaseName (const std::string& thePath);
+
+    static bool IsPath (const Base_UTF16String& theText);
+    static bool IsRelativePath (const Base_UTF16String& thePath);
+    //! An existing regular file (links followed); false on any error.
+    static bool FileExists (const Base_UTF16String& thePath);
+
+    //! A name taken from a model made safe as a file name: at most 128
+    //! characters (the extension kept), no control or reserved characters.
+    static TCollection_ExtendedString FileName (const TCollection_ExtendedString& theText);
+
+    //! The system's temporary directory (empty when it cannot be found).
+    static const Base_UTF16String& TempPath();
+
+    //! The kit's own temporary directory, TempPath() + "/velto-3.7.0/".
+    //! It is created owner-only at first use; a directory of that name that
+    //! is a symbolic link or belongs to another user is refused, and the
+    //! value is then empty.
+    static const Base_UTF16String& VELTOTempPath();
+
+    //! False on any error or a missing source; true without copying when
+    //! both texts are equal. An existing target is replaced.
+    static bool CopyFile (const Base_UTF16String& theSource, const Base_UTF16String& theTarget);
+    //! True for an empty path or an existing directory; else creates it
+    //! with its parents and tells whether it is a directory afterwards.
+    static bool CreateDir (const Base_UTF16String& thePath);
+    //! Removes the path and everything below; true when something was removed.
+    static bool RemoveDir (const Base_UTF16String& thePath);
+    //! fopen of the UTF-8 path.
+    static FILE* OpenFile (const Base_UTF16String& thePath, const char* theMode);
+
+    //! Creates the directory of a file to be written; logs and returns false
+    //! when that fails.
+    static bool PrepareWritingLocation (const Base_UTF16String& thePath);
+
+    //! Finds a file a model refers to by a path possibly written on another
+    //! system: the path itself (relative to theBase), then its last 1 to
+    //! theDepth components below theBase, then its file name in each of the
+    //! directories (relative to theBase). On success thePath is replaced.
+    static bool FindFile (const Base_UTF16String&               theBase,
+                          Base_UTF16String&                     thePath,
+                          int                                   theDepth,
+                          const std::vector<Base_UTF16String>&  theDirectories);
 };
 
 template <>

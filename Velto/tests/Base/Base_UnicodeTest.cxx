@@ -1,6 +1,7 @@
 #include <Base_Helper.hxx>
 
 #include <Bnd_Box.hxx>
+#include <TCollection_AsciiString.hxx>
 #include <TCollection_ExtendedString.hxx>
 #include <gp_XY.hxx>
 #include <gp_XYZ.hxx>

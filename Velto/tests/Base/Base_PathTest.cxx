@@ -1,0 +1,207 @@
+#include <Base_BoostHelper.hxx>
+#include <Base_Helper.hxx>
+
+#include <Base_TestChild.hxx>
+#include <VeltoTest.hxx>
+
+#include <TCollection_AsciiString.hxx>
+#include <TCollection_ExtendedString.hxx>
+
+#include <boost/filesystem.hpp>
+
+#include <fstream>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+namespace Base_PathTestTools {
+
+inline velto::Base_UTF16String U (const std::string& theText)
+{
+    return velto::Base_UTF16String (theText.c_str());
+}
+
+inline std::string S (const velto::Base_UTF16String& theText)
+{
+    return theText.ToUTF8().Data();
+}
+
+inline void Touch (const std::string& thePath, const std::string& theText = "x")
+{
+    std::ofstream aFile (thePath, std::ios::binary);
+    aFile << theText;
+}
+
+//! A fresh folder for one test.
+inline std::string Fresh (const std::string& theName)
+{
+    const std::string aDir = VeltoTest::TempDir() + "/path-" + theName;
+    boost::filesystem::remove_all (aDir);
+    boost::filesystem::create_directories (aDir);
+    return aDir;
+}
+
+} // namespace Base_PathTestTools
+
+TEST (Base_PathTest, Splitting)
+{
+    using velto::internal::Base_Helper;
+    struct Case { const char* myPath; const char* myDir; const char* myName; const char* myBase; const char* myExt; };
+    const Case THE_CASES[] = {
+        { "C:\\models\\part.stp", "C:\\models\\", "part.stp", "part", "stp" },
+        { "part.stp", "", "part.stp", "part", "stp" },
+        { "README", "", "README", "", "README" },
+        { "/a/b.c/d.tar.gz", "/a/b.c/", "d.tar.gz", "d.tar", "gz" },
+        { "mixed/dir\\file.x", "mixed/dir\\", "file.x", "file", "x" },
+        { "dir/", "dir/", "", "", "" },
+    };
+    for (const Case& c : THE_CASES) {
+        velto::Base_UTF16String aDir, aName, aBase, anExt;
+        EXPECT_TRUE (Base_Helper::FileDir (Base_PathTestTools::U (c.myPath), aDir));
+        EXPECT_TRUE (Base_Helper::FileName (Base_PathTestTools::U (c.myPath), aName));
+        EXPECT_TRUE (Base_Helper::BaseName (Base_PathTestTools::U (c.myPath), aBase));
+        EXPECT_TRUE (Base_Helper::Extension (Base_PathTestTools::U (c.myPath), anExt));
+        EXPECT_EQ (Base_PathTestTools::S (aDir), c.myDir) << c.myPath;
+        EXPECT_EQ (Base_PathTestTools::S (aName), c.myName) << c.myPath;
+        EXPECT_EQ (Base_PathTestTools::S (aBase), c.myBase) << c.myPath;
+        EXPECT_EQ (Base_PathTestTools::S (anExt), c.myExt) << c.myPath;
+    }
+    EXPECT_EQ (Base_Helper::BaseName (std::string ("/x/y/archive.tar.gz")), "archive.tar");
+    EXPECT_EQ (Base_Helper::BaseName (std::string ("/x/.hidden")), "");
+    EXPECT_TRUE (Base_Helper::IsPath (Base_PathTestTools::U ("a\\b")));
+    EXPECT_FALSE (Base_Helper::IsPath (Base_PathTestTools::U ("ab")));
+    EXPECT_TRUE (Base_Helper::IsRelativePath (Base_PathTestTools::U ("a/b")));
+    EXPECT_FALSE (Base_Helper::IsRelativePath (Base_PathTestTools::U ("/a/b")));
+}
+
+TEST (Base_PathTest, SafeFileName)
+{
+    using velto::internal::Base_Helper;
+    const std::string aLongWithExt = std::string (195, 'n') + ".step";
+    const TCollection_ExtendedString aCut = Base_Helper::FileName (TCollection_ExtendedString (aLongWithExt.c_str()));
+    EXPECT_EQ (aCut.Length(), 128);
+    EXPECT_EQ (TCollection_AsciiString (aCut), TCollection_AsciiString ((std::string (123, 'n') + ".step").c_str()));
+
+    const std::string aLongNoDot (200, 'q');
+    EXPECT_EQ (Base_Helper::FileName (TCollection_ExtendedString (aLongNoDot.c_str())).Length(), 128);
+
+    EXPECT_EQ (TCollection_AsciiString (Base_Helper::FileName (TCollection_ExtendedString (" a/b:c "))),
+               TCollection_AsciiString ("_a_b_c_"));
+    EXPECT_EQ (TCollection_AsciiString (Base_Helper::FileName (TCollection_ExtendedString ("a\"*<>?\\|\x01z"))),
+               TCollection_AsciiString ("a________z"));
+    EXPECT_EQ (Base_Helper::FileName (TCollection_ExtendedString()).Length(), 0);
+}
+
+TEST (Base_PathTest, FileOperations)
+{
+    using velto::internal::Base_Helper;
+    const std::string aDir = Base_PathTestTools::Fresh ("ops");
+    const std::string aFile = aDir + "/caf\xC3\xA9.txt";
+    Base_PathTestTools::Touch (aFile, "hello");
+
+    EXPECT_TRUE (Base_Helper::FileExists (Base_PathTestTools::U (aFile)));
+    EXPECT_FALSE (Base_Helper::FileExists (Base_PathTestTools::U (aDir)));
+    EXPECT_FALSE (Base_Helper::FileExists (Base_PathTestTools::U (aDir + "/missing")));
+
+    EXPECT_TRUE (Base_Helper::CreateDir (velto::Base_UTF16String()));
+    EXPECT_TRUE (Base_Helper::CreateDir (Base_PathTestTools::U (aDir)));
+    EXPECT_FALSE (Base_Helper::CreateDir (Base_PathTestTools::U (aFile)));
+    EXPECT_TRUE (Base_Helper::CreateDir (Base_PathTestTools::U (aDir + "/x/y/z")));
+
+    EXPECT_TRUE (Base_Helper::CopyFile (Base_PathTestTools::U (aFile), Base_PathTestTools::U (aFile))); // same text
+    EXPECT_TRUE (Base_Helper::CopyFile (Base_PathTestTools::U (aFile), Base_PathTestTools::U (aDir + "/x/copy.txt")));
+    EXPECT_TRUE (Base_Helper::CopyFile (Base_PathTestTools::U (aFile), Base_PathTestTools::U (aDir + "/x/copy.txt")));
+    EXPECT_FALSE (Base_Helper::CopyFile (Base_PathTestTools::U (aDir + "/missing"), Base_PathTestTools::U (aDir + "/y")));
+    EXPECT_FALSE (Base_Helper::CopyFile (Base_PathTestTools::U (aFile), velto::Base_UTF16String()));
+    EXPECT_FALSE (Base_Helper::CopyFile (Base_PathTestTools::U (aFile), Base_PathTestTools::U ("/nonexistent-dir/copy")));
+
+    FILE* aHandle = Base_Helper::OpenFile (Base_PathTestTools::U (aDir + "/x/copy.txt"), "rb");
+    ASSERT_NE (aHandle, nullptr);
+    char aBuf[8] = { 0 };
+    EXPECT_EQ (std::fread (aBuf, 1, 5, aHandle), 5u);
+    std::fclose (aHandle);
+    EXPECT_STREQ (aBuf, "hello");
+
+    EXPECT_TRUE (Base_Helper::PrepareWritingLocation (Base_PathTestTools::U (aDir + "/new/deeper/out.stp")));
+    EXPECT_TRUE (boost::filesystem::is_directory (aDir + "/new/deeper"));
+    EXPECT_TRUE (Base_Helper::PrepareWritingLocation (Base_PathTestTools::U ("out.stp")));
+    EXPECT_FALSE (Base_Helper::PrepareWritingLocation (Base_PathTestTools::U (aFile + "/sub/out.stp")));
+
+    EXPECT_TRUE (Base_Helper::RemoveDir (Base_PathTestTools::U (aDir + "/x")));
+    EXPECT_FALSE (Base_Helper::RemoveDir (Base_PathTestTools::U (aDir + "/x")));
+}
+
+TEST (Base_PathTest, FindFile)
+{
+    using velto::internal::Base_Helper;
+    const std::string aBase = Base_PathTestTools::Fresh ("find");
+    boost::filesystem::create_directories (aBase + "/tex");
+    boost::filesystem::create_directories (aBase + "/extra");
+    Base_PathTestTools::Touch (aBase + "/wood.png");
+    Base_PathTestTools::Touch (aBase + "/tex/stone.png");
+    Base_PathTestTools::Touch (aBase + "/extra/sand.png");
+
+    velto::Base_UTF16String aPath = Base_PathTestTools::U ("C:\\work\\tex\\wood.png");
+    ASSERT_TRUE (Base_Helper::FindFile (Base_PathTestTools::U (aBase), aPath, 1, {}));
+    EXPECT_EQ (Base_PathTestTools::S (aPath), aBase + "/wood.png");
+
+    aPath = Base_PathTestTools::U ("D:\\\\old\\\\tex\\\\stone.png"); // doubled backslashes
+    EXPECT_FALSE (Base_Helper::FindFile (Base_PathTestTools::U (aBase), aPath, 1, {}));
+    EXPECT_EQ (Base_PathTestTools::S (aPath), "D:\\\\old\\\\tex\\\\stone.png"); // unchanged on failure
+    ASSERT_TRUE (Base_Helper::FindFile (Base_PathTestTools::U (aBase), aPath, 2, {}));
+    EXPECT_EQ (Base_PathTestTools::S (aPath), aBase + "/tex/stone.png");
+
+    aPath = Base_PathTestTools::U ("sand.png");
+    ASSERT_TRUE (Base_Helper::FindFile (Base_PathTestTools::U (aBase), aPath, 0,
+                                        { Base_PathTestTools::U ("nothing"), Base_PathTestTools::U ("extra") }));
+    EXPECT_EQ (Base_PathTestTools::S (aPath), aBase + "/extra/sand.png");
+
+    aPath = Base_PathTestTools::U (aBase + "/tex"); // a directory counts as found
+    EXPECT_TRUE (Base_Helper::FindFile (Base_PathTestTools::U ("/"), aPath, 0, {}));
+}
+
+TEST (Base_PathTest, TempPathChild)
+{
+    VELTO_CHILD_ONLY();
+    std::printf ("TEMP=%s\nVELTO=%s\n", Base_PathTestTools::S (velto::internal::Base_Helper::TempPath()).c_str(),
+                 Base_PathTestTools::S (velto::internal::Base_Helper::VELTOTempPath()).c_str());
+}
+
+// The kit's temporary directory has a fixed name in a shared folder: it is
+// made owner-only, and one that is a link or another user's is refused.
+TEST (Base_PathTest, TempDirectoryIsPrivate)
+{
+    const std::string aTmp = Base_PathTestTools::Fresh ("tmp");
+    std::string       anOut = Base_TestChild::Run ("Base_PathTest.TempPathChild", "TMPDIR=" + aTmp);
+    EXPECT_NE (anOut.find ("TEMP=" + aTmp + "\n"), std::string::npos) << anOut;
+    EXPECT_NE (anOut.find ("VELTO=" + aTmp + "/velto-3.7.0/\n"), std::string::npos) << anOut;
+    struct stat aStat;
+    ASSERT_EQ (::lstat ((aTmp + "/velto-3.7.0").c_str(), &aStat), 0);
+    EXPECT_TRUE (S_ISDIR (aStat.st_mode));
+    EXPECT_EQ (aStat.st_mode & 0777, 0700u);
+
+    // An existing one of ours with loose rights is tightened.
+    ::chmod ((aTmp + "/velto-3.7.0").c_str(), 0777);
+    anOut = Base_TestChild::Run ("Base_PathTest.TempPathChild", "TMPDIR=" + aTmp);
+    ASSERT_EQ (::lstat ((aTmp + "/velto-3.7.0").c_str(), &aStat), 0);
+    EXPECT_EQ (aStat.st_mode & 0777, 0700u);
+
+    // A planted link is refused: the value is empty. (A directory of another
+    // user takes the same path through the owner check.)
+    const std::string aTmp2 = Base_PathTestTools::Fresh ("tmp2");
+    boost::filesystem::create_directories (aTmp2 + "/elsewhere");
+    boost::filesystem::create_directory_symlink (aTmp2 + "/elsewhere", aTmp2 + "/velto-3.7.0");
+    anOut = Base_TestChild::Run ("Base_PathTest.TempPathChild", "TMPDIR=" + aTmp2);
+    EXPECT_NE (anOut.find ("VELTO=\n"), std::string::npos) << anOut;
+
+}
+
+TEST (Base_PathTest, BoostPathsRoundTrip)
+{
+    const TCollection_ExtendedString aText ("/d\xC3\xA9j\xC3\xA0/\xE6\x96\x87.stp", true);
+    const boost::filesystem::path    aPath = velto::internal::Base_BoostHelper::ToBoostPath (aText);
+    EXPECT_EQ (aPath.string(), "/d\xC3\xA9j\xC3\xA0/\xE6\x96\x87.stp");
+    EXPECT_TRUE (velto::internal::Base_BoostHelper::FromBoostPath (aPath).IsEqual (aText));
+    // Bytes that are not UTF-8 decode without reading past the end.
+    EXPECT_GT (velto::internal::Base_BoostHelper::FromBoostPath (boost::filesystem::path ("/x\xFF\xE2")).Length(), 0);
+}
