@@ -125,6 +125,8 @@ protected:
 
     const boost::shared_ptr<Driver>& BaseDriver() const { return myDriver; }
 
+    void SetDriver (const boost::shared_ptr<Driver>& theDriver) { myDriver = theDriver; }
+
 private:
     bool encode (const std::string& thePayload, Mode theMode, std::string& theOut) const;
     bool runRetrieve (std::istream& theStream, int theVersion);
