@@ -1,0 +1,163 @@
+#include <ModelData_ShapeStorage.hxx>
+
+#include <BRepGProp.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRep_Tool.hxx>
+#include <BinTools_ShapeSet.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ModelData_ShapeStorageTestTools {
+
+using velto::internal::ModelData_DataStorage;
+using velto::internal::ModelData_ShapeStorage;
+typedef ModelData_ShapeStorage::RefType RefType;
+
+double Volume (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (theShape, aProps);
+    return aProps.Mass();
+}
+
+int NbTriangulatedFaces (const TopoDS_Shape& theShape)
+{
+    int aCount = 0;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        TopLoc_Location aLoc;
+        aCount += BRep_Tool::Triangulation (TopoDS::Face (anExp.Current()), aLoc).IsNull() ? 0 : 1;
+    }
+    return aCount;
+}
+
+TEST (ModelData_ShapeStorageTest, ReferencesInEveryWrittenMode)
+{
+    TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    BRepMesh_IncrementalMesh (aBox, 0.5);
+    gp_Trsf aMove;
+    aMove.SetTranslation (gp_Vec (10, 0, 0));
+    const TopoDS_Shape aMoved = aBox.Located (TopLoc_Location (aMove)).Reversed();
+    TopExp_Explorer aFaces (aBox, TopAbs_FACE);
+    const TopoDS_Shape aFace = aFaces.Current();
+
+    const struct { ModelData_DataStorage::Mode myMode; ModelData_DataStorage::ProcessingLevel myLevel; const char* myHead; } aModes[] = {
+        { ModelData_DataStorage::Text,  ModelData_DataStorage::Raw,        "T0" },
+        { ModelData_DataStorage::Codec, ModelData_DataStorage::Compressed, "C1" },
+        { ModelData_DataStorage::Codec, ModelData_DataStorage::Base64,     "C2" },
+    };
+    for (const auto& aMode : aModes) {
+        SCOPED_TRACE (aMode.myHead);
+        ModelData_ShapeStorage aWriter (aMode.myMode, aMode.myLevel);
+        aWriter.Add (aBox);
+        aWriter.Add (aMoved);
+        const RefType aBoxRef = aWriter.Ref (aBox);
+        const RefType aMovedRef = aWriter.Ref (aMoved);
+        const RefType aFaceRef = aWriter.Ref (aFace);
+        // One TShape, two places: same shape number, other location, own orientation.
+        EXPECT_EQ (aBoxRef.myShape, aMovedRef.myShape);
+        EXPECT_EQ (aBoxRef.myLocation, 0);
+        EXPECT_EQ (aMovedRef.myLocation, 1);
+        EXPECT_EQ (aMovedRef.myOrientation, TopAbs_REVERSED);
+        EXPECT_LT (aFaceRef.myShape, aBoxRef.myShape);
+        EXPECT_EQ (aWriter.Ref (BRepPrimAPI_MakeSphere (1.).Shape()), RefType (0, -1, 3));
+
+        std::string aBlob;
+        ASSERT_TRUE (aWriter.Store (aBlob));
+        EXPECT_EQ (aBlob.substr (0, 2), aMode.myHead);
+
+        ModelData_ShapeStorage aReader;
+        ASSERT_TRUE (aReader.Retrieve (aBlob.data(), aBlob.size(), 1));
+        EXPECT_FALSE (aReader.IsEmpty());
+        const TopoDS_Shape aBoxRead = aReader.Shape (aBoxRef);
+        const TopoDS_Shape aMovedRead = aReader.Shape (aMovedRef);
+        ASSERT_FALSE (aBoxRead.IsNull());
+        EXPECT_TRUE (aBoxRead.IsPartner (aMovedRead));
+        EXPECT_EQ (aMovedRead.Orientation(), TopAbs_REVERSED);
+        EXPECT_NEAR (Volume (aBoxRead), 6., 1e-9);
+        EXPECT_TRUE (aMovedRead.Location().Transformation().TranslationPart().IsEqual (gp_XYZ (10, 0, 0), 1e-12));
+        EXPECT_EQ (NbTriangulatedFaces (aBoxRead), 6);
+        EXPECT_EQ (aReader.Shape (aFaceRef).ShapeType(), TopAbs_FACE);
+
+        // References that designate nothing give null shapes, never a lookup outside the set.
+        EXPECT_TRUE (aReader.Shape (RefType()).IsNull());
+        EXPECT_TRUE (aReader.Shape (RefType (100000, 0, 0)).IsNull());
+        EXPECT_TRUE (aReader.Shape (RefType (aBoxRef.myShape, 0, 9)).IsNull());
+        EXPECT_FALSE (aReader.Shape (RefType (aBoxRef.myShape, 12345, 0)).IsNull());
+    }
+}
+
+TEST (ModelData_ShapeStorageTest, KernelBinaryBlobsAreRead)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (4., 5., 6.).Shape();
+    BinTools_ShapeSet aSet;
+    aSet.SetFormatNb (1);
+    const int aNumber = aSet.Add (aBox);
+    std::ostringstream aStream;
+    aSet.Write (aStream);
+    const std::string aBlob = "B0" + aStream.str();
+
+    ModelData_ShapeStorage aReader;
+    ASSERT_TRUE (aReader.Retrieve (aBlob.data(), aBlob.size(), 1));
+    EXPECT_NEAR (Volume (aReader.Shape (RefType (aNumber, 0, 0))), 120., 1e-9);
+}
+
+TEST (ModelData_ShapeStorageTest, DamagedPayloadsFail)
+{
+    ModelData_ShapeStorage aWriter (ModelData_DataStorage::Codec, ModelData_DataStorage::Raw);
+    aWriter.Add (BRepPrimAPI_MakeBox (1., 1., 1.).Shape());
+    std::string aBlob;
+    ASSERT_TRUE (aWriter.Store (aBlob));
+    const std::string aCut = aBlob.substr (0, aBlob.size() / 2);
+    ModelData_ShapeStorage aReader;
+    EXPECT_FALSE (aReader.Retrieve (aCut.data(), aCut.size(), 1));
+    EXPECT_TRUE (aReader.IsEmpty());
+    EXPECT_TRUE (aReader.Shape (RefType (1, 0, 0)).IsNull());
+
+    ModelData_ShapeStorage aNoDriver;
+    EXPECT_FALSE (aNoDriver.Store (aBlob));
+    EXPECT_EQ (aNoDriver.Ref (TopoDS_Shape()), RefType());
+}
+
+TEST (ModelData_ShapeStorageTest, CodecPayloadsDecodeInParallel)
+{
+    TopoDS_Shape aSphere = BRepPrimAPI_MakeSphere (3.).Shape();
+    BRepMesh_IncrementalMesh (aSphere, 0.05);
+    ModelData_ShapeStorage aWriter (ModelData_DataStorage::Codec, ModelData_DataStorage::Compressed);
+    aWriter.Add (aSphere);
+    const RefType aRef = aWriter.Ref (aSphere);
+    std::string aBlob;
+    ASSERT_TRUE (aWriter.Store (aBlob));
+
+    std::atomic<int> aGood (0);
+    std::vector<std::thread> aThreads;
+    for (int i = 0; i < 4; ++i) {
+        aThreads.emplace_back ([&]() {
+            for (int j = 0; j < 5; ++j) {
+                ModelData_ShapeStorage aReader;
+                if (aReader.Retrieve (aBlob.data(), aBlob.size(), 1)
+                 && std::abs (Volume (aReader.Shape (aRef)) - Volume (aSphere)) < 1e-9) {
+                    ++aGood;
+                }
+            }
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    EXPECT_EQ (aGood, 20);
+}
+
+} // namespace ModelData_ShapeStorageTestTools
