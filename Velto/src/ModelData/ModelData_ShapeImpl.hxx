@@ -39,7 +39,8 @@ public:
     TopoDS_Shape& Shape() { return myShape; }
     void SetShape (const TopoDS_Shape& theShape) { myShape = theShape; }
 
-    void SetLocation (const TopLoc_Location& theLocation) { myShape.Location (theLocation); }
+    //! Scaled and mirrored locations are kept as given, as files bring them.
+    void SetLocation (const TopLoc_Location& theLocation) { myShape.Location (theLocation, false); }
 
 protected:
     TopoDS_Shape myShape;
