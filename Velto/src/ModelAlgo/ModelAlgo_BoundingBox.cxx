@@ -1,0 +1,207 @@
+#include <ModelAlgo_BoundingBox.hxx>
+
+#include <ModelAlgo_SceneGraphAccumulatorHelper.hxx>
+#include <ModelAlgo_ValidationPropertyData.hxx>
+#include <ModelAlgo_ValidationPropertyHelper.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Box.hxx>
+#include <ModelData_Box2d.hxx>
+#include <ModelData_Face.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_RepresentationFilterVisitor.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <ModelData_Shape.hxx>
+#include <ModelData_Transformation.hxx>
+#include <ModelG_WriterHelper.hxx>
+
+#include <BRepBndLib.hxx>
+#include <BRepTools.hxx>
+#include <Bnd_Box.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Ax3.hxx>
+
+namespace velto {
+
+namespace {
+
+//! The box of a kernel shape under a placement (the placement applied after
+//! the shape's own location).
+ModelData_Box ModelAlgo_BB_ShapeBox (const TopoDS_Shape& theShape, const gp_Trsf& thePlacement)
+{
+    ModelData_Box aResult;
+    if (theShape.IsNull()) {
+        return aResult;
+    }
+    TopoDS_Shape aCopy = theShape;
+    if (thePlacement.Form() != gp_Identity) {
+        aCopy.Location (TopLoc_Location (thePlacement) * aCopy.Location());
+    }
+    Bnd_Box aBox;
+    BRepBndLib::Add (aCopy, aBox, true);
+    if (!aBox.IsVoid()) {
+        aResult.Add (ModelData_Box (aBox));
+    }
+    return aResult;
+}
+
+//! The box in the frame of the principal axes; theFrame maps model
+//! coordinates into that frame.
+ModelData_Box ModelAlgo_BB_OrientedBox (const TopoDS_Shape& theShape, const gp_Trsf& thePlacement, gp_Trsf& theFrame)
+{
+    theFrame = gp_Trsf();
+    if (theShape.IsNull()) {
+        return ModelData_Box();
+    }
+    ModelAlgo_ValidationPropertyData aData;
+    gp_Trsf aPlacement = thePlacement;
+    if (internal::ModelAlgo_ValidationPropertyHelper::ComputeVPData (theShape, aData, false)) {
+        const gp_XYZ aC (aData.Centroid().X(), aData.Centroid().Y(), aData.Centroid().Z());
+        const gp_XYZ aD1 (aData.FirstAxisOfInertia().X(), aData.FirstAxisOfInertia().Y(), aData.FirstAxisOfInertia().Z());
+        const gp_XYZ aD3 (aData.ThirdAxisOfInertia().X(), aData.ThirdAxisOfInertia().Y(), aData.ThirdAxisOfInertia().Z());
+        const gp_XYZ anX = aD1.Crossed (aD3.Crossed (aD1));
+        if (aD1.Modulus() > 0. && anX.Modulus() > 0.) {
+            const gp_Ax3 aSystem {gp_Pnt (aC), gp_Dir (aD1), gp_Dir (anX)};
+            theFrame.SetTransformation (aSystem);
+            aPlacement.Multiply (theFrame);
+        }
+    }
+    return ModelAlgo_BB_ShapeBox (theShape, aPlacement);
+}
+
+//! Boxes one part's representations, in the part's order: a B-rep box
+//! replaces what came before it, polygonal boxes are added.
+class ModelAlgo_BB_Calculator : public ModelData_Part::RepresentationVisitor
+{
+public:
+    ModelAlgo_BB_Calculator (bool theMinimal, const gp_Trsf& thePlacement)
+        : myIsMinimal (theMinimal), myPlacement (thePlacement) {}
+
+    void operator() (const ModelData_BRepRepresentation& theRep) override
+    {
+        const ModelData_BodyList& aBodies = theRep.Get();
+        const TopoDS_Shape aShape = aBodies.IsNull() ? TopoDS_Shape() : aBodies.ToOCC();
+        myBox = myIsMinimal ? ModelAlgo_BB_OrientedBox (aShape, myPlacement, myFrame)
+                            : ModelAlgo_BB_ShapeBox (aShape, myPlacement);
+    }
+
+    void operator() (const ModelData_PolyRepresentation&) override {}
+
+    bool          myIsMinimal;
+    gp_Trsf       myPlacement;
+    gp_Trsf       myFrame;
+    ModelData_Box myBox;
+};
+
+ModelAlgo_BB_Calculator ModelAlgo_BB_PartBox (const ModelData_Part& thePart,
+                                              const gp_Trsf& thePlacement,
+                                              bool theForced,
+                                              bool theMinimal)
+{
+    ModelAlgo_BB_Calculator                                            aCalculator (theMinimal, thePlacement);
+    internal::ModelAlgo_SceneGraphAccumulatorHelper::ForcedFlushFilter aFilter (theForced);
+    internal::ModelData_RepresentationFilterVisitor                    aVisitor (aCalculator, aFilter);
+    thePart.Accept (aVisitor);
+    return aCalculator;
+}
+
+template <typename TRoot>
+void ModelAlgo_BB_SceneGraph (const TRoot& theRoot, ModelData_Box& theBox, bool theForced)
+{
+    internal::ModelG_WriterHelper::PlacedPartList aParts;
+    internal::ModelG_WriterHelper::AccumulateParts (theRoot, internal::ModelData_SceneGraphElementAnyFilter(), aParts);
+    for (const auto& anOccurrence : aParts) {
+        const ModelAlgo_BB_Calculator aCalculator =
+            ModelAlgo_BB_PartBox (anOccurrence.first.first, anOccurrence.second.first, theForced, false);
+        theBox.Add (aCalculator.myBox);
+    }
+}
+
+} // namespace
+
+void ModelAlgo_BoundingBox::Compute (const ModelData_Representation& theRep, ModelData_Box& theBox)
+{
+    ModelAlgo_BB_Calculator aCalculator (false, gp_Trsf());
+    theRep.Accept (aCalculator);
+    theBox = aCalculator.myBox;
+}
+
+void ModelAlgo_BoundingBox::Compute (const ModelData_Representation& theRep,
+                                     const ModelData_Transformation& theTrsf,
+                                     ModelData_Box& theBox)
+{
+    ModelAlgo_BB_Calculator aCalculator (false, theTrsf);
+    theRep.Accept (aCalculator);
+    theBox = aCalculator.myBox;
+}
+
+void ModelAlgo_BoundingBox::Compute (const ModelData_Face& theFace, ModelData_Box2d& theBox)
+{
+    if (theFace.IsNull()) {
+        return;
+    }
+    double aUMin = 0., aUMax = 0., aVMin = 0., aVMax = 0.;
+    BRepTools::UVBounds (static_cast<const TopoDS_Face&> (theFace), aUMin, aUMax, aVMin, aVMax);
+    theBox.SetXRange (aUMin, aUMax);
+    theBox.SetYRange (aVMin, aVMax);
+}
+
+void ModelAlgo_BoundingBox::Compute (const ModelData_Shape& theShape,
+                                     const ModelData_Transformation& theTrsf,
+                                     ModelData_Box& theBox)
+{
+    theBox = ModelAlgo_BB_ShapeBox (theShape.IsNull() ? TopoDS_Shape() : static_cast<const TopoDS_Shape&> (theShape),
+                                    theTrsf);
+}
+
+void ModelAlgo_BoundingBox::Compute (const ModelData_Model& theModel, ModelData_Box& theBox, bool theForced)
+{
+    ModelAlgo_BB_SceneGraph (theModel, theBox, theForced);
+}
+
+void ModelAlgo_BoundingBox::Compute (const ModelData_SceneGraphElement& theElement, ModelData_Box& theBox, bool theForced)
+{
+    ModelAlgo_BB_SceneGraph (theElement, theBox, theForced);
+}
+
+void ModelAlgo_BoundingBox::ComputeMin (const ModelData_Part& thePart,
+                                        ModelData_Box& theBox,
+                                        ModelData_Transformation& theFrame,
+                                        bool theForced)
+{
+    const ModelAlgo_BB_Calculator aCalculator = ModelAlgo_BB_PartBox (thePart, gp_Trsf(), theForced, true);
+    theBox   = aCalculator.myBox;
+    theFrame = aCalculator.myFrame;
+}
+
+void ModelAlgo_BoundingBox::ComputeMin (const ModelData_Representation& theRep,
+                                        ModelData_Box& theBox,
+                                        ModelData_Transformation& theFrame)
+{
+    ModelAlgo_BB_Calculator aCalculator (true, gp_Trsf());
+    theRep.Accept (aCalculator);
+    theBox   = aCalculator.myBox;
+    theFrame = aCalculator.myFrame;
+}
+
+void ModelAlgo_BoundingBox::ComputeMin (const ModelData_Shape& theShape,
+                                        const ModelData_Transformation& theTrsf,
+                                        ModelData_Box& theBox,
+                                        ModelData_Transformation& theFrame)
+{
+    gp_Trsf aFrame;
+    theBox   = ModelAlgo_BB_OrientedBox (theShape.IsNull() ? TopoDS_Shape() : static_cast<const TopoDS_Shape&> (theShape),
+                                         theTrsf, aFrame);
+    theFrame = aFrame;
+}
+
+void ModelAlgo_BoundingBox::ComputeMin (const ModelData_Shape& theShape, ModelData_Box& theBox, ModelData_Transformation& theFrame)
+{
+    ComputeMin (theShape, ModelData_Transformation(), theBox, theFrame);
+}
+
+} // namespace velto

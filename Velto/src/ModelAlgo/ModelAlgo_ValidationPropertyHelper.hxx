@@ -1,0 +1,43 @@
+#ifndef _ModelAlgo_ValidationPropertyHelper_HeaderFile
+#define _ModelAlgo_ValidationPropertyHelper_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <Poly_Triangulation.hxx>
+#include <Standard_Handle.hxx>
+
+class TopoDS_Shape;
+
+namespace velto {
+
+class ModelAlgo_ValidationPropertyData;
+class ModelData_Point;
+
+namespace internal {
+
+//! Mass properties of kernel shapes (through the kernel's global
+//! properties) and of triangle meshes (by the triangle formula).
+class VELTO_EXPORT ModelAlgo_ValidationPropertyHelper
+{
+public:
+    //! 0 for a null triangulation, else half the summed cross-product lengths.
+    static double ComputeSurfaceArea (const opencascade::handle<Poly_Triangulation>& theTriangulation);
+
+    //! -1 when the shape has no face, else its surface mass.
+    static double ComputeSurfaceArea (const TopoDS_Shape& theShape);
+
+    //! -1 when the shape has no solid, else its volume mass.
+    static double ComputeVolume (const TopoDS_Shape& theShape);
+
+    //! The property set of a shape; with theWithArea also the area of the
+    //! whole shape. False for a null shape and for vertices only.
+    static bool ComputeVPData (const TopoDS_Shape& theShape, ModelAlgo_ValidationPropertyData& theData, bool theWithArea);
+
+    //! The centroid from ComputeVPData, whatever its result.
+    static void ComputeCentroid (const TopoDS_Shape& theShape, ModelData_Point& thePoint);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,9 @@
+#include <ModelData_RepresentationFilter.hxx>
+
+namespace velto {
+namespace internal {
+
+ModelData_RepresentationFilter::~ModelData_RepresentationFilter() {}
+
+} // namespace internal
+} // namespace velto

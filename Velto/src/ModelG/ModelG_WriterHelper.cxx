@@ -1,0 +1,239 @@
+#include <ModelG_WriterHelper.hxx>
+
+#include <Base_Allocator.hxx>
+#include <Base_NoCopy.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_SceneGraphElementUniqueVisitor.hxx>
+#include <ModelData_Transformation.hxx>
+
+#include <deque>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! The name-path stack that all three forms keep.
+class ModelG_PartAppenderPaths
+{
+public:
+    TCollection_ExtendedString PathOf (const ModelData_SceneGraphElement& theElement) const
+    {
+        const TCollection_ExtendedString aParent = myPaths.empty() ? TCollection_ExtendedString() : myPaths.back();
+        const Base_UTF16String aName             = theElement.Name();
+        if (aName.IsEmpty()) {
+            return aParent;
+        }
+        const TCollection_ExtendedString anOwn = aName.ToExtendedString();
+        return aParent.IsEmpty() ? anOwn : aParent + TCollection_ExtendedString ("/") + anOwn;
+    }
+
+    void PushPath (const ModelData_SceneGraphElement& theElement) { myPaths.push_back (PathOf (theElement)); }
+    void PopPath() { myPaths.pop_back(); }
+
+private:
+    std::deque<TCollection_ExtendedString, Base_Allocator<TCollection_ExtendedString> > myPaths;
+};
+
+template <typename TOutput>
+class ModelG_PartAppender;
+
+//! Name list.
+template <>
+class ModelG_PartAppender<ModelG_WriterHelper::NamedPartList> : public ModelData_Model::ElementVisitor,
+                                                                 public Base_NoCopy,
+                                                                 private ModelG_PartAppenderPaths
+{
+public:
+    explicit ModelG_PartAppender (ModelG_WriterHelper::NamedPartList& theParts) : myParts (theParts) {}
+
+    void operator() (const ModelData_Part& thePart) override { myParts.emplace_back (thePart, PathOf (thePart)); }
+    bool VisitEnter (const ModelData_Assembly& theAssembly) override { return Enter (theAssembly); }
+    void VisitLeave (const ModelData_Assembly&) override { PopPath(); }
+    bool VisitEnter (const ModelData_Instance& theInstance) override { return Enter (theInstance); }
+    void VisitLeave (const ModelData_Instance&) override { PopPath(); }
+
+private:
+    bool Enter (const ModelData_SceneGraphElement& theElement)
+    {
+        PushPath (theElement);
+        return true;
+    }
+
+    ModelG_WriterHelper::NamedPartList& myParts;
+};
+
+//! Element-path list.
+template <>
+class ModelG_PartAppender<ModelG_WriterHelper::PathPartList> : public ModelData_Model::ElementVisitor,
+                                                                public Base_NoCopy,
+                                                                private ModelG_PartAppenderPaths
+{
+public:
+    ModelG_PartAppender (ModelG_WriterHelper::PathPartList& theParts, const ModelG_WriterHelper::ElementPath& thePrefix)
+        : myParts (theParts), myPrefix (thePrefix) {}
+
+    void operator() (const ModelData_Part& thePart) override
+    {
+        ModelG_WriterHelper::ElementPath aPath = myPrefix;
+        aPath.insert (aPath.end(), myEntered.begin(), myEntered.end());
+        aPath.push_back (thePart);
+        myParts.emplace_back (thePart, aPath);
+    }
+    bool VisitEnter (const ModelData_Assembly& theAssembly) override { return Enter (theAssembly); }
+    void VisitLeave (const ModelData_Assembly&) override { Leave(); }
+    bool VisitEnter (const ModelData_Instance& theInstance) override { return Enter (theInstance); }
+    void VisitLeave (const ModelData_Instance&) override { Leave(); }
+
+private:
+    bool Enter (const ModelData_SceneGraphElement& theElement)
+    {
+        PushPath (theElement);
+        myEntered.push_back (theElement);
+        return true;
+    }
+    void Leave()
+    {
+        PopPath();
+        myEntered.pop_back();
+    }
+
+    ModelG_WriterHelper::PathPartList&      myParts;
+    const ModelG_WriterHelper::ElementPath& myPrefix;
+    ModelG_WriterHelper::ElementPath        myEntered;
+};
+
+//! Placement list.
+template <>
+class ModelG_PartAppender<ModelG_WriterHelper::PlacedPartList> : public ModelData_Model::ElementVisitor,
+                                                                  public Base_NoCopy,
+                                                                  private ModelG_PartAppenderPaths
+{
+public:
+    explicit ModelG_PartAppender (ModelG_WriterHelper::PlacedPartList& theParts) : myParts (theParts)
+    {
+        myPlacements.emplace_back (gp_Trsf(), ModelData_Appearance());
+    }
+
+    void operator() (const ModelData_Part& thePart) override
+    {
+        const auto& aTop = myPlacements.back();
+        ModelData_Appearance anAppearance = aTop.second;
+        if (anAppearance.IsNull()) {
+            const ModelData_Appearance anOwn = thePart.Appearance();
+            if (!anOwn.IsNull()) {
+                anAppearance.CopyAndOverrideWith (anOwn);
+            }
+        }
+        myParts.emplace_back (std::make_pair (thePart, PathOf (thePart)), std::make_pair (aTop.first, anAppearance));
+    }
+    bool VisitEnter (const ModelData_Assembly& theAssembly) override { return Enter (theAssembly, nullptr); }
+    void VisitLeave (const ModelData_Assembly&) override { Leave(); }
+    bool VisitEnter (const ModelData_Instance& theInstance) override { return Enter (theInstance, &theInstance); }
+    void VisitLeave (const ModelData_Instance&) override { Leave(); }
+
+private:
+    bool Enter (const ModelData_SceneGraphElement& theElement, const ModelData_Instance* theInstance)
+    {
+        PushPath (theElement);
+        std::pair<gp_Trsf, ModelData_Appearance> aPlacement = myPlacements.back();
+        if (theInstance && theInstance->HasTransformation()) {
+            aPlacement.first.Multiply (static_cast<const gp_Trsf&> (theInstance->Transformation()));
+        }
+        const ModelData_Appearance anOwn = theElement.Appearance();
+        if (!anOwn.IsNull()) {
+            aPlacement.second = anOwn;
+        }
+        myPlacements.push_back (aPlacement);
+        return true;
+    }
+    void Leave()
+    {
+        PopPath();
+        myPlacements.pop_back();
+    }
+
+    ModelG_WriterHelper::PlacedPartList& myParts;
+    std::deque<std::pair<gp_Trsf, ModelData_Appearance>, Base_Allocator<std::pair<gp_Trsf, ModelData_Appearance> > >
+        myPlacements;
+};
+
+template <typename TRoot>
+void ModelG_WriterHelper_Walk (const TRoot& theRoot, ModelData_Model::ElementVisitor& theAppender, bool theUnique)
+{
+    if (theUnique) {
+        ModelData_SceneGraphElementUniqueVisitor aUnique (theAppender);
+        theRoot.Accept (aUnique);
+    } else {
+        theRoot.Accept (theAppender);
+    }
+}
+
+} // namespace
+
+void ModelG_WriterHelper::AccumulateParts (const ModelData_SceneGraphElement& theElement,
+                                           const ModelData_SceneGraphElementFilter&,
+                                           NamedPartList& theParts,
+                                           bool theUnique)
+{
+    ModelG_PartAppender<NamedPartList> anAppender (theParts);
+    ModelG_WriterHelper_Walk (theElement, anAppender, theUnique);
+}
+
+void ModelG_WriterHelper::AccumulateParts (const ModelData_Model& theModel,
+                                           const ModelData_SceneGraphElementFilter&,
+                                           NamedPartList& theParts,
+                                           bool theUnique)
+{
+    ModelG_PartAppender<NamedPartList> anAppender (theParts);
+    ModelG_WriterHelper_Walk (theModel, anAppender, theUnique);
+}
+
+void ModelG_WriterHelper::AccumulateParts (const ModelData_SceneGraphElement& theElement,
+                                           const ElementPath& thePrefix,
+                                           const ModelData_SceneGraphElementFilter&,
+                                           PathPartList& theParts,
+                                           bool theUnique)
+{
+    ModelG_PartAppender<PathPartList> anAppender (theParts, thePrefix);
+    ModelG_WriterHelper_Walk (theElement, anAppender, theUnique);
+}
+
+void ModelG_WriterHelper::AccumulateParts (const ModelData_SceneGraphElement& theElement,
+                                           const ModelData_SceneGraphElementFilter& theFilter,
+                                           PathPartList& theParts,
+                                           bool theUnique)
+{
+    AccumulateParts (theElement, ElementPath(), theFilter, theParts, theUnique);
+}
+
+void ModelG_WriterHelper::AccumulateParts (const ModelData_Model& theModel,
+                                           const ModelData_SceneGraphElementFilter&,
+                                           PathPartList& theParts,
+                                           bool theUnique)
+{
+    const ElementPath                 aPrefix;
+    ModelG_PartAppender<PathPartList> anAppender (theParts, aPrefix);
+    ModelG_WriterHelper_Walk (theModel, anAppender, theUnique);
+}
+
+void ModelG_WriterHelper::AccumulateParts (const ModelData_SceneGraphElement& theElement,
+                                           const ModelData_SceneGraphElementFilter&,
+                                           PlacedPartList& theParts)
+{
+    ModelG_PartAppender<PlacedPartList> anAppender (theParts);
+    ModelG_WriterHelper_Walk (theElement, anAppender, false);
+}
+
+void ModelG_WriterHelper::AccumulateParts (const ModelData_Model& theModel,
+                                           const ModelData_SceneGraphElementFilter&,
+                                           PlacedPartList& theParts)
+{
+    ModelG_PartAppender<PlacedPartList> anAppender (theParts);
+    ModelG_WriterHelper_Walk (theModel, anAppender, false);
+}
+
+} // namespace internal
+} // namespace velto

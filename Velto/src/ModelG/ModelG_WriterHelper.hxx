@@ -1,0 +1,83 @@
+#ifndef _ModelG_WriterHelper_HeaderFile
+#define _ModelG_WriterHelper_HeaderFile
+
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_SceneGraphElement.hxx>
+
+#include <NCollection_StdAllocator.hxx>
+#include <TCollection_ExtendedString.hxx>
+#include <gp_Trsf.hxx>
+
+#include <utility>
+#include <vector>
+
+namespace velto {
+
+class ModelData_Model;
+
+namespace internal {
+
+class ModelData_SceneGraphElementFilter;
+
+//! Flat lists of the parts under a model or an element, for writers: each
+//! part with its name path, with the chain of elements that leads to it, or
+//! each occurrence with its placement and effective appearance. The lists
+//! are appended to, never cleared. The filter arguments are not consulted:
+//! every part reached is listed.
+class VELTO_EXPORT ModelG_WriterHelper
+{
+public:
+    typedef std::pair<ModelData_Part, TCollection_ExtendedString> NamedPart;
+    typedef std::vector<NamedPart, NCollection_StdAllocator<NamedPart> > NamedPartList;
+
+    typedef std::vector<ModelData_SceneGraphElement> ElementPath;
+    typedef std::pair<ModelData_Part, ElementPath> PathPart;
+    typedef std::vector<PathPart, NCollection_StdAllocator<PathPart> > PathPartList;
+
+    typedef std::pair<std::pair<ModelData_Part, TCollection_ExtendedString>, std::pair<gp_Trsf, ModelData_Appearance> >
+        PlacedPart;
+    typedef std::vector<PlacedPart, NCollection_StdAllocator<PlacedPart> > PlacedPartList;
+
+    //! Parts with their name paths; with theUnique each part once.
+    static void AccumulateParts (const ModelData_SceneGraphElement& theElement,
+                                 const ModelData_SceneGraphElementFilter& theFilter,
+                                 NamedPartList& theParts,
+                                 bool theUnique);
+    static void AccumulateParts (const ModelData_Model& theModel,
+                                 const ModelData_SceneGraphElementFilter& theFilter,
+                                 NamedPartList& theParts,
+                                 bool theUnique);
+
+    //! Parts with their element paths (the prefix, the elements entered
+    //! from the start of the walk, then the part).
+    static void AccumulateParts (const ModelData_SceneGraphElement& theElement,
+                                 const ElementPath& thePrefix,
+                                 const ModelData_SceneGraphElementFilter& theFilter,
+                                 PathPartList& theParts,
+                                 bool theUnique);
+    static void AccumulateParts (const ModelData_SceneGraphElement& theElement,
+                                 const ModelData_SceneGraphElementFilter& theFilter,
+                                 PathPartList& theParts,
+                                 bool theUnique);
+    static void AccumulateParts (const ModelData_Model& theModel,
+                                 const ModelData_SceneGraphElementFilter& theFilter,
+                                 PathPartList& theParts,
+                                 bool theUnique);
+
+    //! Every occurrence with its name path, its placement in the walk's
+    //! coordinates and its effective appearance (that of the innermost
+    //! assembly or instance on the way that has one, else a copy of the
+    //! part's own).
+    static void AccumulateParts (const ModelData_SceneGraphElement& theElement,
+                                 const ModelData_SceneGraphElementFilter& theFilter,
+                                 PlacedPartList& theParts);
+    static void AccumulateParts (const ModelData_Model& theModel,
+                                 const ModelData_SceneGraphElementFilter& theFilter,
+                                 PlacedPartList& theParts);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

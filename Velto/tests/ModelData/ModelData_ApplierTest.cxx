@@ -1,0 +1,193 @@
+// Applying representation visitors over models, sequentially and in
+// parallel, and the background-loading representation accessor.
+
+#include <Base_ProgressStatus.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BRepRepresentationImpl.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_RepresentationAccessor.hxx>
+#include <ModelData_RepresentationAccessorImpl.hxx>
+#include <ModelData_RepresentationAccessorVisitor.hxx>
+#include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelData_RepresentationTouchVisitor.hxx>
+#include <ModelData_RepresentationVisitorApplier.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace ModelData_ApplierTest {
+
+using velto::Base_UTF16String;
+using velto::ModelData_Assembly;
+using velto::ModelData_BaseObject;
+using velto::ModelData_BRepRepresentation;
+using velto::ModelData_Model;
+using velto::ModelData_Part;
+using velto::internal::ModelData_RepresentationVisitorApplier;
+using velto::internal::ModelData_SceneGraphElementAnyFilter;
+
+class SlowBox : public ModelData_BRepRepresentation::Provider
+{
+public:
+    explicit SlowBox (int theDelayMs = 0) : myDelayMs (theDelayMs) {}
+    void Feed (ModelData_BRepRepresentation& theRep) const override
+    {
+        if (myDelayMs > 0) {
+            std::this_thread::sleep_for (std::chrono::milliseconds (myDelayMs));
+        }
+        theRep.Add (BRepPrimAPI_MakeBox (1., 1., 1.).Solid());
+        ++myRuns;
+    }
+    int                      myDelayMs;
+    mutable std::atomic<int> myRuns {0};
+};
+
+//! A model of n parts, each with a pending B-rep; one part used three times.
+struct LazyModel
+{
+    explicit LazyModel (int theNbParts, int theDelayMs = 0) : myProvider (std::make_shared<SlowBox> (theDelayMs))
+    {
+        ModelData_Assembly aRoot ("root");
+        for (int i = 0; i < theNbParts; ++i) {
+            ModelData_BRepRepresentation aRep ((ModelData_BaseObject::initialized()));
+            aRep.AddProvider (myProvider);
+            ModelData_Part aPart (aRep, Base_UTF16String ("p"));
+            aRoot.AddInstance (aPart, Base_UTF16String());
+            if (i == 0) {
+                aRoot.AddInstance (aPart, Base_UTF16String());
+                aRoot.AddInstance (aPart, Base_UTF16String());
+            }
+            myParts.push_back (aPart);
+        }
+        myModel.AddRoot (aRoot);
+    }
+
+    ModelData_Model                 myModel;
+    std::shared_ptr<SlowBox>        myProvider;
+    std::vector<ModelData_Part>     myParts;
+};
+
+//! Records the threads and representations it sees.
+class Recorder : public ModelData_Part::RepresentationVisitor
+{
+public:
+    void operator() (const ModelData_BRepRepresentation& theRep) override
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        myThreads.insert (std::this_thread::get_id());
+        myReps.push_back (theRep.Impl());
+        myLoaded += theRep.Impl()->HasProviders() ? 0 : 1;
+    }
+    void operator() (const velto::ModelData_PolyRepresentation&) override {}
+
+    std::mutex                     myMutex;
+    std::set<std::thread::id>      myThreads;
+    std::vector<const void*>       myReps;
+    int                            myLoaded = 0;
+};
+
+std::shared_ptr<velto::ModelData_RepresentationSelector> BRepSelector()
+{
+    return std::make_shared<velto::ModelData_RepresentationMaskSelector> (velto::ModelData_RM_BRep);
+}
+
+TEST (ModelData_ApplierTest, EachDistinctPartOnceWithProvidersRun)
+{
+    for (const bool isParallel : { false, true }) {
+        LazyModel aModel (20);
+        Recorder aRecorder;
+        ModelData_RepresentationVisitorApplier::Apply (aModel.myModel, ModelData_SceneGraphElementAnyFilter(), aRecorder,
+                                                       BRepSelector(), isParallel, velto::Base_ProgressStatus());
+        EXPECT_EQ (aRecorder.myReps.size(), 20u);
+        EXPECT_EQ (aRecorder.myLoaded, 20); // with a status, providers run before the visit
+        EXPECT_EQ (aModel.myProvider->myRuns, 20);
+    }
+}
+
+TEST (ModelData_ApplierTest, OnePartRunsOnTheCallingThread)
+{
+    LazyModel aModel (1);
+    Recorder aRecorder;
+    ModelData_RepresentationVisitorApplier::Apply (aModel.myModel, ModelData_SceneGraphElementAnyFilter(), aRecorder,
+                                                   BRepSelector(), true, velto::Base_ProgressStatus());
+    ASSERT_EQ (aRecorder.myThreads.size(), 1u);
+    EXPECT_EQ (*aRecorder.myThreads.begin(), std::this_thread::get_id());
+}
+
+TEST (ModelData_ApplierTest, CancelledStatusVisitsNothing)
+{
+    for (const bool isParallel : { false, true }) {
+        LazyModel aModel (10);
+        Recorder aRecorder;
+        velto::Base_ProgressStatus aStatus;
+        aStatus.Cancel();
+        ModelData_RepresentationVisitorApplier::Apply (aModel.myModel, ModelData_SceneGraphElementAnyFilter(), aRecorder,
+                                                       BRepSelector(), isParallel, aStatus);
+        EXPECT_TRUE (aRecorder.myReps.empty());
+        EXPECT_EQ (aModel.myProvider->myRuns, 0);
+    }
+}
+
+TEST (ModelData_ApplierTest, AccessorForegroundFindsBackgroundWork)
+{
+    LazyModel aModel (40, 2);
+    const ModelData_SceneGraphElementAnyFilter anAny;
+    velto::internal::ModelData_RepresentationAccessorImpl anAccessor (true);
+    anAccessor.Spawn (aModel.myModel, anAny, velto::ModelData_RM_BRep);
+
+    velto::internal::ModelData_RepresentationTouchVisitor aTouch;
+    for (const ModelData_Part& aPart : aModel.myParts) {
+        anAccessor.Visit (aPart.BRepRepresentation(), aTouch);
+        EXPECT_EQ (aPart.BRepRepresentation().Get().Size(), 1u);
+    }
+    EXPECT_EQ (aModel.myProvider->myRuns, 40);
+}
+
+TEST (ModelData_ApplierTest, AccessorWithoutConcurrencyJustVisits)
+{
+    LazyModel aModel (3);
+    velto::internal::ModelData_RepresentationAccessorImpl anAccessor (false);
+    anAccessor.Spawn (aModel.myModel, ModelData_SceneGraphElementAnyFilter(), velto::ModelData_RM_BRep);
+    EXPECT_EQ (aModel.myProvider->myRuns, 0); // nothing in the background
+    Recorder aRecorder;
+    EXPECT_TRUE (anAccessor.Visit (aModel.myParts[0].BRepRepresentation(), aRecorder));
+    EXPECT_EQ (aRecorder.myReps.size(), 1u);
+}
+
+TEST (ModelData_ApplierTest, AccessorDestructionWaitsForTheBackground)
+{
+    LazyModel aModel (30, 1);
+    const ModelData_SceneGraphElementAnyFilter anAny;
+    {
+        velto::internal::ModelData_RepresentationAccessorImpl anAccessor (true);
+        anAccessor.Spawn (aModel.myModel, anAny, velto::ModelData_RM_BRep);
+    }
+    // Whatever the background reached is complete; nothing runs later.
+    const int aRuns = aModel.myProvider->myRuns;
+    std::this_thread::sleep_for (std::chrono::milliseconds (20));
+    EXPECT_EQ (aModel.myProvider->myRuns, aRuns);
+}
+
+TEST (ModelData_ApplierTest, ForegroundVisitOfAnUnreachedRepresentation)
+{
+    LazyModel aModel (2);
+    velto::internal::ModelData_RepresentationAccessorImpl anAccessor (true);
+    Recorder aRecorder;
+    // No background pass: the foreground records it first.
+    EXPECT_TRUE (anAccessor.Visit (aModel.myParts[1].BRepRepresentation(), aRecorder));
+    EXPECT_TRUE (anAccessor.Visit (aModel.myParts[1].BRepRepresentation(), aRecorder)); // visited before
+}
+
+} // namespace ModelData_ApplierTest
