@@ -1,0 +1,19 @@
+#ifndef _X3DRendering_X3DNormalNode_HeaderFile
+#define _X3DRendering_X3DNormalNode_HeaderFile
+
+#include <X3DRendering_X3DGeometricPropertyNode.hxx>
+
+namespace velto {
+namespace internal {
+
+//! The kind of the normal nodes.
+class VELTO_EXPORT X3DRendering_X3DNormalNode : public X3DRendering_X3DGeometricPropertyNode
+{
+public:
+    DEFINE_STANDARD_RTTIEXT (X3DRendering_X3DNormalNode, X3DRendering_X3DGeometricPropertyNode)
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,19 @@
+#ifndef _X3DTexturing_X3DTextureNode_HeaderFile
+#define _X3DTexturing_X3DTextureNode_HeaderFile
+
+#include <X3DShape_X3DAppearanceChildNode.hxx>
+
+namespace velto {
+namespace internal {
+
+//! The kind of the texture nodes.
+class VELTO_EXPORT X3DTexturing_X3DTextureNode : public X3DShape_X3DAppearanceChildNode
+{
+public:
+    DEFINE_STANDARD_RTTIEXT (X3DTexturing_X3DTextureNode, X3DShape_X3DAppearanceChildNode)
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
