@@ -4,6 +4,10 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include <algorithm>
+#include <climits>
+#include <deque>
+
 #include <stdexcept>
 
 namespace velto {
@@ -162,9 +166,9 @@ namespace {
 
 typedef boost::container::small_vector<X3DGeometry3D_VFMesh::VFList::iterator, 4> X3DGeometry3D_VFMeshStarts;
 
-//! Orders the entries into fans of edge-connected faces; records the start
-//! of every fan and the end of the list.
-void X3DGeometry3D_VFMeshOrderFans (const X3DGeometry3D_VFMesh& theMesh,
+//! Orders the entries into fans of edge-connected faces by scanning the
+//! list; records the start of every fan and the end of the list.
+void X3DGeometry3D_VFMeshOrderFansSmall (const X3DGeometry3D_VFMesh& theMesh,
                                     X3DGeometry3D_VFMesh::VFList& theList,
                                     X3DGeometry3D_VFMeshStarts& theStarts)
 {
@@ -201,6 +205,177 @@ void X3DGeometry3D_VFMeshOrderFans (const X3DGeometry3D_VFMesh& theMesh,
     }
 }
 
+//! Vertex -> ids, looked up by binary search: the index of the large-vertex
+//! paths below, built once per use in O(n log n).
+class X3DGeometry3D_VFMeshGroups
+{
+public:
+    void Clear() { myPairs.clear(); }
+    void Add (int theVertex, int theId) { myPairs.emplace_back (theVertex, theId); }
+    void Sort() { std::sort (myPairs.begin(), myPairs.end()); }
+
+    //! Ids stored for the vertex, ascending.
+    std::pair<const std::pair<int, int>*, const std::pair<int, int>*> Find (int theVertex) const
+    {
+        const auto aLow = std::lower_bound (myPairs.begin(), myPairs.end(), std::make_pair (theVertex, INT_MIN));
+        auto aHigh = aLow;
+        while (aHigh != myPairs.end() && aHigh->first == theVertex) {
+            ++aHigh;
+        }
+        return std::make_pair (myPairs.data() + (aLow - myPairs.begin()), myPairs.data() + (aHigh - myPairs.begin()));
+    }
+
+private:
+    std::vector<std::pair<int, int>> myPairs;
+};
+
+//! The same ordering for vertices with many entries (the centre of a disc
+//! meshed as one fan), in near-linear time. Nodes that are still to be
+//! ordered never change their relative order: an append exchanges the
+//! contents of the candidate and of the first such node, a prepend takes the
+//! candidate's node away. So the first candidate of a scan is the one whose
+//! node comes first, and the nodes' initial positions serve as its key.
+void X3DGeometry3D_VFMeshOrderFansLarge (const X3DGeometry3D_VFMesh& theMesh,
+                                         X3DGeometry3D_VFMesh::VFList& theList,
+                                         X3DGeometry3D_VFMeshStarts& theStarts)
+{
+    typedef X3DGeometry3D_VFMesh::VFList VFList;
+    typedef X3DGeometry3D_VFMesh::VF VF;
+    const std::vector<VF> aContents (theList.begin(), theList.end());
+    const int aNb = static_cast<int> (aContents.size());
+    std::vector<int>  aNodeContent (aNb), aPos (aNb);
+    std::vector<char> isNodeDone (aNb, 0), isContentDone (aNb, 0);
+    X3DGeometry3D_VFMeshGroups aByNext, aByPrev;
+    for (int i = 0; i < aNb; ++i) {
+        aNodeContent[i] = aPos[i] = i;
+        aByNext.Add (theMesh.NextVertex (aContents[i]), i);
+        aByPrev.Add (theMesh.PrevVertex (aContents[i]), i);
+    }
+    aByNext.Sort();
+    aByPrev.Sort();
+    const auto aFirstCandidate = [&] (const X3DGeometry3D_VFMeshGroups& theGroups, int theVertex) {
+        int aBest = -1;
+        const auto aRange = theGroups.Find (theVertex);
+        for (auto anIt = aRange.first; anIt != aRange.second; ++anIt) {
+            const int anId = anIt->second;
+            if (!isContentDone[anId] && (aBest < 0 || aPos[anId] < aPos[aBest])) {
+                aBest = anId;
+            }
+        }
+        return aBest;
+    };
+
+    std::vector<int> anOrder;
+    anOrder.reserve (static_cast<size_t> (aNb));
+    std::vector<int> aFanStarts;
+    std::deque<int> aFan;
+    int aHead = 0;
+    for (;;) {
+        while (aHead < aNb && isNodeDone[aHead]) {
+            ++aHead;
+        }
+        if (aHead == aNb) {
+            break;
+        }
+        int aFirst = aNodeContent[aHead];
+        int aLast  = aFirst;
+        isNodeDone[aHead] = 1;
+        isContentDone[aFirst] = 1;
+        aFan.assign (1, aFirst);
+        for (;;) {
+            const int anAppend  = aFirstCandidate (aByNext, theMesh.PrevVertex (aContents[aLast]));
+            const int aPrepend = aFirstCandidate (aByPrev, theMesh.NextVertex (aContents[aFirst]));
+            if (anAppend < 0 && aPrepend < 0) {
+                break;
+            }
+            if (anAppend >= 0 && (aPrepend < 0 || aPos[anAppend] <= aPos[aPrepend])) {
+                while (isNodeDone[aHead]) {
+                    ++aHead;
+                }
+                const int aNode = aPos[anAppend];
+                if (aNode != aHead) {
+                    const int aMoved = aNodeContent[aHead];
+                    aNodeContent[aNode] = aMoved;
+                    aPos[aMoved] = aNode;
+                }
+                aNodeContent[aHead] = anAppend;
+                aPos[anAppend] = aHead;
+                isNodeDone[aHead] = 1;
+                isContentDone[anAppend] = 1;
+                aFan.push_back (anAppend);
+                aLast = anAppend;
+            } else {
+                isNodeDone[aPos[aPrepend]] = 1;
+                isContentDone[aPrepend] = 1;
+                aFan.push_front (aPrepend);
+                aFirst = aPrepend;
+            }
+        }
+        aFanStarts.push_back (static_cast<int> (anOrder.size()));
+        anOrder.insert (anOrder.end(), aFan.begin(), aFan.end());
+    }
+
+    // Lay the contents out in the final order; the nodes stay where they are.
+    VFList::iterator anIt = theList.begin();
+    size_t aNextStart = 0;
+    for (int i = 0; i < aNb; ++i, ++anIt) {
+        *anIt = aContents[anOrder[i]];
+        if (aNextStart < aFanStarts.size() && aFanStarts[aNextStart] == i) {
+            theStarts.push_back (anIt);
+            ++aNextStart;
+        }
+    }
+    theStarts.push_back (theList.end());
+}
+
+//! Above this many entries a vertex is ordered through an index rather than
+//! by rescanning its list.
+const size_t THE_VFMESH_LARGE_VERTEX = 24;
+
+void X3DGeometry3D_VFMeshOrderFans (const X3DGeometry3D_VFMesh& theMesh,
+                                    X3DGeometry3D_VFMesh::VFList& theList,
+                                    X3DGeometry3D_VFMeshStarts& theStarts)
+{
+    if (theList.size() > THE_VFMESH_LARGE_VERTEX) {
+        X3DGeometry3D_VFMeshOrderFansLarge (theMesh, theList, theStarts);
+    } else {
+        X3DGeometry3D_VFMeshOrderFansSmall (theMesh, theList, theStarts);
+    }
+}
+
+//! The entries of one fan with their prev vertices indexed, so that the
+//! cycle search of a large fan is a lookup instead of a rescan.
+class X3DGeometry3D_VFMeshFanIndex
+{
+public:
+    void Build (const X3DGeometry3D_VFMesh& theMesh, X3DGeometry3D_VFMesh::VFList::iterator theBegin,
+                X3DGeometry3D_VFMesh::VFList::iterator theEnd)
+    {
+        myEntries.clear();
+        myByPrev.Clear();
+        for (auto anIt = theBegin; anIt != theEnd; ++anIt) {
+            myByPrev.Add (theMesh.PrevVertex (*anIt), static_cast<int> (myEntries.size()));
+            myEntries.push_back (anIt);
+        }
+        myByPrev.Sort();
+    }
+
+    int Size() const { return static_cast<int> (myEntries.size()); }
+    X3DGeometry3D_VFMesh::VFList::iterator Entry (int theIndex) const { return myEntries[theIndex]; }
+
+    //! First index in [theFrom, theTo] whose entry's prev vertex is theVertex, or -1.
+    int Find (int theVertex, int theFrom, int theTo) const
+    {
+        const auto aRange = myByPrev.Find (theVertex);
+        const auto anIt = std::lower_bound (aRange.first, aRange.second, std::make_pair (theVertex, theFrom));
+        return (anIt != aRange.second && anIt->second <= theTo) ? anIt->second : -1;
+    }
+
+private:
+    std::vector<X3DGeometry3D_VFMesh::VFList::iterator> myEntries;
+    X3DGeometry3D_VFMeshGroups                          myByPrev;
+};
+
 //! Gives the closed cycles inside a fan fans of their own; records the
 //! start of every resulting fan.
 void X3DGeometry3D_VFMeshSeparateCycles (const X3DGeometry3D_VFMesh& theMesh,
@@ -215,6 +390,40 @@ void X3DGeometry3D_VFMeshSeparateCycles (const X3DGeometry3D_VFMesh& theMesh,
         VFList::iterator aStart  = theFans[k];
         VFList::iterator aCurEnd = aNextOriginal;
         size_t aRecorded = 0;
+        if (static_cast<size_t> (std::distance (aStart, aCurEnd)) > THE_VFMESH_LARGE_VERTEX) {
+            // Same steps over an index of the fan; a cycle moved out leaves
+            // the entries before it in place, so the position goes on as is.
+            X3DGeometry3D_VFMeshFanIndex anIndex;
+            anIndex.Build (aMesh, aStart, aCurEnd);
+            int r = 0;
+            while (r < anIndex.Size()) {
+                const int aLastIdx = anIndex.Size() - 1;
+                const int aX = anIndex.Find (aMesh.NextVertex (*anIndex.Entry (r)), r, aLastIdx);
+                if (aX < 0 || (aX == aLastIdx && r == 0)) {
+                    ++r;
+                    continue;
+                }
+                const VFList::iterator aRef = anIndex.Entry (r);
+                if (aX == aLastIdx) {
+                    theFans.insert (theFans.begin() + static_cast<std::ptrdiff_t> (k + 1), aRef);
+                    break;
+                }
+                const VFList::iterator anAfterX = anIndex.Entry (aX + 1);
+                theList.splice (aNextOriginal, theList, aRef, anAfterX);
+                theFans.insert (theFans.begin() + static_cast<std::ptrdiff_t> (k + 1 + aRecorded), aRef);
+                if (aRecorded == 0) {
+                    aCurEnd = aRef;
+                }
+                ++aRecorded;
+                if (r == 0) {
+                    aStart = anAfterX;
+                    theFans[k] = anAfterX;
+                }
+                anIndex.Build (aMesh, aStart, aCurEnd);
+            }
+            theResult.push_back (theFans[k]);
+            continue;
+        }
         VFList::iterator aRef = aStart;
         while (aRef != aCurEnd) {
             const VFList::iterator aLastEntry = std::prev (aCurEnd);

@@ -63,7 +63,9 @@ void X3DGrouping_Transform::Set (const ModelData_Transformation& theTrsf, double
     SetScaleOrientation (0., 0., 1., 0.);
     gp_XYZ anAxis;
     double anAngle = 0.;
-    if (aTrsf.GetRotation (anAxis, anAngle)) {
+    // The kernel reports a zero angle as a rotation too: only a real one
+    // replaces the node's rotation.
+    if (aTrsf.GetRotation (anAxis, anAngle) && anAngle > 0.) {
         SetRotation (anAxis.X(), anAxis.Y(), anAxis.Z(), anAngle);
     }
     const gp_XYZ& aTransl = aTrsf.TranslationPart();
