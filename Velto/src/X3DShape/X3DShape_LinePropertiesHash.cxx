@@ -1,6 +1,6 @@
 #include <X3DShape_LinePropertiesHash.hxx>
 
-#include <boost/functional/hash.hpp>
+#include <X3DShape_HashTool.hxx>
 
 namespace velto {
 namespace internal {
@@ -8,9 +8,9 @@ namespace internal {
 size_t X3DShape_LinePropertiesHash::operator() (const X3DShape_LineProperties& theNode) const
 {
     size_t aSeed = 0;
-    boost::hash_combine (aSeed, theNode.Applied());
-    boost::hash_combine (aSeed, theNode.Value().Type());
-    boost::hash_combine (aSeed, theNode.Value().WidthScaleFactor());
+    X3DShape_HashTool::Combine (aSeed, theNode.Applied());
+    X3DShape_HashTool::Combine (aSeed, theNode.Value().Type());
+    X3DShape_HashTool::Combine (aSeed, theNode.Value().WidthScaleFactor());
     return aSeed;
 }
 

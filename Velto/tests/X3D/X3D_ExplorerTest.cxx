@@ -17,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace velto;
-using namespace velto::internal;
+namespace velto {
+namespace internal {
 
 namespace {
 
@@ -138,3 +138,6 @@ TEST (X3D_ExplorerTest, BoundingBox)
     aPrimitives->Accept (anEmpty);
     EXPECT_TRUE (anEmpty.Box().IsInfinite());
 }
+
+} // namespace internal
+} // namespace velto

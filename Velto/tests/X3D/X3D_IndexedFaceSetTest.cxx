@@ -11,8 +11,8 @@
 
 #include <vector>
 
-using namespace velto;
-using namespace velto::internal;
+namespace velto {
+namespace internal {
 
 namespace {
 
@@ -254,3 +254,6 @@ TEST (X3D_IndexedFaceSetTest, HelperRemoveFaces)
     EXPECT_EQ (X3DIFSTest_List (aBare->TexCoordIndex()), (std::vector<int> { 1, 2, 0 }));
     EXPECT_DOUBLE_EQ (aBare->TexCoord (0, 2).X(), 0.);
 }
+
+} // namespace internal
+} // namespace velto

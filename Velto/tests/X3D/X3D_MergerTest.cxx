@@ -20,8 +20,8 @@
 
 #include <vector>
 
-using namespace velto;
-using namespace velto::internal;
+namespace velto {
+namespace internal {
 
 namespace {
 
@@ -237,3 +237,6 @@ TEST (X3D_MergerTest, WeldedCountMatchesKernel)
         EXPECT_EQ (aMerged->NumberOfFaces(), aKernel->NbTriangles()) << aName;
     }
 }
+
+} // namespace internal
+} // namespace velto

@@ -32,8 +32,8 @@
 #include <string>
 #include <vector>
 
-using namespace velto;
-using namespace velto::internal;
+namespace velto {
+namespace internal {
 
 namespace {
 
@@ -307,3 +307,6 @@ TEST (X3D_NodeTest, PrimitiveDefaults)
     EXPECT_FLOAT_EQ (aBox.Size()[1], 2.f);
     EXPECT_EQ (aBox.NumberOfVertices(), 0);
 }
+
+} // namespace internal
+} // namespace velto

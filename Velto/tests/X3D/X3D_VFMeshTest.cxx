@@ -16,8 +16,8 @@
 #include <list>
 #include <vector>
 
-using namespace velto;
-using namespace velto::internal;
+namespace velto {
+namespace internal {
 
 namespace {
 
@@ -245,3 +245,6 @@ TEST (X3D_VFMeshTest, StlFiles)
         EXPECT_FALSE (isOk && X3DGeometry3D_VFMeshHelper::FindBoundary (aMesh, aRemaining)) << aName;
     }
 }
+
+} // namespace internal
+} // namespace velto
