@@ -1378,23 +1378,22 @@ int ModelData_BinShapeSet::LocationSet::Add (const TopLoc_Location& theLocation)
     if (theLocation.IsIdentity()) {
         return 0;
     }
-    int anIndex = myMap.FindIndex (theLocation);
-    if (anIndex > 0) {
-        return anIndex;
+    if (const int* anIndex = myMap.Seek (theLocation)) {
+        return *anIndex;
     }
     for (TopLoc_Location anItems = theLocation; !anItems.IsIdentity(); anItems = anItems.NextLocation()) {
         const TopLoc_Location anElementary (anItems.FirstDatum());
-        if (!myMap.Contains (anElementary)) {
-            myMap.Add (anElementary);
+        if (!myMap.IsBound (anElementary)) {
             myItems.push_back (anElementary);
+            myMap.Bind (anElementary, Size());
         }
     }
-    anIndex = myMap.FindIndex (theLocation);
-    if (anIndex == 0) {
-        anIndex = myMap.Add (theLocation);
-        myItems.push_back (theLocation);
+    if (const int* anIndex = myMap.Seek (theLocation)) {
+        return *anIndex; // an elementary location is its own datum's entry
     }
-    return anIndex;
+    myItems.push_back (theLocation);
+    myMap.Bind (theLocation, Size());
+    return Size();
 }
 
 int ModelData_BinShapeSet::LocationSet::Index (const TopLoc_Location& theLocation) const
@@ -1402,7 +1401,8 @@ int ModelData_BinShapeSet::LocationSet::Index (const TopLoc_Location& theLocatio
     if (theLocation.IsIdentity() || myMap.IsEmpty()) {
         return 0;
     }
-    return myMap.FindIndex (theLocation);
+    const int* anIndex = myMap.Seek (theLocation);
+    return anIndex != nullptr ? *anIndex : 0;
 }
 
 const TopLoc_Location& ModelData_BinShapeSet::LocationSet::Location (int theIndex) const
@@ -1417,7 +1417,7 @@ void ModelData_BinShapeSet::LocationSet::Write (ModelData_BinStreamWriter& theWr
 {
     theWriter.Put<int32_t> (Size());
     for (const TopLoc_Location& aLoc : myItems) {
-        if (aLoc.NextLocation().IsIdentity() && aLoc.FirstPower() == 1) {
+        if (!aLoc.IsIdentity() && aLoc.NextLocation().IsIdentity() && aLoc.FirstPower() == 1) {
             theWriter.Put<uint8_t> (1);
             ModelData_BinShapeSetTools::PutTransformation (theWriter, aLoc.FirstDatum()->Transformation());
             continue;
@@ -1441,6 +1441,7 @@ void ModelData_BinShapeSet::LocationSet::Read (ModelData_BinStreamReader& theRea
         if (aKind == 1) {
             myItems.push_back (TopLoc_Location (GetTransformation (theReader)));
             myIsElementary.push_back (true);
+            myMap.Bind (myItems.back(), Size());
             continue;
         }
         if (aKind != 2) {
@@ -1466,8 +1467,13 @@ void ModelData_BinShapeSet::LocationSet::Read (ModelData_BinStreamReader& theRea
             }
             aLoc = Location (anIndex).Powered (aPower) * aLoc;
         }
+        // Items may cancel each other: an identity entry keeps its number and
+        // is written back as a composite without items.
         myItems.push_back (aLoc);
         myIsElementary.push_back (false);
+        if (!aLoc.IsIdentity() && !myMap.IsBound (aLoc)) {
+            myMap.Bind (aLoc, Size());
+        }
     }
 }
 
@@ -1528,6 +1534,12 @@ void ModelData_BinShapeSet::TransientSet<T>::Write (ModelData_BinStreamWriter& t
 {
     theWriter.Put<int32_t> (Size());
     for (const opencascade::handle<T>& anObject : myItems) {
+        if (anObject.IsNull()) {
+            // Only a read set holds empty entries, and only for curves and
+            // surfaces, whose records say "no object" with the tag 0.
+            theWriter.Put<uint8_t> (0);
+            continue;
+        }
         ModelData_BinShapeSet::Write (*anObject, theWriter);
     }
 }

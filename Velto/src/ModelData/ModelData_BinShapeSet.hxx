@@ -13,7 +13,8 @@
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopAbs_ShapeEnum.hxx>
-#include <TopLoc_IndexedMapOfLocation.hxx>
+#include <NCollection_DataMap.hxx>
+#include <TopLoc_MapLocationHasher.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Shape.hxx>
@@ -80,7 +81,9 @@ public:
         void Read (ModelData_BinStreamReader& theReader);
 
     private:
-        TopLoc_IndexedMapOfLocation  myMap;    //!< lookup of locations added by Add
+        //! Number of each location; a read table that holds equal locations
+        //! twice answers the first.
+        NCollection_DataMap<TopLoc_Location, int, TopLoc_MapLocationHasher> myMap;
         std::vector<TopLoc_Location> myItems;  //!< entries by number - 1
         std::vector<bool>            myIsElementary; //!< read as a single datum of power 1
     };

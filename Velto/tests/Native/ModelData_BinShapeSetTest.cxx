@@ -736,6 +736,35 @@ TEST (ModelData_BinShapeSetTest, HostileRecordsAreRejected)
     EXPECT_FALSE (ReadBack<Geom_Surface> (std::string (1, '\0'), true));
 }
 
+TEST (ModelData_BinShapeSetTest, CancellingLocationItemsGiveTheIdentity)
+{
+    // Location 2 is location 1 times its inverse: an identity entry that keeps
+    // its number, and a read set writes it back as a composite without items.
+    std::string aBytes ("\x01\x00\x00\x03\x07\x00", 6);
+    const int32_t aTwo = 2, aZero = 0, anOne = 1, aMinus = -1;
+    aBytes.append (reinterpret_cast<const char*> (&aTwo), 4);
+    aBytes += '\x01';
+    gp_Trsf aMove;
+    aMove.SetTranslation (gp_Vec (1, 2, 3));
+    ModelData_BinShapeSet aWriter;
+    aWriter.ChangeLocations().Add (TopLoc_Location (aMove));
+    aBytes += ToBytes ([&] (std::ostream& s) { aWriter.Write (s); }).substr (11, 112);
+    aBytes += '\x02';
+    for (int32_t aValue : { anOne, anOne, anOne, aMinus, aZero }) {
+        aBytes.append (reinterpret_cast<const char*> (&aValue), 4);
+    }
+    for (int i = 0; i < 8; ++i) {
+        aBytes.append (reinterpret_cast<const char*> (&aZero), 4);
+    }
+    ModelData_BinShapeSet aSet;
+    std::istringstream aStream (aBytes);
+    ASSERT_TRUE (aSet.Read (aStream)) << aSet.Error();
+    ASSERT_EQ (aSet.Locations().Size(), 2);
+    EXPECT_TRUE (aSet.Locations().Location (2).IsIdentity());
+    const std::string aWritten = ToBytes ([&] (std::ostream& s) { aSet.Write (s); });
+    EXPECT_EQ (aWritten.substr (10 + 113), std::string ("\x02\x00\x00\x00\x00", 5) + std::string (32, '\0'));
+}
+
 TEST (ModelData_BinShapeSetTest, EmptyGeometryRecordsKeepTheirNumbers)
 {
     // Tag 0 stands for geometry the format has no record for; the entries
@@ -756,6 +785,8 @@ TEST (ModelData_BinShapeSetTest, EmptyGeometryRecordsKeepTheirNumbers)
     ASSERT_EQ (aSet.Curves().Size(), 2);
     EXPECT_TRUE (aSet.Curves().Value (1).IsNull());
     EXPECT_FALSE (aSet.Curves().Value (2).IsNull());
+    // Written again, the empty entry is the same "no object" record.
+    EXPECT_EQ (ToBytes ([&] (std::ostream& s) { aSet.Write (s); }), aBytes);
 }
 
 } // namespace ModelData_BinShapeSetTestTools
