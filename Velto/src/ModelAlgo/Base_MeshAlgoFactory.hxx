@@ -10,9 +10,11 @@ class TopoDS_Shape;
 class Mesh_SMDS;
 
 namespace velto {
-namespace internal {
 
 class Base_ProgressStatus;
+
+namespace internal {
+
 class X3DWGTopo_FaceMeshProvider;
 
 //! A computational (volume) mesh algorithm as the B-rep mesher sees it. The

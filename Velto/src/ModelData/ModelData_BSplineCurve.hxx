@@ -30,7 +30,7 @@ public:
 
     operator const opencascade::handle<Geom_BSplineCurve>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_BSplineCurve>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_BSplineCurve>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     int Degree() const;

@@ -29,7 +29,7 @@ public:
 
     operator const opencascade::handle<Geom2d_BSplineCurve>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom2d_BSplineCurve>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom2d_BSplineCurve>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     int Degree() const;

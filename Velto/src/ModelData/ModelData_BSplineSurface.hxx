@@ -36,7 +36,7 @@ public:
 
     operator const opencascade::handle<Geom_BSplineSurface>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_BSplineSurface>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_BSplineSurface>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     int UDegree() const;

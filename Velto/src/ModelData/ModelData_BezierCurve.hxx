@@ -21,7 +21,7 @@ public:
 
     operator const opencascade::handle<Geom_BezierCurve>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_BezierCurve>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_BezierCurve>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     int Degree() const;

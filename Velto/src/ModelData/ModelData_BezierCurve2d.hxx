@@ -21,7 +21,7 @@ public:
 
     operator const opencascade::handle<Geom2d_BezierCurve>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom2d_BezierCurve>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom2d_BezierCurve>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     int Degree() const;

@@ -20,7 +20,7 @@ public:
 
     operator const opencascade::handle<Geom_BezierSurface>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_BezierSurface>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_BezierSurface>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     int UDegree() const;

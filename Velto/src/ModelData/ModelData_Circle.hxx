@@ -17,7 +17,7 @@ public:
 
     operator const opencascade::handle<Geom_Circle>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_Circle>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_Circle>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     double Radius() const;

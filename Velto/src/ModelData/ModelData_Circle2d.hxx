@@ -17,7 +17,7 @@ public:
 
     operator const opencascade::handle<Geom2d_Circle>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom2d_Circle>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom2d_Circle>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     double Radius() const;

@@ -17,7 +17,7 @@ public:
 
     operator const opencascade::handle<Geom_Conic>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_Conic>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_Conic>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     //! A reference into the kernel object.

@@ -18,7 +18,7 @@ public:
 
     operator const opencascade::handle<Geom_ConicalSurface>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_ConicalSurface>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_ConicalSurface>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     double Angle() const;

@@ -17,7 +17,7 @@ public:
 
     operator const opencascade::handle<Geom_CylindricalSurface>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_CylindricalSurface>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_CylindricalSurface>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     double Radius() const;

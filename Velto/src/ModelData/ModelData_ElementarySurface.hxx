@@ -19,7 +19,7 @@ public:
 
     operator const opencascade::handle<Geom_ElementarySurface>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_ElementarySurface>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_ElementarySurface>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     //! References into the kernel object.

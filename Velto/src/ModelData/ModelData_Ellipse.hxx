@@ -17,7 +17,7 @@ public:
 
     operator const opencascade::handle<Geom_Ellipse>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_Ellipse>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_Ellipse>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     double MajorRadius() const;

@@ -17,7 +17,7 @@ public:
 
     operator const opencascade::handle<Geom2d_Ellipse>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom2d_Ellipse>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom2d_Ellipse>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     double MajorRadius() const;

@@ -17,7 +17,7 @@ public:
 
     operator const opencascade::handle<Geom_Hyperbola>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_Hyperbola>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_Hyperbola>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     double MajorRadius() const;

@@ -20,7 +20,7 @@ public:
 
     operator const opencascade::handle<Geom_Line>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_Line>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_Line>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     //! References into the kernel object.

@@ -20,7 +20,7 @@ public:
 
     operator const opencascade::handle<Geom2d_Line>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom2d_Line>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom2d_Line>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     //! References into the kernel object.

@@ -18,7 +18,7 @@ public:
 
     operator const opencascade::handle<Geom2d_OffsetCurve>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom2d_OffsetCurve>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom2d_OffsetCurve>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     //! Wrapped through the factory, so it comes back as the right class.

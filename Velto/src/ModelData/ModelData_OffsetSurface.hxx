@@ -18,7 +18,7 @@ public:
 
     operator const opencascade::handle<Geom_OffsetSurface>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_OffsetSurface>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_OffsetSurface>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     //! Wrapped through the factory.

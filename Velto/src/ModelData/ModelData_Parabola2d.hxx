@@ -17,7 +17,7 @@ public:
 
     operator const opencascade::handle<Geom2d_Parabola>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom2d_Parabola>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom2d_Parabola>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     double Focal() const;

@@ -20,7 +20,7 @@ public:
 
     operator const opencascade::handle<Geom_Plane>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_Plane>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_Plane>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 };
 

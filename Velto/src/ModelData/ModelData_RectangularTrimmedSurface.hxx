@@ -23,7 +23,7 @@ public:
 
     operator const opencascade::handle<Geom_RectangularTrimmedSurface>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_RectangularTrimmedSurface>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_RectangularTrimmedSurface>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     //! Wrapped through the factory.

@@ -17,7 +17,7 @@ public:
 
     operator const opencascade::handle<Geom_SphericalSurface>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_SphericalSurface>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_SphericalSurface>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     double Radius() const;

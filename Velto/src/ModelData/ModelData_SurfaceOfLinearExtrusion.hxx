@@ -17,7 +17,7 @@ public:
 
     operator const opencascade::handle<Geom_SurfaceOfLinearExtrusion>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_SurfaceOfLinearExtrusion>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_SurfaceOfLinearExtrusion>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 };
 

@@ -18,7 +18,7 @@ public:
 
     operator const opencascade::handle<Geom_SurfaceOfRevolution>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_SurfaceOfRevolution>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_SurfaceOfRevolution>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     //! The location of the axis.

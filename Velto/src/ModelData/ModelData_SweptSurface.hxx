@@ -18,7 +18,7 @@ public:
 
     operator const opencascade::handle<Geom_SweptSurface>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_SweptSurface>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_SweptSurface>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     //! Wrapped through the curve factory.

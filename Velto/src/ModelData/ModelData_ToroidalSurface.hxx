@@ -17,7 +17,7 @@ public:
 
     operator const opencascade::handle<Geom_ToroidalSurface>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_ToroidalSurface>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_ToroidalSurface>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     double MajorRadius() const;

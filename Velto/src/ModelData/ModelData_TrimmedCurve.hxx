@@ -18,7 +18,7 @@ public:
 
     operator const opencascade::handle<Geom_TrimmedCurve>& () const
     {
-        return reinterpret_cast<const opencascade::handle<Geom_TrimmedCurve>&> (myImpl.myGeom);
+        return *static_cast<const opencascade::handle<Geom_TrimmedCurve>*> (static_cast<const void*> (&myImpl.myGeom));
     }
 
     //! Wrapped through the factory, so it comes back as the right class.

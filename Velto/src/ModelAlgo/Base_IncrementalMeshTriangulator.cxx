@@ -1,0 +1,192 @@
+#include <Base_IncrementalMeshTriangulator.hxx>
+
+#include <Base_Logger.hxx>
+#include <Base_ProgressScope.hxx>
+#include <ModelAlgo_BRepMesherParameters.hxx>
+
+#include <BRepBndLib.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace velto {
+namespace internal {
+
+namespace Base_IncrementalMeshTriangulatorTool {
+
+// The older kernel mesher of the first version is not part of this kernel
+// release; its calling convention (relative mode off) is kept over the
+// current incremental mesher.
+void MeshV1 (const TopoDS_Shape& theShape, const Base_ProgressStatus&, double theDeflection, double theAngle, double)
+{
+    BRepMesh_IncrementalMesh aMesher (theShape, theDeflection, false, theAngle);
+}
+
+void MeshV2 (const TopoDS_Shape& theShape, const Base_ProgressStatus&, double theDeflection, double theAngle, double theMinSize)
+{
+    BRepMesh_IncrementalMesh aMesher;
+    aMesher.SetShape (theShape);
+    IMeshTools_Parameters& aParams = aMesher.ChangeParameters();
+    aParams.Angle = theAngle;
+    aParams.Deflection = theDeflection;
+    aParams.MinSize = theMinSize;
+    aParams.Relative = false;
+    // The minimal size adapts to the distances between vertices.
+    aParams.AdjustMinSize = true;
+    aMesher.Perform();
+}
+
+// The kit's own face mesher takes this place once it exists; until then the
+// kernel's incremental mesher stands behind the same entry.
+void MeshV3 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus, double theDeflection, double theAngle, double theMinSize)
+{
+    MeshV2 (theShape, theStatus, theDeflection, theAngle, theMinSize);
+}
+
+Base_IncrementalMeshTriangulator::TriangulatorFunction Choose (Base_IncrementalMeshTriangulator::VersionType theVersion)
+{
+    switch (theVersion) {
+        case Base_IncrementalMeshTriangulator::V1: return &MeshV1;
+        case Base_IncrementalMeshTriangulator::V2: return &MeshV2;
+        default:                                   return &MeshV3;
+    }
+}
+
+void LogStatistics (const TopoDS_Shape& theShape)
+{
+    int aNbFaces = 0, aNbTriangulated = 0, aNbTriangles = 0, aNbNodes = 0;
+    double aSum = 0., aMax = 0., aMin = DBL_MAX;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        ++aNbFaces;
+        TopLoc_Location aLoc;
+        const Handle (Poly_Triangulation)& aTri = BRep_Tool::Triangulation (TopoDS::Face (anExp.Current()), aLoc);
+        if (aTri.IsNull()) {
+            continue;
+        }
+        ++aNbTriangulated;
+        aNbTriangles += aTri->NbTriangles();
+        aNbNodes += aTri->NbNodes();
+        const double aDefl = aTri->Deflection();
+        aSum += aDefl;
+        aMax = std::max (aMax, aDefl);
+        aMin = std::min (aMin, aDefl);
+    }
+    VELTO_LOG_DEBUG ("Triangulation data:");
+    if (aNbFaces == 0) {
+        VELTO_LOG_DEBUG ("  No faces in the B-Rep shape");
+        return;
+    }
+    VELTO_LOG_DEBUG ("  Number of faces with triangulation / Total number: " << aNbTriangulated << "/" << aNbFaces);
+    VELTO_LOG_DEBUG ("  Total number of triangles: " << aNbTriangles);
+    VELTO_LOG_DEBUG ("  Total number of nodes: " << aNbNodes);
+    VELTO_LOG_DEBUG ("  Maximum deflection: " << aMax);
+    VELTO_LOG_DEBUG ("  Minimum deflection: " << aMin);
+    VELTO_LOG_DEBUG ("  Average deflection: " << aSum / aNbTriangulated);
+}
+
+} // namespace Base_IncrementalMeshTriangulatorTool
+
+Base_IncrementalMeshTriangulator::Base_IncrementalMeshTriangulator (const TopoDS_Shape& theShape,
+                                                                    double theChordalDeflection,
+                                                                    bool theIsRelative,
+                                                                    double theAngularDeflection,
+                                                                    double theMinSize,
+                                                                    bool theClean,
+                                                                    VersionType theVersion)
+    : myShape (theShape),
+      myChordalDeflection (theChordalDeflection),
+      myIsRelative (theIsRelative),
+      myAngularDeflection (theAngularDeflection),
+      myMinSize (theMinSize),
+      myTriangulator (Base_IncrementalMeshTriangulatorTool::Choose (theVersion)),
+      myClean (theClean)
+{
+}
+
+Base_IncrementalMeshTriangulator::Base_IncrementalMeshTriangulator (const TopoDS_Shape& theShape)
+    : myShape (theShape),
+      myClean (true)
+{
+    const ModelAlgo_BRepMesherParameters aParams;
+    myChordalDeflection = aParams.ChordalDeflection();
+    myIsRelative = aParams.IsRelativeChordalDeflection();
+    myAngularDeflection = DefaultAngularDeflection();
+    myMinSize = aParams.Impl()->myMinSize;
+    myTriangulator = Base_IncrementalMeshTriangulatorTool::Choose (static_cast<VersionType> (aParams.GetTriangulatorVersion()));
+}
+
+void Base_IncrementalMeshTriangulator::Perform()
+{
+    if (myShape.IsNull()) {
+        return;
+    }
+    if (!TopExp_Explorer (myShape, TopAbs_EDGE).More() && !TopExp_Explorer (myShape, TopAbs_VERTEX).More()) {
+        return;
+    }
+    if (myClean) {
+        BRepTools::Clean (myShape);
+    }
+    DoPerform (myShape);
+}
+
+void Base_IncrementalMeshTriangulator::Perform (Base_ProgressScope& theScope)
+{
+    if (theScope.Owner().WasCanceled()) {
+        return;
+    }
+    Perform();
+}
+
+void Base_IncrementalMeshTriangulator::DoPerform (const TopoDS_Shape& theShape) const
+{
+    const double aDeflection = myIsRelative ? Deflection (theShape, myChordalDeflection) : myChordalDeflection;
+    VELTO_LOG_DEBUG ("Absolute distance deflection = " << aDeflection);
+    VELTO_LOG_DEBUG ("Angular deflection           = " << myAngularDeflection);
+    myTriangulator (theShape, myProgressStatus, aDeflection, myAngularDeflection, myMinSize);
+    if (Base_Logger::GlobalInstance().CanAccept (Base_Logger::DEBUG)) {
+        Base_IncrementalMeshTriangulatorTool::LogStatistics (theShape);
+    }
+}
+
+double Base_IncrementalMeshTriangulator::Deflection (const TopoDS_Shape& theShape, double theValue)
+{
+    Bnd_Box aBox;
+    BRepBndLib::Add (theShape, aBox, false);
+    if (aBox.IsVoid()) {
+        return theValue;
+    }
+    double aXMin, aYMin, aZMin, aXMax, aYMax, aZMax;
+    aBox.Get (aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
+    return theValue * std::max (aXMax - aXMin, std::max (aYMax - aYMin, aZMax - aZMin));
+}
+
+double Base_IncrementalMeshTriangulator::BBDiag (const TopoDS_Shape& theShape, Bnd_Box& theBox)
+{
+    theBox.SetVoid();
+    theBox.SetGap (0.);
+    BRepBndLib::Add (theShape, theBox, true);
+    if (theBox.IsVoid()) {
+        return -1.;
+    }
+    double aXMin, aYMin, aZMin, aXMax, aYMax, aZMax;
+    theBox.Get (aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
+    const double dx = aXMax - aXMin, dy = aYMax - aYMin, dz = aZMax - aZMin;
+    return std::sqrt (dx * dx + dy * dy + dz * dz);
+}
+
+double Base_IncrementalMeshTriangulator::BBDiag (const TopoDS_Shape& theShape)
+{
+    Bnd_Box aBox;
+    return BBDiag (theShape, aBox);
+}
+
+} // namespace internal
+} // namespace velto

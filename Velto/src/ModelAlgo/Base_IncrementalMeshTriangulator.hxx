@@ -1,0 +1,88 @@
+#ifndef _Base_IncrementalMeshTriangulator_HeaderFile
+#define _Base_IncrementalMeshTriangulator_HeaderFile
+
+#include <Base_Macro.hxx>
+#include <Base_ProgressStatus.hxx>
+
+#include <TopoDS_Shape.hxx>
+
+class Bnd_Box;
+
+namespace velto {
+
+class Base_ProgressScope;
+
+namespace internal {
+
+//! The one place where the core triangulates a kernel shape: turns a
+//! relative chordal deflection into a distance and hands the shape to the
+//! chosen triangulator, which stores its result in the shape itself.
+class VELTO_EXPORT Base_IncrementalMeshTriangulator
+{
+public:
+    enum VersionType
+    {
+        V1 = 1,
+        V2 = 2,
+        V3 = 3
+    };
+
+    typedef void (*TriangulatorFunction) (const TopoDS_Shape& theShape,
+                                          const Base_ProgressStatus& theStatus,
+                                          double theDeflection,
+                                          double theAngle,
+                                          double theMinSize);
+
+    //! Version 1 and 2 choose the kernel's incremental meshers; every other
+    //! value the kit's own face mesher.
+    Base_IncrementalMeshTriangulator (const TopoDS_Shape& theShape,
+                                      double theChordalDeflection,
+                                      bool theIsRelative,
+                                      double theAngularDeflection,
+                                      double theMinSize,
+                                      bool theClean,
+                                      VersionType theVersion);
+
+    //! The settings of default mesher parameters (fine, relative 0.004).
+    explicit Base_IncrementalMeshTriangulator (const TopoDS_Shape& theShape);
+
+    //! Does nothing for a null shape or a shape without edges and vertices.
+    void Perform();
+
+    //! Nothing when the scope's status was cancelled.
+    void Perform (Base_ProgressScope& theScope);
+
+    //! The meshing and logging step of Perform, after its checks.
+    void DoPerform (const TopoDS_Shape& theShape) const;
+
+    //! The absolute deflection for a relative one: theValue times the largest
+    //! side of the shape's geometric bounding box (theValue itself when the
+    //! box is void).
+    static double Deflection (const TopoDS_Shape& theShape, double theValue);
+
+    //! The diagonal of the shape's bounding box (computed into theBox,
+    //! triangulations included); -1 when the box is void.
+    static double BBDiag (const TopoDS_Shape& theShape, Bnd_Box& theBox);
+    static double BBDiag (const TopoDS_Shape& theShape);
+
+    //! pi / 9 (20 degrees).
+    static double DefaultAngularDeflection() { return 0.3490658503988659; }
+
+public:
+    //! Callers that want progress and cancellation assign their own status.
+    Base_ProgressStatus myProgressStatus;
+
+private:
+    TopoDS_Shape         myShape;
+    double               myChordalDeflection;
+    bool                 myIsRelative;
+    double               myAngularDeflection;
+    double               myMinSize;
+    TriangulatorFunction myTriangulator;
+    bool                 myClean;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
