@@ -2,7 +2,7 @@
 
 #include <ModelData_ImplTool.hxx>
 #include <ModelData_PMISavedViewImpl.hxx>
-#include <ModelData_PMISnapshotImpl.hxx>
+#include <ModelData_PMIIteratorTool.hxx>
 #include <ModelData_TypeIds.hxx>
 
 #include <algorithm>
@@ -61,33 +61,29 @@ internal::ModelData_PMISavedViewImpl* PMISavedView_Writable (ModelData_PMISavedV
     return PMISavedView_Impl (theView);
 }
 
-internal::ModelData_PMISnapshotImpl* PMISavedView_Snapshot (const internal::Base_Handle& theHandle)
-{
-    return static_cast<internal::ModelData_PMISnapshotImpl*> (theHandle.get());
-}
 
 } // namespace
 
 ModelData_PMISavedView::GraphicalElementIterator::GraphicalElementIterator (const ModelData_PMISavedView& theView)
 {
     if (!theView.IsNull()) {
-        myImpl.Reset (new internal::ModelData_PMISnapshotImpl (PMISavedView_Impl (theView)->myElements));
+        internal::ModelData_PMIIteratorTool::Start (myImpl, PMISavedView_Impl (theView)->myElements);
     }
 }
 
 bool ModelData_PMISavedView::GraphicalElementIterator::HasNext() const
 {
-    return !myImpl.IsNull() && PMISavedView_Snapshot (myImpl)->HasNext();
+    return internal::ModelData_PMIIteratorTool::HasNext (myImpl);
 }
 
 ModelData_PMIGraphicalElement& ModelData_PMISavedView::GraphicalElementIterator::Next()
 {
-    return static_cast<ModelData_PMIGraphicalElement&> (PMISavedView_Snapshot (myImpl)->Next());
+    return internal::ModelData_PMIIteratorTool::Next<ModelData_PMIGraphicalElement> (myImpl);
 }
 
 const ModelData_PMIGraphicalElement& ModelData_PMISavedView::GraphicalElementIterator::Next() const
 {
-    return static_cast<const ModelData_PMIGraphicalElement&> (PMISavedView_Snapshot (myImpl)->Next());
+    return internal::ModelData_PMIIteratorTool::Next<ModelData_PMIGraphicalElement> (myImpl);
 }
 
 ModelData_PMISavedView::ModelData_PMISavedView (ModelData_BaseObject::initialized)

@@ -2,7 +2,7 @@
 
 #include <ModelData_ImplTool.hxx>
 #include <ModelData_PMISemanticElementImpl.hxx>
-#include <ModelData_PMISnapshotImpl.hxx>
+#include <ModelData_PMIIteratorTool.hxx>
 #include <ModelData_TypeIds.hxx>
 
 namespace velto {
@@ -49,33 +49,29 @@ internal::ModelData_PMISemanticElementImpl* PMISemanticElement_Impl (const Model
     return internal::ModelData_ImplTool::ImplOf<internal::ModelData_PMISemanticElementImpl> (theElement);
 }
 
-internal::ModelData_PMISnapshotImpl* PMISemanticElement_Snapshot (const internal::Base_Handle& theHandle)
-{
-    return static_cast<internal::ModelData_PMISnapshotImpl*> (theHandle.get());
-}
 
 } // namespace
 
 ModelData_PMISemanticElement::ComponentIterator::ComponentIterator (const ModelData_PMISemanticElement& theElement)
 {
     if (!theElement.IsNull()) {
-        myImpl.Reset (new internal::ModelData_PMISnapshotImpl (PMISemanticElement_Impl (theElement)->Components()));
+        internal::ModelData_PMIIteratorTool::Start (myImpl, PMISemanticElement_Impl (theElement)->Components());
     }
 }
 
 bool ModelData_PMISemanticElement::ComponentIterator::HasNext() const
 {
-    return !myImpl.IsNull() && PMISemanticElement_Snapshot (myImpl)->HasNext();
+    return internal::ModelData_PMIIteratorTool::HasNext (myImpl);
 }
 
 ModelData_PMISemanticElementComponent& ModelData_PMISemanticElement::ComponentIterator::Next()
 {
-    return static_cast<ModelData_PMISemanticElementComponent&> (PMISemanticElement_Snapshot (myImpl)->Next());
+    return internal::ModelData_PMIIteratorTool::Next<ModelData_PMISemanticElementComponent> (myImpl);
 }
 
 const ModelData_PMISemanticElementComponent& ModelData_PMISemanticElement::ComponentIterator::Next() const
 {
-    return static_cast<const ModelData_PMISemanticElementComponent&> (PMISemanticElement_Snapshot (myImpl)->Next());
+    return internal::ModelData_PMIIteratorTool::Next<ModelData_PMISemanticElementComponent> (myImpl);
 }
 
 ModelData_PMISemanticElement::ModelData_PMISemanticElement (ModelData_BaseObject::initialized)

@@ -2,7 +2,7 @@
 
 #include <ModelData_ImplTool.hxx>
 #include <ModelData_PMISemanticElementComponentImpl.hxx>
-#include <ModelData_PMISnapshotImpl.hxx>
+#include <ModelData_PMIIteratorTool.hxx>
 
 #include <Standard_NullObject.hxx>
 
@@ -33,10 +33,6 @@ internal::ModelData_PMISemanticElementComponentImpl* PMIComponent_Impl (
     return internal::ModelData_ImplTool::ImplOf<internal::ModelData_PMISemanticElementComponentImpl> (theComponent);
 }
 
-internal::ModelData_PMISnapshotImpl* PMIComponent_Snapshot (const internal::Base_Handle& theHandle)
-{
-    return static_cast<internal::ModelData_PMISnapshotImpl*> (theHandle.get());
-}
 
 } // namespace
 
@@ -44,23 +40,23 @@ ModelData_PMISemanticElementComponent::AttributeIterator::AttributeIterator (
     const ModelData_PMISemanticElementComponent& theComponent)
 {
     if (!theComponent.IsNull()) {
-        myImpl.Reset (new internal::ModelData_PMISnapshotImpl (PMIComponent_Impl (theComponent)->Attributes()));
+        internal::ModelData_PMIIteratorTool::Start (myImpl, PMIComponent_Impl (theComponent)->Attributes());
     }
 }
 
 bool ModelData_PMISemanticElementComponent::AttributeIterator::HasNext() const
 {
-    return !myImpl.IsNull() && PMIComponent_Snapshot (myImpl)->HasNext();
+    return internal::ModelData_PMIIteratorTool::HasNext (myImpl);
 }
 
 ModelData_PMISemanticAttribute& ModelData_PMISemanticElementComponent::AttributeIterator::Next()
 {
-    return static_cast<ModelData_PMISemanticAttribute&> (PMIComponent_Snapshot (myImpl)->Next());
+    return internal::ModelData_PMIIteratorTool::Next<ModelData_PMISemanticAttribute> (myImpl);
 }
 
 const ModelData_PMISemanticAttribute& ModelData_PMISemanticElementComponent::AttributeIterator::Next() const
 {
-    return static_cast<const ModelData_PMISemanticAttribute&> (PMIComponent_Snapshot (myImpl)->Next());
+    return internal::ModelData_PMIIteratorTool::Next<ModelData_PMISemanticAttribute> (myImpl);
 }
 
 ModelData_PMISemanticElementComponent::ModelData_PMISemanticElementComponent (

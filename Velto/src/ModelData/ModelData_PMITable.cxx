@@ -2,7 +2,7 @@
 
 #include <ModelData_FeedingScope.hxx>
 #include <ModelData_ImplTool.hxx>
-#include <ModelData_PMISnapshotImpl.hxx>
+#include <ModelData_PMIIteratorTool.hxx>
 #include <ModelData_PMITableImpl.hxx>
 #include <ModelData_TypeIds.hxx>
 
@@ -130,11 +130,6 @@ internal::ModelData_PMITableImpl* PMITable_Writable (ModelData_PMITable& theTabl
     return PMITable_Impl (theTable);
 }
 
-internal::ModelData_PMISnapshotImpl* PMITable_Snapshot (const internal::Base_Handle& theHandle)
-{
-    return static_cast<internal::ModelData_PMISnapshotImpl*> (theHandle.get());
-}
-
 //! Feeds the table, then snapshots the container that theGet selects.
 template <typename Getter>
 void PMITable_Start (internal::Base_Handle& theHandle, const ModelData_PMITable& theTable, Getter theGet)
@@ -144,7 +139,7 @@ void PMITable_Start (internal::Base_Handle& theHandle, const ModelData_PMITable&
     }
     internal::ModelData_PMITableImpl* anImpl = PMITable_Impl (theTable);
     anImpl->FlushProviders();
-    theHandle.Reset (new internal::ModelData_PMISnapshotImpl (theGet (*anImpl)));
+    internal::ModelData_PMIIteratorTool::Start (theHandle, theGet (*anImpl));
 }
 
 } // namespace
@@ -156,17 +151,17 @@ ModelData_PMITable::PMIDataIterator::PMIDataIterator (const ModelData_PMITable& 
 
 bool ModelData_PMITable::PMIDataIterator::HasNext() const
 {
-    return !myImpl.IsNull() && PMITable_Snapshot (myImpl)->HasNext();
+    return internal::ModelData_PMIIteratorTool::HasNext (myImpl);
 }
 
 ModelData_PMIData& ModelData_PMITable::PMIDataIterator::Next()
 {
-    return static_cast<ModelData_PMIData&> (PMITable_Snapshot (myImpl)->Next());
+    return internal::ModelData_PMIIteratorTool::Next<ModelData_PMIData> (myImpl);
 }
 
 const ModelData_PMIData& ModelData_PMITable::PMIDataIterator::Next() const
 {
-    return static_cast<const ModelData_PMIData&> (PMITable_Snapshot (myImpl)->Next());
+    return internal::ModelData_PMIIteratorTool::Next<ModelData_PMIData> (myImpl);
 }
 
 ModelData_PMITable::SavedViewIterator::SavedViewIterator (const ModelData_PMITable& theTable)
@@ -176,17 +171,17 @@ ModelData_PMITable::SavedViewIterator::SavedViewIterator (const ModelData_PMITab
 
 bool ModelData_PMITable::SavedViewIterator::HasNext() const
 {
-    return !myImpl.IsNull() && PMITable_Snapshot (myImpl)->HasNext();
+    return internal::ModelData_PMIIteratorTool::HasNext (myImpl);
 }
 
 ModelData_PMISavedView& ModelData_PMITable::SavedViewIterator::Next()
 {
-    return static_cast<ModelData_PMISavedView&> (PMITable_Snapshot (myImpl)->Next());
+    return internal::ModelData_PMIIteratorTool::Next<ModelData_PMISavedView> (myImpl);
 }
 
 const ModelData_PMISavedView& ModelData_PMITable::SavedViewIterator::Next() const
 {
-    return static_cast<const ModelData_PMISavedView&> (PMITable_Snapshot (myImpl)->Next());
+    return internal::ModelData_PMIIteratorTool::Next<ModelData_PMISavedView> (myImpl);
 }
 
 ModelData_PMITable::PlaneIterator::PlaneIterator (const ModelData_PMITable& theTable)
@@ -196,17 +191,17 @@ ModelData_PMITable::PlaneIterator::PlaneIterator (const ModelData_PMITable& theT
 
 bool ModelData_PMITable::PlaneIterator::HasNext() const
 {
-    return !myImpl.IsNull() && PMITable_Snapshot (myImpl)->HasNext();
+    return internal::ModelData_PMIIteratorTool::HasNext (myImpl);
 }
 
 ModelData_PMIPlane& ModelData_PMITable::PlaneIterator::Next()
 {
-    return static_cast<ModelData_PMIPlane&> (PMITable_Snapshot (myImpl)->Next());
+    return internal::ModelData_PMIIteratorTool::Next<ModelData_PMIPlane> (myImpl);
 }
 
 const ModelData_PMIPlane& ModelData_PMITable::PlaneIterator::Next() const
 {
-    return static_cast<const ModelData_PMIPlane&> (PMITable_Snapshot (myImpl)->Next());
+    return internal::ModelData_PMIIteratorTool::Next<ModelData_PMIPlane> (myImpl);
 }
 
 ModelData_PMITable::ModelData_PMITable (ModelData_BaseObject::initialized)
