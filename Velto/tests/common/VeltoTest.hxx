@@ -28,12 +28,16 @@ inline std::string DataPath (const std::string& theRelative)
     return DataDir() + "/" + theRelative;
 }
 
-//! A writable folder for this test run (created on demand by the caller's
-//! file operations; CTest points it into the build tree).
+//! A writable folder of the running test alone: CTest runs tests as parallel
+//! processes, so a folder shared by two tests would be cleared under the
+//! other's feet. The folder is created; its content is left to the test.
 inline std::string TempDir()
 {
     const char* aDir = std::getenv ("VELTO_TEST_TMPDIR");
     std::string aPath = (aDir && *aDir) ? aDir : "/tmp/velto-tests";
+    if (const ::testing::TestInfo* anInfo = ::testing::UnitTest::GetInstance()->current_test_info()) {
+        aPath += std::string ("/") + anInfo->test_suite_name() + "." + anInfo->name();
+    }
     std::string aCmd = "mkdir -p '" + aPath + "'";
     if (std::system (aCmd.c_str()) != 0) {
         return "/tmp";
