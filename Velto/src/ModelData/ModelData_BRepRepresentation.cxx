@@ -6,6 +6,8 @@
 #include <ModelData_ImplTool.hxx>
 #include <ModelData_Layer.hxx>
 #include <ModelData_LayerImpl.hxx>
+#include <ModelData_PMIData.hxx>
+#include <ModelData_PMIDataImpl.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_Shape.hxx>
 #include <ModelData_ShapeFactory.hxx>
@@ -31,6 +33,17 @@ public:
     const SubshapeList* myList;
     size_t              myIndex;
     size_t              myEnd;
+};
+
+//! The PMI data of one subshape record; the end is read on every step.
+class ModelData_BRepRepresentation_PMIDataIteratorImpl : public Base_HandledObject
+{
+public:
+    explicit ModelData_BRepRepresentation_PMIDataIteratorImpl (const ModelData_PMIDataImplList* theList)
+        : myList (theList), myIndex (0) {}
+
+    const ModelData_PMIDataImplList* myList;
+    size_t                           myIndex;
 };
 
 //! The layers of one subshape record; the end is read on every step.
@@ -158,6 +171,20 @@ bool ModelData_BRepRepresentation::SetPropertyTable (const ModelData_Shape& theS
 bool ModelData_BRepRepresentation::SetPropertyTable (const TopoDS_Shape& theShape, const ModelData_PropertyTable& theTable)
 {
     return SetPropertyTable (ModelData_BRepRep_Wrap (theShape), theTable);
+}
+
+bool ModelData_BRepRepresentation::AddPMIData (const ModelData_Shape& theShape, const ModelData_PMIData& theData)
+{
+    if (!ModelData_BRepRep_Created (*this)->Set (theShape, theData)) {
+        return false;
+    }
+    internal::ModelData_ImplTool::ImplOf<internal::ModelData_PMIDataImpl> (theData)->AddAssociatedShape (theShape);
+    return true;
+}
+
+bool ModelData_BRepRepresentation::AddPMIData (const TopoDS_Shape& theShape, const ModelData_PMIData& theData)
+{
+    return AddPMIData (ModelData_BRepRep_Wrap (theShape), theData);
 }
 
 bool ModelData_BRepRepresentation::AddToLayer (const ModelData_Shape& theShape, const ModelData_Layer& theLayer)
@@ -312,6 +339,28 @@ ModelData_Layer ModelData_BRepRepresentation::LayerIterator::Next()
         throw std::out_of_range ("ModelData_BRepRepresentation::LayerIterator: no more layers");
     }
     return ModelData_Layer ((*anImpl->myList)[anImpl->myIndex++]);
+}
+
+ModelData_BRepRepresentation::PMIDataIterator::PMIDataIterator (const ModelData_Shape& theShape,
+                                                                const ModelData_BRepRepresentation& theRep)
+{
+    const ModelData_BRepRep_Impl::Subshape* aRecord = theRep.IsNull() ? nullptr : theRep.Impl()->FindRecord (theShape);
+    myImpl.Reset (new internal::ModelData_BRepRepresentation_PMIDataIteratorImpl (aRecord ? aRecord->PMIData() : nullptr));
+}
+
+bool ModelData_BRepRepresentation::PMIDataIterator::HasNext() const
+{
+    const auto* anImpl = static_cast<const internal::ModelData_BRepRepresentation_PMIDataIteratorImpl*> (myImpl.get());
+    return anImpl->myList && anImpl->myIndex < anImpl->myList->size();
+}
+
+ModelData_PMIData ModelData_BRepRepresentation::PMIDataIterator::Next()
+{
+    auto* anImpl = static_cast<internal::ModelData_BRepRepresentation_PMIDataIteratorImpl*> (myImpl.get());
+    if (!anImpl->myList || anImpl->myIndex >= anImpl->myList->size()) {
+        throw std::out_of_range ("ModelData_BRepRepresentation::PMIDataIterator: no more PMI data");
+    }
+    return ModelData_PMIData ((*anImpl->myList)[anImpl->myIndex++]);
 }
 
 } // namespace velto

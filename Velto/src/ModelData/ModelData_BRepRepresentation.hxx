@@ -12,6 +12,7 @@ namespace velto {
 class ModelData_Appearance;
 class ModelData_BodyList;
 class ModelData_Layer;
+class ModelData_PMIData;
 class ModelData_PropertyTable;
 class ModelData_Shape;
 
@@ -69,6 +70,19 @@ public:
         internal::Base_Handle myImpl;
     };
 
+    //! The PMI data attached to one subshape in the order of attachment.
+    class VELTO_EXPORT PMIDataIterator
+    {
+    public:
+        PMIDataIterator (const ModelData_Shape& theShape, const ModelData_BRepRepresentation& theRep);
+
+        bool HasNext() const;
+        ModelData_PMIData Next();
+
+    private:
+        internal::Base_Handle myImpl;
+    };
+
 public:
     //! A null handle.
     ModelData_BRepRepresentation() {}
@@ -107,6 +121,8 @@ public:
     bool SetAppearance (const TopoDS_Shape& theShape, const ModelData_Appearance& theAppearance);
     bool SetPropertyTable (const ModelData_Shape& theShape, const ModelData_PropertyTable& theTable);
     bool SetPropertyTable (const TopoDS_Shape& theShape, const ModelData_PropertyTable& theTable);
+    bool AddPMIData (const ModelData_Shape& theShape, const ModelData_PMIData& theData);
+    bool AddPMIData (const TopoDS_Shape& theShape, const ModelData_PMIData& theData);
     bool AddToLayer (const ModelData_Shape& theShape, const ModelData_Layer& theLayer);
     bool AddToLayer (const TopoDS_Shape& theShape, const ModelData_Layer& theLayer);
 

@@ -9,6 +9,8 @@
 #include <ModelData_ImplTool.hxx>
 #include <ModelData_Layer.hxx>
 #include <ModelData_LayerImpl.hxx>
+#include <ModelData_PMIData.hxx>
+#include <ModelData_PMIDataImpl.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_PropertyTableDatum.hxx>
 #include <ModelData_ShapeFactory.hxx>
@@ -27,7 +29,7 @@ namespace internal {
 
 void ModelData_BRepRepresentationImpl::Provider::Feed (ModelData_BRepRepresentation& theRep) const
 {
-    Base_ProgressStatus aStatus;
+    velto::Base_ProgressStatus aStatus;
     Feed (theRep, aStatus);
 }
 
@@ -52,6 +54,12 @@ ModelData_PropertyTable ModelData_BRepRepresentationImpl::Subshape::PropertyTabl
 const ModelData_LayersDatum::LayerList* ModelData_BRepRepresentationImpl::Subshape::Layers() const
 {
     const auto* aDatum = myObject.Impl()->FindDatum<ModelData_LayersDatum>();
+    return aDatum ? &aDatum->Value() : nullptr;
+}
+
+const ModelData_PMIDataImplList* ModelData_BRepRepresentationImpl::Subshape::PMIData() const
+{
+    const auto* aDatum = myObject.Impl()->FindDatum<ModelData_PMIDataDatum>();
     return aDatum ? &aDatum->Value() : nullptr;
 }
 
@@ -120,6 +128,22 @@ void ModelData_BRepRepresentationImpl::Subshape::Set (const ModelData_Layer& the
     }
 }
 
+void ModelData_BRepRepresentationImpl::Subshape::Set (const ModelData_PMIData& theData)
+{
+    ModelData_BaseObjectImpl* anImpl = myObject.Impl();
+    ModelData_PMIDataImpl* aData     = ModelData_ImplTool::ImplOf<ModelData_PMIDataImpl> (theData);
+    if (auto* aDatum = anImpl->FindDatum<ModelData_PMIDataDatum>()) {
+        auto& aList = aDatum->Value();
+        if (std::find (aList.begin(), aList.end(), aData) == aList.end()) {
+            aList.push_back (aData);
+        }
+    } else {
+        ModelData_PMIDataImplList aList;
+        aList.push_back (aData);
+        anImpl->AddAttribute (new ModelData_PMIDataDatum (aList));
+    }
+}
+
 size_t ModelData_BRepRepresentationImpl::SubshapeKeyHash::operator() (const ModelData_Shape& theShape) const
 {
     return TShapeMapHash() (static_cast<const TopoDS_Shape&> (theShape));
@@ -183,7 +207,7 @@ void ModelData_BRepRepresentationImpl::TruncateBodies (size_t theCount)
     myBodies = aKept;
 }
 
-void ModelData_BRepRepresentationImpl::RunProviders (Base_ProgressStatus* theStatus)
+void ModelData_BRepRepresentationImpl::RunProviders (velto::Base_ProgressStatus* theStatus)
 {
     ModelData_BRepRepresentation aHandle (this);
     ModelData_FeedingScope       aScope (this);
@@ -226,7 +250,7 @@ const ModelData_BodyList& ModelData_BRepRepresentationImpl::Get()
     return myBodies;
 }
 
-void ModelData_BRepRepresentationImpl::FlushProviders (Base_ProgressStatus& theStatus)
+void ModelData_BRepRepresentationImpl::FlushProviders (velto::Base_ProgressStatus& theStatus)
 {
     if (HasProviders() && !ModelData_FeedingScope::IsFeeding (this)) {
         tbb::mutex::scoped_lock aLock (myLock);
@@ -366,6 +390,8 @@ template VELTO_EXPORT bool ModelData_BRepRepresentationImpl::Set<ModelData_Prope
                                                                                           const ModelData_PropertyTable&);
 template VELTO_EXPORT bool ModelData_BRepRepresentationImpl::Set<ModelData_Layer> (const ModelData_Shape&,
                                                                                   const ModelData_Layer&);
+template VELTO_EXPORT bool ModelData_BRepRepresentationImpl::Set<ModelData_PMIData> (const ModelData_Shape&,
+                                                                                    const ModelData_PMIData&);
 
 void ModelData_BRepRepresentationImpl::RemoveAppearance (const ModelData_Shape& theShape)
 {

@@ -5,6 +5,7 @@
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_LayersDatum.hxx>
+#include <ModelData_PMIDataDatum.hxx>
 #include <ModelData_RepresentationImpl.hxx>
 #include <ModelData_Shape.hxx>
 
@@ -23,6 +24,7 @@ namespace velto {
 class Base_ProgressStatus;
 class ModelData_Appearance;
 class ModelData_Layer;
+class ModelData_PMIData;
 class ModelData_PropertyTable;
 
 namespace internal {
@@ -45,7 +47,7 @@ public:
     {
     public:
         void Feed (ModelData_BRepRepresentation& theRep) const override;
-        virtual void Feed (ModelData_BRepRepresentation& theRep, Base_ProgressStatus& theStatus) const = 0;
+        virtual void Feed (ModelData_BRepRepresentation& theRep, velto::Base_ProgressStatus& theStatus) const = 0;
     };
 
     typedef std::shared_ptr<ModelData_BRepRepresentation::Provider>                 ProviderPtr;
@@ -66,6 +68,9 @@ public:
         //! The record's layers, or null when it has none.
         const ModelData_LayersDatum::LayerList* Layers() const;
 
+        //! The record's PMI data, or null when it has none.
+        const ModelData_PMIDataImplList* PMIData() const;
+
         void RemoveAppearance();
         bool RemoveFromLayer (ModelData_LayerImpl* theLayer);
 
@@ -73,6 +78,7 @@ public:
         void Set (const ModelData_Appearance& theAppearance);
         void Set (const ModelData_PropertyTable& theTable);
         void Set (const ModelData_Layer& theLayer);
+        void Set (const ModelData_PMIData& theData);
 
     private:
         ModelData_BaseObject myObject;
@@ -105,7 +111,7 @@ public:
     ModelData_BaseObject Construct() override;
 
     void Accept (ModelData_Part::RepresentationVisitor& theVisitor) override;
-    void FlushProviders (Base_ProgressStatus& theStatus) override;
+    void FlushProviders (velto::Base_ProgressStatus& theStatus) override;
     bool HasProviders() const override;
     void Load() override { Get(); }
 
@@ -139,7 +145,7 @@ public:
 
 private:
     //! Runs the pending providers; the caller holds the lock.
-    void RunProviders (Base_ProgressStatus* theStatus);
+    void RunProviders (velto::Base_ProgressStatus* theStatus);
 
     //! Gives the bodies list its first theCount bodies back.
     void TruncateBodies (size_t theCount);

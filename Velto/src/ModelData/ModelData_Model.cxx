@@ -190,7 +190,7 @@ void ModelData_Model::AddLayer (const ModelData_Layer& theLayer)
     Impl()->AddLayer (theLayer);
 }
 
-void ModelData_Model::Merge (const ModelData_Model& theOther, const Base_ProgressStatus& theProgress)
+void ModelData_Model::Merge (const ModelData_Model& theOther, const velto::Base_ProgressStatus& theProgress)
 {
     // Taken first: merging a document into itself appends each root once.
     const internal::ModelData_ModelImpl::RootList aRoots = theOther.Impl()->Roots();
@@ -224,7 +224,7 @@ void ModelData_Model::Accept (LayerVisitor& theVisitor) const
     }
 }
 
-bool ModelData_Model::Open (const Base_UTF16String& thePath, bool theAppend, const Base_ProgressStatus& theProgress)
+bool ModelData_Model::Open (const Base_UTF16String& thePath, bool theAppend, const velto::Base_ProgressStatus& theProgress)
 {
     Standard_CLocaleSentry aLocale;
     VELTO_LOG_TRACE ("Starting reading model");
@@ -269,7 +269,7 @@ bool ModelData_Model::Open (const Base_UTF16String& thePath, bool theAppend, con
 
 bool ModelData_Model::Save (const Base_UTF16String& thePath,
                             const ModelData_WriterParameters& theParameters,
-                            const Base_ProgressStatus& theProgress) const
+                            const velto::Base_ProgressStatus& theProgress) const
 {
     Standard_CLocaleSentry aLocale;
     return internal::ModelData_NativeIO::Write (*this, thePath, &theParameters, -1, theProgress);
@@ -277,7 +277,7 @@ bool ModelData_Model::Save (const Base_UTF16String& thePath,
 
 bool ModelData_Model::Save (const Base_UTF16String& thePath,
                             FileFormatType theFormat,
-                            const Base_ProgressStatus& theProgress) const
+                            const velto::Base_ProgressStatus& theProgress) const
 {
     Standard_CLocaleSentry aLocale;
     return internal::ModelData_NativeIO::Write (*this, thePath, nullptr, theFormat, theProgress);

@@ -146,7 +146,7 @@ public:
 
     //! Appends the roots of the other document (not its layers or name).
     void Merge (const ModelData_Model& theOther,
-                const Base_ProgressStatus& theProgress = Base_ProgressStatus());
+                const velto::Base_ProgressStatus& theProgress = velto::Base_ProgressStatus());
 
     //! Makes this handle refer to a new empty document with the same name;
     //! other handles keep the old document.
@@ -161,18 +161,18 @@ public:
     //! roots and layers are added only when it was read completely.
     bool Open (const Base_UTF16String& thePath,
                bool theAppend = false,
-               const Base_ProgressStatus& theProgress = Base_ProgressStatus());
+               const velto::Base_ProgressStatus& theProgress = velto::Base_ProgressStatus());
 
     //! Writes the document in the native format the parameters choose.
     //! False when the format is unknown, the file cannot be written or
     //! closed, or the status was cancelled.
     bool Save (const Base_UTF16String& thePath,
                const ModelData_WriterParameters& theParameters,
-               const Base_ProgressStatus& theProgress = Base_ProgressStatus()) const;
+               const velto::Base_ProgressStatus& theProgress = velto::Base_ProgressStatus()) const;
 
     bool Save (const Base_UTF16String& thePath,
                FileFormatType theFormat = XML,
-               const Base_ProgressStatus& theProgress = Base_ProgressStatus()) const;
+               const velto::Base_ProgressStatus& theProgress = velto::Base_ProgressStatus()) const;
 
 private:
     internal::Base_Handle myImpl;

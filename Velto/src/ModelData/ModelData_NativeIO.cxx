@@ -10,7 +10,7 @@ namespace internal {
 
 bool ModelData_NativeIO::Read (const Base_UTF16String& thePath,
                                ModelData_Model&,
-                               const Base_ProgressStatus&)
+                               const velto::Base_ProgressStatus&)
 {
     VELTO_LOG_ERROR ("Cannot read " << thePath << ": the native file formats are not available");
     return false;
@@ -20,7 +20,7 @@ bool ModelData_NativeIO::Write (const ModelData_Model&,
                                 const Base_UTF16String& thePath,
                                 const ModelData_WriterParameters*,
                                 int,
-                                const Base_ProgressStatus&)
+                                const velto::Base_ProgressStatus&)
 {
     VELTO_LOG_ERROR ("Cannot write " << thePath << ": the native file formats are not available");
     return false;

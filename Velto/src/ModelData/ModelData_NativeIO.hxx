@@ -29,13 +29,13 @@ class VELTO_EXPORT ModelData_NativeIO
 public:
     static bool Read (const Base_UTF16String& thePath,
                       ModelData_Model& theModel,
-                      const Base_ProgressStatus& theProgress);
+                      const velto::Base_ProgressStatus& theProgress);
 
     static bool Write (const ModelData_Model& theModel,
                        const Base_UTF16String& thePath,
                        const ModelData_WriterParameters* theParameters,
                        int theFormat,
-                       const Base_ProgressStatus& theProgress);
+                       const velto::Base_ProgressStatus& theProgress);
 };
 
 } // namespace internal

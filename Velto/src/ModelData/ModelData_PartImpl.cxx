@@ -148,9 +148,9 @@ namespace {
 //! visits it, each step half of the representation's share.
 void ModelData_PartImpl_FlushAndVisit (const ModelData_Representation& theRep,
                                        ModelData_Part::RepresentationVisitor& theVisitor,
-                                       const Base_ProgressStatus* theStatus)
+                                       const velto::Base_ProgressStatus* theStatus)
 {
-    Base_ProgressStatus aStatus = theStatus ? *theStatus : Base_ProgressStatus();
+    velto::Base_ProgressStatus aStatus = theStatus ? *theStatus : velto::Base_ProgressStatus();
     Base_ProgressScope  aScope (aStatus, -1.f);
     if (theStatus) {
         Base_ProgressScope aFlushScope (aScope, 50.f);
@@ -164,7 +164,7 @@ void ModelData_PartImpl_FlushAndVisit (const ModelData_Representation& theRep,
 
 void ModelData_PartImpl::Accept (ModelData_Part::RepresentationVisitor& theVisitor,
                                  int theMask,
-                                 const Base_ProgressStatus* theStatus) const
+                                 const velto::Base_ProgressStatus* theStatus) const
 {
     size_t aCount = 0;
     for (const ModelData_Representation& aRep : myRepresentations) {
@@ -186,7 +186,7 @@ void ModelData_PartImpl::Accept (ModelData_Part::RepresentationVisitor& theVisit
 
 void ModelData_PartImpl::Accept (ModelData_Part::RepresentationVisitor& theVisitor,
                                  const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
-                                 const Base_ProgressStatus* theStatus) const
+                                 const velto::Base_ProgressStatus* theStatus) const
 {
     if (!theSelector) {
         return;
@@ -201,7 +201,7 @@ void ModelData_PartImpl::Accept (ModelData_Part::RepresentationVisitor& theVisit
             return;
         }
         if (theStatus) {
-            Base_ProgressStatus aStatus (*theStatus);
+            velto::Base_ProgressStatus aStatus (*theStatus);
             aRep.Impl()->FlushProviders (aStatus);
         }
         aRep.Accept (theVisitor);

@@ -58,12 +58,12 @@ public:
     //! providers run under it first.
     void Accept (ModelData_Part::RepresentationVisitor& theVisitor,
                  int theMask,
-                 const Base_ProgressStatus* theStatus) const;
+                 const velto::Base_ProgressStatus* theStatus) const;
 
     //! Visits what the selector picks (see Representation (selector)).
     void Accept (ModelData_Part::RepresentationVisitor& theVisitor,
                  const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
-                 const Base_ProgressStatus* theStatus) const;
+                 const velto::Base_ProgressStatus* theStatus) const;
 
 protected:
     ModelData_PartImpl (const ModelData_PartImpl& theOther);

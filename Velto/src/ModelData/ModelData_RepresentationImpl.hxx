@@ -18,7 +18,7 @@ public:
     virtual void Accept (ModelData_Part::RepresentationVisitor& theVisitor) = 0;
 
     //! Runs the pending providers, reporting progress to the status.
-    virtual void FlushProviders (Base_ProgressStatus& theStatus) = 0;
+    virtual void FlushProviders (velto::Base_ProgressStatus& theStatus) = 0;
 
     //! True while providers are pending (a snapshot; takes no lock).
     virtual bool HasProviders() const = 0;

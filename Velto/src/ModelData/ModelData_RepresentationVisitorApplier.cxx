@@ -55,7 +55,7 @@ public:
     virtual void Visit (size_t theIndex,
                         const ModelData_Applier_PartList& theParts,
                         const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
-                        const Base_ProgressStatus& theStatus) const = 0;
+                        const velto::Base_ProgressStatus& theStatus) const = 0;
 };
 
 class ModelData_Applier_SimplePartVisitor : public ModelData_Applier_PartVisitor
@@ -67,7 +67,7 @@ public:
     void Visit (size_t theIndex,
                 const ModelData_Applier_PartList& theParts,
                 const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
-                const Base_ProgressStatus& theStatus) const override
+                const velto::Base_ProgressStatus& theStatus) const override
     {
         theParts[theIndex].Impl()->Accept (myVisitor, theSelector, &theStatus);
     }
@@ -85,7 +85,7 @@ public:
     void Visit (size_t theIndex,
                 const ModelData_Applier_PartList& theParts,
                 const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
-                const Base_ProgressStatus& theStatus) const override
+                const velto::Base_ProgressStatus& theStatus) const override
     {
         if (myVisitor.ConsumeSkip()) {
             return;
@@ -100,7 +100,7 @@ private:
 void ModelData_Applier_DoConcurrentApply (const ModelData_Applier_PartVisitor& thePartVisitor,
                                           const ModelData_Applier_PartList& theParts,
                                           const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
-                                          const Base_ProgressStatus& theStatus)
+                                          const velto::Base_ProgressStatus& theStatus)
 {
     const size_t       aCount = theParts.size();
     Base_ProgressScope aScope (theStatus, -1.f);
@@ -130,7 +130,7 @@ void ModelData_Applier_Apply (const TRoot& theRoot,
                               ModelData_Part::RepresentationVisitor& theVisitor,
                               const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
                               bool theConcurrent,
-                              const Base_ProgressStatus& theStatus)
+                              const velto::Base_ProgressStatus& theStatus)
 {
     const ModelData_Applier_PartList aParts = ModelData_Applier_CollectParts (theRoot, theFilter);
     const size_t                     aCount = aParts.size();
@@ -158,7 +158,7 @@ void ModelData_Applier_ApplyInBackground (const TRoot& theRoot,
                                           const std::shared_ptr<ModelData_RepresentationSelector>& theSelector)
 {
     const ModelData_Applier_PartList aParts = ModelData_Applier_CollectParts (theRoot, theFilter);
-    const Base_ProgressStatus        aStatus; // the background reports to nobody
+    const velto::Base_ProgressStatus        aStatus; // the background reports to nobody
     ModelData_Applier_DoConcurrentApply (ModelData_Applier_PartVisitorWithAccessManager (theVisitor), aParts,
                                          theSelector, aStatus);
 }
@@ -170,7 +170,7 @@ void ModelData_RepresentationVisitorApplier::Apply (const ModelData_Model& theMo
                                                     ModelData_Part::RepresentationVisitor& theVisitor,
                                                     const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
                                                     bool theConcurrent,
-                                                    const Base_ProgressStatus& theStatus)
+                                                    const velto::Base_ProgressStatus& theStatus)
 {
     ModelData_Applier_Apply (theModel, theFilter, theVisitor, theSelector, theConcurrent, theStatus);
 }
@@ -180,7 +180,7 @@ void ModelData_RepresentationVisitorApplier::Apply (const ModelData_SceneGraphEl
                                                     ModelData_Part::RepresentationVisitor& theVisitor,
                                                     const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
                                                     bool theConcurrent,
-                                                    const Base_ProgressStatus& theStatus)
+                                                    const velto::Base_ProgressStatus& theStatus)
 {
     ModelData_Applier_Apply (theElement, theFilter, theVisitor, theSelector, theConcurrent, theStatus);
 }

@@ -30,14 +30,14 @@ public:
                        ModelData_Part::RepresentationVisitor& theVisitor,
                        const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
                        bool theConcurrent,
-                       const Base_ProgressStatus& theStatus);
+                       const velto::Base_ProgressStatus& theStatus);
 
     static void Apply (const ModelData_SceneGraphElement& theElement,
                        const ModelData_SceneGraphElementFilter& theFilter,
                        ModelData_Part::RepresentationVisitor& theVisitor,
                        const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
                        bool theConcurrent,
-                       const Base_ProgressStatus& theStatus);
+                       const velto::Base_ProgressStatus& theStatus);
 
     //! The background pass of a representation accessor: always parallel,
     //! reporting no progress.

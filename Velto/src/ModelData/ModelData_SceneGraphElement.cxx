@@ -3,6 +3,8 @@
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Layer.hxx>
 #include <ModelData_LayerImpl.hxx>
+#include <ModelData_PMITable.hxx>
+#include <ModelData_PMITableDatum.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_PropertyTableDatum.hxx>
 #include <ModelData_SceneGraphElementImpl.hxx>
@@ -49,6 +51,27 @@ void ModelData_SceneGraphElement::AddProperties (const ModelData_PropertyTable& 
         aDatum->Value().Add (theTable);
     } else if (!theTable.IsNull()) {
         Impl()->AddAttribute (new internal::ModelData_PropertyTableDatum (theTable));
+    }
+}
+
+ModelData_PMITable ModelData_SceneGraphElement::PMI() const
+{
+    if (IsNull()) {
+        return ModelData_PMITable();
+    }
+    const auto* aDatum = Impl()->FindDatum<internal::ModelData_PMITableDatum>();
+    return aDatum ? aDatum->Value() : ModelData_PMITable();
+}
+
+void ModelData_SceneGraphElement::AddPMI (const ModelData_PMITable& theTable)
+{
+    if (IsNull()) {
+        return;
+    }
+    if (auto* aDatum = Impl()->FindDatum<internal::ModelData_PMITableDatum>()) {
+        aDatum->Value().Add (theTable);
+    } else if (!theTable.IsNull()) {
+        Impl()->AddAttribute (new internal::ModelData_PMITableDatum (theTable));
     }
 }
 

@@ -8,6 +8,7 @@ namespace velto {
 
 class ModelData_Appearance;
 class ModelData_Layer;
+class ModelData_PMITable;
 class ModelData_PropertyTable;
 
 namespace internal {
@@ -53,6 +54,13 @@ public:
     //! Merges the table into the element's table, or attaches the given
     //! table itself when the element has none.
     void AddProperties (const ModelData_PropertyTable& theTable);
+
+    //! The PMI table (the object itself); null when none or for a null handle.
+    ModelData_PMITable PMI() const;
+
+    //! Merges the table into the element's PMI table, or attaches the given
+    //! table itself when the element has none.
+    void AddPMI (const ModelData_PMITable& theTable);
 
     //! Adds the element to the layer (nothing when either is null).
     void AddToLayer (const ModelData_Layer& theLayer) const;

@@ -281,3 +281,36 @@ TEST (ModelData_SubshapeLayerTest, StoredOrderFollowsTheHashDescending)
 }
 
 } // namespace ModelData_SubshapeLayerTest
+
+#include <ModelData_PMIData.hxx>
+#include <ModelData_PMIDataImpl.hxx>
+#include <ModelData_PMITable.hxx>
+
+namespace ModelData_SubshapeLayerTest {
+
+TEST (ModelData_SubshapeLayerTest, PMIDataOnSubshapesAndTablesOnElements)
+{
+    BoxRep aBox;
+    velto::ModelData_PMIData aData ((ModelData_BaseObject::initialized()));
+    EXPECT_TRUE (aBox.myRep.AddPMIData (aBox.myFaces[0], aData));
+    EXPECT_TRUE (aBox.myRep.AddPMIData (aBox.myFaces[0].Reversed(), aData));
+    EXPECT_FALSE (aBox.myRep.AddPMIData (TopoDS_Shape(), aData));
+
+    size_t aCount = 0;
+    for (ModelData_BRepRepresentation::PMIDataIterator anIt (ModelData_Shape (aBox.myFaces[0]), aBox.myRep); anIt.HasNext();) {
+        EXPECT_TRUE (anIt.Next() == aData);
+        ++aCount;
+    }
+    EXPECT_EQ (aCount, 1u); // listed once on the subshape
+    EXPECT_FALSE (ModelData_BRepRepresentation::PMIDataIterator (ModelData_Shape (aBox.myFaces[1]), aBox.myRep).HasNext());
+
+    ModelData_Part aPart ("p");
+    EXPECT_TRUE (aPart.PMI().IsNull());
+    velto::ModelData_PMITable aTable ((ModelData_BaseObject::initialized()));
+    aPart.AddPMI (aTable);
+    EXPECT_TRUE (aPart.PMI() == aTable);
+    aPart.AddPMI (velto::ModelData_PMITable());
+    EXPECT_TRUE (aPart.PMI() == aTable);
+}
+
+} // namespace ModelData_SubshapeLayerTest
