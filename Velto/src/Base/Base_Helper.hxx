@@ -110,6 +110,14 @@ public:
     static Base_UTF16String UnitSymbol (Base_AngleUnit theUnit);
     static Base_LengthUnit  UnitType (double theCoefficient);
 
+    // ---- initialisation ----
+
+    //! Creates the kit's and the kernel's process-wide constants, type
+    //! records, settings, logger and debugger once, in a fixed order and
+    //! under one lock, so that parallel work never races to create them.
+    //! Every library and every new model calls it first.
+    static void InitStatic();
+
     // ---- paths and files ----
     // "/" and "\\" both separate path components.
 
