@@ -1,6 +1,16 @@
 #include <Algo_Shape.hxx>
 
+#include <Base_ShapeHash.hxx>
+
+#include <BRep_Tool.hxx>
+#include <NCollection_IncAllocator.hxx>
+#include <NCollection_StdAllocator.hxx>
+#include <TopAbs.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+
+#include <unordered_set>
 
 namespace velto {
 namespace internal {
@@ -20,6 +30,37 @@ TopoDS_Shape Algo_Shape::TrySimplify (const TopoDS_Shape& theShape)
         return theShape;
     }
     return TrySimplify (aChild);
+}
+
+bool Algo_Shape::IsClosed (const TopoDS_Shape& theShape)
+{
+    typedef std::unordered_set<TopoDS_Shape, OrientedShapeMapHash, OrientedShapeMapEqual,
+                               NCollection_StdAllocator<TopoDS_Shape> > EdgeSet;
+    const opencascade::handle<NCollection_IncAllocator> anAllocator = new NCollection_IncAllocator (24600);
+    EdgeSet anOpen (0, OrientedShapeMapHash(), OrientedShapeMapEqual(), NCollection_StdAllocator<TopoDS_Shape> (anAllocator));
+    anOpen.max_load_factor (1.f);
+    if (theShape.IsNull()) {
+        return true;
+    }
+    // Each use waits for its partner of opposite orientation; a shell is
+    // closed when every use found one.
+    for (TopExp_Explorer anExp (theShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Shape& anEdge = anExp.Current();
+        if (BRep_Tool::Degenerated (TopoDS::Edge (anEdge))) {
+            continue;
+        }
+        if (!anOpen.insert (anEdge).second) {
+            return false; // used twice in one direction
+        }
+        TopoDS_Shape aReversed = anEdge;
+        aReversed.Orientation (TopAbs::Reverse (anEdge.Orientation()));
+        const auto aPartner = anOpen.find (aReversed);
+        if (aPartner != anOpen.end()) {
+            anOpen.erase (aPartner);
+            anOpen.erase (anEdge);
+        }
+    }
+    return anOpen.empty();
 }
 
 } // namespace internal

@@ -17,6 +17,12 @@ public:
     //! so that a body made of one solid is not wrapped in compounds. Any other
     //! shape (null, empty or with several children) is returned as it is.
     static TopoDS_Shape TrySimplify (const TopoDS_Shape& theShape);
+
+    //! True when every non-degenerated edge use is matched by exactly one
+    //! use of the same edge with the opposite orientation, and no edge is
+    //! used twice in one orientation (a closed shell or solid). A shape
+    //! without edges counts as closed.
+    static bool IsClosed (const TopoDS_Shape& theShape);
 };
 
 } // namespace internal
