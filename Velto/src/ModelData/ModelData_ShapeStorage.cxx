@@ -1,7 +1,14 @@
 #include <ModelData_ShapeStorage.hxx>
 
 #include <ModelData_BinShapeSet.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_Shape.hxx>
+
+#include <Base_NoAssignment.hxx>
 
 #include <Base_Logger.hxx>
 #include <Base_OCCHelper.hxx>
@@ -213,6 +220,60 @@ boost::shared_ptr<ModelData_DataStorage::Driver> ModelData_ShapeStorage::CreateD
 boost::shared_ptr<ModelData_ShapeStorage::ShapeDriver> ModelData_ShapeStorage::Driver() const
 {
     return boost::dynamic_pointer_cast<ShapeDriver> (BaseDriver());
+}
+
+//! Gives the B-rep bodies a representation holds to the storage's driver.
+class ModelData_ShapeStorage_ShapeAppender : public ModelData_Part::RepresentationVisitor, private Base_NoAssignment
+{
+public:
+    explicit ModelData_ShapeStorage_ShapeAppender (const boost::shared_ptr<ModelData_ShapeStorage::ShapeDriver>& theDriver)
+    : myDriver (theDriver), myIsAdded (false) {}
+
+    void operator() (const ModelData_BRepRepresentation& theRep) override
+    {
+        if (theRep.IsNull()) {
+            return;
+        }
+        const ModelData_BodyList& aBodies = theRep.Get();
+        for (size_t i = 0; myDriver && i < aBodies.Size(); ++i) {
+            myDriver->Add (static_cast<const TopoDS_Shape&> (aBodies.Element (i)));
+        }
+        myIsAdded = true;
+    }
+
+    void operator() (const ModelData_PolyRepresentation&) override
+    {
+        // A mesh made from a B-rep by a triangulation provider contributes
+        // that B-rep once polygonal representations carry such providers.
+    }
+
+    bool IsAdded() const { return myIsAdded; }
+
+private:
+    boost::shared_ptr<ModelData_ShapeStorage::ShapeDriver> myDriver;
+    bool myIsAdded;
+};
+
+bool ModelData_ShapeStorage::Add (const ModelData_Part& thePart)
+{
+    ModelData_ShapeStorage_ShapeAppender anAppender (Driver());
+    if (thePart.IsNull()) {
+        return false;
+    }
+    thePart.Accept (anAppender);
+    if (anAppender.IsAdded()) {
+        SetEmpty (false);
+    }
+    return true;
+}
+
+void ModelData_ShapeStorage::Add (const ModelData_BRepRepresentation& theRepresentation)
+{
+    ModelData_ShapeStorage_ShapeAppender anAppender (Driver());
+    anAppender (theRepresentation);
+    if (anAppender.IsAdded()) {
+        SetEmpty (false);
+    }
 }
 
 void ModelData_ShapeStorage::Add (const TopoDS_Shape& theShape)

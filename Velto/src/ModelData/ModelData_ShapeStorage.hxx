@@ -75,6 +75,15 @@ public:
     //! The shape driver, null without one.
     boost::shared_ptr<ShapeDriver> Driver() const;
 
+    //! Adds the B-rep bodies of every representation of the part; B-rep
+    //! triangulation providers of polygonal representations contribute the
+    //! B-rep they mesh. Clears the empty flag when a B-rep was visited.
+    bool Add (const ModelData_Part& thePart);
+
+    //! Adds the bodies of the representation (none for a null one); clears
+    //! the empty flag unless the representation is null.
+    void Add (const ModelData_BRepRepresentation& theRepresentation);
+
     //! Adds one kernel shape.
     void Add (const TopoDS_Shape& theShape);
 

@@ -1,5 +1,10 @@
 #include <ModelData_ShapeStorage.hxx>
 
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Part.hxx>
+
 #include <BRepGProp.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -158,6 +163,30 @@ TEST (ModelData_ShapeStorageTest, CodecPayloadsDecodeInParallel)
         aThread.join();
     }
     EXPECT_EQ (aGood, 20);
+}
+
+TEST (ModelData_ShapeStorageTest, RepresentationsAndParts)
+{
+    // A null representation adds nothing and keeps the storage empty; an
+    // empty one still counts as visited.
+    ModelData_ShapeStorage aNull (ModelData_DataStorage::Codec, ModelData_DataStorage::Raw);
+    aNull.Add (velto::ModelData_BRepRepresentation());
+    EXPECT_TRUE (aNull.IsEmpty());
+    ModelData_ShapeStorage anEmpty (ModelData_DataStorage::Codec, ModelData_DataStorage::Raw);
+    anEmpty.Add (velto::ModelData_BRepRepresentation (velto::ModelData_BaseObject::initialized()));
+    EXPECT_FALSE (anEmpty.IsEmpty());
+
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    const velto::ModelData_BRepRepresentation aBRep (aBox);
+    const velto::ModelData_Part aPart (aBRep, velto::Base_UTF16String ("part"));
+    ModelData_ShapeStorage aStorage (ModelData_DataStorage::Codec, ModelData_DataStorage::Raw);
+    EXPECT_TRUE (aStorage.Add (aPart));
+    EXPECT_FALSE (aStorage.IsEmpty());
+    const velto::ModelData_BodyList& aBodies = aBRep.Get();
+    ASSERT_EQ (aBodies.Size(), 1u);
+    const RefType aRef = aStorage.Ref (aBodies.Element (0));
+    EXPECT_GT (aRef.myShape, 0);
+    EXPECT_TRUE (aStorage.Shape (aRef).IsSame (static_cast<const TopoDS_Shape&> (aBodies.Element (0))));
 }
 
 } // namespace ModelData_ShapeStorageTestTools
