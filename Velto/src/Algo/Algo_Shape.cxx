@@ -8,6 +8,11 @@
 #include <TopAbs.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <BRep_Tool.hxx>
+#include <Poly_Polygon3D.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <unordered_set>
@@ -61,6 +66,25 @@ bool Algo_Shape::IsClosed (const TopoDS_Shape& theShape)
         }
     }
     return anOpen.empty();
+}
+
+bool Algo_Shape::ContainsTriangulation (const TopoDS_Shape& theShape, unsigned int theLimit)
+{
+    unsigned int aCount = 0;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More() && aCount < theLimit; anExp.Next(), ++aCount) {
+        TopLoc_Location aLoc;
+        if (!BRep_Tool::Triangulation (TopoDS::Face (anExp.Current()), aLoc).IsNull()) {
+            return true;
+        }
+    }
+    aCount = 0;
+    for (TopExp_Explorer anExp (theShape, TopAbs_EDGE, TopAbs_FACE); anExp.More() && aCount < theLimit; anExp.Next(), ++aCount) {
+        TopLoc_Location aLoc;
+        if (!BRep_Tool::Polygon3D (TopoDS::Edge (anExp.Current()), aLoc).IsNull()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace internal

@@ -18,6 +18,11 @@ public:
     //! shape (null, empty or with several children) is returned as it is.
     static TopoDS_Shape TrySimplify (const TopoDS_Shape& theShape);
 
+    //! Whether the shape already carries mesh data: one of its first theLimit
+    //! faces has a triangulation, or one of its first theLimit free edges a 3D
+    //! polygon.
+    static bool ContainsTriangulation (const TopoDS_Shape& theShape, unsigned int theLimit);
+
     //! True when every non-degenerated edge use is matched by exactly one
     //! use of the same edge with the opposite orientation, and no edge is
     //! used twice in one orientation (a closed shell or solid). A shape

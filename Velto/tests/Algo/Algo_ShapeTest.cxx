@@ -1,6 +1,7 @@
 #include <Algo_Shape.hxx>
 #include <Algo_Transform.hxx>
 
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
@@ -62,4 +63,13 @@ TEST (Algo_ShapeTest, TransformIsIdentity)
     aT2.SetTranslation (gp_Vec2d (0, 0));
     EXPECT_FALSE (Algo_Transform::IsIdentity (aT2));
     EXPECT_TRUE (Algo_Transform::IsIdentity (gp_Trsf2d()));
+}
+
+TEST (Algo_ShapeTest, ContainsTriangulation)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1, 1, 1).Shape();
+    EXPECT_FALSE (Algo_Shape::ContainsTriangulation (aBox, 10));
+    BRepMesh_IncrementalMesh (aBox, 0.1);
+    EXPECT_TRUE (Algo_Shape::ContainsTriangulation (aBox, 1));
+    EXPECT_FALSE (Algo_Shape::ContainsTriangulation (aBox, 0));
 }
