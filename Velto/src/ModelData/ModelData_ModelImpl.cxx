@@ -1,5 +1,6 @@
 #include <ModelData_ModelImpl.hxx>
 
+#include <Base_Helper.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BaseObjectImpl.hxx>
@@ -66,7 +67,12 @@ public:
 
 } // namespace
 
-ModelData_ModelImpl::ModelData_ModelImpl() {}
+ModelData_ModelImpl::ModelData_ModelImpl()
+{
+    // The kit's process-wide constants must exist before readers fill the
+    // model from several threads.
+    Base_Helper::InitStatic();
+}
 
 const ModelData_SceneGraphElement& ModelData_ModelImpl::AddRoot (const ModelData_SceneGraphElement& theElement)
 {

@@ -1,0 +1,203 @@
+#include <ModelAlgo_SceneGraphConverter.hxx>
+
+#include <Algo_Transform.hxx>
+#include <Base_OCCHelper.hxx>
+#include <Base_ProgressStatus.hxx>
+#include <Base_ShapeHash.hxx>
+#include <ModelAlgo_BRepAccumulatorHelper.hxx>
+#include <ModelAlgo_SceneGraphAccumulator.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelData_RepresentationTouchVisitor.hxx>
+#include <ModelData_RepresentationVisitorApplier.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <ModelData_SceneGraphElementFilterVisitor.hxx>
+#include <ModelData_Transformation.hxx>
+
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRep_Builder.hxx>
+#include <NCollection_IncAllocator.hxx>
+#include <NCollection_StdAllocator.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <unordered_map>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+typedef ModelAlgo_SceneGraphAccumulator<TopoDS_Shape, ModelAlgo_BRepAccumulatorHelper,
+                                        ModelAlgo_BRepAccumulatorRepresentationVisitor>
+    ModelAlgo_SGC_BRepAccumulator;
+
+template <typename TRoot>
+TopoDS_Shape ModelAlgo_SGC_ToShape (const TRoot& theRoot,
+                                    const ModelData_SceneGraphElementFilter& theFilter,
+                                    velto::Base_ProgressStatus& theStatus,
+                                    bool theParallel)
+{
+    ModelData_RepresentationTouchVisitor aTouch;
+    ModelData_RepresentationVisitorApplier::Apply (theRoot, theFilter, aTouch,
+                                                   std::make_shared<ModelData_RepresentationMaskSelector> (ModelData_RM_BRep),
+                                                   theParallel, theStatus);
+    ModelAlgo_SGC_BRepAccumulator            anAccumulator (true);
+    ModelData_SceneGraphElementFilterVisitor aVisitor (anAccumulator, theFilter);
+    theRoot.Accept (aVisitor);
+    return anAccumulator.Result();
+}
+
+typedef std::unordered_map<TopoDS_Shape, ModelData_SceneGraphElement, OrientedShapeMapHash, OrientedShapeMapEqual,
+                           NCollection_StdAllocator<std::pair<const TopoDS_Shape, ModelData_SceneGraphElement> > >
+    ModelAlgo_SGC_ShapeMap;
+
+ModelData_SceneGraphElement ModelAlgo_SGC_ShapeToElement (const TopoDS_Shape& theShape,
+                                                         ModelAlgo_SGC_ShapeMap& theMap,
+                                                         bool theCopy,
+                                                         bool theLeaf)
+{
+    if (theShape.IsNull()) {
+        return ModelData_SceneGraphElement();
+    }
+    if (!Algo_Transform::IsIdentity (theShape.Location().Transformation())) {
+        // A placed shape is an instance of the unplaced one, so that every
+        // placement of one shape shares one element.
+        const TopoDS_Shape anUnplaced = theShape.Located (Base_OCCHelper::IdentityLocation());
+        const ModelData_SceneGraphElement aChild = ModelAlgo_SGC_ShapeToElement (anUnplaced, theMap, theCopy, false);
+        if (aChild.IsNull()) {
+            return aChild;
+        }
+        return ModelData_Instance (aChild, ModelData_Transformation (theShape.Location().Transformation()),
+                                   Base_UTF16String());
+    }
+    const auto aFound = theMap.find (theShape);
+    if (aFound != theMap.end()) {
+        return aFound->second;
+    }
+
+    ModelData_SceneGraphElement anElement;
+    const TopAbs_ShapeEnum aType = theShape.ShapeType();
+    if ((aType != TopAbs_COMPOUND && aType != TopAbs_COMPSOLID) || theLeaf) {
+        const TopoDS_Shape aGeometry = theCopy ? BRepBuilderAPI_Copy (theShape, true, false).Shape() : theShape;
+        anElement = ModelData_Part (ModelData_BRepRepresentation (aGeometry), Base_UTF16String());
+    } else {
+        std::vector<TopoDS_Shape> aLeaves, aGroups;
+        BRep_Builder    aBuilder;
+        TopoDS_Compound aSheets, aWires;
+        for (TopoDS_Iterator anIt (theShape, true, true); anIt.More(); anIt.Next()) {
+            const TopoDS_Shape& aChild = anIt.Value();
+            switch (aChild.ShapeType()) {
+                case TopAbs_COMPOUND:
+                case TopAbs_COMPSOLID:
+                    if (TopoDS_Iterator (aChild).More()) {
+                        aGroups.push_back (aChild);
+                    }
+                    break;
+                case TopAbs_SOLID:
+                case TopAbs_VERTEX: aLeaves.push_back (aChild); break;
+                case TopAbs_SHELL:
+                case TopAbs_FACE:
+                    if (aSheets.IsNull()) {
+                        aBuilder.MakeCompound (aSheets);
+                    }
+                    aBuilder.Add (aSheets, aChild);
+                    break;
+                default:
+                    if (aWires.IsNull()) {
+                        aBuilder.MakeCompound (aWires);
+                    }
+                    aBuilder.Add (aWires, aChild);
+                    break;
+            }
+        }
+        if (!aSheets.IsNull()) {
+            aLeaves.push_back (aSheets);
+        }
+        if (!aWires.IsNull()) {
+            aLeaves.push_back (aWires);
+        }
+        if (aLeaves.size() == 1 && aGroups.empty()) {
+            anElement = ModelAlgo_SGC_ShapeToElement (aLeaves.front(), theMap, theCopy, true);
+        } else {
+            ModelData_Assembly anAssembly ((ModelData_BaseObject::initialized()));
+            for (const TopoDS_Shape& aLeaf : aLeaves) {
+                const ModelData_SceneGraphElement aChild = ModelAlgo_SGC_ShapeToElement (aLeaf, theMap, theCopy, true);
+                if (!aChild.IsNull()) {
+                    anAssembly.AddInstance (aChild, Base_UTF16String());
+                }
+            }
+            for (const TopoDS_Shape& aGroup : aGroups) {
+                const ModelData_SceneGraphElement aChild = ModelAlgo_SGC_ShapeToElement (aGroup, theMap, theCopy, false);
+                if (!aChild.IsNull()) {
+                    anAssembly.AddInstance (aChild, Base_UTF16String());
+                }
+            }
+            anElement = anAssembly;
+        }
+    }
+    theMap.emplace (theShape, anElement);
+    return anElement;
+}
+
+ModelData_SceneGraphElement ModelAlgo_SGC_Convert (const TopoDS_Shape& theShape, bool theCopy)
+{
+    ModelAlgo_SGC_ShapeMap aMap (0, OrientedShapeMapHash(), OrientedShapeMapEqual(),
+                                 NCollection_StdAllocator<std::pair<const TopoDS_Shape, ModelData_SceneGraphElement> > (
+                                     new NCollection_IncAllocator (24600)));
+    return ModelAlgo_SGC_ShapeToElement (theShape, aMap, theCopy, false);
+}
+
+} // namespace
+
+TopoDS_Shape ModelAlgo_SceneGraphConverter::ConvertToShape (const ModelData_SceneGraphElement& theElement,
+                                                            const ModelData_SceneGraphElementFilter& theFilter,
+                                                            velto::Base_ProgressStatus& theStatus,
+                                                            bool theParallel)
+{
+    return ModelAlgo_SGC_ToShape (theElement, theFilter, theStatus, theParallel);
+}
+
+TopoDS_Shape ModelAlgo_SceneGraphConverter::ConvertToShape (const ModelData_Model& theModel,
+                                                            const ModelData_SceneGraphElementFilter& theFilter,
+                                                            velto::Base_ProgressStatus& theStatus,
+                                                            bool theParallel)
+{
+    return ModelAlgo_SGC_ToShape (theModel, theFilter, theStatus, theParallel);
+}
+
+TopoDS_Shape ModelAlgo_SceneGraphConverter::ConvertToShape (const ModelData_Model& theModel, bool theParallel)
+{
+    velto::Base_ProgressStatus aStatus;
+    return ModelAlgo_SGC_ToShape (theModel, ModelData_SceneGraphElementAnyFilter(), aStatus, theParallel);
+}
+
+ModelData_SceneGraphElement ModelAlgo_SceneGraphConverter::AddShape (const TopoDS_Shape& theShape,
+                                                                     ModelData_Assembly& theAssembly,
+                                                                     bool theCopy)
+{
+    const ModelData_SceneGraphElement anElement = ModelAlgo_SGC_Convert (theShape, theCopy);
+    if (!anElement.IsNull()) {
+        theAssembly.AddInstance (anElement, Base_UTF16String());
+    }
+    return anElement;
+}
+
+ModelData_SceneGraphElement ModelAlgo_SceneGraphConverter::AddShape (const TopoDS_Shape& theShape,
+                                                                     ModelData_Model& theModel,
+                                                                     bool theCopy)
+{
+    const ModelData_SceneGraphElement anElement = ModelAlgo_SGC_Convert (theShape, theCopy);
+    if (!anElement.IsNull()) {
+        theModel.AddRoot (anElement);
+    }
+    return anElement;
+}
+
+} // namespace internal
+} // namespace velto
