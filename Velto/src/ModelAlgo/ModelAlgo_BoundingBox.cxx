@@ -11,6 +11,7 @@
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
 #include <ModelData_RepresentationFilterVisitor.hxx>
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelData_Shape.hxx>
@@ -89,7 +90,18 @@ public:
                             : ModelAlgo_BB_ShapeBox (aShape, myPlacement);
     }
 
-    void operator() (const ModelData_PolyRepresentation&) override {}
+    void operator() (const ModelData_PolyRepresentation& theRep) override
+    {
+        const ModelData_PolyShapeList& aShapes = theRep.Get();
+        for (size_t i = 0; i < aShapes.Size(); ++i) {
+            const ModelData_PolyVertexSet& aSet = aShapes.Element (i);
+            for (int v = 0; v < aSet.NumberOfVertices(); ++v) {
+                gp_Pnt aPoint = aSet.Coordinate (v);
+                aPoint.Transform (myPlacement);
+                myBox.Add (ModelData_Point (aPoint));
+            }
+        }
+    }
 
     bool          myIsMinimal;
     gp_Trsf       myPlacement;

@@ -10,6 +10,7 @@
 #include <ModelData_BodyList.hxx>
 #include <ModelData_PartImpl.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_PropertyTableHelper.hxx>
 #include <ModelData_RepresentationFilterVisitor.hxx>
@@ -47,7 +48,17 @@ public:
         }
     }
 
-    void operator() (const ModelData_PolyRepresentation&) override {}
+    void operator() (const ModelData_PolyRepresentation& theRep) override
+    {
+        if (myValue >= 0.) {
+            return;
+        }
+        const ModelData_PolyShapeList& aShapes = theRep.Get();
+        if (!aShapes.IsNull()) {
+            // Polygonal geometry has an area but no volume.
+            myValue = myIsArea ? ModelAlgo_VP_Helper::ComputeSurfaceArea (aShapes) : -1.;
+        }
+    }
 
     bool   myIsArea;
     double myValue;

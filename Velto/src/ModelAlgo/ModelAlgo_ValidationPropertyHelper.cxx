@@ -1,7 +1,9 @@
 #include <ModelAlgo_ValidationPropertyHelper.hxx>
 
 #include <ModelAlgo_ValidationPropertyData.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Point.hxx>
+#include <ModelData_PolyShapeList.hxx>
 
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
@@ -119,6 +121,30 @@ void ModelAlgo_ValidationPropertyHelper::ComputeCentroid (const TopoDS_Shape& th
     ModelAlgo_ValidationPropertyData aData;
     ComputeVPData (theShape, aData, false);
     thePoint = aData.Centroid();
+}
+
+double ModelAlgo_ValidationPropertyHelper::ComputeSurfaceArea (const ModelData_PolyShapeList& theShapes)
+{
+    double anArea = -1.;
+    for (size_t i = 0; i < theShapes.Size(); ++i) {
+        const ModelData_PolyShape& aShape = theShapes.Element (i);
+        if (aShape.IsNull() || aShape.TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
+            continue;
+        }
+        const ModelData_IndexedTriangleSet& aSet = static_cast<const ModelData_IndexedTriangleSet&> (aShape);
+        double aSum = 0.;
+        for (int f = 0; f < aSet.NumberOfFaces(); ++f) {
+            const gp_Pnt aP0 = aSet.Coordinate (aSet.CoordinateIndex (f, 0));
+            const gp_Pnt aP1 = aSet.Coordinate (aSet.CoordinateIndex (f, 1));
+            const gp_Pnt aP2 = aSet.Coordinate (aSet.CoordinateIndex (f, 2));
+            aSum += gp_Vec (aP0, aP1).Crossed (gp_Vec (aP0, aP2)).Magnitude();
+        }
+        aSum /= 2.;
+        if (aSum > 0.) {
+            anArea = anArea < 0. ? aSum : anArea + aSum;
+        }
+    }
+    return anArea;
 }
 
 } // namespace internal

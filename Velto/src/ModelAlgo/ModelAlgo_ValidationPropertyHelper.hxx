@@ -12,6 +12,7 @@ namespace velto {
 
 class ModelAlgo_ValidationPropertyData;
 class ModelData_Point;
+class ModelData_PolyShapeList;
 
 namespace internal {
 
@@ -35,6 +36,10 @@ public:
 
     //! The centroid from ComputeVPData, whatever its result.
     static void ComputeCentroid (const TopoDS_Shape& theShape, ModelData_Point& thePoint);
+
+    //! The area of the triangle sets of polygonal shapes; -1 when there are
+    //! none or all have zero area. No placement is applied.
+    static double ComputeSurfaceArea (const ModelData_PolyShapeList& theShapes);
 };
 
 } // namespace internal

@@ -57,6 +57,9 @@ public:
     static TargetHandle CreateLateLoadedSGE (ModelData_SceneGraphElement& theElement,
                                              const std::shared_ptr<ModelData_SceneGraphElementImpl::Provider>& theProvider);
 
+    //! A new polygonal representation, wrapped for the reader.
+    static opencascade::handle<ModelData_HBaseObject> CreatePolyRepresentation();
+
     // Decoration, before the target is entered; may replace the handle.
 
     //! Places the target: on its instance, wrapping a part or an assembly
@@ -69,6 +72,7 @@ public:
 
     //! Adds a new lazily filled representation to the target's part.
     void SetProvider (TargetHandle& theTarget, const std::shared_ptr<ModelData_BRepRepresentation::Provider>& theProvider);
+    void SetProvider (TargetHandle& theTarget, const std::shared_ptr<ModelData_PolyRepresentation::Provider>& theProvider);
 
     // Traversal.
 
@@ -84,6 +88,12 @@ public:
     void VisitLeavePart();
     void VisitLeaveAssembly();
     void VisitLeaveInstance();
+
+    //! Adds the polygonal representation to the current part (nothing when
+    //! no part is current) and opens it for AddProvider.
+    void VisitEnterPolyRepresentation (const opencascade::handle<ModelData_HBaseObject>& theRep);
+    void AddProvider (const std::shared_ptr<ModelData_PolyRepresentation::Provider>& theProvider);
+    void VisitLeavePolyRepresentation();
 
     // Queries.
 
@@ -109,6 +119,7 @@ protected:
 private:
     std::deque<StackEntry, Base_Allocator<StackEntry> > myStack;
     ModelData_AppearanceRepository&                     myRepository;
+    ModelData_PolyRepresentation                        myCurrentPoly;
 };
 
 } // namespace internal

@@ -61,6 +61,11 @@ ModelG_BaseBuilder::TargetHandle ModelG_BaseBuilder::CreateLateLoadedSGE (
     return new ModelData_SingleElementTarget (theElement);
 }
 
+opencascade::handle<ModelData_HBaseObject> ModelG_BaseBuilder::CreatePolyRepresentation()
+{
+    return new ModelData_HBaseObject (ModelData_PolyRepresentation (ModelData_BaseObject::initialized()));
+}
+
 void ModelG_BaseBuilder::SetTransformation (TargetHandle& theTarget, const gp_Trsf& theTrsf)
 {
     if (theTarget.IsNull()) {
@@ -115,6 +120,18 @@ void ModelG_BaseBuilder::SetProvider (TargetHandle& theTarget,
     aPart.AddRepresentation (aRep);
 }
 
+void ModelG_BaseBuilder::SetProvider (TargetHandle& theTarget,
+                                      const std::shared_ptr<ModelData_PolyRepresentation::Provider>& theProvider)
+{
+    if (theTarget.IsNull() || !ModelG_Builder_IsOfType (theTarget->Element(), ModelData_Part::GetTypeId())) {
+        throw Standard_ProgramError ("ModelG_BaseBuilder::SetProvider: the target is not a part");
+    }
+    ModelData_PolyRepresentation aRep ((ModelData_BaseObject::initialized()));
+    aRep.AddProvider (theProvider);
+    ModelData_Part aPart = static_cast<const ModelData_Part&> (theTarget->Element());
+    aPart.AddRepresentation (aRep);
+}
+
 void ModelG_BaseBuilder::VisitEnter (const TargetHandle& theTarget, bool)
 {
     if (theTarget.IsNull()) {
@@ -164,6 +181,32 @@ void ModelG_BaseBuilder::VisitLeaveAssembly()
 void ModelG_BaseBuilder::VisitLeaveInstance()
 {
     Pop();
+}
+
+void ModelG_BaseBuilder::VisitEnterPolyRepresentation (const opencascade::handle<ModelData_HBaseObject>& theRep)
+{
+    if (myStack.empty() || theRep.IsNull() || theRep->Object().IsNull()
+        || theRep->Object().TypeId() != ModelData_PolyRepresentation::GetTypeId()) {
+        return;
+    }
+    ModelData_SceneGraphElement aTop = myStack.back().first->Element();
+    if (!ModelG_Builder_IsOfType (aTop, ModelData_Part::GetTypeId())) {
+        return;
+    }
+    myCurrentPoly = static_cast<const ModelData_PolyRepresentation&> (theRep->Object());
+    static_cast<ModelData_Part&> (aTop).AddRepresentation (myCurrentPoly);
+}
+
+void ModelG_BaseBuilder::AddProvider (const std::shared_ptr<ModelData_PolyRepresentation::Provider>& theProvider)
+{
+    if (!myCurrentPoly.IsNull()) {
+        myCurrentPoly.AddProvider (theProvider);
+    }
+}
+
+void ModelG_BaseBuilder::VisitLeavePolyRepresentation()
+{
+    myCurrentPoly.Nullify();
 }
 
 bool ModelG_BaseBuilder::IsCurrentAssembly() const

@@ -7,7 +7,10 @@
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PartImpl.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyRepresentationImpl.hxx>
+#include <ModelData_PolyShapeList.hxx>
 #include <ModelData_ProviderFlusher.hxx>
 #include <ModelData_Shape.hxx>
 #include <ModelData_ShapeFactory.hxx>
@@ -17,6 +20,8 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Bnd_Box.hxx>
 #include <BRep_Builder.hxx>
+#include <ModelData_Face.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 
@@ -82,6 +87,9 @@ TEST (ModelData_RepresentationTest, NewRepresentationIsEmpty)
     ModelData_BRepRepresentation aBRep ((ModelData_BaseObject::initialized()));
     EXPECT_TRUE (aBRep.Get().IsNull());
     EXPECT_FALSE (aBRep.Impl()->HasShape());
+    ModelData_PolyRepresentation aPoly ((ModelData_BaseObject::initialized()));
+    EXPECT_TRUE (aPoly.Get().IsNull());
+    EXPECT_FALSE (aPoly.Impl()->HasNodes());
 }
 
 TEST (ModelData_RepresentationTest, AddWrapsShapesIntoBodies)
@@ -221,6 +229,82 @@ TEST (ModelData_RepresentationTest, ParallelProviderUnderLockDoesNotDeadlock)
     // that holds the lock could steal one of them and wait for itself.
     tbb::parallel_for (0, 256, [&aRep] (int) { EXPECT_EQ (aRep.Get().Size(), 1u); });
     EXPECT_EQ (aProvider->myRuns, 1);
+}
+
+TEST (ModelData_RepresentationTest, FlusherRunsWhatTheMaskChooses)
+{
+    ModelData_BRepRepresentation aBRep ((ModelData_BaseObject::initialized()));
+    auto aBRepProvider = std::make_shared<BoxProvider> (1.);
+    aBRep.AddProvider (aBRepProvider);
+    ModelData_PolyRepresentation aPoly ((ModelData_BaseObject::initialized()));
+    class CountingPoly : public ModelData_PolyRepresentation::Provider
+    {
+    public:
+        void Feed (ModelData_PolyRepresentation&) const override { ++myRuns; }
+        mutable std::atomic<int> myRuns {0};
+    };
+    auto aPolyProvider = std::make_shared<CountingPoly>();
+    aPoly.AddProvider (aPolyProvider);
+    ModelData_Part aPart (aBRep, aPoly, velto::Base_UTF16String ("p"));
+
+    velto::internal::ModelData_ProviderFlusher aBRepOnly (velto::ModelData_PM_BRep);
+    aPart.Accept (aBRepOnly);
+    EXPECT_EQ (aBRepProvider->myRuns, 1);
+    EXPECT_EQ (aPolyProvider->myRuns, 0);
+
+    velto::internal::ModelData_ProviderFlusher aPolyOnly (velto::ModelData_PM_Poly);
+    aPart.Accept (aPolyOnly);
+    EXPECT_EQ (aPolyProvider->myRuns, 1);
+}
+
+//! Adds one triangle per run and records a face for it.
+class TriangleProvider : public ModelData_PolyRepresentation::Provider
+{
+public:
+    explicit TriangleProvider (const TopoDS_Face& theFace, bool theFail = false) : myFace (theFace), myFail (theFail) {}
+
+    void Feed (ModelData_PolyRepresentation& theRep) const override
+    {
+        ++myRuns;
+        velto::ModelData_IndexedTriangleSet aSet ((ModelData_BaseObject::initialized()));
+        theRep.Add (aSet);
+        velto::internal::ModelData_PolyRepresentationImpl::PolyShapeMap aMap;
+        aMap.emplace (myFace, aSet);
+        theRep.Impl()->FillPolyShapeMap (aMap);
+        if (myFail && myRuns == 1) {
+            throw std::runtime_error ("mesh section truncated");
+        }
+    }
+
+    TopoDS_Face              myFace;
+    bool                     myFail;
+    mutable std::atomic<int> myRuns {0};
+};
+
+TEST (ModelData_RepresentationTest, PolygonalProvidersFacesAndFailures)
+{
+    const TopoDS_Shape aBox = Box (1.);
+    TopExp_Explorer anExp (aBox, TopAbs_FACE);
+    const TopoDS_Face aFace = TopoDS::Face (anExp.Current());
+    anExp.Next();
+    const TopoDS_Face anOther = TopoDS::Face (anExp.Current());
+
+    ModelData_PolyRepresentation aRep ((ModelData_BaseObject::initialized()));
+    auto aProvider = std::make_shared<TriangleProvider> (aFace, true);
+    aRep.AddProvider (aProvider);
+    EXPECT_THROW (aRep.Get(), std::runtime_error);
+    EXPECT_EQ (aRep.Get().Size(), 1u); // the failed run's set is taken back
+    EXPECT_EQ (aProvider->myRuns, 2);
+
+    EXPECT_FALSE (aRep.Triangulation (velto::ModelData_Face (aFace)).IsNull());
+    EXPECT_TRUE (aRep.Triangulation (velto::ModelData_Face (TopoDS::Face (aFace.Reversed())))
+                 == aRep.Triangulation (velto::ModelData_Face (aFace)));
+    EXPECT_TRUE (aRep.Triangulation (velto::ModelData_Face (anOther)).IsNull());
+
+    aRep.AddProvider (std::make_shared<TriangleProvider> (anOther));
+    aRep.Clear();
+    EXPECT_TRUE (aRep.Get().IsNull());
+    EXPECT_FALSE (aRep.Triangulation (velto::ModelData_Face (aFace)).IsNull()); // the face table stays
 }
 
 TEST (ModelData_RepresentationTest, ProgressProvidersGetTheCallersStatus)

@@ -150,6 +150,40 @@ TEST (ModelData_SceneGraphTest, IdentityStoredOnceUnderConcurrentReaders)
     }
 }
 
+TEST (ModelData_SceneGraphTest, LevelOfDetailSelection)
+{
+    ModelData_BRepRepresentation aBRep ((ModelData_BaseObject::initialized()));
+    ModelData_PolyRepresentation aFine ((ModelData_BaseObject::initialized()));
+    ModelData_PolyRepresentation aMedium ((ModelData_BaseObject::initialized()));
+    ModelData_PolyRepresentation aCoarse ((ModelData_BaseObject::initialized()));
+    ModelData_Part aThree (aBRep, aFine, aMedium, aCoarse, Base_UTF16String ("three"));
+
+    EXPECT_TRUE (aThree.PolyRepresentation (velto::ModelData_RM_FineLOD) == aFine);
+    EXPECT_TRUE (aThree.PolyRepresentation (velto::ModelData_RM_MediumLOD) == aMedium);
+    EXPECT_TRUE (aThree.PolyRepresentation (velto::ModelData_RM_CoarseLOD) == aCoarse);
+    EXPECT_TRUE (aThree.PolyRepresentation (velto::ModelData_RM_BRep).IsNull());
+    EXPECT_TRUE (aThree.BRepRepresentation() == aBRep);
+
+    ModelData_Part aTwo (aBRep, aFine, aMedium, Base_UTF16String ("two"));
+    EXPECT_TRUE (aTwo.PolyRepresentation (velto::ModelData_RM_MediumLOD) == aMedium);
+    EXPECT_TRUE (aTwo.PolyRepresentation (velto::ModelData_RM_CoarseLOD) == aMedium);
+
+    // A selector of exactly the B-rep bit picks the B-rep; any other mask a
+    // polygonal representation, never the B-rep.
+    const auto anAny = std::make_shared<velto::ModelData_RepresentationMaskSelector> (velto::ModelData_RM_Any);
+    EXPECT_TRUE (aThree.Impl()->Representation (anAny) == aFine);
+    const auto aBRepOnly = std::make_shared<velto::ModelData_RepresentationMaskSelector> (velto::ModelData_RM_BRep);
+    EXPECT_TRUE (aThree.Impl()->Representation (aBRepOnly) == aBRep);
+
+    aCoarse.SetName ("coarse");
+    const auto aByName = std::make_shared<velto::ModelData_RepresentationNameSelector> (Base_UTF16String ("coarse"));
+    EXPECT_TRUE (aThree.Impl()->Representation (aByName) == aCoarse);
+    aThree.Impl()->RemoveRepresentation (aByName);
+    EXPECT_TRUE (aThree.PolyRepresentation (velto::ModelData_RM_CoarseLOD) == aMedium);
+    aThree.Impl()->RemoveRepresentation (aByName); // finds nothing: no change
+    EXPECT_EQ (aThree.Impl()->Representations().size(), 3u);
+}
+
 TEST (ModelData_SceneGraphTest, SelectorEquality)
 {
     const velto::ModelData_RepresentationMaskSelector aPoly (velto::ModelData_RM_Poly);

@@ -316,3 +316,43 @@ TEST (ModelG_BuilderTest, SGEBuilderHandsOutThePresetFirst)
 }
 
 } // namespace ModelG_BuilderTest
+
+#include <ModelData_PartImpl.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+
+namespace ModelG_BuilderTest {
+
+TEST (ModelG_BuilderTest, PolygonalRepresentationsGoToTheCurrentPart)
+{
+    class Counting : public velto::ModelData_PolyRepresentation::Provider
+    {
+    public:
+        void Feed (velto::ModelData_PolyRepresentation&) const override { ++myRuns; }
+        mutable int myRuns = 0;
+    };
+    ModelData_Model aModel;
+    ModelG_ModelBuilder aBuilder (aModel);
+    auto aProvider = std::make_shared<Counting>();
+
+    // Outside a part nothing is added and providers go nowhere.
+    aBuilder.VisitEnterPolyRepresentation (ModelG_BaseBuilder::CreatePolyRepresentation());
+    aBuilder.AddProvider (aProvider);
+
+    Target aPart = aBuilder.CreatePart ("P");
+    aBuilder.SetProvider (aPart, std::shared_ptr<velto::ModelData_PolyRepresentation::Provider> (aProvider));
+    aBuilder.VisitEnterPart (aPart, true);
+    aBuilder.VisitEnterPolyRepresentation (ModelG_BaseBuilder::CreatePolyRepresentation());
+    aBuilder.AddProvider (aProvider);
+    aBuilder.AddProvider (aProvider);
+    aBuilder.VisitLeavePolyRepresentation();
+    aBuilder.AddProvider (aProvider); // closed: ignored
+    aBuilder.VisitLeavePart();
+
+    const ModelData_Part& aBuilt = static_cast<const ModelData_Part&> (aPart->Element());
+    EXPECT_EQ (aBuilt.Impl()->Representations().size(), 2u);
+    aBuilt.PolyRepresentation (velto::ModelData_RM_FineLOD).Get();
+    aBuilt.PolyRepresentation (velto::ModelData_RM_CoarseLOD).Get();
+    EXPECT_EQ (aProvider->myRuns, 3);
+}
+
+} // namespace ModelG_BuilderTest
