@@ -1,5 +1,9 @@
 #include <X3DNavigation_Viewpoint.hxx>
 
+#include <ModelAlgo_Viewpoint.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Point.hxx>
+#include <ModelData_Vector.hxx>
 #include <X3DBase_NodeVisitor.hxx>
 
 namespace velto {
@@ -14,8 +18,18 @@ X3DNavigation_Viewpoint::X3DNavigation_Viewpoint()
 
 bool X3DNavigation_Viewpoint::SetDefaultSettings (const ModelData_Model& theModel)
 {
-    (void)theModel;
-    return false; // TODO: needs ModelData_Model and ModelAlgo_Viewpoint
+    if (theModel.IsEmpty()) {
+        return false;
+    }
+    ModelData_Point anEye;
+    ModelData_Vector aDirection;
+    ModelAlgo_Viewpoint::Compute (theModel, anEye, aDirection);
+    SetPosition (anEye.X(), anEye.Y(), anEye.Z());
+    // The view direction is not used: the camera keeps one fixed isometric
+    // orientation, whatever the model.
+    SetDescription ("Custom Camera");
+    SetOrientation (0.678598, 0.281085, 0.678598, 1.096057);
+    return true;
 }
 
 void X3DNavigation_Viewpoint::Accept (X3DBase_NodeVisitor& theVisitor) const
