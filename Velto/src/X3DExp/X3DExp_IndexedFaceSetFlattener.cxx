@@ -120,8 +120,7 @@ opencascade::handle<X3DGeometry3D_IndexedFaceSet> X3DExp_IndexedFaceSetFlattener
     }
 
     const int aNbFaces = theFaceSet.NumberOfFaces();
-    opencascade::handle<NCollection_IncAllocator> anArena = new NCollection_IncAllocator (24600);
-    X3DExp_FindOrAddTable<X3DExp_FlattenerKey, X3DExp_FlattenerTraits> aTable (3 * static_cast<size_t> (aNbFaces), anArena.get());
+    X3DExp_FindOrAddTable<X3DExp_FlattenerKey, X3DExp_FlattenerTraits> aTable (static_cast<size_t> (theFaceSet.NumberOfVertices()));
     std::vector<X3DExp_FlattenerKey> aKeys;
     const X3DExp_FlattenerStore aStore { &aKeys };
     X3DBase_MFInt32& aCoordIndex = *aResult->CoordIndex();

@@ -17,8 +17,6 @@ namespace internal {
 
 namespace {
 
-const size_t THE_MERGER_BLOCK_SIZE = 24600;
-
 inline uint64_t X3DExp_MergerBits (double theValue)
 {
     uint64_t aBits;
@@ -222,11 +220,12 @@ opencascade::handle<X3DGeometry3D_IndexedFaceSet> X3DExp_MergerMerge (const X3DE
         aResult->TexCoordIndex()->reserve (3 * aNbFaces);
     }
 
-    opencascade::handle<NCollection_IncAllocator> anArena = new NCollection_IncAllocator (THE_MERGER_BLOCK_SIZE);
-    X3DExp_FindOrAddTable<ModelData_Point, X3DExp_MergerCoordTraits>                aCoordTable (aNbCoords, anArena.get());
-    X3DExp_FindOrAddTable<ModelData_BaseVector<float>, X3DExp_MergerNormalTraits>   aNormalTable (hasNormals ? aNbNormals : 0, anArena.get());
-    X3DExp_FindOrAddTable<ModelData_Color, X3DExp_MergerColorTraits>                aColorTable (hasColors ? aNbColors : 0, anArena.get());
-    X3DExp_FindOrAddTable<ModelData_Point2d, X3DExp_MergerTexCoordTraits>           aTexTable (hasTexCoords ? aNbTexCoords : 0, anArena.get());
+    // The tables start at a quarter of the values (a closed mesh of
+    // separate triangles keeps about a sixth of its points) and grow.
+    X3DExp_FindOrAddTable<ModelData_Point, X3DExp_MergerCoordTraits>              aCoordTable (aNbCoords / 4);
+    X3DExp_FindOrAddTable<ModelData_BaseVector<float>, X3DExp_MergerNormalTraits> aNormalTable (hasNormals ? aNbNormals / 4 : 0);
+    X3DExp_FindOrAddTable<ModelData_Color, X3DExp_MergerColorTraits>              aColorTable (hasColors ? aNbColors / 4 : 0);
+    X3DExp_FindOrAddTable<ModelData_Point2d, X3DExp_MergerTexCoordTraits>         aTexTable (hasTexCoords ? aNbTexCoords / 4 : 0);
 
     X3DBase_MFVec3d& aCoords = *aResult->Coord();
     X3DBase_MFInt32& aCoordIndex = *aResult->CoordIndex();
