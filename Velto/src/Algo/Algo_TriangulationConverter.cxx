@@ -11,6 +11,7 @@ namespace internal {
 
 Algo_TriangulationConverter::Algo_TriangulationConverter (const TopoDS_Face& theFace)
 : myFaceSet (new X3DGeometry3D_IndexedFaceSet()),
+  myResult (*myFaceSet),
   myFace (theFace)
 {
 }

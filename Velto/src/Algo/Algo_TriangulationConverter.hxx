@@ -1,6 +1,7 @@
 #ifndef _Algo_TriangulationConverter_HeaderFile
 #define _Algo_TriangulationConverter_HeaderFile
 
+#include <ModelData_IndexedTriangleSet.hxx>
 #include <X3DGeometry3D_IndexedFaceSet.hxx>
 
 #include <TopoDS_Face.hxx>
@@ -20,11 +21,15 @@ public:
     //! Fills the result; nothing when the face has no triangulation.
     void Perform (bool theUVCoordinates);
 
+    //! The triangle set over the result (shares the face set).
+    const ModelData_IndexedTriangleSet& Result() const { return myResult; }
+
     //! The triangles as a face set (empty until performed).
     const opencascade::handle<X3DGeometry3D_IndexedFaceSet>& FaceSet() const { return myFaceSet; }
 
 private:
     opencascade::handle<X3DGeometry3D_IndexedFaceSet> myFaceSet;
+    ModelData_IndexedTriangleSet                      myResult;
     TopoDS_Face                                       myFace;
 };
 

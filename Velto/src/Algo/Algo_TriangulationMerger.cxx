@@ -31,6 +31,7 @@ opencascade::handle<Poly_PolygonOnTriangulation> Algo_TriangulationMergerPolygon
 
 Algo_TriangulationMerger::Algo_TriangulationMerger (const FaceArray& theFaces)
 : myFaceSet (new X3DGeometry3D_IndexedFaceSet()),
+  myResult (*myFaceSet),
   myFaces (theFaces),
   myNextId (0),
   myHasAllNormals (true)

@@ -3,6 +3,7 @@
 
 #include <Base_Allocator.hxx>
 #include <VeltoHash.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
 #include <X3DGeometry3D_IndexedFaceSet.hxx>
 
 #include <TopoDS_Edge.hxx>
@@ -40,6 +41,9 @@ public:
     void MapFaces();
     void Build();
 
+    //! The triangle set over the result (shares the face set).
+    const ModelData_IndexedTriangleSet& Result() const { return myResult; }
+
     //! The merged triangles as a face set (empty until performed).
     const opencascade::handle<X3DGeometry3D_IndexedFaceSet>& FaceSet() const { return myFaceSet; }
 
@@ -53,6 +57,7 @@ private:
     typedef std::vector<int, Base_Allocator<int>>                       IntList;
 
     opencascade::handle<X3DGeometry3D_IndexedFaceSet>  myFaceSet;
+    ModelData_IndexedTriangleSet                        myResult;
     const FaceArray&                                    myFaces;
     std::unordered_map<TopoDS_Vertex, EdgeList, VeltoHash<TopoDS_Vertex>, VeltoEqual<TopoDS_Vertex>> myVertexEdges;
     VertexList                                          myVertices;
