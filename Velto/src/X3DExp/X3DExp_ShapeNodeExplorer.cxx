@@ -44,6 +44,9 @@ bool X3DExp_ShapeNodeExplorer::FindNext (Iterator& thePosition, const Iterator& 
 {
     for (; thePosition != theEnd; ++thePosition) {
         const opencascade::handle<X3DCore_X3DChildNode>& aChild = *thePosition;
+        if (aChild.IsNull()) {
+            continue;
+        }
         if (aChild->IsKind (STANDARD_TYPE (X3DShape_X3DShapeNode))) {
             myCurrent = opencascade::handle<X3DShape_X3DShapeNode>::DownCast (aChild);
             return true;

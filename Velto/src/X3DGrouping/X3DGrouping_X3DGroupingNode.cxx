@@ -17,7 +17,9 @@ void X3DGrouping_X3DGroupingNode::ApplyForEach (Functor& theFunctor)
 void X3DGrouping_X3DGroupingNode::AcceptChildVisitor (X3DBase_NodeVisitor& theVisitor) const
 {
     for (const ChildType& aChild : myChildren) {
-        aChild->Accept (theVisitor);
+        if (!aChild.IsNull()) {
+            aChild->Accept (theVisitor);
+        }
     }
 }
 
