@@ -9,6 +9,7 @@
 #include <ModelData_RepresentationMaskSelector.hxx>
 #include <ModelData_RepresentationTouchVisitor.hxx>
 #include <ModelData_RepresentationVisitorApplier.hxx>
+#include <ModelData_Shape.hxx>
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
 
 #include <BRepPrimAPI_MakeSphere.hxx>

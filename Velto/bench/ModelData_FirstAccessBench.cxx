@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <oneapi/tbb/spin_mutex.h>
+
 #include <sys/resource.h>
 
 #include <atomic>
@@ -64,7 +66,41 @@ void ModelData_FirstAccessBench_EightThreads (benchmark::State& theState)
     theState.counters["cpu_ms_per_access"] = 1000. * aCpu / static_cast<double> (theState.iterations());
 }
 
+//! The same wait on a spin lock (pause, then yield), as the representation
+//! lock once was: the measure the blocking wait is compared against.
+void ModelData_FirstAccessBench_SpinBaseline (benchmark::State& theState)
+{
+    double aCpu = 0.;
+    for (auto _ : theState) {
+        tbb::spin_mutex  aLock;
+        bool             isFilled = false;
+        std::atomic<int> aReady {0};
+        const double aStart = ModelData_FirstAccessBench_CpuSeconds();
+        std::vector<std::thread> aThreads;
+        for (int t = 0; t < 8; ++t) {
+            aThreads.emplace_back ([&] {
+                ++aReady;
+                while (aReady < 8) {
+                    std::this_thread::yield();
+                }
+                tbb::spin_mutex::scoped_lock aGuard (aLock);
+                if (!isFilled) {
+                    std::this_thread::sleep_for (std::chrono::milliseconds (100));
+                    isFilled = true;
+                }
+            });
+        }
+        for (std::thread& aThread : aThreads) {
+            aThread.join();
+        }
+        aCpu += ModelData_FirstAccessBench_CpuSeconds() - aStart;
+    }
+    theState.counters["cpu_ms_per_access"] = 1000. * aCpu / static_cast<double> (theState.iterations());
+}
+
 } // namespace
+
+BENCHMARK (ModelData_FirstAccessBench_SpinBaseline)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (10);
 
 BENCHMARK (ModelData_FirstAccessBench_EightThreads)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (10);
 
