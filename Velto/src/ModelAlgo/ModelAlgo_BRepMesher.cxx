@@ -1,0 +1,200 @@
+#include <ModelAlgo_BRepMesher.hxx>
+
+#include <Algo_Shape.hxx>
+#include <Base_IncrementalMeshTriangulator.hxx>
+#include <Base_Logger.hxx>
+#include <Base_ProgressScope.hxx>
+#include <Base_Settings.hxx>
+#include <ModelAlgo_BRepMesherImpl.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Body.hxx>
+#include <X3DWGTopo_FaceTriangulationProvider.hxx>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
+#include <chrono>
+#include <iostream>
+#include <vector>
+
+namespace velto {
+
+namespace internal {
+
+namespace ModelAlgo_BRepMesherTool {
+
+bool Concurrency()
+{
+    return Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
+}
+
+void Triangulate (const TopoDS_Shape& theShape, const ModelAlgo_BRepMesherParameters& theParams,
+                  const Base_ProgressStatus& theStatus, Base_ProgressScope& theScope)
+{
+    Base_IncrementalMeshTriangulator aT (theShape,
+                                         theParams.ChordalDeflection(),
+                                         theParams.IsRelativeChordalDeflection(),
+                                         theParams.AngularDeflection(),
+                                         theParams.Impl()->myMinSize,
+                                         true,
+                                         static_cast<Base_IncrementalMeshTriangulator::VersionType> (theParams.GetTriangulatorVersion()));
+    aT.myProgressStatus = theStatus;
+    aT.Perform (theScope);
+}
+
+double Seconds (const std::chrono::system_clock::time_point& theStart)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::system_clock::now() - theStart).count() * 1e-9;
+}
+
+//! Discards everything written to a stream while it lives.
+class StreamSilencer
+{
+public:
+    explicit StreamSilencer (std::ostream& theStream) : myStream (theStream), myBuffer (theStream.rdbuf (nullptr)) {}
+    ~StreamSilencer() { myStream.rdbuf (myBuffer); }
+
+private:
+    std::ostream&   myStream;
+    std::streambuf* myBuffer;
+};
+
+} // namespace ModelAlgo_BRepMesherTool
+
+bool ModelAlgo_BRepMesherImpl::BuildTriangulation (const ModelData_Body& theBody)
+{
+    if (theBody.IsNull()) {
+        return false;
+    }
+    Base_ProgressScope aScope (myProgressStatus);
+    VELTO_LOG_TRACE ("Starting visualization mesh creation");
+    const auto aStart = std::chrono::system_clock::now();
+
+    // Loose pieces of big wireframe and sheet bodies mesh independently;
+    // solids have one mesher, which is parallel inside.
+    std::vector<TopoDS_Shape> aChildren;
+    const ModelData_BodyType aType = theBody.BodyType();
+    if (ModelAlgo_BRepMesherTool::Concurrency()
+     && (aType == ModelData_BT_Wireframe || aType == ModelData_BT_Sheet)) {
+        for (ModelData_Shape::Iterator anIt (theBody); anIt.HasNext();) {
+            aChildren.push_back (anIt.Next());
+        }
+    }
+    if (aChildren.size() >= 6) {
+        aScope.SetRange (0.f, static_cast<float> (aChildren.size()));
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, aChildren.size(), 1),
+                           [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                Base_ProgressScope aChildScope (aScope, 1.f);
+                if (myProgressStatus.WasCanceled()) {
+                    continue;
+                }
+                ModelAlgo_BRepMesherTool::Triangulate (aChildren[i], myParameters, myProgressStatus, aChildScope);
+            }
+        });
+    } else {
+        aScope.SetRange (0.f, 1.f);
+        Base_ProgressScope aChildScope (aScope, 1.f);
+        if (!myProgressStatus.WasCanceled()) {
+            ModelAlgo_BRepMesherTool::Triangulate (theBody, myParameters, myProgressStatus, aChildScope);
+        }
+    }
+    VELTO_LOG_TRACE ("Finished visualization mesh creation. Elapsed time: " << ModelAlgo_BRepMesherTool::Seconds (aStart) << " s");
+    return true;
+}
+
+bool ModelAlgo_BRepMesherImpl::BuildComputationalMesh (const ModelData_Body& theBody,
+                                                       std::shared_ptr<X3DWGTopo_FaceMeshProvider>& theProvider,
+                                                       std::shared_ptr<Mesh_SMDS>& theMesh)
+{
+    const Base_MeshAlgoFactoryImpl* aFactory = myParameters.ComputationalMeshAlgo().Impl();
+    if (theBody.IsNull() || aFactory == nullptr) {
+        return false;
+    }
+    ModelAlgo_BRepMesherTool::StreamSilencer aSilencer (std::cout);
+    VELTO_LOG_TRACE ("Starting computational mesh creation");
+    const auto aStart = std::chrono::system_clock::now();
+    theMesh = aFactory->CreateDS();
+    const std::shared_ptr<Base_MeshAlgoFactoryImpl::Algo> anAlgo = aFactory->CreateAlgo();
+    const bool anOk = theMesh && anAlgo
+                   && anAlgo->Compute (theBody, *theMesh, myProgressStatus)
+                   && !myProgressStatus.WasCanceled();
+    VELTO_LOG_TRACE ("Finished computational mesh creation. Elapsed time: " << ModelAlgo_BRepMesherTool::Seconds (aStart) << " s");
+    if (anOk) {
+        theProvider = aFactory->CreateFaceMeshProvider (*theMesh);
+    }
+    return anOk;
+}
+
+ModelData_PolyShapeList ModelAlgo_BRepMesherImpl::Convert (const ModelData_Body& theBody,
+                                                           const ModelData_BRepRepresentation& theRep,
+                                                           const X3DWGTopo_FaceMeshProvider& theProvider)
+{
+    ModelData_PolyShapeList aResult;
+    X3DWGTopo_BodyConverter::Convert (theBody, theRep, myParameters, theProvider, myProgressStatus, myFaceMeshes, aResult);
+    return aResult;
+}
+
+ModelData_PolyShapeList ModelAlgo_BRepMesherImpl::Compute (const ModelData_Body& theBody,
+                                                           const ModelData_BRepRepresentation& theRep,
+                                                           std::shared_ptr<Mesh_SMDS>& theMesh)
+{
+    theMesh.reset();
+    std::shared_ptr<X3DWGTopo_FaceMeshProvider> aProvider = std::make_shared<X3DWGTopo_FaceTriangulationProvider>();
+    const bool aHasAlgo = !myParameters.ComputationalMeshAlgo().IsNull();
+    {
+        Base_ProgressScope aTriangulationScope (myProgressStatus, aHasAlgo ? 20.f : 100.f);
+        const bool aReuse = aHasAlgo ? myParameters.PreserveVisualizationMesh()
+                                     : myParameters.Impl()->myUseExistingTriangulation;
+        if (!(aReuse && Algo_Shape::ContainsTriangulation (theBody, 3))) {
+            BuildTriangulation (theBody);
+        }
+    }
+    Base_ProgressScope aRestScope (myProgressStatus, -1.f);
+    if (aHasAlgo && !BuildComputationalMesh (theBody, aProvider, theMesh)) {
+        return ModelData_PolyShapeList();
+    }
+    return Convert (theBody, theRep, *aProvider);
+}
+
+} // namespace internal
+
+ModelAlgo_BRepMesher::ModelAlgo_BRepMesher()
+    : myImpl (std::make_shared<internal::ModelAlgo_BRepMesherImpl>())
+{
+}
+
+ModelAlgo_BRepMesher::ModelAlgo_BRepMesher (const ModelAlgo_BRepMesherParameters& theParameters)
+    : myImpl (std::make_shared<internal::ModelAlgo_BRepMesherImpl>())
+{
+    myImpl->myParameters = theParameters;
+}
+
+ModelAlgo_BRepMesherParameters& ModelAlgo_BRepMesher::Parameters()             { return myImpl->myParameters; }
+const ModelAlgo_BRepMesherParameters& ModelAlgo_BRepMesher::Parameters() const { return myImpl->myParameters; }
+Base_ProgressStatus& ModelAlgo_BRepMesher::ProgressStatus() const              { return myImpl->myProgressStatus; }
+
+ModelData_PolyShapeList ModelAlgo_BRepMesher::Compute (const ModelData_Body& theBody) const
+{
+    std::shared_ptr<Mesh_SMDS> aMesh;
+    return myImpl->Compute (theBody, ModelData_BRepRepresentation(), aMesh);
+}
+
+ModelData_PolyShapeList ModelAlgo_BRepMesher::Compute (const ModelData_Body& theBody, const ModelData_BRepRepresentation& theRep) const
+{
+    std::shared_ptr<Mesh_SMDS> aMesh;
+    return myImpl->Compute (theBody, theRep, aMesh);
+}
+
+ModelData_PolyShapeList ModelAlgo_BRepMesher::Compute (const ModelData_Body& theBody, std::shared_ptr<Mesh_SMDS>& theMesh) const
+{
+    return myImpl->Compute (theBody, ModelData_BRepRepresentation(), theMesh);
+}
+
+ModelData_PolyShapeList ModelAlgo_BRepMesher::Compute (const ModelData_Body& theBody, const ModelData_BRepRepresentation& theRep,
+                                                       std::shared_ptr<Mesh_SMDS>& theMesh) const
+{
+    return myImpl->Compute (theBody, theRep, theMesh);
+}
+
+} // namespace velto

@@ -1,0 +1,56 @@
+#ifndef _ModelAlgo_BRepMesher_HeaderFile
+#define _ModelAlgo_BRepMesher_HeaderFile
+
+#include <Base_Macro.hxx>
+#include <ModelAlgo_BRepMesherParameters.hxx>
+
+#include <memory>
+
+class Mesh_SMDS;
+
+namespace velto {
+
+class Base_ProgressStatus;
+class ModelData_Body;
+class ModelData_BRepRepresentation;
+class ModelData_Model;
+class ModelData_PolyRepresentation;
+class ModelData_PolyShapeList;
+class ModelData_SceneGraphElement;
+
+namespace internal {
+class ModelAlgo_BRepMesherImpl;
+}
+
+//! Turns B-rep geometry into polygonal geometry: triangulates a body and
+//! returns its polygonal shapes, or gives representations and parts
+//! polygonal representations that mesh on demand. Copies share the
+//! implementation (parameters, progress status, face-to-mesh map).
+class VELTO_EXPORT ModelAlgo_BRepMesher
+{
+public:
+    ModelAlgo_BRepMesher();
+    explicit ModelAlgo_BRepMesher (const ModelAlgo_BRepMesherParameters& theParameters);
+
+    ModelAlgo_BRepMesherParameters& Parameters();
+    const ModelAlgo_BRepMesherParameters& Parameters() const;
+
+    //! A caller assigns its own status to observe progress and to cancel.
+    Base_ProgressStatus& ProgressStatus() const;
+
+    //! The polygonal shapes of one body, appearances taken from theRep.
+    ModelData_PolyShapeList Compute (const ModelData_Body& theBody) const;
+    ModelData_PolyShapeList Compute (const ModelData_Body& theBody, const ModelData_BRepRepresentation& theRep) const;
+    ModelData_PolyShapeList Compute (const ModelData_Body& theBody, std::shared_ptr<Mesh_SMDS>& theMesh) const;
+    ModelData_PolyShapeList Compute (const ModelData_Body& theBody, const ModelData_BRepRepresentation& theRep,
+                                     std::shared_ptr<Mesh_SMDS>& theMesh) const;
+
+    const std::shared_ptr<internal::ModelAlgo_BRepMesherImpl>& Impl() const { return myImpl; }
+
+private:
+    std::shared_ptr<internal::ModelAlgo_BRepMesherImpl> myImpl;
+};
+
+} // namespace velto
+
+#endif
