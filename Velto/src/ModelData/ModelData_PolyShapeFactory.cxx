@@ -1,0 +1,189 @@
+#include <ModelData_PolyShapeFactory.hxx>
+
+#include <ModelAlgo_BRepMesher.hxx>
+#include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelAlgo_TopoPrimitives.hxx>
+#include <ModelAlgo_TransformationApplier.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Axis1Placement.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_Face.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_IndexedTriangleSetImpl.hxx>
+#include <ModelData_ImplTool.hxx>
+#include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyPointSet.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <ModelData_Shell.hxx>
+#include <ModelData_Transformation.hxx>
+#include <X3DGeometry3D_Box.hxx>
+#include <X3DGeometry3D_Cone.hxx>
+#include <X3DGeometry3D_Cylinder.hxx>
+#include <X3DGeometry3D_IndexedFaceSet.hxx>
+#include <X3DGeometry3D_Sphere.hxx>
+#include <X3DRendering_LineSet.hxx>
+#include <X3DRendering_PointSet.hxx>
+#include <X3DShape_Appearance.hxx>
+#include <X3DShape_AppearanceHelper.hxx>
+
+#include <cmath>
+
+namespace velto {
+namespace internal {
+
+namespace ModelData_PolyShapeFactoryTool {
+
+//! The kernel builds round primitives about +Z; X3D has them about +Y.
+ModelData_Shape TurnToY (const ModelData_Shape& theShape)
+{
+    const ModelData_Transformation aTurn (ModelData_Axis1Placement::OX(), -M_PI / 2, ModelData_Vector (0., 0., 0.), 1e-12);
+    return ModelAlgo_TransformationApplier::Transform (theShape, aTurn);
+}
+
+ModelData_Shape MoveDown (const ModelData_Shape& theShape, double theHeight)
+{
+    return ModelAlgo_TransformationApplier::Transform (theShape, ModelData_Transformation (ModelData_Vector (0., 0., -theHeight / 2.)));
+}
+
+//! Meshes the shape as a polygonal representation of it would (medium,
+//! merged face sets, own triangulator) and converts the first triangle set.
+ModelData_PolyVertexSet Mesh (const ModelData_Shape& theShape, const X3DCore_X3DNode& thePrimitive)
+{
+    ModelAlgo_BRepMesherParameters aParams (ModelAlgo_BRepMesherParameters::Medium, true);
+    aParams.SetTriangulatorVersion (ModelAlgo_BRepMesherParameters::V3);
+    const ModelData_PolyShapeList aList = ModelAlgo_BRepMesher (aParams).Compute (ModelData_Body::Create (theShape));
+    if (aList.Size() == 0 || aList.Element (0).IsNull()
+     || aList.Element (0).TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
+        return ModelData_PolyVertexSet();
+    }
+    const ModelData_IndexedTriangleSetImpl* aSetImpl = ModelData_ImplTool::ImplOf<ModelData_IndexedTriangleSetImpl> (aList.Element (0));
+    ModelData_PolyVertexSet aSet = ModelData_IndexedTriangleSet (aSetImpl->FaceSet());
+    aSet.SetName (thePrimitive.DEF());
+    return aSet;
+}
+
+} // namespace ModelData_PolyShapeFactoryTool
+
+ModelData_PolyVertexSet ModelData_PolyShapeFactory::Create (const opencascade::handle<X3DRendering_X3DGeometryNode>& theNode)
+{
+    if (theNode.IsNull()) {
+        return ModelData_PolyVertexSet();
+    }
+    ModelData_NodeConverterVisitor aVisitor;
+    theNode->Accept (aVisitor);
+    return aVisitor.GetPolyVertexSet();
+}
+
+ModelData_PolyVertexSet ModelData_PolyShapeFactory::Create (const opencascade::handle<X3DShape_Shape>& theNode)
+{
+    if (theNode.IsNull()) {
+        return ModelData_PolyVertexSet();
+    }
+    ModelData_PolyVertexSet aSet = Create (theNode->Geometry());
+    const opencascade::handle<X3DShape_Appearance> anX3DApp = opencascade::handle<X3DShape_Appearance>::DownCast (theNode->Appearance());
+    if (!aSet.IsNull() && !anX3DApp.IsNull()) {
+        ModelData_Appearance anApp;
+        if (X3DShape_AppearanceHelper::Convert (*anX3DApp, anApp)) {
+            aSet.SetAppearance (anApp);
+        }
+    }
+    return aSet;
+}
+
+bool ModelData_PolyShapeFactory::ModelData_NodeConverterVisitor::VisitEnter (const X3DRendering_PointSet& theNode)
+{
+    mySet = ModelData_PolyPointSet (theNode);
+    return false;
+}
+
+bool ModelData_PolyShapeFactory::ModelData_NodeConverterVisitor::VisitEnter (const X3DRendering_LineSet& theNode)
+{
+    mySet = ModelData_PolyLineSet (theNode);
+    return false;
+}
+
+bool ModelData_PolyShapeFactory::ModelData_NodeConverterVisitor::VisitEnter (const X3DGeometry3D_IndexedFaceSet& theNode)
+{
+    mySet = ModelData_IndexedTriangleSet (theNode);
+    return false;
+}
+
+bool ModelData_PolyShapeFactory::ModelData_NodeConverterVisitor::VisitEnter (const X3DGeometry3D_Box& theNode)
+{
+    // An X3D box spans its three sizes along x, y and z. It has no round
+    // axis, so it is not turned like the other primitives: turning it would
+    // swap its y and z sizes.
+    const double sx = theNode.Size()[0] / 2., sy = theNode.Size()[1] / 2., sz = theNode.Size()[2] / 2.;
+    const ModelData_Solid aBox = ModelAlgo_TopoPrimitives::CreateBox (ModelData_Point (-sx, -sy, -sz), ModelData_Point (sx, sy, sz));
+    mySet = ModelData_PolyShapeFactoryTool::Mesh (aBox, theNode);
+    return false;
+}
+
+bool ModelData_PolyShapeFactory::ModelData_NodeConverterVisitor::VisitEnter (const X3DGeometry3D_Sphere& theNode)
+{
+    const ModelData_Solid aSphere = ModelAlgo_TopoPrimitives::CreateSphere (theNode.Radius(), 2. * M_PI, -M_PI / 2., M_PI / 2.);
+    mySet = ModelData_PolyShapeFactoryTool::Mesh (ModelData_PolyShapeFactoryTool::TurnToY (aSphere), theNode);
+    return false;
+}
+
+bool ModelData_PolyShapeFactory::ModelData_NodeConverterVisitor::VisitEnter (const X3DGeometry3D_Cylinder& theNode)
+{
+    const double h = theNode.Height();
+    ModelData_Shape aShape = ModelData_PolyShapeFactoryTool::MoveDown (ModelAlgo_TopoPrimitives::CreateCylinder (theNode.Radius(), h, 2. * M_PI), h);
+    if (!(theNode.Side() && theNode.Top() && theNode.Bottom())) {
+        ModelData_Face aSide, aTop, aBottom;
+        for (ModelData_Shape::Iterator anIt (aShape, ModelData_ST_Face); anIt.HasNext();) {
+            const ModelData_Face aFace = ModelData_Face::Cast (anIt.Next());
+            const ModelData_SurfaceType aType = aFace.Surface().Type();
+            if (aType == ModelData_SrfT_Cylinder) {
+                aSide = aFace;
+            } else if (aType == ModelData_SrfT_Plane) {
+                (aTop.IsNull() ? aTop : aBottom) = aFace;
+            }
+        }
+        ModelData_Shell aShell;
+        if (theNode.Side()) {
+            aShell.Append (aSide);
+        }
+        if (theNode.Top()) {
+            aShell.Append (aTop);
+        }
+        if (theNode.Bottom()) {
+            aShell.Append (aBottom);
+        }
+        aShape = aShell;
+    }
+    mySet = ModelData_PolyShapeFactoryTool::Mesh (ModelData_PolyShapeFactoryTool::TurnToY (aShape), theNode);
+    return false;
+}
+
+bool ModelData_PolyShapeFactory::ModelData_NodeConverterVisitor::VisitEnter (const X3DGeometry3D_Cone& theNode)
+{
+    const double h = theNode.Height();
+    ModelData_Shape aShape = ModelData_PolyShapeFactoryTool::MoveDown (ModelAlgo_TopoPrimitives::CreateCone (theNode.BottomRadius(), 0., h, 2. * M_PI), h);
+    if (!(theNode.Side() && theNode.Bottom())) {
+        ModelData_Face aSide, aBottom;
+        for (ModelData_Shape::Iterator anIt (aShape, ModelData_ST_Face); anIt.HasNext();) {
+            const ModelData_Face aFace = ModelData_Face::Cast (anIt.Next());
+            const ModelData_SurfaceType aType = aFace.Surface().Type();
+            if (aType == ModelData_SrfT_Cone) {
+                aSide = aFace;
+            } else if (aType == ModelData_SrfT_Plane) {
+                aBottom = aFace;
+            }
+        }
+        ModelData_Shell aShell;
+        if (theNode.Side()) {
+            aShell.Append (aSide);
+        }
+        if (theNode.Bottom()) {
+            aShell.Append (aBottom);
+        }
+        aShape = aShell;
+    }
+    mySet = ModelData_PolyShapeFactoryTool::Mesh (ModelData_PolyShapeFactoryTool::TurnToY (aShape), theNode);
+    return false;
+}
+
+} // namespace internal
+} // namespace velto
