@@ -97,6 +97,10 @@ public:
 
     bool HasProviders() const;
 
+    //! The pending providers in attachment order (the native writers store
+    //! element-bound providers instead of their values).
+    const ProviderList& Providers() const { return myProviders; }
+
     //! Runs the pending providers (once; see the class comment).
     void FlushProviders();
 

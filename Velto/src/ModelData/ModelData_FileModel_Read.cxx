@@ -1,0 +1,376 @@
+// The reading driver of the native file model: pulls the tables out of a
+// parser in the version's order, registers every object under its file index
+// and resolves the references, attaching lazy providers for the payloads.
+#include <ModelData_FileModel.hxx>
+
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BaseObjectImpl.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_ColorObject.hxx>
+#include <ModelData_FileModelBRepProvider.hxx>
+#include <ModelData_ImplTool.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_MaterialObject.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_ModelParser.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PMITable.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_RefPropertyProvider.hxx>
+#include <ModelData_Representation.hxx>
+#include <ModelData_SceneGraphElement.hxx>
+#include <ModelData_SceneGraphElementImpl.hxx>
+#include <ModelData_Texture.hxx>
+#include <ModelData_TypeIds.hxx>
+
+#include <Base_ProgressScope.hxx>
+#include <Base_ProgressStatus.hxx>
+#include <Base_ReaderParameters.hxx>
+
+#include <stdexcept>
+#include <string>
+
+namespace velto {
+namespace internal {
+
+namespace ModelData_FileModelReadTools {
+
+//! The type ids a reference of a given kind may land on.
+template <typename T> struct Kinds;
+template <> struct Kinds<ModelData_ColorObject> { static bool Accepts (int theId) { return theId == ModelData_TypeIds::ColorObject; } };
+template <> struct Kinds<ModelData_MaterialObject> { static bool Accepts (int theId) { return theId == ModelData_TypeIds::MaterialObject; } };
+template <> struct Kinds<ModelData_Appearance> { static bool Accepts (int theId) { return theId == ModelData_TypeIds::Appearance; } };
+template <> struct Kinds<ModelData_PropertyTable> { static bool Accepts (int theId) { return theId == ModelData_TypeIds::PropertyTable; } };
+template <> struct Kinds<ModelData_PMITable> { static bool Accepts (int theId) { return theId == ModelData_TypeIds::PMITable; } };
+template <> struct Kinds<ModelData_PMIData> { static bool Accepts (int theId) { return theId == ModelData_TypeIds::PMIData; } };
+template <> struct Kinds<ModelData_PMIPlane> { static bool Accepts (int theId) { return theId == ModelData_TypeIds::PMIPlane; } };
+template <> struct Kinds<ModelData_PMIGraphicalElement> { static bool Accepts (int theId) { return theId == ModelData_TypeIds::PMIGraphicalElement; } };
+template <> struct Kinds<ModelData_Layer> { static bool Accepts (int theId) { return theId == ModelData_TypeIds::Layer; } };
+template <> struct Kinds<ModelData_BRepRepresentation> { static bool Accepts (int theId) { return theId == ModelData_TypeIds::BRepRepresentation; } };
+template <> struct Kinds<ModelData_Texture>
+{
+    static bool Accepts (int theId) { return theId == ModelData_TypeIds::FileTexture || theId == ModelData_TypeIds::PixMapTexture; }
+};
+template <> struct Kinds<ModelData_Representation>
+{
+    static bool Accepts (int theId) { return theId == ModelData_TypeIds::BRepRepresentation || theId == ModelData_TypeIds::PolyRepresentation; }
+};
+template <> struct Kinds<ModelData_SceneGraphElement>
+{
+    static bool Accepts (int theId)
+    {
+        return theId == ModelData_TypeIds::Part || theId == ModelData_TypeIds::Assembly || theId == ModelData_TypeIds::Instance;
+    }
+};
+
+//! The object of an index as a handle of the expected kind: an empty handle
+//! for a negative index, std::out_of_range for an index no object was read
+//! under, and also for one whose object is of another kind (a file that
+//! points an appearance at a layer must not make a layer pass for one).
+template <typename T>
+T ObjectOf (const ModelData_FileModel::RefMap& theMap, int theIndex)
+{
+    T aResult;
+    if (theIndex < 0) {
+        return aResult;
+    }
+    const ModelData_BaseObject anObject = theMap.Object (theIndex);
+    if (anObject.IsNull()) {
+        return aResult;
+    }
+    if (!Kinds<T>::Accepts (anObject.Impl()->TypeId())) {
+        throw std::out_of_range ("index " + std::to_string (theIndex) + " refers to an object of another kind");
+    }
+    ModelData_ImplTool::ShareImpl (anObject, aResult);
+    return aResult;
+}
+
+} // namespace ModelData_FileModelReadTools
+
+using ModelData_FileModelReadTools::ObjectOf;
+
+void ModelData_FileModel::Read (const std::shared_ptr<ModelData_ModelParser>& theParser,
+                                const Header&,
+                                ModelData_Model& theModel,
+                                const Base_ProgressStatus& theStatus)
+{
+    const Base_ReaderParameters aParameters;
+    const bool isDelayed = aParameters.Impl()->myDelayedConversion;
+    const int aVersion = theParser->Version();
+
+    Base_ProgressScope aScope (theStatus, -1.f);
+    {
+        Base_ProgressScope aReadScope (aScope, isDelayed ? 100.f : (theParser->Format() == 0 ? 80.f : 15.f));
+        ModelData_ModelParser::AppearanceRecords anAppearances;
+        PropertyProviders aProviders;
+        ReadColors (*theParser);
+        ReadMaterials (*theParser);
+        ReadAppearances (*theParser, anAppearances);
+        if (aVersion >= 507) {
+            ReadLayers (*theParser, theModel);
+        }
+        {
+            Base_ProgressScope aStep (aReadScope, 5.f);
+            ReadProperties (*theParser, aProviders);
+        }
+        {
+            Base_ProgressScope aStep (aReadScope, 5.f);
+            ReadPMI (*theParser);
+        }
+        {
+            Base_ProgressScope aStep (aReadScope, 37.f);
+            ReadBReps (*theParser, theStatus);
+        }
+        {
+            Base_ProgressScope aStep (aReadScope, 37.f);
+            ReadPolys (*theParser, theStatus);
+        }
+        ReadSceneGraph (*theParser, theModel, aProviders);
+        if (aVersion <= 506) {
+            ReadLayers (*theParser, theModel);
+        }
+        if (aVersion >= 509) {
+            ReadTextures (*theParser, anAppearances);
+        }
+    }
+    FinalizeImport (theModel, aParameters, theStatus);
+}
+
+template <typename TheRecords>
+void ModelData_FileModel::RegisterAll (TheRecords& theRecords, Partitions theTable)
+{
+    for (auto& aPair : theRecords) {
+        myMap->Register (aPair.second.Index, aPair.first);
+        myTableObjects[theTable].push_back (aPair.first);
+    }
+}
+
+void ModelData_FileModel::ReadColors (ModelData_ModelParser& theParser)
+{
+    ModelData_ModelParser::ColorRecords aRecords;
+    theParser.Parse (aRecords);
+    RegisterAll (aRecords, Colors);
+}
+
+void ModelData_FileModel::ReadMaterials (ModelData_ModelParser& theParser)
+{
+    ModelData_ModelParser::MaterialRecords aRecords;
+    theParser.Parse (aRecords);
+    RegisterAll (aRecords, Materials);
+}
+
+void ModelData_FileModel::ReadAppearances (ModelData_ModelParser& theParser, ModelData_ModelParser::AppearanceRecords& theRecords)
+{
+    theParser.Parse (theRecords);
+    RegisterAll (theRecords, Appearances);
+    for (auto& aPair : theRecords) {
+        aPair.first.Set (ObjectOf<ModelData_ColorObject> (*myMap, aPair.second.GenericColor));
+        aPair.first.Set (ObjectOf<ModelData_MaterialObject> (*myMap, aPair.second.Material));
+    }
+}
+
+void ModelData_FileModel::ReadLayers (ModelData_ModelParser& theParser, ModelData_Model& theModel)
+{
+    ModelData_ModelParser::LayerRecords aRecords;
+    theParser.Parse (aRecords);
+    RegisterAll (aRecords, Layers);
+    for (auto& aPair : aRecords) {
+        theModel.AddLayer (aPair.first);
+        if (theParser.Version() <= 506) {
+            // Old files list the members with the layer; newer ones list the
+            // layers with each element.
+            for (int anIndex : aPair.second.Elements) {
+                aPair.first.Add (ObjectOf<ModelData_SceneGraphElement> (*myMap, anIndex));
+            }
+        }
+    }
+}
+
+void ModelData_FileModel::ReadProperties (ModelData_ModelParser& theParser, PropertyProviders& theProviders)
+{
+    ModelData_ModelParser::PropertyRecords aRecords;
+    theParser.Parse (aRecords);
+    RegisterAll (aRecords, PropertyTables);
+    for (auto& aPair : aRecords) {
+        for (const PropertyTable::ProviderRecord& aProvider : aPair.second.Providers) {
+            aPair.first.AddProvider (aProvider.first);
+            theProviders.push_back (aProvider);
+        }
+    }
+}
+
+void ModelData_FileModel::ReadPMI (ModelData_ModelParser& theParser)
+{
+    ModelData_ModelParser::PMIRecords aRecords;
+    theParser.Parse (aRecords);
+    RegisterAll (aRecords, PMITables);
+    for (auto& aPair : aRecords) {
+        for (auto& aData : aPair.second.Data) {
+            myMap->Register (aData.second.Index, aData.first);
+            const PMITable::GraphicalElement& anElement = aData.second.GraphicalElement;
+            if (!anElement.Element.IsNull()) {
+                myMap->Register (anElement.Index, anElement.Element);
+            }
+        }
+        for (auto& aPlane : aPair.second.Planes) {
+            myMap->Register (aPlane.second.Index, aPlane.first);
+        }
+    }
+    for (auto& aPair : aRecords) {
+        ModelData_PMITable& aTable = aPair.first;
+        for (auto& aData : aPair.second.Data) {
+            aData.first.AddProperties (ObjectOf<ModelData_PropertyTable> (*myMap, aData.second.Properties));
+            PMITable::GraphicalElement& anElement = aData.second.GraphicalElement;
+            if (!anElement.Element.IsNull()) {
+                anElement.Element.SetPlane (ObjectOf<ModelData_PMIPlane> (*myMap, anElement.Plane));
+            }
+            aData.first.SetGraphicalElement (anElement.Element);
+            aTable.Add (aData.first);
+        }
+        for (auto& aView : aPair.second.SavedViews) {
+            for (int anIndex : aView.second.GraphicalElements) {
+                aView.first.AddGraphicalElement (ObjectOf<ModelData_PMIGraphicalElement> (*myMap, anIndex));
+            }
+            aTable.AddView (aView.first);
+        }
+        for (auto& aPlane : aPair.second.Planes) {
+            aTable.AddPlane (aPlane.first);
+        }
+    }
+}
+
+void ModelData_FileModel::ReadBReps (ModelData_ModelParser& theParser, const Base_ProgressStatus& theStatus)
+{
+    ModelData_ModelParser::BRepRecords aRecords;
+    theParser.Parse (aRecords, theStatus);
+    RegisterAll (aRecords, BReps);
+    for (auto& aPair : aRecords) {
+        for (BRepRepresentation::Subshape& aSubshape : aPair.second.Subshapes) {
+            const ShapeAttributes& anAttributes = aSubshape.Attributes;
+            if (anAttributes.Appearance) {
+                aSubshape.Appearance = ObjectOf<ModelData_Appearance> (*myMap, anAttributes.Appearance.Index);
+            }
+            if (anAttributes.Properties) {
+                aSubshape.PropertyTable = ObjectOf<ModelData_PropertyTable> (*myMap, anAttributes.Properties.Index);
+            }
+            aSubshape.PMIData.reserve (anAttributes.PMIData.size());
+            for (int anIndex : anAttributes.PMIData) {
+                aSubshape.PMIData.push_back (ObjectOf<ModelData_PMIData> (*myMap, anIndex));
+            }
+            aSubshape.Layers.reserve (anAttributes.Layers.size());
+            for (int anIndex : anAttributes.Layers) {
+                aSubshape.Layers.push_back (ObjectOf<ModelData_Layer> (*myMap, anIndex));
+            }
+        }
+        aPair.first.AddProvider (std::make_shared<ModelData_FileModelBRepProvider> (aPair.second));
+    }
+}
+
+void ModelData_FileModel::ReadPolys (ModelData_ModelParser& theParser, const Base_ProgressStatus& theStatus)
+{
+    // Polygonal representations are not written yet (see WritePolys); a
+    // parser delivers none.
+    ModelData_ModelParser::PolyRecords aRecords;
+    theParser.Parse (aRecords, theStatus);
+}
+
+//! Builds the element of a scene-graph record, or nothing for another record.
+ModelData_SceneGraphElement ModelData_FileModel::MakeElement (const SceneGraphElement& theRecord) const
+{
+    if (const Part* aRecord = dynamic_cast<const Part*> (&theRecord)) {
+        ModelData_Part aPart (aRecord->Name);
+        for (int anIndex : aRecord->Representations) {
+            const ModelData_Representation aRep = ObjectOf<ModelData_Representation> (*myMap, anIndex);
+            if (!aRep.IsNull()) {
+                aPart.AddRepresentation (aRep);
+            }
+        }
+        return aPart;
+    }
+    if (const Assembly* aRecord = dynamic_cast<const Assembly*> (&theRecord)) {
+        ModelData_Assembly anAssembly (aRecord->Name);
+        for (int anIndex : aRecord->Instances) {
+            const ModelData_SceneGraphElement aChild = ObjectOf<ModelData_SceneGraphElement> (*myMap, anIndex);
+            if (!aChild.IsNull()) {
+                anAssembly.AddInstance (aChild, Base_UTF16String());
+            }
+        }
+        return anAssembly;
+    }
+    if (const Instance* aRecord = dynamic_cast<const Instance*> (&theRecord)) {
+        ModelData_Instance anInstance (aRecord->Name);
+        anInstance.SetReference (ObjectOf<ModelData_SceneGraphElement> (*myMap, aRecord->Reference));
+        if (aRecord->Transformation) {
+            anInstance.SetTransformation (*aRecord->Transformation);
+        }
+        return anInstance;
+    }
+    return ModelData_SceneGraphElement();
+}
+
+void ModelData_FileModel::ReadSceneGraph (ModelData_ModelParser& theParser, ModelData_Model& theModel,
+                                          const PropertyProviders& theProviders)
+{
+    ModelData_ModelParser::SceneGraphRecords aRecords;
+    IndexList aRoots;
+    theParser.Parse (aRecords, aRoots);
+    for (const std::shared_ptr<SceneGraphElement>& aRecord : aRecords) {
+        if (!aRecord) {
+            continue;
+        }
+        ModelData_SceneGraphElement anElement = MakeElement (*aRecord);
+        if (anElement.IsNull()) {
+            continue;
+        }
+        myMap->Register (aRecord->Index, anElement);
+        anElement.Impl()->SetGuid (aRecord->Guid);
+        const SGEAttributes& anAttributes = aRecord->Attributes;
+        anElement.SetAppearance (ObjectOf<ModelData_Appearance> (*myMap, anAttributes.Appearance));
+        anElement.AddProperties (ObjectOf<ModelData_PropertyTable> (*myMap, anAttributes.Properties));
+        anElement.AddPMI (ObjectOf<ModelData_PMITable> (*myMap, anAttributes.PMI));
+        for (int anIndex : anAttributes.Layers) {
+            const ModelData_Layer aLayer = ObjectOf<ModelData_Layer> (*myMap, anIndex);
+            if (!aLayer.IsNull()) {
+                anElement.AddToLayer (aLayer);
+            }
+        }
+        myTableObjects[SceneGraphElements].push_back (anElement);
+    }
+    for (int anIndex : aRoots) {
+        const ModelData_SceneGraphElement aRoot = ObjectOf<ModelData_SceneGraphElement> (*myMap, anIndex);
+        if (!aRoot.IsNull()) {
+            theModel.AddRoot (aRoot);
+        }
+    }
+    for (const PropertyTable::ProviderRecord& aProvider : theProviders) {
+        if (aProvider.first) {
+            aProvider.first->SetRef (ObjectOf<ModelData_SceneGraphElement> (*myMap, aProvider.second));
+        }
+    }
+}
+
+void ModelData_FileModel::ReadTextures (ModelData_ModelParser& theParser, ModelData_ModelParser::AppearanceRecords& theAppearances)
+{
+    ModelData_ModelParser::TextureRecords aRecords;
+    theParser.Parse (aRecords);
+    RegisterAll (aRecords, Textures);
+    for (auto& aPair : theAppearances) {
+        for (int anIndex : aPair.second.Textures) {
+            const ModelData_Texture aTexture = ObjectOf<ModelData_Texture> (*myMap, anIndex);
+            if (!aTexture.IsNull()) {
+                aPair.first.Add (aTexture);
+            }
+        }
+    }
+}
+
+void ModelData_FileModel::FinalizeImport (const ModelData_Model&, const Base_ReaderParameters&,
+                                          const Base_ProgressStatus&) const
+{
+    // Eager conversion of every representation (unless delayed conversion is
+    // asked for) comes with the reader finishing service of the scene graph;
+    // until then the providers run on first access.
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,31 @@
+#include <ModelData_ModelFormatter.hxx>
+
+#include <Base_Helper.hxx>
+
+namespace velto {
+namespace internal {
+
+ModelData_ModelFormatter::ModelData_ModelFormatter()
+: myModelGuid()
+{
+    myTextures.SetTextureDirectory (Base_UTF16String ("Textures/"));
+}
+
+ModelData_ModelFormatter::~ModelData_ModelFormatter()
+{
+}
+
+bool ModelData_ModelFormatter::OpenFile (const Base_UTF16String& thePath)
+{
+    Base_Helper::FileDir (thePath, myOutputDirectory);
+    return DoOpenFile (thePath);
+}
+
+bool ModelData_ModelFormatter::CloseFile()
+{
+    DoCloseFile();
+    return myTextures.CopyTexturesTo (myOutputDirectory);
+}
+
+} // namespace internal
+} // namespace velto
