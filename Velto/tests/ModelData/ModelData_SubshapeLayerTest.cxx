@@ -314,3 +314,23 @@ TEST (ModelData_SubshapeLayerTest, PMIDataOnSubshapesAndTablesOnElements)
 }
 
 } // namespace ModelData_SubshapeLayerTest
+
+#include <ModelData_LayerNameComparator.hxx>
+
+namespace ModelData_SubshapeLayerTest {
+
+TEST (ModelData_SubshapeLayerTest, LayersOrderByName)
+{
+    const velto::ModelData_LayerNameComparator aLess;
+    const ModelData_Layer aShort ("ab");
+    const ModelData_Layer aLong ("abc");
+    const ModelData_Layer anUpper ("B");
+    const ModelData_Layer aHigh (Base_UTF16String ("\xC3\xA9")); // U+00E9 sorts after ASCII
+    EXPECT_TRUE (aLess (aShort, aLong));
+    EXPECT_FALSE (aLess (aLong, aShort));
+    EXPECT_TRUE (aLess (anUpper, aShort));
+    EXPECT_TRUE (aLess (aLong, aHigh));
+    EXPECT_FALSE (aLess (aShort, aShort));
+}
+
+} // namespace ModelData_SubshapeLayerTest
