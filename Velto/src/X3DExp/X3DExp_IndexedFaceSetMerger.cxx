@@ -230,6 +230,9 @@ opencascade::handle<X3DGeometry3D_IndexedFaceSet> X3DExp_MergerMerge (const X3DE
     X3DBase_MFVec3d& aCoords = *aResult->Coord();
     X3DBase_MFInt32& aCoordIndex = *aResult->CoordIndex();
     const X3DExp_MergerStore<X3DBase_MFVec3d> aCoordStore { &aCoords };
+    // Flat vectors, reused from one face set to the next: merging the
+    // thousands of face meshes of a body must not keep one set of them per
+    // face set, as an arena (which never gives memory back) would.
     std::vector<char> aTouched (aNbFaces, 0);
     std::vector<int>  aMap;
     std::vector<char> aEligible, aWelded;
