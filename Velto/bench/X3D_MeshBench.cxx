@@ -21,9 +21,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <malloc.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -70,23 +70,31 @@ BenchFaceSet BenchTorus (int theTriangles, bool theSoup)
     return aSet;
 }
 
-long BenchPeakKiB()
+//! A field of /proc/self/status in KiB (VmRSS, VmHWM).
+long BenchStatusKiB (const char* theField)
 {
-    struct rusage aUsage;
-    getrusage (RUSAGE_SELF, &aUsage);
-    return aUsage.ru_maxrss;
-}
-
-long BenchCurrentKiB()
-{
-    long aPages = 0, aResident = 0;
-    if (FILE* aFile = std::fopen ("/proc/self/statm", "r")) {
-        if (std::fscanf (aFile, "%ld %ld", &aPages, &aResident) != 2) {
-            aResident = 0;
+    long aValue = 0;
+    if (FILE* aFile = std::fopen ("/proc/self/status", "r")) {
+        char aLine[256];
+        const size_t aLength = std::strlen (theField);
+        while (std::fgets (aLine, sizeof (aLine), aFile)) {
+            if (std::strncmp (aLine, theField, aLength) == 0 && aLine[aLength] == ':') {
+                aValue = std::atol (aLine + aLength + 1);
+                break;
+            }
         }
         std::fclose (aFile);
     }
-    return aResident * (sysconf (_SC_PAGESIZE) / 1024);
+    return aValue;
+}
+
+//! Resets the process's peak resident size to the current one.
+void BenchResetPeak()
+{
+    if (FILE* aFile = std::fopen ("/proc/self/clear_refs", "w")) {
+        std::fputs ("5", aFile);
+        std::fclose (aFile);
+    }
 }
 
 struct BenchResult
@@ -107,11 +115,12 @@ BenchResult BenchInChild (const std::function<long()>& theStep)
     const pid_t aPid = fork();
     if (aPid == 0) {
         close (aPipe[0]);
-        const long aBase = BenchCurrentKiB();
+        BenchResetPeak();
+        const long aBase = BenchStatusKiB ("VmRSS");
         const auto aStart = std::chrono::steady_clock::now();
         const long aCount = theStep();
         const double aSeconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - aStart).count();
-        BenchResult aResult { aSeconds, BenchPeakKiB() - aBase, aCount };
+        BenchResult aResult { aSeconds, BenchStatusKiB ("VmHWM") - aBase, aCount };
         if (write (aPipe[1], &aResult, sizeof (aResult)) != static_cast<ssize_t> (sizeof (aResult))) {
             _exit (1);
         }
@@ -192,8 +201,8 @@ int main (int theArgc, char** theArgv)
             aReference = aBest;
             aReferenceMemory = std::max (1L, aChild.myExtraPeakKiB);
         }
-        std::printf ("merge: %-46s %7.3f s (first run in a new process %.3f s), peak +%4ld MiB, %ld vertices; own/this: time %.2f, memory %.2f\n",
-                     aStep.myName, aBest, aChild.mySeconds, aChild.myExtraPeakKiB / 1024, aChild.myCount,
+        std::printf ("merge: %-46s %7.3f s (first run in a new process %.3f s), peak +%6.1f MiB, %ld vertices; own/this: time %.2f, memory %.2f\n",
+                     aStep.myName, aBest, aChild.mySeconds, aChild.myExtraPeakKiB / 1024., aChild.myCount,
                      aReference / aBest, double (aReferenceMemory) / double (std::max (1L, aChild.myExtraPeakKiB)));
     }
 

@@ -199,6 +199,8 @@ opencascade::handle<X3DGeometry3D_IndexedFaceSet> X3DExp_MergerMerge (const X3DE
 
     FaceSetHandle aResult = new X3DGeometry3D_IndexedFaceSet();
     aResult->SetCoord (new X3DBase_MFVec3d());
+    // as the tables: room for a quarter, so that welding a soup never regrows
+    aResult->ReserveCoordinates (aNbCoords / 4);
     aResult->SetCoordIndex (new X3DBase_MFInt32());
     aResult->CoordIndex()->reserve (3 * aNbFaces);
     if (hasNormals) {
