@@ -1,5 +1,12 @@
 #include <ModelData_BinFormatHelper.hxx>
 
+#include <X3DBase_MFColor.hxx>
+#include <X3DBase_MFVec2f.hxx>
+#include <X3DBase_MFVec3f.hxx>
+#include <X3DRendering_Color.hxx>
+#include <X3DRendering_Normal.hxx>
+#include <X3DRendering_TextureCoordinate.hxx>
+
 #include <memory>
 
 namespace velto {
@@ -52,7 +59,87 @@ bool ParseString (std::istream& theStream, TheString& theResult)
     return true;
 }
 
+// The attribute arrays are written as the memory image of their elements.
+static_assert (sizeof (ModelData_Color) == 16, "a colour is four floats");
+static_assert (sizeof (ModelData_BaseVector<float>) == 12, "a normal is three floats");
+static_assert (sizeof (ModelData_Point2d) == 16, "a texture coordinate is two doubles");
+
+template <typename TheArray>
+bool FormatArray (const opencascade::handle<TheArray>& theArray, std::ostream& theStream)
+{
+    const int32_t aCount = theArray.IsNull() ? 0 : static_cast<int32_t> (theArray->size());
+    ModelData_BinFormatHelper::FormatBuffer (&aCount, sizeof (aCount), theStream);
+    if (aCount > 0) {
+        ModelData_BinFormatHelper::FormatBuffer (theArray->data(), sizeof (typename TheArray::value_type) * static_cast<size_t> (aCount),
+                                                 theStream);
+    }
+    return true;
+}
+
+//! Reads an attribute array into a new node of type N holding an array of type A.
+template <typename N, typename A, typename H>
+bool ParseNode (std::istream& theStream, H& theNode)
+{
+    opencascade::handle<A> anArray;
+    if (!ModelData_BinFormatHelper::ParseX3DHVector (theStream, anArray)) {
+        return false;
+    }
+    if (!anArray.IsNull()) {
+        theNode = new N (anArray);
+    }
+    return true;
+}
+
 } // namespace ModelData_BinFormatHelperTools
+
+bool ModelData_BinFormatHelper::Format (const opencascade::handle<X3DRendering_X3DColorNode>& theNode, std::ostream& theStream)
+{
+    const opencascade::handle<X3DRendering_Color> aNode = opencascade::handle<X3DRendering_Color>::DownCast (theNode);
+    return ModelData_BinFormatHelperTools::FormatArray (aNode.IsNull() ? opencascade::handle<X3DBase_MFColor>() : aNode->Field(), theStream);
+}
+
+bool ModelData_BinFormatHelper::Format (const opencascade::handle<X3DRendering_X3DNormalNode>& theNode, std::ostream& theStream)
+{
+    const opencascade::handle<X3DRendering_Normal> aNode = opencascade::handle<X3DRendering_Normal>::DownCast (theNode);
+    return ModelData_BinFormatHelperTools::FormatArray (aNode.IsNull() ? opencascade::handle<X3DBase_MFVec3f>() : aNode->Field(), theStream);
+}
+
+bool ModelData_BinFormatHelper::Format (const opencascade::handle<X3DRendering_X3DTextureCoordinateNode>& theNode, std::ostream& theStream)
+{
+    const opencascade::handle<X3DRendering_TextureCoordinate> aNode =
+        opencascade::handle<X3DRendering_TextureCoordinate>::DownCast (theNode);
+    return ModelData_BinFormatHelperTools::FormatArray (aNode.IsNull() ? opencascade::handle<X3DBase_MFVec2f>() : aNode->Field(), theStream);
+}
+
+bool ModelData_BinFormatHelper::Parse (std::istream& theStream, opencascade::handle<X3DRendering_Color>& theNode)
+{
+    return ModelData_BinFormatHelperTools::ParseNode<X3DRendering_Color, X3DBase_MFColor> (theStream, theNode);
+}
+
+bool ModelData_BinFormatHelper::Parse (std::istream& theStream, opencascade::handle<X3DRendering_Normal>& theNode)
+{
+    return ModelData_BinFormatHelperTools::ParseNode<X3DRendering_Normal, X3DBase_MFVec3f> (theStream, theNode);
+}
+
+bool ModelData_BinFormatHelper::Parse (std::istream& theStream, opencascade::handle<X3DRendering_TextureCoordinate>& theNode)
+{
+    return ModelData_BinFormatHelperTools::ParseNode<X3DRendering_TextureCoordinate, X3DBase_MFVec2f> (theStream, theNode);
+}
+
+bool ModelData_BinFormatHelper::Parse (std::istream& theStream, opencascade::handle<X3DRendering_X3DColorNode>& theNode)
+{
+    return ModelData_BinFormatHelperTools::ParseNode<X3DRendering_Color, X3DBase_MFColor> (theStream, theNode);
+}
+
+bool ModelData_BinFormatHelper::Parse (std::istream& theStream, opencascade::handle<X3DRendering_X3DNormalNode>& theNode)
+{
+    return ModelData_BinFormatHelperTools::ParseNode<X3DRendering_Normal, X3DBase_MFVec3f> (theStream, theNode);
+}
+
+bool ModelData_BinFormatHelper::Parse (std::istream& theStream, opencascade::handle<X3DRendering_X3DTextureCoordinateNode>& theNode)
+{
+    return ModelData_BinFormatHelperTools::ParseNode<X3DRendering_TextureCoordinate, X3DBase_MFVec2f> (theStream, theNode);
+}
 
 bool ModelData_BinFormatHelper::FormatBuffer (const void* theData, size_t theSize, std::ostream& theStream)
 {

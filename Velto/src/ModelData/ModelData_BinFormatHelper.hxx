@@ -20,6 +20,13 @@
 namespace velto {
 namespace internal {
 
+class X3DRendering_Color;
+class X3DRendering_Normal;
+class X3DRendering_TextureCoordinate;
+class X3DRendering_X3DColorNode;
+class X3DRendering_X3DNormalNode;
+class X3DRendering_X3DTextureCoordinateNode;
+
 //! The plain encodings every binary stream of the native format is built
 //! from: values as their little-endian memory image, counted strings, lists,
 //! arrays and the per-vertex attribute arrays of the X3D node layer.
@@ -54,7 +61,47 @@ public: //! @name writing
         return aCount <= 0 || FormatBuffer (&theArray.First(), sizeof (T) * static_cast<size_t> (aCount), theStream);
     }
 
+    //! The node's array (colours 16 bytes, normals 12, texture coordinates
+    //! 16 a point) as a count and one block; a null handle, or a node
+    //! without an array, writes the count 0.
+    static bool Format (const opencascade::handle<X3DRendering_X3DColorNode>& theNode, std::ostream& theStream);
+    static bool Format (const opencascade::handle<X3DRendering_X3DNormalNode>& theNode, std::ostream& theStream);
+    static bool Format (const opencascade::handle<X3DRendering_X3DTextureCoordinateNode>& theNode, std::ostream& theStream);
+
 public: //! @name reading
+
+    //! Reads an attribute array; when it is not empty the handle is set to a
+    //! new node that holds it, otherwise the handle is left as it was.
+    static bool Parse (std::istream& theStream, opencascade::handle<X3DRendering_Color>& theNode);
+    static bool Parse (std::istream& theStream, opencascade::handle<X3DRendering_Normal>& theNode);
+    static bool Parse (std::istream& theStream, opencascade::handle<X3DRendering_TextureCoordinate>& theNode);
+    static bool Parse (std::istream& theStream, opencascade::handle<X3DRendering_X3DColorNode>& theNode);
+    static bool Parse (std::istream& theStream, opencascade::handle<X3DRendering_X3DNormalNode>& theNode);
+    static bool Parse (std::istream& theStream, opencascade::handle<X3DRendering_X3DTextureCoordinateNode>& theNode);
+
+    //! Reads an array of the handle's element type (an X3D integer array);
+    //! when it is not empty the handle is set to the new array.
+    template <typename H>
+    static bool ParseX3DHVector (std::istream& theStream, H& theHandle)
+    {
+        typedef typename H::element_type ArrayType;
+        typedef typename ArrayType::value_type ValueType;
+        static_assert (std::is_trivially_copyable<ValueType>::value, "plain elements expected");
+        H anArray = new ArrayType();
+        int32_t aCount = 0;
+        if (!ParseCount (theStream, sizeof (ValueType), aCount)) {
+            return false;
+        }
+        if (aCount == 0) {
+            return true;
+        }
+        if (!ParseBlock (theStream, static_cast<size_t> (aCount), sizeof (ValueType),
+                         [&anArray] (size_t theNb) { anArray->resize (theNb); return static_cast<void*> (anArray->data()); })) {
+            return false;
+        }
+        theHandle = anArray;
+        return true;
+    }
 
     //! Reads exactly theSize bytes.
     static bool ParseBuffer (std::istream& theStream, void* theDest, size_t theSize);

@@ -94,9 +94,16 @@ bool ModelData_DataStorage::Store (std::string& theOut)
         return false;
     }
     PayloadBuffer aBuffer;
+    bool isStored = false;
     {
         std::ostream aStream (&aBuffer);
-        CallDriver (*myDriver, [&]() { return myDriver->Store (aStream); });
+        isStored = CallDriver (*myDriver, [&]() { return myDriver->Store (aStream); });
+    }
+    if (!isStored) {
+        // A driver that has nothing valid to store (no object, an object of a
+        // kind it does not know) must not leave an empty blob that reads back
+        // as an empty object.
+        return false;
     }
     std::string aBlob;
     aBlob += ModeLetter (myDriver->GetMode());

@@ -83,7 +83,7 @@ public:
     virtual ~ModelData_DataStorage();
 
     //! Replaces the content of theOut by the blob; false (theOut untouched)
-    //! without a driver.
+    //! without a driver or when the driver cannot store its object.
     bool Store (Base_String& theOut);
 
     //! The same into a plain byte string.

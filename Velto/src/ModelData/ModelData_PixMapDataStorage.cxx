@@ -12,7 +12,7 @@ bool PixMapDataStorageDriver::Store (std::ostream& theStream)
 {
     const unsigned char* aData = myPixMap.PixelData();
     if (aData == nullptr) {
-        return false;
+        return true; // a pixmap without pixels: an empty payload reads back as one
     }
     theStream.write (reinterpret_cast<const char*> (aData), static_cast<std::streamsize> (myPixMap.PixelDataSize()));
     return true;
