@@ -1,5 +1,6 @@
 #include <ModelData_FileTextureRepository.hxx>
 
+#include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
 #include <ModelData_FileTextureImpl.hxx>
 #include <ModelData_HashTool.hxx>
@@ -172,8 +173,7 @@ bool FileTextureRepository_CopyOne (const std::string& theSource,
         // already, and copying a file onto itself would empty it.
         return true;
     }
-    fs::copy_file (fs::path (theSource), fs::path (theTarget), fs::copy_options::overwrite_existing, anError);
-    if (anError) {
+    if (!Base_Helper::CopyFile (Base_UTF16String (theSource.c_str()), Base_UTF16String (theTarget.c_str()))) {
         theReason = "copy failed";
         return false;
     }
@@ -268,9 +268,7 @@ bool ModelData_FileTextureRepository::CopyTexturesTo (const Base_UTF16String& th
     }
     const std::string aTargetDir =
         FileTextureRepository_UTF8 (theDirectory) + "/" + FileTextureRepository_UTF8 (myTextureDirectory);
-    boost::system::error_code anError;
-    boost::filesystem::create_directories (boost::filesystem::path (aTargetDir), anError);
-    if (!boost::filesystem::is_directory (boost::filesystem::path (aTargetDir), anError)) {
+    if (!Base_Helper::CreateDir (Base_UTF16String (aTargetDir.c_str()))) {
         VELTO_LOG_WARNING ("Unable to create texture folder \"" << aTargetDir << "\"");
         return false;
     }
