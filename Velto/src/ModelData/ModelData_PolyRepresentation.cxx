@@ -1,6 +1,7 @@
 #include <ModelData_PolyRepresentation.hxx>
 
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BRepTriangulationProvider.hxx>
 #include <ModelData_Face.hxx>
 #include <ModelData_ImplTool.hxx>
 #include <ModelData_PolyRepresentationImpl.hxx>
@@ -32,6 +33,17 @@ ModelData_PolyRepresentation::ModelData_PolyRepresentation (const ModelData_Poly
     : ModelData_Representation (new internal::ModelData_PolyRepresentationImpl())
 {
     Add (theShape);
+}
+
+ModelData_PolyRepresentation::ModelData_PolyRepresentation (const ModelData_BRepRepresentation& theBRep,
+                                                            const ModelAlgo_BRepMesherParameters& theParameters,
+                                                            bool theMeshNow)
+    : ModelData_Representation (new internal::ModelData_PolyRepresentationImpl())
+{
+    AddProvider (std::make_shared<ModelData_BRepTriangulationProvider> (theBRep, theParameters));
+    if (theMeshNow) {
+        Get();
+    }
 }
 
 ModelData_PolyRepresentation::ModelData_PolyRepresentation (internal::ModelData_PolyRepresentationImpl* theImpl)

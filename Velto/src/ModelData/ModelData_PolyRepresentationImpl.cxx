@@ -154,12 +154,5 @@ void ModelData_PolyRepresentationImpl::Clear()
     myShapes = ModelData_PolyShapeList();
 }
 
-void ModelData_PolyRepresentationImpl::FillPolyShapeMap (const PolyShapeMap& theMap)
-{
-    for (const auto& anEntry : theMap) {
-        myFaceTable.emplace (anEntry.first, anEntry.second);
-    }
-}
-
 } // namespace internal
 } // namespace velto

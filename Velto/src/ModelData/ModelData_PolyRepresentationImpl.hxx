@@ -88,8 +88,15 @@ public:
     void Clear();
 
     //! Adds the entries whose face is not yet a key (takes no lock: called
-    //! by a provider while the feeding thread holds the lock).
-    void FillPolyShapeMap (const PolyShapeMap& theMap);
+    //! by a provider while the feeding thread holds the lock). Any map from
+    //! faces to triangle sets will do (the mesher keeps its own kind).
+    template <typename TMap>
+    void FillPolyShapeMap (const TMap& theMap)
+    {
+        for (const auto& anEntry : theMap) {
+            myFaceTable.emplace (anEntry.first, anEntry.second);
+        }
+    }
 
     const PolyShapeMap& FaceTable() const { return myFaceTable; }
 

@@ -1,0 +1,142 @@
+#include <ModelData_BRepTriangulationProvider.hxx>
+
+#include <Base_HandledObject.hxx>
+#include <Base_Settings.hxx>
+#include <ModelAlgo_BRepMesher.hxx>
+#include <ModelAlgo_BRepMesherImpl.hxx>
+#include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_PolyRepresentationImpl.hxx>
+#include <ModelData_PolyShapeList.hxx>
+
+#include <boost/make_shared.hpp>
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/partitioner.h>
+#include <oneapi/tbb/spin_mutex.h>
+#include <oneapi/tbb/task_arena.h>
+#include <oneapi/tbb/task_group.h>
+
+#include <vector>
+
+namespace velto {
+
+namespace internal {
+
+class ModelData_BRepTriangulationProviderImpl : public Base_HandledObject
+{
+public:
+    ModelData_BRepTriangulationProviderImpl (const ModelAlgo_BRepMesherParameters& theParameters,
+                                             const ModelData_BRepRepresentation& theRep)
+        : myParameters (theParameters), myRep (theRep) {}
+
+    ModelAlgo_BRepMesherParameters myParameters;
+    ModelData_BRepRepresentation   myRep;
+};
+
+} // namespace internal
+
+namespace {
+
+internal::ModelData_BRepTriangulationProviderImpl* ModelData_BRepTriangulationProvider_Impl (const internal::Base_Handle& theHandle)
+{
+    return static_cast<internal::ModelData_BRepTriangulationProviderImpl*> (theHandle.get());
+}
+
+} // namespace
+
+ModelData_BRepTriangulationProvider::ModelData_BRepTriangulationProvider (const ModelData_BRepRepresentation& theRep,
+                                                                          const ModelAlgo_BRepMesherParameters& theParameters)
+    : myImpl (new internal::ModelData_BRepTriangulationProviderImpl (theParameters, theRep))
+{
+}
+
+ModelData_BRepTriangulationProvider::~ModelData_BRepTriangulationProvider() {}
+
+const ModelData_BRepRepresentation& ModelData_BRepTriangulationProvider::Ref() const
+{
+    return ModelData_BRepTriangulationProvider_Impl (myImpl)->myRep;
+}
+
+const ModelAlgo_BRepMesherParameters& ModelData_BRepTriangulationProvider::Parameters() const
+{
+    return ModelData_BRepTriangulationProvider_Impl (myImpl)->myParameters;
+}
+
+ModelAlgo_BRepMesherParameters& ModelData_BRepTriangulationProvider::Parameters()
+{
+    return ModelData_BRepTriangulationProvider_Impl (myImpl)->myParameters;
+}
+
+void ModelData_BRepTriangulationProvider::SetParameters (const ModelAlgo_BRepMesherParameters& theParameters)
+{
+    ModelData_BRepTriangulationProvider_Impl (myImpl)->myParameters = theParameters;
+}
+
+void ModelData_BRepTriangulationProvider::Feed (ModelData_PolyRepresentation& theRep) const
+{
+    const internal::ModelData_BRepTriangulationProviderImpl* anImpl = ModelData_BRepTriangulationProvider_Impl (myImpl);
+    const ModelData_BRepRepresentation& aBRep = anImpl->myRep;
+    if (aBRep.IsNull()) {
+        return;
+    }
+    const ModelData_BodyList& aBodies = aBRep.Get();
+    const size_t aCount = aBodies.Size();
+    if (aCount == 0) {
+        return;
+    }
+
+    std::vector<ModelData_PolyShapeList> aSlots (aCount);
+    internal::ModelData_PolyRepresentationImpl* aPoly = theRep.Impl();
+    tbb::spin_mutex aMergeLock;
+    auto aMeshBody = [&] (size_t theIndex) {
+        ModelAlgo_BRepMesher aMesher;
+        aMesher.Parameters() = anImpl->myParameters;
+        const ModelData_PolyShapeList aShapes = aMesher.Compute (aBodies.Element (theIndex), aBRep);
+        if (anImpl->myParameters.GenerateFaceMeshAssociations()) {
+            // One merge at a time: the face table has no lock of its own.
+            tbb::spin_mutex::scoped_lock aLock (aMergeLock);
+            aPoly->FillPolyShapeMap (aMesher.Impl()->myFaceMeshes);
+        }
+        if (!aShapes.IsNull()) {
+            aSlots[theIndex] = aShapes;
+        }
+    };
+
+    const bool isConcurrent = Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
+    if (aCount > 1 && isConcurrent) {
+        // The feeding thread holds the polygonal representation's lock: the
+        // loop is isolated so that, while waiting for its bodies, the thread
+        // never takes up an outer task that could need this representation.
+        tbb::this_task_arena::isolate ([&] {
+            tbb::task_group_context aContext;
+            tbb::parallel_for (
+                tbb::blocked_range<size_t> (0, aCount, 1),
+                [&] (const tbb::blocked_range<size_t>& theRange) {
+                    for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                        aMeshBody (i);
+                    }
+                },
+                tbb::auto_partitioner(), aContext);
+        });
+    } else {
+        for (size_t i = 0; i < aCount; ++i) {
+            aMeshBody (i);
+        }
+    }
+
+    // In body order, whichever thread meshed which body.
+    for (const ModelData_PolyShapeList& aSlot : aSlots) {
+        if (!aSlot.IsNull()) {
+            theRep.Add (aSlot);
+        }
+    }
+    if (!aPoly->MesherParameters()) {
+        aPoly->SetMesherParameters (boost::make_shared<ModelAlgo_BRepMesherParameters> (anImpl->myParameters));
+    }
+}
+
+} // namespace velto
