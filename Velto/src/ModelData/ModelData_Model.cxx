@@ -1,5 +1,7 @@
 #include <ModelData_Model.hxx>
 
+#include <Base_Helper.hxx>
+#include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_Assembly.hxx>
@@ -9,15 +11,21 @@
 #include <ModelData_Layer.hxx>
 #include <ModelData_LayerImpl.hxx>
 #include <ModelData_ModelImpl.hxx>
+#include <ModelData_FileModel.hxx>
+#include <ModelData_ModelFormatter.hxx>
+#include <ModelData_ModelParser.hxx>
 #include <ModelData_NativeIO.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_SceneGraphElementImpl.hxx>
+#include <ModelData_WriterParameters.hxx>
 #include <ModelData_AssemblyImpl.hxx>
 #include <ModelData_InstanceImpl.hxx>
 
 #include <Standard_CLocaleSentry.hxx>
 
 #include <chrono>
+#include <cstring>
+#include <memory>
 
 namespace velto {
 
@@ -224,6 +232,63 @@ void ModelData_Model::Accept (LayerVisitor& theVisitor) const
     }
 }
 
+namespace {
+
+//! Reads a native file into a fresh document: recognition by the first
+//! bytes, header, version limits, then the body.
+bool ModelData_Model_ReadInto (const Base_UTF16String& thePath,
+                               ModelData_Model& theModel,
+                               const velto::Base_ProgressStatus& theProgress)
+{
+    const auto aStream = std::make_shared<internal::Base_IFStream> (thePath, false);
+    if (!aStream->IsOpen()) {
+        return false;
+    }
+    Base_UTF16String aDirectory;
+    internal::Base_Helper::FileDir (thePath, aDirectory);
+
+    char aFirst[5] = { 0, 0, 0, 0, 0 };
+    std::istream& anInput = aStream->Stream();
+    anInput.read (aFirst, 5);
+    if (anInput.gcount() < 5) {
+        return false;
+    }
+    anInput.clear();
+    anInput.seekg (0);
+
+    const bool isXml = std::memcmp (aFirst, "<?xml", 5) == 0;
+    const std::shared_ptr<internal::ModelData_ModelParser> aParser =
+        internal::ModelData_NativeIO::CreateParser (isXml, aDirectory, aStream);
+    if (!aParser) {
+        return false;
+    }
+    const int aFormat = aParser->Format();
+
+    Base_ProgressScope aScope (theProgress, -1.f);
+    int aVersion = -1;
+    internal::ModelData_FileModel::Header aHeader;
+    {
+        Base_ProgressScope aHeaderScope (aScope, aFormat == 0 ? 25.f : 0.f);
+        if (!aParser->ParseHeader (aVersion, aHeader) || aVersion <= 209) {
+            return false;
+        }
+        const int aLatest = internal::ModelData_FileModel::LatestFormatVersion();
+        if (aFormat == 0 ? aVersion / 100 > aLatest / 100 : aVersion > aLatest) {
+            return false;
+        }
+        aParser->SetVersion (aVersion);
+        aParser->SetFormatterVersion (aHeader.FormatterVersion);
+        theModel.SetName (aHeader.Name);
+    }
+    if (aVersion > 400) {
+        internal::ModelData_FileModel().Read (aParser, aHeader, theModel, theProgress);
+        return true;
+    }
+    return aFormat == 0 && internal::ModelData_NativeIO::ReadLegacyXml (*aParser, theModel, theProgress);
+}
+
+} // namespace
+
 bool ModelData_Model::Open (const Base_UTF16String& thePath, bool theAppend, const velto::Base_ProgressStatus& theProgress)
 {
     Standard_CLocaleSentry aLocale;
@@ -235,7 +300,7 @@ bool ModelData_Model::Open (const Base_UTF16String& thePath, bool theAppend, con
     ModelData_Model aRead;
     bool isRead = false;
     try {
-        isRead = internal::ModelData_NativeIO::Read (thePath, aRead, theProgress);
+        isRead = ModelData_Model_ReadInto (thePath, aRead, theProgress);
     } catch (...) {
         internal::ModelData_FailureReport::LogCurrent (Base_UTF16String ("Cannot read ") + thePath);
         isRead = false;
@@ -272,15 +337,42 @@ bool ModelData_Model::Save (const Base_UTF16String& thePath,
                             const velto::Base_ProgressStatus& theProgress) const
 {
     Standard_CLocaleSentry aLocale;
-    return internal::ModelData_NativeIO::Write (*this, thePath, &theParameters, -1, theProgress);
+    const FileFormatType aFormat = theParameters.FileFormat();
+    if (aFormat < XML || aFormat > Bundle) {
+        return false;
+    }
+    const std::unique_ptr<internal::ModelData_ModelFormatter> aFormatter = internal::ModelData_NativeIO::CreateFormatter (aFormat);
+    if (!aFormatter || !aFormatter->OpenFile (thePath)) {
+        return false;
+    }
+    bool isClosed = false;
+    {
+        Base_ProgressScope aScope (theProgress, -1.f);
+        VELTO_LOG_TRACE ("Starting writing model");
+        const auto aStart = std::chrono::steady_clock::now();
+        {
+            Base_ProgressScope aWriteScope (aScope, aFormat == XML ? 80.f : 100.f);
+            internal::ModelData_FileModel().Write (*this, *aFormatter, theParameters, theProgress);
+        }
+        isClosed = aFormatter->CloseFile();
+        const std::chrono::duration<double> anElapsed = std::chrono::steady_clock::now() - aStart;
+        VELTO_LOG_TRACE ("Finished writing file. Elapsed time: " << anElapsed.count() << " s");
+    }
+    if (!isClosed) {
+        // A file that could not be completed must not be reported as saved.
+        VELTO_LOG_ERROR ("Cannot complete " << thePath);
+        return false;
+    }
+    return !theProgress.WasCanceled();
 }
 
 bool ModelData_Model::Save (const Base_UTF16String& thePath,
                             FileFormatType theFormat,
                             const velto::Base_ProgressStatus& theProgress) const
 {
-    Standard_CLocaleSentry aLocale;
-    return internal::ModelData_NativeIO::Write (*this, thePath, nullptr, theFormat, theProgress);
+    ModelData_WriterParameters aParameters;
+    aParameters.FileFormat() = theFormat;
+    return Save (thePath, aParameters, theProgress);
 }
 
 } // namespace velto

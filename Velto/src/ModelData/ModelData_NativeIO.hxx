@@ -3,39 +3,38 @@
 
 #include <Base_Macro.hxx>
 #include <Base_UTF16String.hxx>
+#include <ModelData_Model.hxx>
+
+#include <memory>
 
 namespace velto {
-
-class Base_ProgressStatus;
-class ModelData_Model;
-class ModelData_WriterParameters;
-
 namespace internal {
 
-//! Where ModelData_Model::Open and Save meet the native file formats.
-//!
-//! Read fills a fresh document from a native file: it opens the file,
-//! recognises XML or binary by the first bytes, checks the header and the
-//! version, sets the document's name and reads the rest. It returns false
-//! for any file it cannot read; it may throw (Open turns that into false
-//! and discards the document).
-//!
-//! Write writes a document in the native format that the parameters name
-//! (or, without parameters, theFormat with default parameters). It returns
-//! false for an unknown format, a file that cannot be created, written or
-//! closed, and a cancelled status.
+class Base_IFStream;
+class ModelData_ModelFormatter;
+class ModelData_ModelParser;
+
+//! Where ModelData_Model::Open and Save meet the concrete native forms.
+//! The model runs the opening and saving steps (recognition, header and
+//! version checks, progress, closing) itself; the forms only make their
+//! parser or writer here. Until a form exists its factory gives null and the
+//! operation fails with a logged error.
 class VELTO_EXPORT ModelData_NativeIO
 {
 public:
-    static bool Read (const Base_UTF16String& thePath,
-                      ModelData_Model& theModel,
-                      const velto::Base_ProgressStatus& theProgress);
+    //! The writer of the form: XML, binary, JSON or the bundle.
+    static std::unique_ptr<ModelData_ModelFormatter> CreateFormatter (ModelData_Model::FileFormatType theFormat);
 
-    static bool Write (const ModelData_Model& theModel,
-                       const Base_UTF16String& thePath,
-                       const ModelData_WriterParameters* theParameters,
-                       int theFormat,
-                       const velto::Base_ProgressStatus& theProgress);
+    //! The XML parser (when the file starts with "<?xml") or the binary one,
+    //! over the opened file, with the file's directory as base.
+    static std::shared_ptr<ModelData_ModelParser> CreateParser (bool theIsXml,
+                                                                const Base_UTF16String& theDirectory,
+                                                                const std::shared_ptr<Base_IFStream>& theStream);
+
+    //! Reads an XML document of format version 210 to 400.
+    static bool ReadLegacyXml (ModelData_ModelParser& theParser,
+                               ModelData_Model& theModel,
+                               const velto::Base_ProgressStatus& theProgress);
 };
 
 } // namespace internal

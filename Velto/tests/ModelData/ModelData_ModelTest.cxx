@@ -320,12 +320,18 @@ TEST (ModelData_ModelTest, FailedOpenLeavesTheModelAsItWas)
         std::ofstream aFile (aPath);
         aFile << "<?xml version=\"1.0\"?><not-a-model/>";
     }
+    const std::string aShort = VeltoTest::TempDir() + "/scene-model-four-bytes.vlt";
+    {
+        std::ofstream aFile (aShort);
+        aFile << "abcd";
+    }
     for (const bool isAppend : { false, true }) {
         ModelData_Model aModel ("mine");
         aModel.AddRoot (ModelData_Part (Base_UTF16String ("p")));
         const ModelData_Model aBefore = aModel;
         EXPECT_FALSE (aModel.Open (Base_UTF16String (aPath.c_str()), isAppend));
         EXPECT_FALSE (aModel.Open (Base_UTF16String ("/nonexistent/dir/model.vlt"), isAppend));
+        EXPECT_FALSE (aModel.Open (Base_UTF16String (aShort.c_str()), isAppend));
         EXPECT_TRUE (aModel.Impl() == aBefore.Impl());
         EXPECT_EQ (aModel.NumberOfRoots(), 1u);
         EXPECT_TRUE (aModel.Name() == Base_UTF16String ("mine"));
@@ -338,6 +344,7 @@ TEST (ModelData_ModelTest, SaveToAnUnwritablePlaceFails)
     aModel.AddRoot (ModelData_Part (Base_UTF16String ("p")));
     EXPECT_FALSE (aModel.Save (Base_UTF16String ("/nonexistent/dir/model.vltx")));
     EXPECT_FALSE (aModel.Save (Base_UTF16String ("/nonexistent/dir/model.vltb"), ModelData_Model::Binary));
+    EXPECT_FALSE (aModel.Save (Base_UTF16String ("/tmp/any.vlt"), static_cast<ModelData_Model::FileFormatType> (7)));
 }
 
 } // namespace ModelData_ModelTest
