@@ -9,7 +9,11 @@
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelFormatter.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_BRepTriangulationProvider.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyRepresentationImpl.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <ModelData_PolyVertexSet.hxx>
 #include <ModelData_PartImpl.hxx>
 #include <ModelData_PMITable.hxx>
 #include <ModelData_PropertyTableImpl.hxx>
@@ -188,10 +192,9 @@ public:
     explicit ModelData_FileModel_PolyRepresentationRegistrator (ModelData_FileModel& theModel) : myModel (theModel) {}
 
     void operator() (const ModelData_BRepRepresentation&) override {}
-    void operator() (const ModelData_PolyRepresentation&) override
+    void operator() (const ModelData_PolyRepresentation& theRep) override
     {
-        // Polygonal representations join the table once they carry their
-        // providers and meshes; until then they are not written.
+        myModel.Add (static_cast<const ModelData_Representation&> (theRep));
     }
 
 private:
@@ -390,8 +393,27 @@ void ModelData_FileModel::Add (const ModelData_Representation& theRepresentation
     AddPolyRepresentation (static_cast<const ModelData_PolyRepresentation&> (theRepresentation));
 }
 
-void ModelData_FileModel::AddPolyRepresentation (const ModelData_PolyRepresentation&)
+void ModelData_FileModel::AddPolyRepresentation (const ModelData_PolyRepresentation& theRep)
 {
+    // A mesh made from a B-rep is stored as its provider when the form keeps
+    // providers and B-reps are written (the B-rep is registered too); any
+    // other provider, or a form that stores meshes only, makes the mesh now.
+    ModelData_PolyRepresentationImpl* anImpl = theRep.Impl();
+    const bool isBRepWritten = myParameters->Impl()->myWriteBRepRepresentation;
+    bool isToFeed = false;
+    for (const ModelData_PolyRepresentationImpl::ProviderPtr& aProvider : anImpl->Providers()) {
+        const auto aTriangulation = std::dynamic_pointer_cast<ModelData_BRepTriangulationProvider> (aProvider);
+        if (aTriangulation && isBRepWritten) {
+            Add (static_cast<const ModelData_Representation&> (aTriangulation->Ref()));
+            isToFeed = isToFeed || !mySettings->KeepsProviders;
+        } else {
+            isToFeed = true;
+        }
+    }
+    const ModelData_PolyShapeList& aShapes = anImpl->Get (isToFeed);
+    for (size_t i = 0; i < aShapes.Size(); ++i) {
+        Add (aShapes.Element (i).Appearance());
+    }
 }
 
 } // namespace internal

@@ -407,6 +407,7 @@ public: //! @name writing steps (the sections in the order Write calls them)
     void WriteAppearances (ModelData_ModelFormatter& theFormatter) const;
     void WriteBReps (ModelData_ModelFormatter& theFormatter, const Base_ProgressStatus& theStatus) const;
     void WritePolys (ModelData_ModelFormatter& theFormatter, const Base_ProgressStatus& theStatus) const;
+    void Write (const ModelData_PolyShapeList& theShapes, ModelData_ModelFormatter& theFormatter) const;
     void WriteProperties (ModelData_ModelFormatter& theFormatter) const;
     void WritePMITables (ModelData_ModelFormatter& theFormatter) const;
     void WriteSceneGraph (const ModelData_Model& theModel, ModelData_ModelFormatter& theFormatter) const;

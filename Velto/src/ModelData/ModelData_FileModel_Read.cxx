@@ -7,7 +7,9 @@
 #include <ModelData_BaseObjectImpl.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_ColorObject.hxx>
+#include <ModelData_BRepTriangulationProvider.hxx>
 #include <ModelData_FileModelBRepProvider.hxx>
+#include <ModelData_FileModelPolyProvider.hxx>
 #include <ModelData_ImplTool.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_MaterialObject.hxx>
@@ -16,6 +18,7 @@
 #include <ModelData_Part.hxx>
 #include <ModelData_PMITable.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyRepresentationImpl.hxx>
 #include <ModelData_RefPropertyProvider.hxx>
 #include <ModelData_Representation.hxx>
 #include <ModelData_SceneGraphElement.hxx>
@@ -46,6 +49,7 @@ template <> struct Kinds<ModelData_PMIData> { static bool Accepts (int theId) { 
 template <> struct Kinds<ModelData_PMIPlane> { static bool Accepts (int theId) { return theId == ModelData_TypeIds::PMIPlane; } };
 template <> struct Kinds<ModelData_PMIGraphicalElement> { static bool Accepts (int theId) { return theId == ModelData_TypeIds::PMIGraphicalElement; } };
 template <> struct Kinds<ModelData_Layer> { static bool Accepts (int theId) { return theId == ModelData_TypeIds::Layer; } };
+template <> struct Kinds<ModelData_PolyRepresentation> { static bool Accepts (int theId) { return theId == ModelData_TypeIds::PolyRepresentation; } };
 template <> struct Kinds<ModelData_BRepRepresentation> { static bool Accepts (int theId) { return theId == ModelData_TypeIds::BRepRepresentation; } };
 template <> struct Kinds<ModelData_Texture>
 {
@@ -268,10 +272,25 @@ void ModelData_FileModel::ReadBReps (ModelData_ModelParser& theParser, const Bas
 
 void ModelData_FileModel::ReadPolys (ModelData_ModelParser& theParser, const Base_ProgressStatus& theStatus)
 {
-    // Polygonal representations are not written yet (see WritePolys); a
-    // parser delivers none.
     ModelData_ModelParser::PolyRecords aRecords;
     theParser.Parse (aRecords, theStatus);
+    RegisterAll (aRecords, Polys);
+    for (auto& aPair : aRecords) {
+        ModelData_PolyRepresentation& aRep = aPair.first;
+        aRep.Impl()->SetMesherParameters (aPair.second.Parameters);
+        for (PolyRepresentation::VertexSet& aSet : aPair.second.VertexSets) {
+            if (!aSet.PolyVertexSet.IsNull()) {
+                aSet.PolyVertexSet.SetAppearance (ObjectOf<ModelData_Appearance> (*myMap, aSet.Appearance));
+            }
+            aRep.AddProvider (std::make_shared<ModelData_FileModelPolyProvider> (aSet.PolyVertexSet, aSet.Factory, aSet.Appearance));
+        }
+        for (const PolyRepresentation::BRepTriangulationProvider& aProvider : aPair.second.Providers) {
+            const ModelData_BRepRepresentation aBRep = ObjectOf<ModelData_BRepRepresentation> (*myMap, aProvider.BRep);
+            if (!aBRep.IsNull()) {
+                aRep.AddProvider (std::make_shared<ModelData_BRepTriangulationProvider> (aBRep, aProvider.Parameters));
+            }
+        }
+    }
 }
 
 //! Builds the element of a scene-graph record, or nothing for another record.

@@ -4,6 +4,7 @@
 
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Body.hxx>
+#include <ModelData_BRepTriangulationProvider.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_BoundingBoxProvider.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -16,6 +17,12 @@
 #include <ModelData_ModelFormatter.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PixMapTexture.hxx>
+#include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyRepresentationImpl.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <ModelData_PolyVertexSet.hxx>
+#include <ModelData_PolyVertexSetImpl.hxx>
 #include <ModelData_PMIGraphicalElementComponentVisitor.hxx>
 #include <ModelData_PMIOutlinedComponent.hxx>
 #include <ModelData_PMIPlaneImpl.hxx>
@@ -38,6 +45,15 @@
 #include <Base_ProgressStatus.hxx>
 #include <Base_Settings.hxx>
 #include <Base_Tools.hxx>
+
+#include <ModelAlgo_BRepMesher.hxx>
+#include <ModelAlgo_BRepMesherParameters.hxx>
+#include <X3DRendering_X3DGeometryNode.hxx>
+#include <X3DWGTopo_BodyConverter.hxx>
+
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 
 #include <ctime>
 
@@ -319,20 +335,93 @@ void ModelData_FileModel::WriteShapeData (const ModelData_BRepRepresentation& th
     theFormatter.EndSubshapes();
 }
 
-void ModelData_FileModel::WriteBRepPresentation (const ModelData_BRepRepresentation&, ModelData_ModelFormatter& theFormatter) const
+void ModelData_FileModel::WriteBRepPresentation (const ModelData_BRepRepresentation& theRep,
+                                                  ModelData_ModelFormatter& theFormatter) const
 {
-    // Meshed presentations belong to the forms that store no B-rep payload;
-    // they are made once the kit's B-rep mesher is there.
-    theFormatter.BeginBRepPresentation (0);
+    // One vertex set per face, and a body's existing triangulation is kept.
+    ModelAlgo_BRepMesherParameters aParameters (ModelAlgo_BRepMesherParameters::Fine, false);
+    aParameters.MergeFaceSets() = false;
+    aParameters.Impl()->myUseExistingTriangulation = true;
+    const ModelAlgo_BRepMesher aMesher (aParameters);
+
+    const ModelData_BodyList& aBodies = theRep.Get();
+    theFormatter.BeginBRepPresentation (aBodies.Size());
+    for (size_t i = 0; i < aBodies.Size(); ++i) {
+        const ModelData_Body& aBody = aBodies.Element (i);
+        const ModelData_PolyShapeList aFaces = aMesher.Compute (aBody, theRep);
+
+        // Sheets and solids get the distinct edges of each face as polylines.
+        std::vector<ModelData_PolyLineSet> anEdges;
+        if (aBody.BodyType() == ModelData_BT_Sheet || aBody.BodyType() == ModelData_BT_Solid) {
+            ModelData_Shape::Iterator aFaceIt (aBody, ModelData_ST_Face);
+            while (aFaceIt.HasNext()) {
+                ModelData_PolyLineSet aSet ((ModelData_BaseObject::initialized()));
+                TopTools_IndexedMapOfShape aFaceEdges;
+                TopExp::MapShapes (static_cast<const TopoDS_Shape&> (aFaceIt.Next()), TopAbs_EDGE, aFaceEdges);
+                for (int e = 1; e <= aFaceEdges.Extent(); ++e) {
+                    X3DWGTopo_BodyConverter::ConvertToPolyline (TopoDS::Edge (aFaceEdges (e)), aSet);
+                }
+                anEdges.push_back (aSet);
+            }
+        }
+
+        theFormatter.BeginBodyPresentation (aBody, aFaces.Size());
+        for (size_t k = 0; k < aFaces.Size(); ++k) {
+            const ModelData_PolyVertexSet& aSet = aFaces.Element (k);
+            const opencascade::handle<X3DRendering_X3DGeometryNode>& aFaceNode =
+                static_cast<ModelData_PolyVertexSetImpl*> (aSet.Impl())->Geometry();
+            const X3DRendering_X3DGeometryNode* anEdgeNode = k < anEdges.size()
+                ? static_cast<ModelData_PolyVertexSetImpl*> (anEdges[k].Impl())->Geometry().get() : nullptr;
+            theFormatter.WriteShapePresentation (*aFaceNode, IndexOf (aSet.Appearance()), anEdgeNode);
+        }
+        theFormatter.EndBodyPresentation (aBody);
+    }
     theFormatter.EndBRepPresentation();
 }
 
-void ModelData_FileModel::WritePolys (ModelData_ModelFormatter& theFormatter, const Base_ProgressStatus&) const
+void ModelData_FileModel::WritePolys (ModelData_ModelFormatter& theFormatter, const Base_ProgressStatus& theStatus) const
 {
-    // Polygonal representations are registered once they carry their own
-    // providers and mesh geometry; until then their table stays empty.
     theFormatter.BeginPolys (myTableIndices[Polys].size());
+    int aCount = 0;
+    for (int anIndex : myTableIndices[Polys]) {
+        const ModelData_PolyRepresentation aRep = ModelData_FileModelWriteTools::ObjectAs<ModelData_PolyRepresentation> (*myMap, anIndex);
+        ModelData_PolyRepresentationImpl* anImpl = aRep.Impl();
+        theFormatter.BeginPoly (aRep, anIndex, anImpl->MesherParameters(), myMap->Guid (anIndex));
+
+        // After registration only triangulation providers remain.
+        const ModelData_PolyRepresentationImpl::ProviderList& aProviders = anImpl->Providers();
+        theFormatter.BeginPolyProviders (aProviders.size());
+        for (const ModelData_PolyRepresentationImpl::ProviderPtr& aProvider : aProviders) {
+            if (const auto aTriangulation = std::dynamic_pointer_cast<ModelData_BRepTriangulationProvider> (aProvider)) {
+                theFormatter.WriteBRepTriangulationProvider (IndexOf (aTriangulation->Ref()), aTriangulation->Parameters());
+            }
+        }
+        theFormatter.EndPolyProviders();
+        Write (anImpl->Get (false), theFormatter);
+
+        if (++aCount % ModelData_FileModelWriteTools::THE_PROGRESS_STEP == 0) {
+            if (theStatus.WasCanceled()) {
+                break;
+            }
+            Base_ProgressScope aStep (theStatus, static_cast<float> (ModelData_FileModelWriteTools::THE_PROGRESS_STEP));
+        }
+        theFormatter.EndPoly();
+    }
     theFormatter.EndPolys();
+}
+
+void ModelData_FileModel::Write (const ModelData_PolyShapeList& theShapes, ModelData_ModelFormatter& theFormatter) const
+{
+    theFormatter.BeginPolyShapeList (theShapes.Size());
+    for (size_t i = 0; i < theShapes.Size(); ++i) {
+        const ModelData_PolyVertexSet& aSet = theShapes.Element (i);
+        const opencascade::handle<X3DRendering_X3DGeometryNode>& aNode =
+            static_cast<ModelData_PolyVertexSetImpl*> (aSet.Impl())->Geometry();
+        if (!aNode.IsNull()) {
+            theFormatter.Write (aSet, IndexOf (aSet.Appearance()), *aNode);
+        }
+    }
+    theFormatter.EndPolyShapeList();
 }
 
 void ModelData_FileModel::WriteProperties (ModelData_ModelFormatter& theFormatter) const

@@ -85,6 +85,10 @@ public:
     void Add (const ModelData_PolyShape& theShape);
     void AddProvider (const ProviderPtr& theProvider);
     void DeleteProviders();
+
+    //! The pending providers in attachment order (the native writers store
+    //! B-rep triangulation providers instead of their meshes).
+    const ProviderList& Providers() const { return myProviders; }
     void Clear();
 
     //! Adds the entries whose face is not yet a key (takes no lock: called

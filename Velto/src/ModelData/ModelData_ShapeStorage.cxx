@@ -5,7 +5,9 @@
 #include <ModelData_BodyList.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_BRepTriangulationProvider.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyRepresentationImpl.hxx>
 #include <ModelData_Shape.hxx>
 
 #include <Base_NoAssignment.hxx>
@@ -241,10 +243,17 @@ public:
         myIsAdded = true;
     }
 
-    void operator() (const ModelData_PolyRepresentation&) override
+    void operator() (const ModelData_PolyRepresentation& theRep) override
     {
-        // A mesh made from a B-rep by a triangulation provider contributes
-        // that B-rep once polygonal representations carry such providers.
+        // A mesh made from a B-rep by a triangulation provider contributes that B-rep.
+        if (theRep.IsNull()) {
+            return;
+        }
+        for (const ModelData_PolyRepresentationImpl::ProviderPtr& aProvider : theRep.Impl()->Providers()) {
+            if (const auto aTriangulation = std::dynamic_pointer_cast<ModelData_BRepTriangulationProvider> (aProvider)) {
+                (*this) (aTriangulation->Ref());
+            }
+        }
     }
 
     bool IsAdded() const { return myIsAdded; }

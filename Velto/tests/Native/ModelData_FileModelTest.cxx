@@ -20,6 +20,9 @@
 #include <ModelData_PixMapTexture.hxx>
 #include <ModelData_PMITable.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
+
+#include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_Shape.hxx>
 #include <ModelData_Texture.hxx>
@@ -65,6 +68,7 @@ struct Records
     ModelData_ModelParser::PropertyRecords     myTables;
     ModelData_ModelParser::LayerRecords        myLayers;
     ModelData_ModelParser::TextureRecords      myTextures;
+    ModelData_ModelParser::PolyRecords         myPolys;
 };
 
 //! Remembers the call sequence and turns what it is given into records.
@@ -176,10 +180,23 @@ public:
     void EndBReps() override { Call ("EndBReps"); }
 
     void BeginPolys (unsigned long theCount) override { Call ("BeginPolys", theCount); }
-    void BeginPoly (const ModelData_PolyRepresentation&, const int&, const boost::shared_ptr<ModelAlgo_BRepMesherParameters>&,
-                    const boost::uuids::uuid&) override { Call ("BeginPoly"); }
+    void BeginPoly (const ModelData_PolyRepresentation&, const int& theIndex,
+                    const boost::shared_ptr<ModelAlgo_BRepMesherParameters>& theParameters, const boost::uuids::uuid&) override
+    {
+        Call ("BeginPoly");
+        ModelData_FileModel::PolyRepresentation aRecord = Record<ModelData_FileModel::PolyRepresentation> (theIndex);
+        aRecord.Parameters = theParameters;
+        myRecords.myPolys.emplace_back (ModelData_PolyRepresentation (ModelData_BaseObject::initialized()), aRecord);
+    }
     void BeginPolyProviders (unsigned long theCount) override { Call ("BeginPolyProviders", theCount); }
-    void WriteBRepTriangulationProvider (const int&, const ModelAlgo_BRepMesherParameters&) override { Call ("Provider"); }
+    void WriteBRepTriangulationProvider (const int& theBRep, const ModelAlgo_BRepMesherParameters& theParameters) override
+    {
+        Call ("Provider");
+        ModelData_FileModel::PolyRepresentation::BRepTriangulationProvider aProvider;
+        aProvider.BRep = theBRep;
+        aProvider.Parameters = theParameters;
+        myRecords.myPolys.back().second.Providers.push_back (aProvider);
+    }
     void EndPolyProviders() override { Call ("EndPolyProviders"); }
     void BeginPolyShapeList (unsigned long theCount) override { Call ("BeginPolyShapeList", theCount); }
     void Write (const ModelData_PolyVertexSet&, const int&, const internal::X3DRendering_X3DGeometryNode&) override { Call ("VertexSet"); }
@@ -320,7 +337,7 @@ public:
     void Parse (MaterialRecords& theMaterials) override { theMaterials = mySource.myMaterials; }
     void Parse (AppearanceRecords& theAppearances) override { theAppearances = mySource.myAppearances; }
     void Parse (BRepRecords& theBReps, const Base_ProgressStatus&) override { theBReps = mySource.myBReps; }
-    void Parse (PolyRecords&, const Base_ProgressStatus&) override {}
+    void Parse (PolyRecords& thePolys, const Base_ProgressStatus&) override { thePolys = mySource.myPolys; }
     void Parse (PropertyRecords& theTables) override { theTables = mySource.myTables; }
     void Parse (PMIRecords&) override {}
     void Parse (LayerRecords& theLayers) override { theLayers = mySource.myLayers; }
@@ -650,6 +667,69 @@ TEST (ModelData_FileModelTest, CancellationStillWritesEverySection)
     EXPECT_NE (aSequence.find ("EndBReps BeginPolys(0) EndPolys"), std::string::npos);
     EXPECT_NE (aSequence.find ("BeginSceneGraph(150)"), std::string::npos);
     EXPECT_NE (aSequence.find ("EndTextures"), std::string::npos);
+}
+
+TEST (ModelData_FileModelTest, TriangulationProvidersAreKeptOrMeshed)
+{
+    const ModelData_BRepRepresentation aBRep (BRepPrimAPI_MakeBox (1., 2., 3.).Shape());
+    ModelAlgo_BRepMesherParameters aMesher (ModelAlgo_BRepMesherParameters::Coarse, false);
+    const ModelData_PolyRepresentation aPoly (aBRep, aMesher, false);
+    ModelData_Part aPart (Base_UTF16String ("meshed"));
+    aPart.AddRepresentation (aPoly); // the B-rep itself is not a representation of the part
+
+    // A form that keeps providers stores the provider and the B-rep it meshes.
+    {
+        ModelData_Model aModel;
+        aModel.AddRoot (aPart);
+        MemoryFormatter aFormatter;
+        WriteModel (aModel, aFormatter);
+        EXPECT_EQ (aFormatter.myRecords.myHeader.TableSizes[ModelData_FileModel::BReps], 1);
+        EXPECT_EQ (aFormatter.myRecords.myHeader.TableSizes[ModelData_FileModel::Polys], 1);
+        EXPECT_NE (aFormatter.Sequence().find ("BeginPolyProviders(1) Provider EndPolyProviders BeginPolyShapeList(0)"),
+                   std::string::npos) << aFormatter.Sequence();
+
+        // Read back, the provider meshes the B-rep on first use.
+        const ModelData_Model aRead = ReadModel (aFormatter.myRecords);
+        ModelData_Model::ElementIterator aRoots (aRead);
+        const ModelData_Part& aReadPart = static_cast<const ModelData_Part&> (aRoots.Next());
+        ModelData_Part::RepresentationIterator aReps (aReadPart);
+        ASSERT_TRUE (aReps.HasNext());
+        const ModelData_Representation& aRep = aReps.Next();
+        ASSERT_EQ (aRep.TypeId(), ModelData_PolyRepresentation::GetTypeId());
+        EXPECT_GT (static_cast<const ModelData_PolyRepresentation&> (aRep).Get().Size(), 0u);
+    }
+
+    // A form that stores meshes only makes the mesh at registration.
+    {
+        ModelData_Part aCopy (Base_UTF16String ("meshed"));
+        aCopy.AddRepresentation (ModelData_PolyRepresentation (aBRep, aMesher, false));
+        ModelData_Model aModel;
+        aModel.AddRoot (aCopy);
+        MemoryFormatter aFormatter;
+        aFormatter.mySettings.KeepsProviders = false;
+        WriteModel (aModel, aFormatter);
+        // The B-rep is still registered (such forms write it as a presentation).
+        EXPECT_EQ (aFormatter.myRecords.myHeader.TableSizes[ModelData_FileModel::BReps], 1);
+        EXPECT_NE (aFormatter.Sequence().find ("BeginPolyProviders(0) EndPolyProviders BeginPolyShapeList("), std::string::npos);
+        EXPECT_EQ (aFormatter.Sequence().find ("BeginPolyShapeList(0)"), std::string::npos) << aFormatter.Sequence();
+    }
+}
+
+TEST (ModelData_FileModelTest, PresentationsForFormsWithoutShapeData)
+{
+    ModelData_Model aModel;
+    aModel.AddRoot (ModelData_Part (ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 2., 3.).Shape()), Base_UTF16String ("box")));
+    MemoryFormatter aFormatter;
+    aFormatter.mySettings.WritesShapeData = false;
+    aFormatter.mySettings.WritesPresentations = true;
+    aFormatter.mySettings.KeepsProviders = false;
+    WriteModel (aModel, aFormatter);
+    const std::string aSequence = aFormatter.Sequence();
+    EXPECT_EQ (aSequence.find ("WriteShapeData"), std::string::npos);
+    const std::string aFaces = "BeginBRepPresentation(1) BeginBodyPresentation WriteShapePresentation WriteShapePresentation "
+                               "WriteShapePresentation WriteShapePresentation WriteShapePresentation WriteShapePresentation "
+                               "EndBodyPresentation EndBRepPresentation EndBRep";
+    EXPECT_NE (aSequence.find (aFaces), std::string::npos) << aSequence;
 }
 
 } // namespace ModelData_FileModelTestTools
