@@ -128,6 +128,9 @@ bool operator== (const ModelData_Color& theC1, const ModelData_Color& theC2)
     for (int i = 0; i < 4; ++i) {
         const float aV1 = theC1.Value (i);
         const float aV2 = theC2.Value (i);
+        if (aV1 == aV2) {
+            continue; // the common case of repeated colours; one cell for sure
+        }
         if (!(std::fabs (aV1 - aV2) <= aTol)) {
             return false;
         }

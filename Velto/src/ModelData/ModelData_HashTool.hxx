@@ -48,18 +48,20 @@ public:
     //! NaN and values beyond the representable range get fixed cells.
     static int64_t Cell (double theValue, double theInvWidth)
     {
-        if (theValue != theValue) {
-            return INT64_MIN;
-        }
-        const double aCell = std::floor (theValue * theInvWidth + 0.25);
+        const double aX     = theValue * theInvWidth + 0.25;
         const double aLimit = 4.0e18;
-        if (aCell >= aLimit) {
-            return INT64_MAX;
+        if (!(aX > -aLimit && aX < aLimit)) {
+            if (aX != aX) {
+                return INT64_MIN;
+            }
+            return aX > 0.0 ? INT64_MAX : INT64_MIN + 1;
         }
-        if (aCell <= -aLimit) {
-            return INT64_MIN + 1;
+        // floor() without the library call: colour tables hash every vertex.
+        int64_t aCell = static_cast<int64_t> (aX);
+        if (static_cast<double> (aCell) > aX) {
+            --aCell;
         }
-        return static_cast<int64_t> (aCell);
+        return aCell;
     }
 
     //! Colour components: cells of 1/1000, ten times the colour tolerance.
