@@ -27,10 +27,7 @@ public:
                             const double* theKnots, int theNbKnots,
                             const int* theMults, int theDegree, bool theIsPeriodic);
 
-    operator const opencascade::handle<Geom2d_BSplineCurve>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom2d_BSplineCurve>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom2d_BSplineCurve>& () const;
 
     int Degree() const;
     int NumberOfKnots() const;

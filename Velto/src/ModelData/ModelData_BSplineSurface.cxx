@@ -8,6 +8,8 @@
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 
+#include <new>
+
 namespace velto {
 
 namespace ModelData_BSplineSurfaceTool {
@@ -172,5 +174,13 @@ int ModelData_BSplineSurface::Weights (double* theWeights) const
 }
 
 #undef MODELDATA_BSPLINESURFACE_GEOM
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_BSplineSurface::operator const opencascade::handle<Geom_BSplineSurface>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom_BSplineSurface>*> (&myImpl.myGeom));
+}
 
 } // namespace velto

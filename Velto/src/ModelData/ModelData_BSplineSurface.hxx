@@ -34,10 +34,7 @@ public:
                               int theUDegree, int theVDegree,
                               bool theIsUPeriodic, bool theIsVPeriodic);
 
-    operator const opencascade::handle<Geom_BSplineSurface>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_BSplineSurface>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_BSplineSurface>& () const;
 
     int UDegree() const;
     int VDegree() const;

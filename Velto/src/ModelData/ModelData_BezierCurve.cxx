@@ -4,6 +4,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 
+#include <new>
+
 namespace velto {
 
 namespace ModelData_BezierCurveTool {
@@ -70,6 +72,14 @@ int ModelData_BezierCurve::Weights (double* theWeights) const
         theWeights[i - 1] = aC->Weight (i);
     }
     return aNb;
+}
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_BezierCurve::operator const opencascade::handle<Geom_BezierCurve>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom_BezierCurve>*> (&myImpl.myGeom));
 }
 
 } // namespace velto

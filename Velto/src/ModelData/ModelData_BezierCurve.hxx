@@ -19,10 +19,7 @@ public:
     ModelData_BezierCurve (const ModelData_Point* thePoles, int theNbPoles);
     ModelData_BezierCurve (const ModelData_Point* thePoles, const double* theWeights, int theNbPoles);
 
-    operator const opencascade::handle<Geom_BezierCurve>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_BezierCurve>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_BezierCurve>& () const;
 
     int Degree() const;
     int NumberOfPoles() const;

@@ -4,6 +4,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 
+#include <new>
+
 namespace velto {
 
 namespace ModelData_BezierCurve2dTool {
@@ -70,6 +72,14 @@ int ModelData_BezierCurve2d::Weights (double* theWeights) const
         theWeights[i - 1] = aC->Weight (i);
     }
     return aNb;
+}
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_BezierCurve2d::operator const opencascade::handle<Geom2d_BezierCurve>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom2d_BezierCurve>*> (&myImpl.myGeom));
 }
 
 } // namespace velto

@@ -19,10 +19,7 @@ public:
     ModelData_BezierCurve2d (const ModelData_Point2d* thePoles, int theNbPoles);
     ModelData_BezierCurve2d (const ModelData_Point2d* thePoles, const double* theWeights, int theNbPoles);
 
-    operator const opencascade::handle<Geom2d_BezierCurve>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom2d_BezierCurve>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom2d_BezierCurve>& () const;
 
     int Degree() const;
     int NumberOfPoles() const;

@@ -4,6 +4,8 @@
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 
+#include <new>
+
 namespace velto {
 
 namespace ModelData_BezierSurfaceTool {
@@ -86,5 +88,13 @@ int ModelData_BezierSurface::Weights (double* theWeights) const
 }
 
 #undef MODELDATA_BEZIERSURFACE_GEOM
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_BezierSurface::operator const opencascade::handle<Geom_BezierSurface>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom_BezierSurface>*> (&myImpl.myGeom));
+}
 
 } // namespace velto

@@ -18,10 +18,7 @@ public:
     ModelData_BezierSurface (const ModelData_Point* thePoles, int theNbUPoles, int theNbVPoles);
     ModelData_BezierSurface (const ModelData_Point* thePoles, const double* theWeights, int theNbUPoles, int theNbVPoles);
 
-    operator const opencascade::handle<Geom_BezierSurface>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_BezierSurface>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_BezierSurface>& () const;
 
     int UDegree() const;
     int VDegree() const;

@@ -15,10 +15,7 @@ public:
 
     ModelData_Circle (const opencascade::handle<Geom_Circle>& theGeom);
 
-    operator const opencascade::handle<Geom_Circle>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_Circle>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_Circle>& () const;
 
     double Radius() const;
 };

@@ -15,10 +15,7 @@ public:
 
     ModelData_Circle2d (const opencascade::handle<Geom2d_Circle>& theGeom);
 
-    operator const opencascade::handle<Geom2d_Circle>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom2d_Circle>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom2d_Circle>& () const;
 
     double Radius() const;
 };

@@ -8,6 +8,8 @@
 
 #include <cfloat>
 
+#include <new>
+
 namespace velto {
 
 ModelData_Conic::ModelData_Conic (const opencascade::handle<Geom_Conic>& theGeom, ModelData_CurveType theType)
@@ -39,6 +41,14 @@ double ModelData_Conic::Parameter (const ModelData_Point& thePoint) const
         default:
             return DBL_MAX;
     }
+}
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_Conic::operator const opencascade::handle<Geom_Conic>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom_Conic>*> (&myImpl.myGeom));
 }
 
 } // namespace velto

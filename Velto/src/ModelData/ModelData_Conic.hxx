@@ -15,10 +15,7 @@ class VELTO_EXPORT ModelData_Conic : public ModelData_Curve
 public:
     ModelData_Conic (const opencascade::handle<Geom_Conic>& theGeom, ModelData_CurveType theType);
 
-    operator const opencascade::handle<Geom_Conic>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_Conic>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_Conic>& () const;
 
     //! A reference into the kernel object.
     const ModelData_Axis2Placement& Position() const;

@@ -8,6 +8,8 @@
 
 #include <cfloat>
 
+#include <new>
+
 namespace velto {
 
 ModelData_Conic2d::ModelData_Conic2d (const opencascade::handle<Geom2d_Conic>& theGeom, ModelData_CurveType theType)
@@ -39,6 +41,14 @@ double ModelData_Conic2d::Parameter (const ModelData_Point2d& thePoint) const
         default:
             return DBL_MAX;
     }
+}
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_Conic2d::operator const opencascade::handle<Geom2d_Conic>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom2d_Conic>*> (&myImpl.myGeom));
 }
 
 } // namespace velto

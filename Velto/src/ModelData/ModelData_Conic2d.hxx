@@ -15,10 +15,7 @@ class VELTO_EXPORT ModelData_Conic2d : public ModelData_Curve2d
 public:
     ModelData_Conic2d (const opencascade::handle<Geom2d_Conic>& theGeom, ModelData_CurveType theType);
 
-    operator const opencascade::handle<Geom2d_Conic>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom2d_Conic>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom2d_Conic>& () const;
 
     //! A reference into the kernel object.
     const ModelData_Axis2Placement2d& Position() const;

@@ -16,10 +16,7 @@ public:
 
     ModelData_ConicalSurface (const opencascade::handle<Geom_ConicalSurface>& theGeom);
 
-    operator const opencascade::handle<Geom_ConicalSurface>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_ConicalSurface>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_ConicalSurface>& () const;
 
     double Angle() const;
     double Radius() const;

@@ -15,10 +15,7 @@ public:
 
     ModelData_CylindricalSurface (const opencascade::handle<Geom_CylindricalSurface>& theGeom);
 
-    operator const opencascade::handle<Geom_CylindricalSurface>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_CylindricalSurface>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_CylindricalSurface>& () const;
 
     double Radius() const;
 };

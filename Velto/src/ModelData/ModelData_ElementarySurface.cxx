@@ -6,6 +6,8 @@
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
 
+#include <new>
+
 namespace velto {
 
 
@@ -57,6 +59,14 @@ ModelData_Point2d ModelData_ElementarySurface::Parameter (const ModelData_Point&
             break;
     }
     return ModelData_Point2d (aU, aV);
+}
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_ElementarySurface::operator const opencascade::handle<Geom_ElementarySurface>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom_ElementarySurface>*> (&myImpl.myGeom));
 }
 
 } // namespace velto

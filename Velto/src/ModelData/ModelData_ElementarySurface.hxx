@@ -17,10 +17,7 @@ public:
 
     ModelData_ElementarySurface (const opencascade::handle<Geom_ElementarySurface>& theGeom, ModelData_SurfaceType theType);
 
-    operator const opencascade::handle<Geom_ElementarySurface>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_ElementarySurface>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_ElementarySurface>& () const;
 
     //! References into the kernel object.
     const ModelData_Axis3Placement& Position() const;

@@ -15,10 +15,7 @@ public:
 
     ModelData_Ellipse (const opencascade::handle<Geom_Ellipse>& theGeom);
 
-    operator const opencascade::handle<Geom_Ellipse>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_Ellipse>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_Ellipse>& () const;
 
     double MajorRadius() const;
     double MinorRadius() const;

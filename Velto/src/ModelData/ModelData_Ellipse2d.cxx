@@ -2,6 +2,8 @@
 
 #include <Geom2d_Ellipse.hxx>
 
+#include <new>
+
 namespace velto {
 
 ModelData_Ellipse2d::ModelData_Ellipse2d (const ModelData_Axis2Placement2d& thePosition, double theMajorRadius, double theMinorRadius)
@@ -22,6 +24,14 @@ double ModelData_Ellipse2d::MajorRadius() const
 double ModelData_Ellipse2d::MinorRadius() const
 {
     return Handle (Geom2d_Ellipse)::DownCast (myImpl.myGeom)->MinorRadius();
+}
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_Ellipse2d::operator const opencascade::handle<Geom2d_Ellipse>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom2d_Ellipse>*> (&myImpl.myGeom));
 }
 
 } // namespace velto

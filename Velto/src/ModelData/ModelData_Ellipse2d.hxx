@@ -15,10 +15,7 @@ public:
 
     ModelData_Ellipse2d (const opencascade::handle<Geom2d_Ellipse>& theGeom);
 
-    operator const opencascade::handle<Geom2d_Ellipse>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom2d_Ellipse>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom2d_Ellipse>& () const;
 
     double MajorRadius() const;
     double MinorRadius() const;

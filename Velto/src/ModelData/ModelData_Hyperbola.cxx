@@ -2,6 +2,8 @@
 
 #include <Geom_Hyperbola.hxx>
 
+#include <new>
+
 namespace velto {
 
 ModelData_Hyperbola::ModelData_Hyperbola (const ModelData_Axis2Placement& thePosition, double theMajorRadius, double theMinorRadius)
@@ -22,6 +24,14 @@ double ModelData_Hyperbola::MajorRadius() const
 double ModelData_Hyperbola::MinorRadius() const
 {
     return Handle (Geom_Hyperbola)::DownCast (myImpl.myGeom)->MinorRadius();
+}
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_Hyperbola::operator const opencascade::handle<Geom_Hyperbola>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom_Hyperbola>*> (&myImpl.myGeom));
 }
 
 } // namespace velto

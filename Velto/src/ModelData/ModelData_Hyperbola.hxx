@@ -15,10 +15,7 @@ public:
 
     ModelData_Hyperbola (const opencascade::handle<Geom_Hyperbola>& theGeom);
 
-    operator const opencascade::handle<Geom_Hyperbola>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_Hyperbola>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_Hyperbola>& () const;
 
     double MajorRadius() const;
     double MinorRadius() const;

@@ -15,10 +15,7 @@ public:
 
     ModelData_Hyperbola2d (const opencascade::handle<Geom2d_Hyperbola>& theGeom);
 
-    operator const opencascade::handle<Geom2d_Hyperbola>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom2d_Hyperbola>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom2d_Hyperbola>& () const;
 
     double MajorRadius() const;
     double MinorRadius() const;

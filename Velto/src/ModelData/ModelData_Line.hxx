@@ -18,10 +18,7 @@ public:
 
     ModelData_Line (const opencascade::handle<Geom_Line>& theGeom);
 
-    operator const opencascade::handle<Geom_Line>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_Line>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_Line>& () const;
 
     //! References into the kernel object.
     const ModelData_Point& Location() const;

@@ -18,10 +18,7 @@ public:
 
     ModelData_Line2d (const opencascade::handle<Geom2d_Line>& theGeom);
 
-    operator const opencascade::handle<Geom2d_Line>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom2d_Line>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom2d_Line>& () const;
 
     //! References into the kernel object.
     const ModelData_Point2d& Location() const;

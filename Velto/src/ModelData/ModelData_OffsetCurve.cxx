@@ -4,6 +4,8 @@
 
 #include <Geom_OffsetCurve.hxx>
 
+#include <new>
+
 namespace velto {
 
 ModelData_OffsetCurve::ModelData_OffsetCurve (const ModelData_Curve& theBasis, double theOffset, const ModelData_Direction& theDirection)
@@ -30,6 +32,14 @@ double ModelData_OffsetCurve::Offset() const
 const ModelData_Direction& ModelData_OffsetCurve::Direction() const
 {
     return reinterpret_cast<const ModelData_Direction&> (Handle (Geom_OffsetCurve)::DownCast (myImpl.myGeom)->Direction());
+}
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_OffsetCurve::operator const opencascade::handle<Geom_OffsetCurve>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom_OffsetCurve>*> (&myImpl.myGeom));
 }
 
 } // namespace velto

@@ -17,10 +17,7 @@ public:
 
     ModelData_OffsetCurve (const opencascade::handle<Geom_OffsetCurve>& theGeom);
 
-    operator const opencascade::handle<Geom_OffsetCurve>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_OffsetCurve>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_OffsetCurve>& () const;
 
     //! Wrapped through the factory, so it comes back as the right class.
     ModelData_Curve BasisCurve() const;

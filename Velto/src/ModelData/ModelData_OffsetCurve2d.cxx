@@ -4,6 +4,8 @@
 
 #include <Geom2d_OffsetCurve.hxx>
 
+#include <new>
+
 namespace velto {
 
 ModelData_OffsetCurve2d::ModelData_OffsetCurve2d (const ModelData_Curve2d& theBasis, double theOffset)
@@ -24,6 +26,14 @@ ModelData_Curve2d ModelData_OffsetCurve2d::BasisCurve() const
 double ModelData_OffsetCurve2d::Offset() const
 {
     return Handle (Geom2d_OffsetCurve)::DownCast (myImpl.myGeom)->Offset();
+}
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_OffsetCurve2d::operator const opencascade::handle<Geom2d_OffsetCurve>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom2d_OffsetCurve>*> (&myImpl.myGeom));
 }
 
 } // namespace velto

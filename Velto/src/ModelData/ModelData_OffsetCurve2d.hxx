@@ -16,10 +16,7 @@ public:
 
     ModelData_OffsetCurve2d (const opencascade::handle<Geom2d_OffsetCurve>& theGeom);
 
-    operator const opencascade::handle<Geom2d_OffsetCurve>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom2d_OffsetCurve>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom2d_OffsetCurve>& () const;
 
     //! Wrapped through the factory, so it comes back as the right class.
     ModelData_Curve2d BasisCurve() const;

@@ -16,10 +16,7 @@ public:
 
     ModelData_OffsetSurface (const opencascade::handle<Geom_OffsetSurface>& theGeom);
 
-    operator const opencascade::handle<Geom_OffsetSurface>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_OffsetSurface>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_OffsetSurface>& () const;
 
     //! Wrapped through the factory.
     ModelData_Surface BasisSurface() const;

@@ -2,6 +2,8 @@
 
 #include <Geom_Parabola.hxx>
 
+#include <new>
+
 namespace velto {
 
 ModelData_Parabola::ModelData_Parabola (const ModelData_Axis2Placement& thePosition, double theFocal)
@@ -17,6 +19,14 @@ ModelData_Parabola::ModelData_Parabola (const opencascade::handle<Geom_Parabola>
 double ModelData_Parabola::Focal() const
 {
     return Handle (Geom_Parabola)::DownCast (myImpl.myGeom)->Focal();
+}
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_Parabola::operator const opencascade::handle<Geom_Parabola>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom_Parabola>*> (&myImpl.myGeom));
 }
 
 } // namespace velto

@@ -15,10 +15,7 @@ public:
 
     ModelData_Parabola (const opencascade::handle<Geom_Parabola>& theGeom);
 
-    operator const opencascade::handle<Geom_Parabola>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_Parabola>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_Parabola>& () const;
 
     double Focal() const;
 };

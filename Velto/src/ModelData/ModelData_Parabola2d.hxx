@@ -15,10 +15,7 @@ public:
 
     ModelData_Parabola2d (const opencascade::handle<Geom2d_Parabola>& theGeom);
 
-    operator const opencascade::handle<Geom2d_Parabola>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom2d_Parabola>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom2d_Parabola>& () const;
 
     double Focal() const;
 };

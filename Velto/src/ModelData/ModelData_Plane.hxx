@@ -18,10 +18,7 @@ public:
 
     ModelData_Plane (const opencascade::handle<Geom_Plane>& theGeom);
 
-    operator const opencascade::handle<Geom_Plane>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_Plane>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_Plane>& () const;
 };
 
 } // namespace velto

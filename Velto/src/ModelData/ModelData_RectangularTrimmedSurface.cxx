@@ -4,6 +4,8 @@
 
 #include <Geom_RectangularTrimmedSurface.hxx>
 
+#include <new>
+
 namespace velto {
 
 ModelData_RectangularTrimmedSurface::ModelData_RectangularTrimmedSurface (const ModelData_Surface& theBasis,
@@ -29,6 +31,14 @@ ModelData_RectangularTrimmedSurface::ModelData_RectangularTrimmedSurface (const 
 ModelData_Surface ModelData_RectangularTrimmedSurface::BasisSurface() const
 {
     return internal::ModelData_Factory::Create (Handle (Geom_RectangularTrimmedSurface)::DownCast (myImpl.myGeom)->BasisSurface());
+}
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_RectangularTrimmedSurface::operator const opencascade::handle<Geom_RectangularTrimmedSurface>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom_RectangularTrimmedSurface>*> (&myImpl.myGeom));
 }
 
 } // namespace velto

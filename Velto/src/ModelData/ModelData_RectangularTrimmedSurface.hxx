@@ -21,10 +21,7 @@ public:
 
     ModelData_RectangularTrimmedSurface (const opencascade::handle<Geom_RectangularTrimmedSurface>& theGeom);
 
-    operator const opencascade::handle<Geom_RectangularTrimmedSurface>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_RectangularTrimmedSurface>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_RectangularTrimmedSurface>& () const;
 
     //! Wrapped through the factory.
     ModelData_Surface BasisSurface() const;

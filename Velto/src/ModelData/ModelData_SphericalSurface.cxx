@@ -2,6 +2,8 @@
 
 #include <Geom_SphericalSurface.hxx>
 
+#include <new>
+
 namespace velto {
 
 ModelData_SphericalSurface::ModelData_SphericalSurface (const ModelData_Axis3Placement& thePosition, double theRadius)
@@ -17,6 +19,14 @@ ModelData_SphericalSurface::ModelData_SphericalSurface (const opencascade::handl
 double ModelData_SphericalSurface::Radius() const
 {
     return Handle (Geom_SphericalSurface)::DownCast (myImpl.myGeom)->Radius();
+}
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_SphericalSurface::operator const opencascade::handle<Geom_SphericalSurface>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom_SphericalSurface>*> (&myImpl.myGeom));
 }
 
 } // namespace velto

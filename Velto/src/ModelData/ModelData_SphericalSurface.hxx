@@ -15,10 +15,7 @@ public:
 
     ModelData_SphericalSurface (const opencascade::handle<Geom_SphericalSurface>& theGeom);
 
-    operator const opencascade::handle<Geom_SphericalSurface>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_SphericalSurface>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_SphericalSurface>& () const;
 
     double Radius() const;
 };

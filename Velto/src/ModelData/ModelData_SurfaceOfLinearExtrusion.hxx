@@ -15,10 +15,7 @@ public:
 
     ModelData_SurfaceOfLinearExtrusion (const opencascade::handle<Geom_SurfaceOfLinearExtrusion>& theGeom);
 
-    operator const opencascade::handle<Geom_SurfaceOfLinearExtrusion>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_SurfaceOfLinearExtrusion>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_SurfaceOfLinearExtrusion>& () const;
 };
 
 } // namespace velto

@@ -16,10 +16,7 @@ public:
 
     ModelData_SurfaceOfRevolution (const opencascade::handle<Geom_SurfaceOfRevolution>& theGeom);
 
-    operator const opencascade::handle<Geom_SurfaceOfRevolution>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_SurfaceOfRevolution>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_SurfaceOfRevolution>& () const;
 
     //! The location of the axis.
     const ModelData_Point& Location() const;

@@ -4,6 +4,8 @@
 
 #include <Geom_SweptSurface.hxx>
 
+#include <new>
+
 namespace velto {
 
 
@@ -20,6 +22,14 @@ ModelData_Curve ModelData_SweptSurface::BasisCurve() const
 const ModelData_Direction& ModelData_SweptSurface::Direction() const
 {
     return reinterpret_cast<const ModelData_Direction&> (Handle (Geom_SweptSurface)::DownCast (myImpl.myGeom)->Direction());
+}
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_SweptSurface::operator const opencascade::handle<Geom_SweptSurface>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom_SweptSurface>*> (&myImpl.myGeom));
 }
 
 } // namespace velto

@@ -16,10 +16,7 @@ public:
 
     ModelData_SweptSurface (const opencascade::handle<Geom_SweptSurface>& theGeom, ModelData_SurfaceType theType);
 
-    operator const opencascade::handle<Geom_SweptSurface>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_SweptSurface>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_SweptSurface>& () const;
 
     //! Wrapped through the curve factory.
     ModelData_Curve BasisCurve() const;

@@ -15,10 +15,7 @@ public:
 
     ModelData_ToroidalSurface (const opencascade::handle<Geom_ToroidalSurface>& theGeom);
 
-    operator const opencascade::handle<Geom_ToroidalSurface>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom_ToroidalSurface>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom_ToroidalSurface>& () const;
 
     double MajorRadius() const;
     double MinorRadius() const;

@@ -4,6 +4,8 @@
 
 #include <Geom_TrimmedCurve.hxx>
 
+#include <new>
+
 namespace velto {
 
 ModelData_TrimmedCurve::ModelData_TrimmedCurve (const ModelData_Curve& theBasis, double theFirst, double theLast)
@@ -19,6 +21,14 @@ ModelData_TrimmedCurve::ModelData_TrimmedCurve (const opencascade::handle<Geom_T
 ModelData_Curve ModelData_TrimmedCurve::BasisCurve() const
 {
     return internal::ModelData_Factory::Create (Handle (Geom_TrimmedCurve)::DownCast (myImpl.myGeom)->BasisCurve());
+}
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_TrimmedCurve::operator const opencascade::handle<Geom_TrimmedCurve>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom_TrimmedCurve>*> (&myImpl.myGeom));
 }
 
 } // namespace velto

@@ -4,6 +4,8 @@
 
 #include <Geom2d_TrimmedCurve.hxx>
 
+#include <new>
+
 namespace velto {
 
 ModelData_TrimmedCurve2d::ModelData_TrimmedCurve2d (const ModelData_Curve2d& theBasis, double theFirst, double theLast)
@@ -19,6 +21,14 @@ ModelData_TrimmedCurve2d::ModelData_TrimmedCurve2d (const opencascade::handle<Ge
 ModelData_Curve2d ModelData_TrimmedCurve2d::BasisCurve() const
 {
     return internal::ModelData_Factory::Create (Handle (Geom2d_TrimmedCurve)::DownCast (myImpl.myGeom)->BasisCurve());
+}
+
+// The typed handle is the stored one read as a handle of the derived kernel
+// class, the way the kernel's own handle upcasts read theirs: both are one
+// pointer to the same object.
+ModelData_TrimmedCurve2d::operator const opencascade::handle<Geom2d_TrimmedCurve>& () const
+{
+    return *std::launder (reinterpret_cast<const opencascade::handle<Geom2d_TrimmedCurve>*> (&myImpl.myGeom));
 }
 
 } // namespace velto

@@ -16,10 +16,7 @@ public:
 
     ModelData_TrimmedCurve2d (const opencascade::handle<Geom2d_TrimmedCurve>& theGeom);
 
-    operator const opencascade::handle<Geom2d_TrimmedCurve>& () const
-    {
-        return *static_cast<const opencascade::handle<Geom2d_TrimmedCurve>*> (static_cast<const void*> (&myImpl.myGeom));
-    }
+    operator const opencascade::handle<Geom2d_TrimmedCurve>& () const;
 
     //! Wrapped through the factory, so it comes back as the right class.
     ModelData_Curve2d BasisCurve() const;
