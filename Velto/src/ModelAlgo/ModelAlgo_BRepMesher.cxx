@@ -7,7 +7,14 @@
 #include <Base_Settings.hxx>
 #include <ModelAlgo_BRepMesherImpl.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Body.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelData_RepresentationTouchVisitor.hxx>
+#include <ModelData_RepresentationVisitorApplier.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <X3DWGTopo_FaceTriangulationProvider.hxx>
 
 #include <tbb/blocked_range.h>
@@ -58,6 +65,20 @@ private:
     std::ostream&   myStream;
     std::streambuf* myBuffer;
 };
+
+//! Attaches lazily meshed polygonal representations, then computes every
+//! polygonal representation (in parallel over parts when allowed).
+template <typename Root>
+void MeshParts (const Root& theRoot, bool theEnforce, ModelAlgo_BRepMesherImpl& theImpl)
+{
+    const bool aParallel = Concurrency() && theImpl.myParameters.ComputationalMeshAlgo().IsNull();
+    const ModelData_SceneGraphElementAnyFilter aFilter;
+    ModelAlgo_SceneGraphConverter::CreatePolyForBRep (theRoot, aFilter, theEnforce, theImpl.myParameters, Base_UTF16String());
+    ModelData_RepresentationTouchVisitor aTouch;
+    const std::shared_ptr<ModelData_RepresentationSelector> aSelector =
+        std::make_shared<ModelData_RepresentationMaskSelector> (ModelData_RM_Poly);
+    ModelData_RepresentationVisitorApplier::Apply (theRoot, aFilter, aTouch, aSelector, aParallel, theImpl.myProgressStatus);
+}
 
 } // namespace ModelAlgo_BRepMesherTool
 
@@ -173,6 +194,24 @@ ModelAlgo_BRepMesher::ModelAlgo_BRepMesher (const ModelAlgo_BRepMesherParameters
 ModelAlgo_BRepMesherParameters& ModelAlgo_BRepMesher::Parameters()             { return myImpl->myParameters; }
 const ModelAlgo_BRepMesherParameters& ModelAlgo_BRepMesher::Parameters() const { return myImpl->myParameters; }
 Base_ProgressStatus& ModelAlgo_BRepMesher::ProgressStatus() const              { return myImpl->myProgressStatus; }
+
+void ModelAlgo_BRepMesher::Compute (const ModelData_Model& theModel, bool theEnforce) const
+{
+    internal::ModelAlgo_BRepMesherTool::MeshParts (theModel, theEnforce, *myImpl);
+}
+
+void ModelAlgo_BRepMesher::Compute (const ModelData_SceneGraphElement& theElement, bool theEnforce) const
+{
+    internal::ModelAlgo_BRepMesherTool::MeshParts (theElement, theEnforce, *myImpl);
+}
+
+ModelData_PolyRepresentation ModelAlgo_BRepMesher::Compute (const ModelData_BRepRepresentation& theRep, bool theNow) const
+{
+    if (theRep.IsNull()) {
+        return ModelData_PolyRepresentation();
+    }
+    return ModelData_PolyRepresentation (theRep, myImpl->myParameters, theNow);
+}
 
 ModelData_PolyShapeList ModelAlgo_BRepMesher::Compute (const ModelData_Body& theBody) const
 {

@@ -38,6 +38,16 @@ public:
     //! A caller assigns its own status to observe progress and to cancel.
     Base_ProgressStatus& ProgressStatus() const;
 
+    //! Every part with a B-rep gets a lazily meshed polygonal representation
+    //! (also when it already has one, with theEnforce), and the polygonal
+    //! representations of the parts are then computed.
+    void Compute (const ModelData_Model& theModel, bool theEnforce = false) const;
+    void Compute (const ModelData_SceneGraphElement& theElement, bool theEnforce = false) const;
+
+    //! A polygonal representation meshing the B-rep one, now or at first use;
+    //! null for a null representation.
+    ModelData_PolyRepresentation Compute (const ModelData_BRepRepresentation& theRep, bool theNow = true) const;
+
     //! The polygonal shapes of one body, appearances taken from theRep.
     ModelData_PolyShapeList Compute (const ModelData_Body& theBody) const;
     ModelData_PolyShapeList Compute (const ModelData_Body& theBody, const ModelData_BRepRepresentation& theRep) const;

@@ -11,6 +11,8 @@
 #include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
 #include <ModelData_RepresentationTouchVisitor.hxx>
 #include <ModelData_RepresentationVisitorApplier.hxx>
@@ -197,6 +199,46 @@ ModelData_SceneGraphElement ModelAlgo_SceneGraphConverter::AddShape (const TopoD
         theModel.AddRoot (anElement);
     }
     return anElement;
+}
+
+void ModelAlgo_SceneGraphConverter::CreatePolyForBRep (ModelData_Part& thePart, bool theForce,
+                                                       const ModelAlgo_BRepMesherParameters& theParameters,
+                                                       const Base_UTF16String& theName)
+{
+    if (thePart.IsNull() || (!theForce && !thePart.PolyRepresentation (ModelData_RM_Poly).IsNull())) {
+        return;
+    }
+    const ModelData_BRepRepresentation aBRep = thePart.BRepRepresentation();
+    if (aBRep.IsNull()) {
+        return;
+    }
+    ModelData_PolyRepresentation aPoly (aBRep, theParameters, false);
+    aPoly.SetName (theName);
+    thePart.AddRepresentation (aPoly);
+}
+
+void ModelAlgo_SceneGraphConverter::CreatePolyForBRep (const ModelData_SceneGraphElement& theElement,
+                                                       const ModelData_SceneGraphElementFilter& theFilter, bool theForce,
+                                                       const ModelAlgo_BRepMesherParameters& theParameters,
+                                                       const Base_UTF16String& theName)
+{
+    ModelG_WriterHelper::NamedPartList aParts;
+    ModelG_WriterHelper::AccumulateParts (theElement, theFilter, aParts, true);
+    for (ModelG_WriterHelper::NamedPart& aPart : aParts) {
+        CreatePolyForBRep (aPart.first, theForce, theParameters, theName);
+    }
+}
+
+void ModelAlgo_SceneGraphConverter::CreatePolyForBRep (const ModelData_Model& theModel,
+                                                       const ModelData_SceneGraphElementFilter& theFilter, bool theForce,
+                                                       const ModelAlgo_BRepMesherParameters& theParameters,
+                                                       const Base_UTF16String& theName)
+{
+    ModelG_WriterHelper::NamedPartList aParts;
+    ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts, true);
+    for (ModelG_WriterHelper::NamedPart& aPart : aParts) {
+        CreatePolyForBRep (aPart.first, theForce, theParameters, theName);
+    }
 }
 
 } // namespace internal

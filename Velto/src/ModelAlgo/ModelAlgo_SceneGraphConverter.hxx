@@ -8,7 +8,10 @@
 namespace velto {
 
 class Base_ProgressStatus;
+class Base_UTF16String;
+class ModelAlgo_BRepMesherParameters;
 class ModelData_Assembly;
+class ModelData_Part;
 class ModelData_Model;
 class ModelData_SceneGraphElement;
 
@@ -42,6 +45,22 @@ public:
     //! a null shape).
     static ModelData_SceneGraphElement AddShape (const TopoDS_Shape& theShape, ModelData_Assembly& theAssembly, bool theCopy);
     static ModelData_SceneGraphElement AddShape (const TopoDS_Shape& theShape, ModelData_Model& theModel, bool theCopy);
+
+    //! Gives a part that has a B-rep (and no polygonal representation yet,
+    //! unless theForce) a polygonal representation named theName that meshes
+    //! the B-rep with the parameters when it is first read. The element and
+    //! model forms treat every distinct part once, on the calling thread.
+    static void CreatePolyForBRep (ModelData_Part& thePart, bool theForce,
+                                   const ModelAlgo_BRepMesherParameters& theParameters,
+                                   const Base_UTF16String& theName);
+    static void CreatePolyForBRep (const ModelData_SceneGraphElement& theElement,
+                                   const ModelData_SceneGraphElementFilter& theFilter, bool theForce,
+                                   const ModelAlgo_BRepMesherParameters& theParameters,
+                                   const Base_UTF16String& theName);
+    static void CreatePolyForBRep (const ModelData_Model& theModel,
+                                   const ModelData_SceneGraphElementFilter& theFilter, bool theForce,
+                                   const ModelAlgo_BRepMesherParameters& theParameters,
+                                   const Base_UTF16String& theName);
 };
 
 } // namespace internal

@@ -4,6 +4,10 @@
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_PolyShapeList.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_RepresentationMask.hxx>
 #include <ModelData_ShapeFactory.hxx>
 
 #include <Base_ProgressStatus.hxx>
@@ -104,4 +108,46 @@ TEST (ModelAlgo_BRepMesherTest, ExistingTriangulationReusedOnlyWhenAsked)
     const ModelAlgo_BRepMesher aDefault;
     aDefault.Compute (aBody);
     EXPECT_NE (BRep_Tool::Triangulation (TopoDS::Face (TopExp_Explorer (aBox, TopAbs_FACE).Current()), aLoc).get(), aFirst.get());
+}
+
+TEST (ModelAlgo_BRepMesherTest, RepresentationAndModel)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1, 2, 3).Shape();
+    const ModelData_BRepRepresentation aBRep { ModelData_Shape (aBox) };
+    const ModelAlgo_BRepMesher aMesher;
+    EXPECT_TRUE (aMesher.Compute (ModelData_BRepRepresentation()).IsNull());
+    const ModelData_PolyRepresentation aPoly = aMesher.Compute (aBRep);
+    ASSERT_FALSE (aPoly.IsNull());
+    EXPECT_EQ (BRepMesherTest_Triangles (aPoly.Get()), 12);
+
+    // The lazy form meshes at first read only.
+    const TopoDS_Shape aLazyBox = BRepPrimAPI_MakeBox (1, 2, 3).Shape();
+    const ModelData_PolyRepresentation aLazy = aMesher.Compute (ModelData_BRepRepresentation (ModelData_Shape (aLazyBox)), false);
+    EXPECT_EQ (BRepMesherTest_TriangulatedFaces (aLazyBox), 0);
+    EXPECT_EQ (BRepMesherTest_Triangles (aLazy.Get()), 12);
+
+    // A model: every part with a B-rep gets a polygonal representation,
+    // computed now; a second pass without enforce adds none.
+    ModelData_Model aModel ("m");
+    ModelData_Part aPart (ModelData_BRepRepresentation (ModelData_Shape (BRepPrimAPI_MakeBox (1, 1, 1).Shape())), Base_UTF16String ("p"));
+    aModel.AddRoot (aPart);
+    aMesher.Compute (aModel);
+    const ModelData_PolyRepresentation aPartPoly = aPart.PolyRepresentation (ModelData_RM_Poly);
+    ASSERT_FALSE (aPartPoly.IsNull());
+    EXPECT_EQ (BRepMesherTest_Triangles (aPartPoly.Get()), 12);
+    aMesher.Compute (aModel);
+    int aPolys = 0;
+    struct Counter : public ModelData_Part::RepresentationVisitor
+    {
+        int& myCount;
+        explicit Counter (int& theCount) : myCount (theCount) {}
+        void operator() (const ModelData_BRepRepresentation&) override {}
+        void operator() (const ModelData_PolyRepresentation&) override { ++myCount; }
+    } aCounter (aPolys);
+    aPart.Accept (aCounter);
+    EXPECT_EQ (aPolys, 1);
+    aMesher.Compute (aModel, true);
+    aPolys = 0;
+    aPart.Accept (aCounter);
+    EXPECT_EQ (aPolys, 2);
 }
