@@ -1,17 +1,17 @@
 #include <ModelData_PolyShapeFactory.hxx>
 
-#include <ModelAlgo_BRepMesher.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelAlgo_TopoPrimitives.hxx>
 #include <ModelAlgo_TransformationApplier.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Axis1Placement.hxx>
-#include <ModelData_Body.hxx>
+#include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Face.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_IndexedTriangleSetImpl.hxx>
 #include <ModelData_ImplTool.hxx>
 #include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyPointSet.hxx>
 #include <ModelData_PolyShapeList.hxx>
 #include <ModelData_Shell.hxx>
@@ -45,13 +45,14 @@ ModelData_Shape MoveDown (const ModelData_Shape& theShape, double theHeight)
     return ModelAlgo_TransformationApplier::Transform (theShape, ModelData_Transformation (ModelData_Vector (0., 0., -theHeight / 2.)));
 }
 
-//! Meshes the shape as a polygonal representation of it would (medium,
+//! Meshes the shape through a polygonal representation of it (medium,
 //! merged face sets, own triangulator) and converts the first triangle set.
 ModelData_PolyVertexSet Mesh (const ModelData_Shape& theShape, const X3DCore_X3DNode& thePrimitive)
 {
     ModelAlgo_BRepMesherParameters aParams (ModelAlgo_BRepMesherParameters::Medium, true);
     aParams.SetTriangulatorVersion (ModelAlgo_BRepMesherParameters::V3);
-    const ModelData_PolyShapeList aList = ModelAlgo_BRepMesher (aParams).Compute (ModelData_Body::Create (theShape));
+    const ModelData_PolyRepresentation aPoly (ModelData_BRepRepresentation (theShape), aParams, false);
+    const ModelData_PolyShapeList aList = aPoly.Get();
     if (aList.Size() == 0 || aList.Element (0).IsNull()
      || aList.Element (0).TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
         return ModelData_PolyVertexSet();
