@@ -1,0 +1,125 @@
+#ifndef _P21Base_Model_HeaderFile
+#define _P21Base_Model_HeaderFile
+
+#include <Base_Allocator.hxx>
+#include <P21Schema_BaseEntity.hxx>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <mutex>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+//! The data section of one exchange file: a two-way table between instance
+//! numbers and entities. Both sides are unique; the table holds a reference
+//! to every entity it registers.
+//!
+//! Lookups either way are hashed (the parser resolves every reference of a
+//! file through the number side, from many threads at once). Iteration runs
+//! in ascending number order; when entries were not registered in that
+//! order the order is worked out on the first iteration.
+//!
+//! Reading (lookups, iteration) may run on many threads at once; Insert
+//! must not run at the same time as anything else.
+class VELTO_EXPORT P21Base_Model
+{
+public:
+    struct Entry
+    {
+        uint64_t            Number;
+        P21Schema_EntityPtr Entity;
+    };
+    typedef std::vector<Entry, Base_Allocator<Entry> > EntryList;
+
+    //! Iterator over the entries in ascending number order.
+    class Iterator
+    {
+    public:
+        typedef std::forward_iterator_tag iterator_category;
+        typedef Entry                     value_type;
+        typedef std::ptrdiff_t            difference_type;
+        typedef const Entry*              pointer;
+        typedef const Entry&              reference;
+
+        Iterator (const P21Base_Model* theModel, size_t theIndex) : myModel (theModel), myIndex (theIndex) {}
+        const Entry& operator*() const { return myModel->OrderedEntry (myIndex); }
+        const Entry* operator->() const { return &myModel->OrderedEntry (myIndex); }
+        Iterator& operator++() { ++myIndex; return *this; }
+        Iterator operator++ (int) { Iterator aCopy (*this); ++myIndex; return aCopy; }
+        bool operator== (const Iterator& theOther) const { return myIndex == theOther.myIndex; }
+        bool operator!= (const Iterator& theOther) const { return myIndex != theOther.myIndex; }
+
+    private:
+        const P21Base_Model* myModel;
+        size_t               myIndex;
+    };
+
+    P21Base_Model();
+
+    //! Prepares room for about theExpected entries.
+    explicit P21Base_Model (size_t theExpected);
+
+    P21Base_Model (const P21Base_Model&) = delete;
+    P21Base_Model& operator= (const P21Base_Model&) = delete;
+
+    ~P21Base_Model();
+
+    //! Registers theEntity under theNumber. Does nothing and returns false
+    //! when the number or the entity is registered already, or the entity
+    //! is null.
+    bool Insert (uint64_t theNumber, const P21Schema_EntityPtr& theEntity);
+
+    //! The entity registered under theNumber (a new reference), or null.
+    P21Schema_EntityPtr Find (uint64_t theNumber) const;
+
+    //! The same without taking a reference.
+    P21Schema_BaseEntity* Seek (uint64_t theNumber) const;
+
+    //! The number registered for theEntity, or 0.
+    uint64_t FindNumber (const P21Schema_BaseEntity* theEntity) const;
+
+    size_t Size() const { return myEntries.size(); }
+    bool IsEmpty() const { return myEntries.empty(); }
+
+    void Reserve (size_t theExpected);
+    void Clear();
+
+    Iterator begin() const;
+    Iterator end() const { return Iterator (this, myEntries.size()); }
+
+    //! Entries in registration order.
+    const EntryList& Entries() const { return myEntries; }
+
+private:
+    typedef std::vector<uint32_t, Base_Allocator<uint32_t> > SlotList;
+
+    const Entry& OrderedEntry (size_t theIndex) const
+    {
+        return myIsAscending ? myEntries[theIndex] : myEntries[myOrder[theIndex]];
+    }
+
+    size_t NumberSlot (uint64_t theNumber) const;
+    size_t EntitySlot (const P21Schema_BaseEntity* theEntity) const;
+    void   Grow (size_t theCapacity);
+    void   PrepareOrder() const;
+
+private:
+    EntryList myEntries;
+    SlotList  myNumbers;  //!< open addressing: entry index + 1, 0 when free
+    SlotList  myEntities; //!< the same, keyed by entity address
+    uint64_t  mySalt;
+    bool      myIsAscending;
+
+    mutable SlotList          myOrder;
+    mutable std::atomic<bool> myIsOrderReady;
+    mutable std::mutex        myOrderMutex;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

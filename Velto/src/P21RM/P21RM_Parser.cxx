@@ -1,0 +1,423 @@
+#include <P21RM_Parser.hxx>
+
+#include <Base_Logger.hxx>
+#include <P21RM_ParserHelper.hxx>
+#include <P21RM_RecordScanner.hxx>
+
+#include <boost/iostreams/device/mapped_file.hpp>
+
+#include <tbb/info.h>
+#include <tbb/parallel_for.h>
+#include <tbb/parallel_pipeline.h>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+
+namespace velto {
+namespace internal {
+
+namespace P21RM_ParserLocal {
+
+//! Size at which the input stage cuts the data.
+static const size_t THE_CHUNK_SIZE = 4096;
+
+//! Records expected per chunk, for the reservations.
+static const size_t THE_RECORDS_PER_CHUNK = 68;
+
+//! Computed once when the library is loaded.
+static const size_t THE_MAX_TOKENS = 4 * static_cast<size_t> (std::max (1, tbb::info::default_concurrency()));
+
+//! One record of a chunk: the entity made for it and what fills it later.
+struct Record
+{
+    uint64_t                Number;
+    P21Schema_EntityPtr     Entity;
+    const P21RM_BaseDriver* Driver;  //!< null once the record is dropped
+    uint32_t                Offset;  //!< of the parameter text in the chunk's buffer
+    uint32_t                Length;
+};
+
+//! A piece of the data section cut at a record end, and what parsing it gave.
+struct Chunk
+{
+    const char*         First;
+    const char*         Last;
+    std::vector<Record> Records;
+    char*               Parameters; //!< compact parameter texts of all records
+
+    Chunk (const char* theFirst, const char* theLast)
+    : First (theFirst), Last (theLast), Parameters (nullptr) {}
+
+    ~Chunk() { velto_free (Parameters); }
+
+    Chunk (const Chunk&) = delete;
+    Chunk& operator= (const Chunk&) = delete;
+};
+
+static bool IsSpace (char theChar)
+{
+    return theChar == ' ' || theChar == '\t' || theChar == '\n'
+        || theChar == '\v' || theChar == '\f' || theChar == '\r';
+}
+
+} // namespace P21RM_ParserLocal
+
+// =======================================================================
+P21RM_BaseParser::P21RM_BaseParser (const std::shared_ptr<P21Base_Model>& theModel,
+                                    const P21RM_DriverTable*              theDrivers,
+                                    const KeywordList*                    theCombinedBases,
+                                    bool                                  theConcurrent)
+: myModel (theModel),
+  myDrivers (theDrivers),
+  myCombinedBases (theCombinedBases),
+  myIsConcurrent (theConcurrent),
+  myDataBegin (nullptr),
+  myDataEnd (nullptr),
+  myIsDamaged (false)
+{
+}
+
+// =======================================================================
+P21RM_BaseParser::~P21RM_BaseParser() = default;
+
+// =======================================================================
+size_t P21RM_BaseParser::MaxTokens()
+{
+    return P21RM_ParserLocal::THE_MAX_TOKENS;
+}
+
+// =======================================================================
+bool P21RM_BaseParser::Parse (const Base_UTF16String& thePath)
+{
+    const Base_String aPath = thePath.ToUTF8();
+    boost::iostreams::mapped_file_source aFile;
+    try {
+        aFile.open (aPath.Data());
+    } catch (const std::exception&) {
+        // An empty file cannot be mapped either: it has no DATA section.
+    }
+    if (!aFile.is_open()) {
+        return false;
+    }
+    return Parse (aFile.data(), aFile.size());
+}
+
+// =======================================================================
+bool P21RM_BaseParser::Parse (const char* theData, size_t theSize)
+{
+    myDataBegin = theData;
+    myDataEnd = theData + theSize;
+    myIsDamaged = false;
+    bool isOk = false;
+    if (ParseHeader()) {
+        const bool hasEnd = ParseFooter();
+        try {
+            isOk = ParseData() && hasEnd;
+        } catch (const std::exception& anException) {
+            VELTO_LOG_ERROR ("Failed to parse the data section: " << anException.what());
+            isOk = false;
+        }
+    }
+    // Nothing that was created points into the data.
+    myDataBegin = myDataEnd = nullptr;
+    return isOk;
+}
+
+// =======================================================================
+// The DATA line: "DATA", alone on its line but for white space, then ";".
+// =======================================================================
+bool P21RM_BaseParser::ParseHeader()
+{
+    static const char THE_KEYWORD[] = "DATA";
+    const size_t aKeywordLength = sizeof (THE_KEYWORD) - 1;
+    const char* aBegin = myDataBegin;
+    const char* anEnd = myDataEnd;
+    for (const char* p = aBegin; p + aKeywordLength <= anEnd; ++p) {
+        const void* aFound = std::memchr (p, 'D', static_cast<size_t> (anEnd - p));
+        if (!aFound) {
+            return false;
+        }
+        p = static_cast<const char*> (aFound);
+        if (p + aKeywordLength > anEnd || std::memcmp (p, THE_KEYWORD, aKeywordLength) != 0) {
+            continue;
+        }
+        // Only white space between a line start and the keyword.
+        const char* b = p;
+        while (b > aBegin && P21RM_ParserLocal::IsSpace (b[-1]) && b[-1] != '\n') {
+            --b;
+        }
+        if (b > aBegin && b[-1] != '\n') {
+            continue;
+        }
+        // White space, ";", white space up to a line end or the data end.
+        const char* q = p + aKeywordLength;
+        while (q < anEnd && P21RM_ParserLocal::IsSpace (*q)) {
+            ++q;
+        }
+        if (q >= anEnd || *q != ';') {
+            continue;
+        }
+        ++q;
+        const char* r = q;
+        while (r < anEnd && P21RM_ParserLocal::IsSpace (*r) && *r != '\n') {
+            ++r;
+        }
+        if (r < anEnd && *r != '\n') {
+            continue;
+        }
+        myDataBegin = q;
+        return true;
+    }
+    return false;
+}
+
+// =======================================================================
+// The data section ends with the last "ENDSEC" of the file; its last record
+// ends with the last ";" before it.
+// =======================================================================
+bool P21RM_BaseParser::ParseFooter()
+{
+    static const char THE_KEYWORD[] = "ENDSEC";
+    const size_t aKeywordLength = sizeof (THE_KEYWORD) - 1;
+    const char* anEndSec = nullptr;
+    for (const char* p = myDataEnd; p - myDataBegin >= static_cast<std::ptrdiff_t> (aKeywordLength); --p) {
+        if (p[-1] == 'C' && std::memcmp (p - aKeywordLength, THE_KEYWORD, aKeywordLength) == 0) {
+            anEndSec = p - aKeywordLength;
+            break;
+        }
+    }
+    const bool hasEnd = anEndSec != nullptr;
+    const char* p = hasEnd ? anEndSec : myDataEnd;
+    while (p > myDataBegin && p[-1] != ';') {
+        --p;
+    }
+    myDataEnd = p;
+    if (!hasEnd) {
+        VELTO_LOG_ERROR ("Invalid file: the data section has no end (ENDSEC); the file may be truncated");
+    }
+    return hasEnd;
+}
+
+// =======================================================================
+const P21RM_BaseDriver* P21RM_BaseParser::GetDriver (const StringType& theKeyword) const
+{
+    return P21RM_ParserContext::FindDriver (myDrivers, theKeyword.data(), theKeyword.size());
+}
+
+// =======================================================================
+P21RM_BaseParser::StringType P21RM_BaseParser::ExtractCombinedType (const StringType& theParameters) const
+{
+    return ExtractCombinedType (theParameters.data(), theParameters.size());
+}
+
+// =======================================================================
+P21RM_BaseParser::StringType P21RM_BaseParser::ExtractCombinedType (const char* theParameters, size_t theLength) const
+{
+    if (!myCombinedBases || myCombinedBases->empty()) {
+        return StringType();
+    }
+    // The text with the contents of its strings blanked out, so that a
+    // keyword quoted in a name is not taken for a part.
+    StringType aText (theParameters, theLength);
+    const char* anEnd = theParameters + theLength;
+    for (const char* p = theParameters; p < anEnd;) {
+        const char* aNext = P21RM_ParserHelper::StepOver (p, anEnd);
+        if (*p == '\'' && aNext - p > 1) {
+            std::fill (aText.begin() + (p - theParameters), aText.begin() + (aNext - theParameters), ' ');
+        }
+        p = aNext;
+    }
+    StringType aPattern;
+    for (const StringType& aBase : *myCombinedBases) {
+        aPattern.assign (aBase).push_back ('(');
+        if (aText.find (aPattern) != StringType::npos) {
+            return StringType ("COMBINED_") + aBase;
+        }
+    }
+    return StringType();
+}
+
+// =======================================================================
+bool P21RM_BaseParser::MoveToChar (const char*& p, char theChar) const
+{
+    if (p >= myDataEnd) {
+        return false;
+    }
+    const void* aFound = std::memchr (p, theChar, static_cast<size_t> (myDataEnd - p));
+    if (!aFound) {
+        return false;
+    }
+    p = static_cast<const char*> (aFound);
+    return true;
+}
+
+// =======================================================================
+bool P21RM_BaseParser::MoveToEntityEnd (const char*& p) const
+{
+    P21RM_RecordScanner aScanner (p, myDataEnd);
+    const char* anEnd = aScanner.FindRecordEnd (p);
+    if (!anEnd) {
+        return false;
+    }
+    p = anEnd;
+    return true;
+}
+
+// =======================================================================
+bool P21RM_BaseParser::ParseData()
+{
+    ParseRange();
+    return !myIsDamaged;
+}
+
+// =======================================================================
+bool P21RM_BaseParser::ParseRange()
+{
+    using P21RM_ParserLocal::Chunk;
+    using P21RM_ParserLocal::Record;
+
+    const P21RM_ParserContext aContext (myDrivers, myModel.get());
+    const size_t aDataSize = static_cast<size_t> (myDataEnd - myDataBegin);
+    const size_t aNbChunks = (aDataSize + P21RM_ParserLocal::THE_CHUNK_SIZE - 1) / P21RM_ParserLocal::THE_CHUNK_SIZE;
+    myModel->Reserve (myModel->Size() + aNbChunks * P21RM_ParserLocal::THE_RECORDS_PER_CHUNK);
+
+    // The cutter scans the data once, in order, so that it knows at every
+    // point whether it is inside a string or a comment.
+    P21RM_RecordScanner aCutter (myDataBegin, myDataEnd);
+    std::vector<std::unique_ptr<Chunk> > aChunks;
+    aChunks.reserve (aNbChunks);
+    size_t aNbRecords = 0;
+
+    auto aCut = [&]() -> Chunk* {
+        const char* aFirst = aCutter.Cursor();
+        if (aFirst >= myDataEnd) {
+            return nullptr;
+        }
+        const char* aMark = aFirst + std::min (aDataSize, P21RM_ParserLocal::THE_CHUNK_SIZE);
+        const char* aLast = myDataEnd;
+        if (aMark < myDataEnd) {
+            const char* p = aFirst;
+            do {
+                p = aCutter.FindRecordEnd (p);
+            } while (p && p < aMark);
+            if (!p) {
+                VELTO_LOG_ERROR ("Invalid file");
+                myIsDamaged = true;
+                aCutter.SetCursor (myDataEnd);
+                return nullptr;
+            }
+            aLast = p;
+        }
+        aCutter.SetCursor (aLast);
+        return new Chunk (aFirst, aLast);
+    };
+
+    auto aParse = [&] (Chunk* theChunk) {
+        const size_t aSize = static_cast<size_t> (theChunk->Last - theChunk->First);
+        theChunk->Parameters = static_cast<char*> (velto_malloc (aSize + 1));
+        theChunk->Records.reserve (P21RM_ParserLocal::THE_RECORDS_PER_CHUNK);
+        P21RM_RecordScanner aScanner (theChunk->First, theChunk->Last);
+        char* anOut = theChunk->Parameters;
+        StringType aCombined;
+        for (;;) {
+            uint64_t aNumber = 0;
+            const char* aKeyword = nullptr;
+            size_t aKeywordLength = 0;
+            char* aStart = anOut;
+            const P21RM_RecordScanner::Result aResult = aScanner.Next (aNumber, aKeyword, aKeywordLength, anOut);
+            if (aResult == P21RM_RecordScanner::Result_End) {
+                break;
+            }
+            if (aResult != P21RM_RecordScanner::Result_Record) {
+                VELTO_LOG_WARNING ("Failed to parse entity: " << static_cast<unsigned long> (aNumber));
+                myIsDamaged = true;
+                anOut = aStart;
+                if (aResult == P21RM_RecordScanner::Result_Failed && !aScanner.SkipToRecordEnd()) {
+                    VELTO_LOG_ERROR ("Invalid file");
+                    break;
+                }
+                continue;
+            }
+            const P21RM_BaseDriver* aDriver = nullptr;
+            if (aKeywordLength != 0) {
+                aDriver = P21RM_ParserContext::FindDriver (myDrivers, aKeyword, aKeywordLength);
+            } else {
+                aCombined = ExtractCombinedType (aStart, static_cast<size_t> (anOut - aStart));
+                aDriver = P21RM_ParserContext::FindDriver (myDrivers, aCombined.data(), aCombined.size());
+            }
+            if (!aDriver) {
+                anOut = aStart;
+                continue;
+            }
+            theChunk->Records.push_back (Record { aNumber, aDriver->NewEmpty(), aDriver,
+                                                  static_cast<uint32_t> (aStart - theChunk->Parameters),
+                                                  static_cast<uint32_t> (anOut - aStart) });
+        }
+        return theChunk;
+    };
+
+    auto aRegister = [&] (Chunk* theChunk) {
+        std::unique_ptr<Chunk> aHolder (theChunk);
+        for (Record& aRecord : theChunk->Records) {
+            if (aRecord.Number != 0 && myModel->Insert (aRecord.Number, aRecord.Entity)) {
+                ++aNbRecords;
+                continue;
+            }
+            if (aRecord.Number != 0) {
+                VELTO_LOG_WARNING ("Duplicate entity number #" << static_cast<unsigned long> (aRecord.Number)
+                                   << ": the first record is kept");
+            }
+            aRecord.Driver = nullptr;
+            aRecord.Entity.reset();
+        }
+        aChunks.push_back (std::move (aHolder));
+    };
+
+    if (myIsConcurrent) {
+        tbb::parallel_pipeline (
+            P21RM_ParserLocal::THE_MAX_TOKENS,
+            tbb::make_filter<void, Chunk*> (tbb::filter_mode::serial_in_order,
+                [&] (tbb::flow_control& theControl) -> Chunk* {
+                    Chunk* aChunk = aCut();
+                    if (!aChunk) {
+                        theControl.stop();
+                    }
+                    return aChunk;
+                })
+            & tbb::make_filter<Chunk*, Chunk*> (tbb::filter_mode::parallel, aParse)
+            // In order, so that of two records with one number the first in
+            // the file wins in every run.
+            & tbb::make_filter<Chunk*, void> (tbb::filter_mode::serial_in_order, aRegister));
+    } else {
+        while (Chunk* aChunk = aCut()) {
+            aRegister (aParse (aChunk));
+        }
+    }
+
+    // Every number is known now: fill the entities.
+    auto aFill = [&] (const Chunk& theChunk) {
+        for (const Record& aRecord : theChunk.Records) {
+            if (aRecord.Driver) {
+                boost::string_view aText (theChunk.Parameters + aRecord.Offset, aRecord.Length);
+                aRecord.Driver->Paste (aText, *aRecord.Entity, aContext, true);
+            }
+        }
+    };
+    if (myIsConcurrent && aNbRecords > 100) {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, aChunks.size(), 1),
+            [&] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    aFill (*aChunks[i]);
+                }
+            });
+    } else {
+        for (const std::unique_ptr<Chunk>& aChunk : aChunks) {
+            aFill (*aChunk);
+        }
+    }
+    return true;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,122 @@
+#ifndef _P21RM_Parser_HeaderFile
+#define _P21RM_Parser_HeaderFile
+
+#include <Base_Allocator.hxx>
+#include <Base_String.hxx>
+#include <Base_UTF16String.hxx>
+#include <P21Base_Model.hxx>
+#include <P21RM_ParserContext.hxx>
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+//! Reads the DATA section of an exchange file into a model, whatever the
+//! schema: the schema comes in as its keyword table and its list of
+//! combined-type keywords.
+//!
+//! The data is cut into chunks of about 4 KB at record ends; a pipeline
+//! parses the chunks in parallel, creates one empty entity per record
+//! through the driver of its keyword and registers the entities in file
+//! order; once every record is registered, the entities are filled from
+//! their parameter texts in parallel, so references may point forward.
+//!
+//! Records that cannot be read are logged ("Failed to parse entity: " at
+//! WARNING) and skipped; the rest of the file is read. Parse then returns
+//! false, as it does for a file without DATA section or without its end:
+//! the model holds what could be read.
+class VELTO_EXPORT P21RM_BaseParser
+{
+public:
+    typedef Base_String::StringType                              StringType;
+    typedef std::vector<StringType, Base_Allocator<StringType> > KeywordList;
+
+    //! theDrivers and theCombinedBases belong to the schema and must
+    //! outlive the parser; theConcurrent allows parallel parsing.
+    P21RM_BaseParser (const std::shared_ptr<P21Base_Model>& theModel,
+                      const P21RM_DriverTable*              theDrivers,
+                      const KeywordList*                    theCombinedBases,
+                      bool                                  theConcurrent);
+
+    ~P21RM_BaseParser();
+
+    //! Parses the file at thePath (mapped into memory).
+    bool Parse (const Base_UTF16String& thePath);
+
+    //! Parses an exchange file held in memory.
+    bool Parse (const char* theData, size_t theSize);
+
+    //! Moves the data begin past the DATA line; false when there is none.
+    bool ParseHeader();
+
+    //! Moves the data end back to the end of the last record before the
+    //! section's ENDSEC; false (logged) when the data section has no end.
+    bool ParseFooter();
+
+    //! Parses, registers and fills the records between data begin and end;
+    //! false when a record could not be read.
+    bool ParseData();
+
+    //! The driver of theKeyword, or null (logged at DEBUG).
+    const P21RM_BaseDriver* GetDriver (const StringType& theKeyword) const;
+
+    //! The keyword of the combined type of a complex instance: "COMBINED_"
+    //! and the first combined-base keyword K of the list for which "K(" stands
+    //! in the parameters outside strings; empty when there is none.
+    StringType ExtractCombinedType (const StringType& theParameters) const;
+    StringType ExtractCombinedType (const char* theParameters, size_t theLength) const;
+
+    //! Moves p to the first theChar in [p, data end); false when none.
+    bool MoveToChar (const char*& p, char theChar) const;
+
+    //! Moves p just past the next record end (")" white space ";" outside
+    //! strings and comments); false when none before data end.
+    bool MoveToEntityEnd (const char*& p) const;
+
+    const std::shared_ptr<P21Base_Model>& Model() const { return myModel; }
+
+    //! Number of worker tokens of the pipeline when parsing in parallel.
+    static size_t MaxTokens();
+
+private:
+    bool ParseRange();
+
+private:
+    std::shared_ptr<P21Base_Model> myModel;
+    const P21RM_DriverTable*       myDrivers;
+    const KeywordList*             myCombinedBases;
+    bool                           myIsConcurrent;
+    const char*                    myDataBegin;
+    const char*                    myDataEnd;
+    std::atomic<bool>              myIsDamaged;
+};
+
+//! The parser bound to a schema's model type; the schema binding defines
+//! the static members (its keyword table and its combined-base list).
+template <typename ModelType>
+class P21RM_Parser : public P21RM_BaseParser
+{
+public:
+    using P21RM_BaseParser::P21RM_BaseParser;
+
+    //! Fills the keyword table, once.
+    static void FillDrivers();
+
+    //! The keyword table.
+    static const P21RM_DriverTable& GetDrivers();
+
+    //! Fills the list of combined-base keywords, once.
+    static void InitCombinedEntities();
+
+    //! The list of combined-base keywords.
+    static const KeywordList& GetCombinedBases();
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

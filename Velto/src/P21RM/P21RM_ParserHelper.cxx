@@ -1,0 +1,368 @@
+#include <P21RM_ParserHelper.hxx>
+
+#include <P21RM_EnumGrammar.hxx>
+#include <P21RM_ParserContext.hxx>
+#include <P21RM_ValueEntityDriver.hxx>
+#include <P21Schema_BaseSelect.hxx>
+#include <P21Schema_CombinedEntity.hxx>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace velto {
+namespace internal {
+
+namespace P21RM_ParserHelperLocal {
+
+inline bool IsSpace (char theChar)
+{
+    return theChar == ' ' || theChar == '\t' || theChar == '\n'
+        || theChar == '\v' || theChar == '\f' || theChar == '\r';
+}
+
+inline bool IsLetter (char theChar)
+{
+    return (theChar >= 'A' && theChar <= 'Z') || (theChar >= 'a' && theChar <= 'z');
+}
+
+inline bool IsDigit (char theChar)
+{
+    return theChar >= '0' && theChar <= '9';
+}
+
+// Built when the library is loaded: "F" first, then "T".
+static const P21RM_EnumGrammar<bool> THE_BOOL_GRAMMAR { { "F", false }, { "T", true } };
+
+static const P21RM_ValueEntityDriver<P21Schema_UnnamedNumericEntity> THE_NUMERIC_DRIVER;
+static const P21RM_ValueEntityDriver<P21Schema_UnnamedTextEntity>    THE_TEXT_DRIVER;
+
+//! Whether the apostrophe at theQuote ends a string in compact text.
+inline bool IsStringEnd (const char* theQuote, const char* theEnd)
+{
+    return theQuote + 1 >= theEnd || theQuote[1] == ',' || theQuote[1] == ')';
+}
+
+} // namespace P21RM_ParserHelperLocal
+
+// =======================================================================
+template <>
+const P21RM_EnumGrammar<bool>& P21RM_EnumGrammar<bool>::Global()
+{
+    return P21RM_ParserHelperLocal::THE_BOOL_GRAMMAR;
+}
+
+// =======================================================================
+// Past the run of apostrophes that holds the opening one, every run is
+// entered from its start and read in pairs; only the last apostrophe of an
+// odd run is looked at alone.
+// =======================================================================
+const char* P21RM_ParserHelper::FindStringClose (const char* theOpen, const char* theEnd)
+{
+    const char* p = theOpen + 1;
+    for (bool isFirstRun = true; p <= theEnd; isFirstRun = false) {
+        const char* aRun = p;
+        if (!isFirstRun) {
+            while (aRun < theEnd && *aRun != '\'') {
+                ++aRun;
+            }
+            if (aRun >= theEnd) {
+                return nullptr;
+            }
+        }
+        const char* anAfter = aRun;
+        while (anAfter < theEnd && *anAfter == '\'') {
+            ++anAfter;
+        }
+        if (((anAfter - aRun) & 1) != 0 && P21RM_ParserHelperLocal::IsStringEnd (anAfter - 1, theEnd)) {
+            return anAfter - 1;
+        }
+        if (anAfter >= theEnd) {
+            return nullptr;
+        }
+        p = anAfter;
+    }
+    return nullptr;
+}
+
+// =======================================================================
+const char* P21RM_ParserHelper::StepOver (const char* thePos, const char* theEnd)
+{
+    if (thePos < theEnd && *thePos == '\'') {
+        const char* aClose = FindStringClose (thePos, theEnd);
+        if (aClose) {
+            return aClose + 1;
+        }
+    }
+    return thePos + 1;
+}
+
+// =======================================================================
+bool P21RM_ParserHelper::SkipIfEmpty (boost::string_view& theText)
+{
+    if (theText.empty() || (theText.front() != '$' && theText.front() != '*')) {
+        return false;
+    }
+    theText.remove_prefix (theText.size() < 2 ? theText.size() : 2);
+    return true;
+}
+
+// =======================================================================
+void P21RM_ParserHelper::ParseEntity (boost::string_view&        theText,
+                                      P21Schema_EntityPtr&       theTarget,
+                                      const P21RM_ParserContext& theContext)
+{
+    if (!theText.empty()) {
+        theText.remove_prefix (1);
+    }
+    uint64_t aNumber = 0;
+    if (!SkipIfEmpty (theText)) {
+        const char* p = theText.data();
+        const char* anEnd = p + theText.size();
+        bool isOverflow = false;
+        for (; p < anEnd && P21RM_ParserHelperLocal::IsDigit (*p); ++p) {
+            const uint64_t aDigit = static_cast<uint64_t> (*p - '0');
+            if (aNumber > (std::numeric_limits<uint64_t>::max() - aDigit) / 10) {
+                isOverflow = true;
+            }
+            aNumber = aNumber * 10 + aDigit;
+        }
+        if (isOverflow) {
+            aNumber = 0; // no such instance can exist
+        }
+        ConsumeSource (theText, p);
+    }
+    theTarget = aNumber != 0 ? theContext.GetEntity (aNumber) : P21Schema_EntityPtr();
+}
+
+// =======================================================================
+void P21RM_ParserHelper::ParseImpl (boost::string_view& theText, bool& theValue, const P21RM_ParserContext&)
+{
+    const char* aFirst = theText.data();
+    const char* aStop = P21RM_EnumGrammar<bool>::Global().Parse (aFirst, aFirst + theText.size(), theValue);
+    ConsumeSource (theText, aStop ? aStop : aFirst);
+}
+
+// =======================================================================
+void P21RM_ParserHelper::ParseImpl (boost::string_view& theText, StringType& theValue, const P21RM_ParserContext&)
+{
+    if (!theText.empty() && theText.front() == '\'') {
+        const char* anEnd = theText.data() + theText.size();
+        const char* aClose = FindStringClose (theText.data(), anEnd);
+        if (aClose) {
+            theValue.append (theText.data() + 1, aClose);
+            ConsumeSource (theText, aClose + 1);
+        } else {
+            // A string without end: everything after it would be read from
+            // inside the text, so the rest of the record goes with it.
+            theText.remove_prefix (theText.size());
+        }
+    } else {
+        ConsumeSource (theText, theText.data());
+    }
+
+    size_t anEnd = theValue.size();
+    while (anEnd > 0 && P21RM_ParserHelperLocal::IsSpace (theValue[anEnd - 1])) {
+        --anEnd;
+    }
+    size_t aBegin = 0;
+    while (aBegin < anEnd && P21RM_ParserHelperLocal::IsSpace (theValue[aBegin])) {
+        ++aBegin;
+    }
+    if (aBegin != 0 || anEnd != theValue.size()) {
+        theValue = theValue.substr (aBegin, anEnd - aBegin);
+    }
+}
+
+// =======================================================================
+void P21RM_ParserHelper::ParseImpl (boost::string_view&        theText,
+                                    P21Schema_BaseSelect&      theSelect,
+                                    const P21RM_ParserContext& theContext)
+{
+    if (!theText.empty() && theText.front() == '#') {
+        ParseEntity (theText, theSelect.myEntity, theContext);
+    } else {
+        ParseValueEntity (theText, theSelect.myEntity, theContext);
+    }
+}
+
+// =======================================================================
+void P21RM_ParserHelper::ParseName (boost::string_view& theText, StringType& theName)
+{
+    const size_t anOpen = theText.find ('(');
+    const size_t aLength = anOpen == boost::string_view::npos ? theText.size() : anOpen;
+    theName.append (theText.data(), aLength);
+    theText.remove_prefix (aLength < theText.size() ? aLength + 1 : theText.size());
+}
+
+// =======================================================================
+void P21RM_ParserHelper::ParseValueEntity (boost::string_view&        theText,
+                                           P21Schema_EntityPtr&       theTarget,
+                                           const P21RM_ParserContext& theContext)
+{
+    if (!theText.empty() && P21RM_ParserHelperLocal::IsLetter (theText.front())) {
+        StringType aName;
+        ParseName (theText, aName);
+        const P21RM_BaseDriver* aDriver = theContext.GetDriver (aName);
+        if (aDriver) {
+            theTarget = aDriver->Paste (theText, theContext, true);
+            if (!theText.empty()) {
+                theText.remove_prefix (1);
+            }
+            return;
+        }
+        // Unknown type: skip its value up to the "," after its ")".
+        const char* p = theText.data();
+        const char* anEnd = p + theText.size();
+        char aPrevious = 0;
+        while (p < anEnd) {
+            const char* aNext = StepOver (p, anEnd);
+            const bool isSeparator = *p == ',' && aPrevious == ')';
+            aPrevious = aNext[-1];
+            p = aNext;
+            if (isSeparator) {
+                break;
+            }
+        }
+        theText.remove_prefix (static_cast<size_t> (p - theText.data()));
+        return;
+    }
+    if (!theText.empty() && theText.front() == '\'') {
+        theTarget = P21RM_ParserHelperLocal::THE_TEXT_DRIVER.Paste (theText, theContext, true);
+    } else {
+        theTarget = P21RM_ParserHelperLocal::THE_NUMERIC_DRIVER.Paste (theText, theContext, true);
+    }
+}
+
+// =======================================================================
+void P21RM_ParserHelper::ParseCombined (boost::string_view&        theText,
+                                        P21Schema_BaseEntity&      theEntity,
+                                        P21Schema_CombinedEntity&  theCombined,
+                                        const KeywordSet&          theBases,
+                                        const P21RM_ParserContext& theContext)
+{
+    StringType aName;
+    while (theText.size() > 1) {
+        aName.clear();
+        ParseName (theText, aName);
+        const P21RM_BaseDriver* aDriver = theContext.GetDriver (aName);
+        if (!aDriver) {
+            // Skip the unknown part: up to the ")" that a letter (the next
+            // part's keyword) follows.
+            const char* p = theText.data();
+            const char* anEnd = p + theText.size();
+            while (p < anEnd) {
+                const char* aNext = StepOver (p, anEnd);
+                const bool isPartEnd = *p == ')' && aNext < anEnd && P21RM_ParserHelperLocal::IsLetter (*aNext);
+                p = aNext;
+                if (isPartEnd) {
+                    break;
+                }
+            }
+            theText.remove_prefix (static_cast<size_t> (p - theText.data()));
+            continue;
+        }
+        if (theBases.count (aName) != 0) {
+            aDriver->Paste (theText, theEntity, theContext, false);
+        } else {
+            P21Schema_EntityPtr aPart = aDriver->NewEmpty();
+            aDriver->Paste (theText, *aPart, theContext, false);
+            theCombined.myParts.push_back (aPart);
+        }
+        if (!theText.empty() && theText.front() == ')') {
+            theText.remove_prefix (1);
+        }
+    }
+}
+
+// =======================================================================
+void P21RM_ParserHelper::ParseReal (boost::string_view& theText, double& theValue)
+{
+    const char* aFirst = theText.data();
+    const char* anEnd = aFirst + theText.size();
+    const char* p = aFirst;
+    if (p < anEnd && *p == '+') {
+        ++p; // from_chars takes no plus sign
+    }
+    double aValue = 0.0;
+    std::from_chars_result aResult = std::from_chars (p, anEnd, aValue, std::chars_format::general);
+    if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')) {
+        ConsumeSource (theText, aFirst);
+        return;
+    }
+    if (aResult.ec == std::errc::result_out_of_range) {
+        // Decide between overflow and underflow from the digits: a negative
+        // exponent or a zero integer part means the value is tiny.
+        const bool isNegative = *p == '-';
+        const char* q = isNegative ? p + 1 : p;
+        while (q < aResult.ptr && *q == '0') {
+            ++q;
+        }
+        bool isTiny = q >= aResult.ptr || *q == '.' || *q == 'e' || *q == 'E';
+        for (const char* e = q; e < aResult.ptr; ++e) {
+            if (*e == 'e' || *e == 'E') {
+                isTiny = e + 1 < aResult.ptr && e[1] == '-';
+                break;
+            }
+        }
+        aValue = isTiny ? 0.0 : std::numeric_limits<double>::infinity();
+        if (isNegative) {
+            aValue = -aValue;
+        }
+    }
+    theValue = aValue;
+    ConsumeSource (theText, aResult.ptr);
+}
+
+// =======================================================================
+void P21RM_ParserHelper::ParseInteger (boost::string_view& theText, int& theValue)
+{
+    const char* aFirst = theText.data();
+    const char* anEnd = aFirst + theText.size();
+    const char* p = aFirst;
+    if (p < anEnd && *p == '+') {
+        ++p;
+    }
+    int aValue = 0;
+    std::from_chars_result aResult = std::from_chars (p, anEnd, aValue);
+    if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')) {
+        ConsumeSource (theText, aFirst);
+        return;
+    }
+    if (aResult.ec == std::errc()) {
+        theValue = aValue;
+    }
+    ConsumeSource (theText, aResult.ptr);
+}
+
+// =======================================================================
+template <>
+void P21RM_ValueEntityDriver<P21Schema_UnnamedNumericEntity>::Paste (boost::string_view&   theText,
+                                                                     P21Schema_BaseEntity& theEntity,
+                                                                     const P21RM_ParserContext&,
+                                                                     bool) const
+{
+    P21Schema_UnnamedNumericEntity& anEntity = static_cast<P21Schema_UnnamedNumericEntity&> (theEntity);
+    if (P21RM_ParserHelper::SkipIfEmpty (theText)) {
+        anEntity.myValue = 0.0;
+    } else {
+        P21RM_ParserHelper::ParseReal (theText, anEntity.myValue);
+    }
+}
+
+// =======================================================================
+template <>
+void P21RM_ValueEntityDriver<P21Schema_UnnamedTextEntity>::Paste (boost::string_view&        theText,
+                                                                  P21Schema_BaseEntity&      theEntity,
+                                                                  const P21RM_ParserContext& theContext,
+                                                                  bool) const
+{
+    P21Schema_UnnamedTextEntity& anEntity = static_cast<P21Schema_UnnamedTextEntity&> (theEntity);
+    if (!P21RM_ParserHelper::SkipIfEmpty (theText)) {
+        P21RM_ParserHelper::ParseImpl (theText, anEntity.myValue, theContext);
+    }
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,124 @@
+#ifndef _P21RM_ParserHelper_HeaderFile
+#define _P21RM_ParserHelper_HeaderFile
+
+#include <Base_Allocator.hxx>
+#include <Base_String.hxx>
+#include <P21Schema_BaseEntity.hxx>
+#include <VeltoHash.hxx>
+
+#include <boost/utility/string_view.hpp>
+
+#include <cstdint>
+#include <unordered_set>
+
+namespace velto {
+namespace internal {
+
+class P21RM_ParserContext;
+class P21Schema_BaseSelect;
+class P21Schema_CombinedEntity;
+
+//! The schema-independent value readers that read drivers call for each
+//! attribute. Each reads from the front of the compact parameter text of a
+//! record and consumes the value and the one separator after it ("," between
+//! values, ")" at the end of a list or typed value).
+//!
+//! Reading is lenient and silent: a value that does not fit leaves the
+//! target unchanged and costs one character, so the rest of the record is
+//! read from there. Every reader checks that the text is not exhausted
+//! before it looks at it.
+class VELTO_EXPORT P21RM_ParserHelper
+{
+public:
+    typedef Base_String::StringType StringType;
+    typedef std::unordered_set<StringType, VeltoHash<StringType>, VeltoEqual<StringType>,
+                               Base_Allocator<StringType> > KeywordSet;
+
+    //! Drops the characters from the front up to and including thePosition.
+    static void ConsumeSource (boost::string_view& theText, const char* thePosition)
+    {
+        const size_t aCount = thePosition >= theText.data()
+                            ? static_cast<size_t> (thePosition - theText.data()) + 1 : 1;
+        theText.remove_prefix (aCount < theText.size() ? aCount : theText.size());
+    }
+
+    //! "$" (unset) or "*" (derived) at the front: drops it with its separator
+    //! and returns true.
+    static bool SkipIfEmpty (boost::string_view& theText);
+
+    //! Reads a reference "#n"; the target becomes the entity registered
+    //! under n, or null.
+    static void ParseEntity (boost::string_view&        theText,
+                             P21Schema_EntityPtr&       theTarget,
+                             const P21RM_ParserContext& theContext);
+
+    //! Reads a reference into a typed member: null when the entity is of
+    //! another type.
+    template <typename T>
+    static void ParseEntity (boost::string_view&        theText,
+                             boost::intrusive_ptr<T>&   theTarget,
+                             const P21RM_ParserContext& theContext)
+    {
+        P21Schema_EntityPtr anEntity;
+        ParseEntity (theText, anEntity, theContext);
+        theTarget.reset (dynamic_cast<T*> (anEntity.get()));
+    }
+
+    //! ".T." or ".F.".
+    static void ParseImpl (boost::string_view& theText, bool& theValue, const P21RM_ParserContext& theContext);
+
+    //! A string: its text as the file writes it (doubled apostrophes and
+    //! backslash directives kept), appended to theValue, which is then
+    //! trimmed of white space at both ends.
+    static void ParseImpl (boost::string_view& theText, StringType& theValue, const P21RM_ParserContext& theContext);
+
+    //! A SELECT value: a reference, a typed value or an untyped value.
+    static void ParseImpl (boost::string_view& theText, P21Schema_BaseSelect& theSelect, const P21RM_ParserContext& theContext);
+
+    //! A real or an integer (see ParseReal and ParseInteger).
+    static void ParseImpl (boost::string_view& theText, double& theValue, const P21RM_ParserContext&) { ParseReal (theText, theValue); }
+    static void ParseImpl (boost::string_view& theText, int& theValue, const P21RM_ParserContext&) { ParseInteger (theText, theValue); }
+
+    //! Appends the characters up to the first "(" to theName and consumes
+    //! them with the "(".
+    static void ParseName (boost::string_view& theText, StringType& theName);
+
+    //! A typed value KEYWORD(value), or an untyped string or number, as a
+    //! value entity.
+    static void ParseValueEntity (boost::string_view&        theText,
+                                  P21Schema_EntityPtr&       theTarget,
+                                  const P21RM_ParserContext& theContext);
+
+    //! Reads the parts of a complex instance ("A(1)B(#3)") into one combined
+    //! object: parts whose keyword is in theBases fill the object itself,
+    //! every other known part becomes an entity of the part list.
+    static void ParseCombined (boost::string_view&        theText,
+                               P21Schema_BaseEntity&      theEntity,
+                               P21Schema_CombinedEntity&  theCombined,
+                               const KeywordSet&          theBases,
+                               const P21RM_ParserContext& theContext);
+
+    //! A real: optional sign, digits with an optional fraction, or a fraction
+    //! alone, optional exponent; also nan and inf. Too large a real reads as
+    //! an infinity, too small a one as zero.
+    static void ParseReal (boost::string_view& theText, double& theValue);
+
+    //! A signed 32-bit integer; one out of range is consumed and ignored.
+    static void ParseInteger (boost::string_view& theText, int& theValue);
+
+    //! The closing apostrophe of the string opened at theOpen in a compact
+    //! parameter text: a doubled apostrophe is one escaped apostrophe, and a
+    //! single apostrophe ends the string when "," or ")" or the end of the
+    //! text follows it. Null when the text holds no such end.
+    static const char* FindStringClose (const char* theOpen, const char* theEnd);
+
+    //! The position after the character at thePos, or after the whole
+    //! string when one opens there; scans over unknown text use it so that
+    //! the contents of strings are never taken for structure.
+    static const char* StepOver (const char* thePos, const char* theEnd);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

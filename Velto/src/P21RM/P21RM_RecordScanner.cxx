@@ -1,0 +1,366 @@
+#include <P21RM_RecordScanner.hxx>
+
+#include <cstring>
+#include <initializer_list>
+#include <limits>
+
+namespace velto {
+namespace internal {
+
+namespace P21RM_RecordScannerLocal {
+
+// Byte classes of the parameter scan: most bytes of a data section are
+// digits, letters, "#", "," and ".", which are copied without a second test.
+enum ByteClass : unsigned char
+{
+    Class_Plain = 0, //!< copied to the parameter text
+    Class_Space = 1, //!< white space outside strings: dropped
+    Class_Other = 2  //!< needs a look: apostrophe, parentheses, "/"
+};
+
+struct Tables
+{
+    unsigned char Param[256];   //!< ByteClass for the parameter scan
+    unsigned char RecEnd[256];  //!< non-zero for bytes the record-end search must look at
+    unsigned char Space[256];   //!< non-zero for white space
+    unsigned char InString[256];//!< non-zero for the bytes dropped inside strings
+
+    Tables()
+    {
+        for (int i = 0; i < 256; ++i) {
+            Param[i] = Class_Plain;
+            RecEnd[i] = 0;
+            Space[i] = 0;
+            InString[i] = 0;
+        }
+        for (unsigned char c : { ' ', '\t', '\n', '\v', '\f', '\r' }) {
+            Param[c] = Class_Space;
+            Space[c] = 1;
+        }
+        for (unsigned char c : { '\t', '\n', '\v', '\f', '\r' }) {
+            InString[c] = 1;
+        }
+        for (unsigned char c : { '\'', '(', ')', '/' }) {
+            Param[c] = Class_Other;
+        }
+        for (unsigned char c : { '\'', ')', '/' }) {
+            RecEnd[c] = 1;
+        }
+    }
+};
+
+static const Tables& GetTables()
+{
+    static const Tables aTables;
+    return aTables;
+}
+
+// Built when the library is loaded, so that no parsing thread races the
+// first construction.
+static const Tables& THE_TABLES = GetTables();
+
+} // namespace P21RM_RecordScannerLocal
+
+// =======================================================================
+P21RM_RecordScanner::P21RM_RecordScanner (const char* theFirst, const char* theLast)
+: myFirst (theFirst),
+  myLast (theLast),
+  myCursor (theFirst),
+  myStringFrom (nullptr),
+  myStringEnd (nullptr),
+  myCommentFrom (nullptr),
+  myCommentEnd (nullptr)
+{
+}
+
+// =======================================================================
+const char* P21RM_RecordScanner::FindCommentEnd (const char* thePos)
+{
+    if (myCommentFrom && myCommentFrom <= thePos && (!myCommentEnd || myCommentEnd >= thePos)) {
+        return myCommentEnd;
+    }
+    const char* aResult = nullptr;
+    for (const char* p = thePos; p + 1 < myLast;) {
+        const void* aStar = std::memchr (p, '*', static_cast<size_t> (myLast - p - 1));
+        if (!aStar) {
+            break;
+        }
+        const char* aPos = static_cast<const char*> (aStar);
+        if (aPos[1] == '/') {
+            aResult = aPos;
+            break;
+        }
+        p = aPos + 1;
+    }
+    myCommentFrom = thePos;
+    myCommentEnd = aResult;
+    return aResult;
+}
+
+// =======================================================================
+const char* P21RM_RecordScanner::Skip (const char* thePos)
+{
+    const unsigned char* aSpace = P21RM_RecordScannerLocal::THE_TABLES.Space;
+    const char* p = thePos;
+    for (;;) {
+        while (p < myLast && aSpace[static_cast<unsigned char> (*p)]) {
+            ++p;
+        }
+        if (p + 1 < myLast && p[0] == '/' && p[1] == '*') {
+            const char* anEnd = FindCommentEnd (p + 2);
+            if (anEnd) {
+                p = anEnd + 2;
+                continue;
+            }
+        }
+        return p;
+    }
+}
+
+// =======================================================================
+bool P21RM_RecordScanner::IsStringEnd (const char* theQuote)
+{
+    // White space and comments may stand between a string and its separator.
+    const char* p = Skip (theQuote + 1);
+    return p < myLast && (*p == ',' || *p == ')');
+}
+
+// =======================================================================
+// A scan that enters a run of apostrophes at its start reads them in pairs;
+// only the last one of a run of odd length is looked at alone, and it ends
+// the string when a string end follows. So, past the run that holds the
+// opening apostrophe, where a string ends does not depend on where it
+// began, and one answer serves every later string up to that point.
+// =======================================================================
+const char* P21RM_RecordScanner::NextStringEnd (const char* thePos)
+{
+    if (myStringFrom && myStringFrom <= thePos && (!myStringEnd || myStringEnd >= thePos)) {
+        return myStringEnd;
+    }
+    const char* aResult = nullptr;
+    for (const char* p = thePos; p < myLast;) {
+        const void* aFound = std::memchr (p, '\'', static_cast<size_t> (myLast - p));
+        if (!aFound) {
+            break;
+        }
+        const char* aRun = static_cast<const char*> (aFound);
+        const char* anAfter = aRun;
+        while (anAfter < myLast && *anAfter == '\'') {
+            ++anAfter;
+        }
+        if (((anAfter - aRun) & 1) != 0 && IsStringEnd (anAfter - 1)) {
+            aResult = anAfter - 1;
+            break;
+        }
+        p = anAfter;
+    }
+    myStringFrom = thePos;
+    myStringEnd = aResult;
+    return aResult;
+}
+
+// =======================================================================
+const char* P21RM_RecordScanner::FindStringClose (const char* theOpen)
+{
+    // The apostrophes right after the opening one, read in pairs.
+    const char* aRun = theOpen + 1;
+    const char* anAfter = aRun;
+    while (anAfter < myLast && *anAfter == '\'') {
+        ++anAfter;
+    }
+    if (((anAfter - aRun) & 1) != 0 && IsStringEnd (anAfter - 1)) {
+        return anAfter - 1;
+    }
+    return NextStringEnd (anAfter);
+}
+
+// =======================================================================
+const char* P21RM_RecordScanner::FindRecordEnd (const char* thePos)
+{
+    const unsigned char* anInteresting = P21RM_RecordScannerLocal::THE_TABLES.RecEnd;
+    const unsigned char* aSpace = P21RM_RecordScannerLocal::THE_TABLES.Space;
+    const char* p = thePos;
+    while (p < myLast) {
+        if (!anInteresting[static_cast<unsigned char> (*p)]) {
+            ++p;
+            continue;
+        }
+        const char c = *p;
+        if (c == '\'') {
+            const char* aClose = FindStringClose (p);
+            p = aClose ? aClose + 1 : p + 1;
+        } else if (c == '/') {
+            if (p + 1 < myLast && p[1] == '*') {
+                const char* anEnd = FindCommentEnd (p + 2);
+                if (anEnd) {
+                    p = anEnd + 2;
+                    continue;
+                }
+            }
+            ++p;
+        } else { // ')'
+            const char* q = p + 1;
+            while (q < myLast && aSpace[static_cast<unsigned char> (*q)]) {
+                ++q;
+            }
+            if (q < myLast && *q == ';') {
+                return q + 1;
+            }
+            p = q;
+        }
+    }
+    return nullptr;
+}
+
+// =======================================================================
+bool P21RM_RecordScanner::SkipToRecordEnd()
+{
+    const char* anEnd = FindRecordEnd (myCursor);
+    if (!anEnd) {
+        return false;
+    }
+    myCursor = anEnd;
+    return true;
+}
+
+// =======================================================================
+P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
+                                                      const char*& theKeyword,
+                                                      size_t&      theKeywordLength,
+                                                      char*&       theOut)
+{
+    const unsigned char* aSpace = P21RM_RecordScannerLocal::THE_TABLES.Space;
+    theNumber = 0;
+    theKeyword = nullptr;
+    theKeywordLength = 0;
+
+    const char* p = Skip (myCursor);
+    if (p >= myLast) {
+        myCursor = p;
+        return Result_End;
+    }
+    if (*p != '#') {
+        return Result_Failed;
+    }
+    p = Skip (p + 1);
+    if (p >= myLast || *p < '0' || *p > '9') {
+        return Result_Failed;
+    }
+    uint64_t aNumber = 0;
+    bool isOverflow = false;
+    for (; p < myLast && *p >= '0' && *p <= '9'; ++p) {
+        const uint64_t aDigit = static_cast<uint64_t> (*p - '0');
+        if (aNumber > (std::numeric_limits<uint64_t>::max() - aDigit) / 10) {
+            isOverflow = true;
+        }
+        aNumber = aNumber * 10 + aDigit;
+    }
+    if (isOverflow) {
+        return Result_Failed;
+    }
+    theNumber = aNumber;
+    p = Skip (p);
+    if (p >= myLast || *p != '=') {
+        return Result_Failed;
+    }
+    p = Skip (p + 1);
+
+    // The keyword runs up to the "(", without the white space and comments
+    // around it; a ";" first means the record has no parameter list.
+    const char* aKeyword = p;
+    const char* aKeywordEnd = p;
+    while (p < myLast && *p != '(') {
+        if (*p == ';') {
+            return Result_Failed;
+        }
+        if (aSpace[static_cast<unsigned char> (*p)]) {
+            ++p;
+        } else if (*p == '/' && p + 1 < myLast && p[1] == '*' && FindCommentEnd (p + 2)) {
+            p = FindCommentEnd (p + 2) + 2;
+        } else {
+            aKeywordEnd = ++p;
+        }
+    }
+    if (p >= myLast) {
+        return Result_Failed;
+    }
+    ++p;
+
+    const unsigned char* aClass = P21RM_RecordScannerLocal::THE_TABLES.Param;
+    const unsigned char* aDropInString = P21RM_RecordScannerLocal::THE_TABLES.InString;
+    char* anOut = theOut;
+    int aDepth = 0;
+    bool isBroken = false;
+    for (;;) {
+        while (p < myLast) {
+            const unsigned char c = static_cast<unsigned char> (*p);
+            const unsigned char aKind = aClass[c];
+            if (aKind == P21RM_RecordScannerLocal::Class_Plain) {
+                *anOut++ = static_cast<char> (c);
+                ++p;
+            } else if (aKind == P21RM_RecordScannerLocal::Class_Space) {
+                ++p;
+            } else {
+                break;
+            }
+        }
+        if (p >= myLast) {
+            return Result_Failed;
+        }
+        const char c = *p;
+        if (c == '\'') {
+            const char* aClose = FindStringClose (p);
+            if (!aClose) {
+                isBroken = true;
+                *anOut++ = '\'';
+                ++p;
+                continue;
+            }
+            *anOut++ = '\'';
+            for (const char* s = p + 1; s < aClose; ++s) {
+                if (!aDropInString[static_cast<unsigned char> (*s)]) {
+                    *anOut++ = *s;
+                }
+            }
+            *anOut++ = '\'';
+            p = aClose + 1;
+        } else if (c == '(') {
+            ++aDepth;
+            *anOut++ = '(';
+            ++p;
+        } else if (c == ')') {
+            const char* q = Skip (p + 1);
+            if (q < myLast && *q == ';') {
+                p = q + 1;
+                break;
+            }
+            if (--aDepth < 0) {
+                isBroken = true;
+            }
+            *anOut++ = ')';
+            ++p;
+        } else { // '/'
+            if (p + 1 < myLast && p[1] == '*') {
+                const char* anEnd = FindCommentEnd (p + 2);
+                if (anEnd) {
+                    p = anEnd + 2;
+                    continue;
+                }
+            }
+            *anOut++ = '/';
+            ++p;
+        }
+    }
+    if (aDepth != 0) {
+        isBroken = true;
+    }
+
+    theKeyword = aKeyword;
+    theKeywordLength = static_cast<size_t> (aKeywordEnd - aKeyword);
+    theOut = anOut;
+    myCursor = Skip (p);
+    return isBroken ? Result_Malformed : Result_Record;
+}
+
+} // namespace internal
+} // namespace velto

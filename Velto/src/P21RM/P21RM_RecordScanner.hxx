@@ -1,0 +1,103 @@
+#ifndef _P21RM_RecordScanner_HeaderFile
+#define _P21RM_RecordScanner_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace velto {
+namespace internal {
+
+//! Lexical scanner of the DATA section of an exchange file, working on the
+//! raw bytes of one range (a chunk, or the whole data section for cutting).
+//!
+//! A record is "#" number "=" keyword "(" parameters ")" ";", with white space
+//! and comments allowed between tokens. The scanner copies the parameters in
+//! compact form: without the outer parentheses, without white space and
+//! comments outside strings, with strings kept between their apostrophes
+//! (line breaks and tabs inside them dropped).
+//!
+//! A string ends at an apostrophe followed by white space (or comments)
+//! and "," or ")";
+//! a doubled apostrophe inside a string is one escaped apostrophe, and a
+//! single apostrophe followed by anything else stays part of the text (files
+//! written with unescaped apostrophes in names still read). An apostrophe
+//! with no string end after it in the range is an ordinary character.
+//!
+//! Every search that can fail (string end, comment end) remembers its answer,
+//! so scanning a range costs time linear in its size whatever the input.
+class VELTO_EXPORT P21RM_RecordScanner
+{
+public:
+    enum Result
+    {
+        Result_Record,    //!< a well-formed record was read
+        Result_Malformed, //!< a record was read but its parameters are broken
+                          //!< (unbalanced parentheses or an unterminated string)
+        Result_Failed,    //!< the text at the cursor is not a record; cursor unchanged
+        Result_End        //!< only white space and comments remain
+    };
+
+    P21RM_RecordScanner (const char* theFirst, const char* theLast);
+
+    //! Reads the record at the cursor. On Result_Record and Result_Malformed
+    //! the parameter text is written from theOut on (theOut is advanced past
+    //! it; the caller provides room for at least the rest of the range) and
+    //! the cursor moves past the record and the white space after it.
+    //! theNumber is the instance number when it was read, else 0; theKeyword
+    //! and theKeywordLength point into the range.
+    Result Next (uint64_t&    theNumber,
+                 const char*& theKeyword,
+                 size_t&      theKeywordLength,
+                 char*&       theOut);
+
+    //! Moves the cursor just past the next record end (a ")" followed by
+    //! white space and ";", outside strings and comments). False when the
+    //! range has none; the cursor is then unchanged.
+    bool SkipToRecordEnd();
+
+    //! Returns the position just past the first record end at or after
+    //! thePos (which must not lie inside a string or a comment), or null.
+    const char* FindRecordEnd (const char* thePos);
+
+    const char* Cursor() const { return myCursor; }
+    void SetCursor (const char* thePos) { myCursor = thePos; }
+    const char* Last() const { return myLast; }
+
+    //! Closing apostrophe of the string opened at theOpen, or null when the
+    //! range holds no string end for it.
+    const char* FindStringClose (const char* theOpen);
+
+    //! Position of the first "*/" at or after thePos, or null.
+    const char* FindCommentEnd (const char* thePos);
+
+private:
+    //! Skips white space and comments.
+    const char* Skip (const char* thePos);
+
+    //! Last apostrophe of the first run of apostrophes at or after thePos that
+    //! ends a string when entered from its start; null when none.
+    const char* NextStringEnd (const char* thePos);
+
+    bool IsStringEnd (const char* theQuote);
+
+private:
+    const char* myFirst;
+    const char* myLast;
+    const char* myCursor;
+
+    // Answer of the last string-end search: the first terminating run at or
+    // after myStringFrom ends at myStringEnd (null: there is none).
+    const char* myStringFrom;
+    const char* myStringEnd;
+
+    // Answer of the last comment-end search, in the same way.
+    const char* myCommentFrom;
+    const char* myCommentEnd;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

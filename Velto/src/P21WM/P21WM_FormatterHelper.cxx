@@ -1,0 +1,202 @@
+#include <P21WM_FormatterHelper.hxx>
+
+#include <Base_Logger.hxx>
+#include <P21Base_Model.hxx>
+#include <P21Schema_BaseSelect.hxx>
+#include <P21WM_DriverApplier.hxx>
+#include <P21WM_EnumGrammar.hxx>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace velto {
+namespace internal {
+
+namespace P21WM_FormatterHelperLocal {
+
+// Built when the library is loaded: false first, then true.
+static const P21WM_EnumGrammar<bool> THE_BOOL_GRAMMAR { { false, "F" }, { true, "T" } };
+
+inline void AppendUnsigned (uint64_t theValue, P21WM_FormatterHelper::StringType& theOut)
+{
+    char aBuffer[24];
+    const std::to_chars_result aResult = std::to_chars (aBuffer, aBuffer + sizeof (aBuffer), theValue);
+    theOut.append (aBuffer, aResult.ptr);
+}
+
+//! Appends exactly theCount digits of theValue, with leading zeros.
+inline void AppendDigits (uint64_t theValue, int theCount, P21WM_FormatterHelper::StringType& theOut)
+{
+    char aBuffer[24];
+    for (int i = theCount - 1; i >= 0; --i) {
+        aBuffer[i] = static_cast<char> ('0' + theValue % 10);
+        theValue /= 10;
+    }
+    theOut.append (aBuffer, static_cast<size_t> (theCount));
+}
+
+} // namespace P21WM_FormatterHelperLocal
+
+// =======================================================================
+template <>
+const P21WM_EnumGrammar<bool>& P21WM_EnumGrammar<bool>::Global()
+{
+    return P21WM_FormatterHelperLocal::THE_BOOL_GRAMMAR;
+}
+
+// =======================================================================
+void P21WM_FormatterHelper::Format (uint64_t theValue, StringType& theOut, const P21WM_FormatterContext&)
+{
+    P21WM_FormatterHelperLocal::AppendUnsigned (theValue, theOut);
+}
+
+// =======================================================================
+void P21WM_FormatterHelper::Format (int theValue, StringType& theOut, const P21WM_FormatterContext&)
+{
+    if (theValue < 0) {
+        theOut.push_back ('-');
+    }
+    const uint64_t aMagnitude = theValue < 0 ? static_cast<uint64_t> (-static_cast<int64_t> (theValue))
+                                             : static_cast<uint64_t> (theValue);
+    P21WM_FormatterHelperLocal::AppendUnsigned (aMagnitude, theOut);
+}
+
+// =======================================================================
+void P21WM_FormatterHelper::Format (bool theValue, StringType& theOut, const P21WM_FormatterContext&)
+{
+    P21WM_EnumGrammar<bool>::Global().Generate (theValue, theOut);
+}
+
+// =======================================================================
+void P21WM_FormatterHelper::Format (const StringType& theValue, StringType& theOut, const P21WM_FormatterContext&)
+{
+    theOut.push_back ('\'');
+    theOut.append (theValue);
+    theOut.push_back ('\'');
+}
+
+// =======================================================================
+void P21WM_FormatterHelper::FormatEntity (const P21Schema_BaseEntity*   theValue,
+                                          StringType&                   theOut,
+                                          const P21WM_FormatterContext& theContext)
+{
+    if (!theValue) {
+        theOut.push_back ('*');
+        return;
+    }
+    theOut.push_back ('#');
+    const uint64_t aNumber = theContext.Model() ? theContext.Model()->FindNumber (theValue) : 0;
+    P21WM_FormatterHelperLocal::AppendUnsigned (aNumber, theOut);
+}
+
+// =======================================================================
+void P21WM_FormatterHelper::Format (const P21Schema_EntityPtr&    theValue,
+                                    StringType&                   theOut,
+                                    const P21WM_FormatterContext& theContext)
+{
+    FormatEntity (theValue.get(), theOut, theContext);
+}
+
+// =======================================================================
+void P21WM_FormatterHelper::Format (const P21Schema_BaseSelect&   theValue,
+                                    StringType&                   theOut,
+                                    const P21WM_FormatterContext& theContext)
+{
+    const P21Schema_BaseEntity* anEntity = theValue.myEntity.get();
+    if (!anEntity) {
+        theOut.push_back ('*');
+        return;
+    }
+    const uint64_t aNumber = theContext.Model() ? theContext.Model()->FindNumber (anEntity) : 0;
+    if (aNumber != 0) {
+        theOut.push_back ('#');
+        P21WM_FormatterHelperLocal::AppendUnsigned (aNumber, theOut);
+    } else if (theContext.Applier()) {
+        (*theContext.Applier()) (*anEntity, theOut, theContext, true);
+    } else {
+        theOut.push_back ('*');
+    }
+}
+
+// =======================================================================
+void P21WM_FormatterHelper::Format (double theValue, StringType& theOut, const P21WM_FormatterContext&)
+{
+    FormatReal (theValue, theOut);
+}
+
+// =======================================================================
+void P21WM_FormatterHelper::FormatReal (double theValue, StringType& theOut)
+{
+    if (!std::isfinite (theValue)) {
+        const char* aText = std::isnan (theValue) ? "0.0" : (theValue < 0.0 ? "-1.0e308" : "1.0e308");
+        VELTO_LOG_WARNING ("A real that is not finite is written as " << aText);
+        theOut.append (aText);
+        return;
+    }
+    const bool isNegative = std::signbit (theValue);
+    double aValue = std::fabs (theValue);
+    const bool isFixed = aValue == 0.0 || (aValue >= 0.001 && aValue < 100000.0);
+
+    // The notation is chosen before rounding: 99999.9999999999 stays fixed.
+    int anExponent = 0;
+    if (!isFixed) {
+        const double aLog = std::log10 (aValue);
+        if (aLog > 0.0) {
+            anExponent = static_cast<int> (aLog);
+            aValue /= std::pow (10.0, anExponent);
+        } else {
+            int aShift = static_cast<int> (-aLog);
+            if (static_cast<double> (aShift) != -aLog) {
+                ++aShift;
+            }
+            anExponent = -aShift;
+            if (aShift > 308) {
+                aValue *= 1e308;
+                aValue *= std::pow (10.0, aShift - 308);
+            } else {
+                aValue *= std::pow (10.0, aShift);
+            }
+        }
+    }
+
+    double anIntPart = 0.0;
+    const double aFraction = std::modf (aValue, &anIntPart);
+    uint64_t anInteger = static_cast<uint64_t> (anIntPart);
+    uint64_t aDigits = static_cast<uint64_t> (std::floor (aFraction * 1e9 + 0.5));
+    if (aDigits >= 1000000000ull) {
+        aDigits -= 1000000000ull;
+        ++anInteger;
+    }
+
+    if (isNegative && (anInteger != 0 || aDigits != 0)) {
+        theOut.push_back ('-');
+    }
+    P21WM_FormatterHelperLocal::AppendUnsigned (anInteger, theOut);
+    theOut.push_back ('.');
+    if (aDigits == 0) {
+        theOut.push_back ('0');
+    } else {
+        int aCount = 9;
+        while (aDigits % 10 == 0) {
+            aDigits /= 10;
+            --aCount;
+        }
+        P21WM_FormatterHelperLocal::AppendDigits (aDigits, aCount, theOut);
+    }
+
+    if (!isFixed) {
+        theOut.push_back ('e');
+        if (anExponent < 0) {
+            theOut.push_back ('-');
+        }
+        const int aMagnitude = anExponent < 0 ? -anExponent : anExponent;
+        if (aMagnitude < 10) {
+            theOut.push_back ('0');
+        }
+        P21WM_FormatterHelperLocal::AppendUnsigned (static_cast<uint64_t> (aMagnitude), theOut);
+    }
+}
+
+} // namespace internal
+} // namespace velto

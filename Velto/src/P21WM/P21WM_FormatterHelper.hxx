@@ -1,0 +1,64 @@
+#ifndef _P21WM_FormatterHelper_HeaderFile
+#define _P21WM_FormatterHelper_HeaderFile
+
+#include <Base_String.hxx>
+#include <P21Schema_BaseEntity.hxx>
+#include <P21WM_FormatterContext.hxx>
+
+#include <cstdint>
+
+namespace velto {
+namespace internal {
+
+class P21Schema_BaseSelect;
+
+//! The value writers that write drivers call for each attribute; each
+//! appends the value's text to theOut and never fails.
+class VELTO_EXPORT P21WM_FormatterHelper
+{
+public:
+    typedef Base_String::StringType StringType;
+
+    //! Decimal digits.
+    static void Format (uint64_t theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
+
+    //! "-" for a negative value, then the digits.
+    static void Format (int theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
+
+    //! ".T." or ".F.".
+    static void Format (bool theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
+
+    //! "'" + the text + "'": the text is written as held (entities keep it
+    //! as the file or the encoder gave it).
+    static void Format (const StringType& theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
+
+    //! "*" for null, else "#" and the entity's number in the model (0 when
+    //! the model does not hold it).
+    static void Format (const P21Schema_EntityPtr& theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
+
+    template <typename T>
+    static void Format (const boost::intrusive_ptr<T>& theValue, StringType& theOut, const P21WM_FormatterContext& theContext)
+    {
+        FormatEntity (theValue.get(), theOut, theContext);
+    }
+
+    //! "*" when empty, "#n" for an entity of the model, otherwise the
+    //! applier's text for the typed value it holds.
+    static void Format (const P21Schema_BaseSelect& theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
+
+    //! A real with up to 9 decimals: fixed notation from 0.001 to below
+    //! 100000, scientific otherwise ("1.0e-05"); always a digit after the
+    //! point. A NaN is written 0.0 and an infinity +-1.0e308, with a
+    //! warning, since exchange files have no text for them.
+    static void Format (double theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
+
+    //! The same without a context.
+    static void FormatReal (double theValue, StringType& theOut);
+
+    static void FormatEntity (const P21Schema_BaseEntity* theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,79 @@
+#include <P21Base_StringCodec.hxx>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Names cross between the data model (UTF-8, UTF-16) and exchange-file
+// strings only through these two conversions.
+TEST (P21_StringCodecTest, Encode)
+{
+    using velto::internal::P21Base_StringCodec;
+    struct Case { const char* myUTF8; const char* myText; };
+    const Case THE_CASES[] = {
+        { "", "" },
+        { "plain text 123", "plain text 123" },
+        { "Bob's part", "Bob''s part" },
+        { "''", "''''" },
+        { "C:\\parts\\a.stp", "C:\\\\parts\\\\a.stp" },
+        { "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", "\\X2\\041F04400438043204350442\\X0\\" }, // Russian
+        { "\xE4\xB8\xAD\xE6\x96\x87 part", "\\X2\\4E2D6587\\X0\\ part" },                             // Chinese
+        { "caf\xC3\xA9", "caf\\X2\\00E9\\X0\\" },
+        { "a\xF0\x9F\x98\x80" "b", "a\\X4\\0001F600\\X0\\b" },
+        { "\xD0\xAF\xF0\x9F\x98\x80", "\\X2\\042F\\X0\\\\X4\\0001F600\\X0\\" },
+        { "line\nbreak", "line\\X2\\000A\\X0\\break" },
+        { "bad \xE9 byte", "bad \\X2\\00E9\\X0\\ byte" }, // not UTF-8: taken as ISO 8859-1
+    };
+    for (const Case& c : THE_CASES) {
+        const P21Base_StringCodec::StringType aText = P21Base_StringCodec::Encode (velto::Base_String (c.myUTF8));
+        EXPECT_EQ (std::string (aText.c_str()), c.myText) << c.myUTF8;
+    }
+}
+
+TEST (P21_StringCodecTest, Decode)
+{
+    using velto::internal::P21Base_StringCodec;
+    struct Case { const char* myText; const char* myUTF8; };
+    const Case THE_CASES[] = {
+        { "Bob''s part", "Bob's part" },
+        { "Bob's part", "Bob's part" },             // unescaped, as careless writers do
+        { "C:\\\\a\\\\b", "C:\\a\\b" },
+        { "\\X\\E9t\\X\\E9", "\xC3\xA9t\xC3\xA9" },
+        { "\\X2\\041F04400438043204350442\\X0\\", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82" },
+        { "\\x2\\00e9\\X0\\", "\\x2\\00e9\\X0\\" }, // directives are upper case
+        { "\\X2\\00e9\\X0\\", "\xC3\xA9" },         // hexadecimal digits in either case
+        { "\\X4\\0001F600\\X0\\", "\xF0\x9F\x98\x80" },
+        { "\\X2\\D83DDE00\\X0\\", "\xF0\x9F\x98\x80" }, // a surrogate pair in UTF-16 units
+        { "\\S\\i", "\xC3\xA9" },                   // 0x69 + 0x80 in ISO 8859-1
+        { "\\PE\\\\S\\i", "\xD1\x89" },             // the same byte in ISO 8859-5
+        { "\\PB\\\\S\\1\\PA\\\\S\\1", "\xC4\x85\xC2\xB1" },
+        { "caf\xC3\xA9", "caf\xC3\xA9" },           // raw UTF-8
+        { "caf\xE9", "caf\xC3\xA9" },               // raw ISO 8859-1
+        { "\\X2\\12\\X0\\", "\\X2\\12\\X0\\" },     // broken group: kept as text
+        { "\\X2\\00E9", "\\X2\\00E9" },             // group without end
+        { "a\\", "a\\" },
+    };
+    for (const Case& c : THE_CASES) {
+        const velto::Base_String anUTF8 = P21Base_StringCodec::DecodeToUTF8 (P21Base_StringCodec::StringType (c.myText));
+        EXPECT_EQ (std::string (anUTF8.Data()), c.myUTF8) << c.myText;
+    }
+}
+
+// Names in any script survive a write and a read.
+TEST (P21_StringCodecTest, RoundTrip)
+{
+    using velto::internal::P21Base_StringCodec;
+    const char* const THE_NAMES[] = {
+        "Bob's part", "O''Brien \\ co", "\xD0\x94\xD0\xB5\xD1\x82\xD0\xB0\xD0\xBB\xD1\x8C '1'",
+        "\xE9\x9B\xB6\xE4\xBB\xB6-\xE7\xBC\x96\xE5\x8F\xB7", "mixed \xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80 end", "\t\r\n",
+    };
+    for (const char* aName : THE_NAMES) {
+        const velto::Base_UTF16String aText (aName);
+        const P21Base_StringCodec::StringType anEncoded = P21Base_StringCodec::Encode (aText);
+        for (char c : anEncoded) {
+            EXPECT_TRUE (c >= 0x20 && c <= 0x7E) << aName;
+        }
+        EXPECT_TRUE (P21Base_StringCodec::Decode (anEncoded) == aText) << aName;
+        EXPECT_EQ (std::string (P21Base_StringCodec::DecodeToUTF8 (P21Base_StringCodec::Encode (velto::Base_String (aName))).Data()), aName);
+    }
+}
