@@ -44,12 +44,10 @@ struct Chunk
     const char*         First;
     const char*         Last;
     std::vector<Record> Records;
-    char*               Parameters; //!< compact parameter texts of all records
+    std::unique_ptr<char[]> Parameters; //!< compact parameter texts of all records
 
     Chunk (const char* theFirst, const char* theLast)
-    : First (theFirst), Last (theLast), Parameters (nullptr) {}
-
-    ~Chunk() { velto_free (Parameters); }
+    : First (theFirst), Last (theLast) {}
 
     Chunk (const Chunk&) = delete;
     Chunk& operator= (const Chunk&) = delete;
@@ -315,10 +313,10 @@ bool P21RM_BaseParser::ParseRange()
 
     auto aParse = [&] (Chunk* theChunk) {
         const size_t aSize = static_cast<size_t> (theChunk->Last - theChunk->First);
-        theChunk->Parameters = static_cast<char*> (velto_malloc (aSize + 1));
+        theChunk->Parameters.reset (new char[aSize + 1]);
         theChunk->Records.reserve (P21RM_ParserLocal::THE_RECORDS_PER_CHUNK);
         P21RM_RecordScanner aScanner (theChunk->First, theChunk->Last);
-        char* anOut = theChunk->Parameters;
+        char* anOut = theChunk->Parameters.get();
         StringType aCombined;
         for (;;) {
             uint64_t aNumber = 0;
@@ -351,7 +349,7 @@ bool P21RM_BaseParser::ParseRange()
                 continue;
             }
             theChunk->Records.push_back (Record { aNumber, aDriver->NewEmpty(), aDriver,
-                                                  static_cast<uint32_t> (aStart - theChunk->Parameters),
+                                                  static_cast<uint32_t> (aStart - theChunk->Parameters.get()),
                                                   static_cast<uint32_t> (anOut - aStart) });
         }
         return theChunk;
@@ -399,7 +397,7 @@ bool P21RM_BaseParser::ParseRange()
     auto aFill = [&] (const Chunk& theChunk) {
         for (const Record& aRecord : theChunk.Records) {
             if (aRecord.Driver) {
-                boost::string_view aText (theChunk.Parameters + aRecord.Offset, aRecord.Length);
+                boost::string_view aText (theChunk.Parameters.get() + aRecord.Offset, aRecord.Length);
                 aRecord.Driver->Paste (aText, *aRecord.Entity, aContext, true);
             }
         }

@@ -26,6 +26,7 @@
 #include <P21WM_DriverDispatcher.hxx>
 #include <P21WM_EntityDriver.hxx>
 #include <P21WM_EnumDriver.hxx>
+#include <P21WM_FileHeaderBuilder.hxx>
 #include <P21WM_FormatterHelper.hxx>
 
 #include <cstring>
@@ -332,7 +333,7 @@ inline void ReadList (boost::string_view& theText, C& theList, F theElement)
             if (!vi::P21RM_ParserHelper::SkipIfEmpty (theText)) {
                 theElement (theText, aValue);
             }
-            theList.push_back (aValue);
+            theList.push_back (std::move (aValue));
         }
     }
     if (theList.empty() && !theText.empty()) {
@@ -984,6 +985,36 @@ private:
 
 typedef vi::P21WM_DriverApplierWithVisitorDispatcher<WriteDispatcher> Applier;
 
+//! The HEADER of test files.
+class HeaderBuilder : public vi::P21WM_FileHeaderBuilder
+{
+public:
+    explicit HeaderBuilder (bool theIsDeterministic = false,
+                            const velto::Base_UTF16String& theAuthor = velto::Base_UTF16String ("Unspecified"))
+    : myIsDeterministic (theIsDeterministic), myAuthor (theAuthor) {}
+
+    void BuildDescription (vi::P21Schema_FileDescription& theDescription) const override
+    {
+        theDescription.description.push_back ("test schema");
+        theDescription.implementation_level = "2;1";
+    }
+
+    void BuildName (const velto::Base_UTF16String& theFileName, vi::P21Schema_FileName& theName) const override
+    {
+        const velto::Base_UTF16String anUnspecified ("Unspecified");
+        BuildNameCommon (theFileName, myIsDeterministic, myAuthor, anUnspecified, anUnspecified, theName);
+    }
+
+    void BuildSchema (vi::P21Schema_FileSchema& theSchema) const override
+    {
+        theSchema.schema_identifiers.push_back ("TEST_SCHEMA");
+    }
+
+private:
+    bool                    myIsDeterministic;
+    velto::Base_UTF16String myAuthor;
+};
+
 //! A keyword table of the test schema (owning its drivers) and its
 //! combined-base list.
 struct Schema
@@ -1026,7 +1057,11 @@ inline void Schema::AddUnknownKeywords (const char* theData, size_t theSize)
 {
     std::set<std::string> aSimple;
     std::set<std::string> aParts;
-    vi::P21RM_RecordScanner aScanner (theData, theData + theSize);
+    // Records only: the HEADER section is not scanned.
+    const std::string aText (theData, theSize);
+    const size_t aData = aText.find ("DATA;");
+    const char* aBegin = aData == std::string::npos ? theData : theData + aData + 5;
+    vi::P21RM_RecordScanner aScanner (aBegin, theData + theSize);
     std::vector<char> aBuffer (theSize + 1);
     for (;;) {
         uint64_t aNumber = 0;

@@ -1,0 +1,235 @@
+#include <P21WM_Formatter.hxx>
+
+#include <Base_Logger.hxx>
+#include <P21WM_FormatterHelper.hxx>
+
+#include <boost/filesystem.hpp>
+
+#include <tbb/parallel_for.h>
+#include <tbb/task_group.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+namespace velto {
+namespace internal {
+
+namespace P21WM_FormatterLocal {
+
+//! Appends "KEYWORD(" parents "," fields ");\n" for a header entity.
+template <typename T>
+static void HeaderLine (const char* theKeyword, const T& theEntity, const P21WM_FormatterContext& theContext,
+                        P21WM_Formatter::StringType& theLine)
+{
+    theLine.append (theKeyword);
+    theLine.push_back ('(');
+    const size_t aLength = theLine.size();
+    P21WM_EntityDriver<T> aDriver (theLine, theContext, theEntity);
+    aDriver.PasteParents();
+    if (theLine.size() > aLength) {
+        theLine.push_back (',');
+    }
+    aDriver.PasteFields();
+    if (theLine.back() == ',') {
+        theLine.pop_back();
+    }
+    theLine.append (");\n");
+}
+
+//! Writes every byte of the lines to theFile; false with errno set on failure.
+static bool WriteLines (int theFile, const P21WM_Formatter::LineList& theLines, const std::atomic<bool>& theCanceled)
+{
+    std::vector<iovec> aBatch;
+    aBatch.reserve (IOV_MAX);
+    size_t aNext = 0;
+    while (aNext < theLines.size()) {
+        if (theCanceled) {
+            return false;
+        }
+        aBatch.clear();
+        for (; aNext < theLines.size() && aBatch.size() < static_cast<size_t> (IOV_MAX); ++aNext) {
+            const P21WM_Formatter::StringType& aLine = theLines[aNext];
+            if (!aLine.empty()) {
+                aBatch.push_back (iovec { const_cast<char*> (aLine.data()), aLine.size() });
+            }
+        }
+        size_t aFirst = 0;
+        while (aFirst < aBatch.size()) {
+            const ssize_t aWritten = ::writev (theFile, aBatch.data() + aFirst, static_cast<int> (aBatch.size() - aFirst));
+            if (aWritten < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return false;
+            }
+            // Skip what went out, resuming inside a partly written line.
+            size_t aLeft = static_cast<size_t> (aWritten);
+            while (aFirst < aBatch.size() && aLeft >= aBatch[aFirst].iov_len) {
+                aLeft -= aBatch[aFirst].iov_len;
+                ++aFirst;
+            }
+            if (aLeft > 0) {
+                aBatch[aFirst].iov_base = static_cast<char*> (aBatch[aFirst].iov_base) + aLeft;
+                aBatch[aFirst].iov_len -= aLeft;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace P21WM_FormatterLocal
+
+// =======================================================================
+P21WM_Formatter::P21WM_Formatter (std::unique_ptr<P21WM_FileHeaderBuilder> theBuilder,
+                                  std::unique_ptr<P21WM_DriverApplier>     theApplier,
+                                  bool                                     theConcurrent)
+: myBuilder (std::move (theBuilder)),
+  myApplier (std::move (theApplier)),
+  myIsConcurrent (theConcurrent),
+  myIsCanceled (false)
+{
+}
+
+// =======================================================================
+P21WM_Formatter::~P21WM_Formatter() = default;
+
+// =======================================================================
+P21WM_Formatter::LineList P21WM_Formatter::FormatAll (const P21Base_Model& theModel, const Base_UTF16String& theFileName)
+{
+    const size_t aNbEntities = theModel.Size();
+    LineList aLines (aNbEntities + 9);
+    aLines[0] = "ISO-10303-21;\n";
+    aLines[1] = "HEADER;\n";
+    aLines[5] = "ENDSEC;\n";
+    aLines[6] = "DATA;\n";
+    aLines[aNbEntities + 7] = "ENDSEC;\n";
+    aLines[aNbEntities + 8] = "END-ISO-10303-21;\n";
+
+    const P21WM_FormatterContext aContext (&theModel, myApplier.get());
+    if (myBuilder) {
+        const std::unique_ptr<P21Base_FileHeader> aHeader = (*myBuilder) (theFileName);
+        P21WM_FormatterLocal::HeaderLine ("FILE_DESCRIPTION", aHeader->Description(), aContext, aLines[2]);
+        P21WM_FormatterLocal::HeaderLine ("FILE_NAME", aHeader->Name(), aContext, aLines[3]);
+        P21WM_FormatterLocal::HeaderLine ("FILE_SCHEMA", aHeader->Schema(), aContext, aLines[4]);
+    }
+    FormatData (theModel, aLines, 7);
+    return aLines;
+}
+
+// =======================================================================
+void P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLines, size_t theFirstLine)
+{
+    const size_t aNbEntities = theModel.Size();
+    std::vector<const P21Base_Model::Entry*> anEntries;
+    anEntries.reserve (aNbEntities);
+    for (const P21Base_Model::Entry& anEntry : theModel) {
+        anEntries.push_back (&anEntry);
+    }
+
+    const P21WM_FormatterContext aContext (&theModel, myApplier.get());
+    auto aFormat = [&] (size_t theIndex) {
+        const P21Base_Model::Entry& anEntry = *anEntries[theIndex];
+        StringType& aLine = theLines[theFirstLine + theIndex];
+        aLine.push_back ('#');
+        P21WM_FormatterHelper::Format (anEntry.Number, aLine, aContext);
+        aLine.push_back ('=');
+        (*myApplier) (*anEntry.Entity, aLine, aContext, true);
+        aLine.append (";\n");
+    };
+
+    if (myIsConcurrent && aNbEntities > ParallelThreshold()) {
+        tbb::task_group_context aGroup;
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, aNbEntities, 1),
+            [&] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    if (myIsCanceled) {
+                        aGroup.cancel_group_execution();
+                        return;
+                    }
+                    aFormat (i);
+                }
+            },
+            tbb::auto_partitioner(), aGroup);
+    } else {
+        for (size_t i = 0; i < aNbEntities && !myIsCanceled; ++i) {
+            aFormat (i);
+        }
+    }
+}
+
+// =======================================================================
+bool P21WM_Formatter::Format (const P21Base_Model& theModel, const Base_UTF16String& thePath)
+{
+    const Base_String aPath = thePath.ToUTF8();
+    const boost::filesystem::path aBoostPath (aPath.Data());
+    boost::system::error_code anError;
+    if (aBoostPath.has_parent_path()) {
+        boost::filesystem::create_directories (aBoostPath.parent_path(), anError);
+    }
+    const Base_UTF16String aFileName (aBoostPath.filename().string().c_str());
+
+    const LineList aLines = FormatAll (theModel, aFileName);
+    if (myIsCanceled) {
+        return false;
+    }
+    size_t aTotal = 0;
+    for (const StringType& aLine : aLines) {
+        aTotal += aLine.size();
+    }
+    const int aFile = ::open (aPath.Data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (aFile < 0) {
+        VELTO_LOG_ERROR ("Failed to create file " << aPath << " with size: " << static_cast<unsigned long> (aTotal));
+        return false;
+    }
+    struct stat aStat;
+    const bool isRegular = ::fstat (aFile, &aStat) == 0 && S_ISREG (aStat.st_mode);
+    const bool isWritten = P21WM_FormatterLocal::WriteLines (aFile, aLines, myIsCanceled);
+    const int aWriteError = errno;
+    const bool isClosed = ::close (aFile) == 0;
+    if (isWritten && isClosed) {
+        return true;
+    }
+    // A partial file is worse than none: it would read as a damaged model.
+    // Only a plain file is removed, never a device or a pipe written to.
+    if (isRegular) {
+        ::unlink (aPath.Data());
+    }
+    if (!myIsCanceled) {
+        VELTO_LOG_ERROR ("Failed to write file " << aPath << ": " << std::strerror (isWritten ? errno : aWriteError));
+    }
+    return false;
+}
+
+// =======================================================================
+bool P21WM_Formatter::Format (const P21Base_Model& theModel, std::ostream& theStream)
+{
+    if (!theStream.good()) {
+        return false;
+    }
+    const LineList aLines = FormatAll (theModel, Base_UTF16String());
+    if (myIsCanceled) {
+        return false;
+    }
+    for (const StringType& aLine : aLines) {
+        if (myIsCanceled) {
+            return false;
+        }
+        theStream.write (aLine.data(), static_cast<std::streamsize> (aLine.size()));
+    }
+    theStream.flush();
+    if (!theStream.good()) {
+        VELTO_LOG_ERROR ("Failed to write the exchange file to its stream");
+        return false;
+    }
+    return true;
+}
+
+} // namespace internal
+} // namespace velto

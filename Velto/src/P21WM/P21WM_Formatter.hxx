@@ -1,0 +1,71 @@
+#ifndef _P21WM_Formatter_HeaderFile
+#define _P21WM_Formatter_HeaderFile
+
+#include <Base_Allocator.hxx>
+#include <Base_String.hxx>
+#include <Base_UTF16String.hxx>
+#include <P21Base_Model.hxx>
+#include <P21WM_DriverApplier.hxx>
+#include <P21WM_FileHeaderBuilder.hxx>
+
+#include <boost/container/deque.hpp>
+
+#include <atomic>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+
+namespace velto {
+namespace internal {
+
+//! Writes a model as an exchange file: the fixed section lines, the HEADER
+//! entities of its header builder and one line per entity in ascending
+//! number order, written by the schema's driver applier. Lines are built
+//! separately (in parallel for large models) and then written out in order,
+//! so the bytes never depend on the threads.
+class VELTO_EXPORT P21WM_Formatter
+{
+public:
+    typedef Base_String::StringType                                           StringType;
+    typedef boost::container::deque<StringType, Base_Allocator<StringType> > LineList;
+
+    P21WM_Formatter (std::unique_ptr<P21WM_FileHeaderBuilder> theBuilder,
+                     std::unique_ptr<P21WM_DriverApplier>     theApplier,
+                     bool                                     theConcurrent);
+
+    ~P21WM_Formatter();
+
+    //! Writes the file at thePath (its folder is created when missing).
+    //! False, with no file left behind, when the folder cannot be made, the
+    //! file cannot be written or the writing was cancelled.
+    bool Format (const P21Base_Model& theModel, const Base_UTF16String& thePath);
+
+    //! Writes to theStream. False when the stream was failed already, failed
+    //! while writing, or the writing was cancelled.
+    bool Format (const P21Base_Model& theModel, std::ostream& theStream);
+
+    //! All lines of the file, each ending with a line feed; theFileName goes
+    //! to the header builder (FILE_NAME).
+    LineList FormatAll (const P21Base_Model& theModel, const Base_UTF16String& theFileName);
+
+    //! Asks the running and the next Format to stop.
+    void Cancel() { myIsCanceled = true; }
+    bool WasCanceled() const { return myIsCanceled; }
+
+    //! Entities above this count are formatted in parallel.
+    static size_t ParallelThreshold() { return 1000; }
+
+private:
+    void FormatData (const P21Base_Model& theModel, LineList& theLines, size_t theFirstLine);
+
+private:
+    std::unique_ptr<P21WM_FileHeaderBuilder> myBuilder;
+    std::unique_ptr<P21WM_DriverApplier>     myApplier;
+    bool                                     myIsConcurrent;
+    std::atomic<bool>                        myIsCanceled;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

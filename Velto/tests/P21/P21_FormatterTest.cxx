@@ -1,0 +1,206 @@
+#include <P21TestTools.hxx>
+
+#include <P21WM_Formatter.hxx>
+#include <VeltoTest.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include <dirent.h>
+#include <unistd.h>
+
+namespace P21_FormatterTestTools {
+
+inline std::unique_ptr<velto::internal::P21WM_Formatter> NewFormatter (bool theConcurrent, bool theIsDeterministic = true,
+    const velto::Base_UTF16String& theAuthor = velto::Base_UTF16String ("Unspecified"))
+{
+    return std::unique_ptr<velto::internal::P21WM_Formatter> (new velto::internal::P21WM_Formatter (
+        std::unique_ptr<velto::internal::P21WM_FileHeaderBuilder> (new P21TestSchema::HeaderBuilder (theIsDeterministic, theAuthor)),
+        std::unique_ptr<velto::internal::P21WM_DriverApplier> (new P21TestSchema::Applier()), theConcurrent));
+}
+
+inline std::string ToText (const velto::internal::P21WM_Formatter::LineList& theLines)
+{
+    std::string aText;
+    for (const velto::internal::P21WM_Formatter::StringType& aLine : theLines) {
+        aText += aLine.c_str();
+    }
+    return aText;
+}
+
+inline std::string Format (const velto::internal::P21Base_Model& theModel, bool theConcurrent)
+{
+    std::ostringstream aStream;
+    EXPECT_TRUE (NewFormatter (theConcurrent)->Format (theModel, aStream));
+    return aStream.str();
+}
+
+//! A stream whose buffer refuses every byte, as a full disk would.
+class FailingBuffer : public std::streambuf
+{
+protected:
+    int_type overflow (int_type) override { return traits_type::eof(); }
+};
+
+} // namespace P21_FormatterTestTools
+
+TEST (P21_FormatterTest, Reals)
+{
+    struct Case { double myValue; const char* myText; };
+    const Case THE_CASES[] = {
+        { 0.0, "0.0" }, { -0.0, "0.0" }, { 1.0, "1.0" }, { 3.0, "3.0" }, { -2.5, "-2.5" }, { 0.001, "0.001" },
+        { 1.0 / 3.0, "0.333333333" }, { 2.0 / 3.0, "0.666666667" }, { 100000.0, "1.0e05" },
+        { 123456.789, "1.23456789e05" }, { 0.0001, "1.0e-04" }, { 1e-5, "1.0e-05" }, { 1.5e300, "1.5e300" },
+        { 12345.678901234, "12345.678901234" }, { 99999.9999999999, "100000.0" }, { -1e-12, "-1.0e-12" },
+        { 5e-324, "4.940656458e-324" }, { std::numeric_limits<double>::max(), "1.797693135e308" },
+        // Exchange files have no text for these.
+        { std::numeric_limits<double>::quiet_NaN(), "0.0" },
+        { std::numeric_limits<double>::infinity(), "1.0e308" },
+        { -std::numeric_limits<double>::infinity(), "-1.0e308" },
+    };
+    for (const Case& c : THE_CASES) {
+        velto::Base_String::StringType aText;
+        velto::internal::P21WM_FormatterHelper::FormatReal (c.myValue, aText);
+        EXPECT_EQ (std::string (aText.c_str()), c.myText) << c.myValue;
+    }
+    const velto::internal::P21WM_FormatterContext aContext (nullptr, nullptr);
+    velto::Base_String::StringType aText;
+    for (int aValue : { 0, -5, 42, std::numeric_limits<int>::min() }) {
+        velto::internal::P21WM_FormatterHelper::Format (aValue, aText, aContext);
+        aText.push_back (' ');
+    }
+    velto::internal::P21WM_FormatterHelper::Format (true, aText, aContext);
+    velto::internal::P21WM_FormatterHelper::Format (false, aText, aContext);
+    velto::internal::P21WM_FormatterHelper::Format (velto::internal::P21Schema_EntityPtr(), aText, aContext);
+    EXPECT_EQ (std::string (aText.c_str()), "0 -5 42 -2147483648 .T..F.*");
+}
+
+TEST (P21_FormatterTest, Sections)
+{
+    velto::internal::P21Base_Model anEmpty;
+    EXPECT_EQ (P21_FormatterTestTools::Format (anEmpty, true),
+        "ISO-10303-21;\nHEADER;\n"
+        "FILE_DESCRIPTION(('test schema'),'2;1');\n"
+        "FILE_NAME('','',('Unspecified'),('Unspecified'),'CAD Tornavell 3.7.0 (www.tornavell.com)','Unspecified','');\n"
+        "FILE_SCHEMA(('TEST_SCHEMA'));\n"
+        "ENDSEC;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n");
+
+    velto::internal::P21Base_Model aModel;
+    for (uint64_t aNumber : { 5, 2, 9 }) {
+        boost::intrusive_ptr<P21TestSchema::RepresentationItem> anItem (new P21TestSchema::RepresentationItem());
+        anItem->name = std::to_string (aNumber).c_str();
+        aModel.Insert (aNumber, anItem);
+    }
+    const std::string aText = P21_FormatterTestTools::Format (aModel, false);
+    EXPECT_NE (aText.find ("DATA;\n#2=REPRESENTATION_ITEM('2');\n#5=REPRESENTATION_ITEM('5');\n"
+                           "#9=REPRESENTATION_ITEM('9');\nENDSEC;\n"), std::string::npos) << aText;
+}
+
+// Names enter the header encoded, so the file stays valid and reads back.
+TEST (P21_FormatterTest, HeaderNames)
+{
+    velto::internal::P21Base_Model aModel;
+    const std::string aFolder = VeltoTest::TempDir() + "/p21 header";
+    const std::string aPath = aFolder + "/Bob's \xD0\xB4\xD0\xB5\xD1\x82\xD0\xB0\xD0\xBB\xD1\x8C.stp";
+    ::unlink (aPath.c_str());
+    ::rmdir (aFolder.c_str()); // the folder is created by the writer
+    std::unique_ptr<velto::internal::P21WM_Formatter> aFormatter = P21_FormatterTestTools::NewFormatter (
+        true, false, velto::Base_UTF16String ("O'Neil \xE4\xB8\xAD"));
+    ASSERT_TRUE (aFormatter->Format (aModel, velto::Base_UTF16String (aPath.c_str())));
+    const std::string aText = P21TestTools::ReadFile (aPath);
+    EXPECT_NE (aText.find ("FILE_NAME('Bob''s \\X2\\0434043504420430043B044C\\X0\\.stp','20"), std::string::npos) << aText;
+    EXPECT_NE (aText.find ("('O''Neil \\X2\\4E2D\\X0\\')"), std::string::npos) << aText;
+    P21TestSchema::Schema aSchema;
+    EXPECT_TRUE (P21TestTools::Parse (aSchema, aText, true).IsOk);
+}
+
+// Parallel and serial formatting give the same bytes, and with the
+// deterministic header two writes are byte-identical.
+TEST (P21_FormatterTest, ParallelSerialAndDeterministic)
+{
+    for (int aCount : { 1000, 1001, 5000 }) {
+        std::string aRecords;
+        for (int i = 1; i <= aCount; ++i) {
+            aRecords += "#" + std::to_string (i) + "=VECTOR('v" + std::to_string (i) + "',#" + std::to_string (i % 7 + 1)
+                      + "," + std::to_string (i * 0.37) + ");\n";
+        }
+        P21TestSchema::Schema aSchema;
+        const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, P21TestTools::File (aRecords), true);
+        const std::string aSerial = P21_FormatterTestTools::Format (*aParsed.Model, false);
+        const std::string aParallel = P21_FormatterTestTools::Format (*aParsed.Model, true);
+        EXPECT_EQ (aSerial, aParallel) << aCount;
+        EXPECT_EQ (aParallel, P21_FormatterTestTools::Format (*aParsed.Model, true)) << aCount;
+    }
+    // Without deterministic writing the name and the time stamp are filled.
+    velto::internal::P21Base_Model anEmpty;
+    const std::string aText = P21_FormatterTestTools::ToText (
+        P21_FormatterTestTools::NewFormatter (true, false)->FormatAll (anEmpty, velto::Base_UTF16String ("part.stp")));
+    EXPECT_NE (aText.find ("FILE_NAME('part.stp','2"), std::string::npos) << aText;
+}
+
+// Parse, format, parse gives the same model: the second text equals the first.
+TEST (P21_FormatterTest, FixedPointOnRealFiles)
+{
+    for (const char* aName : { "step/bug32745_pmi1.stp", "step/as1-oc-214-mat.stp", "step/linkrods.step",
+                               "step/trj6_as1-pe-214.stp", "step/R_0603_1608Metric.step" }) {
+        const std::string aPath = VeltoTest::DataPath (aName);
+        if (::access (aPath.c_str(), R_OK) != 0) {
+            continue;
+        }
+        const std::string anOriginal = P21TestTools::ReadFile (aPath);
+        P21TestSchema::Schema aSchema;
+        aSchema.AddUnknownKeywords (anOriginal.data(), anOriginal.size());
+        const P21TestTools::Parsed aFirst = P21TestTools::Parse (aSchema, anOriginal, true);
+        ASSERT_TRUE (aFirst.IsOk) << aName;
+        const std::string aText1 = P21_FormatterTestTools::Format (*aFirst.Model, true);
+        const P21TestTools::Parsed aSecond = P21TestTools::Parse (aSchema, aText1, true);
+        ASSERT_TRUE (aSecond.IsOk) << aName;
+        EXPECT_EQ (aSecond.Model->Size(), aFirst.Model->Size()) << aName;
+        const std::string aText2 = P21_FormatterTestTools::Format (*aSecond.Model, true);
+        EXPECT_TRUE (aText1 == aText2) << aName;
+    }
+}
+
+// A write that cannot complete says so and leaves no file.
+TEST (P21_FormatterTest, FailedWrites)
+{
+    P21TestSchema::Schema aSchema;
+    std::string aRecords;
+    for (int i = 1; i <= 3000; ++i) {
+        aRecords += "#" + std::to_string (i) + "=CARTESIAN_POINT('',(1.,2.,3.));\n";
+    }
+    const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, P21TestTools::File (aRecords), true);
+
+    P21TestTools::LogCapture aLog;
+    const std::string aPath = VeltoTest::TempDir() + "/p21-cancelled.stp";
+    ::unlink (aPath.c_str());
+    std::unique_ptr<velto::internal::P21WM_Formatter> aFormatter = P21_FormatterTestTools::NewFormatter (true);
+    aFormatter->Cancel();
+    EXPECT_FALSE (aFormatter->Format (*aParsed.Model, velto::Base_UTF16String (aPath.c_str())));
+    EXPECT_NE (::access (aPath.c_str(), F_OK), 0);
+    std::ostringstream aStream;
+    EXPECT_FALSE (aFormatter->Format (*aParsed.Model, aStream));
+
+    // A folder in the way of the file.
+    const std::string aFolder = VeltoTest::TempDir() + "/p21-folder.stp";
+    ::mkdir (aFolder.c_str(), 0755);
+    EXPECT_FALSE (P21_FormatterTestTools::NewFormatter (true)->Format (*aParsed.Model, velto::Base_UTF16String (aFolder.c_str())));
+    EXPECT_EQ (aLog.Count ("Failed to create file"), 1u) << aLog.All();
+
+    // A full device.
+    if (::access ("/dev/full", W_OK) == 0) {
+        EXPECT_FALSE (P21_FormatterTestTools::NewFormatter (true)->Format (*aParsed.Model, velto::Base_UTF16String ("/dev/full")));
+    }
+
+    // Streams failed before or during the writing.
+    std::ostringstream aFailed;
+    aFailed.setstate (std::ios::badbit);
+    EXPECT_FALSE (P21_FormatterTestTools::NewFormatter (true)->Format (*aParsed.Model, aFailed));
+    P21_FormatterTestTools::FailingBuffer aBuffer;
+    std::ostream aFull (&aBuffer);
+    EXPECT_FALSE (P21_FormatterTestTools::NewFormatter (true)->Format (*aParsed.Model, aFull));
+}

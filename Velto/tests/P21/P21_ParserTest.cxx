@@ -1,0 +1,260 @@
+#include <P21TestTools.hxx>
+
+#include <VeltoTest.hxx>
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// Every kind of attribute, forward references, typed values, complex
+// instances and "$"/"*", read through the test schema.
+TEST (P21_ParserTest, DataRecords)
+{
+    P21TestSchema::Schema aSchema;
+    const std::string aText = P21TestTools::File (
+        "#1=CARTESIAN_POINT('origin',(0.,0.,0.));\n"
+        "#2=DIRECTION('z',(0.,0.,1.));\n"
+        "#3 = AXIS2_PLACEMENT_3D ( 'frame' , #1 , #2 , $ ) ;\n"
+        "#4=VECTOR('v',#12,2.5);\n" // forward reference
+        "#5=TAGGED_ITEM('tag',.T.,.GAMMA.,-42,LENGTH_MEASURE(1.E-3),(#1,$,#2,#99),'note',((1.,2.),(3.)),"
+        "(#3,LABEL('it''s'),'x',7.5,*));\n"
+        "#6=TAGGED_ITEM($,*,$,$,$,$,$,$,$);\n"
+        "#7=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));\n"
+        "#12=DIRECTION('',(1.,0.,0.));\n");
+    for (bool isConcurrent : { false, true }) {
+        P21TestTools::LogCapture aLog;
+        const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, aText, isConcurrent);
+        EXPECT_TRUE (aParsed.IsOk);
+        EXPECT_EQ (aLog.All(), "");
+        const velto::internal::P21Base_Model& aModel = *aParsed.Model;
+        ASSERT_EQ (aModel.Size(), 8u);
+
+        const P21TestSchema::Axis2Placement3d& aFrame = dynamic_cast<const P21TestSchema::Axis2Placement3d&> (*aModel.Find (3));
+        EXPECT_EQ (std::string (aFrame.name.c_str()), "frame");
+        EXPECT_EQ (aFrame.location.get(), aModel.Seek (1));
+        EXPECT_TRUE (aFrame.axis.IsSet);
+        EXPECT_EQ (aFrame.axis.Value.get(), aModel.Seek (2));
+        EXPECT_FALSE (aFrame.ref_direction.IsSet);
+
+        const P21TestSchema::Vector& aVector = dynamic_cast<const P21TestSchema::Vector&> (*aModel.Find (4));
+        EXPECT_EQ (aVector.orientation.get(), aModel.Seek (12));
+        EXPECT_EQ (aVector.magnitude, 2.5);
+
+        const P21TestSchema::TaggedItem& aTag = dynamic_cast<const P21TestSchema::TaggedItem&> (*aModel.Find (5));
+        EXPECT_TRUE (aTag.flag);
+        EXPECT_EQ (aTag.kind, P21TestSchema::Kind_Gamma);
+        EXPECT_EQ (aTag.count, -42);
+        ASSERT_NE (dynamic_cast<const P21TestSchema::LengthMeasureEntity*> (aTag.value.myEntity.get()), nullptr);
+        ASSERT_EQ (aTag.items.size(), 4u); // "$" and a dangling reference keep their places
+        EXPECT_EQ (aTag.items[0].get(), aModel.Seek (1));
+        EXPECT_FALSE (aTag.items[1]);
+        EXPECT_EQ (aTag.items[2].get(), aModel.Seek (2));
+        EXPECT_FALSE (aTag.items[3]);
+        EXPECT_TRUE (aTag.note.IsSet);
+        ASSERT_EQ (aTag.matrix.size(), 2u);
+        EXPECT_EQ (aTag.matrix[1].size(), 1u);
+        ASSERT_EQ (aTag.values.size(), 5u);
+        EXPECT_EQ (aTag.values[0].myEntity.get(), aModel.Seek (3));
+        EXPECT_NE (dynamic_cast<const P21TestSchema::LabelEntity*> (aTag.values[1].myEntity.get()), nullptr);
+        EXPECT_TRUE (aTag.values[4].IsNull());
+
+        const P21TestSchema::TaggedItem& anEmpty = dynamic_cast<const P21TestSchema::TaggedItem&> (*aModel.Find (6));
+        EXPECT_FALSE (anEmpty.flag);
+        EXPECT_FALSE (anEmpty.note.IsSet);
+        EXPECT_TRUE (anEmpty.items.empty());
+
+        const P21TestSchema::CombinedNamedUnit& aUnit = dynamic_cast<const P21TestSchema::CombinedNamedUnit&> (*aModel.Find (7));
+        EXPECT_EQ (aUnit.prefix.Value, P21TestSchema::Prefix_Milli);
+        EXPECT_EQ (aUnit.myParts.size(), 1u);
+
+        // What is written reads back as itself.
+        EXPECT_EQ (P21TestTools::Dump (aModel),
+            "#1=CARTESIAN_POINT('origin',(0.0,0.0,0.0));\n"
+            "#2=DIRECTION('z',(0.0,0.0,1.0));\n"
+            "#3=AXIS2_PLACEMENT_3D('frame',#1,#2,$);\n"
+            "#4=VECTOR('v',#12,2.5);\n"
+            "#5=TAGGED_ITEM('tag',.T.,.GAMMA.,-42,LENGTH_MEASURE(0.001),(#1,*,#2,*),'note',((1.0,2.0),(3.0)),"
+            "(#3,LABEL('it''s'),'x',7.5,*));\n"
+            "#6=TAGGED_ITEM('',.F.,.ALPHA.,0,*,(),$,(),());\n"
+            "#7=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));\n"
+            "#12=DIRECTION('',(1.0,0.0,0.0));\n");
+    }
+}
+
+// A record without driver is dropped quietly (DEBUG), a broken record is
+// reported and skipped; the rest is read.
+TEST (P21_ParserTest, UnknownAndBrokenRecords)
+{
+    P21TestSchema::Schema aSchema;
+    struct Case { const char* myRecords; bool myIsOk; size_t myCount; const char* myMessage; };
+    const Case THE_CASES[] = {
+        { "#1=UNKNOWN_THING(1,2);#2=DIRECTION('',());", true, 1, "" },
+        { "#1=(UNKNOWN_A(1)UNKNOWN_B(2));#2=DIRECTION('',());", true, 1, "" },
+        { "#5 DIRECTION('',());#6=DIRECTION('',());", false, 1, "Failed to parse entity: 5" },
+        { "#5=DIRECTION('',((1.));#6=DIRECTION('',());", false, 1, "Failed to parse entity: 5" },
+        { "#5=DIRECTION('abc,());#6=DIRECTION('',());", false, 1, "Failed to parse entity: 5" },
+        // Text after a record's ")" runs on to the next record end.
+        { "#5=DIRECTION('',()) garbage ;#6=DIRECTION('',());", false, 0, "Failed to parse entity: 5" },
+        { "#0=DIRECTION('',());#6=DIRECTION('',());", true, 1, "" }, // 0 is no instance number
+    };
+    for (const Case& c : THE_CASES) {
+        P21TestTools::LogCapture aLog;
+        const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, P21TestTools::File (c.myRecords), true);
+        EXPECT_EQ (aParsed.IsOk, c.myIsOk) << c.myRecords;
+        EXPECT_EQ (aParsed.Model->Size(), c.myCount) << c.myRecords;
+        if (*c.myMessage) {
+            EXPECT_EQ (aLog.Count (c.myMessage), 1u) << c.myRecords << "\n" << aLog.All();
+        } else {
+            EXPECT_EQ (aLog.All(), "") << c.myRecords;
+        }
+    }
+
+    // A "C" in a comment after the end does not move the end of the data.
+    P21TestTools::LogCapture aLog;
+    const P21TestTools::Parsed aParsed = P21TestTools::Parse (
+        aSchema, P21TestTools::File ("#6=DIRECTION('',());") + "/* Comment C */\n", true);
+    EXPECT_TRUE (aParsed.IsOk);
+    EXPECT_EQ (aParsed.Model->Size(), 1u);
+    EXPECT_EQ (aLog.All(), "");
+}
+
+// Files that are not exchange files, or are cut short, give false and a
+// message, never a crash.
+TEST (P21_ParserTest, BadFiles)
+{
+    P21TestSchema::Schema aSchema;
+    const std::string aGood = P21TestTools::File ("#1=DIRECTION('',(1.,0.,0.));#2=CARTESIAN_POINT('',(1.,2.,3.));");
+    struct Case { std::string myText; const char* myWhat; };
+    std::vector<Case> aCases = {
+        { "", "empty" },
+        { "ISO-10303-21;\nHEADER;\nENDSEC;\nEND-ISO-10303-21;\n", "no DATA section" },
+        { aGood.substr (0, aGood.find ("#2=") + 10), "cut in a record" },
+        { aGood.substr (0, aGood.find ("ENDSEC;\nEND")), "cut before ENDSEC" },
+        { P21TestTools::File ("#1=DIRECTION('',(1.,0.,0.);"), "unbalanced parentheses" },
+        { P21TestTools::File ("#1=DIRECTION('x,(1.,0.,0.));"), "unterminated string" },
+        { P21TestTools::File ("#123456789012345678901234567890=DIRECTION('',(1e99999,-1e-99999,"
+                              "123456789012345678901234567890.));"), "huge numbers" },
+    };
+    std::string aGarbage = "DATA;\n";
+    for (unsigned i = 0; i < 100000; ++i) {
+        aGarbage.push_back (static_cast<char> ((i * 2654435761u) >> 13));
+    }
+    aCases.push_back ({ aGarbage + "\nENDSEC;", "binary garbage" });
+    for (const Case& c : aCases) {
+        P21TestTools::LogCapture aLog;
+        const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, c.myText, true);
+        EXPECT_FALSE (aParsed.IsOk) << c.myWhat;
+        if (c.myText.find ("DATA;") != std::string::npos) {
+            EXPECT_NE (aLog.All(), "") << c.myWhat;
+        }
+    }
+}
+
+// Of two records with one number, the first in the file is kept in every
+// run, whatever the threads do.
+TEST (P21_ParserTest, DuplicateNumbers)
+{
+    P21TestSchema::Schema aSchema;
+    std::string aRecords;
+    for (int i = 1; i <= 3000; ++i) {
+        aRecords += "#" + std::to_string (i) + "=CARTESIAN_POINT('first " + std::to_string (i) + "',(1.,2.,3.));\n";
+    }
+    for (int i = 1; i <= 3000; i += 100) {
+        aRecords += "#" + std::to_string (i) + "=CARTESIAN_POINT('second',(4.,5.,6.));\n";
+    }
+    const std::string aText = P21TestTools::File (aRecords);
+    for (int aRun = 0; aRun < 5; ++aRun) {
+        P21TestTools::LogCapture aLog;
+        const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, aText, true);
+        EXPECT_TRUE (aParsed.IsOk);
+        EXPECT_EQ (aParsed.Model->Size(), 3000u);
+        EXPECT_EQ (aLog.Count ("Duplicate entity number"), 30u);
+        for (int i = 1; i <= 3000; i += 100) {
+            const P21TestSchema::CartesianPoint& aPoint = dynamic_cast<const P21TestSchema::CartesianPoint&> (*aParsed.Model->Find (i));
+            EXPECT_EQ (std::string (aPoint.name.c_str()), "first " + std::to_string (i));
+        }
+    }
+}
+
+// Chunks are cut at record ends outside strings: a ");" or a keyword with
+// "(" in a name, right after a 4 KB mark, changes nothing.
+TEST (P21_ParserTest, ChunksAndStrings)
+{
+    P21TestSchema::Schema aSchema;
+    std::string aRecords;
+    int aNumber = 1;
+    while (aRecords.size() < 40000) {
+        std::string aName = "p";
+        if (aNumber % 7 == 0) {
+            aName = std::string (static_cast<size_t> (aNumber % 97), 'x') + ");#9=NAMED_UNIT(#1);(NAMED_UNIT(";
+        }
+        aRecords += "#" + std::to_string (aNumber) + "=CARTESIAN_POINT('" + aName + "',(1.,2.,3.));\n";
+        ++aNumber;
+    }
+    // A complex instance whose part keywords stand in a name only.
+    aRecords += "#" + std::to_string (aNumber) + "=(UNKNOWN_PART('NAMED_UNIT(x)'));\n";
+    const std::string aText = P21TestTools::File (aRecords);
+    for (bool isConcurrent : { false, true }) {
+        P21TestTools::LogCapture aLog;
+        const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, aText, isConcurrent);
+        EXPECT_TRUE (aParsed.IsOk);
+        EXPECT_EQ (aLog.All(), "");
+        EXPECT_EQ (aParsed.Model->Size(), static_cast<size_t> (aNumber - 1));
+        for (int i = 7; i < aNumber; i += 7) {
+            const P21TestSchema::CartesianPoint& aPoint = dynamic_cast<const P21TestSchema::CartesianPoint&> (*aParsed.Model->Find (i));
+            EXPECT_EQ (aPoint.coordinates.size(), 3u);
+        }
+    }
+}
+
+// The parallel and the serial path give the same model.
+TEST (P21_ParserTest, SerialAndParallelAgree)
+{
+    const std::string aPath = VeltoTest::DataPath ("step/linkrods.step");
+    VELTO_REQUIRE_DATA (aPath);
+    const std::string aText = P21TestTools::ReadFile (aPath);
+    P21TestSchema::Schema aSchema;
+    aSchema.AddUnknownKeywords (aText.data(), aText.size());
+    const P21TestTools::Parsed aSerial = P21TestTools::Parse (aSchema, aText, false);
+    const P21TestTools::Parsed aParallel = P21TestTools::Parse (aSchema, aText, true);
+    EXPECT_TRUE (aSerial.IsOk);
+    EXPECT_TRUE (aParallel.IsOk);
+    EXPECT_EQ (P21TestTools::Dump (*aSerial.Model), P21TestTools::Dump (*aParallel.Model));
+}
+
+// Every STEP file of the test data reads completely: one entity per "#N="
+// record, nothing reported.
+TEST (P21_ParserTest, RealFiles)
+{
+    const std::string aFolder = VeltoTest::DataPath ("step");
+    DIR* aDir = opendir (aFolder.c_str());
+    if (!aDir) {
+        GTEST_SKIP() << "missing test data " << aFolder;
+    }
+    std::vector<std::string> aNames;
+    while (dirent* anEntry = readdir (aDir)) {
+        const std::string aName = anEntry->d_name;
+        if (aName.size() > 4 && (aName.find (".step") != std::string::npos || aName.find (".stp") != std::string::npos)) {
+            aNames.push_back (aName);
+        }
+    }
+    closedir (aDir);
+    std::sort (aNames.begin(), aNames.end());
+    ASSERT_FALSE (aNames.empty());
+    for (const std::string& aName : aNames) {
+        const std::string aPath = aFolder + "/" + aName;
+        const std::string aText = P21TestTools::ReadFile (aPath);
+        P21TestSchema::Schema aSchema;
+        aSchema.AddUnknownKeywords (aText.data(), aText.size());
+        P21TestTools::LogCapture aLog;
+        std::shared_ptr<velto::internal::P21Base_Model> aModel = std::make_shared<velto::internal::P21Base_Model>();
+        velto::internal::P21RM_BaseParser aParser (aModel, &aSchema.Drivers, &aSchema.CombinedBases, true);
+        EXPECT_TRUE (aParser.Parse (velto::Base_UTF16String (aPath.c_str()))) << aName;
+        EXPECT_EQ (aModel->Size(), P21TestTools::CountRecords (aText)) << aName;
+        EXPECT_EQ (aLog.All(), "") << aName;
+    }
+}
