@@ -98,7 +98,12 @@ bool P21RM_BaseParser::Parse (const Base_UTF16String& thePath)
     if (!aFile.is_open()) {
         return false;
     }
-    return Parse (aFile.data(), aFile.size());
+    // Entities are filled from copies of their records: the mapping can go
+    // before filling starts, which keeps the file out of the peak memory.
+    myDataRelease = [&aFile]() { aFile.close(); };
+    const bool isOk = Parse (aFile.data(), aFile.size());
+    myDataRelease = nullptr;
+    return isOk;
 }
 
 // =======================================================================
@@ -393,14 +398,22 @@ bool P21RM_BaseParser::ParseRange()
         }
     }
 
-    // Every number is known now: fill the entities.
-    auto aFill = [&] (const Chunk& theChunk) {
+    myDataBegin = myDataEnd;
+    if (myDataRelease) {
+        myDataRelease();
+    }
+
+    // Every number is known now: fill the entities, and let each chunk go
+    // once its records are read.
+    auto aFill = [&] (Chunk& theChunk) {
         for (const Record& aRecord : theChunk.Records) {
             if (aRecord.Driver) {
                 boost::string_view aText (theChunk.Parameters.get() + aRecord.Offset, aRecord.Length);
                 aRecord.Driver->Paste (aText, *aRecord.Entity, aContext, true);
             }
         }
+        theChunk.Parameters.reset();
+        std::vector<Record>().swap (theChunk.Records);
     };
     if (myIsConcurrent && aNbRecords > 100) {
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aChunks.size(), 1),
@@ -410,7 +423,7 @@ bool P21RM_BaseParser::ParseRange()
                 }
             });
     } else {
-        for (const std::unique_ptr<Chunk>& aChunk : aChunks) {
+        for (std::unique_ptr<Chunk>& aChunk : aChunks) {
             aFill (*aChunk);
         }
     }

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -92,6 +93,7 @@ private:
     bool                           myIsConcurrent;
     const char*                    myDataBegin;
     const char*                    myDataEnd;
+    std::function<void()>          myDataRelease; //!< unmaps the file once the records are copied
     std::atomic<bool>              myIsDamaged;
 };
 

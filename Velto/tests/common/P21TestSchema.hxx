@@ -29,6 +29,7 @@
 #include <P21WM_FileHeaderBuilder.hxx>
 #include <P21WM_FormatterHelper.hxx>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -187,16 +188,21 @@ public:
     }
 };
 
-//! Any value of a record read without a schema.
-struct GenericValue
+//! One value of a record read without a schema. Values are stored flat, in
+//! file order: a list is followed by its elements, a typed value by its
+//! value, so a generic record costs little more than its text.
+struct GenericItem
 {
-    enum Type { Unset, Derived, Reference, String, Literal, Real, Integer, List, Typed };
-    Type                      type = Unset;
-    double                    real = 0.0;
-    int                       integer = 0;
-    Text                      text;    //!< string, enumeration literal or type keyword
-    vi::P21Schema_EntityPtr   entity;
-    std::vector<GenericValue> items;   //!< list elements, or the one typed value
+    enum Type : uint8_t { Unset, Derived, Reference, String, Literal, Real, Integer, List, Typed };
+    Type     type = Unset;
+    uint32_t index = 0;  //!< reference: in refs; string, literal, typed keyword: offset in texts
+    uint32_t length = 0; //!< text length; list: number of elements
+    union
+    {
+        double real;
+        int    integer;
+    };
+    GenericItem() : real (0.0) {}
 };
 
 //! A record of a keyword the test schema does not know.
@@ -204,8 +210,12 @@ class GenericEntity : public Entity
 {
 public:
     void AcceptTest (Visitor& theVisitor, bool theWithSupertypes) const override;
-    const Text*               keyword = nullptr;
-    std::vector<GenericValue> values;
+    const Text*                                                      keyword = nullptr;
+    std::vector<GenericItem, velto::Base_Allocator<GenericItem> >    items;
+    std::vector<vi::P21Schema_EntityPtr,
+                velto::Base_Allocator<vi::P21Schema_EntityPtr> >     refs;
+    Text                                                             texts;
+    uint32_t                                                         count = 0; //!< values of the record
 };
 
 //! A complex instance of parts the test schema does not know.
@@ -349,14 +359,17 @@ inline void ReadReal (boost::string_view& theText, double& theValue)
     vi::P21RM_ParserHelper::ParseReal (theText, theValue);
 }
 
-GenericValue ReadGeneric (boost::string_view& theText, const vi::P21RM_ParserContext& theContext);
+inline void ReadGeneric (boost::string_view& theText, const vi::P21RM_ParserContext& theContext, GenericEntity& theEntity);
 
+//! Reads values up to the end of the text or of a part of a complex instance.
 inline void ReadGenericValues (boost::string_view& theText, const vi::P21RM_ParserContext& theContext,
-                               std::vector<GenericValue>& theValues)
+                               GenericEntity& theEntity)
 {
+    theEntity.items.reserve (static_cast<size_t> (std::count (theText.begin(), theText.end(), ',')) + 2);
     while (!theText.empty() && theText.front() != ')') {
         const size_t aBefore = theText.size();
-        theValues.push_back (ReadGeneric (theText, theContext));
+        ReadGeneric (theText, theContext, theEntity);
+        ++theEntity.count;
         if (theText.size() == aBefore) {
             break;
         }
@@ -366,37 +379,61 @@ inline void ReadGenericValues (boost::string_view& theText, const vi::P21RM_Pars
     }
 }
 
-inline GenericValue ReadGeneric (boost::string_view& theText, const vi::P21RM_ParserContext& theContext)
+inline void AddText (GenericEntity& theEntity, GenericItem& theItem, const char* theText, size_t theLength)
 {
-    GenericValue aValue;
+    theItem.index = static_cast<uint32_t> (theEntity.texts.size());
+    theItem.length = static_cast<uint32_t> (theLength);
+    theEntity.texts.append (theText, theLength);
+}
+
+inline void ReadGeneric (boost::string_view& theText, const vi::P21RM_ParserContext& theContext, GenericEntity& theEntity)
+{
+    theEntity.items.emplace_back();
+    const size_t aSlot = theEntity.items.size() - 1;
     if (theText.empty()) {
-        return aValue;
+        return;
     }
+    GenericItem anItem;
     const char c = theText.front();
     if (c == '$' || c == '*') {
-        aValue.type = c == '$' ? GenericValue::Unset : GenericValue::Derived;
+        anItem.type = c == '$' ? GenericItem::Unset : GenericItem::Derived;
         vi::P21RM_ParserHelper::SkipIfEmpty (theText);
     } else if (c == '#') {
-        aValue.type = GenericValue::Reference;
-        vi::P21RM_ParserHelper::ParseEntity (theText, aValue.entity, theContext);
+        anItem.type = GenericItem::Reference;
+        anItem.index = static_cast<uint32_t> (theEntity.refs.size());
+        theEntity.refs.emplace_back();
+        vi::P21RM_ParserHelper::ParseEntity (theText, theEntity.refs.back(), theContext);
     } else if (c == '\'') {
-        aValue.type = GenericValue::String;
-        vi::P21RM_ParserHelper::ParseImpl (theText, aValue.text, theContext);
+        anItem.type = GenericItem::String;
+        Text aValue;
+        vi::P21RM_ParserHelper::ParseImpl (theText, aValue, theContext);
+        AddText (theEntity, anItem, aValue.data(), aValue.size());
     } else if (c == '.') {
-        aValue.type = GenericValue::Literal;
+        anItem.type = GenericItem::Literal;
         const size_t aClose = theText.find ('.', 1);
         const size_t anEnd = aClose == boost::string_view::npos ? theText.size() : aClose;
-        aValue.text.assign (theText.data() + 1, anEnd - 1);
+        AddText (theEntity, anItem, theText.data() + 1, anEnd - 1);
         vi::P21RM_ParserHelper::ConsumeSource (theText, theText.data() + std::min (anEnd + 1, theText.size()));
     } else if (c == '(') {
-        aValue.type = GenericValue::List;
-        ReadList (theText, aValue.items, [&] (boost::string_view& theRest, GenericValue& theItem) {
-            theItem = ReadGeneric (theRest, theContext);
-        });
+        // The list rule of generated readers: "(", elements, ")", separator.
+        anItem.type = GenericItem::List;
+        theText.remove_prefix (1);
+        while (!theText.empty() && theText.front() != ',' && theText.front() != ')') {
+            ReadGeneric (theText, theContext, theEntity);
+            ++anItem.length;
+        }
+        if (anItem.length == 0 && !theText.empty()) {
+            theText.remove_prefix (1);
+        }
+        if (!theText.empty()) {
+            theText.remove_prefix (1);
+        }
     } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
-        aValue.type = GenericValue::Typed;
-        vi::P21RM_ParserHelper::ParseName (theText, aValue.text);
-        aValue.items.push_back (ReadGeneric (theText, theContext));
+        anItem.type = GenericItem::Typed;
+        Text aKeyword;
+        vi::P21RM_ParserHelper::ParseName (theText, aKeyword);
+        AddText (theEntity, anItem, aKeyword.data(), aKeyword.size());
+        ReadGeneric (theText, theContext, theEntity);
         if (!theText.empty()) {
             theText.remove_prefix (1);
         }
@@ -408,14 +445,15 @@ inline GenericValue ReadGeneric (boost::string_view& theText, const vi::P21RM_Pa
             ++anEnd;
         }
         if (isReal) {
-            aValue.type = GenericValue::Real;
-            vi::P21RM_ParserHelper::ParseReal (theText, aValue.real);
+            anItem.type = GenericItem::Real;
+            vi::P21RM_ParserHelper::ParseReal (theText, anItem.real);
         } else {
-            aValue.type = GenericValue::Integer;
-            vi::P21RM_ParserHelper::ParseInteger (theText, aValue.integer);
+            anItem.type = GenericItem::Integer;
+            anItem.integer = 0;
+            vi::P21RM_ParserHelper::ParseInteger (theText, anItem.integer);
         }
     }
-    return aValue;
+    theEntity.items[aSlot] = anItem;
 }
 
 //! Driver of a keyword read generically.
@@ -434,7 +472,7 @@ public:
     void Paste (boost::string_view& theText, vi::P21Schema_BaseEntity& theEntity,
                 const vi::P21RM_ParserContext& theContext, bool) const override
     {
-        ReadGenericValues (theText, theContext, dynamic_cast<GenericEntity&> (theEntity).values);
+        ReadGenericValues (theText, theContext, dynamic_cast<GenericEntity&> (theEntity));
     }
 
 private:
@@ -476,31 +514,46 @@ public:
 // Writing
 // =======================================================================
 
-inline void WriteGeneric (const GenericValue& theValue, Text& theOut, const vi::P21WM_FormatterContext& theContext)
+//! Writes the value at theIndex; returns the index after it.
+inline size_t WriteGeneric (const GenericEntity& theEntity, size_t theIndex, Text& theOut,
+                            const vi::P21WM_FormatterContext& theContext)
 {
-    switch (theValue.type) {
-        case GenericValue::Unset:     theOut.push_back ('$'); break;
-        case GenericValue::Derived:   theOut.push_back ('*'); break;
-        case GenericValue::Reference: vi::P21WM_FormatterHelper::Format (theValue.entity, theOut, theContext); break;
-        case GenericValue::String:    vi::P21WM_FormatterHelper::Format (theValue.text, theOut, theContext); break;
-        case GenericValue::Literal:   theOut.push_back ('.'); theOut.append (theValue.text); theOut.push_back ('.'); break;
-        case GenericValue::Real:      vi::P21WM_FormatterHelper::Format (theValue.real, theOut, theContext); break;
-        case GenericValue::Integer:   vi::P21WM_FormatterHelper::Format (theValue.integer, theOut, theContext); break;
-        case GenericValue::List:
+    if (theIndex >= theEntity.items.size()) {
+        return theIndex;
+    }
+    const GenericItem& anItem = theEntity.items[theIndex++];
+    switch (anItem.type) {
+        case GenericItem::Unset:     theOut.push_back ('$'); break;
+        case GenericItem::Derived:   theOut.push_back ('*'); break;
+        case GenericItem::Reference: vi::P21WM_FormatterHelper::Format (theEntity.refs[anItem.index], theOut, theContext); break;
+        case GenericItem::String:
+            theOut.push_back ('\'');
+            theOut.append (theEntity.texts, anItem.index, anItem.length);
+            theOut.push_back ('\'');
+            break;
+        case GenericItem::Literal:
+            theOut.push_back ('.');
+            theOut.append (theEntity.texts, anItem.index, anItem.length);
+            theOut.push_back ('.');
+            break;
+        case GenericItem::Real:      vi::P21WM_FormatterHelper::Format (anItem.real, theOut, theContext); break;
+        case GenericItem::Integer:   vi::P21WM_FormatterHelper::Format (anItem.integer, theOut, theContext); break;
+        case GenericItem::List:
             theOut.push_back ('(');
-            for (size_t i = 0; i < theValue.items.size(); ++i) {
+            for (uint32_t i = 0; i < anItem.length; ++i) {
                 if (i != 0) { theOut.push_back (','); }
-                WriteGeneric (theValue.items[i], theOut, theContext);
+                theIndex = WriteGeneric (theEntity, theIndex, theOut, theContext);
             }
             theOut.push_back (')');
             break;
-        case GenericValue::Typed:
-            theOut.append (theValue.text);
+        case GenericItem::Typed:
+            theOut.append (theEntity.texts, anItem.index, anItem.length);
             theOut.push_back ('(');
-            if (!theValue.items.empty()) { WriteGeneric (theValue.items.front(), theOut, theContext); }
+            theIndex = WriteGeneric (theEntity, theIndex, theOut, theContext);
             theOut.push_back (')');
             break;
     }
+    return theIndex;
 }
 
 template <typename T, typename F>
@@ -958,9 +1011,10 @@ public:
     {
         myOut->append (*e.keyword);
         myOut->push_back ('(');
-        for (size_t i = 0; i < e.values.size(); ++i) {
+        size_t anIndex = 0;
+        for (uint32_t i = 0; i < e.count; ++i) {
             if (i != 0) { myOut->push_back (','); }
-            WriteGeneric (e.values[i], *myOut, *myContext);
+            anIndex = WriteGeneric (e, anIndex, *myOut, *myContext);
         }
         myOut->push_back (')');
         return false;
@@ -1058,16 +1112,21 @@ inline void Schema::AddUnknownKeywords (const char* theData, size_t theSize)
     std::set<std::string> aSimple;
     std::set<std::string> aParts;
     // Records only: the HEADER section is not scanned.
-    const std::string aText (theData, theSize);
-    const size_t aData = aText.find ("DATA;");
-    const char* aBegin = aData == std::string::npos ? theData : theData + aData + 5;
+    const char* aBegin = theData;
+    for (const char* p = theData; p + 5 <= theData + theSize; ++p) {
+        if (std::memcmp (p, "DATA;", 5) == 0) {
+            aBegin = p + 5;
+            break;
+        }
+    }
     vi::P21RM_RecordScanner aScanner (aBegin, theData + theSize);
-    std::vector<char> aBuffer (theSize + 1);
+    // Only as much of the buffer as the longest record is ever touched.
+    std::unique_ptr<char[]> aBuffer (new char[theSize + 1]);
     for (;;) {
         uint64_t aNumber = 0;
         const char* aKeyword = nullptr;
         size_t aLength = 0;
-        char* anOut = aBuffer.data();
+        char* anOut = aBuffer.get();
         const vi::P21RM_RecordScanner::Result aResult = aScanner.Next (aNumber, aKeyword, aLength, anOut);
         if (aResult == vi::P21RM_RecordScanner::Result_End) {
             break;
@@ -1082,7 +1141,7 @@ inline void Schema::AddUnknownKeywords (const char* theData, size_t theSize)
         }
         // Names of the parts of a complex instance: at depth 0.
         const char* anEnd = anOut;
-        for (const char* p = aBuffer.data(); p < anEnd;) {
+        for (const char* p = aBuffer.get(); p < anEnd;) {
             const char* aName = p;
             while (p < anEnd && *p != '(') { ++p; }
             aParts.insert (std::string (aName, p));
