@@ -41,6 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
     std::ostringstream aStream;
     aFormatter.Format (*aModel, aStream);
 
+    // Records may reference each other in circles; break them so that the
+    // leak check sees only what the framework itself loses.
+    for (const velto::internal::P21Base_Model::Entry& anEntry : aModel->Entries()) {
+        if (P21TestSchema::Entity* anEntity = dynamic_cast<P21TestSchema::Entity*> (anEntry.Entity.get())) {
+            anEntity->ClearReferences();
+        }
+    }
+
     const velto::Base_UTF16String aDecoded = velto::internal::P21Base_StringCodec::Decode (aText.data(), aText.size());
     const velto::internal::P21Base_StringCodec::StringType anEncoded = velto::internal::P21Base_StringCodec::Encode (aDecoded);
     if (!(velto::internal::P21Base_StringCodec::Decode (anEncoded) == aDecoded)) {

@@ -1,6 +1,7 @@
 #include <P21RM_Parser.hxx>
 
 #include <Base_Logger.hxx>
+#include <Base_ProgressScope.hxx>
 #include <P21RM_ParserHelper.hxx>
 #include <P21RM_RecordScanner.hxx>
 
@@ -287,6 +288,10 @@ bool P21RM_BaseParser::ParseRange()
 
     // The cutter scans the data once, in order, so that it knows at every
     // point whether it is inside a string or a comment.
+    Base_ProgressScope aScope (myStatus, -1.f);
+    Base_ProgressScope aParseScope (aScope, 95.f);
+    aParseScope.SetRange (0.f, static_cast<float> (std::max<size_t> (aNbChunks, 1)));
+
     P21RM_RecordScanner aCutter (myDataBegin, myDataEnd);
     std::vector<std::unique_ptr<Chunk> > aChunks;
     aChunks.reserve (aNbChunks);
@@ -295,6 +300,10 @@ bool P21RM_BaseParser::ParseRange()
     auto aCut = [&]() -> Chunk* {
         const char* aFirst = aCutter.Cursor();
         if (aFirst >= myDataEnd) {
+            return nullptr;
+        }
+        if (myStatus.WasCanceled()) {
+            myIsDamaged = true;
             return nullptr;
         }
         const char* aMark = aFirst + std::min (aDataSize, P21RM_ParserLocal::THE_CHUNK_SIZE);
@@ -317,6 +326,7 @@ bool P21RM_BaseParser::ParseRange()
     };
 
     auto aParse = [&] (Chunk* theChunk) {
+        Base_ProgressScope aChunkScope (aParseScope, 1.f);
         const size_t aSize = static_cast<size_t> (theChunk->Last - theChunk->First);
         theChunk->Parameters.reset (new char[aSize + 1]);
         theChunk->Records.reserve (P21RM_ParserLocal::THE_RECORDS_PER_CHUNK);
@@ -402,9 +412,13 @@ bool P21RM_BaseParser::ParseRange()
     if (myDataRelease) {
         myDataRelease();
     }
+    if (myStatus.WasCanceled()) {
+        return false;
+    }
 
     // Every number is known now: fill the entities, and let each chunk go
     // once its records are read.
+    Base_ProgressScope aFillScope (aScope, 5.f);
     auto aFill = [&] (Chunk& theChunk) {
         for (const Record& aRecord : theChunk.Records) {
             if (aRecord.Driver) {

@@ -2,6 +2,7 @@
 #define _P21RM_Parser_HeaderFile
 
 #include <Base_Allocator.hxx>
+#include <Base_ProgressStatus.hxx>
 #include <Base_String.hxx>
 #include <Base_UTF16String.hxx>
 #include <P21Base_Model.hxx>
@@ -28,8 +29,9 @@ namespace internal {
 //!
 //! Records that cannot be read are logged ("Failed to parse entity: " at
 //! WARNING) and skipped; the rest of the file is read. Parse then returns
-//! false, as it does for a file without DATA section or without its end:
-//! the model holds what could be read.
+//! false, as it does for a file without DATA section or without its end,
+//! and when the progress status is cancelled: the model holds what could
+//! be read.
 class VELTO_EXPORT P21RM_BaseParser
 {
 public:
@@ -44,6 +46,10 @@ public:
                       bool                                  theConcurrent);
 
     ~P21RM_BaseParser();
+
+    //! Progress and cancellation of the parse; callers assign their own
+    //! status before Parse.
+    Base_ProgressStatus& ProgressStatus() { return myStatus; }
 
     //! Parses the file at thePath (mapped into memory).
     bool Parse (const Base_UTF16String& thePath);
@@ -87,6 +93,7 @@ private:
     bool ParseRange();
 
 private:
+    Base_ProgressStatus            myStatus;
     std::shared_ptr<P21Base_Model> myModel;
     const P21RM_DriverTable*       myDrivers;
     const KeywordList*             myCombinedBases;

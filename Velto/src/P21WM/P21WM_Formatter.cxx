@@ -8,6 +8,7 @@
 #include <tbb/parallel_for.h>
 #include <tbb/task_group.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ostream>
@@ -43,16 +44,21 @@ static void HeaderLine (const char* theKeyword, const T& theEntity, const P21WM_
     theLine.append (");\n");
 }
 
-//! Writes every byte of the lines to theFile; false with errno set on failure.
-static bool WriteLines (int theFile, const P21WM_Formatter::LineList& theLines, const std::atomic<bool>& theCanceled)
+//! Writes every byte of the lines to theFile; false with errno set on
+//! failure, or on cancellation.
+static bool WriteLines (int theFile, const P21WM_Formatter::LineList& theLines, const Base_ProgressStatus& theStatus,
+                        Base_ProgressScope& theScope)
 {
+    theScope.SetRange (0.f, static_cast<float> (theLines.size()));
     std::vector<iovec> aBatch;
     aBatch.reserve (IOV_MAX);
     size_t aNext = 0;
     while (aNext < theLines.size()) {
-        if (theCanceled) {
+        if (theStatus.WasCanceled()) {
             return false;
         }
+        // Progress by batch: a scope per line would cost more than the line.
+        Base_ProgressScope aBatchScope (theScope, static_cast<float> (std::min<size_t> (IOV_MAX, theLines.size() - aNext)));
         aBatch.clear();
         for (; aNext < theLines.size() && aBatch.size() < static_cast<size_t> (IOV_MAX); ++aNext) {
             const P21WM_Formatter::StringType& aLine = theLines[aNext];
@@ -92,8 +98,7 @@ P21WM_Formatter::P21WM_Formatter (std::unique_ptr<P21WM_FileHeaderBuilder> theBu
                                   bool                                     theConcurrent)
 : myBuilder (std::move (theBuilder)),
   myApplier (std::move (theApplier)),
-  myIsConcurrent (theConcurrent),
-  myIsCanceled (false)
+  myIsConcurrent (theConcurrent)
 {
 }
 
@@ -101,7 +106,8 @@ P21WM_Formatter::P21WM_Formatter (std::unique_ptr<P21WM_FileHeaderBuilder> theBu
 P21WM_Formatter::~P21WM_Formatter() = default;
 
 // =======================================================================
-P21WM_Formatter::LineList P21WM_Formatter::FormatAll (const P21Base_Model& theModel, const Base_UTF16String& theFileName)
+P21WM_Formatter::LineList P21WM_Formatter::FormatAll (const P21Base_Model& theModel, const Base_UTF16String& theFileName,
+                                                      Base_ProgressScope& theScope)
 {
     const size_t aNbEntities = theModel.Size();
     LineList aLines (aNbEntities + 9);
@@ -119,12 +125,13 @@ P21WM_Formatter::LineList P21WM_Formatter::FormatAll (const P21Base_Model& theMo
         P21WM_FormatterLocal::HeaderLine ("FILE_NAME", aHeader->Name(), aContext, aLines[3]);
         P21WM_FormatterLocal::HeaderLine ("FILE_SCHEMA", aHeader->Schema(), aContext, aLines[4]);
     }
-    FormatData (theModel, aLines, 7);
+    FormatData (theModel, aLines, 7, theScope);
     return aLines;
 }
 
 // =======================================================================
-void P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLines, size_t theFirstLine)
+void P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLines, size_t theFirstLine,
+                                  Base_ProgressScope& theScope)
 {
     const size_t aNbEntities = theModel.Size();
     std::vector<const P21Base_Model::Entry*> anEntries;
@@ -132,34 +139,43 @@ void P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
     for (const P21Base_Model::Entry& anEntry : theModel) {
         anEntries.push_back (&anEntry);
     }
+    theScope.SetRange (0.f, static_cast<float> (std::max<size_t> (aNbEntities, 1)));
 
     const P21WM_FormatterContext aContext (&theModel, myApplier.get());
-    auto aFormat = [&] (size_t theIndex) {
-        const P21Base_Model::Entry& anEntry = *anEntries[theIndex];
-        StringType& aLine = theLines[theFirstLine + theIndex];
-        aLine.push_back ('#');
-        P21WM_FormatterHelper::Format (anEntry.Number, aLine, aContext);
-        aLine.push_back ('=');
-        (*myApplier) (*anEntry.Entity, aLine, aContext, true);
-        aLine.append (";\n");
+    // Formats [theFirst, theLast) under one progress scope; false once the
+    // status is cancelled (checked every few entities, as a checker of the
+    // status may be costly).
+    auto aFormatRange = [&] (size_t theFirst, size_t theLast) {
+        Base_ProgressScope aRangeScope (theScope, static_cast<float> (theLast - theFirst));
+        for (size_t i = theFirst; i < theLast; ++i) {
+            if ((i - theFirst) % 64 == 0 && myStatus.WasCanceled()) {
+                return false;
+            }
+            const P21Base_Model::Entry& anEntry = *anEntries[i];
+            StringType& aLine = theLines[theFirstLine + i];
+            aLine.push_back ('#');
+            P21WM_FormatterHelper::Format (anEntry.Number, aLine, aContext);
+            aLine.push_back ('=');
+            (*myApplier) (*anEntry.Entity, aLine, aContext, true);
+            aLine.append (";\n");
+        }
+        return true;
     };
 
     if (myIsConcurrent && aNbEntities > ParallelThreshold()) {
         tbb::task_group_context aGroup;
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aNbEntities, 1),
             [&] (const tbb::blocked_range<size_t>& theRange) {
-                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                    if (myIsCanceled) {
-                        aGroup.cancel_group_execution();
-                        return;
-                    }
-                    aFormat (i);
+                if (!aFormatRange (theRange.begin(), theRange.end())) {
+                    aGroup.cancel_group_execution();
                 }
             },
             tbb::auto_partitioner(), aGroup);
     } else {
-        for (size_t i = 0; i < aNbEntities && !myIsCanceled; ++i) {
-            aFormat (i);
+        for (size_t aFirst = 0; aFirst < aNbEntities; aFirst += 1024) {
+            if (!aFormatRange (aFirst, std::min (aNbEntities, aFirst + 1024))) {
+                break;
+            }
         }
     }
 }
@@ -175,10 +191,16 @@ bool P21WM_Formatter::Format (const P21Base_Model& theModel, const Base_UTF16Str
     }
     const Base_UTF16String aFileName (aBoostPath.filename().string().c_str());
 
-    const LineList aLines = FormatAll (theModel, aFileName);
-    if (myIsCanceled) {
+    Base_ProgressScope aScope (myStatus, -1.f);
+    LineList aLines;
+    {
+        Base_ProgressScope aFormatScope (aScope, 95.f);
+        aLines = FormatAll (theModel, aFileName, aFormatScope);
+    }
+    if (myStatus.WasCanceled()) {
         return false;
     }
+    Base_ProgressScope aWriteScope (aScope, 5.f);
     size_t aTotal = 0;
     for (const StringType& aLine : aLines) {
         aTotal += aLine.size();
@@ -190,7 +212,7 @@ bool P21WM_Formatter::Format (const P21Base_Model& theModel, const Base_UTF16Str
     }
     struct stat aStat;
     const bool isRegular = ::fstat (aFile, &aStat) == 0 && S_ISREG (aStat.st_mode);
-    const bool isWritten = P21WM_FormatterLocal::WriteLines (aFile, aLines, myIsCanceled);
+    const bool isWritten = P21WM_FormatterLocal::WriteLines (aFile, aLines, myStatus, aWriteScope);
     const int aWriteError = errno;
     const bool isClosed = ::close (aFile) == 0;
     if (isWritten && isClosed) {
@@ -201,7 +223,7 @@ bool P21WM_Formatter::Format (const P21Base_Model& theModel, const Base_UTF16Str
     if (isRegular) {
         ::unlink (aPath.Data());
     }
-    if (!myIsCanceled) {
+    if (!myStatus.WasCanceled()) {
         VELTO_LOG_ERROR ("Failed to write file " << aPath << ": " << std::strerror (isWritten ? errno : aWriteError));
     }
     return false;
@@ -213,15 +235,26 @@ bool P21WM_Formatter::Format (const P21Base_Model& theModel, std::ostream& theSt
     if (!theStream.good()) {
         return false;
     }
-    const LineList aLines = FormatAll (theModel, Base_UTF16String());
-    if (myIsCanceled) {
+    Base_ProgressScope aScope (myStatus, -1.f);
+    LineList aLines;
+    {
+        Base_ProgressScope aFormatScope (aScope, 70.f);
+        aLines = FormatAll (theModel, Base_UTF16String(), aFormatScope);
+    }
+    if (myStatus.WasCanceled()) {
         return false;
     }
-    for (const StringType& aLine : aLines) {
-        if (myIsCanceled) {
+    Base_ProgressScope aWriteScope (aScope, 30.f);
+    aWriteScope.SetRange (0.f, static_cast<float> (aLines.size()));
+    for (size_t aFirst = 0; aFirst < aLines.size(); aFirst += 1024) {
+        if (myStatus.WasCanceled()) {
             return false;
         }
-        theStream.write (aLine.data(), static_cast<std::streamsize> (aLine.size()));
+        const size_t aLast = std::min (aLines.size(), aFirst + 1024);
+        Base_ProgressScope aBatchScope (aWriteScope, static_cast<float> (aLast - aFirst));
+        for (size_t i = aFirst; i < aLast; ++i) {
+            theStream.write (aLines[i].data(), static_cast<std::streamsize> (aLines[i].size()));
+        }
     }
     theStream.flush();
     if (!theStream.good()) {

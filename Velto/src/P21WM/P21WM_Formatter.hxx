@@ -2,6 +2,8 @@
 #define _P21WM_Formatter_HeaderFile
 
 #include <Base_Allocator.hxx>
+#include <Base_ProgressScope.hxx>
+#include <Base_ProgressStatus.hxx>
 #include <Base_String.hxx>
 #include <Base_UTF16String.hxx>
 #include <P21Base_Model.hxx>
@@ -10,7 +12,6 @@
 
 #include <boost/container/deque.hpp>
 
-#include <atomic>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -45,24 +46,25 @@ public:
     bool Format (const P21Base_Model& theModel, std::ostream& theStream);
 
     //! All lines of the file, each ending with a line feed; theFileName goes
-    //! to the header builder (FILE_NAME).
-    LineList FormatAll (const P21Base_Model& theModel, const Base_UTF16String& theFileName);
+    //! to the header builder (FILE_NAME). Lines of entities not reached
+    //! before a cancellation stay empty.
+    LineList FormatAll (const P21Base_Model& theModel, const Base_UTF16String& theFileName, Base_ProgressScope& theScope);
 
-    //! Asks the running and the next Format to stop.
-    void Cancel() { myIsCanceled = true; }
-    bool WasCanceled() const { return myIsCanceled; }
+    //! Progress and cancellation of the writing; callers assign their own
+    //! status before Format.
+    Base_ProgressStatus& ProgressStatus() { return myStatus; }
 
     //! Entities above this count are formatted in parallel.
     static size_t ParallelThreshold() { return 1000; }
 
 private:
-    void FormatData (const P21Base_Model& theModel, LineList& theLines, size_t theFirstLine);
+    void FormatData (const P21Base_Model& theModel, LineList& theLines, size_t theFirstLine, Base_ProgressScope& theScope);
 
 private:
+    Base_ProgressStatus                      myStatus;
     std::unique_ptr<P21WM_FileHeaderBuilder> myBuilder;
     std::unique_ptr<P21WM_DriverApplier>     myApplier;
     bool                                     myIsConcurrent;
-    std::atomic<bool>                        myIsCanceled;
 };
 
 } // namespace internal

@@ -137,8 +137,10 @@ TEST (P21_FormatterTest, ParallelSerialAndDeterministic)
     }
     // Without deterministic writing the name and the time stamp are filled.
     velto::internal::P21Base_Model anEmpty;
+    velto::Base_ProgressStatus aStatus;
+    velto::Base_ProgressScope aScope (aStatus);
     const std::string aText = P21_FormatterTestTools::ToText (
-        P21_FormatterTestTools::NewFormatter (true, false)->FormatAll (anEmpty, velto::Base_UTF16String ("part.stp")));
+        P21_FormatterTestTools::NewFormatter (true, false)->FormatAll (anEmpty, velto::Base_UTF16String ("part.stp"), aScope));
     EXPECT_NE (aText.find ("FILE_NAME('part.stp','2"), std::string::npos) << aText;
 }
 
@@ -179,7 +181,7 @@ TEST (P21_FormatterTest, FailedWrites)
     const std::string aPath = VeltoTest::TempDir() + "/p21-cancelled.stp";
     ::unlink (aPath.c_str());
     std::unique_ptr<velto::internal::P21WM_Formatter> aFormatter = P21_FormatterTestTools::NewFormatter (true);
-    aFormatter->Cancel();
+    aFormatter->ProgressStatus().Cancel();
     EXPECT_FALSE (aFormatter->Format (*aParsed.Model, velto::Base_UTF16String (aPath.c_str())));
     EXPECT_NE (::access (aPath.c_str(), F_OK), 0);
     std::ostringstream aStream;

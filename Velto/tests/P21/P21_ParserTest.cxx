@@ -258,3 +258,30 @@ TEST (P21_ParserTest, RealFiles)
         EXPECT_EQ (aLog.All(), "") << aName;
     }
 }
+
+// The parse reports its progress to the caller's status, and stops, with
+// false, once that status is cancelled.
+TEST (P21_ParserTest, ProgressAndCancellation)
+{
+    P21TestSchema::Schema aSchema;
+    std::string aRecords;
+    for (int i = 1; i <= 5000; ++i) {
+        aRecords += "#" + std::to_string (i) + "=CARTESIAN_POINT('',(1.,2.,3.));\n";
+    }
+    const std::string aText = P21TestTools::File (aRecords);
+    for (bool isConcurrent : { false, true }) {
+        velto::Base_ProgressStatus aStatus;
+        std::shared_ptr<velto::internal::P21Base_Model> aModel = std::make_shared<velto::internal::P21Base_Model>();
+        velto::internal::P21RM_BaseParser aParser (aModel, &aSchema.Drivers, &aSchema.CombinedBases, isConcurrent);
+        aParser.ProgressStatus() = aStatus;
+        EXPECT_TRUE (aParser.Parse (aText.data(), aText.size()));
+        EXPECT_FLOAT_EQ (aStatus.Value(), 100.f);
+
+        velto::Base_ProgressStatus aCancelled;
+        aCancelled.Cancel();
+        std::shared_ptr<velto::internal::P21Base_Model> anOther = std::make_shared<velto::internal::P21Base_Model>();
+        velto::internal::P21RM_BaseParser aStopped (anOther, &aSchema.Drivers, &aSchema.CombinedBases, isConcurrent);
+        aStopped.ProgressStatus() = aCancelled;
+        EXPECT_FALSE (aStopped.Parse (aText.data(), aText.size()));
+    }
+}

@@ -52,7 +52,24 @@ public:
     virtual void AcceptTest (Visitor& theVisitor, bool theWithSupertypes) const = 0;
 
     void Accept (vi::P21Base_EntityVisitor& theVisitor, bool theWithSupertypes) const override;
+
+    //! Drops the references this entity holds. Entities own what they
+    //! reference, so a file whose records reference each other in a circle
+    //! keeps them alive; callers that must free such models call this on
+    //! every entity first.
+    virtual void ClearReferences() {}
 };
+
+//! Clears the references of the parts of a complex instance, then the parts.
+inline void ClearParts (vi::P21Schema_CombinedEntity& theCombined)
+{
+    for (const vi::P21Schema_EntityPtr& aPart : theCombined.myParts) {
+        if (Entity* anEntity = dynamic_cast<Entity*> (aPart.get())) {
+            anEntity->ClearReferences();
+        }
+    }
+    theCombined.myParts.clear();
+}
 
 enum Kind { Kind_Alpha, Kind_Beta, Kind_Gamma };
 enum Prefix { Prefix_Kilo, Prefix_Milli, Prefix_Micro };
@@ -97,6 +114,7 @@ public:
     void AcceptTest (Visitor& theVisitor, bool theWithSupertypes) const override;
     boost::intrusive_ptr<Direction> orientation;
     double                          magnitude = 0.0;
+    void ClearReferences() override { orientation.reset(); }
 };
 
 class Axis2Placement3d : public RepresentationItem
@@ -107,6 +125,7 @@ public:
     boost::intrusive_ptr<CartesianPoint>           location;
     Optional<boost::intrusive_ptr<Direction> >     axis;
     Optional<boost::intrusive_ptr<Direction> >     ref_direction;
+    void ClearReferences() override { location.reset(); axis.Value.reset(); ref_direction.Value.reset(); }
 };
 
 //! A select over representation items, LENGTH_MEASURE and LABEL typed
@@ -148,6 +167,7 @@ public:
     Optional<Text> note;
     RealMatrix     matrix;
     SelectList     values;
+    void ClearReferences() override { value.myEntity.reset(); items.clear(); values.clear(); }
 };
 
 class NamedUnit : public Entity
@@ -156,6 +176,7 @@ public:
     static constexpr const char* KEYWORD = "NAMED_UNIT";
     void AcceptTest (Visitor& theVisitor, bool theWithSupertypes) const override;
     vi::P21Schema_EntityPtr dimensions;
+    void ClearReferences() override { dimensions.reset(); }
 };
 
 class SiUnit : public NamedUnit
@@ -181,6 +202,7 @@ class CombinedNamedUnit : public SiUnit, public vi::P21Schema_CombinedEntity
 public:
     static constexpr const char* KEYWORD = "COMBINED_NAMED_UNIT";
     void AcceptTest (Visitor& theVisitor, bool theWithSupertypes) const override;
+    void ClearReferences() override { dimensions.reset(); ClearParts (*this); }
     static const vi::P21RM_ParserHelper::KeywordSet& Bases()
     {
         static const vi::P21RM_ParserHelper::KeywordSet THE_BASES { "NAMED_UNIT", "SI_UNIT" };
@@ -216,6 +238,7 @@ public:
                 velto::Base_Allocator<vi::P21Schema_EntityPtr> >     refs;
     Text                                                             texts;
     uint32_t                                                         count = 0; //!< values of the record
+    void ClearReferences() override { refs.clear(); }
 };
 
 //! A complex instance of parts the test schema does not know.
@@ -223,6 +246,7 @@ class GenericComplex : public Entity, public vi::P21Schema_CombinedEntity
 {
 public:
     void AcceptTest (Visitor& theVisitor, bool theWithSupertypes) const override;
+    void ClearReferences() override { ClearParts (*this); }
 };
 
 //! Visitor over the test schema.
