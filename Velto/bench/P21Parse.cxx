@@ -100,7 +100,8 @@ static double RunTask (Task theTask, const std::string& thePath, int theThreads,
     const bool isParallelRead = theTask == Task_VeltoWrite || theThreads > 1;
     const double aStart = Now();
     {
-        velto::internal::P21RM_BaseParser aParser (aModel, &aSchema.Drivers, &aSchema.CombinedBases, isParallelRead);
+        velto::internal::P21RM_BaseParser aParser (aModel, &aSchema.Drivers, &aSchema.CombinedBases,
+                                                   P21TestSchema::ReaderParameters (isParallelRead));
         if (!aParser.Parse (velto::Base_UTF16String (thePath.c_str()))) {
             return -1.0;
         }
@@ -109,11 +110,10 @@ static double RunTask (Task theTask, const std::string& thePath, int theThreads,
     if (theTask == Task_VeltoRead) {
         return aRead;
     }
-    velto::internal::P21WM_Formatter aFormatter (
-        std::unique_ptr<velto::internal::P21WM_FileHeaderBuilder> (new P21TestSchema::HeaderBuilder (true)),
-        std::unique_ptr<velto::internal::P21WM_DriverApplier> (new P21TestSchema::Applier()), theThreads > 1);
+    std::unique_ptr<velto::internal::P21WM_Formatter> aFormatter =
+        P21TestSchema::NewFormatter (P21TestSchema::WriterParameters (theThreads > 1, true));
     const double aWriteStart = Now();
-    if (!aFormatter.Format (*aModel, velto::Base_UTF16String (theOut.c_str()))) {
+    if (!aFormatter->Format (*aModel, velto::Base_UTF16String (theOut.c_str()))) {
         return -1.0;
     }
     return Now() - aWriteStart;

@@ -32,14 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
     aSchema.AddUnknownKeywords (aText.data(), aText.size());
     std::shared_ptr<velto::internal::P21Base_Model> aModel = std::make_shared<velto::internal::P21Base_Model>();
     {
-        velto::internal::P21RM_BaseParser aParser (aModel, &aSchema.Drivers, &aSchema.CombinedBases, isParallel);
+        velto::internal::P21RM_BaseParser aParser (aModel, &aSchema.Drivers, &aSchema.CombinedBases,
+                                                   P21TestSchema::ReaderParameters (isParallel));
         aParser.Parse (aText.data(), aText.size());
     }
-    velto::internal::P21WM_Formatter aFormatter (
-        std::unique_ptr<velto::internal::P21WM_FileHeaderBuilder> (new P21TestSchema::HeaderBuilder (true)),
-        std::unique_ptr<velto::internal::P21WM_DriverApplier> (new P21TestSchema::Applier()), false);
     std::ostringstream aStream;
-    aFormatter.Format (*aModel, aStream);
+    P21TestSchema::NewFormatter (P21TestSchema::WriterParameters (false, true))->Format (*aModel, aStream);
 
     // Records may reference each other in circles; break them so that the
     // leak check sees only what the framework itself loses.

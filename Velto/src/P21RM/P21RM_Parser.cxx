@@ -1,11 +1,10 @@
 #include <P21RM_Parser.hxx>
 
+#include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <P21RM_ParserHelper.hxx>
 #include <P21RM_RecordScanner.hxx>
-
-#include <boost/iostreams/device/mapped_file.hpp>
 
 #include <tbb/info.h>
 #include <tbb/parallel_for.h>
@@ -63,14 +62,15 @@ static bool IsSpace (char theChar)
 } // namespace P21RM_ParserLocal
 
 // =======================================================================
-P21RM_BaseParser::P21RM_BaseParser (const std::shared_ptr<P21Base_Model>& theModel,
-                                    const P21RM_DriverTable*              theDrivers,
-                                    const KeywordList*                    theCombinedBases,
-                                    bool                                  theConcurrent)
+P21RM_BaseParser::P21RM_BaseParser (const std::shared_ptr<P21Base_Model>&             theModel,
+                                    const P21RM_DriverTable*                          theDrivers,
+                                    const KeywordList*                                theCombinedBases,
+                                    const std::shared_ptr<Base_ReaderParametersImpl>& theParameters)
 : myModel (theModel),
   myDrivers (theDrivers),
   myCombinedBases (theCombinedBases),
-  myIsConcurrent (theConcurrent),
+  myParameters (theParameters),
+  myIsConcurrent (theParameters ? theParameters->myConcurrency : true),
   myDataBegin (nullptr),
   myDataEnd (nullptr),
   myIsDamaged (false)
@@ -89,20 +89,14 @@ size_t P21RM_BaseParser::MaxTokens()
 // =======================================================================
 bool P21RM_BaseParser::Parse (const Base_UTF16String& thePath)
 {
-    const Base_String aPath = thePath.ToUTF8();
-    boost::iostreams::mapped_file_source aFile;
-    try {
-        aFile.open (aPath.Data());
-    } catch (const std::exception&) {
-        // An empty file cannot be mapped either: it has no DATA section.
-    }
-    if (!aFile.is_open()) {
+    Base_IFStream aFile (thePath, true);
+    if (!aFile.IsOpen() || !aFile.MMapData()) {
         return false;
     }
     // Entities are filled from copies of their records: the mapping can go
     // before filling starts, which keeps the file out of the peak memory.
-    myDataRelease = [&aFile]() { aFile.close(); };
-    const bool isOk = Parse (aFile.data(), aFile.size());
+    myDataRelease = [&aFile]() { aFile.Close(); };
+    const bool isOk = Parse (aFile.MMapData(), aFile.MMapSize());
     myDataRelease = nullptr;
     return isOk;
 }

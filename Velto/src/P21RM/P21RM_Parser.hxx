@@ -3,6 +3,7 @@
 
 #include <Base_Allocator.hxx>
 #include <Base_ProgressStatus.hxx>
+#include <Base_ReaderParameters.hxx>
 #include <Base_String.hxx>
 #include <Base_UTF16String.hxx>
 #include <P21Base_Model.hxx>
@@ -39,11 +40,12 @@ public:
     typedef std::vector<StringType, Base_Allocator<StringType> > KeywordList;
 
     //! theDrivers and theCombinedBases belong to the schema and must
-    //! outlive the parser; theConcurrent allows parallel parsing.
-    P21RM_BaseParser (const std::shared_ptr<P21Base_Model>& theModel,
-                      const P21RM_DriverTable*              theDrivers,
-                      const KeywordList*                    theCombinedBases,
-                      bool                                  theConcurrent);
+    //! outlive the parser; of the reader parameters only the concurrency
+    //! flag is read.
+    P21RM_BaseParser (const std::shared_ptr<P21Base_Model>&                theModel,
+                      const P21RM_DriverTable*                             theDrivers,
+                      const KeywordList*                                   theCombinedBases,
+                      const std::shared_ptr<Base_ReaderParametersImpl>&    theParameters);
 
     ~P21RM_BaseParser();
 
@@ -97,6 +99,7 @@ private:
     std::shared_ptr<P21Base_Model> myModel;
     const P21RM_DriverTable*       myDrivers;
     const KeywordList*             myCombinedBases;
+    std::shared_ptr<Base_ReaderParametersImpl> myParameters;
     bool                           myIsConcurrent;
     const char*                    myDataBegin;
     const char*                    myDataEnd;

@@ -50,14 +50,12 @@ std::unique_ptr<P21Base_FileHeader> P21WM_FileHeaderBuilder::operator() (const B
 }
 
 // =======================================================================
-void P21WM_FileHeaderBuilder::BuildNameCommon (const Base_UTF16String& theFileName,
-                                               bool                    theIsDeterministic,
-                                               const Base_UTF16String& theAuthor,
-                                               const Base_UTF16String& theOrganization,
-                                               const Base_UTF16String& theOriginatingSystem,
-                                               P21Schema_FileName&     theName) const
+void P21WM_FileHeaderBuilder::BuildNameCommon (const Base_UTF16String&      theFileName,
+                                               const Base_WriterParameters& theParameters,
+                                               P21Schema_FileName&          theName) const
 {
-    if (!theIsDeterministic) {
+    const bool isDeterministic = theParameters.Impl() && theParameters.Impl()->myDeterministicWrite;
+    if (!isDeterministic) {
         theName.name = P21Base_StringCodec::Encode (theFileName);
         const std::time_t aNow = std::time (nullptr);
         std::tm aLocal {};
@@ -66,10 +64,10 @@ void P21WM_FileHeaderBuilder::BuildNameCommon (const Base_UTF16String& theFileNa
         const size_t aLength = std::strftime (aStamp, sizeof (aStamp), "%Y-%m-%dT%H:%M:%S", &aLocal);
         theName.time_stamp.assign (aStamp, aLength);
     }
-    theName.author.push_back (P21Base_StringCodec::Encode (theAuthor));
-    theName.organization.push_back (P21Base_StringCodec::Encode (theOrganization));
+    theName.author.push_back (P21Base_StringCodec::Encode (theParameters.Author()));
+    theName.organization.push_back (P21Base_StringCodec::Encode (theParameters.Organization()));
     theName.preprocessor_version = ProductText();
-    theName.originating_system = P21Base_StringCodec::Encode (theOriginatingSystem);
+    theName.originating_system = P21Base_StringCodec::Encode (theParameters.OriginatingSystem());
 }
 
 // =======================================================================

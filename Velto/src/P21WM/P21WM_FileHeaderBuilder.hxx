@@ -2,6 +2,7 @@
 #define _P21WM_FileHeaderBuilder_HeaderFile
 
 #include <Base_UTF16String.hxx>
+#include <Base_WriterParameters.hxx>
 #include <P21Base_FileHeader.hxx>
 #include <P21WM_EntityDriver.hxx>
 
@@ -26,18 +27,16 @@ public:
     //! name, schema.
     std::unique_ptr<P21Base_FileHeader> operator() (const Base_UTF16String& theFileName) const;
 
-    //! Fills the shared FILE_NAME fields. Unless the output must not change
-    //! from run to run, name is the file name and time_stamp the local time
-    //! ("%Y-%m-%dT%H:%M:%S"); author, organization and originating_system
-    //! come from the given texts, preprocessor_version is the product. Every
-    //! text is encoded for the file (apostrophes doubled, other scripts as
-    //! "\X2\" groups).
-    void BuildNameCommon (const Base_UTF16String& theFileName,
-                          bool                    theIsDeterministic,
-                          const Base_UTF16String& theAuthor,
-                          const Base_UTF16String& theOrganization,
-                          const Base_UTF16String& theOriginatingSystem,
-                          P21Schema_FileName&     theName) const;
+    //! Fills the shared FILE_NAME fields. Unless the writer parameters ask
+    //! for output that does not change from run to run, name is the file
+    //! name and time_stamp the local time ("%Y-%m-%dT%H:%M:%S"); author,
+    //! organization and originating_system come from the parameters,
+    //! preprocessor_version is the product. Every text is encoded for the
+    //! file (apostrophes doubled, other scripts as "\X2\" groups), so any
+    //! name gives a valid file and reads back as itself.
+    void BuildNameCommon (const Base_UTF16String&      theFileName,
+                          const Base_WriterParameters& theParameters,
+                          P21Schema_FileName&          theName) const;
 
     //! "CAD Tornavell 3.7.0 (" followed by the maker's domain and ")".
     static const char* ProductText();

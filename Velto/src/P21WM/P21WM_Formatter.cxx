@@ -1,9 +1,9 @@
 #include <P21WM_Formatter.hxx>
 
+#include <Base_BoostHelper.hxx>
+#include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
 #include <P21WM_FormatterHelper.hxx>
-
-#include <boost/filesystem.hpp>
 
 #include <tbb/parallel_for.h>
 #include <tbb/task_group.h>
@@ -93,12 +93,13 @@ static bool WriteLines (int theFile, const P21WM_Formatter::LineList& theLines, 
 } // namespace P21WM_FormatterLocal
 
 // =======================================================================
-P21WM_Formatter::P21WM_Formatter (std::unique_ptr<P21WM_FileHeaderBuilder> theBuilder,
-                                  std::unique_ptr<P21WM_DriverApplier>     theApplier,
-                                  bool                                     theConcurrent)
+P21WM_Formatter::P21WM_Formatter (std::unique_ptr<P21WM_FileHeaderBuilder>          theBuilder,
+                                  std::unique_ptr<P21WM_DriverApplier>              theApplier,
+                                  const std::shared_ptr<Base_WriterParametersImpl>& theParameters)
 : myBuilder (std::move (theBuilder)),
   myApplier (std::move (theApplier)),
-  myIsConcurrent (theConcurrent)
+  myParameters (theParameters),
+  myIsConcurrent (theParameters ? theParameters->myConcurrency : true)
 {
 }
 
@@ -183,13 +184,12 @@ void P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
 // =======================================================================
 bool P21WM_Formatter::Format (const P21Base_Model& theModel, const Base_UTF16String& thePath)
 {
-    const Base_String aPath = thePath.ToUTF8();
-    const boost::filesystem::path aBoostPath (aPath.Data());
-    boost::system::error_code anError;
-    if (aBoostPath.has_parent_path()) {
-        boost::filesystem::create_directories (aBoostPath.parent_path(), anError);
+    if (!Base_Helper::PrepareWritingLocation (thePath)) {
+        return false;
     }
-    const Base_UTF16String aFileName (aBoostPath.filename().string().c_str());
+    Base_UTF16String aFileName;
+    Base_Helper::FileName (thePath, aFileName);
+    const std::string aPath = Base_BoostHelper::ToBoostPath (thePath).string();
 
     Base_ProgressScope aScope (myStatus, -1.f);
     LineList aLines;
@@ -205,7 +205,7 @@ bool P21WM_Formatter::Format (const P21Base_Model& theModel, const Base_UTF16Str
     for (const StringType& aLine : aLines) {
         aTotal += aLine.size();
     }
-    const int aFile = ::open (aPath.Data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int aFile = ::open (aPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (aFile < 0) {
         VELTO_LOG_ERROR ("Failed to create file " << aPath << " with size: " << static_cast<unsigned long> (aTotal));
         return false;
@@ -221,7 +221,7 @@ bool P21WM_Formatter::Format (const P21Base_Model& theModel, const Base_UTF16Str
     // A partial file is worse than none: it would read as a damaged model.
     // Only a plain file is removed, never a device or a pipe written to.
     if (isRegular) {
-        ::unlink (aPath.Data());
+        ::unlink (aPath.c_str());
     }
     if (!myStatus.WasCanceled()) {
         VELTO_LOG_ERROR ("Failed to write file " << aPath << ": " << std::strerror (isWritten ? errno : aWriteError));

@@ -6,6 +6,7 @@
 #include <Base_ProgressStatus.hxx>
 #include <Base_String.hxx>
 #include <Base_UTF16String.hxx>
+#include <Base_WriterParameters.hxx>
 #include <P21Base_Model.hxx>
 #include <P21WM_DriverApplier.hxx>
 #include <P21WM_FileHeaderBuilder.hxx>
@@ -30,9 +31,10 @@ public:
     typedef Base_String::StringType                                           StringType;
     typedef boost::container::deque<StringType, Base_Allocator<StringType> > LineList;
 
-    P21WM_Formatter (std::unique_ptr<P21WM_FileHeaderBuilder> theBuilder,
-                     std::unique_ptr<P21WM_DriverApplier>     theApplier,
-                     bool                                     theConcurrent);
+    //! Of the writer parameters only the concurrency flag is read here.
+    P21WM_Formatter (std::unique_ptr<P21WM_FileHeaderBuilder>          theBuilder,
+                     std::unique_ptr<P21WM_DriverApplier>              theApplier,
+                     const std::shared_ptr<Base_WriterParametersImpl>& theParameters);
 
     ~P21WM_Formatter();
 
@@ -64,6 +66,7 @@ private:
     Base_ProgressStatus                      myStatus;
     std::unique_ptr<P21WM_FileHeaderBuilder> myBuilder;
     std::unique_ptr<P21WM_DriverApplier>     myApplier;
+    std::shared_ptr<Base_WriterParametersImpl> myParameters;
     bool                                     myIsConcurrent;
 };
 

@@ -84,7 +84,8 @@ inline Parsed Parse (const P21TestSchema::Schema& theSchema, const std::string& 
 {
     Parsed aResult;
     aResult.Model = std::make_shared<velto::internal::P21Base_Model>();
-    velto::internal::P21RM_BaseParser aParser (aResult.Model, &theSchema.Drivers, &theSchema.CombinedBases, theConcurrent);
+    velto::internal::P21RM_BaseParser aParser (aResult.Model, &theSchema.Drivers, &theSchema.CombinedBases,
+                                               P21TestSchema::ReaderParameters (theConcurrent));
     aResult.IsOk = aParser.Parse (theText.data(), theText.size());
     return aResult;
 }

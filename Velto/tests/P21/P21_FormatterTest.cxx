@@ -18,9 +18,9 @@ namespace P21_FormatterTestTools {
 inline std::unique_ptr<velto::internal::P21WM_Formatter> NewFormatter (bool theConcurrent, bool theIsDeterministic = true,
     const velto::Base_UTF16String& theAuthor = velto::Base_UTF16String ("Unspecified"))
 {
-    return std::unique_ptr<velto::internal::P21WM_Formatter> (new velto::internal::P21WM_Formatter (
-        std::unique_ptr<velto::internal::P21WM_FileHeaderBuilder> (new P21TestSchema::HeaderBuilder (theIsDeterministic, theAuthor)),
-        std::unique_ptr<velto::internal::P21WM_DriverApplier> (new P21TestSchema::Applier()), theConcurrent));
+    velto::Base_WriterParameters aParameters = P21TestSchema::WriterParameters (theConcurrent, theIsDeterministic);
+    aParameters.Author() = theAuthor;
+    return P21TestSchema::NewFormatter (aParameters);
 }
 
 inline std::string ToText (const velto::internal::P21WM_Formatter::LineList& theLines)
@@ -142,6 +142,11 @@ TEST (P21_FormatterTest, ParallelSerialAndDeterministic)
     const std::string aText = P21_FormatterTestTools::ToText (
         P21_FormatterTestTools::NewFormatter (true, false)->FormatAll (anEmpty, velto::Base_UTF16String ("part.stp"), aScope));
     EXPECT_NE (aText.find ("FILE_NAME('part.stp','2"), std::string::npos) << aText;
+
+    // To a stream the name stays empty; the time stamp is still written.
+    std::ostringstream aStream;
+    ASSERT_TRUE (P21_FormatterTestTools::NewFormatter (true, false)->Format (anEmpty, aStream));
+    EXPECT_NE (aStream.str().find ("FILE_NAME('','2"), std::string::npos) << aStream.str();
 }
 
 // Parse, format, parse gives the same model: the second text equals the first.

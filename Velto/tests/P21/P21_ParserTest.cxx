@@ -1,5 +1,6 @@
 #include <P21TestTools.hxx>
 
+#include <Base_Settings.hxx>
 #include <VeltoTest.hxx>
 
 #include <gtest/gtest.h>
@@ -211,7 +212,8 @@ TEST (P21_ParserTest, ChunksAndStrings)
     }
 }
 
-// The parallel and the serial path give the same model.
+// The parallel and the serial path give the same model; the reader
+// parameters take their concurrency from the "VELTO_CONCURRENCY" setting.
 TEST (P21_ParserTest, SerialAndParallelAgree)
 {
     const std::string aPath = VeltoTest::DataPath ("step/linkrods.step");
@@ -219,11 +221,21 @@ TEST (P21_ParserTest, SerialAndParallelAgree)
     const std::string aText = P21TestTools::ReadFile (aPath);
     P21TestSchema::Schema aSchema;
     aSchema.AddUnknownKeywords (aText.data(), aText.size());
-    const P21TestTools::Parsed aSerial = P21TestTools::Parse (aSchema, aText, false);
-    const P21TestTools::Parsed aParallel = P21TestTools::Parse (aSchema, aText, true);
-    EXPECT_TRUE (aSerial.IsOk);
-    EXPECT_TRUE (aParallel.IsOk);
-    EXPECT_EQ (P21TestTools::Dump (*aSerial.Model), P21TestTools::Dump (*aParallel.Model));
+    const std::shared_ptr<velto::Base_Settings>& aSettings = velto::Base_Settings::Default();
+    const bool aSaved = aSettings->BoolValue (velto::Base_Settings::Common_ConcurrentMode, true);
+    std::string aDumps[2];
+    for (bool isConcurrent : { false, true }) {
+        aSettings->SetValue (velto::Base_Settings::Common_ConcurrentMode, isConcurrent);
+        const velto::Base_ReaderParameters aParameters;
+        EXPECT_EQ (aParameters.Impl()->myConcurrency, isConcurrent);
+        std::shared_ptr<velto::internal::P21Base_Model> aModel = std::make_shared<velto::internal::P21Base_Model>();
+        velto::internal::P21RM_BaseParser aParser (aModel, &aSchema.Drivers, &aSchema.CombinedBases, aParameters.Impl());
+        EXPECT_TRUE (aParser.Parse (velto::Base_UTF16String (aPath.c_str())));
+        aDumps[isConcurrent ? 1 : 0] = P21TestTools::Dump (*aModel);
+    }
+    aSettings->SetValue (velto::Base_Settings::Common_ConcurrentMode, aSaved);
+    EXPECT_FALSE (aDumps[0].empty());
+    EXPECT_EQ (aDumps[0], aDumps[1]);
 }
 
 // Every STEP file of the test data reads completely: one entity per "#N="
@@ -252,7 +264,8 @@ TEST (P21_ParserTest, RealFiles)
         aSchema.AddUnknownKeywords (aText.data(), aText.size());
         P21TestTools::LogCapture aLog;
         std::shared_ptr<velto::internal::P21Base_Model> aModel = std::make_shared<velto::internal::P21Base_Model>();
-        velto::internal::P21RM_BaseParser aParser (aModel, &aSchema.Drivers, &aSchema.CombinedBases, true);
+        velto::internal::P21RM_BaseParser aParser (aModel, &aSchema.Drivers, &aSchema.CombinedBases,
+                                                   velto::Base_ReaderParameters().Impl());
         EXPECT_TRUE (aParser.Parse (velto::Base_UTF16String (aPath.c_str()))) << aName;
         EXPECT_EQ (aModel->Size(), P21TestTools::CountRecords (aText)) << aName;
         EXPECT_EQ (aLog.All(), "") << aName;
@@ -272,7 +285,8 @@ TEST (P21_ParserTest, ProgressAndCancellation)
     for (bool isConcurrent : { false, true }) {
         velto::Base_ProgressStatus aStatus;
         std::shared_ptr<velto::internal::P21Base_Model> aModel = std::make_shared<velto::internal::P21Base_Model>();
-        velto::internal::P21RM_BaseParser aParser (aModel, &aSchema.Drivers, &aSchema.CombinedBases, isConcurrent);
+        velto::internal::P21RM_BaseParser aParser (aModel, &aSchema.Drivers, &aSchema.CombinedBases,
+                                                   P21TestSchema::ReaderParameters (isConcurrent));
         aParser.ProgressStatus() = aStatus;
         EXPECT_TRUE (aParser.Parse (aText.data(), aText.size()));
         EXPECT_FLOAT_EQ (aStatus.Value(), 100.f);
@@ -280,7 +294,8 @@ TEST (P21_ParserTest, ProgressAndCancellation)
         velto::Base_ProgressStatus aCancelled;
         aCancelled.Cancel();
         std::shared_ptr<velto::internal::P21Base_Model> anOther = std::make_shared<velto::internal::P21Base_Model>();
-        velto::internal::P21RM_BaseParser aStopped (anOther, &aSchema.Drivers, &aSchema.CombinedBases, isConcurrent);
+        velto::internal::P21RM_BaseParser aStopped (anOther, &aSchema.Drivers, &aSchema.CombinedBases,
+                                                    P21TestSchema::ReaderParameters (isConcurrent));
         aStopped.ProgressStatus() = aCancelled;
         EXPECT_FALSE (aStopped.Parse (aText.data(), aText.size()));
     }

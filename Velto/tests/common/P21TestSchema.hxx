@@ -8,6 +8,8 @@
 // type, and a generic entity that reads and writes any other record, so that
 // real files parse completely ("unknown keywords").
 
+#include <Base_ReaderParameters.hxx>
+#include <Base_WriterParameters.hxx>
 #include <P21Base_EntityVisitor.hxx>
 #include <P21Base_Model.hxx>
 #include <P21RM_EntityDriver.hxx>
@@ -27,6 +29,7 @@
 #include <P21WM_EntityDriver.hxx>
 #include <P21WM_EnumDriver.hxx>
 #include <P21WM_FileHeaderBuilder.hxx>
+#include <P21WM_Formatter.hxx>
 #include <P21WM_FormatterHelper.hxx>
 
 #include <algorithm>
@@ -352,6 +355,29 @@ inline void GenericComplex::AcceptTest (Visitor& v, bool) const
 // Reading
 // =======================================================================
 
+//! Number of elements of the list that theText begins inside, so that a
+//! list is allocated once, at its size.
+inline size_t CountElements (const boost::string_view& theText)
+{
+    size_t aCount = 1;
+    int aDepth = 0;
+    const char* anEnd = theText.data() + theText.size();
+    for (const char* p = theText.data(); p < anEnd;) {
+        const char c = *p;
+        if (c == '(') {
+            ++aDepth;
+        } else if (c == ')') {
+            if (--aDepth < 0) {
+                break;
+            }
+        } else if (c == ',' && aDepth == 0) {
+            ++aCount;
+        }
+        p = c == '\'' ? vi::P21RM_ParserHelper::StepOver (p, anEnd) : p + 1;
+    }
+    return aCount;
+}
+
 //! The list rule of generated readers: "(", elements, ")", separator.
 template <typename C, typename F>
 inline void ReadList (boost::string_view& theText, C& theList, F theElement)
@@ -362,6 +388,7 @@ inline void ReadList (boost::string_view& theText, C& theList, F theElement)
     }
     theText.remove_prefix (1);
     if (!theText.empty() && theText.front() != ',' && theText.front() != ')') {
+        theList.reserve (theList.size() + CountElements (theText));
         while (!theText.empty() && theText.front() != ',' && theText.front() != ')') {
             T aValue {};
             if (!vi::P21RM_ParserHelper::SkipIfEmpty (theText)) {
@@ -1067,9 +1094,7 @@ typedef vi::P21WM_DriverApplierWithVisitorDispatcher<WriteDispatcher> Applier;
 class HeaderBuilder : public vi::P21WM_FileHeaderBuilder
 {
 public:
-    explicit HeaderBuilder (bool theIsDeterministic = false,
-                            const velto::Base_UTF16String& theAuthor = velto::Base_UTF16String ("Unspecified"))
-    : myIsDeterministic (theIsDeterministic), myAuthor (theAuthor) {}
+    explicit HeaderBuilder (const velto::Base_WriterParameters& theParameters) : myParameters (theParameters) {}
 
     void BuildDescription (vi::P21Schema_FileDescription& theDescription) const override
     {
@@ -1079,8 +1104,7 @@ public:
 
     void BuildName (const velto::Base_UTF16String& theFileName, vi::P21Schema_FileName& theName) const override
     {
-        const velto::Base_UTF16String anUnspecified ("Unspecified");
-        BuildNameCommon (theFileName, myIsDeterministic, myAuthor, anUnspecified, anUnspecified, theName);
+        BuildNameCommon (theFileName, myParameters, theName);
     }
 
     void BuildSchema (vi::P21Schema_FileSchema& theSchema) const override
@@ -1089,9 +1113,33 @@ public:
     }
 
 private:
-    bool                    myIsDeterministic;
-    velto::Base_UTF16String myAuthor;
+    velto::Base_WriterParameters myParameters;
 };
+
+//! Reader parameters with the given concurrency flag.
+inline std::shared_ptr<vi::Base_ReaderParametersImpl> ReaderParameters (bool theConcurrent)
+{
+    velto::Base_ReaderParameters aParameters;
+    aParameters.Impl()->myConcurrency = theConcurrent;
+    return aParameters.Impl();
+}
+
+//! Writer parameters with the given flags.
+inline velto::Base_WriterParameters WriterParameters (bool theConcurrent, bool theIsDeterministic)
+{
+    velto::Base_WriterParameters aParameters;
+    aParameters.Impl()->myConcurrency = theConcurrent;
+    aParameters.Impl()->myDeterministicWrite = theIsDeterministic;
+    return aParameters;
+}
+
+//! A formatter of the test schema.
+inline std::unique_ptr<vi::P21WM_Formatter> NewFormatter (const velto::Base_WriterParameters& theParameters)
+{
+    return std::unique_ptr<vi::P21WM_Formatter> (new vi::P21WM_Formatter (
+        std::unique_ptr<vi::P21WM_FileHeaderBuilder> (new HeaderBuilder (theParameters)),
+        std::unique_ptr<vi::P21WM_DriverApplier> (new Applier()), theParameters.Impl()));
+}
 
 //! A keyword table of the test schema (owning its drivers) and its
 //! combined-base list.
