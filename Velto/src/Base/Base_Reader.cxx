@@ -8,6 +8,7 @@
 #include <stream_suppressor.hxx>
 
 #include <ModelData_Model.hxx>
+#include <ModelData_ShapeConverter.hxx>
 
 #include <Standard_Failure.hxx>
 #include <TCollection_ExtendedString.hxx>
@@ -122,6 +123,17 @@ bool Base_Reader::Transfer (ModelData_Model& theModel)
     }
     VELTO_LOG_TRACE ("Finished converting model. Elapsed time: " << Base_ReaderTools::Seconds (aTime) << " s");
     return aResult;
+}
+
+bool Base_Reader::Transfer (TopoDS_Shape& theShape)
+{
+    theShape.Nullify();
+    ModelData_Model aModel ((Base_UTF16String()));
+    if (!Transfer (aModel)) {
+        return false;
+    }
+    theShape = ModelData_ShapeConverter::Convert (aModel);
+    return true;
 }
 
 } // namespace velto

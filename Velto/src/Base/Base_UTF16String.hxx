@@ -32,7 +32,12 @@ public:
     Base_UTF16String (const char16_t* theText);
 
     //! Exactly theLength code units, zero units included.
-    Base_UTF16String (const CharType* theText, size_t theLength) : myString (theText, theLength) {}
+    Base_UTF16String (const CharType* theText, size_t theLength)
+    {
+        if (theLength > 0) {
+            myString.assign (theText, theLength);
+        }
+    }
 
     Base_UTF16String (const StringType& theText) : myString (theText) {}
 

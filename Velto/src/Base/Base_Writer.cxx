@@ -4,7 +4,9 @@
 #include <Base_Writer_Private.hxx>
 #include <stream_suppressor.hxx>
 
+#include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_SceneGraphElement.hxx>
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
 
 #include <Standard_Failure.hxx>
@@ -65,6 +67,13 @@ bool Base_Writer::Transfer (const ModelData_Model& theModel)
     }
     VELTO_LOG_TRACE ("Finished converting model. Elapsed time: " << Base_WriterTools::Seconds (aTime) << " s");
     return aResult;
+}
+
+bool Base_Writer::Transfer (const TopoDS_Shape& theShape)
+{
+    ModelData_Model aModel ((Base_UTF16String()));
+    internal::ModelAlgo_SceneGraphConverter::AddShape (theShape, aModel, true);
+    return Transfer (aModel);
 }
 
 bool Base_Writer::WriteFile (const Base_UTF16String& thePath)

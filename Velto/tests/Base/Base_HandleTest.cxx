@@ -80,10 +80,12 @@ TEST (Base_HandleTest, AssignmentAndDecrement)
     aSame.Decrement(); // others remain: the pointer stays
     EXPECT_EQ (aSame.get(), anImpl);
     EXPECT_EQ (aHandle.use_count(), 1);
-    aHandle.Decrement(); // the last one: deleted and nulled
-    EXPECT_TRUE (aHandle.IsNull());
-    EXPECT_EQ (aDeletes, 1);
-    aSame = velto::internal::Base_Handle(); // forget the dangling pointer without a release
+    aSame.Increment(); // give the reference back
+
+    aHandle.Nullify();
+    EXPECT_EQ (aDeletes, 0);
+    aSame.Decrement(); // the last one: deleted and nulled
+    EXPECT_TRUE (aSame.IsNull());
     EXPECT_EQ (aDeletes, 1);
 }
 

@@ -14,6 +14,11 @@
 #include <VeltoTest.hxx>
 
 #include <ModelData_Model.hxx>
+#include <ModelData_SceneGraphElement.hxx>
+#include <ModelData_ShapeConverter.hxx>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <TopoDS_Shape.hxx>
 
 #include <Standard_Failure.hxx>
 
@@ -49,8 +54,11 @@ public:
         return true;
     }
 
-    bool Transfer (velto::ModelData_Model&) override
+    bool Transfer (velto::ModelData_Model& theModel) override
     {
+        if (myAddsBox) {
+            velto::ModelData_ShapeConverter::Add (BRepPrimAPI_MakeBox (1, 2, 3).Shape(), theModel, true);
+        }
         if (myTransferFault == KernelFault) {
             throw Standard_Failure ("bad geometry");
         }
@@ -64,6 +72,7 @@ public:
     int                      myStreamReads   = 0;
     Fault                    myReadFault     = NoFault;
     Fault                    myTransferFault = NoFault;
+    bool                     myAddsBox       = false;
 };
 
 //! Overrides nothing but Transfer.
@@ -91,7 +100,7 @@ public:
         if (myFault == BaseFault) {
             throw velto::Base_Exception (velto::Base_UTF16String ("no"));
         }
-        myText = "name=" + std::string (theModel.Name().ToUTF8().Data()) + "\n";
+        myText = "name=" + std::string (theModel.Name().ToUTF8().Data()) + (theModel.IsEmpty() ? "" : " with roots") + "\n";
         return true;
     }
 
@@ -379,4 +388,25 @@ TEST (Base_WriterTest, WriterParameters)
     aMetres.LengthUnit() = velto::Base_LU_Meter;
     EXPECT_EQ (aMetres.Impl()->UnitCoef(), 1.0);
     aSettings.SetValue (velto::Base_Settings::Common_OCCUnitCoef, anOld);
+}
+
+TEST (Base_ReaderWriterTest, KernelShapes)
+{
+    using Base_ReaderWriterTestTools::U;
+    Base_ReaderWriterTestTools::TinyReader aReader;
+    std::istringstream aStream ("a=1\n");
+    ASSERT_TRUE (aReader.ReadFile (aStream));
+    aReader.Impl().myAddsBox = true;
+    TopoDS_Shape aShape;
+    ASSERT_TRUE (aReader.Transfer (aShape));
+    EXPECT_FALSE (aShape.IsNull());
+
+    aReader.Impl().myTransferFault = Base_ReaderWriterTestTools::KernelFault;
+    EXPECT_FALSE (aReader.Transfer (aShape));
+    EXPECT_TRUE (aShape.IsNull());
+
+    auto* aPrivate = new Base_ReaderWriterTestTools::TinyWriterPrivate();
+    velto::Base_Writer aWriter (aPrivate);
+    ASSERT_TRUE (aWriter.Transfer (BRepPrimAPI_MakeBox (1, 1, 1).Shape()));
+    EXPECT_EQ (aPrivate->myText, "name= with roots\n");
 }
