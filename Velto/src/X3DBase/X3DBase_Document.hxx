@@ -37,6 +37,10 @@ public:
     const MetaItemList& MetaItems() const { return myMetaItems; }
     void AddMetaItem (const Base_String& theName, const Base_String& theContent);
 
+    //! Drops every meta item, the "generator" item included (a reader keeps
+    //! only the items of its file).
+    void ClearMetaItems() { myMetaItems.clear(); }
+
     const std::shared_ptr<X3DBase_SceneGraph>& SceneGraph() const { return mySceneGraph; }
 
     DEFINE_STANDARD_RTTIEXT (X3DBase_Document, Standard_Transient)

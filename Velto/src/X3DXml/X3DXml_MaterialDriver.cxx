@@ -1,0 +1,48 @@
+#include <X3DXml_MaterialDriver.hxx>
+
+#include <X3DShape_Material.hxx>
+#include <X3DXml_WMapper.hxx>
+
+#include <LDOM_Document.hxx>
+
+namespace velto {
+namespace internal {
+
+IMPLEMENT_STANDARD_RTTIEXT (X3DXml_MaterialDriver, X3DXml_WMDriver)
+
+const opencascade::handle<Standard_Type>& X3DXml_MaterialDriver::GetSourceType()
+{
+    return STANDARD_TYPE (X3DShape_Material);
+}
+
+void X3DXml_MaterialDriver::Paste (const opencascade::handle<X3DCore_X3DNode>& theNode,
+                             X3DXml_Persistent&                         theOut,
+                             X3DXml_WMapper*                            theMapper) const
+{
+    X3DXml_WMDriver::Paste (theNode, theOut, theMapper);
+    const X3DShape_Material& aNode = static_cast<const X3DShape_Material&> (*theNode);
+    LDOM_Element& anElement = theOut.Element();
+    static const ModelData_Color THE_DIFFUSE (0.8f, 0.8f, 0.8f, 1.f);
+    static const ModelData_Color THE_BLACK (0.f, 0.f, 0.f, 1.f);
+    if (aNode.AmbientIntensity() != 0.2f) {
+        PasteScalar (anElement, "ambientIntensity", aNode.AmbientIntensity());
+    }
+    if (!IsDefaultColor (aNode.DiffuseColor(), THE_DIFFUSE)) {
+        PasteColor (anElement, "diffuseColor", aNode.DiffuseColor());
+    }
+    if (!IsDefaultColor (aNode.EmissiveColor(), THE_BLACK)) {
+        PasteColor (anElement, "emissiveColor", aNode.EmissiveColor());
+    }
+    if (aNode.Shininess() != 0.2f) {
+        PasteScalar (anElement, "shininess", aNode.Shininess());
+    }
+    if (!IsDefaultColor (aNode.SpecularColor(), THE_BLACK)) {
+        PasteColor (anElement, "specularColor", aNode.SpecularColor());
+    }
+    if (aNode.Transparency() != 0.f) {
+        PasteScalar (anElement, "transparency", aNode.Transparency());
+    }
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,32 @@
+#ifndef _X3DXml_ViewpointDriver_HeaderFile
+#define _X3DXml_ViewpointDriver_HeaderFile
+
+#include <X3DXml_WMDriver.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Writes X3D Viewpoint nodes; positions are divided by the unit coefficient.
+class VELTO_EXPORT X3DXml_ViewpointDriver : public X3DXml_WMDriver
+{
+public:
+    //! X3DNavigation_Viewpoint.
+    static const opencascade::handle<Standard_Type>& GetSourceType();
+
+    static const char* GetElementName() { return "Viewpoint"; }
+
+    const opencascade::handle<Standard_Type>& SourceType() const override { return GetSourceType(); }
+
+    const char* ElementName() const override { return GetElementName(); }
+
+    void Paste (const opencascade::handle<X3DCore_X3DNode>& theNode,
+                X3DXml_Persistent&                         theOut,
+                X3DXml_WMapper*                            theMapper) const override;
+
+    DEFINE_STANDARD_RTTIEXT (X3DXml_ViewpointDriver, X3DXml_WMDriver)
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,88 @@
+#ifndef _X3DXml_WMapper_HeaderFile
+#define _X3DXml_WMapper_HeaderFile
+
+#include <Base_DriverTable.hxx>
+#include <Base_String.hxx>
+#include <X3DXml_WMDriver.hxx>
+
+#include <LDOM_Document.hxx>
+#include <NCollection_IndexedDataMap.hxx>
+#include <NCollection_Map.hxx>
+
+#include <unordered_set>
+
+namespace velto {
+namespace internal {
+
+class X3DBase_Document;
+class X3DCore_X3DNode;
+
+//! Writes a tree of X3D nodes as X3D 3.2 XML into an LDOM document: a whole
+//! document with its "X3D" skeleton, or single nodes below a given element
+//! (the native XML format's polygonal geometry).
+//!
+//! Each node is written by the driver of its type (or of its nearest
+//! ancestor type that has one). A node met a second time becomes an empty
+//! element whose "USE" names the first element, which gets a "DEF" name if it
+//! had none. A node of a type without a driver is not written, and the
+//! mapper logs a warning once per such type.
+//!
+//! Calling order for fragments: construct, Init, set the settings, then
+//! Paste each node with a cursor whose parent is the target element.
+class VELTO_EXPORT X3DXml_WMapper : public Standard_Transient
+{
+public:
+    X3DXml_WMapper();
+
+    //! Writes the whole document into a new DOM document (see Document()).
+    //! A null document writes nothing.
+    virtual void Paste (const opencascade::handle<X3DBase_Document>& theDocument);
+
+    //! Registers the writer drivers of the node types written as XML.
+    virtual void InitDriverTable();
+
+    //! Starts writing into theDocument: forgets the nodes written so far
+    //! (the DEF names given out stay taken) and fills the driver table.
+    void Init (const LDOM_Document& theDocument);
+
+    //! Writes theNode below theOut's parent element; a null node writes nothing.
+    void Paste (const opencascade::handle<X3DCore_X3DNode>& theNode, X3DXml_Persistent& theOut);
+
+    //! A "DEF" name not given out before: theName itself, or theName
+    //! followed by "_1", "_2", ... when it is taken.
+    void RegisterName (const Base_String& theName, LDOMString& theResult);
+    void RegisterName (const Base_String& theName, LDOMString& theResult, int theSuffix);
+
+    //! The DOM document last given to Init.
+    const LDOM_Document& Document() const { return myDocument; }
+
+    DEFINE_STANDARD_RTTIEXT (X3DXml_WMapper, Standard_Transient)
+
+public:
+    //! Lengths are written divided by it (1000.0: model millimetres to metres).
+    double UnitCoef;
+
+    //! Texture coordinates, their indices and the textures of appearances
+    //! are written only when set.
+    bool WriteTextures;
+
+protected:
+    Base_DriverTable<opencascade::handle<X3DXml_WMDriver>> myDriverTable;
+
+private:
+    void LogUnwritable (const opencascade::handle<X3DCore_X3DNode>& theNode);
+
+private:
+    typedef NCollection_IndexedDataMap<opencascade::handle<X3DCore_X3DNode>, LDOM_Element> WrittenNodeMap;
+
+    WrittenNodeMap                                  myWrittenNodes;
+    std::unordered_set<Base_String, Base_StringHash> myUsedNames;
+    LDOM_Document                                   myDocument;
+    NCollection_Map<opencascade::handle<Standard_Type>> myUnwritableTypes;
+    int                                             myDepth;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

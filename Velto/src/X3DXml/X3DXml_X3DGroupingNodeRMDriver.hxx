@@ -1,0 +1,23 @@
+#ifndef _X3DXml_X3DGroupingNodeRMDriver_HeaderFile
+#define _X3DXml_X3DGroupingNodeRMDriver_HeaderFile
+
+#include <X3DXml_RMDriver.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Reader base of the grouping nodes: child elements that read as child nodes become the children, a metadata element the metadata.
+class VELTO_EXPORT X3DXml_X3DGroupingNodeRMDriver : public X3DXml_RMDriver
+{
+public:
+    void Paste (const LDOM_Element&                   theElement,
+                opencascade::handle<X3DCore_X3DNode>& theNode,
+                X3DXml_RMapper*                       theMapper) const override;
+
+    DEFINE_STANDARD_RTTIEXT (X3DXml_X3DGroupingNodeRMDriver, X3DXml_RMDriver)
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
