@@ -192,6 +192,9 @@ bool X3DXml_RMapper::Paste (const LDOM_Document& theDocument)
     }
 
     const LDOM_Element aScene = aRoot.GetChildByTagName (LDOMString ("Scene"));
+    // A new scene graph starts with an empty root Transform; a file without
+    // a scene must not read as one that has an empty group.
+    aDocument->SceneGraph()->SetRoot (nullptr);
     Init (aDocument);
     if (!aScene.isNull()) {
         ReadScene (aScene);

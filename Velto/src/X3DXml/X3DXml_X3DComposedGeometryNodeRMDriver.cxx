@@ -26,7 +26,10 @@ void X3DXml_X3DComposedGeometryNodeRMDriver::Paste (const LDOM_Element&         
     X3DBase_SFBool aFlag = aNode.Ccw();
     Parse (theElement, "ccw", aFlag);
     aNode.SetCcw (aFlag);
-    aFlag = aNode.Solid();
+    // The writer leaves "solid" out when it is true, the X3D default; the
+    // node's own default (false) would turn every solid set into a non-solid
+    // one on the way back.
+    aFlag = true;
     Parse (theElement, "solid", aFlag);
     aNode.SetSolid (aFlag);
     aFlag = aNode.ColorPerVertex();
