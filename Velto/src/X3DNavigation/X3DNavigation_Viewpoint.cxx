@@ -12,7 +12,7 @@ namespace internal {
 IMPLEMENT_STANDARD_RTTIEXT (X3DNavigation_Viewpoint, X3DNavigation_X3DViewpointNode)
 
 X3DNavigation_Viewpoint::X3DNavigation_Viewpoint()
-: myFieldOfView (0.785398f)
+: myFieldOfView (static_cast<float> (0.78539816339744831)) // pi/4, so that writers can tell the default exactly
 {
 }
 

@@ -262,7 +262,7 @@ void X3DXml_RMapper::Paste (const LDOM_Element& theElement, opencascade::handle<
         return;
     }
     const bool isTop      = myDepth == 0;
-    const bool wasFailed  = myHasFailed;
+    const bool wasFailed  = !isTop && myHasFailed;
     if (isTop) {
         myHasFailed = false;
     }
