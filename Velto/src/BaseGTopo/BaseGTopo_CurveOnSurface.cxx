@@ -1,0 +1,9 @@
+#include <BaseGTopo_CurveOnSurface.hxx>
+
+namespace velto {
+namespace internal {
+
+IMPLEMENT_STANDARD_RTTIEXT (BaseGTopo_CurveOnSurface, BRep_CurveOnSurface)
+
+}
+}
