@@ -1,0 +1,234 @@
+#include <Generator_TestTools.hxx>
+
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+using namespace velto::internal;
+using Generator_TestTools::Entity;
+using Generator_TestTools::Value;
+
+namespace Base_GeneratorConcurrencyTest {
+
+//! A directed acyclic graph: entity i refers to up to four entities after it,
+//! so that most entities are shared by several parents.
+std::vector<opencascade::handle<Entity>> MakeDag (int theSize, unsigned theSeed)
+{
+    std::mt19937 aRandom (theSeed);
+    std::vector<opencascade::handle<Entity>> anEntities;
+    for (int i = 0; i < theSize; ++i) {
+        anEntities.push_back (new Entity (i));
+    }
+    for (int i = 0; i + 1 < theSize; ++i) {
+        const int aCount = aRandom() % 5;
+        for (int c = 0; c < aCount; ++c) {
+            const int aSpan = std::min (theSize - i - 1, 64);
+            anEntities[i]->myChildren.push_back (anEntities[i + 1 + aRandom() % aSpan]);
+        }
+    }
+    return anEntities;
+}
+
+//! The values the driver must produce, computed on one thread.
+std::vector<uint64_t> ExpectedValues (const std::vector<opencascade::handle<Entity>>& theEntities)
+{
+    std::vector<uint64_t> aValues (theEntities.size());
+    for (int i = static_cast<int> (theEntities.size()) - 1; i >= 0; --i) {
+        uint64_t aSum = static_cast<uint64_t> (i);
+        for (const opencascade::handle<Entity>& aChild : theEntities[i]->myChildren) {
+            aSum += aValues[aChild->myId];
+        }
+        aValues[i] = aSum;
+    }
+    return aValues;
+}
+
+void CheckConvertedOnce (const Base_GeneratorV2& theGen, const std::vector<opencascade::handle<Entity>>& theEntities)
+{
+    const std::vector<uint64_t> anExpected = ExpectedValues (theEntities);
+    int aWrong = 0;
+    for (const opencascade::handle<Entity>& anEntity : theEntities) {
+        const boost::intrusive_ptr<Base_Binder> aBinder = theGen.Impl().Result (anEntity);
+        const opencascade::handle<Value> aValue = aBinder ? opencascade::handle<Value>::DownCast (aBinder->Result()) : nullptr;
+        if (anEntity->myConversions != 1 || aValue.IsNull() || aValue->myValue != anExpected[anEntity->myId]) {
+            ++aWrong;
+        }
+    }
+    EXPECT_EQ (aWrong, 0);
+}
+
+//! Aborts the process when a test hangs, so that a deadlock is reported
+//! instead of stalling the run.
+class Watchdog
+{
+public:
+    explicit Watchdog (int theSeconds)
+        : myThread ([this, theSeconds] {
+              std::unique_lock<std::mutex> aLock (myMutex);
+              if (!myCond.wait_for (aLock, std::chrono::seconds (theSeconds), [this] { return myIsDone; })) {
+                  std::fprintf (stderr, "deadlock: the test did not finish in %d s\n", theSeconds);
+                  std::abort();
+              }
+          })
+    {}
+
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> aLock (myMutex);
+            myIsDone = true;
+        }
+        myCond.notify_all();
+        myThread.join();
+    }
+
+private:
+    std::mutex              myMutex;
+    std::condition_variable myCond;
+    bool                    myIsDone = false;
+    std::thread             myThread;
+};
+
+//! Converts an entity only after theCount threads have entered the driver,
+//! so that every thread holds its entity before it asks for the next one.
+class RendezvousDriver : public Generator_TestTools::EntityDriver
+{
+public:
+    explicit RendezvousDriver (int theCount) : myCount (theCount) {}
+    void Paste (const opencascade::handle<Standard_Transient>& theSource, opencascade::handle<Standard_Transient>& theResult,
+                Base_GeneratorV2* theGenerator) const override
+    {
+        ++myArrived;
+        const auto aDeadline = std::chrono::steady_clock::now() + std::chrono::seconds (5);
+        while (myArrived < myCount && std::chrono::steady_clock::now() < aDeadline) {
+            std::this_thread::sleep_for (std::chrono::microseconds (100));
+        }
+        Generator_TestTools::EntityDriver::Paste (theSource, theResult, theGenerator);
+    }
+    int                      myCount;
+    mutable std::atomic<int> myArrived { 0 };
+};
+
+}
+
+using namespace Base_GeneratorConcurrencyTest;
+
+// Many threads paste every entity of a shared graph at once, each in its own
+// order: each entity is converted exactly once, and every result is right.
+TEST (Base_GeneratorConcurrency, SharedGraphIsConvertedOncePerEntity)
+{
+    for (unsigned aSeed = 1; aSeed <= 3; ++aSeed) {
+        const std::vector<opencascade::handle<Entity>> anEntities = MakeDag (3000, aSeed);
+        boost::shared_ptr<Base_GeneratorV2> aGen = Generator_TestTools::MakeEntityGenerator();
+        std::vector<std::thread> aThreads;
+        for (int t = 0; t < 8; ++t) {
+            aThreads.emplace_back ([&, t] {
+                std::vector<int> anOrder (anEntities.size());
+                for (size_t i = 0; i < anOrder.size(); ++i) {
+                    anOrder[i] = static_cast<int> (i);
+                }
+                std::shuffle (anOrder.begin(), anOrder.end(), std::mt19937 (aSeed * 100 + t));
+                for (int i : anOrder) {
+                    opencascade::handle<Standard_Transient> aResult;
+                    aGen->Paste (anEntities[i], aResult, true);
+                }
+            });
+        }
+        for (std::thread& aThread : aThreads) {
+            aThread.join();
+        }
+        CheckConvertedOnce (*aGen, anEntities);
+    }
+}
+
+TEST (Base_GeneratorConcurrency, ParallelLoopOverRoots)
+{
+    const std::vector<opencascade::handle<Entity>> anEntities = MakeDag (20000, 7);
+    boost::shared_ptr<Base_GeneratorV2> aGen = Generator_TestTools::MakeEntityGenerator();
+    tbb::task_arena anArena (8);
+    anArena.execute ([&] {
+        tbb::parallel_for (size_t (0), anEntities.size(), [&] (size_t i) {
+            opencascade::handle<Standard_Transient> aResult;
+            aGen->Paste (anEntities[i], aResult, true);
+        });
+    });
+    CheckConvertedOnce (*aGen, anEntities);
+}
+
+// An entity that refers to itself, directly or through others on the same
+// thread: the inner use fails with a message, the conversion completes.
+TEST (Base_GeneratorConcurrency, CycleOnOneThreadFails)
+{
+    Watchdog aWatchdog (60);
+    Generator_TestTools::LogCollector aLog;
+    boost::shared_ptr<Base_GeneratorV2> aGen = Generator_TestTools::MakeEntityGenerator();
+    const opencascade::handle<Entity> aSelf = new Entity (10);
+    aSelf->myChildren.push_back (aSelf);
+    const opencascade::handle<Entity> anA = new Entity (1), aB = new Entity (2);
+    anA->myChildren.push_back (aB);
+    aB->myChildren.push_back (anA);
+
+    opencascade::handle<Standard_Transient> aResult;
+    ASSERT_TRUE (aGen->Paste (aSelf, aResult, false));
+    EXPECT_EQ (opencascade::handle<Value>::DownCast (aResult)->myValue, 10u);
+    ASSERT_TRUE (aGen->Paste (anA, aResult, false));
+    EXPECT_EQ (opencascade::handle<Value>::DownCast (aResult)->myValue, 3u);
+    for (const opencascade::handle<Entity>& anEntity : { aSelf, anA }) {
+        const boost::intrusive_ptr<Base_Binder> aBinder = aGen->Impl().Result (anEntity);
+        EXPECT_TRUE (aBinder->IsDone());
+        EXPECT_EQ (Generator_TestTools::MessagesOf (*aBinder, Message_Fail),
+                   (std::vector<std::string> { "Failed to convert due to cyclic reference" }));
+        EXPECT_EQ (anEntity->myConversions, 1);
+    }
+    EXPECT_TRUE (aGen->Impl().Result (aB)->IsDone());
+    EXPECT_EQ (aLog.Find ("cyclic reference").size(), 2u);
+}
+
+// A cycle spread over threads: each thread holds one entity of the cycle and
+// waits for the next one, held by another thread. One wait is given up, so
+// every thread finishes.
+TEST (Base_GeneratorConcurrency, CycleAcrossThreadsDoesNotHang)
+{
+    Watchdog aWatchdog (120);
+    for (int aLength : { 2, 3, 5 }) {
+        for (int aRound = 0; aRound < 5; ++aRound) {
+            boost::shared_ptr<Base_GeneratorV2> aGen = Base_GeneratorV2::Create (true, 1., 1., nullptr, nullptr);
+            boost::shared_ptr<RendezvousDriver> aDriver (new RendezvousDriver (aLength));
+            aGen->Impl().myTransientMapper = Generator_TestTools::MakeTransientMapper (aDriver);
+            std::vector<opencascade::handle<Entity>> aCycle;
+            for (int i = 0; i < aLength; ++i) {
+                aCycle.push_back (new Entity (i));
+            }
+            for (int i = 0; i < aLength; ++i) {
+                aCycle[i]->myChildren.push_back (aCycle[(i + 1) % aLength]);
+            }
+            std::vector<std::thread> aThreads;
+            for (int i = 0; i < aLength; ++i) {
+                aThreads.emplace_back ([&, i] {
+                    opencascade::handle<Standard_Transient> aResult;
+                    aGen->Paste (aCycle[i], aResult, false);
+                });
+            }
+            for (std::thread& aThread : aThreads) {
+                aThread.join();
+            }
+            int aFailures = 0;
+            for (const opencascade::handle<Entity>& anEntity : aCycle) {
+                const boost::intrusive_ptr<Base_Binder> aBinder = aGen->Impl().Result (anEntity);
+                EXPECT_TRUE (aBinder->IsDone());
+                EXPECT_EQ (anEntity->myConversions, 1);
+                aFailures += aBinder->Messages (Message_Fail).Extent();
+            }
+            EXPECT_GE (aFailures, 1) << "cycle of " << aLength;
+        }
+    }
+}
