@@ -21,9 +21,7 @@ TopoDS_Vertex Vertex (double theX)
     return BRepBuilderAPI_MakeVertex (gp_Pnt (theX, 0., 0.));
 }
 
-}
 
-using namespace Algo_ThreadSafeReShapeTest;
 
 TEST (Algo_ThreadSafeReShape, ConcurrentRecordingKeepsEveryReplacement)
 {
@@ -92,4 +90,6 @@ TEST (Algo_ThreadSafeReShape, ChainedHistoryAppliesLikeTheKernel)
     EXPECT_STREQ (aBase->DynamicType()->Name(), "Algo_ThreadSafeReShape");
     EXPECT_TRUE (aBase->IsKind (STANDARD_TYPE (ShapeBuild_ReShape)));
     EXPECT_TRUE (aBase->IsKind (STANDARD_TYPE (BRepTools_ReShape)));
+}
+
 }

@@ -34,9 +34,7 @@ opencascade::handle<Geom2d_Curve> LineCurve (double theX, double theY, double th
     return new Geom2d_Line (gp_Pnt2d (theX, theY), gp_Dir2d (theDX, theDY));
 }
 
-}
 
-using namespace BaseGGeom_ParametricTransformerTest;
 
 TEST (BaseGGeom_ParametricTransformer, NearIdentityChangesNothing)
 {
@@ -183,4 +181,6 @@ TEST (BaseGGeom_ParametricTransformer, MappedPCurveLiesOnTheKernelSurface)
         const gp_Pnt2d aUV  = aCircle->Value (aT);
         EXPECT_LT (aPlane->Value (aUV.X(), aUV.Y()).Distance (gp_Pnt (aSrc.X() * K, aSrc.Y() * K, 0.)), 1e-9);
     }
+}
+
 }

@@ -16,9 +16,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace velto::internal;
 
 namespace BaseGGeom_WrappersTest {
+
+using namespace velto::internal;
 
 opencascade::handle<Geom_Curve> ALine()
 {
@@ -32,9 +33,7 @@ gp_Trsf2d Mirror()
     return aTrsf;
 }
 
-}
 
-using namespace BaseGGeom_WrappersTest;
 
 TEST (BaseGGeom_Wrappers, CurveCopy)
 {
@@ -193,4 +192,6 @@ TEST (BaseGGeom_Wrappers, AdaptorsAndTypes)
     EXPECT_TRUE (STANDARD_TYPE (BaseGGeom_Surface)->SubType (STANDARD_TYPE (BaseGGeom_UseCounter)));
     EXPECT_TRUE (STANDARD_TYPE (BaseGGeom_Surface)->SubType (STANDARD_TYPE (BaseGGeom_BaseSurface)));
     EXPECT_FALSE (STANDARD_TYPE (BaseGGeom_PCurve)->SubType (STANDARD_TYPE (BaseGGeom_UseCounter)));
+}
+
 }

@@ -58,9 +58,7 @@ std::vector<int64_t> Tags (const TopoDS_Edge& theEdge)
     return aTags;
 }
 
-}
 
-using namespace BaseGTopo_BuilderTest;
 
 TEST (BaseGTopo_Builder, ReplacesOnlyTheSameTag)
 {
@@ -141,4 +139,6 @@ TEST (BaseGTopo_Builder, LocationIsKeptRelativeToTheEdge)
     EXPECT_TRUE (aRep->IsKind (STANDARD_TYPE (BaseGTopo_CurveOnSurface)));
     // The kernel's duplicate carries plain representations without the tag.
     EXPECT_FALSE (aRep->Copy()->IsKind (STANDARD_TYPE (BaseGTopo_CurveOnSurface)));
+}
+
 }

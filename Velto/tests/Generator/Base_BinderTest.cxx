@@ -35,9 +35,7 @@ double ThreadCpuTime()
     return aTime.tv_sec + aTime.tv_nsec * 1e-9;
 }
 
-}
 
-using namespace Base_BinderTest;
 
 TEST (Base_Binder, CopyBinderHandsOutCopiesBeyondItsLimit)
 {
@@ -186,4 +184,6 @@ TEST (Base_Binder, LongWaitCostsLittleProcessorTime)
     aBinder->Finish (ALine());
     aWaiter.join();
     EXPECT_LT (aCpu, 0.5 * 0.4) << "the waiter spun for most of the wait";
+}
+
 }

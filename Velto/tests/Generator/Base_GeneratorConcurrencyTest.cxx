@@ -13,11 +13,12 @@
 #include <random>
 #include <thread>
 
+
+namespace Base_GeneratorConcurrencyTest {
+
 using namespace velto::internal;
 using Generator_TestTools::Entity;
 using Generator_TestTools::Value;
-
-namespace Base_GeneratorConcurrencyTest {
 
 //! A directed acyclic graph: entity i refers to up to four entities after it,
 //! so that most entities are shared by several parents.
@@ -118,9 +119,7 @@ public:
     mutable std::atomic<int> myArrived { 0 };
 };
 
-}
 
-using namespace Base_GeneratorConcurrencyTest;
 
 // Many threads paste every entity of a shared graph at once, each in its own
 // order: each entity is converted exactly once, and every result is right.
@@ -231,4 +230,6 @@ TEST (Base_GeneratorConcurrency, CycleAcrossThreadsDoesNotHang)
             EXPECT_GE (aFailures, 1) << "cycle of " << aLength;
         }
     }
+}
+
 }

@@ -24,11 +24,12 @@
 #include <set>
 #include <thread>
 
+
+namespace Base_GeneratorHelperTest {
+
 using namespace velto::internal;
 using Generator_TestTools::Entity;
 using Generator_TestTools::Value;
-
-namespace Base_GeneratorHelperTest {
 
 typedef Base_GMapperTypeTraits<TopoDS_Shape>::DriverType ShapeDriver;
 
@@ -119,9 +120,7 @@ int CountChildren (const TopoDS_Shape& theShape)
     return aCount;
 }
 
-}
 
-using namespace Base_GeneratorHelperTest;
 
 TEST (Base_GeneratorHelper, CreateOneShape)
 {
@@ -282,4 +281,6 @@ TEST (Base_GeneratorHelper, ResultingShapesAfterReShape)
     EXPECT_EQ (aShape.ShapeType(), TopAbs_SHELL);
     EXPECT_TRUE (Base_GeneratorHelper::ResultingShape (anEntity, *aGen).IsSame (aSplit));
     EXPECT_TRUE (Base_GeneratorHelper::ResultingShape (new Entity (2), *aGen).IsNull());
+}
+
 }

@@ -19,11 +19,12 @@
 #include <chrono>
 #include <thread>
 
+
+namespace Base_GeneratorTest {
+
 using namespace velto::internal;
 using Generator_TestTools::Entity;
 using Generator_TestTools::Value;
-
-namespace Base_GeneratorTest {
 
 typedef Base_GeneratorImplV2::ShapeMapper     ShapeMapper;
 typedef Base_GeneratorImplV2::TransientMapper TransientMapper;
@@ -101,9 +102,7 @@ TopoDS_Face SquareFace (double theX)
     return BRepBuilderAPI_MakeFace (aPoly.Wire());
 }
 
-}
 
-using namespace Base_GeneratorTest;
 
 TEST (Base_Generator, MemoisedResultsAndSharing)
 {
@@ -289,8 +288,6 @@ TEST (Base_Generator, UpdateAppliesTheReShapeToHeldShapes)
     EXPECT_EQ (aGen->Impl().Result (aValueEntity)->Result().get(), aValue.get());
 }
 
-namespace Base_GeneratorTest {
-
 //! A data-model object converted by an applier.
 class Record : public Base_HandledObject
 {
@@ -310,8 +307,6 @@ public:
     }
     std::atomic<int> myCalls { 0 };
 };
-
-}
 
 TEST (Base_Generator, HandledObjectsThroughTheApplier)
 {
@@ -384,4 +379,6 @@ TEST (Base_Generator, MessagesStayWithTheirSource)
                    isOdd ? std::vector<std::string>() : std::vector<std::string> { "even entity" });
         EXPECT_EQ (anEntity->myConversions, 1);
     }
+}
+
 }

@@ -26,9 +26,7 @@ typedef velto::internal::Base_UnorderedTypeMap<Base_UnorderedTypeMap_TransientTr
                                                velto::internal::Base_TransientEqual>            TransientTable;
 typedef opencascade::handle<Standard_Type>                                                    Type;
 
-}
 
-using namespace Base_UnorderedTypeMapTest;
 
 TEST (Base_UnorderedTypeMap, ShapeTypesFallBackToShape)
 {
@@ -138,4 +136,6 @@ TEST (Base_UnorderedTypeMap, PrintNames)
     EXPECT_EQ (Base_UnorderedTypeMap_ShapeTraits::TypeOf (TopoDS_Shape()), TopAbs_SHAPE);
     EXPECT_TRUE (Base_UnorderedTypeMap_TransientTraits::TypeOf (nullptr).IsNull());
     EXPECT_FALSE (Base_UnorderedTypeMap_TransientTraits::HasAncestor (STANDARD_TYPE (Standard_Transient)));
+}
+
 }
