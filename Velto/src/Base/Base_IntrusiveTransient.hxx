@@ -3,11 +3,16 @@
 
 #include <Standard_Transient.hxx>
 
+#include <boost/intrusive_ptr.hpp>
+
 // boost::intrusive_ptr over kernel transients: the pointer shares the
 // kernel's own reference count, so an object may be held by kernel handles
 // and intrusive pointers at once and is deleted by whichever lets go last.
 // Found by argument-dependent lookup for every class derived from
-// Standard_Transient, which lives in the global namespace.
+// Standard_Transient. Other packages define the same adapter under the same
+// guard, so whichever header comes first wins.
+#ifndef VELTO_STANDARD_TRANSIENT_INTRUSIVE_PTR
+#define VELTO_STANDARD_TRANSIENT_INTRUSIVE_PTR
 inline void intrusive_ptr_add_ref (const Standard_Transient* theObject)
 {
     theObject->IncrementRefCounter();
@@ -16,8 +21,9 @@ inline void intrusive_ptr_add_ref (const Standard_Transient* theObject)
 inline void intrusive_ptr_release (const Standard_Transient* theObject)
 {
     if (theObject->DecrementRefCounter() == 0) {
-        theObject->Delete();
+        const_cast<Standard_Transient*> (theObject)->Delete();
     }
 }
+#endif
 
 #endif
