@@ -23,8 +23,10 @@ bool ModelData_ModelFormatter::OpenFile (const Base_UTF16String& thePath)
 
 bool ModelData_ModelFormatter::CloseFile()
 {
-    DoCloseFile();
-    return myTextures.CopyTexturesTo (myOutputDirectory);
+    // A file that could not be written must not pass for a saved one.
+    const bool isWritten = DoCloseFile();
+    const bool isCopied = myTextures.CopyTexturesTo (myOutputDirectory);
+    return isWritten && isCopied;
 }
 
 } // namespace internal

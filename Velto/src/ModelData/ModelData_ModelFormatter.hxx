@@ -93,8 +93,8 @@ public:
     bool OpenFile (const Base_UTF16String& thePath);
 
     //! Lets the form write its output, then copies the registered texture
-    //! files into the texture sub-directory; false only when that directory
-    //! cannot be created.
+    //! files into the texture sub-directory; false when the output could not
+    //! be written or the texture directory cannot be created.
     bool CloseFile();
 
     const Base_UTF16String& OutputDirectory() const { return myOutputDirectory; }
@@ -212,7 +212,9 @@ public: //! @name the operations the file model calls
 
 protected:
     virtual bool DoOpenFile (const Base_UTF16String& thePath) = 0;
-    virtual void DoCloseFile() = 0;
+
+    //! Writes the output; false when it could not be written completely.
+    virtual bool DoCloseFile() = 0;
 
 protected:
     Base_UTF16String                myOutputDirectory;

@@ -274,7 +274,7 @@ public:
     void EndTextures() override { Call ("EndTextures"); }
 
     bool DoOpenFile (const Base_UTF16String&) override { return true; }
-    void DoCloseFile() override {}
+    bool DoCloseFile() override { return true; }
 
     //! The calls, a count after the Begin calls that take one.
     std::string Sequence() const
