@@ -258,3 +258,40 @@ TEST (Base_CFBFReaderTest, OpenFailures)
         EXPECT_EQ (anEx.What(), Base_CFBFReaderTestTools::U ("Unknown CFBF reading error: "));
     }
 }
+
+// Past 109 FAT sectors (about 7 MB with 512-byte sectors) the FAT sectors
+// are listed by the DIFAT chain; libgsf writes one for a 9 MB stream.
+TEST (Base_CFBFReaderTest, RealContainerWithDifat)
+{
+    using Base_CFBFReaderTestTools::P;
+    const std::string aRoot = VeltoTest::TempDir() + "/cfb-difat";
+    boost::filesystem::remove_all (aRoot);
+    boost::filesystem::create_directories (aRoot + "/src");
+    const std::string aBig = Base_CFBFReaderTestTools::Random (9000000, 7);
+    std::ofstream (aRoot + "/src/Contents", std::ios::binary) << aBig;
+    std::ofstream (aRoot + "/src/small", std::ios::binary) << "small";
+    const std::string aPath = aRoot + "/big.ole";
+    const std::string aCmd  = "cd '" + aRoot + "/src' && gsf createole '" + aPath + "' Contents small >/dev/null 2>&1";
+    if (std::system (aCmd.c_str()) != 0 || !boost::filesystem::exists (aPath)) {
+        GTEST_SKIP() << "gsf (libgsf-bin) is not available";
+    }
+    const std::string aFile = Base_CFBFReaderTestTools::Load (aPath);
+    const uint32_t    aDifat = Base_CFBFReaderTestTools::GetU32 (aFile, 68);
+    ASSERT_LT (aDifat, 0xFFFFFFFAu) << "the container has no DIFAT sector";
+    {
+        auto aReader = velto::internal::Base_CFBFReader::Create (Base_CFBFReaderTestTools::U (aPath));
+        EXPECT_TRUE (Base_CFBFReaderTestTools::Str (aReader->GetEntry (P ("Contents"))) == aBig);
+        EXPECT_EQ (Base_CFBFReaderTestTools::Str (aReader->GetEntry (P ("small"))), "small");
+    }
+    {
+        // A DIFAT chain that points back to itself: the FAT sectors it should
+        // list are missing, so the big stream is corrupted; the rest reads.
+        std::string aBad = aFile;
+        Base_CfbBuilder::PutU32 (aBad, (static_cast<size_t> (aDifat) + 1) * 512 + 508, aDifat);
+        Base_CfbBuilder::PutU32 (aBad, (static_cast<size_t> (aDifat) + 1) * 512, 0xFFFFFFFF);
+        auto aReader = velto::internal::Base_CFBFReader::Create (
+            Base_CFBFReaderTestTools::U (Base_CFBFReaderTestTools::Save ("difatloop.ole", aBad)));
+        EXPECT_THROW (aReader->GetEntry (P ("Contents")), CFB::FileCorrupted);
+        EXPECT_EQ (Base_CFBFReaderTestTools::Str (aReader->GetEntry (P ("small"))), "small");
+    }
+}

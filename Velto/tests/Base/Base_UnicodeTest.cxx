@@ -78,6 +78,12 @@ TEST (Base_UnicodeTest, SurrogatesAndBounds)
     ASSERT_EQ (Base_Helper::UTF16ToUTF8 (aLoneTrail, aUTF8), 3u);
     EXPECT_EQ (std::string (aUTF8.Data()), "\xED\xB0\x80");
 
+    // A lead surrogate takes the next unit as its trail unchecked: D801 0041
+    // makes the code point 0x2841, and the A is consumed.
+    const unsigned short aBadPair[] = { 0xD801, 'A', 'b', 0 };
+    ASSERT_EQ (Base_Helper::UTF16ToUTF8 (aBadPair, aUTF8), 4u);
+    EXPECT_EQ (std::string (aUTF8.Data()), "\xE2\xA1\x81" "b");
+
     // A final lead surrogate must not make the conversion read the terminator.
     const unsigned short aLoneLead[] = { 'a', 0xD801, 0 };
     EXPECT_LE (Base_Helper::UTF16ToUTF8 (aLoneLead, aUTF8), 4u);
@@ -172,6 +178,45 @@ TEST (Base_UnicodeTest, LocaleTextMatchesIconv)
     // UTF-8 text is kept as it is by the string forms.
     EXPECT_EQ (Base_Helper::StringToUTF8 ("caf\xC3\xA9"), "caf\xC3\xA9");
     EXPECT_EQ (Base_Helper::LocaleToUTF8 (std::string ("caf\xC3\xA9")), "caf\xC3\xA9");
+    if (aSaved.empty()) {
+        unsetenv ("LC_CTYPE");
+    } else {
+        setenv ("LC_CTYPE", aSaved.c_str(), 1);
+    }
+}
+
+// Bytes the locale's encoding cannot decode are skipped: the reference is
+// iconv stepping over each byte it refuses.
+TEST (Base_UnicodeTest, MalformedLocaleTextIsSkipped)
+{
+    using velto::internal::Base_Helper;
+    const char* anOld = std::getenv ("LC_CTYPE");
+    const std::string aSaved = anOld ? anOld : "";
+    struct Case { const char* myLocale; const char* myCharset; std::string myText; };
+    const Case THE_CASES[] = {
+        { "en_US.UTF-8", "UTF-8", std::string ("caf\xE9 au lait") },          // Latin-1 byte in UTF-8
+        { "en_US.UTF-8", "UTF-8", std::string ("\xC3\xA9t\xE2\x82 \xFF!") }, // cut sequence, invalid byte
+        { "ja_JP.SJIS", "SHIFT_JIS", std::string ("\x82\xA0x\x82") },          // lead byte cut by the end
+    };
+    for (const Case& c : THE_CASES) {
+        setenv ("LC_CTYPE", c.myLocale, 1);
+        std::string aRef (c.myText.size() * 4 + 16, '\0');
+        iconv_t     aCd = iconv_open ("UTF-8", c.myCharset);
+        ASSERT_NE (aCd, (iconv_t) -1) << c.myCharset;
+        char*  anIn      = const_cast<char*> (c.myText.data());
+        size_t anInLeft  = c.myText.size();
+        char*  anOutPtr  = &aRef[0];
+        size_t anOutLeft = aRef.size();
+        while (anInLeft > 0 && iconv (aCd, &anIn, &anInLeft, &anOutPtr, &anOutLeft) == (size_t) -1) {
+            ++anIn; // an invalid or cut sequence: skip its first byte
+            --anInLeft;
+        }
+        iconv_close (aCd);
+        aRef.resize (aRef.size() - anOutLeft);
+        EXPECT_EQ (Base_Helper::LocaleToUTF8 (c.myText.c_str()), aRef) << c.myLocale << " " << c.myText;
+        // The narrow constructor takes the same road for text that is not UTF-8.
+        EXPECT_EQ (std::string (velto::Base_UTF16String (c.myText.c_str()).ToUTF8().Data()), aRef) << c.myText;
+    }
     if (aSaved.empty()) {
         unsetenv ("LC_CTYPE");
     } else {
