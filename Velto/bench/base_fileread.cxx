@@ -1,5 +1,6 @@
 // Reading a 100 MB file through Base_IFStream: memory-mapped bytes versus
-// the buffered stream.
+// the buffered stream, beside a plain standard file stream. Every variant
+// touches every byte, and the file stays in the page cache (warm reads).
 
 #include <Base_IFStream.hxx>
 
@@ -14,6 +15,26 @@
 namespace {
 
 const size_t THE_SIZE = 100u << 20;
+
+} // namespace
+
+namespace BenchFileReadTools {
+
+//! Reads the stream in chunks of the buffer's size and sums every byte.
+inline uint64_t SumChunks (std::istream& theStream, std::vector<char>& theBuf)
+{
+    uint64_t aSum = 0;
+    while (theStream.read (theBuf.data(), static_cast<std::streamsize> (theBuf.size())) || theStream.gcount() > 0) {
+        for (std::streamsize i = 0, n = theStream.gcount(); i < n; ++i) {
+            aSum += static_cast<unsigned char> (theBuf[static_cast<size_t> (i)]);
+        }
+    }
+    return aSum;
+}
+
+} // namespace BenchFileReadTools
+
+namespace {
 
 const std::string& TestFile()
 {
@@ -54,11 +75,7 @@ void BM_MappedStreamRead (benchmark::State& theState)
     std::vector<char>             aBuf (64 << 10);
     for (auto _ : theState) {
         velto::internal::Base_IFStream aStream (aPath, true);
-        uint64_t                       aSum = 0;
-        while (aStream.Stream().read (aBuf.data(), static_cast<std::streamsize> (aBuf.size())) || aStream.Stream().gcount() > 0) {
-            aSum += static_cast<unsigned char> (aBuf[0]);
-        }
-        benchmark::DoNotOptimize (aSum);
+        benchmark::DoNotOptimize (BenchFileReadTools::SumChunks (aStream.Stream(), aBuf));
     }
     theState.SetBytesProcessed (static_cast<int64_t> (theState.iterations() * THE_SIZE));
 }
@@ -69,13 +86,17 @@ void BM_BufferedStreamRead (benchmark::State& theState)
     std::vector<char>             aBuf (64 << 10);
     for (auto _ : theState) {
         velto::internal::Base_IFStream aStream (aPath, false);
-        uint64_t                       aSum = 0;
-        while (aStream.Stream().read (aBuf.data(), static_cast<std::streamsize> (aBuf.size())) || aStream.Stream().gcount() > 0) {
-            for (std::streamsize i = 0, n = aStream.Stream().gcount(); i < n; ++i) {
-                aSum += static_cast<unsigned char> (aBuf[static_cast<size_t> (i)]);
-            }
-        }
-        benchmark::DoNotOptimize (aSum);
+        benchmark::DoNotOptimize (BenchFileReadTools::SumChunks (aStream.Stream(), aBuf));
+    }
+    theState.SetBytesProcessed (static_cast<int64_t> (theState.iterations() * THE_SIZE));
+}
+
+void BM_StdIfstreamRead (benchmark::State& theState)
+{
+    std::vector<char> aBuf (64 << 10);
+    for (auto _ : theState) {
+        std::ifstream aStream (TestFile(), std::ios::binary);
+        benchmark::DoNotOptimize (BenchFileReadTools::SumChunks (aStream, aBuf));
     }
     theState.SetBytesProcessed (static_cast<int64_t> (theState.iterations() * THE_SIZE));
 }
@@ -85,6 +106,7 @@ void BM_BufferedStreamRead (benchmark::State& theState)
 BENCHMARK (BM_MappedScan)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_MappedStreamRead)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_BufferedStreamRead)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_StdIfstreamRead)->Unit (benchmark::kMillisecond);
 
 int main (int argc, char** argv)
 {
