@@ -4,13 +4,17 @@
 // include starting the process.
 
 #include <Base_CFBFReader.hxx>
+#include <CFB_CompoundFileReader.hxx>
 
 #include <Velto/tests/Base/Base_CfbBuilder.hxx>
 
 #include <benchmark/benchmark.h>
 
+#include <boost/iostreams/device/mapped_file.hpp>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <unistd.h>
@@ -107,6 +111,35 @@ void BM_GsfContainerRead (benchmark::State& theState)
     theState.SetBytesProcessed (static_cast<int64_t> (theState.iterations() * (aMB << 20)));
 }
 
+//! The chain walk and copy alone, into one reused buffer: fresh pages of a
+//! new result vector cost more than the walk on some machines.
+void BM_GsfContainerReadInto (benchmark::State& theState)
+{
+    const size_t      aMB   = static_cast<size_t> (theState.range (0));
+    const std::string aPath = GsfContainer (aMB);
+    if (aPath.empty()) {
+        theState.SkipWithError ("gsf is not available");
+        return;
+    }
+    const boost::iostreams::mapped_file_source aMap (aPath);
+    const CFB::CompoundFileReader              aReader (aMap.data(), aMap.size());
+    const CFB::COMPOUND_FILE_ENTRY*            aFound = nullptr;
+    uint32_t                                   aChild;
+    std::memcpy (&aChild, &aReader.GetRootEntry()->childID, 4);
+    aReader.EnumNodes (aReader.GetEntry (aChild), 0, 0, std::u16string(),
+                       [&aFound] (const CFB::COMPOUND_FILE_ENTRY* theEntry, const std::u16string&, int) {
+                           if (CFB::CompoundFileReader::EntryName (theEntry) == u"Contents") {
+                               aFound = theEntry;
+                           }
+                       });
+    std::vector<char> aBuf (aMB << 20);
+    for (auto _ : theState) {
+        aReader.ReadStream (aFound, aBuf.data(), aBuf.size());
+        benchmark::DoNotOptimize (aBuf.data());
+    }
+    theState.SetBytesProcessed (static_cast<int64_t> (theState.iterations() * (aMB << 20)));
+}
+
 void BM_GsfCatPeer (benchmark::State& theState)
 {
     const size_t      aMB   = static_cast<size_t> (theState.range (0));
@@ -140,6 +173,7 @@ BENCHMARK (BM_CfbReadV4)->Arg (4)->Arg (16)->Arg (64)->Arg (128)->Unit (benchmar
 BENCHMARK (BM_CfbOpen)->Arg (1)->Arg (4)->Unit (benchmark::kMillisecond);
 
 BENCHMARK (BM_GsfContainerRead)->Arg (4)->Arg (16)->Arg (64)->Arg (128)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_GsfContainerReadInto)->Arg (4)->Arg (16)->Arg (64)->Arg (128)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_GsfCatPeer)->Arg (4)->Arg (16)->Arg (64)->Arg (128)->Unit (benchmark::kMillisecond)->UseRealTime();
 
 int main (int argc, char** argv)
