@@ -2,6 +2,7 @@
 
 #include <AlgoGeom_PersistenceDriver.hxx>
 #include <Base_Debugger.hxx>
+#include <Base_GMapperTypeTraits.hxx>
 #include <Base_Logger.hxx>
 #include <Base_OCCHelper.hxx>
 #include <Base_Settings.hxx>
@@ -52,6 +53,9 @@ void Base_Helper::InitStatic()
     EmptyUTF8String();
     EmptyUTF16String();
     Base_Tools::GenerateGUID();
+
+    Base_GMapperTypeTraits<opencascade::handle<Standard_Transient>>::DefaultBinders();
+    Base_GMapperTypeTraits<TopoDS_Shape>::DefaultBinders();
 
     ModelData_Point::Origin();
     ModelData_Point2d::Origin();

@@ -5,6 +5,7 @@
 #include <Base_Debugger.hxx>
 
 #include <BRep_CurveOnClosedSurface.hxx>
+#include <BaseGGeom_PCurve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Circle.hxx>
@@ -163,6 +164,7 @@ void Base_OCCHelper::InitStatic()
     STANDARD_TYPE (Geom_SurfaceOfRevolution);
     STANDARD_TYPE (Geom_ToroidalSurface);
     STANDARD_TYPE (BRep_CurveOnClosedSurface);
+    STANDARD_TYPE (BaseGGeom_PCurve);
     anIsDone = true;
 }
 

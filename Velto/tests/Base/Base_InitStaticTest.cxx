@@ -1,6 +1,8 @@
 #include <AlgoGeom_PersistenceDriver.hxx>
+#include <Base_GMapperTypeTraits.hxx>
 #include <Base_Helper.hxx>
 #include <Base_OCCHelper.hxx>
+#include <BaseGGeom_PCurve.hxx>
 
 #include <Base_TestChild.hxx>
 
@@ -29,6 +31,12 @@ TEST (Base_InitStaticTest, ConcurrentFirstCalls)
     // The persistence driver is the kernel's handler of unknown types now.
     EXPECT_EQ (GeomTools::GetUndefinedTypeHandler(), velto::internal::AlgoGeom_PersistenceDriver::Instance());
     EXPECT_FALSE (velto::internal::AlgoGeom_PersistenceDriver::Instance()->Previous().IsNull());
+    // The translation framework's default binder tables exist before any
+    // mapper asks for them.
+    using velto::internal::Base_GMapperTypeTraits;
+    EXPECT_TRUE (Base_GMapperTypeTraits<opencascade::handle<Standard_Transient>>::DefaultBinders());
+    EXPECT_TRUE (Base_GMapperTypeTraits<TopoDS_Shape>::DefaultBinders());
+    EXPECT_TRUE (STANDARD_TYPE (velto::internal::BaseGGeom_PCurve)->SubType (STANDARD_TYPE (Standard_Transient)));
 }
 
 TEST (Base_InitStaticTest, KernelConstants)
