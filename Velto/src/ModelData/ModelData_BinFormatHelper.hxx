@@ -184,7 +184,7 @@ public: //! @name reading
         if (Remaining (theStream) >= 0) {
             return ParseBuffer (theStream, theResize (theCount), theCount * theElemSize);
         }
-        const size_t aSlice = std::max<size_t> (1, (size_t (1) << 20) / theElemSize);
+        const size_t aSlice = std::max<size_t> (1, (size_t (1) << 16) / theElemSize);
         for (size_t aDone = 0; aDone < theCount;) {
             const size_t aStep = std::min (aSlice, theCount - aDone);
             char* aData = static_cast<char*> (theResize (aDone + aStep));
