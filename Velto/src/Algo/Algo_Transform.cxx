@@ -1,8 +1,12 @@
 #include <Algo_Transform.hxx>
 
 #include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <gp.hxx>
+#include <gp_Mat.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Trsf2d.hxx>
+#include <gp_XYZ.hxx>
 
 #include <cmath>
 
@@ -34,6 +38,38 @@ bool Algo_Transform::IsIdentity (const gp_Trsf& theTrsf)
 bool Algo_Transform::IsIdentity (const gp_Trsf2d& theTrsf)
 {
     return theTrsf.Form() == gp_Identity;
+}
+
+bool Algo_Transform::Convert (const gp_Mat& theRotation, const gp_XYZ& theTranslation, double theScale,
+                              double theFactor, gp_Trsf& theResult, bool theApplyScale)
+{
+    const gp_XYZ aTranslation = theTranslation * theFactor;
+    for (int aRow = 1; aRow <= 3; ++aRow) {
+        for (int aCol = 1; aCol <= 3; ++aCol) {
+            if (!std::isfinite (theRotation.Value (aRow, aCol))) {
+                return false;
+            }
+        }
+    }
+    if (!std::isfinite (aTranslation.X()) || !std::isfinite (aTranslation.Y()) || !std::isfinite (aTranslation.Z())
+        || (theApplyScale && (!std::isfinite (theScale) || std::abs (theScale) <= gp::Resolution()))) {
+        return false;
+    }
+    gp_Trsf aTrsf;
+    try {
+        // The kernel normalises the matrix and keeps the scale it implies.
+        aTrsf.SetValues (theRotation.Value (1, 1), theRotation.Value (1, 2), theRotation.Value (1, 3), aTranslation.X(),
+                         theRotation.Value (2, 1), theRotation.Value (2, 2), theRotation.Value (2, 3), aTranslation.Y(),
+                         theRotation.Value (3, 1), theRotation.Value (3, 2), theRotation.Value (3, 3), aTranslation.Z());
+        if (theApplyScale) {
+            const double aSign = aTrsf.ScaleFactor() < 0. ? -1. : 1.;
+            aTrsf.SetScaleFactor (aSign * theScale);
+        }
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+    theResult = IsIdentity (aTrsf) ? gp_Trsf() : aTrsf;
+    return true;
 }
 
 } // namespace internal

@@ -3,8 +3,10 @@
 
 #include <Base_Macro.hxx>
 
+class gp_Mat;
 class gp_Trsf;
 class gp_Trsf2d;
+class gp_XYZ;
 
 namespace velto {
 namespace internal {
@@ -19,6 +21,15 @@ public:
 
     //! In 2D only the identity form counts.
     static bool IsIdentity (const gp_Trsf2d& theTrsf);
+
+    //! Sets theResult from the matrix and the translation multiplied by
+    //! theFactor; with theApplyScale its scale factor becomes theScale, with
+    //! the sign the matrix itself yields (a mirroring matrix turns it
+    //! negative). A result equal to the identity is the exact identity.
+    //! False, and theResult unchanged, when the values make no placement (a
+    //! singular matrix, a zero scale, a value that is not finite).
+    static bool Convert (const gp_Mat& theRotation, const gp_XYZ& theTranslation, double theScale,
+                         double theFactor, gp_Trsf& theResult, bool theApplyScale);
 };
 
 } // namespace internal

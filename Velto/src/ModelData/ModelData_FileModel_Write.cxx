@@ -28,6 +28,7 @@
 #include <ModelData_PMIPlaneImpl.hxx>
 #include <ModelData_PMITable.hxx>
 #include <ModelData_PMITextComponent.hxx>
+#include <ModelData_PMITriangulatedComponent.hxx>
 #include <ModelData_PMIGraphicalElementComponent.hxx>
 #include <ModelData_PropertyTableImpl.hxx>
 #include <ModelData_Representation.hxx>
@@ -140,7 +141,9 @@ public:
     }
     void operator() (const ModelData_PMITriangulatedComponent& theComponent) override
     {
-        myFormatter.WritePMIComponent (theComponent);
+        if (!theComponent.IsNull()) {
+            myFormatter.WritePMIComponent (theComponent);
+        }
     }
 
 private:

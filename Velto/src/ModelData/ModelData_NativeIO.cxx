@@ -7,6 +7,8 @@
 #include <Base_Logger.hxx>
 #include <ModelData_ModelFormatter.hxx>
 #include <ModelData_ModelParser.hxx>
+#include <ModelData_XmlModelFormatter.hxx>
+#include <ModelData_XmlModelParser.hxx>
 
 namespace velto {
 namespace internal {
@@ -17,6 +19,8 @@ namespace internal {
 std::unique_ptr<ModelData_ModelFormatter> ModelData_NativeIO::CreateFormatter (ModelData_Model::FileFormatType theFormat)
 {
     switch (theFormat) {
+    case ModelData_Model::XML:
+        return std::unique_ptr<ModelData_ModelFormatter> (new ModelData_XmlModelFormatter());
     case ModelData_Model::Binary:
         return std::unique_ptr<ModelData_ModelFormatter> (new ModelData_BinModelFormatter());
     default:
@@ -30,17 +34,18 @@ std::shared_ptr<ModelData_ModelParser> ModelData_NativeIO::CreateParser (bool th
                                                                         const Base_UTF16String& theDirectory,
                                                                         const std::shared_ptr<Base_IFStream>& theStream)
 {
-    if (!theIsXml) {
-        return std::make_shared<ModelData_BinModelParser> (theDirectory, theStream);
+    if (theIsXml) {
+        return std::make_shared<ModelData_XmlModelParser> (theDirectory, theStream);
     }
-    VELTO_LOG_ERROR ("The native XML reader is not available");
-    return std::shared_ptr<ModelData_ModelParser>();
+    return std::make_shared<ModelData_BinModelParser> (theDirectory, theStream);
 }
 
-bool ModelData_NativeIO::ReadLegacyXml (ModelData_ModelParser&, ModelData_Model&, const velto::Base_ProgressStatus&)
+bool ModelData_NativeIO::ReadLegacyXml (ModelData_ModelParser& theParser,
+                                        ModelData_Model& theModel,
+                                        const velto::Base_ProgressStatus& theProgress)
 {
-    VELTO_LOG_ERROR ("The reader of native XML versions up to 400 is not available");
-    return false;
+    ModelData_XmlModelParser* aParser = dynamic_cast<ModelData_XmlModelParser*> (&theParser);
+    return aParser != nullptr && aParser->ParseV400 (theModel, theProgress);
 }
 
 } // namespace internal

@@ -832,21 +832,22 @@ bool ModelData_XmlFormatHelper::FileWrapper::FileIsOK() const
     return myStream && myStream->IsOpen();
 }
 
-void ModelData_XmlFormatHelper::FileWrapper::WriteToFile (const LDOM_Document& theDocument)
+bool ModelData_XmlFormatHelper::FileWrapper::WriteToFile (const LDOM_Document& theDocument)
 {
-    if (!theDocument.isNull()) {
-        DoWriteToFile (theDocument);
-    }
+    return theDocument.isNull() || DoWriteToFile (theDocument);
 }
 
-void ModelData_XmlFormatHelper::FileWrapper::DoWriteToFile (const LDOM_Document& theDocument)
+bool ModelData_XmlFormatHelper::FileWrapper::DoWriteToFile (const LDOM_Document& theDocument)
 {
     if (!FileIsOK()) {
-        return;
+        return false;
     }
     LDOM_XmlWriter aWriter;
     aWriter.SetIndentation (2);
-    aWriter.Write (myStream->Stream(), theDocument);
+    std::ostream& aStream = myStream->Stream();
+    aWriter.Write (aStream, theDocument);
+    aStream.flush();
+    return !aStream.fail();
 }
 
 } // namespace internal

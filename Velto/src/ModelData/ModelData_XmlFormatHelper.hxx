@@ -293,12 +293,14 @@ public:
 
         bool FileIsOK() const;
 
-        //! Writes the whole document (XML declaration first); a null document writes nothing.
-        void WriteToFile (const LDOM_Document& theDocument);
+        //! Writes the whole document (XML declaration first) and flushes it; a
+        //! null document writes nothing. False when the file was not usable or
+        //! the writing failed (a full disk, a vanished directory).
+        bool WriteToFile (const LDOM_Document& theDocument);
 
     private:
         bool DoOpenFile (const Base_UTF16String& thePath);
-        void DoWriteToFile (const LDOM_Document& theDocument);
+        bool DoWriteToFile (const LDOM_Document& theDocument);
 
     private:
         std::unique_ptr<Base_OFStream> myStream;

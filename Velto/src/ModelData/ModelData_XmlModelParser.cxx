@@ -1,0 +1,1420 @@
+#include <ModelData_XmlModelParser.hxx>
+
+#include <Algo_Transform.hxx>
+#include <Base_Helper.hxx>
+#include <Base_IFStream.hxx>
+#include <Base_Logger.hxx>
+#include <Base_ProgressScope.hxx>
+#include <Base_ProgressStatus.hxx>
+#include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Axis3Placement.hxx>
+#include <ModelData_BaseObjectImpl.hxx>
+#include <ModelData_BoundingBoxProvider.hxx>
+#include <ModelData_Box.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_ColorObject.hxx>
+#include <ModelData_Curve.hxx>
+#include <ModelData_Curve2d.hxx>
+#include <ModelData_CurveSetStorage.hxx>
+#include <ModelData_FileTexture.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_IndexedTriangleSetImpl.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_LineProperties.hxx>
+#include <ModelData_Material.hxx>
+#include <ModelData_MaterialObject.hxx>
+#include <ModelData_PixMap.hxx>
+#include <ModelData_PixMapDataStorage.hxx>
+#include <ModelData_PixMapImpl.hxx>
+#include <ModelData_PixMapTexture.hxx>
+#include <ModelData_Plane.hxx>
+#include <ModelData_PMICamera.hxx>
+#include <ModelData_PMICompositeOutline.hxx>
+#include <ModelData_PMICompositeOutlineImpl.hxx>
+#include <ModelData_PMICurve2dOutline.hxx>
+#include <ModelData_PMICurve2dOutlineImpl.hxx>
+#include <ModelData_PMICurveOutline.hxx>
+#include <ModelData_PMICurveOutlineImpl.hxx>
+#include <ModelData_PMIData.hxx>
+#include <ModelData_PMIGraphicalElement.hxx>
+#include <ModelData_PMIOutlinedComponent.hxx>
+#include <ModelData_PMIPlane.hxx>
+#include <ModelData_PMIPoly2dOutline.hxx>
+#include <ModelData_PMIPolyOutline.hxx>
+#include <ModelData_PMISavedView.hxx>
+#include <ModelData_PMITable.hxx>
+#include <ModelData_PMITextComponent.hxx>
+#include <ModelData_PMITriangulatedComponent.hxx>
+#include <ModelData_PolyLine2dSet.hxx>
+#include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyLineSetStorage.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeFactory.hxx>
+#include <ModelData_PolyVertexSet.hxx>
+#include <ModelData_PropertyTable.hxx>
+#include <ModelData_TextureParameters.hxx>
+#include <ModelData_ValidationPropertyProvider.hxx>
+#include <ModelData_X3DStorage.hxx>
+#include <ModelData_XmlFormatHelper.hxx>
+
+#include <X3DCore_X3DNode.hxx>
+#include <X3DRendering_X3DGeometryNode.hxx>
+
+#include <LDOMParser.hxx>
+#include <LDOM_Text.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <gp_Mat.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_XYZ.hxx>
+
+#include <boost/make_shared.hpp>
+
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace velto {
+namespace internal {
+
+namespace ModelData_XmlModelParserTools {
+
+typedef ModelData_XmlFormatHelper X;
+
+inline bool IsElement (const LDOM_Node& theNode)
+{
+    return theNode.getNodeType() == LDOM_Node::ELEMENT_NODE;
+}
+
+inline bool IsElement (const LDOM_Node& theNode, const LDOMString& theName)
+{
+    return IsElement (theNode) && theNode.getNodeName().equals (theName);
+}
+
+inline const LDOM_Element& AsElement (const LDOM_Node& theNode)
+{
+    return static_cast<const LDOM_Element&> (theNode);
+}
+
+//! The first child element of that name; a null element without one.
+LDOM_Element FindChild (const LDOM_Element& theParent, const LDOMString& theName)
+{
+    if (theParent.isNull()) {
+        return LDOM_Element();
+    }
+    for (LDOM_Node aChild = theParent.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+        if (IsElement (aChild, theName)) {
+            return AsElement (aChild);
+        }
+    }
+    return LDOM_Element();
+}
+
+//! The text of a value LDOM holds as a string or (short digit texts) as an
+//! integer; false for a null value.
+bool ValueText (const LDOMString& theValue, std::string& theText)
+{
+    if (theValue == NULL) {
+        return false;
+    }
+    if (theValue.Type() == LDOMBasicString::LDOM_Integer) {
+        int anInt = 0;
+        theValue.GetInteger (anInt);
+        theText = std::to_string (anInt);
+        return true;
+    }
+    const char* aText = theValue.GetString();
+    theText = aText != nullptr ? aText : "";
+    return true;
+}
+
+//! A decimal integer after optional white space and sign, as "%d" or "%ld"
+//! read it; false when no digit follows or the value does not fit.
+template <typename T>
+bool ScanInteger (const char* theText, T& theValue)
+{
+    if (theText == nullptr) {
+        return false;
+    }
+    while (std::isspace (static_cast<unsigned char> (*theText))) {
+        ++theText;
+    }
+    if (!std::isdigit (static_cast<unsigned char> (theText[*theText == '-' || *theText == '+' ? 1 : 0]))) {
+        return false;
+    }
+    errno = 0;
+    char* anEnd = nullptr;
+    const long long aValue = std::strtoll (theText, &anEnd, 10);
+    if (errno == ERANGE || aValue < static_cast<long long> (std::numeric_limits<T>::min())
+        || aValue > static_cast<long long> (std::numeric_limits<T>::max())) {
+        return false;
+    }
+    theValue = static_cast<T> (aValue);
+    return true;
+}
+
+//! The number of entries a section may reserve: its "size", but never more
+//! than the children it really has.
+size_t ReserveSize (const LDOM_Element& theElement)
+{
+    unsigned long aSize = 0;
+    X::PasteFrom (theElement, X::SizeString(), aSize);
+    const size_t aChildren = ModelData_XmlModelParser::CountChildren (theElement);
+    return aSize < aChildren ? static_cast<size_t> (aSize) : aChildren;
+}
+
+int IntAttribute (const LDOM_Element& theElement, const LDOMString& theName, int theDefault)
+{
+    int aValue = theDefault;
+    X::PasteFrom (theElement, theName, aValue);
+    return aValue;
+}
+
+void AppendIndices (const LDOM_Element& theElement, const LDOMString& theName, ModelData_FileModel::IndexList& theList)
+{
+    X::IntList aList;
+    if (X::PasteFrom (theElement, theName, aList)) {
+        theList.insert (theList.end(), aList.begin(), aList.end());
+    }
+}
+
+//! The section pattern: items of one name under a section of the root, each
+//! made, numbered and read; the output grows by the items that could be read.
+template <typename TheRecords, typename TheReader>
+void ParseSection (const LDOM_Element& theParent, const LDOMString& theSection, const LDOMString& theItem,
+                   TheRecords& theRecords, const Base_ProgressStatus& theStatus, TheReader theReader)
+{
+    typedef typename TheRecords::value_type PairType;
+    const LDOM_Element aSection = FindChild (theParent, theSection);
+    if (aSection.isNull()) {
+        return;
+    }
+    const size_t aSize = ReserveSize (aSection);
+    theRecords.reserve (theRecords.size() + aSize);
+    Base_ProgressScope aScope (theStatus, -1.f);
+    aScope.SetRange (0.f, static_cast<float> (aSize));
+    size_t aCount = 0;
+    for (LDOM_Node aChild = aSection.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+        if (!IsElement (aChild, theItem)) {
+            continue;
+        }
+        const LDOM_Element& anElement = AsElement (aChild);
+        PairType aPair ((typename PairType::first_type (ModelData_BaseObject::initialized())),
+                        (typename PairType::second_type()));
+        if (!ModelData_XmlModelParser::ParseIndexedObject (anElement, aPair.first, aPair.second)
+            || !theReader (anElement, aPair.first, aPair.second)) {
+            continue;
+        }
+        theRecords.push_back (std::move (aPair));
+        if (++aCount % 100 == 0) {
+            if (theStatus.WasCanceled()) {
+                break;
+            }
+            Base_ProgressScope aStep (aScope, 100.f);
+        }
+    }
+}
+
+//! Refuses documents nested deeper than the limit before the recursive XML
+//! parser sees them. Follows tags, quoted attribute values, comments, CDATA
+//! and declarations well enough to count element depth; anything it does
+//! not understand is left for the XML parser to reject.
+class DepthScanner
+{
+public:
+    explicit DepthScanner (int theLimit) : myLimit (theLimit) {}
+
+    //! False as soon as the depth exceeds the limit.
+    bool Feed (const char* theData, size_t theSize)
+    {
+        for (size_t i = 0; i < theSize; ++i) {
+            if (!Step (theData[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    enum State
+    {
+        Text,       //!< between tags
+        TagStart,   //!< just after '<'
+        OpenTag,    //!< inside a start tag
+        Quoted,     //!< inside a quoted attribute value
+        CloseTag,   //!< inside an end tag
+        Markup,     //!< "<!" or "<?": until '>' (or a comment / CDATA end)
+        Comment,
+        CData
+    };
+
+    bool Step (char theChar)
+    {
+        switch (myState) {
+        case Text:
+            if (theChar == '<') {
+                myState = TagStart;
+            }
+            return true;
+        case TagStart:
+            if (theChar == '/') {
+                myState = CloseTag;
+            } else if (theChar == '!' || theChar == '?') {
+                myState = Markup;
+                myMarkup.assign (1, theChar);
+            } else {
+                myState = OpenTag;
+                myLast = theChar;
+            }
+            return true;
+        case OpenTag:
+            if (theChar == '"' || theChar == '\'') {
+                myQuote = theChar;
+                myState = Quoted;
+            } else if (theChar == '>') {
+                myState = Text;
+                if (myLast != '/' && ++myDepth > myLimit) {
+                    return false;
+                }
+            }
+            myLast = theChar;
+            return true;
+        case Quoted:
+            if (theChar == myQuote) {
+                myState = OpenTag;
+                myLast = theChar;
+            }
+            return true;
+        case CloseTag:
+            if (theChar == '>') {
+                myState = Text;
+                if (myDepth > 0) {
+                    --myDepth;
+                }
+            }
+            return true;
+        case Markup:
+            if (myMarkup.size() < 8) {
+                myMarkup.push_back (theChar);
+                if (myMarkup == "!--") {
+                    myState = Comment;
+                    myTail = 0;
+                    return true;
+                }
+                if (myMarkup == "![CDATA[") {
+                    myState = CData;
+                    myTail = 0;
+                    return true;
+                }
+            }
+            if (theChar == '>') {
+                myState = Text;
+            }
+            return true;
+        case Comment:
+        case CData:
+        {
+            const char anEnd = myState == Comment ? '-' : ']';
+            if (theChar == '>' && myTail >= 2) {
+                myState = Text;
+            } else {
+                myTail = theChar == anEnd ? myTail + 1 : 0;
+            }
+            return true;
+        }
+        }
+        return true;
+    }
+
+private:
+    int         myLimit;
+    int         myDepth = 0;
+    State       myState = Text;
+    char        myQuote = 0;
+    char        myLast = 0;
+    int         myTail = 0;
+    std::string myMarkup;
+};
+
+bool CheckDepth (std::istream& theStream, int theLimit)
+{
+    DepthScanner aScanner (theLimit);
+    char aChunk[65536];
+    bool isOk = true;
+    while (isOk && (theStream.read (aChunk, sizeof (aChunk)) || theStream.gcount() > 0)) {
+        isOk = aScanner.Feed (aChunk, static_cast<size_t> (theStream.gcount()));
+    }
+    theStream.clear();
+    theStream.seekg (0);
+    return isOk && !theStream.fail();
+}
+
+//! Texture paths are the file's word: resolved inside the file's folder.
+bool IsAbsoluteOrClimbing (const Base_UTF16String::StringType& thePath)
+{
+    if (thePath.empty()) {
+        return false;
+    }
+    if (thePath[0] == '/' || thePath[0] == '\\') {
+        return true;
+    }
+    if (thePath.size() >= 2 && thePath[1] == ':') {
+        return true; // a drive letter
+    }
+    size_t aStart = 0;
+    for (size_t i = 0; i <= thePath.size(); ++i) {
+        if (i == thePath.size() || thePath[i] == '/' || thePath[i] == '\\') {
+            if (i - aStart == 2 && thePath[aStart] == '.' && thePath[aStart + 1] == '.') {
+                return true;
+            }
+            aStart = i + 1;
+        }
+    }
+    return false;
+}
+
+//! The geometry of a vertex set read from a geometry node; the previous one
+//! when the node gives none.
+void SetGeometry (const opencascade::handle<X3DRendering_X3DGeometryNode>& theNode, ModelData_PolyVertexSet& theSet)
+{
+    if (theNode.IsNull()) {
+        return;
+    }
+    const ModelData_PolyVertexSet aSet = ModelData_PolyShapeFactory::Create (theNode);
+    if (!aSet.IsNull()) {
+        theSet = aSet;
+    }
+}
+
+//! One warning per process for X3D elements, which this kit cannot read.
+void WarnNoX3DXml()
+{
+    static std::atomic<bool> THE_IS_WARNED (false);
+    if (!THE_IS_WARNED.exchange (true)) {
+        VELTO_LOG_WARNING ("X3D XML elements in native XML files are skipped: their reader is not available");
+    }
+}
+
+template <typename TheCurve, typename TheOutline, typename TheImpl>
+bool ParseCurves (const LDOM_Element& theElement, ModelData_PMIOutline& theOutline)
+{
+    for (LDOM_Node aChild = theElement.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+        if (aChild.getNodeType() != LDOM_Node::TEXT_NODE) {
+            continue;
+        }
+        std::string aText;
+        if (!ValueText (aChild.getNodeValue(), aText)) {
+            continue;
+        }
+        ModelData_CurveSetStorage<TheCurve> aStorage;
+        if (!aStorage.Retrieve (aText.c_str(), aText.size(), 1)) {
+            continue;
+        }
+        TheOutline anOutline (new TheImpl());
+        for (const TheCurve& aCurve : aStorage.Curves()) {
+            anOutline.Append (aCurve);
+        }
+        theOutline = anOutline;
+    }
+    return true;
+}
+
+template <typename TheSet, typename TheOutline>
+bool ParsePolyLines (const LDOM_Element& theElement, ModelData_PMIOutline& theOutline)
+{
+    for (LDOM_Node aChild = theElement.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+        ModelData_PolyLineSetStorage<TheSet> aStorage;
+        bool isRead = false;
+        if (aChild.getNodeType() == LDOM_Node::TEXT_NODE) {
+            std::string aText;
+            isRead = ValueText (aChild.getNodeValue(), aText) && aStorage.Retrieve (aText.c_str(), aText.size(), 1);
+        } else if (IsElement (aChild)) {
+            isRead = aStorage.RetrieveXML (aChild);
+        }
+        if (isRead && !aStorage.Get().IsNull()) {
+            theOutline = TheOutline (aStorage.Get());
+        }
+    }
+    return true;
+}
+
+} // namespace ModelData_XmlModelParserTools
+
+using ModelData_XmlModelParserTools::X;
+using ModelData_XmlModelParserTools::AsElement;
+using ModelData_XmlModelParserTools::FindChild;
+using ModelData_XmlModelParserTools::IntAttribute;
+using ModelData_XmlModelParserTools::IsElement;
+
+// --- construction and header -------------------------------------------------------------
+
+ModelData_XmlModelParser::ModelData_XmlModelParser (const Base_UTF16String& theDirectory,
+                                                    const std::shared_ptr<Base_IFStream>& theStream)
+: ModelData_ModelParser (theDirectory),
+  myStreamOwner (theStream),
+  myStream (theStream ? &theStream->Stream() : nullptr)
+{
+}
+
+ModelData_XmlModelParser::ModelData_XmlModelParser (const Base_UTF16String& theDirectory,
+                                                    const std::shared_ptr<std::istream>& theStream)
+: ModelData_ModelParser (theDirectory),
+  myStreamOwner (theStream),
+  myStream (theStream.get())
+{
+}
+
+ModelData_XmlModelParser::~ModelData_XmlModelParser()
+{
+}
+
+bool ModelData_XmlModelParser::ParseHeader (int& theVersion, ModelData_FileModel::Header& theHeader)
+{
+    if (myStream == nullptr) {
+        return false;
+    }
+    if (!ModelData_XmlModelParserTools::CheckDepth (*myStream, MaxDepth())) {
+        VELTO_LOG_ERROR ("The native XML file nests its elements deeper than " << MaxDepth() << " levels");
+        return false;
+    }
+    {
+        LDOMParser aParser;
+        if (aParser.parse (*myStream, Standard_False, Standard_False)) {
+            TCollection_AsciiString anError;
+            aParser.GetError (anError);
+            VELTO_LOG_ERROR ("The native XML file does not parse: " << anError.ToCString());
+            return false;
+        }
+        myDocument = aParser.getDocument();
+    }
+    myRoot = myDocument.getDocumentElement();
+    if (myRoot.isNull() || !myRoot.getTagName().equals (X::DocumentString())) {
+        VELTO_LOG_ERROR ("The XML file is not a native model file");
+        return false;
+    }
+    const LDOMString aFormat = myRoot.getAttribute (X::FormatString());
+    if (aFormat == NULL || !aFormat.equals (X::FormatValueString())) {
+        VELTO_LOG_ERROR ("The XML file is not a native model file");
+        return false;
+    }
+    if (!X::PasteFrom (myRoot, X::VersionString(), theVersion)) {
+        VELTO_LOG_ERROR ("The native XML file has no format version");
+        return false;
+    }
+    X::PasteFrom (myRoot, X::GuidString(), theHeader.Guid);
+    if (theVersion <= 499) {
+        const LDOM_Element aModel = FindChild (myRoot, X::ModelString());
+        if (aModel.isNull()) {
+            VELTO_LOG_ERROR ("The native XML file of version " << theVersion << " has no model element");
+            return false;
+        }
+        X::PasteFrom (aModel, X::NameString(), theHeader.Name);
+        return true;
+    }
+    const LDOM_Element aHeader = FindChild (myRoot, X::HeaderString());
+    if (aHeader.isNull()) {
+        VELTO_LOG_ERROR ("The native XML file of version " << theVersion << " has no header");
+        return false;
+    }
+    int aFormatterVersion = 1;
+    for (LDOM_Node aChild = aHeader.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+        if (!IsElement (aChild, X::PropertyString())) {
+            continue;
+        }
+        const LDOM_Element& aProperty = AsElement (aChild);
+        const LDOMString aName = aProperty.getAttribute (X::NameString());
+        if (aName == NULL) {
+            continue;
+        }
+        if (aName.equals (X::FormatterVersionString())) {
+            X::PasteFrom (aProperty, X::ValueString(), aFormatterVersion);
+        } else if (aName.equals (X::NameString())) {
+            X::PasteFrom (aProperty, X::ValueString(), theHeader.Name);
+        } else if (aName.equals (X::GeneratorString())) {
+            X::PasteFrom (aProperty, X::ValueString(), theHeader.Generator);
+        } else if (aName.equals (X::CreationTimeString())) {
+            int aTime = 0;
+            if (X::PasteFrom (aProperty, X::ValueString(), aTime)) {
+                theHeader.CreationTime = aTime;
+            }
+        }
+    }
+    theHeader.FormatterVersion = static_cast<uint8_t> (aFormatterVersion & 0xFF);
+    return true;
+}
+
+// --- object readers --------------------------------------------------------------------------
+
+Base_UTF16String ModelData_XmlModelParser::ParseNameAttribute (const LDOM_Element& theElement)
+{
+    Base_UTF16String aName;
+    X::PasteFrom (theElement, X::NameString(), aName);
+    return aName;
+}
+
+bool ModelData_XmlModelParser::ParseBaseObject (const LDOM_Element& theElement, ModelData_BaseObject& theObject)
+{
+    theObject.SetName (ParseNameAttribute (theElement));
+    boost::uuids::uuid aGuid;
+    if (X::PasteFrom (theElement, X::GuidString(), aGuid) && !theObject.IsNull()) {
+        theObject.Impl()->SetGuid (aGuid);
+    }
+    return true;
+}
+
+bool ModelData_XmlModelParser::ParseIndexedObject (const LDOM_Element& theElement, ModelData_BaseObject& theObject,
+                                                   ModelData_FileModel::Object& theRecord)
+{
+    ParseBaseObject (theElement, theObject);
+    int anIndex = -1;
+    if (!X::PasteFrom (theElement, X::IndexString(), anIndex) || anIndex < 0) {
+        return false;
+    }
+    theRecord.Index = anIndex;
+    return true;
+}
+
+bool ModelData_XmlModelParser::ParseTransformation (const LDOM_Element& theElement, ModelData_Transformation& theTransformation)
+{
+    gp_Mat aRotation (1., 0., 0., 0., 1., 0., 0., 0., 1.);
+    gp_XYZ aTranslation (0., 0., 0.);
+    double aScale = 1.;
+    X::PasteFrom (theElement, X::RotationString(), aRotation);
+    X::PasteFrom (theElement, X::TranslationString(), aTranslation);
+    X::PasteFrom (theElement, X::ScaleString(), aScale);
+    gp_Trsf aTrsf;
+    if (!Algo_Transform::Convert (aRotation, aTranslation, aScale, 1., aTrsf, true)) {
+        aTrsf = gp_Trsf();
+    }
+    theTransformation = ModelData_Transformation (aTrsf);
+    return true;
+}
+
+bool ModelData_XmlModelParser::ParseColorValue (const LDOM_Element& theElement, ModelData_ColorObject& theColor)
+{
+    ModelData_Color aColor (0.f, 0.f, 0.f, 1.f);
+    if (!X::PasteFrom (theElement, X::ValueString(), aColor)) {
+        return false;
+    }
+    theColor.Set (aColor);
+    return true;
+}
+
+bool ModelData_XmlModelParser::ParseMaterialValue (const LDOM_Element& theElement, ModelData_MaterialObject& theMaterial)
+{
+    ModelData_Color anAmbient (0.f, 0.f, 0.f, 1.f), aDiffuse (0.f, 0.f, 0.f, 1.f);
+    ModelData_Color aSpecular (0.f, 0.f, 0.f, 1.f), anEmission (0.f, 0.f, 0.f, 1.f);
+    float aShininess = 0.f;
+    if (!X::PasteFrom (theElement, X::AmbientString(), anAmbient) || !X::PasteFrom (theElement, X::DiffuseString(), aDiffuse)
+        || !X::PasteFrom (theElement, X::SpecularString(), aSpecular)
+        || !X::PasteFrom (theElement, X::EmissionString(), anEmission)
+        || !X::PasteFrom (theElement, X::ShininessString(), aShininess)) {
+        return false;
+    }
+    theMaterial.Value() = ModelData_Material (anAmbient, aDiffuse, aSpecular, anEmission, aShininess);
+    return true;
+}
+
+LDOMString ModelData_XmlModelParser::TextContent (const LDOM_Element& theElement)
+{
+    return X::GetStringValue (theElement);
+}
+
+size_t ModelData_XmlModelParser::CountChildren (const LDOM_Node& theNode)
+{
+    size_t aCount = 0;
+    if (theNode.isNull()) {
+        return aCount;
+    }
+    for (LDOM_Node aChild = theNode.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+        ++aCount;
+    }
+    return aCount;
+}
+
+void ModelData_XmlModelParser::ParseProperty (const LDOM_Element& theElement, ModelData_PropertyTable& theTable)
+{
+    using namespace ModelData_XmlModelParserTools;
+    const LDOMString aType = theElement.getAttribute (X::TypeString());
+    Base_UTF16String aName;
+    if (aType == NULL || !X::PasteFrom (theElement, X::NameString(), aName)) {
+        return;
+    }
+    const LDOMString aValue = X::GetStringValue (theElement);
+    std::string aText;
+    const bool hasText = ValueText (aValue, aText);
+    if (aType.equals (X::I32TypeString())) {
+        int anInt = 0;
+        if (!hasText || !ScanInteger (aText.c_str(), anInt)) {
+            anInt = 0;
+        }
+        theTable.Add (aName, anInt);
+    } else if (aType.equals (X::I64TypeString())) {
+        long aLong = 0;
+        if (!hasText || !ScanInteger (aText.c_str(), aLong)) {
+            aLong = 0;
+        }
+        theTable.Add (aName, aLong);
+    } else if (aType.equals (X::FloatTypeString())) {
+        const char* aCursor = aText.c_str();
+        double aDouble = 0.;
+        if (!hasText || !Base_Helper::Convert (aCursor, aDouble)) {
+            aDouble = 0.;
+        }
+        theTable.Add (aName, static_cast<float> (aDouble));
+    } else if (aType.equals (X::DoubleTypeString())) {
+        const char* aCursor = aText.c_str();
+        double aDouble = 0.;
+        if (!hasText || !Base_Helper::Convert (aCursor, aDouble)) {
+            aDouble = 0.;
+        }
+        theTable.Add (aName, aDouble);
+    } else if (aType.equals (X::TimeTypeString())) {
+        long aLong = 0;
+        if (!hasText || !ScanInteger (aText.c_str(), aLong)) {
+            aLong = 0;
+        }
+        theTable.Add (aName, ModelData_PropertyTable::TimeType (static_cast<time_t> (aLong)));
+    } else if (aType.equals (X::UTF16CharPtrTypeString())) {
+        Base_UTF16String aString;
+        if (aValue != NULL && aValue.Type() != LDOMBasicString::LDOM_Integer) {
+            const char* aRaw = aValue.GetString();
+            if (aRaw != nullptr && !(aRaw[0] == '#' && aRaw[1] == '#')) {
+                // Plain texts are UTF-8 (the writer's non-ASCII texts take the "##" form).
+                aString = Base_UTF16String (TCollection_ExtendedString (aRaw, Standard_True));
+            } else {
+                aString = Base_UTF16String (static_cast<TCollection_ExtendedString> (aValue));
+            }
+        } else if (hasText) {
+            aString = Base_UTF16String (aText.c_str());
+        }
+        theTable.Add (aName, aString);
+    } else if (aType.equals (X::PointTypeString())) {
+        gp_XYZ aPoint (0., 0., 0.);
+        const char* aCursor = aText.c_str();
+        if (!hasText || !Base_Helper::Convert (aCursor, aPoint)) {
+            aPoint = gp_XYZ (0., 0., 0.);
+        }
+        theTable.Add (aName, ModelData_Point (aPoint.X(), aPoint.Y(), aPoint.Z()));
+    } else if (aType.equals (X::BoxTypeString())) {
+        ModelData_Box aBox;
+        const LDOM_Element aMin = FindChild (theElement, X::MinCornerTypeString());
+        const LDOM_Element aMax = FindChild (theElement, X::MaxCornerTypeString());
+        std::string aMinText, aMaxText;
+        if (!aMin.isNull() && !aMax.isNull() && ValueText (X::GetStringValue (aMin), aMinText)
+            && ValueText (X::GetStringValue (aMax), aMaxText)) {
+            gp_XYZ aMinPoint, aMaxPoint;
+            const char* aMinCursor = aMinText.c_str();
+            const char* aMaxCursor = aMaxText.c_str();
+            if (Base_Helper::Convert (aMinCursor, aMinPoint) && Base_Helper::Convert (aMaxCursor, aMaxPoint)) {
+                aBox = ModelData_Box (ModelData_Point (aMinPoint.X(), aMinPoint.Y(), aMinPoint.Z()),
+                                      ModelData_Point (aMaxPoint.X(), aMaxPoint.Y(), aMaxPoint.Z()));
+            }
+        }
+        theTable.Add (aName, aBox);
+    }
+}
+
+std::shared_ptr<ModelData_RefPropertyProvider> ModelData_XmlModelParser::CreatePropertyProvider (const LDOM_Element& theElement)
+{
+    const LDOMString aType = theElement.getAttribute (X::TypeString());
+    if (aType == NULL) {
+        return std::shared_ptr<ModelData_RefPropertyProvider>();
+    }
+    if (aType.equals (X::BoundingBoxString())) {
+        return std::make_shared<ModelData_BoundingBoxProvider>();
+    }
+    if (aType.equals (X::ValidationPropertyString())) {
+        return std::make_shared<ModelData_ValidationPropertyProvider> (IntAttribute (theElement, X::MaskString(), 0));
+    }
+    return std::shared_ptr<ModelData_RefPropertyProvider>();
+}
+
+// --- shape references and meshes ------------------------------------------------------------
+
+ModelData_XmlModelParser::ShapeRef ModelData_XmlModelParser::ParseShapeRef (const char*& theCursor)
+{
+    ShapeRef aRef (-1, -1, 3);
+    if (theCursor == nullptr || *theCursor == '\0') {
+        theCursor = nullptr;
+        return aRef;
+    }
+    const char* aSpace = std::strchr (theCursor, ' ');
+    const char* anEnd = aSpace != nullptr ? aSpace : theCursor + std::strlen (theCursor);
+    const std::string aToken (theCursor, anEnd);
+    aRef.myOrientation = static_cast<int32_t> (X::Orientation (aToken[0]));
+    // The number and, in parentheses, the location; each stays at its
+    // default when it does not read.
+    const size_t aParen = aToken.find ('(', 1);
+    const std::string aNumber = aToken.substr (1, aParen == std::string::npos ? std::string::npos : aParen - 1);
+    if (ModelData_XmlModelParserTools::ScanInteger (aNumber.c_str(), aRef.myShape) && aParen != std::string::npos) {
+        ModelData_XmlModelParserTools::ScanInteger (aToken.c_str() + aParen + 1, aRef.myLocation);
+    }
+    if (aSpace == nullptr) {
+        theCursor = nullptr;
+        return aRef;
+    }
+    while (*aSpace == ' ') {
+        ++aSpace;
+    }
+    theCursor = aSpace;
+    return aRef;
+}
+
+ModelData_XmlModelParser::ShapeRefList ModelData_XmlModelParser::ParseShapeRefList (const LDOMString& theText)
+{
+    ShapeRefList aList;
+    if (theText == NULL || theText.Type() == LDOMBasicString::LDOM_Integer) {
+        return aList;
+    }
+    const char* aCursor = theText.GetString();
+    while (aCursor != nullptr && *aCursor != '\0') {
+        aList.push_back (ParseShapeRef (aCursor));
+    }
+    return aList;
+}
+
+bool ModelData_XmlModelParser::ParseMesherParameters (const LDOM_Element& theElement, ModelAlgo_BRepMesherParameters& theParameters)
+{
+    bool aMerge = false;
+    X::PasteFrom (theElement, X::MergeFaceSetsString(), aMerge);
+    theParameters.MergeFaceSets() = aMerge;
+    int aGranularity = IntAttribute (theElement, X::GranularityString(), 3);
+    if (aGranularity < 0 || aGranularity > 3) {
+        // Not a granularity of the kit: the deflections below decide.
+        aGranularity = 3;
+    }
+    theParameters.SetGranularity (static_cast<ModelAlgo_BRepMesherParameters::Granularity> (aGranularity));
+    if (aGranularity == 3) {
+        bool isRelative = false;
+        X::PasteFrom (theElement, X::RelativeString(), isRelative);
+        theParameters.SetIsRelativeChordalDeflection (isRelative);
+        double aChordal = 0.;
+        X::PasteFrom (theElement, X::ChordalString(), aChordal);
+        theParameters.SetChordalDeflection (aChordal);
+        double anAngular = aChordal;
+        X::PasteFrom (theElement, X::AngularString(), anAngular);
+        theParameters.SetAngularDeflection (anAngular);
+    }
+    int aVersion = 0;
+    if (X::PasteFrom (theElement, X::VersionString(), aVersion) && aVersion >= 1 && aVersion <= 3) {
+        theParameters.SetTriangulatorVersion (static_cast<ModelAlgo_BRepMesherParameters::TriangulatorVersion> (aVersion));
+    }
+    return true;
+}
+
+opencascade::handle<X3DRendering_X3DGeometryNode> ModelData_XmlModelParser::ParseMeshPayload (const LDOM_Node& theNode,
+                                                                                             int theVersion)
+{
+    std::string aText;
+    if (!ModelData_XmlModelParserTools::ValueText (theNode.getNodeValue(), aText)) {
+        return opencascade::handle<X3DRendering_X3DGeometryNode>();
+    }
+    ModelData_X3DStorage aStorage;
+    if (!aStorage.Retrieve (aText.c_str(), aText.size(), theVersion)) {
+        return opencascade::handle<X3DRendering_X3DGeometryNode>();
+    }
+    return aStorage.Get();
+}
+
+opencascade::handle<X3DCore_X3DNode> ModelData_XmlModelParser::ParseX3DElement (const LDOM_Element&)
+{
+    ModelData_XmlModelParserTools::WarnNoX3DXml();
+    return opencascade::handle<X3DCore_X3DNode>();
+}
+
+opencascade::handle<X3DRendering_X3DGeometryNode> ModelData_XmlModelParser::ParseX3DGeometry (const LDOM_Element& theElement)
+{
+    return opencascade::handle<X3DRendering_X3DGeometryNode>::DownCast (ParseX3DElement (theElement));
+}
+
+Base_UTF16String ModelData_XmlModelParser::ResolveTexturePath (const Base_UTF16String& thePath,
+                                                               const Base_UTF16String& theDirectory)
+{
+    const Base_UTF16String::StringType& aPath = thePath.String();
+    if (!ModelData_XmlModelParserTools::IsAbsoluteOrClimbing (aPath)) {
+        return theDirectory + thePath;
+    }
+    size_t aStart = 0;
+    for (size_t i = 0; i < aPath.size(); ++i) {
+        if (aPath[i] == '/' || aPath[i] == '\\') {
+            aStart = i + 1;
+        }
+    }
+    Base_UTF16String aName;
+    aName.String() = aPath.substr (aStart);
+    if (aName.String().empty() || aName == Base_UTF16String ("..")) {
+        return Base_UTF16String();
+    }
+    VELTO_LOG_WARNING ("The texture path \"" << thePath << "\" leads out of the model's folder: only \"" << aName
+                       << "\" in that folder is used");
+    return theDirectory + aName;
+}
+
+// --- sections ------------------------------------------------------------------------------------
+
+void ModelData_XmlModelParser::Parse (ColorRecords& theColors)
+{
+    ModelData_XmlModelParserTools::ParseSection (
+        myRoot, X::ColorsString(), X::ColorString(), theColors, Base_ProgressStatus(),
+        [] (const LDOM_Element& theElement, ModelData_ColorObject& theColor, ModelData_FileModel::Object&) {
+            return ParseColorValue (theElement, theColor);
+        });
+}
+
+void ModelData_XmlModelParser::Parse (MaterialRecords& theMaterials)
+{
+    ModelData_XmlModelParserTools::ParseSection (
+        myRoot, X::MaterialsString(), X::MaterialString(), theMaterials, Base_ProgressStatus(),
+        [] (const LDOM_Element& theElement, ModelData_MaterialObject& theMaterial, ModelData_FileModel::Object&) {
+            return ParseMaterialValue (theElement, theMaterial);
+        });
+}
+
+void ModelData_XmlModelParser::Parse (AppearanceRecords& theAppearances)
+{
+    ModelData_XmlModelParserTools::ParseSection (
+        myRoot, X::AppearancesString(), X::AppearanceString(), theAppearances, Base_ProgressStatus(),
+        [] (const LDOM_Element& theElement, ModelData_Appearance& theAppearance, ModelData_FileModel::Appearance& theRecord) {
+            for (LDOM_Node aChild = theElement.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+                if (!IsElement (aChild, X::LinePropertiesString())) {
+                    continue;
+                }
+                const LDOM_Element& anElement = AsElement (aChild);
+                ModelData_LineProperties aLine;
+                int aType = 0;
+                if (X::PasteFrom (anElement, X::TypeString(), aType)) {
+                    aLine.Type() = static_cast<ModelData_LineProperties::LineType> (aType);
+                }
+                X::PasteFrom (anElement, X::WidthString(), aLine.WidthScaleFactor());
+                theAppearance.Set (aLine);
+            }
+            theRecord.GenericColor = IntAttribute (theElement, X::ColorString(), -1);
+            theRecord.Material = IntAttribute (theElement, X::MaterialString(), -1);
+            ModelData_XmlModelParserTools::AppendIndices (theElement, X::TexturesString(), theRecord.Textures);
+            return true;
+        });
+}
+
+void ModelData_XmlModelParser::Parse (PropertyRecords& theTables)
+{
+    ModelData_XmlModelParserTools::ParseSection (
+        myRoot, X::PropertiesString(), X::PTString(), theTables, Base_ProgressStatus(),
+        [] (const LDOM_Element& theElement, ModelData_PropertyTable& theTable, ModelData_FileModel::PropertyTable& theRecord) {
+            for (LDOM_Node aChild = theElement.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+                if (IsElement (aChild, X::PropertyString())) {
+                    ParseProperty (AsElement (aChild), theTable);
+                }
+            }
+            for (LDOM_Node aChild = theElement.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+                if (!IsElement (aChild, X::PropertyProviderString())) {
+                    continue;
+                }
+                const std::shared_ptr<ModelData_RefPropertyProvider> aProvider = CreatePropertyProvider (AsElement (aChild));
+                if (aProvider) {
+                    theRecord.Providers.emplace_back (aProvider, IntAttribute (AsElement (aChild), X::RefString(), -1));
+                }
+            }
+            return true;
+        });
+}
+
+void ModelData_XmlModelParser::Parse (LayerRecords& theLayers)
+{
+    const int aVersion = myVersion;
+    ModelData_XmlModelParserTools::ParseSection (
+        myRoot, X::LayersString(), X::LayerString(), theLayers, Base_ProgressStatus(),
+        [aVersion] (const LDOM_Element& theElement, ModelData_Layer& theLayer, ModelData_FileModel::Layer& theRecord) {
+            const LDOMString aVisible = theElement.getAttribute (X::IsVisibleString());
+            if (aVisible != NULL && aVisible.Type() != LDOMBasicString::LDOM_Integer && aVisible.GetString() != nullptr) {
+                const std::string aText (aVisible.GetString());
+                if (aText == "T" || aText == "F") {
+                    theLayer.IsVisible() = aText == "T";
+                }
+            }
+            if (aVersion <= 506) {
+                ModelData_XmlModelParserTools::AppendIndices (theElement, X::RefsString(), theRecord.Elements);
+            }
+            return true;
+        });
+}
+
+void ModelData_XmlModelParser::Parse (SceneGraphRecords& theElements, IndexList& theRoots)
+{
+    using namespace ModelData_XmlModelParserTools;
+    const LDOM_Element aGraph = FindChild (myRoot, X::SceneGraphString());
+    if (aGraph.isNull()) {
+        return;
+    }
+    theElements.reserve (theElements.size() + ReserveSize (aGraph));
+    AppendIndices (aGraph, X::RootsString(), theRoots);
+    for (LDOM_Node aChild = aGraph.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+        if (!IsElement (aChild)) {
+            continue;
+        }
+        const LDOM_Element& anElement = AsElement (aChild);
+        std::shared_ptr<ModelData_FileModel::SceneGraphElement> aRecord;
+        if (IsElement (aChild, X::PartString())) {
+            auto aPart = std::make_shared<ModelData_FileModel::Part>();
+            AppendIndices (anElement, X::RepresentationsString(), aPart->Representations);
+            aRecord = aPart;
+        } else if (IsElement (aChild, X::AssemblyString())) {
+            auto anAssembly = std::make_shared<ModelData_FileModel::Assembly>();
+            AppendIndices (anElement, X::ChildrenString(), anAssembly->Instances);
+            aRecord = anAssembly;
+        } else if (IsElement (aChild, X::InstanceString())) {
+            auto anInstance = std::make_shared<ModelData_FileModel::Instance>();
+            anInstance->Reference = IntAttribute (anElement, X::RefString(), -1);
+            for (LDOM_Node aTrsf = anElement.getFirstChild(); !aTrsf.isNull(); aTrsf = aTrsf.getNextSibling()) {
+                if (IsElement (aTrsf, X::TransformationString())) {
+                    anInstance->Transformation.reset (new ModelData_Transformation());
+                    ParseTransformation (AsElement (aTrsf), *anInstance->Transformation);
+                }
+            }
+            aRecord = anInstance;
+        } else {
+            continue;
+        }
+        X::PasteFrom (anElement, X::IndexString(), aRecord->Index);
+        aRecord->Name = ParseNameAttribute (anElement);
+        X::PasteFrom (anElement, X::GuidString(), aRecord->Guid);
+        aRecord->Attributes.Appearance = IntAttribute (anElement, X::AppearanceString(), -1);
+        aRecord->Attributes.Properties = IntAttribute (anElement, X::PropertyString(), -1);
+        if (myVersion >= 510) {
+            aRecord->Attributes.PMI = IntAttribute (anElement, X::PMITableString(), -1);
+        }
+        AppendIndices (anElement, X::LayersString(), aRecord->Attributes.Layers);
+        theElements.push_back (aRecord);
+    }
+}
+
+void ModelData_XmlModelParser::Parse (TextureRecords& theTextures)
+{
+    using namespace ModelData_XmlModelParserTools;
+    const LDOM_Element aSection = FindChild (myRoot, X::TexturesString());
+    if (aSection.isNull()) {
+        return;
+    }
+    theTextures.reserve (theTextures.size() + ReserveSize (aSection));
+    for (LDOM_Node aChild = aSection.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+        if (!IsElement (aChild)) {
+            continue;
+        }
+        const LDOM_Element& anElement = AsElement (aChild);
+        ModelData_Texture aTexture;
+        if (IsElement (aChild, X::FileTextureString())) {
+            Base_UTF16String aPath;
+            X::PasteFrom (anElement, X::FilePathString(), aPath);
+            aTexture = ModelData_FileTexture (ResolveTexturePath (aPath, myDirectory));
+        } else if (IsElement (aChild, X::PixMapTextureString())) {
+            std::string aText;
+            if (!ValueText (TextContent (anElement), aText)) {
+                continue;
+            }
+            ModelData_PixMapDataStorage aStorage;
+            if (!aStorage.Retrieve (aText.c_str(), aText.size(), 1)) {
+                continue;
+            }
+            ModelData_PixMap aPixMap = aStorage.PixMap();
+            if (aPixMap.IsNull()) {
+                continue;
+            }
+            ModelData_PixMapImpl* anImpl = static_cast<ModelData_PixMapImpl*> (aPixMap.Impl());
+            int aFormat = 0;
+            if (X::PasteFrom (anElement, X::FormatString(), aFormat)) {
+                anImpl->myFormat = static_cast<ModelData_PixelFormat> (aFormat);
+            }
+            unsigned long aWidth = 0, aHeight = 0;
+            if (X::PasteFrom (anElement, X::WidthString(), aWidth)) {
+                anImpl->myWidth = aWidth;
+            }
+            if (X::PasteFrom (anElement, X::HeightString(), aHeight)) {
+                anImpl->myHeight = aHeight;
+            }
+            // Users of the pixmap read width x height pixels: a size that the
+            // bytes cannot fill is not taken.
+            const uint64_t aPixel = anImpl->PixelSize();
+            const uint64_t aWidthBytes = anImpl->myWidth * aPixel;
+            if ((aPixel != 0 && anImpl->myWidth > std::numeric_limits<uint64_t>::max() / aPixel)
+                || (aWidthBytes != 0 && anImpl->myHeight > std::numeric_limits<uint64_t>::max() / aWidthBytes)
+                || aWidthBytes * anImpl->myHeight > anImpl->myData.size()) {
+                VELTO_LOG_WARNING ("A pixmap texture of the native XML file is smaller than its size: skipped");
+                continue;
+            }
+            aTexture = ModelData_PixMapTexture (aPixMap);
+        } else {
+            continue;
+        }
+        ModelData_FileModel::Object aRecord;
+        if (!ParseIndexedObject (anElement, aTexture, aRecord)) {
+            continue;
+        }
+        ModelData_TextureParameters aParameters ((ModelData_BaseObject::initialized()));
+        bool aMipmaps = false;
+        if (X::PasteFrom (anElement, X::TextureGenerateMipMapsString(), aMipmaps)) {
+            aParameters.SetGenerateMipmaps (aMipmaps);
+        }
+        int aValue = 0;
+        if (X::PasteFrom (anElement, X::TextureMagFilterString(), aValue)) {
+            aParameters.SetMagnificationFilter (static_cast<ModelData_TextureMagnificationFilter> (aValue));
+        }
+        if (X::PasteFrom (anElement, X::TextureMinFilterString(), aValue)) {
+            aParameters.SetMinificationFilter (static_cast<ModelData_TextureMinificationFilter> (aValue));
+        }
+        ModelData_TextureWrapMode aWrapU = aParameters.WrapModeU(), aWrapV = aParameters.WrapModeV();
+        if (X::PasteFrom (anElement, X::TextureWrapModeUString(), aValue)) {
+            aWrapU = static_cast<ModelData_TextureWrapMode> (aValue);
+        }
+        if (X::PasteFrom (anElement, X::TextureWrapModeVString(), aValue)) {
+            aWrapV = static_cast<ModelData_TextureWrapMode> (aValue);
+        }
+        aParameters.SetWrapMode (aWrapU, aWrapV);
+        if (X::PasteFrom (anElement, X::TextureBlendModeString(), aValue)) {
+            aParameters.SetBlendMode (static_cast<ModelData_TextureBlendMode> (aValue));
+        }
+        if (X::PasteFrom (anElement, X::TextureMappingModeString(), aValue)) {
+            aParameters.SetMappingMode (static_cast<ModelData_TextureMappingMode> (aValue));
+        }
+        float aRotation = 0.f;
+        if (X::PasteFrom (anElement, X::RotationString(), aRotation)) {
+            aParameters.SetRotation (aRotation);
+        }
+        gp_XY aPair;
+        if (X::PasteFrom (anElement, X::ScaleString(), aPair)) {
+            aParameters.SetScale (aPair.X(), aPair.Y());
+        }
+        if (X::PasteFrom (anElement, X::TranslationString(), aPair)) {
+            aParameters.SetTranslation (aPair.X(), aPair.Y());
+        }
+        aTexture.SetType (static_cast<ModelData_TextureType> (IntAttribute (anElement, X::TypeString(), 0)));
+        aTexture.SetParameters (aParameters);
+        theTextures.emplace_back (aTexture, aRecord);
+    }
+}
+
+// --- representations ------------------------------------------------------------------------------
+
+void ModelData_XmlModelParser::Parse (BRepRecords& theBReps, const Base_ProgressStatus& theStatus)
+{
+    const int aVersion = myVersion;
+    ModelData_XmlModelParserTools::ParseSection (
+        myRoot, X::BRepsString(), X::BRepString(), theBReps, theStatus,
+        [aVersion] (const LDOM_Element& theElement, ModelData_BRepRepresentation&,
+                    ModelData_FileModel::BRepRepresentation& theRecord) {
+            using namespace ModelData_XmlModelParserTools;
+            const ShapeRefList aRoots = ParseShapeRefList (theElement.getAttribute (X::RootsString()));
+            theRecord.Roots.assign (aRoots.begin(), aRoots.end());
+            for (LDOM_Node aChild = theElement.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+                if (IsElement (aChild, X::ShapeDataString())) {
+                    auto aBuffer = std::make_shared<ModelData_FileModel::BRepRepresentation::DataBuffer>();
+                    ValueText (TextContent (AsElement (aChild)), aBuffer->Data());
+                    theRecord.Data = aBuffer;
+                } else if (IsElement (aChild, X::SubshapesString())) {
+                    const LDOM_Element& aSubshapes = AsElement (aChild);
+                    theRecord.Subshapes.reserve (theRecord.Subshapes.size() + ReserveSize (aSubshapes));
+                    for (LDOM_Node aNode = aSubshapes.getFirstChild(); !aNode.isNull(); aNode = aNode.getNextSibling()) {
+                        if (!IsElement (aNode)) {
+                            continue;
+                        }
+                        const LDOM_Element& anElement = AsElement (aNode);
+                        ModelData_FileModel::BRepRepresentation::Subshape aSubshape;
+                        aSubshape.Ref = ShapeRef (-1, -1, 3);
+                        if (IsElement (aNode, X::BodyListString())) {
+                            aSubshape.Type = ModelData_ST_BodyList;
+                        } else {
+                            aSubshape.Type = IsElement (aNode, X::BodyString()) ? ModelData_ST_Body : ModelData_ST_Undefined;
+                            const LDOMString aRefText = anElement.getAttribute (X::RefString());
+                            if (aRefText != NULL && aRefText.Type() != LDOMBasicString::LDOM_Integer) {
+                                const char* aCursor = aRefText.GetString();
+                                aSubshape.Ref = ParseShapeRef (aCursor);
+                            }
+                        }
+                        aSubshape.Name = ParseNameAttribute (anElement);
+                        aSubshape.Attributes.Appearance = IntAttribute (anElement, X::AppearanceString(), -1);
+                        aSubshape.Attributes.Properties = IntAttribute (anElement, X::PropertyString(), -1);
+                        if (aVersion >= 510) {
+                            AppendIndices (anElement, X::PMITableString(), aSubshape.Attributes.PMIData);
+                        }
+                        AppendIndices (anElement, X::LayersString(), aSubshape.Attributes.Layers);
+                        theRecord.Subshapes.push_back (std::move (aSubshape));
+                    }
+                }
+            }
+            return true;
+        });
+}
+
+void ModelData_XmlModelParser::Parse (PolyRecords& thePolys, const Base_ProgressStatus& theStatus)
+{
+    const int aVersion = myVersion;
+    ModelData_XmlModelParserTools::ParseSection (
+        myRoot, X::PolysString(), X::PolyString(), thePolys, theStatus,
+        [aVersion] (const LDOM_Element& theElement, ModelData_PolyRepresentation&,
+                    ModelData_FileModel::PolyRepresentation& theRecord) {
+            using namespace ModelData_XmlModelParserTools;
+            for (LDOM_Node aChild = theElement.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+                if (IsElement (aChild, X::ParamString())) {
+                    theRecord.Parameters = boost::make_shared<ModelAlgo_BRepMesherParameters> (ModelAlgo_BRepMesherParameters::Fine, true);
+                    ParseMesherParameters (AsElement (aChild), *theRecord.Parameters);
+                } else if (IsElement (aChild, X::PolyProviderString())) {
+                    const LDOM_Element& anElement = AsElement (aChild);
+                    const LDOMString aType = anElement.getAttribute (X::TypeString());
+                    if (aType == NULL || !aType.equals (X::BRepTriangulationString())) {
+                        continue;
+                    }
+                    ModelData_FileModel::PolyRepresentation::BRepTriangulationProvider aProvider;
+                    aProvider.Parameters = ModelAlgo_BRepMesherParameters (ModelAlgo_BRepMesherParameters::Fine, true);
+                    aProvider.BRep = IntAttribute (anElement, X::BRepString(), -1);
+                    for (LDOM_Node aParam = anElement.getFirstChild(); !aParam.isNull(); aParam = aParam.getNextSibling()) {
+                        if (IsElement (aParam, X::ParamString())) {
+                            ParseMesherParameters (AsElement (aParam), aProvider.Parameters);
+                        }
+                    }
+                    theRecord.Providers.push_back (aProvider);
+                } else if (IsElement (aChild, X::MeshString())) {
+                    const LDOM_Element& aMesh = AsElement (aChild);
+                    theRecord.VertexSets.reserve (theRecord.VertexSets.size() + ReserveSize (aMesh));
+                    for (LDOM_Node aNode = aMesh.getFirstChild(); !aNode.isNull(); aNode = aNode.getNextSibling()) {
+                        if (!IsElement (aNode, X::PolyVertexSetString())) {
+                            continue;
+                        }
+                        const LDOM_Element& aSetElement = AsElement (aNode);
+                        ModelData_FileModel::PolyRepresentation::VertexSet aSet;
+                        aSet.Appearance = IntAttribute (aSetElement, X::AppearanceString(), -1);
+                        for (LDOM_Node aData = aSetElement.getFirstChild(); !aData.isNull(); aData = aData.getNextSibling()) {
+                            if (!IsElement (aData, X::ShapeDataString())) {
+                                continue;
+                            }
+                            for (LDOM_Node aPayload = aData.getFirstChild(); !aPayload.isNull();
+                                 aPayload = aPayload.getNextSibling()) {
+                                if (aPayload.getNodeType() == LDOM_Node::TEXT_NODE) {
+                                    SetGeometry (ParseMeshPayload (aPayload, aVersion), aSet.PolyVertexSet);
+                                } else if (IsElement (aPayload)) {
+                                    SetGeometry (ParseX3DGeometry (AsElement (aPayload)), aSet.PolyVertexSet);
+                                }
+                            }
+                        }
+                        ModelData_FileModel::Object anIgnored;
+                        ParseIndexedObject (aSetElement, aSet.PolyVertexSet, anIgnored);
+                        theRecord.VertexSets.push_back (std::move (aSet));
+                    }
+                }
+            }
+            return true;
+        });
+}
+
+// --- PMI ---------------------------------------------------------------------------------------------
+
+bool ModelData_XmlModelParser::ParseOutline (const LDOM_Element& theElement, ModelData_PMIOutline& theOutline)
+{
+    using namespace ModelData_XmlModelParserTools;
+    if (IsElement (theElement, X::PMIPolyOutineComponentString())) {
+        return ParsePolyLines<ModelData_PolyLineSet, ModelData_PMIPolyOutline> (theElement, theOutline);
+    }
+    if (IsElement (theElement, X::PMIPoly2dOutineComponentString())) {
+        return ParsePolyLines<ModelData_PolyLine2dSet, ModelData_PMIPoly2dOutline> (theElement, theOutline);
+    }
+    if (IsElement (theElement, X::PMICurveOutineComponentString())) {
+        return ParseCurves<ModelData_Curve, ModelData_PMICurveOutline, ModelData_PMICurveOutlineImpl> (theElement, theOutline);
+    }
+    if (IsElement (theElement, X::PMICurve2dOutineComponentString())) {
+        return ParseCurves<ModelData_Curve2d, ModelData_PMICurve2dOutline, ModelData_PMICurve2dOutlineImpl> (theElement,
+                                                                                                           theOutline);
+    }
+    if (IsElement (theElement, X::PMICompositeOutineComponentString())) {
+        ModelData_PMICompositeOutline aComposite (new ModelData_PMICompositeOutlineImpl());
+        for (LDOM_Node aChild = theElement.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+            ModelData_PMIOutline anOutline;
+            if (IsElement (aChild) && ParseOutline (AsElement (aChild), anOutline) && !anOutline.IsNull()) {
+                aComposite.Append (anOutline);
+            }
+        }
+        theOutline = aComposite;
+        return true;
+    }
+    return false;
+}
+
+void ModelData_XmlModelParser::ParseGraphicalComponents (const LDOM_Element& theElement,
+                                                         ModelData_PMIGraphicalElement& theGraphical) const
+{
+    using namespace ModelData_XmlModelParserTools;
+    for (LDOM_Node aChild = theElement.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+        if (!IsElement (aChild)) {
+            continue;
+        }
+        const LDOM_Element& anElement = AsElement (aChild);
+        ModelData_PMIOutline anOutline;
+        if (ParseOutline (anElement, anOutline)) {
+            if (!anOutline.IsNull()) {
+                theGraphical.AddComponent (ModelData_PMIOutlinedComponent (anOutline));
+            }
+        } else if (IsElement (aChild, X::PMITextComponentString())) {
+            ModelData_PMITextComponent aText;
+            Base_UTF16String aString;
+            if (X::PasteFrom (anElement, X::TextString(), aString)) {
+                aText.SetText (aString);
+            }
+            float aSize = 0.f;
+            if (X::PasteFrom (anElement, X::FontSizeString(), aSize)) {
+                aText.SetFontSize (aSize);
+            }
+            gp_XY anOrigin (0., 0.);
+            X::PasteFrom (anElement, X::OriginString(), anOrigin);
+            aText.SetTextOrigin (ModelData_Point2d (anOrigin.X(), anOrigin.Y()));
+            for (LDOM_Node aNode = anElement.getFirstChild(); !aNode.isNull(); aNode = aNode.getNextSibling()) {
+                ModelData_PMIOutline aTextOutline;
+                if (IsElement (aNode) && ParseOutline (AsElement (aNode), aTextOutline) && !aTextOutline.IsNull()) {
+                    aText.SetOutline (aTextOutline);
+                }
+            }
+            theGraphical.AddComponent (aText);
+        } else if (IsElement (aChild, X::PMITriangulatedComponentString())) {
+            for (LDOM_Node aNode = anElement.getFirstChild(); !aNode.isNull(); aNode = aNode.getNextSibling()) {
+                opencascade::handle<X3DRendering_X3DGeometryNode> aGeometry;
+                if (aNode.getNodeType() == LDOM_Node::TEXT_NODE) {
+                    aGeometry = ParseMeshPayload (aNode, myVersion);
+                } else if (IsElement (aNode)) {
+                    aGeometry = ParseX3DGeometry (AsElement (aNode));
+                }
+                if (aGeometry.IsNull()) {
+                    continue;
+                }
+                const ModelData_PolyVertexSet aSet = ModelData_PolyShapeFactory::Create (aGeometry);
+                if (!aSet.IsNull() && aSet.TypeId() == ModelData_IndexedTriangleSet::GetTypeId()) {
+                    theGraphical.AddComponent (ModelData_PMITriangulatedComponent (
+                        ModelData_IndexedTriangleSet (static_cast<ModelData_IndexedTriangleSetImpl*> (aSet.Impl()))));
+                }
+            }
+        }
+    }
+}
+
+bool ModelData_XmlModelParser::ParsePMITable (const LDOM_Element& theElement, ModelData_PMITable&,
+                                              ModelData_FileModel::PMITable& theRecord) const
+{
+    using namespace ModelData_XmlModelParserTools;
+    const Base_ProgressStatus aStatus;
+    ParseSection (theElement, X::PMIElementsString(), X::PMIElementString(), theRecord.Data, aStatus,
+                  [this] (const LDOM_Element& theItem, ModelData_PMIData& theData, class ModelData_FileModel::PMITable::Data& theDataRecord) {
+                      int aType = 0;
+                      if (X::PasteFrom (theItem, X::TypeString(), aType)) {
+                          theData.SetType (static_cast<ModelData_PMIType> (aType));
+                      }
+                      theDataRecord.Properties = IntAttribute (theItem, X::PropertyString(), -1);
+                      for (LDOM_Node aChild = theItem.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+                          if (!IsElement (aChild, X::PMIGraphicalElementString())) {
+                              continue;
+                          }
+                          const LDOM_Element& aGraphical = AsElement (aChild);
+                          ModelData_FileModel::PMITable::GraphicalElement& aRecord = theDataRecord.GraphicalElement;
+                          aRecord = ModelData_FileModel::PMITable::GraphicalElement();
+                          aRecord.Element = ModelData_PMIGraphicalElement ((ModelData_BaseObject::initialized()));
+                          if (!ParseIndexedObject (aGraphical, aRecord.Element, aRecord)) {
+                              aRecord.Index = -1;
+                              continue;
+                          }
+                          aRecord.Plane = IntAttribute (aGraphical, X::PMIPlaneString(), -1);
+                          if (aGraphical.getAttribute (X::SizeString()) != NULL) {
+                              ParseGraphicalComponents (aGraphical, aRecord.Element);
+                          }
+                      }
+                      return true;
+                  });
+
+    const LDOM_Element aViews = FindChild (theElement, X::PMISavedViewsString());
+    if (!aViews.isNull()) {
+        theRecord.SavedViews.reserve (theRecord.SavedViews.size() + ReserveSize (aViews));
+        for (LDOM_Node aChild = aViews.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+            if (!IsElement (aChild, X::PMISavedViewString())) {
+                continue;
+            }
+            const LDOM_Element& anElement = AsElement (aChild);
+            ModelData_PMISavedView aView ((ModelData_BaseObject::initialized()));
+            ModelData_FileModel::PMITable::SavedView aRecord;
+            ParseBaseObject (anElement, aView);
+            const LDOM_Element aCameraElement = FindChild (anElement, X::PMICameraString());
+            if (!aCameraElement.isNull()) {
+                ModelData_PMICamera aCamera ((ModelData_BaseObject::initialized()));
+                ParseBaseObject (aCameraElement, aCamera);
+                gp_XYZ aValue;
+                if (X::PasteFrom (aCameraElement, X::LocationString(), aValue)) {
+                    aCamera.SetLocation (ModelData_Point (aValue.X(), aValue.Y(), aValue.Z()));
+                }
+                if (X::PasteFrom (aCameraElement, X::TargetString(), aValue)) {
+                    aCamera.SetTargetPoint (ModelData_Point (aValue.X(), aValue.Y(), aValue.Z()));
+                }
+                if (X::PasteFrom (aCameraElement, X::UpString(), aValue) && aValue.Modulus() > gp::Resolution()) {
+                    aCamera.SetUpDirection (ModelData_Direction (aValue.X(), aValue.Y(), aValue.Z()));
+                }
+                aView.SetCamera (aCamera);
+            }
+            AppendIndices (anElement, X::RefsString(), aRecord.GraphicalElements);
+            theRecord.SavedViews.emplace_back (aView, aRecord);
+        }
+    }
+
+    const LDOM_Element aPlanes = FindChild (theElement, X::PMIPlanesString());
+    if (!aPlanes.isNull()) {
+        theRecord.Planes.reserve (theRecord.Planes.size() + ReserveSize (aPlanes));
+        for (LDOM_Node aChild = aPlanes.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+            if (!IsElement (aChild, X::PMIPlaneString())) {
+                continue;
+            }
+            const LDOM_Element& anElement = AsElement (aChild);
+            gp_XYZ aLocation, anX, anY;
+            ModelData_PMIPlane aPlane ((ModelData_BaseObject::initialized()));
+            if (X::PasteFrom (anElement, X::LocationString(), aLocation) && X::PasteFrom (anElement, X::XAxisString(), anX)
+                && X::PasteFrom (anElement, X::YAxisString(), anY)) {
+                const gp_XYZ aNormal = anX.Crossed (anY);
+                // A placement the kernel cannot build (parallel or null
+                // directions) leaves the surface unset.
+                if (aNormal.Modulus() > gp::Resolution() && anX.Modulus() > gp::Resolution()) {
+                    try {
+                        const ModelData_Axis3Placement aPosition (ModelData_Point (aLocation.X(), aLocation.Y(), aLocation.Z()),
+                                                                  ModelData_Direction (aNormal.X(), aNormal.Y(), aNormal.Z()),
+                                                                  ModelData_Direction (anX.X(), anX.Y(), anX.Z()));
+                        aPlane = ModelData_PMIPlane (ModelData_Plane (aPosition));
+                    } catch (const Standard_Failure&) {
+                    }
+                }
+            }
+            ModelData_FileModel::PMITable::Plane aRecord;
+            if (!ParseIndexedObject (anElement, aPlane, aRecord)) {
+                continue;
+            }
+            AppendIndices (anElement, X::ElementsString(), aRecord.GraphicalElements);
+            theRecord.Planes.emplace_back (aPlane, aRecord);
+        }
+    }
+    return true;
+}
+
+void ModelData_XmlModelParser::Parse (PMIRecords& theTables)
+{
+    if (myVersion <= 509) {
+        return;
+    }
+    ModelData_XmlModelParserTools::ParseSection (
+        myRoot, X::PMITablesString(), X::PMITableString(), theTables, Base_ProgressStatus(),
+        [this] (const LDOM_Element& theElement, ModelData_PMITable& theTable, ModelData_FileModel::PMITable& theRecord) {
+            return ParsePMITable (theElement, theTable, theRecord);
+        });
+}
+
+// --- legacy layout ------------------------------------------------------------------------------
+
+bool ModelData_XmlModelParser::ParseV400 (ModelData_Model&, const Base_ProgressStatus&)
+{
+    VELTO_LOG_ERROR ("Native XML files of version " << myVersion << " are not read by this kit");
+    return false;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,615 @@
+// The native XML form through ModelData_Model::Save and Open: what is saved
+// comes back, what is written is well-formed and stable, and broken or
+// foreign files are refused without harm.
+#include <ModelData_XmlModelFormatter.hxx>
+#include <ModelData_XmlModelParser.hxx>
+
+#include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BaseObjectImpl.hxx>
+#include <ModelData_Axis3Placement.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_BoundingBoxProvider.hxx>
+#include <ModelData_Box.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_ColorObject.hxx>
+#include <ModelData_FileTexture.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_LineProperties.hxx>
+#include <ModelData_MaterialObject.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PixMap.hxx>
+#include <ModelData_PixMapTexture.hxx>
+#include <ModelData_Plane.hxx>
+#include <ModelData_PMICamera.hxx>
+#include <ModelData_PMIData.hxx>
+#include <ModelData_PMIGraphicalElement.hxx>
+#include <ModelData_PMIOutlinedComponent.hxx>
+#include <ModelData_PMIPlane.hxx>
+#include <ModelData_PMIPolyOutline.hxx>
+#include <ModelData_PMISavedView.hxx>
+#include <ModelData_PMITable.hxx>
+#include <ModelData_PMITextComponent.hxx>
+#include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <ModelData_PropertyTable.hxx>
+#include <ModelData_Shape.hxx>
+#include <ModelData_TextureParameters.hxx>
+#include <ModelData_TextureSet.hxx>
+#include <ModelData_WriterParameters.hxx>
+#include <ModelData_WriterParametersImpl.hxx>
+
+#include <Base_Settings.hxx>
+
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <boost/uuid/uuid_generators.hpp>
+
+#include <VeltoTest.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace ModelData_XmlModelTestTools {
+
+using namespace velto;
+
+std::string ReadFile (const std::string& thePath)
+{
+    std::ifstream aFile (thePath, std::ios::binary);
+    std::ostringstream aText;
+    aText << aFile.rdbuf();
+    return aText.str();
+}
+
+void WriteFile (const std::string& thePath, const std::string& theText)
+{
+    std::ofstream aFile (thePath, std::ios::binary);
+    aFile << theText;
+}
+
+double Volume (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (theShape, aProps);
+    return aProps.Mass();
+}
+
+//! Turns a setting on for the scope of a test.
+class SettingScope
+{
+public:
+    SettingScope (Base_Settings::Id theId, bool theValue) : myId (theId)
+    {
+        Base_Settings::Default()->SetValue (myId, theValue);
+    }
+    ~SettingScope() { Base_Settings::Default()->SetValue (myId, false); }
+
+private:
+    Base_Settings::Id myId;
+};
+
+std::vector<ModelData_SceneGraphElement> Children (const ModelData_SceneGraphElement& theElement)
+{
+    std::vector<ModelData_SceneGraphElement> aChildren;
+    ModelData_Model::ElementIterator anIt (theElement);
+    while (anIt.HasNext()) {
+        aChildren.push_back (anIt.Next());
+    }
+    return aChildren;
+}
+
+std::vector<ModelData_SceneGraphElement> Roots (const ModelData_Model& theModel)
+{
+    std::vector<ModelData_SceneGraphElement> aRoots;
+    ModelData_Model::ElementIterator anIt (theModel);
+    while (anIt.HasNext()) {
+        aRoots.push_back (anIt.Next());
+    }
+    return aRoots;
+}
+
+//! A model that uses every kind of object the XML form stores.
+struct RichModel
+{
+    RichModel (const std::string& theDirectory)
+    : myModel (Base_UTF16String ("rich model")),
+      myBRep (BRepPrimAPI_MakeBox (1., 2., 3.).Shape()),
+      myPart (myBRep, Base_UTF16String ("box")),
+      myMeshPart (Base_UTF16String ("mesh")),
+      myAssembly (Base_UTF16String ("top")),
+      myAppearance (ModelData_Color (1.f, 0.5f, 0.25f, 0.75f)),
+      myLayer (Base_UTF16String ("layer one"))
+    {
+        myModel.Impl(); // keeps the name
+        ModelData_Material aMaterial (ModelData_Color (0.1f, 0.2f, 0.3f), ModelData_Color (0.4f, 0.5f, 0.6f),
+                                      ModelData_Color (0.7f, 0.8f, 0.9f), ModelData_Color (0.f, 0.f, 0.1f), 0.5f);
+        myAppearance.Set (ModelData_MaterialObject (aMaterial));
+        ModelData_LineProperties aLine;
+        aLine.WidthScaleFactor() = 2.5f;
+        myAppearance.Set (aLine);
+
+        // A texture file beside the model; the writer copies it to "Textures/".
+        myTexturePath = theDirectory + "/source/wood.png";
+        std::system (("mkdir -p '" + theDirectory + "/source'").c_str());
+        WriteFile (myTexturePath, std::string ("\x89PNG\r\n\x1a\n", 8) + "pixels");
+        ModelData_TextureParameters aParameters ((ModelData_BaseObject::initialized()));
+        aParameters.SetRotation (0.5f);
+        aParameters.SetScale (2., 3.);
+        ModelData_FileTexture aTexture (Base_UTF16String (myTexturePath.c_str()), ModelData_TextureType::Diffuse, aParameters);
+        myAppearance.Add (aTexture);
+
+        // A moved, scaled and a plain instance of one part; a mesh part.
+        gp_Trsf aMove;
+        aMove.SetValues (0., -1., 0., 10., 1., 0., 0., 20., 0., 0., 1., 30.);
+        aMove.SetScaleFactor (2.);
+        myAssembly.AddInstance (myPart, Base_UTF16String ("first"));
+        ModelData_Instance& aSecond =
+            const_cast<ModelData_Instance&> (myAssembly.AddInstance (myPart, Base_UTF16String ("second")));
+        aSecond.SetTransformation (ModelData_Transformation (aMove));
+        myAssembly.AddInstance (myMeshPart, Base_UTF16String ("mesh instance"));
+        myPart.SetAppearance (myAppearance);
+        myAssembly.SetAppearance (myAppearance);
+
+        // Every property type and a provider.
+        ModelData_PropertyTable aTable ((ModelData_BaseObject::initialized()));
+        aTable.Add (Base_UTF16String ("int"), 42);
+        aTable.Add (Base_UTF16String ("long"), 1234567890123L);
+        aTable.Add (Base_UTF16String ("float"), 1.5f);
+        aTable.Add (Base_UTF16String ("double"), 0.1);
+        aTable.Add (Base_UTF16String ("time"), ModelData_PropertyTable::TimeType (static_cast<time_t> (1700000000)));
+        aTable.Add (Base_UTF16String ("text"), Base_UTF16String (u"gr\u00fc\u00dfe <&> \"quoted\""));
+        aTable.Add (Base_UTF16String ("digits"), Base_UTF16String ("12345"));
+        aTable.Add (Base_UTF16String ("point"), ModelData_Point (1., 2., 3.));
+        aTable.Add (Base_UTF16String ("box"), ModelData_Box (ModelData_Point (0., 0., 0.), ModelData_Point (1., 2., 3.)));
+        aTable.AddProvider (std::make_shared<ModelData_BoundingBoxProvider> (myPart));
+        myAssembly.AddProperties (aTable);
+        myAssembly.AddToLayer (myLayer);
+
+        // A named, coloured face.
+        TopExp_Explorer aFaces (static_cast<const TopoDS_Shape&> (myBRep.Get().Element (0)), TopAbs_FACE);
+        myFace = aFaces.Current();
+        myBRep.SetName (myFace, Base_UTF16String ("top face"));
+        myBRep.SetAppearance (myFace, myAppearance);
+
+        // A mesh: two triangles.
+        const ModelData_Point aPoints[] = { ModelData_Point (0., 0., 0.), ModelData_Point (1., 0., 0.),
+                                            ModelData_Point (1., 1., 0.), ModelData_Point (0., 0., 0.),
+                                            ModelData_Point (1., 1., 0.), ModelData_Point (0., 1., 0.) };
+        ModelData_IndexedTriangleSet aTriangles ((ModelData_BaseObject::initialized()));
+        aTriangles.AddCoordinates (aPoints, 6);
+        ModelData_PolyRepresentation aPoly (aTriangles);
+        myMeshPart.AddRepresentation (aPoly);
+
+        // PMI: one item with a graphical element (an outline and a text) on a
+        // plane, and a saved view showing it.
+        ModelData_PMITable aPMI (Base_UTF16String ("pmi"));
+        ModelData_PMIPlane aPlane (ModelData_Plane (ModelData_Axis3Placement (
+            ModelData_Point (0., 0., 5.), ModelData_Direction (0., 0., 1.), ModelData_Direction (1., 0., 0.))),
+                                   Base_UTF16String ("plane"));
+        ModelData_PMIGraphicalElement aGraphical ((ModelData_BaseObject::initialized()));
+        ModelData_PolyLineSet aLines ((ModelData_BaseObject::initialized()));
+        const ModelData_Point aLinePoints[] = { ModelData_Point (0., 0., 5.), ModelData_Point (1., 0., 5.),
+                                                ModelData_Point (1., 1., 5.) };
+        aLines.AddPolyLine (aLinePoints, 3);
+        aGraphical.AddComponent (ModelData_PMIOutlinedComponent (ModelData_PMIPolyOutline (aLines)));
+        ModelData_PMITextComponent aText;
+        aText.SetText (Base_UTF16String ("10 mm"));
+        aText.SetFontSize (3.5f);
+        aText.SetTextOrigin (ModelData_Point2d (0.25, 0.5));
+        aGraphical.AddComponent (aText);
+        aGraphical.SetPlane (aPlane);
+        ModelData_PMIData aData (ModelData_PMIT_Dimension, Base_UTF16String ("dimension"));
+        aData.SetGraphicalElement (aGraphical);
+        aPMI.Add (aData);
+        aPMI.AddPlane (aPlane);
+        ModelData_PMISavedView aView (ModelData_PMICamera (ModelData_Point (0., 0., 100.), ModelData_Point (0., 0., 0.),
+                                                          ModelData_Direction (0., 1., 0.)),
+                                      Base_UTF16String ("front"));
+        aView.AddGraphicalElement (aGraphical);
+        aPMI.AddView (aView);
+        myPart.AddPMI (aPMI);
+
+        myModel.AddRoot (myAssembly);
+        myModel.AddLayer (myLayer);
+    }
+
+    ModelData_Model              myModel;
+    ModelData_BRepRepresentation myBRep;
+    ModelData_Part               myPart;
+    ModelData_Part               myMeshPart;
+    ModelData_Assembly           myAssembly;
+    ModelData_Appearance         myAppearance;
+    ModelData_Layer              myLayer;
+    TopoDS_Shape                 myFace;
+    std::string                  myTexturePath;
+};
+
+//! Writes the text as a file of the test's folder and opens it.
+bool OpenText (const std::string& theText, ModelData_Model& theModel, const std::string& theName = "fixture.xml")
+{
+    const std::string aPath = VeltoTest::TempDir() + "/" + theName;
+    WriteFile (aPath, theText);
+    return theModel.Open (Base_UTF16String (aPath.c_str()));
+}
+
+} // namespace ModelData_XmlModelTestTools
+
+namespace ModelData_XmlModelTestCases {
+
+using namespace velto;
+using namespace ModelData_XmlModelTestTools;
+
+TEST (ModelData_XmlModelTest, SaveThenOpenGivesTheSameModel)
+{
+    const std::string aDir = VeltoTest::TempDir();
+    RichModel aSample (aDir);
+    ModelData_WriterParameters aParameters;
+    aParameters.WriteTextures() = true;
+    aParameters.Impl()->myWritePMI = true;
+    const std::string aPath = aDir + "/rich.xml";
+    ASSERT_TRUE (aSample.myModel.Save (Base_UTF16String (aPath.c_str()), aParameters));
+
+    ModelData_Model aRead;
+    ASSERT_TRUE (aRead.Open (Base_UTF16String (aPath.c_str())));
+    EXPECT_EQ (aRead.Name(), Base_UTF16String ("rich model"));
+
+    const std::vector<ModelData_SceneGraphElement> aRoots = Roots (aRead);
+    ASSERT_EQ (aRoots.size(), 1u);
+    const ModelData_SceneGraphElement& aRoot = aRoots[0];
+    ASSERT_EQ (aRoot.TypeId(), ModelData_Assembly::GetTypeId());
+    EXPECT_EQ (aRoot.Name(), Base_UTF16String ("top"));
+    EXPECT_EQ (static_cast<const ModelData_BaseObject&> (aRoot).Impl()->Guid(), static_cast<const ModelData_BaseObject&> (aSample.myAssembly).Impl()->Guid());
+
+    // Instances: names, the shared part, the exact placement.
+    const std::vector<ModelData_SceneGraphElement> anInstances = Children (aRoot);
+    ASSERT_EQ (anInstances.size(), 3u);
+    const ModelData_Instance& aFirst = static_cast<const ModelData_Instance&> (anInstances[0]);
+    const ModelData_Instance& aSecond = static_cast<const ModelData_Instance&> (anInstances[1]);
+    EXPECT_EQ (aFirst.Name(), Base_UTF16String ("first"));
+    EXPECT_EQ (aSecond.Name(), Base_UTF16String ("second"));
+    EXPECT_EQ (aFirst.Reference().Impl(), aSecond.Reference().Impl());
+    EXPECT_FALSE (aFirst.HasTransformation());
+    ASSERT_TRUE (aSecond.HasTransformation());
+    const gp_Trsf& aTrsf = static_cast<const gp_Trsf&> (aSecond.Transformation());
+    const gp_Trsf& anOriginal = static_cast<const gp_Trsf&> (
+        static_cast<const ModelData_Instance&> (Children (aSample.myAssembly)[1]).Transformation());
+    EXPECT_DOUBLE_EQ (aTrsf.ScaleFactor(), anOriginal.ScaleFactor());
+    for (int aRow = 1; aRow <= 3; ++aRow) {
+        for (int aCol = 1; aCol <= 4; ++aCol) {
+            EXPECT_NEAR (aTrsf.Value (aRow, aCol), anOriginal.Value (aRow, aCol), 1e-12) << aRow << " " << aCol;
+        }
+    }
+
+    // The part: appearance with colour, material, line properties and the
+    // texture, found again beside the saved file.
+    const ModelData_SceneGraphElement aPartElement = aFirst.Reference();
+    ASSERT_EQ (aPartElement.TypeId(), ModelData_Part::GetTypeId());
+    const ModelData_Part& aPart = static_cast<const ModelData_Part&> (aPartElement);
+    EXPECT_EQ (aPart.Name(), Base_UTF16String ("box"));
+    const ModelData_Appearance anAppearance = aPart.Appearance();
+    ASSERT_FALSE (anAppearance.IsNull());
+    EXPECT_EQ (anAppearance.Impl(), aRoot.Appearance().Impl());
+    EXPECT_EQ (anAppearance.GenericColor().Get(), ModelData_Color (1.f, 0.5f, 0.25f, 0.75f));
+    EXPECT_EQ (anAppearance.Material().Value(), aSample.myAppearance.Material().Value());
+    EXPECT_FLOAT_EQ (anAppearance.LineProperties().WidthScaleFactor(), 2.5f);
+    ASSERT_EQ (anAppearance.TextureSet().NumberOfTextures(), 1u);
+    ModelData_TextureSet::TextureIterator aTextures (anAppearance.TextureSet());
+    const ModelData_Texture& aTexture = aTextures.Next();
+    ASSERT_EQ (aTexture.TypeId(), ModelData_FileTexture::GetTypeId());
+    const std::string aTexturePath = static_cast<const ModelData_FileTexture&> (aTexture).FilePath().ToUTF8().Data();
+    EXPECT_EQ (aTexturePath, aDir + "/Textures/wood.png");
+    EXPECT_EQ (ReadFile (aTexturePath), std::string ("\x89PNG\r\n\x1a\n", 8) + "pixels");
+    EXPECT_EQ (aTexture.Type(), ModelData_TextureType::Diffuse);
+    EXPECT_FLOAT_EQ (aTexture.Parameters().Rotation(), 0.5f);
+
+    // The B-rep: same solid, same topology, the subshape's name and appearance.
+    const ModelData_BRepRepresentation aBRep = aPart.BRepRepresentation();
+    ASSERT_FALSE (aBRep.IsNull());
+    EXPECT_EQ (static_cast<const ModelData_BaseObject&> (aBRep).Impl()->Guid(), static_cast<const ModelData_BaseObject&> (aSample.myBRep).Impl()->Guid());
+    ASSERT_EQ (aBRep.Get().Size(), 1u);
+    const TopoDS_Shape& aBody = static_cast<const TopoDS_Shape&> (aBRep.Get().Element (0));
+    EXPECT_NEAR (Volume (aBody), 6., 1e-9);
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (aBody, TopAbs_FACE, aFaces);
+    EXPECT_EQ (aFaces.Extent(), 6);
+    bool isNamedFaceFound = false;
+    ModelData_BRepRepresentation::SubshapeIterator aSubshapes (aBRep);
+    while (aSubshapes.HasNext()) {
+        const ModelData_Shape& aShape = aSubshapes.Next();
+        if (aBRep.Name (aShape) == Base_UTF16String ("top face")) {
+            isNamedFaceFound = true;
+            EXPECT_EQ (aBRep.Appearance (aShape).Impl(), anAppearance.Impl());
+        }
+    }
+    EXPECT_TRUE (isNamedFaceFound);
+
+    // The mesh part.
+    const ModelData_Instance& aThird = static_cast<const ModelData_Instance&> (anInstances[2]);
+    const ModelData_SceneGraphElement aMeshElement = aThird.Reference();
+    const ModelData_Part& aMeshPart = static_cast<const ModelData_Part&> (aMeshElement);
+    const ModelData_PolyRepresentation aPoly = aMeshPart.PolyRepresentation (ModelData_RM_Any);
+    ASSERT_FALSE (aPoly.IsNull());
+    const ModelData_PolyShapeList& aSets = aPoly.Get();
+    ASSERT_EQ (aSets.Size(), 1u);
+    ASSERT_EQ (aSets.Element (0).TypeId(), ModelData_IndexedTriangleSet::GetTypeId());
+    const ModelData_IndexedTriangleSet& aTriangles = static_cast<const ModelData_IndexedTriangleSet&> (aSets.Element (0));
+    ASSERT_EQ (aTriangles.NumberOfFaces(), 2);
+    EXPECT_TRUE (aTriangles.Coordinate (1, 2).IsEqual (ModelData_Point (0., 1., 0.), 0.));
+
+    // Properties of every type, with the texts exactly as they were.
+    const ModelData_PropertyTable aTable = aRoot.Properties();
+    ASSERT_FALSE (aTable.IsNull());
+    int anInt = 0;
+    long aLong = 0;
+    float aFloat = 0.f;
+    double aDouble = 0.;
+    ModelData_PropertyTable::TimeType aTime;
+    Base_UTF16String aText, aDigits;
+    ModelData_Point aPoint;
+    ModelData_Box aBox;
+    EXPECT_TRUE (aTable.FindProperty (Base_UTF16String ("int"), anInt));
+    EXPECT_TRUE (aTable.FindProperty (Base_UTF16String ("long"), aLong));
+    EXPECT_TRUE (aTable.FindProperty (Base_UTF16String ("float"), aFloat));
+    EXPECT_TRUE (aTable.FindProperty (Base_UTF16String ("double"), aDouble));
+    EXPECT_TRUE (aTable.FindProperty (Base_UTF16String ("time"), aTime));
+    EXPECT_TRUE (aTable.FindProperty (Base_UTF16String ("text"), aText));
+    EXPECT_TRUE (aTable.FindProperty (Base_UTF16String ("digits"), aDigits));
+    EXPECT_TRUE (aTable.FindProperty (Base_UTF16String ("point"), aPoint));
+    EXPECT_TRUE (aTable.FindProperty (Base_UTF16String ("box"), aBox));
+    EXPECT_EQ (anInt, 42);
+    EXPECT_EQ (aLong, 1234567890123L);
+    EXPECT_EQ (aFloat, 1.5f);
+    EXPECT_EQ (aDouble, 0.1);
+    EXPECT_EQ (aTime.myValue, static_cast<time_t> (1700000000));
+    EXPECT_EQ (aText, Base_UTF16String (u"gr\u00fc\u00dfe <&> \"quoted\""));
+    EXPECT_EQ (aDigits, Base_UTF16String ("12345"));
+    EXPECT_TRUE (aPoint.IsEqual (ModelData_Point (1., 2., 3.), 0.));
+    EXPECT_TRUE (aBox.MaxCorner().IsEqual (ModelData_Point (1., 2., 3.), 0.));
+
+    // Layers.
+    ModelData_Model::LayerIterator aLayers (aRead);
+    ASSERT_TRUE (aLayers.HasNext());
+    const ModelData_Layer& aLayer = aLayers.Next();
+    EXPECT_EQ (aLayer.Name(), Base_UTF16String ("layer one"));
+    EXPECT_TRUE (aLayer.Find (aRoot));
+
+    // PMI: the item, its graphical element on its plane, the saved view.
+    const ModelData_PMITable aPMI = aPart.PMI();
+    ASSERT_FALSE (aPMI.IsNull());
+    ASSERT_EQ (aPMI.NumberOfPMIData(), 1u);
+    ModelData_PMITable::PMIDataIterator aData (aPMI);
+    const ModelData_PMIData& anItem = aData.Next();
+    EXPECT_EQ (anItem.Name(), Base_UTF16String ("dimension"));
+    EXPECT_EQ (anItem.Type(), ModelData_PMIT_Dimension);
+    const ModelData_PMIGraphicalElement aGraphical = anItem.GraphicalElement();
+    ASSERT_FALSE (aGraphical.IsNull());
+    EXPECT_EQ (aGraphical.NumberOfComponents(), 2u);
+    ASSERT_FALSE (aGraphical.Plane().IsNull());
+    ModelData_PMITable::PlaneIterator aPlanes (aPMI);
+    ASSERT_TRUE (aPlanes.HasNext());
+    EXPECT_EQ (aPlanes.Next().Impl(), aGraphical.Plane().Impl());
+    ASSERT_EQ (aPMI.NumberOfSavedViews(), 1u);
+    ModelData_PMITable::SavedViewIterator aViews (aPMI);
+    const ModelData_PMISavedView& aView = aViews.Next();
+    EXPECT_EQ (aView.Name(), Base_UTF16String ("front"));
+    EXPECT_TRUE (aView.Camera().Location().IsEqual (ModelData_Point (0., 0., 100.), 0.));
+}
+
+TEST (ModelData_XmlModelTest, DeterministicSaveOpenSaveIsByteIdentical)
+{
+    const SettingScope aDeterministic (Base_Settings::Writer_DeterministicWrite, true);
+    const std::string aDir = VeltoTest::TempDir();
+    RichModel aSample (aDir);
+    ModelData_WriterParameters aParameters;
+    aParameters.WriteTextures() = true;
+    aParameters.Impl()->myWritePMI = true;
+    const std::string aFirst = aDir + "/first.xml";
+    const std::string aSecond = aDir + "/second.xml";
+    ASSERT_TRUE (aSample.myModel.Save (Base_UTF16String (aFirst.c_str()), aParameters));
+    ModelData_Model aRead;
+    ASSERT_TRUE (aRead.Open (Base_UTF16String (aFirst.c_str())));
+    ASSERT_TRUE (aRead.Save (Base_UTF16String (aSecond.c_str()), aParameters));
+    const std::string aText = ReadFile (aFirst);
+    EXPECT_FALSE (aText.empty());
+    EXPECT_EQ (aText, ReadFile (aSecond));
+    EXPECT_NE (aText.find ("uuid=\"00000000-0000-0000-0000-000000000000\""), std::string::npos);
+    EXPECT_NE (aText.find ("value=\"-1\""), std::string::npos);
+}
+
+TEST (ModelData_XmlModelTest, WrittenFilesAreWellFormed)
+{
+    if (std::system ("xmllint --version >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "xmllint is not installed";
+    }
+    const std::string aDir = VeltoTest::TempDir();
+    RichModel aSample (aDir);
+    for (bool isText : { false, true }) {
+        const SettingScope aTextBRep (Base_Settings::Native_TextBRepFormat, isText);
+        const std::string aPath = aDir + (isText ? "/text.xml" : "/blobs.xml");
+        ASSERT_TRUE (aSample.myModel.Save (Base_UTF16String (aPath.c_str())));
+        EXPECT_EQ (std::system (("xmllint --noout '" + aPath + "'").c_str()), 0) << aPath;
+        ModelData_Model aRead;
+        ASSERT_TRUE (aRead.Open (Base_UTF16String (aPath.c_str())));
+        const std::vector<ModelData_SceneGraphElement> aChildren = Children (Roots (aRead)[0]);
+        const ModelData_SceneGraphElement aPart = static_cast<const ModelData_Instance&> (aChildren[0]).Reference();
+        const ModelData_BRepRepresentation aBRep = static_cast<const ModelData_Part&> (aPart).BRepRepresentation();
+        ASSERT_FALSE (aBRep.IsNull());
+        ASSERT_EQ (aBRep.Get().Size(), 1u);
+        EXPECT_NEAR (Volume (static_cast<const TopoDS_Shape&> (aBRep.Get().Element (0))), 6., 1e-9);
+    }
+}
+
+TEST (ModelData_XmlModelTest, DocumentLayout)
+{
+    const std::string aDir = VeltoTest::TempDir();
+    const std::string aPath = aDir + "/layout.xml";
+
+    // An empty model: root attributes and the header, no sections.
+    ASSERT_TRUE (ModelData_Model().Save (Base_UTF16String (aPath.c_str())));
+    const std::string anEmpty = ReadFile (aPath);
+    EXPECT_EQ (anEmpty.compare (0, 5, "<?xml"), 0);
+    EXPECT_NE (anEmpty.find ("<velto format=\"CAD Tornavell Model\" version=\"510\" uuid=\""), std::string::npos);
+    EXPECT_NE (anEmpty.find ("name=\"formatter version\" value=\"0\""), std::string::npos);
+    EXPECT_NE (anEmpty.find ("name=\"creation time\""), std::string::npos);
+    for (const char* aSection : { "<colors", "<graph", "<breps", "<textures" }) {
+        EXPECT_EQ (anEmpty.find (aSection), std::string::npos) << aSection;
+    }
+
+    // A B-rep without bodies keeps an empty "roots"; an instance scaled by
+    // 1 + 1e-10 has no "scale", one scaled by 1 + 1e-8 has it.
+    ModelData_Model aModel;
+    ModelData_Assembly anAssembly (Base_UTF16String ("a"));
+    ModelData_Part aPart (Base_UTF16String ("p"));
+    aPart.AddRepresentation (ModelData_BRepRepresentation ((ModelData_BaseObject::initialized())));
+    for (double aScale : { 1. + 1e-10, 1. + 1e-8 }) {
+        gp_Trsf aTrsf;
+        aTrsf.SetScale (gp_Pnt (0., 0., 0.), aScale);
+        anAssembly.AddInstance (aPart, ModelData_Transformation (aTrsf), Base_UTF16String ("i"));
+    }
+    aModel.AddRoot (anAssembly);
+    ASSERT_TRUE (aModel.Save (Base_UTF16String (aPath.c_str())));
+    const std::string aText = ReadFile (aPath);
+    EXPECT_NE (aText.find ("roots=\"\""), std::string::npos);
+    size_t aScales = 0;
+    for (size_t aPos = aText.find ("scale=\""); aPos != std::string::npos; aPos = aText.find ("scale=\"", aPos + 1)) {
+        ++aScales;
+    }
+    EXPECT_EQ (aScales, 1u);
+}
+
+//! The root of a hand-made file of that version with one coloured part.
+std::string Fixture (int theVersion, const std::string& theBody = std::string())
+{
+    std::string aText = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<velto format=\"CAD Tornavell Model\" version=\""
+                        + std::to_string (theVersion) + "\" uuid=\"01234567-89ab-cdef-0123-456789abcdef\">\n";
+    if (theVersion <= 499) {
+        aText += "<model name=\"old\"/>\n";
+    } else {
+        aText += "<header><property name=\"name\" value=\"new\"/><property name=\"creation time\" value=\"-1\"/></header>\n";
+    }
+    if (theBody.empty()) {
+        aText += "<colors size=\"1\"><color id=\"0\" value=\"1 0 0 1\"/></colors>\n"
+                 "<appearances size=\"1\"><appearance id=\"1\" color=\"0\"/></appearances>\n"
+                 "<graph size=\"1\" roots=\"2\"><part id=\"2\" name=\"p\" appearance=\"1\"/></graph>\n";
+    } else {
+        aText += theBody;
+    }
+    return aText + "</velto>\n";
+}
+
+TEST (ModelData_XmlModelTest, VersionsOpenOrAreRefused)
+{
+    struct Case
+    {
+        int  myVersion;
+        bool myIsOpened;
+    };
+    for (const Case& aCase : { Case { 401, true }, Case { 499, true }, Case { 500, true }, Case { 510, true },
+                               Case { 599, true }, Case { 600, false }, Case { 209, false }, Case { 1000, false } }) {
+        ModelData_Model aModel;
+        EXPECT_EQ (OpenText (Fixture (aCase.myVersion), aModel), aCase.myIsOpened) << aCase.myVersion;
+        if (aCase.myIsOpened) {
+            const std::vector<ModelData_SceneGraphElement> aRoots = Roots (aModel);
+            ASSERT_EQ (aRoots.size(), 1u) << aCase.myVersion;
+            EXPECT_EQ (aRoots[0].Name(), Base_UTF16String ("p"));
+            EXPECT_EQ (aRoots[0].Appearance().GenericColor().Get(), ModelData_Color (1.f, 0.f, 0.f));
+            EXPECT_EQ (aModel.Name(), Base_UTF16String (aCase.myVersion <= 499 ? "old" : "new"));
+        }
+    }
+}
+
+TEST (ModelData_XmlModelTest, BrokenFilesAreRefused)
+{
+    const std::string aHeader = "<?xml version=\"1.0\"?>\n";
+    const std::string aCases[] = {
+        aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\">", // truncated
+        aHeader + "<other format=\"CAD Tornavell Model\" version=\"510\"><header/></other>",
+        aHeader + "<velto format=\"Something Else\" version=\"510\"><header/></velto>",
+        aHeader + "<velto format=\"CAD Tornavell Model\"><header/></velto>",
+        aHeader + "<velto format=\"CAD Tornavell Model\" version=\"x\"><header/></velto>",
+        aHeader + "<velto format=\"CAD Tornavell Model\" version=\"499\"><header/></velto>", // no "model"
+        aHeader + "<velto format=\"CAD Tornavell Model\" version=\"500\"><model/></velto>",  // no "header"
+        // A scene graph that refers to an element no section holds.
+        Fixture (510, "<graph size=\"1\" roots=\"7\"><part id=\"2\"/></graph>\n"),
+        Fixture (510, "<graph size=\"1\" roots=\"2\"><part id=\"2\" appearance=\"9\"/></graph>\n"),
+        // Nesting deep enough to exhaust a recursive parser.
+        aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/>" + std::string (100000, '<') + "a>",
+    };
+    int aCase = 0;
+    for (const std::string& aText : aCases) {
+        ModelData_Model aModel (Base_UTF16String ("kept"));
+        aModel.AddRoot (ModelData_Part (Base_UTF16String ("before")));
+        EXPECT_FALSE (OpenText (aText, aModel)) << aCase;
+        // A failed open leaves the model as it was.
+        const std::vector<ModelData_SceneGraphElement> aRoots = Roots (aModel);
+        ASSERT_EQ (aRoots.size(), 1u) << aCase;
+        EXPECT_EQ (aRoots[0].Name(), Base_UTF16String ("before")) << aCase;
+        ++aCase;
+    }
+}
+
+TEST (ModelData_XmlModelTest, SizesDoNotReserveMoreThanTheChildren)
+{
+    // A huge "size" on every section must neither allocate it nor fail.
+    const std::string aBody = "<colors size=\"18446744073709551615\"><color id=\"0\" value=\"0 1 0 1\"/></colors>\n"
+                              "<appearances size=\"4000000000\"><appearance id=\"1\" color=\"0\"/></appearances>\n"
+                              "<graph size=\"9223372036854775807\" roots=\"2\"><part id=\"2\" appearance=\"1\"/></graph>\n";
+    ModelData_Model aModel;
+    ASSERT_TRUE (OpenText (Fixture (510, aBody), aModel));
+    const std::vector<ModelData_SceneGraphElement> aRoots = Roots (aModel);
+    ASSERT_EQ (aRoots.size(), 1u);
+    EXPECT_EQ (aRoots[0].Appearance().GenericColor().Get(), ModelData_Color (0.f, 1.f, 0.f));
+}
+
+TEST (ModelData_XmlModelTest, TexturePathsStayInTheFilesFolder)
+{
+    const std::string aDir = VeltoTest::TempDir();
+    const std::string aBody =
+        "<appearances size=\"1\"><appearance id=\"0\" textures=\"1 2 3\"/></appearances>\n"
+        "<graph size=\"1\" roots=\"4\"><part id=\"4\" appearance=\"0\"/></graph>\n"
+        "<textures size=\"3\"><file id=\"1\" path=\"Textures/a.png\"/><file id=\"2\" path=\"/etc/passwd\"/>"
+        "<file id=\"3\" path=\"../../secret.png\"/></textures>\n";
+    ModelData_Model aModel;
+    ASSERT_TRUE (OpenText (Fixture (510, aBody), aModel, "textures.xml"));
+    const ModelData_Appearance anAppearance = Roots (aModel)[0].Appearance();
+    std::vector<std::string> aPaths;
+    ModelData_TextureSet::TextureIterator anIt (anAppearance.TextureSet());
+    while (anIt.HasNext()) {
+        aPaths.push_back (static_cast<const ModelData_FileTexture&> (anIt.Next()).FilePath().ToUTF8().Data());
+    }
+    ASSERT_EQ (aPaths.size(), 3u);
+    EXPECT_EQ (aPaths[0], aDir + "/Textures/a.png");
+    EXPECT_EQ (aPaths[1], aDir + "/passwd");
+    EXPECT_EQ (aPaths[2], aDir + "/secret.png");
+}
+
+TEST (ModelData_XmlModelTest, WriteErrorsFailTheSave)
+{
+    RichModel aSample (VeltoTest::TempDir());
+    EXPECT_FALSE (aSample.myModel.Save (Base_UTF16String ("/nonexistent-folder/model.xml")));
+    if (FILE* aFull = std::fopen ("/dev/full", "wb")) {
+        std::fclose (aFull);
+        EXPECT_FALSE (aSample.myModel.Save (Base_UTF16String ("/dev/full")));
+    }
+}
+
+} // namespace ModelData_XmlModelTestCases
