@@ -8,6 +8,16 @@
 #include <Base_ProgressStatus.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelData_Appearance.hxx>
+#include <ModelData_RefPropertyProvider.hxx>
+#include <ModelData_PolyRepresentationImpl.hxx>
+#include <ModelData_BRepTriangulationProvider.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_ShapeFactory.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Assembly.hxx>
 #include <ModelData_Axis3Placement.hxx>
 #include <ModelData_BaseObjectImpl.hxx>
 #include <ModelData_BoundingBoxProvider.hxx>
@@ -60,6 +70,7 @@
 
 #include <X3DCore_X3DNode.hxx>
 #include <X3DRendering_X3DGeometryNode.hxx>
+#include <X3DShape_Shape.hxx>
 
 #include <LDOMParser.hxx>
 #include <LDOM_Text.hxx>
@@ -78,6 +89,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 namespace velto {
 namespace internal {
@@ -1410,10 +1422,640 @@ void ModelData_XmlModelParser::Parse (PMIRecords& theTables)
 
 // --- legacy layout ------------------------------------------------------------------------------
 
-bool ModelData_XmlModelParser::ParseV400 (ModelData_Model&, const Base_ProgressStatus&)
+//! The reader of the layout of versions 210 to 400: objects stand inline
+//! where they are used, a shared object is written once with an "id" and
+//! named later by a "ref"; B-rep and mesh data sit in the parts (before 400)
+//! or in root sections referred to by index (400).
+class ModelData_XmlModelParser::ParserV400
 {
-    VELTO_LOG_ERROR ("Native XML files of version " << myVersion << " are not read by this kit");
-    return false;
+public:
+    ParserV400 (int theVersion, const LDOM_Element& theRoot) : myVersion (theVersion), myRoot (theRoot) {}
+
+    bool Parse (ModelData_Model& theModel, const Base_ProgressStatus& theStatus)
+    {
+        if (myVersion >= 400) {
+            size_t aBReps = 0, aPolys = 0;
+            ParseRepSizes (aBReps, aPolys);
+            Base_ProgressScope aScope (theStatus, 85.f);
+            aScope.SetRange (0.f, static_cast<float> (aBReps + aPolys));
+            {
+                Base_ProgressScope aBRepScope (aScope, static_cast<float> (aBReps));
+                aBRepScope.SetRange (0.f, static_cast<float> (aBReps));
+                if (!ParseBReps (theStatus, aBRepScope)) {
+                    return false;
+                }
+            }
+            {
+                Base_ProgressScope aPolyScope (aScope, static_cast<float> (aPolys));
+                aPolyScope.SetRange (0.f, static_cast<float> (aPolys));
+                if (!ParsePolys (theStatus, aPolyScope)) {
+                    return false;
+                }
+            }
+        }
+        return ParseSceneGraph (theModel) && ParseLayers (theModel);
+    }
+
+private:
+    typedef std::shared_ptr<ModelData_ShapeStorage> StoragePtr;
+
+    void ParseRepSizes (size_t& theBReps, size_t& thePolys) const
+    {
+        theBReps = CountChildren (FindChild (myRoot, X::BRepsString()));
+        thePolys = CountChildren (FindChild (myRoot, X::PolysString()));
+    }
+
+    static StoragePtr ParseShapeStorage (const LDOM_Element& theElement)
+    {
+        auto aStorage = std::make_shared<ModelData_ShapeStorage>();
+        std::string aText;
+        if (ModelData_XmlModelParserTools::ValueText (TextContent (theElement), aText)) {
+            aStorage->Retrieve (aText.c_str(), aText.size(), 1);
+        }
+        return aStorage;
+    }
+
+    //! Every tenth child: cancellation ends the pass, else a step of progress.
+    static bool Step (size_t theCount, const Base_ProgressStatus& theStatus, Base_ProgressScope& theScope)
+    {
+        if (theCount % 10 != 0) {
+            return true;
+        }
+        if (theStatus.WasCanceled()) {
+            return false;
+        }
+        Base_ProgressScope aStep (theScope, 10.f);
+        return true;
+    }
+
+    bool ParseBReps (const Base_ProgressStatus& theStatus, Base_ProgressScope& theScope)
+    {
+        const LDOM_Element aSection = FindChild (myRoot, X::BRepsString());
+        if (aSection.isNull()) {
+            return false;
+        }
+        size_t aCount = 0;
+        for (LDOM_Node aChild = aSection.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+            if (IsElement (aChild, X::ShapeDataString())) {
+                const LDOM_Element& anElement = AsElement (aChild);
+                myStorages.emplace (IntAttribute (anElement, X::IndexString(), -1), ParseShapeStorage (anElement));
+            }
+            if (!Step (++aCount, theStatus, theScope)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool ParsePolys (const Base_ProgressStatus& theStatus, Base_ProgressScope& theScope)
+    {
+        const LDOM_Element aSection = FindChild (myRoot, X::PolysString());
+        if (aSection.isNull()) {
+            return false;
+        }
+        size_t aCount = 0;
+        for (LDOM_Node aChild = aSection.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+            if (IsElement (aChild, X::ShapeDataString())) {
+                const LDOM_Element& anElement = AsElement (aChild);
+                opencascade::handle<X3DRendering_X3DGeometryNode> aNode;
+                const LDOM_Node aFirst = anElement.getFirstChild();
+                if (IsElement (aFirst)) {
+                    aNode = ParseX3DGeometry (AsElement (aFirst));
+                }
+                myGeometries.emplace (IntAttribute (anElement, X::IndexString(), -1), aNode);
+            }
+            if (!Step (++aCount, theStatus, theScope)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool ParseSceneGraph (ModelData_Model& theModel)
+    {
+        const LDOM_Element aGraph = FindChild (myRoot, X::SceneGraphString());
+        if (aGraph.isNull()) {
+            return false;
+        }
+        for (LDOM_Node aChild = aGraph.getFirstChild(); !aChild.isNull(); aChild = aChild.getNextSibling()) {
+            if (!IsElement (aChild)) {
+                continue;
+            }
+            const ModelData_SceneGraphElement anElement = ParseToSceneGraphElement (AsElement (aChild));
+            if (!anElement.IsNull()) {
+                theModel.AddRoot (anElement);
+            }
+        }
+        return true;
+    }
+
+    bool ParseLayers (ModelData_Model& theModel)
+    {
+        const LDOM_Element aSection = FindChild (myRoot, X::LayersString());
+        for (LDOM_Node aChild = aSection.isNull() ? LDOM_Node() : aSection.getFirstChild(); !aChild.isNull();
+             aChild = aChild.getNextSibling()) {
+            if (!IsElement (aChild)) {
+                continue;
+            }
+            ModelData_Layer aLayer;
+            Parse (AsElement (aChild), aLayer);
+            theModel.AddLayer (aLayer);
+        }
+        return true;
+    }
+
+    ModelData_SceneGraphElement ParseToSceneGraphElement (const LDOM_Element& theElement)
+    {
+        if (IsElement (theElement, X::AssemblyString())) {
+            ModelData_Assembly anAssembly;
+            Parse (theElement, anAssembly);
+            return anAssembly;
+        }
+        if (IsElement (theElement, X::InstanceString())) {
+            ModelData_Instance anInstance ((ModelData_BaseObject::initialized()));
+            Parse (theElement, anInstance);
+            return anInstance;
+        }
+        if (IsElement (theElement, X::PartString())) {
+            ModelData_Part aPart;
+            Parse (theElement, aPart);
+            return aPart;
+        }
+        return ModelData_SceneGraphElement();
+    }
+
+    //! The part every element has: name, index, then its leading
+    //! "appearance" and "propertytable" children; theCursor is left at the
+    //! first other child.
+    void ParseSceneGraphElement (const LDOM_Element& theElement, ModelData_SceneGraphElement& theTarget, LDOM_Node& theCursor)
+    {
+        ParseObject (theElement, theTarget);
+        for (theCursor = theElement.getFirstChild(); !theCursor.isNull(); theCursor = theCursor.getNextSibling()) {
+            if (!IsElement (theCursor)) {
+                continue;
+            }
+            const LDOM_Element& aChild = AsElement (theCursor);
+            if (IsElement (aChild, X::AppearanceString())) {
+                ModelData_Appearance anAppearance;
+                Parse (aChild, anAppearance);
+                theTarget.SetAppearance (anAppearance);
+            } else if (IsElement (aChild, X::PTString())) {
+                ModelData_PropertyTable aTable;
+                ParsePropertyTable (aChild, aTable);
+                theTarget.AddProperties (aTable);
+            } else {
+                break;
+            }
+        }
+    }
+
+    void Parse (const LDOM_Element& theElement, ModelData_Part& thePart)
+    {
+        if (Resolve (theElement, thePart, ModelData_Part::GetTypeId())) {
+            return;
+        }
+        thePart = ModelData_Part ((ModelData_BaseObject::initialized()));
+        LDOM_Node aCursor;
+        ParseSceneGraphElement (theElement, thePart, aCursor);
+        StoragePtr aStorage = std::make_shared<ModelData_ShapeStorage>();
+        for (; !aCursor.isNull(); aCursor = aCursor.getNextSibling()) {
+            if (!IsElement (aCursor)) {
+                continue;
+            }
+            const LDOM_Element& aChild = AsElement (aCursor);
+            if (IsElement (aChild, X::ShapeDataString())) {
+                if (myVersion < 400) {
+                    aStorage = ParseShapeStorage (aChild);
+                } else {
+                    const auto aFound = myStorages.find (IntAttribute (aChild, X::RefString(), -1));
+                    if (aFound != myStorages.end()) {
+                        aStorage = aFound->second;
+                    }
+                }
+            } else if (IsElement (aChild, X::BRepString())) {
+                ModelData_BRepRepresentation aRep;
+                if (Parse (aChild, aRep, *aStorage)) {
+                    thePart.AddRepresentation (aRep);
+                }
+            } else if (IsElement (aChild, X::PolyString())) {
+                ModelData_PolyRepresentation aRep ((ModelData_BaseObject::initialized()));
+                if (Parse (aChild, aRep, *aStorage)) {
+                    thePart.AddRepresentation (aRep);
+                }
+            } else {
+                break;
+            }
+        }
+    }
+
+    void Parse (const LDOM_Element& theElement, ModelData_Assembly& theAssembly)
+    {
+        if (Resolve (theElement, theAssembly, ModelData_Assembly::GetTypeId())) {
+            return;
+        }
+        theAssembly = ModelData_Assembly ((ModelData_BaseObject::initialized()));
+        // While its children are read, the assembly may not be instanced
+        // inside itself: that would make the scene graph a cycle.
+        myOpenAssemblies.push_back (static_cast<const ModelData_BaseObject&> (theAssembly).Impl());
+        LDOM_Node aCursor;
+        ParseSceneGraphElement (theElement, theAssembly, aCursor);
+        for (; !aCursor.isNull(); aCursor = aCursor.getNextSibling()) {
+            if (!IsElement (aCursor)) {
+                continue;
+            }
+            if (!IsElement (aCursor, X::InstanceString())) {
+                break;
+            }
+            const ModelData_SceneGraphElement anElement = ParseToSceneGraphElement (AsElement (aCursor));
+            if (!anElement.IsNull()) {
+                theAssembly.AddInstance (static_cast<const ModelData_Instance&> (anElement));
+            }
+        }
+        myOpenAssemblies.pop_back();
+    }
+
+    void Parse (const LDOM_Element& theElement, ModelData_Instance& theInstance)
+    {
+        LDOM_Node aCursor;
+        ParseSceneGraphElement (theElement, theInstance, aCursor);
+        for (; !aCursor.isNull(); aCursor = aCursor.getNextSibling()) {
+            if (!IsElement (aCursor)) {
+                continue;
+            }
+            const LDOM_Element& aChild = AsElement (aCursor);
+            if (IsElement (aChild, X::TransformationString())) {
+                ModelData_Transformation aTransformation;
+                ParseTransformation (aChild, aTransformation);
+                theInstance.SetTransformation (aTransformation);
+            } else if (IsElement (aChild, X::PartString()) || IsElement (aChild, X::AssemblyString())) {
+                const ModelData_SceneGraphElement aReference = ParseToSceneGraphElement (aChild);
+                if (!aReference.IsNull()) {
+                    theInstance.SetReference (aReference);
+                }
+            } else {
+                break;
+            }
+        }
+    }
+
+    bool Parse (const LDOM_Element& theElement, ModelData_Appearance& theAppearance)
+    {
+        if (Resolve (theElement, theAppearance, ModelData_Appearance::GetTypeId())) {
+            return true;
+        }
+        if (theAppearance.IsNull()) {
+            theAppearance = ModelData_Appearance ((ModelData_BaseObject::initialized()));
+        }
+        ParseObject (theElement, theAppearance);
+        for (LDOM_Node aNode = theElement.getFirstChild(); !aNode.isNull(); aNode = aNode.getNextSibling()) {
+            if (!IsElement (aNode)) {
+                continue;
+            }
+            const LDOM_Element& aChild = AsElement (aNode);
+            if (IsElement (aChild, X::ColorString())) {
+                ModelData_ColorObject aColor;
+                if (Parse (aChild, aColor)) {
+                    theAppearance.Set (aColor);
+                }
+            } else if (IsElement (aChild, X::MaterialString())) {
+                ModelData_MaterialObject aMaterial;
+                if (Parse (aChild, aMaterial)) {
+                    theAppearance.Set (aMaterial);
+                }
+            } else {
+                break;
+            }
+        }
+        return true;
+    }
+
+    bool Parse (const LDOM_Element& theElement, ModelData_ColorObject& theColor)
+    {
+        if (Resolve (theElement, theColor, ModelData_ColorObject::GetTypeId())) {
+            return true;
+        }
+        if (theColor.IsNull()) {
+            theColor = ModelData_ColorObject ((ModelData_BaseObject::initialized()));
+        }
+        ParseObject (theElement, theColor);
+        return ParseColorValue (theElement, theColor);
+    }
+
+    bool Parse (const LDOM_Element& theElement, ModelData_MaterialObject& theMaterial)
+    {
+        if (Resolve (theElement, theMaterial, ModelData_MaterialObject::GetTypeId())) {
+            return true;
+        }
+        if (theMaterial.IsNull()) {
+            theMaterial = ModelData_MaterialObject ((ModelData_BaseObject::initialized()));
+        }
+        ParseObject (theElement, theMaterial);
+        return ParseMaterialValue (theElement, theMaterial);
+    }
+
+    bool ParsePropertyTable (const LDOM_Element& theElement, ModelData_PropertyTable& theTable)
+    {
+        if (Resolve (theElement, theTable, ModelData_PropertyTable::GetTypeId())) {
+            return true;
+        }
+        if (theTable.IsNull()) {
+            theTable = ModelData_PropertyTable ((ModelData_BaseObject::initialized()));
+        }
+        ParseObject (theElement, theTable);
+        for (LDOM_Node aNode = theElement.getFirstChild(); !aNode.isNull(); aNode = aNode.getNextSibling()) {
+            if (IsElement (aNode, X::PropertyString())) {
+                ParseProperty (AsElement (aNode), theTable);
+            } else if (IsElement (aNode, X::PropertyProviderString())) {
+                ParsePropertyProvider (AsElement (aNode), theTable);
+            }
+        }
+        return true;
+    }
+
+    bool ParsePropertyProvider (const LDOM_Element& theElement, ModelData_PropertyTable& theTable)
+    {
+        const std::shared_ptr<ModelData_RefPropertyProvider> aProvider = CreatePropertyProvider (theElement);
+        if (!aProvider) {
+            return false;
+        }
+        theTable.AddProvider (aProvider);
+        LDOM_Node aFirst = theElement.getFirstChild();
+        while (!aFirst.isNull() && !IsElement (aFirst)) {
+            aFirst = aFirst.getNextSibling();
+        }
+        if (aFirst.isNull()) {
+            return false;
+        }
+        const ModelData_SceneGraphElement anElement = ParseToSceneGraphElement (AsElement (aFirst));
+        if (anElement.IsNull()) {
+            return false;
+        }
+        aProvider->SetRef (anElement);
+        return true;
+    }
+
+    bool Parse (const LDOM_Element& theElement, ModelData_Layer& theLayer)
+    {
+        if (Resolve (theElement, theLayer, ModelData_Layer::GetTypeId())) {
+            return true;
+        }
+        if (theLayer.IsNull()) {
+            theLayer = ModelData_Layer ((ModelData_BaseObject::initialized()));
+        }
+        ParseObject (theElement, theLayer);
+        const LDOMString aVisible = theElement.getAttribute (X::IsVisibleString());
+        if (aVisible != NULL && aVisible.Type() != LDOMBasicString::LDOM_Integer && aVisible.GetString() != nullptr) {
+            const std::string aText (aVisible.GetString());
+            if (aText == "T" || aText == "F") {
+                theLayer.IsVisible() = aText == "T";
+            }
+        }
+        for (LDOM_Node aNode = theElement.getFirstChild(); !aNode.isNull(); aNode = aNode.getNextSibling()) {
+            if (!IsElement (aNode)) {
+                continue;
+            }
+            const ModelData_SceneGraphElement anElement = ParseToSceneGraphElement (AsElement (aNode));
+            if (!anElement.IsNull()) {
+                theLayer.Add (anElement);
+            }
+        }
+        return true;
+    }
+
+    bool Parse (const LDOM_Element& theElement, ModelData_BRepRepresentation& theRep, const ModelData_ShapeStorage& theStorage)
+    {
+        if (Resolve (theElement, theRep, ModelData_BRepRepresentation::GetTypeId())) {
+            return true;
+        }
+        if (theRep.IsNull()) {
+            theRep = ModelData_BRepRepresentation ((ModelData_BaseObject::initialized()));
+        }
+        ParseObject (theElement, theRep);
+        for (LDOM_Node aNode = theElement.getFirstChild(); !aNode.isNull(); aNode = aNode.getNextSibling()) {
+            if (IsElement (aNode, X::RootString())) {
+                LDOM_Node aFirst = aNode.getFirstChild();
+                while (!aFirst.isNull() && !IsElement (aFirst)) {
+                    aFirst = aFirst.getNextSibling();
+                }
+                ModelData_Shape aShape;
+                if (!aFirst.isNull() && Parse (AsElement (aFirst), aShape, theStorage)) {
+                    theRep.Add (aShape);
+                }
+            } else if (IsElement (aNode, X::SubshapesString())) {
+                for (LDOM_Node aSub = aNode.getFirstChild(); !aSub.isNull(); aSub = aSub.getNextSibling()) {
+                    if (!IsElement (aSub)) {
+                        continue;
+                    }
+                    const LDOM_Element& aSubElement = AsElement (aSub);
+                    ModelData_Shape aShape;
+                    if (!Parse (aSubElement, aShape, theStorage)) {
+                        continue;
+                    }
+                    Base_UTF16String aName;
+                    if (X::PasteFrom (aSubElement, X::NameString(), aName)) {
+                        theRep.SetName (aShape, aName);
+                    }
+                    for (LDOM_Node anAttr = aSub.getFirstChild(); !anAttr.isNull(); anAttr = anAttr.getNextSibling()) {
+                        if (IsElement (anAttr, X::AppearanceString())) {
+                            ModelData_Appearance anAppearance;
+                            Parse (AsElement (anAttr), anAppearance);
+                            theRep.SetAppearance (aShape, anAppearance);
+                        }
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    bool Parse (const LDOM_Element& theElement, ModelData_Shape& theShape, const ModelData_ShapeStorage& theStorage)
+    {
+        if (theStorage.IsEmpty()) {
+            return false;
+        }
+        const LDOMString aRef = theElement.getAttribute (X::RefString());
+        if (IsElement (theElement, X::BodyString()) || IsElement (theElement, X::ShapeString())) {
+            ShapeRef aShapeRef (-1, -1, 3);
+            if (aRef != NULL && aRef.Type() != LDOMBasicString::LDOM_Integer) {
+                const char* aCursor = aRef.GetString();
+                aShapeRef = ParseShapeRef (aCursor);
+            }
+            const TopoDS_Shape aShape = theStorage.Shape (aShapeRef);
+            if (!aShape.IsNull()) {
+                theShape = IsElement (theElement, X::BodyString()) ? ModelData_ShapeFactory::CreateRoot (aShape)
+                                                                   : ModelData_ShapeFactory::Create (aShape);
+            }
+        } else if (IsElement (theElement, X::BodyListString())) {
+            ModelData_BodyList aList;
+            for (const ShapeRef& aShapeRef : ParseShapeRefList (aRef)) {
+                const TopoDS_Shape aShape = theStorage.Shape (aShapeRef);
+                if (!aShape.IsNull()) {
+                    aList.Append (ModelData_Body::Create (ModelData_ShapeFactory::Create (aShape)));
+                }
+            }
+            theShape = aList;
+        } else {
+            return false;
+        }
+        return !theShape.IsNull();
+    }
+
+    bool Parse (const LDOM_Element& theElement, ModelData_PolyRepresentation& theRep, const ModelData_ShapeStorage& theStorage)
+    {
+        for (LDOM_Node aNode = theElement.getFirstChild(); !aNode.isNull(); aNode = aNode.getNextSibling()) {
+            if (!IsElement (aNode)) {
+                continue;
+            }
+            const LDOM_Element& aChild = AsElement (aNode);
+            if (IsElement (aChild, X::ParamString())) {
+                auto aParameters = boost::make_shared<ModelAlgo_BRepMesherParameters> (ModelAlgo_BRepMesherParameters::Fine, true);
+                ParseMesherParameters (aChild, *aParameters);
+                theRep.Impl()->SetMesherParameters (aParameters);
+            } else if (IsElement (aChild, X::MeshString())) {
+                ParseMesh (aChild, theRep);
+            } else if (IsElement (aChild, X::PolyProviderString())) {
+                ParsePolyProvider (aChild, theRep, theStorage);
+            }
+        }
+        return true;
+    }
+
+    void ParseMesh (const LDOM_Element& theElement, ModelData_PolyRepresentation& theRep)
+    {
+        for (LDOM_Node aNode = theElement.getFirstChild(); !aNode.isNull(); aNode = aNode.getNextSibling()) {
+            if (!IsElement (aNode)) {
+                continue;
+            }
+            const LDOM_Element& aChild = AsElement (aNode);
+            if (myVersion == 300) {
+                const opencascade::handle<X3DCore_X3DNode> aNodeRead = ParseX3DElement (aChild);
+                ModelData_PolyVertexSet aSet;
+                if (const auto aGeometry = opencascade::handle<X3DRendering_X3DGeometryNode>::DownCast (aNodeRead)) {
+                    aSet = ModelData_PolyShapeFactory::Create (aGeometry);
+                } else if (const auto aShape = opencascade::handle<X3DShape_Shape>::DownCast (aNodeRead)) {
+                    aSet = ModelData_PolyShapeFactory::Create (aShape);
+                }
+                if (!aSet.IsNull()) {
+                    theRep.Add (aSet);
+                }
+                continue;
+            }
+            if (!IsElement (aChild, X::PolyVertexSetString())) {
+                continue;
+            }
+            ModelData_PolyVertexSet aSet;
+            ModelData_Appearance anAppearance;
+            for (LDOM_Node aPart = aChild.getFirstChild(); !aPart.isNull(); aPart = aPart.getNextSibling()) {
+                if (!IsElement (aPart)) {
+                    continue;
+                }
+                const LDOM_Element& aPartElement = AsElement (aPart);
+                opencascade::handle<X3DRendering_X3DGeometryNode> aGeometry;
+                if (IsElement (aPartElement, X::AppearanceString())) {
+                    Parse (aPartElement, anAppearance);
+                    continue;
+                }
+                if (IsElement (aPartElement, X::ShapeDataString())) {
+                    const auto aFound = myGeometries.find (IntAttribute (aPartElement, X::RefString(), -1));
+                    if (aFound != myGeometries.end()) {
+                        aGeometry = aFound->second;
+                    }
+                } else if (myVersion < 400) {
+                    aGeometry = ParseX3DGeometry (aPartElement);
+                }
+                ModelData_XmlModelParserTools::SetGeometry (aGeometry, aSet);
+            }
+            if (!aSet.IsNull()) {
+                if (!anAppearance.IsNull()) {
+                    aSet.SetAppearance (anAppearance);
+                }
+                theRep.Add (aSet);
+            }
+        }
+    }
+
+    void ParsePolyProvider (const LDOM_Element& theElement, ModelData_PolyRepresentation& theRep,
+                            const ModelData_ShapeStorage& theStorage)
+    {
+        const LDOMString aType = theElement.getAttribute (X::TypeString());
+        if (aType == NULL || !aType.equals (X::BRepTriangulationString())) {
+            return;
+        }
+        ModelAlgo_BRepMesherParameters aParameters (ModelAlgo_BRepMesherParameters::Fine, true);
+        std::shared_ptr<ModelData_PolyRepresentation::Provider> aProvider;
+        for (LDOM_Node aNode = theElement.getFirstChild(); !aNode.isNull(); aNode = aNode.getNextSibling()) {
+            if (!IsElement (aNode)) {
+                continue;
+            }
+            const LDOM_Element& aChild = AsElement (aNode);
+            if (IsElement (aChild, X::ParamString())) {
+                ParseMesherParameters (aChild, aParameters);
+            } else if (IsElement (aChild, X::BRepString())) {
+                ModelData_BRepRepresentation aBRep;
+                if (Parse (aChild, aBRep, theStorage)) {
+                    aProvider = std::make_shared<ModelData_BRepTriangulationProvider> (aBRep, aParameters);
+                }
+            } else if (IsElement (aChild, X::ShapeString())) {
+                ModelData_Shape aShape;
+                if (Parse (aChild, aShape, theStorage)) {
+                    ModelData_BRepRepresentation aBRep ((ModelData_BaseObject::initialized()));
+                    aBRep.Add (aShape);
+                    aProvider = std::make_shared<ModelData_BRepTriangulationProvider> (aBRep, aParameters);
+                }
+            }
+        }
+        if (aProvider) {
+            theRep.AddProvider (aProvider);
+        }
+    }
+
+    //! The name, and the object under its "id" for later references.
+    void ParseObject (const LDOM_Element& theElement, ModelData_BaseObject& theObject)
+    {
+        theObject.SetName (ParseNameAttribute (theElement));
+        int anIndex = -1;
+        if (X::PasteFrom (theElement, X::IndexString(), anIndex) && anIndex >= 0) {
+            myObjects.emplace (anIndex, theObject);
+        }
+    }
+
+    //! The object an element names by "ref", when it is one of the kind.
+    template <typename T>
+    bool Resolve (const LDOM_Element& theElement, T& theTarget, int theTypeId) const
+    {
+        int anIndex = -1;
+        if (!X::PasteFrom (theElement, X::RefString(), anIndex) || anIndex < 0) {
+            return false;
+        }
+        const auto aFound = myObjects.find (anIndex);
+        if (aFound == myObjects.end() || aFound->second.IsNull() || aFound->second.TypeId() != theTypeId) {
+            return false;
+        }
+        for (const ModelData_BaseObjectImpl* anOpen : myOpenAssemblies) {
+            if (anOpen == aFound->second.Impl()) {
+                return false;
+            }
+        }
+        theTarget = static_cast<const T&> (aFound->second);
+        return true;
+    }
+
+private:
+    int                                                                        myVersion;
+    LDOM_Element                                                               myRoot;
+    std::unordered_map<int, StoragePtr>                                        myStorages;
+    std::unordered_map<int, opencascade::handle<X3DRendering_X3DGeometryNode>> myGeometries;
+    std::unordered_map<int, ModelData_BaseObject>                              myObjects;
+    std::vector<const ModelData_BaseObjectImpl*>                               myOpenAssemblies;
+};
+
+bool ModelData_XmlModelParser::ParseV400 (ModelData_Model& theModel, const Base_ProgressStatus& theStatus)
+{
+    if (myRoot.isNull()) {
+        return false;
+    }
+    ParserV400 aParser (myVersion, myRoot);
+    return aParser.Parse (theModel, theStatus);
 }
 
 } // namespace internal

@@ -40,6 +40,7 @@
 #include <ModelData_PolyShapeList.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_Shape.hxx>
+#include <ModelData_ShapeStorage.hxx>
 #include <ModelData_TextureParameters.hxx>
 #include <ModelData_TextureSet.hxx>
 #include <ModelData_WriterParameters.hxx>
@@ -610,6 +611,167 @@ TEST (ModelData_XmlModelTest, WriteErrorsFailTheSave)
         std::fclose (aFull);
         EXPECT_FALSE (aSample.myModel.Save (Base_UTF16String ("/dev/full")));
     }
+}
+
+//! The blob of a 1 x 2 x 3 box, and the reference of the box and of one of
+//! its faces in it.
+struct LegacyShapes
+{
+    LegacyShapes()
+    {
+        const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+        internal::ModelData_ShapeStorage aWriter (internal::ModelData_DataStorage::Codec,
+                                                  internal::ModelData_DataStorage::Base64);
+        aWriter.Add (aBox);
+        TopExp_Explorer aFaces (aBox, TopAbs_FACE);
+        myBody = Ref (aWriter.Ref (aBox));
+        myFace = Ref (aWriter.Ref (aFaces.Current()));
+        aWriter.Store (myBlob);
+    }
+
+    static std::string Ref (const internal::ModelData_ShapeStorage::RefType& theRef)
+    {
+        std::string aText (1, internal::ModelData_XmlFormatHelper::Orientation (static_cast<TopAbs_Orientation> (theRef.myOrientation)));
+        aText += std::to_string (theRef.myShape);
+        if (theRef.myLocation > 0) {
+            aText += "(" + std::to_string (theRef.myLocation) + ")";
+        }
+        return aText;
+    }
+
+    std::string myBlob;
+    std::string myBody;
+    std::string myFace;
+};
+
+std::string LegacyFixture (int theVersion, const std::string& theBody)
+{
+    return "<?xml version=\"1.0\"?>\n<velto format=\"CAD Tornavell Model\" version=\"" + std::to_string (theVersion)
+           + "\"><model name=\"legacy\"/>" + theBody + "</velto>\n";
+}
+
+TEST (ModelData_XmlModelTest, LegacyLayoutInlineObjectsAndReferences)
+{
+    const LegacyShapes aShapes;
+    // Before 400 the shape data sit in the part; objects defined once with
+    // an "id" are named again by "ref".
+    const std::string aGraph =
+        "<graph><assembly id=\"1\" name=\"top\">"
+        "<appearance id=\"2\"><color id=\"3\" value=\"0 0 1 1\"/></appearance>"
+        "<propertytable id=\"4\"><property type=\"int32\" name=\"answer\">42</property></propertytable>"
+        "<instance name=\"first\"><transformation translation=\"5 0 0\"/>"
+        "<part id=\"5\" name=\"box\"><appearance><color ref=\"3\"/></appearance>"
+        "<shapedata>" + aShapes.myBlob + "</shapedata>"
+        "<brep id=\"6\" name=\"shape\"><root><body ref=\"" + aShapes.myBody + "\"/></root>"
+        "<subshapes><shape ref=\"" + aShapes.myFace + "\" name=\"a face\"><appearance ref=\"2\"/></shape></subshapes></brep>"
+        "</part></instance>"
+        "<instance name=\"second\"><part ref=\"5\"><shapedata>ignored</shapedata></part></instance>"
+        "</assembly></graph>"
+        "<layers><layer name=\"l\" visible=\"F\"><part ref=\"5\"/></layer></layers>";
+    ModelData_Model aModel;
+    ASSERT_TRUE (OpenText (LegacyFixture (350, aGraph), aModel));
+    EXPECT_EQ (aModel.Name(), Base_UTF16String ("legacy"));
+    const std::vector<ModelData_SceneGraphElement> aRoots = Roots (aModel);
+    ASSERT_EQ (aRoots.size(), 1u);
+    ASSERT_EQ (aRoots[0].TypeId(), ModelData_Assembly::GetTypeId());
+    EXPECT_EQ (aRoots[0].Name(), Base_UTF16String ("top"));
+    EXPECT_EQ (aRoots[0].Appearance().GenericColor().Get(), ModelData_Color (0.f, 0.f, 1.f));
+    int anAnswer = 0;
+    EXPECT_TRUE (aRoots[0].Properties().FindProperty (Base_UTF16String ("answer"), anAnswer));
+    EXPECT_EQ (anAnswer, 42);
+
+    const std::vector<ModelData_SceneGraphElement> anInstances = Children (aRoots[0]);
+    ASSERT_EQ (anInstances.size(), 2u);
+    const ModelData_Instance& aFirst = static_cast<const ModelData_Instance&> (anInstances[0]);
+    const ModelData_Instance& aSecond = static_cast<const ModelData_Instance&> (anInstances[1]);
+    EXPECT_EQ (aFirst.Name(), Base_UTF16String ("first"));
+    ASSERT_TRUE (aFirst.HasTransformation());
+    EXPECT_NEAR (static_cast<const gp_Trsf&> (aFirst.Transformation()).TranslationPart().X(), 5., 1e-12);
+    EXPECT_EQ (aFirst.Reference().Impl(), aSecond.Reference().Impl());
+
+    const ModelData_SceneGraphElement aPartElement = aFirst.Reference();
+    const ModelData_Part& aPart = static_cast<const ModelData_Part&> (aPartElement);
+    EXPECT_EQ (aPart.Name(), Base_UTF16String ("box"));
+    // A colour named by "ref" is the very object defined earlier.
+    EXPECT_EQ (aPart.Appearance().GenericColor().Impl(), aRoots[0].Appearance().GenericColor().Impl());
+    const ModelData_BRepRepresentation aBRep = aPart.BRepRepresentation();
+    ASSERT_FALSE (aBRep.IsNull());
+    ASSERT_EQ (aBRep.Get().Size(), 1u);
+    EXPECT_NEAR (Volume (static_cast<const TopoDS_Shape&> (aBRep.Get().Element (0))), 6., 1e-9);
+    bool isFaceFound = false;
+    ModelData_BRepRepresentation::SubshapeIterator aSubshapes (aBRep);
+    while (aSubshapes.HasNext()) {
+        const ModelData_Shape& aShape = aSubshapes.Next();
+        if (aBRep.Name (aShape) == Base_UTF16String ("a face")) {
+            isFaceFound = true;
+            EXPECT_EQ (aBRep.Appearance (aShape).Impl(), aRoots[0].Appearance().Impl());
+        }
+    }
+    EXPECT_TRUE (isFaceFound);
+
+    ModelData_Model::LayerIterator aLayers (aModel);
+    ASSERT_TRUE (aLayers.HasNext());
+    const ModelData_Layer& aLayer = aLayers.Next();
+    EXPECT_FALSE (aLayer.IsVisible());
+    EXPECT_TRUE (aLayer.Find (aPart));
+}
+
+TEST (ModelData_XmlModelTest, LegacyVersion400SectionsAndRefusals)
+{
+    const LegacyShapes aShapes;
+    const std::string aSections = "<breps><shapedata id=\"0\">" + aShapes.myBlob + "</shapedata></breps><polys/>";
+    const std::string aGraph = "<graph><part name=\"p\"><shapedata ref=\"0\"/>"
+                               "<brep><root><body ref=\"" + aShapes.myBody + "\"/></root></brep></part>"
+                               "<part name=\"late\"><brep><root><body ref=\"" + aShapes.myBody + "\"/></root></brep>"
+                               "<shapedata ref=\"0\"/></part></graph>";
+    ModelData_Model aModel;
+    ASSERT_TRUE (OpenText (LegacyFixture (400, aSections + aGraph), aModel));
+    const std::vector<ModelData_SceneGraphElement> aRoots = Roots (aModel);
+    ASSERT_EQ (aRoots.size(), 2u);
+    const ModelData_BRepRepresentation aBRep = static_cast<const ModelData_Part&> (aRoots[0]).BRepRepresentation();
+    ASSERT_FALSE (aBRep.IsNull());
+    ASSERT_EQ (aBRep.Get().Size(), 1u);
+    EXPECT_NEAR (Volume (static_cast<const TopoDS_Shape&> (aBRep.Get().Element (0))), 6., 1e-9);
+    // A B-rep before the part's shape data gets no shapes.
+    const ModelData_BRepRepresentation aLate = static_cast<const ModelData_Part&> (aRoots[1]).BRepRepresentation();
+    EXPECT_TRUE (aLate.IsNull() || aLate.Get().Size() == 0u);
+
+    struct Case
+    {
+        int         myVersion;
+        std::string myBody;
+        bool        myIsOpened;
+    };
+    const Case aCases[] = {
+        { 400, "<breps/>" + aGraph, false },           // no "polys"
+        { 400, "<polys/>" + aGraph, false },           // no "breps"
+        { 399, "<graph><part name=\"p\"/></graph>", true }, // no sections needed before 400
+        { 350, "<layers/>", false },                  // no "graph"
+        { 210, "<graph/>", true },
+    };
+    for (const Case& aCase : aCases) {
+        ModelData_Model aRead;
+        EXPECT_EQ (OpenText (LegacyFixture (aCase.myVersion, aCase.myBody), aRead), aCase.myIsOpened)
+            << aCase.myVersion << " " << aCase.myBody;
+    }
+}
+
+TEST (ModelData_XmlModelTest, LegacyReferencesCannotMakeCycles)
+{
+    // An assembly that instances itself by "ref" gets an empty assembly in
+    // its place instead of a scene graph without end.
+    const std::string aGraph = "<graph><assembly id=\"1\" name=\"loop\"><instance><assembly ref=\"1\"/></instance>"
+                               "</assembly></graph>";
+    ModelData_Model aModel;
+    ASSERT_TRUE (OpenText (LegacyFixture (350, aGraph), aModel));
+    const std::vector<ModelData_SceneGraphElement> aRoots = Roots (aModel);
+    ASSERT_EQ (aRoots.size(), 1u);
+    const std::vector<ModelData_SceneGraphElement> anInstances = Children (aRoots[0]);
+    ASSERT_EQ (anInstances.size(), 1u);
+    const ModelData_SceneGraphElement aReference = static_cast<const ModelData_Instance&> (anInstances[0]).Reference();
+    ASSERT_FALSE (aReference.IsNull());
+    EXPECT_NE (aReference.Impl(), aRoots[0].Impl());
+    EXPECT_TRUE (Children (aReference).empty());
 }
 
 } // namespace ModelData_XmlModelTestCases
