@@ -1,6 +1,5 @@
 #include <X3DXml_WMDriver.hxx>
 
-#include <Base_AutoBuffer.hxx>
 #include <ModelData_Color.hxx>
 #include <X3DBase_MFColor.hxx>
 #include <X3DBase_MFDouble.hxx>
@@ -14,6 +13,7 @@
 #include <X3DXml_WMapper.hxx>
 
 #include <LDOMString.hxx>
+#include <Standard.hxx>
 #include <Standard_CLocaleSentry.hxx>
 
 #include <cmath>
@@ -28,22 +28,34 @@ IMPLEMENT_STANDARD_RTTIEXT (X3DXml_WMDriver, Standard_Transient)
 namespace X3DXml_WMDriverTools {
 
 //! Attribute text built in place: on the stack up to 8 KB, from the kernel's
-//! common allocator above, sized once from the element count.
+//! common allocator above, sized once from the element count. The buffer is
+//! not cleared: only what is formatted into it is ever read.
 class TextBuffer
 {
 public:
     explicit TextBuffer (size_t theCapacity)
+    : mySize (theCapacity + 1),
+      myData (mySize <= sizeof (myStack) ? myStack : static_cast<char*> (Standard::Allocate (mySize))),
+      myEnd (myData)
     {
-        myBuffer.Resize (theCapacity + 1);
-        myEnd = myBuffer.Data();
         *myEnd = '\0';
     }
+
+    ~TextBuffer()
+    {
+        if (myData != myStack) {
+            Standard::Free (myData);
+        }
+    }
+
+    TextBuffer (const TextBuffer&) = delete;
+    TextBuffer& operator= (const TextBuffer&) = delete;
 
     //! Appends one formatted item; the capacity was reserved for the longest.
     template <typename... Args>
     void Append (const char* theFormat, Args... theArgs)
     {
-        const size_t aLeft = myBuffer.Size() - static_cast<size_t> (myEnd - myBuffer.Data());
+        const size_t aLeft = mySize - static_cast<size_t> (myEnd - myData);
         const int    aLen  = std::snprintf (myEnd, aLeft, theFormat, theArgs...);
         if (aLen > 0) {
             myEnd += (static_cast<size_t> (aLen) < aLeft ? static_cast<size_t> (aLen) : aLeft - 1);
@@ -52,7 +64,7 @@ public:
 
     void Append (const char* theText, size_t theLength)
     {
-        const size_t aLeft = myBuffer.Size() - static_cast<size_t> (myEnd - myBuffer.Data()) - 1;
+        const size_t aLeft = mySize - static_cast<size_t> (myEnd - myData) - 1;
         const size_t aLen  = theLength < aLeft ? theLength : aLeft;
         std::memcpy (myEnd, theText, aLen);
         myEnd += aLen;
@@ -61,23 +73,26 @@ public:
 
     void SetTo (LDOM_Element& theElement, const LDOMString& theName) const
     {
-        theElement.setAttribute (theName, LDOMString (myBuffer.Data()));
+        theElement.setAttribute (theName, LDOMString (myData));
     }
 
 private:
-    Base_AutoBuffer<char, 8192> myBuffer;
-    char*                       myEnd = nullptr;
+    char   myStack[8192];
+    size_t mySize;
+    char*  myData;
+    char*  myEnd;
 };
 
-// Longest text of one element in each list format (sign, digits, point,
-// exponent and separators), so that a list never outgrows its buffer.
+// Longest text of one element in each list format: "%.12g" of a double is
+// at most 19 characters ("-1.23456789012e-308"), "%.8g" of a float 14,
+// "%.7g" 13, "%d" 11; then the separators.
 const size_t THE_INT_LENGTH      = 12;
-const size_t THE_FLOAT_LENGTH    = 24;
-const size_t THE_DOUBLE_LENGTH   = 32;
-const size_t THE_VEC2_LENGTH     = 2 * THE_DOUBLE_LENGTH + 2;
-const size_t THE_VEC3F_LENGTH    = 3 * THE_FLOAT_LENGTH + 2;
-const size_t THE_VEC3D_LENGTH    = 3 * THE_DOUBLE_LENGTH + 2;
-const size_t THE_TRIANGLE_LENGTH = 4 * THE_INT_LENGTH;
+const size_t THE_FLOAT_LENGTH    = 14;
+const size_t THE_DOUBLE_LENGTH   = 20;
+const size_t THE_VEC2_LENGTH     = 2 * 19 + 3;
+const size_t THE_VEC3F_LENGTH    = 3 * 14 + 4;
+const size_t THE_VEC3D_LENGTH    = 3 * 19 + 4;
+const size_t THE_TRIANGLE_LENGTH = 3 * 12 + 3;
 
 } // namespace X3DXml_WMDriverTools
 

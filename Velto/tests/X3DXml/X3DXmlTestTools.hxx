@@ -10,6 +10,11 @@
 #include <X3DXml_RMapper.hxx>
 #include <X3DXml_WMapper.hxx>
 
+#include <Base_Logger.hxx>
+#include <Base_LoggerAppender.hxx>
+#include <Base_LoggerAppenderImpl.hxx>
+#include <Base_UTF16String.hxx>
+
 #include <LDOMParser.hxx>
 #include <LDOM_Document.hxx>
 #include <LDOM_Element.hxx>
@@ -18,12 +23,55 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 
 namespace velto {
 namespace internal {
 namespace X3DXmlTest {
+
+//! Collects the messages logged while it lives (warnings and above).
+class LogCollector : public velto::Base_LoggerAppender
+{
+public:
+    LogCollector()
+    : myLogger (velto::Base_Logger::GlobalInstance()),
+      myPrevious (myLogger.GetLevel())
+    {
+        Construct (std::make_shared<velto::internal::Base_LoggerAppenderImpl> (this));
+        myLogger.SetLevel (velto::Base_Logger::WARNING);
+        myLogger.Register (*this);
+    }
+
+    ~LogCollector() override
+    {
+        myLogger.Unregister (*this);
+        myLogger.SetLevel (myPrevious);
+    }
+
+    void Append (const unsigned short* theLine) override
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        myText += velto::Base_UTF16String (theLine).ToUTF8().Data();
+        myText += "\n";
+    }
+
+    std::string All()
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        return myText;
+    }
+
+    bool Has (const std::string& thePart) { return All().find (thePart) != std::string::npos; }
+
+private:
+    velto::Base_Logger&       myLogger;
+    velto::Base_Logger::Level myPrevious;
+    std::mutex                myMutex;
+    std::string               myText;
+};
 
 inline std::string Serialize (const LDOM_Document& theDocument)
 {

@@ -239,12 +239,14 @@ TEST (X3DXml_FieldValueTest, NumberLists)
         { "1 99999999999 3", { 1, 0, 0 } },        // outside 32 bits: refused like text that does not read
         { "-2147483649 5", { 0, 0 } },
     };
+    X3DXmlTest::LogCollector aLog;
     for (const IntCase& aCase : THE_INTS) {
         opencascade::handle<X3DBase_MFInt32> aList;
         X3DXml_RMDriver::Parse (X3DXmlFieldValueTest_Element (aDoc, aCase.myText), aName, aList);
         ASSERT_FALSE (aList.IsNull()) << aCase.myText;
         EXPECT_EQ (X3DXmlFieldValueTest_Values (aList), aCase.myValues) << aCase.myText;
     }
+    EXPECT_TRUE (aLog.Has ("outside the 32-bit range")) << aLog.All();
 
     for (const char* aText : { "1,2,3", "1, 2 ,3" }) {
         opencascade::handle<X3DBase_MFFloat> aList;

@@ -110,7 +110,9 @@ TEST (X3DXml_InputTest, DeepNesting)
     const LDOM_Document aDom = X3DXmlTest::Parse (aText);
     ASSERT_FALSE (aDom.isNull());
     opencascade::handle<X3DXml_RMapper> aMapper = new X3DXml_RMapper();
+    X3DXmlTest::LogCollector aLog;
     EXPECT_FALSE (aMapper->Paste (aDom));
+    EXPECT_TRUE (aLog.Has ("nested deeper than")) << aLog.All();
     EXPECT_TRUE (aMapper->HasFailed());
     EXPECT_TRUE (aMapper->Document().IsNull());
 

@@ -50,6 +50,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <thread>
 
 namespace velto {
 namespace internal {
@@ -372,7 +373,11 @@ TEST (X3DXml_MapperTest, ReaderSkipsWhatItDoesNotRead)
         "<Shape><Material/><IndexedFaceSet/></Shape>"
         "<TextureTransform/>"
         "</Transform></root>";
+    X3DXmlTest::LogCollector aLog;
     const X3DXmlMapperTest_Node aNode = X3DXmlTest::ReadFragment (THE_TEXT);
+    for (const char* aSkipped : { "\"Viewpoint\"", "\"PixelTexture\"", "\"Unknown\"", "\"TextureTransform\"" }) {
+        EXPECT_TRUE (aLog.Has (aSkipped)) << aSkipped << "\n" << aLog.All();
+    }
     const auto aTransform = opencascade::handle<X3DGrouping_Transform>::DownCast (aNode);
     ASSERT_FALSE (aTransform.IsNull());
     ASSERT_EQ (aTransform->ChildrenSize(), 1u);
@@ -420,7 +425,9 @@ TEST (X3DXml_MapperTest, UnwritableNodes)
     anAppearance->SetMaterial (new X3DShape_Material());
     opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
     aShape->SetAppearance (anAppearance);
+    X3DXmlTest::LogCollector aLog;
     const std::string aText = X3DXmlTest::WriteFragment (aShape, 1000.0, true);
+    EXPECT_TRUE (aLog.Has ("X3DTexturing_MultiTexture cannot be written")) << aLog.All();
     const LDOM_Document aDom = X3DXmlTest::Parse (aText);
     EXPECT_EQ (X3DXmlTest::ChildNames (X3DXmlTest::Find (aDom.getDocumentElement(), "Appearance")), "Material") << aText;
 
@@ -430,6 +437,7 @@ TEST (X3DXml_MapperTest, UnwritableNodes)
     const std::string aLoopText = X3DXmlTest::WriteFragment (aLoop);
     aLoop->ClearChildren();
     EXPECT_FALSE (X3DXmlTest::Parse (aLoopText).isNull());
+    EXPECT_TRUE (aLog.Has ("nested deeper than")) << aLog.All();
 }
 
 TEST (X3DXml_MapperTest, WriteTexturesSetting)
@@ -464,8 +472,10 @@ TEST (X3DXml_MapperTest, RoundTrip)
 {
     for (const double aCoef : { 1000.0, 1.0 }) {
         const opencascade::handle<X3DBase_Document> aDocument = X3DXmlMapperTest_Scene();
+        X3DXmlTest::LogCollector aLog;
         const std::string aFirst = X3DXmlTest::WriteDocument (aDocument, aCoef, true);
         const opencascade::handle<X3DBase_Document> aRead = X3DXmlTest::ReadDocument (aFirst, aCoef);
+        EXPECT_EQ (aLog.All(), "") << "nothing to warn about in the writer's own output";
         ASSERT_FALSE (aRead.IsNull()) << aFirst;
         const std::string aSecond = X3DXmlTest::WriteDocument (aRead, aCoef, true);
         EXPECT_EQ (X3DXmlMapperTest_Canonical (X3DXmlTest::Parse (aFirst).getDocumentElement()),
@@ -572,6 +582,35 @@ TEST (X3DXml_MapperTest, ExternalTools)
     // Its warnings (unquoted string lists, metadata set members without a
     // container field) are about the text forms this format has always used.
     EXPECT_EQ (X3DXmlTest::RunOnFile (aText, aPath, "tovrmlx3d --encoding=xml"), 0) << aText;
+}
+
+// Mappers on several threads at once share the reader drivers and nothing
+// else; each reads back exactly what it wrote.
+TEST (X3DXml_MapperTest, ConcurrentMappers)
+{
+    const int THE_THREADS = 4;
+    std::vector<int> aMismatches (THE_THREADS, 0);
+    std::vector<std::thread> aThreads;
+    for (int t = 0; t < THE_THREADS; ++t) {
+        aThreads.emplace_back ([t, &aMismatches]() {
+            for (int i = 0; i < 25; ++i) {
+                const std::string aFirst = X3DXmlTest::WriteDocument (X3DXmlMapperTest_Scene(), 1000.0, true);
+                const opencascade::handle<X3DBase_Document> aRead = X3DXmlTest::ReadDocument (aFirst);
+                const std::string aSecond = aRead.IsNull() ? std::string() : X3DXmlTest::WriteDocument (aRead, 1000.0, true);
+                if (aSecond.empty()
+                    || X3DXmlMapperTest_Canonical (X3DXmlTest::Parse (aFirst).getDocumentElement())
+                           != X3DXmlMapperTest_Canonical (X3DXmlTest::Parse (aSecond).getDocumentElement())) {
+                    ++aMismatches[t];
+                }
+            }
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    for (int t = 0; t < THE_THREADS; ++t) {
+        EXPECT_EQ (aMismatches[t], 0) << "thread " << t;
+    }
 }
 
 } // namespace internal
