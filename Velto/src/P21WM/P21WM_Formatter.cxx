@@ -192,11 +192,12 @@ bool P21WM_Formatter::Format (const P21Base_Model& theModel, const Base_UTF16Str
     const std::string aPath = Base_BoostHelper::ToBoostPath (thePath).string();
 
     Base_ProgressScope aScope (myStatus, -1.f);
-    LineList aLines;
-    {
+    // Built in place: assigning to an empty deque of this Boost version
+    // walks its null block map.
+    const LineList aLines = [&]() {
         Base_ProgressScope aFormatScope (aScope, 95.f);
-        aLines = FormatAll (theModel, aFileName, aFormatScope);
-    }
+        return FormatAll (theModel, aFileName, aFormatScope);
+    }();
     if (myStatus.WasCanceled()) {
         return false;
     }
@@ -236,11 +237,10 @@ bool P21WM_Formatter::Format (const P21Base_Model& theModel, std::ostream& theSt
         return false;
     }
     Base_ProgressScope aScope (myStatus, -1.f);
-    LineList aLines;
-    {
+    const LineList aLines = [&]() {
         Base_ProgressScope aFormatScope (aScope, 70.f);
-        aLines = FormatAll (theModel, Base_UTF16String(), aFormatScope);
-    }
+        return FormatAll (theModel, Base_UTF16String(), aFormatScope);
+    }();
     if (myStatus.WasCanceled()) {
         return false;
     }
