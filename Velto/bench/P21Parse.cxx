@@ -1,7 +1,7 @@
 // Exchange-file parsing and formatting against the geometry kernel's own
 // STEP reader and writer, side by side in one run.
 //
-//   bench_P21Parse [--runs N] [--threads 1,2,4,8] [--no-write] file.step...
+//   bench_P21Parse [--runs N] [--threads 1,2,4,8] [--no-write] [--no-kernel] file.step...
 //
 // Without files it takes the largest STEP file of the shared test data. A
 // synthetic file of any size comes from p21_make_large_step.py (next to this
@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ namespace P21ParseBench {
 struct Sample
 {
     double Seconds = -1.0; //!< negative when the child failed
+    double CpuSeconds = 0.0; //!< processor time of all threads over the same span
     long   PeakKB = 0;
 };
 
@@ -57,6 +59,29 @@ static double Now()
 {
     return std::chrono::duration<double> (std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+//! Processor time of the whole process: on a busy machine it tells the
+//! work done from the waiting for a core.
+static double CpuNow()
+{
+    timespec aTime {};
+    ::clock_gettime (CLOCK_PROCESS_CPUTIME_ID, &aTime);
+    return static_cast<double> (aTime.tv_sec) + 1e-9 * static_cast<double> (aTime.tv_nsec);
+}
+
+//! Wall and processor time since construction.
+struct Stopwatch
+{
+    double Wall = Now();
+    double Cpu = CpuNow();
+    Sample Stop() const
+    {
+        Sample aSample;
+        aSample.Seconds = Now() - Wall;
+        aSample.CpuSeconds = CpuNow() - Cpu;
+        return aSample;
+    }
+};
 
 static void SilenceKernel()
 {
@@ -72,25 +97,25 @@ static void PrepareSchema (const std::string& thePath, P21TestSchema::Schema& th
 }
 
 //! Runs one task in this (child) process; returns the timed seconds.
-static double RunTask (Task theTask, const std::string& thePath, int theThreads, const std::string& theOut)
+static Sample RunTask (Task theTask, const std::string& thePath, int theThreads, const std::string& theOut)
 {
     SilenceKernel();
     if (theTask == Task_OcctRead || theTask == Task_OcctWrite) {
         STEPControl_Reader aReader;
-        const double aStart = Now();
+        const Stopwatch aStart;
         if (aReader.ReadFile (thePath.c_str()) != IFSelect_RetDone) {
-            return -1.0;
+            return Sample();
         }
-        const double aRead = Now() - aStart;
+        const Sample aRead = aStart.Stop();
         if (theTask == Task_OcctRead) {
             return aRead;
         }
         STEPControl_Writer aWriter (aReader.WS(), Standard_False);
-        const double aWriteStart = Now();
+        const Stopwatch aWriteStart;
         if (aWriter.Write (theOut.c_str()) != IFSelect_RetDone) {
-            return -1.0;
+            return Sample();
         }
-        return Now() - aWriteStart;
+        return aWriteStart.Stop();
     }
 
     tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
@@ -98,25 +123,25 @@ static double RunTask (Task theTask, const std::string& thePath, int theThreads,
     PrepareSchema (thePath, aSchema);
     std::shared_ptr<velto::internal::P21Base_Model> aModel = std::make_shared<velto::internal::P21Base_Model>();
     const bool isParallelRead = theTask == Task_VeltoWrite || theThreads > 1;
-    const double aStart = Now();
+    const Stopwatch aStart;
     {
         velto::internal::P21RM_BaseParser aParser (aModel, &aSchema.Drivers, &aSchema.CombinedBases,
                                                    P21TestSchema::ReaderParameters (isParallelRead));
         if (!aParser.Parse (velto::Base_UTF16String (thePath.c_str()))) {
-            return -1.0;
+            return Sample();
         }
     }
-    const double aRead = Now() - aStart;
+    const Sample aRead = aStart.Stop();
     if (theTask == Task_VeltoRead) {
         return aRead;
     }
     std::unique_ptr<velto::internal::P21WM_Formatter> aFormatter =
         P21TestSchema::NewFormatter (P21TestSchema::WriterParameters (theThreads > 1, true));
-    const double aWriteStart = Now();
+    const Stopwatch aWriteStart;
     if (!aFormatter->Format (*aModel, velto::Base_UTF16String (theOut.c_str()))) {
-        return -1.0;
+        return Sample();
     }
-    return Now() - aWriteStart;
+    return aWriteStart.Stop();
 }
 
 //! Runs the task in a child process; the child reports its time through a pipe.
@@ -131,20 +156,22 @@ static Sample Measure (Task theTask, const std::string& thePath, int theThreads,
     const pid_t aChild = ::fork();
     if (aChild == 0) {
         ::close (aPipe[0]);
-        const double aSeconds = RunTask (theTask, thePath, theThreads, theOut);
-        const ssize_t aWritten = ::write (aPipe[1], &aSeconds, sizeof (aSeconds));
+        const Sample aTimes = RunTask (theTask, thePath, theThreads, theOut);
+        const double aSeconds[2] = { aTimes.Seconds, aTimes.CpuSeconds };
+        const ssize_t aWritten = ::write (aPipe[1], aSeconds, sizeof (aSeconds));
         ::_exit (aWritten == sizeof (aSeconds) ? 0 : 1);
     }
     ::close (aPipe[1]);
-    double aSeconds = -1.0;
-    if (::read (aPipe[0], &aSeconds, sizeof (aSeconds)) != sizeof (aSeconds)) {
-        aSeconds = -1.0;
+    double aSeconds[2] = { -1.0, 0.0 };
+    if (::read (aPipe[0], aSeconds, sizeof (aSeconds)) != sizeof (aSeconds)) {
+        aSeconds[0] = -1.0;
     }
     ::close (aPipe[0]);
     int aStatus = 0;
     rusage aUsage {};
     ::wait4 (aChild, &aStatus, 0, &aUsage);
-    aSample.Seconds = (WIFEXITED (aStatus) && WEXITSTATUS (aStatus) == 0) ? aSeconds : -1.0;
+    aSample.Seconds = (WIFEXITED (aStatus) && WEXITSTATUS (aStatus) == 0) ? aSeconds[0] : -1.0;
+    aSample.CpuSeconds = aSeconds[1];
     aSample.PeakKB = aUsage.ru_maxrss;
     ::unlink (theOut.c_str());
     return aSample;
@@ -154,6 +181,7 @@ static Sample Measure (Task theTask, const std::string& thePath, int theThreads,
 static Sample MedianOf (Task theTask, const std::string& thePath, int theThreads, int theRuns, const std::string& theOut)
 {
     std::vector<double> aTimes;
+    std::vector<double> aCpuTimes;
     std::vector<long> aPeaks;
     for (int i = 0; i < theRuns; ++i) {
         const Sample aSample = Measure (theTask, thePath, theThreads, theOut);
@@ -161,12 +189,15 @@ static Sample MedianOf (Task theTask, const std::string& thePath, int theThreads
             return aSample;
         }
         aTimes.push_back (aSample.Seconds);
+        aCpuTimes.push_back (aSample.CpuSeconds);
         aPeaks.push_back (aSample.PeakKB);
     }
     std::sort (aTimes.begin(), aTimes.end());
+    std::sort (aCpuTimes.begin(), aCpuTimes.end());
     std::sort (aPeaks.begin(), aPeaks.end());
     Sample aMedian;
     aMedian.Seconds = aTimes[aTimes.size() / 2];
+    aMedian.CpuSeconds = aCpuTimes[aCpuTimes.size() / 2];
     aMedian.PeakKB = aPeaks[aPeaks.size() / 2];
     return aMedian;
 }
@@ -197,10 +228,11 @@ static void Row (const char* theWhat, const Sample& theSample, const Sample& the
         std::printf ("  %-26s failed\n", theWhat);
         return;
     }
-    std::printf ("  %-26s %9.3f s %9.1f MB/s %9.1f MB peak", theWhat, theSample.Seconds, theMB / theSample.Seconds,
-                 theSample.PeakKB / 1024.0);
+    std::printf ("  %-26s %9.3f s %8.1f MB/s %8.3f s cpu %8.1f MB peak", theWhat, theSample.Seconds,
+                 theMB / theSample.Seconds, theSample.CpuSeconds, theSample.PeakKB / 1024.0);
     if (theReference.Seconds > 0.0 && &theSample != &theReference) {
-        std::printf ("   x%.2f faster, memory %.2f of the kernel's", theReference.Seconds / theSample.Seconds,
+        std::printf ("   x%.2f faster (cpu x%.2f), memory %.2f of the kernel's", theReference.Seconds / theSample.Seconds,
+                     theReference.CpuSeconds / std::max (theSample.CpuSeconds, 1e-9),
                      static_cast<double> (theSample.PeakKB) / static_cast<double> (theReference.PeakKB));
     }
     std::printf ("\n");
@@ -222,6 +254,7 @@ int main (int argc, char** argv)
 
     int aRuns = 3;
     bool isWriting = true;
+    bool isKernel = true; // off to profile the kit's side alone
     std::vector<int> aThreads = { 1, 2, 4, 8 };
     std::vector<std::string> aFiles;
     for (int i = 1; i < argc; ++i) {
@@ -235,6 +268,8 @@ int main (int argc, char** argv)
             }
         } else if (anArg == "--no-write") {
             isWriting = false;
+        } else if (anArg == "--no-kernel") {
+            isKernel = false;
         } else {
             aFiles.push_back (anArg);
         }
@@ -256,7 +291,8 @@ int main (int argc, char** argv)
         }
         const double aMB = static_cast<double> (aStat.st_size) / 1e6;
         std::printf ("\n%s (%.1f MB)\nparse\n", aFile.c_str(), aMB);
-        const P21ParseBench::Sample aKernel = P21ParseBench::MedianOf (P21ParseBench::Task_OcctRead, aFile, 1, aRuns, anOut);
+        const P21ParseBench::Sample aKernel = isKernel ? P21ParseBench::MedianOf (P21ParseBench::Task_OcctRead, aFile, 1, aRuns, anOut)
+                                                       : P21ParseBench::Sample();
         P21ParseBench::Row ("kernel ReadFile", aKernel, aKernel, aMB);
         for (int aCount : aThreads) {
             const P21ParseBench::Sample aSample = P21ParseBench::MedianOf (P21ParseBench::Task_VeltoRead, aFile, aCount, aRuns, anOut);
@@ -267,7 +303,8 @@ int main (int argc, char** argv)
             continue;
         }
         std::printf ("format (the model read from this file)\n");
-        const P21ParseBench::Sample aKernelWrite = P21ParseBench::MedianOf (P21ParseBench::Task_OcctWrite, aFile, 1, aRuns, anOut);
+        const P21ParseBench::Sample aKernelWrite = isKernel ? P21ParseBench::MedianOf (P21ParseBench::Task_OcctWrite, aFile, 1, aRuns, anOut)
+                                                            : P21ParseBench::Sample();
         P21ParseBench::Row ("kernel Write", aKernelWrite, aKernelWrite, aMB);
         for (int aCount : { 1, aThreads.back() }) {
             const P21ParseBench::Sample aSample = P21ParseBench::MedianOf (P21ParseBench::Task_VeltoWrite, aFile, aCount, aRuns, anOut);

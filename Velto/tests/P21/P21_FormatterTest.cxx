@@ -1,5 +1,7 @@
 #include <P21TestTools.hxx>
 
+#include <Base_Settings.hxx>
+#include <P21Base_StringCodec.hxx>
 #include <P21WM_Formatter.hxx>
 #include <VeltoTest.hxx>
 
@@ -147,6 +149,57 @@ TEST (P21_FormatterTest, ParallelSerialAndDeterministic)
     std::ostringstream aStream;
     ASSERT_TRUE (P21_FormatterTestTools::NewFormatter (true, false)->Format (anEmpty, aStream));
     EXPECT_NE (aStream.str().find ("FILE_NAME('','2"), std::string::npos) << aStream.str();
+}
+
+// With the "VELTO_DETERMINISTIC_WRITE" setting two writes of one model give
+// the same bytes; names in any script, entered encoded, come back from the
+// file as they went in.
+TEST (P21_FormatterTest, DeterministicFilesKeepNames)
+{
+    const char* const THE_NAMES[] = {
+        "Bob's part", "C:\\parts\\a", "\xD0\x94\xD0\xB5\xD1\x82\xD0\xB0\xD0\xBB\xD1\x8C 7",
+        "\xE9\x9B\xB6\xE4\xBB\xB6 (\xE7\xBC\x96\xE5\x8F\xB7)", "it''s, 'quoted'", "",
+    };
+    velto::internal::P21Base_Model aModel;
+    uint64_t aNumber = 0;
+    for (const char* aName : THE_NAMES) {
+        boost::intrusive_ptr<P21TestSchema::RepresentationItem> anItem (new P21TestSchema::RepresentationItem());
+        anItem->name = velto::internal::P21Base_StringCodec::Encode (velto::Base_String (aName));
+        aModel.Insert (++aNumber, anItem);
+    }
+
+    const std::shared_ptr<velto::Base_Settings>& aSettings = velto::Base_Settings::Default();
+    const bool aSaved = aSettings->BoolValue (velto::Base_Settings::Writer_DeterministicWrite, false);
+    aSettings->SetValue (velto::Base_Settings::Writer_DeterministicWrite, true);
+    const velto::Base_WriterParameters aParameters;
+    aSettings->SetValue (velto::Base_Settings::Writer_DeterministicWrite, aSaved);
+    EXPECT_TRUE (aParameters.Impl()->myDeterministicWrite);
+
+    const std::string aPath = VeltoTest::TempDir() + "/p21-deterministic.stp";
+    std::string aTexts[2];
+    for (std::string& aText : aTexts) {
+        ASSERT_TRUE (P21TestSchema::NewFormatter (aParameters)->Format (aModel, velto::Base_UTF16String (aPath.c_str())));
+        aText = P21TestTools::ReadFile (aPath);
+        if (&aText == &aTexts[0]) {
+            ::sleep (1); // a time stamp would differ now
+        }
+    }
+    EXPECT_TRUE (aTexts[0] == aTexts[1]);
+    EXPECT_NE (aTexts[0].find ("FILE_NAME('',''"), std::string::npos) << aTexts[0];
+    for (char c : aTexts[0]) {
+        EXPECT_TRUE (c == '\n' || (c >= 0x20 && c <= 0x7E)) << aTexts[0];
+    }
+
+    P21TestSchema::Schema aSchema;
+    const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, aTexts[0], true);
+    EXPECT_TRUE (aParsed.IsOk);
+    ASSERT_EQ (aParsed.Model->Size(), aModel.Size());
+    aNumber = 0;
+    for (const char* aName : THE_NAMES) {
+        const P21TestSchema::RepresentationItem& anItem =
+            dynamic_cast<const P21TestSchema::RepresentationItem&> (*aParsed.Model->Find (++aNumber));
+        EXPECT_EQ (std::string (velto::internal::P21Base_StringCodec::DecodeToUTF8 (anItem.name).Data()), aName);
+    }
 }
 
 // Parse, format, parse gives the same model: the second text equals the first.
