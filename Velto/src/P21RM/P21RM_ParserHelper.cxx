@@ -1,5 +1,6 @@
 #include <P21RM_ParserHelper.hxx>
 
+#include <Base_Logger.hxx>
 #include <P21RM_EnumGrammar.hxx>
 #include <P21RM_ParserContext.hxx>
 #include <P21RM_ValueEntityDriver.hxx>
@@ -37,6 +38,39 @@ static const P21RM_EnumGrammar<bool> THE_BOOL_GRAMMAR { { "F", false }, { "T", t
 
 static const P21RM_ValueEntityDriver<P21Schema_UnnamedNumericEntity> THE_NUMERIC_DRIVER;
 static const P21RM_ValueEntityDriver<P21Schema_UnnamedTextEntity>    THE_TEXT_DRIVER;
+
+//! Typed values inside typed values, and complex instances inside complex
+//! instances, are read by recursion; real files nest a few levels, a hostile
+//! one could nest deeper than any thread's stack.
+static const unsigned THE_MAX_NESTING = 100;
+static thread_local unsigned THE_NESTING = 0;
+
+//! Counts one nesting level while it lives; IsAllowed is false (and a
+//! warning logged) once the limit is passed, and the value is then skipped.
+class NestingGuard
+{
+public:
+    NestingGuard() : myIsAllowed (THE_NESTING < THE_MAX_NESTING)
+    {
+        if (myIsAllowed) {
+            ++THE_NESTING;
+        } else {
+            VELTO_LOG_WARNING ("Failed to read a value nested deeper than " << THE_MAX_NESTING << " levels");
+        }
+    }
+    ~NestingGuard()
+    {
+        if (myIsAllowed) {
+            --THE_NESTING;
+        }
+    }
+    NestingGuard (const NestingGuard&) = delete;
+    NestingGuard& operator= (const NestingGuard&) = delete;
+    bool IsAllowed() const { return myIsAllowed; }
+
+private:
+    bool myIsAllowed;
+};
 
 //! Whether the apostrophe at theQuote ends a string in compact text.
 inline bool IsStringEnd (const char* theQuote, const char* theEnd)
@@ -205,14 +239,16 @@ void P21RM_ParserHelper::ParseValueEntity (boost::string_view&        theText,
         StringType aName;
         ParseName (theText, aName);
         const P21RM_BaseDriver* aDriver = theContext.GetDriver (aName);
-        if (aDriver) {
+        const P21RM_ParserHelperLocal::NestingGuard aGuard;
+        if (aDriver && aGuard.IsAllowed()) {
             theTarget = aDriver->Paste (theText, theContext, true);
             if (!theText.empty()) {
                 theText.remove_prefix (1);
             }
             return;
         }
-        // Unknown type: skip its value up to the "," after its ")".
+        // Unknown type (or nested too deep): skip its value up to the ","
+        // after its ")".
         const char* p = theText.data();
         const char* anEnd = p + theText.size();
         char aPrevious = 0;
@@ -247,7 +283,8 @@ void P21RM_ParserHelper::ParseCombined (boost::string_view&        theText,
         aName.clear();
         ParseName (theText, aName);
         const P21RM_BaseDriver* aDriver = theContext.GetDriver (aName);
-        if (!aDriver) {
+        const P21RM_ParserHelperLocal::NestingGuard aGuard;
+        if (!aDriver || !aGuard.IsAllowed()) {
             // Skip the unknown part: up to the ")" that a letter (the next
             // part's keyword) follows.
             const char* p = theText.data();

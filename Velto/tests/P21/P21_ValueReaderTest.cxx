@@ -1,4 +1,4 @@
-#include <P21TestSchema.hxx>
+#include <P21TestTools.hxx>
 
 #include <gtest/gtest.h>
 
@@ -233,4 +233,80 @@ TEST (P21_ValueReaderTest, ComplexInstance)
     ASSERT_EQ (aUnit.myParts.size(), 2u);
     EXPECT_NE (dynamic_cast<const P21TestSchema::LengthUnit*> (aUnit.myParts[0].get()), nullptr);
     EXPECT_NE (dynamic_cast<const P21TestSchema::LengthUnit*> (aUnit.myParts[1].get()), nullptr);
+}
+
+namespace P21_ValueReaderTestTools {
+
+//! A typed value that holds a select, as schemas have them: such values
+//! can stand inside each other.
+class NestDriver : public velto::internal::P21RM_Driver<P21TestSchema::TaggedItem>
+{
+public:
+    void Paste (boost::string_view&                         theText,
+                velto::internal::P21Schema_BaseEntity&      theEntity,
+                const velto::internal::P21RM_ParserContext& theContext,
+                bool) const override
+    {
+        P21TestSchema::TaggedItem& anItem = static_cast<P21TestSchema::TaggedItem&> (theEntity);
+        velto::internal::P21RM_ParserHelper::ParseImpl (theText, anItem.value, theContext);
+    }
+};
+
+inline size_t Depth (const velto::internal::P21Schema_EntityPtr& theEntity, double& theInner)
+{
+    size_t aDepth = 0;
+    velto::internal::P21Schema_EntityPtr anEntity = theEntity;
+    while (const P21TestSchema::TaggedItem* anItem = dynamic_cast<const P21TestSchema::TaggedItem*> (anEntity.get())) {
+        ++aDepth;
+        anEntity = anItem->value.myEntity;
+    }
+    const P21TestSchema::LengthMeasureEntity* aLength = dynamic_cast<const P21TestSchema::LengthMeasureEntity*> (anEntity.get());
+    theInner = aLength ? aLength->myValue : -1.0;
+    return aDepth;
+}
+
+} // namespace P21_ValueReaderTestTools
+
+// Typed values nested a few levels read whole; nested without end (a
+// hostile file), they are cut with a warning instead of running out of stack.
+TEST (P21_ValueReaderTest, NestedTypedValues)
+{
+    P21_ValueReaderTestTools::Fixture aFixture;
+    aFixture.Schema.Add ("NEST", new P21_ValueReaderTestTools::NestDriver());
+    for (size_t aLevels : { 3, 1000000 }) {
+        std::string aText;
+        for (size_t i = 0; i < aLevels; ++i) {
+            aText += "NEST(";
+        }
+        aText += "LENGTH_MEASURE(2.5)";
+        aText += std::string (aLevels, ')');
+        aText += ",#5";
+        P21TestTools::LogCapture aLog;
+        boost::string_view aView (aText);
+        P21TestSchema::ValueSelect aSelect;
+        velto::internal::P21RM_ParserHelper::ParseImpl (aView, aSelect, aFixture.Context);
+        double anInner = 0.0;
+        const size_t aDepth = P21_ValueReaderTestTools::Depth (aSelect.myEntity, anInner);
+        if (aLevels == 3) {
+            EXPECT_EQ (aDepth, 3u);
+            EXPECT_EQ (anInner, 2.5);
+            EXPECT_EQ (P21_ValueReaderTestTools::Rest (aView), "#5");
+            EXPECT_EQ (aLog.All(), "");
+        } else {
+            EXPECT_LT (aDepth, 1000u);
+            EXPECT_EQ (anInner, -1.0);
+            EXPECT_EQ (aLog.Count ("nested deeper than"), 1u) << aLog.All().substr (0, 1000);
+        }
+    }
+
+    // Complex instances inside complex instances, the same.
+    std::string aText;
+    for (size_t i = 0; i < 1000000; ++i) {
+        aText += "COMBINED_NAMED_UNIT(";
+    }
+    P21TestTools::LogCapture aLog;
+    velto::internal::P21Schema_EntityPtr anEntity = aFixture.Schema.Drivers.find ("COMBINED_NAMED_UNIT")->second->NewEmpty();
+    boost::string_view aView (aText);
+    aFixture.Schema.Drivers.find ("COMBINED_NAMED_UNIT")->second->Paste (aView, *anEntity, aFixture.Context, true);
+    EXPECT_GE (aLog.Count ("nested deeper than"), 1u);
 }
