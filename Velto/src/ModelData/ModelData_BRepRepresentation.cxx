@@ -133,6 +133,10 @@ void ModelData_BRepRepresentation::AddProvider (const std::shared_ptr<Provider>&
 
 const ModelData_BodyList& ModelData_BRepRepresentation::Get() const
 {
+    if (IsNull()) {
+        static const ModelData_BodyList THE_EMPTY;
+        return THE_EMPTY;
+    }
     return Impl()->Get();
 }
 
@@ -300,6 +304,11 @@ int ModelData_BRepRepresentation::GetTypeId()
 
 ModelData_BRepRepresentation::SubshapeIterator::SubshapeIterator (const ModelData_BRepRepresentation& theRep)
 {
+    static const ModelData_BRepRep_Impl::SubshapeList THE_NONE;
+    if (theRep.IsNull()) {
+        myImpl.Reset (new ModelData_BRepRep_Impl::SubshapeIteratorImpl (THE_NONE));
+        return;
+    }
     theRep.Impl()->Get();
     myImpl.Reset (new ModelData_BRepRep_Impl::SubshapeIteratorImpl (theRep.Impl()->GetSubshapes()));
 }

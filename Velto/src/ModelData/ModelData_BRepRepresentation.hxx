@@ -106,7 +106,8 @@ public:
     void AddProvider (const std::shared_ptr<Provider>& theProvider);
 
     //! The root bodies, after running the pending providers (once, under the
-    //! representation's lock). The reference stays valid until Clear().
+    //! representation's lock). The reference stays valid until Clear(). An
+    //! empty list for a null handle.
     const ModelData_BodyList& Get() const;
 
     //! Drops pending providers unrun, the bodies and every subshape attribute.

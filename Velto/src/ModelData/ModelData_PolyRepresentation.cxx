@@ -68,11 +68,18 @@ void ModelData_PolyRepresentation::AddProvider (const std::shared_ptr<Provider>&
 
 const ModelData_PolyShapeList& ModelData_PolyRepresentation::Get() const
 {
+    if (IsNull()) {
+        static const ModelData_PolyShapeList THE_EMPTY;
+        return THE_EMPTY;
+    }
     return Impl()->Get (true);
 }
 
 ModelData_IndexedTriangleSet ModelData_PolyRepresentation::Triangulation (const ModelData_Face& theFace) const
 {
+    if (IsNull() || theFace.IsNull()) {
+        return ModelData_IndexedTriangleSet();
+    }
     return Impl()->Triangulation (static_cast<const TopoDS_Face&> (theFace));
 }
 

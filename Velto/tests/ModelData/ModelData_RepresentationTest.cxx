@@ -329,3 +329,18 @@ TEST (ModelData_RepresentationTest, ProgressProvidersGetTheCallersStatus)
 }
 
 } // namespace ModelData_RepresentationTest
+
+namespace ModelData_RepresentationTest {
+
+TEST (ModelData_RepresentationTest, NullHandlesAnswerEmpty)
+{
+    const ModelData_BRepRepresentation aBRep;
+    EXPECT_TRUE (aBRep.Get().IsNull());
+    EXPECT_FALSE (ModelData_BRepRepresentation::SubshapeIterator (aBRep).HasNext());
+    EXPECT_TRUE (aBRep.Name (Box (1.)).IsEmpty());
+    const ModelData_PolyRepresentation aPoly;
+    EXPECT_TRUE (aPoly.Get().IsNull());
+    EXPECT_TRUE (aPoly.Triangulation (velto::ModelData_Face()).IsNull());
+}
+
+} // namespace ModelData_RepresentationTest
