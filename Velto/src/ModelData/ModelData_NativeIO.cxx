@@ -2,6 +2,7 @@
 
 #include <ModelData_BinModelFormatter.hxx>
 #include <ModelData_BinModelParser.hxx>
+#include <ModelData_JSONModelFormatter.hxx>
 
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
@@ -23,6 +24,8 @@ std::unique_ptr<ModelData_ModelFormatter> ModelData_NativeIO::CreateFormatter (M
         return std::unique_ptr<ModelData_ModelFormatter> (new ModelData_XmlModelFormatter());
     case ModelData_Model::Binary:
         return std::unique_ptr<ModelData_ModelFormatter> (new ModelData_BinModelFormatter());
+    case ModelData_Model::JSON:
+        return std::unique_ptr<ModelData_ModelFormatter> (new ModelData_JSONModelFormatter());
     default:
         break;
     }
