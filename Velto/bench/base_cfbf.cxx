@@ -105,6 +105,7 @@ void BM_GsfContainerRead (benchmark::State& theState)
     }
     auto aReader = velto::internal::Base_CFBFReader::Create (velto::Base_UTF16String (aPath.c_str()));
     const velto::internal::Base_CFBFReader::PathType aName ("Contents");
+    aReader->GetEntry (aName); // the mapping's pages are touched once, untimed
     for (auto _ : theState) {
         benchmark::DoNotOptimize (aReader->GetEntry (aName).size());
     }
@@ -133,6 +134,7 @@ void BM_GsfContainerReadInto (benchmark::State& theState)
                            }
                        });
     std::vector<char> aBuf (aMB << 20);
+    aReader.ReadStream (aFound, aBuf.data(), aBuf.size()); // the mapping's pages are touched once, untimed
     for (auto _ : theState) {
         aReader.ReadStream (aFound, aBuf.data(), aBuf.size());
         benchmark::DoNotOptimize (aBuf.data());
