@@ -1,5 +1,8 @@
 #include <ModelData_XmlModelFormatter.hxx>
 
+#include <X3DXml_Persistent.hxx>
+#include <X3DXml_WMapper.hxx>
+
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Box.hxx>
@@ -106,16 +109,6 @@ inline void PasteXYZ (LDOM_Element& theElement, const LDOMString& theName, doubl
 
 inline bool IsTextBRep() { return Base_Settings::Default()->BoolValue (Base_Settings::Native_TextBRepFormat, false); }
 inline bool IsTextPoly() { return Base_Settings::Default()->BoolValue (Base_Settings::Native_TextPolyFormat, false); }
-
-//! Meshes are written as X3D XML only by the X3D XML mapping, which this kit
-//! does not have: the text polygon setting keeps the blob form for them.
-void WarnNoX3DXml()
-{
-    static std::atomic<bool> THE_IS_WARNED (false);
-    if (!THE_IS_WARNED.exchange (true)) {
-        VELTO_LOG_WARNING ("Meshes are written as payload blobs: their X3D XML form is not available");
-    }
-}
 
 //! A number printed with one of the format's number formats.
 template <typename... TheValues>
@@ -641,7 +634,14 @@ void ModelData_XmlModelFormatter::Write (const ModelData_PolyVertexSet& theSet, 
 void ModelData_XmlModelFormatter::Write (const X3DRendering_X3DGeometryNode& theNode, LDOM_Element& theElement)
 {
     if (ModelData_XmlModelFormatterTools::IsTextPoly()) {
-        ModelData_XmlModelFormatterTools::WarnNoX3DXml();
+        // Readable X3D elements, in the model's own units.
+        opencascade::handle<X3DXml_WMapper> aMapper = new X3DXml_WMapper();
+        aMapper->Init (Output().myDocument);
+        aMapper->UnitCoef = 1.;
+        aMapper->WriteTextures = true;
+        X3DXml_Persistent anOut (theElement);
+        aMapper->Paste (opencascade::handle<X3DCore_X3DNode> (const_cast<X3DRendering_X3DGeometryNode*> (&theNode)), anOut);
+        return;
     }
     ModelData_X3DStorage aStorage (opencascade::handle<X3DRendering_X3DGeometryNode> (const_cast<X3DRendering_X3DGeometryNode*> (&theNode)),
                                    ModelData_DataStorage::Base64, true);

@@ -71,6 +71,8 @@
 #include <X3DCore_X3DNode.hxx>
 #include <X3DRendering_X3DGeometryNode.hxx>
 #include <X3DShape_Shape.hxx>
+#include <X3DBase_Document.hxx>
+#include <X3DXml_RMapper.hxx>
 
 #include <LDOMParser.hxx>
 #include <LDOM_Text.hxx>
@@ -400,15 +402,6 @@ void SetGeometry (const opencascade::handle<X3DRendering_X3DGeometryNode>& theNo
     const ModelData_PolyVertexSet aSet = ModelData_PolyShapeFactory::Create (theNode);
     if (!aSet.IsNull()) {
         theSet = aSet;
-    }
-}
-
-//! One warning per process for X3D elements, which this kit cannot read.
-void WarnNoX3DXml()
-{
-    static std::atomic<bool> THE_IS_WARNED (false);
-    if (!THE_IS_WARNED.exchange (true)) {
-        VELTO_LOG_WARNING ("X3D XML elements in native XML files are skipped: their reader is not available");
     }
 }
 
@@ -834,10 +827,15 @@ opencascade::handle<X3DRendering_X3DGeometryNode> ModelData_XmlModelParser::Pars
     return aStorage.Get();
 }
 
-opencascade::handle<X3DCore_X3DNode> ModelData_XmlModelParser::ParseX3DElement (const LDOM_Element&)
+opencascade::handle<X3DCore_X3DNode> ModelData_XmlModelParser::ParseX3DElement (const LDOM_Element& theElement)
 {
-    ModelData_XmlModelParserTools::WarnNoX3DXml();
-    return opencascade::handle<X3DCore_X3DNode>();
+    // The writer stores X3D elements in the model's own units.
+    opencascade::handle<X3DXml_RMapper> aMapper = new X3DXml_RMapper();
+    aMapper->Init (opencascade::handle<X3DBase_Document>());
+    aMapper->UnitCoef = 1.;
+    opencascade::handle<X3DCore_X3DNode> aNode;
+    aMapper->Paste (theElement, aNode);
+    return aNode;
 }
 
 opencascade::handle<X3DRendering_X3DGeometryNode> ModelData_XmlModelParser::ParseX3DGeometry (const LDOM_Element& theElement)

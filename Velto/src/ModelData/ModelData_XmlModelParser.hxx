@@ -124,7 +124,7 @@ public: //! @name object readers, shared by the current and the legacy layout
     //! The mesh payload of a text node; null when it does not decode.
     static opencascade::handle<X3DRendering_X3DGeometryNode> ParseMeshPayload (const LDOM_Node& theNode, int theVersion);
 
-    //! An X3D node written as XML; null (the kit has no X3D XML mapping).
+    //! An X3D node written as XML (in model units); null when it is none.
     static opencascade::handle<X3DCore_X3DNode> ParseX3DElement (const LDOM_Element& theElement);
     static opencascade::handle<X3DRendering_X3DGeometryNode> ParseX3DGeometry (const LDOM_Element& theElement);
 

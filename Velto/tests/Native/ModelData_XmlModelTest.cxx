@@ -444,7 +444,9 @@ TEST (ModelData_XmlModelTest, WrittenFilesAreWellFormed)
     const std::string aDir = VeltoTest::TempDir();
     RichModel aSample (aDir);
     for (bool isText : { false, true }) {
+        // The text settings write kernel text B-reps and X3D elements for meshes.
         const SettingScope aTextBRep (Base_Settings::Native_TextBRepFormat, isText);
+        const SettingScope aTextPoly (Base_Settings::Native_TextPolyFormat, isText);
         const std::string aPath = aDir + (isText ? "/text.xml" : "/blobs.xml");
         ASSERT_TRUE (aSample.myModel.Save (Base_UTF16String (aPath.c_str())));
         EXPECT_EQ (std::system (("xmllint --noout '" + aPath + "'").c_str()), 0) << aPath;
@@ -456,6 +458,14 @@ TEST (ModelData_XmlModelTest, WrittenFilesAreWellFormed)
         ASSERT_FALSE (aBRep.IsNull());
         ASSERT_EQ (aBRep.Get().Size(), 1u);
         EXPECT_NEAR (Volume (static_cast<const TopoDS_Shape&> (aBRep.Get().Element (0))), 6., 1e-9);
+        const ModelData_SceneGraphElement aMeshPart = static_cast<const ModelData_Instance&> (aChildren[2]).Reference();
+        const ModelData_PolyRepresentation aPoly = static_cast<const ModelData_Part&> (aMeshPart).PolyRepresentation (ModelData_RM_Any);
+        ASSERT_FALSE (aPoly.IsNull());
+        ASSERT_EQ (aPoly.Get().Size(), 1u);
+        const ModelData_IndexedTriangleSet& aSet = static_cast<const ModelData_IndexedTriangleSet&> (aPoly.Get().Element (0));
+        ASSERT_EQ (aSet.NumberOfFaces(), 2);
+        EXPECT_TRUE (aSet.Coordinate (1, 2).IsEqual (ModelData_Point (0., 1., 0.), 0.));
+        EXPECT_EQ (ReadFile (aPath).find ("<Coordinate point=") != std::string::npos, isText);
     }
 }
 
