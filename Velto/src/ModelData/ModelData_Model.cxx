@@ -269,11 +269,13 @@ bool ModelData_Model_ReadInto (const Base_UTF16String& thePath,
     internal::ModelData_FileModel::Header aHeader;
     {
         Base_ProgressScope aHeaderScope (aScope, aFormat == 0 ? 25.f : 0.f);
-        if (!aParser->ParseHeader (aVersion, aHeader) || aVersion <= 209) {
+        if (!aParser->ParseHeader (aVersion, aHeader)) {
             return false;
         }
         const int aLatest = internal::ModelData_FileModel::LatestFormatVersion();
-        if (aFormat == 0 ? aVersion / 100 > aLatest / 100 : aVersion > aLatest) {
+        if (aVersion <= 209 || (aFormat == 0 ? aVersion / 100 > aLatest / 100 : aVersion > aLatest)) {
+            VELTO_LOG_ERROR ("The native file " << thePath << " has format version " << aVersion
+                             << ", which this kit does not read");
             return false;
         }
         aParser->SetVersion (aVersion);
