@@ -261,6 +261,12 @@ Base_UTF16String ModelData_FileTextureRepository::RelativeFilePath (const ModelD
     return myTextureDirectory + TargetName (aFound->FilePath());
 }
 
+void ModelData_FileTextureRepository::ReserveName (const Base_UTF16String& theName)
+{
+    // An empty source is claimed by no texture and copied by no one.
+    myFilesToCopy.insert (NameMap::value_type (theName, Base_UTF16String()));
+}
+
 bool ModelData_FileTextureRepository::CopyTexturesTo (const Base_UTF16String& theDirectory) const
 {
     if (myFilesToCopy.empty()) {
@@ -274,6 +280,9 @@ bool ModelData_FileTextureRepository::CopyTexturesTo (const Base_UTF16String& th
     }
     bool anAllCopied = true;
     for (NameMap::const_iterator anIt = myFilesToCopy.begin(); anIt != myFilesToCopy.end(); ++anIt) {
+        if (anIt->second.IsEmpty()) {
+            continue; // a reserved name
+        }
         const std::string aSource = FileTextureRepository_UTF8 (anIt->second);
         const std::string aTarget = aTargetDir + "/" + FileTextureRepository_UTF8 (anIt->first);
         const char* aReason = "";

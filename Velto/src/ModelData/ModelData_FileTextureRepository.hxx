@@ -58,6 +58,11 @@ public:
                                          ModelData_TextureType              theType,
                                          const ModelData_TextureParameters& theParameters);
 
+    //! Keeps a file name of the target folder from every texture (the file
+    //! that a form writes there itself): a texture of that name is copied
+    //! under a numbered variant.
+    void ReserveName (const Base_UTF16String& theName);
+
     //! The texture directory followed by the target file name of a texture
     //! equal to a registered one; empty for a texture that is not registered.
     Base_UTF16String RelativeFilePath (const ModelData_FileTexture& theTexture) const;

@@ -2,6 +2,7 @@
 
 #include <ModelData_BinModelFormatter.hxx>
 #include <ModelData_BinModelParser.hxx>
+#include <ModelData_FBModelFormatter.hxx>
 #include <ModelData_JSONModelFormatter.hxx>
 
 #include <Base_IFStream.hxx>
@@ -26,6 +27,8 @@ std::unique_ptr<ModelData_ModelFormatter> ModelData_NativeIO::CreateFormatter (M
         return std::unique_ptr<ModelData_ModelFormatter> (new ModelData_BinModelFormatter());
     case ModelData_Model::JSON:
         return std::unique_ptr<ModelData_ModelFormatter> (new ModelData_JSONModelFormatter());
+    case ModelData_Model::Bundle:
+        return std::unique_ptr<ModelData_ModelFormatter> (new ModelData_FBModelFormatter());
     default:
         break;
     }
