@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -99,6 +100,11 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
 {
+    // Files that start like XML go to the XML reader, which is not the
+    // subject here.
+    if (theSize >= 5 && std::memcmp (theData, "<?xml", 5) == 0) {
+        return 0;
+    }
     static const std::string aPath = NativeBinReader_Path();
     {
         std::ofstream aFile (aPath, std::ios::binary | std::ios::trunc);

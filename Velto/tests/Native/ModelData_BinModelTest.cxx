@@ -87,6 +87,24 @@ TEST (ModelData_BinModelTest, SaveThenOpenGivesAnEqualModel)
     EXPECT_EQ (ModelData_NativeTestModel::Dump (aReread), anExpected);
 }
 
+TEST (ModelData_BinModelTest, XmlToBinaryToXmlKeepsTheModel)
+{
+    ModelData_NativeTestModel::Sample aSample;
+    const std::string anExpected = ModelData_NativeTestModel::Dump (aSample.myModel);
+    const struct { ModelData_Model::FileFormatType myFormat; const char* myName; } aSteps[] = {
+        { ModelData_Model::XML, "first.xml" }, { ModelData_Model::Binary, "second.vlt" }, { ModelData_Model::XML, "third.xml" }
+    };
+    ModelData_Model aCurrent = aSample.myModel;
+    for (const auto& aStep : aSteps) {
+        const std::string aPath = Path (aStep.myName);
+        ASSERT_TRUE (aCurrent.Save (Base_UTF16String (aPath.c_str()), aStep.myFormat)) << aStep.myName;
+        ModelData_Model aRead;
+        ASSERT_TRUE (aRead.Open (Base_UTF16String (aPath.c_str()))) << aStep.myName;
+        EXPECT_EQ (ModelData_NativeTestModel::Dump (aRead), anExpected) << aStep.myName;
+        aCurrent = aRead;
+    }
+}
+
 TEST (ModelData_BinModelTest, EmptyModelLayout)
 {
     const std::string aName = "empty";
