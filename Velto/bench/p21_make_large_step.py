@@ -21,11 +21,19 @@ def main():
     os.makedirs(os.path.dirname(os.path.abspath(out_path)), exist_ok=True)
     rnd = random.Random(20240917)
 
+    def text(value):
+        # An exchange-file real has a "." and an upper-case exponent mark;
+        # readers that follow the standard refuse "7.15e-05" or "5E-05".
+        mantissa, _, exponent = ("%.15G" % value).partition("E")
+        if "." not in mantissa:
+            mantissa += "."
+        return mantissa + ("E" + exponent if exponent else "")
+
     def real():
-        return "%.15g" % rnd.uniform(-500.0, 500.0)
+        return text(rnd.uniform(-500.0, 500.0))
 
     def unit():
-        return "%.15g" % rnd.uniform(-1.0, 1.0)
+        return text(rnd.uniform(-1.0, 1.0))
 
     lines = []
     n = [0]
