@@ -104,6 +104,9 @@ int main (int theArgc, char** theArgv)
     std::printf ("1,000 parts, 1,000,000 triangles\n");
     {
         const ModelData_Model aModel = NativeFormsBench_Model (1000, 1000);
+        // The first save of a model also builds what later saves reuse; it
+        // is shown apart so that the forms compare on equal terms.
+        NativeFormsBench_Form (aModel, ModelData_Model::Binary, aDir + "/native-bench.vlt", "first");
         NativeFormsBench_Form (aModel, ModelData_Model::Binary, aDir + "/native-bench.vlt", "binary");
         NativeFormsBench_Form (aModel, ModelData_Model::XML, aDir + "/native-bench.xml", "XML");
     }
