@@ -1,6 +1,8 @@
 // Converts a synthetic entity graph of 1,000,000 entities through the
 // generator at 1, 2, 4 and 8 threads: wall time, speed-up, processor time and
-// how much of it went into waiting for entities other threads were converting.
+// how much of it went into waiting for entities other threads were converting,
+// against the same conversion on one thread with a plain memo (the peer).
+// Every run's results are checked against the peer's.
 //
 //   bench_GeneratorBench [work-iterations-per-entity=0] [entities=1000000]
 
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 using namespace velto::internal;
@@ -112,6 +115,36 @@ std::vector<std::vector<opencascade::handle<Node>>> MakeGraph (size_t theTotal)
     return aLayers;
 }
 
+//! The peer: the same conversion on one thread with a plain memo and no
+//! framework (no binders, no type lookup, no waiting), what a converter
+//! without the generator would cost at best.
+class PlainConverter
+{
+public:
+    explicit PlainConverter (int theWork) : myWork (theWork) {}
+
+    uint64_t Convert (const opencascade::handle<Node>& theNode)
+    {
+        const auto anIt = myMemo.find (theNode.get());
+        if (anIt != myMemo.end()) {
+            return anIt->second->myValue;
+        }
+        uint64_t aSum = theNode->myId;
+        for (int i = 0; i < myWork; ++i) {
+            aSum = aSum * 6364136223846793005ULL + 1442695040888963407ULL;
+        }
+        for (const opencascade::handle<Node>& aChild : theNode->myChildren) {
+            aSum += Convert (aChild);
+        }
+        myMemo.emplace (theNode.get(), new Sum (aSum));
+        return aSum;
+    }
+
+private:
+    int                                                           myWork;
+    std::unordered_map<const Node*, opencascade::handle<Sum>>     myMemo;
+};
+
 double CpuSeconds()
 {
     rusage aUsage;
@@ -134,12 +167,32 @@ int main (int theArgc, char** theArgv)
         aCount += aLayer.size();
     }
     std::printf ("entities %zu, roots %zu, work %d\n", aCount, aRoots.size(), aWork);
-    std::printf ("threads  wall_s  speedup  cpu_s  cpu/wall  converted  waits  wait_s  wait/cpu\n");
+    std::printf ("threads  wall_s  speedup  vs_peer  cpu_s  cpu/wall  converted  waits  wait_s  wait/cpu\n");
 
     boost::shared_ptr<NodeDriver> aDriver (new NodeDriver (aWork));
     typedef Base_GeneratorImplV2::TransientMapper Mapper;
     boost::shared_ptr<Mapper::DriverMapType> aDrivers (new Mapper::DriverMapType());
     aDrivers->Bind (STANDARD_TYPE (Node), aDriver);
+
+    // The roots' results, to check every run against the peer.
+    uint64_t aPeerTotal = 0;
+    double   aPeerWall  = 0.;
+    for (int aRun = 0; aRun < 2; ++aRun) {
+        const double aCpu0  = CpuSeconds();
+        const auto   aWall0 = std::chrono::steady_clock::now();
+        {
+            PlainConverter aPeer (aWork);
+            aPeerTotal = 0;
+            for (const opencascade::handle<Node>& aRoot : aRoots) {
+                aPeerTotal += aPeer.Convert (aRoot);
+            }
+        }
+        const double aWall = std::chrono::duration<double> (std::chrono::steady_clock::now() - aWall0).count();
+        if (aRun == 1) {
+            aPeerWall = aWall;
+            std::printf ("   peer  %6.3f  (plain memo, one thread)  cpu_s %5.2f\n", aWall, CpuSeconds() - aCpu0);
+        }
+    }
 
     double aBase = 0.;
     for (int aThreads : { 1, 2, 4, 8 }) {
@@ -157,10 +210,13 @@ int main (int theArgc, char** theArgv)
             tbb::task_arena     anArena (aThreads);
             const double aCpu0  = CpuSeconds();
             const auto   aWall0 = std::chrono::steady_clock::now();
+            std::atomic<uint64_t> aTotal (0);
             anArena.execute ([&] {
                 tbb::parallel_for (size_t (0), aRoots.size(), [&] (size_t i) {
                     opencascade::handle<Standard_Transient> aResult;
-                    aGen->Paste (aRoots[i], aResult, true);
+                    if (aGen->Paste (aRoots[i], aResult, true)) {
+                        aTotal.fetch_add (static_cast<const Sum&> (*aResult).myValue, std::memory_order_relaxed);
+                    }
                 });
             });
             const double aWall = std::chrono::duration<double> (std::chrono::steady_clock::now() - aWall0).count();
@@ -170,9 +226,10 @@ int main (int theArgc, char** theArgv)
             }
             if (aRun == 1) {
                 const double aWaitS = THE_WAIT_NS * 1e-9;
-                std::printf ("%7d  %6.3f  %7.2f  %5.2f  %8.2f  %9llu  %5llu  %6.3f  %7.4f\n", aThreads, aWall,
-                             aBase / aWall, aCpu, aCpu / aWall, static_cast<unsigned long long> (THE_CONVERSIONS.load()),
-                             static_cast<unsigned long long> (THE_WAITS.load()), aWaitS, aWaitS / aCpu);
+                std::printf ("%7d  %6.3f  %7.2f  %7.2f  %5.2f  %8.2f  %9llu  %5llu  %6.3f  %7.4f%s\n", aThreads, aWall,
+                             aBase / aWall, aPeerWall / aWall, aCpu, aCpu / aWall, static_cast<unsigned long long> (THE_CONVERSIONS.load()),
+                             static_cast<unsigned long long> (THE_WAITS.load()), aWaitS, aWaitS / aCpu,
+                             aTotal.load() == aPeerTotal ? "" : "  WRONG RESULT");
                 if (aThreads == 1) {
                     aBase = aWall;
                 }

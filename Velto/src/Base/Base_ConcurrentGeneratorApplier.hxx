@@ -4,6 +4,7 @@
 #include <Base_Allocator.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_ProgressScope.hxx>
+#include <Base_ThreadSanitizerHints.hxx>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
@@ -33,12 +34,14 @@ public:
 
         void operator() (const tbb::blocked_range<size_t>& theRange) const
         {
+            Base_ThreadSanitizerHints::Acquire (&myGroup);
             for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
                 Base_GDriverContext                     aContext (&myGenerator);
                 opencascade::handle<Standard_Transient> aResult;
                 boost::intrusive_ptr<Base_Binder>       aBinder;
                 myGenerator.Impl().Paste (Base_GeneratorSource::Of (myGroup[i]), aResult, aBinder, aContext, true);
             }
+            Base_ThreadSanitizerHints::Release (&myGroup);
         }
 
     private:
@@ -66,11 +69,13 @@ public:
             aLoopScope.SetRange (0.f, static_cast<float> (aGroup.size()));
             // Isolated, so that a thread waiting for this loop never picks up
             // an outer conversion that may need a source this thread holds.
+            Base_ThreadSanitizerHints::Release (&aGroup);
             tbb::this_task_arena::isolate ([&] {
                 tbb::parallel_for (tbb::blocked_range<size_t> (0, aGroup.size(), 1),
                                    Functor (aGroup, theGenerator),
                                    tbb::simple_partitioner());
             });
+            Base_ThreadSanitizerHints::Acquire (&aGroup);
         }
     }
 };

@@ -2,6 +2,7 @@
 #define _Base_GeneratorV2_HeaderFile
 
 #include <Base_GeneratorImplV2.hxx>
+#include <Base_RWInfo.hxx>
 
 #include <Message_Msg.hxx>
 #include <TopoDS_Shape.hxx>
@@ -103,17 +104,25 @@ public:
         return myImpl->Paste (Base_GeneratorSource::Of (theSource), theResult, aBinder, aContext, theShare);
     }
 
-    //! Attaches the Fail message theText to the source.
+    //! Attaches the Fail message theText to the source and counts it in the
+    //! job's read/write information, when there is one.
     template <typename S>
     void AddFail (const S& theSource, const char* theText) const
     {
+        if (myImpl->myRWInfo) {
+            myImpl->myRWInfo->myFailCount.fetch_add (1);
+        }
         myImpl->AddMessage (Base_GeneratorSource::Of (theSource), Message_Fail, tr (theText).Value());
     }
 
-    //! Attaches the Warning message theText to the source.
+    //! Attaches the Warning message theText to the source and counts it in
+    //! the job's read/write information, when there is one.
     template <typename S>
     void AddWarning (const S& theSource, const char* theText) const
     {
+        if (myImpl->myRWInfo) {
+            myImpl->myRWInfo->myWarningCount.fetch_add (1);
+        }
         myImpl->AddMessage (Base_GeneratorSource::Of (theSource), Message_Warning, tr (theText).Value());
     }
 

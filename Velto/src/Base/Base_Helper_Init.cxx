@@ -88,6 +88,9 @@ void Base_Helper::InitStatic()
     Base_Debugger::GlobalInstance();
     Base_Logger::GlobalInstance();
     AlgoGeom_PersistenceDriver::Instance();
+    // The default binder-factory tables exist before any generator runs.
+    Base_GMapperTypeTraits<TopoDS_Shape>::DefaultBinders();
+    Base_GMapperTypeTraits<opencascade::handle<Standard_Transient>>::DefaultBinders();
 
     Base_HelperInit::THE_IS_DONE.store (true, std::memory_order_release);
 }

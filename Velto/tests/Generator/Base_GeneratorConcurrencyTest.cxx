@@ -1,5 +1,10 @@
 #include <Generator_TestTools.hxx>
 
+#include <Base_RWInfo.hxx>
+#include <Base_ThreadSanitizerHints.hxx>
+
+#include <Standard_Failure.hxx>
+
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
@@ -11,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 
@@ -149,17 +155,106 @@ TEST (Base_GeneratorConcurrency, SharedGraphIsConvertedOncePerEntity)
     }
 }
 
+//! Converts like EntityDriver, then reports on its entity by the entity's
+//! id: a warning (multiples of 3), a counted failure (multiples of 5), and an
+//! exception after the result is assigned (multiples of 7, half of them kernel
+//! exceptions).
+class ReportingDriver : public Generator_TestTools::EntityDriver
+{
+public:
+    void Paste (const opencascade::handle<Standard_Transient>& theSource, opencascade::handle<Standard_Transient>& theResult,
+                Base_GeneratorV2* theGenerator) const override
+    {
+        Generator_TestTools::EntityDriver::Paste (theSource, theResult, theGenerator);
+        const int anId = opencascade::handle<Entity>::DownCast (theSource)->myId;
+        if (anId % 3 == 0) {
+            theGenerator->AddWarning (theSource, "multiple of three");
+        }
+        if (anId % 5 == 0) {
+            theGenerator->AddFail (theSource, "multiple of five");
+        }
+        if (anId % 14 == 0) {
+            throw Standard_Failure ("kernel failure");
+        }
+        if (anId % 7 == 0) {
+            throw std::runtime_error ("driver failure");
+        }
+    }
+};
+
+// Under load, every message stays on the entity it is about, a throwing
+// driver leaves its entity with one failure message and the result it had
+// assigned, and the job's counters see every counted message once.
+TEST (Base_GeneratorConcurrency, MessagesAndFailuresStayWithTheirSource)
+{
+    const std::vector<opencascade::handle<Entity>> anEntities = MakeDag (3000, 11);
+    const std::shared_ptr<Base_RWInfo> anInfo = Base_RWInfo::Create();
+    boost::shared_ptr<Base_GeneratorV2> aGen = Base_GeneratorV2::Create (true, 1., 1., anInfo, nullptr);
+    aGen->Impl().myTransientMapper = Generator_TestTools::MakeTransientMapper (
+        boost::shared_ptr<ReportingDriver> (new ReportingDriver()));
+    std::vector<std::thread> aThreads;
+    for (int t = 0; t < 8; ++t) {
+        aThreads.emplace_back ([&, t] {
+            std::vector<int> anOrder (anEntities.size());
+            for (size_t i = 0; i < anOrder.size(); ++i) {
+                anOrder[i] = static_cast<int> (i);
+            }
+            std::shuffle (anOrder.begin(), anOrder.end(), std::mt19937 (500 + t));
+            for (int i : anOrder) {
+                opencascade::handle<Standard_Transient> aResult;
+                aGen->Paste (anEntities[i], aResult, true);
+            }
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    CheckConvertedOnce (*aGen, anEntities);
+
+    typedef std::vector<std::string> Texts;
+    uint64_t aWarnings = 0, aFails = 0;
+    int      aWrong = 0;
+    for (const opencascade::handle<Entity>& anEntity : anEntities) {
+        const int anId = anEntity->myId;
+        Texts anExpectedFails;
+        if (anId % 5 == 0) {
+            anExpectedFails.push_back ("multiple of five");
+            ++aFails;
+        }
+        if (anId % 7 == 0) {
+            anExpectedFails.push_back ("Failed to convert due to internal failure");
+        }
+        const Texts anExpectedWarnings = anId % 3 == 0 ? Texts { "multiple of three" } : Texts();
+        aWarnings += anExpectedWarnings.size();
+        const boost::intrusive_ptr<Base_Binder> aBinder = aGen->Impl().Result (anEntity);
+        if (Generator_TestTools::MessagesOf (*aBinder, Message_Fail) != anExpectedFails
+         || Generator_TestTools::MessagesOf (*aBinder, Message_Warning) != anExpectedWarnings
+         || aBinder->HasMessages (Message_Info) || aBinder->HasMessages (Message_Alarm)) {
+            if (aWrong++ < 10) {
+                ADD_FAILURE() << "messages of entity " << anId;
+            }
+        }
+    }
+    EXPECT_EQ (aWrong, 0);
+    EXPECT_EQ (anInfo->myWarningCount.load(), aWarnings);
+    EXPECT_EQ (anInfo->myFailCount.load(), aFails) << "exceptions are not counted as the driver's own failures";
+}
+
 TEST (Base_GeneratorConcurrency, ParallelLoopOverRoots)
 {
     const std::vector<opencascade::handle<Entity>> anEntities = MakeDag (20000, 7);
     boost::shared_ptr<Base_GeneratorV2> aGen = Generator_TestTools::MakeEntityGenerator();
     tbb::task_arena anArena (8);
+    Base_ThreadSanitizerHints::Release (&anEntities);
     anArena.execute ([&] {
         tbb::parallel_for (size_t (0), anEntities.size(), [&] (size_t i) {
+            Base_ThreadSanitizerHints::Acquire (&anEntities);
             opencascade::handle<Standard_Transient> aResult;
             aGen->Paste (anEntities[i], aResult, true);
+            Base_ThreadSanitizerHints::Release (&anEntities);
         });
     });
+    Base_ThreadSanitizerHints::Acquire (&anEntities);
     CheckConvertedOnce (*aGen, anEntities);
 }
 
