@@ -4,7 +4,7 @@
 // against the same conversion on one thread with a plain memo (the peer).
 // Every run's results are checked against the peer's.
 //
-//   bench_GeneratorBench [work-iterations-per-entity=0] [entities=1000000]
+//   bench_GeneratorBench [work-iterations-per-entity=0] [entities=1000000] [count-waits=1]
 
 #include <Base_ConstantMessageContextProviderV2.hxx>
 #include <Base_GeneratorV2.hxx>
@@ -47,6 +47,9 @@ public:
 std::atomic<uint64_t> THE_WAITS (0);
 std::atomic<uint64_t> THE_WAIT_NS (0);
 std::atomic<uint64_t> THE_CONVERSIONS (0);
+// Counting waits costs one more memo lookup per reference; off, the figures
+// show the generator's own cost against the peer.
+bool                  THE_COUNT_WAITS = true;
 
 class NodeDriver : public Base_GDriverV3<opencascade::handle<Standard_Transient>, const opencascade::handle<Standard_Type>&>
 {
@@ -66,8 +69,11 @@ public:
         }
         for (const opencascade::handle<Node>& aChild : aNode.myChildren) {
             // A child that is in progress on another thread means a wait.
-            const boost::intrusive_ptr<Base_Binder> aBinder = theGenerator->Impl().Result (aChild);
-            const bool isWait = aBinder && aBinder->State() == Base_Binder::InProgress;
+            bool isWait = false;
+            if (THE_COUNT_WAITS) {
+                const boost::intrusive_ptr<Base_Binder> aBinder = theGenerator->Impl().Result (aChild);
+                isWait = aBinder && aBinder->State() == Base_Binder::InProgress;
+            }
             const auto aStart = std::chrono::steady_clock::now();
             opencascade::handle<Standard_Transient> aResult;
             if (theGenerator->Paste (aChild, aResult, true)) {
@@ -159,6 +165,7 @@ int main (int theArgc, char** theArgv)
     using namespace GeneratorBench;
     const int    aWork  = theArgc > 1 ? std::atoi (theArgv[1]) : 0;
     const size_t aTotal = theArgc > 2 ? static_cast<size_t> (std::atoll (theArgv[2])) : 1000000;
+    THE_COUNT_WAITS     = theArgc > 3 ? std::atoi (theArgv[3]) != 0 : true;
 
     const std::vector<std::vector<opencascade::handle<Node>>> aLayers = MakeGraph (aTotal);
     const std::vector<opencascade::handle<Node>>& aRoots = aLayers.front();
