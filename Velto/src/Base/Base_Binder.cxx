@@ -258,8 +258,15 @@ void Base_Binder::ProgressScopedLock::Wait()
 
     // The binder is being converted by this very thread: the entity refers to
     // itself, directly or through entities this thread is converting.
+    // The state is read again once this thread has its record: records of
+    // ended threads are reused, and the binder's owner may be the record of a
+    // thread that finished the binder and ended since the state was read.
+    // Such a record is handed out only after its binders are done.
     Base_BinderThread* aSelf = Base_BinderThread::Current();
-    if (myState == InProgress && myBinder.myOwner.load (std::memory_order_seq_cst) == aSelf) {
+    if ((myState = myBinder.State()) == Done) {
+        return;
+    }
+    if (myBinder.myOwner.load (std::memory_order_seq_cst) == aSelf) {
         myIsCyclic = true;
         return;
     }
