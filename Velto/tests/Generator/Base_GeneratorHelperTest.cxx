@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
@@ -51,12 +53,33 @@ public:
                 isOrdered = isOrdered && aBinder && aBinder->IsDone();
             }
         }
+        if (myIsWaitingForCompany) {
+            waitForSecondThread();
+        }
         std::lock_guard<std::mutex> aLock (myMutex);
         myCalls[theSource.TShape().get()]++;
         myThreads.insert (std::this_thread::get_id());
         myIsOrdered = myIsOrdered && isOrdered;
         theResult = new TopoDS_HShape (theSource);
     }
+    //! Holds the conversions back until a second thread has entered the
+    //! driver, or a few seconds passed, so that a parallel loop shows more
+    //! than one thread also on a machine too busy to start its workers soon.
+    void waitForSecondThread() const
+    {
+        std::unique_lock<std::mutex> aLock (myMutex);
+        myEntered.insert (std::this_thread::get_id());
+        if (myDeadline == std::chrono::steady_clock::time_point()) {
+            myDeadline = std::chrono::steady_clock::now() + std::chrono::seconds (10);
+        }
+        myCompany.notify_all();
+        myCompany.wait_until (aLock, myDeadline, [this] { return myEntered.size() > 1; });
+    }
+
+    bool                                             myIsWaitingForCompany = false;
+    mutable std::condition_variable                  myCompany;
+    mutable std::set<std::thread::id>                myEntered;
+    mutable std::chrono::steady_clock::time_point    myDeadline;
     mutable std::mutex                               myMutex;
     mutable std::map<const void*, int>               myCalls;
     mutable std::set<std::thread::id>                myThreads;
@@ -139,6 +162,7 @@ TEST (Base_GeneratorHelper, CreateOneShape)
 TEST (Base_GeneratorHelper, PreConversionIsParallelAndBottomUp)
 {
     boost::shared_ptr<RecordingDriver> aDriver (new RecordingDriver());
+    aDriver->myIsWaitingForCompany = std::thread::hardware_concurrency() > 1;
     boost::shared_ptr<Base_GeneratorV2> aGen = MakeShapeGenerator (aDriver);
     Base_GeneratorHelper::ApplyConcurrentConversion (*aGen, TopoDS_Shape());
     EXPECT_TRUE (aDriver->myCalls.empty());
