@@ -183,14 +183,41 @@ bool ModelData_DataStorage::runRetrieve (std::istream& theStream, int theVersion
 
 // --- zlib ------------------------------------------------------------------
 
+namespace ModelData_DataStorageTools {
+
+//! One deflate state per thread, reset for every payload: setting a state up
+//! allocates and clears some 270 KiB, which for the many small payloads of a
+//! model cost more than compressing them.
+struct Deflater
+{
+    Deflater()
+    {
+        // Default compression, 15-bit window, memory level 8, default
+        // strategy, zlib header and Adler-32 trailer: the header bytes are 78 9C.
+        myIsReady = deflateInit2 (&myStream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~Deflater()
+    {
+        if (myIsReady) {
+            deflateEnd (&myStream);
+        }
+    }
+    Deflater (const Deflater&) = delete;
+    Deflater& operator= (const Deflater&) = delete;
+
+    z_stream myStream {};
+    bool     myIsReady = false;
+};
+
+} // namespace ModelData_DataStorageTools
+
 void ModelData_DataStorage::Compress (const char* theData, size_t theSize, std::string& theOut)
 {
-    z_stream aZ {};
-    // Default compression, 15-bit window, memory level 8, default strategy,
-    // zlib header and Adler-32 trailer: the header bytes are 78 9C.
-    if (deflateInit2 (&aZ, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    thread_local ModelData_DataStorageTools::Deflater THE_DEFLATER;
+    if (!THE_DEFLATER.myIsReady || deflateReset (&THE_DEFLATER.myStream) != Z_OK) {
         throw std::bad_alloc();
     }
+    z_stream& aZ = THE_DEFLATER.myStream;
     size_t aLeft = theSize;
     aZ.next_in = reinterpret_cast<Bytef*> (const_cast<char*> (theData));
     int aResult = Z_OK;
@@ -201,19 +228,19 @@ void ModelData_DataStorage::Compress (const char* theData, size_t theSize, std::
         const int aFlush = aLeft == 0 ? Z_FINISH : Z_NO_FLUSH;
         do {
             const size_t aBefore = theOut.size();
-            const size_t aRoom = std::max<size_t> (64 * 1024, deflateBound (&aZ, aZ.avail_in) / 4);
+            // Small payloads in one step; large ones in quarters of their bound.
+            const size_t aBound = deflateBound (&aZ, aZ.avail_in);
+            const size_t aRoom = aBound <= (1u << 20) ? std::max<size_t> (aBound, 64) : std::max<size_t> (1u << 20, aBound / 4);
             theOut.resize (aBefore + aRoom);
             aZ.next_out = reinterpret_cast<Bytef*> (&theOut[aBefore]);
             aZ.avail_out = static_cast<uInt> (aRoom);
             aResult = deflate (&aZ, aFlush);
             theOut.resize (aBefore + (aRoom - aZ.avail_out));
             if (aResult == Z_STREAM_ERROR) {
-                deflateEnd (&aZ);
                 throw std::runtime_error ("zlib error");
             }
         } while (aZ.avail_out == 0 || (aFlush == Z_FINISH && aResult != Z_STREAM_END));
     } while (aLeft > 0);
-    deflateEnd (&aZ);
 }
 
 bool ModelData_DataStorage::Decompress (const char* theData, size_t theSize, std::string& theOut, std::string& theError,
