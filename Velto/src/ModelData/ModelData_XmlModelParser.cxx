@@ -234,16 +234,19 @@ void ParseSection (const LDOM_Element& theParent, const LDOMString& theSection, 
     }
 }
 
-//! Refuses documents nested deeper than the limit before the recursive XML
-//! parser sees them. Follows tags, quoted attribute values, comments, CDATA
-//! and declarations well enough to count element depth; anything it does
-//! not understand is left for the XML parser to reject.
+//! Looks over a document before the XML parser sees it. The parser descends
+//! recursively, so nesting deeper than the limit is refused; and it never
+//! returns on markup that is left open (a processing instruction without
+//! "?>", a comment without "-->", CDATA without "]]>") or on document type
+//! declarations it cannot follow, so such documents are refused too. Native
+//! files have none of these problems; anything else the scanner does not
+//! understand is left for the XML parser to reject.
 class DepthScanner
 {
 public:
     explicit DepthScanner (int theLimit) : myLimit (theLimit) {}
 
-    //! False as soon as the depth exceeds the limit.
+    //! False as soon as the document is refused.
     bool Feed (const char* theData, size_t theSize)
     {
         for (size_t i = 0; i < theSize; ++i) {
@@ -254,18 +257,30 @@ public:
         return true;
     }
 
+    //! True when the document ended outside any markup.
+    bool IsComplete() const { return myState == Text; }
+
+    const char* Reason() const { return myReason; }
+
 private:
     enum State
     {
-        Text,       //!< between tags
-        TagStart,   //!< just after '<'
-        OpenTag,    //!< inside a start tag
-        Quoted,     //!< inside a quoted attribute value
-        CloseTag,   //!< inside an end tag
-        Markup,     //!< "<!" or "<?": until '>' (or a comment / CDATA end)
-        Comment,
-        CData
+        Text,        //!< between tags
+        TagStart,    //!< just after '<'
+        OpenTag,     //!< inside a start tag
+        Quoted,      //!< inside a quoted attribute value
+        CloseTag,    //!< inside an end tag
+        Declaration, //!< "<!": until it is known to be a comment or CDATA
+        Instruction, //!< "<?": until "?>"
+        Comment,     //!< until "-->"
+        CData        //!< until "]]>"
     };
+
+    bool Refuse (const char* theReason)
+    {
+        myReason = theReason;
+        return false;
+    }
 
     bool Step (char theChar)
     {
@@ -278,9 +293,12 @@ private:
         case TagStart:
             if (theChar == '/') {
                 myState = CloseTag;
-            } else if (theChar == '!' || theChar == '?') {
-                myState = Markup;
+            } else if (theChar == '!') {
+                myState = Declaration;
                 myMarkup.assign (1, theChar);
+            } else if (theChar == '?') {
+                myState = Instruction;
+                myTail = 0;
             } else {
                 myState = OpenTag;
                 myLast = theChar;
@@ -293,7 +311,7 @@ private:
             } else if (theChar == '>') {
                 myState = Text;
                 if (myLast != '/' && ++myDepth > myLimit) {
-                    return false;
+                    return Refuse ("its elements are nested too deeply");
                 }
             }
             myLast = theChar;
@@ -312,22 +330,24 @@ private:
                 }
             }
             return true;
-        case Markup:
-            if (myMarkup.size() < 8) {
-                myMarkup.push_back (theChar);
-                if (myMarkup == "!--") {
-                    myState = Comment;
-                    myTail = 0;
-                    return true;
-                }
-                if (myMarkup == "![CDATA[") {
-                    myState = CData;
-                    myTail = 0;
-                    return true;
-                }
+        case Declaration:
+            myMarkup.push_back (theChar);
+            if (myMarkup == "!--") {
+                myState = Comment;
+                myTail = 0;
+            } else if (myMarkup == "![CDATA[") {
+                myState = CData;
+                myTail = 0;
+            } else if (std::string ("!--").compare (0, myMarkup.size(), myMarkup) != 0
+                       && std::string ("![CDATA[").compare (0, myMarkup.size(), myMarkup) != 0) {
+                return Refuse ("it holds a document type or another declaration");
             }
-            if (theChar == '>') {
+            return true;
+        case Instruction:
+            if (theChar == '>' && myTail > 0) {
                 myState = Text;
+            } else {
+                myTail = theChar == '?' ? 1 : 0;
             }
             return true;
         case Comment:
@@ -353,15 +373,23 @@ private:
     char        myLast = 0;
     int         myTail = 0;
     std::string myMarkup;
+    const char* myReason = "";
 };
 
-bool CheckDepth (std::istream& theStream, int theLimit)
+//! False, with the reason, when the XML parser must not see the document.
+bool CheckDocument (std::istream& theStream, int theLimit, std::string& theReason)
 {
     DepthScanner aScanner (theLimit);
     char aChunk[65536];
     bool isOk = true;
     while (isOk && (theStream.read (aChunk, sizeof (aChunk)) || theStream.gcount() > 0)) {
         isOk = aScanner.Feed (aChunk, static_cast<size_t> (theStream.gcount()));
+    }
+    if (isOk && !aScanner.IsComplete()) {
+        theReason = "it ends inside markup";
+        isOk = false;
+    } else if (!isOk) {
+        theReason = aScanner.Reason();
     }
     theStream.clear();
     theStream.seekg (0);
@@ -483,8 +511,9 @@ bool ModelData_XmlModelParser::ParseHeader (int& theVersion, ModelData_FileModel
     if (myStream == nullptr) {
         return false;
     }
-    if (!ModelData_XmlModelParserTools::CheckDepth (*myStream, MaxDepth())) {
-        VELTO_LOG_ERROR ("The native XML file nests its elements deeper than " << MaxDepth() << " levels");
+    std::string aReason;
+    if (!ModelData_XmlModelParserTools::CheckDocument (*myStream, MaxDepth(), aReason)) {
+        VELTO_LOG_ERROR ("The native XML file is refused: " << aReason);
         return false;
     }
     {

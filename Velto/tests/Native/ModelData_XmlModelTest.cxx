@@ -562,6 +562,13 @@ TEST (ModelData_XmlModelTest, BrokenFilesAreRefused)
         // A scene graph that refers to an element no section holds.
         Fixture (510, "<graph size=\"1\" roots=\"7\"><part id=\"2\"/></graph>\n"),
         Fixture (510, "<graph size=\"1\" roots=\"2\"><part id=\"2\" appearance=\"9\"/></graph>\n"),
+        // Markup left open, and declarations, on which the XML parser would
+        // never return.
+        "<?xml version=\"1.0\"<velto format=\"CAD Tornavell Model\" version=\"510\"><header/></velto>",
+        aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/></velto><!-- open",
+        aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/><? ></velto>",
+        aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/><![CDATA[x</velto>",
+        aHeader + "<!DOCTYPE x <velto format=\"CAD Tornavell Model\" version=\"510\"><header/></velto>",
         // Nesting deep enough to exhaust a recursive parser.
         aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/>" + std::string (100000, '<') + "a>",
     };
