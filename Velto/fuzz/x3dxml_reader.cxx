@@ -1,6 +1,7 @@
 // Fuzz target: arbitrary bytes parsed as XML by the kernel's DOM, read as an
 // X3D document and as a fragment, and what was read written back. Hostile
 // nesting, numbers and references must end in a logged failure at worst.
+#include <Base_XmlMarkupCheck.hxx>
 #include <X3DBase_Document.hxx>
 #include <X3DBase_SceneGraph.hxx>
 #include <X3DCore_X3DNode.hxx>
@@ -21,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
 {
     using namespace velto::internal;
     const std::string  aText (reinterpret_cast<const char*> (theData), theSize);
+    // The kernel parser never returns on unclosed markup; readers refuse it first.
+    if (!Base_XmlMarkupCheck::IsClosed (aText.data(), aText.size())) {
+        return 0;
+    }
     std::istringstream aStream (aText);
     LDOMParser         aParser;
     if (aParser.parse (aStream)) {

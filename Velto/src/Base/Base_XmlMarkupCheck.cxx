@@ -1,0 +1,141 @@
+#include <Base_XmlMarkupCheck.hxx>
+
+#include <istream>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+// One state per character seen of an opening or closing delimiter, so the
+// text can arrive in pieces split anywhere.
+enum Base_XmlMarkupCheckState
+{
+    Base_XMC_Text,
+    Base_XMC_Lt,         // "<"
+    Base_XMC_Bang,       // "<!"
+    Base_XMC_BangDash,   // "<!-"
+    Base_XMC_BangCData,  // "<![" ... ; the count of matched "[CDATA[" characters is kept apart
+    Base_XMC_PI,         // inside "<?"
+    Base_XMC_PIQuestion, // "?" inside a processing instruction
+    Base_XMC_Comment,    // inside "<!--"
+    Base_XMC_CommentDash1,
+    Base_XMC_CommentDash2,
+    Base_XMC_CData,      // inside "<![CDATA["
+    Base_XMC_CDataBracket1,
+    Base_XMC_CDataBracket2,
+    Base_XMC_Decl        // inside "<!" up to ">"
+};
+
+const char Base_XmlMarkupCheck_CDataOpen[] = "[CDATA[";
+const int  Base_XmlMarkupCheck_CDataOpenLength = 7;
+const int  Base_XmlMarkupCheck_CDataShift = 16;
+
+} // namespace
+
+Base_XmlMarkupCheck::Base_XmlMarkupCheck()
+: myState (Base_XMC_Text)
+{}
+
+void Base_XmlMarkupCheck::Feed (const char* theData, size_t theSize)
+{
+    int aState   = myState & 0xFFFF;
+    int aMatched = myState >> Base_XmlMarkupCheck_CDataShift;
+    for (size_t i = 0; i < theSize; ++i) {
+        const char c = theData[i];
+        switch (aState) {
+        case Base_XMC_Text:
+            if (c == '<') aState = Base_XMC_Lt;
+            break;
+        case Base_XMC_Lt:
+            aState = c == '?' ? Base_XMC_PI : (c == '!' ? Base_XMC_Bang : (c == '<' ? Base_XMC_Lt : Base_XMC_Text));
+            break;
+        case Base_XMC_Bang:
+            if (c == '-') {
+                aState = Base_XMC_BangDash;
+            } else if (c == '[') {
+                aState = Base_XMC_BangCData;
+                aMatched = 1;
+            } else {
+                aState = c == '>' ? Base_XMC_Text : Base_XMC_Decl;
+            }
+            break;
+        case Base_XMC_BangDash:
+            aState = c == '-' ? Base_XMC_Comment : (c == '>' ? Base_XMC_Text : Base_XMC_Decl);
+            break;
+        case Base_XMC_BangCData:
+            if (c == Base_XmlMarkupCheck_CDataOpen[aMatched]) {
+                if (++aMatched == Base_XmlMarkupCheck_CDataOpenLength) {
+                    aState = Base_XMC_CData;
+                    aMatched = 0;
+                }
+            } else {
+                aState = c == '>' ? Base_XMC_Text : Base_XMC_Decl;
+                aMatched = 0;
+            }
+            break;
+        case Base_XMC_PI:
+            if (c == '?') aState = Base_XMC_PIQuestion;
+            break;
+        case Base_XMC_PIQuestion:
+            aState = c == '>' ? Base_XMC_Text : (c == '?' ? Base_XMC_PIQuestion : Base_XMC_PI);
+            break;
+        case Base_XMC_Comment:
+            if (c == '-') aState = Base_XMC_CommentDash1;
+            break;
+        case Base_XMC_CommentDash1:
+            aState = c == '-' ? Base_XMC_CommentDash2 : Base_XMC_Comment;
+            break;
+        case Base_XMC_CommentDash2:
+            aState = c == '>' ? Base_XMC_Text : (c == '-' ? Base_XMC_CommentDash2 : Base_XMC_Comment);
+            break;
+        case Base_XMC_CData:
+            if (c == ']') aState = Base_XMC_CDataBracket1;
+            break;
+        case Base_XMC_CDataBracket1:
+            aState = c == ']' ? Base_XMC_CDataBracket2 : Base_XMC_CData;
+            break;
+        case Base_XMC_CDataBracket2:
+            aState = c == '>' ? Base_XMC_Text : (c == ']' ? Base_XMC_CDataBracket2 : Base_XMC_CData);
+            break;
+        case Base_XMC_Decl:
+            if (c == '>') aState = Base_XMC_Text;
+            break;
+        }
+    }
+    myState = aState | (aMatched << Base_XmlMarkupCheck_CDataShift);
+}
+
+bool Base_XmlMarkupCheck::IsClosed() const
+{
+    // A lone "<" at the end is an ordinary syntax error the parser reports.
+    const int aState = myState & 0xFFFF;
+    return aState == Base_XMC_Text || aState == Base_XMC_Lt;
+}
+
+bool Base_XmlMarkupCheck::IsClosed (const char* theData, size_t theSize)
+{
+    Base_XmlMarkupCheck aCheck;
+    aCheck.Feed (theData, theSize);
+    return aCheck.IsClosed();
+}
+
+bool Base_XmlMarkupCheck::IsClosed (std::istream& theStream)
+{
+    const std::istream::pos_type aStart = theStream.tellg();
+    if (aStart == std::istream::pos_type (-1)) {
+        return false;
+    }
+    Base_XmlMarkupCheck aCheck;
+    char aBuffer[1 << 16];
+    while (theStream) {
+        theStream.read (aBuffer, sizeof (aBuffer));
+        aCheck.Feed (aBuffer, static_cast<size_t> (theStream.gcount()));
+    }
+    theStream.clear();
+    theStream.seekg (aStart);
+    return !theStream.fail() && aCheck.IsClosed();
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,41 @@
+#ifndef _Base_XmlMarkupCheck_HeaderFile
+#define _Base_XmlMarkupCheck_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <cstddef>
+#include <iosfwd>
+
+namespace velto {
+namespace internal {
+
+//! Tells whether every processing instruction, comment, CDATA section and
+//! declaration of an XML text is closed before the end of the input.
+//! The kernel's XML parser never returns when one of them runs into the end
+//! of its input, so readers check a file with this before handing it over.
+class VELTO_EXPORT Base_XmlMarkupCheck
+{
+public:
+    Base_XmlMarkupCheck();
+
+    //! Scans the next bytes of the text; texts may be fed in any pieces.
+    void Feed (const char* theData, size_t theSize);
+
+    //! True when no markup construct is open at the end of what was fed.
+    bool IsClosed() const;
+
+    //! Scans a whole text held in memory.
+    static bool IsClosed (const char* theData, size_t theSize);
+
+    //! Scans the stream from its current position to its end, then puts it
+    //! back at that position. False when the stream cannot be put back.
+    static bool IsClosed (std::istream& theStream);
+
+private:
+    int myState;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
