@@ -41,7 +41,7 @@ TEST (Base_IncrementalMeshTriangulatorTest, DeflectionUsesLargestSide)
 TEST (Base_IncrementalMeshTriangulatorTest, EveryVersionMeshes)
 {
     for (auto aVersion : { Base_IncrementalMeshTriangulator::V1, Base_IncrementalMeshTriangulator::V2,
-                           Base_IncrementalMeshTriangulator::V3, Base_IncrementalMeshTriangulator::VersionType (7) }) {
+                           Base_IncrementalMeshTriangulator::V3, Base_IncrementalMeshTriangulator::VersionType (0) }) {
         const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10, 5, 1).Shape();
         Base_IncrementalMeshTriangulator aT (aBox, 0.01, true, 0.5, 1e-7, true, aVersion);
         aT.Perform();

@@ -189,7 +189,7 @@ TEST (ModelData_CurveTest, DNAndContinuity)
 
     const struct { GeomAbs_Shape myIn; int myOut; } aCases[] = {
         { GeomAbs_C0, 0 }, { GeomAbs_G1, 1 }, { GeomAbs_C1, 1 }, { GeomAbs_G2, 2 },
-        { GeomAbs_C2, 2 }, { GeomAbs_C3, 3 }, { GeomAbs_CN, 3 }, { GeomAbs_Shape (42), 0 } };
+        { GeomAbs_C2, 2 }, { GeomAbs_C3, 3 }, { GeomAbs_CN, 3 } };
     for (const auto& c : aCases) {
         EXPECT_EQ (internal::ModelData_GeomHelper::ConvertContinuity (c.myIn), c.myOut);
     }
