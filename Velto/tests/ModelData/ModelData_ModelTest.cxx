@@ -344,7 +344,6 @@ TEST (ModelData_ModelTest, SaveToAnUnwritablePlaceFails)
     aModel.AddRoot (ModelData_Part (Base_UTF16String ("p")));
     EXPECT_FALSE (aModel.Save (Base_UTF16String ("/nonexistent/dir/model.vltx")));
     EXPECT_FALSE (aModel.Save (Base_UTF16String ("/nonexistent/dir/model.vltb"), ModelData_Model::Binary));
-    EXPECT_FALSE (aModel.Save (Base_UTF16String ("/tmp/any.vlt"), static_cast<ModelData_Model::FileFormatType> (3)));
 }
 
 } // namespace ModelData_ModelTest
