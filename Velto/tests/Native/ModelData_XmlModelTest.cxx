@@ -598,6 +598,26 @@ TEST (ModelData_XmlModelTest, SizesDoNotReserveMoreThanTheChildren)
     EXPECT_EQ (aRoots[0].Appearance().GenericColor().Get(), ModelData_Color (0.f, 1.f, 0.f));
 }
 
+TEST (ModelData_XmlModelTest, PlacementsThatMakeNoTransformationReadAsIdentity)
+{
+    // A singular matrix or a value that is not a number must neither throw
+    // out of the kernel nor give an instance a broken placement.
+    for (const char* aTransformation : { "rotation=\"0 0 0 0 0 0 0 0 0\"", "translation=\"nan 0 0\"",
+                                         "scale=\"0\"", "rotation=\"1 0 0 0 1 0 0 0 inf\"" }) {
+        const std::string aBody = std::string ("<graph size=\"3\" roots=\"2\"><part id=\"0\"/>")
+                                  + "<instance id=\"1\" ref=\"0\"><transformation " + aTransformation
+                                  + "/></instance><assembly id=\"2\" children=\"1\"/></graph>\n";
+        ModelData_Model aModel;
+        ASSERT_TRUE (OpenText (Fixture (510, aBody), aModel)) << aTransformation;
+        const std::vector<ModelData_SceneGraphElement> anInstances = Children (Roots (aModel)[0]);
+        ASSERT_EQ (anInstances.size(), 1u);
+        const ModelData_Instance& anInstance = static_cast<const ModelData_Instance&> (anInstances[0]);
+        if (anInstance.HasTransformation()) {
+            EXPECT_EQ (static_cast<const gp_Trsf&> (anInstance.Transformation()).Form(), gp_Identity) << aTransformation;
+        }
+    }
+}
+
 TEST (ModelData_XmlModelTest, TexturePathsStayInTheFilesFolder)
 {
     const std::string aDir = VeltoTest::TempDir();
