@@ -613,7 +613,11 @@ public:
         std::vector<FBT::fbs::Offset<fb::DataUnit>> aUnits;
         aUnits.reserve (theBundle.myUnits.size());
         for (const std::shared_ptr<ModelData_FBFileUnitData>& aUnit : theBundle.myUnits) {
-            const auto aData = aBuilder.CreateVector (aUnit->myBuilder.GetBufferPointer(), aUnit->myBuilder.GetSize());
+            // A partition is read in place from its byte vector: the vector is
+            // aligned as the partition's own buffer needs (its doubles included).
+            const size_t aSize = aUnit->myBuilder.GetSize();
+            aBuilder.ForceVectorAlignment (aSize, sizeof (uint8_t), std::max<size_t> (8, aUnit->myBuilder.GetBufferMinAlignment()));
+            const auto aData = aBuilder.CreateVector (aUnit->myBuilder.GetBufferPointer(), aSize);
             const fb::UUID anId = FBT::ToUUID (aUnit->myGuid);
             aUnits.push_back (fb::CreateDataUnit (aBuilder, &anId, static_cast<fb::DataUnitType> (aUnit->myKind), aData));
         }

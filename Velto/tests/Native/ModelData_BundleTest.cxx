@@ -111,6 +111,8 @@ struct Written
             return nullptr;
         }
         const flatbuffers::Vector<uint8_t>* aData = anIt->second.second->data();
+        // Partitions are read in place: their vector must be aligned for their doubles.
+        EXPECT_EQ (reinterpret_cast<uintptr_t> (aData->data()) % 8, 0u);
         flatbuffers::Verifier aVerifier (aData->data(), aData->size());
         if (!aVerifier.VerifyBuffer<T> (theIdentifier)) {
             return nullptr;
