@@ -237,8 +237,9 @@ void ParseSection (const LDOM_Element& theParent, const LDOMString& theSection, 
 //! Looks over a document before the XML parser sees it. The parser descends
 //! recursively, so nesting deeper than the limit is refused; and it never
 //! returns on markup that is left open (a processing instruction without
-//! "?>", a comment without "-->", CDATA without "]]>") or on document type
-//! declarations it cannot follow, so such documents are refused too. Native
+//! "?>", a comment without "-->", CDATA without "]]>"), on document type
+//! declarations it cannot follow or on NUL bytes, so such documents are
+//! refused too. Native
 //! files have none of these problems; anything else the scanner does not
 //! understand is left for the XML parser to reject.
 class DepthScanner
@@ -284,6 +285,11 @@ private:
 
     bool Step (char theChar)
     {
+        if (theChar == '\0') {
+            // Not allowed in XML; the XML parser takes it for the end of its
+            // buffer and may read on forever.
+            return Refuse ("it holds a NUL byte");
+        }
         switch (myState) {
         case Text:
             if (theChar == '<') {

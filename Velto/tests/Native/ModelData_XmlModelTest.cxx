@@ -569,6 +569,7 @@ TEST (ModelData_XmlModelTest, BrokenFilesAreRefused)
         aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/><? ></velto>",
         aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/><![CDATA[x</velto>",
         aHeader + "<!DOCTYPE x <velto format=\"CAD Tornavell Model\" version=\"510\"><header/></velto>",
+        aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/><a>" + std::string (1, '\0') + "</a></velto>",
         // Nesting deep enough to exhaust a recursive parser.
         aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/>" + std::string (100000, '<') + "a>",
     };
