@@ -285,6 +285,9 @@ TEST (Base_GeneratorConcurrency, CycleOnOneThreadFails)
     }
     EXPECT_TRUE (aGen->Impl().Result (aB)->IsDone());
     EXPECT_EQ (aLog.Find ("cyclic reference").size(), 2u);
+    // Handles in a cycle never free each other.
+    aSelf->myChildren.clear();
+    anA->myChildren.clear();
 }
 
 // A cycle spread over threads: each thread holds one entity of the cycle and
@@ -323,6 +326,7 @@ TEST (Base_GeneratorConcurrency, CycleAcrossThreadsDoesNotHang)
                 aFailures += aBinder->Messages (Message_Fail).Extent();
             }
             EXPECT_GE (aFailures, 1) << "cycle of " << aLength;
+            aCycle.front()->myChildren.clear();
         }
     }
 }
