@@ -24,7 +24,8 @@ enum Base_XmlMarkupCheckState
     Base_XMC_CData,      // inside "<![CDATA["
     Base_XMC_CDataBracket1,
     Base_XMC_CDataBracket2,
-    Base_XMC_Decl        // inside "<!" up to ">"
+    Base_XMC_Decl,       // inside "<!" up to ">"
+    Base_XMC_Refused     // a NUL byte was seen; nothing brings the text back
 };
 
 const char Base_XmlMarkupCheck_CDataOpen[] = "[CDATA[";
@@ -43,6 +44,10 @@ void Base_XmlMarkupCheck::Feed (const char* theData, size_t theSize)
     int aMatched = myState >> Base_XmlMarkupCheck_CDataShift;
     for (size_t i = 0; i < theSize; ++i) {
         const char c = theData[i];
+        if (c == '\0') {
+            aState = Base_XMC_Refused;
+            break;
+        }
         switch (aState) {
         case Base_XMC_Text:
             if (c == '<') aState = Base_XMC_Lt;

@@ -10,9 +10,10 @@ namespace velto {
 namespace internal {
 
 //! Tells whether every processing instruction, comment, CDATA section and
-//! declaration of an XML text is closed before the end of the input.
-//! The kernel's XML parser never returns when one of them runs into the end
-//! of its input, so readers check a file with this before handing it over.
+//! declaration of an XML text is closed before the end of the input, and
+//! that the text holds no NUL byte (which XML never does). The kernel's XML
+//! parser never returns on either, so readers check a file with this before
+//! handing it over.
 class VELTO_EXPORT Base_XmlMarkupCheck
 {
 public:
@@ -21,7 +22,8 @@ public:
     //! Scans the next bytes of the text; texts may be fed in any pieces.
     void Feed (const char* theData, size_t theSize);
 
-    //! True when no markup construct is open at the end of what was fed.
+    //! True when no markup construct is open at the end of what was fed
+    //! and no NUL byte was fed.
     bool IsClosed() const;
 
     //! Scans a whole text held in memory.

@@ -44,6 +44,19 @@ TEST (Base_XmlMarkupCheckTest, WholeTexts)
     }
 }
 
+TEST (Base_XmlMarkupCheckTest, NulBytesAreRefused)
+{
+    // The kernel parser never returns on "<r>" NUL "abc</r>" either.
+    for (const std::string& aText : { std::string ("<r>\0abc</r>", 10), std::string ("<root/>\0", 8),
+                                      std::string ("\0", 1) }) {
+        EXPECT_FALSE (Base_XmlMarkupCheck::IsClosed (aText.data(), aText.size()));
+        Base_XmlMarkupCheck aCheck;
+        aCheck.Feed (aText.data(), aText.size());
+        aCheck.Feed ("<r/>", 4);
+        EXPECT_FALSE (aCheck.IsClosed());
+    }
+}
+
 TEST (Base_XmlMarkupCheckTest, PiecesSplitAnywhere)
 {
     for (const Case& c : THE_CASES) {
