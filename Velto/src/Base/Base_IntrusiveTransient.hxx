@@ -9,10 +9,7 @@
 // kernel's own reference count, so an object may be held by kernel handles
 // and intrusive pointers at once and is deleted by whichever lets go last.
 // Found by argument-dependent lookup for every class derived from
-// Standard_Transient. Other packages define the same adapter under the same
-// guard, so whichever header comes first wins.
-#ifndef VELTO_STANDARD_TRANSIENT_INTRUSIVE_PTR
-#define VELTO_STANDARD_TRANSIENT_INTRUSIVE_PTR
+// Standard_Transient. This is the kit's only definition of the adapter.
 inline void intrusive_ptr_add_ref (const Standard_Transient* theObject)
 {
     theObject->IncrementRefCounter();
@@ -24,6 +21,5 @@ inline void intrusive_ptr_release (const Standard_Transient* theObject)
         const_cast<Standard_Transient*> (theObject)->Delete();
     }
 }
-#endif
 
 #endif

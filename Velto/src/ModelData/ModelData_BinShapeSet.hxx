@@ -2,7 +2,7 @@
 #define _ModelData_BinShapeSet_HeaderFile
 
 #include <Base_Macro.hxx>
-#include <Algo_IntrusivePtr.hxx>
+#include <Base_IntrusiveTransient.hxx>
 
 #include <BRep_CurveRepresentation.hxx>
 #include <Geom2d_Curve.hxx>

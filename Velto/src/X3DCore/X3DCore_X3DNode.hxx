@@ -1,6 +1,7 @@
 #ifndef _X3DCore_X3DNode_HeaderFile
 #define _X3DCore_X3DNode_HeaderFile
 
+#include <Base_IntrusiveTransient.hxx>
 #include <Base_Macro.hxx>
 #include <Base_NoCopy.hxx>
 #include <Base_String.hxx>
@@ -12,24 +13,6 @@
 
 #include <type_traits>
 #include <utility>
-
-// Kernel transients are also held through Boost's intrusive pointer, over the
-// kernel's own reference counter, so that both kinds of holder share one
-// count. Found by argument-dependent lookup for every Standard_Transient.
-#ifndef VELTO_STANDARD_TRANSIENT_INTRUSIVE_PTR
-#define VELTO_STANDARD_TRANSIENT_INTRUSIVE_PTR
-inline void intrusive_ptr_add_ref (const Standard_Transient* theObject)
-{
-    theObject->IncrementRefCounter();
-}
-
-inline void intrusive_ptr_release (const Standard_Transient* theObject)
-{
-    if (theObject->DecrementRefCounter() == 0) {
-        const_cast<Standard_Transient*> (theObject)->Delete();
-    }
-}
-#endif
 
 namespace velto {
 namespace internal {
