@@ -5,12 +5,9 @@
 #include <BRep_Tool.hxx>
 #include <NCollection_IncAllocator.hxx>
 #include <NCollection_StdAllocator.hxx>
-#include <TopAbs.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
-#include <BRep_Tool.hxx>
 #include <Poly_Polygon3D.hxx>
 #include <Poly_Triangulation.hxx>
+#include <TopAbs.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -39,14 +36,14 @@ TopoDS_Shape Algo_Shape::TrySimplify (const TopoDS_Shape& theShape)
 
 bool Algo_Shape::IsClosed (const TopoDS_Shape& theShape)
 {
+    if (theShape.IsNull()) {
+        return true;
+    }
     typedef std::unordered_set<TopoDS_Shape, OrientedShapeMapHash, OrientedShapeMapEqual,
                                NCollection_StdAllocator<TopoDS_Shape> > EdgeSet;
     const opencascade::handle<NCollection_IncAllocator> anAllocator = new NCollection_IncAllocator (24600);
     EdgeSet anOpen (0, OrientedShapeMapHash(), OrientedShapeMapEqual(), NCollection_StdAllocator<TopoDS_Shape> (anAllocator));
     anOpen.max_load_factor (1.f);
-    if (theShape.IsNull()) {
-        return true;
-    }
     // Each use waits for its partner of opposite orientation; a shell is
     // closed when every use found one.
     for (TopExp_Explorer anExp (theShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {

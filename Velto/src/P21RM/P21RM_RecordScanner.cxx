@@ -98,6 +98,18 @@ const char* P21RM_RecordScanner::FindCommentEnd (const char* thePos)
 }
 
 // =======================================================================
+const char* P21RM_RecordScanner::PastComment (const char* thePos)
+{
+    if (thePos + 1 < myLast && thePos[0] == '/' && thePos[1] == '*') {
+        const char* anEnd = FindCommentEnd (thePos + 2);
+        if (anEnd) {
+            return anEnd + 2;
+        }
+    }
+    return nullptr;
+}
+
+// =======================================================================
 const char* P21RM_RecordScanner::Skip (const char* thePos)
 {
     const unsigned char* aSpace = P21RM_RecordScannerLocal::THE_TABLES.Space;
@@ -106,14 +118,11 @@ const char* P21RM_RecordScanner::Skip (const char* thePos)
         while (p < myLast && aSpace[static_cast<unsigned char> (*p)]) {
             ++p;
         }
-        if (p + 1 < myLast && p[0] == '/' && p[1] == '*') {
-            const char* anEnd = FindCommentEnd (p + 2);
-            if (anEnd) {
-                p = anEnd + 2;
-                continue;
-            }
+        const char* aPast = PastComment (p);
+        if (!aPast) {
+            return p;
         }
-        return p;
+        p = aPast;
     }
 }
 
@@ -190,14 +199,8 @@ const char* P21RM_RecordScanner::FindRecordEnd (const char* thePos)
             const char* aClose = FindStringClose (p);
             p = aClose ? aClose + 1 : p + 1;
         } else if (c == '/') {
-            if (p + 1 < myLast && p[1] == '*') {
-                const char* anEnd = FindCommentEnd (p + 2);
-                if (anEnd) {
-                    p = anEnd + 2;
-                    continue;
-                }
-            }
-            ++p;
+            const char* aPast = PastComment (p);
+            p = aPast ? aPast : p + 1;
         } else { // ')'
             const char* q = p + 1;
             while (q < myLast && aSpace[static_cast<unsigned char> (*q)]) {
@@ -275,8 +278,8 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
         }
         if (aSpace[static_cast<unsigned char> (*p)]) {
             ++p;
-        } else if (*p == '/' && p + 1 < myLast && p[1] == '*' && FindCommentEnd (p + 2)) {
-            p = FindCommentEnd (p + 2) + 2;
+        } else if (const char* aPast = PastComment (p)) {
+            p = aPast;
         } else {
             aKeywordEnd = ++p;
         }
@@ -339,14 +342,9 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
             }
             *anOut++ = ')';
             ++p;
-        } else { // '/'
-            if (p + 1 < myLast && p[1] == '*') {
-                const char* anEnd = FindCommentEnd (p + 2);
-                if (anEnd) {
-                    p = anEnd + 2;
-                    continue;
-                }
-            }
+        } else if (const char* aPast = PastComment (p)) { // '/'
+            p = aPast;
+        } else {
             *anOut++ = '/';
             ++p;
         }

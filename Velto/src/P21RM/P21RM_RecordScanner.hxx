@@ -73,6 +73,10 @@ public:
     const char* FindCommentEnd (const char* thePos);
 
 private:
+    //! Position just past the comment that opens at thePos; null when no
+    //! comment opens there or it never closes.
+    const char* PastComment (const char* thePos);
+
     //! Skips white space and comments.
     const char* Skip (const char* thePos);
 
