@@ -21,26 +21,44 @@ void X3DXml_MaterialDriver::Paste (const opencascade::handle<X3DCore_X3DNode>& t
 {
     X3DXml_WMDriver::Paste (theNode, theOut, theMapper);
     const X3DShape_Material& aNode = static_cast<const X3DShape_Material&> (*theNode);
-    LDOM_Element& anElement = theOut.Element();
+    PasteSide (theOut.Element(), false, aNode.AmbientIntensity(), aNode.DiffuseColor(), aNode.EmissiveColor(),
+               aNode.Shininess(), aNode.SpecularColor(), aNode.Transparency());
+}
+
+void X3DXml_MaterialDriver::PasteSide (LDOM_Element&          theElement,
+                                       bool                   theIsBack,
+                                       float                  theAmbientIntensity,
+                                       const ModelData_Color& theDiffuseColor,
+                                       const ModelData_Color& theEmissiveColor,
+                                       float                  theShininess,
+                                       const ModelData_Color& theSpecularColor,
+                                       float                  theTransparency)
+{
+    static const char* const THE_NAMES[2][6] = {
+        { "ambientIntensity", "diffuseColor", "emissiveColor", "shininess", "specularColor", "transparency" },
+        { "backAmbientIntensity", "backDiffuseColor", "backEmissiveColor", "backShininess", "backSpecularColor",
+          "backTransparency" }
+    };
     static const ModelData_Color THE_DIFFUSE (0.8f, 0.8f, 0.8f, 1.f);
     static const ModelData_Color THE_BLACK (0.f, 0.f, 0.f, 1.f);
-    if (aNode.AmbientIntensity() != 0.2f) {
-        PasteScalar (anElement, "ambientIntensity", aNode.AmbientIntensity());
+    const char* const* aNames = THE_NAMES[theIsBack ? 1 : 0];
+    if (theAmbientIntensity != 0.2f) {
+        PasteScalar (theElement, aNames[0], theAmbientIntensity);
     }
-    if (!IsDefaultColor (aNode.DiffuseColor(), THE_DIFFUSE)) {
-        PasteColor (anElement, "diffuseColor", aNode.DiffuseColor());
+    if (!IsDefaultColor (theDiffuseColor, THE_DIFFUSE)) {
+        PasteColor (theElement, aNames[1], theDiffuseColor);
     }
-    if (!IsDefaultColor (aNode.EmissiveColor(), THE_BLACK)) {
-        PasteColor (anElement, "emissiveColor", aNode.EmissiveColor());
+    if (!IsDefaultColor (theEmissiveColor, THE_BLACK)) {
+        PasteColor (theElement, aNames[2], theEmissiveColor);
     }
-    if (aNode.Shininess() != 0.2f) {
-        PasteScalar (anElement, "shininess", aNode.Shininess());
+    if (theShininess != 0.2f) {
+        PasteScalar (theElement, aNames[3], theShininess);
     }
-    if (!IsDefaultColor (aNode.SpecularColor(), THE_BLACK)) {
-        PasteColor (anElement, "specularColor", aNode.SpecularColor());
+    if (!IsDefaultColor (theSpecularColor, THE_BLACK)) {
+        PasteColor (theElement, aNames[4], theSpecularColor);
     }
-    if (aNode.Transparency() != 0.f) {
-        PasteScalar (anElement, "transparency", aNode.Transparency());
+    if (theTransparency != 0.f) {
+        PasteScalar (theElement, aNames[5], theTransparency);
     }
 }
 

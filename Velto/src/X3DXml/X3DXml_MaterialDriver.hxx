@@ -23,6 +23,18 @@ public:
                 X3DXml_Persistent&                         theOut,
                 X3DXml_WMapper*                            theMapper) const override;
 
+    //! Writes the fields a material has once per side (the back ones of a
+    //! two-sided material under their "back..." names), each only when it
+    //! differs from its X3D default.
+    static void PasteSide (LDOM_Element&          theElement,
+                           bool                   theIsBack,
+                           float                  theAmbientIntensity,
+                           const ModelData_Color& theDiffuseColor,
+                           const ModelData_Color& theEmissiveColor,
+                           float                  theShininess,
+                           const ModelData_Color& theSpecularColor,
+                           float                  theTransparency);
+
     DEFINE_STANDARD_RTTIEXT (X3DXml_MaterialDriver, X3DXml_WMDriver)
 };
 

@@ -32,24 +32,42 @@ void X3DXml_MaterialRMDriver::Paste (const LDOM_Element&                   theEl
 {
     X3DXml_RMDriver::Paste (theElement, theNode, theMapper);
     X3DShape_Material& aNode = static_cast<X3DShape_Material&> (*theNode);
-    float aValue = aNode.AmbientIntensity();
-    Parse (theElement, "ambientIntensity", aValue);
-    aNode.SetAmbientIntensity (aValue);
-    ModelData_Color aColor = aNode.DiffuseColor();
-    Parse (theElement, "diffuseColor", aColor);
-    aNode.SetDiffuseColor (aColor);
-    aColor = aNode.EmissiveColor();
-    Parse (theElement, "emissiveColor", aColor);
-    aNode.SetEmissiveColor (aColor);
-    aValue = aNode.Shininess();
-    Parse (theElement, "shininess", aValue);
-    aNode.SetShininess (aValue);
-    aColor = aNode.SpecularColor();
-    Parse (theElement, "specularColor", aColor);
-    aNode.SetSpecularColor (aColor);
-    aValue = aNode.Transparency();
-    Parse (theElement, "transparency", aValue);
-    aNode.SetTransparency (aValue);
+    float           anAmbient     = aNode.AmbientIntensity();
+    ModelData_Color aDiffuse      = aNode.DiffuseColor();
+    ModelData_Color anEmissive    = aNode.EmissiveColor();
+    float           aShininess    = aNode.Shininess();
+    ModelData_Color aSpecular     = aNode.SpecularColor();
+    float           aTransparency = aNode.Transparency();
+    ParseSide (theElement, false, anAmbient, aDiffuse, anEmissive, aShininess, aSpecular, aTransparency);
+    aNode.SetAmbientIntensity (anAmbient);
+    aNode.SetDiffuseColor (aDiffuse);
+    aNode.SetEmissiveColor (anEmissive);
+    aNode.SetShininess (aShininess);
+    aNode.SetSpecularColor (aSpecular);
+    aNode.SetTransparency (aTransparency);
+}
+
+void X3DXml_MaterialRMDriver::ParseSide (const LDOM_Element& theElement,
+                                         bool                theIsBack,
+                                         float&              theAmbientIntensity,
+                                         ModelData_Color&    theDiffuseColor,
+                                         ModelData_Color&    theEmissiveColor,
+                                         float&              theShininess,
+                                         ModelData_Color&    theSpecularColor,
+                                         float&              theTransparency)
+{
+    static const LDOMString THE_NAMES[2][6] = {
+        { "ambientIntensity", "diffuseColor", "emissiveColor", "shininess", "specularColor", "transparency" },
+        { "backAmbientIntensity", "backDiffuseColor", "backEmissiveColor", "backShininess", "backSpecularColor",
+          "backTransparency" }
+    };
+    const LDOMString* aNames = THE_NAMES[theIsBack ? 1 : 0];
+    Parse (theElement, aNames[0], theAmbientIntensity);
+    Parse (theElement, aNames[1], theDiffuseColor);
+    Parse (theElement, aNames[2], theEmissiveColor);
+    Parse (theElement, aNames[3], theShininess);
+    Parse (theElement, aNames[4], theSpecularColor);
+    Parse (theElement, aNames[5], theTransparency);
 }
 
 } // namespace internal

@@ -26,6 +26,18 @@ public:
                 opencascade::handle<X3DCore_X3DNode>& theNode,
                 X3DXml_RMapper*                       theMapper) const override;
 
+    //! Reads the fields a material has once per side (the back ones of a
+    //! two-sided material from their "back..." names); a value stays as it
+    //! is when its attribute is absent.
+    static void ParseSide (const LDOM_Element& theElement,
+                           bool                theIsBack,
+                           float&              theAmbientIntensity,
+                           ModelData_Color&    theDiffuseColor,
+                           ModelData_Color&    theEmissiveColor,
+                           float&              theShininess,
+                           ModelData_Color&    theSpecularColor,
+                           float&              theTransparency);
+
     DEFINE_STANDARD_RTTIEXT (X3DXml_MaterialRMDriver, X3DXml_RMDriver)
 };
 

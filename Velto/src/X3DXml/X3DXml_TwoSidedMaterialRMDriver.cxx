@@ -1,6 +1,7 @@
 #include <X3DXml_TwoSidedMaterialRMDriver.hxx>
 
 #include <X3DShape_TwoSidedMaterial.hxx>
+#include <X3DXml_MaterialRMDriver.hxx>
 #include <X3DXml_RMapper.hxx>
 
 #include <LDOM_Element.hxx>
@@ -32,45 +33,37 @@ void X3DXml_TwoSidedMaterialRMDriver::Paste (const LDOM_Element&                
 {
     X3DXml_RMDriver::Paste (theElement, theNode, theMapper);
     X3DShape_TwoSidedMaterial& aNode = static_cast<X3DShape_TwoSidedMaterial&> (*theNode);
-    float aValue = aNode.AmbientIntensity();
-    Parse (theElement, "ambientIntensity", aValue);
-    aNode.SetAmbientIntensity (aValue);
-    ModelData_Color aColor = aNode.DiffuseColor();
-    Parse (theElement, "diffuseColor", aColor);
-    aNode.SetDiffuseColor (aColor);
-    aColor = aNode.EmissiveColor();
-    Parse (theElement, "emissiveColor", aColor);
-    aNode.SetEmissiveColor (aColor);
-    aValue = aNode.Shininess();
-    Parse (theElement, "shininess", aValue);
-    aNode.SetShininess (aValue);
-    aColor = aNode.SpecularColor();
-    Parse (theElement, "specularColor", aColor);
-    aNode.SetSpecularColor (aColor);
-    aValue = aNode.Transparency();
-    Parse (theElement, "transparency", aValue);
-    aNode.SetTransparency (aValue);
+    float           anAmbient     = aNode.AmbientIntensity();
+    ModelData_Color aDiffuse      = aNode.DiffuseColor();
+    ModelData_Color anEmissive    = aNode.EmissiveColor();
+    float           aShininess    = aNode.Shininess();
+    ModelData_Color aSpecular     = aNode.SpecularColor();
+    float           aTransparency = aNode.Transparency();
+    X3DXml_MaterialRMDriver::ParseSide (theElement, false, anAmbient, aDiffuse, anEmissive, aShininess, aSpecular,
+                                        aTransparency);
+    aNode.SetAmbientIntensity (anAmbient);
+    aNode.SetDiffuseColor (aDiffuse);
+    aNode.SetEmissiveColor (anEmissive);
+    aNode.SetShininess (aShininess);
+    aNode.SetSpecularColor (aSpecular);
+    aNode.SetTransparency (aTransparency);
     X3DBase_SFBool aSeparate = aNode.SeparateBackColor();
     Parse (theElement, "separateBackColor", aSeparate);
     aNode.SetSeparateBackColor (aSeparate);
-    aValue = aNode.BackAmbientIntensity();
-    Parse (theElement, "backAmbientIntensity", aValue);
-    aNode.SetBackAmbientIntensity (aValue);
-    aColor = aNode.BackDiffuseColor();
-    Parse (theElement, "backDiffuseColor", aColor);
-    aNode.SetBackDiffuseColor (aColor);
-    aColor = aNode.BackEmissiveColor();
-    Parse (theElement, "backEmissiveColor", aColor);
-    aNode.SetBackEmissiveColor (aColor);
-    aValue = aNode.BackShininess();
-    Parse (theElement, "backShininess", aValue);
-    aNode.SetBackShininess (aValue);
-    aColor = aNode.BackSpecularColor();
-    Parse (theElement, "backSpecularColor", aColor);
-    aNode.SetBackSpecularColor (aColor);
-    aValue = aNode.BackTransparency();
-    Parse (theElement, "backTransparency", aValue);
-    aNode.SetBackTransparency (aValue);
+    anAmbient     = aNode.BackAmbientIntensity();
+    aDiffuse      = aNode.BackDiffuseColor();
+    anEmissive    = aNode.BackEmissiveColor();
+    aShininess    = aNode.BackShininess();
+    aSpecular     = aNode.BackSpecularColor();
+    aTransparency = aNode.BackTransparency();
+    X3DXml_MaterialRMDriver::ParseSide (theElement, true, anAmbient, aDiffuse, anEmissive, aShininess, aSpecular,
+                                        aTransparency);
+    aNode.SetBackAmbientIntensity (anAmbient);
+    aNode.SetBackDiffuseColor (aDiffuse);
+    aNode.SetBackEmissiveColor (anEmissive);
+    aNode.SetBackShininess (aShininess);
+    aNode.SetBackSpecularColor (aSpecular);
+    aNode.SetBackTransparency (aTransparency);
 }
 
 } // namespace internal
