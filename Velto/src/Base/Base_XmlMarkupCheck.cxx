@@ -15,7 +15,7 @@ enum Base_XmlMarkupCheckState
     Base_XMC_Lt,         // "<"
     Base_XMC_Bang,       // "<!"
     Base_XMC_BangDash,   // "<!-"
-    Base_XMC_BangCData,  // "<![" ... ; the count of matched "[CDATA[" characters is kept apart
+    Base_XMC_BangCData,  // "<![" up to "<![CDATA[" (matched count kept apart)
     Base_XMC_PI,         // inside "<?"
     Base_XMC_PIQuestion, // "?" inside a processing instruction
     Base_XMC_Comment,    // inside "<!--"
@@ -30,18 +30,18 @@ enum Base_XmlMarkupCheckState
 
 const char Base_XmlMarkupCheck_CDataOpen[] = "[CDATA[";
 const int  Base_XmlMarkupCheck_CDataOpenLength = 7;
-const int  Base_XmlMarkupCheck_CDataShift = 16;
 
 } // namespace
 
 Base_XmlMarkupCheck::Base_XmlMarkupCheck()
-: myState (Base_XMC_Text)
+: myState (Base_XMC_Text),
+  myCDataMatched (0)
 {}
 
 void Base_XmlMarkupCheck::Feed (const char* theData, size_t theSize)
 {
-    int aState   = myState & 0xFFFF;
-    int aMatched = myState >> Base_XmlMarkupCheck_CDataShift;
+    int aState   = myState;
+    int aMatched = myCDataMatched;
     for (size_t i = 0; i < theSize; ++i) {
         const char c = theData[i];
         if (c == '\0') {
@@ -108,14 +108,14 @@ void Base_XmlMarkupCheck::Feed (const char* theData, size_t theSize)
             break;
         }
     }
-    myState = aState | (aMatched << Base_XmlMarkupCheck_CDataShift);
+    myState        = aState;
+    myCDataMatched = aMatched;
 }
 
 bool Base_XmlMarkupCheck::IsClosed() const
 {
     // A lone "<" at the end is an ordinary syntax error the parser reports.
-    const int aState = myState & 0xFFFF;
-    return aState == Base_XMC_Text || aState == Base_XMC_Lt;
+    return myState == Base_XMC_Text || myState == Base_XMC_Lt;
 }
 
 bool Base_XmlMarkupCheck::IsClosed (const char* theData, size_t theSize)

@@ -35,6 +35,7 @@ public:
 
 private:
     int myState;
+    int myCDataMatched; //!< characters of "[CDATA[" matched so far
 };
 
 } // namespace internal
