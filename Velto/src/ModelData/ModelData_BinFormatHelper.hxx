@@ -61,6 +61,17 @@ public: //! @name writing
         return aCount <= 0 || FormatBuffer (&theArray.First(), sizeof (T) * static_cast<size_t> (aCount), theStream);
     }
 
+    //! Count of elements, then the elements as one block; the counterpart
+    //! of the vector Parse below.
+    template <typename T, typename A>
+    static bool Format (const std::vector<T, A>& theVector, std::ostream& theStream)
+    {
+        static_assert (std::is_trivially_copyable<T>::value, "plain elements expected");
+        const int32_t aCount = static_cast<int32_t> (theVector.size());
+        FormatBuffer (&aCount, sizeof (aCount), theStream);
+        return FormatBuffer (theVector.data(), sizeof (T) * theVector.size(), theStream);
+    }
+
     //! The node's array (colours 16 bytes, normals 12, texture coordinates
     //! 16 a point) as a count and one block; a null handle, or a node
     //! without an array, writes the count 0.

@@ -134,9 +134,7 @@ bool ModelData_BinModelFormatter::DoCloseFile()
     bool isWritten = myFile->IsOpen();
     if (isWritten && myDirectoryPosition >= 0) {
         Out().seekp (myDirectoryPosition);
-        const int32_t aCount = BMF::THE_DIRECTORY_SIZE;
-        Put (aCount);
-        ModelData_BinFormatHelper::FormatBuffer (myDirectory.data(), myDirectory.size() * sizeof (int64_t), Out());
+        ModelData_BinFormatHelper::Format (myDirectory, Out());
     }
     Out().flush();
     if (!Out().good()) {
@@ -158,15 +156,11 @@ void ModelData_BinModelFormatter::WriteHeader (int theVersion, const ModelData_F
     Put (theHeader.CreationTime);
     ModelData_BinFormatHelper::Format (theHeader.Generator, Out());
     ModelData_BinFormatHelper::Format (theHeader.Name, Out());
-    const int32_t aSizes = static_cast<int32_t> (theHeader.TableSizes.size());
-    Put (aSizes);
-    ModelData_BinFormatHelper::FormatBuffer (theHeader.TableSizes.data(), theHeader.TableSizes.size() * sizeof (int32_t), Out());
+    ModelData_BinFormatHelper::Format (theHeader.TableSizes, Out());
 
     myDirectoryPosition = Out().tellp();
     myDirectory.assign (BMF::THE_DIRECTORY_SIZE, 0);
-    const int32_t aCount = BMF::THE_DIRECTORY_SIZE;
-    Put (aCount);
-    ModelData_BinFormatHelper::FormatBuffer (myDirectory.data(), myDirectory.size() * sizeof (int64_t), Out());
+    ModelData_BinFormatHelper::Format (myDirectory, Out());
 }
 
 // --- partitions ------------------------------------------------------------
@@ -181,9 +175,7 @@ void ModelData_BinModelFormatter::BeginPartition (int theSlot, unsigned long the
     Put (BMF::THE_PARTITION_VERSION);
     myTablePosition = Out().tellp();
     myRecordTable.assign (theCount, 0);
-    const int32_t aCount = static_cast<int32_t> (theCount);
-    Put (aCount);
-    ModelData_BinFormatHelper::FormatBuffer (myRecordTable.data(), myRecordTable.size() * sizeof (int64_t), Out());
+    ModelData_BinFormatHelper::Format (myRecordTable, Out());
     myRecordIndex = 0;
     myIsPartitionOpen = true;
     myIsRecordOpen = false;
