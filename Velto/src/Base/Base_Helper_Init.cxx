@@ -54,6 +54,7 @@ void Base_Helper::InitStatic()
     EmptyUTF16String();
     Base_Tools::GenerateGUID();
 
+    // The default binder-factory tables exist before any generator runs.
     Base_GMapperTypeTraits<opencascade::handle<Standard_Transient>>::DefaultBinders();
     Base_GMapperTypeTraits<TopoDS_Shape>::DefaultBinders();
 
@@ -88,9 +89,6 @@ void Base_Helper::InitStatic()
     Base_Debugger::GlobalInstance();
     Base_Logger::GlobalInstance();
     AlgoGeom_PersistenceDriver::Instance();
-    // The default binder-factory tables exist before any generator runs.
-    Base_GMapperTypeTraits<TopoDS_Shape>::DefaultBinders();
-    Base_GMapperTypeTraits<opencascade::handle<Standard_Transient>>::DefaultBinders();
 
     Base_HelperInit::THE_IS_DONE.store (true, std::memory_order_release);
 }

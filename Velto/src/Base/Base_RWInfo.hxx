@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 
 namespace velto {
@@ -21,6 +22,16 @@ public:
     {
         return std::allocate_shared<Base_RWInfo> (Base_Allocator<Base_RWInfo>());
     }
+
+    //! Wall-clock nanoseconds, the unit of the times below.
+    static uint64_t Now()
+    {
+        timespec aTime;
+        clock_gettime (CLOCK_REALTIME, &aTime);
+        return static_cast<uint64_t> (aTime.tv_sec) * 1000000000ULL + static_cast<uint64_t> (aTime.tv_nsec);
+    }
+
+    static double Seconds (uint64_t theNanoseconds) { return static_cast<double> (theNanoseconds) * 1e-9; }
 
     std::atomic<uint64_t> myFailCount;     //!< counted by the generators
     std::atomic<uint64_t> myWarningCount;  //!< counted by the generators

@@ -14,26 +14,9 @@
 #include <TCollection_ExtendedString.hxx>
 #include <TopoDS_Shape.hxx>
 
-#include <ctime>
 #include <iostream>
 
 namespace velto {
-
-namespace Base_ReaderTools {
-
-inline uint64_t Now()
-{
-    timespec aTime;
-    clock_gettime (CLOCK_REALTIME, &aTime);
-    return static_cast<uint64_t> (aTime.tv_sec) * 1000000000ULL + static_cast<uint64_t> (aTime.tv_nsec);
-}
-
-inline double Seconds (uint64_t theNanoseconds)
-{
-    return static_cast<double> (theNanoseconds) * 1e-9;
-}
-
-} // namespace Base_ReaderTools
 
 Base_Reader::Base_Reader (internal::Base_Reader_Private* thePrivate)
     : myPrivate (thePrivate)
@@ -58,13 +41,13 @@ bool Read (const std::shared_ptr<internal::Base_Reader_Private>& thePrivate, con
     try {
         const std::shared_ptr<internal::Base_RWInfo> anInfo =
             thePrivate ? thePrivate->NewRWInfo() : std::shared_ptr<internal::Base_RWInfo>();
-        const uint64_t aStart  = Now();
+        const uint64_t aStart  = internal::Base_RWInfo::Now();
         const bool     aResult = thePrivate ? theCall() : false;
-        const uint64_t aTime   = Now() - aStart;
+        const uint64_t aTime   = internal::Base_RWInfo::Now() - aStart;
         if (anInfo) {
             anInfo->myReadWriteTime = aTime;
         }
-        VELTO_LOG_TRACE ("Finished reading file " << theName << ". Elapsed time: " << Seconds (aTime) << " s");
+        VELTO_LOG_TRACE ("Finished reading file " << theName << ". Elapsed time: " << internal::Base_RWInfo::Seconds (aTime) << " s");
         return aResult;
     } catch (const Base_Exception&) {
         if (Base_Settings::Default()->BoolValue (Base_Settings::Common_UseExceptions, false)) {
@@ -104,7 +87,7 @@ bool Base_Reader::Transfer (ModelData_Model& theModel)
 {
     internal::stream_suppressor aSilence (std::cout);
     VELTO_LOG_TRACE ("Starting converting model");
-    const uint64_t aStart  = Base_ReaderTools::Now();
+    const uint64_t aStart  = internal::Base_RWInfo::Now();
     bool           aResult = false;
     if (myPrivate) {
         try {
@@ -114,14 +97,14 @@ bool Base_Reader::Transfer (ModelData_Model& theModel)
             aResult = false;
         }
     }
-    const uint64_t aTime = Base_ReaderTools::Now() - aStart;
+    const uint64_t aTime = internal::Base_RWInfo::Now() - aStart;
     if (aResult && theModel.Name().IsEmpty()) {
         theModel.SetName (myPrivate->Name());
     }
     if (myPrivate && myPrivate->RWInfo()) {
         myPrivate->RWInfo()->myTransferTime = aTime;
     }
-    VELTO_LOG_TRACE ("Finished converting model. Elapsed time: " << Base_ReaderTools::Seconds (aTime) << " s");
+    VELTO_LOG_TRACE ("Finished converting model. Elapsed time: " << internal::Base_RWInfo::Seconds (aTime) << " s");
     return aResult;
 }
 

@@ -11,26 +11,9 @@
 
 #include <Standard_Failure.hxx>
 
-#include <ctime>
 #include <iostream>
 
 namespace velto {
-
-namespace Base_WriterTools {
-
-inline uint64_t Now()
-{
-    timespec aTime;
-    clock_gettime (CLOCK_REALTIME, &aTime);
-    return static_cast<uint64_t> (aTime.tv_sec) * 1000000000ULL + static_cast<uint64_t> (aTime.tv_nsec);
-}
-
-inline double Seconds (uint64_t theNanoseconds)
-{
-    return static_cast<double> (theNanoseconds) * 1e-9;
-}
-
-} // namespace Base_WriterTools
 
 Base_Writer::Base_Writer (internal::Base_Writer_Private* thePrivate)
     : myPrivate (thePrivate)
@@ -50,7 +33,7 @@ bool Base_Writer::Transfer (const ModelData_Model& theModel)
     const std::shared_ptr<internal::Base_RWInfo> anInfo =
         myPrivate ? myPrivate->NewRWInfo() : std::shared_ptr<internal::Base_RWInfo>();
     VELTO_LOG_TRACE ("Starting converting model");
-    const uint64_t                                   aStart = Base_WriterTools::Now();
+    const uint64_t                                   aStart = internal::Base_RWInfo::Now();
     const internal::ModelData_SceneGraphElementAnyFilter aFilter;
     bool                                             aResult = false;
     if (myPrivate) {
@@ -61,11 +44,11 @@ bool Base_Writer::Transfer (const ModelData_Model& theModel)
             aResult = false;
         }
     }
-    const uint64_t aTime = Base_WriterTools::Now() - aStart;
+    const uint64_t aTime = internal::Base_RWInfo::Now() - aStart;
     if (anInfo) {
         anInfo->myTransferTime = aTime;
     }
-    VELTO_LOG_TRACE ("Finished converting model. Elapsed time: " << Base_WriterTools::Seconds (aTime) << " s");
+    VELTO_LOG_TRACE ("Finished converting model. Elapsed time: " << internal::Base_RWInfo::Seconds (aTime) << " s");
     return aResult;
 }
 
@@ -76,21 +59,31 @@ bool Base_Writer::Transfer (const TopoDS_Shape& theShape)
     return Transfer (aModel);
 }
 
+namespace Base_WriterTools {
+
+//! Times the private write and records it; returns the elapsed nanoseconds.
+template <typename Call>
+uint64_t TimedWrite (internal::Base_Writer_Private* thePrivate, bool& theResult, Call theCall)
+{
+    internal::stream_suppressor aSilence (std::cout);
+    const uint64_t              aStart = internal::Base_RWInfo::Now();
+    theResult                          = thePrivate ? theCall() : false;
+    const uint64_t              aTime  = internal::Base_RWInfo::Now() - aStart;
+    if (thePrivate && thePrivate->RWInfo()) {
+        thePrivate->RWInfo()->myReadWriteTime = aTime;
+    }
+    return aTime;
+}
+
+} // namespace Base_WriterTools
+
 bool Base_Writer::WriteFile (const Base_UTF16String& thePath)
 {
     VELTO_LOG_TRACE ("Starting writing file " << thePath);
-    uint64_t aTime   = 0;
-    bool     aResult = false;
-    {
-        internal::stream_suppressor aSilence (std::cout);
-        const uint64_t              aStart = Base_WriterTools::Now();
-        aResult                            = myPrivate ? myPrivate->WriteFile (thePath) : false;
-        aTime                              = Base_WriterTools::Now() - aStart;
-        if (myPrivate && myPrivate->RWInfo()) {
-            myPrivate->RWInfo()->myReadWriteTime = aTime;
-        }
-    }
-    VELTO_LOG_TRACE ("Finished writing file " << thePath << ". Elapsed time: " << Base_WriterTools::Seconds (aTime) << " s");
+    bool           aResult = false;
+    const uint64_t aTime   = Base_WriterTools::TimedWrite (myPrivate.get(), aResult,
+                                                           [this, &thePath]() { return myPrivate->WriteFile (thePath); });
+    VELTO_LOG_TRACE ("Finished writing file " << thePath << ". Elapsed time: " << internal::Base_RWInfo::Seconds (aTime) << " s");
     return aResult;
 }
 
@@ -98,18 +91,10 @@ bool Base_Writer::WriteFile (std::ostream& theStream)
 {
     const void* anAddress = static_cast<const void*> (&theStream);
     VELTO_LOG_TRACE ("Starting writing file stream " << anAddress);
-    uint64_t aTime   = 0;
-    bool     aResult = false;
-    {
-        internal::stream_suppressor aSilence (std::cout);
-        const uint64_t              aStart = Base_WriterTools::Now();
-        aResult                            = myPrivate ? myPrivate->WriteFile (theStream) : false;
-        aTime                              = Base_WriterTools::Now() - aStart;
-        if (myPrivate && myPrivate->RWInfo()) {
-            myPrivate->RWInfo()->myReadWriteTime = aTime;
-        }
-    }
-    VELTO_LOG_TRACE ("Finished writing file stream " << anAddress << ". Elapsed time: " << Base_WriterTools::Seconds (aTime)
+    bool           aResult = false;
+    const uint64_t aTime   = Base_WriterTools::TimedWrite (myPrivate.get(), aResult,
+                                                           [this, &theStream]() { return myPrivate->WriteFile (theStream); });
+    VELTO_LOG_TRACE ("Finished writing file stream " << anAddress << ". Elapsed time: " << internal::Base_RWInfo::Seconds (aTime)
                                                      << " s");
     return aResult;
 }

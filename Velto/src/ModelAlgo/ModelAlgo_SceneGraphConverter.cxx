@@ -155,6 +155,19 @@ ModelData_SceneGraphElement ModelAlgo_SGC_Convert (const TopoDS_Shape& theShape,
     return ModelAlgo_SGC_ShapeToElement (theShape, aMap, theCopy, false);
 }
 
+template <typename TRoot>
+void ModelAlgo_SGC_CreatePolyForParts (const TRoot& theRoot,
+                                       const ModelData_SceneGraphElementFilter& theFilter, bool theForce,
+                                       const ModelAlgo_BRepMesherParameters& theParameters,
+                                       const Base_UTF16String& theName)
+{
+    ModelG_WriterHelper::NamedPartList aParts;
+    ModelG_WriterHelper::AccumulateParts (theRoot, theFilter, aParts, true);
+    for (ModelG_WriterHelper::NamedPart& aPart : aParts) {
+        ModelAlgo_SceneGraphConverter::CreatePolyForBRep (aPart.first, theForce, theParameters, theName);
+    }
+}
+
 } // namespace
 
 TopoDS_Shape ModelAlgo_SceneGraphConverter::ConvertToShape (const ModelData_SceneGraphElement& theElement,
@@ -222,11 +235,7 @@ void ModelAlgo_SceneGraphConverter::CreatePolyForBRep (const ModelData_SceneGrap
                                                        const ModelAlgo_BRepMesherParameters& theParameters,
                                                        const Base_UTF16String& theName)
 {
-    ModelG_WriterHelper::NamedPartList aParts;
-    ModelG_WriterHelper::AccumulateParts (theElement, theFilter, aParts, true);
-    for (ModelG_WriterHelper::NamedPart& aPart : aParts) {
-        CreatePolyForBRep (aPart.first, theForce, theParameters, theName);
-    }
+    ModelAlgo_SGC_CreatePolyForParts (theElement, theFilter, theForce, theParameters, theName);
 }
 
 void ModelAlgo_SceneGraphConverter::CreatePolyForBRep (const ModelData_Model& theModel,
@@ -234,11 +243,7 @@ void ModelAlgo_SceneGraphConverter::CreatePolyForBRep (const ModelData_Model& th
                                                        const ModelAlgo_BRepMesherParameters& theParameters,
                                                        const Base_UTF16String& theName)
 {
-    ModelG_WriterHelper::NamedPartList aParts;
-    ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts, true);
-    for (ModelG_WriterHelper::NamedPart& aPart : aParts) {
-        CreatePolyForBRep (aPart.first, theForce, theParameters, theName);
-    }
+    ModelAlgo_SGC_CreatePolyForParts (theModel, theFilter, theForce, theParameters, theName);
 }
 
 } // namespace internal

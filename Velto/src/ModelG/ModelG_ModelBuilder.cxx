@@ -108,28 +108,35 @@ void ModelG_BaseBuilder::SetAppearance (TargetHandle& theTarget, const ModelData
     anInstance.SetAppearance (aShared);
 }
 
-void ModelG_BaseBuilder::SetProvider (TargetHandle& theTarget,
-                                      const std::shared_ptr<ModelData_BRepRepresentation::Provider>& theProvider)
+namespace {
+
+//! A new representation of type Rep, filled lazily by theProvider, added to
+//! the part the target wraps.
+template <typename Rep>
+void ModelG_Builder_AddLazyRepresentation (const ModelG_BaseBuilder::TargetHandle& theTarget,
+                                           const std::shared_ptr<typename Rep::Provider>& theProvider)
 {
     if (theTarget.IsNull() || !ModelG_Builder_IsOfType (theTarget->Element(), ModelData_Part::GetTypeId())) {
         throw Standard_ProgramError ("ModelG_BaseBuilder::SetProvider: the target is not a part");
     }
-    ModelData_BRepRepresentation aRep ((ModelData_BaseObject::initialized()));
+    Rep aRep ((ModelData_BaseObject::initialized()));
     aRep.AddProvider (theProvider);
     ModelData_Part aPart = static_cast<const ModelData_Part&> (theTarget->Element());
     aPart.AddRepresentation (aRep);
 }
 
+} // namespace
+
+void ModelG_BaseBuilder::SetProvider (TargetHandle& theTarget,
+                                      const std::shared_ptr<ModelData_BRepRepresentation::Provider>& theProvider)
+{
+    ModelG_Builder_AddLazyRepresentation<ModelData_BRepRepresentation> (theTarget, theProvider);
+}
+
 void ModelG_BaseBuilder::SetProvider (TargetHandle& theTarget,
                                       const std::shared_ptr<ModelData_PolyRepresentation::Provider>& theProvider)
 {
-    if (theTarget.IsNull() || !ModelG_Builder_IsOfType (theTarget->Element(), ModelData_Part::GetTypeId())) {
-        throw Standard_ProgramError ("ModelG_BaseBuilder::SetProvider: the target is not a part");
-    }
-    ModelData_PolyRepresentation aRep ((ModelData_BaseObject::initialized()));
-    aRep.AddProvider (theProvider);
-    ModelData_Part aPart = static_cast<const ModelData_Part&> (theTarget->Element());
-    aPart.AddRepresentation (aRep);
+    ModelG_Builder_AddLazyRepresentation<ModelData_PolyRepresentation> (theTarget, theProvider);
 }
 
 void ModelG_BaseBuilder::VisitEnter (const TargetHandle& theTarget, bool)

@@ -127,20 +127,27 @@ void ModelG_ReaderHelper::SetSubshapeAttributes (const opencascade::handle<Stand
         aTargets.push_back (aResult);
     }
 
+    if (aTargets.empty()) {
+        return;
+    }
+
     const Base_UTF16String aName (theName);
+    const ModelData_Appearance* anAppearance = theColor ? &theRepository.Insert (*theColor) : nullptr;
     for (const TopoDS_Shape& aShape : aTargets) {
         if (!theName.IsEmpty()) {
             theRep.SetName (aShape, aName);
         }
-        if (theColor) {
-            theRep.SetAppearance (aShape, theRepository.Insert (*theColor));
+        if (anAppearance) {
+            theRep.SetAppearance (aShape, *anAppearance);
         }
         if (!theTable.IsNull()) {
             theRep.SetPropertyTable (aShape, theTable);
         }
-        if (hasLayers) {
+    }
+    if (hasLayers) {
+        tbb::spin_mutex::scoped_lock aLock (ModelG_ReaderHelper_LayerLock);
+        for (const TopoDS_Shape& aShape : aTargets) {
             for (const ModelData_Layer& aLayer : *theLayers) {
-                tbb::spin_mutex::scoped_lock aLock (ModelG_ReaderHelper_LayerLock);
                 theRep.AddToLayer (aShape, aLayer);
             }
         }
@@ -213,11 +220,10 @@ const ModelG_SubshapeModifier& ModelG_SubshapeModifier::SetColor (const ModelDat
 
 const ModelG_SubshapeModifier& ModelG_SubshapeModifier::SetPMIData (const ModelData_PMIData& theData) const
 {
-    const ShapesProvider::ShapeList& aShapes = myShapes.Get();
     if (theData.IsNull()) {
         return *this;
     }
-    for (const TopoDS_Shape& aShape : aShapes) {
+    for (const TopoDS_Shape& aShape : myShapes.Get()) {
         myRep.AddPMIData (aShape, theData);
     }
     return *this;
