@@ -10,6 +10,8 @@ Reads only the description and writes C++ into the output folder:
   STEPBase_VoidEntityVisitor.hxx
   STEPBase_KeywordRows.cxx    the keyword rows of the reader's table
   STEPWM_DriverDispatcher.*   the writer's visitor, one record writer per class
+  step_samples.txt            one record per entity type, every attribute set,
+                              for the tests
 
 A file is rewritten only when its text changes, so touching the description
 recompiles what the change reaches and nothing else.
@@ -841,6 +843,47 @@ def dispatcher_code(schema):
     return ''.join(L)
 
 
+def sample_records(schema):
+    """One record per entity type with every attribute set and each
+    reference pointing to the record of its type, in the writer's own text
+    form; records are numbered in class-name order. Tests read it, write it
+    back, and have an independent reader check attribute order and kinds."""
+    entities = sorted((t for t in schema.order if t.kind == 'entity'), key=lambda t: t.cls)
+    number = {t.name: i + 1 for i, t in enumerate(entities)}
+
+    def scalar(t):
+        if t == 'string':
+            return "'a'"
+        if t == 'real':
+            return '1.5'
+        if t == 'integer':
+            return '2'
+        if t == 'boolean':
+            return '.T.'
+        if t.kind == 'enum':
+            return '.%s.' % t.literals[1 if t.name == 'logical' else 0]
+        if t.kind == 'entity':
+            return '#%d' % number[t.name]
+        if t.kind == 'select':
+            m = t.members[0]
+            if m.kind == 'entity':
+                return '#%d' % number[m.name]
+            return '%s(%s)' % (m.keyword, value(m.value))
+        raise SchemaError('no sample for %s' % t)
+
+    def value(k):
+        text = scalar(k.type)
+        for _ in range(k.depth):
+            text = '(%s)' % text
+        return text
+
+    lines = []
+    for t in entities:
+        values = [{'derived': '*', 'integer': '2'}.get(e.mode) or value(e.attr.kind) for e in record(t)]
+        lines.append('#%d=%s(%s);\n' % (number[t.name], t.keyword, ','.join(values)))
+    return ''.join(lines)
+
+
 def assign_units(schema):
     """Cuts the types, in class-name order, into units of about equal work."""
     types = sorted(schema.order, key=lambda t: t.cls)
@@ -880,6 +923,7 @@ def outputs(schema):
     files['STEPBase_KeywordRows.cxx'] = rows_code(schema)
     files['STEPWM_DriverDispatcher.hxx'] = dispatcher_header(schema)
     files['STEPWM_DriverDispatcher.cxx'] = dispatcher_code(schema)
+    files['step_samples.txt'] = sample_records(schema)
     return files
 
 
@@ -889,7 +933,8 @@ def file_names(schema):
         names.append(t.cls + '.hxx')
     names += ['STEPSchema_Unit_%02d.cxx' % i for i in range(len(assign_units(schema)))]
     names += ['STEPBase_EntityVisitor.hxx', 'STEPBase_EntityVisitor.cxx', 'STEPBase_VoidEntityVisitor.hxx',
-              'STEPBase_KeywordRows.cxx', 'STEPWM_DriverDispatcher.hxx', 'STEPWM_DriverDispatcher.cxx']
+              'STEPBase_KeywordRows.cxx', 'STEPWM_DriverDispatcher.hxx', 'STEPWM_DriverDispatcher.cxx',
+              'step_samples.txt']
     return sorted(names)
 
 
