@@ -87,10 +87,11 @@ TEST (AlgoGeom_OffsetSurfaceTest, HelperDNAtRegularAndSingularPoints)
 
     // A flat ribbon S(u, v) = (u + v, 0, 0) has no normal at any order.
     TColgp_Array2OfPnt aPoles (1, 2, 1, 2);
-    aPoles (1, 1) = gp_Pnt (0., 0., 0.);
-    aPoles (2, 1) = gp_Pnt (1., 0., 0.);
-    aPoles (1, 2) = gp_Pnt (1., 0., 0.);
-    aPoles (2, 2) = gp_Pnt (2., 0., 0.);
+    for (int i = 1; i <= 2; ++i) {
+        for (int j = 1; j <= 2; ++j) {
+            aPoles.SetValue (i, j, gp_Pnt (i + j - 2., 0., 0.));
+        }
+    }
     TColStd_Array1OfReal aKnots (1, 2);
     aKnots (1) = 0.;
     aKnots (2) = 1.;
