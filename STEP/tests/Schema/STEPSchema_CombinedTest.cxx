@@ -21,7 +21,7 @@
 
 namespace vi = velto::internal;
 
-namespace {
+namespace STEPSchema_CombinedTestLocal {
 
 struct Case
 {
@@ -33,7 +33,6 @@ struct Case
 
 const char* const THE_POINTS = "#11=CARTESIAN_POINT('',(0.,0.,0.));#12=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,$);";
 
-} // namespace
 
 TEST (STEPSchema_Combined, PartsAndChildren)
 {
@@ -130,3 +129,5 @@ TEST (STEPSchema_Combined, VisitsTheMainTypeThenTheChildren)
     // Children are visited without their supertypes.
     EXPECT_EQ (aLog.myLog, "+combined +named +length +si ");
 }
+
+} // namespace STEPSchema_CombinedTestLocal

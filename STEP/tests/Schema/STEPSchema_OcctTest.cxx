@@ -18,15 +18,7 @@
 #include <fstream>
 #include <map>
 
-namespace {
-
-std::string ReadFile (const std::string& thePath)
-{
-    std::ifstream aFile (thePath);
-    std::stringstream aText;
-    aText << aFile.rdbuf();
-    return aText.str();
-}
+namespace STEPSchema_OcctTestLocal {
 
 struct Retarget
 {
@@ -43,12 +35,10 @@ std::string NumberOf (const std::string& theRecords, const std::string& theKeywo
     return theRecords.substr (aHash, anEq - aHash);
 }
 
-} // namespace
 
 TEST (STEPSchema_Occt, EveryEntityTypeReadsInOcct)
 {
-    const char* aBuild = std::getenv ("VELTO_BUILD_DIR");
-    const std::string aSamples = ReadFile (std::string (aBuild ? aBuild : "build/dev") + "/STEP/generated/step_samples.txt");
+    const std::string aSamples = STEPTest::GeneratedText ("step_samples.txt");
     ASSERT_FALSE (aSamples.empty());
 
     // Our side: every record reads and is written back as it stood.
@@ -133,3 +123,5 @@ TEST (STEPSchema_Occt, EveryEntityTypeReadsInOcct)
     }
     std::cout << anUnknown.size() << " types OCCT does not know:" << aList << std::endl;
 }
+
+} // namespace STEPSchema_OcctTestLocal

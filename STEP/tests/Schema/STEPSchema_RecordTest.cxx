@@ -12,7 +12,7 @@
 
 #include <cxxabi.h>
 
-namespace {
+namespace STEPSchema_RecordTestLocal {
 
 // Records that the cases refer to, numbered from 100.
 const char* const THE_CONTEXT =
@@ -128,7 +128,6 @@ const Case THE_CASES[] = {
     { "SURFACE_STYLE_USAGE(.SIDEWAYS.,#99)", "SURFACE_STYLE_USAGE(.POSITIVE.,*)" },
 };
 
-} // namespace
 
 TEST (STEPSchema_Record, ReadAndWrittenBack)
 {
@@ -185,3 +184,5 @@ TEST (STEPSchema_Record, AttributesLandInTheirMembers)
     ASSERT_TRUE (aModel.Entity (4));
     EXPECT_EQ (typeid (*aModel.Entity (4)), typeid (vi::STEPSchema_CameraModel));
 }
+
+} // namespace STEPSchema_RecordTestLocal

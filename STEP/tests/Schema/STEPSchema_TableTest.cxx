@@ -14,7 +14,7 @@
 #include <map>
 #include <typeinfo>
 
-namespace {
+namespace STEPSchema_TableTestLocal {
 
 std::string DynamicClass (const velto::internal::P21Schema_BaseEntity& theEntity)
 {
@@ -26,7 +26,6 @@ std::string DynamicClass (const velto::internal::P21Schema_BaseEntity& theEntity
     return aColon == std::string::npos ? aResult : aResult.substr (aColon + 2);
 }
 
-} // namespace
 
 TEST (STEPSchema_Table, RowsMatchTheKeywordList)
 {
@@ -110,3 +109,5 @@ TEST (STEPSchema_Table, EveryEmptyInstanceRoundTrips)
         }
     }
 }
+
+} // namespace STEPSchema_TableTestLocal

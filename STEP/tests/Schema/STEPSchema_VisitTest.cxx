@@ -25,7 +25,7 @@
 #include <STEPSchema_StyledItem.hxx>
 #include <STEPSchema_LengthMeasureEntity.hxx>
 
-namespace {
+namespace STEPSchema_VisitTestLocal {
 
 namespace vi = velto::internal;
 
@@ -90,7 +90,6 @@ std::vector<std::string> Split (const std::string& theText)
     return aList;
 }
 
-} // namespace
 
 TEST (STEPSchema_Visit, SupertypesAndReferencesInOrder)
 {
@@ -151,3 +150,6 @@ TEST (STEPSchema_Visit, DeepChainsAndCyclesEnd)
     EXPECT_EQ (aCut.myCount, static_cast<size_t> (aLength));
     EXPECT_FALSE (aModel.Get<vi::STEPSchema_OffsetCurve2d> (1)->basis_curve);
 }
+
+} // namespace STEPSchema_VisitTestLocal
+#undef STEPTEST_LOG

@@ -14,6 +14,7 @@
 #include <Velto/tests/common/VeltoTest.hxx>
 
 #include <cstdlib>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -95,12 +96,33 @@ private:
     std::string                         myText;
 };
 
-//! Lines of a data file of the tree's tests folder, without comments and
+//! The folder of the STEP library's generated files and test data in the
+//! build tree; tests lie in <build>/tests.
+inline std::string GeneratedDir()
+{
+    char aPath[4096] = {};
+    const ssize_t aLength = readlink ("/proc/self/exe", aPath, sizeof (aPath) - 1);
+    std::string anExe (aPath, aLength > 0 ? static_cast<size_t> (aLength) : 0);
+    for (int i = 0; i < 2 && !anExe.empty(); ++i) {
+        anExe.erase (anExe.rfind ('/'));
+    }
+    return anExe + "/STEP/generated";
+}
+
+//! The text of a file of the generated folder.
+inline std::string GeneratedText (const std::string& theName)
+{
+    std::ifstream aFile (GeneratedDir() + "/" + theName);
+    std::stringstream aText;
+    aText << aFile.rdbuf();
+    return aText.str();
+}
+
+//! Lines of a data file of the generated folder, without comments and
 //! blank lines.
 inline std::vector<std::string> DataLines (const std::string& theName)
 {
-    const char* aDir = std::getenv ("VELTO_TESTS_DIR");
-    std::ifstream aFile (std::string (aDir ? aDir : "STEP/tests") + "/data/" + theName);
+    std::ifstream aFile (GeneratedDir() + "/" + theName);
     std::vector<std::string> aLines;
     std::string aLine;
     while (std::getline (aFile, aLine)) {
