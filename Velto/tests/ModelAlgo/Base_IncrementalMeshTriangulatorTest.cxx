@@ -1,6 +1,7 @@
 #include <Base_IncrementalMeshTriangulator.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_ProgressStatus.hxx>
+#include <Base_TestChild.hxx>
 #include <Base_VoidShapeTriangulator.hxx>
 #include <ModelAlgoTestTools.hxx>
 #include <ModelData_BodyList.hxx>
@@ -124,12 +125,18 @@ TEST (Base_IncrementalMeshTriangulatorTest, CancelledScopeMeshesNothing)
     EXPECT_EQ (ModelAlgoTestTools::TriangulatedFaces (aBox), 0);
 }
 
+// The warning is once per process, so it is counted in a fresh one.
 TEST (Base_IncrementalMeshTriangulatorTest, VersionOneWarnsOncePerProcess)
 {
-    if (!ModelAlgoTestTools::IsChild()) {
-        EXPECT_EQ (ModelAlgoTestTools::RunChild ("Base_IncrementalMeshTriangulatorTest.VersionOneWarnsOncePerProcess", {}), 0);
-        return;
-    }
+    int aStatus = -1;
+    const std::string anOut = Base_TestChild::Run ("Base_IncrementalMeshTriangulatorTest.VersionOneWarnsOncePerProcessChild", "", &aStatus);
+    EXPECT_EQ (aStatus, 0) << anOut;
+    EXPECT_NE (anOut.find ("[  PASSED  ] 1 test"), std::string::npos) << anOut;
+}
+
+TEST (Base_IncrementalMeshTriangulatorTest, VersionOneWarnsOncePerProcessChild)
+{
+    VELTO_CHILD_ONLY();
     VeltoTest::LogCapture aLog;
     for (int i = 0; i < 3; ++i) {
         const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1, 1, 1).Shape();
@@ -144,10 +151,15 @@ TEST (Base_IncrementalMeshTriangulatorTest, VersionOneWarnsOncePerProcess)
 // starts with VELTO_DEBUG set.
 TEST (Base_IncrementalMeshTriangulatorTest, StatisticsLines)
 {
-    if (!ModelAlgoTestTools::IsChild()) {
-        EXPECT_EQ (ModelAlgoTestTools::RunChild ("Base_IncrementalMeshTriangulatorTest.StatisticsLines", { "VELTO_DEBUG=1" }), 0);
-        return;
-    }
+    int aStatus = -1;
+    const std::string anOut = Base_TestChild::Run ("Base_IncrementalMeshTriangulatorTest.StatisticsLinesChild", "VELTO_DEBUG=1", &aStatus);
+    EXPECT_EQ (aStatus, 0) << anOut;
+    EXPECT_NE (anOut.find ("[  PASSED  ] 1 test"), std::string::npos) << anOut;
+}
+
+TEST (Base_IncrementalMeshTriangulatorTest, StatisticsLinesChild)
+{
+    VELTO_CHILD_ONLY();
     VeltoTest::LogCapture aLog (velto::Base_Logger::DEBUG);
     const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (100, 50, 10).Shape();
     Base_IncrementalMeshTriangulator aT (aBox, 0.004, true, 0.5, 1e-7, true, Base_IncrementalMeshTriangulator::V2);
@@ -195,15 +207,20 @@ TEST (Base_VoidShapeTriangulatorTest, DiscretMeshesNothing)
 // are. The choice is process-wide, so it runs in a child.
 TEST (Base_VoidShapeTriangulatorTest, KernelLookupFindsTheLibrary)
 {
-    if (!ModelAlgoTestTools::IsChild()) {
-        Dl_info anInfo;
-        ASSERT_NE (dladdr (reinterpret_cast<void*> (&DISCRETALGO), &anInfo), 0);
-        std::string aDir = anInfo.dli_fname;
-        aDir = aDir.substr (0, aDir.rfind ('/'));
-        EXPECT_EQ (ModelAlgoTestTools::RunChild ("Base_VoidShapeTriangulatorTest.KernelLookupFindsTheLibrary",
-                                                 { "LD_LIBRARY_PATH=" + aDir }), 0);
-        return;
-    }
+    Dl_info anInfo;
+    ASSERT_NE (dladdr (reinterpret_cast<void*> (&DISCRETALGO), &anInfo), 0);
+    std::string aDir = anInfo.dli_fname;
+    aDir = aDir.substr (0, aDir.rfind ('/'));
+    int aStatus = -1;
+    const std::string anOut = Base_TestChild::Run ("Base_VoidShapeTriangulatorTest.KernelLookupFindsTheLibraryChild",
+                                                   "LD_LIBRARY_PATH='" + aDir + "'", &aStatus);
+    EXPECT_EQ (aStatus, 0) << anOut;
+    EXPECT_NE (anOut.find ("[  PASSED  ] 1 test"), std::string::npos) << anOut;
+}
+
+TEST (Base_VoidShapeTriangulatorTest, KernelLookupFindsTheLibraryChild)
+{
+    VELTO_CHILD_ONLY();
     ASSERT_TRUE (BRepMesh_DiscretFactory::Get().SetDefaultName (Base_VoidShapeTriangulator::LibName()));
     const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1, 1, 1).Shape();
     const Handle (BRepMesh_DiscretRoot) aMesher = BRepMesh_DiscretFactory::Get().Discret (aBox, 0.1, 0.5);
