@@ -17,10 +17,18 @@
 
 namespace TornavellTest {
 
+//! The build folder: from the test environment, else above the tests' folder.
+inline QString BuildDir()
+{
+    const QByteArray aDir = qgetenv ("VELTO_BUILD_DIR");
+    return aDir.isEmpty() ? QDir::cleanPath (QCoreApplication::applicationDirPath() + QStringLiteral ("/.."))
+                          : QString::fromLocal8Bit (aDir);
+}
+
 //! The test copy of the program tree: bin/, lib/, plugins/.
 inline QString AppDir()
 {
-    return QDir::cleanPath (QCoreApplication::applicationDirPath() + QStringLiteral ("/../test-app"));
+    return BuildDir() + QStringLiteral ("/test-app");
 }
 
 inline QString PluginsDir()
@@ -31,7 +39,7 @@ inline QString PluginsDir()
 //! The launcher tree with stand-in mode libraries.
 inline QString LauncherDir()
 {
-    return QDir::cleanPath (QCoreApplication::applicationDirPath() + QStringLiteral ("/../test-launcher"));
+    return BuildDir() + QStringLiteral ("/test-launcher");
 }
 
 inline QString DataPath (const QString& theRelative)
