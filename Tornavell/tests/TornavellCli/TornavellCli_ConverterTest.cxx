@@ -19,6 +19,9 @@ struct TornavellCli_ConverterTest_Case
     std::initializer_list<std::pair<const char*, const char*> > myResults; //!< files and their expected text
 };
 
+
+} // namespace
+
 class TornavellCli_ConverterTest : public ::testing::Test
 {
 protected:
@@ -51,8 +54,6 @@ protected:
     TornavellTest::User            myUser;
     std::unique_ptr<QTemporaryDir> myDir { new QTemporaryDir() };
 };
-
-} // namespace
 
 TEST_F (TornavellCli_ConverterTest, OutputsAndStatuses)
 {

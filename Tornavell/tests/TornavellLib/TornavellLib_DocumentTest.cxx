@@ -72,6 +72,9 @@ int TornavellLib_DocumentTest_NbPoly (const ModelData_Part& thePart)
     return aCount;
 }
 
+
+} // namespace
+
 //! A document with a recording proxy and an existing file to import.
 class TornavellLib_DocumentTest : public ::testing::Test
 {
@@ -90,8 +93,6 @@ protected:
     TornavellLib_Document myDocument;
     velto::Base_ProgressStatus myStatus;
 };
-
-} // namespace
 
 TEST_F (TornavellLib_DocumentTest, ImportsRecordTheRootsTheyAdded)
 {

@@ -15,7 +15,7 @@ void UZBase_MessageBox::setTitle (const QString& theTitle)
 {
     if (myTitle != theTitle) {
         myTitle = theTitle;
-        emit titleChanged();
+        Q_EMIT titleChanged();
     }
 }
 
@@ -23,7 +23,7 @@ void UZBase_MessageBox::setText (const QString& theText)
 {
     if (myText != theText) {
         myText = theText;
-        emit textChanged();
+        Q_EMIT textChanged();
     }
 }
 
@@ -31,7 +31,7 @@ void UZBase_MessageBox::setInformativeText (const QString& theText)
 {
     if (myInformativeText != theText) {
         myInformativeText = theText;
-        emit informativeTextChanged();
+        Q_EMIT informativeTextChanged();
     }
 }
 
@@ -39,7 +39,7 @@ void UZBase_MessageBox::setIcon (int theIcon)
 {
     if (myIcon != theIcon) {
         myIcon = theIcon;
-        emit iconChanged();
+        Q_EMIT iconChanged();
     }
 }
 
@@ -47,7 +47,7 @@ void UZBase_MessageBox::setStandardButtons (const StandardButtons& theButtons)
 {
     if (myButtons != theButtons) {
         myButtons = theButtons;
-        emit standardButtonsChanged();
+        Q_EMIT standardButtonsChanged();
     }
 }
 
@@ -55,7 +55,7 @@ void UZBase_MessageBox::setVisible (bool theIsVisible)
 {
     if (myIsVisible != theIsVisible) {
         myIsVisible = theIsVisible;
-        emit visibleChanged();
+        Q_EMIT visibleChanged();
     }
 }
 
@@ -68,7 +68,7 @@ void UZBase_MessageBox::Show (int theIcon, const QString& theTitle, const QStrin
     setInformativeText (theInformativeText);
     setStandardButtons (theButtons);
     setVisible (true);
-    emit show();
+    Q_EMIT show();
 }
 
 void UZBase_MessageBox::Hide()

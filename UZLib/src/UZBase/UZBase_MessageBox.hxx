@@ -92,7 +92,7 @@ public:
                            const QString& theInformativeText, const StandardButtons& theButtons);
     Q_INVOKABLE void Hide();
 
-signals:
+Q_SIGNALS:
     void titleChanged();
     void textChanged();
     void informativeTextChanged();

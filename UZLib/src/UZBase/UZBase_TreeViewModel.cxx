@@ -95,7 +95,7 @@ bool UZBase_TreeViewModel::setData (const QModelIndex& theIndex, const QVariant&
             return false;
         }
         anItem->setState (static_cast<UZBase_TreeViewModelItem::ItemStates> (aState), true);
-        emit stateChangedByUI (anItem);
+        Q_EMIT stateChangedByUI (anItem);
         return true;
     }
     if (theRole == SelectedRole) {
@@ -262,7 +262,7 @@ void UZBase_TreeViewModel::deselectAll()
         anItem->setSelected (false);
     }
     mySelection.clear();
-    emit clearSelection();
+    Q_EMIT clearSelection();
 }
 
 void UZBase_TreeViewModel::setSelection (const std::list<UZBase_TreeViewModelItem*>& theItems)
@@ -280,7 +280,7 @@ void UZBase_TreeViewModel::onItemStateChanged (UZBase_TreeViewModelItem* theItem
 {
     const QModelIndex anIndex = GetModelIndex (theItem);
     if (anIndex.isValid()) {
-        emit dataChanged (anIndex, anIndex, { ItemStateRole });
+        Q_EMIT dataChanged (anIndex, anIndex, { ItemStateRole });
     }
     UpdateChildrenRecursively (theItem, ItemStateRole);
 }
@@ -293,7 +293,7 @@ void UZBase_TreeViewModel::UpdateChildrenRecursively (UZBase_TreeViewModelItem* 
     const QModelIndex aFirst = GetModelIndex (theItem->Children().first());
     const QModelIndex aLast  = GetModelIndex (theItem->Children().last());
     if (aFirst.isValid() && aLast.isValid()) {
-        emit dataChanged (aFirst, aLast, { theRole });
+        Q_EMIT dataChanged (aFirst, aLast, { theRole });
     }
     for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
         UpdateChildrenRecursively (aChild, theRole);
@@ -306,15 +306,15 @@ void UZBase_TreeViewModel::onItemSelectedChanged (UZBase_TreeViewModelItem* theI
     if (theItem->isSelected()) {
         if (anIndex.isValid() && myIsSelectionByProgram) {
             ExpandToAndSelect (anIndex);
-            emit needChangePositionView();
+            Q_EMIT needChangePositionView();
         }
         mySelection.push_back (theItem);
     } else {
         mySelection.remove (theItem);
     }
-    emit selectionChanged (theItem);
+    Q_EMIT selectionChanged (theItem);
     if (anIndex.isValid()) {
-        emit dataChanged (anIndex, anIndex, { SelectedRole });
+        Q_EMIT dataChanged (anIndex, anIndex, { SelectedRole });
     }
 }
 
@@ -322,25 +322,25 @@ void UZBase_TreeViewModel::onItemLabelChanged (UZBase_TreeViewModelItem* theItem
 {
     const QModelIndex anIndex = GetModelIndex (theItem);
     if (anIndex.isValid()) {
-        emit dataChanged (anIndex, anIndex, { LabelRole });
+        Q_EMIT dataChanged (anIndex, anIndex, { LabelRole });
     }
 }
 
 void UZBase_TreeViewModel::onItemAppearanceChanged()
 {
     if (auto anItem = qobject_cast<UZBase_TreeViewModelItem*> (sender())) {
-        emit appearanceChanged (anItem);
+        Q_EMIT appearanceChanged (anItem);
     }
 }
 
 void UZBase_TreeViewModel::ExpandItem (UZBase_TreeViewModelItem* theItem)
 {
-    emit needExpand (GetModelIndex (theItem));
+    Q_EMIT needExpand (GetModelIndex (theItem));
 }
 
 void UZBase_TreeViewModel::CollapseItem (UZBase_TreeViewModelItem* theItem)
 {
-    emit needCollapse (GetModelIndex (theItem));
+    Q_EMIT needCollapse (GetModelIndex (theItem));
 }
 
 void UZBase_TreeViewModel::ExpandToAndSelect (const QModelIndex& theIndex)
@@ -355,9 +355,9 @@ void UZBase_TreeViewModel::ExpandToAndSelect (const QModelIndex& theIndex)
         anAncestors.prepend (GetModelIndex (aParent));
     }
     for (const QModelIndex& anAncestor : anAncestors) {
-        emit needExpand (anAncestor);
+        Q_EMIT needExpand (anAncestor);
     }
-    emit needSelect (theIndex);
+    Q_EMIT needSelect (theIndex);
 }
 
 void UZBase_TreeViewModel::itemsSelectionChanged (QModelIndexList thePreviousSelected, QModelIndexList theCurrentSelected)
@@ -387,7 +387,7 @@ void UZBase_TreeViewModel::searchItems (QString theStr)
         anItem->setSearched (false);
         const QModelIndex anIndex = GetModelIndex (anItem);
         if (anIndex.isValid()) {
-            emit dataChanged (anIndex, anIndex, { IsSearchedRole, LabelRole });
+            Q_EMIT dataChanged (anIndex, anIndex, { IsSearchedRole, LabelRole });
         }
     }
     if (!theStr.isEmpty() && !mySearchText.isEmpty() && theStr.contains (mySearchText)) {
@@ -409,10 +409,10 @@ void UZBase_TreeViewModel::searchItems (QString theStr)
     for (UZBase_TreeViewModelItem* anItem : myFoundItems) {
         const QModelIndex anIndex = GetModelIndex (anItem);
         if (anIndex.isValid()) {
-            emit dataChanged (anIndex, anIndex, { IsSearchedRole, LabelRole });
+            Q_EMIT dataChanged (anIndex, anIndex, { IsSearchedRole, LabelRole });
         }
     }
-    emit searchingItemsSizeChanged();
+    Q_EMIT searchingItemsSizeChanged();
 }
 
 void UZBase_TreeViewModel::moveToItemOfListView (int theIndex)
@@ -423,7 +423,7 @@ void UZBase_TreeViewModel::moveToItemOfListView (int theIndex)
     UZBase_TreeViewModelItem* anItem = myFoundItems[theIndex - 1];
     deselectAll();
     ExpandToAndSelect (GetModelIndex (anItem));
-    emit needChangePositionView();
+    Q_EMIT needChangePositionView();
 }
 
 bool UZBase_TreeViewModel::IsExpandedInView (QObject* theView, const QModelIndex& theIndex) const

@@ -101,12 +101,12 @@ public:
     //! The view's selection changed from the first list to the second.
     Q_INVOKABLE void itemsSelectionChanged (QModelIndexList thePreviousSelected, QModelIndexList theCurrentSelected);
 
-public slots:
+public Q_SLOTS:
     void onItemAppearanceChanged();
     //! Selects the found item theIndex (counted from 1) and shows it.
     void moveToItemOfListView (int theIndex);
 
-signals:
+Q_SIGNALS:
     void stateChangedByUI (velto::UZBase_TreeViewModelItem* theItem);
     void labelChanged (velto::UZBase_TreeViewModelItem* theItem);
     void appearanceChanged (velto::UZBase_TreeViewModelItem* theItem);

@@ -37,7 +37,7 @@ void UZBase_TreeViewModelItem::AddChild (UZBase_TreeViewModelItem* theChild)
     }
     theChild->myParent = this;
     myChildren.append (theChild);
-    emit childAdded (theChild);
+    Q_EMIT childAdded (theChild);
 }
 
 void UZBase_TreeViewModelItem::AddChildren (const ListOfTreeViewModelItems& theChildren)
@@ -48,7 +48,7 @@ void UZBase_TreeViewModelItem::AddChildren (const ListOfTreeViewModelItems& theC
             myChildren.append (aChild);
         }
     }
-    emit childrenAdded (theChildren);
+    Q_EMIT childrenAdded (theChildren);
 }
 
 void UZBase_TreeViewModelItem::RemoveChild (UZBase_TreeViewModelItem* theChild)
@@ -57,7 +57,7 @@ void UZBase_TreeViewModelItem::RemoveChild (UZBase_TreeViewModelItem* theChild)
         return;
     }
     AddToChildrenStateCounter (theChild->state(), -1);
-    emit childToBeRemoved (theChild);
+    Q_EMIT childToBeRemoved (theChild);
     delete theChild;
 }
 
@@ -68,7 +68,7 @@ void UZBase_TreeViewModelItem::RemoveChildren()
     const ListOfTreeViewModelItems aChildren = myChildren;
     myChildren.clear();
     for (UZBase_TreeViewModelItem* aChild : aChildren) {
-        emit childToBeRemoved (aChild);
+        Q_EMIT childToBeRemoved (aChild);
         delete aChild;
     }
     myChildrenStateCounters.fill (0);
@@ -98,9 +98,9 @@ void UZBase_TreeViewModelItem::setState (ItemStates theState, bool theToNotify)
         if (myModel) {
             myModel->onItemStateChanged (this);
         }
-        emit stateChanged();
+        Q_EMIT stateChanged();
     } else if (myIsSelected) {
-        emit stateChanged();
+        Q_EMIT stateChanged();
     }
 }
 
@@ -214,7 +214,7 @@ bool UZBase_TreeViewModelItem::checkState()
     if (myModel) {
         myModel->onItemStateChanged (this);
     }
-    emit stateChanged();
+    Q_EMIT stateChanged();
     return true;
 }
 

@@ -102,7 +102,7 @@ public:
     UZBase_TreeViewModel* Model() const { return myModel; }
     void SetModel (UZBase_TreeViewModel* theModel) { myModel = theModel; }
 
-signals:
+Q_SIGNALS:
     void selectedChanged();
     void stateChanged();
     void labelChanged();

@@ -25,6 +25,9 @@ void UZBase_TreeViewModelTest_Handler (QtMsgType theType, const QMessageLogConte
     }
 }
 
+
+} // namespace
+
 //! A model with Assembly { Bolt, Nut { Washer } }, Other: the tester checks
 //! every signal the model sends while the test runs.
 class UZBase_TreeViewModelTest : public ::testing::Test
@@ -64,8 +67,6 @@ protected:
     Item* myWasher   = nullptr;
     Item* myOther    = nullptr;
 };
-
-} // namespace
 
 TEST_F (UZBase_TreeViewModelTest, StructureAndRoles)
 {
