@@ -11,7 +11,10 @@ cd "$VELTO_ROOT"
 "$VELTO_ROOT/scripts/build.sh" ci
 BUILD="$VELTO_ROOT/build/ci"
 CONV="$BUILD/bin/tornavellconv"
-DATA="${VELTO_TESTDATA_DIR:-$(dirname "$VELTO_ROOT")/shared/testdata}"
+DATA="${VELTO_TESTDATA_DIR:-}"
+for CAND in "$(dirname "$VELTO_ROOT")/shared/testdata" /work/shared/testdata; do
+  if [ -z "$DATA" ] && [ -f "$CAND/MANIFEST.md" ]; then DATA="$CAND"; fi
+done
 SAMPLE="${1:-$DATA/step/screw.step}"
 OUT="$VELTO_ROOT/build/out"
 mkdir -p "$OUT"

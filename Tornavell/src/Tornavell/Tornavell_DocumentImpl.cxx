@@ -30,11 +30,16 @@ bool Tornavell_DocumentImpl_IsOneOf (const QString& theSuffix, std::initializer_
     return false;
 }
 
-std::shared_ptr<TornavellLib_PluginObject> Tornavell_DocumentImpl_Object (const QUuid& theId)
+//! The cache's object of the id as an importer or exporter, created on
+//! demand with the application's public settings; null (logged) otherwise.
+template <class T>
+std::shared_ptr<T> Tornavell_DocumentImpl_Object (const QUuid& theId)
 {
     const ListOfSettingsType aSettings = TornavellLib_Application::Instance()->ListOfPublicSettings();
-    std::shared_ptr<TornavellLib_PluginObject> anObject =
-        TornavellLib_PluginCache::DefaultCache()->PluginObject (theId, aSettings, true);
+    auto anObject = std::dynamic_pointer_cast<T> (TornavellLib_PluginCache::DefaultCache()->PluginObject (theId, aSettings, true));
+    if (!anObject) {
+        VELTO_LOG_DEBUG ("Unable to load plugin with uuid " << theId.toString().toStdString());
+    }
     return anObject;
 }
 
@@ -83,9 +88,8 @@ bool DocumentImpl::Import (const QString& thePath)
         VELTO_LOG_DEBUG ("Unable to find plugin uuid for " << anInfo.suffix().toStdString() << " file extension.");
         return false;
     }
-    auto anImporter = std::dynamic_pointer_cast<TornavellLib_Importer> (Tornavell_DocumentImpl_Object (anId));
+    const auto anImporter = Tornavell_DocumentImpl_Object<TornavellLib_Importer> (anId);
     if (!anImporter) {
-        VELTO_LOG_DEBUG ("Unable to load plugin with uuid " << anId.toString().toStdString());
         return false;
     }
     anImporter->SetUIProxy (myProxy);
@@ -112,9 +116,8 @@ bool DocumentImpl::Export (const QString& thePath)
         VELTO_LOG_DEBUG ("Unable to find plugin uuid for " << anInfo.suffix().toStdString() << " file extension.");
         return false;
     }
-    auto anExporter = std::dynamic_pointer_cast<TornavellLib_Exporter> (Tornavell_DocumentImpl_Object (anId));
+    const auto anExporter = Tornavell_DocumentImpl_Object<TornavellLib_Exporter> (anId);
     if (!anExporter) {
-        VELTO_LOG_DEBUG ("Unable to load plugin with uuid " << anId.toString().toStdString());
         return false;
     }
     anExporter->SetUIProxy (myProxy);

@@ -129,6 +129,7 @@ QString TornavellLib_Application::SettingsDirPath() const
 bool TornavellLib_Application::IsWritable (const std::shared_ptr<QSettings>& theSettings)
 {
     if (!theSettings || IsReadOnlySettings()) {
+        VELTO_LOG_DEBUG ("Settings are only read: " << (theSettings ? theSettings->fileName().toStdString() : std::string()));
         return false;
     }
     // The common file is shared by every user of the folder's settings and
@@ -138,7 +139,11 @@ bool TornavellLib_Application::IsWritable (const std::shared_ptr<QSettings>& the
                                         : QSettings (QSettings::IniFormat, QSettings::UserScope,
                                                      QCoreApplication::applicationName(),
                                                      QCoreApplication::applicationName()).fileName();
-    return theSettings->fileName() != aCommonPath;
+    if (theSettings->fileName() == aCommonPath) {
+        VELTO_LOG_DEBUG ("The common settings file is never written: " << aCommonPath.toStdString());
+        return false;
+    }
+    return true;
 }
 
 bool TornavellLib_Application::ReadPublicSettings (const std::shared_ptr<QSettings>& theSettings)
@@ -159,7 +164,6 @@ bool TornavellLib_Application::ReadPrivateSettings (const std::shared_ptr<QSetti
 void TornavellLib_Application::WritePublicSettings (const std::shared_ptr<QSettings>& theSettings) const
 {
     if (!IsWritable (theSettings)) {
-        VELTO_LOG_WARNING ("Public settings are not written to " << (theSettings ? theSettings->fileName().toStdString() : std::string()));
         return;
     }
     TornavellLib_Settings::Instance()->WritePublicSettings (theSettings);
@@ -169,7 +173,6 @@ void TornavellLib_Application::WritePublicSettings (const std::shared_ptr<QSetti
 void TornavellLib_Application::WritePrivateSettings (const std::shared_ptr<QSettings>& theSettings) const
 {
     if (!IsWritable (theSettings)) {
-        VELTO_LOG_WARNING ("Private settings are not written to " << (theSettings ? theSettings->fileName().toStdString() : std::string()));
         return;
     }
     TornavellLib_Settings::Instance()->WritePrivateSettings (theSettings);

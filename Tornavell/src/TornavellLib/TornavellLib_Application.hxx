@@ -61,7 +61,7 @@ public:
     bool ReadPublicSettings (const std::shared_ptr<QSettings>& theSettings);
     //! Reads the versioned settings and the stored plug-in registry.
     bool ReadPrivateSettings (const std::shared_ptr<QSettings>& theSettings);
-    //! Write the versioned settings and the cache's part; refused (with a
+    //! Write the versioned settings and the cache's part; refused (logged)
     //! warning) for read-only settings and for the common file.
     void WritePublicSettings (const std::shared_ptr<QSettings>& theSettings) const;
     void WritePrivateSettings (const std::shared_ptr<QSettings>& theSettings) const;
