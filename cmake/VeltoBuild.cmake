@@ -126,12 +126,16 @@ function(velto_add_tests lib)
     set_target_properties(${_exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     # Data folders reach the tests through the environment, never through a
     # compile definition, so that the compile lines stay free of absolute paths.
+    # gtest_discover_tests flattens its PROPERTIES, so a two-entry ENVIRONMENT
+    # list would lose its second entry: each variable travels in a property
+    # of its own.
     gtest_discover_tests(${_exe}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       PROPERTIES
         LABELS "${lib}"
-        ENVIRONMENT "VELTO_TESTDATA_DIR=${VELTO_TESTDATA_DIR};VELTO_TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp")
+        ENVIRONMENT "VELTO_TESTDATA_DIR=${VELTO_TESTDATA_DIR}"
+        ENVIRONMENT_MODIFICATION "VELTO_TEST_TMPDIR=set:${CMAKE_BINARY_DIR}/test-tmp")
   endforeach()
 endfunction()
 
