@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-// CTest hands both folders to each test; a build that passed only one of
-// them left the tests writing under the system's temporary folder.
+// CTest hands every folder to each test; a build that passed only the first
+// of them left the tests writing under the system's temporary folder.
 TEST (VeltoTestHelpersTest, CTestPassesBothFolders)
 {
     const char* aData = std::getenv ("VELTO_TESTDATA_DIR");
@@ -22,6 +22,11 @@ TEST (VeltoTestHelpersTest, CTestPassesBothFolders)
     }
     ASSERT_NE (aData, nullptr);
     ASSERT_NE (aTemp, nullptr);
+    for (const char* aName : { "VELTO_TESTS_DIR", "VELTO_BUILD_DIR" }) {
+        const char* aValue = std::getenv (aName);
+        ASSERT_NE (aValue, nullptr) << aName;
+        EXPECT_TRUE (std::filesystem::is_directory (aValue)) << aName << "=" << aValue;
+    }
     EXPECT_TRUE (std::filesystem::exists (std::string (aData) + "/MANIFEST.md")) << aData;
 
     const std::string aDir = VeltoTest::TempDir();
