@@ -125,13 +125,15 @@ function(velto_add_tests lib)
     target_link_libraries(${_exe} PRIVATE ${lib} ${ARG_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
     set_target_properties(${_exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     # Data folders reach the tests through the environment, never through a
-    # compile definition, so that the compile lines stay free of absolute paths.
+    # compile definition, so that the compile lines stay free of absolute paths:
+    # the shared test files, a folder to write to, the tree's own tests folder
+    # (data kept in the repository) and the build folder (generated data).
     gtest_discover_tests(${_exe}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       PROPERTIES
         LABELS "${lib}"
-        ENVIRONMENT "VELTO_TESTDATA_DIR=${VELTO_TESTDATA_DIR};VELTO_TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp")
+        ENVIRONMENT "VELTO_TESTDATA_DIR=${VELTO_TESTDATA_DIR};VELTO_TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp;VELTO_TESTS_DIR=${ARG_DIR};VELTO_BUILD_DIR=${CMAKE_BINARY_DIR}")
   endforeach()
 endfunction()
 
