@@ -1,6 +1,7 @@
 #ifndef _Algo_Edge_HeaderFile
 #define _Algo_Edge_HeaderFile
 
+#include <Base_IntrusiveTransient.hxx>
 #include <Base_Macro.hxx>
 
 #include <Geom2d_Curve.hxx>
@@ -11,6 +12,10 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
 
+#include <boost/intrusive_ptr.hpp>
+#include <tbb/spin_mutex.h>
+
+#include <array>
 #include <cstdint>
 
 namespace velto {
@@ -57,10 +62,98 @@ VELTO_EXPORT bool HasPCurve (const TopoDS_Edge&                       theEdge,
                              double&                                  theFirst,
                              double&                                  theLast);
 
+//! Attaches the pcurve of the edge on the surface (identity location) with a
+//! range matched to the edge's ends, tagged with theKey; a second pcurve
+//! with the same key and surface makes the edge a seam of that face. The
+//! caller holds theMutex (the lock of the edge's source entity) around the
+//! call; it is neither taken nor released here. theFlag plays no part.
+//! False, with the edge unchanged, when no range was found, when a seam's
+//! second pcurve cannot be brought onto the first one's range, or when the
+//! forward one of the two cannot be told.
+VELTO_EXPORT bool AddPCurve (const TopoDS_Edge&                       theEdge,
+                             const opencascade::handle<Geom2d_Curve>& thePCurve,
+                             const opencascade::handle<Geom_Surface>& theSurface,
+                             tbb::spin_mutex&                         theMutex,
+                             int64_t                                  theKey,
+                             bool                                     theFlag,
+                             bool                                     theKeepSameParameter);
+
 //! Static edge functions with which the B-rep readers build their edges.
 class VELTO_EXPORT Algo_Edge
 {
 public:
+    typedef std::array<gp_Pnt, 2> EndPoints;
+    typedef std::array<double, 2> Range;
+
+    //! The range of the curve between the end points (a range is unbounded
+    //! when an end is at least 1e100 in absolute value; 2e100 marks an
+    //! unknown value). The proposed range is tried first (the curve's own
+    //! when unbounded): when both ends lie within theTolerance of the points,
+    //! it is taken; otherwise each end is projected and a projected end is
+    //! taken when it comes at least 10 percent closer. theSquaredDeviations
+    //! give, per end, the squared distance of the point from the curve at the
+    //! range's end (they are kept for an unbounded range that cannot be
+    //! evaluated); theBasis receives the curve without its trimming. False
+    //! only when the points had to be projected and the projection failed.
+    static bool ComputeCurveRange (const EndPoints&                       thePoints,
+                                   const opencascade::handle<Geom_Curve>& theCurve,
+                                   const Range&                           theProposed,
+                                   double                                 theTolerance,
+                                   Range&                                 theRange,
+                                   Range&                                 theSquaredDeviations,
+                                   opencascade::handle<Geom_Curve>&       theBasis);
+    static bool ComputeCurveRange (const EndPoints&                       thePoints,
+                                   const opencascade::handle<Geom_Curve>& theCurve,
+                                   const Range&                           theProposed,
+                                   double                                 theTolerance,
+                                   Range&                                 theRange);
+    static bool ComputeCurveRange (const EndPoints&                       thePoints,
+                                   const opencascade::handle<Geom_Curve>& theCurve,
+                                   double                                 theTolerance,
+                                   Range&                                 theRange,
+                                   Range&                                 theSquaredDeviations,
+                                   opencascade::handle<Geom_Curve>&       theBasis);
+    static bool ComputeCurveRange (const EndPoints&                       thePoints,
+                                   const opencascade::handle<Geom_Curve>& theCurve,
+                                   double                                 theTolerance,
+                                   Range&                                 theRange);
+
+    //! The same for a pcurve on a surface. A pcurve that closes across the
+    //! seam of a periodic surface and whose range runs past its end is
+    //! continued by a translated copy: theResult is then a straight segment
+    //! (an iso pcurve) or a joined B-spline curve.
+    static bool ComputeCurveRange (const EndPoints&                         thePoints,
+                                   const opencascade::handle<Geom2d_Curve>& thePCurve,
+                                   const opencascade::handle<Geom_Surface>& theSurface,
+                                   const Range&                             theProposed,
+                                   double                                   theTolerance,
+                                   Range&                                   theRange,
+                                   Range&                                   theSquaredDeviations,
+                                   opencascade::handle<Geom2d_Curve>&       theResult);
+    static bool ComputeCurveRange (const EndPoints&                         thePoints,
+                                   const opencascade::handle<Geom2d_Curve>& thePCurve,
+                                   const opencascade::handle<Geom_Surface>& theSurface,
+                                   double                                   theTolerance,
+                                   Range&                                   theRange,
+                                   Range&                                   theSquaredDeviations,
+                                   opencascade::handle<Geom2d_Curve>&       theResult);
+
+    //! The free AddPCurve with a fresh mutex, the key given as the source's
+    //! address.
+    static bool AddPCurve (const TopoDS_Edge&                        theEdge,
+                           const boost::intrusive_ptr<Geom2d_Curve>& thePCurve,
+                           const boost::intrusive_ptr<Geom_Surface>& theSurface,
+                           const void*                               theKey,
+                           bool                                      theKeepSameParameter);
+
+    //! An edge on the curve between the two vertices, its range found from
+    //! the vertex points (also when they come in the curve's opposite order:
+    //! the edge is then reversed and still runs from theFirst to theLast).
+    //! Null when no range is found.
+    static TopoDS_Edge MakeEdge (const opencascade::handle<Geom_Curve>& theCurve,
+                                 const TopoDS_Vertex&                   theFirst,
+                                 const TopoDS_Vertex&                   theLast);
+
     //! A degenerated edge at the vertex (used forward and reversed),
     //! tolerance 1e-7, without 3D curve.
     static TopoDS_Edge MakeDegenerated (const TopoDS_Vertex& theVertex);

@@ -2,7 +2,7 @@
 // settings, its switches, cancellation and the pcurve repairs it makes first.
 
 #include <AlgoTest_Shapes.hxx>
-#include <Velto/tests/Base/Base_TestChild.hxx>
+#include <Base_TestChild.hxx>
 
 #include <Algo_FixShape.hxx>
 #include <Algo_Shape.hxx>
