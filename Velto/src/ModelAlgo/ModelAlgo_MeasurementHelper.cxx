@@ -273,7 +273,8 @@ bool ModelAlgo_MeasurementHelper::Length (const ModelData_Shape& theShape, doubl
     std::unordered_map<TopoDS_Shape, double, TShapeMapHash, TShapeMapEqual> aLengths;
     double aTotal = 0.;
     for (ModelData_Shape::Iterator anIt (theShape, ModelData_ST_Edge); anIt.HasNext();) {
-        const TopoDS_Edge& anEdge = ModelData_Edge::Cast (anIt.Next());
+        const ModelData_Shape anOccurrence = anIt.Next();
+        const TopoDS_Edge&    anEdge       = ModelData_Edge::Cast (anOccurrence);
         auto aFound = aLengths.find (anEdge);
         if (aFound == aLengths.end()) {
             aFound = aLengths.emplace (anEdge, ModelAlgo_MH_EdgeLength (anEdge)).first;

@@ -1,6 +1,8 @@
 // Boxes against the kernel's BRepBndLib, minimal boxes against its oriented
 // box, and the default viewpoint.
 
+#include <ModelAlgoTestTools.hxx>
+
 #include <ModelAlgo_BoundingBox.hxx>
 #include <ModelAlgo_Viewpoint.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -114,11 +116,7 @@ TEST (ModelAlgo_BoundingBoxTest, MinimalBoxIsTheOrientedBox)
 
 ModelData_PolyRepresentation Triangle (double theX)
 {
-    ModelData_IndexedTriangleSet aSet;
-    const ModelData_Point aPoints[3] = { ModelData_Point (theX, 0, 0), ModelData_Point (theX + 1, 0, 0), ModelData_Point (theX, 1, 0) };
-    const int             anIndices[3] = { 0, 1, 2 };
-    aSet.AddCoordinates (aPoints, 3, anIndices, 3);
-    return ModelData_PolyRepresentation (aSet);
+    return ModelData_PolyRepresentation (ModelAlgoTestTools::Triangle (theX));
 }
 
 // Within a part, a B-rep box replaces what the polygons before it gave;
