@@ -10,6 +10,10 @@
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <NCollection_Array1.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Pnt2d.hxx>
 
 class gp_Ax2;
 
@@ -80,6 +84,27 @@ VELTO_EXPORT bool AreAligned (const opencascade::handle<Geom_Curve>& theC1, cons
 //! moved all the same.
 VELTO_EXPORT bool Section (const boost::intrusive_ptr<Geom_Curve>& theCurve, double theT, gp_Ax2& theFrame);
 VELTO_EXPORT bool Section (const opencascade::handle<Adaptor3d_Curve>& theCurve, double theT, gp_Ax2& theFrame);
+
+//! Degree-1 B-splines: a segment from theP1 to theP2 over [theA, theB], or
+//! parametrised by arc length over [0, distance]; a curve of zero length at
+//! theP over [theA, theB]; a polyline with knots 0, 1, ..., null for fewer
+//! than two points. Coincident points are not checked.
+VELTO_EXPORT opencascade::handle<Geom_BSplineCurve> MakeCurve (const gp_Pnt& theP, double theA, double theB);
+VELTO_EXPORT opencascade::handle<Geom_BSplineCurve> MakeCurve (const gp_Pnt& theP1, const gp_Pnt& theP2);
+VELTO_EXPORT opencascade::handle<Geom_BSplineCurve> MakeCurve (const gp_Pnt& theP1, const gp_Pnt& theP2, double theA, double theB);
+VELTO_EXPORT opencascade::handle<Geom2d_BSplineCurve> MakeCurve (const gp_Pnt2d& theP1, const gp_Pnt2d& theP2);
+VELTO_EXPORT opencascade::handle<Geom2d_BSplineCurve> MakeCurve (const gp_Pnt2d& theP1, const gp_Pnt2d& theP2, double theA, double theB);
+VELTO_EXPORT opencascade::handle<Geom_BSplineCurve> MakeCurve (const NCollection_Array1<gp_Pnt>& thePoints);
+VELTO_EXPORT opencascade::handle<Geom2d_BSplineCurve> MakeCurve (const NCollection_Array1<gp_Pnt2d>& thePoints);
+
+//! The pcurve of theCurve over [theFirst, theLast] on theSurface within
+//! theTolerance, trimmed or re-parametrised onto that range; null when the
+//! projection fails (nothing is raised).
+VELTO_EXPORT opencascade::handle<Geom2d_Curve> MakeCurve2d (const opencascade::handle<Geom_Curve>&   theCurve,
+                                                            double                                   theFirst,
+                                                            double                                   theLast,
+                                                            const opencascade::handle<Geom_Surface>& theSurface,
+                                                            double                                   theTolerance);
 
 } // namespace internal
 } // namespace velto
