@@ -102,12 +102,13 @@ function(velto_add_library name)
   set_property(GLOBAL APPEND PROPERTY VELTO_INSTALL_HEADERS ${_headers})
 endfunction()
 
-# velto_add_tests(<library> DIR <tests dir> [LINK <targets>...])
+# velto_add_tests(<library> DIR <tests dir> [LINK <targets>...] [ENV <NAME=value>...])
 function(velto_add_tests lib)
   if(NOT VELTO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "DIR" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "LINK;ENV" ${ARGN})
+  set(_env "VELTO_TESTDATA_DIR=${VELTO_TESTDATA_DIR}" "VELTO_TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp" ${ARG_ENV})
   file(GLOB _groups LIST_DIRECTORIES true ${ARG_DIR}/*)
   list(SORT _groups)
   foreach(_g ${_groups})
@@ -131,7 +132,7 @@ function(velto_add_tests lib)
       DISCOVERY_TIMEOUT 60
       PROPERTIES
         LABELS "${lib}"
-        ENVIRONMENT "VELTO_TESTDATA_DIR=${VELTO_TESTDATA_DIR};VELTO_TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp")
+        ENVIRONMENT "${_env}")
   endforeach()
 endfunction()
 
