@@ -586,6 +586,24 @@ class Writer:
         return '\n'.join(self.lines) + '\n'
 
 
+def open_header(w, name, includes):
+    w(GENERATED_NOTE.rstrip('\n'))
+    w('#ifndef _%s_HeaderFile' % name)
+    w('#define _%s_HeaderFile' % name)
+    w()
+    for include in includes:
+        w(include)
+    w()
+
+
+def close_header(w, namespaces=('internal', 'velto')):
+    for name in namespaces:
+        w('} // namespace %s' % name)
+    w()
+    w('#endif')
+    return w.text()
+
+
 def write_file(path, text):
     # Unchanged files keep their time stamp, so that a description change
     # rebuilds only what it touches.
@@ -616,21 +634,10 @@ def sorted_classes(classes):
 
 def gen_header(c):
     w = Writer()
-    guard = '_%s_HeaderFile' % c.cxx
-    w(GENERATED_NOTE.rstrip('\n'))
-    w('#ifndef ' + guard)
-    w('#define ' + guard)
-    w()
-    w('#include <IGESSchema_BaseEntity.hxx>')
-    for r in referenced_classes(c):
-        w('#include <IGESSchema_%s.hxx>' % r)
-    w()
-    w('#include <boost/optional.hpp>')
-    w()
-    w('#include <array>')
-    w('#include <cstdint>')
-    w('#include <utility>')
-    w()
+    includes = ['#include <IGESSchema_BaseEntity.hxx>']
+    includes += ['#include <IGESSchema_%s.hxx>' % r for r in referenced_classes(c)]
+    includes += ['', '#include <boost/optional.hpp>', '', '#include <array>', '#include <cstdint>', '#include <utility>']
+    open_header(w, c.cxx, includes)
     w('namespace velto {')
     w('namespace internal {')
     w()
@@ -661,11 +668,7 @@ def gen_header(c):
     w('void CollectChildren (ChildList& theChildren) const override;')
     w('};')
     w()
-    w('} // namespace internal')
-    w('} // namespace velto')
-    w()
-    w('#endif')
-    return w.text()
+    return close_header(w)
 
 
 def gen_entities_unit(classes):
@@ -777,12 +780,7 @@ def gen_entities_unit(classes):
 def gen_visitors(classes):
     ordered = sorted_classes(classes)
     w = Writer()
-    w(GENERATED_NOTE.rstrip('\n'))
-    w('#ifndef _IGESBase_EntityVisitor_HeaderFile')
-    w('#define _IGESBase_EntityVisitor_HeaderFile')
-    w()
-    w('#include <Base_Macro.hxx>')
-    w()
+    open_header(w, 'IGESBase_EntityVisitor', ['#include <Base_Macro.hxx>'])
     w('namespace velto {')
     w('namespace internal {')
     w()
@@ -804,19 +802,10 @@ def gen_visitors(classes):
     w('~IGESBase_EntityVisitor() {}')
     w('};')
     w()
-    w('} // namespace internal')
-    w('} // namespace velto')
-    w()
-    w('#endif')
-    visitor = w.text()
+    visitor = close_header(w)
 
     w = Writer()
-    w(GENERATED_NOTE.rstrip('\n'))
-    w('#ifndef _IGESBase_VoidEntityVisitor_HeaderFile')
-    w('#define _IGESBase_VoidEntityVisitor_HeaderFile')
-    w()
-    w('#include <IGESBase_EntityVisitor.hxx>')
-    w()
+    open_header(w, 'IGESBase_VoidEntityVisitor', ['#include <IGESBase_EntityVisitor.hxx>'])
     w('namespace velto {')
     w('namespace internal {')
     w()
@@ -834,11 +823,7 @@ def gen_visitors(classes):
     w('~IGESBase_VoidEntityVisitor() {}')
     w('};')
     w()
-    w('} // namespace internal')
-    w('} // namespace velto')
-    w()
-    w('#endif')
-    return visitor, w.text()
+    return visitor, close_header(w)
 
 
 # ---------------------------------------------------------------------------
@@ -1073,13 +1058,7 @@ def gen_reader_units(classes):
 
 def gen_reader_declarations(classes):
     w = Writer()
-    w(GENERATED_NOTE.rstrip('\n'))
-    w('#ifndef _IGESRM_GeneratedReaders_HeaderFile')
-    w('#define _IGESRM_GeneratedReaders_HeaderFile')
-    w()
-    w('#include <IGESRM_EntityDriver.hxx>')
-    w('#include <IGESRM_ParserContext.hxx>')
-    w()
+    open_header(w, 'IGESRM_GeneratedReaders', ['#include <IGESRM_EntityDriver.hxx>', '#include <IGESRM_ParserContext.hxx>'])
     w('namespace velto {')
     w('namespace internal {')
     w()
@@ -1090,11 +1069,7 @@ def gen_reader_declarations(classes):
         w('template <> void IGESRM_EntityDriver<%s>::Paste (const char*, boost::string_view&,' % c.cxx)
         w('    IGESSchema_EntityPtr&, const IGESRM_ParserContext&) const;')
     w()
-    w('} // namespace internal')
-    w('} // namespace velto')
-    w()
-    w('#endif')
-    return w.text()
+    return close_header(w)
 
 
 # ---------------------------------------------------------------------------
@@ -1103,10 +1078,7 @@ def gen_reader_declarations(classes):
 
 def gen_test_fields(classes):
     w = Writer()
-    w(GENERATED_NOTE.rstrip('\n'))
-    w('#ifndef _IGESTest_Fields_HeaderFile')
-    w('#define _IGESTest_Fields_HeaderFile')
-    w()
+    open_header(w, 'IGESTest_Fields', [])
     w('// The fields of every entity class in declaration order, for tests that')
     w('// dump, compare or fill entities without naming each class.')
     w()
@@ -1146,10 +1118,8 @@ def gen_test_fields(classes):
     w('return THE_ROWS;')
     w('}')
     w()
-    w('} // namespace IGESTest')
     w()
-    w('#endif')
-    return w.text()
+    return close_header(w, ('IGESTest',))
 
 
 # ---------------------------------------------------------------------------

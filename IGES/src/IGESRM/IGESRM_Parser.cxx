@@ -181,22 +181,23 @@ IGESRM_Parser::Record IGESRM_Parser::RecordAt (const char* p)
     aRecord.Data = p;
     const size_t aLeft = static_cast<size_t> (myDataEnd - p);
     bool isOdd = false;
+    size_t aLineLength = 0;
     if (!myHasLineEnds) {
         aRecord.Length = std::min<size_t> (aLeft, 80);
         aRecord.Next = p + aRecord.Length;
+        aLineLength = aRecord.Length;
         isOdd = aRecord.Length != 80;
     } else {
         const char* aLimit = p + std::min<size_t> (aLeft, 81);
         const char* anEnd = IGESRM_ParserLocal::FindLineEnd (p, aLimit);
-        const char* q = anEnd;
         if (anEnd == aLimit && aLimit != myDataEnd) {
             // Longer than 80: the record is cut and the rest of the line dropped.
-            anEnd = p + 80;
-            q = IGESRM_ParserLocal::FindLineEnd (aLimit, myDataEnd);
-            isOdd = true;
+            anEnd = IGESRM_ParserLocal::FindLineEnd (aLimit, myDataEnd);
         }
-        aRecord.Length = static_cast<size_t> (anEnd - p);
-        isOdd = isOdd || aRecord.Length != 80;
+        const char* q = anEnd;
+        aLineLength = static_cast<size_t> (anEnd - p);
+        aRecord.Length = std::min<size_t> (aLineLength, 80);
+        isOdd = aLineLength != 80;
         while (q < myDataEnd && IGESRM_ParserLocal::IsLineEnd (*q)) {
             ++q;
         }
@@ -204,7 +205,7 @@ IGESRM_Parser::Record IGESRM_Parser::RecordAt (const char* p)
     }
     if (isOdd && !myIsLengthReported) {
         myIsLengthReported = true;
-        VELTO_LOG_WARNING ("IGES records should be 80 characters long; a record of " << static_cast<unsigned long> (aRecord.Length)
+        VELTO_LOG_WARNING ("IGES records should be 80 characters long; a record of " << static_cast<unsigned long> (aLineLength)
                            << " characters at byte " << static_cast<unsigned long> (p - myDataBegin)
                            << " is read as 80 (this and any other such record)");
     }

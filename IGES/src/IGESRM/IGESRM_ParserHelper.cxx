@@ -257,6 +257,32 @@ static bool ReadReal (const char*& p, const char* theEnd, double& theValue)
     return true;
 }
 
+//! An unsigned number of type T; moves p past it on success.
+template <typename T>
+static bool ReadUnsigned (const char*& p, const char* theEnd, T& theValue)
+{
+    uint64_t aValue = 0;
+    if (!ReadDigits (p, theEnd, std::numeric_limits<T>::max(), aValue)) {
+        return false;
+    }
+    theValue = static_cast<T> (aValue);
+    return true;
+}
+
+//! Reads one value with theReader into theValue when it is readable, then
+//! moves the cursor to the next parameter.
+template <typename T, typename Reader>
+static void ParseWith (View& theCursor, T& theValue, Reader theReader)
+{
+    const char* p = theCursor.data();
+    const char* anEnd = p + theCursor.size();
+    T aValue {};
+    if (theReader (p, anEnd, aValue)) {
+        theValue = aValue;
+    }
+    IGESRM_ParserHelper::ConsumeSource (theCursor, p, true);
+}
+
 } // namespace IGESRM_ParserHelperLocal
 
 // =======================================================================
@@ -295,50 +321,33 @@ void IGESRM_ParserHelper::ConsumeSource (View& theCursor, const char* thePositio
 // =======================================================================
 void IGESRM_ParserHelper::Parse (View& theCursor, double& theValue)
 {
-    const char* p = theCursor.data();
-    const char* anEnd = p + theCursor.size();
-    double aValue = 0.0;
-    if (IGESRM_ParserHelperLocal::ReadReal (p, anEnd, aValue)) {
-        theValue = aValue;
-    }
-    ConsumeSource (theCursor, p, true);
+    IGESRM_ParserHelperLocal::ParseWith (theCursor, theValue, IGESRM_ParserHelperLocal::ReadReal);
 }
 
 // =======================================================================
 void IGESRM_ParserHelper::Parse (View& theCursor, int32_t& theValue)
 {
-    const char* p = theCursor.data();
-    const char* anEnd = p + theCursor.size();
-    int64_t aValue = 0;
-    if (IGESRM_ParserHelperLocal::ReadSigned (p, anEnd, std::numeric_limits<int32_t>::min(),
-                                              std::numeric_limits<int32_t>::max(), aValue)) {
-        theValue = static_cast<int32_t> (aValue);
-    }
-    ConsumeSource (theCursor, p, true);
+    IGESRM_ParserHelperLocal::ParseWith (theCursor, theValue, [] (const char*& p, const char* theEnd, int32_t& theResult) {
+        int64_t aValue = 0;
+        if (!IGESRM_ParserHelperLocal::ReadSigned (p, theEnd, std::numeric_limits<int32_t>::min(),
+                                                   std::numeric_limits<int32_t>::max(), aValue)) {
+            return false;
+        }
+        theResult = static_cast<int32_t> (aValue);
+        return true;
+    });
 }
 
 // =======================================================================
 void IGESRM_ParserHelper::Parse (View& theCursor, uint64_t& theValue)
 {
-    const char* p = theCursor.data();
-    const char* anEnd = p + theCursor.size();
-    uint64_t aValue = 0;
-    if (IGESRM_ParserHelperLocal::ReadDigits (p, anEnd, std::numeric_limits<uint64_t>::max(), aValue)) {
-        theValue = aValue;
-    }
-    ConsumeSource (theCursor, p, true);
+    IGESRM_ParserHelperLocal::ParseWith (theCursor, theValue, IGESRM_ParserHelperLocal::ReadUnsigned<uint64_t>);
 }
 
 // =======================================================================
 void IGESRM_ParserHelper::ParseTypeNumber (View& theCursor, uint16_t& theValue)
 {
-    const char* p = theCursor.data();
-    const char* anEnd = p + theCursor.size();
-    uint64_t aValue = 0;
-    if (IGESRM_ParserHelperLocal::ReadDigits (p, anEnd, std::numeric_limits<uint16_t>::max(), aValue)) {
-        theValue = static_cast<uint16_t> (aValue);
-    }
-    ConsumeSource (theCursor, p, true);
+    IGESRM_ParserHelperLocal::ParseWith (theCursor, theValue, IGESRM_ParserHelperLocal::ReadUnsigned<uint16_t>);
 }
 
 // =======================================================================

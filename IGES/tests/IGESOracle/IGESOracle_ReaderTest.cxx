@@ -55,15 +55,6 @@ TEST_P (IGESOracle_ReaderTest, SameEntitiesAndFields)
     EXPECT_TRUE (IGESTest::SameDumps (IGESTest::DumpModel (*aModel), aKernelDump, 1e-15, &aWhy)) << aWhy;
 }
 
-INSTANTIATE_TEST_SUITE_P (Files, IGESOracle_ReaderTest, ::testing::ValuesIn (IGESTest::DataFiles()),
-                          [] (const ::testing::TestParamInfo<IGESTest::DataFile>& theInfo) {
-                              std::string aName = theInfo.param.Name;
-                              for (char& aChar : aName) {
-                                  if (!isalnum (static_cast<unsigned char> (aChar))) {
-                                      aChar = '_';
-                                  }
-                              }
-                              return aName;
-                          });
+INSTANTIATE_TEST_SUITE_P (Files, IGESOracle_ReaderTest, ::testing::ValuesIn (IGESTest::DataFiles()), IGESTest::DataFileName);
 
 } // namespace

@@ -26,15 +26,6 @@ TEST_P (IGESReader_DataFileTest, CountsAndModesAgree)
     EXPECT_TRUE (IGESTest::SameDumps (IGESTest::DumpModel (*aSerial), IGESTest::DumpModel (*aParallel), 0.0, &aWhy)) << aWhy;
 }
 
-INSTANTIATE_TEST_SUITE_P (Files, IGESReader_DataFileTest, ::testing::ValuesIn (IGESTest::DataFiles()),
-                          [] (const ::testing::TestParamInfo<IGESTest::DataFile>& theInfo) {
-                              std::string aName = theInfo.param.Name;
-                              for (char& aChar : aName) {
-                                  if (!isalnum (static_cast<unsigned char> (aChar))) {
-                                      aChar = '_';
-                                  }
-                              }
-                              return aName;
-                          });
+INSTANTIATE_TEST_SUITE_P (Files, IGESReader_DataFileTest, ::testing::ValuesIn (IGESTest::DataFiles()), IGESTest::DataFileName);
 
 } // namespace

@@ -293,11 +293,7 @@ std::string Redelimit (const std::string& theText, char theParameter, char theRe
 {
     std::vector<std::string> aStart, aDirectory, aData, aTerminate;
     std::string aGlobal;
-    std::istringstream aStream (theText);
-    for (std::string aLine; std::getline (aStream, aLine);) {
-        if (!aLine.empty() && aLine.back() == '\r') {
-            aLine.pop_back();
-        }
+    for (const std::string& aLine : IGESTest::Lines (theText)) {
         const char aSection = aLine.size() > 72 ? aLine[72] : ' ';
         if (aSection == 'G') {
             aGlobal += aLine.substr (0, 72);

@@ -55,6 +55,33 @@ inline const std::vector<DataFile>& DataFiles()
     return THE_FILES;
 }
 
+//! A test name for a data file: its name with every other character than
+//! letters and digits replaced by "_".
+inline std::string DataFileName (const ::testing::TestParamInfo<DataFile>& theInfo)
+{
+    std::string aName = theInfo.param.Name;
+    for (char& aChar : aName) {
+        if (!isalnum (static_cast<unsigned char> (aChar))) {
+            aChar = '_';
+        }
+    }
+    return aName;
+}
+
+//! The records of theText without their line ends.
+inline std::vector<std::string> Lines (const std::string& theText)
+{
+    std::vector<std::string> aLines;
+    std::istringstream aStream (theText);
+    for (std::string aLine; std::getline (aStream, aLine);) {
+        if (!aLine.empty() && aLine.back() == '\r') {
+            aLine.pop_back();
+        }
+        aLines.push_back (aLine);
+    }
+    return aLines;
+}
+
 inline std::string DataPath (const std::string& theName)
 {
     return VeltoTest::DataPath ("iges/" + theName);
