@@ -19,9 +19,9 @@ namespace vi = velto::internal;
 //! Key and class name of every row of the data list.
 std::map<uint64_t, std::string> ExpectedKeys()
 {
-    const char* aDir = std::getenv ("VELTO_IGES_TEST_DATA");
+    const char* aDir = std::getenv ("VELTO_TESTS_DIR");
     std::map<uint64_t, std::string> aKeys;
-    std::ifstream aFile (std::string (aDir ? aDir : "IGES/tests/data") + "/iges_reader_keys.txt");
+    std::ifstream aFile (std::string (aDir ? aDir : "IGES/tests") + "/data/iges_reader_keys.txt");
     for (std::string aLine; std::getline (aFile, aLine);) {
         if (aLine.empty() || aLine[0] == '#') {
             continue;

@@ -7,6 +7,8 @@
 #include <Geom_Curve.hxx>
 #include <NCollection_Array1.hxx>
 
+#include <array>
+
 namespace velto {
 namespace internal {
 
@@ -31,7 +33,7 @@ public:
 
     //! How far the domain may be continued at its start and at its end
     //! (0 where it may not).
-    virtual void DomainExtension (double theExtension[2]) const = 0;
+    virtual void DomainExtension (std::array<double, 2>& theExtension) const = 0;
 
     //! From Continuity(): C0 and G1 allow order 0, C1 and G2 order 1, C2
     //! order 2, C3 order 3, CN every order.

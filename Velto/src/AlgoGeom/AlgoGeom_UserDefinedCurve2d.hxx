@@ -7,6 +7,8 @@
 #include <Geom2d_Curve.hxx>
 #include <NCollection_Array1.hxx>
 
+#include <array>
+
 namespace velto {
 namespace internal {
 
@@ -20,7 +22,7 @@ public:
     virtual int NbIntervals (GeomAbs_Shape theContinuity) const = 0;
     virtual void Intervals (NCollection_Array1<double>& theParams, GeomAbs_Shape theContinuity) const = 0;
     virtual double Resolution (double theTolerance3d) const = 0;
-    virtual void DomainExtension (double theExtension[2]) const = 0;
+    virtual void DomainExtension (std::array<double, 2>& theExtension) const = 0;
 
     Standard_Boolean IsCN (const Standard_Integer theN) const override;
 

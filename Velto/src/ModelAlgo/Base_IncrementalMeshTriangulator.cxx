@@ -3,6 +3,9 @@
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_ShapeFactory.hxx>
 
 #include <BRepBndLib.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
@@ -16,17 +19,23 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <mutex>
 
 namespace velto {
 namespace internal {
 
 namespace Base_IncrementalMeshTriangulatorTool {
 
-// The older kernel mesher of the first version is not part of this kernel
-// release; its calling convention (relative mode off) is kept over the
-// current incremental mesher.
+// The first version's mesher belongs to an older kernel release that is not
+// built here: its calling convention (relative mode off, no minimal size, not
+// cancellable) is kept over the current incremental mesher, and the first use
+// in a process says so once.
 void MeshV1 (const TopoDS_Shape& theShape, const Base_ProgressStatus&, double theDeflection, double theAngle, double)
 {
+    static std::once_flag aWarned;
+    std::call_once (aWarned, [] {
+        VELTO_LOG_WARNING ("Triangulator version 1 is served by the kernel's current incremental mesher");
+    });
     BRepMesh_IncrementalMesh aMesher (theShape, theDeflection, false, theAngle);
 }
 
@@ -44,11 +53,19 @@ void MeshV2 (const TopoDS_Shape& theShape, const Base_ProgressStatus&, double th
     aMesher.Perform();
 }
 
-// The kit's own face mesher takes this place once it exists; until then the
-// kernel's incremental mesher stands behind the same entry.
+// The kit's own face mesher works on one body at a time; a compound that
+// holds several bodies has every one of them meshed, not only the first.
+// Until the face mesher exists the kernel's incremental mesher meshes each
+// body.
 void MeshV3 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus, double theDeflection, double theAngle, double theMinSize)
 {
-    MeshV2 (theShape, theStatus, theDeflection, theAngle, theMinSize);
+    const ModelData_BodyList aBodies = ModelData_ShapeFactory::CreateBodyList (theShape);
+    for (size_t i = 0; i < aBodies.Size(); ++i) {
+        if (theStatus.WasCanceled()) {
+            return;
+        }
+        MeshV2 (aBodies.Element (i), theStatus, theDeflection, theAngle, theMinSize);
+    }
 }
 
 Base_IncrementalMeshTriangulator::TriangulatorFunction Choose (Base_IncrementalMeshTriangulator::VersionType theVersion)

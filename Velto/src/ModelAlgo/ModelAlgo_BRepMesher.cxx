@@ -5,6 +5,7 @@
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_Settings.hxx>
+#include <Base_ShapeHash.hxx>
 #include <ModelAlgo_BRepMesherImpl.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
@@ -16,12 +17,16 @@
 #include <ModelData_RepresentationVisitorApplier.hxx>
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <X3DWGTopo_FaceTriangulationProvider.hxx>
+#include <stream_suppressor.hxx>
+
+#include <TopExp_Explorer.hxx>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 
 #include <chrono>
 #include <iostream>
+#include <unordered_map>
 #include <vector>
 
 namespace velto {
@@ -54,17 +59,22 @@ double Seconds (const std::chrono::system_clock::time_point& theStart)
     return std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::system_clock::now() - theStart).count() * 1e-9;
 }
 
-//! Discards everything written to a stream while it lives.
-class StreamSilencer
+//! Whether two of the pieces share an edge. Pieces that do cannot be meshed
+//! on separate threads: each would write the shared edge's polygons, and the
+//! meshes would not meet along it.
+bool ShareEdges (const std::vector<TopoDS_Shape>& thePieces)
 {
-public:
-    explicit StreamSilencer (std::ostream& theStream) : myStream (theStream), myBuffer (theStream.rdbuf (nullptr)) {}
-    ~StreamSilencer() { myStream.rdbuf (myBuffer); }
-
-private:
-    std::ostream&   myStream;
-    std::streambuf* myBuffer;
-};
+    std::unordered_map<TopoDS_Shape, size_t, UnorientedShapeMapHash, UnorientedShapeMapEqual> anOwners;
+    for (size_t i = 0; i < thePieces.size(); ++i) {
+        for (TopExp_Explorer anExp (thePieces[i], TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const auto anInserted = anOwners.emplace (anExp.Current(), i);
+            if (!anInserted.second && anInserted.first->second != i) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 //! Attaches lazily meshed polygonal representations, then computes every
 //! polygonal representation (in parallel over parts when allowed).
@@ -91,8 +101,9 @@ bool ModelAlgo_BRepMesherImpl::BuildTriangulation (const ModelData_Body& theBody
     VELTO_LOG_TRACE ("Starting visualization mesh creation");
     const auto aStart = std::chrono::system_clock::now();
 
-    // Loose pieces of big wireframe and sheet bodies mesh independently;
-    // solids have one mesher, which is parallel inside.
+    // Loose pieces of big wireframe and sheet bodies mesh independently, each
+    // with a deflection relative to its own size; solids have one mesher,
+    // which is parallel inside.
     std::vector<TopoDS_Shape> aChildren;
     const ModelData_BodyType aType = theBody.BodyType();
     if (ModelAlgo_BRepMesherTool::Concurrency()
@@ -101,7 +112,7 @@ bool ModelAlgo_BRepMesherImpl::BuildTriangulation (const ModelData_Body& theBody
             aChildren.push_back (anIt.Next());
         }
     }
-    if (aChildren.size() >= 6) {
+    if (aChildren.size() >= 6 && !ModelAlgo_BRepMesherTool::ShareEdges (aChildren)) {
         aScope.SetRange (0.f, static_cast<float> (aChildren.size()));
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aChildren.size(), 1),
                            [&] (const tbb::blocked_range<size_t>& theRange) {
@@ -132,7 +143,10 @@ bool ModelAlgo_BRepMesherImpl::BuildComputationalMesh (const ModelData_Body& the
     if (theBody.IsNull() || aFactory == nullptr) {
         return false;
     }
-    ModelAlgo_BRepMesherTool::StreamSilencer aSilencer (std::cout);
+    // Volume meshers print to the standard output; meshes built at once on
+    // several threads share one silencer, which gives the stream its own
+    // buffer back when the last of them ends.
+    const stream_suppressor aSilencer (std::cout);
     VELTO_LOG_TRACE ("Starting computational mesh creation");
     const auto aStart = std::chrono::system_clock::now();
     theMesh = aFactory->CreateDS();

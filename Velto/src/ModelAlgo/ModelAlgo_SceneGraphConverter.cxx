@@ -5,13 +5,18 @@
 #include <Base_ProgressStatus.hxx>
 #include <Base_ShapeHash.hxx>
 #include <ModelAlgo_BRepAccumulatorHelper.hxx>
+#include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelAlgo_PolyAccumulatorHelper.hxx>
 #include <ModelAlgo_SceneGraphAccumulator.hxx>
 #include <ModelData_Assembly.hxx>
+#include <ModelData_BRepFromPolyProvider.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_PartImpl.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeFactory.hxx>
 #include <ModelG_WriterHelper.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
 #include <ModelData_RepresentationTouchVisitor.hxx>
@@ -19,6 +24,14 @@
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelData_SceneGraphElementFilterVisitor.hxx>
 #include <ModelData_Transformation.hxx>
+#include <X3DBase_SceneGraph.hxx>
+#include <X3DGrouping_Switch.hxx>
+#include <X3DGrouping_Transform.hxx>
+#include <X3DNavigation_LOD.hxx>
+#include <X3DShape_Shape.hxx>
+
+#include <Base_ShapeHash.hxx>
+#include <Base_TransientHash.hxx>
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRep_Builder.hxx>
@@ -168,6 +181,126 @@ void ModelAlgo_SGC_CreatePolyForParts (const TRoot& theRoot,
     }
 }
 
+typedef ModelAlgo_SceneGraphAccumulator<opencascade::handle<X3DCore_X3DChildNode>, ModelAlgo_PolyAccumulatorHelper,
+                                        ModelAlgo_PolyAccumulatorRepresentationVisitor>
+    ModelAlgo_SGC_PolyAccumulator;
+
+typedef std::unordered_map<opencascade::handle<X3DCore_X3DNode>, ModelData_SceneGraphElement, Base_TransientHash,
+                           Base_TransientEqual,
+                           NCollection_StdAllocator<std::pair<const opencascade::handle<X3DCore_X3DNode>, ModelData_SceneGraphElement> > >
+    ModelAlgo_SGC_NodeMap;
+
+ModelData_SceneGraphElement ModelAlgo_SGC_NodeToElement (const opencascade::handle<X3DCore_X3DNode>& theNode,
+                                                        ModelAlgo_SGC_NodeMap& theMap,
+                                                        bool theTransformAsGroup);
+
+//! A part named theName with one polygonal representation holding the
+//! given shape nodes; null when none of them converts.
+ModelData_SceneGraphElement ModelAlgo_SGC_ShapesToPart (const std::vector<opencascade::handle<X3DShape_Shape> >& theShapes,
+                                                       const Base_UTF16String& theName)
+{
+    ModelData_PolyRepresentation aRep;
+    for (const opencascade::handle<X3DShape_Shape>& aShape : theShapes) {
+        const ModelData_PolyVertexSet aSet = ModelData_PolyShapeFactory::Create (aShape);
+        if (!aSet.IsNull()) {
+            aRep.Add (aSet);
+        }
+    }
+    if (aRep.IsNull()) {
+        return ModelData_SceneGraphElement();
+    }
+    return ModelData_Part (aRep, theName);
+}
+
+ModelData_SceneGraphElement ModelAlgo_SGC_GroupToElement (const X3DGrouping_X3DGroupingNode& theGroup,
+                                                         ModelAlgo_SGC_NodeMap& theMap)
+{
+    const Base_UTF16String aName (theGroup.DEF());
+    bool hasGroups = false;
+    for (const X3DGrouping_X3DGroupingNode::ChildType& aChild : theGroup.Children()) {
+        hasGroups = hasGroups || (!aChild.IsNull() && aChild->IsKind (STANDARD_TYPE (X3DGrouping_X3DGroupingNode)));
+    }
+    if (!hasGroups) {
+        std::vector<opencascade::handle<X3DShape_Shape> > aShapes;
+        for (const X3DGrouping_X3DGroupingNode::ChildType& aChild : theGroup.Children()) {
+            const opencascade::handle<X3DShape_Shape> aShape = opencascade::handle<X3DShape_Shape>::DownCast (aChild);
+            if (!aShape.IsNull()) {
+                aShapes.push_back (aShape);
+            }
+        }
+        return ModelAlgo_SGC_ShapesToPart (aShapes, aName);
+    }
+    ModelData_Assembly anAssembly (aName);
+    for (const X3DGrouping_X3DGroupingNode::ChildType& aChild : theGroup.Children()) {
+        const ModelData_SceneGraphElement anElement = ModelAlgo_SGC_NodeToElement (aChild, theMap, false);
+        if (!anElement.IsNull()) {
+            anAssembly.AddInstance (anElement, Base_UTF16String());
+        }
+    }
+    if (anAssembly.NumberOfInstances() == 0) {
+        return ModelData_SceneGraphElement();
+    }
+    return anAssembly;
+}
+
+ModelData_SceneGraphElement ModelAlgo_SGC_NodeToElement (const opencascade::handle<X3DCore_X3DNode>& theNode,
+                                                        ModelAlgo_SGC_NodeMap& theMap,
+                                                        bool theTransformAsGroup)
+{
+    if (theNode.IsNull()) {
+        return ModelData_SceneGraphElement();
+    }
+    const X3DGrouping_Transform* aTransform = dynamic_cast<const X3DGrouping_Transform*> (theNode.get());
+    if (aTransform != nullptr && !theTransformAsGroup) {
+        gp_Trsf aTrsf;
+        X3DGrouping_Transform::Convert (*aTransform, aTrsf);
+        if (!Algo_Transform::IsIdentity (aTrsf)) {
+            aTrsf.SetTranslationPart (aTrsf.TranslationPart() * X3DBase_SceneGraph::UnitCoef());
+            const ModelData_SceneGraphElement aChild = ModelAlgo_SGC_NodeToElement (theNode, theMap, true);
+            if (aChild.IsNull()) {
+                return aChild;
+            }
+            // Each Transform occurrence is an instance of its own.
+            return ModelData_Instance (aChild, ModelData_Transformation (aTrsf), Base_UTF16String());
+        }
+    }
+    const auto aFound = theMap.find (theNode);
+    if (aFound != theMap.end()) {
+        return aFound->second;
+    }
+    ModelData_SceneGraphElement anElement;
+    if (const X3DGrouping_Switch* aSwitch = dynamic_cast<const X3DGrouping_Switch*> (theNode.get())) {
+        const int aChoice = aSwitch->WhichChoice();
+        if (aChoice >= 0 && static_cast<size_t> (aChoice) < aSwitch->ChildrenSize()) {
+            anElement = ModelAlgo_SGC_NodeToElement (*std::next (aSwitch->Children().begin(), aChoice), theMap, false);
+        }
+    } else if (const X3DNavigation_LOD* aLOD = dynamic_cast<const X3DNavigation_LOD*> (theNode.get())) {
+        if (aLOD->ChildrenSize() > 0) {
+            anElement = ModelAlgo_SGC_NodeToElement (aLOD->Children().front(), theMap, false);
+        }
+    } else if (const X3DGrouping_X3DGroupingNode* aGroup = dynamic_cast<const X3DGrouping_X3DGroupingNode*> (theNode.get())) {
+        anElement = ModelAlgo_SGC_GroupToElement (*aGroup, theMap);
+    } else if (theNode->IsKind (STANDARD_TYPE (X3DShape_Shape))) {
+        anElement = ModelAlgo_SGC_ShapesToPart ({ opencascade::handle<X3DShape_Shape>::DownCast (theNode) },
+                                                Base_UTF16String (theNode->DEF()));
+    }
+    theMap.emplace (theNode, anElement);
+    return anElement;
+}
+
+template <typename TRoot>
+void ModelAlgo_SGC_CreateBRepForParts (const TRoot& theRoot,
+                                       const ModelData_SceneGraphElementFilter& theFilter,
+                                       const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
+                                       const Base_UTF16String& theName)
+{
+    ModelG_WriterHelper::NamedPartList aParts;
+    ModelG_WriterHelper::AccumulateParts (theRoot, theFilter, aParts, true);
+    for (ModelG_WriterHelper::NamedPart& aPart : aParts) {
+        ModelAlgo_SceneGraphConverter::CreateBRepForPoly (aPart.first, theSelector, theName);
+    }
+}
+
 } // namespace
 
 TopoDS_Shape ModelAlgo_SceneGraphConverter::ConvertToShape (const ModelData_SceneGraphElement& theElement,
@@ -244,6 +377,90 @@ void ModelAlgo_SceneGraphConverter::CreatePolyForBRep (const ModelData_Model& th
                                                        const Base_UTF16String& theName)
 {
     ModelAlgo_SGC_CreatePolyForParts (theModel, theFilter, theForce, theParameters, theName);
+}
+
+
+std::shared_ptr<X3DBase_SceneGraph> ModelAlgo_SceneGraphConverter::ConvertToPoly (
+    const ModelData_Model& theModel,
+    const ModelData_SceneGraphElementFilter& theFilter,
+    velto::Base_ProgressStatus& theStatus,
+    bool theParallel,
+    const std::shared_ptr<ModelData_RepresentationSelector>& theSelector)
+{
+    CreatePolyForBRep (theModel, theFilter, false,
+                       ModelAlgo_BRepMesherParameters (ModelAlgo_BRepMesherParameters::Fine, true), Base_UTF16String());
+    ModelData_RepresentationTouchVisitor aTouch;
+    ModelData_RepresentationVisitorApplier::Apply (theModel, theFilter, aTouch, theSelector, theParallel, theStatus);
+
+    ModelAlgo_SGC_PolyAccumulator anAccumulator (true);
+    anAccumulator.SetSelector (theSelector);
+    ModelData_SceneGraphElementFilterVisitor aVisitor (anAccumulator, theFilter);
+    theModel.Accept (aVisitor);
+    const opencascade::handle<X3DCore_X3DChildNode> aRoot = anAccumulator.Result();
+    if (aRoot.IsNull()) {
+        return std::shared_ptr<X3DBase_SceneGraph>();
+    }
+    anAccumulator.GetHelper().ApplyDefaultAppearance (aRoot);
+    const std::shared_ptr<X3DBase_SceneGraph> aScene = std::make_shared<X3DBase_SceneGraph>();
+    aScene->Root()->AddChildren (aRoot);
+    return aScene;
+}
+
+std::shared_ptr<X3DBase_SceneGraph> ModelAlgo_SceneGraphConverter::ConvertToPoly (
+    const ModelData_Model& theModel,
+    bool theParallel,
+    const std::shared_ptr<ModelData_RepresentationSelector>& theSelector)
+{
+    velto::Base_ProgressStatus aStatus;
+    return ConvertToPoly (theModel, ModelData_SceneGraphElementAnyFilter(), aStatus, theParallel, theSelector);
+}
+
+std::shared_ptr<X3DBase_SceneGraph> ModelAlgo_SceneGraphConverter::ConvertToPoly (const ModelData_Model& theModel, bool theParallel)
+{
+    return ConvertToPoly (theModel, theParallel, std::make_shared<ModelData_RepresentationMaskSelector> (ModelData_RM_Poly));
+}
+
+void ModelAlgo_SceneGraphConverter::AddPoly (const X3DBase_SceneGraph& theScene, ModelData_Model& theModel)
+{
+    ModelAlgo_SGC_NodeMap aMap (0, Base_TransientHash(), Base_TransientEqual(),
+                                ModelAlgo_SGC_NodeMap::allocator_type (new NCollection_IncAllocator (24600)));
+    const ModelData_SceneGraphElement anElement = ModelAlgo_SGC_NodeToElement (theScene.Root(), aMap, false);
+    if (!anElement.IsNull()) {
+        theModel.AddRoot (anElement);
+    }
+}
+
+void ModelAlgo_SceneGraphConverter::CreateBRepForPoly (ModelData_Part& thePart,
+                                                       const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
+                                                       const Base_UTF16String& theName)
+{
+    if (thePart.IsNull() || !thePart.BRepRepresentation().IsNull()) {
+        return;
+    }
+    const ModelData_Representation aSource = thePart.Impl()->Representation (theSelector);
+    if (aSource.IsNull() || aSource.TypeId() != ModelData_PolyRepresentation::GetTypeId()) {
+        return;
+    }
+    ModelData_BRepRepresentation aBRep ((ModelData_BaseObject::initialized()));
+    aBRep.AddProvider (std::make_shared<ModelData_BRepFromPolyProvider> (static_cast<const ModelData_PolyRepresentation&> (aSource)));
+    aBRep.SetName (theName);
+    thePart.AddRepresentation (aBRep);
+}
+
+void ModelAlgo_SceneGraphConverter::CreateBRepForPoly (const ModelData_SceneGraphElement& theElement,
+                                                       const ModelData_SceneGraphElementFilter& theFilter,
+                                                       const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
+                                                       const Base_UTF16String& theName)
+{
+    ModelAlgo_SGC_CreateBRepForParts (theElement, theFilter, theSelector, theName);
+}
+
+void ModelAlgo_SceneGraphConverter::CreateBRepForPoly (const ModelData_Model& theModel,
+                                                       const ModelData_SceneGraphElementFilter& theFilter,
+                                                       const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
+                                                       const Base_UTF16String& theName)
+{
+    ModelAlgo_SGC_CreateBRepForParts (theModel, theFilter, theSelector, theName);
 }
 
 } // namespace internal

@@ -5,6 +5,8 @@
 
 #include <TopoDS_Shape.hxx>
 
+#include <memory>
+
 namespace velto {
 
 class Base_ProgressStatus;
@@ -15,14 +17,19 @@ class ModelData_Part;
 class ModelData_Model;
 class ModelData_SceneGraphElement;
 
+class ModelData_RepresentationSelector;
+
 namespace internal {
 
 class ModelData_SceneGraphElementFilter;
+class X3DBase_SceneGraph;
 
-//! Conversions between the scene graph and kernel shapes: a model or an
-//! element flattened into one shape with instance placements, and a kernel
-//! shape turned into scene-graph elements with shared sub-structures as
-//! shared parts.
+//! Conversions between the scene graph and its two geometric forms: a model
+//! or an element flattened into one kernel shape with instance placements or
+//! into one X3D scene graph, and a kernel shape or an X3D scene graph turned
+//! into scene-graph elements with shared sub-structures as shared parts.
+//! Parts also get lazily converted representations: polygons that mesh their
+//! B-rep, or a B-rep built from their polygons.
 class VELTO_EXPORT ModelAlgo_SceneGraphConverter
 {
 public:
@@ -37,6 +44,30 @@ public:
                                         velto::Base_ProgressStatus& theStatus,
                                         bool theParallel);
     static TopoDS_Shape ConvertToShape (const ModelData_Model& theModel, bool theParallel);
+
+    //! The polygonal geometry of the accepted parts as one X3D scene graph
+    //! (empty when there is none): parts without polygons but with a B-rep
+    //! are meshed (fine granularity) first, and the representations the
+    //! selector picks are fed, in parallel over parts when asked. The nodes
+    //! of the model's polygonal representations are placed in the scene
+    //! graph, not copied, and receive names, metadata and appearances.
+    static std::shared_ptr<X3DBase_SceneGraph> ConvertToPoly (const ModelData_Model& theModel,
+                                                              const ModelData_SceneGraphElementFilter& theFilter,
+                                                              velto::Base_ProgressStatus& theStatus,
+                                                              bool theParallel,
+                                                              const std::shared_ptr<ModelData_RepresentationSelector>& theSelector);
+    static std::shared_ptr<X3DBase_SceneGraph> ConvertToPoly (const ModelData_Model& theModel,
+                                                              bool theParallel,
+                                                              const std::shared_ptr<ModelData_RepresentationSelector>& theSelector);
+    //! Any polygonal level of detail.
+    static std::shared_ptr<X3DBase_SceneGraph> ConvertToPoly (const ModelData_Model& theModel, bool theParallel);
+
+    //! Adds the X3D scene as a root of the model: a node used several times
+    //! becomes one shared element, a Transform an instance, a group with
+    //! groups an assembly, a group of shapes (or a shape) a part with one
+    //! polygonal representation; a Switch gives its chosen child and an LOD
+    //! its most detailed level. Nothing is added when nothing converts.
+    static void AddPoly (const X3DBase_SceneGraph& theScene, ModelData_Model& theModel);
 
     //! Elements for a kernel shape: every distinct oriented, unlocated shape
     //! becomes one element, a located one an instance of it; a compound an
@@ -60,6 +91,22 @@ public:
     static void CreatePolyForBRep (const ModelData_Model& theModel,
                                    const ModelData_SceneGraphElementFilter& theFilter, bool theForce,
                                    const ModelAlgo_BRepMesherParameters& theParameters,
+                                   const Base_UTF16String& theName);
+
+    //! Gives a part without B-rep whose selected representation is polygonal a
+    //! B-rep representation named theName, built from the polygons when it
+    //! is first read. The element and model forms treat every distinct part
+    //! once, on the calling thread.
+    static void CreateBRepForPoly (ModelData_Part& thePart,
+                                   const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
+                                   const Base_UTF16String& theName);
+    static void CreateBRepForPoly (const ModelData_SceneGraphElement& theElement,
+                                   const ModelData_SceneGraphElementFilter& theFilter,
+                                   const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
+                                   const Base_UTF16String& theName);
+    static void CreateBRepForPoly (const ModelData_Model& theModel,
+                                   const ModelData_SceneGraphElementFilter& theFilter,
+                                   const std::shared_ptr<ModelData_RepresentationSelector>& theSelector,
                                    const Base_UTF16String& theName);
 };
 

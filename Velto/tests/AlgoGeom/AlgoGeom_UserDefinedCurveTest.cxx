@@ -34,7 +34,7 @@ public:
         theParams.SetValue (theParams.Lower() + 1, 1.);
     }
     double Resolution (double theTol) const override { return theTol; }
-    void DomainExtension (double theExt[2]) const override { theExt[0] = theExt[1] = 0.; }
+    void DomainExtension (std::array<double, 2>& theExt) const override { theExt = { 0., 0. }; }
 
     void Transform (const gp_Trsf&) override {}
     Handle (Geom_Geometry) Copy() const override { return new AlgoGeom_TestCurve (myMaxOrder, myCont); }

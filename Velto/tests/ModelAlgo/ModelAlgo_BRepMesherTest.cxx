@@ -1,3 +1,4 @@
+#include <ModelAlgoTestTools.hxx>
 #include <ModelAlgo_BRepMesher.hxx>
 #include <ModelAlgo_BRepMesherImpl.hxx>
 #include <ModelData_Body.hxx>
@@ -25,30 +26,6 @@
 
 using namespace velto;
 
-namespace {
-
-int BRepMesherTest_TriangulatedFaces (const TopoDS_Shape& theShape)
-{
-    int aCount = 0;
-    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        TopLoc_Location aLoc;
-        aCount += BRep_Tool::Triangulation (TopoDS::Face (anExp.Current()), aLoc).IsNull() ? 0 : 1;
-    }
-    return aCount;
-}
-
-int BRepMesherTest_Triangles (const ModelData_PolyShapeList& theList)
-{
-    int aCount = 0;
-    for (size_t i = 0; i < theList.Size(); ++i) {
-        if (theList.Element (i).TypeId() == ModelData_IndexedTriangleSet::GetTypeId()) {
-            aCount += static_cast<const ModelData_IndexedTriangleSet&> (theList.Element (i)).NumberOfFaces();
-        }
-    }
-    return aCount;
-}
-
-} // namespace
 
 TEST (ModelAlgo_BRepMesherTest, SolidBody)
 {
@@ -56,9 +33,9 @@ TEST (ModelAlgo_BRepMesherTest, SolidBody)
     const ModelData_Body aBody = ModelData_Body::Create (ModelData_Shape (aBox));
     const ModelAlgo_BRepMesher aMesher;
     const ModelData_PolyShapeList aList = aMesher.Compute (aBody);
-    EXPECT_EQ (BRepMesherTest_TriangulatedFaces (aBox), 6);
+    EXPECT_EQ (ModelAlgoTestTools::TriangulatedFaces (aBox), 6);
     ASSERT_GE (aList.Size(), 1u);
-    EXPECT_EQ (BRepMesherTest_Triangles (aList), 12);
+    EXPECT_EQ (ModelAlgoTestTools::Triangles (aList), 12);
 
     EXPECT_TRUE (aMesher.Compute (ModelData_Body()).IsNull());
 }
@@ -76,8 +53,8 @@ TEST (ModelAlgo_BRepMesherTest, SheetOfManyFacesMeshesEveryFace)
     ASSERT_EQ (aSheet.BodyType(), ModelData_BT_Sheet);
     const ModelAlgo_BRepMesher aMesher;
     const ModelData_PolyShapeList aList = aMesher.Compute (aSheet);
-    EXPECT_EQ (BRepMesherTest_TriangulatedFaces (aFaces), 8);
-    EXPECT_GT (BRepMesherTest_Triangles (aList), 8);
+    EXPECT_EQ (ModelAlgoTestTools::TriangulatedFaces (aFaces), 8);
+    EXPECT_GT (ModelAlgoTestTools::Triangles (aList), 8);
 }
 
 TEST (ModelAlgo_BRepMesherTest, CancelledStatusKeepsTriangulation)
@@ -87,7 +64,7 @@ TEST (ModelAlgo_BRepMesherTest, CancelledStatusKeepsTriangulation)
     const ModelAlgo_BRepMesher aMesher;
     aMesher.ProgressStatus().Cancel();
     aMesher.Compute (aBody);
-    EXPECT_EQ (BRepMesherTest_TriangulatedFaces (aBox), 0);
+    EXPECT_EQ (ModelAlgoTestTools::TriangulatedFaces (aBox), 0);
 }
 
 TEST (ModelAlgo_BRepMesherTest, ExistingTriangulationReusedOnlyWhenAsked)
@@ -118,13 +95,13 @@ TEST (ModelAlgo_BRepMesherTest, RepresentationAndModel)
     EXPECT_TRUE (aMesher.Compute (ModelData_BRepRepresentation()).IsNull());
     const ModelData_PolyRepresentation aPoly = aMesher.Compute (aBRep);
     ASSERT_FALSE (aPoly.IsNull());
-    EXPECT_EQ (BRepMesherTest_Triangles (aPoly.Get()), 12);
+    EXPECT_EQ (ModelAlgoTestTools::Triangles (aPoly.Get()), 12);
 
     // The lazy form meshes at first read only.
     const TopoDS_Shape aLazyBox = BRepPrimAPI_MakeBox (1, 2, 3).Shape();
     const ModelData_PolyRepresentation aLazy = aMesher.Compute (ModelData_BRepRepresentation (ModelData_Shape (aLazyBox)), false);
-    EXPECT_EQ (BRepMesherTest_TriangulatedFaces (aLazyBox), 0);
-    EXPECT_EQ (BRepMesherTest_Triangles (aLazy.Get()), 12);
+    EXPECT_EQ (ModelAlgoTestTools::TriangulatedFaces (aLazyBox), 0);
+    EXPECT_EQ (ModelAlgoTestTools::Triangles (aLazy.Get()), 12);
 
     // A model: every part with a B-rep gets a polygonal representation,
     // computed now; a second pass without enforce adds none.
@@ -134,7 +111,7 @@ TEST (ModelAlgo_BRepMesherTest, RepresentationAndModel)
     aMesher.Compute (aModel);
     const ModelData_PolyRepresentation aPartPoly = aPart.PolyRepresentation (ModelData_RM_Poly);
     ASSERT_FALSE (aPartPoly.IsNull());
-    EXPECT_EQ (BRepMesherTest_Triangles (aPartPoly.Get()), 12);
+    EXPECT_EQ (ModelAlgoTestTools::Triangles (aPartPoly.Get()), 12);
     aMesher.Compute (aModel);
     int aPolys = 0;
     struct Counter : public ModelData_Part::RepresentationVisitor

@@ -3,9 +3,7 @@
 
 #include <P21TestSchema.hxx>
 
-#include <Base_Logger.hxx>
-#include <Base_LoggerAppender.hxx>
-#include <Base_LoggerAppenderImpl.hxx>
+#include <VeltoLogCapture.hxx>
 
 #include <fstream>
 #include <mutex>
@@ -15,63 +13,7 @@
 
 namespace P21TestTools {
 
-//! Keeps the lines the global logger sends at WARNING and above while it
-//! lives.
-class LogCapture : public velto::Base_LoggerAppender
-{
-public:
-    explicit LogCapture (velto::Base_Logger::Level theLevel = velto::Base_Logger::WARNING)
-    : myLogger (velto::Base_Logger::GlobalInstance()),
-      myPrevious (myLogger.GetLevel())
-    {
-        Construct (std::make_shared<velto::internal::Base_LoggerAppenderImpl> (this));
-        myLogger.SetLevel (theLevel);
-        myLogger.Register (*this);
-    }
-
-    ~LogCapture() override
-    {
-        myLogger.Unregister (*this);
-        myLogger.SetLevel (myPrevious);
-    }
-
-    void Append (const unsigned short* theLine) override
-    {
-        std::lock_guard<std::mutex> aLock (myMutex);
-        myLines.push_back (velto::Base_UTF16String (theLine).ToUTF8().Data());
-    }
-
-    std::vector<std::string> Lines()
-    {
-        std::lock_guard<std::mutex> aLock (myMutex);
-        return myLines;
-    }
-
-    //! Number of lines holding theText.
-    size_t Count (const std::string& theText)
-    {
-        size_t aCount = 0;
-        for (const std::string& aLine : Lines()) {
-            aCount += aLine.find (theText) != std::string::npos ? 1 : 0;
-        }
-        return aCount;
-    }
-
-    std::string All()
-    {
-        std::string anAll;
-        for (const std::string& aLine : Lines()) {
-            anAll += aLine + "\n";
-        }
-        return anAll;
-    }
-
-private:
-    velto::Base_Logger&      myLogger;
-    velto::Base_Logger::Level myPrevious;
-    std::mutex               myMutex;
-    std::vector<std::string> myLines;
-};
+using VeltoTest::LogCapture;
 
 //! A model parsed from a text with the test schema.
 struct Parsed

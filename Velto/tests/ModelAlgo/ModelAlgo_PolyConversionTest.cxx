@@ -1,0 +1,584 @@
+// Models to X3D scene graphs and back, and the lazily converted
+// representations of parts.
+
+#include <ModelAlgoTestTools.hxx>
+
+#include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelAlgo_BoundingBox.hxx>
+#include <ModelAlgo_PolyAccumulatorHelper.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Box.hxx>
+#include <ModelData_ColorObject.hxx>
+#include <ModelData_ImplTool.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Material.hxx>
+#include <ModelData_MaterialObject.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <ModelData_PolyShapeListImpl.hxx>
+#include <ModelData_RepresentationImpl.hxx>
+#include <ModelData_PropertyTable.hxx>
+#include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <ModelData_Transformation.hxx>
+#include <X3DBase_SceneGraph.hxx>
+#include <X3DBase_MFInt32.hxx>
+#include <X3DBase_MFString.hxx>
+#include <X3DCore_MetadataInteger.hxx>
+#include <X3DCore_MetadataSet.hxx>
+#include <X3DCore_MetadataString.hxx>
+#include <X3DGrouping_Group.hxx>
+#include <X3DGrouping_Switch.hxx>
+#include <X3DGrouping_Transform.hxx>
+#include <X3DNavigation_LOD.hxx>
+#include <X3DShape_Appearance.hxx>
+#include <X3DShape_Material.hxx>
+#include <X3DShape_Shape.hxx>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <gp_Trsf.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace ModelAlgo_PolyConversionTest {
+
+using namespace velto;
+using namespace velto::internal;
+
+typedef opencascade::handle<X3DCore_X3DChildNode> Node;
+
+//! One triangle at x.
+ModelData_IndexedTriangleSet Triangle (double theX)
+{
+    ModelData_IndexedTriangleSet aSet;
+    const ModelData_Point aPoints[3] = { ModelData_Point (theX, 0, 0), ModelData_Point (theX + 1, 0, 0), ModelData_Point (theX, 1, 0) };
+    const int             anIndices[3] = { 0, 1, 2 };
+    aSet.AddCoordinates (aPoints, 3, anIndices, 3);
+    return aSet;
+}
+
+ModelData_Part PolyPart (const char* theName, int theTriangles = 1)
+{
+    ModelData_PolyRepresentation aRep ((ModelData_BaseObject::initialized()));
+    for (int i = 0; i < theTriangles; ++i) {
+        aRep.Add (Triangle (2. * i));
+    }
+    return ModelData_Part (aRep, Base_UTF16String (theName));
+}
+
+ModelData_Transformation Move (double theX)
+{
+    gp_Trsf aTrsf;
+    aTrsf.SetTranslation (gp_Vec (theX, 0., 0.));
+    return ModelData_Transformation (aTrsf);
+}
+
+std::vector<Node> Children (const Node& theNode)
+{
+    std::vector<Node> aResult;
+    const X3DGrouping_X3DGroupingNode* aGroup = dynamic_cast<const X3DGrouping_X3DGroupingNode*> (theNode.get());
+    if (aGroup != nullptr) {
+        aResult.assign (aGroup->Children().begin(), aGroup->Children().end());
+    }
+    return aResult;
+}
+
+//! Every shape node below a node, in depth-first order.
+void Shapes (const Node& theNode, std::vector<opencascade::handle<X3DShape_Shape> >& theShapes)
+{
+    const opencascade::handle<X3DShape_Shape> aShape = opencascade::handle<X3DShape_Shape>::DownCast (theNode);
+    if (!aShape.IsNull()) {
+        theShapes.push_back (aShape);
+    }
+    for (const Node& aChild : Children (theNode)) {
+        Shapes (aChild, theShapes);
+    }
+}
+
+//! The one node below the scene's root Transform.
+Node Top (const std::shared_ptr<X3DBase_SceneGraph>& theScene)
+{
+    EXPECT_TRUE (theScene);
+    if (!theScene) {
+        return Node();
+    }
+    const std::vector<Node> aChildren = Children (theScene->Root());
+    EXPECT_EQ (aChildren.size(), 1u);
+    return aChildren.empty() ? Node() : aChildren.front();
+}
+
+const X3DShape_Material* MaterialOf (const opencascade::handle<X3DShape_Shape>& theShape)
+{
+    const X3DShape_Appearance* anApp = dynamic_cast<const X3DShape_Appearance*> (theShape->Appearance().get());
+    return anApp == nullptr ? nullptr : dynamic_cast<const X3DShape_Material*> (anApp->Material().get());
+}
+
+TEST (ModelAlgo_PolyConversionTest, NothingToConvertGivesNoScene)
+{
+    EXPECT_FALSE (ModelAlgo_SceneGraphConverter::ConvertToPoly (ModelData_Model(), false));
+    ModelData_Model anEmptyParts;
+    anEmptyParts.AddRoot (ModelData_Part (ModelData_PolyRepresentation ((ModelData_BaseObject::initialized())), Base_UTF16String ("e")));
+    EXPECT_FALSE (ModelAlgo_SceneGraphConverter::ConvertToPoly (anEmptyParts, false));
+}
+
+TEST (ModelAlgo_PolyConversionTest, BRepOnlyModelIsMeshedFine)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    ModelData_Model aModel;
+    aModel.AddRoot (ModelData_Part (ModelData_BRepRepresentation (aBox), Base_UTF16String ("box")));
+    const Node aTop = Top (ModelAlgo_SceneGraphConverter::ConvertToPoly (aModel, true));
+    std::vector<opencascade::handle<X3DShape_Shape> > aShapes;
+    Shapes (aTop, aShapes);
+    ASSERT_EQ (aShapes.size(), 1u); // face sets merged
+    EXPECT_EQ (aTop->DEF(), Base_String ("box"));
+    EXPECT_EQ (aShapes.front()->DEF(), Base_String ("box"));
+    EXPECT_EQ (ModelAlgoTestTools::TriangulatedFaces (aBox), 6);
+    // B-rep only selector: nothing polygonal to pick.
+    ModelData_Model aSecond;
+    aSecond.AddRoot (ModelData_Part (ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 1., 1.).Shape()), Base_UTF16String ("b")));
+    EXPECT_FALSE (ModelAlgo_SceneGraphConverter::ConvertToPoly (
+        aSecond, false, std::make_shared<ModelData_RepresentationMaskSelector> (ModelData_RM_BRep)));
+}
+
+TEST (ModelAlgo_PolyConversionTest, SharedPartIsOneNodeUnderTwoTransforms)
+{
+    const ModelData_Part aPart = PolyPart ("p");
+    ModelData_Assembly anAssembly (Base_UTF16String ("a"));
+    anAssembly.AddInstance (ModelData_Instance (aPart, Move (1.), Base_UTF16String()));
+    anAssembly.AddInstance (ModelData_Instance (aPart, Move (5.), Base_UTF16String()));
+    ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+    const Node aTop = Top (ModelAlgo_SceneGraphConverter::ConvertToPoly (aModel, false));
+    ASSERT_TRUE (aTop->IsKind (STANDARD_TYPE (X3DGrouping_Group)));
+    const std::vector<Node> aPlaced = Children (aTop);
+    ASSERT_EQ (aPlaced.size(), 2u);
+    const opencascade::handle<X3DGrouping_Transform> aFirst  = opencascade::handle<X3DGrouping_Transform>::DownCast (aPlaced[0]);
+    const opencascade::handle<X3DGrouping_Transform> aSecond = opencascade::handle<X3DGrouping_Transform>::DownCast (aPlaced[1]);
+    ASSERT_FALSE (aFirst.IsNull());
+    ASSERT_FALSE (aSecond.IsNull());
+    EXPECT_EQ (aFirst->Translation()[0], 1.);
+    EXPECT_EQ (aSecond->Translation()[0], 5.);
+    ASSERT_EQ (Children (aFirst).size(), 1u);
+    EXPECT_EQ (Children (aFirst).front(), Children (aSecond).front()); // one node, two parents
+}
+
+TEST (ModelAlgo_PolyConversionTest, TwoRootsAreGathered)
+{
+    ModelData_Model aModel;
+    aModel.AddRoot (PolyPart ("a"));
+    aModel.AddRoot (PolyPart ("b"));
+    aModel.AddRoot (ModelData_Part (ModelData_PolyRepresentation ((ModelData_BaseObject::initialized())), Base_UTF16String ("empty")));
+    aModel.AddRoot (PolyPart ("c"));
+    const Node aTop = Top (ModelAlgo_SceneGraphConverter::ConvertToPoly (aModel, false));
+    ASSERT_TRUE (aTop->IsKind (STANDARD_TYPE (X3DGrouping_Group)));
+    EXPECT_EQ (Children (aTop).size(), 3u);
+}
+
+TEST (ModelAlgo_PolyConversionTest, NearestAppearanceWinsAndNodesAreShared)
+{
+    const ModelData_MaterialObject aRedMaterial (ModelData_Material (ModelData_Color (1.f, 0.f, 0.f)));
+    const ModelData_Appearance aRed (aRedMaterial);
+    const ModelData_Appearance aRedAgain (aRedMaterial);
+    const ModelData_Appearance aBlue (ModelData_Color (0.f, 0.f, 1.f));
+    const ModelData_Appearance aGreen (ModelData_Color (0.f, 1.f, 0.f));
+
+    ModelData_Part aPlain = PolyPart ("plain");            // no appearance anywhere
+    ModelData_Part aRedPart = PolyPart ("red");            // the part's own appearance
+    aRedPart.SetAppearance (aRed);
+    ModelData_Part aRedPart2 = PolyPart ("red2");          // another appearance, same material
+    aRedPart2.SetAppearance (aRedAgain);
+    ModelData_Part aOwn ((ModelData_BaseObject::initialized())); // a shape with its own appearance
+    {
+        ModelData_IndexedTriangleSet aSet = Triangle (0.);
+        aSet.SetAppearance (aGreen);
+        aOwn = ModelData_Part (ModelData_PolyRepresentation (aSet), Base_UTF16String ("own"));
+        aOwn.SetAppearance (aBlue);
+    }
+    ModelData_Part aShared = PolyPart ("shared");          // placed by a blue and a plain instance
+
+    ModelData_Assembly anAssembly (Base_UTF16String ("a"));
+    anAssembly.AddInstance (aPlain, Base_UTF16String());
+    anAssembly.AddInstance (aRedPart, Base_UTF16String());
+    anAssembly.AddInstance (aRedPart2, Base_UTF16String());
+    anAssembly.AddInstance (aOwn, Base_UTF16String());
+    ModelData_Instance aBlueInstance (aShared, Move (1.), Base_UTF16String());
+    aBlueInstance.SetAppearance (aBlue);
+    anAssembly.AddInstance (aBlueInstance);
+    anAssembly.AddInstance (ModelData_Instance (aShared, Move (9.), Base_UTF16String()));
+    ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+
+    const Node aTop = Top (ModelAlgo_SceneGraphConverter::ConvertToPoly (aModel, false));
+    const std::vector<Node> aChildren = Children (aTop);
+    ASSERT_EQ (aChildren.size(), 6u);
+    const auto aShapeOf = [] (const Node& theNode) {
+        std::vector<opencascade::handle<X3DShape_Shape> > aShapes;
+        Shapes (theNode, aShapes);
+        EXPECT_EQ (aShapes.size(), 1u);
+        return aShapes.front();
+    };
+    // Without appearance: the default material.
+    const X3DShape_Material* aDefault = MaterialOf (aShapeOf (aChildren[0]));
+    ASSERT_NE (aDefault, nullptr);
+    EXPECT_FLOAT_EQ (aDefault->DiffuseColor().R(), 0.8f);
+    // One appearance node per appearance object, one material node per material object.
+    const opencascade::handle<X3DShape_Shape> aR1 = aShapeOf (aChildren[1]);
+    const opencascade::handle<X3DShape_Shape> aR2 = aShapeOf (aChildren[2]);
+    EXPECT_NE (aR1->Appearance(), aR2->Appearance());
+    EXPECT_EQ (MaterialOf (aR1), MaterialOf (aR2));
+    EXPECT_FLOAT_EQ (MaterialOf (aR1)->DiffuseColor().R(), 1.f);
+    // The shape's own appearance is nearer than the part's.
+    EXPECT_FLOAT_EQ (MaterialOf (aShapeOf (aChildren[3]))->DiffuseColor().G(), 1.f);
+    // The shared part shows the blue instance's appearance under it and the
+    // default under the plain instance.
+    EXPECT_FLOAT_EQ (MaterialOf (aShapeOf (aChildren[4]))->DiffuseColor().B(), 1.f);
+    EXPECT_FLOAT_EQ (MaterialOf (aShapeOf (aChildren[5]))->DiffuseColor().R(), 0.8f);
+}
+
+TEST (ModelAlgo_PolyConversionTest, PlaceholderNamesNameNothing)
+{
+    const ModelAlgo_PolyAccumulatorHelper aHelper;
+    struct Case { const char* myName; bool myIsPlaceholder; };
+    const Case aCases[] = {
+        { "unspecified", true }, { "unnamed1", true }, { "unnamedX", true },
+        { "unnamed", false }, { "unnamed12", false }, { "Unnamed1", false }, { "bolt", false }, { "", false },
+    };
+    for (const Case& aCase : aCases) {
+        EXPECT_EQ (aHelper.IsIndentifyNoName (Base_UTF16String (aCase.myName)), aCase.myIsPlaceholder) << aCase.myName;
+    }
+
+    for (const char* aName : { "unspecified", "unnamed7", "unnamed", "unnamed42" }) {
+        ModelData_Model aModel;
+        aModel.AddRoot (PolyPart (aName));
+        const Node aTop = Top (ModelAlgo_SceneGraphConverter::ConvertToPoly (aModel, false));
+        std::vector<opencascade::handle<X3DShape_Shape> > aShapes;
+        Shapes (aTop, aShapes);
+        const bool isNamed = !aHelper.IsIndentifyNoName (Base_UTF16String (aName));
+        EXPECT_EQ (aTop->DEF(), Base_String (isNamed ? aName : "")) << aName;
+        EXPECT_EQ (aShapes.front()->DEF(), Base_String (isNamed ? aName : "")) << aName;
+    }
+
+    // A shape with a placeholder name takes its element's; a proper name stays.
+    ModelData_PolyRepresentation aRep ((ModelData_BaseObject::initialized()));
+    aRep.Add (Triangle (0.));
+    aRep.Add (Triangle (2.));
+    ModelData_Model aModel;
+    aModel.AddRoot (ModelData_Part (aRep, Base_UTF16String ("part")));
+    std::vector<opencascade::handle<X3DShape_Shape> > aBefore;
+    Shapes (ModelData_ImplTool::ImplOf<ModelData_PolyShapeListImpl> (aRep.Get())->Group(), aBefore);
+    ASSERT_EQ (aBefore.size(), 2u);
+    aBefore[0]->SetDEF ("unnamed5");
+    aBefore[1]->SetDEF ("kept");
+    ModelAlgo_SceneGraphConverter::ConvertToPoly (aModel, false);
+    EXPECT_EQ (aBefore[0]->DEF(), Base_String ("part"));
+    EXPECT_EQ (aBefore[1]->DEF(), Base_String ("kept"));
+}
+
+TEST (ModelAlgo_PolyConversionTest, PropertiesBecomeMetadata)
+{
+    const auto aMetadataOf = [] (const ModelData_PropertyTable& theTable) {
+        ModelData_Part aPart = PolyPart ("p");
+        if (!theTable.IsNull()) {
+            aPart.AddProperties (theTable);
+        }
+        ModelData_Model aModel;
+        aModel.AddRoot (aPart);
+        return Top (ModelAlgo_SceneGraphConverter::ConvertToPoly (aModel, false))->Metadata();
+    };
+    EXPECT_TRUE (aMetadataOf (ModelData_PropertyTable()).IsNull());
+
+    struct Case { long myValue; bool myIsInteger; const char* myText; };
+    const Case aCases[] = { { 7, true, "" }, { -5, true, "" }, { 3000000000L, false, "3000000000" } };
+    for (const Case& aCase : aCases) {
+        ModelData_PropertyTable aTable ((ModelData_BaseObject::initialized()));
+        aTable.Add (Base_UTF16String ("n"), aCase.myValue);
+        const opencascade::handle<X3DCore_MetadataObjectNode> aNode = aMetadataOf (aTable);
+        ASSERT_FALSE (aNode.IsNull());
+        EXPECT_EQ (aNode->Name(), Base_String ("n"));
+        if (aCase.myIsInteger) {
+            const opencascade::handle<X3DCore_MetadataInteger> anInt = opencascade::handle<X3DCore_MetadataInteger>::DownCast (aNode);
+            ASSERT_FALSE (anInt.IsNull()) << aCase.myValue;
+            EXPECT_EQ ((*anInt->Value())[0], aCase.myValue);
+        } else {
+            const opencascade::handle<X3DCore_MetadataString> aText = opencascade::handle<X3DCore_MetadataString>::DownCast (aNode);
+            ASSERT_FALSE (aText.IsNull()) << aCase.myValue;
+            EXPECT_EQ ((*aText->Value())[0], Base_String (aCase.myText));
+        }
+    }
+
+    ModelData_PropertyTable aThree ((ModelData_BaseObject::initialized()));
+    aThree.Add (Base_UTF16String ("point"), ModelData_Point (1., 2.5, -3.));
+    ModelData_Box aBox;
+    aBox.Add (ModelData_Point (0., 0., 0.));
+    aBox.Add (ModelData_Point (1., 2., 3.));
+    aThree.Add (Base_UTF16String ("box"), aBox);
+    aThree.Add (Base_UTF16String ("text"), Base_UTF16String ("hello"));
+    const opencascade::handle<X3DCore_MetadataSet> aSet = opencascade::handle<X3DCore_MetadataSet>::DownCast (aMetadataOf (aThree));
+    ASSERT_FALSE (aSet.IsNull());
+    ASSERT_EQ (aSet->Value().size(), 3u);
+    std::vector<std::string> aTexts;
+    for (const auto& aMember : aSet->Value()) {
+        const X3DCore_MetadataString* aText = dynamic_cast<const X3DCore_MetadataString*> (aMember.get());
+        ASSERT_NE (aText, nullptr);
+        aTexts.push_back (std::string (aText->Name().Data()) + "=" + (*aText->Value())[0].Data());
+    }
+    std::sort (aTexts.begin(), aTexts.end());
+    EXPECT_EQ (aTexts[0], "box=0 0 0 1 2 3");
+    EXPECT_EQ (aTexts[1], "point=1 2.5 -3");
+    EXPECT_EQ (aTexts[2], "text=hello");
+}
+
+TEST (ModelAlgo_PolyConversionTest, NamedInstanceWithoutTransformationRenamesItsChild)
+{
+    ModelData_Instance anInstance (Base_UTF16String ("inst"));
+    anInstance.SetReference (PolyPart ("part"));
+    ModelData_PropertyTable aTable ((ModelData_BaseObject::initialized()));
+    aTable.Add (Base_UTF16String ("k"), 1);
+    anInstance.AddProperties (aTable);
+    ModelData_Assembly anAssembly (Base_UTF16String ("asm"));
+    anAssembly.AddInstance (anInstance);
+    ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+    const Node aTop = Top (ModelAlgo_SceneGraphConverter::ConvertToPoly (aModel, false));
+    const std::vector<Node> aChildren = Children (aTop);
+    ASSERT_EQ (aChildren.size(), 1u);
+    EXPECT_FALSE (aChildren.front()->IsKind (STANDARD_TYPE (X3DGrouping_Transform)));
+    EXPECT_EQ (aChildren.front()->DEF(), Base_String ("inst"));
+    ASSERT_FALSE (aChildren.front()->Metadata().IsNull());
+    EXPECT_EQ (aChildren.front()->Metadata()->Name(), Base_String ("k"));
+}
+
+//! A shape node holding one triangle, named.
+opencascade::handle<X3DShape_Shape> ShapeNode (const char* theName, double theX = 0.)
+{
+    ModelData_PolyRepresentation aRep (Triangle (theX));
+    std::vector<opencascade::handle<X3DShape_Shape> > aShapes;
+    Shapes (ModelData_ImplTool::ImplOf<ModelData_PolyShapeListImpl> (aRep.Get())->Group(), aShapes);
+    aShapes.front()->SetDEF (theName);
+    return aShapes.front();
+}
+
+//! The roots of a model after AddPoly of a scene holding theNode.
+std::vector<ModelData_SceneGraphElement> AddPoly (const Node& theNode)
+{
+    X3DBase_SceneGraph aScene;
+    if (!theNode.IsNull()) {
+        aScene.Root()->AddChildren (theNode);
+    }
+    ModelData_Model aModel;
+    ModelAlgo_SceneGraphConverter::AddPoly (aScene, aModel);
+    std::vector<ModelData_SceneGraphElement> aRoots;
+    for (ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
+        aRoots.push_back (anIt.Next());
+    }
+    return aRoots;
+}
+
+std::vector<ModelData_SceneGraphElement> ChildrenOf (const ModelData_SceneGraphElement& theElement)
+{
+    std::vector<ModelData_SceneGraphElement> aResult;
+    for (ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+        aResult.push_back (anIt.Next());
+    }
+    return aResult;
+}
+
+ModelData_SceneGraphElement Referenced (const ModelData_SceneGraphElement& theInstance)
+{
+    EXPECT_EQ (theInstance.TypeId(), ModelData_Instance::GetTypeId());
+    return static_cast<const ModelData_Instance&> (theInstance).Reference();
+}
+
+TEST (ModelAlgo_PolyConversionTest, AddPolyOfShapesAndGroups)
+{
+    // A root holding only shapes: one part.
+    {
+        X3DBase_SceneGraph aScene;
+        aScene.Root()->AddChildren (ShapeNode ("s1"));
+        aScene.Root()->AddChildren (ShapeNode ("s2", 3.));
+        ModelData_Model aModel;
+        ModelAlgo_SceneGraphConverter::AddPoly (aScene, aModel);
+        ModelData_Model::ElementIterator anIt (aModel);
+        ASSERT_TRUE (anIt.HasNext());
+        const ModelData_SceneGraphElement& aRoot = anIt.Next();
+        ASSERT_EQ (aRoot.TypeId(), ModelData_Part::GetTypeId());
+        EXPECT_EQ (static_cast<const ModelData_Part&> (aRoot).PolyRepresentation (ModelData_RM_Poly).Get().Size(), 2u);
+        EXPECT_FALSE (anIt.HasNext());
+    }
+    // A group beside a shape: an assembly of two instances.
+    opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
+    aGroup->SetDEF ("g");
+    aGroup->AddChildren (ShapeNode ("inner"));
+    opencascade::handle<X3DGrouping_Group> anOuter = new X3DGrouping_Group();
+    anOuter->SetDEF ("outer");
+    anOuter->AddChildren (aGroup);
+    anOuter->AddChildren (ShapeNode ("beside"));
+    const std::vector<ModelData_SceneGraphElement> aRoots = AddPoly (anOuter);
+    ASSERT_EQ (aRoots.size(), 1u);
+    // The scene's root Transform holds one group: the assembly.
+    ASSERT_EQ (aRoots[0].TypeId(), ModelData_Assembly::GetTypeId());
+    const std::vector<ModelData_SceneGraphElement> aTop = ChildrenOf (aRoots[0]);
+    ASSERT_EQ (aTop.size(), 1u);
+    const ModelData_SceneGraphElement anOuterElement = static_cast<const ModelData_Instance&> (aTop[0]).Reference();
+    ASSERT_EQ (anOuterElement.TypeId(), ModelData_Assembly::GetTypeId());
+    EXPECT_EQ (anOuterElement.Name(), Base_UTF16String ("outer"));
+    const std::vector<ModelData_SceneGraphElement> anInstances = ChildrenOf (anOuterElement);
+    ASSERT_EQ (anInstances.size(), 2u);
+    EXPECT_EQ (static_cast<const ModelData_Instance&> (anInstances[0]).Reference().Name(), Base_UTF16String ("g"));
+    EXPECT_EQ (static_cast<const ModelData_Instance&> (anInstances[1]).Reference().Name(), Base_UTF16String ("beside"));
+}
+
+TEST (ModelAlgo_PolyConversionTest, AddPolyOfSwitchesLodsAndTransforms)
+{
+    for (int aChoice : { -1, 2, 1 }) {
+        opencascade::handle<X3DGrouping_Switch> aSwitch = new X3DGrouping_Switch();
+        aSwitch->SetWhichChoice (aChoice);
+        aSwitch->AddChildren (ShapeNode ("first"));
+        aSwitch->AddChildren (ShapeNode ("second"));
+        opencascade::handle<X3DGrouping_Group> aHolder = new X3DGrouping_Group();
+        aHolder->AddChildren (aSwitch);
+        const std::vector<ModelData_SceneGraphElement> aRoots = AddPoly (aHolder);
+        if (aChoice != 1) {
+            EXPECT_TRUE (aRoots.empty()) << aChoice;
+            continue;
+        }
+        ASSERT_EQ (aRoots.size(), 1u);
+    }
+
+    opencascade::handle<X3DNavigation_LOD> aLOD = new X3DNavigation_LOD();
+    aLOD->AddChildren (ShapeNode ("fine"));
+    aLOD->AddChildren (ShapeNode ("coarse"));
+    opencascade::handle<X3DGrouping_Group> aHolder = new X3DGrouping_Group();
+    aHolder->AddChildren (aLOD);
+    std::vector<ModelData_SceneGraphElement> aRoots = AddPoly (aHolder);
+    ASSERT_EQ (aRoots.size(), 1u);
+    const std::vector<ModelData_SceneGraphElement> aLevels = ChildrenOf (Referenced (ChildrenOf (aRoots[0]).front()));
+    ASSERT_EQ (aLevels.size(), 1u);
+    EXPECT_EQ (Referenced (aLevels[0]).Name(), Base_UTF16String ("fine"));
+
+    // An identity Transform is a plain group; a moving one an instance of
+    // its content. A Transform used twice gives two instances of one part.
+    opencascade::handle<X3DGrouping_Transform> anIdentity = new X3DGrouping_Transform();
+    anIdentity->AddChildren (ShapeNode ("still"));
+    opencascade::handle<X3DGrouping_Transform> aMoved = new X3DGrouping_Transform();
+    aMoved->SetTranslation (4., 0., 0.);
+    aMoved->AddChildren (ShapeNode ("moved"));
+    opencascade::handle<X3DGrouping_Group> aBoth = new X3DGrouping_Group();
+    aBoth->AddChildren (anIdentity);
+    aBoth->AddChildren (aMoved);
+    aBoth->AddChildren (aMoved);
+    aRoots = AddPoly (aBoth);
+    ASSERT_EQ (aRoots.size(), 1u);
+    const std::vector<ModelData_SceneGraphElement> aThree = ChildrenOf (Referenced (ChildrenOf (aRoots[0]).front()));
+    ASSERT_EQ (aThree.size(), 3u);
+    const ModelData_Instance& aStill = static_cast<const ModelData_Instance&> (aThree[0]);
+    const ModelData_Instance& aMove1 = static_cast<const ModelData_Instance&> (aThree[1]);
+    const ModelData_Instance& aMove2 = static_cast<const ModelData_Instance&> (aThree[2]);
+    EXPECT_FALSE (aStill.HasTransformation());
+    EXPECT_EQ (aStill.Reference().TypeId(), ModelData_Part::GetTypeId());
+    ASSERT_TRUE (aMove1.HasTransformation());
+    EXPECT_NEAR (static_cast<const gp_Trsf&> (aMove1.Transformation()).TranslationPart().X(), 4., 1e-12);
+    EXPECT_FALSE (aMove1 == aMove2);
+    EXPECT_TRUE (aMove1.Reference() == aMove2.Reference());
+}
+
+TEST (ModelAlgo_PolyConversionTest, ModelSurvivesARoundTrip)
+{
+    const ModelData_Part aPart = PolyPart ("leaf", 2);
+    ModelData_Assembly anAssembly (Base_UTF16String ("asm"));
+    anAssembly.AddInstance (ModelData_Instance (aPart, Move (1.), Base_UTF16String()));
+    anAssembly.AddInstance (ModelData_Instance (aPart, Move (7.), Base_UTF16String()));
+    ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+    const std::shared_ptr<X3DBase_SceneGraph> aScene = ModelAlgo_SceneGraphConverter::ConvertToPoly (aModel, false);
+    ModelData_Model aBack;
+    ModelAlgo_SceneGraphConverter::AddPoly (*aScene, aBack);
+
+    // Both occurrences come back placed, sharing one part of two triangles.
+    ModelData_Box anOriginal, aCopy;
+    ModelAlgo_BoundingBox::Compute (aModel, anOriginal, true);
+    ModelAlgo_BoundingBox::Compute (aBack, aCopy, true);
+    EXPECT_EQ (anOriginal.MinCorner().X(), 1.);
+    EXPECT_EQ (anOriginal.MaxCorner().X(), 10.);
+    EXPECT_EQ (aCopy.MinCorner().X(), anOriginal.MinCorner().X());
+    EXPECT_EQ (aCopy.MaxCorner().X(), anOriginal.MaxCorner().X());
+    EXPECT_EQ (aCopy.MaxCorner().Y(), anOriginal.MaxCorner().Y());
+}
+
+TEST (ModelAlgo_PolyConversionTest, CreateBRepForPolyAttachesALazyBRep)
+{
+    const std::shared_ptr<ModelData_RepresentationSelector> aPoly = std::make_shared<ModelData_RepresentationMaskSelector> (ModelData_RM_Poly);
+    ModelData_Part aPart = PolyPart ("p", 2);
+    ModelAlgo_SceneGraphConverter::CreateBRepForPoly (aPart, std::make_shared<ModelData_RepresentationMaskSelector> (ModelData_RM_BRep),
+                                                      Base_UTF16String ("b"));
+    EXPECT_TRUE (aPart.BRepRepresentation().IsNull()); // the selector picks nothing
+
+    ModelData_Assembly anAssembly (Base_UTF16String ("a"));
+    anAssembly.AddInstance (ModelData_Instance (aPart, Move (1.), Base_UTF16String()));
+    anAssembly.AddInstance (ModelData_Instance (aPart, Move (2.), Base_UTF16String()));
+    ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+    ModelAlgo_SceneGraphConverter::CreateBRepForPoly (aModel, ModelData_SceneGraphElementAnyFilter(), aPoly, Base_UTF16String ("b"));
+    const ModelData_BRepRepresentation aBRep = aPart.BRepRepresentation();
+    ASSERT_FALSE (aBRep.IsNull());
+    EXPECT_EQ (aBRep.Name(), Base_UTF16String ("b"));
+    EXPECT_TRUE (static_cast<const ModelData_Representation&> (aBRep).Impl()->HasProviders()); // not built yet
+    EXPECT_EQ (aBRep.Get().Size(), 2u);
+
+    // A part that has a B-rep gets none, even when it has polygons.
+    const ModelData_BRepRepresentation aSame = aPart.BRepRepresentation();
+    ModelAlgo_SceneGraphConverter::CreateBRepForPoly (aPart, aPoly, Base_UTF16String ("again"));
+    EXPECT_TRUE (aPart.BRepRepresentation() == aSame);
+}
+
+TEST (ModelAlgo_PolyConversionTest, CreatePolyForBRepIsLazyAndOncePerPart)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 1., 1.).Shape();
+    ModelData_Part aPart (ModelData_BRepRepresentation (aBox), Base_UTF16String ("p"));
+    ModelData_Assembly anAssembly (Base_UTF16String ("a"));
+    anAssembly.AddInstance (ModelData_Instance (aPart, Move (1.), Base_UTF16String()));
+    anAssembly.AddInstance (ModelData_Instance (aPart, Move (2.), Base_UTF16String()));
+    ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+    const ModelAlgo_BRepMesherParameters aParams;
+    ModelAlgo_SceneGraphConverter::CreatePolyForBRep (aModel, ModelData_SceneGraphElementAnyFilter(), false, aParams, Base_UTF16String ("m"));
+    int aPolys = 0;
+    struct Counter : public ModelData_Part::VoidRepresentationVisitor
+    {
+        int& myCount;
+        explicit Counter (int& theCount) : myCount (theCount) {}
+        using ModelData_Part::VoidRepresentationVisitor::operator();
+        void operator() (const ModelData_PolyRepresentation&) override { ++myCount; }
+    } aCounter (aPolys);
+    aPart.Accept (aCounter);
+    EXPECT_EQ (aPolys, 1); // once for the shared part
+    EXPECT_EQ (ModelAlgoTestTools::TriangulatedFaces (aBox), 0); // not meshed yet
+
+    ModelAlgo_SceneGraphConverter::CreatePolyForBRep (aPart, false, aParams, Base_UTF16String());
+    aPolys = 0;
+    aPart.Accept (aCounter);
+    EXPECT_EQ (aPolys, 1);
+    ModelAlgo_SceneGraphConverter::CreatePolyForBRep (aPart, true, aParams, Base_UTF16String());
+    aPolys = 0;
+    aPart.Accept (aCounter);
+    EXPECT_EQ (aPolys, 2);
+    EXPECT_EQ (aPart.PolyRepresentation (ModelData_RM_Poly).Name(), Base_UTF16String ("m"));
+
+    ModelData_Part aPolyOnly = PolyPart ("q");
+    ModelAlgo_SceneGraphConverter::CreatePolyForBRep (aPolyOnly, true, aParams, Base_UTF16String());
+    aPolys = 0;
+    aPolyOnly.Accept (aCounter);
+    EXPECT_EQ (aPolys, 1);
+}
+
+} // namespace ModelAlgo_PolyConversionTest
