@@ -5,7 +5,7 @@
 
 #include <IGESTest.hxx>
 
-#include <Velto/tests/Base/Base_TestChild.hxx>
+#include <Velto/tests/common/Base_TestChild.hxx>
 
 #include <IGESSchema_ColorDefinition.hxx>
 #include <IGESSchema_Line.hxx>

@@ -88,7 +88,9 @@ TEST (IGESReader_RegistryTest, NewEmptyDefaults)
         { "Line", 0, 0, 0, 0, 0 },              { "BSplineSurface", 0, 0, 0, 0, 0 },
         { "CopiousData", 0, 0, 0, 0, 0 },       { "ConicArc", 0, 0, 0, 0, 0 },
     };
+    vi::IGESBase_Helper::InitStatic();
     const std::map<uint64_t, std::string> aKeys = ExpectedKeys();
+    ASSERT_EQ (aKeys.size(), 81u);
     for (const Defaults& aDefaults : THE_DEFAULTS) {
         for (const auto& aRow : aKeys) {
             if (aRow.second != aDefaults.Name) {
