@@ -125,13 +125,22 @@ function(velto_add_tests lib)
     target_link_libraries(${_exe} PRIVATE ${lib} ${ARG_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
     set_target_properties(${_exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     # Data folders reach the tests through the environment, never through a
-    # compile definition, so that the compile lines stay free of absolute paths.
+    # compile definition, so that the compile lines stay free of absolute paths:
+    # the shared test files, a folder to write to, the tree's own tests folder
+    # (data kept in the repository) and the build folder (generated data).
+    # gtest_discover_tests flattens its PROPERTIES, which would keep only the
+    # first entry of an ENVIRONMENT list: the list is set by a script of our
+    # own that CTest reads after the discovered tests.
     gtest_discover_tests(${_exe}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES
-        LABELS "${lib}"
-        ENVIRONMENT "VELTO_TESTDATA_DIR=${VELTO_TESTDATA_DIR};VELTO_TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp")
+      PROPERTIES LABELS "${lib}")
+    set(_env "VELTO_TESTDATA_DIR=${VELTO_TESTDATA_DIR}" "VELTO_TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp"
+             "VELTO_TESTS_DIR=${ARG_DIR}" "VELTO_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    set(_envfile ${CMAKE_CURRENT_BINARY_DIR}/${_exe}_environment.cmake)
+    file(WRITE ${_envfile}
+      "if(DEFINED ${_exe}_TESTS)\n  set_tests_properties(\${${_exe}_TESTS} PROPERTIES ENVIRONMENT [==[${_env}]==])\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_envfile})
   endforeach()
 endfunction()
 

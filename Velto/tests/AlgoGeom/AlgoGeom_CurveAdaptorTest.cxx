@@ -80,22 +80,6 @@ void AlgoGeom_CurveAdaptorTest_Compare (const Adaptor& theA, const Adaptor& theB
     }
 }
 
-opencascade::handle<Geom2d_BSplineCurve> AlgoGeom_CurveAdaptorTest_Make2dBSpline()
-{
-    TColgp_Array1OfPnt2d aPoles (1, 5);
-    for (int i = 1; i <= 5; ++i) {
-        aPoles (i) = gp_Pnt2d (i, (i % 2) * 1.5 + 0.1 * i * i);
-    }
-    TColStd_Array1OfReal aKnots (1, 3);
-    aKnots (1) = 0.;
-    aKnots (2) = 1.;
-    aKnots (3) = 3.;
-    TColStd_Array1OfInteger aMults (1, 3);
-    aMults (1) = 4;
-    aMults (2) = 1;
-    aMults (3) = 4;
-    return new Geom2d_BSplineCurve (aPoles, aKnots, aMults, 3);
-}
 
 } // namespace
 
@@ -251,7 +235,7 @@ TEST (AlgoGeom_CurveAdaptorTest, BadInput)
 
 TEST (AlgoGeom_CurveAdaptorTest, Curves2d)
 {
-    const Handle (Geom2d_BSplineCurve) aBSpline = AlgoGeom_CurveAdaptorTest_Make2dBSpline();
+    const Handle (Geom2d_BSplineCurve) aBSpline = AlgoGeom_TestTools::MakeBSplineCurve2d (3.);
     const struct { Handle (Geom2d_Curve) myCurve; double myFirst, myLast; const char* myName; } aCases[] = {
         { new Geom2d_Line (gp_Pnt2d (1., 2.), gp_Dir2d (0., 1.)), -5., 7., "line" },
         { new Geom2d_Circle (gp_Ax2d(), 3.), 0., 2. * M_PI, "circle" },

@@ -1,14 +1,17 @@
 #ifndef _AlgoGeom_TestTools_HeaderFile
 #define _AlgoGeom_TestTools_HeaderFile
 
+#include <AlgoGeom_EvaluationHelper.hxx>
 #include <AlgoGeom_UserDefinedCurve.hxx>
 #include <AlgoGeom_UserDefinedSurface.hxx>
 
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 // Shared by the tests of the extended geometry: small own curves and
 // surfaces with known derivatives, kernel B-splines, and finite-difference
@@ -103,6 +107,24 @@ inline opencascade::handle<Geom_BSplineCurve> MakeBSplineCurve (double theFirst 
     aMults (2) = theMult;
     aMults (3) = 4;
     return new Geom_BSplineCurve (aPoles, aKnots, aMults, 3);
+}
+
+// A cubic 2D B-spline on [0, theLast] with one simple interior knot.
+inline opencascade::handle<Geom2d_BSplineCurve> MakeBSplineCurve2d (double theLast = 1.)
+{
+    TColgp_Array1OfPnt2d aPoles (1, 5);
+    for (int i = 1; i <= 5; ++i) {
+        aPoles (i) = gp_Pnt2d (i, (i % 2) * 1.5 + 0.1 * i * i);
+    }
+    TColStd_Array1OfReal aKnots (1, 3);
+    aKnots (1) = 0.;
+    aKnots (2) = 0.5 * theLast;
+    aKnots (3) = theLast;
+    TColStd_Array1OfInteger aMults (1, 3);
+    aMults (1) = 4;
+    aMults (2) = 1;
+    aMults (3) = 4;
+    return new Geom2d_BSplineCurve (aPoles, aKnots, aMults, 3);
 }
 
 // A bicubic B-spline surface over [theU1, theU2] x [theV1, theV2], curved in
@@ -227,6 +249,59 @@ public:
 
 private:
     double myFirst, myLast;
+};
+
+// The least own surface of a given base: a flat unit square that
+// implements every operation the bases leave open, so that a test can make
+// an object of an abstract own kind (procedural, rolling-ball, blend-bound).
+template <typename Base>
+class StubSurface : public Base
+{
+public:
+    template <typename... Args>
+    explicit StubSurface (Args&&... theArgs) : Base (std::forward<Args> (theArgs)...) {}
+
+    bool DN (double u, double v, int n, gp_Pnt& P, gp_Vec* V) const override
+    {
+        P.SetCoord (u, v, 0.);
+        if (n >= 1) { V[0].SetCoord (1., 0., 0.); V[1].SetCoord (0., 1., 0.); }
+        for (int k = 2; k < int (velto::internal::AlgoGeom_EvaluationHelper::SurfaceDSize (n)); ++k) V[k] = gp_Vec();
+        return n <= 3;
+    }
+    gp_Vec DN (const Standard_Real, const Standard_Real, const Standard_Integer nu, const Standard_Integer nv) const override
+    {
+        return gp_Vec (nu == 1 && nv == 0 ? 1. : 0., nu == 0 && nv == 1 ? 1. : 0., 0.);
+    }
+    void DomainExtension (std::array<std::array<double, 2>, 2>& theExt) const override { theExt = { { { 0., 0. }, { 0., 0. } } }; }
+    GeomAbs_Shape UContinuity() const override { return GeomAbs_CN; }
+    GeomAbs_Shape VContinuity() const override { return GeomAbs_CN; }
+    int NbUIntervals (GeomAbs_Shape) const override { return 1; }
+    int NbVIntervals (GeomAbs_Shape) const override { return 1; }
+    void UIntervals (NCollection_Array1<double>& T, GeomAbs_Shape) const override { T (T.Lower()) = 0.; T (T.Upper()) = 1.; }
+    void VIntervals (NCollection_Array1<double>& T, GeomAbs_Shape) const override { T (T.Lower()) = 0.; T (T.Upper()) = 1.; }
+    double UResolution (double theTol) const override { return theTol; }
+    double VResolution (double theTol) const override { return theTol; }
+    void Transform (const gp_Trsf&) override {}
+    opencascade::handle<Geom_Geometry> Copy() const override { return nullptr; }
+    void UReverse() override {}
+    Standard_Real UReversedParameter (const Standard_Real u) const override { return 1. - u; }
+    void VReverse() override {}
+    Standard_Real VReversedParameter (const Standard_Real v) const override { return 1. - v; }
+    void Bounds (Standard_Real& U1, Standard_Real& U2, Standard_Real& V1, Standard_Real& V2) const override { U1 = V1 = 0.; U2 = V2 = 1.; }
+    Standard_Boolean IsUClosed() const override { return false; }
+    Standard_Boolean IsVClosed() const override { return false; }
+    Standard_Boolean IsUPeriodic() const override { return false; }
+    Standard_Boolean IsVPeriodic() const override { return false; }
+};
+
+// A procedural surface stub adds the approximation.
+template <typename Base>
+class StubProceduralSurface : public StubSurface<Base>
+{
+public:
+    template <typename... Args>
+    explicit StubProceduralSurface (Args&&... theArgs) : StubSurface<Base> (std::forward<Args> (theArgs)...) {}
+    opencascade::handle<Geom_Surface> ComputeApproximation() const override { return nullptr; }
 };
 
 } // namespace AlgoGeom_TestTools
