@@ -197,3 +197,20 @@ TEST (TornavellLib_ApplicationTest, ReadOnlyProgramsNeverClearAFile)
     TornavellLib_ApplicationTest_Probe (aTree, aUser, {});
     EXPECT_FALSE (TornavellTest::ReadText (aPrivate).contains (QStringLiteral ("numofimports")));
 }
+
+TEST (TornavellLib_ApplicationTest, PublicSettingsAreKeptInReadingOrder)
+{
+    QTemporaryDir aDir;
+    TornavellLib_Application anApp;
+    const size_t aBefore = anApp.ListOfPublicSettings().size();
+    auto aFile = std::make_shared<QSettings> (aDir.path() + QStringLiteral ("/extra.ini"), QSettings::IniFormat);
+    anApp.ReadPublicSettings (aFile);
+    anApp.ReadPublicSettings (aFile);
+    ASSERT_EQ (anApp.ListOfPublicSettings().size(), aBefore + 2);
+    EXPECT_EQ (anApp.ListOfPublicSettings().back(), aFile);
+    EXPECT_EQ (TornavellLib_Application::CompanyUrl(), QStringLiteral ("https://tornavell.example"));
+    EXPECT_EQ (QCoreApplication::applicationName(), QStringLiteral ("CAD Tornavell"));
+    EXPECT_EQ (QCoreApplication::applicationVersion(), QStringLiteral ("3.7.0"));
+    EXPECT_EQ (QCoreApplication::organizationName(), QStringLiteral ("VELTO"));
+    EXPECT_EQ (anApp.SettingsDirPath(), QString::fromLocal8Bit (qgetenv ("XDG_CONFIG_HOME")) + QStringLiteral ("/CAD Tornavell"));
+}

@@ -9,6 +9,8 @@
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
+#include <ModelData_FileTexture.hxx>
+#include <ModelData_TextureSet.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Box.hxx>
@@ -54,18 +56,12 @@ namespace ModelAlgo_PolyConversionTest {
 
 using namespace velto;
 using namespace velto::internal;
+using ModelAlgoTestTools::Children;
+using ModelAlgoTestTools::Move;
+using ModelAlgoTestTools::Referenced;
+using ModelAlgoTestTools::Triangle;
 
 typedef opencascade::handle<X3DCore_X3DChildNode> Node;
-
-//! One triangle at x.
-ModelData_IndexedTriangleSet Triangle (double theX)
-{
-    ModelData_IndexedTriangleSet aSet;
-    const ModelData_Point aPoints[3] = { ModelData_Point (theX, 0, 0), ModelData_Point (theX + 1, 0, 0), ModelData_Point (theX, 1, 0) };
-    const int             anIndices[3] = { 0, 1, 2 };
-    aSet.AddCoordinates (aPoints, 3, anIndices, 3);
-    return aSet;
-}
 
 ModelData_Part PolyPart (const char* theName, int theTriangles = 1)
 {
@@ -74,13 +70,6 @@ ModelData_Part PolyPart (const char* theName, int theTriangles = 1)
         aRep.Add (Triangle (2. * i));
     }
     return ModelData_Part (aRep, Base_UTF16String (theName));
-}
-
-ModelData_Transformation Move (double theX)
-{
-    gp_Trsf aTrsf;
-    aTrsf.SetTranslation (gp_Vec (theX, 0., 0.));
-    return ModelData_Transformation (aTrsf);
 }
 
 std::vector<Node> Children (const Node& theNode)
@@ -245,6 +234,41 @@ TEST (ModelAlgo_PolyConversionTest, NearestAppearanceWinsAndNodesAreShared)
     EXPECT_FLOAT_EQ (MaterialOf (aShapeOf (aChildren[5]))->DiffuseColor().R(), 0.8f);
 }
 
+// Texture sets become texture nodes (with their transform), made once per set;
+// an appearance with neither material nor colour has no material node.
+TEST (ModelAlgo_PolyConversionTest, TexturesAndBareAppearances)
+{
+    ModelData_TextureSet aTextures ((ModelData_BaseObject::initialized()));
+    aTextures.Add (ModelData_FileTexture (Base_UTF16String ("wood.png"), ModelData_TextureType::Diffuse));
+    ModelData_Appearance aTextured ((ModelData_BaseObject::initialized()));
+    aTextured.SetTextureSet (aTextures);
+    ModelData_Appearance aTexturedToo ((ModelData_BaseObject::initialized()));
+    aTexturedToo.SetTextureSet (aTextures);
+
+    ModelData_Part aFirst = PolyPart ("first");
+    aFirst.SetAppearance (aTextured);
+    ModelData_Part aSecond = PolyPart ("second");
+    aSecond.SetAppearance (aTexturedToo);
+    ModelData_Assembly anAssembly (Base_UTF16String ("a"));
+    anAssembly.AddInstance (aFirst, Base_UTF16String());
+    anAssembly.AddInstance (aSecond, Base_UTF16String());
+    ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+
+    std::vector<opencascade::handle<X3DShape_Shape> > aShapes;
+    Shapes (Top (ModelAlgo_SceneGraphConverter::ConvertToPoly (aModel, false)), aShapes);
+    ASSERT_EQ (aShapes.size(), 2u);
+    const X3DShape_Appearance* anApp1 = dynamic_cast<const X3DShape_Appearance*> (aShapes[0]->Appearance().get());
+    const X3DShape_Appearance* anApp2 = dynamic_cast<const X3DShape_Appearance*> (aShapes[1]->Appearance().get());
+    ASSERT_NE (anApp1, nullptr);
+    ASSERT_NE (anApp2, nullptr);
+    EXPECT_NE (anApp1, anApp2);
+    EXPECT_TRUE (anApp1->Material().IsNull());
+    ASSERT_FALSE (anApp1->Texture().IsNull());
+    EXPECT_EQ (anApp1->Texture(), anApp2->Texture());
+    EXPECT_EQ (anApp1->TextureTransform(), anApp2->TextureTransform());
+}
+
 TEST (ModelAlgo_PolyConversionTest, PlaceholderNamesNameNothing)
 {
     const ModelAlgo_PolyAccumulatorHelper aHelper;
@@ -384,21 +408,6 @@ std::vector<ModelData_SceneGraphElement> AddPoly (const Node& theNode)
     return aRoots;
 }
 
-std::vector<ModelData_SceneGraphElement> ChildrenOf (const ModelData_SceneGraphElement& theElement)
-{
-    std::vector<ModelData_SceneGraphElement> aResult;
-    for (ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
-        aResult.push_back (anIt.Next());
-    }
-    return aResult;
-}
-
-ModelData_SceneGraphElement Referenced (const ModelData_SceneGraphElement& theInstance)
-{
-    EXPECT_EQ (theInstance.TypeId(), ModelData_Instance::GetTypeId());
-    return static_cast<const ModelData_Instance&> (theInstance).Reference();
-}
-
 TEST (ModelAlgo_PolyConversionTest, AddPolyOfShapesAndGroups)
 {
     // A root holding only shapes: one part.
@@ -427,12 +436,12 @@ TEST (ModelAlgo_PolyConversionTest, AddPolyOfShapesAndGroups)
     ASSERT_EQ (aRoots.size(), 1u);
     // The scene's root Transform holds one group: the assembly.
     ASSERT_EQ (aRoots[0].TypeId(), ModelData_Assembly::GetTypeId());
-    const std::vector<ModelData_SceneGraphElement> aTop = ChildrenOf (aRoots[0]);
+    const std::vector<ModelData_SceneGraphElement> aTop = Children (aRoots[0]);
     ASSERT_EQ (aTop.size(), 1u);
     const ModelData_SceneGraphElement anOuterElement = static_cast<const ModelData_Instance&> (aTop[0]).Reference();
     ASSERT_EQ (anOuterElement.TypeId(), ModelData_Assembly::GetTypeId());
     EXPECT_EQ (anOuterElement.Name(), Base_UTF16String ("outer"));
-    const std::vector<ModelData_SceneGraphElement> anInstances = ChildrenOf (anOuterElement);
+    const std::vector<ModelData_SceneGraphElement> anInstances = Children (anOuterElement);
     ASSERT_EQ (anInstances.size(), 2u);
     EXPECT_EQ (static_cast<const ModelData_Instance&> (anInstances[0]).Reference().Name(), Base_UTF16String ("g"));
     EXPECT_EQ (static_cast<const ModelData_Instance&> (anInstances[1]).Reference().Name(), Base_UTF16String ("beside"));
@@ -462,7 +471,7 @@ TEST (ModelAlgo_PolyConversionTest, AddPolyOfSwitchesLodsAndTransforms)
     aHolder->AddChildren (aLOD);
     std::vector<ModelData_SceneGraphElement> aRoots = AddPoly (aHolder);
     ASSERT_EQ (aRoots.size(), 1u);
-    const std::vector<ModelData_SceneGraphElement> aLevels = ChildrenOf (Referenced (ChildrenOf (aRoots[0]).front()));
+    const std::vector<ModelData_SceneGraphElement> aLevels = Children (Referenced (Children (aRoots[0]).front()));
     ASSERT_EQ (aLevels.size(), 1u);
     EXPECT_EQ (Referenced (aLevels[0]).Name(), Base_UTF16String ("fine"));
 
@@ -479,7 +488,7 @@ TEST (ModelAlgo_PolyConversionTest, AddPolyOfSwitchesLodsAndTransforms)
     aBoth->AddChildren (aMoved);
     aRoots = AddPoly (aBoth);
     ASSERT_EQ (aRoots.size(), 1u);
-    const std::vector<ModelData_SceneGraphElement> aThree = ChildrenOf (Referenced (ChildrenOf (aRoots[0]).front()));
+    const std::vector<ModelData_SceneGraphElement> aThree = Children (Referenced (Children (aRoots[0]).front()));
     ASSERT_EQ (aThree.size(), 3u);
     const ModelData_Instance& aStill = static_cast<const ModelData_Instance&> (aThree[0]);
     const ModelData_Instance& aMove1 = static_cast<const ModelData_Instance&> (aThree[1]);
