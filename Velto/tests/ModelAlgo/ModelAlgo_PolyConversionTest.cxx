@@ -9,6 +9,8 @@
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
+#include <ModelData_FileTexture.hxx>
+#include <ModelData_TextureSet.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Box.hxx>
@@ -230,6 +232,41 @@ TEST (ModelAlgo_PolyConversionTest, NearestAppearanceWinsAndNodesAreShared)
     // default under the plain instance.
     EXPECT_FLOAT_EQ (MaterialOf (aShapeOf (aChildren[4]))->DiffuseColor().B(), 1.f);
     EXPECT_FLOAT_EQ (MaterialOf (aShapeOf (aChildren[5]))->DiffuseColor().R(), 0.8f);
+}
+
+// Texture sets become texture nodes (with their transform), made once per set;
+// an appearance with neither material nor colour has no material node.
+TEST (ModelAlgo_PolyConversionTest, TexturesAndBareAppearances)
+{
+    ModelData_TextureSet aTextures ((ModelData_BaseObject::initialized()));
+    aTextures.Add (ModelData_FileTexture (Base_UTF16String ("wood.png"), ModelData_TextureType::Diffuse));
+    ModelData_Appearance aTextured ((ModelData_BaseObject::initialized()));
+    aTextured.SetTextureSet (aTextures);
+    ModelData_Appearance aTexturedToo ((ModelData_BaseObject::initialized()));
+    aTexturedToo.SetTextureSet (aTextures);
+
+    ModelData_Part aFirst = PolyPart ("first");
+    aFirst.SetAppearance (aTextured);
+    ModelData_Part aSecond = PolyPart ("second");
+    aSecond.SetAppearance (aTexturedToo);
+    ModelData_Assembly anAssembly (Base_UTF16String ("a"));
+    anAssembly.AddInstance (aFirst, Base_UTF16String());
+    anAssembly.AddInstance (aSecond, Base_UTF16String());
+    ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+
+    std::vector<opencascade::handle<X3DShape_Shape> > aShapes;
+    Shapes (Top (ModelAlgo_SceneGraphConverter::ConvertToPoly (aModel, false)), aShapes);
+    ASSERT_EQ (aShapes.size(), 2u);
+    const X3DShape_Appearance* anApp1 = dynamic_cast<const X3DShape_Appearance*> (aShapes[0]->Appearance().get());
+    const X3DShape_Appearance* anApp2 = dynamic_cast<const X3DShape_Appearance*> (aShapes[1]->Appearance().get());
+    ASSERT_NE (anApp1, nullptr);
+    ASSERT_NE (anApp2, nullptr);
+    EXPECT_NE (anApp1, anApp2);
+    EXPECT_TRUE (anApp1->Material().IsNull());
+    ASSERT_FALSE (anApp1->Texture().IsNull());
+    EXPECT_EQ (anApp1->Texture(), anApp2->Texture());
+    EXPECT_EQ (anApp1->TextureTransform(), anApp2->TextureTransform());
 }
 
 TEST (ModelAlgo_PolyConversionTest, PlaceholderNamesNameNothing)
