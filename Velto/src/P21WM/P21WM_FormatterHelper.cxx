@@ -129,7 +129,7 @@ void P21WM_FormatterHelper::Format (double theValue, StringType& theOut, const P
 void P21WM_FormatterHelper::FormatReal (double theValue, StringType& theOut)
 {
     if (!std::isfinite (theValue)) {
-        const char* aText = std::isnan (theValue) ? "0.0" : (theValue < 0.0 ? "-1.0e308" : "1.0e308");
+        const char* aText = std::isnan (theValue) ? "0.0" : (theValue < 0.0 ? "-1.0E308" : "1.0E308");
         VELTO_LOG_WARNING ("A real that is not finite is written as " << aText);
         theOut.append (aText);
         return;
@@ -186,7 +186,7 @@ void P21WM_FormatterHelper::FormatReal (double theValue, StringType& theOut)
     }
 
     if (!isFixed) {
-        theOut.push_back ('e');
+        theOut.push_back ('E'); // exchange files know no lower-case exponent
         if (anExponent < 0) {
             theOut.push_back ('-');
         }
