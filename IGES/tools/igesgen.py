@@ -1018,17 +1018,17 @@ class ReaderGen:
         w()
 
 
-def gen_reader_units(classes):
+def gen_driver_units(classes, count, includes, owner, make_driver):
+    """Splits the drivers of `classes` over `count` units; the first unit
+    also holds `owner`'s table rows, which name every class."""
     units = []
-    per_unit = (len(classes) + READER_UNITS - 1) // READER_UNITS
-    for u in range(READER_UNITS):
+    per_unit = (len(classes) + count - 1) // count
+    for u in range(count):
         part = classes[u * per_unit:(u + 1) * per_unit]
         w = Writer()
         w(GENERATED_NOTE)
-        w('#include <IGESRM_GeneratedReaders.hxx>')
-        w('#include <IGESRM_Parser.hxx>')
-        w('#include <IGESRM_ParserHooks.hxx>')
-        # The first unit holds the table rows, which name every class.
+        for inc in includes:
+            w('#include <%s>' % inc)
         for c in (sorted_classes(classes) if u == 0 else part):
             w('#include <%s.hxx>' % c.cxx)
         w()
@@ -1038,22 +1038,30 @@ def gen_reader_units(classes):
         w('namespace internal {')
         w()
         for c in part:
-            if c.params:
-                ReaderGen(c, w).generate()
+            make_driver(c, w)
         if u == 0:
             w('// =======================================================================')
-            w('void IGESRM_Parser::FillDriverRows (DriverTable& theTable)')
+            w('void %s::FillDriverRows (DriverTable& theTable)' % owner)
             w('{')
             for c in classes:
                 for form in c.forms:
-                    w('theTable.emplace (%dul, std::make_shared<IGESRM_EntityDriver<%s> >());'
-                      % (100 * c.type_number + form, c.cxx))
+                    w('theTable.emplace (static_cast<uint64_t> (%dll), std::make_shared<%s_EntityDriver<%s> >());'
+                      % (100 * c.type_number + form, owner.split('_')[0], c.cxx))
             w('}')
             w()
         w('} // namespace internal')
         w('} // namespace velto')
         units.append(w.text())
     return units
+
+
+def gen_reader_units(classes):
+    def make_driver(c, w):
+        if c.params:
+            ReaderGen(c, w).generate()
+    return gen_driver_units(classes, READER_UNITS,
+                            ['IGESRM_GeneratedReaders.hxx', 'IGESRM_Parser.hxx', 'IGESRM_ParserHooks.hxx'],
+                            'IGESRM_Parser', make_driver)
 
 
 def gen_reader_declarations(classes):
@@ -1248,44 +1256,14 @@ class WriterGen:
 
 
 def gen_writer_units(classes):
-    units = []
-    per_unit = (len(classes) + WRITER_UNITS - 1) // WRITER_UNITS
-    for u in range(WRITER_UNITS):
-        part = classes[u * per_unit:(u + 1) * per_unit]
-        w = Writer()
-        w(GENERATED_NOTE)
-        w('#include <IGESRM_Count.hxx>')
-        w('#include <IGESWM_Formatter.hxx>')
-        w('#include <IGESWM_FormatterContext.hxx>')
-        w('#include <IGESWM_FormatterHelper.hxx>')
-        w('#include <IGESWM_FreeFormatter.hxx>')
-        w('#include <IGESWM_GeneratedWriters.hxx>')
-        w('#include <IGESWM_WriterHooks.hxx>')
-        for c in (sorted_classes(classes) if u == 0 else part):
-            w('#include <%s.hxx>' % c.cxx)
-        w()
-        w('#include <memory>')
-        w()
-        w('namespace velto {')
-        w('namespace internal {')
-        w()
-        for c in part:
-            if c.forms:
-                WriterGen(c, w).generate()
-        if u == 0:
-            w('// =======================================================================')
-            w('void IGESWM_Formatter::FillDriverRows (DriverTable& theTable)')
-            w('{')
-            for c in classes:
-                for form in c.forms:
-                    w('theTable.emplace (static_cast<uint64_t> (%dll), std::make_shared<IGESWM_EntityDriver<%s> >());'
-                      % (100 * c.type_number + form, c.cxx))
-            w('}')
-            w()
-        w('} // namespace internal')
-        w('} // namespace velto')
-        units.append(w.text())
-    return units
+    def make_driver(c, w):
+        if c.forms:
+            WriterGen(c, w).generate()
+    return gen_driver_units(classes, WRITER_UNITS,
+                            ['IGESRM_Count.hxx', 'IGESWM_Formatter.hxx', 'IGESWM_FormatterContext.hxx',
+                             'IGESWM_FormatterHelper.hxx', 'IGESWM_FreeFormatter.hxx',
+                             'IGESWM_GeneratedWriters.hxx', 'IGESWM_WriterHooks.hxx'],
+                            'IGESWM_Formatter', make_driver)
 
 
 def gen_writer_declarations(classes):

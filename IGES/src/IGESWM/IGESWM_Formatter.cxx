@@ -139,12 +139,8 @@ void IGESWM_Formatter::FillDrivers()
     std::lock_guard<Base_SpinLock> aGuard (aLock);
     DriverTable aRows;
     FillDriverRows (aRows);
-    DriverTable& aTable = Table();
-    for (DriverTable::value_type& aRow : aRows) {
-        if (aTable.find (aRow.first) == aTable.end()) {
-            aTable.insert (aRow);
-        }
-    }
+    // insert keeps a row already there, so filling twice changes nothing
+    Table().insert (aRows.begin(), aRows.end());
 }
 
 // =======================================================================
