@@ -2,6 +2,7 @@
 #define _STEPWM_DriverDispatcherHelper_HeaderFile
 
 #include <P21Schema_BaseEntity.hxx>
+#include <P21Schema_UnknownEntity.hxx>
 #include <P21WM_AttributeWriter.hxx>
 #include <P21WM_CombinedEntityDriver.hxx>
 #include <P21WM_DriverApplierWithVisitorDispatcher.hxx>
@@ -99,11 +100,32 @@ public:
         return false;
     }
 
-    //! A number or a string that stands in a select without a type keyword.
-    template <typename V>
-    static bool WriteUnnamed (StringType& theOut, const P21WM_FormatterContext& theContext, const V& theValue)
+    //! A type the schema does not know, as it stood in the file: a record or
+    //! a typed value "KEYWORD(parameters)", a part of a complex instance the
+    //! same, a complex instance "(parts)" (never a part itself).
+    static bool WriteUnknown (StringType& theOut, bool theWithInherited, const P21Schema_UnknownEntity& theEntity)
     {
-        P21WM_AttributeWriter::Write (theOut, theContext, theValue);
+        if (theEntity.IsComplex() && !theWithInherited) {
+            return false;
+        }
+        theOut.append (theEntity.myKeyword);
+        theOut.push_back ('(');
+        theOut.append (theEntity.myParameters);
+        theOut.push_back (')');
+        return false;
+    }
+
+    //! A number or a string that stands in a select without a type keyword,
+    //! written bare; never a part of a complex instance.
+    template <typename V>
+    static bool WriteUnnamed (StringType&                   theOut,
+                              const P21WM_FormatterContext& theContext,
+                              bool                          theWithInherited,
+                              const V&                      theValue)
+    {
+        if (theWithInherited) {
+            P21WM_AttributeWriter::Write (theOut, theContext, theValue);
+        }
         return false;
     }
 };

@@ -51,6 +51,11 @@ public:
             || theChar == '\v' || theChar == '\f' || theChar == '\r';
     }
 
+    //! The product's web domain as written into files (X3D generator, exchange
+    //! file headers): the build setting VELTO_PRODUCT_DOMAIN, by default a
+    //! reserved example domain.
+    static const char* ProductDomain();
+
     // ---- encodings ----
     // Each conversion sizes the buffer once to a bound of the output, writes
     // the text and a zero unit, and returns the units written before the zero.

@@ -129,12 +129,12 @@ void P21WM_FormatterHelper::Format (double theValue, StringType& theOut, const P
 void P21WM_FormatterHelper::FormatReal (double theValue, StringType& theOut)
 {
     if (!std::isfinite (theValue)) {
-        const char* aText = std::isnan (theValue) ? "0.0" : (theValue < 0.0 ? "-1.0e308" : "1.0e308");
+        const char* aText = std::isnan (theValue) ? "0.0" : (theValue < 0.0 ? "-1.0E308" : "1.0E308");
         VELTO_LOG_WARNING ("A real that is not finite is written as " << aText);
         theOut.append (aText);
         return;
     }
-    FormatFiniteReal (theValue, 9, 'e', 2, theOut);
+    FormatFiniteReal (theValue, 9, 'E', 2, theOut); // exchange files know no lower-case exponent
 }
 
 // =======================================================================

@@ -47,7 +47,7 @@ public:
     static void Format (const P21Schema_BaseSelect& theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
 
     //! A real with up to 9 decimals: fixed notation from 0.001 to below
-    //! 100000, scientific otherwise ("1.0e-05"); always a digit after the
+    //! 100000, scientific otherwise ("1.0E-05", the upper-case exponent of exchange files); always a digit after the
     //! point. A NaN is written 0.0 and an infinity +-1.0e308, with a
     //! warning, since exchange files have no text for them.
     static void Format (double theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
