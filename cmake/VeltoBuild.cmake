@@ -68,10 +68,11 @@ function(velto_unity_sources out_var unit_name dir)
   set(${out_var} ${_result} PARENT_SCOPE)
 endfunction()
 
-# velto_add_library(<name> ROOT <dir> PACKAGES <pkg>... [LINK <targets>...])
-# One shared library of the kit made of whole packages.
+# velto_add_library(<name> ROOT <dir> PACKAGES <pkg>... [LINK <targets>...] [QT])
+# One shared library of the kit made of whole packages. QT runs Qt's moc over
+# the packages' headers.
 function(velto_add_library name)
-  cmake_parse_arguments(ARG "" "ROOT" "PACKAGES;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "ROOT" "PACKAGES;LINK" ${ARGN})
   set(_sources)
   set(_headers)
   set(_incdirs)
@@ -88,6 +89,12 @@ function(velto_add_library name)
   endforeach()
   add_library(${name} SHARED ${_sources})
   add_library(Velto::${name} ALIAS ${name})
+  if(ARG_QT)
+    # moc finds Q_OBJECT classes in the headers listed as sources; the unity
+    # batches hide the headers' names from its own search.
+    target_sources(${name} PRIVATE ${_headers})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
   foreach(_d ${_incdirs})
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${_d}>)
   endforeach()
@@ -102,12 +109,13 @@ function(velto_add_library name)
   set_property(GLOBAL APPEND PROPERTY VELTO_INSTALL_HEADERS ${_headers})
 endfunction()
 
-# velto_add_tests(<library> DIR <tests dir> [LINK <targets>...])
+# velto_add_tests(<library> DIR <tests dir> [LINK <targets>...] [MAIN <file>] [QT])
+# MAIN replaces GoogleTest's own main; QT runs moc over the groups' headers.
 function(velto_add_tests lib)
   if(NOT VELTO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "DIR" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "DIR;MAIN" "LINK" ${ARGN})
   file(GLOB _groups LIST_DIRECTORIES true ${ARG_DIR}/*)
   list(SORT _groups)
   foreach(_g ${_groups})
@@ -121,19 +129,37 @@ function(velto_add_tests lib)
     endif()
     set(_exe ${lib}_${_gname}_tests)
     add_executable(${_exe} ${_srcs})
+    if(ARG_MAIN)
+      target_sources(${_exe} PRIVATE ${ARG_MAIN})
+    endif()
+    if(ARG_QT)
+      file(GLOB _hdrs ${_g}/*.hxx)
+      target_sources(${_exe} PRIVATE ${_hdrs})
+      set_target_properties(${_exe} PROPERTIES AUTOMOC ON)
+    endif()
     target_include_directories(${_exe} PRIVATE ${ARG_DIR}/common ${_g} ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${_exe} PRIVATE ${lib} ${ARG_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${_exe} PRIVATE ${lib} ${ARG_LINK} GTest::gtest GTest::gmock)
+    if(NOT ARG_MAIN)
+      target_link_libraries(${_exe} PRIVATE GTest::gtest_main)
+    endif()
     set_target_properties(${_exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     # Data folders reach the tests through the environment, never through a
     # compile definition, so that the compile lines stay free of absolute paths:
     # the shared test files, a folder to write to, the tree's own tests folder
     # (data kept in the repository) and the build folder (generated data).
+    # gtest_discover_tests flattens its PROPERTIES, which would keep only the
+    # first entry of an ENVIRONMENT list: the list is set by a script of our
+    # own that CTest reads after the discovered tests.
     gtest_discover_tests(${_exe}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES
-        LABELS "${lib}"
-        ENVIRONMENT "VELTO_TESTDATA_DIR=${VELTO_TESTDATA_DIR};VELTO_TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp;VELTO_TESTS_DIR=${ARG_DIR};VELTO_BUILD_DIR=${CMAKE_BINARY_DIR}")
+      PROPERTIES LABELS "${lib}")
+    set(_env "VELTO_TESTDATA_DIR=${VELTO_TESTDATA_DIR}" "VELTO_TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp"
+             "VELTO_TESTS_DIR=${ARG_DIR}" "VELTO_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    set(_envfile ${CMAKE_CURRENT_BINARY_DIR}/${_exe}_environment.cmake)
+    file(WRITE ${_envfile}
+      "if(DEFINED ${_exe}_TESTS)\n  set_tests_properties(\${${_exe}_TESTS} PROPERTIES ENVIRONMENT [==[${_env}]==])\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_envfile})
   endforeach()
 endfunction()
 

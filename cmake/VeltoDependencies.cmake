@@ -8,6 +8,8 @@ find_package(Eigen3 REQUIRED CONFIG)
 find_package(utf8cpp CONFIG QUIET)
 find_package(FlatBuffers CONFIG QUIET)
 find_package(LibLZMA QUIET)
+# The applications, their plug-ins and the Qt helper library.
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Qml)
 
 # OCCT's own CMake config names Draw targets that Debian does not ship, so the
 # kernel is described here by its include folder and library names. The folder
@@ -36,6 +38,7 @@ velto_occt_target(Visual     Velto::OCCT_Modeling TKService TKV3d TKOpenGl TKMes
 
 if(VELTO_TESTS OR VELTO_BENCH)
   find_package(GTest REQUIRED)
+  find_package(Qt5 5.15 REQUIRED COMPONENTS Test)
 endif()
 if(VELTO_BENCH)
   find_package(benchmark REQUIRED)

@@ -20,7 +20,20 @@ PACKAGES=(
   xvfb xauth fonts-dejavu-core
   clang-14 libclang-rt-14-dev
   libxml2-utils libgsf-bin python3-olefile
+  locales view3dscene
 )
+
+# Tests check that numbers ignore a decimal-comma locale: one is made here,
+# once, rather than by each test run.
+ensure_comma_locale() {
+  if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    echo "install-deps: making the de_DE.UTF-8 locale"
+    $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "install-deps: cannot make de_DE.UTF-8; locale tests will be skipped"
+  fi
+}
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -30,15 +43,15 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+  ensure_comma_locale
   exit 0
 fi
 
 echo "install-deps: installing ${#missing[@]} package(s): ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 # Several builds may start at once on one machine: wait for the package
 # lock instead of failing on it.
 APT_WAIT=(-o DPkg::Lock::Timeout=900)
 $SUDO apt-get "${APT_WAIT[@]}" update -qq
 $SUDO apt-get "${APT_WAIT[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+ensure_comma_locale

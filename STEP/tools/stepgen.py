@@ -830,9 +830,9 @@ def dispatcher_code(schema):
     L.append('\n' + open_ns() + '\n')
     L.append('STEPWM_DriverDispatcher::~STEPWM_DriverDispatcher() = default;\n\n')
     L.append('bool STEPWM_DriverDispatcher::VisitEnter (const P21Schema_UnnamedNumericEntity& theEntity)\n{\n'
-             '    return STEPWM_DriverDispatcherHelper::WriteUnnamed (*myOut, *myContext, theEntity.myValue);\n}\n\n')
+             '    return STEPWM_DriverDispatcherHelper::WriteUnnamed (*myOut, *myContext, myWithSupertypes, theEntity.myValue);\n}\n\n')
     L.append('bool STEPWM_DriverDispatcher::VisitEnter (const P21Schema_UnnamedTextEntity& theEntity)\n{\n'
-             '    return STEPWM_DriverDispatcherHelper::WriteUnnamed (*myOut, *myContext, theEntity.myValue);\n}\n\n')
+             '    return STEPWM_DriverDispatcherHelper::WriteUnnamed (*myOut, *myContext, myWithSupertypes, theEntity.myValue);\n}\n\n')
     for t in types:
         fn = {'entity': 'WriteRecord', 'value': 'WriteValue', 'combined': 'WriteCombined'}[t.kind]
         kw = 'nullptr' if t.kind == 'combined' else '"%s"' % t.keyword

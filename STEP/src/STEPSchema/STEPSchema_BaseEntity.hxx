@@ -32,6 +32,12 @@ class VELTO_EXPORT STEPSchema_BaseEntity : public P21Schema_BaseEntity
 public:
     ~STEPSchema_BaseEntity() override;
 
+    //! Destroys the entity. Entities release what they reference when they
+    //! go; the releases that this sets off on the same thread are queued and
+    //! done one after the other, so a chain of any length is freed without
+    //! going deeper into the stack.
+    void Delete() override;
+
     //! Generic walks reach the STEP walk; a visitor of another schema sees
     //! nothing of a STEP entity.
     void Accept (P21Base_EntityVisitor& theVisitor, bool theWithSupertypes) const override;

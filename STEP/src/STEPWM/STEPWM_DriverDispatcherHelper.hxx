@@ -99,11 +99,17 @@ public:
         return false;
     }
 
-    //! A number or a string that stands in a select without a type keyword.
+    //! A number or a string that stands in a select without a type keyword,
+    //! written bare; never a part of a complex instance.
     template <typename V>
-    static bool WriteUnnamed (StringType& theOut, const P21WM_FormatterContext& theContext, const V& theValue)
+    static bool WriteUnnamed (StringType&                   theOut,
+                              const P21WM_FormatterContext& theContext,
+                              bool                          theWithInherited,
+                              const V&                      theValue)
     {
-        P21WM_AttributeWriter::Write (theOut, theContext, theValue);
+        if (theWithInherited) {
+            P21WM_AttributeWriter::Write (theOut, theContext, theValue);
+        }
         return false;
     }
 };

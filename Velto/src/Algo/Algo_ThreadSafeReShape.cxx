@@ -50,9 +50,8 @@ TopoDS_Shape Algo_ThreadSafeReShape::Apply (const TopoDS_Shape& theShape, const 
 
 Standard_Boolean& Algo_ThreadSafeReShape::ModeConsiderLocation()
 {
-    {
-        std::lock_guard<std::recursive_mutex> aLock (myMutex);
-    }
+    // No lock: the caller reads and writes the flag through the reference
+    // after any lock taken here would be gone (see the class comment).
     return ShapeBuild_ReShape::ModeConsiderLocation();
 }
 

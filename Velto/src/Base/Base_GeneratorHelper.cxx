@@ -184,10 +184,23 @@ Base_GeneratorHelper::ResultShapes Base_GeneratorHelper::ResultingShapes (
     const Base_GeneratorV2&                         theGenerator,
     const boost::intrusive_ptr<BRepTools_ReShape>&  theReShape)
 {
+    return PiecesOf (theGenerator.Impl().Result (theSource).get(), theReShape.get());
+}
+
+Base_GeneratorHelper::ResultShapes Base_GeneratorHelper::ResultingShapes (
+    const opencascade::handle<Standard_Transient>& theSource,
+    const Base_GeneratorV2&                        theGenerator,
+    const opencascade::handle<BRepTools_ReShape>&  theReShape)
+{
+    return PiecesOf (theGenerator.Impl().Result (theSource).get(), theReShape.get());
+}
+
+Base_GeneratorHelper::ResultShapes Base_GeneratorHelper::PiecesOf (const Base_Binder* theBinder,
+                                                                   BRepTools_ReShape* theReShape)
+{
     ResultShapes aShapes;
     bool isSplit = false;
-    const boost::intrusive_ptr<Base_Binder> aBinder = theGenerator.Impl().Result (theSource);
-    const TopoDS_Shape aShape = Base_GeneratorHelperTools::ShapeOf (aBinder.get(), theReShape.get(), isSplit);
+    const TopoDS_Shape aShape = Base_GeneratorHelperTools::ShapeOf (theBinder, theReShape, isSplit);
     if (aShape.IsNull()) {
         return aShapes;
     }

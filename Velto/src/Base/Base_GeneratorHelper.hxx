@@ -126,6 +126,16 @@ public:
     static ResultShapes ResultingShapes (const boost::intrusive_ptr<Base_HandledObject>& theSource,
                                          const Base_GeneratorV2&                         theGenerator,
                                          const boost::intrusive_ptr<BRepTools_ReShape>&  theReShape);
+
+    //! The same for a kernel transient source (theReShape may be null).
+    static ResultShapes ResultingShapes (const opencascade::handle<Standard_Transient>& theSource,
+                                         const Base_GeneratorV2&                        theGenerator,
+                                         const opencascade::handle<BRepTools_ReShape>&  theReShape);
+
+private:
+    //! The pieces of one binder's shape: the shape, or its direct sub-shapes
+    //! when healing split it.
+    static ResultShapes PiecesOf (const Base_Binder* theBinder, BRepTools_ReShape* theReShape);
 };
 
 }

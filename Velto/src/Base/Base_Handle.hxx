@@ -29,38 +29,34 @@ public:
 
     ~Base_Handle() { Decrement(); }
 
+    // The new reference is taken before the old one is released: theOther may
+    // live inside the old object (head = head->myNext), which the release can
+    // delete.
     Base_Handle& operator= (const Base_Handle& theOther)
     {
-        if (myObject != theOther.myObject) {
-            Decrement();
-            myObject = theOther.myObject;
-            Increment();
-        }
+        Reset (theOther.myObject);
         return *this;
     }
 
     Base_Handle& operator= (Base_Handle&& theOther) noexcept
     {
         if (this != &theOther) {
-            if (myObject == theOther.myObject) {
-                theOther.Decrement();
-                theOther.myObject = nullptr;
-            } else {
-                Decrement();
-                myObject          = theOther.myObject;
-                theOther.myObject = nullptr;
-            }
+            Base_HandledObject* anOld = myObject;
+            myObject                  = theOther.myObject;
+            theOther.myObject         = nullptr;
+            Release (anOld);
         }
         return *this;
     }
 
-    //! Refers to another object (taking a reference) after releasing the old one.
+    //! Refers to another object: takes a reference to it, then releases the old one.
     void Reset (const Base_HandledObject* theObject = nullptr)
     {
         if (myObject != theObject) {
-            Decrement();
-            myObject = const_cast<Base_HandledObject*> (theObject);
+            Base_HandledObject* anOld = myObject;
+            myObject                  = const_cast<Base_HandledObject*> (theObject);
             Increment();
+            Release (anOld);
         }
     }
 
@@ -96,6 +92,14 @@ public:
 
     bool operator== (const Base_Handle& theOther) const { return myObject == theOther.myObject; }
     bool operator!= (const Base_Handle& theOther) const { return myObject != theOther.myObject; }
+
+private:
+    static void Release (Base_HandledObject* theObject)
+    {
+        if (theObject && theObject->RemoveReference() == 1) {
+            theObject->Delete();
+        }
+    }
 
 private:
     Base_HandledObject* myObject;

@@ -4,10 +4,14 @@
 #include <Base_Allocator.hxx>
 #include <Base_NoCopy.hxx>
 
+#include <boost/smart_ptr/intrusive_ptr.hpp>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <type_traits>
+#include <utility>
 
 namespace velto {
 namespace internal {
@@ -62,6 +66,16 @@ inline void intrusive_ptr_release (const Base_HandledObject* theObject)
     if (theObject->RemoveReference() == 1) {
         const_cast<Base_HandledObject*> (theObject)->Delete();
     }
+}
+
+//! Creates a handled object in memory of velto_malloc and hands it to an
+//! intrusive pointer at once (count 1). Without arguments the object is
+//! value-initialised: what its constructors leave is zero, null or empty.
+template <typename T, typename... Args>
+inline typename std::enable_if<std::is_base_of<Base_HandledObject, T>::value, boost::intrusive_ptr<T> >::type
+make_intrusive (Args&&... theArgs)
+{
+    return boost::intrusive_ptr<T> (new T (std::forward<Args> (theArgs)...));
 }
 
 } // namespace internal

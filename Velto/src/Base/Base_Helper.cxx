@@ -20,8 +20,17 @@
 #include <ostream>
 #include <iostream>
 
+#ifndef VELTO_PRODUCT_DOMAIN
+#define VELTO_PRODUCT_DOMAIN "www.tornavell.example"
+#endif
+
 namespace velto {
 namespace internal {
+
+const char* Base_Helper::ProductDomain()
+{
+    return VELTO_PRODUCT_DOMAIN;
+}
 
 namespace Base_HelperText {
 

@@ -43,6 +43,19 @@ public:
     //! Code units before the terminator; 0 for null.
     static size_t Length (const unsigned short* theText);
 
+    //! ASCII white space (space, tab, line feed, vertical tab, form feed,
+    //! carriage return), whatever the process's locale says.
+    static bool IsSpace (char theChar)
+    {
+        return theChar == ' ' || theChar == '\t' || theChar == '\n'
+            || theChar == '\v' || theChar == '\f' || theChar == '\r';
+    }
+
+    //! The product's web domain as written into files (X3D generator, exchange
+    //! file headers): the build setting VELTO_PRODUCT_DOMAIN, by default a
+    //! reserved example domain.
+    static const char* ProductDomain();
+
     // ---- encodings ----
     // Each conversion sizes the buffer once to a bound of the output, writes
     // the text and a zero unit, and returns the units written before the zero.

@@ -14,13 +14,10 @@ namespace velto {
 
 namespace internal {
 
-Base_LoggerImpl::Base_LoggerImpl()
-    : myLevel (Base_Logger::FATAL)
+int Base_LoggerImpl::InitialThreshold()
 {
     int aLevel = 0;
-    if (Base_Environment::IntEnvVar ("VELTO_LOGGER_LEVEL", aLevel)) {
-        myLevel = Threshold (aLevel);
-    }
+    return Base_Environment::IntEnvVar ("VELTO_LOGGER_LEVEL", aLevel) ? Threshold (aLevel) : Base_Logger::FATAL;
 }
 
 int Base_LoggerImpl::Threshold (int theLevel)
@@ -88,9 +85,8 @@ Base_Logger& Base_Logger::GlobalInstance()
 }
 
 Base_Logger::Base_Logger()
-    : myImpl (new internal::Base_LoggerImpl()), myLevel (0), myNbAppenders (nullptr)
+    : myImpl (new internal::Base_LoggerImpl()), myLevel (internal::Base_LoggerImpl::InitialThreshold()), myNbAppenders (nullptr)
 {
-    myLevel.store (myImpl->myLevel);
     myNbAppenders = &myImpl->myManager.Count();
 }
 
@@ -101,8 +97,8 @@ Base_Logger::~Base_Logger()
 
 void Base_Logger::SetLevel (Level theLevel)
 {
-    myImpl->myLevel = internal::Base_LoggerImpl::Threshold (static_cast<int> (theLevel));
-    myLevel.store (myImpl->myLevel, std::memory_order_relaxed);
+    // The one copy of the threshold: other threads read it while logging.
+    myLevel.store (internal::Base_LoggerImpl::Threshold (static_cast<int> (theLevel)), std::memory_order_relaxed);
 }
 
 void Base_Logger::Register (Base_LoggerAppender& theAppender, Level theMinLevel, Level theMaxLevel)

@@ -33,7 +33,14 @@ void Base_LoggerAppenderImpl::DefaultFormat (Base_UTF16String::StringType& theLi
 
 void Base_LoggerAppenderImpl::Append (const std::shared_ptr<Base_LoggerEvent>& theEvent)
 {
-    if (!myOwner || !theEvent) {
+    if (myOwner) {
+        Deliver (theEvent, *myOwner);
+    }
+}
+
+void Base_LoggerAppenderImpl::Deliver (const std::shared_ptr<Base_LoggerEvent>& theEvent, Base_LoggerAppender& theTarget)
+{
+    if (!theEvent) {
         return;
     }
     Base_UTF16String::StringType aLine;
@@ -42,7 +49,7 @@ void Base_LoggerAppenderImpl::Append (const std::shared_ptr<Base_LoggerEvent>& t
     } else {
         DefaultFormat (aLine, *theEvent);
     }
-    myOwner->Append (aLine.c_str());
+    theTarget.Append (aLine.c_str());
 }
 
 } // namespace internal

@@ -11,7 +11,8 @@ class Base_LoggerAppenderImpl;
 }
 
 //! An output of the logger: receives finished lines of UTF-16 text.
-//! Copies share one implementation object.
+//! Copies share one implementation object; the logger delivers to the copy
+//! that was registered.
 class VELTO_EXPORT Base_LoggerAppender
 {
 public:

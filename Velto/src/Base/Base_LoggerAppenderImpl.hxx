@@ -20,7 +20,14 @@ public:
     explicit Base_LoggerAppenderImpl (Base_LoggerAppender* theOwner = nullptr) : myOwner (theOwner) {}
     virtual ~Base_LoggerAppenderImpl();
 
+    //! Delivers to the owner.
     virtual void Append (const std::shared_ptr<Base_LoggerEvent>& theEvent);
+
+    //! Delivers to theTarget, the appender that was registered. Copies of an
+    //! appender share this object, and the appender that made it (the owner)
+    //! may be gone while a copy is registered: the logger delivers through
+    //! this operation, never through the owner.
+    virtual void Deliver (const std::shared_ptr<Base_LoggerEvent>& theEvent, Base_LoggerAppender& theTarget);
 
     //! The default line of an event.
     static void DefaultFormat (Base_UTF16String::StringType& theLine, const Base_LoggerEvent& theEvent);

@@ -39,7 +39,7 @@ void Base_LoggerAppenderManager::Append (const std::shared_ptr<Base_LoggerEvent>
             continue;
         }
         if (const std::shared_ptr<Base_LoggerAppenderImpl>& anImpl = aReg.myAppender->Impl()) {
-            anImpl->Append (theEvent);
+            anImpl->Deliver (theEvent, *aReg.myAppender);
         } else {
             // An appender of a program that installed no implementation
             // object still gets the default line.

@@ -68,29 +68,46 @@ public:
         delete myDispatcher;
     }
 
+    //! Queues the event; the first event after a stop starts the thread.
     void Append (const std::shared_ptr<Base_LoggerEvent>& theEvent) override
     {
-        if (!myIsRunning.load (std::memory_order_acquire)) {
-            std::lock_guard<Base_SpinLock> aLock (myCreationLock);
-            if (!myIsRunning.load (std::memory_order_relaxed)) {
-                if (!myDispatcher) {
-                    myDispatcher = new Dispatcher (myManager);
-                }
-                myDispatcher->Start();
-                myIsRunning.store (true, std::memory_order_release);
+        // A logging thread that saw the thread running is counted until its
+        // event is queued, so that Stop waits for it before the stop mark.
+        myPushers.fetch_add (1);
+        if (myIsRunning.load()) {
+            myDispatcher->myQueue.push (theEvent);
+            myPushers.fetch_sub (1);
+            return;
+        }
+        myPushers.fetch_sub (1);
+        std::lock_guard<Base_SpinLock> aLock (myCreationLock);
+        if (!myIsRunning.load()) {
+            if (!myDispatcher) {
+                myDispatcher = new Dispatcher (myManager);
             }
+            myDispatcher->Start();
+            myIsRunning.store (true);
         }
         myDispatcher->myQueue.push (theEvent);
     }
 
-    //! The dispatcher object stays: a logging thread that saw it running
-    //! may still push, and its event waits for the next start.
+    //! The lines queued by an appender other than the one registered go
+    //! through the queue too: the public asynchronous appender writes nothing.
+    void Deliver (const std::shared_ptr<Base_LoggerEvent>& theEvent, Base_LoggerAppender&) override { Append (theEvent); }
+
+    //! Events queued before Stop returns are all delivered: logging threads
+    //! that already saw the thread running finish their push before the stop
+    //! mark goes in, and later ones wait on the creation lock and start the
+    //! thread again.
     void Stop()
     {
         std::lock_guard<Base_SpinLock> aLock (myCreationLock);
-        if (myIsRunning.load (std::memory_order_relaxed)) {
+        if (myIsRunning.load()) {
+            myIsRunning.store (false);
+            while (myPushers.load() != 0) {
+                std::this_thread::yield();
+            }
             myDispatcher->Stop();
-            myIsRunning.store (false, std::memory_order_release);
         }
     }
 
@@ -99,6 +116,7 @@ public:
     Base_LoggerAppenderManager myManager;
     Dispatcher*                myDispatcher;
     std::atomic<bool>          myIsRunning;
+    std::atomic<int>           myPushers { 0 }; //!< logging threads pushing on the fast path
     Base_SpinLock              myCreationLock;
 };
 

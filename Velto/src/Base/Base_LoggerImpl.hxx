@@ -9,14 +9,14 @@ namespace internal {
 class Base_LoggerImpl
 {
 public:
-    Base_LoggerImpl();
+    //! The threshold that "VELTO_LOGGER_LEVEL" asks for (FATAL without it).
+    static int InitialThreshold();
 
     //! The threshold rule: levels below INFO become INFO unless the process
     //! runs at a non-zero debug level.
     static int Threshold (int theLevel);
 
     Base_LoggerAppenderManager myManager;
-    int                        myLevel;
 };
 
 } // namespace internal

@@ -3,14 +3,19 @@
 #include <Base_Allocator.hxx>
 #include <ModelAlgo_BRepAccumulatorHelper.hxx>
 #include <ModelAlgo_SceneGraphAccumulator.hxx>
+#include <ModelAlgo_PolyAccumulatorHelper.hxx>
 #include <ModelAlgo_SceneGraphAccumulatorHelper.hxx>
 #include <ModelAlgo_ValidationPropertyData.hxx>
 #include <ModelAlgo_ValidationPropertyHelper.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
+#include <ModelData_ImplTool.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_PartImpl.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyShapeList.hxx>
+#include <ModelData_PolyShapeListImpl.hxx>
+#include <ModelData_PolyVertexSetImpl.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_PropertyTableHelper.hxx>
 #include <ModelData_RepresentationFilterVisitor.hxx>
@@ -28,6 +33,12 @@ namespace velto {
 namespace {
 
 typedef internal::ModelAlgo_ValidationPropertyHelper ModelAlgo_VP_Helper;
+
+//! The X3D group that stores a polygonal representation's shapes.
+const internal::X3DCore_X3DNode& ModelAlgo_VP_Node (const ModelData_PolyShapeList& theShapes)
+{
+    return *internal::ModelData_ImplTool::ImplOf<internal::ModelData_PolyShapeListImpl> (theShapes)->Group();
+}
 
 //! The first representation that yields a value (at least 0) sets it.
 class ModelAlgo_VP_AreaVolumeVisitor : public ModelData_Part::RepresentationVisitor
@@ -55,8 +66,8 @@ public:
         }
         const ModelData_PolyShapeList& aShapes = theRep.Get();
         if (!aShapes.IsNull()) {
-            // Polygonal geometry has an area but no volume.
-            myValue = myIsArea ? ModelAlgo_VP_Helper::ComputeSurfaceArea (aShapes) : -1.;
+            const internal::X3DCore_X3DNode& aNode = ModelAlgo_VP_Node (aShapes);
+            myValue = myIsArea ? ModelAlgo_VP_Helper::ComputeSurfaceArea (aNode) : ModelAlgo_VP_Helper::ComputeVolume (aNode);
         }
     }
 
@@ -168,6 +179,52 @@ TopoDS_Shape ModelAlgo_VP_PlacedBRep (const TRoot& theRoot)
     return anAccumulator.Result();
 }
 
+//! All properties of the first representation that gives geometry.
+class ModelAlgo_VPCalculator : public ModelData_Part::RepresentationVisitor
+{
+public:
+    void operator() (const ModelData_BRepRepresentation& theRep) override
+    {
+        const ModelData_BodyList& aBodies = theRep.Get();
+        if (!aBodies.IsNull()) {
+            myIsDone = ModelAlgo_VP_Helper::ComputeVPData (aBodies.ToOCC(), myData, true);
+        }
+    }
+
+    void operator() (const ModelData_PolyRepresentation& theRep) override
+    {
+        const ModelData_PolyShapeList& aShapes = theRep.Get();
+        if (!aShapes.IsNull()) {
+            myIsDone = ModelAlgo_VP_Helper::ComputeVPData (ModelAlgo_VP_Node (aShapes), myData);
+        }
+    }
+
+    ModelAlgo_ValidationPropertyData myData;
+    bool                             myIsDone = false;
+};
+
+typedef internal::ModelAlgo_SceneGraphAccumulator<opencascade::handle<internal::X3DCore_X3DChildNode>,
+                                                  internal::ModelAlgo_PolyAccumulatorHelper,
+                                                  internal::ModelAlgo_PolyAccumulatorRepresentationVisitor>
+    ModelAlgo_VP_PolyAccumulator;
+
+//! The properties of the placed B-rep geometry below the root, or, without
+//! any, of its polygonal geometry.
+template <typename TRoot>
+bool ModelAlgo_VP_SceneGraphProperties (const TRoot& theRoot, ModelAlgo_ValidationPropertyData& theData)
+{
+    const TopoDS_Shape aShape = ModelAlgo_VP_PlacedBRep (theRoot);
+    if (!aShape.IsNull()) {
+        return ModelAlgo_VP_Helper::ComputeVPData (aShape, theData, true);
+    }
+    ModelAlgo_VP_PolyAccumulator anAccumulator (true);
+    theRoot.Accept (anAccumulator);
+    if (anAccumulator.Result().IsNull()) {
+        return false;
+    }
+    return ModelAlgo_VP_Helper::ComputeVPData (*anAccumulator.Result(), theData);
+}
+
 class ModelAlgo_VP_CentroidVisitor : public ModelData_Part::VoidRepresentationVisitor
 {
 public:
@@ -237,6 +294,28 @@ void ModelAlgo_ValidationProperty::ComputeCentroid (const ModelData_Representati
     theRep.Accept (aVisitor);
 }
 
+bool ModelAlgo_ValidationProperty::ComputeValidationProperties (const ModelData_Representation& theRep,
+                                                                ModelAlgo_ValidationPropertyData& theData)
+{
+    if (theRep.IsNull()) {
+        return false;
+    }
+    ModelAlgo_VPCalculator aCalculator;
+    theRep.Accept (aCalculator);
+    theData = aCalculator.myData;
+    return aCalculator.myIsDone;
+}
+
+double ModelAlgo_ValidationProperty::ComputeSurfaceArea (const ModelData_IndexedTriangleSet& theSet)
+{
+    if (theSet.IsNull()) {
+        return -1.;
+    }
+    const opencascade::handle<internal::X3DCore_X3DChildNode> aNode =
+        internal::ModelData_ImplTool::ImplOf<internal::ModelData_PolyVertexSetImpl> (theSet)->ToX3D();
+    return aNode.IsNull() ? -1. : ModelAlgo_VP_Helper::ComputeSurfaceArea (*aNode);
+}
+
 double ModelAlgo_ValidationProperty::ComputeSurfaceArea (const ModelData_SceneGraphElement& theElement,
                                                          bool theUseStored,
                                                          bool theStore)
@@ -274,15 +353,13 @@ void ModelAlgo_ValidationProperty::ComputeCentroid (const ModelData_Model& theMo
 bool ModelAlgo_ValidationProperty::ComputeValidationProperties (const ModelData_SceneGraphElement& theElement,
                                                                 ModelAlgo_ValidationPropertyData& theData)
 {
-    const TopoDS_Shape aShape = ModelAlgo_VP_PlacedBRep (theElement);
-    return !aShape.IsNull() && ModelAlgo_VP_Helper::ComputeVPData (aShape, theData, true);
+    return ModelAlgo_VP_SceneGraphProperties (theElement, theData);
 }
 
 bool ModelAlgo_ValidationProperty::ComputeValidationProperties (const ModelData_Model& theModel,
                                                                 ModelAlgo_ValidationPropertyData& theData)
 {
-    const TopoDS_Shape aShape = ModelAlgo_VP_PlacedBRep (theModel);
-    return !aShape.IsNull() && ModelAlgo_VP_Helper::ComputeVPData (aShape, theData, true);
+    return ModelAlgo_VP_SceneGraphProperties (theModel, theData);
 }
 
 } // namespace velto

@@ -6,6 +6,7 @@
 namespace velto {
 
 class ModelAlgo_ValidationPropertyData;
+class ModelData_IndexedTriangleSet;
 class ModelData_Model;
 class ModelData_Point;
 class ModelData_Representation;
@@ -26,6 +27,12 @@ public:
     static double ComputeSurfaceArea (const ModelData_Representation& theRep);
     static double ComputeVolume (const ModelData_Representation& theRep);
     static void   ComputeCentroid (const ModelData_Representation& theRep, ModelData_Point& thePoint);
+    //! The first representation kind that yields properties sets them; false
+    //! when the representation gives nothing.
+    static bool   ComputeValidationProperties (const ModelData_Representation& theRep, ModelAlgo_ValidationPropertyData& theData);
+
+    //! The area of the set's triangles; -1 for a null or empty set.
+    static double ComputeSurfaceArea (const ModelData_IndexedTriangleSet& theSet);
 
     //! Totals over the parts below an element (each occurrence counts, with
     //! no placement applied). With theUseStored, elements whose property
@@ -40,7 +47,9 @@ public:
     static void ComputeCentroid (const ModelData_SceneGraphElement& theElement, ModelData_Point& thePoint);
     static void ComputeCentroid (const ModelData_Model& theModel, ModelData_Point& thePoint);
 
-    //! All properties of the placed B-rep geometry below the element.
+    //! All properties of the placed B-rep geometry below the element; without
+    //! B-rep geometry, the area of the polygonal geometry (volume -1, no
+    //! centroid); false, with theData untouched, when there is neither.
     static bool ComputeValidationProperties (const ModelData_SceneGraphElement& theElement,
                                              ModelAlgo_ValidationPropertyData& theData);
     static bool ComputeValidationProperties (const ModelData_Model& theModel, ModelAlgo_ValidationPropertyData& theData);

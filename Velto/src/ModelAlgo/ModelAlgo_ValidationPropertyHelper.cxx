@@ -1,9 +1,9 @@
 #include <ModelAlgo_ValidationPropertyHelper.hxx>
 
 #include <ModelAlgo_ValidationPropertyData.hxx>
-#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Point.hxx>
-#include <ModelData_PolyShapeList.hxx>
+#include <X3DBase_VoidNodeVisitor.hxx>
+#include <X3DGeometry3D_IndexedFaceSet.hxx>
 
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
@@ -31,6 +31,38 @@ void ModelAlgo_VPHelper_Store (const gp_Vec& theAxis, ModelData_Direction& theTa
         theTarget = ModelData_Direction (theAxis.X() / aLength, theAxis.Y() / aLength, theAxis.Z() / aLength);
     }
 }
+
+//! Sums the areas of the triangle face sets it meets; a set whose indices
+//! point outside its arrays adds nothing.
+class ModelAlgo_X3DSurfaceAreaCalculator : public X3DBase_VoidNodeVisitor
+{
+public:
+    using X3DBase_VoidNodeVisitor::VisitEnter;
+
+    bool VisitEnter (const X3DGeometry3D_IndexedFaceSet& theNode) override
+    {
+        if (!theNode.HasValidIndices()) {
+            return false;
+        }
+        double aSum = 0.;
+        for (int f = 0; f < theNode.NumberOfFaces(); ++f) {
+            const gp_Pnt& aQ0 = theNode.Coordinate (f, 0);
+            const gp_Pnt& aQ1 = theNode.Coordinate (f, 1);
+            const gp_Pnt& aQ2 = theNode.Coordinate (f, 2);
+            aSum += gp_Vec (aQ0, aQ1).Crossed (gp_Vec (aQ0, aQ2)).Magnitude();
+        }
+        aSum /= 2.;
+        if (aSum > 0.) {
+            myArea = myArea < 0. ? aSum : myArea + aSum;
+        }
+        return false;
+    }
+
+    double Area() const { return myArea; }
+
+private:
+    double myArea = -1.;
+};
 
 } // namespace
 
@@ -123,28 +155,28 @@ void ModelAlgo_ValidationPropertyHelper::ComputeCentroid (const TopoDS_Shape& th
     thePoint = aData.Centroid();
 }
 
-double ModelAlgo_ValidationPropertyHelper::ComputeSurfaceArea (const ModelData_PolyShapeList& theShapes)
+double ModelAlgo_ValidationPropertyHelper::ComputeSurfaceArea (const X3DCore_X3DNode& theNode)
 {
-    double anArea = -1.;
-    for (size_t i = 0; i < theShapes.Size(); ++i) {
-        const ModelData_PolyShape& aShape = theShapes.Element (i);
-        if (aShape.IsNull() || aShape.TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
-            continue;
-        }
-        const ModelData_IndexedTriangleSet& aSet = static_cast<const ModelData_IndexedTriangleSet&> (aShape);
-        double aSum = 0.;
-        for (int f = 0; f < aSet.NumberOfFaces(); ++f) {
-            const gp_Pnt aP0 = aSet.Coordinate (aSet.CoordinateIndex (f, 0));
-            const gp_Pnt aP1 = aSet.Coordinate (aSet.CoordinateIndex (f, 1));
-            const gp_Pnt aP2 = aSet.Coordinate (aSet.CoordinateIndex (f, 2));
-            aSum += gp_Vec (aP0, aP1).Crossed (gp_Vec (aP0, aP2)).Magnitude();
-        }
-        aSum /= 2.;
-        if (aSum > 0.) {
-            anArea = anArea < 0. ? aSum : anArea + aSum;
-        }
-    }
-    return anArea;
+    ModelAlgo_X3DSurfaceAreaCalculator aCalculator;
+    theNode.Accept (aCalculator);
+    return aCalculator.Area();
+}
+
+double ModelAlgo_ValidationPropertyHelper::ComputeVolume (const X3DCore_X3DNode&)
+{
+    return -1.;
+}
+
+void ModelAlgo_ValidationPropertyHelper::ComputeCentroid (const X3DCore_X3DNode&, ModelData_Point&)
+{
+}
+
+bool ModelAlgo_ValidationPropertyHelper::ComputeVPData (const X3DCore_X3DNode& theNode, ModelAlgo_ValidationPropertyData& theData)
+{
+    theData.Reset();
+    theData.Volume()      = -1.;
+    theData.SurfaceArea() = ComputeSurfaceArea (theNode);
+    return true;
 }
 
 } // namespace internal

@@ -12,12 +12,14 @@ namespace velto {
 
 class ModelAlgo_ValidationPropertyData;
 class ModelData_Point;
-class ModelData_PolyShapeList;
 
 namespace internal {
 
+class X3DCore_X3DNode;
+
 //! Mass properties of kernel shapes (through the kernel's global
-//! properties) and of triangle meshes (by the triangle formula).
+//! properties), of kernel triangulations and of X3D node graphs (polygonal
+//! geometry, by the triangle formula).
 class VELTO_EXPORT ModelAlgo_ValidationPropertyHelper
 {
 public:
@@ -37,9 +39,18 @@ public:
     //! The centroid from ComputeVPData, whatever its result.
     static void ComputeCentroid (const TopoDS_Shape& theShape, ModelData_Point& thePoint);
 
-    //! The area of the triangle sets of polygonal shapes; -1 when there are
-    //! none or all have zero area. No placement is applied.
-    static double ComputeSurfaceArea (const ModelData_PolyShapeList& theShapes);
+    //! The area of the triangle face sets under an X3D node; -1 when there
+    //! are none or all have zero area. Transform nodes are not applied.
+    static double ComputeSurfaceArea (const X3DCore_X3DNode& theNode);
+
+    //! Polygonal geometry has no volume: always -1.
+    static double ComputeVolume (const X3DCore_X3DNode& theNode);
+
+    //! Polygonal geometry gives no centroid: the point is left alone.
+    static void ComputeCentroid (const X3DCore_X3DNode& theNode, ModelData_Point& thePoint);
+
+    //! A new record with the X3D area and volume -1; always true.
+    static bool ComputeVPData (const X3DCore_X3DNode& theNode, ModelAlgo_ValidationPropertyData& theData);
 };
 
 } // namespace internal

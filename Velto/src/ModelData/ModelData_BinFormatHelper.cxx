@@ -184,7 +184,8 @@ bool ModelData_BinFormatHelper::ParseCount (std::istream& theStream, size_t theE
     const int64_t aLeft = Remaining (theStream);
     if (aLeft >= 0 && theElemSize > 0 && static_cast<uint64_t> (aCount) > static_cast<uint64_t> (aLeft) / theElemSize) {
         // More elements announced than the stream holds: it is cut or corrupt.
-        theStream.setstate (std::ios::failbit);
+        // The read would run into the end, so the end is flagged as reached.
+        theStream.setstate (std::ios::failbit | std::ios::eofbit);
         return false;
     }
     theCount = aCount;

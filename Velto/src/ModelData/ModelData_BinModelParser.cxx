@@ -32,8 +32,11 @@
 #include <Base_ProgressScope.hxx>
 #include <Base_ProgressStatus.hxx>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -123,7 +126,15 @@ bool ModelData_BinModelParser::ParseHeader (int& theVersion, ModelData_FileModel
     theHeader.FormatterVersion = aFormatterVersion;
     theHeader.CreationTime = aTime;
     if (!ModelData_BinFormatHelper::Parse (anInput, myDirectory) || myDirectory.size() < ModelData_FileModel::NumberOfPartitions) {
+        VELTO_LOG_ERROR ("The native file is truncated or damaged: its partition directory cannot be read");
         return false;
+    }
+    for (const int64_t anOffset : myDirectory) {
+        if (anOffset < 0 || anOffset >= myFileSize) {
+            VELTO_LOG_ERROR ("The native file is truncated: a section starts at offset " << anOffset
+                             << ", beyond its end (" << myFileSize << " bytes)");
+            return false;
+        }
     }
     return true;
 }
@@ -202,8 +213,11 @@ bool ModelData_BinModelParser::SkipPayload (int64_t& thePosition)
 {
     thePosition = static_cast<int64_t> (In().tellg());
     int32_t aLength = -1;
-    if (thePosition < 0 || !BMP::Get (In(), aLength) || aLength < 0 || thePosition + 4 + aLength > myFileSize) {
+    if (thePosition < 0 || !BMP::Get (In(), aLength) || aLength < 0) {
         return false;
+    }
+    if (thePosition + 4 + aLength > myFileSize) {
+        Truncated ("a payload ends", thePosition + 4 + aLength);
     }
     In().seekg (aLength, std::ios_base::cur);
     return In().good();
@@ -211,30 +225,91 @@ bool ModelData_BinModelParser::SkipPayload (int64_t& thePosition)
 
 // --- sections ----------------------------------------------------------------------
 
+void ModelData_BinModelParser::Truncated (const char* theWhat, int64_t theOffset) const
+{
+    throw std::runtime_error ("the native file is truncated: " + std::string (theWhat) + " at offset "
+                              + std::to_string (theOffset) + ", beyond its end (" + std::to_string (myFileSize)
+                              + " bytes)");
+}
+
+int64_t ModelData_BinModelParser::SectionEnd (int theSlot) const
+{
+    int64_t anEnd = myFileSize;
+    const int64_t aStart = myDirectory[static_cast<size_t> (theSlot)];
+    for (const int64_t anOther : myDirectory) {
+        if (anOther > aStart && anOther < anEnd) {
+            anEnd = anOther;
+        }
+    }
+    return anEnd;
+}
+
 bool ModelData_BinModelParser::BeginSection (int theSlot, std::vector<int64_t>& theTable)
+{
+    std::vector<int64_t> aSorted;
+    return BeginSection (theSlot, theTable, aSorted);
+}
+
+bool ModelData_BinModelParser::BeginSection (int theSlot, std::vector<int64_t>& theTable, std::vector<int64_t>& theSorted)
 {
     if (theSlot >= static_cast<int> (myDirectory.size()) || !MoveTo (myDirectory[theSlot])) {
         return false;
     }
     int16_t aVersion = 0;
-    return BMP::Get (In(), aVersion) && aVersion <= 1 && ModelData_BinFormatHelper::Parse (In(), theTable);
+    if (!BMP::Get (In(), aVersion) || aVersion > 1 || !ModelData_BinFormatHelper::Parse (In(), theTable)) {
+        if (In().eof() && SectionEnd (theSlot) == myFileSize) {
+            Truncated ("a record table runs", myFileSize);
+        }
+        return false;
+    }
+    // Records follow their table inside the section, each at an offset of
+    // its own: a table that names one record many times, or points outside
+    // the section, would have the same bytes read (and kept) again and again.
+    const int64_t aFirst = static_cast<int64_t> (In().tellg());
+    const int64_t anEnd = SectionEnd (theSlot);
+    std::vector<int64_t>& aSorted = theSorted;
+    aSorted = theTable;
+    std::sort (aSorted.begin(), aSorted.end());
+    for (size_t i = 0; i < aSorted.size(); ++i) {
+        if (aSorted[i] >= myFileSize) {
+            Truncated ("a record starts", aSorted[i]);
+        }
+        if (aSorted[i] < aFirst || aSorted[i] >= anEnd || (i > 0 && aSorted[i] == aSorted[i - 1])) {
+            throw std::runtime_error ("the record table of section " + std::to_string (theSlot)
+                                      + " names an offset twice or outside its section: "
+                                      + std::to_string (aSorted[i]));
+        }
+    }
+    return true;
 }
 
 void ModelData_BinModelParser::ReadRecords (int theSlot, const Base_ProgressStatus& theStatus,
                                             const std::function<bool()>& theRead)
 {
     const BMP::StreamLock aLock (myStream->Mutex());
-    std::vector<int64_t> aTable;
-    if (!BeginSection (theSlot, aTable)) {
+    std::vector<int64_t> aTable, aSorted;
+    if (!BeginSection (theSlot, aTable, aSorted)) {
         return;
     }
     Base_ProgressScope aScope (theStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (aTable.size()));
+    const int64_t aSectionEnd = SectionEnd (theSlot);
+    const int64_t aLastRecord = aSectionEnd == myFileSize && !aSorted.empty() ? aSorted.back() : -1;
     for (size_t i = 0; i < aTable.size(); ++i) {
         // Every record is read from its own offset, so one that cannot be
-        // read (damaged, cut short) costs only itself.
-        if (MoveTo (aTable[i])) {
-            theRead();
+        // read (damaged) costs only itself. The file's last record running
+        // into the end means the file was cut short.
+        if (MoveTo (aTable[i]) && !theRead() && In().eof() && aTable[i] == aLastRecord) {
+            Truncated ("the last record runs", myFileSize);
+        }
+        // Records of a sound file do not overlap, so that the section's bytes
+        // are read once, whatever its table says.
+        In().clear();
+        const int64_t aReadEnd = static_cast<int64_t> (In().tellg());
+        const auto aNext = std::upper_bound (aSorted.begin(), aSorted.end(), aTable[i]);
+        if (aReadEnd > (aNext == aSorted.end() ? aSectionEnd : *aNext)) {
+            throw std::runtime_error ("the record at offset " + std::to_string (aTable[i]) + " of section "
+                                      + std::to_string (theSlot) + " overlaps the next one");
         }
         if ((i + 1) % BMP::THE_PROGRESS_STEP == 0) {
             if (theStatus.WasCanceled()) {
@@ -277,8 +352,12 @@ void ModelData_BinModelParser::Parse (MaterialRecords& theMaterials)
         aValue.EmissionColor() = ModelData_Color (aValues[12], aValues[13], aValues[14], aValues[15]);
         aValue.Shininess() = aValues[16];
         if (myVersion == 506 || myVersion == 507) {
+            // A text these versions stored after the values; a record cut in
+            // it is as broken as one cut in the values.
             Base_UTF16String aDropped;
-            ModelData_BinFormatHelper::Parse (In(), aDropped);
+            if (!ModelData_BinFormatHelper::Parse (In(), aDropped)) {
+                return false;
+            }
         }
         theMaterials.emplace_back (aMaterial, aRecord);
         return true;
@@ -481,6 +560,9 @@ void ModelData_BinModelParser::Parse (SceneGraphRecords& theElements, IndexList&
     for (size_t i = 0; i < aTable.size(); ++i) {
         uint8_t aKind = 0;
         if (!BMP::Get (In(), aKind)) {
+            if (In().eof() && SectionEnd (ModelData_FileModel::SceneGraphElements) == myFileSize) {
+                Truncated ("the scene graph runs", myFileSize);
+            }
             break;
         }
         std::shared_ptr<ModelData_FileModel::SceneGraphElement> anElement;
@@ -514,6 +596,9 @@ void ModelData_BinModelParser::Parse (SceneGraphRecords& theElements, IndexList&
         // would refer to, and what refers to it, cannot be trusted.
         int anIndex = -1;
         if (!isRead || !BMP::Get (In(), anIndex) || !ModelData_BinFormatHelper::Parse (In(), anElement->Name)) {
+            if (In().eof() && SectionEnd (ModelData_FileModel::SceneGraphElements) == myFileSize) {
+                Truncated ("the scene graph runs", myFileSize);
+            }
             break;
         }
         anElement->Index = anIndex;
@@ -524,6 +609,9 @@ void ModelData_BinModelParser::Parse (SceneGraphRecords& theElements, IndexList&
             }
         }
         if (!ReadAttributes (anElement->Attributes.Appearance, anElement->Attributes.Properties, anElement->Attributes.Layers)) {
+            if (In().eof() && SectionEnd (ModelData_FileModel::SceneGraphElements) == myFileSize) {
+                Truncated ("the scene graph runs", myFileSize);
+            }
             break;
         }
         theElements.push_back (anElement);

@@ -27,7 +27,11 @@ class Base_IFStream;
 //! file when first used, from any thread. Those objects share the input
 //! stream, so the file stays open as long as one of them lives.
 //!
-//! Offsets and payload lengths are checked against the file size.
+//! Offsets and payload lengths are checked against the file size: a section,
+//! record or payload that lies beyond the end means the file was cut short,
+//! and reading it fails with a logged "truncated" error. A record table whose
+//! offsets repeat or leave their section, or whose records together read more
+//! than their section holds, is refused: each record is read, and kept, once.
 class VELTO_EXPORT ModelData_BinModelParser : public ModelData_ModelParser
 {
 public:
@@ -60,8 +64,18 @@ private:
     //! Moves to an offset inside the file, clearing a failed state first.
     bool MoveTo (int64_t theOffset);
 
-    //! Opens a partition: partition version and record table.
+    //! Opens a partition: partition version and record table. False for a
+    //! section the file does not have; throws for one cut short or a table
+    //! that does not fit its section.
     bool BeginSection (int theSlot, std::vector<int64_t>& theTable);
+    bool BeginSection (int theSlot, std::vector<int64_t>& theTable, std::vector<int64_t>& theSorted);
+
+    //! Where the section in theSlot ends: the next section's start, or the
+    //! end of the file.
+    int64_t SectionEnd (int theSlot) const;
+
+    //! Throws the error of a file cut short (logged by the caller).
+    [[noreturn]] void Truncated (const char* theWhat, int64_t theOffset) const;
 
     //! Reads each record of a partition from its own offset; theRead gives
     //! false for a record that is dropped.

@@ -351,6 +351,11 @@ void ModelData_FileModel::WriteBRepPresentation (const ModelData_BRepRepresentat
     theFormatter.BeginBRepPresentation (aBodies.Size());
     for (size_t i = 0; i < aBodies.Size(); ++i) {
         const ModelData_Body& aBody = aBodies.Element (i);
+        if (!mySettings->WritesPresentationMeshes) {
+            theFormatter.BeginBodyPresentation (aBody, 0);
+            theFormatter.EndBodyPresentation (aBody);
+            continue;
+        }
         const ModelData_PolyShapeList aFaces = aMesher.Compute (aBody, theRep);
 
         // Sheets and solids get the distinct edges of each face as polylines.

@@ -301,6 +301,9 @@ ModelData_FormatterSettings ModelData_JSONModelFormatter::Settings() const
     aSettings.WritesShapeData = false;
     aSettings.ProcessingLevel = ModelData_DataStorage::Compressed;
     aSettings.WritesPresentations = true;
+    // Body presentations carry the body type only: meshing the bodies for
+    // this form would cost seconds per thousand parts for nothing.
+    aSettings.WritesPresentationMeshes = false;
     aSettings.Flags = 0;
     return aSettings;
 }

@@ -232,64 +232,6 @@ void ModelData_Model::Accept (LayerVisitor& theVisitor) const
     }
 }
 
-namespace {
-
-//! Reads a native file into a fresh document: recognition by the first
-//! bytes, header, version limits, then the body.
-bool ModelData_Model_ReadInto (const Base_UTF16String& thePath,
-                               ModelData_Model& theModel,
-                               const velto::Base_ProgressStatus& theProgress)
-{
-    const auto aStream = std::make_shared<internal::Base_IFStream> (thePath, false);
-    if (!aStream->IsOpen()) {
-        return false;
-    }
-    Base_UTF16String aDirectory;
-    internal::Base_Helper::FileDir (thePath, aDirectory);
-
-    char aFirst[5] = { 0, 0, 0, 0, 0 };
-    std::istream& anInput = aStream->Stream();
-    anInput.read (aFirst, 5);
-    if (anInput.gcount() < 5) {
-        return false;
-    }
-    anInput.clear();
-    anInput.seekg (0);
-
-    const bool isXml = std::memcmp (aFirst, "<?xml", 5) == 0;
-    const std::shared_ptr<internal::ModelData_ModelParser> aParser =
-        internal::ModelData_NativeIO::CreateParser (isXml, aDirectory, aStream);
-    if (!aParser) {
-        return false;
-    }
-    const int aFormat = aParser->Format();
-
-    Base_ProgressScope aScope (theProgress, -1.f);
-    int aVersion = -1;
-    internal::ModelData_FileModel::Header aHeader;
-    {
-        Base_ProgressScope aHeaderScope (aScope, aFormat == 0 ? 25.f : 0.f);
-        if (!aParser->ParseHeader (aVersion, aHeader)) {
-            return false;
-        }
-        const int aLatest = internal::ModelData_FileModel::LatestFormatVersion();
-        if (aVersion <= 209 || (aFormat == 0 ? aVersion / 100 > aLatest / 100 : aVersion > aLatest)) {
-            VELTO_LOG_ERROR ("The native file " << thePath << " has format version " << aVersion
-                             << ", which this kit does not read");
-            return false;
-        }
-        aParser->SetVersion (aVersion);
-        aParser->SetFormatterVersion (aHeader.FormatterVersion);
-        theModel.SetName (aHeader.Name);
-    }
-    if (aVersion > 400) {
-        internal::ModelData_FileModel().Read (aParser, aHeader, theModel, theProgress);
-        return true;
-    }
-    return aFormat == 0 && internal::ModelData_NativeIO::ReadLegacyXml (*aParser, theModel, theProgress);
-}
-
-} // namespace
 
 bool ModelData_Model::Open (const Base_UTF16String& thePath, bool theAppend, const velto::Base_ProgressStatus& theProgress)
 {
@@ -302,7 +244,7 @@ bool ModelData_Model::Open (const Base_UTF16String& thePath, bool theAppend, con
     ModelData_Model aRead;
     bool isRead = false;
     try {
-        isRead = ModelData_Model_ReadInto (thePath, aRead, theProgress);
+        isRead = internal::ModelData_NativeIO::Read (thePath, aRead, theProgress);
     } catch (...) {
         internal::ModelData_FailureReport::LogCurrent (Base_UTF16String ("Cannot read ") + thePath);
         isRead = false;

@@ -55,7 +55,8 @@ struct VELTO_EXPORT ModelData_FormatterSettings
 {
     ModelData_FormatterSettings()
     : Format (0), FormatterVersion (0), KeepsProviders (true), WritesShapeData (true),
-      ProcessingLevel (ModelData_DataStorage::Raw), WritesPresentations (false), Flags (0) {}
+      ProcessingLevel (ModelData_DataStorage::Raw), WritesPresentations (false), WritesPresentationMeshes (true),
+      Flags (0) {}
 
     //! Flags: heavy objects (property tables, representations, PMI tables)
     //! are registered with GUIDs.
@@ -67,6 +68,8 @@ struct VELTO_EXPORT ModelData_FormatterSettings
     bool                                   WritesShapeData;     //!< B-rep payloads and subshape records
     ModelData_DataStorage::ProcessingLevel ProcessingLevel;     //!< level of the B-rep payloads
     bool                                   WritesPresentations; //!< a meshed presentation of every body
+    bool                                   WritesPresentationMeshes; //!< the presentation holds the meshes; when
+                                                                     //!< not, bodies are not meshed for it
     int32_t                                Flags;
 };
 

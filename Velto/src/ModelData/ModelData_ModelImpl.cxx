@@ -93,6 +93,16 @@ void ModelData_ModelImpl::AddLayer (const ModelData_Layer& theLayer)
     }
 }
 
+void ModelData_ModelImpl::Truncate (size_t theNbRoots, size_t theNbLayers)
+{
+    if (theNbRoots < myRoots.size()) {
+        myRoots.erase (myRoots.begin() + static_cast<std::ptrdiff_t> (theNbRoots), myRoots.end());
+    }
+    if (theNbLayers < myLayers.size()) {
+        myLayers.erase (myLayers.begin() + static_cast<std::ptrdiff_t> (theNbLayers), myLayers.end());
+    }
+}
+
 void ModelData_ModelImpl::Accept (ModelData_Model::ElementVisitor& theVisitor) const
 {
     // By index and by copy: feeding a root's provider may not touch the list,

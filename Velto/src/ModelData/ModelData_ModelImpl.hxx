@@ -37,6 +37,10 @@ public:
     const ModelData_SceneGraphElement& AddRoot (const ModelData_SceneGraphElement& theElement);
     void AddLayer (const ModelData_Layer& theLayer);
 
+    //! Keeps the first roots and layers and drops those after them: undoes
+    //! what an interrupted transfer appended.
+    void Truncate (size_t theNbRoots, size_t theNbLayers);
+
     void Accept (ModelData_Model::ElementVisitor& theVisitor) const;
 
     //! Runs the providers the mask chooses over the whole document.

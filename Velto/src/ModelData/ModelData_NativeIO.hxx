@@ -14,16 +14,23 @@ class Base_IFStream;
 class ModelData_ModelFormatter;
 class ModelData_ModelParser;
 
-//! Where ModelData_Model::Open and Save meet the concrete native forms.
-//! The model runs the opening and saving steps (recognition, header and
-//! version checks, progress, closing) itself; the forms only make their
-//! parser or writer here. Until a form exists its factory gives null and the
-//! operation fails with a logged error.
+//! Where ModelData_Model::Open and Save meet the concrete native forms: the
+//! recognition of a native file, its header and version checks and the
+//! choice of parser are here; the model keeps what is common to every file
+//! (reading into a document of its own, appending, timing). Until a form
+//! exists its factory gives null and the operation fails with a logged error.
 class VELTO_EXPORT ModelData_NativeIO
 {
 public:
     //! The writer of the form: XML, binary, JSON or the bundle.
     static std::unique_ptr<ModelData_ModelFormatter> CreateFormatter (ModelData_Model::FileFormatType theFormat);
+
+    //! Reads the native file at thePath into theModel (a fresh document):
+    //! false for a file that cannot be opened, is not a native file, or has
+    //! a version this kit does not read.
+    static bool Read (const Base_UTF16String&          thePath,
+                      ModelData_Model&                  theModel,
+                      const velto::Base_ProgressStatus& theProgress);
 
     //! The XML parser (when the file starts with "<?xml") or the binary one,
     //! over the opened file, with the file's directory as base.

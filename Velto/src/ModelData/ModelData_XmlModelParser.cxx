@@ -385,6 +385,9 @@ private:
 //! False, with the reason, when the XML parser must not see the document.
 bool CheckDocument (std::istream& theStream, int theLimit, std::string& theReason)
 {
+    // The document may start anywhere in the stream: the parser is handed
+    // the stream back where it was given.
+    const std::streampos aStart = theStream.tellg();
     DepthScanner aScanner (theLimit);
     char aChunk[65536];
     bool isOk = true;
@@ -398,7 +401,7 @@ bool CheckDocument (std::istream& theStream, int theLimit, std::string& theReaso
         theReason = aScanner.Reason();
     }
     theStream.clear();
-    theStream.seekg (0);
+    theStream.seekg (aStart < 0 ? std::streampos (0) : aStart);
     return isOk && !theStream.fail();
 }
 

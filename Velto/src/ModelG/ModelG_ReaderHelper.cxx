@@ -111,22 +111,10 @@ void ModelG_ReaderHelper::SetSubshapeAttributes (const opencascade::handle<Stand
     if (!theColor && theName.IsEmpty() && theTable.IsNull() && !hasLayers) {
         return;
     }
-    bool isSplit = false;
-    const TopoDS_Shape aResult = Base_GeneratorHelper::ResultingShape (theSource, theGenerator, theReShape, isSplit);
-    if (aResult.IsNull()) {
-        return;
-    }
-
-    std::vector<TopoDS_Shape> aTargets;
-    if (isSplit) {
-        // The pieces carry what the entity carried, the container does not.
-        for (TopoDS_Iterator anIt (aResult, Standard_True, Standard_True); anIt.More(); anIt.Next()) {
-            aTargets.push_back (anIt.Value());
-        }
-    } else {
-        aTargets.push_back (aResult);
-    }
-
+    // When healing split the entity's shape, the pieces carry what the entity
+    // carried and the container does not.
+    const Base_GeneratorHelper::ResultShapes aTargets =
+        Base_GeneratorHelper::ResultingShapes (theSource, theGenerator, theReShape);
     if (aTargets.empty()) {
         return;
     }

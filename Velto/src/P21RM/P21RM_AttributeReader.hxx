@@ -2,7 +2,6 @@
 #define _P21RM_AttributeReader_HeaderFile
 
 #include <P21RM_EnumDriver.hxx>
-#include <P21RM_ParserContext.hxx>
 #include <P21RM_ParserHelper.hxx>
 #include <P21Schema_BaseSelect.hxx>
 
@@ -14,6 +13,8 @@
 
 namespace velto {
 namespace internal {
+
+class P21RM_ParserContext;
 
 //! The attribute readers of generated read drivers, chosen by the type of the
 //! member that holds the attribute, so a driver is one call per attribute.

@@ -13,7 +13,7 @@ class P21RM_Driver : public P21RM_BaseDriver
 public:
     //! Every reference null, every number 0, every string, list and select
     //! empty (value-initialisation zero-fills what T leaves to the compiler).
-    P21Schema_EntityPtr NewEmpty() const override { return P21Schema_EntityPtr (new T()); }
+    P21Schema_EntityPtr NewEmpty() const override { return make_intrusive<T>(); }
 };
 
 } // namespace internal

@@ -1,5 +1,7 @@
 #include <P21RM_Parser.hxx>
 
+#include <Base_Helper.hxx>
+
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
@@ -52,12 +54,6 @@ struct Chunk
     Chunk (const Chunk&) = delete;
     Chunk& operator= (const Chunk&) = delete;
 };
-
-static bool IsSpace (char theChar)
-{
-    return theChar == ' ' || theChar == '\t' || theChar == '\n'
-        || theChar == '\v' || theChar == '\f' || theChar == '\r';
-}
 
 } // namespace P21RM_ParserLocal
 
@@ -123,7 +119,7 @@ bool P21RM_BaseParser::Parse (const char* theData, size_t theSize)
 }
 
 // =======================================================================
-// The DATA line: "DATA", alone on its line but for white space, then ";".
+// The first DATA line outside the header's strings and comments.
 // =======================================================================
 bool P21RM_BaseParser::ParseHeader()
 {
@@ -131,43 +127,59 @@ bool P21RM_BaseParser::ParseHeader()
     const size_t aKeywordLength = sizeof (THE_KEYWORD) - 1;
     const char* aBegin = myDataBegin;
     const char* anEnd = myDataEnd;
-    for (const char* p = aBegin; p + aKeywordLength <= anEnd; ++p) {
-        const void* aFound = std::memchr (p, 'D', static_cast<size_t> (anEnd - p));
-        if (!aFound) {
-            return false;
-        }
-        p = static_cast<const char*> (aFound);
-        if (p + aKeywordLength > anEnd || std::memcmp (p, THE_KEYWORD, aKeywordLength) != 0) {
+    // Strings and comments of the header are stepped over: a file
+    // description may hold a line "DATA;".
+    P21RM_RecordScanner aScanner (aBegin, anEnd);
+    for (const char* p = aBegin; p + aKeywordLength <= anEnd;) {
+        const char c = *p;
+        if (c == '\'') {
+            const char* aClose = aScanner.FindStringClose (p);
+            p = aClose ? aClose + 1 : p + 1;
             continue;
         }
-        // Only white space between a line start and the keyword.
-        const char* b = p;
-        while (b > aBegin && P21RM_ParserLocal::IsSpace (b[-1]) && b[-1] != '\n') {
-            --b;
-        }
-        if (b > aBegin && b[-1] != '\n') {
+        if (c == '/') {
+            const char* aPast = aScanner.PastComment (p);
+            p = aPast ? aPast : p + 1;
             continue;
         }
-        // White space, ";", white space up to a line end or the data end.
-        const char* q = p + aKeywordLength;
-        while (q < anEnd && P21RM_ParserLocal::IsSpace (*q)) {
-            ++q;
-        }
-        if (q >= anEnd || *q != ';') {
+        if (c != 'D' || std::memcmp (p, THE_KEYWORD, aKeywordLength) != 0) {
+            ++p;
             continue;
         }
-        ++q;
-        const char* r = q;
-        while (r < anEnd && P21RM_ParserLocal::IsSpace (*r) && *r != '\n') {
-            ++r;
+        if (const char* aData = PastDataLine (p, aBegin, anEnd)) {
+            myDataBegin = aData;
+            return true;
         }
-        if (r < anEnd && *r != '\n') {
-            continue;
-        }
-        myDataBegin = q;
-        return true;
+        ++p;
     }
     return false;
+}
+
+// =======================================================================
+// The DATA line: "DATA", alone on its line but for white space, then ";".
+// =======================================================================
+const char* P21RM_BaseParser::PastDataLine (const char* theKeyword, const char* theBegin, const char* theEnd)
+{
+    const char* b = theKeyword;
+    while (b > theBegin && Base_Helper::IsSpace (b[-1]) && b[-1] != '\n') {
+        --b;
+    }
+    if (b > theBegin && b[-1] != '\n') {
+        return nullptr;
+    }
+    const char* q = theKeyword + 4;
+    while (q < theEnd && Base_Helper::IsSpace (*q)) {
+        ++q;
+    }
+    if (q >= theEnd || *q != ';') {
+        return nullptr;
+    }
+    ++q;
+    const char* r = q;
+    while (r < theEnd && Base_Helper::IsSpace (*r) && *r != '\n') {
+        ++r;
+    }
+    return r < theEnd && *r != '\n' ? nullptr : q;
 }
 
 // =======================================================================
@@ -335,6 +347,13 @@ bool P21RM_BaseParser::ParseRange()
             const P21RM_RecordScanner::Result aResult = aScanner.Next (aNumber, aKeyword, aKeywordLength, anOut);
             if (aResult == P21RM_RecordScanner::Result_End) {
                 break;
+            }
+            if (aResult == P21RM_RecordScanner::Result_Failed) {
+                // Files of the third edition may hold several data sections.
+                if (const char* aNext = aScanner.PastSectionBoundary (aScanner.Cursor())) {
+                    aScanner.SetCursor (aNext);
+                    continue;
+                }
             }
             if (aResult != P21RM_RecordScanner::Result_Record) {
                 VELTO_LOG_WARNING ("Failed to parse entity: " << static_cast<unsigned long> (aNumber));

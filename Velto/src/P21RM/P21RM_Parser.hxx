@@ -94,6 +94,10 @@ public:
 private:
     bool ParseRange();
 
+    //! Just past the ";" of the DATA line whose keyword is at theKeyword, or
+    //! null when the keyword does not stand alone on its line.
+    static const char* PastDataLine (const char* theKeyword, const char* theBegin, const char* theEnd);
+
 private:
     Base_ProgressStatus            myStatus;
     std::shared_ptr<P21Base_Model> myModel;

@@ -1,8 +1,10 @@
 #include <P21RM_ParserHelper.hxx>
 
+#include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
 #include <P21RM_EnumGrammar.hxx>
 #include <P21RM_ParserContext.hxx>
+#include <P21RM_RecordScanner.hxx>
 #include <P21RM_ValueEntityDriver.hxx>
 #include <P21Schema_BaseSelect.hxx>
 #include <P21Schema_CombinedEntity.hxx>
@@ -17,20 +19,9 @@ namespace internal {
 
 namespace P21RM_ParserHelperLocal {
 
-inline bool IsSpace (char theChar)
-{
-    return theChar == ' ' || theChar == '\t' || theChar == '\n'
-        || theChar == '\v' || theChar == '\f' || theChar == '\r';
-}
-
 inline bool IsLetter (char theChar)
 {
     return (theChar >= 'A' && theChar <= 'Z') || (theChar >= 'a' && theChar <= 'z');
-}
-
-inline bool IsDigit (char theChar)
-{
-    return theChar >= '0' && theChar <= '9';
 }
 
 // Built when the library is loaded: "F" first, then "T".
@@ -153,16 +144,7 @@ void P21RM_ParserHelper::ParseEntity (boost::string_view&        theText,
     uint64_t aNumber = 0;
     if (!SkipIfEmpty (theText)) {
         const char* p = theText.data();
-        const char* anEnd = p + theText.size();
-        bool isOverflow = false;
-        for (; p < anEnd && P21RM_ParserHelperLocal::IsDigit (*p); ++p) {
-            const uint64_t aDigit = static_cast<uint64_t> (*p - '0');
-            if (aNumber > (std::numeric_limits<uint64_t>::max() - aDigit) / 10) {
-                isOverflow = true;
-            }
-            aNumber = aNumber * 10 + aDigit;
-        }
-        if (isOverflow) {
+        if (!P21RM_RecordScanner::ReadNumber (p, p + theText.size(), aNumber)) {
             aNumber = 0; // no such instance can exist
         }
         ConsumeSource (theText, p);
@@ -197,11 +179,11 @@ void P21RM_ParserHelper::ParseImpl (boost::string_view& theText, StringType& the
     }
 
     size_t anEnd = theValue.size();
-    while (anEnd > 0 && P21RM_ParserHelperLocal::IsSpace (theValue[anEnd - 1])) {
+    while (anEnd > 0 && Base_Helper::IsSpace (theValue[anEnd - 1])) {
         --anEnd;
     }
     size_t aBegin = 0;
-    while (aBegin < anEnd && P21RM_ParserHelperLocal::IsSpace (theValue[aBegin])) {
+    while (aBegin < anEnd && Base_Helper::IsSpace (theValue[aBegin])) {
         ++aBegin;
     }
     if (aBegin != 0 || anEnd != theValue.size()) {

@@ -246,19 +246,8 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
         return Result_Failed;
     }
     p = Skip (p + 1);
-    if (p >= myLast || *p < '0' || *p > '9') {
-        return Result_Failed;
-    }
     uint64_t aNumber = 0;
-    bool isOverflow = false;
-    for (; p < myLast && *p >= '0' && *p <= '9'; ++p) {
-        const uint64_t aDigit = static_cast<uint64_t> (*p - '0');
-        if (aNumber > (std::numeric_limits<uint64_t>::max() - aDigit) / 10) {
-            isOverflow = true;
-        }
-        aNumber = aNumber * 10 + aDigit;
-    }
-    if (isOverflow) {
+    if (!ReadNumber (p, myLast, aNumber)) {
         return Result_Failed;
     }
     theNumber = aNumber;
@@ -358,6 +347,47 @@ P21RM_RecordScanner::Result P21RM_RecordScanner::Next (uint64_t&    theNumber,
     theOut = anOut;
     myCursor = Skip (p);
     return isBroken ? Result_Malformed : Result_Record;
+}
+
+// =======================================================================
+const char* P21RM_RecordScanner::PastSectionBoundary (const char* thePos)
+{
+    auto aKeyword = [this] (const char* p, const char* theWord, size_t theLength) -> const char* {
+        return static_cast<size_t> (myLast - p) >= theLength && std::memcmp (p, theWord, theLength) == 0 ? p + theLength
+                                                                                                           : nullptr;
+    };
+    const char* p = aKeyword (Skip (thePos), "ENDSEC", 6);
+    if (!p || (p = Skip (p)) >= myLast || *p != ';') {
+        return nullptr;
+    }
+    p = aKeyword (Skip (p + 1), "DATA", 4);
+    if (!p || (p = Skip (p)) >= myLast) {
+        return nullptr;
+    }
+    if (*p == ';') {
+        return p + 1;
+    }
+    // A named section of the third edition: DATA('name',('SCHEMA'));
+    return *p == '(' ? FindRecordEnd (p) : nullptr;
+}
+
+// =======================================================================
+bool P21RM_RecordScanner::ReadNumber (const char*& thePos, const char* theLast, uint64_t& theNumber)
+{
+    const char* p = thePos;
+    uint64_t aNumber = 0;
+    bool isOverflow = false;
+    for (; p < theLast && *p >= '0' && *p <= '9'; ++p) {
+        const uint64_t aDigit = static_cast<uint64_t> (*p - '0');
+        if (aNumber > (std::numeric_limits<uint64_t>::max() - aDigit) / 10) {
+            isOverflow = true;
+        }
+        aNumber = aNumber * 10 + aDigit;
+    }
+    const bool isRead = p != thePos && !isOverflow;
+    thePos = p;
+    theNumber = isRead ? aNumber : 0;
+    return isRead;
 }
 
 } // namespace internal

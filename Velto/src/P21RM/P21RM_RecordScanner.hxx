@@ -65,6 +65,11 @@ public:
     void SetCursor (const char* thePos) { myCursor = thePos; }
     const char* Last() const { return myLast; }
 
+    //! Reads the decimal digits at thePos and moves thePos past all of them.
+    //! False (theNumber 0) when there is no digit or the number does not fit
+    //! in 64 bits: no instance can have it.
+    static bool ReadNumber (const char*& thePos, const char* theLast, uint64_t& theNumber);
+
     //! Closing apostrophe of the string opened at theOpen, or null when the
     //! range holds no string end for it.
     const char* FindStringClose (const char* theOpen);
@@ -72,7 +77,6 @@ public:
     //! Position of the first "*/" at or after thePos, or null.
     const char* FindCommentEnd (const char* thePos);
 
-private:
     //! Position just past the comment that opens at thePos; null when no
     //! comment opens there or it never closes.
     const char* PastComment (const char* thePos);
@@ -80,6 +84,12 @@ private:
     //! Skips white space and comments.
     const char* Skip (const char* thePos);
 
+    //! Position just past a boundary between two data sections at thePos:
+    //! "ENDSEC;" then "DATA;" or "DATA(...);", with white space and comments
+    //! between the tokens. Null when there is none at thePos.
+    const char* PastSectionBoundary (const char* thePos);
+
+private:
     //! Last apostrophe of the first run of apostrophes at or after thePos that
     //! ends a string when entered from its start; null when none.
     const char* NextStringEnd (const char* thePos);

@@ -1,5 +1,9 @@
 #include <P21WM_FileHeaderBuilder.hxx>
 
+#include <Base_Helper.hxx>
+
+#include <string>
+
 #include <P21Base_StringCodec.hxx>
 #include <P21WM_FormatterHelper.hxx>
 
@@ -36,7 +40,8 @@ P21WM_FileHeaderBuilder::~P21WM_FileHeaderBuilder() = default;
 // =======================================================================
 const char* P21WM_FileHeaderBuilder::ProductText()
 {
-    return "CAD Tornavell 3.7.0 (www.tornavell.com)";
+    static const std::string THE_TEXT = std::string ("CAD Tornavell 3.7.0 (") + Base_Helper::ProductDomain() + ")";
+    return THE_TEXT.c_str();
 }
 
 // =======================================================================

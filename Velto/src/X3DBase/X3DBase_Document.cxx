@@ -1,5 +1,9 @@
 #include <X3DBase_Document.hxx>
 
+#include <Base_Helper.hxx>
+
+#include <string>
+
 namespace velto {
 namespace internal {
 
@@ -19,7 +23,8 @@ X3DBase_Document::X3DBase_Document (const std::shared_ptr<X3DBase_SceneGraph>& t
 
 void X3DBase_Document::Init()
 {
-    AddMetaItem ("generator", "CAD Tornavell 3.7.0 (https://www.tornavell.com)");
+    static const std::string THE_GENERATOR = std::string ("CAD Tornavell 3.7.0 (https://") + Base_Helper::ProductDomain() + ")";
+    AddMetaItem ("generator", THE_GENERATOR.c_str());
 }
 
 void X3DBase_Document::AddMetaItem (const Base_String& theName, const Base_String& theContent)

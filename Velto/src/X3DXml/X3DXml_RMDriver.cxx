@@ -1,5 +1,6 @@
 #include <X3DXml_RMDriver.hxx>
 
+#include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
 #include <Base_String.hxx>
 #include <ModelData_Color.hxx>
@@ -74,11 +75,6 @@ struct AttributeText
 thread_local int THE_REPORT_COUNT = 0;
 const int        THE_REPORT_LIMIT = 100;
 
-inline bool IsSpace (char theChar)
-{
-    return std::isspace (static_cast<unsigned char> (theChar)) != 0;
-}
-
 inline bool IsDigit (char theChar)
 {
     return std::isdigit (static_cast<unsigned char> (theChar)) != 0;
@@ -86,7 +82,7 @@ inline bool IsDigit (char theChar)
 
 inline bool IsBlank (const char* theText)
 {
-    while (IsSpace (*theText)) {
+    while (Base_Helper::IsSpace (*theText)) {
         ++theText;
     }
     return *theText == '\0';
@@ -154,7 +150,7 @@ inline size_t CountTokens (const char* theText)
     for (const char* aPos = theText; *aPos != '\0';) {
         if (IsDigit (*aPos)) {
             ++aCount;
-            while (*aPos != '\0' && *aPos != ',' && !IsSpace (*aPos)) {
+            while (*aPos != '\0' && *aPos != ',' && !Base_Helper::IsSpace (*aPos)) {
                 ++aPos;
             }
         } else {
@@ -166,7 +162,7 @@ inline size_t CountTokens (const char* theText)
 
 inline void SkipSeparators (const char*& thePos)
 {
-    while (*thePos == ',' || IsSpace (*thePos)) {
+    while (*thePos == ',' || Base_Helper::IsSpace (*thePos)) {
         ++thePos;
     }
 }
@@ -504,7 +500,7 @@ void X3DXml_RMDriver::ParseWithSeparator (const LDOM_Element& theElement, const 
     const char* aTail = aText;
     if (aLast != nullptr) {
         aTail = aLast;
-        while (*aTail != '\0' && *aTail != ',' && !X3DXml_RMDriverTools::IsSpace (*aTail)) {
+        while (*aTail != '\0' && *aTail != ',' && !Base_Helper::IsSpace (*aTail)) {
             ++aTail;
         }
     }
@@ -530,7 +526,7 @@ void X3DXml_RMDriver::ParseWithSeparator (const LDOM_Element& theElement, const 
         const char* aToken = aPos;
         int         aValue = 0;
         const bool  isRead = X3DXml_RMDriverTools::ReadInt (aToken, aValue, isOutOfRange);
-        while (*aPos != '\0' && *aPos != ',' && !X3DXml_RMDriverTools::IsSpace (*aPos)) {
+        while (*aPos != '\0' && *aPos != ',' && !Base_Helper::IsSpace (*aPos)) {
             ++aPos;
         }
         if (!isRead) {

@@ -30,6 +30,8 @@
 #include <LDOM_NodeList.hxx>
 #include <Standard_CLocaleSentry.hxx>
 
+#include <optional>
+
 #include <cstdio>
 #include <cstring>
 
@@ -100,7 +102,8 @@ X3DXml_RMapper::X3DXml_RMapper()
 : UnitCoef (1000.0),
   myDepth (0),
   myWarnings (0),
-  myHasFailed (false)
+  myHasFailed (false),
+  myHasDrivers (false)
 {
 }
 
@@ -145,7 +148,10 @@ void X3DXml_RMapper::Init (const opencascade::handle<X3DBase_Document>& theDocum
     myWarnings  = 0;
     myHasFailed = false;
     X3DXml_RMDriver::ResetReports();
-    InitDriverTable();
+    if (!myHasDrivers) {
+        InitDriverTable();
+        myHasDrivers = true;
+    }
 }
 
 bool X3DXml_RMapper::GetAttributeNode (const LDOM_Element& theElement, const LDOMString& theName, LDOM_Attr& theResult)
@@ -266,7 +272,11 @@ void X3DXml_RMapper::Paste (const LDOM_Element& theElement, opencascade::handle<
     if (isTop) {
         myHasFailed = false;
     }
-    Standard_CLocaleSentry aLocale;
+    // Numbers are read in the C locale; set once for a whole subtree.
+    std::optional<Standard_CLocaleSentry> aLocale;
+    if (isTop) {
+        aLocale.emplace();
+    }
 
     LDOM_Attr aUse;
     if (GetAttributeNode (theElement, X3DXml_RMapperTools::USEName(), aUse)) {

@@ -60,7 +60,7 @@ public:
     virtual void InitDriverTable();
 
     //! Starts reading for theDocument (which may be null): forgets the DEF
-    //! names read so far and fills the tables.
+    //! names read so far; fills the tables on the first call.
     void Init (const opencascade::handle<X3DBase_Document>& theDocument);
 
     //! Reads one element into theResult. A "USE" yields the node of the
@@ -109,6 +109,7 @@ private:
     int                                                                                    myDepth;
     int                                                                                    myWarnings;
     bool                                                                                   myHasFailed;
+    bool                                                                                   myHasDrivers;
 };
 
 } // namespace internal

@@ -30,6 +30,8 @@
 
 #include <Standard_CLocaleSentry.hxx>
 
+#include <optional>
+
 #include <cstdio>
 
 namespace velto {
@@ -60,7 +62,8 @@ const int THE_MAX_DEPTH = 512;
 X3DXml_WMapper::X3DXml_WMapper()
 : UnitCoef (1000.0),
   WriteTextures (false),
-  myDepth (0)
+  myDepth (0),
+  myHasDrivers (false)
 {
 }
 
@@ -95,8 +98,12 @@ void X3DXml_WMapper::Init (const LDOM_Document& theDocument)
     myDocument = theDocument;
     myWrittenNodes.Clear();
     myUnwritableTypes.Clear();
+    myUsedNames.clear();
     myDepth = 0;
-    InitDriverTable();
+    if (!myHasDrivers) {
+        InitDriverTable();
+        myHasDrivers = true;
+    }
 }
 
 void X3DXml_WMapper::Paste (const opencascade::handle<X3DBase_Document>& theDocument)
@@ -154,7 +161,11 @@ void X3DXml_WMapper::Paste (const opencascade::handle<X3DCore_X3DNode>& theNode,
                          << "\" subtree below is not written");
         return;
     }
-    Standard_CLocaleSentry aLocale;
+    // Numbers are printed in the C locale; set once for a whole subtree.
+    std::optional<Standard_CLocaleSentry> aLocale;
+    if (myDepth == 0) {
+        aLocale.emplace();
+    }
     theOut.CreateElement (LDOMString (aDriver->ElementName()));
 
     const int anIndex = myWrittenNodes.FindIndex (theNode);

@@ -41,8 +41,9 @@ public:
     //! Registers the writer drivers of the node types written as XML.
     virtual void InitDriverTable();
 
-    //! Starts writing into theDocument: forgets the nodes written so far
-    //! (the DEF names given out stay taken) and fills the driver table.
+    //! Starts writing into theDocument: forgets the nodes written and the
+    //! DEF names given out so far, so that a mapper used again writes the
+    //! same names; fills the driver table on the first call.
     void Init (const LDOM_Document& theDocument);
 
     //! Writes theNode below theOut's parent element; a null node writes nothing.
@@ -80,6 +81,7 @@ private:
     LDOM_Document                                   myDocument;
     NCollection_Map<opencascade::handle<Standard_Type>> myUnwritableTypes;
     int                                             myDepth;
+    bool                                            myHasDrivers;
 };
 
 } // namespace internal

@@ -15,7 +15,9 @@
 #include <boost/uuid/uuid_io.hpp>
 
 #include <cstdio>
+#include <memory>
 #include <set>
+#include <vector>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -41,6 +43,24 @@ class PublicValue : public velto::Base_PublicObject
 public:
     PublicValue() {}
     explicit PublicValue (const velto::internal::Base_HandledObject* theImpl) : velto::Base_PublicObject (theImpl) {}
+};
+
+//! A node of a singly linked list. Its storage belongs to the test, so that
+//! a node deleted too early is seen (marked, its link dropped) rather than
+//! read after being freed.
+class ListNode : public velto::internal::Base_HandledObject
+{
+public:
+    explicit ListNode (int theValue) : myValue (theValue) {}
+    void Delete() override
+    {
+        myIsDeleted = true;
+        myNext.Nullify();
+    }
+
+    int                          myValue;
+    bool                         myIsDeleted = false;
+    velto::internal::Base_Handle myNext;
 };
 
 } // namespace Base_HandleTestTools
@@ -87,6 +107,39 @@ TEST (Base_HandleTest, AssignmentAndDecrement)
     aSame.Decrement(); // the last one: deleted and nulled
     EXPECT_TRUE (aSame.IsNull());
     EXPECT_EQ (aDeletes, 1);
+}
+
+// Walking a list through the only handle to each node: the handle must take
+// the next node before it lets go of the node holding the link.
+TEST (Base_HandleTest, AssignFromInsideTheReleasedObject)
+{
+    using Base_HandleTestTools::ListNode;
+    enum Step { Copy, Move, Reset };
+    for (Step aStep : { Copy, Move, Reset }) {
+        std::vector<std::unique_ptr<ListNode>> aNodes;
+        velto::internal::Base_Handle aHead;
+        for (int i = 3; i >= 1; --i) {
+            aNodes.emplace_back (new ListNode (i));
+            aNodes.back()->myNext = aHead;
+            aHead.Reset (aNodes.back().get());
+        }
+        for (int anExpected = 2; anExpected <= 3; ++anExpected) {
+            ListNode* aNode = static_cast<ListNode*> (aHead.get());
+            switch (aStep) {
+                case Copy: aHead = aNode->myNext; break;
+                case Move: aHead = std::move (aNode->myNext); break;
+                case Reset: aHead.Reset (aNode->myNext.get()); break;
+            }
+            EXPECT_TRUE (aNode->myIsDeleted) << aStep;
+            ASSERT_FALSE (aHead.IsNull()) << aStep;
+            const ListNode* aNext = static_cast<const ListNode*> (aHead.get());
+            EXPECT_EQ (aNext->myValue, anExpected) << aStep;
+            EXPECT_FALSE (aNext->myIsDeleted) << aStep;
+            EXPECT_EQ (aHead.use_count(), 1) << aStep;
+        }
+        aHead.Nullify();
+        EXPECT_TRUE (aNodes.front()->myIsDeleted);
+    }
 }
 
 TEST (Base_HandleTest, ConcurrentCopies)

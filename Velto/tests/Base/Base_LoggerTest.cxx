@@ -15,6 +15,8 @@
 #include <boost/uuid/uuid_io.hpp>
 
 #include <dirent.h>
+#include <atomic>
+#include <mutex>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -358,6 +360,100 @@ TEST (Base_LoggerAppenderTest, AsyncAppenderFromManyThreads)
     anAsync.Stop();
     EXPECT_EQ (aCollector.Lines().size(), 4000u);
     anAsync.Unregister (aCollector);
+}
+
+// Messages logged while Stop joins the thread are delivered all the same,
+// by that stop or by the thread a later message starts again.
+TEST (Base_LoggerAppenderTest, AsyncAppenderLosesNothingAcrossStops)
+{
+    Base_LoggerTestTools::Collector aCollector;
+    velto::Base_LoggerAsyncAppender anAsync;
+    anAsync.Register (aCollector);
+    velto::Base_Logger aLogger;
+    aLogger.Register (anAsync);
+    std::atomic<bool>        isLogging (true);
+    std::vector<std::thread> aThreads;
+    for (int t = 0; t < 4; ++t) {
+        aThreads.emplace_back ([&aLogger]() {
+            for (int i = 0; i < 5000; ++i) {
+                aLogger.ForcedLog (velto::Base_Logger::ERROR, reinterpret_cast<const unsigned char*> ("x"),
+                                   velto::internal::Base_LoggerLocationInfo());
+            }
+        });
+    }
+    std::thread aStopper ([&anAsync, &isLogging]() {
+        while (isLogging.load()) {
+            anAsync.Stop();
+        }
+    });
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    isLogging.store (false);
+    aStopper.join();
+    anAsync.Stop();
+    EXPECT_EQ (aCollector.Lines().size(), 20000u);
+
+    // A message after the last stop starts the thread again.
+    aLogger.ForcedLog (velto::Base_Logger::ERROR, reinterpret_cast<const unsigned char*> ("late"),
+                       velto::internal::Base_LoggerLocationInfo());
+    anAsync.Stop();
+    ASSERT_EQ (aCollector.Lines().size(), 20001u);
+    EXPECT_EQ (Base_LoggerTestTools::MessageOf (aCollector.Lines().back()), "late");
+    aLogger.Unregister (anAsync);
+    anAsync.Unregister (aCollector);
+}
+
+// Appenders kept by value in a container are copies of the ones first
+// made, whose implementation they share: each registered copy gets the
+// line, whatever happened to the original.
+TEST (Base_LoggerAppenderTest, CopiedAppendersReceiveTheirLines)
+{
+    std::ostringstream aStreams[3];
+    std::vector<velto::Base_LoggerStreamAppender> anAppenders;
+    for (std::ostringstream& aStream : aStreams) {
+        anAppenders.push_back (velto::Base_LoggerStreamAppender (aStream)); // the original is a temporary
+    }
+    velto::Base_Logger aLogger;
+    for (velto::Base_LoggerStreamAppender& anAppender : anAppenders) {
+        aLogger.Register (anAppender);
+    }
+    aLogger.ForcedLog (velto::Base_Logger::ERROR, reinterpret_cast<const unsigned char*> ("copied"),
+                       velto::internal::Base_LoggerLocationInfo());
+    for (velto::Base_LoggerStreamAppender& anAppender : anAppenders) {
+        aLogger.Unregister (anAppender);
+    }
+    for (std::ostringstream& aStream : aStreams) {
+        EXPECT_EQ (Base_LoggerTestTools::MessageOf (aStream.str()), "copied\n");
+    }
+}
+
+// The threshold is set and read on many threads at once (the sanitizer
+// build checks the accesses).
+TEST (Base_LoggerTest, LevelSetWhileOthersLog)
+{
+    velto::Base_Logger aLogger;
+    Base_LoggerTestTools::Collector aCollector;
+    aLogger.Register (aCollector);
+    std::vector<std::thread> aThreads;
+    for (int t = 0; t < 4; ++t) {
+        aThreads.emplace_back ([&aLogger, t]() {
+            for (int i = 0; i < 2000; ++i) {
+                if (t == 0) {
+                    aLogger.SetLevel (i % 2 ? velto::Base_Logger::ERROR : velto::Base_Logger::FATAL);
+                } else if (aLogger.CanAccept (velto::Base_Logger::FATAL)) {
+                    aLogger.ForcedLog (velto::Base_Logger::FATAL, reinterpret_cast<const unsigned char*> ("x"),
+                                       velto::internal::Base_LoggerLocationInfo());
+                }
+            }
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    aLogger.Unregister (aCollector);
+    EXPECT_EQ (aCollector.Lines().size(), 6000u);
+    EXPECT_EQ (aLogger.GetLevel(), velto::Base_Logger::ERROR);
 }
 
 TEST (Base_LoggerAppenderTest, SentryUnregistersOnException)

@@ -8,6 +8,7 @@
 #include <tbb/parallel_for.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -205,7 +206,14 @@ TEST (Base_ProgressTest, ConcurrentScopesAndCancel)
         velto::Base_ProgressScope aRoot (aStatus);
         aRoot.SetRange (0.f, 1000.f);
         std::thread aCanceller ([&aStatus]() { aStatus.Cancel(); });
-        tbb::parallel_for (0, 1000, [&] (int) {
+        tbb::parallel_for (0, 1000, [&] (int theIndex) {
+            // On a loaded machine the canceller may not run before the loop
+            // ends: the last item waits for it, so the loop sees the cancel.
+            if (theIndex == 999) {
+                for (int aTry = 0; aTry < 10000 && !aStatus.WasCanceled(); ++aTry) {
+                    std::this_thread::sleep_for (std::chrono::milliseconds (1));
+                }
+            }
             velto::Base_ProgressScope anItem (aRoot, 1.f);
             {
                 velto::Base_ProgressScope aSub (anItem, 50.f); // nested per worker thread

@@ -288,18 +288,8 @@ TEST (Base_UnicodeTest, ConvertNumbersAtCursor)
 TEST (Base_UnicodeTest, NumbersIgnoreTheNumericLocale)
 {
     using velto::internal::Base_Helper;
-    const std::string aLocDir = VeltoTest::TempDir() + "/locales";
-    const std::string aCmd    = "mkdir -p '" + aLocDir + "' && (test -d '" + aLocDir + "/de_DE.UTF-8' || localedef -i de_DE -f UTF-8 '"
-                           + aLocDir + "/de_DE.UTF-8') >/dev/null 2>&1";
-    if (std::system (aCmd.c_str()) != 0) {
-        GTEST_SKIP() << "cannot build a comma-decimal locale";
-    }
-    setenv ("LOCPATH", aLocDir.c_str(), 1);
-    const std::string anOld = std::setlocale (LC_NUMERIC, nullptr);
-    if (!std::setlocale (LC_NUMERIC, "de_DE.UTF-8")) {
-        unsetenv ("LOCPATH");
-        GTEST_SKIP() << "comma-decimal locale not usable";
-    }
+    VeltoTest::CommaLocale aLocale;
+    VELTO_REQUIRE_COMMA_LOCALE (aLocale);
     char aProbe[32];
     std::snprintf (aProbe, sizeof (aProbe), "%.1f", 1.5);
     EXPECT_STREQ (aProbe, "1,5"); // the locale is really active
@@ -309,9 +299,6 @@ TEST (Base_UnicodeTest, NumbersIgnoreTheNumericLocale)
     EXPECT_TRUE (Base_Helper::Convert (aText, aVal));
     EXPECT_EQ (aVal, 1.25);
     EXPECT_EQ (TCollection_AsciiString (Base_Helper::Convert (1.25)), TCollection_AsciiString ("1.25"));
-
-    std::setlocale (LC_NUMERIC, anOld.c_str());
-    unsetenv ("LOCPATH");
 }
 
 TEST (Base_UnicodeTest, ConvertStringTo)

@@ -17,6 +17,8 @@
 #include <TopoDS_HShape.hxx>
 #include <TopoDS_Shell.hxx>
 
+#include <tbb/task_arena.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -162,7 +164,9 @@ TEST (Base_GeneratorHelper, CreateOneShape)
 TEST (Base_GeneratorHelper, PreConversionIsParallelAndBottomUp)
 {
     boost::shared_ptr<RecordingDriver> aDriver (new RecordingDriver());
-    aDriver->myIsWaitingForCompany = std::thread::hardware_concurrency() > 1;
+    // TBB follows the process's affinity mask, not the machine's core count.
+    const bool isParallel = tbb::this_task_arena::max_concurrency() > 1;
+    aDriver->myIsWaitingForCompany = isParallel;
     boost::shared_ptr<Base_GeneratorV2> aGen = MakeShapeGenerator (aDriver);
     Base_GeneratorHelper::ApplyConcurrentConversion (*aGen, TopoDS_Shape());
     EXPECT_TRUE (aDriver->myCalls.empty());
@@ -194,7 +198,7 @@ TEST (Base_GeneratorHelper, PreConversionIsParallelAndBottomUp)
     EXPECT_TRUE (aDriver->myIsOrdered) << "an edge or face was converted before its sub-shapes";
     EXPECT_EQ (aDriver->myCalls[aShared.TShape().get()], 1);
     EXPECT_FALSE (aGen->Impl().Result (aCompound)) << "the body itself is left to the caller";
-    if (std::thread::hardware_concurrency() > 1) {
+    if (isParallel) {
         EXPECT_GT (aDriver->myThreads.size(), 1u);
     }
 }

@@ -5,7 +5,10 @@
 
 #include <Base_Settings.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Model.hxx>
 #include <ModelData_PolyShapeList.hxx>
+#include <ModelData_Transformation.hxx>
 
 #include <BRep_Tool.hxx>
 #include <Poly_Triangulation.hxx>
@@ -13,7 +16,11 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <gp_Trsf.hxx>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 
 namespace ModelAlgoTestTools {
@@ -39,6 +46,52 @@ inline int Triangles (const velto::ModelData_PolyShapeList& theList)
         }
     }
     return aCount;
+}
+
+//! One triangle at x: (x, 0, 0), (x + 1, 0, 0), (x, 1, 0).
+inline velto::ModelData_IndexedTriangleSet Triangle (double theX)
+{
+    velto::ModelData_IndexedTriangleSet aSet;
+    const velto::ModelData_Point aPoints[3] = { velto::ModelData_Point (theX, 0, 0), velto::ModelData_Point (theX + 1, 0, 0),
+                                                velto::ModelData_Point (theX, 1, 0) };
+    const int                    anIndices[3] = { 0, 1, 2 };
+    aSet.AddCoordinates (aPoints, 3, anIndices, 3);
+    return aSet;
+}
+
+//! A translation along X.
+inline velto::ModelData_Transformation Move (double theX)
+{
+    gp_Trsf aTrsf;
+    aTrsf.SetTranslation (gp_Vec (theX, 0., 0.));
+    return velto::ModelData_Transformation (aTrsf);
+}
+
+//! The roots of a model.
+inline std::vector<velto::ModelData_SceneGraphElement> Roots (const velto::ModelData_Model& theModel)
+{
+    std::vector<velto::ModelData_SceneGraphElement> aRoots;
+    for (velto::ModelData_Model::ElementIterator anIt (theModel); anIt.HasNext();) {
+        aRoots.push_back (anIt.Next());
+    }
+    return aRoots;
+}
+
+//! The instances of an assembly, or the reference of an instance.
+inline std::vector<velto::ModelData_SceneGraphElement> Children (const velto::ModelData_SceneGraphElement& theElement)
+{
+    std::vector<velto::ModelData_SceneGraphElement> aChildren;
+    for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+        aChildren.push_back (anIt.Next());
+    }
+    return aChildren;
+}
+
+//! The element an instance places.
+inline velto::ModelData_SceneGraphElement Referenced (const velto::ModelData_SceneGraphElement& theInstance)
+{
+    EXPECT_EQ (theInstance.TypeId(), velto::ModelData_Instance::GetTypeId());
+    return static_cast<const velto::ModelData_Instance&> (theInstance).Reference();
 }
 
 //! Sets the process-wide concurrency switch while it lives.

@@ -54,18 +54,12 @@ namespace ModelAlgo_PolyConversionTest {
 
 using namespace velto;
 using namespace velto::internal;
+using ModelAlgoTestTools::Children;
+using ModelAlgoTestTools::Move;
+using ModelAlgoTestTools::Referenced;
+using ModelAlgoTestTools::Triangle;
 
 typedef opencascade::handle<X3DCore_X3DChildNode> Node;
-
-//! One triangle at x.
-ModelData_IndexedTriangleSet Triangle (double theX)
-{
-    ModelData_IndexedTriangleSet aSet;
-    const ModelData_Point aPoints[3] = { ModelData_Point (theX, 0, 0), ModelData_Point (theX + 1, 0, 0), ModelData_Point (theX, 1, 0) };
-    const int             anIndices[3] = { 0, 1, 2 };
-    aSet.AddCoordinates (aPoints, 3, anIndices, 3);
-    return aSet;
-}
 
 ModelData_Part PolyPart (const char* theName, int theTriangles = 1)
 {
@@ -74,13 +68,6 @@ ModelData_Part PolyPart (const char* theName, int theTriangles = 1)
         aRep.Add (Triangle (2. * i));
     }
     return ModelData_Part (aRep, Base_UTF16String (theName));
-}
-
-ModelData_Transformation Move (double theX)
-{
-    gp_Trsf aTrsf;
-    aTrsf.SetTranslation (gp_Vec (theX, 0., 0.));
-    return ModelData_Transformation (aTrsf);
 }
 
 std::vector<Node> Children (const Node& theNode)
@@ -384,21 +371,6 @@ std::vector<ModelData_SceneGraphElement> AddPoly (const Node& theNode)
     return aRoots;
 }
 
-std::vector<ModelData_SceneGraphElement> ChildrenOf (const ModelData_SceneGraphElement& theElement)
-{
-    std::vector<ModelData_SceneGraphElement> aResult;
-    for (ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
-        aResult.push_back (anIt.Next());
-    }
-    return aResult;
-}
-
-ModelData_SceneGraphElement Referenced (const ModelData_SceneGraphElement& theInstance)
-{
-    EXPECT_EQ (theInstance.TypeId(), ModelData_Instance::GetTypeId());
-    return static_cast<const ModelData_Instance&> (theInstance).Reference();
-}
-
 TEST (ModelAlgo_PolyConversionTest, AddPolyOfShapesAndGroups)
 {
     // A root holding only shapes: one part.
@@ -427,12 +399,12 @@ TEST (ModelAlgo_PolyConversionTest, AddPolyOfShapesAndGroups)
     ASSERT_EQ (aRoots.size(), 1u);
     // The scene's root Transform holds one group: the assembly.
     ASSERT_EQ (aRoots[0].TypeId(), ModelData_Assembly::GetTypeId());
-    const std::vector<ModelData_SceneGraphElement> aTop = ChildrenOf (aRoots[0]);
+    const std::vector<ModelData_SceneGraphElement> aTop = Children (aRoots[0]);
     ASSERT_EQ (aTop.size(), 1u);
     const ModelData_SceneGraphElement anOuterElement = static_cast<const ModelData_Instance&> (aTop[0]).Reference();
     ASSERT_EQ (anOuterElement.TypeId(), ModelData_Assembly::GetTypeId());
     EXPECT_EQ (anOuterElement.Name(), Base_UTF16String ("outer"));
-    const std::vector<ModelData_SceneGraphElement> anInstances = ChildrenOf (anOuterElement);
+    const std::vector<ModelData_SceneGraphElement> anInstances = Children (anOuterElement);
     ASSERT_EQ (anInstances.size(), 2u);
     EXPECT_EQ (static_cast<const ModelData_Instance&> (anInstances[0]).Reference().Name(), Base_UTF16String ("g"));
     EXPECT_EQ (static_cast<const ModelData_Instance&> (anInstances[1]).Reference().Name(), Base_UTF16String ("beside"));
@@ -462,7 +434,7 @@ TEST (ModelAlgo_PolyConversionTest, AddPolyOfSwitchesLodsAndTransforms)
     aHolder->AddChildren (aLOD);
     std::vector<ModelData_SceneGraphElement> aRoots = AddPoly (aHolder);
     ASSERT_EQ (aRoots.size(), 1u);
-    const std::vector<ModelData_SceneGraphElement> aLevels = ChildrenOf (Referenced (ChildrenOf (aRoots[0]).front()));
+    const std::vector<ModelData_SceneGraphElement> aLevels = Children (Referenced (Children (aRoots[0]).front()));
     ASSERT_EQ (aLevels.size(), 1u);
     EXPECT_EQ (Referenced (aLevels[0]).Name(), Base_UTF16String ("fine"));
 
@@ -479,7 +451,7 @@ TEST (ModelAlgo_PolyConversionTest, AddPolyOfSwitchesLodsAndTransforms)
     aBoth->AddChildren (aMoved);
     aRoots = AddPoly (aBoth);
     ASSERT_EQ (aRoots.size(), 1u);
-    const std::vector<ModelData_SceneGraphElement> aThree = ChildrenOf (Referenced (ChildrenOf (aRoots[0]).front()));
+    const std::vector<ModelData_SceneGraphElement> aThree = Children (Referenced (Children (aRoots[0]).front()));
     ASSERT_EQ (aThree.size(), 3u);
     const ModelData_Instance& aStill = static_cast<const ModelData_Instance&> (aThree[0]);
     const ModelData_Instance& aMove1 = static_cast<const ModelData_Instance&> (aThree[1]);

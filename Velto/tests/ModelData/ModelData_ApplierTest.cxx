@@ -22,6 +22,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -166,18 +168,84 @@ TEST (ModelData_ApplierTest, AccessorWithoutConcurrencyJustVisits)
     EXPECT_EQ (aRecorder.myReps.size(), 1u);
 }
 
+//! A provider that holds every Feed until it is let go.
+class GatedBox : public ModelData_BRepRepresentation::Provider
+{
+public:
+    void Feed (ModelData_BRepRepresentation& theRep) const override
+    {
+        std::unique_lock<std::mutex> aLock (myMutex);
+        ++myEntered;
+        myChange.notify_all();
+        myChange.wait (aLock, [this] { return myIsOpen; });
+        theRep.Add (BRepPrimAPI_MakeBox (1., 1., 1.).Solid());
+        ++myFinished;
+    }
+    void WaitForEntry() const
+    {
+        std::unique_lock<std::mutex> aLock (myMutex);
+        myChange.wait (aLock, [this] { return myEntered > 0; });
+    }
+    void Open() const
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        myIsOpen = true;
+        myChange.notify_all();
+    }
+    int Finished() const
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        return myFinished;
+    }
+    int Entered() const
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        return myEntered;
+    }
+
+private:
+    mutable std::mutex              myMutex;
+    mutable std::condition_variable myChange;
+    mutable int                     myEntered = 0;
+    mutable int                     myFinished = 0;
+    mutable bool                    myIsOpen = false;
+};
+
+// The accessor's destructor returns only once the background work it
+// started is complete: a provider still running then would write into
+// representations its owner may already be releasing.
 TEST (ModelData_ApplierTest, AccessorDestructionWaitsForTheBackground)
 {
-    LazyModel aModel (30, 1);
-    const ModelData_SceneGraphElementAnyFilter anAny;
-    {
-        velto::internal::ModelData_RepresentationAccessorImpl anAccessor (true);
-        anAccessor.Spawn (aModel.myModel, anAny, velto::ModelData_RM_BRep);
+    const auto aProvider = std::make_shared<GatedBox>();
+    ModelData_Model aModel;
+    ModelData_Assembly aRoot ("root");
+    for (int i = 0; i < 8; ++i) {
+        ModelData_BRepRepresentation aRep ((ModelData_BaseObject::initialized()));
+        aRep.AddProvider (aProvider);
+        aRoot.AddInstance (ModelData_Part (aRep, Base_UTF16String ("p")), Base_UTF16String());
     }
-    // Whatever the background reached is complete; nothing runs later.
-    const int aRuns = aModel.myProvider->myRuns;
-    std::this_thread::sleep_for (std::chrono::milliseconds (20));
-    EXPECT_EQ (aModel.myProvider->myRuns, aRuns);
+    aModel.AddRoot (aRoot);
+
+    const ModelData_SceneGraphElementAnyFilter anAny; // the background reads it: it outlives the accessor
+    auto anAccessor = std::make_unique<velto::internal::ModelData_RepresentationAccessorImpl> (true);
+    anAccessor->Spawn (aModel, anAny, velto::ModelData_RM_BRep);
+    aProvider->WaitForEntry();
+    int aFinishedAtReturn = -1;
+    int anEnteredAtReturn = -1;
+    std::thread aDestroyer ([&]() {
+        anAccessor.reset();
+        aFinishedAtReturn = aProvider->Finished();
+        anEnteredAtReturn = aProvider->Entered();
+    });
+    // Time for a destructor that does not wait to return while the
+    // provider is held.
+    std::this_thread::sleep_for (std::chrono::milliseconds (50));
+    aProvider->Open();
+    aDestroyer.join();
+    EXPECT_GT (anEnteredAtReturn, 0);
+    EXPECT_EQ (aFinishedAtReturn, anEnteredAtReturn) << "a provider was still running when the destructor returned";
+    // Nothing starts after it.
+    EXPECT_EQ (aProvider->Entered(), anEnteredAtReturn);
 }
 
 TEST (ModelData_ApplierTest, ForegroundVisitOfAnUnreachedRepresentation)

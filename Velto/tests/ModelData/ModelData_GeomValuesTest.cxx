@@ -22,6 +22,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <new>
+
+namespace ModelData_GeomValuesTestCounter {
+thread_local long THE_GLOBAL_NEWS = 0;
+}
+
+// The program's global allocation functions, counting.
+void* operator new (std::size_t theSize)
+{
+    ++ModelData_GeomValuesTestCounter::THE_GLOBAL_NEWS;
+    if (void* aPtr = std::malloc (theSize ? theSize : 1)) {
+        return aPtr;
+    }
+    throw std::bad_alloc();
+}
+void operator delete (void* thePtr) noexcept { std::free (thePtr); }
+void operator delete (void* thePtr, std::size_t) noexcept { std::free (thePtr); }
 
 using velto::ModelData_Axis1Placement;
 using velto::ModelData_Axis2Placement;
@@ -218,12 +236,22 @@ TEST (ModelData_GeomValuesTest, TwoDimensionalTransforms)
     EXPECT_DOUBLE_EQ (aV.Transformed (aMT).Y(), gp_Vec2d (1, 0).Transformed (aT).Y());
 }
 
+// Heap instances of the kit's values come from the kit's allocator, never
+// from the global operator new (which this test program replaces by one
+// that counts its calls on the calling thread).
 TEST (ModelData_GeomValuesTest, HeapInstancesUseKitAllocator)
 {
+    const long aBefore = ModelData_GeomValuesTestCounter::THE_GLOBAL_NEWS;
     ModelData_Point* aP = new ModelData_Point (1, 2, 3);
-    EXPECT_EQ (aP->Y(), 2.);
-    delete aP;
     velto::ModelData_Point2d* anArr = new velto::ModelData_Point2d[4];
+    EXPECT_EQ (ModelData_GeomValuesTestCounter::THE_GLOBAL_NEWS, aBefore);
+    EXPECT_EQ (aP->Y(), 2.);
     EXPECT_EQ (anArr[3].X(), 0.);
+    delete aP;
     delete[] anArr;
+
+    // The counter sees what does go through the global operator new.
+    int* anInt = new int (7);
+    EXPECT_EQ (ModelData_GeomValuesTestCounter::THE_GLOBAL_NEWS, aBefore + 1);
+    delete anInt;
 }

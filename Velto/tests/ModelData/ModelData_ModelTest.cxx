@@ -1,5 +1,6 @@
 // The model document and the ready-made element visitors.
 
+#include <Base_ProgressStatus.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_AssemblyImpl.hxx>
 #include <ModelData_PartImpl.hxx>
@@ -335,6 +336,38 @@ TEST (ModelData_ModelTest, FailedOpenLeavesTheModelAsItWas)
         EXPECT_TRUE (aModel.Impl() == aBefore.Impl());
         EXPECT_EQ (aModel.NumberOfRoots(), 1u);
         EXPECT_TRUE (aModel.Name() == Base_UTF16String ("mine"));
+    }
+}
+
+// Appending keeps the roots there are, adds the file's and takes the file's
+// name; a cancelled status fails Open and Save and leaves the model alone.
+TEST (ModelData_ModelTest, OpenAppendsAndCancelledStatusFails)
+{
+    for (const ModelData_Model::FileFormatType aFormat : { ModelData_Model::XML, ModelData_Model::Binary }) {
+        const std::string aPath = VeltoTest::TempDir() + "/model-" + std::to_string (static_cast<int> (aFormat)) + ".vlt";
+        ModelData_Model aSaved ("saved");
+        aSaved.AddRoot (ModelData_Part (Base_UTF16String ("from file")));
+        ASSERT_TRUE (aSaved.Save (Base_UTF16String (aPath.c_str()), aFormat));
+
+        ModelData_Model aModel ("mine");
+        aModel.AddRoot (ModelData_Part (Base_UTF16String ("kept")));
+        ASSERT_TRUE (aModel.Open (Base_UTF16String (aPath.c_str()), true)) << aFormat;
+        ASSERT_EQ (aModel.NumberOfRoots(), 2u);
+        ModelData_Model::ElementIterator aRoots (aModel);
+        EXPECT_TRUE (aRoots.Next().Name() == Base_UTF16String ("kept"));
+        EXPECT_TRUE (aRoots.Next().Name() == Base_UTF16String ("from file"));
+        EXPECT_TRUE (aModel.Name() == Base_UTF16String ("saved"));
+
+        velto::Base_ProgressStatus aCancelled;
+        aCancelled.Cancel();
+        for (const bool isAppend : { false, true }) {
+            const ModelData_Model aBefore = aModel;
+            EXPECT_FALSE (aModel.Open (Base_UTF16String (aPath.c_str()), isAppend, aCancelled)) << aFormat;
+            EXPECT_TRUE (aModel.Impl() == aBefore.Impl());
+            EXPECT_EQ (aModel.NumberOfRoots(), 2u);
+        }
+        const std::string anOther = aPath + ".cancelled";
+        EXPECT_FALSE (aModel.Save (Base_UTF16String (anOther.c_str()), aFormat, aCancelled)) << aFormat;
     }
 }
 

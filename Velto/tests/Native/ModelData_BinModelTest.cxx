@@ -448,18 +448,78 @@ TEST (ModelData_BinModelTest, ForeignAndTruncatedFilesFailCleanly)
         EXPECT_FALSE (aModel.Open (Base_UTF16String (aPath.c_str()))) << aContent.size();
     }
 
-    // Every cut of a real file opens to a model or fails; neither crashes,
-    // and the lazy payloads of what was opened load or come back empty.
+    // A file cut anywhere is truncated: it fails to open, with a message
+    // that says so once the header is there.
     ModelData_NativeTestModel::Sample aSample;
     const std::string aGood = Path ("good.vlt");
     ASSERT_TRUE (SaveBinary (aSample.myModel, aGood));
     const std::string aBytes = ReadBytes (aGood);
-    for (size_t aCut = 0; aCut < aBytes.size(); aCut += std::max<size_t> (1, aBytes.size() / 37)) {
+    for (size_t aCut = 0; aCut < aBytes.size(); aCut += std::max<size_t> (1, aBytes.size() / 300)) {
         WriteBytes (aPath, aBytes.substr (0, aCut));
         ModelData_Model aModel;
-        if (aModel.Open (Base_UTF16String (aPath.c_str()))) {
-            ModelData_NativeTestModel::Dump (aModel);
+        EXPECT_FALSE (aModel.Open (Base_UTF16String (aPath.c_str()))) << "cut at " << aCut << " of " << aBytes.size();
+    }
+    ModelData_Model aWhole;
+    EXPECT_TRUE (aWhole.Open (Base_UTF16String (aGood.c_str())));
+}
+
+// Record tables that would have one record read many times, or read
+// outside its section, are refused; a record cut short at the end of the
+// file, also in the text that versions 506 and 507 keep after a material,
+// makes the file truncated.
+TEST (ModelData_BinModelTest, HostileRecordTablesAreRefused)
+{
+    enum Fault { None, Repeated, BeforeTable, InNextSection, Overlapping, CutInDroppedText, SectionBeyondEnd };
+    struct Case { Fault myFault; int myVersion; bool myIsRead; };
+    const Case THE_CASES[] = {
+        { None, 510, true }, { Repeated, 510, false }, { BeforeTable, 510, false }, { InNextSection, 510, false },
+        { Overlapping, 510, false }, { None, 506, true }, { CutInDroppedText, 506, false },
+        { CutInDroppedText, 507, false }, { SectionBeyondEnd, 510, false },
+    };
+    for (const Case& c : THE_CASES) {
+        OldFile aFile (c.myVersion);
+        aFile.Header();
+        const int aCount = c.myFault == Repeated ? 1000 : 2;
+        aFile.Partition (ModelData_FileModel::Colors, aCount);
+        const size_t aColorTable = aFile.myTable;
+        aFile.Record();
+        aFile.Object (0, std::string (200, 'n'));
+        for (float aValue : { 1.f, 0.f, 0.f, 1.f }) {
+            aFile.Put (aValue);
         }
+        const int64_t aFirstRecord = ValueAt<int64_t> (aFile.myBytes, aColorTable);
+        aFile.Record();
+        aFile.Object (1, "blue");
+        for (float aValue : { 0.f, 0.f, 1.f, 1.f }) {
+            aFile.Put (aValue);
+        }
+        for (int i = 2; i < aCount; ++i) {
+            aFile.SetAt (aColorTable + 8 * static_cast<size_t> (i), aFirstRecord);
+        }
+        aFile.Partition (ModelData_FileModel::Materials, 1);
+        aFile.Record();
+        aFile.Object (2, "material");
+        for (int k = 0; k < 17; ++k) {
+            aFile.Put (0.5f);
+        }
+        if (c.myVersion == 506 || c.myVersion == 507) {
+            aFile.Text ("dropped");
+        }
+        switch (c.myFault) {
+            case BeforeTable: aFile.SetAt (aColorTable + 8, static_cast<int64_t> (aColorTable)); break;
+            case InNextSection:
+                aFile.SetAt (aColorTable + 8, ValueAt<int64_t> (aFile.myBytes, aFile.myTable)); break;
+            case Overlapping: aFile.SetAt (aColorTable + 8, aFirstRecord + 1); break;
+            case CutInDroppedText: aFile.myBytes.resize (aFile.myBytes.size() - 6); break;
+            case SectionBeyondEnd:
+                aFile.SetAt (aFile.myDirectory + 8 * ModelData_FileModel::Layers, static_cast<int64_t> (aFile.myBytes.size() + 1));
+                break;
+            default: break;
+        }
+        const std::string aPath = Path ("hostile.vlt");
+        WriteBytes (aPath, aFile.myBytes);
+        ModelData_Model aModel;
+        EXPECT_EQ (aModel.Open (Base_UTF16String (aPath.c_str())), c.myIsRead) << c.myFault << " " << c.myVersion;
     }
 }
 

@@ -9,6 +9,10 @@
 
 #include <rapidjson/document.h>
 
+#include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -154,6 +158,20 @@ TEST (ModelData_JSONModelTest, MeshBuffersDecodeToTheInputMeshes)
     // Single-line arrays, two-space indentation.
     EXPECT_NE (aText.find ("\"array\": [0, 1, 2, 0, 2, 3]"), std::string::npos);
     EXPECT_NE (aText.find ("\n  \"format\": \"CAD Tornavell Model\""), std::string::npos);
+}
+
+// The JSON form lists bodies by type and writes no B-rep mesh: saving it
+// meshes nothing (no triangulation appears on the bodies' faces).
+TEST (ModelData_JSONModelTest, BodiesAreNotMeshedForTheForm)
+{
+    ModelData_NativeTestModel::Sample aSample;
+    SaveJson (aSample.myModel, "unmeshed.json");
+    const ModelData_BodyList& aBodies = aSample.myBox.Get();
+    ASSERT_EQ (aBodies.Size(), 1u);
+    TopLoc_Location aLocation;
+    for (TopExp_Explorer anIt (static_cast<const TopoDS_Shape&> (aBodies.Element (0)), TopAbs_FACE); anIt.More(); anIt.Next()) {
+        EXPECT_TRUE (BRep_Tool::Triangulation (TopoDS::Face (anIt.Current()), aLocation).IsNull());
+    }
 }
 
 TEST (ModelData_JSONModelTest, SeparateNormalIndicesGiveTheFlatForm)

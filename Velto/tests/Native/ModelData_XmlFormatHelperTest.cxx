@@ -91,15 +91,12 @@ TEST_F (XmlFixture, ScalarsAndBooleans)
 
 TEST_F (XmlFixture, NumbersIgnoreTheProcessLocale)
 {
-    const char* aLocale = std::setlocale (LC_NUMERIC, "de_DE.UTF-8");
-    if (aLocale == nullptr) {
-        aLocale = std::setlocale (LC_NUMERIC, "fr_FR.UTF-8");
-    }
+    VeltoTest::CommaLocale aLocale;
+    VELTO_REQUIRE_COMMA_LOCALE (aLocale);
     const LDOMString aName ("a");
     H::PasteTo (myElement, aName, 2.5);
     double aValue = 0.;
     const bool isRead = H::PasteFrom (myElement, aName, aValue);
-    std::setlocale (LC_NUMERIC, "C");
     EXPECT_EQ (Raw (aName), "2.5");
     EXPECT_TRUE (isRead);
     EXPECT_EQ (aValue, 2.5);

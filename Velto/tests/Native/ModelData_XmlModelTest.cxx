@@ -586,6 +586,20 @@ TEST (ModelData_XmlModelTest, BrokenFilesAreRefused)
     }
 }
 
+// A document that starts further on in the stream (behind bytes its owner
+// has already read) is checked and parsed from there.
+TEST (ModelData_XmlModelTest, DocumentInsideALargerStream)
+{
+    const std::string aPrefix = "container bytes\n";
+    auto aStream = std::make_shared<std::istringstream> (aPrefix + Fixture (510));
+    aStream->seekg (static_cast<std::streamoff> (aPrefix.size()));
+    internal::ModelData_XmlModelParser aParser (Base_UTF16String ("."), std::shared_ptr<std::istream> (aStream));
+    int aVersion = -1;
+    internal::ModelData_FileModel::Header aHeader;
+    EXPECT_TRUE (aParser.ParseHeader (aVersion, aHeader));
+    EXPECT_EQ (aVersion, 510);
+}
+
 TEST (ModelData_XmlModelTest, SizesDoNotReserveMoreThanTheChildren)
 {
     // A huge "size" on every section must neither allocate it nor fail.

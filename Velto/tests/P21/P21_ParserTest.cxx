@@ -8,6 +8,8 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -299,4 +301,121 @@ TEST (P21_ParserTest, ProgressAndCancellation)
         aStopped.ProgressStatus() = aCancelled;
         EXPECT_FALSE (aStopped.Parse (aText.data(), aText.size()));
     }
+}
+
+// The layouts of the text around the data section, and files that are not
+// there at all.
+TEST (P21_ParserTest, SectionLayouts)
+{
+    P21TestSchema::Schema aSchema;
+    const std::string aHeader = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nENDSEC;\n";
+    struct Case { std::string myText; bool myIsOk; size_t myCount; const char* myWhat; };
+    const Case THE_CASES[] = {
+        { aHeader + "DATA;\n#1=DIRECTION('',());\n#2=DIRECTION('',());\nENDSEC;\nEND-ISO-10303-21;\n", true, 2, "plain" },
+        { "ISO-10303-21;\r\nHEADER;\r\nENDSEC;\r\nDATA;\r\n#1=DIRECTION('',());\r\n#2=DIRECTION('',\r\n());\r\n"
+          "ENDSEC;\r\nEND-ISO-10303-21;\r\n", true, 2, "CRLF line ends" },
+        { aHeader + "DATA;\n#1=DIRECTION('',());#2=DIRECTION('',());ENDSEC;END-ISO-10303-21;\n", true, 2,
+          "ENDSEC on the line of the last record" },
+        // The DATA line must stand alone: here the header's ENDSEC shares it,
+        // so the file has no data section.
+        { "ISO-10303-21;HEADER;ENDSEC;DATA;\n#1=DIRECTION('',());\nENDSEC;\n", false, 0, "DATA after ENDSEC on one line" },
+        { "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('about the\nDATA;\nsection'),'2;1');\nENDSEC;\nDATA;\n"
+          "#1=DIRECTION('',());\nENDSEC;\nEND-ISO-10303-21;\n", true, 1, "DATA; inside a header string" },
+        { aHeader + "DATA;\n#1=DIRECTION('',());\nENDSEC;\nDATA;\n#2=DIRECTION('',());\nENDSEC;\nEND-ISO-10303-21;\n",
+          true, 2, "two data sections" },
+    };
+    for (const Case& c : THE_CASES) {
+        for (bool isConcurrent : { false, true }) {
+            P21TestTools::LogCapture aLog;
+            const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, c.myText, isConcurrent);
+            EXPECT_EQ (aParsed.IsOk, c.myIsOk) << c.myWhat << "\n" << aLog.All();
+            EXPECT_EQ (aParsed.Model->Size(), c.myCount) << c.myWhat;
+            if (c.myIsOk) {
+                EXPECT_EQ (aLog.All(), "") << c.myWhat;
+            }
+        }
+    }
+
+    // A missing file and an empty one give false.
+    const std::string anEmpty = VeltoTest::TempDir() + "/empty.step";
+    std::ofstream (anEmpty).close();
+    for (const std::string& aPath : { VeltoTest::TempDir() + "/missing.step", anEmpty }) {
+        std::shared_ptr<velto::internal::P21Base_Model> aModel = std::make_shared<velto::internal::P21Base_Model>();
+        velto::internal::P21RM_BaseParser aParser (aModel, &aSchema.Drivers, &aSchema.CombinedBases,
+                                                   P21TestSchema::ReaderParameters (true));
+        EXPECT_FALSE (aParser.Parse (velto::Base_UTF16String (aPath.c_str()))) << aPath;
+        EXPECT_EQ (aModel->Size(), 0u);
+    }
+}
+
+// Instance numbers: one reader for records and references, and a number
+// that does not fit in 64 bits names no instance.
+TEST (P21_ParserTest, InstanceNumbers)
+{
+    struct Case { const char* myText; bool myIsRead; uint64_t myNumber; size_t myLength; };
+    const Case THE_CASES[] = {
+        { "12=", true, 12, 2 },
+        { "18446744073709551615)", true, 18446744073709551615ull, 20 },
+        { "18446744073709551616)", false, 0, 20 }, // one past the largest
+        { "99999999999999999999999,", false, 0, 23 },
+        { "=", false, 0, 0 },
+        { "", false, 0, 0 },
+    };
+    for (const Case& c : THE_CASES) {
+        const char* p = c.myText;
+        uint64_t aNumber = 7;
+        EXPECT_EQ (velto::internal::P21RM_RecordScanner::ReadNumber (p, c.myText + std::strlen (c.myText), aNumber), c.myIsRead)
+            << c.myText;
+        EXPECT_EQ (aNumber, c.myNumber) << c.myText;
+        EXPECT_EQ (static_cast<size_t> (p - c.myText), c.myLength) << c.myText;
+    }
+}
+
+// Hostile shapes of records stay linear and within the stack, in the
+// parser and in the test schema's generic reader that the fuzz target uses.
+TEST (P21_ParserTest, HostileRecordShapes)
+{
+    P21TestSchema::Schema aSchema;
+    std::string aDeep = "#1=DEEP_THING(";
+    aDeep.append (200000, '(');
+    aDeep += "1.";
+    aDeep.append (200000, ')');
+    aDeep += ",2);\n#2=DIRECTION('',());";
+    std::string aParts = "#1=(";
+    for (int i = 0; i < 20000; ++i) {
+        aParts += "PART_" + std::to_string (i % 50) + "(1,'a',#2)";
+    }
+    aParts += ");\n#2=DIRECTION('',());";
+    for (const std::string& aRecords : { aDeep, aParts }) {
+        const std::string aText = P21TestTools::File (aRecords);
+        aSchema.AddUnknownKeywords (aText.data(), aText.size());
+        const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, aText, true);
+        EXPECT_TRUE (aParsed.IsOk);
+        EXPECT_EQ (aParsed.Model->Size(), 2u);
+    }
+
+    // Many records under one number, and many forward references: the first
+    // record of a number is kept, every reference resolves.
+    std::string aDuplicates;
+    for (int i = 0; i < 200000; ++i) {
+        aDuplicates += "#1=DIRECTION('',(1.,0.,0.));\n";
+    }
+    std::string aForward;
+    for (int i = 1; i <= 200000; ++i) {
+        aForward += "#" + std::to_string (i) + "=VECTOR('',#" + std::to_string (i + 200000) + ",1.);\n";
+    }
+    for (int i = 1; i <= 200000; ++i) {
+        aForward += "#" + std::to_string (i + 200000) + "=DIRECTION('',(1.,0.,0.));\n";
+    }
+    {
+        P21TestTools::LogCapture aLog (velto::Base_Logger::ERROR);
+        const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, P21TestTools::File (aDuplicates), true);
+        EXPECT_TRUE (aParsed.IsOk);
+        EXPECT_EQ (aParsed.Model->Size(), 1u);
+    }
+    const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, P21TestTools::File (aForward), true);
+    EXPECT_TRUE (aParsed.IsOk);
+    ASSERT_EQ (aParsed.Model->Size(), 400000u);
+    const P21TestSchema::Vector& aLast = dynamic_cast<const P21TestSchema::Vector&> (*aParsed.Model->Find (200000));
+    EXPECT_EQ (aLast.orientation.get(), aParsed.Model->Seek (400000));
 }

@@ -23,6 +23,7 @@
 
 #include <climits>
 #include <clocale>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace velto {
@@ -358,21 +359,11 @@ TEST (X3DXml_FieldValueTest, IntegerFormAttributes)
 
 }
 
-// Numbers are printed and parsed with "." whatever LC_NUMERIC says; a
-// comma locale is compiled into a temporary folder when the machine has none.
+// Numbers are printed and parsed with "." whatever LC_NUMERIC says.
 TEST (X3DXml_FieldValueTest, LocaleIndependence)
 {
-    const std::string aDir = VeltoTest::TempDir();
-    const std::string aCmd = "localedef -i de_DE -f UTF-8 '" + aDir + "/de_DE.UTF-8' >/dev/null 2>&1";
-    if (std::system (aCmd.c_str()) != 0 && std::setlocale (LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no comma-decimal locale can be made here";
-    }
-    setenv ("LOCPATH", aDir.c_str(), 1);
-    const std::string anOld = std::setlocale (LC_NUMERIC, nullptr);
-    if (std::setlocale (LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-        unsetenv ("LOCPATH");
-        GTEST_SKIP() << "the comma-decimal locale cannot be set";
-    }
+    std::optional<VeltoTest::CommaLocale> aLocale (std::in_place);
+    VELTO_REQUIRE_COMMA_LOCALE (*aLocale);
     char aProbe[16];
     std::snprintf (aProbe, sizeof (aProbe), "%.1f", 0.5);
     const bool isComma = std::string (aProbe) == "0,5";
@@ -389,8 +380,7 @@ TEST (X3DXml_FieldValueTest, LocaleIndependence)
     float aFloat = 0.f;
     X3DXml_RMDriver::Parse (X3DXmlFieldValueTest_Element (aDoc, "1.75"), LDOMString ("v"), aFloat);
 
-    std::setlocale (LC_NUMERIC, anOld.c_str());
-    unsetenv ("LOCPATH");
+    aLocale.reset();
 
     EXPECT_TRUE (isComma) << "the locale under test prints a decimal comma";
     EXPECT_EQ (aPrinted, "0.5 ");

@@ -287,6 +287,41 @@ TEST (X3DXml_MapperTest, DocumentSkeleton)
     EXPECT_TRUE (aMapper->Document().isNull());
 }
 
+// A writer and a reader used for a second document start afresh: the
+// second text equals the first (no "_1" names), and the second read gives
+// the same result as the first.
+TEST (X3DXml_MapperTest, MappersUsedAgain)
+{
+    opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
+    anAppearance->SetDEF (Base_String ("Look"));
+    opencascade::handle<X3DGrouping_Transform> aRoot = new X3DGrouping_Transform();
+    for (int i = 0; i < 2; ++i) {
+        opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
+        aShape->SetAppearance (anAppearance);
+        aRoot->AddChildren (aShape);
+    }
+    opencascade::handle<X3DBase_Document> aDocument = new X3DBase_Document();
+    aDocument->SceneGraph()->SetRoot (aRoot);
+
+    opencascade::handle<X3DXml_WMapper> aWriter = new X3DXml_WMapper();
+    aWriter->Paste (aDocument);
+    const std::string aFirst = X3DXmlTest::Serialize (aWriter->Document());
+    aWriter->Paste (aDocument);
+    const std::string aSecond = X3DXmlTest::Serialize (aWriter->Document());
+    EXPECT_NE (aFirst.find ("DEF=\"Look\""), std::string::npos) << aFirst;
+    EXPECT_EQ (aSecond, aFirst);
+
+    opencascade::handle<X3DXml_RMapper> aReader = new X3DXml_RMapper();
+    const LDOM_Document aDom = X3DXmlTest::Parse (aFirst);
+    std::string aReads[2];
+    for (std::string& aRead : aReads) {
+        ASSERT_TRUE (aReader->Paste (aDom));
+        aRead = X3DXmlTest::WriteDocument (aReader->Document());
+    }
+    EXPECT_EQ (aReads[0], aFirst);
+    EXPECT_EQ (aReads[1], aFirst);
+}
+
 TEST (X3DXml_MapperTest, SharingAndNames)
 {
     opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();

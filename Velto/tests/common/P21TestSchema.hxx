@@ -410,13 +410,47 @@ inline void ReadReal (boost::string_view& theText, double& theValue)
     vi::P21RM_ParserHelper::ParseReal (theText, theValue);
 }
 
-inline void ReadGeneric (boost::string_view& theText, const vi::P21RM_ParserContext& theContext, GenericEntity& theEntity);
+inline void ReadGeneric (boost::string_view& theText, const vi::P21RM_ParserContext& theContext, GenericEntity& theEntity,
+                         unsigned theDepth = 0);
+
+//! Lists and typed values deeper than this are skipped, as the real
+//! readers do: a hostile file must not reach the end of the stack.
+const unsigned THE_MAX_GENERIC_DEPTH = 100;
+
+//! Moves theText past the value at its front and its separator, without
+//! reading it; linear in the value's length.
+inline void SkipGeneric (boost::string_view& theText)
+{
+    const char* anEnd = theText.data() + theText.size();
+    const char* p = theText.data();
+    int aDepth = 0;
+    while (p < anEnd) {
+        const char c = *p;
+        p = c == '\'' ? vi::P21RM_ParserHelper::StepOver (p, anEnd) : p + 1;
+        if (c == '(') {
+            ++aDepth;
+        } else if (c == ')') {
+            if (aDepth == 0) {
+                break; // the separator after a plain value
+            }
+            if (--aDepth == 0) {
+                p += p < anEnd ? 1 : 0; // the separator after a list or typed value
+                break;
+            }
+        } else if (c == ',' && aDepth == 0) {
+            break;
+        }
+    }
+    theText.remove_prefix (static_cast<size_t> (p - theText.data()));
+}
 
 //! Reads values up to the end of the text or of a part of a complex instance.
 inline void ReadGenericValues (boost::string_view& theText, const vi::P21RM_ParserContext& theContext,
                                GenericEntity& theEntity)
 {
-    theEntity.items.reserve (static_cast<size_t> (std::count (theText.begin(), theText.end(), ',')) + 2);
+    // Only this part's values: counting to the end of the text would make a
+    // complex instance of many parts quadratic.
+    theEntity.items.reserve (theEntity.items.size() + CountElements (theText) + 1);
     while (!theText.empty() && theText.front() != ')') {
         const size_t aBefore = theText.size();
         ReadGeneric (theText, theContext, theEntity);
@@ -437,7 +471,8 @@ inline void AddText (GenericEntity& theEntity, GenericItem& theItem, const char*
     theEntity.texts.append (theText, theLength);
 }
 
-inline void ReadGeneric (boost::string_view& theText, const vi::P21RM_ParserContext& theContext, GenericEntity& theEntity)
+inline void ReadGeneric (boost::string_view& theText, const vi::P21RM_ParserContext& theContext, GenericEntity& theEntity,
+                         unsigned theDepth)
 {
     theEntity.items.emplace_back();
     const size_t aSlot = theEntity.items.size() - 1;
@@ -446,7 +481,10 @@ inline void ReadGeneric (boost::string_view& theText, const vi::P21RM_ParserCont
     }
     GenericItem anItem;
     const char c = theText.front();
-    if (c == '$' || c == '*') {
+    if (theDepth >= THE_MAX_GENERIC_DEPTH) {
+        anItem.type = GenericItem::Unset;
+        SkipGeneric (theText);
+    } else if (c == '$' || c == '*') {
         anItem.type = c == '$' ? GenericItem::Unset : GenericItem::Derived;
         vi::P21RM_ParserHelper::SkipIfEmpty (theText);
     } else if (c == '#') {
@@ -470,7 +508,7 @@ inline void ReadGeneric (boost::string_view& theText, const vi::P21RM_ParserCont
         anItem.type = GenericItem::List;
         theText.remove_prefix (1);
         while (!theText.empty() && theText.front() != ',' && theText.front() != ')') {
-            ReadGeneric (theText, theContext, theEntity);
+            ReadGeneric (theText, theContext, theEntity, theDepth + 1);
             ++anItem.length;
         }
         if (anItem.length == 0 && !theText.empty()) {
@@ -484,7 +522,7 @@ inline void ReadGeneric (boost::string_view& theText, const vi::P21RM_ParserCont
         Text aKeyword;
         vi::P21RM_ParserHelper::ParseName (theText, aKeyword);
         AddText (theEntity, anItem, aKeyword.data(), aKeyword.size());
-        ReadGeneric (theText, theContext, theEntity);
+        ReadGeneric (theText, theContext, theEntity, theDepth + 1);
         if (!theText.empty()) {
             theText.remove_prefix (1);
         }

@@ -4,8 +4,14 @@
 // Helpers shared by the kit's tests: where the shared reader test files are
 // and where a test may write.
 
+#include <clocale>
 #include <cstdlib>
+#include <filesystem>
+#include <langinfo.h>
+#include <locale.h>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -30,20 +36,80 @@ inline std::string DataPath (const std::string& theRelative)
 
 //! A writable folder of the running test alone: CTest runs tests as parallel
 //! processes, so a folder shared by two tests would be cleared under the
-//! other's feet. The folder is created; its content is left to the test.
+//! other's feet. CTest passes the build tree's folder in VELTO_TEST_TMPDIR; a
+//! test binary run by hand writes below the system's temporary folder. The
+//! folder is created (a folder that cannot be made fails the test rather than
+//! sending its files elsewhere); its content is left to the test.
 inline std::string TempDir()
 {
-    const char* aDir = std::getenv ("VELTO_TEST_TMPDIR");
-    std::string aPath = (aDir && *aDir) ? aDir : "/tmp/velto-tests";
+    const char*           aDir = std::getenv ("VELTO_TEST_TMPDIR");
+    std::filesystem::path aPath =
+        (aDir && *aDir) ? std::filesystem::path (aDir) : std::filesystem::temp_directory_path() / "velto-tests";
     if (const ::testing::TestInfo* anInfo = ::testing::UnitTest::GetInstance()->current_test_info()) {
-        aPath += std::string ("/") + anInfo->test_suite_name() + "." + anInfo->name();
+        aPath /= std::string (anInfo->test_suite_name()) + "." + anInfo->name();
     }
-    std::string aCmd = "mkdir -p '" + aPath + "'";
-    if (std::system (aCmd.c_str()) != 0) {
-        return "/tmp";
+    std::error_code anError;
+    std::filesystem::create_directories (aPath, anError);
+    if (anError || !std::filesystem::is_directory (aPath)) {
+        throw std::runtime_error ("cannot make the test folder " + aPath.string() + ": " + anError.message());
     }
-    return aPath;
+    return aPath.string();
 }
+
+//! Sets LC_NUMERIC to a locale that writes a decimal comma for the scope's
+//! life, as a desktop toolkit does for a German user, and restores the old one.
+//! The locale (de_DE.UTF-8, or fr_FR.UTF-8) is made once by
+//! scripts/install-deps.sh; IsActive() is false where none is installed.
+class CommaLocale
+{
+public:
+    CommaLocale() : myOld (std::setlocale (LC_NUMERIC, nullptr))
+    {
+        const char* aName = Name();
+        myIsActive        = aName && std::setlocale (LC_NUMERIC, aName) != nullptr;
+    }
+    ~CommaLocale()
+    {
+        if (myIsActive) {
+            std::setlocale (LC_NUMERIC, myOld.c_str());
+        }
+    }
+    CommaLocale (const CommaLocale&)            = delete;
+    CommaLocale& operator= (const CommaLocale&) = delete;
+
+    bool IsActive() const { return myIsActive; }
+
+    //! The installed comma locale's name, looked up once per process; null if none.
+    static const char* Name()
+    {
+        static const char* const aName = []() -> const char* {
+            for (const char* aCand : { "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8" }) {
+                if (locale_t aLoc = ::newlocale (LC_NUMERIC_MASK, aCand, static_cast<locale_t> (0))) {
+                    const bool isComma = std::string (::nl_langinfo_l (RADIXCHAR, aLoc)) == ",";
+                    ::freelocale (aLoc);
+                    if (isComma) {
+                        return aCand;
+                    }
+                }
+            }
+            return nullptr;
+        }();
+        return aName;
+    }
+
+private:
+    std::string myOld;
+    bool        myIsActive = false;
+};
+
+//! Skips the current test when no decimal-comma locale is installed.
+#define VELTO_REQUIRE_COMMA_LOCALE(theScope)                                             \
+    do {                                                                                 \
+        if (!(theScope).IsActive()) {                                                    \
+            GTEST_SKIP() << "no decimal-comma locale installed (scripts/install-deps.sh " \
+                            "makes de_DE.UTF-8)";                                        \
+        }                                                                                \
+    } while (0)
 
 //! Skips the current test when a shared test file is missing.
 #define VELTO_REQUIRE_DATA(thePath)                                           \

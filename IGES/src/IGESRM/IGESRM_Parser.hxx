@@ -1,0 +1,140 @@
+#ifndef _IGESRM_Parser_HeaderFile
+#define _IGESRM_Parser_HeaderFile
+
+#include <Base_ProgressStatus.hxx>
+#include <Base_ReaderParameters.hxx>
+#include <Base_String.hxx>
+#include <Base_UTF16String.hxx>
+#include <IGESRM_BaseDriver.hxx>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+class IGESBase_Model;
+
+//! Reads one IGES file of 80-column records into an IGES model.
+//!
+//! The Global section gives the model its unit factor, resolution and
+//! sending-system flag. Every Directory Entry pair whose type and form have
+//! a reader becomes an entity, numbered by its position (1, 3, 5, ...);
+//! each entity collects the Parameter Data records that point back to it.
+//! Then the readers fill the entities, in parallel for files of more than
+//! 100 entities when the concurrency flag is set; every entity exists by
+//! then, so pointers resolve forward and backward.
+//!
+//! Damage is reported and survived: records of another length than 80
+//! (when the file has line ends, a record ends at its line end), sequence
+//! numbers that disagree with the positions, a file that ends before its
+//! Terminate record and an entity whose reader fails each give a warning,
+//! and the model keeps what was read. Reference cycles are cut with a
+//! warning once the entities are filled. Parse fails only for a file that
+//! cannot be opened or has no Directory Entry section.
+class VELTO_EXPORT IGESRM_Parser
+{
+public:
+    typedef Base_String::StringType StringType;
+    typedef std::unordered_map<uint64_t, std::shared_ptr<IGESRM_BaseDriver>, std::hash<uint64_t>,
+                               std::equal_to<uint64_t>,
+                               Base_Allocator<std::pair<const uint64_t, std::shared_ptr<IGESRM_BaseDriver> > > > DriverTable;
+
+    //! One created entity and what fills it.
+    struct LazyData
+    {
+        std::array<char, 160>    directoryEntry; //!< its two records, 80 columns each
+        StringType               parameterData;  //!< columns 1-64 of its Parameter Data records
+        IGESSchema_EntityPtr     entity;
+        const IGESRM_BaseDriver* driver = nullptr;
+    };
+
+public:
+    //! Of the reader parameters only the concurrency flag is read.
+    IGESRM_Parser (const std::shared_ptr<IGESBase_Model>&            theModel,
+                   const Base_ProgressStatus&                        theStatus,
+                   const std::shared_ptr<Base_ReaderParametersImpl>& theParameters);
+
+    ~IGESRM_Parser();
+
+    IGESRM_Parser (const IGESRM_Parser&) = delete;
+    IGESRM_Parser& operator= (const IGESRM_Parser&) = delete;
+
+    //! Reads the file at thePath (mapped into memory). False when it is not
+    //! a regular file that can be opened, or holds no Directory Entry
+    //! section before its Terminate record.
+    bool Parse (const Base_UTF16String& thePath);
+
+    //! Reads an IGES file held in memory; the bytes are only needed during
+    //! the call.
+    bool Parse (const char* theData, size_t theSize);
+
+    //! Collects the Global section up to the first Directory Entry record
+    //! and reads it into the model; false without one.
+    bool ParseHeader();
+
+    //! Creates the entities of the Directory Entry section.
+    bool ParseDirectoryEntry();
+
+    //! Hands each Parameter Data record to the entity it points back to.
+    bool ParseParameterData();
+
+    //! Fills the reader table once; later calls change nothing.
+    static void FillDrivers();
+
+    //! The reader table (full after FillDrivers).
+    static const DriverTable& Drivers();
+
+    //! The entity created for theSequenceNumber, or none.
+    IGESSchema_EntityPtr EntityOf (uint64_t theSequenceNumber) const;
+
+    const std::shared_ptr<IGESBase_Model>& Model() const { return myModel; }
+
+private:
+    //! The rows of the reader table, from the schema.
+    static void FillDriverRows (DriverTable& theTable);
+
+    static DriverTable& Table();
+
+    //! The record at p: its first byte and length (at most 80), and where
+    //! the next one starts.
+    struct Record
+    {
+        const char* Data;
+        size_t      Length;
+        const char* Next;
+        char Column (size_t theIndex) const { return theIndex < Length ? Data[theIndex] : ' '; }
+    };
+    Record RecordAt (const char* p);
+
+    //! Reads the entities: the reader phase, then the cycle check.
+    void FillEntities();
+
+    //! Drops the references that close cycles.
+    void CutCycles();
+
+private:
+    std::shared_ptr<IGESBase_Model>            myModel;
+    Base_ProgressStatus                        myStatus;
+    std::shared_ptr<Base_ReaderParametersImpl> myParameters;
+    uint64_t                                   myLastSequenceNumber;
+    const char*                                myDataBegin;
+    const char*                                myDataEnd;
+    const char*                                myCursor;
+    std::vector<LazyData>                      myLazyEntities; //!< by (sequence number - 1) / 2
+    size_t                                     myNbEntities;
+    bool                                       myHasLineEnds;
+    bool                                       myIsLengthReported;
+    char                                       myParameterDelimiter;
+    char                                       myRecordDelimiter;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

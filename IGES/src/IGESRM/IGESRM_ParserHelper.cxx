@@ -1,0 +1,713 @@
+#include <IGESRM_ParserHelper.hxx>
+
+#include <Base_Logger.hxx>
+#include <IGESBase_Model.hxx>
+#include <IGESSchema_ColorDefinition.hxx>
+#include <IGESSchema_GenericData.hxx>
+#include <IGESSchema_TransformationMatrix.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace velto {
+namespace internal {
+
+namespace IGESRM_ParserHelperLocal {
+
+typedef IGESRM_ParserHelper::View View;
+
+inline bool IsSpace (char theChar)
+{
+    return theChar == ' ' || theChar == '\t' || theChar == '\n'
+        || theChar == '\v' || theChar == '\f' || theChar == '\r';
+}
+
+inline bool IsDigit (char theChar)
+{
+    return theChar >= '0' && theChar <= '9';
+}
+
+inline char Lower (char theChar)
+{
+    return (theChar >= 'A' && theChar <= 'Z') ? static_cast<char> (theChar - 'A' + 'a') : theChar;
+}
+
+//! True when [p, theEnd) starts with theWord, ignoring case.
+static bool StartsWithNoCase (const char* p, const char* theEnd, const char* theWord)
+{
+    for (; *theWord != '\0'; ++theWord, ++p) {
+        if (p >= theEnd || Lower (*p) != *theWord) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! 10^0 to 10^308, each the double nearest to the power.
+static const double* PowersOfTen()
+{
+    struct Table
+    {
+        double Values[309];
+        Table()
+        {
+            char aText[8];
+            for (int i = 0; i <= 308; ++i) {
+                std::snprintf (aText, sizeof (aText), "1e%d", i);
+                Values[i] = std::strtod (aText, nullptr);
+            }
+        }
+    };
+    static const Table aTable;
+    return aTable.Values;
+}
+
+//! Digits of an unsigned number into theValue; false when there is no
+//! digit or the number exceeds theMax. Moves p past the digits on success.
+static bool ReadDigits (const char*& p, const char* theEnd, uint64_t theMax, uint64_t& theValue)
+{
+    const char* q = p;
+    uint64_t aValue = 0;
+    bool isOverflow = false;
+    while (q < theEnd && IsDigit (*q)) {
+        const uint64_t aDigit = static_cast<uint64_t> (*q - '0');
+        if (!isOverflow && (aValue > (theMax - aDigit) / 10)) {
+            isOverflow = true;
+        }
+        if (!isOverflow) {
+            aValue = aValue * 10 + aDigit;
+        }
+        ++q;
+    }
+    if (q == p || isOverflow) {
+        return false;
+    }
+    theValue = aValue;
+    p = q;
+    return true;
+}
+
+//! A signed integer within [theMin, theMax]; moves p past it on success.
+static bool ReadSigned (const char*& p, const char* theEnd, int64_t theMin, int64_t theMax, int64_t& theValue)
+{
+    const char* q = p;
+    bool isNegative = false;
+    if (q < theEnd && (*q == '+' || *q == '-')) {
+        isNegative = *q == '-';
+        ++q;
+    }
+    if (isNegative && theMin >= 0) {
+        return false;
+    }
+    uint64_t aMagnitude = 0;
+    const uint64_t aLimit = isNegative ? static_cast<uint64_t> (-(theMin + 1)) + 1u : static_cast<uint64_t> (theMax);
+    if (!ReadDigits (q, theEnd, aLimit, aMagnitude)) {
+        return false;
+    }
+    if (!isNegative) {
+        theValue = static_cast<int64_t> (aMagnitude);
+    } else {
+        theValue = aMagnitude == 0 ? 0 : -static_cast<int64_t> (aMagnitude - 1) - 1;
+    }
+    p = q;
+    return true;
+}
+
+//! A real without the D exponent: sign, digits, point, E exponent, or
+//! "nan" and "inf". The digits accumulate in 64 bits; digits before the
+//! point beyond that raise the exponent, digits after it are dropped; the
+//! mantissa is scaled once by the power of ten of the effective exponent.
+static bool ReadRealBody (const char*& p, const char* theEnd, double& theValue)
+{
+    const char* q = p;
+    bool isNegative = false;
+    if (q < theEnd && (*q == '+' || *q == '-')) {
+        isNegative = *q == '-';
+        ++q;
+    }
+    if (q < theEnd && (*q == 'n' || *q == 'N' || *q == 'i' || *q == 'I')) {
+        if (StartsWithNoCase (q, theEnd, "nan")) {
+            q += 3;
+            if (q < theEnd && *q == '(') {
+                // The text in parentheses belongs to the value only when it
+                // is closed within the parameter.
+                const char* r = q + 1;
+                while (r < theEnd && *r != ')' && *r != ',' && *r != ';') {
+                    ++r;
+                }
+                if (r >= theEnd || *r != ')') {
+                    return false;
+                }
+                q = r + 1;
+            }
+            theValue = isNegative ? -std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::quiet_NaN();
+            p = q;
+            return true;
+        }
+        if (StartsWithNoCase (q, theEnd, "inf")) {
+            q += StartsWithNoCase (q, theEnd, "infinity") ? 8 : 3;
+            theValue = isNegative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+            p = q;
+            return true;
+        }
+        return false;
+    }
+
+    uint64_t aMantissa = 0;
+    int64_t anExponent = 0;
+    bool hasDigits = false;
+    bool isFull = false;
+    const uint64_t aLimit = std::numeric_limits<uint64_t>::max();
+    while (q < theEnd && IsDigit (*q)) {
+        hasDigits = true;
+        const uint64_t aDigit = static_cast<uint64_t> (*q - '0');
+        if (!isFull && aMantissa <= (aLimit - aDigit) / 10) {
+            aMantissa = aMantissa * 10 + aDigit;
+        } else {
+            isFull = true;
+            ++anExponent;
+        }
+        ++q;
+    }
+    if (q < theEnd && *q == '.') {
+        const char* r = q + 1;
+        bool hasFraction = false;
+        while (r < theEnd && IsDigit (*r)) {
+            hasFraction = true;
+            const uint64_t aDigit = static_cast<uint64_t> (*r - '0');
+            if (!isFull && aMantissa <= (aLimit - aDigit) / 10) {
+                aMantissa = aMantissa * 10 + aDigit;
+                --anExponent;
+            } else {
+                isFull = true;
+            }
+            ++r;
+        }
+        if (hasDigits || hasFraction) {
+            hasDigits = true;
+            q = r;
+        }
+    }
+    if (!hasDigits) {
+        return false;
+    }
+    if (q < theEnd && (*q == 'e' || *q == 'E')) {
+        const char* r = q + 1;
+        bool isNegativeExponent = false;
+        if (r < theEnd && (*r == '+' || *r == '-')) {
+            isNegativeExponent = *r == '-';
+            ++r;
+        }
+        if (r < theEnd && IsDigit (*r)) {
+            int64_t anExplicit = 0;
+            while (r < theEnd && IsDigit (*r)) {
+                if (anExplicit < 100000) {
+                    anExplicit = anExplicit * 10 + (*r - '0');
+                }
+                ++r;
+            }
+            anExponent += isNegativeExponent ? -anExplicit : anExplicit;
+            q = r;
+        }
+    }
+
+    const double* aPowers = PowersOfTen();
+    double aValue = static_cast<double> (aMantissa);
+    if (anExponent > 308) {
+        return false;
+    }
+    if (anExponent >= 0) {
+        aValue *= aPowers[anExponent];
+    } else if (anExponent >= -307) {
+        aValue /= aPowers[-anExponent];
+    } else if (anExponent >= -614) {
+        aValue /= aPowers[307];
+        aValue /= aPowers[-(anExponent + 307)];
+    } else {
+        return false;
+    }
+    theValue = isNegative ? -aValue : aValue;
+    p = q;
+    return true;
+}
+
+//! A real with its optional D exponent, computed as a power of ten.
+static bool ReadReal (const char*& p, const char* theEnd, double& theValue)
+{
+    double aValue = 0.0;
+    if (!ReadRealBody (p, theEnd, aValue)) {
+        return false;
+    }
+    if (p < theEnd && *p == 'D') {
+        const char* q = p + 1;
+        double aPower = 0.0;
+        if (ReadRealBody (q, theEnd, aPower)) {
+            aValue *= std::pow (10.0, aPower);
+            p = q;
+        } else {
+            // Without a readable exponent the value stays as read; the rest
+            // of the parameter is skipped.
+            ++p;
+        }
+    }
+    theValue = aValue;
+    return true;
+}
+
+//! An unsigned number of type T; moves p past it on success.
+template <typename T>
+static bool ReadUnsigned (const char*& p, const char* theEnd, T& theValue)
+{
+    uint64_t aValue = 0;
+    if (!ReadDigits (p, theEnd, std::numeric_limits<T>::max(), aValue)) {
+        return false;
+    }
+    theValue = static_cast<T> (aValue);
+    return true;
+}
+
+//! Reads one value with theReader into theValue when it is readable, then
+//! moves the cursor to the next parameter.
+template <typename T, typename Reader>
+static void ParseWith (View& theCursor, T& theValue, Reader theReader)
+{
+    const char* p = theCursor.data();
+    const char* anEnd = p + theCursor.size();
+    T aValue {};
+    if (theReader (p, anEnd, aValue)) {
+        theValue = aValue;
+    }
+    IGESRM_ParserHelper::ConsumeSource (theCursor, p, true);
+}
+
+} // namespace IGESRM_ParserHelperLocal
+
+// =======================================================================
+bool IGESRM_ParserHelper::EmptyValue (const View& theCursor)
+{
+    return theCursor.empty() || theCursor.front() == ',' || theCursor.front() == ';';
+}
+
+// =======================================================================
+void IGESRM_ParserHelper::ConsumeSource (View& theCursor, const char* thePosition, bool theSkip)
+{
+    if (theCursor.empty()) {
+        return;
+    }
+    const char* aBegin = theCursor.data();
+    const char* anEnd = aBegin + theCursor.size();
+    const char* p = std::min (std::max (thePosition, aBegin), anEnd);
+    if (!theSkip) {
+        theCursor = View (p, static_cast<size_t> (anEnd - p));
+        return;
+    }
+    while (p < anEnd && *p != ',' && *p != ';') {
+        ++p;
+    }
+    if (p >= anEnd || *p == ';') {
+        theCursor = View (anEnd, 0);
+        return;
+    }
+    ++p;
+    while (p < anEnd && IGESRM_ParserHelperLocal::IsSpace (*p)) {
+        ++p;
+    }
+    theCursor = View (p, static_cast<size_t> (anEnd - p));
+}
+
+// =======================================================================
+void IGESRM_ParserHelper::Parse (View& theCursor, double& theValue)
+{
+    IGESRM_ParserHelperLocal::ParseWith (theCursor, theValue, IGESRM_ParserHelperLocal::ReadReal);
+}
+
+// =======================================================================
+void IGESRM_ParserHelper::Parse (View& theCursor, int32_t& theValue)
+{
+    IGESRM_ParserHelperLocal::ParseWith (theCursor, theValue, [] (const char*& p, const char* theEnd, int32_t& theResult) {
+        int64_t aValue = 0;
+        if (!IGESRM_ParserHelperLocal::ReadSigned (p, theEnd, std::numeric_limits<int32_t>::min(),
+                                                   std::numeric_limits<int32_t>::max(), aValue)) {
+            return false;
+        }
+        theResult = static_cast<int32_t> (aValue);
+        return true;
+    });
+}
+
+// =======================================================================
+void IGESRM_ParserHelper::Parse (View& theCursor, uint64_t& theValue)
+{
+    IGESRM_ParserHelperLocal::ParseWith (theCursor, theValue, IGESRM_ParserHelperLocal::ReadUnsigned<uint64_t>);
+}
+
+// =======================================================================
+void IGESRM_ParserHelper::ParseTypeNumber (View& theCursor, uint16_t& theValue)
+{
+    IGESRM_ParserHelperLocal::ParseWith (theCursor, theValue, IGESRM_ParserHelperLocal::ReadUnsigned<uint16_t>);
+}
+
+// =======================================================================
+void IGESRM_ParserHelper::Parse (View& theCursor, StringType& theValue)
+{
+    if (theCursor.empty()) {
+        return;
+    }
+    const char* p = theCursor.data();
+    const char* anEnd = p + theCursor.size();
+    uint64_t aCount = 0;
+    if (!IGESRM_ParserHelperLocal::ReadDigits (p, anEnd, std::numeric_limits<uint64_t>::max(), aCount)) {
+        ConsumeSource (theCursor, p, true);
+        return;
+    }
+    if (p < anEnd) {
+        ++p; // the H, whatever character stands there
+    }
+    const size_t aLength = static_cast<size_t> (std::min<uint64_t> (aCount, static_cast<uint64_t> (anEnd - p)));
+    theValue.assign (p, aLength);
+    ConsumeSource (theCursor, p + aLength, true);
+}
+
+// =======================================================================
+void IGESRM_ParserHelper::Parse (size_t theCount, View& theCursor, IGESSchema_Vector<double>& theList)
+{
+    theList.reserve (theList.size() + theCount);
+    double aValue = 0.0;
+    for (size_t i = 0; i < theCount; ++i) {
+        Parse (theCursor, aValue);
+        theList.push_back (aValue);
+    }
+}
+
+// =======================================================================
+void IGESRM_ParserHelper::Parse (size_t theCount, View& theCursor, IGESSchema_Vector<std::array<double, 3> >& theList)
+{
+    theList.reserve (theList.size() + theCount);
+    std::array<double, 3> aValue = { { 0.0, 0.0, 0.0 } };
+    for (size_t i = 0; i < theCount; ++i) {
+        Parse (theCursor, aValue);
+        theList.push_back (aValue);
+    }
+}
+
+// =======================================================================
+IGESRM_Count IGESRM_ParserHelper::ReadCount (View& theCursor)
+{
+    uint64_t aCount = 0;
+    Parse (theCursor, aCount);
+    return IGESRM_Count::FromUnsigned (aCount);
+}
+
+// =======================================================================
+IGESRM_Count IGESRM_ParserHelper::Cap (IGESRM_Count theCount, const View& theCursor, IGESRM_Count thePerElement)
+{
+    if (theCount.Value() <= 0 || theCursor.empty()) {
+        return IGESRM_Count (0);
+    }
+    // Every parameter but an empty last one takes at least one character,
+    // its delimiter.
+    const int64_t aPerElement = std::max<int64_t> (thePerElement.Value(), 1);
+    const int64_t aLimit = static_cast<int64_t> (theCursor.size()) / aPerElement + 1;
+    return IGESRM_Count (std::min (theCount.Value(), aLimit));
+}
+
+// =======================================================================
+IGESSchema_EntityPtr IGESRM_ParserHelper::ReadAnyPointer (View& theCursor, const IGESRM_ParserContext& theContext)
+{
+    uint64_t aNumber = 0;
+    Parse (theCursor, aNumber);
+    return aNumber != 0 ? theContext.GetEntity (aNumber) : IGESSchema_EntityPtr();
+}
+
+// =======================================================================
+int32_t IGESRM_ParserHelper::Offset (int32_t theValue, int32_t theOffset)
+{
+    const int64_t aValue = static_cast<int64_t> (theValue) + theOffset;
+    return static_cast<int32_t> (std::min<int64_t> (std::max<int64_t> (aValue, std::numeric_limits<int32_t>::min()),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+// =======================================================================
+bool IGESRM_ParserHelper::BeginEntity (const char*                 theDirectoryEntry,
+                                       View&                       theCursor,
+                                       IGESSchema_EntityPtr&       theEntity,
+                                       const IGESRM_ParserContext& theContext)
+{
+    ParseDirectoryEntry (theDirectoryEntry, theEntity, theContext);
+    uint16_t aType = 0;
+    ParseTypeNumber (theCursor, aType);
+    return !theCursor.empty();
+}
+
+// =======================================================================
+bool IGESRM_ParserHelper::ReadField (const char* theField, size_t theWidth, bool theSigned,
+                                     int64_t theMin, int64_t theMax, int64_t& theValue)
+{
+    const char* p = theField;
+    const char* anEnd = theField + theWidth;
+    while (p < anEnd && IGESRM_ParserHelperLocal::IsSpace (*p)) {
+        ++p;
+    }
+    if (p < anEnd && (*p == '+' || *p == '-') && !theSigned) {
+        return false;
+    }
+    int64_t aValue = 0;
+    if (!IGESRM_ParserHelperLocal::ReadSigned (p, anEnd, std::numeric_limits<int64_t>::min(),
+                                               std::numeric_limits<int64_t>::max(), aValue)
+     || aValue < theMin || aValue > theMax) {
+        return false;
+    }
+    theValue = aValue;
+    return true;
+}
+
+// =======================================================================
+void IGESRM_ParserHelper::ParseDirectoryEntry (const char*                 theDirectoryEntry,
+                                               IGESSchema_EntityPtr&       theEntity,
+                                               const IGESRM_ParserContext& theContext)
+{
+    const int64_t anInt32Min = std::numeric_limits<int32_t>::min();
+    const int64_t anInt32Max = std::numeric_limits<int32_t>::max();
+    const int64_t aCountMax = std::numeric_limits<int64_t>::max();
+    IGESSchema_BaseEntity& anEntity = *theEntity;
+    const char* aFirst = theDirectoryEntry;
+    const char* aSecond = theDirectoryEntry + 80;
+
+    int64_t aLevel = 0;
+    ReadField (aFirst + 32, 8, true, anInt32Min, anInt32Max, aLevel);
+    anEntity.level = static_cast<int32_t> (aLevel);
+
+    int64_t aMatrix = 0;
+    if (ReadField (aFirst + 48, 8, false, 0, aCountMax, aMatrix) && aMatrix != 0) {
+        IGESSchema_EntityPtr aTarget = theContext.GetEntity (static_cast<uint64_t> (aMatrix));
+        anEntity.transformation = dynamic_cast<IGESSchema_TransformationMatrix*> (aTarget.get());
+    }
+
+    int64_t aStatus = 0;
+    ReadField (aFirst + 64, 8, false, 0, std::numeric_limits<uint32_t>::max(), aStatus);
+    anEntity.status.FromUInt (static_cast<uint32_t> (aStatus));
+
+    int64_t aColor = 0;
+    ReadField (aSecond + 16, 8, true, anInt32Min, anInt32Max, aColor);
+    if (aColor >= 0) {
+        anEntity.color = static_cast<unsigned long> (aColor);
+    } else {
+        IGESSchema_EntityPtr aTarget = theContext.GetEntity (static_cast<uint64_t> (-aColor));
+        anEntity.color = boost::intrusive_ptr<IGESSchema_ColorDefinition> (
+            dynamic_cast<IGESSchema_ColorDefinition*> (aTarget.get()));
+    }
+
+    const char* aLabel = aSecond + 56;
+    if (!std::all_of (aLabel, aLabel + 8, IGESRM_ParserHelperLocal::IsSpace)) {
+        StringType aText;
+        for (const char* p = aLabel; p < aLabel + 8; ++p) {
+            if (!IGESRM_ParserHelperLocal::IsSpace (*p)) {
+                aText.push_back (*p);
+            }
+        }
+        int64_t aSubscript = 0;
+        if (ReadField (aSecond + 64, 8, false, 0, aCountMax, aSubscript) && aSubscript != 0) {
+            // Plain digits, whatever the process locale says.
+            char aDigits[24];
+            const int aLength = std::snprintf (aDigits, sizeof (aDigits), "%lld", static_cast<long long> (aSubscript));
+            aText.append (aDigits, static_cast<size_t> (std::max (aLength, 0)));
+        }
+        anEntity.label.swap (aText);
+    }
+}
+
+// =======================================================================
+void IGESRM_ParserHelper::ParseProperties (View&                                         theCursor,
+                                           boost::intrusive_ptr<IGESSchema_GenericData>& theName,
+                                           IGESSchema_Vector<boost::intrusive_ptr<IGESSchema_GenericData> >& theProperties,
+                                           const IGESRM_ParserContext&                   theContext)
+{
+    if (theCursor.empty() || theCursor.front() == ';') {
+        return;
+    }
+    int32_t anAssociativities = 0;
+    Parse (theCursor, anAssociativities);
+    const size_t aNbAssociativities = Cap (IGESRM_Count (anAssociativities), theCursor, 1).Size();
+    for (size_t i = 0; i < aNbAssociativities && !theCursor.empty(); ++i) {
+        ConsumeSource (theCursor, theCursor.data(), true);
+    }
+    int32_t aNbProperties = 0;
+    Parse (theCursor, aNbProperties);
+    const size_t aCount = Cap (IGESRM_Count (aNbProperties), theCursor, 1).Size();
+    for (size_t i = 0; i < aCount; ++i) {
+        boost::intrusive_ptr<IGESSchema_GenericData> aProperty = ReadPointer<IGESSchema_GenericData> (theCursor, theContext);
+        if (!aProperty) {
+            continue;
+        }
+        if (aProperty->formNumber == 15) {
+            theName = aProperty;
+        } else {
+            theProperties.push_back (aProperty);
+        }
+    }
+}
+
+// =======================================================================
+double IGESRM_ParserHelper::UnitFactor (int32_t theUnitFlag)
+{
+    switch (theUnitFlag) {
+        case 1:  return 25.4;
+        case 2:  return 1.0;
+        case 3:  return 1.0;
+        case 4:  return 304.8;
+        case 5:  return 1609000.0;
+        case 6:  return 1000.0;
+        case 7:  return 1000000.0;
+        case 8:  return 0.0254;
+        case 9:  return 0.001;
+        case 10: return 10.0;
+        case 11: return 0.0000254;
+        default: return 1.0;
+    }
+}
+
+// =======================================================================
+void IGESRM_ParserHelper::ParseHeaderParameters (View& theCursor, const std::shared_ptr<IGESBase_Model>& theModel)
+{
+    StringType aText;
+    int32_t anInteger = 0;
+    double aReal = 0.0;
+    for (int i = 1; i <= 4; ++i) {
+        Parse (theCursor, aText);
+    }
+    StringType aSystem;
+    Parse (theCursor, aSystem);
+    theModel->isWorkNcCadSolid = aSystem.size() >= 16 && aSystem.find ("WORKNC-CAD-SOLID") != StringType::npos;
+    Parse (theCursor, aText);
+    for (int i = 7; i <= 11; ++i) {
+        Parse (theCursor, anInteger);
+    }
+    Parse (theCursor, aText);
+    Parse (theCursor, aReal);
+    int32_t aUnitFlag = 0;
+    Parse (theCursor, aUnitFlag);
+    theModel->unitFactor = UnitFactor (aUnitFlag);
+    Parse (theCursor, aText);
+    Parse (theCursor, anInteger);
+    Parse (theCursor, aReal);
+    Parse (theCursor, aText);
+    Parse (theCursor, theModel->minimumResolution);
+}
+
+// =======================================================================
+// A delimiter declared as "1H" and the character; a parameter that starts
+// with the current parameter delimiter is empty and keeps the default.
+// =======================================================================
+bool IGESRM_ParserHelper::ReadDelimiters (View theGlobal, char& theParameter, char& theRecord)
+{
+    theParameter = ',';
+    theRecord = ';';
+    const char* p = theGlobal.data();
+    const char* anEnd = p + theGlobal.size();
+    auto readOne = [&] (char theCurrent, char& theResult) -> bool {
+        if (p < anEnd && *p == theCurrent) {
+            ++p;
+            return true;
+        }
+        if (anEnd - p >= 3 && p[0] == '1' && (p[1] == 'H' || p[1] == 'h')) {
+            theResult = p[2];
+            p += 3;
+            return true;
+        }
+        return false;
+    };
+    char aParameter = ',';
+    char aRecord = ';';
+    if (!readOne (',', aParameter)) {
+        return false;
+    }
+    if (aParameter != ',') {
+        // The declared delimiter ends the first parameter itself.
+        if (p >= anEnd || *p != aParameter) {
+            return false;
+        }
+        ++p;
+    }
+    if (!readOne (aParameter, aRecord)) {
+        return false;
+    }
+    if (aParameter == ',' && aRecord == ';') {
+        return false;
+    }
+    auto isUsable = [] (char theChar) {
+        return !IGESRM_ParserHelperLocal::IsSpace (theChar) && !IGESRM_ParserHelperLocal::IsDigit (theChar)
+            && !((theChar >= 'a' && theChar <= 'z') || (theChar >= 'A' && theChar <= 'Z'))
+            && theChar != '.' && theChar != '+' && theChar != '-' && theChar != '\0';
+    };
+    if (aParameter == aRecord || !isUsable (aParameter) || !isUsable (aRecord)) {
+        VELTO_LOG_WARNING ("The delimiters that the Global section declares cannot be used; the file is read with \",\" and \";\"");
+        return false;
+    }
+    theParameter = aParameter;
+    theRecord = aRecord;
+    return true;
+}
+
+// =======================================================================
+void IGESRM_ParserHelper::NormalizeDelimiters (StringType& theText, char theParameter, char theRecord)
+{
+    char aTable[256];
+    for (int i = 0; i < 256; ++i) {
+        aTable[i] = static_cast<char> (i);
+    }
+    // A permutation: the declared delimiters become "," and ";", and the
+    // characters "," and ";" take the places they leave, so that they
+    // delimit nothing.
+    const unsigned char aParameter = static_cast<unsigned char> (theParameter);
+    const unsigned char aRecord = static_cast<unsigned char> (theRecord);
+    unsigned char aFreeSources[2];
+    unsigned char aFreeTargets[2];
+    size_t aNbSources = 0;
+    size_t aNbTargets = 0;
+    for (const unsigned char aChar : { static_cast<unsigned char> (','), static_cast<unsigned char> (';') }) {
+        if (aChar != aParameter && aChar != aRecord) {
+            aFreeSources[aNbSources++] = aChar;
+        }
+    }
+    for (const unsigned char aChar : { aParameter, aRecord }) {
+        if (aChar != ',' && aChar != ';') {
+            aFreeTargets[aNbTargets++] = aChar;
+        }
+    }
+    for (size_t i = 0; i < aNbSources && i < aNbTargets; ++i) {
+        aTable[aFreeSources[i]] = static_cast<char> (aFreeTargets[i]);
+    }
+    aTable[aParameter] = ',';
+    aTable[aRecord] = ';';
+
+    char* p = &theText[0];
+    char* anEnd = p + theText.size();
+    bool isParameterStart = true;
+    while (p < anEnd) {
+        if (isParameterStart) {
+            while (p < anEnd && IGESRM_ParserHelperLocal::IsSpace (*p)) {
+                ++p;
+            }
+            const char* q = p;
+            uint64_t aCount = 0;
+            if (IGESRM_ParserHelperLocal::ReadDigits (q, anEnd, std::numeric_limits<uint64_t>::max(), aCount)
+             && q < anEnd && (*q == 'H' || *q == 'h')) {
+                // A Hollerith string stays as it is.
+                ++q;
+                const uint64_t aLeft = static_cast<uint64_t> (anEnd - q);
+                p = const_cast<char*> (q) + std::min (aCount, aLeft);
+            }
+            isParameterStart = false;
+            continue;
+        }
+        *p = aTable[static_cast<unsigned char> (*p)];
+        isParameterStart = *p == ',' || *p == ';';
+        ++p;
+    }
+}
+
+} // namespace internal
+} // namespace velto

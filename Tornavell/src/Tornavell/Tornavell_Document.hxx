@@ -1,0 +1,41 @@
+#ifndef _Tornavell_Document_HeaderFile
+#define _Tornavell_Document_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <QString>
+
+namespace velto {
+
+class DocumentImpl;
+
+//! Prepares a process for converting files by name: the kernel's
+//! environment (theRoot is the installation root, null to find it beside
+//! the program; then a Qt core application must exist) and the application
+//! object, which reads the settings and fills the plug-in cache. Settings
+//! files are only read.
+VELTO_EXPORT void Init (const char* theRoot);
+
+//! Converts files by name: every Import adds a file's contents to one model,
+//! every Export writes that model. The format is chosen by the file name
+//! through the plug-in cache; messages go to standard output. Readers' and
+//! writers' failures reach the caller as the kit's exceptions.
+class VELTO_EXPORT Document
+{
+public:
+    Document();
+    virtual ~Document();
+
+    Document (const Document&) = delete;
+    Document& operator= (const Document&) = delete;
+
+    bool Import (const QString& thePath) const;
+    bool Export (const QString& thePath) const;
+
+private:
+    DocumentImpl* myImpl;
+};
+
+} // namespace velto
+
+#endif

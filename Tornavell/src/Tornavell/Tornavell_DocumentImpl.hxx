@@ -1,0 +1,46 @@
+#ifndef _Tornavell_DocumentImpl_HeaderFile
+#define _Tornavell_DocumentImpl_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <QString>
+#include <QUuid>
+
+#include <memory>
+
+namespace velto {
+
+class TornavellCli_UIProxy;
+class TornavellLib_Document;
+
+//! The command-line document facade behind Document: one framework document
+//! with a console proxy, and the representation mask of the importers run.
+class VELTO_EXPORT DocumentImpl
+{
+public:
+    //! The native plug-in's objects, used for the native suffixes that no
+    //! registered pattern matches.
+    static const QUuid& NativeImporterId();
+    static const QUuid& NativeExporterId();
+
+    DocumentImpl();
+    ~DocumentImpl();
+
+    DocumentImpl (const DocumentImpl&) = delete;
+    DocumentImpl& operator= (const DocumentImpl&) = delete;
+
+    bool Import (const QString& thePath);
+    bool Export (const QString& thePath);
+
+    const std::shared_ptr<TornavellLib_Document>& Document() const { return myDocument; }
+    int RepresentationMask() const { return myRepresentationMask; }
+
+private:
+    std::shared_ptr<TornavellLib_Document> myDocument;
+    TornavellCli_UIProxy*                  myProxy;
+    int                                    myRepresentationMask;
+};
+
+} // namespace velto
+
+#endif

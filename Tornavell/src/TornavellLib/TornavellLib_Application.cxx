@@ -1,0 +1,182 @@
+#include <TornavellLib_Application.hxx>
+
+#include <Base_Logger.hxx>
+#include <TornavellLib.hxx>
+#include <TornavellLib_PluginCache.hxx>
+#include <TornavellLib_Settings.hxx>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <atomic>
+
+#ifndef TORNAVELL_ORGANIZATION_DOMAIN
+#define TORNAVELL_ORGANIZATION_DOMAIN "tornavell.example"
+#endif
+
+namespace velto {
+
+namespace {
+
+std::atomic<bool> THE_TornavellLib_Application_ReadOnly (false);
+
+#ifdef TORNAVELL_DEV_TREE_PLUGINS
+const bool THE_TornavellLib_Application_DevTree = true;
+#else
+const bool THE_TornavellLib_Application_DevTree = false;
+#endif
+
+std::shared_ptr<QSettings> TornavellLib_Application_UserSettings (const QString& theSuffix, bool theNoFallback)
+{
+    const QString anAppName = QCoreApplication::applicationName();
+    auto aSettings = std::make_shared<QSettings> (QSettings::IniFormat, QSettings::UserScope, anAppName, anAppName + theSuffix);
+    if (!QFileInfo (aSettings->fileName()).isFile() && !theNoFallback) {
+        if (std::shared_ptr<QSettings> aCommon = TornavellLib_Application::CommonSettings()) {
+            aSettings = aCommon;
+        }
+    }
+    // Nothing is taken from the system-wide files.
+    aSettings->setFallbacksEnabled (false);
+    return aSettings;
+}
+
+} // namespace
+
+const std::shared_ptr<TornavellLib_Application>& TornavellLib_Application::Instance()
+{
+    static const std::shared_ptr<TornavellLib_Application> anApplication (new TornavellLib_Application());
+    return anApplication;
+}
+
+void TornavellLib_Application::SetReadOnlySettings (bool theIsReadOnly)
+{
+    THE_TornavellLib_Application_ReadOnly = theIsReadOnly;
+}
+
+bool TornavellLib_Application::IsReadOnlySettings()
+{
+    return THE_TornavellLib_Application_ReadOnly;
+}
+
+std::shared_ptr<QSettings> TornavellLib_Application::PublicSettings (bool theNoFallback)
+{
+    return TornavellLib_Application_UserSettings (QStringLiteral (" public"), theNoFallback);
+}
+
+std::shared_ptr<QSettings> TornavellLib_Application::PrivateSettings (bool theNoFallback)
+{
+    return TornavellLib_Application_UserSettings (QStringLiteral (" private"), theNoFallback);
+}
+
+std::shared_ptr<QSettings> TornavellLib_Application::CommonSettings()
+{
+    const QString anAppName = QCoreApplication::applicationName();
+    auto aSettings = std::make_shared<QSettings> (QSettings::IniFormat, QSettings::UserScope, anAppName, anAppName);
+    return QFileInfo (aSettings->fileName()).isFile() ? aSettings : nullptr;
+}
+
+QString TornavellLib_Application::PluginsDirPath()
+{
+    return TornavellLib::PluginsDirPath (QCoreApplication::applicationDirPath(), THE_TornavellLib_Application_DevTree);
+}
+
+QString TornavellLib_Application::CompanyUrl()
+{
+    return QStringLiteral ("https://") + QCoreApplication::organizationDomain();
+}
+
+QStringList TornavellLib_Application::Arguments()
+{
+    return QCoreApplication::arguments();
+}
+
+bool TornavellLib_Application::HasAnotherSessionRun()
+{
+    return false;
+}
+
+TornavellLib_Application::TornavellLib_Application()
+    : myCache (TornavellLib_PluginCache::DefaultCache())
+{
+    QCoreApplication::setOrganizationName (QStringLiteral ("VELTO"));
+    QCoreApplication::setOrganizationDomain (QStringLiteral (TORNAVELL_ORGANIZATION_DOMAIN));
+    QCoreApplication::setApplicationName (QStringLiteral ("CAD Tornavell"));
+    QCoreApplication::setApplicationVersion (QStringLiteral ("3.7.0"));
+
+    const std::shared_ptr<QSettings> aPublic  = PublicSettings (false);
+    const std::shared_ptr<QSettings> aPrivate = PrivateSettings (false);
+    const bool isPrivateOld = ReadPrivateSettings (aPrivate);
+    const bool isPublicOld  = ReadPublicSettings (aPublic);
+
+    // Both files standing in by the common file count as a first start.
+    const bool isRescan = isPrivateOld || isPublicOld || aPublic->fileName() == aPrivate->fileName()
+                       || myCache->IsRescanNeeded();
+    myCache->LookupPlugins (PluginsDirPath(), myListOfPublicSettings, isRescan);
+}
+
+TornavellLib_Application::~TornavellLib_Application()
+{
+    VELTO_LOG_DEBUG ("Removing TornavellLib_Application");
+    myListOfPublicSettings.clear();
+    myCache.reset();
+}
+
+QString TornavellLib_Application::SettingsDirPath() const
+{
+    return QFileInfo (PrivateSettings (false)->fileName()).absolutePath();
+}
+
+bool TornavellLib_Application::IsWritable (const std::shared_ptr<QSettings>& theSettings)
+{
+    if (!theSettings || IsReadOnlySettings()) {
+        VELTO_LOG_DEBUG ("Settings are only read: " << (theSettings ? theSettings->fileName().toStdString() : std::string()));
+        return false;
+    }
+    // The common file is shared by every user of the folder's settings and
+    // only ever stands in for a missing file: it is never written.
+    const std::shared_ptr<QSettings> aCommon = CommonSettings();
+    const QString aCommonPath = aCommon ? aCommon->fileName()
+                                        : QSettings (QSettings::IniFormat, QSettings::UserScope,
+                                                     QCoreApplication::applicationName(),
+                                                     QCoreApplication::applicationName()).fileName();
+    if (theSettings->fileName() == aCommonPath) {
+        VELTO_LOG_DEBUG ("The common settings file is never written: " << aCommonPath.toStdString());
+        return false;
+    }
+    return true;
+}
+
+bool TornavellLib_Application::ReadPublicSettings (const std::shared_ptr<QSettings>& theSettings)
+{
+    const bool aResult = TornavellLib_Settings::Instance()->ReadPublicSettings (theSettings);
+    myListOfPublicSettings.push_back (theSettings);
+    myCache->ReadPublicSettings (theSettings);
+    return aResult;
+}
+
+bool TornavellLib_Application::ReadPrivateSettings (const std::shared_ptr<QSettings>& theSettings)
+{
+    const bool aResult = TornavellLib_Settings::Instance()->ReadPrivateSettings (theSettings, IsWritable (theSettings));
+    myCache->ReadPrivateSettings (theSettings);
+    return aResult;
+}
+
+void TornavellLib_Application::WritePublicSettings (const std::shared_ptr<QSettings>& theSettings) const
+{
+    if (!IsWritable (theSettings)) {
+        return;
+    }
+    TornavellLib_Settings::Instance()->WritePublicSettings (theSettings);
+    myCache->WritePublicSettings (theSettings);
+}
+
+void TornavellLib_Application::WritePrivateSettings (const std::shared_ptr<QSettings>& theSettings) const
+{
+    if (!IsWritable (theSettings)) {
+        return;
+    }
+    TornavellLib_Settings::Instance()->WritePrivateSettings (theSettings);
+    myCache->WritePrivateSettings (theSettings);
+}
+
+} // namespace velto

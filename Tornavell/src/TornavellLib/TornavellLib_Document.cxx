@@ -1,0 +1,241 @@
+#include <TornavellLib_Document.hxx>
+
+#include <Base_Logger.hxx>
+#include <Base_ProgressStatus.hxx>
+#include <Base_Settings.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BRepRepresentationImpl.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_ModelImpl.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PartImpl.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <ModelData_SceneGraphElementRootVisitor.hxx>
+#include <ModelData_SceneGraphElementUniqueVisitor.hxx>
+#include <TornavellLib_Exporter.hxx>
+#include <TornavellLib_Helper.hxx>
+#include <TornavellLib_Importer.hxx>
+#include <TornavellLib_Settings.hxx>
+#include <TornavellLib_UIProxy.hxx>
+
+#include <BRepTools.hxx>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <mutex>
+
+#ifndef TORNAVELL_SUPPORT_EMAIL
+#define TORNAVELL_SUPPORT_EMAIL "support@tornavell.example"
+#endif
+
+namespace velto {
+
+namespace {
+
+//! Collects the roots from a position on.
+class TornavellLib_Document_AddRootsVisitor : public ModelData_Model::CombinedElementVisitor
+{
+public:
+    TornavellLib_Document_AddRootsVisitor (size_t theFirst, std::vector<ModelData_SceneGraphElement>& theRoots)
+        : myFirst (theFirst), myRoots (theRoots) {}
+
+    bool VisitEnter (const ModelData_SceneGraphElement& theElement) override
+    {
+        if (myCount++ >= myFirst) {
+            myRoots.push_back (theElement);
+        }
+        return true;
+    }
+
+private:
+    size_t                                    myFirst;
+    size_t                                    myCount = 0;
+    std::vector<ModelData_SceneGraphElement>& myRoots;
+};
+
+class TornavellLib_Document_BRepTriangulationDeleter : public ModelData_Model::VoidElementVisitor
+{
+public:
+    void operator() (const ModelData_Part& thePart) override
+    {
+        const ModelData_BRepRepresentation aBRep = thePart.BRepRepresentation();
+        if (aBRep.IsNull()) {
+            return;
+        }
+        // A B-rep not converted yet is left alone rather than loaded for this.
+        auto* anImpl = static_cast<internal::ModelData_BRepRepresentationImpl*> (aBRep.Impl());
+        if (anImpl && anImpl->HasShape()) {
+            BRepTools::Clean (aBRep.Get().ToOCC());
+        }
+    }
+};
+
+class TornavellLib_Document_RepDeleter : public ModelData_Model::VoidElementVisitor
+{
+public:
+    explicit TornavellLib_Document_RepDeleter (const std::shared_ptr<ModelData_RepresentationSelector>& theSelector)
+        : mySelector (theSelector) {}
+
+    void operator() (const ModelData_Part& thePart) override
+    {
+        if (internal::ModelData_PartImpl* anImpl = thePart.Impl()) {
+            anImpl->RemoveRepresentation (mySelector);
+        }
+    }
+
+private:
+    std::shared_ptr<ModelData_RepresentationSelector> mySelector;
+};
+
+} // namespace
+
+TornavellLib_Document::TornavellLib_Document()
+    : myModel (Base_UTF16String()),
+      myUIProxy (nullptr)
+{}
+
+TornavellLib_Document::~TornavellLib_Document()
+{
+    TornavellLib_Document::CloseDocument();
+}
+
+bool TornavellLib_Document::OnNewDocument()
+{
+    InitDocument();
+    return true;
+}
+
+bool TornavellLib_Document::OnOpenDocument (const TCollection_ExtendedString&)
+{
+    return true;
+}
+
+void TornavellLib_Document::InitDocument()
+{}
+
+void TornavellLib_Document::CloseDocument()
+{}
+
+void TornavellLib_Document::ShowError (const QString& theText) const
+{
+    if (!myUIProxy) {
+        VELTO_LOG_ERROR (theText.toStdString());
+        return;
+    }
+    myUIProxy->ExecMessageBox (UZBase_MessageBox::Critical,
+                               QCoreApplication::translate ("TornavellLib_Document", "Internal error"), theText,
+                               std::function<void (int, Qt::CheckState)>(), UZBase_MessageBox::Close, QString());
+}
+
+void TornavellLib_Document::SynchupSettings()
+{
+    // Imports and exports of the desktop run on worker threads: the copy is
+    // serialised, and the core setting is written only when it changes, so
+    // readers running meanwhile never see a write of the value they hold.
+    static std::mutex aLock;
+    std::lock_guard<std::mutex> aGuard (aLock);
+    const std::shared_ptr<Base_Settings>& aSettings = Base_Settings::Default();
+    const bool aValue = aSettings->BoolValue (Base_Settings::GUI_DelayedConversion, true);
+    if (aSettings->BoolValue (Base_Settings::Reader_DelayedConversion, !aValue) != aValue) {
+        aSettings->SetValue (Base_Settings::Reader_DelayedConversion, aValue);
+    }
+}
+
+std::shared_ptr<TornavellLib_FileData> TornavellLib_Document::Import (
+    const std::shared_ptr<TornavellLib_Importer>& theImporter,
+    const QString& thePath,
+    Base_ProgressStatus& theProgress)
+{
+    if (!QFile::exists (thePath)) {
+        ShowError (QCoreApplication::translate ("TornavellLib_Document",
+                                                "This file does not exist. Please enter a valid path to file."));
+        return nullptr;
+    }
+    if (!theImporter) {
+        return nullptr;
+    }
+    theImporter->SetUIProxy (myUIProxy);
+    SynchupSettings();
+
+    // What a failed transfer appended would otherwise be claimed by the next
+    // import's record: it is taken away again.
+    const size_t aNbRoots  = myModel.Impl()->Roots().size();
+    const size_t aNbLayers = myModel.Impl()->Layers().size();
+    bool isDone = false;
+    try {
+        isDone = theImporter->Transfer (thePath, myModel, theProgress);
+    } catch (...) {
+        myModel.Impl()->Truncate (aNbRoots, aNbLayers);
+        throw;
+    }
+    if (!isDone) {
+        myModel.Impl()->Truncate (aNbRoots, aNbLayers);
+        if (theProgress.WasCanceled()) {
+            return nullptr;
+        }
+        ShowError (TornavellLib_Helper::NotificationTextWithMail (
+            QCoreApplication::translate ("TornavellLib_Document",
+                                         "Cannot import this document. Please send the file to us for further analysis at "),
+            QString(), QStringLiteral (TORNAVELL_SUPPORT_EMAIL)));
+        return nullptr;
+    }
+
+    auto aRecord = std::make_shared<TornavellLib_FileData>();
+    aRecord->myPath       = thePath;
+    aRecord->myFormatName = theImporter->DisplayName();
+    size_t aKnownRoots = 0;
+    for (const std::shared_ptr<TornavellLib_FileData>& aFile : myFileList) {
+        aKnownRoots += aFile->myRoots.size();
+    }
+    TornavellLib_Document_AddRootsVisitor aCollector (aKnownRoots, aRecord->myRoots);
+    internal::ModelData_SceneGraphElementRootVisitor aRootsOnly (aCollector);
+    myModel.Accept (aRootsOnly);
+
+    ModelAlgo_BRepMesherParameters aParams (TornavellLib_Settings::Instance()->brepMesherParameters);
+    aParams.Impl()->myUseExistingTriangulation = true;
+    const internal::ModelData_SceneGraphElementAnyFilter anAny;
+    for (const ModelData_SceneGraphElement& aRoot : aRecord->myRoots) {
+        internal::ModelAlgo_SceneGraphConverter::CreatePolyForBRep (aRoot, anAny, false, aParams, Base_UTF16String());
+    }
+    myFileList.push_back (aRecord);
+    return aRecord;
+}
+
+bool TornavellLib_Document::Export (const std::shared_ptr<TornavellLib_Exporter>& theExporter, const QString& thePath,
+                                    Base_ProgressStatus& theProgress)
+{
+    const QString aFolder = QFileInfo (thePath).absolutePath();
+    bool isAccepted = QDir (aFolder).exists() || QDir (aFolder).mkpath (QStringLiteral ("."));
+    const QFileInfo aFolderInfo (aFolder);
+    isAccepted = isAccepted && aFolderInfo.permission (QFileDevice::WriteUser) && aFolderInfo.isWritable();
+    if (!isAccepted) {
+        ShowError (QCoreApplication::translate ("TornavellLib_Document",
+                                                "The export path is invalid. Please enter a valid path to file."));
+        return false;
+    }
+    if (!theExporter) {
+        return false;
+    }
+    theExporter->SetUIProxy (myUIProxy);
+    SynchupSettings();
+    return theExporter->Transfer (thePath, myModel, theProgress);
+}
+
+void TornavellLib_Document::ClearBRepTriangulation()
+{
+    TornavellLib_Document_BRepTriangulationDeleter aDeleter;
+    ModelData_SceneGraphElementUniqueVisitor anOnce (aDeleter);
+    myModel.Accept (anOnce);
+}
+
+void TornavellLib_Document::RemoveRepresentation (const std::shared_ptr<ModelData_RepresentationSelector>& theSelector)
+{
+    TornavellLib_Document_RepDeleter aDeleter (theSelector);
+    ModelData_SceneGraphElementUniqueVisitor anOnce (aDeleter);
+    myModel.Accept (anOnce);
+}
+
+} // namespace velto

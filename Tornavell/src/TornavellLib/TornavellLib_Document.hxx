@@ -1,0 +1,76 @@
+#ifndef _TornavellLib_Document_HeaderFile
+#define _TornavellLib_Document_HeaderFile
+
+#include <Base_Macro.hxx>
+#include <ModelData_Model.hxx>
+#include <TornavellLib_FileData.hxx>
+
+#include <QString>
+
+#include <list>
+#include <memory>
+
+class TCollection_ExtendedString;
+
+namespace velto {
+
+class Base_ProgressStatus;
+class ModelData_RepresentationSelector;
+class TornavellLib_Exporter;
+class TornavellLib_Importer;
+class TornavellLib_UIProxy;
+
+//! The import and export document of both applications: one model that
+//! every import adds to and every export writes, with a record of the roots
+//! each import added. Failures reach the user through the proxy. The owner
+//! runs one operation at a time; the members are read and set directly.
+class VELTO_EXPORT TornavellLib_Document
+{
+public:
+    TornavellLib_Document();
+    virtual ~TornavellLib_Document();
+
+    TornavellLib_Document (const TornavellLib_Document&) = delete;
+    TornavellLib_Document& operator= (const TornavellLib_Document&) = delete;
+
+    virtual bool OnNewDocument();
+    virtual bool OnOpenDocument (const TCollection_ExtendedString& thePath);
+    virtual void InitDocument();
+    virtual void CloseDocument();
+
+    //! Transfers the file into the model and returns the new record, or null
+    //! on failure; a failed import (false or an exception) leaves the model
+    //! as it was before. New B-rep parts get a lazily meshed polygonal
+    //! representation for display. Exceptions pass through.
+    std::shared_ptr<TornavellLib_FileData> Import (const std::shared_ptr<TornavellLib_Importer>& theImporter,
+                                                   const QString& thePath, Base_ProgressStatus& theProgress);
+
+    //! Writes the model to the file, creating the missing folders along the
+    //! path first; false when the folder cannot be made or written to, or the
+    //! exporter fails.
+    bool Export (const std::shared_ptr<TornavellLib_Exporter>& theExporter, const QString& thePath,
+                 Base_ProgressStatus& theProgress);
+
+    //! The applications' own lazy-conversion switch decides the core's for
+    //! the next transfer. Safe to call from several threads.
+    static void SynchupSettings();
+
+    //! Drops the triangulations stored on B-reps that are already loaded.
+    void ClearBRepTriangulation();
+
+    //! Removes from every part the representation the selector picks.
+    void RemoveRepresentation (const std::shared_ptr<ModelData_RepresentationSelector>& theSelector);
+
+public:
+    ModelData_Model                                   myModel;
+    TornavellLib_UIProxy*                             myUIProxy;
+    std::list<std::shared_ptr<TornavellLib_FileData>> myFileList;
+
+private:
+    //! A critical message box titled "Internal error".
+    void ShowError (const QString& theText) const;
+};
+
+} // namespace velto
+
+#endif

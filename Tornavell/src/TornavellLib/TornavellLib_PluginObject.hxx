@@ -1,0 +1,52 @@
+#ifndef _TornavellLib_PluginObject_HeaderFile
+#define _TornavellLib_PluginObject_HeaderFile
+
+#include <Base_Macro.hxx>
+#include <UZBase_PluginObject.hxx>
+
+#include <QStringList>
+
+class QQmlComponent;
+class QQmlEngine;
+class QSettings;
+
+namespace velto {
+
+class TornavellLib_UIProxy;
+
+//! Base of every object a plug-in offers: options kept in settings (the
+//! caller opens the group named by the object id), an optional options page,
+//! and the user-interface proxy its user sets before running it.
+class VELTO_EXPORT TornavellLib_PluginObject : public UZBase_PluginObject
+{
+    Q_OBJECT
+
+public:
+    TornavellLib_PluginObject();
+    ~TornavellLib_PluginObject() override;
+
+    virtual bool HasOptions();
+    //! Reads the options from the settings' current group.
+    virtual void ReadSettings (QSettings* theSettings);
+    //! Writes the options into the settings' current group.
+    virtual void WriteSettings (QSettings* theSettings) const;
+    //! Copies the options page's properties into the options.
+    virtual void Synch (QObject* theOptionsItem);
+    //! Copies the options into the options page's properties.
+    virtual void Reset (QObject* theOptionsItem);
+    virtual QStringList CategoryNames() const = 0;
+    //! A new options page component owned by the caller; null without a page.
+    virtual QQmlComponent* CreateOptionsComponent (QQmlEngine* theEngine);
+
+    QQmlComponent* OptionsComponent (QQmlEngine* theEngine);
+
+    TornavellLib_UIProxy* UIProxy() const { return myUIProxy; }
+    void SetUIProxy (TornavellLib_UIProxy* theProxy) { myUIProxy = theProxy; }
+
+private:
+    TornavellLib_UIProxy* myUIProxy;
+};
+
+} // namespace velto
+
+#endif

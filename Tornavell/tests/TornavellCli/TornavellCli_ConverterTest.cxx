@@ -1,0 +1,174 @@
+#include <TornavellTest.hxx>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const char* const THE_TornavellCli_ConverterTest_Banner = "CAD Tornavell 3.7.0 build 11852 (";
+
+//! One run of the converter in a folder holding the given files.
+struct TornavellCli_ConverterTest_Case
+{
+    const char*                                               myName;
+    QStringList                                               myArgs;
+    std::initializer_list<std::pair<const char*, const char*> > myFiles;
+    int                                                       myStatus;
+    const char*                                               myOut;     //!< standard output after the banner
+    std::initializer_list<std::pair<const char*, const char*> > myResults; //!< files and their expected text
+};
+
+
+} // namespace
+
+class TornavellCli_ConverterTest : public ::testing::Test
+{
+protected:
+    TornavellTest::Result Convert (const QStringList& theArgs)
+    {
+        return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), theArgs, myUser.Environment(),
+                                   myDir->path());
+    }
+
+    //! The output after the banner line, which is checked on the way.
+    static QString AfterBanner (const TornavellTest::Result& theResult)
+    {
+        const int anEnd = theResult.myOut.indexOf (QLatin1Char ('\n'));
+        const QString aBanner = theResult.myOut.left (anEnd);
+        EXPECT_TRUE (aBanner.startsWith (QLatin1String (THE_TornavellCli_ConverterTest_Banner)) && aBanner.endsWith (QLatin1Char (')')))
+            << aBanner.toStdString();
+        return theResult.myOut.mid (anEnd + 1);
+    }
+
+    void Write (const char* theName, const char* theText)
+    {
+        ASSERT_TRUE (TornavellTest::WriteText (myDir->path() + QLatin1Char ('/') + QLatin1String (theName), QString::fromUtf8 (theText)));
+    }
+
+    QString Read (const char* theName) const
+    {
+        return TornavellTest::ReadText (myDir->path() + QLatin1Char ('/') + QLatin1String (theName));
+    }
+
+    TornavellTest::User            myUser;
+    std::unique_ptr<QTemporaryDir> myDir { new QTemporaryDir() };
+};
+
+TEST_F (TornavellCli_ConverterTest, OutputsAndStatuses)
+{
+    const QString aProgram = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const TornavellCli_ConverterTest_Case THE_CASES[] = {
+        { "one import, one export", { "-i", "a.ttxt", "-e", "b.ttxt" }, { { "a.ttxt", "part one\n" } }, 0,
+          "Importing a.ttxt...Done.\nExporting b.ttxt...Done.\n", { { "b.ttxt", "part one\n" } } },
+        { "strictly left to right", { "-i", "a.ttxt", "-e", "b.ttxt", "-i", "c.ttxt", "-e", "d.ttxt" },
+          { { "a.ttxt", "part a\n" }, { "c.ttxt", "part c\n" } }, 0,
+          "Importing a.ttxt...Done.\nExporting b.ttxt...Done.\nImporting c.ttxt...Done.\nExporting d.ttxt...Done.\n",
+          { { "b.ttxt", "part a\n" }, { "d.ttxt", "part a\npart c\n" } } },
+        { "several inputs, several outputs", { "-i", "a.ttxt", "C.TTXT", "-e", "b.ttxt", "d.ttxt" },
+          { { "a.ttxt", "part a\n" }, { "C.TTXT", "part c\n" } }, 0,
+          "Importing a.ttxt...Done.\nImporting C.TTXT...Done.\nExporting b.ttxt...Done.\nExporting d.ttxt...Done.\n",
+          { { "b.ttxt", "part a\npart c\n" }, { "d.ttxt", "part a\npart c\n" } } },
+        { "an argument before any option", { "a.ttxt", "-i", "b.ttxt" }, { { "b.ttxt", "part b\n" } }, 1,
+          "ERROR!: Invalid argument a.ttxt. Exiting\nType %P -h for help\n", {} },
+        { "a missing input", { "-i", "missing.ttxt" }, {}, 1,
+          "Importing missing.ttxt...\nERROR: This file does not exist. Please enter a valid path to file.\n\n"
+          "ERROR: Failed to import missing.ttxt. Exiting\n", {} },
+        { "a missing settings file stops before any import", { "-i", "a.ttxt", "-s", "missing.ini", "-e", "b.ttxt" },
+          { { "a.ttxt", "part a\n" } }, 1, "\nERROR!: Failed to read missing.ini. Exiting\n", { { "b.ttxt", "" } } },
+        { "settings are read first, one file per -s", { "-i", "a.ttxt", "-s", "one.ini", "two.ini", "-e", "b.ttxt" },
+          { { "a.ttxt", "part a\n" },
+            { "one.ini", "[%7Babcdef11-0000-4000-8000-000000000012%7D]\nheader=first\n" },
+            { "two.ini", "[%7Babcdef11-0000-4000-8000-000000000012%7D]\nheader=second\n" } }, 0,
+          "Importing a.ttxt...Done.\nExporting b.ttxt...Done.\n", { { "b.ttxt", "# first\npart a\n" } } },
+        { "later settings files override earlier ones", { "-s", "one.ini", "-i", "a.ttxt", "-s", "two.ini", "-e", "b.ttxt" },
+          { { "a.ttxt", "part a\n" },
+            { "one.ini", "[%7Babcdef11-0000-4000-8000-000000000012%7D]\nheader=first\n" },
+            { "two.ini", "[%7Babcdef11-0000-4000-8000-000000000012%7D]\nheader=second\n" } }, 0,
+          "Importing a.ttxt...Done.\nExporting b.ttxt...Done.\n", { { "b.ttxt", "# second\npart a\n" } } },
+        { "no importer for the name", { "-i", "a.qqq" }, { { "a.qqq", "x" } }, 1,
+          "Importing a.qqq...\nERROR: Failed to import a.qqq. Exiting\n", {} },
+        { "no exporter for the name", { "-i", "a.ttxt", "-e", "b.qqq" }, { { "a.ttxt", "part a\n" } }, 1,
+          "Importing a.ttxt...Done.\nExporting b.qqq...\nERROR: Failed to export b.qqq. Exiting\n", {} },
+        { "an import that fails", { "-i", "a.ttxt", "-e", "b.ttxt" }, { { "a.ttxt", "part a\nfail\n" } }, 1,
+          "Importing a.ttxt...\nERROR: Cannot import this document. Please send the file to us for further analysis at "
+          "<a href=\"mailto:support@tornavell.example\">support@tornavell.example</a>\n\nERROR: Failed to import a.ttxt. Exiting\n", {} },
+        { "an export that fails keeps the earlier outputs", { "-i", "a.ttxt", "-e", "b.ttxt", "c.ttxt" },
+          { { "a.ttxt", "part failexport\n" } }, 1,
+          "Importing a.ttxt...Done.\nExporting b.ttxt...\nERROR: Failed to export b.ttxt. Exiting\n", {} },
+        { "messages start on a line of their own", { "-i", "a.ttxt" }, { { "a.ttxt", "warn careful\nerror broken\n" } }, 0,
+          "Importing a.ttxt...\nWARNING: careful\n\nERROR: broken\ndetails\nDone.\n", {} },
+        { "any other exception", { "-i", "a.throw", "-e", "b.ttxt" }, { { "a.throw", "other\n" } }, 2,
+          "Importing a.throw...\nERROR: Unhandled exception caught. Continuing\n", {} },
+        { "an export that throws", { "-i", "a.ttxt", "-e", "other.throw" }, { { "a.ttxt", "part a\n" } }, 2,
+          "Importing a.ttxt...Done.\nExporting other.throw...\nERROR: Unhandled exception caught. Continuing\n", {} },
+        { "the other-object exporter gets the importers' mask", { "-e", "before.timg", "-i", "a.ttxt", "-e", "after.timg" },
+          { { "a.ttxt", "part a\n" } }, 0,
+          "Exporting before.timg...Done.\nImporting a.ttxt...Done.\nExporting after.timg...Done.\n",
+          { { "before.timg", "mask 0\n" }, { "after.timg", "mask 112\n" } } },
+    };
+    for (const TornavellCli_ConverterTest_Case& aCase : THE_CASES) {
+        myDir.reset (new QTemporaryDir());
+        for (const auto& aFile : aCase.myFiles) {
+            Write (aFile.first, aFile.second);
+        }
+        const TornavellTest::Result aResult = Convert (aCase.myArgs);
+        EXPECT_EQ (aResult.myStatus, aCase.myStatus) << aCase.myName << "\n" << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        QString anExpected = QString::fromUtf8 (aCase.myOut);
+        anExpected.replace (QStringLiteral ("%P"), aProgram);
+        EXPECT_EQ (AfterBanner (aResult), anExpected) << aCase.myName;
+        for (const auto& aFile : aCase.myResults) {
+            EXPECT_EQ (Read (aFile.first), QString::fromUtf8 (aFile.second)) << aCase.myName << ": " << aFile.first;
+        }
+    }
+    // The converter only reads the user's settings.
+    EXPECT_FALSE (QFileInfo::exists (myUser.SettingsDir()));
+}
+
+TEST_F (TornavellCli_ConverterTest, TypedFailuresGiveTheirStatus)
+{
+    const struct { const char* myArg; const char* myContent; int myStatus; } THE_CASES[] = {
+        { "-i", "version", 100 },
+        { "-i", "format", 101 },
+        { "-e", "version", 100 },
+        { "-e", "format", 101 },
+    };
+    Write ("a.ttxt", "part a\n");
+    for (const auto& aCase : THE_CASES) {
+        Write ("version.throw", aCase.myContent);
+        Write ("format.throw", aCase.myContent);
+        const QString aFile = QString::fromUtf8 (aCase.myContent) + QStringLiteral (".throw");
+        const QStringList anArgs = QLatin1String (aCase.myArg) == QLatin1String ("-i")
+                                     ? QStringList ({ QStringLiteral ("-i"), aFile, QStringLiteral ("-e"), QStringLiteral ("b.ttxt") })
+                                     : QStringList ({ QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"), aFile });
+        const TornavellTest::Result aResult = Convert (anArgs);
+        EXPECT_EQ (aResult.myStatus, aCase.myStatus) << aCase.myArg << " " << aCase.myContent;
+        // The exception's own text follows the open progress line.
+        const QStringList aLines = AfterBanner (aResult).split (QLatin1Char ('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE (aLines.isEmpty());
+        EXPECT_TRUE (aLines.last().contains (QStringLiteral ("Test throw")) || aLines.last().contains (QStringLiteral ("9.9")))
+            << aLines.last().toStdString();
+        EXPECT_FALSE (QFileInfo::exists (myDir->path() + QStringLiteral ("/b.ttxt")));
+    }
+}
+
+TEST_F (TornavellCli_ConverterTest, NativeSuffixesIgnoreCase)
+{
+    Write ("a.ttxt", "part a\npart b\n");
+    const TornavellTest::Result aResult =
+        Convert ({ QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"), QStringLiteral ("m.VNR"),
+                   QStringLiteral ("m.Json"), QStringLiteral ("m.xml"), QStringLiteral ("pic.timg") });
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString();
+    EXPECT_FALSE (Read ("m.VNR").startsWith (QStringLiteral ("<?xml"))); // binary
+    EXPECT_TRUE (Read ("m.Json").startsWith (QLatin1Char ('{')));
+    EXPECT_TRUE (Read ("m.xml").startsWith (QStringLiteral ("<?xml")));
+    EXPECT_EQ (Read ("pic.timg"), QStringLiteral ("mask 112\n"));
+
+    // Native files come back, and the native importer's mask (B-rep) joins.
+    const TornavellTest::Result aBack = Convert ({ QStringLiteral ("-i"), QStringLiteral ("m.VNR"), QStringLiteral ("m.xml"),
+                                                   QStringLiteral ("a.ttxt"), QStringLiteral ("-e"), QStringLiteral ("back.ttxt"),
+                                                   QStringLiteral ("pic.timg") });
+    ASSERT_EQ (aBack.myStatus, 0) << aBack.myOut.toStdString();
+    EXPECT_EQ (Read ("back.ttxt"), QStringLiteral ("part a\npart b\npart a\npart b\npart a\npart b\n"));
+    EXPECT_EQ (Read ("pic.timg"), QStringLiteral ("mask 113\n"));
+}

@@ -1,0 +1,117 @@
+#include <TornavellTest.hxx>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+//! The launcher of the stand-in tree started under another name (a link).
+QString TornavellCli_LauncherTest_Link (const QTemporaryDir& theDir, const QString& theName)
+{
+    const QString aLink = theDir.path() + QLatin1Char ('/') + theName;
+    QFile::link (TornavellTest::LauncherDir() + QStringLiteral ("/bin/tornavellconv"), aLink);
+    return aLink;
+}
+
+QProcessEnvironment TornavellCli_LauncherTest_Environment()
+{
+    QProcessEnvironment anEnv = QProcessEnvironment::systemEnvironment();
+    anEnv.remove (QStringLiteral ("LD_LIBRARY_PATH"));
+    anEnv.insert (QStringLiteral ("MMGT_OPT"), QStringLiteral ("0"));
+    anEnv.insert (QStringLiteral ("MMGT_CLEAR"), QStringLiteral ("0"));
+    anEnv.insert (QStringLiteral ("LIBOVERLAY_SCROLLBAR"), QStringLiteral ("1"));
+    return anEnv;
+}
+
+} // namespace
+
+TEST (TornavellCli_LauncherTest, ModeByNameAndHelpOptions)
+{
+    QTemporaryDir aDir;
+    const QString aUsage = QStringLiteral ("Usage:");
+    const struct
+    {
+        const char* myName;
+        QStringList myArgs;
+        int         myStatus;
+        const char* myFirstLine; //!< "Usage:" or the stand-in's mode line
+    } THE_CASES[] = {
+        { "tornavellconv", {}, 1, "Usage:" },
+        { "tornavellconv", { "-h" }, 1, "Usage:" },
+        { "tornavellconv", { "-?" }, 1, "Usage:" },
+        { "tornavellconv", { "/?" }, 1, "Usage:" },
+        { "tornavellconv", { "--help" }, 1, "Usage:" },
+        { "TornavellConv", {}, 1, "Usage:" },                   // the name's case is ignored
+        { "tornavellconv", { "-H" }, 7, "mode Cli" },           // no help option: the entry gets it
+        { "tornavellconv", { "-help" }, 7, "mode Cli" },
+        { "tornavellconv", { "-i", "a.stp", "-h" }, 7, "mode Cli" },
+        { "my-tornavellconverter", { "-x" }, 7, "mode Cli" },   // the name contains the word
+        { "viewer", { "--help" }, 7, "mode Gui" },              // desktop mode prints no usage
+        { "Viewer", {}, 7, "mode Gui" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        const QString aLink = TornavellCli_LauncherTest_Link (aDir, QString::fromUtf8 (aCase.myName));
+        const TornavellTest::Result aResult = TornavellTest::Run (aLink, aCase.myArgs, TornavellCli_LauncherTest_Environment());
+        EXPECT_EQ (aResult.myStatus, aCase.myStatus) << aCase.myName << " " << aCase.myArgs.join (' ').toStdString();
+        const QStringList aLines = aResult.myOut.split (QLatin1Char ('\n'));
+        EXPECT_EQ (aLines.first(), QString::fromUtf8 (aCase.myFirstLine)) << aCase.myName;
+        if (aCase.myStatus == 7) {
+            // The entry gets the launcher's own arguments and the environment it set.
+            EXPECT_TRUE (aLines.contains (QStringLiteral ("arg ") + aLink));
+            for (const QString& anArg : aCase.myArgs) {
+                EXPECT_TRUE (aLines.contains (QStringLiteral ("arg ") + anArg)) << anArg.toStdString();
+            }
+            for (const char* aVariable : { "env MMGT_OPT=2", "env MMGT_CLEAR=1", "env MMGT_REENTRANT=1", "env LIBOVERLAY_SCROLLBAR=0" }) {
+                EXPECT_TRUE (aLines.contains (QLatin1String (aVariable))) << aVariable;
+            }
+        } else {
+            ASSERT_EQ (aLines.size(), 41); // 40 lines, each ended
+            EXPECT_EQ (aLines.at (1), aLink + QStringLiteral (" -i {imfile_i} [-e {exfile_j}] [-s settings_file]"));
+            EXPECT_EQ (aLines.at (17), QStringLiteral ("*.stp, *.step       :\t STEP"));
+            EXPECT_EQ (aLines.at (34), QStringLiteral ("*.xml, *.vnr        :\t Native CAD Tornavell format"));
+            EXPECT_EQ (aLines.at (38), QStringLiteral ("Export formats: IGES, STEP, ACIS, Parasolid, JT, Rhino, OBJ, STL, VRML, FBX, DXF, glTF, Collada, X3D, BRep"));
+            EXPECT_TRUE (aLines.at (39).isEmpty());
+        }
+    }
+}
+
+TEST (TornavellCli_LauncherTest, MissingLibraryExplainsItself)
+{
+    QTemporaryDir aDir;
+    const QString aCopy = aDir.path() + QStringLiteral ("/tornavellconv");
+    ASSERT_TRUE (QFile::copy (TornavellTest::LauncherDir() + QStringLiteral ("/bin/tornavellconv"), aCopy));
+    QFile (aCopy).setPermissions (QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const struct { QString myProgram; QString myFolder; } THE_CASES[] = {
+        { aCopy, aDir.path() + QLatin1Char ('/') },
+        { QStringLiteral ("./tornavellconv"), QStringLiteral ("./") },
+    };
+    for (const auto& aCase : THE_CASES) {
+        QProcess aProcess;
+        aProcess.setProcessEnvironment (TornavellCli_LauncherTest_Environment());
+        aProcess.setWorkingDirectory (aDir.path());
+        aProcess.setProgram (aCase.myProgram);
+        aProcess.setArguments ({ QStringLiteral ("-i"), QStringLiteral ("a.stp") });
+        aProcess.start();
+        ASSERT_TRUE (aProcess.waitForFinished (30000));
+        EXPECT_EQ (aProcess.exitCode(), 1);
+        const QStringList aLines = QString::fromUtf8 (aProcess.readAllStandardError()).split (QLatin1Char ('\n'));
+        ASSERT_GE (aLines.size(), 3);
+        EXPECT_EQ (aLines.at (0), QStringLiteral ("Failed to load the library libTornavellCli.so"));
+        EXPECT_TRUE (aLines.at (1).startsWith (QStringLiteral ("Error: "))) << aLines.at (1).toStdString();
+        EXPECT_EQ (aLines.at (2), QStringLiteral ("Make sure you have LD_LIBRARY_PATH variable set to include ") + aCase.myFolder
+                                      + QStringLiteral ("../lib"));
+    }
+}
+
+TEST (TornavellCli_LauncherTest, ProgramNamesOfAnyLength)
+{
+    // Longer than any fixed buffer: the name is taken whole.
+    const QString aLong = QString (20000, QLatin1Char ('x')) + QStringLiteral ("/TornavellConv");
+    const TornavellTest::Result aResult = TornavellTest::Run (
+        QStringLiteral ("/bin/bash"),
+        { QStringLiteral ("-c"), QStringLiteral ("exec -a \"$0\" \"$1\""), aLong, TornavellTest::LauncherDir() + QStringLiteral ("/bin/tornavellconv") },
+        TornavellCli_LauncherTest_Environment());
+    EXPECT_EQ (aResult.myStatus, 1);
+    const QStringList aLines = aResult.myOut.split (QLatin1Char ('\n'));
+    ASSERT_GE (aLines.size(), 2);
+    EXPECT_EQ (aLines.at (1), aLong + QStringLiteral (" -i {imfile_i} [-e {exfile_j}] [-s settings_file]"));
+}

@@ -1,0 +1,191 @@
+#include <ModelAlgo_ValidationProperty.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_Transformation.hxx>
+#include <TornavellTest.hxx>
+#include <VeltoBridge_Exporter.hxx>
+#include <VeltoBridge_Importer.hxx>
+#include <VeltoBridge_Plugin.hxx>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <QSettings>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <gp_Trsf.hxx>
+
+#include <gtest/gtest.h>
+
+using velto::Base_UTF16String;
+using velto::ModelData_Model;
+using velto::VeltoBridge_Exporter;
+using velto::VeltoBridge_Importer;
+using velto::VeltoBridge_Plugin;
+
+namespace {
+
+Base_UTF16String VeltoBridge_Test_Path (const QString& thePath)
+{
+    return Base_UTF16String (thePath.toUtf8().constData());
+}
+
+//! An assembly holding a box part twice and a cylinder part once.
+ModelData_Model VeltoBridge_Test_Model()
+{
+    velto::ModelData_Part aBox (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (10., 20., 30.).Shape()), Base_UTF16String ("box"));
+    velto::ModelData_Part aCylinder (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeCylinder (5., 10.).Shape()),
+                                     Base_UTF16String ("cylinder"));
+    velto::ModelData_Assembly anAssembly (Base_UTF16String ("assembly"));
+    gp_Trsf aShift;
+    aShift.SetTranslation (gp_Vec (100., 0., 0.));
+    anAssembly.AddInstance (aBox, velto::ModelData_Transformation(), Base_UTF16String ("box 1"));
+    anAssembly.AddInstance (aBox, velto::ModelData_Transformation (aShift), Base_UTF16String ("box 2"));
+    anAssembly.AddInstance (aCylinder, velto::ModelData_Transformation(), Base_UTF16String ("cylinder 1"));
+    ModelData_Model aModel (Base_UTF16String ("model"));
+    aModel.AddRoot (anAssembly);
+    return aModel;
+}
+
+//! The names of the elements in visit order, with the part volumes.
+class VeltoBridge_Test_Structure : public ModelData_Model::CombinedElementVisitor
+{
+public:
+    bool VisitEnter (const velto::ModelData_SceneGraphElement& theElement) override
+    {
+        myNames.append (QString::fromUtf16 (reinterpret_cast<const char16_t*> (theElement.Name().Data())));
+        return true;
+    }
+    void operator() (const velto::ModelData_Part& thePart) override
+    {
+        VisitEnter (thePart);
+        myVolume += velto::ModelAlgo_ValidationProperty::ComputeVolume (static_cast<const velto::ModelData_Representation&> (thePart.BRepRepresentation()));
+    }
+    QStringList myNames;
+    double      myVolume = 0.;
+};
+
+QString VeltoBridge_Test_Head (const QString& thePath)
+{
+    QFile aFile (thePath);
+    return aFile.open (QIODevice::ReadOnly) ? QString::fromLatin1 (aFile.read (5)) : QString();
+}
+
+} // namespace
+
+TEST (VeltoBridge_Test, RootObject)
+{
+    VeltoBridge_Plugin aPlugin;
+    EXPECT_EQ (aPlugin.ID(), QUuid (QStringLiteral ("8edf0daf-4916-4e78-a3bd-312fd759c418")));
+    EXPECT_EQ (aPlugin.Version(), 198400);
+    EXPECT_EQ (aPlugin.IDs(), QList<QUuid> ({ VeltoBridge_Plugin::ImporterId(), VeltoBridge_Plugin::ExporterId() }));
+    EXPECT_EQ (aPlugin.TypeId (VeltoBridge_Plugin::ImporterId()), 777777);
+    EXPECT_EQ (aPlugin.TypeId (VeltoBridge_Plugin::ExporterId()), 777778);
+    EXPECT_EQ (aPlugin.Version (VeltoBridge_Plugin::ExporterId()), 198400);
+    EXPECT_EQ (aPlugin.Description (VeltoBridge_Plugin::ImporterId()), QStringLiteral ("CAD Tornavell native importer"));
+    EXPECT_EQ (aPlugin.Description (VeltoBridge_Plugin::ExporterId()), QStringLiteral ("CAD Tornavell native exporter"));
+    const QUuid aStepImporter (QStringLiteral ("ac61d53b-18dc-467b-b3d0-1f91f0d955ff"));
+    EXPECT_FALSE (aPlugin.Create (aStepImporter));
+    EXPECT_TRUE (aPlugin.Description (aStepImporter).isEmpty());
+    EXPECT_EQ (aPlugin.Version (aStepImporter), 0);
+
+    const auto anImporter = std::dynamic_pointer_cast<VeltoBridge_Importer> (aPlugin.Create (VeltoBridge_Plugin::ImporterId()));
+    ASSERT_TRUE (anImporter);
+    EXPECT_EQ (anImporter->DisplayName(), QStringLiteral ("CAD Tornavell native"));
+    EXPECT_EQ (anImporter->FileExtensions(), QStringList ({ QStringLiteral (".xml"), QStringLiteral (".vnr") }));
+    EXPECT_EQ (anImporter->PreferableRepresentationMask(), 1);
+    EXPECT_EQ (anImporter->CategoryNames(), QStringList (QStringLiteral ("BndlNeut")));
+    EXPECT_FALSE (anImporter->HasOptions());
+    const auto anExporter = std::dynamic_pointer_cast<VeltoBridge_Exporter> (aPlugin.Create (VeltoBridge_Plugin::ExporterId()));
+    ASSERT_TRUE (anExporter);
+    EXPECT_EQ (anExporter->FileExtensions(), QStringList (QStringLiteral (".xml")));
+    EXPECT_EQ (anExporter->IconId(), QStringLiteral ("ID_VELTO"));
+}
+
+TEST (VeltoBridge_Test, ExporterSwitchesComeFromTheSettings)
+{
+    QTemporaryDir aDir;
+    const struct { const char* myName; std::initializer_list<std::pair<const char*, QVariant> > myKeys; int myMask; bool myBRep; } THE_CASES[] = {
+        { "nothing", {}, 112, true },
+        { "coarse and fine", { { "preferredlod", QStringList ({ "coarse", "FINE" }) } }, 80, true },
+        { "one unknown name", { { "preferredlod", QStringList ({ "medium", "unknown" }) } }, 32, true },
+        { "a single name", { { "preferredlod", QStringLiteral ("any") } }, 112, true },
+        { "no B-rep", { { "savebrep", false } }, 112, false },
+        { "a text Boolean", { { "savebrep", QStringLiteral ("false") } }, 112, false },
+    };
+    int aCount = 0;
+    for (const auto& aCase : THE_CASES) {
+        QSettings aSettings (aDir.path() + QStringLiteral ("/s%1.ini").arg (++aCount), QSettings::IniFormat);
+        for (const auto& aKey : aCase.myKeys) {
+            aSettings.setValue (QLatin1String (aKey.first), aKey.second);
+        }
+        aSettings.sync();
+        QSettings aRead (aSettings.fileName(), QSettings::IniFormat);
+        VeltoBridge_Exporter anExporter;
+        anExporter.ReadSettings (&aRead);
+        EXPECT_EQ (anExporter.WriterParameters().PreferredLOD(), aCase.myMask) << aCase.myName;
+        EXPECT_EQ (anExporter.WriterParameters().WriteBRepRepresentation(), aCase.myBRep) << aCase.myName;
+    }
+}
+
+TEST (VeltoBridge_Test, ExportFormByTheSuffix)
+{
+    QTemporaryDir aDir;
+    ModelData_Model aModel = VeltoBridge_Test_Model();
+    VeltoBridge_Exporter anExporter;
+    velto::Base_ProgressStatus aStatus;
+    const QString aRoot = aDir.path() + QLatin1Char ('/');
+    for (const char* aName : { "out.xml", "out.txt", "out.JSON", "out.vnr" }) {
+        EXPECT_TRUE (anExporter.Transfer (aRoot + QLatin1String (aName), aModel, aStatus)) << aName;
+    }
+    EXPECT_EQ (VeltoBridge_Test_Head (aRoot + QStringLiteral ("out.xml")), QStringLiteral ("<?xml"));
+    EXPECT_EQ (VeltoBridge_Test_Head (aRoot + QStringLiteral ("out.txt")), QStringLiteral ("<?xml"));
+    EXPECT_TRUE (VeltoBridge_Test_Head (aRoot + QStringLiteral ("out.JSON")).startsWith (QLatin1Char ('{')));
+    EXPECT_NE (VeltoBridge_Test_Head (aRoot + QStringLiteral ("out.vnr")), QStringLiteral ("<?xml"));
+
+    // A bundle becomes a folder, new or existing; an existing file takes it whole.
+    EXPECT_TRUE (anExporter.Transfer (aRoot + QStringLiteral ("new/deep/out.vnrfb"), aModel, aStatus));
+    EXPECT_TRUE (QFileInfo (aRoot + QStringLiteral ("new/deep/out.vnrfb/scenegraph.vnrfb")).isFile());
+    QDir().mkpath (aRoot + QStringLiteral ("folder.vnrfb"));
+    EXPECT_TRUE (anExporter.Transfer (aRoot + QStringLiteral ("folder.vnrfb"), aModel, aStatus));
+    EXPECT_TRUE (QFileInfo (aRoot + QStringLiteral ("folder.vnrfb/scenegraph.vnrfb")).isFile());
+    ASSERT_TRUE (TornavellTest::WriteText (aRoot + QStringLiteral ("file.vnrfb"), QStringLiteral ("old")));
+    EXPECT_TRUE (anExporter.Transfer (aRoot + QStringLiteral ("file.vnrfb"), aModel, aStatus));
+    EXPECT_TRUE (QFileInfo (aRoot + QStringLiteral ("file.vnrfb")).isFile());
+    EXPECT_GT (QFileInfo (aRoot + QStringLiteral ("file.vnrfb")).size(), 3);
+
+    // Both native readable forms come back, one added to the other.
+    VeltoBridge_Importer anImporter;
+    ModelData_Model aRead;
+    EXPECT_TRUE (anImporter.Transfer (aRoot + QStringLiteral ("out.xml"), aRead, aStatus));
+    EXPECT_TRUE (anImporter.Transfer (aRoot + QStringLiteral ("out.vnr"), aRead, aStatus));
+    EXPECT_EQ (aRead.NumberOfRoots(), 2u);
+    EXPECT_FALSE (anImporter.Transfer (aRoot + QStringLiteral ("out.JSON"), aRead, aStatus));
+    EXPECT_EQ (aRead.NumberOfRoots(), 2u);
+}
+
+TEST (VeltoBridge_Test, RoundTripThroughTheConverterKeepsTheModel)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir aDir;
+    const QString aRoot = aDir.path() + QLatin1Char ('/');
+    ModelData_Model anOriginal = VeltoBridge_Test_Model();
+    ASSERT_TRUE (anOriginal.Save (VeltoBridge_Test_Path (aRoot + QStringLiteral ("in.xml"))));
+
+    const QString aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    TornavellTest::Result aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), QStringLiteral ("in.xml"), QStringLiteral ("-e"),
+                                                                      QStringLiteral ("mid.vnr") }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString();
+    aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), QStringLiteral ("mid.vnr"), QStringLiteral ("-e"),
+                                                QStringLiteral ("out.xml") }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString();
+
+    ModelData_Model aBack;
+    ASSERT_TRUE (aBack.Open (VeltoBridge_Test_Path (aRoot + QStringLiteral ("out.xml"))));
+    VeltoBridge_Test_Structure anExpected, anActual;
+    anOriginal.Accept (anExpected);
+    aBack.Accept (anActual);
+    EXPECT_EQ (anActual.myNames, anExpected.myNames);
+    EXPECT_NEAR (anActual.myVolume, anExpected.myVolume, 1e-6 * anExpected.myVolume);
+    EXPECT_GT (anExpected.myVolume, 0.);
+}

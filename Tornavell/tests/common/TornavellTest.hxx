@@ -1,0 +1,156 @@
+#ifndef _TornavellTest_HeaderFile
+#define _TornavellTest_HeaderFile
+
+// Helpers of the application tests: where the test program tree lies, and
+// running a program of it as a process of its own with a settings folder of
+// its own.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace TornavellTest {
+
+//! The build folder: from the test environment, else above the tests' folder.
+inline QString BuildDir()
+{
+    const QByteArray aDir = qgetenv ("VELTO_BUILD_DIR");
+    return aDir.isEmpty() ? QDir::cleanPath (QCoreApplication::applicationDirPath() + QStringLiteral ("/.."))
+                          : QString::fromLocal8Bit (aDir);
+}
+
+//! The test copy of the program tree: bin/, lib/, plugins/.
+inline QString AppDir()
+{
+    return BuildDir() + QStringLiteral ("/test-app");
+}
+
+inline QString PluginsDir()
+{
+    return AppDir() + QStringLiteral ("/plugins");
+}
+
+//! The launcher tree with stand-in mode libraries.
+inline QString LauncherDir()
+{
+    return BuildDir() + QStringLiteral ("/test-launcher");
+}
+
+inline QString DataPath (const QString& theRelative)
+{
+    const QByteArray aDir = qgetenv ("VELTO_TESTDATA_DIR");
+    return (aDir.isEmpty() ? QStringLiteral ("/work/shared/testdata") : QString::fromLocal8Bit (aDir)) + QLatin1Char ('/')
+         + theRelative;
+}
+
+//! A user whose settings live in a temporary folder of its own.
+class User
+{
+public:
+    User() { QDir().mkpath (ConfigDir()); }
+
+    QString Home() const { return myHome.path(); }
+    QString ConfigDir() const { return myHome.path() + QStringLiteral ("/.config"); }
+    QString SettingsDir() const { return ConfigDir() + QStringLiteral ("/CAD Tornavell"); }
+    QString File (const QString& theSuffix) const
+    {
+        return SettingsDir() + QStringLiteral ("/CAD Tornavell") + theSuffix + QStringLiteral (".ini");
+    }
+
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment anEnv = QProcessEnvironment::systemEnvironment();
+        anEnv.insert (QStringLiteral ("HOME"), Home());
+        anEnv.insert (QStringLiteral ("XDG_CONFIG_HOME"), ConfigDir());
+        anEnv.remove (QStringLiteral ("LD_LIBRARY_PATH"));
+        return anEnv;
+    }
+
+private:
+    QTemporaryDir myHome;
+};
+
+struct Result
+{
+    int     myStatus = -1;
+    QString myOut;
+    QString myErr;
+};
+
+//! Runs a program to its end (at most a minute) in a folder.
+inline Result Run (const QString& theProgram, const QStringList& theArgs, const QProcessEnvironment& theEnv,
+                   const QString& theWorkDir = QString())
+{
+    QProcess aProcess;
+    aProcess.setProcessEnvironment (theEnv);
+    if (!theWorkDir.isEmpty()) {
+        aProcess.setWorkingDirectory (theWorkDir);
+    }
+    aProcess.start (theProgram, theArgs);
+    Result aResult;
+    if (!aProcess.waitForFinished (60000)) {
+        aProcess.kill();
+        aProcess.waitForFinished();
+        aResult.myErr = QStringLiteral ("did not finish: ") + aProcess.errorString();
+        return aResult;
+    }
+    aResult.myStatus = aProcess.exitStatus() == QProcess::NormalExit ? aProcess.exitCode() : -2;
+    aResult.myOut    = QString::fromUtf8 (aProcess.readAllStandardOutput());
+    aResult.myErr    = QString::fromUtf8 (aProcess.readAllStandardError());
+    return aResult;
+}
+
+inline bool WriteText (const QString& thePath, const QString& theText)
+{
+    QFile aFile (thePath);
+    if (!aFile.open (QIODevice::WriteOnly | QIODevice::Text)) {
+        return false;
+    }
+    QTextStream (&aFile) << theText;
+    return true;
+}
+
+inline QString ReadText (const QString& thePath)
+{
+    QFile aFile (thePath);
+    return aFile.open (QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8 (aFile.readAll()) : QString();
+}
+
+//! A program tree of its own: bin/ holding copies of the named programs of
+//! the test tree, lib/ the build's libraries, plugins/ the named plug-ins.
+class AppTree
+{
+public:
+    AppTree (const QStringList& thePrograms, const QStringList& thePlugins)
+    {
+        const QString aRoot = myDir.path();
+        QDir().mkpath (aRoot + QStringLiteral ("/bin"));
+        QDir().mkpath (aRoot + QStringLiteral ("/plugins"));
+        QFile::link (QDir (AppDir() + QStringLiteral ("/lib")).canonicalPath(), aRoot + QStringLiteral ("/lib"));
+        for (const QString& aProgram : thePrograms) {
+            QFile::copy (AppDir() + QStringLiteral ("/bin/") + aProgram, aRoot + QStringLiteral ("/bin/") + aProgram);
+            QFile (aRoot + QStringLiteral ("/bin/") + aProgram)
+                .setPermissions (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        for (const QString& aPlugin : thePlugins) {
+            QFile::link (QFileInfo (PluginsDir() + QLatin1Char ('/') + aPlugin).canonicalFilePath(),
+                         aRoot + QStringLiteral ("/plugins/") + aPlugin);
+        }
+    }
+
+    QString Root() const { return myDir.path(); }
+    QString Program (const QString& theName) const { return myDir.path() + QStringLiteral ("/bin/") + theName; }
+
+private:
+    QTemporaryDir myDir;
+};
+
+} // namespace TornavellTest
+
+#endif

@@ -1,0 +1,21 @@
+#ifndef _UZBase_TreeViewModelRootItem_HeaderFile
+#define _UZBase_TreeViewModelRootItem_HeaderFile
+
+#include <UZBase_TreeViewModelItem.hxx>
+
+namespace velto {
+
+//! The invisible item whose children are a model's top-level rows.
+class UZBASE_EXPORT UZBase_TreeViewModelRootItem : public UZBase_TreeViewModelItem
+{
+public:
+    UZBase_TreeViewModelRootItem();
+    ~UZBase_TreeViewModelRootItem() override;
+
+    //! 999998
+    int TypeId() const override;
+};
+
+} // namespace velto
+
+#endif

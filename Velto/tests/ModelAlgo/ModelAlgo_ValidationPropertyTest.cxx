@@ -1,0 +1,168 @@
+// Areas, volumes, centroids and axes against closed forms, meshes against
+// their B-rep, and the polygonal and representation forms.
+
+#include <ModelAlgoTestTools.hxx>
+
+#include <ModelAlgo_BRepMesher.hxx>
+#include <ModelAlgo_ValidationProperty.hxx>
+#include <ModelAlgo_ValidationPropertyData.hxx>
+#include <ModelAlgo_ValidationPropertyHelper.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_Shape.hxx>
+
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace ModelAlgo_ValidationPropertyTest {
+
+using namespace velto;
+using velto::internal::ModelAlgo_ValidationPropertyHelper;
+
+struct ClosedForm
+{
+    const char*                   myName;
+    std::function<TopoDS_Shape()> myMake;
+    double                        myArea;
+    double                        myVolume;
+    gp_Pnt                        myCentroid;
+};
+
+const double THE_R = 2.5, THE_H = 7., THE_MAJOR = 5., THE_MINOR = 1.5;
+
+const ClosedForm THE_FORMS[] = {
+    { "box", [] { return BRepPrimAPI_MakeBox (gp_Pnt (-1., 2., 3.), 4., 5., 6.).Shape(); },
+      2. * (4. * 5. + 5. * 6. + 4. * 6.), 4. * 5. * 6., gp_Pnt (1., 4.5, 6.) },
+    { "sphere", [] { return BRepPrimAPI_MakeSphere (gp_Pnt (1., 1., 1.), THE_R).Shape(); },
+      4. * M_PI * THE_R * THE_R, 4. / 3. * M_PI * THE_R * THE_R * THE_R, gp_Pnt (1., 1., 1.) },
+    { "cylinder", [] { return BRepPrimAPI_MakeCylinder (THE_R, THE_H).Shape(); },
+      2. * M_PI * THE_R * (THE_R + THE_H), M_PI * THE_R * THE_R * THE_H, gp_Pnt (0., 0., THE_H / 2.) },
+    { "torus", [] { return BRepPrimAPI_MakeTorus (gp_Ax2 (gp_Pnt (0., 0., 4.), gp::DZ()), THE_MAJOR, THE_MINOR).Shape(); },
+      4. * M_PI * M_PI * THE_MAJOR * THE_MINOR, 2. * M_PI * M_PI * THE_MAJOR * THE_MINOR * THE_MINOR, gp_Pnt (0., 0., 4.) },
+};
+
+TEST (ModelAlgo_ValidationPropertyTest, ClosedForms)
+{
+    for (const ClosedForm& aForm : THE_FORMS) {
+        const ModelData_Shape aShape (aForm.myMake());
+        EXPECT_NEAR (ModelAlgo_ValidationProperty::ComputeSurfaceArea (aShape), aForm.myArea, 1e-6 * aForm.myArea) << aForm.myName;
+        EXPECT_NEAR (ModelAlgo_ValidationProperty::ComputeVolume (aShape), aForm.myVolume, 1e-6 * aForm.myVolume) << aForm.myName;
+        ModelAlgo_ValidationPropertyData aData;
+        ASSERT_TRUE (ModelAlgo_ValidationProperty::ComputeValidationProperties (aShape, aData)) << aForm.myName;
+        EXPECT_NEAR (aData.SurfaceArea(), aForm.myArea, 1e-6 * aForm.myArea) << aForm.myName;
+        EXPECT_NEAR (aData.Volume(), aForm.myVolume, 1e-6 * aForm.myVolume) << aForm.myName;
+        EXPECT_NEAR (static_cast<const gp_Pnt&> (aData.Centroid()).Distance (aForm.myCentroid), 0., 1e-7) << aForm.myName;
+        // Unit axes.
+        EXPECT_NEAR (gp_Vec (aData.FirstAxisOfInertia()).Magnitude(), 1., 1e-12) << aForm.myName;
+        EXPECT_NEAR (gp_Vec (aData.ThirdAxisOfInertia()).Magnitude(), 1., 1e-12) << aForm.myName;
+    }
+}
+
+TEST (ModelAlgo_ValidationPropertyTest, KindsOfShape)
+{
+    // A sheet: area but no volume.
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    const ModelData_Shape aFace (TopExp_Explorer (aBox, TopAbs_FACE).Current());
+    ModelAlgo_ValidationPropertyData aData;
+    ASSERT_TRUE (ModelAlgo_ValidationProperty::ComputeValidationProperties (aFace, aData));
+    EXPECT_EQ (aData.Volume(), -1.);
+    EXPECT_NEAR (aData.SurfaceArea(), 6., 1e-9);
+    EXPECT_EQ (ModelAlgo_ValidationProperty::ComputeVolume (aFace), -1.);
+
+    // A solid without the area: the area stays -1.
+    ASSERT_TRUE (ModelAlgo_ValidationPropertyHelper::ComputeVPData (aBox, aData, false));
+    EXPECT_EQ (aData.SurfaceArea(), -1.);
+    EXPECT_NEAR (aData.Volume(), 6., 1e-9);
+
+    // Vertices only: the mean point, and false.
+    BRep_Builder    aB;
+    TopoDS_Compound aVertices;
+    aB.MakeCompound (aVertices);
+    aB.Add (aVertices, BRepBuilderAPI_MakeVertex (gp_Pnt (0., 0., 0.)).Vertex());
+    aB.Add (aVertices, BRepBuilderAPI_MakeVertex (gp_Pnt (2., 4., 6.)).Vertex());
+    EXPECT_FALSE (ModelAlgo_ValidationPropertyHelper::ComputeVPData (aVertices, aData, true));
+    EXPECT_NEAR (static_cast<const gp_Pnt&> (aData.Centroid()).Distance (gp_Pnt (1., 2., 3.)), 0., 1e-12);
+
+    // Null: the markers.
+    EXPECT_EQ (ModelAlgo_ValidationProperty::ComputeSurfaceArea (ModelData_Shape()), -1.);
+    EXPECT_FALSE (ModelAlgo_ValidationProperty::ComputeValidationProperties (ModelData_Shape(), aData));
+    EXPECT_EQ (aData.Centroid().X(), std::numeric_limits<double>::lowest());
+    EXPECT_EQ (ModelAlgo_ValidationPropertyHelper::ComputeSurfaceArea (Handle (Poly_Triangulation)()), 0.);
+}
+
+// The mesh of a fine granularity differs from the B-rep by about the
+// chordal deflection (0.4 % of the size).
+TEST (ModelAlgo_ValidationPropertyTest, MeshAgreesWithBRep)
+{
+    for (const ClosedForm& aForm : THE_FORMS) {
+        const ModelData_BRepRepresentation aBRep (aForm.myMake());
+        const ModelData_PolyRepresentation aPoly = ModelAlgo_BRepMesher().Compute (aBRep);
+        const double aMeshArea = ModelAlgo_ValidationProperty::ComputeSurfaceArea (aPoly);
+        EXPECT_NEAR (aMeshArea, aForm.myArea, 0.02 * aForm.myArea) << aForm.myName;
+        EXPECT_EQ (ModelAlgo_ValidationProperty::ComputeVolume (aPoly), -1.) << aForm.myName;
+        EXPECT_NEAR (ModelAlgo_ValidationProperty::ComputeSurfaceArea (aBRep), aForm.myArea, 1e-6 * aForm.myArea) << aForm.myName;
+    }
+}
+
+TEST (ModelAlgo_ValidationPropertyTest, TriangleSetsAndRepresentations)
+{
+    ModelData_IndexedTriangleSet aSet;
+    EXPECT_EQ (ModelAlgo_ValidationProperty::ComputeSurfaceArea (aSet), -1.);
+    const ModelData_Point aPoints[4] = { ModelData_Point (0, 0, 0), ModelData_Point (2, 0, 0), ModelData_Point (0, 3, 0),
+                                         ModelData_Point (5, 5, 5) };
+    const int anIndices[6] = { 0, 1, 2, 3, 3, 3 }; // a degenerate triangle adds nothing
+    aSet.AddCoordinates (aPoints, 4, anIndices, 6);
+    EXPECT_NEAR (ModelAlgo_ValidationProperty::ComputeSurfaceArea (aSet), 3., 1e-12);
+
+    // Polygonal representation: area, no volume, no centroid, true.
+    const ModelData_PolyRepresentation aPoly (aSet);
+    ModelAlgo_ValidationPropertyData aData;
+    ASSERT_TRUE (ModelAlgo_ValidationProperty::ComputeValidationProperties (aPoly, aData));
+    EXPECT_NEAR (aData.SurfaceArea(), 3., 1e-12);
+    EXPECT_EQ (aData.Volume(), -1.);
+    EXPECT_EQ (aData.Centroid().X(), std::numeric_limits<double>::lowest());
+
+    const ModelData_BRepRepresentation aBRep (BRepPrimAPI_MakeBox (1., 2., 3.).Shape());
+    ASSERT_TRUE (ModelAlgo_ValidationProperty::ComputeValidationProperties (aBRep, aData));
+    EXPECT_NEAR (aData.Volume(), 6., 1e-9);
+    EXPECT_NEAR (aData.SurfaceArea(), 22., 1e-9);
+    EXPECT_FALSE (ModelAlgo_ValidationProperty::ComputeValidationProperties (ModelData_BRepRepresentation(), aData));
+
+    // A model of polygons only: the polygonal property set.
+    ModelData_Assembly anAssembly (Base_UTF16String ("a"));
+    const ModelData_Part aPart (aPoly, Base_UTF16String ("p"));
+    anAssembly.AddInstance (aPart, Base_UTF16String());
+    anAssembly.AddInstance (aPart, Base_UTF16String());
+    ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+    ASSERT_TRUE (ModelAlgo_ValidationProperty::ComputeValidationProperties (aModel, aData));
+    EXPECT_NEAR (aData.SurfaceArea(), 6., 1e-12); // one node under two parents: both count
+    EXPECT_NEAR (ModelAlgo_ValidationProperty::ComputeSurfaceArea (aModel, false, false), 6., 1e-12);
+    ModelData_Point aCentroid;
+    ModelAlgo_ValidationProperty::ComputeCentroid (aModel, aCentroid);
+    EXPECT_EQ (aCentroid.X(), std::numeric_limits<double>::lowest());
+
+    // Nothing at all: false, the data untouched.
+    ModelData_Model anEmpty;
+    aData.SurfaceArea() = 42.;
+    EXPECT_FALSE (ModelAlgo_ValidationProperty::ComputeValidationProperties (anEmpty, aData));
+    EXPECT_EQ (aData.SurfaceArea(), 42.);
+}
+
+} // namespace ModelAlgo_ValidationPropertyTest
