@@ -214,3 +214,22 @@ TEST (TornavellLib_ApplicationTest, PublicSettingsAreKeptInReadingOrder)
     EXPECT_EQ (QCoreApplication::organizationName(), QStringLiteral ("VELTO"));
     EXPECT_EQ (anApp.SettingsDirPath(), QString::fromLocal8Bit (qgetenv ("XDG_CONFIG_HOME")) + QStringLiteral ("/CAD Tornavell"));
 }
+
+TEST (TornavellLib_ApplicationTest, NoPluginsFolderLeavesCASROOTAlone)
+{
+    TornavellTest::User aUser;
+    TornavellTest::AppTree aTree ({ QStringLiteral ("TornavellLib_Probe") }, {});
+    ASSERT_TRUE (QDir().rmdir (aTree.Root() + QStringLiteral ("/plugins")));
+    for (const char* aValue : { "", "/kept/root" }) {
+        QProcessEnvironment anEnv = aUser.Environment();
+        anEnv.remove (QStringLiteral ("CASROOT"));
+        if (*aValue) {
+            anEnv.insert (QStringLiteral ("CASROOT"), QLatin1String (aValue));
+        }
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (aTree.Program (QStringLiteral ("TornavellLib_Probe")), { QStringLiteral ("env") }, anEnv);
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("env CASROOT=") + (*aValue ? QLatin1String (aValue) : QLatin1String ("(unset)"))))
+            << aResult.myOut.toStdString();
+    }
+}
