@@ -29,6 +29,9 @@
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <ModelData_SceneGraphElementFilter.hxx>
+#include <Base_ProgressStatus.hxx>
+#include <TopExp_Explorer.hxx>
 #include <ModelData_Transformation.hxx>
 #include <X3DBase_SceneGraph.hxx>
 #include <X3DBase_MFInt32.hxx>
@@ -267,6 +270,50 @@ TEST (ModelAlgo_PolyConversionTest, TexturesAndBareAppearances)
     ASSERT_FALSE (anApp1->Texture().IsNull());
     EXPECT_EQ (anApp1->Texture(), anApp2->Texture());
     EXPECT_EQ (anApp1->TextureTransform(), anApp2->TextureTransform());
+}
+
+//! Rejects the assemblies of one name.
+class RejectAssembly : public ModelData_SceneGraphElementFilter
+{
+public:
+    explicit RejectAssembly (const char* theName) : myName (theName) {}
+    bool operator() (const ModelData_Part&) const override { return true; }
+    bool operator() (const ModelData_Assembly& theAssembly) const override { return !(theAssembly.Name() == myName); }
+    bool operator() (const ModelData_Instance&) const override { return true; }
+    Base_UTF16String myName;
+};
+
+// A rejected assembly's subtree is left out, and the rest comes through.
+TEST (ModelAlgo_PolyConversionTest, RejectedElementsAreLeftOut)
+{
+    ModelData_Model aModel;
+    for (const char* aName : { "kept", "rejected" }) {
+        ModelData_Assembly anAssembly ((Base_UTF16String (aName)));
+        ModelData_Assembly aSub (Base_UTF16String ("sub"));
+        aSub.AddInstance (ModelData_Part (ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 1., 1.).Shape()),
+                                          Base_UTF16String (aName)),
+                          Base_UTF16String());
+        anAssembly.AddInstance (aSub, Base_UTF16String());
+        anAssembly.AddInstance (PolyPart (aName), Base_UTF16String());
+        aModel.AddRoot (anAssembly);
+    }
+    const RejectAssembly aFilter ("rejected");
+    Base_ProgressStatus  aStatus;
+    const TopoDS_Shape   aShape = ModelAlgo_SceneGraphConverter::ConvertToShape (aModel, aFilter, aStatus, false);
+    int aSolids = 0;
+    for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        ++aSolids;
+    }
+    EXPECT_EQ (aSolids, 1);
+
+    const std::shared_ptr<X3DBase_SceneGraph> aScene = ModelAlgo_SceneGraphConverter::ConvertToPoly (
+        aModel, aFilter, aStatus, false, std::make_shared<ModelData_RepresentationMaskSelector> (ModelData_RM_Poly));
+    std::vector<opencascade::handle<X3DShape_Shape> > aShapes;
+    Shapes (Top (aScene), aShapes);
+    for (const opencascade::handle<X3DShape_Shape>& aNode : aShapes) {
+        EXPECT_EQ (aNode->DEF(), Base_String ("kept"));
+    }
+    EXPECT_EQ (aShapes.size(), 2u); // the kept box's mesh and the kept triangle
 }
 
 TEST (ModelAlgo_PolyConversionTest, PlaceholderNamesNameNothing)
