@@ -814,6 +814,7 @@ def dispatcher_header(schema):
     L.append('    ~STEPWM_DriverDispatcher() override;\n\n')
     L.append('    bool VisitEnter (const P21Schema_UnnamedNumericEntity& theEntity) override;\n')
     L.append('    bool VisitEnter (const P21Schema_UnnamedTextEntity& theEntity) override;\n')
+    L.append('    bool VisitEnter (const P21Schema_UnknownEntity& theEntity) override;\n')
     L.append('    using STEPBase_EntityVisitor::VisitLeave;\n\n')
     for t in types:
         L.append('    bool VisitEnter (const %s& theEntity) override;\n' % t.cls)
@@ -833,6 +834,8 @@ def dispatcher_code(schema):
              '    return STEPWM_DriverDispatcherHelper::WriteUnnamed (*myOut, *myContext, myWithSupertypes, theEntity.myValue);\n}\n\n')
     L.append('bool STEPWM_DriverDispatcher::VisitEnter (const P21Schema_UnnamedTextEntity& theEntity)\n{\n'
              '    return STEPWM_DriverDispatcherHelper::WriteUnnamed (*myOut, *myContext, myWithSupertypes, theEntity.myValue);\n}\n\n')
+    L.append('bool STEPWM_DriverDispatcher::VisitEnter (const P21Schema_UnknownEntity& theEntity)\n{\n'
+             '    return STEPWM_DriverDispatcherHelper::WriteUnknown (*myOut, myWithSupertypes, theEntity);\n}\n\n')
     for t in types:
         fn = {'entity': 'WriteRecord', 'value': 'WriteValue', 'combined': 'WriteCombined'}[t.kind]
         kw = 'nullptr' if t.kind == 'combined' else '"%s"' % t.keyword
@@ -865,7 +868,10 @@ def sample_records(schema):
         if t.kind == 'entity':
             return '#%d' % number[t.name]
         if t.kind == 'select':
-            m = t.members[0]
+            # A typed value that holds no reference, else an entity member: a
+            # typed list of references may name the record's own type.
+            plain = [x for x in t.members if x.kind == 'value' and not x.value.carries_entities()]
+            m = (plain or [x for x in t.members if x.kind == 'entity'] or t.members)[0]
             if m.kind == 'entity':
                 return '#%d' % number[m.name]
             return '%s(%s)' % (m.keyword, value(m.value))

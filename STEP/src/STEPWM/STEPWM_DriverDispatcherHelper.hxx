@@ -2,6 +2,7 @@
 #define _STEPWM_DriverDispatcherHelper_HeaderFile
 
 #include <P21Schema_BaseEntity.hxx>
+#include <P21Schema_UnknownEntity.hxx>
 #include <P21WM_AttributeWriter.hxx>
 #include <P21WM_CombinedEntityDriver.hxx>
 #include <P21WM_DriverApplierWithVisitorDispatcher.hxx>
@@ -95,6 +96,21 @@ public:
         for (const StringType& aPart : aParts) {
             theOut.append (aPart);
         }
+        theOut.push_back (')');
+        return false;
+    }
+
+    //! A type the schema does not know, as it stood in the file: a record or
+    //! a typed value "KEYWORD(parameters)", a part of a complex instance the
+    //! same, a complex instance "(parts)" (never a part itself).
+    static bool WriteUnknown (StringType& theOut, bool theWithInherited, const P21Schema_UnknownEntity& theEntity)
+    {
+        if (theEntity.IsComplex() && !theWithInherited) {
+            return false;
+        }
+        theOut.append (theEntity.myKeyword);
+        theOut.push_back ('(');
+        theOut.append (theEntity.myParameters);
         theOut.push_back (')');
         return false;
     }

@@ -85,7 +85,7 @@ TEST (STEPBase_EntityGraph, CyclesAreCut)
     for (const auto& aCase : THE_CASES) {
         VeltoTest::LogCapture aLog;
         STEPTest::Model aModel;
-        ASSERT_TRUE (aModel.Read (aCase.Records));
+        ASSERT_TRUE (aModel.Read (aCase.Records, false, false));
         EXPECT_EQ (vi::STEPBase_Helper::CutCycles (aModel.Data()), aCase.Cut) << aCase.Records;
         EXPECT_EQ (vi::STEPBase_Helper::CutCycles (aModel.Data()), 0u) << aCase.Records;
         EXPECT_EQ (aLog.Count ("closes a cycle"), aCase.Cut) << aCase.Records;

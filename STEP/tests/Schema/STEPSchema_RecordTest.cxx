@@ -98,10 +98,10 @@ const Case THE_CASES[] = {
     { "INTEGER_REPRESENTATION_ITEM('count',2.5)", "INTEGER_REPRESENTATION_ITEM('count',2.5)" },
     { "REAL_REPRESENTATION_ITEM('volume',1.5E3)", "REAL_REPRESENTATION_ITEM('volume',1500.0)" },
     { "REAL_LITERAL($)", "REAL_LITERAL(0.0)" },
-    // Typed values in selects; a type the schema lacks leaves the select empty.
+    // Typed values in selects; a type the schema lacks is kept as it stands.
     { "MEASURE_WITH_UNIT(LENGTH_MEASURE(25.4),#113)", nullptr },
     { "MEASURE_WITH_UNIT(25.4,#113)", nullptr },
-    { "MEASURE_WITH_UNIT(AMOUNT_OF_SUBSTANCE_MEASURE(1.),#113)", "MEASURE_WITH_UNIT(*,#113)" },
+    { "MEASURE_WITH_UNIT(AMOUNT_OF_SUBSTANCE_MEASURE(1.),#113)", nullptr },
     { "MEASURE_WITH_UNIT($,$)", "MEASURE_WITH_UNIT(*,*)" },
     { "EXTERNAL_SOURCE(IDENTIFIER('ABC'))", nullptr },
     { "POINT_STYLE('',MARKER_TYPE(.ASTERISK.),POSITIVE_LENGTH_MEASURE(2.5),#114)", nullptr },

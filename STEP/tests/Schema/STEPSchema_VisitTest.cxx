@@ -147,7 +147,7 @@ TEST (STEPSchema_Visit, DeepChainsAndCyclesEnd)
     for (const vi::P21Base_Model::Entry& anEntry : aModel.Data()) {
         dynamic_cast<vi::STEPSchema_BaseEntity&> (*anEntry.Entity).WalkReferences (aCut);
     }
-    EXPECT_EQ (aCut.myCount, static_cast<size_t> (aLength));
+    EXPECT_EQ (aCut.myCount, static_cast<size_t> (aLength) - 1); // the read cut the cycle already
     EXPECT_FALSE (aModel.Get<vi::STEPSchema_OffsetCurve2d> (1)->basis_curve);
 }
 

@@ -43,13 +43,19 @@ public:
 
     //! Reads theRecords ("#1=...;#2=...;") into the model; false when the
     //! parser reports a record it could not read.
-    bool Read (const std::string& theRecords, bool theConcurrent = false)
+    //! References that close a cycle are cut, unless theToCutCycles is off.
+    bool Read (const std::string& theRecords, bool theConcurrent = false, bool theToCutCycles = true)
     {
         myText = "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n" + theRecords + "\nENDSEC;\nEND-ISO-10303-21;\n";
         vi::P21RM_Parser<vi::STEPBase_Model> aParser (
             myModel, &vi::P21RM_Parser<vi::STEPBase_Model>::GetDrivers(),
             &vi::P21RM_Parser<vi::STEPBase_Model>::GetCombinedBases(), ReaderParameters (theConcurrent));
-        return aParser.Parse (myText.data(), myText.size());
+        aParser.SetKeepsUnknown (true);
+        const bool isOk = aParser.Parse (myText.data(), myText.size());
+        if (theToCutCycles) {
+            vi::STEPBase_Helper::CutCycles (*myModel);
+        }
+        return isOk;
     }
 
     //! The entity of record theNumber, or null.

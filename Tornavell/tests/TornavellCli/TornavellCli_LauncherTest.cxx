@@ -115,3 +115,21 @@ TEST (TornavellCli_LauncherTest, ProgramNamesOfAnyLength)
     ASSERT_GE (aLines.size(), 2);
     EXPECT_EQ (aLines.at (1), aLong + QStringLiteral (" -i {imfile_i} [-e {exfile_j}] [-s settings_file]"));
 }
+
+TEST (TornavellCli_LauncherTest, LibraryWithoutTheEntry)
+{
+    // A library of the right name that lacks the entry: status 1, no word.
+    QTemporaryDir aDir;
+    QDir().mkpath (aDir.path() + QStringLiteral ("/bin"));
+    QDir().mkpath (aDir.path() + QStringLiteral ("/lib"));
+    const QString aCopy = aDir.path() + QStringLiteral ("/bin/tornavellconv");
+    ASSERT_TRUE (QFile::copy (TornavellTest::LauncherDir() + QStringLiteral ("/bin/tornavellconv"), aCopy));
+    QFile (aCopy).setPermissions (QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE (QFile::link (QFileInfo (TornavellTest::PluginsDir() + QStringLiteral ("/libNoEntryBridge.so")).canonicalFilePath(),
+                              aDir.path() + QStringLiteral ("/lib/libTornavellCli.so")));
+    const TornavellTest::Result aResult = TornavellTest::Run (aCopy, { QStringLiteral ("-i"), QStringLiteral ("a.stp") },
+                                                              TornavellCli_LauncherTest_Environment());
+    EXPECT_EQ (aResult.myStatus, 1);
+    EXPECT_TRUE (aResult.myOut.isEmpty());
+    EXPECT_TRUE (aResult.myErr.isEmpty());
+}

@@ -197,3 +197,39 @@ TEST (TornavellLib_ApplicationTest, ReadOnlyProgramsNeverClearAFile)
     TornavellLib_ApplicationTest_Probe (aTree, aUser, {});
     EXPECT_FALSE (TornavellTest::ReadText (aPrivate).contains (QStringLiteral ("numofimports")));
 }
+
+TEST (TornavellLib_ApplicationTest, PublicSettingsAreKeptInReadingOrder)
+{
+    QTemporaryDir aDir;
+    TornavellLib_Application anApp;
+    const size_t aBefore = anApp.ListOfPublicSettings().size();
+    auto aFile = std::make_shared<QSettings> (aDir.path() + QStringLiteral ("/extra.ini"), QSettings::IniFormat);
+    anApp.ReadPublicSettings (aFile);
+    anApp.ReadPublicSettings (aFile);
+    ASSERT_EQ (anApp.ListOfPublicSettings().size(), aBefore + 2);
+    EXPECT_EQ (anApp.ListOfPublicSettings().back(), aFile);
+    EXPECT_EQ (TornavellLib_Application::CompanyUrl(), QStringLiteral ("https://tornavell.example"));
+    EXPECT_EQ (QCoreApplication::applicationName(), QStringLiteral ("CAD Tornavell"));
+    EXPECT_EQ (QCoreApplication::applicationVersion(), QStringLiteral ("3.7.0"));
+    EXPECT_EQ (QCoreApplication::organizationName(), QStringLiteral ("VELTO"));
+    EXPECT_EQ (anApp.SettingsDirPath(), QString::fromLocal8Bit (qgetenv ("XDG_CONFIG_HOME")) + QStringLiteral ("/CAD Tornavell"));
+}
+
+TEST (TornavellLib_ApplicationTest, NoPluginsFolderLeavesCASROOTAlone)
+{
+    TornavellTest::User aUser;
+    TornavellTest::AppTree aTree ({ QStringLiteral ("TornavellLib_Probe") }, {});
+    ASSERT_TRUE (QDir().rmdir (aTree.Root() + QStringLiteral ("/plugins")));
+    for (const char* aValue : { "", "/kept/root" }) {
+        QProcessEnvironment anEnv = aUser.Environment();
+        anEnv.remove (QStringLiteral ("CASROOT"));
+        if (*aValue) {
+            anEnv.insert (QStringLiteral ("CASROOT"), QLatin1String (aValue));
+        }
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (aTree.Program (QStringLiteral ("TornavellLib_Probe")), { QStringLiteral ("env") }, anEnv);
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("env CASROOT=") + (*aValue ? QLatin1String (aValue) : QLatin1String ("(unset)"))))
+            << aResult.myOut.toStdString();
+    }
+}

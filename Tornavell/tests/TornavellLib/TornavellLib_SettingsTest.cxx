@@ -75,6 +75,7 @@ TEST (TornavellLib_SettingsTest, PublicGenerations)
         { "206: triangulation is the display mesher", { { "common/version", 206 }, { "triangulation/granularity", 0 } }, true, 3, 0, 0 },
         { "206: the mesher group wins", { { "common/version", 206 }, { "triangulation/granularity", 0 }, { "{mesher}/granularity", 1 } }, true, 3, 1, 0 },
         { "208: older than 211 gets triangulator 3", { { "common/version", 208 }, { "{mesher}/triangulatorversion", 1 } }, true, 3, 2, 2 },
+        { "209", { { "common/version", 209 }, { "{mesher}/triangulatorversion", 2 }, { "common/highlightenabled", true } }, true, 3, 2, 2 },
         { "211 keeps its triangulator", { { "common/version", 211 }, { "{mesher}/triangulatorversion", 1 } }, true, 1, 2, 2 },
         { "212", { { "common/version", 212 }, { "{mesher}/triangulatorversion", 2 } }, false, 2, 2, 2 },
         // Without the key, newer files keep the triangulator the member had.

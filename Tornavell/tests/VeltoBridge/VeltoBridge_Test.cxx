@@ -189,3 +189,38 @@ TEST (VeltoBridge_Test, RoundTripThroughTheConverterKeepsTheModel)
     EXPECT_NEAR (anActual.myVolume, anExpected.myVolume, 1e-6 * anExpected.myVolume);
     EXPECT_GT (anExpected.myVolume, 0.);
 }
+
+TEST (VeltoBridge_Test, RealSampleThroughEveryNativeForm)
+{
+    const QString aSample = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    if (!QFileInfo::exists (aSample)) {
+        GTEST_SKIP() << "missing test data " << aSample.toStdString();
+    }
+    TornavellTest::User aUser;
+    QTemporaryDir aDir;
+    const QString aRoot = aDir.path() + QLatin1Char ('/');
+    // The kernel's STEP reader makes the native file the converter starts from.
+    TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/TornavellTest_MakeNative"),
+                                                        { aSample, aRoot + QStringLiteral ("screw.xml") }, aUser.Environment());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myErr.toStdString();
+    const QString aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), QStringLiteral ("screw.xml"), QStringLiteral ("-e"),
+                                                QStringLiteral ("screw.vnr"), QStringLiteral ("screw.json"), QStringLiteral ("screw.vnrfb") },
+                                  aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString();
+    EXPECT_TRUE (QFileInfo (aRoot + QStringLiteral ("screw.vnrfb/scenegraph.vnrfb")).isFile());
+    EXPECT_GT (QFileInfo (aRoot + QStringLiteral ("screw.json")).size(), 1000);
+    aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), QStringLiteral ("screw.vnr"), QStringLiteral ("-e"),
+                                                QStringLiteral ("back.xml") }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString();
+
+    ModelData_Model aStart, aBack;
+    ASSERT_TRUE (aStart.Open (VeltoBridge_Test_Path (aRoot + QStringLiteral ("screw.xml"))));
+    ASSERT_TRUE (aBack.Open (VeltoBridge_Test_Path (aRoot + QStringLiteral ("back.xml"))));
+    VeltoBridge_Test_Structure anExpected, anActual;
+    aStart.Accept (anExpected);
+    aBack.Accept (anActual);
+    EXPECT_EQ (anActual.myNames, anExpected.myNames);
+    EXPECT_GT (anExpected.myVolume, 0.);
+    EXPECT_NEAR (anActual.myVolume, anExpected.myVolume, 1e-6 * anExpected.myVolume);
+}

@@ -66,6 +66,11 @@ public:
     //! comparing two curves measured alike.
     static double ApproximateLength (const opencascade::handle<Geom_Curve>& theCurve);
 
+    //! Prepares a curve for a writer, in place: simplified (trims, offsets),
+    //! then Bezier, offset, parabola and hyperbola curves converted to
+    //! B-splines. True when the curve was replaced.
+    static bool PreprocessCurve (opencascade::handle<Geom_Curve>& theCurve, double theFirst, double theLast);
+
     static opencascade::handle<Geom_Curve> CurveForSurface (const opencascade::handle<Geom_Curve>& theCurve);
 };
 

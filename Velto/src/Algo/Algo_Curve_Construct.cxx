@@ -1,11 +1,17 @@
 #include <Algo_Curve.hxx>
 
+#include <Algo_BSplineCurveProcessor.hxx>
+#include <Algo_SimplifyCurveProcessor.hxx>
 #include <Base_Debugger.hxx>
 
 #include <BSplCLib.hxx>
 #include <Geom2dConvert.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <Geom_Hyperbola.hxx>
+#include <Geom_OffsetCurve.hxx>
+#include <Geom_Parabola.hxx>
 #include <Geom_Plane.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <Standard_NullObject.hxx>
@@ -138,6 +144,18 @@ opencascade::handle<Geom2d_Curve> MakeCurve2d (const opencascade::handle<Geom_Cu
     }
     Algo_Curve_Dump (aResult, "resc");
     return aResult;
+}
+
+bool Algo_Curve::PreprocessCurve (opencascade::handle<Geom_Curve>& theCurve, double theFirst, double theLast)
+{
+    const bool aSimplified = Algo_SimplifyCurveProcessor().Process (theCurve, theFirst, theLast, theCurve);
+    Algo_BSplineCurveProcessor aBSpline;
+    aBSpline.Types().Add (STANDARD_TYPE (Geom_BezierCurve));
+    aBSpline.Types().Add (STANDARD_TYPE (Geom_OffsetCurve));
+    aBSpline.Types().Add (STANDARD_TYPE (Geom_Parabola));
+    aBSpline.Types().Add (STANDARD_TYPE (Geom_Hyperbola));
+    const bool aConverted = aBSpline.Process (theCurve, theFirst, theLast, theCurve);
+    return aSimplified || aConverted;
 }
 
 } // namespace internal

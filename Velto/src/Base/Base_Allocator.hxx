@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 #include <new>
+#include <type_traits>
 
 extern "C" {
 // Allocation entry points of the kit. Every library allocates through them,
@@ -25,8 +26,9 @@ public:
     typedef T              value_type;
     typedef T*             pointer;
     typedef const T*       const_pointer;
-    typedef T&             reference;
-    typedef const T&       const_reference;
+    // Containers such as the small vectors rebind to void, which has no reference.
+    typedef typename std::add_lvalue_reference<T>::type       reference;
+    typedef typename std::add_lvalue_reference<const T>::type const_reference;
     typedef std::size_t    size_type;
     typedef std::ptrdiff_t difference_type;
 

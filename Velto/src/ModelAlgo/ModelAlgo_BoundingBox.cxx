@@ -26,6 +26,8 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Ax3.hxx>
 
+#include <unordered_map>
+
 namespace velto {
 
 namespace {
@@ -126,10 +128,27 @@ void ModelAlgo_BB_SceneGraph (const TRoot& theRoot, ModelData_Box& theBox, bool 
 {
     internal::ModelG_WriterHelper::PlacedPartList aParts;
     internal::ModelG_WriterHelper::AccumulateParts (theRoot, internal::ModelData_SceneGraphElementAnyFilter(), aParts);
+    // A part placed only by translations is boxed once: its box moves with
+    // it. Other placements change the box's shape and are boxed each.
+    std::unordered_map<ModelData_Part, ModelData_Box, ModelData_BaseObjectHash> anUnplaced;
     for (const auto& anOccurrence : aParts) {
-        const ModelAlgo_BB_Calculator aCalculator =
-            ModelAlgo_BB_PartBox (anOccurrence.first.first, anOccurrence.second.first, theForced, false);
-        theBox.Add (aCalculator.myBox);
+        const ModelData_Part& aPart = anOccurrence.first.first;
+        const gp_Trsf&        aPlacement = anOccurrence.second.first;
+        if (aPlacement.Form() != gp_Identity && aPlacement.Form() != gp_Translation) {
+            theBox.Add (ModelAlgo_BB_PartBox (aPart, aPlacement, theForced, false).myBox);
+            continue;
+        }
+        auto aFound = anUnplaced.find (aPart);
+        if (aFound == anUnplaced.end()) {
+            aFound = anUnplaced.emplace (aPart, ModelAlgo_BB_PartBox (aPart, gp_Trsf(), theForced, false).myBox).first;
+        }
+        ModelData_Box aBox = aFound->second;
+        if (!aBox.IsInfinite() && aPlacement.Form() == gp_Translation) {
+            const gp_XYZ& aShift = aPlacement.TranslationPart();
+            aBox = ModelData_Box (ModelData_Point (gp_Pnt (aBox.MinCorner()).XYZ() + aShift),
+                                  ModelData_Point (gp_Pnt (aBox.MaxCorner()).XYZ() + aShift));
+        }
+        theBox.Add (aBox);
     }
 }
 

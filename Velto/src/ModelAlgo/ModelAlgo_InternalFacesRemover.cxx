@@ -134,9 +134,11 @@ ModelData_Model ModelAlgo_InternalFacesRemoverImpl::Perform (const ModelData_Mod
 {
     SetSourceModel (theModel);
     const double aSpacing = Spacing();
+    myNbTracedRays = 0;
     for (const ModelSimplifier_FaceData& aFace : myFaces) {
         ModelSimplifier_FaceVisibilityTester aTester (aFace, *myHierarchy, myAngularTolerance, aSpacing);
         aTester.Perform();
+        myNbTracedRays += aTester.NbTracedRays();
         const auto anInserted = myVisibility.emplace (aFace.Face, aTester.IsVisible());
         if (!anInserted.second) {
             anInserted.first->second = anInserted.first->second || aTester.IsVisible();

@@ -40,6 +40,7 @@ public:
     std::deque<ModelSimplifier_FaceData>     myFaces;
     FaceVisibilityMap                        myVisibility;
     std::unique_ptr<BVH_Geometry<double, 3> > myHierarchy;
+    size_t                                   myNbTracedRays = 0; //!< by the last Perform
 };
 
 } // namespace internal

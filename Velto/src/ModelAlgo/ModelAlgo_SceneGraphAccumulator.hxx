@@ -71,10 +71,13 @@ public:
         DoVisitLeave();
     }
 
+    // An element filter may hold back an element's enter but still pass its
+    // leave on: only the leave of the element on top of the stack counts,
+    // so that the stack stays balanced.
     bool VisitEnter (const ModelData_Assembly& theAssembly) override { return DoVisitEnter (theAssembly); }
-    void VisitLeave (const ModelData_Assembly&) override { DoVisitLeave(); }
+    void VisitLeave (const ModelData_Assembly& theAssembly) override { LeaveIfEntered (theAssembly); }
     bool VisitEnter (const ModelData_Instance& theInstance) override { return DoVisitEnter (theInstance); }
-    void VisitLeave (const ModelData_Instance&) override { DoVisitLeave(); }
+    void VisitLeave (const ModelData_Instance& theInstance) override { LeaveIfEntered (theInstance); }
 
 protected:
     bool DoVisitEnter (const ModelData_SceneGraphElement& theElement)
@@ -89,6 +92,13 @@ protected:
     }
 
     void PushEmpty (const ModelData_SceneGraphElement& theElement) { myStack.push (Entry (theElement, Helper::Create())); }
+
+    void LeaveIfEntered (const ModelData_SceneGraphElement& theElement)
+    {
+        if (myStack.size() > 1 && myStack.top().first == theElement) {
+            DoVisitLeave();
+        }
+    }
 
     void DoVisitLeave()
     {

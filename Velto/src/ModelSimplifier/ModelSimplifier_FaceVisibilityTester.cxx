@@ -16,7 +16,8 @@ ModelSimplifier_FaceVisibilityTester::ModelSimplifier_FaceVisibilityTester (cons
                                                                             BVH_Geometry<double, 3>& theHierarchy,
                                                                             double theAngularTolerance, double theSpacing)
     : myFace (&theFace), myHierarchy (&theHierarchy), myAngularTolerance (theAngularTolerance), mySpacing (theSpacing),
-      myIsVisible (true)
+      myIsVisible (true),
+      myNbTraced (0)
 {
 }
 
@@ -64,11 +65,13 @@ bool ModelSimplifier_FaceVisibilityTester::IsBlocked (const gp_Ax1& theRay, cons
 void ModelSimplifier_FaceVisibilityTester::Perform()
 {
     const std::vector<gp_Ax1> aRays = ModelSimplifier_FaceSamplingRayGenerator (*myFace, myAngularTolerance, mySpacing).Generate();
+    myNbTraced = 0;
     if (aRays.empty()) {
         myIsVisible = true;
         return;
     }
     for (const gp_Ax1& aRay : aRays) {
+        ++myNbTraced;
         if (!IsBlocked (aRay, myFace->Face, *myHierarchy)) {
             myIsVisible = true;
             return;

@@ -27,6 +27,10 @@ public:
 
     bool IsVisible() const { return myIsVisible; }
 
+    //! The rays traced by the last Perform (it stops at the first escaping
+    //! one).
+    size_t NbTracedRays() const { return myNbTraced; }
+
     //! Whether the ray meets a triangle that does not belong to theFace in
     //! its own placement.
     static bool IsBlocked (const gp_Ax1& theRay, const TopoDS_Face& theFace, BVH_Geometry<double, 3>& theHierarchy);
@@ -37,6 +41,7 @@ private:
     double                          myAngularTolerance;
     double                          mySpacing;
     bool                            myIsVisible;
+    size_t                          myNbTraced;
 };
 
 } // namespace internal

@@ -8,6 +8,7 @@ namespace internal {
 
 class P21Schema_UnnamedNumericEntity;
 class P21Schema_UnnamedTextEntity;
+class P21Schema_UnknownEntity;
 
 //! Visitor over the entity graph. A schema's own visitor base derives from
 //! it and adds one VisitEnter/VisitLeave pair per schema class. VisitEnter
@@ -22,6 +23,8 @@ public:
     virtual void VisitLeave (const P21Schema_UnnamedNumericEntity& theEntity);
     virtual bool VisitEnter (const P21Schema_UnnamedTextEntity& theEntity);
     virtual void VisitLeave (const P21Schema_UnnamedTextEntity& theEntity);
+    virtual bool VisitEnter (const P21Schema_UnknownEntity& theEntity);
+    virtual void VisitLeave (const P21Schema_UnknownEntity& theEntity);
 };
 
 } // namespace internal

@@ -67,6 +67,7 @@ void P21Base_Model::Clear()
     myNumbers.clear();
     myEntities.clear();
     myOrder.clear();
+    myKept.clear();
     myIsAscending = true;
     myIsOrderReady = false;
 }
@@ -189,6 +190,23 @@ P21Base_Model::Iterator P21Base_Model::begin() const
         PrepareOrder();
     }
     return Iterator (this, 0);
+}
+
+// =======================================================================
+void P21Base_Model::KeepParameters (const P21Schema_BaseEntity* theEntity, const char* theText, size_t theLength)
+{
+    std::lock_guard<std::mutex> aLock (myKeptMutex);
+    myKept[theEntity].assign (theText, theLength);
+}
+
+// =======================================================================
+const Base_String::StringType* P21Base_Model::KeptParameters (const P21Schema_BaseEntity* theEntity) const
+{
+    if (myKept.empty()) {
+        return nullptr;
+    }
+    const auto aFound = myKept.find (theEntity);
+    return aFound == myKept.end() ? nullptr : &aFound->second;
 }
 
 } // namespace internal

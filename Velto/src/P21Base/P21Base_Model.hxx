@@ -2,6 +2,7 @@
 #define _P21Base_Model_HeaderFile
 
 #include <Base_Allocator.hxx>
+#include <Base_String.hxx>
 #include <P21Schema_BaseEntity.hxx>
 
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <iterator>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace velto {
@@ -94,6 +96,15 @@ public:
     //! Entries in registration order.
     const EntryList& Entries() const { return myEntries; }
 
+    //! Keeps the parameter text of theEntity as the file gave it, because a
+    //! reference in it names a record of a type the schema does not know:
+    //! the typed attribute holds nothing, and writing the entity from its
+    //! attributes would lose the reference. May run on many threads.
+    void KeepParameters (const P21Schema_BaseEntity* theEntity, const char* theText, size_t theLength);
+
+    //! The parameter text kept for theEntity, or null.
+    const Base_String::StringType* KeptParameters (const P21Schema_BaseEntity* theEntity) const;
+
 private:
     typedef std::vector<uint32_t, Base_Allocator<uint32_t> > SlotList;
 
@@ -113,6 +124,9 @@ private:
     SlotList  myEntities; //!< the same, keyed by entity address
     uint64_t  mySalt;
     bool      myIsAscending;
+
+    std::unordered_map<const P21Schema_BaseEntity*, Base_String::StringType> myKept;
+    std::mutex                myKeptMutex;
 
     mutable SlotList          myOrder;
     mutable std::atomic<bool> myIsOrderReady;

@@ -5,8 +5,10 @@
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
+#include <P21RM_Driver.hxx>
 #include <P21RM_ParserHelper.hxx>
 #include <P21RM_RecordScanner.hxx>
+#include <P21Schema_UnknownEntity.hxx>
 
 #include <tbb/info.h>
 #include <tbb/parallel_for.h>
@@ -54,6 +56,48 @@ struct Chunk
     Chunk (const Chunk&) = delete;
     Chunk& operator= (const Chunk&) = delete;
 };
+
+//! Fills an unknown entity made for a record: its parameters as they stand.
+class UnknownDriver_ : public P21RM_Driver<P21Schema_UnknownEntity>
+{
+public:
+    void Paste (boost::string_view&   theText,
+                P21Schema_BaseEntity& theEntity,
+                const P21RM_ParserContext&,
+                bool) const override
+    {
+        static_cast<P21Schema_UnknownEntity&> (theEntity).myParameters.assign (theText.data(), theText.size());
+        theText.remove_prefix (theText.size());
+    }
+};
+
+inline const P21RM_BaseDriver& UnknownDriver()
+{
+    static const UnknownDriver_ THE_DRIVER;
+    return THE_DRIVER;
+}
+
+//! "(A B C)": the keywords of the parts of a complex instance's compact
+//! parameter text, at the outer level.
+inline Base_String::StringType PartKeywords (const char* theFirst, const char* theEnd)
+{
+    Base_String::StringType aNames ("(");
+    for (const char* p = theFirst; p < theEnd;) {
+        const char* aName = p;
+        while (p < theEnd && *p != '(') {
+            ++p;
+        }
+        if (aNames.size() > 1) {
+            aNames.push_back (' ');
+        }
+        aNames.append (aName, p);
+        if (p < theEnd) {
+            p = P21RM_ParserHelper::FindClose (p + 1, theEnd) + 1;
+        }
+    }
+    aNames.push_back (')');
+    return aNames;
+}
 
 } // namespace P21RM_ParserLocal
 
@@ -287,7 +331,7 @@ bool P21RM_BaseParser::ParseRange()
     using P21RM_ParserLocal::Chunk;
     using P21RM_ParserLocal::Record;
 
-    const P21RM_ParserContext aContext (myDrivers, myModel.get());
+    const P21RM_ParserContext aContext (myDrivers, myModel.get(), myUnknown.get());
     const size_t aDataSize = static_cast<size_t> (myDataEnd - myDataBegin);
     const size_t aNbChunks = (aDataSize + P21RM_ParserLocal::THE_CHUNK_SIZE - 1) / P21RM_ParserLocal::THE_CHUNK_SIZE;
     myModel->Reserve (myModel->Size() + aNbChunks * P21RM_ParserLocal::THE_RECORDS_PER_CHUNK);
@@ -372,11 +416,24 @@ bool P21RM_BaseParser::ParseRange()
                 aCombined = ExtractCombinedType (aStart, static_cast<size_t> (anOut - aStart));
                 aDriver = P21RM_ParserContext::FindDriver (myDrivers, aCombined.data(), aCombined.size());
             }
+            P21Schema_EntityPtr anEntity;
+            if (!aDriver && myUnknown) {
+                aDriver = &P21RM_ParserLocal::UnknownDriver();
+                boost::intrusive_ptr<P21Schema_UnknownEntity> anUnknown = make_intrusive<P21Schema_UnknownEntity>();
+                anUnknown->myKeyword.assign (aKeyword ? aKeyword : "", aKeywordLength);
+                if (aKeywordLength != 0) {
+                    myUnknown->Add (aKeyword, aKeywordLength);
+                } else {
+                    const StringType aParts = P21RM_ParserLocal::PartKeywords (aStart, anOut);
+                    myUnknown->Add (aParts.data(), aParts.size());
+                }
+                anEntity = anUnknown;
+            }
             if (!aDriver) {
                 anOut = aStart;
                 continue;
             }
-            theChunk->Records.push_back (Record { aNumber, aDriver->NewEmpty(), aDriver,
+            theChunk->Records.push_back (Record { aNumber, anEntity ? anEntity : aDriver->NewEmpty(), aDriver,
                                                   static_cast<uint32_t> (aStart - theChunk->Parameters.get()),
                                                   static_cast<uint32_t> (anOut - aStart) });
         }
@@ -435,8 +492,13 @@ bool P21RM_BaseParser::ParseRange()
     auto aFill = [&] (Chunk& theChunk) {
         for (const Record& aRecord : theChunk.Records) {
             if (aRecord.Driver) {
-                boost::string_view aText (theChunk.Parameters.get() + aRecord.Offset, aRecord.Length);
+                const char* aParameters = theChunk.Parameters.get() + aRecord.Offset;
+                boost::string_view aText (aParameters, aRecord.Length);
+                P21RM_ParserHelper::TakeUnknownReference();
                 aRecord.Driver->Paste (aText, *aRecord.Entity, aContext, true);
+                if (P21RM_ParserHelper::TakeUnknownReference()) {
+                    myModel->KeepParameters (aRecord.Entity.get(), aParameters, aRecord.Length);
+                }
             }
         }
         theChunk.Parameters.reset();
@@ -454,7 +516,20 @@ bool P21RM_BaseParser::ParseRange()
             aFill (*aChunk);
         }
     }
+    if (myUnknown) {
+        myUnknown->Report();
+    }
     return true;
+}
+
+// =======================================================================
+void P21RM_BaseParser::SetKeepsUnknown (bool theToKeep)
+{
+    if (!theToKeep) {
+        myUnknown.reset();
+    } else if (!myUnknown) {
+        myUnknown.reset (new P21RM_UnknownTypes());
+    }
 }
 
 } // namespace internal

@@ -8,6 +8,7 @@
 #include <Base_UTF16String.hxx>
 #include <P21Base_Model.hxx>
 #include <P21RM_ParserContext.hxx>
+#include <P21RM_UnknownTypes.hxx>
 
 #include <atomic>
 #include <cstddef>
@@ -88,6 +89,15 @@ public:
 
     const std::shared_ptr<P21Base_Model>& Model() const { return myModel; }
 
+    //! Keeps records, parts of complex instances and typed values of types
+    //! without a driver as unknown entities (P21Schema_UnknownEntity), to be
+    //! written back as they stand, and logs one warning per such type at the
+    //! end of the read; off by default (they are skipped).
+    void SetKeepsUnknown (bool theToKeep);
+
+    //! The types kept as unknown entities, or null when none are kept.
+    const P21RM_UnknownTypes* UnknownTypes() const { return myUnknown.get(); }
+
     //! Number of worker tokens of the pipeline when parsing in parallel.
     static size_t MaxTokens();
 
@@ -109,6 +119,7 @@ private:
     const char*                    myDataEnd;
     std::function<void()>          myDataRelease; //!< unmaps the file once the records are copied
     std::atomic<bool>              myIsDamaged;
+    std::unique_ptr<P21RM_UnknownTypes> myUnknown;
 };
 
 //! The parser bound to a schema's model type; the schema binding defines

@@ -15,6 +15,8 @@
 namespace velto {
 namespace internal {
 
+class P21RM_UnknownTypes;
+
 //! A schema's keyword table: keyword (exactly as files write it) to the
 //! read driver of its class. The table owns its drivers.
 typedef boost::ptr_unordered_map<
@@ -33,8 +35,12 @@ class VELTO_EXPORT P21RM_ParserContext
 public:
     typedef Base_String::StringType StringType;
 
-    P21RM_ParserContext (const P21RM_DriverTable* theDrivers, const P21Base_Model* theModel)
-    : myDrivers (theDrivers), myModel (theModel) {}
+    //! With theUnknown, values and parts of types without a driver are kept
+    //! as unknown entities and counted there; without, they are skipped.
+    P21RM_ParserContext (const P21RM_DriverTable* theDrivers,
+                         const P21Base_Model*     theModel,
+                         P21RM_UnknownTypes*      theUnknown = nullptr)
+    : myDrivers (theDrivers), myModel (theModel), myUnknown (theUnknown) {}
 
     //! The entity registered under theNumber (a new reference), or null.
     P21Schema_EntityPtr GetEntity (uint64_t theNumber) const
@@ -55,6 +61,7 @@ public:
 
     const P21RM_DriverTable* Drivers() const { return myDrivers; }
     const P21Base_Model*     Model()   const { return myModel; }
+    P21RM_UnknownTypes*      Unknown() const { return myUnknown; }
 
     //! Looks theKeyword up in theDrivers (exact, case-sensitive); when it is
     //! missing logs "Driver not found: " and the keyword at DEBUG.
@@ -65,6 +72,7 @@ public:
 private:
     const P21RM_DriverTable* myDrivers;
     const P21Base_Model*     myModel;
+    P21RM_UnknownTypes*      myUnknown;
 };
 
 } // namespace internal

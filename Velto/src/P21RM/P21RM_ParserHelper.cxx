@@ -8,6 +8,8 @@
 #include <P21RM_ValueEntityDriver.hxx>
 #include <P21Schema_BaseSelect.hxx>
 #include <P21Schema_CombinedEntity.hxx>
+#include <P21Schema_UnknownEntity.hxx>
+#include <P21RM_UnknownTypes.hxx>
 
 #include <cctype>
 #include <charconv>
@@ -22,6 +24,20 @@ namespace P21RM_ParserHelperLocal {
 inline bool IsLetter (char theChar)
 {
     return (theChar >= 'A' && theChar <= 'Z') || (theChar >= 'a' && theChar <= 'z');
+}
+
+//! A type keyword: a letter, then letters, digits and "_".
+inline bool IsKeyword (const Base_String::StringType& theName)
+{
+    if (theName.empty() || !IsLetter (theName[0])) {
+        return false;
+    }
+    for (char c : theName) {
+        if (!IsLetter (c) && !(c >= '0' && c <= '9') && c != '_') {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Built when the library is loaded: "F" first, then "T".
@@ -229,6 +245,20 @@ void P21RM_ParserHelper::ParseValueEntity (boost::string_view&        theText,
             }
             return;
         }
+        if (!aDriver && theContext.Unknown() && P21RM_ParserHelperLocal::IsKeyword (aName) && theText.data()[-1] == '(') {
+            // Kept as it stands: everything up to the ")" that closes it.
+            const char* anEnd = theText.data() + theText.size();
+            const char* aClose = FindClose (theText.data(), anEnd);
+            boost::intrusive_ptr<P21Schema_UnknownEntity> anUnknown = make_intrusive<P21Schema_UnknownEntity>();
+            anUnknown->myKeyword = aName;
+            anUnknown->myParameters.assign (theText.data(), aClose);
+            theContext.Unknown()->Add (aName.data(), aName.size());
+            theTarget = anUnknown;
+            theText.remove_prefix (static_cast<size_t> (aClose - theText.data()));
+            // The ")" and the separator after it.
+            theText.remove_prefix (std::min<size_t> (2, theText.size()));
+            return;
+        }
         // Unknown type (or nested too deep): skip its value up to the ","
         // after its ")".
         const char* p = theText.data();
@@ -266,6 +296,18 @@ void P21RM_ParserHelper::ParseCombined (boost::string_view&        theText,
         ParseName (theText, aName);
         const P21RM_BaseDriver* aDriver = theContext.GetDriver (aName);
         const P21RM_ParserHelperLocal::NestingGuard aGuard;
+        if (!aDriver && aGuard.IsAllowed() && theContext.Unknown() && P21RM_ParserHelperLocal::IsKeyword (aName)) {
+            // Kept as a part of its own, as it stands.
+            const char* anEnd = theText.data() + theText.size();
+            const char* aClose = FindClose (theText.data(), anEnd);
+            boost::intrusive_ptr<P21Schema_UnknownEntity> anUnknown = make_intrusive<P21Schema_UnknownEntity>();
+            anUnknown->myKeyword = aName;
+            anUnknown->myParameters.assign (theText.data(), aClose);
+            theContext.Unknown()->Add (aName.data(), aName.size());
+            theCombined.myParts.push_back (anUnknown);
+            theText.remove_prefix (std::min<size_t> (static_cast<size_t> (aClose - theText.data()) + 1, theText.size()));
+            continue;
+        }
         if (!aDriver || !aGuard.IsAllowed()) {
             // Skip the unknown part: up to the ")" that a letter (the next
             // part's keyword) follows.
@@ -293,6 +335,47 @@ void P21RM_ParserHelper::ParseCombined (boost::string_view&        theText,
             theText.remove_prefix (1);
         }
     }
+}
+
+namespace P21RM_ParserHelperLocal {
+
+thread_local bool THE_HAS_UNKNOWN_REFERENCE = false;
+
+} // namespace P21RM_ParserHelperLocal
+
+// =======================================================================
+void P21RM_ParserHelper::NoteMismatch (const P21Schema_BaseEntity& theEntity)
+{
+    if (dynamic_cast<const P21Schema_UnknownEntity*> (&theEntity)) {
+        P21RM_ParserHelperLocal::THE_HAS_UNKNOWN_REFERENCE = true;
+    }
+}
+
+// =======================================================================
+bool P21RM_ParserHelper::TakeUnknownReference()
+{
+    const bool aResult = P21RM_ParserHelperLocal::THE_HAS_UNKNOWN_REFERENCE;
+    P21RM_ParserHelperLocal::THE_HAS_UNKNOWN_REFERENCE = false;
+    return aResult;
+}
+
+// =======================================================================
+// Parentheses are counted outside strings only.
+// =======================================================================
+const char* P21RM_ParserHelper::FindClose (const char* theFirst, const char* theEnd)
+{
+    int aDepth = 0;
+    for (const char* p = theFirst; p < theEnd;) {
+        if (*p == '(') {
+            ++aDepth;
+        } else if (*p == ')') {
+            if (aDepth-- == 0) {
+                return p;
+            }
+        }
+        p = StepOver (p, theEnd);
+    }
+    return theEnd;
 }
 
 // =======================================================================

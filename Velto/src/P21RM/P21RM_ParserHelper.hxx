@@ -62,7 +62,20 @@ public:
         P21Schema_EntityPtr anEntity;
         ParseEntity (theText, anEntity, theContext);
         theTarget.reset (dynamic_cast<T*> (anEntity.get()));
+        if (anEntity && !theTarget) {
+            NoteMismatch (*anEntity);
+        }
     }
+
+    //! Notes, for the record being read on this thread, a reference whose
+    //! entity is not of the attribute's class; when that entity is of a type
+    //! the schema does not know, the record keeps its text (see
+    //! P21Base_Model::KeepParameters).
+    static void NoteMismatch (const P21Schema_BaseEntity& theEntity);
+
+    //! Whether the record read on this thread since the last call named an
+    //! entity of an unknown type where a typed attribute stands; clears it.
+    static bool TakeUnknownReference();
 
     //! ".T." or ".F.".
     static void ParseImpl (boost::string_view& theText, bool& theValue, const P21RM_ParserContext& theContext);
@@ -111,6 +124,10 @@ public:
     //! single apostrophe ends the string when "," or ")" or the end of the
     //! text follows it. Null when the text holds no such end.
     static const char* FindStringClose (const char* theOpen, const char* theEnd);
+
+    //! The ")" that closes a parenthesis opened just before theFirst (nested
+    //! parentheses and strings skipped), or theEnd when there is none.
+    static const char* FindClose (const char* theFirst, const char* theEnd);
 
     //! The position after the character at thePos, or after the whole
     //! string when one opens there; scans over unknown text use it so that

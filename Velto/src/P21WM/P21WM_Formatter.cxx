@@ -157,7 +157,17 @@ void P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
             aLine.push_back ('#');
             P21WM_FormatterHelper::Format (anEntry.Number, aLine, aContext);
             aLine.push_back ('=');
+            const size_t aStart = aLine.size();
             (*myApplier) (*anEntry.Entity, aLine, aContext, true);
+            if (const StringType* aKept = theModel.KeptParameters (anEntry.Entity.get())) {
+                // The record names an entity of a type the schema does not
+                // know: its own text, under the keyword the writer gives it.
+                const size_t anOpen = aLine.find ('(', aStart);
+                aLine.resize (anOpen == StringType::npos ? aLine.size() : anOpen);
+                aLine.push_back ('(');
+                aLine.append (*aKept);
+                aLine.push_back (')');
+            }
             aLine.append (";\n");
         }
         return true;

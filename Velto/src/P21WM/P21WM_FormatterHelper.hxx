@@ -47,13 +47,20 @@ public:
     static void Format (const P21Schema_BaseSelect& theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
 
     //! A real with up to 9 decimals: fixed notation from 0.001 to below
-    //! 100000, scientific otherwise ("1.0e-05"); always a digit after the
+    //! 100000, scientific otherwise ("1.0E-05", the upper-case exponent of exchange files); always a digit after the
     //! point. A NaN is written 0.0 and an infinity +-1.0e308, with a
     //! warning, since exchange files have no text for them.
     static void Format (double theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
 
     //! The same without a context.
     static void FormatReal (double theValue, StringType& theOut);
+
+    //! A finite real with at most thePrecision fractional digits (trailing
+    //! zeros dropped), in fixed notation from 0.001 to 100000 (the notation
+    //! is chosen before rounding) and otherwise scientific, the exponent
+    //! written after theExponentLetter with at least theExponentDigits digits.
+    static void FormatFiniteReal (double theValue, int thePrecision, char theExponentLetter,
+                                  int theExponentDigits, StringType& theOut);
 
     static void FormatEntity (const P21Schema_BaseEntity* theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
 };

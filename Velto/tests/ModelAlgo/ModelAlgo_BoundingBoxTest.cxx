@@ -9,7 +9,9 @@
 #include <ModelData_Box.hxx>
 #include <ModelData_Box2d.hxx>
 #include <ModelData_Face.hxx>
+#include <ModelData_Assembly.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
@@ -88,6 +90,33 @@ TEST (ModelAlgo_BoundingBoxTest, ShapeBoxesMatchTheKernel)
     ModelData_Box aNull;
     ModelAlgo_BoundingBox::Compute (ModelData_Shape(), ModelData_Transformation(), aNull);
     EXPECT_TRUE (aNull.IsInfinite());
+}
+
+// Every occurrence counts with its placement, whether the part's box is
+// moved (translations) or the part is boxed again (rotations).
+TEST (ModelAlgo_BoundingBoxTest, ModelBoxIsTheUnionOfThePlacedShapes)
+{
+    const TopoDS_Shape aTorus = BRepPrimAPI_MakeTorus (5., 1.).Shape();
+    const ModelData_Part aPart (ModelData_BRepRepresentation (aTorus), Base_UTF16String ("torus"));
+    gp_Trsf aMove, aTurn;
+    aMove.SetTranslation (gp_Vec (20., -3., 7.));
+    aTurn.SetRotation (gp_Ax1 (gp_Pnt (1., 0., 0.), gp_Dir (1., 1., 0.)), 1.1);
+    ModelData_Assembly anAssembly (Base_UTF16String ("a"));
+    Bnd_Box aKernel;
+    for (const gp_Trsf& aTrsf : { gp_Trsf(), aMove, aTurn }) {
+        anAssembly.AddInstance (ModelData_Instance (aPart, ModelData_Transformation (aTrsf), Base_UTF16String()));
+        BRepBndLib::Add (aTorus.Moved (TopLoc_Location (aTrsf)), aKernel, true);
+    }
+    ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+    ModelData_Box aBox;
+    ModelAlgo_BoundingBox::Compute (aModel, aBox, true);
+    double aMin[3], aMax[3];
+    aKernel.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR (gp_Pnt (aBox.MinCorner()).Coord (i + 1), aMin[i], 1e-12);
+        EXPECT_NEAR (gp_Pnt (aBox.MaxCorner()).Coord (i + 1), aMax[i], 1e-12);
+    }
 }
 
 TEST (ModelAlgo_BoundingBoxTest, MinimalBoxIsTheOrientedBox)

@@ -9,6 +9,8 @@
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
+#include <ModelData_FileTexture.hxx>
+#include <ModelData_TextureSet.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Box.hxx>
@@ -27,6 +29,9 @@
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <ModelData_SceneGraphElementFilter.hxx>
+#include <Base_ProgressStatus.hxx>
+#include <TopExp_Explorer.hxx>
 #include <ModelData_Transformation.hxx>
 #include <X3DBase_SceneGraph.hxx>
 #include <X3DBase_MFInt32.hxx>
@@ -230,6 +235,85 @@ TEST (ModelAlgo_PolyConversionTest, NearestAppearanceWinsAndNodesAreShared)
     // default under the plain instance.
     EXPECT_FLOAT_EQ (MaterialOf (aShapeOf (aChildren[4]))->DiffuseColor().B(), 1.f);
     EXPECT_FLOAT_EQ (MaterialOf (aShapeOf (aChildren[5]))->DiffuseColor().R(), 0.8f);
+}
+
+// Texture sets become texture nodes (with their transform), made once per set;
+// an appearance with neither material nor colour has no material node.
+TEST (ModelAlgo_PolyConversionTest, TexturesAndBareAppearances)
+{
+    ModelData_TextureSet aTextures ((ModelData_BaseObject::initialized()));
+    aTextures.Add (ModelData_FileTexture (Base_UTF16String ("wood.png"), ModelData_TextureType::Diffuse));
+    ModelData_Appearance aTextured ((ModelData_BaseObject::initialized()));
+    aTextured.SetTextureSet (aTextures);
+    ModelData_Appearance aTexturedToo ((ModelData_BaseObject::initialized()));
+    aTexturedToo.SetTextureSet (aTextures);
+
+    ModelData_Part aFirst = PolyPart ("first");
+    aFirst.SetAppearance (aTextured);
+    ModelData_Part aSecond = PolyPart ("second");
+    aSecond.SetAppearance (aTexturedToo);
+    ModelData_Assembly anAssembly (Base_UTF16String ("a"));
+    anAssembly.AddInstance (aFirst, Base_UTF16String());
+    anAssembly.AddInstance (aSecond, Base_UTF16String());
+    ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+
+    std::vector<opencascade::handle<X3DShape_Shape> > aShapes;
+    Shapes (Top (ModelAlgo_SceneGraphConverter::ConvertToPoly (aModel, false)), aShapes);
+    ASSERT_EQ (aShapes.size(), 2u);
+    const X3DShape_Appearance* anApp1 = dynamic_cast<const X3DShape_Appearance*> (aShapes[0]->Appearance().get());
+    const X3DShape_Appearance* anApp2 = dynamic_cast<const X3DShape_Appearance*> (aShapes[1]->Appearance().get());
+    ASSERT_NE (anApp1, nullptr);
+    ASSERT_NE (anApp2, nullptr);
+    EXPECT_NE (anApp1, anApp2);
+    EXPECT_TRUE (anApp1->Material().IsNull());
+    ASSERT_FALSE (anApp1->Texture().IsNull());
+    EXPECT_EQ (anApp1->Texture(), anApp2->Texture());
+    EXPECT_EQ (anApp1->TextureTransform(), anApp2->TextureTransform());
+}
+
+//! Rejects the assemblies of one name.
+class RejectAssembly : public ModelData_SceneGraphElementFilter
+{
+public:
+    explicit RejectAssembly (const char* theName) : myName (theName) {}
+    bool operator() (const ModelData_Part&) const override { return true; }
+    bool operator() (const ModelData_Assembly& theAssembly) const override { return !(theAssembly.Name() == myName); }
+    bool operator() (const ModelData_Instance&) const override { return true; }
+    Base_UTF16String myName;
+};
+
+// A rejected assembly's subtree is left out, and the rest comes through.
+TEST (ModelAlgo_PolyConversionTest, RejectedElementsAreLeftOut)
+{
+    ModelData_Model aModel;
+    for (const char* aName : { "kept", "rejected" }) {
+        ModelData_Assembly anAssembly ((Base_UTF16String (aName)));
+        ModelData_Assembly aSub (Base_UTF16String ("sub"));
+        aSub.AddInstance (ModelData_Part (ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 1., 1.).Shape()),
+                                          Base_UTF16String (aName)),
+                          Base_UTF16String());
+        anAssembly.AddInstance (aSub, Base_UTF16String());
+        anAssembly.AddInstance (PolyPart (aName), Base_UTF16String());
+        aModel.AddRoot (anAssembly);
+    }
+    const RejectAssembly aFilter ("rejected");
+    Base_ProgressStatus  aStatus;
+    const TopoDS_Shape   aShape = ModelAlgo_SceneGraphConverter::ConvertToShape (aModel, aFilter, aStatus, false);
+    int aSolids = 0;
+    for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        ++aSolids;
+    }
+    EXPECT_EQ (aSolids, 1);
+
+    const std::shared_ptr<X3DBase_SceneGraph> aScene = ModelAlgo_SceneGraphConverter::ConvertToPoly (
+        aModel, aFilter, aStatus, false, std::make_shared<ModelData_RepresentationMaskSelector> (ModelData_RM_Poly));
+    std::vector<opencascade::handle<X3DShape_Shape> > aShapes;
+    Shapes (Top (aScene), aShapes);
+    for (const opencascade::handle<X3DShape_Shape>& aNode : aShapes) {
+        EXPECT_EQ (aNode->DEF(), Base_String ("kept"));
+    }
+    EXPECT_EQ (aShapes.size(), 2u); // the kept box's mesh and the kept triangle
 }
 
 TEST (ModelAlgo_PolyConversionTest, PlaceholderNamesNameNothing)

@@ -55,14 +55,14 @@ TEST (P21_FormatterTest, Reals)
     struct Case { double myValue; const char* myText; };
     const Case THE_CASES[] = {
         { 0.0, "0.0" }, { -0.0, "0.0" }, { 1.0, "1.0" }, { 3.0, "3.0" }, { -2.5, "-2.5" }, { 0.001, "0.001" },
-        { 1.0 / 3.0, "0.333333333" }, { 2.0 / 3.0, "0.666666667" }, { 100000.0, "1.0e05" },
-        { 123456.789, "1.23456789e05" }, { 0.0001, "1.0e-04" }, { 1e-5, "1.0e-05" }, { 1.5e300, "1.5e300" },
-        { 12345.678901234, "12345.678901234" }, { 99999.9999999999, "100000.0" }, { -1e-12, "-1.0e-12" },
-        { 5e-324, "4.940656458e-324" }, { std::numeric_limits<double>::max(), "1.797693135e308" },
+        { 1.0 / 3.0, "0.333333333" }, { 2.0 / 3.0, "0.666666667" }, { 100000.0, "1.0E05" },
+        { 123456.789, "1.23456789E05" }, { 0.0001, "1.0E-04" }, { 1e-5, "1.0E-05" }, { 1.5e300, "1.5E300" },
+        { 12345.678901234, "12345.678901234" }, { 99999.9999999999, "100000.0" }, { -1e-12, "-1.0E-12" },
+        { 5e-324, "4.940656458E-324" }, { std::numeric_limits<double>::max(), "1.797693135E308" },
         // Exchange files have no text for these.
         { std::numeric_limits<double>::quiet_NaN(), "0.0" },
-        { std::numeric_limits<double>::infinity(), "1.0e308" },
-        { -std::numeric_limits<double>::infinity(), "-1.0e308" },
+        { std::numeric_limits<double>::infinity(), "1.0E308" },
+        { -std::numeric_limits<double>::infinity(), "-1.0E308" },
     };
     for (const Case& c : THE_CASES) {
         velto::Base_String::StringType aText;

@@ -11,6 +11,7 @@
 #include <BaseError_UnsupportedVersion.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <BridgeFrame_Plugin.hxx>
+#include "TestBridge_Ids.hxx"
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>

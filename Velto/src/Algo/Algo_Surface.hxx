@@ -1,0 +1,99 @@
+#ifndef _Algo_Surface_HeaderFile
+#define _Algo_Surface_HeaderFile
+
+#include <Base_Allocator.hxx>
+#include <Base_Macro.hxx>
+
+#include <GeomAbs_Shape.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Trsf2d.hxx>
+
+#include <boost/container/small_vector.hpp>
+
+#include <array>
+
+class TopoDS_Face;
+
+namespace velto {
+class ModelData_Box2d;
+namespace internal {
+
+//! Stateless operations on surfaces around the moment they cross between a
+//! file format and the kernel: continuity upgrade and the surface a face
+//! carries for readers, continuity breaks for meshers, re-parametrisation
+//! for the surface builders.
+class VELTO_EXPORT Algo_Surface
+{
+public:
+    typedef boost::container::small_vector<double, 32, Base_Allocator<double>> BreakList;
+    typedef std::array<BreakList, 2>                                           BreakLists;
+
+    //! Prepares a face's surface for a writer: simplified (trims, offsets,
+    //! swept surfaces), converted to a B-spline where the format cannot take
+    //! the type (Bezier surfaces; extrusions with theLinearExtrusions; swept
+    //! surfaces over trimmed curves with theTrimmedCurves; swept surfaces over
+    //! Bezier, offset, hyperbola and parabola curves), and made right-handed.
+    //! theReversed tells whether a face on the result must be reversed,
+    //! theTrsf carries the old parameters to the new ones. True when the
+    //! surface changed.
+    static bool PreprocessSurface (const opencascade::handle<Geom_Surface>& theSurface,
+                                   double theU1, double theU2, double theV1, double theV2,
+                                   opencascade::handle<Geom_Surface>& theResult,
+                                   bool&                              theReversed,
+                                   gp_Trsf2d&                         theTrsf,
+                                   bool                               theLinearExtrusions,
+                                   bool                               theTrimmedCurves);
+
+    //! Over the face's parameter bounds, in place, swept surfaces over
+    //! trimmed curves converted.
+    static bool PreprocessSurface (opencascade::handle<Geom_Surface>& theSurface,
+                                   const TopoDS_Face&                 theFace,
+                                   bool&                              theReversed,
+                                   gp_Trsf2d&                         theTrsf,
+                                   bool                               theLinearExtrusions);
+
+    //! Maps the U (V) knots of a B-spline surface linearly onto
+    //! [theFirst, theLast], in place. False for any other surface.
+    static bool ReparametrizeU (const opencascade::handle<Geom_Surface>& theSurface, double theFirst, double theLast);
+    static bool ReparametrizeV (const opencascade::handle<Geom_Surface>& theSurface, double theFirst, double theLast);
+
+    //! The U and V parameters inside theBox where the surface loses the
+    //! continuity theOrder, breaks closer than the direction's minimum length
+    //! thinned out. Each list starts at the box's minimum and ends at its
+    //! maximum. An inverted box raises the kernel's construction error.
+    static BreakLists ContinuityIntervals (const opencascade::handle<Geom_Surface>& theSurface,
+                                           const ModelData_Box2d&                   theBox,
+                                           GeomAbs_Shape                            theOrder,
+                                           const std::array<double, 2>&             theMinLengths);
+
+    //! A surface of continuity theCriterion within theTolerance, by knot
+    //! removal, then degree elevation, then a doubled tolerance (theIncreased
+    //! is then set). False when the input already has the criterion or
+    //! nothing could be made one patch; theResult is then untouched. May raise
+    //! the degree of the given B-spline surface or swept basis curve.
+    static bool UpgradeContinuity (const opencascade::handle<Geom_Surface>& theSurface,
+                                   GeomAbs_Shape                            theCriterion,
+                                   double                                   theTolerance,
+                                   opencascade::handle<Geom_Surface>&       theResult,
+                                   bool&                                    theIncreased);
+
+    //! The surface to put on a face: trims dropped, procedural surfaces by
+    //! their approximation, own offset surfaces by the kernel's.
+    static opencascade::handle<Geom_Surface> SurfaceForFace (const opencascade::handle<Geom_Surface>& theSurface);
+
+    //! Both parameter limits of the curve below 1e100 in magnitude.
+    static bool IsBounded (const opencascade::handle<Geom_Curve>& theCurve);
+};
+
+//! The half of a circle or ellipse in a plane through theAxis, centred on
+//! it, that covers a surface of revolution once; empty for every other case.
+VELTO_EXPORT opencascade::handle<Geom_TrimmedCurve> AdjustGeneratrix (const opencascade::handle<Geom_Curve>& theCurve,
+                                                                      const gp_Ax1&                           theAxis);
+
+} // namespace internal
+} // namespace velto
+
+#endif
