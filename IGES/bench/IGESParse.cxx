@@ -1,7 +1,7 @@
-// IGES parsing against the geometry kernel's own IGES reader, side by side
-// in one run.
+// IGES parsing and writing against the geometry kernel's own IGES reader and
+// writer, side by side in one run.
 //
-//   bench_IGESParse [--runs N] [--threads 1,8] [--no-kernel] file.igs...
+//   bench_IGESParse [--runs N] [--threads 1,8] [--no-write] [--no-kernel] file.igs...
 //
 // Without files it takes bearing.iges of the shared test data. A synthetic
 // file of any size comes from iges_make_large.py (next to this source),
@@ -10,18 +10,24 @@
 //   python3 IGES/bench/iges_make_large.py /tmp/velto-bench/synthetic.igs 100
 //
 // Every measurement runs in a child process of its own, so that the peak
-// memory (the child's maximum resident set) belongs to that reader alone.
-// Times are for reading into the entity model only: loading the program and
-// destroying the models are left out for both sides. Both sides run with
-// the memory manager settings of the kit's programs.
+// memory (the child's maximum resident set) belongs to that side alone.
+// Times are for reading into the entity model, or for writing the model
+// read from the file (the kit's renumbered densely, as its model filler
+// will), only: loading the program, reading before a write and destroying
+// the models are left out for both sides. Both sides run with the memory
+// manager settings of the kit's programs.
 
 #include <Base_ProgressStatus.hxx>
 #include <Base_ReaderParameters.hxx>
+#include <Base_ProgressScope.hxx>
+#include <IGES_WriterParameters.hxx>
 #include <IGESBase_Model.hxx>
 #include <IGESRM_Parser.hxx>
+#include <IGESWM_Formatter.hxx>
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <IGESControl_Reader.hxx>
+#include <IGESControl_Writer.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
@@ -51,7 +57,7 @@ struct Sample
     long   PeakKB = 0;
 };
 
-enum Task { Task_KernelRead, Task_VeltoRead };
+enum Task { Task_KernelRead, Task_VeltoRead, Task_KernelWrite, Task_VeltoWrite };
 
 static double Now()
 {
@@ -79,32 +85,66 @@ struct Stopwatch
 };
 
 //! Runs one task in this (child) process; returns the timed seconds.
-static Sample RunTask (Task theTask, const std::string& thePath, int theThreads)
+static Sample RunTask (Task theTask, const std::string& thePath, int theThreads, const std::string& theOut)
 {
     Message::DefaultMessenger()->RemovePrinters (STANDARD_TYPE (Message_PrinterOStream));
-    if (theTask == Task_KernelRead) {
+    if (theTask == Task_KernelRead || theTask == Task_KernelWrite) {
         IGESControl_Reader aReader;
         const Stopwatch aStart;
         if (aReader.ReadFile (thePath.c_str()) != IFSelect_RetDone) {
             return Sample();
         }
-        return aStart.Stop();
+        const Sample aRead = aStart.Stop();
+        if (theTask == Task_KernelRead) {
+            return aRead;
+        }
+        IGESControl_Writer aWriter (aReader.IGESModel());
+        const Stopwatch aWriteStart;
+        if (!aWriter.Write (theOut.c_str())) {
+            return Sample();
+        }
+        return aWriteStart.Stop();
     }
     tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
     std::shared_ptr<velto::internal::IGESBase_Model> aModel = std::make_shared<velto::internal::IGESBase_Model>();
     std::shared_ptr<velto::internal::Base_ReaderParametersImpl> aParameters =
         std::make_shared<velto::internal::Base_ReaderParametersImpl>();
-    aParameters->myConcurrency = theThreads > 1;
-    velto::internal::IGESRM_Parser aParser (aModel, velto::Base_ProgressStatus(), aParameters);
+    aParameters->myConcurrency = theThreads > 1 || theTask == Task_VeltoWrite;
     const Stopwatch aStart;
-    if (!aParser.Parse (velto::Base_UTF16String (thePath.c_str()))) {
+    {
+        velto::internal::IGESRM_Parser aParser (aModel, velto::Base_ProgressStatus(), aParameters);
+        if (!aParser.Parse (velto::Base_UTF16String (thePath.c_str()))) {
+            return Sample();
+        }
+    }
+    const Sample aRead = aStart.Stop();
+    if (theTask == Task_VeltoRead) {
+        return aRead;
+    }
+    std::shared_ptr<velto::internal::IGESBase_Model> aDense = std::make_shared<velto::internal::IGESBase_Model>();
+    aDense->unitFactor = aModel->unitFactor;
+    aDense->minimumResolution = aModel->minimumResolution;
+    aDense->Reserve (aModel->Size());
+    uint64_t aNumber = 1;
+    for (const velto::internal::IGESBase_Model::Entry& anEntry : aModel->Entries()) {
+        aDense->Insert (aNumber, anEntry.Entity);
+        aNumber += 2;
+    }
+    aModel.reset();
+    velto::IGES_WriterParameters aWriterParameters;
+    aWriterParameters.Impl()->myConcurrency = theThreads > 1;
+    velto::internal::IGESWM_Formatter aFormatter (aDense, aWriterParameters);
+    velto::Base_ProgressStatus aStatus;
+    velto::Base_ProgressScope aScope (aStatus);
+    const Stopwatch aWriteStart;
+    if (!aFormatter.Format (velto::Base_UTF16String (theOut.c_str()), aScope)) {
         return Sample();
     }
-    return aStart.Stop();
+    return aWriteStart.Stop();
 }
 
 //! Runs the task in a child process; the child reports its times through a pipe.
-static Sample Measure (Task theTask, const std::string& thePath, int theThreads)
+static Sample Measure (Task theTask, const std::string& thePath, int theThreads, const std::string& theOut)
 {
     Sample aSample;
     int aPipe[2];
@@ -115,7 +155,7 @@ static Sample Measure (Task theTask, const std::string& thePath, int theThreads)
     const pid_t aChild = ::fork();
     if (aChild == 0) {
         ::close (aPipe[0]);
-        const Sample aTimes = RunTask (theTask, thePath, theThreads);
+        const Sample aTimes = RunTask (theTask, thePath, theThreads, theOut);
         const double aSeconds[2] = { aTimes.Seconds, aTimes.CpuSeconds };
         const ssize_t aWritten = ::write (aPipe[1], aSeconds, sizeof (aSeconds));
         ::_exit (aWritten == sizeof (aSeconds) ? 0 : 1);
@@ -132,17 +172,18 @@ static Sample Measure (Task theTask, const std::string& thePath, int theThreads)
     aSample.Seconds = (WIFEXITED (aStatus) && WEXITSTATUS (aStatus) == 0) ? aSeconds[0] : -1.0;
     aSample.CpuSeconds = aSeconds[1];
     aSample.PeakKB = aUsage.ru_maxrss;
+    ::unlink (theOut.c_str());
     return aSample;
 }
 
 //! Median time and median peak memory of several runs.
-static Sample MedianOf (Task theTask, const std::string& thePath, int theThreads, int theRuns)
+static Sample MedianOf (Task theTask, const std::string& thePath, int theThreads, int theRuns, const std::string& theOut)
 {
     std::vector<double> aTimes;
     std::vector<double> aCpuTimes;
     std::vector<long> aPeaks;
     for (int i = 0; i < theRuns; ++i) {
-        const Sample aSample = Measure (theTask, thePath, theThreads);
+        const Sample aSample = Measure (theTask, thePath, theThreads, theOut);
         if (aSample.Seconds < 0.0) {
             return aSample;
         }
@@ -192,6 +233,7 @@ int main (int argc, char** argv)
 
     int aRuns = 5;
     bool isKernel = true;
+    bool isWriting = true;
     std::vector<int> aThreads = { 1, 8 };
     std::vector<std::string> aFiles;
     for (int i = 1; i < argc; ++i) {
@@ -203,6 +245,8 @@ int main (int argc, char** argv)
             for (char* aToken = std::strtok (argv[++i], ","); aToken; aToken = std::strtok (nullptr, ",")) {
                 aThreads.push_back (std::max (1, std::atoi (aToken)));
             }
+        } else if (anArg == "--no-write") {
+            isWriting = false;
         } else if (anArg == "--no-kernel") {
             isKernel = false;
         } else {
@@ -213,6 +257,9 @@ int main (int argc, char** argv)
         const char* aData = std::getenv ("VELTO_TESTDATA_DIR");
         aFiles.push_back (std::string (aData && *aData ? aData : "/work/shared/testdata") + "/iges/bearing.iges");
     }
+
+    const std::string anOut = std::string (std::getenv ("TMPDIR") ? std::getenv ("TMPDIR") : "/tmp")
+                            + "/velto-bench-out-" + std::to_string (::getpid()) + ".igs";
 
     double aLoad[3] = { 0.0, 0.0, 0.0 };
     ::getloadavg (aLoad, 3);
@@ -226,12 +273,24 @@ int main (int argc, char** argv)
         const double aMB = static_cast<double> (aStat.st_size) / 1e6;
         std::printf ("\n%s (%.1f MB)\nparse\n", aFile.c_str(), aMB);
         const IGESParseBench::Sample aKernel = isKernel
-            ? IGESParseBench::MedianOf (IGESParseBench::Task_KernelRead, aFile, 1, aRuns) : IGESParseBench::Sample();
+            ? IGESParseBench::MedianOf (IGESParseBench::Task_KernelRead, aFile, 1, aRuns, anOut) : IGESParseBench::Sample();
         IGESParseBench::Row ("kernel ReadFile", aKernel, aKernel, aMB);
         for (int aCount : aThreads) {
-            const IGESParseBench::Sample aSample = IGESParseBench::MedianOf (IGESParseBench::Task_VeltoRead, aFile, aCount, aRuns);
+            const IGESParseBench::Sample aSample = IGESParseBench::MedianOf (IGESParseBench::Task_VeltoRead, aFile, aCount, aRuns, anOut);
             const std::string aName = "parser, " + std::to_string (aCount) + (aCount == 1 ? " thread" : " threads");
             IGESParseBench::Row (aName.c_str(), aSample, aKernel, aMB);
+        }
+        if (!isWriting) {
+            continue;
+        }
+        std::printf ("write (the model read from this file)\n");
+        const IGESParseBench::Sample aKernelWrite = isKernel
+            ? IGESParseBench::MedianOf (IGESParseBench::Task_KernelWrite, aFile, 1, aRuns, anOut) : IGESParseBench::Sample();
+        IGESParseBench::Row ("kernel Write", aKernelWrite, aKernelWrite, aMB);
+        for (int aCount : aThreads) {
+            const IGESParseBench::Sample aSample = IGESParseBench::MedianOf (IGESParseBench::Task_VeltoWrite, aFile, aCount, aRuns, anOut);
+            const std::string aName = "formatter, " + std::to_string (aCount) + (aCount == 1 ? " thread" : " threads");
+            IGESParseBench::Row (aName.c_str(), aSample, aKernelWrite, aMB);
         }
     }
     return 0;

@@ -1018,17 +1018,17 @@ class ReaderGen:
         w()
 
 
-def gen_reader_units(classes):
+def gen_driver_units(classes, count, includes, owner, make_driver):
+    """Splits the drivers of `classes` over `count` units; the first unit
+    also holds `owner`'s table rows, which name every class."""
     units = []
-    per_unit = (len(classes) + READER_UNITS - 1) // READER_UNITS
-    for u in range(READER_UNITS):
+    per_unit = (len(classes) + count - 1) // count
+    for u in range(count):
         part = classes[u * per_unit:(u + 1) * per_unit]
         w = Writer()
         w(GENERATED_NOTE)
-        w('#include <IGESRM_GeneratedReaders.hxx>')
-        w('#include <IGESRM_Parser.hxx>')
-        w('#include <IGESRM_ParserHooks.hxx>')
-        # The first unit holds the table rows, which name every class.
+        for inc in includes:
+            w('#include <%s>' % inc)
         for c in (sorted_classes(classes) if u == 0 else part):
             w('#include <%s.hxx>' % c.cxx)
         w()
@@ -1038,22 +1038,30 @@ def gen_reader_units(classes):
         w('namespace internal {')
         w()
         for c in part:
-            if c.params:
-                ReaderGen(c, w).generate()
+            make_driver(c, w)
         if u == 0:
             w('// =======================================================================')
-            w('void IGESRM_Parser::FillDriverRows (DriverTable& theTable)')
+            w('void %s::FillDriverRows (DriverTable& theTable)' % owner)
             w('{')
             for c in classes:
                 for form in c.forms:
-                    w('theTable.emplace (%dul, std::make_shared<IGESRM_EntityDriver<%s> >());'
-                      % (100 * c.type_number + form, c.cxx))
+                    w('theTable.emplace (static_cast<uint64_t> (%dll), std::make_shared<%s_EntityDriver<%s> >());'
+                      % (100 * c.type_number + form, owner.split('_')[0], c.cxx))
             w('}')
             w()
         w('} // namespace internal')
         w('} // namespace velto')
         units.append(w.text())
     return units
+
+
+def gen_reader_units(classes):
+    def make_driver(c, w):
+        if c.params:
+            ReaderGen(c, w).generate()
+    return gen_driver_units(classes, READER_UNITS,
+                            ['IGESRM_GeneratedReaders.hxx', 'IGESRM_Parser.hxx', 'IGESRM_ParserHooks.hxx'],
+                            'IGESRM_Parser', make_driver)
 
 
 def gen_reader_declarations(classes):
@@ -1068,6 +1076,208 @@ def gen_reader_declarations(classes):
         w('class %s;' % c.cxx)
         w('template <> void IGESRM_EntityDriver<%s>::Paste (const char*, boost::string_view&,' % c.cxx)
         w('    IGESSchema_EntityPtr&, const IGESRM_ParserContext&) const;')
+    w()
+    return close_header(w)
+
+
+# ---------------------------------------------------------------------------
+# Writers
+# ---------------------------------------------------------------------------
+
+def appended_lists(stmts):
+    """The list fields that statements append to (hooks excluded)."""
+    out = []
+    for s, _ in walk(stmts):
+        if s.kind in ('reals', 'points', 'int+', 'ref+', 'tuple+') and s.field not in out:
+            out.append(s.field)
+    return out
+
+
+class WriterGen:
+    """Writes the parameters of one class from its statements. Counts are
+    the sizes of the lists they size; every list element is taken through
+    a bounds check, and every list must be used up, so that an entity whose
+    lists disagree is refused instead of written with counts no reader can
+    follow."""
+
+    def __init__(self, c, w):
+        self.c = c
+        self.w = w
+        self.groups = 0
+
+    def resolve(self, name):
+        if name in self.counts:
+            return 'IGESRM_Count (%s)' % name
+        return 'IGESRM_Count (anEntity.%s)' % name
+
+    def element(self, field):
+        t = self.c.field(field)
+        if t.depth() == 2:
+            return 'Element (aRowOf_%s, aColumn_%s, "%s")' % (field, field, field)
+        return 'Element (anEntity.%s, aNext_%s, "%s")' % (field, field, field)
+
+    def reals(self, expr_text, indent_target):
+        self.w('for (const double& aValue : %s) {' % indent_target)
+        self.w('IGESWM_FormatterHelper::Format (aValue, theFormatter);')
+        self.w('}')
+
+    def write_real_field(self, target, t):
+        w = self.w
+        if t.kind == 'real':
+            w('IGESWM_FormatterHelper::Format (%s, theFormatter);' % target)
+        elif len(t.dims) == 1:
+            w('for (const double& aValue : %s) {' % target)
+            w('IGESWM_FormatterHelper::Format (aValue, theFormatter);')
+            w('}')
+        else:
+            w('for (const auto& aRow : %s) {' % target)
+            w('for (const double& aValue : aRow) {')
+            w('IGESWM_FormatterHelper::Format (aValue, theFormatter);')
+            w('}')
+            w('}')
+
+    def run(self, stmts, depth):
+        w = self.w
+        for s in stmts:
+            if s.kind == 'real':
+                t = self.c.field(s.field)
+                if s.index is not None:
+                    w('IGESWM_FormatterHelper::Format (anEntity.%s[%d], theFormatter);' % (s.field, s.index))
+                else:
+                    self.write_real_field('anEntity.' + s.field, t)
+            elif s.kind == 'int':
+                w('IGESWM_FormatterHelper::FormatInteger (anEntity.%s, theFormatter);' % s.field)
+            elif s.kind == 'string':
+                w('IGESWM_FormatterHelper::Format (anEntity.%s, theFormatter);' % s.field)
+            elif s.kind == 'ref':
+                rank = 'theContext.GetRankOfEntity (anEntity.%s)' % s.field
+                if s.writeif is not None:
+                    rank = '(%s ? %s : 0)' % (s.writeif.render('anEntity.formNumber'), rank)
+                w('IGESWM_FormatterHelper::FormatUnsigned (%s, theFormatter);' % rank)
+            elif s.kind == 'count':
+                if s.row:
+                    size = 'RowOf (anEntity.%s, aRow_%s, "%s").size()' % (s.sizes, s.sizes, s.sizes)
+                else:
+                    size = 'anEntity.%s.size()' % s.sizes
+                value = 'IGESRM_Count (static_cast<int64_t> (%s))' % size
+                if s.minus is not None:
+                    value += ' - (%s)' % s.minus.render(self.resolve)
+                w('const int64_t %s = CheckCount ((%s).Value(), %d, "%s");' % (s.var, value, s.minimum, s.var))
+                w('IGESWM_FormatterHelper::FormatUnsigned (static_cast<uint64_t> (%s), theFormatter);' % s.var)
+                self.counts.add(s.var)
+            elif s.kind == 'cap':
+                pass
+            elif s.kind in ('reals', 'points'):
+                w('{')
+                w('const int64_t aCount = CheckCount ((%s).Value(), 0, "%s");' % (s.expr.render(self.resolve), s.field))
+                w('for (int64_t i = 0; i < aCount; ++i) {')
+                if s.kind == 'reals':
+                    w('IGESWM_FormatterHelper::Format (%s, theFormatter);' % self.element(s.field))
+                else:
+                    self.write_real_field(self.element(s.field), Type('array', dims=[3]))
+                w('}')
+                w('}')
+            elif s.kind == 'int+':
+                value = 'static_cast<int64_t> (%s)' % self.element(s.field)
+                if s.offset:
+                    value += ' - (%d)' % s.offset
+                w('IGESWM_FormatterHelper::FormatInteger (%s, theFormatter);' % value)
+            elif s.kind == 'ref+':
+                w('IGESWM_FormatterHelper::FormatUnsigned (theContext.GetRankOfEntity (%s), theFormatter);' % self.element(s.field))
+            elif s.kind == 'tuple+':
+                self.write_real_field(self.element(s.field), self.c.field(s.field).leaf())
+            elif s.kind == 'group':
+                self.groups += 1
+                n = 'aCount%d' % self.groups
+                i = 'i%d' % self.groups
+                w('{')
+                w('const int64_t %s = CheckCount ((%s).Value(), 0, "a group");' % (n, s.expr.render(self.resolve)))
+                # The rows of the lists this group fills, opened as the reader
+                # opens them: one per pass of the group.
+                rows = []
+                for inner in s.body:
+                    if inner.kind in ('int+', 'ref+', 'tuple+') and self.c.field(inner.field).depth() == 2 \
+                            and inner.field not in rows:
+                        rows.append(inner.field)
+                for f in rows:
+                    w('const auto& aRowOf_%s = Element (anEntity.%s, aRow_%s, "%s");' % (f, f, f, f))
+                    w('size_t aColumn_%s = 0;' % f)
+                w('for (int64_t %s = 0; %s < %s; ++%s) {' % (i, i, n, i))
+                self.run(s.body, depth + 1)
+                w('}')
+                for f in rows:
+                    w('CheckUsed (aColumn_%s, aRowOf_%s.size(), "%s");' % (f, f, f))
+                w('}')
+            elif s.kind == 'if':
+                w('if (%s) {' % s.cond.render('anEntity.formNumber'))
+                self.run(s.body, depth)
+                w('}')
+            elif s.kind == 'skip':
+                w('{')
+                w('const int64_t aCount = CheckCount ((%s).Value(), 0, "skipped parameters");' % s.expr.render(self.resolve))
+                w('for (int64_t i = 0; i < aCount; ++i) {')
+                if s.write == '':
+                    w('theFormatter.FreeFormat();')
+                else:
+                    w('IGESWM_FormatterHelper::FormatText ("%s", theFormatter);' % s.write)
+                w('}')
+                w('}')
+            elif s.kind == 'hook':
+                w('IGESWM_WriterHooks::%s (anEntity, theFormatter, theContext);' % s.name)
+
+    def generate(self):
+        c = self.c
+        w = self.w
+        self.counts = set()
+        head = 'void IGESWM_EntityDriver<%s>::DoPasteParameterData (' % c.cxx
+        pad = ' ' * len(head)
+        w('// =======================================================================')
+        w('template <>')
+        w(head + 'const IGESSchema_EntityPtr&    theEntity,')
+        w(pad + 'IGESWM_FreeFormatter&          theFormatter,')
+        w(pad + 'const IGESWM_FormatterContext& theContext) const')
+        w('{')
+        w('const %s& anEntity = static_cast<const %s&> (*theEntity);' % (c.cxx, c.cxx))
+        w('(void) anEntity;')
+        w('(void) theFormatter;')
+        w('(void) theContext;')
+        lists = appended_lists(c.params)
+        for f in lists:
+            if c.field(f).depth() == 2:
+                w('size_t aRow_%s = 0;' % f)
+            else:
+                w('size_t aNext_%s = 0;' % f)
+        self.run(c.params, 0)
+        for f in lists:
+            cursor = ('aRow_' if c.field(f).depth() == 2 else 'aNext_') + f
+            w('CheckUsed (%s, anEntity.%s.size(), "%s");' % (cursor, f, f))
+        w('}')
+        w()
+
+
+def gen_writer_units(classes):
+    def make_driver(c, w):
+        if c.forms:
+            WriterGen(c, w).generate()
+    return gen_driver_units(classes, WRITER_UNITS,
+                            ['IGESRM_Count.hxx', 'IGESWM_Formatter.hxx', 'IGESWM_FormatterContext.hxx',
+                             'IGESWM_FormatterHelper.hxx', 'IGESWM_FreeFormatter.hxx',
+                             'IGESWM_GeneratedWriters.hxx', 'IGESWM_WriterHooks.hxx'],
+                            'IGESWM_Formatter', make_driver)
+
+
+def gen_writer_declarations(classes):
+    w = Writer()
+    open_header(w, 'IGESWM_GeneratedWriters', ['#include <IGESWM_EntityDriver.hxx>'])
+    w('namespace velto {')
+    w('namespace internal {')
+    w()
+    for c in sorted_classes(classes):
+        if not c.forms:
+            continue
+        w('class %s;' % c.cxx)
+        w('template <> void IGESWM_EntityDriver<%s>::DoPasteParameterData (const IGESSchema_EntityPtr&,' % c.cxx)
+        w('    IGESWM_FreeFormatter&, const IGESWM_FormatterContext&) const;')
     w()
     return close_header(w)
 
@@ -1131,6 +1341,8 @@ def outputs(classes):
     files += ['include/IGESBase_EntityVisitor.hxx', 'include/IGESBase_VoidEntityVisitor.hxx',
               'include/IGESRM_GeneratedReaders.hxx', 'tests/IGESTest_Fields.hxx', 'IGESSchema_Entities.cxx']
     files += ['IGESRM_Readers_%d.cxx' % u for u in range(READER_UNITS)]
+    files += ['include/IGESWM_GeneratedWriters.hxx']
+    files += ['IGESWM_Writers_%d.cxx' % u for u in range(WRITER_UNITS)]
     return files
 
 
@@ -1161,6 +1373,9 @@ def main():
     write_file(os.path.join(args.out, 'IGESSchema_Entities.cxx'), gen_entities_unit(classes))
     for u, text in enumerate(gen_reader_units(classes)):
         write_file(os.path.join(args.out, 'IGESRM_Readers_%d.cxx' % u), text)
+    write_file(os.path.join(args.out, 'include', 'IGESWM_GeneratedWriters.hxx'), gen_writer_declarations(classes))
+    for u, text in enumerate(gen_writer_units(classes)):
+        write_file(os.path.join(args.out, 'IGESWM_Writers_%d.cxx' % u), text)
     return 0
 
 

@@ -3,6 +3,7 @@
 #include <Base_Helper.hxx>
 #include <Base_SpinLock.hxx>
 #include <IGESRM_Parser.hxx>
+#include <IGESWM_Formatter.hxx>
 
 #include <atomic>
 #include <mutex>
@@ -38,6 +39,7 @@ void IGESBase_Helper::InitStatic()
     }
     Base_Helper::InitStatic();
     IGESRM_Parser::FillDrivers();
+    IGESWM_Formatter::FillDrivers();
     IGESBase_HelperLocal::IsDone().store (true, std::memory_order_release);
 }
 

@@ -20,9 +20,44 @@ IGESBase_Model::~IGESBase_Model()
 }
 
 // =======================================================================
+size_t IGESBase_Model::SlotOf (const IGESSchema_BaseEntity* theEntity) const
+{
+    // The bits of an address that vary, mixed (the finaliser of MurmurHash3).
+    uint64_t aKey = reinterpret_cast<uintptr_t> (theEntity);
+    aKey ^= aKey >> 33;
+    aKey *= 0xff51afd7ed558ccdULL;
+    aKey ^= aKey >> 33;
+    const size_t aMask = mySlots.size() - 1;
+    size_t anIndex = static_cast<size_t> (aKey) & aMask;
+    while (mySlots[anIndex].Entity && mySlots[anIndex].Entity != theEntity) {
+        anIndex = (anIndex + 1) & aMask;
+    }
+    return anIndex;
+}
+
+// =======================================================================
+void IGESBase_Model::Rehash (size_t theCapacity)
+{
+    size_t aCapacity = 16;
+    while (aCapacity < 2 * theCapacity) {
+        aCapacity *= 2;
+    }
+    if (aCapacity <= mySlots.size()) {
+        return;
+    }
+    IGESSchema_Vector<Slot> anOld (aCapacity, Slot { nullptr, 0 });
+    anOld.swap (mySlots);
+    for (const Slot& aSlot : anOld) {
+        if (aSlot.Entity) {
+            mySlots[SlotOf (aSlot.Entity)] = aSlot;
+        }
+    }
+}
+
+// =======================================================================
 bool IGESBase_Model::Insert (uint64_t theNumber, const IGESSchema_EntityPtr& theEntity)
 {
-    if (!theEntity || myNumbers.count (theEntity.get()) != 0) {
+    if (!theEntity || FindNumber (theEntity.get()) != 0) {
         return false;
     }
     // Files are read and models built in ascending number: appending is the
@@ -37,7 +72,8 @@ bool IGESBase_Model::Insert (uint64_t theNumber, const IGESSchema_EntityPtr& the
         }
         myEntries.insert (aPlace, Entry { theNumber, theEntity });
     }
-    myNumbers.emplace (theEntity.get(), theNumber);
+    Rehash (myEntries.size());
+    mySlots[SlotOf (theEntity.get())] = Slot { theEntity.get(), theNumber };
     return true;
 }
 
@@ -55,21 +91,23 @@ IGESSchema_EntityPtr IGESBase_Model::Find (uint64_t theNumber) const
 // =======================================================================
 uint64_t IGESBase_Model::FindNumber (const IGESSchema_BaseEntity* theEntity) const
 {
-    NumberMap::const_iterator aFound = myNumbers.find (theEntity);
-    return aFound != myNumbers.end() ? aFound->second : 0;
+    if (!theEntity || mySlots.empty()) {
+        return 0;
+    }
+    return mySlots[SlotOf (theEntity)].Number;
 }
 
 // =======================================================================
 void IGESBase_Model::Reserve (size_t theSize)
 {
     myEntries.reserve (theSize);
-    myNumbers.reserve (theSize);
+    Rehash (theSize);
 }
 
 // =======================================================================
 void IGESBase_Model::Clear()
 {
-    myNumbers.clear();
+    IGESSchema_Vector<Slot>().swap (mySlots);
     // Entities refer to entities further on in the file more often than
     // back; releasing from the front lets most of them go with their last
     // reference here.

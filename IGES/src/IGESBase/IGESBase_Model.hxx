@@ -4,8 +4,6 @@
 #include <IGESSchema_BaseEntity.hxx>
 
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
 
 namespace velto {
 namespace internal {
@@ -58,13 +56,20 @@ public:
     bool   isWorkNcCadSolid;  //!< the sender writes angles of elementary surfaces in radians
 
 private:
-    typedef std::unordered_map<const IGESSchema_BaseEntity*, uint64_t,
-                               std::hash<const IGESSchema_BaseEntity*>,
-                               std::equal_to<const IGESSchema_BaseEntity*>,
-                               Base_Allocator<std::pair<const IGESSchema_BaseEntity* const, uint64_t> > > NumberMap;
+    //! The numbers of the entities: an open-addressing table probed
+    //! linearly, at most half full. Readers and writers look up a number
+    //! for every reference, from many threads at once.
+    struct Slot
+    {
+        const IGESSchema_BaseEntity* Entity;
+        uint64_t                     Number;
+    };
 
-    EntryList myEntries;
-    NumberMap myNumbers;
+    size_t SlotOf (const IGESSchema_BaseEntity* theEntity) const;
+    void   Rehash (size_t theCapacity);
+
+    EntryList               myEntries;
+    IGESSchema_Vector<Slot> mySlots;
 };
 
 } // namespace internal

@@ -16,6 +16,7 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -109,12 +110,8 @@ void IGESRM_Parser::FillDrivers()
     std::lock_guard<Base_SpinLock> aGuard (aLock);
     DriverTable aRows;
     FillDriverRows (aRows);
-    DriverTable& aTable = Table();
-    for (DriverTable::value_type& aRow : aRows) {
-        if (aTable.find (aRow.first) == aTable.end()) {
-            aTable.insert (aRow);
-        }
-    }
+    // insert keeps a row already there, so filling twice changes nothing
+    Table().insert (aRows.begin(), aRows.end());
 }
 
 // =======================================================================
@@ -151,6 +148,7 @@ bool IGESRM_Parser::Parse (const char* theData, size_t theSize)
     myLastSequenceNumber = 0;
     myNbEntities = 0;
     myLazyEntities.clear();
+    myScattered.clear();
     myIsLengthReported = false;
     myParameterDelimiter = ',';
     myRecordDelimiter = ';';
@@ -163,47 +161,52 @@ bool IGESRM_Parser::Parse (const char* theData, size_t theSize)
         Base_ProgressScope aSectionScope (aScope, 80.f);
         isOk = ParseHeader() && ParseDirectoryEntry() && ParseParameterData();
     }
-    // Everything the readers need is copied: no pointer into the data
-    // survives the call.
-    myDataBegin = myDataEnd = myCursor = nullptr;
     if (isOk) {
         Base_ProgressScope anEntityScope (aScope, 20.f);
         FillEntities();
     }
+    // No pointer into the data survives the call.
+    myDataBegin = myDataEnd = myCursor = nullptr;
     std::vector<LazyData>().swap (myLazyEntities);
+    std::vector<std::pair<size_t, const char*> >().swap (myScattered);
     return isOk;
+}
+
+// =======================================================================
+IGESRM_Parser::Record IGESRM_Parser::CutRecord (const char* p, const char* theDataEnd, bool theHasLineEnds,
+                                                size_t& theLineLength)
+{
+    Record aRecord;
+    aRecord.Data = p;
+    const size_t aLeft = static_cast<size_t> (theDataEnd - p);
+    if (!theHasLineEnds) {
+        aRecord.Length = std::min<size_t> (aLeft, 80);
+        aRecord.Next = p + aRecord.Length;
+        theLineLength = aRecord.Length;
+        return aRecord;
+    }
+    const char* aLimit = p + std::min<size_t> (aLeft, 81);
+    const char* anEnd = IGESRM_ParserLocal::FindLineEnd (p, aLimit);
+    if (anEnd == aLimit && aLimit != theDataEnd) {
+        // Longer than 80: the record is cut and the rest of the line dropped.
+        anEnd = IGESRM_ParserLocal::FindLineEnd (aLimit, theDataEnd);
+    }
+    theLineLength = static_cast<size_t> (anEnd - p);
+    aRecord.Length = std::min<size_t> (theLineLength, 80);
+    const char* q = anEnd;
+    while (q < theDataEnd && IGESRM_ParserLocal::IsLineEnd (*q)) {
+        ++q;
+    }
+    aRecord.Next = q;
+    return aRecord;
 }
 
 // =======================================================================
 IGESRM_Parser::Record IGESRM_Parser::RecordAt (const char* p)
 {
-    Record aRecord;
-    aRecord.Data = p;
-    const size_t aLeft = static_cast<size_t> (myDataEnd - p);
-    bool isOdd = false;
     size_t aLineLength = 0;
-    if (!myHasLineEnds) {
-        aRecord.Length = std::min<size_t> (aLeft, 80);
-        aRecord.Next = p + aRecord.Length;
-        aLineLength = aRecord.Length;
-        isOdd = aRecord.Length != 80;
-    } else {
-        const char* aLimit = p + std::min<size_t> (aLeft, 81);
-        const char* anEnd = IGESRM_ParserLocal::FindLineEnd (p, aLimit);
-        if (anEnd == aLimit && aLimit != myDataEnd) {
-            // Longer than 80: the record is cut and the rest of the line dropped.
-            anEnd = IGESRM_ParserLocal::FindLineEnd (aLimit, myDataEnd);
-        }
-        const char* q = anEnd;
-        aLineLength = static_cast<size_t> (anEnd - p);
-        aRecord.Length = std::min<size_t> (aLineLength, 80);
-        isOdd = aLineLength != 80;
-        while (q < myDataEnd && IGESRM_ParserLocal::IsLineEnd (*q)) {
-            ++q;
-        }
-        aRecord.Next = q;
-    }
-    if (isOdd && !myIsLengthReported) {
+    const Record aRecord = CutRecord (p, myDataEnd, myHasLineEnds, aLineLength);
+    if (aLineLength != 80 && !myIsLengthReported) {
         myIsLengthReported = true;
         VELTO_LOG_WARNING ("IGES records should be 80 characters long; a record of " << static_cast<unsigned long> (aLineLength)
                            << " characters at byte " << static_cast<unsigned long> (p - myDataBegin)
@@ -245,11 +248,13 @@ bool IGESRM_Parser::ParseHeader()
 }
 
 // =======================================================================
+// The records are cut in one pass; the entities are then made from their
+// pairs, in parallel for large files, and registered in file order.
+// =======================================================================
 bool IGESRM_Parser::ParseDirectoryEntry()
 {
-    const DriverTable& aTable = Table();
-    uint64_t aSequenceNumber = 1;
-    bool isNumberingReported = false;
+    // At most one pair per 160 bytes: the room is reserved, not touched.
+    myLazyEntities.reserve (static_cast<size_t> (myDataEnd - myCursor) / 160 + 1);
     while (myCursor < myDataEnd) {
         const Record aFirst = RecordAt (myCursor);
         if (aFirst.Column (72) != 'D') {
@@ -266,47 +271,84 @@ bool IGESRM_Parser::ParseDirectoryEntry()
             myCursor = aFirst.Next;
             break;
         }
-        LazyData aData;
-        IGESRM_ParserLocal::CopyRecord (aFirst.Data, aFirst.Length, aData.directoryEntry.data());
-        IGESRM_ParserLocal::CopyRecord (aSecond.Data, aSecond.Length, aData.directoryEntry.data() + 80);
+        myLazyEntities.emplace_back();
+        LazyData& aData = myLazyEntities.back();
+        aData.directoryEntry = aFirst.Data;
+        aData.secondRecord = aSecond.Data;
+        aData.firstLength = static_cast<uint8_t> (aFirst.Length);
+        aData.secondLength = static_cast<uint8_t> (aSecond.Length);
+        myCursor = aSecond.Next;
+    }
 
+    const DriverTable& aTable = Table();
+    std::atomic<size_t> aFirstMisnumbered (std::numeric_limits<size_t>::max());
+    auto aCreate = [&] (size_t theIndex) {
+        LazyData& aData = myLazyEntities[theIndex];
+        char aRecords[160];
+        IGESRM_ParserLocal::CopyRecord (aData.directoryEntry, aData.firstLength, aRecords);
+        IGESRM_ParserLocal::CopyRecord (aData.secondRecord, aData.secondLength, aRecords + 80);
+        const uint64_t aSequenceNumber = 2 * theIndex + 1;
         int64_t aNumber = 0;
-        const char* aRecords = aData.directoryEntry.data();
-        if (!isNumberingReported
-         && (!IGESRM_ParserHelper::ReadField (aRecords + 73, 7, false, 0, std::numeric_limits<int64_t>::max(), aNumber)
-             || static_cast<uint64_t> (aNumber) != aSequenceNumber
-             || !IGESRM_ParserHelper::ReadField (aRecords + 153, 7, false, 0, std::numeric_limits<int64_t>::max(), aNumber)
-             || static_cast<uint64_t> (aNumber) != aSequenceNumber + 1)) {
-            isNumberingReported = true;
-            VELTO_LOG_WARNING ("The sequence numbers of the Directory Entry section disagree with the record count from record "
-                               << static_cast<unsigned long> (aSequenceNumber)
-                               << " on; entities are numbered by their position");
+        if (!IGESRM_ParserHelper::ReadField (aRecords + 73, 7, false, 0, std::numeric_limits<int64_t>::max(), aNumber)
+         || static_cast<uint64_t> (aNumber) != aSequenceNumber
+         || !IGESRM_ParserHelper::ReadField (aRecords + 153, 7, false, 0, std::numeric_limits<int64_t>::max(), aNumber)
+         || static_cast<uint64_t> (aNumber) != aSequenceNumber + 1) {
+            size_t aKnown = aFirstMisnumbered.load();
+            while (theIndex < aKnown && !aFirstMisnumbered.compare_exchange_weak (aKnown, theIndex)) {
+            }
         }
-
         int64_t aType = 0;
         int64_t aForm = 0;
         IGESRM_ParserHelper::ReadField (aRecords, 8, false, 0, std::numeric_limits<uint16_t>::max(), aType);
         IGESRM_ParserHelper::ReadField (aRecords + 80 + 32, 8, true, std::numeric_limits<int16_t>::min(),
                                         std::numeric_limits<int16_t>::max(), aForm);
-        const int32_t aKey = static_cast<int32_t> (100 * aType + aForm);
-        if (const IGESRM_BaseDriver* aDriver = IGESRM_ParserLocal::GetDriver (aTable, aKey)) {
+        if (const IGESRM_BaseDriver* aDriver = IGESRM_ParserLocal::GetDriver (aTable, static_cast<int32_t> (100 * aType + aForm))) {
             aData.entity = aDriver->NewEmpty();
             aData.entity->formNumber = static_cast<int16_t> (aForm);
             aData.driver = aDriver;
-            myModel->Insert (aSequenceNumber, aData.entity);
-            myLastSequenceNumber = aSequenceNumber;
-            ++myNbEntities;
         }
-        myLazyEntities.push_back (std::move (aData));
-        aSequenceNumber += 2;
-        myCursor = aSecond.Next;
+    };
+    const bool isConcurrent = myParameters ? myParameters->myConcurrency : true;
+    if (isConcurrent && myLazyEntities.size() > IGESRM_ParserLocal::THE_PARALLEL_THRESHOLD) {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, myLazyEntities.size()),
+            [&] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    aCreate (i);
+                }
+            });
+    } else {
+        for (size_t i = 0; i < myLazyEntities.size(); ++i) {
+            aCreate (i);
+        }
+    }
+    if (aFirstMisnumbered.load() != std::numeric_limits<size_t>::max()) {
+        VELTO_LOG_WARNING ("The sequence numbers of the Directory Entry section disagree with the record count from record "
+                           << static_cast<unsigned long> (2 * aFirstMisnumbered.load() + 1)
+                           << " on; entities are numbered by their position");
+    }
+
+    for (const LazyData& aData : myLazyEntities) {
+        myNbEntities += aData.entity ? 1 : 0;
+    }
+    myModel->Reserve (myModel->Size() + myNbEntities);
+    for (size_t i = 0; i < myLazyEntities.size(); ++i) {
+        if (myLazyEntities[i].entity) {
+            myModel->Insert (2 * i + 1, myLazyEntities[i].entity);
+            myLastSequenceNumber = 2 * i + 1;
+        }
     }
     return true;
 }
 
 // =======================================================================
+// Each record goes to the entity its back-pointer names: the records of an
+// entity normally follow each other and form its first run; any later
+// record of it is kept apart, in file order.
+// =======================================================================
 bool IGESRM_Parser::ParseParameterData()
 {
+    size_t aPrevious = std::numeric_limits<size_t>::max();
+    bool isInFirstRun = false;
     while (myCursor < myDataEnd) {
         const Record aRecord = RecordAt (myCursor);
         if (aRecord.Column (72) == 'T') {
@@ -317,16 +359,24 @@ bool IGESRM_Parser::ParseParameterData()
             aPointer[i] = aRecord.Column (64 + i);
         }
         int64_t aNumber = 0;
+        size_t anIndex = std::numeric_limits<size_t>::max();
         if (IGESRM_ParserHelper::ReadField (aPointer, 8, false, 0, std::numeric_limits<int64_t>::max(), aNumber)
-         && aNumber % 2 == 1) {
-            const uint64_t anIndex = static_cast<uint64_t> (aNumber - 1) / 2;
-            if (anIndex < myLazyEntities.size() && myLazyEntities[anIndex].entity) {
-                StringType& aText = myLazyEntities[anIndex].parameterData;
-                const size_t aLength = std::min<size_t> (aRecord.Length, 64);
-                aText.append (aRecord.Data, aLength);
-                aText.append (64 - aLength, ' ');
+         && aNumber % 2 == 1 && static_cast<uint64_t> (aNumber - 1) / 2 < myLazyEntities.size()
+         && myLazyEntities[static_cast<size_t> ((aNumber - 1) / 2)].entity) {
+            anIndex = static_cast<size_t> ((aNumber - 1) / 2);
+            LazyData& aData = myLazyEntities[anIndex];
+            if (anIndex == aPrevious && isInFirstRun) {
+                ++aData.parameterRecords;
+            } else if (!aData.parameterData) {
+                aData.parameterData = aRecord.Data;
+                aData.parameterRecords = 1;
+                isInFirstRun = true;
+            } else {
+                myScattered.emplace_back (anIndex, aRecord.Data);
+                isInFirstRun = false;
             }
         }
+        aPrevious = anIndex;
         myCursor = aRecord.Next;
     }
     VELTO_LOG_WARNING ("The file ends before its Terminate record; it may be truncated. What could be read is kept");
@@ -338,17 +388,50 @@ void IGESRM_Parser::FillEntities()
 {
     const IGESRM_ParserContext aContext (this);
     const bool isTranslated = myParameterDelimiter != ',' || myRecordDelimiter != ';';
-    auto aFill = [&] (size_t theIndex) {
+    std::stable_sort (myScattered.begin(), myScattered.end(),
+                      [] (const std::pair<size_t, const char*>& theLeft, const std::pair<size_t, const char*>& theRight) {
+                          return theLeft.first < theRight.first;
+                      });
+
+    // The columns 1-64 of a record, blank-padded, appended to theText.
+    auto anAppend = [this] (const char* theRecord, StringType& theText) -> const char* {
+        size_t aLineLength = 0;
+        const Record aRecord = CutRecord (theRecord, myDataEnd, myHasLineEnds, aLineLength);
+        const size_t aLength = std::min<size_t> (aRecord.Length, 64);
+        theText.append (aRecord.Data, aLength);
+        theText.append (64 - aLength, ' ');
+        return aRecord.Next;
+    };
+
+    auto aFill = [&] (size_t theIndex, StringType& theText) {
         LazyData& aData = myLazyEntities[theIndex];
         if (!aData.entity) {
             return;
         }
         try {
+            char aRecords[160];
+            IGESRM_ParserLocal::CopyRecord (aData.directoryEntry, aData.firstLength, aRecords);
+            IGESRM_ParserLocal::CopyRecord (aData.secondRecord, aData.secondLength, aRecords + 80);
+            theText.clear();
+            const char* p = aData.parameterData;
+            for (uint32_t i = 0; i < aData.parameterRecords; ++i) {
+                p = anAppend (p, theText);
+            }
+            if (!myScattered.empty()) {
+                std::vector<std::pair<size_t, const char*> >::const_iterator aLater = std::lower_bound (
+                    myScattered.begin(), myScattered.end(), std::make_pair (theIndex, static_cast<const char*> (nullptr)),
+                    [] (const std::pair<size_t, const char*>& theLeft, const std::pair<size_t, const char*>& theRight) {
+                        return theLeft.first < theRight.first;
+                    });
+                for (; aLater != myScattered.end() && aLater->first == theIndex; ++aLater) {
+                    anAppend (aLater->second, theText);
+                }
+            }
             if (isTranslated) {
-                IGESRM_ParserHelper::NormalizeDelimiters (aData.parameterData, myParameterDelimiter, myRecordDelimiter);
+                IGESRM_ParserHelper::NormalizeDelimiters (theText, myParameterDelimiter, myRecordDelimiter);
             }
             IGESSchema_EntityPtr anEntity = aData.entity;
-            aData.driver->Paste (aData.directoryEntry.data(), aData.parameterData, anEntity, aContext);
+            aData.driver->Paste (aRecords, theText, anEntity, aContext);
         } catch (const std::exception& theError) {
             VELTO_LOG_WARNING ("Entity #" << static_cast<unsigned long> (2 * theIndex + 1) << " (type "
                                << aData.entity->EntityTypeNumber() << ") could not be read completely: "
@@ -357,20 +440,21 @@ void IGESRM_Parser::FillEntities()
             VELTO_LOG_WARNING ("Entity #" << static_cast<unsigned long> (2 * theIndex + 1) << " (type "
                                << aData.entity->EntityTypeNumber() << ") could not be read completely; it keeps what was read");
         }
-        StringType().swap (aData.parameterData);
     };
 
     const bool isConcurrent = myParameters ? myParameters->myConcurrency : true;
     if (isConcurrent && myNbEntities > IGESRM_ParserLocal::THE_PARALLEL_THRESHOLD) {
         tbb::parallel_for (tbb::blocked_range<size_t> (0, myLazyEntities.size(), 1),
             [&] (const tbb::blocked_range<size_t>& theRange) {
+                StringType aText;
                 for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                    aFill (i);
+                    aFill (i, aText);
                 }
             });
     } else {
+        StringType aText;
         for (size_t i = 0; i < myLazyEntities.size(); ++i) {
-            aFill (i);
+            aFill (i, aText);
         }
     }
     CutCycles();
@@ -396,15 +480,32 @@ void IGESRM_Parser::CutCycles()
     };
     std::vector<Frame> aStack;
 
-    auto anIndexOf = [this] (const IGESSchema_BaseEntity& theEntity) -> size_t {
-        const uint64_t aNumber = myModel->FindNumber (&theEntity);
-        return aNumber % 2 == 1 ? static_cast<size_t> ((aNumber - 1) / 2) : std::numeric_limits<size_t>::max();
-    };
-
+    // Drops the references to entities on the path and collects the others
+    // that are not visited yet.
     struct Collector : public IGESSchema_BaseEntity::ReferenceFunctor
     {
-        std::function<bool (const IGESSchema_BaseEntity&)> Call;
-        bool operator() (const IGESSchema_BaseEntity& theTarget) override { return Call (theTarget); }
+        const IGESBase_Model* Model;
+        std::vector<uint8_t>* States;
+        std::vector<size_t>*  Children;
+        size_t                From;
+        bool operator() (const IGESSchema_BaseEntity& theTarget) override
+        {
+            const uint64_t aNumber = Model->FindNumber (&theTarget);
+            const size_t anIndex = aNumber % 2 == 1 ? static_cast<size_t> ((aNumber - 1) / 2) : States->size();
+            if (anIndex >= States->size()) {
+                return false;
+            }
+            if ((*States)[anIndex] == State_OnPath) {
+                VELTO_LOG_WARNING ("The reference of entity #" << static_cast<unsigned long> (2 * From + 1)
+                                   << " to entity #" << static_cast<unsigned long> (2 * anIndex + 1)
+                                   << " closes a cycle of references and is dropped");
+                return true;
+            }
+            if ((*States)[anIndex] == State_New) {
+                Children->push_back (anIndex);
+            }
+            return false;
+        }
     };
 
     for (size_t aRoot = 0; aRoot < aSize; ++aRoot) {
@@ -420,22 +521,10 @@ void IGESRM_Parser::CutCycles()
                 aStates[aFrame.Index] = State_OnPath;
                 const size_t aFrom = aFrame.Index;
                 Collector aCollector;
-                aCollector.Call = [&] (const IGESSchema_BaseEntity& theTarget) {
-                    const size_t anIndex = anIndexOf (theTarget);
-                    if (anIndex >= aSize) {
-                        return false;
-                    }
-                    if (aStates[anIndex] == State_OnPath) {
-                        VELTO_LOG_WARNING ("The reference of entity #" << static_cast<unsigned long> (2 * aFrom + 1)
-                                           << " to entity #" << static_cast<unsigned long> (2 * anIndex + 1)
-                                           << " closes a cycle of references and is dropped");
-                        return true;
-                    }
-                    if (aStates[anIndex] == State_New) {
-                        aChildren.push_back (anIndex);
-                    }
-                    return false;
-                };
+                aCollector.Model = myModel.get();
+                aCollector.States = &aStates;
+                aCollector.Children = &aChildren;
+                aCollector.From = aFrom;
                 myLazyEntities[aFrom].entity->ForEachReference (aCollector);
             }
             Frame& aCurrent = aStack.back();

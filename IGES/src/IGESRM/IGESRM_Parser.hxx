@@ -45,11 +45,18 @@ public:
                                std::equal_to<uint64_t>,
                                Base_Allocator<std::pair<const uint64_t, std::shared_ptr<IGESRM_BaseDriver> > > > DriverTable;
 
-    //! One created entity and what fills it.
+    //! One created entity and where its text is. The records are read in
+    //! place while Parse runs: each reader gets its Directory Entry and its
+    //! Parameter Data assembled in the parallel phase, so that no copy of
+    //! the file's text is kept.
     struct LazyData
     {
-        std::array<char, 160>    directoryEntry; //!< its two records, 80 columns each
-        StringType               parameterData;  //!< columns 1-64 of its Parameter Data records
+        const char*              directoryEntry = nullptr; //!< its first record in the data
+        const char*              secondRecord = nullptr;
+        uint8_t                  firstLength = 0;          //!< at most 80
+        uint8_t                  secondLength = 0;
+        uint32_t                 parameterRecords = 0;     //!< records of its first run of Parameter Data
+        const char*              parameterData = nullptr;  //!< first record of that run
         IGESSchema_EntityPtr     entity;
         const IGESRM_BaseDriver* driver = nullptr;
     };
@@ -101,8 +108,8 @@ private:
 
     static DriverTable& Table();
 
-    //! The record at p: its first byte and length (at most 80), and where
-    //! the next one starts.
+    //! A record: its first byte and length (at most 80), and where the
+    //! next one starts.
     struct Record
     {
         const char* Data;
@@ -110,6 +117,13 @@ private:
         const char* Next;
         char Column (size_t theIndex) const { return theIndex < Length ? Data[theIndex] : ' '; }
     };
+
+    //! The record at p; with line ends a record ends at its line end.
+    //! theLineLength receives the length of its line.
+    static Record CutRecord (const char* p, const char* theDataEnd, bool theHasLineEnds, size_t& theLineLength);
+
+    //! The record at p; the first record of another length than 80 is
+    //! reported.
     Record RecordAt (const char* p);
 
     //! Reads the entities: the reader phase, then the cycle check.
@@ -127,6 +141,7 @@ private:
     const char*                                myDataEnd;
     const char*                                myCursor;
     std::vector<LazyData>                      myLazyEntities; //!< by (sequence number - 1) / 2
+    std::vector<std::pair<size_t, const char*> > myScattered; //!< records after an entity's first run, by entity
     size_t                                     myNbEntities;
     bool                                       myHasLineEnds;
     bool                                       myIsLengthReported;

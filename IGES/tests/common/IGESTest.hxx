@@ -13,8 +13,10 @@
 #include <Base_Logger.hxx>
 #include <Base_ReaderParameters.hxx>
 #include <IGESBase_Model.hxx>
+#include <IGES_WriterParameters.hxx>
 #include <IGESRM_Parser.hxx>
 #include <IGESTest_Fields.hxx>
+#include <IGESWM_Formatter.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -128,6 +130,48 @@ inline ModelPtr ParseFile (const std::string& thePath, bool theConcurrent = fals
         *theOk = isOk;
     }
     return aModel;
+}
+
+//! Writer parameters with the given flags.
+inline velto::IGES_WriterParameters WriterParameters (bool theConcurrent, bool theDeterministic = true)
+{
+    velto::IGES_WriterParameters aParameters;
+    aParameters.Impl()->myConcurrency = theConcurrent;
+    aParameters.Impl()->myDeterministicWrite = theDeterministic;
+    return aParameters;
+}
+
+//! A model of theModel's entities numbered 1, 3, 5, ... in theModel's
+//! order, as the writer's model filler numbers them.
+inline ModelPtr Renumber (const Model& theModel)
+{
+    ModelPtr aModel = std::make_shared<Model>();
+    aModel->unitFactor = theModel.unitFactor;
+    aModel->minimumResolution = theModel.minimumResolution;
+    aModel->isWorkNcCadSolid = theModel.isWorkNcCadSolid;
+    uint64_t aNumber = 1;
+    for (const Model::Entry& anEntry : theModel.Entries()) {
+        aModel->Insert (aNumber, anEntry.Entity);
+        aNumber += 2;
+    }
+    return aModel;
+}
+
+//! theModel formatted into a text (the file name part.igs for the Global
+//! section); theOk receives Format's result.
+inline std::string FormatText (const ModelPtr& theModel, bool theConcurrent = false, bool* theOk = nullptr,
+                               const char* theFileName = "part.igs")
+{
+    const velto::IGES_WriterParameters aParameters = WriterParameters (theConcurrent);
+    velto::internal::IGESWM_Formatter aFormatter (theModel, aParameters);
+    std::ostringstream aStream;
+    velto::Base_ProgressStatus aStatus;
+    velto::Base_ProgressScope aScope (aStatus);
+    const bool isOk = aFormatter.Format (aStream, velto::Base_UTF16String (theFileName), aScope);
+    if (theOk) {
+        *theOk = isOk;
+    }
+    return aStream.str();
 }
 
 //! The log of the global logger from theLevel on, while the object lives.

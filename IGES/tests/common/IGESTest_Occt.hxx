@@ -64,6 +64,16 @@ inline Handle(IGESData_IGESModel) ReadWithKernel (const std::string& thePath, IG
     return theReader.IGESModel();
 }
 
+//! The form number of a kernel entity; the kernel keeps a line's form as
+//! its infinite status and reports form 0.
+inline int KernelForm (const Handle(IGESData_IGESEntity)& theEntity)
+{
+    if (Handle(IGESGeom_Line) aLine = Handle(IGESGeom_Line)::DownCast (theEntity)) {
+        return aLine->Infinite();
+    }
+    return theEntity->FormNumber();
+}
+
 //! Builds the tokens of one kernel entity in the order of DumpEntity.
 class KernelDumper
 {
@@ -93,7 +103,7 @@ public:
     void Header (const Handle(IGESData_IGESEntity)& theEntity)
     {
         Int ("type", theEntity->TypeNumber());
-        Int ("form", theEntity->FormNumber());
+        Int ("form", KernelForm (theEntity));
         Int ("level", theEntity->LevelList().IsNull() ? theEntity->Level() : -myModel->DNum (theEntity->LevelList()));
         Ref ("transformation", theEntity->HasTransf() ? Handle(Standard_Transient) (theEntity->Transf()) : Handle(Standard_Transient)());
         Int ("blank", theEntity->BlankStatus());
@@ -343,7 +353,7 @@ inline std::map<uint64_t, Tokens> DumpKernelModel (const Handle(IGESData_IGESMod
     const velto::internal::IGESRM_Parser::DriverTable& aTable = velto::internal::IGESRM_Parser::Drivers();
     for (int i = 1; i <= theModel->NbEntities(); ++i) {
         Handle(IGESData_IGESEntity) anEntity = theModel->Entity (i);
-        const long long aKey = 100LL * anEntity->TypeNumber() + anEntity->FormNumber();
+        const long long aKey = 100LL * anEntity->TypeNumber() + KernelForm (anEntity);
         if (aTable.find (static_cast<uint64_t> (aKey)) == aTable.end()) {
             continue;
         }
@@ -373,7 +383,7 @@ inline std::map<std::pair<int, int>, size_t> CountByKind (const Handle(IGESData_
     std::map<std::pair<int, int>, size_t> aCounts;
     for (int i = 1; i <= theModel->NbEntities(); ++i) {
         Handle(IGESData_IGESEntity) anEntity = theModel->Entity (i);
-        ++aCounts[std::make_pair (anEntity->TypeNumber(), anEntity->FormNumber())];
+        ++aCounts[std::make_pair (anEntity->TypeNumber(), KernelForm (anEntity))];
     }
     return aCounts;
 }

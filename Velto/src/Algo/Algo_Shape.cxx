@@ -1,5 +1,7 @@
 #include <Algo_Shape.hxx>
 
+#include <Algo_FixShape.hxx>
+
 #include <Base_ShapeHash.hxx>
 
 #include <BRep_Tool.hxx>
@@ -10,6 +12,7 @@
 #include <TopAbs.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Builder.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <unordered_set>
@@ -82,6 +85,28 @@ bool Algo_Shape::ContainsTriangulation (const TopoDS_Shape& theShape, unsigned i
         }
     }
     return false;
+}
+
+TopoDS_Shape Algo_Shape::FixShape (const TopoDS_Shape&                      theShape,
+                                  double                                   theTolerance,
+                                  Base_ProgressScope&                      theScope,
+                                  boost::intrusive_ptr<BRepTools_ReShape>& theHistory)
+{
+    opencascade::handle<BRepTools_ReShape> aHistory = theHistory.get();
+    TopoDS_Shape aResult = internal::FixShape (theShape, theTolerance, theScope, aHistory);
+    theHistory = aHistory.get();
+    return aResult;
+}
+
+bool AddChildren (const TopoDS_Shape& theSource, TopoDS_Shape& theTarget, TopAbs_ShapeEnum theFind, TopAbs_ShapeEnum theAvoid)
+{
+    bool isAdded = false;
+    TopoDS_Builder aBuilder;
+    for (TopExp_Explorer anExp (theSource, theFind, theAvoid); anExp.More(); anExp.Next()) {
+        aBuilder.Add (theTarget, anExp.Current());
+        isAdded = true;
+    }
+    return isAdded;
 }
 
 } // namespace internal

@@ -1,9 +1,15 @@
 #ifndef _Algo_Shape_HeaderFile
 #define _Algo_Shape_HeaderFile
 
+#include <Base_IntrusiveTransient.hxx>
 #include <Base_Macro.hxx>
+#include <Base_ProgressScope.hxx>
 
+#include <BRepTools_ReShape.hxx>
+#include <TopAbs_ShapeEnum.hxx>
 #include <TopoDS_Shape.hxx>
+
+#include <boost/intrusive_ptr.hpp>
 
 namespace velto {
 namespace internal {
@@ -28,7 +34,26 @@ public:
     //! used twice in one orientation (a closed shell or solid). A shape
     //! without edges counts as closed.
     static bool IsClosed (const TopoDS_Shape& theShape);
+
+    //! Heals the shape as the free FixShape with maximum tolerance 1 does
+    //! (Algo_FixShape.hxx); theHistory then shares the healing's record of
+    //! replacements. A cancelled call returns a null shape and leaves
+    //! theHistory as it was.
+    static TopoDS_Shape FixShape (const TopoDS_Shape&                        theShape,
+                                  double                                     theTolerance,
+                                  Base_ProgressScope&                        theScope,
+                                  boost::intrusive_ptr<BRepTools_ReShape>&   theHistory);
 };
+
+//! Adds to theTarget every sub-shape of theSource of type theFind that the
+//! kernel's explorer reaches outside sub-shapes of type theAvoid, as often as
+//! it reaches it. True when at least one was added. The target must accept
+//! them (a compound; a shell for faces); the kernel's builder raises
+//! otherwise.
+VELTO_EXPORT bool AddChildren (const TopoDS_Shape& theSource,
+                               TopoDS_Shape&       theTarget,
+                               TopAbs_ShapeEnum    theFind,
+                               TopAbs_ShapeEnum    theAvoid);
 
 } // namespace internal
 } // namespace velto

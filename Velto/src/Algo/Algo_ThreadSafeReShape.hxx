@@ -17,10 +17,30 @@ namespace internal {
 //! virtual operations on the same thread.
 //! ModeConsiderLocation hands out a reference read without the lock: set the
 //! mode before the context is shared.
+//! The kernel's healing also records through CopyVertex, which calls the
+//! protected replace: replace is locked as well. IsNewShape, History and
+//! Merge are not virtual and stay unlocked; the face fixing never calls
+//! IsNewShape or Merge, and History only after the parallel passes.
+//!
+//! A task that makes many small queries and records (a face fix makes dozens)
+//! would hold the lock in turns with every other task. It can work instead on
+//! a task context: a private context that starts from this context's records
+//! about one shape and everything it is replaced by, takes the task's
+//! records without any lock, and hands them over in one locked step
+//! (Commit), in the order they were made. This is sound while no other task
+//! records about the same sub-shapes meanwhile, which the callers ensure.
 class VELTO_EXPORT Algo_ThreadSafeReShape : public ShapeBuild_ReShape
 {
 public:
     Algo_ThreadSafeReShape() {}
+
+    //! A private context for one task on theShape: it holds this context's
+    //! records about theShape's sub-shapes and about what replaces them,
+    //! with the same location mode.
+    opencascade::handle<ShapeBuild_ReShape> NewTaskContext (const TopoDS_Shape& theShape);
+
+    //! Records what the task context recorded since it was made, in order.
+    void Commit (const opencascade::handle<ShapeBuild_ReShape>& theTaskContext);
 
     void Clear() override;
 
@@ -45,6 +65,9 @@ public:
     Standard_Boolean Status (const ShapeExtend_Status theStatus) const override;
 
     DEFINE_STANDARD_RTTIEXT (Algo_ThreadSafeReShape, ShapeBuild_ReShape)
+
+protected:
+    void replace (const TopoDS_Shape& theShape, const TopoDS_Shape& theNewShape, const TReplacementKind theKind) override;
 
 private:
     mutable std::recursive_mutex myMutex;

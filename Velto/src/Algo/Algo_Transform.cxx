@@ -1,5 +1,9 @@
 #include <Algo_Transform.hxx>
 
+#include <Algo_Edge.hxx>
+
+#include <Geom2d_TrimmedCurve.hxx>
+
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <gp.hxx>
@@ -40,6 +44,20 @@ bool Algo_Transform::IsIdentity (const gp_Trsf2d& theTrsf)
     return theTrsf.Form() == gp_Identity;
 }
 
+bool Algo_Transform::IsInversion (const gp_Trsf& theTrsf)
+{
+    const gp_Mat aM = theTrsf.VectorialPart();
+    const double aDet = aM (1, 1) * (aM (2, 2) * aM (3, 3) - aM (2, 3) * aM (3, 2))
+                      - aM (1, 2) * (aM (2, 1) * aM (3, 3) - aM (2, 3) * aM (3, 1))
+                      + aM (1, 3) * (aM (2, 1) * aM (3, 2) - aM (2, 2) * aM (3, 1));
+    return aDet <= 0.;
+}
+
+bool Algo_Transform::IsSimple (const gp_Trsf& theTrsf)
+{
+    return !IsInversion (theTrsf) && std::abs (std::abs (theTrsf.ScaleFactor()) - 1.) <= Precision::Confusion();
+}
+
 bool Algo_Transform::Convert (const gp_Mat& theRotation, const gp_XYZ& theTranslation, double theScale,
                               double theFactor, gp_Trsf& theResult, bool theApplyScale)
 {
@@ -70,6 +88,34 @@ bool Algo_Transform::Convert (const gp_Mat& theRotation, const gp_XYZ& theTransl
     }
     theResult = IsIdentity (aTrsf) ? gp_Trsf() : aTrsf;
     return true;
+}
+
+IMPLEMENT_STANDARD_RTTIEXT (TrsfModification, BRepTools_TrsfModification)
+
+Standard_Boolean TrsfModification::NewCurve2d (const TopoDS_Edge&                 theEdge,
+                                               const TopoDS_Face&                 theFace,
+                                               const TopoDS_Edge&                 theNewEdge,
+                                               const TopoDS_Face&                 theNewFace,
+                                               opencascade::handle<Geom2d_Curve>& theCurve,
+                                               Standard_Real&                     theTolerance)
+{
+    double aFirst = 0., aLast = 0.;
+    if (!HasPCurve (theEdge, theFace, theCurve, aFirst, aLast)) {
+        return Standard_False;
+    }
+    if (!BRepTools_TrsfModification::NewCurve2d (theEdge, theFace, theNewEdge, theNewFace, theCurve, theTolerance)) {
+        return Standard_False;
+    }
+    if (const Geom2d_TrimmedCurve* aTrimmed = dynamic_cast<const Geom2d_TrimmedCurve*> (theCurve.get())) {
+        theCurve = aTrimmed->BasisCurve();
+    }
+    return Standard_True;
+}
+
+Transform::Transform (const TopoDS_Shape& theShape, const gp_Trsf& theTrsf)
+{
+    myModification = new TrsfModification (theTrsf);
+    DoModif (theShape, myModification);
 }
 
 } // namespace internal

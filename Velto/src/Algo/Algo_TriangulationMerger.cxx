@@ -167,8 +167,12 @@ void Algo_TriangulationMerger::MapEdges()
                     aPolygon = aReversed;
                 }
             }
-            const int aCount = std::min (aPolygon->NbNodes(), static_cast<int> (aPositions.size()));
-            for (int k = 1; k <= aCount; ++k) {
+            // Nodes pair up by position only between polygons of one length;
+            // a face whose polygon has another keeps its own nodes there.
+            if (aPolygon->NbNodes() != static_cast<int> (aPositions.size())) {
+                continue;
+            }
+            for (int k = 1; k <= aPolygon->NbNodes(); ++k) {
                 const int aNode = aPolygon->Node (k);
                 if (aNode >= 1 && aNode <= aNbNodes && aPositions[k - 1] >= 0 && NodeId (aFace, aNode) < 0) {
                     NodeId (aFace, aNode) = aPositions[k - 1];

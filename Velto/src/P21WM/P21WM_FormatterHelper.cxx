@@ -134,6 +134,13 @@ void P21WM_FormatterHelper::FormatReal (double theValue, StringType& theOut)
         theOut.append (aText);
         return;
     }
+    FormatFiniteReal (theValue, 9, 'E', 2, theOut); // exchange files know no lower-case exponent
+}
+
+// =======================================================================
+void P21WM_FormatterHelper::FormatFiniteReal (double theValue, int thePrecision, char theExponentLetter,
+                                              int theExponentDigits, StringType& theOut)
+{
     const bool isNegative = std::signbit (theValue);
     double aValue = std::fabs (theValue);
     const bool isFixed = aValue == 0.0 || (aValue >= 0.001 && aValue < 100000.0);
@@ -160,12 +167,16 @@ void P21WM_FormatterHelper::FormatReal (double theValue, StringType& theOut)
         }
     }
 
+    uint64_t aScale = 1;
+    for (int i = 0; i < thePrecision; ++i) {
+        aScale *= 10;
+    }
     double anIntPart = 0.0;
     const double aFraction = std::modf (aValue, &anIntPart);
     uint64_t anInteger = static_cast<uint64_t> (anIntPart);
-    uint64_t aDigits = static_cast<uint64_t> (std::floor (aFraction * 1e9 + 0.5));
-    if (aDigits >= 1000000000ull) {
-        aDigits -= 1000000000ull;
+    uint64_t aDigits = static_cast<uint64_t> (std::floor (aFraction * static_cast<double> (aScale) + 0.5));
+    if (aDigits >= aScale) {
+        aDigits -= aScale;
         ++anInteger;
     }
 
@@ -177,7 +188,7 @@ void P21WM_FormatterHelper::FormatReal (double theValue, StringType& theOut)
     if (aDigits == 0) {
         theOut.push_back ('0');
     } else {
-        int aCount = 9;
+        int aCount = thePrecision;
         while (aDigits % 10 == 0) {
             aDigits /= 10;
             --aCount;
@@ -186,12 +197,12 @@ void P21WM_FormatterHelper::FormatReal (double theValue, StringType& theOut)
     }
 
     if (!isFixed) {
-        theOut.push_back ('E'); // exchange files know no lower-case exponent
+        theOut.push_back (theExponentLetter);
         if (anExponent < 0) {
             theOut.push_back ('-');
         }
         const int aMagnitude = anExponent < 0 ? -anExponent : anExponent;
-        if (aMagnitude < 10) {
+        for (int aLimit = 10, i = 1; i < theExponentDigits && aMagnitude < aLimit; ++i, aLimit *= 10) {
             theOut.push_back ('0');
         }
         P21WM_FormatterHelperLocal::AppendUnsigned (static_cast<uint64_t> (aMagnitude), theOut);

@@ -55,6 +55,13 @@ public:
     //! The same without a context.
     static void FormatReal (double theValue, StringType& theOut);
 
+    //! A finite real with at most thePrecision fractional digits (trailing
+    //! zeros dropped), in fixed notation from 0.001 to 100000 (the notation
+    //! is chosen before rounding) and otherwise scientific, the exponent
+    //! written after theExponentLetter with at least theExponentDigits digits.
+    static void FormatFiniteReal (double theValue, int thePrecision, char theExponentLetter,
+                                  int theExponentDigits, StringType& theOut);
+
     static void FormatEntity (const P21Schema_BaseEntity* theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
 };
 

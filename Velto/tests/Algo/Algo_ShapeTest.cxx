@@ -4,7 +4,9 @@
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Trsf2d.hxx>
 
@@ -72,4 +74,46 @@ TEST (Algo_ShapeTest, ContainsTriangulation)
     BRepMesh_IncrementalMesh (aBox, 0.1);
     EXPECT_TRUE (Algo_Shape::ContainsTriangulation (aBox, 1));
     EXPECT_FALSE (Algo_Shape::ContainsTriangulation (aBox, 0));
+}
+
+TEST (Algo_ShapeTest, AddChildren)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1, 1, 1).Shape();
+    BRep_Builder aB;
+    TopoDS_Compound aTarget;
+    aB.MakeCompound (aTarget);
+    TopoDS_Shape aShape = aTarget;
+    // Every use is added: each edge of a box is reached from two faces.
+    EXPECT_TRUE (velto::internal::AddChildren (aBox, aShape, TopAbs_EDGE, TopAbs_SHAPE));
+    int aCount = 0;
+    for (TopoDS_Iterator anIt (aShape); anIt.More(); anIt.Next()) {
+        ++aCount;
+    }
+    EXPECT_EQ (aCount, 24);
+    // Edges outside faces: none in a box; the target stays as it was.
+    EXPECT_FALSE (velto::internal::AddChildren (aBox, aShape, TopAbs_EDGE, TopAbs_FACE));
+    aCount = 0;
+    for (TopoDS_Iterator anIt (aShape); anIt.More(); anIt.Next()) {
+        ++aCount;
+    }
+    EXPECT_EQ (aCount, 24);
+}
+
+TEST (Algo_ShapeTest, ContainsTriangulationCountsFacesUpToTheLimit)
+{
+    // Eleven boxes: only the 11th face in explorer order carries a mesh.
+    BRep_Builder aB;
+    TopoDS_Compound aCompound;
+    aB.MakeCompound (aCompound);
+    aB.Add (aCompound, BRepPrimAPI_MakeBox (1, 1, 1).Shape());
+    const TopoDS_Shape aSecond = BRepPrimAPI_MakeBox (gp_Pnt (3, 0, 0), 1, 1, 1).Shape();
+    aB.Add (aCompound, aSecond);
+    TopExp_Explorer anExp (aSecond, TopAbs_FACE);
+    anExp.Next();
+    anExp.Next();
+    anExp.Next();
+    anExp.Next(); // the 5th face of the second box: the 11th overall
+    BRepMesh_IncrementalMesh (anExp.Current(), 0.1);
+    EXPECT_FALSE (Algo_Shape::ContainsTriangulation (aCompound, 10));
+    EXPECT_TRUE (Algo_Shape::ContainsTriangulation (aCompound, 11));
 }

@@ -92,4 +92,37 @@ TEST (Algo_ThreadSafeReShape, ChainedHistoryAppliesLikeTheKernel)
     EXPECT_TRUE (aBase->IsKind (STANDARD_TYPE (BRepTools_ReShape)));
 }
 
+// A task works on a private context that starts with the shared records
+// about its shape (following chains of replacements) and hands its own
+// records over in one step.
+TEST (Algo_ThreadSafeReShape, TaskContextSeedsAndCommits)
+{
+    const TopoDS_Vertex aV1 = Vertex (1.), aV2 = Vertex (2.), aV3 = Vertex (3.), aV4 = Vertex (4.), aV5 = Vertex (5.);
+    TopoDS_Compound aTaskShape;
+    BRep_Builder().MakeCompound (aTaskShape);
+    BRep_Builder().Add (aTaskShape, aV1);
+    BRep_Builder().Add (aTaskShape, aV3);
+
+    opencascade::handle<Algo_ThreadSafeReShape> aShared = new Algo_ThreadSafeReShape();
+    aShared->ModeConsiderLocation() = Standard_True;
+    aShared->Replace (aV1, aV2);
+    aShared->Replace (aV2, aV5);
+    aShared->Replace (aV4, aV3); // about no sub-shape of the task
+
+    const opencascade::handle<ShapeBuild_ReShape> aTask = aShared->NewTaskContext (aTaskShape);
+    EXPECT_TRUE (aTask->ModeConsiderLocation());
+    TopoDS_Shape aLast;
+    aTask->Status (aV1, aLast, Standard_True);
+    EXPECT_TRUE (aLast.IsSame (aV5));
+    EXPECT_FALSE (aTask->IsRecorded (aV4));
+
+    aTask->Replace (aV3, aV4);
+    aTask->Remove (aV5);
+    EXPECT_FALSE (aShared->IsRecorded (aV3));
+    aShared->Commit (aTask);
+    EXPECT_TRUE (aShared->Value (aV3).IsSame (aV4));
+    EXPECT_TRUE (aShared->Value (aV5).IsNull());
+    EXPECT_TRUE (aShared->Value (aV1).IsSame (aV2)); // the seeds are not handed back as new records
+}
+
 }

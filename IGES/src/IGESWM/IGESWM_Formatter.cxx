@@ -1,0 +1,393 @@
+#include <IGESWM_Formatter.hxx>
+
+#include <Base_BoostHelper.hxx>
+#include <Base_Logger.hxx>
+#include <Base_SpinLock.hxx>
+#include <IGES_WriterParameters.hxx>
+#include <IGESBase_Helper.hxx>
+#include <IGESBase_Model.hxx>
+#include <IGESWM_FormatterContext.hxx>
+#include <IGESWM_FormatterHelper.hxx>
+#include <IGESWM_FreeFormatter.hxx>
+
+#include <boost/filesystem/operations.hpp>
+#include <boost/iostreams/device/file_descriptor.hpp>
+#include <boost/iostreams/stream.hpp>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/partitioner.h>
+#include <tbb/task_group.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+#include <ostream>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace velto {
+namespace internal {
+
+namespace IGESWM_FormatterLocal {
+
+//! The most records a section holds: the sequence numbers have 7 columns.
+static const uint64_t THE_MAX_RECORDS = 9999999;
+
+//! The writer of theKey, or none (logged at DEBUG).
+static const IGESWM_BaseDriver* GetDriver (const IGESWM_Formatter::DriverTable& theTable, int64_t theKey)
+{
+    IGESWM_Formatter::DriverTable::const_iterator aFound = theTable.find (static_cast<uint64_t> (theKey));
+    if (aFound != theTable.end()) {
+        return aFound->second.get();
+    }
+    if (Base_Logger::GlobalInstance().CanAccept (Base_Logger::DEBUG)) {
+        VELTO_LOG_DEBUG ("Driver not found: " << static_cast<long> (theKey));
+    }
+    return nullptr;
+}
+
+//! A file created beside the target under a name no other file has, and
+//! removed again unless it was put in the target's place.
+class TemporaryFile
+{
+public:
+    explicit TemporaryFile (const boost::filesystem::path& theTarget) : myDescriptor (-1)
+    {
+        static std::atomic<unsigned> THE_COUNTER (0);
+        const boost::filesystem::path aFolder = theTarget.has_parent_path() ? theTarget.parent_path()
+                                                                            : boost::filesystem::path (".");
+        for (int anAttempt = 0; anAttempt < 100 && myDescriptor < 0; ++anAttempt) {
+            const std::string aName = "." + theTarget.filename().string() + "." + std::to_string (::getpid()) + "."
+                                    + std::to_string (THE_COUNTER.fetch_add (1)) + ".tmp";
+            myPath = aFolder / aName;
+            myDescriptor = ::open (myPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (myDescriptor < 0 && errno != EEXIST) {
+                break;
+            }
+        }
+        if (myDescriptor < 0) {
+            myPath.clear();
+        }
+    }
+
+    ~TemporaryFile()
+    {
+        if (myDescriptor >= 0) {
+            ::close (myDescriptor);
+        }
+        if (!myPath.empty()) {
+            ::unlink (myPath.c_str());
+        }
+    }
+
+    TemporaryFile (const TemporaryFile&) = delete;
+    TemporaryFile& operator= (const TemporaryFile&) = delete;
+
+    int Descriptor() const { return myDescriptor; }
+
+    //! Closes the file and puts it in theTarget's place; false on an error.
+    bool Commit (const boost::filesystem::path& theTarget)
+    {
+        const int aDescriptor = myDescriptor;
+        myDescriptor = -1;
+        if (::close (aDescriptor) != 0 || ::rename (myPath.c_str(), theTarget.c_str()) != 0) {
+            return false;
+        }
+        myPath.clear();
+        return true;
+    }
+
+private:
+    boost::filesystem::path myPath;
+    int                     myDescriptor;
+};
+
+} // namespace IGESWM_FormatterLocal
+
+// =======================================================================
+IGESWM_Formatter::IGESWM_Formatter (const std::shared_ptr<IGESBase_Model>& theModel,
+                                    const IGES_WriterParameters&           theParameters)
+: myModel (theModel),
+  myParameters (theParameters)
+{
+    IGESBase_Helper::InitStatic();
+}
+
+// =======================================================================
+IGESWM_Formatter::DriverTable& IGESWM_Formatter::Table()
+{
+    static DriverTable aTable;
+    return aTable;
+}
+
+// =======================================================================
+const IGESWM_Formatter::DriverTable& IGESWM_Formatter::Drivers()
+{
+    return Table();
+}
+
+// =======================================================================
+void IGESWM_Formatter::FillDrivers()
+{
+    static Base_SpinLock aLock;
+    std::lock_guard<Base_SpinLock> aGuard (aLock);
+    DriverTable aRows;
+    FillDriverRows (aRows);
+    // insert keeps a row already there, so filling twice changes nothing
+    Table().insert (aRows.begin(), aRows.end());
+}
+
+// =======================================================================
+bool IGESWM_Formatter::CheckModel() const
+{
+    const IGESBase_Model::EntryList& anEntries = myModel->Entries();
+    if (anEntries.size() > IGESWM_FormatterLocal::THE_MAX_RECORDS / 2) {
+        VELTO_LOG_ERROR ("An IGES file holds at most " << static_cast<unsigned long> (IGESWM_FormatterLocal::THE_MAX_RECORDS / 2)
+                         << " entities; the model has " << static_cast<unsigned long> (anEntries.size()));
+        return false;
+    }
+    for (size_t k = 0; k < anEntries.size(); ++k) {
+        if (anEntries[k].Number != 2 * k + 1) {
+            VELTO_LOG_ERROR ("The model's entities must be numbered 1, 3, 5, ... in order; entity #"
+                             << static_cast<unsigned long> (anEntries[k].Number) << " stands in place "
+                             << static_cast<unsigned long> (k + 1) << ". Nothing is written");
+            return false;
+        }
+    }
+    return true;
+}
+
+// =======================================================================
+bool IGESWM_Formatter::Format (const Base_UTF16String& thePath, const Base_ProgressScope& theScope)
+{
+    if (!CheckModel()) {
+        return false;
+    }
+    const boost::filesystem::path aTarget = Base_BoostHelper::ToBoostPath (thePath);
+    boost::system::error_code anError;
+    const boost::filesystem::file_status aStatus = boost::filesystem::status (aTarget, anError);
+    if (boost::filesystem::exists (aStatus) && !boost::filesystem::is_regular_file (aStatus)) {
+        VELTO_LOG_ERROR ("Cannot write \"" << thePath << "\": it is not a regular file");
+        return false;
+    }
+    IGESWM_FormatterLocal::TemporaryFile aFile (aTarget);
+    if (aFile.Descriptor() < 0) {
+        VELTO_LOG_ERROR ("Cannot write \"" << thePath << "\": " << std::strerror (errno));
+        return false;
+    }
+    bool isOk = false;
+    {
+        boost::iostreams::stream<boost::iostreams::file_descriptor_sink> aStream (
+            boost::iostreams::file_descriptor_sink (aFile.Descriptor(), boost::iostreams::never_close_handle), 1 << 16);
+        isOk = Format (aStream, thePath, theScope);
+        aStream.flush();
+        isOk = isOk && aStream.good();
+    }
+    if (isOk && !aFile.Commit (aTarget)) {
+        isOk = false;
+    }
+    if (!isOk) {
+        VELTO_LOG_ERROR ("\"" << thePath << "\" is not written; an existing file of that name is left as it was");
+    }
+    return isOk;
+}
+
+// =======================================================================
+bool IGESWM_Formatter::Format (std::ostream& theStream, const Base_UTF16String& thePath, const Base_ProgressScope& theScope)
+{
+    if (!CheckModel()) {
+        return false;
+    }
+    IGESWM_FormatterContext aContext (*this);
+    FormatStartSection (theStream);
+    FormatGlobalSection (theStream, thePath, aContext);
+    if (!theStream.good()) {
+        VELTO_LOG_ERROR ("Writing the IGES file failed");
+        return false;
+    }
+    const bool isComplete = FormatDirectoryEntryAndParameterData (theStream, aContext, theScope);
+    if (!theStream.good()) {
+        VELTO_LOG_ERROR ("Writing the IGES file failed");
+        return false;
+    }
+    FormatTerminateSection (theStream, aContext);
+    theStream.flush();
+    if (!theStream.good()) {
+        VELTO_LOG_ERROR ("Writing the IGES file failed");
+        return false;
+    }
+    return isComplete;
+}
+
+// =======================================================================
+void IGESWM_Formatter::FormatStartSection (std::ostream& theStream)
+{
+    const StringType aRecord = IGESWM_FormatterHelper::FormatSequenceSection ('S', 1, 72);
+    theStream.write (aRecord.data(), static_cast<std::streamsize> (aRecord.size()));
+}
+
+// =======================================================================
+void IGESWM_Formatter::FormatGlobalSection (std::ostream& theStream, const Base_UTF16String& thePath,
+                                            IGESWM_FormatterContext& theContext)
+{
+    const boost::filesystem::path aName = Base_BoostHelper::ToBoostPath (thePath).filename();
+    const StringType aFileName = IGESWM_FormatterHelper::CopyBoostPathToVeltoStr (aName);
+    const size_t aDot = aFileName.rfind ('.');
+    const StringType aStem = (aFileName == "." || aFileName == ".." || aDot == StringType::npos)
+                           ? aFileName : aFileName.substr (0, aDot);
+
+    std::tm aTime {};
+    if (myParameters.Impl() && myParameters.Impl()->myDeterministicWrite) {
+        // A fixed date, so that a model always gives the same bytes.
+        aTime.tm_year = 100;
+        aTime.tm_mday = 1;
+    } else {
+        const std::time_t aNow = std::time (nullptr);
+        localtime_r (&aNow, &aTime); // the reentrant form: files may be written on several threads
+    }
+    const std::pair<int, StringType> aUnit = IGESWM_FormatterHelper::UnitFromUnitCoeff (myModel->unitFactor);
+
+    StringType aText;
+    aText.reserve (1024);
+    unsigned long aCount = 0;
+    {
+        IGESWM_FreeFormatter aFormatter (72, aText, [&aCount]() {
+            return IGESWM_FormatterHelper::FormatSequenceSection ('G', ++aCount, 0);
+        });
+        aFormatter.SetContext (&theContext);
+        aFormatter.FreeFormat();                                                   // 1 parameter delimiter
+        aFormatter.FreeFormat();                                                   // 2 record delimiter
+        IGESWM_FormatterHelper::Format (aStem, aFormatter);                         // 3 product
+        IGESWM_FormatterHelper::Format (aFileName, aFormatter);                     // 4 file name
+        IGESWM_FormatterHelper::Format (StringType ("CAD Tornavell"), aFormatter);  // 5 native system
+        IGESWM_FormatterHelper::Format (StringType ("CAD Tornavell 3.7.0 (www.tornavell.com)"), aFormatter); // 6
+        IGESWM_FormatterHelper::FormatUnsigned (32, aFormatter);                    // 7 integer bits
+        IGESWM_FormatterHelper::FormatUnsigned (38, aFormatter);                    // 8 single magnitude
+        IGESWM_FormatterHelper::FormatUnsigned (9, aFormatter);                     // 9 single significance
+        IGESWM_FormatterHelper::FormatUnsigned (308, aFormatter);                   // 10 double magnitude
+        IGESWM_FormatterHelper::FormatUnsigned (17, aFormatter);                    // 11 double significance
+        aFormatter.FreeFormat();                                                   // 12 receiving product
+        aFormatter.FreeFormat();                                                   // 13 model space scale
+        IGESWM_FormatterHelper::FormatInteger (aUnit.first, aFormatter);            // 14 unit flag
+        IGESWM_FormatterHelper::Format (aUnit.second, aFormatter);                  // 15 unit name
+        aFormatter.FreeFormat();                                                   // 16 line weights
+        IGESWM_FormatterHelper::FormatText ("1.0", aFormatter);                     // 17 maximum line weight
+        IGESWM_FormatterHelper::Format (aTime, aFormatter);                         // 18 date
+        IGESWM_FormatterHelper::Format (myModel->minimumResolution, aFormatter);    // 19 resolution
+        aFormatter.FreeFormat();                                                   // 20 maximum coordinate
+        aFormatter.FreeFormat();                                                   // 21 author
+        aFormatter.FreeFormat();                                                   // 22 organisation
+        IGESWM_FormatterHelper::FormatUnsigned (11, aFormatter);                    // 23 version: IGES 5.3
+        aFormatter.FreeFormat();                                                   // 24 drafting standard
+        IGESWM_FormatterHelper::Format (aTime, aFormatter);                         // 25 model date
+        aFormatter.FreeFormat();                                                   // 26 application protocol
+        theStream << aFormatter;
+    }
+    theContext.globalRecords = aCount;
+}
+
+// =======================================================================
+bool IGESWM_Formatter::FormatDirectoryEntryAndParameterData (std::ostream&             theStream,
+                                                             IGESWM_FormatterContext&  theContext,
+                                                             const Base_ProgressScope& theScope)
+{
+    const IGESBase_Model::EntryList& anEntries = myModel->Entries();
+    const size_t aSize = anEntries.size();
+    Base_ProgressScope aScope (theScope, 1.f);
+    aScope.SetRange (0.f, static_cast<float> (2 * aSize));
+    std::vector<EntityFormatResult> aResults (aSize);
+    const DriverTable& aTable = Table();
+
+    auto aStep = [&] (size_t theIndex) {
+        Base_ProgressScope anEntityScope (aScope, 1.f);
+        const IGESSchema_EntityPtr& anEntity = anEntries[theIndex].Entity;
+        const unsigned long aNumber = static_cast<unsigned long> (2 * theIndex + 1);
+        const int64_t aKey = 100 * static_cast<int64_t> (anEntity->EntityTypeNumber()) + anEntity->formNumber;
+        if (const IGESWM_BaseDriver* aDriver = IGESWM_FormatterLocal::GetDriver (aTable, aKey)) {
+            aDriver->Paste (anEntity, aResults[theIndex], aNumber, theContext);
+        } else {
+            VELTO_LOG_WARNING ("Entity #" << aNumber << " (type " << anEntity->EntityTypeNumber() << ", form "
+                               << anEntity->formNumber << ", key " << static_cast<long> (aKey)
+                               << ") has no writer: it is written with its type number only");
+            IGESWM_BaseDriver::PasteTypeOnly (anEntity, aResults[theIndex], aNumber, theContext);
+        }
+    };
+    const bool isConcurrent = myParameters.Impl() ? myParameters.Impl()->myConcurrency : true;
+    if (isConcurrent && aSize >= 1) {
+        tbb::task_group_context aTaskContext (tbb::task_group_context::bound);
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, aSize, 1),
+            [&] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    aStep (i);
+                }
+            },
+            tbb::simple_partitioner(), aTaskContext);
+    } else {
+        for (size_t i = 0; i < aSize; ++i) {
+            aStep (i);
+        }
+    }
+
+    bool isComplete = true;
+    uint64_t aLines = 0;
+    for (const EntityFormatResult& aResult : aResults) {
+        aLines += static_cast<uint64_t> (aResult.lineCount);
+        isComplete = isComplete && !aResult.isFailed && !aResult.parameterData.empty();
+    }
+    if (aLines > IGESWM_FormatterLocal::THE_MAX_RECORDS) {
+        VELTO_LOG_ERROR ("The Parameter Data section would have " << static_cast<unsigned long> (aLines)
+                         << " records; IGES numbers at most " << static_cast<unsigned long> (IGESWM_FormatterLocal::THE_MAX_RECORDS));
+        theStream.setstate (std::ios_base::failbit);
+        return false;
+    }
+
+    uint64_t aPointer = 1;
+    StringType aField;
+    for (const EntityFormatResult& aResult : aResults) {
+        const StringType& aText = aResult.directoryEntry;
+        aField.clear();
+        IGESWM_FormatterHelper::AppendField (static_cast<int64_t> (aPointer), 8, ' ', aField);
+        theStream.write (aText.data(), 8);
+        theStream.write (aField.data(), static_cast<std::streamsize> (aField.size()));
+        theStream.write (aText.data() + 8, static_cast<std::streamsize> (aText.size() - 8));
+        aPointer += static_cast<uint64_t> (aResult.lineCount);
+    }
+    unsigned long aRecord = 0;
+    for (EntityFormatResult& aResult : aResults) {
+        const StringType& aText = aResult.parameterData;
+        for (size_t i = 0; i + 72 <= aText.size(); i += 72) {
+            theStream.write (aText.data() + i, 72);
+            const StringType aTail = IGESWM_FormatterHelper::FormatSequenceSection ('P', ++aRecord, 0);
+            theStream.write (aTail.data(), static_cast<std::streamsize> (aTail.size()));
+        }
+        StringType().swap (aResult.parameterData);
+    }
+    theContext.directoryRecords = 2 * aSize;
+    theContext.dataRecords = aRecord;
+    return isComplete;
+}
+
+// =======================================================================
+void IGESWM_Formatter::FormatTerminateSection (std::ostream& theStream, IGESWM_FormatterContext& theContext)
+{
+    StringType aRecord;
+    const std::pair<char, uint64_t> aCounts[] = {
+        { 'S', 1 }, { 'G', theContext.globalRecords }, { 'D', theContext.directoryRecords }, { 'P', theContext.dataRecords },
+    };
+    for (const std::pair<char, uint64_t>& aCount : aCounts) {
+        aRecord.push_back (aCount.first);
+        IGESWM_FormatterHelper::AppendField (static_cast<int64_t> (aCount.second), 7, ' ', aRecord);
+    }
+    aRecord.append (40, ' ');
+    aRecord.append (IGESWM_FormatterHelper::FormatSequenceSection ('T', 1, 0));
+    theStream.write (aRecord.data(), static_cast<std::streamsize> (aRecord.size()));
+}
+
+} // namespace internal
+} // namespace velto

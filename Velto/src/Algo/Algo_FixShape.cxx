@@ -1,0 +1,555 @@
+#include <Algo_FixShape.hxx>
+
+#include <Algo_Edge.hxx>
+#include <Algo_ThreadSafeReShape.hxx>
+#include <Base_Allocator.hxx>
+#include <Base_Logger.hxx>
+#include <Base_ProgressStatusAdapter.hxx>
+#include <Base_Settings.hxx>
+
+#include <BRep_GCurve.hxx>
+#include <BRep_TEdge.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <NCollection_IndexedDataMap.hxx>
+#include <NCollection_IndexedMap.hxx>
+#include <Precision.hxx>
+#include <ShapeAnalysis_Edge.hxx>
+#include <ShapeAnalysis_Surface.hxx>
+#include <ShapeExtend_MsgRegistrator.hxx>
+#include <ShapeFix.hxx>
+#include <ShapeFix_Edge.hxx>
+#include <ShapeFix_Face.hxx>
+#include <ShapeFix_Shape.hxx>
+#include <ShapeFix_Shell.hxx>
+#include <ShapeFix_Solid.hxx>
+#include <ShapeFix_Wire.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
+#include <TopoDS.hxx>
+
+#include <tbb/blocked_range.h>
+#include <tbb/spin_mutex.h>
+#include <tbb/flow_graph.h>
+#include <tbb/parallel_for.h>
+#include <tbb/partitioner.h>
+#include <tbb/task.h>
+#include <tbb/task_group.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+//! The kernel's surface analysis, optionally projecting with the tree
+//! algorithm; each edge task owns one, so no analysis cache is shared.
+class MyShapeAnalysis_Surface : public ShapeAnalysis_Surface
+{
+public:
+    MyShapeAnalysis_Surface (const opencascade::handle<Geom_Surface>& theSurface, bool theTree)
+        : ShapeAnalysis_Surface (theSurface)
+    {
+        if (theTree) {
+            myExtPS.SetAlgo (Extrema_ExtAlgo_Tree);
+        }
+    }
+
+    void* operator new (size_t theSize) { return velto_malloc (theSize); }
+    void  operator delete (void* thePtr) { velto_free (thePtr); }
+
+    DEFINE_STANDARD_RTTI_INLINE (MyShapeAnalysis_Surface, ShapeAnalysis_Surface)
+};
+
+namespace {
+
+//! One face of an edge; a seam edge is used twice by its face, in both
+//! orientations, whether or not it carries its two pcurves yet.
+struct Algo_FixShapeEdgeUse
+{
+    TopoDS_Face myFace;
+    bool        myIsSeam;
+};
+typedef std::vector<Algo_FixShapeEdgeUse> Algo_FixShapeEdgeUses;
+typedef NCollection_IndexedDataMap<TopoDS_Shape, Algo_FixShapeEdgeUses, TopTools_ShapeMapHasher> Algo_FixShapeEdgeIndex;
+typedef NCollection_IndexedMap<TopoDS_Shape, TopTools_ShapeMapHasher>                          Algo_FixShapeShapeMap;
+
+double Algo_FixShapeSeconds (std::chrono::steady_clock::time_point theFrom)
+{
+    return std::chrono::duration<double> (std::chrono::steady_clock::now() - theFrom).count();
+}
+
+bool Algo_FixShapeCanceled (const Base_ProgressScope& theScope)
+{
+    return theScope.Owner().WasCanceled();
+}
+
+//! Reverses the stored pcurve of the edge on (S, L) when it runs against
+//! the 3D curve. The reversed copy is stored on this edge and surface
+//! only: the pcurve object itself may be shared with other edges.
+void Algo_FixShapeOrientPCurve (const TopoDS_Edge&                       theEdge,
+                                const opencascade::handle<Geom_Surface>& theSurface,
+                                const TopLoc_Location&                   theLocation)
+{
+    ShapeAnalysis_Edge anAnalysis;
+    opencascade::handle<Geom_Curve> aCurve;
+    double aFirst = 0., aLast = 0.;
+    if (!anAnalysis.Curve3d (theEdge, aCurve, aFirst, aLast, Standard_False)) {
+        return;
+    }
+    opencascade::handle<Geom2d_Curve> aPCurve;
+    double aFirst2 = 0., aLast2 = 0.;
+    if (!HasPCurve (theEdge, theSurface, theLocation, aPCurve, aFirst2, aLast2) || aPCurve.IsNull()) {
+        return;
+    }
+    const double d3 = 0.05 * (aLast - aFirst), d2 = 0.05 * (aLast2 - aFirst2);
+    const gp_Pnt aP1 = aCurve->Value (aFirst + d3), aP2 = aCurve->Value (aLast - d3);
+    const gp_Trsf& aTrsf = theLocation.Transformation();
+    const gp_Pnt2d aUV1 = aPCurve->Value (aFirst2 + d2), aUV2 = aPCurve->Value (aLast2 - d2);
+    const gp_Pnt aQ1 = theSurface->Value (aUV1.X(), aUV1.Y()).Transformed (aTrsf);
+    const gp_Pnt aQ2 = theSurface->Value (aUV2.X(), aUV2.Y()).Transformed (aTrsf);
+    const double aStraight = aP1.SquareDistance (aQ1) + aP2.SquareDistance (aQ2);
+    const double aCrossed = aP1.SquareDistance (aQ2) + aP2.SquareDistance (aQ1);
+    if (!(aStraight > aCrossed)) {
+        return;
+    }
+    // The representation found by the lookup above: its range is shared by
+    // both pcurves of a seam, which are therefore reversed together.
+    const TopLoc_Location aLoc = theLocation.Predivided (theEdge.Location());
+    BRep_TEdge* aTEdge = static_cast<BRep_TEdge*> (theEdge.TShape().get());
+    for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aTEdge->ChangeCurves()); anIt.More(); anIt.Next()) {
+        const opencascade::handle<BRep_CurveRepresentation>& aRep = anIt.Value();
+        if (!aRep->IsCurveOnSurface (theSurface, aLoc)) {
+            continue;
+        }
+        const double a = aPCurve->ReversedParameter (aLast2), b = aPCurve->ReversedParameter (aFirst2);
+        const opencascade::handle<Geom2d_Curve> aReversed = aPCurve->Reversed();
+        if (aRep->IsCurveOnClosedSurface()) {
+            const bool isSecond = aRep->PCurve2() == aPCurve && aRep->PCurve() != aPCurve;
+            const opencascade::handle<Geom2d_Curve>& anOther = isSecond ? aRep->PCurve() : aRep->PCurve2();
+            const double aTol = Precision::Confusion() / 100.;
+            if (anOther.IsNull() || std::abs (anOther->ReversedParameter (aLast2) - a) > aTol
+                || std::abs (anOther->ReversedParameter (aFirst2) - b) > aTol) {
+                return; // the two pcurves would need different ranges
+            }
+            const opencascade::handle<Geom2d_Curve> anOtherReversed = anOther->Reversed();
+            aRep->PCurve2 (isSecond ? aReversed : anOtherReversed);
+            aRep->PCurve (isSecond ? anOtherReversed : aReversed);
+        } else {
+            aRep->PCurve (aReversed);
+        }
+        BRep_GCurve* aGCurve = static_cast<BRep_GCurve*> (aRep.get());
+        aGCurve->SetRange (a, b);
+        aGCurve->Update();
+        aTEdge->Modified (Standard_True);
+        if (a != aFirst || b != aLast) {
+            aTEdge->SameRange (Standard_False);
+            aTEdge->SameParameter (Standard_False);
+        }
+        return;
+    }
+}
+
+//! Reverses the pcurves that run against their edge's 3D curve, so that the
+//! kernel's wire fixing need not test every edge for it.
+void Algo_FixShapeOrientPCurves (const TopoDS_Shape& theShape)
+{
+    for (TopExp_Explorer aFaceExp (theShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next()) {
+        const TopoDS_Face& aFace = TopoDS::Face (aFaceExp.Current());
+        TopLoc_Location aLoc;
+        const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (aFace, aLoc);
+        // A plane's pcurves are computed by projection when missing; a stored
+        // one is left as it is.
+        if (aSurface.IsNull() || aSurface->IsInstance (STANDARD_TYPE (Geom_Plane))) {
+            continue;
+        }
+        for (TopExp_Explorer anEdgeExp (aFace, TopAbs_EDGE); anEdgeExp.More(); anEdgeExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdgeExp.Current());
+            if (!BRep_Tool::Degenerated (anEdge)) {
+                Algo_FixShapeOrientPCurve (anEdge, aSurface, aLoc);
+            }
+        }
+    }
+}
+
+//! Whether pcurves on the surface are computed on demand by the kernel and
+//! never stored: a plane, also trimmed.
+bool Algo_FixShapeIsPlanar (const opencascade::handle<Geom_Surface>& theSurface)
+{
+    opencascade::handle<Geom_Surface> aSurface = theSurface;
+    if (const Geom_RectangularTrimmedSurface* aTrimmed = dynamic_cast<const Geom_RectangularTrimmedSurface*> (aSurface.get())) {
+        aSurface = aTrimmed->BasisSurface();
+    }
+    return aSurface->IsKind (STANDARD_TYPE (Geom_Plane));
+}
+
+//! Adds the missing pcurves of the edges of one face. The work is grouped by
+//! face, not by edge, so that the analysis of each surface (whose projection
+//! structures cost far more than the projections) is built once, and only
+//! when an edge of the face lacks its pcurve. The two faces of an edge may
+//! run at once: each pcurve is added under the edge's own lock.
+struct Algo_FixShapeEdgeTask
+{
+    const Algo_FixShapeEdgeIndex*   myIndex;
+    const std::vector<TopoDS_Face>* myFaces;
+    std::vector<tbb::spin_mutex>*   myLocks;
+    const Base_ProgressStatus*      myStatus;
+    double                          myPrecision;
+    bool                            myTree;
+
+    void operator() (const tbb::blocked_range<int>& theRange) const
+    {
+        for (int i = theRange.begin(); i != theRange.end(); ++i) {
+            if (!Fix ((*myFaces)[static_cast<size_t> (i)])) {
+                tbb::task::current_context()->cancel_group_execution();
+                return;
+            }
+        }
+    }
+
+    //! The working precision, lowered to half the face's least edge size
+    //! when that lies above 1e-7.
+    double FacePrecision (const TopoDS_Face& theFace) const
+    {
+        TopoDS_Shape aFace = theFace;
+        const double m = std::min (myPrecision, 0.5 * ShapeFix::LeastEdgeSize (aFace)) * 1.00001;
+        return (myPrecision > m && m > Precision::Confusion()) ? m : myPrecision;
+    }
+
+    //! False when cancelled.
+    bool Fix (const TopoDS_Face& theFace) const
+    {
+        if (myStatus->WasCanceled()) {
+            return false;
+        }
+        // The pcurve is stored on the face's own surface with the face's
+        // location beside it; the projection is made on the placed surface,
+        // where the edge's curve lies.
+        TopLoc_Location aLoc;
+        const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (theFace, aLoc);
+        if (aSurface.IsNull() || Algo_FixShapeIsPlanar (aSurface)) {
+            return true;
+        }
+        opencascade::handle<MyShapeAnalysis_Surface> anAnalysis;
+        opencascade::handle<ShapeFix_Edge>           aFixer;
+        ShapeAnalysis_Edge anEdgeAnalysis;
+        double aPrecision = myPrecision;
+        Algo_FixShapeShapeMap aDone;
+        for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+            const int anIndex = myIndex->FindIndex (anEdge);
+            if (anIndex == 0 || !aDone.Add (anEdge) || BRep_Tool::Degenerated (anEdge)) {
+                continue;
+            }
+            if (myStatus->WasCanceled()) {
+                return false;
+            }
+            bool isSeam = false;
+            for (const Algo_FixShapeEdgeUse& aUse : myIndex->FindFromIndex (anIndex)) {
+                if (aUse.myFace.IsSame (theFace)) {
+                    isSeam = aUse.myIsSeam;
+                }
+            }
+            tbb::spin_mutex::scoped_lock anEdgeLock ((*myLocks)[static_cast<size_t> (anIndex - 1)]);
+            opencascade::handle<Geom2d_Curve> aPCurve;
+            double aFirst = 0., aLast = 0.;
+            if (!isSeam && HasPCurve (anEdge, aSurface, aLoc, aPCurve, aFirst, aLast)) {
+                continue;
+            }
+            if (anAnalysis.IsNull()) {
+                const opencascade::handle<Geom_Surface> aPlaced = opencascade::handle<Geom_Surface>::DownCast (
+                  aLoc.IsIdentity() ? aSurface->Copy() : aSurface->Transformed (aLoc.Transformation()));
+                anAnalysis = new MyShapeAnalysis_Surface (aPlaced, myTree);
+                aFixer = new ShapeFix_Edge();
+                // The face's least edge size may lower the precision; measured
+                // only where it can matter: for a surface singular within the
+                // working precision, and for the default projection.
+                const bool isSingular = anAnalysis->HasSingularities (myPrecision);
+                if (isSingular || !myTree) {
+                    aPrecision = FacePrecision (theFace);
+                }
+                if (isSingular && anAnalysis->HasSingularities (aPrecision)) {
+                    return true; // left to the kernel's pass
+                }
+                if (myTree) {
+                    aPrecision = Precision::Confusion();
+                }
+            }
+            // Pcurves missing from a seam are added as a pair, as the kernel's
+            // wire fixing does; one pcurve would make the seam a boundary.
+            isSeam = isSeam || anEdgeAnalysis.IsSeam (anEdge, theFace);
+            aFixer->FixAddPCurve (anEdge, aSurface, aLoc, isSeam, anAnalysis, aPrecision);
+        }
+        return true;
+    }
+};
+
+void Algo_FixShapeEdges (const TopoDS_Shape& theShape, double thePrecision, const Base_ProgressScope& theScope)
+{
+    const auto aStart = std::chrono::steady_clock::now();
+    Algo_FixShapeEdgeIndex anIndex;
+    Algo_FixShapeShapeMap  aFaceEdges, aFaceSet;
+    std::vector<TopoDS_Face> aFaces;
+    for (TopExp_Explorer aFaceExp (theShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next()) {
+        aFaceEdges.Clear (Standard_False);
+        const TopoDS_Face& aFace = TopoDS::Face (aFaceExp.Current());
+        if (aFaceSet.Add (aFace) > static_cast<int> (aFaces.size())) {
+            aFaces.push_back (aFace);
+        }
+        for (TopExp_Explorer anEdgeExp (aFace, TopAbs_EDGE); anEdgeExp.More(); anEdgeExp.Next()) {
+            const TopoDS_Shape& anEdge = anEdgeExp.Current();
+            const int aCount = aFaceEdges.Extent();
+            const int aLocal = aFaceEdges.Add (anEdge);
+            if (aLocal <= aCount) {
+                // met again in this face: its use was the last one appended
+                if (aFaceEdges.FindKey (aLocal).Orientation() != anEdge.Orientation()) {
+                    anIndex.ChangeFromKey (anEdge).back().myIsSeam = true;
+                }
+                continue;
+            }
+            if (Algo_FixShapeEdgeUses* aUses = anIndex.ChangeSeek (anEdge)) {
+                aUses->push_back (Algo_FixShapeEdgeUse { aFace, false });
+            } else {
+                anIndex.Add (anEdge, Algo_FixShapeEdgeUses (1, Algo_FixShapeEdgeUse { aFace, false }));
+            }
+        }
+    }
+    const Base_ProgressStatus aStatus = theScope.Owner();
+    const bool isTree = Base_Settings::Default()->IntValue (Base_Settings::ShapeHealing_ExtAlgo, 2) > 1;
+    if (!aFaces.empty()) {
+        std::vector<tbb::spin_mutex> aLocks (static_cast<size_t> (anIndex.Extent()));
+        const Algo_FixShapeEdgeTask aTask { &anIndex, &aFaces, &aLocks, &aStatus, thePrecision, isTree };
+        tbb::task_group_context aContext;
+        tbb::parallel_for (tbb::blocked_range<int> (0, static_cast<int> (aFaces.size()), 1), aTask,
+                           tbb::simple_partitioner(), aContext);
+    }
+    VELTO_LOG_DEBUG ("FixShapeEdges time: " << Algo_FixShapeSeconds (aStart));
+}
+
+//! The face task of the flow graph: fixes one face, recording into the
+//! shared thread-safe context.
+struct NodeBody
+{
+    TopoDS_Face                                    myFace;
+    const opencascade::handle<ShapeBuild_ReShape>& myReShape;
+    double                                         myPrecision;
+    const Base_ProgressScope&                      myScope;
+    double                                         myMaxTolerance;
+
+    void operator() (const tbb::flow::continue_msg&) const
+    {
+        if (Algo_FixShapeCanceled (myScope)) {
+            tbb::task::current_context()->cancel_group_execution();
+            return;
+        }
+        // The face works on a private context seeded with what earlier faces
+        // recorded about its sub-shapes, and hands its records over at the end.
+        Algo_ThreadSafeReShape* aShared = dynamic_cast<Algo_ThreadSafeReShape*> (myReShape.get());
+        const opencascade::handle<ShapeBuild_ReShape> aContext = aShared ? aShared->NewTaskContext (myFace) : myReShape;
+        opencascade::handle<ShapeFix_Face> aFixer = new ShapeFix_Face (myFace);
+        aFixer->SetContext (aContext);
+        aFixer->SetPrecision (myPrecision);
+        aFixer->SetMaxTolerance (myMaxTolerance);
+        const opencascade::handle<ShapeFix_Wire>& aWireFixer = aFixer->FixWireTool();
+        aWireFixer->ModifyGeometryMode() = Standard_True;
+        aWireFixer->ModifyTopologyMode() = Standard_False;
+        aWireFixer->ClosedWireMode() = Standard_True;
+        aWireFixer->PreferencePCurveMode() = Standard_True;
+        aWireFixer->FixGaps2dMode() = 0;
+        aWireFixer->SetMinTolerance (1e-6);
+        aFixer->Perform();
+        if (aShared) {
+            aShared->Commit (aContext);
+        }
+    }
+};
+
+//! Numbers the distinct faces and, per face, the faces numbered after it
+//! that share a vertex with it, in descending order.
+void Algo_FixShapeFaceGraph (const TopoDS_Shape&                theShape,
+                             Algo_FixShapeShapeMap&             theFaces,
+                             std::vector<std::vector<int>>&     theSuccessors)
+{
+    Algo_FixShapeShapeMap aVertices;
+    std::vector<std::vector<int>> aFaceVertices, aVertexFaces;
+    for (TopExp_Explorer aFaceExp (theShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next()) {
+        const int aNbFaces = theFaces.Extent();
+        const int aFace = theFaces.Add (aFaceExp.Current()) - 1;
+        if (aFace < aNbFaces) {
+            continue; // met again
+        }
+        aFaceVertices.emplace_back();
+        for (TopExp_Explorer aVertexExp (aFaceExp.Current(), TopAbs_VERTEX); aVertexExp.More(); aVertexExp.Next()) {
+            const int aVertex = aVertices.Add (aVertexExp.Current()) - 1;
+            if (aVertex == static_cast<int> (aVertexFaces.size())) {
+                aVertexFaces.emplace_back();
+            }
+            std::vector<int>& aFaces = aVertexFaces[static_cast<size_t> (aVertex)];
+            if (!aFaces.empty() && aFaces.back() == aFace) {
+                continue; // already listed for this face
+            }
+            aFaces.push_back (aFace);
+            aFaceVertices[static_cast<size_t> (aFace)].push_back (aVertex);
+        }
+    }
+    const size_t aNbFaces = aFaceVertices.size();
+    theSuccessors.assign (aNbFaces, std::vector<int>());
+    for (size_t i = 0; i < aNbFaces; ++i) {
+        std::vector<int>& aNext = theSuccessors[i];
+        for (const int aVertex : aFaceVertices[i]) {
+            for (const int j : aVertexFaces[static_cast<size_t> (aVertex)]) {
+                if (j > static_cast<int> (i)) {
+                    aNext.push_back (j);
+                }
+            }
+        }
+        std::sort (aNext.begin(), aNext.end(), std::greater<int>());
+        aNext.erase (std::unique (aNext.begin(), aNext.end()), aNext.end());
+    }
+}
+
+//! False when there was no second face to fix in parallel.
+bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape,
+                         const opencascade::handle<ShapeBuild_ReShape>& theReShape,
+                         double                                         thePrecision,
+                         const Base_ProgressScope&                      theScope,
+                         double                                         theMaxTolerance)
+{
+    const auto aStart = std::chrono::steady_clock::now();
+    Algo_FixShapeShapeMap aFaces;
+    std::vector<std::vector<int>> aSuccessors;
+    Algo_FixShapeFaceGraph (theShape, aFaces, aSuccessors);
+    const int aNbFaces = aFaces.Extent();
+    if (aNbFaces < 2) {
+        return false;
+    }
+    typedef tbb::flow::continue_node<tbb::flow::continue_msg> FaceNode;
+    tbb::task_group_context aContext;
+    tbb::flow::graph aGraph (aContext);
+    tbb::flow::broadcast_node<tbb::flow::continue_msg> aStartNode (aGraph);
+    std::vector<std::unique_ptr<FaceNode>> aNodes;
+    aNodes.reserve (static_cast<size_t> (aNbFaces));
+    for (int i = 0; i < aNbFaces; ++i) {
+        aNodes.emplace_back (new FaceNode (
+          aGraph, NodeBody { TopoDS::Face (aFaces.FindKey (i + 1)), theReShape, thePrecision, theScope, theMaxTolerance }));
+    }
+    std::vector<char> isRoot (static_cast<size_t> (aNbFaces), 1);
+    for (int j = 0; j < aNbFaces; ++j) {
+        if (isRoot[static_cast<size_t> (j)]) {
+            tbb::flow::make_edge (aStartNode, *aNodes[static_cast<size_t> (j)]);
+        }
+        for (const int k : aSuccessors[static_cast<size_t> (j)]) {
+            isRoot[static_cast<size_t> (k)] = 0;
+            tbb::flow::make_edge (*aNodes[static_cast<size_t> (j)], *aNodes[static_cast<size_t> (k)]);
+        }
+    }
+    VELTO_LOG_DEBUG ("Building graph: " << Algo_FixShapeSeconds (aStart));
+    const auto aRun = std::chrono::steady_clock::now();
+    aStartNode.try_put (tbb::flow::continue_msg());
+    aGraph.wait_for_all();
+    VELTO_LOG_DEBUG ("FixShapeFaces time: " << Algo_FixShapeSeconds (aRun));
+
+    return true;
+}
+
+opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& theShape,
+                                                          const Base_ProgressScope& theScope,
+                                                          double theTolerance,
+                                                          double theMaxTolerance)
+{
+    opencascade::handle<ShapeFix_Shape> aTool = new ShapeFix_Shape();
+    if (Algo_FixShapeCanceled (theScope)) {
+        return aTool;
+    }
+    // A NaN tolerance would stay NaN through every comparison of the kernel.
+    const double aPrecision = (std::isnan (theTolerance) || theTolerance < Precision::Confusion()) ? Precision::Confusion()
+                                                                                                     : theTolerance;
+    aTool->Init (theShape);
+    const std::shared_ptr<Base_Settings>& aSettings = Base_Settings::Default();
+    if (aSettings->BoolValue (Base_Settings::ShapeHealing_Preprocess, true)) {
+        Algo_FixShapeOrientPCurves (theShape);
+        aTool->FixWireTool()->FixReversed2dMode() = 0;
+    }
+    aTool->SetMsgRegistrator (new ShapeExtend_MsgRegistrator());
+    aTool->SetPrecision (aPrecision);
+    aTool->SetMaxTolerance (theMaxTolerance);
+    aTool->FixVertexPositionMode() = 0;
+    aTool->FixSolidTool()->CreateOpenSolidMode() = Standard_False;
+    const opencascade::handle<ShapeFix_Wire>& aWireFixer = aTool->FixWireTool();
+    aWireFixer->ModifyGeometryMode() = Standard_True;
+    aWireFixer->ModifyTopologyMode() = Standard_False;
+    aWireFixer->ClosedWireMode() = Standard_True;
+    aWireFixer->PreferencePCurveMode() = Standard_True;
+    aWireFixer->FixGaps2dMode() = 0;
+    aWireFixer->SetMinTolerance (1e-6);
+
+    const bool isConcurrent = aSettings->BoolValue (Base_Settings::Common_ConcurrentMode, true);
+    if (isConcurrent && aSettings->BoolValue (Base_Settings::ShapeHealing_EdgeConcurrency, true)) {
+        Algo_FixShapeEdges (theShape, aPrecision, theScope);
+    }
+    if (Algo_FixShapeCanceled (theScope)) {
+        return aTool;
+    }
+    if (isConcurrent && aSettings->BoolValue (Base_Settings::ShapeHealing_FaceConcurrency, true)) {
+        opencascade::handle<ShapeBuild_ReShape> aReShape = new Algo_ThreadSafeReShape();
+        // Recorded the way the kernel tool records into its own context.
+        if (!aTool->Context().IsNull()) {
+            aReShape->ModeConsiderLocation() = aTool->Context()->ModeConsiderLocation();
+        }
+        if (Algo_FixShapeFaces (theShape, aReShape, aPrecision, theScope, theMaxTolerance)) {
+            aTool->FixSolidTool()->FixShellTool()->FixFaceMode() = 0;
+            aTool->FixFreeFaceMode() = 0; // the face mode of the shape tool itself
+            aTool->SetContext (aReShape);
+        }
+    }
+    return aTool;
+}
+
+TopoDS_Shape Algo_FixShapePerform (const opencascade::handle<ShapeFix_Shape>& theTool,
+                                   Base_ProgressScope&                        theScope,
+                                   opencascade::handle<BRepTools_ReShape>&    theHistory)
+{
+    if (Algo_FixShapeCanceled (theScope)) {
+        return TopoDS_Shape();
+    }
+    Base_ProgressStatusAdapter anAdapter (theScope);
+    theTool->Perform (anAdapter.Start());
+    theHistory = theTool->Context();
+    return theTool->Shape();
+}
+
+} // namespace
+
+TopoDS_Shape FixShape (const TopoDS_Shape& theShape, double theTolerance)
+{
+    Base_ProgressStatus aStatus;
+    Base_ProgressScope  aScope (aStatus, -1.f);
+    const opencascade::handle<ShapeFix_Shape> aTool = Algo_FixShapePrepare (theShape, aScope, theTolerance, 1.);
+    aTool->Perform();
+    return aTool->Shape();
+}
+
+TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
+                       double                                  theTolerance,
+                       double                                  theMaxTolerance,
+                       Base_ProgressScope&                     theScope,
+                       opencascade::handle<BRepTools_ReShape>& theHistory)
+{
+    const opencascade::handle<ShapeFix_Shape> aTool = Algo_FixShapePrepare (theShape, theScope, theTolerance, theMaxTolerance);
+    return Algo_FixShapePerform (aTool, theScope, theHistory);
+}
+
+TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
+                       double                                  theTolerance,
+                       Base_ProgressScope&                     theScope,
+                       opencascade::handle<BRepTools_ReShape>& theHistory)
+{
+    return FixShape (theShape, theTolerance, 1., theScope, theHistory);
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,45 @@
+#ifndef _Algo_FixShape_HeaderFile
+#define _Algo_FixShape_HeaderFile
+
+#include <Base_Macro.hxx>
+#include <Base_ProgressScope.hxx>
+
+#include <BRepTools_ReShape.hxx>
+#include <TopoDS_Shape.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Heals a body as every B-rep reader does before storing it: the kernel's
+//! ShapeFix_Shape, prepared by passes that run in parallel (pcurves added
+//! edge by edge, faces fixed in an order that never runs two faces sharing
+//! a vertex at once). The passes are switched by the process settings
+//! "VELTO_CONCURRENCY", "VELTO_SHAPEHEALING_EDGECONCURRENCY",
+//! "VELTO_SHAPEHEALING_FACECONCURRENCY", "VELTO_SHAPEHEALING_PREPROCESS"
+//! and "VELTO_EXTALGO".
+//! The input's edges are changed in place (pcurves added or reversed,
+//! ranges and flags), as the kernel's own healing does.
+
+//! Short form: maximum tolerance 1, no progress, no history.
+VELTO_EXPORT TopoDS_Shape FixShape (const TopoDS_Shape& theShape, double theTolerance);
+
+//! theTolerance is the working precision (raised to 1e-7; a NaN counts as
+//! 1e-7). The scope's status is polled for cancellation: a cancelled call
+//! returns a null shape and leaves theHistory as it was. Otherwise
+//! theHistory receives the record of the replacements made.
+VELTO_EXPORT TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
+                                    double                                  theTolerance,
+                                    double                                  theMaxTolerance,
+                                    Base_ProgressScope&                     theScope,
+                                    opencascade::handle<BRepTools_ReShape>& theHistory);
+
+//! The same with maximum tolerance 1.
+VELTO_EXPORT TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
+                                    double                                  theTolerance,
+                                    Base_ProgressScope&                     theScope,
+                                    opencascade::handle<BRepTools_ReShape>& theHistory);
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,294 @@
+// The parallel shape healing against the kernel's plain healing with the same
+// settings, its switches, cancellation and the pcurve repairs it makes first.
+
+#include <AlgoTest_Shapes.hxx>
+#include <Base_TestChild.hxx>
+
+#include <Algo_FixShape.hxx>
+#include <Algo_Shape.hxx>
+#include <Algo_ThreadSafeReShape.hxx>
+#include <Base_ProgressScope.hxx>
+#include <Base_ProgressStatus.hxx>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_CurveRepresentation.hxx>
+#include <BRep_TEdge.hxx>
+#include <Geom2d_Curve.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Ax1.hxx>
+
+#include <tbb/task_arena.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <limits>
+
+namespace Algo_FixShapeTest {
+
+using velto::internal::Algo_Shape;
+using velto::internal::Algo_ThreadSafeReShape;
+using velto::internal::FixShape;
+using velto::Base_ProgressScope;
+using velto::Base_ProgressStatus;
+
+//! Small real shapes, as read and with the pcurves of non-planar faces
+//! stripped (then the parallel passes compute them).
+const std::initializer_list<const char*> THE_FILES = { "brep/bottle.brep", "brep/Ball.brep", "brep/wedge_ok.brep",
+                                                       "step/screw.step" };
+
+//! The same shape healed by the kit (in an arena of theThreads) and by the
+//! kernel alone must be the same shape.
+void CompareWithKernel (int theThreads, std::initializer_list<const char*> theFiles)
+{
+    for (const char* aFile : theFiles) {
+        for (const bool isStripped : { false, true }) {
+            SCOPED_TRACE (std::string (aFile) + (isStripped ? " stripped" : " as read"));
+            const TopoDS_Shape aShape = AlgoTest::ReadShape (aFile);
+            if (aShape.IsNull()) {
+                GTEST_SKIP() << "missing test data " << aFile;
+            }
+            // Both healings change their input's edges: each gets its own copy.
+            auto aCopy = [&] {
+                return isStripped ? AlgoTest::Stripped (aShape) : BRepBuilderAPI_Copy (aShape, Standard_True, Standard_False).Shape();
+            };
+            const TopoDS_Shape aMine = aCopy();
+            const TopoDS_Shape aKernelInput = aCopy();
+            TopoDS_Shape aHealed;
+            tbb::task_arena anArena (theThreads);
+            anArena.execute ([&] { aHealed = FixShape (aMine, 1e-7); });
+            ASSERT_FALSE (aHealed.IsNull());
+            EXPECT_TRUE (AlgoTest::SameMeasures (AlgoTest::Measure (aHealed),
+                                                 AlgoTest::Measure (AlgoTest::KernelFix (aKernelInput, 1e-7))));
+        }
+    }
+}
+
+TEST (Algo_FixShapeTest, SameShapeAsTheKernelOnOneThread)
+{
+    CompareWithKernel (1, THE_FILES);
+}
+
+TEST (Algo_FixShapeTest, SameShapeAsTheKernelOnEightThreads)
+{
+    CompareWithKernel (8, THE_FILES);
+}
+
+// Each switch read from the environment by a fresh process: the healing
+// stays the kernel's, and the face pass hands back its own history only when
+// it ran.
+TEST (Algo_FixShapeTest, SettingsChild)
+{
+    VELTO_CHILD_ONLY();
+    CompareWithKernel (4, { "brep/bottle.brep" });
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    Base_ProgressStatus aStatus;
+    Base_ProgressScope aScope (aStatus);
+    opencascade::handle<BRepTools_ReShape> aHistory;
+    ASSERT_FALSE (FixShape (aBox, 1e-7, aScope, aHistory).IsNull());
+    ASSERT_FALSE (aHistory.IsNull());
+    const char* anExpected = std::getenv ("ALGO_TEST_FACE_PASS");
+    EXPECT_EQ (aHistory->IsKind (STANDARD_TYPE (Algo_ThreadSafeReShape)), anExpected && std::string (anExpected) == "1");
+}
+
+TEST (Algo_FixShapeTest, SettingsFromTheEnvironment)
+{
+    if (Base_TestChild::IsChild()) {
+        GTEST_SKIP();
+    }
+    const char* const THE_SETTINGS[] = {
+        "ALGO_TEST_FACE_PASS=1",
+        "VELTO_CONCURRENCY=0 ALGO_TEST_FACE_PASS=0",
+        "VELTO_SHAPEHEALING_FACECONCURRENCY=0 ALGO_TEST_FACE_PASS=0",
+        "VELTO_SHAPEHEALING_EDGECONCURRENCY=0 ALGO_TEST_FACE_PASS=1",
+        "VELTO_SHAPEHEALING_PREPROCESS=0 ALGO_TEST_FACE_PASS=1",
+        "VELTO_EXTALGO=1 ALGO_TEST_FACE_PASS=1",
+    };
+    for (const char* aSetting : THE_SETTINGS) {
+        int aStatus = -1;
+        const std::string anOut = Base_TestChild::Run ("Algo_FixShapeTest.SettingsChild", aSetting, &aStatus);
+        EXPECT_EQ (aStatus, 0) << aSetting << "\n" << anOut;
+        EXPECT_NE (anOut.find ("[  PASSED  ] 1 test"), std::string::npos) << aSetting << "\n" << anOut;
+    }
+}
+
+TEST (Algo_FixShapeTest, OneFaceIsLeftToTheKernel)
+{
+    TopExp_Explorer anExp (BRepPrimAPI_MakeBox (1., 1., 1.).Shape(), TopAbs_FACE);
+    Base_ProgressStatus aStatus;
+    Base_ProgressScope aScope (aStatus);
+    opencascade::handle<BRepTools_ReShape> aHistory;
+    const TopoDS_Shape aResult = FixShape (anExp.Current(), 1e-7, aScope, aHistory);
+    ASSERT_FALSE (aResult.IsNull());
+    ASSERT_FALSE (aHistory.IsNull());
+    EXPECT_FALSE (aHistory->IsKind (STANDARD_TYPE (Algo_ThreadSafeReShape)));
+}
+
+TEST (Algo_FixShapeTest, ToleranceBelowConfusionOrNotANumber)
+{
+    for (const double aTolerance : { 1e-9, std::numeric_limits<double>::quiet_NaN() }) {
+        const TopoDS_Shape aShape = AlgoTest::Stripped (BRepPrimAPI_MakeCylinder (2., 5.).Shape());
+        const TopoDS_Shape aResult = FixShape (aShape, aTolerance);
+        EXPECT_TRUE (AlgoTest::SameMeasures (AlgoTest::Measure (aResult), AlgoTest::Measure (FixShape (
+            AlgoTest::Stripped (BRepPrimAPI_MakeCylinder (2., 5.).Shape()), 1e-7))));
+        EXPECT_TRUE (AlgoTest::Measure (aResult).IsValid);
+    }
+}
+
+//! Cancels after a given number of questions.
+class CancelAfter : public Base_ProgressStatus::CancellationChecker
+{
+public:
+    explicit CancelAfter (int theCount) : myLeft (theCount) {}
+    bool operator()() const override { return myLeft.fetch_sub (1) <= 0; }
+
+private:
+    mutable std::atomic<int> myLeft;
+};
+
+TEST (Algo_FixShapeTest, CancellationBeforeAndDuring)
+{
+    const TopoDS_Shape aShape = AlgoTest::ReadShape ("brep/bottle.brep");
+    VELTO_REQUIRE_DATA (VeltoTest::DataPath ("brep/bottle.brep"));
+    opencascade::handle<BRepTools_ReShape> aBefore = new ShapeBuild_ReShape();
+    for (const int aQuestions : { 0, 1, 3, 10, 30, 100, 1000000 }) {
+        SCOPED_TRACE (aQuestions);
+        const CancelAfter aChecker (aQuestions);
+        Base_ProgressStatus aStatus;
+        aStatus.SetCancellationChecker (aChecker);
+        Base_ProgressScope aScope (aStatus);
+        opencascade::handle<BRepTools_ReShape> aHistory = aBefore;
+        const TopoDS_Shape aCopy = AlgoTest::Stripped (aShape);
+        TopoDS_Shape aResult;
+        tbb::task_arena (4).execute ([&] { aResult = FixShape (aCopy, 1e-7, aScope, aHistory); });
+        if (aQuestions < 1000000) {
+            EXPECT_TRUE (aResult.IsNull());
+            EXPECT_EQ (aHistory, aBefore);
+        } else {
+            EXPECT_TRUE (AlgoTest::Measure (aResult).IsValid);
+            EXPECT_NE (aHistory, aBefore);
+        }
+        aStatus.RemoveCancellationChecker();
+    }
+}
+
+TEST (Algo_FixShapeTest, HistoryAsIntrusivePointer)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    Base_ProgressStatus aStatus;
+    Base_ProgressScope aScope (aStatus);
+    boost::intrusive_ptr<BRepTools_ReShape> aHistory;
+    const TopoDS_Shape aResult = Algo_Shape::FixShape (aBox, 1e-7, aScope, aHistory);
+    ASSERT_TRUE (aHistory);
+    EXPECT_TRUE (aHistory->IsKind (STANDARD_TYPE (Algo_ThreadSafeReShape)));
+    // The pointer shares the kernel's count: a handle keeps the object alive.
+    opencascade::handle<BRepTools_ReShape> aHandle = aHistory.get();
+    aHistory.reset();
+    EXPECT_EQ (aHandle->GetRefCount(), 1);
+    EXPECT_TRUE (AlgoTest::Measure (aResult).IsValid);
+}
+
+//! The pcurve of theEdge on theFace's surface, as stored.
+opencascade::handle<Geom2d_Curve> StoredPCurve (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, double& theFirst, double& theLast)
+{
+    return BRep_Tool::CurveOnSurface (theEdge, theFace, theFirst, theLast);
+}
+
+//! A cylinder whose bottom circle carries its pcurve on the lateral face
+//! reversed (running against the circle); theShared receives that pcurve
+//! object, which the caller holds as another user would.
+TopoDS_Shape CylinderWithReversedPCurve (opencascade::handle<Geom2d_Curve>& theShared)
+{
+    const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (1., 2.).Shape();
+    TopExp_Explorer aFaceExp (aCylinder, TopAbs_FACE);
+    const TopoDS_Face aLateral = TopoDS::Face (aFaceExp.Current());
+    for (TopExp_Explorer anExp (aLateral, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+        if (BRep_Tool::IsClosed (anEdge, aLateral) || BRep_Tool::Degenerated (anEdge)) {
+            continue;
+        }
+        double aFirst = 0., aLast = 0.;
+        const opencascade::handle<Geom2d_Curve> aPCurve = StoredPCurve (anEdge, aLateral, aFirst, aLast);
+        theShared = aPCurve->Reversed();
+        BRep_Builder aBuilder;
+        aBuilder.UpdateEdge (anEdge, theShared, aLateral, BRep_Tool::Tolerance (anEdge));
+        aBuilder.Range (anEdge, aLateral, aPCurve->ReversedParameter (aLast), aPCurve->ReversedParameter (aFirst));
+        break;
+    }
+    return aCylinder;
+}
+
+//! Largest distance between an edge's 3D curve and its pcurves on the faces.
+double LargestPCurveDeviation (const TopoDS_Shape& theShape)
+{
+    double aLargest = 0.;
+    for (TopExp_Explorer aFaceExp (theShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next()) {
+        const TopoDS_Face& aFace = TopoDS::Face (aFaceExp.Current());
+        const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (aFace);
+        for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+            double aFirst = 0., aLast = 0., aFirst2 = 0., aLast2 = 0.;
+            const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
+            const opencascade::handle<Geom2d_Curve> aPCurve = StoredPCurve (anEdge, aFace, aFirst2, aLast2);
+            if (aCurve.IsNull() || aPCurve.IsNull()) {
+                continue;
+            }
+            for (int i = 0; i <= 10; ++i) {
+                const gp_Pnt2d aUV = aPCurve->Value (aFirst2 + (aLast2 - aFirst2) * i / 10.);
+                const gp_Pnt aP = aCurve->Value (aFirst + (aLast - aFirst) * i / 10.);
+                aLargest = std::max (aLargest, aP.Distance (aSurface->Value (aUV.X(), aUV.Y())));
+            }
+        }
+    }
+    return aLargest;
+}
+
+// A pcurve running against its edge is turned round, also when a planar face
+// comes first, and the pcurve object it shared with another edge is left as
+// it was: the edge gets a reversed copy.
+TEST (Algo_FixShapeTest, ReversedPCurveTurnedRoundAsACopy)
+{
+    opencascade::handle<Geom2d_Curve> aShared;
+    const TopoDS_Shape aCylinder = CylinderWithReversedPCurve (aShared);
+    ASSERT_FALSE (aShared.IsNull());
+    const gp_Pnt2d aSharedStart = aShared->Value (aShared->FirstParameter());
+    ASSERT_GT (LargestPCurveDeviation (aCylinder), 0.1);
+
+    TopoDS_Compound aCompound;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound (aCompound);
+    aBuilder.Add (aCompound, BRepPrimAPI_MakeBox (gp_Pnt (5., 5., 5.), 1., 1., 1.).Shape()); // a planar face first
+    aBuilder.Add (aCompound, aCylinder);
+    const TopoDS_Shape aResult = FixShape (aCompound, 1e-7);
+    EXPECT_LT (LargestPCurveDeviation (aResult), 1e-6);
+    EXPECT_TRUE (AlgoTest::Measure (aResult).IsValid);
+    EXPECT_TRUE (aShared->Value (aShared->FirstParameter()).IsEqual (aSharedStart, 1e-12));
+}
+
+// On a placed solid whose pcurves were stripped, the pcurves computed in
+// parallel are stored on the faces' own surfaces, with the faces' locations.
+TEST (Algo_FixShapeTest, PCurvesOfPlacedFacesOnTheirOwnSurfaces)
+{
+    gp_Trsf aMove;
+    aMove.SetRotation (gp_Ax1 (gp_Pnt (1., 2., 3.), gp_Dir (1., 1., 0.)), 0.7);
+    aMove.SetTranslationPart (gp_Vec (10., -4., 2.));
+    const TopoDS_Shape aShape = AlgoTest::Stripped (BRepPrimAPI_MakeCylinder (1.5, 3.).Shape()).Moved (TopLoc_Location (aMove));
+    const TopoDS_Shape aResult = FixShape (aShape, 1e-7);
+    EXPECT_TRUE (AlgoTest::Measure (aResult).IsValid);
+    EXPECT_LT (LargestPCurveDeviation (aResult), 1e-6);
+    NCollection_Map<const Geom_Surface*> aSurfaces;
+    for (TopExp_Explorer aFaceExp (aResult, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next()) {
+        TopLoc_Location aLoc;
+        aSurfaces.Add (BRep_Tool::Surface (TopoDS::Face (aFaceExp.Current()), aLoc).get());
+    }
+    for (TopExp_Explorer anExp (aResult, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const BRep_TEdge* aTEdge = static_cast<const BRep_TEdge*> (anExp.Current().TShape().get());
+        for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aTEdge->Curves()); anIt.More(); anIt.Next()) {
+            if (anIt.Value()->IsCurveOnSurface()) {
+                EXPECT_TRUE (aSurfaces.Contains (anIt.Value()->Surface().get()));
+            }
+        }
+    }
+}
+
+} // namespace Algo_FixShapeTest
