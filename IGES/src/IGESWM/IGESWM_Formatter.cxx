@@ -39,11 +39,12 @@ namespace IGESWM_FormatterLocal {
 //! The most records a section holds: the sequence numbers have 7 columns.
 static const uint64_t THE_MAX_RECORDS = 9999999;
 
-//! The writer of theKey, or none (logged at DEBUG).
-static const IGESWM_BaseDriver* GetDriver (const IGESWM_Formatter::DriverTable& theTable, int64_t theKey)
+//! The writer of theKey for theEntity, or none (logged at DEBUG).
+static const IGESWM_BaseDriver* GetDriver (const IGESWM_Formatter::DriverTable& theTable, int64_t theKey,
+                                          const IGESSchema_BaseEntity& theEntity)
 {
     IGESWM_Formatter::DriverTable::const_iterator aFound = theTable.find (static_cast<uint64_t> (theKey));
-    if (aFound != theTable.end()) {
+    if (aFound != theTable.end() && aFound->second->Writes (theEntity)) {
         return aFound->second.get();
     }
     if (Base_Logger::GlobalInstance().CanAccept (Base_Logger::DEBUG)) {
@@ -309,7 +310,7 @@ bool IGESWM_Formatter::FormatDirectoryEntryAndParameterData (std::ostream&      
         const IGESSchema_EntityPtr& anEntity = anEntries[theIndex].Entity;
         const unsigned long aNumber = static_cast<unsigned long> (2 * theIndex + 1);
         const int64_t aKey = 100 * static_cast<int64_t> (anEntity->EntityTypeNumber()) + anEntity->formNumber;
-        if (const IGESWM_BaseDriver* aDriver = IGESWM_FormatterLocal::GetDriver (aTable, aKey)) {
+        if (const IGESWM_BaseDriver* aDriver = IGESWM_FormatterLocal::GetDriver (aTable, aKey, *anEntity)) {
             aDriver->Paste (anEntity, aResults[theIndex], aNumber, theContext);
         } else {
             VELTO_LOG_WARNING ("Entity #" << aNumber << " (type " << anEntity->EntityTypeNumber() << ", form "
