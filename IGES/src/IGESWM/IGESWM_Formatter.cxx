@@ -3,6 +3,7 @@
 #include <Base_BoostHelper.hxx>
 #include <Base_Logger.hxx>
 #include <Base_SpinLock.hxx>
+#include <Base_ThreadSanitizerHints.hxx>
 #include <IGES_WriterParameters.hxx>
 #include <IGESBase_Helper.hxx>
 #include <IGESBase_Model.hxx>
@@ -322,13 +323,17 @@ bool IGESWM_Formatter::FormatDirectoryEntryAndParameterData (std::ostream&      
     const bool isConcurrent = myParameters.Impl() ? myParameters.Impl()->myConcurrency : true;
     if (isConcurrent && aSize >= 1) {
         tbb::task_group_context aTaskContext (tbb::task_group_context::bound);
+        Base_ThreadSanitizerHints::Release (&aResults);
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aSize, 1),
             [&] (const tbb::blocked_range<size_t>& theRange) {
+                Base_ThreadSanitizerHints::Acquire (&aResults);
                 for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
                     aStep (i);
                 }
+                Base_ThreadSanitizerHints::Release (&aResults);
             },
             tbb::simple_partitioner(), aTaskContext);
+        Base_ThreadSanitizerHints::Acquire (&aResults);
     } else {
         for (size_t i = 0; i < aSize; ++i) {
             aStep (i);
