@@ -54,9 +54,10 @@ struct Sample
     long   myPeakKB  = 0;
 };
 
-//! Runs the task in a child; the task returns its own timed span in seconds
-//! (negative on failure).
-Sample InChild (const std::function<double()>& theTask)
+//! Runs row theRow, side theSide, on the file in a fresh child process of
+//! this program (so that the peak memory is the task's alone); the child
+//! prints the seconds of its timed span.
+Sample InChild (int theRow, int theSide, const std::string& thePath)
 {
     int aPipe[2];
     if (::pipe (aPipe) != 0) {
@@ -65,20 +66,22 @@ Sample InChild (const std::function<double()>& theTask)
     const pid_t aChild = ::fork();
     if (aChild == 0) {
         ::close (aPipe[0]);
-        const double aSeconds = theTask();
-        (void) !::write (aPipe[1], &aSeconds, sizeof (aSeconds));
-        ::_exit (0);
+        ::dup2 (aPipe[1], 1);
+        const std::string aRow = std::to_string (theRow), aSide = std::to_string (theSide);
+        ::execl ("/proc/self/exe", "bench", "--child", aRow.c_str(), aSide.c_str(), thePath.c_str(), static_cast<char*> (nullptr));
+        ::_exit (127);
     }
     ::close (aPipe[1]);
-    Sample aSample;
-    double aSeconds = -1.;
-    if (::read (aPipe[0], &aSeconds, sizeof (aSeconds)) == static_cast<ssize_t> (sizeof (aSeconds))) {
-        aSample.mySeconds = aSeconds;
-    }
+    char    aText[64] = {};
+    ssize_t aLength   = ::read (aPipe[0], aText, sizeof (aText) - 1);
     ::close (aPipe[0]);
     int           aStatus = 0;
     struct rusage aUsage {};
     ::wait4 (aChild, &aStatus, 0, &aUsage);
+    Sample aSample;
+    if (aLength > 0 && WIFEXITED (aStatus) && WEXITSTATUS (aStatus) == 0) {
+        aSample.mySeconds = std::atof (aText);
+    }
     aSample.myPeakKB = aUsage.ru_maxrss;
     return aSample;
 }
@@ -135,10 +138,74 @@ struct Row
 
 void Report (const char* theName, const Sample& theOurs, const Sample& theTheirs)
 {
-    std::printf ("  %-34s ours %8.1f ms %8ld KB | kernel %8.1f ms %8ld KB | time x%.3f memory x%.3f\n", theName,
+    std::printf ("  %-38s ours %8.1f ms %8ld KB | kernel %8.1f ms %8ld KB | time x%.3f memory x%.3f\n", theName,
                  1000. * theOurs.mySeconds, theOurs.myPeakKB, 1000. * theTheirs.mySeconds, theTheirs.myPeakKB,
                  theTheirs.mySeconds > 0. ? theOurs.mySeconds / theTheirs.mySeconds : 0.,
                  theTheirs.myPeakKB > 0 ? double (theOurs.myPeakKB) / double (theTheirs.myPeakKB) : 0.);
+}
+
+} // namespace BRepFilesBench
+
+namespace BRepFilesBench {
+
+//! The measured tasks on one file: our side and the kernel's.
+std::vector<Row> Rows (const std::string& aPath)
+{
+    const std::string aOut   = (std::filesystem::temp_directory_path() / "velto-bench").string();
+    const std::string anOurs = aOut + "/ours.brep", aTheirs = aOut + "/kernel.brep", aBin = aOut + "/kernel.bin";
+    return {
+        { "ReadFile + Transfer / Read+Clean+Copy",
+          [=]() {
+              const double aStart = Now();
+              velto::BRep_Reader aReader;
+              velto::ModelData_Model aModel;
+              const bool isDone = aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())) && aReader.Transfer (aModel);
+              return isDone ? Now() - aStart : -1.;
+          },
+          [=]() {
+              const double aStart = Now();
+              TopoDS_Shape aShape = KernelRead (aPath);
+              BRepTools::Clean (aShape);
+              const TopoDS_Shape aCopy = BRepBuilderAPI_Copy (aShape, Standard_True, Standard_False).Shape();
+              return aCopy.IsNull() ? -1. : Now() - aStart;
+          } },
+        { "ReadFile / BRepTools::Read",
+          [=]() {
+              const double aStart = Now();
+              velto::BRep_Reader aReader;
+              return aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())) ? Now() - aStart : -1.;
+          },
+          [=]() {
+              const double aStart = Now();
+              return KernelRead (aPath).IsNull() ? -1. : Now() - aStart;
+          } },
+        { "Transfer + WriteFile / Write (V1)",
+          [=]() {
+              velto::ModelData_Model aModel;
+              velto::ModelData_ShapeConverter::Add (KernelRead (aPath), aModel, false);
+              const double aStart = Now();
+              velto::BRep_Writer aWriter;
+              const bool isDone = aWriter.Transfer (aModel) && aWriter.WriteFile (velto::Base_UTF16String (anOurs.c_str()));
+              return isDone ? Now() - aStart : -1.;
+          },
+          [=]() {
+              const TopoDS_Shape aShape = KernelRead (aPath);
+              const double aStart = Now();
+              return BRepTools::Write (aShape, aTheirs.c_str(), Standard_True, Standard_False, TopTools_FormatVersion_VERSION_1)
+                         ? Now() - aStart : -1.;
+          } },
+        { "(reference) BinTools write / read",
+          [=]() {
+              const TopoDS_Shape aShape = KernelRead (aPath);
+              const double aStart = Now();
+              return BinTools::Write (aShape, aBin.c_str()) ? Now() - aStart : -1.;
+          },
+          [=]() {
+              TopoDS_Shape aShape;
+              const double aStart = Now();
+              return BinTools::Read (aShape, aBin.c_str()) ? Now() - aStart : -1.;
+          } },
+    };
 }
 
 } // namespace BRepFilesBench
@@ -148,6 +215,13 @@ int main (int argc, char** argv)
     using namespace BRepFilesBench;
     Message::DefaultMessenger()->RemovePrinters (STANDARD_TYPE (Message_PrinterOStream));
     ::setenv ("MMGT_OPT", "2", 0);
+    if (argc == 5 && std::strcmp (argv[1], "--child") == 0) {
+        const std::vector<Row> aRows = Rows (argv[4]);
+        const Row&             aRow  = aRows.at (static_cast<size_t> (std::atoi (argv[2])));
+        const double aSeconds = std::atoi (argv[3]) == 0 ? aRow.myOurs() : aRow.myTheirs();
+        std::printf ("%.9f\n", aSeconds);
+        return aSeconds < 0. ? 1 : 0;
+    }
     int                      aRuns = 5;
     std::vector<std::string> aFiles;
     for (int i = 1; i < argc; ++i) {
@@ -160,79 +234,27 @@ int main (int argc, char** argv)
     if (aFiles.empty()) {
         aFiles = DefaultFiles();
     }
-    const std::string aOut = (std::filesystem::temp_directory_path() / "velto-bench").string();
-    std::filesystem::create_directories (aOut);
+    std::filesystem::create_directories (std::filesystem::temp_directory_path() / "velto-bench");
     for (const std::string& aPath : aFiles) {
         std::printf ("%s (%.1f MB), median of %d runs\n", std::filesystem::path (aPath).filename().c_str(),
                      std::filesystem::file_size (aPath) / 1048576., aRuns);
-        const std::string anOurs = aOut + "/ours.brep", aTheirs = aOut + "/kernel.brep", aBin = aOut + "/kernel.bin";
-        const std::vector<Row> aRows = {
-            { "ReadFile + Transfer / Read+Clean+Copy",
-              [&]() {
-                  const double aStart = Now();
-                  velto::BRep_Reader aReader;
-                  velto::ModelData_Model aModel;
-                  const bool isDone = aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())) && aReader.Transfer (aModel);
-                  return isDone ? Now() - aStart : -1.;
-              },
-              [&]() {
-                  const double aStart = Now();
-                  TopoDS_Shape aShape = KernelRead (aPath);
-                  BRepTools::Clean (aShape);
-                  const TopoDS_Shape aCopy = BRepBuilderAPI_Copy (aShape, Standard_True, Standard_False).Shape();
-                  return aCopy.IsNull() ? -1. : Now() - aStart;
-              } },
-            { "ReadFile / BRepTools::Read",
-              [&]() {
-                  const double aStart = Now();
-                  velto::BRep_Reader aReader;
-                  return aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())) ? Now() - aStart : -1.;
-              },
-              [&]() {
-                  const double aStart = Now();
-                  return KernelRead (aPath).IsNull() ? -1. : Now() - aStart;
-              } },
-            { "Transfer + WriteFile / Write (V1)",
-              [&]() {
-                  velto::ModelData_Model aModel;
-                  velto::ModelData_ShapeConverter::Add (KernelRead (aPath), aModel, false);
-                  const double aStart = Now();
-                  velto::BRep_Writer aWriter;
-                  const bool isDone = aWriter.Transfer (aModel) && aWriter.WriteFile (velto::Base_UTF16String (anOurs.c_str()));
-                  return isDone ? Now() - aStart : -1.;
-              },
-              [&]() {
-                  const TopoDS_Shape aShape = KernelRead (aPath);
-                  const double aStart = Now();
-                  return BRepTools::Write (aShape, aTheirs.c_str(), Standard_True, Standard_False, TopTools_FormatVersion_VERSION_1)
-                             ? Now() - aStart : -1.;
-              } },
-            { "(reference) BinTools write / read",
-              [&]() {
-                  const TopoDS_Shape aShape = KernelRead (aPath);
-                  const double aStart = Now();
-                  return BinTools::Write (aShape, aBin.c_str()) ? Now() - aStart : -1.;
-              },
-              [&]() {
-                  TopoDS_Shape aShape;
-                  const double aStart = Now();
-                  return BinTools::Read (aShape, aBin.c_str()) ? Now() - aStart : -1.;
-              } },
-        };
-        for (const Row& aRow : aRows) {
+        const std::vector<Row> aRows = Rows (aPath);
+        for (size_t r = 0; r < aRows.size(); ++r) {
             std::vector<Sample> anOurs, aKernel;
-            for (int r = 0; r < aRuns; ++r) {
-                anOurs.push_back (InChild (aRow.myOurs));
-                aKernel.push_back (InChild (aRow.myTheirs));
+            for (int k = 0; k < aRuns; ++k) {
+                anOurs.push_back (InChild (static_cast<int> (r), 0, aPath));
+                aKernel.push_back (InChild (static_cast<int> (r), 1, aPath));
             }
+            const Row& aRow = aRows[r];
             if (aRow.myName[0] == '(') {
                 const Sample aWrite = Median (anOurs), aRead = Median (aKernel);
-                std::printf ("  %-34s write %8.1f ms %8ld KB | read %8.1f ms %8ld KB\n", aRow.myName, 1000. * aWrite.mySeconds,
+                std::printf ("  %-38s write %8.1f ms %8ld KB | read %8.1f ms %8ld KB\n", aRow.myName, 1000. * aWrite.mySeconds,
                              aWrite.myPeakKB, 1000. * aRead.mySeconds, aRead.myPeakKB);
             } else {
                 Report (aRow.myName, Median (anOurs), Median (aKernel));
             }
         }
+        std::fflush (stdout);
     }
     return 0;
 }

@@ -19,6 +19,10 @@
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <TDocStd_Document.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_LayerTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 #include <XCAFPrs.hxx>
 #include <XCAFPrs_IndexedDataMapOfShapeStyle.hxx>
 
@@ -92,10 +96,11 @@ int main (int argc, char** argv)
         }
     }
 
-    BaseXDE_DocModelImpl  aMotor;
-    STEPCAFControl_Reader aReader;
+    BaseXDE_DocModelImpl      aMotor;
+    Handle (TDocStd_Document) aMotorDocument = aMotor.Document();
+    STEPCAFControl_Reader     aReader;
     if (aReader.ReadFile (DataPath ("step/as1_motor.step").c_str()) != IFSelect_RetDone
-        || !aReader.Transfer (aMotor.Document())) {
+        || !aReader.Transfer (aMotorDocument)) {
         std::fprintf (stderr, "as1_motor.step does not read\n");
         return 1;
     }
@@ -116,8 +121,23 @@ int main (int argc, char** argv)
             aNbStyles += static_cast<size_t> (aStyles.Extent());
         }
     });
+    size_t aNbCollected = 0;
+    const Handle (XCAFDoc_ShapeTool) aShapes = XCAFDoc_DocumentTool::ShapeTool (aMotorDocument->Main());
+    const Handle (XCAFDoc_ColorTool) aColors = XCAFDoc_DocumentTool::ColorTool (aMotorDocument->Main());
+    const Handle (XCAFDoc_LayerTool) aLayers = XCAFDoc_DocumentTool::LayerTool (aMotorDocument->Main());
+    const double aCollect = Median (aRuns, []() {}, [&]() {
+        aNbCollected = 0;
+        for (NCollection_Sequence<TDF_Label>::Iterator anIt (aRoots); anIt.More(); anIt.Next()) {
+            BaseXDE_DocModelImpl::StyleMap aStyles;
+            BaseXDE_DocModelImpl::NameMap  aNames;
+            aMotor.CollectAttributes (anIt.Value(), TopLoc_Location(), aShapes, aColors, aLayers, aStyles, aNames);
+            aNbCollected += aStyles.size();
+        }
+    });
     std::printf ("as1_motor.step: ShapeAttributes %.3f ms (%zu colours) | CollectStyleSettings %.3f ms (%zu styles) | x%.3f\n",
                  1000. * anOurs, aNbColors, 1000. * aKernel, aNbStyles, anOurs / aKernel);
+    std::printf ("as1_motor.step: CollectAttributes %.3f ms (%zu styles) | CollectStyleSettings | x%.3f\n", 1000. * aCollect,
+                 aNbCollected, aCollect / aKernel);
 
     double aToDocument[2] = {}, aToModel[2] = {};
     const int aCounts[2] = { 100, 1000 };

@@ -12,6 +12,7 @@
 #include <XCAFDoc_LayerTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <unordered_map>
 #include <vector>
 
 namespace velto {
@@ -130,7 +131,11 @@ public:
     BaseXDE_DocModelImpl_Resolver (const BaseXDE_DocModelImpl::StyleMap& theStyles, BaseXDE_DocModelImpl::ColorMap& theColors,
                                    TopAbs_ShapeEnum theSurfaceKind, TopAbs_ShapeEnum theCurveKind, TopAbs_ShapeEnum theLimitKind)
     : myStyles (theStyles), myColors (theColors), mySurfaceKind (theSurfaceKind), myCurveKind (theCurveKind), myLimitKind (theLimitKind)
-    {}
+    {
+        for (const auto& anEntry : myStyles) {
+            myStyled.emplace (anEntry.first.TShape().get(), true);
+        }
+    }
 
     void Resolve (const TopoDS_Shape& theShape, const XCAFPrs_Style& theInherited, bool theIsForced)
     {
@@ -167,7 +172,10 @@ public:
             myColors[theShape] = aColor;
             isForced           = false;
         }
-        if (aKind <= myLimitKind) {
+        // Below a shape that passes down nothing to record, only shapes with
+        // styles of their own can record anything.
+        const bool isPassing = isForced && (aCurrent.IsSetColorSurf() || aCurrent.IsSetColorCurv());
+        if (aKind <= myLimitKind && (isPassing || HasStyled (theShape))) {
             for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
                 Resolve (anIt.Value(), aCurrent, isForced);
             }
@@ -175,11 +183,27 @@ public:
     }
 
 private:
+    //! Whether the shape or a sub-shape of it has a style in any location.
+    bool HasStyled (const TopoDS_Shape& theShape)
+    {
+        const auto aFound = myStyled.find (theShape.TShape().get());
+        if (aFound != myStyled.end()) {
+            return aFound->second;
+        }
+        bool hasStyled = false;
+        for (TopoDS_Iterator anIt (theShape, Standard_False, Standard_False); anIt.More() && !hasStyled; anIt.Next()) {
+            hasStyled = HasStyled (anIt.Value());
+        }
+        myStyled.emplace (theShape.TShape().get(), hasStyled);
+        return hasStyled;
+    }
+
     const BaseXDE_DocModelImpl::StyleMap& myStyles;
     BaseXDE_DocModelImpl::ColorMap&       myColors;
     TopAbs_ShapeEnum                      mySurfaceKind;
     TopAbs_ShapeEnum                      myCurveKind;
     TopAbs_ShapeEnum                      myLimitKind;
+    std::unordered_map<const TopoDS_TShape*, bool> myStyled; //!< per shape: it or a sub-shape has a style
 };
 
 } // namespace
@@ -284,7 +308,8 @@ bool BaseXDE_DocModelImpl::ShapeAttributes (const NCollection_Sequence<TDF_Label
         CollectAttributes (anIt.Value(), TopLoc_Location(), aShapes, aColors, aLayers, aStyles, theNames);
         isFound = isFound || !aStyles.empty() || theNames.size() > aNbNames;
         TopoDS_Shape aShape;
-        if (XCAFDoc_ShapeTool::GetShape (anIt.Value(), aShape) && !aShape.IsNull()) {
+        // Without any style nothing below the root records a colour.
+        if (!aStyles.empty() && XCAFDoc_ShapeTool::GetShape (anIt.Value(), aShape) && !aShape.IsNull()) {
             BaseXDE_DocModelImpl_Resolver (aStyles, theColors, theSurfaceKind, theCurveKind, theLimitKind)
                 .Resolve (aShape, XCAFPrs_Style(), true);
         }
