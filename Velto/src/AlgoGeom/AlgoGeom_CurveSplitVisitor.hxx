@@ -21,6 +21,10 @@ public:
 
     bool ToSplit() const { return myToSplit; }
 
+    //! The cache of the next checks (the surface splitters give each curve
+    //! check a fresh one).
+    void SetCache (AlgoGeom_CurveSplitHelper::Cache& theCache) { myCache = &theCache; }
+
     void operator() (const Geom_Line& theCurve) override;
     void operator() (const Geom_Circle& theCurve) override;
     void operator() (const Geom_Ellipse& theCurve) override;
