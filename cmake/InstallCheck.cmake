@@ -16,7 +16,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/client RESULT_VARIABLE 
 if(rc)
   message(FATAL_ERROR "client build failed")
 endif()
-execute_process(COMMAND ${WORK}/client/velto_client RESULT_VARIABLE rc)
+execute_process(COMMAND ${WORK}/client/velto_client ${WORK} RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "client run failed")
 endif()

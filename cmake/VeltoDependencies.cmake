@@ -1,7 +1,22 @@
 # Third-party dependencies, all from Debian packages (scripts/install-deps.sh).
 
 find_package(Threads REQUIRED)
-find_package(TBB REQUIRED CONFIG)
+if(VELTO_TSAN)
+  # The thread sanitizer sees TBB's hand-overs between threads only in a TBB
+  # built for it: Debian's own source package, built once per machine by the
+  # script below (cached outside the checkout) and used by this build alone.
+  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-tsan-tbb.sh
+                  OUTPUT_VARIABLE _velto_tsan_tbb OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE _velto_tsan_rc)
+  if(NOT _velto_tsan_rc EQUAL 0)
+    message(FATAL_ERROR "The thread-sanitizer build of oneTBB failed (scripts/build-tsan-tbb.sh)")
+  endif()
+  string(REGEX REPLACE ".*\n" "" _velto_tsan_tbb "${_velto_tsan_tbb}")
+  find_package(TBB REQUIRED CONFIG PATHS ${_velto_tsan_tbb} NO_DEFAULT_PATH)
+  message(STATUS "oneTBB for the thread sanitizer: ${_velto_tsan_tbb}")
+else()
+  find_package(TBB REQUIRED CONFIG)
+endif()
 find_package(Boost 1.74 REQUIRED COMPONENTS filesystem iostreams locale thread random system program_options)
 find_package(ZLIB REQUIRED)
 find_package(Eigen3 REQUIRED CONFIG)
@@ -11,18 +26,19 @@ find_package(LibLZMA QUIET)
 # The applications, their plug-ins and the Qt helper library.
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Qml)
 
-# OCCT's own CMake config names Draw targets that Debian does not ship, so the
-# kernel is described here by its include folder and library names. The folder
-# is a SYSTEM include: as a plain -I its deprecation warnings flood every file.
-set(VELTO_OCCT_INCLUDE_DIR /usr/include/opencascade CACHE PATH "OCCT headers")
-if(NOT EXISTS ${VELTO_OCCT_INCLUDE_DIR}/Standard.hxx)
-  message(FATAL_ERROR "OCCT headers not found in ${VELTO_OCCT_INCLUDE_DIR}; run scripts/install-deps.sh")
+# The kernel through its own CMake package, whose imported targets (TKernel,
+# ...) carry no include folder: it is added here as a SYSTEM include (as a plain
+# -I its deprecation warnings flood every file). The installed package config
+# finds the kernel the same way and adds the folder again for its clients.
+find_package(OpenCASCADE REQUIRED CONFIG)
+if(NOT EXISTS ${OpenCASCADE_INCLUDE_DIR}/Standard.hxx)
+  message(FATAL_ERROR "OCCT headers not found in ${OpenCASCADE_INCLUDE_DIR}; run scripts/install-deps.sh")
 endif()
 
 function(velto_occt_target name)
   add_library(Velto_OCCT_${name} INTERFACE)
   add_library(Velto::OCCT_${name} ALIAS Velto_OCCT_${name})
-  target_include_directories(Velto_OCCT_${name} SYSTEM INTERFACE ${VELTO_OCCT_INCLUDE_DIR})
+  target_include_directories(Velto_OCCT_${name} SYSTEM INTERFACE $<BUILD_INTERFACE:${OpenCASCADE_INCLUDE_DIR}>)
   target_link_libraries(Velto_OCCT_${name} INTERFACE ${ARGN})
 endfunction()
 

@@ -714,6 +714,8 @@ def unit_code(index, members):
     for t in members:
         heads |= needed_headers(t)
     has_ops = any(t.kind != 'select' and t.kind != 'enum' for t in members)
+    if any(t.kind == 'combined' for t in members):
+        heads.add('VeltoHash')
     if has_ops:
         heads |= {'STEPBase_EntityVisitor', 'STEPSchema_AttributeVisitor', 'P21RM_AttributeReader',
                   'P21WM_AttributeWriter', 'P21WM_EntityDriver'}

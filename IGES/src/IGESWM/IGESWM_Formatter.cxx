@@ -1,6 +1,7 @@
 #include <IGESWM_Formatter.hxx>
 
 #include <Base_BoostHelper.hxx>
+#include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
 #include <Base_SpinLock.hxx>
 #include <Base_ThreadSanitizerHints.hxx>
@@ -268,7 +269,8 @@ void IGESWM_Formatter::FormatGlobalSection (std::ostream& theStream, const Base_
         IGESWM_FormatterHelper::Format (aStem, aFormatter);                         // 3 product
         IGESWM_FormatterHelper::Format (aFileName, aFormatter);                     // 4 file name
         IGESWM_FormatterHelper::Format (StringType ("CAD Tornavell"), aFormatter);  // 5 native system
-        IGESWM_FormatterHelper::Format (StringType ("CAD Tornavell 3.7.0 (www.tornavell.com)"), aFormatter); // 6
+        IGESWM_FormatterHelper::Format (StringType ("CAD Tornavell 3.7.0 (") + Base_Helper::ProductDomain() + ")",
+                                        aFormatter);                                // 6 preprocessor version
         IGESWM_FormatterHelper::FormatUnsigned (32, aFormatter);                    // 7 integer bits
         IGESWM_FormatterHelper::FormatUnsigned (38, aFormatter);                    // 8 single magnitude
         IGESWM_FormatterHelper::FormatUnsigned (9, aFormatter);                     // 9 single significance

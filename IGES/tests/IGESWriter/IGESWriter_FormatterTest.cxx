@@ -263,7 +263,7 @@ TEST (IGESWriter_FormatterTest, Sections)
         }
     }
     EXPECT_NE (aGlobal.find ("0.0,,,,11,,15H20000101.000000,;"), std::string::npos) << aGlobal;
-    EXPECT_NE (aGlobal.find ("13HCAD Tornavell,39HCAD Tornavell 3.7.0 (www.tornavell.com),32,38,9,308,17,,,2,2HMM,,1.0,"),
+    EXPECT_NE (aGlobal.find ("13HCAD Tornavell,39HCAD Tornavell 3.7.0 (tornavell.example),32,38,9,308,17,,,2,2HMM,,1.0,"),
                std::string::npos) << aGlobal;
     for (const std::string& aLine : aLines) {
         EXPECT_EQ (aLine.size(), 80u);

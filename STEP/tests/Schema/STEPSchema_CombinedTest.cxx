@@ -16,6 +16,17 @@
 #include <STEPSchema_RationalBSplineCurve.hxx>
 #include <STEPSchema_SiUnit.hxx>
 #include <STEPSchema_PositionTolerance.hxx>
+#include <STEPSchema_CombinedMeasureRepresentationItem.hxx>
+#include <STEPSchema_CombinedRepresentationContext.hxx>
+#include <STEPSchema_CombinedShapeRepresentationRelationship.hxx>
+#include <STEPSchema_CombinedTessellatedItem.hxx>
+#include <STEPSchema_GeometricRepresentationContext.hxx>
+#include <STEPSchema_GlobalUncertaintyAssignedContext.hxx>
+#include <STEPSchema_GlobalUnitAssignedContext.hxx>
+#include <STEPSchema_LengthMeasureWithUnit.hxx>
+#include <STEPSchema_RepositionedTessellatedItem.hxx>
+#include <STEPSchema_RepresentationRelationshipWithTransformation.hxx>
+#include <STEPSchema_TessellatedGeometricSet.hxx>
 
 #include <typeinfo>
 
@@ -31,7 +42,11 @@ struct Case
     const char*            Expected; //!< null: unchanged
 };
 
-const char* const THE_POINTS = "#11=CARTESIAN_POINT('',(0.,0.,0.));#12=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,$);";
+const char* const THE_POINTS =
+    "#11=CARTESIAN_POINT('',(0.,0.,0.));#12=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,$);"
+    "#13=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07),#14,'distance_accuracy_value','');"
+    "#14=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));#15=SHAPE_REPRESENTATION('',(),$);"
+    "#16=ITEM_DEFINED_TRANSFORMATION('','',$,$);#17=AXIS2_PLACEMENT_3D('',$,$,$);#18=COORDINATES_LIST('',0,());";
 
 
 TEST (STEPSchema_Combined, PartsAndChildren)
@@ -60,6 +75,25 @@ TEST (STEPSchema_Combined, PartsAndChildren)
           "(GEOMETRIC_TOLERANCE('t',$,$,*)GEOMETRIC_TOLERANCE_WITH_DATUM_REFERENCE((*))POSITION_TOLERANCE())" },
         // Only covered parts: no child.
         { "(NAMED_UNIT(*))", &typeid (vi::STEPSchema_CombinedNamedUnit), {}, nullptr },
+        // Forms of the shared test files: contexts, relationships with a
+        // transformation, repositioned tessellated sets, measures.
+        { "(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#13))"
+          "GLOBAL_UNIT_ASSIGNED_CONTEXT((#14,#14))REPRESENTATION_CONTEXT('ID1','3D'))",
+          &typeid (vi::STEPSchema_CombinedRepresentationContext),
+          { &typeid (vi::STEPSchema_GeometricRepresentationContext), &typeid (vi::STEPSchema_GlobalUncertaintyAssignedContext),
+            &typeid (vi::STEPSchema_GlobalUnitAssignedContext) }, nullptr },
+        { "(REPRESENTATION_RELATIONSHIP('r',$,#15,#15)REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(#16)"
+          "SHAPE_REPRESENTATION_RELATIONSHIP())",
+          &typeid (vi::STEPSchema_CombinedShapeRepresentationRelationship),
+          { &typeid (vi::STEPSchema_RepresentationRelationshipWithTransformation) }, nullptr },
+        { "(GEOMETRIC_REPRESENTATION_ITEM()REPOSITIONED_TESSELLATED_ITEM(#17)REPRESENTATION_ITEM('t')"
+          "TESSELLATED_GEOMETRIC_SET((#18))TESSELLATED_ITEM())",
+          &typeid (vi::STEPSchema_CombinedTessellatedItem),
+          { &typeid (vi::STEPSchema_RepositionedTessellatedItem), &typeid (vi::STEPSchema_TessellatedGeometricSet) }, nullptr },
+        { "(LENGTH_MEASURE_WITH_UNIT()MEASURE_REPRESENTATION_ITEM()MEASURE_WITH_UNIT(LENGTH_MEASURE(2.5),#14)"
+          "REPRESENTATION_ITEM('m'))",
+          &typeid (vi::STEPSchema_CombinedMeasureRepresentationItem),
+          { &typeid (vi::STEPSchema_LengthMeasureWithUnit) }, nullptr },
     };
     for (const Case& aCase : THE_CASES) {
         STEPTest::Model aModel;

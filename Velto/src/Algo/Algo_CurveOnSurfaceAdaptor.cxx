@@ -1,5 +1,7 @@
 #include <Algo_CurveOnSurfaceAdaptor.hxx>
 
+#include <AlgoGeom_SurfaceAdaptor.hxx>
+
 #include <ElCLib.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
@@ -17,11 +19,11 @@ namespace {
 
 const double Algo_CurveOnSurfaceAdaptor_Tolerance = 1e-9;
 
-//! The adaptor through which own surfaces are evaluated with their virtual
-//! evaluators; kernel surfaces get the kernel's own fast paths.
+//! The kit's surface adaptor: own surfaces answer for themselves, kernel
+//! surfaces through the kernel's adaptor.
 opencascade::handle<Adaptor3d_Surface> Algo_CurveOnSurfaceAdaptor_Surface (const opencascade::handle<Geom_Surface>& theSurface)
 {
-    return new GeomAdaptor_Surface (theSurface);
+    return new AlgoGeom_SurfaceAdaptor (theSurface.get());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <Algo_Face.hxx>
 
+#include <Algo_Curve.hxx>
 #include <Algo_FixShape.hxx>
 #include <Algo_Shape.hxx>
 #include <Algo_TriangulationMerger.hxx>
@@ -179,6 +180,36 @@ bool Algo_Face::CopySurface (const TopoDS_Face&                        theFace,
 bool Algo_Face::HasWires (const TopoDS_Face& theFace)
 {
     return !theFace.IsNull() && TopoDS_Iterator (theFace).More();
+}
+
+bool Algo_Face::IsNaturalRestriction (const TopoDS_Face& theFace)
+{
+    if (theFace.IsNull()) {
+        return false;
+    }
+    if (BRep_Tool::NaturalRestriction (theFace)) {
+        return true;
+    }
+    const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+    if (aSurface.IsNull()) {
+        return false;
+    }
+    double u1 = 0., u2 = 0., v1 = 0., v2 = 0.;
+    aSurface->Bounds (u1, u2, v1, v2);
+    int aCount = 0;
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        if (++aCount == 5) {
+            return false;
+        }
+        double aFirst = 0., aLast = 0.;
+        const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (TopoDS::Edge (anExp.Current()), theFace, aFirst, aLast);
+        const double aLength = aLast - aFirst;
+        if ((std::abs (aLength - (u2 - u1)) >= 1e-7 && std::abs (aLength - (v2 - v1)) >= 1e-7) || aPCurve.IsNull()
+            || !Algo_Curve::IsIso (aPCurve)) {
+            return false;
+        }
+    }
+    return aCount == 4;
 }
 
 ModelData_IndexedTriangleSet Algo_Face::ConvertToTriangleSet (const TopoDS_Face& theFace)

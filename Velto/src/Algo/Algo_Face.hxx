@@ -56,6 +56,11 @@ public:
     //! True when the face has at least one sub-shape.
     static bool HasWires (const TopoDS_Face& theFace);
 
+    //! True when the face is flagged as its surface's natural restriction, or
+    //! is bounded by four iso pcurves whose parameter lengths each equal the
+    //! surface's U or V span within 1e-7.
+    static bool IsNaturalRestriction (const TopoDS_Face& theFace);
+
     //! The face's triangulation as a triangle set, with nodes shared along
     //! common edges. A face without triangulation is healed and meshed first
     //! (each face of the healed shape with the default mesher parameters).

@@ -59,6 +59,22 @@ public:
     void destroy (U* thePtr) { thePtr->~U(); }
 };
 
+//! The void form, which allocator-aware containers rebind to (Boost's small
+//! vector among them): no objects, only the rebinding.
+template <>
+class Base_Allocator<void>
+{
+public:
+    typedef void        value_type;
+    typedef void*       pointer;
+    typedef const void* const_pointer;
+
+    template <typename U> struct rebind { typedef Base_Allocator<U> other; };
+
+    Base_Allocator() noexcept {}
+    template <typename U> Base_Allocator (const Base_Allocator<U>&) noexcept {}
+};
+
 template <typename T, typename U>
 inline bool operator== (const Base_Allocator<T>&, const Base_Allocator<U>&) noexcept { return true; }
 

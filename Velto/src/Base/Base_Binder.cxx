@@ -1,6 +1,7 @@
 #include <Base_Binder.hxx>
 
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -20,9 +21,23 @@ public:
     //! The binder this thread is blocked on; guarded by the registry lock.
     const Base_Binder* myWaitingFor = nullptr;
 
+    //! The thread this one runs a task for (see Base_Binder::ActingScope), or
+    //! null, and how many binders that thread had claimed when it handed the
+    //! task out; a chain, as tasks may start loops of their own.
+    std::atomic<const Base_BinderThread*> myActingFor { nullptr };
+    std::atomic<uint64_t>                 myActingClaims { 0 };
+
+    //! Binders this thread has claimed; only this thread writes it.
+    std::atomic<uint64_t> myClaims { 0 };
+
     static Base_BinderThread* Current();
 
     static bool IsCycle (const Base_BinderThread* theSelf, const Base_Binder* theTarget, size_t theMaxHops);
+
+    //! Whether theBinder is held by theSelf, or by a thread theSelf acts for
+    //! (directly or through a chain of tasks) since before it handed the
+    //! task out: then theSelf cannot wait for it.
+    static bool IsHeldFor (const Base_BinderThread* theSelf, const Base_Binder& theBinder, size_t theMaxHops);
 };
 
 namespace Base_BinderImpl {
@@ -35,6 +50,10 @@ const int THE_GRAVITY_COUNT = 5;
 // times before they block: a conversion that ends within a few microseconds
 // is caught without a system call, a longer one costs the waiter no core.
 const int THE_YIELD_COUNT = 16;
+
+// Nesting of parallel loops inside conversions is shallow; a chain of
+// acting threads longer than this is not followed.
+const size_t THE_MAX_ACTING_HOPS = 64;
 
 // Blocked waiters look again for a cycle this often; a cycle is normally seen
 // by the last thread that joins it, this is only a safety net.
@@ -122,8 +141,39 @@ Base_BinderThread* Base_BinderThread::Current()
     return aHolder.myRecord;
 }
 
+Base_Binder::ActingScope::Principal Base_Binder::ActingScope::CurrentThread()
+{
+    Principal aPrincipal;
+    const Base_BinderThread* aSelf = Base_BinderThread::Current();
+    aPrincipal.Thread = aSelf;
+    aPrincipal.Claims = aSelf->myClaims.load (std::memory_order_relaxed);
+    return aPrincipal;
+}
+
+Base_Binder::ActingScope::ActingScope (const Principal& thePrincipal)
+    : mySelf (nullptr)
+{
+    Base_BinderThread* aSelf = Base_BinderThread::Current();
+    if (thePrincipal.Thread == nullptr || thePrincipal.Thread == aSelf) {
+        return;
+    }
+    mySelf              = aSelf;
+    myPrevious.Thread   = aSelf->myActingFor.load (std::memory_order_relaxed);
+    myPrevious.Claims   = aSelf->myActingClaims.load (std::memory_order_relaxed);
+    aSelf->myActingClaims.store (thePrincipal.Claims, std::memory_order_release);
+    aSelf->myActingFor.store (thePrincipal.Thread, std::memory_order_release);
+}
+
+Base_Binder::ActingScope::~ActingScope()
+{
+    if (mySelf) {
+        mySelf->myActingFor.store (myPrevious.Thread, std::memory_order_release);
+        mySelf->myActingClaims.store (myPrevious.Claims, std::memory_order_release);
+    }
+}
+
 Base_Binder::Base_Binder()
-    : myMessages (nullptr), myState (Free), myOwner (nullptr)
+    : myMessages (nullptr), myState (Free), myOwner (nullptr), myOwnerClaim (0)
 {}
 
 Base_Binder::~Base_Binder()
@@ -207,6 +257,25 @@ void Base_Binder::Bind (const opencascade::handle<Standard_Transient>& theResult
 // waits, directly or not, for theSelf, which waits for them: none can ever go
 // on. Runs under the registry lock, so the blocked threads' records hold still
 // and each keeps the binder it waits for alive.
+bool Base_BinderThread::IsHeldFor (const Base_BinderThread* theSelf, const Base_Binder& theBinder, size_t theMaxHops)
+{
+    const Base_BinderThread* anOwner = theBinder.myOwner.load (std::memory_order_seq_cst);
+    if (anOwner == nullptr) {
+        return false;
+    }
+    const uint64_t aClaim = theBinder.myOwnerClaim.load (std::memory_order_seq_cst);
+    const Base_BinderThread* aThread = theSelf;
+    uint64_t aLimit = UINT64_MAX; // the thread itself: every binder it holds
+    for (size_t aHop = 0; aHop <= theMaxHops && aThread != nullptr; ++aHop) {
+        if (aThread == anOwner) {
+            return aClaim <= aLimit;
+        }
+        aLimit  = aThread->myActingClaims.load (std::memory_order_acquire);
+        aThread = aThread->myActingFor.load (std::memory_order_acquire);
+    }
+    return false;
+}
+
 bool Base_BinderThread::IsCycle (const Base_BinderThread* theSelf, const Base_Binder* theTarget, size_t theMaxHops)
 {
     const Base_Binder* aBinder = theTarget;
@@ -218,7 +287,7 @@ bool Base_BinderThread::IsCycle (const Base_BinderThread* theSelf, const Base_Bi
         if (anOwner == nullptr) {
             return false;
         }
-        if (anOwner == theSelf) {
+        if (IsHeldFor (theSelf, *aBinder, theMaxHops)) {
             return true;
         }
         aBinder = anOwner->myWaitingFor;
@@ -239,7 +308,11 @@ bool Base_Binder::ProgressScopedLock::Upgrade()
     {
         Mutex::scoped_lock aLock (myBinder.myMutex);
         if (myBinder.State() == Free) {
-            myBinder.myOwner.store (Base_BinderThread::Current(), std::memory_order_seq_cst);
+            Base_BinderThread* aSelf = Base_BinderThread::Current();
+            const uint64_t aClaim = aSelf->myClaims.load (std::memory_order_relaxed) + 1;
+            aSelf->myClaims.store (aClaim, std::memory_order_relaxed);
+            myBinder.myOwnerClaim.store (aClaim, std::memory_order_seq_cst);
+            myBinder.myOwner.store (aSelf, std::memory_order_seq_cst);
             myBinder.myState.store (InProgress, std::memory_order_seq_cst);
             myState = InProgress;
             return true;
@@ -266,7 +339,7 @@ void Base_Binder::ProgressScopedLock::Wait()
     if ((myState = myBinder.State()) == Done) {
         return;
     }
-    if (myBinder.myOwner.load (std::memory_order_seq_cst) == aSelf) {
+    if (Base_BinderThread::IsHeldFor (aSelf, myBinder, Base_BinderImpl::THE_MAX_ACTING_HOPS)) {
         myIsCyclic = true;
         return;
     }

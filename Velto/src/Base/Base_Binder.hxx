@@ -42,6 +42,7 @@ public:
     typedef tbb::spin_mutex                              Mutex;
 
     class ProgressScopedLock;
+    class ActingScope;
 
     Base_Binder();
 
@@ -92,6 +93,7 @@ private:
     void markDone();
 
     friend class ProgressScopedLock;
+    friend class ActingScope;
     friend class Base_BinderThread;
 
     // Set on the state byte by a thread that blocks on the binder, so that
@@ -106,6 +108,8 @@ private:
     //! The thread that converts the binder while it is in progress; lets a
     //! waiting thread see that it would wait for itself.
     std::atomic<Base_BinderThread*>         myOwner;
+    //! The owner's count of claims when it claimed this binder.
+    std::atomic<uint64_t>                   myOwnerClaim;
 };
 
 //! A conversion lock on one binder, kept on the stack of the pasting thread.
@@ -142,6 +146,43 @@ private:
     Base_Binder& myBinder;
     StateType    myState;
     bool         myIsCyclic;
+};
+
+//! Makes the calling thread act for another thread while it lives. A thread
+//! that converts a binder and hands parts of that conversion to other threads
+//! (a parallel loop it waits for inside the thread pool, not on a binder)
+//! lends them its identity: a task that then waits for a binder the thread
+//! converts is seen as a cycle, as it would be on one thread, instead of
+//! waiting for ever.
+//!
+//! Only the binders the thread claimed before it handed the tasks out count:
+//! one it claims later, while it runs one of those tasks itself, is a sibling
+//! task's, and is waited for as usual.
+class VELTO_EXPORT Base_Binder::ActingScope
+{
+public:
+    //! A thread as it stands when it hands out tasks.
+    struct Principal
+    {
+        const Base_BinderThread* Thread = nullptr;
+        uint64_t                 Claims = 0; //!< binders it had claimed by then
+    };
+
+    //! The calling thread, to be handed to the tasks it starts.
+    static Principal CurrentThread();
+
+    //! The calling thread acts for thePrincipal until destruction; nothing
+    //! changes when thePrincipal is the calling thread itself (or null).
+    explicit ActingScope (const Principal& thePrincipal);
+
+    ~ActingScope();
+
+private:
+    ActingScope (const ActingScope&) = delete;
+    ActingScope& operator= (const ActingScope&) = delete;
+
+    Base_BinderThread* mySelf;
+    Principal          myPrevious;
 };
 
 }

@@ -2,6 +2,7 @@
 #define _Base_ConcurrentGeneratorApplier_HeaderFile
 
 #include <Base_Allocator.hxx>
+#include <Base_Binder.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_ThreadSanitizerHints.hxx>
@@ -30,10 +31,13 @@ public:
     {
     public:
         Functor (const GroupType& theGroup, Base_GeneratorV2& theGenerator)
-            : myGroup (theGroup), myGenerator (theGenerator) {}
+            : myGroup (theGroup), myGenerator (theGenerator), myPrincipal (Base_Binder::ActingScope::CurrentThread()) {}
 
         void operator() (const tbb::blocked_range<size_t>& theRange) const
         {
+            // The loop is part of the conversion its starting thread is in:
+            // a source here that needs a binder that thread holds is a cycle.
+            const Base_Binder::ActingScope aScope (myPrincipal);
             Base_ThreadSanitizerHints::Acquire (&myGroup);
             for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
                 Base_GDriverContext                     aContext (&myGenerator);
@@ -45,8 +49,9 @@ public:
         }
 
     private:
-        const GroupType&  myGroup;
-        Base_GeneratorV2& myGenerator;
+        const GroupType&                   myGroup;
+        Base_GeneratorV2&                  myGenerator;
+        Base_Binder::ActingScope::Principal myPrincipal;
     };
 
     static void ApplyConcurrentConversion (Base_GeneratorV2& theGenerator, const GroupsType& theGroups)

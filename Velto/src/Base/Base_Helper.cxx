@@ -21,7 +21,7 @@
 #include <iostream>
 
 #ifndef VELTO_PRODUCT_DOMAIN
-#define VELTO_PRODUCT_DOMAIN "www.tornavell.example"
+#define VELTO_PRODUCT_DOMAIN "tornavell.example"
 #endif
 
 namespace velto {

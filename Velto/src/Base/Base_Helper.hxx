@@ -52,7 +52,7 @@ public:
     }
 
     //! The product's web domain as written into files (X3D generator, exchange
-    //! file headers): the build setting VELTO_PRODUCT_DOMAIN, by default a
+    //! file headers): the build setting VELTO_WEB_DOMAIN, by default a
     //! reserved example domain.
     static const char* ProductDomain();
 

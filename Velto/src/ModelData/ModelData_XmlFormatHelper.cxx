@@ -12,10 +12,159 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <streambuf>
 #include <string>
+#include <vector>
 
 namespace velto {
 namespace internal {
+
+namespace ModelData_XmlFormatHelperUtf8 {
+
+//! Length of the UTF-8 sequence starting at theBytes (at most theCount
+//! bytes), 0 when none starts there: overlong forms, surrogates and values
+//! past U+10FFFF are no sequence.
+inline size_t SequenceLength (const unsigned char* theBytes, size_t theCount)
+{
+    const unsigned char aLead = theBytes[0];
+    size_t aLength = 0;
+    unsigned char aLow = 0x80, aHigh = 0xBF;
+    if (aLead >= 0xC2 && aLead <= 0xDF) {
+        aLength = 2;
+    } else if (aLead >= 0xE0 && aLead <= 0xEF) {
+        aLength = 3;
+        aLow = aLead == 0xE0 ? 0xA0 : 0x80;
+        aHigh = aLead == 0xED ? 0x9F : 0xBF;
+    } else if (aLead >= 0xF0 && aLead <= 0xF4) {
+        aLength = 4;
+        aLow = aLead == 0xF0 ? 0x90 : 0x80;
+        aHigh = aLead == 0xF4 ? 0x8F : 0xBF;
+    }
+    if (aLength == 0 || aLength > theCount || theBytes[1] < aLow || theBytes[1] > aHigh) {
+        return 0;
+    }
+    for (size_t i = 2; i < aLength; ++i) {
+        if (theBytes[i] < 0x80 || theBytes[i] > 0xBF) {
+            return 0;
+        }
+    }
+    return aLength;
+}
+
+inline int HexDigit (char theChar)
+{
+    if (theChar >= '0' && theChar <= '9') {
+        return theChar - '0';
+    }
+    if (theChar >= 'a' && theChar <= 'f') {
+        return theChar - 'a' + 10;
+    }
+    if (theChar >= 'A' && theChar <= 'F') {
+        return theChar - 'A' + 10;
+    }
+    return -1;
+}
+
+//! The byte of a reference "&#xHH;" at thePos with HH at least 0x80, or -1.
+inline int ByteReference (const char* thePos, const char* theEnd)
+{
+    if (theEnd - thePos < 6 || thePos[0] != '&' || thePos[1] != '#' || thePos[2] != 'x' || thePos[5] != ';') {
+        return -1;
+    }
+    const int aHigh = HexDigit (thePos[3]);
+    const int aLow = HexDigit (thePos[4]);
+    const int aByte = aHigh < 0 || aLow < 0 ? -1 : aHigh * 16 + aLow;
+    return aByte >= 0x80 ? aByte : -1;
+}
+
+//! The kernel's XML writer writes every byte above 0x7F as a reference of
+//! its own, which any other reader takes for one Latin-1 character per
+//! byte. This stream buffer, between that writer and the file, turns each
+//! run of such references that spells valid UTF-8 back into its bytes;
+//! references of bytes that are no UTF-8 stay as they are. A cut is made
+//! only after a ">", which no reference holds.
+class Utf8Filter : public std::streambuf
+{
+public:
+    explicit Utf8Filter (std::ostream& theTarget) : myTarget (theTarget) {}
+
+    bool Finish()
+    {
+        Emit (myBuffer.size());
+        return !myTarget.fail();
+    }
+
+protected:
+    int_type overflow (int_type theChar) override
+    {
+        if (!traits_type::eq_int_type (theChar, traits_type::eof())) {
+            myBuffer.push_back (traits_type::to_char_type (theChar));
+            Drain();
+        }
+        return traits_type::not_eof (theChar);
+    }
+
+    std::streamsize xsputn (const char* theData, std::streamsize theCount) override
+    {
+        myBuffer.append (theData, static_cast<size_t> (theCount));
+        Drain();
+        return theCount;
+    }
+
+private:
+    void Drain()
+    {
+        if (myBuffer.size() < 65536) {
+            return;
+        }
+        const size_t aCut = myBuffer.rfind ('>');
+        if (aCut != std::string::npos) {
+            Emit (aCut + 1);
+        }
+    }
+
+    //! Converts and writes the first theCount characters of the buffer.
+    void Emit (size_t theCount)
+    {
+        std::string anOut;
+        anOut.reserve (theCount);
+        std::vector<unsigned char> aBytes;
+        std::vector<const char*>   aRefs;
+        const char* p = myBuffer.data();
+        const char* anEnd = p + theCount;
+        while (p < anEnd) {
+            if (*p != '&' || ByteReference (p, anEnd) < 0) {
+                anOut.push_back (*p++);
+                continue;
+            }
+            aBytes.clear();
+            aRefs.clear();
+            for (int aByte; (aByte = ByteReference (p, anEnd)) >= 0; p += 6) {
+                aBytes.push_back (static_cast<unsigned char> (aByte));
+                aRefs.push_back (p);
+            }
+            for (size_t i = 0; i < aBytes.size();) {
+                const size_t aLength = SequenceLength (aBytes.data() + i, aBytes.size() - i);
+                if (aLength == 0) {
+                    anOut.append (aRefs[i], 6);
+                    ++i;
+                    continue;
+                }
+                anOut.append (reinterpret_cast<const char*> (aBytes.data() + i), aLength);
+                i += aLength;
+            }
+        }
+        myTarget.write (anOut.data(), static_cast<std::streamsize> (anOut.size()));
+        myBuffer.erase (0, theCount);
+    }
+
+private:
+    std::ostream& myTarget;
+    std::string   myBuffer;
+};
+
+} // namespace ModelData_XmlFormatHelperUtf8
+
 
 // --- vocabulary -------------------------------------------------------------
 
@@ -842,12 +991,21 @@ bool ModelData_XmlFormatHelper::FileWrapper::DoWriteToFile (const LDOM_Document&
     if (!FileIsOK()) {
         return false;
     }
+    std::ostream& aStream = myStream->Stream();
+    const bool isWritten = WriteDocument (aStream, theDocument);
+    aStream.flush();
+    return isWritten && !aStream.fail();
+}
+
+bool ModelData_XmlFormatHelper::WriteDocument (std::ostream& theStream, const LDOM_Document& theDocument)
+{
+    ModelData_XmlFormatHelperUtf8::Utf8Filter aFilter (theStream);
+    std::ostream aFiltered (&aFilter);
     LDOM_XmlWriter aWriter;
     aWriter.SetIndentation (2);
-    std::ostream& aStream = myStream->Stream();
-    aWriter.Write (aStream, theDocument);
-    aStream.flush();
-    return !aStream.fail();
+    aWriter.Write (aFiltered, theDocument);
+    aFiltered.flush();
+    return aFilter.Finish() && !aFiltered.fail();
 }
 
 } // namespace internal

@@ -278,6 +278,11 @@ public: //! @name texts, GUIDs and orientations
     static StringType MergeToString (const StringType& theFirst, const StringType& theSecond, char theSeparator);
 
 public:
+    //! Writes an LDOM document as XML text, indented by two, with text above
+    //! ASCII as UTF-8 (as the declaration says) rather than the kernel
+    //! writer's one character reference per byte. False when writing failed.
+    static bool WriteDocument (std::ostream& theStream, const LDOM_Document& theDocument);
+
     //! Writes an LDOM document into a file.
     class VELTO_EXPORT FileWrapper
     {

@@ -4,7 +4,6 @@
 #include <Base_Allocator.hxx>
 #include <Base_String.hxx>
 #include <P21Schema_BaseEntity.hxx>
-#include <VeltoHash.hxx>
 
 #include <boost/utility/string_view.hpp>
 
@@ -13,6 +12,11 @@
 
 namespace velto {
 namespace internal {
+
+// Declared here, defined in VeltoHash.hxx (which the users of KeywordSet
+// include): the readers of drivers stay free of the kernel's headers.
+template <typename T, typename Enable> struct VeltoHash;
+template <typename T, typename Enable> struct VeltoEqual;
 
 class P21RM_ParserContext;
 class P21Schema_BaseSelect;
@@ -31,7 +35,7 @@ class VELTO_EXPORT P21RM_ParserHelper
 {
 public:
     typedef Base_String::StringType StringType;
-    typedef std::unordered_set<StringType, VeltoHash<StringType>, VeltoEqual<StringType>,
+    typedef std::unordered_set<StringType, VeltoHash<StringType, void>, VeltoEqual<StringType, void>,
                                Base_Allocator<StringType> > KeywordSet;
 
     //! Drops the characters from the front up to and including thePosition.

@@ -12,6 +12,7 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_TEdge.hxx>
@@ -206,6 +207,40 @@ TEST (Algo_FaceTest, ConvertToTriangleSet)
     const TopoDS_Face aBare = BRepBuilderAPI_MakeFace (new Geom_SphericalSurface (gp_Ax3(), 1.), 1e-7).Face();
     const velto::ModelData_IndexedTriangleSet aMeshed = Algo_Face::ConvertToTriangleSet (aBare);
     EXPECT_GT (aMeshed.NumberOfFaces(), 0);
+}
+
+} // namespace Algo_FaceTest
+
+namespace Algo_FaceTest {
+
+TEST (Algo_FaceTest, NaturalRestriction)
+{
+    // A B-spline patch bounded by its four iso edges, the flag cleared: the
+    // edges decide.
+    const opencascade::handle<Geom_Surface> aPatch = GeomConvert::SurfaceToBSplineSurface (
+      new Geom_RectangularTrimmedSurface (new Geom_Plane (gp::XOY()), 0., 2., 0., 3.));
+    TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aPatch, 1e-7).Face();
+    EXPECT_TRUE (Algo_Face::IsNaturalRestriction (aFace));
+    BRep_Builder().NaturalRestriction (aFace, Standard_False);
+    EXPECT_TRUE (Algo_Face::IsNaturalRestriction (aFace));
+
+    // A part of the patch: the pcurves are iso but shorter than the spans.
+    TopoDS_Face aPart = BRepBuilderAPI_MakeFace (aPatch, 0.5, 1., 0.5, 1., 1e-7).Face();
+    BRep_Builder().NaturalRestriction (aPart, Standard_False);
+    EXPECT_FALSE (Algo_Face::IsNaturalRestriction (aPart));
+
+    // A plane face (unbounded spans) with four edges, and faces with three and
+    // five edges.
+    EXPECT_FALSE (Algo_Face::IsNaturalRestriction (TopoDS::Face (TopExp_Explorer (BRepPrimAPI_MakeBox (1., 1., 1.).Shape(), TopAbs_FACE).Current())));
+    for (const int aSides : { 3, 5 }) {
+        BRepBuilderAPI_MakePolygon aPolygon;
+        for (int i = 0; i < aSides; ++i) {
+            aPolygon.Add (gp_Pnt (std::cos (2. * M_PI * i / aSides), std::sin (2. * M_PI * i / aSides), 0.));
+        }
+        aPolygon.Close();
+        TopoDS_Face aPolygonFace = BRepBuilderAPI_MakeFace (aPolygon.Wire()).Face();
+        EXPECT_FALSE (Algo_Face::IsNaturalRestriction (aPolygonFace)) << aSides;
+    }
 }
 
 } // namespace Algo_FaceTest

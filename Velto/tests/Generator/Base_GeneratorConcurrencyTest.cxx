@@ -1,5 +1,6 @@
 #include <Generator_TestTools.hxx>
 
+#include <Base_ConcurrentGeneratorApplier.hxx>
 #include <Base_RWInfo.hxx>
 #include <Base_ThreadSanitizerHints.hxx>
 
@@ -328,6 +329,79 @@ TEST (Base_GeneratorConcurrency, CycleAcrossThreadsDoesNotHang)
             EXPECT_GE (aFailures, 1) << "cycle of " << aLength;
             aCycle.front()->myChildren.clear();
         }
+    }
+}
+
+
+//! Converts an entity's children in a parallel loop of the concurrent
+//! applier, then sums their values: a driver that hands its work to other
+//! threads and waits for them inside the thread pool.
+class LoopDriver : public Generator_TestTools::EntityDriver
+{
+public:
+    void Paste (const opencascade::handle<Standard_Transient>& theSource,
+                opencascade::handle<Standard_Transient>&       theResult,
+                velto::internal::Base_GeneratorV2*             theGenerator) const override
+    {
+        const opencascade::handle<Entity> anEntity = opencascade::handle<Entity>::DownCast (theSource);
+        anEntity->myConversions.fetch_add (1);
+        typedef Base_ConcurrentGeneratorApplier<opencascade::handle<Standard_Transient>> Applier;
+        Applier::GroupsType aGroups (1);
+        for (const opencascade::handle<Entity>& aChild : anEntity->myChildren) {
+            aGroups[0].push_back (aChild);
+        }
+        Applier::ApplyConcurrentConversion (*theGenerator, aGroups);
+        uint64_t aSum = static_cast<uint64_t> (anEntity->myId);
+        for (const opencascade::handle<Entity>& aChild : anEntity->myChildren) {
+            const boost::intrusive_ptr<Base_Binder> aBinder = theGenerator->Impl().Result (aChild);
+            if (aBinder && aBinder->IsDone() && !aBinder->Result().IsNull()) {
+                aSum += opencascade::handle<Value>::DownCast (aBinder->Result())->myValue;
+            }
+        }
+        theResult = new Value (aSum);
+    }
+};
+
+// An entity whose driver converts its children in the applier's parallel
+// loop, each child referring back to it: the loop's tasks act for the
+// thread that converts the entity, so each back reference is a cycle on any
+// number of cores, as it is on one. Children that share a grandchild are no
+// cycle: one waits for the other.
+TEST (Base_GeneratorConcurrency, CycleThroughTheConcurrentApplierFails)
+{
+    Watchdog aWatchdog (120);
+    for (int aRound = 0; aRound < 3; ++aRound) {
+        boost::shared_ptr<Base_GeneratorV2> aGen = Base_GeneratorV2::Create (true, 1., 1., nullptr, nullptr);
+        aGen->Impl().myTransientMapper = Generator_TestTools::MakeTransientMapper (boost::shared_ptr<LoopDriver> (new LoopDriver()));
+        const opencascade::handle<Entity> aParent = new Entity (1000);
+        const opencascade::handle<Entity> aShared = new Entity (7);
+        for (int i = 0; i < 64; ++i) {
+            opencascade::handle<Entity> aChild = new Entity (i + 1);
+            aChild->myChildren.push_back (i % 2 == 0 ? aParent : aShared);
+            aParent->myChildren.push_back (aChild);
+        }
+        tbb::task_arena anArena (8);
+        opencascade::handle<Standard_Transient> aResult;
+        anArena.execute ([&] { aGen->Paste (aParent, aResult, false); });
+
+        EXPECT_EQ (aParent->myConversions, 1);
+        EXPECT_EQ (aShared->myConversions, 1);
+        const boost::intrusive_ptr<Base_Binder> aParentBinder = aGen->Impl().Result (aParent);
+        ASSERT_TRUE (aParentBinder && aParentBinder->IsDone());
+        const std::vector<std::string> aFailures = Generator_TestTools::MessagesOf (*aParentBinder, Message_Fail);
+        ASSERT_FALSE (aFailures.empty());
+        EXPECT_EQ (aFailures.front(), "Failed to convert due to cyclic reference");
+        EXPECT_TRUE (Generator_TestTools::MessagesOf (*aGen->Impl().Result (aShared), Message_Fail).empty());
+        // Every child is converted; the odd ones carry the shared grandchild.
+        uint64_t anExpected = 1000;
+        for (int i = 0; i < 64; ++i) {
+            const boost::intrusive_ptr<Base_Binder> aBinder = aGen->Impl().Result (aParent->myChildren[i]);
+            ASSERT_TRUE (aBinder && aBinder->IsDone()) << i;
+            EXPECT_TRUE (Generator_TestTools::MessagesOf (*aBinder, Message_Fail).empty()) << i;
+            anExpected += static_cast<uint64_t> (i + 1) + (i % 2 == 0 ? 0 : 7);
+        }
+        EXPECT_EQ (opencascade::handle<Value>::DownCast (aResult)->myValue, anExpected);
+        aParent->myChildren.clear();
     }
 }
 

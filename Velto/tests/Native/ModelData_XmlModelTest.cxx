@@ -3,6 +3,7 @@
 // foreign files are refused without harm.
 #include <ModelData_XmlModelFormatter.hxx>
 #include <ModelData_XmlModelParser.hxx>
+#include <ModelData_XmlFormatHelper.hxx>
 
 #include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelData_Appearance.hxx>
@@ -66,6 +67,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -588,6 +590,74 @@ TEST (ModelData_XmlModelTest, BrokenFilesAreRefused)
 
 // A document that starts further on in the stream (behind bytes its owner
 // has already read) is checked and parsed from there.
+// Names beyond ASCII are written as UTF-8, as the declaration says, so that
+// any XML reader sees them; files written with one character reference per
+// byte (as earlier versions did) still open with the same names.
+TEST (ModelData_XmlModelTest, TextIsWrittenAsUtf8)
+{
+    const char* const THE_NAMES[] = { "\xD0\x94\xD0\xB5\xD1\x82\xD0\xB0\xD0\xBB\xD1\x8C \xC3\x9C", // Cyrillic, Latin-1
+                                      "\xE9\x83\xA8\xE5\x93\x81",                                       // CJK
+                                      "\xF0\x9D\x94\xB8\xF0\x9F\x98\x80" };                          // beyond the BMP
+    ModelData_Model aModel { Base_UTF16String (THE_NAMES[0]) };
+    for (const char* aName : THE_NAMES) {
+        aModel.AddRoot (ModelData_Part (Base_UTF16String (aName)));
+    }
+    const std::string aDir = VeltoTest::TempDir();
+    const std::string aPath = aDir + "/names.xml";
+    ASSERT_TRUE (aModel.Save (Base_UTF16String (aPath.c_str())));
+    const std::string aText = ReadFile (aPath);
+    for (const char* aName : THE_NAMES) {
+        EXPECT_NE (aText.find (aName), std::string::npos) << aName;
+    }
+    EXPECT_EQ (aText.find ("&#x"), std::string::npos);
+
+    // An independent reader sees the same names.
+    if (std::system ("command -v /usr/bin/python3 >/dev/null 2>&1") == 0) {
+        const std::string aScript = aDir + "/names.py";
+        std::ofstream (aScript) << "import sys, xml.etree.ElementTree as ET\n"
+                                   "names = [e.get('name') for e in ET.parse(sys.argv[1]).iter() if e.get('name')]\n"
+                                   "open(sys.argv[2], 'w', encoding='utf-8').write('\\n'.join(names))\n";
+        const std::string anOut = aDir + "/names.txt";
+        ASSERT_EQ (std::system (("/usr/bin/python3 '" + aScript + "' '" + aPath + "' '" + anOut + "'").c_str()), 0);
+        const std::string aSeen = ReadFile (anOut);
+        for (const char* aName : THE_NAMES) {
+            EXPECT_NE (aSeen.find (std::string ("\n") + aName), std::string::npos) << aSeen;
+        }
+    }
+
+    // The same file with each byte above ASCII as a reference of its own.
+    std::string anOld;
+    for (const char aChar : aText) {
+        const unsigned char aByte = static_cast<unsigned char> (aChar);
+        if (aByte < 0x80) {
+            anOld.push_back (aChar);
+        } else {
+            char aRef[8];
+            std::snprintf (aRef, sizeof (aRef), "&#x%02x;", aByte);
+            anOld += aRef;
+        }
+    }
+    ModelData_Model aRead;
+    ASSERT_TRUE (OpenText (anOld, aRead, "old-names.xml"));
+    EXPECT_EQ (aRead.Name(), Base_UTF16String (THE_NAMES[0]));
+    const std::vector<ModelData_SceneGraphElement> aRoots = Roots (aRead);
+    ASSERT_EQ (aRoots.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ (aRoots[i].Name(), Base_UTF16String (THE_NAMES[i])) << i;
+    }
+}
+
+// Bytes that are no UTF-8 (a name stored in another encoding) stay
+// references, so the file remains well-formed.
+TEST (ModelData_XmlModelTest, BytesThatAreNoUtf8StayReferences)
+{
+    LDOM_Document aDoc = LDOM_Document::createDocument (LDOMString ("r"));
+    aDoc.getDocumentElement().setAttribute (LDOMString ("name"), LDOMString ("a\xE9" "b \xC3\xA9 \xF0\x9F" " c\xC3"));
+    std::ostringstream aStream;
+    ASSERT_TRUE (internal::ModelData_XmlFormatHelper::WriteDocument (aStream, aDoc));
+    EXPECT_NE (aStream.str().find ("name=\"a&#xe9;b \xC3\xA9 &#xf0;&#x9f; c&#xc3;\""), std::string::npos) << aStream.str();
+}
+
 TEST (ModelData_XmlModelTest, DocumentInsideALargerStream)
 {
     const std::string aPrefix = "container bytes\n";

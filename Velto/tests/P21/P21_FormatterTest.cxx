@@ -87,7 +87,7 @@ TEST (P21_FormatterTest, Sections)
     EXPECT_EQ (P21_FormatterTestTools::Format (anEmpty, true),
         "ISO-10303-21;\nHEADER;\n"
         "FILE_DESCRIPTION(('test schema'),'2;1');\n"
-        "FILE_NAME('','',('Unspecified'),('Unspecified'),'CAD Tornavell 3.7.0 (www.tornavell.example)','Unspecified','');\n"
+        "FILE_NAME('','',('Unspecified'),('Unspecified'),'CAD Tornavell 3.7.0 (tornavell.example)','Unspecified','');\n"
         "FILE_SCHEMA(('TEST_SCHEMA'));\n"
         "ENDSEC;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n");
 

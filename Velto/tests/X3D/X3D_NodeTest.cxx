@@ -139,7 +139,7 @@ TEST (X3D_NodeTest, DocumentAndSceneGraph)
     ASSERT_EQ (aDoc->MetaItems().size(), 1u);
     EXPECT_TRUE (aDoc->MetaItems().front().Name == "generator");
     // The maker's address is a reserved example domain unless the build names another.
-    EXPECT_TRUE (aDoc->MetaItems().front().Content == "CAD Tornavell 3.7.0 (https://www.tornavell.example)");
+    EXPECT_TRUE (aDoc->MetaItems().front().Content == "CAD Tornavell 3.7.0 (https://tornavell.example)");
     opencascade::handle<X3DGrouping_Transform> aRoot = opencascade::handle<X3DGrouping_Transform>::DownCast (aDoc->SceneGraph()->Root());
     ASSERT_FALSE (aRoot.IsNull());
     EXPECT_EQ (aRoot->ChildrenSize(), 0u);

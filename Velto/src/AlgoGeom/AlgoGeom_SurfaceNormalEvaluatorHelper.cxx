@@ -1,0 +1,122 @@
+#include <AlgoGeom_SurfaceNormalEvaluatorHelper.hxx>
+
+#include <ElSLib.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Cone.hxx>
+#include <gp_Cylinder.hxx>
+#include <gp_Pln.hxx>
+#include <gp_Sphere.hxx>
+#include <gp_Torus.hxx>
+
+#include <cmath>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+// The unit vector from theFrom to theTo, reversed for an indirect frame.
+gp_Dir AlgoGeom_SurfaceNormalEvaluatorHelper_Oriented (const gp_Ax3& thePosition, const gp_Pnt& theFrom, const gp_Pnt& theTo)
+{
+    const gp_Dir aDir (gp_Vec (theFrom, theTo));
+    return thePosition.Direct() ? aDir : aDir.Reversed();
+}
+
+} // namespace
+
+bool AlgoGeom_SurfaceNormalEvaluatorHelper::PlaneNormal (const gp_Ax3& thePosition, gp_Dir& theNormal)
+{
+    theNormal = thePosition.Direct() ? thePosition.Direction() : thePosition.Direction().Reversed();
+    return true;
+}
+
+bool AlgoGeom_SurfaceNormalEvaluatorHelper::CylinderNormal (const gp_Ax3& thePosition, double theU, gp_Dir& theNormal)
+{
+    theNormal = AlgoGeom_SurfaceNormalEvaluatorHelper_Oriented (thePosition, thePosition.Location(),
+                                                                ElSLib::CylinderValue (theU, 0., thePosition, 1.));
+    return true;
+}
+
+bool AlgoGeom_SurfaceNormalEvaluatorHelper::SphereNormal (const gp_Ax3& thePosition, double theU, double theV, gp_Dir& theNormal)
+{
+    theNormal = AlgoGeom_SurfaceNormalEvaluatorHelper_Oriented (thePosition, thePosition.Location(),
+                                                                ElSLib::SphereValue (theU, theV, thePosition, 1.));
+    return true;
+}
+
+bool AlgoGeom_SurfaceNormalEvaluatorHelper::ConeNormal (const gp_Ax3& thePosition, double theRefRadius, double theSemiAngle,
+                                                        double theU, double theV, gp_Dir& theNormal)
+{
+    const double aTanR = theRefRadius * std::tan (theSemiAngle);
+    if (std::abs (aTanR) < 1e-7) {
+        return false;
+    }
+    const gp_Pnt& anO = thePosition.Location();
+    const double anApex = -theRefRadius / std::sin (theSemiAngle);
+    if (std::abs (theV - anApex) < 1e-7) {
+        theNormal = gp_Dir (gp_Vec (anO, ElSLib::ConeValue (theU, theV, thePosition, theRefRadius, theSemiAngle)));
+        return false;
+    }
+    // The normal line through the generator's point at v = 0 meets the axis
+    // at Q.
+    const gp_Pnt aP0 = ElSLib::ConeValue (theU, 0., thePosition, theRefRadius, theSemiAngle);
+    const gp_Pnt aQ = anO.Translated (gp_Vec (thePosition.Direction()) * aTanR);
+    gp_Dir aN (gp_Vec (aQ, aP0));
+    if ((theSemiAngle > 0. && theV < anApex) || (theSemiAngle < 0. && theV > anApex)) {
+        aN.Reverse();   // beyond the apex
+    }
+    theNormal = thePosition.Direct() ? aN : aN.Reversed();
+    return true;
+}
+
+bool AlgoGeom_SurfaceNormalEvaluatorHelper::TorusNormal (const gp_Ax3& thePosition, double theMajorRadius, double theMinorRadius,
+                                                         double theU, double theV, gp_Dir& theNormal)
+{
+    const gp_Pnt aP = ElSLib::TorusValue (theU, theV, thePosition, theMajorRadius, theMinorRadius);
+    const gp_Dir aMain = thePosition.Direct() ? thePosition.Direction() : thePosition.Direction().Reversed();
+    const gp_Ax3 aFrame (thePosition.Location(), aMain, thePosition.XDirection());
+    const gp_Pnt aCentre = ElSLib::CylinderValue (theU, 0., aFrame, theMajorRadius);
+    theNormal = AlgoGeom_SurfaceNormalEvaluatorHelper_Oriented (thePosition, aCentre, aP);
+    if (theMinorRadius < theMajorRadius) {
+        return true;
+    }
+    // A self-intersecting torus: singular circles at v = pi -+ b, the inner
+    // part between them turned inside out.
+    const double b = std::acos (theMajorRadius / theMinorRadius);
+    const double aTol = 1e-7 / 100.;
+    if (std::abs (theV - (M_PI - b)) <= aTol || std::abs (theV - (M_PI + b)) <= aTol) {
+        return false;
+    }
+    if (theV > M_PI - b - aTol && theV < M_PI + b + aTol) {
+        theNormal.Reverse();
+    }
+    return true;
+}
+
+bool AlgoGeom_SurfaceNormalEvaluatorHelper::Normal (double, double, const gp_Pln& thePlane, gp_Dir& theNormal)
+{
+    return PlaneNormal (thePlane.Position(), theNormal);
+}
+
+bool AlgoGeom_SurfaceNormalEvaluatorHelper::Normal (double theU, double, const gp_Cylinder& theCylinder, gp_Dir& theNormal)
+{
+    return CylinderNormal (theCylinder.Position(), theU, theNormal);
+}
+
+bool AlgoGeom_SurfaceNormalEvaluatorHelper::Normal (double theU, double theV, const gp_Sphere& theSphere, gp_Dir& theNormal)
+{
+    return SphereNormal (theSphere.Position(), theU, theV, theNormal);
+}
+
+bool AlgoGeom_SurfaceNormalEvaluatorHelper::Normal (double theU, double theV, const gp_Cone& theCone, gp_Dir& theNormal)
+{
+    return ConeNormal (theCone.Position(), theCone.RefRadius(), theCone.SemiAngle(), theU, theV, theNormal);
+}
+
+bool AlgoGeom_SurfaceNormalEvaluatorHelper::Normal (double theU, double theV, const gp_Torus& theTorus, gp_Dir& theNormal)
+{
+    return TorusNormal (theTorus.Position(), theTorus.MajorRadius(), theTorus.MinorRadius(), theU, theV, theNormal);
+}
+
+} // namespace internal
+} // namespace velto

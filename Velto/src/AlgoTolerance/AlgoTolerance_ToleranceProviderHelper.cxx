@@ -1,0 +1,55 @@
+#include <AlgoTolerance_ToleranceProviderHelper.hxx>
+
+#include <Extrema_ExtPC.hxx>
+#include <Extrema_LocateExtPC.hxx>
+#include <Precision.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velto {
+namespace internal {
+
+double AlgoTolerance_ToleranceProviderHelper::ComputeDeviation (const Adaptor3d_Curve& theReference,
+                                                                const Adaptor3d_Curve& theOther,
+                                                                bool                   theSameParameter,
+                                                                int                    theNbControl)
+{
+    const double aFirst = theReference.FirstParameter(), aLast = theReference.LastParameter();
+    const double anOtherFirst = theOther.FirstParameter(), anOtherLast = theOther.LastParameter();
+    const int aCount = std::max (theNbControl, 1);
+    double aSquare = 0.;
+    if (theSameParameter && aFirst == anOtherFirst && aLast == anOtherLast) {
+        for (int i = 0; i <= aCount; ++i) {
+            const double t = ((aCount - i) * aFirst + i * aLast) / aCount;
+            aSquare = std::max (aSquare, theReference.Value (t).SquareDistance (theOther.Value (t)));
+        }
+        return std::sqrt (aSquare);
+    }
+    aSquare = std::max (theReference.Value (aFirst).SquareDistance (theOther.Value (anOtherFirst)),
+                        theReference.Value (aLast).SquareDistance (theOther.Value (anOtherLast)));
+    Extrema_LocateExtPC aLocal;
+    aLocal.Initialize (theOther, anOtherFirst, anOtherLast, Precision::PConfusion());
+    for (int i = 1; i < aCount; ++i) {
+        const gp_Pnt aPoint = theReference.Value (((aCount - i) * aFirst + i * aLast) / aCount);
+        aLocal.Perform (aPoint, ((aCount - i) * anOtherFirst + i * anOtherLast) / aCount);
+        if (aLocal.IsDone()) {
+            aSquare = std::max (aSquare, aLocal.SquareDistance());
+            continue;
+        }
+        // No local extremum near the start: the nearest point over the whole curve.
+        Extrema_ExtPC aGlobal (aPoint, theOther, anOtherFirst, anOtherLast);
+        if (!aGlobal.IsDone() || aGlobal.NbExt() == 0) {
+            continue;
+        }
+        double aNearest = aGlobal.SquareDistance (1);
+        for (int k = 2; k <= aGlobal.NbExt(); ++k) {
+            aNearest = std::min (aNearest, aGlobal.SquareDistance (k));
+        }
+        aSquare = std::max (aSquare, aNearest);
+    }
+    return std::sqrt (aSquare);
+}
+
+} // namespace internal
+} // namespace velto

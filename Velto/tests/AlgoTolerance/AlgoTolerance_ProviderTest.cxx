@@ -1,0 +1,194 @@
+// Stored and measured tolerances.
+
+#include <AlgoTolerance_ActualToleranceProvider.hxx>
+#include <AlgoTolerance_StoredToleranceProvider.hxx>
+#include <VeltoTest.hxx>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Plane.hxx>
+#include <ShapeAnalysis_Edge.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace AlgoTolerance_ProviderTest {
+
+using velto::internal::AlgoTolerance_ActualToleranceProvider;
+using velto::internal::AlgoTolerance_StoredToleranceProvider;
+
+TEST (AlgoTolerance_ProviderTest, StoredAnswersTheShape)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 1., 1.).Shape();
+    const TopoDS_Edge anEdge = TopoDS::Edge (TopExp_Explorer (aBox, TopAbs_EDGE).Current());
+    BRep_Builder().UpdateEdge (anEdge, 0.25);
+    AlgoTolerance_StoredToleranceProvider aStored;
+    EXPECT_EQ (aStored.Tolerance (anEdge), 0.25);
+    EXPECT_EQ (aStored.Tolerance (TopExp::FirstVertex (anEdge)), BRep_Tool::Tolerance (TopExp::FirstVertex (anEdge)));
+    const TopoDS_Face aFace = TopoDS::Face (TopExp_Explorer (aBox, TopAbs_FACE).Current());
+    EXPECT_EQ (aStored.Tolerance (aFace), BRep_Tool::Tolerance (aFace));
+}
+
+TEST (AlgoTolerance_ProviderTest, ExactGeometryFreeEdgesAndStrayVertices)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    TopoDS_Compound aCompound;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound (aCompound);
+    aBuilder.Add (aCompound, aBox);
+    const TopoDS_Edge aFree = BRepBuilderAPI_MakeEdge (gp_Pnt (5., 0., 0.), gp_Pnt (6., 0., 0.));
+    aBuilder.Add (aCompound, BRepBuilderAPI_MakeWire (aFree).Wire());
+    const TopoDS_Vertex aStray = BRepBuilderAPI_MakeVertex (gp_Pnt (9., 9., 9.));
+    aBuilder.Add (aCompound, aStray);
+    BRep_Builder().UpdateEdge (TopoDS::Edge (TopExp_Explorer (aBox, TopAbs_EDGE).Current()), 0.5); // stored, not measured
+
+    AlgoTolerance_ActualToleranceProvider aProvider (aCompound, 23);
+    for (TopExp_Explorer anExp (aBox, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        EXPECT_DOUBLE_EQ (aProvider.Tolerance (TopoDS::Edge (anExp.Current())), 1e-7);
+    }
+    for (TopExp_Explorer anExp (aBox, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        EXPECT_DOUBLE_EQ (aProvider.Tolerance (TopoDS::Face (anExp.Current())), 1e-7);
+    }
+    EXPECT_DOUBLE_EQ (aProvider.Tolerance (aFree), 1e-7);
+    EXPECT_DOUBLE_EQ (aProvider.Tolerance (aStray), 1e-7);
+    EXPECT_DOUBLE_EQ (aProvider.Tolerance (TopExp::FirstVertex (aFree)), 1e-7);
+    // Not in the shape at all.
+    EXPECT_DOUBLE_EQ (aProvider.Tolerance (TopoDS::Edge (BRepBuilderAPI_MakeEdge (gp_Pnt(), gp_Pnt (1., 1., 1.)).Edge())), 1e-7);
+}
+
+//! Moves the stored pcurve of theEdge on theFace by theShift in U.
+void ShiftPCurve (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, double theShift)
+{
+    double aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (theEdge, theFace, aFirst, aLast);
+    aPCurve->Translate (gp_Vec2d (theShift, 0.));
+}
+
+// A cylinder's bottom circle measured against its pcurves, and its seam on
+// both pcurves; then without 3D curve, the second face against the first.
+TEST (AlgoTolerance_ProviderTest, MeasuredDeviations)
+{
+    const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (1., 2.).Shape();
+    TopExp_Explorer aFaceExp (aCylinder, TopAbs_FACE);
+    const TopoDS_Face aLateral = TopoDS::Face (aFaceExp.Current());
+    TopoDS_Edge aSeam, aCircle;
+    for (TopExp_Explorer anExp (aLateral, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+        (BRep_Tool::IsClosed (anEdge, aLateral) ? aSeam : aCircle) = anEdge;
+    }
+    // The seam's second pcurve moved 0.001 along U: one turn of radius 1.
+    double f = 0., l = 0.;
+    const opencascade::handle<Geom2d_Curve> aCopy = opencascade::handle<Geom2d_Curve>::DownCast (
+      BRep_Tool::CurveOnSurface (TopoDS::Edge (aSeam.Reversed()), aLateral, f, l)->Copy());
+    aCopy->Translate (gp_Vec2d (0.001, 0.));
+    const opencascade::handle<Geom2d_Curve> aForward = BRep_Tool::CurveOnSurface (TopoDS::Edge (aSeam.Oriented (TopAbs_FORWARD)), aLateral, f, l);
+    BRep_Builder().UpdateEdge (TopoDS::Edge (aSeam.Oriented (TopAbs_FORWARD)), aForward, aCopy, aLateral, 1e-7);
+    AlgoTolerance_ActualToleranceProvider aProvider (aCylinder, 23);
+    EXPECT_NEAR (aProvider.Tolerance (aSeam), 0.001, 1e-6);
+    // Its vertex is at least as tolerant as the seam.
+    EXPECT_GE (aProvider.Tolerance (TopExp::FirstVertex (aSeam)), aProvider.Tolerance (aSeam));
+    // Asked again, or reversed: the cached value.
+    EXPECT_EQ (aProvider.Tolerance (TopoDS::Edge (aSeam.Reversed())), aProvider.Tolerance (aSeam));
+
+    // No 3D curve on the circle, its pcurve on the lateral face moved 0.002
+    // in U: the plane's pcurve measures the lateral one.
+    const TopoDS_Shape aSecond = BRepPrimAPI_MakeCylinder (1., 2.).Shape();
+    TopoDS_Face aSide;
+    TopoDS_Edge aBottom;
+    for (TopExp_Explorer anExp (aSecond, TopAbs_FACE); anExp.More() && aSide.IsNull(); anExp.Next()) {
+        aSide = TopoDS::Face (anExp.Current());
+    }
+    for (TopExp_Explorer anExp (aSide, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        if (!BRep_Tool::IsClosed (TopoDS::Edge (anExp.Current()), aSide)) {
+            aBottom = TopoDS::Edge (anExp.Current());
+        }
+    }
+    ShiftPCurve (aBottom, aSide, 0.002);
+    BRep_Builder().UpdateEdge (aBottom, opencascade::handle<Geom_Curve>(), 1e-7);
+    AlgoTolerance_ActualToleranceProvider aNoCurve (aSecond, 23);
+    EXPECT_NEAR (aNoCurve.Tolerance (aBottom), 0.002, 1e-6);
+    // With only the lateral face there is nothing to measure against.
+    AlgoTolerance_ActualToleranceProvider aOneFace (aSide, 23);
+    EXPECT_DOUBLE_EQ (aOneFace.Tolerance (aBottom), 1e-7);
+}
+
+// On a real body: the edge tolerances agree with the kernel's deviation of
+// same-parameter edges, the vertices cover their edges, and eight threads
+// asking at once get the answers one thread gets.
+TEST (AlgoTolerance_ProviderTest, BottleAgainstTheKernelAndFromEightThreads)
+{
+    const std::string aPath = VeltoTest::DataPath ("brep/bottle.brep");
+    VELTO_REQUIRE_DATA (aPath);
+    TopoDS_Shape aBottle;
+    BRep_Builder aBuilder;
+    BRepTools::Read (aBottle, aPath.c_str(), aBuilder);
+    TopTools_IndexedMapOfShape anEdges, aVertices;
+    TopExp::MapShapes (aBottle, TopAbs_EDGE, anEdges);
+    TopExp::MapShapes (aBottle, TopAbs_VERTEX, aVertices);
+
+    AlgoTolerance_ActualToleranceProvider aSequential (aBottle, 23);
+    std::vector<double> anEdgeTolerances, aVertexTolerances;
+    ShapeAnalysis_Edge anAnalysis;
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
+        anEdgeTolerances.push_back (aSequential.Tolerance (anEdge));
+        double aDeviation = 0.;
+        if (BRep_Tool::SameParameter (anEdge) && !BRep_Tool::Degenerated (anEdge)
+            && anAnalysis.CheckSameParameter (anEdge, aDeviation, 23)) {
+            EXPECT_NEAR (anEdgeTolerances.back(), std::max (aDeviation, 1e-7), 1e-9) << "edge " << i;
+        }
+    }
+    for (int i = 1; i <= aVertices.Extent(); ++i) {
+        aVertexTolerances.push_back (aSequential.Tolerance (TopoDS::Vertex (aVertices (i))));
+    }
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        TopoDS_Vertex aV1, aV2;
+        TopExp::Vertices (TopoDS::Edge (anEdges (i)), aV1, aV2);
+        for (const TopoDS_Vertex& aV : { aV1, aV2 }) {
+            if (!aV.IsNull()) {
+                EXPECT_GE (aVertexTolerances[static_cast<size_t> (aVertices.FindIndex (aV) - 1)], anEdgeTolerances[static_cast<size_t> (i - 1)]);
+            }
+        }
+    }
+
+    AlgoTolerance_ActualToleranceProvider aShared (aBottle, 23);
+    std::vector<std::thread> aThreads;
+    std::vector<std::vector<double>> anAnswers (8);
+    for (int t = 0; t < 8; ++t) {
+        aThreads.emplace_back ([&, t] {
+            // every thread everything, starting at a different place
+            const int aCount = anEdges.Extent() + aVertices.Extent();
+            anAnswers[static_cast<size_t> (t)].assign (static_cast<size_t> (aCount), 0.);
+            for (int k = 0; k < aCount; ++k) {
+                const int i = (k + t * 37) % aCount;
+                anAnswers[static_cast<size_t> (t)][static_cast<size_t> (i)] =
+                  i < anEdges.Extent() ? aShared.Tolerance (TopoDS::Edge (anEdges (i + 1)))
+                                       : aShared.Tolerance (TopoDS::Vertex (aVertices (i - anEdges.Extent() + 1)));
+            }
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    std::vector<double> anExpected = anEdgeTolerances;
+    anExpected.insert (anExpected.end(), aVertexTolerances.begin(), aVertexTolerances.end());
+    for (const std::vector<double>& anAnswer : anAnswers) {
+        EXPECT_TRUE (anAnswer == anExpected);
+    }
+}
+
+} // namespace AlgoTolerance_ProviderTest
