@@ -2,6 +2,7 @@
 
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
+#include <Base_Settings.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelData_Body.hxx>
 #include <ModelData_BodyList.hxx>
@@ -39,7 +40,9 @@ void MeshV1 (const TopoDS_Shape& theShape, const Base_ProgressStatus&, double th
     BRepMesh_IncrementalMesh aMesher (theShape, theDeflection, false, theAngle);
 }
 
-void MeshV2 (const TopoDS_Shape& theShape, const Base_ProgressStatus&, double theDeflection, double theAngle, double theMinSize)
+//! The kernel's incremental mesher; with theInParallel its faces are meshed
+//! in parallel.
+void MeshKernel (const TopoDS_Shape& theShape, double theDeflection, double theAngle, double theMinSize, bool theInParallel)
 {
     BRepMesh_IncrementalMesh aMesher;
     aMesher.SetShape (theShape);
@@ -50,21 +53,28 @@ void MeshV2 (const TopoDS_Shape& theShape, const Base_ProgressStatus&, double th
     aParams.Relative = false;
     // The minimal size adapts to the distances between vertices.
     aParams.AdjustMinSize = true;
+    aParams.InParallel = theInParallel;
     aMesher.Perform();
 }
 
-// The kit's own face mesher works on one body at a time; a compound that
-// holds several bodies has every one of them meshed, not only the first.
-// Until the face mesher exists the kernel's incremental mesher meshes each
-// body.
+void MeshV2 (const TopoDS_Shape& theShape, const Base_ProgressStatus&, double theDeflection, double theAngle, double theMinSize)
+{
+    MeshKernel (theShape, theDeflection, theAngle, theMinSize, false);
+}
+
+// The kit's own face mesher works on one body at a time, its faces in
+// parallel when the concurrency setting allows; a compound that holds
+// several bodies has every one of them meshed, not only the first. Until the
+// face mesher exists the kernel's incremental mesher meshes each body so.
 void MeshV3 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus, double theDeflection, double theAngle, double theMinSize)
 {
+    const bool aParallel = Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
     const ModelData_BodyList aBodies = ModelData_ShapeFactory::CreateBodyList (theShape);
     for (size_t i = 0; i < aBodies.Size(); ++i) {
         if (theStatus.WasCanceled()) {
             return;
         }
-        MeshV2 (aBodies.Element (i), theStatus, theDeflection, theAngle, theMinSize);
+        MeshKernel (aBodies.Element (i), theDeflection, theAngle, theMinSize, aParallel);
     }
 }
 

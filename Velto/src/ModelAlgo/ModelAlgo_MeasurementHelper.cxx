@@ -1,5 +1,7 @@
 #include <ModelAlgo_MeasurementHelper.hxx>
 
+#include <AlgoRecognition_Curve3d.hxx>
+#include <AlgoRecognition_Surface.hxx>
 #include <Base_ShapeHash.hxx>
 #include <ModelAlgo_BoundingBox.hxx>
 #include <ModelData_Box.hxx>
@@ -31,6 +33,7 @@
 #include <gp_Circ.hxx>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
@@ -40,47 +43,59 @@ namespace internal {
 
 namespace {
 
-// The analytic form of a curve and of a surface, as the measurements need
-// it: a curve or surface that is already analytic (also under a trimmed or
-// offset wrapper) is its own form.
+// The recognisers give an analytic input back as it is, wrappers included:
+// the measurements look at the analytic curve or surface below them.
+Handle (Geom_Curve) ModelAlgo_MH_Unwrap (Handle (Geom_Curve) theCurve)
+{
+    while (!theCurve.IsNull() && theCurve->IsKind (STANDARD_TYPE (Geom_TrimmedCurve))) {
+        theCurve = Handle (Geom_TrimmedCurve)::DownCast (theCurve)->BasisCurve();
+    }
+    return theCurve;
+}
+
+Handle (Geom_Surface) ModelAlgo_MH_Unwrap (Handle (Geom_Surface) theSurface)
+{
+    for (;;) {
+        if (!theSurface.IsNull() && theSurface->IsKind (STANDARD_TYPE (Geom_RectangularTrimmedSurface))) {
+            theSurface = Handle (Geom_RectangularTrimmedSurface)::DownCast (theSurface)->BasisSurface();
+        } else if (!theSurface.IsNull() && theSurface->IsKind (STANDARD_TYPE (Geom_OffsetSurface))) {
+            // An offset of an elementary surface is an elementary surface.
+            theSurface = Handle (Geom_OffsetSurface)::DownCast (theSurface)->Surface();
+        } else {
+            return theSurface;
+        }
+    }
+}
+
+//! The line, circle or ellipse a curve is over a range (recogniser's
+//! tolerance), with the range on it; false when it is none.
 bool ModelAlgo_MH_RecognizeCurve (const Handle (Geom_Curve)& theCurve, double theFirst, double theLast,
                                   Handle (Geom_Curve)& theResult, double& theResultFirst, double& theResultLast)
 {
-    Handle (Geom_Curve) aCurve = theCurve;
-    while (!aCurve.IsNull() && aCurve->IsKind (STANDARD_TYPE (Geom_TrimmedCurve))) {
-        aCurve = Handle (Geom_TrimmedCurve)::DownCast (aCurve)->BasisCurve();
-    }
-    if (aCurve.IsNull()
-        || !(aCurve->IsKind (STANDARD_TYPE (Geom_Line)) || aCurve->IsKind (STANDARD_TYPE (Geom_Circle))
-             || aCurve->IsKind (STANDARD_TYPE (Geom_Ellipse)))) {
+    AlgoRecognition_Curve3d aRecogniser (boost::intrusive_ptr<Geom_Curve> (theCurve.get()), { { theFirst, theLast } });
+    if (!aRecogniser.Perform() || aRecogniser.Status() != 3 || !aRecogniser.Result()) {
         return false;
     }
-    theResult      = aCurve;
-    theResultFirst = theFirst;
-    theResultLast  = theLast;
-    return true;
+    theResult = ModelAlgo_MH_Unwrap (Handle (Geom_Curve) (aRecogniser.Result().get()));
+    std::array<double, 2> aRange { { 0., 0. } };
+    aRecogniser.ResultRange (aRange);
+    theResultFirst = aRange[0];
+    theResultLast  = aRange[1];
+    return !theResult.IsNull();
 }
 
-Handle (Geom_Surface) ModelAlgo_MH_RecognizeSurface (const Handle (Geom_Surface)& theSurface)
+//! The plane, cylinder, cone, sphere or torus a surface is over a parameter
+//! rectangle (recogniser's tolerance); null when it is none.
+Handle (Geom_Surface) ModelAlgo_MH_RecognizeSurface (const Handle (Geom_Surface)& theSurface, double theUMin, double theUMax,
+                                                      double theVMin, double theVMax)
 {
-    Handle (Geom_Surface) aSurface = theSurface;
-    for (;;) {
-        if (aSurface.IsNull()) {
-            return aSurface;
-        }
-        if (aSurface->IsKind (STANDARD_TYPE (Geom_RectangularTrimmedSurface))) {
-            aSurface = Handle (Geom_RectangularTrimmedSurface)::DownCast (aSurface)->BasisSurface();
-        } else if (aSurface->IsKind (STANDARD_TYPE (Geom_OffsetSurface))) {
-            const Handle (Geom_Surface) anEquivalent = Handle (Geom_OffsetSurface)::DownCast (aSurface)->Surface();
-            if (anEquivalent.IsNull()) {
-                return Handle (Geom_Surface)();
-            }
-            aSurface = anEquivalent;
-        } else {
-            break;
-        }
+    AlgoRecognition_Surface aRecogniser (boost::intrusive_ptr<Geom_Surface> (theSurface.get()),
+                                         { { { { theUMin, theUMax } }, { { theVMin, theVMax } } } });
+    if (!aRecogniser.Perform() || aRecogniser.Status() != 3 || !aRecogniser.Result()) {
+        return Handle (Geom_Surface)();
     }
-    return aSurface->IsKind (STANDARD_TYPE (Geom_ElementarySurface)) ? aSurface : Handle (Geom_Surface)();
+    const Handle (Geom_Surface) aResult = ModelAlgo_MH_Unwrap (Handle (Geom_Surface) (aRecogniser.Result().get()));
+    return !aResult.IsNull() && aResult->IsKind (STANDARD_TYPE (Geom_ElementarySurface)) ? aResult : Handle (Geom_Surface)();
 }
 
 //! The analytic surface of a face (with its location), null when the face
@@ -96,7 +111,7 @@ Handle (Geom_Surface) ModelAlgo_MH_FaceSurface (const TopoDS_Face& theFace, doub
         return aSurface;
     }
     BRepTools::UVBounds (theFace, theUMin, theUMax, theVMin, theVMax);
-    return ModelAlgo_MH_RecognizeSurface (aSurface);
+    return ModelAlgo_MH_RecognizeSurface (aSurface, theUMin, theUMax, theVMin, theVMax);
 }
 
 double ModelAlgo_MH_EdgeLength (const TopoDS_Edge& theEdge)

@@ -1,5 +1,6 @@
 #include <ModelSimplifier_InvisibleFaceFilter.hxx>
 
+#include <AlgoTopo_EdgeFaceIncidenceMap.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Body.hxx>
 #include <ModelData_BodyList.hxx>
@@ -18,37 +19,6 @@ namespace velto {
 namespace internal {
 
 namespace {
-
-//! For every edge of a shell, the faces that hold it (each occurrence).
-class ModelSimplifier_IFF_Incidence
-{
-public:
-    explicit ModelSimplifier_IFF_Incidence (const TopoDS_Shape& theShape)
-    {
-        for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-            for (TopExp_Explorer anEdges (aFaces.Current(), TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
-                myFaces[anEdges.Current()].push_back (TopoDS::Face (aFaces.Current()));
-            }
-        }
-    }
-
-    //! The first face on the edge that is not theFace; null when none.
-    TopoDS_Face OtherFace (const TopoDS_Shape& theEdge, const TopoDS_Face& theFace) const
-    {
-        const auto aFound = myFaces.find (theEdge);
-        if (aFound != myFaces.end()) {
-            for (const TopoDS_Face& aFace : aFound->second) {
-                if (!aFace.IsSame (theFace)) {
-                    return aFace;
-                }
-            }
-        }
-        return TopoDS_Face();
-    }
-
-private:
-    std::unordered_map<TopoDS_Shape, std::vector<TopoDS_Face>, UnorientedShapeMapHash, UnorientedShapeMapEqual> myFaces;
-};
 
 TopoDS_Shell ModelSimplifier_IFF_NewShell()
 {
@@ -96,7 +66,7 @@ ModelSimplifier_InvisibleFaceFilter::SplitShellByVisibility (const TopoDS_Shape&
 std::vector<TopoDS_Shell> ModelSimplifier_InvisibleFaceFilter::CollectConnectedShells (const TopoDS_Shell& theShell,
                                                                                       const EdgeSet& theBoundary)
 {
-    const ModelSimplifier_IFF_Incidence anIncidence (theShell);
+    const AlgoTopo_EdgeFaceIncidenceMap anIncidence (theShell);
     // Kept in the shell's order, so that pieces come out in face order.
     std::vector<TopoDS_Face>                                                     anOrder;
     std::unordered_set<TopoDS_Shape, UnorientedShapeMapHash, UnorientedShapeMapEqual> aLeft;
@@ -127,7 +97,7 @@ std::vector<TopoDS_Shell> ModelSimplifier_InvisibleFaceFilter::CollectConnectedS
             const std::pair<TopoDS_Shape, TopoDS_Face> aStep = aQueue.front();
             aQueue.pop_front();
             aVisited.insert (aStep.first);
-            const TopoDS_Face aNext = anIncidence.OtherFace (aStep.first, aStep.second);
+            const TopoDS_Face aNext = anIncidence.FindSecondIncidentFace (TopoDS::Edge (aStep.first), aStep.second);
             if (!aNext.IsNull() && aLeft.erase (aNext) != 0) {
                 aTake (aNext);
             }

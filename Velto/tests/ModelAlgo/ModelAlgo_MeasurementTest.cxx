@@ -8,6 +8,7 @@
 #include <ModelData_Vertex.hxx>
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
@@ -191,6 +192,33 @@ TEST (ModelAlgo_MeasurementTest, RadiiOfFaces)
     EXPECT_NEAR (aRadii.second, 5., 1e-6);
 
     EXPECT_FALSE (aRadius (TopoDS::Face (TopExp_Explorer (BRepPrimAPI_MakeBox (1, 1, 1).Shape(), TopAbs_FACE).Current())));
+}
+
+// Free-form geometry that is really analytic is measured as such; the
+// radial-surface test looks at the surface's kind only.
+TEST (ModelAlgo_MeasurementTest, RecognisedFreeForms)
+{
+    const TopoDS_Shape aSplines = BRepBuilderAPI_NurbsConvert (BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (1, 2, 3), gp_Dir (0, 1, 1)), 3., 10.).Shape(), true).Shape();
+    RadiusPair aRadii { -1., -1. };
+    CirclePair aCircles = NoCircles();
+    PointPair  aPoints;
+    int aSides = 0, aCircles3d = 0;
+    for (TopExp_Explorer anExp (aSplines, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        const TopoDS_Face& aFace = TopoDS::Face (anExp.Current());
+        EXPECT_FALSE (ModelAlgo_MeasurementHelper::IsRadialSurface (aFace));
+        if (ModelAlgo_MeasurementHelper::IsPlanar (aFace)) {
+            continue; // a cap
+        }
+        ++aSides;
+        ASSERT_TRUE (ModelAlgo_MeasurementHelper::Radius (ModelData_ShapeFactory::Create (aFace), aRadii, aCircles, aPoints));
+        EXPECT_NEAR (aRadii.first, 3., 1e-6);
+        EXPECT_NEAR (aRadii.second, 3., 1e-6);
+    }
+    EXPECT_EQ (aSides, 1);
+    for (TopExp_Explorer anExp (aSplines, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        aCircles3d += ModelAlgo_MeasurementHelper::IsCircle (TopoDS::Edge (anExp.Current())) ? 1 : 0;
+    }
+    EXPECT_EQ (aCircles3d, 4); // two circles, each on a cap and on the side
 }
 
 TEST (ModelAlgo_MeasurementTest, SelectionFilterTests)

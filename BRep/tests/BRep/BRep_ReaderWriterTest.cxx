@@ -1,0 +1,336 @@
+#include <BRepTest.hxx>
+#include <BRep_Reader.hxx>
+#include <BRep_Reader_Private.hxx>
+#include <BRep_Writer.hxx>
+#include <Velto/tests/ModelAlgo/ModelAlgoTestTools.hxx>
+#include <Velto/tests/common/VeltoTest.hxx>
+#include <Velto/tests/common/VeltoTestShapes.hxx>
+
+#include <Base_ProgressStatus.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <ModelData_ShapeConverter.hxx>
+
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace BRep_ReaderWriterTest {
+
+using velto::Base_ProgressStatus;
+using velto::Base_UTF16String;
+using velto::BRep_Reader;
+using velto::BRep_Writer;
+using velto::ModelData_Model;
+
+const char THE_V1_HEADER[] = "\nCASCADE Topology V1, (c) Matra-Datavision\n";
+
+std::vector<std::string> BRepFiles()
+{
+    std::vector<std::string> aFiles;
+    for (const auto& anEntry : std::filesystem::directory_iterator (VeltoTest::DataPath ("brep"))) {
+        aFiles.push_back (anEntry.path().string());
+    }
+    std::sort (aFiles.begin(), aFiles.end());
+    return aFiles;
+}
+
+TopoDS_Shape KernelRead (const std::string& thePath)
+{
+    TopoDS_Shape aShape;
+    BRepTools::Read (aShape, thePath.c_str(), BRep_Builder());
+    return aShape;
+}
+
+TopoDS_Shape ModelShape (const ModelData_Model& theModel)
+{
+    return velto::internal::ModelAlgo_SceneGraphConverter::ConvertToShape (theModel, false);
+}
+
+std::string FileText (const std::string& thePath)
+{
+    std::ifstream     aFile (thePath, std::ios::binary);
+    std::stringstream aText;
+    aText << aFile.rdbuf();
+    return aText.str();
+}
+
+const TopoDS_Shape& ReaderShape (const BRep_Reader& theReader)
+{
+    return static_cast<const velto::internal::BRep_Reader_Private&> (*theReader.Private()).Shape();
+}
+
+//! Cancels its status at the first progress it hears of.
+class Canceller : public Base_ProgressStatus::Observer
+{
+public:
+    void ChangedValue (const Base_ProgressStatus& theStatus) override { theStatus.Cancel(); }
+    void Completed (const Base_ProgressStatus&) override {}
+};
+
+TEST (BRep_ReaderWriterTest, ReadsLikeTheKernel)
+{
+    for (const std::string& aPath : BRepFiles()) {
+        BRep_Reader aReader;
+        ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aPath.c_str()))) << aPath;
+        ModelData_Model aModel;
+        ASSERT_TRUE (aReader.Transfer (aModel)) << aPath;
+        const TopoDS_Shape aOurs   = ModelShape (aModel);
+        const TopoDS_Shape aTheirs = KernelRead (aPath);
+        ASSERT_FALSE (aOurs.IsNull()) << aPath;
+        const BRepTest::Measures aOurMeasures   = BRepTest::Measure (aOurs);
+        const BRepTest::Measures aTheirMeasures = BRepTest::Measure (aTheirs);
+        // A compound holding one solid becomes a part: compounds are not compared.
+        BRepTest::ExpectSame (aOurMeasures, aTheirMeasures, aPath, false);
+        EXPECT_EQ (aOurMeasures.myIsValid, aTheirMeasures.myIsValid) << aPath;
+        EXPECT_EQ (BRepTest::MeshedFacesWithSurface (aOurs), 0) << aPath;
+    }
+}
+
+TEST (BRep_ReaderWriterTest, WrittenFilesReadBackWithTheKernel)
+{
+    std::vector<std::pair<std::string, TopoDS_Shape> > aShapes;
+    for (const std::string& aPath : BRepFiles()) {
+        aShapes.emplace_back (aPath, KernelRead (aPath));
+    }
+    for (const char* aName : { "step/screw.step", "step/as1-oc-214-mat.stp" }) {
+        STEPControl_Reader aStep;
+        ASSERT_EQ (aStep.ReadFile (VeltoTest::DataPath (aName).c_str()), IFSelect_RetDone) << aName;
+        aStep.TransferRoots();
+        aShapes.emplace_back (aName, aStep.OneShape());
+    }
+    const std::string aFolder = VeltoTest::TempDir();
+    for (const auto& aSource : aShapes) {
+        ModelData_Model aModel;
+        velto::ModelData_ShapeConverter::Add (aSource.second, aModel, false);
+        BRep_Writer aWriter;
+        ASSERT_TRUE (aWriter.Transfer (aModel)) << aSource.first;
+        const std::string aPath = aFolder + "/written.brep";
+        ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str()))) << aSource.first;
+        const std::string aText = FileText (aPath);
+        EXPECT_EQ (aText.rfind ("DBRep_DrawableShape\n", 0), 0u) << aSource.first;
+        EXPECT_NE (aText.find (THE_V1_HEADER), std::string::npos) << aSource.first;
+        BRepTest::ExpectSame (BRepTest::Measure (KernelRead (aPath), false), BRepTest::Measure (aSource.second, false),
+                              aSource.first, false);
+    }
+}
+
+TEST (BRep_ReaderWriterTest, OwnFilesReadBack)
+{
+    ModelData_Model aModel;
+    velto::ModelData_ShapeConverter::Add (BRepPrimAPI_MakeBox (1., 2., 3.).Shape(), aModel, false);
+    BRep_Writer aWriter;
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+    std::stringstream aStream;
+    ASSERT_TRUE (aWriter.WriteFile (aStream));
+    BRep_Reader aReader;
+    ASSERT_TRUE (aReader.ReadFile (aStream));
+    BRepTest::ExpectSame (BRepTest::Measure (ReaderShape (aReader)), BRepTest::Measure (ModelShape (aModel)), "box");
+}
+
+TEST (BRep_ReaderWriterTest, TransferTwiceAddsTwoRoots)
+{
+    BRep_Reader aReader;
+    ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (VeltoTest::DataPath ("brep/wedge_ok.brep").c_str())));
+    ModelData_Model aModel;
+    EXPECT_TRUE (aReader.Transfer (aModel));
+    EXPECT_TRUE (aReader.Transfer (aModel));
+    EXPECT_EQ (aModel.NumberOfRoots(), 2u);
+    EXPECT_FALSE (ReaderShape (aReader).IsNull());
+}
+
+//! The faces of each root of the model, placed.
+std::vector<TopTools_IndexedMapOfShape> RootFaces (const ModelData_Model& theModel)
+{
+    std::vector<TopTools_IndexedMapOfShape> aResult;
+    Base_ProgressStatus                     aStatus;
+    for (ModelData_Model::ElementIterator anIt (theModel); anIt.HasNext();) {
+        aResult.emplace_back();
+        TopExp::MapShapes (velto::internal::ModelAlgo_SceneGraphConverter::ConvertToShape (
+                               anIt.Next(), velto::internal::ModelData_SceneGraphElementAnyFilter(), aStatus, false),
+                           TopAbs_FACE, aResult.back());
+    }
+    return aResult;
+}
+
+int Partners (const TopTools_IndexedMapOfShape& theLeft, const TopTools_IndexedMapOfShape& theRight)
+{
+    int aCount = 0;
+    for (int i = 1; i <= theLeft.Extent(); ++i) {
+        for (int j = 1; j <= theRight.Extent(); ++j) {
+            aCount += theLeft (i).IsPartner (theRight (j)) ? 1 : 0;
+        }
+    }
+    return aCount;
+}
+
+TEST (BRep_ReaderWriterTest, BreakingTopologySharing)
+{
+    for (bool isBroken : { true, false }) {
+        BRep_Reader aReader;
+        aReader.Parameters().BreakTopologySharing() = isBroken;
+        ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (VeltoTest::DataPath ("brep/wedge_ok.brep").c_str())));
+        ModelData_Model aModel;
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        TopTools_IndexedMapOfShape aRead;
+        TopExp::MapShapes (ReaderShape (aReader), TopAbs_FACE, aRead);
+        const std::vector<TopTools_IndexedMapOfShape> aRoots = RootFaces (aModel);
+        ASSERT_EQ (aRoots.size(), 2u);
+        ASSERT_EQ (aRoots[0].Extent(), aRead.Extent());
+        const int anExpected = isBroken ? 0 : aRead.Extent();
+        EXPECT_EQ (Partners (aRoots[0], aRead), anExpected) << isBroken;
+        EXPECT_EQ (Partners (aRoots[1], aRead), anExpected) << isBroken;
+        EXPECT_EQ (Partners (aRoots[0], aRoots[1]), anExpected) << isBroken;
+    }
+}
+
+struct RepresentationCounter : public velto::ModelData_Part::VoidRepresentationVisitor
+{
+    using velto::ModelData_Part::VoidRepresentationVisitor::operator();
+    void operator() (const velto::ModelData_BRepRepresentation& theRep) override
+    {
+        ++myBRep;
+        myUnnamed += theRep.Name().IsEmpty() ? 1 : 0;
+    }
+    int myBRep    = 0;
+    int myUnnamed = 0;
+};
+
+TEST (BRep_ReaderWriterTest, PolygonsBecomeFaces)
+{
+    velto::ModelData_PolyRepresentation aPoly ((velto::ModelData_BaseObject::initialized()));
+    aPoly.Add (ModelAlgoTestTools::Triangle (0.));
+    aPoly.Add (ModelAlgoTestTools::Triangle (5.));
+    velto::ModelData_Part aPart (aPoly, Base_UTF16String ("mesh"));
+    ModelData_Model aModel;
+    aModel.AddRoot (aPart);
+    BRep_Writer aWriter;
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+    std::stringstream aStream;
+    ASSERT_TRUE (aWriter.WriteFile (aStream));
+    TopoDS_Shape aShape;
+    BRepTools::Read (aShape, aStream, BRep_Builder());
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+    EXPECT_EQ (aFaces.Extent(), 2);
+    RepresentationCounter aCounter;
+    aPart.Accept (aCounter);
+    EXPECT_EQ (aCounter.myBRep, 1);
+    EXPECT_EQ (aCounter.myUnnamed, 1);
+}
+
+TEST (BRep_ReaderWriterTest, AnEmptyModelWritesNothing)
+{
+    ModelData_Model aModel;
+    BRep_Writer     aWriter;
+    EXPECT_FALSE (aWriter.Transfer (aModel));
+    std::stringstream aStream;
+    EXPECT_FALSE (aWriter.WriteFile (aStream));
+    EXPECT_TRUE (aStream.str().empty());
+    const std::string aPath = VeltoTest::TempDir() + "/empty.brep";
+    std::filesystem::remove (aPath);
+    EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+    EXPECT_FALSE (std::filesystem::exists (aPath));
+}
+
+TEST (BRep_ReaderWriterTest, OnlyFacesWithoutSurfaceKeepTheirMesh)
+{
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    BRepMesh_IncrementalMesh (aBox, 0.1);
+    aBuilder.Add (aCompound, aBox);
+    aBuilder.Add (aCompound, VeltoTest::MeshOnlyFace());
+    std::stringstream aStream;
+    BRepTools::Write (aCompound, aStream, Standard_True, Standard_False, TopTools_FormatVersion_VERSION_1);
+
+    BRep_Reader aReader;
+    ASSERT_TRUE (aReader.ReadFile (aStream));
+    EXPECT_EQ (BRepTest::MeshedFacesWithSurface (ReaderShape (aReader)), 0);
+    int aMeshedWithout = 0;
+    for (TopExp_Explorer anIt (ReaderShape (aReader), TopAbs_FACE); anIt.More(); anIt.Next()) {
+        TopLoc_Location aLocation;
+        aMeshedWithout += !BRep_Tool::IsGeometric (TopoDS::Face (anIt.Current()))
+                       && !BRep_Tool::Triangulation (TopoDS::Face (anIt.Current()), aLocation).IsNull();
+    }
+    EXPECT_EQ (aMeshedWithout, 1);
+}
+
+TEST (BRep_ReaderWriterTest, DamagedStreamsFail)
+{
+    const std::string aBottom = FileText (VeltoTest::DataPath ("brep/Bottom.brep"));
+    std::vector<std::pair<std::string, std::string> > aCases = {
+        { "empty", "" },
+        { "not B-rep text", "ISO-10303-21;\nHEADER;\nENDSEC;\n" },
+        { "the type line alone", "DBRep_DrawableShape\n" },
+        { "a header alone", std::string ("DBRep_DrawableShape\n") + THE_V1_HEADER },
+    };
+    for (int i = 1; i <= 10; ++i) {
+        const size_t aCut = aBottom.size() * i / 11;
+        aCases.emplace_back ("Bottom.brep cut at " + std::to_string (aCut), aBottom.substr (0, aCut));
+    }
+    for (const auto& aCase : aCases) {
+        std::istringstream aStream (aCase.second);
+        BRep_Reader        aReader;
+        EXPECT_FALSE (aReader.ReadFile (aStream)) << aCase.first;
+        ModelData_Model aModel;
+        EXPECT_FALSE (aReader.Transfer (aModel)) << aCase.first;
+        EXPECT_EQ (aModel.NumberOfRoots(), 0u) << aCase.first;
+    }
+    BRep_Reader aReader;
+    EXPECT_FALSE (aReader.ReadFile (Base_UTF16String ((VeltoTest::TempDir() + "/missing.brep").c_str())));
+}
+
+TEST (BRep_ReaderWriterTest, CancelledReadsAndWritesFail)
+{
+    const std::string aPath = VeltoTest::DataPath ("brep/Bottom.brep");
+    {
+        BRep_Reader aReader;
+        Canceller   aCanceller;
+        aReader.ProgressStatus().Register (aCanceller, 0.f, 0);
+        EXPECT_FALSE (aReader.ReadFile (Base_UTF16String (aPath.c_str())));
+        EXPECT_TRUE (aReader.ProgressStatus().WasCanceled());
+        aReader.ProgressStatus().Unregister (aCanceller);
+    }
+    {
+        // A cancelled status lets no transfer pass, whatever was read.
+        BRep_Reader aReader;
+        ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aPath.c_str())));
+        aReader.ProgressStatus().Cancel();
+        ModelData_Model aModel;
+        EXPECT_FALSE (aReader.Transfer (aModel));
+        EXPECT_EQ (aModel.NumberOfRoots(), 0u);
+    }
+    ModelData_Model aModel;
+    velto::ModelData_ShapeConverter::Add (KernelRead (aPath), aModel, false);
+    BRep_Writer aWriter;
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+    // The conversion took the whole range of its status: writing reports
+    // into a fresh one.
+    aWriter.ProgressStatus() = Base_ProgressStatus();
+    Canceller aCanceller;
+    aWriter.ProgressStatus().Register (aCanceller, 0.f, 0);
+    const std::string anOut = VeltoTest::TempDir() + "/cancelled.brep";
+    EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String (anOut.c_str())));
+    EXPECT_FALSE (std::filesystem::exists (anOut));
+    aWriter.ProgressStatus().Unregister (aCanceller);
+}
+
+} // namespace BRep_ReaderWriterTest
