@@ -64,52 +64,44 @@ std::pair<size_t, size_t> AlgoGeom_BicubicSurface::FindPatch (double theU, doubl
     return { AlgoGeom_BicubicSurface_Span (myUKnots, theU), AlgoGeom_BicubicSurface_Span (myVKnots, theV) };
 }
 
-gp_Pnt AlgoGeom_BicubicSurface::D0 (double theU, double theV) const
+gp_XYZ AlgoGeom_BicubicSurface::eval (double theU, double theV, int theUOrder, int theVOrder) const
 {
     const std::pair<size_t, size_t> aPatch = FindPatch (theU, theV);
-    return D0 (myX[aPatch.first][aPatch.second], myY[aPatch.first][aPatch.second], myZ[aPatch.first][aPatch.second], theU, theV);
+    return eval (myX[aPatch.first][aPatch.second], myY[aPatch.first][aPatch.second], myZ[aPatch.first][aPatch.second], theU, theV,
+                 theUOrder, theVOrder);
 }
 
-gp_Vec AlgoGeom_BicubicSurface::D1U (double theU, double theV) const
+gp_XYZ AlgoGeom_BicubicSurface::eval (const double* theX, const double* theY, const double* theZ, double theU, double theV,
+                                      int theUOrder, int theVOrder)
 {
-    const std::pair<size_t, size_t> aPatch = FindPatch (theU, theV);
-    return D1U (myX[aPatch.first][aPatch.second], myY[aPatch.first][aPatch.second], myZ[aPatch.first][aPatch.second], theU, theV);
+    return gp_XYZ (AlgoGeom_BicubicSurface_Eval (theX, theU, theV, theUOrder, theVOrder),
+                   AlgoGeom_BicubicSurface_Eval (theY, theU, theV, theUOrder, theVOrder),
+                   AlgoGeom_BicubicSurface_Eval (theZ, theU, theV, theUOrder, theVOrder));
 }
 
-gp_Vec AlgoGeom_BicubicSurface::D1V (double theU, double theV) const
-{
-    const std::pair<size_t, size_t> aPatch = FindPatch (theU, theV);
-    return D1V (myX[aPatch.first][aPatch.second], myY[aPatch.first][aPatch.second], myZ[aPatch.first][aPatch.second], theU, theV);
-}
-
-gp_Vec AlgoGeom_BicubicSurface::DUV (double theU, double theV) const
-{
-    const std::pair<size_t, size_t> aPatch = FindPatch (theU, theV);
-    return DUV (myX[aPatch.first][aPatch.second], myY[aPatch.first][aPatch.second], myZ[aPatch.first][aPatch.second], theU, theV);
-}
+gp_Pnt AlgoGeom_BicubicSurface::D0 (double theU, double theV) const { return gp_Pnt (eval (theU, theV, 0, 0)); }
+gp_Vec AlgoGeom_BicubicSurface::D1U (double theU, double theV) const { return gp_Vec (eval (theU, theV, 1, 0)); }
+gp_Vec AlgoGeom_BicubicSurface::D1V (double theU, double theV) const { return gp_Vec (eval (theU, theV, 0, 1)); }
+gp_Vec AlgoGeom_BicubicSurface::DUV (double theU, double theV) const { return gp_Vec (eval (theU, theV, 1, 1)); }
 
 gp_Pnt AlgoGeom_BicubicSurface::D0 (const double* theX, const double* theY, const double* theZ, double theU, double theV)
 {
-    return gp_Pnt (AlgoGeom_BicubicSurface_Eval (theX, theU, theV, 0, 0), AlgoGeom_BicubicSurface_Eval (theY, theU, theV, 0, 0),
-                   AlgoGeom_BicubicSurface_Eval (theZ, theU, theV, 0, 0));
+    return gp_Pnt (eval (theX, theY, theZ, theU, theV, 0, 0));
 }
 
 gp_Vec AlgoGeom_BicubicSurface::D1U (const double* theX, const double* theY, const double* theZ, double theU, double theV)
 {
-    return gp_Vec (AlgoGeom_BicubicSurface_Eval (theX, theU, theV, 1, 0), AlgoGeom_BicubicSurface_Eval (theY, theU, theV, 1, 0),
-                   AlgoGeom_BicubicSurface_Eval (theZ, theU, theV, 1, 0));
+    return gp_Vec (eval (theX, theY, theZ, theU, theV, 1, 0));
 }
 
 gp_Vec AlgoGeom_BicubicSurface::D1V (const double* theX, const double* theY, const double* theZ, double theU, double theV)
 {
-    return gp_Vec (AlgoGeom_BicubicSurface_Eval (theX, theU, theV, 0, 1), AlgoGeom_BicubicSurface_Eval (theY, theU, theV, 0, 1),
-                   AlgoGeom_BicubicSurface_Eval (theZ, theU, theV, 0, 1));
+    return gp_Vec (eval (theX, theY, theZ, theU, theV, 0, 1));
 }
 
 gp_Vec AlgoGeom_BicubicSurface::DUV (const double* theX, const double* theY, const double* theZ, double theU, double theV)
 {
-    return gp_Vec (AlgoGeom_BicubicSurface_Eval (theX, theU, theV, 1, 1), AlgoGeom_BicubicSurface_Eval (theY, theU, theV, 1, 1),
-                   AlgoGeom_BicubicSurface_Eval (theZ, theU, theV, 1, 1));
+    return gp_Vec (eval (theX, theY, theZ, theU, theV, 1, 1));
 }
 
 } // namespace internal

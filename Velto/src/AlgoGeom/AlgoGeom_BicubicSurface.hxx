@@ -51,6 +51,11 @@ public:
     static gp_Vec DUV (const double* theX, const double* theY, const double* theZ, double theU, double theV);
 
 private:
+    //! The point or derivative of the orders (0 or 1) at (u, v).
+    gp_XYZ eval (double theU, double theV, int theUOrder, int theVOrder) const;
+    static gp_XYZ eval (const double* theX, const double* theY, const double* theZ, double theU, double theV, int theUOrder,
+                        int theVOrder);
+
     size_t myNbUPatches;
     size_t myNbVPatches;
     Base_Array3D<double> myX;
