@@ -65,6 +65,7 @@ struct Sample
     double Counts[4] = { 0., 0., 0., 0. }; //!< solids, faces, edges, vertices
     double Volume = 0.0;
     double Area = 0.0;
+    double Tolerances[2] = { 0., 0. }; //!< sum and largest of all vertex, edge and face tolerances
 };
 
 static double Now()
@@ -153,6 +154,17 @@ static void Describe (const TopoDS_Shape& theShape, Sample& theSample)
         TopTools_IndexedMapOfShape aMap;
         TopExp::MapShapes (theShape, aTypes[i], aMap);
         theSample.Counts[i] = aMap.Extent();
+    }
+    for (TopAbs_ShapeEnum aType : { TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE }) {
+        TopTools_IndexedMapOfShape aMap;
+        TopExp::MapShapes (theShape, aType, aMap);
+        for (int i = 1; i <= aMap.Extent(); ++i) {
+            const double aTolerance = aType == TopAbs_VERTEX ? BRep_Tool::Tolerance (TopoDS::Vertex (aMap (i)))
+                                    : aType == TopAbs_EDGE   ? BRep_Tool::Tolerance (TopoDS::Edge (aMap (i)))
+                                                             : BRep_Tool::Tolerance (TopoDS::Face (aMap (i)));
+            theSample.Tolerances[0] += aTolerance;
+            theSample.Tolerances[1] = std::max (theSample.Tolerances[1], aTolerance);
+        }
     }
     GProp_GProps aVolume, anArea;
     BRepGProp::VolumeProperties (theShape, aVolume);
@@ -252,7 +264,7 @@ static bool SameMeasures (const Sample& a, const Sample& b)
 {
     auto isClose = [] (double x, double y) { return std::abs (x - y) <= 1e-6 * std::max ({ 1.0, std::abs (x), std::abs (y) }); };
     return a.Valid == b.Valid && std::equal (a.Counts, a.Counts + 4, b.Counts) && isClose (a.Volume, b.Volume)
-        && isClose (a.Area, b.Area);
+        && isClose (a.Area, b.Area) && isClose (a.Tolerances[0], b.Tolerances[0]) && isClose (a.Tolerances[1], b.Tolerances[1]);
 }
 
 static void Row (const char* theWhat, const Sample& theSample, const Sample& theKernel)
@@ -261,9 +273,10 @@ static void Row (const char* theWhat, const Sample& theSample, const Sample& the
         std::printf ("  %-22s failed\n", theWhat);
         return;
     }
-    std::printf ("  %-22s %8.3f s %8.3f s cpu %8.1f MB  valid %d  %5.0f/%6.0f/%6.0f faces/edges/vertices",
+    std::printf ("  %-22s %8.3f s %8.3f s cpu %8.1f MB  valid %d  %5.0f/%6.0f/%6.0f faces/edges/vertices  tol sum %.9g max %.9g",
                  theWhat, theSample.Seconds, theSample.CpuSeconds, theSample.PeakKB / 1024.0,
-                 static_cast<int> (theSample.Valid), theSample.Counts[1], theSample.Counts[2], theSample.Counts[3]);
+                 static_cast<int> (theSample.Valid), theSample.Counts[1], theSample.Counts[2], theSample.Counts[3],
+                 theSample.Tolerances[0], theSample.Tolerances[1]);
     if (theKernel.Seconds > 0.0 && &theSample != &theKernel) {
         std::printf ("  x%.2f faster, memory %.2f, %s", theKernel.Seconds / theSample.Seconds,
                      theSample.PeakKB / std::max (theKernel.PeakKB, 1.0),

@@ -179,6 +179,7 @@ struct Frame
     STEPSchema_BaseEntity*                   Entity;
     std::vector<const P21Schema_BaseEntity*> Targets;
     size_t                                   Next;
+    size_t                                   Cut; //!< references of the entity cut so far
 };
 
 } // namespace STEPBase_HelperLocal
@@ -202,7 +203,7 @@ size_t STEPBase_Helper::CutCycles (const P21Base_Model& theModel)
         if (anEntity) {
             anEntity->WalkReferences (aList);
         }
-        aStack.push_back (Frame { theEntity, anEntity, std::move (aList.myTargets), 0 });
+        aStack.push_back (Frame { theEntity, anEntity, std::move (aList.myTargets), 0, 0 });
     };
     for (const P21Base_Model::Entry& anEntry : theModel.Entries()) {
         if (!anEntry.Entity || aMarks.count (anEntry.Entity.get()) != 0) {
@@ -225,8 +226,11 @@ size_t STEPBase_Helper::CutCycles (const P21Base_Model& theModel)
                 const uint64_t aNumber = theModel.FindNumber (aTop.Entity);
                 VELTO_LOG_WARNING ("Entity #" << aNumber << " closes a cycle of references; the reference to #"
                                    << theModel.FindNumber (aTarget) << " is dropped");
-                CutAt aCutter (aPosition);
+                // A cut slot is empty and no longer shown to walkers: the
+                // positions after it move down by one.
+                CutAt aCutter (aPosition - aTop.Cut);
                 aTop.Entity->WalkReferences (aCutter);
+                ++aTop.Cut;
                 ++aCut;
             }
         }

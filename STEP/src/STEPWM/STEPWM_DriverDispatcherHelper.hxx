@@ -7,6 +7,7 @@
 #include <P21WM_CombinedEntityDriver.hxx>
 #include <P21WM_DriverApplierWithVisitorDispatcher.hxx>
 #include <P21WM_EntityDriver.hxx>
+#include <P21WM_ValueEntityDriver.hxx>
 #include <STEPWM_DriverDispatcher.hxx>
 
 #include <algorithm>
@@ -63,7 +64,7 @@ public:
         if (theWithInherited) {
             theOut.append (theKeyword);
             theOut.push_back ('(');
-            P21WM_AttributeWriter::Write (theOut, theContext, theEntity.myValue);
+            P21WM_ValueEntityDriver<T> (theOut, theContext, theEntity).Paste();
             theOut.push_back (')');
         }
         return false;

@@ -80,6 +80,10 @@ TEST (STEPBase_EntityGraph, CyclesAreCut)
         { "#1=OFFSET_CURVE_2D('',#2,0.,.F.);#2=OFFSET_CURVE_2D('',#3,0.,.F.);#3=OFFSET_CURVE_2D('',#1,0.,.F.);", 1 },
         { "#1=REPRESENTATION('',(#2,#3),$);#2=MAPPED_ITEM('',#4,#3);#3=REPRESENTATION_ITEM('');"
           "#4=REPRESENTATION_MAP(#3,#1);", 1 },
+        // Two references of one entity close cycles: each is cut.
+        { "#1=TESSELLATED_GEOMETRIC_SET('',(#1,#2,#1));#2=TESSELLATED_ITEM('');", 2 },
+        // A cycle through an entity that a select holds in place.
+        { "#1=TOLERANCE_ZONE('',$,$,.F.,(TOLERANCE_ZONE_DEFINITION(#1,())),$);", 1 },
         { "#1=OFFSET_CURVE_2D('',#2,0.,.F.);#2=LINE('',$,$);", 0 }, // no cycle
     };
     for (const auto& aCase : THE_CASES) {

@@ -7,7 +7,11 @@
 #include <Base_ProgressStatusAdapter.hxx>
 #include <Base_Settings.hxx>
 
+#include <Adaptor3d_CurveOnSurface.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_GCurve.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
@@ -25,7 +29,10 @@
 #include <ShapeFix_Shell.hxx>
 #include <ShapeFix_Solid.hxx>
 #include <ShapeFix_Wire.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 
@@ -38,6 +45,8 @@
 #include <tbb/task_group.h>
 
 #include <algorithm>
+#include <array>
+#include <mutex>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -456,11 +465,164 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
     return true;
 }
 
+//! The edges of a shape with the locks of their vertices: the kernel's edge
+//! repairs also raise the tolerances of the edge's vertices, which other
+//! edges share.
+struct Algo_FixShapeEdgeLocks
+{
+    explicit Algo_FixShapeEdgeLocks (const TopoDS_Shape& theShape)
+    {
+        TopExp::MapShapes (theShape, TopAbs_EDGE, myEdges);
+        Algo_FixShapeShapeMap aVertices;
+        myVertices.resize (static_cast<size_t> (myEdges.Extent()));
+        for (int i = 1; i <= myEdges.Extent(); ++i) {
+            TopoDS_Vertex aV1, aV2;
+            TopExp::Vertices (TopoDS::Edge (myEdges (i)), aV1, aV2);
+            std::array<int, 2>& anIndices = myVertices[static_cast<size_t> (i - 1)];
+            anIndices = { aV1.IsNull() ? -1 : aVertices.Add (aV1) - 1, aV2.IsNull() ? -1 : aVertices.Add (aV2) - 1 };
+            if (anIndices[0] > anIndices[1]) {
+                std::swap (anIndices[0], anIndices[1]);
+            }
+        }
+        myLocks = std::vector<tbb::spin_mutex> (static_cast<size_t> (aVertices.Extent()));
+    }
+
+    //! Runs theWork for the edge (index from 1) with its vertices locked, in
+    //! index order so that no two edges wait for each other in a circle.
+    template <typename Work>
+    void Locked (int theEdge, Work theWork)
+    {
+        const std::array<int, 2>& anIndices = myVertices[static_cast<size_t> (theEdge - 1)];
+        std::unique_lock<tbb::spin_mutex> aFirst, aSecond;
+        if (anIndices[0] >= 0) {
+            aFirst = std::unique_lock<tbb::spin_mutex> (myLocks[static_cast<size_t> (anIndices[0])]);
+        }
+        if (anIndices[1] >= 0 && anIndices[1] != anIndices[0]) {
+            aSecond = std::unique_lock<tbb::spin_mutex> (myLocks[static_cast<size_t> (anIndices[1])]);
+        }
+        theWork();
+    }
+
+    TopTools_IndexedMapOfShape       myEdges;
+    std::vector<std::array<int, 2>>  myVertices;
+    std::vector<tbb::spin_mutex>     myLocks;
+};
+
+//! One edge's raise of its tolerance to the deviation of its curve from its
+//! pcurve on a plane (where pcurves are computed, never checked before), as
+//! the kernel's same-parameter pass does it.
+void Algo_FixShapePlanarTolerance (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+    opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+    if (const Geom_RectangularTrimmedSurface* aTrimmed = dynamic_cast<const Geom_RectangularTrimmedSurface*> (aSurface.get())) {
+        aSurface = aTrimmed->BasisSurface();
+    }
+    double aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (theEdge, aFirst, aLast);
+    if (aCurve.IsNull()) {
+        return;
+    }
+    const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (theEdge, theFace, aFirst, aLast);
+    if (aPCurve.IsNull()) {
+        return;
+    }
+    const opencascade::handle<GeomAdaptor_Surface> aPlane = new GeomAdaptor_Surface (aSurface);
+    const Adaptor3d_CurveOnSurface anOnPlane (new Geom2dAdaptor_Curve (aPCurve, aFirst, aLast), aPlane);
+    const double aTolerance0 = BRep_Tool::Tolerance (theEdge);
+    double aSquare = 0.;
+    const int aCount = 23;
+    for (int i = 0; i < aCount; ++i) {
+        const double t = (aFirst * (aCount - 1 - i) + aLast * i) / (aCount - 1);
+        aSquare = std::max (aSquare, aCurve->Value (t).SquareDistance (anOnPlane.Value (t)));
+    }
+    const double aTolerance = 1.00005 * std::sqrt (aSquare);
+    if (aTolerance >= aTolerance0) {
+        BRep_Builder aBuilder;
+        aBuilder.UpdateEdge (theEdge, aTolerance);
+        for (TopoDS_Iterator anIt (theEdge); anIt.More(); anIt.Next()) {
+            aBuilder.UpdateVertex (TopoDS::Vertex (anIt.Value()), aTolerance);
+        }
+    }
+}
+
+//! The kernel's same-parameter pass and vertex tolerance pass on the healed
+//! shape, edge by edge in parallel (each edge with its vertices locked).
+//! Every change is the kernel's own repair of one edge or a raise of a
+//! vertex tolerance to a larger value, so the order of the edges does not
+//! matter; the planar raises of one edge keep the kernel's face order.
+//! False when cancelled.
+bool Algo_FixShapeTolerances (const TopoDS_Shape& theShape, const Base_ProgressScope& theScope)
+{
+    const auto aStart = std::chrono::steady_clock::now();
+    Algo_FixShapeEdgeLocks anEdges (theShape);
+    const int aNbEdges = anEdges.myEdges.Extent();
+    // Per edge, the faces that use it: every occurrence, in explorer order.
+    std::vector<std::vector<std::pair<TopoDS_Edge, TopoDS_Face>>> aUses (static_cast<size_t> (aNbEdges));
+    for (TopExp_Explorer aFaceExp (theShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next()) {
+        const TopoDS_Face& aFace = TopoDS::Face (aFaceExp.Current());
+        for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const int anIndex = anEdges.myEdges.FindIndex (anExp.Current());
+            aUses[static_cast<size_t> (anIndex - 1)].emplace_back (TopoDS::Edge (anExp.Current()), aFace);
+        }
+    }
+    std::vector<char> isFree (static_cast<size_t> (aNbEdges), 0);
+    for (TopExp_Explorer anExp (theShape, TopAbs_EDGE, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        isFree[static_cast<size_t> (anEdges.myEdges.FindIndex (anExp.Current()) - 1)] = 1;
+    }
+    const Base_ProgressStatus aStatus = theScope.Owner();
+    auto aPass = [&] (auto theWork) {
+        tbb::task_group_context aContext;
+        tbb::parallel_for (tbb::blocked_range<int> (1, aNbEdges + 1), [&] (const tbb::blocked_range<int>& theRange) {
+            opencascade::handle<ShapeFix_Edge> aFixer = new ShapeFix_Edge();
+            for (int i = theRange.begin(); i != theRange.end(); ++i) {
+                if (aStatus.WasCanceled()) {
+                    tbb::task::current_context()->cancel_group_execution();
+                    return;
+                }
+                anEdges.Locked (i, [&] { theWork (i, *aFixer); });
+            }
+        }, aContext);
+        return !aStatus.WasCanceled();
+    };
+    const bool isDone = aPass ([&] (int i, ShapeFix_Edge& theFixer) {
+        // The kernel repairs an edge at each of its uses; once repaired, an
+        // edge is not changed by a second repair.
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.myEdges (i));
+        theFixer.FixSameParameter (anEdge);
+        if (!BRep_Tool::SameParameter (anEdge)) {
+            BRep_Builder aBuilder;
+            aBuilder.SameRange (anEdge, Standard_False);
+            aBuilder.SameParameter (anEdge, Standard_False);
+        }
+    }) && aPass ([&] (int i, ShapeFix_Edge&) {
+        for (const std::pair<TopoDS_Edge, TopoDS_Face>& aUse : aUses[static_cast<size_t> (i - 1)]) {
+            if (Algo_FixShapeIsPlanar (BRep_Tool::Surface (aUse.second))) {
+                Algo_FixShapePlanarTolerance (aUse.first, aUse.second);
+            }
+        }
+    }) && aPass ([&] (int i, ShapeFix_Edge& theFixer) {
+        const std::vector<std::pair<TopoDS_Edge, TopoDS_Face>>& aFaces = aUses[static_cast<size_t> (i - 1)];
+        for (const std::pair<TopoDS_Edge, TopoDS_Face>& aUse : aFaces) {
+            theFixer.FixVertexTolerance (aUse.first, aUse.second);
+        }
+        if (isFree[static_cast<size_t> (i - 1)]) {
+            theFixer.FixVertexTolerance (TopoDS::Edge (anEdges.myEdges (i)));
+        }
+    });
+    VELTO_LOG_DEBUG ("FixShapeTolerances time: " << Algo_FixShapeSeconds (aStart));
+    return isDone;
+}
+
+//! The kernel tool, configured and prepared; theAreTolerancesLeft tells that
+//! the tool leaves the same-parameter and vertex tolerance passes to
+//! Algo_FixShapeTolerances.
 opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& theShape,
                                                           const Base_ProgressScope& theScope,
                                                           double theTolerance,
-                                                          double theMaxTolerance)
+                                                          double theMaxTolerance,
+                                                          bool& theAreTolerancesLeft)
 {
+    theAreTolerancesLeft = false;
     opencascade::handle<ShapeFix_Shape> aTool = new ShapeFix_Shape();
     if (Algo_FixShapeCanceled (theScope)) {
         return aTool;
@@ -490,6 +652,11 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
     const bool isConcurrent = aSettings->BoolValue (Base_Settings::Common_ConcurrentMode, true);
     if (isConcurrent && aSettings->BoolValue (Base_Settings::ShapeHealing_EdgeConcurrency, true)) {
         Algo_FixShapeEdges (theShape, aPrecision, theScope);
+        // The kernel's last passes work edge by edge: they run after it, in
+        // parallel.
+        aTool->FixSameParameterMode() = 0;
+        aTool->FixVertexTolMode() = 0;
+        theAreTolerancesLeft = true;
     }
     if (Algo_FixShapeCanceled (theScope)) {
         return aTool;
@@ -510,16 +677,23 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
 }
 
 TopoDS_Shape Algo_FixShapePerform (const opencascade::handle<ShapeFix_Shape>& theTool,
+                                   bool                                       theAreTolerancesLeft,
                                    Base_ProgressScope&                        theScope,
                                    opencascade::handle<BRepTools_ReShape>&    theHistory)
 {
     if (Algo_FixShapeCanceled (theScope)) {
         return TopoDS_Shape();
     }
-    Base_ProgressStatusAdapter anAdapter (theScope);
-    theTool->Perform (anAdapter.Start());
+    {
+        Base_ProgressStatusAdapter anAdapter (theScope);
+        theTool->Perform (anAdapter.Start());
+    }
+    const TopoDS_Shape aResult = theTool->Shape();
+    if (theAreTolerancesLeft && !Algo_FixShapeTolerances (aResult, theScope)) {
+        return TopoDS_Shape();
+    }
     theHistory = theTool->Context();
-    return theTool->Shape();
+    return aResult;
 }
 
 } // namespace
@@ -528,9 +702,14 @@ TopoDS_Shape FixShape (const TopoDS_Shape& theShape, double theTolerance)
 {
     Base_ProgressStatus aStatus;
     Base_ProgressScope  aScope (aStatus, -1.f);
-    const opencascade::handle<ShapeFix_Shape> aTool = Algo_FixShapePrepare (theShape, aScope, theTolerance, 1.);
+    bool areTolerancesLeft = false;
+    const opencascade::handle<ShapeFix_Shape> aTool = Algo_FixShapePrepare (theShape, aScope, theTolerance, 1., areTolerancesLeft);
     aTool->Perform();
-    return aTool->Shape();
+    const TopoDS_Shape aResult = aTool->Shape();
+    if (areTolerancesLeft) {
+        Algo_FixShapeTolerances (aResult, aScope);
+    }
+    return aResult;
 }
 
 TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
@@ -539,8 +718,10 @@ TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,
                        Base_ProgressScope&                     theScope,
                        opencascade::handle<BRepTools_ReShape>& theHistory)
 {
-    const opencascade::handle<ShapeFix_Shape> aTool = Algo_FixShapePrepare (theShape, theScope, theTolerance, theMaxTolerance);
-    return Algo_FixShapePerform (aTool, theScope, theHistory);
+    bool areTolerancesLeft = false;
+    const opencascade::handle<ShapeFix_Shape> aTool =
+      Algo_FixShapePrepare (theShape, theScope, theTolerance, theMaxTolerance, areTolerancesLeft);
+    return Algo_FixShapePerform (aTool, areTolerancesLeft, theScope, theHistory);
 }
 
 TopoDS_Shape FixShape (const TopoDS_Shape&                     theShape,

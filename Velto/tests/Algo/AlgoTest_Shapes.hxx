@@ -105,6 +105,8 @@ struct Measures
     int    Counts[6] = { 0, 0, 0, 0, 0, 0 }; //!< solids, shells, faces, wires, edges, vertices
     double Volume = 0.;
     double Area = 0.;
+    double ToleranceSum = 0.; //!< of every vertex, edge and face
+    double ToleranceMax = 0.;
 };
 
 inline int Count (const TopoDS_Shape& theShape, TopAbs_ShapeEnum theType)
@@ -122,6 +124,17 @@ inline Measures Measure (const TopoDS_Shape& theShape)
     for (int i = 0; i < 6; ++i) {
         aResult.Counts[i] = Count (theShape, aTypes[i]);
     }
+    for (const TopAbs_ShapeEnum aType : { TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE }) {
+        TopTools_IndexedMapOfShape aMap;
+        TopExp::MapShapes (theShape, aType, aMap);
+        for (int i = 1; i <= aMap.Extent(); ++i) {
+            const double aTolerance = aType == TopAbs_VERTEX ? BRep_Tool::Tolerance (TopoDS::Vertex (aMap (i)))
+                                    : aType == TopAbs_EDGE   ? BRep_Tool::Tolerance (TopoDS::Edge (aMap (i)))
+                                                             : BRep_Tool::Tolerance (TopoDS::Face (aMap (i)));
+            aResult.ToleranceSum += aTolerance;
+            aResult.ToleranceMax = std::max (aResult.ToleranceMax, aTolerance);
+        }
+    }
     GProp_GProps aVolume, anArea;
     BRepGProp::VolumeProperties (theShape, aVolume);
     BRepGProp::SurfaceProperties (theShape, anArea);
@@ -135,7 +148,7 @@ inline bool IsClose (double theLeft, double theRight, double theRelative)
     return std::abs (theLeft - theRight) <= theRelative * std::max ({ 1., std::abs (theLeft), std::abs (theRight) });
 }
 
-//! Equal validity and counts, volume and area within 1e-6 relative.
+//! Equal validity and counts; volume, area and tolerances within 1e-6 relative.
 inline ::testing::AssertionResult SameMeasures (const Measures& theLeft, const Measures& theRight)
 {
     if (theLeft.IsValid != theRight.IsValid) {
@@ -149,6 +162,10 @@ inline ::testing::AssertionResult SameMeasures (const Measures& theLeft, const M
     if (!IsClose (theLeft.Volume, theRight.Volume, 1e-6) || !IsClose (theLeft.Area, theRight.Area, 1e-6)) {
         return ::testing::AssertionFailure() << "volume " << theLeft.Volume << " against " << theRight.Volume << ", area "
                                              << theLeft.Area << " against " << theRight.Area;
+    }
+    if (!IsClose (theLeft.ToleranceSum, theRight.ToleranceSum, 1e-6) || !IsClose (theLeft.ToleranceMax, theRight.ToleranceMax, 1e-6)) {
+        return ::testing::AssertionFailure() << "tolerances (sum, largest) " << theLeft.ToleranceSum << ", " << theLeft.ToleranceMax
+                                             << " against " << theRight.ToleranceSum << ", " << theRight.ToleranceMax;
     }
     return ::testing::AssertionSuccess();
 }
