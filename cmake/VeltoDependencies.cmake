@@ -1,7 +1,23 @@
 # Third-party dependencies, all from Debian packages (scripts/install-deps.sh).
 
 find_package(Threads REQUIRED)
-find_package(TBB REQUIRED CONFIG)
+if(VELTO_TSAN)
+  # The thread sanitizer sees TBB's hand-overs between threads only in a TBB
+  # built for it: Debian's own source package, built once per machine by the
+  # script below (cached outside the checkout) and used by this build alone.
+  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-tsan-tbb.sh
+                  OUTPUT_VARIABLE _velto_tsan_tbb OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE _velto_tsan_rc)
+  if(NOT _velto_tsan_rc EQUAL 0)
+    message(FATAL_ERROR "The thread-sanitizer build of oneTBB failed (scripts/build-tsan-tbb.sh)")
+  endif()
+  string(REGEX REPLACE ".*\n" "" _velto_tsan_tbb "${_velto_tsan_tbb}")
+  find_package(TBB REQUIRED CONFIG PATHS ${_velto_tsan_tbb} NO_DEFAULT_PATH)
+  set(VELTO_TSAN_TBB_LIBDIR ${_velto_tsan_tbb}/lib) # put on the run path (VeltoFlags.cmake)
+  message(STATUS "oneTBB for the thread sanitizer: ${_velto_tsan_tbb}")
+else()
+  find_package(TBB REQUIRED CONFIG)
+endif()
 find_package(Boost 1.74 REQUIRED COMPONENTS filesystem iostreams locale thread random system program_options)
 find_package(ZLIB REQUIRED)
 find_package(Eigen3 REQUIRED CONFIG)

@@ -53,3 +53,7 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(CMAKE_SKIP_BUILD_RPATH OFF)
 set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
 set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib;$ORIGIN")
+if(VELTO_TSAN_TBB_LIBDIR)
+  # Ahead of the system's libtbb, which the kernel's libraries also name.
+  list(APPEND CMAKE_INSTALL_RPATH ${VELTO_TSAN_TBB_LIBDIR})
+endif()

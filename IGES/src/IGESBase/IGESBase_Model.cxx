@@ -57,7 +57,14 @@ void IGESBase_Model::Rehash (size_t theCapacity)
 // =======================================================================
 bool IGESBase_Model::Insert (uint64_t theNumber, const IGESSchema_EntityPtr& theEntity)
 {
-    if (!theEntity || FindNumber (theEntity.get()) != 0) {
+    if (!theEntity) {
+        return false;
+    }
+    // Grown first, so that the slot found below is where the entity goes:
+    // one probe per insertion.
+    Rehash (myEntries.size() + 1);
+    const size_t aSlot = SlotOf (theEntity.get());
+    if (mySlots[aSlot].Entity) {
         return false;
     }
     // Files are read and models built in ascending number: appending is the
@@ -72,8 +79,7 @@ bool IGESBase_Model::Insert (uint64_t theNumber, const IGESSchema_EntityPtr& the
         }
         myEntries.insert (aPlace, Entry { theNumber, theEntity });
     }
-    Rehash (myEntries.size());
-    mySlots[SlotOf (theEntity.get())] = Slot { theEntity.get(), theNumber };
+    mySlots[aSlot] = Slot { theEntity.get(), theNumber };
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_SpinLock.hxx>
+#include <Base_ThreadSanitizerHints.hxx>
 #include <IGESBase_Helper.hxx>
 #include <IGESBase_Model.hxx>
 #include <IGESRM_ParserContext.hxx>
@@ -310,12 +311,16 @@ bool IGESRM_Parser::ParseDirectoryEntry()
     };
     const bool isConcurrent = myParameters ? myParameters->myConcurrency : true;
     if (isConcurrent && myLazyEntities.size() > IGESRM_ParserLocal::THE_PARALLEL_THRESHOLD) {
+        Base_ThreadSanitizerHints::Release (&myLazyEntities);
         tbb::parallel_for (tbb::blocked_range<size_t> (0, myLazyEntities.size()),
             [&] (const tbb::blocked_range<size_t>& theRange) {
+                Base_ThreadSanitizerHints::Acquire (&myLazyEntities);
                 for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
                     aCreate (i);
                 }
+                Base_ThreadSanitizerHints::Release (&myLazyEntities);
             });
+        Base_ThreadSanitizerHints::Acquire (&myLazyEntities);
     } else {
         for (size_t i = 0; i < myLazyEntities.size(); ++i) {
             aCreate (i);
@@ -444,13 +449,17 @@ void IGESRM_Parser::FillEntities()
 
     const bool isConcurrent = myParameters ? myParameters->myConcurrency : true;
     if (isConcurrent && myNbEntities > IGESRM_ParserLocal::THE_PARALLEL_THRESHOLD) {
+        Base_ThreadSanitizerHints::Release (&myLazyEntities);
         tbb::parallel_for (tbb::blocked_range<size_t> (0, myLazyEntities.size(), 1),
             [&] (const tbb::blocked_range<size_t>& theRange) {
+                Base_ThreadSanitizerHints::Acquire (&myLazyEntities);
                 StringType aText;
                 for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
                     aFill (i, aText);
                 }
+                Base_ThreadSanitizerHints::Release (&myLazyEntities);
             });
+        Base_ThreadSanitizerHints::Acquire (&myLazyEntities);
     } else {
         StringType aText;
         for (size_t i = 0; i < myLazyEntities.size(); ++i) {

@@ -39,6 +39,10 @@ public:
 
     virtual ~IGESWM_BaseDriver();
 
+    //! Whether theEntity is of the class this driver writes: keys of forms
+    //! outside 0-99 meet those of the neighbouring types.
+    virtual bool Writes (const IGESSchema_BaseEntity& theEntity) const = 0;
+
     //! Writes the entity's own parameters; throws Base_Exception, with the
     //! reason, for an entity whose lists disagree with each other so that
     //! no reader could follow the counts.

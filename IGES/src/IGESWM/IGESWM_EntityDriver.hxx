@@ -3,6 +3,8 @@
 
 #include <IGESWM_BaseDriver.hxx>
 
+#include <typeinfo>
+
 namespace velto {
 namespace internal {
 
@@ -13,6 +15,8 @@ class IGESWM_EntityDriver : public IGESWM_BaseDriver
 {
 public:
     ~IGESWM_EntityDriver() override {}
+
+    bool Writes (const IGESSchema_BaseEntity& theEntity) const override { return typeid (theEntity) == typeid (X); }
 
     void DoPasteParameterData (const IGESSchema_EntityPtr&    theEntity,
                                IGESWM_FreeFormatter&          theFormatter,

@@ -4,6 +4,7 @@
 #include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
 #include <Base_SpinLock.hxx>
+#include <Base_ThreadSanitizerHints.hxx>
 #include <IGES_WriterParameters.hxx>
 #include <IGESBase_Helper.hxx>
 #include <IGESBase_Model.hxx>
@@ -40,11 +41,12 @@ namespace IGESWM_FormatterLocal {
 //! The most records a section holds: the sequence numbers have 7 columns.
 static const uint64_t THE_MAX_RECORDS = 9999999;
 
-//! The writer of theKey, or none (logged at DEBUG).
-static const IGESWM_BaseDriver* GetDriver (const IGESWM_Formatter::DriverTable& theTable, int64_t theKey)
+//! The writer of theKey for theEntity, or none (logged at DEBUG).
+static const IGESWM_BaseDriver* GetDriver (const IGESWM_Formatter::DriverTable& theTable, int64_t theKey,
+                                          const IGESSchema_BaseEntity& theEntity)
 {
     IGESWM_Formatter::DriverTable::const_iterator aFound = theTable.find (static_cast<uint64_t> (theKey));
-    if (aFound != theTable.end()) {
+    if (aFound != theTable.end() && aFound->second->Writes (theEntity)) {
         return aFound->second.get();
     }
     if (Base_Logger::GlobalInstance().CanAccept (Base_Logger::DEBUG)) {
@@ -311,7 +313,7 @@ bool IGESWM_Formatter::FormatDirectoryEntryAndParameterData (std::ostream&      
         const IGESSchema_EntityPtr& anEntity = anEntries[theIndex].Entity;
         const unsigned long aNumber = static_cast<unsigned long> (2 * theIndex + 1);
         const int64_t aKey = 100 * static_cast<int64_t> (anEntity->EntityTypeNumber()) + anEntity->formNumber;
-        if (const IGESWM_BaseDriver* aDriver = IGESWM_FormatterLocal::GetDriver (aTable, aKey)) {
+        if (const IGESWM_BaseDriver* aDriver = IGESWM_FormatterLocal::GetDriver (aTable, aKey, *anEntity)) {
             aDriver->Paste (anEntity, aResults[theIndex], aNumber, theContext);
         } else {
             VELTO_LOG_WARNING ("Entity #" << aNumber << " (type " << anEntity->EntityTypeNumber() << ", form "
@@ -323,13 +325,17 @@ bool IGESWM_Formatter::FormatDirectoryEntryAndParameterData (std::ostream&      
     const bool isConcurrent = myParameters.Impl() ? myParameters.Impl()->myConcurrency : true;
     if (isConcurrent && aSize >= 1) {
         tbb::task_group_context aTaskContext (tbb::task_group_context::bound);
+        Base_ThreadSanitizerHints::Release (&aResults);
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aSize, 1),
             [&] (const tbb::blocked_range<size_t>& theRange) {
+                Base_ThreadSanitizerHints::Acquire (&aResults);
                 for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
                     aStep (i);
                 }
+                Base_ThreadSanitizerHints::Release (&aResults);
             },
             tbb::simple_partitioner(), aTaskContext);
+        Base_ThreadSanitizerHints::Acquire (&aResults);
     } else {
         for (size_t i = 0; i < aSize; ++i) {
             aStep (i);

@@ -346,13 +346,19 @@ TEST (IGESWriter_FormatterTest, EntitiesWithoutWriterAndMisnumberedModels)
     boost::intrusive_ptr<vi::IGESSchema_Line> aLine (new vi::IGESSchema_Line());
     boost::intrusive_ptr<vi::IGESSchema_Line> anOdd (new vi::IGESSchema_Line());
     anOdd->formNumber = 7; // no writer for 11007
+    // Key 14400 is the trimmed surface's, not this bounded surface's.
+    boost::intrusive_ptr<vi::IGESSchema_BoundedSurface> aBounded (new vi::IGESSchema_BoundedSurface());
+    aBounded->formNumber = 100;
     aModel->Insert (1, anOdd);
     aModel->Insert (3, aLine);
+    aModel->Insert (5, aBounded);
     IGESTest::LogCapture aLog;
     bool isOk = true;
     const std::string aText = IGESTest::FormatText (aModel, false, &isOk);
     EXPECT_FALSE (isOk);
     EXPECT_NE (aLog.Text().find ("key 11007"), std::string::npos) << aLog.Text();
+    EXPECT_NE (aLog.Text().find ("key 14400"), std::string::npos) << aLog.Text();
+    EXPECT_NE (aText.find ("143;"), std::string::npos);
     // The pair is there and the next entity's pointer is right.
     bool isRead = false;
     IGESTest::ModelPtr aBack = IGESTest::ParseText (aText, false, &isRead);

@@ -166,6 +166,7 @@ TEST (IGESWriter_WritersTest, Parameters)
     aPairs->interpretationFlag = 2;
     aPairs->coordinates = { 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0 };
     EXPECT_EQ (ParametersOf (aPairs), "106,2,2,1.0,2.0,3.0,4.0,5.0,6.0,7.0;");
+    aLine->properties.clear(); // the line and its property refer to each other
 }
 
 //! An entity whose lists disagree, and what the refusal names.

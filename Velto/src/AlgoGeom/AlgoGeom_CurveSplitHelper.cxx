@@ -65,6 +65,7 @@ AlgoGeom_CurveSplitHelper::Cache AlgoGeom_CurveSplitHelper::MakeCache()
 {
     Cache aCache;
     aCache.max_load_factor (1.f);
+    aCache.reserve (64);
     return aCache;
 }
 

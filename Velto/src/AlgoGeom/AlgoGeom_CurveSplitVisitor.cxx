@@ -36,6 +36,21 @@ void AlgoGeom_CurveSplitVisitor::checkCurvature (const Geom_Curve& theCurve)
     }
 }
 
+void AlgoGeom_CurveSplitVisitor::checkPolynomial (const Geom_Curve& theCurve)
+{
+    if (myAdapted != &theCurve) {
+        myAdaptor.Load (opencascade::handle<Geom_Curve> (const_cast<Geom_Curve*> (&theCurve)));
+        myAdapted = &theCurve;
+    }
+    const double aStep = myDomain[1] - myDomain[0];
+    for (double t : { myDomain[0], (myDomain[0] + myDomain[1]) * 0.5, myDomain[1] }) {
+        if (AlgoGeom_CurveSplitHelper::CheckSplitByParametricStep (myAdaptor, t, aStep, myChordal, myAngular, *myCache)) {
+            myToSplit = true;
+            return;
+        }
+    }
+}
+
 void AlgoGeom_CurveSplitVisitor::operator() (const Geom_Line&)
 {
     myToSplit = false;
@@ -49,8 +64,8 @@ void AlgoGeom_CurveSplitVisitor::operator() (const Geom_Circle& theCurve)
 void AlgoGeom_CurveSplitVisitor::operator() (const Geom_Ellipse& theCurve) { checkCurvature (theCurve); }
 void AlgoGeom_CurveSplitVisitor::operator() (const Geom_Parabola& theCurve) { checkCurvature (theCurve); }
 void AlgoGeom_CurveSplitVisitor::operator() (const Geom_Hyperbola& theCurve) { checkCurvature (theCurve); }
-void AlgoGeom_CurveSplitVisitor::operator() (const Geom_BezierCurve& theCurve) { checkCurvature (theCurve); }
-void AlgoGeom_CurveSplitVisitor::operator() (const Geom_BSplineCurve& theCurve) { checkCurvature (theCurve); }
+void AlgoGeom_CurveSplitVisitor::operator() (const Geom_BezierCurve& theCurve) { checkPolynomial (theCurve); }
+void AlgoGeom_CurveSplitVisitor::operator() (const Geom_BSplineCurve& theCurve) { checkPolynomial (theCurve); }
 void AlgoGeom_CurveSplitVisitor::operator() (const AlgoGeom_IntersectionCurve& theCurve) { checkCurvature (theCurve); }
 void AlgoGeom_CurveSplitVisitor::operator() (const AlgoGeom_CurveOnSurface& theCurve) { checkCurvature (theCurve); }
 

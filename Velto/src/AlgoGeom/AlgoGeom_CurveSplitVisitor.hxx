@@ -4,6 +4,8 @@
 #include <AlgoGeom_CurveSplitHelper.hxx>
 #include <AlgoGeom_CurveVisitor.hxx>
 
+#include <GeomAdaptor_Curve.hxx>
+
 namespace velto {
 namespace internal {
 
@@ -41,6 +43,13 @@ private:
     //! The curvature check at the interval's start, middle and end.
     void checkCurvature (const Geom_Curve& theCurve);
 
+    //! The same evaluating a piecewise polynomial curve through a kernel
+    //! adaptor, which keeps the polynomial of the current span: the
+    //! dichotomy's points follow one another within a span.
+    void checkPolynomial (const Geom_Curve& theCurve);
+
+    GeomAdaptor_Curve myAdaptor;
+    const Geom_Curve* myAdapted = nullptr;
     AlgoGeom_CurveSplitHelper::Cache* myCache;
     std::array<double, 2> myDomain;
     double myChordal;

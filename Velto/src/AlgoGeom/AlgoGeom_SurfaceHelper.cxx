@@ -75,9 +75,12 @@ bool AlgoGeom_SurfaceHelper_SameSize (const Geom_ElementarySurface& theS1, const
     return true;
 }
 
-bool AlgoGeom_SurfaceHelper_IsSameCylinder (const Geom_CylindricalSurface& theS1, const Geom_CylindricalSurface& theS2, gp_Trsf2d& theTrsf)
+// Cylinders and cones: the same axis line, X directions turned by ang, the
+// second location theDistance along the axis. The V shift is signed for
+// cylinders, unsigned for cones unless the axes are opposite.
+bool AlgoGeom_SurfaceHelper_IsSameAxial (const gp_Ax3& theP1, const gp_Ax3& theP2, bool theIsSignedAlong, gp_Trsf2d& theTrsf)
 {
-    const AlgoGeom_SurfaceHelper_Placement aP (theS1.Position(), theS2.Position());
+    const AlgoGeom_SurfaceHelper_Placement aP (theP1, theP2);
     if (!aP.myIsParallel) {
         return false;
     }
@@ -88,33 +91,11 @@ bool AlgoGeom_SurfaceHelper_IsSameCylinder (const Geom_CylindricalSurface& theS1
     } else if (!aP.myIsAlong) {
         return false;
     }
-    const double s = aP.SignedDistance();
     if (aP.myIsOpposite) {
         // Seen from the reversed axis the angle runs the other way: u2 = ang - u1.
-        AlgoGeom_SurfaceHelper_SetOpposite (theTrsf, aP.myAngle, s);
-    } else {
-        theTrsf.SetTranslation (gp_Vec2d (-aP.myAngle, -s));
-    }
-    return true;
-}
-
-bool AlgoGeom_SurfaceHelper_IsSameCone (const Geom_ConicalSurface& theS1, const Geom_ConicalSurface& theS2, gp_Trsf2d& theTrsf)
-{
-    const AlgoGeom_SurfaceHelper_Placement aP (theS1.Position(), theS2.Position());
-    if (!aP.myIsParallel) {
-        return false;
-    }
-    if (aP.myDistance < THE_SURFHELPER_LENGTH_TOL) {
-        if (!aP.myIsOpposite && std::abs (aP.myAngle) < AlgoGeom_SurfaceHelper::AngularTolerance()) {
-            return true;
-        }
-    } else if (!aP.myIsAlong) {
-        return false;
-    }
-    if (aP.myIsOpposite) {
         AlgoGeom_SurfaceHelper_SetOpposite (theTrsf, aP.myAngle, aP.SignedDistance());
     } else {
-        theTrsf.SetTranslation (gp_Vec2d (-aP.myAngle, -aP.myDistance));
+        theTrsf.SetTranslation (gp_Vec2d (-aP.myAngle, theIsSignedAlong ? -aP.SignedDistance() : -aP.myDistance));
     }
     return true;
 }
@@ -196,11 +177,9 @@ bool AlgoGeom_SurfaceHelper::IsSame (const BaseGGeom_Surface& theS1, const BaseG
     if (anE1->Position() == anE2->Position()) {
         return true;
     }
-    if (const Geom_CylindricalSurface* aCyl = dynamic_cast<const Geom_CylindricalSurface*> (anE1)) {
-        return AlgoGeom_SurfaceHelper_IsSameCylinder (*aCyl, static_cast<const Geom_CylindricalSurface&> (*anE2), theTrsf);
-    }
-    if (const Geom_ConicalSurface* aCone = dynamic_cast<const Geom_ConicalSurface*> (anE1)) {
-        return AlgoGeom_SurfaceHelper_IsSameCone (*aCone, static_cast<const Geom_ConicalSurface&> (*anE2), theTrsf);
+    if (anE1->IsKind (STANDARD_TYPE (Geom_CylindricalSurface)) || anE1->IsKind (STANDARD_TYPE (Geom_ConicalSurface))) {
+        return AlgoGeom_SurfaceHelper_IsSameAxial (anE1->Position(), anE2->Position(),
+                                                   anE1->IsKind (STANDARD_TYPE (Geom_CylindricalSurface)), theTrsf);
     }
     if (const Geom_ToroidalSurface* aTorus = dynamic_cast<const Geom_ToroidalSurface*> (anE1)) {
         return AlgoGeom_SurfaceHelper_IsSameTorus (*aTorus, static_cast<const Geom_ToroidalSurface&> (*anE2), theTrsf);

@@ -15,32 +15,41 @@ namespace internal {
 
 namespace {
 
-// The unit vector from theFrom to theTo, reversed for an indirect frame.
-gp_Dir AlgoGeom_SurfaceNormalEvaluatorHelper_Oriented (const gp_Ax3& thePosition, const gp_Pnt& theFrom, const gp_Pnt& theTo)
+// X x Y along the main direction; the sign does not need the cross product
+// normalised (gp_Ax3::Direct does, at the cost of a square root).
+bool AlgoGeom_SurfaceNormalEvaluatorHelper_IsDirect (const gp_Ax3& thePosition)
 {
-    const gp_Dir aDir (gp_Vec (theFrom, theTo));
-    return thePosition.Direct() ? aDir : aDir.Reversed();
+    return thePosition.XDirection().XYZ().Crossed (thePosition.YDirection().XYZ()).Dot (thePosition.Direction().XYZ()) > 0.;
+}
+
+// The unit vector along theVector, reversed for an indirect frame.
+gp_Dir AlgoGeom_SurfaceNormalEvaluatorHelper_Oriented (const gp_Ax3& thePosition, const gp_XYZ& theVector)
+{
+    return gp_Dir (AlgoGeom_SurfaceNormalEvaluatorHelper_IsDirect (thePosition) ? theVector : theVector.Reversed());
 }
 
 } // namespace
 
 bool AlgoGeom_SurfaceNormalEvaluatorHelper::PlaneNormal (const gp_Ax3& thePosition, gp_Dir& theNormal)
 {
-    theNormal = thePosition.Direct() ? thePosition.Direction() : thePosition.Direction().Reversed();
+    theNormal = AlgoGeom_SurfaceNormalEvaluatorHelper_IsDirect (thePosition) ? thePosition.Direction() : thePosition.Direction().Reversed();
     return true;
 }
 
 bool AlgoGeom_SurfaceNormalEvaluatorHelper::CylinderNormal (const gp_Ax3& thePosition, double theU, gp_Dir& theNormal)
 {
-    theNormal = AlgoGeom_SurfaceNormalEvaluatorHelper_Oriented (thePosition, thePosition.Location(),
-                                                                ElSLib::CylinderValue (theU, 0., thePosition, 1.));
+    // The point at (u, 0) of the unit cylinder, seen from the location.
+    const gp_XYZ aRadial = thePosition.XDirection().XYZ() * std::cos (theU) + thePosition.YDirection().XYZ() * std::sin (theU);
+    theNormal = AlgoGeom_SurfaceNormalEvaluatorHelper_Oriented (thePosition, aRadial);
     return true;
 }
 
 bool AlgoGeom_SurfaceNormalEvaluatorHelper::SphereNormal (const gp_Ax3& thePosition, double theU, double theV, gp_Dir& theNormal)
 {
-    theNormal = AlgoGeom_SurfaceNormalEvaluatorHelper_Oriented (thePosition, thePosition.Location(),
-                                                                ElSLib::SphereValue (theU, theV, thePosition, 1.));
+    const double aCosV = std::cos (theV);
+    const gp_XYZ aRadial = thePosition.XDirection().XYZ() * (aCosV * std::cos (theU))
+                         + thePosition.YDirection().XYZ() * (aCosV * std::sin (theU)) + thePosition.Direction().XYZ() * std::sin (theV);
+    theNormal = AlgoGeom_SurfaceNormalEvaluatorHelper_Oriented (thePosition, aRadial);
     return true;
 }
 
@@ -65,7 +74,7 @@ bool AlgoGeom_SurfaceNormalEvaluatorHelper::ConeNormal (const gp_Ax3& thePositio
     if ((theSemiAngle > 0. && theV < anApex) || (theSemiAngle < 0. && theV > anApex)) {
         aN.Reverse();   // beyond the apex
     }
-    theNormal = thePosition.Direct() ? aN : aN.Reversed();
+    theNormal = AlgoGeom_SurfaceNormalEvaluatorHelper_IsDirect (thePosition) ? aN : aN.Reversed();
     return true;
 }
 
@@ -73,10 +82,11 @@ bool AlgoGeom_SurfaceNormalEvaluatorHelper::TorusNormal (const gp_Ax3& thePositi
                                                          double theU, double theV, gp_Dir& theNormal)
 {
     const gp_Pnt aP = ElSLib::TorusValue (theU, theV, thePosition, theMajorRadius, theMinorRadius);
-    const gp_Dir aMain = thePosition.Direct() ? thePosition.Direction() : thePosition.Direction().Reversed();
+    const bool isDirect = AlgoGeom_SurfaceNormalEvaluatorHelper_IsDirect (thePosition);
+    const gp_Dir aMain = isDirect ? thePosition.Direction() : thePosition.Direction().Reversed();
     const gp_Ax3 aFrame (thePosition.Location(), aMain, thePosition.XDirection());
     const gp_Pnt aCentre = ElSLib::CylinderValue (theU, 0., aFrame, theMajorRadius);
-    theNormal = AlgoGeom_SurfaceNormalEvaluatorHelper_Oriented (thePosition, aCentre, aP);
+    theNormal = AlgoGeom_SurfaceNormalEvaluatorHelper_Oriented (thePosition, aP.XYZ() - aCentre.XYZ());
     if (theMinorRadius < theMajorRadius) {
         return true;
     }

@@ -5,9 +5,14 @@
 #include <TopLoc_Location.hxx>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <sstream>
+
+#if defined(__SSE2__)
+    #include <emmintrin.h>
+#endif
 
 namespace velto {
 namespace internal {
@@ -114,6 +119,21 @@ public:
         return true;
     }
 
+    //! The decimal digits at thePos, at most up to INT32_MAX + 1: false when
+    //! there is none or more follow (a number an int cannot hold).
+    static bool Digits (const char*& thePos, const char* theEnd, int64_t& theValue)
+    {
+        const char* aDigits = thePos;
+        int64_t     aValue  = 0;
+        while (thePos < theEnd && static_cast<unsigned char> (*thePos - '0') < 10 && aValue <= INT32_MAX) {
+            aValue = aValue * 10 + (*thePos - '0');
+            ++thePos;
+        }
+        theValue = aValue;
+        return thePos != aDigits && aValue <= int64_t (INT32_MAX) + 1
+            && !(thePos < theEnd && static_cast<unsigned char> (*thePos - '0') < 10);
+    }
+
     //! An integer within [theMin, theMax], read as a stream reads one: its
     //! digits end at the first other character, which may begin the next
     //! word (the kernel writes "44CN" for a curve index and a continuity).
@@ -133,15 +153,10 @@ public:
             negative = *aPos == '-';
             ++aPos;
         }
-        const char* aDigits = aPos;
-        int64_t     aValue  = 0;
-        while (aPos < anEnd && static_cast<unsigned char> (*aPos - '0') < 10 && aValue <= INT32_MAX) {
-            aValue = aValue * 10 + (*aPos - '0');
-            ++aPos;
-        }
+        int64_t aValue = 0;
+        const bool isRead = Digits (aPos, anEnd, aValue);
         aValue = negative ? -aValue : aValue;
-        if (aPos == aDigits || aValue > INT32_MAX || aValue < INT32_MIN
-            || (aPos < anEnd && static_cast<unsigned char> (*aPos - '0') < 10)) {
+        if (!isRead || aValue > INT32_MAX || aValue < INT32_MIN) {
             myPos = aStart;
             return Fail (aStart == anEnd ? std::string ("the text ends early") : std::string ("an integer expected for ") + theWhat);
         }
@@ -152,6 +167,35 @@ public:
             return Fail (std::string (theWhat) + " " + std::to_string (theValue) + " out of range [" + std::to_string (theMin) + ", "
                          + std::to_string (theMax) + "]");
         }
+        return true;
+    }
+
+    //! theCount integers within [theMin, theMax] (node indices of meshes and
+    //! polygons, the bulk of a meshed text); theLargest gets the largest.
+    bool Ints (int64_t theCount, int theMin, int theMax, const char* theWhat, int& theLargest)
+    {
+        theLargest = INT32_MIN;
+        const char* const anEnd = myEnd;
+        const char*       aPos  = myPos;
+        for (int64_t i = 0; i < theCount; ++i) {
+            while (aPos < anEnd && THE_Base_BRepTextCheck_Classes (*aPos) == Base_BRepTextCheck_Space) {
+                ++aPos;
+            }
+            const char* aDigits = aPos;
+            int64_t     aValue  = 0;
+            if (!Digits (aPos, anEnd, aValue) || aValue < theMin || aValue > theMax) {
+                // Signs, overflow and bounds: the one-by-one path reads and judges it.
+                myPos = aDigits;
+                int aSingle = 0;
+                if (!Int (aSingle, theMin, theMax, theWhat)) {
+                    return false;
+                }
+                aValue = aSingle;
+                aPos   = myPos;
+            }
+            theLargest = std::max (theLargest, static_cast<int> (aValue));
+        }
+        myPos = aPos;
         return true;
     }
 
@@ -176,7 +220,11 @@ public:
         // across the byte reads.
         const char* const anEnd = myEnd;
         const char*       aPos  = myPos;
-        for (int64_t i = 0; i < theCount; ++i) {
+        int64_t           aLeft = theCount;
+#if defined(__SSE2__)
+        aLeft = BulkReals (aPos, aLeft);
+#endif
+        for (int64_t i = 0; i < aLeft; ++i) {
             while (aPos < anEnd && THE_Base_BRepTextCheck_Classes (*aPos) == Base_BRepTextCheck_Space) {
                 ++aPos;
             }
@@ -205,6 +253,76 @@ public:
         myPos = aPos;
         return true;
     }
+
+#if defined(__SSE2__)
+    //! Set bits of a 16-bit mask (without a popcount instruction to rely on).
+    static int CountBits (unsigned theMask)
+    {
+        theMask = theMask - ((theMask >> 1) & 0x5555u);
+        theMask = (theMask & 0x3333u) + ((theMask >> 2) & 0x3333u);
+        theMask = (theMask + (theMask >> 4)) & 0x0F0Fu;
+        return static_cast<int> ((theMask + (theMask >> 8)) & 0x1Fu);
+    }
+
+    //! Most of a text is long runs of numbers: whole 16-byte blocks holding
+    //! only white space and number characters are taken at once, counting
+    //! the words that start in them. Stops at a block with any other byte,
+    //! at a word reaching the longest allowed, or a few words before the
+    //! count, always at the start of a word (or of white space), and returns
+    //! how many words are still to be read from thePos.
+    int64_t BulkReals (const char*& thePos, int64_t theCount) const
+    {
+        const __m128i aSpace  = _mm_set1_epi8 (' ');
+        const __m128i aTab    = _mm_set1_epi8 ('\t' - 1); // \t \n \v \f \r: 9 to 13
+        const __m128i aReturn = _mm_set1_epi8 ('\r' + 1);
+        const __m128i aZero   = _mm_set1_epi8 ('0' - 1);
+        const __m128i aNine   = _mm_set1_epi8 ('9' + 1);
+        const __m128i aPlus   = _mm_set1_epi8 ('+');
+        const __m128i aMinus  = _mm_set1_epi8 ('-');
+        const __m128i aPoint  = _mm_set1_epi8 ('.');
+        const __m128i aLowerE = _mm_set1_epi8 ('e');
+        const __m128i anUpperE = _mm_set1_epi8 ('E');
+        const char*   aPos       = thePos;
+        const char*   aWordStart = aPos;  //!< start of the last word begun
+        unsigned      aPrevious  = 0;     //!< 1 when the byte before aPos ends a word begun here
+        while (theCount > 8 && myEnd - aPos >= 16) {
+            const __m128i aBlock   = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (aPos));
+            const __m128i isSpace  = _mm_or_si128 (_mm_cmpeq_epi8 (aBlock, aSpace),
+                                                   _mm_and_si128 (_mm_cmpgt_epi8 (aBlock, aTab), _mm_cmplt_epi8 (aBlock, aReturn)));
+            const __m128i isDigit  = _mm_and_si128 (_mm_cmpgt_epi8 (aBlock, aZero), _mm_cmplt_epi8 (aBlock, aNine));
+            const __m128i isSign   = _mm_or_si128 (_mm_cmpeq_epi8 (aBlock, aPlus), _mm_cmpeq_epi8 (aBlock, aMinus));
+            const __m128i isOther  = _mm_or_si128 (_mm_cmpeq_epi8 (aBlock, aPoint),
+                                                   _mm_or_si128 (_mm_cmpeq_epi8 (aBlock, aLowerE), _mm_cmpeq_epi8 (aBlock, anUpperE)));
+            const unsigned aSpaces  = static_cast<unsigned> (_mm_movemask_epi8 (isSpace));
+            const unsigned aNumbers = static_cast<unsigned> (_mm_movemask_epi8 (_mm_or_si128 (isDigit, _mm_or_si128 (isSign, isOther))));
+            if ((aSpaces | aNumbers) != 0xFFFFu) {
+                break; // another byte: the word-by-word path reads and judges it
+            }
+            // A word begun before the block goes on for its first number bytes.
+            const ptrdiff_t aMax = static_cast<ptrdiff_t> (Base_BRepTextCheck::THE_MAX_WORD);
+            if (aPrevious != 0 && aPos + __builtin_ctz (~aNumbers | 0x10000u) - aWordStart > aMax) {
+                break; // a word too long: the word-by-word path says so
+            }
+            const unsigned aStarts = aNumbers & ~((aNumbers << 1) | aPrevious);
+            const char*    aLast   = aStarts != 0 ? aPos + (31 - __builtin_clz (aStarts)) : aWordStart;
+            const unsigned anEnds  = (aNumbers & 0x8000u) != 0 ? 1u : 0u;
+            if (anEnds != 0 && aPos + 16 - aLast > aMax) {
+                break;
+            }
+            aWordStart = aLast;
+            theCount -= CountBits (aStarts);
+            aPrevious = anEnds;
+            aPos += 16;
+        }
+        if (aPrevious != 0) {
+            // The last word continues past the blocks taken: read it again whole.
+            aPos = aWordStart;
+            ++theCount;
+        }
+        thePos = aPos;
+        return theCount;
+    }
+#endif
 
     //! What the reader's getline leaves of the current line: nothing but
     //! white space may follow the words read.
@@ -593,12 +711,8 @@ bool Base_BRepTextCheck_Walker::PolygonsOnTriangulation()
         if (!myScan.Int (aNbNodes, 1, INT32_MAX, "node count")) {
             return false;
         }
-        for (int j = 0; j < aNbNodes; ++j) {
-            int aNode = 0;
-            if (!myScan.Int (aNode, 1, INT32_MAX, "node index")) {
-                return false;
-            }
-            aMaxNode = std::max (aMaxNode, aNode);
+        if (!myScan.Ints (aNbNodes, 1, INT32_MAX, "node index", aMaxNode)) {
+            return false;
         }
         bool hasParameters = false;
         if (!myScan.Keyword ("p") || !myScan.Reals (1) || !myScan.Flag (hasParameters, "parameters flag")
@@ -624,11 +738,9 @@ bool Base_BRepTextCheck_Walker::Triangulations()
             || !myScan.Reals (1 + int64_t (aNbNodes) * (hasUV ? 5 : 3))) {
             return false;
         }
-        for (int64_t j = 0; j < int64_t (aNbTriangles) * 3; ++j) {
-            int aNode = 0;
-            if (!myScan.Int (aNode, 1, aNbNodes, "triangle node")) {
-                return false;
-            }
+        int aLargest = 0;
+        if (!myScan.Ints (int64_t (aNbTriangles) * 3, 1, aNbNodes, "triangle node", aLargest)) {
+            return false;
         }
         if (hasNormals && !myScan.Reals (int64_t (aNbNodes) * 3)) {
             return false;

@@ -30,10 +30,12 @@ void Base_ProgressStatusAdapter::Show (const Message_ProgressScope&, const Stand
     Show (isForce != Standard_False);
 }
 
-bool Base_ProgressStatusAdapter::Show (bool)
+bool Base_ProgressStatusAdapter::Show (bool isForce)
 {
+    // Kernel readers report every item; a thousandth of the range is finer
+    // than anyone sees, and each move of the scope costs its observers.
     const float aStep = static_cast<float> (GetPosition()) - myScope.Value();
-    if (aStep > 0.f) {
+    if (aStep > 0.f && (isForce || aStep >= 0.001f)) {
         Base_ProgressScope aStepScope (myScope, aStep);
     }
     return true;

@@ -28,7 +28,8 @@ public:
 
     Standard_Boolean UserBreak() override;
 
-    //! Moves the scope up to the indicator's position (never back).
+    //! Moves the scope up to the indicator's position (never back) once it
+    //! is a thousandth of the range ahead, or when forced.
     void Show (const Message_ProgressScope& theScope, const Standard_Boolean isForce) override;
 
     //! The same, without a kernel scope at hand.

@@ -242,14 +242,14 @@ TEST (AlgoGeom_CurveSplitTest, ProceduralAndCurveOnSurface)
     AlgoGeom_CurveSplitHelper::Cache aVisitorCache = AlgoGeom_CurveSplitHelper::MakeCache();
     velto::internal::AlgoGeom_CurveSplitVisitor aVisitor (THE_CURVESPLITTEST_DMAX, 0.1, aVisitorCache);
     aVisitor.SetCurrentDomain ({ 0., 1. });
-    velto::internal::AlgoGeom_CurveVisitorApplier::Apply (*new Geom_OffsetCurve (new Geom_Circle (gp_Ax2(), 1.), 0.5, gp_Dir (0., 0., 1.)), aVisitor);
+    velto::internal::AlgoGeom_CurveVisitorApplier::Apply (*opencascade::handle<Geom_OffsetCurve> (new Geom_OffsetCurve (new Geom_Circle (gp_Ax2(), 1.), 0.5, gp_Dir (0., 0., 1.))), aVisitor);
     EXPECT_TRUE (aVisitor.ToSplit());
     aVisitor.SetCurrentDomain ({ 0., 1. });
     EXPECT_FALSE (aVisitor.ToSplit());
-    velto::internal::AlgoGeom_CurveVisitorApplier::Apply (*new Geom_Line (gp_Pnt(), gp_Dir (1., 0., 0.)), aVisitor);
+    velto::internal::AlgoGeom_CurveVisitorApplier::Apply (*opencascade::handle<Geom_Line> (new Geom_Line (gp_Pnt(), gp_Dir (1., 0., 0.))), aVisitor);
     EXPECT_FALSE (aVisitor.ToSplit());
     // An extended curve is seen through to its basis.
     velto::internal::AlgoGeom_CurveVisitorApplier::Apply (
-        *new velto::internal::AlgoGeom_ExtendedCurve (boost::intrusive_ptr<Geom_Curve> (new Geom_Circle (gp_Ax2(), 1.)), 1.), aVisitor);
+        *opencascade::handle<velto::internal::AlgoGeom_ExtendedCurve> (new velto::internal::AlgoGeom_ExtendedCurve (boost::intrusive_ptr<Geom_Curve> (new Geom_Circle (gp_Ax2(), 1.)), 1.)), aVisitor);
     EXPECT_TRUE (aVisitor.ToSplit());
 }

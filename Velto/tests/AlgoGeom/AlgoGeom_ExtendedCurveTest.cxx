@@ -76,7 +76,7 @@ TEST (AlgoGeom_ExtendedCurveTest, Ranges)
     AlgoGeom_ExtendedCurve::DomainExtension (*aBSpline, anExtension);
     EXPECT_EQ (anExtension[0], 11.);
     EXPECT_EQ (anExtension[1], 11.);
-    AlgoGeom_ExtendedCurve::DomainExtension (*new Geom_Line (gp_Pnt(), gp_Dir (1., 0., 0.)), anExtension);
+    AlgoGeom_ExtendedCurve::DomainExtension (*opencascade::handle<Geom_Line> (new Geom_Line (gp_Pnt(), gp_Dir (1., 0., 0.))), anExtension);
     EXPECT_EQ (anExtension[0] + anExtension[1], 0.);
     AlgoGeom_ExtendedCurve::DomainExtension (AlgoGeom_TestTools::PolyCurve(), anExtension);   // an own curve answers itself
     EXPECT_EQ (anExtension[1], 6.);

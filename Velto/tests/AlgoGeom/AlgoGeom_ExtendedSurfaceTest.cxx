@@ -29,19 +29,6 @@ Handle (AlgoGeom_ExtendedSurface) AlgoGeom_ExtendedSurfaceTest_Make (const Handl
     return new AlgoGeom_ExtendedSurface (boost::intrusive_ptr<Geom_Surface> (theSurface.get()), theFactor);
 }
 
-// A straight degree-1 B-spline segment from theA to theB on [0, 1].
-Handle (Geom_BSplineCurve) AlgoGeom_ExtendedSurfaceTest_Segment (const gp_Pnt& theA, const gp_Pnt& theB)
-{
-    TColgp_Array1OfPnt aPoles (1, 2);
-    aPoles (1) = theA;
-    aPoles (2) = theB;
-    TColStd_Array1OfReal aKnots (1, 2);
-    aKnots (1) = 0.;
-    aKnots (2) = 1.;
-    TColStd_Array1OfInteger aMults (1, 2);
-    aMults.Init (2);
-    return new Geom_BSplineCurve (aPoles, aKnots, aMults, 1);
-}
 
 } // namespace
 
@@ -193,7 +180,7 @@ TEST (AlgoGeom_ExtendedSurfaceTest, SweptSurfacesThroughAnExtendedProfile)
     // extension stops at the closest approach (the tangent is skew to the
     // axis); at the other end it keeps the factor times the span.
     const Handle (AlgoGeom_ExtendedSurface) aRevolution = AlgoGeom_ExtendedSurfaceTest_Make (new Geom_SurfaceOfRevolution (
-        AlgoGeom_ExtendedSurfaceTest_Segment (gp_Pnt (1., -1., 0.), gp_Pnt (1., -0.5, 1.)), gp_Ax1 (gp_Pnt(), gp_Dir (0., 0., 1.))));
+        AlgoGeom_TestTools::MakeSegment (gp_Pnt (1., -1., 0.), gp_Pnt (1., -0.5, 1.)), gp_Ax1 (gp_Pnt(), gp_Dir (0., 0., 1.))));
     EXPECT_NEAR (aRevolution->Extension()[1][1], std::sqrt (1.25), 1e-9);
     EXPECT_DOUBLE_EQ (aRevolution->Extension()[1][0], 11.);
     EXPECT_EQ (aRevolution->Extension()[0][0], 0.);   // U is periodic

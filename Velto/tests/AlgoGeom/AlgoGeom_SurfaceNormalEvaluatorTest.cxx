@@ -102,12 +102,12 @@ TEST (AlgoGeom_SurfaceNormalEvaluatorTest, SingularPoints)
     const gp_Ax3 anIndirect = AlgoGeom_NormalTest_Frame (false);
 
     // The pole of a sphere, where the cross product vanishes.
-    EXPECT_TRUE (AlgoGeom_SurfaceNormalEvaluator::Normal (*new Geom_SphericalSurface (aDirect, 2.), 0.7, M_PI / 2., aN));
+    EXPECT_TRUE (AlgoGeom_SurfaceNormalEvaluator::Normal (*opencascade::handle<Geom_SphericalSurface> (new Geom_SphericalSurface (aDirect, 2.)), 0.7, M_PI / 2., aN));
     AlgoGeom_NormalTest_ExpectDir (aN, aDirect.Direction(), "north pole");
-    EXPECT_TRUE (AlgoGeom_SurfaceNormalEvaluator::Normal (*new Geom_SphericalSurface (aDirect, 2.), 0.7, -M_PI / 2., aN));
+    EXPECT_TRUE (AlgoGeom_SurfaceNormalEvaluator::Normal (*opencascade::handle<Geom_SphericalSurface> (new Geom_SphericalSurface (aDirect, 2.)), 0.7, -M_PI / 2., aN));
     AlgoGeom_NormalTest_ExpectDir (aN, aDirect.Direction().Reversed(), "south pole");
 
-    EXPECT_TRUE (AlgoGeom_SurfaceNormalEvaluator::Normal (*new Geom_Plane (anIndirect), 0., 0., aN));
+    EXPECT_TRUE (AlgoGeom_SurfaceNormalEvaluator::Normal (*opencascade::handle<Geom_Plane> (new Geom_Plane (anIndirect)), 0., 0., aN));
     AlgoGeom_NormalTest_ExpectDir (aN, anIndirect.Direction().Reversed(), "indirect plane");
 
     // The apex of a cone: false, and the axis direction towards the apex.
@@ -124,7 +124,7 @@ TEST (AlgoGeom_SurfaceNormalEvaluatorTest, SingularPoints)
     AlgoGeom_NormalTest_ExpectDir (aBeyond, aBeyondProps.Normal(), "beyond the apex");
     EXPECT_LT (gp_Vec (aBefore).Dot (gp_Vec (aBeyond)), 0.);
     // A cone without radius has no normal anywhere and writes none.
-    EXPECT_FALSE (AlgoGeom_SurfaceNormalEvaluator::Normal (*new Geom_ConicalSurface (aDirect, a, 0.), 0.3, 1., aN));
+    EXPECT_FALSE (AlgoGeom_SurfaceNormalEvaluator::Normal (*opencascade::handle<Geom_ConicalSurface> (new Geom_ConicalSurface (aDirect, a, 0.)), 0.3, 1., aN));
     AlgoGeom_NormalTest_ExpectDir (aN, gp_Dir (1., 0., 0.), "no radius");
 
     // A B-spline whose boundary v = 0 collapses to a point: D1U vanishes there.

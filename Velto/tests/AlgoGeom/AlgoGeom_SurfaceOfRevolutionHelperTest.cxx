@@ -61,15 +61,7 @@ TEST (AlgoGeom_SurfaceOfRevolutionHelperTest, ClosedForms)
 TEST (AlgoGeom_SurfaceOfRevolutionHelperTest, GeneralRevolution)
 {
     // A meridian line parallel to the axis at distance 4.
-    TColgp_Array1OfPnt aLine (1, 2);
-    aLine (1) = gp_Pnt (4., 0., 0.);
-    aLine (2) = gp_Pnt (4., 0., 10.);
-    TColStd_Array1OfReal aKnots (1, 2);
-    aKnots (1) = 0.;
-    aKnots (2) = 1.;
-    TColStd_Array1OfInteger aMults (1, 2);
-    aMults.Init (2);
-    const Geom_SurfaceOfRevolution aStraight (new Geom_BSplineCurve (aLine, aKnots, aMults, 1), gp_Ax1());
+    const Geom_SurfaceOfRevolution aStraight (AlgoGeom_TestTools::MakeSegment (gp_Pnt (4., 0., 0.), gp_Pnt (4., 0., 10.)), gp_Ax1());
     EXPECT_NEAR (AlgoGeom_SurfaceOfRevolutionHelper::MaxRadius (aStraight, 0.2, 0.7), 4., 1e-12);
 
     // A meridian bulging away from the axis inside the band: the bulge's

@@ -116,16 +116,8 @@ TEST (AlgoGeom_SurfaceSplitVisitorV1Test, SweptCells)
 
     // A revolution of a meridian 3 to 8 away from the axis: U by the
     // sampled radius, V by the meridian's curve check.
-    TColgp_Array1OfPnt aLine (1, 2);
-    aLine (1) = gp_Pnt (3., 0., 0.);
-    aLine (2) = gp_Pnt (8., 0., 1.);
-    TColStd_Array1OfReal aKnots (1, 2);
-    aKnots (1) = 0.;
-    aKnots (2) = 1.;
-    TColStd_Array1OfInteger aMults (1, 2);
-    aMults.Init (2);
     const TopoDS_Face aCone = AlgoGeom_SplitV1Test_Face (
-        new Geom_SurfaceOfRevolution (new Geom_BSplineCurve (aLine, aKnots, aMults, 1), gp_Ax1()), 0., 2. * M_PI, 0., 1.);
+        new Geom_SurfaceOfRevolution (AlgoGeom_TestTools::MakeSegment (gp_Pnt (3., 0., 0.), gp_Pnt (8., 0., 1.)), gp_Ax1()), 0., 2. * M_PI, 0., 1.);
     const double aChordal = 0.01, anAngle = 1.;
     AlgoGeom_SurfaceSplitVisitorV1 aRevVisitor (aCone, aChordal, anAngle);
     // 3.05 (1 - cos (w / 2)) <= 0.01 < 8 (1 - cos (w / 2)) for w = 0.12.

@@ -109,6 +109,20 @@ inline opencascade::handle<Geom_BSplineCurve> MakeBSplineCurve (double theFirst 
     return new Geom_BSplineCurve (aPoles, aKnots, aMults, 3);
 }
 
+// A straight degree-1 B-spline segment from theA to theB on [0, 1].
+inline opencascade::handle<Geom_BSplineCurve> MakeSegment (const gp_Pnt& theA, const gp_Pnt& theB)
+{
+    TColgp_Array1OfPnt aPoles (1, 2);
+    aPoles (1) = theA;
+    aPoles (2) = theB;
+    TColStd_Array1OfReal aKnots (1, 2);
+    aKnots (1) = 0.;
+    aKnots (2) = 1.;
+    TColStd_Array1OfInteger aMults (1, 2);
+    aMults.Init (2);
+    return new Geom_BSplineCurve (aPoles, aKnots, aMults, 1);
+}
+
 // A cubic 2D B-spline on [0, theLast] with one simple interior knot.
 inline opencascade::handle<Geom2d_BSplineCurve> MakeBSplineCurve2d (double theLast = 1.)
 {

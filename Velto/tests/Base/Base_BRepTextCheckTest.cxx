@@ -107,6 +107,15 @@ TEST (Base_BRepTextCheckTest, EverythingTheKernelWritesIsAccepted)
         EXPECT_TRUE (IsAccepted (aText.str(), &anError)) << anEntry.path() << ": " << anError;
     }
     EXPECT_TRUE (IsAccepted (CurveText (THE_BSPLINE)));
+    // The longest number a reader's buffer takes, in a long run of numbers.
+    std::string aMesh = "\nTriangulations 1\n40 1 0 0\n";
+    for (int i = 0; i < 120; ++i) {
+        aMesh += (i == 70 ? "1." + std::string (252, '5') : std::to_string (0.125 * i)) + " ";
+    }
+    std::string aMeshed = CurveText (THE_BSPLINE);
+    aMeshed.replace (aMeshed.find ("\nTriangulations 0\n"), 18, aMesh + "1 2 3\n");
+    std::string anError;
+    EXPECT_TRUE (IsAccepted (aMeshed, &anError)) << anError;
     // A shape set alone, as native files store it, ends at its table.
     const std::string aSet = Written (aShape, TopTools_FormatVersion_VERSION_1, true);
     Base_BRepTextCheck::Result aResult;
@@ -173,6 +182,15 @@ std::vector<Refused> RefusedTexts()
     }
     aNested += "\n+1 0\n";
     const std::string aTShapes = aGood.substr (aGood.find ("TShapes"));
+    // A mesh of 40 nodes: long runs of numbers, taken in blocks, with one
+    // number replaced.
+    auto aNodes = [] (const std::string& theOdd) {
+        std::string aText = "\nTriangulations 1\n40 1 0 0\n";
+        for (int i = 0; i < 120; ++i) {
+            aText += (i == 70 ? theOdd : std::to_string (0.125 * i)) + (i % 3 == 2 ? "\n" : " ");
+        }
+        return aText + "1 2 3\n";
+    };
     const std::string aMeshed  = "\nTriangulations 1\n3 1 0 0\n0 0 0 1 0 0 0 1 0\n1 2 4\n";
     return {
         { "empty", "" },
@@ -205,6 +223,11 @@ std::vector<Refused> RefusedTexts()
         { "a triangle past the nodes", aReplaced ("\nTriangulations 0\n", aMeshed) },
         { "sharing that walks 2^60 shapes", aReplaced (aTShapes, aShared) },
         { "shapes nested 1200 deep", aReplaced (aTShapes, aNested) },
+        { "a 300-digit number among many", aReplaced ("\nTriangulations 0\n", aNodes (std::string (300, '7'))) },
+        { "a 255-digit number among many", aReplaced ("\nTriangulations 0\n", aNodes ("1." + std::string (253, '5'))) },
+        { "a letter among many numbers", aReplaced ("\nTriangulations 0\n", aNodes ("1x5")) },
+        { "a NUL among many numbers", aReplaced ("\nTriangulations 0\n", aNodes (std::string ("1\0" "5", 3))) },
+        { "numbers missing among many", aReplaced ("\nTriangulations 0\n", aNodes ("1\n1 2 3\nTShapes")) },
         { "cut in the curve", aGood.substr (0, aGood.find ("0 2 1 2")) },
         { "cut before the shape", aGood.substr (0, aGood.rfind ('+')) },
     };

@@ -215,6 +215,28 @@ TEST_F (Base_CFBFReaderGsfTest, CorruptContainers)
         EXPECT_EQ (Base_CFBFReaderTestTools::OpenError ("dirstart.ole", aBad), "CFBF file corrupted: File corrupted");
     }
     {
+        // The mini stream: a chain of mini sectors that loops, a start past
+        // the mini stream's sectors, a mini FAT the chain runs out of.
+        const size_t   aMiniEntry   = Base_CFBFReaderTestTools::FindEntry (myFile, "mini");
+        ASSERT_NE (aMiniEntry, std::string::npos);
+        const uint32_t aMiniStart   = Base_CFBFReaderTestTools::GetU32 (myFile, aMiniEntry + 116);
+        const uint32_t aMiniFatStart = Base_CFBFReaderTestTools::GetU32 (myFile, 60);
+        ASSERT_LT (aMiniStart, 128u);
+        struct Case { const char* myName; size_t myOffset; uint32_t myValue; };
+        const Case THE_CASES[] = {
+            { "miniloop.ole", (aMiniFatStart + 1) * 512 + aMiniStart * 4, aMiniStart },
+            { "minipast.ole", aMiniEntry + 116, 0x00FFFFF0 },
+            { "minifat.ole", 60, 0xFFFFFFFE },
+        };
+        for (const Case& c : THE_CASES) {
+            std::string aBad = myFile;
+            Base_CfbBuilder::PutU32 (aBad, c.myOffset, c.myValue);
+            auto aReader = velto::internal::Base_CFBFReader::Create (Base_CFBFReaderTestTools::U (Base_CFBFReaderTestTools::Save (c.myName, aBad)));
+            EXPECT_THROW (aReader->GetEntry (P ("mini")), CFB::FileCorrupted) << c.myName;
+            EXPECT_EQ (Base_CFBFReaderTestTools::Str (aReader->GetEntry (P ("big"))), myBig) << c.myName;
+        }
+    }
+    {
         // Names without a terminator are read within their 32 units.
         std::string aBad = myFile;
         for (size_t i = 0; i < 32; ++i) {
@@ -242,6 +264,18 @@ TEST (Base_CFBFReaderTest, BuiltContainers)
         EXPECT_TRUE (aReader->DoesExist (P ("Empty")));
         EXPECT_TRUE (aReader->GetEntry (P ("Empty")).empty());
     }
+    // A major version other than 3 means sectors of 4096 bytes, as version 4.
+    std::string aFive = Base_CfbBuilder::Build ({ { "Contents", aData } }, 4);
+    Base_CfbBuilder::PutU16 (aFive, 26, 5);
+    auto aFiveReader = velto::internal::Base_CFBFReader::Create (Base_CFBFReaderTestTools::U (Base_CFBFReaderTestTools::Save ("v5.ole", aFive)));
+    EXPECT_EQ (Base_CFBFReaderTestTools::Str (aFiveReader->GetEntry (P ("Contents"))), aData);
+    // A version 3 file marked with another major version is read with the
+    // wrong sector size: refused, never read past its end.
+    std::string aSeven = Base_CfbBuilder::Build ({ { "Contents", aData } }, 3);
+    aSeven.append (12288 - std::min<size_t> (aSeven.size(), 12288), '\0');
+    Base_CfbBuilder::PutU16 (aSeven, 26, 7);
+    EXPECT_NE (Base_CFBFReaderTestTools::OpenError ("v7.ole", aSeven), "");
+
     // A version 4 file shorter than three 4096-byte sectors is corrupted.
     EXPECT_EQ (Base_CFBFReaderTestTools::OpenError ("v4short.ole", Base_CfbBuilder::Build ({}, 4).substr (0, 12000)),
                "CFBF file corrupted: File corrupted");
