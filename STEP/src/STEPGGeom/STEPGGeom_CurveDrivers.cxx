@@ -254,6 +254,16 @@ std::string STEPGGeom_CurveDrivers_ClosedText (bool theMarked, bool theBuilt)
         .str();
 }
 
+STEPGGeom_CurveResult STEPGGeom_CurveDrivers_Wrap (const opencascade::handle<Geom_BSplineCurve>& theCurve)
+{
+    return new BaseGGeom_Curve (theCurve);
+}
+
+STEPGGeom_CurveResult STEPGGeom_CurveDrivers_Wrap (const opencascade::handle<Geom2d_BSplineCurve>& theCurve)
+{
+    return new BaseGGeom_PCurve (theCurve);
+}
+
 template <typename Vector, typename Curve>
 void STEPGGeom_CurveDrivers_BSpline (const boost::intrusive_ptr<STEPSchema_BSplineCurve>& theEntity,
                                      STEPGGeom_CurveResult&                               theResult,
@@ -315,11 +325,7 @@ void STEPGGeom_CurveDrivers_BSpline (const boost::intrusive_ptr<STEPSchema_BSpli
     if (isMarked != isBuilt) {
         theGen.AddWarning (theEntity, STEPGGeom_CurveDrivers_ClosedText (isMarked, isBuilt).c_str());
     }
-    if (theDimension == 3) {
-        theResult = new BaseGGeom_Curve (opencascade::handle<Geom_Curve>::DownCast (aCurve));
-    } else {
-        theResult = new BaseGGeom_PCurve (opencascade::handle<Geom2d_Curve>::DownCast (aCurve));
-    }
+    theResult = STEPGGeom_CurveDrivers_Wrap (aCurve);
 }
 
 //! The trimming select to use: the first of the preferred kind, else the first.
