@@ -8,7 +8,9 @@
 //     about a million parameter points spread over every face;
 //   - D0 and D1 through AlgoGeom_CurveAdaptor / AlgoGeom_SurfaceAdaptor over
 //     kernel geometry against GeomAdaptor_Curve / GeomAdaptor_Surface, both
-//     called through the kernel's adaptor interface.
+//     called through the kernel's adaptor interface;
+//   - the normals again where the caller holds an adaptor per face, against
+//     LProp3d_SLProps over the same adaptors.
 //
 //   bench_AlgoGeomBench [--runs N] [file.brep|file.step ...]
 //
@@ -31,6 +33,7 @@
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <GeomLProp_SLProps.hxx>
+#include <LProp3d_SLProps.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
@@ -242,6 +245,52 @@ static void SurfaceNormals (const Model& theModel, int theRuns, size_t theNbPoin
     Report ("surface normals", theModel.myName, aKitTime, aKernelTime, anExtra);
 }
 
+//! The same where the caller holds a kernel adaptor per face (as the face
+//! mesher does): the kit's generic rule takes its derivatives from it, the
+//! kernel's peer is LProp3d_SLProps over the same adaptor.
+static void SurfaceNormalsWithAdaptor (const Model& theModel, int theRuns, size_t theNbPoints)
+{
+    const size_t aPerFace = std::max<size_t> (1, theNbPoints / std::max<size_t> (1, theModel.myFaces.size()));
+    const int aSide = std::max (1, int (std::sqrt (double (aPerFace))));
+    std::vector<opencascade::handle<GeomAdaptor_Surface>> anAdaptors;
+    for (const FaceSurface& aFace : theModel.myFaces) {
+        anAdaptors.push_back (new GeomAdaptor_Surface (aFace.mySurface));
+    }
+    auto aKit = [&]() {
+        gp_Dir aN;
+        for (size_t f = 0; f < theModel.myFaces.size(); ++f) {
+            const FaceSurface& aFace = theModel.myFaces[f];
+            for (int i = 0; i < aSide; ++i) {
+                const double u = aFace.myU1 + (aFace.myU2 - aFace.myU1) * (i + 0.5) / aSide;
+                for (int j = 0; j < aSide; ++j) {
+                    const double v = aFace.myV1 + (aFace.myV2 - aFace.myV1) * (j + 0.5) / aSide;
+                    velto::internal::AlgoGeom_SurfaceNormalEvaluator::Normal (*aFace.mySurface, *anAdaptors[f], u, v, aN);
+                    THE_SINK = THE_SINK + aN.X();
+                }
+            }
+        }
+    };
+    auto aKernel = [&]() {
+        for (size_t f = 0; f < theModel.myFaces.size(); ++f) {
+            const FaceSurface& aFace = theModel.myFaces[f];
+            LProp3d_SLProps aProps (anAdaptors[f], 1, 1e-9);
+            for (int i = 0; i < aSide; ++i) {
+                const double u = aFace.myU1 + (aFace.myU2 - aFace.myU1) * (i + 0.5) / aSide;
+                for (int j = 0; j < aSide; ++j) {
+                    const double v = aFace.myV1 + (aFace.myV2 - aFace.myV1) * (j + 0.5) / aSide;
+                    aProps.SetParameters (u, v);
+                    if (aProps.IsNormalDefined()) {
+                        THE_SINK = THE_SINK + aProps.Normal().X();
+                    }
+                }
+            }
+        }
+    };
+    double aKitTime, aKernelTime;
+    Compare (theRuns, aKit, aKernel, aKitTime, aKernelTime);
+    Report ("normals, adaptor", theModel.myName, aKitTime, aKernelTime);
+}
+
 static void CurveAdaptors (const Model& theModel, int theRuns, int theD)
 {
     std::vector<opencascade::handle<Adaptor3d_Curve>> aKits, aKernels;
@@ -343,6 +392,7 @@ int main (int argc, char** argv)
     for (const Model& aModel : aModels) {
         SurfaceNormals (aModel, aRuns, 1000000 / (aModel.myName == "(all)" ? 1 : aModels.size() - 1));
     }
+    SurfaceNormalsWithAdaptor (anAll, aRuns, 1000000);
     CurveAdaptors (anAll, aRuns, 0);
     CurveAdaptors (anAll, aRuns, 1);
     SurfaceAdaptors (anAll, aRuns, 0);

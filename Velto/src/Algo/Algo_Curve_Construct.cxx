@@ -2,7 +2,7 @@
 
 #include <Algo_BSplineCurveProcessor.hxx>
 #include <Algo_SimplifyCurveProcessor.hxx>
-#include <Base_Debugger.hxx>
+#include <Algo_DebugSave.hxx>
 
 #include <BSplCLib.hxx>
 #include <Geom2dConvert.hxx>
@@ -60,14 +60,6 @@ opencascade::handle<Curve> Algo_Curve_Polyline (const NCollection_Array1<Pnt>& t
     TColStd_Array1OfInteger aMults (1, 1);
     Algo_Curve_PolylineKnots (aN, aKnots, aMults);
     return new Curve (thePoints, aKnots, aMults, 1);
-}
-
-void Algo_Curve_Dump (const opencascade::handle<Standard_Transient>& theObject, const char* theName)
-{
-    Base_Debugger& aDebugger = Base_Debugger::GlobalInstance();
-    if (aDebugger.DebugLevel() != 0 && aDebugger.IsSaving()) {
-        aDebugger.Save (theObject, theName);
-    }
 }
 
 } // namespace
@@ -142,7 +134,7 @@ opencascade::handle<Geom2d_Curve> MakeCurve2d (const opencascade::handle<Geom_Cu
             aResult = aBSpline;
         }
     }
-    Algo_Curve_Dump (aResult, "resc");
+    Algo_DebugSave (aResult, "resc");
     return aResult;
 }
 

@@ -5,8 +5,16 @@
 #include <Base_Macro.hxx>
 
 #include <GeomAbs_Shape.hxx>
+#include <Base_NoAssignment.hxx>
+
+#include <GeomAdaptor_Curve.hxx>
+#include <GeomFill_Trihedron.hxx>
+#include <NCollection_List.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <gp_Ax3.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Trsf2d.hxx>
@@ -86,7 +94,94 @@ public:
 
     //! Both parameter limits of the curve below 1e100 in magnitude.
     static bool IsBounded (const opencascade::handle<Geom_Curve>& theCurve);
+
+    //! The curve over [theFirst, theLast] as a B-spline (within 1e-4 when it
+    //! must be approximated), its knots mapped onto [theNewFirst, theNewLast];
+    //! a reversed range gives the reversed curve. Null when no B-spline results.
+    static opencascade::handle<Geom_BSplineCurve> ConvertCurve (const opencascade::handle<Geom_Curve>& theCurve,
+                                                                double theFirst, double theLast,
+                                                                double theNewFirst, double theNewLast);
+
+    //! Forwards to the free function.
+    static opencascade::handle<Geom_SurfaceOfRevolution> MakeLemonToroidalSurface (const gp_Ax3& thePosition,
+                                                                                   double theMajorRadius,
+                                                                                   double theMinorRadius);
 };
+
+//! The section of a tube at a path parameter.
+class VELTO_EXPORT TubeIsoProvider
+{
+public:
+    virtual ~TubeIsoProvider() {}
+    virtual opencascade::handle<Geom_Curve> Iso (double theT) const = 0;
+};
+
+//! The circle of the given radius normal to the path at the parameter;
+//! empty where the path's derivatives vanish.
+class VELTO_EXPORT TubePathIsoProvider : public TubeIsoProvider, public Base_NoAssignment
+{
+public:
+    TubePathIsoProvider (const opencascade::handle<GeomAdaptor_Curve>& thePath, double theRadius)
+        : myPath (thePath), myRadius (theRadius) {}
+
+    opencascade::handle<Geom_Curve> Iso (double theT) const override;
+
+private:
+    opencascade::handle<GeomAdaptor_Curve> myPath;
+    double                                 myRadius;
+};
+
+//! The profile swept along the path with the given moving frame (infinite
+//! curves bounded to the ranges given); an elementary surface when the
+//! kernel recognises one, else a B-spline within 1e-4. Empty when the kernel
+//! makes nothing.
+VELTO_EXPORT opencascade::handle<Geom_Surface> MakeSurface (const opencascade::handle<Geom_Curve>& thePath,
+                                                            double thePathFirst, double thePathLast,
+                                                            const opencascade::handle<Geom_Curve>& theProfile,
+                                                            double theProfileFirst, double theProfileLast,
+                                                            GeomFill_Trihedron theTrihedron);
+
+//! The ruled surface between two curves (converted to B-splines first
+//! unless they are B-splines, trimmed or not), linear across them.
+VELTO_EXPORT opencascade::handle<Geom_Surface> MakeRuledSurface (const opencascade::handle<Geom_Curve>& theCurve1,
+                                                                 const opencascade::handle<Geom_Curve>& theCurve2);
+
+//! The same with its knots mapped onto the U and V ranges (a B-spline only).
+VELTO_EXPORT opencascade::handle<Geom_Surface> MakeRuledSurface (const opencascade::handle<Geom_Curve>& theCurve1,
+                                                                 const opencascade::handle<Geom_Curve>& theCurve2,
+                                                                 const std::array<double, 2>&          theURange,
+                                                                 const std::array<double, 2>&          theVRange);
+
+//! A B-spline surface skinned through the section curves in order, U over [0, 1].
+VELTO_EXPORT opencascade::handle<Geom_Surface> MakeSkinSurface (const NCollection_List<opencascade::handle<Geom_Curve>>& theCurves);
+
+//! A plate through its constraints (Adaptor3d_CurveOnSurface: touching
+//! tangentially; GeomAdaptor_Curve: passing through; Geom_CartesianPoint),
+//! approximated by a B-spline within 1e-4; other items are ignored. An empty
+//! list raises Standard_ConstructionError. theTolerance is not used: the plate
+//! works with fixed tolerances.
+VELTO_EXPORT opencascade::handle<Geom_Surface> MakeSurface (const NCollection_List<opencascade::handle<Standard_Transient>>& theConstraints,
+                                                            double theTolerance, int theNbPointsOnCurve, int theNbIterations,
+                                                            int theMaxDegree);
+
+//! The self-intersecting torus of major radius theMajorRadius (negative) and
+//! minor radius |theMinorRadius|, 0 < -major < minor: the revolution of the
+//! arc of the generating circle on the positive side of the axis. Empty
+//! outside that range.
+VELTO_EXPORT opencascade::handle<Geom_SurfaceOfRevolution> MakeLemonToroidalSurface (const gp_Ax3& thePosition,
+                                                                                     double theMajorRadius,
+                                                                                     double theMinorRadius);
+
+//! The tube of |theRadius| around the path, V along the path over
+//! [theVFirst, theVLast]; a cylinder around an infinite line.
+VELTO_EXPORT opencascade::handle<Geom_Surface> MakePipeSurface (const opencascade::handle<Geom_Curve>& thePath,
+                                                                double theRadius, double theVFirst, double theVLast);
+
+//! A circular section of |theRadius| swept along the path, turned so that it
+//! starts towards the guide; U runs around the section over [theUFirst, theULast].
+VELTO_EXPORT opencascade::handle<Geom_Surface> MakePipeSurface (const opencascade::handle<GeomAdaptor_Curve>& thePath,
+                                                                const opencascade::handle<Geom_Curve>&        theGuide,
+                                                                double theRadius, double theUFirst, double theULast);
 
 //! The half of a circle or ellipse in a plane through theAxis, centred on
 //! it, that covers a surface of revolution once; empty for every other case.

@@ -66,11 +66,10 @@ bool AlgoGeom_SurfaceNormalEvaluatorHelper::ConeNormal (const gp_Ax3& thePositio
         theNormal = gp_Dir (gp_Vec (anO, ElSLib::ConeValue (theU, theV, thePosition, theRefRadius, theSemiAngle)));
         return false;
     }
-    // The normal line through the generator's point at v = 0 meets the axis
-    // at Q.
-    const gp_Pnt aP0 = ElSLib::ConeValue (theU, 0., thePosition, theRefRadius, theSemiAngle);
-    const gp_Pnt aQ = anO.Translated (gp_Vec (thePosition.Direction()) * aTanR);
-    gp_Dir aN (gp_Vec (aQ, aP0));
+    // The normal line through the generator's point at v = 0,
+    // P0 = O + R (cos u X + sin u Y), meets the axis at Q = O + R tan (a) D.
+    const gp_XYZ aRadial = thePosition.XDirection().XYZ() * std::cos (theU) + thePosition.YDirection().XYZ() * std::sin (theU);
+    gp_Dir aN (aRadial * theRefRadius - thePosition.Direction().XYZ() * aTanR);
     if ((theSemiAngle > 0. && theV < anApex) || (theSemiAngle < 0. && theV > anApex)) {
         aN.Reverse();   // beyond the apex
     }
@@ -81,12 +80,13 @@ bool AlgoGeom_SurfaceNormalEvaluatorHelper::ConeNormal (const gp_Ax3& thePositio
 bool AlgoGeom_SurfaceNormalEvaluatorHelper::TorusNormal (const gp_Ax3& thePosition, double theMajorRadius, double theMinorRadius,
                                                          double theU, double theV, gp_Dir& theNormal)
 {
-    const gp_Pnt aP = ElSLib::TorusValue (theU, theV, thePosition, theMajorRadius, theMinorRadius);
-    const bool isDirect = AlgoGeom_SurfaceNormalEvaluatorHelper_IsDirect (thePosition);
-    const gp_Dir aMain = isDirect ? thePosition.Direction() : thePosition.Direction().Reversed();
-    const gp_Ax3 aFrame (thePosition.Location(), aMain, thePosition.XDirection());
-    const gp_Pnt aCentre = ElSLib::CylinderValue (theU, 0., aFrame, theMajorRadius);
-    theNormal = AlgoGeom_SurfaceNormalEvaluatorHelper_Oriented (thePosition, aP.XYZ() - aCentre.XYZ());
+    // The meridian circle's centre C lies at angle u on the circle of radius
+    // R about the axis (in the frame with main direction D, or its reverse
+    // for an indirect position, both give cos u X + sin u Y); P - C is then
+    // r (cos v (cos u X + sin u Y) + sin v D).
+    const gp_XYZ aRadial = thePosition.XDirection().XYZ() * std::cos (theU) + thePosition.YDirection().XYZ() * std::sin (theU);
+    theNormal = AlgoGeom_SurfaceNormalEvaluatorHelper_Oriented (thePosition,
+                                                                aRadial * std::cos (theV) + thePosition.Direction().XYZ() * std::sin (theV));
     if (theMinorRadius < theMajorRadius) {
         return true;
     }

@@ -5,6 +5,7 @@
 #include <AlgoGeom_IsoCurve.hxx>
 #include <AlgoGeom_OffsetSurface.hxx>
 #include <AlgoGeom_SurfaceAdaptor.hxx>
+#include <X3DCore_X3DNode.hxx>
 
 #include <Extrema_ExtPS.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -243,6 +244,20 @@ TEST (AlgoGeom_ExtendedSurfaceTest, ChangesFollowTheSubstitute)
     std::array<std::array<double, 2>, 2> anExtension { { { 1., 1. }, { 1., 1. } } };
     anOffset.DomainExtension (anExtension);
     EXPECT_EQ (anExtension[1][1], 0.);
+}
+
+// A kernel offset over an extended surface follows the continuation.
+TEST (AlgoGeom_ExtendedSurfaceTest, KernelOffsetOfAnExtendedSurface)
+{
+    const Handle (AlgoGeom_ExtendedSurface) anExt = AlgoGeom_ExtendedSurfaceTest_Make (AlgoGeom_TestTools::MakeBSplineSurface (0., 1., 0., 2.));
+    const boost::intrusive_ptr<Geom_OffsetSurface> anOffset = velto::internal::make_intrusive<Geom_OffsetSurface> (anExt, 0.5);
+    for (const auto& aUV : { std::make_pair (0.4, 1.), std::make_pair (1.5, 1.), std::make_pair (-1., 2.5) }) {
+        gp_Pnt aP;
+        gp_Vec aDU, aDV;
+        anExt->D1 (aUV.first, aUV.second, aP, aDU, aDV);
+        AlgoGeom_TestTools::ExpectNear (anOffset->Value (aUV.first, aUV.second), aP.Translated (aDU.Crossed (aDV).Normalized() * 0.5), 1e-9,
+                                        "offset point");
+    }
 }
 
 TEST (AlgoGeom_ExtendedSurfaceTest, PointProjectionThroughTheAdaptor)
