@@ -13,9 +13,9 @@
 // memory (the child's maximum resident set) belongs to that side alone.
 // Times are for reading into the entity model, or for writing the model
 // read from the file (the kit's renumbered densely, as its model filler
-// will), only: loading the program, reading before a write and destroying
-// the models are left out for both sides. Both sides run with the memory
-// manager settings of the kit's programs.
+// will), only: loading the program, starting the kit's worker threads,
+// reading before a write and destroying the models are left out. Both sides
+// run with the memory manager settings of the kit's programs.
 
 #include <Base_ProgressStatus.hxx>
 #include <Base_ReaderParameters.hxx>
@@ -33,6 +33,7 @@
 #include <Message_PrinterOStream.hxx>
 
 #include <tbb/global_control.h>
+#include <tbb/parallel_for.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,6 +42,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
@@ -110,6 +112,11 @@ static Sample RunTask (Task theTask, const std::string& thePath, int theThreads,
     std::shared_ptr<velto::internal::Base_ReaderParametersImpl> aParameters =
         std::make_shared<velto::internal::Base_ReaderParametersImpl>();
     aParameters->myConcurrency = theThreads > 1 || theTask == Task_VeltoWrite;
+    if (theThreads > 1) {
+        // The worker threads are started before the clock, as they are in a
+        // program that has run parallel work before.
+        tbb::parallel_for (0, 4 * theThreads, [] (int) { std::this_thread::sleep_for (std::chrono::milliseconds (2)); });
+    }
     const Stopwatch aStart;
     {
         velto::internal::IGESRM_Parser aParser (aModel, velto::Base_ProgressStatus(), aParameters);

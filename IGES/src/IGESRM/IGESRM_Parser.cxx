@@ -31,6 +31,26 @@ namespace IGESRM_ParserLocal {
 //! Entities from which the readers run in parallel.
 static const size_t THE_PARALLEL_THRESHOLD = 100;
 
+//! Calls theBody on ranges of [0, theSize) that together cover it: in
+//! parallel when theIsParallel, else once on the whole. The sanitizer hints
+//! use theKey for the fork and the join.
+template <typename Body>
+static void ForRanges (size_t theSize, bool theIsParallel, const void* theKey, const Body& theBody)
+{
+    if (!theIsParallel) {
+        theBody (tbb::blocked_range<size_t> (0, theSize));
+        return;
+    }
+    Base_ThreadSanitizerHints::Release (theKey);
+    tbb::parallel_for (tbb::blocked_range<size_t> (0, theSize, 1),
+        [&] (const tbb::blocked_range<size_t>& theRange) {
+            Base_ThreadSanitizerHints::Acquire (theKey);
+            theBody (theRange);
+            Base_ThreadSanitizerHints::Release (theKey);
+        });
+    Base_ThreadSanitizerHints::Acquire (theKey);
+}
+
 inline bool IsLineEnd (char theChar)
 {
     return theChar == '\n' || theChar == '\r';
@@ -123,6 +143,13 @@ IGESSchema_EntityPtr IGESRM_Parser::EntityOf (uint64_t theSequenceNumber) const
     }
     const uint64_t anIndex = (theSequenceNumber - 1) / 2;
     return anIndex < myLazyEntities.size() ? myLazyEntities[anIndex].entity : IGESSchema_EntityPtr();
+}
+
+// =======================================================================
+bool IGESRM_Parser::IsParallel (size_t theCount) const
+{
+    const bool isConcurrent = myParameters ? myParameters->myConcurrency : true;
+    return isConcurrent && theCount > IGESRM_ParserLocal::THE_PARALLEL_THRESHOLD;
 }
 
 // =======================================================================
@@ -309,23 +336,12 @@ bool IGESRM_Parser::ParseDirectoryEntry()
             aData.driver = aDriver;
         }
     };
-    const bool isConcurrent = myParameters ? myParameters->myConcurrency : true;
-    if (isConcurrent && myLazyEntities.size() > IGESRM_ParserLocal::THE_PARALLEL_THRESHOLD) {
-        Base_ThreadSanitizerHints::Release (&myLazyEntities);
-        tbb::parallel_for (tbb::blocked_range<size_t> (0, myLazyEntities.size()),
-            [&] (const tbb::blocked_range<size_t>& theRange) {
-                Base_ThreadSanitizerHints::Acquire (&myLazyEntities);
-                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                    aCreate (i);
-                }
-                Base_ThreadSanitizerHints::Release (&myLazyEntities);
-            });
-        Base_ThreadSanitizerHints::Acquire (&myLazyEntities);
-    } else {
-        for (size_t i = 0; i < myLazyEntities.size(); ++i) {
-            aCreate (i);
-        }
-    }
+    IGESRM_ParserLocal::ForRanges (myLazyEntities.size(), IsParallel (myLazyEntities.size()), &myLazyEntities,
+        [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                aCreate (i);
+            }
+        });
     if (aFirstMisnumbered.load() != std::numeric_limits<size_t>::max()) {
         VELTO_LOG_WARNING ("The sequence numbers of the Directory Entry section disagree with the record count from record "
                            << static_cast<unsigned long> (2 * aFirstMisnumbered.load() + 1)
@@ -447,25 +463,13 @@ void IGESRM_Parser::FillEntities()
         }
     };
 
-    const bool isConcurrent = myParameters ? myParameters->myConcurrency : true;
-    if (isConcurrent && myNbEntities > IGESRM_ParserLocal::THE_PARALLEL_THRESHOLD) {
-        Base_ThreadSanitizerHints::Release (&myLazyEntities);
-        tbb::parallel_for (tbb::blocked_range<size_t> (0, myLazyEntities.size(), 1),
-            [&] (const tbb::blocked_range<size_t>& theRange) {
-                Base_ThreadSanitizerHints::Acquire (&myLazyEntities);
-                StringType aText;
-                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                    aFill (i, aText);
-                }
-                Base_ThreadSanitizerHints::Release (&myLazyEntities);
-            });
-        Base_ThreadSanitizerHints::Acquire (&myLazyEntities);
-    } else {
-        StringType aText;
-        for (size_t i = 0; i < myLazyEntities.size(); ++i) {
-            aFill (i, aText);
-        }
-    }
+    IGESRM_ParserLocal::ForRanges (myLazyEntities.size(), IsParallel (myNbEntities), &myLazyEntities,
+        [&] (const tbb::blocked_range<size_t>& theRange) {
+            StringType aText;
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                aFill (i, aText);
+            }
+        });
     CutCycles();
 }
 
@@ -473,79 +477,120 @@ void IGESRM_Parser::FillEntities()
 // A depth-first walk over the references without recursion. A reference to
 // an entity on the current path closes a cycle: it is dropped, so that the
 // model is acyclic and every entity is released with its last reference.
+// The references are first listed as entity positions, in parallel, so that
+// the walk itself reads two arrays and looks nothing up.
 // =======================================================================
 void IGESRM_Parser::CutCycles()
 {
     enum State : uint8_t { State_New, State_OnPath, State_Done };
     const size_t aSize = myLazyEntities.size();
+    const IGESBase_Model* aModel = myModel.get();
+
+    // The position of an entity of the model, or aSize.
+    auto aPositionOf = [aModel, aSize] (const IGESSchema_BaseEntity& theEntity) -> size_t {
+        const uint64_t aNumber = aModel->FindNumber (&theEntity);
+        const uint64_t anIndex = aNumber % 2 == 1 ? (aNumber - 1) / 2 : aSize;
+        return anIndex < aSize ? static_cast<size_t> (anIndex) : aSize;
+    };
+    struct Lister : public IGESSchema_BaseEntity::ReferenceFunctor
+    {
+        Lister (const decltype (aPositionOf)* thePositionOf, size_t* theOut)
+        : PositionOf (thePositionOf), Out (theOut), Count (0) {}
+
+        const decltype (aPositionOf)* PositionOf;
+        size_t*                       Out;
+        size_t                        Count;
+        bool operator() (const IGESSchema_BaseEntity& theTarget) override
+        {
+            if (Out) {
+                *Out++ = (*PositionOf) (theTarget);
+            }
+            ++Count;
+            return false;
+        }
+    };
+    std::vector<size_t> anOffsets (aSize + 1, 0);
+    std::vector<size_t> aTargets;
+    const bool isParallel = IsParallel (myNbEntities);
+    IGESRM_ParserLocal::ForRanges (aSize, isParallel, &anOffsets, [&] (const tbb::blocked_range<size_t>& theRange) {
+        for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+            if (myLazyEntities[i].entity) {
+                Lister aCounter (&aPositionOf, nullptr);
+                myLazyEntities[i].entity->ForEachReference (aCounter);
+                anOffsets[i + 1] = aCounter.Count;
+            }
+        }
+    });
+    for (size_t i = 0; i < aSize; ++i) {
+        anOffsets[i + 1] += anOffsets[i];
+    }
+    aTargets.resize (anOffsets[aSize]);
+    IGESRM_ParserLocal::ForRanges (aSize, isParallel, &anOffsets, [&] (const tbb::blocked_range<size_t>& theRange) {
+        for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+            if (myLazyEntities[i].entity) {
+                Lister aLister (&aPositionOf, aTargets.data() + anOffsets[i]);
+                myLazyEntities[i].entity->ForEachReference (aLister);
+            }
+        }
+    });
+
     std::vector<uint8_t> aStates (aSize, State_New);
-    std::vector<size_t> aChildren;
+    // Drops the references of entity From to entities on the path.
+    struct Dropper : public IGESSchema_BaseEntity::ReferenceFunctor
+    {
+        Dropper (const decltype (aPositionOf)* thePositionOf, const std::vector<uint8_t>* theStates, size_t theFrom)
+        : PositionOf (thePositionOf), States (theStates), From (theFrom) {}
+
+        const decltype (aPositionOf)* PositionOf;
+        const std::vector<uint8_t>*   States;
+        size_t                        From;
+        bool operator() (const IGESSchema_BaseEntity& theTarget) override
+        {
+            const size_t anIndex = (*PositionOf) (theTarget);
+            if (anIndex >= States->size() || (*States)[anIndex] != State_OnPath) {
+                return false;
+            }
+            VELTO_LOG_WARNING ("The reference of entity #" << static_cast<unsigned long> (2 * From + 1)
+                               << " to entity #" << static_cast<unsigned long> (2 * anIndex + 1)
+                               << " closes a cycle of references and is dropped");
+            return true;
+        }
+    };
     struct Frame
     {
         size_t Index;
-        size_t Begin;
         size_t Next;
         bool   IsStarted;
     };
     std::vector<Frame> aStack;
-
-    // Drops the references to entities on the path and collects the others
-    // that are not visited yet.
-    struct Collector : public IGESSchema_BaseEntity::ReferenceFunctor
-    {
-        const IGESBase_Model* Model;
-        std::vector<uint8_t>* States;
-        std::vector<size_t>*  Children;
-        size_t                From;
-        bool operator() (const IGESSchema_BaseEntity& theTarget) override
-        {
-            const uint64_t aNumber = Model->FindNumber (&theTarget);
-            const size_t anIndex = aNumber % 2 == 1 ? static_cast<size_t> ((aNumber - 1) / 2) : States->size();
-            if (anIndex >= States->size()) {
-                return false;
-            }
-            if ((*States)[anIndex] == State_OnPath) {
-                VELTO_LOG_WARNING ("The reference of entity #" << static_cast<unsigned long> (2 * From + 1)
-                                   << " to entity #" << static_cast<unsigned long> (2 * anIndex + 1)
-                                   << " closes a cycle of references and is dropped");
-                return true;
-            }
-            if ((*States)[anIndex] == State_New) {
-                Children->push_back (anIndex);
-            }
-            return false;
-        }
-    };
-
     for (size_t aRoot = 0; aRoot < aSize; ++aRoot) {
         if (!myLazyEntities[aRoot].entity || aStates[aRoot] != State_New) {
             continue;
         }
-        aStack.push_back (Frame { aRoot, 0, 0, false });
+        aStack.push_back (Frame { aRoot, 0, false });
         while (!aStack.empty()) {
             Frame& aFrame = aStack.back();
+            const size_t aFrom = aFrame.Index;
             if (!aFrame.IsStarted) {
                 aFrame.IsStarted = true;
-                aFrame.Begin = aFrame.Next = aChildren.size();
-                aStates[aFrame.Index] = State_OnPath;
-                const size_t aFrom = aFrame.Index;
-                Collector aCollector;
-                aCollector.Model = myModel.get();
-                aCollector.States = &aStates;
-                aCollector.Children = &aChildren;
-                aCollector.From = aFrom;
-                myLazyEntities[aFrom].entity->ForEachReference (aCollector);
+                aFrame.Next = anOffsets[aFrom];
+                aStates[aFrom] = State_OnPath;
+                for (size_t k = anOffsets[aFrom]; k != anOffsets[aFrom + 1]; ++k) {
+                    if (aTargets[k] < aSize && aStates[aTargets[k]] == State_OnPath) {
+                        Dropper aDropper (&aPositionOf, &aStates, aFrom);
+                        myLazyEntities[aFrom].entity->ForEachReference (aDropper);
+                        break;
+                    }
+                }
             }
-            Frame& aCurrent = aStack.back();
-            if (aCurrent.Next < aChildren.size()) {
-                const size_t aChild = aChildren[aCurrent.Next++];
-                if (aStates[aChild] == State_New) {
-                    aStack.push_back (Frame { aChild, 0, 0, false });
+            if (aFrame.Next != anOffsets[aFrom + 1]) {
+                const size_t aChild = aTargets[aFrame.Next++];
+                if (aChild < aSize && aStates[aChild] == State_New) {
+                    aStack.push_back (Frame { aChild, 0, false });
                 }
                 continue;
             }
-            aStates[aCurrent.Index] = State_Done;
-            aChildren.resize (aCurrent.Begin);
+            aStates[aFrom] = State_Done;
             aStack.pop_back();
         }
     }

@@ -132,6 +132,9 @@ private:
     //! Drops the references that close cycles.
     void CutCycles();
 
+    //! Whether work over theCount entities runs in parallel.
+    bool IsParallel (size_t theCount) const;
+
 private:
     std::shared_ptr<IGESBase_Model>            myModel;
     Base_ProgressStatus                        myStatus;

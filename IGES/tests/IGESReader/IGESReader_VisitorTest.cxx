@@ -71,13 +71,13 @@ private:
     const IGESTest::Model& myModel;
 };
 
-IGESTest::ModelPtr Read (const std::vector<std::pair<int, std::string> >& theRows)
+IGESTest::ModelPtr Read (const std::vector<std::pair<int, std::string> >& theRows, bool theConcurrent = false)
 {
     IGESTest::FileBuilder aBuilder;
     for (const auto& aRow : theRows) {
-        aBuilder.Add (aRow.first, aRow.first == 406 ? 27 : (aRow.first >= 502 ? 1 : 0), aRow.second);
+        aBuilder.Add (aRow.first, aRow.first == 406 ? 27 : (aRow.first >= 502 || aRow.first == 402 ? 1 : 0), aRow.second);
     }
-    return IGESTest::ParseText (aBuilder.Text());
+    return IGESTest::ParseText (aBuilder.Text(), theConcurrent);
 }
 
 TEST (IGESReader_VisitorTest, FaceOrderDeepAndRefused)
@@ -208,6 +208,24 @@ TEST (IGESReader_VisitorTest, ParserCutsCycles)
     EXPECT_EQ (aRecorder.Text,
                "+Subfigure#1 +Subfigure#3 +Base#3 -Base#3 -Subfigure#3 "
                "+Subfigure#5 +Base#5 -Base#5 +Subfigure#3 +Base#3 -Base#3 -Subfigure#3 -Subfigure#5 -Subfigure#1 ");
+
+    // The same cuts when the references are listed in parallel: a ring of
+    // 150 groups (the last back to the first), a self-reference and a
+    // group that names the ring twice.
+    std::vector<std::pair<int, std::string> > aRows;
+    for (int i = 0; i < 150; ++i) {
+        aRows.push_back ({ 402, "402,1," + std::to_string (i == 149 ? 1 : 2 * i + 3) + ";" });
+    }
+    aRows.push_back ({ 402, "402,2,301,1;" });       // 301: itself and the ring
+    aRows.push_back ({ 402, "402,2,1,1;" });         // 303
+    for (bool isConcurrent : { false, true }) {
+        IGESTest::LogCapture aRingLog;
+        IGESTest::ModelPtr aRing = Read (aRows, isConcurrent);
+        ASSERT_EQ (aRing->Size(), 152u);
+        EXPECT_EQ (aRingLog.Count ("closes a cycle"), 2u) << aRingLog.Text();
+        EXPECT_NE (aRingLog.Text().find ("entity #299 to entity #1 "), std::string::npos) << aRingLog.Text();
+        EXPECT_NE (aRingLog.Text().find ("entity #301 to entity #301 "), std::string::npos) << aRingLog.Text();
+    }
 }
 
 } // namespace

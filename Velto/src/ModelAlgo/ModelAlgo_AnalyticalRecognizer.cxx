@@ -34,8 +34,18 @@
 #include <Geom_ElementarySurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
+#include <BSplCLib.hxx>
 #include <Geom2dAPI_Interpolate.hxx>
+#include <Geom2dConvert.hxx>
+#include <TColStd_Array1OfReal.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Circle.hxx>
+#include <Geom2d_Conic.hxx>
+#include <Geom2dAPI_ProjectPointOnCurve.hxx>
+#include <gp_Ax22d.hxx>
+#include <gp_Vec2d.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
 #include <ElSLib.hxx>
 #include <ShapeAnalysis_Curve.hxx>
 #include <ShapeAnalysis_Surface.hxx>
@@ -204,21 +214,27 @@ public:
         if (!aRecogniser.Perform() || aRecogniser.Status() != 3 || !aRecogniser.Result()) {
             return false;
         }
-        theSurface = aRecogniser.Result().get();
-        if (theSurface != aSurface) {
-            Handle (Geom_Surface) aNew = ModelAlgo_AR_Unwrap (theSurface);
-            if (!aNew->IsKind (STANDARD_TYPE (Geom_ElementarySurface))) {
-                return false;
-            }
-            if (const Handle (Geom_SphericalSurface) aSphere = Handle (Geom_SphericalSurface)::DownCast (aNew)) {
-                aNew = AlignSphere (theFace, aSurface, aSphere);
-            }
-            theSurface = aNew;
-            myFaces.emplace (theFace.TShape().get(), ModelAlgo_AR_FaceMap (theFace, aSurface, aNew));
-            // The face keeps its side: when the new surface's normal points
-            // the other way, the face is turned over.
-            theReverseFace = IsNormalReversed (theFace, aSurface, aNew);
+        // An analytic surface is its own result: nothing to replace.
+        if (aRecogniser.Result().get() == aSurface.get()) {
+            return false;
         }
+        Handle (Geom_Surface) aNew = ModelAlgo_AR_Unwrap (Handle (Geom_Surface) (aRecogniser.Result().get()));
+        if (!aNew->IsKind (STANDARD_TYPE (Geom_ElementarySurface))) {
+            return false;
+        }
+        if (const Handle (Geom_SphericalSurface) aSphere = Handle (Geom_SphericalSurface)::DownCast (aNew)) {
+            aNew = AlignSphere (theFace, aSurface, aSphere);
+        }
+        const ModelAlgo_AR_FaceMap aMap (theFace, aSurface, aNew);
+        if (!CanCarryOver (theFace, aMap)) {
+            return false;
+        }
+        theSurface = aNew;
+        myFaces.emplace (theFace.TShape().get(), aMap);
+        // The face keeps its side: when the new surface's normal points the
+        // other way, the face is turned over, and so are its wires.
+        theReverseFace      = IsNormalReversed (theFace, aSurface, aNew);
+        theReverseWires     = theReverseFace;
         myIsGeometryChanged = true;
         return true;
     }
@@ -235,36 +251,51 @@ public:
             return false;
         }
         theTolerance = BRep_Tool::Tolerance (theEdge);
-        // Over the curve's own range, not the edge's.
-        AlgoRecognition_Curve3d aRecogniser (boost::intrusive_ptr<Geom_Curve> (aCurve.get()));
+        // Over the curve's own range, not the edge's (unless it has none).
+        const bool isBounded = !Precision::IsInfinite (aCurve->FirstParameter()) && !Precision::IsInfinite (aCurve->LastParameter());
+        AlgoRecognition_Curve3d aRecogniser (boost::intrusive_ptr<Geom_Curve> (aCurve.get()),
+                                             isBounded ? std::array<double, 2> { { aCurve->FirstParameter(), aCurve->LastParameter() } }
+                                                       : std::array<double, 2> { { aFirst, aLast } });
+        // The new curve must stay within the edge's tolerance of the old one
+        // (the recogniser's own tolerance is meant for measuring).
+        aRecogniser.SetTolerance (std::max (theTolerance, 1e-7));
         // A curve that shrinks to a point has no curve to put in its place.
         if (!aRecogniser.Perform() || !aRecogniser.Result()) {
             return false;
         }
         Handle (Geom_Curve) aResult = aRecogniser.Result().get();
-        if (aResult != aCurve) {
-            aResult = ModelAlgo_AR_Unwrap (aResult);
-            gp_Pnt aPoint, aProjection;
-            gp_Vec aTangent, aNewTangent;
-            aCurve->D1 ((aFirst + aLast) / 2., aPoint, aTangent);
-            aNewTangent = aResult->DN (ProjectOn (aResult, aPoint, theTolerance), 1);
-            if (aTangent.Dot (aNewTangent) < 0.) {
-                aResult = aResult->Reversed();
-            }
-            NewCurveData aData { aCurve, aResult, 0., 0. };
-            const gp_Pnt aStart = aCurve->Value (aFirst), anEnd = aCurve->Value (aLast);
-            aData.myFirst = ProjectOn (aResult, aStart, theTolerance);
-            aData.myLast  = ProjectOn (aResult, anEnd, theTolerance);
-            if (aResult->IsPeriodic()) {
-                if (aStart.Distance (anEnd) <= theTolerance) {
-                    aData.myLast = aData.myFirst + aResult->Period();
-                }
-                while (aData.myLast <= aData.myFirst) {
-                    aData.myLast += aResult->Period();
-                }
-            }
-            myCurves.emplace (theEdge.TShape().get(), aData);
+        // A line or conic is its own result: nothing to replace.
+        if (aResult == aCurve) {
+            return false;
         }
+        // The new curve runs the old way, and the edge's ends get their
+        // parameters on it.
+        aResult = ModelAlgo_AR_Unwrap (aResult);
+        gp_Pnt aPoint;
+        gp_Vec aTangent;
+        aCurve->D1 ((aFirst + aLast) / 2., aPoint, aTangent);
+        if (aTangent.Dot (aResult->DN (ProjectOn (aResult, aPoint, theTolerance), 1)) < 0.) {
+            aResult = aResult->Reversed();
+        }
+        NewCurveData aData { aCurve, aResult, 0., 0. };
+        const gp_Pnt aStart = aCurve->Value (aFirst), anEnd = aCurve->Value (aLast);
+        aData.myFirst = ProjectOn (aResult, aStart, theTolerance);
+        aData.myLast  = ProjectOn (aResult, anEnd, theTolerance);
+        if (aResult->IsPeriodic()) {
+            if (aStart.Distance (anEnd) <= theTolerance) {
+                aData.myLast = aData.myFirst + aResult->Period();
+            }
+            while (aData.myLast <= aData.myFirst) {
+                aData.myLast += aResult->Period();
+            }
+        }
+        // An edge whose ends do not land in order on the new curve (a curve
+        // folding back, or a broken one) keeps its curve.
+        if (!(aData.myLast > aData.myFirst) || aResult->Value (aData.myFirst).Distance (aStart) > theTolerance
+            || aResult->Value (aData.myLast).Distance (anEnd) > theTolerance) {
+            return false;
+        }
+        myCurves.emplace (theEdge.TShape().get(), aData);
         theCurve            = aResult;
         myIsGeometryChanged = true;
         return true;
@@ -290,14 +321,25 @@ public:
             return false;
         }
         theTolerance = BRep_Tool::Tolerance (theEdge);
-        AlgoRecognition_Curve2d aRecogniser (boost::intrusive_ptr<Geom2d_Curve> (aPCurve.get()));
+        if (IsAnalytic (aPCurve)) {
+            return false; // nothing to gain, and its parameters must stay
+        }
+        // An unbounded curve is looked at over the edge's range.
+        const bool isBounded = !Precision::IsInfinite (aPCurve->FirstParameter()) && !Precision::IsInfinite (aPCurve->LastParameter());
+        AlgoRecognition_Curve2d aRecogniser (boost::intrusive_ptr<Geom2d_Curve> (aPCurve.get()),
+                                             isBounded ? std::array<double, 2> { { aPCurve->FirstParameter(), aPCurve->LastParameter() } }
+                                                       : std::array<double, 2> { { aFirst, aLast } });
+        aRecogniser.SetTolerance (1e-7);
         if (!aRecogniser.Perform() || !aRecogniser.Result()) {
             return false;
         }
-        theCurve = aRecogniser.Result().get();
-        // A line in the parameter plane may run at another pace than the
-        // curve it replaces: the edge is made same-parameter afterwards.
-        myIsGeometryChanged = myIsGeometryChanged || aRecogniser.Result().get() != aPCurve.get();
+        // The edge's 3D curve fixes the pace: the new curve is taken only
+        // when it runs through the same points at the same parameters.
+        theCurve = AtSameParameters (aPCurve, aFirst, aLast, aRecogniser.Result().get());
+        if (theCurve.IsNull()) {
+            return false;
+        }
+        myIsGeometryChanged = true;
         return true;
     }
 
@@ -346,6 +388,64 @@ private:
         }
     }
 
+    //! A line or conic of the parameter plane, also below a trim.
+    static bool IsAnalytic (Handle (Geom2d_Curve) theCurve)
+    {
+        while (const Handle (Geom2d_TrimmedCurve) aTrimmed = Handle (Geom2d_TrimmedCurve)::DownCast (theCurve)) {
+            theCurve = aTrimmed->BasisCurve();
+        }
+        return theCurve->IsKind (STANDARD_TYPE (Geom2d_Line)) || theCurve->IsKind (STANDARD_TYPE (Geom2d_Conic));
+    }
+
+    //! The recognised curve moved along itself so that it passes the old
+    //! curve's points at the old curve's parameters over [theFirst,
+    //! theLast]; null when no such move exists (another pace, or a conic
+    //! whose parameter cannot be shifted).
+    static Handle (Geom2d_Curve) AtSameParameters (const Handle (Geom2d_Curve)& theOld, double theFirst, double theLast,
+                                                   Handle (Geom2d_Curve) theNew)
+    {
+        while (const Handle (Geom2d_TrimmedCurve) aTrimmed = Handle (Geom2d_TrimmedCurve)::DownCast (theNew)) {
+            theNew = aTrimmed->BasisCurve();
+        }
+        const double aTolerance = 1e-7;
+        try {
+            gp_Pnt2d aPoint;
+            gp_Vec2d aTangent;
+            theOld->D1 ((theFirst + theLast) / 2., aPoint, aTangent);
+            Geom2dAPI_ProjectPointOnCurve aMiddle (aPoint, theNew);
+            if (aMiddle.NbPoints() == 0) {
+                return Handle (Geom2d_Curve)();
+            }
+            if (aTangent.Dot (theNew->DN (aMiddle.LowerDistanceParameter(), 1)) < 0.) {
+                theNew = theNew->Reversed();
+            }
+            Geom2dAPI_ProjectPointOnCurve aStart (theOld->Value (theFirst), theNew);
+            if (aStart.NbPoints() == 0) {
+                return Handle (Geom2d_Curve)();
+            }
+            const double aShift = aStart.LowerDistanceParameter() - theFirst;
+            if (const Handle (Geom2d_Line) aLine = Handle (Geom2d_Line)::DownCast (theNew)) {
+                theNew = new Geom2d_Line (aLine->Value (aShift), aLine->Direction());
+            } else if (const Handle (Geom2d_Circle) aCircle = Handle (Geom2d_Circle)::DownCast (theNew)) {
+                gp_Ax22d aPosition = aCircle->Position();
+                aPosition.Rotate (aPosition.Location(), aShift);
+                theNew = new Geom2d_Circle (aPosition, aCircle->Radius());
+            } else if (std::abs (aShift) > Precision::PConfusion()) {
+                return Handle (Geom2d_Curve)();
+            }
+            const int aCount = 9;
+            for (int i = 0; i < aCount; ++i) {
+                const double aParameter = theFirst + (theLast - theFirst) * i / (aCount - 1);
+                if (theOld->Value (aParameter).Distance (theNew->Value (aParameter)) > aTolerance) {
+                    return Handle (Geom2d_Curve)();
+                }
+            }
+            return theNew;
+        } catch (const Standard_Failure&) {
+            return Handle (Geom2d_Curve)();
+        }
+    }
+
     static double ProjectOn (const Handle (Geom_Curve)& theCurve, const gp_Pnt& thePoint, double theTolerance)
     {
         gp_Pnt aProjection;
@@ -355,8 +455,11 @@ private:
     }
 
     //! The curve of the edge on the face after its surface, its 3D curve or
-    //! both were replaced: sampled, each point carried to the new surface and
-    //! to its parameter on the new curve, and interpolated.
+    //! both were replaced, over the edge's new range. Only the curve: the old
+    //! one, its parameters stretched to the new range (same points, another
+    //! pace, which the same-parameter step evens out). The surface: sampled,
+    //! each point carried to the new surface, and interpolated. Null when
+    //! that fails.
     static Handle (Geom2d_Curve) CarryOver (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
                                             const ModelAlgo_AR_FaceMap* theFaceMap, const NewCurveData* theCurve)
     {
@@ -365,41 +468,30 @@ private:
         if (anOld.IsNull() || !(aLast > aFirst)) {
             return Handle (Geom2d_Curve)();
         }
-        const int aCount = 33;
-        Handle (TColgp_HArray1OfPnt2d) aPoints     = new TColgp_HArray1OfPnt2d (1, aCount);
-        Handle (TColStd_HArray1OfReal) aParameters = new TColStd_HArray1OfReal (1, aCount);
-        gp_XY aPrevious;
-        for (int i = 1; i <= aCount; ++i) {
-            const double t  = aFirst + (aLast - aFirst) * (i - 1) / (aCount - 1);
-            const gp_XY  uv = anOld->Value (t).XY();
-            const gp_XY  aNewUV = theFaceMap == nullptr ? uv : theFaceMap->Map (uv, i == 1 ? nullptr : &aPrevious);
-            aPrevious = aNewUV;
-            aPoints->SetValue (i, gp_Pnt2d (aNewUV));
-            double aNewT = t;
-            if (theCurve != nullptr) {
-                // The point's parameter on the new curve, kept in the edge's
-                // new range.
-                const gp_Pnt aPoint = theCurve->myOld->Value (t);
-                aNewT = i == 1 ? theCurve->myFirst : i == aCount ? theCurve->myLast : ProjectOn (theCurve->myNew, aPoint, 1e-7);
-                if (theCurve->myNew->IsPeriodic()) {
-                    const double aPeriod = theCurve->myNew->Period();
-                    const double aGuess  = theCurve->myFirst + (theCurve->myLast - theCurve->myFirst) * (i - 1) / (aCount - 1);
-                    aNewT += aPeriod * std::round ((aGuess - aNewT) / aPeriod);
-                }
-            }
-            aParameters->SetValue (i, aNewT);
-        }
-        if (theFaceMap != nullptr && BRep_Tool::Degenerated (theEdge)) {
-            // A degenerated edge has no 3D curve to follow: its ends are where
-            // the model puts them.
-            aPoints->SetValue (1, gp_Pnt2d (theFaceMap->Map (anOld->Value (aFirst).XY(), nullptr)));
-        }
-        for (int i = 2; i <= aCount; ++i) {
-            if (!(aParameters->Value (i) > aParameters->Value (i - 1))) {
-                return Handle (Geom2d_Curve)();
-            }
-        }
+        const double aNewFirst = theCurve != nullptr ? theCurve->myFirst : aFirst;
+        const double aNewLast  = theCurve != nullptr ? theCurve->myLast : aLast;
         try {
+            if (theFaceMap == nullptr) {
+                Handle (Geom2d_BSplineCurve) aCurve =
+                    Geom2dConvert::CurveToBSplineCurve (new Geom2d_TrimmedCurve (anOld, aFirst, aLast));
+                TColStd_Array1OfReal aKnots (1, aCurve->NbKnots());
+                aCurve->Knots (aKnots);
+                BSplCLib::Reparametrize (aNewFirst, aNewLast, aKnots);
+                aCurve->SetKnots (aKnots);
+                return aCurve;
+            }
+            const int aCount = 33;
+            Handle (TColgp_HArray1OfPnt2d) aPoints     = new TColgp_HArray1OfPnt2d (1, aCount);
+            Handle (TColStd_HArray1OfReal) aParameters = new TColStd_HArray1OfReal (1, aCount);
+            gp_XY aPrevious;
+            for (int i = 1; i <= aCount; ++i) {
+                const double aFraction = double (i - 1) / (aCount - 1);
+                const gp_XY  aNewUV    = theFaceMap->Map (anOld->Value (aFirst + (aLast - aFirst) * aFraction).XY(),
+                                                          i == 1 ? nullptr : &aPrevious);
+                aPrevious = aNewUV;
+                aPoints->SetValue (i, gp_Pnt2d (aNewUV));
+                aParameters->SetValue (i, aNewFirst + (aNewLast - aNewFirst) * aFraction);
+            }
             Geom2dAPI_Interpolate anInterpolation (aPoints, aParameters, false, 1e-12);
             anInterpolation.Perform();
             if (!anInterpolation.IsDone()) {
@@ -409,6 +501,18 @@ private:
         } catch (const Standard_Failure&) {
             return Handle (Geom2d_Curve)();
         }
+    }
+
+    //! Whether every curve on the face can be carried over to the new
+    //! surface; a face where one cannot keeps its surface.
+    static bool CanCarryOver (const TopoDS_Face& theFace, const ModelAlgo_AR_FaceMap& theFaceMap)
+    {
+        for (TopExp_Explorer anEdges (theFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            if (CarryOver (TopoDS::Edge (anEdges.Current()), theFace, &theFaceMap, nullptr).IsNull()) {
+                return false;
+            }
+        }
+        return true;
     }
 
     //! Any frame describes a sphere; the one chosen keeps the face's
@@ -486,15 +590,21 @@ public:
         if (theShape.IsNull()) {
             return theShape;
         }
-        const Handle (ShapeModification) aModification = new ShapeModification (myParameters);
-        BRepTools_Modifier aModifier (theShape, aModification);
-        const TopoDS_Shape aResult = aModifier.ModifiedShape (theShape);
-        if (aModification->IsGeometryChanged()) {
-            // New curves and surfaces: the edges' 3D and 2D forms must agree
-            // again.
-            ShapeFix::SameParameter (aResult, true, 0.0);
+        // Recognition only improves a body: one it fails on comes back as it
+        // was.
+        try {
+            const Handle (ShapeModification) aModification = new ShapeModification (myParameters);
+            BRepTools_Modifier aModifier (theShape, aModification);
+            const TopoDS_Shape aResult = aModifier.ModifiedShape (theShape);
+            if (aModification->IsGeometryChanged()) {
+                // New curves and surfaces: the edges' 3D and 2D forms must
+                // agree again.
+                ShapeFix::SameParameter (aResult, true, 0.0);
+            }
+            return aResult;
+        } catch (const Standard_Failure&) {
+            return theShape;
         }
-        return aResult;
     }
 
     template <typename TRoot>

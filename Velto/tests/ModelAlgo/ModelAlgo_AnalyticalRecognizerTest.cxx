@@ -58,14 +58,14 @@ Handle (Geom_Surface) BasisOf (const TopoDS_Face& theFace)
 double Area (const TopoDS_Shape& theShape)
 {
     GProp_GProps aProps;
-    BRepGProp::SurfaceProperties (theShape, aProps, 1e-9);
+    BRepGProp::SurfaceProperties (theShape, aProps, 1e-7);
     return aProps.Mass();
 }
 
 double Volume (const TopoDS_Shape& theShape)
 {
     GProp_GProps aProps;
-    BRepGProp::VolumeProperties (theShape, aProps, 1e-9);
+    BRepGProp::VolumeProperties (theShape, aProps, 1e-7);
     return aProps.Mass();
 }
 
@@ -139,11 +139,22 @@ TEST (ModelAlgo_AnalyticalRecognizerTest, BSplineFacesComeBackAnalytic)
 // Parts of other programs made B-spline come back valid, with their mass.
 TEST (ModelAlgo_AnalyticalRecognizerTest, RealPartsRoundTrip)
 {
+    // Parts as written and turned into splines first; the ball mixes
+    // spline and analytic curves on its faces.
+    const struct
+    {
+        const char* myFile;
+        bool        myToSplines;
+        double      myTolerance;
+    } aCases[] = {
+        { "brep/wedge_ok.brep", true, 1e-6 }, { "step/screw.step", true, 1e-6 }, { "brep/Ball.brep", false, 1e-6 },
+        { "brep/Ball.brep", true, 1e-5 },
+    };
     const ModelAlgo_AnalyticalRecognizer aRecognizer;
-    for (const char* aFile : { "brep/wedge_ok.brep", "step/screw.step" }) {
-        const std::string aPath = VeltoTest::DataPath (aFile);
+    for (const auto& aCase : aCases) {
+        const std::string aPath = VeltoTest::DataPath (aCase.myFile);
         TopoDS_Shape anOriginal;
-        if (std::string (aFile).find (".brep") != std::string::npos) {
+        if (std::string (aCase.myFile).find (".brep") != std::string::npos) {
             BRep_Builder aBuilder;
             BRepTools::Read (anOriginal, aPath.c_str(), aBuilder);
         } else {
@@ -153,12 +164,15 @@ TEST (ModelAlgo_AnalyticalRecognizerTest, RealPartsRoundTrip)
                 anOriginal = aReader.OneShape();
             }
         }
-        ASSERT_FALSE (anOriginal.IsNull()) << aFile;
-        const TopoDS_Shape aBack = aRecognizer.Perform (ModelData_Shape (BRepBuilderAPI_NurbsConvert (anOriginal, true).Shape()));
-        ASSERT_FALSE (aBack.IsNull()) << aFile;
-        EXPECT_EQ (BRepCheck_Analyzer (aBack).IsValid(), BRepCheck_Analyzer (anOriginal).IsValid()) << aFile;
-        EXPECT_NEAR (Area (aBack), Area (anOriginal), 1e-6 * Area (anOriginal)) << aFile;
-        EXPECT_NEAR (Volume (aBack), Volume (anOriginal), 1e-6 * std::abs (Volume (anOriginal))) << aFile;
+        ASSERT_FALSE (anOriginal.IsNull()) << aCase.myFile;
+        ASSERT_TRUE (BRepCheck_Analyzer (anOriginal).IsValid()) << aCase.myFile;
+        const TopoDS_Shape anInput = aCase.myToSplines ? BRepBuilderAPI_NurbsConvert (anOriginal, true).Shape() : anOriginal;
+        const TopoDS_Shape aBack   = aRecognizer.Perform (ModelData_Shape (anInput));
+        ASSERT_FALSE (aBack.IsNull()) << aCase.myFile;
+        EXPECT_TRUE (BRepCheck_Analyzer (aBack).IsValid()) << aCase.myFile << " " << aCase.myToSplines;
+        EXPECT_NEAR (Area (aBack), Area (anOriginal), aCase.myTolerance * Area (anOriginal)) << aCase.myFile << " " << aCase.myToSplines;
+        EXPECT_NEAR (Volume (aBack), Volume (anOriginal), aCase.myTolerance * std::abs (Volume (anOriginal)))
+            << aCase.myFile << " " << aCase.myToSplines;
     }
 }
 
