@@ -38,7 +38,7 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/spin_mutex.h>
-#include <tbb/flow_graph.h>
+#include <tbb/parallel_for_each.h>
 #include <tbb/parallel_for.h>
 #include <tbb/partitioner.h>
 #include <tbb/task.h>
@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <chrono>
 #include <cmath>
@@ -339,8 +340,8 @@ void Algo_FixShapeEdges (const TopoDS_Shape& theShape, double thePrecision, cons
     VELTO_LOG_DEBUG ("FixShapeEdges time: " << Algo_FixShapeSeconds (aStart));
 }
 
-//! The face task of the flow graph: fixes one face, recording into the
-//! shared thread-safe context.
+//! The task of one face: fixes it, recording into the shared thread-safe
+//! context.
 struct NodeBody
 {
     TopoDS_Face                                    myFace;
@@ -349,7 +350,7 @@ struct NodeBody
     const Base_ProgressScope&                      myScope;
     double                                         myMaxTolerance;
 
-    void operator() (const tbb::flow::continue_msg&) const
+    void operator()() const
     {
         if (Algo_FixShapeCanceled (myScope)) {
             tbb::task::current_context()->cancel_group_execution();
@@ -436,30 +437,33 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
     if (aNbFaces < 2) {
         return false;
     }
-    typedef tbb::flow::continue_node<tbb::flow::continue_msg> FaceNode;
-    tbb::task_group_context aContext;
-    tbb::flow::graph aGraph (aContext);
-    tbb::flow::broadcast_node<tbb::flow::continue_msg> aStartNode (aGraph);
-    std::vector<std::unique_ptr<FaceNode>> aNodes;
-    aNodes.reserve (static_cast<size_t> (aNbFaces));
-    for (int i = 0; i < aNbFaces; ++i) {
-        aNodes.emplace_back (new FaceNode (
-          aGraph, NodeBody { TopoDS::Face (aFaces.FindKey (i + 1)), theReShape, thePrecision, theScope, theMaxTolerance }));
-    }
-    std::vector<char> isRoot (static_cast<size_t> (aNbFaces), 1);
+    // Each face waits for all its predecessors: it is handed to the loop by
+    // the last of them to finish. (A loop that grows as it runs rather than
+    // the threading library's flow graph, whose tasks trip the sanitizer's
+    // type checks; the order is the same.)
+    std::vector<std::atomic<int>> aWaiting (static_cast<size_t> (aNbFaces));
     for (int j = 0; j < aNbFaces; ++j) {
-        if (isRoot[static_cast<size_t> (j)]) {
-            tbb::flow::make_edge (aStartNode, *aNodes[static_cast<size_t> (j)]);
-        }
         for (const int k : aSuccessors[static_cast<size_t> (j)]) {
-            isRoot[static_cast<size_t> (k)] = 0;
-            tbb::flow::make_edge (*aNodes[static_cast<size_t> (j)], *aNodes[static_cast<size_t> (k)]);
+            ++aWaiting[static_cast<size_t> (k)];
+        }
+    }
+    std::vector<int> aRoots;
+    for (int j = 0; j < aNbFaces; ++j) {
+        if (aWaiting[static_cast<size_t> (j)] == 0) {
+            aRoots.push_back (j);
         }
     }
     VELTO_LOG_DEBUG ("Building graph: " << Algo_FixShapeSeconds (aStart));
     const auto aRun = std::chrono::steady_clock::now();
-    aStartNode.try_put (tbb::flow::continue_msg());
-    aGraph.wait_for_all();
+    tbb::task_group_context aContext;
+    tbb::parallel_for_each (aRoots.begin(), aRoots.end(), [&] (int theFace, tbb::feeder<int>& theFeeder) {
+        NodeBody { TopoDS::Face (aFaces.FindKey (theFace + 1)), theReShape, thePrecision, theScope, theMaxTolerance }();
+        for (const int k : aSuccessors[static_cast<size_t> (theFace)]) {
+            if (aWaiting[static_cast<size_t> (k)].fetch_sub (1) == 1) {
+                theFeeder.add (k);
+            }
+        }
+    }, aContext);
     VELTO_LOG_DEBUG ("FixShapeFaces time: " << Algo_FixShapeSeconds (aRun));
 
     return true;

@@ -27,6 +27,10 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -46,6 +50,11 @@ inline TopoDS_Shape ReadShape (const std::string& theRelative)
         return aShape;
     }
     Message::DefaultMessenger()->RemovePrinters (STANDARD_TYPE (Message_PrinterOStream));
+#if defined(__SANITIZE_ADDRESS__)
+    // The kernel's translator sets up static settings once per process and
+    // never frees them; they are not the kit's leaks.
+    __lsan::ScopedDisabler aKernelStatics;
+#endif
     STEPControl_Reader aReader;
     if (aReader.ReadFile (aPath.c_str()) != IFSelect_RetDone) {
         return aShape;
