@@ -1,0 +1,25 @@
+#ifndef _STEP_Reader_HeaderFile
+#define _STEP_Reader_HeaderFile
+
+#include <Base_Reader.hxx>
+#include <STEP_ReaderParameters.hxx>
+
+namespace velto {
+
+//! Reads ISO 10303-21 STEP files: ReadFile parses the file, Transfer fills a
+//! model with its assemblies, parts and instances, whose geometry is
+//! converted when it is first needed (or before Transfer returns, unless
+//! delayed conversion is asked for).
+class VELTO_EXPORT STEP_Reader : public Base_Reader
+{
+public:
+    STEP_Reader();
+
+    //! The options; assigning others makes the reader share them.
+    const STEP_ReaderParameters& Parameters() const;
+    STEP_ReaderParameters&       Parameters();
+};
+
+} // namespace velto
+
+#endif

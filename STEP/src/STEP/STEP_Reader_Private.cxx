@@ -1,0 +1,101 @@
+#include <STEP_Reader_Private.hxx>
+
+#include <STEPBase_Helper.hxx>
+#include <STEPBase_Model.hxx>
+#include <STEPModelG_Helper.hxx>
+#include <STEPModelG_ProductStructureConverter.hxx>
+#include <STEPModelG_ProductStructureVisitorWithMapper.hxx>
+#include <STEPModelG_StructuredModel.hxx>
+#include <STEPModelG_StructuredModelBuilder.hxx>
+
+#include <Base_Exception.hxx>
+#include <Base_Logger.hxx>
+#include <Base_Settings.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelG_ModelBuilder.hxx>
+#include <ModelG_ReaderHelper.hxx>
+#include <P21RM_Parser.hxx>
+
+
+#include <stdexcept>
+
+namespace velto {
+namespace internal {
+
+STEP_Reader_Private::STEP_Reader_Private()
+{
+    STEPBase_Helper::InitStatic();
+}
+
+STEP_Reader_Private::~STEP_Reader_Private()
+{}
+
+bool STEP_Reader_Private::ReadFile (const Base_UTF16String& thePath)
+{
+    const Base_UTF16String::StringType& aText = thePath.String();
+    size_t anEnd = aText.size();
+    while (anEnd > 0 && aText[anEnd - 1] != '/' && aText[anEnd - 1] != '\\') {
+        --anEnd;
+    }
+    myFileDirectory = Base_UTF16String (aText.substr (0, anEnd));
+
+    const std::shared_ptr<STEPBase_Model> aModel = std::make_shared<STEPBase_Model>();
+    P21RM_Parser<STEPBase_Model> aParser (aModel, &P21RM_Parser<STEPBase_Model>::GetDrivers(),
+                                          &P21RM_Parser<STEPBase_Model>::GetCombinedBases(), myParameters.Impl());
+    aParser.ProgressStatus() = myProgressStatus;
+    aParser.SetKeepsUnknown (true);
+    const bool isComplete = aParser.Parse (thePath);
+    // A damaged record, or a missing end of the data section, costs only what
+    // it holds: the parser logged it and read the rest.
+    if (myProgressStatus.WasCanceled() || aModel->Size() == 0) {
+        return false;
+    }
+    if (!isComplete) {
+        VELTO_LOG_WARNING ("The file is damaged; what could be read is used");
+    }
+    STEPBase_Helper::CutCycles (*aModel);
+    myBaseModel = aModel;
+    myStructuredModel.reset();
+    return true;
+}
+
+const std::shared_ptr<STEPBase_Model>& STEP_Reader_Private::GetBaseModel() const
+{
+    if (myStructuredModel) {
+        throw std::logic_error ("The entity model was replaced by the structured model");
+    }
+    return myBaseModel;
+}
+
+std::shared_ptr<STEPModelG_StructuredModel> STEP_Reader_Private::ConvertModelToStructured() const
+{
+    return myBaseModel ? STEPModelG_StructuredModelBuilder::Build (*myBaseModel) : nullptr;
+}
+
+std::shared_ptr<STEPModelG_StructuredModel> STEP_Reader_Private::GetStructuredModel()
+{
+    if (!myStructuredModel && myBaseModel) {
+        myStructuredModel = ConvertModelToStructured();
+        myBaseModel.reset();
+    }
+    return myStructuredModel;
+}
+
+bool STEP_Reader_Private::Transfer (ModelData_Model& theModel)
+{
+    const std::shared_ptr<STEPModelG_StructuredModel> aModel = GetStructuredModel();
+    if (!aModel) {
+        return false;
+    }
+    ModelG_ModelBuilder                  aBuilder (theModel);
+    STEPModelG_ProductStructureConverter aConverter (aBuilder, theModel, myParameters.SharedStepImpl(), myRWInfo);
+    STEPModelG_ProductStructureVisitorWithMapper<STEPModelG_ProductStructureConverter> aWalk (aConverter, myFileDirectory,
+                                                                                              myParameters, aModel);
+    aModel->Accept (aWalk);
+    STEPModelG_Helper::ConvertLayers (aWalk.Models(), theModel);
+    ModelG_ReaderHelper::FinalizeImport (theModel, *myParameters.Impl(), myProgressStatus);
+    return true;
+}
+
+} // namespace internal
+} // namespace velto

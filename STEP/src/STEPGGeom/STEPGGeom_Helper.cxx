@@ -1,0 +1,327 @@
+#include <STEPGGeom_Helper.hxx>
+
+#include <STEPBase_VoidEntityVisitor.hxx>
+#include <STEPSchema_Axis1Placement.hxx>
+#include <STEPSchema_Axis2Placement.hxx>
+#include <STEPSchema_Axis2Placement2d.hxx>
+#include <STEPSchema_Axis2Placement3d.hxx>
+#include <STEPSchema_BSplineCurve.hxx>
+#include <STEPSchema_CartesianPoint.hxx>
+#include <STEPSchema_Circle.hxx>
+#include <STEPSchema_Direction.hxx>
+#include <STEPSchema_Ellipse.hxx>
+#include <STEPSchema_Line.hxx>
+#include <STEPSchema_TrimmedCurve.hxx>
+#include <STEPSchema_Vector.hxx>
+
+#include <Base_GeneratorV2.hxx>
+#include <STEPG_DriverTools.hxx>
+
+#include <gp.hxx>
+#include <gp_Ax3.hxx>
+
+#include <cmath>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! A direction this short has no direction (the kernel's angular precision
+//! squared is the same bound).
+const double STEPGGeom_Helper_MinSquareLength = 9.999999999999998e-15;
+
+template <typename List>
+double STEPGGeom_Helper_At (const List& theList, size_t theIndex)
+{
+    return theIndex < theList.size() ? theList[theIndex] : 0.;
+}
+
+template <typename List>
+bool STEPGGeom_Helper_AllFinite (const List& theList)
+{
+    for (double aValue : theList) {
+        if (!std::isfinite (aValue)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class STEPGGeom_Helper_CurveScaleGetter : public STEPBase_VoidEntityVisitor<true>
+{
+public:
+    explicit STEPGGeom_Helper_CurveScaleGetter (const Base_GeneratorV2& theGenerator) : myGenerator (theGenerator) {}
+
+    using STEPBase_VoidEntityVisitor<true>::VisitEnter;
+
+    bool VisitEnter (const STEPSchema_Line& theLine) override
+    {
+        if (theLine.dir) {
+            myScale = std::abs (theLine.dir->magnitude);
+            if (theLine.pnt && STEPGGeom_Helper::Is3D (*theLine.pnt)) {
+                myScale *= myGenerator.UnitCoef();
+            }
+        }
+        return false;
+    }
+    bool VisitEnter (const STEPSchema_Circle&) override
+    {
+        myScale = myGenerator.AngleCoef();
+        return false;
+    }
+    bool VisitEnter (const STEPSchema_Ellipse&) override
+    {
+        myScale = myGenerator.AngleCoef();
+        return false;
+    }
+    bool VisitEnter (const STEPSchema_BSplineCurve&) override
+    {
+        myScale = 1.;
+        return false;
+    }
+    bool VisitEnter (const STEPSchema_TrimmedCurve& theCurve) override
+    {
+        if (theCurve.basis_curve) {
+            theCurve.basis_curve->Accept (*this, true);
+        }
+        return false;
+    }
+    bool VisitEnter (const STEPSchema_Curve&) override { return false; }
+
+    double myScale = 1.;
+
+private:
+    const Base_GeneratorV2& myGenerator;
+};
+
+} // namespace
+
+bool STEPGGeom_Helper::Is3D (const STEPSchema_CartesianPoint& thePoint)
+{
+    return thePoint.coordinates.size() == 3;
+}
+
+bool STEPGGeom_Helper::Is3D (const STEPSchema_Direction& theDirection)
+{
+    return theDirection.direction_ratios.size() == 3;
+}
+
+bool STEPGGeom_Helper::Is2D (const STEPSchema_CartesianPoint& thePoint)
+{
+    return thePoint.coordinates.size() == 2;
+}
+
+bool STEPGGeom_Helper::Is2D (const STEPSchema_Direction& theDirection)
+{
+    return theDirection.direction_ratios.size() == 2;
+}
+
+bool STEPGGeom_Helper::Is3D (const STEPSchema_Axis2Placement& thePlacement)
+{
+    return static_cast<bool> (thePlacement.Axis2Placement3d());
+}
+
+bool STEPGGeom_Helper::Is2D (const STEPSchema_Axis2Placement& thePlacement)
+{
+    return static_cast<bool> (thePlacement.Axis2Placement2d());
+}
+
+bool STEPGGeom_Helper::IsFinite (const STEPSchema_CartesianPoint& thePoint)
+{
+    return STEPGGeom_Helper_AllFinite (thePoint.coordinates);
+}
+
+bool STEPGGeom_Helper::IsFinite (const STEPSchema_Direction& theDirection)
+{
+    return STEPGGeom_Helper_AllFinite (theDirection.direction_ratios);
+}
+
+bool STEPGGeom_Helper::IsValid (const STEPSchema_Axis2Placement3d& thePlacement)
+{
+    if (!thePlacement.location) {
+        return true; // the standard system
+    }
+    if (!Is3D (*thePlacement.location) || !IsFinite (*thePlacement.location)) {
+        return false;
+    }
+    for (const STEPSchema_Direction* aDir : { STEPG_DriverTools::Get (thePlacement.axis), STEPG_DriverTools::Get (thePlacement.ref_direction) }) {
+        if (aDir && (!Is3D (*aDir) || !IsFinite (*aDir))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool STEPGGeom_Helper::IsValid (const STEPSchema_Axis2Placement2d& thePlacement)
+{
+    if (!thePlacement.location) {
+        return true;
+    }
+    if (!Is2D (*thePlacement.location) || !IsFinite (*thePlacement.location)) {
+        return false;
+    }
+    const STEPSchema_Direction* aDir = STEPG_DriverTools::Get (thePlacement.ref_direction);
+    return !aDir || (aDir->direction_ratios.size() >= 2 && IsFinite (*aDir));
+}
+
+bool STEPGGeom_Helper::IsValid (const STEPSchema_Axis1Placement& thePlacement)
+{
+    if (!thePlacement.location) {
+        return true;
+    }
+    if (!Is3D (*thePlacement.location) || !IsFinite (*thePlacement.location)) {
+        return false;
+    }
+    const STEPSchema_Direction* anAxis = STEPG_DriverTools::Get (thePlacement.axis);
+    return !anAxis || (Is3D (*anAxis) && IsFinite (*anAxis));
+}
+
+gp_Pnt STEPGGeom_Helper::ConvertPoint3D (const STEPSchema_CartesianPoint& thePoint, double theFactor)
+{
+    const auto& aCoords = thePoint.coordinates;
+    return gp_Pnt (STEPGGeom_Helper_At (aCoords, 0) * theFactor, STEPGGeom_Helper_At (aCoords, 1) * theFactor,
+                   STEPGGeom_Helper_At (aCoords, 2) * theFactor);
+}
+
+void STEPGGeom_Helper::ConvertPoint (const STEPSchema_CartesianPoint& thePoint, gp_Pnt& theResult, double theFactor)
+{
+    theResult = ConvertPoint3D (thePoint, theFactor);
+}
+
+gp_Pnt2d STEPGGeom_Helper::ConvertPoint2D (const STEPSchema_CartesianPoint& thePoint)
+{
+    return gp_Pnt2d (STEPGGeom_Helper_At (thePoint.coordinates, 0), STEPGGeom_Helper_At (thePoint.coordinates, 1));
+}
+
+void STEPGGeom_Helper::ConvertPoint (const STEPSchema_CartesianPoint& thePoint, gp_Pnt2d& theResult, double)
+{
+    theResult = ConvertPoint2D (thePoint);
+}
+
+gp_Dir STEPGGeom_Helper::ConvertDirection3D (const STEPSchema_Direction& theDirection)
+{
+    const auto&  aRatios = theDirection.direction_ratios;
+    const gp_XYZ aXYZ (STEPGGeom_Helper_At (aRatios, 0), STEPGGeom_Helper_At (aRatios, 1), STEPGGeom_Helper_At (aRatios, 2));
+    const double aSquare = aXYZ.SquareModulus();
+    if (!(aSquare > STEPGGeom_Helper_MinSquareLength) || !std::isfinite (aSquare)) {
+        return gp::DZ();
+    }
+    return gp_Dir (aXYZ);
+}
+
+void STEPGGeom_Helper::ConvertDirection (const STEPSchema_Direction& theDirection, gp_Dir& theResult)
+{
+    theResult = ConvertDirection3D (theDirection);
+}
+
+gp_Dir2d STEPGGeom_Helper::ConvertDirection2D (const STEPSchema_Direction& theDirection)
+{
+    const auto&   aRatios = theDirection.direction_ratios;
+    const gp_XY   aXY (STEPGGeom_Helper_At (aRatios, 0), STEPGGeom_Helper_At (aRatios, 1));
+    const double  aSquare = aXY.SquareModulus();
+    if (!(aSquare > STEPGGeom_Helper_MinSquareLength) || !std::isfinite (aSquare)) {
+        return gp::DY2d();
+    }
+    return gp_Dir2d (aXY);
+}
+
+void STEPGGeom_Helper::ConvertDirection (const STEPSchema_Direction& theDirection, gp_Dir2d& theResult)
+{
+    theResult = ConvertDirection2D (theDirection);
+}
+
+gp_Ax2 STEPGGeom_Helper::ConvertAxis3D (const STEPSchema_Axis2Placement3d& thePlacement, double theFactor)
+{
+    bool isDegenerate = false;
+    return ConvertAxis3D (thePlacement, theFactor, isDegenerate);
+}
+
+gp_Ax2 STEPGGeom_Helper::ConvertAxis3D (const STEPSchema_Axis2Placement3d& thePlacement, double theFactor, bool& theIsDegenerate)
+{
+    theIsDegenerate = false;
+    if (!thePlacement.location) {
+        return gp_Ax2();
+    }
+    const gp_Pnt aLocation = ConvertPoint3D (*thePlacement.location, theFactor);
+    const STEPSchema_Direction* anAxis = STEPG_DriverTools::Get (thePlacement.axis);
+    const STEPSchema_Direction* aRefDir = STEPG_DriverTools::Get (thePlacement.ref_direction);
+    const gp_Dir aMain     = anAxis ? ConvertDirection3D (*anAxis) : gp::DZ();
+    auto aDefault = [&aMain]() {
+        const double anAngle = aMain.Angle (gp::DX());
+        return anAngle <= 1e-12 || std::abs (anAngle - M_PI) <= 1e-12 ? gp::DY() : gp::DX();
+    };
+    gp_Dir aRef = aRefDir ? ConvertDirection3D (*aRefDir) : aDefault();
+    gp_XYZ aX   = aMain.XYZ().Crossed (aRef.XYZ().Crossed (aMain.XYZ()));
+    if (aX.SquareModulus() <= STEPGGeom_Helper_MinSquareLength) {
+        theIsDegenerate = true;
+        aRef            = aDefault();
+        aX              = aMain.XYZ().Crossed (aRef.XYZ().Crossed (aMain.XYZ()));
+    }
+    const gp_Dir aXDir (aX);
+    const gp_Dir aYDir (aMain.XYZ().Crossed (aXDir.XYZ()));
+    gp_Ax2 aSystem (aLocation, aMain, aXDir);
+    aSystem.SetYDirection (aYDir);
+    return aSystem;
+}
+
+gp_Ax22d STEPGGeom_Helper::ConvertAxis2D (const STEPSchema_Axis2Placement2d& thePlacement)
+{
+    if (!thePlacement.location) {
+        return gp_Ax22d();
+    }
+    const gp_Pnt2d aLocation = ConvertPoint2D (*thePlacement.location);
+    const STEPSchema_Direction* aRefDir = STEPG_DriverTools::Get (thePlacement.ref_direction);
+    const gp_Dir2d aX        = aRefDir ? ConvertDirection2D (*aRefDir) : gp::DX2d();
+    const gp_Dir2d aY (-aX.Y(), aX.X());
+    return gp_Ax22d (aLocation, aX, aY);
+}
+
+bool STEPGGeom_Helper::ConvertAxis (const STEPSchema_Axis2Placement& thePlacement, gp_Ax2& theResult, double theFactor)
+{
+    const boost::intrusive_ptr<STEPSchema_Axis2Placement3d> aPlacement = thePlacement.Axis2Placement3d();
+    if (!aPlacement) {
+        return false;
+    }
+    theResult = ConvertAxis3D (*aPlacement, theFactor);
+    return true;
+}
+
+bool STEPGGeom_Helper::ConvertAxis (const STEPSchema_Axis2Placement& thePlacement, gp_Ax22d& theResult, double)
+{
+    const boost::intrusive_ptr<STEPSchema_Axis2Placement2d> aPlacement = thePlacement.Axis2Placement2d();
+    if (!aPlacement) {
+        return false;
+    }
+    theResult = ConvertAxis2D (*aPlacement);
+    return true;
+}
+
+gp_Ax1 STEPGGeom_Helper::ConvertAxis1 (const STEPSchema_Axis1Placement& thePlacement, double theFactor)
+{
+    if (!thePlacement.location) {
+        return gp_Ax1();
+    }
+    return gp_Ax1 (ConvertPoint3D (*thePlacement.location, theFactor),
+                   STEPG_DriverTools::Get (thePlacement.axis) ? ConvertDirection3D (*STEPG_DriverTools::Get (thePlacement.axis)) : gp::DZ());
+}
+
+gp_Trsf STEPGGeom_Helper::CreateTransformation (const STEPSchema_Axis2Placement3d& theFrom,
+                                                double                             theFromFactor,
+                                                const STEPSchema_Axis2Placement3d& theTo,
+                                                double                             theToFactor)
+{
+    gp_Trsf aTrsf;
+    aTrsf.SetTransformation (gp_Ax3 (ConvertAxis3D (theFrom, theFromFactor)), gp_Ax3 (ConvertAxis3D (theTo, theToFactor)));
+    return aTrsf;
+}
+
+double STEPGGeom_Helper::CurveParameterScale (const STEPSchema_Curve& theCurve, const Base_GeneratorV2& theGenerator)
+{
+    STEPGGeom_Helper_CurveScaleGetter aGetter (theGenerator);
+    theCurve.Accept (aGetter, true);
+    return aGetter.myScale;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,87 @@
+#ifndef _STEPGGeom_Helper_HeaderFile
+#define _STEPGGeom_Helper_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <gp_Ax1.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Ax22d.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Dir2d.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Pnt2d.hxx>
+#include <gp_Trsf.hxx>
+
+namespace velto {
+namespace internal {
+
+class Base_GeneratorV2;
+class STEPSchema_Axis1Placement;
+class STEPSchema_Axis2Placement;
+class STEPSchema_Axis2Placement2d;
+class STEPSchema_Axis2Placement3d;
+class STEPSchema_CartesianPoint;
+class STEPSchema_Curve;
+class STEPSchema_Direction;
+
+//! STEP points, directions and placements as kernel values. 3D values are
+//! scaled by the caller's length factor; 2D values lie in a parameter space
+//! and are never scaled. Nothing here reads past a coordinate list: missing
+//! coordinates count as 0 (callers check the dimension first).
+class VELTO_EXPORT STEPGGeom_Helper
+{
+public:
+    static bool Is3D (const STEPSchema_CartesianPoint& thePoint);
+    static bool Is3D (const STEPSchema_Direction& theDirection);
+    static bool Is2D (const STEPSchema_CartesianPoint& thePoint);
+    static bool Is2D (const STEPSchema_Direction& theDirection);
+    static bool Is3D (const STEPSchema_Axis2Placement& thePlacement);
+    static bool Is2D (const STEPSchema_Axis2Placement& thePlacement);
+
+    //! Whether every coordinate is a finite number.
+    static bool IsFinite (const STEPSchema_CartesianPoint& thePoint);
+    static bool IsFinite (const STEPSchema_Direction& theDirection);
+
+    //! Whether a placement's point and directions are present where needed,
+    //! of 3 (2) values each and finite.
+    static bool IsValid (const STEPSchema_Axis2Placement3d& thePlacement);
+    static bool IsValid (const STEPSchema_Axis2Placement2d& thePlacement);
+    static bool IsValid (const STEPSchema_Axis1Placement& thePlacement);
+
+    static gp_Pnt   ConvertPoint3D (const STEPSchema_CartesianPoint& thePoint, double theFactor);
+    static void     ConvertPoint (const STEPSchema_CartesianPoint& thePoint, gp_Pnt& theResult, double theFactor);
+    static gp_Pnt2d ConvertPoint2D (const STEPSchema_CartesianPoint& thePoint);
+    static void     ConvertPoint (const STEPSchema_CartesianPoint& thePoint, gp_Pnt2d& theResult, double theFactor);
+
+    //! The ratios normalised; +Z for a direction shorter than 1e-7.
+    static gp_Dir   ConvertDirection3D (const STEPSchema_Direction& theDirection);
+    static void     ConvertDirection (const STEPSchema_Direction& theDirection, gp_Dir& theResult);
+    //! The first two ratios normalised; +Y for a direction shorter than 1e-7.
+    static gp_Dir2d ConvertDirection2D (const STEPSchema_Direction& theDirection);
+    static void     ConvertDirection (const STEPSchema_Direction& theDirection, gp_Dir2d& theResult);
+
+    //! A right-handed system; a ref_direction parallel to the axis (which no
+    //! valid file has) is replaced as a missing one is, and theIsDegenerate
+    //! tells so.
+    static gp_Ax2   ConvertAxis3D (const STEPSchema_Axis2Placement3d& thePlacement, double theFactor);
+    static gp_Ax2   ConvertAxis3D (const STEPSchema_Axis2Placement3d& thePlacement, double theFactor, bool& theIsDegenerate);
+    static gp_Ax22d ConvertAxis2D (const STEPSchema_Axis2Placement2d& thePlacement);
+    static bool     ConvertAxis (const STEPSchema_Axis2Placement& thePlacement, gp_Ax2& theResult, double theFactor);
+    static bool     ConvertAxis (const STEPSchema_Axis2Placement& thePlacement, gp_Ax22d& theResult, double theFactor);
+    static gp_Ax1   ConvertAxis1 (const STEPSchema_Axis1Placement& thePlacement, double theFactor);
+
+    //! The placement that maps the first system onto the second, each
+    //! scaled by its own factor.
+    static gp_Trsf CreateTransformation (const STEPSchema_Axis2Placement3d& theFrom,
+                                         double                             theFromFactor,
+                                         const STEPSchema_Axis2Placement3d& theTo,
+                                         double                             theToFactor);
+
+    //! Kernel parameter units per STEP parameter unit of the curve.
+    static double CurveParameterScale (const STEPSchema_Curve& theCurve, const Base_GeneratorV2& theGenerator);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,357 @@
+// The drivers of vertices, edges, loops, composite curves and the wireframe
+// and geometric-set collections.
+
+#include <STEPG_Driver.hxx>
+#include <STEPG_DriverTools.hxx>
+#include <STEPG_GeneratorContext.hxx>
+#include <STEPGGeom_Helper.hxx>
+#include <STEPGTopo_FaceSurfaceDriverContext.hxx>
+#include <STEPGTopo_Helper.hxx>
+#include <STEP_ReaderParameters.hxx>
+
+#include <STEPSchema_BoundaryCurve.hxx>
+#include <STEPSchema_CartesianPoint.hxx>
+#include <STEPSchema_CompositeCurve.hxx>
+#include <STEPSchema_CompositeCurveSegment.hxx>
+#include <STEPSchema_ConnectedEdgeSet.hxx>
+#include <STEPSchema_EdgeBasedWireframeModel.hxx>
+#include <STEPSchema_EdgeCurve.hxx>
+#include <STEPSchema_FaceSurface.hxx>
+#include <STEPSchema_GeometricSet.hxx>
+#include <STEPSchema_OrientedEdge.hxx>
+#include <STEPSchema_OuterBoundaryCurve.hxx>
+#include <STEPSchema_Path.hxx>
+#include <STEPSchema_Pcurve.hxx>
+#include <STEPSchema_Point.hxx>
+#include <STEPSchema_Surface.hxx>
+#include <STEPSchema_SurfaceCurve.hxx>
+#include <STEPSchema_VertexPoint.hxx>
+
+#include <Algo_Edge.hxx>
+#include <Algo_Shape.hxx>
+#include <BaseGGeom_Curve.hxx>
+#include <BaseGGeom_PCurve.hxx>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRep_Builder.hxx>
+#include <ShapeExtend_WireData.hxx>
+#include <ShapeFix_Wire.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <limits>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+typedef opencascade::handle<Standard_Transient> STEPGTopo_EdgeResult;
+
+//! Converts every member in the driver's own context and adds what comes
+//! back to the container. Answers whether anything was added.
+template <typename List, typename Get>
+bool STEPGTopo_EdgeDrivers_Collect (const List& theMembers, Base_GDriverContext& theContext, TopoDS_Shape& theContainer, Get theGet)
+{
+    bool isAdded = false;
+    for (const auto& aMember : theMembers) {
+        const auto anEntity = theGet (aMember);
+        if (!anEntity) {
+            continue;
+        }
+        STEPGTopo_EdgeResult              aResult;
+        boost::intrusive_ptr<Base_Binder> aBinder;
+        if (STEPG_DriverTools::Convert (anEntity, theContext, aResult, aBinder)) {
+            isAdded = STEPG_DriverTools::AddMember (theContainer, STEPGTopo_Helper::ResultToShape (aResult), aBinder) || isAdded;
+        }
+    }
+    return isAdded;
+}
+
+struct STEPGTopo_EdgeDrivers_Same
+{
+    template <typename T>
+    const T& operator() (const T& theMember) const { return theMember; }
+};
+
+TopoDS_Shape STEPGTopo_EdgeDrivers_NewWire()
+{
+    TopoDS_Wire aWire;
+    BRep_Builder().MakeWire (aWire);
+    return aWire;
+}
+
+TopoDS_Shape STEPGTopo_EdgeDrivers_NewCompound()
+{
+    TopoDS_Compound aCompound;
+    BRep_Builder().MakeCompound (aCompound);
+    return aCompound;
+}
+
+//! The pcurve the oriented edge takes on the face: the first on the face's
+//! surface, searched backwards for a reversed use (a seam lists its two).
+boost::intrusive_ptr<STEPSchema_Pcurve> STEPGTopo_EdgeDrivers_FindPCurve (const STEPSchema_SurfaceCurve& theCurve,
+                                                                          const STEPSchema_Surface*      theSurface,
+                                                                          bool                           theForward)
+{
+    const auto& aList  = theCurve.associated_geometry;
+    const size_t aSize = aList.size();
+    for (size_t i = 0; i < aSize; ++i) {
+        const boost::intrusive_ptr<STEPSchema_Pcurve> aPCurve = aList[theForward ? i : aSize - 1 - i].Pcurve();
+        if (aPCurve && aPCurve->basis_surface.get() == theSurface) {
+            return aPCurve;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+template <>
+void STEPG_Driver<STEPSchema_VertexPoint>::Paste (const boost::intrusive_ptr<STEPSchema_VertexPoint>& theEntity,
+                                                  STEPGTopo_EdgeResult&                                theResult,
+                                                  Base_GDriverContext&                                 theContext)
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    if (!theEntity->vertex_geometry) {
+        aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    const STEPSchema_CartesianPoint* aPoint = dynamic_cast<const STEPSchema_CartesianPoint*> (theEntity->vertex_geometry.get());
+    if (!aPoint) {
+        aGen.AddFail (theEntity, "Unsupported point type");
+        return;
+    }
+    if (!STEPGGeom_Helper::Is3D (*aPoint)) {
+        aGen.AddFail (theEntity, "Unexpected dimensions");
+        return;
+    }
+    if (!STEPGGeom_Helper::IsFinite (*aPoint)) {
+        aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    TopoDS_Vertex aVertex;
+    BRep_Builder().MakeVertex (aVertex, STEPGGeom_Helper::ConvertPoint3D (*aPoint, aGen.UnitCoef()), 1e-7);
+    theResult = new TopoDS_HShape (aVertex);
+}
+
+template <>
+void STEPG_Driver<STEPSchema_EdgeCurve>::Paste (const boost::intrusive_ptr<STEPSchema_EdgeCurve>& theEntity,
+                                                STEPGTopo_EdgeResult&                              theResult,
+                                                Base_GDriverContext&                               theContext)
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    if (!theEntity->edge_start || !theEntity->edge_end || !theEntity->edge_geometry) {
+        aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    STEPGTopo_EdgeResult aCurveResult;
+    BaseGGeom_Curve*     aWrapper = nullptr;
+    if (!STEPG_DriverTools::Convert (theEntity->edge_geometry, aGen, aCurveResult)
+        || !(aWrapper = dynamic_cast<BaseGGeom_Curve*> (aCurveResult.get())) || aWrapper->Curve().IsNull()) {
+        aGen.AddFail (theEntity, "Failed to translate edge geometry");
+        return;
+    }
+    const opencascade::handle<Geom_Curve> aCurve = opencascade::handle<Geom_Curve>::DownCast (aWrapper->UseGeometry());
+    const bool isReversed = !theEntity->same_sense;
+    TopoDS_Vertex aVertices[2];
+    const boost::intrusive_ptr<STEPSchema_Vertex> anEnds[2] = { theEntity->edge_start, theEntity->edge_end };
+    for (int i = 0; i < 2; ++i) {
+        STEPGTopo_EdgeResult aVertexResult;
+        const TopoDS_Shape   aShape = STEPG_DriverTools::Convert (anEnds[i], aGen, aVertexResult)
+                                          ? STEPG_DriverTools::Shape (aVertexResult)
+                                          : TopoDS_Shape();
+        if (aShape.IsNull() || aShape.ShapeType() != TopAbs_VERTEX) {
+            aGen.AddFail (theEntity, i == 0 ? "Failed to translate vertex 1" : "Failed to translate vertex 2");
+            return;
+        }
+        aVertices[i] = TopoDS::Vertex (aShape);
+    }
+    // A reversed edge runs along its curve from its end to its start.
+    TopoDS_Edge anEdge = isReversed ? Algo_Edge::MakeEdge (aCurve, aVertices[1], aVertices[0])
+                                    : Algo_Edge::MakeEdge (aCurve, aVertices[0], aVertices[1]);
+    if (anEdge.IsNull() || !HasCurve (anEdge)) {
+        aGen.AddFail (theEntity, "Failed to project vertices on curve");
+        return;
+    }
+    if (isReversed) {
+        anEdge.Reverse();
+    }
+    theResult = new TopoDS_HShape (anEdge);
+}
+
+template <>
+void STEPG_Driver<STEPSchema_OrientedEdge>::Paste (const boost::intrusive_ptr<STEPSchema_OrientedEdge>& theEntity,
+                                                   STEPGTopo_EdgeResult&                                 theResult,
+                                                   Base_GDriverContext&                                  theContext)
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    if (!theEntity->edge_element) {
+        aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    Base_GDriverContext               aPlain (&aGen);
+    STEPGTopo_EdgeResult              anEdgeResult;
+    boost::intrusive_ptr<Base_Binder> anEdgeBinder;
+    TopoDS_Shape                      anEdge;
+    if (STEPG_DriverTools::Convert (theEntity->edge_element, aPlain, anEdgeResult, anEdgeBinder)) {
+        anEdge = STEPG_DriverTools::Shape (anEdgeResult);
+    }
+    if (anEdge.IsNull() || anEdge.ShapeType() != TopAbs_EDGE) {
+        aGen.AddFail (theEntity, "Failed to translate edge element");
+        return;
+    }
+    if (!theEntity->orientation) {
+        anEdge.Reverse();
+    }
+    const STEPGTopo_FaceSurfaceDriverContext* aFaceContext = dynamic_cast<const STEPGTopo_FaceSurfaceDriverContext*> (&theContext);
+    const STEPG_GeneratorContext* aGenContext = dynamic_cast<const STEPG_GeneratorContext*> (aGen.Context().get());
+    const bool isPCurvesOn = !aGenContext || !aGenContext->Parameters() || aGenContext->Parameters()->myReadPCurves;
+    const STEPSchema_EdgeCurve*    anEdgeCurve = dynamic_cast<const STEPSchema_EdgeCurve*> (theEntity->edge_element.get());
+    const STEPSchema_SurfaceCurve* aSurfaceCurve =
+        anEdgeCurve ? dynamic_cast<const STEPSchema_SurfaceCurve*> (anEdgeCurve->edge_geometry.get()) : nullptr;
+    if (isPCurvesOn && aFaceContext && aFaceContext->Face() && aSurfaceCurve && !aSurfaceCurve->associated_geometry.empty()) {
+        const boost::intrusive_ptr<STEPSchema_Pcurve> aPCurveEntity =
+            STEPGTopo_EdgeDrivers_FindPCurve (*aSurfaceCurve, aFaceContext->Face()->face_geometry.get(), theEntity->orientation);
+        STEPGTopo_EdgeResult    aPCurveResult;
+        const BaseGGeom_PCurve* aPCurve = nullptr;
+        if (aPCurveEntity && STEPG_DriverTools::Convert (aPCurveEntity, aGen, aPCurveResult)
+            && (aPCurve = dynamic_cast<const BaseGGeom_PCurve*> (aPCurveResult.get())) && !aPCurve->Curve().IsNull()
+            && !aPCurve->Surface().IsNull()) {
+            bool isAdded = false;
+            {
+                // The kernel edge is shared by the oriented edges of both its faces.
+                Base_Binder::Mutex::scoped_lock aLock (anEdgeBinder->GetMutex());
+                isAdded = AddPCurve (TopoDS::Edge (anEdge), aPCurve->Curve(), aPCurve->Surface(), anEdgeBinder->GetMutex(),
+                                     static_cast<int64_t> (reinterpret_cast<intptr_t> (aFaceContext->Face())), false, false);
+            }
+            if (!isAdded) {
+                aGen.AddFail (theEntity, "Failed to add PCurve");
+            }
+        }
+    }
+    theResult = new TopoDS_HShape (anEdge);
+}
+
+template <>
+void STEPG_Driver<STEPSchema_Path>::Paste (const boost::intrusive_ptr<STEPSchema_Path>& theEntity,
+                                           STEPGTopo_EdgeResult&                         theResult,
+                                           Base_GDriverContext&                          theContext)
+{
+    TopoDS_Shape aWire = STEPGTopo_EdgeDrivers_NewWire();
+    if (!STEPGTopo_EdgeDrivers_Collect (theEntity->edge_list, theContext, aWire, STEPGTopo_EdgeDrivers_Same())) {
+        theContext.Generator()->AddFail (theEntity, "No edges converted");
+        return;
+    }
+    theResult = new TopoDS_HShape (aWire);
+}
+
+template <>
+void STEPG_Driver<STEPSchema_CompositeCurve>::Paste (const boost::intrusive_ptr<STEPSchema_CompositeCurve>& theEntity,
+                                                     STEPGTopo_EdgeResult&                                  theResult,
+                                                     Base_GDriverContext&                                   theContext)
+{
+    TopoDS_Shape aWire = STEPGTopo_EdgeDrivers_NewWire();
+    if (dynamic_cast<const STEPSchema_BoundaryCurve*> (theEntity.get())
+        && !dynamic_cast<const STEPSchema_OuterBoundaryCurve*> (theEntity.get())) {
+        aWire.Orientation (TopAbs_REVERSED);
+    }
+    if (!STEPGTopo_EdgeDrivers_Collect (theEntity->segments, theContext, aWire, STEPGTopo_EdgeDrivers_Same())) {
+        theContext.Generator()->AddFail (theEntity, "No segments converted");
+        return;
+    }
+    bool isClosed = true;
+    for (const auto& aSegment : theEntity->segments) {
+        isClosed = isClosed && aSegment && aSegment->transition != STEPSchema_TransitionCode_DISCONTINUOUS;
+    }
+    ShapeFix_Wire aFix;
+    aFix.ClosedWireMode() = isClosed;
+    aFix.Load (TopoDS::Wire (aWire));
+    aFix.FixReorder();
+    aFix.FixConnected (-1.0);
+    theResult = new TopoDS_HShape (aFix.WireData()->Wire());
+}
+
+template <>
+void STEPG_Driver<STEPSchema_CompositeCurveSegment>::Paste (const boost::intrusive_ptr<STEPSchema_CompositeCurveSegment>& theEntity,
+                                                            STEPGTopo_EdgeResult&                                         theResult,
+                                                            Base_GDriverContext&                                          theContext)
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    if (!theEntity->parent_curve) {
+        aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    STEPGTopo_EdgeResult aCurveResult;
+    if (!STEPG_DriverTools::Convert (theEntity->parent_curve, aGen, aCurveResult)) {
+        aGen.AddFail (theEntity, "Failed to translate parent curve");
+        return;
+    }
+    TopoDS_Shape aShape;
+    if (const TopoDS_HShape* aHolder = dynamic_cast<const TopoDS_HShape*> (aCurveResult.get())) {
+        aShape = aHolder->Shape();
+    } else if (const BaseGGeom_Curve* aCurve = dynamic_cast<const BaseGGeom_Curve*> (aCurveResult.get())) {
+        BRepBuilderAPI_MakeEdge aMaker (aCurve->Curve());
+        if (!aMaker.IsDone()) {
+            aGen.AddFail (theEntity, "Failed to translate parent curve");
+            return;
+        }
+        aShape = aMaker.Shape();
+    } else {
+        return;
+    }
+    if (!theEntity->same_sense) {
+        aShape.Reverse();
+    }
+    theResult = new TopoDS_HShape (aShape);
+}
+
+template <>
+void STEPG_Driver<STEPSchema_ConnectedEdgeSet>::Paste (const boost::intrusive_ptr<STEPSchema_ConnectedEdgeSet>& theEntity,
+                                                       STEPGTopo_EdgeResult&                                    theResult,
+                                                       Base_GDriverContext&                                     theContext)
+{
+    TopoDS_Shape aWire = STEPGTopo_EdgeDrivers_NewWire();
+    if (!STEPGTopo_EdgeDrivers_Collect (theEntity->ces_edges, theContext, aWire, STEPGTopo_EdgeDrivers_Same())) {
+        theContext.Generator()->AddFail (theEntity, "No edges converted");
+        return;
+    }
+    theResult = new TopoDS_HShape (aWire);
+}
+
+template <>
+void STEPG_Driver<STEPSchema_EdgeBasedWireframeModel>::Paste (const boost::intrusive_ptr<STEPSchema_EdgeBasedWireframeModel>& theEntity,
+                                                              STEPGTopo_EdgeResult&                                           theResult,
+                                                              Base_GDriverContext&                                            theContext)
+{
+    TopoDS_Shape aCompound = STEPGTopo_EdgeDrivers_NewCompound();
+    if (!STEPGTopo_EdgeDrivers_Collect (theEntity->ebwm_boundary, theContext, aCompound, STEPGTopo_EdgeDrivers_Same())) {
+        theContext.Generator()->AddFail (theEntity, "No edge sets translated");
+        return;
+    }
+    theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aCompound));
+}
+
+template <>
+void STEPG_Driver<STEPSchema_GeometricSet>::Paste (const boost::intrusive_ptr<STEPSchema_GeometricSet>& theEntity,
+                                                   STEPGTopo_EdgeResult&                                 theResult,
+                                                   Base_GDriverContext&                                  theContext)
+{
+    TopoDS_Shape aCompound = STEPGTopo_EdgeDrivers_NewCompound();
+    const bool   isAdded   = STEPGTopo_EdgeDrivers_Collect (theEntity->elements, theContext, aCompound,
+                                                            [] (const P21Schema_BaseSelect& theSelect) {
+                                                                return boost::intrusive_ptr<STEPSchema_BaseEntity> (
+                                                                    dynamic_cast<STEPSchema_BaseEntity*> (theSelect.Entity().get()));
+                                                            });
+    if (!isAdded) {
+        theContext.Generator()->AddFail (theEntity, "No elements translated");
+        return;
+    }
+    theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aCompound));
+}
+
+} // namespace internal
+} // namespace velto

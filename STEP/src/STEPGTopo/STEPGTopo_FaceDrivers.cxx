@@ -1,0 +1,325 @@
+// The drivers of faces, shells, solids and surface models.
+
+#include <STEPG_Driver.hxx>
+#include <STEPG_DriverTools.hxx>
+#include <STEPGTopo_FaceSurfaceDriverContext.hxx>
+#include <STEPGTopo_Helper.hxx>
+
+#include <STEPSchema_BoundaryCurve.hxx>
+#include <STEPSchema_BrepWithVoids.hxx>
+#include <STEPSchema_ClosedShell.hxx>
+#include <STEPSchema_ConnectedFaceSet.hxx>
+#include <STEPSchema_CurveBoundedSurface.hxx>
+#include <STEPSchema_EdgeLoop.hxx>
+#include <STEPSchema_FaceBasedSurfaceModel.hxx>
+#include <STEPSchema_FaceBound.hxx>
+#include <STEPSchema_FaceSurface.hxx>
+#include <STEPSchema_Loop.hxx>
+#include <STEPSchema_ManifoldSolidBrep.hxx>
+#include <STEPSchema_OpenShell.hxx>
+#include <STEPSchema_OrientedClosedShell.hxx>
+#include <STEPSchema_OrientedFace.hxx>
+#include <STEPSchema_ShellBasedSurfaceModel.hxx>
+#include <STEPSchema_Surface.hxx>
+#include <STEPSchema_VertexLoop.hxx>
+
+#include <Algo_Face.hxx>
+#include <Algo_Shape.hxx>
+#include <BaseGGeom_Surface.hxx>
+
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+typedef opencascade::handle<Standard_Transient> STEPGTopo_FaceResult;
+
+//! Converts the member in the given context and adds its shape to the
+//! container; false when it gave none.
+template <typename X>
+bool STEPGTopo_FaceDrivers_Add (const boost::intrusive_ptr<X>& theMember, Base_GDriverContext& theContext, TopoDS_Shape& theContainer)
+{
+    STEPGTopo_FaceResult              aResult;
+    boost::intrusive_ptr<Base_Binder> aBinder;
+    if (!theMember || !STEPG_DriverTools::Convert (theMember, theContext, aResult, aBinder)) {
+        return false;
+    }
+    return STEPG_DriverTools::AddMember (theContainer, STEPG_DriverTools::Shape (aResult), aBinder);
+}
+
+//! A new holder of the converted member, reversed when asked; the member's
+//! own result keeps its orientation for its other users.
+template <typename X>
+bool STEPGTopo_FaceDrivers_Oriented (const boost::intrusive_ptr<X>& theMember, bool theOrientation, Base_GeneratorV2& theGen,
+                                     STEPGTopo_FaceResult& theResult)
+{
+    STEPGTopo_FaceResult aResult;
+    if (!STEPG_DriverTools::Convert (theMember, theGen, aResult)) {
+        return false;
+    }
+    TopoDS_Shape aShape = STEPG_DriverTools::Shape (aResult);
+    if (aShape.IsNull()) {
+        return false;
+    }
+    if (!theOrientation) {
+        aShape.Reverse();
+    }
+    theResult = new TopoDS_HShape (aShape);
+    return true;
+}
+
+} // namespace
+
+template <>
+void STEPG_Driver<STEPSchema_FaceSurface>::Paste (const boost::intrusive_ptr<STEPSchema_FaceSurface>& theEntity,
+                                                  STEPGTopo_FaceResult&                                theResult,
+                                                  Base_GDriverContext&                                 theContext)
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    if (!theEntity->face_geometry) {
+        aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    Base_GDriverContext               aPlain (&aGen);
+    STEPGTopo_FaceResult              aSurfaceResult;
+    boost::intrusive_ptr<Base_Binder> aSurfaceBinder;
+    BaseGGeom_Surface*                aWrapper = nullptr;
+    // A curve-bounded surface converts into a face: it cannot carry bounds.
+    if (!STEPG_DriverTools::Convert (theEntity->face_geometry, aPlain, aSurfaceResult, aSurfaceBinder)
+        || !(aWrapper = dynamic_cast<BaseGGeom_Surface*> (aSurfaceResult.get())) || aWrapper->Surface().IsNull()) {
+        aGen.AddFail (theEntity, "Failed to translate surface");
+        return;
+    }
+    const opencascade::handle<Geom_Surface> aSurface = opencascade::handle<Geom_Surface>::DownCast (aWrapper->UseGeometry());
+    const bool isCopy = aSurface.get() != aWrapper->Surface().get();
+
+    std::vector<boost::intrusive_ptr<STEPSchema_FaceBound>> aBounds;
+    bool                                                    hasVertexLoop = false;
+    for (const boost::intrusive_ptr<STEPSchema_FaceBound>& aBound : theEntity->bounds) {
+        if (!aBound || !aBound->bound) {
+            continue;
+        }
+        if (dynamic_cast<const STEPSchema_EdgeLoop*> (aBound->bound.get())) {
+            aBounds.push_back (aBound);
+        } else if (dynamic_cast<const STEPSchema_VertexLoop*> (aBound->bound.get())) {
+            hasVertexLoop = true;
+        }
+    }
+    TopoDS_Face aFace = STEPGTopo_Helper::MakeFace (aSurface, aBounds.empty() || hasVertexLoop, aGen, theEntity);
+    if (aFace.IsNull()) {
+        return;
+    }
+    aFace.Free (Standard_True);
+    if (!theEntity->same_sense != aWrapper->IsNormalReversed()) {
+        aFace.Reverse();
+    }
+    TopoDS_Shape                       aContainer = aFace;
+    STEPGTopo_FaceSurfaceDriverContext aFaceContext (&aGen, theEntity.get());
+    for (const boost::intrusive_ptr<STEPSchema_FaceBound>& aBound : aBounds) {
+        STEPGTopo_FaceDrivers_Add (aBound, aFaceContext, aContainer);
+    }
+    if (!Algo_Face::HasWires (aFace)) {
+        aGen.AddFail (theEntity, "Face has no boundaries");
+        return;
+    }
+    if (isCopy) {
+        Algo_Face::CopySurface (aFace, aSurfaceBinder, boost::intrusive_ptr<Geom_Surface> (aWrapper->Surface().get()),
+                                boost::intrusive_ptr<Geom_Surface> (aSurface.get()), theEntity.get());
+    }
+    theResult = new TopoDS_HShape (aFace);
+}
+
+template <>
+void STEPG_Driver<STEPSchema_FaceBound>::Paste (const boost::intrusive_ptr<STEPSchema_FaceBound>& theEntity,
+                                                STEPGTopo_FaceResult&                              theResult,
+                                                Base_GDriverContext&                               theContext)
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    if (!theEntity->bound) {
+        aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    STEPGTopo_FaceResult              aResult;
+    boost::intrusive_ptr<Base_Binder> aBinder;
+    TopoDS_Shape                      aLoop;
+    if (STEPG_DriverTools::Convert (theEntity->bound, theContext, aResult, aBinder)) {
+        aLoop = STEPG_DriverTools::Shape (aResult);
+    }
+    if (aLoop.IsNull()) {
+        aGen.AddFail (theEntity, "Failed to translate bound");
+        return;
+    }
+    if (!theEntity->orientation) {
+        aLoop.Reverse();
+    }
+    theResult = new TopoDS_HShape (aLoop);
+}
+
+template <>
+void STEPG_Driver<STEPSchema_OrientedFace>::Paste (const boost::intrusive_ptr<STEPSchema_OrientedFace>& theEntity,
+                                                   STEPGTopo_FaceResult&                                 theResult,
+                                                   Base_GDriverContext&                                  theContext)
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    if (!theEntity->face_element) {
+        aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    if (!STEPGTopo_FaceDrivers_Oriented (theEntity->face_element, theEntity->orientation, aGen, theResult)) {
+        aGen.AddFail (theEntity, "Failed to translate face element");
+    }
+}
+
+template <>
+void STEPG_Driver<STEPSchema_CurveBoundedSurface>::Paste (const boost::intrusive_ptr<STEPSchema_CurveBoundedSurface>& theEntity,
+                                                          STEPGTopo_FaceResult&                                        theResult,
+                                                          Base_GDriverContext&                                         theContext)
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    if (!theEntity->basis_surface) {
+        aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    STEPGTopo_FaceResult     aSurfaceResult;
+    const BaseGGeom_Surface* aWrapper = nullptr;
+    if (!STEPG_DriverTools::Convert (theEntity->basis_surface, aGen, aSurfaceResult)
+        || !(aWrapper = dynamic_cast<const BaseGGeom_Surface*> (aSurfaceResult.get())) || aWrapper->Surface().IsNull()) {
+        aGen.AddFail (theEntity, "Failed to translate basis surface");
+        return;
+    }
+    TopoDS_Face aFace = STEPGTopo_Helper::MakeFace (aWrapper->Surface(), theEntity->implicit_outer, aGen, theEntity);
+    if (aFace.IsNull()) {
+        return;
+    }
+    aFace.Free (Standard_True);
+    TopoDS_Shape aContainer = aFace;
+    for (const boost::intrusive_ptr<STEPSchema_BoundaryCurve>& aBoundary : theEntity->boundaries) {
+        STEPGTopo_FaceDrivers_Add (aBoundary, theContext, aContainer);
+    }
+    if (!Algo_Face::HasWires (aFace)) {
+        aGen.AddFail (theEntity, "Face has no boundaries");
+        return;
+    }
+    theResult = new TopoDS_HShape (aFace);
+}
+
+template <>
+void STEPG_Driver<STEPSchema_ConnectedFaceSet>::Paste (const boost::intrusive_ptr<STEPSchema_ConnectedFaceSet>& theEntity,
+                                                       STEPGTopo_FaceResult&                                    theResult,
+                                                       Base_GDriverContext&                                     theContext)
+{
+    TopoDS_Shell aShell;
+    BRep_Builder().MakeShell (aShell);
+    TopoDS_Shape aContainer = aShell;
+    bool         isAdded    = false;
+    for (const boost::intrusive_ptr<STEPSchema_Face>& aFace : theEntity->cfs_faces) {
+        isAdded = STEPGTopo_FaceDrivers_Add (aFace, theContext, aContainer) || isAdded;
+    }
+    if (!isAdded) {
+        theContext.Generator()->AddFail (theEntity, "No faces converted");
+        return;
+    }
+    theResult = new TopoDS_HShape (aContainer);
+}
+
+template <>
+void STEPG_Driver<STEPSchema_OrientedClosedShell>::Paste (const boost::intrusive_ptr<STEPSchema_OrientedClosedShell>& theEntity,
+                                                          STEPGTopo_FaceResult&                                        theResult,
+                                                          Base_GDriverContext&                                         theContext)
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    if (!theEntity->closed_shell_element) {
+        aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    if (!STEPGTopo_FaceDrivers_Oriented (theEntity->closed_shell_element, theEntity->orientation, aGen, theResult)) {
+        aGen.AddFail (theEntity, "Failed to translate shell element");
+    }
+}
+
+template <>
+void STEPG_Driver<STEPSchema_ManifoldSolidBrep>::Paste (const boost::intrusive_ptr<STEPSchema_ManifoldSolidBrep>& theEntity,
+                                                        STEPGTopo_FaceResult&                                     theResult,
+                                                        Base_GDriverContext&                                      theContext)
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    if (!theEntity->outer) {
+        aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    TopoDS_Solid aSolid;
+    BRep_Builder().MakeSolid (aSolid);
+    TopoDS_Shape        aContainer = aSolid;
+    Base_GDriverContext aPlain (&aGen);
+    if (!STEPGTopo_FaceDrivers_Add (theEntity->outer, aPlain, aContainer)) {
+        aGen.AddFail (theEntity, "Failed to translate the outer shell");
+        return;
+    }
+    theResult = new TopoDS_HShape (aContainer);
+}
+
+template <>
+void STEPG_Driver<STEPSchema_BrepWithVoids>::Paste (const boost::intrusive_ptr<STEPSchema_BrepWithVoids>& theEntity,
+                                                    STEPGTopo_FaceResult&                                 theResult,
+                                                    Base_GDriverContext&                                  theContext)
+{
+    STEPGTopo_FaceResult aSolidResult;
+    STEPG_Driver<STEPSchema_ManifoldSolidBrep>::Paste (theEntity, aSolidResult, theContext);
+    TopoDS_Shape aSolid = STEPG_DriverTools::Shape (aSolidResult);
+    if (aSolid.IsNull()) {
+        return;
+    }
+    for (const boost::intrusive_ptr<STEPSchema_OrientedClosedShell>& aVoid : theEntity->voids) {
+        STEPGTopo_FaceDrivers_Add (aVoid, theContext, aSolid);
+    }
+    theResult = new TopoDS_HShape (aSolid);
+}
+
+template <>
+void STEPG_Driver<STEPSchema_ShellBasedSurfaceModel>::Paste (const boost::intrusive_ptr<STEPSchema_ShellBasedSurfaceModel>& theEntity,
+                                                             STEPGTopo_FaceResult&                                          theResult,
+                                                             Base_GDriverContext&                                           theContext)
+{
+    TopoDS_Compound aCompound;
+    BRep_Builder().MakeCompound (aCompound);
+    TopoDS_Shape aContainer = aCompound;
+    bool         isAdded    = false;
+    for (const STEPSchema_Shell& aShell : theEntity->sbsm_boundary) {
+        const boost::intrusive_ptr<STEPSchema_BaseEntity> anEntity (dynamic_cast<STEPSchema_BaseEntity*> (aShell.Entity().get()));
+        isAdded = STEPGTopo_FaceDrivers_Add (anEntity, theContext, aContainer) || isAdded;
+    }
+    if (!isAdded) {
+        theContext.Generator()->AddFail (theEntity, "No boundary translated");
+        return;
+    }
+    theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aContainer));
+}
+
+template <>
+void STEPG_Driver<STEPSchema_FaceBasedSurfaceModel>::Paste (const boost::intrusive_ptr<STEPSchema_FaceBasedSurfaceModel>& theEntity,
+                                                            STEPGTopo_FaceResult&                                         theResult,
+                                                            Base_GDriverContext&                                          theContext)
+{
+    TopoDS_Compound aCompound;
+    BRep_Builder().MakeCompound (aCompound);
+    TopoDS_Shape aContainer = aCompound;
+    bool         isAdded    = false;
+    for (const boost::intrusive_ptr<STEPSchema_ConnectedFaceSet>& aSet : theEntity->fbsm_faces) {
+        isAdded = STEPGTopo_FaceDrivers_Add (aSet, theContext, aContainer) || isAdded;
+    }
+    if (!isAdded) {
+        theContext.Generator()->AddFail (theEntity, "No face sets translated");
+        return;
+    }
+    theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aContainer));
+}
+
+} // namespace internal
+} // namespace velto

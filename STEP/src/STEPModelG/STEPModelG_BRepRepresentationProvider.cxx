@@ -1,0 +1,172 @@
+#include <STEPModelG_BRepRepresentationProvider.hxx>
+
+#include <STEPModelG_SubshapeAttributeConverter.hxx>
+#include <STEPG_GeneratorBuilder.hxx>
+#include <STEP_ReaderParameters.hxx>
+
+#include <STEPBase_UniqueEntityVisitor.hxx>
+#include <STEPBase_VoidEntityVisitor.hxx>
+#include <STEPSchema_CompositeCurveSegment.hxx>
+#include <STEPSchema_EdgeCurve.hxx>
+#include <STEPSchema_FaceSurface.hxx>
+#include <STEPSchema_VertexPoint.hxx>
+
+#include <Algo_FixShape.hxx>
+#include <Base_ConcurrentGeneratorApplier.hxx>
+#include <Base_GeneratorV2.hxx>
+#include <Base_Logger.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+
+#include <TopoDS_HShape.hxx>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/partitioner.h>
+
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! The vertices, edges and faces below a body, each once, for converting
+//! them group by group in parallel before the body itself.
+class STEPModelG_BRepRepresentationProvider_BodySorter : public STEPBase_VoidEntityVisitor<true>, public STEPBase_UniqueEntityVisitor
+{
+public:
+    typedef Base_ConcurrentGeneratorApplier<boost::intrusive_ptr<Base_HandledObject>> Applier;
+
+    STEPModelG_BRepRepresentationProvider_BodySorter() : myGroups (3) {}
+
+    using STEPBase_VoidEntityVisitor<true>::VisitEnter;
+
+    bool VisitEnter (const STEPSchema_VertexPoint& theEntity) override
+    {
+        record (0, theEntity);
+        return false;
+    }
+    bool VisitEnter (const STEPSchema_EdgeCurve& theEntity) override { return record (1, theEntity); }
+    bool VisitEnter (const STEPSchema_CompositeCurveSegment& theEntity) override
+    {
+        record (1, theEntity);
+        return false;
+    }
+    bool VisitEnter (const STEPSchema_FaceSurface& theEntity) override { return record (2, theEntity); }
+
+    Applier::GroupsType myGroups;
+
+private:
+    //! True (descend) only the first time: what is below was walked then.
+    bool record (size_t theGroup, const STEPSchema_BaseEntity& theEntity)
+    {
+        if (!RecordAsVisited (theEntity)) {
+            return false;
+        }
+        myGroups[theGroup].emplace_back (const_cast<STEPSchema_BaseEntity*> (&theEntity));
+        return true;
+    }
+};
+
+} // namespace
+
+STEPModelG_BRepRepresentationProvider::STEPModelG_BRepRepresentationProvider (
+    ModelData_ModelImpl&                               theModel,
+    const std::shared_ptr<STEPModelG_StructuredModel>& theStructuredModel,
+    const std::shared_ptr<STEPG_GeneratorBuilder>&     theBuilder,
+    double                                             theTolerance)
+    : STEPModelG_BaseRepresentationProvider (theModel, theStructuredModel, theBuilder->myParameters),
+      myGeneratorBuilder (theBuilder),
+      myTolerance (theTolerance)
+{}
+
+STEPModelG_BRepRepresentationProvider::~STEPModelG_BRepRepresentationProvider()
+{}
+
+STEPModelG_BRepRepresentationProvider::ConversionResult
+STEPModelG_BRepRepresentationProvider::ConvertBody (size_t theIndex, const velto::Base_ProgressStatus& theStatus, Base_ProgressScope& theScope) const
+{
+    ConversionResult aResult;
+    aResult.myGenerator                   = myGeneratorBuilder->Build();
+    Base_GeneratorV2& aGen                = *aResult.myGenerator;
+    aGen.ProgressStatus()                 = theStatus;
+    const boost::intrusive_ptr<Base_HandledObject> aBody (myBodies[theIndex].get());
+    if (myParameters->myConcurrency) {
+        STEPModelG_BRepRepresentationProvider_BodySorter aSorter;
+        myBodies[theIndex]->Accept (aSorter, true);
+        STEPModelG_BRepRepresentationProvider_BodySorter::Applier::ApplyConcurrentConversion (aGen, aSorter.myGroups);
+    }
+    opencascade::handle<Standard_Transient> aConverted;
+    TopoDS_Shape                            aShape;
+    if (aGen.Paste (aBody, aConverted, true)) {
+        if (const TopoDS_HShape* aHolder = dynamic_cast<const TopoDS_HShape*> (aConverted.get())) {
+            aShape = aHolder->Shape();
+        }
+    }
+    if (aShape.IsNull()) {
+        aGen.AddFail (aBody, "Failed to translate body");
+        return aResult;
+    }
+    if (myParameters->myApplyShapeHealing) {
+        // Healing that throws keeps the body as converted: a body is worth
+        // more unhealed than lost.
+        try {
+            opencascade::handle<BRepTools_ReShape> aHistory;
+            const TopoDS_Shape aHealed = FixShape (aShape, myTolerance, theScope, aHistory);
+            if (!aHealed.IsNull()) {
+                aShape             = aHealed;
+                aResult.myReShape = aHistory;
+            }
+        } catch (const std::exception& anError) {
+            aGen.AddFail (aBody, "Failed to heal body");
+            VELTO_LOG_ERROR ("Healing failed: " << anError.what());
+        } catch (const Standard_Failure& aFailure) {
+            aGen.AddFail (aBody, "Failed to heal body");
+            VELTO_LOG_ERROR ("Healing failed: " << aFailure.GetMessageString());
+        }
+    }
+    aResult.myShape = aShape;
+    return aResult;
+}
+
+void STEPModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& theRep, velto::Base_ProgressStatus& theStatus) const
+{
+    const size_t                  aCount = myBodies.size();
+    std::vector<ConversionResult> aResults (aCount);
+    Base_ProgressScope            aScope (theStatus, -1.f);
+    aScope.SetRange (0.f, static_cast<float> (aCount));
+    auto aConvert = [&] (size_t i) {
+        if (theStatus.WasCanceled()) {
+            return;
+        }
+        Base_ProgressScope aBodyScope (aScope, 1.f);
+        aResults[i] = ConvertBody (i, theStatus, aBodyScope);
+    };
+    if (aCount >= 2 && myParameters->myConcurrency) {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, aCount, 1),
+                           [&] (const tbb::blocked_range<size_t>& theRange) {
+                               for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                                   aConvert (i);
+                               }
+                           },
+                           tbb::simple_partitioner());
+    } else {
+        for (size_t i = 0; i < aCount; ++i) {
+            aConvert (i);
+        }
+    }
+    for (size_t i = 0; i < aCount; ++i) {
+        if (aResults[i].myShape.IsNull()) {
+            continue;
+        }
+        theRep.Add (aResults[i].myShape);
+        if (myParameters->myAdditionalFlag3) {
+            STEPModelG_SubshapeAttributeConverter aConverter (theRep, aResults[i].myGenerator, aResults[i].myReShape, myModel,
+                                                              *myStructuredModel, myPMIContext, myApplyBodyColors);
+            myBodies[i]->Accept (aConverter, true);
+        }
+    }
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,88 @@
+#include <STEPModelG_Helper.hxx>
+
+#include <STEPModelG_StructuredModel.hxx>
+
+#include <STEPSchema_NextAssemblyUsageOccurrence.hxx>
+#include <STEPSchema_Product.hxx>
+#include <STEPSchema_ProductDefinition.hxx>
+#include <STEPSchema_ProductDefinitionFormation.hxx>
+
+#include <Base_Logger.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_Model.hxx>
+#include <P21Base_StringCodec.hxx>
+
+#include <atomic>
+#include <unordered_set>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! Whether every byte above 127 belongs to a well-formed UTF-8 sequence.
+bool STEPModelG_Helper_IsUTF8 (const STEPSchema_String& theText)
+{
+    const size_t aSize = theText.size();
+    for (size_t i = 0; i < aSize;) {
+        const unsigned char c = static_cast<unsigned char> (theText[i]);
+        size_t aLength = c < 0x80 ? 1 : (c >= 0xC2 && c < 0xE0) ? 2 : (c >= 0xE0 && c < 0xF0) ? 3 : (c >= 0xF0 && c < 0xF5) ? 4 : 0;
+        if (aLength == 0 || i + aLength > aSize) {
+            return false;
+        }
+        for (size_t k = 1; k < aLength; ++k) {
+            if ((static_cast<unsigned char> (theText[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += aLength;
+    }
+    return true;
+}
+
+std::atomic<bool> STEPModelG_Helper_IsRawTextReported (false);
+
+} // namespace
+
+Base_UTF16String STEPModelG_Helper::Text (const STEPSchema_String& theText)
+{
+    if (!STEPModelG_Helper_IsUTF8 (theText) && !STEPModelG_Helper_IsRawTextReported.exchange (true)) {
+        VELTO_LOG_WARNING ("STEP text with bytes that are not UTF-8 is read as ISO 8859-1: " << theText.c_str());
+    }
+    return P21Base_StringCodec::Decode (theText);
+}
+
+Base_UTF16String STEPModelG_Helper::Name (const STEPSchema_ProductDefinition& theProduct)
+{
+    if (!theProduct.formation || !theProduct.formation->of_product) {
+        return Base_UTF16String();
+    }
+    const STEPSchema_Product& aProduct = *theProduct.formation->of_product;
+    return Text (aProduct.name.empty() ? aProduct.id : aProduct.name);
+}
+
+Base_UTF16String STEPModelG_Helper::Name (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence)
+{
+    return Text (theOccurrence.description ? *theOccurrence.description : theOccurrence.name);
+}
+
+void STEPModelG_Helper::ConvertLayers (const std::vector<std::shared_ptr<STEPModelG_StructuredModel>>& theModels, ModelData_Model& theTarget)
+{
+    std::unordered_set<std::string> aSeen;
+    for (const std::shared_ptr<STEPModelG_StructuredModel>& aModel : theModels) {
+        if (!aModel) {
+            continue;
+        }
+        for (const boost::intrusive_ptr<STEPSchema_PresentationLayerAssignment>& anAssignment : aModel->myLayerAssignments) {
+            if (!aSeen.insert (std::string (anAssignment->name.c_str(), anAssignment->name.size())).second) {
+                continue;
+            }
+            ModelData_Layer aLayer (Text (anAssignment->name));
+            aLayer.IsVisible() = !aModel->IsInvisible (*anAssignment);
+            theTarget.AddLayer (aLayer);
+        }
+    }
+}
+
+} // namespace internal
+} // namespace velto

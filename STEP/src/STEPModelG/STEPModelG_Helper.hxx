@@ -1,0 +1,47 @@
+#ifndef _STEPModelG_Helper_HeaderFile
+#define _STEPModelG_Helper_HeaderFile
+
+#include <STEPSchema_BaseEntity.hxx>
+
+#include <Base_UTF16String.hxx>
+
+#include <memory>
+#include <vector>
+
+namespace velto {
+
+class ModelData_Model;
+
+namespace internal {
+
+class STEPModelG_StructuredModel;
+class STEPSchema_NextAssemblyUsageOccurrence;
+class STEPSchema_ProductDefinition;
+
+//! Names of products and occurrences, text of the file, and the layers of
+//! the walked files.
+class VELTO_EXPORT STEPModelG_Helper
+{
+public:
+    //! The product's name, or its id when the name is empty; empty when the
+    //! product definition leads to no product.
+    static Base_UTF16String Name (const STEPSchema_ProductDefinition& theProduct);
+
+    //! The occurrence's description when the file gives one (even ''),
+    //! otherwise its name.
+    static Base_UTF16String Name (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence);
+
+    //! The text of a file string. Bytes that form no UTF-8 (a code page some
+    //! writers put in strings) are taken one character per byte, with one
+    //! warning per process run of such text.
+    static Base_UTF16String Text (const STEPSchema_String& theText);
+
+    //! One model layer per layer name of the files, in order; the first
+    //! assignment of a name decides its visibility.
+    static void ConvertLayers (const std::vector<std::shared_ptr<STEPModelG_StructuredModel>>& theModels, ModelData_Model& theTarget);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,145 @@
+#include <STEPModelG_ProductStructureVisitor.hxx>
+
+#include <STEPModelG_Helper.hxx>
+#include <STEP_Reader.hxx>
+#include <STEP_Reader_Private.hxx>
+
+#include <STEPSchema_ExternalSource.hxx>
+#include <STEPSchema_IdentifierEntity.hxx>
+#include <STEPSchema_SourceItem.hxx>
+
+#include <Base_Logger.hxx>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace velto {
+namespace internal {
+
+STEPModelG_ProductStructureVisitor::STEPModelG_ProductStructureVisitor (const Base_UTF16String&                            theFileDirectory,
+                                                                        const STEP_ReaderParameters&                       theParameters,
+                                                                        const std::shared_ptr<STEPModelG_StructuredModel>& theModel)
+    : myFileDirectory (theFileDirectory), myParameters (theParameters)
+{
+    myModelStack.push_back (theModel);
+}
+
+STEPModelG_ProductStructureVisitor::~STEPModelG_ProductStructureVisitor()
+{}
+
+bool STEPModelG_ProductStructureVisitor::VisitEnter (const STEPSchema_ProductDefinition& theProduct)
+{
+    if (TryExternalReference (theProduct)) {
+        return false;
+    }
+    return DoVisitEnter (theProduct);
+}
+
+void STEPModelG_ProductStructureVisitor::VisitLeave (const STEPSchema_ProductDefinition& theProduct)
+{
+    const auto anIt = myExternalProducts.find (&theProduct);
+    if (anIt != myExternalProducts.end()) {
+        myExternalProducts.erase (anIt);
+        myModelStack.pop_back();
+        return;
+    }
+    DoVisitLeave (theProduct);
+}
+
+Base_UTF16String STEPModelG_ProductStructureVisitor::ExternalFilePath (const Base_UTF16String& theDirectory, const Base_UTF16String& theName)
+{
+    namespace fs = std::filesystem;
+    const Base_UTF16String::StringType& aName = theName.String();
+    // A reference names a file beside the referencing one: anything that
+    // could lead elsewhere is refused.
+    const bool isPlain = !aName.empty() && aName != Base_UTF16String ("..").String() && aName != Base_UTF16String (".").String()
+                      && std::none_of (aName.begin(), aName.end(), [] (unsigned short c) { return c == '/' || c == '\\' || c < 32; });
+    if (!isPlain) {
+        VELTO_LOG_WARNING ("External reference refused, not a plain file name: " << theName);
+        return Base_UTF16String();
+    }
+    const Base_UTF16String aPath = theDirectory + theName;
+    try {
+        const fs::path aFile (aPath.ToUTF8().Data());
+        const fs::path aFolder (theDirectory.IsEmpty() ? fs::path (".") : fs::path (theDirectory.ToUTF8().Data()));
+        std::error_code anError;
+        if (!fs::is_regular_file (aFile, anError)) {
+            VELTO_LOG_WARNING ("External reference refused, not a regular file: " << aPath);
+            return Base_UTF16String();
+        }
+        const fs::path aCanonical = fs::canonical (aFile, anError);
+        const fs::path aBase      = fs::canonical (aFolder, anError);
+        if (anError || aCanonical.parent_path() != aBase) {
+            VELTO_LOG_WARNING ("External reference refused, outside the folder of the file: " << aPath);
+            return Base_UTF16String();
+        }
+    } catch (const std::exception&) {
+        VELTO_LOG_WARNING ("External reference refused: " << aPath);
+        return Base_UTF16String();
+    }
+    return aPath;
+}
+
+bool STEPModelG_ProductStructureVisitor::TryExternalReference (const STEPSchema_ProductDefinition& theProduct)
+{
+    const boost::intrusive_ptr<STEPSchema_AppliedExternalIdentificationAssignment> anAssignment =
+        CurrentModel()->ExternalReference (theProduct);
+    if (!anAssignment) {
+        return false;
+    }
+    STEPSchema_String aText = anAssignment->assigned_id;
+    if (aText.empty()) {
+        if (!anAssignment->source) {
+            return false;
+        }
+        const boost::intrusive_ptr<STEPSchema_IdentifierEntity> anIdentifier = anAssignment->source->source_id.Identifier();
+        if (!anIdentifier || anIdentifier->Value().empty()) {
+            return false;
+        }
+        aText = anIdentifier->Value();
+    }
+    const std::string aKey (aText.c_str(), aText.size());
+    std::shared_ptr<STEPModelG_StructuredModel> aModel;
+    for (const auto& anEntry : myExternalModels) {
+        if (anEntry.first == aKey) {
+            aModel = anEntry.second;
+            break;
+        }
+    }
+    if (aModel && std::find (myModelStack.begin(), myModelStack.end(), aModel) != myModelStack.end()) {
+        VELTO_LOG_WARNING ("External reference refused, the file references itself: " << aKey.c_str());
+        return false;
+    }
+    if (!aModel) {
+        const Base_UTF16String aPath = ExternalFilePath (myFileDirectory, STEPModelG_Helper::Text (aText));
+        if (aPath.IsEmpty()) {
+            return false;
+        }
+        STEP_Reader aReader;
+        aReader.Parameters() = myParameters;
+        if (!aReader.ReadFile (aPath)) {
+            return false;
+        }
+        aModel = static_cast<STEP_Reader_Private&> (*aReader.Private()).GetStructuredModel();
+        if (!aModel) {
+            return false;
+        }
+        myExternalModels.emplace_back (aKey, aModel);
+    }
+    myExternalProducts.insert (&theProduct);
+    myModelStack.push_back (aModel);
+    aModel->Accept (*this);
+    return true;
+}
+
+std::vector<std::shared_ptr<STEPModelG_StructuredModel>> STEPModelG_ProductStructureVisitor::Models() const
+{
+    std::vector<std::shared_ptr<STEPModelG_StructuredModel>> aModels (1, myModelStack.back());
+    for (const auto& anEntry : myExternalModels) {
+        aModels.push_back (anEntry.second);
+    }
+    return aModels;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,72 @@
+#ifndef _STEPModelG_SubshapeAttributeConverter_HeaderFile
+#define _STEPModelG_SubshapeAttributeConverter_HeaderFile
+
+#include <STEPBase_UniqueEntityVisitor.hxx>
+#include <STEPBase_VoidEntityVisitor.hxx>
+
+#include <ModelG_ReaderHelper.hxx>
+
+#include <BRepTools_ReShape.hxx>
+
+#include <boost/shared_ptr.hpp>
+
+#include <memory>
+
+namespace velto {
+namespace internal {
+
+class Base_GeneratorV2;
+class ModelData_ModelImpl;
+class STEPModelG_PMIContext;
+class STEPModelG_StructuredModel;
+
+//! Carries the names, colours, layers and PMI links of the STEP entities
+//! of one converted body onto the shapes made from them.
+class VELTO_EXPORT STEPModelG_SubshapeAttributeConverter : public STEPBase_VoidEntityVisitor<true>, public STEPBase_UniqueEntityVisitor
+{
+public:
+    STEPModelG_SubshapeAttributeConverter (ModelData_BRepRepresentation&                 theRep,
+                                           const boost::shared_ptr<Base_GeneratorV2>&    theGenerator,
+                                           const opencascade::handle<BRepTools_ReShape>& theReShape,
+                                           ModelData_ModelImpl&                          theModel,
+                                           const STEPModelG_StructuredModel&             theStructuredModel,
+                                           const std::shared_ptr<STEPModelG_PMIContext>& thePMIContext,
+                                           bool                                          theApplyBodyColors);
+
+    using STEPBase_VoidEntityVisitor<true>::VisitEnter;
+
+    bool VisitEnter (const STEPSchema_CompositeCurve& theEntity) override;
+    bool VisitEnter (const STEPSchema_ConnectedEdgeSet& theEntity) override;
+    bool VisitEnter (const STEPSchema_ConnectedFaceSet& theEntity) override;
+    bool VisitEnter (const STEPSchema_CurveBoundedSurface& theEntity) override;
+    bool VisitEnter (const STEPSchema_Edge& theEntity) override;
+    bool VisitEnter (const STEPSchema_EdgeBasedWireframeModel& theEntity) override;
+    bool VisitEnter (const STEPSchema_Face& theEntity) override;
+    bool VisitEnter (const STEPSchema_FaceBasedSurfaceModel& theEntity) override;
+    bool VisitEnter (const STEPSchema_FaceBound& theEntity) override;
+    bool VisitEnter (const STEPSchema_GeometricSet& theEntity) override;
+    bool VisitEnter (const STEPSchema_ManifoldSolidBrep& theEntity) override;
+    bool VisitEnter (const STEPSchema_Path& theEntity) override;
+    bool VisitEnter (const STEPSchema_ShellBasedSurfaceModel& theEntity) override;
+    bool VisitEnter (const STEPSchema_VertexPoint& theEntity) override;
+
+private:
+    bool ConvertBody (const STEPSchema_RepresentationItem& theItem);
+    bool ConvertEntity (const STEPSchema_RepresentationItem& theItem);
+    bool ConvertCommon (const STEPSchema_RepresentationItem& theItem);
+    void ConvertColor (const STEPSchema_RepresentationItem& theItem);
+    void ConvertLayers (const STEPSchema_RepresentationItem& theItem);
+    void ConvertPMIElement (const STEPSchema_RepresentationItem& theItem);
+
+    boost::shared_ptr<Base_GeneratorV2>    myGenerator;
+    ModelG_SubshapeModifier                myModifier;
+    ModelData_ModelImpl&                   myModel;
+    const STEPModelG_StructuredModel&      myStructuredModel;
+    std::shared_ptr<STEPModelG_PMIContext> myPMIContext;
+    bool                                   myApplyBodyColors;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
