@@ -57,17 +57,6 @@ public:
     GeomAbs_Shape Continuity() const override { return GeomAbs_CN; }
 };
 
-double MaxDistance (const opencascade::handle<Geom_Curve>& theA, const opencascade::handle<Geom_Curve>& theB, double theF,
-                    double theL, int theSamples)
-{
-    double aMax = 0.;
-    for (int i = 0; i <= theSamples; ++i) {
-        const double aT = theF + i * (theL - theF) / theSamples;
-        aMax = std::max (aMax, theA->Value (aT).Distance (theB->Value (aT)));
-    }
-    return aMax;
-}
-
 //! Restores the process-wide setting on the way out.
 class ProceduralSetting
 {
