@@ -188,6 +188,26 @@ VELTO_EXPORT opencascade::handle<Geom_Surface> MakePipeSurface (const opencascad
 VELTO_EXPORT opencascade::handle<Geom_TrimmedCurve> AdjustGeneratrix (const opencascade::handle<Geom_Curve>& theCurve,
                                                                       const gp_Ax1&                           theAxis);
 
+//! The rolling-ball blend of |theRadius| between two supports along the
+//! path (U across the blend over [theUFirst, theULast], V along the path over
+//! [theVFirst, theVLast]). A direct support gives its contact itself (a curve
+//! is the contact, a surface receives the path's projection); otherwise a
+//! curve support is matched to the tube's end sections, and the ball's
+//! nearest points serve as the last resort. When no blend can be made (or
+//! the path is unbounded) theFellBack is set and the tube around the path
+//! is returned. Empty only when even the tube cannot be made.
+VELTO_EXPORT opencascade::handle<Geom_Surface> MakeRBSurface (const opencascade::handle<Geom_Curve>&    thePath,
+                                                              const opencascade::handle<Geom_Geometry>& theLeft,
+                                                              bool                                      theLeftDirect,
+                                                              const opencascade::handle<Geom_Geometry>& theRight,
+                                                              bool                                      theRightDirect,
+                                                              double                                    theRadius,
+                                                              double                                    theUFirst,
+                                                              double                                    theULast,
+                                                              double                                    theVFirst,
+                                                              double                                    theVLast,
+                                                              bool&                                     theFellBack);
+
 } // namespace internal
 } // namespace velto
 
