@@ -6,6 +6,7 @@
 
 #include <GeomAbs_Shape.hxx>
 #include <Base_NoAssignment.hxx>
+#include <Algo_VarBlendSweepFunction.hxx>
 
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomFill_Trihedron.hxx>
@@ -207,6 +208,13 @@ VELTO_EXPORT opencascade::handle<Geom_Surface> MakeRBSurface (const opencascade:
                                                               double                                    theVFirst,
                                                               double                                    theVLast,
                                                               bool&                                     theFellBack);
+
+//! The variable-radius blend the sweep function describes, approximated
+//! within 1e-4 as a B-spline surface with U across the blend over
+//! [theFirst, theLast] (the function's section range is set to it). Empty
+//! when the spine is not a kernel curve adaptor or the approximation fails.
+VELTO_EXPORT opencascade::handle<Geom_Surface> MakeVarBlendSurface (const opencascade::handle<Algo_VarBlendSweepFunction>& theFunction,
+                                                                    double theFirst, double theLast);
 
 } // namespace internal
 } // namespace velto

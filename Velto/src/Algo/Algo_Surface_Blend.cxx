@@ -4,7 +4,9 @@
 #include <Algo_Curve.hxx>
 #include <Algo_DebugSave.hxx>
 #include <Algo_SurfaceBuild.hxx>
+#include <Algo_VarBlendSweepFunction.hxx>
 
+#include <Approx_SweepApproximation.hxx>
 #include <ElCLib.hxx>
 #include <GeomAPI_ExtremaCurveCurve.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
@@ -12,6 +14,7 @@
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <OSD_Exception.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -236,6 +239,44 @@ opencascade::handle<Geom_Surface> MakeRBSurface (const opencascade::handle<Geom_
         aResult = Algo_Surface_ClosePeriodic (aResult);
     }
     Algo_DebugSave (aResult, "res");
+    return aResult;
+}
+
+opencascade::handle<Geom_Surface> MakeVarBlendSurface (const opencascade::handle<Algo_VarBlendSweepFunction>& theFunction,
+                                                       double                                                theFirst,
+                                                       double                                                theLast)
+{
+    const opencascade::handle<GeomAdaptor_Curve> aSpine = opencascade::handle<GeomAdaptor_Curve>::DownCast (theFunction->Spine());
+    if (aSpine.IsNull() || aSpine->Curve().IsNull()) {
+        return nullptr;
+    }
+    Algo_DebugSave (new Geom_TrimmedCurve (aSpine->Curve(), aSpine->FirstParameter(), aSpine->LastParameter()), "vbstdc");
+    Algo_DebugSave (theFunction->Left().Geometry(), "vbsls");
+    Algo_DebugSave (theFunction->Right().Geometry(), "vbsrs");
+    Algo_DebugSave (theFunction->LeftLaw(), "vbsecl");
+    Algo_DebugSave (theFunction->RightLaw(), "vbsecr");
+    theFunction->SetURange (theFirst, theLast);
+
+    // Room for ten segments per knot span or per smooth piece of the spine.
+    const int aNbKnots     = aSpine->GetType() == GeomAbs_BSplineCurve ? aSpine->NbKnots() : 1;
+    const int aNbIntervals = aSpine->NbIntervals (GeomAbs_C3);
+    const int aMaxSegments = 10 * std::max (aNbKnots, aNbIntervals);
+
+    Approx_SweepApproximation anApprox (theFunction);
+    // The negative angular tolerance is passed on as it is: the function's
+    // tolerance query ignores it.
+    anApprox.Perform (aSpine->FirstParameter(), aSpine->LastParameter(), 1e-4, 1e-4, 1e-6, -2.0, GeomAbs_C0, 25,
+                      aMaxSegments);
+    if (!anApprox.IsDone()) {
+        return nullptr;
+    }
+    opencascade::handle<Geom_Surface> aResult = new Geom_BSplineSurface (
+        anApprox.SurfPoles(), anApprox.SurfWeights(), anApprox.SurfUKnots(), anApprox.SurfVKnots(), anApprox.SurfUMults(),
+        anApprox.SurfVMults(), anApprox.UDegree(), anApprox.VDegree(), false, false);
+    if (IsPeriodic (aSpine->Curve())) {
+        aResult = Algo_Surface_ClosePeriodic (aResult);
+    }
+    Algo_DebugSave (aResult, "vbsres");
     return aResult;
 }
 

@@ -8,6 +8,8 @@
 #include <GeomConvert.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
@@ -183,4 +185,40 @@ TEST (Algo_SurfaceBlendTest, ContactAdaptor)
     EXPECT_EQ (aTrimmed->FirstParameter(), 0.5);
     EXPECT_EQ (aTrimmed->LastParameter(), 1.);
     EXPECT_LT (aTrimmed->Value (0.7).Distance (aWall.Value (0.7)), 1e-15);
+}
+
+TEST (Algo_SurfaceBlendTest, VariableRadiusBlend)
+{
+    // Planes x = 0 and y = 0 and a spine that leaves their edge: the ball
+    // grows from 1 to 2 along it, and each section still ends on both planes.
+    TColgp_Array1OfPnt aPoles (1, 4);
+    aPoles (1) = gp_Pnt (1, 1, 0);
+    aPoles (2) = gp_Pnt (1.3, 1.3, 1);
+    aPoles (3) = gp_Pnt (1.7, 1.7, 2);
+    aPoles (4) = gp_Pnt (2, 2, 3);
+    const opencascade::handle<Geom_Curve> aSpineCurve = new Geom_BezierCurve (aPoles);
+    const opencascade::handle<Geom_Surface> aLeft  = new Geom_Plane (gp_Pln (gp_Pnt(), gp_Dir (1, 0, 0)));
+    const opencascade::handle<Geom_Surface> aRight = new Geom_Plane (gp_Pln (gp_Pnt(), gp_Dir (0, 1, 0)));
+    const opencascade::handle<vi::Algo_VarBlendSweepFunction> aFunction = new vi::Algo_VarBlendSweepFunction (
+        new GeomAdaptor_Curve (aSpineCurve), vi::AlgoBlend_Support (aLeft), vi::AlgoBlend_Support (aRight), nullptr, nullptr);
+    const opencascade::handle<Geom_Surface> aResult = vi::MakeVarBlendSurface (aFunction, 0.5, 2.5);
+    ASSERT_FALSE (aResult.IsNull());
+    double aU1, aU2, aV1, aV2;
+    aResult->Bounds (aU1, aU2, aV1, aV2);
+    EXPECT_EQ (aU1, 0.5);
+    EXPECT_EQ (aU2, 2.5);
+    for (int j = 0; j <= 10; ++j) {
+        const double aV = aV1 + j * (aV2 - aV1) / 10.;
+        const gp_Pnt aCentre = aSpineCurve->Value (aV);
+        const double aRadius = aCentre.X();
+        EXPECT_LT (aResult->Value (aU1, aV).Distance (gp_Pnt (0, aCentre.Y(), aCentre.Z())), 1e-3) << j;
+        EXPECT_LT (aResult->Value (aU2, aV).Distance (gp_Pnt (aCentre.X(), 0, aCentre.Z())), 1e-3) << j;
+        EXPECT_NEAR (aResult->Value ((aU1 + aU2) / 2., aV).Distance (aCentre), aRadius, 1e-3) << j;
+    }
+
+    // A spine that is not a plain kernel curve adaptor is refused.
+    const opencascade::handle<vi::Algo_VarBlendSweepFunction> aForeign = new vi::Algo_VarBlendSweepFunction (
+        new vi::AlgoBlend_InterCurveAdaptor (new GeomAdaptor_Curve (aSpineCurve), vi::AlgoBlend_Support (aLeft), nullptr),
+        vi::AlgoBlend_Support (aLeft), vi::AlgoBlend_Support (aRight), nullptr, nullptr);
+    EXPECT_TRUE (vi::MakeVarBlendSurface (aForeign, 0., 1.).IsNull());
 }
