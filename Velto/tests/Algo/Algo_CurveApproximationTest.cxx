@@ -14,6 +14,7 @@
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Ellipse.hxx>
+#include <GeomConvert.hxx>
 #include <Geom_OffsetCurve.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -85,6 +86,8 @@ TEST (Algo_CurveApproximationTest, ComputeApproximationKeepsItsTolerance)
     const opencascade::handle<Geom_Curve> aCurves[] = {
         new Geom_BezierCurve (aPoles),
         new Geom_OffsetCurve (new Geom_Ellipse (gp::XOY(), 5., 2.), 0.5, gp::DZ()),
+        // The splitter walks an offset's basis: its samples are not the offset's points.
+        new Geom_OffsetCurve (GeomConvert::CurveToBSplineCurve (new Geom_BezierCurve (aPoles)), 0.5, gp_Dir (0, 0.3, 1)),
         new Geom_TrimmedCurve (new Geom_Circle (gp::XOY(), 3.), 0.2, 4.),
     };
     for (const opencascade::handle<Geom_Curve>& aCurve : aCurves) {
