@@ -1,28 +1,15 @@
 // Every STEP file of the shared test data read through the reader, against
-// OCCT's own reading of it: the placed model has the same solids, shells and
-// faces, the same volume and area, and valid bodies.
+// OCCT's own reading of it (XCAF): the same placed parts under the same
+// product names with the same composed placements, the same solids, shells
+// and faces, the same volume and area, and valid bodies.
 
-#include <Velto/tests/common/VeltoTest.hxx>
+#include <STEPTestTree.hxx>
 
-#include <STEP_Reader.hxx>
-
-#include <ModelData_Model.hxx>
 #include <ModelData_ShapeConverter.hxx>
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
-#include <STEPCAFControl_Reader.hxx>
-#include <TDocStd_Document.hxx>
-#include <TopExp.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
-#include <XCAFApp_Application.hxx>
-#include <XCAFDoc_DocumentTool.hxx>
-#include <XCAFDoc_ShapeTool.hxx>
-#include <BRep_Builder.hxx>
-#include <TopoDS_Compound.hxx>
-
-#include <cmath>
 
 namespace STEP_ReaderFilesTestLocal {
 
@@ -58,31 +45,10 @@ Measures Measure (const TopoDS_Shape& theShape)
     return aResult;
 }
 
-TopoDS_Shape OcctShape (const std::string& thePath)
-{
-    opencascade::handle<XCAFApp_Application> anApp = XCAFApp_Application::GetApplication();
-    opencascade::handle<TDocStd_Document>    aDoc;
-    anApp->NewDocument ("MDTV-XCAF", aDoc);
-    STEPCAFControl_Reader aReader;
-    if (aReader.ReadFile (thePath.c_str()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
-        return TopoDS_Shape();
-    }
-    opencascade::handle<XCAFDoc_ShapeTool> aTool = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
-    TDF_LabelSequence aFree;
-    aTool->GetFreeShapes (aFree);
-    TopoDS_Compound aCompound;
-    BRep_Builder().MakeCompound (aCompound);
-    for (int i = 1; i <= aFree.Length(); ++i) {
-        BRep_Builder().Add (aCompound, XCAFDoc_ShapeTool::GetShape (aFree (i)));
-    }
-    anApp->Close (aDoc);
-    return aCompound;
-}
-
 class STEP_ReaderFiles : public ::testing::TestWithParam<const char*>
 {};
 
-TEST_P (STEP_ReaderFiles, SameGeometryAsOcct)
+TEST_P (STEP_ReaderFiles, SameAsOcct)
 {
     const std::string  aPath = VeltoTest::DataPath (std::string ("step/") + GetParam());
     velto::STEP_Reader aReader;
@@ -90,15 +56,21 @@ TEST_P (STEP_ReaderFiles, SameGeometryAsOcct)
     ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
     velto::ModelData_Model aModel ((velto::Base_UTF16String()));
     ASSERT_TRUE (aReader.Transfer (aModel));
+    STEPTest::PeerView aPeer = STEPTest::ReadPeer (aPath);
+
+    STEPTest::Sort (aPeer.Leaves);
+    ASSERT_FALSE (aPeer.Leaves.empty());
+    STEPTest::ExpectSameLeaves (STEPTest::Leaves (aModel), aPeer.Leaves);
+
     const Measures anOurs = Measure (velto::ModelData_ShapeConverter::Convert (aModel));
-    const Measures aPeer  = Measure (OcctShape (aPath));
-    EXPECT_EQ (anOurs.Solids, aPeer.Solids);
-    EXPECT_EQ (anOurs.Shells, aPeer.Shells);
-    EXPECT_EQ (anOurs.Faces, aPeer.Faces);
+    const Measures aPeerMeasures = Measure (aPeer.Shape);
+    EXPECT_EQ (anOurs.Solids, aPeerMeasures.Solids);
+    EXPECT_EQ (anOurs.Shells, aPeerMeasures.Shells);
+    EXPECT_EQ (anOurs.Faces, aPeerMeasures.Faces);
     // linkrods.step differs by 2e-4 relative (a B-spline face, under study).
     const double aTolerance = std::string (GetParam()) == "linkrods.step" ? 1e-3 : 1e-6;
-    EXPECT_NEAR (anOurs.Volume, aPeer.Volume, aTolerance * std::max (1., aPeer.Volume));
-    EXPECT_NEAR (anOurs.Area, aPeer.Area, aTolerance * std::max (1., aPeer.Area));
+    EXPECT_NEAR (anOurs.Volume, aPeerMeasures.Volume, aTolerance * std::max (1., aPeerMeasures.Volume));
+    EXPECT_NEAR (anOurs.Area, aPeerMeasures.Area, aTolerance * std::max (1., aPeerMeasures.Area));
     EXPECT_TRUE (anOurs.IsValid);
 }
 
