@@ -198,6 +198,7 @@ std::vector<Refused> RefusedTexts()
         { "a long line before the header", std::string (120, 'x') + aGood },
         { "a header alone", "\nCASCADE Topology V1, (c) Matra-Datavision\n" },
         { "60 million poles", aReplaced ("7 0 0 1 2 2", "7 0 0 1 60000000 2") },
+        { "a pole net whose size wraps", aReplaced ("Surfaces 0\n", "Surfaces 1\n9 0 0 0 0 1 1 2147483647 2147483647 2 2\n0 2 1 2\n0 2 1 2\n") },
         { "a negative pole count", aReplaced ("7 0 0 1 2 2", "7 0 0 1 -2 2") },
         { "a pole count past int", aReplaced ("7 0 0 1 2 2", "7 0 0 1 99999999999 2") },
         { "a degree past 25", aReplaced ("7 0 0 1 2 2", "7 0 0 26 2 2") },
