@@ -34,6 +34,9 @@ public:
     const std::string& Error() const { return myError; }
     size_t Left() const { return static_cast<size_t> (myEnd - myPos); }
     bool AtEnd() const { return myPos == myEnd; }
+    size_t Offset() const { return static_cast<size_t> (myPos - myBegin); }
+    const char* Data() const { return myBegin; }
+    size_t Size() const { return static_cast<size_t> (myEnd - myBegin); }
 
     bool Fail (const std::string& theWhat)
     {
@@ -277,6 +280,30 @@ private:
     }
     bool Knots (int theNbKnots, int theDegree);
 
+    bool NestedCurve (int theDimension, int theDepth)
+    {
+        const size_t aStart = myIn.Offset();
+        if (!Curve (theDimension, theDepth)) {
+            return false;
+        }
+        myTables.AddNested (aStart, theDimension == 2 ? Base_BRepCheckTables::Curve2dKind : Base_BRepCheckTables::CurveKind);
+        return true;
+    }
+    bool NestedSurface (int theDepth)
+    {
+        const size_t aStart = myIn.Offset();
+        if (!Surface (theDepth)) {
+            return false;
+        }
+        myTables.AddNested (aStart, Base_BRepCheckTables::SurfaceKind);
+        return true;
+    }
+    bool NestedAreBuilt()
+    {
+        std::string anError;
+        return myTables.NestedAreBuilt (myIn.Data(), myIn.Size(), true, anError) || myIn.Fail (anError);
+    }
+
 private:
     Base_BRepBinaryCheck_Cursor& myIn;
     int                          myVersion = 0;
@@ -413,9 +440,9 @@ bool Base_BRepBinaryCheck_Walker::Curve (int theDimension, int theDepth)
             && myIn.Room (aNbKnots, 12, "B-spline knots") && Knots (aNbKnots, aDegree);
     }
     case 8:                                      // trimmed
-        return myIn.Reals (2) && Curve (theDimension, theDepth + 1);
+        return myIn.Reals (2) && NestedCurve (theDimension, theDepth + 1);
     case 9:                                      // offset: value (and direction)
-        return myIn.Reals (is3d ? 4 : 1) && Curve (theDimension, theDepth + 1);
+        return myIn.Reals (is3d ? 4 : 1) && NestedCurve (theDimension, theDepth + 1);
     default:
         return myIn.Fail ("a curve type out of range");
     }
@@ -436,8 +463,8 @@ bool Base_BRepBinaryCheck_Walker::Surface (int theDepth)
     case 3: return myIn.Reals (14, "a cone");
     case 4: return myIn.Reals (13, "a sphere");
     case 5: return myIn.Reals (14, "a torus");
-    case 6: return myIn.Reals (3) && Curve (3, theDepth + 1);       // linear extrusion
-    case 7: return myIn.Reals (6) && Curve (3, theDepth + 1);       // revolution
+    case 6: return myIn.Reals (3) && NestedCurve (3, theDepth + 1);       // linear extrusion
+    case 7: return myIn.Reals (6) && NestedCurve (3, theDepth + 1);       // revolution
     case 8: {                                                      // Bezier
         bool isURational = false, isVRational = false;
         int  aUDegree = 0, aVDegree = 0;
@@ -471,8 +498,8 @@ bool Base_BRepBinaryCheck_Walker::Surface (int theDepth)
             && myIn.Room (aNbUKnots, 12, "B-spline knots") && Knots (aNbUKnots, aUDegree)
             && myIn.Room (aNbVKnots, 12, "B-spline knots") && Knots (aNbVKnots, aVDegree);
     }
-    case 10: return myIn.Reals (4) && Surface (theDepth + 1);    // rectangular trimmed
-    case 11: return myIn.Reals (1) && Surface (theDepth + 1);    // offset
+    case 10: return myIn.Reals (4) && NestedSurface (theDepth + 1);    // rectangular trimmed
+    case 11: return myIn.Reals (1) && NestedSurface (theDepth + 1);    // offset
     default: return myIn.Fail ("a surface type out of range");
     }
 }
@@ -744,7 +771,7 @@ bool Base_BRepBinaryCheck_Walker::Run (Base_BRepBinaryCheck::Result& theResult)
             return false;
         }
     }
-    return Triangulations() && Shapes (theResult);
+    return Triangulations() && Shapes (theResult) && NestedAreBuilt();
 }
 
 } // namespace

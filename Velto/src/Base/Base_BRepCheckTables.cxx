@@ -2,10 +2,22 @@
 
 #include <Base_BRepTextCheck.hxx>
 
+#include <BinTools_Curve2dSet.hxx>
+#include <BinTools_CurveSet.hxx>
+#include <BinTools_SurfaceSet.hxx>
+#include <GeomTools_Curve2dSet.hxx>
+#include <GeomTools_CurveSet.hxx>
+#include <GeomTools_SurfaceSet.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <Standard_Failure.hxx>
 #include <TopLoc_Datum3D.hxx>
 
 #include <algorithm>
 #include <cstdlib>
+#include <istream>
+#include <streambuf>
 
 namespace velto {
 namespace internal {
@@ -69,6 +81,78 @@ bool Base_BRepCheckTables::EndShape (std::string& theError)
     }
     myOccurrences.push_back (myOccurrence);
     myDepths.push_back (myDepth);
+    return true;
+}
+
+namespace {
+
+//! Bytes in memory as a stream for the kernel's readers, without a copy.
+class Base_BRepCheckTables_Buffer : public std::streambuf
+{
+public:
+    Base_BRepCheckTables_Buffer (const char* theBegin, const char* theEnd)
+    {
+        // Never written through: the cast only satisfies the interface.
+        setg (const_cast<char*> (theBegin), const_cast<char*> (theBegin), const_cast<char*> (theEnd));
+    }
+};
+
+bool Base_BRepCheckTables_IsBuilt (std::istream& theStream, Base_BRepCheckTables::GeometryKind theKind, bool theBinary)
+{
+    switch (theKind) {
+    case Base_BRepCheckTables::Curve2dKind: {
+        opencascade::handle<Geom2d_Curve> aCurve;
+        if (theBinary) {
+            BinTools_Curve2dSet::ReadCurve2d (theStream, aCurve);
+        } else {
+            aCurve = GeomTools_Curve2dSet::ReadCurve2d (theStream);
+        }
+        return !aCurve.IsNull();
+    }
+    case Base_BRepCheckTables::CurveKind: {
+        opencascade::handle<Geom_Curve> aCurve;
+        if (theBinary) {
+            BinTools_CurveSet::ReadCurve (theStream, aCurve);
+        } else {
+            aCurve = GeomTools_CurveSet::ReadCurve (theStream);
+        }
+        return !aCurve.IsNull();
+    }
+    default: {
+        opencascade::handle<Geom_Surface> aSurface;
+        if (theBinary) {
+            BinTools_SurfaceSet::ReadSurface (theStream, aSurface);
+        } else {
+            aSurface = GeomTools_SurfaceSet::ReadSurface (theStream);
+        }
+        return !aSurface.IsNull();
+    }
+    }
+}
+
+} // namespace
+
+void Base_BRepCheckTables::AddNested (size_t theOffset, GeometryKind theKind)
+{
+    myNested.emplace_back (theOffset, theKind);
+}
+
+bool Base_BRepCheckTables::NestedAreBuilt (const char* theData, size_t theSize, bool theBinary, std::string& theError) const
+{
+    for (const std::pair<size_t, GeometryKind>& aNested : myNested) {
+        Base_BRepCheckTables_Buffer aBuffer (theData + aNested.first, theData + theSize);
+        std::istream                aStream (&aBuffer);
+        bool                        isBuilt = false;
+        try {
+            isBuilt = Base_BRepCheckTables_IsBuilt (aStream, aNested.second, theBinary);
+        } catch (const Standard_Failure&) {
+        }
+        if (!isBuilt) {
+            theError = "the geometry at byte " + std::to_string (aNested.first)
+                     + " cannot be built, and the curve or surface that holds it would be built on nothing";
+            return false;
+        }
+    }
     return true;
 }
 

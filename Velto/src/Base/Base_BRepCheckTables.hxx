@@ -6,7 +6,9 @@
 #include <TopLoc_Location.hxx>
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velto {
@@ -42,6 +44,24 @@ public:
     //! would take too long or it nests too deep.
     bool EndShape (std::string& theError);
 
+    enum GeometryKind
+    {
+        Curve2dKind,
+        CurveKind,
+        SurfaceKind
+    };
+
+    //! A curve or surface record that another one holds (the basis of a
+    //! trimmed, offset, extruded or revolved one), starting at theOffset of
+    //! the data; inner records are added before the records that hold them.
+    void AddNested (size_t theOffset, GeometryKind theKind);
+
+    //! Reads every nested record with the kernel's own reader of the format
+    //! (theBinary: the binary one), inner ones first. The kernel builds an
+    //! outer record on whatever its inner one gave, and a null one crashes
+    //! it: false, with theError, when one of them yields nothing.
+    bool NestedAreBuilt (const char* theData, size_t theSize, bool theBinary, std::string& theError) const;
+
 private:
     struct LocationEntry
     {
@@ -51,6 +71,8 @@ private:
     };
     std::vector<LocationEntry> myLocations;
     LocationEntry              myChain;
+
+    std::vector<std::pair<size_t, GeometryKind>> myNested;
 
     std::vector<double> myOccurrences; //!< shapes a walk over each entry visits
     std::vector<int>    myDepths;

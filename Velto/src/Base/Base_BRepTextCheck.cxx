@@ -72,6 +72,9 @@ public:
 
     bool Failed() const { return !myError.empty(); }
     const std::string& Error() const { return myError; }
+    size_t Offset() const { return static_cast<size_t> (myPos - myBegin); }
+    const char* Data() const { return myBegin; }
+    size_t Size() const { return static_cast<size_t> (myEnd - myBegin); }
 
     bool Fail (const std::string& theWhat)
     {
@@ -489,6 +492,30 @@ private:
 
     bool Knots (int theNbKnots, int theDegree, const char* theWhat);
 
+    bool NestedCurve (int theDimension, int theDepth)
+    {
+        const size_t aStart = myScan.Offset();
+        if (!Curve (theDimension, theDepth)) {
+            return false;
+        }
+        myTables.AddNested (aStart, theDimension == 2 ? Base_BRepCheckTables::Curve2dKind : Base_BRepCheckTables::CurveKind);
+        return true;
+    }
+    bool NestedSurface (int theDepth)
+    {
+        const size_t aStart = myScan.Offset();
+        if (!Surface (theDepth)) {
+            return false;
+        }
+        myTables.AddNested (aStart, Base_BRepCheckTables::SurfaceKind);
+        return true;
+    }
+    bool NestedAreBuilt()
+    {
+        std::string anError;
+        return myTables.NestedAreBuilt (myScan.Data(), myScan.Size(), false, anError) || myScan.Fail (anError);
+    }
+
 private:
     Base_BRepTextCheck_Scanner& myScan;
     int                         myVersion = 0;
@@ -620,8 +647,8 @@ bool Base_BRepTextCheck_Walker::Curve (int theDimension, int theDepth)
             && myScan.Reals (int64_t (aNbPoles) * (theDimension + (isRational ? 1 : 0)))
             && Knots (aNbKnots, aDegree, "knot multiplicity");
     }
-    case 8: return myScan.Reals (2) && Curve (theDimension, theDepth + 1);          // trimmed
-    case 9: return myScan.Reals (is3d ? 4 : 1) && Curve (theDimension, theDepth + 1); // offset: value (and direction)
+    case 8: return myScan.Reals (2) && NestedCurve (theDimension, theDepth + 1);          // trimmed
+    case 9: return myScan.Reals (is3d ? 4 : 1) && NestedCurve (theDimension, theDepth + 1); // offset: value (and direction)
     default: return myScan.Reals (THE_CONICS[is3d ? 1 : 0][aType - 1]);
     }
 }
@@ -641,8 +668,8 @@ bool Base_BRepTextCheck_Walker::Surface (int theDepth)
     case 3: return myScan.Reals (14);                              // cone
     case 4: return myScan.Reals (13);                              // sphere
     case 5: return myScan.Reals (14);                              // torus
-    case 6: return myScan.Reals (3) && Curve (3, theDepth + 1);       // linear extrusion
-    case 7: return myScan.Reals (6) && Curve (3, theDepth + 1);       // revolution
+    case 6: return myScan.Reals (3) && NestedCurve (3, theDepth + 1);       // linear extrusion
+    case 7: return myScan.Reals (6) && NestedCurve (3, theDepth + 1);       // revolution
     case 8: {                                                      // Bezier
         bool isURational = false, isVRational = false;
         int  aUDegree = 0, aVDegree = 0;
@@ -664,8 +691,8 @@ bool Base_BRepTextCheck_Walker::Surface (int theDepth)
             && myScan.Reals (int64_t (aNbUPoles) * aNbVPoles * (isURational || isVRational ? 4 : 3))
             && Knots (aNbUKnots, aUDegree, "knot multiplicity") && Knots (aNbVKnots, aVDegree, "knot multiplicity");
     }
-    case 10: return myScan.Reals (4) && Surface (theDepth + 1);    // rectangular trimmed
-    default: return myScan.Reals (1) && Surface (theDepth + 1);    // offset
+    case 10: return myScan.Reals (4) && NestedSurface (theDepth + 1);    // rectangular trimmed
+    default: return myScan.Reals (1) && NestedSurface (theDepth + 1);    // offset
     }
 }
 
@@ -1022,7 +1049,7 @@ bool Base_BRepTextCheck_Walker::Run (bool theWithShape, Base_BRepTextCheck::Resu
             return false;
         }
     }
-    return Triangulations() && Shapes (theWithShape, theResult);
+    return Triangulations() && Shapes (theWithShape, theResult) && NestedAreBuilt();
 }
 
 bool Base_BRepTextCheck_Walker::RunCurves (int theDimension, int& theNbCurves)
@@ -1035,7 +1062,7 @@ bool Base_BRepTextCheck_Walker::RunCurves (int theDimension, int& theNbCurves)
             return false;
         }
     }
-    return true;
+    return NestedAreBuilt();
 }
 
 } // namespace

@@ -205,6 +205,9 @@ std::vector<Refused> RefusedSets()
         { "a count past int", Set ("Curves 99999999999\n" + BSpline()) },
         { "a 300-byte section name", Set ("Curves 1\n" + BSpline()).replace (aGood.find ("Surfaces"), 8, std::string (300, 'S')) },
         { "curves nested 100 deep", Set ("Curves 1\n" + aDeepCurve) },
+        // The kernel builds the trimmed curve on the null line and crashes.
+        { "a trimmed line of null direction", Set ("Curves 1\n" + Bytes().Byte (8).Real (0.).Real (1.).Byte (1).Real (0.).Real (0.).Real (0.)
+                                                              .Real (0.).Real (0.).Real (0.).my) },
         { "a curve index past the table", Set ("Curves 1\n" + BSpline(), "Locations 0\n", "Triangulations 0\n", "TShapes 1\n" + Vertex (2) + "*") },
         { "a location index past the table", Set ("Curves 1\n" + BSpline(), "Locations 0\n", "Triangulations 0\n", "TShapes 1\n" + Vertex (1, 1) + "*") },
         { "a shape reference to itself", Set ("Curves 1\n" + BSpline(), "Locations 0\n", "Triangulations 0\n",

@@ -93,6 +93,8 @@ TEST (ModelData_CurveStoragesTest, TextPayloadsAreCheckedFirst)
         { "T0Curve2ds 1\n7 0 0 1 60000000 2\n0 0\n1 1\n0 2 1 2\n", 2, -1 },
         { "T0Curves 2\n1 0 0 0 0 0 0 \n1 0 0 0 1 0 0 \n", 3, -1 }, // a null direction
         { "T0Curves 3\n1 0 0 0 1 0 0 \n", 3, -1 },
+        { "T0Curves 1\n9 0 0 0 1\n1 0 0 0 0 0 0 \n", 3, -1 }, // an offset of a line of null direction
+        { "T0Curve2ds 1\n8 0 1\n1 0 0 0 0 \n", 2, -1 },        // a trimmed line of null direction
         { "T0Curve2ds 1\n1 0 0 1 0 \n", 3, -1 },
         { "T0", 3, -1 },
     };
