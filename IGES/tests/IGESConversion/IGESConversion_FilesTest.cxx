@@ -25,7 +25,9 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <cctype>
 #include <cmath>
+#include <string>
 
 namespace IGESConversion_FilesTestLocal {
 
@@ -139,6 +141,15 @@ INSTANTIATE_TEST_SUITE_P (Files, IGESConversion_Files,
                                              IGESConversion_Case { "OCC8842_cylinder_Ideas.igs", 5e-4, true },
                                              IGESConversion_Case { "PRO20359-L1.igs", 5e-2, true },
                                              IGESConversion_Case { "bearing.iges", 2e-5, true },
-                                             IGESConversion_Case { "bug22869_Spring.igs", 5e-4, false }));
+                                             IGESConversion_Case { "bug22869_Spring.igs", 5e-4, false }),
+                          [] (const ::testing::TestParamInfo<IGESConversion_Case>& theInfo) {
+                              std::string aName = theInfo.param.File;
+                              for (char& aChar : aName) {
+                                  if (!std::isalnum (static_cast<unsigned char> (aChar))) {
+                                      aChar = '_';
+                                  }
+                              }
+                              return aName;
+                          });
 
 } // namespace IGESConversion_FilesTestLocal
