@@ -71,6 +71,16 @@ struct Report
     double MeshVolume       = 0.;
 };
 
+inline int TriangulatedFaces (const TopoDS_Shape& theShape)
+{
+    int aCount = 0;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        TopLoc_Location aLoc;
+        aCount += BRep_Tool::Triangulation (TopoDS::Face (anExp.Current()), aLoc).IsNull() ? 0 : 1;
+    }
+    return aCount;
+}
+
 inline int TriangleCount (const TopoDS_Shape& theShape)
 {
     int aCount = 0;
