@@ -16,12 +16,10 @@
 namespace velto {
 namespace internal {
 
-class Base_GeneratorV2;
 class STEPSchema_Axis1Placement;
 class STEPSchema_Axis2Placement2d;
 class STEPSchema_Axis2Placement3d;
 class STEPSchema_CartesianPoint;
-class STEPSchema_Curve;
 class STEPSchema_Direction;
 class STEPSchema_Vector;
 
@@ -58,13 +56,6 @@ public:
 
     //! Makes the shared placement.
     static void InitStatic();
-
-    //! Kernel curve parameter per STEP curve parameter of a written curve:
-    //! the length coefficient for a line in space, the angle coefficient for
-    //! a circle or an ellipse, 1 for B-splines, the basis curve's for trimmed
-    //! and offset curves.
-    static double CurveParameterScale (const boost::intrusive_ptr<STEPSchema_Curve>& theCurve,
-                                       const Base_GeneratorV2&                       theGenerator);
 };
 
 } // namespace internal
