@@ -109,18 +109,24 @@ function(velto_add_library name)
   set_property(GLOBAL APPEND PROPERTY VELTO_INSTALL_HEADERS ${_headers})
 endfunction()
 
-# velto_add_tests(<library> DIR <tests dir> [LINK <targets>...] [MAIN <file>] [QT])
+# velto_add_tests(<library> DIR <tests dir> [LINK <targets>...] [MAIN <file>] [QT]
+#                  [GROUPS <group>...] [EXCLUDE <group>...])
 # MAIN replaces GoogleTest's own main; QT runs moc over the groups' headers.
+# GROUPS takes only the named groups of the folder, EXCLUDE leaves groups out:
+# two libraries whose tests share a folder each take their own.
 function(velto_add_tests lib)
   if(NOT VELTO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "QT" "DIR;MAIN" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "DIR;MAIN" "LINK;GROUPS;EXCLUDE" ${ARGN})
   file(GLOB _groups LIST_DIRECTORIES true ${ARG_DIR}/*)
   list(SORT _groups)
   foreach(_g ${_groups})
     get_filename_component(_gname ${_g} NAME)
-    if(NOT IS_DIRECTORY ${_g} OR _gname STREQUAL "common")
+    if(NOT IS_DIRECTORY ${_g} OR _gname STREQUAL "common" OR _gname IN_LIST ARG_EXCLUDE)
+      continue()
+    endif()
+    if(ARG_GROUPS AND NOT _gname IN_LIST ARG_GROUPS)
       continue()
     endif()
     velto_unity_sources(_srcs ${lib}_${_gname}_tests ${_g})

@@ -311,8 +311,11 @@ gp_Trsf STEPGGeom_Helper::CreateTransformation (const STEPSchema_Axis2Placement3
                                                 const STEPSchema_Axis2Placement3d& theTo,
                                                 double                             theToFactor)
 {
+    // The kernel's SetTransformation (A, B) changes coordinates from A to B,
+    // which is the inverse of the motion that carries A onto B: the target
+    // system goes first.
     gp_Trsf aTrsf;
-    aTrsf.SetTransformation (gp_Ax3 (ConvertAxis3D (theFrom, theFromFactor)), gp_Ax3 (ConvertAxis3D (theTo, theToFactor)));
+    aTrsf.SetTransformation (gp_Ax3 (ConvertAxis3D (theTo, theToFactor)), gp_Ax3 (ConvertAxis3D (theFrom, theFromFactor)));
     return aTrsf;
 }
 

@@ -66,6 +66,21 @@ public:
     //! comparing two curves measured alike.
     static double ApproximateLength (const opencascade::handle<Geom_Curve>& theCurve);
 
+    //! A B-spline through samples of the curve that split [theFirst, theLast]
+    //! within theTolerance and 15 degrees, with their tangents; a closed
+    //! result of a non-periodic curve is made periodic. Each sample is
+    //! evaluated once.
+    static boost::intrusive_ptr<Geom_BSplineCurve> ComputeApproximation (const boost::intrusive_ptr<Geom_Curve>& theCurve,
+                                                                         double theFirst, double theLast, double theTolerance);
+    static boost::intrusive_ptr<Geom_BSplineCurve> ComputeApproximation (const boost::intrusive_ptr<Geom_Curve>& theCurve,
+                                                                         double theTolerance);
+
+    //! The geometry an edge carries for a source curve over the range: the
+    //! basis of a trimmed curve, the approximation of a procedural curve, any
+    //! other curve itself.
+    static opencascade::handle<Geom_Curve> CurveForEdge (const opencascade::handle<Geom_Curve>& theCurve,
+                                                         double theFirst, double theLast);
+
     //! Prepares a curve for a writer, in place: simplified (trims, offsets),
     //! then Bezier, offset, parabola and hyperbola curves converted to
     //! B-splines. True when the curve was replaced.
@@ -110,6 +125,28 @@ VELTO_EXPORT opencascade::handle<Geom2d_Curve> MakeCurve2d (const opencascade::h
                                                             double                                   theLast,
                                                             const opencascade::handle<Geom_Surface>& theSurface,
                                                             double                                   theTolerance);
+
+//! The 3D curve of a pcurve on a surface. With the procedural-geometry
+//! setting (the default) the own curve on surface is approximated within
+//! 0.01 (a rolling-ball surface through its approximation); otherwise the
+//! kernel builds it within theTolerance. Null when no curve results.
+VELTO_EXPORT opencascade::handle<Geom_Curve> MakeCurve (const opencascade::handle<Geom2d_Curve>& thePCurve,
+                                                        const opencascade::handle<Geom_Surface>& theSurface,
+                                                        double                                   theTolerance);
+
+//! A 3D curve rebuilt through its pcurve on the surface; null without one.
+VELTO_EXPORT opencascade::handle<Geom_Curve> MakeCurve (const opencascade::handle<Geom_Curve>&   theCurve,
+                                                        double                                   theFirst,
+                                                        double                                   theLast,
+                                                        const opencascade::handle<Geom_Surface>& theSurface,
+                                                        double                                   theTolerance);
+
+class BaseGGeom_Surface;
+
+//! The pcurve re-parametrised like the wrapped surface, on its kernel surface.
+VELTO_EXPORT opencascade::handle<Geom_Curve> MakeCurve (const opencascade::handle<Geom2d_Curve>&      thePCurve,
+                                                        const opencascade::handle<BaseGGeom_Surface>& theSurface,
+                                                        double                                        theTolerance);
 
 } // namespace internal
 } // namespace velto

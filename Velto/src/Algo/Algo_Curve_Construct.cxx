@@ -1,10 +1,24 @@
 #include <Algo_Curve.hxx>
 
+#include <AlgoGeom_CurveOnSurface.hxx>
+#include <AlgoGeom_CurveSplitHelper.hxx>
+#include <AlgoGeom_IntersectionCurve.hxx>
+#include <AlgoGeom_ProceduralGeometryHelper.hxx>
+#include <AlgoGeom_RollingBallSurface.hxx>
 #include <Algo_BSplineCurveProcessor.hxx>
 #include <Algo_SimplifyCurveProcessor.hxx>
 #include <Algo_DebugSave.hxx>
 
+#include <BaseGGeom_Surface.hxx>
+#include <Base_Settings.hxx>
+
+#include <Adaptor3d_CurveOnSurface.hxx>
 #include <BSplCLib.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <GeomLib.hxx>
+#include <ShapeAnalysis_Curve.hxx>
+#include <ShapeCustom_Curve.hxx>
 #include <Geom2dConvert.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
@@ -13,6 +27,7 @@
 #include <Geom_OffsetCurve.hxx>
 #include <Geom_Parabola.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <Standard_NullObject.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -136,6 +151,125 @@ opencascade::handle<Geom2d_Curve> MakeCurve2d (const opencascade::handle<Geom_Cu
     }
     Algo_DebugSave (aResult, "resc");
     return aResult;
+}
+
+boost::intrusive_ptr<Geom_BSplineCurve> Algo_Curve::ComputeApproximation (const boost::intrusive_ptr<Geom_Curve>& theCurve,
+                                                                           double theFirst, double theLast, double theTolerance)
+{
+    AlgoGeom_CurveSplitHelper::Cache aCache = AlgoGeom_CurveSplitHelper::MakeCache();
+    const AlgoGeom_CurveSplitHelper::ParameterList aParams =
+        AlgoGeom_CurveSplitHelper::Discretize (theCurve, theFirst, theLast, theTolerance, M_PI / 12., aCache);
+    AlgoBlend_PointDataVec aRecords;
+    aRecords.reserve (aParams.size());
+    for (const double aT : aParams) {
+        aRecords.emplace_back();
+        aRecords.back().Init (aT);
+    }
+    // The splitter has evaluated the samples already.
+    const Geom_Curve& aCurve = *theCurve;
+    const auto aPoint = [&] (const AlgoBlend_PointData& theRecord) {
+        const auto anIt = aCache.find (theRecord.Parameter);
+        return anIt != aCache.end() ? std::get<0> (anIt->second) : aCurve.Value (theRecord.Parameter);
+    };
+    const auto aTangent = [&] (const AlgoBlend_PointData& theRecord) {
+        const auto anIt = aCache.find (theRecord.Parameter);
+        if (anIt != aCache.end()) {
+            return std::get<1> (anIt->second);
+        }
+        gp_Pnt aP;
+        gp_Vec aD;
+        aCurve.D1 (theRecord.Parameter, aP, aD);
+        return aD;
+    };
+    const boost::intrusive_ptr<Geom_BSplineCurve> aResult =
+        AlgoGeom_ProceduralGeometryHelper::Interpolate (aPoint, aTangent, aRecords.cbegin(), aRecords.cend());
+    if (aResult && !aCurve.IsPeriodic() && !aResult->IsPeriodic()
+        && ShapeAnalysis_Curve::IsClosed (opencascade::handle<Geom_Curve> (aResult.get()), 1e-4)) {
+        aResult->SetPeriodic();
+    }
+    return aResult;
+}
+
+boost::intrusive_ptr<Geom_BSplineCurve> Algo_Curve::ComputeApproximation (const boost::intrusive_ptr<Geom_Curve>& theCurve,
+                                                                           double theTolerance)
+{
+    return ComputeApproximation (theCurve, theCurve->FirstParameter(), theCurve->LastParameter(), theTolerance);
+}
+
+opencascade::handle<Geom_Curve> Algo_Curve::CurveForEdge (const opencascade::handle<Geom_Curve>& theCurve, double theFirst,
+                                                          double theLast)
+{
+    if (const opencascade::handle<Geom_TrimmedCurve> aTrim = opencascade::handle<Geom_TrimmedCurve>::DownCast (theCurve)) {
+        return CurveForEdge (aTrim->BasisCurve(), theFirst, theLast);
+    }
+    if (const opencascade::handle<AlgoGeom_ProceduralCurve> aProcedural = opencascade::handle<AlgoGeom_ProceduralCurve>::DownCast (theCurve)) {
+        const opencascade::handle<Geom_Curve> anApproximation = aProcedural->ComputeApproximation (theFirst, theLast);
+        // An intersection curve keeps its whole approximation, which is the
+        // edge's geometry as it stands.
+        if (theCurve->IsKind (STANDARD_TYPE (AlgoGeom_IntersectionCurve)) || anApproximation.IsNull()) {
+            return anApproximation;
+        }
+        return CurveForEdge (anApproximation, theFirst, theLast);
+    }
+    return theCurve;
+}
+
+opencascade::handle<Geom_Curve> MakeCurve (const opencascade::handle<Geom2d_Curve>& thePCurve,
+                                           const opencascade::handle<Geom_Surface>& theSurface, double theTolerance)
+{
+    Algo_DebugSave (thePCurve, "curve");
+    Algo_DebugSave (theSurface, "surface");
+    opencascade::handle<Geom_Curve> aResult;
+    if (Base_Settings::Default()->BoolValue (Base_Settings::Common_ProceduralGeometry, true)) {
+        opencascade::handle<Geom_Surface> aSurface = theSurface;
+        if (const opencascade::handle<AlgoGeom_RollingBallSurface> aBall = opencascade::handle<AlgoGeom_RollingBallSurface>::DownCast (theSurface)) {
+            aSurface = aBall->Approximation();
+        }
+        const boost::intrusive_ptr<Geom_Curve> aCurveOnSurface = new AlgoGeom_CurveOnSurface (thePCurve.get(), aSurface.get());
+        aResult = Algo_Curve::ComputeApproximation (aCurveOnSurface, 0.01).get();
+    } else {
+        if (theSurface.IsNull()) {
+            throw Standard_NullObject ("GeomAdaptor_Surface::Load");
+        }
+        const double aF = thePCurve->FirstParameter();
+        const double aL = thePCurve->LastParameter();
+        double aU1, aU2, aV1, aV2;
+        theSurface->Bounds (aU1, aU2, aV1, aV2);
+        Adaptor3d_CurveOnSurface aCurveOnSurface (new Geom2dAdaptor_Curve (thePCurve, aF, aL),
+                                                  new GeomAdaptor_Surface (theSurface, aU1, aU2, aV1, aV2, 0., 0.));
+        const GeomAbs_Shape aContinuity = std::min (std::min (theSurface->Continuity(), thePCurve->Continuity()), GeomAbs_C1);
+        opencascade::handle<Geom_Curve> aBuilt;
+        double aMaxDeviation = 0., anAverageDeviation = 0.;
+        GeomLib::BuildCurve3d (theTolerance, aCurveOnSurface, aF, aL, aBuilt, aMaxDeviation, anAverageDeviation, aContinuity, 25, 10000);
+        // The kernel may build nothing; there is nothing to cut then.
+        if (!aBuilt.IsNull()) {
+            aResult = Algo_Curve::Trim (aBuilt.get(), aF, aL, true);
+        }
+    }
+    if (!aResult.IsNull() && (theSurface->IsUPeriodic() || theSurface->IsVPeriodic())) {
+        if (const opencascade::handle<Geom_Curve> aPeriodic = ShapeCustom_Curve (aResult).ConvertToPeriodic (false, -1.)) {
+            aResult = aPeriodic;
+        }
+    }
+    Algo_DebugSave (aResult, "resc");
+    return aResult;
+}
+
+opencascade::handle<Geom_Curve> MakeCurve (const opencascade::handle<Geom_Curve>& theCurve, double theFirst, double theLast,
+                                           const opencascade::handle<Geom_Surface>& theSurface, double theTolerance)
+{
+    Algo_DebugSave (theCurve, "curve3d");
+    Algo_DebugSave (theSurface, "surface");
+    const opencascade::handle<Geom2d_Curve> aPCurve = MakeCurve2d (theCurve, theFirst, theLast, theSurface, theTolerance);
+    return aPCurve.IsNull() ? opencascade::handle<Geom_Curve>() : MakeCurve (aPCurve, theSurface, theTolerance);
+}
+
+opencascade::handle<Geom_Curve> MakeCurve (const opencascade::handle<Geom2d_Curve>& thePCurve,
+                                           const opencascade::handle<BaseGGeom_Surface>& theSurface, double theTolerance)
+{
+    opencascade::handle<Geom2d_Curve> aCopy = opencascade::handle<Geom2d_Curve>::DownCast (thePCurve->Copy());
+    theSurface->TransformPCurve (aCopy);
+    return MakeCurve (aCopy, theSurface->Surface(), theTolerance);
 }
 
 bool Algo_Curve::PreprocessCurve (opencascade::handle<Geom_Curve>& theCurve, double theFirst, double theLast)

@@ -1,5 +1,7 @@
 #include <Algo_Surface.hxx>
 
+#include <AlgoGeom_OffsetSurface.hxx>
+#include <AlgoGeom_ProceduralSurface.hxx>
 #include <Algo_BSplineSurfaceProcessor.hxx>
 #include <Algo_IndirectSurfaceProcessor.hxx>
 #include <Algo_SimplifySurfaceProcessor.hxx>
@@ -353,6 +355,12 @@ opencascade::handle<Geom_Surface> Algo_Surface::SurfaceForFace (const opencascad
 {
     if (const Geom_RectangularTrimmedSurface* aTrim = dynamic_cast<const Geom_RectangularTrimmedSurface*> (theSurface.get())) {
         return SurfaceForFace (aTrim->BasisSurface());
+    }
+    if (const AlgoGeom_ProceduralSurface* aProcedural = dynamic_cast<const AlgoGeom_ProceduralSurface*> (theSurface.get())) {
+        return aProcedural->Approximation();
+    }
+    if (const AlgoGeom_OffsetSurface* anOffset = dynamic_cast<const AlgoGeom_OffsetSurface*> (theSurface.get())) {
+        return anOffset->OffsetSurface().get();
     }
     return theSurface;
 }

@@ -1,0 +1,142 @@
+#include <STL_ReaderImpl.hxx>
+
+#include <Base_Logger.hxx>
+#include <Base_StreamProgressStatusHelper.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <STLBase_AsciiParser.hxx>
+#include <STLBase_BinaryParser.hxx>
+
+#include <Standard_CLocaleSentry.hxx>
+
+#include <cstring>
+#include <memory>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! After an ASCII solid, white space may stand before the next "solid":
+//! the stream is left after it only when "solid" follows.
+void STL_ReaderImpl_SkipToNextSolid (std::istream& theStream)
+{
+    const std::istream::pos_type aPos = theStream.tellg();
+    std::streambuf*              aBuffer = theStream.rdbuf();
+    if (aPos == std::istream::pos_type (-1) || !aBuffer || !STLBase_AsciiParser::SkipSpace (*aBuffer)) {
+        theStream.clear();
+        return;
+    }
+    const std::istream::pos_type aSolid = theStream.tellg();
+    char                         aHead[5];
+    const bool isSolid = theStream.read (aHead, 5) && std::memcmp (aHead, "solid", 5) == 0;
+    theStream.clear();
+    theStream.seekg (isSolid ? aSolid : aPos);
+}
+
+} // namespace
+
+STL_ReaderImpl::STL_ReaderImpl()
+{}
+
+STL_ReaderImpl::~STL_ReaderImpl()
+{}
+
+bool STL_ReaderImpl::IsBinary (const char* theHead, size_t theLength)
+{
+    if (theLength < 5 || std::memcmp (theHead, "solid", 5) != 0) {
+        return true;
+    }
+    for (size_t i = 5; i < theLength; ++i) {
+        const unsigned char c = static_cast<unsigned char> (theHead[i]);
+        if ((c < 32 && c != '\t' && c != '\n' && c != '\r') || c >= 127) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool STL_ReaderImpl::ReadFile (std::istream& theStream)
+{
+    myModel.Clear();
+    const double           aFactor = myParameters.Impl()->myLengthCoefficient;
+    Standard_CLocaleSentry aLocale;
+    Base_StreamProgressStatusHelper aProgress (theStream, myProgressStatus, 2000);
+
+    size_t aSolid       = 0;
+    size_t aNbNonFinite = 0;
+    STLBase_Parser::PointList aPoints;
+    while (theStream.good()) {
+        const std::istream::pos_type aPos = theStream.tellg();
+        char                         aHead[84];
+        theStream.read (aHead, 5);
+        if (theStream.gcount() < 5) {
+            break;
+        }
+        bool isBinary = std::memcmp (aHead, "solid", 5) != 0;
+        if (!isBinary) {
+            theStream.read (aHead + 5, 79);
+            if (!theStream.good()) {
+                // "solid" and less than a binary header: nothing to read.
+                break;
+            }
+            isBinary = IsBinary (aHead, 84);
+        }
+        theStream.clear();
+        theStream.seekg (aPos);
+
+        std::unique_ptr<STLBase_Parser> aParser;
+        if (isBinary) {
+            aParser.reset (new STLBase_BinaryParser());
+        } else {
+            aParser.reset (new STLBase_AsciiParser());
+        }
+        Base_UTF16String aName;
+        aPoints.clear();
+        const bool isRead = aParser->ParseTriangles (theStream, aFactor, aProgress, aName, aPoints);
+        ++aSolid;
+        aNbNonFinite += aParser->NumberOfNonFinite();
+        if (!isRead) {
+            VELTO_LOG_WARNING ("STL: solid " << aSolid << (aName.IsEmpty() ? "" : " '") << aName
+                                             << (aName.IsEmpty() ? "" : "'") << " (" << (isBinary ? "binary" : "ASCII")
+                                             << ") was not read: " << aParser->Error().c_str()
+                                             << (myModel.IsEmpty() ? "" : "; the solids before it are kept"));
+            break;
+        }
+        if (aPoints.empty()) {
+            if (aParser->NumberOfNonFinite() == 0) {
+                // A solid without facets ends the reading.
+                break;
+            }
+            if (!isBinary) {
+                STL_ReaderImpl_SkipToNextSolid (theStream);
+            }
+            continue;
+        }
+        ModelData_IndexedTriangleSet aSet ((ModelData_BaseObject::initialized()));
+        aSet.AddCoordinates (aPoints.data(), aPoints.size());
+        ModelData_PolyRepresentation aRep ((ModelData_BaseObject::initialized()));
+        aRep.Add (aSet);
+        myModel.AddRoot (ModelData_Part (aRep, aName));
+        if (!isBinary) {
+            STL_ReaderImpl_SkipToNextSolid (theStream);
+        }
+    }
+    if (aNbNonFinite > 0) {
+        VELTO_LOG_WARNING ("STL: " << aNbNonFinite << " facet(s) with coordinates that are not finite were left out");
+    }
+    return !myModel.IsEmpty();
+}
+
+bool STL_ReaderImpl::Transfer (ModelData_Model& theModel)
+{
+    if (myModel.IsEmpty()) {
+        return false;
+    }
+    theModel.Merge (myModel, myProgressStatus);
+    return true;
+}
+
+} // namespace internal
+} // namespace velto

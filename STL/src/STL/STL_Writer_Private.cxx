@@ -1,0 +1,66 @@
+#include <STL_Writer_Private.hxx>
+
+#include <Base_Logger.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <STLBase_AsciiFormatter.hxx>
+#include <STLBase_BinaryFormatter.hxx>
+#include <X3DBase_Document.hxx>
+#include <X3DBase_SceneGraph.hxx>
+
+#include <Standard_CLocaleSentry.hxx>
+
+namespace velto {
+namespace internal {
+
+STL_Writer_Private::STL_Writer_Private()
+{}
+
+STL_Writer_Private::~STL_Writer_Private()
+{}
+
+bool STL_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
+{
+    const std::shared_ptr<Base_WriterParametersImpl>& anImpl = myParameters.Impl();
+    return Transfer (ModelAlgo_SceneGraphConverter::ConvertToPoly (theModel, theFilter, myProgressStatus, anImpl->myConcurrency,
+                                                                   anImpl->myRepresentationSelector));
+}
+
+bool STL_Writer_Private::Transfer (const std::shared_ptr<X3DBase_SceneGraph>& theSceneGraph)
+{
+    if (!myRWInfo) {
+        NewRWInfo();
+    }
+    mySceneGraph = theSceneGraph;
+    return static_cast<bool> (mySceneGraph);
+}
+
+bool STL_Writer_Private::Transfer (const opencascade::handle<X3DBase_Document>& theDocument)
+{
+    if (theDocument.IsNull()) {
+        return false;
+    }
+    return Transfer (theDocument->SceneGraph());
+}
+
+bool STL_Writer_Private::WriteFile (std::ostream& theStream)
+{
+    if (!mySceneGraph || !theStream.good()) {
+        return false;
+    }
+    Standard_CLocaleSentry aLocale;
+    std::unique_ptr<STLBase_Formatter> aFormatter;
+    if (myParameters.IsText()) {
+        aFormatter.reset (new STLBase_AsciiFormatter (theStream));
+    } else {
+        aFormatter.reset (new STLBase_BinaryFormatter (theStream));
+    }
+    aFormatter->SetUnitFactor (myParameters.Impl()->UnitCoef());
+    if (!aFormatter->Format (mySceneGraph, myProgressStatus, myParameters)) {
+        VELTO_LOG_ERROR ("STL writer: the output stream failed");
+        return false;
+    }
+    return true;
+}
+
+} // namespace internal
+} // namespace velto

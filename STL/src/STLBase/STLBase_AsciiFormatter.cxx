@@ -1,0 +1,59 @@
+#include <STLBase_AsciiFormatter.hxx>
+
+#include <X3DExp_ShapeNodeExplorer.hxx>
+
+#include <cstdio>
+
+namespace velto {
+namespace internal {
+
+STLBase_AsciiFormatter::STLBase_AsciiFormatter (std::ostream& theStream)
+: STLBase_Formatter (theStream),
+  myPrecision (12)
+{
+    const std::string aNumber = "%." + std::to_string (myPrecision) + "g";
+    const std::string aTriple = aNumber + " " + aNumber + " " + aNumber;
+    myFacetFormat = "facet normal " + aTriple + "\n outer loop\n  vertex " + aTriple + "\n  vertex " + aTriple
+                  + "\n  vertex " + aTriple + "\n endloop\nendfacet\n";
+}
+
+void STLBase_AsciiFormatter::FormatName (const std::string& theName, const char* thePrefix)
+{
+    myStream << thePrefix << theName << '\n';
+}
+
+void STLBase_AsciiFormatter::FormatHeader()
+{
+    FormatName (GeneratorText().Data(), "solid ");
+}
+
+void STLBase_AsciiFormatter::FormatPart (const X3DExp_ShapeNodeExplorer& theExplorer)
+{
+    FormatName (EffectiveName (theExplorer.Current()->DEF()), "solid ");
+}
+
+void STLBase_AsciiFormatter::FormatTriangle (const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3)
+{
+    char aBuffer[512];
+    const int aLength = std::snprintf (aBuffer, sizeof (aBuffer), myFacetFormat.c_str(),
+                                       theNormal.X(), theNormal.Y(), theNormal.Z(),
+                                       theP1.X(), theP1.Y(), theP1.Z(),
+                                       theP2.X(), theP2.Y(), theP2.Z(),
+                                       theP3.X(), theP3.Y(), theP3.Z());
+    if (aLength > 0) {
+        myStream.write (aBuffer, std::min<std::streamsize> (aLength, static_cast<std::streamsize> (sizeof (aBuffer) - 1)));
+    }
+}
+
+void STLBase_AsciiFormatter::FormatFooter (const Base_String& theName)
+{
+    if (!myMultiPart) {
+        FormatName (theName.Data(), "endsolid ");
+        return;
+    }
+    FormatName (EffectiveName (theName), "endsolid ");
+    CountName (theName);
+}
+
+} // namespace internal
+} // namespace velto

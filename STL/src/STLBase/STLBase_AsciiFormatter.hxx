@@ -1,0 +1,34 @@
+#ifndef _STLBase_AsciiFormatter_HeaderFile
+#define _STLBase_AsciiFormatter_HeaderFile
+
+#include <STLBase_Formatter.hxx>
+
+namespace velto {
+namespace internal {
+
+//! ASCII STL: "solid" and "endsolid" lines around seven-line facets, every
+//! number with twelve significant digits.
+class VELTO_EXPORT STLBase_AsciiFormatter : public STLBase_Formatter
+{
+public:
+    explicit STLBase_AsciiFormatter (std::ostream& theStream);
+
+protected:
+    void FormatHeader() override;
+    void FormatPart (const X3DExp_ShapeNodeExplorer& theExplorer) override;
+    void FormatTriangle (const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3) override;
+    void FormatFooter (const Base_String& theName) override;
+
+private:
+    //! The prefix, the name and a line feed.
+    void FormatName (const std::string& theName, const char* thePrefix);
+
+private:
+    unsigned char myPrecision;
+    std::string   myFacetFormat;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,159 @@
+#include <STLBase_AsciiParser.hxx>
+
+#include <Base_StreamProgressStatusHelper.hxx>
+
+#include <cstdlib>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+inline bool STLBase_AsciiParser_IsSpace (int c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f';
+}
+
+} // namespace
+
+bool STLBase_AsciiParser::SkipSpace (std::streambuf& theBuffer)
+{
+    for (int c = theBuffer.sgetc();; c = theBuffer.snextc()) {
+        if (c == std::char_traits<char>::eof()) {
+            return false;
+        }
+        if (!STLBase_AsciiParser_IsSpace (c)) {
+            return true;
+        }
+    }
+}
+
+bool STLBase_AsciiParser::ReadWord (std::streambuf& theBuffer, std::string& theWord)
+{
+    theWord.clear();
+    if (!SkipSpace (theBuffer)) {
+        return false;
+    }
+    for (int c = theBuffer.sgetc(); c != std::char_traits<char>::eof() && !STLBase_AsciiParser_IsSpace (c);
+         c = theBuffer.snextc()) {
+        theWord.push_back (static_cast<char> (c));
+    }
+    return true;
+}
+
+bool STLBase_AsciiParser::ReadLine (std::streambuf& theBuffer, std::string& theLine)
+{
+    theLine.clear();
+    int c = theBuffer.sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+        return false;
+    }
+    for (; c != std::char_traits<char>::eof() && c != '\n'; c = theBuffer.sbumpc()) {
+        theLine.push_back (static_cast<char> (c));
+    }
+    return true;
+}
+
+Base_UTF16String STLBase_AsciiParser::ParseName (const std::string& theLine) const
+{
+    if (theLine.size() <= 5) {
+        return Base_UTF16String();
+    }
+    return ExtractName (theLine.data() + 5, theLine.size() - 5);
+}
+
+bool STLBase_AsciiParser::ReadNumber (std::streambuf& theBuffer, double& theValue)
+{
+    if (!ReadWord (theBuffer, myWord)) {
+        myError = "the solid ends inside a facet";
+        return false;
+    }
+    // strtod also reads "nan" and "inf": such facets are left out later
+    // rather than failing the whole solid.
+    char*       anEnd = nullptr;
+    const char* aText = myWord.c_str();
+    theValue          = std::strtod (aText, &anEnd);
+    if (anEnd == aText || *anEnd != '\0') {
+        myError = "\"" + myWord.substr (0, 64) + "\" is not a number";
+        return false;
+    }
+    return true;
+}
+
+bool STLBase_AsciiParser::ParseTriangle (std::streambuf& theBuffer, double* theCoords)
+{
+    double aNormal[3];
+    if (!ReadWord (theBuffer, myWord)) {
+        myError = "the solid ends inside a facet";
+        return false;
+    }
+    for (double& aValue : aNormal) {
+        if (!ReadNumber (theBuffer, aValue)) {
+            return false;
+        }
+    }
+    SkipSpace (theBuffer);
+    if (!ReadLine (theBuffer, myLine)) {
+        myError = "the solid ends inside a facet";
+        return false;
+    }
+    for (int v = 0; v < 3; ++v) {
+        if (!ReadWord (theBuffer, myWord)) {
+            myError = "the solid ends inside a facet";
+            return false;
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (!ReadNumber (theBuffer, theCoords[3 * v + i])) {
+                return false;
+            }
+        }
+    }
+    SkipSpace (theBuffer);
+    if (!ReadLine (theBuffer, myLine) || !ReadLine (theBuffer, myLine)) {
+        myError = "the solid ends inside a facet";
+        return false;
+    }
+    return true;
+}
+
+bool STLBase_AsciiParser::ParseTriangles (std::istream& theStream,
+                                          double theFactor,
+                                          Base_StreamProgressStatusHelper& theProgress,
+                                          Base_UTF16String& theName,
+                                          PointList& thePoints)
+{
+    myError.clear();
+    std::streambuf* aBuffer = theStream.rdbuf();
+    if (!aBuffer || !ReadLine (*aBuffer, myLine)) {
+        myError = "the solid is empty";
+        return false;
+    }
+    if (!myLine.empty() && myLine.back() == '\r') {
+        myLine.pop_back();
+    }
+    theName = ParseName (myLine);
+    thePoints.reserve (thePoints.size() + 3 * (RemainingBytes (theStream) / 120));
+
+    double aCoords[9];
+    while (ReadWord (*aBuffer, myWord)) {
+        if (myWord.find ("endsolid") != std::string::npos) {
+            ReadLine (*aBuffer, myLine);
+            return true;
+        }
+        if (!ParseTriangle (*aBuffer, aCoords)) {
+            theStream.setstate (std::ios::failbit);
+            return false;
+        }
+        if (!theProgress.CheckAndUpdate()) {
+            myError = "reading was cancelled";
+            return false;
+        }
+        AddFacet (aCoords, theFactor, thePoints);
+    }
+    theStream.setstate (std::ios::eofbit | std::ios::failbit);
+    myError = "the solid ends before \"endsolid\"";
+    return false;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,49 @@
+#ifndef _STLBase_AsciiParser_HeaderFile
+#define _STLBase_AsciiParser_HeaderFile
+
+#include <STLBase_Parser.hxx>
+
+namespace velto {
+namespace internal {
+
+//! An ASCII solid: "solid" and the name, facets read by position (their
+//! keywords are not checked), then a word holding "endsolid", whose line is
+//! skipped. Words and lines may be of any length.
+class VELTO_EXPORT STLBase_AsciiParser : public STLBase_Parser
+{
+public:
+    bool ParseTriangles (std::istream& theStream,
+                         double theFactor,
+                         Base_StreamProgressStatusHelper& theProgress,
+                         Base_UTF16String& theName,
+                         PointList& thePoints) override;
+
+    //! The text after the five characters "solid" of the first line.
+    Base_UTF16String ParseName (const std::string& theLine) const;
+
+    //! Reads the next word after white space; false at the end of the stream.
+    static bool ReadWord (std::streambuf& theBuffer, std::string& theWord);
+
+    //! Passes over white space; false at the end of the stream.
+    static bool SkipSpace (std::streambuf& theBuffer);
+
+    //! Reads up to and including the next line feed (not kept); false when
+    //! the stream ended before anything was read.
+    static bool ReadLine (std::streambuf& theBuffer, std::string& theLine);
+
+private:
+    //! One facet after its first word; false with myError set.
+    bool ParseTriangle (std::streambuf& theBuffer, double* theCoords);
+
+    //! A word read as one whole number.
+    bool ReadNumber (std::streambuf& theBuffer, double& theValue);
+
+private:
+    std::string myWord;
+    std::string myLine;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,31 @@
+#ifndef _STLBase_BinaryFormatter_HeaderFile
+#define _STLBase_BinaryFormatter_HeaderFile
+
+#include <STLBase_Formatter.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Binary STL: an 80-byte header, the facet count and 50 bytes per facet;
+//! in multi-part output one such solid per shape, one after another.
+class VELTO_EXPORT STLBase_BinaryFormatter : public STLBase_Formatter
+{
+public:
+    explicit STLBase_BinaryFormatter (std::ostream& theStream);
+
+protected:
+    void FormatHeader() override;
+    void FormatPart (const X3DExp_ShapeNodeExplorer& theExplorer) override;
+    void FormatTriangle (const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3) override;
+    void FormatFooter (const Base_String& theName) override;
+
+private:
+    //! The 80-byte header: the name, cut to 80 bytes, padded with blanks.
+    void WritePartName (const std::string& theName);
+    void WriteCount (size_t theCount);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

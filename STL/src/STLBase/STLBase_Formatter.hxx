@@ -1,0 +1,77 @@
+#ifndef _STLBase_Formatter_HeaderFile
+#define _STLBase_Formatter_HeaderFile
+
+#include <Base_NoCopy.hxx>
+#include <Base_ProgressStatus.hxx>
+#include <Base_String.hxx>
+
+#include <gp_Pnt.hxx>
+#include <gp_XYZ.hxx>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <unordered_map>
+
+namespace velto {
+
+class STL_WriterParameters;
+
+namespace internal {
+
+class X3DBase_SceneGraph;
+class X3DExp_ShapeNodeExplorer;
+class X3DGeometry3D_IndexedFaceSet;
+
+//! Writes the triangle face sets of an X3D scene graph as STL: one solid for
+//! the whole scene, or one per shape. The forms differ only in how headers,
+//! facets and footers look.
+class VELTO_EXPORT STLBase_Formatter : private Base_NoCopy
+{
+public:
+    explicit STLBase_Formatter (std::ostream& theStream);
+    virtual ~STLBase_Formatter();
+
+    void   SetUnitFactor (double theFactor) { myUnitFactor = theFactor; }
+    double UnitFactor() const { return myUnitFactor; }
+
+    //! False when the stream failed on the way.
+    bool Format (const std::shared_ptr<X3DBase_SceneGraph>& theSceneGraph,
+                 const Base_ProgressStatus& theStatus,
+                 const STL_WriterParameters& theParameters);
+
+    //! "CAD Tornavell", the version and the maker's web domain: names the
+    //! writer where no part name is written.
+    static Base_String GeneratorText();
+
+protected:
+    virtual void FormatHeader() = 0;
+    virtual void FormatPart (const X3DExp_ShapeNodeExplorer& theExplorer) = 0;
+    virtual void FormatTriangle (const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3) = 0;
+    virtual void FormatFooter (const Base_String& theName) = 0;
+
+    //! The name a solid of a shape so named gets in multi-part output (the
+    //! suffix of a repeated name included).
+    std::string EffectiveName (const Base_String& theName) const;
+
+    //! Counts one more solid of the name (after its name was written).
+    void CountName (const Base_String& theName);
+
+    //! Whole index triples of a face set (0 when it is not one).
+    static size_t NumberOfTriangles (const X3DGeometry3D_IndexedFaceSet* theFaceSet);
+
+protected:
+    double                                       myUnitFactor;
+    std::ostream&                                myStream;
+    std::shared_ptr<X3DBase_SceneGraph>          mySceneGraph;
+    bool                                         myHasNames;
+    bool                                         myGeneratorUsed;
+    bool                                         myMultiPart;
+    std::unordered_map<std::string, uint64_t>    myNameCounters;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

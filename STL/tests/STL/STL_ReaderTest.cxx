@@ -1,0 +1,340 @@
+#include <MeshTestSummary.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+#include <Velto/tests/common/VeltoTest.hxx>
+
+#include <Base_ProgressStatus.hxx>
+#include <Base_UTF16String.hxx>
+#include <ModelData_Model.hxx>
+#include <STL_Reader.hxx>
+#include <STL_ReaderImpl.hxx>
+
+#include <Poly_Triangulation.hxx>
+#include <RWStl.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <sstream>
+
+namespace STL_ReaderTest {
+
+using velto::ModelData_Model;
+using velto::STL_Reader;
+
+struct Read
+{
+    bool            myRead = false;
+    bool            myTransferred = false;
+    MeshTest::Summary mySummary;
+};
+
+Read ReadStream (const std::string& theData, velto::Base_LengthUnit theUnit = velto::Base_LU_Millimeter)
+{
+    STL_Reader aReader;
+    aReader.Parameters().SetLengthUnit (theUnit);
+    std::istringstream aStream (theData);
+    Read aResult;
+    aResult.myRead = aReader.ReadFile (aStream);
+    ModelData_Model aModel;
+    aResult.myTransferred = aReader.Transfer (aModel);
+    aResult.mySummary     = MeshTest::Summarize (aModel);
+    return aResult;
+}
+
+Read ReadPath (const std::string& thePath)
+{
+    STL_Reader aReader;
+    Read aResult;
+    aResult.myRead = aReader.ReadFile (velto::Base_UTF16String (thePath));
+    ModelData_Model aModel;
+    aResult.myTransferred = aReader.Transfer (aModel);
+    aResult.mySummary     = MeshTest::Summarize (aModel);
+    return aResult;
+}
+
+std::string AsciiFacet (double theX, double theY = 0., double theZ = 0.)
+{
+    std::ostringstream aText;
+    aText << "facet normal 0 0 1\n outer loop\n  vertex " << theX << " " << theY << " " << theZ << "\n  vertex "
+          << theX + 1 << " " << theY << " " << theZ << "\n  vertex " << theX << " " << theY + 1 << " " << theZ
+          << "\n endloop\nendfacet\n";
+    return aText.str();
+}
+
+std::string AsciiSolid (const std::string& theName, int theFacets)
+{
+    std::string aText = "solid " + theName + "\n";
+    for (int i = 0; i < theFacets; ++i) {
+        aText += AsciiFacet (i);
+    }
+    return aText + "endsolid " + theName + "\n";
+}
+
+void AppendFloat (std::string& theData, float theValue)
+{
+    char aBytes[4];
+    std::memcpy (aBytes, &theValue, 4);
+    theData.append (aBytes, 4);
+}
+
+std::string BinaryHeader (const std::string& theHeader, uint32_t theCount)
+{
+    std::string aData = theHeader.substr (0, 80);
+    aData.resize (80, '\0');
+    char aBytes[4];
+    std::memcpy (aBytes, &theCount, 4);
+    aData.append (aBytes, 4);
+    return aData;
+}
+
+std::string BinaryFacet (float theX, float theY = 0.f, float theZ = 0.f)
+{
+    std::string aData;
+    const float aValues[12] = { 0, 0, 1, theX, theY, theZ, theX + 1, theY, theZ, theX, theY + 1, theZ };
+    for (float aValue : aValues) {
+        AppendFloat (aData, aValue);
+    }
+    aData.append (2, '\0');
+    return aData;
+}
+
+std::string BinarySolid (const std::string& theHeader, int theFacets)
+{
+    std::string aData = BinaryHeader (theHeader, static_cast<uint32_t> (theFacets));
+    for (int i = 0; i < theFacets; ++i) {
+        aData += BinaryFacet (static_cast<float> (i));
+    }
+    return aData;
+}
+
+// Every shared file: the facet count its source states, three vertices per
+// facet, and the box and (less degenerate facets, which it drops) the count
+// of the kernel's own reader.
+TEST (STL_ReaderTest, SharedFilesAgainstKernelReader)
+{
+    const struct
+    {
+        const char* myFile;
+        size_t      myFacets;
+    } aCases[] = {
+        { "stl/3DSMaxExport.STL", 2000 }, { "stl/motor.stl", 13506 },       { "stl/shape.stl", 494 },
+        { "stl/Spider_ascii.stl", 1368 }, { "stl/Spider_binary.stl", 1368 }, { "stl/triangle.stl", 1 },
+    };
+    for (const auto& aCase : aCases) {
+        const std::string aPath = VeltoTest::DataPath (aCase.myFile);
+        VELTO_REQUIRE_DATA (aPath);
+        const Read aRead = ReadPath (aPath);
+        ASSERT_TRUE (aRead.myRead) << aCase.myFile;
+        ASSERT_TRUE (aRead.myTransferred) << aCase.myFile;
+        EXPECT_EQ (aRead.mySummary.myNames.size(), 1u) << aCase.myFile;
+        EXPECT_EQ (aRead.mySummary.myTotal, aCase.myFacets) << aCase.myFile;
+
+        const Handle (Poly_Triangulation) aKernel = RWStl::ReadFile (aPath.c_str());
+        ASSERT_FALSE (aKernel.IsNull()) << aCase.myFile;
+        EXPECT_EQ (static_cast<size_t> (aKernel->NbTriangles()), aRead.mySummary.myTotal - aRead.mySummary.myDegenerate)
+            << aCase.myFile;
+        Bnd_Box aBox;
+        for (int i = 1; i <= aKernel->NbNodes(); ++i) {
+            aBox.Add (aKernel->Node (i));
+        }
+        MeshTest::ExpectSameBox (aRead.mySummary.myBox, aBox, 1.e-6, aCase.myFile);
+    }
+}
+
+TEST (STL_ReaderTest, AsciiAndBinarySpiderGiveEqualModels)
+{
+    const std::string anAscii = VeltoTest::DataPath ("stl/Spider_ascii.stl");
+    const std::string aBinary = VeltoTest::DataPath ("stl/Spider_binary.stl");
+    VELTO_REQUIRE_DATA (anAscii);
+    VELTO_REQUIRE_DATA (aBinary);
+    const Read aFromAscii  = ReadPath (anAscii);
+    const Read aFromBinary = ReadPath (aBinary);
+    EXPECT_EQ (aFromAscii.mySummary.myTotal, aFromBinary.mySummary.myTotal);
+    EXPECT_EQ (aFromAscii.mySummary.myDegenerate, aFromBinary.mySummary.myDegenerate);
+    MeshTest::ExpectSameBox (aFromAscii.mySummary.myBox, aFromBinary.mySummary.myBox, 1.e-5, "spider");
+}
+
+TEST (STL_ReaderTest, SeveralSolidsGiveOnePartEach)
+{
+    const struct
+    {
+        const char*              myWhat;
+        std::string              myData;
+        std::vector<std::string> myNames;
+        std::vector<size_t>      myCounts;
+    } aCases[] = {
+        { "ASCII", AsciiSolid ("A", 2) + AsciiSolid ("B", 3), { "A", "B" }, { 2, 3 } },
+        { "binary", BinarySolid ("first", 2) + BinarySolid ("second", 1), { "first", "second" }, { 2, 1 } },
+        { "ASCII then binary", AsciiSolid ("A", 1) + BinarySolid ("B", 2), { "A", "B" }, { 1, 2 } },
+        // White space between solids used to send the second to the binary parser.
+        { "blank line between", AsciiSolid ("A", 1) + "\n  \r\n" + AsciiSolid ("B", 1), { "A", "B" }, { 1, 1 } },
+        // A solid without facets ends the reading.
+        { "empty solid", AsciiSolid ("A", 1) + AsciiSolid ("E", 0) + AsciiSolid ("B", 1), { "A" }, { 1 } },
+        { "empty binary solid", BinarySolid ("A", 1) + BinarySolid ("E", 0) + BinarySolid ("B", 1), { "A" }, { 1 } },
+    };
+    for (const auto& aCase : aCases) {
+        const Read aRead = ReadStream (aCase.myData);
+        EXPECT_TRUE (aRead.myRead) << aCase.myWhat;
+        EXPECT_EQ (aRead.mySummary.myNames, aCase.myNames) << aCase.myWhat;
+        EXPECT_EQ (aRead.mySummary.myTriangles, aCase.myCounts) << aCase.myWhat;
+    }
+}
+
+TEST (STL_ReaderTest, SolidKindAndNames)
+{
+    std::string aSolidHeaderBinary = BinarySolid ("solid but binary", 1);
+    std::string aPrintableCount    = BinaryHeader ("solid looks like text, all printable", 0x41414141u);
+    const struct
+    {
+        const char* myWhat;
+        std::string myData;
+        bool        myRead;
+        std::string myName;
+    } aCases[] = {
+        // A count below 2^24 has a zero byte inside the first 84 bytes.
+        { "binary header beginning with solid", aSolidHeaderBinary, true, "solid but binary" },
+        { "printable count goes to the ASCII parser", aPrintableCount + BinaryFacet (0), false, "" },
+        { "shorter than 5 bytes", "soli", false, "" },
+        { "solid and less than 84 bytes", "solid a\nendsolid a\n", false, "" },
+        { "inner blanks kept", "solid  part A  \r\n" + AsciiFacet (0) + "endsolid\n", true, "part A" },
+        { "one letter", "solid x\n" + AsciiFacet (0) + "endsolid x\n" + std::string (60, ' '), true, "x" },
+        { "no name", "solid\n" + AsciiFacet (0) + "endsolid\n" + std::string (60, ' '), true, "" },
+        { "tab stops the name", "solid ab\tcd\n" + AsciiFacet (0) + "endsolid\n", true, "ab" },
+        { "COLOR header is no name", BinarySolid ("COLOR=abcd header", 1), true, "" },
+        { "MATERIAL header is no name", BinarySolid ("x MATERIAL=abcd", 1), true, "" },
+    };
+    for (const auto& aCase : aCases) {
+        const Read aRead = ReadStream (aCase.myData);
+        EXPECT_EQ (aRead.myRead, aCase.myRead) << aCase.myWhat;
+        EXPECT_EQ (aRead.myTransferred, aCase.myRead) << aCase.myWhat;
+        if (aCase.myRead) {
+            ASSERT_EQ (aRead.mySummary.myNames.size(), 1u) << aCase.myWhat;
+            EXPECT_EQ (aRead.mySummary.myNames[0], aCase.myName) << aCase.myWhat;
+        }
+    }
+}
+
+TEST (STL_ReaderTest, NameBytesBecomeCharactersOneForOne)
+{
+    // A byte above 127 makes the solid binary: such names come from headers.
+    const Read aRead = ReadStream (BinarySolid ("caf\xE9", 1));
+    ASSERT_EQ (aRead.mySummary.myNames.size(), 1u);
+    EXPECT_EQ (aRead.mySummary.myNames[0], "caf\xC3\xA9");
+}
+
+TEST (STL_ReaderTest, LengthUnitScalesCoordinates)
+{
+    const Read aRead = ReadStream (AsciiSolid ("A", 1), velto::Base_LU_Inch);
+    double aXmin, aYmin, aZmin, aXmax, aYmax, aZmax;
+    aRead.mySummary.myBox.Get (aXmin, aYmin, aZmin, aXmax, aYmax, aZmax);
+    EXPECT_DOUBLE_EQ (aXmax, 25.4);
+    EXPECT_DOUBLE_EQ (aYmax, 25.4);
+    EXPECT_EQ (aRead.mySummary.myTotal, 1u);
+}
+
+// A failed solid keeps the parts before it, but says so.
+TEST (STL_ReaderTest, FailedSolidIsReported)
+{
+    const struct
+    {
+        const char* myWhat;
+        std::string myData;
+        bool        myRead;
+        const char* myReason;
+    } aCases[] = {
+        { "cut ASCII solid", AsciiSolid ("A", 1) + "solid B\n" + AsciiFacet (0) + AsciiFacet (1).substr (0, 30), true, "solid 2 'B'" },
+        { "bad number", AsciiSolid ("A", 1) + "solid B\nfacet normal 0 0 x1\n" + AsciiFacet (1) + "endsolid\n", true,
+          "is not a number" },
+        { "binary count beyond the file", BinaryHeader ("A", 3) + BinaryFacet (0), false, "1 of 3 facets" },
+        { "binary count 2^32-1", BinaryHeader ("A", std::numeric_limits<uint32_t>::max()) + BinaryFacet (0), false,
+          "of 4294967295 facets" },
+        { "no endsolid", "solid A\n" + AsciiFacet (0) + AsciiFacet (1) + std::string (10, ' '), false,
+          "before \"endsolid\"" },
+    };
+    for (const auto& aCase : aCases) {
+        VeltoTest::LogCapture aLog;
+        const Read            aRead = ReadStream (aCase.myData);
+        EXPECT_EQ (aRead.myRead, aCase.myRead) << aCase.myWhat;
+        EXPECT_EQ (aLog.Count (aCase.myReason), 1u) << aCase.myWhat << "\n" << aLog.All();
+    }
+}
+
+TEST (STL_ReaderTest, LongWordsAndLines)
+{
+    const std::string aLong (1 << 20, 'w');
+    // A name line of 1 MB, a 1 MB word in place of "outer loop" and of
+    // "vertex": read, not cut and not overrun.
+    std::string aFacet = "facet normal 0 0 1\n outer loop " + aLong + "\n  " + aLong + " 0 0 0\n  vertex 1 0 0\n  vertex 0 1 0\n endloop\nendfacet\n";
+    const Read aRead = ReadStream ("solid " + aLong + "\n" + aFacet + "endsolid\n");
+    EXPECT_TRUE (aRead.myRead);
+    EXPECT_EQ (aRead.mySummary.myTotal, 1u);
+    ASSERT_EQ (aRead.mySummary.myNames.size(), 1u);
+    EXPECT_EQ (aRead.mySummary.myNames[0].size(), aLong.size());
+    // A 1 MB word where a number stands fails the solid.
+    const Read aBad = ReadStream ("solid a\nfacet normal " + aLong + " 0 0\n" + AsciiFacet (0) + "endsolid\n");
+    EXPECT_FALSE (aBad.myRead);
+}
+
+TEST (STL_ReaderTest, NonFiniteFacetsAreLeftOut)
+{
+    std::string anAscii = "solid a\n" + AsciiFacet (0) + AsciiFacet (1) + "endsolid\n";
+    anAscii.replace (anAscii.find ("vertex 1 0 0"), 12, "vertex nan 0 0");
+    anAscii.replace (anAscii.find ("vertex 2 0 0"), 12, "vertex 2 inf 0");
+    std::string aBinary = BinaryHeader ("b", 3) + BinaryFacet (0) + BinaryFacet (std::numeric_limits<float>::infinity())
+                        + BinaryFacet (std::numeric_limits<float>::quiet_NaN());
+    const struct
+    {
+        const char*           myWhat;
+        std::string           myData;
+        velto::Base_LengthUnit myUnit;
+        size_t                myFacets;
+    } aCases[] = {
+        { "ASCII", anAscii + AsciiSolid ("b", 1), velto::Base_LU_Millimeter, 1 },
+        { "binary", aBinary, velto::Base_LU_Millimeter, 1 },
+        // Finite in the file, beyond double once scaled.
+        { "scaled beyond range", "solid a\n" + AsciiFacet (1e305) + AsciiFacet (0) + "endsolid\n", velto::Base_LU_Mile, 1 },
+    };
+    for (const auto& aCase : aCases) {
+        VeltoTest::LogCapture aLog;
+        const Read            aRead = ReadStream (aCase.myData, aCase.myUnit);
+        EXPECT_EQ (aRead.mySummary.myTotal, aCase.myFacets) << aCase.myWhat;
+        EXPECT_EQ (aLog.Count ("not finite"), 1u) << aCase.myWhat << "\n" << aLog.All();
+    }
+}
+
+// A file cut at every byte, and a few hostile starts: never a crash or a
+// hang, and a part only from whole solids.
+TEST (STL_ReaderTest, CutAndHostileStreams)
+{
+    const std::string anAscii  = AsciiSolid ("A", 2) + AsciiSolid ("B", 1);
+    const std::string aBinary  = BinarySolid ("A", 2) + BinarySolid ("B", 1);
+    for (const std::string* aData : { &anAscii, &aBinary }) {
+        for (size_t aLength = 0; aLength <= aData->size(); ++aLength) {
+            const Read aRead = ReadStream (aData->substr (0, aLength));
+            EXPECT_LE (aRead.mySummary.myNames.size(), 2u);
+            EXPECT_EQ (aRead.myRead, aRead.myTransferred);
+        }
+    }
+    const std::string aBOM     = "\xEF\xBB\xBF" + AsciiSolid ("A", 1);
+    std::string       aUTF16;
+    for (char c : AsciiSolid ("A", 1)) {
+        aUTF16.push_back (c);
+        aUTF16.push_back ('\0');
+    }
+    for (const std::string& aData : { aBOM, "\xFF\xFE" + aUTF16, std::string (100, '\0'), std::string (100, ' ') }) {
+        const Read aRead = ReadStream (aData);
+        EXPECT_EQ (aRead.myRead, aRead.myTransferred);
+    }
+}
+
+TEST (STL_ReaderTest, MissingFile)
+{
+    STL_Reader aReader;
+    EXPECT_FALSE (aReader.ReadFile (velto::Base_UTF16String (VeltoTest::TempDir() + "/none.stl")));
+    ModelData_Model aModel;
+    EXPECT_FALSE (aReader.Transfer (aModel));
+}
+
+} // namespace STL_ReaderTest
