@@ -7,9 +7,13 @@
 #include <ModelData_LayerNameComparator.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_RepresentationMask.hxx>
+#include <ModelData_RepresentationMaskSelector.hxx>
 #include <STEPModelWG_BRepRepresentationConverter.hxx>
 #include <STEPModelWG_Helper.hxx>
 #include <STEPModelWG_PartConverterContext.hxx>
+#include <STEPModelWG_PolyRepresentationConverter.hxx>
+#include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
 #include <STEPSchema_Axis2Placement3d.hxx>
 #include <STEPSchema_Invisibility.hxx>
 #include <STEPSchema_MappedItem.hxx>
@@ -85,7 +89,15 @@ void STEPModelWG_PartConverter::Convert()
 {
     namespace L = STEPModelWG_PartConverterLocal;
     const STEP_WriterParametersImpl& aParameters = *myContext->Parameters;
-    const int aMask = aParameters.myWriteBRepRepresentation ? ModelData_RM_BRep : 0;
+    int aMask = aParameters.myWriteBRepRepresentation ? ModelData_RM_BRep : 0;
+    if (myPart.BRepRepresentation().IsNull() || aParameters.myWritePolyRepresentation) {
+        // The mesh is added to the caller's part: a second write reuses it.
+        ModelAlgo_SceneGraphConverter::CreatePolyForBRep (
+            myPart, false, ModelAlgo_BRepMesherParameters (ModelAlgo_BRepMesherParameters::Fine, true), Base_UTF16String());
+        if (const auto* aSelector = dynamic_cast<const ModelData_RepresentationMaskSelector*> (aParameters.myRepresentationSelector.get())) {
+            aMask |= aSelector->Mask();
+        }
+    }
 
     L::RepresentationCounter aCounter;
     myPart.Accept (aCounter, aMask);
@@ -121,9 +133,13 @@ void STEPModelWG_PartConverter::ConvertBRep (const ModelData_BRepRepresentation&
     std::move (aConverter.Relationships().begin(), aConverter.Relationships().end(), std::back_inserter (myRelationships));
 }
 
-void STEPModelWG_PartConverter::ConvertPoly (const ModelData_PolyRepresentation&)
+void STEPModelWG_PartConverter::ConvertPoly (const ModelData_PolyRepresentation& theRepresentation)
 {
-    // Triangle sets are not written yet: the part keeps what its B-rep gives.
+    const STEPModelWG_PolyRepresentationConverter aConverter (myStatus, myContext);
+    boost::intrusive_ptr<STEPSchema_ShapeRepresentation> aRep = aConverter (theRepresentation);
+    if (aRep) {
+        myShapeRepresentations.push_back (aRep);
+    }
 }
 
 // =======================================================================

@@ -9,6 +9,10 @@
 #include <STEPModelWG_Helper.hxx>
 #include <STEPModelWG_PartConverter.hxx>
 #include <STEPModelWG_PartConverterContext.hxx>
+#include <STEPModelWG_PropertyTableConverter.hxx>
+#include <ModelData_PropertyTable.hxx>
+#include <STEPSchema_GeneralProperty.hxx>
+#include <STEPSchema_NamedUnit.hxx>
 #include <STEPSchema_ApplicationProtocolDefinition.hxx>
 #include <STEPSchema_Axis2Placement3d.hxx>
 #include <STEPSchema_CombinedRepresentationContext.hxx>
@@ -92,7 +96,7 @@ bool STEPModelWG_ProductStructureConverter::MapParts (const PartList& theParts, 
 std::shared_ptr<STEPModelWG_ProductConversionResult> STEPModelWG_ProductStructureConverter::MapProduct (
     const ModelData_SceneGraphElement&                            theElement,
     const ShapeRepresentationList&                                theRepresentations,
-    const boost::intrusive_ptr<STEPSchema_RepresentationContext>&)
+    const boost::intrusive_ptr<STEPSchema_RepresentationContext>& theContext)
 {
     const bool isPart = theElement.TypeId() == ModelData_Part::GetTypeId();
     boost::intrusive_ptr<STEPSchema_ProductDefinition>      aDefinition = make_intrusive<STEPSchema_ProductDefinition>();
@@ -103,12 +107,41 @@ std::shared_ptr<STEPModelWG_ProductConversionResult> STEPModelWG_ProductStructur
     STEPModelWG_Helper::CreateProductInfrastructure (STEPWG_Helper::UTF16ToString (theElement.Name()),
                                                      STEPSchema_String (isPart ? "part" : "assembly"), aRepresentations, myContexts,
                                                      aDefShape, aDefinition, aMain, aShapeList, aProductList);
+    ConvertPropertyTable (theElement, aDefShape, theContext, aProductList);
     std::shared_ptr<STEPModelWG_ProductConversionResult> aResult = std::make_shared<STEPModelWG_ProductConversionResult>();
     aResult->Entities.assign (aShapeList.begin(), aShapeList.end());
     aResult->Entities.insert (aResult->Entities.end(), aProductList.begin(), aProductList.end());
     aResult->ProductDefinition   = aDefinition;
     aResult->ShapeRepresentation = aMain;
     return aResult;
+}
+
+// =======================================================================
+void STEPModelWG_ProductStructureConverter::InitUnits() const
+{
+    // Parts of several threads may ask at once; the lock is short.
+    tbb::spin_mutex::scoped_lock aLock (myUnitsMutex);
+    if (!myUnits) {
+        myUnits = std::make_shared<STEPWG_Helper::UnitsPack> (myContexts.UnitContext->units.front().NamedUnit());
+    }
+}
+
+void STEPModelWG_ProductStructureConverter::ConvertPropertyTable (const ModelData_SceneGraphElement&                            theElement,
+                                                                  const boost::intrusive_ptr<STEPSchema_ProductDefinitionShape>& theDefShape,
+                                                                  const boost::intrusive_ptr<STEPSchema_RepresentationContext>&  theContext,
+                                                                  STEPModelWG_Helper::EntityList&                              theEntities) const
+{
+    const ModelData_PropertyTable aTable = theElement.Properties();
+    if (aTable.IsNull()) {
+        return;
+    }
+    InitUnits();
+    STEPModelWG_PropertyTableConverter aConverter (theDefShape, theContext, myUnits, myParameters);
+    aTable.Accept (aConverter);
+    theEntities.insert (theEntities.end(), aConverter.Entities().begin(), aConverter.Entities().end());
+    for (const auto& aGeneral : aConverter.GeneralProperties()) {
+        theEntities.push_back (aGeneral.second);
+    }
 }
 
 // =======================================================================

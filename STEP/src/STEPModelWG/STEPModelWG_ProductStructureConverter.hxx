@@ -6,6 +6,8 @@
 #include <ModelData_BaseObject.hxx>
 #include <ModelData_Part.hxx>
 #include <STEPModelWG_Contexts.hxx>
+#include <STEPModelWG_Helper.hxx>
+#include <STEPWG_Helper.hxx>
 #include <STEPModelWG_InstanceConversionResult.hxx>
 #include <STEPModelWG_ProductConversionResult.hxx>
 
@@ -13,6 +15,7 @@
 #include <TCollection_ExtendedString.hxx>
 
 #include <tbb/concurrent_unordered_map.h>
+#include <tbb/spin_mutex.h>
 
 #include <memory>
 #include <utility>
@@ -27,6 +30,7 @@ namespace internal {
 
 class STEP_WriterParametersImpl;
 class STEPSchema_Axis2Placement3d;
+class STEPSchema_ProductDefinitionShape;
 class STEPSchema_RepresentationContext;
 class STEPWG_ModelBuilder;
 
@@ -85,6 +89,15 @@ private:
     STEPModelWG_ProductStructureConverter& operator= (const STEPModelWG_ProductStructureConverter&) = delete;
 
     void Visit (const std::shared_ptr<STEPModelWG_ProductConversionResult>& theResult, bool theIsNew);
+
+    //! The units of property values, made on the first table.
+    void InitUnits() const;
+
+    //! Appends the entities of the element's property table.
+    void ConvertPropertyTable (const ModelData_SceneGraphElement&                             theElement,
+                               const boost::intrusive_ptr<STEPSchema_ProductDefinitionShape>& theDefShape,
+                               const boost::intrusive_ptr<STEPSchema_RepresentationContext>&  theContext,
+                               STEPModelWG_Helper::EntityList&                                theEntities) const;
     void AddToCurrentModel (const STEPModelWG_BaseConversionResult& theResult);
 
     typedef tbb::concurrent_unordered_map<ModelData_Part, ResultPtr, ModelData_BaseObjectHash> PartResultMap;
@@ -96,6 +109,8 @@ private:
     STEPModelWG_Contexts                                               myContexts;
     std::shared_ptr<STEP_WriterParametersImpl>                         myParameters;
     std::shared_ptr<Base_RWInfo>                                       myRWInfo;
+    mutable std::shared_ptr<STEPWG_Helper::UnitsPack>                  myUnits;
+    mutable tbb::spin_mutex                                            myUnitsMutex;
     PartResultMap                                                      myPartResults;
     std::vector<std::shared_ptr<STEPWG_ModelBuilder>>                  myModelStack;
     std::vector<PlacementList>                                         myPlacementStack;
