@@ -38,6 +38,7 @@ bool STEP_Reader_Private::ReadFile (const Base_UTF16String& thePath)
         --anEnd;
     }
     myFileDirectory = Base_UTF16String (aText.substr (0, anEnd));
+    myFilePath      = thePath;
 
     const std::shared_ptr<STEPBase_Model> aModel = std::make_shared<STEPBase_Model>();
     P21RM_Parser<STEPBase_Model> aParser (aModel, &P21RM_Parser<STEPBase_Model>::GetDrivers(),
@@ -91,6 +92,7 @@ bool STEP_Reader_Private::Transfer (ModelData_Model& theModel)
     STEPModelG_ProductStructureConverter aConverter (aBuilder, theModel, myParameters.SharedStepImpl(), myRWInfo);
     STEPModelG_ProductStructureVisitorWithMapper<STEPModelG_ProductStructureConverter> aWalk (aConverter, myFileDirectory,
                                                                                               myParameters, aModel);
+    aWalk.SetFilePath (myFilePath);
     aModel->Accept (aWalk);
     STEPModelG_Helper::ConvertLayers (aWalk.Models(), theModel);
     ModelG_ReaderHelper::FinalizeImport (theModel, *myParameters.Impl(), myProgressStatus);

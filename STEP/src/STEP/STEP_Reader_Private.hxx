@@ -50,6 +50,7 @@ public:
 private:
     STEP_ReaderParameters                       myParameters;
     Base_UTF16String                            myFileDirectory;
+    Base_UTF16String                            myFilePath;
     std::shared_ptr<STEPBase_Model>             myBaseModel;
     std::shared_ptr<STEPModelG_StructuredModel> myStructuredModel;
 };

@@ -80,6 +80,13 @@ Base_UTF16String STEPModelG_ProductStructureVisitor::ExternalFilePath (const Bas
     return aPath;
 }
 
+void STEPModelG_ProductStructureVisitor::SetFilePath (const Base_UTF16String& thePath)
+{
+    std::error_code anError;
+    const std::filesystem::path aCanonical = std::filesystem::canonical (std::filesystem::path (thePath.ToUTF8().Data()), anError);
+    myCanonicalFile = anError ? std::string() : aCanonical.string();
+}
+
 bool STEPModelG_ProductStructureVisitor::TryExternalReference (const STEPSchema_ProductDefinition& theProduct)
 {
     const boost::intrusive_ptr<STEPSchema_AppliedExternalIdentificationAssignment> anAssignment =
@@ -113,6 +120,12 @@ bool STEPModelG_ProductStructureVisitor::TryExternalReference (const STEPSchema_
     if (!aModel) {
         const Base_UTF16String aPath = ExternalFilePath (myFileDirectory, STEPModelG_Helper::Text (aText));
         if (aPath.IsEmpty()) {
+            return false;
+        }
+        std::error_code anError;
+        const std::filesystem::path aCanonical = std::filesystem::canonical (std::filesystem::path (aPath.ToUTF8().Data()), anError);
+        if (!anError && !myCanonicalFile.empty() && aCanonical.string() == myCanonicalFile) {
+            VELTO_LOG_WARNING ("External reference refused, the file references itself: " << aKey.c_str());
             return false;
         }
         STEP_Reader aReader;

@@ -32,6 +32,10 @@ public:
     bool VisitEnter (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) { return DoVisitEnter (theOccurrence); }
     void VisitLeave (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) { DoVisitLeave (theOccurrence); }
 
+    //! The file the walk starts in: an external reference back to it is
+    //! refused like any other circle.
+    void SetFilePath (const Base_UTF16String& thePath);
+
     //! Walks the product's external file in its place; false when it has
     //! none or the file cannot be used.
     bool TryExternalReference (const STEPSchema_ProductDefinition& theProduct);
@@ -54,6 +58,7 @@ protected:
 
 private:
     Base_UTF16String                                                                   myFileDirectory;
+    std::string                                                                        myCanonicalFile;
     STEP_ReaderParameters                                                              myParameters;
     std::vector<std::pair<std::string, std::shared_ptr<STEPModelG_StructuredModel>>>   myExternalModels;
     std::deque<std::shared_ptr<STEPModelG_StructuredModel>>                            myModelStack;

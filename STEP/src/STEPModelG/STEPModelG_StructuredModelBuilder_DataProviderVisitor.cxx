@@ -9,6 +9,9 @@
 #include <STEPSchema_CombinedShapeRepresentationRelationship.hxx>
 #include <STEPSchema_ContextDependentShapeRepresentation.hxx>
 #include <STEPSchema_DocumentFile.hxx>
+#include <STEPSchema_DocumentProductEquivalence.hxx>
+#include <STEPSchema_ProductDefinitionFormation.hxx>
+#include <STEPSchema_ProductOrFormationOrDefinition.hxx>
 #include <STEPSchema_DocumentReferenceItem.hxx>
 #include <STEPSchema_DraughtingModel.hxx>
 #include <STEPSchema_ExternalIdentificationItem.hxx>
@@ -72,6 +75,14 @@ bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const ST
 
 bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_ProductDefinitionWithAssociatedDocuments& theEntity)
 {
+    if (theEntity.formation) {
+        for (const boost::intrusive_ptr<STEPSchema_Document>& aDocument : theEntity.documentation_ids) {
+            if (STEPSchema_DocumentFile* aFile = dynamic_cast<STEPSchema_DocumentFile*> (aDocument.get())) {
+                myFormationFiles.emplace (theEntity.formation, aFile);
+                break;
+            }
+        }
+    }
     return VisitEnter (static_cast<const STEPSchema_ProductDefinition&> (theEntity));
 }
 
@@ -233,10 +244,24 @@ bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const ST
 
 bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_AppliedDocumentReference& theEntity)
 {
-    STEPSchema_DocumentFile* aFile = dynamic_cast<STEPSchema_DocumentFile*> (theEntity.assigned_document.get());
-    if (aFile && !theEntity.items.empty()) {
-        if (const boost::intrusive_ptr<STEPSchema_ProductDefinition> aProduct = theEntity.items.front().ProductDefinition()) {
+    if (!theEntity.assigned_document || theEntity.items.empty()) {
+        return false;
+    }
+    if (const boost::intrusive_ptr<STEPSchema_ProductDefinition> aProduct = theEntity.items.front().ProductDefinition()) {
+        if (STEPSchema_DocumentFile* aFile = dynamic_cast<STEPSchema_DocumentFile*> (theEntity.assigned_document.get())) {
             myDocumentFiles.emplace (aProduct, aFile);
+        } else {
+            myDocuments.emplace (aProduct, theEntity.assigned_document);
+        }
+    }
+    return false;
+}
+
+bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_DocumentProductEquivalence& theEntity)
+{
+    if (theEntity.relating_document) {
+        if (const boost::intrusive_ptr<STEPSchema_ProductDefinitionFormation> aFormation = theEntity.related_product.ProductDefinitionFormation()) {
+            myDocumentFormations.emplace (theEntity.relating_document, aFormation);
         }
     }
     return false;
@@ -254,6 +279,19 @@ bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const ST
 
 void STEPModelG_StructuredModelBuilder_DataProviderVisitor::Join()
 {
+    std::unordered_set<boost::intrusive_ptr<STEPSchema_ProductDefinitionFormation>, STEPModelG_StructuredModel::Hash> aDocumentFormations;
+    for (const auto& anEntry : myDocumentFormations) {
+        aDocumentFormations.insert (anEntry.second);
+    }
+    for (const auto& anEntry : myDocuments) {
+        const auto aFormation = myDocumentFormations.find (anEntry.second);
+        if (aFormation != myDocumentFormations.end()) {
+            const auto aFile = myFormationFiles.find (aFormation->second);
+            if (aFile != myFormationFiles.end()) {
+                myDocumentFiles.emplace (anEntry.first, aFile->second);
+            }
+        }
+    }
     for (const STEPModelG_StructuredModel::ProductPtr& aProduct : myProductDefinitions) {
         const auto aFile = myDocumentFiles.find (aProduct);
         if (aFile != myDocumentFiles.end()) {
@@ -264,7 +302,9 @@ void STEPModelG_StructuredModelBuilder_DataProviderVisitor::Join()
         }
     }
     for (const STEPModelG_StructuredModel::ProductPtr& aProduct : myProductDefinitions) {
-        if (!myChildProductDefinitions.count (aProduct)) {
+        // The definition of a document product describes a file, not a part.
+        const bool isDocument = aProduct->formation && aDocumentFormations.count (aProduct->formation);
+        if (!myChildProductDefinitions.count (aProduct) && !isDocument) {
             myModel.myRoots.push_back (aProduct);
         }
     }

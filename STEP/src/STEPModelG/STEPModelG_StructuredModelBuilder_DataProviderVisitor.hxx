@@ -5,6 +5,7 @@
 
 #include <STEPBase_VoidEntityVisitor.hxx>
 #include <STEPSchema_DocumentFile.hxx>
+#include <STEPSchema_ProductDefinitionFormation.hxx>
 #include <STEPSchema_RepresentationRelationship.hxx>
 
 #include <list>
@@ -41,6 +42,7 @@ public:
     bool VisitEnter (const STEPSchema_PresentationLayerAssignment& theEntity) override;
     bool VisitEnter (const STEPSchema_AppliedDocumentReference& theEntity) override;
     bool VisitEnter (const STEPSchema_AppliedExternalIdentificationAssignment& theEntity) override;
+    bool VisitEnter (const STEPSchema_DocumentProductEquivalence& theEntity) override;
 
     //! Joins what the pass collected: external references, roots, related
     //! shape representations and draughting models of every product.
@@ -55,6 +57,11 @@ private:
     STEPModelG_StructuredModel::Map<STEPSchema_ProductDefinition, boost::intrusive_ptr<STEPSchema_DocumentFile>> myDocumentFiles;
     STEPModelG_StructuredModel::Map<STEPSchema_DocumentFile,
                                     boost::intrusive_ptr<STEPSchema_AppliedExternalIdentificationAssignment>>   myDocumentIdentifications;
+    // A product may name a document rather than its file: the document is
+    // equivalent to a document product whose definition lists the file.
+    STEPModelG_StructuredModel::Map<STEPSchema_ProductDefinition, boost::intrusive_ptr<STEPSchema_Document>> myDocuments;
+    STEPModelG_StructuredModel::Map<STEPSchema_Document, boost::intrusive_ptr<STEPSchema_ProductDefinitionFormation>> myDocumentFormations;
+    STEPModelG_StructuredModel::Map<STEPSchema_ProductDefinitionFormation, boost::intrusive_ptr<STEPSchema_DocumentFile>> myFormationFiles;
     std::vector<STEPModelG_StructuredModel::ProductPtr>                          myProductDefinitions;
     std::unordered_set<boost::intrusive_ptr<STEPSchema_ProductDefinition>, STEPModelG_StructuredModel::Hash> myChildProductDefinitions;
     std::list<boost::intrusive_ptr<STEPSchema_Representation>>                   myDraughtingModels;

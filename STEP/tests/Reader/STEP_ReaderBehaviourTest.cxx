@@ -1,0 +1,176 @@
+// How the reader behaves beyond one file's content: names decoded from the
+// file's string encodings, delayed conversion, and reads on several
+// threads giving what one thread gives.
+
+#include <STEPTestTree.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
+#include <Base_Settings.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Color.hxx>
+
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <TopoDS.hxx>
+
+#include <tbb/global_control.h>
+
+#include <fstream>
+#include <thread>
+
+namespace STEP_ReaderBehaviourTestLocal {
+
+std::string ReadText (const std::string& thePath)
+{
+    std::ifstream aStream (thePath, std::ios::binary);
+    return std::string (std::istreambuf_iterator<char> (aStream), std::istreambuf_iterator<char>());
+}
+
+velto::ModelData_Model Read (const std::string& thePath, bool theIsDelayed = false)
+{
+    velto::STEP_Reader aReader;
+    aReader.Parameters().DelayedConversion() = theIsDelayed;
+    velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+    EXPECT_TRUE (aReader.ReadFile (velto::Base_UTF16String (thePath.c_str()))) << thePath;
+    EXPECT_TRUE (aReader.Transfer (aModel)) << thePath;
+    return aModel;
+}
+
+TEST (STEP_ReaderBehaviour, NamesAreDecoded)
+{
+    struct Case
+    {
+        const char* Encoded;
+        const char* Expected; //!< UTF-8
+        bool        IsWarned; //!< bytes that are no UTF-8
+    };
+    const Case aCases[] = {
+        { "Bob''s", "Bob's", false },
+        { "\\X2\\041F04400438043204350442\\X0\\", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", false },
+        { "gear \\X2\\6B6F8F6E\\X0\\", "gear \xE6\xAD\xAF\xE8\xBD\xAE", false },
+        { "\\X4\\0001F600\\X0\\ ok", "\xF0\x9F\x98\x80 ok", false },
+        { "Caf\\S\\i", "Caf\xC3\xA9", false },
+        { "Caf\xE9 cr\xE8me", "Caf\xC3\xA9 cr\xC3\xA8me", true },
+        { "Stra\xC3\x9F" "e", "Stra\xC3\x9F" "e", false },
+    };
+    const std::string aSource = ReadText (VeltoTest::DataPath ("step/screw.step"));
+    const std::string aName   = "'the product name'";
+    ASSERT_NE (aSource.find (aName), std::string::npos);
+    const std::string aDir = VeltoTest::TempDir();
+    int               anIndex = 0;
+    for (const Case& aCase : aCases) {
+        std::string aText = aSource;
+        for (size_t aPos = 0; (aPos = aText.find (aName, aPos)) != std::string::npos;) {
+            const std::string aQuoted = "'" + std::string (aCase.Encoded) + "'";
+            aText.replace (aPos, aName.size(), aQuoted);
+            aPos += aQuoted.size();
+        }
+        const std::string aPath = aDir + "/name" + std::to_string (anIndex++) + ".step";
+        std::ofstream (aPath, std::ios::binary) << aText;
+        VeltoTest::LogCapture        aLog;
+        const velto::ModelData_Model aModel = Read (aPath, true);
+        velto::ModelData_Model::ElementIterator anIt (aModel);
+        ASSERT_TRUE (anIt.HasNext()) << aCase.Expected;
+        EXPECT_EQ (STEPTest::Name (anIt.Next()), aCase.Expected) << aCase.Encoded;
+        EXPECT_EQ (aLog.Count ("UTF-8") > 0, aCase.IsWarned) << aCase.Encoded << "\n" << aLog.All();
+    }
+}
+
+//! Everything of a model that a read decides, as one text.
+std::string Dump (const velto::ModelData_Model& theModel)
+{
+    std::ostringstream aText;
+    aText.precision (17);
+    for (const STEPTest::Leaf& aLeaf : STEPTest::Leaves (theModel)) {
+        aText << aLeaf.Path << " " << aLeaf.Faces;
+        for (int r = 1; r <= 3; ++r) {
+            for (int c = 1; c <= 4; ++c) {
+                aText << " " << aLeaf.Placement.Value (r, c);
+            }
+        }
+        aText << "\n";
+    }
+    struct PartDumper : velto::ModelData_Model::VoidElementVisitor
+    {
+        std::ostringstream* myText;
+        void operator() (const velto::ModelData_Part& thePart) override
+        {
+            const velto::ModelData_BRepRepresentation aRep = thePart.BRepRepresentation();
+            *myText << STEPTest::Name (thePart) << ":";
+            if (aRep.IsNull()) {
+                return;
+            }
+            const TopoDS_Shape aShape = aRep.Get().ToOCC();
+            for (TopAbs_ShapeEnum aType : { TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX }) {
+                TopTools_IndexedMapOfShape aMap;
+                TopExp::MapShapes (aShape, aType, aMap);
+                *myText << " " << aMap.Extent();
+            }
+            GProp_GProps aVolume, anArea;
+            BRepGProp::VolumeProperties (aShape, aVolume);
+            BRepGProp::SurfaceProperties (aShape, anArea);
+            // Rounded to 1e-12 relative: summation order may differ by an ulp.
+            *myText << " " << std::round (aVolume.Mass() * 1.e12 / std::max (1., std::abs (aVolume.Mass())))
+                    << " " << std::round (anArea.Mass() * 1.e12 / std::max (1., std::abs (anArea.Mass())));
+            TopTools_IndexedMapOfShape aFaces;
+            TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+            for (int i = 1; i <= aFaces.Extent(); ++i) {
+                velto::ModelData_Color aColor;
+                if (aRep.Appearance (aFaces (i)).ToColor (aColor)) {
+                    *myText << " [" << aColor.R() << " " << aColor.G() << " " << aColor.B() << " " << aColor.A() << "]";
+                }
+            }
+            *myText << "\n";
+        }
+    } aDumper;
+    aDumper.myText = &aText;
+    theModel.Accept (aDumper);
+    return aText.str();
+}
+
+class ConcurrencyMode
+{
+public:
+    explicit ConcurrencyMode (bool theIsOn)
+    {
+        velto::Base_Settings::Default()->SetValue (velto::Base_Settings::Common_ConcurrentMode, theIsOn);
+    }
+    ~ConcurrencyMode() { velto::Base_Settings::Default()->SetValue (velto::Base_Settings::Common_ConcurrentMode, true); }
+};
+
+TEST (STEP_ReaderBehaviour, ParallelReadsGiveTheSequentialModel)
+{
+    const std::string aPath = VeltoTest::DataPath ("step/as1_motor.step");
+    std::string       aSequential;
+    {
+        ConcurrencyMode anOff (false);
+        aSequential = Dump (Read (aPath));
+    }
+    ASSERT_FALSE (aSequential.empty());
+    tbb::global_control aThreads (tbb::global_control::max_allowed_parallelism, 8);
+    EXPECT_EQ (Dump (Read (aPath)), aSequential);
+
+    // Several whole reads at once, each parallel inside.
+    std::vector<std::string> aDumps (6);
+    std::vector<std::thread> aReaders;
+    for (size_t i = 0; i < aDumps.size(); ++i) {
+        aReaders.emplace_back ([&aDumps, &aPath, i] { aDumps[i] = Dump (Read (aPath)); });
+    }
+    for (std::thread& aReader : aReaders) {
+        aReader.join();
+    }
+    for (const std::string& aDump : aDumps) {
+        EXPECT_EQ (aDump, aSequential);
+    }
+}
+
+TEST (STEP_ReaderBehaviour, DelayedConversionOutlivesTheReader)
+{
+    const std::string aPath = VeltoTest::DataPath ("step/as1-oc-214-mat.stp");
+    const std::string aFull = Dump (Read (aPath, false));
+    // The reader is gone before the first access converts the parts.
+    const velto::ModelData_Model aDelayed = Read (aPath, true);
+    EXPECT_EQ (Dump (aDelayed), aFull);
+}
+
+} // namespace STEP_ReaderBehaviourTestLocal
