@@ -33,7 +33,9 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+// Unity builds join the test files: each keeps its helpers in a namespace
+// of its own, with its tests.
+namespace STEP_WriterPropertiesTestLocal {
 
 std::string FileText (const std::string& thePath)
 {
@@ -53,7 +55,6 @@ std::string WriteModel (const velto::ModelData_Model& theModel, const std::strin
     return aPath;
 }
 
-} // namespace
 
 TEST (STEP_WriterPropertiesTest, ValidationPropertiesComeBackInEveryUnit)
 {
@@ -144,3 +145,5 @@ TEST (STEP_WriterPropertiesTest, TriangleSetPartKeepsItsArea)
     EXPECT_NEAR (anArea.Mass(), 2200.0, 1e-6);
     EXPECT_EQ (STEPTest::OcctRead (aPath).Fails, 0);
 }
+
+} // namespace STEP_WriterPropertiesTestLocal

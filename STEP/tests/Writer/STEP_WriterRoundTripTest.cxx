@@ -35,7 +35,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+// Unity builds join the test files: each keeps its helpers in a namespace
+// of its own, with its tests.
+namespace STEP_WriterRoundTripTestLocal {
 
 struct Measures
 {
@@ -152,7 +154,6 @@ std::vector<Case> Primitives()
     };
 }
 
-} // namespace
 
 TEST (STEP_WriterRoundTripTest, PrimitivesAndMirroredCopies)
 {
@@ -181,3 +182,5 @@ TEST (STEP_WriterRoundTripTest, BRepFiles)
         ExpectSame (aShape, ReadBack (Write (OnePart (aShape), std::string (aFile) + ".stp")), aFile, aFileCase.second);
     }
 }
+
+} // namespace STEP_WriterRoundTripTestLocal

@@ -40,7 +40,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+// Unity builds join the test files: each keeps its helpers in a namespace
+// of its own, with its tests.
+namespace STEP_WriterStructureTestLocal {
 
 struct Leaf
 {
@@ -197,7 +199,6 @@ bool SameLeaves (std::vector<Leaf> theLeft, std::vector<Leaf> theRight)
     return true;
 }
 
-} // namespace
 
 TEST (STEP_WriterStructureTest, SharedPartsSubAssembliesAndTwoRoots)
 {
@@ -314,3 +315,5 @@ TEST (STEP_WriterStructureTest, ColoursAndLayers)
     EXPECT_TRUE (aView.Layers.at ("shown"));
     EXPECT_FALSE (aView.Layers.at ("hidden"));
 }
+
+} // namespace STEP_WriterStructureTestLocal
