@@ -6,6 +6,8 @@
 
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_Shape.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_Transformation.hxx>
@@ -55,8 +57,26 @@ velto::ModelData_Model Sample()
                                      velto::Base_UTF16String ("solo"));
         aTop.AddInstance (aSolo, velto::ModelData_Transformation (aMove), velto::Base_UTF16String ("s"));
     }
+    // Several bodies of one part in layers, whose items come from parallel
+    // body conversions.
+    velto::ModelData_BRepRepresentation aBodies ((velto::ModelData_BaseObject::initialized()));
+    velto::ModelData_Layer aFaces (velto::Base_UTF16String ("faces"));
+    for (int i = 0; i < 5; ++i) {
+        const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (gp_Pnt (5. * i, 0., 0.), 1., 2., 3.).Shape();
+        aBodies.Add (aBox);
+        for (TopExp_Explorer anExp (aBox, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            aBodies.AddToLayer (anExp.Current(), aFaces);
+        }
+    }
+    velto::ModelData_Part aMany (aBodies, velto::Base_UTF16String ("many"));
+    velto::ModelData_Layer aParts (velto::Base_UTF16String ("parts"));
+    aParts.Add (aMany);
+    aTop.AddInstance (aMany, velto::Base_UTF16String ("m"));
+
     velto::ModelData_Model aModel;
     aModel.AddRoot (aTop);
+    aModel.AddLayer (aParts);
+    aModel.AddLayer (aFaces);
     return aModel;
 }
 
