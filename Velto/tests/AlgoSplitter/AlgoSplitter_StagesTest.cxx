@@ -264,6 +264,11 @@ TEST (AlgoSplitter_StagesTest, PrimitivesRebuilt)
         // Its ends are planes along the axis, not across: a planar opening.
         { "quarter torus without an end", WithoutFacesWhere (BRepPrimAPI_MakeTorus (10., 2., M_PI / 2.).Shape(), [] (const gp_Pnt& theP) { return theP.X() > 9. && std::abs (theP.Y()) < 1e-3; }),
           &typeid (AlgoSplitter_PlanarHole), M_PI * M_PI * 10. * 4. / 2. },
+        // An opening across two perpendicular planes: two runs, the first
+        // capped with a chord along their meeting line, then the rest.
+        { "box without two adjacent faces",
+          WithoutFacesWhere (BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), [] (const gp_Pnt& theP) { return theP.Z() > 29. || theP.Y() < 1e-3; }),
+          &typeid (AlgoSplitter_MultiPlanarHole), 6000. },
         { "wavy B-spline sheet", aSheet, &typeid (AlgoSplitter_BSplineBoundedHole), 0. },
     };
     for (const Case& aCase : THE_CASES) {
