@@ -1,5 +1,8 @@
 #include <ModelCheck_BaseTool.hxx>
 #include <ModelCheck_CompositeProblem.hxx>
+#include <ModelCheck_ContinuityTool.hxx>
+#include <ModelCheck_SizeProblem.hxx>
+#include <ModelCheck_SizeTool.hxx>
 #include <ModelCheck_ContinuityProblem.hxx>
 #include <ModelCheck_NoProblem.hxx>
 #include <ModelCheck_ProblemVisitor.hxx>
@@ -11,9 +14,20 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Builder.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
 #include <ShapeAnalysis_Shell.hxx>
@@ -25,6 +39,8 @@
 #include <gp_Pln.hxx>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace vi = velto::internal;
 using velto::ModelCheck_BaseProblem;
@@ -241,4 +257,99 @@ TEST (ModelCheck_ToolsTest, TopologyOfFacesShellsAndSolids)
     for (int i = 1; i <= aBoundary.Extent(); ++i) {
         EXPECT_TRUE (aHole.Contains (aBoundary (i)));
     }
+}
+
+TEST (ModelCheck_ToolsTest, ContinuityAndSize)
+{
+    using velto::ModelCheck_Continuity;
+    // A B-spline surface with a knot of full multiplicity is C0 for the kernel and the tool.
+    TColgp_Array2OfPnt aPoles (1, 3, 1, 2);
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 2; ++j) {
+            aPoles (i, j) = gp_Pnt (i, j, i == 2 ? 1. : 0.);
+        }
+    }
+    TColStd_Array1OfReal    aUKnots (1, 3), aVKnots (1, 2);
+    TColStd_Array1OfInteger aUMults (1, 3), aVMults (1, 2);
+    aUKnots (1) = 0.; aUKnots (2) = 1.; aUKnots (3) = 2.;
+    aUMults (1) = 2; aUMults (2) = 1; aUMults (3) = 2;
+    aVKnots (1) = 0.; aVKnots (2) = 1.;
+    aVMults (1) = aVMults (2) = 2;
+    const opencascade::handle<Geom_BSplineSurface> aKinked = new Geom_BSplineSurface (aPoles, aUKnots, aVKnots, aUMults, aVMults, 1, 1);
+    ASSERT_EQ (aKinked->Continuity(), GeomAbs_C0);
+    const TopoDS_Face aKinkedFace = BRepBuilderAPI_MakeFace (aKinked, 1e-7);
+    const TopoDS_Face aPlane      = BRepBuilderAPI_MakeFace (gp_Pln(), 0., 1., 0., 1.);
+
+    const vi::ModelCheck_ContinuityTool aModerate (ModelCheck_Continuity::G1, ModelCheck_Continuity::G1);
+    const vi::ModelCheck_ContinuityTool aCoarse (ModelCheck_Continuity::C0, ModelCheck_Continuity::C0);
+    const auto aProblem = aModerate.Perform (aKinkedFace);
+    ASSERT_EQ (aProblem->Type(), ModelCheck_ProblemType::Continuity);
+    EXPECT_EQ (static_cast<const velto::ModelCheck_ContinuityProblem&> (*aProblem).Continuity(), ModelCheck_Continuity::C0);
+    EXPECT_EQ (static_cast<const velto::ModelCheck_ContinuityProblem&> (*aProblem).Source(), aKinked);
+    EXPECT_EQ (aModerate.Perform (aPlane)->Type(), ModelCheck_ProblemType::NoProblem);
+    EXPECT_EQ (aCoarse.Perform (aKinkedFace)->Type(), ModelCheck_ProblemType::NoProblem);
+
+    // An edge whose pcurve is C0 but whose 3D curve is smooth: reported in its face only.
+    TColgp_Array1OfPnt2d aPoles2d (1, 3);
+    aPoles2d (1) = gp_Pnt2d (0.1, 0.1); aPoles2d (2) = gp_Pnt2d (0.5, 0.5); aPoles2d (3) = gp_Pnt2d (0.9, 0.1);
+    TColStd_Array1OfReal    aKnots2d (1, 3);
+    TColStd_Array1OfInteger aMults2d (1, 3);
+    aKnots2d (1) = 0.; aKnots2d (2) = 1.; aKnots2d (3) = 2.;
+    aMults2d (1) = 2; aMults2d (2) = 1; aMults2d (3) = 2;
+    const opencascade::handle<Geom2d_Curve> aPolyline = new Geom2d_BSplineCurve (aPoles2d, aKnots2d, aMults2d, 1);
+    const TopoDS_Edge anEdge = BRepBuilderAPI_MakeEdge (gp_Pnt (0, 0, 0), gp_Pnt (1, 0, 0));
+    BRep_Builder aBuilder;
+    aBuilder.UpdateEdge (anEdge, aPolyline, aPlane, 1e-7);
+    vi::ModelCheck_BaseTool::AncestorList anAncestors;
+    anAncestors.push_back (aPlane);
+    anAncestors.push_back (BRepBuilderAPI_MakePolygon (gp_Pnt (0, 0, 0), gp_Pnt (1, 0, 0), gp_Pnt (1, 1, 0), true).Wire());
+    EXPECT_EQ (aModerate.Perform (anEdge)->Type(), ModelCheck_ProblemType::NoProblem);
+    const auto anOnFace = aModerate.Perform (anEdge, anAncestors);
+    ASSERT_EQ (anOnFace->Type(), ModelCheck_ProblemType::Continuity);
+    EXPECT_EQ (static_cast<const velto::ModelCheck_ContinuityProblem&> (*anOnFace).Source(), aPolyline);
+    anAncestors.pop_front();
+    EXPECT_EQ (aModerate.Perform (anEdge, anAncestors)->Type(), ModelCheck_ProblemType::NoProblem);
+
+    // Sizes: default limits check edges against their vertex tolerances only.
+    // An edge of 1e-5 between vertices of tolerance 1e-3.
+    TopoDS_Edge   aShort;
+    TopoDS_Vertex aV1, aV2;
+    aBuilder.MakeEdge (aShort, new Geom_Line (gp_Pnt(), gp_Dir (1, 0, 0)), 1e-7);
+    aBuilder.MakeVertex (aV1, gp_Pnt (0, 0, 0), 1e-3);
+    aBuilder.MakeVertex (aV2, gp_Pnt (1e-5, 0, 0), 1e-3);
+    aBuilder.Add (aShort, aV1.Oriented (TopAbs_FORWARD));
+    aBuilder.Add (aShort, aV2.Oriented (TopAbs_REVERSED));
+    aBuilder.Range (aShort, 0., 1e-5);
+    const double aRequired = 2. * (BRep_Tool::Tolerance (aV1) + BRep_Tool::Tolerance (aV2));
+    const vi::ModelCheck_SizeTool aDefault (-1., -1.);
+    const auto aSmall = aDefault.Perform (aShort);
+    ASSERT_EQ (aSmall->Type(), ModelCheck_ProblemType::Size);
+    Bnd_Box aBox;
+    BRepBndLib::Add (aShort, aBox, false);
+    EXPECT_DOUBLE_EQ (static_cast<const velto::ModelCheck_SizeProblem&> (*aSmall).ReqSize(), aRequired);
+    EXPECT_NEAR (static_cast<const velto::ModelCheck_SizeProblem&> (*aSmall).ActualSize(), std::sqrt (aBox.SquareExtent()), 1e-15);
+    EXPECT_EQ (aSmall->Level(), ModelCheck_ErrorLevel::Warning3);
+    EXPECT_EQ (aDefault.Perform (anEdge)->Type(), ModelCheck_ProblemType::NoProblem);
+    EXPECT_EQ (aDefault.Perform (BRepBuilderAPI_MakePolygon (gp_Pnt(), gp_Pnt (1e-5, 0, 0), gp_Pnt (0, 1e-5, 0), true).Wire())->Type(),
+               ModelCheck_ProblemType::NoProblem);
+    const vi::ModelCheck_SizeTool aStrict (5., 2.);
+    EXPECT_EQ (aStrict.Perform (anEdge)->Type(), ModelCheck_ProblemType::Size);
+    EXPECT_EQ (aStrict.Perform (BRepBuilderAPI_MakePolygon (gp_Pnt(), gp_Pnt (1, 0, 0), gp_Pnt (0, 1, 0), true).Wire())->Type(),
+               ModelCheck_ProblemType::Size);
+    // An edge without geometry has an empty box: actual size 0.
+    TopoDS_Edge aBare;
+    aBuilder.MakeEdge (aBare);
+    const auto anEmpty = aStrict.Perform (aBare);
+    ASSERT_EQ (anEmpty->Type(), ModelCheck_ProblemType::Size);
+    EXPECT_EQ (static_cast<const velto::ModelCheck_SizeProblem&> (*anEmpty).ActualSize(), 0.);
+    // The degenerated edge at a cone's apex is never too small.
+    const TopoDS_Shape aCone = BRepPrimAPI_MakeCone (1., 0., 2.).Shape();
+    int aDegenerated = 0;
+    for (TopExp_Explorer anExp (aCone, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        if (BRep_Tool::Degenerated (TopoDS::Edge (anExp.Current()))) {
+            ++aDegenerated;
+            EXPECT_EQ (aStrict.Perform (anExp.Current())->Type(), ModelCheck_ProblemType::NoProblem);
+        }
+    }
+    EXPECT_GT (aDegenerated, 0);
 }
