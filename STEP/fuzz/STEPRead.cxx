@@ -7,11 +7,13 @@
 //   build/fuzz/fuzz/fuzz_STEPRead -timeout=10 -dict=STEP/fuzz/step.dict -max_total_time=600 <corpus folder>
 
 #include <Base_Settings.hxx>
+#include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_PMIData.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <STEP_Reader.hxx>
@@ -49,9 +51,9 @@ struct Toucher : velto::ModelData_Model::CombinedElementVisitor
                 const velto::ModelData_Shape& aShape = anIt.Next();
                 aRep.Name (aShape);
                 aRep.Appearance (aShape);
-            }
-            for (velto::ModelData_BRepRepresentation::PMIDataIterator anIt (aRep); anIt.HasNext();) {
-                anIt.Next();
+                for (velto::ModelData_BRepRepresentation::PMIDataIterator aPMI (aShape, aRep); aPMI.HasNext();) {
+                    aPMI.Next();
+                }
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <STEPModelG_BRepRepresentationProvider.hxx>
 #include <STEPModelG_BodiesExtractor.hxx>
 #include <STEPModelG_Helper.hxx>
+#include <STEPModelG_PropertyTableProvider.hxx>
 #include <STEPG_GeneratorBuilder.hxx>
 #include <STEPG_Helper.hxx>
 #include <STEPGGeom_Helper.hxx>
@@ -157,8 +158,17 @@ STEPModelG_ProductStructureConverter::TargetHandle STEPModelG_ProductStructureCo
     return anElement;
 }
 
-void STEPModelG_ProductStructureConverter::MapProperties (const STEPSchema_ProductDefinition&, const TargetHandle&) const
-{}
+void STEPModelG_ProductStructureConverter::MapProperties (const STEPSchema_ProductDefinition& theProduct, const TargetHandle& theTarget) const
+{
+    const STEPModelG_StructuredModel::PropertyList aProperties = myModel->Properties (theProduct);
+    if (!aProperties || aProperties->empty() || theTarget.IsNull()) {
+        return;
+    }
+    ModelData_PropertyTable aTable (ModelData_BaseObject::initialized{});
+    aTable.AddProvider (std::make_shared<STEPModelG_PropertyTableProvider> (aProperties, myContextAnalyzer));
+    ModelData_SceneGraphElement anElement = theTarget->Element();
+    anElement.AddProperties (aTable);
+}
 
 void STEPModelG_ProductStructureConverter::VisitEnter (const STEPSchema_ProductDefinition&, const TargetHandle& theTarget, bool theIsNew)
 {
