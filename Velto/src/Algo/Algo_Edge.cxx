@@ -707,5 +707,73 @@ TopoDS_Edge Algo_Edge::MakeEdge (const opencascade::handle<Geom_Curve>& theCurve
     return anEdge;
 }
 
+TopoDS_Edge Algo_Edge::MakeEdge (const opencascade::handle<Geom_Curve>& theCurve,
+                                 const std::array<TopoDS_Vertex, 2>&    theVertices,
+                                 const Range&                           theProposed,
+                                 bool                                   theReversed)
+{
+    BRep_Builder aBuilder;
+    TopoDS_Edge anEdge;
+    aBuilder.MakeEdge (anEdge);
+    if (theReversed) {
+        anEdge.Reverse();
+    }
+    Range aRange = theProposed;
+    if (!(aRange[1] > aRange[0] + THE_ALGO_EDGE_PTOL)) {
+        aRange = { -DBL_MAX, DBL_MAX };
+    }
+    std::array<TopoDS_Vertex, 2> aVertices = theVertices;
+    if (aVertices[0].IsNull() || aVertices[1].IsNull()) {
+        if (theCurve.IsNull()) {
+            // Nothing to place a missing vertex on.
+            if (!aVertices[0].IsNull()) {
+                aBuilder.Add (anEdge, aVertices[0].Oriented (TopAbs_FORWARD));
+            }
+            if (!aVertices[1].IsNull()) {
+                aBuilder.Add (anEdge, aVertices[1].Oriented (TopAbs_REVERSED));
+            }
+            return anEdge;
+        }
+        const Range aCurveRange = Algo_EdgeIsUnbounded (aRange) ? Range { theCurve->FirstParameter(), theCurve->LastParameter() } : aRange;
+        if (aVertices[0].IsNull() && aVertices[1].IsNull()) {
+            if (!Algo_EdgeIsUnbounded (aCurveRange)) {
+                aRange = aCurveRange;
+                const gp_Pnt aMiddle = theCurve->Value (aRange[0]).XYZ() * 0.5 + theCurve->Value (aRange[1]).XYZ() * 0.5;
+                aBuilder.MakeVertex (aVertices[0], aMiddle, Precision::Confusion());
+                aVertices[1] = aVertices[0];
+            }
+        } else {
+            // One vertex given: the other is made where the curve ends on its
+            // side (the start of travel is the curve's last end when reversed).
+            const int aMissing = aVertices[0].IsNull() ? 0 : 1;
+            const double anEnd = (aMissing == 0) != theReversed ? aCurveRange[0] : aCurveRange[1];
+            if (std::abs (anEnd) < 1e100) {
+                aBuilder.MakeVertex (aVertices[aMissing], theCurve->Value (anEnd), Precision::Confusion());
+            }
+        }
+    }
+    bool isDone = false;
+    if (!theCurve.IsNull() && !aVertices[0].IsNull() && !aVertices[1].IsNull()) {
+        const EndPoints aPoints = theReversed ? EndPoints { BRep_Tool::Pnt (aVertices[1]), BRep_Tool::Pnt (aVertices[0]) }
+                                              : EndPoints { BRep_Tool::Pnt (aVertices[0]), BRep_Tool::Pnt (aVertices[1]) };
+        Range aDeviations = { 2e100, 2e100 };
+        opencascade::handle<Geom_Curve> aBasis;
+        bool isSwapped = false;
+        isDone = Algo_EdgeRange3d (aPoints, theCurve, aRange, false, Precision::Confusion(), aRange, aDeviations, aBasis, isSwapped);
+    }
+    if (!aVertices[0].IsNull()) {
+        aBuilder.Add (anEdge, aVertices[0].Oriented (TopAbs_FORWARD));
+    }
+    if (!aVertices[1].IsNull()) {
+        aBuilder.Add (anEdge, aVertices[1].Oriented (TopAbs_REVERSED));
+    }
+    if (isDone) {
+        aBuilder.UpdateEdge (anEdge, Algo_Curve::CurveForEdge (theCurve, aRange[0], aRange[1]), TopLoc_Location(),
+                             Precision::Confusion());
+        aBuilder.Range (anEdge, aRange[0], aRange[1]);
+    }
+    return anEdge;
+}
+
 } // namespace internal
 } // namespace velto

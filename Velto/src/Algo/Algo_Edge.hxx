@@ -154,6 +154,17 @@ public:
                                  const TopoDS_Vertex&                   theFirst,
                                  const TopoDS_Vertex&                   theLast);
 
+    //! An edge on the curve through the vertices, given in the order of
+    //! travel (theReversed: against the curve). A proposed range that is not
+    //! increasing counts as unknown. Without vertices one vertex is made at
+    //! the middle of the curve's ends; a single missing vertex is made at
+    //! its curve end. When no range is found the edge has its vertices but
+    //! no 3D curve; without a curve and vertices it is empty.
+    static TopoDS_Edge MakeEdge (const opencascade::handle<Geom_Curve>& theCurve,
+                                 const std::array<TopoDS_Vertex, 2>&    theVertices,
+                                 const Range&                           theProposed,
+                                 bool                                   theReversed);
+
     //! A degenerated edge at the vertex (used forward and reversed),
     //! tolerance 1e-7, without 3D curve.
     static TopoDS_Edge MakeDegenerated (const TopoDS_Vertex& theVertex);

@@ -156,6 +156,70 @@ TEST (Algo_EdgeTest, MakeEdgeFromTwoVertices)
     EXPECT_TRUE (Algo_Edge::MakeEdge (opencascade::handle<Geom_Curve>(), aStart, anEnd).IsNull());
 }
 
+// The readers' form: vertices in the order of travel, a proposed range that
+// may be unknown, and vertices that may be missing.
+TEST (Algo_EdgeTest, MakeEdgeFromAVertexArray)
+{
+    const opencascade::handle<Geom_Curve> aSegment = new Geom_TrimmedCurve (new Geom_Line (gp::OX()), 0., 10.);
+    const TopoDS_Vertex a2 = Vertex (gp_Pnt (2., 0., 0.)), a7 = Vertex (gp_Pnt (7., 0., 0.));
+    struct Case
+    {
+        const char*                  myName;
+        std::array<TopoDS_Vertex, 2> myVertices;
+        Algo_Edge::Range             myProposed;
+        bool                         myReversed;
+        gp_Pnt                       myStart, myEnd; // of travel
+        double                       myFirst, myLast;
+    };
+    const Case THE_CASES[] = {
+        { "forward", { a2, a7 }, { 0., 10. }, false, gp_Pnt (2., 0., 0.), gp_Pnt (7., 0., 0.), 2., 7. },
+        { "reversed", { a7, a2 }, { 0., 10. }, true, gp_Pnt (7., 0., 0.), gp_Pnt (2., 0., 0.), 2., 7. },
+        { "range not increasing: unknown", { a2, a7 }, { 5., 5. }, false, gp_Pnt (2., 0., 0.), gp_Pnt (7., 0., 0.), 2., 7. },
+        { "first missing: made at the curve's start", { TopoDS_Vertex(), a7 }, { 0., 10. }, false, gp_Pnt (0., 0., 0.),
+          gp_Pnt (7., 0., 0.), 0., 7. },
+        { "last missing, reversed: made at the curve's start", { a7, TopoDS_Vertex() }, { 0., 10. }, true, gp_Pnt (7., 0., 0.),
+          gp_Pnt (0., 0., 0.), 0., 7. },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const TopoDS_Edge anEdge = Algo_Edge::MakeEdge (aSegment, aCase.myVertices, aCase.myProposed, aCase.myReversed);
+        EXPECT_EQ (anEdge.Orientation(), aCase.myReversed ? TopAbs_REVERSED : TopAbs_FORWARD);
+        double aFirst = 0., aLast = 0.;
+        const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
+        ASSERT_FALSE (aCurve.IsNull());
+        EXPECT_TRUE (aCurve->IsKind (STANDARD_TYPE (Geom_Line))); // the edge's curve, not the trimmed one
+        EXPECT_NEAR (aFirst, aCase.myFirst, 1e-9);
+        EXPECT_NEAR (aLast, aCase.myLast, 1e-9);
+        EXPECT_LT (BRep_Tool::Pnt (TopExp::FirstVertex (anEdge, Standard_True)).Distance (aCase.myStart), 1e-9);
+        EXPECT_LT (BRep_Tool::Pnt (TopExp::LastVertex (anEdge, Standard_True)).Distance (aCase.myEnd), 1e-9);
+        for (const TopoDS_Vertex& aGiven : aCase.myVertices) {
+            if (!aGiven.IsNull()) { // the given vertices themselves, not copies
+                EXPECT_TRUE (TopExp::FirstVertex (anEdge).IsSame (aGiven) || TopExp::LastVertex (anEdge).IsSame (aGiven));
+            }
+        }
+    }
+
+    // No vertices: one vertex at the middle of the curve's ends, used twice.
+    const opencascade::handle<Geom_Curve> aCircle = new Geom_Circle (gp::XOY(), 2.);
+    const TopoDS_Edge aClosed = Algo_Edge::MakeEdge (aCircle, {}, { 0., 0. }, false);
+    TopoDS_Vertex aV1, aV2;
+    TopExp::Vertices (aClosed, aV1, aV2);
+    ASSERT_FALSE (aV1.IsNull());
+    EXPECT_TRUE (aV1.IsSame (aV2));
+    EXPECT_LT (BRep_Tool::Pnt (aV1).Distance (gp_Pnt (2., 0., 0.)), 1e-9);
+    double aFirst = 0., aLast = 0.;
+    ASSERT_FALSE (BRep_Tool::Curve (aClosed, aFirst, aLast).IsNull());
+    EXPECT_NEAR (aLast - aFirst, 2. * M_PI, 1e-9);
+
+    // No curve: the vertices alone; nothing at all gives an empty edge.
+    const TopoDS_Edge aBare = Algo_Edge::MakeEdge (opencascade::handle<Geom_Curve>(), { a2, a7 }, { 0., 1. }, false);
+    EXPECT_TRUE (BRep_Tool::Curve (aBare, aFirst, aLast).IsNull());
+    EXPECT_TRUE (TopExp::FirstVertex (aBare).IsSame (a2));
+    EXPECT_TRUE (TopExp::LastVertex (aBare).IsSame (a7));
+    TopExp::Vertices (Algo_Edge::MakeEdge (opencascade::handle<Geom_Curve>(), {}, { 0., 1. }, false), aV1, aV2);
+    EXPECT_TRUE (aV1.IsNull() && aV2.IsNull());
+}
+
 //! The plane z = 0 with an edge along the X axis from 0 to 10.
 struct PlaneEdge
 {
@@ -467,6 +531,14 @@ TEST (Algo_EdgeTest, EdgesOfTestFilesMadeAgain)
             // again; a vertex off the curve (within its tolerance) moves its
             // end to the curve's point nearest to it.
             if (aP1.Distance (aCurve->Value (aFirst)) <= 1e-12 && aP2.Distance (aCurve->Value (aLast)) <= 1e-12) {
+                EXPECT_NEAR (aMadeFirst, aFirst, 1e-9) << "edge " << i;
+                EXPECT_NEAR (aMadeLast, aLast, 1e-9) << "edge " << i;
+                // The readers' form, from the edge's own range.
+                const TopoDS_Edge anArrayEdge = Algo_Edge::MakeEdge (aCurve, { aV1, aV2 }, { aFirst, aLast }, false);
+                BRep_Tool::Range (anArrayEdge, aMadeFirst, aMadeLast);
+                if (aCurve->IsPeriodic()) {
+                    ElCLib::AdjustPeriodic (aFirst, aFirst + aCurve->Period(), 1e-9, aMadeFirst, aMadeLast);
+                }
                 EXPECT_NEAR (aMadeFirst, aFirst, 1e-9) << "edge " << i;
                 EXPECT_NEAR (aMadeLast, aLast, 1e-9) << "edge " << i;
                 ++aMade;

@@ -5,6 +5,10 @@
 #include <Algo_ShapeContents.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <GeomAPI_PointsToBSplineSurface.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
@@ -111,6 +115,22 @@ TEST (AlgoTopo_ElemGeomRecognitionTest, Answers)
         EXPECT_TRUE (aRecognition.NewSurface (TopoDS::Face (anExp.Current()), aSurface, aLoc, aTolerance));
         EXPECT_EQ (aSurface.get(), BRep_Tool::Surface (TopoDS::Face (anExp.Current())).get()); // a plane already
     }
+
+    // A wavy surface is not recognised: the face still answers, with a copy.
+    TColgp_Array2OfPnt aGrid (1, 6, 1, 6);
+    for (int i = 1; i <= 6; ++i) {
+        for (int j = 1; j <= 6; ++j) {
+            aGrid (i, j) = gp_Pnt (i, j, 0.8 * std::sin (1.3 * i) * std::cos (0.9 * j));
+        }
+    }
+    const opencascade::handle<Geom_Surface> aWavy = opencascade::handle<Geom_Surface>::DownCast (GeomAPI_PointsToBSplineSurface (aGrid).Surface());
+    const TopoDS_Face aWavyFace = BRepBuilderAPI_MakeFace (aWavy, 1e-7);
+    boost::intrusive_ptr<Geom_Surface> aCopy;
+    ASSERT_TRUE (aRecognition.NewSurface (aWavyFace, aCopy, aLoc, aTolerance));
+    ASSERT_TRUE (aCopy);
+    EXPECT_NE (aCopy.get(), aWavy.get());
+    EXPECT_EQ (aCopy->DynamicType(), aWavy->DynamicType());
+    EXPECT_EQ (aTolerance, BRep_Tool::Tolerance (aWavyFace));
 }
 
 } // namespace AlgoTopo_ElemGeomRecognitionTest

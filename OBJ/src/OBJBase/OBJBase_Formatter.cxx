@@ -1,0 +1,424 @@
+#include <OBJBase_Formatter.hxx>
+
+#include <Base_Helper.hxx>
+#include <Base_Logger.hxx>
+#include <Base_OFStream.hxx>
+#include <Base_ProgressScope.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_ColorObject.hxx>
+#include <ModelData_FileTexture.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_IndexedTriangleSetImpl.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_PartImpl.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <ModelData_TextureParameters.hxx>
+#include <ModelData_TextureSet.hxx>
+#include <ModelG_WriterHelper.hxx>
+#include <OBJ_WriterParameters.hxx>
+
+#include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
+
+#include <cstdio>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! Keeps the polygonal representation it is shown.
+class OBJBase_Formatter_PartVisitor : public ModelData_Part::RepresentationVisitor
+{
+public:
+    void operator() (const ModelData_BRepRepresentation&) override {}
+    void operator() (const ModelData_PolyRepresentation& theRep) override { myRep = theRep; }
+
+    ModelData_PolyRepresentation myRep;
+};
+
+//! Appearances equal in value are one material, unless their materials
+//! carry different names: the names are what a reader of the file sees.
+struct OBJBase_Formatter_SameMaterial
+{
+    bool operator() (const ModelData_Appearance& theLeft, const ModelData_Appearance& theRight) const
+    {
+        if (!(theLeft == theRight)) {
+            return false;
+        }
+        const ModelData_MaterialObject aLeft = theLeft.Material(), aRight = theRight.Material();
+        return aLeft.IsNull() || aRight.IsNull() || aLeft.Name() == aRight.Name();
+    }
+};
+
+//! The state of one Format call.
+class OBJBase_OBJGenerator
+{
+public:
+    OBJBase_OBJGenerator (std::ostream& theStream, const Base_UTF16String& theMtlPath, const OBJ_WriterParameters& theParameters)
+    : myStream (theStream),
+      myMtlPath (theMtlPath),
+      myParameters (theParameters),
+      myCoef (theParameters.Impl()->UnitCoef()),
+      myDecimals (theParameters.NumberOfDecimals())
+    {}
+
+    //! False when cancelled.
+    bool BuildAndSave (const ModelG_WriterHelper::PlacedPartList& theParts, const Base_ProgressStatus& theStatus);
+
+    bool WriteMaterialLibrary() const;
+
+private:
+    std::string GroupName (const ModelG_WriterHelper::PlacedPart& theOccurrence, size_t theShape);
+    std::string MaterialName (const ModelData_Appearance& theAppearance);
+    void        WriteSet (const ModelData_IndexedTriangleSet& theSet, const gp_Trsf& theTrsf, const std::string& theMaterial);
+    void        WriteNumbers (const char* thePrefix, const double* theValues, int theCount);
+
+private:
+    std::ostream&               myStream;
+    Base_UTF16String            myMtlPath;
+    const OBJ_WriterParameters& myParameters;
+    double                      myCoef;
+    int                         myDecimals;
+
+    std::unordered_map<ModelData_Appearance, std::string, ModelData_AppearanceHash, OBJBase_Formatter_SameMaterial> myWritten;
+    std::vector<ModelData_Appearance>                                                myWrittenOrder;
+    std::unordered_set<std::string>                                                  myGivenNames;
+    std::unordered_map<std::string, unsigned>                                        myGroupNames;
+    long long myVertexOffset   = 0;
+    long long myNormalOffset   = 0;
+    long long myTexCoordOffset = 0;
+    int       myUnnamed        = 0;
+    int       myMaterialNumber = 1;
+};
+
+void OBJBase_OBJGenerator::WriteNumbers (const char* thePrefix, const double* theValues, int theCount)
+{
+    char aBuffer[512];
+    int  aLength = std::snprintf (aBuffer, sizeof (aBuffer), "%s", thePrefix);
+    for (int i = 0; i < theCount && aLength > 0 && aLength < static_cast<int> (sizeof (aBuffer)); ++i) {
+        aLength += std::snprintf (aBuffer + aLength, sizeof (aBuffer) - static_cast<size_t> (aLength), i == 0 ? "%.*f" : " %.*f",
+                                  myDecimals, theValues[i]);
+    }
+    if (aLength > 0 && aLength < static_cast<int> (sizeof (aBuffer)) - 1) {
+        aBuffer[aLength++] = '\n';
+        myStream.write (aBuffer, aLength);
+    } else {
+        // Values too long for the buffer (huge fixed numbers) go the slow way.
+        myStream << thePrefix;
+        for (int i = 0; i < theCount; ++i) {
+            myStream << (i == 0 ? "" : " ") << theValues[i];
+        }
+        myStream << '\n';
+    }
+}
+
+std::string OBJBase_OBJGenerator::GroupName (const ModelG_WriterHelper::PlacedPart& theOccurrence, size_t theShape)
+{
+    const Base_UTF16String aPath (theOccurrence.first.second);
+    std::string            aName;
+    if (aPath.IsEmpty()) {
+        return "unnamed" + std::to_string (++myUnnamed);
+    }
+    const std::string aFull (aPath.ToUTF8().Data());
+    const size_t      aSlash = aFull.rfind ('/');
+    aName                    = aSlash == std::string::npos ? aFull : aFull.substr (aSlash + 1);
+    if (myParameters.ReplaceSpacesInNames()) {
+        std::replace (aName.begin(), aName.end(), ' ', '_');
+    }
+    if (!myParameters.OverrideDuplicateNames()) {
+        return aName;
+    }
+    const auto anIt = myGroupNames.emplace (aName, 1u);
+    if (!anIt.second) {
+        unsigned& aCount = anIt.first->second;
+        if (theShape == 0) {
+            aName += "_" + std::to_string (aCount);
+            ++aCount;
+        } else {
+            if (aCount >= 2) {
+                aName += "_" + std::to_string (aCount);
+            }
+            aName += "-" + std::to_string (theShape);
+        }
+    }
+    return aName;
+}
+
+std::string OBJBase_OBJGenerator::MaterialName (const ModelData_Appearance& theAppearance)
+{
+    const ModelData_MaterialObject aMaterial = OBJBase_Formatter::AppearanceMaterial (theAppearance);
+    if (aMaterial.IsNull()) {
+        return myWritten.empty() ? std::string() : std::string ("NoMaterial");
+    }
+    const auto anIt = myWritten.find (theAppearance);
+    if (anIt != myWritten.end()) {
+        return anIt->second;
+    }
+    std::string aName (aMaterial.Name().ToUTF8().Data());
+    if (aName.empty() || !myGivenNames.insert (aName).second) {
+        do {
+            aName = "Material_" + std::to_string (myMaterialNumber++);
+        } while (!myGivenNames.insert (aName).second);
+    }
+    myWritten.emplace (theAppearance, aName);
+    myWrittenOrder.push_back (theAppearance);
+    return aName;
+}
+
+void OBJBase_OBJGenerator::WriteSet (const ModelData_IndexedTriangleSet& theSet, const gp_Trsf& theTrsf, const std::string& theMaterial)
+{
+    const int aNbVertices  = theSet.NumberOfVertices();
+    const int aNbNormals   = theSet.NumberOfNormals();
+    const int aNbTexCoords = theSet.NumberOfUVCoordinates();
+    for (int i = 0; i < aNbVertices; ++i) {
+        const ModelData_Point& aPoint = theSet.Coordinate (i);
+        const gp_Pnt           aPlaced = gp_Pnt (aPoint.X(), aPoint.Y(), aPoint.Z()).Transformed (theTrsf);
+        const double           aValues[3] = { aPlaced.X() / myCoef, aPlaced.Y() / myCoef, aPlaced.Z() / myCoef };
+        WriteNumbers ("v ", aValues, 3);
+    }
+    const bool isTextured = myParameters.WriteTextures() && aNbTexCoords > 0;
+    const X3DGeometry3D_IndexedFaceSet& aFaceSet =
+        static_cast<const ModelData_IndexedTriangleSetImpl*> (theSet.Impl())->FaceSet();
+    if (isTextured) {
+        for (int i = 0; i < aNbTexCoords; ++i) {
+            const ModelData_Point2d& aUV       = aFaceSet.TexCoord (i);
+            const double             aValues[2] = { aUV.X(), aUV.Y() };
+            WriteNumbers ("vt ", aValues, 2);
+        }
+    }
+    const bool hasNormals = myParameters.WriteNormals() && aNbNormals > 0;
+    if (hasNormals) {
+        for (int i = 0; i < aNbNormals; ++i) {
+            const ModelData_BaseVector<float>& aNormal = theSet.Normal (i);
+            const gp_Vec aPlaced = gp_Vec (aNormal.X(), aNormal.Y(), aNormal.Z()).Transformed (theTrsf);
+            const double aValues[3] = { aPlaced.X(), aPlaced.Y(), aPlaced.Z() };
+            WriteNumbers ("vn ", aValues, 3);
+        }
+    }
+    if (!theMaterial.empty()) {
+        myStream << "usemtl " << theMaterial << '\n';
+    }
+    std::string aLine;
+    for (int t = 0, aNbFaces = theSet.NumberOfFaces(); t < aNbFaces; ++t) {
+        aLine = "f";
+        for (int k = 0; k < 3; ++k) {
+            aLine += ' ';
+            aLine += std::to_string (theSet.CoordinateIndex (t, k) + myVertexOffset + 1);
+            if (isTextured) {
+                aLine += '/';
+                aLine += std::to_string (aFaceSet.TexCoordIndex (t, k) + myTexCoordOffset + 1);
+            }
+            if (hasNormals) {
+                aLine += isTextured ? "/" : "//";
+                aLine += std::to_string (theSet.NormalIndex (t, k) + myNormalOffset + 1);
+            }
+        }
+        aLine += '\n';
+        myStream.write (aLine.data(), static_cast<std::streamsize> (aLine.size()));
+    }
+    myVertexOffset += aNbVertices;
+    myTexCoordOffset += aNbTexCoords;
+    myNormalOffset += aNbNormals;
+}
+
+bool OBJBase_OBJGenerator::BuildAndSave (const ModelG_WriterHelper::PlacedPartList& theParts, const Base_ProgressStatus& theStatus)
+{
+    const bool isMtl = myParameters.ToGenerateMtlFile();
+    {
+        Base_ProgressScope aScope (theStatus, -1.f);
+        aScope.SetRange (0.f, static_cast<float> (theParts.size()));
+        if (isMtl) {
+            Base_UTF16String aName;
+            Base_Helper::FileName (myMtlPath, aName);
+            myStream << "mtllib " << aName.ToUTF8().Data() << '\n';
+        }
+        for (size_t i = 0; i < theParts.size() && myStream.good(); ++i) {
+            if (theStatus.WasCanceled()) {
+                return false;
+            }
+            Base_ProgressScope                      aStep (aScope, 1.f);
+            const ModelG_WriterHelper::PlacedPart& anOccurrence = theParts[i];
+            const ModelData_Part&                   aPart        = anOccurrence.first.first;
+            OBJBase_Formatter_PartVisitor           aVisitor;
+            aPart.Impl()->Accept (aVisitor, myParameters.Impl()->myRepresentationSelector, nullptr);
+            if (!aVisitor.myRep.IsNull()) {
+                const ModelData_PolyShapeList& aShapes = aVisitor.myRep.Get();
+                for (size_t j = 0; j < aShapes.Size(); ++j) {
+                    const ModelData_PolyVertexSet& aShape = aShapes.Element (j);
+                    myStream << "g " << GroupName (anOccurrence, j) << '\n';
+                    std::string aMaterial;
+                    if (isMtl) {
+                        ModelData_Appearance anAppearance = aShape.Appearance();
+                        if (anAppearance.IsNull()) {
+                            anAppearance = anOccurrence.second.second;
+                        }
+                        aMaterial = MaterialName (anAppearance);
+                    }
+                    if (aShape.TypeId() == ModelData_IndexedTriangleSet::GetTypeId()) {
+                        const auto& aSet = static_cast<const ModelData_IndexedTriangleSet&> (aShape);
+                        if (aSet.NumberOfFaces() > 0) {
+                            WriteSet (aSet, anOccurrence.second.first, aMaterial);
+                        }
+                    }
+                }
+            }
+            VELTO_LOG_TRACE ("Write object: " << i << " [" << aPart.Name() << "]");
+        }
+    }
+    VELTO_LOG_DEBUG (theParts.size() << " part(s) was converted and exported");
+    if (isMtl && !theStatus.WasCanceled()) {
+        Base_UTF16String aName;
+        Base_Helper::FileName (myMtlPath, aName);
+        if (WriteMaterialLibrary()) {
+            VELTO_LOG_DEBUG ("Material library are successfully saved to " << aName);
+        } else {
+            VELTO_LOG_WARNING ("Could not generate a mtl-file: " << myMtlPath);
+        }
+    }
+    return !theStatus.WasCanceled();
+}
+
+bool OBJBase_OBJGenerator::WriteMaterialLibrary() const
+{
+    Base_OFStream aFile (myMtlPath);
+    if (!aFile.IsOpen()) {
+        return false;
+    }
+    std::ostream& aStream = aFile.Stream();
+    aStream << OBJBase_Formatter::HeaderText() << '\n' << "# Material Count: " << myWritten.size() << '\n';
+    aStream.setf (std::ios::fixed, std::ios::floatfield);
+    aStream.precision (myDecimals);
+    const auto aColor = [&] (const char* theKey, const ModelData_Color& theColor) {
+        aStream << theKey << ' ' << theColor.R() << ' ' << theColor.G() << ' ' << theColor.B() << '\n';
+    };
+    for (const ModelData_Appearance& anAppearance : myWrittenOrder) {
+        const ModelData_MaterialObject aMaterial = OBJBase_Formatter::AppearanceMaterial (anAppearance);
+        aStream << '\n' << "newmtl " << myWritten.at (anAppearance) << '\n';
+        aStream << "Ns " << static_cast<double> (aMaterial.Shininess()) * 7.8125 << '\n';
+        aColor ("Ka", aMaterial.AmbientColor());
+        aColor ("Kd", aMaterial.DiffuseColor());
+        aColor ("Ks", aMaterial.SpecularColor());
+        aColor ("Ke", aMaterial.EmissionColor());
+        const ModelData_TextureSet aTextures = anAppearance.TextureSet();
+        if (!myParameters.WriteTextures() || aTextures.IsNull()) {
+            continue;
+        }
+        for (ModelData_TextureSet::TextureIterator anIt (aTextures); anIt.HasNext();) {
+            const ModelData_Texture& aTexture = anIt.Next();
+            if (aTexture.TypeId() != ModelData_FileTexture::GetTypeId()) {
+                continue;
+            }
+            const char* aKeyword = nullptr;
+            switch (static_cast<int> (aTexture.Type())) {
+            case 1: aKeyword = "map_Kd "; break;
+            case 2: aKeyword = "map_Ks "; break;
+            case 3: aKeyword = "map_Ke "; break;
+            case 4:
+            case 5: aKeyword = "map_bump "; break;
+            case 6: aKeyword = "disp "; break;
+            case 7: aKeyword = "refl -type sphere "; break;
+            default: break;
+            }
+            if (!aKeyword) {
+                continue;
+            }
+            aStream << aKeyword;
+            const ModelData_TextureParameters aParameters = aTexture.Parameters();
+            if (!aParameters.IsNull()) {
+                if (aParameters.WrapModeU() == ModelData_TextureWrapMode::Clamp) {
+                    aStream << "-clamp on ";
+                }
+                const double aU = aParameters.TranslationU(), aV = aParameters.TranslationV();
+                if (aU * aU + aV * aV > 1.e-18) {
+                    aStream << "-o " << aU << ' ' << aV << ' ';
+                }
+                const double aSU = aParameters.ScaleU(), aSV = aParameters.ScaleV();
+                if ((aSU - 1.) * (aSU - 1.) + (aSV - 1.) * (aSV - 1.) > 1.e-18) {
+                    aStream << "-s " << aSU << ' ' << aSV << ' ';
+                }
+            }
+            aStream << static_cast<const ModelData_FileTexture&> (aTexture).FilePath().ToUTF8().Data() << '\n';
+        }
+    }
+    aStream.flush();
+    return aStream.good();
+}
+
+} // namespace
+
+OBJBase_Formatter::OBJBase_Formatter (std::ostream& theStream)
+: myStream (theStream)
+{}
+
+OBJBase_Formatter::~OBJBase_Formatter()
+{}
+
+std::string OBJBase_Formatter::HeaderText()
+{
+    return std::string ("# CAD Tornavell 3.7.0 (") + Base_Helper::ProductDomain() + ")";
+}
+
+void OBJBase_Formatter::FormatHeader()
+{
+    myStream << HeaderText() << '\n';
+    myStream.flush();
+}
+
+ModelData_MaterialObject OBJBase_Formatter::AppearanceMaterial (const ModelData_Appearance& theAppearance)
+{
+    if (theAppearance.IsNull()) {
+        return ModelData_MaterialObject();
+    }
+    const ModelData_MaterialObject aMaterial = theAppearance.Material();
+    if (!aMaterial.IsNull()) {
+        return aMaterial;
+    }
+    const ModelData_ColorObject aColor = theAppearance.GenericColor();
+    if (aColor.IsNull()) {
+        return ModelData_MaterialObject();
+    }
+    ModelData_MaterialObject aNew ((ModelData_BaseObject::initialized()));
+    aNew.SetDiffuseColor (aColor.Value());
+    aNew.SetName (theAppearance.Name().IsEmpty() ? aColor.Name() : theAppearance.Name());
+    return aNew;
+}
+
+bool OBJBase_Formatter::Format (const ModelData_Model& theModel,
+                                const Base_UTF16String& theMtlPath,
+                                const OBJ_WriterParameters& theParameters,
+                                const Base_ProgressStatus& theStatus)
+{
+    if (theModel.NumberOfRoots() == 0) {
+        return false;
+    }
+    FormatHeader();
+    ModelG_WriterHelper::PlacedPartList aParts;
+    ModelG_WriterHelper::AccumulateParts (theModel, ModelData_SceneGraphElementAnyFilter(), aParts);
+    myStream.precision (theParameters.NumberOfDecimals());
+    myStream << "# Object Count: " << aParts.size() << '\n';
+    if (aParts.empty()) {
+        VELTO_LOG_DEBUG ("The model does not contain a parts with poly representations");
+        return false;
+    }
+    OBJBase_OBJGenerator aGenerator (myStream, theMtlPath, theParameters);
+    if (!aGenerator.BuildAndSave (aParts, theStatus)) {
+        VELTO_LOG_ERROR ("OBJ writer: the export was cancelled; the file is incomplete");
+        return false;
+    }
+    myStream.flush();
+    if (!myStream.good()) {
+        VELTO_LOG_ERROR ("OBJ writer: the output stream failed");
+        return false;
+    }
+    return true;
+}
+
+} // namespace internal
+} // namespace velto

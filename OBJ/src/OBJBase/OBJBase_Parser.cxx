@@ -1,0 +1,690 @@
+#include <OBJBase_Parser.hxx>
+
+#include <Base_BoostHelper.hxx>
+#include <Base_Helper.hxx>
+#include <Base_IFStream.hxx>
+#include <Base_Logger.hxx>
+#include <Base_ProgressScope.hxx>
+#include <ModelData_AppearanceRepository.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_FileTexture.hxx>
+#include <ModelData_MaterialObject.hxx>
+#include <ModelData_ModelImpl.hxx>
+#include <ModelData_TextureParameters.hxx>
+#include <OBJ_ReaderParameters.hxx>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+const char THE_OBJBase_Parser_NoMaterial[] = "veltonomaterial";
+
+inline bool OBJBase_Parser_IsSpace (char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+//! The statement word and its arguments: the rest of the line after the one
+//! character that follows the word, cut at the first (or, for MTL text, a
+//! last) carriage return. False for a blank line.
+bool OBJBase_Parser_Split (const std::string& theLine, std::string& theWord, std::string& theArguments, bool theCutFirstCR)
+{
+    size_t aStart = 0;
+    while (aStart < theLine.size() && OBJBase_Parser_IsSpace (theLine[aStart])) {
+        ++aStart;
+    }
+    if (aStart == theLine.size()) {
+        return false;
+    }
+    size_t anEnd = aStart;
+    while (anEnd < theLine.size() && !OBJBase_Parser_IsSpace (theLine[anEnd])) {
+        ++anEnd;
+    }
+    theWord.assign (theLine, aStart, anEnd - aStart);
+    if (anEnd + 1 < theLine.size()) {
+        theArguments.assign (theLine, anEnd + 1, std::string::npos);
+    } else {
+        theArguments.clear();
+    }
+    const size_t aCR = theCutFirstCR ? theArguments.find ('\r') : theArguments.rfind ('\r');
+    if (aCR != std::string::npos) {
+        theArguments.resize (aCR);
+    }
+    return true;
+}
+
+//! Up to theCount floats after white space, as "%f %f %f" reads them.
+int OBJBase_Parser_Floats (const std::string& theText, float* theValues, int theCount)
+{
+    const char* aCursor = theText.c_str();
+    for (int i = 0; i < theCount; ++i) {
+        char*       anEnd  = nullptr;
+        const float aValue = std::strtof (aCursor, &anEnd);
+        if (anEnd == aCursor) {
+            return i;
+        }
+        theValues[i] = aValue;
+        aCursor      = anEnd;
+    }
+    return theCount;
+}
+
+//! A face entry as a whole number: sign and digits, stopping at the first
+//! other character. Throws as the standard conversion does.
+long long OBJBase_Parser_Integer (const char* theText, size_t theLength)
+{
+    size_t i        = 0;
+    bool   isNegative = false;
+    if (i < theLength && (theText[i] == '+' || theText[i] == '-')) {
+        isNegative = theText[i] == '-';
+        ++i;
+    }
+    if (i == theLength || !std::isdigit (static_cast<unsigned char> (theText[i]))) {
+        throw std::invalid_argument ("stoi");
+    }
+    long long aValue = 0;
+    for (; i < theLength && std::isdigit (static_cast<unsigned char> (theText[i])); ++i) {
+        aValue = aValue * 10 + (theText[i] - '0');
+        if (aValue > static_cast<long long> (INT_MAX) + 1) {
+            throw std::out_of_range ("stoi");
+        }
+    }
+    aValue = isNegative ? -aValue : aValue;
+    if (aValue > INT_MAX || aValue < INT_MIN) {
+        throw std::out_of_range ("stoi");
+    }
+    return aValue;
+}
+
+//! The 0-based index of a face entry: relative entries count back from the
+//! list's current size; one that cannot be an index gives -1 (left out when
+//! the part is built).
+int OBJBase_Parser_Index (long long theValue, size_t theSize)
+{
+    long long anIndex = 0;
+    if (theValue > 0) {
+        anIndex = theValue - 1;
+    } else if (theValue < 0) {
+        anIndex = static_cast<long long> (theSize) + theValue;
+    }
+    return (anIndex < 0 || anIndex > INT_MAX) ? -1 : static_cast<int> (anIndex);
+}
+
+//! One word after blanks; the cursor moves past it.
+std::string OBJBase_Parser_Word (const std::string& theText, size_t& theCursor)
+{
+    while (theCursor < theText.size() && (theText[theCursor] == ' ' || theText[theCursor] == '\t')) {
+        ++theCursor;
+    }
+    const size_t aStart = theCursor;
+    while (theCursor < theText.size() && !OBJBase_Parser_IsSpace (theText[theCursor])) {
+        ++theCursor;
+    }
+    return theText.substr (aStart, theCursor - aStart);
+}
+
+//! A number read as one word: false when the word is not a number.
+bool OBJBase_Parser_Number (const std::string& theWord, double& theValue)
+{
+    char* anEnd = nullptr;
+    theValue    = std::strtod (theWord.c_str(), &anEnd);
+    if (anEnd == theWord.c_str()) {
+        theValue = 0.;
+        return false;
+    }
+    return true;
+}
+
+bool OBJBase_Parser_IsInside (const boost::filesystem::path& thePath, const boost::filesystem::path& theFolder)
+{
+    auto anIt = thePath.begin();
+    for (auto aFolderIt = theFolder.begin(); aFolderIt != theFolder.end(); ++aFolderIt, ++anIt) {
+        if (anIt == thePath.end() || *anIt != *aFolderIt) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+OBJBase_Parser::OBJBase_Parser (std::istream& theStream, const Base_UTF16String& theBaseDirectory)
+: myStream (theStream),
+  myBaseDirectory (theBaseDirectory),
+  myNbNonFinite (0),
+  myIsBOMChecked (false)
+{
+    myTextures.SetTextureDirectory (Base_UTF16String ("Textures/"));
+}
+
+OBJBase_Parser::~OBJBase_Parser()
+{}
+
+bool OBJBase_Parser::ReadStatement (std::string& theWord, std::string& theArguments)
+{
+    while (std::getline (myStream, myLine)) {
+        if (!myIsBOMChecked) {
+            myIsBOMChecked = true;
+            // A byte-order mark would spoil the first statement.
+            if (myLine.compare (0, 3, "\xEF\xBB\xBF") == 0) {
+                myLine.erase (0, 3);
+            }
+        }
+        if (OBJBase_Parser_Split (myLine, theWord, theArguments, true)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OBJBase_Parser::ParseFaceData (const std::string& theText, OBJBase_Object& theObject) const
+{
+    const size_t V = myPoints.size(), N = myNormals.size(), T = myTexCoords.size();
+    size_t       aVertices, aTexCoords, aNormals;
+    theObject.Sizes (aVertices, aTexCoords, aNormals);
+
+    int    aCount     = 0;
+    int    aComponent = 0;
+    size_t i          = 0;
+    const size_t anEnd = std::min (theText.size(), theText.find ('#'));
+    while (i <= anEnd) {
+        const size_t aStart = i;
+        while (i < anEnd && theText[i] != ' ' && theText[i] != '\t' && theText[i] != '/') {
+            ++i;
+        }
+        const bool isSlash = i < anEnd && theText[i] == '/';
+        if (i > aStart) {
+            const long long aValue = OBJBase_Parser_Integer (theText.data() + aStart, i - aStart);
+            if (aComponent == 0) {
+                theObject.AddVertexIndex (OBJBase_Parser_Index (aValue, V));
+                ++aCount;
+            } else if (aComponent == 1) {
+                theObject.AddTexCoordIndex (OBJBase_Parser_Index (aValue, T));
+            } else if (aComponent == 2) {
+                theObject.AddNormalIndex (OBJBase_Parser_Index (aValue, N));
+            }
+        }
+        aComponent = isSlash ? aComponent + 1 : 0;
+        ++i;
+    }
+    if (aCount >= 3) {
+        theObject.AddVertexIndicesCount (aCount);
+        return true;
+    }
+    theObject.Truncate (aVertices, aTexCoords, aNormals);
+    return false;
+}
+
+void OBJBase_Parser::ReportDropped (const OBJBase_Object& theObject, const OBJBase_Object::Dropped& theDropped)
+{
+    if (theDropped.myOutOfRange > 0) {
+        VELTO_LOG_WARNING ("OBJ: " << theDropped.myOutOfRange << " face(s) of object '" << theObject.Name().c_str()
+                                   << "' refer to vertices, normals or texture coordinates that do not exist; left out");
+    }
+    myNbNonFinite += theDropped.myNonFinite;
+}
+
+void OBJBase_Parser::FinishUnnamed (const std::shared_ptr<OBJBase_Object>& theObject)
+{
+    if (theObject->IsNull() || !theObject->Name().empty()) {
+        return;
+    }
+    OBJBase_Object::Dropped aDropped;
+    const ModelData_Part    aPart = theObject->CreateMDPart (myPoints, myNormals, myTexCoords, aDropped);
+    ReportDropped (*theObject, aDropped);
+    if (!aPart.IsNull()) {
+        myModel.AddRoot (aPart);
+    }
+}
+
+bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_ReaderParameters& theParameters)
+{
+    const double aCoef       = theParameters.UnitCoef();
+    const bool   isParallel  = theParameters.Impl()->myConcurrency;
+    myModel.Clear();
+    myNbNonFinite = 0;
+    bool isGrouping = theParameters.EnforceGrouping();
+    bool isFacesSeen = false;
+
+    std::unordered_map<std::string, std::shared_ptr<OBJBase_Object> > aNamedTable;
+    std::vector<std::shared_ptr<OBJBase_Object> >                    aNamedList;
+    std::string aMaterial = THE_OBJBase_Parser_NoMaterial;
+    size_t      aStatementNb = 1, aFaceNb = 1, anAccumulated = 0;
+
+    std::unique_ptr<Base_ProgressScope> aScopeA (new Base_ProgressScope (theStatus, 70.f));
+    aScopeA->SetRange (0.f, 100.f);
+
+    auto aCurrent = std::make_shared<OBJBase_Object>();
+    aCurrent->SetMaterial (aMaterial, FindMaterial (aMaterial));
+
+    std::string aWord, anArguments;
+    bool        isCancelled = false;
+    while (ReadStatement (aWord, anArguments)) {
+        if ((aStatementNb & 255) == 0 && theStatus.WasCanceled()) {
+            isCancelled = true;
+            break;
+        }
+        const char aFirst = aWord[0];
+        bool       isNew  = false;
+        if (aFirst == 'g' || aFirst == 'o') {
+            isNew      = isGrouping;
+            isGrouping = true;
+        } else if (!isGrouping) {
+            if (aFirst == 'f' && !isFacesSeen) {
+                isFacesSeen = true;
+            } else if (isFacesSeen && (aWord == "v" || aFirst == 'm' || aFirst == 'u')) {
+                isFacesSeen = false;
+                isNew       = true;
+            }
+        }
+        if (isNew) {
+            if (!aCurrent->IsNull() && aCurrent->Name().empty()) {
+                VELTO_LOG_TRACE ("Accumulate object data: " << anAccumulated);
+                ++anAccumulated;
+                FinishUnnamed (aCurrent);
+            }
+            aCurrent = std::make_shared<OBJBase_Object>();
+            aCurrent->SetMaterial (aMaterial, FindMaterial (aMaterial));
+        }
+
+        if (aFirst == 'f') {
+            if (!ParseFaceData (anArguments, *aCurrent) && Base_Logger::GlobalInstance().CanAccept (Base_Logger::DEBUG)) {
+                VELTO_LOG_DEBUG ("Object " << anAccumulated << " [" << aCurrent->Name().c_str() << "]"
+                                           << " : The data of the face " << aFaceNb << " is not complete. line " << aStatementNb);
+            }
+            if (aFaceNb % 10000 == 0) {
+                Base_ProgressScope aStep (*aScopeA, 1.f);
+            }
+            ++aFaceNb;
+        } else if (aFirst == 'g' || aFirst == 'o') {
+            aCurrent->SetName (anArguments);
+            if (!anArguments.empty()) {
+                VELTO_LOG_TRACE ("Accumulate object data: " << anAccumulated << " [" << anArguments.c_str() << "]");
+                ++anAccumulated;
+                const auto anIt = aNamedTable.emplace (anArguments, aCurrent);
+                if (anIt.second) {
+                    aNamedList.push_back (aCurrent);
+                } else {
+                    aCurrent = anIt.first->second;
+                    aCurrent->SetMaterial (aMaterial, FindMaterial (aMaterial));
+                }
+            }
+        } else if (aFirst == 'm' && aWord.size() > 1 && aWord[1] == 't') {
+            ParseMtllibData (anArguments);
+        } else if (aFirst == 'u') {
+            aMaterial                               = anArguments;
+            const ModelData_Appearance anAppearance = FindMaterial (aMaterial);
+            aCurrent->SetMaterial (aMaterial, anAppearance);
+            if (!anAppearance.IsNull()) {
+                myModel.Impl()->AppearanceRepository().Insert (anAppearance);
+            }
+        } else if (aFirst == 'v') {
+            const char aSecond = aWord.size() > 1 ? aWord[1] : '\0';
+            float      aValues[3] = { 0.f, 0.f, 0.f };
+            if (aSecond == 't') {
+                if (OBJBase_Parser_Floats (anArguments, aValues, 2) < 2) {
+                    VELTO_LOG_DEBUG ("Warning: The data of the texture " << myTexCoords.size() + 1 << " is not complete. line " << aStatementNb);
+                }
+                myTexCoords.emplace_back (aValues[0], aValues[1]);
+            } else if (aSecond == 'n') {
+                if (OBJBase_Parser_Floats (anArguments, aValues, 3) < 3) {
+                    VELTO_LOG_DEBUG ("Warning: The data of the normal " << myNormals.size() + 1 << " is not complete. line " << aStatementNb);
+                }
+                myNormals.emplace_back (aValues[0], aValues[1], aValues[2]);
+            } else if (aSecond != 'p') {
+                if (OBJBase_Parser_Floats (anArguments, aValues, 3) < 3) {
+                    VELTO_LOG_DEBUG ("Warning: The data of the vertex " << myPoints.size() + 1 << " is not complete. line " << aStatementNb);
+                }
+                myPoints.emplace_back (aValues[0] * aCoef, aValues[1] * aCoef, aValues[2] * aCoef);
+            }
+        }
+        ++aStatementNb;
+    }
+    if (!aCurrent->IsNull() && aCurrent->Name().empty()) {
+        VELTO_LOG_TRACE ("Accumulate object data: " << anAccumulated);
+        ++anAccumulated;
+        FinishUnnamed (aCurrent);
+    }
+    aCurrent.reset();
+    aScopeA.reset();
+
+    const size_t aNbNamed = aNamedList.size();
+    if (aNbNamed > 0 && !isCancelled && !theStatus.WasCanceled()) {
+        Base_ProgressScope aScopeB (theStatus, 30.f);
+        aScopeB.SetRange (0.f, static_cast<float> (aNbNamed));
+        std::vector<ModelData_Part>          aParts (aNbNamed);
+        std::vector<OBJBase_Object::Dropped> aDropped (aNbNamed);
+        auto aBuild = [&] (size_t i) {
+            Base_ProgressScope aStep (aScopeB, 1.f);
+            VELTO_LOG_TRACE ("Convert object: " << i << " [" << aNamedList[i]->Name().c_str() << "]");
+            if (!aNamedList[i]->IsNull() && !theStatus.WasCanceled()) {
+                aParts[i] = aNamedList[i]->CreateMDPart (myPoints, myNormals, myTexCoords, aDropped[i]);
+            }
+        };
+        if (aNbNamed >= 2 && isParallel) {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, aNbNamed, 1), [&] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    aBuild (i);
+                }
+            });
+        } else {
+            for (size_t i = 0; i < aNbNamed; ++i) {
+                aBuild (i);
+            }
+        }
+        for (size_t i = 0; i < aNbNamed; ++i) {
+            ReportDropped (*aNamedList[i], aDropped[i]);
+            if (!aParts[i].IsNull()) {
+                myModel.AddRoot (aParts[i]);
+            }
+        }
+    }
+    if (myNbNonFinite > 0) {
+        VELTO_LOG_WARNING ("OBJ: " << myNbNonFinite << " face(s) using coordinates that are not finite were left out");
+    }
+    VELTO_LOG_DEBUG (anAccumulated << " object(s) was imported");
+    return true;
+}
+
+ModelData_Appearance OBJBase_Parser::FindMaterial (const std::string& theName) const
+{
+    if (theName.empty()) {
+        return ModelData_Appearance();
+    }
+    const auto anIt = myMaterials.find (theName);
+    if (anIt != myMaterials.end()) {
+        VELTO_LOG_DEBUG ("Get material: '" << theName.c_str() << "' material.");
+        return anIt->second;
+    }
+    VELTO_LOG_DEBUG ("Cannot find: " << theName.c_str() << " material.");
+    return ModelData_Appearance();
+}
+
+bool OBJBase_Parser::ResolveFile (const Base_UTF16String& theBaseDirectory,
+                                  const std::string& theName,
+                                  int theDepth,
+                                  const std::vector<std::string>& theSubFolders,
+                                  Base_UTF16String& thePath)
+{
+    std::string aName = theName;
+    std::replace (aName.begin(), aName.end(), '\\', '/');
+    const bool isAbsolute = (!aName.empty() && aName[0] == '/') || (aName.size() >= 2 && aName[1] == ':');
+    std::vector<std::string> aParts;
+    bool                     hasParent = false;
+    for (size_t aStart = 0; aStart <= aName.size();) {
+        size_t anEnd = aName.find ('/', aStart);
+        if (anEnd == std::string::npos) {
+            anEnd = aName.size();
+        }
+        const std::string aPart = aName.substr (aStart, anEnd - aStart);
+        if (aPart == "..") {
+            hasParent = true;
+        }
+        if (!aPart.empty() && aPart != ".") {
+            aParts.push_back (aPart);
+        }
+        aStart = anEnd + 1;
+    }
+    if (isAbsolute || hasParent) {
+        // Only the file name of a name that points elsewhere.
+        if (aParts.empty() || aParts.back() == "..") {
+            return false;
+        }
+        aParts.erase (aParts.begin(), aParts.end() - 1);
+    }
+    if (aParts.empty()) {
+        return false;
+    }
+    const auto aJoin = [&] (size_t theFirst) {
+        boost::filesystem::path aPath;
+        for (size_t i = theFirst; i < aParts.size(); ++i) {
+            aPath /= Base_BoostHelper::ToBoostPath (Base_UTF16String (aParts[i]));
+        }
+        return aPath;
+    };
+    const boost::filesystem::path aBase = Base_BoostHelper::ToBoostPath (theBaseDirectory);
+    std::vector<boost::filesystem::path> aCandidates { aBase / aJoin (0) };
+    for (int k = 1; k <= theDepth && static_cast<size_t> (k) < aParts.size(); ++k) {
+        aCandidates.push_back (aBase / aJoin (aParts.size() - static_cast<size_t> (k)));
+    }
+    for (const std::string& aSub : theSubFolders) {
+        aCandidates.push_back (aBase / Base_BoostHelper::ToBoostPath (Base_UTF16String (aSub)) / aJoin (aParts.size() - 1));
+    }
+
+    boost::system::error_code     anError;
+    const boost::filesystem::path aRealBase =
+        boost::filesystem::canonical (aBase.empty() ? boost::filesystem::path (".") : aBase, anError);
+    if (anError) {
+        return false;
+    }
+    for (const boost::filesystem::path& aCandidate : aCandidates) {
+        if (!boost::filesystem::is_regular_file (aCandidate, anError)) {
+            continue;
+        }
+        const boost::filesystem::path aReal = boost::filesystem::canonical (aCandidate, anError);
+        if (anError || !OBJBase_Parser_IsInside (aReal, aRealBase)) {
+            VELTO_LOG_DEBUG ("Refused a file outside the folder of the OBJ file: " << aCandidate.string().c_str());
+            continue;
+        }
+        thePath = Base_UTF16String (aCandidate.string());
+        return true;
+    }
+    return false;
+}
+
+void OBJBase_Parser::ParseMtllibData (const std::string& theArguments)
+{
+    const auto aLoad = [this] (const std::string& theName) {
+        Base_UTF16String aPath;
+        if (ResolveFile (myBaseDirectory, theName, 1, {}, aPath)) {
+            if (myLoadedLibraries.insert (aPath).second && AddMaterialsFromMtlFile (aPath)) {
+                return;
+            }
+        } else {
+            VELTO_LOG_DEBUG ("Cannot find mtl file: " << theName.c_str());
+        }
+        const std::string aConverted = Base_Helper::LocaleToUTF8 (theName);
+        if (aConverted == theName) {
+            return;
+        }
+        if (ResolveFile (myBaseDirectory, aConverted, 1, {}, aPath)) {
+            if (myLoadedLibraries.insert (aPath).second) {
+                AddMaterialsFromMtlFile (aPath);
+            }
+        } else {
+            VELTO_LOG_DEBUG ("Cannot find mtl file: " << aConverted.c_str());
+        }
+    };
+    std::string aName;
+    for (const char c : theArguments) {
+        if (c == ' ' && aName.size() > 4 && aName.compare (aName.size() - 4, 4, ".mtl") == 0) {
+            aLoad (aName);
+            aName.clear();
+        } else {
+            aName.push_back (c);
+        }
+    }
+    if (!aName.empty()) {
+        aLoad (aName);
+    }
+}
+
+bool OBJBase_Parser::AddMaterialsFromMtlFile (const Base_UTF16String& thePath)
+{
+    Base_IFStream aFile (thePath, false);
+    if (!aFile.IsOpen()) {
+        VELTO_LOG_DEBUG ("Cannot open to read: " << thePath);
+        return false;
+    }
+    VELTO_LOG_DEBUG ("Load: " << thePath);
+    std::istream& aStream = aFile.Stream();
+    if (aStream.fail()) {
+        return false;
+    }
+
+    ModelData_MaterialObject aMaterial;
+    ModelData_Appearance     anAppearance;
+    const size_t             aSize = myMaterials.size();
+    std::string              aLine, aWord, anArguments;
+    bool                     isFirst = true;
+    bool                     isGood  = true;
+    while (isGood && std::getline (aStream, aLine)) {
+        if (isFirst) {
+            isFirst = false;
+            if (aLine.compare (0, 3, "\xEF\xBB\xBF") == 0) {
+                aLine.erase (0, 3);
+            }
+        }
+        if (!OBJBase_Parser_Split (aLine, aWord, anArguments, false)) {
+            continue;
+        }
+        if (aMaterial.IsNull() && aWord[0] != 'n') {
+            continue;
+        }
+        if (aWord == "bump") {
+            aWord = "map_bump";
+        } else if (aWord == "disp") {
+            aWord = "map_disp";
+        }
+        std::transform (aWord.begin(), aWord.end(), aWord.begin(), [] (char c) { return static_cast<char> (std::tolower (static_cast<unsigned char> (c))); });
+        const char aSecond = aWord.size() > 1 ? aWord[1] : '\0';
+        size_t     aCursor = 0;
+        double     aNumber = 0.;
+        switch (aWord[0]) {
+        case 'n':
+            if (aSecond == 'e') {
+                ModelData_MaterialObject aNew ((ModelData_BaseObject::initialized()));
+                aNew.SetName (Base_UTF16String (anArguments.c_str()));
+                VELTO_LOG_DEBUG ("Add material: '" << anArguments.c_str() << "' material.");
+                const auto anIt = myMaterials.emplace (anArguments, ModelData_Appearance (aNew));
+                anAppearance    = anIt.first->second;
+                aMaterial       = anIt.second ? aNew : anAppearance.Material();
+            } else if (aSecond == 's') {
+                isGood = OBJBase_Parser_Number (OBJBase_Parser_Word (anArguments, aCursor), aNumber);
+                if (!aMaterial.IsNull()) {
+                    aMaterial.SetShininess (static_cast<float> (aNumber * 0.128));
+                }
+            }
+            break;
+        case 'k': {
+            float aValues[3];
+            if (OBJBase_Parser_Floats (anArguments, aValues, 3) == 3 && !aMaterial.IsNull()) {
+                const ModelData_Color aColor (aValues[0], aValues[1], aValues[2], 1.f);
+                if (aSecond == 'a') {
+                    aMaterial.SetAmbientColor (aColor);
+                } else if (aSecond == 'd') {
+                    aMaterial.SetDiffuseColor (aColor);
+                } else if (aSecond == 's') {
+                    aMaterial.SetSpecularColor (aColor);
+                } else if (aSecond == 'e') {
+                    aMaterial.SetEmissionColor (aColor);
+                }
+            }
+            break;
+        }
+        case 'd':
+            isGood = OBJBase_Parser_Number (OBJBase_Parser_Word (anArguments, aCursor), aNumber);
+            if (!aMaterial.IsNull()) {
+                ModelData_Color aColor = aMaterial.DiffuseColor();
+                aMaterial.SetDiffuseColor (ModelData_Color (aColor.R(), aColor.G(), aColor.B(), static_cast<float> (aNumber)));
+            }
+            break;
+        case 'm':
+        case 'r': {
+            if (aWord[0] == 'r' && aWord != "refl") {
+                break;
+            }
+            ModelData_TextureParameters aParameters ((ModelData_BaseObject::initialized()));
+            aParameters.SetBlendMode (ModelData_TextureBlendMode::Modulate);
+            std::string aType;
+            while (isGood) {
+                while (aCursor < anArguments.size() && anArguments[aCursor] == ' ') {
+                    ++aCursor;
+                }
+                if (aCursor >= anArguments.size() || anArguments[aCursor] != '-') {
+                    break;
+                }
+                ++aCursor;
+                const std::string anOption = OBJBase_Parser_Word (anArguments, aCursor);
+                if (anOption == "type") {
+                    aType = OBJBase_Parser_Word (anArguments, aCursor);
+                } else if (anOption == "clamp") {
+                    if (OBJBase_Parser_Word (anArguments, aCursor) == "on") {
+                        aParameters.SetWrapMode (ModelData_TextureWrapMode::Clamp, ModelData_TextureWrapMode::Clamp);
+                    }
+                } else if (anOption == "o" || anOption == "s") {
+                    double aU = 0., aV = 0.;
+                    isGood = OBJBase_Parser_Number (OBJBase_Parser_Word (anArguments, aCursor), aU)
+                          && OBJBase_Parser_Number (OBJBase_Parser_Word (anArguments, aCursor), aV);
+                    if (anOption == "o") {
+                        aParameters.SetTranslation (aU, aV);
+                    } else {
+                        aParameters.SetScale (aU, aV);
+                    }
+                } else if (anOption == "bm" || anOption == "blendu" || anOption == "blendv" || anOption == "texres"
+                           || anOption == "imfchan") {
+                    OBJBase_Parser_Word (anArguments, aCursor);
+                }
+            }
+            if (!isGood) {
+                break;
+            }
+            const bool isReflection = aWord == "refl";
+            if (isReflection && aType.compare (0, 4, "cube") == 0) {
+                break;
+            }
+            const std::string aName = aCursor < anArguments.size() ? anArguments.substr (aCursor) : std::string();
+            Base_UTF16String  aPath;
+            const bool isFound = !aName.empty() && ResolveFile (myBaseDirectory, aName, 3, { "textures", "Textures" }, aPath);
+            if (!isFound) {
+                VELTO_LOG_DEBUG ("Cannot find a \"" << aName.c_str() << "\" texture in \"" << myBaseDirectory << "\" directory");
+                VELTO_LOG_DEBUG ((isReflection ? "Skip missing external reflection texture [" : "Skip missing external texture [")
+                                 << aWord.c_str() << "]: " << aName.c_str());
+                break;
+            }
+            if (anAppearance.IsNull()) {
+                break;
+            }
+            int aTextureType = 0;
+            if (isReflection) {
+                aTextureType = 7;
+                aParameters.SetMappingMode (ModelData_TextureMappingMode::Sphere);
+            } else if (aWord == "map_kd") {
+                aTextureType = 1;
+            } else if (aWord == "map_ks") {
+                aTextureType = 2;
+            } else if (aWord == "map_ke") {
+                aTextureType = 3;
+            } else if (aWord == "map_bump") {
+                aTextureType = 5;
+            } else if (aWord == "map_disp") {
+                aTextureType = 6;
+            }
+            if (aTextureType != 0) {
+                VELTO_LOG_DEBUG ("Add external texture [" << aWord.c_str() << "]: " << aPath);
+                anAppearance.Add (myTextures.Insert (aPath, static_cast<ModelData_TextureType> (aTextureType), aParameters));
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    VELTO_LOG_DEBUG ("Loaded " << myMaterials.size() - aSize << " material(s).");
+    return true;
+}
+
+} // namespace internal
+} // namespace velto

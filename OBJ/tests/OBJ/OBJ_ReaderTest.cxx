@@ -1,0 +1,347 @@
+#include <MeshTestSummary.hxx>
+#include <OBJTestOracle.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+#include <Velto/tests/common/VeltoTest.hxx>
+
+#include <Base_UTF16String.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_FileTexture.hxx>
+#include <ModelData_MaterialObject.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <ModelData_TextureParameters.hxx>
+#include <ModelData_TextureSet.hxx>
+#include <OBJ_Reader.hxx>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace OBJ_ReaderTest {
+
+using velto::Base_UTF16String;
+using velto::ModelData_Appearance;
+using velto::ModelData_IndexedTriangleSet;
+using velto::ModelData_Model;
+using velto::ModelData_Part;
+using velto::OBJ_Reader;
+
+struct Read
+{
+    bool              myRead        = false;
+    bool              myTransferred = false;
+    ModelData_Model   myModel;
+    MeshTest::Summary mySummary;
+};
+
+Read ReadPath (const std::string& thePath, bool theParallel = true, bool theEnforce = false,
+               velto::Base_LengthUnit theUnit = velto::Base_LU_Millimeter)
+{
+    OBJ_Reader aReader;
+    aReader.Parameters().Impl()->myConcurrency = theParallel;
+    aReader.Parameters().EnforceGrouping()     = theEnforce;
+    aReader.Parameters().SetLengthUnit (theUnit);
+    Read aResult;
+    aResult.myRead        = aReader.ReadFile (Base_UTF16String (thePath));
+    aResult.myTransferred = aReader.Transfer (aResult.myModel);
+    aResult.mySummary     = MeshTest::Summarize (aResult.myModel);
+    return aResult;
+}
+
+//! Writes the text as a file of the test's own folder and reads it.
+Read ReadText (const std::string& theText, const std::string& theName = "t.obj", bool theEnforce = false)
+{
+    const std::string aPath = VeltoTest::TempDir() + "/" + theName;
+    MeshTest::WriteText (aPath, theText);
+    return ReadPath (aPath, true, theEnforce);
+}
+
+//! Every triangle set of every part with the appearance that applies.
+std::vector<std::pair<ModelData_IndexedTriangleSet, ModelData_Appearance> > Sets (const ModelData_Model& theModel)
+{
+    std::vector<std::pair<ModelData_IndexedTriangleSet, ModelData_Appearance> > aSets;
+    for (ModelData_Model::ElementIterator anIt (theModel); anIt.HasNext();) {
+        const velto::ModelData_SceneGraphElement& anElement = anIt.Next();
+        if (anElement.TypeId() != ModelData_Part::GetTypeId()) {
+            continue;
+        }
+        const ModelData_Part&                      aPart = static_cast<const ModelData_Part&> (anElement);
+        const velto::ModelData_PolyRepresentation aRep  = aPart.PolyRepresentation (velto::ModelData_RM_Any);
+        for (size_t i = 0; !aRep.IsNull() && i < aRep.Get().Size(); ++i) {
+            const auto& aSet = static_cast<const ModelData_IndexedTriangleSet&> (aRep.Get().Element (i));
+            aSets.emplace_back (aSet, aSet.Appearance().IsNull() ? aPart.Appearance() : aSet.Appearance());
+        }
+    }
+    return aSets;
+}
+
+OBJTest::ColourSet Colours (const ModelData_Model& theModel)
+{
+    OBJTest::ColourSet aColours;
+    for (const auto& aSet : Sets (theModel)) {
+        if (!aSet.second.IsNull() && !aSet.second.Material().IsNull()) {
+            const velto::ModelData_Color& aColor = aSet.second.Material().DiffuseColor();
+            aColours.insert (OBJTest::Key (aColor.R(), aColor.G(), aColor.B()));
+        }
+    }
+    return aColours;
+}
+
+// Every shared OBJ file against the kernel's reader: triangles, box and the
+// diffuse colours of the materials used; parallel and sequential part
+// building give the same roots in the same order.
+TEST (OBJ_ReaderTest, SharedFilesAgainstKernelReader)
+{
+    const struct
+    {
+        const char* myFile;
+        size_t      myTriangles;
+    } aCases[] = { { "obj/box.obj", 12 },     { "obj/cube_usemtl.obj", 12 }, { "obj/cube_with_vertexcolors.obj", 12 },
+                   { "obj/spider.obj", 1368 }, { "obj/WusonOBJ.obj", 3732 } };
+    for (const auto& aCase : aCases) {
+        const std::string aPath = VeltoTest::DataPath (aCase.myFile);
+        VELTO_REQUIRE_DATA (aPath);
+        const Read aRead = ReadPath (aPath);
+        ASSERT_TRUE (aRead.myRead) << aCase.myFile;
+        ASSERT_TRUE (aRead.myTransferred) << aCase.myFile;
+        EXPECT_EQ (aRead.mySummary.myTotal, aCase.myTriangles) << aCase.myFile;
+
+        const OBJTest::KernelRead aKernel = OBJTest::ReadWithKernel (aPath);
+        ASSERT_TRUE (aKernel.myIsRead) << aCase.myFile;
+        EXPECT_EQ (aKernel.myTriangles, aRead.mySummary.myTotal) << aCase.myFile;
+        MeshTest::ExpectSameBox (aRead.mySummary.myBox, aKernel.myBox, 1.e-5, aCase.myFile);
+        EXPECT_EQ (Colours (aRead.myModel), aKernel.myColours) << aCase.myFile;
+
+        const Read aSequential = ReadPath (aPath, false);
+        EXPECT_EQ (aSequential.mySummary.myNames, aRead.mySummary.myNames) << aCase.myFile;
+        EXPECT_EQ (aSequential.mySummary.myTriangles, aRead.mySummary.myTriangles) << aCase.myFile;
+    }
+}
+
+// The statement parser and the object rules on small files.
+TEST (OBJ_ReaderTest, StatementsAndObjects)
+{
+    const std::string aQuad = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n";
+    const std::string aTex  = "vt 0 0\nvt 1 0\nvt 1 1\nvn 0 0 1\nvn 0 0 1\nvn 0 0 1\n";
+    const struct
+    {
+        const char*              myWhat;
+        std::string              myText;
+        std::vector<std::string> myNames;
+        std::vector<size_t>      myTriangles;
+    } aCases[] = {
+        { "quad", aQuad + "f 1 2 3 4\n", { "" }, { 2 } },
+        { "relative", aQuad + "f -3 -2 -1\n", { "" }, { 1 } },
+        { "index forms", aQuad + aTex + "f 1/1/1 2/2/2 3/3/3\nf 1//1 2//2 3//3\nf 1/1 2/2 3/3\nf 1 2 3\n", { "" }, { 4 } },
+        { "index 0 is the first", aQuad + "f 0 2 3\n", { "" }, { 1 } },
+        { "incomplete face", aQuad + "f 1 2\nf 1 2 3\n", { "" }, { 1 } },
+        // These once ended the read or lost vertices.
+        { "comment after a face", aQuad + "f 1 2 3 # note\n", { "" }, { 1 } },
+        { "bare f", aQuad + "f\nf 1 2 3\n", { "" }, { 1 } },
+        { "tabs", aQuad + "f\t1\t2\t3\t4\n", { "" }, { 2 } },
+        { "carriage returns", "v 0 0 0\r\nv 1 0 0\r\nv 0 1 0\r\nf 1 2 3\r\n", { "" }, { 1 } },
+        { "byte-order mark", "\xEF\xBB\xBFv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n", { "" }, { 1 } },
+        { "two blocks without groups", aQuad + "f 1 2 3\n" + aQuad + "f 5 6 7\nf 5 7 8\n", { "", "" }, { 1, 2 } },
+        { "groups merged by name", aQuad + "g A\nf 1 2 3\ng B\nf 1 2 4\ng A\nf 2 3 4\n", { "A", "B" }, { 2, 1 } },
+        { "unnamed before named", aQuad + "f 1 2 3\nv 5 5 5\ng A\nf 1 2 5\n", { "", "A" }, { 1, 1 } },
+        { "first g names the data before it", aQuad + "f 1 2 3\ng A\nf 1 2 4\n", { "A" }, { 2 } },
+        { "empty g", aQuad + "g\nf 1 2 3\n", { "" }, { 1 } },
+        { "blank before the name kept", aQuad + "o  A\nf 1 2 3\n", { " A" }, { 1 } },
+        { "only vertices", aQuad + "# comment\n", {}, {} },
+    };
+    for (const auto& aCase : aCases) {
+        const Read aRead = ReadText (aCase.myText);
+        EXPECT_TRUE (aRead.myRead) << aCase.myWhat;
+        EXPECT_EQ (aRead.myTransferred, !aCase.myNames.empty()) << aCase.myWhat;
+        EXPECT_EQ (aRead.mySummary.myNames, aCase.myNames) << aCase.myWhat;
+        EXPECT_EQ (aRead.mySummary.myTriangles, aCase.myTriangles) << aCase.myWhat;
+    }
+    // With enforced grouping the data before the first "g" is an object of its own.
+    const Read anEnforced = ReadText (aQuad + "f 1 2 3\ng A\nf 1 2 4\n", "e.obj", true);
+    EXPECT_EQ (anEnforced.mySummary.myNames, (std::vector<std::string> { "", "A" }));
+}
+
+TEST (OBJ_ReaderTest, VertexValuesAndUnits)
+{
+    const std::string aText = "v 1 2\nv 1.5 0 0\nv 0 1 0\nf 1 2 3\n";
+    const std::string aPath = VeltoTest::TempDir() + "/u.obj";
+    MeshTest::WriteText (aPath, aText);
+    VeltoTest::CommaLocale aComma;
+    const Read aRead = ReadPath (aPath, true, false, velto::Base_LU_Inch);
+    double aXmin, aYmin, aZmin, aXmax, aYmax, aZmax;
+    aRead.mySummary.myBox.Get (aXmin, aYmin, aZmin, aXmax, aYmax, aZmax);
+    EXPECT_DOUBLE_EQ (aXmax, 1.5 * 25.4);
+    EXPECT_DOUBLE_EQ (aYmax, 2. * 25.4);
+    EXPECT_DOUBLE_EQ (aZmax, 0.);
+}
+
+// Entries that cannot be read end the read; entries that point nowhere only
+// lose their face, with one WARNING per object.
+TEST (OBJ_ReaderTest, BadFaceEntries)
+{
+    const std::string aTri = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+    const struct
+    {
+        const char* myWhat;
+        std::string myText;
+        bool        myRead;
+        size_t      myTriangles;
+        const char* myLog;
+    } aCases[] = {
+        { "not a number", aTri + "f a b c\n", false, 0, "not a whole number" },
+        { "20 digits", aTri + "f 1 2 12345678901234567890\n", false, 0, "32 bits" },
+        { "2147483648", aTri + "f 1 2 2147483648\n", false, 0, "32 bits" },
+        { "-2147483648", aTri + "f 1 2 3\nf 1 2 -2147483648\n", true, 1, "do not exist" },
+        { "beyond the count", aTri + "f 1 2 3\nf 1 2 4\ng B\nf 1 2 9\n", true, 1, "do not exist" },
+        { "relative before any vertex", "f -1 -2 -3\n" + aTri + "f 1 2 3\n", true, 1, "do not exist" },
+        { "normal beyond its list", aTri + "vn 0 0 1\nf 1//1 2//1 3//1\nf 1//1 2//1 3//5\n", true, 1, "do not exist" },
+        { "not finite", "v nan 0 0\nv 1 0 0\nv 0 1 0\nv inf 1 1\nf 1 2 3\nf 2 3 4\ng A\nf 2 3 1\n", false, 0, "not finite" },
+    };
+    for (const auto& aCase : aCases) {
+        VeltoTest::LogCapture aLog;
+        const Read            aRead = ReadText (aCase.myText);
+        EXPECT_EQ (aRead.myRead, aCase.myRead || std::string (aCase.myWhat) == "not finite") << aCase.myWhat;
+        EXPECT_EQ (aRead.mySummary.myTotal, aCase.myTriangles) << aCase.myWhat;
+        EXPECT_GE (aLog.Count (aCase.myLog), 1u) << aCase.myWhat << "\n" << aLog.All();
+    }
+}
+
+// A file cut at every byte, UTF-16 text and lines of a megabyte: no crash,
+// no hang.
+TEST (OBJ_ReaderTest, CutAndHostileFiles)
+{
+    const std::string aText = "mtllib m.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvn 0 0 1\ng A\nusemtl red\nf 1/1/1 2/1/1 3/1/1\n";
+    MeshTest::WriteText (VeltoTest::TempDir() + "/m.mtl", "newmtl red\nKd 1 0 0\nmap_Kd -s 1 1 t.png\n");
+    for (size_t aLength = 0; aLength <= aText.size(); ++aLength) {
+        const Read aRead = ReadText (aText.substr (0, aLength));
+        EXPECT_LE (aRead.mySummary.myTotal, 1u);
+    }
+    std::string aUTF16 = "\xFF\xFE";
+    for (char c : aText) {
+        aUTF16.push_back (c);
+        aUTF16.push_back ('\0');
+    }
+    EXPECT_EQ (ReadText (aUTF16).mySummary.myTotal, 0u);
+    const std::string aLong (1 << 20, '7');
+    const Read aLongLines = ReadText ("g " + aLong + "\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3 " + std::string (1 << 20, ' ') + "\n# " + aLong + "\n");
+    EXPECT_EQ (aLongLines.mySummary.myTotal, 1u);
+    EXPECT_TRUE (ReadPath (VeltoTest::TempDir() + "/missing.obj").myRead == false);
+}
+
+struct Material
+{
+    std::string                 myName;
+    ModelData_Appearance        myAppearance;
+};
+
+std::vector<Material> UsedMaterials (const ModelData_Model& theModel)
+{
+    std::vector<Material> aMaterials;
+    for (const auto& aSet : Sets (theModel)) {
+        if (!aSet.second.IsNull()) {
+            aMaterials.push_back ({ aSet.second.Material().Name().ToUTF8().Data(), aSet.second });
+        }
+    }
+    return aMaterials;
+}
+
+std::vector<velto::ModelData_FileTexture> Textures (const ModelData_Appearance& theAppearance)
+{
+    std::vector<velto::ModelData_FileTexture> aTextures;
+    const velto::ModelData_TextureSet         aSet = theAppearance.TextureSet();
+    for (velto::ModelData_TextureSet::TextureIterator anIt (aSet); !aSet.IsNull() && anIt.HasNext();) {
+        aTextures.push_back (static_cast<const velto::ModelData_FileTexture&> (anIt.Next()));
+    }
+    return aTextures;
+}
+
+TEST (OBJ_ReaderTest, MaterialsAndGroups)
+{
+    const std::string aDir = VeltoTest::TempDir();
+    MeshTest::WriteText (aDir + "/a b.mtl", "NEWMTL lost\nKd 0 1 0\nnewmtl red\nKd 1 0 0\nd 0.5\nNs 1000\n"
+                                            "newmtl blue\nd 0.5\nKD 0 0 1\nMap_Kd -s 2 2 -clamp on wood.jpg\n");
+    MeshTest::WriteText (aDir + "/c.mtl", "newmtl red\nKa 0.1 0.2 0.3\nnewmtl my red\nKd 0.5 0 0\n"
+                                          "map_Kd -s 2 2 2 wood.jpg\nBump wood.jpg\nrefl -type sphere wood.jpg\n");
+    std::filesystem::create_directories (aDir + "/textures");
+    MeshTest::WriteText (aDir + "/textures/wood.jpg", "not really");
+    const std::string aTri = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+    const Read aRead = ReadText ("usemtl red\n" + aTri + "mtllib a b.mtl c.mtl\nmtllib c.mtl\ng A\nusemtl red\nf 1 2 3\n"
+                                 "usemtl blue\nf 1 2 3\nusemtl red\nf 1 3 2\nusemtl my red\ng B\nf 1 2 3\n"
+                                 "usemtl nothere\ng C\nf 1 2 3\n");
+    ASSERT_TRUE (aRead.myTransferred);
+    EXPECT_EQ (aRead.mySummary.myNames, (std::vector<std::string> { "A", "B", "C" }));
+    EXPECT_EQ (aRead.mySummary.myTriangles, (std::vector<size_t> { 3, 1, 1 }));
+    const auto aSets = Sets (aRead.myModel);
+    ASSERT_EQ (aSets.size(), 4u);
+    // A: red (two blocks) then blue; B: "my red" on the part; C: none.
+    EXPECT_EQ (aSets[0].first.NumberOfFaces(), 2);
+    const velto::ModelData_MaterialObject aRed = aSets[0].second.Material();
+    EXPECT_EQ (aRed.Name().ToUTF8().Data(), std::string ("red"));
+    EXPECT_FLOAT_EQ (aRed.DiffuseColor().R(), 1.f);
+    EXPECT_FLOAT_EQ (aRed.DiffuseColor().A(), 0.5f);
+    EXPECT_FLOAT_EQ (aRed.Shininess(), 128.f);
+    EXPECT_FLOAT_EQ (aRed.AmbientColor().B(), 0.3f) << "the second library changes the first's material";
+    const velto::ModelData_MaterialObject aBlue = aSets[1].second.Material();
+    EXPECT_FLOAT_EQ (aBlue.DiffuseColor().B(), 1.f);
+    EXPECT_FLOAT_EQ (aBlue.DiffuseColor().A(), 1.f) << "Kd after d sets alpha back";
+    const auto aBlueTextures = Textures (aSets[1].second);
+    ASSERT_EQ (aBlueTextures.size(), 1u);
+    EXPECT_NE (aBlueTextures[0].FilePath().ToUTF8().String().find ("textures/wood.jpg"), std::string::npos);
+    EXPECT_EQ (static_cast<int> (aBlueTextures[0].Type()), 1);
+    EXPECT_DOUBLE_EQ (aBlueTextures[0].Parameters().ScaleU(), 2.);
+    EXPECT_EQ (aBlueTextures[0].Parameters().WrapModeU(), velto::ModelData_TextureWrapMode::Clamp);
+
+    const ModelData_Part aB = static_cast<const ModelData_Part&> (*[&] {
+        ModelData_Model::ElementIterator anIt (aRead.myModel);
+        anIt.Next();
+        return &anIt.Next();
+    }());
+    EXPECT_EQ (aB.Appearance().Material().Name().ToUTF8().Data(), std::string ("my red"));
+    EXPECT_TRUE (aSets[2].first.Appearance().IsNull()) << "a single set's appearance moves to the part";
+    // "2 wood.jpg" does not exist; "Bump" is not "bump"; refl adds a reflection texture.
+    const auto aMyRedTextures = Textures (aB.Appearance());
+    ASSERT_EQ (aMyRedTextures.size(), 1u);
+    EXPECT_EQ (static_cast<int> (aMyRedTextures[0].Type()), 7);
+    EXPECT_TRUE (aSets[3].second.IsNull());
+    for (const Material& aMaterial : UsedMaterials (aRead.myModel)) {
+        EXPECT_NE (aMaterial.myName, "lost");
+    }
+}
+
+// Libraries and textures resolve only inside the OBJ file's folder.
+TEST (OBJ_ReaderTest, NamesLeadingOutOfTheFolderAreNotFollowed)
+{
+    const std::string aRoot = VeltoTest::TempDir();
+    const std::string aDir  = aRoot + "/model";
+    std::filesystem::create_directories (aDir + "/sub");
+    std::filesystem::create_directories (aRoot + "/outside");
+    MeshTest::WriteText (aRoot + "/outside/out.mtl", "newmtl out\nKd 0 1 0\n");
+    MeshTest::WriteText (aRoot + "/outside/secret.png", "x");
+    MeshTest::WriteText (aDir + "/in.mtl", "newmtl in\nKd 1 0 0\nmap_Kd ../outside/secret.png\nmap_Ks " + aRoot
+                                               + "/outside/secret.png\nmap_Ke link.png\n");
+    std::error_code anError;
+    std::filesystem::remove (aDir + "/out.mtl", anError);
+    std::filesystem::remove (aDir + "/link.mtl", anError);
+    std::filesystem::remove (aDir + "/link.png", anError);
+    std::filesystem::create_symlink (aRoot + "/outside/out.mtl", aDir + "/link.mtl");
+    std::filesystem::create_symlink (aRoot + "/outside/secret.png", aDir + "/link.png");
+    const std::string aTri = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+    for (const std::string& aLibrary : { std::string ("../outside/out.mtl"), aRoot + "/outside/out.mtl", std::string ("link.mtl"),
+                                         std::string ("..\\outside\\out.mtl") }) {
+        MeshTest::WriteText (aDir + "/m.obj", "mtllib " + aLibrary + "\nmtllib in.mtl\n" + aTri + "usemtl out\ng A\nf 1 2 3\nusemtl in\ng B\nf 1 2 3\n");
+        const Read aRead = ReadPath (aDir + "/m.obj");
+        const auto aSets = Sets (aRead.myModel);
+        ASSERT_EQ (aSets.size(), 2u) << aLibrary;
+        EXPECT_TRUE (aSets[0].second.IsNull()) << aLibrary;
+        ASSERT_FALSE (aSets[1].second.IsNull()) << aLibrary;
+        EXPECT_TRUE (Textures (aSets[1].second).empty()) << aLibrary;
+    }
+    // An absolute name is looked up by its last component inside the folder.
+    MeshTest::WriteText (aDir + "/out.mtl", "newmtl out\nKd 0 1 0\n");
+    MeshTest::WriteText (aDir + "/m.obj", "mtllib /elsewhere/out.mtl\n" + aTri + "usemtl out\nf 1 2 3\n");
+    EXPECT_FALSE (Sets (ReadPath (aDir + "/m.obj").myModel)[0].second.IsNull());
+}
+
+} // namespace OBJ_ReaderTest

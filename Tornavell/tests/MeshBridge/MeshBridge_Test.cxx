@@ -1,0 +1,302 @@
+// The OBJ and STL plug-ins as the applications load them: their objects,
+// options and settings, and conversions through them and tornavellconv.
+
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
+#include <Base_ProgressStatus.hxx>
+#include <Base_UTF16String.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <STL_Reader.hxx>
+#include <TornavellLib_Exporter.hxx>
+#include <TornavellLib_Importer.hxx>
+#include <TornavellTest.hxx>
+#include <UZBase_Plugin.hxx>
+
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+using velto::Base_ProgressStatus;
+using velto::ModelData_Model;
+using velto::TornavellLib_Exporter;
+using velto::TornavellLib_Importer;
+using velto::TornavellLib_PluginObject;
+
+namespace {
+
+struct MeshBridge_Test_Ids
+{
+    const char* myLibrary;
+    QUuid       myPlugin;
+    QUuid       myImporter;
+    QUuid       myExporter;
+    const char* myFormat;
+    const char* myIcon;
+    const char* myExtension;
+    const char* myImporterText;
+    const char* myExporterText;
+};
+
+const MeshBridge_Test_Ids THE_MeshBridge_Test_OBJ = {
+    "libOBJBridge.so", QUuid ("45C2A0F4-9FF6-4125-812A-888424409439"), QUuid ("3BAFD3B1-B3ED-4B97-B396-6218CEBF4D6D"),
+    QUuid ("8D6BE5E6-C724-4D69-822E-C11DF1FAAC7F"), "OBJ", "ID_OBJ", ".obj", "OBJ importer", "OBJ exporter"
+};
+const MeshBridge_Test_Ids THE_MeshBridge_Test_STL = {
+    "libSTLBridge.so", QUuid ("81c925ce-d16b-4854-a51c-08da47b7fb41"), QUuid ("823eabbe-9ee7-4ad1-a195-12252fb3623e"),
+    QUuid ("ef0714ca-fd0e-4d98-9fd5-94648099af56"), "STL", "ID_STL", ".stl", "Stereolithography importer",
+    "Stereolithography exporter"
+};
+
+//! The library's root object; the library stays loaded.
+std::shared_ptr<velto::UZBase_Plugin> MeshBridge_Test_Load (const char* theLibrary)
+{
+    const QByteArray aPath = (TornavellTest::PluginsDir() + QStringLiteral ("/") + QString::fromLatin1 (theLibrary)).toLocal8Bit();
+    void*            aLibrary = ::dlopen (aPath.constData(), RTLD_NOW);
+    if (!aLibrary) {
+        ADD_FAILURE() << ::dlerror();
+        return nullptr;
+    }
+    const auto anEntry = reinterpret_cast<UZBase_CreatePluginFunction> (::dlsym (aLibrary, "uzlib_createplugin"));
+    if (!anEntry) {
+        ADD_FAILURE() << "no entry";
+        return nullptr;
+    }
+    return std::shared_ptr<velto::UZBase_Plugin> (anEntry());
+}
+
+//! The object's settings as written, key to value text.
+std::map<QString, QString> MeshBridge_Test_Settings (const TornavellLib_PluginObject& theObject)
+{
+    QTemporaryDir aDir;
+    QSettings     aSettings (aDir.path() + QStringLiteral ("/out.ini"), QSettings::IniFormat);
+    theObject.WriteSettings (&aSettings);
+    std::map<QString, QString> aValues;
+    for (const QString& aKey : aSettings.allKeys()) {
+        aValues[aKey] = aSettings.value (aKey).toString();
+    }
+    return aValues;
+}
+
+void MeshBridge_Test_Read (TornavellLib_PluginObject& theObject, const QString& theText)
+{
+    QTemporaryDir aDir;
+    const QString aFile = aDir.path() + QStringLiteral ("/in.ini");
+    ASSERT_TRUE (TornavellTest::WriteText (aFile, theText));
+    QSettings aSettings (aFile, QSettings::IniFormat);
+    theObject.ReadSettings (&aSettings);
+}
+
+ModelData_Model MeshBridge_Test_TwoParts()
+{
+    ModelData_Model aModel;
+    for (int i = 0; i < 2; ++i) {
+        const velto::ModelData_Point aPoints[] = { { 10. * i, 0., 0. }, { 10. * i + 10., 0., 0. }, { 10. * i, 10., 0. } };
+        velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
+        aSet.AddCoordinates (aPoints, 3);
+        aModel.AddRoot (velto::ModelData_Part (velto::ModelData_PolyRepresentation (aSet),
+                                               velto::Base_UTF16String (i == 0 ? "first" : "second")));
+    }
+    return aModel;
+}
+
+} // namespace
+
+TEST (MeshBridge_Test, RootObjectsAndObjects)
+{
+    for (const MeshBridge_Test_Ids* anIds : { &THE_MeshBridge_Test_OBJ, &THE_MeshBridge_Test_STL }) {
+        const auto aPlugin = MeshBridge_Test_Load (anIds->myLibrary);
+        ASSERT_TRUE (aPlugin);
+        EXPECT_EQ (aPlugin->ID(), anIds->myPlugin);
+        EXPECT_EQ (aPlugin->IDs(), QList<QUuid> ({ anIds->myImporter, anIds->myExporter }));
+        EXPECT_EQ (aPlugin->Description (anIds->myImporter), QString::fromLatin1 (anIds->myImporterText));
+        EXPECT_EQ (aPlugin->Description (anIds->myExporter), QString::fromLatin1 (anIds->myExporterText));
+        QQmlEngine anEngine;
+        for (const QUuid& anId : { anIds->myImporter, anIds->myExporter }) {
+            const auto anObject = std::dynamic_pointer_cast<velto::TornavellLib_Tornavell> (aPlugin->Create (anId));
+            ASSERT_TRUE (anObject) << anIds->myLibrary;
+            EXPECT_EQ (anObject->Format(), QString::fromLatin1 (anIds->myFormat));
+            EXPECT_EQ (anObject->DisplayName(), QString::fromLatin1 (anIds->myFormat));
+            EXPECT_EQ (anObject->IconId(), QString::fromLatin1 (anIds->myIcon));
+            EXPECT_EQ (anObject->FileExtensions(), QStringList (QString::fromLatin1 (anIds->myExtension)));
+            EXPECT_TRUE (anObject->HasOptions());
+            const bool    isImporter = anId == anIds->myImporter;
+            const QString aPage = QStringLiteral ("qml/desktop/options/") + QString::fromLatin1 (anIds->myFormat)
+                                + (isImporter ? QStringLiteral ("Bridge_ImporterOptions.qml") : QStringLiteral ("Bridge_ExporterOptions.qml"));
+            EXPECT_TRUE (QFile::exists (QStringLiteral (":/") + aPage)) << aPage.toStdString();
+            std::unique_ptr<QQmlComponent> aComponent (anObject->OptionsComponent (&anEngine));
+            ASSERT_TRUE (aComponent);
+            EXPECT_EQ (aComponent->url(), QUrl (QStringLiteral ("qrc:/") + aPage));
+            if (isImporter) {
+                EXPECT_EQ (std::dynamic_pointer_cast<TornavellLib_Importer> (anObject)->PreferableRepresentationMask(), 112);
+            } else {
+                EXPECT_FALSE (std::dynamic_pointer_cast<TornavellLib_Exporter> (anObject)->CheckBRepRep());
+            }
+        }
+    }
+}
+
+// Defaults, the settings round trip and the options page for all four objects.
+TEST (MeshBridge_Test, SettingsAndPages)
+{
+    const auto anOBJ = MeshBridge_Test_Load (THE_MeshBridge_Test_OBJ.myLibrary);
+    const auto anSTL = MeshBridge_Test_Load (THE_MeshBridge_Test_STL.myLibrary);
+    ASSERT_TRUE (anOBJ && anSTL);
+    const struct
+    {
+        std::shared_ptr<TornavellLib_PluginObject> myObject;
+        std::map<QString, QString>                 myDefaults;
+        QString                                    myStored;
+        std::map<QString, QVariant>                myPage;
+    } aCases[] = {
+        { std::dynamic_pointer_cast<TornavellLib_PluginObject> (anOBJ->Create (THE_MeshBridge_Test_OBJ.myExporter)),
+          { { "normals.mode", "true" }, { "mtlgeneration.mode", "true" }, { "overrideduplicatenames.mode", "true" },
+            { "units", "0" }, { "replaceSpacesInNames", "false" } },
+          "normals.mode=false\nmtlgeneration.mode=false\noverrideduplicatenames.mode=false\nunits=4\nreplaceSpacesInNames=true\n",
+          { { "saveNormals", false }, { "generateMtlFile", false }, { "overrideDuplicateNames", false }, { "unitIndex", 4 },
+            { "replaceSpacesInNames", true } } },
+        { std::dynamic_pointer_cast<TornavellLib_PluginObject> (anOBJ->Create (THE_MeshBridge_Test_OBJ.myImporter)),
+          { { "units", "0" }, { "enforceGrouping", "false" } },
+          "units=3\nenforceGrouping=true\n",
+          { { "unitIndex", 3 }, { "enforceGrouping", true } } },
+        { std::dynamic_pointer_cast<TornavellLib_PluginObject> (anSTL->Create (THE_MeshBridge_Test_STL.myExporter)),
+          { { "ascii.mode", "false" }, { "units", "0" }, { "ismultiPart.mode", "true" } },
+          "ascii.mode=true\nunits=10\nismultiPart.mode=false\n",
+          { { "isAscii", true }, { "unitIndex", 10 }, { "ismultiPart", false } } },
+        { std::dynamic_pointer_cast<TornavellLib_PluginObject> (anSTL->Create (THE_MeshBridge_Test_STL.myImporter)),
+          { { "units", "0" } }, "units=3\n", { { "unitIndex", 3 } } },
+    };
+    for (const auto& aCase : aCases) {
+        ASSERT_TRUE (aCase.myObject);
+        EXPECT_EQ (MeshBridge_Test_Settings (*aCase.myObject), aCase.myDefaults);
+        MeshBridge_Test_Read (*aCase.myObject, aCase.myStored);
+        const auto aStored = MeshBridge_Test_Settings (*aCase.myObject);
+        EXPECT_NE (aStored, aCase.myDefaults);
+        QObject aPage;
+        aCase.myObject->Reset (&aPage);
+        for (const auto& aProperty : aCase.myPage) {
+            EXPECT_EQ (aPage.property (aProperty.first.toLatin1().constData()).toString(), aProperty.second.toString())
+                << aProperty.first.toStdString();
+        }
+        // A missing key gives the default; the page gives its values back.
+        MeshBridge_Test_Read (*aCase.myObject, QString());
+        EXPECT_EQ (MeshBridge_Test_Settings (*aCase.myObject), aCase.myDefaults);
+        aCase.myObject->Synch (&aPage);
+        EXPECT_EQ (MeshBridge_Test_Settings (*aCase.myObject), aStored);
+    }
+
+    // A stored unit outside the table would read past it: the default, with a WARNING.
+    const auto anImporter = std::dynamic_pointer_cast<TornavellLib_PluginObject> (anSTL->Create (THE_MeshBridge_Test_STL.myImporter));
+    VeltoTest::LogCapture aLog;
+    MeshBridge_Test_Read (*anImporter, QStringLiteral ("units=11\n"));
+    EXPECT_EQ (MeshBridge_Test_Settings (*anImporter).at (QStringLiteral ("units")), QStringLiteral ("0"));
+    EXPECT_EQ (aLog.Count ("units"), 1u) << aLog.All();
+}
+
+// What the options make the readers and writers do.
+TEST (MeshBridge_Test, OptionsReachReadersAndWriters)
+{
+    const auto anSTL = MeshBridge_Test_Load (THE_MeshBridge_Test_STL.myLibrary);
+    const auto anOBJ = MeshBridge_Test_Load (THE_MeshBridge_Test_OBJ.myLibrary);
+    ASSERT_TRUE (anSTL && anOBJ);
+    QTemporaryDir       aDir;
+    Base_ProgressStatus aStatus;
+    const ModelData_Model aModel = MeshBridge_Test_TwoParts();
+
+    // No stored settings: binary STL, one solid per body, millimetres.
+    const auto anSTLExporter = std::dynamic_pointer_cast<TornavellLib_Exporter> (anSTL->Create (THE_MeshBridge_Test_STL.myExporter));
+    const QString aBinary = aDir.path() + QStringLiteral ("/out.stl");
+    ASSERT_TRUE (anSTLExporter->Transfer (aBinary, const_cast<ModelData_Model&> (aModel), aStatus));
+    EXPECT_EQ (QFileInfo (aBinary).size(), 2 * (84 + 50));
+    const auto anSTLImporter = std::dynamic_pointer_cast<TornavellLib_Importer> (anSTL->Create (THE_MeshBridge_Test_STL.myImporter));
+    {
+        ModelData_Model aBack;
+        ASSERT_TRUE (anSTLImporter->Transfer (aBinary, aBack, aStatus));
+        EXPECT_EQ (aBack.NumberOfRoots(), 2u);
+    }
+    // ascii.mode=true: text, and the page shows "Text".
+    MeshBridge_Test_Read (*anSTLExporter, QStringLiteral ("ascii.mode=true\n"));
+    const QString aText = aDir.path() + QStringLiteral ("/text.stl");
+    ASSERT_TRUE (anSTLExporter->Transfer (aText, const_cast<ModelData_Model&> (aModel), aStatus));
+    EXPECT_TRUE (TornavellTest::ReadText (aText).startsWith (QStringLiteral ("solid first\n")));
+    QObject aPage;
+    anSTLExporter->Reset (&aPage);
+    EXPECT_EQ (aPage.property ("isAscii"), QVariant (true));
+
+    // units=3: the importer reads inches.
+    MeshBridge_Test_Read (*anSTLImporter, QStringLiteral ("units=3\n"));
+    {
+        ModelData_Model aBack;
+        ASSERT_TRUE (anSTLImporter->Transfer (aText, aBack, aStatus));
+        const auto& aPart = static_cast<const velto::ModelData_Part&> (*[&] {
+            ModelData_Model::ElementIterator anIt (aBack);
+            return &anIt.Next();
+        }());
+        const auto& aSet = static_cast<const velto::ModelData_IndexedTriangleSet&> (
+            aPart.PolyRepresentation (velto::ModelData_RM_Any).Get().Element (0));
+        EXPECT_DOUBLE_EQ (aSet.Coordinate (0, 1).X(), 254.);
+    }
+
+    // No stored settings: OBJ with normals, the MTL file and distinct names, in millimetres.
+    const auto anOBJExporter = std::dynamic_pointer_cast<TornavellLib_Exporter> (anOBJ->Create (THE_MeshBridge_Test_OBJ.myExporter));
+    const QString anObj = aDir.path() + QStringLiteral ("/out.obj");
+    ASSERT_TRUE (anOBJExporter->Transfer (anObj, const_cast<ModelData_Model&> (aModel), aStatus));
+    const QString anObjText = TornavellTest::ReadText (anObj);
+    EXPECT_TRUE (anObjText.contains (QStringLiteral ("mtllib out.mtl\n")));
+    EXPECT_TRUE (anObjText.contains (QStringLiteral ("v 20.000000 0.000000 0.000000\n")));
+    EXPECT_TRUE (QFile::exists (aDir.path() + QStringLiteral ("/out.mtl")));
+    const auto anOBJImporter = std::dynamic_pointer_cast<TornavellLib_Importer> (anOBJ->Create (THE_MeshBridge_Test_OBJ.myImporter));
+    ModelData_Model aBack;
+    ASSERT_TRUE (anOBJImporter->Transfer (anObj, aBack, aStatus));
+    EXPECT_EQ (aBack.NumberOfRoots(), 2u);
+}
+
+// Every shared OBJ and STL file converts through the command-line converter.
+TEST (MeshBridge_Test, ConverterConvertsEveryFile)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    QStringList         anInputs;
+    for (const QString& aFolder : { QStringLiteral ("stl"), QStringLiteral ("obj") }) {
+        const QDir aData (TornavellTest::DataPath (aFolder));
+        for (const QString& aName : aData.entryList ({ QStringLiteral ("*.stl"), QStringLiteral ("*.STL"), QStringLiteral ("*.obj") }, QDir::Files)) {
+            anInputs << aData.filePath (aName);
+        }
+    }
+    ASSERT_GE (anInputs.size(), 11);
+    for (const QString& anInput : anInputs) {
+        const QString anOut = aDir.path() + QStringLiteral ("/") + QFileInfo (anInput).completeBaseName()
+                            + (anInput.endsWith (QStringLiteral (".obj")) ? QStringLiteral (".stl") : QStringLiteral (".obj"));
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                  { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                                  aUser.Environment(), aDir.path());
+        EXPECT_EQ (aResult.myStatus, 0) << anInput.toStdString() << "\n" << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_GT (QFileInfo (anOut).size(), 84) << anOut.toStdString();
+    }
+    // motor.stl to OBJ read back with as many triangles.
+    const QString anObj = aDir.path() + QStringLiteral ("/motor.obj");
+    ASSERT_TRUE (QFile::exists (anObj));
+    EXPECT_EQ (TornavellTest::ReadText (anObj).count (QStringLiteral ("\nf ")), 13506);
+    // spider.obj to STL: 1,368 triangles.
+    velto::STL_Reader aReader;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String ((aDir.path() + QStringLiteral ("/spider.stl")).toStdString())));
+    ModelData_Model aSpider;
+    ASSERT_TRUE (aReader.Transfer (aSpider));
+    size_t aTriangles = 0;
+    for (ModelData_Model::ElementIterator anIt (aSpider); anIt.HasNext();) {
+        const auto& aPart = static_cast<const velto::ModelData_Part&> (anIt.Next());
+        aTriangles += static_cast<size_t> (static_cast<const velto::ModelData_IndexedTriangleSet&> (
+            aPart.PolyRepresentation (velto::ModelData_RM_Any).Get().Element (0)).NumberOfFaces());
+    }
+    EXPECT_EQ (aTriangles, 1368u);
+}

@@ -1,0 +1,149 @@
+#include <AlgoMesh_EdgeDiscretizer.hxx>
+
+#include <AlgoMesh_MesherParameters.hxx>
+#include <Base_Logger.hxx>
+
+#include <BRep_Tool.hxx>
+#include <GCPnts_TangentialDeflection.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom2d_Curve.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
+
+#include <boost/container/small_vector.hpp>
+
+#include <algorithm>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+// The tangential-deflection samples of an edge with a 3D curve; false
+// without one.
+bool AlgoMesh_EdgeDiscretizer_Sample (const TopoDS_Edge& theEdge, const AlgoMesh_MesherParameters& theParameters,
+                                      opencascade::handle<Geom_Curve>& theCurve, GCPnts_TangentialDeflection& theSamples)
+{
+    double aF, aL;
+    theCurve = BRep_Tool::Curve (theEdge, aF, aL);
+    if (theCurve.IsNull()) {
+        return false;
+    }
+    const GeomAdaptor_Curve anAdaptor (theCurve, theCurve->FirstParameter(), theCurve->LastParameter());
+    theSamples.Initialize (anAdaptor, aF, aL, 0.5 * theParameters.AngularDeflection, theParameters.ChordalDeflection, 2, 1e-9, 1e-7);
+    return true;
+}
+
+} // namespace
+
+void AlgoMesh_EdgeDiscretizer::AddDiscretization (const TopoDS_Face& theFace, const std::shared_ptr<AlgoMesh_MesherParameters>& theParameters,
+                                                  DiscrEdgeMapType& theDiscrEdges)
+{
+    unsigned long anAttempts = 0;
+    DoAddDiscretization (theFace, theParameters, theDiscrEdges, anAttempts);
+}
+
+void AlgoMesh_EdgeDiscretizer::DoAddDiscretization (const TopoDS_Face& theFace, const std::shared_ptr<AlgoMesh_MesherParameters>& theParameters,
+                                                    DiscrEdgeMapType& theDiscrEdges, unsigned long& theAttempts)
+{
+    ++theAttempts;
+    ComputeDiscretization (theFace, theParameters, true, theDiscrEdges);
+    try {
+        CheckIntersection (theFace, theDiscrEdges);
+        return;
+    } catch (...) {
+    }
+    if (theAttempts <= 2) {
+        std::shared_ptr<AlgoMesh_MesherParameters> aFiner = std::allocate_shared<AlgoMesh_MesherParameters> (
+            Base_Allocator<AlgoMesh_MesherParameters>());
+        aFiner->ChordalDeflection = 0.5 * theParameters->ChordalDeflection;
+        aFiner->AngularDeflection = theParameters->AngularDeflection;
+        ComputeDiscretization (theFace, aFiner, false, theDiscrEdges);
+        DoAddDiscretization (theFace, aFiner, theDiscrEdges, theAttempts);
+        return;
+    }
+    // The face is meshed with what the last attempt left; its wires may
+    // still cross, which the user should hear about.
+    VELTO_LOG_WARNING ("Face mesher: the wires of a face still cross after " << theAttempts
+                       << " attempts at finer discretisation; the face is meshed as it is");
+}
+
+void AlgoMesh_EdgeDiscretizer::ComputeDiscretization (const TopoDS_Face& theFace, const std::shared_ptr<AlgoMesh_MesherParameters>& theParameters,
+                                                      bool theKeepExisting, DiscrEdgeMapType& theDiscrEdges)
+{
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge&                        anEdge = TopoDS::Edge (anExp.Current());
+        const boost::intrusive_ptr<TopoDS_TShape> aKey   = AlgoMesh_EdgeKey (anEdge);
+        if (theKeepExisting && theDiscrEdges.find (aKey) != theDiscrEdges.end()) {
+            continue;
+        }
+        boost::container::small_vector<double, 128> aParams;
+        opencascade::handle<Geom_Curve>             aCurve;
+        GCPnts_TangentialDeflection                 aSamples;
+        const bool aHasCurve = AlgoMesh_EdgeDiscretizer_Sample (anEdge, *theParameters, aCurve, aSamples);
+        if (aHasCurve) {
+            for (int i = 1; i <= aSamples.NbPoints(); ++i) {
+                aParams.push_back (aSamples.Parameter (i));
+            }
+        } else {
+            double aF, aL;
+            BRep_Tool::CurveOnSurface (anEdge, theFace, aF, aL);
+            aParams.push_back (aF);
+            aParams.push_back (aL);
+        }
+        TopoDS_Vertex aV1, aV2;
+        TopExp::Vertices (anEdge, aV1, aV2);
+        gp_Pnt aP1, aP2;
+        double aTol = 0.;
+        if (!aV1.IsNull()) {
+            aP1  = BRep_Tool::Pnt (aV1);
+            aTol = std::max (aTol, BRep_Tool::Tolerance (aV1));
+        }
+        if (!aV2.IsNull()) {
+            aP2  = BRep_Tool::Pnt (aV2);
+            aTol = std::max (aTol, BRep_Tool::Tolerance (aV2));
+        }
+        AlgoMesh_ParameterList aList;
+        for (size_t i = 0; i < aParams.size(); ++i) {
+            const bool anEnd = i == 0 || i + 1 == aParams.size();
+            if (!anEnd && aHasCurve && !aV1.IsNull() && !aV2.IsNull()) {
+                const gp_Pnt aP = aCurve->Value (aParams[i]);
+                if (aTol > std::min (aP.Distance (aP1), aP.Distance (aP2))) {
+                    continue;
+                }
+            }
+            aList.push_back (aParams[i]);
+        }
+        theDiscrEdges[aKey] = std::move (aList);
+    }
+}
+
+void AlgoMesh_EdgeDiscretizer::ComputeDiscretizationForSingleEdge (const TopoDS_Edge&                                theEdge,
+                                                                   const std::shared_ptr<AlgoMesh_MesherParameters>& theParameters,
+                                                                   PointVector& thePoints, ParameterVector& theParams)
+{
+    opencascade::handle<Geom_Curve> aCurve;
+    GCPnts_TangentialDeflection     aSamples;
+    if (AlgoMesh_EdgeDiscretizer_Sample (theEdge, *theParameters, aCurve, aSamples)) {
+        for (int i = 1; i <= aSamples.NbPoints(); ++i) {
+            theParams.push_back (aSamples.Parameter (i));
+            thePoints.push_back (aSamples.Value (i));
+        }
+        return;
+    }
+    // No curve to sample: both ends at the edge's vertices.
+    double aF = 0., aL = 0.;
+    BRep_Tool::Range (theEdge, aF, aL);
+    TopoDS_Vertex aV1, aV2;
+    TopExp::Vertices (theEdge, aV1, aV2);
+    theParams.push_back (aF);
+    theParams.push_back (aL);
+    thePoints.push_back (aV1.IsNull() ? gp_Pnt() : BRep_Tool::Pnt (aV1));
+    thePoints.push_back (aV2.IsNull() ? thePoints.back() : BRep_Tool::Pnt (aV2));
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,58 @@
+#ifndef _AlgoMesh_EdgeDiscretizer_HeaderFile
+#define _AlgoMesh_EdgeDiscretizer_HeaderFile
+
+#include <AlgoMesh_Helper.hxx>
+#include <AlgoMesh_MapTypes.hxx>
+#include <Base_Allocator.hxx>
+#include <Base_Macro.hxx>
+
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Pnt.hxx>
+
+#include <memory>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+class AlgoMesh_MesherParameters;
+
+//! Discretises the edges of general faces once for all their faces, by
+//! chordal and angular deflection, and refines the wires of each face in its
+//! parameter plane until no two segments cross.
+class VELTO_EXPORT AlgoMesh_EdgeDiscretizer
+{
+public:
+    typedef std::vector<gp_Pnt, Base_Allocator<gp_Pnt>> PointVector;
+    typedef std::vector<double, Base_Allocator<double>> ParameterVector;
+
+    static void AddDiscretization (const TopoDS_Face& theFace, const std::shared_ptr<AlgoMesh_MesherParameters>& theParameters,
+                                   DiscrEdgeMapType& theDiscrEdges);
+
+    static void DoAddDiscretization (const TopoDS_Face& theFace, const std::shared_ptr<AlgoMesh_MesherParameters>& theParameters,
+                                     DiscrEdgeMapType& theDiscrEdges, unsigned long& theAttempts);
+
+    //! Samples the face's edges into the map; with theKeepExisting an edge
+    //! the map holds already is left as it is.
+    static void ComputeDiscretization (const TopoDS_Face& theFace, const std::shared_ptr<AlgoMesh_MesherParameters>& theParameters,
+                                       bool theKeepExisting, DiscrEdgeMapType& theDiscrEdges);
+
+    //! Appends the samples of a free edge: at least two.
+    static void ComputeDiscretizationForSingleEdge (const TopoDS_Edge& theEdge, const std::shared_ptr<AlgoMesh_MesherParameters>& theParameters,
+                                                    PointVector& thePoints, ParameterVector& theParams);
+
+    // Checks of the discretised wires in the parameter plane; they insert
+    // parameters where segments cross and throw when that needs too many.
+    static void CheckIntersection (const TopoDS_Face& theFace, DiscrEdgeMapType& theDiscrEdges);
+    static void CheckDegeneratedWires (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, DiscrEdgeMapType& theDiscrEdges);
+    static void CheckSelfIntersection (const TopoDS_Wire& theWire, const TopoDS_Face& theFace, DiscrEdgeMapType& theDiscrEdges);
+    static void CheckIntersectionBetweenWires (const TopoDS_Face& theFace, const AlgoMesh_Helper::WireList& theWires,
+                                               DiscrEdgeMapType& theDiscrEdges);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,251 @@
+#include <AlgoMesh_GCMesher.hxx>
+
+#include <AlgoMesh_Helper.hxx>
+#include <AlgoMesh_MesherParameters.hxx>
+#include <AlgoMesh_Polygon.hxx>
+#include <AlgoMesh_QuadTreeHelper.hxx>
+#include <ModelData_Box2d.hxx>
+
+#include <BRep_TFace.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <TopLoc_Location.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <string>
+
+namespace velto {
+namespace internal {
+
+ModelData_IndexedTriangleSet AlgoMesh_GCMesher::Triangulate (const TopoDS_Face& theFace, const DiscrEdgeMapType& theDiscrEdges,
+                                                             const AlgoMesh_MesherParameters& theParameters, EdgeMapType& theEdgeNodes)
+{
+    AlgoMesh_TriangulationData aData;
+    return Triangulate (theFace, theDiscrEdges, theParameters, theEdgeNodes, aData);
+}
+
+ModelData_IndexedTriangleSet AlgoMesh_GCMesher::Triangulate (const TopoDS_Face& theFace, const DiscrEdgeMapType& theDiscrEdges,
+                                                             const AlgoMesh_MesherParameters& theParameters, EdgeMapType& theEdgeNodes,
+                                                             AlgoMesh_TriangulationData& theData)
+{
+    AlgoMesh_Polygon aPolygon;
+    aPolygon.Init (theFace, theDiscrEdges);
+    const boost::intrusive_ptr<Geom_Surface> aSurface = GetSurface (theFace);
+    if (!aSurface) {
+        throw std::string ("AlgoMesh_GCMesher::Triangulate. Source domain is invalid.");
+    }
+
+    ModelData_Box2d aBox;
+    bool            anAny = false;
+    for (const AlgoMesh_Polygon::WireData& aWire : aPolygon.EdgesData()) {
+        for (const AlgoMesh_Polygon::EdgeData& anEdge : aWire) {
+            for (const AlgoMesh_Polygon::PointType& aP : anEdge.UVPoints) {
+                aBox.Add (ModelData_Point2d (aP.get<0>(), aP.get<1>()));
+                anAny = true;
+            }
+        }
+    }
+    if (!anAny || !AlgoMesh_Helper::CheckDomainIsValid (aBox)) {
+        throw std::string ("AlgoMesh_GCMesher::Triangulate. Source domain is invalid.");
+    }
+
+    AlgoMesh_QuadTree& aTree = theData.QuadTree();
+    AlgoMesh_QuadTreeHelper::BuildQuadTree (aPolygon.Polygon(), theParameters, theFace, aSurface, aTree);
+
+    AlgoMesh_MeshBuildHelper::GridBoundaries      aBoundaries;
+    AlgoMesh_MeshBuildHelper::FixedEdgeColType    aFixed;
+    AlgoMesh_MeshBuildHelper::MixedEdgeColType    aMixed;
+    AlgoMesh_MeshBuildHelper::QuadTreeEdgeColType aGridEdges;
+    AlgoMesh_MeshBuildHelper::BuildConstraints (aTree, aPolygon, aPolygon.EdgesData(), aBoundaries, aFixed, aMixed, aGridEdges);
+
+    AlgoMesh_TriangulationDataHelper::PolygonSplitMap aPolygonSplits;
+    AlgoMesh_TriangulationDataHelper::GridSplitMap    aGridSplits;
+    FillPointsMaps (aFixed, aMixed, aGridEdges, theData, aPolygonSplits, aGridSplits);
+    AddSuperstructure (aBox, theData);
+
+    AlgoMesh_TriangulationDataHelper::OutsideEdges anOutside;
+    AlgoMesh_TriangulationDataHelper::AddWireToTriangulation (aPolygon.EdgesData(), anOutside, theData, aPolygonSplits, theEdgeNodes);
+    for (const AlgoMesh_MeshBuildHelper::GridBoundary& aChain : aBoundaries) {
+        AlgoMesh_TriangulationDataHelper::GridBoundary aBoundary (aChain.begin(), aChain.end());
+        theData.Try ([&]() {
+            AlgoMesh_TriangulationDataHelper::AddBoundaryToTriangulation (aBoundary, AlgoMesh_Constraint::GridBoundary, anOutside,
+                                                                          theData, aTree, aGridSplits);
+        });
+    }
+    AddExtraFixedEdges (aFixed, aMixed, aGridEdges, aTree, aPolygonSplits, aGridSplits, theData);
+    RemoveExcess (anOutside, theData);
+
+    // A closed boundary keeps the face apart from the rest of the plane; an
+    // open one lets the removal eat into the face, so count what is left.
+    size_t aLive = 0;
+    for (uint32_t t = 1; t <= theData.TrianglesCount(); ++t) {
+        aLive += theData.Triangle (t).IsDeleted() ? 0 : 1;
+    }
+    if (aLive == 0) {
+        throw "AlgoMesh_GCMesher::RemoveExcess: The boundary is not closed";
+    }
+    for (uint32_t t = 1; t <= theData.TrianglesCount(); ++t) {
+        const AlgoMesh_Triangle& aTri = theData.Triangle (t);
+        if (!aTri.IsDeleted() && (aTri.Points[0] <= 3 || aTri.Points[1] <= 3 || aTri.Points[2] <= 3)) {
+            throw "AlgoMesh_GCMesher::RemoveExcess: The boundary is not closed";
+        }
+    }
+
+    const GeomAdaptor_Surface anAdaptor (opencascade::handle<Geom_Surface> (aSurface.get()), aBox.MinCorner().X(), aBox.MaxCorner().X(),
+                                         aBox.MinCorner().Y(), aBox.MaxCorner().Y(), 0., 0.);
+    return AlgoMesh_TriangulationDataHelper::BuildTriangleSet (theData, *aSurface, anAdaptor, aPolygon.EdgesData(), theFace.Location(),
+                                                               theFace.Orientation());
+}
+
+boost::intrusive_ptr<Geom_Surface> AlgoMesh_GCMesher::GetSurface (const TopoDS_Face& theFace)
+{
+    const BRep_TFace* aTFace = dynamic_cast<const BRep_TFace*> (theFace.TShape().get());
+    if (aTFace == nullptr || aTFace->Surface().IsNull()) {
+        return boost::intrusive_ptr<Geom_Surface>();
+    }
+    opencascade::handle<Geom_Surface> aSurface = aTFace->Surface();
+    if (!aTFace->Location().IsIdentity()) {
+        aSurface = opencascade::handle<Geom_Surface>::DownCast (aSurface->Transformed (aTFace->Location().Transformation()));
+    }
+    return boost::intrusive_ptr<Geom_Surface> (aSurface.get());
+}
+
+void AlgoMesh_GCMesher::AddSuperstructure (const ModelData_Box2d& theBox, AlgoMesh_TriangulationData& theData)
+{
+    const double aXMin = theBox.MinCorner().X(), aYMin = theBox.MinCorner().Y();
+    const double aXMax = theBox.MaxCorner().X(), aYMax = theBox.MaxCorner().Y();
+    const double aDX = aXMax - aXMin, aDY = aYMax - aYMin;
+    const double aM = std::max (std::fabs (aDX), std::fabs (aDY));
+    const double aH = 0.5 * std::min (std::fabs (aDX), std::fabs (aDY));
+    const uint32_t aP[3] = { theData.AddPoint (ModelData_Point2d (aXMin - aH, aYMax + aM)),
+                             theData.AddPoint (ModelData_Point2d (aXMin - aH, aYMin - aH)),
+                             theData.AddPoint (ModelData_Point2d (aXMax + 3. * aM, aYMin - aH)) };
+    AlgoMesh_Triangle aTri;
+    aTri.Points     = { aP[0], aP[1], aP[2] };
+    aTri.Edges      = { 0, 0, 0 };
+    aTri.Triangles  = { 0, 0, 0 };
+    aTri.Constraint = AlgoMesh_Constraint::None;
+    const uint32_t t = theData.AddTriangle (aTri);
+    for (size_t i = 0; i < 3; ++i) {
+        AlgoMesh_Edge anEdge;
+        anEdge.Points     = { aP[i], aP[(i + 1) % 3] };
+        anEdge.Triangles  = { t, 0 };
+        anEdge.Constraint = AlgoMesh_Constraint::Free;
+        const uint32_t e  = theData.AddEdge (anEdge);
+        theData.Triangle (t).Edges[i] = static_cast<int32_t> (e);
+    }
+}
+
+void AlgoMesh_GCMesher::FillPointsMaps (const AlgoMesh_MeshBuildHelper::FixedEdgeColType&    theFixed,
+                                        const AlgoMesh_MeshBuildHelper::MixedEdgeColType&    theMixed,
+                                        const AlgoMesh_MeshBuildHelper::QuadTreeEdgeColType& theGridEdges,
+                                        const AlgoMesh_TriangulationData&                     theData,
+                                        AlgoMesh_TriangulationDataHelper::PolygonSplitMap&    thePolygonSplits,
+                                        AlgoMesh_TriangulationDataHelper::GridSplitMap&       theGridSplits)
+{
+    const AlgoMesh_SplitResult anEmpty (theData);
+    for (const auto& aPair : theFixed) {
+        thePolygonSplits.emplace (aPair.first, anEmpty);
+        thePolygonSplits.emplace (aPair.second, anEmpty);
+    }
+    for (const auto& aPair : theMixed) {
+        thePolygonSplits.emplace (aPair.first, anEmpty);
+        theGridSplits.emplace (aPair.second, anEmpty);
+    }
+    for (const auto& aPair : theGridEdges) {
+        theGridSplits.emplace (aPair.first, anEmpty);
+        theGridSplits.emplace (aPair.second, anEmpty);
+    }
+}
+
+void AlgoMesh_GCMesher::AddExtraFixedEdges (const AlgoMesh_MeshBuildHelper::FixedEdgeColType&    theFixed,
+                                            const AlgoMesh_MeshBuildHelper::MixedEdgeColType&    theMixed,
+                                            const AlgoMesh_MeshBuildHelper::QuadTreeEdgeColType& theGridEdges, AlgoMesh_QuadTree& theTree,
+                                            AlgoMesh_TriangulationDataHelper::PolygonSplitMap& thePolygonSplits,
+                                            AlgoMesh_TriangulationDataHelper::GridSplitMap&    theGridSplits,
+                                            AlgoMesh_TriangulationData&                        theData)
+{
+    auto anInsertGrid = [&] (size_t theQ) {
+        AlgoMesh_SplitResult& aSplit = theGridSplits.at (theQ);
+        if (aSplit.IsEmpty()) {
+            uint32_t aStart = 1;
+            AlgoMesh_TriangulationDataHelper::AddPointToTriangulation (ModelData_Point2d (theTree.U (theQ), theTree.V (theQ)), aStart,
+                                                                       theData, aSplit, true);
+            theData.FlushState();
+        }
+        return !aSplit.IsEmpty();
+    };
+    for (const auto& aPair : theFixed) {
+        const AlgoMesh_SplitResult& aA = thePolygonSplits.at (aPair.first);
+        const AlgoMesh_SplitResult& aB = thePolygonSplits.at (aPair.second);
+        if (aA.IsEmpty() || aB.IsEmpty()) {
+            continue;
+        }
+        theData.Try ([&]() {
+            AlgoMesh_TriangulationDataHelper::AddFixedEdgeToTriangulation (aA, aB.Point, AlgoMesh_Constraint::ExtraFixed, theData);
+        });
+    }
+    for (const auto& aPair : theMixed) {
+        theData.Try ([&]() {
+            if (!anInsertGrid (aPair.second)) {
+                return;
+            }
+            const AlgoMesh_SplitResult& aA = thePolygonSplits.at (aPair.first);
+            if (aA.IsEmpty()) {
+                return;
+            }
+            AlgoMesh_TriangulationDataHelper::AddFixedEdgeToTriangulation (aA, theGridSplits.at (aPair.second).Point,
+                                                                           AlgoMesh_Constraint::ExtraFixed, theData);
+        });
+    }
+    for (const auto& aPair : theGridEdges) {
+        theData.Try ([&]() {
+            if (!anInsertGrid (aPair.first) || !anInsertGrid (aPair.second)) {
+                return;
+            }
+            AlgoMesh_TriangulationDataHelper::AddFixedEdgeToTriangulation (theGridSplits.at (aPair.first),
+                                                                           theGridSplits.at (aPair.second).Point,
+                                                                           AlgoMesh_Constraint::ExtraFixed, theData);
+        });
+    }
+}
+
+void AlgoMesh_GCMesher::RemoveExcess (AlgoMesh_TriangulationDataHelper::OutsideEdges& theOutside, AlgoMesh_TriangulationData& theData)
+{
+    while (!theOutside.empty()) {
+        const int e = theOutside.back();
+        theOutside.pop_back();
+        if (e == 0) {
+            continue;
+        }
+        const uint32_t aStart = theData.Edge (e).Triangles[e > 0 ? 1 : 0];
+        if (aStart == 0) {
+            continue;
+        }
+        std::deque<uint32_t> aWork;
+        aWork.push_front (aStart);
+        while (!aWork.empty()) {
+            const uint32_t t = aWork.front();
+            aWork.pop_front();
+            if (theData.Triangle (t).IsDeleted()) {
+                continue;
+            }
+            const AlgoMesh_Triangle aTri = theData.Triangle (t);
+            for (size_t k = 0; k < 3; ++k) {
+                const AlgoMesh_Edge& anEdge = theData.Edge (aTri.Edges[k]);
+                if (anEdge.Constraint == AlgoMesh_Constraint::Loop || anEdge.Constraint == AlgoMesh_Constraint::GridBoundary) {
+                    continue;
+                }
+                const uint32_t anOther = anEdge.Triangles[anEdge.OppositeTriangleSlot (t)];
+                if (anOther != 0) {
+                    aWork.push_front (anOther);
+                }
+            }
+            theData.RemoveTriangle (t);
+        }
+    }
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,59 @@
+#ifndef _AlgoMesh_GCMesher_HeaderFile
+#define _AlgoMesh_GCMesher_HeaderFile
+
+#include <AlgoMesh_MapTypes.hxx>
+#include <AlgoMesh_MeshBuildHelper.hxx>
+#include <AlgoMesh_TriangulationDataHelper.hxx>
+#include <Base_Macro.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+
+#include <Geom_Surface.hxx>
+#include <TopoDS_Face.hxx>
+
+#include <boost/intrusive_ptr.hpp>
+
+namespace velto {
+class ModelData_Box2d;
+namespace internal {
+
+class AlgoMesh_MesherParameters;
+
+//! Meshes a face whose domain is not a plain rectangle: a quad tree inside,
+//! a constrained Delaunay band between it and the shared edge nodes.
+class VELTO_EXPORT AlgoMesh_GCMesher
+{
+public:
+    static ModelData_IndexedTriangleSet Triangulate (const TopoDS_Face& theFace, const DiscrEdgeMapType& theDiscrEdges,
+                                                     const AlgoMesh_MesherParameters& theParameters, EdgeMapType& theEdgeNodes);
+
+    static ModelData_IndexedTriangleSet Triangulate (const TopoDS_Face& theFace, const DiscrEdgeMapType& theDiscrEdges,
+                                                     const AlgoMesh_MesherParameters& theParameters, EdgeMapType& theEdgeNodes,
+                                                     AlgoMesh_TriangulationData& theData);
+
+    //! The face's surface in the frame its triangulation is stored in.
+    static boost::intrusive_ptr<Geom_Surface> GetSurface (const TopoDS_Face& theFace);
+
+    //! A triangle (points 1, 2, 3) that holds the whole domain.
+    static void AddSuperstructure (const ModelData_Box2d& theBox, AlgoMesh_TriangulationData& theData);
+
+    static void FillPointsMaps (const AlgoMesh_MeshBuildHelper::FixedEdgeColType&    theFixed,
+                                const AlgoMesh_MeshBuildHelper::MixedEdgeColType&    theMixed,
+                                const AlgoMesh_MeshBuildHelper::QuadTreeEdgeColType& theGridEdges,
+                                const AlgoMesh_TriangulationData&                     theData,
+                                AlgoMesh_TriangulationDataHelper::PolygonSplitMap&    thePolygonSplits,
+                                AlgoMesh_TriangulationDataHelper::GridSplitMap&       theGridSplits);
+
+    static void AddExtraFixedEdges (const AlgoMesh_MeshBuildHelper::FixedEdgeColType&    theFixed,
+                                    const AlgoMesh_MeshBuildHelper::MixedEdgeColType&    theMixed,
+                                    const AlgoMesh_MeshBuildHelper::QuadTreeEdgeColType& theGridEdges, AlgoMesh_QuadTree& theTree,
+                                    AlgoMesh_TriangulationDataHelper::PolygonSplitMap& thePolygonSplits,
+                                    AlgoMesh_TriangulationDataHelper::GridSplitMap& theGridSplits, AlgoMesh_TriangulationData& theData);
+
+    //! Removes what lies on the outer side of the recorded boundary edges.
+    static void RemoveExcess (AlgoMesh_TriangulationDataHelper::OutsideEdges& theOutside, AlgoMesh_TriangulationData& theData);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,148 @@
+#include <AlgoMesh_QuadTreeHelper.hxx>
+
+#include <AlgoGeom_SurfaceSplitVisitorV1.hxx>
+#include <AlgoGeom_SurfaceVisitorApplier.hxx>
+#include <AlgoMesh_MesherParameters.hxx>
+#include <Algo_Surface.hxx>
+#include <ModelData_Box2d.hxx>
+
+#include <boost/geometry.hpp>
+
+#include <cmath>
+#include <deque>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+// Inside when the cell grown by half its size on every side lies in the
+// polygon without touching its boundary.
+CellRelationType AlgoMesh_QuadTreeHelper_Classify (const AlgoMesh_Polygon::PolygonType& thePolygon, double theU0, double theV0,
+                                                   double theU1, double theV1)
+{
+    const double                       aDU = std::fabs (theU1 - theU0);
+    const double                       aDV = std::fabs (theV1 - theV0);
+    const double                       aU0 = theU0 - aDU / 2., aU1 = theU1 + aDU / 2.;
+    const double                       aV0 = theV0 - aDV / 2., aV1 = theV1 + aDV / 2.;
+    AlgoMesh_Polygon::PolygonType      aRect;
+    aRect.outer() = { { aU0, aV0 }, { aU1, aV0 }, { aU1, aV1 }, { aU0, aV1 }, { aU0, aV0 } };
+    const auto        aMatrix = boost::geometry::relation (thePolygon, aRect);
+    const std::string aText   = aMatrix.str();
+    return aText[4] == 'F' && aText[6] == 'F' ? CellRelationType::Inside : CellRelationType::Boundary;
+}
+
+void AlgoMesh_QuadTreeHelper_Refine (const Geom_Surface& theSurface, const TopoDS_Face& theFace, const ModelData_Box2d& theBox,
+                                     const AlgoMesh_Polygon::PolygonType* thePolygon, const AlgoMesh_MesherParameters& theParameters,
+                                     const std::array<double, 2>& theMinSizes, AlgoMesh_QuadTree& theTree)
+{
+    typedef AlgoMesh_QuadTree::Index Index;
+    const Index                      aRoot = theTree.StartNewRoot (theBox);
+    AlgoGeom_SurfaceSplitVisitorV1   aVisitor (theFace, theParameters.ChordalDeflection, theParameters.AngularDeflection);
+    std::deque<Index>                aWork;
+    aWork.push_front (aRoot);
+    while (!aWork.empty()) {
+        const Index c = aWork.front();
+        aWork.pop_front();
+        const AlgoMesh_QuadTree::Cell& aCell = theTree.GetCell (c);
+        const double aU0 = theTree.U (aCell.corners[AlgoMesh_QuadTree::LowerLeft]);
+        const double aV0 = theTree.V (aCell.corners[AlgoMesh_QuadTree::LowerLeft]);
+        const double aU1 = theTree.U (aCell.corners[AlgoMesh_QuadTree::UpperRight]);
+        const double aV1 = theTree.V (aCell.corners[AlgoMesh_QuadTree::UpperRight]);
+        if (thePolygon != nullptr && aCell.Relation() == CellRelationType::Undefined) {
+            theTree.ChangeCell (c).SetRelation (AlgoMesh_QuadTreeHelper_Classify (*thePolygon, aU0, aV0, aU1, aV1));
+        }
+        const bool aCanU = std::fabs (aU1 - aU0) >= theMinSizes[0];
+        const bool aCanV = std::fabs (aV1 - aV0) >= theMinSizes[1];
+        if (!aCanU && !aCanV) {
+            continue;
+        }
+        ModelData_Box2d aDomain;
+        aDomain.Add (ModelData_Point2d (aU0, aV0));
+        aDomain.Add (ModelData_Point2d (aU1, aV1));
+        aVisitor.SetCurrentDomain (aDomain);
+        AlgoGeom_SurfaceVisitorApplier::Apply (theSurface, aVisitor);
+        const bool aCutU = aCanU && aVisitor.ToSplitU();
+        const bool aCutV = aCanV && aVisitor.ToSplitV();
+        if (!aCutU && !aCutV) {
+            continue;
+        }
+        Index aNew[4];
+        int   aCount = 0;
+        if (aCutU && aCutV) {
+            theTree.SplitByUV (c);
+            const AlgoMesh_QuadTree::Cell& aParent = theTree.GetCell (c);
+            const AlgoMesh_QuadTree::Cell& aHalf0  = theTree.GetCell (aParent.children[0]);
+            const AlgoMesh_QuadTree::Cell& aHalf1  = theTree.GetCell (aParent.children[1]);
+            aNew[0] = aHalf0.children[0];
+            aNew[1] = aHalf0.children[1];
+            aNew[2] = aHalf1.children[0];
+            aNew[3] = aHalf1.children[1];
+            aCount  = 4;
+        } else {
+            if (aCutU) {
+                theTree.SplitByU (c);
+            } else {
+                theTree.SplitByV (c);
+            }
+            const AlgoMesh_QuadTree::Cell& aParent = theTree.GetCell (c);
+            aNew[0] = aParent.children[0];
+            aNew[1] = aParent.children[1];
+            aCount  = 2;
+        }
+        const CellRelationType aRelation = theTree.GetCell (c).Relation();
+        const bool anOdd = aRelation == CellRelationType::Inside || aRelation == CellRelationType::Outside;
+        for (int i = aCount - 1; i >= 0; --i) {
+            if (anOdd) {
+                theTree.ChangeCell (aNew[i]).SetRelation (aRelation);
+            }
+            aWork.push_front (aNew[i]);
+        }
+    }
+}
+
+} // namespace
+
+void AlgoMesh_QuadTreeHelper::BuildQuadTree (const Geom_Surface& theSurface, const TopoDS_Face& theFace, const ModelData_Box2d& theBox,
+                                             const AlgoMesh_MesherParameters& theParameters, const std::array<double, 2>& theMinSizes,
+                                             AlgoMesh_QuadTree& theTree)
+{
+    AlgoMesh_QuadTreeHelper_Refine (theSurface, theFace, theBox, nullptr, theParameters, theMinSizes, theTree);
+}
+
+void AlgoMesh_QuadTreeHelper::BuildQuadTree (const Geom_Surface& theSurface, const TopoDS_Face& theFace, const ModelData_Box2d& theBox,
+                                             const AlgoMesh_Polygon::PolygonType& thePolygon,
+                                             const AlgoMesh_MesherParameters& theParameters, const std::array<double, 2>& theMinSizes,
+                                             AlgoMesh_QuadTree& theTree)
+{
+    AlgoMesh_QuadTreeHelper_Refine (theSurface, theFace, theBox, &thePolygon, theParameters, theMinSizes, theTree);
+}
+
+void AlgoMesh_QuadTreeHelper::BuildQuadTree (const AlgoMesh_Polygon::PolygonType& thePolygon,
+                                             const AlgoMesh_MesherParameters& theParameters, const TopoDS_Face& theFace,
+                                             const boost::intrusive_ptr<Geom_Surface>& theSurface, AlgoMesh_QuadTree& theTree)
+{
+    boost::geometry::model::box<AlgoMesh_Polygon::PointType> anEnvelope;
+    boost::geometry::envelope (thePolygon, anEnvelope);
+    const double aU0 = anEnvelope.min_corner().get<0>(), aV0 = anEnvelope.min_corner().get<1>();
+    const double aU1 = anEnvelope.max_corner().get<0>(), aV1 = anEnvelope.max_corner().get<1>();
+    ModelData_Box2d aBox;
+    aBox.Add (ModelData_Point2d (aU0, aV0));
+    aBox.Add (ModelData_Point2d (aU1, aV1));
+    const std::array<double, 2> aMinSizes = { theParameters.RelativeMinSize * (aU1 - aU0),
+                                              theParameters.RelativeMinSize * (aV1 - aV0) };
+    const Algo_Surface::BreakLists aBreaks = Algo_Surface::ContinuityIntervals (
+        opencascade::handle<Geom_Surface> (theSurface.get()), aBox, theParameters.FirstSplitContinuity, aMinSizes);
+    for (size_t i = 1; i < aBreaks[0].size(); ++i) {
+        for (size_t j = 1; j < aBreaks[1].size(); ++j) {
+            ModelData_Box2d aCell;
+            aCell.Add (ModelData_Point2d (aBreaks[0][i - 1], aBreaks[1][j - 1]));
+            aCell.Add (ModelData_Point2d (aBreaks[0][i], aBreaks[1][j]));
+            BuildQuadTree (*theSurface, theFace, aCell, thePolygon, theParameters, aMinSizes, theTree);
+        }
+    }
+    theTree.MergeRoots();
+}
+
+} // namespace internal
+} // namespace velto
