@@ -28,7 +28,9 @@
 #include <STEPWGGeom_Helper.hxx>
 #include <STEPWG_AppearanceHelper.hxx>
 #include <STEPWG_Helper.hxx>
+#include <STEPWG_ModelBuilder.hxx>
 #include <STEPWG_StyledItemsCreator.hxx>
+#include <STEPBase_Model.hxx>
 #include <STEP_WriterParameters.hxx>
 
 #include <algorithm>
@@ -203,16 +205,34 @@ void STEPModelWG_PartConverter::AddLayerAssignments()
     std::stable_sort (aLayers.begin(), aLayers.end(), [] (const ModelData_Layer& theLeft, const ModelData_Layer& theRight) {
         return ModelData_LayerNameComparator() (theLeft, theRight);
     });
+    if (aLayers.empty()) {
+        return;
+    }
+    // Bodies and sub-shapes append to a layer from several threads: the
+    // items are put in the order of the part's entities, which the threads
+    // do not change, so that the file does not follow their timing.
+    STEPWG_ModelBuilder anOrder (Base_UTF16String ("order"));
+    anOrder.RootEntities().assign (myShapeRepresentations.begin(), myShapeRepresentations.end());
+    for (const auto& aRelationship : myRelationships) {
+        anOrder.RootEntities().push_back (aRelationship);
+    }
+    const std::shared_ptr<STEPBase_Model> aNumbers = anOrder.Build();
+    auto anEarlier = [&aNumbers] (const STEPModelWG_PartConverterContext::ItemPtr& theLeft,
+                                  const STEPModelWG_PartConverterContext::ItemPtr& theRight) {
+        return aNumbers->FindNumber (theLeft.get()) < aNumbers->FindNumber (theRight.get());
+    };
     STEPSchema_List<boost::intrusive_ptr<STEPSchema_BaseEntity>> anInvisible;
     for (const ModelData_Layer& aLayer : aLayers) {
         const auto anEntry = myContext->LayerItems.find (aLayer);
         if (anEntry == myContext->LayerItems.end()) {
             continue;
         }
+        STEPModelWG_PartConverterContext::ItemList anItems = anEntry->second;
+        std::stable_sort (anItems.begin(), anItems.end(), anEarlier);
         boost::intrusive_ptr<STEPSchema_PresentationLayerAssignment> anAssignment = make_intrusive<STEPSchema_PresentationLayerAssignment>();
         anAssignment->name        = STEPWG_Helper::UTF16ToString (aLayer.Name());
         anAssignment->description = STEPSchema_String ("");
-        for (const auto& anItem : anEntry->second) {
+        for (const auto& anItem : anItems) {
             anAssignment->assigned_items.emplace_back();
             anAssignment->assigned_items.back().myEntity = anItem;
         }

@@ -6,7 +6,19 @@
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Transformation.hxx>
+#include <STEPModelWG_ExternalReference.hxx>
 #include <STEPModelWG_Helper.hxx>
+#include <STEPSchema_AppliedDocumentReference.hxx>
+#include <STEPSchema_AppliedExternalIdentificationAssignment.hxx>
+#include <STEPSchema_DescriptiveRepresentationItem.hxx>
+#include <STEPSchema_DocumentFile.hxx>
+#include <STEPSchema_DocumentType.hxx>
+#include <STEPSchema_ExternalSource.hxx>
+#include <STEPSchema_IdentificationRole.hxx>
+#include <STEPSchema_IdentifierEntity.hxx>
+#include <STEPSchema_PropertyDefinitionRepresentation.hxx>
+#include <STEPSchema_Representation.hxx>
+#include <STEPSchema_ShapeDefinitionRepresentation.hxx>
 #include <STEPModelWG_PartConverter.hxx>
 #include <STEPModelWG_PartConverterContext.hxx>
 #include <STEPModelWG_PropertyTableConverter.hxx>
@@ -89,7 +101,11 @@ bool STEPModelWG_ProductStructureConverter::MapParts (const PartList& theParts, 
             aPartStep (i);
         }
     }
-    return myPartResults.size() == theParts.size();
+    const bool isComplete = myPartResults.size() == theParts.size();
+    if (isComplete) {
+        NameExternalFiles (theParts);
+    }
+    return isComplete;
 }
 
 // =======================================================================
@@ -113,7 +129,102 @@ std::shared_ptr<STEPModelWG_ProductConversionResult> STEPModelWG_ProductStructur
     aResult->Entities.insert (aResult->Entities.end(), aProductList.begin(), aProductList.end());
     aResult->ProductDefinition   = aDefinition;
     aResult->ShapeRepresentation = aMain;
+
+    const int  aMode         = myParameters->myExternalReferencesMode;
+    const bool isOwnFile     = isPart ? aMode != 0 : aMode == 2;
+    if (isOwnFile) {
+        aResult->ExternalReference = CreateExternalReference (theElement, aDefinition, aDefShape, theContext);
+        // The referring file also describes the product's category and properties.
+        STEPModelWG_BaseConversionResult::EntityList& aReferring = aResult->ExternalReference->Result().Entities;
+        aReferring.insert (aReferring.end(), aProductList.begin(), aProductList.end());
+    }
     return aResult;
+}
+
+// =======================================================================
+std::shared_ptr<STEPModelWG_ExternalReference> STEPModelWG_ProductStructureConverter::CreateExternalReference (
+    const ModelData_SceneGraphElement&                             theElement,
+    const boost::intrusive_ptr<STEPSchema_ProductDefinition>&      theDefinition,
+    const boost::intrusive_ptr<STEPSchema_ProductDefinitionShape>& theDefShape,
+    const boost::intrusive_ptr<STEPSchema_RepresentationContext>&  theContext) const
+{
+    std::shared_ptr<STEPModelWG_ExternalReference> aReference = std::make_shared<STEPModelWG_ExternalReference>();
+    STEPModelWG_ProductConversionResult&           aResult    = aReference->Result();
+    aResult.ProductDefinition   = theDefinition;
+    aResult.ShapeRepresentation = STEPModelWG_Helper::CreateSimpleRepresentation (theContext);
+    aResult.Entities.push_back (STEPModelWG_Helper::CreateShapeDefRepresentation (theDefShape, aResult.ShapeRepresentation));
+
+    boost::intrusive_ptr<STEPSchema_DocumentType> aType = make_intrusive<STEPSchema_DocumentType>();
+    aType->product_data_type = STEPSchema_String ("");
+    boost::intrusive_ptr<STEPSchema_DocumentFile> aFile = make_intrusive<STEPSchema_DocumentFile>();
+    aFile->STEPSchema_Document::name             = STEPSchema_String ("");
+    aFile->STEPSchema_CharacterizedObject::name = STEPSchema_String ("");
+    aFile->kind                                  = aType;
+    aReference->DocumentFile                     = aFile;
+
+    boost::intrusive_ptr<STEPSchema_PropertyDefinition> aProperty = make_intrusive<STEPSchema_PropertyDefinition>();
+    aProperty->name                = STEPSchema_String ("document property");
+    aProperty->definition.myEntity = aFile;
+    boost::intrusive_ptr<STEPSchema_DescriptiveRepresentationItem> aFormat = make_intrusive<STEPSchema_DescriptiveRepresentationItem>();
+    aFormat->name = STEPSchema_String ("data format");
+    aFormat->description =
+        STEPSchema_String (theElement.TypeId() == ModelData_Part::GetTypeId() ? "STEP AP214" : "STEP AP214 CC06");
+    boost::intrusive_ptr<STEPSchema_Representation> aFormatRep = make_intrusive<STEPSchema_Representation>();
+    aFormatRep->name = STEPSchema_String ("document format");
+    aFormatRep->items.push_back (aFormat);
+    // context_of_items is mandatory: an unset one makes the file invalid.
+    aFormatRep->context_of_items = theContext;
+    boost::intrusive_ptr<STEPSchema_PropertyDefinitionRepresentation> aLink = make_intrusive<STEPSchema_PropertyDefinitionRepresentation>();
+    aLink->definition.myEntity  = aProperty;
+    aLink->used_representation = aFormatRep;
+    aResult.Entities.push_back (aLink);
+
+    boost::intrusive_ptr<STEPSchema_AppliedDocumentReference> aDocumentReference = make_intrusive<STEPSchema_AppliedDocumentReference>();
+    aDocumentReference->assigned_document = aFile;
+    aDocumentReference->source            = STEPSchema_String ("");
+    aDocumentReference->items.emplace_back();
+    aDocumentReference->items.back().myEntity = theDefinition;
+    aResult.Entities.push_back (aDocumentReference);
+
+    boost::intrusive_ptr<STEPSchema_IdentifierEntity> anIdentifier = make_intrusive<STEPSchema_IdentifierEntity>();
+    anIdentifier->myValue = STEPSchema_String ("");
+    boost::intrusive_ptr<STEPSchema_ExternalSource> aSource = make_intrusive<STEPSchema_ExternalSource>();
+    aSource->source_id.myEntity = anIdentifier;
+    boost::intrusive_ptr<STEPSchema_IdentificationRole> aRole = make_intrusive<STEPSchema_IdentificationRole>();
+    aRole->name = STEPSchema_String ("external document id and location");
+    boost::intrusive_ptr<STEPSchema_AppliedExternalIdentificationAssignment> anAssignment =
+        make_intrusive<STEPSchema_AppliedExternalIdentificationAssignment>();
+    anAssignment->role   = aRole;
+    anAssignment->source = aSource;
+    anAssignment->items.emplace_back();
+    anAssignment->items.back().myEntity = aFile;
+    aReference->Identification          = anAssignment;
+    aResult.Entities.push_back (anAssignment);
+    return aReference;
+}
+
+Base_UTF16String STEPModelWG_ProductStructureConverter::GenerateFileName (const ModelData_SceneGraphElement& theElement)
+{
+    // 255 bytes with room for a counter and the extension.
+    const Base_UTF16String aBase = STEPModelWG_ExternalReference::PlainFileName (
+        theElement.Name(), theElement.TypeId() == ModelData_Part::GetTypeId(), 240);
+    tbb::spin_mutex::scoped_lock aLock (myFileNameMutex);
+    Base_UTF16String aName = aBase + Base_UTF16String (".stp");
+    for (unsigned int k = 2; !myFileNames.insert (aName).second; ++k) {
+        aName = aBase + Base_UTF16String (("_" + std::to_string (k) + ".stp").c_str());
+    }
+    return aName;
+}
+
+void STEPModelWG_ProductStructureConverter::NameExternalFiles (const PartList& theParts)
+{
+    for (const NamedPart& aPart : theParts) {
+        const std::shared_ptr<STEPModelWG_ProductConversionResult> aResult =
+            std::dynamic_pointer_cast<STEPModelWG_ProductConversionResult> (Map (aPart.first));
+        if (aResult && aResult->ExternalReference && aResult->ExternalReference->Name().IsEmpty()) {
+            aResult->ExternalReference->SetName (GenerateFileName (aPart.first));
+        }
+    }
 }
 
 // =======================================================================
@@ -158,7 +269,11 @@ STEPModelWG_ProductStructureConverter::ResultPtr STEPModelWG_ProductStructureCon
     aContext->Parts().push_back (myContexts.UnitContext);
     boost::intrusive_ptr<STEPSchema_ShapeRepresentation> aRep = make_intrusive<STEPSchema_ShapeRepresentation>();
     aRep->context_of_items = aContext;
-    return MapProduct (theAssembly, ShapeRepresentationList (1, aRep), aContext);
+    const std::shared_ptr<STEPModelWG_ProductConversionResult> aResult = MapProduct (theAssembly, ShapeRepresentationList (1, aRep), aContext);
+    if (aResult->ExternalReference) {
+        aResult->ExternalReference->SetName (GenerateFileName (theAssembly));
+    }
+    return aResult;
 }
 
 STEPModelWG_ProductStructureConverter::ResultPtr STEPModelWG_ProductStructureConverter::Map (const ModelData_Instance& theInstance)
@@ -228,15 +343,43 @@ void STEPModelWG_ProductStructureConverter::AddToCurrentModel (const STEPModelWG
 
 void STEPModelWG_ProductStructureConverter::Visit (const std::shared_ptr<STEPModelWG_ProductConversionResult>& theResult, bool theIsNew)
 {
-    if (myCurrentInstance) {
-        myCurrentInstance->Occurrence->related_product_definition.myEntity = theResult->ProductDefinition;
-        myCurrentInstance->Relationship->rep_1                             = theResult->ShapeRepresentation;
+    const std::shared_ptr<STEPModelWG_ExternalReference>& aReference = theResult->ExternalReference;
+    if (!myCurrentInstance) {
+        // A root product is written in full into the main file.
+        if (theIsNew) {
+            myModelStack.push_back (myModelStack.back());
+            AddToCurrentModel (*theResult);
+        }
+        return;
     }
+    // A product already written in full (a root) is referred to directly:
+    // no file names it, so no referring group may point to one.
+    const bool isExternal = aReference && (theIsNew || aReference->HasBuilder());
+    const STEPModelWG_ProductConversionResult& aSource = isExternal ? aReference->Result() : *theResult;
+    if (isExternal) {
+        TryAddToCurrentModel (*aReference);
+    }
+    myCurrentInstance->Occurrence->related_product_definition.myEntity = aSource.ProductDefinition;
+    myCurrentInstance->Relationship->rep_1                             = aSource.ShapeRepresentation;
     if (!theIsNew) {
         return;
     }
-    myModelStack.push_back (myModelStack.back());
+    if (isExternal) {
+        const std::shared_ptr<STEPWG_ModelBuilder> aBuilder = CreateNewModel (aReference->Name());
+        myRootBuilder->Children().push_back (aBuilder);
+        aReference->SetHasBuilder();
+        myModelStack.push_back (aBuilder);
+    } else {
+        myModelStack.push_back (myModelStack.back());
+    }
     AddToCurrentModel (*theResult);
+}
+
+void STEPModelWG_ProductStructureConverter::TryAddToCurrentModel (STEPModelWG_ExternalReference& theReference)
+{
+    if (theReference.AddResidentModel (*myModelStack.back())) {
+        AddToCurrentModel (theReference.Result());
+    }
 }
 
 void STEPModelWG_ProductStructureConverter::operator() (const ModelData_Part&, const ResultPtr& theResult, bool theIsNew)

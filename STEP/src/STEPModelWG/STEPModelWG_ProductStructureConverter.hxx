@@ -18,6 +18,7 @@
 #include <tbb/spin_mutex.h>
 
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,7 @@ namespace internal {
 class STEP_WriterParametersImpl;
 class STEPSchema_Axis2Placement3d;
 class STEPSchema_ProductDefinitionShape;
+class STEPModelWG_ExternalReference;
 class STEPSchema_RepresentationContext;
 class STEPWG_ModelBuilder;
 
@@ -67,6 +69,22 @@ public:
                                                                      const ShapeRepresentationList&                               theRepresentations,
                                                                      const boost::intrusive_ptr<STEPSchema_RepresentationContext>& theContext);
 
+    //! The referring group of a product written into a file of its own; it
+    //! is named later (NameExternalFiles), in a fixed order.
+    std::shared_ptr<STEPModelWG_ExternalReference> CreateExternalReference (
+        const ModelData_SceneGraphElement&                             theElement,
+        const boost::intrusive_ptr<STEPSchema_ProductDefinition>&      theDefinition,
+        const boost::intrusive_ptr<STEPSchema_ProductDefinitionShape>& theDefShape,
+        const boost::intrusive_ptr<STEPSchema_RepresentationContext>&  theContext) const;
+
+    //! A plain file name for the element, unique over every name given in
+    //! this transfer ("_2", "_3", ... until free).
+    Base_UTF16String GenerateFileName (const ModelData_SceneGraphElement& theElement);
+
+    //! Names the external files of the parts, in the order of theParts, so
+    //! that names do not follow the threads.
+    void NameExternalFiles (const PartList& theParts);
+
     //! A builder whose first root is the shared protocol definition.
     std::shared_ptr<STEPWG_ModelBuilder> CreateNewModel (const Base_UTF16String& theName) const;
 
@@ -99,6 +117,7 @@ private:
                                const boost::intrusive_ptr<STEPSchema_RepresentationContext>&  theContext,
                                STEPModelWG_Helper::EntityList&                                theEntities) const;
     void AddToCurrentModel (const STEPModelWG_BaseConversionResult& theResult);
+    void TryAddToCurrentModel (STEPModelWG_ExternalReference& theReference);
 
     typedef tbb::concurrent_unordered_map<ModelData_Part, ResultPtr, ModelData_BaseObjectHash> PartResultMap;
     typedef std::vector<boost::intrusive_ptr<STEPSchema_Axis2Placement3d>>                     PlacementList;
@@ -117,6 +136,8 @@ private:
     std::vector<std::shared_ptr<STEPModelWG_ProductConversionResult>>  myAssemblyStack;
     std::shared_ptr<STEPModelWG_InstanceConversionResult>              myCurrentInstance;
     unsigned int                                                       myInstanceCounter;
+    std::set<Base_UTF16String>                                         myFileNames;
+    tbb::spin_mutex                                                    myFileNameMutex;
 };
 
 } // namespace internal

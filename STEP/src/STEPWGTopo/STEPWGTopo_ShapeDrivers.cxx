@@ -200,8 +200,10 @@ void STEPWG_ShapeDriver<TopoDS_Edge, TopAbs_EDGE>::DoPaste (const TopoDS_Shape& 
                                                             boost::intrusive_ptr<Base_HandledObject>& theObject,
                                                             Base_GDriverContext&                      theContext) const
 {
-    Base_GeneratorV2&  aGen  = *theContext.Generator();
-    const TopoDS_Edge& anEdge = TopoDS::Edge (theSource);
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    // The memo keeps one EDGE_CURVE per edge whatever the use that asks
+    // first; built from the forward edge it does not follow thread timing.
+    const TopoDS_Edge anEdge = TopoDS::Edge (theSource.Oriented (TopAbs_FORWARD));
     if (BRep_Tool::Degenerated (anEdge)) {
         aGen.AddFail (theSource, "Degenerated edge skipped");
         return;
@@ -236,7 +238,7 @@ void STEPWG_ShapeDriver<TopoDS_Edge, TopAbs_EDGE>::DoPaste (const TopoDS_Shape& 
     anEdgeCurve->edge_start    = aStart;
     anEdgeCurve->edge_end      = anEnd;
     anEdgeCurve->edge_geometry = aStepCurve;
-    anEdgeCurve->same_sense    = anEdge.Orientation() == TopAbs_FORWARD;
+    anEdgeCurve->same_sense    = true;
     theObject                  = anEdgeCurve;
 }
 
