@@ -272,7 +272,7 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     std::string aWord, anArguments;
     bool        isCancelled = false;
     while (ReadStatement (aWord, anArguments)) {
-        if ((aStatementNb & 255) == 0 && theStatus.WasCanceled()) {
+        if ((aStatementNb & 255) == 1 && theStatus.WasCanceled()) {
             isCancelled = true;
             break;
         }
