@@ -1,12 +1,14 @@
 #ifndef _P21BenchHarness_HeaderFile
 #define _P21BenchHarness_HeaderFile
 
-// The frame of the exchange-file benchmarks: the geometry kernel's STEP reader
-// and writer and one of the kit's parsers side by side in one run.
+// The frame of the exchange-file benchmarks: the geometry kernel's reader and
+// writer (STEP by default, or the one a benchmark names in its Options) and
+// one of the kit's parsers side by side in one run.
 //
-//   bench_<name> [--runs N] [--threads 1,2,4,8] [--no-write] [--no-kernel] file.step...
+//   bench_<name> [--runs N] [--threads 1,2,4,8] [--no-write] [--no-kernel] file...
 //
-// Without files it takes the largest STEP file of the shared test data. A
+// Without files it takes the default file of the benchmark (for STEP the
+// largest STEP file of the shared test data). A
 // synthetic file of any size comes from p21_make_large_step.py (next to this
 // header), written to a temporary folder:
 //
@@ -107,19 +109,24 @@ static Sample RunKernelTask (Task theTask, const std::string& thePath, const std
     return aWriteStart.Stop();
 }
 
+//! The kernel's side of a task with the time of the read, or of the write of
+//! the model its reader made.
+typedef Sample (*KernelTask) (Task theTask, const std::string& thePath, const std::string& theOut);
+
 //! The kit's side of a task (Task_VeltoRead or Task_VeltoWrite) with the
 //! given number of threads: the time of the read, or of the write of the
 //! model read from the file.
 typedef Sample (*KitTask) (Task theTask, const std::string& thePath, int theThreads, const std::string& theOut);
 
 static KitTask THE_KIT_TASK = nullptr;
+static KernelTask THE_KERNEL_TASK = &RunKernelTask;
 
 //! Runs one task in this (child) process; returns the timed seconds.
 static Sample RunTask (Task theTask, const std::string& thePath, int theThreads, const std::string& theOut)
 {
     SilenceKernel();
     if (theTask == Task_OcctRead || theTask == Task_OcctWrite) {
-        return RunKernelTask (theTask, thePath, theOut);
+        return THE_KERNEL_TASK (theTask, thePath, theOut);
     }
     return THE_KIT_TASK (theTask, thePath, theThreads, theOut);
 }
@@ -220,10 +227,22 @@ static void Row (const char* theWhat, const Sample& theSample, const Sample& the
 
 
 
-//! The benchmark program: parses the options, then measures every file.
-static int Main (int argc, char** argv, KitTask theKitTask)
+//! What a benchmark program brings to the frame.
+struct Options
 {
-    THE_KIT_TASK = theKitTask;
+    KitTask                 Kit = nullptr;
+    KernelTask              Kernel = &RunKernelTask;
+    std::string           (*DefaultFile)() = &LargestTestFile;
+    const char*             OutputSuffix = ".step";
+    std::vector<int>        Threads = { 1, 2, 4, 8 };
+    int                     Runs = 3;
+};
+
+//! The benchmark program: parses the options, then measures every file.
+static int Main (int argc, char** argv, const Options& theOptions)
+{
+    THE_KIT_TASK = theOptions.Kit;
+    THE_KERNEL_TASK = theOptions.Kernel;
     // The kit's programs run the kernel's memory manager over TBB's scalable
     // allocator; so do both sides here. The variables are read once, at the
     // first allocation, hence the fresh start.
@@ -234,10 +253,10 @@ static int Main (int argc, char** argv, KitTask theKitTask)
         ::execv ("/proc/self/exe", argv);
     }
 
-    int aRuns = 3;
+    int aRuns = theOptions.Runs;
     bool isWriting = true;
     bool isKernel = true; // off to profile the kit's side alone
-    std::vector<int> aThreads = { 1, 2, 4, 8 };
+    std::vector<int> aThreads = theOptions.Threads;
     std::vector<std::string> aFiles;
     for (int i = 1; i < argc; ++i) {
         const std::string anArg = argv[i];
@@ -257,10 +276,10 @@ static int Main (int argc, char** argv, KitTask theKitTask)
         }
     }
     if (aFiles.empty()) {
-        aFiles.push_back (LargestTestFile());
+        aFiles.push_back (theOptions.DefaultFile());
     }
     const std::string anOut = std::string (std::getenv ("TMPDIR") ? std::getenv ("TMPDIR") : "/tmp")
-                            + "/velto-bench-out-" + std::to_string (::getpid()) + ".step";
+                            + "/velto-bench-out-" + std::to_string (::getpid()) + theOptions.OutputSuffix;
 
     double aLoad[3] = { 0.0, 0.0, 0.0 };
     ::getloadavg (aLoad, 3);
@@ -295,6 +314,14 @@ static int Main (int argc, char** argv, KitTask theKitTask)
         }
     }
     return 0;
+}
+
+//! The STEP benchmarks: the kernel's STEP reader and writer as the peer.
+static int Main (int argc, char** argv, KitTask theKitTask)
+{
+    Options anOptions;
+    anOptions.Kit = theKitTask;
+    return Main (argc, argv, anOptions);
 }
 
 } // namespace P21BenchHarness

@@ -1,5 +1,8 @@
 // Fuzz target: payload blobs of the native format (mode letter, level digit,
 // raw, zlib or Base64 payload) through the storages that read them.
+#include <ModelData_Curve.hxx>
+#include <ModelData_Curve2d.hxx>
+#include <ModelData_CurveSetStorage.hxx>
 #include <ModelData_PixMapDataStorage.hxx>
 #include <ModelData_ShapeStorage.hxx>
 #include <ModelData_StringStorage.hxx>
@@ -10,6 +13,7 @@
 #include <X3DRendering_IndexedTriangleSet.hxx>
 #include <X3DRendering_X3DGeometryNode.hxx>
 
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 
 #include <cstddef>
@@ -40,11 +44,19 @@ void WriteSeeds (const char* theDir)
         aStorage.Store (aBlob);
         std::ofstream (std::string (theDir) + "/blob" + std::to_string (aLevel), std::ios::binary) << aBlob;
     }
-    ModelData_ShapeStorage aShapes (ModelData_DataStorage::Codec, ModelData_DataStorage::Compressed);
-    aShapes.Add (BRepPrimAPI_MakeCylinder (1., 2.).Shape());
+    TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (1., 2.).Shape();
+    BRepMesh_IncrementalMesh (aCylinder, 0.5);
     std::string aBlob;
-    aShapes.Store (aBlob);
-    std::ofstream (std::string (theDir) + "/shape", std::ios::binary) << aBlob;
+    // The kit's codec, the kernel's text set, and the kernel's binary set
+    // (which only old files hold: the storage does not write it, its driver does).
+    for (ModelData_DataStorage::Mode aMode : { ModelData_DataStorage::Codec, ModelData_DataStorage::Text, ModelData_DataStorage::Binary }) {
+        ModelData_ShapeStorage aShapes (aMode, aMode == ModelData_DataStorage::Codec ? ModelData_DataStorage::Compressed : ModelData_DataStorage::Raw);
+        aShapes.Add (aCylinder);
+        aShapes.Store (aBlob);
+        std::ofstream (std::string (theDir) + "/shape" + aBlob.substr (0, 1), std::ios::binary) << aBlob;
+    }
+    std::ofstream (std::string (theDir) + "/curvesT", std::ios::binary)
+        << "T0Curves 3\n1 0 0 0 1 0 0 \n2 0 0 0 0 0 1 1 0 -0 -0 1 0 2\n7 0 0 1 2 2\n0 0 0\n1 1 1\n0 2 1 2\n";
 
     opencascade::handle<velto::internal::X3DRendering_IndexedTriangleSet> aMesh = new velto::internal::X3DRendering_IndexedTriangleSet();
     opencascade::handle<velto::internal::X3DBase_MFVec3d> aPoints = new velto::internal::X3DBase_MFVec3d();
@@ -95,9 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
             }
         }
     }
-    // Shape blobs of the own codec; the kernel's own text and binary sets
-    // ("T", "B") are the kernel's readers and not fuzzed here.
-    if (theSize >= 1 && aBlob[0] == 'C') {
+    {
+        velto::internal::ModelData_CurveSetStorage<velto::ModelData_Curve> aCurves;
+        aCurves.Retrieve (aBlob, theSize, 1);
+        velto::internal::ModelData_CurveSetStorage<velto::ModelData_Curve2d> aCurves2d;
+        aCurves2d.Retrieve (aBlob, theSize, 1);
+    }
+    // Shape blobs of every mode: the own codec, and the kernel's text and
+    // binary sets, which reach the kernel's readers only through their checks.
+    {
         ModelData_ShapeStorage aStorage;
         if (aStorage.Retrieve (aBlob, theSize, 1)) {
             for (int i = 1; i <= 4; ++i) {

@@ -11,76 +11,13 @@
 #include <BRepTools.hxx>
 #include <BRepTools_ShapeSet.hxx>
 #include <BRep_Builder.hxx>
-#include <BRep_CurveRepresentation.hxx>
-#include <BRep_TEdge.hxx>
-#include <BRep_TFace.hxx>
 #include <Standard_Failure.hxx>
 
 #include <istream>
-#include <vector>
+#include <string>
 
 namespace velto {
 namespace internal {
-
-namespace {
-
-//! The whole rest of the stream: the text is checked before the kernel's
-//! reader gets it, and the reader then parses it in place.
-bool BRep_Reader_Private_ReadAll (std::istream& theStream, std::vector<char>& theData)
-{
-    theData.clear();
-    const std::istream::pos_type aStart = theStream.tellg();
-    if (aStart != std::istream::pos_type (-1) && theStream.seekg (0, std::ios::end)) {
-        const std::istream::pos_type anEnd = theStream.tellg();
-        theStream.seekg (aStart);
-        if (anEnd != std::istream::pos_type (-1) && anEnd >= aStart) {
-            theData.reserve (static_cast<size_t> (anEnd - aStart));
-        }
-    }
-    theStream.clear();
-    char aChunk[65536];
-    while (theStream.read (aChunk, sizeof (aChunk)) || theStream.gcount() > 0) {
-        theData.insert (theData.end(), aChunk, aChunk + theStream.gcount());
-    }
-    return !theStream.bad();
-}
-
-//! Whether the kernel built every surface and curve the text names for
-//! the shapes: geometry it cannot construct it leaves out without a word.
-bool BRep_Reader_Private_IsComplete (const BRepTools_ShapeSet& theSet, const Base_BRepTextCheck::Result& theText)
-{
-    if (theSet.NbShapes() != static_cast<int> (theText.myShapes.size())) {
-        return false;
-    }
-    for (int i = 1; i <= theSet.NbShapes(); ++i) {
-        const Base_BRepTextCheck::ShapeRecord& aRecord = theText.myShapes[static_cast<size_t> (i - 1)];
-        const TopoDS_Shape&                    aShape  = theSet.Shape (i);
-        if (aRecord.mySurface) {
-            const BRep_TFace* aFace = dynamic_cast<const BRep_TFace*> (aShape.TShape().get());
-            if (!aFace || aFace->Surface().IsNull()) {
-                VELTO_LOG_ERROR ("B-rep text: the surface of face " << i << " could not be built");
-                return false;
-            }
-        }
-        if (aRecord.myCurve3d || aRecord.myCurveOnSurf) {
-            const BRep_TEdge* anEdge = dynamic_cast<const BRep_TEdge*> (aShape.TShape().get());
-            bool              hasCurve3d = false, hasCurveOnSurf = false;
-            if (anEdge) {
-                for (BRep_ListIteratorOfListOfCurveRepresentation anIt (anEdge->Curves()); anIt.More(); anIt.Next()) {
-                    hasCurve3d     = hasCurve3d || (anIt.Value()->IsCurve3D() && !anIt.Value()->Curve3D().IsNull());
-                    hasCurveOnSurf = hasCurveOnSurf || anIt.Value()->IsCurveOnSurface();
-                }
-            }
-            if ((aRecord.myCurve3d && !hasCurve3d) || (aRecord.myCurveOnSurf && !hasCurveOnSurf)) {
-                VELTO_LOG_ERROR ("B-rep text: a curve of edge " << i << " could not be built");
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 BRep_Reader_Private::BRep_Reader_Private()
 {}
@@ -91,19 +28,23 @@ BRep_Reader_Private::~BRep_Reader_Private()
 bool BRep_Reader_Private::ReadFile (std::istream& theStream)
 {
     myShape.Nullify();
-    std::vector<char> aText;
-    if (!BRep_Reader_Private_ReadAll (theStream, aText)) {
+    // The text is checked before the kernel's reader gets it, and the reader
+    // then parses it in place.
+    std::string aCopy;
+    size_t      aSize = 0;
+    const char* aText = ModelData_MemoryInputStream::Rest (theStream, aCopy, aSize);
+    if (!aText) {
         VELTO_LOG_ERROR ("B-rep text: the stream could not be read");
         return false;
     }
     Base_BRepTextCheck::Result aCheck;
-    if (!Base_BRepTextCheck::Check (aText.data(), aText.size(), true, aCheck)) {
+    if (!Base_BRepTextCheck::Check (aText, aSize, true, aCheck)) {
         VELTO_LOG_ERROR (aCheck.myError.c_str());
         return false;
     }
 
     Base_ProgressStatusAdapter aProgress (myProgressStatus);
-    ModelData_MemoryInputStream aStream (aText.data(), aText.size());
+    ModelData_MemoryInputStream aStream (aText, aSize);
     TopoDS_Shape aShape;
     try {
         BRepTools_ShapeSet aSet ((BRep_Builder()));
@@ -111,7 +52,9 @@ bool BRep_Reader_Private::ReadFile (std::istream& theStream)
         if (myProgressStatus.WasCanceled()) {
             return false;
         }
-        if (!BRep_Reader_Private_IsComplete (aSet, aCheck)) {
+        std::string anError;
+        if (!Base_BRepTextCheck::IsComplete (aSet, aCheck, anError)) {
+            VELTO_LOG_ERROR (anError.c_str());
             return false;
         }
         aSet.Read (aShape, aStream);

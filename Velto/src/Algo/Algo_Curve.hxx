@@ -3,6 +3,8 @@
 
 #include <Base_IntrusiveTransient.hxx>
 #include <Base_Macro.hxx>
+#include <ModelData_CurveTraits.hxx>
+#include <ModelData_gpTraits.hxx>
 
 #include <Adaptor3d_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
@@ -147,6 +149,32 @@ class BaseGGeom_Surface;
 VELTO_EXPORT opencascade::handle<Geom_Curve> MakeCurve (const opencascade::handle<Geom2d_Curve>&      thePCurve,
                                                         const opencascade::handle<BaseGGeom_Surface>& theSurface,
                                                         double                                        theTolerance);
+
+//! A followed by b, joined C0 at a's last parameter, where b must start (its
+//! first knot and first pole). The curve of lower degree is raised in place.
+//! Weights are kept: b's are scaled so that the joint keeps a's weight.
+template <int N>
+VELTO_EXPORT typename ModelData_CurveTraits<N>::HBSplineType Append (const typename ModelData_CurveTraits<N>::HBSplineType& theA,
+                                                                     const typename ModelData_CurveTraits<N>::HBSplineType& theB);
+
+//! The curve lengthened by straight segments to reach theP1 at theT1 and
+//! theP2 at theT2 where those lie outside its range (theT1 < theT2); a point
+//! whose parameter lies inside the range is not used. The input curve itself
+//! when neither lies outside. The input is never modified.
+template <int N>
+VELTO_EXPORT typename ModelData_CurveTraits<N>::HBSplineType ExtendBSplineCurve (
+    const typename ModelData_CurveTraits<N>::HBSplineType& theCurve,
+    const typename ModelData_gpTraits<N>::PointType&       theP1,
+    const typename ModelData_gpTraits<N>::PointType&       theP2,
+    double                                                 theT1,
+    double                                                 theT2);
+
+VELTO_EXPORT opencascade::handle<Geom_BSplineCurve> ExtendBSplineCurve (const opencascade::handle<Geom_BSplineCurve>& theCurve,
+                                                                        const gp_Pnt& theP1, const gp_Pnt& theP2,
+                                                                        double theT1, double theT2);
+VELTO_EXPORT opencascade::handle<Geom2d_BSplineCurve> ExtendBSplineCurve (const opencascade::handle<Geom2d_BSplineCurve>& theCurve,
+                                                                          const gp_Pnt2d& theP1, const gp_Pnt2d& theP2,
+                                                                          double theT1, double theT2);
 
 } // namespace internal
 } // namespace velto

@@ -159,6 +159,16 @@ boost::intrusive_ptr<Geom_BSplineCurve> Algo_Curve::ComputeApproximation (const 
     AlgoGeom_CurveSplitHelper::Cache aCache = AlgoGeom_CurveSplitHelper::MakeCache();
     const AlgoGeom_CurveSplitHelper::ParameterList aParams =
         AlgoGeom_CurveSplitHelper::Discretize (theCurve, theFirst, theLast, theTolerance, M_PI / 12., aCache);
+    // The splitter samples a wrapped curve through its basis (an offset
+    // curve's samples are the basis curve's points): its cache then serves
+    // only when it holds the curve's own points.
+    if (!aParams.empty()) {
+        const double aProbe = aParams[aParams.size() / 2];
+        const auto   aCached = aCache.find (aProbe);
+        if (aCached != aCache.end() && std::get<0> (aCached->second).SquareDistance (theCurve->Value (aProbe)) > 1e-20) {
+            aCache.clear();
+        }
+    }
     AlgoBlend_PointDataVec aRecords;
     aRecords.reserve (aParams.size());
     for (const double aT : aParams) {

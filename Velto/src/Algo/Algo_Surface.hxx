@@ -6,6 +6,7 @@
 
 #include <GeomAbs_Shape.hxx>
 #include <Base_NoAssignment.hxx>
+#include <Algo_VarBlendSweepFunction.hxx>
 
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomFill_Trihedron.hxx>
@@ -187,6 +188,33 @@ VELTO_EXPORT opencascade::handle<Geom_Surface> MakePipeSurface (const opencascad
 //! it, that covers a surface of revolution once; empty for every other case.
 VELTO_EXPORT opencascade::handle<Geom_TrimmedCurve> AdjustGeneratrix (const opencascade::handle<Geom_Curve>& theCurve,
                                                                       const gp_Ax1&                           theAxis);
+
+//! The rolling-ball blend of |theRadius| between two supports along the
+//! path (U across the blend over [theUFirst, theULast], V along the path over
+//! [theVFirst, theVLast]). A direct support gives its contact itself (a curve
+//! is the contact, a surface receives the path's projection); otherwise a
+//! curve support is matched to the tube's end sections, and the ball's
+//! nearest points serve as the last resort. When no blend can be made (or
+//! the path is unbounded) theFellBack is set and the tube around the path
+//! is returned. Empty only when even the tube cannot be made.
+VELTO_EXPORT opencascade::handle<Geom_Surface> MakeRBSurface (const opencascade::handle<Geom_Curve>&    thePath,
+                                                              const opencascade::handle<Geom_Geometry>& theLeft,
+                                                              bool                                      theLeftDirect,
+                                                              const opencascade::handle<Geom_Geometry>& theRight,
+                                                              bool                                      theRightDirect,
+                                                              double                                    theRadius,
+                                                              double                                    theUFirst,
+                                                              double                                    theULast,
+                                                              double                                    theVFirst,
+                                                              double                                    theVLast,
+                                                              bool&                                     theFellBack);
+
+//! The variable-radius blend the sweep function describes, approximated
+//! within 1e-4 as a B-spline surface with U across the blend over
+//! [theFirst, theLast] (the function's section range is set to it). Empty
+//! when the spine is not a kernel curve adaptor or the approximation fails.
+VELTO_EXPORT opencascade::handle<Geom_Surface> MakeVarBlendSurface (const opencascade::handle<Algo_VarBlendSweepFunction>& theFunction,
+                                                                    double theFirst, double theLast);
 
 } // namespace internal
 } // namespace velto

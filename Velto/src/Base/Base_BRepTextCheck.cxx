@@ -1,5 +1,11 @@
 #include <Base_BRepTextCheck.hxx>
 
+#include <Base_BRepCheckTables.hxx>
+
+#include <BRepTools_ShapeSet.hxx>
+#include <BRep_CurveRepresentation.hxx>
+#include <BRep_TEdge.hxx>
+#include <BRep_TFace.hxx>
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopLoc_Datum3D.hxx>
 #include <TopLoc_Location.hxx>
@@ -66,6 +72,9 @@ public:
 
     bool Failed() const { return !myError.empty(); }
     const std::string& Error() const { return myError; }
+    size_t Offset() const { return static_cast<size_t> (myPos - myBegin); }
+    const char* Data() const { return myBegin; }
+    size_t Size() const { return static_cast<size_t> (myEnd - myBegin); }
 
     bool Fail (const std::string& theWhat)
     {
@@ -452,6 +461,7 @@ public:
     {}
 
     bool Run (bool theWithShape, Base_BRepTextCheck::Result& theResult);
+    bool RunCurves (int theDimension, int& theNbCurves);
 
 private:
     bool Header (int& theVersion);
@@ -477,22 +487,40 @@ private:
     bool Location (const char* theWhat)
     {
         int aValue = 0;
-        return Index (aValue, static_cast<int> (myLocations.size()), theWhat);
+        return Index (aValue, myTables.NbLocations(), theWhat);
     }
 
     bool Knots (int theNbKnots, int theDegree, const char* theWhat);
+
+    bool NestedCurve (int theDimension, int theDepth)
+    {
+        const size_t aStart = myScan.Offset();
+        if (!Curve (theDimension, theDepth)) {
+            return false;
+        }
+        myTables.AddNested (aStart, theDimension == 2 ? Base_BRepCheckTables::Curve2dKind : Base_BRepCheckTables::CurveKind);
+        return true;
+    }
+    bool NestedSurface (int theDepth)
+    {
+        const size_t aStart = myScan.Offset();
+        if (!Surface (theDepth)) {
+            return false;
+        }
+        myTables.AddNested (aStart, Base_BRepCheckTables::SurfaceKind);
+        return true;
+    }
+    bool NestedAreBuilt()
+    {
+        std::string anError;
+        return myTables.NestedAreBuilt (myScan.Data(), myScan.Size(), false, anError) || myScan.Fail (anError);
+    }
 
 private:
     Base_BRepTextCheck_Scanner& myScan;
     int                         myVersion = 0;
 
-    struct LocationEntry
-    {
-        TopLoc_Location myLocation;
-        int64_t         myItems; //!< at most this many elementary items
-        int64_t         myPower; //!< no item's power exceeds this in magnitude
-    };
-    std::vector<LocationEntry> myLocations;
+    Base_BRepCheckTables myTables;
 
     int              myNbCurves2d = 0;
     int              myNbCurves   = 0;
@@ -544,8 +572,6 @@ bool Base_BRepTextCheck_Walker::Locations()
     if (!myScan.Keyword ("Locations") || !Count (aCount, "location count")) {
         return false;
     }
-    TopLoc_Location aLast;
-    int64_t         aLastItems = 0, aLastPower = 0;
     for (int i = 0; i < aCount; ++i) {
         int aType = 0;
         if (!myScan.Int (aType, 1, 2, "location type")) {
@@ -555,45 +581,28 @@ bool Base_BRepTextCheck_Walker::Locations()
             if (!myScan.Reals (12)) {
                 return false;
             }
-            // Only the identity of the datum matters for the table.
-            aLast      = TopLoc_Location (new TopLoc_Datum3D());
-            aLastItems = 1;
-            aLastPower = 1;
-        } else {
-            TopLoc_Location aLocation;
-            int64_t         anItems = 0, aPower = 0;
-            for (;;) {
-                int aRef = 0;
-                if (!Index (aRef, static_cast<int> (myLocations.size()), "location reference")) {
-                    return false;
-                }
-                if (aRef == 0) {
-                    break;
-                }
-                int aPow = 0;
-                if (!myScan.Int (aPow, -(1 << 20), 1 << 20, "location power")) {
-                    return false;
-                }
-                const LocationEntry& anEntry = myLocations[static_cast<size_t> (aRef - 1)];
-                // Powering a chain of several items multiplies it out.
-                const int64_t aFactor = std::abs (static_cast<int64_t> (aPow));
-                const int64_t aItems  = anEntry.myItems > 1 ? anEntry.myItems * aFactor : anEntry.myItems;
-                anItems += aItems;
-                aPower += anEntry.myPower * std::max<int64_t> (aFactor, 1);
-                if (anItems > Base_BRepTextCheck::THE_MAX_LOCATION_ITEMS || aPower > (int64_t (1) << 24)) {
-                    return myScan.Fail ("a location chain too long");
-                }
-                aLocation = anEntry.myLocation.Powered (aPow) * aLocation;
+            myTables.AddDatum();
+            continue;
+        }
+        myTables.BeginChain();
+        for (;;) {
+            int aRef = 0;
+            if (!Index (aRef, myTables.NbLocations(), "location reference")) {
+                return false;
             }
-            aLast      = aLocation;
-            aLastItems = anItems;
-            aLastPower = aPower;
+            if (aRef == 0) {
+                break;
+            }
+            int         aPow = 0;
+            std::string anError;
+            if (!myScan.Int (aPow, -(1 << 20), 1 << 20, "location power")) {
+                return false;
+            }
+            if (!myTables.AddChainItem (aRef, aPow, anError)) {
+                return myScan.Fail (anError);
+            }
         }
-        // The reader keeps only locations other than the identity, so later
-        // references count in the kept ones.
-        if (!aLast.IsIdentity()) {
-            myLocations.push_back ({ aLast, aLastItems, aLastPower });
-        }
+        myTables.EndChain();
     }
     return true;
 }
@@ -638,8 +647,8 @@ bool Base_BRepTextCheck_Walker::Curve (int theDimension, int theDepth)
             && myScan.Reals (int64_t (aNbPoles) * (theDimension + (isRational ? 1 : 0)))
             && Knots (aNbKnots, aDegree, "knot multiplicity");
     }
-    case 8: return myScan.Reals (2) && Curve (theDimension, theDepth + 1);          // trimmed
-    case 9: return myScan.Reals (is3d ? 4 : 1) && Curve (theDimension, theDepth + 1); // offset: value (and direction)
+    case 8: return myScan.Reals (2) && NestedCurve (theDimension, theDepth + 1);          // trimmed
+    case 9: return myScan.Reals (is3d ? 4 : 1) && NestedCurve (theDimension, theDepth + 1); // offset: value (and direction)
     default: return myScan.Reals (THE_CONICS[is3d ? 1 : 0][aType - 1]);
     }
 }
@@ -659,8 +668,8 @@ bool Base_BRepTextCheck_Walker::Surface (int theDepth)
     case 3: return myScan.Reals (14);                              // cone
     case 4: return myScan.Reals (13);                              // sphere
     case 5: return myScan.Reals (14);                              // torus
-    case 6: return myScan.Reals (3) && Curve (3, theDepth + 1);       // linear extrusion
-    case 7: return myScan.Reals (6) && Curve (3, theDepth + 1);       // revolution
+    case 6: return myScan.Reals (3) && NestedCurve (3, theDepth + 1);       // linear extrusion
+    case 7: return myScan.Reals (6) && NestedCurve (3, theDepth + 1);       // revolution
     case 8: {                                                      // Bezier
         bool isURational = false, isVRational = false;
         int  aUDegree = 0, aVDegree = 0;
@@ -676,11 +685,14 @@ bool Base_BRepTextCheck_Walker::Surface (int theDepth)
             && myScan.Int (aUDegree, 1, 25, "B-spline degree") && myScan.Int (aVDegree, 1, 25, "B-spline degree")
             && myScan.Int (aNbUPoles, 2, INT32_MAX, "pole count") && myScan.Int (aNbVPoles, 2, INT32_MAX, "pole count")
             && myScan.Int (aNbUKnots, 2, INT32_MAX, "knot count") && myScan.Int (aNbVKnots, 2, INT32_MAX, "knot count")
+            // The kernel sizes the net in an int; a larger product would also
+            // wrap in 64 bits once multiplied by the values per pole.
+            && (int64_t (aNbUPoles) * aNbVPoles <= INT32_MAX || myScan.Fail ("a pole net larger than an int counts"))
             && myScan.Reals (int64_t (aNbUPoles) * aNbVPoles * (isURational || isVRational ? 4 : 3))
             && Knots (aNbUKnots, aUDegree, "knot multiplicity") && Knots (aNbVKnots, aVDegree, "knot multiplicity");
     }
-    case 10: return myScan.Reals (4) && Surface (theDepth + 1);    // rectangular trimmed
-    default: return myScan.Reals (1) && Surface (theDepth + 1);    // offset
+    case 10: return myScan.Reals (4) && NestedSurface (theDepth + 1);    // rectangular trimmed
+    default: return myScan.Reals (1) && NestedSurface (theDepth + 1);    // offset
     }
 }
 
@@ -945,8 +957,6 @@ bool Base_BRepTextCheck_Walker::Shapes (bool theWithShape, Base_BRepTextCheck::R
         return false;
     }
     static const char* const THE_TYPES[] = { "Co", "CS", "So", "Sh", "Fa", "Wi", "Ed", "Ve" }; // TopAbs order
-    std::vector<double> anOccurrences;
-    std::vector<int>    aDepths;
     for (int i = 0; i < aCount; ++i) {
         const char* aWord = nullptr;
         size_t      aLength = 0;
@@ -974,8 +984,7 @@ bool Base_BRepTextCheck_Walker::Shapes (bool theWithShape, Base_BRepTextCheck::R
         if (aLength != 7 || std::strspn (std::string (aWord, aLength).c_str(), "01") != 7) {
             return myScan.Fail ("shape flags expected");
         }
-        double anOccurrence = 1.;
-        int    aDepth       = 1;
+        myTables.BeginShape();
         for (;;) {
             int aChild = 0;
             if (!ShapeReference (aCount, i, aChild)) {
@@ -984,19 +993,12 @@ bool Base_BRepTextCheck_Walker::Shapes (bool theWithShape, Base_BRepTextCheck::R
             if (aChild == 0) {
                 break;
             }
-            anOccurrence += anOccurrences[static_cast<size_t> (aChild - 1)];
-            aDepth = std::max (aDepth, aDepths[static_cast<size_t> (aChild - 1)] + 1);
+            myTables.AddSubShape (aChild);
         }
-        // Walks over the occurrences of shapes (explorers, cleaning) do not
-        // share their work between occurrences of one shape.
-        if (anOccurrence > Base_BRepTextCheck::THE_MAX_OCCURRENCES) {
-            return myScan.Fail ("shapes shared too often to be walked");
+        std::string anError;
+        if (!myTables.EndShape (anError)) {
+            return myScan.Fail (anError);
         }
-        if (aDepth > Base_BRepTextCheck::THE_MAX_SHAPE_DEPTH) {
-            return myScan.Fail ("shapes nested too deep");
-        }
-        anOccurrences.push_back (anOccurrence);
-        aDepths.push_back (aDepth);
         theResult.myShapes.push_back (aRecord);
     }
     if (theWithShape) {
@@ -1047,10 +1049,87 @@ bool Base_BRepTextCheck_Walker::Run (bool theWithShape, Base_BRepTextCheck::Resu
             return false;
         }
     }
-    return Triangulations() && Shapes (theWithShape, theResult);
+    return Triangulations() && Shapes (theWithShape, theResult) && NestedAreBuilt();
+}
+
+bool Base_BRepTextCheck_Walker::RunCurves (int theDimension, int& theNbCurves)
+{
+    if (!myScan.Keyword (theDimension == 2 ? "Curve2ds" : "Curves") || !Count (theNbCurves, "curve count")) {
+        return false;
+    }
+    for (int i = 0; i < theNbCurves; ++i) {
+        if (!Curve (theDimension, 0)) {
+            return false;
+        }
+    }
+    return NestedAreBuilt();
 }
 
 } // namespace
+
+bool Base_BRepTextCheck::CheckCurves (const char* theData, size_t theSize, int theDimension, int& theNbCurves,
+                                      std::string& theError)
+{
+    theNbCurves = 0;
+    theError.clear();
+    if (theData == nullptr || theSize == 0) {
+        theError = "curve text refused: it is empty";
+        return false;
+    }
+    Base_BRepTextCheck_Scanner aScanner (theData, theData + theSize);
+    Base_BRepTextCheck_Walker  aWalker (aScanner);
+    if (!aWalker.RunCurves (theDimension, theNbCurves) || aScanner.Failed()) {
+        theError = aScanner.Failed() ? aScanner.Error() : std::string ("curve text refused");
+        theNbCurves = 0;
+        return false;
+    }
+    return true;
+}
+
+bool Base_BRepTextCheck::IsComplete (const BRepTools_ShapeSet& theSet, const Result& theText, std::string& theError)
+{
+    return IsComplete (theText.myShapes, theSet.NbShapes(), [&theSet] (int theIndex) -> const TopoDS_Shape& { return theSet.Shape (theIndex); },
+                       "B-rep text", theError);
+}
+
+bool Base_BRepTextCheck::IsComplete (const std::vector<ShapeRecord>&                theRecords,
+                                     int                                            theNbShapes,
+                                     const std::function<const TopoDS_Shape& (int)>& theShape,
+                                     const char*                                    theFormat,
+                                     std::string&                                   theError)
+{
+    if (theNbShapes != static_cast<int> (theRecords.size())) {
+        theError = std::string (theFormat) + ": " + std::to_string (theNbShapes) + " of its " + std::to_string (theRecords.size())
+                 + " shapes could be built";
+        return false;
+    }
+    for (int i = 1; i <= theNbShapes; ++i) {
+        const ShapeRecord&  aRecord = theRecords[static_cast<size_t> (i - 1)];
+        const TopoDS_Shape& aShape  = theShape (i);
+        if (aRecord.mySurface) {
+            const BRep_TFace* aFace = dynamic_cast<const BRep_TFace*> (aShape.TShape().get());
+            if (!aFace || aFace->Surface().IsNull()) {
+                theError = std::string (theFormat) + ": the surface of face " + std::to_string (i) + " could not be built";
+                return false;
+            }
+        }
+        if (aRecord.myCurve3d || aRecord.myCurveOnSurf) {
+            const BRep_TEdge* anEdge = dynamic_cast<const BRep_TEdge*> (aShape.TShape().get());
+            bool              hasCurve3d = false, hasCurveOnSurf = false;
+            if (anEdge) {
+                for (BRep_ListIteratorOfListOfCurveRepresentation anIt (anEdge->Curves()); anIt.More(); anIt.Next()) {
+                    hasCurve3d     = hasCurve3d || (anIt.Value()->IsCurve3D() && !anIt.Value()->Curve3D().IsNull());
+                    hasCurveOnSurf = hasCurveOnSurf || anIt.Value()->IsCurveOnSurface();
+                }
+            }
+            if ((aRecord.myCurve3d && !hasCurve3d) || (aRecord.myCurveOnSurf && !hasCurveOnSurf)) {
+                theError = std::string (theFormat) + ": a curve of edge " + std::to_string (i) + " could not be built";
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 bool Base_BRepTextCheck::Check (const char* theData, size_t theSize, bool theWithShape, Result& theResult)
 {

@@ -4,8 +4,12 @@
 #include <Base_Macro.hxx>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
+
+class BRepTools_ShapeSet;
+class TopoDS_Shape;
 
 namespace velto {
 namespace internal {
@@ -44,6 +48,25 @@ public:
     //! must be followed by the reference of one shape of it, as in a file
     //! written by BRepTools::Write; the table must then hold a shape.
     static bool Check (const char* theData, size_t theSize, bool theWithShape, Result& theResult);
+
+    //! Checks a curve table alone, as the kernel's curve sets write it
+    //! ("Curves" or, for theDimension 2, "Curve2ds", a count and the
+    //! records); theNbCurves gets the count of an accepted table.
+    static bool CheckCurves (const char* theData, size_t theSize, int theDimension, int& theNbCurves, std::string& theError);
+
+    //! Whether the kernel built, from a checked text, every shape of the
+    //! table and every surface and curve the text names for them: geometry it
+    //! cannot construct it leaves out without a word. theError tells what is
+    //! missing.
+    static bool IsComplete (const BRepTools_ShapeSet& theSet, const Result& theText, std::string& theError);
+
+    //! The same for any reader's shape table of theNbShapes entries, given
+    //! by theShape (1-based); theFormat starts the message.
+    static bool IsComplete (const std::vector<ShapeRecord>&                theRecords,
+                            int                                            theNbShapes,
+                            const std::function<const TopoDS_Shape& (int)>& theShape,
+                            const char*                                    theFormat,
+                            std::string&                                   theError);
 
     // Bounds that no text written by the kernel comes near.
 

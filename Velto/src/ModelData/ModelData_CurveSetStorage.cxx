@@ -7,6 +7,9 @@
 #include <ModelData_Curve.hxx>
 #include <ModelData_Curve2d.hxx>
 #include <ModelData_Factory.hxx>
+#include <ModelData_MemoryInputStream.hxx>
+
+#include <Base_BRepTextCheck.hxx>
 
 #include <Base_Logger.hxx>
 
@@ -25,6 +28,7 @@ template <> struct Kernel<ModelData_Curve>
 {
     typedef Geom_Curve         CurveType;
     typedef GeomTools_CurveSet SetType;
+    static const int           Dimension = 3;
     static opencascade::handle<Geom_Curve> Curve (const GeomTools_CurveSet& theSet, int theIndex) { return theSet.Curve (theIndex); }
 };
 
@@ -32,6 +36,7 @@ template <> struct Kernel<ModelData_Curve2d>
 {
     typedef Geom2d_Curve         CurveType;
     typedef GeomTools_Curve2dSet SetType;
+    static const int             Dimension = 2;
     static opencascade::handle<Geom2d_Curve> Curve (const GeomTools_Curve2dSet& theSet, int theIndex) { return theSet.Curve2d (theIndex); }
 };
 
@@ -60,18 +65,31 @@ public:
 
     bool Retrieve (std::istream& theStream, int) override
     {
+        this->myCurves.clear();
+        // The kernel's reader trusts the counts of the text and leaves out,
+        // without a word, a curve it cannot build.
+        std::string aCopy, anError;
+        size_t      aSize = 0;
+        int         aCount = 0;
+        const char* aData = ModelData_MemoryInputStream::Rest (theStream, aCopy, aSize);
+        if (!aData || !Base_BRepTextCheck::CheckCurves (aData, aSize, K::Dimension, aCount, anError)) {
+            VELTO_LOG_ERROR ("Curve payload cannot be read: " << (aData ? anError.c_str() : "the stream fails"));
+            return false;
+        }
         typename K::SetType aSet;
         try {
-            aSet.Read (theStream);
+            ModelData_MemoryInputStream aStream (aData, aSize);
+            aSet.Read (aStream);
         } catch (const Standard_Failure& theFailure) {
             VELTO_LOG_ERROR ("Curve payload cannot be read: " << theFailure.GetMessageString());
             return false;
         }
-        this->myCurves.clear();
-        for (int i = 1;; ++i) {
+        for (int i = 1; i <= aCount; ++i) {
             const opencascade::handle<typename K::CurveType> aCurve = K::Curve (aSet, i);
             if (aCurve.IsNull()) {
-                break;
+                VELTO_LOG_ERROR ("Curve payload cannot be read: curve " << i << " of " << aCount << " could not be built");
+                this->myCurves.clear();
+                return false;
             }
             this->myCurves.push_back (ModelData_Factory::Create (aCurve));
         }

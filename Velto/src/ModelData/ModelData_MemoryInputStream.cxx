@@ -6,6 +6,28 @@
 namespace velto {
 namespace internal {
 
+const char* ModelData_MemoryInputStream::Rest (std::istream& theStream, std::string& theCopy, size_t& theSize)
+{
+    theSize = 0;
+    if (ModelData_MemoryInputStream* aMemory = dynamic_cast<ModelData_MemoryInputStream*> (&theStream)) {
+        if (!aMemory->good() && !aMemory->eof()) {
+            return nullptr;
+        }
+        theSize = static_cast<size_t> (aMemory->myBuffer.End() - aMemory->myBuffer.Current());
+        return aMemory->myBuffer.Current();
+    }
+    theCopy.clear();
+    char aChunk[65536];
+    while (theStream.read (aChunk, sizeof (aChunk)) || theStream.gcount() > 0) {
+        theCopy.append (aChunk, static_cast<size_t> (theStream.gcount()));
+    }
+    if (theStream.bad()) {
+        return nullptr;
+    }
+    theSize = theCopy.size();
+    return theCopy.data();
+}
+
 ModelData_MemoryInputStream::Buffer::Buffer (const char* theData, size_t theSize)
 {
     // The get area is never written through: the cast only satisfies the

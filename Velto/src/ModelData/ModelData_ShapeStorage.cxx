@@ -10,6 +10,10 @@
 #include <ModelData_PolyRepresentationImpl.hxx>
 #include <ModelData_Shape.hxx>
 
+#include <ModelData_MemoryInputStream.hxx>
+
+#include <Base_BRepBinaryCheck.hxx>
+#include <Base_BRepTextCheck.hxx>
 #include <Base_NoAssignment.hxx>
 
 #include <Base_Logger.hxx>
@@ -26,6 +30,31 @@ namespace internal {
 
 namespace ModelData_ShapeStorageTools {
 
+//! Hands a payload of one of the kernel's formats to its reader only when
+//! theCheck accepts it: those readers trust every count and index.
+template <typename S, typename C>
+bool ReadChecked (S& theSet, std::istream& theStream, const C& theCheck, std::string& theError)
+{
+    std::string aCopy;
+    size_t      aSize = 0;
+    const char* aData = ModelData_MemoryInputStream::Rest (theStream, aCopy, aSize);
+    if (!aData) {
+        theError = "the payload cannot be read";
+        return false;
+    }
+    if (!theCheck (aData, aSize)) {
+        return false;
+    }
+    try {
+        ModelData_MemoryInputStream aStream (aData, aSize);
+        theSet.Read (aStream);
+    } catch (const Standard_Failure& theFailure) {
+        theError = theFailure.GetMessageString();
+        return false;
+    }
+    return true;
+}
+
 //! Adapts each kind of shape set to the storage's driver.
 template <typename S>
 struct SetTraits;
@@ -41,13 +70,12 @@ struct SetTraits<BRepTools_ShapeSet>
     }
     static bool Retrieve (BRepTools_ShapeSet& theSet, std::istream& theStream, std::string& theError)
     {
-        try {
-            theSet.Read (theStream);
-            return true;
-        } catch (const Standard_Failure& theFailure) {
-            theError = theFailure.GetMessageString();
-            return false;
-        }
+        Base_BRepTextCheck::Result aCheck;
+        const auto                 aCheckText = [&] (const char* theData, size_t theSize) {
+            return Base_BRepTextCheck::Check (theData, theSize, false, aCheck) || (theError = aCheck.myError, false);
+        };
+        // The reader leaves out, without a word, geometry it cannot build.
+        return ReadChecked (theSet, theStream, aCheckText, theError) && Base_BRepTextCheck::IsComplete (theSet, aCheck, theError);
     }
     static int NbShapes (const BRepTools_ShapeSet& theSet) { return theSet.NbShapes(); }
     static const TopoDS_Shape& Shape (const BRepTools_ShapeSet& theSet, int theIndex) { return theSet.Shape (theIndex); }
@@ -81,13 +109,12 @@ struct SetTraits<BinTools_ShapeSet>
     }
     static bool Retrieve (BinTools_ShapeSet& theSet, std::istream& theStream, std::string& theError)
     {
-        try {
-            theSet.Read (theStream);
-            return true;
-        } catch (const Standard_Failure& theFailure) {
-            theError = theFailure.GetMessageString();
-            return false;
-        }
+        Base_BRepBinaryCheck::Result aCheck;
+        const auto                   aCheckSet = [&] (const char* theData, size_t theSize) {
+            return Base_BRepBinaryCheck::Check (theData, theSize, aCheck) || (theError = aCheck.myError, false);
+        };
+        // The reader leaves out, without a word, geometry it cannot build.
+        return ReadChecked (theSet, theStream, aCheckSet, theError) && Base_BRepBinaryCheck::IsComplete (theSet, aCheck, theError);
     }
     static int NbShapes (const BinTools_ShapeSet& theSet) { return theSet.NbShapes(); }
     static const TopoDS_Shape& Shape (const BinTools_ShapeSet& theSet, int theIndex)

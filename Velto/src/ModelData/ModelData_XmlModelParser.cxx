@@ -1505,8 +1505,13 @@ private:
     {
         auto aStorage = std::make_shared<ModelData_ShapeStorage>();
         std::string aText;
-        if (ModelData_XmlModelParserTools::ValueText (TextContent (theElement), aText)) {
-            aStorage->Retrieve (aText.c_str(), aText.size(), 1);
+        if (!ModelData_XmlModelParserTools::ValueText (TextContent (theElement), aText)
+            || !aStorage->Retrieve (aText.c_str(), aText.size(), 1)) {
+            // The parts that use it are still read, with their B-rep empty.
+            const int anId = IntAttribute (theElement, X::IndexString(), -1);
+            VELTO_LOG_ERROR ("Native XML file: shape data " << (anId >= 0 ? std::to_string (anId) + " " : std::string())
+                             << "cannot be decoded; the B-rep representations that use it stay empty");
+            aStorage = std::make_shared<ModelData_ShapeStorage>();
         }
         return aStorage;
     }

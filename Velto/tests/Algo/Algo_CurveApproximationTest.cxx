@@ -14,6 +14,7 @@
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Ellipse.hxx>
+#include <GeomConvert.hxx>
 #include <Geom_OffsetCurve.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -57,17 +58,6 @@ public:
     GeomAbs_Shape Continuity() const override { return GeomAbs_CN; }
 };
 
-double MaxDistance (const opencascade::handle<Geom_Curve>& theA, const opencascade::handle<Geom_Curve>& theB, double theF,
-                    double theL, int theSamples)
-{
-    double aMax = 0.;
-    for (int i = 0; i <= theSamples; ++i) {
-        const double aT = theF + i * (theL - theF) / theSamples;
-        aMax = std::max (aMax, theA->Value (aT).Distance (theB->Value (aT)));
-    }
-    return aMax;
-}
-
 //! Restores the process-wide setting on the way out.
 class ProceduralSetting
 {
@@ -96,6 +86,8 @@ TEST (Algo_CurveApproximationTest, ComputeApproximationKeepsItsTolerance)
     const opencascade::handle<Geom_Curve> aCurves[] = {
         new Geom_BezierCurve (aPoles),
         new Geom_OffsetCurve (new Geom_Ellipse (gp::XOY(), 5., 2.), 0.5, gp::DZ()),
+        // The splitter walks an offset's basis: its samples are not the offset's points.
+        new Geom_OffsetCurve (GeomConvert::CurveToBSplineCurve (new Geom_BezierCurve (aPoles)), 0.5, gp_Dir (0, 0.3, 1)),
         new Geom_TrimmedCurve (new Geom_Circle (gp::XOY(), 3.), 0.2, 4.),
     };
     for (const opencascade::handle<Geom_Curve>& aCurve : aCurves) {

@@ -198,6 +198,10 @@ std::vector<Refused> RefusedTexts()
         { "a long line before the header", std::string (120, 'x') + aGood },
         { "a header alone", "\nCASCADE Topology V1, (c) Matra-Datavision\n" },
         { "60 million poles", aReplaced ("7 0 0 1 2 2", "7 0 0 1 60000000 2") },
+        // The kernel builds the outer geometry on the null one and crashes.
+        { "an extrusion of a line of null direction", aReplaced ("Surfaces 0\n", "Surfaces 1\n6 0 0 1\n1 0 0 0 0 0 0\n") },
+        { "a trimmed offset of a line of null direction", aReplaced ("Curves 1\n7 0 0 1 2 2", "Curves 2\n8 0 1\n9 1 0 0 1\n1 0 0 0 0 0 0\n7 0 0 1 2 2") },
+        { "a pole net whose size wraps", aReplaced ("Surfaces 0\n", "Surfaces 1\n9 0 0 0 0 1 1 2147483647 2147483647 2 2\n0 2 1 2\n0 2 1 2\n") },
         { "a negative pole count", aReplaced ("7 0 0 1 2 2", "7 0 0 1 -2 2") },
         { "a pole count past int", aReplaced ("7 0 0 1 2 2", "7 0 0 1 99999999999 2") },
         { "a degree past 25", aReplaced ("7 0 0 1 2 2", "7 0 0 26 2 2") },

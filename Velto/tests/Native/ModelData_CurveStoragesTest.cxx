@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -73,6 +74,43 @@ TEST (ModelData_CurveStoragesTest, CurvesInBothModes)
     Curve2dStorage aReader2d;
     ASSERT_TRUE (aReader2d.Retrieve (aBlob.data(), aBlob.size(), 1));
     ASSERT_EQ (aReader2d.Curves().size(), 1u);
+}
+
+// The kernel's text curve sets trust their counts and leave out, without a
+// word, a curve they cannot build: such payloads fail.
+TEST (ModelData_CurveStoragesTest, TextPayloadsAreCheckedFirst)
+{
+    const struct
+    {
+        const char* myBlob;
+        int         myDimension;
+        int         myNbRead; //!< -1: refused
+    } aCases[] = {
+        { "T0Curves 1\n1 0 0 0 1 0 0 \n", 3, 1 },
+        { "T0Curve2ds 1\n1 0 0 1 0 \n", 2, 1 },
+        { "T0Curves 0\n", 3, 0 },
+        { "T0Curves 1\n7 0 0 1 60000000 2\n0 0 0\n1 1 1\n0 2 1 2\n", 3, -1 },
+        { "T0Curve2ds 1\n7 0 0 1 60000000 2\n0 0\n1 1\n0 2 1 2\n", 2, -1 },
+        { "T0Curves 2\n1 0 0 0 0 0 0 \n1 0 0 0 1 0 0 \n", 3, -1 }, // a null direction
+        { "T0Curves 3\n1 0 0 0 1 0 0 \n", 3, -1 },
+        { "T0Curves 1\n9 0 0 0 1\n1 0 0 0 0 0 0 \n", 3, -1 }, // an offset of a line of null direction
+        { "T0Curve2ds 1\n8 0 1\n1 0 0 0 0 \n", 2, -1 },        // a trimmed line of null direction
+        { "T0Curve2ds 1\n1 0 0 1 0 \n", 3, -1 },
+        { "T0", 3, -1 },
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myBlob);
+        const std::string aBlob (aCase.myBlob);
+        if (aCase.myDimension == 3) {
+            CurveStorage aReader;
+            EXPECT_EQ (aReader.Retrieve (aBlob.data(), aBlob.size(), 1), aCase.myNbRead >= 0);
+            EXPECT_EQ (aReader.Curves().size(), static_cast<size_t> (std::max (aCase.myNbRead, 0)));
+        } else {
+            Curve2dStorage aReader;
+            EXPECT_EQ (aReader.Retrieve (aBlob.data(), aBlob.size(), 1), aCase.myNbRead >= 0);
+            EXPECT_EQ (aReader.Curves().size(), static_cast<size_t> (std::max (aCase.myNbRead, 0)));
+        }
+    }
 }
 
 TEST (ModelData_CurveStoragesTest, PolylineRecords)

@@ -60,6 +60,7 @@
 
 #include <boost/uuid/uuid_generators.hpp>
 
+#include <VeltoLogCapture.hxx>
 #include <VeltoTest.hxx>
 
 #include <gtest/gtest.h>
@@ -876,6 +877,27 @@ TEST (ModelData_XmlModelTest, LegacyVersion400SectionsAndRefusals)
         EXPECT_EQ (OpenText (LegacyFixture (aCase.myVersion, aCase.myBody), aRead), aCase.myIsOpened)
             << aCase.myVersion << " " << aCase.myBody;
     }
+}
+
+TEST (ModelData_XmlModelTest, ShapeDataTheKernelMustNotReadLeavesTheBRepEmpty)
+{
+    // A text shape set declaring a B-spline of 60 million poles: the kernel's
+    // reader would allocate them, fail, and yield no shape without a word.
+    const std::string aPayload = "T0\nCASCADE Topology V1, (c) Matra-Datavision\nLocations 0\nCurve2ds 0\nCurves 1\n"
+                                 "7 0 0 1 60000000 2\n0 0 0\n1 1 1\n0 2 1 2\nPolygon3D 0\nPolygonOnTriangulations 0\n"
+                                 "Surfaces 0\nTriangulations 0\n\nTShapes 1\nVe\n1e-07\n0 0 0\n0 0\n\n0101101\n*\n";
+    const std::string aFile = LegacyFixture (400, "<breps><shapedata id=\"0\">" + aPayload + "</shapedata></breps><polys/>"
+                                                  "<graph><part name=\"p\"><shapedata ref=\"0\"/>"
+                                                  "<brep><root><body ref=\"+1\"/></root></brep></part></graph>");
+    VeltoTest::LogCapture aLog (Base_Logger::ERROR);
+    ModelData_Model       aModel;
+    ASSERT_TRUE (OpenText (aFile, aModel)); // the rest of the model is there
+    const std::vector<ModelData_SceneGraphElement> aRoots = Roots (aModel);
+    ASSERT_EQ (aRoots.size(), 1u);
+    const ModelData_BRepRepresentation aBRep = static_cast<const ModelData_Part&> (aRoots[0]).BRepRepresentation();
+    EXPECT_TRUE (aBRep.IsNull() || aBRep.Get().Size() == 0u);
+    EXPECT_EQ (aLog.Count ("B-rep payload cannot be decoded"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("shape data 0 cannot be decoded"), 1u) << aLog.All();
 }
 
 TEST (ModelData_XmlModelTest, LegacyReferencesCannotMakeCycles)

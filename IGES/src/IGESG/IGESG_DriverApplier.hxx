@@ -1,0 +1,29 @@
+#ifndef _IGESG_DriverApplier_HeaderFile
+#define _IGESG_DriverApplier_HeaderFile
+
+#include <Base_GDriverApplier.hxx>
+#include <Base_HandledObject.hxx>
+
+#include <boost/smart_ptr/intrusive_ptr.hpp>
+
+namespace velto {
+namespace internal {
+
+//! Converts one IGES entity for a generator: hands it to the driver of its
+//! class.
+class VELTO_EXPORT IGESG_DriverApplier : public Base_GDriverApplier<boost::intrusive_ptr<Base_HandledObject>>
+{
+public:
+    //! How deep driver calls may nest on one thread; an entity met deeper
+    //! fails instead of overflowing the stack of the thread.
+    static const int THE_MAX_DEPTH = 200;
+
+    void operator() (const boost::intrusive_ptr<Base_HandledObject>& theEntity,
+                     opencascade::handle<Standard_Transient>&        theResult,
+                     Base_GDriverContext&                            theContext) override;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

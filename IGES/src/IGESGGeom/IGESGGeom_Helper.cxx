@@ -1,0 +1,49 @@
+#include <IGESGGeom_Helper.hxx>
+
+#include <IGESSchema_Direction.hxx>
+#include <IGESSchema_Point.hxx>
+#include <IGESSchema_TransformationMatrix.hxx>
+
+#include <cmath>
+
+namespace velto {
+namespace internal {
+
+gp_Pnt IGESGGeom_Helper::ConvertPoint (const IGESSchema_Point& thePoint, double theFactor)
+{
+    return ConvertPoint (thePoint.point, theFactor);
+}
+
+bool IGESGGeom_Helper::IsFinite (const std::array<double, 3>& theXYZ)
+{
+    return std::isfinite (theXYZ[0]) && std::isfinite (theXYZ[1]) && std::isfinite (theXYZ[2]);
+}
+
+bool IGESGGeom_Helper::ConvertDirection (const IGESSchema_Direction& theDirection, gp_Dir& theResult)
+{
+    const std::array<double, 3>& aXYZ = theDirection.direction;
+    if (!IsFinite (aXYZ)) {
+        return false;
+    }
+    const double aLength = std::sqrt (aXYZ[0] * aXYZ[0] + aXYZ[1] * aXYZ[1] + aXYZ[2] * aXYZ[2]);
+    if (!(aLength > 1e-12) || !std::isfinite (aLength)) {
+        return false;
+    }
+    theResult = gp_Dir (aXYZ[0] / aLength, aXYZ[1] / aLength, aXYZ[2] / aLength);
+    return true;
+}
+
+gp_GTrsf IGESGGeom_Helper::ConvertTransformation (const IGESSchema_TransformationMatrix& theMatrix)
+{
+    gp_GTrsf aResult;
+    for (int aRow = 0; aRow < 3; ++aRow) {
+        for (int aCol = 0; aCol < 3; ++aCol) {
+            aResult.SetValue (aRow + 1, aCol + 1, theMatrix.matrix[aRow][aCol]);
+        }
+    }
+    aResult.SetTranslationPart (gp_XYZ (theMatrix.matrix[0][3], theMatrix.matrix[1][3], theMatrix.matrix[2][3]));
+    return aResult;
+}
+
+} // namespace internal
+} // namespace velto

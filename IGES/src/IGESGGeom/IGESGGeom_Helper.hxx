@@ -1,0 +1,44 @@
+#ifndef _IGESGGeom_Helper_HeaderFile
+#define _IGESGGeom_Helper_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <gp_Dir.hxx>
+#include <gp_GTrsf.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Pnt2d.hxx>
+
+#include <array>
+
+namespace velto {
+namespace internal {
+
+class IGESSchema_Direction;
+class IGESSchema_Point;
+class IGESSchema_TransformationMatrix;
+
+//! IGES coordinates, directions and matrices as kernel values.
+class VELTO_EXPORT IGESGGeom_Helper
+{
+public:
+    static gp_Pnt ConvertPoint (const std::array<double, 3>& theXYZ, double theFactor = 1.)
+    {
+        return gp_Pnt (theXYZ[0] * theFactor, theXYZ[1] * theFactor, theXYZ[2] * theFactor);
+    }
+    static gp_Pnt ConvertPoint (const IGESSchema_Point& thePoint, double theFactor = 1.);
+    static gp_Pnt2d ConvertPoint2d (const std::array<double, 2>& theXY) { return gp_Pnt2d (theXY[0], theXY[1]); }
+
+    //! False when the direction is shorter than 1e-12 or not finite.
+    static bool ConvertDirection (const IGESSchema_Direction& theDirection, gp_Dir& theResult);
+
+    //! The twelve values as they stand, no orthogonalisation: a shear or a
+    //! singular matrix reaches the caller's checks unchanged.
+    static gp_GTrsf ConvertTransformation (const IGESSchema_TransformationMatrix& theMatrix);
+
+    static bool IsFinite (const std::array<double, 3>& theXYZ);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,365 @@
+#include <IGESGTopo_FaceBoundaryConverter.hxx>
+
+#include <IGESG_Driver.hxx>
+#include <IGESG_DriverContext.hxx>
+#include <IGESGTopo_GeneratorContext.hxx>
+#include <IGESGTopo_Helper.hxx>
+#include <IGESGTopo_TopoEntityDriverHelper.hxx>
+#include <IGESGTopo_WireContext.hxx>
+#include <IGESBase_EntityHelper.hxx>
+
+#include <Base_IntrusiveTransient.hxx>
+
+#include <IGESSchema_Boundary.hxx>
+#include <IGESSchema_CompositeCurve.hxx>
+#include <IGESSchema_CurveOnSurface.hxx>
+
+#include <Algo_Edge.hxx>
+#include <BaseGGeom_Curve.hxx>
+#include <BaseGGeom_PCurve.hxx>
+#include <BaseGGeom_Surface.hxx>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRep_Builder.hxx>
+#include <ShapeAnalysis_Wire.hxx>
+#include <ShapeExtend.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_HShape.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <algorithm>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+typedef std::vector<IGESSchema_EntityPtr> IGESGTopo_Segments;
+
+//! The simple curves a boundary curve is made of, in order.
+void IGESGTopo_FaceBoundary_CollectSegments (const IGESSchema_EntityPtr& theCurve, IGESGTopo_Segments& theSegments)
+{
+    if (!theCurve) {
+        return;
+    }
+    const int aType = theCurve->EntityTypeNumber();
+    if (IGESBase_EntityHelper::IsCurve (aType) && IGESBase_EntityHelper::IsValidCompositeCurveSegment (aType)) {
+        theSegments.push_back (theCurve);
+        return;
+    }
+    if (const IGESSchema_CompositeCurve* aComposite = dynamic_cast<const IGESSchema_CompositeCurve*> (theCurve.get())) {
+        for (const IGESSchema_EntityPtr& aSegment : aComposite->curves) {
+            if (aSegment && IGESBase_EntityHelper::IsCurve (aSegment->EntityTypeNumber())
+                && IGESBase_EntityHelper::IsValidCompositeCurveSegment (aSegment->EntityTypeNumber())) {
+                theSegments.push_back (aSegment);
+            }
+        }
+    }
+}
+
+//! The 2D curve of a converted segment mapped onto the kernel surface; never
+//! the converted object itself.
+opencascade::handle<Geom2d_Curve> IGESGTopo_FaceBoundary_PCurve (const IGESSchema_EntityPtr& theSegment, Base_GeneratorV2& theGen,
+                                                                 const BaseGGeom_Surface& theSurface)
+{
+    opencascade::handle<Standard_Transient> aResult;
+    boost::intrusive_ptr<Base_Binder>       aBinder;
+    if (!IGESGTopo_TopoEntityDriverHelper::Convert (theSegment, theGen, IGESG_DriverContext::Geometry2d, aResult, aBinder, true)) {
+        return nullptr;
+    }
+    const BaseGGeom_PCurve* aPCurve = dynamic_cast<const BaseGGeom_PCurve*> (aResult.get());
+    if (!aPCurve || aPCurve->Curve().IsNull()) {
+        return nullptr;
+    }
+    opencascade::handle<Geom2d_Curve> aCurve = aPCurve->Curve();
+    if (!theSurface.TransformPCurve (aCurve)) {
+        aCurve = opencascade::handle<Geom2d_Curve>::DownCast (aCurve->Copy());
+    }
+    return aCurve;
+}
+
+class IGESGTopo_FaceBoundary_Builder
+{
+public:
+    IGESGTopo_FaceBoundary_Builder (const IGESGTopo_FaceBoundaryConverter::DataProvider& theProvider, Base_GeneratorV2& theGen)
+        : myProvider (theProvider), myGen (theGen), mySurface (nullptr) {}
+
+    bool BuildWire (bool theModel, bool theParameter, opencascade::handle<Standard_Transient>& theTarget)
+    {
+        const IGESSchema_EntityPtr aKey = myProvider.FaceEntity();
+        if (theParameter && !LoadSurface()) {
+            return false;
+        }
+        bool useModel = theModel;
+        bool useParameter = theParameter;
+        bool addPCurves = false;
+        const bool isBoth = theModel && theParameter;
+        if (isBoth) {
+            bool isModelPreferred = false, isParameterPreferred = false;
+            myProvider.Preference (isModelPreferred, isParameterPreferred);
+            useModel = !isParameterPreferred;
+            useParameter = isParameterPreferred;
+            addPCurves = !isModelPreferred && !isParameterPreferred;
+        }
+        TopoDS_Wire aWire = Build (useModel, useParameter, isBoth);
+        if (isBoth) {
+            ShapeAnalysis_Wire anAnalysis;
+            anAnalysis.Load (aWire);
+            anAnalysis.CheckConnected (1.0);
+            if (anAnalysis.StatusConnected (ShapeExtend_FAIL)) {
+                bool aModel2 = !useModel, aParameter2 = !useParameter;
+                TopoDS_Wire aSecond = Build (aModel2, aParameter2, true);
+                ShapeAnalysis_Wire aSecondAnalysis;
+                aSecondAnalysis.Load (aSecond);
+                aSecondAnalysis.CheckConnected (1.0);
+                if (aSecondAnalysis.StatusConnected (ShapeExtend_DONE)) {
+                    aWire = aSecond;
+                } else {
+                    addPCurves = addPCurves && aParameter2;
+                }
+            }
+        }
+        if (addPCurves && mySurface) {
+            AttachPCurves (aWire, aKey.get());
+        }
+        theTarget = new TopoDS_HShape (aWire);
+        return true;
+    }
+
+private:
+    bool LoadSurface()
+    {
+        if (mySurface) {
+            return true;
+        }
+        boost::intrusive_ptr<Base_Binder> aBinder;
+        if (!IGESGTopo_TopoEntityDriverHelper::Convert (myProvider.SurfaceEntity(), myGen, IGESG_DriverContext::Geometry3d, mySurfaceHolder,
+                                                        aBinder, false)) {
+            myGen.AddFail (myProvider.Entity, "Failed to translate surface");
+            return false;
+        }
+        const BaseGGeom_Surface* aSurface = dynamic_cast<const BaseGGeom_Surface*> (mySurfaceHolder.get());
+        if (!aSurface || aSurface->Surface().IsNull()) {
+            myGen.AddFail (myProvider.Entity, "Failed to translate surface");
+            return false;
+        }
+        if (aSurface->IsPCurvesUnusable()) {
+            myGen.AddFail (myProvider.Entity, "Failed to compute surface parametrization");
+            return false;
+        }
+        mySurface = aSurface;
+        return true;
+    }
+
+    TopoDS_Wire Build (bool& theModel, bool& theParameter, bool theCopiousCheck)
+    {
+        TopoDS_Wire  aWire;
+        BRep_Builder aBuilder;
+        aBuilder.MakeWire (aWire);
+        const int aCount = myProvider.CurveCount();
+        for (int i = 0; i < aCount; ++i) {
+            const bool isReversed = myProvider.IsCurveReversed (i);
+            if (theCopiousCheck && theModel && mySurface) {
+                const IGESSchema_EntityPtr aModelCurve = myProvider.ModelCurve (i);
+                if (aModelCurve && aModelCurve->EntityTypeNumber() == 106) {
+                    theModel = false;
+                    theParameter = true;
+                }
+            }
+            IGESGTopo_Segments aSegments;
+            if (theModel) {
+                IGESGTopo_FaceBoundary_CollectSegments (myProvider.ModelCurve (i), aSegments);
+                if (isReversed) {
+                    std::reverse (aSegments.begin(), aSegments.end());
+                }
+            } else {
+                for (int j = 0; j < myProvider.ParameterCurveCount (i); ++j) {
+                    IGESGTopo_FaceBoundary_CollectSegments (myProvider.ParameterCurve (i, j), aSegments);
+                }
+            }
+            for (const IGESSchema_EntityPtr& aSegment : aSegments) {
+                TopoDS_Edge anEdge;
+                if (theModel) {
+                    opencascade::handle<Standard_Transient> aResult;
+                    boost::intrusive_ptr<Base_Binder>       aBinder;
+                    if (IGESGTopo_TopoEntityDriverHelper::Convert (aSegment, myGen, IGESG_DriverContext::Geometry3d, aResult, aBinder, true)) {
+                        if (const BaseGGeom_Curve* aCurve = dynamic_cast<const BaseGGeom_Curve*> (aResult.get())) {
+                            anEdge = IGESGTopo_TopoEntityDriverHelper::CreateEdge (aCurve->Curve(), isReversed);
+                        }
+                    }
+                } else if (mySurface) {
+                    const opencascade::handle<Geom2d_Curve> aCurve = IGESGTopo_FaceBoundary_PCurve (aSegment, myGen, *mySurface);
+                    if (!aCurve.IsNull()) {
+                        BRepBuilderAPI_MakeEdge aMaker (aCurve, mySurface->Surface());
+                        if (aMaker.IsDone()) {
+                            anEdge = aMaker.Edge();
+                        }
+                    }
+                }
+                if (!anEdge.IsNull()) {
+                    aBuilder.Add (aWire, anEdge);
+                }
+            }
+        }
+        return aWire;
+    }
+
+    void AttachPCurves (const TopoDS_Wire& theWire, const IGESSchema_BaseEntity* theKey)
+    {
+        const bool      isFixing = IGESGTopo_GeneratorContext::ParametersOf (myGen).FixEdges;
+        TopExp_Explorer anEdges (theWire, TopAbs_EDGE);
+        const int       aCount = myProvider.CurveCount();
+        for (int i = 0; i < aCount && anEdges.More(); ++i) {
+            IGESGTopo_Segments aSegments;
+            for (int j = 0; j < myProvider.ParameterCurveCount (i); ++j) {
+                IGESGTopo_FaceBoundary_CollectSegments (myProvider.ParameterCurve (i, j), aSegments);
+            }
+            for (const IGESSchema_EntityPtr& aSegment : aSegments) {
+                if (!anEdges.More()) {
+                    break;
+                }
+                const TopoDS_Edge                       anEdge = TopoDS::Edge (anEdges.Current());
+                const opencascade::handle<Geom2d_Curve> aCurve = IGESGTopo_FaceBoundary_PCurve (aSegment, myGen, *mySurface);
+                if (!aCurve.IsNull()
+                    && Algo_Edge::AddPCurve (anEdge, boost::intrusive_ptr<Geom2d_Curve> (aCurve.get()),
+                                             boost::intrusive_ptr<Geom_Surface> (mySurface->Surface().get()), theKey, false)
+                    && isFixing) {
+                    IGESGTopo_Helper::FixEdge (anEdge, myGen, mySurface->Surface());
+                }
+                anEdges.Next();
+            }
+        }
+    }
+
+    const IGESGTopo_FaceBoundaryConverter::DataProvider& myProvider;
+    Base_GeneratorV2&                                    myGen;
+    opencascade::handle<Standard_Transient>              mySurfaceHolder;
+    const BaseGGeom_Surface*                             mySurface;
+};
+
+class IGESGTopo_BoundaryDataProvider : public IGESGTopo_FaceBoundaryConverter::DataProvider
+{
+public:
+    IGESGTopo_BoundaryDataProvider (const boost::intrusive_ptr<IGESSchema_Boundary>& theEntity, const IGESGTopo_WireContext* theContext)
+        : DataProvider (theEntity), myEntity (*theEntity), myContext (theContext) {}
+
+    IGESSchema_EntityPtr FaceEntity() const override { return myContext ? myContext->FaceEntity : nullptr; }
+    IGESSchema_EntityPtr SurfaceEntity() const override { return myContext ? myContext->SurfaceEntity : nullptr; }
+    int CurveCount() const override { return static_cast<int> (myEntity.curves.size()); }
+    int ParameterCurveCount (int i) const override
+    {
+        return i < static_cast<int> (myEntity.parameterCurves.size()) ? static_cast<int> (myEntity.parameterCurves[i].size()) : 0;
+    }
+    IGESSchema_EntityPtr ParameterCurve (int i, int j) const override { return myEntity.parameterCurves[i][j]; }
+    IGESSchema_EntityPtr ModelCurve (int i) const override { return myEntity.curves[i]; }
+    bool IsCurveReversed (int i) const override { return i < static_cast<int> (myEntity.senses.size()) && myEntity.senses[i] == 2; }
+    void Preference (bool& theModel, bool& theParameter) const override
+    {
+        theModel = myEntity.preferredRepresentation == 1;
+        theParameter = myEntity.preferredRepresentation == 2;
+    }
+
+private:
+    const IGESSchema_Boundary&   myEntity;
+    const IGESGTopo_WireContext* myContext;
+};
+
+class IGESGTopo_CurveOnSurfaceDataProvider : public IGESGTopo_FaceBoundaryConverter::DataProvider
+{
+public:
+    IGESGTopo_CurveOnSurfaceDataProvider (const boost::intrusive_ptr<IGESSchema_CurveOnSurface>& theEntity,
+                                          const IGESGTopo_WireContext*                          theContext)
+        : DataProvider (theEntity), myEntity (*theEntity), myContext (theContext) {}
+
+    IGESSchema_EntityPtr FaceEntity() const override { return myContext ? myContext->FaceEntity : nullptr; }
+    IGESSchema_EntityPtr SurfaceEntity() const override { return myContext ? myContext->SurfaceEntity : nullptr; }
+    int CurveCount() const override { return 1; }
+    int ParameterCurveCount (int) const override { return myEntity.parameterCurve ? 1 : 0; }
+    IGESSchema_EntityPtr ParameterCurve (int, int) const override { return myEntity.parameterCurve; }
+    IGESSchema_EntityPtr ModelCurve (int) const override { return myEntity.modelCurve; }
+    bool IsCurveReversed (int) const override { return false; }
+    void Preference (bool& theModel, bool& theParameter) const override
+    {
+        theModel = false;
+        theParameter = false;
+        if (myEntity.preferredRepresentation == 1) {
+            theParameter = true;
+        } else if (myEntity.preferredRepresentation == 2) {
+            theModel = true;
+        } else if (myEntity.creationFlag == 3) {
+            theParameter = true;
+        } else if (myEntity.creationFlag == 1) {
+            theModel = true;
+        }
+    }
+
+private:
+    const IGESSchema_CurveOnSurface& myEntity;
+    const IGESGTopo_WireContext*     myContext;
+};
+
+} // namespace
+
+void IGESGTopo_FaceBoundaryConverter::Convert (const DataProvider& theProvider, opencascade::handle<Standard_Transient>& theTarget,
+                                               Base_GeneratorV2& theGenerator)
+{
+    const int aCount = theProvider.CurveCount();
+    bool      isModelComplete = true;
+    bool      isParameterComplete = static_cast<bool> (theProvider.SurfaceEntity());
+    for (int i = 0; i < aCount; ++i) {
+        isModelComplete = isModelComplete && theProvider.ModelCurve (i);
+        const int aParameterCount = theProvider.ParameterCurveCount (i);
+        isParameterComplete = isParameterComplete && aParameterCount > 0;
+        for (int j = 0; j < aParameterCount && isParameterComplete; ++j) {
+            isParameterComplete = static_cast<bool> (theProvider.ParameterCurve (i, j));
+        }
+    }
+    IGESGTopo_FaceBoundary_Builder aBuilder (theProvider, theGenerator);
+    if (!isModelComplete && !isParameterComplete) {
+        theGenerator.AddFail (theProvider.Entity, "No available curve representations");
+        return;
+    }
+    if (!isParameterComplete) {
+        aBuilder.BuildWire (true, false, theTarget);
+        return;
+    }
+    if (!isModelComplete) {
+        aBuilder.BuildWire (false, true, theTarget);
+        return;
+    }
+    const int aMode = IGESGTopo_GeneratorContext::ParametersOf (theGenerator).SurfaceCurveMode;
+    if (aMode == 2) {
+        aBuilder.BuildWire (true, false, theTarget);
+    } else if (aMode == 1) {
+        aBuilder.BuildWire (false, true, theTarget) || aBuilder.BuildWire (true, false, theTarget);
+    } else if (!aBuilder.BuildWire (true, true, theTarget)) {
+        bool isModel = false, isParameter = false;
+        theProvider.Preference (isModel, isParameter);
+        if (isParameter) {
+            aBuilder.BuildWire (false, true, theTarget) || aBuilder.BuildWire (true, false, theTarget);
+        } else {
+            aBuilder.BuildWire (true, false, theTarget);
+        }
+    }
+}
+
+template <>
+void IGESG_Driver<IGESSchema_Boundary>::Paste (const boost::intrusive_ptr<IGESSchema_Boundary>& theEntity,
+                                               opencascade::handle<Standard_Transient>& theResult, Base_GDriverContext& theContext)
+{
+    const IGESGTopo_BoundaryDataProvider aProvider (theEntity, dynamic_cast<const IGESGTopo_WireContext*> (&theContext));
+    IGESGTopo_FaceBoundaryConverter::Convert (aProvider, theResult, *theContext.Generator());
+}
+
+template <>
+void IGESG_Driver<IGESSchema_CurveOnSurface>::Paste (const boost::intrusive_ptr<IGESSchema_CurveOnSurface>& theEntity,
+                                                     opencascade::handle<Standard_Transient>& theResult, Base_GDriverContext& theContext)
+{
+    const IGESGTopo_CurveOnSurfaceDataProvider aProvider (theEntity, dynamic_cast<const IGESGTopo_WireContext*> (&theContext));
+    IGESGTopo_FaceBoundaryConverter::Convert (aProvider, theResult, *theContext.Generator());
+}
+
+} // namespace internal
+} // namespace velto

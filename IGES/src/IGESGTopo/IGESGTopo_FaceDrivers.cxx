@@ -1,0 +1,342 @@
+// The drivers of faces, shells and solids, and of the surfaces that bound
+// themselves (bounded and trimmed surfaces, planes).
+
+#include <IGESG_Driver.hxx>
+#include <IGESG_DriverContext.hxx>
+#include <IGESGTopo_TopoEntityDriverHelper.hxx>
+#include <IGESGTopo_WireContext.hxx>
+#include <IGESBase_TransformHelper.hxx>
+
+#include <IGESSchema_Boundary.hxx>
+#include <IGESSchema_BoundedSurface.hxx>
+#include <IGESSchema_CurveOnSurface.hxx>
+#include <IGESSchema_Face.hxx>
+#include <IGESSchema_Loop.hxx>
+#include <IGESSchema_ManifoldSolid.hxx>
+#include <IGESSchema_Plane.hxx>
+#include <IGESSchema_Shell.hxx>
+#include <IGESSchema_TrimmedSurface.hxx>
+
+#include <Algo_Face.hxx>
+#include <BaseGGeom_Surface.hxx>
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom_Plane.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_HShape.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <cmath>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+typedef opencascade::handle<Standard_Transient> IGESGTopo_FaceResult;
+
+//! The converted surface of a face entity and the kernel surface the face
+//! gets: the converted one for its first face, a copy for every later one.
+struct IGESGTopo_FaceSurface
+{
+    IGESGTopo_FaceResult              Holder;
+    boost::intrusive_ptr<Base_Binder> Binder;
+    BaseGGeom_Surface*                Wrapper = nullptr;
+    opencascade::handle<Geom_Surface> Surface;
+    bool                              IsCopy = false;
+
+    bool Load (const IGESSchema_EntityPtr& theSurface, Base_GeneratorV2& theGen, const boost::intrusive_ptr<Base_HandledObject>& theEntity)
+    {
+        if (!IGESGTopo_TopoEntityDriverHelper::Convert (theSurface, theGen, IGESG_DriverContext::Geometry3d, Holder, Binder, false)) {
+            theGen.AddFail (theEntity, "Failed to convert underlying surface");
+            return false;
+        }
+        Wrapper = dynamic_cast<BaseGGeom_Surface*> (Holder.get());
+        if (!Wrapper || Wrapper->Surface().IsNull()) {
+            return false;
+        }
+        IsCopy = Wrapper->IncrementUseCount() > 0;
+        Surface = IsCopy ? opencascade::handle<Geom_Surface>::DownCast (Wrapper->Surface()->Copy()) : Wrapper->Surface();
+        return true;
+    }
+
+    bool HasFiniteBounds() const
+    {
+        double u1, u2, v1, v2;
+        Surface->Bounds (u1, u2, v1, v2);
+        return std::fabs (u1) < 1e100 && std::fabs (u2) < 1e100 && std::fabs (v1) < 1e100 && std::fabs (v2) < 1e100;
+    }
+
+    //! Moves the p-curves the boundaries put on the converted surface to the
+    //! copy this face is built on.
+    void MovePCurves (const TopoDS_Face& theFace, const IGESSchema_BaseEntity* theKey) const
+    {
+        if (IsCopy) {
+            Algo_Face::CopySurface (theFace, Binder, Wrapper->Surface(), TopLoc_Location(), Surface, TopLoc_Location(),
+                                    reinterpret_cast<int64_t> (theKey));
+        }
+    }
+};
+
+//! Adds the wires of the boundaries to the face; the number added.
+template <typename List>
+int IGESGTopo_FaceDrivers_AddWires (TopoDS_Face& theFace, const List& theBoundaries, IGESGTopo_WireContext& theContext)
+{
+    int aCount = 0;
+    for (const auto& aBoundary : theBoundaries) {
+        if (!aBoundary) {
+            continue;
+        }
+        IGESGTopo_FaceResult              aResult;
+        boost::intrusive_ptr<Base_Binder> aBinder;
+        if (IGESGTopo_TopoEntityDriverHelper::Convert (aBoundary, theContext, aResult, aBinder, true)) {
+            TopoDS_Shape aFace = theFace;
+            if (IGESGTopo_TopoEntityDriverHelper::AddMember (aFace, IGESGTopo_TopoEntityDriverHelper::WrapWithShape (aResult), aBinder)) {
+                ++aCount;
+            }
+        }
+    }
+    return aCount;
+}
+
+TopoDS_Face IGESGTopo_FaceDrivers_NaturalFace (const opencascade::handle<Geom_Surface>& theSurface)
+{
+    BRepBuilderAPI_MakeFace aMaker (theSurface, 1e-7);
+    if (!aMaker.IsDone()) {
+        return TopoDS_Face();
+    }
+    // Inner boundaries are added to it afterwards.
+    TopoDS_Face aFace = aMaker.Face();
+    aFace.Free (Standard_True);
+    return aFace;
+}
+
+} // namespace
+
+template <>
+void IGESG_Driver<IGESSchema_BoundedSurface>::Paste (const boost::intrusive_ptr<IGESSchema_BoundedSurface>& theEntity,
+                                                     IGESGTopo_FaceResult& theResult, Base_GDriverContext& theContext)
+{
+    Base_GeneratorV2&     aGen = *theContext.Generator();
+    IGESGTopo_FaceSurface aSurface;
+    if (!aSurface.Load (theEntity->surface, aGen, theEntity)) {
+        return;
+    }
+    TopoDS_Face aFace;
+    if (!theEntity->boundaries.empty()) {
+        BRep_Builder().MakeFace (aFace, aSurface.Surface, 1e-7);
+        IGESGTopo_WireContext aWires (&aGen, theEntity, theEntity->surface);
+        if (IGESGTopo_FaceDrivers_AddWires (aFace, theEntity->boundaries, aWires) == 0) {
+            aGen.AddWarning (theEntity, "Skipping face without subshapes");
+            return;
+        }
+    } else if (aSurface.HasFiniteBounds()) {
+        aFace = IGESGTopo_FaceDrivers_NaturalFace (aSurface.Surface);
+    } else {
+        aGen.AddFail (theEntity, "No boundaries specified. Surface not converted");
+        return;
+    }
+    if (aFace.IsNull()) {
+        return;
+    }
+    if (aSurface.Wrapper->IsNormalReversed()) {
+        aFace.Reverse();
+    }
+    aSurface.MovePCurves (aFace, theEntity.get());
+    theResult = new TopoDS_HShape (aFace);
+}
+
+template <>
+void IGESG_Driver<IGESSchema_TrimmedSurface>::Paste (const boost::intrusive_ptr<IGESSchema_TrimmedSurface>& theEntity,
+                                                     IGESGTopo_FaceResult& theResult, Base_GDriverContext& theContext)
+{
+    Base_GeneratorV2&     aGen = *theContext.Generator();
+    IGESGTopo_FaceSurface aSurface;
+    if (!aSurface.Load (theEntity->surface, aGen, theEntity)) {
+        return;
+    }
+    TopoDS_Face aFace;
+    if (theEntity->outerBoundaryFlag == 0) {
+        if (!aSurface.HasFiniteBounds()) {
+            aGen.AddFail (theEntity, "No outer boundary specified. Surface not converted");
+            return;
+        }
+        aFace = IGESGTopo_FaceDrivers_NaturalFace (aSurface.Surface);
+        if (aFace.IsNull()) {
+            return;
+        }
+    } else {
+        BRep_Builder().MakeFace (aFace, aSurface.Surface, 1e-7);
+    }
+    if (aSurface.Wrapper->IsNormalReversed()) {
+        aFace.Reverse();
+    }
+    IGESGTopo_WireContext aWires (&aGen, theEntity, theEntity->surface);
+    if (IGESGTopo_FaceDrivers_AddWires (aFace, theEntity->boundaries, aWires) == 0 && theEntity->outerBoundaryFlag != 0) {
+        aGen.AddWarning (theEntity, "Skipping face without subshapes");
+        return;
+    }
+    aSurface.MovePCurves (aFace, theEntity.get());
+    theResult = new TopoDS_HShape (aFace);
+    IGESBase_TransformHelper::Transform (*theEntity, theResult);
+}
+
+template <>
+void IGESG_Driver<IGESSchema_Plane>::Paste (const boost::intrusive_ptr<IGESSchema_Plane>& theEntity, IGESGTopo_FaceResult& theResult,
+                                            Base_GDriverContext& theContext)
+{
+    Base_GeneratorV2&            aGen = *theContext.Generator();
+    const std::array<double, 4>& aCoef = theEntity->coefficients;
+    const double                 aNorm = std::sqrt (aCoef[0] * aCoef[0] + aCoef[1] * aCoef[1] + aCoef[2] * aCoef[2]);
+    if (!std::isfinite (aNorm) || !std::isfinite (aCoef[3]) || aNorm < 1e-12) {
+        aGen.AddFail (theEntity, "Invalid data");
+        return;
+    }
+    opencascade::handle<Geom_Plane> aPlane = new Geom_Plane (aCoef[0], aCoef[1], aCoef[2], -aCoef[3]);
+    IGESBase_TransformHelper::Transform (*theEntity, opencascade::handle<Geom_Geometry> (aPlane), aGen.UnitCoef(), true);
+    opencascade::handle<BaseGGeom_Surface> aWrapper = new BaseGGeom_Surface (aPlane, aGen.UnitCoef(), aGen.UnitCoef());
+    aWrapper->SetPCurvesUnusable (true);
+    const bool isShape = IGESG_DriverContext::KindOf (theContext) == IGESG_DriverContext::Shape;
+    if (!theEntity->boundingCurve) {
+        if (!isShape) {
+            theResult = aWrapper;
+        }
+        return;
+    }
+    theResult = aWrapper;
+    TopoDS_Face aFace;
+    BRep_Builder().MakeFace (aFace, aPlane, 1e-7);
+    IGESGTopo_FaceResult              aCurve;
+    boost::intrusive_ptr<Base_Binder> aBinder;
+    if (IGESGTopo_TopoEntityDriverHelper::Convert (theEntity->boundingCurve, aGen, IGESG_DriverContext::Shape, aCurve, aBinder, true)) {
+        TopoDS_Shape aShape = IGESGTopo_TopoEntityDriverHelper::WrapWithShape (aCurve);
+        if (!aShape.IsNull() && aShape.ShapeType() != TopAbs_WIRE) {
+            TopoDS_Wire aWire;
+            BRep_Builder().MakeWire (aWire);
+            if (aShape.ShapeType() == TopAbs_EDGE) {
+                BRep_Builder().Add (aWire, aShape);
+            }
+            aShape = aWire;
+        }
+        TopoDS_Shape aFaceShape = aFace;
+        if (IGESGTopo_TopoEntityDriverHelper::AddMember (aFaceShape, aShape, aBinder)) {
+            theResult = new TopoDS_HShape (aFace);
+            return;
+        }
+    }
+    aGen.AddWarning (theEntity, "Failed to convert a boundary curve");
+}
+
+template <>
+void IGESG_Driver<IGESSchema_Face>::Paste (const boost::intrusive_ptr<IGESSchema_Face>& theEntity, IGESGTopo_FaceResult& theResult,
+                                           Base_GDriverContext& theContext)
+{
+    Base_GeneratorV2&     aGen = *theContext.Generator();
+    IGESGTopo_FaceSurface aSurface;
+    if (!aSurface.Load (theEntity->surface, aGen, theEntity)) {
+        return;
+    }
+    TopoDS_Face aFace;
+    if (!theEntity->loops.empty()) {
+        BRep_Builder().MakeFace (aFace, aSurface.Surface, 1e-7);
+        IGESGTopo_WireContext aWires (&aGen, theEntity, theEntity->surface);
+        if (IGESGTopo_FaceDrivers_AddWires (aFace, theEntity->loops, aWires) == 0) {
+            aGen.AddFail (theEntity, "Skipping face without subshapes");
+            return;
+        }
+    } else {
+        aGen.AddWarning (theEntity, "No explicit loops specified. Naturally bounded face created");
+        aFace = IGESGTopo_FaceDrivers_NaturalFace (aSurface.Surface);
+        if (aFace.IsNull()) {
+            return;
+        }
+    }
+    if (aSurface.Wrapper->IsNormalReversed()) {
+        aFace.Reverse();
+    }
+    if (!theEntity->loops.empty()) {
+        aSurface.MovePCurves (aFace, theEntity.get());
+    }
+    theResult = new TopoDS_HShape (aFace);
+    IGESBase_TransformHelper::Transform (*theEntity, theResult);
+}
+
+template <>
+void IGESG_Driver<IGESSchema_Shell>::Paste (const boost::intrusive_ptr<IGESSchema_Shell>& theEntity, IGESGTopo_FaceResult& theResult,
+                                            Base_GDriverContext& theContext)
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    if (theEntity->faces.empty()) {
+        aGen.AddFail (theEntity, "Shell contains no faces");
+        return;
+    }
+    TopoDS_Shell aShell;
+    BRep_Builder().MakeShell (aShell);
+    TopoDS_Shape aContainer = aShell;
+    int          aCount = 0;
+    for (size_t i = 0; i < theEntity->faces.size(); ++i) {
+        if (!theEntity->faces[i]) {
+            continue;
+        }
+        IGESGTopo_FaceResult              aResult;
+        boost::intrusive_ptr<Base_Binder> aBinder;
+        if (!IGESGTopo_TopoEntityDriverHelper::Convert (theEntity->faces[i], aGen, IGESG_DriverContext::Shape, aResult, aBinder, true)) {
+            continue;
+        }
+        TopoDS_Shape aFace = IGESGTopo_TopoEntityDriverHelper::WrapWithShape (aResult);
+        // A face flagged false is used against its own normal in this shell.
+        if (!aFace.IsNull() && i < theEntity->orientationFlags.size() && theEntity->orientationFlags[i] == 0) {
+            aFace.Reverse();
+        }
+        if (IGESGTopo_TopoEntityDriverHelper::AddMember (aContainer, aFace, aBinder)) {
+            ++aCount;
+        }
+    }
+    if (aCount == 0) {
+        aGen.AddFail (theEntity, "Skipping shell without subshapes");
+        return;
+    }
+    theResult = new TopoDS_HShape (aContainer);
+    IGESBase_TransformHelper::Transform (*theEntity, theResult);
+}
+
+template <>
+void IGESG_Driver<IGESSchema_ManifoldSolid>::Paste (const boost::intrusive_ptr<IGESSchema_ManifoldSolid>& theEntity,
+                                                    IGESGTopo_FaceResult& theResult, Base_GDriverContext& theContext)
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    TopoDS_Solid      aSolid;
+    BRep_Builder().MakeSolid (aSolid);
+    TopoDS_Shape aContainer = aSolid;
+    int          aCount = 0;
+    for (size_t i = 0; i < theEntity->shells.size(); ++i) {
+        if (!theEntity->shells[i]) {
+            continue;
+        }
+        IGESGTopo_FaceResult              aResult;
+        boost::intrusive_ptr<Base_Binder> aBinder;
+        if (!IGESGTopo_TopoEntityDriverHelper::Convert (theEntity->shells[i], aGen, IGESG_DriverContext::Shape, aResult, aBinder, true)) {
+            continue;
+        }
+        TopoDS_Shape aShell = IGESGTopo_TopoEntityDriverHelper::WrapWithShape (aResult);
+        if (!aShell.IsNull() && i < theEntity->orientationFlags.size() && theEntity->orientationFlags[i] == 0) {
+            aShell.Reverse();
+        }
+        if (IGESGTopo_TopoEntityDriverHelper::AddMember (aContainer, aShell, aBinder)) {
+            ++aCount;
+        }
+    }
+    if (aCount == 0) {
+        aGen.AddFail (theEntity, "Skipping solid without subshapes");
+        return;
+    }
+    theResult = new TopoDS_HShape (aContainer);
+    IGESBase_TransformHelper::Transform (*theEntity, theResult);
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,131 @@
+#include <IGESGTopo_TopoEntityDriverHelper.hxx>
+
+#include <IGESG_DriverContext.hxx>
+
+#include <BaseGGeom_Curve.hxx>
+#include <BaseGGeom_Surface.hxx>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom_CartesianPoint.hxx>
+#include <Precision.hxx>
+#include <TColStd_HArray1OfTransient.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_HShape.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <cmath>
+
+namespace velto {
+namespace internal {
+
+bool IGESGTopo_TopoEntityDriverHelper::Convert (const IGESSchema_EntityPtr&              theEntity,
+                                                Base_GeneratorV2&                        theGenerator,
+                                                int                                      theKind,
+                                                opencascade::handle<Standard_Transient>& theResult,
+                                                boost::intrusive_ptr<Base_Binder>&       theBinder,
+                                                bool                                     theShare)
+{
+    IGESG_DriverContext aContext (&theGenerator, theKind);
+    return Convert (theEntity, aContext, theResult, theBinder, theShare);
+}
+
+bool IGESGTopo_TopoEntityDriverHelper::Convert (const IGESSchema_EntityPtr&              theEntity,
+                                                Base_GDriverContext&                     theContext,
+                                                opencascade::handle<Standard_Transient>& theResult,
+                                                boost::intrusive_ptr<Base_Binder>&       theBinder,
+                                                bool                                     theShare)
+{
+    theResult.Nullify();
+    if (!theEntity) {
+        return false;
+    }
+    return theContext.Generator()->Impl().Paste (Base_GeneratorSource::Of (theEntity), theResult, theBinder, theContext, theShare);
+}
+
+TopoDS_Edge IGESGTopo_TopoEntityDriverHelper::CreateEdge (const opencascade::handle<Geom_Curve>& theCurve, bool theReversed)
+{
+    if (theCurve.IsNull()) {
+        return TopoDS_Edge();
+    }
+    opencascade::handle<Geom_Curve> aCurve = theCurve;
+    if (theReversed) {
+        aCurve = opencascade::handle<Geom_Curve>::DownCast (theCurve->Reversed());
+    }
+    const double aFirst = aCurve->FirstParameter();
+    const double aLast = aCurve->LastParameter();
+    if (Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast) || !(aLast > aFirst)) {
+        return TopoDS_Edge();
+    }
+    BRepBuilderAPI_MakeEdge aMaker (aCurve, aFirst, aLast);
+    return aMaker.IsDone() ? aMaker.Edge() : TopoDS_Edge();
+}
+
+TopoDS_Shape IGESGTopo_TopoEntityDriverHelper::WrapWithShape (const opencascade::handle<Standard_Transient>& theResult)
+{
+    if (const TopoDS_HShape* aHolder = dynamic_cast<const TopoDS_HShape*> (theResult.get())) {
+        return aHolder->Shape();
+    }
+    if (const BaseGGeom_Surface* aSurface = dynamic_cast<const BaseGGeom_Surface*> (theResult.get())) {
+        if (aSurface->Surface().IsNull()) {
+            return TopoDS_Shape();
+        }
+        double u1, u2, v1, v2;
+        aSurface->Surface()->Bounds (u1, u2, v1, v2);
+        if (Precision::IsInfinite (u1) || Precision::IsInfinite (u2) || Precision::IsInfinite (v1) || Precision::IsInfinite (v2)) {
+            return TopoDS_Shape();
+        }
+        BRepBuilderAPI_MakeFace aMaker (aSurface->Surface(), 1e-7);
+        if (!aMaker.IsDone()) {
+            return TopoDS_Shape();
+        }
+        TopoDS_Shape aFace = aMaker.Face();
+        if (aSurface->IsNormalReversed()) {
+            aFace.Reverse();
+        }
+        return aFace;
+    }
+    if (const BaseGGeom_Curve* aCurve = dynamic_cast<const BaseGGeom_Curve*> (theResult.get())) {
+        return CreateEdge (aCurve->Curve(), false);
+    }
+    if (const TColStd_HArray1OfTransient* aCurves = dynamic_cast<const TColStd_HArray1OfTransient*> (theResult.get())) {
+        TopoDS_Wire  aWire;
+        BRep_Builder aBuilder;
+        aBuilder.MakeWire (aWire);
+        for (int i = aCurves->Lower(); i <= aCurves->Upper(); ++i) {
+            if (const BaseGGeom_Curve* aMember = dynamic_cast<const BaseGGeom_Curve*> (aCurves->Value (i).get())) {
+                const TopoDS_Edge anEdge = CreateEdge (aMember->Curve(), false);
+                if (!anEdge.IsNull()) {
+                    aBuilder.Add (aWire, anEdge);
+                }
+            }
+        }
+        return aWire;
+    }
+    if (const Geom_CartesianPoint* aPoint = dynamic_cast<const Geom_CartesianPoint*> (theResult.get())) {
+        TopoDS_Vertex aVertex;
+        BRep_Builder().MakeVertex (aVertex, aPoint->Pnt(), 1e-7);
+        return aVertex;
+    }
+    return TopoDS_Shape();
+}
+
+bool IGESGTopo_TopoEntityDriverHelper::AddMember (TopoDS_Shape& theContainer, const TopoDS_Shape& theMember,
+                                                  const boost::intrusive_ptr<Base_Binder>& theBinder)
+{
+    if (theMember.IsNull()) {
+        return false;
+    }
+    BRep_Builder aBuilder;
+    if (theBinder) {
+        Base_Binder::Mutex::scoped_lock aLock (theBinder->GetMutex());
+        aBuilder.Add (theContainer, theMember);
+    } else {
+        aBuilder.Add (theContainer, theMember);
+    }
+    return true;
+}
+
+} // namespace internal
+} // namespace velto

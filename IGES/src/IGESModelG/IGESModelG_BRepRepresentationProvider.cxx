@@ -1,0 +1,198 @@
+#include <IGESModelG_BRepRepresentationProvider.hxx>
+
+#include <IGESModelG_SubshapeAttributeConverter.hxx>
+#include <IGESG_DriverContext.hxx>
+#include <IGESG_GeneratorHelper.hxx>
+#include <IGESBase_Model.hxx>
+
+#include <Algo_FixShape.hxx>
+#include <Base_Exception.hxx>
+#include <Base_GeneratorV2.hxx>
+#include <Base_Logger.hxx>
+#include <Base_ProgressScope.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_ShapeFactory.hxx>
+
+#include <Standard_Failure.hxx>
+#include <TopoDS_HShape.hxx>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_group.h>
+
+#include <cmath>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! The entity types whose shapes are healed: the ones built from pieces.
+bool IGESModelG_Provider_IsHealed (int theType)
+{
+    switch (theType) {
+        case 102: case 106: case 108: case 141: case 142: case 143: case 144: case 186: case 510: case 514:
+            return true;
+        default:
+            return false;
+    }
+}
+
+struct IGESModelG_Provider_Slot
+{
+    TopoDS_Shape                           Shape;
+    opencascade::handle<BRepTools_ReShape> History;
+};
+
+} // namespace
+
+IGESModelG_BRepRepresentationProvider::IGESModelG_BRepRepresentationProvider (
+    ModelData_ModelImpl&                                            theModelImpl,
+    const std::shared_ptr<IGESBase_Model>&                          theModel,
+    const std::shared_ptr<IGESBase_SortedData>&                     theData,
+    const IGES_ReaderParameters&                                    theParameters,
+    const std::shared_ptr<IGESBase_LevelCollector::EntityLayerMap>& theLayers)
+    : myModelImpl (theModelImpl), myModel (theModel), myData (theData), myParameters (theParameters), myLayers (theLayers)
+{}
+
+IGESModelG_BRepRepresentationProvider::~IGESModelG_BRepRepresentationProvider()
+{}
+
+void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& theRep, velto::Base_ProgressStatus& theStatus) const
+{
+    const IGESBase_SortedData& aData = *myData;
+    size_t                     aTotal = 0;
+    for (int aCategory = IGESBase_SortedData::Solids; aCategory <= IGESBase_SortedData::Points; ++aCategory) {
+        aTotal += aData.List (aCategory).size();
+    }
+    Base_ProgressScope aScope (theStatus, -1.f);
+    aScope.SetRange (0.f, static_cast<float> (std::max<size_t> (aTotal, 1)));
+
+    // The file's resolution is in file units; healing works in model units.
+    const double aResolution = myModel->minimumResolution * myModel->unitFactor;
+    const double aTolerance = std::isfinite (aResolution) && aResolution > 1e-7 ? aResolution : 1e-7;
+    const bool   isHealing = myParameters.Impl()->myApplyShapeHealing;
+
+    auto aNewGenerator = [&]() {
+        const std::shared_ptr<IGES_ReaderParametersImpl> aCopy = std::make_shared<IGES_ReaderParametersImpl> (myParameters.IgesImpl());
+        boost::shared_ptr<Base_GeneratorV2> aGen = IGESG_GeneratorHelper::Create (Base_UTF16String(), aCopy, nullptr);
+        aGen->ProgressStatus() = theStatus;
+        return aGen;
+    };
+    auto aConvert = [&] (const IGESSchema_EntityPtr& theEntity, Base_GeneratorV2& theGen, Base_ProgressScope& theParent,
+                         IGESModelG_Provider_Slot& theSlot) {
+        if (theStatus.WasCanceled()) {
+            return;
+        }
+        Base_ProgressScope                      anEntityScope (theParent, 1.f);
+        opencascade::handle<Standard_Transient> aResult;
+        boost::intrusive_ptr<Base_Binder>       aBinder;
+        IGESG_DriverContext                     aContext (&theGen, IGESG_DriverContext::Shape);
+        const boost::intrusive_ptr<Base_HandledObject> aSource (theEntity.get());
+        if (!theGen.Impl().Paste (aSource, aResult, aBinder, aContext, true) || aResult.IsNull()) {
+            theGen.AddFail (aSource, "Null Target");
+            return;
+        }
+        const TopoDS_HShape* aHolder = dynamic_cast<const TopoDS_HShape*> (aResult.get());
+        if (!aHolder || aHolder->Shape().IsNull()) {
+            return;
+        }
+        TopoDS_Shape aShape = aHolder->Shape();
+        if (isHealing && IGESModelG_Provider_IsHealed (theEntity->EntityTypeNumber())) {
+            // A body is worth more unhealed than lost.
+            try {
+                opencascade::handle<BRepTools_ReShape> aHistory;
+                const TopoDS_Shape aHealed = FixShape (aShape, aTolerance, anEntityScope, aHistory);
+                if (!aHealed.IsNull()) {
+                    aShape = aHealed;
+                    theSlot.History = aHistory;
+                }
+            } catch (const Standard_Failure&) {
+                theGen.AddFail (aSource, "Failed to heal shape");
+            } catch (const std::exception&) {
+                theGen.AddFail (aSource, "Failed to heal shape");
+            }
+        }
+        theSlot.Shape = aShape;
+    };
+    auto anAttributes = [&] (const IGESSchema_EntityPtr& theEntity, const Base_GeneratorV2& theGen,
+                             const opencascade::handle<BRepTools_ReShape>& theHistory) {
+        IGESModelG_SubshapeAttributeConverter aConverter (theRep, &theGen, theHistory, myModelImpl, myLayers);
+        theEntity->Accept (aConverter, true);
+        if (aConverter.HasLatin1Text()) {
+            VELTO_LOG_WARNING ("Texts that are not UTF-8 are read as ISO 8859-1");
+        }
+    };
+
+    std::vector<TopoDS_Shape> aShapes;
+    for (int aCategory = IGESBase_SortedData::Solids; aCategory <= IGESBase_SortedData::Points; ++aCategory) {
+        const IGESBase_SortedData::EntityList& aList = aData.List (aCategory);
+        if (aList.empty()) {
+            continue;
+        }
+        Base_ProgressScope aCategoryScope (aScope, static_cast<float> (aList.size()));
+        if (aCategory == IGESBase_SortedData::Solids || aCategory == IGESBase_SortedData::Points) {
+            aCategoryScope.SetRange (0.f, static_cast<float> (aList.size()));
+            for (const IGESSchema_EntityPtr& anEntity : aList) {
+                if (theStatus.WasCanceled()) {
+                    break;
+                }
+                const boost::shared_ptr<Base_GeneratorV2> aGen = aNewGenerator();
+                IGESModelG_Provider_Slot                  aSlot;
+                aConvert (anEntity, *aGen, aCategoryScope, aSlot);
+                if (!aSlot.Shape.IsNull() && !theStatus.WasCanceled()) {
+                    theRep.Add (ModelData_ShapeFactory::Create (aSlot.Shape));
+                    anAttributes (anEntity, *aGen, aSlot.History);
+                }
+            }
+            continue;
+        }
+        const boost::shared_ptr<Base_GeneratorV2> aGen = aNewGenerator();
+        const size_t                              aCount = aList.size();
+        std::vector<IGESModelG_Provider_Slot>     aSlots (aCount);
+        aCategoryScope.SetRange (0.f, static_cast<float> (aCount));
+        if (myParameters.Impl()->myConcurrency && aCount >= 6) {
+            tbb::task_group_context aGroup;
+            tbb::parallel_for (
+                tbb::blocked_range<size_t> (0, aCount),
+                [&] (const tbb::blocked_range<size_t>& theRange) {
+                    for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                        aConvert (aList[i], *aGen, aCategoryScope, aSlots[i]);
+                    }
+                },
+                tbb::auto_partitioner(), aGroup);
+        } else {
+            for (size_t i = 0; i < aCount; ++i) {
+                aConvert (aList[i], *aGen, aCategoryScope, aSlots[i]);
+            }
+        }
+        if (theStatus.WasCanceled()) {
+            break;
+        }
+        ModelData_Body aBody;
+        for (size_t i = 0; i < aCount; ++i) {
+            if (!aSlots[i].Shape.IsNull()) {
+                aBody.Append (ModelData_ShapeFactory::Create (aSlots[i].Shape));
+            }
+        }
+        if (!aBody.IsNull()) {
+            theRep.Add (aBody);
+        }
+        for (size_t i = 0; i < aCount; ++i) {
+            if (!aSlots[i].Shape.IsNull()) {
+                anAttributes (aList[i], *aGen, aSlots[i].History);
+            }
+        }
+    }
+    if (theStatus.WasCanceled()) {
+        // What was added is taken back by the representation: a part is
+        // either converted whole or not at all.
+        VELTO_LOG_WARNING ("Conversion of IGES geometry was cancelled");
+        throw Base_Exception (Base_UTF16String ("Conversion of IGES geometry was cancelled"));
+    }
+}
+
+} // namespace internal
+} // namespace velto

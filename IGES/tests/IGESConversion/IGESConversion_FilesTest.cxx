@@ -1,0 +1,155 @@
+// Every IGES file of the shared test data read through the reader, against
+// OCCT's own reading of it: the placed model has the same solids, shells and
+// faces, the same volume and area, and valid bodies.
+
+#include <Velto/tests/common/VeltoTest.hxx>
+
+#include <IGES_Reader.hxx>
+
+#include <ModelData_Model.hxx>
+#include <ModelData_ShapeConverter.hxx>
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRep_Builder.hxx>
+#include <GProp_GProps.hxx>
+#include <IGESCAFControl_Reader.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Compound.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace IGESConversion_FilesTestLocal {
+
+struct Measures
+{
+    int    Solids = 0, Shells = 0, Faces = 0;
+    double Volume = 0., Area = 0.;
+    bool   IsValid = true;
+};
+
+Measures Measure (const TopoDS_Shape& theShape)
+{
+    Measures aResult;
+    if (theShape.IsNull()) {
+        return aResult;
+    }
+    TopTools_IndexedMapOfShape aSolids, aShells, aFaces;
+    TopExp::MapShapes (theShape, TopAbs_SOLID, aSolids);
+    TopExp::MapShapes (theShape, TopAbs_SHELL, aShells);
+    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+    aResult.Solids = aSolids.Extent();
+    aResult.Shells = aShells.Extent();
+    aResult.Faces  = aFaces.Extent();
+    for (int i = 1; i <= aSolids.Extent(); ++i) {
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aSolids (i), aProps);
+        aResult.Volume += std::abs (aProps.Mass());
+    }
+    GProp_GProps anArea;
+    BRepGProp::SurfaceProperties (theShape, anArea);
+    aResult.Area    = anArea.Mass();
+    aResult.IsValid = BRepCheck_Analyzer (theShape).IsValid();
+    return aResult;
+}
+
+TopoDS_Shape OcctShape (const std::string& thePath)
+{
+    Message::DefaultMessenger()->RemovePrinters (STANDARD_TYPE (Message_PrinterOStream));
+    opencascade::handle<XCAFApp_Application> anApp = XCAFApp_Application::GetApplication();
+    opencascade::handle<TDocStd_Document>    aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    IGESCAFControl_Reader aReader;
+    aReader.SetColorMode (true);
+    aReader.SetNameMode (true);
+    aReader.SetLayerMode (true);
+    if (aReader.ReadFile (thePath.c_str()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        return TopoDS_Shape();
+    }
+    opencascade::handle<XCAFDoc_ShapeTool> aTool = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+    TDF_LabelSequence aFree;
+    aTool->GetFreeShapes (aFree);
+    TopoDS_Compound aCompound;
+    BRep_Builder().MakeCompound (aCompound);
+    for (int i = 1; i <= aFree.Length(); ++i) {
+        BRep_Builder().Add (aCompound, XCAFDoc_ShapeTool::GetShape (aFree (i)));
+    }
+    anApp->Close (aDoc);
+    return aCompound;
+}
+
+Measures OurMeasures (const std::string& thePath, bool theConcurrency)
+{
+    velto::IGES_Reader aReader;
+    aReader.Parameters().DelayedConversion() = false;
+    aReader.Parameters().Impl()->myConcurrency = theConcurrency;
+    if (!aReader.ReadFile (velto::Base_UTF16String (thePath.c_str()))) {
+        return Measures();
+    }
+    velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+    if (!aReader.Transfer (aModel)) {
+        return Measures();
+    }
+    return Measure (velto::ModelData_ShapeConverter::Convert (aModel));
+}
+
+struct IGESConversion_Case
+{
+    const char* File;
+    //! Relative volume and area differences still open against the kernel's
+    //! reading (its integration runs on its own p-curves; several faces of
+    //! PRO20359-L1 are trimmed differently).
+    double Tolerance;
+    //! The spring's solid is not valid yet (nor is the kernel's).
+    bool IsValidityChecked;
+};
+
+class IGESConversion_Files : public ::testing::TestWithParam<IGESConversion_Case>
+{};
+
+TEST_P (IGESConversion_Files, SameGeometryAsOcct)
+{
+    const std::string aPath = VeltoTest::DataPath (std::string ("iges/") + GetParam().File);
+    const double      aTolerance = GetParam().Tolerance;
+    const Measures    aPeer = Measure (OcctShape (aPath));
+    for (bool isConcurrent : { false, true }) {
+        SCOPED_TRACE (isConcurrent ? "parallel" : "serial");
+        const Measures anOurs = OurMeasures (aPath, isConcurrent);
+        EXPECT_EQ (anOurs.Solids, aPeer.Solids);
+        EXPECT_EQ (anOurs.Shells, aPeer.Shells);
+        EXPECT_EQ (anOurs.Faces, aPeer.Faces);
+        EXPECT_NEAR (anOurs.Volume, aPeer.Volume, aTolerance * std::max (1., aPeer.Volume));
+        EXPECT_NEAR (anOurs.Area, aPeer.Area, aTolerance * aPeer.Area);
+        if (GetParam().IsValidityChecked) {
+            EXPECT_TRUE (anOurs.IsValid);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Files, IGESConversion_Files,
+                          ::testing::Values (IGESConversion_Case { "OCC8842_cone_CATIA.igs", 1e-6, true },
+                                             IGESConversion_Case { "OCC8842_cylinder_Ideas.igs", 5e-4, true },
+                                             IGESConversion_Case { "PRO20359-L1.igs", 5e-2, true },
+                                             IGESConversion_Case { "bearing.iges", 2e-5, true },
+                                             IGESConversion_Case { "bug22869_Spring.igs", 5e-4, false }),
+                          [] (const ::testing::TestParamInfo<IGESConversion_Case>& theInfo) {
+                              std::string aName = theInfo.param.File;
+                              for (char& aChar : aName) {
+                                  if (!std::isalnum (static_cast<unsigned char> (aChar))) {
+                                      aChar = '_';
+                                  }
+                              }
+                              return aName;
+                          });
+
+} // namespace IGESConversion_FilesTestLocal

@@ -1,0 +1,151 @@
+// The reader as a client uses it: failures, options, delayed and parallel
+// conversion, and damaged files.
+
+#include <Velto/tests/common/VeltoTest.hxx>
+
+#include <IGES_Reader.hxx>
+
+#include <ModelData_Model.hxx>
+#include <ModelData_ShapeConverter.hxx>
+
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+
+#include <cmath>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+namespace IGESConversion_ReaderTestLocal {
+
+struct Summary
+{
+    bool   IsRead = false, IsTransferred = false;
+    int    Faces = 0, Solids = 0;
+    double Area = 0., Volume = 0.;
+};
+
+Summary Read (const std::string& thePath, bool theConcurrent = false, bool theDelayed = false, int theGroupMode = -1)
+{
+    Summary            aSummary;
+    velto::IGES_Reader aReader;
+    aReader.Parameters().DelayedConversion() = theDelayed;
+    aReader.Parameters().Impl()->myConcurrency = theConcurrent;
+    if (theGroupMode >= 0) {
+        aReader.Parameters().IgesImpl().GroupMode = theGroupMode;
+    }
+    aSummary.IsRead = aReader.ReadFile (velto::Base_UTF16String (thePath.c_str()));
+    velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+    aSummary.IsTransferred = aReader.Transfer (aModel);
+    const TopoDS_Shape aShape = velto::ModelData_ShapeConverter::Convert (aModel);
+    if (aShape.IsNull()) {
+        return aSummary;
+    }
+    TopTools_IndexedMapOfShape aFaces, aSolids;
+    TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+    TopExp::MapShapes (aShape, TopAbs_SOLID, aSolids);
+    aSummary.Faces = aFaces.Extent();
+    aSummary.Solids = aSolids.Extent();
+    GProp_GProps anArea;
+    BRepGProp::SurfaceProperties (aShape, anArea);
+    aSummary.Area = anArea.Mass();
+    for (int i = 1; i <= aSolids.Extent(); ++i) {
+        GProp_GProps aVolume;
+        BRepGProp::VolumeProperties (aSolids (i), aVolume);
+        aSummary.Volume += std::fabs (aVolume.Mass());
+    }
+    return aSummary;
+}
+
+std::string Bytes (const std::string& thePath)
+{
+    std::ifstream aFile (thePath, std::ios::binary);
+    return std::string (std::istreambuf_iterator<char> (aFile), std::istreambuf_iterator<char>());
+}
+
+std::string WriteTemp (const std::string& theName, const std::string& theBytes)
+{
+    const std::string aPath = VeltoTest::TempDir() + "/" + theName;
+    std::ofstream (aPath, std::ios::binary) << theBytes;
+    return aPath;
+}
+
+TEST (IGESConversion_Reader, FailuresKeepWhatWasRead)
+{
+    velto::IGES_Reader aReader;
+    velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+    EXPECT_FALSE (aReader.Transfer (aModel));
+    EXPECT_TRUE (aReader.ReadFile (velto::Base_UTF16String (VeltoTest::DataPath ("iges/OCC8842_cone_CATIA.igs").c_str())));
+    EXPECT_FALSE (aReader.ReadFile (velto::Base_UTF16String (WriteTemp ("garbage.igs", "not an IGES file").c_str())));
+    EXPECT_TRUE (aReader.Transfer (aModel));
+    std::istringstream aStream ("S      1");
+    EXPECT_FALSE (aReader.ReadFile (aStream));
+    EXPECT_EQ (aReader.Parameters().IgesImpl().myLengthCoefficient, 1.);
+}
+
+TEST (IGESConversion_Reader, UnitsAndGroupModes)
+{
+    // The cylinder's Global section says millimetres (2); in inches (1)
+    // every length is 25.4 times longer.
+    const std::string aPath = VeltoTest::DataPath ("iges/OCC8842_cylinder_Ideas.igs");
+    std::string       aText = Bytes (aPath);
+    const Summary     aMillimetres = Read (aPath);
+    const size_t aFlag = aText.find ("1.0D0,2,2HMM");
+    ASSERT_NE (aFlag, std::string::npos);
+    aText.replace (aFlag, 12, "1.0D0,1,2HIN");
+    const Summary anInches = Read (WriteTemp ("inches.igs", aText));
+    ASSERT_GT (aMillimetres.Volume, 0.);
+    EXPECT_NEAR (anInches.Volume / aMillimetres.Volume, 25.4 * 25.4 * 25.4, 1e-6 * 25.4 * 25.4 * 25.4);
+
+    // bearing.iges has a group: mode 0 makes it a layer, mode 1 a part; the
+    // geometry is the same.
+    const Summary aMode0 = Read (VeltoTest::DataPath ("iges/bearing.iges"), false, false, 0);
+    const Summary aMode1 = Read (VeltoTest::DataPath ("iges/bearing.iges"), false, false, 1);
+    EXPECT_EQ (aMode0.Faces, aMode1.Faces);
+    EXPECT_NEAR (aMode0.Area, aMode1.Area, 1e-9 * aMode0.Area);
+}
+
+TEST (IGESConversion_Reader, DelayedAndParallelReadsAgree)
+{
+    const std::string aPath = VeltoTest::DataPath ("iges/bearing.iges");
+    const Summary     aSerial = Read (aPath);
+    const Summary     aDelayed = Read (aPath, false, true);
+    EXPECT_EQ (aSerial.Faces, 213);
+    EXPECT_EQ (aDelayed.Faces, aSerial.Faces);
+    EXPECT_NEAR (aDelayed.Area, aSerial.Area, 1e-12 * aSerial.Area);
+    std::vector<std::future<Summary>> aReads;
+    for (int i = 0; i < 20; ++i) {
+        aReads.push_back (std::async (std::launch::async, [&aPath] { return Read (aPath, true); }));
+    }
+    for (std::future<Summary>& aRead : aReads) {
+        const Summary aParallel = aRead.get();
+        EXPECT_EQ (aParallel.Faces, aSerial.Faces);
+        EXPECT_NEAR (aParallel.Area, aSerial.Area, 1e-12 * aSerial.Area);
+    }
+}
+
+TEST (IGESConversion_Reader, DamagedFilesNeverCrash)
+{
+    for (const char* aName : { "OCC8842_cone_CATIA.igs", "OCC8842_cylinder_Ideas.igs", "PRO20359-L1.igs", "bearing.iges",
+                               "bug22869_Spring.igs" }) {
+        SCOPED_TRACE (aName);
+        const std::string aText = Bytes (VeltoTest::DataPath (std::string ("iges/") + aName));
+        const Summary     aWhole = Read (VeltoTest::DataPath (std::string ("iges/") + aName));
+        const int         aCuts = std::string (aName) == "bearing.iges" ? 3 : 20;
+        for (int i = 1; i <= aCuts; ++i) {
+            const Summary aCut = Read (WriteTemp ("cut.igs", aText.substr (0, aText.size() * i / (aCuts + 1))), i % 2 == 0);
+            EXPECT_LE (aCut.Faces, aWhole.Faces);
+        }
+        std::string aFlipped = aText;
+        for (size_t i = 7; i < aFlipped.size(); i += 97) {
+            aFlipped[i] = static_cast<char> (aFlipped[i] ^ 0x5A);
+        }
+        Read (WriteTemp ("flipped.igs", aFlipped), true);
+    }
+}
+
+} // namespace IGESConversion_ReaderTestLocal

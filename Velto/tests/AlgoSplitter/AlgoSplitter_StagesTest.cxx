@@ -1,0 +1,220 @@
+// The splitter's stages on shapes built by the kernel: cuts, pieces, holes
+// and their kinds, the sewers, and the merging of faces on one surface.
+
+#include <AlgoSplitter_BoxLikeShellHoleSewer.hxx>
+#include <AlgoSplitter_CutFinder.hxx>
+#include <AlgoSplitter_ElementaryShellHoleSewer.hxx>
+#include <AlgoSplitter_EquivalentSurfaceFaceMerger.hxx>
+#include <AlgoSplitter_HoleFinder.hxx>
+#include <AlgoSplitter_HoleSewerDispatcher.hxx>
+#include <AlgoSplitter_ShellExploder.hxx>
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <ShapeAnalysis_FreeBounds.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+namespace AlgoSplitter_StagesTest {
+
+using namespace velto::internal;
+
+TopoDS_Shell FirstShell (const TopoDS_Shape& theShape)
+{
+    return TopoDS::Shell (TopExp_Explorer (theShape, TopAbs_SHELL).Current());
+}
+
+int FaceCount (const TopoDS_Shape& theShape)
+{
+    int aCount = 0;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        ++aCount;
+    }
+    return aCount;
+}
+
+bool HasFreeEdges (const TopoDS_Shape& theShell)
+{
+    ShapeAnalysis_FreeBounds aBounds (theShell, Standard_False, Standard_False, Standard_False);
+    return TopExp_Explorer (aBounds.GetClosedWires(), TopAbs_EDGE).More() || TopExp_Explorer (aBounds.GetOpenWires(), TopAbs_EDGE).More();
+}
+
+//! The shell without the faces of theSkip (by index, explorer order).
+TopoDS_Shell WithoutFaces (const TopoDS_Shape& theShape, std::initializer_list<int> theSkip)
+{
+    TopoDS_Shell aShell;
+    BRep_Builder aBuilder;
+    aBuilder.MakeShell (aShell);
+    int anIndex = 0;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next(), ++anIndex) {
+        if (std::find (theSkip.begin(), theSkip.end(), anIndex) == theSkip.end()) {
+            aBuilder.Add (aShell, anExp.Current());
+        }
+    }
+    return aShell;
+}
+
+TopoDS_Shape Simplified (BRepAlgoAPI_BooleanOperation&& theOperation)
+{
+    theOperation.SimplifyResult();
+    return theOperation.Shape();
+}
+
+TEST (AlgoSplitter_StagesTest, CutsAndPieces)
+{
+    struct Case
+    {
+        const char*  myName;
+        TopoDS_Shape myShape;
+        size_t       myCuts;
+        size_t       myPieces;
+    };
+    const Case THE_CASES[] = {
+        { "convex box", BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), 0, 1 },
+        { "L-block",
+          Simplified (BRepAlgoAPI_Fuse (BRepPrimAPI_MakeBox (20., 10., 10.).Shape(),
+                                        BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 10.), 10., 10., 10.).Shape())),
+          1, 1 },
+        { "through-hole",
+          Simplified (BRepAlgoAPI_Cut (BRepPrimAPI_MakeBox (30., 30., 10.).Shape(),
+                                       BRepPrimAPI_MakeBox (gp_Pnt (10., 10., -1.), 10., 10., 12.).Shape())),
+          8, 2 },
+        { "box boss",
+          Simplified (BRepAlgoAPI_Fuse (BRepPrimAPI_MakeBox (30., 30., 10.).Shape(),
+                                        BRepPrimAPI_MakeBox (gp_Pnt (10., 10., 10.), 10., 10., 5.).Shape())),
+          4, 2 },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const TopoDS_Shell aShell = FirstShell (aCase.myShape);
+        const AlgoTopo_EdgeFaceIncidenceMap aMap (aShell);
+        const AlgoSplitter_EdgeSet aCuts = AlgoSplitter_CutFinder::Find (aShell, aMap);
+        EXPECT_EQ (aCuts.size(), aCase.myCuts);
+        AlgoSplitter_EdgeSet aBadCuts;
+        const AlgoSplitter_ShellVector aPieces = AlgoSplitter_ShellExploder::Explode (aShell, false, aBadCuts);
+        EXPECT_EQ (aPieces.size(), aCase.myPieces);
+        // Every face in exactly one piece.
+        int aFaces = 0;
+        for (const TopoDS_Shell& aPiece : aPieces) {
+            aFaces += FaceCount (aPiece);
+        }
+        EXPECT_EQ (aFaces, FaceCount (aShell));
+
+        // Bad cuts are not cut in the final pass, and not read in the collecting one.
+        AlgoSplitter_EdgeSet anAll (aCuts.begin(), aCuts.end());
+        EXPECT_EQ (AlgoSplitter_ShellExploder::Explode (aShell, false, anAll).size(), 1u);
+        EXPECT_EQ (AlgoSplitter_ShellExploder::Explode (aShell, true, anAll).size(), aCase.myPieces);
+    }
+}
+
+TEST (AlgoSplitter_StagesTest, HoleKinds)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10., 20., 30.).Shape();
+    const TopoDS_Shape aCup = BRepPrimAPI_MakeCylinder (5., 10.).Shape();
+    struct Case
+    {
+        const char*           myName;
+        TopoDS_Shell          myShell;
+        const std::type_info* myKind; // null: no hole
+    };
+    const Case THE_CASES[] = {
+        { "closed box", FirstShell (aBox), nullptr },
+        { "open box", WithoutFaces (aBox, { 5 }), &typeid (AlgoSplitter_BoxHole) },
+        { "cylinder cup", WithoutFaces (aCup, { 1 }), &typeid (AlgoSplitter_CylinderHole) },
+        { "four walls", WithoutFaces (aBox, { 4, 5 }), &typeid (AlgoSplitter_PlanarHole) },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        const AlgoSplitter_HoleVector aHoles = AlgoSplitter_HoleFinder::Find (aCase.myShell);
+        if (!aCase.myKind) {
+            EXPECT_TRUE (aHoles.empty());
+            continue;
+        }
+        ASSERT_FALSE (aHoles.empty());
+        for (const std::unique_ptr<AlgoSplitter_Hole>& aHole : aHoles) {
+            EXPECT_EQ (typeid (*aHole), *aCase.myKind);
+            EXPECT_EQ (&aHole->Shell(), &aCase.myShell); // the caller's variable itself
+        }
+    }
+}
+
+TEST (AlgoSplitter_StagesTest, SewersCloseTheirPieces)
+{
+    struct Case
+    {
+        const char*  myName;
+        TopoDS_Shape myShape;
+        std::initializer_list<int> myRemoved;
+    };
+    const Case THE_CASES[] = {
+        { "open box", BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), { 5 } },
+        { "four walls", BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), { 4, 5 } },
+        { "open pipe", BRepPrimAPI_MakeCylinder (5., 10.).Shape(), { 1, 2 } },
+        { "cylinder cup", BRepPrimAPI_MakeCylinder (5., 10.).Shape(), { 1 } },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        TopoDS_Shell aShell = WithoutFaces (aCase.myShape, aCase.myRemoved);
+        ASSERT_TRUE (HasFreeEdges (aShell));
+        const AlgoSplitter_HoleVector aHoles = AlgoSplitter_HoleFinder::Find (aShell);
+        AlgoSplitter_HoleSewerDispatcher aDispatcher;
+        for (const std::unique_ptr<AlgoSplitter_Hole>& aHole : aHoles) {
+            aHole->Accept (aDispatcher);
+            if (!aDispatcher.Result().IsNull()) {
+                aShell = aDispatcher.Result();
+            }
+        }
+        EXPECT_FALSE (HasFreeEdges (aShell));
+        Bnd_Box aBox;
+        BRepBndLib::Add (aShell, aBox);
+        double x1, y1, z1, x2, y2, z2;
+        aBox.Get (x1, y1, z1, x2, y2, z2);
+        EXPECT_NEAR (z2 - z1, (aCase.myName[5] == 'p' || aCase.myName[0] == 'c') ? 10. : 30., 0.01);
+    }
+
+    // A pipe spanning V from 0 to 10 comes back 10.002 high, 0.001 below.
+    TopoDS_Shell aPipe = WithoutFaces (BRepPrimAPI_MakeCylinder (5., 10.).Shape(), { 1, 2 });
+    const AlgoSplitter_HoleVector aHoles = AlgoSplitter_HoleFinder::Find (aPipe);
+    ASSERT_FALSE (aHoles.empty());
+    const TopoDS_Shell aClosed =
+      AlgoSplitter_ElementaryShellHoleSewer::Sew (static_cast<const AlgoSplitter_CylinderHole&> (*aHoles.front()));
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (aClosed, aProps);
+    EXPECT_NEAR (aProps.Mass(), M_PI * 25. * 10.002, 1e-6);
+}
+
+TEST (AlgoSplitter_StagesTest, MergerJoinsCoplanarRows)
+{
+    // Three boxes in a row, fused without simplification: the long sides
+    // come in three faces each and become one.
+    TopoDS_Shape aRow = BRepPrimAPI_MakeBox (10., 10., 10.).Shape();
+    for (int i = 1; i < 3; ++i) {
+        aRow = BRepAlgoAPI_Fuse (aRow, BRepPrimAPI_MakeBox (gp_Pnt (10. * i, 0., 0.), 10., 10., 10.).Shape()).Shape();
+    }
+    const TopoDS_Shell aShell = FirstShell (aRow);
+    ASSERT_EQ (FaceCount (aShell), 14);
+    const TopoDS_Shell aMerged = AlgoSplitter_EquivalentSurfaceFaceMerger::Perform (aShell);
+    EXPECT_TRUE (aMerged.TShape() == aShell.TShape()); // edited in place
+    EXPECT_EQ (FaceCount (aMerged), 6);
+    EXPECT_FALSE (HasFreeEdges (aMerged));
+
+    // Equal but distinct cylinders do not merge; a shell without such
+    // neighbours comes back unchanged.
+    const TopoDS_Shell aCylinder = FirstShell (BRepPrimAPI_MakeCylinder (5., 10.).Shape());
+    EXPECT_EQ (FaceCount (AlgoSplitter_EquivalentSurfaceFaceMerger::Perform (aCylinder)), 3);
+}
+
+} // namespace AlgoSplitter_StagesTest
