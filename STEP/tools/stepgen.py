@@ -8,6 +8,7 @@ Reads only the description and writes C++ into the output folder:
   STEPSchema_Unit_NN.cxx      the operations of the types, a few dozen units
   STEPBase_EntityVisitor.*    the visitor interface over the schema
   STEPBase_VoidEntityVisitor.hxx
+  STEPBase_GenericEntityVisitor.hxx  every class forwarded to one template
   STEPBase_KeywordRows.cxx    the keyword rows of the reader's table
   STEPWM_DriverDispatcher.*   the writer's visitor, one record writer per class
   step_samples.txt            one record per entity type, every attribute set,
@@ -777,6 +778,34 @@ def void_visitor_header(schema):
     return ''.join(L)
 
 
+def generic_visitor_header(schema):
+    types = accept_types(schema)
+    g = guard('STEPBase_GenericEntityVisitor')
+    kinds = {'entity': 'STEPBase_EntityKind_Entity', 'value': 'STEPBase_EntityKind_Value',
+             'combined': 'STEPBase_EntityKind_Combined'}
+    L = [HEADER_NOTE, '#ifndef %s\n#define %s\n\n' % (g, g)]
+    L.append('#include <STEPBase_EntityVisitor.hxx>\n')
+    for t in types:
+        L.append('#include <%s.hxx>\n' % t.cls)
+    L.append('\n' + open_ns() + '\n')
+    L.append('//! What an entity class is: a record of its own, a typed value written\n')
+    L.append('//! inside the entity that holds it, or a complex instance.\n')
+    L.append('enum STEPBase_EntityKind\n{\n    STEPBase_EntityKind_Entity,\n')
+    L.append('    STEPBase_EntityKind_Value,\n    STEPBase_EntityKind_Combined\n};\n\n')
+    L.append('//! A visitor that handles every class alike: each VisitEnter and\n')
+    L.append('//! VisitLeave calls Enter or Leave of Derived with the entity as its own\n')
+    L.append('//! class and its kind. Derived may still override single classes.\n')
+    L.append('//! Includes every class: for the one unit that walks them all.\n')
+    L.append('template <typename Derived>\nclass STEPBase_GenericEntityVisitor : public STEPBase_EntityVisitor\n{\npublic:\n')
+    L.append('    using STEPBase_EntityVisitor::VisitEnter;\n    using STEPBase_EntityVisitor::VisitLeave;\n\n')
+    for t in types:
+        k = kinds[t.kind]
+        L.append('    bool VisitEnter (const %s& theEntity) override { return static_cast<Derived*> (this)->Enter (theEntity, %s); }\n' % (t.cls, k))
+        L.append('    void VisitLeave (const %s& theEntity) override { static_cast<Derived*> (this)->Leave (theEntity, %s); }\n' % (t.cls, k))
+    L.append('};\n\n' + close_ns() + '\n#endif\n')
+    return ''.join(L)
+
+
 def rows_code(schema):
     types = accept_types(schema)
     L = [HEADER_NOTE, '\n#include <STEPBase_KeywordRows.hxx>\n']
@@ -928,6 +957,7 @@ def outputs(schema):
     files['STEPBase_EntityVisitor.hxx'] = visitor_header(schema)
     files['STEPBase_EntityVisitor.cxx'] = visitor_code(schema)
     files['STEPBase_VoidEntityVisitor.hxx'] = void_visitor_header(schema)
+    files['STEPBase_GenericEntityVisitor.hxx'] = generic_visitor_header(schema)
     files['STEPBase_KeywordRows.cxx'] = rows_code(schema)
     files['STEPWM_DriverDispatcher.hxx'] = dispatcher_header(schema)
     files['STEPWM_DriverDispatcher.cxx'] = dispatcher_code(schema)
@@ -941,7 +971,7 @@ def file_names(schema):
         names.append(t.cls + '.hxx')
     names += ['STEPSchema_Unit_%02d.cxx' % i for i in range(len(assign_units(schema)))]
     names += ['STEPBase_EntityVisitor.hxx', 'STEPBase_EntityVisitor.cxx', 'STEPBase_VoidEntityVisitor.hxx',
-              'STEPBase_KeywordRows.cxx', 'STEPWM_DriverDispatcher.hxx', 'STEPWM_DriverDispatcher.cxx',
+              'STEPBase_GenericEntityVisitor.hxx', 'STEPBase_KeywordRows.cxx', 'STEPWM_DriverDispatcher.hxx', 'STEPWM_DriverDispatcher.cxx',
               'step_samples.txt']
     return sorted(names)
 

@@ -9,11 +9,15 @@ namespace internal {
 // =======================================================================
 STEP_WriterParametersImpl::STEP_WriterParametersImpl()
 : myVersion (Base_Settings::Default()->IntValue (Base_Settings::STEP_WriterVersion, 2)),
+  myPropertyValueEncoding (0),
   myPreferredBRepRepresentationType (0),
   myExternalReferencesMode (0),
   myWriteRecPracs (Base_Settings::Default()->BoolValue (Base_Settings::STEP_WriteRecPracs, true)),
   myWritePCurves (Base_Settings::Default()->BoolValue (Base_Settings::STEP_WritePCurves, false))
-{}
+{
+    // Meshes of B-rep parts would double the file for no reader's benefit.
+    myWritePolyRepresentation = false;
+}
 
 } // namespace internal
 
@@ -24,6 +28,15 @@ STEP_WriterParameters::STEP_WriterParameters()
 
 int STEP_WriterParameters::Version() const { return StepImpl().myVersion; }
 int& STEP_WriterParameters::Version() { return StepImpl().myVersion; }
+
+int STEP_WriterParameters::PreferredBRepRepresentationType() const { return StepImpl().myPreferredBRepRepresentationType; }
+int& STEP_WriterParameters::PreferredBRepRepresentationType() { return StepImpl().myPreferredBRepRepresentationType; }
+
+int STEP_WriterParameters::ExternalReferencesMode() const { return StepImpl().myExternalReferencesMode; }
+int& STEP_WriterParameters::ExternalReferencesMode() { return StepImpl().myExternalReferencesMode; }
+
+bool STEP_WriterParameters::WritePCurves() const { return StepImpl().myWritePCurves; }
+bool& STEP_WriterParameters::WritePCurves() { return StepImpl().myWritePCurves; }
 
 // =======================================================================
 const internal::STEP_WriterParametersImpl& STEP_WriterParameters::StepImpl() const

@@ -42,5 +42,10 @@ bool STEPBase_UniqueEntityVisitor::RecordAsVisited (const STEPSchema_BaseEntity&
     return myVisited->insert (&theEntity).second;
 }
 
+bool STEPBase_UniqueEntityVisitor::IsVisited (const STEPSchema_BaseEntity& theEntity) const
+{
+    return myVisited->find (&theEntity) != myVisited->end();
+}
+
 } // namespace internal
 } // namespace velto

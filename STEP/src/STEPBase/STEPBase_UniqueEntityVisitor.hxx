@@ -26,6 +26,9 @@ public:
     //! by its root part, so it is one entity whatever class it is seen as.
     bool RecordAsVisited (const STEPSchema_BaseEntity& theEntity);
 
+    //! True when theEntity was recorded.
+    bool IsVisited (const STEPSchema_BaseEntity& theEntity) const;
+
 private:
     class Set;
     std::unique_ptr<Set> myVisited;

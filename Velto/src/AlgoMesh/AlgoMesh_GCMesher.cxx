@@ -9,11 +9,13 @@
 #include <BRep_TFace.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <TopLoc_Location.hxx>
+#include <gp_XYZ.hxx>
 
 #include <algorithm>
 #include <cmath>
 #include <deque>
 #include <string>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -94,6 +96,7 @@ ModelData_IndexedTriangleSet AlgoMesh_GCMesher::Triangulate (const TopoDS_Face& 
 
     const GeomAdaptor_Surface anAdaptor (opencascade::handle<Geom_Surface> (aSurface.get()), aBox.MinCorner().X(), aBox.MaxCorner().X(),
                                          aBox.MinCorner().Y(), aBox.MaxCorner().Y(), 0., 0.);
+    RefineByDeflection (theData, anAdaptor, theParameters.ChordalDeflection);
     return AlgoMesh_TriangulationDataHelper::BuildTriangleSet (theData, *aSurface, anAdaptor, aPolygon.EdgesData(), theFace.Location(),
                                                                theFace.Orientation());
 }
@@ -208,6 +211,64 @@ void AlgoMesh_GCMesher::AddExtraFixedEdges (const AlgoMesh_MeshBuildHelper::Fixe
                                                                            theGridSplits.at (aPair.second).Point,
                                                                            AlgoMesh_Constraint::ExtraFixed, theData);
         });
+    }
+}
+
+void AlgoMesh_GCMesher::RefineByDeflection (AlgoMesh_TriangulationData& theData, const Adaptor3d_Surface& theAdaptor, double theDeflection)
+{
+    // The band between the boundary and the inner cells holds only the
+    // boundary's and the grid's points: on a narrow face with no inner cell
+    // its triangles can span far more than the deflection allows, so the
+    // stored deflection would be a lie.
+    if (!(theDeflection > 0.) || theDeflection >= 1e100) {
+        return;
+    }
+    const size_t aLimit = 20 * theData.PointsCount() + 10000;
+    const double aPole  = 1e-7 * 1e-7;
+    for (int aPass = 0; aPass < 8; ++aPass) {
+        // Free edges whose chord leaves the surface by more than the
+        // deflection are halved in the parameter plane; boundary and grid
+        // edges keep their nodes, which their neighbours share.
+        std::vector<std::pair<uint32_t, ModelData_Point2d>> aTargets;
+        for (int32_t e = 1; e <= static_cast<int32_t> (theData.EdgesCount()); ++e) {
+            const AlgoMesh_Edge& anEdge = theData.Edge (e);
+            if (anEdge.IsDeleted() || anEdge.Constraint != AlgoMesh_Constraint::Free) {
+                continue;
+            }
+            const uint32_t aTriangle = anEdge.Triangles[0] != 0 ? anEdge.Triangles[0] : anEdge.Triangles[1];
+            if (aTriangle == 0 || anEdge.Points[0] <= 3 || anEdge.Points[1] <= 3) {
+                continue;
+            }
+            const ModelData_Point2d& aA = theData.Point (anEdge.Points[0]);
+            const ModelData_Point2d& aB = theData.Point (anEdge.Points[1]);
+            // Near a pole the parameter plane folds: a point added there
+            // would fold the mesh, so edges touching one keep their length.
+            gp_Pnt aPA, aPB;
+            gp_Vec aDU, aDV;
+            theAdaptor.D1 (aA.X(), aA.Y(), aPA, aDU, aDV);
+            if (aDU.SquareMagnitude() <= aPole || aDV.SquareMagnitude() <= aPole) {
+                continue;
+            }
+            theAdaptor.D1 (aB.X(), aB.Y(), aPB, aDU, aDV);
+            if (aDU.SquareMagnitude() <= aPole || aDV.SquareMagnitude() <= aPole) {
+                continue;
+            }
+            const ModelData_Point2d aMid ((aA.X() + aB.X()) / 2., (aA.Y() + aB.Y()) / 2.);
+            if (theAdaptor.Value (aMid.X(), aMid.Y()).XYZ().Subtracted ((aPA.XYZ() + aPB.XYZ()) / 2.).Modulus() > theDeflection) {
+                aTargets.emplace_back (aTriangle, aMid);
+            }
+        }
+        if (aTargets.empty()) {
+            return;
+        }
+        for (const auto& aTarget : aTargets) {
+            if (theData.PointsCount() > aLimit) {
+                return;
+            }
+            AlgoMesh_SplitResult aSplit (theData);
+            uint32_t             aStart = theData.Triangle (aTarget.first).IsDeleted() ? 1 : aTarget.first;
+            AlgoMesh_TriangulationDataHelper::AddPointToTriangulation (aTarget.second, aStart, theData, aSplit, true);
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+class Adaptor3d_Surface;
+
 namespace velto {
 class ModelData_Box2d;
 namespace internal {
@@ -48,6 +50,10 @@ public:
                                     const AlgoMesh_MeshBuildHelper::QuadTreeEdgeColType& theGridEdges, AlgoMesh_QuadTree& theTree,
                                     AlgoMesh_TriangulationDataHelper::PolygonSplitMap& thePolygonSplits,
                                     AlgoMesh_TriangulationDataHelper::GridSplitMap& theGridSplits, AlgoMesh_TriangulationData& theData);
+
+    //! Halves, a few rounds, the band's Free edges whose chords leave the
+    //! surface by more than the chordal deflection.
+    static void RefineByDeflection (AlgoMesh_TriangulationData& theData, const Adaptor3d_Surface& theAdaptor, double theDeflection);
 
     //! Removes what lies on the outer side of the recorded boundary edges.
     static void RemoveExcess (AlgoMesh_TriangulationDataHelper::OutsideEdges& theOutside, AlgoMesh_TriangulationData& theData);

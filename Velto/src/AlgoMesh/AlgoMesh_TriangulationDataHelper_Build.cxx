@@ -7,6 +7,7 @@
 #include <BRep_Tool.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -87,6 +88,9 @@ ModelData_IndexedTriangleSet AlgoMesh_TriangulationDataHelper::BuildTriangleSet 
     const AlgoMesh_TriangulationData& theData, const Geom_Surface& theSurface, const Adaptor3d_Surface& theAdaptor,
     const AlgoMesh_Polygon::EdgesDataType& theWires, const TopLoc_Location& theLocation, TopAbs_Orientation theOrientation)
 {
+    // Vertices are matched to edge ends by position, which needs no
+    // orientation.
+    (void) theOrientation;
     const AlgoMesh_QuadTree&               aTree          = theData.QuadTree();
     const AlgoMesh_QuadTree::TriangleList  aTreeTriangles = aTree.TriangulateTree();
     const size_t                           aPointCount    = theData.PointsCount();
@@ -115,47 +119,58 @@ ModelData_IndexedTriangleSet AlgoMesh_TriangulationDataHelper::BuildTriangleSet 
         }
     };
 
+    // An end node takes the point of the edge's vertex that lies at that
+    // end of the curve, so that every face sharing the vertex puts the same
+    // point there whatever the orientations of faces and edges.
+    auto anEndVertex = [&] (const TopoDS_Edge& theEdge, const opencascade::handle<Geom_Curve>& theCurve, double theParameter,
+                            gp_Pnt& thePoint) {
+        TopoDS_Vertex aV1, aV2;
+        TopExp::Vertices (theEdge, aV1, aV2);
+        if (aV1.IsNull() || aV2.IsNull()) {
+            return false;
+        }
+        const gp_Pnt aP1 = aVertexPoint (aV1);
+        const gp_Pnt aP2 = aVertexPoint (aV2);
+        if (theCurve.IsNull()) {
+            thePoint = aP1;
+            return true;
+        }
+        const gp_Pnt anEnd = theCurve->Value (theParameter);
+        thePoint           = anEnd.SquareDistance (aP1) <= anEnd.SquareDistance (aP2) ? aP1 : aP2;
+        return true;
+    };
+
     for (const AlgoMesh_Polygon::WireData& aWire : theWires) {
-        if (aWire.empty()) {
-            continue;
-        }
-        {
-            TopExp_Explorer aVExp (aWire.front().Edge, TopAbs_VERTEX);
-            if (aVExp.More()) {
-                if (aVExp.Current().Orientation() != theOrientation) {
-                    aVExp.Next();
-                }
-                if (aVExp.More() && !aWire.front().UVPoints.empty()) {
-                    aSetPosition (aWire.front().UVPoints.front(), aVertexPoint (TopoDS::Vertex (aVExp.Current())));
-                }
-            }
-        }
         for (const AlgoMesh_Polygon::EdgeData& anEdge : aWire) {
             double                          aF, aL;
             opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge.Edge, aF, aL);
-            TopExp_Explorer                 aVExp (anEdge.Edge, TopAbs_VERTEX);
-            const size_t                    n = anEdge.UVPoints.size();
+            const size_t                    n      = anEdge.UVPoints.size();
+            if (n == 0) {
+                continue;
+            }
+            if (!aCurve.IsNull() && aLocated) {
+                aCurve = opencascade::handle<Geom_Curve>::DownCast (aCurve->Transformed (anInverse));
+            }
             if (aCurve.IsNull()) {
+                TopExp_Explorer aVExp (anEdge.Edge, TopAbs_VERTEX);
                 if (aVExp.More()) {
                     const gp_Pnt aP = aVertexPoint (TopoDS::Vertex (aVExp.Current()));
-                    for (size_t i = 1; i < n; ++i) {
+                    for (size_t i = 0; i < n; ++i) {
                         aSetPosition (anEdge.UVPoints[i], aP);
                     }
                 }
                 continue;
             }
-            if (aLocated) {
-                aCurve = opencascade::handle<Geom_Curve>::DownCast (aCurve->Transformed (anInverse));
-            }
+            const AlgoMesh_ParameterList& aParams = *anEdge.Parameters;
             for (size_t i = 1; i + 1 < n; ++i) {
-                const double aT = (*anEdge.Parameters)[anEdge.IsForward ? i : n - 1 - i];
-                aSetPosition (anEdge.UVPoints[i], aCurve->Value (aT));
+                aSetPosition (anEdge.UVPoints[i], aCurve->Value (aParams[anEdge.IsForward ? i : n - 1 - i]));
             }
-            if (aVExp.More() && aVExp.Current().Orientation() == theOrientation) {
-                aVExp.Next();
+            gp_Pnt anEnd;
+            if (anEndVertex (anEdge.Edge, aCurve, aParams[anEdge.IsForward ? 0 : n - 1], anEnd)) {
+                aSetPosition (anEdge.UVPoints[0], anEnd);
             }
-            if (aVExp.More() && n > 0) {
-                aSetPosition (anEdge.UVPoints[n - 1], aVertexPoint (TopoDS::Vertex (aVExp.Current())));
+            if (n > 1 && anEndVertex (anEdge.Edge, aCurve, aParams[anEdge.IsForward ? n - 1 : 0], anEnd)) {
+                aSetPosition (anEdge.UVPoints[n - 1], anEnd);
             }
         }
     }

@@ -1,5 +1,8 @@
 #include <Base_IncrementalMeshTriangulator.hxx>
 
+#include <AlgoMesh_Mesher.hxx>
+#include <AlgoMesh_MesherParameters.hxx>
+
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_Settings.hxx>
@@ -64,17 +67,20 @@ void MeshV2 (const TopoDS_Shape& theShape, const Base_ProgressStatus&, double th
 
 // The kit's own face mesher works on one body at a time, its faces in
 // parallel when the concurrency setting allows; a compound that holds
-// several bodies has every one of them meshed, not only the first. Until the
-// face mesher exists the kernel's incremental mesher meshes each body so.
-void MeshV3 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus, double theDeflection, double theAngle, double theMinSize)
+// several bodies has every one of them meshed, not only the first.
+void MeshV3 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus, double theDeflection, double theAngle, double)
 {
-    const bool aParallel = Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
+    AlgoMesh_MesherParameters aParameters;
+    aParameters.ChordalDeflection = theDeflection;
+    aParameters.AngularDeflection = theAngle;
     const ModelData_BodyList aBodies = ModelData_ShapeFactory::CreateBodyList (theShape);
     for (size_t i = 0; i < aBodies.Size(); ++i) {
         if (theStatus.WasCanceled()) {
             return;
         }
-        MeshKernel (aBodies.Element (i), theDeflection, theAngle, theMinSize, aParallel);
+        AlgoMesh_Mesher aMesher (aParameters);
+        aMesher.Status() = theStatus;
+        aMesher.Perform (aBodies.Element (i));
     }
 }
 

@@ -71,6 +71,16 @@ struct Report
     double MeshVolume       = 0.;
 };
 
+inline int TriangulatedFaces (const TopoDS_Shape& theShape)
+{
+    int aCount = 0;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        TopLoc_Location aLoc;
+        aCount += BRep_Tool::Triangulation (TopoDS::Face (anExp.Current()), aLoc).IsNull() ? 0 : 1;
+    }
+    return aCount;
+}
+
 inline int TriangleCount (const TopoDS_Shape& theShape)
 {
     int aCount = 0;
@@ -139,6 +149,7 @@ inline Report Check (const TopoDS_Shape& theShape, int theSamples = 200)
         aReport.Triangles += aTri->NbTriangles();
         const gp_Trsf                           aTrsf    = aLoc.Transformation();
         const bool                              aReverse = aFace.Orientation() == TopAbs_REVERSED;
+        // Both the surface and the adaptor carry the face's placement.
         const opencascade::handle<Geom_Surface> aSurf    = BRep_Tool::Surface (aFace);
         const double                            aTol     = BRep_Tool::Tolerance (aFace);
         BRepAdaptor_Surface                     anAdaptor (aFace, false);
@@ -169,7 +180,7 @@ inline Report Check (const TopoDS_Shape& theShape, int theSamples = 200)
             const gp_Pnt aC ((aP1.XYZ() + aP2.XYZ() + aP3.XYZ()) / 3.);
             const gp_Pnt aMid ((aP1.XYZ() + aP2.XYZ()) / 2.);
             for (const gp_Pnt& aQ : { aC, aMid }) {
-                GeomAPI_ProjectPointOnSurf aProj (aQ.Transformed (aTrsf.Inverted()), aSurf);
+                GeomAPI_ProjectPointOnSurf aProj (aQ, aSurf);
                 if (aProj.NbPoints() > 0) {
                     aReport.MaxDistance = std::max (aReport.MaxDistance, aProj.LowerDistance() - aTol);
                     if (aQ.IsEqual (aC, 0.) && aTri->HasUVNodes()) {
@@ -181,7 +192,7 @@ inline Report Check (const TopoDS_Shape& theShape, int theSamples = 200)
                             if (aReverse) {
                                 aSN.Reverse();
                             }
-                            if (gp_Dir (aN).Dot (aSN.Transformed (aTrsf)) <= 0.) {
+                            if (gp_Dir (aN).Dot (aSN) <= 0.) {
                                 ++aReport.Inverted;
                             }
                         }

@@ -14,7 +14,14 @@
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRepPrimAPI_MakeWedge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <GeomAPI_PointsToBSplineSurface.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -26,7 +33,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <typeinfo>
+#include <Standard_Failure.hxx>
 
 namespace AlgoSplitter_StagesTest {
 
@@ -194,6 +204,85 @@ TEST (AlgoSplitter_StagesTest, SewersCloseTheirPieces)
     GProp_GProps aProps;
     BRepGProp::VolumeProperties (aClosed, aProps);
     EXPECT_NEAR (aProps.Mass(), M_PI * 25. * 10.002, 1e-6);
+}
+
+//! The shell of theShape without the faces whose centre satisfies theDrop.
+TopoDS_Shell WithoutFacesWhere (const TopoDS_Shape& theShape, const std::function<bool (const gp_Pnt&)>& theDrop)
+{
+    TopoDS_Shell aShell;
+    BRep_Builder aBuilder;
+    aBuilder.MakeShell (aShell);
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties (anExp.Current(), aProps);
+        if (!theDrop (aProps.CentreOfMass())) {
+            aBuilder.Add (aShell, anExp.Current());
+        }
+    }
+    return aShell;
+}
+
+// More primitives with an opening: each is classified by its kind and
+// closed again by its sewer to about its own volume.
+TEST (AlgoSplitter_StagesTest, PrimitivesRebuilt)
+{
+    TColgp_Array2OfPnt aGrid (1, 4, 1, 4);
+    for (int i = 1; i <= 4; ++i) {
+        for (int j = 1; j <= 4; ++j) {
+            aGrid (i, j) = gp_Pnt (i, j, 0.3 * std::sin (1.7 * i + j));
+        }
+    }
+    const TopoDS_Face aWavy = BRepBuilderAPI_MakeFace (GeomAPI_PointsToBSplineSurface (aGrid).Surface(), 1e-7);
+    TopoDS_Shell aSheet;
+    BRep_Builder aBuilder;
+    aBuilder.MakeShell (aSheet);
+    aBuilder.Add (aSheet, aWavy);
+    struct Case
+    {
+        const char*           myName;
+        TopoDS_Shell          myShell;
+        const std::type_info* myKind;
+        double                myVolume; // 0: not checked
+    };
+    const Case THE_CASES[] = {
+        { "wedge without its top", WithoutFacesWhere (BRepPrimAPI_MakeWedge (10., 10., 10., 5.).Shape(), [] (const gp_Pnt& theP) { return theP.Y() > 9.; }),
+          &typeid (AlgoSplitter_WedgeHole), 750. },
+        { "cone frustum without its top", WithoutFacesWhere (BRepPrimAPI_MakeCone (5., 2., 10.).Shape(), [] (const gp_Pnt& theP) { return theP.Z() > 9.; }),
+          &typeid (AlgoSplitter_ConeHole), M_PI * 10. / 3. * (25. + 10. + 4.) },
+        // The apex at the lower end: the first radius is raised to 0.01.
+        { "cone on its apex without its top", WithoutFacesWhere (BRepPrimAPI_MakeCone (0., 5., 10.).Shape(), [] (const gp_Pnt& theP) { return theP.Z() > 9.; }),
+          &typeid (AlgoSplitter_ConeHole), M_PI * 10. / 3. * 25. },
+        { "half torus without its flat ring", WithoutFacesWhere (BRepPrimAPI_MakeTorus (10., 2., 0., M_PI).Shape(), [] (const gp_Pnt& theP) { return std::abs (theP.Z()) < 1e-3; }),
+          &typeid (AlgoSplitter_TorusHole), M_PI * M_PI * 10. * 4. },
+        // Its ends are planes along the axis, not across: a planar opening.
+        { "quarter torus without an end", WithoutFacesWhere (BRepPrimAPI_MakeTorus (10., 2., M_PI / 2.).Shape(), [] (const gp_Pnt& theP) { return theP.X() > 9. && std::abs (theP.Y()) < 1e-3; }),
+          &typeid (AlgoSplitter_PlanarHole), M_PI * M_PI * 10. * 4. / 2. },
+        { "wavy B-spline sheet", aSheet, &typeid (AlgoSplitter_BSplineBoundedHole), 0. },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        TopoDS_Shell aShell = aCase.myShell;
+        const AlgoSplitter_HoleVector aHoles = AlgoSplitter_HoleFinder::Find (aShell);
+        ASSERT_FALSE (aHoles.empty());
+        ASSERT_EQ (typeid (*aHoles.front()), *aCase.myKind);
+        AlgoSplitter_HoleSewerDispatcher aDispatcher;
+        for (const std::unique_ptr<AlgoSplitter_Hole>& aHole : aHoles) {
+            try {
+                aHole->Accept (aDispatcher);
+            } catch (const Standard_Failure& theFailure) {
+                ADD_FAILURE() << theFailure.GetMessageString();
+            }
+            if (!aDispatcher.Result().IsNull()) {
+                aShell = aDispatcher.Result();
+            }
+        }
+        EXPECT_FALSE (HasFreeEdges (aShell));
+        if (aCase.myVolume > 0.) {
+            GProp_GProps aProps;
+            BRepGProp::VolumeProperties (aShell, aProps);
+            EXPECT_NEAR (std::abs (aProps.Mass()), aCase.myVolume, 1e-2 * aCase.myVolume);
+        }
+    }
 }
 
 TEST (AlgoSplitter_StagesTest, MergerJoinsCoplanarRows)

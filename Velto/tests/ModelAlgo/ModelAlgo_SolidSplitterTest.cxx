@@ -3,6 +3,7 @@
 // input, and the input left as it was.
 
 #include <ModelAlgo_SolidSplitter.hxx>
+#include <VeltoLogCapture.hxx>
 #include <VeltoTest.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -138,6 +139,12 @@ TEST (ModelAlgo_SolidSplitterTest, Primitives)
         { "cylindrical through-hole", [] { return Cut (Box (0., 0., 0., 30., 30., 10.), Cylinder (15., 15., -1., 5., 12.)); }, 0 },
         { "blind hole", [] { return Cut (Box (0., 0., 0., 30., 30., 10.), Cylinder (15., 15., 4., 5., 8.)); }, 0 },
         { "stepped shaft", [] { return Fused (Cylinder (0., 0., 0., 10., 20.), Cylinder (0., 0., 20., 5., 20.)); }, 2 },
+        // The void goes with the piece that holds it: the volumes still add up.
+        { "box boss over a void",
+          [] {
+              return Cut (Fused (Box (0., 0., 0., 30., 30., 10.), Box (10., 10., 10., 10., 10., 5.)), Box (2., 2., 2., 4., 4., 4.));
+          },
+          2 },
     };
     for (const Case& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
@@ -150,10 +157,26 @@ TEST (ModelAlgo_SolidSplitterTest, Primitives)
     }
 }
 
+// The bottle's thread cannot be capped piece by piece: the solid is kept
+// whole, with a warning, rather than returned as open or inverted pieces.
+TEST (ModelAlgo_SolidSplitterTest, PieceThatCannotBeClosedKeepsTheSolidWhole)
+{
+    TopoDS_Shape aShape;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShape, VeltoTest::DataPath ("brep/bottle.brep").c_str(), aBuilder));
+    const TopoDS_Solid aSolid = FirstSolid (aShape);
+    VeltoTest::LogCapture aLog;
+    const velto::ModelData_BodyList aBodies = velto::ModelAlgo_SolidSplitter().Split (velto::ModelData_Solid (aSolid));
+    ASSERT_EQ (aBodies.Size(), 1u);
+    EXPECT_TRUE (static_cast<const TopoDS_Shape&> (aBodies.First()).IsSame (aSolid));
+    EXPECT_EQ (aLog.Count ("kept whole"), 1u);
+}
+
 TEST (ModelAlgo_SolidSplitterTest, TestFiles)
 {
     Message::DefaultMessenger()->RemovePrinters (STANDARD_TYPE (Message_PrinterOStream));
-    for (const char* aFile : { "brep/wedge_ok.brep", "brep/bottle.brep", "step/screw.step" }) {
+    // bottle.brep: PieceThatCannotBeClosedKeepsTheSolidWhole.
+    for (const char* aFile : { "brep/wedge_ok.brep", "step/screw.step" }) {
         SCOPED_TRACE (aFile);
         TopoDS_Shape aShape;
         const std::string aPath = VeltoTest::DataPath (aFile);

@@ -1,0 +1,111 @@
+#include <STEPWG_ModelBuilder.hxx>
+
+#include <STEPBase_GenericEntityVisitor.hxx>
+#include <STEPBase_Model.hxx>
+#include <STEPBase_UniqueEntityVisitor.hxx>
+
+#include <type_traits>
+#include <unordered_set>
+
+namespace velto {
+namespace internal {
+
+namespace STEPWG_ModelBuilderLocal {
+
+//! Numbers every entity when the walk first leaves one of its class levels.
+//! A class level is entered only while its entity is unnumbered, so each
+//! entity is walked once; the few second supertypes that hold references of
+//! their own are always entered (their entities are numbered through the
+//! first supertype before the walk gets there).
+class EntityAppender : public STEPBase_GenericEntityVisitor<EntityAppender>, public STEPBase_UniqueEntityVisitor
+{
+public:
+    using STEPBase_GenericEntityVisitor<EntityAppender>::VisitEnter;
+    using STEPBase_GenericEntityVisitor<EntityAppender>::VisitLeave;
+
+    EntityAppender() : myModel (std::make_shared<STEPBase_Model>()) {}
+
+    const std::shared_ptr<STEPBase_Model>& Model() const { return myModel; }
+
+    template <typename T>
+    bool Enter (const T& theEntity, STEPBase_EntityKind theKind)
+    {
+        if (theKind == STEPBase_EntityKind_Value) {
+            return true; // a typed value may hold references (lists of items)
+        }
+        excludeParts (theEntity);
+        return !IsVisited (theEntity);
+    }
+
+    template <typename T>
+    void Leave (const T& theEntity, STEPBase_EntityKind theKind)
+    {
+        if (theKind == STEPBase_EntityKind_Value) {
+            return;
+        }
+        const STEPSchema_BaseEntity& anEntity = theEntity;
+        if (!RecordAsVisited (anEntity) || myExcluded.count (&anEntity) != 0) {
+            return;
+        }
+        myModel->Insert (myModel->Size() + 1, P21Schema_EntityPtr (const_cast<STEPSchema_BaseEntity*> (&anEntity)));
+    }
+
+    bool VisitEnter (const STEPSchema_BoundedCurve&) override { return true; }
+    bool VisitEnter (const STEPSchema_CharacterizedObject&) override { return true; }
+    bool VisitEnter (const STEPSchema_Colour&) override { return true; }
+    bool VisitEnter (const STEPSchema_GenericLiteral&) override { return true; }
+    bool VisitEnter (const STEPSchema_GeometricRepresentationItem&) override { return true; }
+    bool VisitEnter (const STEPSchema_IntLiteral&) override { return true; }
+    bool VisitEnter (const STEPSchema_MeasureWithUnit&) override { return true; }
+    bool VisitEnter (const STEPSchema_Path&) override { return true; }
+    bool VisitEnter (const STEPSchema_RealLiteral&) override { return true; }
+
+private:
+    //! Parts of a complex instance are written inside it, never as instances
+    //! of their own.
+    template <typename T>
+    typename std::enable_if<std::is_base_of<P21Schema_CombinedEntity, T>::value>::type excludeParts (const T& theEntity)
+    {
+        for (const P21Schema_EntityPtr& aPart : theEntity.myParts) {
+            if (const STEPSchema_BaseEntity* aStepPart = dynamic_cast<const STEPSchema_BaseEntity*> (aPart.get())) {
+                myExcluded.insert (aStepPart);
+            }
+        }
+    }
+
+    template <typename T>
+    typename std::enable_if<!std::is_base_of<P21Schema_CombinedEntity, T>::value>::type excludeParts (const T&)
+    {}
+
+private:
+    std::shared_ptr<STEPBase_Model>                   myModel;
+    std::unordered_set<const STEPSchema_BaseEntity*>  myExcluded;
+};
+
+} // namespace STEPWG_ModelBuilderLocal
+
+// =======================================================================
+STEPWG_ModelBuilder::STEPWG_ModelBuilder (const Base_UTF16String& theName)
+: myName (theName)
+{}
+
+STEPWG_ModelBuilder::~STEPWG_ModelBuilder() {}
+
+// =======================================================================
+void STEPWG_ModelBuilder::AcceptRootEntity (STEPBase_EntityVisitor& theVisitor) const
+{
+    for (const boost::intrusive_ptr<STEPSchema_BaseEntity>& aRoot : myRoots) {
+        aRoot->Accept (theVisitor, true);
+    }
+}
+
+// =======================================================================
+std::shared_ptr<STEPBase_Model> STEPWG_ModelBuilder::Build() const
+{
+    STEPWG_ModelBuilderLocal::EntityAppender anAppender;
+    AcceptRootEntity (anAppender);
+    return anAppender.Model();
+}
+
+} // namespace internal
+} // namespace velto

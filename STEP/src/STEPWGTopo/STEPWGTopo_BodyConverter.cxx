@@ -1,0 +1,357 @@
+#include <STEPWGTopo_BodyConverter.hxx>
+
+#include <Algo_Shape.hxx>
+#include <Base_ConcurrentGeneratorApplier.hxx>
+#include <Base_GeneratorV2.hxx>
+#include <Base_ShapeHash.hxx>
+#include <ModelData_Layer.hxx>
+#include <STEPModelWG_PartConverterContext.hxx>
+#include <STEPSchema_CartesianPoint.hxx>
+#include <STEPSchema_ConnectedEdgeSet.hxx>
+#include <STEPSchema_EdgeBasedWireframeModel.hxx>
+#include <STEPSchema_EdgeCurve.hxx>
+#include <STEPSchema_Face.hxx>
+#include <STEPSchema_FaceBasedSurfaceModel.hxx>
+#include <STEPSchema_GeometricSet.hxx>
+#include <STEPSchema_ManifoldSolidBrep.hxx>
+#include <STEPSchema_OpenShell.hxx>
+#include <STEPSchema_PresentationStyleAssignment.hxx>
+#include <STEPSchema_ShellBasedSurfaceModel.hxx>
+#include <STEPSchema_VertexPoint.hxx>
+#include <STEPWGTopo_GeneratorHelper.hxx>
+#include <STEPWGTopo_ShapeDriver.hxx>
+#include <STEPWG_AppearanceHelper.hxx>
+#include <STEP_WriterParameters.hxx>
+
+#include <BRepBuilderAPI_Copy.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <string>
+#include <unordered_set>
+
+namespace velto {
+namespace internal {
+
+namespace STEPWGTopo_BodyConverterLocal {
+
+typedef std::unordered_set<TopoDS_Shape, UnorientedShapeMapHash, UnorientedShapeMapEqual> ShapeSet;
+
+std::string Numbered (const char* theText, int theNumber)
+{
+    return std::string (theText) + std::to_string (theNumber);
+}
+
+//! Solids, or the solids of a compound: a solid body may hold several.
+void Solids (const TopoDS_Shape& theShape, std::vector<TopoDS_Shape>& theSolids)
+{
+    if (theShape.ShapeType() == TopAbs_SOLID) {
+        theSolids.push_back (theShape);
+        return;
+    }
+    for (TopExp_Explorer anExp (theShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        theSolids.push_back (anExp.Current());
+    }
+}
+
+//! A reversed use of an edge in a wireframe is an edge of its own.
+TopoDS_Shape WireframeEdge (const TopoDS_Shape& theEdge)
+{
+    if (theEdge.Orientation() != TopAbs_REVERSED) {
+        return theEdge;
+    }
+    return BRepBuilderAPI_Copy (theEdge, true, false).Shape();
+}
+
+} // namespace STEPWGTopo_BodyConverterLocal
+
+// =======================================================================
+STEPWGTopo_BodyConverter::STEPWGTopo_BodyConverter (const Base_ProgressStatus&                               theStatus,
+                                                    const ModelData_Body&                                    theBody,
+                                                    const ModelData_BRepRepresentation&                      theRepresentation,
+                                                    const std::shared_ptr<STEPModelWG_PartConverterContext>& theContext)
+: myStatus (theStatus), myBody (theBody), myRepresentation (theRepresentation), myContext (theContext)
+{}
+
+STEPWGTopo_BodyConverter::~STEPWGTopo_BodyConverter() {}
+
+// =======================================================================
+void STEPWGTopo_BodyConverter::Convert()
+{
+    myGenerator                  = STEPWGTopo_GeneratorHelper::CreateGenerator (myRepresentation, myBody, myContext);
+    myGenerator->ProgressStatus() = myStatus;
+    const STEP_WriterParametersImpl& aParameters = *myContext->Parameters;
+    if (aParameters.myConcurrency) {
+        PreConvert();
+    }
+    const TopoDS_Shape aShape     = static_cast<const TopoDS_Shape&> (myBody);
+    const int          aPreferred = aParameters.myPreferredBRepRepresentationType;
+    switch (myBody.BodyType()) {
+        case ModelData_BT_Acorn:     CreateAcornBody(); break;
+        case ModelData_BT_Wireframe: CreateWireframeBody(); break;
+        case ModelData_BT_Sheet:
+            if (aPreferred == 3) {
+                CreateFacesBody (true);
+            } else if (aPreferred == 4) {
+                CreateWireframeBody();
+            } else {
+                CreateSheetBody();
+            }
+            break;
+        default:
+            if (aPreferred == 2) {
+                CreateSheetBody();
+            } else if (aPreferred == 3) {
+                CreateFacesBody (true);
+            } else if (aPreferred == 4) {
+                CreateWireframeBody();
+            } else if (aPreferred > 4 || Algo_Shape::IsClosed (aShape)) {
+                CreateSolidBody();
+            } else {
+                CreateSheetBody();
+            }
+            break;
+    }
+    if (myItems.empty()) {
+        myGenerator->AddFail (aShape, "Failed to convert body contents");
+        return;
+    }
+    for (const ItemPtr& anItem : myItems) {
+        STEPWGTopo_ShapeDriver::ConvertAttributes (myBody, anItem, *myGenerator);
+    }
+    ApplyPartAttributes();
+}
+
+// =======================================================================
+void STEPWGTopo_BodyConverter::PreConvert()
+{
+    // Faces, edges and vertices in parallel, except the faces of voids: the
+    // solid driver asks for those with the void turned round, and the memo
+    // keeps the orientation of the first request.
+    namespace L = STEPWGTopo_BodyConverterLocal;
+    const TopoDS_Shape aShape = static_cast<const TopoDS_Shape&> (myBody);
+    L::ShapeSet        aVoidFaces;
+    for (TopExp_Explorer aSolids (aShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+        int anIndex = 0;
+        for (TopoDS_Iterator aShells (aSolids.Current()); aShells.More(); aShells.Next()) {
+            if (aShells.Value().ShapeType() == TopAbs_SHELL && ++anIndex > 1) {
+                for (TopExp_Explorer aFaces (aShells.Value(), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+                    aVoidFaces.insert (aFaces.Current());
+                }
+            }
+        }
+    }
+    typedef Base_ConcurrentGeneratorApplier<TopoDS_Shape> Applier;
+    Applier::GroupsType aGroups (3);
+    L::ShapeSet         aSeen;
+    const TopAbs_ShapeEnum aTypes[3]   = { TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX };
+    const size_t           aGroupOf[3] = { 2, 1, 0 };
+    for (int t = 0; t < 3; ++t) {
+        for (TopExp_Explorer anExp (aShape, aTypes[t]); anExp.More(); anExp.Next()) {
+            const TopoDS_Shape& aSub = anExp.Current();
+            if (aVoidFaces.count (aSub) || !aSeen.insert (aSub).second) {
+                continue;
+            }
+            if (aSub.Orientation() == TopAbs_FORWARD || aSub.Orientation() == TopAbs_REVERSED) {
+                aGroups[aGroupOf[t]].push_back (aSub);
+            }
+        }
+    }
+    Applier::ApplyConcurrentConversion (*myGenerator, aGroups);
+}
+
+// =======================================================================
+void STEPWGTopo_BodyConverter::CreateSolidBody()
+{
+    std::vector<TopoDS_Shape> aSolids;
+    STEPWGTopo_BodyConverterLocal::Solids (static_cast<const TopoDS_Shape&> (myBody), aSolids);
+    for (const TopoDS_Shape& aSolid : aSolids) {
+        boost::intrusive_ptr<STEPSchema_ManifoldSolidBrep> anItem = STEPWG_DriverTools::Paste<STEPSchema_ManifoldSolidBrep> (*myGenerator, aSolid);
+        if (!anItem) {
+            myGenerator->AddFail (static_cast<const TopoDS_Shape&> (myBody), "Failed to convert solid body");
+            continue;
+        }
+        myItems.push_back (anItem);
+    }
+}
+
+void STEPWGTopo_BodyConverter::CreateShellsBody()
+{
+    const TopoDS_Shape aShape = static_cast<const TopoDS_Shape&> (myBody);
+    boost::intrusive_ptr<STEPSchema_ShellBasedSurfaceModel> aModel;
+    int anIndex = 0;
+    for (TopExp_Explorer anExp (aShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
+        ++anIndex;
+        boost::intrusive_ptr<STEPSchema_ConnectedFaceSet> aShell = STEPWG_DriverTools::Paste<STEPSchema_ConnectedFaceSet> (*myGenerator, anExp.Current());
+        if (!aShell) {
+            myGenerator->AddFail (aShape, STEPWGTopo_BodyConverterLocal::Numbered ("Failed to convert shell ", anIndex).c_str());
+            continue;
+        }
+        if (!aModel) {
+            aModel = make_intrusive<STEPSchema_ShellBasedSurfaceModel>();
+        }
+        aModel->sbsm_boundary.emplace_back();
+        aModel->sbsm_boundary.back().myEntity = aShell;
+    }
+    if (aModel) {
+        myItems.push_back (aModel);
+    }
+}
+
+void STEPWGTopo_BodyConverter::CreateFacesBody (bool theAllFaces)
+{
+    const TopoDS_Shape aShape = static_cast<const TopoDS_Shape&> (myBody);
+    std::vector<TopoDS_Shape> aFaces;
+    if (theAllFaces) {
+        for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            aFaces.push_back (anExp.Current());
+        }
+    } else {
+        for (TopExp_Explorer anExp (aShape, TopAbs_FACE, TopAbs_SHELL); anExp.More(); anExp.Next()) {
+            aFaces.push_back (anExp.Current());
+        }
+    }
+    boost::intrusive_ptr<STEPSchema_FaceBasedSurfaceModel> aModel;
+    int anIndex = 0;
+    for (const TopoDS_Shape& aFaceShape : aFaces) {
+        ++anIndex;
+        boost::intrusive_ptr<STEPSchema_Face> aFace = STEPWG_DriverTools::Paste<STEPSchema_Face> (*myGenerator, aFaceShape);
+        if (!aFace) {
+            myGenerator->AddFail (aShape, STEPWGTopo_BodyConverterLocal::Numbered ("Failed to convert  face ", anIndex).c_str());
+            continue;
+        }
+        boost::intrusive_ptr<STEPSchema_OpenShell> aShell = make_intrusive<STEPSchema_OpenShell>();
+        aShell->cfs_faces.push_back (aFace);
+        if (!aModel) {
+            aModel = make_intrusive<STEPSchema_FaceBasedSurfaceModel>();
+        }
+        aModel->fbsm_faces.push_back (aShell);
+    }
+    if (aModel) {
+        myItems.push_back (aModel);
+    }
+}
+
+void STEPWGTopo_BodyConverter::CreateSheetBody()
+{
+    CreateShellsBody();
+    CreateFacesBody (false);
+}
+
+void STEPWGTopo_BodyConverter::CreateAcornBody()
+{
+    const TopoDS_Shape aShape = static_cast<const TopoDS_Shape&> (myBody);
+    boost::intrusive_ptr<STEPSchema_GeometricSet> aSet;
+    for (TopExp_Explorer anExp (aShape, TopAbs_VERTEX); anExp.More(); anExp.Next()) {
+        boost::intrusive_ptr<STEPSchema_VertexPoint> aVertex = STEPWG_DriverTools::Paste<STEPSchema_VertexPoint> (*myGenerator, anExp.Current());
+        if (!aVertex || !aVertex->vertex_geometry) {
+            myGenerator->AddFail (aShape, "Failed to convert acorn body");
+            continue;
+        }
+        if (!aSet) {
+            aSet = make_intrusive<STEPSchema_GeometricSet>();
+        }
+        aSet->elements.emplace_back();
+        aSet->elements.back().myEntity = aVertex->vertex_geometry;
+    }
+    if (aSet) {
+        myItems.push_back (aSet);
+    }
+}
+
+void STEPWGTopo_BodyConverter::CreateWireframeBody()
+{
+    namespace L = STEPWGTopo_BodyConverterLocal;
+    const TopoDS_Shape aShape = static_cast<const TopoDS_Shape&> (myBody);
+    boost::intrusive_ptr<STEPSchema_EdgeBasedWireframeModel> aModel = make_intrusive<STEPSchema_EdgeBasedWireframeModel>();
+    for (TopExp_Explorer aWires (aShape, TopAbs_WIRE); aWires.More(); aWires.Next()) {
+        boost::intrusive_ptr<STEPSchema_ConnectedEdgeSet> aSet;
+        int anIndex = 0;
+        for (TopoDS_Iterator anEdges (aWires.Current()); anEdges.More(); anEdges.Next()) {
+            ++anIndex;
+            boost::intrusive_ptr<STEPSchema_EdgeCurve> anEdge =
+                STEPWG_DriverTools::Paste<STEPSchema_EdgeCurve> (*myGenerator, L::WireframeEdge (anEdges.Value()));
+            if (!anEdge) {
+                myGenerator->AddFail (aWires.Current(), L::Numbered ("Failed to convert edge ", anIndex).c_str());
+                continue;
+            }
+            if (!aSet) {
+                aSet = make_intrusive<STEPSchema_ConnectedEdgeSet>();
+            }
+            aSet->ces_edges.push_back (anEdge);
+        }
+        if (aSet) {
+            aModel->ebwm_boundary.push_back (aSet);
+        }
+    }
+    int anIndex = 0;
+    for (TopExp_Explorer anEdges (aShape, TopAbs_EDGE, TopAbs_WIRE); anEdges.More(); anEdges.Next()) {
+        ++anIndex;
+        boost::intrusive_ptr<STEPSchema_EdgeCurve> anEdge =
+            STEPWG_DriverTools::Paste<STEPSchema_EdgeCurve> (*myGenerator, L::WireframeEdge (anEdges.Current()));
+        if (!anEdge) {
+            myGenerator->AddFail (aShape, L::Numbered ("Failed to convert edge ", anIndex).c_str());
+            continue;
+        }
+        boost::intrusive_ptr<STEPSchema_ConnectedEdgeSet> aSet = make_intrusive<STEPSchema_ConnectedEdgeSet>();
+        aSet->ces_edges.push_back (anEdge);
+        aModel->ebwm_boundary.push_back (aSet);
+    }
+    if (!aModel->ebwm_boundary.empty()) {
+        myItems.push_back (aModel);
+    }
+}
+
+// =======================================================================
+void STEPWGTopo_BodyConverter::ApplyPartAttributes() const
+{
+    ApplyPartAppearance();
+    ApplyPartLayers();
+}
+
+void STEPWGTopo_BodyConverter::ApplyPartAppearance() const
+{
+    if (myItems.empty() || myContext->ItemStyles.count (myItems.front()) || myContext->PartAppearance.IsNull()) {
+        return;
+    }
+    boost::intrusive_ptr<STEPSchema_PresentationStyleAssignment> aStyle;
+    switch (myBody.BodyType()) {
+        case ModelData_BT_Acorn:     aStyle = STEPWG_AppearanceHelper::CreatePointStyle (myContext->PartAppearance); break;
+        case ModelData_BT_Wireframe: aStyle = STEPWG_AppearanceHelper::CreateCurveStyle (myContext->PartAppearance); break;
+        case ModelData_BT_Sheet:
+        case ModelData_BT_Solid:     aStyle = myContext->PartSurfaceStyle; break;
+        default:                     break;
+    }
+    if (!aStyle) {
+        return;
+    }
+    for (const ItemPtr& anItem : myItems) {
+        myContext->ItemStyles.insert (std::make_pair (anItem, aStyle));
+    }
+}
+
+void STEPWGTopo_BodyConverter::ApplyPartLayers() const
+{
+    std::vector<ModelData_Layer> aLayers = myContext->PartLayers;
+    if (aLayers.empty()) {
+        return;
+    }
+    for (ModelData_BRepRepresentation::LayerIterator anIt (myBody, myRepresentation); anIt.HasNext();) {
+        const ModelData_Layer aLayer = anIt.Next();
+        for (std::vector<ModelData_Layer>::iterator aPos = aLayers.begin(); aPos != aLayers.end(); ++aPos) {
+            if (*aPos == aLayer) {
+                aLayers.erase (aPos);
+                break;
+            }
+        }
+    }
+    for (const ModelData_Layer& aLayer : aLayers) {
+        for (const ItemPtr& anItem : myItems) {
+            myContext->AddLayerItem (aLayer, anItem);
+        }
+    }
+}
+
+} // namespace internal
+} // namespace velto

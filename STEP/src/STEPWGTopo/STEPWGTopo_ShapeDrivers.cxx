@@ -1,0 +1,456 @@
+#include <STEPWGTopo_ShapeDriver.hxx>
+
+#include <Algo_Curve.hxx>
+#include <Algo_Shape.hxx>
+#include <Algo_Surface.hxx>
+#include <Base_Binder.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_Layer.hxx>
+#include <STEPModelWG_Helper.hxx>
+#include <STEPModelWG_PartConverterContext.hxx>
+#include <STEPSchema_AdvancedFace.hxx>
+#include <STEPSchema_BrepWithVoids.hxx>
+#include <STEPSchema_CartesianPoint.hxx>
+#include <STEPSchema_ClosedShell.hxx>
+#include <STEPSchema_CombinedRepresentationContext.hxx>
+#include <STEPSchema_DefinitionalRepresentation.hxx>
+#include <STEPSchema_EdgeCurve.hxx>
+#include <STEPSchema_EdgeLoop.hxx>
+#include <STEPSchema_FaceBound.hxx>
+#include <STEPSchema_FaceOuterBound.hxx>
+#include <STEPSchema_ManifoldSolidBrep.hxx>
+#include <STEPSchema_OpenShell.hxx>
+#include <STEPSchema_OrientedClosedShell.hxx>
+#include <STEPSchema_OrientedEdge.hxx>
+#include <STEPSchema_Pcurve.hxx>
+#include <STEPSchema_PresentationStyleAssignment.hxx>
+#include <STEPSchema_SeamCurve.hxx>
+#include <STEPSchema_SurfaceCurve.hxx>
+#include <STEPSchema_VertexPoint.hxx>
+#include <STEPWGGeom_Helper.hxx>
+#include <STEPWGGeom_Surface.hxx>
+#include <STEPWGTopo_GeneratorContext.hxx>
+#include <STEPWG_AppearanceHelper.hxx>
+#include <STEPWG_Helper.hxx>
+#include <STEP_WriterParameters.hxx>
+
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <ShapeAnalysis_Edge.hxx>
+#include <ShapeExtend_WireData.hxx>
+#include <ShapeFix_Wire.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+namespace velto {
+namespace internal {
+
+namespace STEPWGTopo_ShapeDriversLocal {
+
+const STEPWGTopo_GeneratorContext* Context (const Base_GeneratorV2& theGenerator)
+{
+    return dynamic_cast<const STEPWGTopo_GeneratorContext*> (theGenerator.Context().get());
+}
+
+void ApplyAttributes (const TopoDS_Shape&                                         theShape,
+                      const boost::intrusive_ptr<STEPSchema_RepresentationItem>& theItem,
+                      const STEPWGTopo_GeneratorContext&                          theContext)
+{
+    const ModelData_BRepRepresentation& aRep = theContext.Representation;
+    if (aRep.IsNull() || !aRep.HasSubshapes() || theShape.IsNull() || !theItem) {
+        return;
+    }
+    const ModelData_Shape aShape (theShape);
+    theItem->name = STEPWG_Helper::UTF16ToString (aRep.Name (aShape));
+
+    const ModelData_Appearance anAppearance = aRep.Appearance (aShape);
+    if (!anAppearance.IsNull()) {
+        TopAbs_ShapeEnum aKind = theShape.ShapeType();
+        if (aKind == TopAbs_COMPOUND) {
+            TopoDS_Iterator anIt (theShape);
+            aKind = anIt.More() ? anIt.Value().ShapeType() : TopAbs_COMPOUND;
+        }
+        boost::intrusive_ptr<STEPSchema_PresentationStyleAssignment> aStyle;
+        switch (aKind) {
+            case TopAbs_SOLID:
+            case TopAbs_SHELL:
+            case TopAbs_FACE:   aStyle = STEPWG_AppearanceHelper::CreateSurfaceStyle (anAppearance); break;
+            case TopAbs_WIRE:
+            case TopAbs_EDGE:   aStyle = STEPWG_AppearanceHelper::CreateCurveStyle (anAppearance); break;
+            case TopAbs_VERTEX: aStyle = STEPWG_AppearanceHelper::CreatePointStyle (anAppearance); break;
+            default:            break;
+        }
+        if (aStyle && theContext.PartContext) {
+            theContext.PartContext->ItemStyles.insert (std::make_pair (theItem, aStyle));
+        }
+    }
+    if (theContext.PartContext) {
+        for (ModelData_BRepRepresentation::LayerIterator anIt (aShape, aRep); anIt.HasNext();) {
+            theContext.PartContext->AddLayerItem (anIt.Next(), theItem);
+        }
+    }
+}
+
+//! The forward-or-not of an occurrence: internal and external count as forward.
+bool IsReversed (const TopoDS_Shape& theShape)
+{
+    return theShape.Orientation() == TopAbs_REVERSED;
+}
+
+//! Puts the parameter-plane curve of theEdge on theFace into the edge's
+//! EDGE_CURVE as a PCURVE of a SURFACE_CURVE (a SEAM_CURVE for a seam). The
+//! edge's binder lock keeps faces of other threads out while the list
+//! changes; a forward use goes first, so the order does not follow timing.
+void AddPCurves (const TopoDS_Face& theFace, const TopoDS_Wire& theWire, Base_GeneratorV2& theGenerator,
+                 const boost::intrusive_ptr<STEPWGGeom_Surface>& theSurface, const gp_Trsf2d& thePreTrsf)
+{
+    for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Value());
+        boost::intrusive_ptr<STEPSchema_EdgeCurve> anEdgeCurve = STEPWG_DriverTools::Paste<STEPSchema_EdgeCurve> (theGenerator, anEdge);
+        const boost::intrusive_ptr<Base_Binder> aBinder = STEPWG_DriverTools::Binder (theGenerator, anEdge);
+        if (!anEdgeCurve || !aBinder) {
+            continue;
+        }
+        Base_Binder::Mutex::scoped_lock aLock (aBinder->GetMutex());
+        boost::intrusive_ptr<STEPSchema_SurfaceCurve> aSurfaceCurve (dynamic_cast<STEPSchema_SurfaceCurve*> (anEdgeCurve->edge_geometry.get()));
+        double aFirst = 0.0, aLast = 0.0;
+        opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast);
+        if (aPCurve.IsNull()) {
+            continue;
+        }
+        if (!aSurfaceCurve) {
+            const bool isSeam = ShapeAnalysis_Edge().IsSeam (anEdge, theFace);
+            aSurfaceCurve     = isSeam ? boost::intrusive_ptr<STEPSchema_SurfaceCurve> (make_intrusive<STEPSchema_SeamCurve>())
+                                       : make_intrusive<STEPSchema_SurfaceCurve>();
+            aSurfaceCurve->curve_3d              = anEdgeCurve->edge_geometry;
+            aSurfaceCurve->master_representation = STEPSchema_PreferredSurfaceCurveRepresentation_CURVE_3D;
+        }
+        if (thePreTrsf.Form() != gp_Identity) {
+            aPCurve = opencascade::handle<Geom2d_Curve>::DownCast (aPCurve->Transformed (thePreTrsf));
+        } else {
+            aPCurve = opencascade::handle<Geom2d_Curve>::DownCast (aPCurve->Copy());
+        }
+        theSurface->TransformPCurve (aPCurve, aFirst, aLast);
+        boost::intrusive_ptr<STEPSchema_Curve> aCurve2d = STEPWG_DriverTools::Paste<STEPSchema_Curve> (theGenerator, aPCurve);
+        if (!aCurve2d) {
+            continue;
+        }
+        boost::intrusive_ptr<STEPSchema_DefinitionalRepresentation> aRep = make_intrusive<STEPSchema_DefinitionalRepresentation>();
+        aRep->items.push_back (aCurve2d);
+        aRep->context_of_items = STEPModelWG_Helper::Create2dRepresentationContext();
+        boost::intrusive_ptr<STEPSchema_Pcurve> aPcurveEntity = make_intrusive<STEPSchema_Pcurve>();
+        aPcurveEntity->basis_surface      = theSurface->Surface();
+        aPcurveEntity->reference_to_curve = aRep;
+        STEPSchema_PcurveOrSurface aSelect;
+        aSelect.myEntity = aPcurveEntity;
+        if (!IsReversed (anEdge)) {
+            aSurfaceCurve->associated_geometry.insert (aSurfaceCurve->associated_geometry.begin(), aSelect);
+        } else {
+            aSurfaceCurve->associated_geometry.push_back (aSelect);
+        }
+        anEdgeCurve->edge_geometry = aSurfaceCurve;
+    }
+}
+
+} // namespace STEPWGTopo_ShapeDriversLocal
+
+// =======================================================================
+void STEPWGTopo_ShapeDriver::ConvertAttributes (const TopoDS_Shape&                                         theShape,
+                                                const boost::intrusive_ptr<STEPSchema_RepresentationItem>& theItem,
+                                                const Base_GeneratorV2&                                     theGenerator)
+{
+    const STEPWGTopo_GeneratorContext* aContext = STEPWGTopo_ShapeDriversLocal::Context (theGenerator);
+    if (!aContext || (!aContext->Body.IsNull() && static_cast<const TopoDS_Shape&> (aContext->Body).IsEqual (theShape))) {
+        return;
+    }
+    STEPWGTopo_ShapeDriversLocal::ApplyAttributes (theShape, theItem, *aContext);
+}
+
+void STEPWGTopo_ShapeDriver::ConvertAttributes (const ModelData_Body&                                       theBody,
+                                                const boost::intrusive_ptr<STEPSchema_RepresentationItem>& theItem,
+                                                const Base_GeneratorV2&                                     theGenerator)
+{
+    const STEPWGTopo_GeneratorContext* aContext = STEPWGTopo_ShapeDriversLocal::Context (theGenerator);
+    if (aContext) {
+        STEPWGTopo_ShapeDriversLocal::ApplyAttributes (static_cast<const TopoDS_Shape&> (theBody), theItem, *aContext);
+    }
+}
+
+// =======================================================================
+template <>
+void STEPWG_ShapeDriver<TopoDS_Vertex, TopAbs_VERTEX>::DoPaste (const TopoDS_Shape&                       theSource,
+                                                                boost::intrusive_ptr<Base_HandledObject>& theObject,
+                                                                Base_GDriverContext&                      theContext) const
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    boost::intrusive_ptr<STEPSchema_VertexPoint> aVertex = make_intrusive<STEPSchema_VertexPoint>();
+    aVertex->vertex_geometry = STEPWGGeom_Helper::ConvertPoint (BRep_Tool::Pnt (TopoDS::Vertex (theSource)), aGen.UnitCoef());
+    STEPWGTopo_ShapeDriver::ConvertAttributes (theSource, aVertex, aGen);
+    theObject = aVertex;
+}
+
+// =======================================================================
+template <>
+void STEPWG_ShapeDriver<TopoDS_Edge, TopAbs_EDGE>::DoPaste (const TopoDS_Shape&                       theSource,
+                                                            boost::intrusive_ptr<Base_HandledObject>& theObject,
+                                                            Base_GDriverContext&                      theContext) const
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    // The memo keeps one EDGE_CURVE per edge whatever the use that asks
+    // first; built from the forward edge it does not follow thread timing.
+    const TopoDS_Edge anEdge = TopoDS::Edge (theSource.Oriented (TopAbs_FORWARD));
+    if (BRep_Tool::Degenerated (anEdge)) {
+        aGen.AddFail (theSource, "Degenerated edge skipped");
+        return;
+    }
+    double aFirst = 0.0, aLast = 0.0;
+    opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
+    if (aCurve.IsNull()) {
+        aGen.AddFail (theSource, "Edge does not have 3D curve");
+        return;
+    }
+    if (Algo_Curve::PreprocessCurve (aCurve, aFirst, aLast)) {
+        aGen.Impl().AddMessage (theSource, Message_Info, aGen.tr ("Curve has been preprocessed").Value());
+    }
+    boost::intrusive_ptr<STEPSchema_Curve> aStepCurve = STEPWG_DriverTools::Paste<STEPSchema_Curve> (aGen, aCurve);
+    if (!aStepCurve) {
+        aGen.AddFail (theSource, "Failed to convert 3D curve");
+        return;
+    }
+    TopoDS_Vertex aV1, aV2;
+    TopExp::Vertices (anEdge, aV1, aV2, true);
+    boost::intrusive_ptr<STEPSchema_VertexPoint> aStart = STEPWG_DriverTools::Paste<STEPSchema_VertexPoint> (aGen, aV1);
+    if (!aStart) {
+        aGen.AddFail (theSource, "Failed to translate vertex 1");
+        return;
+    }
+    boost::intrusive_ptr<STEPSchema_VertexPoint> anEnd = STEPWG_DriverTools::Paste<STEPSchema_VertexPoint> (aGen, aV2);
+    if (!anEnd) {
+        aGen.AddFail (theSource, "Failed to translate vertex 2");
+        return;
+    }
+    boost::intrusive_ptr<STEPSchema_EdgeCurve> anEdgeCurve = make_intrusive<STEPSchema_EdgeCurve>();
+    anEdgeCurve->edge_start    = aStart;
+    anEdgeCurve->edge_end      = anEnd;
+    anEdgeCurve->edge_geometry = aStepCurve;
+    anEdgeCurve->same_sense    = true;
+    theObject                  = anEdgeCurve;
+}
+
+// =======================================================================
+template <>
+void STEPWG_ShapeDriver<TopoDS_Wire, TopAbs_WIRE>::DoPaste (const TopoDS_Shape&                       theSource,
+                                                            boost::intrusive_ptr<Base_HandledObject>& theObject,
+                                                            Base_GDriverContext&                      theContext) const
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    ShapeFix_Wire     aFix;
+    aFix.Load (TopoDS::Wire (theSource));
+    aFix.FixReorder();
+    const opencascade::handle<ShapeExtend_WireData>& aData = aFix.WireData();
+
+    boost::intrusive_ptr<STEPSchema_EdgeLoop> aLoop = make_intrusive<STEPSchema_EdgeLoop>();
+    for (int i = 1; i <= aData->NbEdges(); ++i) {
+        const TopoDS_Edge anEdge = aData->Edge (i);
+        boost::intrusive_ptr<STEPSchema_EdgeCurve> anEdgeCurve = STEPWG_DriverTools::Paste<STEPSchema_EdgeCurve> (aGen, anEdge);
+        if (!anEdgeCurve) {
+            continue;
+        }
+        boost::intrusive_ptr<STEPSchema_OrientedEdge> anOriented = make_intrusive<STEPSchema_OrientedEdge>();
+        anOriented->edge_element = anEdgeCurve;
+        anOriented->orientation  = (anEdge.Orientation() != TopAbs_REVERSED) == anEdgeCurve->same_sense;
+        aLoop->edge_list.push_back (anOriented);
+    }
+    if (aLoop->edge_list.empty()) {
+        aGen.AddFail (theSource, "No edges converted");
+        return;
+    }
+    boost::intrusive_ptr<STEPSchema_FaceBound> aBound = make_intrusive<STEPSchema_FaceBound>();
+    aBound->bound       = aLoop;
+    aBound->orientation = true;
+    STEPWGTopo_ShapeDriver::ConvertAttributes (theSource, aBound, aGen);
+    theObject = aBound;
+}
+
+// =======================================================================
+template <>
+void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape&                       theSource,
+                                                            boost::intrusive_ptr<Base_HandledObject>& theObject,
+                                                            Base_GDriverContext&                      theContext) const
+{
+    Base_GeneratorV2&  aGen  = *theContext.Generator();
+    const TopoDS_Face& aFace = TopoDS::Face (theSource);
+    opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (aFace);
+    if (aSurface.IsNull()) {
+        aGen.AddFail (theSource, "Face does not have surface");
+        return;
+    }
+    bool      isPreReversed = false;
+    gp_Trsf2d aPreTrsf;
+    if (Algo_Surface::PreprocessSurface (aSurface, aFace, isPreReversed, aPreTrsf, false)) {
+        aGen.Impl().AddMessage (theSource, Message_Info, aGen.tr ("Surface has been preprocessed").Value());
+    }
+    boost::intrusive_ptr<STEPWGGeom_Surface> aRecord = STEPWG_DriverTools::Paste<STEPWGGeom_Surface> (aGen, aSurface);
+    if (!aRecord || !aRecord->Surface()) {
+        aGen.AddFail (theSource, "Failed to convert surface");
+        return;
+    }
+    // The written surface may run against the kernel's: the preprocessing's
+    // replacement, or a left-handed surface written right-handed.
+    const bool isFlipped  = isPreReversed != aRecord->IsSenseReversed();
+    const bool isReversed = STEPWGTopo_ShapeDriversLocal::IsReversed (aFace);
+    TopoDS_Face aCopy = aFace;
+    aCopy.Orientation (isReversed != isFlipped ? TopAbs_REVERSED : TopAbs_FORWARD);
+
+    const STEPWGTopo_GeneratorContext* aContext = STEPWGTopo_ShapeDriversLocal::Context (aGen);
+    const bool toWritePCurves = aContext && aContext->PartContext && aContext->PartContext->Parameters
+                                && aContext->PartContext->Parameters->myWritePCurves;
+    const TopoDS_Wire anOuter = BRepTools::OuterWire (aFace);
+
+    boost::intrusive_ptr<STEPSchema_AdvancedFace> anAdvanced = make_intrusive<STEPSchema_AdvancedFace>();
+    int aWireIndex = 0;
+    for (TopoDS_Iterator anIt (aCopy); anIt.More(); anIt.Next()) {
+        if (anIt.Value().ShapeType() != TopAbs_WIRE) {
+            continue;
+        }
+        ++aWireIndex;
+        const TopoDS_Wire& aWire = TopoDS::Wire (anIt.Value());
+        boost::intrusive_ptr<STEPSchema_FaceBound> aBound = STEPWG_DriverTools::Paste<STEPSchema_FaceBound> (aGen, aWire);
+        if (!aBound) {
+            // A face without its outer boundary is another face: it fails.
+            if (aWire.IsSame (anOuter)) {
+                aGen.AddFail (theSource, "Failed to convert outer wire");
+                return;
+            }
+            const std::string aText = "Failed to convert wire " + std::to_string (aWireIndex);
+            aGen.AddWarning (theSource, aText.c_str());
+            continue;
+        }
+        anAdvanced->bounds.push_back (aBound);
+        if (toWritePCurves) {
+            STEPWGTopo_ShapeDriversLocal::AddPCurves (aFace, aWire, aGen, aRecord, aPreTrsf);
+        }
+    }
+    if (anAdvanced->bounds.empty()) {
+        aGen.AddFail (theSource, "No wires converted");
+        return;
+    }
+    anAdvanced->face_geometry = aRecord->Surface();
+    anAdvanced->same_sense    = isReversed == isFlipped;
+    STEPWGTopo_ShapeDriver::ConvertAttributes (theSource, anAdvanced, aGen);
+    theObject = anAdvanced;
+}
+
+// =======================================================================
+template <>
+void STEPWG_ShapeDriver<TopoDS_Shell, TopAbs_SHELL>::DoPaste (const TopoDS_Shape&                       theSource,
+                                                              boost::intrusive_ptr<Base_HandledObject>& theObject,
+                                                              Base_GDriverContext&                      theContext) const
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    STEPSchema_List<boost::intrusive_ptr<STEPSchema_Face>> aFaces;
+    int aNbFaces = 0;
+    for (TopoDS_Iterator anIt (theSource); anIt.More(); anIt.Next()) {
+        if (anIt.Value().ShapeType() != TopAbs_FACE) {
+            continue;
+        }
+        ++aNbFaces;
+        boost::intrusive_ptr<STEPSchema_Face> aFace = STEPWG_DriverTools::Paste<STEPSchema_Face> (aGen, anIt.Value());
+        if (!aFace) {
+            const std::string aText = "Failed to convert face " + std::to_string (aNbFaces);
+            aGen.AddFail (theSource, aText.c_str());
+            continue;
+        }
+        aFaces.push_back (aFace);
+    }
+    if (aFaces.empty()) {
+        aGen.AddFail (theSource, "No face converted");
+        return;
+    }
+    bool isClosed = false;
+    if (static_cast<int> (aFaces.size()) < aNbFaces) {
+        aGen.AddWarning (theSource, "Not all faces converted");
+    } else {
+        isClosed = Algo_Shape::IsClosed (theSource);
+    }
+    boost::intrusive_ptr<STEPSchema_ConnectedFaceSet> aShell;
+    if (isClosed) {
+        aShell = make_intrusive<STEPSchema_ClosedShell>();
+    } else {
+        aShell = make_intrusive<STEPSchema_OpenShell>();
+    }
+    aShell->cfs_faces = std::move (aFaces);
+    STEPWGTopo_ShapeDriver::ConvertAttributes (theSource, aShell, aGen);
+    theObject = aShell;
+}
+
+// =======================================================================
+template <>
+void STEPWG_ShapeDriver<TopoDS_Solid, TopAbs_SOLID>::DoPaste (const TopoDS_Shape&                       theSource,
+                                                              boost::intrusive_ptr<Base_HandledObject>& theObject,
+                                                              Base_GDriverContext&                      theContext) const
+{
+    Base_GeneratorV2& aGen = *theContext.Generator();
+    STEPSchema_List<boost::intrusive_ptr<STEPSchema_ClosedShell>> aShells;
+    int aShellIndex = 0;
+    for (TopoDS_Iterator anIt (theSource); anIt.More(); anIt.Next()) {
+        if (anIt.Value().ShapeType() != TopAbs_SHELL) {
+            continue;
+        }
+        ++aShellIndex;
+        TopoDS_Shape aShell = anIt.Value();
+        if (aShellIndex > 1 && (aShell.Orientation() == TopAbs_FORWARD || aShell.Orientation() == TopAbs_REVERSED)) {
+            aShell.Reverse();
+        }
+        boost::intrusive_ptr<STEPSchema_ConnectedFaceSet> aSet = STEPWG_DriverTools::Paste<STEPSchema_ConnectedFaceSet> (aGen, aShell);
+        boost::intrusive_ptr<STEPSchema_ClosedShell> aClosed (dynamic_cast<STEPSchema_ClosedShell*> (aSet.get()));
+        if (aShellIndex == 1) {
+            if (!aSet) {
+                aGen.AddFail (theSource, "Failed to convert outer shell");
+                return;
+            }
+            if (!aClosed) {
+                aGen.AddFail (theSource, "Outer shell id not closed - cannot create solid");
+                return;
+            }
+        } else if (!aSet) {
+            const std::string aText = "Failed to convert inner shell " + std::to_string (aShellIndex - 1);
+            aGen.AddFail (theSource, aText.c_str());
+            continue;
+        } else if (!aClosed) {
+            // Dropping the void silently would change the solid's volume.
+            const std::string aText = "Inner shell " + std::to_string (aShellIndex - 1) + " is not closed and is skipped";
+            aGen.AddWarning (theSource, aText.c_str());
+            continue;
+        }
+        aShells.push_back (aClosed);
+    }
+    if (aShells.empty()) {
+        aGen.AddFail (theSource, "Failed to convert outer shell");
+        return;
+    }
+    boost::intrusive_ptr<STEPSchema_ManifoldSolidBrep> aSolid;
+    if (aShells.size() == 1) {
+        aSolid = make_intrusive<STEPSchema_ManifoldSolidBrep>();
+    } else {
+        boost::intrusive_ptr<STEPSchema_BrepWithVoids> aVoids = make_intrusive<STEPSchema_BrepWithVoids>();
+        for (size_t i = 1; i < aShells.size(); ++i) {
+            boost::intrusive_ptr<STEPSchema_OrientedClosedShell> anOriented = make_intrusive<STEPSchema_OrientedClosedShell>();
+            anOriented->closed_shell_element = aShells[i];
+            anOriented->orientation          = false;
+            aVoids->voids.push_back (anOriented);
+        }
+        aSolid = aVoids;
+    }
+    aSolid->outer = aShells.front();
+    STEPWGTopo_ShapeDriver::ConvertAttributes (theSource, aSolid, aGen);
+    theObject = aSolid;
+}
+
+} // namespace internal
+} // namespace velto

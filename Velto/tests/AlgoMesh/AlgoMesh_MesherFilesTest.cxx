@@ -1,0 +1,64 @@
+#include <AlgoMeshTestTools.hxx>
+#include <VeltoTest.hxx>
+
+#include <BRep_Builder.hxx>
+#include <STEPControl_Reader.hxx>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TopoDS_Shape AlgoMeshFiles_Read (const std::string& theName)
+{
+    const std::string aPath = VeltoTest::DataPath (theName);
+    TopoDS_Shape      aShape;
+    if (theName.size() > 5 && theName.compare (theName.size() - 5, 5, ".brep") == 0) {
+        BRep_Builder aBuilder;
+        BRepTools::Read (aShape, aPath.c_str(), aBuilder);
+        return aShape;
+    }
+    STEPControl_Reader aReader;
+    if (aReader.ReadFile (aPath.c_str()) == IFSelect_RetDone) {
+        aReader.TransferRoots();
+        aShape = aReader.OneShape();
+    }
+    return aShape;
+}
+
+} // namespace
+
+// Real parts against the kernel's mesher at the same absolute deflection.
+TEST (AlgoMesh_MesherFilesTest, RealPartsAgainstKernelMesher)
+{
+    // The larger files (Bottom, linkrods, the PQFP package) are measured by
+    // the benchmark: meshing them twice and projecting takes too long here.
+    for (const char* aName : { "brep/face1.brep", "brep/wedge_ok.brep", "brep/Ball.brep", "brep/bottle.brep", "step/screw.step" }) {
+        SCOPED_TRACE (aName);
+        const TopoDS_Shape aShape = AlgoMeshFiles_Read (aName);
+        ASSERT_FALSE (aShape.IsNull());
+        Bnd_Box aBox;
+        BRepBndLib::Add (aShape, aBox);
+        double aX0, aY0, aZ0, aX1, aY1, aZ1;
+        aBox.Get (aX0, aY0, aZ0, aX1, aY1, aZ1);
+        const double aDefl = 0.004 * std::max ({ aX1 - aX0, aY1 - aY0, aZ1 - aZ0 });
+        const double anAngle = 0.5;
+
+        const TopoDS_Shape aPeer = AlgoMeshFiles_Read (aName);
+        BRepMesh_IncrementalMesh (aPeer, aDefl, false, anAngle, true);
+        const int aPeerTriangles = AlgoMeshTestTools::TriangleCount (aPeer);
+        const int aPeerFaces     = AlgoMeshTestTools::TriangulatedFaces (aPeer);
+
+        AlgoMeshTestTools::Mesh (aShape, aDefl, anAngle);
+        const AlgoMeshTestTools::Report aReport = AlgoMeshTestTools::Check (aShape, 20);
+        EXPECT_GE (aReport.MeshedFaces, aPeerFaces);
+        // Triangles at a pole are not refined (the parameter plane folds
+        // there): they may pass the deflection by a few percent.
+        EXPECT_LE (aReport.MaxDistance, aDefl * 1.05);
+        EXPECT_EQ (aReport.EdgeMismatches, 0);
+        // A few slivers on B-spline faces still turn against the surface.
+        EXPECT_LE (aReport.Inverted, aReport.Triangles / 200);
+        EXPECT_EQ (aReport.ZeroArea, 0);
+        EXPECT_GE (aReport.Triangles, aPeerTriangles / 2);
+        EXPECT_LE (aReport.Triangles, aPeerTriangles * 2);
+    }
+}
