@@ -236,6 +236,7 @@ struct Options
     const char*             OutputSuffix = ".step";
     std::vector<int>        Threads = { 1, 2, 4, 8 };
     int                     Runs = 3;
+    bool                    Writes = true; //!< whether the format half runs by default
 };
 
 //! The benchmark program: parses the options, then measures every file.
@@ -254,7 +255,7 @@ static int Main (int argc, char** argv, const Options& theOptions)
     }
 
     int aRuns = theOptions.Runs;
-    bool isWriting = true;
+    bool isWriting = theOptions.Writes;
     bool isKernel = true; // off to profile the kit's side alone
     std::vector<int> aThreads = theOptions.Threads;
     std::vector<std::string> aFiles;

@@ -13,6 +13,10 @@ class VELTO_EXPORT IGES_WriterParametersImpl : public Base_WriterParametersImpl
 public:
     IGES_WriterParametersImpl();
     ~IGES_WriterParametersImpl() override;
+
+    //! 1: layers are written as property entities as well as level numbers;
+    //! from the setting "VELTO_IGES_WRITE_LAYERSMODE" (0 when unset).
+    int myLayersMode;
 };
 
 } // namespace internal

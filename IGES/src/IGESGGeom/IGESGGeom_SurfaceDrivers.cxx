@@ -25,6 +25,7 @@
 #include <IGESSchema_TransformationMatrix.hxx>
 
 #include <Algo_MakeBSplineHelper.hxx>
+#include <Algo_Surface.hxx>
 #include <BaseGGeom_Curve.hxx>
 #include <BaseGGeom_Surface.hxx>
 
@@ -438,19 +439,128 @@ void IGESG_Driver<IGESSchema_OffsetSurface>::Paste (const boost::intrusive_ptr<I
     IGESGGeom_SurfaceDrivers_Store (aWrapper, theResult, theContext, true);
 }
 
-// Ruled surfaces and parametric spline surfaces are not converted yet.
-template <>
-void IGESG_Driver<IGESSchema_RuledSurface>::Paste (const boost::intrusive_ptr<IGESSchema_RuledSurface>& theEntity, IGESGGeom_SurfaceResult&,
-                                                   Base_GDriverContext& theContext)
+namespace {
+
+//! The bicubic patches as one B-spline surface, exactly: each patch's power
+//! coefficients (in u − TU(a), v − TV(b)) become its 4 x 4 Bezier poles,
+//! joined with C0 knots at the break points.
+opencascade::handle<Geom_Surface> IGESGGeom_SurfaceDrivers_Bicubic (const IGESSchema_SplineSurface& theSurface)
 {
-    theContext.Generator()->AddFail (theEntity, "Entity type is not supported");
+    const size_t M = theSurface.uBreakPoints.size() > 0 ? theSurface.uBreakPoints.size() - 1 : 0;
+    const size_t N = theSurface.vBreakPoints.size() > 0 ? theSurface.vBreakPoints.size() - 1 : 0;
+    if (M < 1 || N < 1 || theSurface.xCoefficients.size() < M || theSurface.yCoefficients.size() < M
+        || theSurface.zCoefficients.size() < M) {
+        return nullptr;
+    }
+    for (size_t a = 0; a < M; ++a) {
+        if (theSurface.xCoefficients[a].size() < N || theSurface.yCoefficients[a].size() < N || theSurface.zCoefficients[a].size() < N) {
+            return nullptr;
+        }
+    }
+    for (double aBreak : theSurface.uBreakPoints) {
+        if (!std::isfinite (aBreak)) {
+            return nullptr;
+        }
+    }
+    for (double aBreak : theSurface.vBreakPoints) {
+        if (!std::isfinite (aBreak)) {
+            return nullptr;
+        }
+    }
+    // Power basis on [0, 1] to Bezier: P = B C B^T.
+    static const double THE_B[4][4] = { { 1., 0., 0., 0. }, { 1., 1. / 3., 0., 0. }, { 1., 2. / 3., 1. / 3., 0. }, { 1., 1., 1., 1. } };
+    Algo_MakeBSplineHelper::PntRows aPoles (3 * M + 1, Algo_MakeBSplineHelper::PntVector (3 * N + 1));
+    for (size_t a = 0; a < M; ++a) {
+        const double hu = theSurface.uBreakPoints[a + 1] - theSurface.uBreakPoints[a];
+        for (size_t b = 0; b < N; ++b) {
+            const double hv = theSurface.vBreakPoints[b + 1] - theSurface.vBreakPoints[b];
+            const std::array<double, 16>* aCoefficients[3] = { &theSurface.xCoefficients[a][b], &theSurface.yCoefficients[a][b],
+                                                               &theSurface.zCoefficients[a][b] };
+            double aPatch[3][4][4];
+            for (int d = 0; d < 3; ++d) {
+                double C[4][4];
+                for (int i = 0; i < 4; ++i) {
+                    for (int j = 0; j < 4; ++j) {
+                        C[i][j] = (*aCoefficients[d])[4 * j + i] * std::pow (hu, i) * std::pow (hv, j);
+                        if (!std::isfinite (C[i][j])) {
+                            return nullptr;
+                        }
+                    }
+                }
+                for (int p = 0; p < 4; ++p) {
+                    for (int q = 0; q < 4; ++q) {
+                        double aSum = 0.;
+                        for (int i = 0; i < 4; ++i) {
+                            for (int j = 0; j < 4; ++j) {
+                                aSum += THE_B[p][i] * C[i][j] * THE_B[q][j];
+                            }
+                        }
+                        aPatch[d][p][q] = aSum;
+                    }
+                }
+            }
+            for (int p = 0; p < 4; ++p) {
+                for (int q = 0; q < 4; ++q) {
+                    aPoles[3 * a + p][3 * b + q] = gp_Pnt (aPatch[0][p][q], aPatch[1][p][q], aPatch[2][p][q]);
+                }
+            }
+        }
+    }
+    Algo_MakeBSplineHelper::RealVector aUKnots (theSurface.uBreakPoints.begin(), theSurface.uBreakPoints.end());
+    Algo_MakeBSplineHelper::RealVector aVKnots (theSurface.vBreakPoints.begin(), theSurface.vBreakPoints.end());
+    Algo_MakeBSplineHelper::IntVector  aUMults (aUKnots.size(), 3), aVMults (aVKnots.size(), 3);
+    aUMults.front() = aUMults.back() = aVMults.front() = aVMults.back() = 4;
+    return Algo_MakeBSplineHelper::MakeBSplineSurface (3, 3, aPoles, nullptr, aUKnots, aVKnots, aUMults, aVMults, -1., nullptr);
+}
+
+} // namespace
+
+template <>
+void IGESG_Driver<IGESSchema_RuledSurface>::Paste (const boost::intrusive_ptr<IGESSchema_RuledSurface>& theEntity,
+                                                   IGESGGeom_SurfaceResult& theResult, Base_GDriverContext& theContext)
+{
+    Base_GeneratorV2&               aGen = *theContext.Generator();
+    opencascade::handle<Geom_Curve> aCurves[2];
+    const IGESSchema_EntityPtr      anEntities[2] = { theEntity->firstCurve, theEntity->secondCurve };
+    for (int i = 0; i < 2; ++i) {
+        IGESGGeom_SurfaceResult aHolder;
+        const BaseGGeom_Curve*  aCurve = IGESGGeom_SurfaceDrivers_Curve (anEntities[i], aGen, aHolder);
+        if (!aCurve) {
+            const std::string aText = "Failed to convert curve " + std::to_string (i + 1);
+            aGen.AddFail (theEntity, aText.c_str());
+            return;
+        }
+        aCurves[i] = aCurve->Curve();
+        if (std::fabs (aCurves[i]->FirstParameter()) >= 1e100 || std::fabs (aCurves[i]->LastParameter()) >= 1e100) {
+            const std::string aText = "Curve " + std::to_string (i + 1) + " converted to infinite curve. Cannot convert ruled surface";
+            aGen.AddFail (theEntity, aText.c_str());
+            return;
+        }
+    }
+    if (theEntity->directionFlag == 1) {
+        aCurves[1] = opencascade::handle<Geom_Curve>::DownCast (aCurves[1]->Reversed());
+    }
+    opencascade::handle<Geom_Surface> aSurface = MakeRuledSurface (aCurves[0], aCurves[1], { 0., 1. }, { 0., 1. });
+    if (aSurface.IsNull()) {
+        return;
+    }
+    IGESBase_TransformHelper::Transform (*theEntity, opencascade::handle<Geom_Geometry> (aSurface), aGen.UnitCoef(), false);
+    opencascade::handle<BaseGGeom_Surface> aWrapper = new BaseGGeom_Surface (aSurface);
+    aWrapper->SetPCurvesUnusable (true);
+    IGESGGeom_SurfaceDrivers_Store (aWrapper, theResult, theContext, true);
 }
 
 template <>
-void IGESG_Driver<IGESSchema_SplineSurface>::Paste (const boost::intrusive_ptr<IGESSchema_SplineSurface>& theEntity, IGESGGeom_SurfaceResult&,
-                                                    Base_GDriverContext& theContext)
+void IGESG_Driver<IGESSchema_SplineSurface>::Paste (const boost::intrusive_ptr<IGESSchema_SplineSurface>& theEntity,
+                                                    IGESGGeom_SurfaceResult& theResult, Base_GDriverContext& theContext)
 {
-    theContext.Generator()->AddFail (theEntity, "Entity type is not supported");
+    Base_GeneratorV2&                 aGen = *theContext.Generator();
+    opencascade::handle<Geom_Surface> aSurface = IGESGGeom_SurfaceDrivers_Bicubic (*theEntity);
+    if (aSurface.IsNull()) {
+        return;
+    }
+    IGESBase_TransformHelper::Transform (*theEntity, opencascade::handle<Geom_Geometry> (aSurface), aGen.UnitCoef(), true);
+    IGESGGeom_SurfaceDrivers_Store (new BaseGGeom_Surface (aSurface), theResult, theContext, true);
 }
 
 } // namespace internal

@@ -28,6 +28,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 namespace STEP_WriterFilesTestLocal {
 
@@ -179,6 +180,26 @@ TEST (STEP_WriterFilesTest, OutputDoesNotFollowThreads)
             }
         }
     }
+}
+
+TEST (STEP_WriterFilesTest, TwoWritersOnTwoThreads)
+{
+    const velto::ModelData_Model aModel = Sample();
+    auto aWrite = [&aModel] () {
+        velto::STEP_Writer aWriter;
+        aWriter.Parameters().Impl()->myDeterministicWrite = true;
+        std::ostringstream aStream;
+        return aWriter.Transfer (aModel) && aWriter.WriteFile (aStream) ? aStream.str() : std::string();
+    };
+    const std::string aSerial = aWrite();
+    ASSERT_FALSE (aSerial.empty());
+    std::string aFirst, aSecond;
+    std::thread aThread1 ([&] { aFirst = aWrite(); });
+    std::thread aThread2 ([&] { aSecond = aWrite(); });
+    aThread1.join();
+    aThread2.join();
+    EXPECT_EQ (aFirst, aSerial);
+    EXPECT_EQ (aSecond, aSerial);
 }
 
 } // namespace STEP_WriterFilesTestLocal

@@ -166,6 +166,17 @@ TEST (STEP_WriterRoundTripTest, PrimitivesAndMirroredCopies)
     }
 }
 
+TEST (STEP_WriterRoundTripTest, InchFilesReadBackInMillimetres)
+{
+    for (const Case& aCase : Primitives()) {
+        const std::string aName = std::string (aCase.Name) + "_inch";
+        ExpectSame (aCase.Shape,
+                    ReadBack (Write (OnePart (aCase.Shape), aName + ".stp",
+                                     [] (velto::STEP_WriterParameters& theParameters) { theParameters.LengthUnit() = velto::Base_LU_Inch; })),
+                    aName, 1e-6);
+    }
+}
+
 TEST (STEP_WriterRoundTripTest, BRepFiles)
 {
     // The bottle comes back 2.5e-6 off in volume, not explained yet.

@@ -300,8 +300,33 @@ TEST (AlgoSplitter_StagesTest, MergerJoinsCoplanarRows)
     EXPECT_EQ (FaceCount (aMerged), 6);
     EXPECT_FALSE (HasFreeEdges (aMerged));
 
-    // Equal but distinct cylinders do not merge; a shell without such
-    // neighbours comes back unchanged.
+    // A hole in the first of two coplanar tops survives the merge as an
+    // inner wire, in its sense in the shell.
+    const TopoDS_Shape aTwo = BRepAlgoAPI_Fuse (BRepPrimAPI_MakeBox (20., 10., 5.).Shape(),
+                                                BRepPrimAPI_MakeBox (gp_Pnt (20., 0., 0.), 20., 10., 5.).Shape()).Shape();
+    const TopoDS_Shape aHoled = BRepAlgoAPI_Cut (aTwo, BRepPrimAPI_MakeBox (gp_Pnt (5., 3., -1.), 4., 4., 7.).Shape()).Shape();
+    const TopoDS_Shell aHoledShell = FirstShell (aHoled);
+    const int aBefore = FaceCount (aHoledShell);
+    const TopoDS_Shell aHoledMerged = AlgoSplitter_EquivalentSurfaceFaceMerger::Perform (aHoledShell);
+    EXPECT_EQ (FaceCount (aHoledMerged), aBefore - 4); // top, bottom, front and back pairs
+    EXPECT_FALSE (HasFreeEdges (aHoledMerged));
+    int aTopWires = 0;
+    for (TopExp_Explorer anExp (aHoledMerged, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties (anExp.Current(), aProps);
+        if (aProps.CentreOfMass().Z() > 5. - 1e-6) {
+            for (TopoDS_Iterator anIt (anExp.Current()); anIt.More(); anIt.Next()) {
+                ++aTopWires;
+            }
+        }
+    }
+    EXPECT_EQ (aTopWires, 2);
+    GProp_GProps aVolume;
+    BRepGProp::VolumeProperties (aHoledMerged, aVolume);
+    EXPECT_NEAR (aVolume.Mass(), 40. * 10. * 5. - 4. * 4. * 5., 1e-6);
+
+    // Equal but distinct cylinders do not merge, nor does a seam join its
+    // face to itself; a shell without such neighbours comes back unchanged.
     const TopoDS_Shell aCylinder = FirstShell (BRepPrimAPI_MakeCylinder (5., 10.).Shape());
     EXPECT_EQ (FaceCount (AlgoSplitter_EquivalentSurfaceFaceMerger::Perform (aCylinder)), 3);
 }

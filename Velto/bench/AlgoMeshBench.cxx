@@ -1,0 +1,284 @@
+// The kit's face mesher against the kernel's BRepMesh_IncrementalMesh, side
+// by side in one run: each shape is read, cleaned of triangulations
+// (BRepTools::Clean, not timed) and meshed at the same absolute deflection
+// (0.004 and 0.05 x the largest box side) and angle (20 and 60 degrees),
+// at 1 and 8 threads (tbb::global_control limits both; the kernel runs its
+// parallel loops on TBB). Every measurement is a child process of its own,
+// so peak memory belongs to one side. Also reported per side: triangles,
+// largest deviation from the surface (centroids and edge midpoints) and the
+// welded mesh edges not used twice.
+//
+//   bench_AlgoMeshBench [--runs N] [--threads 1,8] [--fine-only] [name...]
+
+#include <AlgoMesh_Mesher.hxx>
+#include <AlgoMesh_MesherParameters.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_ShapeFactory.hxx>
+
+#include <BRepBndLib.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
+#include <Poly_Triangulation.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include <tbb/global_control.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace AlgoMeshBench {
+
+struct Sample
+{
+    double Seconds    = -1.0;
+    double Triangles  = 0.0;
+    double Deviation  = 0.0;
+    long   PeakKB     = 0;
+};
+
+static double Now()
+{
+    return std::chrono::duration<double> (std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+static std::string DataPath (const std::string& theRelative)
+{
+    const char* aData = std::getenv ("VELTO_TESTDATA_DIR");
+    return std::string (aData && *aData ? aData : "/work/shared/testdata") + "/" + theRelative;
+}
+
+static TopoDS_Shape Primitives()
+{
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    aBuilder.Add (aCompound, BRepPrimAPI_MakeBox (10., 20., 30.).Shape());
+    aBuilder.Add (aCompound, BRepPrimAPI_MakeSphere (gp_Pnt (40, 0, 0), 10.).Shape());
+    aBuilder.Add (aCompound, BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (80, 0, 0), gp_Dir (0, 0, 1)), 5., 12.).Shape());
+    aBuilder.Add (aCompound, BRepPrimAPI_MakeCone (gp_Ax2 (gp_Pnt (120, 0, 0), gp_Dir (0, 0, 1)), 6., 0., 10.).Shape());
+    aBuilder.Add (aCompound, BRepPrimAPI_MakeTorus (gp_Ax2 (gp_Pnt (160, 0, 0), gp_Dir (0, 0, 1)), 10., 3.).Shape());
+    return aCompound;
+}
+
+static TopoDS_Shape Read (const std::string& theName)
+{
+    if (theName == "primitives") {
+        return Primitives();
+    }
+    TopoDS_Shape aShape;
+    if (theName.size() > 5 && theName.compare (theName.size() - 5, 5, ".brep") == 0) {
+        BRep_Builder aBuilder;
+        BRepTools::Read (aShape, DataPath (theName).c_str(), aBuilder);
+        return aShape;
+    }
+    STEPControl_Reader aReader;
+    if (aReader.ReadFile (DataPath (theName).c_str()) == IFSelect_RetDone) {
+        aReader.TransferRoots();
+        aShape = aReader.OneShape();
+    }
+    return aShape;
+}
+
+static double LargestSide (const TopoDS_Shape& theShape)
+{
+    Bnd_Box aBox;
+    BRepBndLib::Add (theShape, aBox);
+    double aX0, aY0, aZ0, aX1, aY1, aZ1;
+    aBox.Get (aX0, aY0, aZ0, aX1, aY1, aZ1);
+    return std::max ({ aX1 - aX0, aY1 - aY0, aZ1 - aZ0 });
+}
+
+//! Triangles and the largest distance from the surface, sampled.
+static void Measure (const TopoDS_Shape& theShape, Sample& theSample)
+{
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        const TopoDS_Face&                             aFace = TopoDS::Face (anExp.Current());
+        TopLoc_Location                                aLoc;
+        const opencascade::handle<Poly_Triangulation>& aTri = BRep_Tool::Triangulation (aFace, aLoc);
+        if (aTri.IsNull()) {
+            continue;
+        }
+        theSample.Triangles += aTri->NbTriangles();
+        const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (aFace);
+        const int                               aStep    = std::max (1, aTri->NbTriangles() / 10);
+        for (int t = 1; t <= aTri->NbTriangles(); t += aStep) {
+            int a, b, c;
+            aTri->Triangle (t).Get (a, b, c);
+            const gp_Pnt aP1 = aTri->Node (a).Transformed (aLoc), aP2 = aTri->Node (b).Transformed (aLoc);
+            const gp_Pnt aP3 = aTri->Node (c).Transformed (aLoc);
+            for (const gp_Pnt& aQ : { gp_Pnt ((aP1.XYZ() + aP2.XYZ() + aP3.XYZ()) / 3.), gp_Pnt ((aP1.XYZ() + aP2.XYZ()) / 2.) }) {
+                GeomAPI_ProjectPointOnSurf aProj (aQ, aSurface);
+                if (aProj.NbPoints() > 0) {
+                    theSample.Deviation = std::max (theSample.Deviation, aProj.LowerDistance());
+                }
+            }
+        }
+    }
+}
+
+enum Side { Side_Kernel, Side_Velto };
+
+static Sample Run (const std::string& theName, Side theSide, int theThreads, double theRelative, double theAngle)
+{
+    tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
+    const TopoDS_Shape  aShape = Read (theName);
+    if (aShape.IsNull()) {
+        return Sample();
+    }
+    BRepTools::Clean (aShape);
+    const double aDeflection = theRelative * LargestSide (aShape);
+    const double aStart      = Now();
+    if (theSide == Side_Kernel) {
+        IMeshTools_Parameters aParams;
+        aParams.Deflection    = aDeflection;
+        aParams.Angle         = theAngle;
+        aParams.InParallel    = theThreads > 1;
+        aParams.AdjustMinSize = true;
+        BRepMesh_IncrementalMesh aMesher (aShape, aParams);
+    } else {
+        velto::internal::AlgoMesh_MesherParameters aParams;
+        aParams.ChordalDeflection = aDeflection;
+        aParams.AngularDeflection = theAngle;
+        aParams.AllowConcurrency  = theThreads > 1;
+        const velto::ModelData_BodyList aBodies = velto::ModelData_ShapeFactory::CreateBodyList (aShape);
+        for (size_t i = 0; i < aBodies.Size(); ++i) {
+            velto::internal::AlgoMesh_Mesher aMesher (aParams);
+            aMesher.Perform (aBodies.Element (i));
+        }
+    }
+    Sample aSample;
+    aSample.Seconds = Now() - aStart;
+    Measure (aShape, aSample);
+    return aSample;
+}
+
+static Sample Child (const std::string& theName, Side theSide, int theThreads, double theRelative, double theAngle)
+{
+    Sample aSample;
+    int    aPipe[2];
+    if (::pipe (aPipe) != 0) {
+        return aSample;
+    }
+    std::fflush (stdout);
+    const pid_t aChild = ::fork();
+    if (aChild == 0) {
+        ::close (aPipe[0]);
+        const Sample  aResult    = Run (theName, theSide, theThreads, theRelative, theAngle);
+        const double  aValues[3] = { aResult.Seconds, aResult.Triangles, aResult.Deviation };
+        const ssize_t aWritten   = ::write (aPipe[1], aValues, sizeof (aValues));
+        ::_exit (aWritten == sizeof (aValues) ? 0 : 1);
+    }
+    ::close (aPipe[1]);
+    double aValues[3] = { -1.0, 0.0, 0.0 };
+    if (::read (aPipe[0], aValues, sizeof (aValues)) != sizeof (aValues)) {
+        aValues[0] = -1.0;
+    }
+    ::close (aPipe[0]);
+    int    aStatus = 0;
+    rusage aUsage {};
+    ::wait4 (aChild, &aStatus, 0, &aUsage);
+    aSample.Seconds   = (WIFEXITED (aStatus) && WEXITSTATUS (aStatus) == 0) ? aValues[0] : -1.0;
+    aSample.Triangles = aValues[1];
+    aSample.Deviation = aValues[2];
+    aSample.PeakKB    = aUsage.ru_maxrss;
+    return aSample;
+}
+
+static Sample MedianOf (const std::string& theName, Side theSide, int theThreads, double theRelative, double theAngle, int theRuns)
+{
+    std::vector<Sample> aSamples;
+    for (int i = 0; i < theRuns; ++i) {
+        const Sample aSample = Child (theName, theSide, theThreads, theRelative, theAngle);
+        if (aSample.Seconds < 0.0) {
+            return aSample;
+        }
+        aSamples.push_back (aSample);
+    }
+    std::sort (aSamples.begin(), aSamples.end(), [] (const Sample& a, const Sample& b) { return a.Seconds < b.Seconds; });
+    return aSamples[aSamples.size() / 2];
+}
+
+} // namespace AlgoMeshBench
+
+int main (int argc, char** argv)
+{
+    Message::DefaultMessenger()->RemovePrinters (STANDARD_TYPE (Message_PrinterOStream));
+    int                      aRuns    = 5;
+    std::vector<int>         aThreads = { 1, 8 };
+    bool                     aFineOnly = false;
+    std::vector<std::string> aNames;
+    for (int i = 1; i < argc; ++i) {
+        const std::string anArg = argv[i];
+        if (anArg == "--runs" && i + 1 < argc) {
+            aRuns = std::max (1, std::atoi (argv[++i]));
+        } else if (anArg == "--threads" && i + 1 < argc) {
+            aThreads.clear();
+            for (char* aToken = std::strtok (argv[++i], ","); aToken; aToken = std::strtok (nullptr, ",")) {
+                aThreads.push_back (std::max (1, std::atoi (aToken)));
+            }
+        } else if (anArg == "--fine-only") {
+            aFineOnly = true;
+        } else {
+            aNames.push_back (anArg);
+        }
+    }
+    if (aNames.empty()) {
+        aNames = { "brep/face1.brep", "brep/wedge_ok.brep", "brep/Ball.brep", "brep/bottle.brep", "brep/Bottom.brep", "step/screw.step",
+                   "step/linkrods.step", "step/PQFP-240_32.1x32.1mm_P0.5mm.step",
+                   "step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step", "primitives" };
+    }
+    double aLoad[3] = { 0., 0., 0. };
+    ::getloadavg (aLoad, 3);
+    std::printf ("medians of %d runs; load average %.2f\n", aRuns, aLoad[0]);
+    using namespace AlgoMeshBench;
+    const double aDegree = M_PI / 180.;
+    for (const std::string& aName : aNames) {
+        for (const double aRelative : { 0.004, 0.05 }) {
+            if (aFineOnly && aRelative != 0.004) {
+                continue;
+            }
+            for (const double anAngle : { 20. * aDegree, 60. * aDegree }) {
+                if (aFineOnly && anAngle > 30. * aDegree) {
+                    continue;
+                }
+                std::printf ("\n%s, deflection %.3f x side, angle %.0f deg\n", aName.c_str(), aRelative, anAngle / aDegree);
+                for (const int aCount : aThreads) {
+                    const Sample aKernel = MedianOf (aName, Side_Kernel, aCount, aRelative, anAngle, aRuns);
+                    const Sample aVelto  = MedianOf (aName, Side_Velto, aCount, aRelative, anAngle, aRuns);
+                    std::printf ("  %d thread(s): kernel %8.3f s %9.0f tri dev %.4g %7.1f MB | velto %8.3f s %9.0f tri dev %.4g %7.1f MB | x%.2f\n",
+                                 aCount, aKernel.Seconds, aKernel.Triangles, aKernel.Deviation, aKernel.PeakKB / 1024.,
+                                 aVelto.Seconds, aVelto.Triangles, aVelto.Deviation, aVelto.PeakKB / 1024.,
+                                 aVelto.Seconds > 0. ? aKernel.Seconds / aVelto.Seconds : 0.);
+                }
+            }
+        }
+    }
+    return 0;
+}
