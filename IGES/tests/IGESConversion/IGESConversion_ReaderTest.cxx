@@ -8,6 +8,7 @@
 #include <ModelData_Model.hxx>
 #include <ModelData_ShapeConverter.hxx>
 
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
@@ -24,15 +25,18 @@ namespace IGESConversion_ReaderTestLocal {
 
 struct Summary
 {
-    bool   IsRead = false, IsTransferred = false;
+    bool   IsRead = false, IsTransferred = false, IsValid = false;
     int    Faces = 0, Solids = 0;
     double Area = 0., Volume = 0.;
 };
 
-Summary Read (const std::string& thePath, bool theConcurrent = false, bool theDelayed = false, int theGroupMode = -1)
+Summary Read (const std::string& thePath, bool theConcurrent = false, bool theDelayed = false, int theGroupMode = -1,
+              int theSurfaceCurveMode = 0, bool theFixEdges = false)
 {
     Summary            aSummary;
     velto::IGES_Reader aReader;
+    aReader.Parameters().SurfaceCurveMode() = theSurfaceCurveMode;
+    aReader.Parameters().IgesImpl().FixEdges = theFixEdges;
     aReader.Parameters().DelayedConversion() = theDelayed;
     aReader.Parameters().Impl()->myConcurrency = theConcurrent;
     if (theGroupMode >= 0) {
@@ -53,6 +57,7 @@ Summary Read (const std::string& thePath, bool theConcurrent = false, bool theDe
     GProp_GProps anArea;
     BRepGProp::SurfaceProperties (aShape, anArea);
     aSummary.Area = anArea.Mass();
+    aSummary.IsValid = BRepCheck_Analyzer (aShape).IsValid();
     for (int i = 1; i <= aSolids.Extent(); ++i) {
         GProp_GProps aVolume;
         BRepGProp::VolumeProperties (aSolids (i), aVolume);
@@ -107,6 +112,47 @@ TEST (IGESConversion_Reader, UnitsAndGroupModes)
     const Summary aMode1 = Read (VeltoTest::DataPath ("iges/bearing.iges"), false, false, 1);
     EXPECT_EQ (aMode0.Faces, aMode1.Faces);
     EXPECT_NEAR (aMode0.Area, aMode1.Area, 1e-9 * aMode0.Area);
+}
+
+TEST (IGESConversion_Reader, BoundaryOptionsKeepTheGeometry)
+{
+    // Trimmed surfaces from model space, parameter space or both.
+    const std::string aCone = VeltoTest::DataPath ("iges/OCC8842_cone_CATIA.igs");
+    const Summary     aBoth = Read (aCone, false, false, -1, 0);
+    for (int aMode : { 1, 2 }) {
+        SCOPED_TRACE (aMode);
+        const Summary anOther = Read (aCone, false, false, -1, aMode);
+        EXPECT_EQ (anOther.Faces, aBoth.Faces);
+        EXPECT_NEAR (anOther.Area, aBoth.Area, 1e-6 * aBoth.Area);
+        EXPECT_TRUE (anOther.IsValid);
+    }
+    // Loops whose edges are repaired as their p-curves are added: the
+    // cylinder then has the kernel's own volume, 292107.51398357.
+    const std::string aCylinder = VeltoTest::DataPath ("iges/OCC8842_cylinder_Ideas.igs");
+    const Summary     aPlain = Read (aCylinder);
+    const Summary     aFixed = Read (aCylinder, false, false, -1, 0, true);
+    EXPECT_NEAR (aFixed.Volume, aPlain.Volume, 5e-4 * aPlain.Volume);
+    EXPECT_NEAR (aFixed.Volume, 292107.51398357, 1e-6 * aFixed.Volume);
+    EXPECT_TRUE (aFixed.IsValid);
+}
+
+TEST (IGESConversion_Reader, RadianParametrisationFollowsTheFile)
+{
+    // A sender identified as WORKNC-CAD-SOLID writes elementary surface
+    // angles in radians; the next file of another sender clears it.
+    const std::string aPath = VeltoTest::DataPath ("iges/PRO20359-L1.igs");
+    std::string       aText = Bytes (aPath);
+    const std::string aSender = "57HIBM CATIA IGES - CATIA SOLUTIONS V4RELEASE 1.9 REFRESH 01";
+    const size_t      aSlot = aText.find (aSender);
+    ASSERT_NE (aSlot, std::string::npos);
+    std::string aWorkNc = "57HWORKNC-CAD-SOLID 2.0";
+    aWorkNc.resize (aSender.size(), ' ');
+    aText.replace (aSlot, aSender.size(), aWorkNc);
+    velto::IGES_Reader aReader;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (WriteTemp ("worknc.igs", aText).c_str())));
+    EXPECT_TRUE (aReader.Parameters().IgesImpl().IsRadianParametrisation);
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+    EXPECT_FALSE (aReader.Parameters().IgesImpl().IsRadianParametrisation);
 }
 
 TEST (IGESConversion_Reader, DelayedAndParallelReadsAgree)

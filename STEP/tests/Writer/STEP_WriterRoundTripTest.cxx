@@ -21,6 +21,10 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepTools.hxx>
+#include <Base_RWInfo.hxx>
+#include <Base_Writer_Private.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Face.hxx>
 #include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
 #include <STEPControl_Reader.hxx>
@@ -31,7 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -166,6 +172,30 @@ TEST (STEP_WriterRoundTripTest, PrimitivesAndMirroredCopies)
     }
 }
 
+TEST (STEP_WriterRoundTripTest, ParameterCurvesOnTheirSurfaces)
+{
+    // OCCT builds its edges from the written PCURVEs as well: a wrong map of a
+    // surface's parameters (mirrored surfaces, cones, inch) breaks validity.
+    for (const Case& aCase : Primitives()) {
+        for (int aMirror = 0; aMirror < 2; ++aMirror) {
+            const TopoDS_Shape aShape = aMirror ? Mirrored (aCase.Shape) : aCase.Shape;
+            const std::string  aName  = std::string (aCase.Name) + (aMirror ? "_mirrored" : "") + "_pcurves";
+            const std::string  aPath  = Write (OnePart (aShape), aName + ".stp", [] (velto::STEP_WriterParameters& theParameters) {
+                theParameters.WritePCurves() = true;
+                theParameters.LengthUnit()   = velto::Base_LU_Inch;
+            });
+            std::ifstream     aFile (aPath);
+            std::stringstream aText;
+            aText << aFile.rdbuf();
+            EXPECT_NE (aText.str().find ("PCURVE("), std::string::npos) << aName;
+            if (std::string (aCase.Name) != "box") {
+                EXPECT_NE (aText.str().find ("SEAM_CURVE("), std::string::npos) << aName;
+            }
+            ExpectSame (aShape, ReadBack (aPath), aName);
+        }
+    }
+}
+
 TEST (STEP_WriterRoundTripTest, InchFilesReadBackInMillimetres)
 {
     for (const Case& aCase : Primitives()) {
@@ -192,6 +222,36 @@ TEST (STEP_WriterRoundTripTest, BRepFiles)
         ASSERT_TRUE (BRepTools::Read (aShape, aPath.c_str(), aBuilder)) << aFile;
         ExpectSame (aShape, ReadBack (Write (OnePart (aShape), std::string (aFile) + ".stp")), aFile, aFileCase.second);
     }
+}
+
+TEST (STEP_WriterRoundTripTest, LostFaceGivesAnOpenShellAndCountedMessages)
+{
+    // A box shell with one face replaced by a face without a surface.
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10., 20., 30.).Shape();
+    TopoDS_Shell aShell;
+    BRep_Builder aBuilder;
+    aBuilder.MakeShell (aShell);
+    int anIndex = 0;
+    for (TopExp_Explorer anExp (aBox, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        if (++anIndex == 3) {
+            TopoDS_Face anEmpty;
+            aBuilder.MakeFace (anEmpty);
+            aBuilder.Add (aShell, anEmpty);
+        } else {
+            aBuilder.Add (aShell, anExp.Current());
+        }
+    }
+    velto::STEP_Writer aWriter;
+    const std::string  aPath = VeltoTest::TempDir() + "/lost.stp";
+    ASSERT_TRUE (aWriter.Transfer (OnePart (aShell)));
+    ASSERT_TRUE (aWriter.WriteFile (velto::Base_UTF16String (aPath.c_str())));
+    const std::shared_ptr<velto::internal::Base_RWInfo>& anInfo = aWriter.Private()->RWInfo();
+    ASSERT_TRUE (anInfo);
+    EXPECT_GE (anInfo->myFailCount.load(), 1u);    // the face
+    EXPECT_GE (anInfo->myWarningCount.load(), 1u); // "Not all faces converted"
+    const TopoDS_Shape aRead = ReadBack (aPath);
+    EXPECT_EQ (Count (aRead, TopAbs_FACE), 5);
+    EXPECT_EQ (Count (aRead, TopAbs_SOLID), 0);
 }
 
 } // namespace STEP_WriterRoundTripTestLocal
