@@ -12,6 +12,7 @@
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
 #include <cmath>
@@ -134,6 +135,29 @@ TEST (IGESConversion_Reader, BoundaryOptionsKeepTheGeometry)
     EXPECT_NEAR (aFixed.Volume, aPlain.Volume, 5e-4 * aPlain.Volume);
     EXPECT_NEAR (aFixed.Volume, 292107.51398357, 1e-6 * aFixed.Volume);
     EXPECT_TRUE (aFixed.IsValid);
+}
+
+TEST (IGESConversion_Reader, FacesShareTheEdgesOfTheirEdgeList)
+{
+    // The cylinder's three faces take their edges from one edge list: an
+    // edge bounding two faces is one kernel edge, used twice.
+    velto::IGES_Reader aReader;
+    aReader.Parameters().DelayedConversion() = false;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (VeltoTest::DataPath ("iges/OCC8842_cylinder_Ideas.igs").c_str())));
+    velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    const TopoDS_Shape aShape = velto::ModelData_ShapeConverter::Convert (aModel);
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes (aShape, TopAbs_EDGE, anEdges);
+    int aUses = 0;
+    for (TopExp_Explorer aFaces (aShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        for (TopExp_Explorer anEdge (aFaces.Current(), TopAbs_EDGE); anEdge.More(); anEdge.Next()) {
+            ++aUses;
+        }
+    }
+    ASSERT_GT (anEdges.Extent(), 0);
+    // A closed solid uses every edge twice (a seam twice in one face).
+    EXPECT_EQ (aUses, 2 * anEdges.Extent());
 }
 
 TEST (IGESConversion_Reader, RadianParametrisationFollowsTheFile)
