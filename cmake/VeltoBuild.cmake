@@ -145,6 +145,10 @@ function(velto_add_tests lib)
     endif()
     target_include_directories(${_exe} PRIVATE ${ARG_DIR}/common ${_g} ${PROJECT_SOURCE_DIR})
     target_link_libraries(${_exe} PRIVATE ${lib} ${ARG_LINK} GTest::gtest GTest::gmock)
+    if(VELTO_TSAN)
+      target_sources(${_exe} PRIVATE ${PROJECT_SOURCE_DIR}/Velto/tests/common/VeltoTsanKernelThreads.cxx)
+      target_link_libraries(${_exe} PRIVATE TKernel)
+    endif()
     if(NOT ARG_MAIN)
       target_link_libraries(${_exe} PRIVATE GTest::gtest_main)
     endif()
@@ -162,6 +166,12 @@ function(velto_add_tests lib)
       PROPERTIES LABELS "${lib}")
     set(_env "VELTO_TESTDATA_DIR=${VELTO_TESTDATA_DIR}" "VELTO_TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp"
              "VELTO_TESTS_DIR=${ARG_DIR}" "VELTO_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    if(VELTO_TSAN_TBB_LIBDIR)
+      # The kernel's libraries name Debian's libtbb without a run path of
+      # their own: only the loader's path keeps a second, uninstrumented TBB
+      # out of the process.
+      list(APPEND _env "LD_LIBRARY_PATH=${VELTO_TSAN_TBB_LIBDIR}")
+    endif()
     set(_envfile ${CMAKE_CURRENT_BINARY_DIR}/${_exe}_environment.cmake)
     file(WRITE ${_envfile}
       "if(DEFINED ${_exe}_TESTS)\n  set_tests_properties(\${${_exe}_TESTS} PROPERTIES ENVIRONMENT [==[${_env}]==])\nendif()\n")

@@ -314,6 +314,9 @@ TEST (Base_LoggerAppenderTest, FileAppender)
 
 TEST (Base_LoggerAppenderTest, AsyncAppenderDeliversInOrder)
 {
+    // The thread sanitizer's runtime starts a thread of its own at the first
+    // thread the process makes: have that happen before counting.
+    std::thread ([] {}).join();
     const int aThreadsBefore = Base_LoggerTestTools::ThreadCount();
     Base_LoggerTestTools::Collector aCollector;
     {

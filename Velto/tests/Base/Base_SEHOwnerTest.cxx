@@ -76,10 +76,24 @@ private:
     struct sigaction mySaved[3];
 };
 
+//! The thread sanitizer defers signals to points of its own and cannot
+//! follow a handler that throws: the tests that raise one do not run there.
+constexpr bool IsUnderThreadSanitizer()
+{
+#if defined(__SANITIZE_THREAD__)
+    return true;
+#else
+    return false;
+#endif
+}
+
 } // namespace Base_SEHOwnerTestTools
 
 TEST (Base_SEHOwnerTest, FloatingPointTraps)
 {
+    if (Base_SEHOwnerTestTools::IsUnderThreadSanitizer()) {
+        GTEST_SKIP() << "the thread sanitizer cannot follow a signal handler that throws";
+    }
     const int aTrapsBefore = fegetexcept();
     {
         velto::Base_SEHOwner aGuard (true);
@@ -98,6 +112,9 @@ TEST (Base_SEHOwnerTest, FloatingPointTraps)
 
 TEST (Base_SEHOwnerTest, IntegerDivisionAndMemoryFault)
 {
+    if (Base_SEHOwnerTestTools::IsUnderThreadSanitizer()) {
+        GTEST_SKIP() << "the thread sanitizer cannot follow a signal handler that throws";
+    }
     velto::Base_SEHOwner aGuard (false);
     for (int i = 0; i < 2; ++i) {
         try {
@@ -143,6 +160,9 @@ TEST (Base_SEHOwnerTest, HandlersAreRestored)
 
 TEST (Base_SEHOwnerTest, NestedGuards)
 {
+    if (Base_SEHOwnerTestTools::IsUnderThreadSanitizer()) {
+        GTEST_SKIP() << "the thread sanitizer cannot follow a signal handler that throws";
+    }
     Base_SEHOwnerTestTools::ActionsGuard aKeep;
     Base_SEHOwnerTestTools::Install (SIGSEGV, &Base_SEHOwnerTestTools::Marker2);
     const int aTrapsBefore = fegetexcept();
