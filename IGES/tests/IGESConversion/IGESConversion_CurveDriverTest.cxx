@@ -6,6 +6,7 @@
 #include <IGES_ReaderParameters.hxx>
 #include <IGESG_DriverContext.hxx>
 #include <IGESG_GeneratorHelper.hxx>
+#include <IGESGTopo_CurveTargetToWireConverter.hxx>
 #include <IGESGTopo_TopoEntityDriverHelper.hxx>
 
 #include <IGESSchema_CircularArc.hxx>
@@ -25,6 +26,9 @@
 #include <Geom_OffsetCurve.hxx>
 #include <Geom_Parabola.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <BRep_Builder.hxx>
 
 #include <cmath>
 
@@ -198,6 +202,29 @@ TEST (IGESConversion_CurveDrivers, SplinesOffsetsAndUnits)
     boost::intrusive_ptr<vi::IGESSchema_Line> aBroken (new vi::IGESSchema_Line());
     aBroken->endPoint = { NAN, 0., 0. };
     EXPECT_TRUE (Curve3d (aBroken).IsNull());
+}
+
+TEST (IGESConversion_CurveDrivers, CurvesBecomeWires)
+{
+    // A converted line as a wire of one edge; a point as an empty wire; no
+    // result as nothing.
+    boost::intrusive_ptr<vi::IGESSchema_Line> aLine (new vi::IGESSchema_Line());
+    aLine->endPoint = { 3., 0., 0. };
+    const vi::IGESGTopo_CurveTargetToWireConverter aConverter;
+    const TopoDS_Shape aWire = aConverter (Convert (aLine, vi::IGESG_DriverContext::Geometry3d));
+    ASSERT_FALSE (aWire.IsNull());
+    EXPECT_EQ (aWire.ShapeType(), TopAbs_WIRE);
+    int anEdges = 0;
+    for (TopExp_Explorer anExp (aWire, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        ++anEdges;
+    }
+    EXPECT_EQ (anEdges, 1);
+    TopoDS_Vertex aVertex;
+    BRep_Builder().MakeVertex (aVertex, gp_Pnt (0., 0., 0.), 1e-7);
+    const TopoDS_Shape anEmpty = vi::IGESGTopo_CurveTargetToWireConverter::ToWire (aVertex);
+    EXPECT_EQ (anEmpty.ShapeType(), TopAbs_WIRE);
+    EXPECT_FALSE (TopExp_Explorer (anEmpty, TopAbs_EDGE).More());
+    EXPECT_TRUE (aConverter (opencascade::handle<Standard_Transient>()).IsNull());
 }
 
 } // namespace IGESConversion_CurveDriverTestLocal

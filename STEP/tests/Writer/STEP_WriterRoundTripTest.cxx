@@ -20,7 +20,12 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepTools.hxx>
+#include <Geom_Curve.hxx>
+#include <TopoDS.hxx>
+#include <gp_Pln.hxx>
 #include <Base_RWInfo.hxx>
 #include <Base_Writer_Private.hxx>
 #include <TopoDS_Shell.hxx>
@@ -252,6 +257,29 @@ TEST (STEP_WriterRoundTripTest, LostFaceGivesAnOpenShellAndCountedMessages)
     const TopoDS_Shape aRead = ReadBack (aPath);
     EXPECT_EQ (Count (aRead, TopAbs_FACE), 5);
     EXPECT_EQ (Count (aRead, TopAbs_SOLID), 0);
+}
+
+TEST (STEP_WriterRoundTripTest, FaceKeptWhenAnInnerWireFails)
+{
+    // A square face with a hole whose edges have lost their 3D curves.
+    const gp_Pln        aPlane;
+    BRepBuilderAPI_MakePolygon anOuter (gp_Pnt (0., 0., 0.), gp_Pnt (10., 0., 0.), gp_Pnt (10., 10., 0.), gp_Pnt (0., 10., 0.), true);
+    BRepBuilderAPI_MakePolygon anInner (gp_Pnt (4., 4., 0.), gp_Pnt (4., 6., 0.), gp_Pnt (6., 6., 0.), gp_Pnt (6., 4., 0.), true);
+    BRepBuilderAPI_MakeFace    aMaker (aPlane, anOuter.Wire());
+    aMaker.Add (anInner.Wire());
+    const TopoDS_Face aFace = aMaker.Face();
+    BRep_Builder aBuilder;
+    for (TopExp_Explorer anEdges (anInner.Wire(), TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        aBuilder.UpdateEdge (TopoDS::Edge (anEdges.Current()), Handle (Geom_Curve)(), TopLoc_Location(), 1e-7);
+    }
+    velto::STEP_Writer aWriter;
+    const std::string  aPath = VeltoTest::TempDir() + "/hole.stp";
+    ASSERT_TRUE (aWriter.Transfer (OnePart (aFace)));
+    ASSERT_TRUE (aWriter.WriteFile (velto::Base_UTF16String (aPath.c_str())));
+    EXPECT_GE (aWriter.Private()->RWInfo()->myWarningCount.load(), 1u); // "Failed to convert wire 2"
+    const TopoDS_Shape aRead = ReadBack (aPath);
+    EXPECT_EQ (Count (aRead, TopAbs_FACE), 1);
+    EXPECT_EQ (Count (aRead, TopAbs_WIRE), 1);
 }
 
 } // namespace STEP_WriterRoundTripTestLocal

@@ -11,6 +11,7 @@
 #include <STEP_WriterParameters.hxx>
 
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <STEPWGGeom_Drivers.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
@@ -38,6 +39,19 @@ TEST (STEPWGTopo_GeneratorTest, TablesHoldTheDriversOfEveryKind)
         EXPECT_TRUE (aShapes->Contains (aType)) << aType;
     }
     EXPECT_FALSE (aShapes->Contains (TopAbs_COMPOUND));
+    const auto& aGeometry = vi::STEPWGTopo_GeneratorHelper::TransientDriverTable();
+    for (const opencascade::handle<Standard_Type>& aType :
+         { STANDARD_TYPE (Geom_BSplineSurface), STANDARD_TYPE (Geom_ConicalSurface), STANDARD_TYPE (Geom_CylindricalSurface),
+           STANDARD_TYPE (Geom_OffsetSurface), STANDARD_TYPE (Geom_Plane), STANDARD_TYPE (Geom_RectangularTrimmedSurface),
+           STANDARD_TYPE (Geom_SphericalSurface), STANDARD_TYPE (Geom_SurfaceOfLinearExtrusion),
+           STANDARD_TYPE (Geom_SurfaceOfRevolution), STANDARD_TYPE (Geom_ToroidalSurface), STANDARD_TYPE (Geom_BSplineCurve),
+           STANDARD_TYPE (Geom2d_BSplineCurve), STANDARD_TYPE (Geom_Circle), STANDARD_TYPE (Geom2d_Circle),
+           STANDARD_TYPE (Geom_Ellipse), STANDARD_TYPE (Geom2d_Ellipse), STANDARD_TYPE (Geom_Line), STANDARD_TYPE (Geom2d_Line),
+           STANDARD_TYPE (Geom_OffsetCurve), STANDARD_TYPE (Geom2d_OffsetCurve), STANDARD_TYPE (Geom_TrimmedCurve),
+           STANDARD_TYPE (Geom2d_TrimmedCurve) }) {
+        EXPECT_TRUE (aGeometry->Contains (aType)) << aType->Name();
+    }
+    EXPECT_FALSE (aGeometry->Contains (STANDARD_TYPE (Geom_Curve)));
     EXPECT_FALSE (aShapes->Contains (TopAbs_COMPSOLID));
 
     // Types without a driver give no entity; the generator reports nothing.

@@ -16,6 +16,10 @@
 #include <boost/container/small_vector.hpp>
 
 #include <algorithm>
+#include <unordered_set>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
 
 namespace velto {
 namespace internal {
@@ -80,44 +84,84 @@ void AlgoMesh_EdgeDiscretizer::ComputeDiscretization (const TopoDS_Face& theFace
         if (theKeepExisting && theDiscrEdges.find (aKey) != theDiscrEdges.end()) {
             continue;
         }
-        boost::container::small_vector<double, 128> aParams;
-        opencascade::handle<Geom_Curve>             aCurve;
-        GCPnts_TangentialDeflection                 aSamples;
-        const bool aHasCurve = AlgoMesh_EdgeDiscretizer_Sample (anEdge, *theParameters, aCurve, aSamples);
-        if (aHasCurve) {
-            for (int i = 1; i <= aSamples.NbPoints(); ++i) {
-                aParams.push_back (aSamples.Parameter (i));
+        theDiscrEdges[aKey] = SampleEdge (anEdge, theFace, *theParameters);
+    }
+}
+
+AlgoMesh_ParameterList AlgoMesh_EdgeDiscretizer::SampleEdge (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                             const AlgoMesh_MesherParameters& theParameters)
+{
+    boost::container::small_vector<double, 128> aParams;
+    opencascade::handle<Geom_Curve>             aCurve;
+    GCPnts_TangentialDeflection                 aSamples;
+    const bool aHasCurve = AlgoMesh_EdgeDiscretizer_Sample (theEdge, theParameters, aCurve, aSamples);
+    if (aHasCurve) {
+        for (int i = 1; i <= aSamples.NbPoints(); ++i) {
+            aParams.push_back (aSamples.Parameter (i));
+        }
+    } else {
+        double aF, aL;
+        BRep_Tool::CurveOnSurface (theEdge, theFace, aF, aL);
+        aParams.push_back (aF);
+        aParams.push_back (aL);
+    }
+    TopoDS_Vertex aV1, aV2;
+    TopExp::Vertices (theEdge, aV1, aV2);
+    gp_Pnt aP1, aP2;
+    double aTol = 0.;
+    if (!aV1.IsNull()) {
+        aP1  = BRep_Tool::Pnt (aV1);
+        aTol = std::max (aTol, BRep_Tool::Tolerance (aV1));
+    }
+    if (!aV2.IsNull()) {
+        aP2  = BRep_Tool::Pnt (aV2);
+        aTol = std::max (aTol, BRep_Tool::Tolerance (aV2));
+    }
+    AlgoMesh_ParameterList aList;
+    for (size_t i = 0; i < aParams.size(); ++i) {
+        const bool anEnd = i == 0 || i + 1 == aParams.size();
+        if (!anEnd && aHasCurve && !aV1.IsNull() && !aV2.IsNull()) {
+            const gp_Pnt aP = aCurve->Value (aParams[i]);
+            if (aTol > std::min (aP.Distance (aP1), aP.Distance (aP2))) {
+                continue;
             }
-        } else {
+        }
+        aList.push_back (aParams[i]);
+    }
+    return aList;
+}
+
+void AlgoMesh_EdgeDiscretizer::PresampleEdges (const std::vector<TopoDS_Face>& theFaces, const AlgoMesh_MesherParameters& theParameters,
+                                               DiscrEdgeMapType& theDiscrEdges)
+{
+    // Only edges with a 3D curve: their samples do not depend on the face,
+    // so taking them beforehand gives the very lists the face pass would.
+    std::vector<TopoDS_Edge>  anEdges;
+    std::vector<TopoDS_Face>  aFaces;
+    std::unordered_set<const TopoDS_TShape*> aSeen;
+    for (const TopoDS_Face& aFace : theFaces) {
+        for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+            if (BRep_Tool::Degenerated (anEdge) || theDiscrEdges.find (AlgoMesh_EdgeKey (anEdge)) != theDiscrEdges.end()
+                || !aSeen.insert (anEdge.TShape().get()).second) {
+                continue;
+            }
             double aF, aL;
-            BRep_Tool::CurveOnSurface (anEdge, theFace, aF, aL);
-            aParams.push_back (aF);
-            aParams.push_back (aL);
-        }
-        TopoDS_Vertex aV1, aV2;
-        TopExp::Vertices (anEdge, aV1, aV2);
-        gp_Pnt aP1, aP2;
-        double aTol = 0.;
-        if (!aV1.IsNull()) {
-            aP1  = BRep_Tool::Pnt (aV1);
-            aTol = std::max (aTol, BRep_Tool::Tolerance (aV1));
-        }
-        if (!aV2.IsNull()) {
-            aP2  = BRep_Tool::Pnt (aV2);
-            aTol = std::max (aTol, BRep_Tool::Tolerance (aV2));
-        }
-        AlgoMesh_ParameterList aList;
-        for (size_t i = 0; i < aParams.size(); ++i) {
-            const bool anEnd = i == 0 || i + 1 == aParams.size();
-            if (!anEnd && aHasCurve && !aV1.IsNull() && !aV2.IsNull()) {
-                const gp_Pnt aP = aCurve->Value (aParams[i]);
-                if (aTol > std::min (aP.Distance (aP1), aP.Distance (aP2))) {
-                    continue;
-                }
+            if (BRep_Tool::Curve (anEdge, aF, aL).IsNull()) {
+                continue;
             }
-            aList.push_back (aParams[i]);
+            anEdges.push_back (anEdge);
+            aFaces.push_back (aFace);
         }
-        theDiscrEdges[aKey] = std::move (aList);
+    }
+    std::vector<AlgoMesh_ParameterList> aLists (anEdges.size());
+    tbb::parallel_for (tbb::blocked_range<size_t> (0, anEdges.size(), 8), [&] (const tbb::blocked_range<size_t>& theRange) {
+        for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+            aLists[i] = SampleEdge (anEdges[i], aFaces[i], theParameters);
+        }
+    });
+    for (size_t i = 0; i < anEdges.size(); ++i) {
+        theDiscrEdges.emplace (AlgoMesh_EdgeKey (anEdges[i]), std::move (aLists[i]));
     }
 }
 

@@ -39,6 +39,17 @@ public:
     static void ComputeDiscretization (const TopoDS_Face& theFace, const std::shared_ptr<AlgoMesh_MesherParameters>& theParameters,
                                        bool theKeepExisting, DiscrEdgeMapType& theDiscrEdges);
 
+    //! The parameters of one edge: tangential-deflection samples, those in
+    //! the tolerance ball of an end vertex left out; the pcurve's ends on
+    //! theFace for an edge without 3D curve.
+    static AlgoMesh_ParameterList SampleEdge (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                              const AlgoMesh_MesherParameters& theParameters);
+
+    //! Samples in parallel every edge with a 3D curve of the faces that the
+    //! map does not hold yet: the face pass then finds them there.
+    static void PresampleEdges (const std::vector<TopoDS_Face>& theFaces, const AlgoMesh_MesherParameters& theParameters,
+                                DiscrEdgeMapType& theDiscrEdges);
+
     //! Appends the samples of a free edge: at least two.
     static void ComputeDiscretizationForSingleEdge (const TopoDS_Edge& theEdge, const std::shared_ptr<AlgoMesh_MesherParameters>& theParameters,
                                                     PointVector& thePoints, ParameterVector& theParams);

@@ -64,6 +64,17 @@ public:
                           const AlgoMesh_Polygon::EdgesDataType& theEdgesData)
         : myTree (theTree), myPolygon (thePolygon.Polygon()), myEdgesData (theEdgesData)
     {
+        boost::geometry::envelope (myPolygon, myEnvelope);
+        for (const AlgoMesh_Polygon::WireData& aWire : myEdgesData) {
+            for (const AlgoMesh_Polygon::EdgeData& anEdge : aWire) {
+                AlgoMesh_MBH_Box aBox;
+                boost::geometry::assign_inverse (aBox);
+                for (const AlgoMesh_MBH_Point& aP : anEdge.UVPoints) {
+                    boost::geometry::expand (aBox, aP);
+                }
+                myEdgeBoxes.push_back (aBox);
+            }
+        }
     }
 
     void Leaf (const AlgoMesh_QuadTree::Cell& theCell, AlgoMesh_MeshBuildHelper::FixedEdgeColType& theFixed,
@@ -93,7 +104,7 @@ public:
                 const double aGU = myTree.U (g), aGV = myTree.V (g), aHU = myTree.U (h), aHV = myTree.V (h);
                 const AlgoMesh_MBH_Box aRect (AlgoMesh_MBH_Point (std::min (aGU, aHU) - aTolU / 2., std::min (aGV, aHV) - aTolV / 2.),
                                               AlgoMesh_MBH_Point (std::max (aGU, aHU) + aTolU / 2., std::max (aGV, aHV) + aTolV / 2.));
-                if (AlgoMesh_MBH_Within (aRect, myPolygon)) {
+                if (boost::geometry::within (aRect, myEnvelope) && AlgoMesh_MBH_Within (aRect, myPolygon)) {
                     theGridEdges.emplace_back (g, h);
                     continue;
                 }
@@ -182,10 +193,15 @@ private:
         aSegment.push_back (AlgoMesh_MBH_Point (aHU, aHV));
 
         std::vector<AlgoMesh_MeshBuildHelper::PolygonPoint> aHits;
+        AlgoMesh_MBH_Box                                    aSegmentBox;
+        boost::geometry::envelope (aSegment, aSegmentBox);
+        size_t anEdgeIndex = 0;
         for (const AlgoMesh_Polygon::WireData& aWire : myEdgesData) {
             for (size_t e = 0; e < aWire.size(); ++e) {
                 const std::vector<AlgoMesh_MBH_Point>& aPoly = aWire[e].UVPoints;
-                if (aPoly.size() < 2) {
+                const AlgoMesh_MBH_Box&                anEdgeBox = myEdgeBoxes[anEdgeIndex++];
+                // Polylines whose box the segment misses cannot cross it.
+                if (aPoly.size() < 2 || boost::geometry::disjoint (aSegmentBox, anEdgeBox)) {
                     continue;
                 }
                 AlgoMesh_MBH_Line aLine (aPoly.begin(), aPoly.end());
@@ -266,6 +282,8 @@ private:
 
     const AlgoMesh_QuadTree&                                                                       myTree;
     const AlgoMesh_Polygon::PolygonType&                                                           myPolygon;
+    AlgoMesh_MBH_Box                                                                               myEnvelope;
+    std::vector<AlgoMesh_MBH_Box>                                                                  myEdgeBoxes;
     const AlgoMesh_Polygon::EdgesDataType&                                                         myEdgesData;
     std::vector<std::pair<size_t, size_t>>                                                         mySegments;
     std::unordered_set<std::pair<size_t, size_t>, AlgoMesh_MBH_PairHash, AlgoMesh_MBH_PairEqual> myHandled;

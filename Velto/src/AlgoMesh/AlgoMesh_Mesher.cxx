@@ -192,8 +192,8 @@ bool AlgoMesh_Mesher::ProcessGeneralFaces (Base_ProgressScope& theScope)
     }
     Base_ProgressScope aScope (theScope, 80.f);
     aScope.SetRange (0.f, static_cast<float> (n));
-    std::vector<EdgeMapType>                  aEdgeNodes (n);
-    std::vector<ModelData_IndexedTriangleSet> aSets (n);
+    std::vector<EdgeMapType>                             aEdgeNodes (n);
+    std::vector<opencascade::handle<Poly_Triangulation>> aTriangulations (n);
     const DiscrEdgeMapType&                   aDiscr = myResultData->EdgeParameters();
 
     AlgoMesh_Mesher_Loop (n, myParameters->AllowConcurrency, [&] (size_t i) {
@@ -206,12 +206,14 @@ bool AlgoMesh_Mesher::ProcessGeneralFaces (Base_ProgressScope& theScope)
             return;
         }
         try {
-            aSets[i] = AlgoMesh_GCMesher::Triangulate (aFace, aDiscr, *myParameters, aEdgeNodes[i]);
+            // Converted here, in parallel: the result is the face's own.
+            ModelData_IndexedTriangleSet aSet = AlgoMesh_GCMesher::Triangulate (aFace, aDiscr, *myParameters, aEdgeNodes[i]);
+            aTriangulations[i]                = ModelData_IndexedTriangleSetConverter::Convert (aSet);
         } catch (const std::string& theText) {
-            aSets[i] = ModelData_IndexedTriangleSet();
+            aTriangulations[i].Nullify();
             ProcessException (theText, aFace, aSuccess);
         } catch (...) {
-            aSets[i] = ModelData_IndexedTriangleSet();
+            aTriangulations[i].Nullify();
             ProcessException (THE_ALGOMESH_FACE_FAILURE, aFace, aSuccess);
         }
     });
@@ -219,7 +221,7 @@ bool AlgoMesh_Mesher::ProcessGeneralFaces (Base_ProgressScope& theScope)
     AlgoMesh_ResultData::FaceTriangulationMap& aFaceMap = myResultData->FaceTriangulations();
     for (size_t i = 0; i < n; ++i) {
         try {
-            const opencascade::handle<Poly_Triangulation> aTri = ModelData_IndexedTriangleSetConverter::Convert (aSets[i]);
+            const opencascade::handle<Poly_Triangulation>& aTri = aTriangulations[i];
             if (aTri.IsNull()) {
                 continue;
             }
@@ -238,6 +240,14 @@ bool AlgoMesh_Mesher::ProcessGeneralFaces (Base_ProgressScope& theScope)
 void AlgoMesh_Mesher::DescretizeEdges (std::atomic<bool>& theSuccess, std::vector<char>& theFailed)
 {
     const AlgoMesh_BodyData::FaceList& aFaces = myBodyData->GeneralFaces();
+    if (myParameters->AllowConcurrency && aFaces.size() >= 2) {
+        try {
+            AlgoMesh_EdgeDiscretizer::PresampleEdges (std::vector<TopoDS_Face> (aFaces.begin(), aFaces.end()), *myParameters,
+                                                      myResultData->EdgeParameters());
+        } catch (...) {
+            // The face pass samples again and reports the face it fails on.
+        }
+    }
     for (size_t i = 0; i < aFaces.size(); ++i) {
         // One edge that cannot be sampled must not cost the other faces
         // their mesh.

@@ -18,13 +18,20 @@ namespace {
 
 // Inside when the cell grown by half its size on every side lies in the
 // polygon without touching its boundary.
-CellRelationType AlgoMesh_QuadTreeHelper_Classify (const AlgoMesh_Polygon::PolygonType& thePolygon, double theU0, double theV0,
-                                                   double theU1, double theV1)
+CellRelationType AlgoMesh_QuadTreeHelper_Classify (const AlgoMesh_Polygon::PolygonType&                         thePolygon,
+                                                   const boost::geometry::model::box<AlgoMesh_Polygon::PointType>& theEnvelope,
+                                                   double theU0, double theV0, double theU1, double theV1)
 {
     const double                       aDU = std::fabs (theU1 - theU0);
     const double                       aDV = std::fabs (theV1 - theV0);
     const double                       aU0 = theU0 - aDU / 2., aU1 = theU1 + aDU / 2.;
     const double                       aV0 = theV0 - aDV / 2., aV1 = theV1 + aDV / 2.;
+    // A rectangle reaching past the polygon's envelope has part of its
+    // inside outside the polygon: Boundary, without the costly relation.
+    if (aU0 < theEnvelope.min_corner().get<0>() || aV0 < theEnvelope.min_corner().get<1>() || aU1 > theEnvelope.max_corner().get<0>()
+        || aV1 > theEnvelope.max_corner().get<1>()) {
+        return CellRelationType::Boundary;
+    }
     AlgoMesh_Polygon::PolygonType      aRect;
     aRect.outer() = { { aU0, aV0 }, { aU1, aV0 }, { aU1, aV1 }, { aU0, aV1 }, { aU0, aV0 } };
     const auto        aMatrix = boost::geometry::relation (thePolygon, aRect);
@@ -41,6 +48,10 @@ void AlgoMesh_QuadTreeHelper_Refine (const Geom_Surface& theSurface, const TopoD
     AlgoGeom_SurfaceSplitVisitorV1   aVisitor (theFace, theParameters.ChordalDeflection, theParameters.AngularDeflection);
     std::deque<Index>                aWork;
     aWork.push_front (aRoot);
+    boost::geometry::model::box<AlgoMesh_Polygon::PointType> anEnvelope;
+    if (thePolygon != nullptr) {
+        boost::geometry::envelope (*thePolygon, anEnvelope);
+    }
     while (!aWork.empty()) {
         const Index c = aWork.front();
         aWork.pop_front();
@@ -50,7 +61,7 @@ void AlgoMesh_QuadTreeHelper_Refine (const Geom_Surface& theSurface, const TopoD
         const double aU1 = theTree.U (aCell.corners[AlgoMesh_QuadTree::UpperRight]);
         const double aV1 = theTree.V (aCell.corners[AlgoMesh_QuadTree::UpperRight]);
         if (thePolygon != nullptr && aCell.Relation() == CellRelationType::Undefined) {
-            theTree.ChangeCell (c).SetRelation (AlgoMesh_QuadTreeHelper_Classify (*thePolygon, aU0, aV0, aU1, aV1));
+            theTree.ChangeCell (c).SetRelation (AlgoMesh_QuadTreeHelper_Classify (*thePolygon, anEnvelope, aU0, aV0, aU1, aV1));
         }
         const bool aCanU = std::fabs (aU1 - aU0) >= theMinSizes[0];
         const bool aCanV = std::fabs (aV1 - aV0) >= theMinSizes[1];

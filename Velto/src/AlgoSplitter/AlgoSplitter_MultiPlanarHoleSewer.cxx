@@ -130,25 +130,30 @@ TopoDS_Edge AlgoSplitter_MultiPlanarHoleSewer::MakeRuledPatch (const TopoDS_Edge
     } catch (const Standard_OutOfRange&) {
         return theEdge;
     }
+    // The vertices in the sense the curve now runs: taken without the
+    // orientation, they would sit at the wrong ends of a forward edge's
+    // reversed curve and no chord could be made.
     TopoDS_Vertex aVFirst, aVLast;
-    TopExp::Vertices (aReversed, aVFirst, aVLast);
+    TopExp::Vertices (aReversed, aVFirst, aVLast, Standard_True);
     double u1 = 0., u2 = 0., v1 = 0., v2 = 0.;
     aSurface->Bounds (u1, u2, v1, v2);
-    const opencascade::handle<Geom2d_Line> aL1 = new Geom2d_Line (gp_Pnt2d (u1, v1), gp_Dir2d (1., 0.));
-    const opencascade::handle<Geom2d_Line> aL2 = new Geom2d_Line (gp_Pnt2d (u2, v1), gp_Dir2d (0., 1.));
-    const opencascade::handle<Geom2d_Line> aL3 = new Geom2d_Line (gp_Pnt2d (u1, v2), gp_Dir2d (1., 0.));
-    const opencascade::handle<Geom2d_Line> aL4 = new Geom2d_Line (gp_Pnt2d (u1, v2), gp_Dir2d (0., -1.));
+    // Pcurves in the parameters of their edges: the chord and an edge whose
+    // curve was not reversed run with u; a reversed curve's edge runs against
+    // it (u = first + last - t); the sides run with v from 0.
+    const bool isCurveReversed = aReversed.Orientation() == TopAbs_REVERSED;
+    const opencascade::handle<Geom2d_Line> aL1 =
+      isCurveReversed ? new Geom2d_Line (gp_Pnt2d (u1 + u2, v1), gp_Dir2d (-1., 0.)) : new Geom2d_Line (gp_Pnt2d (0., v1), gp_Dir2d (1., 0.));
+    const opencascade::handle<Geom2d_Line> aL2 = new Geom2d_Line (gp_Pnt2d (u2, v1 - v1), gp_Dir2d (0., 1.));
+    const opencascade::handle<Geom2d_Line> aL3 = new Geom2d_Line (gp_Pnt2d (0., v2), gp_Dir2d (1., 0.));
+    const opencascade::handle<Geom2d_Line> aL4 = new Geom2d_Line (gp_Pnt2d (u1, v2 + v1), gp_Dir2d (0., -1.));
     BRepBuilderAPI_MakeEdge aChordMaker (aSurface->VIso (v2), aVFirst, aVLast, u1, u2);
     if (!aChordMaker.IsDone()) {
         return theEdge;
     }
     TopoDS_Edge aChord = aChordMaker.Edge();
     BRep_Builder aBuilder;
+    // The edge enters the patch running along u, as its curve was taken.
     aBuilder.UpdateEdge (aReversed, aL1, aSurface, TopLoc_Location(), BRep_Tool::Tolerance (aReversed));
-    aBuilder.Range (aReversed, aSurface, TopLoc_Location(), u1, u2);
-    if (aReversed.Orientation() == TopAbs_REVERSED) {
-        aReversed.Reverse();
-    }
     aBuilder.UpdateEdge (aChord, aL3, aSurface, TopLoc_Location(), BRep_Tool::Tolerance (aChord));
     aChord.Reverse();
     BRepBuilderAPI_MakeEdge aSideLast (aL2, aSurface, aVLast, aVLast, v1, v2);

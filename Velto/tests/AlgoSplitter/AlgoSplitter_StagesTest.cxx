@@ -7,6 +7,7 @@
 #include <AlgoSplitter_EquivalentSurfaceFaceMerger.hxx>
 #include <AlgoSplitter_HoleFinder.hxx>
 #include <AlgoSplitter_HoleSewerDispatcher.hxx>
+#include <AlgoSplitter_MultiPlanarHoleSewer.hxx>
 #include <AlgoSplitter_ShellExploder.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -18,7 +19,13 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepPrimAPI_MakeWedge.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <GeomAPI_PointsToBSpline.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TopExp.hxx>
 #include <GeomAPI_PointsToBSplineSurface.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <TColgp_Array2OfPnt.hxx>
@@ -257,6 +264,11 @@ TEST (AlgoSplitter_StagesTest, PrimitivesRebuilt)
         // Its ends are planes along the axis, not across: a planar opening.
         { "quarter torus without an end", WithoutFacesWhere (BRepPrimAPI_MakeTorus (10., 2., M_PI / 2.).Shape(), [] (const gp_Pnt& theP) { return theP.X() > 9. && std::abs (theP.Y()) < 1e-3; }),
           &typeid (AlgoSplitter_PlanarHole), M_PI * M_PI * 10. * 4. / 2. },
+        // An opening across two perpendicular planes: two runs, the first
+        // capped with a chord along their meeting line, then the rest.
+        { "box without two adjacent faces",
+          WithoutFacesWhere (BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), [] (const gp_Pnt& theP) { return theP.Z() > 29. || theP.Y() < 1e-3; }),
+          &typeid (AlgoSplitter_MultiPlanarHole), 6000. },
         { "wavy B-spline sheet", aSheet, &typeid (AlgoSplitter_BSplineBoundedHole), 0. },
     };
     for (const Case& aCase : THE_CASES) {
@@ -282,6 +294,32 @@ TEST (AlgoSplitter_StagesTest, PrimitivesRebuilt)
             BRepGProp::VolumeProperties (aShell, aProps);
             EXPECT_NEAR (std::abs (aProps.Mass()), aCase.myVolume, 1e-2 * aCase.myVolume);
         }
+    }
+}
+
+// A helix edge lies in no plane: it gets a ruled face to its chord, and the
+// chord, starting where the edge starts, takes its place.
+TEST (AlgoSplitter_StagesTest, RuledPatchOfAHelix)
+{
+    TColgp_Array1OfPnt aPoints (1, 25);
+    for (int i = 1; i <= 25; ++i) {
+        const double t = 0.25 * (i - 1);
+        aPoints (i) = gp_Pnt (3. * std::cos (t), 3. * std::sin (t), 0.5 * t);
+    }
+    const TopoDS_Edge aForward = BRepBuilderAPI_MakeEdge (GeomAPI_PointsToBSpline (aPoints).Curve());
+    for (const TopoDS_Edge& aHelix : { aForward, TopoDS::Edge (aForward.Reversed()) }) {
+        SCOPED_TRACE (aHelix.Orientation());
+        TopoDS_Shell aShell;
+        BRep_Builder aBuilder;
+        aBuilder.MakeShell (aShell);
+        AlgoTopo_EdgeFaceIncidenceMap aMap (aShell);
+        const TopoDS_Edge aChord = AlgoSplitter_MultiPlanarHoleSewer::MakeRuledPatch (aHelix, aShell, aMap);
+        ASSERT_FALSE (aChord.IsSame (aHelix));
+        EXPECT_TRUE (TopExp::FirstVertex (aChord, Standard_True).IsSame (TopExp::FirstVertex (aHelix, Standard_True)));
+        EXPECT_TRUE (TopExp::LastVertex (aChord, Standard_True).IsSame (TopExp::LastVertex (aHelix, Standard_True)));
+        ASSERT_EQ (FaceCount (aShell), 1);
+        EXPECT_EQ (aMap[aChord].size(), 1u);
+        EXPECT_TRUE (BRepCheck_Analyzer (TopoDS_Iterator (aShell).Value()).IsValid());
     }
 }
 
