@@ -142,19 +142,7 @@ void STEPModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
         Base_ProgressScope aBodyScope (aScope, 1.f);
         aResults[i] = ConvertBody (i, theStatus, aBodyScope);
     };
-    if (aCount >= 2 && myParameters->myConcurrency) {
-        tbb::parallel_for (tbb::blocked_range<size_t> (0, aCount, 1),
-                           [&] (const tbb::blocked_range<size_t>& theRange) {
-                               for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                                   aConvert (i);
-                               }
-                           },
-                           tbb::simple_partitioner());
-    } else {
-        for (size_t i = 0; i < aCount; ++i) {
-            aConvert (i);
-        }
-    }
+    ForEachBody (aCount, myParameters->myConcurrency, aConvert);
     for (size_t i = 0; i < aCount; ++i) {
         if (aResults[i].myShape.IsNull()) {
             continue;

@@ -3,6 +3,10 @@
 
 #include <STEPModelG_BodiesExtractor.hxx>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/partitioner.h>
+
 #include <memory>
 
 namespace velto {
@@ -21,6 +25,26 @@ public:
                                            const std::shared_ptr<STEPModelG_StructuredModel>& theStructuredModel,
                                            const std::shared_ptr<STEP_ReaderParametersImpl>&  theParameters)
         : myApplyBodyColors (true), myModel (theModel), myStructuredModel (theStructuredModel), myParameters (theParameters) {}
+
+    //! Runs theConvert on the index of every body: in parallel, one body per
+    //! task, when there are several and concurrency is on.
+    template <typename F>
+    static void ForEachBody (size_t theCount, bool theIsConcurrent, const F& theConvert)
+    {
+        if (theCount >= 2 && theIsConcurrent) {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, theCount, 1),
+                               [&] (const tbb::blocked_range<size_t>& theRange) {
+                                   for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                                       theConvert (i);
+                                   }
+                               },
+                               tbb::simple_partitioner());
+        } else {
+            for (size_t i = 0; i < theCount; ++i) {
+                theConvert (i);
+            }
+        }
+    }
 
     STEPModelG_BodiesExtractor::BodyList        myBodies;
     bool                                        myApplyBodyColors;

@@ -3,6 +3,8 @@
 #include <STEPModelG_BRepRepresentationProvider.hxx>
 #include <STEPModelG_BodiesExtractor.hxx>
 #include <STEPModelG_Helper.hxx>
+#include <STEPModelG_PolyRepresentationProvider.hxx>
+#include <STEPModelG_PropertyTableProvider.hxx>
 #include <STEPG_GeneratorBuilder.hxx>
 #include <STEPG_Helper.hxx>
 #include <STEPGGeom_Helper.hxx>
@@ -70,6 +72,7 @@ std::shared_ptr<STEPG_GeneratorBuilder> STEPModelG_ProductStructureConverter::Cr
 void STEPModelG_ProductStructureConverter::AnalyzeProduct (const Base_UTF16String&                                 theName,
                                                            const STEPSchema_ProductDefinition&                     theProduct,
                                                            std::shared_ptr<STEPModelG_BRepRepresentationProvider>& theBRepProvider,
+                                                           std::vector<std::shared_ptr<STEPModelG_PolyRepresentationProvider>>& thePolyProviders,
                                                            ModelData_Appearance&                                   theAppearance)
 {
     const STEPModelG_StructuredModel::ShapeList aGroups = myModel->ShapeRepresentations (theProduct);
@@ -107,6 +110,11 @@ void STEPModelG_ProductStructureConverter::AnalyzeProduct (const Base_UTF16Strin
             }
             theBRepProvider->myBodies.insert (theBRepProvider->myBodies.end(), aBodies.first.begin(), aBodies.first.end());
         }
+        if (!aBodies.second.empty()) {
+            thePolyProviders.push_back (
+                std::make_shared<STEPModelG_PolyRepresentationProvider> (*myTargetModel.Impl(), myModel, myParameters, aLength));
+            thePolyProviders.back()->myBodies = aBodies.second;
+        }
     }
     bool hasCommonColor = false;
     if (isAllStyled && aCommonStyle) {
@@ -119,6 +127,9 @@ void STEPModelG_ProductStructureConverter::AnalyzeProduct (const Base_UTF16Strin
     if (theBRepProvider) {
         theBRepProvider->myApplyBodyColors = !hasCommonColor;
     }
+    for (const std::shared_ptr<STEPModelG_PolyRepresentationProvider>& aProvider : thePolyProviders) {
+        aProvider->myApplyBodyColors = !hasCommonColor;
+    }
 }
 
 STEPModelG_ProductStructureConverter::TargetHandle STEPModelG_ProductStructureConverter::Map (const STEPSchema_ProductDefinition& theProduct)
@@ -127,13 +138,17 @@ STEPModelG_ProductStructureConverter::TargetHandle STEPModelG_ProductStructureCo
     std::shared_ptr<STEPModelG_BRepRepresentationProvider> aBRepProvider;
     ModelData_Appearance                                   aPartAppearance;
     ModelData_Appearance                                   aStackAppearance;
-    AnalyzeProduct (aName, theProduct, aBRepProvider, aPartAppearance);
-    const bool   hasShape = static_cast<bool> (aBRepProvider);
+    std::vector<std::shared_ptr<STEPModelG_PolyRepresentationProvider>> aPolyProviders;
+    AnalyzeProduct (aName, theProduct, aBRepProvider, aPolyProviders, aPartAppearance);
+    const bool   hasShape = aBRepProvider || !aPolyProviders.empty();
     TargetHandle anElement;
     auto aMakePart = [&]() {
         TargetHandle aPart = myBuilder.CreatePart (aName);
         if (aBRepProvider) {
             myBuilder.SetProvider (aPart, std::shared_ptr<ModelData_BRepRepresentation::Provider> (aBRepProvider));
+        }
+        for (const std::shared_ptr<STEPModelG_PolyRepresentationProvider>& aProvider : aPolyProviders) {
+            myBuilder.SetProvider (aPart, std::shared_ptr<ModelData_PolyRepresentation::Provider> (aProvider));
         }
         if (!aPartAppearance.IsNull()) {
             myBuilder.SetAppearance (aPart, aPartAppearance);
@@ -157,8 +172,17 @@ STEPModelG_ProductStructureConverter::TargetHandle STEPModelG_ProductStructureCo
     return anElement;
 }
 
-void STEPModelG_ProductStructureConverter::MapProperties (const STEPSchema_ProductDefinition&, const TargetHandle&) const
-{}
+void STEPModelG_ProductStructureConverter::MapProperties (const STEPSchema_ProductDefinition& theProduct, const TargetHandle& theTarget) const
+{
+    const STEPModelG_StructuredModel::PropertyList aProperties = myModel->Properties (theProduct);
+    if (!aProperties || aProperties->empty() || theTarget.IsNull()) {
+        return;
+    }
+    ModelData_PropertyTable aTable (ModelData_BaseObject::initialized{});
+    aTable.AddProvider (std::make_shared<STEPModelG_PropertyTableProvider> (aProperties, myContextAnalyzer));
+    ModelData_SceneGraphElement anElement = theTarget->Element();
+    anElement.AddProperties (aTable);
+}
 
 void STEPModelG_ProductStructureConverter::VisitEnter (const STEPSchema_ProductDefinition&, const TargetHandle& theTarget, bool theIsNew)
 {

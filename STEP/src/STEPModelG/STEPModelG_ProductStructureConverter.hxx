@@ -21,6 +21,7 @@ namespace internal {
 
 class STEPG_GeneratorBuilder;
 class STEPModelG_BRepRepresentationProvider;
+class STEPModelG_PolyRepresentationProvider;
 class STEP_ReaderParametersImpl;
 
 //! Makes the scene graph of a read file as the product structure walk
@@ -53,6 +54,7 @@ private:
     void AnalyzeProduct (const Base_UTF16String&                                 theName,
                          const STEPSchema_ProductDefinition&                     theProduct,
                          std::shared_ptr<STEPModelG_BRepRepresentationProvider>& theBRepProvider,
+                         std::vector<std::shared_ptr<STEPModelG_PolyRepresentationProvider>>& thePolyProviders,
                          ModelData_Appearance&                                   theAppearance);
     std::shared_ptr<STEPG_GeneratorBuilder> CreateGeneratorBuilder (const Base_UTF16String& theName, double theLength, double theAngle) const;
     void MapProperties (const STEPSchema_ProductDefinition& theProduct, const TargetHandle& theTarget) const;

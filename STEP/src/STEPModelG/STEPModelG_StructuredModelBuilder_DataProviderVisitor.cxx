@@ -27,9 +27,12 @@
 #include <STEPSchema_PropertyDefinition.hxx>
 #include <STEPSchema_RepresentationMap.hxx>
 #include <STEPSchema_RepresentedDefinition.hxx>
+#include <STEPSchema_ShapeAspect.hxx>
 #include <STEPSchema_ShapeDefinitionRepresentation.hxx>
 #include <STEPSchema_ShapeRepresentation.hxx>
 #include <STEPSchema_StyledItemTarget.hxx>
+
+#include <cctype>
 
 namespace velto {
 namespace internal {
@@ -53,6 +56,15 @@ boost::intrusive_ptr<STEPSchema_ProductDefinition> STEPModelG_DataProviderVisito
         return aValue->Value().ProductDefinition();
     }
     return nullptr;
+}
+
+bool STEPModelG_DataProviderVisitor_IsValidation (const STEPSchema_String& theName)
+{
+    std::string aName (theName.c_str(), theName.size());
+    for (char& c : aName) {
+        c = static_cast<char> (std::toupper (static_cast<unsigned char> (c)));
+    }
+    return aName.find ("VALIDATION") != std::string::npos && aName.find ("PROPERTY") != std::string::npos;
 }
 
 template <typename M, typename K, typename V>
@@ -124,6 +136,12 @@ bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const ST
     if (const STEPSchema_ProductDefinitionShape* aShape =
             dynamic_cast<const STEPSchema_ProductDefinitionShape*> (aDefinition->definition.Entity().get())) {
         aProduct = STEPModelG_DataProviderVisitor_Product (aShape->definition);
+    } else if (const STEPSchema_ShapeAspect* anAspect = dynamic_cast<const STEPSchema_ShapeAspect*> (aDefinition->definition.Entity().get())) {
+        // Validation properties of a whole solid are often given on a
+        // shape aspect of the product's shape: they are the product's.
+        if (anAspect->of_shape && STEPModelG_DataProviderVisitor_IsValidation (aDefinition->name)) {
+            aProduct = STEPModelG_DataProviderVisitor_Product (anAspect->of_shape->definition);
+        }
     } else {
         aProduct = STEPModelG_DataProviderVisitor_Product (aDefinition->definition);
     }

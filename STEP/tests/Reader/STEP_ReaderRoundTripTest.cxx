@@ -12,6 +12,8 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_MakeSolid.hxx>
+#include <TopoDS_Shell.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -116,6 +118,16 @@ TopoDS_Shape BoxWithHole()
         .Shape();
 }
 
+//! A box of side 10 with a box of side 2 left empty inside it.
+TopoDS_Shape VoidedBox()
+{
+    const TopoDS_Shell anOuter = BRepPrimAPI_MakeBox (10., 10., 10.).Shell();
+    const TopoDS_Shell anInner = BRepPrimAPI_MakeBox (gp_Pnt (4., 4., 4.), 2., 2., 2.).Shell();
+    BRepBuilderAPI_MakeSolid aMaker (anOuter);
+    aMaker.Add (TopoDS::Shell (anInner.Reversed()));
+    return aMaker.Solid();
+}
+
 struct Source
 {
     const char*                   Name;
@@ -133,6 +145,7 @@ const Source THE_SOURCES[] = {
     { "thick", HollowBox },
     { "loft", Loft },
     { "hole", BoxWithHole },
+    { "void", VoidedBox },
 };
 
 struct Flavour
@@ -167,6 +180,9 @@ TEST (STEP_ReaderRoundTrip, OcctShapesReadBackUnchanged)
         const TopoDS_Shape aShape = aSource.Make();
         ASSERT_FALSE (aShape.IsNull()) << aSource.Name;
         const Figures anExpected = Measure (aShape);
+        if (std::string (aSource.Name) == "void") {
+            ASSERT_NEAR (anExpected.Volume, 1000. - 8., 1.e-9);
+        }
         for (const Flavour& aFlavour : THE_FLAVOURS) {
             const std::string aContext = std::string (aSource.Name) + " " + aFlavour.Schema + " " + aFlavour.Unit;
             const std::string aPath    = aDir + "/" + aSource.Name + "_" + aFlavour.Schema + "_" + aFlavour.Unit + ".step";

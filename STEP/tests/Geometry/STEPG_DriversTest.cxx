@@ -1,0 +1,272 @@
+// The geometry drivers one by one, on small entity models through the
+// generator: curves and surfaces equal the kernel's own objects, units
+// apply where they should and nowhere else, bad data fails with its
+// message, and cycles and deep nesting end.
+
+#include <STEPTest.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
+#include <Base_GeneratorV2.hxx>
+#include <Base_RWInfo.hxx>
+#include <BaseGGeom_Curve.hxx>
+#include <BaseGGeom_PCurve.hxx>
+#include <BaseGGeom_Surface.hxx>
+#include <STEPG_GeneratorBuilder.hxx>
+#include <STEP_ReaderParameters.hxx>
+
+#include <Geom2d_Curve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_Surface.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TopoDS_HShape.hxx>
+
+#include <cmath>
+
+namespace STEPG_DriversTestLocal {
+
+namespace vi = velto::internal;
+
+//! What the generator makes of one entity of a model.
+struct Conversion
+{
+    opencascade::handle<Standard_Transient> Result;
+    uint64_t                                Fails = 0, Warnings = 0;
+    std::string                             Log;
+
+    opencascade::handle<Geom_Curve> Curve() const
+    {
+        const auto* aCurve = dynamic_cast<const vi::BaseGGeom_Curve*> (Result.get());
+        return aCurve ? aCurve->Curve() : nullptr;
+    }
+    opencascade::handle<Geom2d_Curve> Curve2d() const
+    {
+        const auto* aCurve = dynamic_cast<const vi::BaseGGeom_PCurve*> (Result.get());
+        return aCurve ? aCurve->Curve() : nullptr;
+    }
+    opencascade::handle<Geom_Surface> Surface() const
+    {
+        const auto* aSurface = dynamic_cast<const vi::BaseGGeom_Surface*> (Result.get());
+        return aSurface ? aSurface->Surface() : nullptr;
+    }
+    TopoDS_Shape Shape() const
+    {
+        const auto* aShape = dynamic_cast<const TopoDS_HShape*> (Result.get());
+        return aShape ? aShape->Shape() : TopoDS_Shape();
+    }
+};
+
+Conversion Convert (const std::string& theRecords, uint64_t theNumber, double theLength = 1., double theAngle = 1.)
+{
+    STEPTest::Model aModel;
+    EXPECT_TRUE (aModel.Read (theRecords)) << theRecords;
+    vi::STEPG_GeneratorBuilder aBuilder;
+    aBuilder.myParameters        = std::make_shared<vi::STEP_ReaderParametersImpl>();
+    aBuilder.myRWInfo            = std::make_shared<vi::Base_RWInfo>();
+    aBuilder.myMessageContext    = velto::Base_UTF16String ("/rig/part");
+    aBuilder.myLengthCoefficient = theLength;
+    aBuilder.myAngleCoefficient  = theAngle;
+    Conversion aConversion;
+    {
+        VeltoTest::LogCapture aLog;
+        {
+            const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = aBuilder.Build();
+            aGenerator->Paste (aModel.Entity (theNumber), aConversion.Result, true);
+        }
+        aConversion.Log = aLog.All();
+    }
+    aConversion.Fails    = aBuilder.myRWInfo->myFailCount;
+    aConversion.Warnings = aBuilder.myRWInfo->myWarningCount;
+    return aConversion;
+}
+
+//! The largest distance between two curves over the first one's range.
+double Distance (const opencascade::handle<Geom_Curve>& theCurve, const opencascade::handle<Geom_Curve>& theExpected)
+{
+    double aMax = 0.;
+    const double aFirst = theExpected->FirstParameter(), aLast = theExpected->LastParameter();
+    const double aFrom = Precision::IsInfinite (aFirst) ? -100. : aFirst, aTo = Precision::IsInfinite (aLast) ? 100. : aLast;
+    for (int i = 0; i <= 16; ++i) {
+        const double aParameter = aFrom + (aTo - aFrom) * i / 16.;
+        aMax = std::max (aMax, theCurve->Value (aParameter).Distance (theExpected->Value (aParameter)));
+    }
+    return aMax;
+}
+
+double Distance (const opencascade::handle<Geom_Surface>& theSurface, const opencascade::handle<Geom_Surface>& theExpected)
+{
+    double aU1, aU2, aV1, aV2;
+    theExpected->Bounds (aU1, aU2, aV1, aV2);
+    aU1 = std::max (aU1, -50.), aU2 = std::min (aU2, 50.), aV1 = std::max (aV1, -50.), aV2 = std::min (aV2, 50.);
+    double aMax = 0.;
+    for (int i = 0; i <= 8; ++i) {
+        for (int j = 0; j <= 8; ++j) {
+            const double aU = aU1 + (aU2 - aU1) * i / 8., aV = aV1 + (aV2 - aV1) * j / 8.;
+            aMax = std::max (aMax, theSurface->Value (aU, aV).Distance (theExpected->Value (aU, aV)));
+        }
+    }
+    return aMax;
+}
+
+const std::string THE_AXIS = "#90=CARTESIAN_POINT('',(1.,2.,3.));#91=DIRECTION('',(0.,0.,1.));#92=DIRECTION('',(1.,0.,0.));"
+                             "#93=AXIS2_PLACEMENT_3D('',#90,#91,#92);";
+const gp_Ax3 THE_KERNEL_AXIS (gp_Pnt (1., 2., 3.), gp::DZ(), gp::DX());
+
+TEST (STEPG_Drivers, CurvesEqualTheKernelCurves)
+{
+    TColgp_Array1OfPnt aPoles (1, 4);
+    aPoles (1) = gp_Pnt (0., 0., 0.), aPoles (2) = gp_Pnt (1., 2., 0.), aPoles (3) = gp_Pnt (3., 2., 1.), aPoles (4) = gp_Pnt (4., 0., 0.);
+    TColStd_Array1OfReal    aKnots (1, 2);
+    TColStd_Array1OfInteger aMults (1, 2);
+    aKnots (1) = 0., aKnots (2) = 1., aMults (1) = 4, aMults (2) = 4;
+    struct Case
+    {
+        const char*                     Name;
+        std::string                     Records;
+        opencascade::handle<Geom_Curve> Expected;
+    };
+    const Case aCases[] = {
+        { "line", "#1=LINE('',#2,#3);#2=CARTESIAN_POINT('',(1.,2.,3.));#3=VECTOR('',#4,5.);#4=DIRECTION('',(0.,0.6,0.8));",
+          new Geom_Line (gp_Pnt (1., 2., 3.), gp_Dir (0., 0.6, 0.8)) },
+        { "circle", THE_AXIS + "#1=CIRCLE('',#93,2.5);", new Geom_Circle (THE_KERNEL_AXIS.Ax2(), 2.5) },
+        { "ellipse", THE_AXIS + "#1=ELLIPSE('',#93,4.,1.5);", new Geom_Ellipse (THE_KERNEL_AXIS.Ax2(), 4., 1.5) },
+        { "B-spline",
+          "#1=B_SPLINE_CURVE_WITH_KNOTS('',3,(#2,#3,#4,#5),.UNSPECIFIED.,.F.,.F.,(4,4),(0.,1.),.UNSPECIFIED.);"
+          "#2=CARTESIAN_POINT('',(0.,0.,0.));#3=CARTESIAN_POINT('',(1.,2.,0.));#4=CARTESIAN_POINT('',(3.,2.,1.));"
+          "#5=CARTESIAN_POINT('',(4.,0.,0.));",
+          new Geom_BSplineCurve (aPoles, aKnots, aMults, 3) },
+        // Trimming parameters in degrees become radians; a quarter arc.
+        { "quarter arc", THE_AXIS + "#1=TRIMMED_CURVE('',#2,(PARAMETER_VALUE(0.)),(PARAMETER_VALUE(90.)),.T.,.PARAMETER.);"
+                                    "#2=CIRCLE('',#93,2.);",
+          new Geom_TrimmedCurve (new Geom_Circle (THE_KERNEL_AXIS.Ax2(), 2.), 0., M_PI / 2.) },
+    };
+    for (const Case& aCase : aCases) {
+        const double     anAngle = std::string (aCase.Name) == "quarter arc" ? M_PI / 180. : 1.;
+        const Conversion aConversion = Convert (aCase.Records, 1, 1., anAngle);
+        ASSERT_FALSE (aConversion.Curve().IsNull()) << aCase.Name << "\n" << aConversion.Log;
+        EXPECT_LT (Distance (aConversion.Curve(), aCase.Expected), 1.e-12) << aCase.Name;
+        EXPECT_NEAR (aConversion.Curve()->FirstParameter(), aCase.Expected->FirstParameter(), 1.e-12) << aCase.Name;
+        EXPECT_NEAR (aConversion.Curve()->LastParameter(), aCase.Expected->LastParameter(), 1.e-12) << aCase.Name;
+        EXPECT_EQ (aConversion.Fails, 0u) << aCase.Name;
+    }
+}
+
+TEST (STEPG_Drivers, LengthUnitsScale3DAndNever2D)
+{
+    // A length factor of 25.4 (inch): 3D positions and radii scale.
+    const Conversion aCircle = Convert (THE_AXIS + "#1=CIRCLE('',#93,2.);", 1, 25.4);
+    ASSERT_FALSE (aCircle.Curve().IsNull());
+    const opencascade::handle<Geom_Circle> aKernel = opencascade::handle<Geom_Circle>::DownCast (aCircle.Curve());
+    ASSERT_FALSE (aKernel.IsNull());
+    EXPECT_NEAR (aKernel->Radius(), 50.8, 1.e-12);
+    EXPECT_LT (aKernel->Location().Distance (gp_Pnt (25.4, 50.8, 76.2)), 1.e-12);
+
+    // A line trimmed 0..10000 along a vector of magnitude 1: the trim is a
+    // length and scales too.
+    const Conversion aLine = Convert ("#1=TRIMMED_CURVE('',#2,(PARAMETER_VALUE(0.)),(PARAMETER_VALUE(10000.)),.T.,.PARAMETER.);"
+                                      "#2=LINE('',#3,#4);#3=CARTESIAN_POINT('',(0.,0.,0.));#4=VECTOR('',#5,1.);"
+                                      "#5=DIRECTION('',(1.,0.,0.));",
+                                      1, 0.001);
+    ASSERT_FALSE (aLine.Curve().IsNull()) << aLine.Log;
+    EXPECT_LT (aLine.Curve()->Value (aLine.Curve()->LastParameter()).Distance (gp_Pnt (10., 0., 0.)), 1.e-9);
+
+    // A 2D circle (a parameter-space curve) keeps its values.
+    const Conversion a2d = Convert ("#1=CIRCLE('',#2,2.);#2=AXIS2_PLACEMENT_2D('',#3,#4);#3=CARTESIAN_POINT('',(1.,2.));"
+                                    "#4=DIRECTION('',(1.,0.));",
+                                    1, 25.4);
+    ASSERT_FALSE (a2d.Curve2d().IsNull()) << a2d.Log;
+    EXPECT_LT (a2d.Curve2d()->Value (0.).Distance (gp_Pnt2d (3., 2.)), 1.e-12);
+}
+
+TEST (STEPG_Drivers, SurfacesEqualTheKernelSurfaces)
+{
+    struct Case
+    {
+        const char*                       Name;
+        std::string                       Records;
+        opencascade::handle<Geom_Surface> Expected;
+    };
+    const Case aCases[] = {
+        { "plane", THE_AXIS + "#1=PLANE('',#93);", new Geom_Plane (THE_KERNEL_AXIS) },
+        { "cylinder", THE_AXIS + "#1=CYLINDRICAL_SURFACE('',#93,3.);", new Geom_CylindricalSurface (THE_KERNEL_AXIS, 3.) },
+        { "cone", THE_AXIS + "#1=CONICAL_SURFACE('',#93,3.,0.5);", new Geom_ConicalSurface (THE_KERNEL_AXIS, 0.5, 3.) },
+        { "sphere", THE_AXIS + "#1=SPHERICAL_SURFACE('',#93,4.);", new Geom_SphericalSurface (THE_KERNEL_AXIS, 4.) },
+        { "torus", THE_AXIS + "#1=TOROIDAL_SURFACE('',#93,5.,1.);", new Geom_ToroidalSurface (THE_KERNEL_AXIS, 5., 1.) },
+        // A negative minor radius is taken by its size.
+        { "torus of negative minor radius", THE_AXIS + "#1=TOROIDAL_SURFACE('',#93,5.,-1.);",
+          new Geom_ToroidalSurface (THE_KERNEL_AXIS, 5., 1.) },
+    };
+    for (const Case& aCase : aCases) {
+        const Conversion aConversion = Convert (aCase.Records, 1);
+        ASSERT_FALSE (aConversion.Surface().IsNull()) << aCase.Name << "\n" << aConversion.Log;
+        EXPECT_LT (Distance (aConversion.Surface(), aCase.Expected), 1.e-12) << aCase.Name;
+        EXPECT_EQ (aConversion.Fails, 0u) << aCase.Name;
+    }
+}
+
+TEST (STEPG_Drivers, BadDataFailsWithItsMessage)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Records;
+        const char* Message;
+    };
+    const Case aCases[] = {
+        { "negative radius", THE_AXIS + "#1=CIRCLE('',#93,-2.);", "Invalid data" },
+        { "infinite radius", THE_AXIS + "#1=CYLINDRICAL_SURFACE('',#93,1.E400);", "Invalid data" },
+        { "cone of no angle", THE_AXIS + "#1=CONICAL_SURFACE('',#93,3.,0.);", "Invalid data" },
+        { "plane without position", "#1=PLANE('',$);", "Invalid data" },
+        { "one-point polyline", "#1=POLYLINE('',(#2));#2=CARTESIAN_POINT('',(0.,0.,0.));", "Invalid data" },
+        { "coincident polyline", "#1=POLYLINE('',(#2,#2));#2=CARTESIAN_POINT('',(0.,0.,0.));", "Invalid data" },
+        { "short B-spline point",
+          "#1=B_SPLINE_CURVE_WITH_KNOTS('',1,(#2,#3),.UNSPECIFIED.,.F.,.F.,(2,2),(0.,1.),.UNSPECIFIED.);"
+          "#2=CARTESIAN_POINT('',(0.,0.,0.));#3=CARTESIAN_POINT('',(1.,2.));",
+          "" },
+        { "degree too high for its points",
+          "#1=QUASI_UNIFORM_CURVE('',5,(#2,#3),.UNSPECIFIED.,.F.,.F.);"
+          "#2=CARTESIAN_POINT('',(0.,0.,0.));#3=CARTESIAN_POINT('',(1.,2.,0.));",
+          "Invalid data" },
+    };
+    for (const Case& aCase : aCases) {
+        const Conversion aConversion = Convert (aCase.Records, 1);
+        EXPECT_TRUE (aConversion.Curve().IsNull() && aConversion.Surface().IsNull()) << aCase.Name;
+        EXPECT_GE (aConversion.Fails, 1u) << aCase.Name << "\n" << aConversion.Log;
+        if (*aCase.Message) {
+            EXPECT_NE (aConversion.Log.find (aCase.Message), std::string::npos) << aCase.Name << "\n" << aConversion.Log;
+        }
+    }
+}
+
+TEST (STEPG_Drivers, CyclesAndDeepNestingFailTheirEntity)
+{
+    // A trimmed curve that is its own basis.
+    const Conversion aCycle = Convert ("#1=TRIMMED_CURVE('',#1,(PARAMETER_VALUE(0.)),(PARAMETER_VALUE(1.)),.T.,.PARAMETER.);", 1);
+    EXPECT_TRUE (aCycle.Curve().IsNull());
+    EXPECT_GE (aCycle.Fails, 1u) << aCycle.Log;
+
+    // A chain of 20,000 trimmed curves over a line: no stack overflow.
+    std::string aChain = "#1=LINE('',#2,#3);#2=CARTESIAN_POINT('',(0.,0.,0.));#3=VECTOR('',#4,1.);#4=DIRECTION('',(1.,0.,0.));";
+    const int aDepth = 20000;
+    for (int i = 0; i < aDepth; ++i) {
+        aChain += "#" + std::to_string (10 + i) + "=TRIMMED_CURVE(''," + (i == 0 ? std::string ("#1") : "#" + std::to_string (9 + i))
+                + ",(PARAMETER_VALUE(0.)),(PARAMETER_VALUE(1.)),.T.,.PARAMETER.);";
+    }
+    const Conversion aDeep = Convert (aChain, 9 + aDepth);
+    EXPECT_TRUE (aDeep.Curve().IsNull());
+    EXPECT_GE (aDeep.Fails, 1u);
+    EXPECT_NE (aDeep.Log.find ("too deep nesting"), std::string::npos) << aDeep.Log.substr (0, 2000);
+}
+
+} // namespace STEPG_DriversTestLocal
