@@ -23,6 +23,7 @@
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
 
+#include <charconv>
 #include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
@@ -79,9 +80,13 @@ private:
     std::string MaterialName (const ModelData_Appearance& theAppearance);
     void        WriteSet (const ModelData_IndexedTriangleSet& theSet, const gp_Trsf& theTrsf, const std::string& theMaterial);
     void        WriteNumbers (const char* thePrefix, const double* theValues, int theCount);
+    void        AppendIndex (long long theIndex);
+    //! Hands the text kept back to the stream: always, or once it is large.
+    void        Flush (bool theAlways);
 
 private:
     std::ostream&               myStream;
+    std::string                 myOut; //!< text not yet handed to the stream
     Base_UTF16String            myMtlPath;
     const OBJ_WriterParameters& myParameters;
     double                      myCoef;
@@ -100,22 +105,31 @@ private:
 
 void OBJBase_OBJGenerator::WriteNumbers (const char* thePrefix, const double* theValues, int theCount)
 {
-    char aBuffer[512];
-    int  aLength = std::snprintf (aBuffer, sizeof (aBuffer), "%s", thePrefix);
-    for (int i = 0; i < theCount && aLength > 0 && aLength < static_cast<int> (sizeof (aBuffer)); ++i) {
-        aLength += std::snprintf (aBuffer + aLength, sizeof (aBuffer) - static_cast<size_t> (aLength), i == 0 ? "%.*f" : " %.*f",
-                                  myDecimals, theValues[i]);
-    }
-    if (aLength > 0 && aLength < static_cast<int> (sizeof (aBuffer)) - 1) {
-        aBuffer[aLength++] = '\n';
-        myStream.write (aBuffer, aLength);
-    } else {
-        // Values too long for the buffer (huge fixed numbers) go the slow way.
-        myStream << thePrefix;
-        for (int i = 0; i < theCount; ++i) {
-            myStream << (i == 0 ? "" : " ") << theValues[i];
+    myOut += thePrefix;
+    // Wide enough for any double in fixed notation with the few decimals used.
+    char aNumber[400];
+    for (int i = 0; i < theCount; ++i) {
+        if (i > 0) {
+            myOut += ' ';
         }
-        myStream << '\n';
+        const int aLength = std::snprintf (aNumber, sizeof (aNumber), "%.*f", myDecimals, theValues[i]);
+        myOut.append (aNumber, static_cast<size_t> (std::max (0, std::min (aLength, static_cast<int> (sizeof (aNumber)) - 1))));
+    }
+    myOut += '\n';
+}
+
+void OBJBase_OBJGenerator::AppendIndex (long long theIndex)
+{
+    char aDigits[24];
+    const std::to_chars_result aResult = std::to_chars (aDigits, aDigits + sizeof (aDigits), theIndex);
+    myOut.append (aDigits, static_cast<size_t> (aResult.ptr - aDigits));
+}
+
+void OBJBase_OBJGenerator::Flush (bool theAlways)
+{
+    if (theAlways || myOut.size() >= (1u << 20)) {
+        myStream.write (myOut.data(), static_cast<std::streamsize> (myOut.size()));
+        myOut.clear();
     }
 }
 
@@ -203,25 +217,24 @@ void OBJBase_OBJGenerator::WriteSet (const ModelData_IndexedTriangleSet& theSet,
         }
     }
     if (!theMaterial.empty()) {
-        myStream << "usemtl " << theMaterial << '\n';
+        myOut += "usemtl " + theMaterial + '\n';
     }
-    std::string aLine;
     for (int t = 0, aNbFaces = theSet.NumberOfFaces(); t < aNbFaces; ++t) {
-        aLine = "f";
+        myOut += 'f';
         for (int k = 0; k < 3; ++k) {
-            aLine += ' ';
-            aLine += std::to_string (theSet.CoordinateIndex (t, k) + myVertexOffset + 1);
+            myOut += ' ';
+            AppendIndex (theSet.CoordinateIndex (t, k) + myVertexOffset + 1);
             if (isTextured) {
-                aLine += '/';
-                aLine += std::to_string (aFaceSet.TexCoordIndex (t, k) + myTexCoordOffset + 1);
+                myOut += '/';
+                AppendIndex (aFaceSet.TexCoordIndex (t, k) + myTexCoordOffset + 1);
             }
             if (hasNormals) {
-                aLine += isTextured ? "/" : "//";
-                aLine += std::to_string (theSet.NormalIndex (t, k) + myNormalOffset + 1);
+                myOut += isTextured ? "/" : "//";
+                AppendIndex (theSet.NormalIndex (t, k) + myNormalOffset + 1);
             }
         }
-        aLine += '\n';
-        myStream.write (aLine.data(), static_cast<std::streamsize> (aLine.size()));
+        myOut += '\n';
+        Flush (false);
     }
     myVertexOffset += aNbVertices;
     myTexCoordOffset += aNbTexCoords;
@@ -237,10 +250,12 @@ bool OBJBase_OBJGenerator::BuildAndSave (const ModelG_WriterHelper::PlacedPartLi
         if (isMtl) {
             Base_UTF16String aName;
             Base_Helper::FileName (myMtlPath, aName);
-            myStream << "mtllib " << aName.ToUTF8().Data() << '\n';
+            myOut += std::string ("mtllib ") + aName.ToUTF8().Data() + '\n';
         }
         for (size_t i = 0; i < theParts.size() && myStream.good(); ++i) {
+            Flush (false);
             if (theStatus.WasCanceled()) {
+                Flush (true);
                 return false;
             }
             Base_ProgressScope                      aStep (aScope, 1.f);
@@ -252,7 +267,7 @@ bool OBJBase_OBJGenerator::BuildAndSave (const ModelG_WriterHelper::PlacedPartLi
                 const ModelData_PolyShapeList& aShapes = aVisitor.myRep.Get();
                 for (size_t j = 0; j < aShapes.Size(); ++j) {
                     const ModelData_PolyVertexSet& aShape = aShapes.Element (j);
-                    myStream << "g " << GroupName (anOccurrence, j) << '\n';
+                    myOut += "g " + GroupName (anOccurrence, j) + '\n';
                     std::string aMaterial;
                     if (isMtl) {
                         ModelData_Appearance anAppearance = aShape.Appearance();
@@ -272,6 +287,7 @@ bool OBJBase_OBJGenerator::BuildAndSave (const ModelG_WriterHelper::PlacedPartLi
             VELTO_LOG_TRACE ("Write object: " << i << " [" << aPart.Name() << "]");
         }
     }
+    Flush (true);
     VELTO_LOG_DEBUG (theParts.size() << " part(s) was converted and exported");
     if (isMtl && !theStatus.WasCanceled()) {
         Base_UTF16String aName;

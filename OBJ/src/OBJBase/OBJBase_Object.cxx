@@ -4,6 +4,7 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyShapeList.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -18,10 +19,29 @@ template <typename T>
 void OBJBase_Object_Compact (const std::vector<int>& theIndices, const std::vector<T>& theList,
                              std::vector<T>& theLocal, std::vector<int>& theLocalIndices)
 {
-    std::unordered_map<int, int> aMap;
-    aMap.reserve (theIndices.size());
     theLocalIndices.clear();
     theLocalIndices.reserve (theIndices.size());
+    if (theIndices.empty()) {
+        return;
+    }
+    const auto aRange = std::minmax_element (theIndices.begin(), theIndices.end());
+    const size_t aSpan = static_cast<size_t> (*aRange.second - *aRange.first) + 1;
+    if (aSpan <= 4 * theIndices.size() + 64) {
+        // A group's entries mostly lie close together in the file: a table
+        // over their span is cheaper than hashing every corner.
+        std::vector<int> aTable (aSpan, -1);
+        for (const int anIndex : theIndices) {
+            int& aLocal = aTable[static_cast<size_t> (anIndex - *aRange.first)];
+            if (aLocal < 0) {
+                aLocal = static_cast<int> (theLocal.size());
+                theLocal.push_back (theList[static_cast<size_t> (anIndex)]);
+            }
+            theLocalIndices.push_back (aLocal);
+        }
+        return;
+    }
+    std::unordered_map<int, int> aMap;
+    aMap.reserve (theIndices.size());
     for (const int anIndex : theIndices) {
         const auto anIt = aMap.emplace (anIndex, static_cast<int> (theLocal.size()));
         if (anIt.second) {

@@ -227,10 +227,10 @@ bool OBJBase_Parser::ParseFaceData (const std::string& theText, OBJBase_Object& 
     return false;
 }
 
-void OBJBase_Parser::ReportDropped (const OBJBase_Object& theObject, const OBJBase_Object::Dropped& theDropped)
+void OBJBase_Parser::ReportDropped (const std::string& theName, const OBJBase_Object::Dropped& theDropped)
 {
     if (theDropped.myOutOfRange > 0) {
-        VELTO_LOG_WARNING ("OBJ: " << theDropped.myOutOfRange << " face(s) of object '" << theObject.Name().c_str()
+        VELTO_LOG_WARNING ("OBJ: " << theDropped.myOutOfRange << " face(s) of object '" << theName.c_str()
                                    << "' refer to vertices, normals or texture coordinates that do not exist; left out");
     }
     myNbNonFinite += theDropped.myNonFinite;
@@ -243,7 +243,7 @@ void OBJBase_Parser::FinishUnnamed (const std::shared_ptr<OBJBase_Object>& theOb
     }
     OBJBase_Object::Dropped aDropped;
     const ModelData_Part    aPart = theObject->CreateMDPart (myPoints, myNormals, myTexCoords, aDropped);
-    ReportDropped (*theObject, aDropped);
+    ReportDropped (theObject->Name(), aDropped);
     if (!aPart.IsNull()) {
         myModel.AddRoot (aPart);
     }
@@ -272,7 +272,7 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
     std::string aWord, anArguments;
     bool        isCancelled = false;
     while (ReadStatement (aWord, anArguments)) {
-        if ((aStatementNb & 255) == 0 && theStatus.WasCanceled()) {
+        if ((aStatementNb & 255) == 1 && theStatus.WasCanceled()) {
             isCancelled = true;
             break;
         }
@@ -366,12 +366,17 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
         aScopeB.SetRange (0.f, static_cast<float> (aNbNamed));
         std::vector<ModelData_Part>          aParts (aNbNamed);
         std::vector<OBJBase_Object::Dropped> aDropped (aNbNamed);
+        std::vector<std::string>             aNamedNames (aNbNamed);
+        aNamedTable.clear();
         auto aBuild = [&] (size_t i) {
             Base_ProgressScope aStep (aScopeB, 1.f);
             VELTO_LOG_TRACE ("Convert object: " << i << " [" << aNamedList[i]->Name().c_str() << "]");
             if (!aNamedList[i]->IsNull() && !theStatus.WasCanceled()) {
                 aParts[i] = aNamedList[i]->CreateMDPart (myPoints, myNormals, myTexCoords, aDropped[i]);
             }
+            // Its lists are not needed any more: memory goes down as parts are made.
+            aNamedNames[i] = aNamedList[i]->Name();
+            aNamedList[i].reset();
         };
         if (aNbNamed >= 2 && isParallel) {
             tbb::parallel_for (tbb::blocked_range<size_t> (0, aNbNamed, 1), [&] (const tbb::blocked_range<size_t>& theRange) {
@@ -385,7 +390,7 @@ bool OBJBase_Parser::Parse (const Base_ProgressStatus& theStatus, const OBJ_Read
             }
         }
         for (size_t i = 0; i < aNbNamed; ++i) {
-            ReportDropped (*aNamedList[i], aDropped[i]);
+            ReportDropped (aNamedNames[i], aDropped[i]);
             if (!aParts[i].IsNull()) {
                 myModel.AddRoot (aParts[i]);
             }

@@ -81,7 +81,7 @@ private:
     //! Builds the part of an unnamed, non-empty object and adds it as a root.
     void FinishUnnamed (const std::shared_ptr<OBJBase_Object>& theObject);
 
-    void ReportDropped (const OBJBase_Object& theObject, const OBJBase_Object::Dropped& theDropped);
+    void ReportDropped (const std::string& theName, const OBJBase_Object::Dropped& theDropped);
 
 private:
     std::istream&                                         myStream;

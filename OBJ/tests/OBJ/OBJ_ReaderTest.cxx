@@ -310,6 +310,19 @@ TEST (OBJ_ReaderTest, MaterialsAndGroups)
     }
 }
 
+// A read cancelled before any part was made succeeds with nothing to add.
+TEST (OBJ_ReaderTest, CancelledRead)
+{
+    const std::string aPath = VeltoTest::TempDir() + "/c.obj";
+    MeshTest::WriteText (aPath, "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\ng A\nf 1 2 3\n");
+    OBJ_Reader aReader;
+    aReader.ProgressStatus().Cancel();
+    EXPECT_TRUE (aReader.ReadFile (Base_UTF16String (aPath)));
+    ModelData_Model aModel;
+    EXPECT_TRUE (aReader.Transfer (aModel));
+    EXPECT_EQ (aModel.NumberOfRoots(), 0u);
+}
+
 // Libraries and textures resolve only inside the OBJ file's folder.
 TEST (OBJ_ReaderTest, NamesLeadingOutOfTheFolderAreNotFollowed)
 {

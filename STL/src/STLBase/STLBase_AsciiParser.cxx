@@ -2,7 +2,9 @@
 
 #include <Base_StreamProgressStatusHelper.hxx>
 
+#include <charconv>
 #include <cstdlib>
+#include <system_error>
 
 namespace velto {
 namespace internal {
@@ -68,12 +70,16 @@ bool STLBase_AsciiParser::ReadNumber (std::streambuf& theBuffer, double& theValu
         myError = "the solid ends inside a facet";
         return false;
     }
-    // strtod also reads "nan" and "inf": such facets are left out later
-    // rather than failing the whole solid.
-    char*       anEnd = nullptr;
-    const char* aText = myWord.c_str();
-    theValue          = std::strtod (aText, &anEnd);
-    if (anEnd == aText || *anEnd != '\0') {
+    // "nan" and "inf" read as such: those facets are left out later rather
+    // than failing the whole solid. from_chars takes no leading "+".
+    const char* aText  = myWord.c_str();
+    const char* aFirst = aText + (myWord.size() > 1 && aText[0] == '+' && aText[1] != '-' ? 1 : 0);
+    const char* anEnd  = aText + myWord.size();
+    const std::from_chars_result aResult = std::from_chars (aFirst, anEnd, theValue);
+    if (aResult.ec == std::errc::result_out_of_range) {
+        // Beyond double: as strtod gives it (infinity or zero).
+        theValue = std::strtod (aText, nullptr);
+    } else if (aResult.ec != std::errc() || aResult.ptr != anEnd) {
         myError = "\"" + myWord.substr (0, 64) + "\" is not a number";
         return false;
     }

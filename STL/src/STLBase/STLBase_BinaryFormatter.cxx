@@ -17,6 +17,7 @@ STLBase_BinaryFormatter::STLBase_BinaryFormatter (std::ostream& theStream)
 
 void STLBase_BinaryFormatter::WritePartName (const std::string& theName)
 {
+    FlushBuffer();
     char aHeader[80];
     std::memset (aHeader, ' ', sizeof (aHeader));
     std::memcpy (aHeader, theName.data(), std::min (theName.size(), sizeof (aHeader)));
@@ -62,7 +63,19 @@ void STLBase_BinaryFormatter::FormatTriangle (const gp_XYZ& theNormal, const gp_
         std::memcpy (aRecord + 4 * i, &aValue, 4);
     }
     aRecord[48] = aRecord[49] = 0;
-    myStream.write (aRecord, sizeof (aRecord));
+    // Records go to the stream in blocks, not one write call per facet.
+    myBuffer.insert (myBuffer.end(), aRecord, aRecord + sizeof (aRecord));
+    if (myBuffer.size() >= 65536) {
+        FlushBuffer();
+    }
+}
+
+void STLBase_BinaryFormatter::FlushBuffer()
+{
+    if (!myBuffer.empty()) {
+        myStream.write (myBuffer.data(), static_cast<std::streamsize> (myBuffer.size()));
+        myBuffer.clear();
+    }
 }
 
 void STLBase_BinaryFormatter::FormatFooter (const Base_String&)

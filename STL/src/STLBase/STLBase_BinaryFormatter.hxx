@@ -3,6 +3,8 @@
 
 #include <STLBase_Formatter.hxx>
 
+#include <vector>
+
 namespace velto {
 namespace internal {
 
@@ -18,11 +20,15 @@ protected:
     void FormatPart (const X3DExp_ShapeNodeExplorer& theExplorer) override;
     void FormatTriangle (const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3) override;
     void FormatFooter (const Base_String& theName) override;
+    void FlushBuffer() override;
 
 private:
     //! The 80-byte header: the name, cut to 80 bytes, padded with blanks.
     void WritePartName (const std::string& theName);
     void WriteCount (size_t theCount);
+
+private:
+    std::vector<char> myBuffer;
 };
 
 } // namespace internal

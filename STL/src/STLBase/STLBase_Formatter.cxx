@@ -137,6 +137,7 @@ bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSc
         FormatFooter (GeneratorText());
     }
     myNameCounters.clear();
+    FlushBuffer();
     myStream.flush();
     return myStream.good();
 }

@@ -50,6 +50,8 @@ protected:
     virtual void FormatPart (const X3DExp_ShapeNodeExplorer& theExplorer) = 0;
     virtual void FormatTriangle (const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3) = 0;
     virtual void FormatFooter (const Base_String& theName) = 0;
+    //! Hands what a form keeps back to the stream (at the end of Format).
+    virtual void FlushBuffer() {}
 
     //! The name a solid of a shape so named gets in multi-part output (the
     //! suffix of a repeated name included).
