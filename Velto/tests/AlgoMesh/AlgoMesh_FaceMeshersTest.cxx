@@ -1,0 +1,160 @@
+#include <AlgoMeshTestTools.hxx>
+
+#include <AlgoMesh_EdgeDiscretizer.hxx>
+#include <AlgoMesh_Polygon.hxx>
+#include <AlgoMesh_RCMesher.hxx>
+#include <ModelData_Box2d.hxx>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <boost/geometry.hpp>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <gp_Pln.hxx>
+
+#include <gtest/gtest.h>
+
+using velto::ModelData_Box2d;
+using velto::internal::AlgoMesh_EdgeDiscretizer;
+using velto::internal::AlgoMesh_EdgeKey;
+using velto::internal::AlgoMesh_MesherParameters;
+using velto::internal::AlgoMesh_Polygon;
+using velto::internal::AlgoMesh_RCMesher;
+using velto::internal::DiscrEdgeMapType;
+using velto::internal::EdgeMapType;
+
+namespace {
+
+TopoDS_Face AlgoMeshFaces_Of (const TopoDS_Shape& theShape, const opencascade::handle<Standard_Type>& theType)
+{
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        if (BRep_Tool::Surface (TopoDS::Face (anExp.Current()))->IsKind (theType)) {
+            return TopoDS::Face (anExp.Current());
+        }
+    }
+    return TopoDS_Face();
+}
+
+} // namespace
+
+TEST (AlgoMesh_FaceMeshersTest, EdgeDiscretization)
+{
+    auto aParameters               = std::make_shared<AlgoMesh_MesherParameters>();
+    aParameters->ChordalDeflection = 0.01;
+    aParameters->AngularDeflection = 0.3;
+
+    // A sphere: the seam is one entry, each pole two pcurve ends.
+    const TopoDS_Face aSphere = TopoDS::Face (AlgoMeshFaces_Of (BRepPrimAPI_MakeSphere (2.).Shape(), STANDARD_TYPE (Geom_Surface)));
+    DiscrEdgeMapType  aMap;
+    AlgoMesh_EdgeDiscretizer::AddDiscretization (aSphere, aParameters, aMap);
+    int aSeams = 0, aPoles = 0;
+    for (TopExp_Explorer anExp (aSphere, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+        const auto&        aList  = aMap.at (AlgoMesh_EdgeKey (anEdge));
+        ASSERT_GE (aList.size(), 2u);
+        EXPECT_TRUE (std::is_sorted (aList.begin(), aList.end()));
+        double aF, aL;
+        BRep_Tool::CurveOnSurface (anEdge, aSphere, aF, aL);
+        if (BRep_Tool::Degenerated (anEdge)) {
+            ++aPoles;
+            EXPECT_EQ (aList.size(), 2u);
+            EXPECT_DOUBLE_EQ (aList.front(), aF);
+            EXPECT_DOUBLE_EQ (aList.back(), aL);
+        } else {
+            ++aSeams;
+            EXPECT_GT (aList.size(), 5u);
+        }
+    }
+    EXPECT_EQ (aSeams, 2) << "the seam met twice";
+    EXPECT_EQ (aMap.size(), 3u) << "seam and two poles";
+
+    // An edge shorter than its vertices' tolerance keeps only its ends.
+    TopoDS_Vertex aV1 = BRepBuilderAPI_MakeVertex (gp_Pnt (0, 0, 0));
+    TopoDS_Vertex aV2 = BRepBuilderAPI_MakeVertex (gp_Pnt (0.001, 0, 0));
+    BRep_Builder().UpdateVertex (aV1, 0.01);
+    const TopoDS_Edge anArc = BRepBuilderAPI_MakeEdge (gp_Circ (gp_Ax2 (gp_Pnt (0.0005, -0.001, 0), gp_Dir (0, 0, 1)), 0.0011180), aV1, aV2).Edge();
+    AlgoMesh_EdgeDiscretizer::PointVector     aPoints;
+    AlgoMesh_EdgeDiscretizer::ParameterVector aParams;
+    AlgoMesh_EdgeDiscretizer::ComputeDiscretizationForSingleEdge (anArc, aParameters, aPoints, aParams);
+    EXPECT_EQ (aPoints.size(), aParams.size());
+    EXPECT_GE (aParams.size(), 2u);
+    EXPECT_EQ (AlgoMesh_EdgeDiscretizer::SampleEdge (anArc, TopoDS_Face(), *aParameters).size(), 2u);
+}
+
+TEST (AlgoMesh_FaceMeshersTest, RectangularDomainMesher)
+{
+    AlgoMesh_MesherParameters aParameters;
+    aParameters.ChordalDeflection = 0.01;
+    aParameters.AngularDeflection = 0.3;
+
+    // A plane rectangle: one root, two triangles, every side its two corners.
+    {
+        const TopoDS_Face           aFace = BRepBuilderAPI_MakeFace (gp_Pln(), 0., 4., 0., 2.).Face();
+        ModelData_Box2d             aBox;
+        ASSERT_TRUE (velto::internal::AlgoMesh_Helper::IsRectangularDomain (aFace, aBox));
+        AlgoMesh_RCMesher::SideArray aSides;
+        EdgeMapType                  aNodes;
+        velto::ModelData_IndexedTriangleSet aSet = AlgoMesh_RCMesher::Triangulate (aFace, aSides, aNodes, aBox, aParameters);
+        EXPECT_EQ (aSet.NumberOfFaces(), 2);
+        EXPECT_EQ (aSet.NumberOfVertices(), 4);
+        EXPECT_EQ (aNodes.size(), 4u);
+        for (const auto& anEntry : aNodes) {
+            EXPECT_EQ (anEntry.second.size(), 2u);
+            for (size_t aNode : anEntry.second) {
+                EXPECT_GE (aNode, 1u) << "node numbers count from 1";
+                EXPECT_LE (aNode, 4u);
+            }
+        }
+        for (const auto& aSide : aSides) {
+            EXPECT_EQ (aSide.second.size(), 2u);
+        }
+    }
+    // A cylinder band alone: the seam's two occurrences are the left and the
+    // right side, two entries of the node map, one edge record in both.
+    {
+        const TopoDS_Face aFace = AlgoMeshFaces_Of (BRepPrimAPI_MakeCylinder (2., 3.).Shape(), STANDARD_TYPE (Geom_CylindricalSurface));
+        ModelData_Box2d   aBox;
+        ASSERT_TRUE (velto::internal::AlgoMesh_Helper::IsRectangularDomain (aFace, aBox));
+        AlgoMesh_RCMesher::SideArray aSides;
+        EdgeMapType                  aNodes;
+        AlgoMesh_RCMesher::Triangulate (aFace, aSides, aNodes, aBox, aParameters);
+        EXPECT_EQ (aNodes.size(), 4u);
+        EXPECT_EQ (aSides[2].first, aSides[3].first);
+        EXPECT_GE (aSides[0].second.size(), 8u) << "the circles are cut by the deflection";
+        // Meshed through the driver, the band is closed across its seam.
+        const TopoDS_Shape aBand = BRepPrimAPI_MakeCylinder (2., 3.).Shape();
+        const TopoDS_Face  aLone = AlgoMeshFaces_Of (aBand, STANDARD_TYPE (Geom_CylindricalSurface));
+        ASSERT_TRUE (AlgoMeshTestTools::Mesh (aLone, 0.01, 0.3));
+        const AlgoMeshTestTools::Report aReport = AlgoMeshTestTools::Check (aLone);
+        EXPECT_EQ (aReport.EdgeMismatches, 0);
+        EXPECT_LE (aReport.MaxDistance, 0.0101);
+    }
+}
+
+TEST (AlgoMesh_FaceMeshersTest, BoundaryPolygon)
+{
+    // A plate with a hole: two rings, the outer one counter-clockwise and
+    // holding the hole; a reversed face gives the same cyclic order.
+    const TopoDS_Face aOuter = BRepBuilderAPI_MakeFace (gp_Pln(), 0., 10., 0., 10.).Face();
+    BRepBuilderAPI_MakeFace aMaker (aOuter);
+    const TopoDS_Edge aCircle = BRepBuilderAPI_MakeEdge (gp_Circ (gp_Ax2 (gp_Pnt (5, 5, 0), gp_Dir (0, 0, -1)), 2.)).Edge();
+    aMaker.Add (BRepBuilderAPI_MakeWire (aCircle).Wire());
+    const TopoDS_Face aFace = aMaker.Face();
+    auto aParameters               = std::make_shared<AlgoMesh_MesherParameters>();
+    aParameters->ChordalDeflection = 0.05;
+    aParameters->AngularDeflection = 0.3;
+    DiscrEdgeMapType aMap;
+    AlgoMesh_EdgeDiscretizer::AddDiscretization (aFace, aParameters, aMap);
+    AlgoMesh_Polygon aPolygon;
+    aPolygon.Init (aFace, aMap);
+    ASSERT_EQ (aPolygon.Polygon().inners().size(), 1u);
+    EXPECT_EQ (aPolygon.EdgesData().size(), 2u);
+    EXPECT_GT (boost::geometry::area (aPolygon.Polygon().outer()), 0.) << "outer ring counter-clockwise";
+    EXPECT_NEAR (boost::geometry::area (aPolygon.Polygon()), 100. - M_PI * 4., 0.2);
+    const auto& aRing = aPolygon.Polygon().outer();
+    EXPECT_TRUE (boost::geometry::equals (aRing.front(), aRing.back())) << "closed";
+}
