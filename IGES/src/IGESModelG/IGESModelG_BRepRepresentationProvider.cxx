@@ -4,6 +4,7 @@
 #include <IGESG_DriverContext.hxx>
 #include <IGESG_GeneratorHelper.hxx>
 #include <IGESBase_Model.hxx>
+#include <IGESBase_TransformHelper.hxx>
 
 #include <Algo_FixShape.hxx>
 #include <Base_Exception.hxx>
@@ -16,6 +17,7 @@
 
 #include <Standard_Failure.hxx>
 #include <TopoDS_HShape.hxx>
+#include <gp_Trsf.hxx>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
@@ -40,10 +42,32 @@ bool IGESModelG_Provider_IsHealed (int theType)
     }
 }
 
+//! The scale of a root's own matrix when its driver places the shape with
+//! the matrix's rotation and translation only (a shape location carries no
+//! scale); 1 otherwise. Curves and surfaces apply their scale themselves.
+double IGESModelG_Provider_DroppedScale (const IGESSchema_BaseEntity& theEntity, double theUnitCoef)
+{
+    switch (theEntity.EntityTypeNumber()) {
+        case 144: case 186: case 508: case 510: case 514:
+            break;
+        default:
+            return 1.;
+    }
+    gp_Trsf aTrsf;
+    if (!theEntity.transformation || !IGESBase_TransformHelper::ConvertTrsf (theEntity, theUnitCoef, aTrsf, false)) {
+        return 1.;
+    }
+    const double aScale = std::fabs (aTrsf.ScaleFactor());
+    return std::isfinite (aScale) && aScale > 0. ? aScale : 1.;
+}
+
 struct IGESModelG_Provider_Slot
 {
     TopoDS_Shape                           Shape;
     opencascade::handle<BRepTools_ReShape> History;
+    //! The root's own generator when its scale enters its unit coefficient:
+    //! the shared one's coefficient and memo must stay the file's.
+    boost::shared_ptr<Base_GeneratorV2>    Generator;
 };
 
 } // namespace
@@ -140,6 +164,7 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
                     break;
                 }
                 const boost::shared_ptr<Base_GeneratorV2> aGen = aNewGenerator();
+                aGen->UnitCoef() *= IGESModelG_Provider_DroppedScale (*anEntity, aGen->UnitCoef());
                 IGESModelG_Provider_Slot                  aSlot;
                 aConvert (anEntity, *aGen, aCategoryScope, aSlot);
                 if (!aSlot.Shape.IsNull() && !theStatus.WasCanceled()) {
@@ -152,6 +177,14 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
         const boost::shared_ptr<Base_GeneratorV2> aGen = aNewGenerator();
         const size_t                              aCount = aList.size();
         std::vector<IGESModelG_Provider_Slot>     aSlots (aCount);
+        for (size_t i = 0; i < aCount; ++i) {
+            const double aScale = IGESModelG_Provider_DroppedScale (*aList[i], aGen->UnitCoef());
+            if (aScale != 1.) {
+                aSlots[i].Generator = aNewGenerator();
+                aSlots[i].Generator->UnitCoef() *= aScale;
+            }
+        }
+        auto aGeneratorOf = [&] (size_t i) -> Base_GeneratorV2& { return aSlots[i].Generator ? *aSlots[i].Generator : *aGen; };
         aCategoryScope.SetRange (0.f, static_cast<float> (aCount));
         if (myParameters.Impl()->myConcurrency && aCount >= 6) {
             tbb::task_group_context aGroup;
@@ -159,13 +192,13 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
                 tbb::blocked_range<size_t> (0, aCount),
                 [&] (const tbb::blocked_range<size_t>& theRange) {
                     for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                        aConvert (aList[i], *aGen, aCategoryScope, aSlots[i]);
+                        aConvert (aList[i], aGeneratorOf (i), aCategoryScope, aSlots[i]);
                     }
                 },
                 tbb::auto_partitioner(), aGroup);
         } else {
             for (size_t i = 0; i < aCount; ++i) {
-                aConvert (aList[i], *aGen, aCategoryScope, aSlots[i]);
+                aConvert (aList[i], aGeneratorOf (i), aCategoryScope, aSlots[i]);
             }
         }
         if (theStatus.WasCanceled()) {
@@ -182,7 +215,7 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
         }
         for (size_t i = 0; i < aCount; ++i) {
             if (!aSlots[i].Shape.IsNull()) {
-                anAttributes (aList[i], *aGen, aSlots[i].History);
+                anAttributes (aList[i], aGeneratorOf (i), aSlots[i].History);
             }
         }
     }

@@ -3,18 +3,23 @@
 
 #include <Velto/tests/common/VeltoTest.hxx>
 
+#include <IGESTest.hxx>
+
 #include <IGES_Reader.hxx>
 
 #include <ModelData_Model.hxx>
 #include <ModelData_ShapeConverter.hxx>
 
+#include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <future>
@@ -177,6 +182,59 @@ TEST (IGESConversion_Reader, RadianParametrisationFollowsTheFile)
     EXPECT_TRUE (aReader.Parameters().IgesImpl().IsRadianParametrisation);
     ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
     EXPECT_FALSE (aReader.Parameters().IgesImpl().IsRadianParametrisation);
+}
+
+TEST (IGESConversion_Reader, ScaledRootsKeepTheirScale)
+{
+    // A trimmed surface placed by a matrix of scale 2 comes out twice as
+    // large, moved by (10, 0, 0); its surface, shared with unplaced trimmed
+    // surfaces converted beside it, stays unit-sized for them. A line's
+    // matrix scale is applied once, not once more through the unit factor.
+    IGESTest::FileBuilder aBuilder;
+    const int aMatrix = aBuilder.Add (124, 0, "124,2.,0.,0.,10.,0.,2.,0.,0.,0.,0.,2.,0.;");
+    const int aSurface = aBuilder.Add (128, 0, "128,1,1,1,1,0,0,1,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.,"
+                                                "0.,1.,0.,1.,1.,0.,0.,1.,0.,1.;");
+    IGESTest::DirectoryFields aPlaced;
+    aPlaced.Matrix = std::to_string (aMatrix);
+    const int aTrimmed = 6;
+    for (int i = 0; i < aTrimmed; ++i) {
+        aBuilder.Add (144, 0, "144," + std::to_string (aSurface) + ",0,0,0;", i == 2 ? aPlaced : IGESTest::DirectoryFields());
+    }
+    aBuilder.Add (110, 0, "110,0.,0.,0.,1.,0.,0.;", aPlaced);
+    aBuilder.Add (110, 0, "110,0.,0.,0.,1.,0.,0.;");
+    const std::string aPath = WriteTemp ("scaled.igs", aBuilder.Text());
+    for (bool isConcurrent : { false, true }) {
+        SCOPED_TRACE (isConcurrent);
+        velto::IGES_Reader aReader;
+        aReader.Parameters().Impl()->myConcurrency = isConcurrent;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+        velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        const TopoDS_Shape aShape = velto::ModelData_ShapeConverter::Convert (aModel);
+        std::vector<double> anAreas, aLeft;
+        for (TopExp_Explorer aFace (aShape, TopAbs_FACE); aFace.More(); aFace.Next()) {
+            GProp_GProps anArea;
+            BRepGProp::SurfaceProperties (aFace.Current(), anArea);
+            anAreas.push_back (anArea.Mass());
+            Bnd_Box aBox;
+            BRepBndLib::AddOptimal (aFace.Current(), aBox, false);
+            aLeft.push_back (aBox.CornerMin().X());
+        }
+        ASSERT_EQ (anAreas.size(), static_cast<size_t> (aTrimmed));
+        for (int i = 0; i < aTrimmed; ++i) {
+            SCOPED_TRACE (i);
+            EXPECT_NEAR (anAreas[i], i == 2 ? 4. : 1., 1e-9);
+            EXPECT_NEAR (aLeft[i], i == 2 ? 10. : 0., 1e-6);
+        }
+        std::vector<double> aLengths;
+        for (TopExp_Explorer anEdge (aShape, TopAbs_EDGE, TopAbs_FACE); anEdge.More(); anEdge.Next()) {
+            GProp_GProps aLength;
+            BRepGProp::LinearProperties (anEdge.Current(), aLength);
+            aLengths.push_back (aLength.Mass());
+        }
+        std::sort (aLengths.begin(), aLengths.end());
+        EXPECT_EQ (aLengths, (std::vector<double> { 1., 2. }));
+    }
 }
 
 TEST (IGESConversion_Reader, DelayedAndParallelReadsAgree)
