@@ -262,4 +262,20 @@ TEST (ModelAlgo_SolidSplitterTest, CavityCuttingAPieceApartKeepsAllParts)
     EXPECT_TRUE (aSolids[3].IsSame (anOther));
 }
 
+// The final pass never makes a solid of a piece left open. With nothing
+// learnt from a collecting pass, the bottle's body piece is only partly
+// capped (its thread openings span several planes): the pass gives
+// nothing, with a warning, and the caller keeps the input whole.
+TEST (ModelAlgo_SolidSplitterTest, PieceOpenInTheFinalPassGivesNothing)
+{
+    TopoDS_Shape aShape;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShape, VeltoTest::DataPath ("brep/bottle.brep").c_str(), aBuilder));
+    const TopoDS_Solid aSolid = FirstSolid (aShape);
+    velto::ModelAlgo_SolidSplitterEdgeSet aBadCuts;
+    VeltoTest::LogCapture aLog;
+    EXPECT_TRUE (velto::InnerSplit (aSolid, false, aBadCuts).empty());
+    EXPECT_EQ (aLog.Count ("stays open"), 1u);
+}
+
 } // namespace ModelAlgo_SolidSplitterTest
