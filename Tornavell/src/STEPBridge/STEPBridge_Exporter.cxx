@@ -1,0 +1,76 @@
+#include <STEPBridge_Exporter.hxx>
+
+#include <BridgeFrame_Path.hxx>
+#include <Base_Logger.hxx>
+#include <Base_ProgressScope.hxx>
+#include <STEP_Writer.hxx>
+
+namespace velto {
+
+namespace {
+
+const char THE_STEPBridge_OldPCurveKey[] = "isWritePCurve";
+
+} // namespace
+
+STEPBridge_Exporter::STEPBridge_Exporter()
+    : BridgeFrame_OptionsObject ("qrc:/qml/desktop/options/STEPBridge_ExporterOptions.qml"),
+      myExtRefMode (0),
+      myUnitIndex (0),
+      myWritePCurves (false)
+{
+    myOptions.Index ("writer.extRefMode", "extRefMode", myExtRefMode, 3)
+        .Index ("units", "unitIndex", myUnitIndex, 11)
+        .Flag ("writePCurves", "writePCurves", myWritePCurves);
+}
+
+QString STEPBridge_Exporter::Format() const
+{
+    return QStringLiteral ("STEP");
+}
+
+QStringList STEPBridge_Exporter::FileExtensions() const
+{
+    return { QStringLiteral (".stp"), QStringLiteral (".step") };
+}
+
+QString STEPBridge_Exporter::IconId() const
+{
+    return QStringLiteral ("ID_STEP");
+}
+
+void STEPBridge_Exporter::ReadSettings (QSettings* theSettings)
+{
+    BridgeFrame_OptionsObject::ReadSettings (theSettings);
+    const QString anOldKey = QString::fromLatin1 (THE_STEPBridge_OldPCurveKey);
+    if (theSettings && theSettings->contains (anOldKey)) {
+        myWritePCurves = theSettings->value (anOldKey).toBool();
+    }
+}
+
+bool STEPBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress)
+{
+    STEP_Writer aWriter;
+    aWriter.ProgressStatus()                           = theProgress;
+    aWriter.Parameters().ExternalReferencesMode()      = myExtRefMode;
+    aWriter.Parameters().LengthUnit()                  = static_cast<Base_LengthUnit> (myUnitIndex);
+    aWriter.Parameters().WritePCurves()                = myWritePCurves;
+
+    Base_ProgressScope anOuter (theProgress, -1.f);
+    bool               isTransferred = false;
+    {
+        Base_ProgressScope aStep (anOuter, 70.f);
+        isTransferred = aWriter.Transfer (theModel);
+    }
+    if (theProgress.WasCanceled()) {
+        VELTO_LOG_WARNING ("STEP export to " << thePath.toStdString() << " was cancelled; no file was written");
+        return false;
+    }
+    if (!isTransferred) {
+        return false;
+    }
+    Base_ProgressScope aStep (anOuter, 30.f);
+    return aWriter.WriteFile (BridgeFrame_Path (thePath));
+}
+
+} // namespace velto
