@@ -27,13 +27,48 @@ namespace velto {
 
 namespace {
 
-typedef std::vector<TopoDS_Solid, Base_Allocator<TopoDS_Solid>> ModelAlgo_SolidSplitterSolids;
+//! Each inner shell (void) of the input goes into the piece that holds it.
+void ModelAlgo_SolidSplitterPlaceVoids (const TopoDS_Solid& theSolid, ModelAlgo_SolidSplitterSolids& thePieces)
+{
+    bool isOuter = true;
+    for (TopoDS_Iterator anIt (theSolid); anIt.More(); anIt.Next()) {
+        if (isOuter) {
+            isOuter = false;
+            continue;
+        }
+        const TopoDS_Shape& aVoid = anIt.Value();
+        TopExp_Explorer aVertexExp (aVoid, TopAbs_VERTEX);
+        if (!aVertexExp.More()) {
+            continue;
+        }
+        const gp_Pnt aPoint = BRep_Tool::Pnt (TopoDS::Vertex (aVertexExp.Current()));
+        for (TopoDS_Solid& aPiece : thePieces) {
+            BRepClass3d_SolidClassifier aClassifier (aPiece, aPoint, 1e-7);
+            if (aClassifier.State() == TopAbs_IN) {
+                aPiece.TShape()->Free (Standard_True);
+                BRep_Builder().Add (aPiece, aVoid);
+                break;
+            }
+        }
+    }
+}
 
-//! Sorts out the pieces whose faces point inwards (cavities). In the
-//! collecting pass it only tells which cavity lies in exactly one piece; in
-//! the final pass each cavity is subtracted from every piece whose box it
-//! touches and dropped.
-ModelAlgo_SolidSplitterInvertedMap ModelAlgo_SolidSplitterResolveInvertedSolids (ModelAlgo_SolidSplitterSolids& theSolids, bool theIsCollecting)
+//! Closed (no free edge) with a positive volume.
+bool ModelAlgo_SolidSplitterIsSound (const TopoDS_Solid& theSolid)
+{
+    for (TopoDS_Iterator anIt (theSolid); anIt.More(); anIt.Next()) {
+        if (anIt.Value().ShapeType() == TopAbs_SHELL && !GetFreeEdges (TopoDS::Shell (anIt.Value())).empty()) {
+            return false;
+        }
+    }
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (theSolid, aProps, Standard_False, Standard_False);
+    return aProps.Mass() > 0.;
+}
+
+} // namespace
+
+ModelAlgo_SolidSplitterInvertedMap ResolveInvertedSolids (ModelAlgo_SolidSplitterSolids& theSolids, bool theIsCollecting)
 {
     ModelAlgo_SolidSplitterSolids aNormal, anInverted;
     for (const TopoDS_Solid& aSolid : theSolids) {
@@ -98,47 +133,6 @@ ModelAlgo_SolidSplitterInvertedMap ModelAlgo_SolidSplitterResolveInvertedSolids 
     }
     return aRelation;
 }
-
-//! Each inner shell (void) of the input goes into the piece that holds it.
-void ModelAlgo_SolidSplitterPlaceVoids (const TopoDS_Solid& theSolid, ModelAlgo_SolidSplitterSolids& thePieces)
-{
-    bool isOuter = true;
-    for (TopoDS_Iterator anIt (theSolid); anIt.More(); anIt.Next()) {
-        if (isOuter) {
-            isOuter = false;
-            continue;
-        }
-        const TopoDS_Shape& aVoid = anIt.Value();
-        TopExp_Explorer aVertexExp (aVoid, TopAbs_VERTEX);
-        if (!aVertexExp.More()) {
-            continue;
-        }
-        const gp_Pnt aPoint = BRep_Tool::Pnt (TopoDS::Vertex (aVertexExp.Current()));
-        for (TopoDS_Solid& aPiece : thePieces) {
-            BRepClass3d_SolidClassifier aClassifier (aPiece, aPoint, 1e-7);
-            if (aClassifier.State() == TopAbs_IN) {
-                aPiece.TShape()->Free (Standard_True);
-                BRep_Builder().Add (aPiece, aVoid);
-                break;
-            }
-        }
-    }
-}
-
-//! Closed (no free edge) with a positive volume.
-bool ModelAlgo_SolidSplitterIsSound (const TopoDS_Solid& theSolid)
-{
-    for (TopoDS_Iterator anIt (theSolid); anIt.More(); anIt.Next()) {
-        if (anIt.Value().ShapeType() == TopAbs_SHELL && !GetFreeEdges (TopoDS::Shell (anIt.Value())).empty()) {
-            return false;
-        }
-    }
-    GProp_GProps aProps;
-    BRepGProp::VolumeProperties (theSolid, aProps, Standard_False, Standard_False);
-    return aProps.Mass() > 0.;
-}
-
-} // namespace
 
 ModelAlgo_SolidSplitterEdgeSet GetFreeEdges (const TopoDS_Shell& theShell)
 {
@@ -213,7 +207,7 @@ InnerSplit (const TopoDS_Solid& theSolid, bool theIsCollecting, ModelAlgo_SolidS
         }
         aSolids.push_back (aSolid);
     }
-    const ModelAlgo_SolidSplitterInvertedMap aRelation = ModelAlgo_SolidSplitterResolveInvertedSolids (aSolids, theIsCollecting);
+    const ModelAlgo_SolidSplitterInvertedMap aRelation = ResolveInvertedSolids (aSolids, theIsCollecting);
     if (theIsCollecting) {
         FillInBadCutsInfo (theBadCuts, aRelation, aFreeEdges);
     }

@@ -40,14 +40,22 @@ typedef std::unordered_map<TopoDS_Solid, TopoDS_Solid, internal::VeltoHash<TopoD
   ModelAlgo_SolidSplitterInvertedMap;
 typedef std::unordered_map<TopoDS_Solid, ModelAlgo_SolidSplitterEdgeSet, internal::VeltoHash<TopoDS_Solid>, internal::VeltoEqual<TopoDS_Solid>>
   ModelAlgo_SolidSplitterFreeEdgeMap;
+typedef std::vector<TopoDS_Solid, Base_Allocator<TopoDS_Solid>> ModelAlgo_SolidSplitterSolids;
 
 //! One pass over the solid's outer shell. The collecting pass fills the
 //! bad cuts (edges of lone planar faces, boundaries of pieces that stay
 //! open, cuts a cavity shares with the one piece around it); the final pass
 //! does not cut them and gives the pieces, cavities subtracted. In the final
 //! pass a piece that stays open makes the result empty (and is logged).
-VELTO_EXPORT std::vector<TopoDS_Solid, Base_Allocator<TopoDS_Solid>>
+VELTO_EXPORT ModelAlgo_SolidSplitterSolids
 InnerSplit (const TopoDS_Solid& theSolid, bool theIsCollecting, ModelAlgo_SolidSplitterEdgeSet& theBadCuts);
+
+//! Sorts out the pieces whose faces point inwards (cavities). In the
+//! collecting pass it only tells which cavity lies in exactly one piece; in
+//! the final pass each cavity is subtracted from every piece whose box it
+//! touches and dropped. A piece that a cavity cuts apart is replaced by all
+//! its parts, in place.
+VELTO_EXPORT ModelAlgo_SolidSplitterInvertedMap ResolveInvertedSolids (ModelAlgo_SolidSplitterSolids& theSolids, bool theIsCollecting);
 
 //! The edges of the shell's free boundary.
 VELTO_EXPORT ModelAlgo_SolidSplitterEdgeSet GetFreeEdges (const TopoDS_Shell& theShell);

@@ -20,6 +20,7 @@
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepPrimAPI_MakeWedge.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <GeomAPI_PointsToBSpline.hxx>
@@ -295,6 +296,23 @@ TEST (AlgoSplitter_StagesTest, PrimitivesRebuilt)
             EXPECT_NEAR (std::abs (aProps.Mass()), aCase.myVolume, 1e-2 * aCase.myVolume);
         }
     }
+}
+
+// A wedge too small for the kernel's wedge maker (sizes of 5e-8): its sewer
+// hands the open shell back instead of letting the kernel raise.
+TEST (AlgoSplitter_StagesTest, DegenerateWedgeLeftOpen)
+{
+    const TopoDS_Shell anOpen = WithoutFacesWhere (BRepPrimAPI_MakeWedge (10., 10., 10., 5.).Shape(), [] (const gp_Pnt& theP) { return theP.Y() > 9.; });
+    gp_Trsf aScale;
+    aScale.SetScale (gp::Origin(), 5e-9);
+    const TopoDS_Shell aShell = TopoDS::Shell (BRepBuilderAPI_Transform (anOpen, aScale, Standard_True).Shape());
+    ShapeAnalysis_FreeBounds aBounds (aShell, Standard_False, Standard_False, Standard_False);
+    TopExp_Explorer aWire (aBounds.GetClosedWires(), TopAbs_WIRE);
+    ASSERT_TRUE (aWire.More());
+    const AlgoSplitter_WedgeHole aHole (aShell, TopoDS::Wire (aWire.Current()));
+    TopoDS_Shell aResult;
+    ASSERT_NO_THROW (aResult = AlgoSplitter_BoxLikeShellHoleSewer::Sew (aHole));
+    EXPECT_TRUE (aResult.IsEqual (aShell));
 }
 
 // A helix edge lies in no plane: it gets a ruled face to its chord, and the

@@ -8,6 +8,7 @@
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -15,6 +16,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -195,6 +198,84 @@ TEST (ModelAlgo_SolidSplitterTest, TestFiles)
         }
         EXPECT_GT (aSolids, 0);
     }
+}
+
+// Voids in different pieces: each goes into the piece around it, so every
+// piece holds exactly its own material, not the void's volume on top.
+TEST (ModelAlgo_SolidSplitterTest, EachVoidGoesIntoItsPiece)
+{
+    TopoDS_Shape aShape = Fused (Box (0., 0., 0., 30., 30., 10.), Box (10., 10., 10., 10., 10., 5.));
+    aShape = Cut (aShape, Box (2., 2., 2., 4., 4., 4.));   // in the plate
+    const TopoDS_Solid aSolid = Cut (aShape, Box (13., 13., 11., 4., 4., 2.)); // in the boss
+    ASSERT_FALSE (aSolid.IsNull());
+    ASSERT_NEAR (Volume (aSolid), 9000. + 500. - 64. - 32., 1e-6);
+    const velto::ModelData_BodyList aBodies = velto::ModelAlgo_SolidSplitter().Split (velto::ModelData_Solid (aSolid));
+    ASSERT_EQ (aBodies.Size(), 2u);
+    std::vector<double> aVolumes;
+    for (size_t i = 0; i < aBodies.Size(); ++i) {
+        const TopoDS_Shape aPiece = static_cast<const TopoDS_Shape&> (aBodies.Element (i));
+        int aShells = 0;
+        for (TopExp_Explorer anExp (aPiece, TopAbs_SHELL); anExp.More(); anExp.Next()) {
+            ++aShells;
+        }
+        EXPECT_EQ (aShells, 2) << "piece " << i;
+        aVolumes.push_back (Volume (aPiece));
+    }
+    std::sort (aVolumes.begin(), aVolumes.end());
+    EXPECT_NEAR (aVolumes[0], 500. - 32., 0.5);
+    EXPECT_NEAR (aVolumes[1], 9000. - 64., 0.5);
+}
+
+//! A solid whose one shell faces inwards, as a cavity piece comes out.
+TopoDS_Solid Inverted (const TopoDS_Shape& theShape)
+{
+    TopoDS_Solid aSolid;
+    BRep_Builder aBuilder;
+    aBuilder.MakeSolid (aSolid);
+    aBuilder.Add (aSolid, TopExp_Explorer (theShape, TopAbs_SHELL).Current().Reversed());
+    return aSolid;
+}
+
+// A cavity that cuts its container apart: every part replaces the
+// container, in its place, and a later cavity cuts each part. No material
+// is lost.
+TEST (ModelAlgo_SolidSplitterTest, CavityCuttingAPieceApartKeepsAllParts)
+{
+    const TopoDS_Solid aContainer = TopoDS::Solid (Box (0., 0., 0., 30., 10., 10.));
+    const TopoDS_Solid anOther = TopoDS::Solid (Box (100., 0., 0., 10., 10., 10.));
+    velto::ModelAlgo_SolidSplitterSolids aSolids = {
+        aContainer, Inverted (Box (10., -1., -1., 5., 12., 12.)), anOther, Inverted (Box (20., -1., -1., 2., 12., 12.))
+    };
+    velto::ResolveInvertedSolids (aSolids, false);
+    ASSERT_EQ (aSolids.size(), 4u);
+    double aSum = 0.;
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE (i);
+        const double aVolume = Volume (aSolids[i]);
+        EXPECT_GT (aVolume, 0.);
+        aSum += aVolume;
+        Bnd_Box aBox;
+        BRepBndLib::Add (aSolids[i], aBox);
+        EXPECT_LT (aBox.CornerMax().X(), 31.) << "a part of the container";
+    }
+    EXPECT_NEAR (aSum, 3000. - 500. - 200., 1e-6);
+    EXPECT_TRUE (aSolids[3].IsSame (anOther));
+}
+
+// The final pass never makes a solid of a piece left open. With nothing
+// learnt from a collecting pass, the bottle's body piece is only partly
+// capped (its thread openings span several planes): the pass gives
+// nothing, with a warning, and the caller keeps the input whole.
+TEST (ModelAlgo_SolidSplitterTest, PieceOpenInTheFinalPassGivesNothing)
+{
+    TopoDS_Shape aShape;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShape, VeltoTest::DataPath ("brep/bottle.brep").c_str(), aBuilder));
+    const TopoDS_Solid aSolid = FirstSolid (aShape);
+    velto::ModelAlgo_SolidSplitterEdgeSet aBadCuts;
+    VeltoTest::LogCapture aLog;
+    EXPECT_TRUE (velto::InnerSplit (aSolid, false, aBadCuts).empty());
+    EXPECT_EQ (aLog.Count ("stays open"), 1u);
 }
 
 } // namespace ModelAlgo_SolidSplitterTest
