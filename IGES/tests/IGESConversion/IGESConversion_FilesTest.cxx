@@ -2,6 +2,7 @@
 // OCCT's own reading of it: the placed model has the same solids, shells and
 // faces, the same volume and area, and valid bodies.
 
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
 
 #include <IGES_Reader.hxx>
@@ -31,37 +32,8 @@
 
 namespace IGESConversion_FilesTestLocal {
 
-struct Measures
-{
-    int    Solids = 0, Shells = 0, Faces = 0;
-    double Volume = 0., Area = 0.;
-    bool   IsValid = true;
-};
-
-Measures Measure (const TopoDS_Shape& theShape)
-{
-    Measures aResult;
-    if (theShape.IsNull()) {
-        return aResult;
-    }
-    TopTools_IndexedMapOfShape aSolids, aShells, aFaces;
-    TopExp::MapShapes (theShape, TopAbs_SOLID, aSolids);
-    TopExp::MapShapes (theShape, TopAbs_SHELL, aShells);
-    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
-    aResult.Solids = aSolids.Extent();
-    aResult.Shells = aShells.Extent();
-    aResult.Faces  = aFaces.Extent();
-    for (int i = 1; i <= aSolids.Extent(); ++i) {
-        GProp_GProps aProps;
-        BRepGProp::VolumeProperties (aSolids (i), aProps);
-        aResult.Volume += std::abs (aProps.Mass());
-    }
-    GProp_GProps anArea;
-    BRepGProp::SurfaceProperties (theShape, anArea);
-    aResult.Area    = anArea.Mass();
-    aResult.IsValid = BRepCheck_Analyzer (theShape).IsValid();
-    return aResult;
-}
+using Measures = VeltoTest::ShapeMeasures;
+using VeltoTest::Measure;
 
 TopoDS_Shape OcctShape (const std::string& thePath)
 {

@@ -1,0 +1,54 @@
+#ifndef _VeltoShapeMeasures_HeaderFile
+#define _VeltoShapeMeasures_HeaderFile
+
+// What reader tests compare with the kernel's own readers: counts, size and
+// validity of a shape.
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <cmath>
+
+namespace VeltoTest {
+
+struct ShapeMeasures
+{
+    int    Solids = 0, Shells = 0, Faces = 0;
+    double Volume = 0., Area = 0.;
+    bool   IsValid = true;
+};
+
+//! Solids are measured one by one and their volumes taken unsigned, so a
+//! solid the kernel sees inside-out still adds its size.
+inline ShapeMeasures Measure (const TopoDS_Shape& theShape)
+{
+    ShapeMeasures aResult;
+    if (theShape.IsNull()) {
+        return aResult;
+    }
+    TopTools_IndexedMapOfShape aSolids, aShells, aFaces;
+    TopExp::MapShapes (theShape, TopAbs_SOLID, aSolids);
+    TopExp::MapShapes (theShape, TopAbs_SHELL, aShells);
+    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+    aResult.Solids = aSolids.Extent();
+    aResult.Shells = aShells.Extent();
+    aResult.Faces  = aFaces.Extent();
+    for (int i = 1; i <= aSolids.Extent(); ++i) {
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aSolids (i), aProps);
+        aResult.Volume += std::abs (aProps.Mass());
+    }
+    GProp_GProps anArea;
+    BRepGProp::SurfaceProperties (theShape, anArea);
+    aResult.Area    = anArea.Mass();
+    aResult.IsValid = BRepCheck_Analyzer (theShape).IsValid();
+    return aResult;
+}
+
+} // namespace VeltoTest
+
+#endif
