@@ -6,6 +6,7 @@
 
 #include <Geom_Surface.hxx>
 #include <gp_Pnt.hxx>
+#include <math_Matrix.hxx>
 #include <math_MultipleVarFunctionWithHessian.hxx>
 
 namespace velto {
