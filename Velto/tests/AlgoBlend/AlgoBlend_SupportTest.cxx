@@ -52,6 +52,8 @@ public:
         V2 = M_PI / 2.;
     }
 
+    opencascade::handle<Geom_Geometry> Copy() const override { return new AlgoBlend_SupportTest_Ball (myR); }
+
     double myR;
 };
 
