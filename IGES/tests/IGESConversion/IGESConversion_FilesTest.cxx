@@ -35,6 +35,11 @@ namespace IGESConversion_FilesTestLocal {
 using Measures = VeltoTest::ShapeMeasures;
 using VeltoTest::Measure;
 
+//! Both readings are measured adaptively: with the kernel's fixed rule the
+//! single face of PRO20359-L1 measures 5580 as our eight edges bound it and
+//! 5819 as the kernel's 47 bound it, while both bound 5818.14.
+const double THE_ACCURACY = 1e-7;
+
 TopoDS_Shape OcctShape (const std::string& thePath)
 {
     Message::DefaultMessenger()->RemovePrinters (STANDARD_TYPE (Message_PrinterOStream));
@@ -72,15 +77,16 @@ Measures OurMeasures (const std::string& thePath, bool theConcurrency)
     if (!aReader.Transfer (aModel)) {
         return Measures();
     }
-    return Measure (velto::ModelData_ShapeConverter::Convert (aModel));
+    return Measure (velto::ModelData_ShapeConverter::Convert (aModel), THE_ACCURACY);
 }
 
 struct IGESConversion_Case
 {
     const char* File;
-    //! Relative volume and area differences still open against the kernel's
-    //! reading (its integration runs on its own p-curves; several faces of
-    //! PRO20359-L1 are trimmed differently).
+    //! Relative volume and area differences against the kernel's reading.
+    //! PRO20359-L1: the file's p-curves are ranged on the ends of the model
+    //! space curves, a few 1e-5 short of their own ends (the kernel splits
+    //! them at their C0 knots first). The spring: see IsValidityChecked.
     double Tolerance;
     //! The spring's solid is not valid yet (nor is the kernel's).
     bool IsValidityChecked;
@@ -93,7 +99,7 @@ TEST_P (IGESConversion_Files, SameGeometryAsOcct)
 {
     const std::string aPath = VeltoTest::DataPath (std::string ("iges/") + GetParam().File);
     const double      aTolerance = GetParam().Tolerance;
-    const Measures    aPeer = Measure (OcctShape (aPath));
+    const Measures    aPeer = Measure (OcctShape (aPath), THE_ACCURACY);
     for (bool isConcurrent : { false, true }) {
         SCOPED_TRACE (isConcurrent ? "parallel" : "serial");
         const Measures anOurs = OurMeasures (aPath, isConcurrent);
@@ -110,9 +116,9 @@ TEST_P (IGESConversion_Files, SameGeometryAsOcct)
 
 INSTANTIATE_TEST_SUITE_P (Files, IGESConversion_Files,
                           ::testing::Values (IGESConversion_Case { "OCC8842_cone_CATIA.igs", 1e-6, true },
-                                             IGESConversion_Case { "OCC8842_cylinder_Ideas.igs", 5e-4, true },
-                                             IGESConversion_Case { "PRO20359-L1.igs", 5e-2, true },
-                                             IGESConversion_Case { "bearing.iges", 2e-5, true },
+                                             IGESConversion_Case { "OCC8842_cylinder_Ideas.igs", 1e-6, true },
+                                             IGESConversion_Case { "PRO20359-L1.igs", 2e-6, true },
+                                             IGESConversion_Case { "bearing.iges", 1e-6, true },
                                              IGESConversion_Case { "bug22869_Spring.igs", 5e-4, false }),
                           [] (const ::testing::TestParamInfo<IGESConversion_Case>& theInfo) {
                               std::string aName = theInfo.param.File;
