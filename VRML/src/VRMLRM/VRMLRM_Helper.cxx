@@ -1,8 +1,10 @@
 #include <VRMLRM_Helper.hxx>
 
+#include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
 #include <VRMLRM_DEFContainer.hxx>
 #include <VRMLRM_Driver.hxx>
+#include <VRMLRM_Grammar.hxx>
 #include <VRMLRM_ParserContext.hxx>
 #include <VRMLRM_ParserHelper.hxx>
 #include <X3DCore_X3DChildNode.hxx>
@@ -142,6 +144,55 @@ void VRMLRM_Helper::ParseChildEntity (ViewType& theView, VRMLRM_ParserContext& t
             return;
         }
     }
+}
+
+int VRMLRM_Helper::ParseVRMLVersion (const Base_UTF16String& thePath)
+{
+    Base_IFStream aFile (thePath, true);
+    if (!aFile.IsOpen()) {
+        // An empty file cannot be mapped: tell it from one that is missing.
+        std::error_code anError;
+        const std::filesystem::path aPath (thePath.ToUTF8().Data());
+        if (std::filesystem::is_regular_file (aPath, anError) && std::filesystem::file_size (aPath, anError) == 0) {
+            VELTO_LOG_ERROR ("File is empty");
+        } else {
+            VELTO_LOG_FATAL ("File do not opened");
+        }
+        return -1;
+    }
+    const char* aData = aFile.MMapData();
+    const size_t aSize = aData ? aFile.MMapSize() : 0;
+    if (aSize == 0) {
+        VELTO_LOG_ERROR ("File is empty");
+        return -1;
+    }
+    // Whitespace-delimited words, as a stream would extract them.
+    size_t i = 0;
+    auto aWord = [&] {
+        while (i < aSize && VRMLRM_Grammar::IsSpace (aData[i])) {
+            ++i;
+        }
+        const size_t aStart = i;
+        while (i < aSize && !VRMLRM_Grammar::IsSpace (aData[i])) {
+            ++i;
+        }
+        return std::string (aData + aStart, i - aStart);
+    };
+    int aVersion = -1;
+    if (aWord() == "#VRML") {
+        const std::string aNumber = aWord();
+        if (aNumber == "V1.0") {
+            aVersion = 1;
+        } else if (aNumber == "V2.0") {
+            aVersion = 2;
+        } else {
+            VELTO_LOG_ERROR ("Unknown version VRML");
+        }
+    }
+    if (aVersion == -1) {
+        VELTO_LOG_ERROR ("Header information do not exist");
+    }
+    return aVersion;
 }
 
 bool VRMLRM_Helper::RecognizeBoolValue (const StringType& theText)

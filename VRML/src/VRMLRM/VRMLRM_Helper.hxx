@@ -3,6 +3,7 @@
 
 #include <Base_Macro.hxx>
 #include <Base_String.hxx>
+#include <Base_UTF16String.hxx>
 #include <VRMLRM_DEFContainer.hxx>
 #include <VRMLRM_EntitySignature.hxx>
 #include <VRMLRM_ParserContext.hxx>
@@ -50,6 +51,10 @@ public:
     static bool AppendEntity (ViewType&                                            theView,
                               VRMLRM_ParserContext&                                theContext,
                               const opencascade::handle<X3DGrouping_X3DGroupingNode>& theGroup);
+
+    //! 2 for a file beginning "#VRML V2.0", 1 for "#VRML V1.0", -1 otherwise
+    //! (logged). Only the first two words are read.
+    static int ParseVRMLVersion (const Base_UTF16String& thePath);
 
     //! True for "TRUE" only.
     static bool RecognizeBoolValue (const StringType& theText);
