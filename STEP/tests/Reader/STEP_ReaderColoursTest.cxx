@@ -1,8 +1,6 @@
 // The colours of the testdata files as XCAF shows them: for each placed
 // part, the effective colour of each of its faces (its own, or its
-// body's, or the part's, or the nearest instance's above it). Not read
-// yet, so left out: styles given per occurrence
-// (PRESENTATION_STYLE_BY_CONTEXT, bug25381_test_assembly_invisible.step).
+// body's, or the part's, or the nearest instance's above it).
 
 #include <STEPTestTree.hxx>
 
@@ -171,7 +169,8 @@ TEST_P (STEP_ReaderColours, SameFaceColoursAsXcaf)
 
 INSTANTIATE_TEST_SUITE_P (Files, STEP_ReaderColours,
                           ::testing::Values ("R_0603_1608Metric.step", "as1-oc-214-mat.stp", "as1_motor.step", "bug32745_pmi1.stp", "screw.step",
-                                             "trj6_as1-pe-214.stp", "trj7_c2-ug-214.stp"));
+                                             "trj6_as1-pe-214.stp", "trj7_c2-ug-214.stp",
+                                             "bug25381_test_assembly_invisible.step"));
 
 // bug24283_spheres.stp styles its representation grey-blue, its solid cyan
 // and the solid's only face, bounded by its sphere alone, yellow. The face's
