@@ -5,6 +5,12 @@
 
 #include <STEPTest.hxx>
 #include <STEPTestOcct.hxx>
+
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <Base_GeneratorV2.hxx>
@@ -336,17 +342,36 @@ TEST (STEPG_Drivers, MessagesOfTheTables)
     }
 }
 
+//! The data records of an OCCT file and the number of its solid (0 when
+//! it has none).
+struct SolidFile
+{
+    std::string Records;
+    uint64_t    Solid = 0;
+};
+
+SolidFile SolidRecords (const std::string& theFile)
+{
+    SolidFile    aResult;
+    const size_t aData = theFile.find ("DATA;");
+    if (aData == std::string::npos) {
+        return aResult;
+    }
+    aResult.Records = theFile.substr (aData + 5, theFile.rfind ("ENDSEC;") - aData - 5);
+    std::smatch aMatch;
+    if (std::regex_search (aResult.Records, aMatch, std::regex ("#([0-9]+) = MANIFOLD_SOLID_BREP"))) {
+        aResult.Solid = std::stoull (aMatch[1]);
+    }
+    return aResult;
+}
+
 // An edge shared by two faces is one kernel edge, and each vertex one
 // kernel vertex: OCCT's box read back through the generator.
 TEST (STEPG_Drivers, SharedEdgesAreOneKernelEdge)
 {
-    const std::string aWhole = STEPTest::OcctBoxFile (VeltoTest::TempDir() + "/box.stp");
-    ASSERT_FALSE (aWhole.empty());
-    const size_t      aData  = aWhole.find ("DATA;");
-    const std::string aRecords = aWhole.substr (aData + 5, aWhole.rfind ("ENDSEC;") - aData - 5);
-    std::smatch       aMatch;
-    ASSERT_TRUE (std::regex_search (aRecords, aMatch, std::regex ("#([0-9]+) = MANIFOLD_SOLID_BREP")));
-    const Conversion aConversion = Convert (aRecords, std::stoull (aMatch[1]));
+    const SolidFile aFile = SolidRecords (STEPTest::OcctBoxFile (VeltoTest::TempDir() + "/box.stp"));
+    ASSERT_NE (aFile.Solid, 0u);
+    const Conversion aConversion = Convert (aFile.Records, aFile.Solid);
     const TopoDS_Shape aSolid = aConversion.Shape();
     ASSERT_FALSE (aSolid.IsNull()) << aConversion.Log;
     TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
@@ -359,6 +384,48 @@ TEST (STEPG_Drivers, SharedEdgesAreOneKernelEdge)
     TopExp::MapShapes (aSolid, TopAbs_VERTEX, aVertices);
     EXPECT_EQ (aVertices.Extent(), 8);
     EXPECT_EQ (aConversion.Fails, 0u);
+}
+
+// A periodic face keeps the file's seam: one edge closed on the face, with its
+// two parameter curves one period (2 pi) apart: the forward and the
+// reversed use.
+TEST (STEPG_Drivers, SeamsKeepBothParameterCurves)
+{
+    struct Case
+    {
+        const char*  Name;
+        TopoDS_Shape Shape;
+    };
+    const Case aCases[] = {
+        { "cylinder", BRepPrimAPI_MakeCylinder (1., 2.).Shape() },
+        { "torus", BRepPrimAPI_MakeTorus (3., 1.).Shape() },
+    };
+    for (const Case& aCase : aCases) {
+        const SolidFile aFile = SolidRecords (STEPTest::OcctFile (aCase.Shape, VeltoTest::TempDir() + "/seam.stp"));
+        ASSERT_NE (aFile.Solid, 0u) << aCase.Name;
+        const Conversion   aConversion = Convert (aFile.Records, aFile.Solid);
+        const TopoDS_Shape aSolid      = aConversion.Shape();
+        ASSERT_FALSE (aSolid.IsNull()) << aCase.Name << "\n" << aConversion.Log;
+        int aSeams = 0;
+        for (TopExp_Explorer aFace (aSolid, TopAbs_FACE); aFace.More(); aFace.Next()) {
+            const TopoDS_Face& aKernelFace = TopoDS::Face (aFace.Current());
+            for (TopExp_Explorer anEdge (aKernelFace, TopAbs_EDGE); anEdge.More(); anEdge.Next()) {
+                const TopoDS_Edge& aKernelEdge = TopoDS::Edge (anEdge.Current());
+                if (!BRep_Tool::IsClosed (aKernelEdge, aKernelFace) || aKernelEdge.Orientation() != TopAbs_FORWARD) {
+                    continue;
+                }
+                ++aSeams;
+                double       aFirst = 0., aLast = 0.;
+                const auto   aForward  = BRep_Tool::CurveOnSurface (aKernelEdge, aKernelFace, aFirst, aLast);
+                const auto   aReversed = BRep_Tool::CurveOnSurface (TopoDS::Edge (aKernelEdge.Reversed()), aKernelFace, aFirst, aLast);
+                const double aMiddle   = (aFirst + aLast) / 2.;
+                ASSERT_FALSE (aForward.IsNull() || aReversed.IsNull()) << aCase.Name;
+                EXPECT_NEAR (aForward->Value (aMiddle).Distance (aReversed->Value (aMiddle)), 2. * M_PI, 1e-9) << aCase.Name;
+            }
+        }
+        EXPECT_GE (aSeams, 1) << aCase.Name;
+        EXPECT_EQ (aConversion.Fails, 0u) << aCase.Name << "\n" << aConversion.Log;
+    }
 }
 
 } // namespace STEPG_DriversTestLocal

@@ -54,13 +54,13 @@ inline OcctView OcctRead (const std::string& thePath)
     return aView;
 }
 
-//! The text of OCCT's file of a box 1 x 2 x 3 at the origin (AP214,
-//! millimetres), written to thePath; empty when it could not be written.
-inline std::string OcctBoxFile (const std::string& thePath)
+//! The text of OCCT's file of theShape (AP214, millimetres), written to
+//! thePath; empty when it could not be written.
+inline std::string OcctFile (const TopoDS_Shape& theShape, const std::string& thePath)
 {
     Interface_Static::SetCVal ("write.step.schema", "AP214IS");
     STEPControl_Writer aWriter;
-    aWriter.Transfer (BRepPrimAPI_MakeBox (1., 2., 3.).Shape(), STEPControl_AsIs);
+    aWriter.Transfer (theShape, STEPControl_AsIs);
     if (aWriter.Write (thePath.c_str()) != IFSelect_RetDone) {
         return std::string();
     }
@@ -68,6 +68,12 @@ inline std::string OcctBoxFile (const std::string& thePath)
     std::ostringstream aText;
     aText << aFile.rdbuf();
     return aText.str();
+}
+
+//! OcctFile of a box 1 x 2 x 3 at the origin.
+inline std::string OcctBoxFile (const std::string& thePath)
+{
+    return OcctFile (BRepPrimAPI_MakeBox (1., 2., 3.).Shape(), thePath);
 }
 
 } // namespace STEPTest
