@@ -24,9 +24,9 @@
 #include <Message_PrinterOStream.hxx>
 #include <STEPControl_Reader.hxx>
 
+#include <Velto/bench/VeltoBench.hxx>
+
 #include <algorithm>
-#include <string>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,12 +41,8 @@
 
 namespace BRepFilesBench {
 
-//! A shared test file: below VELTO_TESTDATA_DIR, or the machine's copy.
-std::string DataPath (const std::string& theRelative)
-{
-    const char* aDir = std::getenv ("VELTO_TESTDATA_DIR");
-    return std::string (aDir && *aDir ? aDir : "/work/shared/testdata") + "/" + theRelative;
-}
+using VeltoBench::DataPath;
+using VeltoBench::Now;
 
 struct Sample
 {
@@ -90,11 +86,6 @@ Sample Median (std::vector<Sample> theSamples)
 {
     std::sort (theSamples.begin(), theSamples.end(), [] (const Sample& a, const Sample& b) { return a.mySeconds < b.mySeconds; });
     return theSamples[theSamples.size() / 2];
-}
-
-double Now()
-{
-    return std::chrono::duration<double> (std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 TopoDS_Shape KernelRead (const std::string& thePath)

@@ -120,21 +120,7 @@ static Handle (TDocStd_Document) SyntheticDocument (int theParts)
     return aDoc;
 }
 
-static TopoDS_Shape ReadShape (const std::string& thePath)
-{
-    TopoDS_Shape aShape;
-    if (thePath.size() > 5 && thePath.compare (thePath.size() - 5, 5, ".brep") == 0) {
-        BRep_Builder aBuilder;
-        BRepTools::Read (aShape, thePath.c_str(), aBuilder);
-        return aShape;
-    }
-    STEPControl_Reader aReader;
-    if (aReader.ReadFile (thePath.c_str()) == IFSelect_RetDone) {
-        aReader.TransferRoots();
-        aShape = aReader.OneShape();
-    }
-    return aShape;
-}
+using VeltoBench::ReadShape;
 
 static P21BenchHarness::Sample RunKernel (P21BenchHarness::Task, const std::string& thePath, const std::string& theOut)
 {

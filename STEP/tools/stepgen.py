@@ -33,7 +33,7 @@ UNIT_COUNT = 24
 
 # What the schema must hold; a change of these is a change of the kit's
 # STEP coverage and is made here on purpose.
-EXPECTED = {'entity': 301, 'value': 23, 'combined': 12, 'select': 41, 'enum': 19}
+EXPECTED = {'entity': 304, 'value': 23, 'combined': 12, 'select': 41, 'enum': 19}
 
 
 class SchemaError(Exception):

@@ -5,17 +5,13 @@
 // kernel's: every measurement runs in a child process of its own, so that
 // its peak memory is its own; the median of a few runs is printed.
 
+#include <Velto/bench/VeltoBench.hxx>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
-#include <sys/time.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace MeshBench {
 
@@ -28,30 +24,10 @@ struct Sample
 //! theTask returns the seconds of the part it measures (negative on failure).
 inline Sample RunChild (const std::function<double()>& theTask)
 {
-    int aPipe[2];
-    if (::pipe (aPipe) != 0) {
-        return Sample();
-    }
-    const pid_t aChild = ::fork();
-    if (aChild == 0) {
-        ::close (aPipe[0]);
-        const double aSeconds = theTask();
-        if (::write (aPipe[1], &aSeconds, sizeof (aSeconds)) != sizeof (aSeconds)) {
-            ::_exit (1);
-        }
-        ::_exit (0);
-    }
-    ::close (aPipe[1]);
+    const VeltoBench::ChildRun<double> aRun = VeltoBench::RunInChild<double> (theTask);
     Sample aSample;
-    double aSeconds = -1.;
-    if (::read (aPipe[0], &aSeconds, sizeof (aSeconds)) == sizeof (aSeconds)) {
-        aSample.Seconds = aSeconds;
-    }
-    ::close (aPipe[0]);
-    int           aStatus = 0;
-    struct rusage aUsage {};
-    ::wait4 (aChild, &aStatus, 0, &aUsage);
-    aSample.PeakKB = aUsage.ru_maxrss;
+    aSample.Seconds = aRun.Ok ? aRun.Value : -1.;
+    aSample.PeakKB  = aRun.PeakKB;
     return aSample;
 }
 
@@ -72,15 +48,7 @@ inline Sample Median (const std::function<double()>& theTask, int theRuns)
     return aMedian;
 }
 
-class Stopwatch
-{
-public:
-    Stopwatch() : myStart (std::chrono::steady_clock::now()) {}
-    double Seconds() const { return std::chrono::duration<double> (std::chrono::steady_clock::now() - myStart).count(); }
-
-private:
-    std::chrono::steady_clock::time_point myStart;
-};
+using VeltoBench::Stopwatch;
 
 //! One line: the task, our time and peak at 1 and 8 threads, the kernel's,
 //! and the ratios (kernel / ours: above 1 means we are faster or smaller).

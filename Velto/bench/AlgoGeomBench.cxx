@@ -44,6 +44,8 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <Velto/bench/VeltoBench.hxx>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -77,40 +79,9 @@ struct Model
     std::vector<FaceSurface> myFaces;
 };
 
-static double Now()
-{
-    return std::chrono::duration<double> (std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-static std::string LoadAverage()
-{
-    std::ifstream aFile ("/proc/loadavg");
-    std::string aLine;
-    std::getline (aFile, aLine);
-    return aLine;
-}
-
-static std::string DataDir()
-{
-    const char* aDir = std::getenv ("VELTO_TESTDATA_DIR");
-    return aDir ? aDir : "/work/shared/testdata";
-}
-
-static TopoDS_Shape ReadShape (const std::string& thePath)
-{
-    TopoDS_Shape aShape;
-    if (thePath.size() > 5 && thePath.compare (thePath.size() - 5, 5, ".brep") == 0) {
-        BRep_Builder aBuilder;
-        BRepTools::Read (aShape, thePath.c_str(), aBuilder);
-        return aShape;
-    }
-    STEPControl_Reader aReader;
-    if (aReader.ReadFile (thePath.c_str()) == IFSelect_RetDone) {
-        aReader.TransferRoots();
-        aShape = aReader.OneShape();
-    }
-    return aShape;
-}
+using VeltoBench::LoadAverage;
+using VeltoBench::Now;
+using VeltoBench::ReadShape;
 
 static Model Collect (const std::string& thePath)
 {
@@ -146,24 +117,8 @@ static Model Collect (const std::string& thePath)
     return aModel;
 }
 
-//! The median time of theRuns calls of each side, alternating.
-static void Compare (int theRuns, const std::function<void()>& theKit, const std::function<void()>& theKernel, double& theKitTime,
-                     double& theKernelTime)
-{
-    std::vector<double> aKit, aKernel;
-    for (int r = 0; r < theRuns; ++r) {
-        double aStart = Now();
-        theKit();
-        aKit.push_back (Now() - aStart);
-        aStart = Now();
-        theKernel();
-        aKernel.push_back (Now() - aStart);
-    }
-    std::sort (aKit.begin(), aKit.end());
-    std::sort (aKernel.begin(), aKernel.end());
-    theKitTime = aKit[aKit.size() / 2];
-    theKernelTime = aKernel[aKernel.size() / 2];
-}
+using VeltoBench::CompareMedians;
+using VeltoBench::DataPath;
 
 static void Report (const char* theWhat, const std::string& theModel, double theKit, double theKernel, const std::string& theExtra = "")
 {
@@ -194,7 +149,7 @@ static void CurveSplitting (const Model& theModel, int theRuns)
         }
     };
     double aKitTime, aKernelTime;
-    Compare (theRuns, aKit, aKernel, aKitTime, aKernelTime);
+    CompareMedians (theRuns, aKit, aKernel, aKitTime, aKernelTime);
     char anExtra[128];
     std::snprintf (anExtra, sizeof (anExtra), "  points %zu / %zu = %.3f  (%zu curves)", aKitPoints, aKernelPoints,
                    double (aKitPoints) / double (aKernelPoints), theModel.myEdges.size());
@@ -238,7 +193,7 @@ static void SurfaceNormals (const Model& theModel, int theRuns, size_t theNbPoin
         }
     };
     double aKitTime, aKernelTime;
-    Compare (theRuns, aKit, aKernel, aKitTime, aKernelTime);
+    CompareMedians (theRuns, aKit, aKernel, aKitTime, aKernelTime);
     char anExtra[128];
     std::snprintf (anExtra, sizeof (anExtra), "  normals %zu / %zu  (%zu faces, %zu points)", aKitFound, aKernelFound,
                    theModel.myFaces.size(), theModel.myFaces.size() * aSide * aSide);
@@ -287,7 +242,7 @@ static void SurfaceNormalsWithAdaptor (const Model& theModel, int theRuns, size_
         }
     };
     double aKitTime, aKernelTime;
-    Compare (theRuns, aKit, aKernel, aKitTime, aKernelTime);
+    CompareMedians (theRuns, aKit, aKernel, aKitTime, aKernelTime);
     Report ("normals, adaptor", theModel.myName, aKitTime, aKernelTime);
 }
 
@@ -317,7 +272,7 @@ static void CurveAdaptors (const Model& theModel, int theRuns, int theD)
         }
     };
     double aKitTime, aKernelTime;
-    Compare (theRuns, [&]() { aRun (aKits); }, [&]() { aRun (aKernels); }, aKitTime, aKernelTime);
+    CompareMedians (theRuns, [&]() { aRun (aKits); }, [&]() { aRun (aKernels); }, aKitTime, aKernelTime);
     Report (theD == 0 ? "curve adaptor D0" : "curve adaptor D1", theModel.myName, aKitTime, aKernelTime);
 }
 
@@ -350,7 +305,7 @@ static void SurfaceAdaptors (const Model& theModel, int theRuns, int theD)
         }
     };
     double aKitTime, aKernelTime;
-    Compare (theRuns, [&]() { aRun (aKits); }, [&]() { aRun (aKernels); }, aKitTime, aKernelTime);
+    CompareMedians (theRuns, [&]() { aRun (aKits); }, [&]() { aRun (aKernels); }, aKitTime, aKernelTime);
     Report (theD == 0 ? "surface adaptor D0" : "surface adaptor D1", theModel.myName, aKitTime, aKernelTime);
 }
 
@@ -370,7 +325,7 @@ int main (int argc, char** argv)
         }
     }
     if (aFiles.empty()) {
-        const std::string aDir = DataDir();
+        const std::string aDir = DataPath ("");
         for (const char* aName : { "brep/Ball.brep", "brep/Bottom.brep", "brep/bottle.brep", "brep/face1.brep", "brep/wedge_ok.brep",
                                    "step/linkrods.step", "step/screw.step" }) {
             aFiles.push_back (aDir + "/" + aName);

@@ -39,9 +39,7 @@
 
 #include <tbb/global_control.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <Velto/bench/VeltoBench.hxx>
 
 #include <algorithm>
 #include <chrono>
@@ -63,16 +61,8 @@ struct Sample
     long   PeakKB     = 0;
 };
 
-static double Now()
-{
-    return std::chrono::duration<double> (std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-static std::string DataPath (const std::string& theRelative)
-{
-    const char* aData = std::getenv ("VELTO_TESTDATA_DIR");
-    return std::string (aData && *aData ? aData : "/work/shared/testdata") + "/" + theRelative;
-}
+using VeltoBench::DataPath;
+using VeltoBench::Now;
 
 static TopoDS_Shape Primitives()
 {
@@ -92,18 +82,7 @@ static TopoDS_Shape Read (const std::string& theName)
     if (theName == "primitives") {
         return Primitives();
     }
-    TopoDS_Shape aShape;
-    if (theName.size() > 5 && theName.compare (theName.size() - 5, 5, ".brep") == 0) {
-        BRep_Builder aBuilder;
-        BRepTools::Read (aShape, DataPath (theName).c_str(), aBuilder);
-        return aShape;
-    }
-    STEPControl_Reader aReader;
-    if (aReader.ReadFile (DataPath (theName).c_str()) == IFSelect_RetDone) {
-        aReader.TransferRoots();
-        aShape = aReader.OneShape();
-    }
-    return aShape;
+    return VeltoBench::ReadShape (DataPath (theName));
 }
 
 static double LargestSide (const TopoDS_Shape& theShape)
@@ -181,33 +160,13 @@ static Sample Run (const std::string& theName, Side theSide, int theThreads, dou
 
 static Sample Child (const std::string& theName, Side theSide, int theThreads, double theRelative, double theAngle)
 {
-    Sample aSample;
-    int    aPipe[2];
-    if (::pipe (aPipe) != 0) {
-        return aSample;
+    const VeltoBench::ChildRun<Sample> aRun =
+        VeltoBench::RunInChild<Sample> ([&] { return Run (theName, theSide, theThreads, theRelative, theAngle); });
+    Sample aSample = aRun.Value;
+    if (!aRun.Ok) {
+        aSample.Seconds = -1.0;
     }
-    std::fflush (stdout);
-    const pid_t aChild = ::fork();
-    if (aChild == 0) {
-        ::close (aPipe[0]);
-        const Sample  aResult    = Run (theName, theSide, theThreads, theRelative, theAngle);
-        const double  aValues[3] = { aResult.Seconds, aResult.Triangles, aResult.Deviation };
-        const ssize_t aWritten   = ::write (aPipe[1], aValues, sizeof (aValues));
-        ::_exit (aWritten == sizeof (aValues) ? 0 : 1);
-    }
-    ::close (aPipe[1]);
-    double aValues[3] = { -1.0, 0.0, 0.0 };
-    if (::read (aPipe[0], aValues, sizeof (aValues)) != sizeof (aValues)) {
-        aValues[0] = -1.0;
-    }
-    ::close (aPipe[0]);
-    int    aStatus = 0;
-    rusage aUsage {};
-    ::wait4 (aChild, &aStatus, 0, &aUsage);
-    aSample.Seconds   = (WIFEXITED (aStatus) && WEXITSTATUS (aStatus) == 0) ? aValues[0] : -1.0;
-    aSample.Triangles = aValues[1];
-    aSample.Deviation = aValues[2];
-    aSample.PeakKB    = aUsage.ru_maxrss;
+    aSample.PeakKB = aRun.PeakKB;
     return aSample;
 }
 

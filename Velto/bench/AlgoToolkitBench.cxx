@@ -61,6 +61,8 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
+#include <Velto/bench/VeltoBench.hxx>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -78,58 +80,12 @@ namespace AlgoToolkitBench {
 
 namespace vi = velto::internal;
 
-static double Now()
-{
-    return std::chrono::duration<double> (std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using VeltoBench::LoadAverage;
+using VeltoBench::Now;
+using VeltoBench::ReadShape;
 
-static std::string LoadAverage()
-{
-    std::ifstream aFile ("/proc/loadavg");
-    std::string   aLine;
-    std::getline (aFile, aLine);
-    return aLine;
-}
-
-static std::string DataDir()
-{
-    const char* aDir = std::getenv ("VELTO_TESTDATA_DIR");
-    return aDir ? aDir : "/work/shared/testdata";
-}
-
-static TopoDS_Shape ReadShape (const std::string& thePath)
-{
-    TopoDS_Shape aShape;
-    if (thePath.size() > 5 && thePath.compare (thePath.size() - 5, 5, ".brep") == 0) {
-        BRep_Builder aBuilder;
-        BRepTools::Read (aShape, thePath.c_str(), aBuilder);
-        return aShape;
-    }
-    STEPControl_Reader aReader;
-    if (aReader.ReadFile (thePath.c_str()) == IFSelect_RetDone) {
-        aReader.TransferRoots();
-        aShape = aReader.OneShape();
-    }
-    return aShape;
-}
-
-static void Compare (int theRuns, const std::function<void()>& theKit, const std::function<void()>& theKernel,
-                     double& theKitTime, double& theKernelTime)
-{
-    std::vector<double> aKit, aKernel;
-    for (int r = 0; r < theRuns; ++r) {
-        double aStart = Now();
-        theKit();
-        aKit.push_back (Now() - aStart);
-        aStart = Now();
-        theKernel();
-        aKernel.push_back (Now() - aStart);
-    }
-    std::sort (aKit.begin(), aKit.end());
-    std::sort (aKernel.begin(), aKernel.end());
-    theKitTime    = aKit[aKit.size() / 2];
-    theKernelTime = aKernel[aKernel.size() / 2];
-}
+using VeltoBench::CompareMedians;
+using VeltoBench::DataPath;
 
 static void Report (const char* theWhat, double theKit, double theKernel, const std::string& theExtra = "")
 {
@@ -205,7 +161,7 @@ static void BSplineConstruction (int theRuns)
     std::vector<RawCurve>   aCurves;
     std::vector<RawSurface> aSurfaces;
     for (const char* aFile : {"/step/linkrods.step", "/brep/Bottom.brep"}) {
-        CollectBSplines (ReadShape (DataDir() + aFile), aCurves, aSurfaces);
+        CollectBSplines (ReadShape (DataPath (aFile)), aCurves, aSurfaces);
     }
     const int aRepeat = 20; // the sets are small: repeat them for measurable times
     std::vector<opencascade::handle<Geom_BSplineCurve>>   aKitCurves (aCurves.size()), aKernelCurves (aCurves.size());
@@ -256,7 +212,7 @@ static void BSplineConstruction (int theRuns)
         }
     };
     double aKitTime, aKernelTime;
-    Compare (theRuns, aKit, aKernel, aKitTime, aKernelTime);
+    CompareMedians (theRuns, aKit, aKernel, aKitTime, aKernelTime);
     int aDiffer = 0;
     for (size_t i = 0; i < aCurves.size(); ++i) {
         const opencascade::handle<Geom_BSplineCurve>& a = aKitCurves[i];
@@ -315,7 +271,7 @@ static double Deviation (const opencascade::handle<Adaptor3d_Curve>& theCurve, c
 static std::vector<ApproxInput> ApproxInputs()
 {
     std::vector<ApproxInput> anInputs;
-    const TopoDS_Shape aShape = ReadShape (DataDir() + "/brep/Bottom.brep");
+    const TopoDS_Shape aShape = ReadShape (DataPath ("/brep/Bottom.brep"));
     // Offset curves of the edge curves.
     TopTools_IndexedMapOfShape anEdges;
     TopExp::MapShapes (aShape, TopAbs_EDGE, anEdges);
@@ -408,7 +364,7 @@ static void Approximation (int theRuns)
             }
         };
         double aKitTime, aKernelTime;
-        Compare (theRuns, aKitSide, aKernelSide, aKitTime, aKernelTime);
+        CompareMedians (theRuns, aKitSide, aKernelSide, aKitTime, aKernelTime);
         // The points fit, timed once.
         double aStart = Now();
         for (size_t i = 0; i < aSet.size(); ++i) {
@@ -510,7 +466,7 @@ static void Intersection (int theRuns, int thePairs)
         }
     };
     double aKitTime, aKernelTime;
-    Compare (theRuns, aKit, aKernel, aKitTime, aKernelTime);
+    CompareMedians (theRuns, aKit, aKernel, aKitTime, aKernelTime);
     int aKitCount = 0, aKernelCount = 0;
     std::string aKitOnly, aKernelOnly;
     for (size_t i = 0; i < aPairs.size(); ++i) {
@@ -575,7 +531,7 @@ static void Recognition (int theRuns)
             }
         };
         double aKitTime, aKernelTime;
-        Compare (theRuns, aKit, aKernel, aKitTime, aKernelTime);
+        CompareMedians (theRuns, aKit, aKernel, aKitTime, aKernelTime);
         char aWhat[64], anExtra[160];
         std::snprintf (aWhat, sizeof (aWhat), "recognition: B-spline %s", aKind.Name);
         std::snprintf (anExtra, sizeof (anExtra), "  per call kit %.2f us; recognised kit %d, planar (kernel) %d of %zu",

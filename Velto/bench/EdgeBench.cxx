@@ -28,6 +28,8 @@
 
 #include <tbb/spin_mutex.h>
 
+#include <Velto/bench/VeltoBench.hxx>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -38,21 +40,7 @@
 
 namespace EdgeBench {
 
-static TopoDS_Shape ReadInput (const std::string& thePath)
-{
-    TopoDS_Shape aShape;
-    if (thePath.size() > 5 && thePath.compare (thePath.size() - 5, 5, ".brep") == 0) {
-        BRep_Builder aBuilder;
-        BRepTools::Read (aShape, thePath.c_str(), aBuilder);
-        return aShape;
-    }
-    STEPControl_Reader aReader;
-    if (aReader.ReadFile (thePath.c_str()) == IFSelect_RetDone) {
-        aReader.TransferRoots();
-        aShape = aReader.OneShape();
-    }
-    return aShape;
-}
+using VeltoBench::ReadShape;
 
 //! An edge with its 3D curve and vertices, for the edge makers.
 struct CurveEdge
@@ -84,7 +72,7 @@ static double Seconds (const std::function<void()>& theWork, int theRuns, const 
 
 static void Run (const std::string& theFile, int theRuns)
 {
-    const TopoDS_Shape aShape = ReadInput (theFile);
+    const TopoDS_Shape aShape = ReadShape (theFile);
     if (aShape.IsNull()) {
         std::printf ("%s: cannot read\n", theFile.c_str());
         return;

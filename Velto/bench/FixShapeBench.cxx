@@ -38,6 +38,8 @@
 
 #include <tbb/task_arena.h>
 
+#include <Velto/bench/VeltoBench.hxx>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -68,60 +70,10 @@ struct Sample
     double Tolerances[2] = { 0., 0. }; //!< sum and largest of all vertex, edge and face tolerances
 };
 
-static double Now()
-{
-    return std::chrono::duration<double> (std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using VeltoBench::ResetPeak;
+using VeltoBench::SilenceKernel;
 
-static double CpuNow()
-{
-    timespec aTime {};
-    ::clock_gettime (CLOCK_PROCESS_CPUTIME_ID, &aTime);
-    return static_cast<double> (aTime.tv_sec) + 1e-9 * static_cast<double> (aTime.tv_nsec);
-}
-
-static void SilenceKernel()
-{
-    const Handle(Message_Messenger)& aMessenger = Message::DefaultMessenger();
-    aMessenger->RemovePrinters (STANDARD_TYPE (Message_PrinterOStream));
-}
-
-//! A line of /proc/self/status in kB.
-static double StatusKB (const char* theKey)
-{
-    std::ifstream aStatus ("/proc/self/status");
-    std::string aLine;
-    const size_t aLength = std::strlen (theKey);
-    while (std::getline (aStatus, aLine)) {
-        if (aLine.compare (0, aLength, theKey) == 0) {
-            return std::atof (aLine.c_str() + aLength + 1);
-        }
-    }
-    return 0.0;
-}
-
-static void ResetPeak()
-{
-    std::ofstream aRefs ("/proc/self/clear_refs");
-    aRefs << "5";
-}
-
-static TopoDS_Shape ReadInput (const std::string& thePath)
-{
-    TopoDS_Shape aShape;
-    const std::string anExt = thePath.substr (thePath.find_last_of ('.') + 1);
-    if (anExt == "brep") {
-        BRep_Builder aBuilder;
-        BRepTools::Read (aShape, thePath.c_str(), aBuilder);
-        return aShape;
-    }
-    STEPControl_Reader aReader;
-    if (aReader.ReadFile (thePath.c_str()) != IFSelect_RetDone) {
-        return aShape;
-    }
-    aReader.TransferRoots();
-    return aReader.OneShape();
-}
+using VeltoBench::ReadShape;
 
 //! A copy without the pcurves of the non-planar faces.
 static TopoDS_Shape Stripped (const TopoDS_Shape& theShape)
@@ -182,10 +134,10 @@ static Sample RunTask (const std::string& theBin, int theThreads, double theTol)
         return Sample();
     }
     ResetPeak();
-    const double aBase = StatusKB ("VmRSS:");
+    const double aBase = static_cast<double> (VeltoBench::StatusKiB ("VmRSS"));
     Sample aSample;
     TopoDS_Shape aResult;
-    const double aWall = Now(), aCpu = CpuNow();
+    const VeltoBench::Stopwatch aWatch;
     if (theThreads == 0) {
         Handle(ShapeFix_Shape) aTool = new ShapeFix_Shape (aShape);
         aTool->SetPrecision (theTol);
@@ -205,36 +157,20 @@ static Sample RunTask (const std::string& theBin, int theThreads, double theTol)
         tbb::task_arena anArena (theThreads);
         anArena.execute ([&] { aResult = velto::internal::FixShape (aShape, theTol); });
     }
-    aSample.Seconds = Now() - aWall;
-    aSample.CpuSeconds = CpuNow() - aCpu;
-    aSample.PeakKB = StatusKB ("VmHWM:") - aBase;
+    aSample.Seconds = aWatch.Seconds();
+    aSample.CpuSeconds = aWatch.CpuSeconds();
+    aSample.PeakKB = static_cast<double> (VeltoBench::StatusKiB ("VmHWM")) - aBase;
     Describe (aResult, aSample);
     return aSample;
 }
 
 static Sample Measure (const std::string& theBin, int theThreads, double theTol)
 {
-    Sample aSample;
-    int aPipe[2];
-    if (::pipe (aPipe) != 0) {
-        return aSample;
-    }
-    std::fflush (stdout);
-    const pid_t aChild = ::fork();
-    if (aChild == 0) {
-        ::close (aPipe[0]);
-        const Sample aResult = RunTask (theBin, theThreads, theTol);
-        const ssize_t aWritten = ::write (aPipe[1], &aResult, sizeof (aResult));
-        ::_exit (aWritten == sizeof (aResult) ? 0 : 1);
-    }
-    ::close (aPipe[1]);
-    if (::read (aPipe[0], &aSample, sizeof (aSample)) != sizeof (aSample)) {
-        aSample = Sample();
-    }
-    ::close (aPipe[0]);
-    int aStatus = 0;
-    ::waitpid (aChild, &aStatus, 0);
-    if (!WIFEXITED (aStatus) || WEXITSTATUS (aStatus) != 0) {
+    // The peak is the healing's own (measured in the child), not the child's.
+    const VeltoBench::ChildRun<Sample> aRun =
+        VeltoBench::RunInChild<Sample> ([&] { return RunTask (theBin, theThreads, theTol); });
+    Sample aSample = aRun.Ok ? aRun.Value : Sample();
+    if (!aRun.Ok) {
         aSample.Seconds = -1.0;
     }
     return aSample;
@@ -326,12 +262,10 @@ int main (int argc, char** argv)
         }
     }
     if (aFiles.empty()) {
-        const char* aData = std::getenv ("VELTO_TESTDATA_DIR");
-        const std::string aDir = aData && *aData ? aData : "/work/shared/testdata";
         for (const char* aName : { "step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step",
                                    "step/PQFP-240_32.1x32.1mm_P0.5mm.step", "step/as1_motor.step", "step/linkrods.step",
                                    "brep/bottle.brep", "brep/Ball.brep" }) {
-            aFiles.push_back (aDir + "/" + aName);
+            aFiles.push_back (VeltoBench::DataPath (aName));
         }
     }
     FixShapeBench::SilenceKernel();
@@ -343,7 +277,7 @@ int main (int argc, char** argv)
     std::printf ("medians of %d runs; precision %g; load average %.2f\n", aRuns, aTol, aLoad[0]);
     int anIndex = 0;
     for (const std::string& aFile : aFiles) {
-        const TopoDS_Shape aShape = FixShapeBench::ReadInput (aFile);
+        const TopoDS_Shape aShape = FixShapeBench::ReadShape (aFile);
         if (aShape.IsNull()) {
             std::printf ("%s: cannot read\n", aFile.c_str());
             continue;

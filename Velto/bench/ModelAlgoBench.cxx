@@ -62,6 +62,8 @@
 
 #include <tbb/global_control.h>
 
+#include <Velto/bench/VeltoBench.hxx>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -72,9 +74,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace ModelAlgoBench {
 
@@ -88,37 +87,19 @@ struct Sample
     long   PeakKB     = 0;
 };
 
-static double Now()
+struct Stopwatch : VeltoBench::Stopwatch
 {
-    return std::chrono::duration<double> (std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-static double CpuNow()
-{
-    timespec aTime {};
-    ::clock_gettime (CLOCK_PROCESS_CPUTIME_ID, &aTime);
-    return static_cast<double> (aTime.tv_sec) + 1e-9 * static_cast<double> (aTime.tv_nsec);
-}
-
-struct Stopwatch
-{
-    double Wall = Now();
-    double Cpu  = CpuNow();
     Sample Stop (double theCount) const
     {
         Sample aSample;
-        aSample.Seconds    = Now() - Wall;
-        aSample.CpuSeconds = CpuNow() - Cpu;
+        aSample.Seconds    = Seconds();
+        aSample.CpuSeconds = CpuSeconds();
         aSample.Count      = theCount;
         return aSample;
     }
 };
 
-static std::string DataPath (const char* theRelative)
-{
-    const char* aData = std::getenv ("VELTO_TESTDATA_DIR");
-    return std::string (aData && *aData ? aData : "/work/shared/testdata") + "/" + theRelative;
-}
+using VeltoBench::DataPath;
 
 static TopoDS_Shape ReadStep (const std::string& thePath)
 {
@@ -315,33 +296,13 @@ static Sample Run (const std::string& theTask, const std::string& theInput, Side
 
 static Sample Measure (const std::string& theTask, const std::string& theInput, Side theSide, int theThreads)
 {
-    Sample aSample;
-    int aPipe[2];
-    if (::pipe (aPipe) != 0) {
-        return aSample;
+    const VeltoBench::ChildRun<Sample> aRun =
+        VeltoBench::RunInChild<Sample> ([&] { return Run (theTask, theInput, theSide, theThreads); });
+    Sample aSample = aRun.Value;
+    if (!aRun.Ok) {
+        aSample.Seconds = -1.0;
     }
-    std::fflush (stdout);
-    const pid_t aChild = ::fork();
-    if (aChild == 0) {
-        ::close (aPipe[0]);
-        const Sample aTimes = Run (theTask, theInput, theSide, theThreads);
-        const double aValues[3] = { aTimes.Seconds, aTimes.CpuSeconds, aTimes.Count };
-        const ssize_t aWritten = ::write (aPipe[1], aValues, sizeof (aValues));
-        ::_exit (aWritten == sizeof (aValues) ? 0 : 1);
-    }
-    ::close (aPipe[1]);
-    double aValues[3] = { -1.0, 0.0, 0.0 };
-    if (::read (aPipe[0], aValues, sizeof (aValues)) != sizeof (aValues)) {
-        aValues[0] = -1.0;
-    }
-    ::close (aPipe[0]);
-    int aStatus = 0;
-    rusage aUsage {};
-    ::wait4 (aChild, &aStatus, 0, &aUsage);
-    aSample.Seconds    = (WIFEXITED (aStatus) && WEXITSTATUS (aStatus) == 0) ? aValues[0] : -1.0;
-    aSample.CpuSeconds = aValues[1];
-    aSample.Count      = aValues[2];
-    aSample.PeakKB     = aUsage.ru_maxrss;
+    aSample.PeakKB = aRun.PeakKB;
     return aSample;
 }
 

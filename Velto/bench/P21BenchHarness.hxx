@@ -27,6 +27,8 @@
 #include <STEPControl_Writer.hxx>
 #include <XSControl_WorkSession.hxx>
 
+#include <Velto/bench/VeltoBench.hxx>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -54,39 +56,19 @@ struct Sample
 
 enum Task { Task_OcctRead, Task_OcctWrite, Task_VeltoRead, Task_VeltoWrite };
 
-static double Now()
-{
-    return std::chrono::duration<double> (std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-//! Processor time of the whole process: on a busy machine it tells the
-//! work done from the waiting for a core.
-static double CpuNow()
-{
-    timespec aTime {};
-    ::clock_gettime (CLOCK_PROCESS_CPUTIME_ID, &aTime);
-    return static_cast<double> (aTime.tv_sec) + 1e-9 * static_cast<double> (aTime.tv_nsec);
-}
-
 //! Wall and processor time since construction.
-struct Stopwatch
+struct Stopwatch : VeltoBench::Stopwatch
 {
-    double Wall = Now();
-    double Cpu = CpuNow();
     Sample Stop() const
     {
         Sample aSample;
-        aSample.Seconds = Now() - Wall;
-        aSample.CpuSeconds = CpuNow() - Cpu;
+        aSample.Seconds = Seconds();
+        aSample.CpuSeconds = CpuSeconds();
         return aSample;
     }
 };
 
-static void SilenceKernel()
-{
-    const Handle(Message_Messenger)& aMessenger = Message::DefaultMessenger();
-    aMessenger->RemovePrinters (STANDARD_TYPE (Message_PrinterOStream));
-}
+using VeltoBench::SilenceKernel;
 
 //! The kernel's side of a task: its STEP reader, and its writer over the
 //! model the reader made.
@@ -131,35 +113,16 @@ static Sample RunTask (Task theTask, const std::string& thePath, int theThreads,
     return THE_KIT_TASK (theTask, thePath, theThreads, theOut);
 }
 
-//! Runs the task in a child process; the child reports its time through a pipe.
+//! Runs the task in a child process of its own.
 static Sample Measure (Task theTask, const std::string& thePath, int theThreads, const std::string& theOut)
 {
-    Sample aSample;
-    int aPipe[2];
-    if (::pipe (aPipe) != 0) {
-        return aSample;
+    const VeltoBench::ChildRun<Sample> aRun = VeltoBench::RunInChild<Sample> (
+        [&] { return RunTask (theTask, thePath, theThreads, theOut); });
+    Sample aSample = aRun.Value;
+    if (!aRun.Ok) {
+        aSample.Seconds = -1.0;
     }
-    std::fflush (stdout);
-    const pid_t aChild = ::fork();
-    if (aChild == 0) {
-        ::close (aPipe[0]);
-        const Sample aTimes = RunTask (theTask, thePath, theThreads, theOut);
-        const double aSeconds[2] = { aTimes.Seconds, aTimes.CpuSeconds };
-        const ssize_t aWritten = ::write (aPipe[1], aSeconds, sizeof (aSeconds));
-        ::_exit (aWritten == sizeof (aSeconds) ? 0 : 1);
-    }
-    ::close (aPipe[1]);
-    double aSeconds[2] = { -1.0, 0.0 };
-    if (::read (aPipe[0], aSeconds, sizeof (aSeconds)) != sizeof (aSeconds)) {
-        aSeconds[0] = -1.0;
-    }
-    ::close (aPipe[0]);
-    int aStatus = 0;
-    rusage aUsage {};
-    ::wait4 (aChild, &aStatus, 0, &aUsage);
-    aSample.Seconds = (WIFEXITED (aStatus) && WEXITSTATUS (aStatus) == 0) ? aSeconds[0] : -1.0;
-    aSample.CpuSeconds = aSeconds[1];
-    aSample.PeakKB = aUsage.ru_maxrss;
+    aSample.PeakKB = aRun.PeakKB;
     ::unlink (theOut.c_str());
     return aSample;
 }
@@ -191,8 +154,7 @@ static Sample MedianOf (Task theTask, const std::string& thePath, int theThreads
 
 static std::string LargestTestFile()
 {
-    const char* aData = std::getenv ("VELTO_TESTDATA_DIR");
-    const std::string aFolder = std::string (aData && *aData ? aData : "/work/shared/testdata") + "/step";
+    const std::string aFolder = VeltoBench::DataPath ("step");
     std::string aBest;
     off_t aBestSize = -1;
     if (DIR* aDir = ::opendir (aFolder.c_str())) {

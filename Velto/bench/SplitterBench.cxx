@@ -28,9 +28,7 @@
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <Velto/bench/VeltoBench.hxx>
 
 #include <algorithm>
 #include <chrono>
@@ -69,19 +67,7 @@ static TopoDS_Solid Plate (int theCount)
 
 static std::vector<TopoDS_Solid> FileSolids (const std::string& theRelative)
 {
-    const char* aData = std::getenv ("VELTO_TESTDATA_DIR");
-    const std::string aPath = std::string (aData && *aData ? aData : "/work/shared/testdata") + "/" + theRelative;
-    TopoDS_Shape aShape;
-    if (theRelative.compare (0, 5, "brep/") == 0) {
-        BRep_Builder aBuilder;
-        BRepTools::Read (aShape, aPath.c_str(), aBuilder);
-    } else {
-        STEPControl_Reader aReader;
-        if (aReader.ReadFile (aPath.c_str()) == IFSelect_RetDone) {
-            aReader.TransferRoots();
-            aShape = aReader.OneShape();
-        }
-    }
+    const TopoDS_Shape aShape = VeltoBench::ReadShape (VeltoBench::DataPath (theRelative));
     std::vector<TopoDS_Solid> aSolids;
     for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
         aSolids.push_back (TopoDS::Solid (anExp.Current()));
@@ -167,29 +153,12 @@ static Figures Defeature (const std::vector<TopoDS_Solid>& theSolids)
 //! resident set.
 static Figures InChild (const std::function<Figures()>& theWork)
 {
-    int aPipe[2];
-    if (pipe (aPipe) != 0) {
-        return Figures();
-    }
-    const pid_t aChild = fork();
-    if (aChild == 0) {
-        close (aPipe[0]);
-        Figures aFigures = theWork();
-        struct rusage aUsage;
-        getrusage (RUSAGE_SELF, &aUsage);
-        aFigures.myPeakMB = aUsage.ru_maxrss / 1024.;
-        const ssize_t aWritten = write (aPipe[1], &aFigures, sizeof (aFigures));
-        _exit (aWritten == static_cast<ssize_t> (sizeof (aFigures)) ? 0 : 1);
-    }
-    close (aPipe[1]);
-    Figures aFigures;
-    const ssize_t aRead = read (aPipe[0], &aFigures, sizeof (aFigures));
-    close (aPipe[0]);
-    int aStatus = 0;
-    waitpid (aChild, &aStatus, 0);
-    if (aRead != static_cast<ssize_t> (sizeof (aFigures)) || !WIFEXITED (aStatus) || WEXITSTATUS (aStatus) != 0) {
+    const VeltoBench::ChildRun<Figures> aRun = VeltoBench::RunInChild<Figures> (theWork);
+    if (!aRun.Ok) {
         return Figures { -1., 0., 0., 0. };
     }
+    Figures aFigures  = aRun.Value;
+    aFigures.myPeakMB = aRun.PeakKB / 1024.;
     return aFigures;
 }
 

@@ -17,15 +17,14 @@
 #include <Poly_MergeNodesTool.hxx>
 #include <Poly_Triangulation.hxx>
 
-#include <chrono>
+#include <Velto/bench/VeltoBench.hxx>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -70,77 +69,11 @@ BenchFaceSet BenchTorus (int theTriangles, bool theSoup)
     return aSet;
 }
 
-//! A field of /proc/self/status in KiB (VmRSS, VmHWM).
-long BenchStatusKiB (const char* theField)
-{
-    long aValue = 0;
-    if (FILE* aFile = std::fopen ("/proc/self/status", "r")) {
-        char aLine[256];
-        const size_t aLength = std::strlen (theField);
-        while (std::fgets (aLine, sizeof (aLine), aFile)) {
-            if (std::strncmp (aLine, theField, aLength) == 0 && aLine[aLength] == ':') {
-                aValue = std::atol (aLine + aLength + 1);
-                break;
-            }
-        }
-        std::fclose (aFile);
-    }
-    return aValue;
-}
-
-//! Resets the process's peak resident size to the current one.
-void BenchResetPeak()
-{
-    if (FILE* aFile = std::fopen ("/proc/self/clear_refs", "w")) {
-        std::fputs ("5", aFile);
-        std::fclose (aFile);
-    }
-}
-
-struct BenchResult
-{
-    double mySeconds;
-    long   myExtraPeakKiB;
-    long   myCount;
-};
-
-//! Runs the step in a child process so that its peak memory is its own.
-BenchResult BenchInChild (const std::function<long()>& theStep)
-{
-    int aPipe[2];
-    if (pipe (aPipe) != 0) {
-        std::perror ("pipe");
-        std::exit (1);
-    }
-    const pid_t aPid = fork();
-    if (aPid == 0) {
-        close (aPipe[0]);
-        BenchResetPeak();
-        const long aBase = BenchStatusKiB ("VmRSS");
-        const auto aStart = std::chrono::steady_clock::now();
-        const long aCount = theStep();
-        const double aSeconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - aStart).count();
-        BenchResult aResult { aSeconds, BenchStatusKiB ("VmHWM") - aBase, aCount };
-        if (write (aPipe[1], &aResult, sizeof (aResult)) != static_cast<ssize_t> (sizeof (aResult))) {
-            _exit (1);
-        }
-        _exit (0);
-    }
-    close (aPipe[1]);
-    BenchResult aResult { 0., 0, 0 };
-    if (read (aPipe[0], &aResult, sizeof (aResult)) != static_cast<ssize_t> (sizeof (aResult))) {
-        std::fprintf (stderr, "child failed\n");
-    }
-    close (aPipe[0]);
-    waitpid (aPid, nullptr, 0);
-    return aResult;
-}
-
 double BenchSeconds (const std::function<void()>& theStep)
 {
-    const auto aStart = std::chrono::steady_clock::now();
+    const VeltoBench::Stopwatch aWatch;
     theStep();
-    return std::chrono::duration<double> (std::chrono::steady_clock::now() - aStart).count();
+    return aWatch.Seconds();
 }
 
 } // namespace
@@ -181,10 +114,10 @@ int main (int theArgc, char** theArgv)
     // as the best of three runs in this process with freed memory kept, so
     // that the runs measure the algorithms and not the cost of fresh pages
     // (high on virtual machines: see the first-run figures).
-    std::vector<BenchResult> aChildren;
+    std::vector<VeltoBench::StepFigures> aChildren;
     for (const Step& aStep : THE_STEPS) {
         malloc_trim (0);
-        aChildren.push_back (BenchInChild (aStep.myRun));
+        aChildren.push_back (VeltoBench::RunStepInChild (aStep.myRun));
     }
     mallopt (M_MMAP_THRESHOLD, 1 << 30);
     mallopt (M_TRIM_THRESHOLD, 1 << 30);
@@ -192,18 +125,18 @@ int main (int theArgc, char** theArgv)
     long aReferenceMemory = 1;
     for (size_t k = 0; k < sizeof (THE_STEPS) / sizeof (THE_STEPS[0]); ++k) {
         const Step& aStep = THE_STEPS[k];
-        const BenchResult& aChild = aChildren[k];
+        const VeltoBench::StepFigures& aChild = aChildren[k];
         double aBest = 1e9;
         for (int aRun = 0; aRun < 3; ++aRun) {
             aBest = std::min (aBest, BenchSeconds ([&aStep]() { aStep.myRun(); }));
         }
         if (aReference == 0.) {
             aReference = aBest;
-            aReferenceMemory = std::max (1L, aChild.myExtraPeakKiB);
+            aReferenceMemory = std::max (1L, aChild.ExtraPeakKiB);
         }
         std::printf ("merge: %-46s %7.3f s (first run in a new process %.3f s), peak +%6.1f MiB, %ld vertices; own/this: time %.2f, memory %.2f\n",
-                     aStep.myName, aBest, aChild.mySeconds, aChild.myExtraPeakKiB / 1024., aChild.myCount,
-                     aReference / aBest, double (aReferenceMemory) / double (std::max (1L, aChild.myExtraPeakKiB)));
+                     aStep.myName, aBest, aChild.Seconds, aChild.ExtraPeakKiB / 1024., aChild.Count,
+                     aReference / aBest, double (aReferenceMemory) / double (std::max (1L, aChild.ExtraPeakKiB)));
     }
 
     // vertex-face mesh construction, ordering and splitting on

@@ -11,80 +11,19 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyShapeList.hxx>
 
+#include <Velto/bench/VeltoBench.hxx>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using namespace velto;
-
-//! A field of /proc/self/status in KiB (VmRSS, VmHWM).
-long NativeXmlBench_StatusKiB (const char* theField)
-{
-    long aValue = 0;
-    if (FILE* aFile = std::fopen ("/proc/self/status", "r")) {
-        char aLine[256];
-        const size_t aLength = std::strlen (theField);
-        while (std::fgets (aLine, sizeof (aLine), aFile)) {
-            if (std::strncmp (aLine, theField, aLength) == 0 && aLine[aLength] == ':') {
-                aValue = std::atol (aLine + aLength + 1);
-                break;
-            }
-        }
-        std::fclose (aFile);
-    }
-    return aValue;
-}
-
-struct NativeXmlBench_Result
-{
-    double mySeconds;
-    long   myPeakKiB;
-    long   myCount;
-};
-
-//! Runs the step in a child process; the peak is that of the child above
-//! what it held when the step started.
-NativeXmlBench_Result NativeXmlBench_InChild (const std::function<long()>& theStep)
-{
-    int aPipe[2];
-    if (pipe (aPipe) != 0) {
-        std::perror ("pipe");
-        std::exit (1);
-    }
-    const pid_t aPid = fork();
-    if (aPid == 0) {
-        close (aPipe[0]);
-        if (FILE* aFile = std::fopen ("/proc/self/clear_refs", "w")) {
-            std::fputs ("5", aFile);
-            std::fclose (aFile);
-        }
-        const long aBase = NativeXmlBench_StatusKiB ("VmRSS");
-        const auto aStart = std::chrono::steady_clock::now();
-        const long aCount = theStep();
-        const double aSeconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - aStart).count();
-        NativeXmlBench_Result aResult { aSeconds, NativeXmlBench_StatusKiB ("VmHWM") - aBase, aCount };
-        if (write (aPipe[1], &aResult, sizeof (aResult)) != static_cast<ssize_t> (sizeof (aResult))) {
-            _exit (1);
-        }
-        _exit (0);
-    }
-    close (aPipe[1]);
-    NativeXmlBench_Result aResult { 0., 0, 0 };
-    if (read (aPipe[0], &aResult, sizeof (aResult)) != static_cast<ssize_t> (sizeof (aResult))) {
-        std::fprintf (stderr, "child failed\n");
-    }
-    close (aPipe[0]);
-    waitpid (aPid, nullptr, 0);
-    return aResult;
-}
 
 //! A square grid of about theTriangles triangles, shifted by theOffset.
 ModelData_IndexedTriangleSet NativeXmlBench_Grid (int theTriangles, double theOffset)
@@ -153,10 +92,10 @@ int main (int theArgc, char** theArgv)
     const int aTriangles = theArgc > 2 ? std::atoi (theArgv[2]) : 1000;
     const std::string aPath = "/tmp/bench_native_xml_" + std::to_string (getpid()) + ".xml";
 
-    const NativeXmlBench_Result aBuild = NativeXmlBench_InChild ([&]() {
+    const VeltoBench::StepFigures aBuild = VeltoBench::RunStepInChild ([&]() {
         return NativeXmlBench_CountTriangles (NativeXmlBench_Model (aParts, aTriangles));
     });
-    const NativeXmlBench_Result aSave = NativeXmlBench_InChild ([&]() -> long {
+    const VeltoBench::StepFigures aSave = VeltoBench::RunStepInChild ([&]() -> long {
         const ModelData_Model aModel = NativeXmlBench_Model (aParts, aTriangles);
         const auto aStart = std::chrono::steady_clock::now();
         if (!aModel.Save (Base_UTF16String (aPath.c_str()))) {
@@ -167,7 +106,7 @@ int main (int theArgc, char** theArgv)
         return static_cast<long> (
             std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - aStart).count());
     });
-    const NativeXmlBench_Result anOpen = NativeXmlBench_InChild ([&]() -> long {
+    const VeltoBench::StepFigures anOpen = VeltoBench::RunStepInChild ([&]() -> long {
         ModelData_Model aModel;
         if (!aModel.Open (Base_UTF16String (aPath.c_str()))) {
             return -1;
@@ -184,9 +123,9 @@ int main (int theArgc, char** theArgv)
     std::remove (aPath.c_str());
 
     std::printf ("native XML, %d parts x %d triangles\n", aParts, aTriangles);
-    std::printf ("build model : %8.3f s  peak +%7ld KiB  triangles %ld\n", aBuild.mySeconds, aBuild.myPeakKiB, aBuild.myCount);
-    std::printf ("save        : %8.3f s  peak +%7ld KiB (model included)  file %ld bytes\n", aSave.myCount / 1000.,
-                 aSave.myPeakKiB, aBytes);
-    std::printf ("open+decode : %8.3f s  peak +%7ld KiB  triangles %ld\n", anOpen.mySeconds, anOpen.myPeakKiB, anOpen.myCount);
-    return aSave.myCount < 0 || anOpen.myCount < 0 ? 1 : 0;
+    std::printf ("build model : %8.3f s  peak +%7ld KiB  triangles %ld\n", aBuild.Seconds, aBuild.ExtraPeakKiB, aBuild.Count);
+    std::printf ("save        : %8.3f s  peak +%7ld KiB (model included)  file %ld bytes\n", aSave.Count / 1000.,
+                 aSave.ExtraPeakKiB, aBytes);
+    std::printf ("open+decode : %8.3f s  peak +%7ld KiB  triangles %ld\n", anOpen.Seconds, anOpen.ExtraPeakKiB, anOpen.Count);
+    return aSave.Count < 0 || anOpen.Count < 0 ? 1 : 0;
 }

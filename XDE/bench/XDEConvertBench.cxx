@@ -26,9 +26,9 @@
 #include <XCAFPrs.hxx>
 #include <XCAFPrs_IndexedDataMapOfShapeStyle.hxx>
 
+#include <Velto/bench/VeltoBench.hxx>
+
 #include <algorithm>
-#include <string>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,17 +37,8 @@
 
 namespace XDEConvertBench {
 
-//! A shared test file: below VELTO_TESTDATA_DIR, or the machine's copy.
-std::string DataPath (const std::string& theRelative)
-{
-    const char* aDir = std::getenv ("VELTO_TESTDATA_DIR");
-    return std::string (aDir && *aDir ? aDir : "/work/shared/testdata") + "/" + theRelative;
-}
-
-double Now()
-{
-    return std::chrono::duration<double> (std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using VeltoBench::DataPath;
+using VeltoBench::Now;
 
 //! Median seconds of theRuns timed calls; theSetUp runs before each, untimed.
 double Median (int theRuns, const std::function<void()>& theSetUp, const std::function<void()>& theTask)

@@ -83,7 +83,8 @@ void IGESBase_TransformHelper::Transform (const IGESSchema_BaseEntity& theEntity
     theGeometry->Transform (aTrsf2d);
 }
 
-void IGESBase_TransformHelper::Transform (const IGESSchema_BaseEntity& theEntity, opencascade::handle<Standard_Transient>& theShape)
+void IGESBase_TransformHelper::Transform (const IGESSchema_BaseEntity& theEntity, opencascade::handle<Standard_Transient>& theShape,
+                                          double theLengthFactor)
 {
     const TopoDS_HShape* aHolder = dynamic_cast<const TopoDS_HShape*> (theShape.get());
     if (!aHolder) {
@@ -91,7 +92,7 @@ void IGESBase_TransformHelper::Transform (const IGESSchema_BaseEntity& theEntity
     }
     TopoDS_Shape aShape = aHolder->Shape();
     gp_Trsf      aTrsf;
-    if (ConvertTrsf (theEntity, 1., aTrsf, false)) {
+    if (ConvertTrsf (theEntity, theLengthFactor, aTrsf, false)) {
         aTrsf.SetScaleFactor (1.);
         aShape.Location (TopLoc_Location (aTrsf));
     }

@@ -35,8 +35,9 @@ public:
     static void Transform (const IGESSchema_BaseEntity& theEntity, const opencascade::handle<Geom2d_Geometry>& theGeometry);
 
     //! Replaces the shape holder by a holder of the shape relocated by the
-    //! entity's matrix (scale dropped).
-    static void Transform (const IGESSchema_BaseEntity& theEntity, opencascade::handle<Standard_Transient>& theShape);
+    //! entity's matrix (scale dropped). The shape is in model units, so the
+    //! translation is taken times theLengthFactor, the file's unit factor.
+    static void Transform (const IGESSchema_BaseEntity& theEntity, opencascade::handle<Standard_Transient>& theShape, double theLengthFactor);
 
     static void Transform (const IGESSchema_BaseEntity&                             theEntity,
                            const opencascade::handle<TColStd_HArray1OfTransient>& theCurves,

@@ -263,7 +263,7 @@ void IGESG_Driver<IGESSchema_Loop>::Paste (const boost::intrusive_ptr<IGESSchema
         aBuilder.Add (aWire, anEdge);
     }
     theResult = new TopoDS_HShape (aWire);
-    IGESBase_TransformHelper::Transform (*theEntity, theResult);
+    IGESBase_TransformHelper::Transform (*theEntity, theResult, IGESGTopo_GeneratorContext::ParametersOf (aGen).myLengthCoefficient);
 }
 
 } // namespace internal

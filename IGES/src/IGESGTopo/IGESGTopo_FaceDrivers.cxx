@@ -3,6 +3,7 @@
 
 #include <IGESG_Driver.hxx>
 #include <IGESG_DriverContext.hxx>
+#include <IGESGTopo_GeneratorContext.hxx>
 #include <IGESGTopo_TopoEntityDriverHelper.hxx>
 #include <IGESGTopo_WireContext.hxx>
 #include <IGESBase_TransformHelper.hxx>
@@ -182,7 +183,7 @@ void IGESG_Driver<IGESSchema_TrimmedSurface>::Paste (const boost::intrusive_ptr<
     }
     aSurface.MovePCurves (aFace, theEntity.get());
     theResult = new TopoDS_HShape (aFace);
-    IGESBase_TransformHelper::Transform (*theEntity, theResult);
+    IGESBase_TransformHelper::Transform (*theEntity, theResult, IGESGTopo_GeneratorContext::ParametersOf (aGen).myLengthCoefficient);
 }
 
 template <>
@@ -262,7 +263,7 @@ void IGESG_Driver<IGESSchema_Face>::Paste (const boost::intrusive_ptr<IGESSchema
         aSurface.MovePCurves (aFace, theEntity.get());
     }
     theResult = new TopoDS_HShape (aFace);
-    IGESBase_TransformHelper::Transform (*theEntity, theResult);
+    IGESBase_TransformHelper::Transform (*theEntity, theResult, IGESGTopo_GeneratorContext::ParametersOf (aGen).myLengthCoefficient);
 }
 
 template <>
@@ -301,7 +302,7 @@ void IGESG_Driver<IGESSchema_Shell>::Paste (const boost::intrusive_ptr<IGESSchem
         return;
     }
     theResult = new TopoDS_HShape (aContainer);
-    IGESBase_TransformHelper::Transform (*theEntity, theResult);
+    IGESBase_TransformHelper::Transform (*theEntity, theResult, IGESGTopo_GeneratorContext::ParametersOf (aGen).myLengthCoefficient);
 }
 
 template <>
@@ -335,7 +336,7 @@ void IGESG_Driver<IGESSchema_ManifoldSolid>::Paste (const boost::intrusive_ptr<I
         return;
     }
     theResult = new TopoDS_HShape (aContainer);
-    IGESBase_TransformHelper::Transform (*theEntity, theResult);
+    IGESBase_TransformHelper::Transform (*theEntity, theResult, IGESGTopo_GeneratorContext::ParametersOf (aGen).myLengthCoefficient);
 }
 
 } // namespace internal

@@ -187,9 +187,11 @@ TEST (IGESConversion_Reader, RadianParametrisationFollowsTheFile)
 TEST (IGESConversion_Reader, ScaledRootsKeepTheirScale)
 {
     // A trimmed surface placed by a matrix of scale 2 comes out twice as
-    // large, moved by (10, 0, 0); its surface, shared with unplaced trimmed
-    // surfaces converted beside it, stays unit-sized for them. A line's
-    // matrix scale is applied once, not once more through the unit factor.
+    // large, moved by (10, 0, 0) file units; its surface, shared with
+    // unplaced trimmed surfaces converted beside it, stays unit-sized for
+    // them. A line's matrix scale is applied once, not once more through the
+    // unit factor. In an inch file every length, the move included, is 25.4
+    // times longer.
     IGESTest::FileBuilder aBuilder;
     const int aMatrix = aBuilder.Add (124, 0, "124,2.,0.,0.,10.,0.,2.,0.,0.,0.,0.,2.,0.;");
     const int aSurface = aBuilder.Add (128, 0, "128,1,1,1,1,0,0,1,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.,"
@@ -202,38 +204,54 @@ TEST (IGESConversion_Reader, ScaledRootsKeepTheirScale)
     }
     aBuilder.Add (110, 0, "110,0.,0.,0.,1.,0.,0.;", aPlaced);
     aBuilder.Add (110, 0, "110,0.,0.,0.,1.,0.,0.;");
-    const std::string aPath = WriteTemp ("scaled.igs", aBuilder.Text());
-    for (bool isConcurrent : { false, true }) {
-        SCOPED_TRACE (isConcurrent);
-        velto::IGES_Reader aReader;
-        aReader.Parameters().Impl()->myConcurrency = isConcurrent;
-        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
-        velto::ModelData_Model aModel ((velto::Base_UTF16String()));
-        ASSERT_TRUE (aReader.Transfer (aModel));
-        const TopoDS_Shape aShape = velto::ModelData_ShapeConverter::Convert (aModel);
-        std::vector<double> anAreas, aLeft;
-        for (TopExp_Explorer aFace (aShape, TopAbs_FACE); aFace.More(); aFace.Next()) {
-            GProp_GProps anArea;
-            BRepGProp::SurfaceProperties (aFace.Current(), anArea);
-            anAreas.push_back (anArea.Mass());
-            Bnd_Box aBox;
-            BRepBndLib::AddOptimal (aFace.Current(), aBox, false);
-            aLeft.push_back (aBox.CornerMin().X());
+    const std::string aMillimetres = aBuilder.Text();
+    const struct
+    {
+        const char* Name;
+        const char* Units;
+        double      Factor;
+    } aCases[] = { { "mm", "1.0,2,2HMM", 1. }, { "inch", "1.0,1,2HIN", 25.4 } };
+    for (const auto& aCase : aCases) {
+        std::string  aText = aMillimetres;
+        const size_t aFlag = aText.find ("1.0,2,2HMM");
+        ASSERT_NE (aFlag, std::string::npos);
+        aText.replace (aFlag, 10, aCase.Units);
+        const std::string aPath = WriteTemp (std::string ("scaled-") + aCase.Name + ".igs", aText);
+        const double      k = aCase.Factor;
+        for (bool isConcurrent : { false, true }) {
+            SCOPED_TRACE (std::string (aCase.Name) + (isConcurrent ? " parallel" : " serial"));
+            velto::IGES_Reader aReader;
+            aReader.Parameters().Impl()->myConcurrency = isConcurrent;
+            ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+            velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+            ASSERT_TRUE (aReader.Transfer (aModel));
+            const TopoDS_Shape aShape = velto::ModelData_ShapeConverter::Convert (aModel);
+            std::vector<double> anAreas, aLeft;
+            for (TopExp_Explorer aFace (aShape, TopAbs_FACE); aFace.More(); aFace.Next()) {
+                GProp_GProps anArea;
+                BRepGProp::SurfaceProperties (aFace.Current(), anArea);
+                anAreas.push_back (anArea.Mass());
+                Bnd_Box aBox;
+                BRepBndLib::AddOptimal (aFace.Current(), aBox, false);
+                aLeft.push_back (aBox.CornerMin().X());
+            }
+            ASSERT_EQ (anAreas.size(), static_cast<size_t> (aTrimmed));
+            for (int i = 0; i < aTrimmed; ++i) {
+                SCOPED_TRACE (i);
+                EXPECT_NEAR (anAreas[i], (i == 2 ? 4. : 1.) * k * k, 1e-9 * k * k);
+                EXPECT_NEAR (aLeft[i], i == 2 ? 10. * k : 0., 1e-6 * k);
+            }
+            std::vector<double> aLengths;
+            for (TopExp_Explorer anEdge (aShape, TopAbs_EDGE, TopAbs_FACE); anEdge.More(); anEdge.Next()) {
+                GProp_GProps aLength;
+                BRepGProp::LinearProperties (anEdge.Current(), aLength);
+                aLengths.push_back (aLength.Mass());
+            }
+            std::sort (aLengths.begin(), aLengths.end());
+            ASSERT_EQ (aLengths.size(), 2u);
+            EXPECT_NEAR (aLengths[0], k, 1e-12 * k);
+            EXPECT_NEAR (aLengths[1], 2. * k, 1e-12 * k);
         }
-        ASSERT_EQ (anAreas.size(), static_cast<size_t> (aTrimmed));
-        for (int i = 0; i < aTrimmed; ++i) {
-            SCOPED_TRACE (i);
-            EXPECT_NEAR (anAreas[i], i == 2 ? 4. : 1., 1e-9);
-            EXPECT_NEAR (aLeft[i], i == 2 ? 10. : 0., 1e-6);
-        }
-        std::vector<double> aLengths;
-        for (TopExp_Explorer anEdge (aShape, TopAbs_EDGE, TopAbs_FACE); anEdge.More(); anEdge.Next()) {
-            GProp_GProps aLength;
-            BRepGProp::LinearProperties (anEdge.Current(), aLength);
-            aLengths.push_back (aLength.Mass());
-        }
-        std::sort (aLengths.begin(), aLengths.end());
-        EXPECT_EQ (aLengths, (std::vector<double> { 1., 2. }));
     }
 }
 

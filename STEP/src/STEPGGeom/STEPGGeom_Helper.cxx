@@ -7,10 +7,13 @@
 #include <STEPSchema_Axis2Placement3d.hxx>
 #include <STEPSchema_BSplineCurve.hxx>
 #include <STEPSchema_CartesianPoint.hxx>
+#include <STEPSchema_CartesianTransformationOperator3d.hxx>
 #include <STEPSchema_Circle.hxx>
 #include <STEPSchema_Direction.hxx>
 #include <STEPSchema_Ellipse.hxx>
 #include <STEPSchema_Line.hxx>
+#include <STEPSchema_MappedItem.hxx>
+#include <STEPSchema_RepresentationMap.hxx>
 #include <STEPSchema_TrimmedCurve.hxx>
 #include <STEPSchema_Vector.hxx>
 
@@ -317,6 +320,83 @@ gp_Trsf STEPGGeom_Helper::CreateTransformation (const STEPSchema_Axis2Placement3
     gp_Trsf aTrsf;
     aTrsf.SetTransformation (gp_Ax3 (ConvertAxis3D (theTo, theToFactor)), gp_Ax3 (ConvertAxis3D (theFrom, theFromFactor)));
     return aTrsf;
+}
+
+bool STEPGGeom_Helper::CreateTransformation (const STEPSchema_CartesianTransformationOperator3d& theOperator,
+                                             double                                            theFactor,
+                                             gp_Trsf&                                          theTrsf,
+                                             double&                                           theScale)
+{
+    const STEPSchema_CartesianPoint* anOrigin = theOperator.local_origin.get();
+    if (!anOrigin || !Is3D (*anOrigin) || !IsFinite (*anOrigin)) {
+        return false;
+    }
+    gp_XYZ anAxes[3] = { gp::DX().XYZ(), gp::DY().XYZ(), gp_XYZ() };
+    const STEPSchema_Direction* aGiven[3] = { STEPG_DriverTools::Get (theOperator.axis1), STEPG_DriverTools::Get (theOperator.axis2),
+                                              STEPG_DriverTools::Get (theOperator.axis3) };
+    for (int i = 0; i < 3; ++i) {
+        if (!aGiven[i]) {
+            continue;
+        }
+        if (!Is3D (*aGiven[i]) || !IsFinite (*aGiven[i])) {
+            return false;
+        }
+        const auto& aRatios = aGiven[i]->direction_ratios;
+        anAxes[i]           = gp_XYZ (aRatios[0], aRatios[1], aRatios[2]);
+        if (!(anAxes[i].SquareModulus() > STEPGGeom_Helper_MinSquareLength)) {
+            return false;
+        }
+        anAxes[i].Normalize();
+    }
+    if (!aGiven[2]) {
+        anAxes[2] = anAxes[0].Crossed (anAxes[1]);
+    }
+    if (!(anAxes[2].Crossed (anAxes[0]).SquareModulus() > STEPGGeom_Helper_MinSquareLength)) {
+        return false;
+    }
+    const double aScale = theOperator.scale ? *theOperator.scale : 1.;
+    if (!std::isfinite (aScale)) {
+        return false;
+    }
+    theScale = std::abs (aScale) > gp::Resolution() ? aScale : 1.;
+    // The standard frame carried onto the operator's frame, the first axis
+    // projected normal to the third.
+    const gp_Ax3 aFrame (ConvertPoint3D (*anOrigin, theFactor), gp_Dir (anAxes[2]), gp_Dir (anAxes[0]));
+    theTrsf.SetTransformation (aFrame, gp_Ax3());
+    return true;
+}
+
+bool STEPGGeom_Helper::CreateTransformation (const STEPSchema_MappedItem& theItem, double theFactor, gp_Trsf& theTrsf, bool& theIsScaled)
+{
+    theIsScaled = false;
+    if (!theItem.mapping_source) {
+        return false;
+    }
+    const STEPSchema_Axis2Placement3d* anOrigin =
+        dynamic_cast<const STEPSchema_Axis2Placement3d*> (theItem.mapping_source->mapping_origin.get());
+    if (!anOrigin || !IsValid (*anOrigin)) {
+        return false;
+    }
+    if (const STEPSchema_Axis2Placement3d* aTarget = dynamic_cast<const STEPSchema_Axis2Placement3d*> (theItem.mapping_target.get())) {
+        if (!IsValid (*aTarget)) {
+            return false;
+        }
+        theTrsf = CreateTransformation (*anOrigin, theFactor, *aTarget, theFactor);
+        return true;
+    }
+    const STEPSchema_CartesianTransformationOperator3d* anOperator =
+        dynamic_cast<const STEPSchema_CartesianTransformationOperator3d*> (theItem.mapping_target.get());
+    gp_Trsf aMotion;
+    double  aScale = 1.;
+    if (!anOperator || !CreateTransformation (*anOperator, theFactor, aMotion, aScale)) {
+        return false;
+    }
+    theIsScaled = std::abs (aScale - 1.) > 1e-12;
+    // Coordinates relative to the origin are moved by the operator.
+    gp_Trsf aToOrigin;
+    aToOrigin.SetTransformation (gp_Ax3 (ConvertAxis3D (*anOrigin, theFactor)));
+    theTrsf = aMotion * aToOrigin;
+    return true;
 }
 
 double STEPGGeom_Helper::CurveParameterScale (const STEPSchema_Curve& theCurve, const Base_GeneratorV2& theGenerator)

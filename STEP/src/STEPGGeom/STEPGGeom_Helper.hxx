@@ -21,8 +21,10 @@ class STEPSchema_Axis2Placement;
 class STEPSchema_Axis2Placement2d;
 class STEPSchema_Axis2Placement3d;
 class STEPSchema_CartesianPoint;
+class STEPSchema_CartesianTransformationOperator3d;
 class STEPSchema_Curve;
 class STEPSchema_Direction;
+class STEPSchema_MappedItem;
 
 //! STEP points, directions and placements as kernel values. 3D values are
 //! scaled by the caller's length factor; 2D values lie in a parameter space
@@ -76,6 +78,22 @@ public:
                                          double                             theFromFactor,
                                          const STEPSchema_Axis2Placement3d& theTo,
                                          double                             theToFactor);
+
+    //! The motion of a transformation operator: its local origin (scaled by
+    //! theFactor) and its axes, a missing third axis being the cross product
+    //! of the first two as other readers take it. The operator's own scale
+    //! is returned apart (1 when unset). False, with theTrsf untouched, for a
+    //! missing or non-finite origin or direction or for parallel axes.
+    static bool CreateTransformation (const STEPSchema_CartesianTransformationOperator3d& theOperator,
+                                      double                                            theFactor,
+                                      gp_Trsf&                                          theTrsf,
+                                      double&                                           theScale);
+
+    //! The motion that places a mapped representation: its mapping origin
+    //! carried onto the mapping target, a placement or a transformation
+    //! operator (whose scale is not applied: theIsScaled tells it was given).
+    //! False when the mapping is not a usable 3D one.
+    static bool CreateTransformation (const STEPSchema_MappedItem& theItem, double theFactor, gp_Trsf& theTrsf, bool& theIsScaled);
 
     //! Kernel parameter units per STEP parameter unit of the curve.
     static double CurveParameterScale (const STEPSchema_Curve& theCurve, const Base_GeneratorV2& theGenerator);

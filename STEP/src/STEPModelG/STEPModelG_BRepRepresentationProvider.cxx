@@ -17,6 +17,7 @@
 #include <Base_Logger.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 
+#include <TopLoc_Location.hxx>
 #include <TopoDS_HShape.hxx>
 
 #include <tbb/blocked_range.h>
@@ -124,6 +125,10 @@ STEPModelG_BRepRepresentationProvider::ConvertBody (size_t theIndex, const velto
             aGen.AddFail (aBody, "Failed to heal body");
             VELTO_LOG_ERROR ("Healing failed: " << aFailure.GetMessageString());
         }
+    }
+    const gp_Trsf aPlacement = Placement (theIndex);
+    if (aPlacement.Form() != gp_Identity) {
+        aShape.Move (TopLoc_Location (aPlacement));
     }
     aResult.myShape = aShape;
     return aResult;

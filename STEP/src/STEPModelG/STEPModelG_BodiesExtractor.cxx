@@ -3,6 +3,7 @@
 #include <STEPModelG_ContextAnalyzer.hxx>
 #include <STEP_ReaderParameters.hxx>
 #include <STEPG_Helper.hxx>
+#include <STEPGGeom_Helper.hxx>
 
 #include <STEPBase_VoidEntityVisitor.hxx>
 #include <STEPSchema_AdvancedBrepShapeRepresentation.hxx>
@@ -18,11 +19,15 @@
 #include <STEPSchema_LengthUnit.hxx>
 #include <STEPSchema_ManifoldSolidBrep.hxx>
 #include <STEPSchema_ManifoldSurfaceShapeRepresentation.hxx>
+#include <STEPSchema_MappedItem.hxx>
 #include <STEPSchema_NonManifoldSurfaceShapeRepresentation.hxx>
 #include <STEPSchema_PlaneAngleUnit.hxx>
+#include <STEPSchema_RepresentationMap.hxx>
 #include <STEPSchema_ShellBasedSurfaceModel.hxx>
 #include <STEPSchema_UncertaintyMeasureWithUnit.hxx>
 #include <STEPSchema_Unit.hxx>
+
+#include <Base_Logger.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -36,28 +41,71 @@ namespace {
 class STEPModelG_BodiesExtractor_Collector : public STEPBase_VoidEntityVisitor<true>
 {
 public:
-    typedef STEPModelG_BodiesExtractor::BodyList BodyList;
+    typedef STEPModelG_BodiesExtractor::BodyList      BodyList;
+    typedef STEPModelG_BodiesExtractor::PlacementList PlacementList;
 
-    STEPModelG_BodiesExtractor_Collector (BodyList& theBodies, BodyList& theFaceted) : myBodies (theBodies), myFaceted (theFaceted) {}
+    STEPModelG_BodiesExtractor_Collector (BodyList& theBodies, BodyList& theFaceted, PlacementList& theBodyPlacements,
+                                          PlacementList& theFacetedPlacements, double theLengthCoefficient)
+        : myBodies (theBodies),
+          myFaceted (theFaceted),
+          myBodyPlacements (theBodyPlacements),
+          myFacetedPlacements (theFacetedPlacements),
+          myLengthCoefficient (theLengthCoefficient)
+    {}
 
     using STEPBase_VoidEntityVisitor<true>::VisitEnter;
 
-    bool VisitEnter (const STEPSchema_EdgeBasedWireframeModel& theItem) override { return add (myBodies, theItem); }
-    bool VisitEnter (const STEPSchema_FaceBasedSurfaceModel& theItem) override { return add (myBodies, theItem); }
-    bool VisitEnter (const STEPSchema_FacetedBrep& theItem) override { return add (myFaceted, theItem); }
-    bool VisitEnter (const STEPSchema_GeometricSet& theItem) override { return add (myBodies, theItem); }
-    bool VisitEnter (const STEPSchema_ManifoldSolidBrep& theItem) override { return add (myBodies, theItem); }
-    bool VisitEnter (const STEPSchema_ShellBasedSurfaceModel& theItem) override { return add (myBodies, theItem); }
+    bool VisitEnter (const STEPSchema_EdgeBasedWireframeModel& theItem) override { return add (myBodies, myBodyPlacements, theItem); }
+    bool VisitEnter (const STEPSchema_FaceBasedSurfaceModel& theItem) override { return add (myBodies, myBodyPlacements, theItem); }
+    bool VisitEnter (const STEPSchema_FacetedBrep& theItem) override { return add (myFaceted, myFacetedPlacements, theItem); }
+    bool VisitEnter (const STEPSchema_GeometricSet& theItem) override { return add (myBodies, myBodyPlacements, theItem); }
+    bool VisitEnter (const STEPSchema_ManifoldSolidBrep& theItem) override { return add (myBodies, myBodyPlacements, theItem); }
+    bool VisitEnter (const STEPSchema_ShellBasedSurfaceModel& theItem) override { return add (myBodies, myBodyPlacements, theItem); }
 
-private:
-    static bool add (BodyList& theList, const STEPSchema_GeometricRepresentationItem& theItem)
+    //! The bodies of a mapped representation are placed by the mapping, on
+    //! top of the mappings above it.
+    bool VisitEnter (const STEPSchema_MappedItem& theItem) override
     {
-        theList.emplace_back (const_cast<STEPSchema_GeometricRepresentationItem*> (&theItem));
+        const STEPSchema_Representation* aMapped = theItem.mapping_source ? theItem.mapping_source->mapped_representation.get() : nullptr;
+        if (!aMapped) {
+            return false;
+        }
+        if (std::find (myPath.begin(), myPath.end(), aMapped) != myPath.end()) {
+            VELTO_LOG_WARNING ("STEP representation mapped into itself: the inner mapping is skipped");
+            return false;
+        }
+        gp_Trsf aTrsf;
+        bool    isScaled = false;
+        if (!STEPGGeom_Helper::CreateTransformation (theItem, myLengthCoefficient, aTrsf, isScaled)) {
+            VELTO_LOG_WARNING ("STEP mapped item with an unusable placement: its bodies are not moved");
+            aTrsf = gp_Trsf();
+        } else if (isScaled) {
+            VELTO_LOG_WARNING ("STEP mapped item with a scaled transformation: the scale is not applied");
+        }
+        const gp_Trsf aSaved = myPlacement;
+        myPlacement          = myPlacement * aTrsf;
+        myPath.push_back (aMapped);
+        aMapped->Accept (*this, true);
+        myPath.pop_back();
+        myPlacement = aSaved;
         return false;
     }
 
-    BodyList& myBodies;
-    BodyList& myFaceted;
+private:
+    bool add (BodyList& theList, PlacementList& thePlacements, const STEPSchema_GeometricRepresentationItem& theItem)
+    {
+        theList.emplace_back (const_cast<STEPSchema_GeometricRepresentationItem*> (&theItem));
+        thePlacements.push_back (myPlacement);
+        return false;
+    }
+
+    BodyList&                                     myBodies;
+    BodyList&                                     myFaceted;
+    PlacementList&                                myBodyPlacements;
+    PlacementList&                                myFacetedPlacements;
+    double                                        myLengthCoefficient;
+    gp_Trsf                                       myPlacement;
+    std::vector<const STEPSchema_Representation*> myPath;
 };
 
 //! The rank of a representation by its exact type; lower is better.
@@ -157,10 +205,14 @@ bool STEPModelG_ContextAnalyzer_Collector::VisitEnter (const STEPSchema_GlobalUn
 } // namespace
 
 std::pair<STEPModelG_BodiesExtractor::BodyList, STEPModelG_BodiesExtractor::BodyList>
-STEPModelG_BodiesExtractor::Extract (const STEPModelG_ProductShapeRepresentation& theGroup, const STEP_ReaderParametersImpl& theParameters)
+STEPModelG_BodiesExtractor::Extract (const STEPModelG_ProductShapeRepresentation& theGroup,
+                                     const STEP_ReaderParametersImpl&             theParameters,
+                                     double                                       theLengthCoefficient,
+                                     std::pair<PlacementList, PlacementList>&     thePlacements)
 {
     std::pair<BodyList, BodyList>        aResult;
-    STEPModelG_BodiesExtractor_Collector aCollector (aResult.first, aResult.second);
+    STEPModelG_BodiesExtractor_Collector aCollector (aResult.first, aResult.second, thePlacements.first, thePlacements.second,
+                                                     theLengthCoefficient);
     std::vector<const STEPSchema_ShapeRepresentation*> aFaceted, anOthers;
     for (const boost::intrusive_ptr<STEPSchema_ShapeRepresentation>& aRepresentation : theGroup.myRepresentations) {
         if (!aRepresentation) {

@@ -5,6 +5,8 @@
 
 #include <STEPSchema_GeometricRepresentationItem.hxx>
 
+#include <gp_Trsf.hxx>
+
 #include <utility>
 #include <vector>
 
@@ -19,9 +21,14 @@ class VELTO_EXPORT STEPModelG_BodiesExtractor
 {
 public:
     typedef std::vector<boost::intrusive_ptr<STEPSchema_GeometricRepresentationItem>> BodyList;
+    //! Where each body of a list stands in its representation (bodies of
+    //! mapped representations are placed by their mappings).
+    typedef std::vector<gp_Trsf> PlacementList;
 
     static std::pair<BodyList, BodyList> Extract (const STEPModelG_ProductShapeRepresentation& theGroup,
-                                                  const STEP_ReaderParametersImpl&             theParameters);
+                                                  const STEP_ReaderParametersImpl&             theParameters,
+                                                  double                                       theLengthCoefficient,
+                                                  std::pair<PlacementList, PlacementList>&     thePlacements);
 };
 
 } // namespace internal

@@ -32,7 +32,7 @@ namespace {
 
 //! The closed polygon of a POLY_LOOP as a wire; null when the loop is of
 //! another kind or its points make no wire.
-TopoDS_Wire STEPModelG_PolyRepresentationProvider_Wire (const STEPSchema_FaceBound& theBound, double theFactor)
+TopoDS_Wire STEPModelG_PolyRepresentationProvider_Wire (const STEPSchema_FaceBound& theBound, double theFactor, const gp_Trsf& thePlacement)
 {
     const STEPSchema_PolyLoop* aLoop = dynamic_cast<const STEPSchema_PolyLoop*> (theBound.bound.get());
     if (!aLoop) {
@@ -41,7 +41,7 @@ TopoDS_Wire STEPModelG_PolyRepresentationProvider_Wire (const STEPSchema_FaceBou
     BRepBuilderAPI_MakePolygon aPolygon;
     for (const boost::intrusive_ptr<STEPSchema_CartesianPoint>& aPoint : aLoop->polygon) {
         if (aPoint) {
-            aPolygon.Add (STEPGGeom_Helper::ConvertPoint3D (*aPoint, theFactor));
+            aPolygon.Add (STEPGGeom_Helper::ConvertPoint3D (*aPoint, theFactor).Transformed (thePlacement));
         }
     }
     aPolygon.Close();
@@ -80,6 +80,7 @@ ModelData_IndexedTriangleSet STEPModelG_PolyRepresentationProvider::ConvertBody 
     }
     theScope.SetRange (0.f, static_cast<float> (aBody->outer->cfs_faces.size()));
     Algo_TriangulationMerger::FaceArray aFaces;
+    const gp_Trsf                       aPlacement = Placement (theIndex);
     for (const boost::intrusive_ptr<STEPSchema_Face>& aFacet : aBody->outer->cfs_faces) {
         if (theStatus.WasCanceled()) {
             break;
@@ -88,7 +89,7 @@ ModelData_IndexedTriangleSet STEPModelG_PolyRepresentationProvider::ConvertBody 
         if (!aFacet || aFacet->bounds.empty() || !aFacet->bounds.front()) {
             continue;
         }
-        const TopoDS_Wire anOuter = STEPModelG_PolyRepresentationProvider_Wire (*aFacet->bounds.front(), myLengthCoefficient);
+        const TopoDS_Wire anOuter = STEPModelG_PolyRepresentationProvider_Wire (*aFacet->bounds.front(), myLengthCoefficient, aPlacement);
         if (anOuter.IsNull()) {
             continue;
         }
@@ -98,7 +99,7 @@ ModelData_IndexedTriangleSet STEPModelG_PolyRepresentationProvider::ConvertBody 
         }
         for (size_t i = 1; i < aFacet->bounds.size(); ++i) {
             if (aFacet->bounds[i]) {
-                const TopoDS_Wire aHole = STEPModelG_PolyRepresentationProvider_Wire (*aFacet->bounds[i], myLengthCoefficient);
+                const TopoDS_Wire aHole = STEPModelG_PolyRepresentationProvider_Wire (*aFacet->bounds[i], myLengthCoefficient, aPlacement);
                 if (!aHole.IsNull()) {
                     aMaker.Add (aHole);
                 }

@@ -11,6 +11,8 @@
 #include <STEP_ReaderParameters.hxx>
 
 #include <STEPSchema_Axis2Placement3d.hxx>
+#include <STEPSchema_CartesianTransformationOperator3d.hxx>
+#include <STEPSchema_FunctionallyDefinedTransformation.hxx>
 #include <STEPSchema_ItemDefinedTransformation.hxx>
 #include <STEPSchema_PresentationStyleAssignment.hxx>
 #include <STEPSchema_ProductDefinitionOrReference.hxx>
@@ -87,7 +89,10 @@ void STEPModelG_ProductStructureConverter::AnalyzeProduct (const Base_UTF16Strin
     }
     bool isAllStyled = true;
     for (const STEPModelG_ProductShapeRepresentation& aGroup : *aGroups) {
-        const auto aBodies = STEPModelG_BodiesExtractor::Extract (aGroup, *myParameters);
+        double aLength = 1., anAngle = 1., aTolerance = 1e-7;
+        myContextAnalyzer->Get (aGroup.myRepresentations.front()->context_of_items, aLength, anAngle, aTolerance);
+        std::pair<STEPModelG_BodiesExtractor::PlacementList, STEPModelG_BodiesExtractor::PlacementList> aPlacements;
+        const auto aBodies = STEPModelG_BodiesExtractor::Extract (aGroup, *myParameters, aLength, aPlacements);
         if (aBodies.first.empty() && aBodies.second.empty()) {
             continue;
         }
@@ -101,19 +106,20 @@ void STEPModelG_ProductStructureConverter::AnalyzeProduct (const Base_UTF16Strin
                 }
             }
         }
-        double aLength = 1., anAngle = 1., aTolerance = 1e-7;
-        myContextAnalyzer->Get (aGroup.myRepresentations.front()->context_of_items, aLength, anAngle, aTolerance);
         if (!aBodies.first.empty()) {
             if (!theBRepProvider) {
                 theBRepProvider = std::make_shared<STEPModelG_BRepRepresentationProvider> (
                     *myTargetModel.Impl(), myModel, CreateGeneratorBuilder (theName, aLength, anAngle), aTolerance);
             }
+            theBRepProvider->myPlacements.resize (theBRepProvider->myBodies.size());
             theBRepProvider->myBodies.insert (theBRepProvider->myBodies.end(), aBodies.first.begin(), aBodies.first.end());
+            theBRepProvider->myPlacements.insert (theBRepProvider->myPlacements.end(), aPlacements.first.begin(), aPlacements.first.end());
         }
         if (!aBodies.second.empty()) {
             thePolyProviders.push_back (
                 std::make_shared<STEPModelG_PolyRepresentationProvider> (*myTargetModel.Impl(), myModel, myParameters, aLength));
-            thePolyProviders.back()->myBodies = aBodies.second;
+            thePolyProviders.back()->myBodies     = aBodies.second;
+            thePolyProviders.back()->myPlacements = aPlacements.second;
         }
     }
     bool hasCommonColor = false;
@@ -240,17 +246,9 @@ bool STEPModelG_ProductStructureConverter::ComputeTransformation (const STEPSche
     if (!aWithTrsf) {
         return false;
     }
-    const boost::intrusive_ptr<STEPSchema_ItemDefinedTransformation> anItemTrsf = aWithTrsf->transformation_operator.ItemDefinedTransformation();
-    if (!anItemTrsf) {
+    if (!aRelationship->rep_1 || !aRelationship->rep_2) {
         return false;
     }
-    const STEPSchema_Axis2Placement3d* aFrom = dynamic_cast<const STEPSchema_Axis2Placement3d*> (anItemTrsf->transform_item_1.get());
-    const STEPSchema_Axis2Placement3d* aTo   = dynamic_cast<const STEPSchema_Axis2Placement3d*> (anItemTrsf->transform_item_2.get());
-    if (!aFrom || !aTo || !STEPGGeom_Helper::IsValid (*aFrom) || !STEPGGeom_Helper::IsValid (*aTo)) {
-        return false;
-    }
-    const double aK1 = myContextAnalyzer->LengthCoef (aRelationship->rep_1->context_of_items);
-    const double aK2 = myContextAnalyzer->LengthCoef (aRelationship->rep_2->context_of_items);
     const boost::intrusive_ptr<STEPSchema_ProductDefinition> aChild = theOccurrence.related_product_definition.ProductDefinition();
     if (!aChild) {
         return false;
@@ -259,17 +257,49 @@ bool STEPModelG_ProductStructureConverter::ComputeTransformation (const STEPSche
     if (!aGroups || aGroups->empty()) {
         return false;
     }
-    bool isDegenerate1 = false, isDegenerate2 = false;
-    STEPGGeom_Helper::ConvertAxis3D (*aFrom, aK1, isDegenerate1);
-    STEPGGeom_Helper::ConvertAxis3D (*aTo, aK2, isDegenerate2);
-    if (isDegenerate1 || isDegenerate2) {
-        VELTO_LOG_WARNING ("STEP placement with an axis parallel to its reference direction: the instance is not moved");
-        return false;
-    }
-    if (aRelationship->rep_1.get() == aGroups->front().myRepresentations.front().get()) {
-        theTrsf = STEPGGeom_Helper::CreateTransformation (*aFrom, aK1, *aTo, aK2);
+    const bool   isChildFirst = aRelationship->rep_1.get() == aGroups->front().myRepresentations.front().get();
+    const double aK1          = myContextAnalyzer->LengthCoef (aRelationship->rep_1->context_of_items);
+    const double aK2          = myContextAnalyzer->LengthCoef (aRelationship->rep_2->context_of_items);
+    if (const boost::intrusive_ptr<STEPSchema_FunctionallyDefinedTransformation> aFunctional =
+            aWithTrsf->transformation_operator.FunctionallyDefinedTransformation()) {
+        // An operator maps the child's coordinates into the parent's, in the
+        // parent's units.
+        const STEPSchema_CartesianTransformationOperator3d* anOperator =
+            dynamic_cast<const STEPSchema_CartesianTransformationOperator3d*> (aFunctional.get());
+        double aScale = 1.;
+        if (!anOperator || !STEPGGeom_Helper::CreateTransformation (*anOperator, isChildFirst ? aK2 : aK1, theTrsf, aScale)) {
+            VELTO_LOG_WARNING ("STEP placement by an unusable transformation operator: the instance is not moved");
+            return false;
+        }
+        if (std::abs (aScale - 1.) > 1e-12) {
+            VELTO_LOG_WARNING ("STEP placement with a scaled transformation: the scale is not applied");
+        }
+        if (!isChildFirst) {
+            theTrsf.Invert();
+        }
     } else {
-        theTrsf = STEPGGeom_Helper::CreateTransformation (*aTo, aK2, *aFrom, aK1);
+        const boost::intrusive_ptr<STEPSchema_ItemDefinedTransformation> anItemTrsf =
+            aWithTrsf->transformation_operator.ItemDefinedTransformation();
+        if (!anItemTrsf) {
+            return false;
+        }
+        const STEPSchema_Axis2Placement3d* aFrom = dynamic_cast<const STEPSchema_Axis2Placement3d*> (anItemTrsf->transform_item_1.get());
+        const STEPSchema_Axis2Placement3d* aTo   = dynamic_cast<const STEPSchema_Axis2Placement3d*> (anItemTrsf->transform_item_2.get());
+        if (!aFrom || !aTo || !STEPGGeom_Helper::IsValid (*aFrom) || !STEPGGeom_Helper::IsValid (*aTo)) {
+            return false;
+        }
+        bool isDegenerate1 = false, isDegenerate2 = false;
+        STEPGGeom_Helper::ConvertAxis3D (*aFrom, aK1, isDegenerate1);
+        STEPGGeom_Helper::ConvertAxis3D (*aTo, aK2, isDegenerate2);
+        if (isDegenerate1 || isDegenerate2) {
+            VELTO_LOG_WARNING ("STEP placement with an axis parallel to its reference direction: the instance is not moved");
+            return false;
+        }
+        if (isChildFirst) {
+            theTrsf = STEPGGeom_Helper::CreateTransformation (*aFrom, aK1, *aTo, aK2);
+        } else {
+            theTrsf = STEPGGeom_Helper::CreateTransformation (*aTo, aK2, *aFrom, aK1);
+        }
     }
     if (!STEPModelG_ProductStructureConverter_IsFinite (theTrsf)) {
         theTrsf = gp_Trsf();

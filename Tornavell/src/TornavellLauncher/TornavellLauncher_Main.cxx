@@ -4,6 +4,8 @@
 // library and hands it the whole run. It links nothing of the kit.
 
 #include <dlfcn.h>
+#include <limits.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -71,6 +73,25 @@ void TornavellLauncher_PrintUsage (const std::string& theProgram)
     }
 }
 
+//! The library beside the program's own folder, found from the program's
+//! real path. The loader finds it by the program's run path first; this
+//! serves where that search is not the program's own (a sanitizer's loader
+//! hook searches with the sanitizer runtime's run path).
+void* TornavellLauncher_OpenBeside (const std::string& theLibrary)
+{
+    char          aPath[PATH_MAX];
+    const ssize_t aLength = ::readlink ("/proc/self/exe", aPath, sizeof (aPath) - 1);
+    if (aLength <= 0) {
+        return nullptr;
+    }
+    const std::string            anExe (aPath, static_cast<size_t> (aLength));
+    const std::string::size_type aSlash = anExe.rfind ('/');
+    if (aSlash == std::string::npos) {
+        return nullptr;
+    }
+    return ::dlopen ((anExe.substr (0, aSlash) + "/../lib/" + theLibrary).c_str(), RTLD_LAZY);
+}
+
 bool TornavellLauncher_IsHelp (const std::string& theArg)
 {
     return theArg == "-?" || theArg == "/?" || theArg == "-h" || theArg == "--help";
@@ -110,10 +131,17 @@ int main (int theArgc, char** theArgv)
     const std::string aLibrary = std::string (isCommandLine ? "libTornavellCli" : "libTornavellGui") + ".so";
     const char* anEntryName = isCommandLine ? "TornavellCli_Application_Main" : "TornavellGui_Application_Main";
     void* aHandle = ::dlopen (aLibrary.c_str(), RTLD_LAZY);
+    std::string anError;
     if (!aHandle) {
-        const char* anError = ::dlerror();
+        // The loader's own words about the search by name are the ones to
+        // show: that is the search the message below tells how to mend.
+        const char* aLoaderError = ::dlerror();
+        anError = aLoaderError ? aLoaderError : "";
+        aHandle = TornavellLauncher_OpenBeside (aLibrary);
+    }
+    if (!aHandle) {
         std::cerr << "Failed to load the library " << aLibrary << std::endl;
-        std::cerr << "Error: " << (anError ? anError : "") << std::endl;
+        std::cerr << "Error: " << anError << std::endl;
         std::cerr << "Make sure you have " << "LD_LIBRARY_PATH" << " variable set to include " << aFolder << "../lib"
                   << std::endl;
         return 1;

@@ -6,13 +6,19 @@
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <Base_ProgressStatus.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_BodyList.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <STEP_Writer.hxx>
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellTest.hxx>
 #include <UZBase_Plugin.hxx>
 
 #include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 
@@ -25,6 +31,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include <dlfcn.h>
 
@@ -262,7 +273,8 @@ TEST (STEPBridge_Test, CancelledExportWritesNoFile)
 }
 
 // Options from a "-s" file reach the writer: units, p-curves under either
-// key, and one file per part beside the assembly.
+// key, and a file of its own for every part (mode 1) or also for every
+// sub-assembly (mode 2) beside the assembly.
 TEST (STEPBridge_Test, SettingsFileReachesTheWriter)
 {
     TornavellTest::User aUser;
@@ -273,13 +285,16 @@ TEST (STEPBridge_Test, SettingsFileReachesTheWriter)
         const char* mySettings;
         bool        myInches;
         bool        myPCurves;
-        bool        myPartFiles;
+        const char* myFiles;
     } aCases[] = {
-        { "default", "", false, false, false },
-        { "inches", "units=3\n", true, false, false },
-        { "oldkey", "isWritePCurve=true\n", false, true, false },
-        { "newkey", "writePCurves=true\n", false, true, false },
-        { "perpart", "writer.extRefMode=1\n", false, false, true },
+        { "default", "", false, false, "assembly.stp" },
+        { "inches", "units=3\n", true, false, "assembly.stp" },
+        { "oldkey", "isWritePCurve=true\n", false, true, "assembly.stp" },
+        { "newkey", "writePCurves=true\n", false, true, "assembly.stp" },
+        { "perpart", "writer.extRefMode=1\n", false, false, "assembly.stp bolt.stp l-bracket.stp nut.stp plate.stp rod.stp" },
+        { "perassembly", "writer.extRefMode=2\n", false, false,
+          "assembly.stp bolt.stp l-bracket-assembly.stp l-bracket.stp nut-bolt-assembly.stp nut.stp plate.stp "
+          "rod-assembly.stp rod.stp" },
     };
     for (const auto& aCase : aCases) {
         const QString anOutDir = aDir.path() + QStringLiteral ("/") + QString::fromLatin1 (aCase.myName);
@@ -293,13 +308,155 @@ TEST (STEPBridge_Test, SettingsFileReachesTheWriter)
             { QStringLiteral ("-s"), aSettings, QStringLiteral ("-i"), STEPBridge_Test_Data ("as1-oc-214-mat.stp"), QStringLiteral ("-e"), anOut });
         ASSERT_EQ (aResult.myStatus, 0) << aCase.myName << "\n" << aResult.myOut.toStdString() << aResult.myErr.toStdString();
         const QStringList aFiles = QDir (anOutDir).entryList ({ QStringLiteral ("*.stp") }, QDir::Files);
-        EXPECT_EQ (aFiles.size() > 1, aCase.myPartFiles) << aCase.myName;
+        EXPECT_EQ (aFiles.join (QLatin1Char (' ')), QString::fromLatin1 (aCase.myFiles)) << aCase.myName;
         QString aText;
         for (const QString& aFile : aFiles) {
             aText += TornavellTest::ReadText (anOutDir + QStringLiteral ("/") + aFile);
         }
         EXPECT_EQ (aText.contains (QStringLiteral ("'INCH'")), aCase.myInches) << aCase.myName;
         EXPECT_EQ (aText.contains (QStringLiteral ("PCURVE")), aCase.myPCurves) << aCase.myName;
+    }
+}
+
+namespace {
+
+//! The entities of a file's DATA section by number.
+std::map<long, std::string> STEPBridge_Test_Entities (const std::string& theText)
+{
+    std::map<long, std::string> anEntities;
+    const size_t                aData = theText.find ("DATA;");
+    std::istringstream          aStream (theText.substr (aData + 5, theText.find ("ENDSEC;", aData) - aData - 5));
+    for (std::string anEntity; std::getline (aStream, anEntity, ';');) {
+        const size_t aHash = anEntity.find ('#');
+        if (aHash != std::string::npos) {
+            anEntities[std::atol (anEntity.c_str() + aHash + 1)] = anEntity.substr (aHash);
+        }
+    }
+    return anEntities;
+}
+
+//! Written by the kit's writer from a box: the solid as the part's shape,
+//! and beside it, related to it, the same box as an edge-based wireframe
+//! (taken with everything it refers to from a wireframe write, renumbered).
+std::string STEPBridge_Test_SolidAndWireframe()
+{
+    std::string aTexts[2];
+    for (int aType : { 0, 4 }) {
+        ModelData_Model aModel;
+        aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (10., 20., 30.).Shape()),
+                                               velto::Base_UTF16String ("box")));
+        velto::STEP_Writer aWriter;
+        aWriter.Parameters().PreferredBRepRepresentationType() = aType;
+        std::ostringstream aStream;
+        if (!aWriter.Transfer (aModel) || !aWriter.WriteFile (aStream)) {
+            return std::string();
+        }
+        aTexts[aType == 0 ? 0 : 1] = aStream.str();
+    }
+    const std::map<long, std::string> aWire = STEPBridge_Test_Entities (aTexts[1]);
+    const auto aRepresentation = std::find_if (aWire.begin(), aWire.end(), [] (const auto& theEntity) {
+        return theEntity.second.find ("EDGE_BASED_WIREFRAME_SHAPE_REPRESENTATION") != std::string::npos;
+    });
+    const std::smatch aMain = [&aTexts] {
+        std::smatch aMatch;
+        static const std::regex THE_DEFINITION ("SHAPE_DEFINITION_REPRESENTATION\\(#\\d+,#(\\d+)\\)");
+        std::regex_search (aTexts[0], aMatch, THE_DEFINITION);
+        return aMatch;
+    }();
+    if (aRepresentation == aWire.end() || aMain.empty()) {
+        return std::string();
+    }
+    const long                      aShift = 1000000;
+    const std::regex                aReference ("#(\\d+)");
+    std::set<long>                  aTaken;
+    std::vector<long>               aQueue { aRepresentation->first };
+    std::string                     anAdded;
+    while (!aQueue.empty()) {
+        const long anId = aQueue.back();
+        aQueue.pop_back();
+        if (!aTaken.insert (anId).second || !aWire.count (anId)) {
+            continue;
+        }
+        const std::string& anEntity = aWire.at (anId);
+        std::string        aRenumbered;
+        auto               aLast = anEntity.cbegin();
+        for (std::sregex_iterator anIt (anEntity.begin(), anEntity.end(), aReference), anEnd; anIt != anEnd; ++anIt) {
+            const long aTarget = std::stol ((*anIt)[1].str());
+            aQueue.push_back (aTarget);
+            aRenumbered.append (aLast, (*anIt)[0].first).append ("#" + std::to_string (aTarget + aShift));
+            aLast = (*anIt)[0].second;
+        }
+        anAdded += aRenumbered.append (aLast, anEntity.cend()) + ";\n";
+    }
+    anAdded += "#" + std::to_string (2 * aShift) + "=SHAPE_REPRESENTATION_RELATIONSHIP('','',#" + aMain[1].str() + ",#"
+             + std::to_string (aRepresentation->first + aShift) + ");\n";
+    std::string aText = aTexts[0];
+    aText.insert (aText.find ("ENDSEC;", aText.find ("DATA;")), anAdded);
+    return aText;
+}
+
+//! The kinds of the bodies of every part of a native file, sorted.
+std::vector<int> STEPBridge_Test_BodyKinds (const QString& thePath)
+{
+    struct Collector : velto::ModelData_Model::VoidElementVisitor
+    {
+        void operator() (const velto::ModelData_Part& thePart) override
+        {
+            const velto::ModelData_BRepRepresentation aRep = thePart.BRepRepresentation();
+            if (aRep.IsNull()) {
+                return;
+            }
+            const velto::ModelData_BodyList& aBodies = aRep.Get();
+            for (size_t i = 0; i < aBodies.Size(); ++i) {
+                myKinds.push_back (static_cast<int> (aBodies.Element (i).BodyType()));
+            }
+        }
+        std::vector<int> myKinds;
+    } aCollector;
+    ModelData_Model aModel;
+    if (aModel.Open (velto::Base_UTF16String (thePath.toUtf8().constData()))) {
+        aModel.Accept (aCollector);
+    }
+    std::sort (aCollector.myKinds.begin(), aCollector.myKinds.end());
+    return aCollector.myKinds;
+}
+
+} // namespace
+
+// The body type from a "-s" file reaches the reader: of a part shaped both
+// as a solid and as a wireframe, it chooses what the model gets.
+TEST (STEPBridge_Test, SettingsFileReachesTheReader)
+{
+    QTemporaryDir aDir;
+    const QString anInput = aDir.path() + QStringLiteral ("/both.stp");
+    const std::string aFixture = STEPBridge_Test_SolidAndWireframe();
+    ASSERT_FALSE (aFixture.empty());
+    ASSERT_TRUE (TornavellTest::WriteText (anInput, QString::fromStdString (aFixture)));
+
+    const int aSolid = velto::ModelData_BT_Solid, aWire = velto::ModelData_BT_Wireframe;
+    const struct
+    {
+        const char*      myName;
+        const char*      mySettings;
+        std::vector<int> myKinds;
+    } aCases[] = {
+        { "auto", "", { aSolid } },
+        { "solid", "brep.type=2\n", { aSolid } },
+        { "all", "brep.type=1\n", { aWire, aSolid } },
+        { "wireframe", "brep.type=4\n", { aWire } },
+    };
+    TornavellTest::User aUser;
+    for (const auto& aCase : aCases) {
+        const QString aName = QString::fromLatin1 (aCase.myName);
+        const QString aSettings = aDir.path() + QStringLiteral ("/") + aName + QStringLiteral (".ini");
+        ASSERT_TRUE (TornavellTest::WriteText (aSettings, QStringLiteral ("[%7Bac61d53b-18dc-467b-b3d0-1f91f0d955ff%7D]\n")
+                                                              + QString::fromLatin1 (aCase.mySettings)));
+        const QString anOut = aDir.path() + QStringLiteral ("/") + aName + QStringLiteral (".xml");
+        const auto aResult = STEPBridge_Test_Convert (aUser, aDir.path(),
+                                                      { QStringLiteral ("-i"), anInput, QStringLiteral ("-s"), aSettings,
+                                                        QStringLiteral ("-e"), anOut });
+        ASSERT_EQ (aResult.myStatus, 0) << aCase.myName << "\n" << aResult.myOut.toStdString();
+        EXPECT_EQ (STEPBridge_Test_BodyKinds (anOut), aCase.myKinds) << aCase.myName;
     }
 }
 

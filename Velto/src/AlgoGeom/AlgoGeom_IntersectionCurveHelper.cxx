@@ -1,14 +1,125 @@
 #include <AlgoGeom_IntersectionCurveHelper.hxx>
 
+#include <AlgoGeom_CurveAdaptor.hxx>
 #include <AlgoGeom_ExtendedSurface.hxx>
 #include <AlgoGeom_OffsetSurface.hxx>
+#include <AlgoGeom_ProceduralCurve.hxx>
 #include <Algo_IntSSPV2Func.hxx>
 
+#include <GCPnts_TangentialDeflection.hxx>
 #include <Geom_OffsetSurface.hxx>
+#include <Standard_Failure.hxx>
+#include <math_MultipleVarFunctionWithHessian.hxx>
 #include <math_NewtonFunctionSetRoot.hxx>
+#include <math_NewtonMinimum.hxx>
+
+#include <Eigen/Dense>
+
+#include <cmath>
 
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! The squared distance from a point to a surface over (u, v), with its
+//! gradient and Hessian, for the kernel's Newton minimiser.
+class IntersectionCurveHelper_SqDistance : public math_MultipleVarFunctionWithHessian
+{
+public:
+    IntersectionCurveHelper_SqDistance (const Geom_Surface& theSurface, const gp_Pnt& thePoint)
+        : mySurface (theSurface), myPoint (thePoint)
+    {}
+
+    Standard_Integer NbVariables() const override { return 2; }
+
+    Standard_Boolean Value (const math_Vector& theX, Standard_Real& theF) override
+    {
+        const gp_Pnt aS = mySurface.Value (theX (theX.Lower()), theX (theX.Lower() + 1));
+        theF = aS.SquareDistance (myPoint);
+        return Standard_True;
+    }
+
+    Standard_Boolean Gradient (const math_Vector& theX, math_Vector& theG) override
+    {
+        Standard_Real aF;
+        return Values (theX, aF, theG);
+    }
+
+    Standard_Boolean Values (const math_Vector& theX, Standard_Real& theF, math_Vector& theG) override
+    {
+        gp_Pnt aS;
+        gp_Vec aDu, aDv;
+        mySurface.D1 (theX (theX.Lower()), theX (theX.Lower() + 1), aS, aDu, aDv);
+        const gp_Vec aR (myPoint, aS);
+        theF = aR.SquareMagnitude();
+        theG (theG.Lower())     = 2. * aR.Dot (aDu);
+        theG (theG.Lower() + 1) = 2. * aR.Dot (aDv);
+        return Standard_True;
+    }
+
+    Standard_Boolean Values (const math_Vector& theX, Standard_Real& theF, math_Vector& theG, math_Matrix& theH) override
+    {
+        gp_Pnt aS;
+        gp_Vec aDu, aDv, aDuu, aDvv, aDuv;
+        mySurface.D2 (theX (theX.Lower()), theX (theX.Lower() + 1), aS, aDu, aDv, aDuu, aDvv, aDuv);
+        const gp_Vec aR (myPoint, aS);
+        theF = aR.SquareMagnitude();
+        theG (theG.Lower())     = 2. * aR.Dot (aDu);
+        theG (theG.Lower() + 1) = 2. * aR.Dot (aDv);
+        const int aR0 = theH.LowerRow();
+        const int aC0 = theH.LowerCol();
+        theH (aR0, aC0)         = 2. * (aDu.Dot (aDu) + aR.Dot (aDuu));
+        theH (aR0, aC0 + 1)     = 2. * (aDu.Dot (aDv) + aR.Dot (aDuv));
+        theH (aR0 + 1, aC0)     = theH (aR0, aC0 + 1);
+        theH (aR0 + 1, aC0 + 1) = 2. * (aDv.Dot (aDv) + aR.Dot (aDvv));
+        return Standard_True;
+    }
+
+private:
+    const Geom_Surface& mySurface;
+    gp_Pnt              myPoint;
+};
+
+//! Newton iteration on C'(t) . (C(t) - P) = 0 from theT, kept inside the
+//! curve's range unless the curve is periodic. True when the steps shrink
+//! below the parameter tolerance with finite values.
+bool IntersectionCurveHelper_ProjectOnCurve (const Geom_Curve& theCurve, const gp_Pnt& thePoint, double& theT)
+{
+    const bool   aPeriodic = theCurve.IsPeriodic();
+    const double aFirst    = theCurve.FirstParameter();
+    const double aLast     = theCurve.LastParameter();
+    double t = theT;
+    for (int anIter = 0; anIter < 50; ++anIter) {
+        gp_Pnt aC;
+        gp_Vec aD1, aD2;
+        theCurve.D2 (t, aC, aD1, aD2);
+        const gp_Vec aR (thePoint, aC);
+        const double aF  = aD1.Dot (aR);
+        const double aDF = aD2.Dot (aR) + aD1.SquareMagnitude();
+        if (!(std::abs (aDF) > 1e-300)) {
+            return false;
+        }
+        double aNext = t - aF / aDF;
+        if (!std::isfinite (aNext)) {
+            return false;
+        }
+        if (!aPeriodic) {
+            aNext = std::min (std::max (aNext, aFirst), aLast);
+        }
+        const bool aConverged = std::abs (aNext - t) < 1e-12 * std::max (1., std::abs (t));
+        t = aNext;
+        if (aConverged) {
+            theT = t;
+            return true;
+        }
+    }
+    theT = t;
+    // Stuck at a range end: that is the nearest foot the range allows.
+    return !aPeriodic && (t == aFirst || t == aLast);
+}
+
+} // namespace
 
 boost::intrusive_ptr<Geom_Surface> AlgoGeom_IntersectionCurveHelper::GetBasisSurface (
     const boost::intrusive_ptr<Geom_Surface>& theSurface,
@@ -40,6 +151,39 @@ boost::intrusive_ptr<Geom_Surface> AlgoGeom_IntersectionCurveHelper::GetBasisSur
     return GetBasisSurface (theSurface, anOffset);
 }
 
+gp_Pnt AlgoGeom_IntersectionCurveHelper::InterpolatePoint (const gp_Pnt& theP0, const gp_Pnt& theP1, const gp_Vec& theV0,
+                                                           const gp_Vec& theV1, double theS)
+{
+    const double s2  = theS * theS;
+    const double s3  = s2 * theS;
+    const double h00 = 2. * s3 - 3. * s2 + 1.;
+    const double h01 = 1. - h00;
+    const double h10 = s3 - 2. * s2 + theS;
+    const double h11 = s3 - s2;
+    return gp_Pnt (theP0.XYZ() * h00 + theP1.XYZ() * h01 + theV0.XYZ() * h10 + theV1.XYZ() * h11);
+}
+
+gp_Pnt AlgoGeom_IntersectionCurveHelper::InterpolatePoint (const gp_Pnt& theP0, const gp_Pnt& theP1, const gp_Vec& theV0,
+                                                           const gp_Vec& theV1, double theFirst, double theLast,
+                                                           double theT)
+{
+    const double aLength = theLast - theFirst;
+    return InterpolatePoint (theP0, theP1, theV0 * aLength, theV1 * aLength, (theT - theFirst) / aLength);
+}
+
+std::pair<double, double> AlgoGeom_IntersectionCurveHelper::SolveLinearSystem (double theA, double theB, double theE,
+                                                                               double theC, double theD, double theF)
+{
+    Eigen::Matrix2d aM;
+    aM << theA, theB, theC, theD;
+    const Eigen::Vector2d aRhs (theE, theF);
+    const Eigen::Vector2d aX = aM.colPivHouseholderQr().solve (aRhs);
+    if (!std::isfinite (aX[0]) || !std::isfinite (aX[1])) {
+        return {0., 0.};
+    }
+    return {aX[0], aX[1]};
+}
+
 bool AlgoGeom_IntersectionCurveHelper::SolveNonlinearSystem (const math_Vector& theStart,
                                                              Algo_IntSSPV2Func& theFunction,
                                                              math_Vector&       theSolution)
@@ -59,6 +203,102 @@ bool AlgoGeom_IntersectionCurveHelper::SolveNonlinearSystem (const math_Vector& 
         theSolution (theSolution.Lower() + i) = aRoot (aRoot.Lower() + i);
     }
     return true;
+}
+
+bool AlgoGeom_IntersectionCurveHelper::GetSurfaceParametersAtPoint (const boost::intrusive_ptr<Geom_Surface>& theSurface,
+                                                                    const gp_Pnt&                             thePoint,
+                                                                    const gp_Pnt2d&                           theStart,
+                                                                    gp_Pnt2d&                                 theResult,
+                                                                    double                                    theOffset,
+                                                                    bool                                      theIsPrecise,
+                                                                    double                                    theTolerance)
+{
+    (void) theTolerance;
+    if (!theSurface) {
+        return false;
+    }
+    double anOffset = theOffset;
+    (void) GetBasisSurface (theSurface, anOffset);
+
+    gp_Pnt aS;
+    gp_Vec aDu, aDv;
+    theSurface->D1 (theStart.X(), theStart.Y(), aS, aDu, aDv);
+    const gp_Vec aR (aS, thePoint);
+    const std::pair<double, double> aStep =
+        SolveLinearSystem (aDu.Dot (aDu), aDu.Dot (aDv), aDu.Dot (aR), aDu.Dot (aDv), aDv.Dot (aDv), aDv.Dot (aR));
+    const gp_Pnt2d aFirst (theStart.X() + aStep.first, theStart.Y() + aStep.second);
+    if (!theIsPrecise) {
+        theResult = aFirst;
+        return true;
+    }
+    try {
+        IntersectionCurveHelper_SqDistance aFunction (*theSurface, thePoint);
+        math_NewtonMinimum aMinimum (aFunction, 1e-7, 40, 1e-6, Standard_True);
+        math_Vector aStart (1, 2);
+        aStart (1) = aFirst.X();
+        aStart (2) = aFirst.Y();
+        aMinimum.Perform (aFunction, aStart);
+        if (!aMinimum.IsDone()) {
+            return false;
+        }
+        const math_Vector& aLocation = aMinimum.Location();
+        theResult.SetCoord (aLocation (aLocation.Lower()), aLocation (aLocation.Lower() + 1));
+        return true;
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+bool AlgoGeom_IntersectionCurveHelper::GlobalSearch (const boost::intrusive_ptr<Geom_Curve>& theCurve,
+                                                     const gp_Pnt&                           thePoint,
+                                                     double                                  theA,
+                                                     double                                  theB,
+                                                     double&                                 theParameter,
+                                                     double                                  theTolerance)
+{
+    if (!theCurve) {
+        return false;
+    }
+    boost::intrusive_ptr<Geom_Curve> aWork = theCurve;
+    if (const AlgoGeom_ProceduralCurve* aProcedural = dynamic_cast<const AlgoGeom_ProceduralCurve*> (theCurve.get())) {
+        aWork = aProcedural->Approximation().get();
+    }
+    if (!aWork) {
+        return false;
+    }
+    try {
+        const AlgoGeom_CurveAdaptor anAdaptor (aWork);
+        const GCPnts_TangentialDeflection aSampler (anAdaptor, 0.01, 0.5235987755982988, 2, 1e-9, 1e-7);
+        double aBestDist = 2e100;
+        double aBestT    = aWork->FirstParameter();
+        for (int i = 1; i <= aSampler.NbPoints(); ++i) {
+            const double aDist = aSampler.Value (i).Distance (thePoint);
+            if (aDist < aBestDist) {
+                aBestDist = aDist;
+                aBestT    = aSampler.Parameter (i);
+            }
+        }
+        gp_Pnt aC;
+        gp_Vec aD1;
+        aWork->D1 (aBestT, aC, aD1);
+        const double aSq = aD1.SquareMagnitude();
+        double t = aSq > 0. ? aBestT + aD1.Dot (gp_Vec (aC, thePoint)) / aSq : aBestT;
+        if (!std::isfinite (t)) {
+            t = aBestT;
+        }
+        // The final projection runs on the curve itself, not on its
+        // approximation.
+        const bool aProjected = IntersectionCurveHelper_ProjectOnCurve (*theCurve, thePoint, t);
+        theParameter = t;
+        const double aDist = theCurve->Value (t).Distance (thePoint);
+        if (std::abs (aDist - std::abs (theA + theB)) < theTolerance
+            || std::abs (aDist - std::abs (theA - theB)) < theTolerance) {
+            return true;
+        }
+        return aProjected;
+    } catch (const Standard_Failure&) {
+        return false;
+    }
 }
 
 } // namespace internal

@@ -11,11 +11,51 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include <cmath>
 #include <exception>
 #include <vector>
 
 namespace velto {
 namespace internal {
+
+namespace {
+
+bool ProceduralHelper_IsBounded (double theA, double theB)
+{
+    return std::abs (theA) < 1e100 && std::abs (theB) < 1e100;
+}
+
+} // namespace
+
+bool AlgoGeom_ProceduralGeometryHelper::IsInLowerBand (double theX, double theA, double theB)
+{
+    if (!ProceduralHelper_IsBounded (theA, theB)) {
+        return false;
+    }
+    const double aD = theB - theA;
+    return theA - 0.01 * aD <= theX && theX <= theA + 1e-4 * aD;
+}
+
+bool AlgoGeom_ProceduralGeometryHelper::IsInUpperBand (double theX, double theA, double theB)
+{
+    if (!ProceduralHelper_IsBounded (theA, theB)) {
+        return false;
+    }
+    const double aD = theB - theA;
+    return theB - 1e-4 * aD <= theX && theX <= theB + 0.01 * aD;
+}
+
+bool AlgoGeom_ProceduralGeometryHelper::IsAtBoundary (const gp_Pnt2d& thePoint, const DomainType& theDomain)
+{
+    const double aX[2] = {thePoint.X(), thePoint.Y()};
+    for (int i = 0; i < 2; ++i) {
+        if (IsInLowerBand (aX[i], theDomain[i][0], theDomain[i][1])
+            || IsInUpperBand (aX[i], theDomain[i][0], theDomain[i][1])) {
+            return true;
+        }
+    }
+    return false;
+}
 
 boost::intrusive_ptr<Geom_BSplineCurve> AlgoGeom_ProceduralGeometryHelper::Interpolate (const PointFunction&   thePoint,
                                                                                         const TangentFunction& theTangent,

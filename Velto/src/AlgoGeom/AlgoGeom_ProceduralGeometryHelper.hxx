@@ -6,7 +6,9 @@
 #include <Base_Macro.hxx>
 
 #include <Geom_BSplineCurve.hxx>
+#include <gp_Pnt2d.hxx>
 
+#include <array>
 #include <functional>
 
 namespace velto {
@@ -21,6 +23,7 @@ public:
     typedef AlgoBlend_PointDataVec::const_iterator                 PointIterator;
     typedef std::function<gp_Pnt (const AlgoBlend_PointData&)>     PointFunction;
     typedef std::function<gp_Vec (const AlgoBlend_PointData&)>     TangentFunction;
+    typedef std::array<std::array<double, 2>, 2>                   DomainType;
 
     //! The point confusion distance of procedural geometry.
     static double ParasolidConfusion() { return 1e-5; }
@@ -30,6 +33,15 @@ public:
 
     //! The default parameter distance below which two records overlap.
     static double PMinDiff() { return 1e-5; }
+
+    //! True when a coordinate of thePoint lies in the band at either end of
+    //! its interval of theDomain: from 1 % of the interval outside to 0.01 %
+    //! inside. An interval with a bound of 1e100 or more has no band.
+    static bool IsAtBoundary (const gp_Pnt2d& thePoint, const DomainType& theDomain);
+
+    //! The band tests of IsAtBoundary for one interval [theA, theB].
+    static bool IsInLowerBand (double theX, double theA, double theB);
+    static bool IsInUpperBand (double theX, double theA, double theB);
 
     //! The kernel's interpolation through the points of the records
     //! [theFirst, theLast) at their parameters, with their tangents imposed

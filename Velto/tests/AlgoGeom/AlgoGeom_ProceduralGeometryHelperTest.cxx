@@ -136,3 +136,33 @@ TEST (AlgoGeom_ProceduralGeometryHelperTest, ComputeCurve3d)
     // Last point: 2 (P3 - P2)/(t3 - t2) - T2 = (2, 10) - (1, 4).
     EXPECT_DOUBLE_EQ (aFour[3].Derivatives[0].Y(), 6.);
 }
+
+TEST (AlgoGeom_ProceduralGeometryHelperTest, IsAtBoundaryBands)
+{
+    // The band reaches 1 % of the interval outside the domain and 0.01 %
+    // inside it, at both ends and in both directions.
+    const AlgoGeom_ProceduralGeometryHelper::DomainType aDomain = {{{2., 12.}, {-1., 1.}}};
+    const double aD = 10.;
+    struct Case
+    {
+        double U;
+        bool   Expected;
+    };
+    const Case aCases[] = {
+        {2. + 0.00005 * aD, true},  {2. + 0.0002 * aD, false}, {2. - 0.005 * aD, true},
+        {2. - 0.02 * aD, false},    {12. - 0.00005 * aD, true}, {12. - 0.0002 * aD, false},
+        {12. + 0.005 * aD, true},   {12. + 0.02 * aD, false},   {7., false},
+    };
+    for (const Case& aCase : aCases) {
+        EXPECT_EQ (AlgoGeom_ProceduralGeometryHelper::IsAtBoundary (gp_Pnt2d (aCase.U, 0.), aDomain), aCase.Expected)
+            << "u = " << aCase.U;
+        // The same offsets in v.
+        const double aV = -1. + (aCase.U - 2.) / 5.;
+        EXPECT_EQ (AlgoGeom_ProceduralGeometryHelper::IsAtBoundary (gp_Pnt2d (7., aV), aDomain), aCase.Expected)
+            << "v = " << aV;
+    }
+    // An unbounded direction has no band; the other still has one.
+    const AlgoGeom_ProceduralGeometryHelper::DomainType anOpen = {{{-1e100, 1.}, {0., 1.}}};
+    EXPECT_FALSE (AlgoGeom_ProceduralGeometryHelper::IsAtBoundary (gp_Pnt2d (1., 0.5), anOpen));
+    EXPECT_TRUE (AlgoGeom_ProceduralGeometryHelper::IsAtBoundary (gp_Pnt2d (1., 1.), anOpen));
+}

@@ -23,8 +23,12 @@ struct ShapeMeasures
 };
 
 //! Solids are measured one by one and their volumes taken unsigned, so a
-//! solid the kernel sees inside-out still adds its size.
-inline ShapeMeasures Measure (const TopoDS_Shape& theShape)
+//! solid the kernel sees inside-out still adds its size. A positive
+//! theAccuracy integrates adaptively to that relative error: the kernel's
+//! default fixed-order rule is off by several percent on faces bounded by
+//! long high-degree p-curves, and by different amounts for two readers that
+//! split the same boundary into different edges.
+inline ShapeMeasures Measure (const TopoDS_Shape& theShape, double theAccuracy = 0.)
 {
     ShapeMeasures aResult;
     if (theShape.IsNull()) {
@@ -39,11 +43,19 @@ inline ShapeMeasures Measure (const TopoDS_Shape& theShape)
     aResult.Faces  = aFaces.Extent();
     for (int i = 1; i <= aSolids.Extent(); ++i) {
         GProp_GProps aProps;
-        BRepGProp::VolumeProperties (aSolids (i), aProps);
+        if (theAccuracy > 0.) {
+            BRepGProp::VolumeProperties (aSolids (i), aProps, theAccuracy);
+        } else {
+            BRepGProp::VolumeProperties (aSolids (i), aProps);
+        }
         aResult.Volume += std::abs (aProps.Mass());
     }
     GProp_GProps anArea;
-    BRepGProp::SurfaceProperties (theShape, anArea);
+    if (theAccuracy > 0.) {
+        BRepGProp::SurfaceProperties (theShape, anArea, theAccuracy);
+    } else {
+        BRepGProp::SurfaceProperties (theShape, anArea);
+    }
     aResult.Area    = anArea.Mass();
     aResult.IsValid = BRepCheck_Analyzer (theShape).IsValid();
     return aResult;
