@@ -1,4 +1,5 @@
 #include <ModelCheck_XmlReportGenerator.hxx>
+#include <ModelCheck_XmlReportGeneratorImpl.hxx>
 
 #include <Algo_ShapeContents.hxx>
 #include <Base_UTF16String.hxx>
@@ -15,19 +16,12 @@
 #include <LDOM_Document.hxx>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace velto {
 namespace internal {
-
-class ModelCheck_XmlReportGeneratorImpl
-{
-public:
-    LDOM_Document              myDocument;
-    TCollection_ExtendedString myFileName;
-    int                        myMask = 15;
-};
 
 namespace {
 

@@ -32,6 +32,8 @@ public:
     //! False without a document, or when the file cannot be written.
     bool Dump() override;
 
+    const std::shared_ptr<internal::ModelCheck_XmlReportGeneratorImpl>& Impl() const { return myImpl; }
+
 private:
     std::shared_ptr<internal::ModelCheck_XmlReportGeneratorImpl> myImpl;
 };

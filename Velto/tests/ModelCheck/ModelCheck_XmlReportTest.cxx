@@ -5,6 +5,7 @@
 
 #include <ModelCheck_BRepChecker.hxx>
 #include <ModelCheck_ModelChecker.hxx>
+#include <ModelCheck_TestShapes.hxx>
 #include <ModelCheck_XmlReportGenerator.hxx>
 #include <ModelCheck_XmlReportText.hxx>
 #include <ModelData_Assembly.hxx>
@@ -434,21 +435,7 @@ TEST_F (ModelCheck_XmlReportTest, BRepCheckerReports)
     BRep_Builder    aBuilder;
     TopoDS_Compound aCompound;
     aBuilder.MakeCompound (aCompound);
-    {
-        const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10., 20., 30.).Shape();
-        TopoDS_Shell       aShell;
-        aBuilder.MakeShell (aShell);
-        int aCount = 0;
-        for (TopExp_Explorer anIt (aBox, TopAbs_FACE); anIt.More(); anIt.Next()) {
-            if (++aCount < 6) {
-                aBuilder.Add (aShell, anIt.Current());
-            }
-        }
-        TopoDS_Solid aSolid;
-        aBuilder.MakeSolid (aSolid);
-        aBuilder.Add (aSolid, aShell);
-        aBuilder.Add (aCompound, aSolid);
-    }
+    aBuilder.Add (aCompound, ModelCheckTest::OpenSolid());
     BRepBuilderAPI_MakePolygon aPolygon (gp_Pnt (0, 0, 0), gp_Pnt (10, 10, 0), gp_Pnt (10, 0, 0), gp_Pnt (0, 10, 0), true);
     aBuilder.Add (aCompound, BRepBuilderAPI_MakeFace (gp_Pln(), aPolygon.Wire()).Face());
     TopoDS_Wire aFolded;
