@@ -10,6 +10,7 @@
 #include <Base_Settings.hxx>
 #include <ModelCheck_BRepChecker.hxx>
 #include <ModelCheck_BRepFixer.hxx>
+#include <ModelCheck_TestShapes.hxx>
 #include <ModelCheck_ContinuityProblem.hxx>
 #include <ModelCheck_IntersectionProblem.hxx>
 #include <ModelCheck_OverlapProblem.hxx>
@@ -134,25 +135,6 @@ private:
     bool myOld;
 };
 
-//! A solid of a box's shell without its last face: not closed.
-TopoDS_Shape ModelCheck_CheckerTest_OpenBox()
-{
-    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10., 20., 30.).Shape();
-    TopoDS_Shell       aShell;
-    BRep_Builder       aBuilder;
-    aBuilder.MakeShell (aShell);
-    int aCount = 0;
-    for (TopExp_Explorer anIt (aBox, TopAbs_FACE); anIt.More(); anIt.Next()) {
-        if (++aCount < 6) {
-            aBuilder.Add (aShell, anIt.Current());
-        }
-    }
-    TopoDS_Solid aSolid;
-    aBuilder.MakeSolid (aSolid);
-    aBuilder.Add (aSolid, aShell);
-    return aSolid;
-}
-
 //! Cancels the status it observes once it has seen some progress.
 class ModelCheck_CheckerTest_Canceller : public velto::Base_ProgressStatus::Observer
 {
@@ -194,7 +176,7 @@ TEST (ModelCheck_CheckerTest, ResultsIndexesAndIds)
     EXPECT_TRUE (aChecker.FindShape (1).IsNull());
     EXPECT_FALSE (aChecker.Check (TopoDS_Shape()));
 
-    const TopoDS_Shape anOpen = ModelCheck_CheckerTest_OpenBox();
+    const TopoDS_Shape anOpen = ModelCheckTest::OpenSolid();
     ASSERT_TRUE (aChecker.Check (anOpen));
     EXPECT_TRUE (aChecker.Shape().IsSame (anOpen));
     ASSERT_TRUE (aChecker.HasProblems());
@@ -255,7 +237,7 @@ TEST (ModelCheck_CheckerTest, ResultsIndexesAndIds)
 // a change through a kept copy waits for SetOptions.
 TEST (ModelCheck_CheckerTest, OptionsLifeCycle)
 {
-    const TopoDS_Shape             anOpen = ModelCheck_CheckerTest_OpenBox();
+    const TopoDS_Shape             anOpen = ModelCheckTest::OpenSolid();
     ModelCheck_BRepChecker::Options anOptions;
     ModelCheck_BRepChecker          aChecker (anOptions);
     ASSERT_TRUE (aChecker.Check (anOpen));
@@ -292,7 +274,7 @@ TEST (ModelCheck_CheckerTest, Cancel)
     BRep_Builder    aBuilder;
     aBuilder.MakeCompound (aCompound);
     for (int i = 0; i < 20; ++i) {
-        aBuilder.Add (aCompound, ModelCheck_CheckerTest_OpenBox().Moved (gp_Trsf()));
+        aBuilder.Add (aCompound, ModelCheckTest::OpenSolid().Moved (gp_Trsf()));
         aBuilder.Add (aCompound, BRepPrimAPI_MakeBox (gp_Pnt (100. * i, 0., 0.), 1., 1., 1.).Shape());
     }
     for (bool isConcurrent : { false, true }) {
@@ -364,7 +346,7 @@ TEST (ModelCheck_CheckerTest, Fixer)
     TopoDS_Compound aCompound;
     aBuilder.MakeCompound (aCompound);
     aBuilder.Add (aCompound, aBottle);
-    aBuilder.Add (aCompound, ModelCheck_CheckerTest_OpenBox());
+    aBuilder.Add (aCompound, ModelCheckTest::OpenSolid());
 
     ShapeFix_Shape aKernelFix (aCompound);
     aKernelFix.Perform();
