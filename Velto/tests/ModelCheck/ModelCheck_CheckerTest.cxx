@@ -11,6 +11,7 @@
 #include <ModelCheck_BRepChecker.hxx>
 #include <ModelCheck_BRepFixer.hxx>
 #include <ModelCheck_TestShapes.hxx>
+#include <ModelCheck_XmlReportGenerator.hxx>
 #include <ModelCheck_ContinuityProblem.hxx>
 #include <ModelCheck_IntersectionProblem.hxx>
 #include <ModelCheck_OverlapProblem.hxx>
@@ -52,6 +53,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -451,5 +454,53 @@ TEST (ModelCheck_CheckerTest, BrokenShapesAgainstTheAnalyzer)
     ASSERT_TRUE (aCrossing);
     for (const velto::ModelData_Point& aPoint : aCrossing->Points()) {
         EXPECT_LT (static_cast<const gp_Pnt&> (aPoint).Distance (gp_Pnt (5., 5., 0.)), 1e-7);
+    }
+}
+
+// Shapes damaged at random (curves on faces removed, tolerances and vertices
+// moved) are checked and reported without a crash or an escaping error.
+TEST (ModelCheck_CheckerTest, RandomDamage)
+{
+    for (const char* aFile : { "brep/bottle.brep", "brep/Ball.brep", "brep/wedge_ok.brep" }) {
+        for (unsigned aSeed = 1; aSeed <= 3; ++aSeed) {
+            SCOPED_TRACE (std::string (aFile) + " seed " + std::to_string (aSeed));
+            TopoDS_Shape aShape;
+            BRep_Builder aBuilder;
+            ASSERT_TRUE (BRepTools::Read (aShape, VeltoTest::DataPath (aFile).c_str(), aBuilder));
+            BRepTools::Clean (aShape);
+            std::mt19937                           aRandom (aSeed);
+            std::uniform_real_distribution<double> aUnit (0., 1.);
+            for (TopExp_Explorer aFace (aShape, TopAbs_FACE); aFace.More(); aFace.Next()) {
+                TopLoc_Location aLocation;
+                const Handle (Geom_Surface)& aSurface = BRep_Tool::Surface (TopoDS::Face (aFace.Current()), aLocation);
+                for (TopExp_Explorer anEdge (aFace.Current(), TopAbs_EDGE); anEdge.More(); anEdge.Next()) {
+                    const TopoDS_Edge& anOne = TopoDS::Edge (anEdge.Current());
+                    const double       aDraw = aUnit (aRandom);
+                    if (aDraw < 0.15) {
+                        BRep_ListOfCurveRepresentation& aCurves = Handle (BRep_TEdge)::DownCast (anOne.TShape())->ChangeCurves();
+                        for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aCurves); anIt.More();) {
+                            if (anIt.Value()->IsCurveOnSurface (aSurface, aLocation.Predivided (anOne.Location()))) {
+                                aCurves.Remove (anIt);
+                            } else {
+                                anIt.Next();
+                            }
+                        }
+                    } else if (aDraw < 0.3) {
+                        aBuilder.UpdateEdge (anOne, std::pow (10., -9. + 9. * aUnit (aRandom)));
+                    }
+                }
+            }
+            for (TopExp_Explorer aVertex (aShape, TopAbs_VERTEX); aVertex.More(); aVertex.Next()) {
+                if (aUnit (aRandom) < 0.2) {
+                    const TopoDS_Vertex& anOne = TopoDS::Vertex (aVertex.Current());
+                    const gp_Vec         aShift (aUnit (aRandom) - 0.5, aUnit (aRandom) - 0.5, aUnit (aRandom) - 0.5);
+                    aBuilder.UpdateVertex (anOne, BRep_Tool::Pnt (anOne).Translated (aShift * 0.02), std::pow (10., -9. + 8. * aUnit (aRandom)));
+                }
+            }
+            ModelCheck_BRepChecker aChecker;
+            EXPECT_NO_THROW (EXPECT_TRUE (aChecker.Check (aShape)));
+            velto::ModelCheck_XmlReportGenerator aReport ((VeltoTest::TempDir() + "/damaged.xml").c_str());
+            EXPECT_NO_THROW (EXPECT_TRUE (aReport.Generate (aChecker) && aReport.Dump()));
+        }
     }
 }
