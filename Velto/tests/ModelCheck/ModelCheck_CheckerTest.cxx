@@ -504,3 +504,30 @@ TEST (ModelCheck_CheckerTest, RandomDamage)
         }
     }
 }
+
+// Every sub-shape is tested once on its own and once per occurrence with
+// the shapes above it: in a box each edge lies in two faces.
+TEST (ModelCheck_CheckerTest, OnceOnItsOwnAndOncePerOccurrence)
+{
+    const TopoDS_Shape  aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    const TopoDS_Vertex aVertex = TopoDS::Vertex (TopExp_Explorer (aBox, TopAbs_VERTEX).Current());
+    BRep_Builder().UpdateVertex (aVertex, BRep_Tool::Pnt (aVertex).Translated (gp_Vec (0., 0., 1e-3)), 1e-7);
+    for (bool isConcurrent : { false, true }) {
+        const ModelCheck_CheckerTest_Concurrency aSetting (isConcurrent);
+        // Size is a test of a shape on its own: one problem per edge.
+        ModelCheck_BRepChecker::Options aSize;
+        aSize.Tools (8).EdgeBBoxDiagLength (100.);
+        ModelCheck_BRepChecker aSizeChecker (aSize);
+        ASSERT_TRUE (aSizeChecker.Check (aBox));
+        for (TopExp_Explorer anEdge (aBox, TopAbs_EDGE); anEdge.More(); anEdge.Next()) {
+            EXPECT_EQ (aSizeChecker.NumberOfProblems (anEdge.Current()), 1u) << isConcurrent;
+        }
+        // A vertex's tolerance is tested under each edge occurrence: three
+        // edges, each met in two faces.
+        ModelCheck_BRepChecker::Options aTolerance;
+        aTolerance.Tools (16);
+        ModelCheck_BRepChecker aToleranceChecker (aTolerance);
+        ASSERT_TRUE (aToleranceChecker.Check (aBox));
+        EXPECT_EQ (aToleranceChecker.NumberOfProblems (aVertex), 6u) << isConcurrent;
+    }
+}
