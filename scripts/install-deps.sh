@@ -20,7 +20,7 @@ PACKAGES=(
   xvfb xauth fonts-dejavu-core
   clang-14 libclang-rt-14-dev
   libxml2-utils libgsf-bin python3-olefile
-  locales view3dscene assimp-utils
+  locales view3dscene assimp-utils nodejs
 )
 
 # Tests check that numbers ignore a decimal-comma locale: one is made here,
@@ -29,6 +29,20 @@ ensure_comma_locale() {
   if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     echo "install-deps: making the de_DE.UTF-8 locale"
     $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "install-deps: cannot make de_DE.UTF-8; locale tests will be skipped"
+  fi
+}
+
+# The glTF tests check every written file with the Khronos validator, an
+# npm package. Without network it stays missing and those checks are skipped.
+GLTF_VALIDATOR=gltf-validator@2.0.0-dev.3.10
+ensure_gltf_validator() {
+  if [ -d /usr/lib/node_modules/gltf-validator ] || [ -d /usr/local/lib/node_modules/gltf-validator ]; then
+    return 0
+  fi
+  if command -v npm >/dev/null 2>&1; then
+    echo "install-deps: installing the npm package $GLTF_VALIDATOR"
+    $SUDO npm install -g --no-audit --no-fund "$GLTF_VALIDATOR" >/dev/null 2>&1 \
+      || echo "install-deps: cannot install $GLTF_VALIDATOR; glTF validation will be skipped"
   fi
 }
 
@@ -44,6 +58,7 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   ensure_comma_locale
+  ensure_gltf_validator
   exit 0
 fi
 
@@ -55,3 +70,4 @@ APT_WAIT=(-o DPkg::Lock::Timeout=900)
 $SUDO apt-get "${APT_WAIT[@]}" update -qq
 $SUDO apt-get "${APT_WAIT[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 ensure_comma_locale
+ensure_gltf_validator

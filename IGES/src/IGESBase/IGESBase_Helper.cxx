@@ -3,6 +3,7 @@
 #include <Base_Helper.hxx>
 #include <Base_SpinLock.hxx>
 #include <IGESRM_Parser.hxx>
+#include <IGESWGTopo_GeneratorHelper.hxx>
 #include <IGESWM_Formatter.hxx>
 
 #include <gp_Ax3.hxx>
@@ -45,6 +46,10 @@ void IGESBase_Helper::InitStatic()
     Base_Helper::InitStatic();
     IGESRM_Parser::FillDrivers();
     IGESWM_Formatter::FillDrivers();
+    IGESWGTopo_GeneratorHelper::TransientDriverTable();
+    IGESWGTopo_GeneratorHelper::TransientBinderFactoryTable();
+    IGESWGTopo_GeneratorHelper::ShapeDriverTable();
+    IGESWGTopo_GeneratorHelper::ShapeBinderFactoryTable();
     IGESBase_HelperLocal::IsDone().store (true, std::memory_order_release);
 }
 

@@ -1,10 +1,251 @@
 #include <IGESGTopo_Helper.hxx>
 
+#include <Base_Logger.hxx>
+
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <Geom_Curve.hxx>
+#include <IntRes2d_IntersectionPoint.hxx>
+#include <IntRes2d_SequenceOfIntersectionPoint.hxx>
+#include <ShapeAnalysis_Wire.hxx>
+#include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_SequenceOfReal.hxx>
+#include <TColgp_SequenceOfPnt.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! The part [theFirst, theLast] of a forward edge, between two vertices; the
+//! curves on surfaces come along (same parameter edges only).
+TopoDS_Edge IGESGTopo_Helper_Piece (const TopoDS_Edge& theForward, const TopoDS_Vertex& theStart, const TopoDS_Vertex& theEnd,
+                                    double theFirst, double theLast)
+{
+    TopoDS_Edge anEdge = TopoDS::Edge (theForward.EmptyCopied());
+    anEdge.Orientation (TopAbs_FORWARD);
+    BRep_Builder aBuilder;
+    aBuilder.Add (anEdge, theStart.Oriented (TopAbs_FORWARD));
+    aBuilder.Add (anEdge, theEnd.Oriented (TopAbs_REVERSED));
+    aBuilder.Range (anEdge, theFirst, theLast);
+    return anEdge;
+}
+
+double IGESGTopo_Helper_Distance (const gp_Pnt& thePoint, const opencascade::handle<Geom_Curve>& theCurve, double theFirst, double theLast)
+{
+    double aDistance = std::min (thePoint.Distance (theCurve->Value (theFirst)), thePoint.Distance (theCurve->Value (theLast)));
+    GeomAPI_ProjectPointOnCurve aProjection (thePoint, theCurve, theFirst, theLast);
+    if (aProjection.NbPoints() > 0) {
+        aDistance = std::min (aDistance, aProjection.LowerDistance());
+    }
+    return aDistance;
+}
+
+//! The direction in which an oriented edge leaves its first (theAtStart)
+//! or arrives at its last vertex; false when the curve has no tangent there.
+bool IGESGTopo_Helper_Travel (const TopoDS_Edge& theEdge, bool theAtStart, gp_Vec& theDirection)
+{
+    double aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (theEdge, aFirst, aLast);
+    if (aCurve.IsNull()) {
+        return false;
+    }
+    const bool   isForward = theEdge.Orientation() == TopAbs_FORWARD;
+    const double aParameter = (theAtStart == isForward) ? aFirst : aLast;
+    gp_Pnt       aPoint;
+    aCurve->D1 (aParameter, aPoint, theDirection);
+    if (theDirection.SquareMagnitude() < 1e-24) {
+        return false;
+    }
+    if (!isForward) {
+        theDirection.Reverse();
+    }
+    return true;
+}
+
+//! Replaces, inside the face itself (its identity, and so what was recorded
+//! about it, stays), every wire holding theA or theB by one where theA
+//! becomes theAPieces and theB theBPieces (pieces oriented as forward parts
+//! of their edge).
+void IGESGTopo_Helper_Substitute (const TopoDS_Face& theFace, const TopoDS_Edge& theA, const std::vector<TopoDS_Edge>& theAPieces,
+                                  const TopoDS_Edge& theB, const std::vector<TopoDS_Edge>& theBPieces)
+{
+    BRep_Builder              aBuilder;
+    std::vector<TopoDS_Shape> anOld, aNew;
+    for (TopoDS_Iterator aWires (theFace, false, false); aWires.More(); aWires.Next()) {
+        if (aWires.Value().ShapeType() != TopAbs_WIRE) {
+            continue;
+        }
+        bool        isTouched = false;
+        TopoDS_Wire aWire;
+        aBuilder.MakeWire (aWire);
+        for (TopoDS_Iterator anEdges (aWires.Value(), false, false); anEdges.More(); anEdges.Next()) {
+            const TopoDS_Shape&      anEdge = anEdges.Value();
+            const TopAbs_Orientation anOrientation = anEdge.Orientation();
+            const std::vector<TopoDS_Edge>* aPieces = anEdge.IsSame (theA) ? &theAPieces : (anEdge.IsSame (theB) ? &theBPieces : nullptr);
+            if (!aPieces) {
+                aBuilder.Add (aWire, anEdge);
+                continue;
+            }
+            isTouched = true;
+            for (const TopoDS_Edge& aPiece : *aPieces) {
+                aBuilder.Add (aWire, aPiece.Oriented (TopAbs::Compose (anOrientation, aPiece.Orientation())));
+            }
+        }
+        if (isTouched) {
+            aWire.Orientation (aWires.Value().Orientation());
+            anOld.push_back (aWires.Value());
+            aNew.push_back (aWire);
+        }
+    }
+    TopoDS_Shape aFace = theFace;
+    aFace.Free (Standard_True);
+    for (size_t i = 0; i < anOld.size(); ++i) {
+        aBuilder.Remove (aFace, anOld[i]);
+        aBuilder.Add (aFace, aNew[i]);
+    }
+    aFace.Free (Standard_False);
+}
+
+//! Removes the first fold found: two consecutive edges A, B of a face's
+//! wire where B, from their common vertex V, runs back over A up to a
+//! point Q and only then leaves it. The face keeps A up to Q and B from Q;
+//! A's part QV becomes B's part VQ in B's other faces, so the shell stays
+//! closed.
+bool IGESGTopo_Helper_RemoveFold (const TopoDS_Shape& theShape)
+{
+    TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+    TopExp::MapShapesAndAncestors (theShape, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        const TopoDS_Face& aFace = TopoDS::Face (aFaces.Current());
+        for (TopoDS_Iterator aWires (aFace); aWires.More(); aWires.Next()) {
+            if (aWires.Value().ShapeType() != TopAbs_WIRE) {
+                continue;
+            }
+            const opencascade::handle<ShapeExtend_WireData> aData = new ShapeExtend_WireData (TopoDS::Wire (aWires.Value()));
+            const int                                       n = aData->NbEdges();
+            opencascade::handle<ShapeAnalysis_Wire>         anAnalysis;
+            for (int i = 1; n >= 3 && i <= n; ++i) {
+                const int         j = i % n + 1;
+                const TopoDS_Edge a = aData->Edge (i), b = aData->Edge (j);
+                if (a.IsSame (b) || BRep_Tool::Degenerated (a) || BRep_Tool::Degenerated (b) || !BRep_Tool::SameParameter (a)
+                    || !BRep_Tool::SameParameter (b) || !TopExp::LastVertex (a, true).IsSame (TopExp::FirstVertex (b, true))) {
+                    continue;
+                }
+                // Cheap test first: B leaves V against the way A came.
+                gp_Vec anArrival, aDeparture;
+                if (!IGESGTopo_Helper_Travel (a, false, anArrival) || !IGESGTopo_Helper_Travel (b, true, aDeparture)
+                    || anArrival.Normalized().Dot (aDeparture.Normalized()) > -0.995) {
+                    continue;
+                }
+                if (anAnalysis.IsNull()) {
+                    anAnalysis = new ShapeAnalysis_Wire (aData, aFace, Precision::Confusion());
+                }
+                IntRes2d_SequenceOfIntersectionPoint aPoints;
+                TColgp_SequenceOfPnt                 aPoints3d;
+                TColStd_SequenceOfReal               anErrors;
+                if (!anAnalysis->CheckIntersectingEdges (i, j, aPoints, aPoints3d, anErrors)) {
+                    continue;
+                }
+                double fa = 0., la = 0., fb = 0., lb = 0.;
+                const opencascade::handle<Geom_Curve> ca = BRep_Tool::Curve (a, fa, la), cb = BRep_Tool::Curve (b, fb, lb);
+                if (ca.IsNull() || cb.IsNull()) {
+                    continue;
+                }
+                const bool   isAForward = a.Orientation() == TopAbs_FORWARD, isBForward = b.Orientation() == TopAbs_FORWARD;
+                const double aEnd = isAForward ? la : fa, bStart = isBForward ? fb : lb;
+                // Q: the crossing furthest along B.
+                int aBest = 0;
+                for (int q = 1; q <= aPoints.Length(); ++q) {
+                    if (aBest == 0
+                        || std::fabs (aPoints (q).ParamOnSecond() - bStart) > std::fabs (aPoints (aBest).ParamOnSecond() - bStart)) {
+                        aBest = q;
+                    }
+                }
+                const double aQ = aPoints (aBest).ParamOnFirst(), bQ = aPoints (aBest).ParamOnSecond();
+                if (!(aQ > fa && aQ < la && bQ > fb && bQ < lb)) {
+                    continue;
+                }
+                // A crossing of two edges that part at V is no fold: B must
+                // stay within the edges' tolerance, or a hundredth of the
+                // fold's length, of A all the way.
+                const double aLength = ca->Value (aEnd).Distance (ca->Value (aQ));
+                const double aTolerance = std::max ({ BRep_Tool::Tolerance (a), BRep_Tool::Tolerance (b), 0.01 * aLength });
+                bool         isFold = aLength > Precision::Confusion();
+                for (int k = 1; k < 8 && isFold; ++k) {
+                    const gp_Pnt aPoint = cb->Value (bStart + (bQ - bStart) * k / 8.);
+                    isFold = IGESGTopo_Helper_Distance (aPoint, ca, std::min (aQ, aEnd), std::max (aQ, aEnd)) <= aTolerance;
+                }
+                if (!isFold) {
+                    continue;
+                }
+                const gp_Pnt  aPA = ca->Value (aQ), aPB = cb->Value (bQ);
+                TopoDS_Vertex aVertex;
+                BRep_Builder  aBuilder;
+                const double  aVertexTolerance =
+                    std::max ({ BRep_Tool::Tolerance (a), BRep_Tool::Tolerance (b), aPA.Distance (aPB), Precision::Confusion() });
+                aBuilder.MakeVertex (aVertex, gp_Pnt ((aPA.XYZ() + aPB.XYZ()) / 2.), aVertexTolerance);
+                const TopoDS_Edge   aF = TopoDS::Edge (a.Oriented (TopAbs_FORWARD)), bF = TopoDS::Edge (b.Oriented (TopAbs_FORWARD));
+                const TopoDS_Vertex a1 = TopExp::FirstVertex (aF), a2 = TopExp::LastVertex (aF);
+                const TopoDS_Vertex b1 = TopExp::FirstVertex (bF), b2 = TopExp::LastVertex (bF);
+                const TopoDS_Edge   aKept = isAForward ? IGESGTopo_Helper_Piece (aF, a1, aVertex, fa, aQ)
+                                                       : IGESGTopo_Helper_Piece (aF, aVertex, a2, aQ, la);
+                const TopoDS_Edge   aFolded = isAForward ? IGESGTopo_Helper_Piece (aF, aVertex, a2, aQ, la)
+                                                         : IGESGTopo_Helper_Piece (aF, a1, aVertex, fa, aQ);
+                const TopoDS_Edge   bKept = isBForward ? IGESGTopo_Helper_Piece (bF, aVertex, b2, bQ, lb)
+                                                       : IGESGTopo_Helper_Piece (bF, b1, aVertex, fb, bQ);
+                // A's folded part runs from Q when A is forward; B's from Q
+                // when B is reversed.
+                const TopoDS_Edge bFolded = isAForward == !isBForward ? aFolded : TopoDS::Edge (aFolded.Reversed());
+
+                TopTools_IndexedMapOfShape aTouched;
+                for (const TopoDS_Edge& anEdge : { a, b }) {
+                    for (TopTools_ListIteratorOfListOfShape anIt (anEdgeFaces.FindFromKey (anEdge)); anIt.More(); anIt.Next()) {
+                        aTouched.Add (anIt.Value());
+                    }
+                }
+                const TopTools_ListOfShape aFacesOfB = anEdgeFaces.FindFromKey (b);
+                for (int k = 1; k <= aTouched.Extent(); ++k) {
+                    const TopoDS_Face& aTouchedFace = TopoDS::Face (aTouched (k));
+                    if (aTouchedFace.IsSame (aFace)) {
+                        IGESGTopo_Helper_Substitute (aTouchedFace, a, { aKept }, b, { bKept });
+                    } else {
+                        IGESGTopo_Helper_Substitute (aTouchedFace, a, { aKept, aFolded }, b, { bFolded, bKept });
+                    }
+                }
+                // The folded part now also bounds B's other faces.
+                ShapeFix_Edge aFix;
+                for (TopTools_ListIteratorOfListOfShape anIt (aFacesOfB); anIt.More(); anIt.Next()) {
+                    if (!anIt.Value().IsSame (aFace)) {
+                        aFix.FixAddPCurve (aFolded, TopoDS::Face (anIt.Value()), false, Precision::Confusion());
+                    }
+                }
+                aFix.FixSameParameter (aFolded);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 void IGESGTopo_Helper::FixEdge (const TopoDS_Edge& theEdge, Base_GeneratorV2&, const opencascade::handle<Geom_Surface>&)
 {
@@ -13,6 +254,26 @@ void IGESGTopo_Helper::FixEdge (const TopoDS_Edge& theEdge, Base_GeneratorV2&, c
         aFix.FixSameParameter (theEdge);
     } catch (const Standard_Failure&) {
     }
+}
+
+int IGESGTopo_Helper::RemoveFolds (const TopoDS_Shape& theShape)
+{
+    if (theShape.IsNull()) {
+        return 0;
+    }
+    // Each fold removed takes two edges' worth of work; a shape cannot hold
+    // more folds than it has edges.
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
+    int aCount = 0;
+    try {
+        while (aCount < anEdges.Extent() && IGESGTopo_Helper_RemoveFold (theShape)) {
+            ++aCount;
+        }
+    } catch (const Standard_Failure&) {
+        VELTO_LOG_DEBUG ("Removal of a folded boundary failed in the kernel");
+    }
+    return aCount;
 }
 
 } // namespace internal

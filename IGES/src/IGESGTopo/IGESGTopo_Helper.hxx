@@ -5,19 +5,29 @@
 
 #include <Geom_Surface.hxx>
 #include <TopoDS_Edge.hxx>
+#include <TopoDS_Shape.hxx>
 
 namespace velto {
 namespace internal {
 
 class Base_GeneratorV2;
 
-//! Edge repairs of the topology drivers.
+//! Edge and boundary repairs of the topology drivers and of healed bodies.
 class VELTO_EXPORT IGESGTopo_Helper
 {
 public:
     //! Makes the edge's curves agree (same parameter, tolerance) once it has
     //! its curve on the surface; kernel failures leave the edge as it was.
     static void FixEdge (const TopoDS_Edge& theEdge, Base_GeneratorV2& theGenerator, const opencascade::handle<Geom_Surface>& theSurface);
+
+    //! Removes folds from the faces' boundaries: an edge that, from its
+    //! first vertex, runs back over the edge before it for a while (a cut
+    //! curve that hugs a boundary line of the surface before leaving it)
+    //! makes the wire cross itself, and the body invalid. The faces are
+    //! changed in place, so their identity and what is recorded about them
+    //! stay; edges shared with other faces are split there too, so a closed
+    //! shell stays closed. Returns the number of folds removed.
+    static int RemoveFolds (const TopoDS_Shape& theShape);
 };
 
 } // namespace internal

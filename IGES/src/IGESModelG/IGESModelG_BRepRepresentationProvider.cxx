@@ -1,5 +1,7 @@
 #include <IGESModelG_BRepRepresentationProvider.hxx>
 
+#include <IGESGTopo_Helper.hxx>
+
 #include <IGESModelG_SubshapeAttributeConverter.hxx>
 #include <IGESG_DriverContext.hxx>
 #include <IGESG_GeneratorHelper.hxx>
@@ -132,6 +134,7 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
                 if (!aHealed.IsNull()) {
                     aShape = aHealed;
                     theSlot.History = aHistory;
+                    IGESGTopo_Helper::RemoveFolds (aShape);
                 }
             } catch (const Standard_Failure&) {
                 theGen.AddFail (aSource, "Failed to heal shape");

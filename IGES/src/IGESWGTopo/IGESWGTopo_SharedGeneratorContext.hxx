@@ -12,14 +12,22 @@ namespace velto {
 namespace internal {
 
 //! What every conversion of one IGES write shares: the options and the
-//! property entity made for each layer (the n-th layer, from 1, has the
-//! level number n).
+//! property entity made for each layer (its level number on the entity).
+//! Complete before the parts are converted, only read afterwards.
 class VELTO_EXPORT IGESWGTopo_SharedGeneratorContext
 {
 public:
     typedef std::unordered_map<std::string, boost::intrusive_ptr<IGESSchema_GenericData> > LayerTable;
 
+    IGESWGTopo_SharedGeneratorContext() {}
+
+    //! Shares theParameters' option object.
     explicit IGESWGTopo_SharedGeneratorContext (const IGES_WriterParameters& theParameters) : WriterParameters (theParameters) {}
+
+    const IGES_WriterParametersImpl& Parameters() const
+    {
+        return static_cast<const IGES_WriterParametersImpl&> (*WriterParameters.Impl());
+    }
 
     IGES_WriterParameters WriterParameters;
     LayerTable            Layers;

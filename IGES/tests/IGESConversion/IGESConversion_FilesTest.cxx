@@ -86,10 +86,12 @@ struct IGESConversion_Case
     //! Relative volume and area differences against the kernel's reading.
     //! PRO20359-L1: the file's p-curves are ranged on the ends of the model
     //! space curves, a few 1e-5 short of their own ends (the kernel splits
-    //! them at their C0 knots first). The spring: see IsValidityChecked.
+    //! them at their C0 knots first). The spring: its ground ends are cut by
+    //! curves that hug a boundary line of the coil's surface before leaving
+    //! it; the kernel keeps the folded boundary (its solid is invalid), we
+    //! cut the fold off, and the two projections of the cut curves differ by
+    //! about 1 mm² in area.
     double Tolerance;
-    //! The spring's solid is not valid yet (nor is the kernel's).
-    bool IsValidityChecked;
 };
 
 class IGESConversion_Files : public ::testing::TestWithParam<IGESConversion_Case>
@@ -108,18 +110,16 @@ TEST_P (IGESConversion_Files, SameGeometryAsOcct)
         EXPECT_EQ (anOurs.Faces, aPeer.Faces);
         EXPECT_NEAR (anOurs.Volume, aPeer.Volume, aTolerance * std::max (1., aPeer.Volume));
         EXPECT_NEAR (anOurs.Area, aPeer.Area, aTolerance * aPeer.Area);
-        if (GetParam().IsValidityChecked) {
-            EXPECT_TRUE (anOurs.IsValid);
-        }
+        EXPECT_TRUE (anOurs.IsValid);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P (Files, IGESConversion_Files,
-                          ::testing::Values (IGESConversion_Case { "OCC8842_cone_CATIA.igs", 1e-6, true },
-                                             IGESConversion_Case { "OCC8842_cylinder_Ideas.igs", 1e-6, true },
-                                             IGESConversion_Case { "PRO20359-L1.igs", 2e-6, true },
-                                             IGESConversion_Case { "bearing.iges", 1e-6, true },
-                                             IGESConversion_Case { "bug22869_Spring.igs", 5e-4, false }),
+                          ::testing::Values (IGESConversion_Case { "OCC8842_cone_CATIA.igs", 1e-6 },
+                                             IGESConversion_Case { "OCC8842_cylinder_Ideas.igs", 1e-6 },
+                                             IGESConversion_Case { "PRO20359-L1.igs", 2e-6 },
+                                             IGESConversion_Case { "bearing.iges", 1e-6 },
+                                             IGESConversion_Case { "bug22869_Spring.igs", 5e-4 }),
                           [] (const ::testing::TestParamInfo<IGESConversion_Case>& theInfo) {
                               std::string aName = theInfo.param.File;
                               for (char& aChar : aName) {

@@ -9,7 +9,12 @@ namespace internal {
 
 Algo_IntSSPFunc::Algo_IntSSPFunc (const AlgoBlend_SupportV2Pair& theSupports, const gp_Pln& thePlane)
     : AlgoGeom_SupSupFunc (theSupports), myPlane (thePlane), myU (0.), myV (0.), myPlanePoint (0, 0, 0)
-{}
+{
+    // Every support given takes part from the start.
+    for (int i = 0; i < 2; ++i) {
+        myData.Supports[i].IsValid = theSupports[i] ? 1 : 0;
+    }
+}
 
 void Algo_IntSSPFunc::GetStart (VectorType& theX) const
 {
@@ -44,8 +49,8 @@ void Algo_IntSSPFunc::GetDomains (math_Vector& theLower, math_Vector& theUpper) 
 
 bool Algo_IntSSPFunc::DoComputeValues (const VectorType& theX, VectorType& theF, MatrixType& theD, int theOrder)
 {
-    const std::shared_ptr<AlgoBlend_SupportV2>& aS0 = mySupports[0];
-    const std::shared_ptr<AlgoBlend_SupportV2>& aS1 = mySupports[1];
+    const AlgoBlend_SupportV2* aS0 = mySupports[0];
+    const AlgoBlend_SupportV2* aS1 = mySupports[1];
     const bool aCurveAlone = aS0 && !aS1 && aS0->Type() == AlgoBlend_SupportV2::CurveType;
     const bool aSurfaces   = aS0 && aS1 && aS0->Type() == AlgoBlend_SupportV2::SurfaceType
                            && aS1->Type() == AlgoBlend_SupportV2::SurfaceType;

@@ -1,51 +1,69 @@
 #include <Algo_VarBlendSweepFunction.hxx>
 
-#include <GeomAPI_ProjectPointOnCurve.hxx>
-#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <Algo_Curve.hxx>
+
+#include <BndLib_Add2dCurve.hxx>
+#include <Bnd_Box2d.hxx>
+#include <ElCLib.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
-
-#include <cmath>
+#include <TColgp_Array1OfPnt2d.hxx>
 
 namespace velto {
 namespace internal {
 
 IMPLEMENT_STANDARD_RTTIEXT (Algo_VarBlendSweepFunction, Approx_SweepFunction)
 
-namespace {
-
-bool Algo_VarBlendSweepFunction_Nearest (const AlgoBlend_Support& theSupport, const gp_Pnt& thePoint, gp_Pnt& theResult)
+Algo_VarBlendSweepFunction::Algo_VarBlendSweepFunction (const opencascade::handle<Adaptor3d_Curve>& theSpine,
+                                                        const opencascade::handle<Geom_Geometry>&   theSupport1,
+                                                        const opencascade::handle<Geom_Geometry>&   theSupport2)
+    : myBarycentre (theSpine->Value ((theSpine->FirstParameter() + theSpine->LastParameter()) * 0.5)), mySpine (theSpine),
+      mySupports {AlgoBlend_Support (theSupport1), AlgoBlend_Support (theSupport2)}, myUFirst (0.), myULast (1.)
 {
-    if (const opencascade::handle<Geom_Surface> aSurface = theSupport.Surface()) {
-        GeomAPI_ProjectPointOnSurf aProjector (thePoint, aSurface);
-        if (aProjector.NbPoints() == 0) {
-            return false;
-        }
-        theResult = aProjector.NearestPoint();
-        return true;
+    const opencascade::handle<Geom_Geometry> aGeometries[2] = {theSupport1, theSupport2};
+    for (int i = 0; i < 2; ++i) {
+        myIsCylinder[i] = !aGeometries[i].IsNull() && aGeometries[i]->IsKind (STANDARD_TYPE (Geom_CylindricalSurface));
     }
-    if (const opencascade::handle<Geom_Curve> aCurve = theSupport.Curve()) {
-        GeomAPI_ProjectPointOnCurve aProjector (thePoint, aCurve);
-        if (aProjector.NbPoints() == 0) {
-            return false;
-        }
-        theResult = aProjector.NearestPoint();
-        return true;
-    }
-    return false;
 }
 
-} // namespace
+void Algo_VarBlendSweepFunction::SetCircular (const opencascade::handle<Geom2d_BSplineCurve>& theLaw, bool theSide)
+{
+    myLaws[0] = myLaws[1] = theLaw;
+    mySection = new CircularSection (mySupports[0].Surface(), mySupports[1].Surface(), theSide);
+}
 
-Algo_VarBlendSweepFunction::Algo_VarBlendSweepFunction (const opencascade::handle<Adaptor3d_Curve>&     theSpine,
-                                                        const AlgoBlend_Support&                        theLeft,
-                                                        const AlgoBlend_Support&                        theRight,
-                                                        const opencascade::handle<Geom2d_BSplineCurve>& theLeftLaw,
-                                                        const opencascade::handle<Geom2d_BSplineCurve>& theRightLaw)
-    : mySpine (theSpine), myLeft (theLeft), myRight (theRight), myLeftLaw (theLeftLaw), myRightLaw (theRightLaw),
-      myUFirst (0.), myULast (1.), myFirst (theSpine->FirstParameter()), myLast (theSpine->LastParameter())
-{}
+void Algo_VarBlendSweepFunction::SetChamfer (const opencascade::handle<Geom2d_BSplineCurve>& theLaw1,
+                                             const opencascade::handle<Geom2d_BSplineCurve>& theLaw2)
+{
+    myLaws[0] = theLaw1;
+    myLaws[1] = theLaw2;
+    mySection = new ChamferSection();
+}
+
+void Algo_VarBlendSweepFunction::SetRoundChamfer (const opencascade::handle<Geom2d_BSplineCurve>& theLaw1,
+                                                  const opencascade::handle<Geom2d_BSplineCurve>& theLaw2,
+                                                  const opencascade::handle<Geom2d_BSplineCurve>& theRoundingLaw)
+{
+    myLaws[0] = theLaw1;
+    myLaws[1] = theLaw2;
+    mySection = new ChamferSection (theRoundingLaw);
+}
+
+void Algo_VarBlendSweepFunction::SetRotatedEllipse (const opencascade::handle<Geom2d_BSplineCurve>& theLaw, bool theStart)
+{
+    myLaws[0] = myLaws[1] = theLaw;
+    mySection = new RotEllipseSection (theStart);
+}
+
+void Algo_VarBlendSweepFunction::SetRollingBall (double theRadius)
+{
+    myLaws[0] = myLaws[1] = MakeCurve (gp_Pnt2d (theRadius, 0.), gp_Pnt2d (theRadius, 1.));
+    mySection = new RollingBallSection();
+}
 
 void Algo_VarBlendSweepFunction::SetURange (double theFirst, double theLast)
 {
@@ -57,49 +75,69 @@ Standard_Boolean Algo_VarBlendSweepFunction::D0 (const Standard_Real theParam, c
                                                  TColgp_Array1OfPnt& thePoles, TColgp_Array1OfPnt2d&,
                                                  TColStd_Array1OfReal& theWeights)
 {
-    const gp_Pnt aCentre = mySpine->Value (theParam);
-    gp_Pnt aA, aB;
-    if (!Algo_VarBlendSweepFunction_Nearest (myLeft, aCentre, aA) || !Algo_VarBlendSweepFunction_Nearest (myRight, aCentre, aB)) {
-        return false;
+    if (mySection.IsNull() || myLaws[0].IsNull() || myLaws[1].IsNull()) {
+        return Standard_False;
     }
-    const gp_Vec a (aCentre, aA), b (aCentre, aB);
-    const double aLa = a.Magnitude(), aLb = b.Magnitude();
-    if (aLa < 1e-12 || aLb < 1e-12) {
-        return false;
+    const double aFirst = mySpine->FirstParameter(), aLast = mySpine->LastParameter();
+    const double q      = (theParam - aFirst) / (aLast - aFirst);
+    const auto aLawValue = [q] (const opencascade::handle<Geom2d_BSplineCurve>& theLaw) {
+        const double aF = theLaw->FirstParameter(), aL = theLaw->LastParameter();
+        return theLaw->Value (aF + q * (aL - aF));
+    };
+    const gp_Pnt2d aLaw1 = aLawValue (myLaws[0]);
+    const gp_Pnt2d aLaw2 = myLaws[1] == myLaws[0] ? aLaw1 : aLawValue (myLaws[1]);
+
+    const double aSqTol = 1e-7 * 1e-7;
+    gp_Pnt aP;
+    gp_Vec aD1, aD2;
+    mySpine->D1 (theParam, aP, aD1);
+    if (aD1.SquareMagnitude() <= aSqTol) {
+        mySpine->D2 (theParam, aP, aD1, aD2);
+        aD1 = aD2;
+        if (aD1.SquareMagnitude() <= aSqTol) {
+            return Standard_False;
+        }
     }
-    const double aCos = a.Dot (b) / (aLa * aLb);
-    if (aCos <= -1. + 1e-9) {
-        return false; // opposite contacts: the arc's side is not defined
+    const gp_Ax2                       anAxes (aP, gp_Dir (aD1));
+    const gp_Pln                       aPln ((gp_Ax3 (anAxes)));
+    const opencascade::handle<Geom_Plane> aPlane = new Geom_Plane (aPln);
+    opencascade::handle<AlgoBlend_HArray1OfIntersection> anInter[2];
+    for (int i = 0; i < 2; ++i) {
+        if (!AlgoBlend_Support::Intersect (aPlane, aPln, mySupports[i], myIsCylinder[i], anInter[i])) {
+            return Standard_False;
+        }
     }
-    // The corner of the tangents at both ends of a circular arc, weighted by
-    // the cosine of the half angle.
-    const int aL = thePoles.Lower(), aW = theWeights.Lower();
-    thePoles (aL)     = aA;
-    thePoles (aL + 1) = aCentre.Translated ((a + b) / (1. + aCos));
-    thePoles (aL + 2) = aB;
-    theWeights (aW)     = 1.;
-    theWeights (aW + 1) = std::sqrt ((1. + aCos) / 2.);
-    theWeights (aW + 2) = 1.;
-    return true;
+    TColgp_Array1OfPnt2d aPoles2d (1, thePoles.Upper());
+    if (!mySection->ComputeSection (anAxes, anInter[0], aLaw1, anInter[1], aLaw2, aPoles2d, theWeights)) {
+        return Standard_False;
+    }
+    for (int i = 1; i <= thePoles.Upper(); ++i) {
+        thePoles (i) = ElCLib::To3d (anAxes, aPoles2d (i));
+    }
+    return Standard_True;
 }
 
 void Algo_VarBlendSweepFunction::SectionShape (Standard_Integer& theNbPoles, Standard_Integer& theNbKnots,
                                                Standard_Integer& theDegree) const
 {
-    theNbPoles = 3;
-    theNbKnots = 2;
-    theDegree  = 2;
+    mySection->SectionShape (theNbPoles, theNbKnots, theDegree);
 }
 
 void Algo_VarBlendSweepFunction::Knots (TColStd_Array1OfReal& theKnots) const
 {
+    // From the array's own lower bound: the kernel's arrays start at 1, others need not.
     theKnots (theKnots.Lower())     = myUFirst;
     theKnots (theKnots.Lower() + 1) = myULast;
 }
 
 void Algo_VarBlendSweepFunction::Mults (TColStd_Array1OfInteger& theMults) const
 {
-    theMults.Init (3);
+    mySection->Mults (theMults);
+}
+
+Standard_Boolean Algo_VarBlendSweepFunction::IsRational() const
+{
+    return mySection->IsRational();
 }
 
 Standard_Integer Algo_VarBlendSweepFunction::NbIntervals (const GeomAbs_Shape theS) const
@@ -112,60 +150,37 @@ void Algo_VarBlendSweepFunction::Intervals (TColStd_Array1OfReal& theT, const Ge
     mySpine->Intervals (theT, theS);
 }
 
-void Algo_VarBlendSweepFunction::SetInterval (const Standard_Real theFirst, const Standard_Real theLast)
-{
-    myFirst = theFirst;
-    myLast  = theLast;
-}
-
-void Algo_VarBlendSweepFunction::GetTolerance (const Standard_Real, const Standard_Real theSurfTol, const Standard_Real,
-                                               TColStd_Array1OfReal& theTol3d) const
+void Algo_VarBlendSweepFunction::GetTolerance (const Standard_Real theBoundTol, const Standard_Real theSurfTol,
+                                               const Standard_Real, TColStd_Array1OfReal& theTol3d) const
 {
     theTol3d.Init (theSurfTol);
-}
-
-gp_Pnt Algo_VarBlendSweepFunction::BarycentreOfSurf() const
-{
-    // The blend stays within a ball's radius of its spine.
-    gp_XYZ aSum;
-    for (int i = 0; i <= 8; ++i) {
-        aSum += mySpine->Value (myFirst + i * (myLast - myFirst) / 8.).XYZ();
-    }
-    return gp_Pnt (aSum / 9.);
+    theTol3d (theTol3d.Lower()) = theBoundTol;
+    theTol3d (theTol3d.Upper()) = theBoundTol;
 }
 
 Standard_Real Algo_VarBlendSweepFunction::MaximalSection() const
 {
-    // The longest chord over a few samples, doubled: the arc is never longer
-    // than half a circle through its chord's ends.
-    double aMax = 0.;
-    for (int i = 0; i <= 8; ++i) {
-        const gp_Pnt aCentre = mySpine->Value (myFirst + i * (myLast - myFirst) / 8.);
-        gp_Pnt aA, aB;
-        if (Algo_VarBlendSweepFunction_Nearest (myLeft, aCentre, aA) && Algo_VarBlendSweepFunction_Nearest (myRight, aCentre, aB)) {
-            aMax = std::max (aMax, aCentre.Distance (aA) + aCentre.Distance (aB));
+    Bnd_Box2d aBox;
+    for (const opencascade::handle<Geom2d_BSplineCurve>& aLaw : myLaws) {
+        if (!aLaw.IsNull()) {
+            BndLib_Add2dCurve::Add (Geom2dAdaptor_Curve (aLaw), 1e-7, aBox);
         }
     }
-    return 2. * aMax;
+    if (aBox.IsVoid()) {
+        return 0.;
+    }
+    double aXMin = 0., aYMin = 0., aXMax = 0., aYMax = 0.;
+    aBox.Get (aXMin, aYMin, aXMax, aYMax);
+    return 2. * M_PI * aXMax;
 }
 
 void Algo_VarBlendSweepFunction::GetMinimalWeight (TColStd_Array1OfReal& theWeights) const
 {
-    // The middle weight is the cosine of the half arc: its smallest value
-    // over a few samples, floored so that pole tolerances stay usable.
-    double aMin = 1.;
-    for (int i = 0; i <= 8; ++i) {
-        const gp_Pnt aCentre = mySpine->Value (myFirst + i * (myLast - myFirst) / 8.);
-        gp_Pnt aA, aB;
-        if (Algo_VarBlendSweepFunction_Nearest (myLeft, aCentre, aA) && Algo_VarBlendSweepFunction_Nearest (myRight, aCentre, aB)) {
-            const gp_Vec a (aCentre, aA), b (aCentre, aB);
-            if (a.Magnitude() > 1e-12 && b.Magnitude() > 1e-12) {
-                aMin = std::min (aMin, std::sqrt (std::max (0., (1. + a.Dot (b) / (a.Magnitude() * b.Magnitude())) / 2.)));
-            }
-        }
+    TColgp_Array1OfPnt   aPoles (theWeights.Lower(), theWeights.Upper());
+    TColgp_Array1OfPnt2d aPoles2d (1, 1);
+    if (!const_cast<Algo_VarBlendSweepFunction*> (this)->D0 (mySpine->FirstParameter(), 0., 0., aPoles, aPoles2d, theWeights)) {
+        theWeights.Init (1.);
     }
-    theWeights.Init (1.);
-    theWeights (theWeights.Lower() + 1) = std::max (aMin, 0.05);
 }
 
 } // namespace internal

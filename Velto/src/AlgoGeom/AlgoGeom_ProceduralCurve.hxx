@@ -3,6 +3,9 @@
 
 #include <AlgoGeom_UserDefinedCurve.hxx>
 
+#include <atomic>
+#include <mutex>
+
 namespace velto {
 namespace internal {
 
@@ -12,10 +15,18 @@ namespace internal {
 class VELTO_EXPORT AlgoGeom_ProceduralCurve : public AlgoGeom_UserDefinedCurve
 {
 public:
+    AlgoGeom_ProceduralCurve() : myIsKept (false) {}
+
+    //! Copies the kept approximation handle; the lock is the copy's own.
+    AlgoGeom_ProceduralCurve (const AlgoGeom_ProceduralCurve& theOther)
+        : AlgoGeom_UserDefinedCurve (theOther), myApproximation (theOther.myApproximation),
+          myIsKept (theOther.myIsKept.load (std::memory_order_acquire))
+    {}
+
     //! The kept approximation, computed by ComputeApproximation() on the
-    //! first call. An empty result is not kept: the next call asks again.
-    //! Not guarded: callers that share the curve between threads make sure
-    //! the approximation exists first.
+    //! first call. An empty result or an exception keeps nothing: the next
+    //! call asks again. Threads that meet an empty cache compute it once,
+    //! under a lock; reading a kept approximation takes no lock.
     const opencascade::handle<Geom_Curve>& Approximation() const;
 
     //! True when the approximation is already kept; computes nothing.
@@ -33,7 +44,12 @@ public:
     DEFINE_STANDARD_RTTIEXT (AlgoGeom_ProceduralCurve, AlgoGeom_UserDefinedCurve)
 
 protected:
+    //! Subclasses may fill it while they are built by one thread.
     mutable opencascade::handle<Geom_Curve> myApproximation;
+
+private:
+    mutable std::atomic<bool> myIsKept;
+    mutable std::mutex        myLock;
 };
 
 } // namespace internal

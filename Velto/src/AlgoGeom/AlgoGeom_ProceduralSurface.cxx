@@ -7,8 +7,17 @@ IMPLEMENT_STANDARD_RTTIEXT (AlgoGeom_ProceduralSurface, AlgoGeom_UserDefinedSurf
 
 const opencascade::handle<Geom_Surface>& AlgoGeom_ProceduralSurface::Approximation() const
 {
+    if (myIsKept.load (std::memory_order_acquire)) {
+        return myApproximation;
+    }
+    const std::lock_guard<std::mutex> aGuard (myLock);
     if (myApproximation.IsNull()) {
-        myApproximation = ComputeApproximation();
+        // Computed into a local first: an exception leaves the cache empty.
+        const opencascade::handle<Geom_Surface> aNew = ComputeApproximation();
+        myApproximation = aNew;
+    }
+    if (!myApproximation.IsNull()) {
+        myIsKept.store (true, std::memory_order_release);
     }
     return myApproximation;
 }

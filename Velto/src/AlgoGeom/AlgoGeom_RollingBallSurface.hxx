@@ -33,6 +33,10 @@ public:
     //! The working tolerance of projections, at least 1e-7.
     double Tolerance() const { return myTolerance; }
 
+    //! An estimate of the second parameter of the point of the surface
+    //! nearest to theP on the section at theU (theR: the expected distance).
+    double VParameterHint (const gp_Pnt& theP, double theU, double theR) const;
+
     DEFINE_STANDARD_RTTIEXT (AlgoGeom_RollingBallSurface, AlgoGeom_ProceduralSurface)
 
 protected:

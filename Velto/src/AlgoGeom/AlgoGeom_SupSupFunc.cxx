@@ -1,22 +1,32 @@
 #include <AlgoGeom_SupSupFunc.hxx>
 
-#include <AlgoBlend_CurveSupport.hxx>
+#include <cfloat>
 
 namespace velto {
 namespace internal {
 
-AlgoGeom_SupSupFunc::AlgoGeom_SupSupFunc (const AlgoBlend_SupportV2Pair& theSupports) : mySupports (theSupports)
+AlgoGeom_SupSupFunc::AlgoGeom_SupSupFunc() : mySupports {{nullptr, nullptr}}
 {
-    for (int i = 0; i < 2; ++i) {
-        myData.Supports[i].IsValid = mySupports[i] ? 1 : 0;
+    for (auto& aRow : myResiduals) {
+        aRow[0] = aRow[1] = DBL_MAX;
     }
+}
+
+AlgoGeom_SupSupFunc::AlgoGeom_SupSupFunc (const AlgoBlend_SupportV2Pair& theSupports) : AlgoGeom_SupSupFunc()
+{
+    mySupports = {{theSupports[0].get(), theSupports[1].get()}};
+}
+
+AlgoGeom_SupSupFunc::AlgoGeom_SupSupFunc (const AlgoBlend_SupportV2PtrPair& theSupports) : AlgoGeom_SupSupFunc()
+{
+    mySupports = theSupports;
 }
 
 Standard_Integer AlgoGeom_SupSupFunc::NbVariables() const
 {
     int aNb = 0;
-    for (const std::shared_ptr<AlgoBlend_SupportV2>& aSupport : mySupports) {
-        aNb += aSupport ? aSupport->NbVariables() : 0;
+    for (size_t j = 0; j < 2; ++j) {
+        aNb += IsPresent (j) ? mySupports[j]->NbVariables() : 0;
     }
     return aNb;
 }
@@ -46,55 +56,94 @@ void AlgoGeom_SupSupFunc::FromDense (const MatrixType& theD, math_Matrix& theRes
     }
 }
 
+void AlgoGeom_SupSupFunc::Reset (const AlgoBlend_PointData& thePD)
+{
+    myData = thePD;
+    for (auto& aRow : myResiduals) {
+        aRow[0] = aRow[1] = 0.;
+    }
+}
+
+bool AlgoGeom_SupSupFunc::ComputeValues (const math_Vector& theX, math_Vector& theF, math_Matrix& theD, int theOrder)
+{
+    const bool aResult = DoComputeValues (theX, theF, theD, theOrder);
+    myData.XOrder      = static_cast<int16_t> (theOrder);
+    int aK             = theF.Lower();
+    for (size_t j = 0; j < 2; ++j) {
+        if (!IsPresent (j)) {
+            continue;
+        }
+        for (int k = 0; k < mySupports[j]->NbVariables() && aK <= theF.Upper(); ++k) {
+            myResiduals[j][k] = theF (aK++);
+        }
+    }
+    return aResult;
+}
+
+bool AlgoGeom_SupSupFunc::ComputeValues (const VectorType& theX, VectorType& theF, MatrixType& theD, int theOrder)
+{
+    const bool aResult = DoComputeValues (theX, theF, theD, theOrder);
+    myData.XOrder      = static_cast<int16_t> (theOrder);
+    int aK             = 0;
+    for (size_t j = 0; j < 2; ++j) {
+        if (!IsPresent (j)) {
+            continue;
+        }
+        for (int k = 0; k < mySupports[j]->NbVariables() && aK < theF.size(); ++k) {
+            myResiduals[j][k] = theF (aK++);
+        }
+    }
+    return aResult;
+}
+
 Standard_Boolean AlgoGeom_SupSupFunc::Value (const math_Vector& theX, math_Vector& theF)
 {
-    const int   aN = std::max (NbVariables(), 1);
-    math_Matrix aScratch (1, aN, 1, aN);
-    return DoComputeValues (theX, theF, aScratch, 0);
+    math_Matrix aScratch (theX.Lower(), theX.Upper(), theX.Lower(), theX.Upper());
+    return ComputeValues (theX, theF, aScratch, 0);
 }
 
 Standard_Boolean AlgoGeom_SupSupFunc::Derivatives (const math_Vector& theX, math_Matrix& theD)
 {
-    math_Vector aScratch (1, std::max (NbEquations(), 1));
-    return DoComputeValues (theX, aScratch, theD, 1);
+    math_Vector aScratch (theX.Lower(), theX.Upper());
+    return Values (theX, aScratch, theD);
 }
 
 Standard_Boolean AlgoGeom_SupSupFunc::Values (const math_Vector& theX, math_Vector& theF, math_Matrix& theD)
 {
-    return DoComputeValues (theX, theF, theD, 1);
+    return ComputeValues (theX, theF, theD, 1);
 }
 
 bool AlgoGeom_SupSupFunc::Value (const VectorType& theX, VectorType& theF)
 {
     MatrixType aScratch (NbEquations(), NbVariables());
     theF.resize (NbEquations());
-    return DoComputeValues (theX, theF, aScratch, 0);
+    return ComputeValues (theX, theF, aScratch, 0);
 }
 
 bool AlgoGeom_SupSupFunc::Derivatives (const VectorType& theX, MatrixType& theD)
 {
     VectorType aScratch (NbEquations());
     theD.resize (NbEquations(), NbVariables());
-    return DoComputeValues (theX, aScratch, theD, 1);
+    return ComputeValues (theX, aScratch, theD, 1);
 }
 
 bool AlgoGeom_SupSupFunc::Values (const VectorType& theX, VectorType& theF, MatrixType& theD)
 {
     theF.resize (NbEquations());
     theD.resize (NbEquations(), NbVariables());
-    return DoComputeValues (theX, theF, theD, 1);
+    return ComputeValues (theX, theF, theD, 1);
 }
 
 void AlgoGeom_SupSupFunc::GetStart (VectorType& theX) const
 {
     int aK = 0;
-    for (int i = 0; i < 2; ++i) {
-        if (!mySupports[i]) {
+    for (size_t j = 0; j < 2; ++j) {
+        if (!IsPresent (j)) {
             continue;
         }
-        const gp_Pnt2d& aUV = myData.Supports[i].Parameters;
+        const gp_Pnt2d& aUV = myData.Supports[j].Parameters;
         theX (aK++) = aUV.X();
-        if (mySupports[i]->NbVariables() > 1) {
+        if (mySupports[j]->NbVariables() > 1) {
             theX (aK++) = aUV.Y();
         }
     }
@@ -102,54 +151,87 @@ void AlgoGeom_SupSupFunc::GetStart (VectorType& theX) const
 
 void AlgoGeom_SupSupFunc::GetStart (math_Vector& theX) const
 {
-    VectorType aX (std::min (theX.Length(), 6));
-    GetStart (aX);
-    FromDense (aX, theX);
+    int aK = theX.Lower();
+    for (size_t j = 0; j < 2; ++j) {
+        if (!IsPresent (j)) {
+            continue;
+        }
+        const gp_Pnt2d& aUV = myData.Supports[j].Parameters;
+        theX (aK++) = aUV.X();
+        if (mySupports[j]->NbVariables() > 1) {
+            theX (aK++) = aUV.Y();
+        }
+    }
 }
 
 void AlgoGeom_SupSupFunc::GetDomains (VectorType& theLower, VectorType& theUpper) const
 {
     int aK = 0;
-    for (int i = 0; i < 2; ++i) {
-        if (!mySupports[i]) {
+    for (size_t j = 0; j < 2; ++j) {
+        if (!IsPresent (j)) {
             continue;
         }
-        const AlgoBlend_SupportV2::DomainType aDomain = mySupports[i]->Domain();
-        for (int j = 0; j < mySupports[i]->NbVariables(); ++j, ++aK) {
-            theLower (aK) = aDomain[j][0];
-            theUpper (aK) = aDomain[j][1];
+        const AlgoBlend_SupportV2::DomainType aDomain = mySupports[j]->Domain();
+        for (int k = 0; k < mySupports[j]->NbVariables(); ++k, ++aK) {
+            theLower (aK) = aDomain[k][0];
+            theUpper (aK) = aDomain[k][1];
         }
     }
 }
 
 void AlgoGeom_SupSupFunc::GetDomains (math_Vector& theLower, math_Vector& theUpper) const
 {
-    VectorType aLower (std::min (theLower.Length(), 6)), anUpper (std::min (theUpper.Length(), 6));
-    GetDomains (aLower, anUpper);
-    FromDense (aLower, theLower);
-    FromDense (anUpper, theUpper);
+    int aK = theLower.Lower(), aL = theUpper.Lower();
+    for (size_t j = 0; j < 2; ++j) {
+        if (!IsPresent (j)) {
+            continue;
+        }
+        const AlgoBlend_SupportV2::DomainType aDomain = mySupports[j]->Domain();
+        for (int k = 0; k < mySupports[j]->NbVariables(); ++k) {
+            theLower (aK++) = aDomain[k][0];
+            theUpper (aL++) = aDomain[k][1];
+        }
+    }
 }
 
 void AlgoGeom_SupSupFunc::UpdateSupParam (const VectorType& theX)
 {
     int aK = 0;
-    for (int i = 0; i < 2; ++i) {
-        if (!mySupports[i]) {
+    for (size_t j = 0; j < 2; ++j) {
+        if (!IsPresent (j)) {
             continue;
         }
-        gp_Pnt2d& aUV = myData.Supports[i].Parameters;
+        gp_Pnt2d& aUV = myData.Supports[j].Parameters;
         aUV.SetX (theX (aK++));
-        if (mySupports[i]->NbVariables() > 1) {
+        if (mySupports[j]->NbVariables() > 1) {
             aUV.SetY (theX (aK++));
-        } else if (mySupports[i]->Type() == AlgoBlend_SupportV2::CurveType) {
-            aUV.SetY (static_cast<const AlgoBlend_CurveSupport&> (*mySupports[i]).FixedParameter());
         }
     }
 }
 
 void AlgoGeom_SupSupFunc::UpdateSupParam (const math_Vector& theX)
 {
-    UpdateSupParam (ToDense (theX));
+    int aK = theX.Lower();
+    for (size_t j = 0; j < 2; ++j) {
+        if (!IsPresent (j)) {
+            continue;
+        }
+        gp_Pnt2d& aUV = myData.Supports[j].Parameters;
+        aUV.SetX (theX (aK++));
+        if (mySupports[j]->NbVariables() > 1) {
+            aUV.SetY (theX (aK++));
+        }
+    }
+}
+
+void AlgoGeom_SupSupFunc::GetTolerances (math_Vector& theTol) const
+{
+    theTol.Init (GetParametricTolerance());
+}
+
+void AlgoGeom_SupSupFunc::GetTolerances (VectorType& theTol) const
+{
+    theTol.setConstant (GetParametricTolerance());
 }
 
 } // namespace internal

@@ -1,56 +1,86 @@
 #include <AlgoInt_InterSSFunc.hxx>
 
-#include <AlgoBlend_CurveSupport.hxx>
-#include <AlgoBlend_SurfaceSupport.hxx>
+#include <AlgoGeom_SupSupFuncApplier.hxx>
 
 namespace velto {
 namespace internal {
 
-void AlgoInt_InterSSFunc::ComputeData (AlgoBlend_PointData&           theData,
-                                       const AlgoBlend_SupportV2Pair& theSupports,
-                                       int                            theOrder)
+AlgoInt_InterSSFunc::AlgoInt_InterSSFunc (const AlgoBlend_SupportV2Pair& theSupports) : AlgoGeom_SupSupFunc (theSupports) {}
+
+void AlgoInt_InterSSFunc::ComputeData (AlgoBlend_PointData& thePD, const AlgoBlend_SupportV2PtrPair& theSupports,
+                                       int theOrder)
 {
-    for (int i = 0; i < 2; ++i) {
-        AlgoBlend_PointData::SupportData& aBlock = theData.Supports[i];
-        if (!theSupports[i]) {
-            aBlock.IsValid = 0;
-            continue;
-        }
-        aBlock.IsValid = 1;
-        const double aU = aBlock.Parameters.X(), aV = aBlock.Parameters.Y();
-        gp_Vec* aD = aBlock.SrfDerivatives;
-        if (theSupports[i]->Type() == AlgoBlend_SupportV2::CurveType) {
-            const Geom_Curve& aCurve = *static_cast<const AlgoBlend_CurveSupport&> (*theSupports[i]).BasisGeometry();
-            if (theOrder <= 0) {
-                aCurve.D0 (aU, aBlock.Position);
-            } else if (theOrder == 1) {
-                aCurve.D1 (aU, aBlock.Position, aD[0]);
-            } else {
-                aCurve.D2 (aU, aBlock.Position, aD[0], aD[2]);
-            }
-            aBlock.Normal        = gp_Vec();
-            aBlock.UnitNormal[0] = gp_Vec();
-            continue;
-        }
-        const AlgoBlend_SurfaceSupport& aSupport = static_cast<const AlgoBlend_SurfaceSupport&> (*theSupports[i]);
-        const Geom_Surface&             aSurface = *aSupport.Surface();
-        if (theOrder <= 0) {
-            aSurface.D0 (aU, aV, aBlock.Position);
-            continue;
-        }
-        if (theOrder == 1) {
-            aSurface.D1 (aU, aV, aBlock.Position, aD[0], aD[1]);
-        } else {
-            aSurface.D2 (aU, aV, aBlock.Position, aD[0], aD[1], aD[2], aD[3], aD[4]);
-        }
-        aBlock.Normal = aD[0].Crossed (aD[1]);
-        if (aSupport.IsReversed()) {
-            aBlock.Normal.Reverse();
-        }
-        const double aLength = aBlock.Normal.Magnitude();
-        aBlock.UnitNormal[0] = aLength > 0. ? aBlock.Normal / aLength : gp_Vec();
+    AlgoGeom_SupSupFuncApplier::ComputeSupportData (thePD, theSupports, theOrder - 1);
+}
+
+bool AlgoInt_InterSSFunc::compute (int theOrder, double theF[3], double theJ[3][3])
+{
+    // Two curves or two surfaces give 2 or 4 unknowns for 3 equations: the
+    // caller's vectors would be too short or partly unset.
+    if (!IsPresent (0) || !IsPresent (1) || NbVariables() != 3) {
+        return false;
     }
-    theData.XOrder = static_cast<int16_t> (std::min (std::max (theOrder, 0), 2));
+    ComputeData (myData, mySupports, theOrder + 1);
+    const gp_Vec aD (myData.Supports[1].Position, myData.Supports[0].Position);
+    for (int r = 0; r < 3; ++r) {
+        theF[r] = aD.Coord (r + 1);
+    }
+    if (theOrder < 1) {
+        return true;
+    }
+    int aCol = 0;
+    for (size_t j = 0; j < 2; ++j) {
+        const double aSign = j == 0 ? 1. : -1.;
+        for (int k = 0; k < mySupports[j]->NbVariables(); ++k, ++aCol) {
+            const gp_Vec& aDer = myData.Supports[j].SrfDerivatives[k];
+            for (int r = 0; r < 3; ++r) {
+                theJ[r][aCol] = aSign * aDer.Coord (r + 1);
+            }
+        }
+    }
+    return true;
+}
+
+bool AlgoInt_InterSSFunc::DoComputeValues (const math_Vector& theX, math_Vector& theF, math_Matrix& theD, int theOrder)
+{
+    if (NbVariables() != 3) {
+        return false;
+    }
+    UpdateSupParam (theX);
+    double aF[3], aJ[3][3];
+    if (!compute (theOrder, aF, aJ)) {
+        return false;
+    }
+    for (int r = 0; r < 3; ++r) {
+        theF (theF.Lower() + r) = aF[r];
+        if (theOrder >= 1) {
+            for (int c = 0; c < 3; ++c) {
+                theD (theD.LowerRow() + r, theD.LowerCol() + c) = aJ[r][c];
+            }
+        }
+    }
+    return true;
+}
+
+bool AlgoInt_InterSSFunc::DoComputeValues (const VectorType& theX, VectorType& theF, MatrixType& theD, int theOrder)
+{
+    if (NbVariables() != 3) {
+        return false;
+    }
+    UpdateSupParam (theX);
+    double aF[3], aJ[3][3];
+    if (!compute (theOrder, aF, aJ)) {
+        return false;
+    }
+    for (int r = 0; r < 3; ++r) {
+        theF (r) = aF[r];
+        if (theOrder >= 1) {
+            for (int c = 0; c < 3; ++c) {
+                theD (r, c) = aJ[r][c];
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace internal

@@ -1,24 +1,29 @@
 #ifndef _AlgoInt_InterSSFunc_HeaderFile
 #define _AlgoInt_InterSSFunc_HeaderFile
 
-#include <AlgoBlend_PointData.hxx>
-#include <AlgoBlend_SupportV2.hxx>
-#include <Base_Macro.hxx>
+#include <AlgoGeom_SupSupFunc.hxx>
 
 namespace velto {
 namespace internal {
 
-//! Evaluation of the supports of a two-support system.
-class VELTO_EXPORT AlgoInt_InterSSFunc
+//! The meeting point of two supports: S0 - S1 = 0, three equations. Only a
+//! surface and a curve give as many unknowns as equations; any other pair
+//! answers false without writing.
+class VELTO_EXPORT AlgoInt_InterSSFunc : public AlgoGeom_SupSupFunc
 {
 public:
-    //! Evaluates every support present at the record's current parameters
-    //! into its block: the point, the derivatives up to theOrder (at most 2;
-    //! a curve's in the first U slots), the normal and the unit normal (zero
-    //! where the normal vanishes; turned for a reversed surface).
-    static void ComputeData (AlgoBlend_PointData&           theData,
-                             const AlgoBlend_SupportV2Pair& theSupports,
-                             int                            theOrder);
+    explicit AlgoInt_InterSSFunc (const AlgoBlend_SupportV2Pair& theSupports);
+
+    //! Support data of the valid blocks with derivatives to theOrder.
+    static void ComputeData (AlgoBlend_PointData& thePD, const AlgoBlend_SupportV2PtrPair& theSupports, int theOrder);
+
+    bool DoComputeValues (const math_Vector& theX, math_Vector& theF, math_Matrix& theD, int theOrder) override;
+    bool DoComputeValues (const VectorType& theX, VectorType& theF, MatrixType& theD, int theOrder) override;
+
+private:
+    //! The difference and its Jacobian columns; false unless both supports
+    //! take part with three unknowns in all.
+    bool compute (int theOrder, double theF[3], double theJ[3][3]);
 };
 
 } // namespace internal

@@ -24,8 +24,8 @@ Base_DebuggerSaver::Base_DebuggerSaver()
     Register (new Base_DebuggerGeom2dAdaptorHCurveSaveDriver());
     Register (new Base_DebuggerGeomAdaptorHCurveSaveDriver());
     Register (new Base_DebuggerGeomAdaptorHSurfaceSaveDriver());
-    myLibraries["X3DBase_SceneGraph"] = "VeltoX3D";
-    myLibraries["X3DCore_X3DNode"]    = "VeltoX3D";
+    myLibraries["X3DBase_Document"] = "VeltoX3D";
+    myLibraries["X3DCore_X3DNode"]  = "VeltoX3D";
 }
 
 Base_DebuggerSaver::~Base_DebuggerSaver()

@@ -2,20 +2,32 @@
 #define _ModelCheck_BRepChecker_HeaderFile
 
 #include <Base_Macro.hxx>
+#include <Base_ProgressStatus.hxx>
+#include <ModelCheck_BaseProblem.hxx>
 #include <ModelCheck_Continuity.hxx>
 
+#include <TopoDS_Shape.hxx>
+
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace velto {
 
 class Base_String;
 
 namespace internal {
+class ModelCheck_BRepCheckerImpl;
 class ModelCheck_BRepCheckerOptionsImpl;
 }
 
-//! Checks B-rep shapes for validity.
+//! Checks B-rep shapes for validity: applies the tools its options select
+//! to every sub-shape, once on its own and once per occurrence with the
+//! shapes above it, and keeps what they report by shape and by level.
+//! Copies share one state. One checker must not be queried or changed
+//! while it checks.
 class VELTO_EXPORT ModelCheck_BRepChecker
 {
 public:
@@ -74,8 +86,57 @@ public:
         bool LoadFromFile (const Base_String& thePath);
 
     private:
+        friend class internal::ModelCheck_BRepCheckerOptionsImpl;
         std::shared_ptr<internal::ModelCheck_BRepCheckerOptionsImpl> myImpl;
     };
+
+    typedef std::shared_ptr<ModelCheck_BaseProblem>                                ProblemPtr;
+    typedef std::vector<ProblemPtr>                                                ProblemList;
+    typedef std::multimap<ModelCheck_ProblemType, std::pair<TopoDS_Shape, ProblemPtr>> ProblemsByType;
+
+    //! New default options.
+    ModelCheck_BRepChecker();
+    //! Shares theOptions.
+    explicit ModelCheck_BRepChecker (const Options& theOptions);
+
+    //! Not named after the type: a member function Options would hide the
+    //! class ModelCheck_BRepChecker::Options from every caller.
+    const Options& GetOptions() const;
+    //! For change: the tools are rebuilt before the next check.
+    Options& SetOptions();
+    void     SetOptions (const Options& theOptions);
+
+    //! False for a null shape (nothing changes) and for a cancelled check
+    //! (what was found until then is kept). Errors of the tools or the
+    //! kernel propagate.
+    bool Check (const TopoDS_Shape& theShape);
+
+    const TopoDS_Shape& Shape() const;
+
+    bool                      HasProblems() const;
+    std::vector<TopoDS_Shape> ProblematicShapes() const;
+
+    //! Shapes are told apart by entity and location, not orientation.
+    size_t NumberOfProblems (const TopoDS_Shape& theShape) const;
+    //! Throws std::out_of_range for a shape without problems.
+    const ProblemList& Problems (const TopoDS_Shape& theShape) const;
+
+    //! Levels 1, 16, 32, 64 and 128; any other throws std::out_of_range.
+    size_t                NumberOfProblems (ModelCheck_ErrorLevel theLevel) const;
+    const ProblemsByType& Problems (ModelCheck_ErrorLevel theLevel) const;
+
+    //! The shape's number in TopExp::MapShapes order from 1; 0 when unknown.
+    size_t FindID (const TopoDS_Shape& theShape) const;
+    //! A null shape for an id outside 1 ... the number of sub-shapes.
+    const TopoDS_Shape& FindShape (size_t theId) const;
+
+    Base_ProgressStatus&       ProgressStatus();
+    const Base_ProgressStatus& ProgressStatus() const;
+
+    const std::shared_ptr<internal::ModelCheck_BRepCheckerImpl>& Impl() const { return myImpl; }
+
+private:
+    std::shared_ptr<internal::ModelCheck_BRepCheckerImpl> myImpl;
 };
 
 } // namespace velto

@@ -1,7 +1,15 @@
 #include <AlgoGeom_TestTools.hxx>
 
 #include <AlgoGeom_IsoCurve.hxx>
+#include <AlgoGeom_OffsetSurface.hxx>
+#include <AlgoGeom_OffsetSurfaceHelper.hxx>
 #include <AlgoGeom_SurfaceAdaptor.hxx>
+
+#include <GeomConvert.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_ToroidalSurface.hxx>
 
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
@@ -10,6 +18,7 @@
 #include <gp_Ax3.hxx>
 
 using velto::internal::AlgoGeom_IsoCurve;
+using velto::internal::AlgoGeom_OffsetSurface;
 
 namespace {
 
@@ -104,4 +113,73 @@ TEST (AlgoGeom_IsoCurveTest, ReverseOnlyChangesTheReversedParameter)
     anIso->Transform (gp_Trsf());
     EXPECT_EQ (anIso->TransformedParameter (4., gp_Trsf()), 4.);
     EXPECT_EQ (anIso->ParametricTransformation (gp_Trsf()), 1.);
+}
+
+TEST (AlgoGeom_IsoCurveTest, IsoAndOffsetAgainstTheKernel)
+{
+    const boost::intrusive_ptr<Geom_Surface> aSurfaces[] = {
+        new Geom_CylindricalSurface (gp_Ax3 (gp_Pnt (1, 2, 3), gp_Dir (0, 1, 1)), 2.),
+        new Geom_ToroidalSurface (gp_Ax3(), 5., 1.5),
+        AlgoGeom_TestTools::MakeBSplineSurface (0., 1., 0., 2., 3, 3).get(),
+    };
+    const double aUV[][2] = {{0.2, 0.3}, {0.7, 1.1}, {0.45, 0.05}};
+    for (const boost::intrusive_ptr<Geom_Surface>& aSurface : aSurfaces) {
+        const std::string aName = aSurface->DynamicType()->Name();
+        for (const double* uv : aUV) {
+            // Iso curves: value and D1 to D3 as the kernel's UIso / VIso.
+            for (GeomAbs_IsoType aType : {GeomAbs_IsoU, GeomAbs_IsoV}) {
+                const double aFixed = aType == GeomAbs_IsoU ? uv[0] : uv[1];
+                const double t      = aType == GeomAbs_IsoU ? uv[1] : uv[0];
+                const Handle (AlgoGeom_IsoCurve) anOwn = new AlgoGeom_IsoCurve (aSurface, aType, aFixed);
+                const Handle (Geom_Curve) aKernel = aType == GeomAbs_IsoU ? aSurface->UIso (aFixed) : aSurface->VIso (aFixed);
+                gp_Pnt aP1, aP2;
+                gp_Vec a1[3], a2[3];
+                anOwn->D3 (t, aP1, a1[0], a1[1], a1[2]);
+                aKernel->D3 (t, aP2, a2[0], a2[1], a2[2]);
+                const double aTol = 1e-12 * (1. + a2[2].Magnitude());
+                AlgoGeom_TestTools::ExpectNear (aP1, aP2, 1e-12, aName + " iso value");
+                for (int k = 0; k < 3; ++k) {
+                    AlgoGeom_TestTools::ExpectNear (a1[k], a2[k], aTol, aName + " iso D" + std::to_string (k + 1));
+                }
+            }
+            // Own offset against the kernel offset surface, D0 to D3.
+            const Handle (AlgoGeom_OffsetSurface) anOffset = new AlgoGeom_OffsetSurface (aSurface, 0.4);
+            const Handle (Geom_OffsetSurface) aKernelOffset =
+                new Geom_OffsetSurface (opencascade::handle<Geom_Surface> (aSurface.get()), 0.4);
+            gp_Pnt aP1, aP2;
+            gp_Vec a1[9], a2[9];
+            anOffset->D3 (uv[0], uv[1], aP1, a1[0], a1[1], a1[2], a1[3], a1[4], a1[5], a1[6], a1[7], a1[8]);
+            aKernelOffset->D3 (uv[0], uv[1], aP2, a2[0], a2[1], a2[2], a2[3], a2[4], a2[5], a2[6], a2[7], a2[8]);
+            AlgoGeom_TestTools::ExpectNear (aP1, aP2, 1e-12, aName + " offset D0");
+            for (int k = 0; k < 9; ++k) {
+                AlgoGeom_TestTools::ExpectNear (a1[k], a2[k], 1e-9 * (1. + a2[k].Magnitude()),
+                                                aName + " offset derivative " + std::to_string (k));
+            }
+        }
+    }
+}
+
+TEST (AlgoGeom_IsoCurveTest, OffsetDerivativeAtTheBSplineSpherePole)
+{
+    // A rational B-spline sphere: its first U derivative vanishes at the
+    // poles. The V derivative of the offset there must be the limit of the
+    // one-sided difference of points approaching the pole.
+    const Handle (Geom_BSplineSurface) aSphere =
+        GeomConvert::SurfaceToBSplineSurface (new Geom_SphericalSurface (gp_Ax3(), 2.));
+    const double d = 0.5;
+    const Handle (Geom_OffsetSurface) anOffset = new Geom_OffsetSurface (aSphere, d);
+    double aU1, aU2, aV1, aV2;
+    aSphere->Bounds (aU1, aU2, aV1, aV2);
+    const auto anOffsetPoint = [&] (double u, double v) {
+        gp_Pnt aP;
+        gp_Vec aDu, aDv;
+        aSphere->D1 (u, v, aP, aDu, aDv);
+        return aP.Translated (aDu.Crossed (aDv).Normalized() * d);
+    };
+    for (const double u : {0.3, 2.}) {
+        const double h = 1e-6;
+        const gp_Vec aFd = gp_Vec (anOffsetPoint (u, aV2 - h), anOffsetPoint (u, aV2 - 2. * h)) / (-h);
+        const gp_Vec aDN = velto::internal::AlgoGeom_OffsetSurfaceHelper::DN (*anOffset, u, aV2, 0, 1);
+        AlgoGeom_TestTools::ExpectNear (aDN, aFd, 1e-4 * (1. + aFd.Magnitude()), "pole");
+    }
 }

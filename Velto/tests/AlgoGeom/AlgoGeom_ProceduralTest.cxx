@@ -9,6 +9,12 @@
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <thread>
+#include <vector>
+
 using velto::internal::AlgoGeom_BlendBoundSurface;
 using velto::internal::AlgoGeom_IntersectionCurve;
 using velto::internal::AlgoGeom_ProceduralCurve;
@@ -21,23 +27,31 @@ namespace {
 
 // Minimal procedural geometry: a straight line whose approximation counts
 // its computations and may come out empty.
-class AlgoGeom_ProceduralTest_Curve : public AlgoGeom_IntersectionCurve
+class AlgoGeom_ProceduralTest_Curve : public AlgoGeom_ProceduralCurve
 {
 public:
     mutable int myCount = 0;
     bool myEmpty = false;
+    bool myThrow = false;
+    int  myDelayMs = 0;
 
     opencascade::handle<Geom_Curve> ComputeApproximation (double theFirst, double theLast) const override
     {
         ++myCount;
+        if (myDelayMs > 0) {
+            std::this_thread::sleep_for (std::chrono::milliseconds (myDelayMs));
+        }
+        if (myThrow) {
+            throw std::exception();
+        }
         myRange[0] = theFirst;
         myRange[1] = theLast;
         return myEmpty ? opencascade::handle<Geom_Curve>() : new Geom_Line (gp_Pnt(), gp_Dir (1., 0., 0.));
     }
-    using AlgoGeom_IntersectionCurve::ComputeApproximation;
+    using AlgoGeom_ProceduralCurve::ComputeApproximation;
 
     bool DN (double u, int, gp_Pnt& P, gp_Vec*) const override { P.SetCoord (u, 0., 0.); return true; }
-    using AlgoGeom_IntersectionCurve::DN;
+    using AlgoGeom_ProceduralCurve::DN;
     int NbIntervals (GeomAbs_Shape) const override { return 1; }
     void Intervals (NCollection_Array1<double>& T, GeomAbs_Shape) const override { T (T.Lower()) = 0.; T (T.Upper()) = 2.; }
     double Resolution (double theTol) const override { return theTol; }
@@ -91,4 +105,42 @@ TEST (AlgoGeom_ProceduralTest, KindsAreRegistered)
         EXPECT_EQ (c.myType->Parent(), c.myParent) << c.myName;
     }
     EXPECT_TRUE (Handle (AlgoGeom_ProceduralTest_Curve) (new AlgoGeom_ProceduralTest_Curve())->IsKind (STANDARD_TYPE (AlgoGeom_UserDefinedCurve)));
+}
+
+TEST (AlgoGeom_ProceduralTest, FailedComputationIsRetried)
+{
+    const Handle (AlgoGeom_ProceduralTest_Curve) aC = new AlgoGeom_ProceduralTest_Curve();
+    aC->myThrow = true;
+    EXPECT_THROW (aC->Approximation(), std::exception);
+    EXPECT_FALSE (aC->HasApproximation());
+    aC->myThrow = false;
+    EXPECT_FALSE (aC->Approximation().IsNull());
+    EXPECT_EQ (aC->myCount, 2);
+}
+
+TEST (AlgoGeom_ProceduralTest, ThreadsOnAnEmptyCacheComputeOnce)
+{
+    const Handle (AlgoGeom_ProceduralTest_Curve) aC = new AlgoGeom_ProceduralTest_Curve();
+    // Long enough that every thread arrives while the first one computes.
+    aC->myDelayMs = 20;
+    std::atomic<int> aReady (0);
+    std::vector<const Geom_Curve*> aSeen (16, nullptr);
+    std::vector<std::thread> aThreads;
+    for (int i = 0; i < 16; ++i) {
+        aThreads.emplace_back ([&, i]() {
+            ++aReady;
+            while (aReady.load() < 16) {
+                std::this_thread::yield();
+            }
+            aSeen[i] = aC->Approximation().get();
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    EXPECT_EQ (aC->myCount, 1);
+    for (const Geom_Curve* aCurve : aSeen) {
+        EXPECT_NE (aCurve, nullptr);
+        EXPECT_EQ (aCurve, aSeen[0]);
+    }
 }

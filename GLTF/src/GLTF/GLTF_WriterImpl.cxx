@@ -1,0 +1,59 @@
+#include <GLTF_WriterImpl.hxx>
+
+#include <Base_Logger.hxx>
+#include <GLTFBase_WriterContext.hxx>
+#include <GLTFModelWG_Helper.hxx>
+#include <GLTFModelWG_SceneGraphConverter.hxx>
+#include <GLTFModelWG_SceneGraphVisitorWithConverter.hxx>
+#include <GLTFWM_Formatter.hxx>
+#include <ModelData_Model.hxx>
+
+namespace velto {
+namespace internal {
+
+GLTF_WriterImpl::GLTF_WriterImpl()
+{}
+
+GLTF_WriterImpl::~GLTF_WriterImpl()
+{}
+
+bool GLTF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
+{
+    if (theModel.IsEmpty()) {
+        return false;
+    }
+    NewRWInfo();
+    // A failed conversion leaves no document: writing a half-built or empty
+    // glTF after a failure would report success for a useless file.
+    myContext.reset();
+    const auto aContext = std::make_shared<GLTFBase_WriterContext> (static_cast<int> (myParameters.GLTFFormat()),
+                                                                     std::string (theModel.Name().ToUTF8().Data()));
+    if (!aContext->IsValid()) {
+        return false;
+    }
+    GLTFModelWG_SceneGraphConverter     aConverter (*aContext, myParameters, myProgressStatus);
+    const GLTFModelWG_Helper::PartList aParts =
+        GLTFModelWG_Helper::PrepareParts (theModel, myParameters, theFilter, myProgressStatus);
+    if (!aConverter.MapParts (aParts)) {
+        return false;
+    }
+    GLTFModelWG_SceneGraphVisitorWithConverter aVisitor (aConverter);
+    theModel.Accept (aVisitor);
+    if (!aConverter.AddNodesToDocument()) {
+        return false;
+    }
+    myContext = aContext;
+    return true;
+}
+
+bool GLTF_WriterImpl::WriteFile (const Base_UTF16String& thePath)
+{
+    if (!myContext) {
+        VELTO_LOG_ERROR ("glTF writer: nothing to write; the model was not transferred");
+        return false;
+    }
+    return GLTFWM_Formatter::Format (thePath, *myContext, myContext->Format());
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,136 @@
+#include <GLTFWM_Formatter.hxx>
+
+#include <Base_BoostHelper.hxx>
+#include <Base_Helper.hxx>
+#include <Base_Logger.hxx>
+#include <Base_OFStream.hxx>
+#include <GLTFBase_GLBResourceWriter.hxx>
+#include <GLTFBase_ResourceWriter.hxx>
+#include <GLTFBase_Serializer.hxx>
+#include <GLTFBase_WriterContext.hxx>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! The buffer file must never replace the manifest: a model named like the
+//! output file would otherwise have its data written over it.
+void GLTFWM_AvoidManifestName (GLTFBase_WriterContext& theContext, const std::string& theManifest)
+{
+    for (GLTFBase_Stream& aStream : *theContext.Streams()) {
+        if (aStream.myFileName != theManifest) {
+            continue;
+        }
+        const std::string aStem = aStream.myFileName.size() > 4 ? aStream.myFileName.substr (0, aStream.myFileName.size() - 4)
+                                                                 : aStream.myFileName;
+        std::string aName;
+        for (int i = 1;; ++i) {
+            aName = aStem + "_" + std::to_string (i) + ".bin";
+            bool isTaken = aName == theManifest;
+            for (const GLTFBase_Stream& anOther : *theContext.Streams()) {
+                isTaken = isTaken || anOther.myFileName == aName;
+            }
+            if (!isTaken) {
+                break;
+            }
+        }
+        for (const GLTFBase_Buffer& aBuffer : theContext.Document().myBuffers.Elements()) {
+            if (aBuffer.myUri == GLTFBase_ResourceWriter::EncodeUri (aStream.myFileName)) {
+                const_cast<GLTFBase_Buffer&> (aBuffer).myUri = GLTFBase_ResourceWriter::EncodeUri (aName);
+            }
+        }
+        VELTO_LOG_WARNING ("glTF writer: the buffer file is named " << aName << " so as not to replace the manifest");
+        aStream.myFileName = aName;
+    }
+}
+
+//! theIsCreated tells whether the file was created (and so is ours to remove).
+bool GLTFWM_WriteStream (const Base_UTF16String& thePath, const GLTFBase_Stream& theStream, bool& theIsCreated)
+{
+    Base_OFStream aFile (thePath);
+    theIsCreated = aFile.IsOpen();
+    if (!theIsCreated) {
+        VELTO_LOG_ERROR ("glTF writer: cannot create " << thePath);
+        return false;
+    }
+    std::ostream&            aStream = aFile.Stream();
+    const std::vector<char>& aBytes  = theStream.myStream->vector();
+    aStream.write (aBytes.data(), static_cast<std::streamsize> (aBytes.size()));
+    if (theStream.myTail) {
+        const std::vector<char>& aTail = theStream.myTail->vector();
+        aStream.write (aTail.data(), static_cast<std::streamsize> (aTail.size()));
+        for (size_t i = 0; i < theStream.myTailPadding; ++i) {
+            aStream.put ('\0');
+        }
+    }
+    aStream.flush();
+    if (!aStream.good()) {
+        VELTO_LOG_ERROR ("glTF writer: cannot write " << thePath);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool GLTFWM_Formatter::Format (const Base_UTF16String& thePath, GLTFBase_WriterContext& theContext, int theFormat)
+{
+    GLTFBase_Document& aDocument = theContext.Document();
+    if (!theContext.BufferBuilder().Output (aDocument)) {
+        return false;
+    }
+    Base_UTF16String aDirectory, aFileName;
+    Base_Helper::FileDir (thePath, aDirectory);
+    Base_Helper::FileName (thePath, aFileName);
+    const std::string aManifestName (aFileName.ToUTF8().Data());
+    if (aManifestName.empty()) {
+        VELTO_LOG_ERROR ("glTF writer: the path " << thePath << " names no file");
+        return false;
+    }
+    if (theFormat == 0) {
+        GLTFWM_AvoidManifestName (theContext, aManifestName);
+    }
+
+    std::string aManifest;
+    if (!GLTFBase_Serializer::Serialize (aDocument, true, aManifest) || aManifest.empty()) {
+        return false;
+    }
+
+    // The manifest's stream is dropped again after this call, so that a
+    // second WriteFile of the same document writes only its own files.
+    const std::shared_ptr<GLTFBase_StreamList>& aStreams = theContext.Streams();
+    const size_t                                aKept    = aStreams->size();
+    GLTFBase_ResourceWriter&                    aWriter  = theContext.BufferBuilder().GetResourceWriter();
+    GLTFBase_GLBResourceWriter* aGLBWriter = theFormat == 1 ? dynamic_cast<GLTFBase_GLBResourceWriter*> (&aWriter) : nullptr;
+    const bool isEmitted = aGLBWriter ? aGLBWriter->Flush (aManifest, aManifestName)
+                                      : aWriter.WriteExternal (aManifestName, aManifest);
+
+    std::vector<Base_UTF16String> aWritten;
+    bool                          isOk = isEmitted;
+    for (size_t i = 0; isOk && i < aStreams->size(); ++i) {
+        const GLTFBase_Stream& aStream = (*aStreams)[i];
+        const Base_UTF16String aPath   = aDirectory + Base_UTF16String (aStream.myFileName);
+        bool                   isCreated = false;
+        isOk = GLTFWM_WriteStream (aPath, aStream, isCreated);
+        if (isCreated) {
+            aWritten.push_back (aPath);
+        }
+    }
+    aStreams->resize (std::min (aKept, aStreams->size()));
+    if (!isOk) {
+        // No partial output stays behind under the names asked for.
+        for (const Base_UTF16String& aPath : aWritten) {
+            boost::system::error_code anError;
+            boost::filesystem::remove (Base_BoostHelper::ToBoostPath (aPath), anError);
+        }
+    }
+    return isOk;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,266 @@
+#include <IGES_Writer_Private.hxx>
+
+#include <Base_Logger.hxx>
+#include <Base_ProgressScope.hxx>
+#include <Base_RWInfo.hxx>
+#include <IGESBase_Helper.hxx>
+#include <IGESBase_Model.hxx>
+#include <IGESBase_ModelFiller.hxx>
+#include <IGESModelWG_SceneGraphConverter.hxx>
+#include <IGESModelWG_SceneGraphVisitorWithConverter.hxx>
+#include <IGESWGTopo_BodyConverter.hxx>
+#include <IGESWGTopo_SharedGeneratorContext.hxx>
+#include <IGESWM_Formatter.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelG_WriterHelper.hxx>
+
+#include <IGESSchema_SingularSubfigureInstance.hxx>
+
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/partitioner.h>
+#include <tbb/task_group.h>
+
+#include <exception>
+
+namespace velto {
+namespace internal {
+
+namespace IGES_Writer_PrivateLocal {
+
+typedef IGESModelWG_SceneGraphConverter::PartMap PartMap;
+
+std::string LayerName (const ModelData_Layer& theLayer)
+{
+    const Base_String aName = theLayer.Name().ToUTF8();
+    return std::string (aName.Data(), aName.Length());
+}
+
+//! Numbers the layers that elements carry and the model does not list.
+class MissingLayers : public ModelData_Model::ElementVisitor
+{
+public:
+    MissingLayers (IGESWGTopo_SharedGeneratorContext& theShared, int32_t theNext) : myShared (theShared), myNext (theNext) {}
+
+    void operator() (const ModelData_Part& thePart) override { Add (thePart); }
+    bool VisitEnter (const ModelData_Assembly& theAssembly) override { Add (theAssembly); return true; }
+    bool VisitEnter (const ModelData_Instance& theInstance) override { Add (theInstance); return true; }
+    void VisitLeave (const ModelData_Assembly&) override {}
+    void VisitLeave (const ModelData_Instance&) override {}
+
+private:
+    void Add (const ModelData_SceneGraphElement& theElement)
+    {
+        for (ModelData_SceneGraphElement::LayerIterator aLayers (theElement); aLayers.HasNext();) {
+            const ModelData_Layer aLayer = aLayers.Next();
+            const std::string aName = LayerName (aLayer);
+            if (myShared.Layers.count (aName) == 0) {
+                VELTO_LOG_WARNING ("The layer \"" << aName << "\" is not one of the model's layers; it gets level " << myNext);
+                boost::intrusive_ptr<IGESSchema_GenericData> anEntity (new IGESSchema_GenericData());
+                anEntity->values.emplace_back (3, IGESSchema_GenericData::Value (IGESSchema_BaseEntity::StringType (aName.data(), aName.size())));
+                anEntity->level = myNext++;
+                myShared.Layers.emplace (aName, anEntity);
+            }
+        }
+    }
+
+    IGESWGTopo_SharedGeneratorContext& myShared;
+    int32_t                            myNext;
+};
+
+void ConvertPart (ModelG_WriterHelper::NamedPart                                  thePart,
+                  const std::shared_ptr<IGESWGTopo_SharedGeneratorContext>&       theShared,
+                  const std::shared_ptr<Base_RWInfo>&                             theRWInfo,
+                  Base_ProgressStatus&                                            theStatus,
+                  const Base_ProgressScope&                                       theScope,
+                  PartMap&                                                        theMap)
+{
+    Base_ProgressScope aPartScope (theScope, 1.f);
+    const ModelData_BRepRepresentation aRepresentation = thePart.first.BRepRepresentation();
+    if (aRepresentation.IsNull()) {
+        theMap.emplace (thePart.first, new IGESSchema_SubfigureDefinition());
+        return;
+    }
+    const ModelData_BodyList& aBodies = aRepresentation.Get();
+    if (aBodies.IsNull() || aBodies.Size() == 0) {
+        theMap.emplace (thePart.first, new IGESSchema_SubfigureDefinition());
+        return;
+    }
+    const size_t aNbBodies = aBodies.Size();
+    aPartScope.SetRange (0.f, static_cast<float> (aNbBodies));
+    std::vector<boost::intrusive_ptr<IGESSchema_SubfigureDefinition> > aResults (aNbBodies);
+    const auto aConvert = [&] (size_t i) {
+        Base_ProgressScope aBodyScope (aPartScope, 1.f);
+        IGESWGTopo_BodyConverter::Convert (aBodies.Element (i), aResults[i], thePart.second, theShared, aRepresentation, theRWInfo,
+                                           theStatus);
+    };
+    if (aNbBodies > 1 && theShared->Parameters().myConcurrency) {
+        tbb::task_group_context aContext;
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, aNbBodies, 1),
+                           [&] (const tbb::blocked_range<size_t>& theRange) {
+                               for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                                   aConvert (i);
+                               }
+                           },
+                           tbb::simple_partitioner(), aContext);
+    } else {
+        for (size_t i = 0; i < aNbBodies; ++i) {
+            aConvert (i);
+        }
+    }
+
+    boost::intrusive_ptr<IGESSchema_SubfigureDefinition> aDefinition;
+    if (aNbBodies == 1) {
+        aDefinition = aResults.front();
+    } else {
+        bool isAllSolid = true;
+        for (size_t i = 0; i < aNbBodies; ++i) {
+            const ModelData_BodyType aType = aBodies.Element (i).BodyType();
+            isAllSolid = isAllSolid && (aType == ModelData_BT_Solid || aType == ModelData_BT_Acorn);
+        }
+        aDefinition = new IGESSchema_SubfigureDefinition();
+        for (const boost::intrusive_ptr<IGESSchema_SubfigureDefinition>& aResult : aResults) {
+            if (isAllSolid) {
+                // Every entity of every body, in body order.
+                for (const IGESSchema_EntityPtr& anEntity : aResult->entities) {
+                    aDefinition->entities.push_back (anEntity);
+                }
+                continue;
+            }
+            boost::intrusive_ptr<IGESSchema_SingularSubfigureInstance> anInstance (new IGESSchema_SingularSubfigureInstance());
+            anInstance->definition  = aResult;
+            anInstance->translation = { 0., 0., 0. };
+            anInstance->scale       = 1.0;
+            aDefinition->entities.push_back (anInstance);
+        }
+    }
+    const Base_String aName = thePart.first.Name().ToUTF8();
+    aDefinition->subfigureName.assign (aName.Data(), aName.Length());
+    theMap.emplace (thePart.first, aDefinition);
+}
+
+} // namespace IGES_Writer_PrivateLocal
+
+// =======================================================================
+IGES_Writer_Private::IGES_Writer_Private()
+{
+    IGESBase_Helper::InitStatic();
+}
+
+IGES_Writer_Private::~IGES_Writer_Private() {}
+
+// =======================================================================
+int32_t IGES_Writer_Private::CreateLayers (const ModelData_Model& theModel, IGESWGTopo_SharedGeneratorContext& theShared)
+{
+    int32_t aLevel = 1;
+    for (ModelData_Model::LayerIterator aLayers (theModel); aLayers.HasNext(); ++aLevel) {
+        const std::string aName = IGES_Writer_PrivateLocal::LayerName (aLayers.Next());
+        if (theShared.Layers.count (aName) != 0) {
+            continue;
+        }
+        boost::intrusive_ptr<IGESSchema_GenericData> anEntity (new IGESSchema_GenericData());
+        anEntity->values.emplace_back (3, IGESSchema_GenericData::Value (IGESSchema_BaseEntity::StringType (aName.data(), aName.size())));
+        anEntity->level = aLevel;
+        theShared.Layers.emplace (aName, anEntity);
+    }
+    return aLevel;
+}
+
+// =======================================================================
+bool IGES_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
+{
+    ModelAlgo_SceneGraphConverter::CreateBRepForPoly (theModel, theFilter, myParameters.Impl()->myRepresentationSelector, Base_UTF16String());
+    try {
+        return Transfer (theModel, theFilter, ProgressStatus(), myParameters, RWInfo());
+    } catch (const std::exception& anError) {
+        VELTO_LOG_ERROR ("Exception caught during converting model: " << anError.what());
+        return false;
+    }
+}
+
+bool IGES_Writer_Private::Transfer (const ModelData_Model&                   theModel,
+                                    const ModelData_SceneGraphElementFilter& theFilter,
+                                    Base_ProgressStatus&                     theStatus,
+                                    const IGES_WriterParameters&             theParameters,
+                                    const std::shared_ptr<Base_RWInfo>&      theRWInfo)
+{
+    namespace L = IGES_Writer_PrivateLocal;
+    ModelG_WriterHelper::NamedPartList aParts;
+    ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts, true);
+    const size_t aNbParts = aParts.size();
+
+    const std::shared_ptr<IGESWGTopo_SharedGeneratorContext> aShared = std::make_shared<IGESWGTopo_SharedGeneratorContext> (theParameters);
+    const IGES_WriterParametersImpl& aParameters = aShared->Parameters();
+    VELTO_LOG_TRACE ("PARAMETERS:");
+    VELTO_LOG_TRACE ("-version: " << aParameters.myVersion);
+    VELTO_LOG_TRACE ("-curve mode: " << aParameters.myCurveMode);
+    VELTO_LOG_TRACE ("-brep mode: " << aParameters.myWriteMode);
+    VELTO_LOG_TRACE ("-layers mode: " << aParameters.myLayersMode);
+    VELTO_LOG_TRACE ("-shell mode: " << aParameters.myShellMode);
+    if (aParameters.myWriteMode != 0 && aParameters.myWriteMode != 1) {
+        VELTO_LOG_WARNING ("IGES write mode " << aParameters.myWriteMode << " is unknown; solids are written as manifold solids");
+        if (theRWInfo) {
+            theRWInfo->myWarningCount.fetch_add (1);
+        }
+    }
+
+    L::MissingLayers aMissing (*aShared, CreateLayers (theModel, *aShared));
+    theModel.Accept (aMissing);
+
+    Base_ProgressScope aScope (theStatus, 20.f);
+    aScope.SetRange (0.f, static_cast<float> (aNbParts));
+    L::PartMap aMap (8);
+    aMap.max_load_factor (4.0f);
+    if (aNbParts >= 2 && aParameters.myConcurrency) {
+        tbb::task_group_context aContext;
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, aNbParts, 1),
+                           [&] (const tbb::blocked_range<size_t>& theRange) {
+                               for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                                   L::ConvertPart (aParts[i], aShared, theRWInfo, theStatus, aScope, aMap);
+                               }
+                           },
+                           tbb::simple_partitioner(), aContext);
+    } else {
+        for (size_t i = 0; i < aNbParts; ++i) {
+            L::ConvertPart (aParts[i], aShared, theRWInfo, theStatus, aScope, aMap);
+        }
+    }
+
+    IGESModelWG_SceneGraphConverter            aConverter (aMap, *aShared);
+    IGESModelWG_SceneGraphVisitorWithConverter aVisitor (aConverter);
+    theModel.Accept (aVisitor);
+    if (aConverter.RootList().empty()) {
+        return false;
+    }
+    IGESBase_ModelFiller aFiller;
+    for (const IGESSchema_EntityPtr& aRoot : aConverter.RootList()) {
+        aRoot->Accept (aFiller, true);
+    }
+    myModel                    = aFiller.Model();
+    myModel->unitFactor        = aParameters.UnitCoef();
+    myModel->minimumResolution = 1e-7;
+    return true;
+}
+
+// =======================================================================
+bool IGES_Writer_Private::WriteFile (const Base_UTF16String& thePath)
+{
+    if (!myModel) {
+        return false;
+    }
+    IGESWM_Formatter   aFormatter (myModel, myParameters);
+    Base_ProgressScope aScope (ProgressStatus(), 80.f);
+    aScope.SetRange (0.f, 1.f);
+    return aFormatter.Format (thePath, aScope);
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,424 @@
+#include <IGESWGTopo_BodyConverter.hxx>
+
+#include <Algo_Curve.hxx>
+#include <Base_ConcurrentGeneratorApplier.hxx>
+#include <Base_GeneratorV2.hxx>
+#include <Base_Logger.hxx>
+#include <Base_ProgressStatus.hxx>
+#include <IGESBase_AttributeHelper.hxx>
+#include <IGESBase_EntityHelper.hxx>
+#include <IGESBase_HandledObjectWrapper.hxx>
+#include <IGESWGGeom_Helper.hxx>
+#include <IGESWGTopo_GeneratorContext.hxx>
+#include <IGESWGTopo_GeneratorHelper.hxx>
+
+#include <IGESSchema_ColorDefinition.hxx>
+#include <IGESSchema_CompositeCurve.hxx>
+#include <IGESSchema_Point.hxx>
+
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Color.hxx>
+
+#include <Adaptor3d_CurveOnSurface.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <GeomLib.hxx>
+#include <Standard_Failure.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
+
+#include <cstdio>
+
+namespace velto {
+namespace internal {
+
+namespace IGESWGTopo_BodyConverterLocal {
+
+typedef std::vector<IGESSchema_EntityPtr> EntityList;
+
+std::string Numbered (const char* theFormat, int theNumber)
+{
+    char aText[160];
+    std::snprintf (aText, sizeof (aText), theFormat, theNumber);
+    return aText;
+}
+
+IGESWGTopo_GeneratorContext& Context (const Base_GeneratorV2& theGenerator)
+{
+    return static_cast<IGESWGTopo_GeneratorContext&> (*theGenerator.Context());
+}
+
+const TopoDS_Shape& Shape (const ModelData_Body& theBody)
+{
+    return static_cast<const TopoDS_Shape&> (theBody);
+}
+
+//! A 3D curve of an edge that has none, from its first curve on a surface;
+//! null when it has none or the approximation fails. The edge stays as it is.
+opencascade::handle<Geom_Curve> CurveFromPCurve (const TopoDS_Edge& theEdge, double& theFirst, double& theLast)
+{
+    opencascade::handle<Geom2d_Curve> aPCurve;
+    opencascade::handle<Geom_Surface> aSurface;
+    TopLoc_Location                   aLocation;
+    BRep_Tool::CurveOnSurface (theEdge, aPCurve, aSurface, aLocation, theFirst, theLast);
+    if (aPCurve.IsNull() || aSurface.IsNull()) {
+        return opencascade::handle<Geom_Curve>();
+    }
+    try {
+        const opencascade::handle<Geom_Surface> aPlaced =
+            aLocation.IsIdentity() ? aSurface : opencascade::handle<Geom_Surface>::DownCast (aSurface->Transformed (aLocation.Transformation()));
+        Adaptor3d_CurveOnSurface anAdaptor (new Geom2dAdaptor_Curve (aPCurve, theFirst, theLast), new GeomAdaptor_Surface (aPlaced));
+        opencascade::handle<Geom_Curve> aCurve;
+        double aMaxDeviation = 0., anAverageDeviation = 0.;
+        GeomLib::BuildCurve3d (std::max (BRep_Tool::Tolerance (theEdge), 1e-7), anAdaptor, theFirst, theLast, aCurve, aMaxDeviation,
+                               anAverageDeviation);
+        return aCurve;
+    } catch (const Standard_Failure&) {
+        return opencascade::handle<Geom_Curve>();
+    }
+}
+
+IGESSchema_EntityPtr PasteShape (Base_GeneratorV2& theGenerator, const TopoDS_Shape& theShape)
+{
+    opencascade::handle<Standard_Transient> aResult;
+    theGenerator.Paste (theShape, aResult, true);
+    return IGESBase_WrappedObject<IGESSchema_BaseEntity> (aResult);
+}
+
+//! A colour definition of the colour of theShape's appearance; null
+//! without one.
+boost::intrusive_ptr<IGESSchema_ColorDefinition> Colour (const IGESWGTopo_GeneratorContext& theContext, const TopoDS_Shape& theShape)
+{
+    const ModelData_Appearance anAppearance = theContext.Representation.Appearance (theShape);
+    ModelData_Color aColor (0.f, 0.f, 0.f, 1.f);
+    if (anAppearance.IsNull() || !anAppearance.ToColor (aColor)) {
+        return boost::intrusive_ptr<IGESSchema_ColorDefinition>();
+    }
+    boost::intrusive_ptr<IGESSchema_ColorDefinition> aDefinition (new IGESSchema_ColorDefinition());
+    aDefinition->components = { aColor.R() * 100., aColor.G() * 100., aColor.B() * 100. };
+    return aDefinition;
+}
+
+void ConvertSolidBody (const ModelData_Body& theBody, EntityList& theEntities, Base_GeneratorV2& theGenerator)
+{
+    const IGESSchema_EntityPtr anEntity = PasteShape (theGenerator, Shape (theBody));
+    if (!anEntity) {
+        theGenerator.AddFail (Shape (theBody), "Failed to translate a Solid for BodyConverter");
+        return;
+    }
+    theEntities.push_back (anEntity);
+}
+
+void ConvertAsBoundedSurfaces (const ModelData_Body& theBody, EntityList& theEntities, Base_GeneratorV2& theGenerator)
+{
+    const IGESWGTopo_GeneratorContext& aContext = Context (theGenerator);
+    const TopoDS_Shape& aBody = Shape (theBody);
+    boost::intrusive_ptr<IGESSchema_ColorDefinition> aBodyColour;
+    if (theBody.BodyType() == ModelData_BT_Solid) {
+        aBodyColour = Colour (aContext, aBody);
+    }
+    int aShellCount = 0;
+    for (TopExp_Explorer aShells (aBody, TopAbs_SHELL); aShells.More(); aShells.Next(), ++aShellCount) {
+        VELTO_LOG_TRACE ("ConvertAsBoundedSurface: " << aShellCount << " shell ");
+        const TopoDS_Shape& aShell = aShells.Current();
+        if (aShell.IsNull()) {
+            theGenerator.AddFail (aBody, "Null shell was encountered");
+            continue;
+        }
+        const boost::intrusive_ptr<IGESSchema_ColorDefinition> aShellColour = Colour (aContext, aShell);
+        const boost::intrusive_ptr<IGESSchema_ColorDefinition>& aColour = aShellColour ? aShellColour : aBodyColour;
+        int aFaceCount = 0;
+        for (TopExp_Explorer aFaces (aShell, TopAbs_FACE); aFaces.More(); aFaces.Next(), ++aFaceCount) {
+            VELTO_LOG_TRACE ("ConvertAsBoundedSurface: " << aFaceCount << " face from shell");
+            if (aFaces.Current().IsNull()) {
+                theGenerator.AddFail (aBody, "Null face was encountered");
+                continue;
+            }
+            const IGESSchema_EntityPtr aFace = PasteShape (theGenerator, aFaces.Current());
+            if (!aFace) {
+                theGenerator.AddFail (aBody, "Failed to translate a face in ConvertAsBoundedSurface");
+                continue;
+            }
+            if (aColour && !IGESBase_EntityHelper::HasColor (*aFace)) {
+                aFace->color = aColour;
+            }
+            theEntities.push_back (aFace);
+        }
+    }
+    int aFreeCount = 0;
+    for (TopExp_Explorer aFaces (aBody, TopAbs_FACE, TopAbs_SHELL); aFaces.More(); aFaces.Next(), ++aFreeCount) {
+        VELTO_LOG_TRACE ("ConvertAsBoundedSurface: " << aFreeCount << "free face");
+        if (aFaces.Current().IsNull()) {
+            theGenerator.AddFail (aBody, "Null face was encountered");
+            continue;
+        }
+        const IGESSchema_EntityPtr aFace = PasteShape (theGenerator, aFaces.Current());
+        if (!aFace) {
+            theGenerator.AddFail (aBody, "Failed to translate a free face in ConvertAsBoundedSurface");
+            continue;
+        }
+        if (aBodyColour && !IGESBase_EntityHelper::HasColor (*aFace)) {
+            aFace->color = aBodyColour;
+        }
+        theEntities.push_back (aFace);
+    }
+}
+
+//! The curve entity of an edge, of its own over the edge's range.
+IGESSchema_EntityPtr EdgeCurve (Base_GeneratorV2& theGenerator, const TopoDS_Edge& theEdge, bool& theHasCurve)
+{
+    double aFirst = 0., aLast = 0.;
+    opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (theEdge, aFirst, aLast);
+    theHasCurve = !aCurve.IsNull();
+    if (aCurve.IsNull()) {
+        return IGESSchema_EntityPtr();
+    }
+    Algo_Curve::PreprocessCurve (aCurve, aFirst, aLast);
+    return IGESWGGeom_Helper::PasteOwnCurve (theGenerator, aCurve, aFirst, aLast, false);
+}
+
+void ConvertWireframeBody (const ModelData_Body& theBody, EntityList& theEntities, Base_GeneratorV2& theGenerator)
+{
+    const TopoDS_Shape& aBody = Shape (theBody);
+    const std::shared_ptr<IGESWGTopo_GeneratorContext> aContext =
+        std::static_pointer_cast<IGESWGTopo_GeneratorContext> (theGenerator.Context());
+    int aWireCount = 0;
+    for (TopExp_Explorer aWires (aBody, TopAbs_WIRE); aWires.More(); aWires.Next(), ++aWireCount) {
+        VELTO_LOG_TRACE ("CreateWireframeBody: " << aWireCount << " wire");
+        boost::intrusive_ptr<IGESSchema_CompositeCurve> aComposite (new IGESSchema_CompositeCurve());
+        int anEdgeCount = 0;
+        for (TopExp_Explorer anEdges (aWires.Current(), TopAbs_EDGE); anEdges.More(); anEdges.Next(), ++anEdgeCount) {
+            VELTO_LOG_TRACE ("CreateWireframeBody: " << anEdgeCount << " edge from wire");
+            bool hasCurve = false;
+            const IGESSchema_EntityPtr aCurve = EdgeCurve (theGenerator, TopoDS::Edge (anEdges.Current()), hasCurve);
+            if (!hasCurve) {
+                theGenerator.AddFail (aBody, "An edge with no curve was encountered");
+                continue;
+            }
+            if (!aCurve) {
+                theGenerator.AddFail (aBody, "Failed to translate an edge for CreateWireframeBody");
+                continue;
+            }
+            IGESBase_AttributeHelper::ConvertAttributes (anEdges.Current(), *aCurve, aContext);
+            aComposite->curves.push_back (aCurve);
+        }
+        IGESBase_AttributeHelper::ConvertAttributes (aWires.Current(), *aComposite, aContext);
+        theEntities.push_back (aComposite);
+    }
+    int aFreeCount = 0;
+    for (TopExp_Explorer anEdges (aBody, TopAbs_EDGE, TopAbs_WIRE); anEdges.More(); anEdges.Next(), ++aFreeCount) {
+        VELTO_LOG_TRACE ("CreateWireframeBody: " << aFreeCount << " free edge");
+        bool hasCurve = false;
+        const IGESSchema_EntityPtr aCurve = EdgeCurve (theGenerator, TopoDS::Edge (anEdges.Current()), hasCurve);
+        if (!hasCurve) {
+            theGenerator.AddFail (aBody, "An edge with no curve was encountered");
+            continue;
+        }
+        if (!aCurve) {
+            theGenerator.AddFail (aBody, "Failed to translate a edge out of wire for CreateWireframeBody");
+            continue;
+        }
+        theEntities.push_back (aCurve);
+    }
+}
+
+void ConvertAcornBody (const ModelData_Body& theBody, EntityList& theEntities, Base_GeneratorV2& theGenerator)
+{
+    for (TopExp_Explorer aVertices (Shape (theBody), TopAbs_VERTEX); aVertices.More(); aVertices.Next()) {
+        theEntities.push_back (IGESWGGeom_Helper::ConvertGpPntToIGESPoint (BRep_Tool::Pnt (TopoDS::Vertex (aVertices.Current())),
+                                                                          theGenerator.UnitCoef()));
+    }
+}
+
+//! Converts every face of the body in parallel; the sequential walk then
+//! finds them done.
+void PreConvert (const ModelData_Body& theBody, Base_GeneratorV2& theGenerator)
+{
+    if (!theGenerator.IsConcurrent()) {
+        return;
+    }
+    Base_ConcurrentGeneratorApplier<TopoDS_Shape>::GroupsType aGroups (1);
+    for (TopExp_Explorer aFaces (Shape (theBody), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        aGroups.front().push_back (aFaces.Current());
+    }
+    Base_ConcurrentGeneratorApplier<TopoDS_Shape>::ApplyConcurrentConversion (theGenerator, aGroups);
+}
+
+boost::shared_ptr<Base_GeneratorV2> MakeGenerator (const ModelData_Body&                                     theBody,
+                                                   const TCollection_ExtendedString&                         theName,
+                                                   const std::shared_ptr<IGESWGTopo_SharedGeneratorContext>& theShared,
+                                                   const ModelData_BRepRepresentation&                       theRepresentation,
+                                                   const std::shared_ptr<Base_RWInfo>&                       theRWInfo,
+                                                   Base_ProgressStatus&                                      theStatus,
+                                                   int                                                       theWriteMode)
+{
+    const std::shared_ptr<IGESWGTopo_GeneratorContext> aContext =
+        std::make_shared<IGESWGTopo_GeneratorContext> (theRepresentation, theBody, theShared);
+    aContext->WriteMode = theWriteMode;
+    boost::shared_ptr<Base_GeneratorV2> aGenerator = IGESWGTopo_GeneratorHelper::CreateGenerator (theName, aContext, theRWInfo);
+    aGenerator->ProgressStatus() = theStatus;
+    return aGenerator;
+}
+
+} // namespace IGESWGTopo_BodyConverterLocal
+
+// =======================================================================
+void IGESWGTopo_BodyConverter::Convert (const ModelData_Body&                                     theBody,
+                                        boost::intrusive_ptr<IGESSchema_SubfigureDefinition>&     theResult,
+                                        const TCollection_ExtendedString&                         theName,
+                                        const std::shared_ptr<IGESWGTopo_SharedGeneratorContext>& theShared,
+                                        const ModelData_BRepRepresentation&                       theRepresentation,
+                                        const std::shared_ptr<Base_RWInfo>&                       theRWInfo,
+                                        Base_ProgressStatus&                                      theStatus)
+{
+    namespace L = IGESWGTopo_BodyConverterLocal;
+    // Modes other than 0 are written as manifold solids; the writer warns.
+    const int aMode = theShared->WriterParameters.WriteMode() == 0 ? 0 : 1;
+    const ModelData_BodyType aType = theBody.BodyType();
+    boost::shared_ptr<Base_GeneratorV2> aGenerator =
+        L::MakeGenerator (theBody, theName, theShared, theRepresentation, theRWInfo, theStatus, aType == ModelData_BT_Sheet ? 0 : aMode);
+    L::EntityList anEntities;
+    switch (aType) {
+        case ModelData_BT_Acorn:
+            VELTO_LOG_TRACE ("Convert: aType == ModelData_BT_Acorn");
+            L::ConvertAcornBody (theBody, anEntities, *aGenerator);
+            break;
+        case ModelData_BT_Wireframe:
+            VELTO_LOG_TRACE ("Convert: aType == ModelData_BT_Wireframe");
+            L::ConvertWireframeBody (theBody, anEntities, *aGenerator);
+            break;
+        case ModelData_BT_Sheet:
+            L::PreConvert (theBody, *aGenerator);
+            VELTO_LOG_TRACE ("Convert: aType == ModelData_BT_Sheet");
+            L::ConvertAsBoundedSurfaces (theBody, anEntities, *aGenerator);
+            break;
+        default: {
+            bool isWhole = aMode == 0;
+            if (aMode == 1) {
+                try {
+                    if (CreateVertexAndEdgeLists (L::Shape (theBody), *aGenerator)) {
+                        L::PreConvert (theBody, *aGenerator);
+                        VELTO_LOG_TRACE ("Convert: aType == ModelData_BT_Solid, IGES_WriterParametersImpl::MSBO");
+                        L::ConvertSolidBody (theBody, anEntities, *aGenerator);
+                    }
+                } catch (const Standard_Failure& aFailure) {
+                    VELTO_LOG_WARNING ("Exception caught during converting a solid: " << aFailure.GetMessageString());
+                    anEntities.clear();
+                }
+                if (anEntities.empty()) {
+                    // A solid that cannot be written whole is written face by
+                    // face rather than lost.
+                    aGenerator->AddWarning (L::Shape (theBody), "The solid is written as bounded surfaces");
+                    aGenerator = L::MakeGenerator (theBody, theName, theShared, theRepresentation, theRWInfo, theStatus, 0);
+                    isWhole    = true;
+                }
+            }
+            if (isWhole) {
+                L::PreConvert (theBody, *aGenerator);
+                VELTO_LOG_TRACE ("Convert: aType == ModelData_BT_Solid, IGES_WriterParametersImpl::BS");
+                L::ConvertAsBoundedSurfaces (theBody, anEntities, *aGenerator);
+                if (anEntities.empty()) {
+                    aGenerator->AddFail (L::Shape (theBody), "The solid could not be written");
+                }
+            }
+            break;
+        }
+    }
+    boost::intrusive_ptr<IGESSchema_SubfigureDefinition> aDefinition (new IGESSchema_SubfigureDefinition());
+    aDefinition->depth = 0;
+    const Base_String aName = theRepresentation.Name (theBody).ToUTF8();
+    if (aName.Length() > 0) {
+        aDefinition->subfigureName.assign (aName.Data(), aName.Length());
+    }
+    for (const IGESSchema_EntityPtr& anEntity : anEntities) {
+        aDefinition->entities.push_back (anEntity);
+    }
+    IGESBase_AttributeHelper::ConvertAttributes (theBody, *aDefinition,
+                                                 std::static_pointer_cast<IGESWGTopo_GeneratorContext> (aGenerator->Context()));
+    theResult = aDefinition;
+}
+
+// =======================================================================
+bool IGESWGTopo_BodyConverter::CreateVertexAndEdgeLists (const TopoDS_Shape& theShape, Base_GeneratorV2& theGenerator)
+{
+    namespace L = IGESWGTopo_BodyConverterLocal;
+    IGESWGTopo_GeneratorContext& aContext = L::Context (theGenerator);
+    const std::shared_ptr<IGESWGTopo_GeneratorContext> aShared =
+        std::static_pointer_cast<IGESWGTopo_GeneratorContext> (theGenerator.Context());
+    for (TopExp_Explorer aVertices (theShape, TopAbs_VERTEX); aVertices.More(); aVertices.Next()) {
+        aContext.Vertices.Add (aVertices.Current());
+    }
+    VELTO_LOG_TRACE ("CreateLists: vertexNb - " << aContext.Vertices.Extent());
+    for (TopExp_Explorer anEdges (theShape, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        if (!BRep_Tool::Degenerated (TopoDS::Edge (anEdges.Current()))) {
+            aContext.Edges.Add (anEdges.Current());
+        }
+    }
+    VELTO_LOG_TRACE ("CreateLists: edgeNb - " << aContext.Edges.Extent());
+
+    aContext.VertexList = new IGESSchema_VertexList();
+    aContext.VertexList->vertices.reserve (static_cast<size_t> (aContext.Vertices.Extent()));
+    for (int i = 1; i <= aContext.Vertices.Extent(); ++i) {
+        aContext.VertexList->vertices.push_back (
+            IGESWGGeom_Helper::ConvertGpPntToArrayPoint (BRep_Tool::Pnt (TopoDS::Vertex (aContext.Vertices (i))), theGenerator.UnitCoef()));
+    }
+    boost::intrusive_ptr<IGESSchema_EdgeList> anEdgeList (new IGESSchema_EdgeList());
+    aContext.EdgeList = anEdgeList;
+    const size_t aNbEdges = static_cast<size_t> (aContext.Edges.Extent());
+    anEdgeList->curves.reserve (aNbEdges);
+    anEdgeList->startVertexLists.reserve (aNbEdges);
+    anEdgeList->startVertexIndices.reserve (aNbEdges);
+    anEdgeList->endVertexLists.reserve (aNbEdges);
+    anEdgeList->endVertexIndices.reserve (aNbEdges);
+    bool isComplete = true;
+    for (int i = 1; i <= aContext.Edges.Extent(); ++i) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (aContext.Edges (i));
+        double aFirst = 0., aLast = 0.;
+        opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
+        if (aCurve.IsNull()) {
+            aCurve = L::CurveFromPCurve (anEdge, aFirst, aLast);
+            if (aCurve.IsNull()) {
+                theGenerator.AddFail (theShape, L::Numbered ("Edge %i doesn't have a model space curve", i).c_str());
+            }
+        }
+        IGESSchema_EntityPtr anEntity;
+        if (!aCurve.IsNull()) {
+            if (Algo_Curve::PreprocessCurve (aCurve, aFirst, aLast)) {
+                theGenerator.Impl().AddMessage (
+                    theShape, Message_Info, theGenerator.tr (L::Numbered ("The model curve has been preprocessed for edge %i", i).c_str()).Value());
+            }
+            bool isCopied = false;
+            anEntity = IGESWGGeom_Helper::PasteOwnCurve (theGenerator, aCurve, aFirst, aLast, false, &isCopied);
+            if (isCopied) {
+                theGenerator.Impl().AddMessage (
+                    theShape, Message_Info, theGenerator.tr (L::Numbered ("A copy of the curve for edge %i was created", i).c_str()).Value());
+            }
+            if (!anEntity) {
+                theGenerator.AddFail (theShape, L::Numbered ("Failed to translate curve for edge %i", i).c_str());
+            }
+        }
+        if (anEntity) {
+            IGESBase_AttributeHelper::ConvertAttributes (anEdge, *anEntity, aShared);
+        } else {
+            isComplete = false;
+        }
+        anEdgeList->curves.push_back (anEntity);
+        TopoDS_Vertex aStart, anEnd;
+        TopExp::Vertices (anEdge, aStart, anEnd, false);
+        const int aStartIndex = aStart.IsNull() ? 0 : aContext.Vertices.FindIndex (aStart);
+        const int anEndIndex  = anEnd.IsNull() ? 0 : aContext.Vertices.FindIndex (anEnd);
+        isComplete            = isComplete && aStartIndex > 0 && anEndIndex > 0;
+        anEdgeList->startVertexLists.push_back (aContext.VertexList);
+        anEdgeList->startVertexIndices.push_back (aStartIndex - 1);
+        anEdgeList->endVertexLists.push_back (aContext.VertexList);
+        anEdgeList->endVertexIndices.push_back (anEndIndex - 1);
+    }
+    return isComplete;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,243 @@
+#include <IGESWGTopo_Drivers.hxx>
+
+#include <Algo_Curve.hxx>
+#include <Base_GeneratorV2.hxx>
+#include <Base_Logger.hxx>
+#include <IGESBase_AttributeHelper.hxx>
+#include <IGESWGGeom_CurveContext.hxx>
+#include <IGESWGGeom_Helper.hxx>
+#include <IGESWGTopo_GeneratorContext.hxx>
+#include <IGESWGTopo_WireContext.hxx>
+
+#include <IGESSchema_Boundary.hxx>
+#include <IGESSchema_Loop.hxx>
+
+#include <BRep_Tool.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_ElementarySurface.hxx>
+#include <ShapeExtend_WireData.hxx>
+#include <ShapeFix_Wire.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Wire.hxx>
+
+namespace velto {
+namespace internal {
+
+namespace IGESWGTopo_WireDriverLocal {
+
+//! The edge's p-curve on the wire context's face, running with the edge's
+//! use, mapped onto the written surface's parameters; null without one.
+opencascade::handle<Geom2d_Curve> PCurve (const TopoDS_Edge& theEdge, const IGESWGTopo_WireContext& theContext,
+                                          double& theFirst, double& theLast)
+{
+    opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (theEdge, theContext.Face, theFirst, theLast);
+    if (aCurve.IsNull()) {
+        return aCurve;
+    }
+    if (theEdge.Orientation() == TopAbs_REVERSED) {
+        const double aFirst = aCurve->ReversedParameter (theLast);
+        theLast             = aCurve->ReversedParameter (theFirst);
+        theFirst            = aFirst;
+        aCurve              = aCurve->Reversed();
+    }
+    opencascade::handle<Geom2d_Curve> aTrimmed = new Geom2d_TrimmedCurve (aCurve, theFirst, theLast, true, true);
+    aTrimmed->Transform (theContext.Trsf);
+    theFirst = aTrimmed->FirstParameter();
+    theLast  = aTrimmed->LastParameter();
+    theContext.Surface->TransformPCurve (aTrimmed, theFirst, theLast);
+    theFirst = aTrimmed->FirstParameter();
+    theLast  = aTrimmed->LastParameter();
+    return aTrimmed;
+}
+
+bool NeedsPCurves (const TopoDS_Face& theFace)
+{
+    for (TopExp_Explorer anEdges (theFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+        if (BRep_Tool::Degenerated (anEdge) || BRep_Tool::IsClosed (anEdge, theFace)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+IGESSchema_EntityPtr PastePCurve (Base_GeneratorV2& theGenerator, const opencascade::handle<Geom2d_Curve>& theCurve,
+                                  double theFirst, double theLast)
+{
+    IGESWGGeom_CurveContext                 aContext (&theGenerator, theFirst, theLast, true);
+    opencascade::handle<Standard_Transient> aResult;
+    boost::intrusive_ptr<Base_Binder>       aBinder;
+    theGenerator.Impl().Paste (Base_GeneratorSource::Of (theCurve), aResult, aBinder, aContext, true);
+    return IGESBase_WrappedObject<IGESSchema_BaseEntity> (aResult);
+}
+
+boost::intrusive_ptr<IGESSchema_Loop> ConvertAsLoop (const ShapeExtend_WireData&        theWire,
+                                                     Base_GeneratorV2&                  theGenerator,
+                                                     const IGESWGTopo_WireContext&      theContext,
+                                                     const IGESWGTopo_GeneratorContext& theBody)
+{
+    boost::intrusive_ptr<IGESSchema_Loop> aLoop (new IGESSchema_Loop());
+    const int aNbEdges = theWire.NbEdges();
+    VELTO_LOG_TRACE ("DoConvertAsLoop: NbEdge - " << aNbEdges);
+    const int  aCurveMode = theBody.Shared->Parameters().myCurveMode;
+    const bool isElementary =
+        BRep_Tool::Surface (theContext.Face)->IsKind (STANDARD_TYPE (Geom_ElementarySurface));
+    const bool hasPCurves = aCurveMode == 1 || (aCurveMode == 0 && !isElementary);
+    for (int i = 1; i <= aNbEdges; ++i) {
+        VELTO_LOG_TRACE ("DoConvertAsLoop:" << i << " edge");
+        const TopoDS_Edge anEdge = theWire.Edge (i);
+        if (!BRep_Tool::Degenerated (anEdge)) {
+            const int anIndex = theBody.Edges.FindIndex (anEdge);
+            if (anIndex == 0) {
+                theGenerator.AddFail (theContext.Face, "Failed to find an edge in a list for a loop");
+                return boost::intrusive_ptr<IGESSchema_Loop>();
+            }
+            aLoop->edgeTypes.push_back (0);
+            aLoop->edges.push_back (theBody.EdgeList);
+            aLoop->edgeIndices.push_back (anIndex - 1);
+        } else {
+            // The kernel's reader takes a vertex entry's p-curve at another
+            // place than the written one (a cone's apex loses a percent of
+            // its face); it builds the degenerated edge itself without one.
+            continue;
+        }
+        aLoop->orientationFlags.push_back (anEdge.Orientation() == TopAbs_FORWARD ? 1 : 0);
+        aLoop->isoparametricFlags.emplace_back();
+        aLoop->parameterCurves.emplace_back();
+        if (!hasPCurves) {
+            continue;
+        }
+        double aFirst = 0., aLast = 0.;
+        const opencascade::handle<Geom2d_Curve> aPCurve = PCurve (anEdge, theContext, aFirst, aLast);
+        const IGESSchema_EntityPtr aCurve = aPCurve.IsNull() ? IGESSchema_EntityPtr() : PastePCurve (theGenerator, aPCurve, aFirst, aLast);
+        if (!aCurve) {
+            theGenerator.AddFail (theContext.Face, "Failed to translate a parametric curve for an edge in a loop");
+            return boost::intrusive_ptr<IGESSchema_Loop>();
+        }
+        aLoop->isoparametricFlags.back().push_back (0);
+        aLoop->parameterCurves.back().push_back (aCurve);
+    }
+    VELTO_LOG_TRACE ("DoConvertAsLoop: Resulting NbEdge - " << aLoop->edges.size());
+    return aLoop;
+}
+
+boost::intrusive_ptr<IGESSchema_Boundary> ConvertAsBoundary (const ShapeExtend_WireData&        theWire,
+                                                             Base_GeneratorV2&                  theGenerator,
+                                                             const IGESWGTopo_WireContext&      theContext,
+                                                             const IGESWGTopo_GeneratorContext& theBody)
+{
+    const int aNbEdges = theWire.NbEdges();
+    if (aNbEdges == 0) {
+        theGenerator.AddFail (theContext.Face, "A wire with no edges was encountered");
+        return boost::intrusive_ptr<IGESSchema_Boundary>();
+    }
+    boost::intrusive_ptr<IGESSchema_Boundary> aBoundary (new IGESSchema_Boundary());
+    aBoundary->boundaryType            = 0;
+    aBoundary->preferredRepresentation = 1;
+    VELTO_LOG_TRACE ("DoConvertAsBoundary: NbEdge - " << aNbEdges);
+    // Model-space curves do not bound a face that runs over a seam or into a
+    // pole: its boundaries carry parameter-space curves in every curve mode.
+    const bool hasPCurves = theBody.Shared->Parameters().myCurveMode != 2 || NeedsPCurves (theContext.Face);
+    for (int i = 1; i <= aNbEdges; ++i) {
+        VELTO_LOG_TRACE ("DoConvertAsBoundary: " << i << " edge");
+        const TopoDS_Edge anEdge = theWire.Edge (i);
+        if (BRep_Tool::Degenerated (anEdge)) {
+            VELTO_LOG_TRACE ("DoConvertAsBoundary: " << i << " degenerated edge");
+            continue;
+        }
+        double aFirst = 0., aLast = 0.;
+        opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
+        if (aCurve.IsNull()) {
+            theGenerator.AddFail (theContext.Face, "A non-degenerate edge without a curve was encountered");
+            continue;
+        }
+        if (Algo_Curve::PreprocessCurve (aCurve, aFirst, aLast)) {
+            theGenerator.Impl().AddMessage (theContext.Face, Message_Info,
+                                            theGenerator.tr ("Model curve has been preprocessed for boundary").Value());
+        }
+        const bool isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+        const bool isSeam     = BRep_Tool::IsClosed (anEdge, theContext.Face);
+        int        aSense     = 1;
+        IGESSchema_EntityPtr anEntity;
+        if (isSeam) {
+            VELTO_LOG_TRACE ("DoConvertAsBoundary: NbEdge - seam edge " << i);
+            aSense   = isReversed ? 2 : 1;
+            anEntity = IGESWGGeom_Helper::PasteCurve (theGenerator, aCurve, aFirst, aLast, false);
+        } else {
+            if (isReversed) {
+                const double aReversedFirst = aCurve->ReversedParameter (aLast);
+                aLast                       = aCurve->ReversedParameter (aFirst);
+                aFirst                      = aReversedFirst;
+                aCurve                      = aCurve->Reversed();
+            }
+            bool isCopied = false;
+            anEntity = IGESWGGeom_Helper::PasteOwnCurve (theGenerator, aCurve, aFirst, aLast, false, &isCopied);
+            if (isCopied) {
+                theGenerator.Impl().AddMessage (theContext.Face, Message_Info,
+                                                theGenerator.tr ("A copy of the curve was created for boundary").Value());
+            }
+        }
+        if (!anEntity) {
+            theGenerator.AddFail (theContext.Face, "Failed to translate a model curve for boundary");
+            continue;
+        }
+        aBoundary->curves.push_back (anEntity);
+        aBoundary->senses.push_back (aSense);
+        aBoundary->parameterCurves.emplace_back();
+        if (!hasPCurves) {
+            continue;
+        }
+        double aPFirst = 0., aPLast = 0.;
+        const opencascade::handle<Geom2d_Curve> aPCurve = PCurve (anEdge, theContext, aPFirst, aPLast);
+        if (aPCurve.IsNull()) {
+            theGenerator.AddFail (theContext.Face, "Failed to translate pcurve for a face");
+            continue;
+        }
+        const IGESSchema_EntityPtr aPEntity = PastePCurve (theGenerator, aPCurve, aPFirst, aPLast);
+        if (!aPEntity) {
+            theGenerator.AddFail (theContext.Face, "Failed to translate a paramatric curve for boundary");
+            continue;
+        }
+        aBoundary->parameterCurves.back().push_back (aPEntity);
+    }
+    VELTO_LOG_TRACE ("DoConvertAsBoundary: count of model curves " << aBoundary->curves.size());
+    aBoundary->surface = theContext.Surface->Entity();
+    return aBoundary;
+}
+
+} // namespace IGESWGTopo_WireDriverLocal
+
+// =======================================================================
+void IGESWGTopo_WireDriver::DoPaste (const TopoDS_Shape&                       theSource,
+                                     boost::intrusive_ptr<Base_HandledObject>& theObject,
+                                     Base_GDriverContext&                      theContext) const
+{
+    namespace L = IGESWGTopo_WireDriverLocal;
+    Base_GeneratorV2*             aGenerator = theContext.Generator();
+    const IGESWGTopo_WireContext* aContext   = dynamic_cast<const IGESWGTopo_WireContext*> (&theContext);
+    const std::shared_ptr<IGESWGTopo_GeneratorContext> aBody =
+        aGenerator ? std::dynamic_pointer_cast<IGESWGTopo_GeneratorContext> (aGenerator->Context()) : nullptr;
+    if (!aContext || !aBody || aContext->Surface.IsNull()) {
+        return;
+    }
+    ShapeFix_Wire aFix (TopoDS::Wire (theSource), aContext->Face, 1e-7);
+    aFix.FixReorder();
+    const opencascade::handle<ShapeExtend_WireData> aWire = aFix.WireData();
+    IGESSchema_EntityPtr anEntity;
+    if (aBody->WriteMode == 1) {
+        VELTO_LOG_TRACE ("Converting wire as an IGESSchema_Loop");
+        anEntity = L::ConvertAsLoop (*aWire, *aGenerator, *aContext, *aBody);
+    } else {
+        VELTO_LOG_TRACE ("Converting wire as an IGESSchema_Boundary");
+        anEntity = L::ConvertAsBoundary (*aWire, *aGenerator, *aContext, *aBody);
+    }
+    if (anEntity) {
+        IGESBase_AttributeHelper::ConvertAttributes (theSource, *anEntity, aBody);
+        theObject = anEntity;
+    }
+}
+
+} // namespace internal
+} // namespace velto

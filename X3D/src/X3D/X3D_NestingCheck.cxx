@@ -1,0 +1,165 @@
+#include <X3D_NestingCheck.hxx>
+
+#include <istream>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+enum X3D_NestingCheckState
+{
+    X3D_NC_Text,
+    X3D_NC_Lt,          // "<"
+    X3D_NC_Bang,        // "<!": a comment, CDATA or a declaration follows
+    X3D_NC_OpenTag,     // inside a start tag
+    X3D_NC_Quoted,      // inside a quoted value of a tag or declaration
+    X3D_NC_CloseTag,    // inside "</...>"
+    X3D_NC_Instruction, // inside "<?...?>"
+    X3D_NC_Comment,     // inside "<!--...-->"
+    X3D_NC_CData,       // inside "<![CDATA[...]]>"
+    X3D_NC_Declaration  // inside "<!...>"
+};
+
+} // namespace
+
+X3D_NestingCheck::X3D_NestingCheck (int theLimit)
+: myLimit (theLimit),
+  myDepth (0),
+  myState (X3D_NC_Text),
+  myMatched (0),
+  myBrackets (0),
+  myQuote (0),
+  myLast (0),
+  myHasElement (false)
+{}
+
+bool X3D_NestingCheck::Feed (const char* theData, size_t theSize)
+{
+    static const char THE_CDATA[] = "[CDATA[";
+    for (size_t i = 0; i < theSize; ++i) {
+        const char c = theData[i];
+        switch (myState) {
+        case X3D_NC_Text:
+            if (c == '<') {
+                myState = X3D_NC_Lt;
+            }
+            break;
+        case X3D_NC_Lt:
+            if (c == '/') {
+                myState = X3D_NC_CloseTag;
+            } else if (c == '?') {
+                myState   = X3D_NC_Instruction;
+                myMatched = 0;
+            } else if (c == '!') {
+                myState   = X3D_NC_Bang;
+                myMatched = 0;
+            } else {
+                myState = X3D_NC_OpenTag;
+                myLast  = c;
+            }
+            break;
+        case X3D_NC_Bang:
+            // "--" opens a comment, "[CDATA[" a CDATA section; anything
+            // else is a declaration.
+            if (myMatched == 0 && c == '-') {
+                myMatched = -1;
+            } else if (myMatched == -1) {
+                myState   = c == '-' ? X3D_NC_Comment : X3D_NC_Declaration;
+                myMatched = 0;
+            } else if (myMatched >= 0 && myMatched < 7 && c == THE_CDATA[myMatched]) {
+                if (++myMatched == 7) {
+                    myState   = X3D_NC_CData;
+                    myMatched = 0;
+                }
+            } else {
+                myState    = X3D_NC_Declaration;
+                myBrackets = c == '[' ? 1 : 0;
+                if (c == '>') {
+                    myState = X3D_NC_Text;
+                }
+            }
+            break;
+        case X3D_NC_OpenTag:
+            if (c == '"' || c == '\'') {
+                myQuote = c;
+                myState = X3D_NC_Quoted;
+            } else if (c == '>') {
+                myState      = X3D_NC_Text;
+                myHasElement = true;
+                if (myLast != '/' && ++myDepth > myLimit) {
+                    return false;
+                }
+            }
+            myLast = c;
+            break;
+        case X3D_NC_Quoted:
+            if (c == myQuote) {
+                myState = myBrackets > 0 || myLast == '!' ? X3D_NC_Declaration : X3D_NC_OpenTag;
+                myLast  = myState == X3D_NC_OpenTag ? c : myLast;
+            }
+            break;
+        case X3D_NC_CloseTag:
+            if (c == '>') {
+                myState = X3D_NC_Text;
+                if (myDepth > 0) {
+                    --myDepth;
+                }
+            }
+            break;
+        case X3D_NC_Instruction:
+            if (c == '>' && myMatched > 0) {
+                myState = X3D_NC_Text;
+            }
+            myMatched = c == '?' ? 1 : 0;
+            break;
+        case X3D_NC_Comment:
+            if (c == '>' && myMatched >= 2) {
+                myState = X3D_NC_Text;
+            }
+            myMatched = c == '-' ? myMatched + 1 : 0;
+            break;
+        case X3D_NC_CData:
+            if (c == '>' && myMatched >= 2) {
+                myState = X3D_NC_Text;
+            }
+            myMatched = c == ']' ? myMatched + 1 : 0;
+            break;
+        case X3D_NC_Declaration:
+            if (c == '"' || c == '\'') {
+                myQuote = c;
+                myLast  = '!';
+                myState = X3D_NC_Quoted;
+            } else if (c == '[') {
+                ++myBrackets;
+            } else if (c == ']' && myBrackets > 0) {
+                --myBrackets;
+            } else if (c == '>' && myBrackets == 0) {
+                myState = X3D_NC_Text;
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+bool X3D_NestingCheck::IsWithin (std::istream& theStream, int theLimit)
+{
+    const std::istream::pos_type aStart = theStream.tellg();
+    if (aStart == std::istream::pos_type (-1)) {
+        return false;
+    }
+    X3D_NestingCheck aCheck (theLimit);
+    char             aBuffer[1 << 16];
+    bool             isWithin = true;
+    while (isWithin && theStream) {
+        theStream.read (aBuffer, sizeof (aBuffer));
+        isWithin = aCheck.Feed (aBuffer, static_cast<size_t> (theStream.gcount()));
+    }
+    theStream.clear();
+    theStream.seekg (aStart);
+    return isWithin && aCheck.HasElement() && !theStream.fail();
+}
+
+} // namespace internal
+} // namespace velto

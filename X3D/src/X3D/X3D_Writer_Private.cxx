@@ -1,0 +1,65 @@
+#include <X3D_Writer_Private.hxx>
+
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_XmlFormatHelper.hxx>
+#include <X3DBase_Document.hxx>
+#include <X3DBase_SceneGraph.hxx>
+#include <X3DGrouping_X3DGroupingNode.hxx>
+#include <X3DNavigation_Viewpoint.hxx>
+#include <X3DXml_WMapper.hxx>
+
+namespace velto {
+namespace internal {
+
+X3D_Writer_Private::X3D_Writer_Private()
+{}
+
+X3D_Writer_Private::~X3D_Writer_Private()
+{}
+
+bool X3D_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
+{
+    const std::shared_ptr<Base_WriterParametersImpl>& anImpl = myParameters.Impl();
+    const std::shared_ptr<X3DBase_SceneGraph>         aScene = ModelAlgo_SceneGraphConverter::ConvertToPoly (
+        theModel, theFilter, myProgressStatus, anImpl->myConcurrency, anImpl->myRepresentationSelector);
+    if (!aScene) {
+        myMapper.Nullify();
+        return false;
+    }
+    if (myParameters.SaveViewpoint() && !aScene->Root().IsNull()) {
+        const opencascade::handle<X3DNavigation_Viewpoint> aViewpoint = new X3DNavigation_Viewpoint();
+        aViewpoint->SetDefaultSettings (theModel);
+        aScene->Root()->AddChildren (aViewpoint);
+    }
+    return Transfer (new X3DBase_Document (aScene));
+}
+
+bool X3D_Writer_Private::Transfer (const opencascade::handle<X3DBase_Document>& theDocument)
+{
+    myMapper.Nullify();
+    if (theDocument.IsNull()) {
+        return false;
+    }
+    NewRWInfo();
+    const opencascade::handle<X3DXml_WMapper> aMapper = new X3DXml_WMapper();
+    aMapper->UnitCoef                                 = myParameters.Impl()->UnitCoef();
+    aMapper->WriteTextures                            = myParameters.WriteTextures();
+    myMapper                                          = aMapper;
+    aMapper->Paste (theDocument);
+    return true;
+}
+
+bool X3D_Writer_Private::WriteFile (const Base_UTF16String& thePath)
+{
+    if (myMapper.IsNull()) {
+        return false;
+    }
+    ModelData_XmlFormatHelper::FileWrapper aFile;
+    if (!aFile.OpenFile (thePath)) {
+        return false;
+    }
+    return aFile.WriteToFile (myMapper->Document());
+}
+
+} // namespace internal
+} // namespace velto
