@@ -75,6 +75,7 @@ bool X3D_NestingCheck::Feed (const char* theData, size_t theSize)
             } else {
                 myState    = X3D_NC_Declaration;
                 myBrackets = c == '[' ? 1 : 0;
+                myLast     = c;
                 if (c == '>') {
                     myState = X3D_NC_Text;
                 }
@@ -95,8 +96,8 @@ bool X3D_NestingCheck::Feed (const char* theData, size_t theSize)
             break;
         case X3D_NC_Quoted:
             if (c == myQuote) {
-                myState = myBrackets > 0 || myLast == '!' ? X3D_NC_Declaration : X3D_NC_OpenTag;
-                myLast  = myState == X3D_NC_OpenTag ? c : myLast;
+                myState = X3D_NC_OpenTag;
+                myLast  = c;
             }
             break;
         case X3D_NC_CloseTag:
@@ -126,21 +127,23 @@ bool X3D_NestingCheck::Feed (const char* theData, size_t theSize)
             myMatched = c == ']' ? myMatched + 1 : 0;
             break;
         case X3D_NC_Declaration:
-            if (c == '"' || c == '\'') {
-                myQuote = c;
-                myLast  = '!';
-                myState = X3D_NC_Quoted;
-            } else if (c == '[') {
-                ++myBrackets;
-            } else if (c == ']' && myBrackets > 0) {
-                --myBrackets;
-            } else if (c == '>' && myBrackets == 0) {
+            // Read as the kernel's parser reads it: quotes mean nothing, and
+            // once a "[" was seen only "]>" ends the declaration.
+            if (c == '[') {
+                myBrackets = 1;
+            } else if (c == '>' && (myBrackets == 0 || myLast == ']')) {
                 myState = X3D_NC_Text;
             }
+            myLast = c;
             break;
         }
     }
     return true;
+}
+
+bool X3D_NestingCheck::IsInDeclaration() const
+{
+    return myState == X3D_NC_Declaration;
 }
 
 bool X3D_NestingCheck::IsWithin (std::istream& theStream, int theLimit)
@@ -158,7 +161,7 @@ bool X3D_NestingCheck::IsWithin (std::istream& theStream, int theLimit)
     }
     theStream.clear();
     theStream.seekg (aStart);
-    return isWithin && aCheck.HasElement() && !theStream.fail();
+    return isWithin && aCheck.HasElement() && !aCheck.IsInDeclaration() && !theStream.fail();
 }
 
 } // namespace internal

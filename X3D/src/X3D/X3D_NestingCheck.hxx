@@ -13,7 +13,8 @@ namespace internal {
 //! it: the kernel's XML parser recurses once per level and would exhaust
 //! the stack on a hostile file before the X3D mapping could refuse it.
 //! Comments, CDATA sections, processing instructions, declarations (with an
-//! internal subset) and quoted attribute values are skipped.
+//! internal subset) and quoted attribute values are skipped, declarations as
+//! the kernel's parser skips them.
 class VELTO_EXPORT X3D_NestingCheck
 {
 public:
@@ -27,9 +28,14 @@ public:
     //! declaration, say).
     bool HasElement() const { return myHasElement; }
 
+    //! Whether the text ended inside a declaration as the kernel's parser
+    //! reads one (a "[" anywhere in it, even quoted, makes only "]>" end
+    //! it): the parser would wait for its end forever.
+    bool IsInDeclaration() const;
+
     //! Scans the stream from its position to its end and puts it back;
-    //! false when the nesting passes the limit, no element starts, or the
-    //! stream cannot be put back.
+    //! false when the nesting passes the limit, no element starts, the text
+    //! ends inside a declaration, or the stream cannot be put back.
     static bool IsWithin (std::istream& theStream, int theLimit);
 
 private:
@@ -37,7 +43,7 @@ private:
     int  myDepth;
     int  myState;
     int  myMatched;   //!< characters of a delimiter matched so far
-    int  myBrackets;  //!< open "[" of a declaration's internal subset
+    int  myBrackets;  //!< 1 once a declaration showed a "["
     char myQuote;
     char myLast;
     bool myHasElement;

@@ -256,12 +256,22 @@ TEST (X3D_WriterReaderTest, HostileTextIsRefusedWithoutHanging)
         { "deep nesting", aDeep },
         { "lower-case root", "<?xml version=\"1.0\"?><x3d><Scene></Scene></x3d>" },
         { "not XML", "#VRML V2.0 utf8\nShape {}" },
+        { "bracket in a quoted document type", "<!DOCTYPE X3D \"a[b\"><X3D><Scene/></X3D>" },
+        { "declaration inside an element", "<X3D><!DOCTYPE X3D [ ></X3D>" },
+        { "document type and nothing else", "<?xml version=\"1.0\"?><!DOCTYPE X3D>" },
         { "empty", "" },
     };
     for (const auto& aCase : aCases) {
         SCOPED_TRACE (aCase.myWhat);
         ModelData_Model aModel;
         EXPECT_FALSE (ReadText (aCase.myText, aModel));
+    }
+    // Document types the parser reads stay readable.
+    for (const char* aText : { "<!DOCTYPE X3D [ <!ENTITY a \"b\"> ]><X3D><Scene/></X3D>",
+                               "<!DOCTYPE X3D PUBLIC \"a]b\" \"c\"><X3D><Scene/></X3D>" }) {
+        std::istringstream aStream (aText);
+        X3D_Reader         aReader;
+        EXPECT_TRUE (aReader.ReadFile (aStream)) << aText;
     }
 }
 
