@@ -7,7 +7,11 @@
 
 #include <IGES_Reader.hxx>
 
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BRepRepresentationImpl.hxx>
+#include <ModelData_BodyList.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
 #include <ModelData_ShapeConverter.hxx>
 
 #include <BRepBndLib.hxx>
@@ -263,6 +267,40 @@ TEST (IGESConversion_Reader, ScaledRootsKeepTheirScale)
             EXPECT_NEAR (aLengths[1], 2. * k, 1e-12 * k);
         }
     }
+}
+
+struct PartCollector : public velto::ModelData_Model::VoidElementVisitor
+{
+    std::vector<velto::ModelData_Part> Parts;
+    void operator() (const velto::ModelData_Part& thePart) override { Parts.push_back (thePart); }
+};
+
+TEST (IGESConversion_Reader, DelayedTransferConvertsAPartOnFirstUse)
+{
+    // Loose geometry: a part for the trimmed surface, one for the lines.
+    IGESTest::FileBuilder aBuilder;
+    const int aSurface = aBuilder.Add (128, 0, "128,1,1,1,1,0,0,1,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.,"
+                                                "0.,1.,0.,1.,1.,0.,0.,1.,0.,1.;");
+    aBuilder.Add (144, 0, "144," + std::to_string (aSurface) + ",0,0,0;");
+    aBuilder.Add (110, 0, "110,0.,0.,0.,1.,0.,0.;");
+    aBuilder.Add (110, 0, "110,0.,1.,0.,1.,1.,0.;");
+    velto::IGES_Reader aReader;
+    aReader.Parameters().DelayedConversion() = true;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (WriteTemp ("delayed.igs", aBuilder.Text()).c_str())));
+    velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    PartCollector aCollector;
+    aModel.Accept (aCollector);
+    ASSERT_EQ (aCollector.Parts.size(), 2u);
+    // Nothing is converted by Transfer itself.
+    for (const velto::ModelData_Part& aPart : aCollector.Parts) {
+        EXPECT_TRUE (aPart.BRepRepresentation().Impl()->HasProviders());
+    }
+    // The first look at one part's bodies converts that part only.
+    EXPECT_FALSE (aCollector.Parts[0].BRepRepresentation().Get().Size() == 0);
+    EXPECT_FALSE (aCollector.Parts[0].BRepRepresentation().Impl()->HasProviders());
+    EXPECT_TRUE (aCollector.Parts[1].BRepRepresentation().Impl()->HasProviders());
+    EXPECT_FALSE (aCollector.Parts[1].BRepRepresentation().Get().Size() == 0);
 }
 
 TEST (IGESConversion_Reader, DelayedAndParallelReadsAgree)
