@@ -322,6 +322,61 @@ TEST (IGESConversion_Reader, DelayedAndParallelReadsAgree)
     }
 }
 
+//! The tree as text: each element's kind, name and depth; each part's
+//! solids, faces, volume and area (default rule: the same shape gives the
+//! same figures).
+struct TreeDump : public velto::ModelData_Model::CombinedElementVisitor
+{
+    std::vector<std::string> Lines;
+    std::vector<double>      Sizes;
+    int                      Depth = 0;
+
+    bool VisitEnter (const velto::ModelData_SceneGraphElement& theElement) override
+    {
+        Lines.push_back (std::string (static_cast<size_t> (Depth), ' ') + std::to_string (theElement.TypeId()) + " "
+                         + theElement.Name().ToUTF8().Data());
+        if (theElement.TypeId() == velto::ModelData_Part::GetTypeId()) {
+            const TopoDS_Shape aShape = velto::ModelData_ShapeConverter::Convert (theElement);
+            TopTools_IndexedMapOfShape aSolids, aFaces;
+            TopExp::MapShapes (aShape, TopAbs_SOLID, aSolids);
+            TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+            Lines.back() += " solids " + std::to_string (aSolids.Extent()) + " faces " + std::to_string (aFaces.Extent());
+            GProp_GProps aVolume, anArea;
+            BRepGProp::VolumeProperties (aShape, aVolume);
+            BRepGProp::SurfaceProperties (aShape, anArea);
+            Sizes.push_back (aVolume.Mass());
+            Sizes.push_back (anArea.Mass());
+        }
+        ++Depth;
+        return true;
+    }
+
+    void VisitLeave (const velto::ModelData_SceneGraphElement&) override { --Depth; }
+};
+
+TEST (IGESConversion_Reader, SerialAndParallelConversionsAgree)
+{
+    for (const char* aFile : { "OCC8842_cone_CATIA.igs", "OCC8842_cylinder_Ideas.igs", "PRO20359-L1.igs", "bearing.iges",
+                               "bug22869_Spring.igs" }) {
+        SCOPED_TRACE (aFile);
+        TreeDump aDumps[2];
+        for (int i = 0; i < 2; ++i) {
+            velto::IGES_Reader aReader;
+            aReader.Parameters().DelayedConversion() = false;
+            aReader.Parameters().Impl()->myConcurrency = i == 1;
+            ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (VeltoTest::DataPath (std::string ("iges/") + aFile).c_str())));
+            velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+            ASSERT_TRUE (aReader.Transfer (aModel));
+            aModel.Accept (aDumps[i]);
+        }
+        EXPECT_EQ (aDumps[1].Lines, aDumps[0].Lines);
+        ASSERT_EQ (aDumps[1].Sizes.size(), aDumps[0].Sizes.size());
+        for (size_t i = 0; i < aDumps[0].Sizes.size(); ++i) {
+            EXPECT_NEAR (aDumps[1].Sizes[i], aDumps[0].Sizes[i], 1e-12 * std::max (1., std::fabs (aDumps[0].Sizes[i])));
+        }
+    }
+}
+
 TEST (IGESConversion_Reader, DamagedFilesNeverCrash)
 {
     for (const char* aName : { "OCC8842_cone_CATIA.igs", "OCC8842_cylinder_Ideas.igs", "PRO20359-L1.igs", "bearing.iges",
