@@ -28,6 +28,7 @@
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_OffsetSurface.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <GeomConvert.hxx>
 #include <TColStd_HArray1OfReal.hxx>
@@ -124,6 +125,16 @@ void ProcGeomBench_Intersections (int theRuns)
                 std::make_pair (boost::intrusive_ptr<Geom_Surface> (aPair.S1.get()), false),
                 std::make_pair (boost::intrusive_ptr<Geom_Surface> (aPair.S2.get()), false)};
             boost::intrusive_ptr<AlgoGeom_IntersectionCurve> aCurve;
+            try {
+                aCurve = new AlgoGeom_IntersectionCurve (AlgoGeom_IntersectionCurve::ChartDataType(), aPoints, aLimits,
+                                                         aSurfaces, true);
+            } catch (const Standard_Failure& e) {
+                std::printf ("%s %d points: kernel failure %s\n", aPair.Name, aNb, e.GetMessageString());
+                continue;
+            } catch (const std::exception&) {
+                std::printf ("%s %d points: no curve\n", aPair.Name, aNb);
+                continue;
+            }
             const std::string aName = std::string (aPair.Name) + " " + std::to_string (aNb) + " points";
             ProcGeomBench_Compare (
                 aName.c_str(), theRuns,
@@ -180,7 +191,8 @@ void ProcGeomBench_Interpolation (int theRuns)
 void ProcGeomBench_Evaluation (int theRuns)
 {
     const opencascade::handle<Geom_BSplineSurface> aBasis =
-        GeomConvert::SurfaceToBSplineSurface (new Geom_CylindricalSurface (gp_Ax3(), 2.));
+        GeomConvert::SurfaceToBSplineSurface (new Geom_RectangularTrimmedSurface (new Geom_CylindricalSurface (gp_Ax3(), 2.), 0.,
+                                                                                  2. * M_PI, 0., 2.));
     const opencascade::handle<AlgoGeom_OffsetSurface> anOwn =
         new AlgoGeom_OffsetSurface (boost::intrusive_ptr<Geom_Surface> (aBasis.get()), 0.3);
     const opencascade::handle<Geom_OffsetSurface> aKernel = new Geom_OffsetSurface (aBasis, 0.3);
@@ -236,6 +248,7 @@ void ProcGeomBench_Evaluation (int theRuns)
 
 int main (int argc, char** argv)
 {
+    std::setvbuf (stdout, nullptr, _IOLBF, 0);
     int aRuns = 5;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp (argv[i], "--runs") == 0) {

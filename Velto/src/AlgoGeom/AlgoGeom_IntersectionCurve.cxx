@@ -12,10 +12,12 @@
 #include <AlgoGeom_RollingBallSurface.hxx>
 #include <AlgoGeom_SurfaceHelper.hxx>
 #include <AlgoInt_InterSSFunc.hxx>
+#include <Algo_Curve.hxx>
 #include <Algo_IntSSPV2Func.hxx>
 
 #include <ElCLib.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_OffsetSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Standard_Failure.hxx>
@@ -101,7 +103,7 @@ AlgoGeom_IntersectionCurve::AlgoGeom_IntersectionCurve (const ChartDataType& the
             aTol = aBall->Tolerance();
         } else if (const AlgoGeom_BlendBoundSurface* aBound =
                        dynamic_cast<const AlgoGeom_BlendBoundSurface*> (mySurfaces[k].get())) {
-            (void) aBound;
+            aTol = aBound->Blend()->Tolerance();
         }
         myTolerance = std::max (myTolerance, aTol);
     }
@@ -121,9 +123,31 @@ AlgoGeom_IntersectionCurve::AlgoGeom_IntersectionCurve (const ChartDataType& the
 
 void AlgoGeom_IntersectionCurve::ConstructBlendBound()
 {
-    // The blend-bound surface carries no rolling-ball data yet: such a
-    // curve cannot be built.
-    throw std::exception();
+    for (int k = 0; k < 2; ++k) {
+        const AlgoGeom_BlendBoundSurface* aBound = dynamic_cast<const AlgoGeom_BlendBoundSurface*> (mySurfaces[k].get());
+        if (!aBound) {
+            continue;
+        }
+        const AlgoGeom_RollingBallSurface& aBall = *aBound->Blend();
+        myTolerance = std::max (myTolerance, aBall.Tolerance());
+        const opencascade::handle<Geom_BSplineSurface> aSurface =
+            opencascade::handle<Geom_BSplineSurface>::DownCast (aBall.Approximation());
+        if (aSurface.IsNull()) {
+            throw std::exception();
+        }
+        const int s = aBound->Boundary();
+        myIsoParameter  = (aBall.Flags() & 1) ? s : 1 - s;
+        myApproximation = aSurface->VIso (myIsoParameter);
+    }
+    myChartVec[0].Parameter = 0.;
+    for (size_t i = 1; i < myChartVec.size(); ++i) {
+        myChartVec[i].Parameter = myChartVec[i - 1].Parameter + myChartVec[i].Position.Distance (myChartVec[i - 1].Position);
+    }
+    myCurve3d = InterpolateCurve3d();
+    if (myCurve3d && !AreAligned (opencascade::handle<Geom_Curve> (myCurve3d.get()), myApproximation)) {
+        myApproximation->Reverse();
+        myIsApproxReversed = true;
+    }
 }
 
 bool AlgoGeom_IntersectionCurve::IsSupportReversed (int theIndex) const

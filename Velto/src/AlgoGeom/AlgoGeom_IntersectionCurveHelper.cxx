@@ -6,6 +6,7 @@
 #include <AlgoGeom_OffsetSurface.hxx>
 #include <AlgoGeom_ProceduralCurve.hxx>
 #include <AlgoGeom_ProceduralGeometryHelper.hxx>
+#include <AlgoGeom_RollingBallSurface.hxx>
 #include <Algo_IntSSPV2Func.hxx>
 
 #include <GCPnts_TangentialDeflection.hxx>
@@ -222,7 +223,39 @@ bool AlgoGeom_IntersectionCurveHelper::GetSurfaceParametersAtPoint (const boost:
         return false;
     }
     double anOffset = theOffset;
-    (void) GetBasisSurface (theSurface, anOffset);
+    const boost::intrusive_ptr<Geom_Surface> aBasis = GetBasisSurface (theSurface, anOffset);
+    if (theIsPrecise) {
+        if (const AlgoGeom_RollingBallSurface* aBall = dynamic_cast<const AlgoGeom_RollingBallSurface*> (aBasis.get())) {
+            // On a blend the spine gives U: the spine point from which the
+            // point lies at the ball's distance; V comes from the section.
+            const boost::intrusive_ptr<Geom_Curve>& aSpine = aBall->Spine();
+            if (!aSpine) {
+                return false;
+            }
+            try {
+                gp_Pnt aC;
+                gp_Vec aD1;
+                aSpine->D1 (theStart.X(), aC, aD1);
+                const double aSq = aD1.SquareMagnitude();
+                double       t   = aSq > 0. ? theStart.X() + aD1.Dot (gp_Vec (aC, thePoint)) / aSq : theStart.X();
+                if (!std::isfinite (t)) {
+                    t = theStart.X();
+                }
+                IntersectionCurveHelper_ProjectOnCurve (*aSpine, thePoint, t);
+                const double aDist = aSpine->Value (t).Distance (thePoint);
+                const double r     = std::abs (aBall->Radius (0));
+                if (std::abs (aDist - std::abs (r + anOffset)) >= theTolerance
+                    && std::abs (aDist - std::abs (anOffset - r)) >= theTolerance
+                    && !GlobalSearch (aSpine, thePoint, anOffset, r, t, theTolerance)) {
+                    return false;
+                }
+                theResult.SetCoord (t, aBall->VParameterHint (thePoint, t, anOffset));
+                return true;
+            } catch (const Standard_Failure&) {
+                return false;
+            }
+        }
+    }
 
     gp_Pnt aS;
     gp_Vec aDu, aDv;

@@ -1,6 +1,10 @@
 #include <AlgoGeom_PersistenceDriver.hxx>
 
+#include <AlgoBlend_CurveSupport.hxx>
+#include <AlgoBlend_SurfaceSupport.hxx>
+#include <AlgoGeom_BlendBoundSurface.hxx>
 #include <AlgoGeom_ExtendedCurve.hxx>
+#include <AlgoGeom_RollingBallSurface.hxx>
 #include <AlgoGeom_ExtendedSurface.hxx>
 #include <AlgoGeom_IntersectionCurve.hxx>
 #include <AlgoGeom_IsoCurve.hxx>
@@ -403,7 +407,69 @@ void AlgoGeom_PersistenceDriver::PrintSurface (const opencascade::handle<Geom_Su
 void AlgoGeom_PersistenceDriver::PrintSurface (const AlgoGeom_UserDefinedSurface& theSurface, Standard_OStream& theStream,
                                                bool theIsCompact)
 {
-    if (const AlgoGeom_ExtendedSurface* anExt = dynamic_cast<const AlgoGeom_ExtendedSurface*> (&theSurface)) {
+    if (const AlgoGeom_RollingBallSurface* aBall = dynamic_cast<const AlgoGeom_RollingBallSurface*> (&theSurface)) {
+        const char aType = (aBall->Flags() & 2) ? 'E' : 'R';
+        if (theIsCompact) {
+            theStream << RollingBallSurfaceCode << " 100\n" << aType << "\n";
+        } else {
+            theStream << "RollingBallSurface\nBlend type: " << aType << "\nPath:\n";
+        }
+        GeomTools_CurveSet::PrintCurve (opencascade::handle<Geom_Curve> (aBall->Spine().get()), theStream, theIsCompact);
+        if (!theIsCompact) {
+            theStream << "Limits:\n";
+        }
+        PrintLimit (aBall->Limits()[0], theStream);
+        PrintLimit (aBall->Limits()[1], theStream);
+        const AlgoBlend_SupportV2Pair& aSupports = aBall->SupportObjects();
+        const auto aReversed = [&aSupports] (int i) {
+            const AlgoBlend_SurfaceSupport* aSupport = dynamic_cast<const AlgoBlend_SurfaceSupport*> (aSupports[i].get());
+            return aSupport && aSupport->IsReversed();
+        };
+        const bool aHasSurfaces = aBall->Supports()[0] || aBall->Supports()[1];
+        // The radii as given: a reversed support's radius is negated again
+        // when the record is read.
+        if (!theIsCompact) {
+            theStream << "Radii: ";
+        }
+        for (int i = 0; i < 2; ++i) {
+            const double aRadius = aHasSurfaces && aReversed (i) ? -aBall->Radius (i) : aBall->Radius (i);
+            theStream << aRadius << "\n";
+        }
+        theStream << (theIsCompact ? "" : "Has surfaces: ") << (aHasSurfaces ? 1 : 0) << "\n";
+        if (aHasSurfaces) {
+            if (!theIsCompact) {
+                theStream << "\nSurfaces:\n";
+            }
+            for (int i = 0; i < 2; ++i) {
+                GeomTools_SurfaceSet::PrintSurface (opencascade::handle<Geom_Surface> (aBall->Supports()[i].get()), theStream,
+                                                    theIsCompact);
+                theStream << (theIsCompact ? "" : "IsReversed: ") << (aReversed (i) ? 1 : 0) << "\n";
+            }
+        } else {
+            for (int i = 0; i < 2; ++i) {
+                if (const AlgoBlend_SurfaceSupport* aSurface = dynamic_cast<const AlgoBlend_SurfaceSupport*> (aSupports[i].get())) {
+                    theStream << (theIsCompact ? "S " : "");
+                    GeomTools_SurfaceSet::PrintSurface (opencascade::handle<Geom_Surface> (aSurface->BasisGeometry().get()),
+                                                        theStream, theIsCompact);
+                    theStream << (theIsCompact ? "" : "IsReversed: ") << (aSurface->IsReversed() ? 1 : 0) << "\n";
+                } else if (const AlgoBlend_CurveSupport* aCurve = dynamic_cast<const AlgoBlend_CurveSupport*> (aSupports[i].get())) {
+                    theStream << (theIsCompact ? "C " : "");
+                    GeomTools_CurveSet::PrintCurve (opencascade::handle<Geom_Curve> (aCurve->BasisGeometry().get()), theStream,
+                                                    theIsCompact);
+                } else {
+                    theStream << (theIsCompact ? "P " : "");
+                }
+            }
+        }
+    } else if (const AlgoGeom_BlendBoundSurface* aBound = dynamic_cast<const AlgoGeom_BlendBoundSurface*> (&theSurface)) {
+        if (theIsCompact) {
+            theStream << BlendBoundSurfaceCode << " 100\n" << aBound->Boundary() << " " << (aBound->Sense() ? 1 : 0) << "\n";
+        } else {
+            theStream << "BlendBoundSurface\nBoundary: " << aBound->Boundary() << " Sense: " << (aBound->Sense() ? 1 : 0)
+                      << "\nBlend:\n";
+        }
+        PrintSurface (*aBound->Blend(), theStream, theIsCompact);
+    } else if (const AlgoGeom_ExtendedSurface* anExt = dynamic_cast<const AlgoGeom_ExtendedSurface*> (&theSurface)) {
         if (theIsCompact) {
             theStream << ExtendedSurfaceCode << "\n" << anExt->Factor() << "\n";
         } else {
@@ -422,7 +488,8 @@ void AlgoGeom_PersistenceDriver::PrintSurface (const AlgoGeom_UserDefinedSurface
 Standard_IStream& AlgoGeom_PersistenceDriver::ReadSurface (const Standard_Integer theType, Standard_IStream& theStream,
                                                            opencascade::handle<Geom_Surface>& theSurface) const
 {
-    if (theType != ExtendedSurfaceCode && theType != OffsetSurfaceCode) {
+    if (theType != ExtendedSurfaceCode && theType != OffsetSurfaceCode && theType != RollingBallSurfaceCode
+        && theType != BlendBoundSurfaceCode) {
         return myPrevious.IsNull() ? theStream : myPrevious->ReadSurface (theType, theStream, theSurface);
     }
     PersistenceDriver_DepthGuard aGuard;
@@ -431,6 +498,101 @@ Standard_IStream& AlgoGeom_PersistenceDriver::ReadSurface (const Standard_Intege
         return theStream;
     }
     try {
+        if (theType == RollingBallSurfaceCode) {
+            int aVersion = -1;
+            theStream >> aVersion;
+            if (aVersion > 199) {
+                throw Standard_ProgramError();
+            }
+            char aType = 0;
+            theStream >> aType;
+            const opencascade::handle<Geom_Curve> aPath = GeomTools_CurveSet::ReadCurve (theStream);
+            AlgoGeom_RollingBallSurface::LimitArray aLimits;
+            std::array<double, 2> aRadii = {0., 0.};
+            if (aPath.IsNull() || !ReadLimit (theStream, aLimits[0]) || !ReadLimit (theStream, aLimits[1])
+                || !(theStream >> aRadii[0] >> aRadii[1])) {
+                PersistenceDriver_Refuse (theStream, "rolling-ball surface");
+                return theStream;
+            }
+            bool aHasSurfaces = true;
+            if (!(theStream >> aHasSurfaces)) {
+                theStream.clear (theStream.rdstate() & ~std::ios::failbit);
+                aHasSurfaces = true;
+            }
+            const boost::intrusive_ptr<Geom_Curve> aSpine (aPath.get());
+            if (aHasSurfaces) {
+                AlgoGeom_RollingBallSurface::SurfaceArray aSurfaces;
+                for (int i = 0; i < 2; ++i) {
+                    const opencascade::handle<Geom_Surface> aSurface = GeomTools_SurfaceSet::ReadSurface (theStream);
+                    bool aFlag = false;
+                    theStream >> aFlag;
+                    if (aSurface.IsNull() || theStream.fail()) {
+                        PersistenceDriver_Refuse (theStream, "rolling-ball surface support");
+                        return theStream;
+                    }
+                    aSurfaces[i] = {boost::intrusive_ptr<Geom_Surface> (aSurface.get()), aFlag};
+                }
+                theSurface = AlgoGeom_RollingBallSurface::Build (
+                                 aSpine, aLimits, aSurfaces, aRadii, false,
+                                 std::toupper (static_cast<unsigned char> (aType)) == 'E' ? AlgoGeom_RollingBallSurface::BlendTypeE
+                                                                                         : AlgoGeom_RollingBallSurface::BlendTypeR)
+                                 .get();
+            } else {
+                AlgoBlend_SupportV2Pair aSupports;
+                for (int i = 0; i < 2; ++i) {
+                    char aLetter = 0;
+                    theStream >> aLetter;
+                    aLetter = static_cast<char> (std::toupper (static_cast<unsigned char> (aLetter)));
+                    if (aLetter == 'S') {
+                        const opencascade::handle<Geom_Surface> aSurface = GeomTools_SurfaceSet::ReadSurface (theStream);
+                        bool aFlag = false;
+                        theStream >> aFlag;
+                        if (aSurface.IsNull() || theStream.fail()) {
+                            PersistenceDriver_Refuse (theStream, "rolling-ball surface support");
+                            return theStream;
+                        }
+                        aSupports[i] = std::make_shared<AlgoBlend_SurfaceSupport> (aSurface.get(), aFlag);
+                    } else if (aLetter == 'C') {
+                        const opencascade::handle<Geom_Curve> aCurve = GeomTools_CurveSet::ReadCurve (theStream);
+                        if (aCurve.IsNull()) {
+                            PersistenceDriver_Refuse (theStream, "rolling-ball curve support");
+                            return theStream;
+                        }
+                        aSupports[i] = std::make_shared<AlgoBlend_CurveSupport> (aCurve.get());
+                    } else if (aLetter != 'P') {
+                        PersistenceDriver_Refuse (theStream, "rolling-ball support letter");
+                        return theStream;
+                    }
+                }
+                theSurface = AlgoGeom_RollingBallSurface::Build (aSpine, aLimits, aSupports, false, aRadii).get();
+            }
+            return theStream;
+        }
+        if (theType == BlendBoundSurfaceCode) {
+            int aVersion = -1;
+            theStream >> aVersion;
+            if (aVersion > 199) {
+                throw Standard_ProgramError();
+            }
+            int  aBoundary = 0;
+            bool aSense    = true;
+            if (!(theStream >> aBoundary)) {
+                theStream.clear (theStream.rdstate() & ~std::ios::failbit);
+                aBoundary = 0;
+            }
+            if (!(theStream >> aSense)) {
+                theStream.clear (theStream.rdstate() & ~std::ios::failbit);
+                aSense = true;
+            }
+            const opencascade::handle<Geom_Surface> aBlend = GeomTools_SurfaceSet::ReadSurface (theStream);
+            AlgoGeom_RollingBallSurface* aBall = dynamic_cast<AlgoGeom_RollingBallSurface*> (aBlend.get());
+            if (!aBall) {
+                PersistenceDriver_Refuse (theStream, "blend-bound surface without a rolling-ball surface");
+                return theStream;
+            }
+            theSurface = new AlgoGeom_BlendBoundSurface (aBall, aBoundary, aSense);
+            return theStream;
+        }
         if (theType == ExtendedSurfaceCode) {
             double aFactor = AlgoGeom_ExtendedSurface::DefaultExtFactor();
             theStream >> aFactor;

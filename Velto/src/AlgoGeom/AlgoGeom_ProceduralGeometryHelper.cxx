@@ -3,6 +3,7 @@
 #include <AlgoBlend_CurveSupport.hxx>
 #include <AlgoBlend_SurfaceSupport.hxx>
 #include <AlgoGeom_IntersectionCurveHelper.hxx>
+#include <AlgoGeom_RollingBallSurface.hxx>
 #include <Base_Debugger.hxx>
 #include <Base_Logger.hxx>
 
@@ -253,6 +254,14 @@ std::vector<double> ProceduralHelper_Roots (const boost::intrusive_ptr<Geom2d_Cu
     return aRoots;
 }
 
+bool ProceduralHelper_IsOnBlend (const AlgoBlend_SupportV2& theSupport)
+{
+    const AlgoBlend_SurfaceSupport* aSurface = dynamic_cast<const AlgoBlend_SurfaceSupport*> (&theSupport);
+    return aSurface
+        && dynamic_cast<const AlgoGeom_RollingBallSurface*> (
+               AlgoGeom_IntersectionCurveHelper::GetBasisSurface (aSurface->Surface()).get());
+}
+
 // Snaps block theS of theRecord to the basis domain where a parameter lies
 // in a border band; true when one moved.
 bool ProceduralHelper_Snap (AlgoBlend_PointData&                                 theRecord,
@@ -443,6 +452,26 @@ void AlgoGeom_ProceduralGeometryHelper::PopulatePointVecByProjection (AlgoBlend_
                         uv = aResult;
                         S  = aSurfSupport.Surface()->Value (uv.X(), uv.Y());
                         aDone = P.Distance (S) < tol;
+                    }
+                    if (!aDone) {
+                        uv = aRefUV;
+                        if (!aSupport->Project (P, r, uv, S, tol)) {
+                            throw std::exception();
+                        }
+                    }
+                } else if (anIsSurface && ProceduralHelper_IsOnBlend (*aSupport)) {
+                    // A blend on a blend: searched through the support blend's
+                    // spine.
+                    const AlgoBlend_SurfaceSupport& aSurfSupport = static_cast<const AlgoBlend_SurfaceSupport&> (*aSupport);
+                    const boost::intrusive_ptr<Geom_Surface> aBasis =
+                        AlgoGeom_IntersectionCurveHelper::GetBasisSurface (aSurfSupport.Surface());
+                    gp_Pnt2d aResult;
+                    bool     aDone = false;
+                    if (AlgoGeom_IntersectionCurveHelper::GetSurfaceParametersAtPoint (aBasis, P, aRefUV, aResult, r, true,
+                                                                                       tol)) {
+                        uv    = aResult;
+                        S     = aSurfSupport.Surface()->Value (uv.X(), uv.Y());
+                        aDone = std::abs (P.Distance (S) - std::abs (r)) < tol;
                     }
                     if (!aDone) {
                         uv = aRefUV;

@@ -1,6 +1,8 @@
 #include <AlgoGeom_PersistenceDriver.hxx>
 
+#include <AlgoGeom_BlendBoundSurface.hxx>
 #include <AlgoGeom_CurveOnSurface.hxx>
+#include <AlgoGeom_RollingBallSurface.hxx>
 #include <AlgoGeom_ExtendedSurface.hxx>
 #include <AlgoGeom_IntersectionCurve.hxx>
 #include <AlgoGeom_IsoCurve.hxx>
@@ -17,6 +19,7 @@
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Standard_ProgramError.hxx>
 #include <TopExp_Explorer.hxx>
@@ -252,4 +255,43 @@ TEST (AlgoGeom_PersistenceDriverTest, BadRecordsAreRefused)
     std::istringstream anOther ("");
     aChained->ReadCurve (4242, anOther, aCurve);
     EXPECT_EQ (aPrevious->myCurveCode, 4242);
+}
+
+TEST (AlgoGeom_PersistenceDriverTest, BlendRecordsRoundTrip)
+{
+    AlgoGeom_PersistenceDriver::Instance();
+    const double r = 0.5;
+    velto::internal::AlgoGeom_RollingBallSurface::LimitArray aLimits;
+    aLimits[0].Kind = aLimits[1].Kind = 1;
+    aLimits[0].Count = aLimits[1].Count = 1;
+    aLimits[0].Points[0] = gp_Pnt (0, r, r);
+    aLimits[1].Points[0] = gp_Pnt (2, r, r);
+    const boost::intrusive_ptr<Geom_Surface> aY = new Geom_Plane (gp_Pln (gp::Origin(), gp::DY()));
+    const boost::intrusive_ptr<Geom_Surface> aZ = new Geom_Plane (gp_Pln (gp::Origin(), gp::DZ()));
+    const boost::intrusive_ptr<velto::internal::AlgoGeom_RollingBallSurface> aBall =
+        velto::internal::AlgoGeom_RollingBallSurface::Build (new Geom_Line (gp_Pnt (0, r, r), gp::DX()), aLimits,
+                                                             {std::make_pair (aY, false), std::make_pair (aZ, true)}, {r, -r},
+                                                             false, velto::internal::AlgoGeom_RollingBallSurface::BlendTypeE);
+    const opencascade::handle<Geom_Surface> aBound = new velto::internal::AlgoGeom_BlendBoundSurface (aBall, 1, false);
+    for (const opencascade::handle<Geom_Surface>& aSurface : {opencascade::handle<Geom_Surface> (aBall.get()), aBound}) {
+        const opencascade::handle<Geom_Surface> aBack = PersistenceTest_SurfaceRoundTrip (aSurface);
+        ASSERT_FALSE (aBack.IsNull()) << aSurface->DynamicType()->Name();
+        EXPECT_EQ (aBack->DynamicType(), aSurface->DynamicType());
+        for (const double u : {0.2, 1.7}) {
+            EXPECT_LT (aBack->Value (u, 0.3).Distance (aSurface->Value (u, 0.3)), 1e-9);
+        }
+    }
+    const opencascade::handle<velto::internal::AlgoGeom_RollingBallSurface> aBallBack =
+        opencascade::handle<velto::internal::AlgoGeom_RollingBallSurface>::DownCast (
+            PersistenceTest_SurfaceRoundTrip (opencascade::handle<Geom_Surface> (aBall.get())));
+    ASSERT_FALSE (aBallBack.IsNull());
+    EXPECT_EQ (aBallBack->Flags() & 2, 2);
+    EXPECT_EQ (aBallBack->Radius (1), aBall->Radius (1));
+
+    // A version above 199 is refused.
+    std::istringstream aNew ("200\nR\n");
+    opencascade::handle<Geom_Surface> aSurface;
+    EXPECT_THROW (AlgoGeom_PersistenceDriver::Instance()->ReadSurface (AlgoGeom_PersistenceDriver::RollingBallSurfaceCode,
+                                                                       aNew, aSurface),
+                  Standard_ProgramError);
 }
