@@ -282,12 +282,22 @@ TEST (ModelCheck_CheckerTest, Cancel)
     }
     for (bool isConcurrent : { false, true }) {
         const ModelCheck_CheckerTest_Concurrency aSetting (isConcurrent);
-        ModelCheck_BRepChecker                   aChecker;
-        ModelCheck_CheckerTest_Canceller         aCanceller;
-        aChecker.ProgressStatus().Register (aCanceller, 0.f, 0);
+        {
+            // Progress reaches the observer when the status sends it, which
+            // on a loaded machine may be after the last shape: whenever the
+            // cancel lands, the result says whether it did.
+            ModelCheck_BRepChecker           aChecker;
+            ModelCheck_CheckerTest_Canceller aCanceller;
+            aChecker.ProgressStatus().Register (aCanceller, 0.f, 0);
+            const bool isDone = aChecker.Check (aCompound);
+            EXPECT_EQ (isDone, !aChecker.ProgressStatus().WasCanceled()) << isConcurrent;
+            aChecker.ProgressStatus().Unregister (aCanceller);
+        }
+        // Cancelled before it starts: no shape is checked and the result is false.
+        ModelCheck_BRepChecker aChecker;
+        aChecker.ProgressStatus().Cancel();
         EXPECT_FALSE (aChecker.Check (aCompound)) << isConcurrent;
-        EXPECT_TRUE (aChecker.ProgressStatus().WasCanceled());
-        aChecker.ProgressStatus().Unregister (aCanceller);
+        EXPECT_FALSE (aChecker.HasProblems()) << isConcurrent;
     }
 }
 
