@@ -30,8 +30,9 @@ struct FileCase
 };
 
 // Bottom.brep as bounded surfaces: one reversed conical face of 9858 mm2
-// (of 81102) comes back as 8207; the face written on its own, and cones of
-// either side and range, come back whole. Not found yet.
+// (of 81102; 15 edges, two seam pieces) comes back as 8207, also when it is
+// written on its own; plain cone faces of either side and any range come
+// back whole. Not found yet.
 const FileCase THE_FILES[] = {
     { "iges/OCC8842_cone_CATIA.igs", 1e-6, 1e-6 }, { "iges/OCC8842_cylinder_Ideas.igs", 5e-4, 5e-4 },
     { "iges/PRO20359-L1.igs", 5e-5, 5e-5 },        { "iges/bearing.iges", 5e-5, 5e-5 },
