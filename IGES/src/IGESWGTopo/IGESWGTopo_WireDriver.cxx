@@ -204,6 +204,16 @@ boost::intrusive_ptr<IGESSchema_Boundary> ConvertAsBoundary (const ShapeExtend_W
     }
     VELTO_LOG_TRACE ("DoConvertAsBoundary: count of model curves " << aBoundary->curves.size());
     aBoundary->surface = theContext.Surface->Entity();
+    // With a parameter-space curve for every model-space one, readers are
+    // told to build the face from them: projecting the model-space curves
+    // again loses exactness, and on closed surfaces the side of a seam.
+    bool hasAll = hasPCurves && !aBoundary->curves.empty();
+    for (const auto& aList : aBoundary->parameterCurves) {
+        hasAll = hasAll && !aList.empty();
+    }
+    if (hasAll) {
+        aBoundary->preferredRepresentation = 2;
+    }
     return aBoundary;
 }
 
