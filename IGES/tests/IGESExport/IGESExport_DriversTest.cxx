@@ -155,11 +155,13 @@ TEST (IGESExport_DriversTest, TwoTrimmedCurvesOnOneBasisKeepTheirRanges)
 //! The body's one subfigure definition.
 boost::intrusive_ptr<vi::IGESSchema_SubfigureDefinition> ConvertBody (const TopoDS_Shape& theShape, int theWriteMode,
                                                                       std::shared_ptr<vi::Base_RWInfo>* theRWInfo = nullptr,
-                                                                      velto::Base_LengthUnit theUnit = velto::Base_LU_Millimeter)
+                                                                      velto::Base_LengthUnit theUnit = velto::Base_LU_Millimeter,
+                                                                      int theCurveMode = 2)
 {
     vi::IGESBase_Helper::InitStatic();
     velto::IGES_WriterParameters aParameters;
     aParameters.WriteMode()  = theWriteMode;
+    static_cast<vi::IGES_WriterParametersImpl&> (*aParameters.Impl()).myCurveMode = theCurveMode;
     aParameters.LengthUnit() = theUnit;
     const auto aShared = std::make_shared<vi::IGESWGTopo_SharedGeneratorContext> (aParameters);
     const velto::ModelData_BRepRepresentation aRepresentation (theShape);
@@ -270,6 +272,28 @@ TEST (IGESExport_DriversTest, SharedKernelSurfaceGivesEachFaceItsOwnEntity)
     }
     EXPECT_EQ (aSurfaces.size(), 2u);
     EXPECT_EQ (anInfo->myFailCount.load(), 0u);
+}
+
+TEST (IGESExport_DriversTest, ConeApexInTheLoopOnlyWithParameterCurves)
+{
+    // The apex is a vertex entry of the lateral face's loop when p-curves
+    // are written (curve mode 1), and no entry without them (mode 2).
+    const TopoDS_Shape aCone = BRepPrimAPI_MakeCone (6., 0., 9.).Shape();
+    for (const int aCurveMode : { 1, 2 }) {
+        const auto aDefinition = ConvertBody (aCone, 1, nullptr, velto::Base_LU_Millimeter, aCurveMode);
+        const auto& aManifold  = dynamic_cast<const vi::IGESSchema_ManifoldSolid&> (*aDefinition->entities.front());
+        int aVertexEntries = 0, aCurves = 0;
+        for (const auto& aFace : aManifold.shells.front()->faces) {
+            for (const auto& aLoop : aFace->loops) {
+                for (size_t i = 0; i < aLoop->edgeTypes.size(); ++i) {
+                    aVertexEntries += aLoop->edgeTypes[i] == 1 ? 1 : 0;
+                    aCurves += static_cast<int> (aLoop->parameterCurves[i].size());
+                }
+            }
+        }
+        EXPECT_EQ (aVertexEntries, aCurveMode == 1 ? 1 : 0) << aCurveMode;
+        EXPECT_EQ (aCurves > 0, aCurveMode == 1) << aCurveMode;
+    }
 }
 
 } // namespace
