@@ -10,6 +10,8 @@
 #include <Velto/tests/common/Base_TestChild.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
+#include <tbb/global_control.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -117,10 +119,12 @@ TEST (IGESExport_ParametersTest, ConcurrencyGivesTheSameBytes)
 {
     const velto::ModelData_Model aModel = Parts (12);
     std::vector<std::string> aFiles;
-    for (const bool isConcurrent : { false, true }) {
+    // Serial, then parallel on one thread and on eight.
+    for (const int aThreads : { 0, 1, 8 }) {
+        tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (std::max (aThreads, 1)));
         for (const int aMode : { 1, 0 }) {
             velto::IGES_Writer aWriter;
-            aWriter.Parameters().Impl()->myConcurrency        = isConcurrent;
+            aWriter.Parameters().Impl()->myConcurrency        = aThreads > 0;
             aWriter.Parameters().Impl()->myDeterministicWrite = true;
             aWriter.Parameters().WriteMode()                  = aMode;
             const std::string aPath = VeltoTest::TempDir() + "/parts" + std::to_string (aMode) + ".igs";
@@ -128,8 +132,9 @@ TEST (IGESExport_ParametersTest, ConcurrencyGivesTheSameBytes)
             aFiles.push_back (Bytes (aPath));
         }
     }
-    EXPECT_TRUE (aFiles[0] == aFiles[2]);
-    EXPECT_TRUE (aFiles[1] == aFiles[3]);
+    for (size_t i = 2; i < aFiles.size(); ++i) {
+        EXPECT_TRUE (aFiles[i] == aFiles[i % 2]) << i;
+    }
 }
 
 } // namespace

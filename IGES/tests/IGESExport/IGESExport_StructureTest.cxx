@@ -24,6 +24,7 @@
 #include <ModelData_Color.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Layer.hxx>
+#include <ModelData_Shape.hxx>
 #include <ModelData_Transformation.hxx>
 
 #include <IGESCAFControl_Reader.hxx>
@@ -33,7 +34,13 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <IGESSchema_CompositeCurve.hxx>
+
 #include <locale>
+#include <set>
 
 namespace {
 
@@ -282,6 +289,99 @@ TEST (IGESExport_StructureTest, PropertiesOfEveryKind)
     const auto& aPoint = boost::get<vi::IGESSchema_EntityPtr> (aByName["point"]->values.front().second);
     EXPECT_EQ (dynamic_cast<const vi::IGESSchema_Point&> (*aPoint).point[0], 25.4);
     EXPECT_EQ (aByName["box"]->values.size(), 2u);
+}
+
+TEST (IGESExport_StructureTest, WireAndAcornBodies)
+{
+    // A part of a wire of two lines, a free edge and a vertex: a composite
+    // curve, a line and a point.
+    BRepBuilderAPI_MakeWire aWire (BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (10., 0., 0.)),
+                                   BRepBuilderAPI_MakeEdge (gp_Pnt (10., 0., 0.), gp_Pnt (10., 5., 0.)));
+    velto::ModelData_BRepRepresentation aRep (velto::ModelData_BaseObject::initialized {});
+    aRep.Add (aWire.Wire());
+    aRep.Add (BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 1.), gp_Pnt (0., 0., 4.)).Edge());
+    aRep.Add (BRepBuilderAPI_MakeVertex (gp_Pnt (1., 2., 3.)).Vertex());
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (velto::ModelData_Part (aRep, velto::Base_UTF16String ("wires")));
+    const std::string aPath = VeltoTest::TempDir() + "/wires.igs";
+    velto::IGES_Writer aWriter;
+    ASSERT_TRUE (IGESExport::Write (aWriter, aModel, aPath));
+    EXPECT_EQ (Entities<vi::IGESSchema_CompositeCurve> (aWriter).size(), 1u);
+    EXPECT_EQ (Entities<vi::IGESSchema_Point> (aWriter).size(), 1u);
+    const TopoDS_Shape aBack = IGESExport::ReadWithKernel (aPath);
+    int anEdges = 0, aVertices = 0;
+    double aLength = 0.;
+    for (TopExp_Explorer anIt (aBack, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+        ++anEdges;
+        GProp_GProps aProps;
+        BRepGProp::LinearProperties (anIt.Current(), aProps);
+        aLength += aProps.Mass();
+    }
+    for (TopExp_Explorer anIt (aBack, TopAbs_VERTEX, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+        ++aVertices;
+    }
+    EXPECT_EQ (anEdges, 3);
+    EXPECT_NEAR (aLength, 18., 1e-9);
+    EXPECT_EQ (aVertices, 1);
+}
+
+TEST (IGESExport_StructureTest, OurReaderReadsNamesColoursAndLayers)
+{
+    velto::ModelData_Part aPart = IGESExport::Part (BRepPrimAPI_MakeBox (1., 2., 3.).Shape(), "Bolt");
+    aPart.SetAppearance (velto::ModelData_Appearance (velto::ModelData_Color (0.2f, 0.4f, 0.6f)));
+    velto::ModelData_Layer aLayer (velto::Base_UTF16String ("bolts"));
+    aLayer.Add (aPart);
+    velto::ModelData_Assembly aFrame (velto::Base_UTF16String ("Frame"));
+    aFrame.AddInstance (aPart, velto::ModelData_Transformation (Placement (M_PI / 3., gp_Vec (5., 0., 0.))), velto::Base_UTF16String ("first"));
+    velto::ModelData_Model aModel;
+    aModel.AddLayer (aLayer);
+    aModel.AddRoot (aFrame);
+    const std::string aPath = VeltoTest::TempDir() + "/named.igs";
+    velto::IGES_Writer aWriter;
+    ASSERT_TRUE (IGESExport::Write (aWriter, aModel, aPath));
+
+    velto::IGES_Reader aReader;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+    velto::ModelData_Model aRead;
+    ASSERT_TRUE (aReader.Transfer (aRead));
+    // Names of the elements met below the root, the colour of the part, the
+    // layer names and the volume placed.
+    struct Walk : velto::ModelData_Model::ElementVisitor
+    {
+        void operator() (const velto::ModelData_Part& thePart) override
+        {
+            Names.insert (thePart.Name().ToUTF8().Data());
+            velto::ModelData_Color aColor;
+            if (!thePart.Appearance().IsNull() && thePart.Appearance().ToColor (aColor)) {
+                Colour = aColor;
+            }
+        }
+        bool VisitEnter (const velto::ModelData_Assembly& theAssembly) override
+        {
+            Names.insert (theAssembly.Name().ToUTF8().Data());
+            return true;
+        }
+        void VisitLeave (const velto::ModelData_Assembly&) override {}
+        bool VisitEnter (const velto::ModelData_Instance& theInstance) override
+        {
+            Names.insert (theInstance.Name().ToUTF8().Data());
+            return true;
+        }
+        void VisitLeave (const velto::ModelData_Instance&) override {}
+        std::set<std::string> Names;
+        velto::ModelData_Color Colour;
+    } aWalk;
+    aRead.Accept (aWalk);
+    EXPECT_TRUE (aWalk.Names.count ("Bolt")) << aWalk.Names.size();
+    EXPECT_TRUE (aWalk.Names.count ("Frame"));
+    EXPECT_TRUE (aWalk.Names.count ("first"));
+    EXPECT_NEAR (aWalk.Colour.R(), 0.2f, 1e-3f);
+    EXPECT_NEAR (aWalk.Colour.B(), 0.6f, 1e-3f);
+    std::set<std::string> aLayers;
+    for (velto::ModelData_Model::LayerIterator anIt (aRead); anIt.HasNext();) {
+        aLayers.insert (anIt.Next().Name().ToUTF8().Data());
+    }
+    EXPECT_FALSE (aLayers.empty());
 }
 
 } // namespace
