@@ -2,6 +2,8 @@
 
 #include <Base_Logger.hxx>
 
+#include <algorithm>
+
 namespace velto {
 namespace internal {
 
@@ -73,10 +75,8 @@ bool GLTFBase_BufferBuilder::AddAccessor (const uint32_t* theValues, size_t theV
                           theId);
 }
 
-bool GLTFBase_BufferBuilder::DoAddAccessor (const char* theBytes, size_t theValueCount, size_t theComponentSize,
-                                            size_t theCount, const GLTFBase_AccessorDesc& theDesc, std::string& theId)
+bool GLTFBase_BufferBuilder::CanAdd (size_t theValueCount, size_t theCount, const GLTFBase_AccessorDesc& theDesc) const
 {
-    theId.clear();
     if (myBufferViews.empty() || myIsOutput) {
         VELTO_LOG_ERROR ("glTF buffer builder: an accessor needs an open buffer view");
         return false;
@@ -96,19 +96,19 @@ bool GLTFBase_BufferBuilder::DoAddAccessor (const char* theBytes, size_t theValu
         VELTO_LOG_ERROR ("glTF buffer builder: min or max do not have one value per component");
         return false;
     }
-    GLTFBase_BufferView& aView = myBufferViews.back();
-    if (theDesc.myByteOffset != aView.myByteLength) {
+    if (theDesc.myByteOffset != myBufferViews.back().myByteLength) {
         VELTO_LOG_ERROR ("glTF buffer builder: the accessor's byte offset does not follow the view's data");
         return false;
     }
-    const size_t aBytes = theValueCount * theComponentSize;
-    myStream->write (theBytes, static_cast<std::streamsize> (aBytes));
-    if (!myStream->good()) {
-        VELTO_LOG_ERROR ("glTF buffer builder: the buffer's stream failed");
-        return false;
-    }
-    myLength += aBytes;
-    aView.myByteLength += aBytes;
+    return true;
+}
+
+void GLTFBase_BufferBuilder::Record (size_t theBytes, size_t theCount, const GLTFBase_AccessorDesc& theDesc,
+                                     std::string& theId)
+{
+    GLTFBase_BufferView& aView = myBufferViews.back();
+    myLength += theBytes;
+    aView.myByteLength += theBytes;
 
     GLTFBase_Accessor anAccessor;
     anAccessor.myId            = std::to_string (myAccessors.size());
@@ -122,7 +122,56 @@ bool GLTFBase_BufferBuilder::DoAddAccessor (const char* theBytes, size_t theValu
     anAccessor.myMax           = theDesc.myMax;
     theId                      = anAccessor.myId;
     myAccessors.push_back (std::move (anAccessor));
+}
+
+bool GLTFBase_BufferBuilder::DoAddAccessor (const char* theBytes, size_t theValueCount, size_t theComponentSize,
+                                            size_t theCount, const GLTFBase_AccessorDesc& theDesc, std::string& theId)
+{
+    theId.clear();
+    if (!CanAdd (theValueCount, theCount, theDesc)) {
+        return false;
+    }
+    const size_t aBytes = theValueCount * theComponentSize;
+    myStream->write (theBytes, static_cast<std::streamsize> (aBytes));
+    if (!myStream->good()) {
+        VELTO_LOG_ERROR ("glTF buffer builder: the buffer's stream failed");
+        return false;
+    }
+    Record (aBytes, theCount, theDesc, theId);
     return true;
+}
+
+bool GLTFBase_BufferBuilder::AddIndexAccessor (const int* theIndices, size_t theCount, std::string& theId)
+{
+    theId.clear();
+    GLTFBase_AccessorDesc aDesc;
+    aDesc.myType          = GLTFBase_AccessorType::Scalar;
+    aDesc.myComponentType = GLTFBase_ComponentType::UnsignedInt;
+    if (!CanAdd (theCount, theCount, aDesc)) {
+        return false;
+    }
+    uint32_t     aPiece[4096];
+    const size_t aPieceSize = sizeof (aPiece) / sizeof (aPiece[0]);
+    for (size_t aStart = 0; aStart < theCount; aStart += aPieceSize) {
+        const size_t n = std::min (aPieceSize, theCount - aStart);
+        for (size_t k = 0; k < n; ++k) {
+            aPiece[k] = static_cast<uint32_t> (theIndices[aStart + k]);
+        }
+        myStream->write (reinterpret_cast<const char*> (aPiece), static_cast<std::streamsize> (n * sizeof (uint32_t)));
+    }
+    if (!myStream->good()) {
+        VELTO_LOG_ERROR ("glTF buffer builder: the buffer's stream failed");
+        return false;
+    }
+    Record (theCount * sizeof (uint32_t), theCount, aDesc, theId);
+    return true;
+}
+
+void GLTFBase_BufferBuilder::Reserve (size_t theBytes)
+{
+    if (myStream) {
+        myStream->reserve (myLength + theBytes);
+    }
 }
 
 bool GLTFBase_BufferBuilder::Output (GLTFBase_Document& theDocument)

@@ -46,6 +46,14 @@ public:
     bool AddAccessor (const uint32_t* theValues, size_t theValueCount, size_t theCount,
                       const GLTFBase_AccessorDesc& theDesc, std::string& theId);
 
+    //! Writes theCount unsigned 32-bit indices, converted from the ints in
+    //! pieces, without a copy of the whole list.
+    bool AddIndexAccessor (const int* theIndices, size_t theCount, std::string& theId);
+
+    //! Makes room for that many bytes of data in the buffer, so that a large
+    //! buffer does not grow by copies.
+    void Reserve (size_t theBytes);
+
     //! Moves the buffer, the buffer views and the accessors into the
     //! document. Later calls add nothing.
     bool Output (GLTFBase_Document& theDocument);
@@ -58,6 +66,13 @@ public:
 private:
     bool DoAddAccessor (const char* theBytes, size_t theValueCount, size_t theComponentSize, size_t theCount,
                         const GLTFBase_AccessorDesc& theDesc, std::string& theId);
+
+    //! Checks an accessor of theCount elements against the open view; false
+    //! (logged) when it cannot be added.
+    bool CanAdd (size_t theValueCount, size_t theCount, const GLTFBase_AccessorDesc& theDesc) const;
+
+    //! Records the accessor of data just written to the open view.
+    void Record (size_t theBytes, size_t theCount, const GLTFBase_AccessorDesc& theDesc, std::string& theId);
 
 private:
     std::unique_ptr<GLTFBase_ResourceWriter> myResourceWriter;

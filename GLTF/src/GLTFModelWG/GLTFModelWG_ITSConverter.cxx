@@ -44,6 +44,22 @@ bool GLTFModelWG_WriteFloats (GLTFBase_BufferBuilder& theBuilder, const std::vec
         && theBuilder.AddAccessor (theValues.data(), theValues.size(), theValues.size() / c, aDesc, theId);
 }
 
+//! False, with a WARNING, when a coordinate does not give a finite float:
+//! the set is then left out before anything of it is written.
+bool GLTFModelWG_CheckCoordinates (const X3DGeometry3D_IndexedFaceSet& theFaceSet, double theScale)
+{
+    for (int i = 0, n = theFaceSet.NumberOfVertices(); i < n; ++i) {
+        const ModelData_Point& aPoint = theFaceSet.Coordinate (i);
+        for (const double aValue : { aPoint.X(), aPoint.Y(), aPoint.Z() }) {
+            if (!std::isfinite (static_cast<float> (aValue / theScale))) {
+                VELTO_LOG_WARNING ("glTF writer: a triangle set with a coordinate that is not a finite number is left out");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::shared_ptr<GLTFModelWG_AccessorIndices> GLTFModelWG_ITSConverter::Convert (const ModelData_IndexedTriangleSet& theSet,
@@ -73,18 +89,28 @@ std::shared_ptr<GLTFModelWG_AccessorIndices> GLTFModelWG_ITSConverter::Convert (
     const int aNbCoords = aFaceSet->NumberOfVertices();
     const int aNbFaces  = aFaceSet->NumberOfFaces();
 
+    // The index list goes out first, piece by piece: no copy of it is held
+    // while the vertex arrays are built.
+    const auto             anIndices   = std::make_shared<GLTFModelWG_AccessorIndices>();
+    const X3DBase_MFInt32& aCoordIndex = *aFaceSet->CoordIndex();
+    if (aCoordIndex.size() < static_cast<size_t> (aNbFaces) * 3) {
+        return nullptr;
+    }
+    if (!GLTFModelWG_CheckCoordinates (*aFaceSet, theScale)) {
+        return nullptr;
+    }
+    if (!theBuilder.AddBufferView (GLTFBase_BufferViewTarget::ElementArrayBuffer)
+        || !theBuilder.AddIndexAccessor (&aCoordIndex[0], static_cast<size_t> (aNbFaces) * 3, anIndices->myIndices)) {
+        return nullptr;
+    }
+
     std::vector<float> aPositions;
     aPositions.reserve (static_cast<size_t> (aNbCoords) * 3);
     for (int i = 0; i < aNbCoords; ++i) {
         const ModelData_Point& aPoint = aFaceSet->Coordinate (i);
         const double           aXYZ[3] = { aPoint.X() / theScale, aPoint.Y() / theScale, aPoint.Z() / theScale };
         for (const double aValue : aXYZ) {
-            const float aFloat = static_cast<float> (aValue);
-            if (!std::isfinite (aFloat)) {
-                VELTO_LOG_WARNING ("glTF writer: a triangle set with a coordinate that is not a finite number is left out");
-                return nullptr;
-            }
-            aPositions.push_back (aFloat);
+            aPositions.push_back (static_cast<float> (aValue));
         }
     }
 
@@ -121,22 +147,6 @@ std::shared_ptr<GLTFModelWG_AccessorIndices> GLTFModelWG_ITSConverter::Convert (
         }
     }
 
-    const auto anIndices = std::make_shared<GLTFModelWG_AccessorIndices>();
-    {
-        const X3DBase_MFInt32&  aCoordIndex = *aFaceSet->CoordIndex();
-        std::vector<uint32_t>   anIndexData (static_cast<size_t> (aNbFaces) * 3);
-        for (size_t k = 0; k < anIndexData.size(); ++k) {
-            anIndexData[k] = static_cast<uint32_t> (aCoordIndex[k]);
-        }
-        GLTFBase_AccessorDesc aDesc;
-        aDesc.myType          = GLTFBase_AccessorType::Scalar;
-        aDesc.myComponentType = GLTFBase_ComponentType::UnsignedInt;
-        if (!theBuilder.AddBufferView (GLTFBase_BufferViewTarget::ElementArrayBuffer)
-            || !theBuilder.AddAccessor (anIndexData.data(), anIndexData.size(), anIndexData.size(), aDesc,
-                                        anIndices->myIndices)) {
-            return nullptr;
-        }
-    }
     if (!GLTFModelWG_WriteFloats (theBuilder, aPositions, GLTFBase_AccessorType::Vec3, anIndices->myPositions)
         || !GLTFModelWG_WriteFloats (theBuilder, aNormals, GLTFBase_AccessorType::Vec3, anIndices->myNormals)
         || !GLTFModelWG_WriteFloats (theBuilder, aColors, GLTFBase_AccessorType::Vec4, anIndices->myColors)) {

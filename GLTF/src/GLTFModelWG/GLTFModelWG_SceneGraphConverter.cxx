@@ -8,11 +8,14 @@
 #include <GLTF_WriterParameters.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PartImpl.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyShapeList.hxx>
+
+#include <unordered_set>
 
 namespace velto {
 namespace internal {
@@ -56,6 +59,29 @@ ModelData_PolyRepresentation GLTFModelWG_SceneGraphConverter::SelectedRepresenta
 
 bool GLTFModelWG_SceneGraphConverter::MapParts (const GLTFModelWG_Helper::PartList& theParts)
 {
+    // The buffer's size is known closely beforehand: reserved at once, a
+    // large buffer is never copied while it grows.
+    size_t                          aBytes = 0;
+    std::unordered_set<const void*> aCounted;
+    for (const GLTFModelWG_Helper::PartList::value_type& aPart : theParts) {
+        const ModelData_PolyRepresentation aRep = SelectedRepresentation (aPart.first);
+        if (aRep.IsNull()) {
+            continue;
+        }
+        const ModelData_PolyShapeList& aShapes = aRep.Get();
+        for (size_t i = 0; i < aShapes.Size(); ++i) {
+            const ModelData_PolyVertexSet& aShape = aShapes.Element (i);
+            if (aShape.IsNull() || aShape.TypeId() != ModelData_IndexedTriangleSet::GetTypeId()
+                || !aCounted.insert (aShape.Impl()).second) {
+                continue;
+            }
+            const auto& aSet = static_cast<const ModelData_IndexedTriangleSet&> (aShape);
+            aBytes += size_t (aSet.NumberOfFaces()) * 12
+                    + size_t (aSet.NumberOfVertices()) * (12 + (aSet.HasNormals() ? 12 : 0) + (aSet.HasColors() ? 16 : 0)) + 16;
+        }
+    }
+    myContext.BufferBuilder().Reserve (aBytes);
+
     Base_ProgressScope aScope (myStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (theParts.size()));
     for (const GLTFModelWG_Helper::PartList::value_type& aPart : theParts) {

@@ -158,11 +158,8 @@ IGES_Writer_Private::IGES_Writer_Private()
 IGES_Writer_Private::~IGES_Writer_Private() {}
 
 // =======================================================================
-void IGES_Writer_Private::CreateLayers (const ModelData_Model& theModel, IGESWGTopo_SharedGeneratorContext& theShared)
+int32_t IGES_Writer_Private::CreateLayers (const ModelData_Model& theModel, IGESWGTopo_SharedGeneratorContext& theShared)
 {
-    if (theModel.Impl() == nullptr) {
-        return;
-    }
     int32_t aLevel = 1;
     for (ModelData_Model::LayerIterator aLayers (theModel); aLayers.HasNext(); ++aLevel) {
         const std::string aName = IGES_Writer_PrivateLocal::LayerName (aLayers.Next());
@@ -174,6 +171,7 @@ void IGES_Writer_Private::CreateLayers (const ModelData_Model& theModel, IGESWGT
         anEntity->level = aLevel;
         theShared.Layers.emplace (aName, anEntity);
     }
+    return aLevel;
 }
 
 // =======================================================================
@@ -214,8 +212,7 @@ bool IGES_Writer_Private::Transfer (const ModelData_Model&                   the
         }
     }
 
-    CreateLayers (theModel, *aShared);
-    L::MissingLayers aMissing (*aShared, static_cast<int32_t> (aShared->Layers.size()) + 1);
+    L::MissingLayers aMissing (*aShared, CreateLayers (theModel, *aShared));
     theModel.Accept (aMissing);
 
     Base_ProgressScope aScope (theStatus, 20.f);

@@ -45,9 +45,10 @@ public:
     const std::shared_ptr<IGESBase_Model>& Model() const { return myModel; }
 
     //! One layer entity per layer of the model, numbered from 1 in the
-    //! model's order (a repeated name keeps its first entity), then the
-    //! layers that elements carry but the model does not list, after them.
-    static void CreateLayers (const ModelData_Model& theModel, IGESWGTopo_SharedGeneratorContext& theShared);
+    //! model's order (a repeated name keeps its first entity but is counted).
+    //! Answers the level after the model's layers, which the layers that
+    //! elements carry but the model does not list take, in visiting order.
+    static int32_t CreateLayers (const ModelData_Model& theModel, IGESWGTopo_SharedGeneratorContext& theShared);
 
 private:
     IGES_WriterParameters           myParameters;

@@ -5,6 +5,8 @@
 #include <ModelData_Box.hxx>
 #include <ModelData_Point.hxx>
 
+#include <string>
+
 namespace velto {
 namespace internal {
 
@@ -35,12 +37,15 @@ void IGESModelWG_PropertyTableConverter::operator() (const Base_UTF16String& the
 
 void IGESModelWG_PropertyTableConverter::operator() (const Base_UTF16String& theName, long theValue)
 {
-    Add (theName, 2, IGESSchema_GenericData::Value (static_cast<double> (theValue)));
+    // A 32-bit integer value cannot hold every long, a real not every digit:
+    // the number is written as text, with plain digits whatever the locale.
+    const std::string aText = std::to_string (theValue);
+    Add (theName, 3, IGESSchema_GenericData::Value (IGESSchema_BaseEntity::StringType (aText.data(), aText.size())));
 }
 
 void IGESModelWG_PropertyTableConverter::operator() (const Base_UTF16String& theName, float theValue)
 {
-    Add (theName, 2, IGESSchema_GenericData::Value (static_cast<double> (theValue)));
+    (*this) (theName, static_cast<double> (theValue));
 }
 
 void IGESModelWG_PropertyTableConverter::operator() (const Base_UTF16String& theName, double theValue)
@@ -50,7 +55,7 @@ void IGESModelWG_PropertyTableConverter::operator() (const Base_UTF16String& the
 
 void IGESModelWG_PropertyTableConverter::operator() (const Base_UTF16String& theName, ModelData_PropertyTable::TimeType theValue)
 {
-    Add (theName, 2, IGESSchema_GenericData::Value (static_cast<double> (theValue.myValue)));
+    (*this) (theName, static_cast<long> (theValue.myValue));
 }
 
 void IGESModelWG_PropertyTableConverter::operator() (const Base_UTF16String& theName, const Base_UTF16String& theValue)

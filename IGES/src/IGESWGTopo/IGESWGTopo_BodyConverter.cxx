@@ -19,12 +19,16 @@
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Color.hxx>
 
-#include <BRepBuilderAPI_Copy.hxx>
-#include <BRepLib.hxx>
+#include <Adaptor3d_CurveOnSurface.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <GeomLib.hxx>
+#include <Standard_Failure.hxx>
 #include <BRep_Tool.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 
 #include <cstdio>
@@ -51,6 +55,31 @@ IGESWGTopo_GeneratorContext& Context (const Base_GeneratorV2& theGenerator)
 const TopoDS_Shape& Shape (const ModelData_Body& theBody)
 {
     return static_cast<const TopoDS_Shape&> (theBody);
+}
+
+//! A 3D curve of an edge that has none, from its first curve on a surface;
+//! null when it has none or the approximation fails. The edge stays as it is.
+opencascade::handle<Geom_Curve> CurveFromPCurve (const TopoDS_Edge& theEdge, double& theFirst, double& theLast)
+{
+    opencascade::handle<Geom2d_Curve> aPCurve;
+    opencascade::handle<Geom_Surface> aSurface;
+    TopLoc_Location                   aLocation;
+    BRep_Tool::CurveOnSurface (theEdge, aPCurve, aSurface, aLocation, theFirst, theLast);
+    if (aPCurve.IsNull() || aSurface.IsNull()) {
+        return opencascade::handle<Geom_Curve>();
+    }
+    try {
+        const opencascade::handle<Geom_Surface> aPlaced =
+            aLocation.IsIdentity() ? aSurface : opencascade::handle<Geom_Surface>::DownCast (aSurface->Transformed (aLocation.Transformation()));
+        Adaptor3d_CurveOnSurface anAdaptor (new Geom2dAdaptor_Curve (aPCurve, theFirst, theLast), new GeomAdaptor_Surface (aPlaced));
+        opencascade::handle<Geom_Curve> aCurve;
+        double aMaxDeviation = 0., anAverageDeviation = 0.;
+        GeomLib::BuildCurve3d (std::max (BRep_Tool::Tolerance (theEdge), 1e-7), anAdaptor, theFirst, theLast, aCurve, aMaxDeviation,
+                               anAverageDeviation);
+        return aCurve;
+    } catch (const Standard_Failure&) {
+        return opencascade::handle<Geom_Curve>();
+    }
 }
 
 IGESSchema_EntityPtr PasteShape (Base_GeneratorV2& theGenerator, const TopoDS_Shape& theShape)
@@ -270,11 +299,15 @@ void IGESWGTopo_BodyConverter::Convert (const ModelData_Body&                   
         default: {
             bool isWhole = aMode == 0;
             if (aMode == 1) {
-                const bool hasLists = CreateVertexAndEdgeLists (L::Shape (theBody), *aGenerator);
-                if (hasLists) {
-                    L::PreConvert (theBody, *aGenerator);
-                    VELTO_LOG_TRACE ("Convert: aType == ModelData_BT_Solid, IGES_WriterParametersImpl::MSBO");
-                    L::ConvertSolidBody (theBody, anEntities, *aGenerator);
+                try {
+                    if (CreateVertexAndEdgeLists (L::Shape (theBody), *aGenerator)) {
+                        L::PreConvert (theBody, *aGenerator);
+                        VELTO_LOG_TRACE ("Convert: aType == ModelData_BT_Solid, IGES_WriterParametersImpl::MSBO");
+                        L::ConvertSolidBody (theBody, anEntities, *aGenerator);
+                    }
+                } catch (const Standard_Failure& aFailure) {
+                    VELTO_LOG_WARNING ("Exception caught during converting a solid: " << aFailure.GetMessageString());
+                    anEntities.clear();
                 }
                 if (anEntities.empty()) {
                     // A solid that cannot be written whole is written face by
@@ -347,11 +380,7 @@ bool IGESWGTopo_BodyConverter::CreateVertexAndEdgeLists (const TopoDS_Shape& the
         double aFirst = 0., aLast = 0.;
         opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
         if (aCurve.IsNull()) {
-            // Built on a copy: the caller's edge stays as it was.
-            TopoDS_Edge aCopy = TopoDS::Edge (BRepBuilderAPI_Copy (anEdge).Shape());
-            if (BRepLib::BuildCurve3d (aCopy)) {
-                aCurve = BRep_Tool::Curve (aCopy, aFirst, aLast);
-            }
+            aCurve = L::CurveFromPCurve (anEdge, aFirst, aLast);
             if (aCurve.IsNull()) {
                 theGenerator.AddFail (theShape, L::Numbered ("Edge %i doesn't have a model space curve", i).c_str());
             }

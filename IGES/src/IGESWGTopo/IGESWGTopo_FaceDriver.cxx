@@ -19,6 +19,7 @@
 
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
+#include <Precision.hxx>
 #include <Base_CountBinder.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -100,22 +101,31 @@ bool ConvertWires (const TopoDS_Face&               theFace,
                    const char*                      theFailText,
                    IGESSchema_Vector<boost::intrusive_ptr<E> >& theEntities)
 {
+    // The outer wire first: readers take the first boundary as the outer one.
     const TopoDS_Wire anOuter = BRepTools::OuterWire (theFace);
+    std::vector<TopoDS_Shape> aWires;
+    for (TopExp_Explorer anExplorer (theFace, TopAbs_WIRE); anExplorer.More(); anExplorer.Next()) {
+        if (!anOuter.IsNull() && anExplorer.Current().IsSame (anOuter)) {
+            aWires.insert (aWires.begin(), anExplorer.Current());
+        } else {
+            aWires.push_back (anExplorer.Current());
+        }
+    }
     int aCount = 0;
-    for (TopExp_Explorer aWires (theFace, TopAbs_WIRE); aWires.More(); aWires.Next(), ++aCount) {
+    for (const TopoDS_Shape& aWire : aWires) {
         VELTO_LOG_TRACE ((std::is_same<E, IGESSchema_Loop>::value ? "ConvertAsFace: " : "DoConvertAsBoundedSurface: ")
-                         << aCount << " wire");
+                         << aCount++ << " wire");
         IGESWGTopo_WireContext aContext (&theGenerator, thePrepared.Result, theFace, thePrepared.Trsf);
         opencascade::handle<Standard_Transient> aResult;
         boost::intrusive_ptr<Base_Binder>       aBinder;
-        theGenerator.Impl().Paste (aWires.Current(), aResult, aBinder, aContext, true);
+        theGenerator.Impl().Paste (aWire, aResult, aBinder, aContext, true);
         const boost::intrusive_ptr<E> anEntity = IGESBase_WrappedObject<E> (aResult);
         if (anEntity) {
             theEntities.push_back (anEntity);
             continue;
         }
         theGenerator.AddFail (theFace, theFailText);
-        if (aWires.Current().IsSame (anOuter)) {
+        if (aWire.IsSame (anOuter)) {
             return false;
         }
     }
@@ -159,7 +169,13 @@ void ConvertAsBoundedSurface (const TopoDS_Face&                       theFace,
     const std::shared_ptr<IGESWGTopo_GeneratorContext> aContext =
         std::dynamic_pointer_cast<IGESWGTopo_GeneratorContext> (theGenerator.Context());
     const IGESSchema_EntityPtr aSurface = aPrepared.Result->Entity();
-    if (Algo_Face::IsNaturalRestriction (theFace)) {
+    // A face on its whole surface is the bare surface entity; an unbounded
+    // surface (a plane, a cylinder) keeps its boundaries, or its extent is lost.
+    double aUMin = 0., aUMax = 0., aVMin = 0., aVMax = 0.;
+    BRep_Tool::Surface (theFace)->Bounds (aUMin, aUMax, aVMin, aVMax);
+    const bool isBounded = !Precision::IsInfinite (aUMin) && !Precision::IsInfinite (aUMax) && !Precision::IsInfinite (aVMin)
+                        && !Precision::IsInfinite (aVMax);
+    if (isBounded && Algo_Face::IsNaturalRestriction (theFace)) {
         VELTO_LOG_TRACE ("DoConvertAsBoundedSurface: natural restriction, converting as surface entity");
         theResult = aPrepared.Result->Wrapper();
         IGESBase_AttributeHelper::ConvertAttributes (theFace, *aSurface, aContext);

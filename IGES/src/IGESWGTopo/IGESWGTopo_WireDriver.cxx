@@ -17,6 +17,7 @@
 #include <Geom_ElementarySurface.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Wire.hxx>
@@ -49,6 +50,17 @@ opencascade::handle<Geom2d_Curve> PCurve (const TopoDS_Edge& theEdge, const IGES
     theFirst = aTrimmed->FirstParameter();
     theLast  = aTrimmed->LastParameter();
     return aTrimmed;
+}
+
+bool NeedsPCurves (const TopoDS_Face& theFace)
+{
+    for (TopExp_Explorer anEdges (theFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+        if (BRep_Tool::Degenerated (anEdge) || BRep_Tool::IsClosed (anEdge, theFace)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 IGESSchema_EntityPtr PastePCurve (Base_GeneratorV2& theGenerator, const opencascade::handle<Geom2d_Curve>& theCurve,
@@ -125,7 +137,9 @@ boost::intrusive_ptr<IGESSchema_Boundary> ConvertAsBoundary (const ShapeExtend_W
     aBoundary->boundaryType            = 0;
     aBoundary->preferredRepresentation = 1;
     VELTO_LOG_TRACE ("DoConvertAsBoundary: NbEdge - " << aNbEdges);
-    const int aCurveMode = theBody.Shared->Parameters().myCurveMode;
+    // Model-space curves do not bound a face that runs over a seam or into a
+    // pole: its boundaries carry parameter-space curves in every curve mode.
+    const bool hasPCurves = theBody.Shared->Parameters().myCurveMode != 2 || NeedsPCurves (theContext.Face);
     for (int i = 1; i <= aNbEdges; ++i) {
         VELTO_LOG_TRACE ("DoConvertAsBoundary: " << i << " edge");
         const TopoDS_Edge anEdge = theWire.Edge (i);
@@ -172,7 +186,7 @@ boost::intrusive_ptr<IGESSchema_Boundary> ConvertAsBoundary (const ShapeExtend_W
         aBoundary->curves.push_back (anEntity);
         aBoundary->senses.push_back (aSense);
         aBoundary->parameterCurves.emplace_back();
-        if (aCurveMode == 2) {
+        if (!hasPCurves) {
             continue;
         }
         double aPFirst = 0., aPLast = 0.;

@@ -18,4 +18,9 @@ STEP_ReaderParameters& STEP_Reader::Parameters()
     return static_cast<internal::STEP_Reader_Private&> (*Private()).Parameters();
 }
 
+STEP_FileModelTools STEP_Reader::CreateFileModelTools() const
+{
+    return static_cast<internal::STEP_Reader_Private&> (*Private()).CreateFileModelTools();
+}
+
 } // namespace velto

@@ -2,6 +2,7 @@
 #define _STEP_Reader_HeaderFile
 
 #include <Base_Reader.hxx>
+#include <STEP_FileModelTools.hxx>
 #include <STEP_ReaderParameters.hxx>
 
 namespace velto {
@@ -18,6 +19,11 @@ public:
     //! The options; assigning others makes the reader share them.
     const STEP_ReaderParameters& Parameters() const;
     STEP_ReaderParameters&       Parameters();
+
+    //! Tools over the file read last (the structured model is built if it
+    //! was not); without implementation before a successful ReadFile or when
+    //! the path named no folder.
+    STEP_FileModelTools CreateFileModelTools() const;
 };
 
 } // namespace velto

@@ -3,7 +3,9 @@
 #include <STEPBase_Helper.hxx>
 #include <STEPBase_Model.hxx>
 #include <STEPModelG_Helper.hxx>
+#include <STEPModelG_PartSaver.hxx>
 #include <STEPModelG_ProductStructureConverter.hxx>
+#include <STEP_FileModelToolsImpl.hxx>
 #include <STEPModelG_ProductStructureVisitorWithMapper.hxx>
 #include <STEPModelG_StructuredModel.hxx>
 #include <STEPModelG_StructuredModelBuilder.hxx>
@@ -88,6 +90,12 @@ bool STEP_Reader_Private::Transfer (ModelData_Model& theModel)
     if (!aModel) {
         return false;
     }
+    if (const unsigned short* aFolder = Base_Settings::Default()->StringValue (Base_Settings::Common_PartSaverDir, nullptr); aFolder && *aFolder) {
+        STEPModelG_PartSaver aSaver ((Base_UTF16String (aFolder)));
+        STEPModelG_ProductStructureVisitorWithMapper<STEPModelG_PartSaver> aSaverWalk (aSaver, myFileDirectory, myParameters, aModel);
+        aSaverWalk.SetFilePath (myFilePath);
+        aModel->Accept (aSaverWalk);
+    }
     ModelG_ModelBuilder                  aBuilder (theModel);
     STEPModelG_ProductStructureConverter aConverter (aBuilder, theModel, myParameters.SharedStepImpl(), myRWInfo);
     STEPModelG_ProductStructureVisitorWithMapper<STEPModelG_ProductStructureConverter> aWalk (aConverter, myFileDirectory,
@@ -97,6 +105,22 @@ bool STEP_Reader_Private::Transfer (ModelData_Model& theModel)
     STEPModelG_Helper::ConvertLayers (aWalk.Models(), theModel);
     ModelG_ReaderHelper::FinalizeImport (theModel, *myParameters.Impl(), myProgressStatus);
     return true;
+}
+
+STEP_FileModelTools STEP_Reader_Private::CreateFileModelTools()
+{
+    if (!HasModel()) {
+        return STEP_FileModelTools();
+    }
+    const std::shared_ptr<STEPModelG_StructuredModel> aModel = GetStructuredModel();
+    if (!aModel || myFileDirectory.IsEmpty()) {
+        return STEP_FileModelTools();
+    }
+    const std::shared_ptr<STEP_FileModelToolsImpl> anImpl = std::make_shared<STEP_FileModelToolsImpl>();
+    anImpl->myModel         = aModel;
+    anImpl->myFileDirectory = myFileDirectory;
+    anImpl->myParameters    = myParameters;
+    return STEP_FileModelTools (anImpl);
 }
 
 } // namespace internal

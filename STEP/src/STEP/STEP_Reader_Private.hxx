@@ -1,6 +1,7 @@
 #ifndef _STEP_Reader_Private_HeaderFile
 #define _STEP_Reader_Private_HeaderFile
 
+#include <STEP_FileModelTools.hxx>
 #include <STEP_ReaderParameters.hxx>
 
 #include <Base_Reader_Private.hxx>
@@ -44,6 +45,9 @@ public:
 
     //! The structured model, built on first use; null when nothing was read.
     std::shared_ptr<STEPModelG_StructuredModel> GetStructuredModel();
+
+    //! Tools over the structured model of the file read last.
+    STEP_FileModelTools CreateFileModelTools();
 
     bool HasModel() const { return myBaseModel || myStructuredModel; }
 

@@ -1,5 +1,22 @@
 #include <STEPG_Helper.hxx>
 
+#include <STEPModelG_StructuredModel.hxx>
+#include <STEPModelWG_Contexts.hxx>
+#include <STEPModelWG_Helper.hxx>
+#include <STEPWG_ModelBuilder.hxx>
+#include <STEPBase_Model.hxx>
+#include <STEPSchema_FaceBasedSurfaceModel.hxx>
+#include <STEPSchema_FaceSurface.hxx>
+#include <STEPSchema_NonManifoldSurfaceShapeRepresentation.hxx>
+#include <STEPSchema_OpenShell.hxx>
+#include <STEPSchema_ProductDefinition.hxx>
+#include <STEPSchema_ProductDefinitionShape.hxx>
+#include <STEPSchema_ShapeDefinitionRepresentation.hxx>
+#include <STEPSchema_ShapeRepresentation.hxx>
+#include <STEPSchema_ShapeRepresentationRelationship.hxx>
+#include <STEPSchema_ApplicationProtocolDefinition.hxx>
+#include <STEPSchema_CombinedRepresentationContext.hxx>
+
 #include <STEPBase_VoidEntityVisitor.hxx>
 #include <STEPSchema_ColourRgb.hxx>
 #include <STEPSchema_CombinedNamedUnit.hxx>
@@ -227,6 +244,67 @@ bool STEPG_Helper::FindAndConvertColor (const STEPSchema_StyledItem& theItem, Mo
         return false;
     }
     return FindAndConvertColor (*theItem.styles.front(), theColor);
+}
+
+std::shared_ptr<STEPBase_Model> STEPG_Helper::CreateFileModelFromPart (const boost::intrusive_ptr<STEPSchema_ProductDefinition>& theProduct,
+                                                                      const std::shared_ptr<STEPModelG_StructuredModel>&         theModel)
+{
+    STEPWG_ModelBuilder aBuilder (Base_UTF16String ("master.stp"));
+    const STEPModelG_StructuredModel::ShapeList aGroups =
+        theProduct && theModel ? theModel->ShapeRepresentations (*theProduct) : STEPModelG_StructuredModel::ShapeList();
+    if (aGroups) {
+        for (const STEPModelG_ProductShapeRepresentation& aGroup : *aGroups) {
+            if (aGroup.myRepresentations.empty() || !aGroup.myRepresentations.front()) {
+                continue;
+            }
+            const boost::intrusive_ptr<STEPSchema_ShapeRepresentation>& aMain = aGroup.myRepresentations.front();
+            const boost::intrusive_ptr<STEPSchema_ProductDefinitionShape> aShape =
+                STEPModelWG_Helper::CreateProductDefShape (boost::intrusive_ptr<STEPSchema_BaseEntity> (theProduct.get()));
+            aBuilder.RootEntities().push_back (STEPModelWG_Helper::CreateShapeDefRepresentation (aShape, aMain));
+            for (size_t i = 1; i < aGroup.myRepresentations.size(); ++i) {
+                if (!aGroup.myRepresentations[i]) {
+                    continue;
+                }
+                const boost::intrusive_ptr<STEPSchema_ShapeRepresentationRelationship> aRelationship =
+                    make_intrusive<STEPSchema_ShapeRepresentationRelationship>();
+                aRelationship->rep_1 = aMain;
+                aRelationship->rep_2 = aGroup.myRepresentations[i];
+                aBuilder.RootEntities().push_back (aRelationship);
+            }
+        }
+    }
+    return aBuilder.Build();
+}
+
+std::shared_ptr<STEPBase_Model> STEPG_Helper::CreateFileModelFromShape (const boost::intrusive_ptr<STEPSchema_FaceSurface>& theFace,
+                                                                       const STEPModelWG_Contexts&                        theContexts,
+                                                                       double                                             theTolerance)
+{
+    STEPWG_ModelBuilder aBuilder (Base_UTF16String ("master.stp"));
+    if (!theFace) {
+        return aBuilder.Build();
+    }
+    aBuilder.RootEntities().push_back (theContexts.ApplicationProtocolDefinition);
+    const boost::intrusive_ptr<STEPSchema_OpenShell> aShell = make_intrusive<STEPSchema_OpenShell>();
+    aShell->cfs_faces.push_back (theFace);
+    const boost::intrusive_ptr<STEPSchema_FaceBasedSurfaceModel> aModel = make_intrusive<STEPSchema_FaceBasedSurfaceModel>();
+    aModel->fbsm_faces.push_back (aShell);
+    const boost::intrusive_ptr<STEPSchema_NonManifoldSurfaceShapeRepresentation> aRepresentation =
+        make_intrusive<STEPSchema_NonManifoldSurfaceShapeRepresentation>();
+    aRepresentation->items.push_back (aModel);
+    aRepresentation->context_of_items =
+        STEPModelWG_Helper::CreateUncertaintyContext (theContexts.GeometricContext, theContexts.UnitContext, theTolerance);
+    STEPModelWG_Helper::ShapeRepresentationList aRepresentations;
+    aRepresentations.push_back (aRepresentation);
+    boost::intrusive_ptr<STEPSchema_ProductDefinitionShape>    aShape;
+    boost::intrusive_ptr<STEPSchema_ProductDefinition>         aProduct = make_intrusive<STEPSchema_ProductDefinition>();
+    boost::intrusive_ptr<STEPSchema_ShapeRepresentation>       aMain;
+    STEPModelWG_Helper::EntityList                             aDefinitions, aCategories;
+    STEPModelWG_Helper::CreateProductInfrastructure (theFace->name, STEPSchema_String ("part"), aRepresentations, theContexts, aShape,
+                                                     aProduct, aMain, aDefinitions, aCategories);
+    aBuilder.RootEntities().insert (aBuilder.RootEntities().end(), aDefinitions.begin(), aDefinitions.end());
+    aBuilder.RootEntities().insert (aBuilder.RootEntities().end(), aCategories.begin(), aCategories.end());
+    return aBuilder.Build();
 }
 
 } // namespace internal

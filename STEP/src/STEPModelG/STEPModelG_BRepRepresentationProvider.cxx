@@ -1,6 +1,7 @@
 #include <STEPModelG_BRepRepresentationProvider.hxx>
 
 #include <STEPModelG_SubshapeAttributeConverter.hxx>
+#include <STEPG_FaultyShapesSaver.hxx>
 #include <STEPG_GeneratorBuilder.hxx>
 #include <STEP_ReaderParameters.hxx>
 
@@ -15,6 +16,7 @@
 #include <Base_ConcurrentGeneratorApplier.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
+#include <Base_Settings.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 
 #include <TopLoc_Location.hxx>
@@ -148,6 +150,13 @@ void STEPModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
         aResults[i] = ConvertBody (i, theStatus, aBodyScope);
     };
     ForEachBody (aCount, myParameters->myConcurrency, aConvert);
+    if (const unsigned short* aFolder = Base_Settings::Default()->StringValue (Base_Settings::Common_FaultyShapeSaverDir, nullptr); aFolder && *aFolder) {
+        STEPG_FaultyShapesSaver aSaver (myGeneratorBuilder->myLengthCoefficient, myGeneratorBuilder->myAngleCoefficient, myTolerance,
+                                        Base_UTF16String (aFolder), myGeneratorBuilder->myMessageContext);
+        for (const ConversionResult& aResult : aResults) {
+            aSaver.Save (aResult.myGenerator);
+        }
+    }
     for (size_t i = 0; i < aCount; ++i) {
         if (aResults[i].myShape.IsNull()) {
             continue;

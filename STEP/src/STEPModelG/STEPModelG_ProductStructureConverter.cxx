@@ -214,7 +214,10 @@ STEPModelG_ProductStructureConverter::Map (const STEPSchema_NextAssemblyUsageOcc
     if (ComputeTransformation (theOccurrence, aTrsf)) {
         myBuilder.SetTransformation (anInstance, aTrsf);
     }
-    if (!myAppearanceStack.empty() && !myAppearanceStack.back().IsNull()) {
+    const ModelData_Appearance anOccurrenceAppearance = OccurrenceAppearance (theOccurrence);
+    if (!anOccurrenceAppearance.IsNull()) {
+        myBuilder.SetAppearance (anInstance, anOccurrenceAppearance);
+    } else if (!myAppearanceStack.empty() && !myAppearanceStack.back().IsNull()) {
         myBuilder.SetAppearance (anInstance, myAppearanceStack.back());
     }
     return anInstance;
@@ -228,6 +231,34 @@ void STEPModelG_ProductStructureConverter::VisitEnter (const STEPSchema_NextAsse
 void STEPModelG_ProductStructureConverter::VisitLeave (const STEPSchema_NextAssemblyUsageOccurrence&, const TargetHandle&)
 {
     myBuilder.VisitLeaveInstance();
+}
+
+ModelData_Appearance STEPModelG_ProductStructureConverter::OccurrenceAppearance (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) const
+{
+    ModelData_Appearance anAppearance;
+    const STEPModelG_StructuredModel::StyledItemList aStyledItems = myModel->OccurrenceStyledItems (theOccurrence);
+    if (!aStyledItems) {
+        return anAppearance;
+    }
+    // The model colours an occurrence as a whole: the first colour is taken
+    // for it, and other colours of its bodies are said to be lost.
+    bool            isFound = false;
+    ModelData_Color aFirst (0.f, 0.f, 0.f, 1.f);
+    for (const boost::intrusive_ptr<STEPSchema_StyledItem>& aStyled : *aStyledItems) {
+        ModelData_Color aColor (0.f, 0.f, 0.f, 1.f);
+        if (!aStyled || !STEPG_Helper::FindAndConvertColor (*aStyled, aColor)) {
+            continue;
+        }
+        if (!isFound) {
+            aFirst  = aColor;
+            isFound = true;
+            anAppearance.Set (aColor);
+        } else if (!(aColor == aFirst)) {
+            VELTO_LOG_WARNING ("STEP occurrence styled in several colours: the occurrence takes the first");
+            break;
+        }
+    }
+    return anAppearance;
 }
 
 bool STEPModelG_ProductStructureConverter::ComputeTransformation (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence,

@@ -46,6 +46,9 @@ public:
 
     //! The placement of the occurrence's product in its parent; false when
     //! it has none other than the identity.
+    //! The colour the file's occurrence styles give an occurrence; null when
+    //! they give none.
+    ModelData_Appearance OccurrenceAppearance (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) const;
     bool ComputeTransformation (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence, gp_Trsf& theTrsf) const;
 
     std::shared_ptr<STEPModelG_StructuredModel> myModel;

@@ -82,6 +82,18 @@ boost::intrusive_ptr<STEPSchema_StyledItem> STEPModelG_StructuredModel::StyledIt
         myStyledItems, boost::intrusive_ptr<STEPSchema_BaseEntity> (const_cast<STEPSchema_Representation*> (&theRepresentation)));
 }
 
+STEPModelG_StructuredModel::StyledItemList
+STEPModelG_StructuredModel::OccurrenceStyledItems (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) const
+{
+    const boost::intrusive_ptr<STEPSchema_Representation> aRepresentation = STEPModelG_StructuredModel_Find (
+        myOccurrenceRepresentations,
+        boost::intrusive_ptr<STEPSchema_NextAssemblyUsageOccurrence> (const_cast<STEPSchema_NextAssemblyUsageOccurrence*> (&theOccurrence)));
+    if (!aRepresentation) {
+        return StyledItemList();
+    }
+    return STEPModelG_StructuredModel_Find (myContextStyledItems, boost::intrusive_ptr<STEPSchema_BaseEntity> (aRepresentation.get()));
+}
+
 bool STEPModelG_StructuredModel::IsInvisible (const STEPSchema_BaseEntity& theEntity) const
 {
     return myInvisibleEntities.count (STEPModelG_StructuredModel_Key (theEntity)) != 0;

@@ -58,6 +58,7 @@ public:
     typedef SharedList<std::shared_ptr<STEPModelG_PMISemanticItem>>         SemanticItemList;
     typedef SharedList<boost::intrusive_ptr<STEPSchema_PresentationLayerAssignment>> LayerList;
     typedef SharedList<std::shared_ptr<STEPModelG_PMIAssociationData>>      AssociationList;
+    typedef SharedList<boost::intrusive_ptr<STEPSchema_StyledItem>>         StyledItemList;
 
     boost::intrusive_ptr<STEPSchema_AppliedExternalIdentificationAssignment> ExternalReference (const STEPSchema_ProductDefinition& theProduct) const;
     boost::intrusive_ptr<STEPSchema_CombinedShapeRepresentationRelationship> Relationship (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) const;
@@ -68,6 +69,9 @@ public:
     boost::intrusive_ptr<STEPSchema_StyledItem> StyledItem (const STEPSchema_RepresentationItem& theItem) const;
     boost::intrusive_ptr<STEPSchema_StyledItem> StyledItem (const STEPSchema_Representation& theRepresentation) const;
     bool               IsInvisible (const STEPSchema_BaseEntity& theEntity) const;
+    //! The styled items whose styles hold in the context of an occurrence
+    //! (the shape representation of the occurrence's own shape definition).
+    StyledItemList     OccurrenceStyledItems (const STEPSchema_NextAssemblyUsageOccurrence& theOccurrence) const;
     LayerList          Layers (const STEPSchema_RepresentationItem& theItem) const;
     AssociationList    Associations (const STEPSchema_RepresentationItem& theItem) const;
     bool               IsAssembly (const STEPSchema_ProductDefinition& theProduct) const;
@@ -93,6 +97,8 @@ public:
     Map<STEPSchema_ProductDefinition, RepresentationList>                                                     myDraughtingRepresentations;
     Map<STEPSchema_ProductDefinition, PropertyList>                                                           myProperties;
     Map<STEPSchema_BaseEntity, boost::intrusive_ptr<STEPSchema_StyledItem>>                                   myStyledItems;
+    Map<STEPSchema_BaseEntity, StyledItemList>                                                                myContextStyledItems;
+    Map<STEPSchema_NextAssemblyUsageOccurrence, boost::intrusive_ptr<STEPSchema_Representation>>             myOccurrenceRepresentations;
     std::vector<boost::intrusive_ptr<STEPSchema_PresentationLayerAssignment>>                                 myLayerAssignments;
     Map<STEPSchema_RepresentationItem, LayerList>                                                             myLayers;
     Map<STEPSchema_ProductDefinition, SemanticItemList>                                                       mySemanticItems;

@@ -19,6 +19,7 @@
 #include <STEPSchema_Invisibility.hxx>
 #include <STEPSchema_LayeredItem.hxx>
 #include <STEPSchema_MappedItem.hxx>
+#include <STEPSchema_PresentationStyleByContext.hxx>
 #include <STEPSchema_MechanicalDesignAndDraughtingRelationship.hxx>
 #include <STEPSchema_OverRidingStyledItem.hxx>
 #include <STEPSchema_ProductDefinitionOrReference.hxx>
@@ -54,6 +55,18 @@ boost::intrusive_ptr<STEPSchema_ProductDefinition> STEPModelG_DataProviderVisito
     }
     if (const boost::intrusive_ptr<STEPSchema_CharacterizedProductDefinitionEntity> aValue = theDefinition.CharacterizedProductDefinition()) {
         return aValue->Value().ProductDefinition();
+    }
+    return nullptr;
+}
+
+boost::intrusive_ptr<STEPSchema_NextAssemblyUsageOccurrence> STEPModelG_DataProviderVisitor_Occurrence (const STEPSchema_CharacterizedDefinition& theDefinition)
+{
+    if (STEPSchema_NextAssemblyUsageOccurrence* anOccurrence = dynamic_cast<STEPSchema_NextAssemblyUsageOccurrence*> (theDefinition.Entity().get())) {
+        return anOccurrence;
+    }
+    if (const boost::intrusive_ptr<STEPSchema_CharacterizedProductDefinitionEntity> aValue = theDefinition.CharacterizedProductDefinition()) {
+        return boost::intrusive_ptr<STEPSchema_NextAssemblyUsageOccurrence> (
+            dynamic_cast<STEPSchema_NextAssemblyUsageOccurrence*> (aValue->Value().Entity().get()));
     }
     return nullptr;
 }
@@ -122,6 +135,10 @@ bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const ST
         STEPModelG_ProductShapeRepresentation aGroup;
         aGroup.myRepresentations.emplace_back (aRepresentation);
         STEPModelG_DataProviderVisitor_Append (myModel.myShapeRepresentations, aProduct, aGroup);
+    } else if (const boost::intrusive_ptr<STEPSchema_NextAssemblyUsageOccurrence> anOccurrence =
+                   STEPModelG_DataProviderVisitor_Occurrence (aShape->definition)) {
+        // An occurrence's own shape is the context its occurrence styles name.
+        myModel.myOccurrenceRepresentations.emplace (anOccurrence, aRepresentation);
     }
     return false;
 }
@@ -215,6 +232,20 @@ bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const ST
 bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_StyledItem& theEntity)
 {
     const boost::intrusive_ptr<STEPSchema_StyledItem> aStyled = STEPModelG_DataProviderVisitor_Ptr (theEntity);
+    // Styles given in a context (an occurrence) are no style of the item
+    // itself.
+    bool isInContext = !theEntity.styles.empty();
+    for (const boost::intrusive_ptr<STEPSchema_PresentationStyleAssignment>& aStyle : theEntity.styles) {
+        const STEPSchema_PresentationStyleByContext* aByContext = dynamic_cast<const STEPSchema_PresentationStyleByContext*> (aStyle.get());
+        isInContext = isInContext && aByContext;
+        STEPSchema_BaseEntity* aContext = aByContext ? dynamic_cast<STEPSchema_BaseEntity*> (aByContext->style_context.Entity().get()) : nullptr;
+        if (aContext) {
+            STEPModelG_DataProviderVisitor_Append (myModel.myContextStyledItems, boost::intrusive_ptr<STEPSchema_BaseEntity> (aContext), aStyled);
+        }
+    }
+    if (isInContext) {
+        return false;
+    }
     if (const boost::intrusive_ptr<STEPSchema_MappedItem> aMapped = theEntity.item.MappedItem()) {
         if (aMapped->mapping_source) {
             if (STEPSchema_ShapeRepresentation* aShape =

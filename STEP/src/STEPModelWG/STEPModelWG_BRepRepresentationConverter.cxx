@@ -147,22 +147,18 @@ boost::intrusive_ptr<STEPSchema_ShapeRepresentation> STEPModelWG_BRepRepresentat
         aRep->context_of_items = myContext->RepresentationContext;
         return aRep;
     }
+    // Bodies of several kinds share one plain shape representation. In
+    // representations of their own, related to a common one, readers take
+    // them for alternative forms of one shape and keep only the best kind
+    // (or, as OCCT does, make a product of each).
     boost::intrusive_ptr<STEPSchema_ShapeRepresentation> aMain =
         STEPModelWG_Helper::CreateSimpleRepresentation (myContext->RepresentationContext);
-    myRelationships.reserve (static_cast<size_t> (aNbKinds));
-    for (int k = 0; k < 5; ++k) {
-        if (aKinds[static_cast<size_t> (k)].empty()) {
-            continue;
-        }
-        boost::intrusive_ptr<STEPSchema_ShapeRepresentation> aRep = L::MakeRepresentation (k);
-        aRep->items            = std::move (aKinds[static_cast<size_t> (k)]);
-        aRep->context_of_items = myContext->RepresentationContext;
-        boost::intrusive_ptr<STEPSchema_ShapeRepresentationRelationship> aRelationship =
-            make_intrusive<STEPSchema_ShapeRepresentationRelationship>();
-        aRelationship->rep_1 = aMain;
-        aRelationship->rep_2 = aRep;
-        myRelationships.push_back (aRelationship);
+    STEPSchema_List<boost::intrusive_ptr<STEPSchema_RepresentationItem>> anItems;
+    for (auto& aKind : aKinds) {
+        anItems.insert (anItems.end(), aKind.begin(), aKind.end());
     }
+    anItems.insert (anItems.end(), aMain->items.begin(), aMain->items.end());
+    aMain->items = std::move (anItems);
     return aMain;
 }
 

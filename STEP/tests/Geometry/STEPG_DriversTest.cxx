@@ -4,6 +4,13 @@
 // message, and cycles and deep nesting end.
 
 #include <STEPTest.hxx>
+#include <STEPTestOcct.hxx>
+
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <Base_GeneratorV2.hxx>
@@ -32,7 +39,13 @@
 #include <TColgp_Array1OfPnt.hxx>
 #include <TopoDS_HShape.hxx>
 
+#include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+
 #include <cmath>
+#include <regex>
+#include <sstream>
 
 namespace STEPG_DriversTestLocal {
 
@@ -267,6 +280,152 @@ TEST (STEPG_Drivers, CyclesAndDeepNestingFailTheirEntity)
     EXPECT_TRUE (aDeep.Curve().IsNull());
     EXPECT_GE (aDeep.Fails, 1u);
     EXPECT_NE (aDeep.Log.find ("too deep nesting"), std::string::npos) << aDeep.Log.substr (0, 2000);
+}
+
+// Rows of the drivers' message tables: each message once in the log, with
+// the message context, counted as its gravity, the result kept only where
+// the row says so.
+TEST (STEPG_Drivers, MessagesOfTheTables)
+{
+    const std::string aLine = "#20=LINE('',#21,#22);#21=CARTESIAN_POINT('',(0.,0.,0.));#22=VECTOR('',#23,1.);#23=DIRECTION('',(1.,0.,0.));";
+    const std::string aBadCircle = THE_AXIS + "#30=CIRCLE('',#93,-2.);";
+    const std::string aBadCylinder = THE_AXIS + "#31=CYLINDRICAL_SURFACE('',#93,-1.);";
+    struct Case
+    {
+        const char* Name;
+        std::string Records;
+        const char* Message;
+        bool        IsWarning; //!< a warning keeps the result
+    };
+    const Case aCases[] = {
+        { "B-spline marked closed", "#1=B_SPLINE_CURVE_WITH_KNOTS('',1,(#2,#3),.UNSPECIFIED.,.T.,.F.,(2,2),(0.,1.),.UNSPECIFIED.);"
+          "#2=CARTESIAN_POINT('',(0.,0.,0.));#3=CARTESIAN_POINT('',(1.,0.,0.));",
+          "Curve is marked as closed, but the result is not closed", true },
+        { "equal trims", aLine + "#1=TRIMMED_CURVE('',#20,(PARAMETER_VALUE(1.)),(PARAMETER_VALUE(1.)),.T.,.PARAMETER.);",
+          "Trim parameters are same", false },
+        { "trimmed failing basis", aBadCircle + "#1=TRIMMED_CURVE('',#30,(PARAMETER_VALUE(0.)),(PARAMETER_VALUE(1.)),.T.,.PARAMETER.);",
+          "Failed to convert basis curve", false },
+        { "polyline of 1D points", "#1=POLYLINE('',(#2,#3));#2=CARTESIAN_POINT('',(0.));#3=CARTESIAN_POINT('',(1.));",
+          "Unexpected dimensions", false },
+        { "offset of a C0 curve", "#1=OFFSET_CURVE_3D('',#2,1.,.F.,#5);#2=POLYLINE('',(#3,#4,#6));#3=CARTESIAN_POINT('',(0.,0.,0.));"
+          "#4=CARTESIAN_POINT('',(1.,0.,0.));#6=CARTESIAN_POINT('',(1.,1.,0.));#5=DIRECTION('',(0.,0.,1.));",
+          "Offset can not be created on C0 basis curve", false },
+        { "edge over a failing curve", aBadCircle + "#1=EDGE_CURVE('',#2,#2,#30,.T.);#2=VERTEX_POINT('',#3);"
+          "#3=CARTESIAN_POINT('',(0.,0.,0.));",
+          "Failed to translate edge geometry", false },
+        { "extrusion of a failing curve", aBadCircle + "#1=SURFACE_OF_LINEAR_EXTRUSION('',#30,#2);#2=VECTOR('',#3,1.);"
+          "#3=DIRECTION('',(0.,0.,1.));",
+          "Failed to convert swept curve", false },
+        { "offset of a failing surface", aBadCylinder + "#1=OFFSET_SURFACE('',#31,1.,.F.);", "Failed to convert basis surface", false },
+    };
+    for (const Case& aCase : aCases) {
+        const Conversion aConversion = Convert (aCase.Records, 1);
+        size_t aCount = 0, aWithContext = 0;
+        for (size_t aPos = aConversion.Log.find (aCase.Message); aPos != std::string::npos;
+             aPos = aConversion.Log.find (aCase.Message, aPos + 1)) {
+            ++aCount;
+            const size_t aLineStart = aConversion.Log.rfind ('\n', aPos);
+            const std::string aLineText = aConversion.Log.substr (aLineStart == std::string::npos ? 0 : aLineStart,
+                                                                  aPos - (aLineStart == std::string::npos ? 0 : aLineStart));
+            aWithContext += aLineText.find ("/rig/part") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ (aCount, 1u) << aCase.Name << "\n" << aConversion.Log;
+        EXPECT_EQ (aWithContext, 1u) << aCase.Name << "\n" << aConversion.Log;
+        if (aCase.IsWarning) {
+            EXPECT_FALSE (aConversion.Result.IsNull()) << aCase.Name;
+            EXPECT_EQ (aConversion.Fails, 0u) << aCase.Name;
+            EXPECT_GE (aConversion.Warnings, 1u) << aCase.Name;
+        } else {
+            EXPECT_TRUE (aConversion.Result.IsNull()) << aCase.Name;
+            EXPECT_GE (aConversion.Fails, 1u) << aCase.Name;
+        }
+    }
+}
+
+//! The data records of an OCCT file and the number of its solid (0 when
+//! it has none).
+struct SolidFile
+{
+    std::string Records;
+    uint64_t    Solid = 0;
+};
+
+SolidFile SolidRecords (const std::string& theFile)
+{
+    SolidFile    aResult;
+    const size_t aData = theFile.find ("DATA;");
+    if (aData == std::string::npos) {
+        return aResult;
+    }
+    aResult.Records = theFile.substr (aData + 5, theFile.rfind ("ENDSEC;") - aData - 5);
+    std::smatch aMatch;
+    if (std::regex_search (aResult.Records, aMatch, std::regex ("#([0-9]+) = MANIFOLD_SOLID_BREP"))) {
+        aResult.Solid = std::stoull (aMatch[1]);
+    }
+    return aResult;
+}
+
+// An edge shared by two faces is one kernel edge, and each vertex one
+// kernel vertex: OCCT's box read back through the generator.
+TEST (STEPG_Drivers, SharedEdgesAreOneKernelEdge)
+{
+    const SolidFile aFile = SolidRecords (STEPTest::OcctBoxFile (VeltoTest::TempDir() + "/box.stp"));
+    ASSERT_NE (aFile.Solid, 0u);
+    const Conversion aConversion = Convert (aFile.Records, aFile.Solid);
+    const TopoDS_Shape aSolid = aConversion.Shape();
+    ASSERT_FALSE (aSolid.IsNull()) << aConversion.Log;
+    TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+    TopExp::MapShapesAndAncestors (aSolid, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    ASSERT_EQ (anEdgeFaces.Extent(), 12);
+    for (int i = 1; i <= anEdgeFaces.Extent(); ++i) {
+        EXPECT_EQ (anEdgeFaces (i).Extent(), 2) << "edge " << i;
+    }
+    TopTools_IndexedMapOfShape aVertices;
+    TopExp::MapShapes (aSolid, TopAbs_VERTEX, aVertices);
+    EXPECT_EQ (aVertices.Extent(), 8);
+    EXPECT_EQ (aConversion.Fails, 0u);
+}
+
+// A periodic face keeps the file's seam: one edge closed on the face, with its
+// two parameter curves one period (2 pi) apart: the forward and the
+// reversed use.
+TEST (STEPG_Drivers, SeamsKeepBothParameterCurves)
+{
+    struct Case
+    {
+        const char*  Name;
+        TopoDS_Shape Shape;
+    };
+    const Case aCases[] = {
+        { "cylinder", BRepPrimAPI_MakeCylinder (1., 2.).Shape() },
+        { "torus", BRepPrimAPI_MakeTorus (3., 1.).Shape() },
+    };
+    for (const Case& aCase : aCases) {
+        const SolidFile aFile = SolidRecords (STEPTest::OcctFile (aCase.Shape, VeltoTest::TempDir() + "/seam.stp"));
+        ASSERT_NE (aFile.Solid, 0u) << aCase.Name;
+        const Conversion   aConversion = Convert (aFile.Records, aFile.Solid);
+        const TopoDS_Shape aSolid      = aConversion.Shape();
+        ASSERT_FALSE (aSolid.IsNull()) << aCase.Name << "\n" << aConversion.Log;
+        int aSeams = 0;
+        for (TopExp_Explorer aFace (aSolid, TopAbs_FACE); aFace.More(); aFace.Next()) {
+            const TopoDS_Face& aKernelFace = TopoDS::Face (aFace.Current());
+            for (TopExp_Explorer anEdge (aKernelFace, TopAbs_EDGE); anEdge.More(); anEdge.Next()) {
+                const TopoDS_Edge& aKernelEdge = TopoDS::Edge (anEdge.Current());
+                if (!BRep_Tool::IsClosed (aKernelEdge, aKernelFace) || aKernelEdge.Orientation() != TopAbs_FORWARD) {
+                    continue;
+                }
+                ++aSeams;
+                double       aFirst = 0., aLast = 0.;
+                const auto   aForward  = BRep_Tool::CurveOnSurface (aKernelEdge, aKernelFace, aFirst, aLast);
+                const auto   aReversed = BRep_Tool::CurveOnSurface (TopoDS::Edge (aKernelEdge.Reversed()), aKernelFace, aFirst, aLast);
+                const double aMiddle   = (aFirst + aLast) / 2.;
+                ASSERT_FALSE (aForward.IsNull() || aReversed.IsNull()) << aCase.Name;
+                EXPECT_NEAR (aForward->Value (aMiddle).Distance (aReversed->Value (aMiddle)), 2. * M_PI, 1e-9) << aCase.Name;
+            }
+        }
+        EXPECT_GE (aSeams, 1) << aCase.Name;
+        EXPECT_EQ (aConversion.Fails, 0u) << aCase.Name << "\n" << aConversion.Log;
+    }
 }
 
 } // namespace STEPG_DriversTestLocal

@@ -1,10 +1,6 @@
 // The colours of the testdata files as XCAF shows them: for each placed
 // part, the effective colour of each of its faces (its own, or its
-// body's, or the part's, or the nearest instance's above it). Not read
-// yet, so left out: styles given per occurrence
-// (PRESENTATION_STYLE_BY_CONTEXT, bug25381_test_assembly_invisible.step)
-// and the colour of a face bounded by its surface alone where its solid
-// has another (bug24283_spheres.stp).
+// body's, or the part's, or the nearest instance's above it).
 
 #include <STEPTestTree.hxx>
 
@@ -173,6 +169,28 @@ TEST_P (STEP_ReaderColours, SameFaceColoursAsXcaf)
 
 INSTANTIATE_TEST_SUITE_P (Files, STEP_ReaderColours,
                           ::testing::Values ("R_0603_1608Metric.step", "as1-oc-214-mat.stp", "as1_motor.step", "bug32745_pmi1.stp", "screw.step",
-                                             "trj6_as1-pe-214.stp", "trj7_c2-ug-214.stp"));
+                                             "trj6_as1-pe-214.stp", "trj7_c2-ug-214.stp",
+                                             "bug25381_test_assembly_invisible.step"));
+
+// bug24283_spheres.stp styles its representation grey-blue, its solid cyan
+// and the solid's only face, bounded by its sphere alone, yellow. The face's
+// own style is the most particular and wins; XCAF shows the
+// representation's grey-blue on that face instead (it loses the face's
+// style when healing rebuilds the boundless face).
+TEST (STEP_ReaderColours, OwnColourOfABoundlessFace)
+{
+    const std::string  aPath = VeltoTest::DataPath ("step/bug24283_spheres.stp");
+    velto::STEP_Reader aReader;
+    velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    ColourMap anOurs;
+    for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
+        CollectOurs (anIt.Next(), std::string(), std::string(), anOurs);
+    }
+    const std::string aYellow = Text (1., 1., 0., 1.);
+    const ColourMap   anExpected { { "/spheres/Part2^Assem2", { aYellow, aYellow } } };
+    EXPECT_EQ (anOurs, anExpected);
+}
 
 } // namespace STEP_ReaderColoursTestLocal

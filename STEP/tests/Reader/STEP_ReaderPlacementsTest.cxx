@@ -5,6 +5,7 @@
 
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
+#include <STEPTestOcct.hxx>
 #include <STEPTestTree.hxx>
 
 #include <ModelData_Appearance.hxx>
@@ -14,9 +15,7 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Bnd_Box.hxx>
-#include <Interface_Static.hxx>
 #include <STEPCAFControl_Writer.hxx>
-#include <STEPControl_Writer.hxx>
 #include <TopExp_Explorer.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -38,17 +37,6 @@ std::string ReadText (const std::string& thePath)
 void WriteText (const std::string& thePath, const std::string& theText)
 {
     std::ofstream (thePath, std::ios::binary) << theText;
-}
-
-//! OCCT's file of a box 1 x 2 x 3 at the origin, AP214, millimetres.
-std::string BoxFile()
-{
-    const std::string aPath = VeltoTest::TempDir() + "/box.stp";
-    Interface_Static::SetCVal ("write.step.schema", "AP214IS");
-    STEPControl_Writer aWriter;
-    aWriter.Transfer (BRepPrimAPI_MakeBox (1., 2., 3.).Shape(), STEPControl_AsIs);
-    aWriter.Write (aPath.c_str());
-    return ReadText (aPath);
 }
 
 //! theText with its shape definition pointing at a new shape representation
@@ -135,7 +123,7 @@ void ExpectBox (const Bnd_Box& theBox, const gp_Pnt& theMin, const gp_Pnt& theMa
 
 TEST (STEP_ReaderPlacements, MappedRepresentationsArePlaced)
 {
-    const std::string aBox = BoxFile();
+    const std::string aBox = STEPTest::OcctBoxFile (VeltoTest::TempDir() + "/box.stp");
     ASSERT_FALSE (aBox.empty());
     // Mapped onto (10,0,0) turned a quarter about Z, the box spans
     // [8,10] x [0,1] x [0,3].

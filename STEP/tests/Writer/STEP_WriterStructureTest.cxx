@@ -7,6 +7,7 @@
 #include <Base_UTF16String.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
+#include <ModelData_BodyList.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Color.hxx>
 #include <ModelData_Instance.hxx>
@@ -14,9 +15,14 @@
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_Transformation.hxx>
+#include <STEP_Reader.hxx>
 #include <STEP_Writer.hxx>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
@@ -25,7 +31,11 @@
 #include <STEPCAFControl_Reader.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Pln.hxx>
 #include <TopoDS.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
@@ -314,6 +324,55 @@ TEST (STEP_WriterStructureTest, ColoursAndLayers)
     ASSERT_EQ (aView.Layers.count ("hidden"), 1u);
     EXPECT_TRUE (aView.Layers.at ("shown"));
     EXPECT_FALSE (aView.Layers.at ("hidden"));
+}
+
+// A part whose bodies are of several kinds (a solid, a sheet and a wire)
+// stays one part with all of them, for OCCT and for the kit's reader.
+TEST (STEP_WriterStructureTest, BodiesOfSeveralKindsStayOnePart)
+{
+    TopoDS_Compound aShape;
+    BRep_Builder    aBuilder;
+    aBuilder.MakeCompound (aShape);
+    aBuilder.Add (aShape, BRepPrimAPI_MakeBox (1., 2., 3.).Shape());
+    aBuilder.Add (aShape, BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (0., 0., 10.), gp::DZ()), 0., 1., 0., 1.).Shape());
+    aBuilder.Add (aShape, BRepBuilderAPI_MakeWire (BRepBuilderAPI_MakeEdge (gp_Pnt (5., 0., 0.), gp_Pnt (6., 0., 0.)).Edge()).Shape());
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (Part (aShape, "mixed"));
+    const std::string aPath = Write (aModel, "mixed.stp");
+
+    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+    Handle (TDocStd_Document) aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    STEPCAFControl_Reader anOcct;
+    anOcct.SetNameMode (true);
+    ASSERT_EQ (anOcct.ReadFile (aPath.c_str()), IFSelect_RetDone);
+    ASSERT_TRUE (anOcct.Transfer (aDoc));
+    TDF_LabelSequence aFree;
+    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
+    ASSERT_EQ (aFree.Length(), 1);
+    EXPECT_FALSE (XCAFDoc_ShapeTool::IsAssembly (aFree (1)));
+    EXPECT_EQ (LabelName (aFree (1)), "mixed");
+    const TopoDS_Shape anOcctShape = XCAFDoc_ShapeTool::GetShape (aFree (1));
+    anApp->Close (aDoc);
+
+    velto::STEP_Reader aReader;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+    velto::ModelData_Model aRead;
+    ASSERT_TRUE (aReader.Transfer (aRead));
+    velto::ModelData_Model::ElementIterator anIt (aRead);
+    ASSERT_TRUE (anIt.HasNext());
+    const velto::ModelData_SceneGraphElement anElement = anIt.Next();
+    ASSERT_EQ (anElement.TypeId(), velto::ModelData_Part::GetTypeId());
+    const TopoDS_Shape aReadShape = static_cast<const velto::ModelData_Part&> (anElement).BRepRepresentation().Get().ToOCC();
+    for (const TopoDS_Shape& aResult : { anOcctShape, aReadShape }) {
+        TopTools_IndexedMapOfShape aSolids, aFaces, anEdges;
+        TopExp::MapShapes (aResult, TopAbs_SOLID, aSolids);
+        TopExp::MapShapes (aResult, TopAbs_FACE, aFaces);
+        TopExp::MapShapes (aResult, TopAbs_EDGE, anEdges);
+        EXPECT_EQ (aSolids.Extent(), 1);
+        EXPECT_EQ (aFaces.Extent(), 7);
+        EXPECT_EQ (anEdges.Extent(), 12 + 4 + 1);
+    }
 }
 
 } // namespace STEP_WriterStructureTestLocal

@@ -9,9 +9,14 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <Interface_Static.hxx>
 #include <STEPControl_Reader.hxx>
+#include <STEPControl_Writer.hxx>
 #include <XSControl_WorkSession.hxx>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace STEPTest {
@@ -47,6 +52,28 @@ inline OcctView OcctRead (const std::string& thePath)
         aView.Fails += aCheck->NbFails();
     }
     return aView;
+}
+
+//! The text of OCCT's file of theShape (AP214, millimetres), written to
+//! thePath; empty when it could not be written.
+inline std::string OcctFile (const TopoDS_Shape& theShape, const std::string& thePath)
+{
+    Interface_Static::SetCVal ("write.step.schema", "AP214IS");
+    STEPControl_Writer aWriter;
+    aWriter.Transfer (theShape, STEPControl_AsIs);
+    if (aWriter.Write (thePath.c_str()) != IFSelect_RetDone) {
+        return std::string();
+    }
+    std::ifstream      aFile (thePath, std::ios::binary);
+    std::ostringstream aText;
+    aText << aFile.rdbuf();
+    return aText.str();
+}
+
+//! OcctFile of a box 1 x 2 x 3 at the origin.
+inline std::string OcctBoxFile (const std::string& thePath)
+{
+    return OcctFile (BRepPrimAPI_MakeBox (1., 2., 3.).Shape(), thePath);
 }
 
 } // namespace STEPTest

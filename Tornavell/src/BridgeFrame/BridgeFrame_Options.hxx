@@ -31,6 +31,15 @@ public:
         return *this;
     }
 
+    //! A flag kept in the settings only, with no page property: Synch and
+    //! Reset leave it alone, and a settings group without the key gives
+    //! theReadDefault (not the value the field held when listed).
+    BridgeFrame_Options& SettingsFlag (const char* theKey, bool& theField, bool theReadDefault)
+    {
+        myOptions.push_back ({ theKey, nullptr, &theField, nullptr, 0, theReadDefault, 0 });
+        return *this;
+    }
+
     //! An index option into a table of theCount entries; theField holds its
     //! default when listed.
     BridgeFrame_Options& Index (const char* theKey, const char* theProperty, int& theField, int theCount)
@@ -75,6 +84,9 @@ public:
             return;
         }
         for (const Option& anOption : myOptions) {
+            if (!anOption.myProperty) {
+                continue;
+            }
             const QVariant aValue = thePage->property (anOption.myProperty);
             if (anOption.myFlag) {
                 *anOption.myFlag = aValue.toBool();
@@ -91,6 +103,9 @@ public:
             return;
         }
         for (const Option& anOption : myOptions) {
+            if (!anOption.myProperty) {
+                continue;
+            }
             thePage->setProperty (anOption.myProperty, anOption.myFlag ? QVariant (*anOption.myFlag) : QVariant (*anOption.myIndex));
         }
     }
@@ -99,7 +114,7 @@ private:
     struct Option
     {
         const char* myKey;
-        const char* myProperty;
+        const char* myProperty; //!< null: kept in the settings only
         bool*       myFlag;
         int*        myIndex;
         int         myCount;

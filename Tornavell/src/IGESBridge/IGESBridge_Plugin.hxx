@@ -5,8 +5,7 @@
 
 namespace velto {
 
-//! The plug-in of IGES files: an importer (the exporter comes with the IGES
-//! writer).
+//! The plug-in of IGES files: an importer and an exporter.
 class IGESBridge_Plugin : public BridgeFrame_Plugin
 {
 public:
@@ -14,6 +13,7 @@ public:
 
     static const QUuid& PluginId();
     static const QUuid& ImporterId();
+    static const QUuid& ExporterId();
 };
 
 } // namespace velto

@@ -1,5 +1,7 @@
 // The IGES plug-in as the applications load it: its objects and settings,
-// and conversions of every shared IGES file through tornavellconv.
+// and conversions of every shared IGES file through tornavellconv; the
+// exporter's conversions of the shared IGES and STEP files checked against
+// OCCT's reading of input and output.
 
 #include <Base_ProgressStatus.hxx>
 #include <ModelData_Model.hxx>
@@ -13,6 +15,20 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <GProp_GProps.hxx>
+#include <IGESControl_Reader.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Part.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TornavellLib_Exporter.hxx>
+#include <XSControl_Reader.hxx>
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -21,6 +37,7 @@ namespace {
 
 const QUuid THE_IGESBridge_Test_Plugin ("785e732f-f9de-4cac-b37e-1ff751c12e36");
 const QUuid THE_IGESBridge_Test_Importer ("d6f6ce88-394e-498c-ba1e-392bd2fb47ad");
+const QUuid THE_IGESBridge_ExporterTest_Exporter ("212ba5d0-1b69-4aaf-9509-44f406db9301");
 
 std::shared_ptr<velto::UZBase_Plugin> IGESBridge_Test_Load()
 {
@@ -38,6 +55,54 @@ std::shared_ptr<velto::UZBase_Plugin> IGESBridge_Test_Load()
     return std::shared_ptr<velto::UZBase_Plugin> (anEntry());
 }
 
+
+
+
+std::shared_ptr<velto::TornavellLib_Exporter> IGESBridge_ExporterTest_Exporter()
+{
+    const auto aPlugin = IGESBridge_Test_Load();
+    return aPlugin ? std::dynamic_pointer_cast<velto::TornavellLib_Exporter> (aPlugin->Create (THE_IGESBridge_ExporterTest_Exporter))
+                   : nullptr;
+}
+
+//! Faces, and solids with their volumes and areas in ascending order, as
+//! OCCT reads the file.
+struct IGESBridge_ExporterTest_Peer
+{
+    int                                    myFaces = 0;
+    double                                 myArea  = 0.;
+    std::vector<std::pair<double, double>> mySolids;
+};
+
+IGESBridge_ExporterTest_Peer IGESBridge_ExporterTest_Read (const QString& thePath)
+{
+    Message::DefaultMessenger()->RemovePrinters (STANDARD_TYPE (Message_PrinterOStream));
+    const bool isIges = thePath.endsWith (QStringLiteral (".igs")) || thePath.endsWith (QStringLiteral (".iges"));
+    IGESControl_Reader anIges;
+    STEPControl_Reader aStep;
+    XSControl_Reader&  aReader = isIges ? static_cast<XSControl_Reader&> (anIges) : static_cast<XSControl_Reader&> (aStep);
+    IGESBridge_ExporterTest_Peer aPeer;
+    if (aReader.ReadFile (thePath.toLocal8Bit().constData()) != IFSelect_RetDone) {
+        return aPeer;
+    }
+    aReader.TransferRoots();
+    const TopoDS_Shape aShape = aReader.OneShape();
+    for (TopExp_Explorer anIt (aShape, TopAbs_FACE); anIt.More(); anIt.Next()) {
+        ++aPeer.myFaces;
+    }
+    GProp_GProps anArea;
+    BRepGProp::SurfaceProperties (aShape, anArea);
+    aPeer.myArea = anArea.Mass();
+    for (TopExp_Explorer anIt (aShape, TopAbs_SOLID); anIt.More(); anIt.Next()) {
+        GProp_GProps aVolume, aSolidArea;
+        BRepGProp::VolumeProperties (anIt.Current(), aVolume);
+        BRepGProp::SurfaceProperties (anIt.Current(), aSolidArea);
+        aPeer.mySolids.emplace_back (std::abs (aVolume.Mass()), aSolidArea.Mass());
+    }
+    std::sort (aPeer.mySolids.begin(), aPeer.mySolids.end());
+    return aPeer;
+}
+
 } // namespace
 
 TEST (IGESBridge_Test, ImporterConstantsAndSettings)
@@ -45,7 +110,7 @@ TEST (IGESBridge_Test, ImporterConstantsAndSettings)
     const auto aPlugin = IGESBridge_Test_Load();
     ASSERT_TRUE (aPlugin);
     EXPECT_EQ (aPlugin->ID(), THE_IGESBridge_Test_Plugin);
-    EXPECT_EQ (aPlugin->IDs(), QList<QUuid> ({ THE_IGESBridge_Test_Importer }));
+    EXPECT_EQ (aPlugin->IDs(), QList<QUuid> ({ THE_IGESBridge_Test_Importer, THE_IGESBridge_ExporterTest_Exporter }));
     EXPECT_EQ (aPlugin->Description (THE_IGESBridge_Test_Importer), QStringLiteral ("IGES importer"));
     const auto anImporter = std::dynamic_pointer_cast<velto::TornavellLib_Importer> (aPlugin->Create (THE_IGESBridge_Test_Importer));
     ASSERT_TRUE (anImporter);
@@ -90,3 +155,132 @@ TEST (IGESBridge_Test, ConverterConvertsEveryFile)
         EXPECT_GT (QFileInfo (anOut).size(), 0) << anOut.toStdString();
     }
 }
+
+TEST (IGESBridge_ExporterTest, ConstantsAndSettings)
+{
+    const auto aPlugin = IGESBridge_Test_Load();
+    ASSERT_TRUE (aPlugin);
+    EXPECT_TRUE (aPlugin->IDs().contains (THE_IGESBridge_ExporterTest_Exporter));
+    EXPECT_EQ (aPlugin->Description (THE_IGESBridge_ExporterTest_Exporter), QStringLiteral ("IGES exporter"));
+    const auto anExporter = std::dynamic_pointer_cast<velto::TornavellLib_Exporter> (aPlugin->Create (THE_IGESBridge_ExporterTest_Exporter));
+    ASSERT_TRUE (anExporter);
+    EXPECT_EQ (anExporter->Format(), QStringLiteral ("IGES"));
+    EXPECT_EQ (anExporter->IconId(), QStringLiteral ("ID_IGES"));
+    EXPECT_EQ (anExporter->FileExtensions(), QStringList ({ QStringLiteral (".igs"), QStringLiteral (".iges") }));
+    EXPECT_TRUE (anExporter->HasOptions());
+    EXPECT_TRUE (anExporter->CheckBRepRep());
+
+    QTemporaryDir aDir;
+    const QString aFile = aDir.path() + QStringLiteral ("/settings.ini");
+    {
+        QSettings aSettings (aFile, QSettings::IniFormat);
+        anExporter->WriteSettings (&aSettings);
+    }
+    {
+        QSettings aSettings (aFile, QSettings::IniFormat);
+        EXPECT_EQ (aSettings.value (QStringLiteral ("writer.writemode")).toInt(), 1);
+        EXPECT_EQ (aSettings.value (QStringLiteral ("units")).toInt(), 0);
+        aSettings.setValue (QStringLiteral ("writer.writemode"), 0);
+        aSettings.setValue (QStringLiteral ("units"), 3);
+    }
+    QObject aPage;
+    {
+        QSettings aSettings (aFile, QSettings::IniFormat);
+        anExporter->ReadSettings (&aSettings);
+        anExporter->Reset (&aPage);
+    }
+    EXPECT_EQ (aPage.property ("writeModeIndex").toInt(), 0);
+    EXPECT_EQ (aPage.property ("unitIndex").toInt(), 3);
+    // A stored unit past the table is read as millimetres.
+    {
+        QSettings aSettings (aFile, QSettings::IniFormat);
+        aSettings.setValue (QStringLiteral ("units"), 11);
+    }
+    {
+        QSettings aSettings (aFile, QSettings::IniFormat);
+        anExporter->ReadSettings (&aSettings);
+        anExporter->Reset (&aPage);
+    }
+    EXPECT_EQ (aPage.property ("unitIndex").toInt(), 0);
+}
+
+TEST (IGESBridge_ExporterTest, DefaultsWriteSolidsInMillimetres)
+{
+    const auto anExporter = IGESBridge_ExporterTest_Exporter();
+    ASSERT_TRUE (anExporter);
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (10., 20., 30.).Shape()),
+                                           velto::Base_UTF16String ("box")));
+    QTemporaryDir aDir;
+    const QString aPath = aDir.path() + QStringLiteral ("/box.igs");
+    velto::Base_ProgressStatus aStatus;
+    ASSERT_TRUE (anExporter->Transfer (aPath, aModel, aStatus));
+    const QString aText = TornavellTest::ReadText (aPath);
+    EXPECT_TRUE (aText.contains (QStringLiteral ("2HMM"))) << aText.left (400).toStdString();
+    EXPECT_TRUE (aText.contains (QRegExp (QStringLiteral ("\\n     186 ")))) << aText.left (800).toStdString();
+    const IGESBridge_ExporterTest_Peer aPeer = IGESBridge_ExporterTest_Read (aPath);
+    ASSERT_EQ (aPeer.mySolids.size(), 1u);
+    EXPECT_NEAR (aPeer.mySolids.front().first, 6000., 6000. * 1e-9);
+}
+
+class IGESBridge_ExporterConvertTest : public ::testing::TestWithParam<std::string>
+{};
+
+// Each shared IGES file and each smaller shared STEP file to IGES, and the
+// IGES files to STEP; OCCT reads the outputs to what it reads from the input.
+TEST_P (IGESBridge_ExporterConvertTest, OutputsReadAsTheInput)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = TornavellTest::DataPath (QString::fromStdString (GetParam()));
+    const bool          isIges  = anInput.endsWith (QStringLiteral (".igs")) || anInput.endsWith (QStringLiteral (".iges"));
+    QStringList         anOutputs { aDir.path() + QStringLiteral ("/out.igs") };
+    if (isIges) {
+        anOutputs << aDir.path() + QStringLiteral ("/out.step");
+    }
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                            QStringList { QStringLiteral ("-i"), anInput, QStringLiteral ("-e") } + anOutputs, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    // The kit's IGES reader keeps its own known differences from the kernel's
+    // on these files (trimmed B-spline faces, edges not made same-parameter):
+    // up to 3e-3 of an area; a STEP file goes through exact geometry.
+    const double aTolerance = isIges ? 5e-3 : 1e-4;
+    const IGESBridge_ExporterTest_Peer anExpected = IGESBridge_ExporterTest_Read (anInput);
+    for (const QString& anOutput : anOutputs) {
+        SCOPED_TRACE (anOutput.toStdString());
+        const IGESBridge_ExporterTest_Peer aWritten = IGESBridge_ExporterTest_Read (anOutput);
+        EXPECT_EQ (aWritten.myFaces, anExpected.myFaces);
+        EXPECT_NEAR (aWritten.myArea, anExpected.myArea, aTolerance * anExpected.myArea);
+        ASSERT_EQ (aWritten.mySolids.size(), anExpected.mySolids.size());
+        for (size_t i = 0; i < anExpected.mySolids.size(); ++i) {
+            EXPECT_NEAR (aWritten.mySolids[i].first, anExpected.mySolids[i].first, aTolerance * anExpected.mySolids[i].first) << "volume " << i;
+        }
+    }
+}
+
+std::vector<std::string> IGESBridge_ExporterTest_Files()
+{
+    std::vector<std::string> aNames;
+    const QDir anIges (TornavellTest::DataPath (QStringLiteral ("iges")));
+    for (const QString& aName : anIges.entryList ({ QStringLiteral ("*.igs"), QStringLiteral ("*.iges") }, QDir::Files)) {
+        aNames.push_back ("iges/" + aName.toStdString());
+    }
+    const QDir aStep (TornavellTest::DataPath (QStringLiteral ("step")));
+    for (const QFileInfo& aFile : aStep.entryInfoList ({ QStringLiteral ("*.stp"), QStringLiteral ("*.step") }, QDir::Files)) {
+        // The largest files are converted by the benchmark.
+        if (aFile.size() < 1024 * 1024) {
+            aNames.push_back ("step/" + aFile.fileName().toStdString());
+        }
+    }
+    return aNames;
+}
+
+INSTANTIATE_TEST_SUITE_P (SharedFiles, IGESBridge_ExporterConvertTest, ::testing::ValuesIn (IGESBridge_ExporterTest_Files()),
+                          [] (const ::testing::TestParamInfo<std::string>& theInfo) {
+                              std::string aName = theInfo.param;
+                              for (char& aChar : aName) {
+                                  aChar = std::isalnum (static_cast<unsigned char> (aChar)) ? aChar : '_';
+                              }
+                              return aName;
+                          });

@@ -462,16 +462,13 @@ TEST (STEPBridge_Test, SettingsFileReachesTheReader)
 
 //! Why the OCCT comparison of a converted file is not run here, or null.
 //! The comparison of the largest files takes OCCT tens of seconds and is
-//! left to the benchmark; the other two are differences of the kit's STEP
+//! left to the benchmark; the other is a difference of the kit's STEP
 //! reader and writer themselves, which their own tests track.
 const char* STEPBridge_Test_NotCompared (const QString& theInput)
 {
     const QString aName = QFileInfo (theInput).fileName();
     if (aName == QStringLiteral ("linkrods.step")) {
         return "the kit's reader and writer change a solid's volume by 4e-5 relative";
-    }
-    if (aName == QStringLiteral ("trj7_c2-ug-214.stp")) {
-        return "the kit's writer splits a part of a shell and a wire into two products";
     }
     return QFileInfo (theInput).size() > 4 * 1024 * 1024 ? "a file this large is compared by the benchmark" : nullptr;
 }

@@ -11,6 +11,8 @@
 #include <BRep_Builder.hxx>
 #include <BRep_GCurve.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
@@ -340,6 +342,83 @@ void Algo_FixShapeEdges (const TopoDS_Shape& theShape, double thePrecision, cons
     VELTO_LOG_DEBUG ("FixShapeEdges time: " << Algo_FixShapeSeconds (aStart));
 }
 
+//! Turns, in full turns, of a p-curve's control polygon beyond which a
+//! face's boundary counts as tangled (see Algo_FixShapeIsTangled). Smooth
+//! boundaries turn a few times at most; a curve projected on a garbled
+//! surface (a damaged file) turns tens of times.
+const double THE_ALGO_FIXSHAPE_MAX_TURNS = 16.;
+
+//! Whether a boundary curve of the face winds so often in the parameter
+//! plane that the kernel's repair of crossing boundaries would not end in
+//! reasonable time: it cuts one loop per round and checks the whole curve
+//! again each round, and a tangled curve crosses itself hundreds of times
+//! (a minute and more for one face). The control polygon's turning bounds
+//! that of the curve.
+bool Algo_FixShapeIsTangled (const TopoDS_Face& theFace)
+{
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        double aFirst = 0., aLast = 0.;
+        opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (TopoDS::Edge (anExp.Current()), theFace, aFirst, aLast);
+        if (const Geom2d_TrimmedCurve* aTrimmed = dynamic_cast<const Geom2d_TrimmedCurve*> (aCurve.get())) {
+            aCurve = aTrimmed->BasisCurve();
+        }
+        const Geom2d_BSplineCurve* aSpline = dynamic_cast<const Geom2d_BSplineCurve*> (aCurve.get());
+        if (!aSpline) {
+            continue;
+        }
+        double   aTurning = 0.;
+        gp_Vec2d aPrevious;
+        bool     hasPrevious = false;
+        for (int i = 1; i < aSpline->NbPoles(); ++i) {
+            const gp_Vec2d aSide (aSpline->Pole (i), aSpline->Pole (i + 1));
+            if (!(aSide.SquareMagnitude() > 1e-24)) {
+                continue;
+            }
+            if (hasPrevious) {
+                aTurning += std::fabs (aPrevious.Angle (aSide));
+            }
+            aPrevious = aSide;
+            hasPrevious = true;
+        }
+        if (aTurning > 2. * M_PI * THE_ALGO_FIXSHAPE_MAX_TURNS) {
+            return true;
+        }
+    }
+    return false;
+}
+
+//! Adds the pcurves the face's edges lack on its surface, as the kernel's
+//! wire repair does first (planes need none stored).
+void Algo_FixShapeAddPCurves (const TopoDS_Face& theFace, double thePrecision)
+{
+    TopLoc_Location aLocation;
+    const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (theFace, aLocation);
+    if (aSurface.IsNull() || Algo_FixShapeIsPlanar (aSurface)) {
+        return;
+    }
+    TopTools_IndexedMapOfShape anEdges;
+    std::vector<int>           aUses;
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const int anIndex = anEdges.Add (anExp.Current());
+        aUses.resize (static_cast<size_t> (anEdges.Extent()), 0);
+        ++aUses[static_cast<size_t> (anIndex - 1)];
+    }
+    ShapeFix_Edge aFix;
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
+        double aFirst = 0., aLast = 0.;
+        if (!BRep_Tool::Degenerated (anEdge) && BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast).IsNull()) {
+            // An edge used twice by the face is its seam.
+            aFix.FixAddPCurve (anEdge, theFace, aUses[static_cast<size_t> (i - 1)] > 1, thePrecision);
+        }
+    }
+}
+
+void Algo_FixShapeReportTangled()
+{
+    VELTO_LOG_WARNING ("A face boundary curve winds too often to repair where it crosses itself; it is kept as it is");
+}
+
 //! The task of one face: fixes it, recording into the shared thread-safe
 //! context.
 struct NodeBody
@@ -371,6 +450,13 @@ struct NodeBody
         aWireFixer->PreferencePCurveMode() = Standard_True;
         aWireFixer->FixGaps2dMode() = 0;
         aWireFixer->SetMinTolerance (1e-6);
+        // The kernel would add the missing pcurves itself, just before it
+        // repairs them; they are added here so that they can be looked at.
+        Algo_FixShapeAddPCurves (myFace, myPrecision);
+        if (Algo_FixShapeIsTangled (myFace)) {
+            aWireFixer->FixSelfIntersectionMode() = 0;
+            Algo_FixShapeReportTangled();
+        }
         aFixer->Perform();
         if (aShared) {
             aShared->Commit (aContext);
@@ -675,6 +761,15 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
             aTool->FixSolidTool()->FixShellTool()->FixFaceMode() = 0;
             aTool->FixFreeFaceMode() = 0; // the face mode of the shape tool itself
             aTool->SetContext (aReShape);
+            return aTool;
+        }
+    }
+    // The kernel tool fixes the faces itself, all with one wire tool.
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        if (Algo_FixShapeIsTangled (TopoDS::Face (aFaces.Current()))) {
+            aWireFixer->FixSelfIntersectionMode() = 0;
+            Algo_FixShapeReportTangled();
+            break;
         }
     }
     return aTool;

@@ -86,6 +86,7 @@ public:
         bool LoadFromFile (const Base_String& thePath);
 
     private:
+        friend class internal::ModelCheck_BRepCheckerOptionsImpl;
         std::shared_ptr<internal::ModelCheck_BRepCheckerOptionsImpl> myImpl;
     };
 

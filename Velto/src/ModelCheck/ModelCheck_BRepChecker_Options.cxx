@@ -5,17 +5,25 @@
 #include <Base_String.hxx>
 
 #include <boost/algorithm/string/predicate.hpp>
-#include <boost/filesystem.hpp>
 #include <boost/property_tree/ini_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
 #include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <sys/stat.h>
 #include <cstdlib>
 #include <string>
 
 namespace velto {
 
 namespace {
+
+//! An options file is a few lines; anything larger is not one.
+const off_t THE_ModelCheck_Options_MaxFileSize = 1 << 20;
 
 //! A count: digits only (an optional plus sign), no sign, fraction or
 //! exponent, within 64 bits. A negative count would wrap through the
@@ -111,20 +119,46 @@ bool ModelCheck_BRepChecker::Options::UseSameParam() const { return myImpl->myUs
 
 bool ModelCheck_BRepChecker::Options::LoadFromFile (const Base_String& thePath)
 {
-    namespace pt = boost::property_tree;
     const std::string aPath = thePath.Data();
-    pt::ptree         aTree;
+    // Only a regular file of a sane size is read: a FIFO or a device would
+    // block, a folder or a huge file is no options file.
+    struct stat aStat;
+    if (::stat (aPath.c_str(), &aStat) != 0) {
+        if (errno != ENOENT) {
+            VELTO_LOG_WARNING ("Cannot read the checker options file " << aPath.c_str() << ": " << std::strerror (errno));
+        }
+        return false;
+    }
+    if (!S_ISREG (aStat.st_mode) || aStat.st_size > THE_ModelCheck_Options_MaxFileSize) {
+        VELTO_LOG_WARNING ("Cannot read the checker options file " << aPath.c_str()
+                                                                  << (S_ISREG (aStat.st_mode) ? ": larger than 1 MiB" : ": not a regular file"));
+        return false;
+    }
+    std::ifstream aFile (aPath, std::ios::binary);
+    std::string   aText;
+    if (aFile) {
+        aText.assign (std::istreambuf_iterator<char> (aFile), std::istreambuf_iterator<char>());
+    }
+    if (!aFile || aFile.bad()) {
+        VELTO_LOG_WARNING ("Cannot read the checker options file " << aPath.c_str());
+        return false;
+    }
+    std::istringstream aStream (aText);
+    return internal::ModelCheck_BRepCheckerOptionsImpl::Load (*this, aStream, aPath);
+}
+
+namespace internal {
+
+bool ModelCheck_BRepCheckerOptionsImpl::Load (ModelCheck_BRepChecker::Options& theOptions, std::istream& theStream,
+                                              const std::string& theName)
+{
+    namespace pt = boost::property_tree;
+    const std::string& aPath = theName;
+    const std::shared_ptr<ModelCheck_BRepCheckerOptionsImpl>& myImpl = theOptions.myImpl;
+    typedef ModelCheck_BRepChecker::Options Options;
+    pt::ptree aTree;
     try {
-        boost::system::error_code anError;
-        const bool anExists = boost::filesystem::exists (boost::filesystem::path (aPath), anError);
-        if (anError && anError != boost::system::errc::no_such_file_or_directory) {
-            VELTO_LOG_WARNING ("Cannot read the checker options file " << aPath.c_str() << ": " << anError.message().c_str());
-            return false;
-        }
-        if (!anExists) {
-            return false;
-        }
-        pt::ini_parser::read_ini (aPath, aTree);
+        pt::ini_parser::read_ini (theStream, aTree);
     } catch (const pt::ini_parser_error& anError) {
         VELTO_LOG_WARNING ("Cannot read the checker options file " << aPath.c_str() << ": " << anError.message().c_str()
                                                                      << " (line " << static_cast<unsigned long> (anError.line())
@@ -190,11 +224,11 @@ bool ModelCheck_BRepChecker::Options::LoadFromFile (const Base_String& thePath)
             myImpl->myTools = aTools;
         } else if (iequals (aKey, "Mode")) {
             if (iequals (aValue, "Coarse")) {
-                Mode (Coarse);
+                theOptions.Mode (Options::Coarse);
             } else if (iequals (aValue, "Moderate")) {
-                Mode (Moderate);
+                theOptions.Mode (Options::Moderate);
             } else if (iequals (aValue, "Fine")) {
-                Mode (Fine);
+                theOptions.Mode (Options::Fine);
             } else {
                 return aReject (aKey, aValue);
             }
@@ -236,4 +270,5 @@ bool ModelCheck_BRepChecker::Options::LoadFromFile (const Base_String& thePath)
     return true;
 }
 
+} // namespace internal
 } // namespace velto

@@ -46,6 +46,9 @@ public:
     //! The pairs whose bounding boxes meet: each of theFirst with each of
     //! theSecond, or each pair within theFirst when theSecond is empty.
     static ShapePairList IntersectByBBox (const ShapeQueue& theFirst, const ShapeQueue& theSecond);
+
+    //! A driver for command-line checking programs (ModelCheck_Helper_ConsoleApp.hxx).
+    class ConsoleApp;
 };
 
 } // namespace internal

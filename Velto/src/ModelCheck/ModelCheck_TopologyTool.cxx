@@ -9,6 +9,7 @@
 #include <BRepCheck_Face.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
 #include <ShapeAnalysis_Shell.hxx>
@@ -148,6 +149,15 @@ ModelCheck_BaseTool::ProblemPtr ModelCheck_TopologyTool::DoPerform (const TopoDS
     }
     if (!aComposite->IsEmpty()) {
         return aComposite;
+    }
+    // The kernel's classification of the wires raises on an edge without a
+    // curve on this face: such a face has no wire orientation to judge (the
+    // other tools leave those edges out too).
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        double aFirst = 0., aLast = 0.;
+        if (BRep_Tool::CurveOnSurface (TopoDS::Edge (anExp.Current()), theFace, aFirst, aLast).IsNull()) {
+            return NoProblem();
+        }
     }
     BRepCheck_Face aCheck (theFace);
     if (aCheck.OrientationOfWires (false) == BRepCheck_BadOrientationOfSubshape) {

@@ -34,6 +34,9 @@ public:
     size_t ChildrenSize() const { return myChildren.size(); }
 
     const ChildrenList& Children() const { return myChildren; }
+    //! For readers that fill an entry after it was added (a reference
+    //! resolved at the end of a file); list entries never move.
+    ChildrenList& ChangeChildren() { return myChildren; }
 
     void ApplyForEach (Functor& theFunctor);
 

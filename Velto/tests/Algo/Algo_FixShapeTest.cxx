@@ -3,6 +3,7 @@
 
 #include <AlgoTest_Shapes.hxx>
 #include <Base_TestChild.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <Algo_FixShape.hxx>
 #include <Algo_Shape.hxx>
@@ -10,11 +11,19 @@
 #include <Base_ProgressScope.hxx>
 #include <Base_ProgressStatus.hxx>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_CurveRepresentation.hxx>
 #include <BRep_TEdge.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Plane.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax1.hxx>
 
@@ -170,6 +179,50 @@ TEST (Algo_FixShapeTest, CancellationBeforeAndDuring)
         }
         aStatus.RemoveCancellationChecker();
     }
+}
+
+//! A plane face bounded by a zigzag of theTeeth teeth, closed by a line that
+//! crosses every tooth: a boundary tangled like a curve projected on a
+//! garbled surface.
+TopoDS_Face TangledFace (int theTeeth, double theShift)
+{
+    const int          aCount = 2 * theTeeth + 1;
+    TColgp_Array1OfPnt aPoles (1, aCount);
+    for (int i = 1; i <= aCount; ++i) {
+        aPoles (i) = gp_Pnt (theShift + 0.01 * i, (i % 2) * 1., 0.);
+    }
+    TColStd_Array1OfReal    aKnots (1, aCount);
+    TColStd_Array1OfInteger aMults (1, aCount);
+    for (int i = 1; i <= aCount; ++i) {
+        aKnots (i) = i;
+        aMults (i) = (i == 1 || i == aCount) ? 2 : 1;
+    }
+    BRepBuilderAPI_MakeWire aWire;
+    aWire.Add (BRepBuilderAPI_MakeEdge (new Geom_BSplineCurve (aPoles, aKnots, aMults, 1)).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (aPoles (aCount), gp_Pnt (aPoles (1).X(), 0.5, 0.)).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (gp_Pnt (aPoles (1).X(), 0.5, 0.), aPoles (1)).Edge());
+    return BRepBuilderAPI_MakeFace (new Geom_Plane (gp::XOY()), aWire.Wire(), Standard_True).Face();
+}
+
+TEST (Algo_FixShapeTest, TangledBoundariesAreNotUntangled)
+{
+    // The kernel would cut the crossings one loop per round, checking the
+    // whole boundary again each round; such faces keep their boundary, with
+    // a warning, whether the faces are fixed one by one or in parallel.
+    const std::string aWarning = "winds too often";
+    TopoDS_Compound aPair;
+    BRep_Builder().MakeCompound (aPair);
+    BRep_Builder().Add (aPair, TangledFace (40, 0.));
+    BRep_Builder().Add (aPair, TangledFace (40, 2.));
+    for (const TopoDS_Shape& aShape : { TopoDS_Shape (TangledFace (40, 0.)), TopoDS_Shape (aPair) }) {
+        VeltoTest::LogCapture aLog;
+        EXPECT_FALSE (FixShape (aShape, 1e-7).IsNull());
+        EXPECT_GE (aLog.Count (aWarning), 1u);
+    }
+    // A few teeth are an ordinary boundary: repaired as usual, no warning.
+    VeltoTest::LogCapture aLog;
+    EXPECT_FALSE (FixShape (TangledFace (3, 0.), 1e-7).IsNull());
+    EXPECT_EQ (aLog.Count (aWarning), 0u);
 }
 
 TEST (Algo_FixShapeTest, HistoryAsIntrusivePointer)

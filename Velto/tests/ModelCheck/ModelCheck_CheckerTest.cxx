@@ -10,6 +10,8 @@
 #include <Base_Settings.hxx>
 #include <ModelCheck_BRepChecker.hxx>
 #include <ModelCheck_BRepFixer.hxx>
+#include <ModelCheck_TestShapes.hxx>
+#include <ModelCheck_XmlReportGenerator.hxx>
 #include <ModelCheck_ContinuityProblem.hxx>
 #include <ModelCheck_IntersectionProblem.hxx>
 #include <ModelCheck_OverlapProblem.hxx>
@@ -51,6 +53,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -134,25 +138,6 @@ private:
     bool myOld;
 };
 
-//! A solid of a box's shell without its last face: not closed.
-TopoDS_Shape ModelCheck_CheckerTest_OpenBox()
-{
-    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10., 20., 30.).Shape();
-    TopoDS_Shell       aShell;
-    BRep_Builder       aBuilder;
-    aBuilder.MakeShell (aShell);
-    int aCount = 0;
-    for (TopExp_Explorer anIt (aBox, TopAbs_FACE); anIt.More(); anIt.Next()) {
-        if (++aCount < 6) {
-            aBuilder.Add (aShell, anIt.Current());
-        }
-    }
-    TopoDS_Solid aSolid;
-    aBuilder.MakeSolid (aSolid);
-    aBuilder.Add (aSolid, aShell);
-    return aSolid;
-}
-
 //! Cancels the status it observes once it has seen some progress.
 class ModelCheck_CheckerTest_Canceller : public velto::Base_ProgressStatus::Observer
 {
@@ -194,7 +179,7 @@ TEST (ModelCheck_CheckerTest, ResultsIndexesAndIds)
     EXPECT_TRUE (aChecker.FindShape (1).IsNull());
     EXPECT_FALSE (aChecker.Check (TopoDS_Shape()));
 
-    const TopoDS_Shape anOpen = ModelCheck_CheckerTest_OpenBox();
+    const TopoDS_Shape anOpen = ModelCheckTest::OpenSolid();
     ASSERT_TRUE (aChecker.Check (anOpen));
     EXPECT_TRUE (aChecker.Shape().IsSame (anOpen));
     ASSERT_TRUE (aChecker.HasProblems());
@@ -255,7 +240,7 @@ TEST (ModelCheck_CheckerTest, ResultsIndexesAndIds)
 // a change through a kept copy waits for SetOptions.
 TEST (ModelCheck_CheckerTest, OptionsLifeCycle)
 {
-    const TopoDS_Shape             anOpen = ModelCheck_CheckerTest_OpenBox();
+    const TopoDS_Shape             anOpen = ModelCheckTest::OpenSolid();
     ModelCheck_BRepChecker::Options anOptions;
     ModelCheck_BRepChecker          aChecker (anOptions);
     ASSERT_TRUE (aChecker.Check (anOpen));
@@ -292,7 +277,7 @@ TEST (ModelCheck_CheckerTest, Cancel)
     BRep_Builder    aBuilder;
     aBuilder.MakeCompound (aCompound);
     for (int i = 0; i < 20; ++i) {
-        aBuilder.Add (aCompound, ModelCheck_CheckerTest_OpenBox().Moved (gp_Trsf()));
+        aBuilder.Add (aCompound, ModelCheckTest::OpenSolid().Moved (gp_Trsf()));
         aBuilder.Add (aCompound, BRepPrimAPI_MakeBox (gp_Pnt (100. * i, 0., 0.), 1., 1., 1.).Shape());
     }
     for (bool isConcurrent : { false, true }) {
@@ -325,12 +310,17 @@ TEST_P (ModelCheck_CheckerFilesTest, SameResultsWithAndWithoutConcurrency)
         aShape = aReader.OneShape();
     }
     ASSERT_FALSE (aShape.IsNull());
+    TopTools_IndexedMapOfShape anIds;
+    TopExp::MapShapes (aShape, anIds);
     std::vector<std::string> aResults[3];
     for (int aRun = 0; aRun < 3; ++aRun) {
         const ModelCheck_CheckerTest_Concurrency aSetting (aRun != 0);
         ModelCheck_BRepChecker                   aChecker;
         ASSERT_TRUE (aChecker.Check (aShape));
         aResults[aRun] = ModelCheck_CheckerTest_Results (aChecker);
+        for (const TopoDS_Shape& aProblematic : aChecker.ProblematicShapes()) {
+            EXPECT_EQ (aChecker.FindID (aProblematic), static_cast<size_t> (anIds.FindIndex (aProblematic)));
+        }
     }
     EXPECT_EQ (aResults[1], aResults[0]);
     EXPECT_EQ (aResults[2], aResults[1]);
@@ -364,7 +354,7 @@ TEST (ModelCheck_CheckerTest, Fixer)
     TopoDS_Compound aCompound;
     aBuilder.MakeCompound (aCompound);
     aBuilder.Add (aCompound, aBottle);
-    aBuilder.Add (aCompound, ModelCheck_CheckerTest_OpenBox());
+    aBuilder.Add (aCompound, ModelCheckTest::OpenSolid());
 
     ShapeFix_Shape aKernelFix (aCompound);
     aKernelFix.Perform();
@@ -469,5 +459,80 @@ TEST (ModelCheck_CheckerTest, BrokenShapesAgainstTheAnalyzer)
     ASSERT_TRUE (aCrossing);
     for (const velto::ModelData_Point& aPoint : aCrossing->Points()) {
         EXPECT_LT (static_cast<const gp_Pnt&> (aPoint).Distance (gp_Pnt (5., 5., 0.)), 1e-7);
+    }
+}
+
+// Shapes damaged at random (curves on faces removed, tolerances and vertices
+// moved) are checked and reported without a crash or an escaping error.
+TEST (ModelCheck_CheckerTest, RandomDamage)
+{
+    for (const char* aFile : { "brep/bottle.brep", "brep/Ball.brep", "brep/wedge_ok.brep" }) {
+        for (unsigned aSeed = 1; aSeed <= 3; ++aSeed) {
+            SCOPED_TRACE (std::string (aFile) + " seed " + std::to_string (aSeed));
+            TopoDS_Shape aShape;
+            BRep_Builder aBuilder;
+            ASSERT_TRUE (BRepTools::Read (aShape, VeltoTest::DataPath (aFile).c_str(), aBuilder));
+            BRepTools::Clean (aShape);
+            std::mt19937                           aRandom (aSeed);
+            std::uniform_real_distribution<double> aUnit (0., 1.);
+            for (TopExp_Explorer aFace (aShape, TopAbs_FACE); aFace.More(); aFace.Next()) {
+                TopLoc_Location aLocation;
+                const Handle (Geom_Surface)& aSurface = BRep_Tool::Surface (TopoDS::Face (aFace.Current()), aLocation);
+                for (TopExp_Explorer anEdge (aFace.Current(), TopAbs_EDGE); anEdge.More(); anEdge.Next()) {
+                    const TopoDS_Edge& anOne = TopoDS::Edge (anEdge.Current());
+                    const double       aDraw = aUnit (aRandom);
+                    if (aDraw < 0.15) {
+                        BRep_ListOfCurveRepresentation& aCurves = Handle (BRep_TEdge)::DownCast (anOne.TShape())->ChangeCurves();
+                        for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aCurves); anIt.More();) {
+                            if (anIt.Value()->IsCurveOnSurface (aSurface, aLocation.Predivided (anOne.Location()))) {
+                                aCurves.Remove (anIt);
+                            } else {
+                                anIt.Next();
+                            }
+                        }
+                    } else if (aDraw < 0.3) {
+                        aBuilder.UpdateEdge (anOne, std::pow (10., -9. + 9. * aUnit (aRandom)));
+                    }
+                }
+            }
+            for (TopExp_Explorer aVertex (aShape, TopAbs_VERTEX); aVertex.More(); aVertex.Next()) {
+                if (aUnit (aRandom) < 0.2) {
+                    const TopoDS_Vertex& anOne = TopoDS::Vertex (aVertex.Current());
+                    const gp_Vec         aShift (aUnit (aRandom) - 0.5, aUnit (aRandom) - 0.5, aUnit (aRandom) - 0.5);
+                    aBuilder.UpdateVertex (anOne, BRep_Tool::Pnt (anOne).Translated (aShift * 0.02), std::pow (10., -9. + 8. * aUnit (aRandom)));
+                }
+            }
+            ModelCheck_BRepChecker aChecker;
+            EXPECT_NO_THROW (EXPECT_TRUE (aChecker.Check (aShape)));
+            velto::ModelCheck_XmlReportGenerator aReport ((VeltoTest::TempDir() + "/damaged.xml").c_str());
+            EXPECT_NO_THROW (EXPECT_TRUE (aReport.Generate (aChecker) && aReport.Dump()));
+        }
+    }
+}
+
+// Every sub-shape is tested once on its own and once per occurrence with
+// the shapes above it: in a box each edge lies in two faces.
+TEST (ModelCheck_CheckerTest, OnceOnItsOwnAndOncePerOccurrence)
+{
+    const TopoDS_Shape  aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    const TopoDS_Vertex aVertex = TopoDS::Vertex (TopExp_Explorer (aBox, TopAbs_VERTEX).Current());
+    BRep_Builder().UpdateVertex (aVertex, BRep_Tool::Pnt (aVertex).Translated (gp_Vec (0., 0., 1e-3)), 1e-7);
+    for (bool isConcurrent : { false, true }) {
+        const ModelCheck_CheckerTest_Concurrency aSetting (isConcurrent);
+        // Size is a test of a shape on its own: one problem per edge.
+        ModelCheck_BRepChecker::Options aSize;
+        aSize.Tools (8).EdgeBBoxDiagLength (100.);
+        ModelCheck_BRepChecker aSizeChecker (aSize);
+        ASSERT_TRUE (aSizeChecker.Check (aBox));
+        for (TopExp_Explorer anEdge (aBox, TopAbs_EDGE); anEdge.More(); anEdge.Next()) {
+            EXPECT_EQ (aSizeChecker.NumberOfProblems (anEdge.Current()), 1u) << isConcurrent;
+        }
+        // A vertex's tolerance is tested under each edge occurrence: three
+        // edges, each met in two faces.
+        ModelCheck_BRepChecker::Options aTolerance;
+        aTolerance.Tools (16);
+        ModelCheck_BRepChecker aToleranceChecker (aTolerance);
+        ASSERT_TRUE (aToleranceChecker.Check (aBox));
+        EXPECT_EQ (aToleranceChecker.NumberOfProblems (aVertex), 6u) << isConcurrent;
     }
 }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 using velto::ModelCheck_BRepChecker;
@@ -147,4 +150,18 @@ TEST (ModelCheck_OptionsTest, NumbersAndFailures)
         velto::Base_String (ModelCheck_OptionsTest_Write ("unknown.ini", "[VeltoBRepChecker]\nColour=red\nTools=Size Bogus\n"))));
     EXPECT_GE (aLog.Count ("Colour"), 1u);
     EXPECT_GE (aLog.Count ("Bogus"), 1u);
+
+    // Only a regular file of at most 1 MiB is read: a FIFO would block, a
+    // device or a huge file is no options file.
+    const std::string aFifo = VeltoTest::TempDir() + "/options.fifo";
+    ::unlink (aFifo.c_str());
+    ASSERT_EQ (::mkfifo (aFifo.c_str(), 0600), 0);
+    const std::string aLarge = ModelCheck_OptionsTest_Write (
+        "large.ini", "[VeltoBRepChecker]\nTools=Size\n" + std::string (1 << 20, ';') + "\n");
+    for (const std::string& aBad : { aFifo, std::string ("/dev/zero"), aLarge }) {
+        const size_t aBefore = aLog.Count ("Cannot read the checker options file");
+        EXPECT_FALSE (aFresh.LoadFromFile (velto::Base_String (aBad))) << aBad;
+        EXPECT_EQ (aLog.Count ("Cannot read the checker options file"), aBefore + 1) << aBad;
+    }
+    EXPECT_EQ (aFresh.Tools(), 8); // from unknown.ini above, unchanged since
 }

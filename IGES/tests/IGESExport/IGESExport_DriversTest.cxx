@@ -1,0 +1,275 @@
+// The conversion of single curves, surfaces and faces into IGES entities.
+
+#include <IGESExport.hxx>
+
+#include <IGESSchema_TransformationMatrix.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+#include <ModelData_BodyList.hxx>
+
+#include <Base_GeneratorV2.hxx>
+#include <Base_RWInfo.hxx>
+#include <IGESBase_HandledObjectWrapper.hxx>
+#include <IGESBase_Helper.hxx>
+#include <IGESWGGeom_CurveContext.hxx>
+#include <IGESWGGeom_Surface.hxx>
+#include <IGESWGGeom_SurfaceContext.hxx>
+#include <IGESWGTopo_BodyConverter.hxx>
+#include <IGESWGTopo_GeneratorContext.hxx>
+#include <IGESWGTopo_GeneratorHelper.hxx>
+
+#include <IGESSchema_BSplineCurve.hxx>
+#include <IGESSchema_Boundary.hxx>
+#include <IGESSchema_BoundedSurface.hxx>
+#include <IGESSchema_CircularArc.hxx>
+#include <IGESSchema_CylindricalSurface.hxx>
+#include <IGESSchema_Face.hxx>
+#include <IGESSchema_Line.hxx>
+#include <IGESSchema_Loop.hxx>
+#include <IGESSchema_ManifoldSolid.hxx>
+#include <IGESSchema_Shell.hxx>
+#include <IGESSchema_SubfigureDefinition.hxx>
+#include <IGESSchema_SurfaceOfRevolution.hxx>
+
+#include <Base_ProgressStatus.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <gp_Ax3.hxx>
+
+#include <set>
+
+namespace {
+
+namespace vi = velto::internal;
+
+//! A periodic, non-rational B-spline through four points.
+opencascade::handle<Geom_BSplineCurve> PeriodicCurve()
+{
+    const opencascade::handle<TColgp_HArray1OfPnt> aPoints = new TColgp_HArray1OfPnt (1, 4);
+    aPoints->SetValue (1, gp_Pnt (0., 0., 0.));
+    aPoints->SetValue (2, gp_Pnt (4., 0., 1.));
+    aPoints->SetValue (3, gp_Pnt (4., 4., 0.));
+    aPoints->SetValue (4, gp_Pnt (0., 4., 1.));
+    GeomAPI_Interpolate anInterpolation (aPoints, true, 1e-7);
+    anInterpolation.Perform();
+    return anInterpolation.Curve();
+}
+
+//! A generator as a body conversion makes it, over a context of its own.
+struct Generator
+{
+    explicit Generator (int theWriteMode = 1, velto::Base_LengthUnit theUnit = velto::Base_LU_Millimeter)
+    {
+        vi::IGESBase_Helper::InitStatic();
+        velto::IGES_WriterParameters aParameters;
+        aParameters.WriteMode()  = theWriteMode;
+        aParameters.LengthUnit() = theUnit;
+        const auto aShared = std::make_shared<vi::IGESWGTopo_SharedGeneratorContext> (aParameters);
+        Context            = std::make_shared<vi::IGESWGTopo_GeneratorContext> (velto::ModelData_BRepRepresentation(),
+                                                                     velto::ModelData_Body(), aShared);
+        RWInfo             = std::make_shared<vi::Base_RWInfo>();
+        Impl               = vi::IGESWGTopo_GeneratorHelper::CreateGenerator ("part", Context, RWInfo);
+    }
+
+    template <typename E>
+    boost::intrusive_ptr<E> Curve (const opencascade::handle<Geom_Curve>& theCurve, double theFirst, double theLast, bool theIsParametric = false)
+    {
+        vi::IGESWGGeom_CurveContext             aContext (Impl.get(), theFirst, theLast, theIsParametric);
+        opencascade::handle<Standard_Transient> aResult;
+        boost::intrusive_ptr<vi::Base_Binder>   aBinder;
+        Impl->Impl().Paste (vi::Base_GeneratorSource::Of (theCurve), aResult, aBinder, aContext, true);
+        return vi::IGESBase_WrappedObject<E> (aResult);
+    }
+
+    std::shared_ptr<vi::IGESWGTopo_GeneratorContext> Context;
+    std::shared_ptr<vi::Base_RWInfo>                 RWInfo;
+    boost::shared_ptr<vi::Base_GeneratorV2>          Impl;
+};
+
+TEST (IGESExport_DriversTest, FullCircleEndsWhereItStarts)
+{
+    Generator aGenerator;
+    const opencascade::handle<Geom_Circle> aCircle = new Geom_Circle (gp_Ax2 (gp_Pnt (0., 0., 0.), gp_Dir (0., 0., 1.)), 2.);
+    const auto anArc = aGenerator.Curve<vi::IGESSchema_CircularArc> (aCircle, 0.3, 0.3 + 2. * M_PI);
+    ASSERT_TRUE (anArc);
+    EXPECT_EQ (anArc->startPoint, anArc->endPoint);
+    EXPECT_FALSE (anArc->transformation); // standard position
+    // A range beyond one period is moved into it; a placed circle gets a matrix.
+    const opencascade::handle<Geom_Circle> aPlaced = new Geom_Circle (gp_Ax2 (gp_Pnt (1., 2., 3.), gp_Dir (1., 0., 0.)), 2.);
+    const auto aPart = aGenerator.Curve<vi::IGESSchema_CircularArc> (aPlaced, 7., 8.);
+    ASSERT_TRUE (aPart);
+    ASSERT_TRUE (aPart->transformation);
+    EXPECT_NEAR (aPart->startPoint[0], 2. * std::cos (7. - 2. * M_PI), 1e-12);
+    EXPECT_NEAR (aPart->transformation->matrix[1][3], 2., 1e-12);
+}
+
+TEST (IGESExport_DriversTest, CurvesInInchesAndInTheParameterPlane)
+{
+    Generator aGenerator (1, velto::Base_LU_Inch);
+    const opencascade::handle<Geom_Line> aLine = new Geom_Line (gp_Pnt (0., 0., 0.), gp_Dir (1., 0., 0.));
+    const auto aModelLine = aGenerator.Curve<vi::IGESSchema_Line> (aLine, 0., 25.4);
+    ASSERT_TRUE (aModelLine);
+    EXPECT_NEAR (aModelLine->endPoint[0], 1., 1e-12);
+    const opencascade::handle<Geom_Line> aParameterLine = new Geom_Line (gp_Pnt (0., 0., 0.), gp_Dir (1., 0., 0.));
+    const auto aPLine = aGenerator.Curve<vi::IGESSchema_Line> (aParameterLine, 0., 25.4, true);
+    ASSERT_TRUE (aPLine);
+    EXPECT_NEAR (aPLine->endPoint[0], 25.4, 1e-12);
+}
+
+TEST (IGESExport_DriversTest, PeriodicBSplineIsWrittenNonPeriodic)
+{
+    Generator aGenerator;
+    const opencascade::handle<Geom_BSplineCurve> aCurve = PeriodicCurve();
+    ASSERT_TRUE (aCurve->IsPeriodic());
+    const auto anEntity = aGenerator.Curve<vi::IGESSchema_BSplineCurve> (aCurve, aCurve->FirstParameter(), aCurve->LastParameter());
+    ASSERT_TRUE (anEntity);
+    EXPECT_TRUE (aCurve->IsPeriodic());
+    EXPECT_EQ (anEntity->periodicFlag, 0);
+    EXPECT_EQ (anEntity->polynomialFlag, 1);
+    EXPECT_EQ (anEntity->knots.size(), anEntity->controlPoints.size() + static_cast<size_t> (anEntity->degree) + 1);
+    for (const double aWeight : anEntity->weights) {
+        EXPECT_EQ (aWeight, 1.);
+    }
+}
+
+TEST (IGESExport_DriversTest, TwoTrimmedCurvesOnOneBasisKeepTheirRanges)
+{
+    Generator aGenerator;
+    const opencascade::handle<Geom_Line> aBasis = new Geom_Line (gp_Pnt (0., 0., 0.), gp_Dir (1., 0., 0.));
+    const opencascade::handle<Geom_TrimmedCurve> aFirst  = new Geom_TrimmedCurve (aBasis, 0., 1.);
+    const opencascade::handle<Geom_TrimmedCurve> aSecond = new Geom_TrimmedCurve (aBasis, 5., 7.);
+    const auto aFirstLine  = aGenerator.Curve<vi::IGESSchema_Line> (aFirst, 0., 1.);
+    const auto aSecondLine = aGenerator.Curve<vi::IGESSchema_Line> (aSecond, 5., 7.);
+    ASSERT_TRUE (aFirstLine && aSecondLine);
+    EXPECT_NE (aFirstLine, aSecondLine);
+    EXPECT_EQ (aSecondLine->startPoint[0], 5.);
+    EXPECT_EQ (aSecondLine->endPoint[0], 7.);
+}
+
+//! The body's one subfigure definition.
+boost::intrusive_ptr<vi::IGESSchema_SubfigureDefinition> ConvertBody (const TopoDS_Shape& theShape, int theWriteMode,
+                                                                      std::shared_ptr<vi::Base_RWInfo>* theRWInfo = nullptr,
+                                                                      velto::Base_LengthUnit theUnit = velto::Base_LU_Millimeter)
+{
+    vi::IGESBase_Helper::InitStatic();
+    velto::IGES_WriterParameters aParameters;
+    aParameters.WriteMode()  = theWriteMode;
+    aParameters.LengthUnit() = theUnit;
+    const auto aShared = std::make_shared<vi::IGESWGTopo_SharedGeneratorContext> (aParameters);
+    const velto::ModelData_BRepRepresentation aRepresentation (theShape);
+    const auto anInfo = std::make_shared<vi::Base_RWInfo>();
+    velto::Base_ProgressStatus aStatus;
+    boost::intrusive_ptr<vi::IGESSchema_SubfigureDefinition> aResult;
+    vi::IGESWGTopo_BodyConverter::Convert (aRepresentation.Get().First(), aResult, "part", aShared, aRepresentation, anInfo, aStatus);
+    if (theRWInfo) {
+        *theRWInfo = anInfo;
+    }
+    return aResult;
+}
+
+TEST (IGESExport_DriversTest, CylinderFacesInBothModes)
+{
+    const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (5., 12.).Shape();
+    // Manifold solid: the lateral face's loop uses the seam edge twice, with
+    // opposite orientation flags, and its surface is the analytic one.
+    const auto aSolid = ConvertBody (aCylinder, 1);
+    ASSERT_EQ (aSolid->entities.size(), 1u);
+    const auto& aManifold = dynamic_cast<const vi::IGESSchema_ManifoldSolid&> (*aSolid->entities.front());
+    ASSERT_EQ (aManifold.shells.size(), 1u);
+    const vi::IGESSchema_Shell& aShell = *aManifold.shells.front();
+    EXPECT_EQ (aShell.formNumber, 1);
+    ASSERT_EQ (aShell.faces.size(), 3u);
+    std::set<const vi::IGESSchema_BaseEntity*> aSurfaces;
+    for (const auto& aFace : aShell.faces) {
+        aSurfaces.insert (aFace->surface.get());
+        if (!dynamic_cast<const vi::IGESSchema_CylindricalSurface*> (aFace->surface.get())) {
+            continue;
+        }
+        ASSERT_EQ (aFace->loops.size(), 1u);
+        const vi::IGESSchema_Loop& aLoop = *aFace->loops.front();
+        std::map<int32_t, std::vector<int32_t> > aFlags;
+        for (size_t i = 0; i < aLoop.edgeIndices.size(); ++i) {
+            aFlags[aLoop.edgeIndices[i]].push_back (aLoop.orientationFlags[i]);
+        }
+        bool hasSeam = false;
+        for (const auto& anEdge : aFlags) {
+            if (anEdge.second.size() == 2) {
+                hasSeam = true;
+                EXPECT_NE (anEdge.second[0], anEdge.second[1]);
+            }
+        }
+        EXPECT_TRUE (hasSeam);
+    }
+    EXPECT_EQ (aSurfaces.size(), 3u);
+
+    // Bounded surfaces: the cylinder becomes a surface of revolution and
+    // the seam one curve entity used with senses 1 and 2.
+    const auto aFaces = ConvertBody (aCylinder, 0);
+    bool hasSeam = false;
+    for (const auto& anEntity : aFaces->entities) {
+        const auto* aBounded = dynamic_cast<const vi::IGESSchema_BoundedSurface*> (anEntity.get());
+        if (!aBounded || !dynamic_cast<const vi::IGESSchema_SurfaceOfRevolution*> (aBounded->surface.get())) {
+            continue;
+        }
+        const vi::IGESSchema_Boundary& aBoundary = *aBounded->boundaries.front();
+        std::map<const vi::IGESSchema_BaseEntity*, std::set<int32_t> > aSenses;
+        for (size_t i = 0; i < aBoundary.curves.size(); ++i) {
+            aSenses[aBoundary.curves[i].get()].insert (aBoundary.senses[i]);
+        }
+        for (const auto& aCurve : aSenses) {
+            if (aCurve.second.size() == 2) {
+                hasSeam = true;
+                EXPECT_EQ (aCurve.second, (std::set<int32_t> { 1, 2 }));
+            }
+        }
+    }
+    EXPECT_TRUE (hasSeam);
+}
+
+TEST (IGESExport_DriversTest, CylinderParametersAreScaled)
+{
+    Generator aGenerator (1, velto::Base_LU_Inch);
+    const opencascade::handle<Geom_CylindricalSurface> aCylinder = new Geom_CylindricalSurface (gp_Ax3(), 3.);
+    vi::IGESWGGeom_SurfaceContext           aContext (aGenerator.Impl.get());
+    opencascade::handle<Standard_Transient> aResult;
+    boost::intrusive_ptr<vi::Base_Binder>   aBinder;
+    aGenerator.Impl->Impl().Paste (vi::Base_GeneratorSource::Of (aCylinder), aResult, aBinder, aContext, true);
+    const vi::IGESWGGeom_Surface* aSurface = dynamic_cast<const vi::IGESWGGeom_Surface*> (aResult.get());
+    ASSERT_TRUE (aSurface);
+    EXPECT_EQ (aSurface->myUScale, 57.29577951308232);
+    EXPECT_EQ (aSurface->myVScale, 1. / 25.4);
+    gp_Pnt2d aPoint (M_PI / 2., 25.4);
+    aSurface->Transform (aPoint);
+    EXPECT_NEAR (aPoint.X(), 90., 1e-12);
+    EXPECT_NEAR (aPoint.Y(), 1., 1e-12);
+}
+
+TEST (IGESExport_DriversTest, SharedKernelSurfaceGivesEachFaceItsOwnEntity)
+{
+    // Two faces of one plane object.
+    const opencascade::handle<Geom_Plane> aPlane = new Geom_Plane (gp_Ax3());
+    BRepBuilderAPI_MakeFace aFirst (aPlane, 0., 1., 0., 1., 1e-7);
+    BRepBuilderAPI_MakeFace aSecond (aPlane, 2., 3., 0., 1., 1e-7);
+    TopoDS_Compound aCompound;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound (aCompound);
+    aBuilder.Add (aCompound, aFirst.Face());
+    aBuilder.Add (aCompound, aSecond.Face());
+    std::shared_ptr<vi::Base_RWInfo> anInfo;
+    const auto aDefinition = ConvertBody (aCompound, 0, &anInfo);
+    std::set<const vi::IGESSchema_BaseEntity*> aSurfaces;
+    for (const auto& anEntity : aDefinition->entities) {
+        const auto* aBounded = dynamic_cast<const vi::IGESSchema_BoundedSurface*> (anEntity.get());
+        aSurfaces.insert (aBounded ? aBounded->surface.get() : anEntity.get());
+    }
+    EXPECT_EQ (aSurfaces.size(), 2u);
+    EXPECT_EQ (anInfo->myFailCount.load(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,387 @@
+// The product structure, names, colours, layers and properties the writer
+// makes of a model, in memory and as the kernel's and our readers read the
+// file back.
+
+#include <IGESExport.hxx>
+
+#include <IGESSchema_ColorDefinition.hxx>
+#include <IGESSchema_Point.hxx>
+#include <ModelData_PropertyTable.hxx>
+#include <ModelData_Point.hxx>
+#include <ModelData_Box.hxx>
+
+#include <IGES_Reader.hxx>
+#include <IGES_Writer_Private.hxx>
+#include <IGESBase_Model.hxx>
+#include <IGESSchema_GenericData.hxx>
+#include <IGESSchema_ManifoldSolid.hxx>
+#include <IGESSchema_SingularSubfigureInstance.hxx>
+#include <IGESSchema_SubfigureDefinition.hxx>
+#include <IGESSchema_TransformationMatrix.hxx>
+
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_Shape.hxx>
+#include <ModelData_Transformation.hxx>
+
+#include <IGESCAFControl_Reader.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <IGESSchema_CompositeCurve.hxx>
+
+#include <locale>
+#include <set>
+
+namespace {
+
+namespace vi = velto::internal;
+
+//! The entities of class E in the writer's model, in model order.
+template <typename E>
+std::vector<boost::intrusive_ptr<E> > Entities (const velto::IGES_Writer& theWriter)
+{
+    std::vector<boost::intrusive_ptr<E> > aResult;
+    const std::shared_ptr<vi::IGESBase_Model>& aModel = std::static_pointer_cast<vi::IGES_Writer_Private> (theWriter.Private())->Model();
+    if (!aModel) {
+        return aResult;
+    }
+    for (const vi::IGESBase_Model::Entry& anEntry : aModel->Entries()) {
+        if (E* anEntity = dynamic_cast<E*> (anEntry.Entity.get())) {
+            aResult.emplace_back (anEntity);
+        }
+    }
+    return aResult;
+}
+
+std::string Text (const vi::IGESSchema_BaseEntity::StringType& theText)
+{
+    return std::string (theText.data(), theText.size());
+}
+
+gp_Trsf Placement (double theAngle, const gp_Vec& theMove)
+{
+    gp_Trsf aRotation;
+    aRotation.SetRotation (gp_Ax1 (gp_Pnt(), gp_Dir (0., 0., 1.)), theAngle);
+    gp_Trsf aMove;
+    aMove.SetTranslation (theMove);
+    return aMove * aRotation;
+}
+
+TEST (IGESExport_StructureTest, SharedPartPlacedThreeTimes)
+{
+    const velto::ModelData_Part aBolt = IGESExport::Part (BRepPrimAPI_MakeBox (1., 2., 3.).Shape(), "Bolt");
+    velto::ModelData_Assembly aFrame (velto::Base_UTF16String ("Frame"));
+    aFrame.AddInstance (aBolt, velto::ModelData_Transformation (Placement (0., gp_Vec (10., 0., 0.))), velto::Base_UTF16String ("first"));
+    aFrame.AddInstance (aBolt, velto::ModelData_Transformation (Placement (M_PI / 2., gp_Vec (0., 10., 0.))));
+    gp_Trsf aMirror;
+    aMirror.SetMirror (gp_Ax2 (gp_Pnt (0., 0., 5.), gp_Dir (0., 0., 1.)));
+    aFrame.AddInstance (aBolt, velto::ModelData_Transformation (aMirror), velto::Base_UTF16String ("mirrored"));
+    velto::ModelData_Assembly anEmpty (velto::Base_UTF16String ("Empty"));
+    aFrame.AddInstance (anEmpty);
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (aFrame);
+    aModel.AddRoot (IGESExport::Part (BRepPrimAPI_MakeSphere (2.).Shape(), "Ball"));
+
+    const std::string aPath = VeltoTest::TempDir() + "/frame.igs";
+    velto::IGES_Writer aWriter;
+    ASSERT_TRUE (IGESExport::Write (aWriter, aModel, aPath));
+
+    // One definition per part and assembly; three instances of the bolt's.
+    const auto aDefinitions = Entities<vi::IGESSchema_SubfigureDefinition> (aWriter);
+    std::map<std::string, boost::intrusive_ptr<vi::IGESSchema_SubfigureDefinition> > aByName;
+    for (const auto& aDefinition : aDefinitions) {
+        aByName[Text (aDefinition->subfigureName)] = aDefinition;
+    }
+    ASSERT_EQ (aByName.count ("Frame"), 1u);
+    ASSERT_EQ (aByName.count ("Bolt"), 1u);
+    EXPECT_EQ (aByName.count ("Empty"), 0u);
+    const auto& aFrameEntities = aByName["Frame"]->entities;
+    ASSERT_EQ (aFrameEntities.size(), 3u);
+    std::vector<std::string> aNames;
+    for (const vi::IGESSchema_EntityPtr& anEntity : aFrameEntities) {
+        const auto* anInstance = dynamic_cast<const vi::IGESSchema_SingularSubfigureInstance*> (anEntity.get());
+        ASSERT_TRUE (anInstance);
+        EXPECT_EQ (anInstance->definition, aByName["Bolt"]);
+        ASSERT_TRUE (anInstance->transformation);
+        aNames.push_back (anInstance->nameProperty ? Text (anInstance->nameProperty->name) : std::string());
+        if (anInstance->nameProperty) {
+            EXPECT_EQ (anInstance->nameProperty->formNumber, 15);
+        }
+    }
+    EXPECT_EQ (aNames, (std::vector<std::string> { "first", "", "mirrored" }));
+    // The second instance: a quarter turn about z, then (0, 10, 0).
+    const auto& aMatrix = dynamic_cast<const vi::IGESSchema_SingularSubfigureInstance&> (*aFrameEntities[1]).transformation->matrix;
+    EXPECT_NEAR (aMatrix[0][1], -1., 1e-12);
+    EXPECT_NEAR (aMatrix[1][0], 1., 1e-12);
+    EXPECT_NEAR (aMatrix[1][3], 10., 1e-12);
+    // Two roots: the frame and the ball, unplaced.
+    std::vector<boost::intrusive_ptr<vi::IGESSchema_SingularSubfigureInstance> > aRoots;
+    for (const auto& anInstance : Entities<vi::IGESSchema_SingularSubfigureInstance> (aWriter)) {
+        if (!anInstance->transformation && !anInstance->nameProperty) {
+            aRoots.push_back (anInstance);
+        }
+    }
+    EXPECT_EQ (aRoots.size(), 2u);
+
+    // The kernel reads four solids of the right sizes.
+    const TopoDS_Shape aBack = IGESExport::ReadWithKernel (aPath);
+    const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aBack);
+    EXPECT_EQ (aMeasures.Solids, 4);
+    const double aBall = 4. / 3. * M_PI * 8.;
+    EXPECT_NEAR (aMeasures.Volume, 3. * 6. + aBall, 1e-6 * (18. + aBall));
+    EXPECT_TRUE (aMeasures.IsValid);
+
+    // Our reader gives the same structure back.
+    velto::IGES_Reader aReader;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+    velto::ModelData_Model aRead;
+    ASSERT_TRUE (aReader.Transfer (aRead));
+    EXPECT_EQ (aRead.NumberOfRoots(), 2u);
+}
+
+TEST (IGESExport_StructureTest, InstancePlacementInInches)
+{
+    const velto::ModelData_Part aPart = IGESExport::Part (BRepPrimAPI_MakeBox (25.4, 25.4, 25.4).Shape(), "cube");
+    velto::ModelData_Assembly anAssembly (velto::Base_UTF16String ("top"));
+    anAssembly.AddInstance (aPart, velto::ModelData_Transformation (Placement (0., gp_Vec (25.4, 0., 0.))));
+    anAssembly.AddInstance (aPart, velto::ModelData_Transformation (gp_Trsf()));
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+
+    for (const velto::Base_LengthUnit aUnit : { velto::Base_LU_Millimeter, velto::Base_LU_Inch }) {
+        velto::IGES_Writer aWriter;
+        aWriter.Parameters().LengthUnit() = aUnit;
+        const std::string aPath = VeltoTest::TempDir() + "/unit.igs";
+        ASSERT_TRUE (IGESExport::Write (aWriter, aModel, aPath));
+        const bool isInch = aUnit == velto::Base_LU_Inch;
+        const auto aTop = Entities<vi::IGESSchema_SubfigureDefinition> (aWriter);
+        std::vector<const vi::IGESSchema_SingularSubfigureInstance*> aPlaced;
+        for (const auto& anInstance : Entities<vi::IGESSchema_SingularSubfigureInstance> (aWriter)) {
+            if (anInstance->definition && Text (anInstance->definition->subfigureName) == "cube") {
+                aPlaced.push_back (anInstance.get());
+            }
+        }
+        ASSERT_EQ (aPlaced.size(), 2u);
+        ASSERT_TRUE (aPlaced[0]->transformation);
+        EXPECT_NEAR (aPlaced[0]->transformation->matrix[0][3], isInch ? 1. : 25.4, 1e-12);
+        // The identity needs a matrix only when the unit is not millimetres.
+        EXPECT_EQ (static_cast<bool> (aPlaced[1]->transformation), isInch);
+        // The kernel reads the same sizes in millimetres.
+        const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (IGESExport::ReadWithKernel (aPath));
+        EXPECT_NEAR (aMeasures.Volume, 2. * std::pow (25.4, 3), 1e-6 * 2. * std::pow (25.4, 3)) << isInch;
+    }
+}
+
+TEST (IGESExport_StructureTest, ColoursOfPartsInstancesAndAssemblies)
+{
+    velto::ModelData_Part aPart = IGESExport::Part (BRepPrimAPI_MakeBox (1., 1., 1.).Shape(), "part");
+    aPart.SetAppearance (velto::ModelData_Appearance (velto::ModelData_Color (1.f, 0.f, 0.f)));
+    velto::ModelData_Assembly anAssembly (velto::Base_UTF16String ("assembly"));
+    anAssembly.SetAppearance (velto::ModelData_Appearance (velto::ModelData_Color (0.2f, 0.4f, 0.6f)));
+    anAssembly.AddInstance (aPart);
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+    velto::IGES_Writer aWriter;
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+    for (const auto& aDefinition : Entities<vi::IGESSchema_SubfigureDefinition> (aWriter)) {
+        if (Text (aDefinition->subfigureName) == "part") {
+            EXPECT_EQ (aDefinition->ColorNumber(), 2u); // red
+        } else if (Text (aDefinition->subfigureName) == "assembly") {
+            ASSERT_EQ (aDefinition->entities.size(), 1u);
+            // The assembly's colour ends on its instance, over the part's.
+            const vi::IGESSchema_ColorDefinition* aColour = aDefinition->entities.front()->ColorDefinition();
+            ASSERT_TRUE (aColour);
+            EXPECT_NEAR (aColour->components[0], 20., 1e-4);
+            EXPECT_NEAR (aColour->components[2], 60., 1e-4);
+        }
+    }
+}
+
+TEST (IGESExport_StructureTest, LayersAsLevels)
+{
+    // Layers A, B, A: the second A keeps the first's level; the element's
+    // last layer decides its level; a layer the model does not list gets a
+    // level after the model's.
+    const velto::ModelData_Part aPart = IGESExport::Part (BRepPrimAPI_MakeBox (1., 1., 1.).Shape(), "part");
+    velto::ModelData_Layer aFirstA (velto::Base_UTF16String ("A")), aB (velto::Base_UTF16String ("B")),
+        aSecondA (velto::Base_UTF16String ("A")), anUnlisted (velto::Base_UTF16String ("C"));
+    velto::ModelData_Model aModel;
+    aModel.AddLayer (aFirstA);
+    aModel.AddLayer (aB);
+    aModel.AddLayer (aSecondA);
+    aFirstA.Add (aPart);
+    aB.Add (aPart);
+    velto::ModelData_Assembly anAssembly (velto::Base_UTF16String ("top"));
+    anAssembly.AddInstance (aPart);
+    anUnlisted.Add (anAssembly);
+    aModel.AddRoot (anAssembly);
+    for (const int aMode : { 0, 1 }) {
+        velto::IGES_Writer aWriter;
+        static_cast<vi::IGES_WriterParametersImpl&> (*aWriter.Parameters().Impl()).myLayersMode = aMode;
+        ASSERT_TRUE (aWriter.Transfer (aModel));
+        for (const auto& aDefinition : Entities<vi::IGESSchema_SubfigureDefinition> (aWriter)) {
+            const std::string aName = Text (aDefinition->subfigureName);
+            if (aName == "part") {
+                EXPECT_EQ (aDefinition->level, 2);
+                ASSERT_EQ (aDefinition->properties.size(), aMode == 1 ? 2u : 0u);
+                if (aMode == 1) {
+                    EXPECT_EQ (aDefinition->properties[0]->level, 1);
+                    EXPECT_EQ (aDefinition->properties[1]->level, 2);
+                }
+            } else if (aName == "top") {
+                EXPECT_EQ (aDefinition->level, 4);
+            }
+        }
+    }
+}
+
+TEST (IGESExport_StructureTest, PropertiesOfEveryKind)
+{
+    velto::ModelData_Part aPart = IGESExport::Part (BRepPrimAPI_MakeBox (1., 1., 1.).Shape(), "part");
+    velto::ModelData_PropertyTable aTable (velto::ModelData_BaseObject::initialized {});
+    aTable.Add (velto::Base_UTF16String ("int"), 7);
+    aTable.Add (velto::Base_UTF16String ("long"), -1234567L);
+    aTable.Add (velto::Base_UTF16String ("float"), 0.5f);
+    aTable.Add (velto::Base_UTF16String ("double"), 2.25);
+    aTable.Add (velto::Base_UTF16String ("text"), velto::Base_UTF16String ("w\xc3\xa4rme"));
+    aTable.Add (velto::Base_UTF16String ("point"), velto::ModelData_Point (25.4, 0., 1.));
+    aTable.Add (velto::Base_UTF16String ("box"), velto::ModelData_Box (velto::ModelData_Point (0., 0., 0.), velto::ModelData_Point (1., 2., 3.)));
+    aPart.AddProperties (aTable);
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (aPart);
+
+    // Digits stay plain under a locale that groups thousands; points stay
+    // in millimetres in an inch file.
+    std::locale anOld = std::locale::global (std::locale());
+    try {
+        std::locale::global (std::locale ("de_DE.UTF-8"));
+    } catch (const std::runtime_error&) {
+    }
+    velto::IGES_Writer aWriter;
+    aWriter.Parameters().LengthUnit() = velto::Base_LU_Inch;
+    const bool isDone = aWriter.Transfer (aModel);
+    std::locale::global (anOld);
+    ASSERT_TRUE (isDone);
+    std::map<std::string, boost::intrusive_ptr<vi::IGESSchema_GenericData> > aByName;
+    for (const auto& aDefinition : Entities<vi::IGESSchema_SubfigureDefinition> (aWriter)) {
+        for (const auto& aProperty : aDefinition->properties) {
+            aByName[Text (aProperty->name)] = aProperty;
+        }
+    }
+    ASSERT_EQ (aByName.size(), 7u);
+    EXPECT_EQ (aByName["int"]->values.front().first, 1);
+    EXPECT_EQ (boost::get<int32_t> (aByName["int"]->values.front().second), 7);
+    EXPECT_EQ (aByName["long"]->values.front().first, 3);
+    EXPECT_EQ (Text (boost::get<vi::IGESSchema_BaseEntity::StringType> (aByName["long"]->values.front().second)), "-1234567");
+    EXPECT_EQ (aByName["float"]->values.front().first, 2);
+    EXPECT_EQ (boost::get<double> (aByName["float"]->values.front().second), 0.5);
+    EXPECT_EQ (Text (boost::get<vi::IGESSchema_BaseEntity::StringType> (aByName["text"]->values.front().second)), "w\xc3\xa4rme");
+    const auto& aPoint = boost::get<vi::IGESSchema_EntityPtr> (aByName["point"]->values.front().second);
+    EXPECT_EQ (dynamic_cast<const vi::IGESSchema_Point&> (*aPoint).point[0], 25.4);
+    EXPECT_EQ (aByName["box"]->values.size(), 2u);
+}
+
+TEST (IGESExport_StructureTest, WireAndAcornBodies)
+{
+    // A part of a wire of two lines, a free edge and a vertex: a composite
+    // curve, a line and a point.
+    BRepBuilderAPI_MakeWire aWire (BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (10., 0., 0.)),
+                                   BRepBuilderAPI_MakeEdge (gp_Pnt (10., 0., 0.), gp_Pnt (10., 5., 0.)));
+    velto::ModelData_BRepRepresentation aRep (velto::ModelData_BaseObject::initialized {});
+    aRep.Add (aWire.Wire());
+    aRep.Add (BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 1.), gp_Pnt (0., 0., 4.)).Edge());
+    aRep.Add (BRepBuilderAPI_MakeVertex (gp_Pnt (1., 2., 3.)).Vertex());
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (velto::ModelData_Part (aRep, velto::Base_UTF16String ("wires")));
+    const std::string aPath = VeltoTest::TempDir() + "/wires.igs";
+    velto::IGES_Writer aWriter;
+    ASSERT_TRUE (IGESExport::Write (aWriter, aModel, aPath));
+    EXPECT_EQ (Entities<vi::IGESSchema_CompositeCurve> (aWriter).size(), 1u);
+    EXPECT_EQ (Entities<vi::IGESSchema_Point> (aWriter).size(), 1u);
+    const TopoDS_Shape aBack = IGESExport::ReadWithKernel (aPath);
+    int anEdges = 0, aVertices = 0;
+    double aLength = 0.;
+    for (TopExp_Explorer anIt (aBack, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+        ++anEdges;
+        GProp_GProps aProps;
+        BRepGProp::LinearProperties (anIt.Current(), aProps);
+        aLength += aProps.Mass();
+    }
+    for (TopExp_Explorer anIt (aBack, TopAbs_VERTEX, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+        ++aVertices;
+    }
+    EXPECT_EQ (anEdges, 3);
+    EXPECT_NEAR (aLength, 18., 1e-9);
+    EXPECT_EQ (aVertices, 1);
+}
+
+TEST (IGESExport_StructureTest, OurReaderReadsNamesColoursAndLayers)
+{
+    velto::ModelData_Part aPart = IGESExport::Part (BRepPrimAPI_MakeBox (1., 2., 3.).Shape(), "Bolt");
+    aPart.SetAppearance (velto::ModelData_Appearance (velto::ModelData_Color (0.2f, 0.4f, 0.6f)));
+    velto::ModelData_Layer aLayer (velto::Base_UTF16String ("bolts"));
+    aLayer.Add (aPart);
+    velto::ModelData_Assembly aFrame (velto::Base_UTF16String ("Frame"));
+    aFrame.AddInstance (aPart, velto::ModelData_Transformation (Placement (M_PI / 3., gp_Vec (5., 0., 0.))), velto::Base_UTF16String ("first"));
+    velto::ModelData_Model aModel;
+    aModel.AddLayer (aLayer);
+    aModel.AddRoot (aFrame);
+    const std::string aPath = VeltoTest::TempDir() + "/named.igs";
+    velto::IGES_Writer aWriter;
+    ASSERT_TRUE (IGESExport::Write (aWriter, aModel, aPath));
+
+    velto::IGES_Reader aReader;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+    velto::ModelData_Model aRead;
+    ASSERT_TRUE (aReader.Transfer (aRead));
+    // Names of the elements met below the root, the colour of the part, the
+    // layer names and the volume placed.
+    struct Walk : velto::ModelData_Model::ElementVisitor
+    {
+        void operator() (const velto::ModelData_Part& thePart) override
+        {
+            Names.insert (thePart.Name().ToUTF8().Data());
+            velto::ModelData_Color aColor;
+            if (!thePart.Appearance().IsNull() && thePart.Appearance().ToColor (aColor)) {
+                Colour = aColor;
+            }
+        }
+        bool VisitEnter (const velto::ModelData_Assembly& theAssembly) override
+        {
+            Names.insert (theAssembly.Name().ToUTF8().Data());
+            return true;
+        }
+        void VisitLeave (const velto::ModelData_Assembly&) override {}
+        bool VisitEnter (const velto::ModelData_Instance& theInstance) override
+        {
+            Names.insert (theInstance.Name().ToUTF8().Data());
+            return true;
+        }
+        void VisitLeave (const velto::ModelData_Instance&) override {}
+        std::set<std::string> Names;
+        velto::ModelData_Color Colour;
+    } aWalk;
+    aRead.Accept (aWalk);
+    EXPECT_TRUE (aWalk.Names.count ("Bolt")) << aWalk.Names.size();
+    EXPECT_TRUE (aWalk.Names.count ("Frame"));
+    EXPECT_TRUE (aWalk.Names.count ("first"));
+    EXPECT_NEAR (aWalk.Colour.R(), 0.2f, 1e-3f);
+    EXPECT_NEAR (aWalk.Colour.B(), 0.6f, 1e-3f);
+    std::set<std::string> aLayers;
+    for (velto::ModelData_Model::LayerIterator anIt (aRead); anIt.HasNext();) {
+        aLayers.insert (anIt.Next().Name().ToUTF8().Data());
+    }
+    EXPECT_FALSE (aLayers.empty());
+}
+
+} // namespace

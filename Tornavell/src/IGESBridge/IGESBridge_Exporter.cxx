@@ -1,0 +1,42 @@
+#include <IGESBridge_Exporter.hxx>
+
+#include <BridgeFrame_Transfer.hxx>
+#include <IGES_Writer.hxx>
+
+namespace velto {
+
+IGESBridge_Exporter::IGESBridge_Exporter()
+    : BridgeFrame_OptionsObject ("qrc:/qml/desktop/options/IGESBridge_ExporterOptions.qml"),
+      myWriteMode (1),
+      myUnitIndex (0)
+{
+    // A stored value outside a list falls back to its default, with a
+    // warning: never past the unit table.
+    myOptions.Index ("writer.writemode", "writeModeIndex", myWriteMode, 2).Index ("units", "unitIndex", myUnitIndex, 11);
+}
+
+QString IGESBridge_Exporter::Format() const
+{
+    return QStringLiteral ("IGES");
+}
+
+QStringList IGESBridge_Exporter::FileExtensions() const
+{
+    return { QStringLiteral (".igs"), QStringLiteral (".iges") };
+}
+
+QString IGESBridge_Exporter::IconId() const
+{
+    return QStringLiteral ("ID_IGES");
+}
+
+bool IGESBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress)
+{
+    IGES_Writer aWriter;
+    SetupWriterParameters (aWriter.Parameters());
+    aWriter.Parameters().WriteMode()  = myWriteMode;
+    aWriter.Parameters().LengthUnit() = static_cast<Base_LengthUnit> (myUnitIndex);
+    return BridgeFrame_Transfer::Export (aWriter, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (70.f, 30.f));
+}
+
+} // namespace velto

@@ -1,0 +1,272 @@
+// The X3D and glTF plug-ins as the applications load them: their objects,
+// the X3D exporter's options and the viewpoint switch, the glTF exporter's
+// choice of form by suffix, and conversions through tornavellconv.
+
+#include <Velto/tests/common/Base_TestChild.hxx>
+
+#include <Base_ProgressStatus.hxx>
+#include <Base_Settings.hxx>
+#include <Base_UTF16String.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <TornavellLib_Exporter.hxx>
+#include <TornavellTest.hxx>
+#include <UZBase_Plugin.hxx>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+using velto::Base_ProgressStatus;
+using velto::ModelData_Model;
+using velto::TornavellLib_Exporter;
+using velto::TornavellLib_PluginObject;
+
+namespace {
+
+const QUuid THE_SceneBridge_Test_X3DPlugin ("e9d50b8f-04f4-47e4-a0f5-14fc5d7a741f");
+const QUuid THE_SceneBridge_Test_X3DExporter ("b2bbfe9f-5537-4d30-ac54-a85ed7a7290a");
+const QUuid THE_SceneBridge_Test_GLTFPlugin ("F3FAF44A-A8FA-48CF-B3A7-DBD48B6622E0");
+const QUuid THE_SceneBridge_Test_GLTFExporter ("932DC05D-683B-46D2-8B71-EEBBE8B8BFCF");
+
+std::shared_ptr<velto::UZBase_Plugin> SceneBridge_Test_Load (const char* theLibrary)
+{
+    const QByteArray aPath = (TornavellTest::PluginsDir() + QStringLiteral ("/") + QString::fromLatin1 (theLibrary)).toLocal8Bit();
+    void*            aLibrary = ::dlopen (aPath.constData(), RTLD_NOW);
+    if (!aLibrary) {
+        ADD_FAILURE() << ::dlerror();
+        return nullptr;
+    }
+    const auto anEntry = reinterpret_cast<UZBase_CreatePluginFunction> (::dlsym (aLibrary, "uzlib_createplugin"));
+    if (!anEntry) {
+        ADD_FAILURE() << "no entry";
+        return nullptr;
+    }
+    return std::shared_ptr<velto::UZBase_Plugin> (anEntry());
+}
+
+std::shared_ptr<TornavellLib_Exporter> SceneBridge_Test_Exporter (const char* theLibrary, const QUuid& theId)
+{
+    const auto aPlugin = SceneBridge_Test_Load (theLibrary);
+    return aPlugin ? std::dynamic_pointer_cast<TornavellLib_Exporter> (aPlugin->Create (theId)) : nullptr;
+}
+
+std::map<QString, QString> SceneBridge_Test_Settings (const TornavellLib_PluginObject& theObject)
+{
+    QTemporaryDir aDir;
+    QSettings     aSettings (aDir.path() + QStringLiteral ("/out.ini"), QSettings::IniFormat);
+    theObject.WriteSettings (&aSettings);
+    std::map<QString, QString> aValues;
+    for (const QString& aKey : aSettings.allKeys()) {
+        aValues[aKey] = aSettings.value (aKey).toString();
+    }
+    return aValues;
+}
+
+void SceneBridge_Test_Read (TornavellLib_PluginObject& theObject, const QString& theText)
+{
+    QTemporaryDir aDir;
+    const QString aFile = aDir.path() + QStringLiteral ("/in.ini");
+    ASSERT_TRUE (TornavellTest::WriteText (aFile, theText));
+    QSettings aSettings (aFile, QSettings::IniFormat);
+    theObject.ReadSettings (&aSettings);
+}
+
+ModelData_Model SceneBridge_Test_Triangle()
+{
+    const velto::ModelData_Point        aPoints[] = { { 0., 0., 0. }, { 1000., 0., 0. }, { 0., 1000., 0. } };
+    velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
+    aSet.AddCoordinates (aPoints, 3);
+    ModelData_Model aModel;
+    aModel.AddRoot (velto::ModelData_Part (velto::ModelData_PolyRepresentation (aSet), velto::Base_UTF16String ("tri")));
+    return aModel;
+}
+
+QByteArray SceneBridge_Test_Head (const QString& thePath)
+{
+    QFile aFile (thePath);
+    return aFile.open (QIODevice::ReadOnly) ? aFile.read (4) : QByteArray();
+}
+
+//! Sets the process-wide viewpoint setting while it lives.
+class SceneBridge_Test_Viewpoint
+{
+public:
+    explicit SceneBridge_Test_Viewpoint (bool theValue)
+    : myOld (velto::Base_Settings::Default()->BoolValue (velto::Base_Settings::GUI_SaveViewpoint, false))
+    {
+        velto::Base_Settings::Default()->SetValue (velto::Base_Settings::GUI_SaveViewpoint, theValue);
+    }
+    ~SceneBridge_Test_Viewpoint()
+    {
+        velto::Base_Settings::Default()->SetValue (velto::Base_Settings::GUI_SaveViewpoint, myOld);
+    }
+
+private:
+    bool myOld;
+};
+
+} // namespace
+
+TEST (SceneBridge_Test, RootObjectsAndObjects)
+{
+    struct Case
+    {
+        const char* myLibrary;
+        QUuid       myPlugin;
+        QUuid       myExporter;
+        const char* myDescription;
+        const char* myFormat;
+        const char* myIcon;
+        QStringList myExtensions;
+        bool        myHasOptions;
+    };
+    const Case aCases[] = {
+        { "libX3DBridge.so", THE_SceneBridge_Test_X3DPlugin, THE_SceneBridge_Test_X3DExporter, "X3D exporter", "X3D", "ID_X3D",
+          { QStringLiteral (".x3d") }, true },
+        { "libGLTFBridge.so", THE_SceneBridge_Test_GLTFPlugin, THE_SceneBridge_Test_GLTFExporter, "glTF exporter", "GLTF",
+          "ID_GLTF", { QStringLiteral (".glb"), QStringLiteral (".gltf") }, false },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.myLibrary);
+        const auto aPlugin = SceneBridge_Test_Load (aCase.myLibrary);
+        ASSERT_TRUE (aPlugin);
+        EXPECT_EQ (aPlugin->ID(), aCase.myPlugin);
+        EXPECT_EQ (aPlugin->IDs(), QList<QUuid> ({ aCase.myExporter }));
+        EXPECT_EQ (aPlugin->Description (aCase.myExporter), QString::fromLatin1 (aCase.myDescription));
+        const auto anExporter = std::dynamic_pointer_cast<TornavellLib_Exporter> (aPlugin->Create (aCase.myExporter));
+        ASSERT_TRUE (anExporter);
+        EXPECT_EQ (anExporter->Format(), QString::fromLatin1 (aCase.myFormat));
+        EXPECT_EQ (anExporter->DisplayName(), QString::fromLatin1 (aCase.myFormat));
+        EXPECT_EQ (anExporter->IconId(), QString::fromLatin1 (aCase.myIcon));
+        EXPECT_EQ (anExporter->FileExtensions(), aCase.myExtensions);
+        EXPECT_EQ (anExporter->HasOptions(), aCase.myHasOptions);
+        EXPECT_FALSE (anExporter->CheckBRepRep());
+        QQmlEngine                     anEngine;
+        std::unique_ptr<QQmlComponent> aComponent (anExporter->OptionsComponent (&anEngine));
+        if (aCase.myHasOptions) {
+            ASSERT_TRUE (aComponent);
+            EXPECT_EQ (aComponent->url(), QUrl (QStringLiteral ("qrc:/qml/desktop/options/X3DBridge_ExporterOptions.qml")));
+        } else {
+            EXPECT_FALSE (aComponent);
+        }
+    }
+}
+
+TEST (SceneBridge_Test, X3DOptionsAndTheViewpointSwitch)
+{
+    {
+        const auto anExporter = SceneBridge_Test_Exporter ("libX3DBridge.so", THE_SceneBridge_Test_X3DExporter);
+        ASSERT_TRUE (anExporter);
+        EXPECT_EQ (SceneBridge_Test_Settings (*anExporter),
+                   (std::map<QString, QString> { { "saveviewpoint", "false" }, { "units", "2" } }));
+    }
+    SceneBridge_Test_Viewpoint aViewpoint (true);
+    const auto anExporter = SceneBridge_Test_Exporter ("libX3DBridge.so", THE_SceneBridge_Test_X3DExporter);
+    ASSERT_TRUE (anExporter);
+    EXPECT_EQ (SceneBridge_Test_Settings (*anExporter)["saveviewpoint"], QStringLiteral ("true"));
+
+    // A page never changes the switch; it has no property for it.
+    QObject aPage;
+    aPage.setProperty ("unitIndex", 0);
+    anExporter->Synch (&aPage);
+    EXPECT_EQ (SceneBridge_Test_Settings (*anExporter),
+               (std::map<QString, QString> { { "saveviewpoint", "true" }, { "units", "0" } }));
+    QObject aReset;
+    anExporter->Reset (&aReset);
+    EXPECT_EQ (aReset.property ("unitIndex").toInt(), 0);
+    EXPECT_FALSE (aReset.property ("saveviewpoint").isValid());
+
+    // Stored settings without the key turn it off; a unit outside the
+    // table gives metres.
+    SceneBridge_Test_Read (*anExporter, QStringLiteral ("units=42\n"));
+    EXPECT_EQ (SceneBridge_Test_Settings (*anExporter),
+               (std::map<QString, QString> { { "saveviewpoint", "false" }, { "units", "2" } }));
+    SceneBridge_Test_Read (*anExporter, QStringLiteral ("saveviewpoint=true\nunits=0\n"));
+    EXPECT_EQ (SceneBridge_Test_Settings (*anExporter),
+               (std::map<QString, QString> { { "saveviewpoint", "true" }, { "units", "0" } }));
+
+    // What the writer gets: the viewpoint and millimetres.
+    QTemporaryDir       aDir;
+    const QString       aPath = aDir.path() + QStringLiteral ("/tri.x3d");
+    ModelData_Model     aModel = SceneBridge_Test_Triangle();
+    Base_ProgressStatus aStatus;
+    ASSERT_TRUE (anExporter->Transfer (aPath, aModel, aStatus));
+    const QString aText = TornavellTest::ReadText (aPath);
+    EXPECT_TRUE (aText.contains (QStringLiteral ("<Viewpoint")));
+    EXPECT_TRUE (aText.contains (QStringLiteral ("1000 0 0")));
+}
+
+TEST (SceneBridge_Test, GLTFFormByTheSuffix)
+{
+    const auto anExporter = SceneBridge_Test_Exporter ("libGLTFBridge.so", THE_SceneBridge_Test_GLTFExporter);
+    ASSERT_TRUE (anExporter);
+    EXPECT_TRUE (SceneBridge_Test_Settings (*anExporter).empty());
+    QTemporaryDir aDir;
+    const struct
+    {
+        const char* myName;
+        bool        myIsBinary;
+    } aCases[] = { { "a.GLTF", false }, { "b.gltf", false }, { "c.glb", true }, { "d.dat", true }, { "e", true } };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        const QString       aPath  = aDir.path() + QStringLiteral ("/") + QString::fromLatin1 (aCase.myName);
+        ModelData_Model     aModel = SceneBridge_Test_Triangle();
+        Base_ProgressStatus aStatus;
+        ASSERT_TRUE (anExporter->Transfer (aPath, aModel, aStatus));
+        EXPECT_EQ (SceneBridge_Test_Head (aPath) == QByteArray ("glTF"), aCase.myIsBinary);
+    }
+    // The text forms wrote their buffer beside them; the binary ones nothing.
+    EXPECT_EQ (QDir (aDir.path()).entryList (QDir::Files).size(), 6);
+}
+
+TEST (SceneBridge_Test, ConverterWritesGLTFAndX3D)
+{
+    const QString anInput = TornavellTest::DataPath (QStringLiteral ("obj/spider.obj"));
+    if (!QFile::exists (anInput)) {
+        GTEST_SKIP() << "missing test data";
+    }
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const char* aName : { "out.glb", "out.gltf", "out.x3d" }) {
+        SCOPED_TRACE (aName);
+        const QString               anOut   = aDir.path() + QStringLiteral ("/") + QString::fromLatin1 (aName);
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                  { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                                  aUser.Environment(), aDir.path());
+        EXPECT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_GT (QFileInfo (anOut).size(), 1000);
+    }
+    EXPECT_EQ (SceneBridge_Test_Head (aDir.path() + QStringLiteral ("/out.glb")), QByteArray ("glTF"));
+    EXPECT_EQ (TornavellTest::ReadText (aDir.path() + QStringLiteral ("/out.x3d")).count (QStringLiteral ("<Viewpoint")), 0);
+}
+
+// The process-wide switch is read from the environment once per process.
+TEST (SceneBridge_Test, ViewpointSwitchFromTheEnvironment)
+{
+    int               aStatus = -1;
+    const std::string anOut   = Base_TestChild::Run ("SceneBridge_Test.ViewpointSwitchFromTheEnvironmentChild",
+                                                     "VELTO_SAVE_VIEWPOINT=true", &aStatus);
+    EXPECT_EQ (aStatus, 0) << anOut;
+    EXPECT_NE (anOut.find ("[  PASSED  ] 1 test"), std::string::npos) << anOut;
+}
+
+TEST (SceneBridge_Test, ViewpointSwitchFromTheEnvironmentChild)
+{
+    VELTO_CHILD_ONLY();
+    const auto anExporter = SceneBridge_Test_Exporter ("libX3DBridge.so", THE_SceneBridge_Test_X3DExporter);
+    ASSERT_TRUE (anExporter);
+    EXPECT_EQ (SceneBridge_Test_Settings (*anExporter)["saveviewpoint"], QStringLiteral ("true"));
+    SceneBridge_Test_Read (*anExporter, QStringLiteral ("units=2\n"));
+    EXPECT_EQ (SceneBridge_Test_Settings (*anExporter)["saveviewpoint"], QStringLiteral ("false"));
+}

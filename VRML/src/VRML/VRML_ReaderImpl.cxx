@@ -1,0 +1,75 @@
+#include <VRML_ReaderImpl.hxx>
+
+#include <Base_Logger.hxx>
+#include <Base_UTF16String.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <VRMLBase_IndexedGeometryModifier.hxx>
+#include <VRMLBase_UnitCoefficientApplier.hxx>
+#include <VRMLRM_DriverTable.hxx>
+#include <VRMLRM_Helper.hxx>
+#include <VRMLRM_Parser.hxx>
+#include <X3DBase_SceneGraph.hxx>
+
+namespace velto {
+namespace internal {
+
+VRML_ReaderImpl::VRML_ReaderImpl()
+{
+    VRMLRM_DriverTable::InitStatic();
+}
+
+bool VRML_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
+{
+    const int aVersion = VRMLRM_Helper::ParseVRMLVersion (thePath);
+    if (aVersion == 1) {
+        VELTO_LOG_ERROR ("VRML 1.0 files are not read yet");
+        return false;
+    }
+    if (aVersion != 2) {
+        return false;
+    }
+    VRMLRM_Parser::RootType aRoot;
+    {
+        VRMLRM_Parser aParser (thePath.ToUTF8().Data(), &ProgressStatus());
+        aRoot = aParser.Parse();
+        if (aParser.HasFailed()) {
+            return false;
+        }
+    }
+    if (aRoot.IsNull()) {
+        return false;
+    }
+    myDocument = new X3DBase_Document();
+    myDocument->SceneGraph()->SetRoot (aRoot);
+    myIsConverted = false;
+    return true;
+}
+
+bool VRML_ReaderImpl::Transfer (ModelData_Model& theModel)
+{
+    if (myDocument.IsNull()) {
+        return false;
+    }
+    const opencascade::handle<X3DGrouping_Transform> aRoot =
+        opencascade::handle<X3DGrouping_Transform>::DownCast (myDocument->SceneGraph()->Root());
+    if (aRoot.IsNull()) {
+        return false;
+    }
+    // The document is converted and scaled in place once; a later Transfer
+    // only rescales when the length unit changed meanwhile.
+    const double aCoefficient = myParameters.UnitCoef();
+    if (!myIsConverted) {
+        VRMLBase_IndexedGeometryModifier().Apply (aRoot);
+        VRMLBase_UnitCoefficientApplier (static_cast<float> (aCoefficient)).Apply (aRoot);
+        myIsConverted = true;
+        myScaledBy    = aCoefficient;
+    } else if (aCoefficient != myScaledBy && myScaledBy != 0.) {
+        VRMLBase_UnitCoefficientApplier (static_cast<float> (aCoefficient / myScaledBy)).Apply (aRoot);
+        myScaledBy = aCoefficient;
+    }
+    ModelAlgo_SceneGraphConverter::AddPoly (*myDocument->SceneGraph(), theModel);
+    return true;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,343 @@
+#include <VRMLBase_IndexedGeometryModifier.hxx>
+
+#include <Base_Logger.hxx>
+#include <X3DBase_MFColor.hxx>
+#include <X3DBase_MFInt32.hxx>
+#include <X3DBase_MFVec2f.hxx>
+#include <X3DBase_MFVec3d.hxx>
+#include <X3DBase_MFVec3f.hxx>
+#include <X3DRendering_Color.hxx>
+#include <X3DRendering_LineSet.hxx>
+#include <X3DRendering_Normal.hxx>
+#include <X3DRendering_TextureCoordinate.hxx>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+typedef std::vector<std::vector<int>> VRMLBase_Faces;
+
+//! Splits an index list at its -1 entries; a last face without -1 counts too.
+VRMLBase_Faces VRMLBase_IndexedGeometryModifier_Split (const opencascade::handle<X3DBase_MFInt32>& theList)
+{
+    VRMLBase_Faces aFaces;
+    if (theList.IsNull()) {
+        return aFaces;
+    }
+    std::vector<int> aFace;
+    for (const int anIndex : theList->Array()) {
+        if (anIndex == -1) {
+            aFaces.push_back (aFace);
+            aFace.clear();
+        } else {
+            aFace.push_back (anIndex);
+        }
+    }
+    if (!aFace.empty()) {
+        aFaces.push_back (aFace);
+    }
+    return aFaces;
+}
+
+double VRMLBase_IndexedGeometryModifier_Cross (const std::array<double, 2>& a, const std::array<double, 2>& b, const std::array<double, 2>& c)
+{
+    return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+}
+
+//! The triangles of one face as corner positions: a fan when the face is
+//! convex, ear clipping in the face's plane otherwise (a fan over a concave
+//! face would make overlapping triangles).
+std::vector<std::array<int, 3>> VRMLBase_IndexedGeometryModifier_Triangulate (const std::vector<int>&  theFace,
+                                                                               const X3DBase_MFVec3d& thePoints)
+{
+    const int                        n = static_cast<int> (theFace.size());
+    std::vector<std::array<int, 3>>  aTriangles;
+    if (n < 3) {
+        return aTriangles;
+    }
+    if (n > 3) {
+        // Newell's normal gives the plane to project on, whatever the winding.
+        double aNormal[3] = { 0., 0., 0. };
+        for (int i = 0; i < n; ++i) {
+            const ModelData_Point& p = thePoints[theFace[i]];
+            const ModelData_Point& q = thePoints[theFace[(i + 1) % n]];
+            aNormal[0] += (p.Y() - q.Y()) * (p.Z() + q.Z());
+            aNormal[1] += (p.Z() - q.Z()) * (p.X() + q.X());
+            aNormal[2] += (p.X() - q.X()) * (p.Y() + q.Y());
+        }
+        int aDrop = 0;
+        for (int k = 1; k < 3; ++k) {
+            aDrop = std::abs (aNormal[k]) > std::abs (aNormal[aDrop]) ? k : aDrop;
+        }
+        const int                          aU = (aDrop + 1) % 3, aV = (aDrop + 2) % 3;
+        const double                       aSign = aNormal[aDrop] < 0. ? -1. : 1.;
+        std::vector<std::array<double, 2>> aFlat (n);
+        for (int i = 0; i < n; ++i) {
+            const ModelData_Point& p = thePoints[theFace[i]];
+            aFlat[i]                 = { p.Coord (aU), aSign * p.Coord (aV) };
+        }
+        bool isConvex = true;
+        for (int i = 0; i < n && isConvex; ++i) {
+            isConvex = VRMLBase_IndexedGeometryModifier_Cross (aFlat[i], aFlat[(i + 1) % n], aFlat[(i + 2) % n]) >= 0.;
+        }
+        if (!isConvex) {
+            std::vector<int> aLeft (n);
+            for (int i = 0; i < n; ++i) {
+                aLeft[i] = i;
+            }
+            while (aLeft.size() > 3) {
+                const int m       = static_cast<int> (aLeft.size());
+                bool      hasCut  = false;
+                for (int i = 0; i < m && !hasCut; ++i) {
+                    const int a = aLeft[(i + m - 1) % m], b = aLeft[i], c = aLeft[(i + 1) % m];
+                    if (VRMLBase_IndexedGeometryModifier_Cross (aFlat[a], aFlat[b], aFlat[c]) <= 0.) {
+                        continue; // a reflex corner is no ear
+                    }
+                    bool isEar = true;
+                    for (int j = 0; j < m && isEar; ++j) {
+                        const int p = aLeft[j];
+                        if (p == a || p == b || p == c) {
+                            continue;
+                        }
+                        isEar = !(VRMLBase_IndexedGeometryModifier_Cross (aFlat[a], aFlat[b], aFlat[p]) >= 0.
+                                  && VRMLBase_IndexedGeometryModifier_Cross (aFlat[b], aFlat[c], aFlat[p]) >= 0.
+                                  && VRMLBase_IndexedGeometryModifier_Cross (aFlat[c], aFlat[a], aFlat[p]) >= 0.);
+                    }
+                    if (isEar) {
+                        aTriangles.push_back ({ a, b, c });
+                        aLeft.erase (aLeft.begin() + i);
+                        hasCut = true;
+                    }
+                }
+                if (!hasCut) {
+                    // Degenerate or self-crossing: what is left becomes a fan.
+                    for (int i = 1; i + 1 < static_cast<int> (aLeft.size()); ++i) {
+                        aTriangles.push_back ({ aLeft[0], aLeft[i], aLeft[i + 1] });
+                    }
+                    return aTriangles;
+                }
+            }
+            aTriangles.push_back ({ aLeft[0], aLeft[1], aLeft[2] });
+            return aTriangles;
+        }
+    }
+    for (int k = 1; k + 1 < n; ++k) {
+        aTriangles.push_back ({ 0, k, k + 1 });
+    }
+    return aTriangles;
+}
+
+//! One attribute (normals, colours or texture coordinates) of a face set:
+//! for each corner or each face, the index of its value.
+struct VRMLBase_Attribute
+{
+    bool           myIsUsed      = false;
+    bool           myIsPerVertex = true;
+    int            myCount       = 0;
+    bool           myHasIndex    = false;
+    VRMLBase_Faces myFaces; //!< per vertex with an index list
+    std::vector<int> myFlat; //!< per face with an index list
+    std::vector<int> myOut;  //!< one entry per corner (per vertex) or per triangle (per face)
+
+    void Init (int theCount, bool thePerVertex, const opencascade::handle<X3DBase_MFInt32>& theIndex, bool theNeedsIndex)
+    {
+        myIsUsed      = theCount > 0 && (!theNeedsIndex || (!theIndex.IsNull() && !theIndex->empty()));
+        myCount       = theCount;
+        myIsPerVertex = thePerVertex;
+        myHasIndex    = !theIndex.IsNull() && !theIndex->empty();
+        if (myHasIndex && thePerVertex) {
+            myFaces = VRMLBase_IndexedGeometryModifier_Split (theIndex);
+        } else if (myHasIndex) {
+            myFlat.assign (theIndex->begin(), theIndex->end());
+        }
+    }
+
+    //! The value index of corner theCorner of face theFace (coordinate
+    //! index theCoord), or -1 when the file gives none that exists.
+    int Index (size_t theFace, size_t theCorner, int theCoord) const
+    {
+        int anIndex = -1;
+        if (myIsPerVertex) {
+            if (myHasIndex) {
+                anIndex = theFace < myFaces.size() && theCorner < myFaces[theFace].size() ? myFaces[theFace][theCorner] : -1;
+            } else {
+                anIndex = myCount == 1 ? 0 : theCoord;
+            }
+        } else if (myHasIndex) {
+            anIndex = theFace < myFlat.size() ? myFlat[theFace] : -1;
+        } else {
+            anIndex = myCount == 1 ? 0 : static_cast<int> (theFace);
+        }
+        return anIndex >= 0 && anIndex < myCount ? anIndex : -1;
+    }
+};
+
+opencascade::handle<X3DBase_MFInt32> VRMLBase_IndexedGeometryModifier_List (const std::vector<int>& theValues)
+{
+    return new X3DBase_MFInt32 (theValues.begin(), theValues.end());
+}
+
+} // namespace
+
+bool VRMLBase_IndexedGeometryModifier::AddToShared (const opencascade::handle<Standard_Transient>& theNode)
+{
+    return myVisited.emplace (theNode.get(), theNode).second;
+}
+
+void VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGrouping_Transform>& theRoot)
+{
+    Apply (opencascade::handle<X3DGrouping_X3DGroupingNode> (theRoot));
+}
+
+void VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGrouping_X3DGroupingNode>& theGroup)
+{
+    if (theGroup.IsNull()) {
+        return;
+    }
+    for (const opencascade::handle<X3DCore_X3DChildNode>& aChild : theGroup->Children()) {
+        if (aChild.IsNull() || !AddToShared (aChild)) {
+            continue;
+        }
+        if (const auto aGroup = opencascade::handle<X3DGrouping_X3DGroupingNode>::DownCast (aChild)) {
+            Apply (aGroup);
+        } else if (const auto aShape = opencascade::handle<X3DShape_Shape>::DownCast (aChild)) {
+            Apply (aShape);
+        }
+    }
+}
+
+void VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DShape_Shape>& theShape)
+{
+    const opencascade::handle<X3DRendering_X3DGeometryNode> aSource = theShape->Geometry();
+    const auto aFaces = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast (aSource);
+    const auto aLines = opencascade::handle<X3DRendering_IndexedLineSet>::DownCast (aSource);
+    if (aFaces.IsNull() && aLines.IsNull()) {
+        return;
+    }
+    auto aShared = myShared.find (aSource.get());
+    if (aShared == myShared.end()) {
+        opencascade::handle<X3DRendering_X3DGeometryNode> aResult;
+        if (!aFaces.IsNull()) {
+            aResult = Apply (aFaces);
+        } else {
+            aResult = Apply (aLines);
+        }
+        aShared = myShared.emplace (aSource.get(), std::make_pair (opencascade::handle<Standard_Transient> (aSource), aResult)).first;
+    }
+    theShape->SetGeometry (aShared->second.second);
+}
+
+opencascade::handle<X3DGeometry3D_IndexedFaceSet>
+VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D_IndexedFaceSet>& theSet)
+{
+    const opencascade::handle<X3DBase_MFVec3d>& aPoints = theSet->Coord();
+    if (aPoints.IsNull() || aPoints->empty() || theSet->CoordIndex().IsNull() || theSet->CoordIndex()->empty()) {
+        return opencascade::handle<X3DGeometry3D_IndexedFaceSet>();
+    }
+    const int            aPointCount = static_cast<int> (aPoints->size());
+    const VRMLBase_Faces aFaces      = VRMLBase_IndexedGeometryModifier_Split (theSet->CoordIndex());
+
+    VRMLBase_Attribute aNormals, aColors, aUvs;
+    aNormals.Init (theSet->NumberOfNormals(), theSet->NormalPerVertex(), theSet->NormalIndex(), false);
+    aColors.Init (theSet->NumberOfColors(), theSet->ColorPerVertex(), theSet->ColorIndex(), false);
+    aUvs.Init (theSet->NumberOfTexCoords(), true, theSet->TexCoordIndex(), true);
+    VRMLBase_Attribute* const THE_ATTRIBUTES[] = { &aNormals, &aColors, &aUvs };
+
+    std::vector<int> aTriangles;
+    size_t           aDropped = 0;
+    for (size_t f = 0; f < aFaces.size(); ++f) {
+        const std::vector<int>& aFace = aFaces[f];
+        // A face naming a point, normal, colour or texture coordinate that
+        // does not exist is dropped whole, so every array stays aligned.
+        bool isValid = aFace.size() >= 3;
+        for (size_t c = 0; c < aFace.size() && isValid; ++c) {
+            isValid = aFace[c] >= 0 && aFace[c] < aPointCount;
+            for (const VRMLBase_Attribute* anAttribute : THE_ATTRIBUTES) {
+                isValid = isValid && (!anAttribute->myIsUsed || anAttribute->Index (f, c, aFace[c]) >= 0);
+            }
+        }
+        if (!isValid) {
+            aDropped += aFace.size() >= 3 ? 1 : 0; // a point or a line is no face, not an error
+            continue;
+        }
+        for (std::array<int, 3> aTriangle : VRMLBase_IndexedGeometryModifier_Triangulate (aFace, *aPoints)) {
+            if (!theSet->Ccw()) {
+                std::swap (aTriangle[1], aTriangle[2]); // the file's faces run clockwise
+            }
+            for (const int aCorner : aTriangle) {
+                aTriangles.push_back (aFace[aCorner]);
+                for (VRMLBase_Attribute* anAttribute : THE_ATTRIBUTES) {
+                    if (anAttribute->myIsUsed && anAttribute->myIsPerVertex) {
+                        anAttribute->myOut.push_back (anAttribute->Index (f, aCorner, aFace[aCorner]));
+                    }
+                }
+            }
+            for (VRMLBase_Attribute* anAttribute : THE_ATTRIBUTES) {
+                if (anAttribute->myIsUsed && !anAttribute->myIsPerVertex) {
+                    anAttribute->myOut.push_back (anAttribute->Index (f, 0, aFace[0]));
+                }
+            }
+        }
+    }
+    if (aDropped != 0) {
+        VELTO_LOG_WARNING ("VRML: " << aDropped << " faces naming values that do not exist are left out");
+    }
+
+    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aResult = new X3DGeometry3D_IndexedFaceSet();
+    aResult->AddCoordinates (aPoints->data(), aPoints->size(), aTriangles.data(), aTriangles.size());
+    if (aNormals.myIsUsed) {
+        aResult->SetNormalNode (new X3DRendering_Normal (new X3DBase_MFVec3f()));
+        aResult->AddNormals (theSet->Normals().data(), theSet->Normals().size());
+        aResult->SetNormalPerVertex (aNormals.myIsPerVertex);
+        aResult->SetNormalIndex (VRMLBase_IndexedGeometryModifier_List (aNormals.myOut));
+    }
+    if (aColors.myIsUsed) {
+        aResult->SetColorNode (new X3DRendering_Color (new X3DBase_MFColor()));
+        aResult->AddColors (theSet->Colors().data(), theSet->Colors().size());
+        aResult->SetColorPerVertex (aColors.myIsPerVertex);
+        aResult->SetColorIndex (VRMLBase_IndexedGeometryModifier_List (aColors.myOut));
+    }
+    if (aUvs.myIsUsed) {
+        aResult->SetTexCoordNode (new X3DRendering_TextureCoordinate (new X3DBase_MFVec2f()));
+        aResult->AddTexCoords (theSet->TexCoords().data(), theSet->TexCoords().size());
+        aResult->SetTexCoordIndex (VRMLBase_IndexedGeometryModifier_List (aUvs.myOut));
+    }
+    return aResult;
+}
+
+opencascade::handle<X3DRendering_LineSet>
+VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DRendering_IndexedLineSet>& theSet)
+{
+    const opencascade::handle<X3DBase_MFVec3d>& aPoints = theSet->Coord();
+    if (aPoints.IsNull() || aPoints->empty() || theSet->CoordIndex().IsNull() || theSet->CoordIndex()->empty()) {
+        return opencascade::handle<X3DRendering_LineSet>();
+    }
+    const opencascade::handle<X3DRendering_LineSet> aResult = new X3DRendering_LineSet();
+    std::vector<ModelData_Point>                     aLine;
+    bool                                             hasBadIndex = false;
+    for (const int anIndex : theSet->CoordIndex()->Array()) {
+        if (anIndex == -1) {
+            aResult->AddPolyline (aLine.data(), aLine.size());
+            aLine.clear();
+        } else if (anIndex >= 0 && static_cast<size_t> (anIndex) < aPoints->size()) {
+            aLine.push_back ((*aPoints)[anIndex]);
+        } else {
+            hasBadIndex = true;
+        }
+    }
+    if (!aLine.empty()) {
+        aResult->AddPolyline (aLine.data(), aLine.size());
+    }
+    if (hasBadIndex) {
+        VELTO_LOG_WARNING ("VRML: line vertices naming points that do not exist are left out");
+    }
+    return aResult;
+}
+
+} // namespace internal
+} // namespace velto

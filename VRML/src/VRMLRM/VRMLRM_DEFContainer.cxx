@@ -1,0 +1,56 @@
+#include <VRMLRM_DEFContainer.hxx>
+
+namespace velto {
+namespace internal {
+
+VRMLRM_DEFContainer::BaseApplier::~BaseApplier() = default;
+
+void VRMLRM_DEFContainer::Define (const StringType& theName, const ObjectType& theObject)
+{
+    auto anEntry = myDefinitions.find (theName);
+    if (anEntry == myDefinitions.end()) {
+        myDefinitions.emplace (theName, theObject);
+        return;
+    }
+    TryPerform (theName, anEntry->second);
+    anEntry->second = theObject;
+}
+
+VRMLRM_DEFContainer::ObjectType VRMLRM_DEFContainer::Find (const StringType& theName) const
+{
+    const auto anEntry = myDefinitions.find (theName);
+    return anEntry == myDefinitions.end() ? ObjectType() : anEntry->second;
+}
+
+void VRMLRM_DEFContainer::AddPending (const StringType& theName, const ApplierPtr& theApplier)
+{
+    myPending[theName].push_back (theApplier);
+}
+
+void VRMLRM_DEFContainer::TryPerform (const StringType& theName, const ObjectType& theObject)
+{
+    auto anEntry = myPending.find (theName);
+    if (anEntry == myPending.end()) {
+        return;
+    }
+    const ApplierList anAppliers = std::move (anEntry->second);
+    myPending.erase (anEntry);
+    PerformUseVector (theObject, anAppliers);
+}
+
+void VRMLRM_DEFContainer::PerformUseVector (const ObjectType& theObject, const ApplierList& theAppliers)
+{
+    for (const ApplierPtr& anApplier : theAppliers) {
+        anApplier->Apply (theObject);
+    }
+}
+
+void VRMLRM_DEFContainer::PerformAllConnections()
+{
+    for (const auto& aDefinition : myDefinitions) {
+        TryPerform (aDefinition.first, aDefinition.second);
+    }
+}
+
+} // namespace internal
+} // namespace velto

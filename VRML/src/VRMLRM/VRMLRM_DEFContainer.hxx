@@ -1,0 +1,84 @@
+#ifndef _VRMLRM_DEFContainer_HeaderFile
+#define _VRMLRM_DEFContainer_HeaderFile
+
+#include <Base_Macro.hxx>
+#include <Base_String.hxx>
+#include <VeltoHash.hxx>
+
+#include <Standard_Transient.hxx>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+//! The DEF names of one parse and the USE references waiting for them.
+//!
+//! A reference is never resolved when it is read: it waits under its name.
+//! When the name is defined again, the waiting references receive the
+//! definition in force before the new one; at the end of the file every
+//! reference still waiting receives the last definition of its name. So a
+//! USE gets the latest definition before it, and a forward reference the
+//! first definition after it.
+class VELTO_EXPORT VRMLRM_DEFContainer
+{
+public:
+    typedef Base_String::StringType                  StringType;
+    typedef opencascade::handle<Standard_Transient>  ObjectType;
+
+    //! A waiting reference: fills one slot of a node being built.
+    class VELTO_EXPORT BaseApplier
+    {
+    public:
+        virtual ~BaseApplier();
+        virtual void Apply (const ObjectType& theObject) = 0;
+    };
+
+    //! Fills a slot of kind T; an object of another kind empties the slot.
+    //! It keeps the slot's owner alive, so a node dropped from the tree
+    //! before the references are resolved is never written after its end.
+    template <typename T>
+    class ConcreteApplier : public BaseApplier
+    {
+    public:
+        typedef std::function<void (const opencascade::handle<T>&)> StoreType;
+
+        ConcreteApplier (const ObjectType& theOwner, StoreType theStore) : myOwner (theOwner), myStore (std::move (theStore)) {}
+
+        void Apply (const ObjectType& theObject) override { myStore (opencascade::handle<T>::DownCast (theObject)); }
+
+    private:
+        ObjectType myOwner;
+        StoreType  myStore;
+    };
+
+    typedef std::shared_ptr<BaseApplier> ApplierPtr;
+    typedef std::vector<ApplierPtr>      ApplierList;
+
+    //! Records a definition: references waiting for the name first receive
+    //! the definition it replaces.
+    void Define (const StringType& theName, const ObjectType& theObject);
+    //! The definition in force, or null.
+    ObjectType Find (const StringType& theName) const;
+
+    //! Appends a waiting reference to the name's list.
+    void AddPending (const StringType& theName, const ApplierPtr& theApplier);
+    //! Hands theObject to every reference waiting for the name, then forgets them.
+    void TryPerform (const StringType& theName, const ObjectType& theObject);
+    static void PerformUseVector (const ObjectType& theObject, const ApplierList& theAppliers);
+    //! At the end of the file: every waiting reference receives the last
+    //! definition of its name; names never defined leave their slots empty.
+    void PerformAllConnections();
+
+private:
+    std::unordered_map<StringType, ObjectType, VeltoHash<StringType>, VeltoEqual<StringType>>  myDefinitions;
+    std::unordered_map<StringType, ApplierList, VeltoHash<StringType>, VeltoEqual<StringType>> myPending;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,105 @@
+#ifndef _VRMLRM_Grammar_HeaderFile
+#define _VRMLRM_Grammar_HeaderFile
+
+#include <Base_Macro.hxx>
+#include <Base_String.hxx>
+
+#include <boost/utility/string_view.hpp>
+
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+//! The recognizers of VRML text, shared by the VRML 2.0 and VRML 1.0 readers.
+//!
+//! There is no tokenizer: each recognizer looks at the front of the text
+//! between a cursor and the end, and on a match moves the cursor past what it
+//! took; a recognizer that does not match leaves the cursor where it was.
+//! Nothing here recurses into nested brackets (blocks are walked with a
+//! depth count), so hostile nesting costs time linear in its size and no
+//! stack. The recognizers keep no state, so any number of threads may use
+//! them at once.
+//!
+//! Bytes are taken one by one, nothing is decoded: bytes above 127 are never
+//! white space, letters, digits or printable, so the bytes of UTF-8
+//! characters stay inside the names and texts they belong to.
+class VELTO_EXPORT VRMLRM_Grammar
+{
+public:
+    typedef const char*                Cursor;
+    typedef Base_String::StringType    StringType;
+    typedef std::vector<StringType>    StringList;
+
+    // Character classes.
+    static bool IsSpace (char theChar);
+    static bool IsBlank (char theChar);
+    static bool IsDigit (char theChar);
+    static bool IsAlpha (char theChar);
+    static bool IsAlnum (char theChar);
+    static bool IsPrint (char theChar);
+    static bool IsSeparatorChar (char theChar);
+
+    //! A line end (CR LF, CR or LF) or the end of the text (consumes nothing).
+    static bool LineEnd (Cursor& theP, Cursor theEnd);
+    //! A line end only: CR LF, CR or LF.
+    static bool LineBreak (Cursor& theP, Cursor theEnd);
+    //! "#" and the rest of its line, without the line end.
+    static bool CommentText (Cursor& theP, Cursor theEnd);
+    //! A comment with its line end (or the end of the text).
+    static bool CommentLine (Cursor& theP, Cursor theEnd);
+    //! Digits, points, commas and minus signs with white space between them.
+    static bool NumberRun (Cursor& theP, Cursor theEnd);
+    //! One gap: comments, then one or more separators each followed by comments.
+    static bool Gap (Cursor& theP, Cursor theEnd);
+    //! As many gaps as follow.
+    static void SkipGaps (Cursor& theP, Cursor theEnd);
+    //! Every value nothing read: numbers, strings, blocks, comment lines,
+    //! ROUTE lines and the separators between them. Always matches.
+    static void ValueSkipper (Cursor& theP, Cursor theEnd);
+    //! A "{"/"}" or "["/"]" block; only its two delimiters are counted.
+    static bool BalancedBlock (Cursor& theP, Cursor theEnd, char theOpen, char theClose);
+    //! A block in which a nested block must follow at least one other
+    //! character; gives the whole block's text.
+    static bool RawBlock (Cursor& theP, Cursor theEnd, char theOpen, char theClose);
+    //! Text between two quotes theQuote, without escapes; theText gets the inside.
+    static bool QuotedText (Cursor& theP, Cursor theEnd, char theQuote, StringType* theText);
+    //! A letter or "_", then letters, digits, "_" and "-".
+    static bool NameToken (Cursor& theP, Cursor theEnd, StringType* theText);
+
+    // Numbers, without gaps.
+    static bool IntNumber (Cursor& theP, Cursor theEnd, int& theValue);
+    static bool FloatNumber (Cursor& theP, Cursor theEnd, float& theValue);
+    static bool DoubleNumber (Cursor& theP, Cursor theEnd, double& theValue);
+
+    //! The head of a node, a USE, a PROTO or a node-valued field, as pieces
+    //! of text (whitespace pieces included); passes over any values before it.
+    static void NodeHeader (Cursor& theP, Cursor theEnd, StringList& thePieces);
+    //! Splits a text at white space into words.
+    static void WordSplitter (const StringType& theText, StringList& theWords);
+
+    //! The interface list of a PROTO: three texts per declaration (kind,
+    //! name, default value text). Runs with gaps.
+    static bool ProtoInterface (Cursor& theP, Cursor theEnd, StringList& theTriples);
+    //! The body of a PROTO: the text between its outer braces.
+    static bool ProtoBody (Cursor& theP, Cursor theEnd, StringType& theText);
+    //! Cuts a PROTO body at its IS references: text, name, text, name, ..., text.
+    static void ProtoBodySplitter (const StringType& theBody, StringList& thePieces);
+    //! The body of a PROTO instance: pairs of (declared name, value text).
+    //! The pairs read before a failure stay in the list.
+    static bool ProtoInstance (Cursor&           theP,
+                               Cursor            theEnd,
+                               const StringList& theNames,
+                               StringList&       thePairs);
+
+    //! A VRML 1.0 bit mask: one name, "A | B" or "( A | B )". No gaps.
+    static bool BitMaskList (Cursor& theP, Cursor theEnd, StringList& theNames);
+    //! Passes over what stands before the first number of a multiple-value
+    //! field and counts the opening braces and brackets among it. With gaps.
+    static int BracketCounter (Cursor& theP, Cursor theEnd);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,285 @@
+#include <VRMLRM_Helper.hxx>
+
+#include <Base_IFStream.hxx>
+#include <Base_Logger.hxx>
+#include <VRMLRM_DEFContainer.hxx>
+#include <VRMLRM_Driver.hxx>
+#include <VRMLRM_Grammar.hxx>
+#include <VRMLRM_ParserContext.hxx>
+#include <VRMLRM_ParserHelper.hxx>
+#include <X3DCore_X3DChildNode.hxx>
+#include <X3DGrouping_X3DGroupingNode.hxx>
+
+#include <filesystem>
+#include <system_error>
+#include <unordered_set>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+typedef opencascade::handle<X3DGrouping_X3DGroupingNode> VRMLRM_Helper_Group;
+typedef opencascade::handle<X3DCore_X3DChildNode>        VRMLRM_Helper_Child;
+
+//! Whether theGroup is theNode or lies below it: giving theNode a place in
+//! theGroup's children would make the tree contain itself.
+bool VRMLRM_Helper_Contains (const VRMLRM_Helper_Child& theNode, const X3DGrouping_X3DGroupingNode* theGroup)
+{
+    std::vector<const X3DGrouping_X3DGroupingNode*>       aStack;
+    std::unordered_set<const X3DGrouping_X3DGroupingNode*> aVisited;
+    if (const X3DGrouping_X3DGroupingNode* aTop = dynamic_cast<const X3DGrouping_X3DGroupingNode*> (theNode.get())) {
+        aStack.push_back (aTop);
+    }
+    while (!aStack.empty()) {
+        const X3DGrouping_X3DGroupingNode* aGroup = aStack.back();
+        aStack.pop_back();
+        if (aGroup == theGroup) {
+            return true;
+        }
+        if (!aVisited.insert (aGroup).second) {
+            continue;
+        }
+        for (const VRMLRM_Helper_Child& aChild : aGroup->Children()) {
+            if (const X3DGrouping_X3DGroupingNode* aSub = dynamic_cast<const X3DGrouping_X3DGroupingNode*> (aChild.get())) {
+                aStack.push_back (aSub);
+            }
+        }
+    }
+    return false;
+}
+
+//! Registers the reference of a USE on the children entry just appended.
+void VRMLRM_Helper_WaitForChild (VRMLRM_ParserContext&                  theContext,
+                                 const VRMLRM_Helper_Group&             theGroup,
+                                 const VRMLRM_Helper::StringType&       theName)
+{
+    X3DGrouping_X3DGroupingNode::ChildrenList&          aChildren = theGroup->ChangeChildren();
+    const X3DGrouping_X3DGroupingNode::ChildrenList::iterator anEntry = std::prev (aChildren.end());
+    X3DGrouping_X3DGroupingNode*                        aGroup    = theGroup.get();
+    const VRMLRM_Helper::StringType                     aName     = theName;
+    auto aStore = [aGroup, anEntry, aName] (const VRMLRM_Helper_Child& theChild) {
+        if (!theChild.IsNull() && VRMLRM_Helper_Contains (theChild, aGroup)) {
+            VELTO_LOG_WARNING ("VRML: USE " << aName << " inside its own definition is left empty");
+            anEntry->Nullify();
+            return;
+        }
+        *anEntry = theChild;
+    };
+    theContext.Definitions().AddPending (
+        theName, std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<X3DCore_X3DChildNode>> (theGroup, aStore));
+}
+
+} // namespace
+
+void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
+                                 ViewType&                     theView,
+                                 VRMLRM_ParserContext&         theContext,
+                                 NodeType&                     theNode)
+{
+    if (theView.empty() || theSignature.Keyword() == "USE") {
+        return;
+    }
+    if (theSignature.TypeName() == "PROTO") {
+        // Declarations are read so that their bodies are not taken for nodes;
+        // their instances are not expanded and read as unknown nodes.
+        VRMLRM_ParserHelper::StringList anInterface, aBody;
+        VRMLRM_ParserHelper::ParseProtoDriver (theView, anInterface, aBody);
+        return;
+    }
+    const VRMLRM_ParserContext::DriverPtr aDriver = theContext.FindDriver (theSignature.TypeName());
+    if (!aDriver) {
+        return;
+    }
+    if (!theContext.Enter()) {
+        theView.remove_prefix (theView.size()); // too deep: nothing more of this text is read
+        return;
+    }
+    aDriver->Paste (theView, theContext, theNode);
+    theContext.Leave();
+    if (theNode.IsNull()) {
+        return;
+    }
+    if (!theSignature.Name().empty()) {
+        theNode->SetDEF (Base_String (theSignature.Name()));
+    }
+    if (theSignature.Keyword() == "DEF") {
+        theContext.Definitions().Define (theSignature.Name(), theNode);
+    }
+}
+
+bool VRMLRM_Helper::AppendEntity (ViewType& theView, VRMLRM_ParserContext& theContext, const VRMLRM_Helper_Group& theGroup)
+{
+    const size_t                 aBefore    = theView.size();
+    const VRMLRM_EntitySignature aSignature = VRMLRM_ParserHelper::ParseEntity (theView);
+    NodeType                     aNode;
+    ParseEntity (aSignature, theView, theContext, aNode);
+    const VRMLRM_Helper_Child aChild = VRMLRM_Helper_Child::DownCast (aNode);
+    const bool                isUse  = aSignature.Keyword() == "USE";
+    if (!aChild.IsNull() || isUse) {
+        theGroup->AddChildren (aChild);
+    }
+    if (isUse && !aSignature.Name().empty()) {
+        VRMLRM_Helper_WaitForChild (theContext, theGroup, aSignature.Name());
+    }
+    return theView.size() != aBefore;
+}
+
+void VRMLRM_Helper::ParseChildEntity (ViewType& theView, VRMLRM_ParserContext& theContext, const VRMLRM_Helper_Group& theGroup)
+{
+    const bool hasBracket = VRMLRM_ParserHelper::IsChildrenBlockOpening (theView);
+    if (hasBracket) {
+        VRMLRM_ParserHelper::SkipOpeningBlock (theView);
+    }
+    while (!theView.empty()) {
+        if (hasBracket && VRMLRM_ParserHelper::IsChildrenBlockClosing (theView)) {
+            VRMLRM_ParserHelper::SkipClosingBlock (theView);
+            return;
+        }
+        const bool hasRead = AppendEntity (theView, theContext, theGroup);
+        if (!hasBracket) {
+            return; // a value without brackets holds exactly one entity
+        }
+        if (!hasRead && !theContext.PassOverStray (theView)) {
+            return;
+        }
+    }
+}
+
+int VRMLRM_Helper::ParseVRMLVersion (const Base_UTF16String& thePath)
+{
+    Base_IFStream aFile (thePath, true);
+    if (!aFile.IsOpen()) {
+        // An empty file cannot be mapped: tell it from one that is missing.
+        std::error_code anError;
+        const std::filesystem::path aPath (thePath.ToUTF8().Data());
+        if (std::filesystem::is_regular_file (aPath, anError) && std::filesystem::file_size (aPath, anError) == 0) {
+            VELTO_LOG_ERROR ("File is empty");
+        } else {
+            VELTO_LOG_FATAL ("File do not opened");
+        }
+        return -1;
+    }
+    const char* aData = aFile.MMapData();
+    const size_t aSize = aData ? aFile.MMapSize() : 0;
+    if (aSize == 0) {
+        VELTO_LOG_ERROR ("File is empty");
+        return -1;
+    }
+    // Whitespace-delimited words, as a stream would extract them.
+    size_t i = 0;
+    auto aWord = [&] {
+        while (i < aSize && VRMLRM_Grammar::IsSpace (aData[i])) {
+            ++i;
+        }
+        const size_t aStart = i;
+        while (i < aSize && !VRMLRM_Grammar::IsSpace (aData[i])) {
+            ++i;
+        }
+        return std::string (aData + aStart, i - aStart);
+    };
+    int aVersion = -1;
+    if (aWord() == "#VRML") {
+        const std::string aNumber = aWord();
+        if (aNumber == "V1.0") {
+            aVersion = 1;
+        } else if (aNumber == "V2.0") {
+            aVersion = 2;
+        } else {
+            VELTO_LOG_ERROR ("Unknown version VRML");
+        }
+    }
+    if (aVersion == -1) {
+        VELTO_LOG_ERROR ("Header information do not exist");
+    }
+    return aVersion;
+}
+
+bool VRMLRM_Helper::RecognizeBoolValue (const StringType& theText)
+{
+    return theText == "TRUE";
+}
+
+void VRMLRM_Helper::ReadFields (ViewType&                                                theView,
+                                VRMLRM_ParserContext&                                    theContext,
+                                const std::function<void (const StringType& theName)>& theField)
+{
+    VRMLRM_ParserHelper::SkipOpeningBlock (theView);
+    while (!theView.empty() && !VRMLRM_ParserHelper::IsNodeBlockClosing (theView)) {
+        const size_t     aBefore = theView.size();
+        const StringType aName   = VRMLRM_ParserHelper::ParseStdField (theView);
+        if (!aName.empty()) {
+            theField (aName);
+        }
+        if (theView.size() == aBefore && !theContext.PassOverStray (theView)) {
+            break;
+        }
+    }
+    VRMLRM_ParserHelper::SkipClosingBlock (theView);
+}
+
+void VRMLRM_Helper::ReadHeads (ViewType&                                                             theView,
+                               VRMLRM_ParserContext&                                                 theContext,
+                               const std::function<void (const VRMLRM_EntitySignature& theSignature)>& theField)
+{
+    VRMLRM_ParserHelper::SkipOpeningBlock (theView);
+    while (!theView.empty() && !VRMLRM_ParserHelper::IsNodeBlockClosing (theView)) {
+        const size_t                 aBefore    = theView.size();
+        const VRMLRM_EntitySignature aSignature = VRMLRM_ParserHelper::ParseEntity (theView);
+        if (!aSignature.IsEmpty()) {
+            theField (aSignature);
+        }
+        if (theView.size() == aBefore && !theContext.PassOverStray (theView)) {
+            break;
+        }
+    }
+    VRMLRM_ParserHelper::SkipClosingBlock (theView);
+}
+
+Base_String VRMLRM_Helper::ResolveTextureUrl (const std::vector<StringType>& theUrls, const std::string& theVrmlPath)
+{
+    namespace fs = std::filesystem;
+    std::error_code anError;
+    const fs::path  aFolder = fs::path (theVrmlPath).parent_path();
+    const fs::path  aRealFolder = fs::canonical (aFolder.empty() ? fs::path (".") : aFolder, anError);
+    if (anError) {
+        return Base_String();
+    }
+    for (const StringType& anUrl : theUrls) {
+        std::string aName (anUrl.begin(), anUrl.end());
+        for (char& aChar : aName) {
+            if (aChar == '\\') {
+                aChar = '/';
+            }
+        }
+        fs::path aRelative (aName);
+        const bool hasDrive = aName.size() > 1 && aName[1] == ':';
+        if (aRelative.is_absolute() || hasDrive) {
+            aRelative = aRelative.filename(); // an absolute name is looked for beside the file
+        }
+        bool isInside = !aRelative.empty();
+        for (const fs::path& aPart : aRelative) {
+            isInside = isInside && aPart != "..";
+        }
+        if (!isInside) {
+            continue;
+        }
+        const fs::path aCandidate = (aFolder / aRelative).lexically_normal();
+        if (!fs::is_regular_file (aCandidate, anError)) {
+            continue;
+        }
+        // A link leading out of the folder is not followed.
+        const fs::path aReal = fs::canonical (aCandidate, anError);
+        if (anError) {
+            continue;
+        }
+        const auto aMismatch = std::mismatch (aRealFolder.begin(), aRealFolder.end(), aReal.begin(), aReal.end());
+        if (aMismatch.first == aRealFolder.end()) {
+            return Base_String (aCandidate.string());
+        }
+    }
+    return Base_String();
+}
+
+} // namespace internal
+} // namespace velto

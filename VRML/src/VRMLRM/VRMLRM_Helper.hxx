@@ -1,0 +1,112 @@
+#ifndef _VRMLRM_Helper_HeaderFile
+#define _VRMLRM_Helper_HeaderFile
+
+#include <Base_Macro.hxx>
+#include <Base_String.hxx>
+#include <Base_UTF16String.hxx>
+#include <VRMLRM_DEFContainer.hxx>
+#include <VRMLRM_EntitySignature.hxx>
+#include <VRMLRM_ParserContext.hxx>
+#include <VRMLRM_ParserHelper.hxx>
+#include <X3DCore_X3DNode.hxx>
+
+#include <boost/utility/string_view.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+class VRMLRM_ParserContext;
+class X3DGrouping_X3DGroupingNode;
+
+//! The steps of the VRML 2.0 parser that the node drivers share.
+class VELTO_EXPORT VRMLRM_Helper
+{
+public:
+    typedef boost::string_view                   ViewType;
+    typedef Base_String::StringType              StringType;
+    typedef opencascade::handle<X3DCore_X3DNode> NodeType;
+
+    //! Reads the body of the entity whose header is theSignature through the
+    //! driver of its type, names the node and records a DEF. A USE gives no
+    //! node (its reader registers the reference); an unknown type reads
+    //! nothing (its body is passed over by the next header read).
+    static void ParseEntity (const VRMLRM_EntitySignature& theSignature,
+                             ViewType&                     theView,
+                             VRMLRM_ParserContext&         theContext,
+                             NodeType&                     theNode);
+
+    //! Reads a children value (one node, or a bracketed list of nodes, with
+    //! DEF and USE) and appends the child nodes to theGroup.
+    static void ParseChildEntity (ViewType&                                            theView,
+                                  VRMLRM_ParserContext&                                theContext,
+                                  const opencascade::handle<X3DGrouping_X3DGroupingNode>& theGroup);
+
+    //! Reads one statement (header and body) and appends its node to
+    //! theGroup's children when it is a child node; a USE appends an entry
+    //! that the reference fills later. False when nothing could be read.
+    static bool AppendEntity (ViewType&                                            theView,
+                              VRMLRM_ParserContext&                                theContext,
+                              const opencascade::handle<X3DGrouping_X3DGroupingNode>& theGroup);
+
+    //! 2 for a file beginning "#VRML V2.0", 1 for "#VRML V1.0", -1 otherwise
+    //! (logged). Only the first two words are read.
+    static int ParseVRMLVersion (const Base_UTF16String& thePath);
+
+    //! True for "TRUE" only.
+    static bool RecognizeBoolValue (const StringType& theText);
+
+    //! The body of a node read field by field: theField gets each field
+    //! name and reads the values it knows; the others are passed over.
+    static void ReadFields (ViewType&                                                theView,
+                            VRMLRM_ParserContext&                                    theContext,
+                            const std::function<void (const StringType& theName)>& theField);
+    //! The body of a node whose fields may hold nodes: theField gets the
+    //! header of each field.
+    static void ReadHeads (ViewType&                                                             theView,
+                           VRMLRM_ParserContext&                                                 theContext,
+                           const std::function<void (const VRMLRM_EntitySignature& theSignature)>& theField);
+
+    //! A value array of a geometric property node (coordinates, normals,
+    //! colours, texture coordinates): a USE waits for the array defined under
+    //! its name; otherwise the values are appended to the owner's array
+    //! (created when absent), and a DEF shares that array by its name.
+    template <typename Array>
+    static void ReadSharedArray (const VRMLRM_EntitySignature&                                  theSignature,
+                                 ViewType&                                                      theView,
+                                 VRMLRM_ParserContext&                                          theContext,
+                                 const opencascade::handle<Standard_Transient>&                 theOwner,
+                                 const opencascade::handle<Array>&                              theArray,
+                                 const std::function<void (const opencascade::handle<Array>&)>& theStore)
+    {
+        if (theSignature.Keyword() == "USE") {
+            if (!theSignature.Name().empty()) {
+                theContext.Definitions().AddPending (
+                    theSignature.Name(), std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<Array>> (theOwner, theStore));
+            }
+            return;
+        }
+        opencascade::handle<Array> anArray = theArray;
+        if (anArray.IsNull()) {
+            anArray = new Array();
+            theStore (anArray);
+        }
+        VRMLRM_ParserHelper::Parse (theView, *anArray);
+        if (theSignature.Keyword() == "DEF") {
+            theContext.Definitions().Define (theSignature.Name(), anArray);
+        }
+    }
+
+    //! The texture file a url list names, looked for inside the folder of
+    //! theVrmlPath only (never the working directory, never a path leading
+    //! out of that folder); empty when none exists.
+    static Base_String ResolveTextureUrl (const std::vector<StringType>& theUrls, const std::string& theVrmlPath);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,56 @@
+#include <VRMLRM_ParserContext.hxx>
+
+#include <Base_Logger.hxx>
+#include <VRMLRM_DriverTable.hxx>
+
+namespace velto {
+namespace internal {
+
+VRMLRM_ParserContext::VRMLRM_ParserContext (const std::string& theFilePath, VRMLRM_DEFContainer& theDefinitions)
+    : myFilePath (theFilePath), myDefinitions (theDefinitions)
+{
+}
+
+VRMLRM_ParserContext::DriverPtr VRMLRM_ParserContext::FindDriver (const StringType& theType) const
+{
+    DriverPtr aDriver = VRMLRM_DriverTable::FindDriver (theType);
+    if (aDriver) {
+        return aDriver;
+    }
+    const auto aProto = myProtoDrivers.find (theType);
+    return aProto == myProtoDrivers.end() ? DriverPtr() : aProto->second;
+}
+
+void VRMLRM_ParserContext::AddProtoDriver (const StringType& theName, const DriverPtr& theDriver)
+{
+    myProtoDrivers.emplace (theName, theDriver);
+}
+
+bool VRMLRM_ParserContext::Enter()
+{
+    if (myDepth >= THE_MAX_DEPTH) {
+        if (!myHasFailed) {
+            VELTO_LOG_ERROR ("VRML: nodes nested deeper than " << THE_MAX_DEPTH << " levels; the file is not read");
+        }
+        myHasFailed = true;
+        return false;
+    }
+    ++myDepth;
+    return true;
+}
+
+bool VRMLRM_ParserContext::PassOverStray (ViewType& theView)
+{
+    if (theView.empty()) {
+        return false;
+    }
+    if (!myHasStray) {
+        myHasStray = true;
+        VELTO_LOG_WARNING ("VRML: unexpected character '" << theView.front() << "' passed over");
+    }
+    theView.remove_prefix (1);
+    return true;
+}
+
+} // namespace internal
+} // namespace velto

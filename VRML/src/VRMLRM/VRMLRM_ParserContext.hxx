@@ -1,0 +1,68 @@
+#ifndef _VRMLRM_ParserContext_HeaderFile
+#define _VRMLRM_ParserContext_HeaderFile
+
+#include <Base_Macro.hxx>
+#include <Base_String.hxx>
+#include <VeltoHash.hxx>
+
+#include <boost/utility/string_view.hpp>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace velto {
+namespace internal {
+
+class VRMLRM_DEFContainer;
+class VRMLRM_Driver;
+
+//! What the readers of one VRML 2.0 text share: the file's path (to find
+//! textures beside it), its DEF names, the PROTOs it declares, and the
+//! guards that keep hostile text from running away.
+class VELTO_EXPORT VRMLRM_ParserContext
+{
+public:
+    typedef Base_String::StringType          StringType;
+    typedef std::shared_ptr<VRMLRM_Driver>   DriverPtr;
+    typedef boost::string_view               ViewType;
+
+    //! Nodes nested deeper than this are not read: the reader fails rather
+    //! than run out of stack.
+    static const int THE_MAX_DEPTH = 512;
+
+    VRMLRM_ParserContext (const std::string& theFilePath, VRMLRM_DEFContainer& theDefinitions);
+
+    const std::string&   FilePath() const { return myFilePath; }
+    VRMLRM_DEFContainer& Definitions() { return myDefinitions; }
+
+    //! The built-in driver of the type word first, then a PROTO of this
+    //! text; null when neither has it.
+    DriverPtr FindDriver (const StringType& theType) const;
+    //! The first PROTO of a name stays.
+    void AddProtoDriver (const StringType& theName, const DriverPtr& theDriver);
+
+    //! Enters one level of node nesting; false (with an ERROR, once) when
+    //! the text nests deeper than THE_MAX_DEPTH. Leave() each successful Enter().
+    bool Enter();
+    void Leave() { --myDepth; }
+    //! The text nested too deep: what was read is incomplete.
+    bool HasFailed() const { return myHasFailed; }
+
+    //! Passes over one byte that no reading step takes, so every loop moves
+    //! on; the first such byte of a file is reported. False at the end of the text.
+    bool PassOverStray (ViewType& theView);
+
+private:
+    std::string          myFilePath;
+    VRMLRM_DEFContainer& myDefinitions;
+    std::unordered_map<StringType, DriverPtr, VeltoHash<StringType>, VeltoEqual<StringType>> myProtoDrivers;
+    int                  myDepth     = 0;
+    bool                 myHasFailed = false;
+    bool                 myHasStray  = false;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

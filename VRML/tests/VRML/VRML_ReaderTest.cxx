@@ -1,0 +1,237 @@
+// The VRML reader: the version check, the conversion of polygon sets into
+// triangles, the unit scaling, and real files against the kernel's reader.
+
+#include <ModelAlgo_BoundingBox.hxx>
+#include <ModelData_Box.hxx>
+#include <ModelData_Model.hxx>
+#include <VRMLBase_IndexedGeometryModifier.hxx>
+#include <VRMLRM_Parser.hxx>
+#include <VRML_Reader.hxx>
+#include <X3DBase_MFColor.hxx>
+#include <X3DBase_MFInt32.hxx>
+#include <X3DBase_MFVec3d.hxx>
+#include <X3DGeometry3D_IndexedFaceSet.hxx>
+#include <X3DRendering_LineSet.hxx>
+#include <X3DShape_Shape.hxx>
+
+#include <MeshTestSummary.hxx>
+#include <VeltoLogCapture.hxx>
+#include <VeltoTest.hxx>
+
+#include <BRepBndLib.hxx>
+#include <VrmlData_Scene.hxx>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace velto;
+using namespace velto::internal;
+
+namespace {
+
+std::string WriteFile (const std::string& theName, const std::string& theText)
+{
+    const std::string aPath = (std::filesystem::path (VeltoTest::TempDir()) / theName).string();
+    MeshTest::WriteText (aPath, theText);
+    return aPath;
+}
+
+//! The face set of the first shape of a text, after the conversion.
+opencascade::handle<X3DRendering_X3DGeometryNode> Converted (const std::string& theText)
+{
+    VRMLRM_Parser                      aParser ("/nonexistent/in.wrl");
+    VRMLRM_Parser::ViewType           aView (theText);
+    const VRMLRM_Parser::RootType      aRoot = aParser.Parse (aView);
+    VRMLBase_IndexedGeometryModifier().Apply (aRoot);
+    const auto aShape = opencascade::handle<X3DShape_Shape>::DownCast (aRoot->Children().front());
+    return aShape.IsNull() ? opencascade::handle<X3DRendering_X3DGeometryNode>() : aShape->Geometry();
+}
+
+std::vector<int> Indices (const opencascade::handle<X3DBase_MFInt32>& theList)
+{
+    return theList.IsNull() ? std::vector<int>() : std::vector<int> (theList->begin(), theList->end());
+}
+
+double Area (const opencascade::handle<X3DGeometry3D_IndexedFaceSet>& theSet)
+{
+    double anArea = 0.;
+    for (int f = 0; f < theSet->NumberOfFaces(); ++f) {
+        const ModelData_Point& a = theSet->Coordinate (f, 0);
+        const ModelData_Point& b = theSet->Coordinate (f, 1);
+        const ModelData_Point& c = theSet->Coordinate (f, 2);
+        // Signed in z: the faces of these fixtures lie in z = 0.
+        anArea += 0.5 * ((b.X() - a.X()) * (c.Y() - a.Y()) - (b.Y() - a.Y()) * (c.X() - a.X()));
+    }
+    return anArea;
+}
+
+ModelData_Box ModelBox (const ModelData_Model& theModel)
+{
+    ModelData_Box aBox;
+    ModelAlgo_BoundingBox::Compute (theModel, aBox, true);
+    return aBox;
+}
+
+} // namespace
+
+TEST (VRML_ReaderTest, VersionHeader)
+{
+    const struct { const char* myText; bool myRead; const char* myMessage; } THE_CASES[] = {
+        { "#VRML V2.0 utf8\nGroup {}\n", true, "" },
+        { "#VRML V2.0\nGroup {}\n", true, "" },
+        { "\n\n   #VRML V2.0 utf8\n", true, "" },
+        { "#VRML V3.0 utf8\n", false, "Unknown version VRML" },
+        { "#VRMLV2.0 utf8\n", false, "Header information do not exist" },
+        { "#vrml V2.0 utf8\n", false, "Header information do not exist" },
+        { "\xEF\xBB\xBF#VRML V2.0 utf8\n", false, "Header information do not exist" },
+        { "", false, "File is empty" },
+        { "#VRML V1.0 ascii\nSeparator {}\n", false, "VRML 1.0" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        const std::string     aPath = WriteFile ("header.wrl", aCase.myText);
+        VeltoTest::LogCapture aLog;
+        VRML_Reader           aReader;
+        EXPECT_EQ (aReader.ReadFile (Base_UTF16String (aPath.c_str())), aCase.myRead) << aCase.myText;
+        if (*aCase.myMessage) {
+            EXPECT_EQ (aLog.Count (aCase.myMessage), 1u) << "[" << aCase.myText << "]";
+        }
+    }
+    VRML_Reader     aReader;
+    ModelData_Model aModel;
+    EXPECT_FALSE (aReader.Transfer (aModel)); // nothing read yet
+}
+
+TEST (VRML_ReaderTest, LengthsInMetresByDefault)
+{
+    const std::string aPath = WriteFile ("box.wrl", "#VRML V2.0 utf8\n"
+                                                    "Transform { translation 1 0 0 children Shape { geometry IndexedFaceSet {\n"
+                                                    "  coord Coordinate { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0 ] }\n"
+                                                    "  coordIndex [ 0 1 2 3 -1 ] } } }\n");
+    {
+        VRML_Reader     aReader;
+        ModelData_Model aModel;
+        ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aPath.c_str())));
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        const ModelData_Box aBox = ModelBox (aModel);
+        EXPECT_NEAR (aBox.MinCorner().X(), 1000., 1e-9);
+        EXPECT_NEAR (aBox.MaxCorner().Y(), 1000., 1e-9);
+        // A second Transfer adds the same scene, not scaled a second time.
+        ModelData_Model aSecond;
+        ASSERT_TRUE (aReader.Transfer (aSecond));
+        EXPECT_NEAR (ModelBox (aSecond).MaxCorner().X(), 2000., 1e-9);
+    }
+    {
+        VRML_Reader aReader;
+        aReader.Parameters().SetLengthUnit (Base_LU_Millimeter);
+        ModelData_Model aModel;
+        ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aPath.c_str())));
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        EXPECT_NEAR (ModelBox (aModel).MaxCorner().X(), 2., 1e-9);
+        EXPECT_EQ (MeshTest::Summarize (aModel).myTotal, 2u);
+    }
+}
+
+TEST (VRML_ReaderTest, FacesBecomeTriangles)
+{
+    // A square: a fan of two triangles.
+    const auto aSquare = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast (
+        Converted ("Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0 ] } coordIndex [ 0 1 2 3 ] } }"));
+    ASSERT_TRUE (aSquare);
+    EXPECT_EQ (Indices (aSquare->CoordIndex()), (std::vector<int> { 0, 1, 2, 0, 2, 3 }));
+
+    // An L of six corners is concave: ear clipping covers its area exactly
+    // (a fan from the reflex corner's neighbour would overlap).
+    const auto anL = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast (
+        Converted ("Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 2 0 0, 2 1 0, 1 1 0, 1 2 0, 0 2 0 ] }\n"
+                   " coordIndex [ 1 2 3 4 5 0 -1 ] } }"));
+    ASSERT_TRUE (anL);
+    EXPECT_EQ (anL->NumberOfFaces(), 4);
+    EXPECT_NEAR (Area (anL), 3., 1e-12);
+
+    // Clockwise faces are turned over: the triangles run counter-clockwise.
+    const auto aClockwise = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast (
+        Converted ("Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 0 1 0, 1 1 0, 1 0 0 ] }\n"
+                   " coordIndex [ 0 1 2 3 -1 ]\n ccw FALSE\n solid TRUE } }"));
+    ASSERT_TRUE (aClockwise);
+    EXPECT_NEAR (Area (aClockwise), 1., 1e-12);
+    EXPECT_TRUE (aClockwise->Ccw());
+    EXPECT_FALSE (aClockwise->Solid());
+
+    // A pentagon with one colour and no colour index: the colour for each triangle.
+    const auto aPentagon = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast (
+        Converted ("Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 2 0 0, 3 1 0, 1 2 0, -1 1 0 ] }\n"
+                   " coordIndex [ 0 1 2 3 4 -1 ] color Color { color [ 1 0 0 ] }\n colorPerVertex FALSE } }"));
+    ASSERT_TRUE (aPentagon);
+    EXPECT_EQ (aPentagon->NumberOfFaces(), 3);
+    EXPECT_FALSE (aPentagon->ColorPerVertex());
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_EQ (aPentagon->Color (aPentagon->ColorIndex (f, 0)).R(), 1.f);
+    }
+
+    // Faces naming points that do not exist are left out, with one warning;
+    // points and lines are no faces.
+    VeltoTest::LogCapture aLog;
+    const auto            aBad = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast (
+        Converted ("Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 1 1 0 ] }\n"
+                   " coordIndex [ 0 1 2 -1 0 1 7 -1 0 -5 2 -1 0 1 -1 2 -1 0 1 2 ] } }"));
+    ASSERT_TRUE (aBad);
+    EXPECT_EQ (aBad->NumberOfFaces(), 2);
+    EXPECT_EQ (aLog.Count ("faces naming values that do not exist"), 1u);
+
+    // Without points or faces a shape keeps no geometry.
+    EXPECT_TRUE (Converted ("Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0 ] } coordIndex [ ] } }").IsNull());
+
+    // Polylines split at -1.
+    const auto aLines = opencascade::handle<X3DRendering_LineSet>::DownCast (
+        Converted ("Shape { geometry IndexedLineSet { coord Coordinate { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0, 0 0 1 ] }\n"
+                   " coordIndex [ 0 1 2 -1 3 4 ] } }"));
+    ASSERT_TRUE (aLines);
+    ASSERT_EQ (aLines->NumberOfPolylines(), 2);
+    EXPECT_EQ (aLines->NumberOfVertices (0), 3);
+    EXPECT_EQ (aLines->NumberOfVertices (1), 2);
+}
+
+TEST (VRML_ReaderTest, RealFilesAgainstTheKernelReader)
+{
+    // The kernel reads these two of the shared files; lengths there are in
+    // file units, ours in millimetres.
+    const struct { const char* myName; size_t myTriangles; } THE_FILES[] = {
+        { "Wuson.wrl", 3732 },
+        { "R_0603_1608Metric.wrl", 276 },
+    };
+    for (const auto& aFile : THE_FILES) {
+        const std::string aPath = VeltoTest::DataPath (std::string ("vrml/") + aFile.myName);
+        VRML_Reader       aReader;
+        ModelData_Model   aModel;
+        ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aPath.c_str()))) << aFile.myName;
+        ASSERT_TRUE (aReader.Transfer (aModel)) << aFile.myName;
+        EXPECT_EQ (MeshTest::Summarize (aModel).myTotal, aFile.myTriangles) << aFile.myName;
+
+        VrmlData_Scene aScene;
+        std::ifstream  aStream (aPath);
+        aScene << aStream;
+        VrmlData_DataMapOfShapeAppearance aMap;
+        Bnd_Box                           aKernelBox;
+        BRepBndLib::Add (aScene.GetShape (aMap), aKernelBox, true);
+        double k[6];
+        aKernelBox.Get (k[0], k[1], k[2], k[3], k[4], k[5]);
+        const ModelData_Box aBox = ModelBox (aModel);
+        const double        anOurs[6] = { aBox.MinCorner().X(), aBox.MinCorner().Y(), aBox.MinCorner().Z(),
+                                          aBox.MaxCorner().X(), aBox.MaxCorner().Y(), aBox.MaxCorner().Z() };
+        double              aSize = 0.;
+        for (int i = 0; i < 3; ++i) {
+            aSize = std::max (aSize, 1000. * (k[i + 3] - k[i]));
+        }
+        for (int i = 0; i < 6; ++i) {
+            // The kernel's box carries its tolerance gap.
+            EXPECT_NEAR (anOurs[i], 1000. * k[i], 1e-6 * aSize + 1000. * aKernelBox.GetGap()) << aFile.myName << " bound " << i;
+        }
+    }
+    for (const char* aName : { "HelloWorld.wrl", "MotionCaptureROM.WRL", "Infineon_EasyPIM-2B.wrl" }) {
+        VRML_Reader     aReader;
+        ModelData_Model aModel;
+        ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (VeltoTest::DataPath (std::string ("vrml/") + aName).c_str()))) << aName;
+        EXPECT_TRUE (aReader.Transfer (aModel)) << aName;
+    }
+}

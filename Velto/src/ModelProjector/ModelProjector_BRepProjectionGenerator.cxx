@@ -1,0 +1,206 @@
+#include <ModelProjector_BRepProjectionGenerator.hxx>
+
+#include <ModelData_Factory.hxx>
+#include <ModelData_ProjectedModelImpl.hxx>
+#include <ModelData_ShapeConverter.hxx>
+#include <ModelProjector_CurveIntersector.hxx>
+#include <ModelProjector_GeometryHelper.hxx>
+#include <ModelProjector_OutlineDetection.hxx>
+#include <ModelProjector_ProjectionGeneratorHelper.hxx>
+#include <ModelProjector_Projector.hxx>
+#include <ModelProjector_SectionEdgeExtractor.hxx>
+#include <ModelProjector_VisDetection.hxx>
+
+#include <BRep_Tool.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+
+#include <algorithm>
+
+namespace velto {
+namespace internal {
+
+ModelProjector_BRepProjectionGenerator::ModelProjector_BRepProjectionGenerator() : myIncidenceMap (TopoDS_Shape())
+{
+}
+
+void ModelProjector_BRepProjectionGenerator::LoadModel (const ModelData_Model& theModel)
+{
+    LoadModel (ModelData_ShapeConverter::Convert (theModel));
+}
+
+void ModelProjector_BRepProjectionGenerator::LoadModel (const TopoDS_Shape& theShape)
+{
+    myShape        = theShape;
+    myIncidenceMap = AlgoTopo_EdgeFaceIncidenceMap (theShape);
+    if (myParameters.DiscardSmoothEdges()) {
+        ModelProjector_SmoothEdgeClassifier aClassifier;
+        aClassifier.Perform (myIncidenceMap, theShape);
+        myClassifier = std::move (aClassifier);
+    }
+    if (myParameters.ProcessImplicitIntersections()) {
+        mySectionEdges = ModelProjector_SectionEdgeExtractor::Perform (theShape, myParameters.AllowConcurrency());
+    }
+    myVisibilityCoeff = ModelProjector_ProjectionGeneratorHelper::ComputeVisibilityCoeff (theShape);
+    myIsLoaded        = true;
+}
+
+void ModelProjector_BRepProjectionGenerator::Perform (const ModelData_Model& theModel, const ModelData_Plane& thePlane)
+{
+    Perform (ModelData_ShapeConverter::Convert (theModel), static_cast<const opencascade::handle<Geom_Plane>&> (thePlane));
+}
+
+void ModelProjector_BRepProjectionGenerator::Perform (const TopoDS_Shape& theShape, const opencascade::handle<Geom_Plane>& thePlane)
+{
+    LoadModel (theShape);
+    Perform (ModelData_Plane (thePlane));
+}
+
+void ModelProjector_BRepProjectionGenerator::Perform (const ModelData_Plane& thePlane)
+{
+    myPlane = thePlane;
+    if (!myIsLoaded) {
+        return;
+    }
+    myCollection.Clear();
+    {
+        ModelProjector_OutlineDetection anOutlines;
+        ModelProjector_EdgeParamMap     aSplits;
+        anOutlines.Perform (myShape, myPlane, aSplits);
+        myCollection.SetOutlines (anOutlines.GetOutlinesVec());
+        myEdgeParams = std::move (aSplits);
+    }
+    ProjectOutlines();
+    ProjectEdges (myShape);
+    if (myParameters.ProcessImplicitIntersections()) {
+        ProjectSectionEdges (mySectionEdges);
+    }
+    ModelProjector_CurveIntersector::IntersectAllProjectedCurves (myCollection, 0.001, myParameters.AllowConcurrency());
+    ModelProjector_ProjectionGeneratorHelper::FindOutlineEdges (myPlane, myCollection.ProjectedEdges());
+    ModelProjector_VisDetection::Perform (myPlane, myVisibilityCoeff, myParameters.AllowConcurrency(), myCollection);
+}
+
+void ModelProjector_BRepProjectionGenerator::ProjectOutlines()
+{
+    for (size_t i = 0; i < myCollection.NumOfOutlines(); ++i) {
+        const opencascade::handle<Geom_Curve> aCurve = myCollection.OutlineCurve (i);
+        opencascade::handle<Geom2d_Curve>     aCurve2d;
+        if (!aCurve.IsNull()) {
+            aCurve2d = ModelProjector_GeometryHelper::ProjectorPostProccess (ModelProjector_Projector::Project (aCurve, myPlane));
+        }
+        myCollection.UpdateOutlineProjection (i, aCurve2d);
+    }
+}
+
+opencascade::handle<Geom_Curve> ModelProjector_BRepProjectionGenerator::CurveFromPCurve (const TopoDS_Edge& theEdge, double& theFirst,
+                                                                                        double& theLast) const
+{
+    auto anIt = myIncidenceMap.find (theEdge);
+    if (BRep_Tool::Degenerated (theEdge) || anIt == myIncidenceMap.end() || anIt->second.empty()) {
+        return opencascade::handle<Geom_Curve>();
+    }
+    const TopoDS_Face&                aFace   = anIt->second.front();
+    opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (theEdge, aFace, theFirst, theLast);
+    if (aPCurve.IsNull()) {
+        return opencascade::handle<Geom_Curve>();
+    }
+    return ModelProjector_OutlineDetectionHelper::GenerateCurve3d (new Geom2d_TrimmedCurve (aPCurve, theFirst, theLast),
+                                                                   BRep_Tool::Surface (aFace), 1e-7);
+}
+
+bool ModelProjector_BRepProjectionGenerator::IsSeam (const TopoDS_Edge& theEdge) const
+{
+    auto anIt = myIncidenceMap.find (theEdge);
+    if (anIt == myIncidenceMap.end() || anIt->second.size() < 2) {
+        return false;
+    }
+    for (const TopoDS_Face& aFace : anIt->second) {
+        if (!aFace.IsSame (anIt->second.front())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ModelProjector_BRepProjectionGenerator::ProjectEdges (const TopoDS_Shape& theShape)
+{
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        const TopoDS_Edge&              anEdge = TopoDS::Edge (anEdges (i));
+        double                          aFirst = 0.0, aLast = 0.0;
+        opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
+        if (aCurve.IsNull()) {
+            aCurve = CurveFromPCurve (anEdge, aFirst, aLast);
+        }
+        if (aCurve.IsNull() || IsSeam (anEdge)) {
+            continue;
+        }
+        std::vector<double>& aSplits = myEdgeParams[anEdge];
+        if (aSplits.empty()) {
+            ProjectAndInsertEdge (aCurve, anEdge, aFirst, aLast);
+            continue;
+        }
+        std::sort (aSplits.begin(), aSplits.end());
+        for (size_t k = 0; k + 1 < aSplits.size(); ++k) {
+            ProjectAndInsertEdge (aCurve, anEdge, aSplits[k], aSplits[k + 1]);
+        }
+    }
+}
+
+void ModelProjector_BRepProjectionGenerator::ProjectAndInsertEdge (const opencascade::handle<Geom_Curve>& theCurve,
+                                                                   const TopoDS_Edge& theEdge, double theFirst, double theLast)
+{
+    opencascade::handle<Geom2d_Curve> aCurve2d =
+      ModelProjector_GeometryHelper::ProjectorPostProccess (ModelProjector_Projector::Project (theCurve, myPlane, theFirst, theLast));
+    if (aCurve2d.IsNull()) {
+        return;
+    }
+    ModelProjector_FaceVector aFaces;
+    auto                      anIt = myIncidenceMap.find (theEdge);
+    if (anIt != myIncidenceMap.end()) {
+        aFaces.assign (anIt->second.begin(), anIt->second.end());
+    }
+    myCollection.Add (boost::intrusive_ptr<ModelProjector_Edge> (new ModelProjector_Edge (
+      aCurve2d, new Geom_TrimmedCurve (theCurve, theFirst, theLast, true, true), BRep_Tool::Tolerance (theEdge), theEdge, aFaces)));
+}
+
+void ModelProjector_BRepProjectionGenerator::ProjectSectionEdges (const NCollection_List<TopoDS_Shape>& theEdges)
+{
+    for (NCollection_List<TopoDS_Shape>::Iterator anIt (theEdges); anIt.More(); anIt.Next()) {
+        const TopoDS_Edge&              anEdge = TopoDS::Edge (anIt.Value());
+        double                          aFirst = 0.0, aLast = 0.0;
+        opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
+        if (aCurve.IsNull()) {
+            continue;
+        }
+        opencascade::handle<Geom2d_Curve> aCurve2d =
+          ModelProjector_GeometryHelper::ProjectorPostProccess (ModelProjector_Projector::Project (aCurve, myPlane, aFirst, aLast));
+        myCollection.Add (boost::intrusive_ptr<ModelProjector_SectionEdge> (new ModelProjector_SectionEdge (
+          aCurve2d, new Geom_TrimmedCurve (aCurve, aFirst, aLast, true, true),
+          ModelProjector_ProjectionGeneratorHelper::GetSectionEdgeTolerance (anEdge), anEdge)));
+    }
+}
+
+ModelData_ProjectedModel ModelProjector_BRepProjectionGenerator::GenerateProjectedModel()
+{
+    ModelProjector_SmoothEdgeDetectionVisitor aVisitor (myClassifier);
+    ModelData_Curve2dVector                   aCurves;
+    const bool                                aDiscard = myParameters.DiscardSmoothEdges();
+    for (size_t i = 0; i < myCollection.NumOfPrjCurves(); ++i) {
+        if (myCollection.GetVisibilityStatus (i) != ModelProjector_Curve::Visible) {
+            continue;
+        }
+        if (aDiscard && myCollection.Accept (i, aVisitor)) {
+            continue;
+        }
+        aCurves.push_back (ModelData_Factory::Create (myCollection.Curve2dPrj (i)));
+    }
+    return ModelData_ProjectedModel (std::make_shared<ModelData_ProjectedModelImpl> (aCurves, ModelData_Plane (myPlane)));
+}
+
+} // namespace internal
+} // namespace velto

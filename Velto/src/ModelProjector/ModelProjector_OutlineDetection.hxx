@@ -1,0 +1,102 @@
+#ifndef _ModelProjector_OutlineDetection_HeaderFile
+#define _ModelProjector_OutlineDetection_HeaderFile
+
+#include <ModelProjector_OutlineDetectionHelper.hxx>
+#include <ModelProjector_ProjectionGeneratorCollection.hxx>
+
+#include <Bnd_Box2d.hxx>
+#include <Geom_Plane.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <array>
+
+namespace velto {
+namespace internal {
+
+//! Traces the silhouettes of the curved faces of a shape for one view: the
+//! zero lines of view · normal, marched from start points found on a marker
+//! sheet, cut where they meet the face's edges.
+class VELTO_EXPORT ModelProjector_OutlineDetection
+{
+public:
+    enum Offset : int32_t
+    {
+        UOffset  = 0,
+        VOffset  = 1,
+        NoOffset = 2
+    };
+
+    enum Direction : int32_t
+    {
+        Forward  = 0,
+        Backward = 1
+    };
+
+    enum StepDirection : int32_t
+    {
+        UForward  = 0,
+        UBackward = 1,
+        VForward  = 2,
+        VBackward = 3
+    };
+
+    //! The working state of the face being traced.
+    struct OutlineDetectData
+    {
+        TopoDS_Face                       Face;
+        opencascade::handle<Geom_Surface> Surface;
+        Bnd_Box2d                         UVBox;
+        gp_Vec                            ViewDirection;
+        double                            Tolerance    = 1e-7;
+        double                            Deflection   = 0.01;
+        double                            USampleCount = 0.0;
+        double                            VSampleCount = 0.0;
+    };
+
+    ModelProjector_OutlineDetection();
+
+    void Perform (const TopoDS_Shape& theShape, const opencascade::handle<Geom_Plane>& thePlane,
+                  ModelProjector_EdgeParamMap& theEdgeParams);
+
+    void Perform (const TopoDS_Face& theFace, const opencascade::handle<Geom_Plane>& thePlane,
+                  ModelProjector_EdgeParamMap& theEdgeParams);
+
+    size_t GetNumOfOutlines() const { return myOutlines.size(); }
+
+    ModelProjector_OutlineVector& GetOutlinesVec() { return myOutlines; }
+
+    void DataInit (const TopoDS_Face& theFace, const opencascade::handle<Geom_Plane>& thePlane);
+
+    const OutlineDetectData& Data() const { return myData; }
+
+    bool FindOutlinePointInSegment (const gp_Pnt2d& theA, const gp_Pnt2d& theB, const OutlineDetectData& theData,
+                                    gp_Pnt2d& thePoint) const;
+
+    bool DoFindOutlinePointInSegment (const gp_Pnt2d& theA, double theMarkerA, const gp_Pnt2d& theB, double theMarkerB,
+                                      const OutlineDetectData& theData, gp_Pnt2d& thePoint, size_t theDepth) const;
+
+    bool FindNextOutlinePoint (const gp_Pnt2d& theCurrent, const OutlineDetectData& theData, Offset theOffset,
+                               Direction theDirection, gp_Pnt2d& theNext, Offset& theNextOffset) const;
+
+    StepDirection DefineStepDir (Offset theOffset, Direction theDirection) const;
+
+    static std::array<StepDirection, 3> GenerateDirectionsArray (StepDirection thePreferred);
+
+    bool FindOutline (gp_Pnt2d theStart, const OutlineDetectData& theData, std::vector<gp_Pnt2d>& thePoints) const;
+
+    void AddOnFaceOutlines (const std::vector<opencascade::handle<Geom2d_Curve>>& thePieces, const OutlineDetectData& theData);
+
+    bool FindFirstOutlinePoints (const ModelProjector_SegmentVector& theSegments, const OutlineDetectData& theData,
+                                 std::vector<gp_Pnt2d>& thePoints) const;
+
+    Offset SelectPrefOffset (const gp_Pnt2d& theA, const gp_Pnt2d& theB) const;
+
+private:
+    ModelProjector_OutlineVector myOutlines;
+    OutlineDetectData            myData;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

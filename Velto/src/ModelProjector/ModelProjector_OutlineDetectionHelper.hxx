@@ -1,0 +1,97 @@
+#ifndef _ModelProjector_OutlineDetectionHelper_HeaderFile
+#define _ModelProjector_OutlineDetectionHelper_HeaderFile
+
+#include <Base_Allocator.hxx>
+#include <Base_Macro.hxx>
+#include <ModelProjector_MarkerPoint.hxx>
+#include <VeltoHash.hxx>
+
+#include <Bnd_Box2d.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <gp_Pnt2d.hxx>
+#include <gp_Vec.hxx>
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+//! Per edge, the parameters at which it is to be cut before projection.
+typedef std::unordered_map<TopoDS_Edge, std::vector<double>, VeltoHash<TopoDS_Edge>, VeltoEqual<TopoDS_Edge>,
+                           Base_Allocator<std::pair<const TopoDS_Edge, std::vector<double>>>>
+  ModelProjector_EdgeParamMap;
+
+typedef std::vector<std::pair<gp_Pnt2d, gp_Pnt2d>> ModelProjector_SegmentVector;
+
+//! The stateless geometry of silhouette detection: normals and markers,
+//! parameter points against boxes and faces, traced point lists and the
+//! outline curves made from them.
+class VELTO_EXPORT ModelProjector_OutlineDetectionHelper
+{
+public:
+    //! ∂S/∂u × ∂S/∂v, not normalised; false when it vanishes.
+    static bool ComputeNormal (const opencascade::handle<Geom_Surface>& theSurface, const gp_Pnt2d& theUV, gp_Vec& theNormal);
+
+    static bool ComputeMarker (const opencascade::handle<Geom_Surface>& theSurface, const gp_Vec& theView,
+                               const gp_Pnt2d& theUV, double& theMarker);
+
+    static bool ComputeMarker (const opencascade::handle<Geom_Surface>& theSurface, const gp_Vec& theView,
+                               const gp_Pnt2d& theUV, double theTolerance, ModelProjector_MarkerPoint::MarkerType& theType);
+
+    static ModelProjector_MarkerPoint::MarkerType ConvertToMarkerType (double theValue, double theTolerance);
+
+    static bool AreAllMarkersOnVisibilityBoundary (const std::vector<ModelProjector_MarkerPoint::MarkerType>& theTypes);
+
+    //! 0.01 on a B-spline surface, else 1e-5.
+    static double GetOutlineTolerance (const opencascade::handle<Geom_Surface>& theSurface);
+
+    static bool PointIsInFaceBounds (const gp_Pnt2d& thePoint, const Bnd_Box2d& theBox);
+    static bool PointIsOnFaceBounds (const gp_Pnt2d& thePoint, const Bnd_Box2d& theBox, double theTolerance);
+    static bool TryShiftPointOntoFaceBound (const Bnd_Box2d& theBox, double theTolerance, gp_Pnt2d& thePoint);
+    static bool PointIsInSurfaceBounds (const gp_Pnt2d& thePoint, const TopoDS_Face& theFace);
+    static bool PointIsLyingInFace (const gp_Pnt2d& thePoint, const TopoDS_Face& theFace);
+    static bool CurveIsLyingInFace (const opencascade::handle<Geom2d_Curve>& theCurve, const TopoDS_Face& theFace);
+    static bool IsUIsoDir (const gp_Pnt2d& theA, const gp_Pnt2d& theB);
+    static bool IsVIsoDir (const gp_Pnt2d& theA, const gp_Pnt2d& theB);
+
+    //! Moves parameter bounds that lie on a degenerated edge (a pole) 1e-7
+    //! into the face.
+    static void ShiftBoundFromDegenerated (const TopoDS_Face& theFace, double& theUMin, double& theUMax,
+                                           double& theVMin, double& theVMax);
+
+    static void ComputeShiftTolForPeriodic (const opencascade::handle<Geom_Surface>& theSurface, const Bnd_Box2d& theBox,
+                                            double theTolerance, double& theShiftU, double& theShiftV);
+
+    static void DeleteDuplicateSegments (const std::vector<gp_Pnt2d>& thePoints, ModelProjector_SegmentVector& theSegments,
+                                         double theTolerance);
+    static void DeleteDuplicatePoints (const std::vector<gp_Pnt2d>& thePoints, std::vector<gp_Pnt2d>& theCandidates,
+                                       double theTolerance);
+    static bool DoesPointOverlapOutline (const std::vector<gp_Pnt2d>& thePoints, gp_Pnt2d thePoint, double theTolerance);
+    static std::vector<gp_Pnt2d> MergePointsVectors (std::vector<gp_Pnt2d>& theFirst, std::vector<gp_Pnt2d>& theSecond);
+
+    //! A non-periodic B-spline through the points. Consecutive points within
+    //! 1e-7 are merged first; a null curve (with a warning) when fewer than
+    //! two remain or the interpolation fails.
+    static opencascade::handle<Geom2d_Curve> GenerateCurveOnFace (const std::vector<gp_Pnt2d>& thePoints);
+
+    static opencascade::handle<Geom_Curve> GenerateCurve3d (const opencascade::handle<Geom2d_Curve>& theCurveOnFace,
+                                                            const opencascade::handle<Geom_Surface>& theSurface,
+                                                            double                                   theTolerance);
+
+    //! The outline cut where it meets the face's edges; the meeting
+    //! parameters are added to theEdgeParams.
+    static std::vector<opencascade::handle<Geom2d_Curve>> SplitEdgesByOutline (const opencascade::handle<Geom2d_Curve>& theOutline,
+                                                                               const TopoDS_Face&                       theFace,
+                                                                               ModelProjector_EdgeParamMap& theEdgeParams);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

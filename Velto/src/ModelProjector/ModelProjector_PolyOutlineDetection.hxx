@@ -1,0 +1,24 @@
+#ifndef _ModelProjector_PolyOutlineDetection_HeaderFile
+#define _ModelProjector_PolyOutlineDetection_HeaderFile
+
+#include <ModelData_Plane.hxx>
+#include <ModelProjector_PolyEdge.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Marks mesh edges on the silhouette: one triangle faces the viewer, the
+//! other away, or one is seen edge-on.
+class VELTO_EXPORT ModelProjector_PolyOutlineDetection
+{
+public:
+    static void Perform (const ModelData_Plane& thePlane, ModelProjector_PolyEdgeVector& theEdges);
+};
+
+//! The unit normal of a face of the set as doubles (zero for a degenerate one).
+gp_Vec ModelProjector_FaceNormal (const ModelData_IndexedTriangleSet& theSet, int theFace);
+
+} // namespace internal
+} // namespace velto
+
+#endif

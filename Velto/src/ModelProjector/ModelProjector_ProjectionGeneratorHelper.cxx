@@ -1,0 +1,138 @@
+#include <ModelProjector_ProjectionGeneratorHelper.hxx>
+
+#include <ModelProjector_OutlineDetectionHelper.hxx>
+
+#include <BRepBndLib.hxx>
+#include <BRep_Tool.hxx>
+#include <BndLib_Add2dCurve.hxx>
+#include <Bnd_Box.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velto {
+namespace internal {
+
+double ModelProjector_ProjectionGeneratorHelper::GetSectionEdgeTolerance (const TopoDS_Edge& theEdge)
+{
+    double                          aFirst = 0.0, aLast = 0.0;
+    opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (theEdge, aFirst, aLast);
+    return !aCurve.IsNull() && aCurve->IsKind (STANDARD_TYPE (Geom_BSplineCurve)) ? 0.01 : 1e-5;
+}
+
+bool ModelProjector_ProjectionGeneratorHelper::IsOutlineCurve (const opencascade::handle<Geom2d_Curve>& theCurveOnFace,
+                                                               double theFirst, double theLast, double theTolerance,
+                                                               const gp_Vec& theDirection,
+                                                               const opencascade::handle<Geom_Surface>& theSurface)
+{
+    const double aStep = (theLast - theFirst) / 5.0;
+    for (int k = 0; k <= 5; ++k) {
+        ModelProjector_MarkerPoint::MarkerType aType = ModelProjector_MarkerPoint::Undefined;
+        if (!ModelProjector_OutlineDetectionHelper::ComputeMarker (theSurface, theDirection, theCurveOnFace->Value (theFirst + k * aStep),
+                                                                   theTolerance, aType)
+            || aType != ModelProjector_MarkerPoint::OnBoundary) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ModelProjector_ProjectionGeneratorHelper::FindOutlineEdges (const opencascade::handle<Geom_Plane>& thePlane,
+                                                                 ModelProjector_EdgeVector&             theEdges)
+{
+    const gp_Vec aDirection (thePlane->Position().Direction());
+    for (const auto& aRecord : theEdges) {
+        if (aRecord->Faces().size() != 2 || aRecord->Curve2d().IsNull()) {
+            continue;
+        }
+        const TopoDS_Edge& anEdge     = aRecord->Edge();
+        const double       aTolerance = BRep_Tool::Tolerance (anEdge);
+        const double       aFirst     = aRecord->Curve2d()->FirstParameter();
+        const double       aLast      = aRecord->Curve2d()->LastParameter();
+        for (const TopoDS_Face& aFace : aRecord->Faces()) {
+            double                            aF = 0.0, aL = 0.0;
+            opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, aF, aL);
+            if (!aPCurve.IsNull() && IsOutlineCurve (aPCurve, aFirst, aLast, aTolerance, aDirection, BRep_Tool::Surface (aFace))) {
+                aRecord->SetOutline (true);
+                break;
+            }
+        }
+    }
+}
+
+double ModelProjector_ProjectionGeneratorHelper::ComputeVisibilityCoeff (const TopoDS_Shape& theShape)
+{
+    Bnd_Box aBox;
+    BRepBndLib::Add (theShape, aBox, true);
+    double aSq = 0.0;
+    if (!aBox.IsVoid()) {
+        double aXMin, aYMin, aZMin, aXMax, aYMax, aZMax;
+        aBox.Get (aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
+        aSq = aBox.SquareExtent();
+    }
+    double aSum   = 0.0;
+    int    aCount = 0;
+    for (TopExp_Explorer anExp (theShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        aSum += BRep_Tool::Tolerance (TopoDS::Edge (anExp.Current()));
+        ++aCount;
+    }
+    const double aMean = aSum / aCount;
+    const double aL    = 0.5 * std::log (aSq);
+    double       aS    = 0.0;
+    if (aL >= 0.0 && aL < 2.5) {
+        aS = aL / 2.5;
+    } else if (aL < 0.0) {
+        aS = 1.0 / (2.0 * std::max (1.0, std::abs (aL)));
+    } else {
+        aS = aL;
+    }
+    const int    aK = static_cast<int> (aS * 0.25);
+    const double aP = std::pow (10.0, 5 - aK);
+    const double aV = std::log (aP * aMean);
+    return aV >= 0.0 ? aS * aV : aS;
+}
+
+ModelProjector_FaceBoxVector ModelProjector_ProjectionGeneratorHelper::ComputeFacesBndBox (
+  const ModelProjector_ProjectionGeneratorCollection& theCollection, bool theParallel)
+{
+    ModelProjector_FaceCurveMap                                            aMap = theCollection.CreateFaceCurveMap();
+    std::vector<std::pair<TopoDS_Face, ModelProjector_Curve2dVector>> anEntries;
+    anEntries.reserve (aMap.size());
+    for (auto& anEntry : aMap) {
+        anEntries.emplace_back (anEntry.first, std::move (anEntry.second));
+    }
+    ModelProjector_FaceBoxVector aResult (anEntries.size());
+    auto                         aWork = [&] (size_t i) {
+        Bnd_Box2d aFaceBox;
+        for (const opencascade::handle<Geom2d_Curve>& aCurve : anEntries[i].second) {
+            if (aCurve.IsNull()) {
+                continue;
+            }
+            Bnd_Box2d aCurveBox;
+            BndLib_Add2dCurve::Add (aCurve, 0.001, aCurveBox);
+            aFaceBox.Add (aCurveBox);
+        }
+        aResult[i] = std::make_pair (aFaceBox, anEntries[i].first);
+    };
+    if (theParallel) {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, anEntries.size()), [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                aWork (i);
+            }
+        });
+    } else {
+        for (size_t i = 0; i < anEntries.size(); ++i) {
+            aWork (i);
+        }
+    }
+    return aResult;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,41 @@
+#ifndef _ModelProjector_VisDetection_HeaderFile
+#define _ModelProjector_VisDetection_HeaderFile
+
+#include <ModelProjector_ProjectionGeneratorHelper.hxx>
+
+#include <gp_Dir.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Pnt2d.hxx>
+
+namespace velto {
+namespace internal {
+
+typedef std::vector<std::pair<gp_Pnt2d, gp_Pnt>, Base_Allocator<std::pair<gp_Pnt2d, gp_Pnt>>> ModelProjector_RayOriginVector;
+typedef std::vector<size_t, Base_Allocator<size_t>>                                            ModelProjector_IndexVector;
+typedef std::vector<ModelProjector_IndexVector, Base_Allocator<ModelProjector_IndexVector>>    ModelProjector_CandidateVector;
+
+//! Decides for every projected piece, by one ray from its middle towards the
+//! viewer, whether a face hides it.
+class VELTO_EXPORT ModelProjector_VisDetection
+{
+public:
+    static void Perform (const opencascade::handle<Geom_Plane>& thePlane, double theCoeff, bool theParallel,
+                         ModelProjector_ProjectionGeneratorCollection& theCollection);
+
+    static ModelProjector_RayOriginVector ComputeRaysOrigins (const ModelProjector_ProjectionGeneratorCollection& theCollection);
+
+    static ModelProjector_CandidateVector FindRaysCandidatesForIntersection (ModelProjector_FaceBoxVector theFaces,
+                                                                            const ModelProjector_ProjectionGeneratorCollection& theCollection,
+                                                                            ModelProjector_RayOriginVector theOrigins, bool theParallel);
+
+    static void IntersectFacesAndRays (ModelProjector_FaceBoxVector theFaces, const gp_Dir& theDirection, double theCoeff,
+                                       bool theParallel, ModelProjector_ProjectionGeneratorCollection& theCollection);
+};
+
+//! Whether the face classifier puts the point anywhere but outside.
+VELTO_EXPORT bool PointIsLyingOnFace (const gp_Pnt2d& thePoint, const TopoDS_Face& theFace);
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,149 @@
+#include <ModelProjector_BRepProjectionGenerator.hxx>
+
+#include "ProjectorTestTools.hxx"
+
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gtest/gtest.h>
+
+using namespace velto;
+using namespace velto::internal;
+using namespace ProjectorTest;
+
+namespace {
+
+struct ExactDrawing
+{
+    std::vector<opencascade::handle<Geom2d_Curve>> myVisible;
+    double                                         myVisibleLength = 0.0;
+    double                                         myHiddenLength  = 0.0;
+};
+
+ExactDrawing Project (ModelProjector_BRepProjectionGenerator& theGenerator, const ModelData_Plane& thePlane)
+{
+    theGenerator.Perform (thePlane);
+    ExactDrawing aResult;
+    aResult.myVisible       = Curves (theGenerator.GenerateProjectedModel());
+    aResult.myVisibleLength = TotalLength (aResult.myVisible);
+    const ModelProjector_ProjectionGeneratorCollection& aCollection = theGenerator.GetPrjGenCollection();
+    for (size_t i = 0; i < aCollection.NumOfPrjCurves(); ++i) {
+        if (aCollection.GetVisibilityStatus (i) == ModelProjector_Curve::Hidden) {
+            aResult.myHiddenLength += Length (aCollection.Curve2dPrj (i));
+        }
+    }
+    return aResult;
+}
+
+ExactDrawing Project (const TopoDS_Shape& theShape, const ModelData_Plane& thePlane, bool theImplicit = false)
+{
+    ModelProjector_BRepProjectionGenerator aGenerator;
+    ModelAlgo_ProjectionGeneratorParameters aParameters;
+    aParameters.SetProcessImplicitIntersections (theImplicit);
+    aGenerator.SetParameters (aParameters);
+    aGenerator.LoadModel (theShape);
+    return Project (aGenerator, thePlane);
+}
+
+TopoDS_Shape FilletedBox()
+{
+    const TopoDS_Shape       aBox = BRepPrimAPI_MakeBox (10, 20, 30).Shape();
+    BRepFilletAPI_MakeFillet aFillet (aBox);
+    for (TopExp_Explorer anExp (aBox, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        aFillet.Add (2.0, TopoDS::Edge (anExp.Current()));
+    }
+    return aFillet.Shape();
+}
+
+} // namespace
+
+TEST (ModelProjector_Exact, HandCases)
+{
+    // A box seen along an axis is a square; its far edges are hidden.
+    const ExactDrawing aBox = Project (BRepPrimAPI_MakeBox (7, 7, 7).Shape(), PlaneOf (gp::DZ()));
+    EXPECT_EQ (aBox.myVisible.size(), 4u);
+    EXPECT_NEAR (aBox.myVisibleLength, 28.0, 1e-9);
+
+    // A cylinder seen from the side: two silhouettes and the two near halves
+    // of its circles; the seam lies behind.
+    const ExactDrawing aCylinder = Project (BRepPrimAPI_MakeCylinder (5, 20).Shape(), PlaneOf (gp::DX()));
+    EXPECT_NEAR (aCylinder.myVisibleLength, 2 * 20.0 + 2 * 10.0, 1e-6);
+
+    // Two boxes that pass through each other: with implicit intersections the
+    // lines where their faces cross are drawn too.
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aPair;
+    aBuilder.MakeCompound (aPair);
+    aBuilder.Add (aPair, BRepPrimAPI_MakeBox (10, 10, 10).Shape());
+    aBuilder.Add (aPair, BRepPrimAPI_MakeBox (gp_Pnt (5, 5, 5), 10, 10, 10).Shape());
+    const ModelData_Plane aView    = PlaneOf (gp_Dir (1, 2, 3));
+    const ExactDrawing    aSection = Project (aPair, aView, true);
+    // The fused solid draws the same lines: its edges are the section lines.
+    const OracleDrawing anOracle = ExactOracle (BRepAlgoAPI_Fuse (BRepPrimAPI_MakeBox (10, 10, 10).Shape(),
+                                                                  BRepPrimAPI_MakeBox (gp_Pnt (5, 5, 5), 10, 10, 10).Shape()).Shape(),
+                                                aView);
+    EXPECT_NEAR (aSection.myVisibleLength, anOracle.myVisibleLength, 0.01 * anOracle.myVisibleLength);
+}
+
+TEST (ModelProjector_Exact, AgreesWithTheKernelHiddenLineRemoval)
+{
+    struct Case
+    {
+        const char*  myName;
+        TopoDS_Shape myShape;
+        std::vector<gp_Dir> myViews;
+        bool                myCompareCurves;
+    };
+    const gp_Dir anAxis (0, 0, 1), anOblique (1, 0.2, 0.1), anIso (1, 1, 1);
+    const Case   aCases[] = {
+        {"box", BRepPrimAPI_MakeBox (10, 20, 30).Shape(), {anAxis, anOblique, anIso}, true},
+        {"cylinder", BRepPrimAPI_MakeCylinder (5, 20).Shape(), {anAxis, anOblique, anIso}, true},
+        {"cone", BRepPrimAPI_MakeCone (6, 2, 10).Shape(), {anAxis, anOblique, anIso}, true},
+        {"sphere", BRepPrimAPI_MakeSphere (7).Shape(), {anAxis}, true},
+        {"torus", BRepPrimAPI_MakeTorus (10, 3).Shape(), {anAxis, anIso}, true},
+        {"filleted box", FilletedBox(), {anOblique, anIso}, false},
+    };
+    for (const Case& aCase : aCases) {
+        const double aSize = ModelSize (aCase.myShape);
+        for (const gp_Dir& aView : aCase.myViews) {
+            SCOPED_TRACE (std::string (aCase.myName) + " along " + std::to_string (aView.X()) + " " + std::to_string (aView.Y()) + " "
+                          + std::to_string (aView.Z()));
+            const ModelData_Plane aPlane    = PlaneOf (aView);
+            const ExactDrawing    aDrawing  = Project (aCase.myShape, aPlane);
+            const OracleDrawing   anOracle  = ExactOracle (aCase.myShape, aPlane);
+            const double          aTotal    = anOracle.myVisibleLength + anOracle.myHiddenLength;
+            EXPECT_NEAR (aDrawing.myVisibleLength, anOracle.myVisibleLength, 0.01 * anOracle.myVisibleLength);
+            EXPECT_NEAR (aDrawing.myHiddenLength, anOracle.myHiddenLength, 0.02 * aTotal);
+            if (!aCase.myCompareCurves) {
+                continue;
+            }
+            const std::vector<Chord2d> aOurs   = Polyline (aDrawing.myVisible, 128);
+            const std::vector<Chord2d> aTheirs = Polyline (anOracle.myVisible, 1);
+            EXPECT_LT (MaxDistance (aOurs, aTheirs), 1e-3 * aSize);
+            EXPECT_LT (MaxDistance (aTheirs, aOurs), 1e-3 * aSize);
+        }
+    }
+}
+
+TEST (ModelProjector_Exact, ViewsDoNotDependOnTheirOrder)
+{
+    const TopoDS_Shape    aShape = BRepPrimAPI_MakeCylinder (5, 20).Shape();
+    const ModelData_Plane aFirst = PlaneOf (gp_Dir (1, 0.2, 0.1)), aSecond = PlaneOf (gp_Dir (0, 1, 1));
+    ModelProjector_BRepProjectionGenerator aForward, aBackward;
+    aForward.LoadModel (aShape);
+    aBackward.LoadModel (aShape);
+    const ExactDrawing aForwardFirst   = Project (aForward, aFirst);
+    const ExactDrawing aForwardSecond  = Project (aForward, aSecond);
+    const ExactDrawing aBackwardSecond = Project (aBackward, aSecond);
+    const ExactDrawing aBackwardFirst  = Project (aBackward, aFirst);
+    EXPECT_EQ (aForwardFirst.myVisible.size(), aBackwardFirst.myVisible.size());
+    EXPECT_NEAR (aForwardFirst.myVisibleLength, aBackwardFirst.myVisibleLength, 1e-9);
+    EXPECT_NEAR (aForwardSecond.myVisibleLength, aBackwardSecond.myVisibleLength, 1e-9);
+    EXPECT_NEAR (aForwardSecond.myHiddenLength, aBackwardSecond.myHiddenLength, 1e-9);
+}

@@ -1,0 +1,277 @@
+#ifndef _ProjectorTestTools_HeaderFile
+#define _ProjectorTestTools_HeaderFile
+
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Factory.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_Plane.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_ProjectedModel.hxx>
+#include <ModelData_ShapeConverter.hxx>
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <BRepBndLib.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GCPnts_UniformAbscissa.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_Plane.hxx>
+#include <HLRAlgo_Projector.hxx>
+#include <HLRBRep_Algo.hxx>
+#include <HLRBRep_HLRToShape.hxx>
+#include <HLRBRep_PolyAlgo.hxx>
+#include <HLRBRep_PolyHLRToShape.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <gp_Ax3.hxx>
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace ProjectorTest {
+
+//! A model with the shape as one B-rep part.
+inline velto::ModelData_Model BRepModel (const TopoDS_Shape& theShape)
+{
+    velto::ModelData_Model aModel;
+    velto::ModelData_ShapeConverter::Add (theShape, aModel, false);
+    return aModel;
+}
+
+//! The shape's face triangulations (meshed if needed) as one triangle set
+//! with shared vertices, so that the mesh is closed where the shape is.
+inline velto::ModelData_IndexedTriangleSet MergedMesh (const TopoDS_Shape& theShape)
+{
+    std::map<std::tuple<double, double, double>, int> aNodes;
+    std::vector<velto::ModelData_Point>               aPoints;
+    std::vector<int>                                  anIndices;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        const TopoDS_Face&                      aFace = TopoDS::Face (anExp.Current());
+        TopLoc_Location                         aLoc;
+        opencascade::handle<Poly_Triangulation> aTri = BRep_Tool::Triangulation (aFace, aLoc);
+        if (aTri.IsNull()) {
+            continue;
+        }
+        std::vector<int> aMap (static_cast<size_t> (aTri->NbNodes()) + 1);
+        for (int n = 1; n <= aTri->NbNodes(); ++n) {
+            const gp_Pnt aP   = aTri->Node (n).Transformed (aLoc.Transformation());
+            const auto   aKey = std::make_tuple (aP.X(), aP.Y(), aP.Z());
+            auto         anIt = aNodes.find (aKey);
+            if (anIt == aNodes.end()) {
+                anIt = aNodes.emplace (aKey, static_cast<int> (aPoints.size())).first;
+                aPoints.emplace_back (aP.X(), aP.Y(), aP.Z());
+            }
+            aMap[static_cast<size_t> (n)] = anIt->second;
+        }
+        for (int t = 1; t <= aTri->NbTriangles(); ++t) {
+            int aN1, aN2, aN3;
+            aTri->Triangle (t).Get (aN1, aN2, aN3);
+            if (aFace.Orientation() == TopAbs_REVERSED) {
+                std::swap (aN2, aN3);
+            }
+            anIndices.push_back (aMap[static_cast<size_t> (aN1)]);
+            anIndices.push_back (aMap[static_cast<size_t> (aN2)]);
+            anIndices.push_back (aMap[static_cast<size_t> (aN3)]);
+        }
+    }
+    velto::ModelData_IndexedTriangleSet aSet (velto::ModelData_BaseObject::initialized {});
+    aSet.AddCoordinates (aPoints.data(), aPoints.size(), anIndices.data(), anIndices.size());
+    return aSet;
+}
+
+//! A model whose one part has only the mesh.
+inline velto::ModelData_Model PolyModel (const velto::ModelData_IndexedTriangleSet& theSet)
+{
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (velto::ModelData_Part (velto::ModelData_PolyRepresentation (theSet), "mesh"));
+    return aModel;
+}
+
+//! A plane through the origin with normal theNormal and a fixed X axis.
+inline velto::ModelData_Plane PlaneOf (const gp_Dir& theNormal)
+{
+    return velto::ModelData_Plane (opencascade::handle<Geom_Plane> (new Geom_Plane (gp_Ax3 (gp::Origin(), theNormal))));
+}
+
+inline double Length (const opencascade::handle<Geom2d_Curve>& theCurve)
+{
+    Geom2dAdaptor_Curve anAdaptor (theCurve);
+    return GCPnts_AbscissaPoint::Length (anAdaptor, 1e-7);
+}
+
+inline std::vector<opencascade::handle<Geom2d_Curve>> Curves (const velto::ModelData_ProjectedModel& theModel)
+{
+    std::vector<opencascade::handle<Geom2d_Curve>> aCurves;
+    for (velto::ModelData_ProjectedModel::CurveIterator anIt (theModel); anIt.HasNext();) {
+        aCurves.push_back (anIt.Next());
+    }
+    return aCurves;
+}
+
+inline double TotalLength (const std::vector<opencascade::handle<Geom2d_Curve>>& theCurves)
+{
+    double aSum = 0.0;
+    for (const auto& aCurve : theCurves) {
+        aSum += Length (aCurve);
+    }
+    return aSum;
+}
+
+//! Points every theStep along the curves (ends included).
+inline std::vector<gp_Pnt2d> Sample (const std::vector<opencascade::handle<Geom2d_Curve>>& theCurves, double theStep)
+{
+    std::vector<gp_Pnt2d> aPoints;
+    for (const auto& aCurve : theCurves) {
+        Geom2dAdaptor_Curve anAdaptor (aCurve);
+        const double        aLength = GCPnts_AbscissaPoint::Length (anAdaptor, 1e-7);
+        const int           aNb     = std::max (2, static_cast<int> (aLength / theStep) + 1);
+        GCPnts_UniformAbscissa aSampler (anAdaptor, aNb, 1e-7);
+        if (!aSampler.IsDone()) {
+            continue;
+        }
+        for (int i = 1; i <= aSampler.NbPoints(); ++i) {
+            aPoints.push_back (aCurve->Value (aSampler.Parameter (i)));
+        }
+    }
+    return aPoints;
+}
+
+//! The drawing of an OCCT hidden-line run in our plane's (u, v) coordinates.
+struct OracleDrawing
+{
+    std::vector<opencascade::handle<Geom2d_Curve>> myVisible;
+    double                                         myVisibleLength = 0.0;
+    double                                         myHiddenLength  = 0.0;
+};
+
+//! Our viewer looks along the plane's normal; OCCT's eye looks along −Z of
+//! its frame, so the frame's Z is the reversed normal and its Y the
+//! reversed plane Y.
+inline HLRAlgo_Projector OracleProjector (const velto::ModelData_Plane& thePlane)
+{
+    const gp_Ax3 aPos = static_cast<const opencascade::handle<Geom_Plane>&> (thePlane)->Position();
+    return HLRAlgo_Projector (gp_Ax2 (aPos.Location(), aPos.Direction().Reversed(), aPos.XDirection()));
+}
+
+inline void AddEdges (const TopoDS_Shape& theCompound, double& theLength, std::vector<opencascade::handle<Geom2d_Curve>>* theCurves)
+{
+    if (theCompound.IsNull()) {
+        return;
+    }
+    for (TopExp_Explorer anExp (theCompound, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        BRepAdaptor_Curve anAdaptor (TopoDS::Edge (anExp.Current()));
+        theLength += GCPnts_AbscissaPoint::Length (anAdaptor, 1e-7);
+        if (theCurves) {
+            // Sample the edge into a polyline in (u, v) = (x, −y).
+            const int aNb = 64;
+            for (int i = 0; i < aNb; ++i) {
+                const double aT0 = anAdaptor.FirstParameter() + (anAdaptor.LastParameter() - anAdaptor.FirstParameter()) * i / aNb;
+                const double aT1 = anAdaptor.FirstParameter() + (anAdaptor.LastParameter() - anAdaptor.FirstParameter()) * (i + 1) / aNb;
+                const gp_Pnt aP0 = anAdaptor.Value (aT0), aP1 = anAdaptor.Value (aT1);
+                if (aP0.Distance (aP1) > 1e-9) {
+                    theCurves->push_back (new Geom2d_TrimmedCurve (
+                      new Geom2d_Line (gp_Pnt2d (aP0.X(), -aP0.Y()), gp_Dir2d (aP1.X() - aP0.X(), -(aP1.Y() - aP0.Y()))), 0.0,
+                      aP0.Distance (aP1)));
+                }
+            }
+        }
+    }
+}
+
+inline OracleDrawing ExactOracle (const TopoDS_Shape& theShape, const velto::ModelData_Plane& thePlane)
+{
+    opencascade::handle<HLRBRep_Algo> anAlgo = new HLRBRep_Algo();
+    anAlgo->Add (theShape);
+    anAlgo->Projector (OracleProjector (thePlane));
+    anAlgo->Update();
+    anAlgo->Hide();
+    HLRBRep_HLRToShape aToShape (anAlgo);
+    OracleDrawing      aResult;
+    AddEdges (aToShape.VCompound(), aResult.myVisibleLength, &aResult.myVisible);
+    AddEdges (aToShape.Rg1LineVCompound(), aResult.myVisibleLength, &aResult.myVisible);
+    AddEdges (aToShape.OutLineVCompound(), aResult.myVisibleLength, &aResult.myVisible);
+    AddEdges (aToShape.HCompound(), aResult.myHiddenLength, nullptr);
+    AddEdges (aToShape.Rg1LineHCompound(), aResult.myHiddenLength, nullptr);
+    AddEdges (aToShape.OutLineHCompound(), aResult.myHiddenLength, nullptr);
+    return aResult;
+}
+
+inline OracleDrawing PolyOracle (const TopoDS_Shape& theShape, const velto::ModelData_Plane& thePlane)
+{
+    opencascade::handle<HLRBRep_PolyAlgo> anAlgo = new HLRBRep_PolyAlgo();
+    anAlgo->Load (theShape);
+    anAlgo->Projector (OracleProjector (thePlane));
+    anAlgo->Update();
+    HLRBRep_PolyHLRToShape aToShape;
+    aToShape.Update (anAlgo);
+    OracleDrawing aResult;
+    AddEdges (aToShape.VCompound(), aResult.myVisibleLength, &aResult.myVisible);
+    AddEdges (aToShape.Rg1LineVCompound(), aResult.myVisibleLength, &aResult.myVisible);
+    AddEdges (aToShape.OutLineVCompound(), aResult.myVisibleLength, &aResult.myVisible);
+    AddEdges (aToShape.HCompound(), aResult.myHiddenLength, nullptr);
+    AddEdges (aToShape.Rg1LineHCompound(), aResult.myHiddenLength, nullptr);
+    AddEdges (aToShape.OutLineHCompound(), aResult.myHiddenLength, nullptr);
+    return aResult;
+}
+
+typedef std::pair<gp_Pnt2d, gp_Pnt2d> Chord2d;
+
+//! The curves as chains of short chords.
+inline std::vector<Chord2d> Polyline (const std::vector<opencascade::handle<Geom2d_Curve>>& theCurves, int thePerCurve)
+{
+    std::vector<Chord2d> aSegments;
+    for (const auto& aCurve : theCurves) {
+        const double aF = aCurve->FirstParameter(), aL = aCurve->LastParameter();
+        for (int i = 0; i < thePerCurve; ++i) {
+            aSegments.emplace_back (aCurve->Value (aF + (aL - aF) * i / thePerCurve), aCurve->Value (aF + (aL - aF) * (i + 1) / thePerCurve));
+        }
+    }
+    return aSegments;
+}
+
+inline double DistanceToSegment (const gp_Pnt2d& theP, const Chord2d& theS)
+{
+    const gp_XY  aD  = theS.second.XY() - theS.first.XY();
+    const double aL2 = aD.SquareModulus();
+    double       aT  = aL2 > 0.0 ? (theP.XY() - theS.first.XY()).Dot (aD) / aL2 : 0.0;
+    aT               = std::min (1.0, std::max (0.0, aT));
+    return theP.Distance (gp_Pnt2d (theS.first.XY() + aD * aT));
+}
+
+//! The largest distance from a chord end of theFrom to the chords of theTo.
+inline double MaxDistance (const std::vector<Chord2d>& theFrom, const std::vector<Chord2d>& theTo)
+{
+    double aMax = 0.0;
+    for (const Chord2d& aS : theFrom) {
+        for (const gp_Pnt2d& aP : {aS.first, aS.second}) {
+            double aMin = RealLast();
+            for (const Chord2d& aT : theTo) {
+                aMin = std::min (aMin, DistanceToSegment (aP, aT));
+            }
+            aMax = std::max (aMax, aMin);
+        }
+    }
+    return aMax;
+}
+
+inline double ModelSize (const TopoDS_Shape& theShape)
+{
+    Bnd_Box aBox;
+    BRepBndLib::Add (theShape, aBox);
+    return std::sqrt (aBox.SquareExtent());
+}
+
+} // namespace ProjectorTest
+
+#endif
