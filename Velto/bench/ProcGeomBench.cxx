@@ -16,10 +16,23 @@
 
 #include <AlgoGeom_IntersectionCurve.hxx>
 #include <AlgoGeom_IsoCurve.hxx>
+#include <AlgoGeom_RollingBallSurface.hxx>
 #include <AlgoGeom_OffsetSurface.hxx>
 #include <AlgoGeom_ProceduralGeometryHelper.hxx>
 
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_Tool.hxx>
 #include <GeomAPI_IntSS.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <gp_Ax2.hxx>
 #include <GeomAPI_Interpolate.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -52,6 +65,7 @@ using velto::internal::AlgoGeom_IntersectionCurve;
 using velto::internal::AlgoGeom_IsoCurve;
 using velto::internal::AlgoGeom_OffsetSurface;
 using velto::internal::AlgoGeom_ProceduralGeometryHelper;
+using velto::internal::AlgoGeom_RollingBallSurface;
 
 namespace {
 
@@ -244,6 +258,100 @@ void ProcGeomBench_Evaluation (int theRuns)
     std::printf ("(checksum %g)\n", aSink);
 }
 
+// The edge of theShape whose curve passes through both points.
+TopoDS_Edge ProcGeomBench_Edge (const TopoDS_Shape& theShape, const gp_Pnt& theA, const gp_Pnt& theB)
+{
+    for (TopExp_Explorer anExp (theShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+        double a, b;
+        const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, a, b);
+        if (!aCurve.IsNull() && aCurve->Value (a).Distance (theA) < 1e-6 && aCurve->Value (0.5 * (a + b)).Distance (theB) < 1e-6) {
+            return anEdge;
+        }
+    }
+    return TopoDS_Edge();
+}
+
+void ProcGeomBench_Blends (int theRuns)
+{
+    const double r = 1.;
+    // A box edge: planes y = 0 and z = 0, the edge along x from 0 to 10.
+    {
+        const TopoDS_Shape aBox  = BRepPrimAPI_MakeBox (10., 10., 10.).Shape();
+        const TopoDS_Edge  anEdge = ProcGeomBench_Edge (aBox, gp_Pnt (0, 0, 0), gp_Pnt (5, 0, 0));
+        AlgoGeom_RollingBallSurface::LimitArray aLimits;
+        aLimits[0].Kind = aLimits[1].Kind = 1;
+        aLimits[0].Points[0] = gp_Pnt (0, r, r);
+        aLimits[1].Points[0] = gp_Pnt (10, r, r);
+        const boost::intrusive_ptr<Geom_Surface> aY = new Geom_Plane (gp_Pln (gp::Origin(), gp::DY()));
+        const boost::intrusive_ptr<Geom_Surface> aZ = new Geom_Plane (gp_Pln (gp::Origin(), gp::DZ()));
+        boost::intrusive_ptr<AlgoGeom_RollingBallSurface> aBall;
+        ProcGeomBench_Compare (
+            "rolling ball: box edge", theRuns,
+            [&]() {
+                aBall = AlgoGeom_RollingBallSurface::Build (new Geom_Line (gp_Pnt (0, r, r), gp::DX()), aLimits,
+                                                            {std::make_pair (aY, false), std::make_pair (aZ, false)}, {r, r},
+                                                            false, AlgoGeom_RollingBallSurface::BlendTypeR);
+            },
+            [&]() {
+                BRepFilletAPI_MakeFillet aFillet (aBox);
+                aFillet.Add (r, anEdge);
+                aFillet.Build();
+            });
+        const opencascade::handle<Geom_BSplineSurface> anApprox =
+            opencascade::handle<Geom_BSplineSurface>::DownCast (aBall->Approximation());
+        double aDev = 0.;
+        for (int i = 0; i <= 20; ++i) {
+            for (int k = 0; k <= 4; ++k) {
+                aDev = std::max (aDev, anApprox->Value (0.5 * i, k / 4.).Distance (aBall->Value (0.5 * i, k / 4.)));
+            }
+        }
+        std::printf ("    poles %d x %d, approximation deviation %.3g\n", anApprox->NbUPoles(), anApprox->NbVPoles(), aDev);
+    }
+    // A cylinder of radius 5 standing on a plate: the fillet along the
+    // circle where they meet.
+    {
+        const double R = 5.;
+        const TopoDS_Shape aPlate = BRepPrimAPI_MakeBox (gp_Pnt (-10, -10, -2), 20., 20., 2.).Shape();
+        const TopoDS_Shape aPost  = BRepPrimAPI_MakeCylinder (R, 6.).Shape();
+        const TopoDS_Shape aBody  = BRepAlgoAPI_Fuse (aPlate, aPost).Shape();
+        TopoDS_Edge anEdge;
+        for (TopExp_Explorer anExp (aBody, TopAbs_EDGE); anExp.More() && anEdge.IsNull(); anExp.Next()) {
+            double a, b;
+            const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (TopoDS::Edge (anExp.Current()), a, b);
+            if (!aCurve.IsNull() && aCurve->IsKind (STANDARD_TYPE (Geom_Circle)) && std::abs (aCurve->Value (a).Z()) < 1e-9) {
+                anEdge = TopoDS::Edge (anExp.Current());
+            }
+        }
+        const boost::intrusive_ptr<Geom_Surface> aPlane    = new Geom_Plane (gp_Pln (gp::Origin(), gp::DZ()));
+        const boost::intrusive_ptr<Geom_Surface> aCylinder = new Geom_CylindricalSurface (gp_Ax3(), R);
+        const boost::intrusive_ptr<Geom_Curve>   aSpine    = new Geom_Circle (gp_Ax2 (gp_Pnt (0, 0, r), gp::DZ()), R + r);
+        boost::intrusive_ptr<AlgoGeom_RollingBallSurface> aBall;
+        ProcGeomBench_Compare (
+            "rolling ball: plane-cylinder edge", theRuns,
+            [&]() {
+                aBall = AlgoGeom_RollingBallSurface::Build (aSpine, AlgoGeom_RollingBallSurface::LimitArray(),
+                                                            {std::make_pair (aPlane, false), std::make_pair (aCylinder, false)},
+                                                            {r, r}, false, AlgoGeom_RollingBallSurface::BlendTypeR);
+            },
+            [&]() {
+                BRepFilletAPI_MakeFillet aFillet (aBody);
+                aFillet.Add (r, anEdge);
+                aFillet.Build();
+            });
+        const opencascade::handle<Geom_BSplineSurface> anApprox =
+            opencascade::handle<Geom_BSplineSurface>::DownCast (aBall->Approximation());
+        double aDev = 0.;
+        for (int i = 0; i < 20; ++i) {
+            for (int k = 0; k <= 4; ++k) {
+                const double u = 2. * M_PI * i / 20.;
+                aDev = std::max (aDev, anApprox->Value (u, k / 4.).Distance (aBall->Value (u, k / 4.)));
+            }
+        }
+        std::printf ("    poles %d x %d, approximation deviation %.3g\n", anApprox->NbUPoles(), anApprox->NbVPoles(), aDev);
+    }
+}
+
 } // namespace
 
 int main (int argc, char** argv)
@@ -257,6 +365,7 @@ int main (int argc, char** argv)
     }
     std::printf ("load at start: %s\n", VeltoBench::LoadAverage().c_str());
     ProcGeomBench_Intersections (aRuns);
+    ProcGeomBench_Blends (aRuns);
     ProcGeomBench_Interpolation (aRuns);
     ProcGeomBench_Evaluation (aRuns);
     std::printf ("load at end: %s\n", VeltoBench::LoadAverage().c_str());

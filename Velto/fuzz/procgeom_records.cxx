@@ -5,6 +5,7 @@
 #include <AlgoGeom_PersistenceDriver.hxx>
 
 #include <BRepTools.hxx>
+#include <OSD.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
@@ -23,6 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
     if (theSize < 1) {
         return 0;
     }
+    static const bool THE_SIGNALS = []() {
+        OSD::SetSignal (Standard_False);
+        return true;
+    }();
+    (void) THE_SIGNALS;
     const opencascade::handle<AlgoGeom_PersistenceDriver>& aDriver = AlgoGeom_PersistenceDriver::Instance();
     const int         aSelector = theData[0];
     const std::string aText (reinterpret_cast<const char*> (theData + 1), theSize - 1);

@@ -118,7 +118,10 @@ boost::intrusive_ptr<Geom_BSplineCurve> AlgoGeom_ProceduralGeometryHelper::Inter
             aTimes->SetValue (i + 1, aParams[i]);
         }
         GeomAPI_Interpolate anInterpolation (aPoints, aTimes, false, 1e-9);
-        if (aCount > 2) {
+        // No tangent imposed: the kernel's plain interpolation, without the
+        // cost of its tangent path.
+        const bool anAnyImposed = std::find (aFlags.begin(), aFlags.end(), true) != aFlags.end();
+        if (aCount > 2 && anAnyImposed) {
             TColgp_Array1OfVec aVectors (1, aCount);
             opencascade::handle<TColStd_HArray1OfBoolean> anImposed = new TColStd_HArray1OfBoolean (1, aCount);
             for (int i = 0; i < aCount; ++i) {

@@ -159,6 +159,14 @@ void AlgoGeom_RollingBallSurface::Construct()
     if (std::abs (myPathRange[0]) >= 1e100 && std::abs (myPathRange[1]) >= 1e100) {
         myPathRange = {-1e10, 1e10};
     }
+    // Only a straight spine is solved once; any other is sampled along the
+    // whole range, which an unbounded curve without limits (a parabola read
+    // from a file, say) would make endless.
+    if (!dynamic_cast<const Geom_Line*> (mySpine.get())
+        && !dynamic_cast<const AlgoGeom_IntersectionCurve*> (mySpine.get())
+        && (std::abs (myPathRange[0]) >= 1e9 || std::abs (myPathRange[1]) >= 1e9)) {
+        throw std::exception();
+    }
     myTolerance = 1e-7;
     if (const AlgoGeom_IntersectionCurve* aCurve = dynamic_cast<const AlgoGeom_IntersectionCurve*> (mySpine.get())) {
         myTolerance = std::max (myTolerance, aCurve->Tolerance());

@@ -11,6 +11,7 @@
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_Parabola.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_UndefinedDerivative.hxx>
 #include <TopExp_Explorer.hxx>
@@ -191,6 +192,13 @@ TEST (AlgoGeom_RollingBallSurfaceTest, DegenerateCases)
     EXPECT_TRUE (aPoint->IsCurve());
     EXPECT_FALSE (aPoint->HasApproximation());
     EXPECT_THROW (aPoint->Value (0.5, 0.5), std::exception);
+
+    // An unbounded curved spine without limits cannot be sampled.
+    EXPECT_THROW (AlgoGeom_RollingBallSurface::Build (
+                      new Geom_Parabola (gp_Ax2 (gp_Pnt (0, 0, 1), gp::DZ()), 1.), AlgoGeom_RollingBallSurface::LimitArray(),
+                      {std::make_pair (aLow, false), std::make_pair (aHigh, false)}, {1., 1.}, false,
+                      AlgoGeom_RollingBallSurface::BlendTypeR),
+                  std::exception);
 
     // Second and third derivatives: the approximation's, never zeros.
     const boost::intrusive_ptr<AlgoGeom_RollingBallSurface> aBall = RollingBallTest_Quarter (1.);
