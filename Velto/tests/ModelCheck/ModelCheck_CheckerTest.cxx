@@ -284,13 +284,13 @@ TEST (ModelCheck_CheckerTest, Cancel)
         const ModelCheck_CheckerTest_Concurrency aSetting (isConcurrent);
         {
             // Progress reaches the observer when the status sends it, which
-            // on a loaded machine may be after the last shape: whenever the
-            // cancel lands, the result says whether it did.
+            // on a loaded machine may be after the last shape (or after Check
+            // returned): a false result always means the cancel had landed.
             ModelCheck_BRepChecker           aChecker;
             ModelCheck_CheckerTest_Canceller aCanceller;
             aChecker.ProgressStatus().Register (aCanceller, 0.f, 0);
             const bool isDone = aChecker.Check (aCompound);
-            EXPECT_EQ (isDone, !aChecker.ProgressStatus().WasCanceled()) << isConcurrent;
+            EXPECT_TRUE (isDone || aChecker.ProgressStatus().WasCanceled()) << isConcurrent;
             aChecker.ProgressStatus().Unregister (aCanceller);
         }
         // Cancelled before it starts: no shape is checked and the result is false.
