@@ -13,8 +13,7 @@
 #include <STL_Reader.hxx>
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
-#include <TornavellTest.hxx>
-#include <UZBase_Plugin.hxx>
+#include <TornavellTestPlugins.hxx>
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +23,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 using velto::Base_ProgressStatus;
 using velto::ModelData_Model;
@@ -58,45 +55,6 @@ const MeshBridge_Test_Ids THE_MeshBridge_Test_STL = {
     "Stereolithography exporter"
 };
 
-//! The library's root object; the library stays loaded.
-std::shared_ptr<velto::UZBase_Plugin> MeshBridge_Test_Load (const char* theLibrary)
-{
-    const QByteArray aPath = (TornavellTest::PluginsDir() + QStringLiteral ("/") + QString::fromLatin1 (theLibrary)).toLocal8Bit();
-    void*            aLibrary = ::dlopen (aPath.constData(), RTLD_NOW);
-    if (!aLibrary) {
-        ADD_FAILURE() << ::dlerror();
-        return nullptr;
-    }
-    const auto anEntry = reinterpret_cast<UZBase_CreatePluginFunction> (::dlsym (aLibrary, "uzlib_createplugin"));
-    if (!anEntry) {
-        ADD_FAILURE() << "no entry";
-        return nullptr;
-    }
-    return std::shared_ptr<velto::UZBase_Plugin> (anEntry());
-}
-
-//! The object's settings as written, key to value text.
-std::map<QString, QString> MeshBridge_Test_Settings (const TornavellLib_PluginObject& theObject)
-{
-    QTemporaryDir aDir;
-    QSettings     aSettings (aDir.path() + QStringLiteral ("/out.ini"), QSettings::IniFormat);
-    theObject.WriteSettings (&aSettings);
-    std::map<QString, QString> aValues;
-    for (const QString& aKey : aSettings.allKeys()) {
-        aValues[aKey] = aSettings.value (aKey).toString();
-    }
-    return aValues;
-}
-
-void MeshBridge_Test_Read (TornavellLib_PluginObject& theObject, const QString& theText)
-{
-    QTemporaryDir aDir;
-    const QString aFile = aDir.path() + QStringLiteral ("/in.ini");
-    ASSERT_TRUE (TornavellTest::WriteText (aFile, theText));
-    QSettings aSettings (aFile, QSettings::IniFormat);
-    theObject.ReadSettings (&aSettings);
-}
-
 ModelData_Model MeshBridge_Test_TwoParts()
 {
     ModelData_Model aModel;
@@ -115,7 +73,7 @@ ModelData_Model MeshBridge_Test_TwoParts()
 TEST (MeshBridge_Test, RootObjectsAndObjects)
 {
     for (const MeshBridge_Test_Ids* anIds : { &THE_MeshBridge_Test_OBJ, &THE_MeshBridge_Test_STL }) {
-        const auto aPlugin = MeshBridge_Test_Load (anIds->myLibrary);
+        const auto aPlugin = TornavellTest::LoadPlugin (anIds->myLibrary);
         ASSERT_TRUE (aPlugin);
         EXPECT_EQ (aPlugin->ID(), anIds->myPlugin);
         EXPECT_EQ (aPlugin->IDs(), QList<QUuid> ({ anIds->myImporter, anIds->myExporter }));
@@ -149,8 +107,8 @@ TEST (MeshBridge_Test, RootObjectsAndObjects)
 // Defaults, the settings round trip and the options page for all four objects.
 TEST (MeshBridge_Test, SettingsAndPages)
 {
-    const auto anOBJ = MeshBridge_Test_Load (THE_MeshBridge_Test_OBJ.myLibrary);
-    const auto anSTL = MeshBridge_Test_Load (THE_MeshBridge_Test_STL.myLibrary);
+    const auto anOBJ = TornavellTest::LoadPlugin (THE_MeshBridge_Test_OBJ.myLibrary);
+    const auto anSTL = TornavellTest::LoadPlugin (THE_MeshBridge_Test_STL.myLibrary);
     ASSERT_TRUE (anOBJ && anSTL);
     const struct
     {
@@ -178,9 +136,9 @@ TEST (MeshBridge_Test, SettingsAndPages)
     };
     for (const auto& aCase : aCases) {
         ASSERT_TRUE (aCase.myObject);
-        EXPECT_EQ (MeshBridge_Test_Settings (*aCase.myObject), aCase.myDefaults);
-        MeshBridge_Test_Read (*aCase.myObject, aCase.myStored);
-        const auto aStored = MeshBridge_Test_Settings (*aCase.myObject);
+        EXPECT_EQ (TornavellTest::WrittenSettings (*aCase.myObject), aCase.myDefaults);
+        TornavellTest::ReadSettings (*aCase.myObject, aCase.myStored);
+        const auto aStored = TornavellTest::WrittenSettings (*aCase.myObject);
         EXPECT_NE (aStored, aCase.myDefaults);
         QObject aPage;
         aCase.myObject->Reset (&aPage);
@@ -189,25 +147,25 @@ TEST (MeshBridge_Test, SettingsAndPages)
                 << aProperty.first.toStdString();
         }
         // A missing key gives the default; the page gives its values back.
-        MeshBridge_Test_Read (*aCase.myObject, QString());
-        EXPECT_EQ (MeshBridge_Test_Settings (*aCase.myObject), aCase.myDefaults);
+        TornavellTest::ReadSettings (*aCase.myObject, QString());
+        EXPECT_EQ (TornavellTest::WrittenSettings (*aCase.myObject), aCase.myDefaults);
         aCase.myObject->Synch (&aPage);
-        EXPECT_EQ (MeshBridge_Test_Settings (*aCase.myObject), aStored);
+        EXPECT_EQ (TornavellTest::WrittenSettings (*aCase.myObject), aStored);
     }
 
     // A stored unit outside the table would read past it: the default, with a WARNING.
     const auto anImporter = std::dynamic_pointer_cast<TornavellLib_PluginObject> (anSTL->Create (THE_MeshBridge_Test_STL.myImporter));
     VeltoTest::LogCapture aLog;
-    MeshBridge_Test_Read (*anImporter, QStringLiteral ("units=11\n"));
-    EXPECT_EQ (MeshBridge_Test_Settings (*anImporter).at (QStringLiteral ("units")), QStringLiteral ("0"));
+    TornavellTest::ReadSettings (*anImporter, QStringLiteral ("units=11\n"));
+    EXPECT_EQ (TornavellTest::WrittenSettings (*anImporter).at (QStringLiteral ("units")), QStringLiteral ("0"));
     EXPECT_EQ (aLog.Count ("units"), 1u) << aLog.All();
 }
 
 // What the options make the readers and writers do.
 TEST (MeshBridge_Test, OptionsReachReadersAndWriters)
 {
-    const auto anSTL = MeshBridge_Test_Load (THE_MeshBridge_Test_STL.myLibrary);
-    const auto anOBJ = MeshBridge_Test_Load (THE_MeshBridge_Test_OBJ.myLibrary);
+    const auto anSTL = TornavellTest::LoadPlugin (THE_MeshBridge_Test_STL.myLibrary);
+    const auto anOBJ = TornavellTest::LoadPlugin (THE_MeshBridge_Test_OBJ.myLibrary);
     ASSERT_TRUE (anSTL && anOBJ);
     QTemporaryDir       aDir;
     Base_ProgressStatus aStatus;
@@ -225,7 +183,7 @@ TEST (MeshBridge_Test, OptionsReachReadersAndWriters)
         EXPECT_EQ (aBack.NumberOfRoots(), 2u);
     }
     // ascii.mode=true: text, and the page shows "Text".
-    MeshBridge_Test_Read (*anSTLExporter, QStringLiteral ("ascii.mode=true\n"));
+    TornavellTest::ReadSettings (*anSTLExporter, QStringLiteral ("ascii.mode=true\n"));
     const QString aText = aDir.path() + QStringLiteral ("/text.stl");
     ASSERT_TRUE (anSTLExporter->Transfer (aText, const_cast<ModelData_Model&> (aModel), aStatus));
     EXPECT_TRUE (TornavellTest::ReadText (aText).startsWith (QStringLiteral ("solid first\n")));
@@ -234,7 +192,7 @@ TEST (MeshBridge_Test, OptionsReachReadersAndWriters)
     EXPECT_EQ (aPage.property ("isAscii"), QVariant (true));
 
     // units=3: the importer reads inches.
-    MeshBridge_Test_Read (*anSTLImporter, QStringLiteral ("units=3\n"));
+    TornavellTest::ReadSettings (*anSTLImporter, QStringLiteral ("units=3\n"));
     {
         ModelData_Model aBack;
         ASSERT_TRUE (anSTLImporter->Transfer (aText, aBack, aStatus));
