@@ -39,9 +39,11 @@ void GLTFWM_AvoidManifestName (GLTFBase_WriterContext& theContext, const std::st
                 break;
             }
         }
-        for (const GLTFBase_Buffer& aBuffer : theContext.Document().myBuffers.Elements()) {
-            if (aBuffer.myUri == GLTFBase_ResourceWriter::EncodeUri (aStream.myFileName)) {
-                const_cast<GLTFBase_Buffer&> (aBuffer).myUri = GLTFBase_ResourceWriter::EncodeUri (aName);
+        GLTFBase_Document& aDocument = theContext.Document();
+        for (size_t i = 0; i < aDocument.myBuffers.Size(); ++i) {
+            GLTFBase_Buffer* aBuffer = aDocument.myBuffers.Get (aDocument.myBuffers.Elements()[i].myId);
+            if (aBuffer->myUri == GLTFBase_ResourceWriter::EncodeUri (aStream.myFileName)) {
+                aBuffer->myUri = GLTFBase_ResourceWriter::EncodeUri (aName);
             }
         }
         VELTO_LOG_WARNING ("glTF writer: the buffer file is named " << aName << " so as not to replace the manifest");

@@ -308,23 +308,31 @@ TEST (GLTF_OracleTest, StlFileModels)
     }
 }
 
-TEST (GLTF_OracleTest, MeshedBRepShapes)
+class GLTF_OracleBRepTest : public ::testing::TestWithParam<const char*>
+{};
+
+TEST_P (GLTF_OracleBRepTest, MeshedBRepShape)
 {
-    for (const char* aName : { "brep/wedge_ok.brep", "brep/Ball.brep" }) {
-        SCOPED_TRACE (aName);
-        VELTO_REQUIRE_DATA (VeltoTest::DataPath (aName));
-        TopoDS_Shape aShape;
-        BRep_Builder aBuilder;
-        ASSERT_TRUE (BRepTools::Read (aShape, VeltoTest::DataPath (aName).c_str(), aBuilder));
-        ModelData_Model aModel;
-        velto::internal::ModelAlgo_SceneGraphConverter::AddShape (aShape, aModel, false);
-        // The writer meshes the B-rep in the model; a first write does that.
-        ASSERT_TRUE (GLTFTest::Write (aModel, VeltoTest::TempDir() + "/mesh.glb"));
-        const MeshTest::Summary aSummary = MeshTest::Summarize (aModel);
-        ASSERT_GT (aSummary.myTotal, 0u);
-        CheckWithOracles (aModel, aSummary.myTotal, InMetres (aSummary.myBox), NodesOf (aModel), FacesOf (aSummary), "brep");
-    }
+    const std::string aPath = VeltoTest::DataPath (std::string ("brep/") + GetParam());
+    VELTO_REQUIRE_DATA (aPath);
+    TopoDS_Shape aShape;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShape, aPath.c_str(), aBuilder));
+    ModelData_Model aModel;
+    velto::internal::ModelAlgo_SceneGraphConverter::AddShape (aShape, aModel, false);
+    // The writer meshes the B-rep in the model; a first write does that.
+    ASSERT_TRUE (GLTFTest::Write (aModel, VeltoTest::TempDir() + "/mesh.glb"));
+    const MeshTest::Summary aSummary = MeshTest::Summarize (aModel);
+    ASSERT_GT (aSummary.myTotal, 0u);
+    CheckWithOracles (aModel, aSummary.myTotal, InMetres (aSummary.myBox), NodesOf (aModel), FacesOf (aSummary), "brep");
 }
+
+INSTANTIATE_TEST_SUITE_P (SharedFiles, GLTF_OracleBRepTest,
+                          ::testing::Values ("Ball.brep", "Bottom.brep", "bottle.brep", "face1.brep", "wedge_ok.brep"),
+                          [] (const ::testing::TestParamInfo<const char*>& theInfo) {
+                              std::string aName = theInfo.param;
+                              return aName.substr (0, aName.find ('.'));
+                          });
 
 TEST (GLTF_OracleTest, ThousandInstancesOfTenParts)
 {

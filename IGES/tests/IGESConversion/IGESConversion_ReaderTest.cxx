@@ -7,7 +7,11 @@
 
 #include <IGES_Reader.hxx>
 
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BRepRepresentationImpl.hxx>
+#include <ModelData_BodyList.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
 #include <ModelData_ShapeConverter.hxx>
 
 #include <BRepBndLib.hxx>
@@ -36,8 +40,10 @@ struct Summary
     double Area = 0., Volume = 0.;
 };
 
+//! A positive theAccuracy measures by adaptive integration (the kernel's
+//! fixed rule is off by 1e-4 on the cylinder's p-curves).
 Summary Read (const std::string& thePath, bool theConcurrent = false, bool theDelayed = false, int theGroupMode = -1,
-              int theSurfaceCurveMode = 0, bool theFixEdges = false)
+              int theSurfaceCurveMode = 0, bool theFixEdges = false, double theAccuracy = 0.)
 {
     Summary            aSummary;
     velto::IGES_Reader aReader;
@@ -61,12 +67,20 @@ Summary Read (const std::string& thePath, bool theConcurrent = false, bool theDe
     aSummary.Faces = aFaces.Extent();
     aSummary.Solids = aSolids.Extent();
     GProp_GProps anArea;
-    BRepGProp::SurfaceProperties (aShape, anArea);
+    if (theAccuracy > 0.) {
+        BRepGProp::SurfaceProperties (aShape, anArea, theAccuracy);
+    } else {
+        BRepGProp::SurfaceProperties (aShape, anArea);
+    }
     aSummary.Area = anArea.Mass();
     aSummary.IsValid = BRepCheck_Analyzer (aShape).IsValid();
     for (int i = 1; i <= aSolids.Extent(); ++i) {
         GProp_GProps aVolume;
-        BRepGProp::VolumeProperties (aSolids (i), aVolume);
+        if (theAccuracy > 0.) {
+            BRepGProp::VolumeProperties (aSolids (i), aVolume, theAccuracy);
+        } else {
+            BRepGProp::VolumeProperties (aSolids (i), aVolume);
+        }
         aSummary.Volume += std::fabs (aVolume.Mass());
     }
     return aSummary;
@@ -132,13 +146,13 @@ TEST (IGESConversion_Reader, BoundaryOptionsKeepTheGeometry)
         EXPECT_NEAR (anOther.Area, aBoth.Area, 1e-6 * aBoth.Area);
         EXPECT_TRUE (anOther.IsValid);
     }
-    // Loops whose edges are repaired as their p-curves are added: the
-    // cylinder then has the kernel's own volume, 292107.51398357.
+    // Loops whose edges are repaired as their p-curves are added keep the
+    // cylinder's volume, 294524.3104 as OCCT reads it too.
     const std::string aCylinder = VeltoTest::DataPath ("iges/OCC8842_cylinder_Ideas.igs");
-    const Summary     aPlain = Read (aCylinder);
-    const Summary     aFixed = Read (aCylinder, false, false, -1, 0, true);
-    EXPECT_NEAR (aFixed.Volume, aPlain.Volume, 5e-4 * aPlain.Volume);
-    EXPECT_NEAR (aFixed.Volume, 292107.51398357, 1e-6 * aFixed.Volume);
+    const Summary     aPlain = Read (aCylinder, false, false, -1, 0, false, 1e-7);
+    const Summary     aFixed = Read (aCylinder, false, false, -1, 0, true, 1e-7);
+    EXPECT_NEAR (aFixed.Volume, aPlain.Volume, 1e-6 * aPlain.Volume);
+    EXPECT_NEAR (aFixed.Volume, 294524.3104, 1e-6 * aFixed.Volume);
     EXPECT_TRUE (aFixed.IsValid);
 }
 
@@ -255,6 +269,40 @@ TEST (IGESConversion_Reader, ScaledRootsKeepTheirScale)
     }
 }
 
+struct PartCollector : public velto::ModelData_Model::VoidElementVisitor
+{
+    std::vector<velto::ModelData_Part> Parts;
+    void operator() (const velto::ModelData_Part& thePart) override { Parts.push_back (thePart); }
+};
+
+TEST (IGESConversion_Reader, DelayedTransferConvertsAPartOnFirstUse)
+{
+    // Loose geometry: a part for the trimmed surface, one for the lines.
+    IGESTest::FileBuilder aBuilder;
+    const int aSurface = aBuilder.Add (128, 0, "128,1,1,1,1,0,0,1,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.,"
+                                                "0.,1.,0.,1.,1.,0.,0.,1.,0.,1.;");
+    aBuilder.Add (144, 0, "144," + std::to_string (aSurface) + ",0,0,0;");
+    aBuilder.Add (110, 0, "110,0.,0.,0.,1.,0.,0.;");
+    aBuilder.Add (110, 0, "110,0.,1.,0.,1.,1.,0.;");
+    velto::IGES_Reader aReader;
+    aReader.Parameters().DelayedConversion() = true;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (WriteTemp ("delayed.igs", aBuilder.Text()).c_str())));
+    velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    PartCollector aCollector;
+    aModel.Accept (aCollector);
+    ASSERT_EQ (aCollector.Parts.size(), 2u);
+    // Nothing is converted by Transfer itself.
+    for (const velto::ModelData_Part& aPart : aCollector.Parts) {
+        EXPECT_TRUE (aPart.BRepRepresentation().Impl()->HasProviders());
+    }
+    // The first look at one part's bodies converts that part only.
+    EXPECT_FALSE (aCollector.Parts[0].BRepRepresentation().Get().Size() == 0);
+    EXPECT_FALSE (aCollector.Parts[0].BRepRepresentation().Impl()->HasProviders());
+    EXPECT_TRUE (aCollector.Parts[1].BRepRepresentation().Impl()->HasProviders());
+    EXPECT_FALSE (aCollector.Parts[1].BRepRepresentation().Get().Size() == 0);
+}
+
 TEST (IGESConversion_Reader, DelayedAndParallelReadsAgree)
 {
     const std::string aPath = VeltoTest::DataPath ("iges/bearing.iges");
@@ -271,6 +319,61 @@ TEST (IGESConversion_Reader, DelayedAndParallelReadsAgree)
         const Summary aParallel = aRead.get();
         EXPECT_EQ (aParallel.Faces, aSerial.Faces);
         EXPECT_NEAR (aParallel.Area, aSerial.Area, 1e-12 * aSerial.Area);
+    }
+}
+
+//! The tree as text: each element's kind, name and depth; each part's
+//! solids, faces, volume and area (default rule: the same shape gives the
+//! same figures).
+struct TreeDump : public velto::ModelData_Model::CombinedElementVisitor
+{
+    std::vector<std::string> Lines;
+    std::vector<double>      Sizes;
+    int                      Depth = 0;
+
+    bool VisitEnter (const velto::ModelData_SceneGraphElement& theElement) override
+    {
+        Lines.push_back (std::string (static_cast<size_t> (Depth), ' ') + std::to_string (theElement.TypeId()) + " "
+                         + theElement.Name().ToUTF8().Data());
+        if (theElement.TypeId() == velto::ModelData_Part::GetTypeId()) {
+            const TopoDS_Shape aShape = velto::ModelData_ShapeConverter::Convert (theElement);
+            TopTools_IndexedMapOfShape aSolids, aFaces;
+            TopExp::MapShapes (aShape, TopAbs_SOLID, aSolids);
+            TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+            Lines.back() += " solids " + std::to_string (aSolids.Extent()) + " faces " + std::to_string (aFaces.Extent());
+            GProp_GProps aVolume, anArea;
+            BRepGProp::VolumeProperties (aShape, aVolume);
+            BRepGProp::SurfaceProperties (aShape, anArea);
+            Sizes.push_back (aVolume.Mass());
+            Sizes.push_back (anArea.Mass());
+        }
+        ++Depth;
+        return true;
+    }
+
+    void VisitLeave (const velto::ModelData_SceneGraphElement&) override { --Depth; }
+};
+
+TEST (IGESConversion_Reader, SerialAndParallelConversionsAgree)
+{
+    for (const char* aFile : { "OCC8842_cone_CATIA.igs", "OCC8842_cylinder_Ideas.igs", "PRO20359-L1.igs", "bearing.iges",
+                               "bug22869_Spring.igs" }) {
+        SCOPED_TRACE (aFile);
+        TreeDump aDumps[2];
+        for (int i = 0; i < 2; ++i) {
+            velto::IGES_Reader aReader;
+            aReader.Parameters().DelayedConversion() = false;
+            aReader.Parameters().Impl()->myConcurrency = i == 1;
+            ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (VeltoTest::DataPath (std::string ("iges/") + aFile).c_str())));
+            velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+            ASSERT_TRUE (aReader.Transfer (aModel));
+            aModel.Accept (aDumps[i]);
+        }
+        EXPECT_EQ (aDumps[1].Lines, aDumps[0].Lines);
+        ASSERT_EQ (aDumps[1].Sizes.size(), aDumps[0].Sizes.size());
+        for (size_t i = 0; i < aDumps[0].Sizes.size(); ++i) {
+            EXPECT_NEAR (aDumps[1].Sizes[i], aDumps[0].Sizes[i], 1e-12 * std::max (1., std::fabs (aDumps[0].Sizes[i])));
+        }
     }
 }
 

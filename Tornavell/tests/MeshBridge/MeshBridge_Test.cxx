@@ -13,7 +13,9 @@
 #include <STL_Reader.hxx>
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
-#include <TornavellTestPlugins.hxx>
+#include <TornavellTest.hxx>
+#include <TornavellTest_Plugins.hxx>
+#include <UZBase_Plugin.hxx>
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
 
 using velto::Base_ProgressStatus;
 using velto::ModelData_Model;
@@ -136,9 +139,9 @@ TEST (MeshBridge_Test, SettingsAndPages)
     };
     for (const auto& aCase : aCases) {
         ASSERT_TRUE (aCase.myObject);
-        EXPECT_EQ (TornavellTest::WrittenSettings (*aCase.myObject), aCase.myDefaults);
+        EXPECT_EQ (TornavellTest::SettingsOf (*aCase.myObject), aCase.myDefaults);
         TornavellTest::ReadSettings (*aCase.myObject, aCase.myStored);
-        const auto aStored = TornavellTest::WrittenSettings (*aCase.myObject);
+        const auto aStored = TornavellTest::SettingsOf (*aCase.myObject);
         EXPECT_NE (aStored, aCase.myDefaults);
         QObject aPage;
         aCase.myObject->Reset (&aPage);
@@ -148,16 +151,16 @@ TEST (MeshBridge_Test, SettingsAndPages)
         }
         // A missing key gives the default; the page gives its values back.
         TornavellTest::ReadSettings (*aCase.myObject, QString());
-        EXPECT_EQ (TornavellTest::WrittenSettings (*aCase.myObject), aCase.myDefaults);
+        EXPECT_EQ (TornavellTest::SettingsOf (*aCase.myObject), aCase.myDefaults);
         aCase.myObject->Synch (&aPage);
-        EXPECT_EQ (TornavellTest::WrittenSettings (*aCase.myObject), aStored);
+        EXPECT_EQ (TornavellTest::SettingsOf (*aCase.myObject), aStored);
     }
 
     // A stored unit outside the table would read past it: the default, with a WARNING.
     const auto anImporter = std::dynamic_pointer_cast<TornavellLib_PluginObject> (anSTL->Create (THE_MeshBridge_Test_STL.myImporter));
     VeltoTest::LogCapture aLog;
     TornavellTest::ReadSettings (*anImporter, QStringLiteral ("units=11\n"));
-    EXPECT_EQ (TornavellTest::WrittenSettings (*anImporter).at (QStringLiteral ("units")), QStringLiteral ("0"));
+    EXPECT_EQ (TornavellTest::SettingsOf (*anImporter).at (QStringLiteral ("units")), QStringLiteral ("0"));
     EXPECT_EQ (aLog.Count ("units"), 1u) << aLog.All();
 }
 

@@ -13,6 +13,7 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellTest.hxx>
+#include <TornavellTest_Plugins.hxx>
 #include <UZBase_Plugin.hxx>
 
 #include <QDir>
@@ -25,7 +26,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 
 using velto::Base_ProgressStatus;
 using velto::ModelData_Model;
@@ -39,47 +39,10 @@ const QUuid THE_SceneBridge_Test_X3DExporter ("b2bbfe9f-5537-4d30-ac54-a85ed7a72
 const QUuid THE_SceneBridge_Test_GLTFPlugin ("F3FAF44A-A8FA-48CF-B3A7-DBD48B6622E0");
 const QUuid THE_SceneBridge_Test_GLTFExporter ("932DC05D-683B-46D2-8B71-EEBBE8B8BFCF");
 
-std::shared_ptr<velto::UZBase_Plugin> SceneBridge_Test_Load (const char* theLibrary)
-{
-    const QByteArray aPath = (TornavellTest::PluginsDir() + QStringLiteral ("/") + QString::fromLatin1 (theLibrary)).toLocal8Bit();
-    void*            aLibrary = ::dlopen (aPath.constData(), RTLD_NOW);
-    if (!aLibrary) {
-        ADD_FAILURE() << ::dlerror();
-        return nullptr;
-    }
-    const auto anEntry = reinterpret_cast<UZBase_CreatePluginFunction> (::dlsym (aLibrary, "uzlib_createplugin"));
-    if (!anEntry) {
-        ADD_FAILURE() << "no entry";
-        return nullptr;
-    }
-    return std::shared_ptr<velto::UZBase_Plugin> (anEntry());
-}
-
 std::shared_ptr<TornavellLib_Exporter> SceneBridge_Test_Exporter (const char* theLibrary, const QUuid& theId)
 {
-    const auto aPlugin = SceneBridge_Test_Load (theLibrary);
+    const auto aPlugin = TornavellTest::LoadPlugin (theLibrary);
     return aPlugin ? std::dynamic_pointer_cast<TornavellLib_Exporter> (aPlugin->Create (theId)) : nullptr;
-}
-
-std::map<QString, QString> SceneBridge_Test_Settings (const TornavellLib_PluginObject& theObject)
-{
-    QTemporaryDir aDir;
-    QSettings     aSettings (aDir.path() + QStringLiteral ("/out.ini"), QSettings::IniFormat);
-    theObject.WriteSettings (&aSettings);
-    std::map<QString, QString> aValues;
-    for (const QString& aKey : aSettings.allKeys()) {
-        aValues[aKey] = aSettings.value (aKey).toString();
-    }
-    return aValues;
-}
-
-void SceneBridge_Test_Read (TornavellLib_PluginObject& theObject, const QString& theText)
-{
-    QTemporaryDir aDir;
-    const QString aFile = aDir.path() + QStringLiteral ("/in.ini");
-    ASSERT_TRUE (TornavellTest::WriteText (aFile, theText));
-    QSettings aSettings (aFile, QSettings::IniFormat);
-    theObject.ReadSettings (&aSettings);
 }
 
 ModelData_Model SceneBridge_Test_Triangle()
@@ -139,7 +102,7 @@ TEST (SceneBridge_Test, RootObjectsAndObjects)
     };
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.myLibrary);
-        const auto aPlugin = SceneBridge_Test_Load (aCase.myLibrary);
+        const auto aPlugin = TornavellTest::LoadPlugin (aCase.myLibrary);
         ASSERT_TRUE (aPlugin);
         EXPECT_EQ (aPlugin->ID(), aCase.myPlugin);
         EXPECT_EQ (aPlugin->IDs(), QList<QUuid> ({ aCase.myExporter }));
@@ -168,19 +131,19 @@ TEST (SceneBridge_Test, X3DOptionsAndTheViewpointSwitch)
     {
         const auto anExporter = SceneBridge_Test_Exporter ("libX3DBridge.so", THE_SceneBridge_Test_X3DExporter);
         ASSERT_TRUE (anExporter);
-        EXPECT_EQ (SceneBridge_Test_Settings (*anExporter),
+        EXPECT_EQ (TornavellTest::SettingsOf (*anExporter),
                    (std::map<QString, QString> { { "saveviewpoint", "false" }, { "units", "2" } }));
     }
     SceneBridge_Test_Viewpoint aViewpoint (true);
     const auto anExporter = SceneBridge_Test_Exporter ("libX3DBridge.so", THE_SceneBridge_Test_X3DExporter);
     ASSERT_TRUE (anExporter);
-    EXPECT_EQ (SceneBridge_Test_Settings (*anExporter)["saveviewpoint"], QStringLiteral ("true"));
+    EXPECT_EQ (TornavellTest::SettingsOf (*anExporter)["saveviewpoint"], QStringLiteral ("true"));
 
     // A page never changes the switch; it has no property for it.
     QObject aPage;
     aPage.setProperty ("unitIndex", 0);
     anExporter->Synch (&aPage);
-    EXPECT_EQ (SceneBridge_Test_Settings (*anExporter),
+    EXPECT_EQ (TornavellTest::SettingsOf (*anExporter),
                (std::map<QString, QString> { { "saveviewpoint", "true" }, { "units", "0" } }));
     QObject aReset;
     anExporter->Reset (&aReset);
@@ -189,11 +152,11 @@ TEST (SceneBridge_Test, X3DOptionsAndTheViewpointSwitch)
 
     // Stored settings without the key turn it off; a unit outside the
     // table gives metres.
-    SceneBridge_Test_Read (*anExporter, QStringLiteral ("units=42\n"));
-    EXPECT_EQ (SceneBridge_Test_Settings (*anExporter),
+    TornavellTest::ReadSettings (*anExporter, QStringLiteral ("units=42\n"));
+    EXPECT_EQ (TornavellTest::SettingsOf (*anExporter),
                (std::map<QString, QString> { { "saveviewpoint", "false" }, { "units", "2" } }));
-    SceneBridge_Test_Read (*anExporter, QStringLiteral ("saveviewpoint=true\nunits=0\n"));
-    EXPECT_EQ (SceneBridge_Test_Settings (*anExporter),
+    TornavellTest::ReadSettings (*anExporter, QStringLiteral ("saveviewpoint=true\nunits=0\n"));
+    EXPECT_EQ (TornavellTest::SettingsOf (*anExporter),
                (std::map<QString, QString> { { "saveviewpoint", "true" }, { "units", "0" } }));
 
     // What the writer gets: the viewpoint and millimetres.
@@ -211,7 +174,7 @@ TEST (SceneBridge_Test, GLTFFormByTheSuffix)
 {
     const auto anExporter = SceneBridge_Test_Exporter ("libGLTFBridge.so", THE_SceneBridge_Test_GLTFExporter);
     ASSERT_TRUE (anExporter);
-    EXPECT_TRUE (SceneBridge_Test_Settings (*anExporter).empty());
+    EXPECT_TRUE (TornavellTest::SettingsOf (*anExporter).empty());
     QTemporaryDir aDir;
     const struct
     {
@@ -266,7 +229,7 @@ TEST (SceneBridge_Test, ViewpointSwitchFromTheEnvironmentChild)
     VELTO_CHILD_ONLY();
     const auto anExporter = SceneBridge_Test_Exporter ("libX3DBridge.so", THE_SceneBridge_Test_X3DExporter);
     ASSERT_TRUE (anExporter);
-    EXPECT_EQ (SceneBridge_Test_Settings (*anExporter)["saveviewpoint"], QStringLiteral ("true"));
-    SceneBridge_Test_Read (*anExporter, QStringLiteral ("units=2\n"));
-    EXPECT_EQ (SceneBridge_Test_Settings (*anExporter)["saveviewpoint"], QStringLiteral ("false"));
+    EXPECT_EQ (TornavellTest::SettingsOf (*anExporter)["saveviewpoint"], QStringLiteral ("true"));
+    TornavellTest::ReadSettings (*anExporter, QStringLiteral ("units=2\n"));
+    EXPECT_EQ (TornavellTest::SettingsOf (*anExporter)["saveviewpoint"], QStringLiteral ("false"));
 }

@@ -766,6 +766,7 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
     }
     // The kernel tool fixes the faces itself, all with one wire tool.
     for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        Algo_FixShapeAddPCurves (TopoDS::Face (aFaces.Current()), aPrecision);
         if (Algo_FixShapeIsTangled (TopoDS::Face (aFaces.Current()))) {
             aWireFixer->FixSelfIntersectionMode() = 0;
             Algo_FixShapeReportTangled();

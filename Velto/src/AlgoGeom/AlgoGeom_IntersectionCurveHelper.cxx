@@ -2,8 +2,11 @@
 
 #include <AlgoGeom_CurveAdaptor.hxx>
 #include <AlgoGeom_ExtendedSurface.hxx>
+#include <AlgoGeom_IntersectionCurve.hxx>
 #include <AlgoGeom_OffsetSurface.hxx>
 #include <AlgoGeom_ProceduralCurve.hxx>
+#include <AlgoGeom_ProceduralGeometryHelper.hxx>
+#include <AlgoGeom_RollingBallSurface.hxx>
 #include <Algo_IntSSPV2Func.hxx>
 
 #include <GCPnts_TangentialDeflection.hxx>
@@ -15,7 +18,9 @@
 
 #include <Eigen/Dense>
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace velto {
 namespace internal {
@@ -218,7 +223,39 @@ bool AlgoGeom_IntersectionCurveHelper::GetSurfaceParametersAtPoint (const boost:
         return false;
     }
     double anOffset = theOffset;
-    (void) GetBasisSurface (theSurface, anOffset);
+    const boost::intrusive_ptr<Geom_Surface> aBasis = GetBasisSurface (theSurface, anOffset);
+    if (theIsPrecise) {
+        if (const AlgoGeom_RollingBallSurface* aBall = dynamic_cast<const AlgoGeom_RollingBallSurface*> (aBasis.get())) {
+            // On a blend the spine gives U: the spine point from which the
+            // point lies at the ball's distance; V comes from the section.
+            const boost::intrusive_ptr<Geom_Curve>& aSpine = aBall->Spine();
+            if (!aSpine) {
+                return false;
+            }
+            try {
+                gp_Pnt aC;
+                gp_Vec aD1;
+                aSpine->D1 (theStart.X(), aC, aD1);
+                const double aSq = aD1.SquareMagnitude();
+                double       t   = aSq > 0. ? theStart.X() + aD1.Dot (gp_Vec (aC, thePoint)) / aSq : theStart.X();
+                if (!std::isfinite (t)) {
+                    t = theStart.X();
+                }
+                IntersectionCurveHelper_ProjectOnCurve (*aSpine, thePoint, t);
+                const double aDist = aSpine->Value (t).Distance (thePoint);
+                const double r     = std::abs (aBall->Radius (0));
+                if (std::abs (aDist - std::abs (r + anOffset)) >= theTolerance
+                    && std::abs (aDist - std::abs (anOffset - r)) >= theTolerance
+                    && !GlobalSearch (aSpine, thePoint, anOffset, r, t, theTolerance)) {
+                    return false;
+                }
+                theResult.SetCoord (t, aBall->VParameterHint (thePoint, t, anOffset));
+                return true;
+            } catch (const Standard_Failure&) {
+                return false;
+            }
+        }
+    }
 
     gp_Pnt aS;
     gp_Vec aDu, aDv;
@@ -299,6 +336,82 @@ bool AlgoGeom_IntersectionCurveHelper::GlobalSearch (const boost::intrusive_ptr<
     } catch (const Standard_Failure&) {
         return false;
     }
+}
+
+
+namespace {
+
+// Adds the samples of the segment from theA to theB where the Hermite cubic
+// through the records misses the exact curve.
+void IntersectionCurveHelper_Refine (const AlgoGeom_IntersectionCurve& theCurve, const AlgoBlend_PointData& theA,
+                                     const AlgoBlend_PointData& theB, double thePrevious,
+                                     AlgoBlend_PointDataVec::base_type& theSamples)
+{
+    if (theA.Position.Distance (theB.Position) < 1e-5) {
+        theCurve.RaiseTolerance (thePrevious);
+        return;
+    }
+    const double tA = theA.Parameter, tB = theB.Parameter, aDelta = tB - tA;
+    double d = 0.;
+    for (const double t : {tA + aDelta / 3., tA + aDelta / 3. + 0.1666 * aDelta, tA + aDelta / 3. + 0.3332 * aDelta}) {
+        const gp_Pnt aH = AlgoGeom_IntersectionCurveHelper::InterpolatePoint (theA.Position, theB.Position,
+                                                                              theA.Derivatives[0], theB.Derivatives[0],
+                                                                              tA, tB, t);
+        d = std::max (d, aH.Distance (theCurve.Value (t)));
+    }
+    if (d > thePrevious) {
+        theCurve.RaiseTolerance (thePrevious);
+        return;
+    }
+    if (std::abs (d - thePrevious) < 0.01) {
+        theCurve.RaiseTolerance (d);
+        return;
+    }
+    if (d > 1e-5) {
+        AlgoBlend_PointData aMiddle;
+        aMiddle.Init (0.5 * (tA + tB));
+        theCurve.DoDN (aMiddle.Parameter, 1, aMiddle);
+        IntersectionCurveHelper_Refine (theCurve, theA, aMiddle, d, theSamples);
+        theSamples.push_back (aMiddle);
+        IntersectionCurveHelper_Refine (theCurve, aMiddle, theB, d, theSamples);
+        return;
+    }
+    theCurve.RaiseTolerance (d);
+}
+
+} // namespace
+
+boost::intrusive_ptr<Geom_BSplineCurve> AlgoGeom_IntersectionCurveHelper::ComputeApproximation (
+    const AlgoGeom_IntersectionCurve& theCurve)
+{
+    const AlgoBlend_PointDataVec&      aChart   = theCurve.ChartRecords();
+    AlgoBlend_PointDataVec::base_type& aSamples = theCurve.ChangeSamples();
+    aSamples.clear();
+    if (aChart.size() == 1) {
+        aSamples.push_back (aChart[0]);
+    } else {
+        for (size_t i = 0; i + 1 < aChart.size(); ++i) {
+            aSamples.push_back (aChart[i]);
+            if (!aChart[i].IsTangency) {
+                // A failed section ends this segment's refinement only.
+                const size_t aMark = aSamples.size();
+                try {
+                    IntersectionCurveHelper_Refine (theCurve, aChart[i], aChart[i + 1], 100., aSamples);
+                } catch (const std::exception&) {
+                } catch (const Standard_Failure&) {
+                }
+                (void) aMark;
+            }
+        }
+        aSamples.push_back (aChart.back());
+    }
+    for (AlgoBlend_PointData& aSample : aSamples) {
+        aSample.Supports[0].IsValid = 1;
+        aSample.Supports[1].IsValid = 1;
+    }
+    return AlgoGeom_ProceduralGeometryHelper::Interpolate (
+        [] (const AlgoBlend_PointData& theP) { return theP.Position; },
+        [] (const AlgoBlend_PointData& theP) { return theP.Derivatives[0]; }, aSamples.cbegin(), aSamples.cend());
 }
 
 } // namespace internal

@@ -4,6 +4,7 @@
 #include <Base_IntrusiveTransient.hxx>
 #include <Base_Macro.hxx>
 
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <gp_Pnt.hxx>
@@ -17,6 +18,7 @@ namespace velto {
 namespace internal {
 
 class Algo_IntSSPV2Func;
+class AlgoGeom_IntersectionCurve;
 
 //! Stateless helpers of intersection curve evaluation and of the point
 //! searches that the plane-section evaluation, the rolling-ball surface and
@@ -73,6 +75,12 @@ public:
                               double                                  theB,
                               double&                                 theParameter,
                               double                                  theTolerance);
+
+    //! The approximation of an intersection curve: the chart records and
+    //! the exact points added where the Hermite cubic between two records
+    //! misses the curve, interpolated. Fills the curve's samples and raises
+    //! its tolerance.
+    static boost::intrusive_ptr<Geom_BSplineCurve> ComputeApproximation (const AlgoGeom_IntersectionCurve& theCurve);
 };
 
 } // namespace internal

@@ -1,9 +1,14 @@
 #ifndef _AlgoGeom_PersistenceDriver_HeaderFile
 #define _AlgoGeom_PersistenceDriver_HeaderFile
 
+#include <AlgoBlend_PointData.hxx>
+#include <AlgoGeom_IntersectionCurve.hxx>
+#include <AlgoGeom_UserDefinedCurve.hxx>
+#include <AlgoGeom_UserDefinedSurface.hxx>
 #include <Base_Macro.hxx>
 
 #include <GeomTools_UndefinedTypeHandler.hxx>
+#include <gp_XYZ.hxx>
 
 namespace velto {
 namespace internal {
@@ -17,6 +22,35 @@ DEFINE_STANDARD_HANDLE (AlgoGeom_PersistenceDriver, GeomTools_UndefinedTypeHandl
 class VELTO_EXPORT AlgoGeom_PersistenceDriver : public GeomTools_UndefinedTypeHandler
 {
 public:
+    //! Type codes of the own records in the kernel's text format.
+    enum
+    {
+        IntersectionCurveCode  = 76820,
+        IsoCurveCode           = 76825,
+        RollingBallSurfaceCode = 76830,
+        BlendBoundSurfaceCode  = 76835,
+        ExtendedSurfaceCode    = 76840,
+        OffsetSurfaceCode      = 76845
+    };
+
+    //! The record of an own curve; nothing for a kind without one.
+    static void PrintCurve (const AlgoGeom_UserDefinedCurve& theCurve, Standard_OStream& theStream, bool theIsCompact);
+
+    //! The record of an own surface; nothing for a kind without one.
+    static void PrintSurface (const AlgoGeom_UserDefinedSurface& theSurface, Standard_OStream& theStream, bool theIsCompact);
+
+    //! A blend point record for debugging.
+    static void Print (const AlgoBlend_PointData& thePoint, Standard_OStream& theStream, bool theIsCompact);
+
+    //! One end of a curve: its kind letter, the count and the points.
+    static void PrintLimit (const AlgoGeom_IntersectionCurve::LimitDataType& theLimit, Standard_OStream& theStream);
+
+    //! False (stream failed) for a count outside 0 to 2.
+    static bool ReadLimit (Standard_IStream& theStream, AlgoGeom_IntersectionCurve::LimitDataType& theLimit);
+
+    static void PrintPoint (const gp_XYZ& thePoint, Standard_OStream& theStream);
+    static bool ReadPoint (Standard_IStream& theStream, gp_XYZ& thePoint);
+
     //! The process-wide driver, created and installed on the first call.
     static const opencascade::handle<AlgoGeom_PersistenceDriver>& Instance();
 

@@ -3,6 +3,7 @@
 #include <ModelProjector_IterativeOutlineSegmentsDetector.hxx>
 
 #include <BRepTools.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -292,10 +293,38 @@ void ModelProjector_OutlineDetection::AddOnFaceOutlines (const std::vector<openc
         }
         opencascade::handle<Geom_Curve> aCurve3d =
           ModelProjector_OutlineDetectionHelper::GenerateCurve3d (aPiece, theData.Surface, theData.Tolerance);
+        if (IsTracedAlready (aCurve3d, theData)) {
+            continue;
+        }
         myOutlines.push_back (boost::intrusive_ptr<ModelProjector_Outline> (new ModelProjector_Outline (
           opencascade::handle<Geom2d_Curve>(), aCurve3d, ModelProjector_OutlineDetectionHelper::GetOutlineTolerance (theData.Surface),
           aPiece, theData.Face)));
     }
+}
+
+bool ModelProjector_OutlineDetection::IsTracedAlready (const opencascade::handle<Geom_Curve>& theCurve,
+                                                       const OutlineDetectData&               theData) const
+{
+    if (theCurve.IsNull()) {
+        return false;
+    }
+    const double aTolerance = 10.0 * ModelProjector_OutlineDetectionHelper::GetOutlineTolerance (theData.Surface);
+    for (auto anIt = myOutlines.rbegin(); anIt != myOutlines.rend() && (*anIt)->Face().IsEqual (theData.Face); ++anIt) {
+        const opencascade::handle<Geom_Curve>& anOther = (*anIt)->Curve();
+        if (anOther.IsNull()) {
+            continue;
+        }
+        bool anIsCovered = true;
+        for (int k = 0; k <= 6 && anIsCovered; ++k) {
+            const double aT = theCurve->FirstParameter() + (theCurve->LastParameter() - theCurve->FirstParameter()) * k / 6.0;
+            GeomAPI_ProjectPointOnCurve aProjector (theCurve->Value (aT), anOther);
+            anIsCovered = aProjector.NbPoints() > 0 && aProjector.LowerDistance() < aTolerance;
+        }
+        if (anIsCovered) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ModelProjector_OutlineDetection::FindFirstOutlinePoints (const ModelProjector_SegmentVector& theSegments,

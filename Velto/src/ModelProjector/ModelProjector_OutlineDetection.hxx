@@ -91,6 +91,11 @@ public:
 
     Offset SelectPrefOffset (const gp_Pnt2d& theA, const gp_Pnt2d& theB) const;
 
+    //! A periodic face meets itself at its seam, so a silhouette along the
+    //! seam is traced once at each side of the parameter box: a piece that
+    //! lies on an outline already made for the face is not kept twice.
+    bool IsTracedAlready (const opencascade::handle<Geom_Curve>& theCurve, const OutlineDetectData& theData) const;
+
 private:
     ModelProjector_OutlineVector myOutlines;
     OutlineDetectData            myData;

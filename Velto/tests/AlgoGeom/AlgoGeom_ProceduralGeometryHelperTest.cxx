@@ -1,5 +1,17 @@
 #include <AlgoGeom_ProceduralGeometryHelper.hxx>
 
+#include <AlgoBlend_SurfaceSupport.hxx>
+#include <AlgoGeom_ExtendedSurface.hxx>
+#include <AlgoGeom_TestTools.hxx>
+
+#include <Geom2d_Line.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <gp_Ax3.hxx>
+
+#include <cfloat>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,6 +38,12 @@ boost::intrusive_ptr<Geom_BSplineCurve> Interpolate (const AlgoBlend_PointDataVe
         [] (const AlgoBlend_PointData& theR) { return theR.Position; },
         [] (const AlgoBlend_PointData& theR) { return theR.Derivatives[0]; },
         theRecords.cbegin(), theRecords.cend());
+}
+
+// A curved bicubic patch over the unit square.
+boost::intrusive_ptr<Geom_Surface> ProceduralHelperTest_UnitPatch()
+{
+    return AlgoGeom_TestTools::MakeBSplineSurface (0., 1., 0., 1., 1, 1).get();
 }
 
 } // namespace
@@ -165,4 +183,163 @@ TEST (AlgoGeom_ProceduralGeometryHelperTest, IsAtBoundaryBands)
     const AlgoGeom_ProceduralGeometryHelper::DomainType anOpen = {{{-1e100, 1.}, {0., 1.}}};
     EXPECT_FALSE (AlgoGeom_ProceduralGeometryHelper::IsAtBoundary (gp_Pnt2d (1., 0.5), anOpen));
     EXPECT_TRUE (AlgoGeom_ProceduralGeometryHelper::IsAtBoundary (gp_Pnt2d (1., 1.), anOpen));
+}
+
+namespace {
+
+AlgoBlend_PointData ProceduralHelperTest_UV (double theT, const gp_Pnt2d& theUV0, bool theValid0, const gp_Pnt2d& theUV1,
+                                             bool theValid1)
+{
+    AlgoBlend_PointData aRecord;
+    aRecord.Init (theT);
+    aRecord.Supports[0].Parameters = theUV0;
+    aRecord.Supports[0].IsValid    = theValid0 ? 1 : 0;
+    aRecord.Supports[1].Parameters = theUV1;
+    aRecord.Supports[1].IsValid    = theValid1 ? 1 : 0;
+    return aRecord;
+}
+
+} // namespace
+
+TEST (AlgoGeom_ProceduralGeometryHelperTest, SafeRanges)
+{
+    AlgoBlend_PointDataVec aRecords;
+    aRecords.push_back (ProceduralHelperTest_UV (0., gp_Pnt2d(), false, gp_Pnt2d(), true));
+    aRecords.push_back (ProceduralHelperTest_UV (1., gp_Pnt2d(), true, gp_Pnt2d(), true));
+    aRecords.push_back (ProceduralHelperTest_UV (2., gp_Pnt2d(), true, gp_Pnt2d(), true));
+    aRecords.push_back (ProceduralHelperTest_UV (3., gp_Pnt2d(), true, gp_Pnt2d(), false));
+    const AlgoGeom_ProceduralGeometryHelper::RangeType aBoth = AlgoGeom_ProceduralGeometryHelper::SafeRange (aRecords);
+    EXPECT_EQ (aBoth.first - aRecords.cbegin(), 1);
+    EXPECT_EQ (aBoth.second - aRecords.cbegin(), 3);
+
+    const boost::intrusive_ptr<Geom_Surface> aPlane = new Geom_Plane (gp::XOY());
+    velto::internal::AlgoBlend_SupportV2Pair aSupports = {
+        std::make_shared<velto::internal::AlgoBlend_SurfaceSupport> (aPlane, false), nullptr};
+    const auto aRanges = AlgoGeom_ProceduralGeometryHelper::SafeRanges (aRecords, aSupports);
+    EXPECT_EQ (aRanges[0].first - aRecords.cbegin(), 1);
+    EXPECT_EQ (aRanges[0].second - aRecords.cbegin(), 4);
+    EXPECT_TRUE (aRanges[1].first == AlgoGeom_ProceduralGeometryHelper::PointIterator());
+
+    for (AlgoBlend_PointData& aRecord : aRecords) {
+        aRecord.Supports[0].IsValid = 0;
+    }
+    EXPECT_THROW (AlgoGeom_ProceduralGeometryHelper::SafeRanges (aRecords, aSupports), std::exception);
+    EXPECT_TRUE (AlgoGeom_ProceduralGeometryHelper::SafeRange (aRecords).first == aRecords.cend());
+}
+
+TEST (AlgoGeom_ProceduralGeometryHelperTest, TangentsAndCurvesOnSupports)
+{
+    // u = t² on support 0, v = 2t on support 1.
+    AlgoBlend_PointDataVec aRecords;
+    for (int i = 0; i < 5; ++i) {
+        const double t = i;
+        aRecords.push_back (ProceduralHelperTest_UV (t, gp_Pnt2d (t * t, 0.), true, gp_Pnt2d (0., 2. * t), true));
+    }
+    AlgoGeom_ProceduralGeometryHelper::ComputeTangentsForCOS (aRecords);
+    EXPECT_DOUBLE_EQ (aRecords[2].Supports[0].CrvDerivatives[0].X(), 0.5 * (5. + 3.));
+    EXPECT_DOUBLE_EQ (aRecords[0].Supports[0].CrvDerivatives[0].X(), 2. * 1. - 2.);
+    EXPECT_DOUBLE_EQ (aRecords[4].Supports[1].CrvDerivatives[0].Y(), 2.);
+
+    AlgoGeom_ProceduralGeometryHelper::Curve2dPair aCurves =
+        AlgoGeom_ProceduralGeometryHelper::ComputeSupportCOS (aRecords, {true, false});
+    ASSERT_TRUE (aCurves[0]);
+    EXPECT_FALSE (aCurves[1]);
+    EXPECT_LT (aCurves[0]->Value (2.).Distance (gp_Pnt2d (4., 0.)), 1e-9);
+    aRecords.myFlags = 1;   // support 0 excluded
+    aCurves = AlgoGeom_ProceduralGeometryHelper::ComputeSupportCOS (aRecords, {true, true});
+    EXPECT_FALSE (aCurves[0]);
+    EXPECT_TRUE (aCurves[1]);
+
+    // One and two valid records: zero tangents, the chord slope.
+    AlgoBlend_PointDataVec aShort;
+    aShort.push_back (ProceduralHelperTest_UV (0., gp_Pnt2d (1., 1.), true, gp_Pnt2d (0., 0.), true));
+    aShort.push_back (ProceduralHelperTest_UV (2., gp_Pnt2d (3., 5.), false, gp_Pnt2d (4., 2.), true));
+    aShort[0].Supports[0].CrvDerivatives[0] = gp_Vec2d (7., 7.);
+    AlgoGeom_ProceduralGeometryHelper::ComputeTangentsForCOS (aShort);
+    EXPECT_EQ (aShort[0].Supports[0].CrvDerivatives[0].Magnitude(), 0.);
+    EXPECT_DOUBLE_EQ (aShort[0].Supports[1].CrvDerivatives[0].X(), 2.);
+    EXPECT_DOUBLE_EQ (aShort[1].Supports[1].CrvDerivatives[0].Y(), 1.);
+}
+
+TEST (AlgoGeom_ProceduralGeometryHelperTest, ComputeSafeRange)
+{
+    const boost::intrusive_ptr<Geom_Surface> aPatch = ProceduralHelperTest_UnitPatch();
+    const velto::internal::AlgoBlend_SupportV2Pair aSupports = {
+        std::make_shared<velto::internal::AlgoBlend_SurfaceSupport> (aPatch, false),
+        std::make_shared<velto::internal::AlgoBlend_SurfaceSupport> (aPatch, false)};
+    // Inside: the common range of the curves.
+    const boost::intrusive_ptr<Geom2d_Curve> anInside =
+        new Geom2d_TrimmedCurve (new Geom2d_Line (gp_Pnt2d (0.2, 0.5), gp_Dir2d (1., 0.)), 0., 0.5);
+    const boost::intrusive_ptr<Geom2d_Curve> anOther =
+        new Geom2d_TrimmedCurve (new Geom2d_Line (gp_Pnt2d (0.5, 0.1), gp_Dir2d (0., 1.)), 0.1, 0.8);
+    std::array<double, 2> aRange = AlgoGeom_ProceduralGeometryHelper::ComputeSafeRange ({anInside, anOther}, aSupports);
+    EXPECT_DOUBLE_EQ (aRange[0], 0.1);
+    EXPECT_DOUBLE_EQ (aRange[1], 0.5);
+    aRange = AlgoGeom_ProceduralGeometryHelper::ComputeSafeRange ({nullptr, nullptr}, aSupports);
+    EXPECT_EQ (aRange[0], -DBL_MAX);
+    EXPECT_EQ (aRange[1], DBL_MAX);
+    // A line leaving the patch at u = 1: cut at the root.
+    const boost::intrusive_ptr<Geom2d_Curve> aLeaving =
+        new Geom2d_TrimmedCurve (new Geom2d_Line (gp_Pnt2d (0.5, 0.5), gp_Dir2d (1., 0.)), 0., 2.);
+    aRange = AlgoGeom_ProceduralGeometryHelper::ComputeSafeRange ({aLeaving, nullptr}, aSupports);
+    EXPECT_NEAR (aRange[0], 0., 1e-12);
+    EXPECT_NEAR (aRange[1], 0.5, 1e-9);
+    // Crossing both u bounds: between the roots.
+    const boost::intrusive_ptr<Geom2d_Curve> aCrossing =
+        new Geom2d_TrimmedCurve (new Geom2d_Line (gp_Pnt2d (-1., 0.5), gp_Dir2d (1., 0.)), 0., 3.);
+    aRange = AlgoGeom_ProceduralGeometryHelper::ComputeSafeRange ({aCrossing, nullptr}, aSupports);
+    EXPECT_NEAR (aRange[0], 1., 1e-9);
+    EXPECT_NEAR (aRange[1], 2., 1e-9);
+}
+
+TEST (AlgoGeom_ProceduralGeometryHelperTest, PopulateByProjection)
+{
+    // Points around a cylinder of radius 2 beyond one turn: the u
+    // parameters stay continuous through the seam.
+    const boost::intrusive_ptr<Geom_Surface> aCylinder = new Geom_CylindricalSurface (gp_Ax3(), 2.);
+    const velto::internal::AlgoBlend_SupportV2Pair aSupports = {
+        std::make_shared<velto::internal::AlgoBlend_SurfaceSupport> (aCylinder, false), nullptr};
+    AlgoBlend_PointDataVec aRecords;
+    for (int i = 0; i < 9; ++i) {
+        const double a = 5. + 0.3 * i;
+        aRecords.push_back (Record (i, gp_Pnt (2. * std::cos (a), 2. * std::sin (a), 0.1 * i)));
+    }
+    double aTolerance = 1e-7;
+    AlgoGeom_ProceduralGeometryHelper::PopulatePointVecByProjection (aRecords, aSupports, {0., 0.}, {}, aTolerance);
+    for (size_t i = 0; i < aRecords.size(); ++i) {
+        EXPECT_TRUE (aRecords[i].Supports[0].IsValid);
+        EXPECT_FALSE (aRecords[i].Supports[1].IsValid);
+        EXPECT_LT (aRecords[i].Supports[0].Position.Distance (aRecords[i].Position), 1e-7);
+        if (i > 0) {
+            EXPECT_NEAR (aRecords[i].Supports[0].Parameters.X() - aRecords[i - 1].Supports[0].Parameters.X(), 0.3, 1e-7) << i;
+        }
+    }
+    EXPECT_LT (aTolerance, 1e-6);
+    EXPECT_EQ (aRecords.myFlags & 4, 4);   // the whole vector is safe on support 0
+    EXPECT_EQ (aRecords.myFlags & 8, 0);
+
+    // Points at distance 1 from the surface with offset 1.
+    AlgoBlend_PointDataVec anOff;
+    anOff.push_back (Record (0., gp_Pnt (3., 0., 0.)));
+    AlgoGeom_ProceduralGeometryHelper::PopulatePointVecByProjection (anOff, aSupports, {1., 0.}, {}, aTolerance);
+    EXPECT_LT (anOff[0].Supports[0].Position.Distance (gp_Pnt (2., 0., 0.)), 1e-7);
+
+    // Snapping from the ends to the square's border stops at the first
+    // point that lies in no band.
+    const boost::intrusive_ptr<Geom_Surface> aPatch = new velto::internal::AlgoGeom_ExtendedSurface (
+        ProceduralHelperTest_UnitPatch(), velto::internal::AlgoGeom_ExtendedSurface::DefaultExtFactor());
+    const velto::internal::AlgoBlend_SupportV2Pair aPatchSupports = {
+        std::make_shared<velto::internal::AlgoBlend_SurfaceSupport> (aPatch, false), nullptr};
+    AlgoBlend_PointDataVec aBand;
+    for (const double u : {-0.005, 0.5, 0.00005, 0.6}) {
+        aBand.push_back (Record (aBand.size(), aPatch->Value (u, 0.5)));
+    }
+    AlgoGeom_ProceduralGeometryHelper::PopulatePointVecByProjection (aBand, aPatchSupports, {0., 0.}, {}, aTolerance);
+    EXPECT_EQ (aBand[0].Supports[0].Parameters.X(), 0.);
+    EXPECT_NEAR (aBand[2].Supports[0].Parameters.X(), 0.00005, 1e-9);
+
+    // Nothing to do for no points.
+    AlgoBlend_PointDataVec anEmpty;
+    EXPECT_NO_THROW (
+        AlgoGeom_ProceduralGeometryHelper::PopulatePointVecByProjection (anEmpty, aSupports, {0., 0.}, {}, aTolerance));
 }

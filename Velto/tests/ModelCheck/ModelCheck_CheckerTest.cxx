@@ -310,12 +310,17 @@ TEST_P (ModelCheck_CheckerFilesTest, SameResultsWithAndWithoutConcurrency)
         aShape = aReader.OneShape();
     }
     ASSERT_FALSE (aShape.IsNull());
+    TopTools_IndexedMapOfShape anIds;
+    TopExp::MapShapes (aShape, anIds);
     std::vector<std::string> aResults[3];
     for (int aRun = 0; aRun < 3; ++aRun) {
         const ModelCheck_CheckerTest_Concurrency aSetting (aRun != 0);
         ModelCheck_BRepChecker                   aChecker;
         ASSERT_TRUE (aChecker.Check (aShape));
         aResults[aRun] = ModelCheck_CheckerTest_Results (aChecker);
+        for (const TopoDS_Shape& aProblematic : aChecker.ProblematicShapes()) {
+            EXPECT_EQ (aChecker.FindID (aProblematic), static_cast<size_t> (anIds.FindIndex (aProblematic)));
+        }
     }
     EXPECT_EQ (aResults[1], aResults[0]);
     EXPECT_EQ (aResults[2], aResults[1]);

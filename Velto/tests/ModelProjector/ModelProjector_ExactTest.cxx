@@ -9,7 +9,9 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <VeltoTest.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gtest/gtest.h>
 
@@ -105,7 +107,7 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelHiddenLineRemoval)
         {"box", BRepPrimAPI_MakeBox (10, 20, 30).Shape(), {anAxis, anOblique, anIso}, true},
         {"cylinder", BRepPrimAPI_MakeCylinder (5, 20).Shape(), {anAxis, anOblique, anIso}, true},
         {"cone", BRepPrimAPI_MakeCone (6, 2, 10).Shape(), {anAxis, anOblique, anIso}, true},
-        {"sphere", BRepPrimAPI_MakeSphere (7).Shape(), {anAxis}, true},
+        {"sphere", BRepPrimAPI_MakeSphere (7).Shape(), {anAxis, gp_Dir (0, 1, 0)}, true},
         {"torus", BRepPrimAPI_MakeTorus (10, 3).Shape(), {anAxis, anIso}, true},
         {"filleted box", FilletedBox(), {anOblique, anIso}, false},
     };
@@ -127,6 +129,29 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelHiddenLineRemoval)
             const std::vector<Chord2d> aTheirs = Polyline (anOracle.myVisible, 1);
             EXPECT_LT (MaxDistance (aOurs, aTheirs), 1e-3 * aSize);
             EXPECT_LT (MaxDistance (aTheirs, aOurs), 1e-3 * aSize);
+        }
+    }
+}
+
+TEST (ModelProjector_Exact, AgreesWithTheKernelOnFiles)
+{
+    // Views where the drawings agree; the others are listed in the notes of
+    // the benchmark (silhouettes along tangent edges are drawn twice).
+    const std::string aBall = VeltoTest::DataPath ("brep/Ball.brep");
+    VELTO_REQUIRE_DATA (aBall);
+    TopoDS_Shape aBallShape;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aBallShape, aBall.c_str(), aBuilder));
+    const std::pair<TopoDS_Shape, std::vector<gp_Dir>> aCases[] = {
+        {aBallShape, {gp_Dir (1, 0.2, 0.1), gp_Dir (1, 1, 1)}},
+    };
+    for (const auto& aCase : aCases) {
+        for (const gp_Dir& aView : aCase.second) {
+            const ModelData_Plane aPlane   = PlaneOf (aView);
+            const ExactDrawing    aDrawing = Project (aCase.first, aPlane);
+            const OracleDrawing   anOracle = ExactOracle (aCase.first, aPlane);
+            EXPECT_NEAR (aDrawing.myVisibleLength, anOracle.myVisibleLength, 0.01 * anOracle.myVisibleLength);
+            EXPECT_NEAR (aDrawing.myHiddenLength, anOracle.myHiddenLength, 0.02 * (anOracle.myVisibleLength + anOracle.myHiddenLength));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <X3D_NestingCheck.hxx>
 
+#include <algorithm>
 #include <istream>
 
 namespace velto {
@@ -31,14 +32,64 @@ X3D_NestingCheck::X3D_NestingCheck (int theLimit)
   myBrackets (0),
   myQuote (0),
   myLast (0),
-  myHasElement (false)
+  myHasElement (false),
+  myReference (0),
+  myReferenceValue (0),
+  myHasBadReference (false)
 {}
+
+bool X3D_NestingCheck::StepReference (char theChar)
+{
+    // After "&#": decimal digits or "x" and hexadecimal digits, then ";".
+    // The kernel's parser crashes on any other form and on any value
+    // outside 1..255.
+    const bool isFirst = myReference == 2;
+    if (isFirst && theChar == 'x') {
+        myReference = 3;
+        return true;
+    }
+    const bool isHex   = myReference == 3 || myReference == 4;
+    int        aDigit  = -1;
+    if (theChar >= '0' && theChar <= '9') {
+        aDigit = theChar - '0';
+    } else if (isHex && theChar >= 'a' && theChar <= 'f') {
+        aDigit = theChar - 'a' + 10;
+    } else if (isHex && theChar >= 'A' && theChar <= 'F') {
+        aDigit = theChar - 'A' + 10;
+    }
+    if (aDigit >= 0) {
+        myReferenceValue = std::min (myReferenceValue * (isHex ? 16 : 10) + aDigit, 1 << 20);
+        myReference      = isHex ? 4 : 5;
+        return true;
+    }
+    const bool hasDigits = myReference == 4 || myReference == 5;
+    myReference          = 0;
+    return theChar == ';' && hasDigits && myReferenceValue >= 1 && myReferenceValue <= 255;
+}
 
 bool X3D_NestingCheck::Feed (const char* theData, size_t theSize)
 {
     static const char THE_CDATA[] = "[CDATA[";
     for (size_t i = 0; i < theSize; ++i) {
         const char c = theData[i];
+        if (myReference >= 2) {
+            if (!StepReference (c)) {
+                myHasBadReference = true;
+                return false;
+            }
+            continue;
+        }
+        if (myReference == 1) {
+            myReference      = c == '#' ? 2 : 0;
+            myReferenceValue = 0;
+            if (myReference == 2) {
+                continue;
+            }
+        }
+        if (c == '&' && (myState == X3D_NC_Text || myState == X3D_NC_Quoted)) {
+            myReference = 1;
+            continue;
+        }
         switch (myState) {
         case X3D_NC_Text:
             if (c == '<') {
@@ -75,6 +126,7 @@ bool X3D_NestingCheck::Feed (const char* theData, size_t theSize)
             } else {
                 myState    = X3D_NC_Declaration;
                 myBrackets = c == '[' ? 1 : 0;
+                myLast     = c;
                 if (c == '>') {
                     myState = X3D_NC_Text;
                 }
@@ -95,8 +147,8 @@ bool X3D_NestingCheck::Feed (const char* theData, size_t theSize)
             break;
         case X3D_NC_Quoted:
             if (c == myQuote) {
-                myState = myBrackets > 0 || myLast == '!' ? X3D_NC_Declaration : X3D_NC_OpenTag;
-                myLast  = myState == X3D_NC_OpenTag ? c : myLast;
+                myState = X3D_NC_OpenTag;
+                myLast  = c;
             }
             break;
         case X3D_NC_CloseTag:
@@ -126,21 +178,23 @@ bool X3D_NestingCheck::Feed (const char* theData, size_t theSize)
             myMatched = c == ']' ? myMatched + 1 : 0;
             break;
         case X3D_NC_Declaration:
-            if (c == '"' || c == '\'') {
-                myQuote = c;
-                myLast  = '!';
-                myState = X3D_NC_Quoted;
-            } else if (c == '[') {
-                ++myBrackets;
-            } else if (c == ']' && myBrackets > 0) {
-                --myBrackets;
-            } else if (c == '>' && myBrackets == 0) {
+            // Read as the kernel's parser reads it: quotes mean nothing, and
+            // once a "[" was seen only "]>" ends the declaration.
+            if (c == '[') {
+                myBrackets = 1;
+            } else if (c == '>' && (myBrackets == 0 || myLast == ']')) {
                 myState = X3D_NC_Text;
             }
+            myLast = c;
             break;
         }
     }
     return true;
+}
+
+bool X3D_NestingCheck::IsInDeclaration() const
+{
+    return myState == X3D_NC_Declaration;
 }
 
 bool X3D_NestingCheck::IsWithin (std::istream& theStream, int theLimit)
@@ -158,7 +212,7 @@ bool X3D_NestingCheck::IsWithin (std::istream& theStream, int theLimit)
     }
     theStream.clear();
     theStream.seekg (aStart);
-    return isWithin && aCheck.HasElement() && !theStream.fail();
+    return isWithin && aCheck.HasElement() && !aCheck.IsInDeclaration() && aCheck.myReference < 2 && !theStream.fail();
 }
 
 } // namespace internal

@@ -9,38 +9,59 @@
 namespace velto {
 namespace internal {
 
-//! Measures how deeply the elements of an XML text nest, without parsing
-//! it: the kernel's XML parser recurses once per level and would exhaust
-//! the stack on a hostile file before the X3D mapping could refuse it.
+//! Checks an XML text for what the kernel's XML parser cannot survive,
+//! without parsing it: nesting deeper than a limit (it recurses once per
+//! level and would exhaust the stack before the X3D mapping could refuse
+//! it), numeric character references it crashes on, and texts it never
+//! finishes (no element, a declaration left open as it reads them).
 //! Comments, CDATA sections, processing instructions, declarations (with an
-//! internal subset) and quoted attribute values are skipped.
+//! internal subset) and quoted attribute values are skipped, declarations as
+//! the kernel's parser skips them.
 class VELTO_EXPORT X3D_NestingCheck
 {
 public:
     explicit X3D_NestingCheck (int theLimit);
 
-    //! False once the nesting has passed the limit.
+    //! False once the nesting has passed the limit or a character
+    //! reference the parser cannot take was met.
     bool Feed (const char* theData, size_t theSize);
+
+    //! Whether a numeric character reference other than "&#" decimal
+    //! digits or "&#x" hexadecimal digits with ";" and a value of 1 to 255
+    //! was met: the kernel's parser crashes on those.
+    bool HasBadReference() const { return myHasBadReference; }
 
     //! Whether a start tag was completed: the parser never returns on a
     //! text that ends before its root element (after a document type
     //! declaration, say).
     bool HasElement() const { return myHasElement; }
 
+    //! Whether the text ended inside a declaration as the kernel's parser
+    //! reads one (a "[" anywhere in it, even quoted, makes only "]>" end
+    //! it): the parser would wait for its end forever.
+    bool IsInDeclaration() const;
+
     //! Scans the stream from its position to its end and puts it back;
-    //! false when the nesting passes the limit, no element starts, or the
-    //! stream cannot be put back.
+    //! false when the nesting passes the limit, a character reference is
+    //! refused, no element starts, the text ends inside a declaration or a
+    //! reference, or the stream cannot be put back.
     static bool IsWithin (std::istream& theStream, int theLimit);
+
+private:
+    bool StepReference (char theChar);
 
 private:
     int  myLimit;
     int  myDepth;
     int  myState;
     int  myMatched;   //!< characters of a delimiter matched so far
-    int  myBrackets;  //!< open "[" of a declaration's internal subset
+    int  myBrackets;  //!< 1 once a declaration showed a "["
     char myQuote;
     char myLast;
     bool myHasElement;
+    int  myReference;      //!< 0 none, 1 after "&", 2 after "&#", 3 after "&#x", 4 hex digits, 5 decimal digits
+    int  myReferenceValue;
+    bool myHasBadReference;
 };
 
 } // namespace internal

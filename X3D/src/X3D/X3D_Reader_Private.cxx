@@ -39,7 +39,8 @@ bool X3D_Reader_Private::ReadFile (std::istream& theStream)
     }
     // A few levels above the mapping's own limit: the root and "Scene" wrap the nodes.
     if (!X3D_NestingCheck::IsWithin (theStream, X3DXml_RMapper::MaxDepth() + 8)) {
-        VELTO_LOG_ERROR ("X3D reader: the text has no element or its elements are nested deeper than "
+        VELTO_LOG_ERROR ("X3D reader: the text has no element, a character reference outside &#1; to &#255;, a "
+                         "declaration left open, or elements nested deeper than "
                          << X3DXml_RMapper::MaxDepth());
         return false;
     }

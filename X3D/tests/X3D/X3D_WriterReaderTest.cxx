@@ -256,12 +256,30 @@ TEST (X3D_WriterReaderTest, HostileTextIsRefusedWithoutHanging)
         { "deep nesting", aDeep },
         { "lower-case root", "<?xml version=\"1.0\"?><x3d><Scene></Scene></x3d>" },
         { "not XML", "#VRML V2.0 utf8\nShape {}" },
+        { "bracket in a quoted document type", "<!DOCTYPE X3D \"a[b\"><X3D><Scene/></X3D>" },
+        { "declaration inside an element", "<X3D><!DOCTYPE X3D [ ></X3D>" },
+        { "document type and nothing else", "<?xml version=\"1.0\"?><!DOCTYPE X3D>" },
+        // Numeric character references the kernel's parser crashes on.
+        { "reference without digits", "<X3D o=\"&#\"><Scene/></X3D>" },
+        { "reference without semicolon", "<X3D><Scene/>&#65</X3D>" },
+        { "reference to 0", "<X3D o=\"&#0;\"><Scene/></X3D>" },
+        { "reference above 255", "<X3D><Scene/>&#x100;</X3D>" },
+        { "upper-case X", "<X3D o=\"&#X41;\"><Scene/></X3D>" },
+        { "reference cut at the end", "<X3D><Scene/></X3D>&#6" },
         { "empty", "" },
     };
     for (const auto& aCase : aCases) {
         SCOPED_TRACE (aCase.myWhat);
         ModelData_Model aModel;
         EXPECT_FALSE (ReadText (aCase.myText, aModel));
+    }
+    // Document types the parser reads stay readable.
+    for (const char* aText : { "<!DOCTYPE X3D [ <!ENTITY a \"b\"> ]><X3D><Scene/></X3D>",
+                               "<X3D o=\"&#65;&#x41;&amp;\"><Scene/>&#255;<!-- &#0; --></X3D>",
+                               "<!DOCTYPE X3D PUBLIC \"a]b\" \"c\"><X3D><Scene/></X3D>" }) {
+        std::istringstream aStream (aText);
+        X3D_Reader         aReader;
+        EXPECT_TRUE (aReader.ReadFile (aStream)) << aText;
     }
 }
 

@@ -1,0 +1,118 @@
+// The projection engine against the kernel's hidden-line removal, side by
+// side in one run: the exact generator against HLRBRep_Algo and the mesh
+// generator against HLRBRep_PolyAlgo on the same triangulation, at 1 and 8
+// threads. Usage: bench_ModelProjectorBench file.brep|file.step ...
+
+#include <ModelProjector_BRepProjectionGenerator.hxx>
+#include <ModelProjector_PolyProjectionGenerator.hxx>
+
+#include <Velto/tests/ModelProjector/ProjectorTestTools.hxx>
+
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <STEPControl_Reader.hxx>
+
+#include <tbb/global_control.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace ModelProjectorBench {
+
+static double Seconds (std::chrono::steady_clock::time_point theStart)
+{
+    return std::chrono::duration<double> (std::chrono::steady_clock::now() - theStart).count();
+}
+
+static TopoDS_Shape Read (const std::string& thePath)
+{
+    TopoDS_Shape aShape;
+    if (thePath.size() > 5 && thePath.substr (thePath.size() - 5) == ".brep") {
+        BRep_Builder aBuilder;
+        BRepTools::Read (aShape, thePath.c_str(), aBuilder);
+        return aShape;
+    }
+    STEPControl_Reader aReader;
+    if (aReader.ReadFile (thePath.c_str()) == IFSelect_RetDone) {
+        aReader.TransferRoots();
+        aShape = aReader.OneShape();
+    }
+    return aShape;
+}
+
+static gp_Dir View (int theIndex)
+{
+    const double anAngle = 0.37 + theIndex * 0.61;
+    return gp_Dir (std::cos (anAngle), std::sin (anAngle), 0.4 + 0.1 * theIndex);
+}
+
+static void Exact (const TopoDS_Shape& theShape, int theThreads)
+{
+    using namespace ProjectorTest;
+    tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
+    velto::internal::ModelProjector_BRepProjectionGenerator aGenerator;
+    auto          aStart = std::chrono::steady_clock::now();
+    aGenerator.LoadModel (theShape);
+    const double aLoad = Seconds (aStart);
+    aStart             = std::chrono::steady_clock::now();
+    aGenerator.Perform (PlaneOf (View (0)));
+    const auto   aCurves = Curves (aGenerator.GenerateProjectedModel());
+    const double aFirst  = aLoad + Seconds (aStart);
+    aStart               = std::chrono::steady_clock::now();
+    for (int i = 1; i <= 10; ++i) {
+        aGenerator.Perform (PlaneOf (View (i)));
+        aGenerator.GenerateProjectedModel();
+    }
+    const double aFurther = Seconds (aStart) / 10.0;
+
+    aStart                        = std::chrono::steady_clock::now();
+    const OracleDrawing anOracle  = ExactOracle (theShape, PlaneOf (View (0)));
+    const double        aPeerView = Seconds (aStart);
+    std::printf ("  exact %d thr: first %.3f s (load %.3f), further %.3f s/view, %zu curves, visible %.2f | HLRBRep_Algo %.3f s/view, visible %.2f, hidden %.2f | first x%.2f further x%.2f\n",
+                 theThreads, aFirst, aLoad, aFurther, aCurves.size(), TotalLength (aCurves), aPeerView, anOracle.myVisibleLength,
+                 anOracle.myHiddenLength, aPeerView / aFirst, aPeerView / aFurther);
+}
+
+static void Poly (const TopoDS_Shape& theShape, int theThreads)
+{
+    using namespace ProjectorTest;
+    tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
+    const velto::ModelData_IndexedTriangleSet aMesh = MergedMesh (theShape);
+    velto::internal::ModelProjector_PolyProjectionGenerator aGenerator;
+    auto aStart = std::chrono::steady_clock::now();
+    aGenerator.LoadModel (PolyModel (aMesh));
+    aGenerator.Perform (PlaneOf (View (0)));
+    const auto   aCurves = Curves (aGenerator.GenerateProjectedModel());
+    const double aOurs   = Seconds (aStart);
+    aStart               = std::chrono::steady_clock::now();
+    const OracleDrawing anOracle = PolyOracle (theShape, PlaneOf (View (0)));
+    const double        aPeer    = Seconds (aStart);
+    std::printf ("  poly %d thr: %d triangles, %.3f s, %zu segments, visible %.2f | HLRBRep_PolyAlgo %.3f s, visible %.2f | x%.2f\n",
+                 theThreads, aMesh.NumberOfFaces(), aOurs, aCurves.size(), TotalLength (aCurves), aPeer, anOracle.myVisibleLength,
+                 aPeer / aOurs);
+}
+
+} // namespace ModelProjectorBench
+
+int main (int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string  aPath  = argv[i];
+        const TopoDS_Shape aShape = ModelProjectorBench::Read (aPath);
+        if (aShape.IsNull()) {
+            std::printf ("%s: cannot read\n", aPath.c_str());
+            continue;
+        }
+        std::printf ("%s\n", aPath.c_str());
+        for (int aThreads : {1, 8}) {
+            ModelProjectorBench::Exact (aShape, aThreads);
+        }
+        BRepMesh_IncrementalMesh (aShape, 0.01 * ProjectorTest::ModelSize (aShape), false, 0.3);
+        for (int aThreads : {1, 8}) {
+            ModelProjectorBench::Poly (aShape, aThreads);
+        }
+        std::fflush (stdout);
+    }
+    return 0;
+}
