@@ -5,10 +5,15 @@
 // threads. Never run by CI.
 //
 //   bench_IGESWrite [--runs N] [file.brep|file.step|file.igs|--parts N]...
+//   bench_IGESWrite --seeds folder
 //
 // Without arguments: Bottom.brep, the PQFP-240 and toroid STEP files,
 // bearing.iges and a synthetic assembly of 1000 named, coloured parts on
 // layers. STEP and IGES inputs are read by the kernel into one shape.
+// --seeds writes files of the kit's writer (primitives and a small
+// assembly with names, colours and layers, in both write and
+// several curve modes) into the folder as seeds of the IGES reader's fuzz
+// target, in the form iges_seeds.py gives its seeds (a mode byte first).
 
 #include <Velto/bench/VeltoBench.hxx>
 
@@ -42,6 +47,8 @@
 #include <tbb/global_control.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -227,12 +234,60 @@ Input Load (const std::string& theArgument)
     return anInput;
 }
 
+//! The kit's files as fuzz seeds; 0 when all were written.
+int WriteSeeds (const std::string& theFolder)
+{
+    std::vector<std::pair<std::string, velto::ModelData_Model> > aModels;
+    const std::pair<const char*, TopoDS_Shape> aShapes[] = {
+        { "box", BRepPrimAPI_MakeBox (10., 20., 30.).Shape() },
+        { "cylinder", BRepPrimAPI_MakeCylinder (5., 12.).Shape() },
+    };
+    for (const auto& aShape : aShapes) {
+        Input anInput;
+        anInput.Shape = aShape.second;
+        aModels.emplace_back (aShape.first, KitModel (anInput));
+    }
+    Input anAssembly;
+    anAssembly.Parts = 3;
+    aModels.emplace_back ("assembly", KitModel (anAssembly));
+    int aFailures = 0;
+    for (const auto& aModel : aModels) {
+        for (const int aMode : { 1, 0 }) {
+            for (const int aCurves : { 1, 2 }) {
+                velto::IGES_Writer aWriter;
+                aWriter.Parameters().WriteMode()                  = aMode;
+                aWriter.Parameters().Impl()->myDeterministicWrite = true;
+                static_cast<velto::internal::IGES_WriterParametersImpl&> (*aWriter.Parameters().Impl()).myCurveMode = aCurves;
+                const std::string aName = aModel.first + "-w" + std::to_string (aMode) + "c" + std::to_string (aCurves);
+                const std::string aPath = theFolder + "/" + aName + ".igs";
+                if (!aWriter.Transfer (aModel.second) || !aWriter.WriteFile (velto::Base_UTF16String (aPath.c_str()))) {
+                    ++aFailures;
+                    continue;
+                }
+                std::ifstream      aFile (aPath, std::ios::binary);
+                std::ostringstream aText;
+                aText << aFile.rdbuf();
+                ::unlink (aPath.c_str());
+                for (const char aTargetMode : { '\0', '\1' }) {
+                    std::ofstream aSeed (theFolder + "/written-" + aName + "." + std::to_string (static_cast<int> (aTargetMode)),
+                                         std::ios::binary);
+                    aSeed << aTargetMode << aText.str();
+                }
+            }
+        }
+    }
+    return aFailures == 0 ? 0 : 1;
+}
+
 } // namespace IGESWriteBench
 
 int main (int argc, char** argv)
 {
     namespace B = IGESWriteBench;
     VeltoBench::SilenceKernel();
+    if (argc == 3 && std::string (argv[1]) == "--seeds") {
+        return B::WriteSeeds (argv[2]);
+    }
     int                    aRuns = 3;
     std::vector<B::Input> anInputs;
     for (int i = 1; i < argc; ++i) {

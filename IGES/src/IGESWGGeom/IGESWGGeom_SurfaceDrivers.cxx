@@ -391,7 +391,13 @@ void IGESWGGeom_SurfaceOfLinearExtrusionDriver::Paste (const opencascade::handle
     boost::intrusive_ptr<IGESSchema_TabulatedCylinder> anEntity (new IGESSchema_TabulatedCylinder());
     anEntity->directrix      = aDirectrixEntity;
     anEntity->terminatePoint = IGESWGGeom_Helper::ConvertGpPntToArrayPoint (aSurface->Value (aUMin, aV2), aCall.Coef);
-    theResult                = L::Result (anEntity, 1., 1.);
+    // The entity's v runs over [0, 1] from the directrix to the terminate
+    // point; u is the directrix's own parameter.
+    const double aLength = aV2 - aV1;
+    opencascade::handle<IGESWGGeom_Surface> aResult =
+        L::Result (anEntity, 1., std::fabs (aLength) > Precision::PConfusion() ? 1. / aLength : 1.);
+    aResult->myTrsf = L::Translation (0., -aV1);
+    theResult       = aResult;
 }
 
 // =======================================================================
@@ -430,7 +436,11 @@ void IGESWGGeom_OffsetSurfaceDriver::Paste (const opencascade::handle<Standard_T
     anEntity->indicator   = IGESWGGeom_Helper::ConvertGpDirToArrayDir (aNormal);
     anEntity->distance    = aSurface->Offset() / aCall.Coef;
     anEntity->baseSurface = aBasisEntity;
-    theResult             = L::Result (anEntity, 1., 1.);
+    // The offset surface has its basis's parameters, in the kernel and in
+    // the file alike.
+    opencascade::handle<IGESWGGeom_Surface> aResult = L::Result (anEntity, aBasis->myUScale, aBasis->myVScale);
+    aResult->myTrsf = aBasis->myTrsf;
+    theResult       = aResult;
 }
 
 } // namespace internal

@@ -19,6 +19,7 @@
 
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
+#include <ElCLib.hxx>
 #include <Precision.hxx>
 #include <Base_CountBinder.hxx>
 #include <TopExp_Explorer.hxx>
@@ -71,6 +72,23 @@ bool Prepare (const TopoDS_Face& theFace, Base_GeneratorV2& theGenerator, bool t
     aContext.URev        = aScale * aMatrix (1, 1) < 0.;
     aContext.VRev        = aScale * aMatrix (2, 2) < 0.;
     aContext.Orientation = theFace.Orientation();
+    if (aPrepared->IsUPeriodic()) {
+        // Parameter-space curves start in the surface's first period: a
+        // turned direction would put them at negative angles.
+        gp_Pnt2d aLow (aContext.U1, aContext.V1), aHigh (aContext.U2, aContext.V2);
+        aLow.Transform (thePrepared.Trsf);
+        aHigh.Transform (thePrepared.Trsf);
+        const double aMin    = std::min (aLow.X(), aHigh.X());
+        const double aPeriod = aPrepared->UPeriod();
+        double aUFirst = 0., aULast = 0., aVFirst = 0., aVLast = 0.;
+        aPrepared->Bounds (aUFirst, aULast, aVFirst, aVLast);
+        const double aShift = ElCLib::InPeriod (aMin, aUFirst, aUFirst + aPeriod) - aMin;
+        if (std::fabs (aShift) > Precision::PConfusion()) {
+            gp_Trsf2d aMove;
+            aMove.SetTranslation (gp_Vec2d (aShift, 0.));
+            thePrepared.Trsf = aMove * thePrepared.Trsf;
+        }
+    }
     VELTO_LOG_TRACE ((theIsMSBO ? "ConvertAsFace: U1 - " : "ConvertAsBoundedSurface: U1 - ")
                      << aContext.U1 << "; U2 - " << aContext.U2 << "; V1 - " << aContext.V1 << "; V2 - " << aContext.V2
                      << "; URev - " << aContext.URev << "; VRev - " << aContext.VRev << "; Orientation - "

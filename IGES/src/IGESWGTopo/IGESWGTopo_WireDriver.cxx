@@ -17,7 +17,9 @@
 #include <Geom_ElementarySurface.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Wire.hxx>
@@ -98,10 +100,23 @@ boost::intrusive_ptr<IGESSchema_Loop> ConvertAsLoop (const ShapeExtend_WireData&
             aLoop->edges.push_back (theBody.EdgeList);
             aLoop->edgeIndices.push_back (anIndex - 1);
         } else {
-            // The kernel's reader takes a vertex entry's p-curve at another
-            // place than the written one (a cone's apex loses a percent of
-            // its face); it builds the degenerated edge itself without one.
-            continue;
+            if (!hasPCurves) {
+                continue;
+            }
+            TopoDS_Vertex aFirst, aLast;
+            TopExp::Vertices (anEdge, aFirst, aLast, false);
+            if (!aFirst.IsSame (aLast)) {
+                theGenerator.AddFail (theContext.Face, "!aVert1.IsSame (aVert2) for degenerate edge");
+                continue;
+            }
+            const int anIndex = theBody.Vertices.FindIndex (aFirst);
+            if (anIndex == 0) {
+                theGenerator.AddFail (theContext.Face, "Failed to find a vertex in a list for a loop");
+                continue;
+            }
+            aLoop->edgeTypes.push_back (1);
+            aLoop->edges.push_back (theBody.VertexList);
+            aLoop->edgeIndices.push_back (anIndex - 1);
         }
         aLoop->orientationFlags.push_back (anEdge.Orientation() == TopAbs_FORWARD ? 1 : 0);
         aLoop->isoparametricFlags.emplace_back();
@@ -204,6 +219,16 @@ boost::intrusive_ptr<IGESSchema_Boundary> ConvertAsBoundary (const ShapeExtend_W
     }
     VELTO_LOG_TRACE ("DoConvertAsBoundary: count of model curves " << aBoundary->curves.size());
     aBoundary->surface = theContext.Surface->Entity();
+    // With a parameter-space curve for every model-space one, readers are
+    // told to build the face from them: projecting the model-space curves
+    // again loses exactness, and on closed surfaces the side of a seam.
+    bool hasAll = hasPCurves && !aBoundary->curves.empty();
+    for (const auto& aList : aBoundary->parameterCurves) {
+        hasAll = hasAll && !aList.empty();
+    }
+    if (hasAll) {
+        aBoundary->preferredRepresentation = 2;
+    }
     return aBoundary;
 }
 

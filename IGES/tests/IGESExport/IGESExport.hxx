@@ -29,6 +29,9 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <GeomAPI_PointsToBSpline.hxx>
+#include <GeomAPI_PointsToBSplineSurface.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <IGESControl_Reader.hxx>
 #include <Interface_Check.hxx>
@@ -152,6 +155,22 @@ inline TopoDS_Shape Mirrored (const TopoDS_Shape& theShape)
     gp_Trsf aMirror;
     aMirror.SetMirror (gp_Ax2 (gp_Pnt (1., 2., 3.), gp_Dir (1., 0., 0.)));
     return BRepBuilderAPI_Transform (theShape, aMirror, true).Shape();
+}
+
+//! A face on a surface at distance 1.5 from a wavy B-spline surface.
+inline TopoDS_Shape OffsetSheet()
+{
+    TColgp_Array2OfPnt aPoints (1, 4, 1, 4);
+    for (int i = 1; i <= 4; ++i) {
+        for (int j = 1; j <= 4; ++j) {
+            aPoints (i, j) = gp_Pnt (5. * i, 5. * j, ((i + j) % 2) * 1.5);
+        }
+    }
+    const opencascade::handle<Geom_BSplineSurface> aBasis = GeomAPI_PointsToBSplineSurface (aPoints).Surface();
+    const opencascade::handle<Geom_OffsetSurface>  anOffset = new Geom_OffsetSurface (aBasis, 1.5);
+    double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+    anOffset->Bounds (aU1, aU2, aV1, aV2);
+    return BRepBuilderAPI_MakeFace (anOffset, aU1 + 0.1 * (aU2 - aU1), aU2 - 0.2 * (aU2 - aU1), aV1 + 0.1 * (aV2 - aV1), aV2, 1e-7).Face();
 }
 
 //! Two faces of a box sharing an edge, as a shell.

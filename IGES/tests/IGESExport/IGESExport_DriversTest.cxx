@@ -39,6 +39,7 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <gp_Ax3.hxx>
 
@@ -155,11 +156,13 @@ TEST (IGESExport_DriversTest, TwoTrimmedCurvesOnOneBasisKeepTheirRanges)
 //! The body's one subfigure definition.
 boost::intrusive_ptr<vi::IGESSchema_SubfigureDefinition> ConvertBody (const TopoDS_Shape& theShape, int theWriteMode,
                                                                       std::shared_ptr<vi::Base_RWInfo>* theRWInfo = nullptr,
-                                                                      velto::Base_LengthUnit theUnit = velto::Base_LU_Millimeter)
+                                                                      velto::Base_LengthUnit theUnit = velto::Base_LU_Millimeter,
+                                                                      int theCurveMode = 2)
 {
     vi::IGESBase_Helper::InitStatic();
     velto::IGES_WriterParameters aParameters;
     aParameters.WriteMode()  = theWriteMode;
+    static_cast<vi::IGES_WriterParametersImpl&> (*aParameters.Impl()).myCurveMode = theCurveMode;
     aParameters.LengthUnit() = theUnit;
     const auto aShared = std::make_shared<vi::IGESWGTopo_SharedGeneratorContext> (aParameters);
     const velto::ModelData_BRepRepresentation aRepresentation (theShape);
@@ -270,6 +273,66 @@ TEST (IGESExport_DriversTest, SharedKernelSurfaceGivesEachFaceItsOwnEntity)
     }
     EXPECT_EQ (aSurfaces.size(), 2u);
     EXPECT_EQ (anInfo->myFailCount.load(), 0u);
+}
+
+TEST (IGESExport_DriversTest, ConeApexInTheLoopOnlyWithParameterCurves)
+{
+    // The apex is a vertex entry of the lateral face's loop when p-curves
+    // are written (curve mode 1), and no entry without them (mode 2).
+    const TopoDS_Shape aCone = BRepPrimAPI_MakeCone (6., 0., 9.).Shape();
+    for (const int aCurveMode : { 1, 2 }) {
+        const auto aDefinition = ConvertBody (aCone, 1, nullptr, velto::Base_LU_Millimeter, aCurveMode);
+        const auto& aManifold  = dynamic_cast<const vi::IGESSchema_ManifoldSolid&> (*aDefinition->entities.front());
+        int aVertexEntries = 0, aCurves = 0;
+        for (const auto& aFace : aManifold.shells.front()->faces) {
+            for (const auto& aLoop : aFace->loops) {
+                for (size_t i = 0; i < aLoop->edgeTypes.size(); ++i) {
+                    aVertexEntries += aLoop->edgeTypes[i] == 1 ? 1 : 0;
+                    aCurves += static_cast<int> (aLoop->parameterCurves[i].size());
+                }
+            }
+        }
+        EXPECT_EQ (aVertexEntries, aCurveMode == 1 ? 1 : 0) << aCurveMode;
+        EXPECT_EQ (aCurves > 0, aCurveMode == 1) << aCurveMode;
+    }
+}
+
+TEST (IGESExport_DriversTest, RevolutionRangesByOrientation)
+{
+    // A line at x = 5 along z swept about z; the face spans u in [0.5, 2],
+    // v in [1, 3]. The generatrix is turned exactly when the face would
+    // not be flipped; its range is the reversed one for a forward face
+    // with u kept and for a reversed face with u turned.
+    const opencascade::handle<Geom_Line> aLine = new Geom_Line (gp_Pnt (5., 0., 0.), gp_Dir (0., 0., 1.));
+    const opencascade::handle<Geom_SurfaceOfRevolution> aSurface = new Geom_SurfaceOfRevolution (aLine, gp_Ax1 (gp_Pnt(), gp_Dir (0., 0., 1.)));
+    for (const bool isReversed : { false, true }) {
+        for (const bool isURev : { false, true }) {
+            for (const bool isVRev : { false, true }) {
+                Generator                     aGenerator (0);
+                vi::IGESWGGeom_SurfaceContext aContext (aGenerator.Impl.get());
+                aContext.U1 = 0.5, aContext.U2 = 2., aContext.V1 = 1., aContext.V2 = 3.;
+                aContext.URev = isURev, aContext.VRev = isVRev;
+                aContext.Orientation = isReversed ? TopAbs_REVERSED : TopAbs_FORWARD;
+                opencascade::handle<Standard_Transient> aResult;
+                boost::intrusive_ptr<vi::Base_Binder>   aBinder;
+                aGenerator.Impl->Impl().Paste (vi::Base_GeneratorSource::Of (aSurface), aResult, aBinder, aContext, true);
+                const auto* aWritten = dynamic_cast<const vi::IGESWGGeom_Surface*> (aResult.get());
+                ASSERT_TRUE (aWritten);
+                const auto* anEntity = dynamic_cast<const vi::IGESSchema_SurfaceOfRevolution*> (aWritten->Entity().get());
+                ASSERT_TRUE (anEntity);
+                const bool isFlipped      = isReversed != (isURev != isVRev);
+                const bool isTurned       = !isFlipped;
+                const bool isRangeTurned  = (!isReversed && !isURev) || (isReversed && isURev);
+                const double aStart       = isRangeTurned ? -3. : 1., anEnd = isRangeTurned ? -1. : 3.;
+                const auto& aGeneratrix   = dynamic_cast<const vi::IGESSchema_Line&> (*anEntity->generatrix);
+                SCOPED_TRACE (std::to_string (isReversed) + std::to_string (isURev) + std::to_string (isVRev));
+                EXPECT_NEAR (aGeneratrix.startPoint[2], isTurned ? -aStart : aStart, 1e-12);
+                EXPECT_NEAR (aGeneratrix.endPoint[2], isTurned ? -anEnd : anEnd, 1e-12);
+                EXPECT_NEAR (anEntity->startAngle, isURev ? 2. * M_PI - 2. : 0.5, 1e-12);
+                EXPECT_NEAR (anEntity->terminateAngle, isURev ? 2. * M_PI - 0.5 : 2., 1e-12);
+            }
+        }
+    }
 }
 
 } // namespace

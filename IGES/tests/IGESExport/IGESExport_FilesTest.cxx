@@ -29,15 +29,12 @@ struct FileCase
     double BoundedTolerance;
 };
 
-// Bottom.brep as bounded surfaces: one reversed conical face of 9858 mm2
-// (of 81102) comes back as 8207; the face written on its own, and cones of
-// either side and range, come back whole. Not found yet.
 const FileCase THE_FILES[] = {
     { "iges/OCC8842_cone_CATIA.igs", 1e-6, 1e-6 }, { "iges/OCC8842_cylinder_Ideas.igs", 5e-4, 5e-4 },
     { "iges/PRO20359-L1.igs", 5e-5, 5e-5 },        { "iges/bearing.iges", 5e-5, 5e-5 },
-    { "iges/bug22869_Spring.igs", 2e-3, 2e-3 },    { "brep/Ball.brep", 5e-6, 5e-6 },
-    { "brep/bottle.brep", 5e-5, 5e-5 },            { "brep/face1.brep", 1e-6, 1e-6 },
-    { "brep/wedge_ok.brep", 1e-6, 1e-6 },          { "brep/Bottom.brep", 1e-5, 2.5e-2 },
+    { "iges/bug22869_Spring.igs", 2e-4, 2e-3 },    { "brep/Ball.brep", 5e-6, 1e-6 },
+    { "brep/bottle.brep", 5e-5, 5e-6 },            { "brep/face1.brep", 1e-6, 1e-6 },
+    { "brep/wedge_ok.brep", 1e-6, 1e-6 },          { "brep/Bottom.brep", 1e-5, 1e-6 },
 };
 
 bool IsBRep (const std::string& thePath)

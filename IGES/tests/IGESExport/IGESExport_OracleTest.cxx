@@ -30,6 +30,7 @@ std::vector<ShapeCase> ShapeCases()
         { "MirroredCylinder", [] { return IGESExport::Mirrored (BRepPrimAPI_MakeCylinder (5., 12.).Shape()); }, true },
         { "MirroredRevolvedBSpline", [] { return IGESExport::Mirrored (IGESExport::RevolvedBSpline()); }, true },
         { "Sheet", [] { return IGESExport::Sheet(); }, false },
+        { "OffsetSheet", [] { return IGESExport::OffsetSheet(); }, false },
     };
 }
 

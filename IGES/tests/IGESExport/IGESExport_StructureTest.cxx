@@ -33,6 +33,12 @@
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDF_ChildIterator.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_LayerTool.hxx>
+#include <Quantity_Color.hxx>
+#include <TCollection_AsciiString.hxx>
 
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepGProp.hxx>
@@ -382,6 +388,53 @@ TEST (IGESExport_StructureTest, OurReaderReadsNamesColoursAndLayers)
         aLayers.insert (anIt.Next().Name().ToUTF8().Data());
     }
     EXPECT_FALSE (aLayers.empty());
+}
+
+TEST (IGESExport_StructureTest, KernelDocumentHasNamesColoursAndLayers)
+{
+    velto::ModelData_Part aPart = IGESExport::Part (BRepPrimAPI_MakeBox (1., 2., 3.).Shape(), "Bolt");
+    aPart.SetAppearance (velto::ModelData_Appearance (velto::ModelData_Color (0.2f, 0.4f, 0.6f)));
+    velto::ModelData_Layer aLayer (velto::Base_UTF16String ("bolts"));
+    aLayer.Add (aPart);
+    velto::ModelData_Assembly aFrame (velto::Base_UTF16String ("Frame"));
+    aFrame.AddInstance (aPart, velto::ModelData_Transformation (Placement (0., gp_Vec (5., 0., 0.))), velto::Base_UTF16String ("first"));
+    velto::ModelData_Model aModel;
+    aModel.AddLayer (aLayer);
+    aModel.AddRoot (aFrame);
+    const std::string aPath = VeltoTest::TempDir() + "/xcaf.igs";
+    velto::IGES_Writer aWriter;
+    ASSERT_TRUE (IGESExport::Write (aWriter, aModel, aPath));
+
+    opencascade::handle<TDocStd_Document> aDoc;
+    XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+    IGESCAFControl_Reader aReader;
+    aReader.SetColorMode (true);
+    aReader.SetNameMode (true);
+    aReader.SetLayerMode (true);
+    ASSERT_EQ (aReader.ReadFile (aPath.c_str()), IFSelect_RetDone);
+    ASSERT_TRUE (aReader.Transfer (aDoc));
+    std::set<std::string> aNames;
+    for (TDF_ChildIterator anIt (aDoc->Main(), true); anIt.More(); anIt.Next()) {
+        opencascade::handle<TDataStd_Name> aName;
+        if (anIt.Value().FindAttribute (TDataStd_Name::GetID(), aName)) {
+            aNames.insert (TCollection_AsciiString (aName->Get()).ToCString());
+        }
+    }
+    EXPECT_TRUE (aNames.count ("Bolt")) << aNames.size();
+    TDF_LabelSequence aColours;
+    XCAFDoc_DocumentTool::ColorTool (aDoc->Main())->GetColors (aColours);
+    bool hasColour = false;
+    for (const TDF_Label& aLabel : aColours) {
+        Quantity_Color aColour;
+        XCAFDoc_DocumentTool::ColorTool (aDoc->Main())->GetColor (aLabel, aColour);
+        double r = 0., g = 0., b = 0.;
+        aColour.Values (r, g, b, Quantity_TOC_sRGB);
+        hasColour = hasColour || (std::abs (r - 0.2) < 1e-3 && std::abs (b - 0.6) < 1e-3);
+    }
+    EXPECT_TRUE (hasColour);
+    TDF_LabelSequence aLayers;
+    XCAFDoc_DocumentTool::LayerTool (aDoc->Main())->GetLayerLabels (aLayers);
+    EXPECT_EQ (aLayers.Length(), 1);
 }
 
 } // namespace

@@ -22,8 +22,11 @@
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -39,6 +42,7 @@
 #include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TornavellLib_Exporter.hxx>
+#include <TornavellLib_Tornavell.hxx>
 #include <XSControl_Reader.hxx>
 
 #include <gtest/gtest.h>
@@ -248,6 +252,12 @@ TEST (IGESBridge_ExporterTest, ConstantsAndSettings)
     EXPECT_EQ (anExporter->FileExtensions(), QStringList ({ QStringLiteral (".igs"), QStringLiteral (".iges") }));
     EXPECT_TRUE (anExporter->HasOptions());
     EXPECT_TRUE (anExporter->CheckBRepRep());
+    const QString aPageFile = QStringLiteral ("qml/desktop/options/IGESBridge_ExporterOptions.qml");
+    EXPECT_TRUE (QFile::exists (QStringLiteral (":/") + aPageFile));
+    QQmlEngine                     anEngine;
+    std::unique_ptr<QQmlComponent> aComponent (anExporter->OptionsComponent (&anEngine));
+    ASSERT_TRUE (aComponent);
+    EXPECT_EQ (aComponent->url(), QUrl (QStringLiteral ("qrc:/") + aPageFile));
 
     QTemporaryDir aDir;
     const QString aFile = aDir.path() + QStringLiteral ("/settings.ini");
@@ -313,14 +323,20 @@ TEST_P (IGESBridge_ExporterConvertTest, OutputsReadAsTheInput)
     QTemporaryDir       aDir;
     const QString       anInput = TornavellTest::DataPath (QString::fromStdString (GetParam()));
     const bool          isIges  = anInput.endsWith (QStringLiteral (".igs")) || anInput.endsWith (QStringLiteral (".iges"));
+    const QString       aNative = aDir.path() + QStringLiteral ("/out.xml");
     QStringList         anOutputs { aDir.path() + QStringLiteral ("/out.igs") };
     if (isIges) {
         anOutputs << aDir.path() + QStringLiteral ("/out.step");
     }
-    const TornavellTest::Result aResult =
-        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                            QStringList { QStringLiteral ("-i"), anInput, QStringLiteral ("-e") } + anOutputs, aUser.Environment(), aDir.path());
+    const QString aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    TornavellTest::Result aResult = TornavellTest::Run (
+        aConverter, QStringList { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), aNative } + anOutputs, aUser.Environment(), aDir.path());
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    // The native file to IGES again.
+    const QString anAgain = aDir.path() + QStringLiteral ("/again.igs");
+    aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aNative, QStringLiteral ("-e"), anAgain }, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    anOutputs << anAgain;
     // The kit's IGES reader keeps its own known differences from the kernel's
     // on these files (trimmed B-spline faces, edges not made same-parameter):
     // up to 3e-3 of an area; a STEP file goes through exact geometry.

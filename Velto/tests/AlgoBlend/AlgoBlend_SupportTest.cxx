@@ -3,6 +3,7 @@
 
 #include <AlgoBlend_PointData.hxx>
 #include <AlgoGeom_ExtendedSurface.hxx>
+#include <AlgoGeom_OffsetSurface.hxx>
 #include <AlgoGeom_RollingBallSurface.hxx>
 
 #include <Extrema_ExtPC.hxx>
@@ -160,6 +161,21 @@ TEST (AlgoBlend_SupportTest, InsideTheBasisDomainOfAnySurface)
     EXPECT_EQ (anExtSupport->BasisDomain()[0][1], aDomain[0][1]);
     EXPECT_EQ (static_cast<vi::AlgoBlend_SurfaceSupport&> (*anExtSupport).BasisGeometry().get(),
                anExtended->BasisSurface().get());
+
+    // An own offset of a plain surface is its own basis and answers from its
+    // own bounds; one of an extended surface answers from the extended basis.
+    const opencascade::handle<vi::AlgoGeom_OffsetSurface> aPlainOffset =
+        new vi::AlgoGeom_OffsetSurface (abt::Ptr<Geom_Surface> (abt::Wave()), 0.1);
+    const auto aPlainSupport = abt::SurfaceSupport (aPlainOffset);
+    EXPECT_EQ (static_cast<vi::AlgoBlend_SurfaceSupport&> (*aPlainSupport).BasisGeometry().get(), aPlainOffset.get());
+    EXPECT_TRUE (aPlainSupport->IsInsideBasisDomain (gp_Pnt2d (aDomain[0][1] - 0.1, 0.5)));
+    EXPECT_FALSE (aPlainSupport->IsInsideBasisDomain (gp_Pnt2d (aDomain[0][1] + 0.1, 0.5)));
+    const opencascade::handle<vi::AlgoGeom_OffsetSurface> anExtOffset =
+        new vi::AlgoGeom_OffsetSurface (abt::Ptr<Geom_Surface> (anExtended), 0.1);
+    const auto anExtOffsetSupport = abt::SurfaceSupport (anExtOffset);
+    EXPECT_EQ (static_cast<vi::AlgoBlend_SurfaceSupport&> (*anExtOffsetSupport).BasisGeometry().get(),
+               anExtended->BasisSurface().get());
+    EXPECT_FALSE (anExtOffsetSupport->IsInsideBasisDomain (gp_Pnt2d (aDomain[0][1] + 0.1, 0.5)));
 }
 
 TEST (AlgoBlend_SupportTest, NormalsReversedAndAtPoles)

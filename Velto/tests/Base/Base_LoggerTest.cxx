@@ -17,6 +17,7 @@
 #include <dirent.h>
 #include <atomic>
 #include <mutex>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -58,17 +59,31 @@ inline std::string MessageOf (const std::string& theLine)
     return aPos == std::string::npos ? theLine : theLine.substr (aPos + 3);
 }
 
-inline int ThreadCount()
+//! The ids of the process's threads. Other threads of the test program
+//! (the kernel's, the sanitizer's) may end at any time, so a test compares
+//! sets of ids: a thread of its own is one that was not there before.
+inline std::set<std::string> ThreadIds()
 {
-    int  aCount = 0;
-    DIR* aDir   = opendir ("/proc/self/task");
+    std::set<std::string> anIds;
+    DIR*                  aDir = opendir ("/proc/self/task");
     while (dirent* anEntry = readdir (aDir)) {
         if (anEntry->d_name[0] != '.') {
-            ++aCount;
+            anIds.insert (anEntry->d_name);
         }
     }
     closedir (aDir);
-    return aCount;
+    return anIds;
+}
+
+//! Whether theAfter holds a thread theBefore did not.
+inline bool HasNewThread (const std::set<std::string>& theBefore, const std::set<std::string>& theAfter)
+{
+    for (const std::string& anId : theAfter) {
+        if (theBefore.count (anId) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 class EnvGuard
@@ -317,11 +332,11 @@ TEST (Base_LoggerAppenderTest, AsyncAppenderDeliversInOrder)
     // The thread sanitizer's runtime starts a thread of its own at the first
     // thread the process makes: have that happen before counting.
     std::thread ([] {}).join();
-    const int aThreadsBefore = Base_LoggerTestTools::ThreadCount();
+    const std::set<std::string> aThreadsBefore = Base_LoggerTestTools::ThreadIds();
     Base_LoggerTestTools::Collector aCollector;
     {
         velto::Base_LoggerAsyncAppender anAsync;
-        EXPECT_EQ (Base_LoggerTestTools::ThreadCount(), aThreadsBefore); // idle: no thread
+        EXPECT_FALSE (Base_LoggerTestTools::HasNewThread (aThreadsBefore, Base_LoggerTestTools::ThreadIds())); // idle: no thread
         anAsync.Register (aCollector);
         velto::Base_Logger aLogger;
         aLogger.Register (anAsync);
@@ -330,7 +345,7 @@ TEST (Base_LoggerAppenderTest, AsyncAppenderDeliversInOrder)
             aLogger.ForcedLog (velto::Base_Logger::FATAL, reinterpret_cast<const unsigned char*> (aText.c_str()),
                                velto::internal::Base_LoggerLocationInfo());
         }
-        EXPECT_EQ (Base_LoggerTestTools::ThreadCount(), aThreadsBefore + 1);
+        EXPECT_TRUE (Base_LoggerTestTools::HasNewThread (aThreadsBefore, Base_LoggerTestTools::ThreadIds()));
         aLogger.Unregister (anAsync);
     } // destruction drains the queue
     const std::vector<std::string> aLines = aCollector.Lines();

@@ -124,6 +124,11 @@ bool X3D_NestingCheck::Feed (const char* theData, size_t theSize)
                     myMatched = 0;
                 }
             } else {
+                // A declaration after the first element: the parser may
+                // never return on it (a document type after the root, say).
+                if (myHasElement) {
+                    return false;
+                }
                 myState    = X3D_NC_Declaration;
                 myBrackets = c == '[' ? 1 : 0;
                 myLast     = c;

@@ -13,7 +13,8 @@ namespace internal {
 //! without parsing it: nesting deeper than a limit (it recurses once per
 //! level and would exhaust the stack before the X3D mapping could refuse
 //! it), numeric character references it crashes on, and texts it never
-//! finishes (no element, a declaration left open as it reads them).
+//! finishes (no element, a declaration left open as it reads them, a
+//! declaration after the first element).
 //! Comments, CDATA sections, processing instructions, declarations (with an
 //! internal subset) and quoted attribute values are skipped, declarations as
 //! the kernel's parser skips them.
@@ -22,8 +23,8 @@ class VELTO_EXPORT X3D_NestingCheck
 public:
     explicit X3D_NestingCheck (int theLimit);
 
-    //! False once the nesting has passed the limit or a character
-    //! reference the parser cannot take was met.
+    //! False once the nesting has passed the limit, a character reference
+    //! the parser cannot take was met, or a declaration follows an element.
     bool Feed (const char* theData, size_t theSize);
 
     //! Whether a numeric character reference other than "&#" decimal

@@ -1,0 +1,128 @@
+#include <VRMLBase_Formatter.hxx>
+
+#include <X3DBase_SceneGraph.hxx>
+#include <X3DGrouping_X3DGroupingNode.hxx>
+
+namespace velto {
+namespace internal {
+
+VRMLBase_Formatter::VRMLBase_Formatter (std::ostream& theStream) : myStream (theStream)
+{
+}
+
+void VRMLBase_Formatter::Format (const opencascade::handle<X3DBase_Document>& theDocument)
+{
+    myNames.clear();
+    myUsedNames.clear();
+    myKeep.clear();
+    myCount = 0;
+    if (theDocument.IsNull()) {
+        return;
+    }
+    myStream << "#VRML V2.0 utf8\n";
+    for (const auto& anItem : theDocument->MetaItems()) {
+        myStream << "# META \"" << anItem.Name.Data() << "\" \"" << anItem.Content.Data() << "\"\n";
+    }
+    if (theDocument->SceneGraph()) {
+        Paste (theDocument->SceneGraph()->Root(), nullptr);
+    }
+}
+
+void VRMLBase_Formatter::Paste (const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField)
+{
+    if (theNode.IsNull()) {
+        return;
+    }
+    opencascade::handle<VRMLBase_WMDriver> aDriver;
+    if (!myDrivers.Find (theNode->DynamicType(), aDriver) || aDriver.IsNull()) {
+        return;
+    }
+    std::string aLine;
+    if (theField && *theField) {
+        aLine = std::string (theField) + " ";
+    }
+    const auto aWritten = myNames.find (theNode.get());
+    if (aWritten != myNames.end()) {
+        aLine += "USE " + aWritten->second;
+        FormatString (aLine.c_str(), nullptr, nullptr, 0);
+        return;
+    }
+    ++myCount;
+    aLine += "DEF " + RegisterName (theNode);
+    FormatString (aLine.c_str(), aDriver->SaveType(), "{", 1);
+    aDriver->Paste (theNode, *this, aLine);
+    FormatString ("}", nullptr, nullptr, -1);
+}
+
+bool VRMLBase_Formatter::FormatString (const char* theFirst, const char* theSecond, const char* theThird, int theChange)
+{
+    if (theChange < 0) {
+        myIndent = std::max (0, myIndent - 2);
+    }
+    std::string aLine (static_cast<size_t> (std::min (myIndent, 80)), ' ');
+    if (theFirst) {
+        aLine += theFirst;
+    }
+    if (theSecond) {
+        aLine += ' ';
+        aLine += theSecond;
+    }
+    if (theThird) {
+        aLine += ' ';
+        aLine += theThird;
+    }
+    aLine += '\n';
+    myStream << aLine;
+    if (theChange > 0) {
+        myIndent += 2;
+    }
+    return myStream.good();
+}
+
+const std::string& VRMLBase_Formatter::RegisterName (const opencascade::handle<X3DCore_X3DNode>& theNode)
+{
+    // Uniqueness is decided on the names as written: "my part" and
+    // "my_part" would otherwise both be written DEF my_part.
+    const std::string anOwn (theNode->DEF().Data());
+    const std::string aBase = anOwn.empty() ? "__" + std::to_string (myCount) : SanitizeName (anOwn);
+    std::string       aName = aBase;
+    for (int i = 1; !myUsedNames.insert (aName).second; ++i) {
+        aName = aBase + "_" + std::to_string (i);
+    }
+    myKeep.emplace (theNode.get(), theNode);
+    return myNames[theNode.get()] = aName;
+}
+
+std::string VRMLBase_Formatter::SanitizeName (const std::string& theName)
+{
+    std::string aName;
+    const size_t n = theName.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = static_cast<unsigned char> (theName[i]);
+        if (c >= 0x80) {
+            // A whole, valid UTF-8 sequence is kept; any other byte is not.
+            const size_t aLength = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+            bool         isValid = aLength != 0 && i + aLength <= n && !(aLength == 2 && c < 0xC2);
+            for (size_t k = 1; k < aLength && isValid; ++k) {
+                isValid = (static_cast<unsigned char> (theName[i + k]) & 0xC0) == 0x80;
+            }
+            if (isValid) {
+                aName.append (theName, i, aLength);
+                i += aLength;
+            } else {
+                aName += '_';
+                ++i;
+            }
+            continue;
+        }
+        const bool isReserved = c <= 0x20 || c == 0x7F || c == '"' || c == '#' || c == '\'' || c == ',' || c == '.' || c == '['
+                             || c == '\\' || c == ']' || c == '{' || c == '}';
+        const bool isLeadingDigit = aName.empty() && c >= '0' && c <= '9';
+        aName += (isReserved || isLeadingDigit) ? '_' : static_cast<char> (c);
+        ++i;
+    }
+    return aName;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,67 @@
+#ifndef _VRMLBase_Formatter_HeaderFile
+#define _VRMLBase_Formatter_HeaderFile
+
+#include <Base_DriverTable.hxx>
+#include <Base_Macro.hxx>
+#include <Base_String.hxx>
+#include <VRMLBase_WMDriver.hxx>
+#include <X3DBase_Document.hxx>
+
+#include <ostream>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace velto {
+namespace internal {
+
+//! Writes an X3D document as VRML 2.0 text: the header and meta lines, the
+//! indentation, DEF names for nodes and USE for nodes written before, and
+//! every node through the driver of its type (nodes of a type without a
+//! driver are left out with their subtree).
+class VELTO_EXPORT VRMLBase_Formatter
+{
+public:
+    typedef Base_DriverTable<opencascade::handle<VRMLBase_WMDriver>> DriverTable;
+
+    explicit VRMLBase_Formatter (std::ostream& theStream);
+
+    //! Millimetres per written unit: lengths are divided by it.
+    double UnitCoef = 1000.;
+    //! Whether textures and texture coordinates are written.
+    bool   WriteTextures = false;
+
+    DriverTable& Drivers() { return myDrivers; }
+
+    void Format (const opencascade::handle<X3DBase_Document>& theDocument);
+    //! Writes a node (or a USE of it) as the value of theField (null for the
+    //! root and list members).
+    void Paste (const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField);
+    //! One line: the indentation, then the texts given, separated by blanks.
+    //! A negative change lowers the indentation first, a positive one raises
+    //! it afterwards. False once the stream has failed.
+    bool FormatString (const char* theFirst, const char* theSecond, const char* theThird, int theChange);
+
+    //! The node's DEF name: its own name made a VRML name (or "__" and its
+    //! number), unique in the file.
+    const std::string& RegisterName (const opencascade::handle<X3DCore_X3DNode>& theNode);
+
+    //! A name VRML reads back as one word: characters VRML reserves, control
+    //! bytes and a leading digit become "_", bytes that are no valid UTF-8
+    //! too; UTF-8 characters are kept.
+    static std::string SanitizeName (const std::string& theName);
+
+private:
+    std::ostream&                                              myStream;
+    DriverTable                                                myDrivers;
+    std::unordered_map<const X3DCore_X3DNode*, std::string>    myNames;
+    std::unordered_set<std::string>                            myUsedNames;
+    std::unordered_map<const X3DCore_X3DNode*, opencascade::handle<X3DCore_X3DNode>> myKeep;
+    int                                                        myIndent = 0;
+    int                                                        myCount  = 0;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
