@@ -199,7 +199,11 @@ bool X3D_NestingCheck::Feed (const char* theData, size_t theSize)
 
 bool X3D_NestingCheck::IsInDeclaration() const
 {
-    return myState == X3D_NC_Declaration;
+    // Comments, CDATA sections and instructions count too: read with the
+    // quotes of attribute values minded, one may still be open where a
+    // reading that ignores quotes saw it closed.
+    return myState == X3D_NC_Declaration || myState == X3D_NC_Comment || myState == X3D_NC_CData
+        || myState == X3D_NC_Instruction;
 }
 
 bool X3D_NestingCheck::IsWithin (std::istream& theStream, int theLimit)

@@ -39,7 +39,8 @@ public:
 
     //! Whether the text ended inside a declaration as the kernel's parser
     //! reads one (a "[" anywhere in it, even quoted, makes only "]>" end
-    //! it): the parser would wait for its end forever.
+    //! it), or inside a comment, CDATA section or instruction: the parser
+    //! would wait for its end forever.
     bool IsInDeclaration() const;
 
     //! Scans the stream from its position to its end and puts it back;

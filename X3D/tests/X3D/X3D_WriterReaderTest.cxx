@@ -260,6 +260,7 @@ TEST (X3D_WriterReaderTest, HostileTextIsRefusedWithoutHanging)
         { "declaration inside an element", "<X3D><!DOCTYPE X3D [ ></X3D>" },
         { "document type after the root", "<X3D><Scene/></X3D><!DOCTYPE X3D>" },
         { "document type inside an open element", "<X3D><head>a<!DOCTYPE X3D>" },
+        { "comment left open behind a quoted \"<?\"", "<?x?><X3D><a c='<?'><!--?>" },
         { "document type and nothing else", "<?xml version=\"1.0\"?><!DOCTYPE X3D>" },
         // Numeric character references the kernel's parser crashes on.
         { "reference without digits", "<X3D o=\"&#\"><Scene/></X3D>" },
