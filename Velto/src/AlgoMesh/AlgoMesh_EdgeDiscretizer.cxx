@@ -84,7 +84,10 @@ void AlgoMesh_EdgeDiscretizer::ComputeDiscretization (const TopoDS_Face& theFace
         if (theKeepExisting && theDiscrEdges.find (aKey) != theDiscrEdges.end()) {
             continue;
         }
-        theDiscrEdges[aKey] = SampleEdge (anEdge, theFace, *theParameters);
+        // Swapped in, not move-assigned: boost 1.74's deque does arithmetic
+        // on a null pointer when an empty one is assigned to (UBSan stops).
+        AlgoMesh_ParameterList aList = SampleEdge (anEdge, theFace, *theParameters);
+        theDiscrEdges[aKey].swap (aList);
     }
 }
 
@@ -157,7 +160,8 @@ void AlgoMesh_EdgeDiscretizer::PresampleEdges (const std::vector<TopoDS_Face>& t
     std::vector<AlgoMesh_ParameterList> aLists (anEdges.size());
     tbb::parallel_for (tbb::blocked_range<size_t> (0, anEdges.size(), 8), [&] (const tbb::blocked_range<size_t>& theRange) {
         for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-            aLists[i] = SampleEdge (anEdges[i], aFaces[i], theParameters);
+            AlgoMesh_ParameterList aList = SampleEdge (anEdges[i], aFaces[i], theParameters);
+            aLists[i].swap (aList);
         }
     });
     for (size_t i = 0; i < anEdges.size(); ++i) {

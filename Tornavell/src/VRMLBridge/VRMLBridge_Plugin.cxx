@@ -1,0 +1,36 @@
+#include <VRMLBridge_Plugin.hxx>
+
+#include <Base_Macro.hxx>
+#include <VRMLBridge_Importer.hxx>
+
+namespace velto {
+
+namespace {
+
+const QUuid THE_VRMLBridge_PluginId ("82241183-87cb-4b96-93d1-2ab711990903");
+const QUuid THE_VRMLBridge_ImporterId ("d8cac077-fb49-4572-a6f4-6470c1c6a8da");
+
+} // namespace
+
+VRMLBridge_Plugin::VRMLBridge_Plugin()
+    : BridgeFrame_Plugin (THE_VRMLBridge_PluginId,
+                          { { THE_VRMLBridge_ImporterId, TornavellLib_Importer::GetTypeId(),
+                              QString::fromUtf8 ("Virtual Reality Mark-up Language importer"), &Make<VRMLBridge_Importer> } })
+{}
+
+const QUuid& VRMLBridge_Plugin::PluginId()
+{
+    return THE_VRMLBridge_PluginId;
+}
+
+const QUuid& VRMLBridge_Plugin::ImporterId()
+{
+    return THE_VRMLBridge_ImporterId;
+}
+
+} // namespace velto
+
+extern "C" VELTO_EXPORT velto::UZBase_Plugin* uzlib_createplugin()
+{
+    return new velto::VRMLBridge_Plugin();
+}

@@ -1,0 +1,21 @@
+#ifndef _VRMLBridge_Plugin_HeaderFile
+#define _VRMLBridge_Plugin_HeaderFile
+
+#include <BridgeFrame_Plugin.hxx>
+
+namespace velto {
+
+//! The plug-in of VRML files: an importer (the exporter waits for the VRML
+//! writer).
+class VRMLBridge_Plugin : public BridgeFrame_Plugin
+{
+public:
+    VRMLBridge_Plugin();
+
+    static const QUuid& PluginId();
+    static const QUuid& ImporterId();
+};
+
+} // namespace velto
+
+#endif
