@@ -10,7 +10,7 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyShapeList.hxx>
 #include <TornavellLib_Importer.hxx>
-#include <TornavellTestPlugins.hxx>
+#include <TornavellTest_Plugins.hxx>
 
 #include <QFile>
 #include <QFileInfo>
@@ -73,7 +73,7 @@ TEST (VRMLBridge_Test, UnitOptionReachesTheReader)
     ASSERT_TRUE (aPlugin);
     const auto anImporter = std::dynamic_pointer_cast<TornavellLib_Importer> (aPlugin->Create (THE_VRMLBridge_Test_Importer));
     ASSERT_TRUE (anImporter);
-    EXPECT_EQ (TornavellTest::WrittenSettings (*anImporter), (std::map<QString, QString> { { "units", "2" } }));
+    EXPECT_EQ (TornavellTest::SettingsOf (*anImporter), (std::map<QString, QString> { { "units", "2" } }));
 
     QTemporaryDir aDir;
     const QString aPath = aDir.path() + QStringLiteral ("/tri.wrl");
@@ -105,7 +105,7 @@ TEST (VRMLBridge_Test, UnitOptionReachesTheReader)
     QObject aPage;
     aPage.setProperty ("unitIndex", 8);
     anImporter->Synch (&aPage);
-    EXPECT_EQ (TornavellTest::WrittenSettings (*anImporter), (std::map<QString, QString> { { "units", "8" } }));
+    EXPECT_EQ (TornavellTest::SettingsOf (*anImporter), (std::map<QString, QString> { { "units", "8" } }));
     QObject aReset;
     anImporter->Reset (&aReset);
     EXPECT_EQ (aReset.property ("unitIndex").toInt(), 8);
