@@ -6,7 +6,6 @@
 #include <ModelPrs_OCCSceneNodeData.hxx>
 #include <ModelPrs_OCCSceneNodeDataManager.hxx>
 #include <ModelPrs_OCCSceneNodeVisitor.hxx>
-#include <ModelPrs_OCCViewPortImplBackend.hxx>
 #include <ModelPrs_OneValueEventImpl.hxx>
 #include <ModelPrs_SceneEventType.hxx>
 #include <ModelPrs_SceneNodeImpl.hxx>
@@ -58,7 +57,7 @@ void ModelPrs_OCCSceneBackend_Queue (ModelPrs_OCCSceneBackend& theBackend, Model
 template <typename L>
 const L& ModelPrs_OCCSceneBackend_List (const ModelPrs_Event& theEvent)
 {
-    return static_cast<const ModelPrs_OCCSceneEventImpl<L>*> (theEvent.Data().get())->List();
+    return static_cast<const ModelPrs_OCCSceneEventImpl<L>*> (theEvent.Data.get())->List();
 }
 
 Handle(AIS_InteractiveObject) ModelPrs_OCCSceneBackend_Object (const ModelPrs_OCCSceneData& theRecord)
@@ -71,8 +70,7 @@ Handle(AIS_InteractiveObject) ModelPrs_OCCSceneBackend_Object (const ModelPrs_OC
 
 ModelPrs_OCCSceneBackend::ModelPrs_OCCSceneBackend()
     : myDispatcher (new ModelPrs_AsyncEventDispatcher (*this)),
-      myNodeDataManager (new ModelPrs_OCCSceneNodeDataManager()),
-      myIsRunning (false)
+      myNodeDataManager (new ModelPrs_OCCSceneNodeDataManager())
 {
     BuildGhostStyle();
 }
@@ -98,18 +96,12 @@ void ModelPrs_OCCSceneBackend::AddEvent (const ModelPrs_SceneEvent& theEvent)
 
 void ModelPrs_OCCSceneBackend::StartDispatcher() const
 {
-    if (!myIsRunning.load()) {
-        myDispatcher->Start();
-        myIsRunning.store (true);
-    }
+    myDispatcher->Start();
 }
 
 void ModelPrs_OCCSceneBackend::StopDispatcher() const
 {
-    if (myIsRunning.load()) {
-        myDispatcher->Stop();
-        myIsRunning.store (false);
-    }
+    myDispatcher->Stop();
 }
 
 void ModelPrs_OCCSceneBackend::Update (const ModelPrs_SceneNode& theRoot, Base_ProgressStatus& theStatus)
@@ -160,7 +152,7 @@ void ModelPrs_OCCSceneBackend::Update (const ModelPrs_SceneNode& theRoot, Base_P
 void ModelPrs_OCCSceneBackend::Wait()
 {
     // With no thread running nobody would ever reach the notify item.
-    if (!myIsRunning.load()) {
+    if (!myDispatcher->IsRunning()) {
         return;
     }
     std::mutex              aMutex;
@@ -194,7 +186,7 @@ void ModelPrs_OCCSceneBackend::OnEvent (const ModelPrs_Event& theEvent)
         // Isolated: rebuilding objects may run parallel work, and this thread
         // must not take up a pipeline task that needs the context meanwhile.
         tbb::this_task_arena::isolate ([&] {
-            switch (theEvent.Type()) {
+            switch (theEvent.Kind) {
                 case ModelPrs_SET_Display: DoDisplay (theEvent); break;
                 case ModelPrs_SET_Erase: DoErase (theEvent); break;
                 case ModelPrs_SET_Remove: DoRemove (theEvent); break;
@@ -210,7 +202,7 @@ void ModelPrs_OCCSceneBackend::OnEvent (const ModelPrs_Event& theEvent)
                 case ModelPrs_SET_Notify: {
                     isChanged = false;
                     typedef ModelPrs_OneValueEventImpl<std::shared_ptr<ModelPrs_NotifyListener> > NotifyData;
-                    if (const NotifyData* aData = dynamic_cast<const NotifyData*> (theEvent.Data().get())) {
+                    if (const NotifyData* aData = dynamic_cast<const NotifyData*> (theEvent.Data.get())) {
                         aData->Value()->Notify();
                     }
                     break;
@@ -221,11 +213,11 @@ void ModelPrs_OCCSceneBackend::OnEvent (const ModelPrs_Event& theEvent)
     } catch (const std::exception& anException) {
         // One failing item must not end the thread: later items (and every
         // Wait) depend on it.
-        VELTO_LOG_ERROR ("ModelPrs_Scene: event " << theEvent.Type() << " exception [" << anException.what() << "]");
+        VELTO_LOG_ERROR ("ModelPrs_Scene: event " << theEvent.Kind << " exception [" << anException.what() << "]");
     } catch (const Standard_Failure& aFailure) {
-        VELTO_LOG_ERROR ("ModelPrs_Scene: event " << theEvent.Type() << " failure [" << aFailure.GetMessageString() << "]");
+        VELTO_LOG_ERROR ("ModelPrs_Scene: event " << theEvent.Kind << " failure [" << aFailure.GetMessageString() << "]");
     } catch (...) {
-        VELTO_LOG_ERROR ("ModelPrs_Scene: event " << theEvent.Type() << " exception [unknown]");
+        VELTO_LOG_ERROR ("ModelPrs_Scene: event " << theEvent.Kind << " exception [unknown]");
     }
     if (isChanged) {
         SceneChanged();
@@ -314,7 +306,7 @@ void ModelPrs_OCCSceneBackend::DoSetFilter (const ModelPrs_Event& theEvent)
         return;
     }
     myContext->RemoveFilters();
-    const int aBits = static_cast<const ModelPrs_OneValueEventImpl<int>*> (theEvent.Data().get())->Value();
+    const int aBits = static_cast<const ModelPrs_OneValueEventImpl<int>*> (theEvent.Data.get())->Value();
     AddFilters (aBits);
 }
 
@@ -779,11 +771,6 @@ ModelPrs_SceneNode ModelPrs_OCCSceneBackend::SceneNodeOf (const Handle(AIS_Inter
     return ModelPrs_SceneNode();
 }
 
-bool ModelPrs_OCCSceneBackend::AttachViewPort (ModelPrs_OCCViewPortImplBackend& theViewPort,
-                                               const Handle(OpenGl_GraphicDriver)& theDriver)
-{
-    return AttachView (theDriver, theViewPort.View());
-}
 
 bool ModelPrs_OCCSceneBackend::AttachView (const Handle(OpenGl_GraphicDriver)& theDriver, Handle(V3d_View)& theView)
 {
@@ -852,3 +839,13 @@ void ModelPrs_OCCSceneBackend::SetDefaultLights()
 
 } // namespace internal
 } // namespace velto
+
+#if __has_include(<ModelPrs_OCCViewPortImplBackend.hxx>)
+#include <ModelPrs_OCCViewPortImplBackend.hxx>
+
+bool velto::internal::ModelPrs_OCCSceneBackend::AttachViewPort (ModelPrs_OCCViewPortImplBackend& theViewPort,
+                                                                const Handle(OpenGl_GraphicDriver)& theDriver)
+{
+    return AttachView (theDriver, theViewPort.View());
+}
+#endif

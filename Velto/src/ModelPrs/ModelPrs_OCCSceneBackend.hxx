@@ -71,7 +71,7 @@ public:
     void StopDispatcher() const;
 
     //! Whether the back-end's thread runs (a viewport is attached).
-    bool IsDispatcherRunning() const { return myIsRunning.load(); }
+    bool IsDispatcherRunning() const { return myDispatcher->IsRunning(); }
 
     void Update (const ModelPrs_SceneNode& theRoot, Base_ProgressStatus& theStatus) override;
     void Wait() override;
@@ -157,7 +157,6 @@ private:
     mutable std::unique_ptr<ModelPrs_AsyncEventDispatcher> myDispatcher;
     std::unique_ptr<ModelPrs_OCCSceneNodeDataManager> myNodeDataManager;
     Handle(Prs3d_Drawer)                              myGhostStyle;
-    mutable std::atomic<bool>                         myIsRunning;
 
     // The thread inside SyncDisplay: displaying must never re-enter itself
     // (a task stolen while the mutex is held would change the context while

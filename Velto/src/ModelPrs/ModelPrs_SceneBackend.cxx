@@ -13,27 +13,23 @@ ModelPrs_SceneBackend::~ModelPrs_SceneBackend() {}
 
 void ModelPrs_SceneBackend::Register (const boost::intrusive_ptr<ModelPrs_InteractiveEventObserver>& theObserver)
 {
-    std::lock_guard<std::recursive_mutex> aLock (myObserversMutex);
     myNotifyer->RegisterObserver (theObserver);
 }
 
 void ModelPrs_SceneBackend::Unregister (const boost::intrusive_ptr<ModelPrs_InteractiveEventObserver>& theObserver)
 {
-    std::lock_guard<std::recursive_mutex> aLock (myObserversMutex);
     myNotifyer->UnregisterObserver (theObserver);
 }
 
 void ModelPrs_SceneBackend::SelectionChanged() const
 {
     const ModelPrs_OneValueChangedEvent<ModelPrs_Selection, 1> anEvent (mySelection);
-    std::lock_guard<std::recursive_mutex> aLock (myObserversMutex);
     myNotifyer->NotifyObservers (anEvent);
 }
 
 void ModelPrs_SceneBackend::SceneChanged() const
 {
     const ModelPrs_InteractiveEvent anEvent (2);
-    std::lock_guard<std::recursive_mutex> aLock (myObserversMutex);
     myNotifyer->NotifyObservers (anEvent);
 }
 

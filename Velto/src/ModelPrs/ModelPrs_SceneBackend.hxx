@@ -7,7 +7,6 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <memory>
-#include <mutex>
 
 namespace velto {
 
@@ -54,9 +53,6 @@ private:
 protected:
     ModelPrs_Selection                                 mySelection;
     std::unique_ptr<ModelPrs_InteractiveEventNotifyer> myNotifyer;
-
-    // The notifier itself has no lock; observers are notified with it held.
-    mutable std::recursive_mutex                       myObserversMutex;
 };
 
 } // namespace internal
