@@ -430,7 +430,9 @@ void ModelPrs_AISLabel::Compute3dText (const Handle(Prs3d_Presentation)& thePrs,
     gp_Trsf aPlace;
     aPlace.SetTransformation (aFrame, gp_Ax3 (gp::XOY()));
     const gp_Trsf aTotal = theLabel.Transformation * aPlace * aShift * aScaleTrsf;
-    const TopoDS_Shape aPlaced = aShape.Moved (TopLoc_Location (aTotal));
+    // The kernel refuses scaled locations unless asked; the glyphs are only
+    // drawn from their triangulation, which takes the scale.
+    const TopoDS_Shape aPlaced = aShape.Moved (TopLoc_Location (aTotal), false);
 
     const gp_Pnt aCentre = gp_Pnt (-(aW / 2.0 + anE) * aScale, -(aH / 2.0 + anE) * aScale, 0.0)
                                .Transformed (theLabel.Transformation * aPlace);
