@@ -17,7 +17,7 @@ using namespace velto::internal;
 namespace {
 
 // Every report as one short line, so that a sequence compares as text.
-class Log : public ModelPrs_GestureDetectorListener
+class GestureLog : public ModelPrs_GestureDetectorListener
 {
 public:
     void Add (const char* theName, int theState, const ModelData_Point2d& thePoint)
@@ -77,7 +77,7 @@ TEST (ModelPrs_GestureDetector, MouseSequences)
         {"hovering reports every move", {{'u', 1, 0, 0}, {'u', 50, 0, 0}}, {"move1(1,0)", "move1(50,0)"}},
     };
     for (const Case& aCase : THE_CASES) {
-        Log                      aLog;
+        GestureLog                      aLog;
         ModelPrs_GestureDetector aDetector (aLog);
         for (const Step& aStep : aCase.Steps) {
             const ModelData_Point2d aPoint (aStep.X, 0.);
@@ -95,7 +95,7 @@ TEST (ModelPrs_GestureDetector, MouseSequences)
 
 TEST (ModelPrs_GestureDetector, HoverNeverDrags)
 {
-    Log                      aLog;
+    GestureLog                      aLog;
     ModelPrs_GestureDetector aDetector (aLog);
     aDetector.MouseUpdate (ModelData_Point2d (0, 0), 0, 0);
     aDetector.MouseUpdate (ModelData_Point2d (100, 0), 0, 0);
@@ -104,7 +104,7 @@ TEST (ModelPrs_GestureDetector, HoverNeverDrags)
 
 TEST (ModelPrs_GestureDetector, SelectionModeReportsRectangles)
 {
-    Log                      aLog;
+    GestureLog                      aLog;
     ModelPrs_GestureDetector aDetector (aLog);
     aDetector.SetSelectionMode (true);
     aDetector.MouseBegin (ModelData_Point2d (1, 0), L, 0);
@@ -115,7 +115,7 @@ TEST (ModelPrs_GestureDetector, SelectionModeReportsRectangles)
 
 TEST (ModelPrs_GestureDetector, WheelFactors)
 {
-    Log                      aLog;
+    GestureLog                      aLog;
     ModelPrs_GestureDetector aDetector (aLog);
     for (int aDelta : {0, 23, 46, -23, 15}) {
         aDetector.Wheel (ModelData_Point2d(), aDelta);
@@ -130,7 +130,7 @@ TEST (ModelPrs_GestureDetector, WheelFactors)
 
 TEST (ModelPrs_GestureDetector, TouchExcludesMouse)
 {
-    Log                      aLog;
+    GestureLog                      aLog;
     ModelPrs_GestureDetector aDetector (aLog);
     ModelPrs_GestureDetector::TouchList aPoints {ModelPrs_TouchEvent (ModelPrs_TouchEvent::TouchPointPressed, ModelData_Point2d (5, 5))};
     EXPECT_TRUE (aDetector.TouchBegin (aPoints));
@@ -140,7 +140,7 @@ TEST (ModelPrs_GestureDetector, TouchExcludesMouse)
 
 TEST (ModelPrs_GestureDetector, TwoFingerTurn)
 {
-    Log                      aLog;
+    GestureLog                      aLog;
     ModelPrs_GestureDetector aDetector (aLog);
     typedef ModelPrs_TouchEvent T;
     aDetector.TouchBegin ({T (T::TouchPointPressed, ModelData_Point2d (0, 0)), T (T::TouchPointPressed, ModelData_Point2d (100, 0))});

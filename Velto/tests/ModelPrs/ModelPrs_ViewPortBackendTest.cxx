@@ -12,7 +12,7 @@ using namespace ModelPrsTest;
 
 namespace {
 
-const int L = 1, R = 2, SHIFT = 0x2000000, CTRL = 0x4000000;
+const int THE_BACKEND_L = 1, THE_BACKEND_R = 2, THE_BACKEND_SHIFT = 0x2000000, THE_BACKEND_CTRL = 0x4000000;
 
 struct Fixture
 {
@@ -146,16 +146,16 @@ TEST (ModelPrs_ViewPortBackend, GesturesPostEventsAndCursors)
 {
     Fixture f;
     // Left drag rotates; Control pans; Shift zooms.
-    for (int aModifiers : {0, CTRL, SHIFT}) {
+    for (int aModifiers : {0, THE_BACKEND_CTRL, THE_BACKEND_SHIFT}) {
         f.Front.Cursors.clear();
-        f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 10), L, aModifiers));
-        f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 10), L, aModifiers));
-        f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (40, 10), L, aModifiers));
+        f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 10), THE_BACKEND_L, aModifiers));
+        f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 10), THE_BACKEND_L, aModifiers));
+        f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (40, 10), THE_BACKEND_L, aModifiers));
         f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (40, 10), 0, aModifiers));
-        const int aBegin = aModifiers == 0 ? 4 : aModifiers == CTRL ? 2 : 6;
+        const int aBegin = aModifiers == 0 ? 4 : aModifiers == THE_BACKEND_CTRL ? 2 : 6;
         EXPECT_EQ (f.Drain(), std::vector<int> ({aBegin, aBegin + 1})) << aModifiers;
         EXPECT_EQ (f.Backend->Events.back().Point.X(), 40.);
-        const int aCursor = aModifiers == 0 ? 5 : aModifiers == CTRL ? 3 : 1;
+        const int aCursor = aModifiers == 0 ? 5 : aModifiers == THE_BACKEND_CTRL ? 3 : 1;
         EXPECT_EQ (f.Front.Cursors, std::vector<int> ({aCursor, 0}));
     }
 
@@ -167,20 +167,20 @@ TEST (ModelPrs_ViewPortBackend, GesturesPostEventsAndCursors)
     EXPECT_EQ (f.Drain(), std::vector<int> ({1}));
     f.Front.SetSelectionEnabled (false);
     f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (6, 5), 0, 0));
-    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (5, 5), L, 0));
+    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (5, 5), THE_BACKEND_L, 0));
     f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (5, 5), 0, 0));
     EXPECT_TRUE (f.Drain().empty());
     f.Front.SetSelectionEnabled (true);
-    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (5, 5), L, CTRL));
-    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (5, 5), 0, CTRL));
+    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (5, 5), THE_BACKEND_L, THE_BACKEND_CTRL));
+    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (5, 5), 0, THE_BACKEND_CTRL));
     EXPECT_EQ (f.Drain(), std::vector<int> ({10}));
-    EXPECT_EQ (ModelPrs_EventData<ModelPrs_TapEventImpl> (f.Backend->Raw[0])->Modifiers, CTRL);
+    EXPECT_EQ (ModelPrs_EventData<ModelPrs_TapEventImpl> (f.Backend->Raw[0])->Modifiers, THE_BACKEND_CTRL);
 
     // A right click asks for a menu only without modifiers.
-    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (7.9, 3), R, SHIFT));
-    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (7.9, 3), 0, SHIFT));
+    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (7.9, 3), THE_BACKEND_R, THE_BACKEND_SHIFT));
+    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (7.9, 3), 0, THE_BACKEND_SHIFT));
     EXPECT_TRUE (f.Front.Menus.empty());
-    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (7.9, 3), R, 0));
+    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (7.9, 3), THE_BACKEND_R, 0));
     f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (7.9, 3), 0, 0));
     ASSERT_EQ (f.Front.Menus.size(), 1u);
     EXPECT_EQ (f.Front.Menus[0].X(), 7.);
@@ -197,9 +197,9 @@ TEST (ModelPrs_ViewPortBackend, FitAreaMode)
     f.Front.SetMouseMode (1);
     f.Front.SetMouseMode (1);
     EXPECT_EQ (f.Front.Cursors, std::vector<int> ({2}));
-    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 10), L, 0));
-    f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (20, 30), L, 0));
-    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (20, 30), L, 0));
+    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 10), THE_BACKEND_L, 0));
+    f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (20, 30), THE_BACKEND_L, 0));
+    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (20, 30), THE_BACKEND_L, 0));
     // The band drawn while dragging is flushed before the fit it ends in.
     EXPECT_EQ (f.Drain(), std::vector<int> ({26, 13}));
     // The band is in y-up coordinates of the drawing area (height 0 here).
@@ -226,9 +226,9 @@ TEST (ModelPrs_ViewPortBackend, ViewCubeHandlerTakesInputFirst)
     const Case THE_CASES[] = {{"a click turns the camera", 16., true},
                               {"a drag past 6 pixels does not", 17., false}};
     for (const Case& aCase : THE_CASES) {
-        f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 50), L, 0));
+        f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 50), THE_BACKEND_L, 0));
         EXPECT_EQ (aCube->myState, ModelPrs_ViewCube::Pressed) << aCase.Name;
-        f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (aCase.ReleaseX, 50), L, 0));
+        f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (aCase.ReleaseX, 50), THE_BACKEND_L, 0));
         f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (aCase.ReleaseX, 50), 0, 0));
         EXPECT_EQ (aCube->myState, ModelPrs_ViewCube::Normal) << aCase.Name;
         // The detector never started a camera gesture.
@@ -236,10 +236,10 @@ TEST (ModelPrs_ViewPortBackend, ViewCubeHandlerTakesInputFirst)
     }
 
     // Modifiers are not the cube's: the press goes to the detector.
-    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 50), L, SHIFT));
+    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 50), THE_BACKEND_L, THE_BACKEND_SHIFT));
     EXPECT_EQ (aCube->myState, ModelPrs_ViewCube::Normal);
-    f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 50), L, SHIFT));
-    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 50), 0, SHIFT));
+    f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 50), THE_BACKEND_L, THE_BACKEND_SHIFT));
+    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 50), 0, THE_BACKEND_SHIFT));
     EXPECT_EQ (f.Drain(), std::vector<int> ({6, 7}));
 
     // A point on the border counts as inside; hover highlights.
@@ -249,8 +249,8 @@ TEST (ModelPrs_ViewPortBackend, ViewCubeHandlerTakesInputFirst)
     // Once the cube is gone, the handler takes nothing.
     f.Backend->myCube.reset();
     aCube.reset();
-    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 50), L, 0));
-    f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 50), L, 0));
+    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 50), THE_BACKEND_L, 0));
+    f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 50), THE_BACKEND_L, 0));
     f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 50), 0, 0));
     EXPECT_EQ (f.Drain(), std::vector<int> ({4, 5}));
 }
