@@ -585,8 +585,8 @@ private:
     Base_GeneratorV2&              myGenerator;
 };
 
-//! Whether an entity may be the key of the converted-data map: an entity
-//! already there keeps its first data.
+//! Records the data made from an entity; an entity already there keeps its
+//! first data.
 void STEPModelG_PMITableProvider_Record (STEPModelG_PMIContext& theContext, const STEPSchema_BaseEntity* theEntity, const ModelData_PMIData& theData)
 {
     theContext.myEntityPMIData.emplace (theEntity, theData);
@@ -778,12 +778,15 @@ void STEPModelG_PMITableProvider::ConvertSemanticElements()
                 break;
             }
         }
-        const bool isNew = aData.IsEmpty();
+        // Data found is in the table already, even without graphics.
+        const bool isNew = aData.IsNull();
         aData.SetSemanticElement (anElement);
         if (isNew) {
             myTable.Add (aData);
-            STEPModelG_PMITableProvider_Record (*myFeedContext, anItem->MainSemanticEntity().get(), aData);
         }
+        // Faces linked to the item alone (not to its annotation) find its
+        // data under the main entity, also when it joined an annotation's.
+        STEPModelG_PMITableProvider_Record (*myFeedContext, anItem->MainSemanticEntity().get(), aData);
     }
 }
 

@@ -44,7 +44,18 @@
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyLineSet.hxx>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <Interface_Static.hxx>
+#include <STEPCAFControl_Controller.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <XCAFDimTolObjects_DatumObject.hxx>
+#include <XCAFDimTolObjects_GeomToleranceObject.hxx>
+#include <XCAFDoc_Datum.hxx>
 #include <XCAFDoc_DimTolTool.hxx>
+#include <XCAFDoc_GeomTolerance.hxx>
 #include <XCAFDoc_View.hxx>
 #include <XCAFDoc_ViewTool.hxx>
 #include <XCAFView_Object.hxx>
@@ -52,10 +63,26 @@
 #include <XCAFDimTolObjects_DimensionObject.hxx>
 #include <TCollection_HAsciiString.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 namespace STEP_ReaderPMITestLocal {
+
+//! Sets a static of OCCT's translators for the scope's life.
+class StaticValue
+{
+public:
+    StaticValue (const char* theName, const char* theValue) : myName (theName), myOld (Interface_Static::CVal (theName))
+    {
+        Interface_Static::SetCVal (theName, theValue);
+    }
+    ~StaticValue() { Interface_Static::SetCVal (myName.c_str(), myOld.c_str()); }
+
+private:
+    std::string myName, myOld;
+};
 
 std::string Utf8 (const velto::Base_UTF16String& theText)
 {
@@ -192,6 +219,16 @@ public:
     bool        myFirst = true;
 };
 
+//! "view (x,y,z) up (x,y,z)", rounded.
+std::string Directions (const gp_Dir& theView, const gp_Dir& theUp)
+{
+    auto aText = [] (const gp_Dir& theDir) {
+        return "(" + Number (std::round (theDir.X() * 1e6) / 1e6 + 0.) + "," + Number (std::round (theDir.Y() * 1e6) / 1e6 + 0.) + ","
+             + Number (std::round (theDir.Z() * 1e6) / 1e6 + 0.) + ")";
+    };
+    return "view " + aText (theView) + " up " + aText (theUp);
+}
+
 std::string DataText (const velto::ModelData_PMIData& theData, ComponentText& theCounts)
 {
     std::string aText = std::to_string (static_cast<int> (theData.Type())) + " '" + Utf8 (theData.Name()) + "'";
@@ -218,6 +255,7 @@ std::string DataText (const velto::ModelData_PMIData& theData, ComponentText& th
 struct PMIView
 {
     std::vector<std::string> Data, Planes, Views;
+    std::vector<std::string> Cameras; //!< view and up directions
     int                      Dimensions = 0, Tolerances = 0, Datums = 0;
     int                      LinkedShapes = 0; //!< subshapes with PMI attached
 };
@@ -270,6 +308,8 @@ private:
             for (velto::ModelData_PMISavedView::GraphicalElementIterator anEl (aView); anEl.HasNext(); anEl.Next()) {
                 ++anElements;
             }
+            const gp_Pnt aLocation = aCamera.Location(), aTarget = aCamera.TargetPoint();
+            myView.Cameras.push_back (Directions (gp_Dir (gp_Vec (aLocation, aTarget)), aCamera.UpDirection()));
             myView.Views.push_back (Utf8 (aView.Name()) + " at " + Number (aCamera.Location().X()) + "," + Number (aCamera.Location().Y()) + ","
                                     + Number (aCamera.Location().Z()) + " to " + Number (aCamera.TargetPoint().X()) + ","
                                     + Number (aCamera.TargetPoint().Y()) + "," + Number (aCamera.TargetPoint().Z()) + " up "
@@ -294,7 +334,8 @@ PMIView ReadPMI (const std::string& thePath, bool theReadPMI = true)
 
 struct XcafCounts
 {
-    int Dimensions = 0, Tolerances = 0, Datums = 0;
+    int                      Dimensions = 0, Tolerances = 0, Datums = 0;
+    std::vector<std::string> Views; //!< view and up directions
 };
 
 XcafCounts ReadXcaf (const std::string& thePath)
@@ -315,13 +356,6 @@ XcafCounts ReadXcaf (const std::string& thePath)
     TDF_LabelSequence aLabels;
     aTool->GetDimensionLabels (aLabels);
     aCounts.Dimensions = aLabels.Length();
-    for (TDF_LabelSequence::Iterator anIt (aLabels); anIt.More(); anIt.Next()) {
-        Handle (XCAFDoc_Dimension) aDim;
-        if (anIt.Value().FindAttribute (XCAFDoc_Dimension::GetID(), aDim)) {
-            Handle (XCAFDimTolObjects_DimensionObject) anObj = aDim->GetObject();
-            std::cout << "XCAF dim type " << anObj->GetType() << " value " << anObj->GetValue() << " pres " << anObj->HasPlane() << " " << anObj->GetSemanticName().IsNull() << "\n";
-        }
-    }
     aLabels.Clear();
     aTool->GetGeomToleranceLabels (aLabels);
     aCounts.Tolerances = aLabels.Length();
@@ -333,33 +367,148 @@ XcafCounts ReadXcaf (const std::string& thePath)
     for (TDF_LabelSequence::Iterator anIt (aLabels); anIt.More(); anIt.Next()) {
         Handle (XCAFDoc_View) aView;
         if (anIt.Value().FindAttribute (XCAFDoc_View::GetID(), aView)) {
-            Handle (XCAFView_Object) anObj = aView->GetObject();
-            gp_Pnt p = anObj->ProjectionPoint(); gp_Dir d = anObj->ViewDirection(), u = anObj->UpDirection();
-            std::cout << "XCAF view " << p.X() << "," << p.Y() << "," << p.Z() << " dir " << d.X() << "," << d.Y() << "," << d.Z() << " up " << u.X() << "," << u.Y() << "," << u.Z() << "\n";
+            const Handle (XCAFView_Object) anObject = aView->GetObject();
+            aCounts.Views.push_back (Directions (anObject->ViewDirection(), anObject->UpDirection()));
         }
     }
     anApp->Close (aDoc);
     return aCounts;
 }
 
+// The file's PMI is dimensions only, shown by tessellated annotations on
+// two annotation planes and by placeholder callouts on two more, with two
+// saved views.
 TEST (STEP_ReaderPMI, Bug32745AsXcaf)
 {
     const std::string aPath  = VeltoTest::DataPath ("step/bug32745_pmi1.stp");
     const PMIView     anOurs = ReadPMI (aPath);
     const XcafCounts  aPeer  = ReadXcaf (aPath);
+    EXPECT_EQ (anOurs.Tolerances, aPeer.Tolerances);
+    EXPECT_EQ (anOurs.Datums, aPeer.Datums);
+    // XCAF makes 7 dimensions of the file's 10, two of them without a value;
+    // we read 9: all but the oriented one, a complex instance of a directed
+    // location with path that the schema does not combine.
+    std::vector<std::string> aDimensions;
+    int                      aTessellated = 0;
     for (const std::string& aText : anOurs.Data) {
-        std::cout << aText << "\n";
+        if (aText.find (" N(") != std::string::npos) {
+            aDimensions.push_back (aText);
+        } else if (aText.find ("{plane, outline(poly") != std::string::npos && aText.find ("triangles}") != std::string::npos) {
+            ++aTessellated;
+        }
     }
-    for (const std::string& aText : anOurs.Planes) {
-        std::cout << "plane " << aText << "\n";
+    std::sort (aDimensions.begin(), aDimensions.end());
+    const std::vector<std::string> anExpected = {
+        "1 'Dimension.1' {plane} N(5: mod auxiliary, unit 0)",   "1 'Dimension.2' {plane} N(5: mod auxiliary, unit 0)",
+        "1 'Dimension.3' {plane} N(15: mod auxiliary, unit 0)",  "1 'Linear Size.1' {plane} N(25: unit 0, pm 0.2/-0.2)",
+        "1 'Linear Size.2' {plane} N(10: unit 0, pm -0.02/-0.04)", "1 'Linear Size.3' {plane} N(6.5: unit 0, pm 0.2/-0.2)",
+        "1 'Linear Size.4' {plane} N(3.4: unit 0, pm 0.1/-0.1)",  "1 'Linear Size.5' {plane} N(3.4: unit 0, pm 0.1/-0.1)",
+        "1 'Linear Size.6' {plane} N(6: unit 0, pm 0.1/-0.1)",
+    };
+    EXPECT_EQ (aDimensions, anExpected);
+    EXPECT_EQ (aTessellated, 10);
+    // The plane '01' holds no annotation and gives none.
+    EXPECT_EQ (anOurs.Planes, (std::vector<std::string> { "02", "03", "02", "03" }));
+    // Cameras look and stand as XCAF's views do.
+    EXPECT_EQ (anOurs.Cameras, aPeer.Views);
+    EXPECT_EQ (anOurs.Views.size(), 2u);
+    EXPECT_GT (anOurs.LinkedShapes, 0);
+
+    const PMIView aWithout = ReadPMI (aPath, false);
+    EXPECT_TRUE (aWithout.Data.empty());
+    EXPECT_EQ (aWithout.LinkedShapes, 0);
+}
+
+//! A box with a datum, a flatness and a position tolerance and a distance
+//! written by OCCT's XCAF writer with its GD&T, each with a presentation
+//! (a segment on a plane), as AP242.
+std::string OcctGdtFile (const std::string& thePath)
+{
+    STEPCAFControl_Controller::Init();
+    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+    Handle (TDocStd_Document) aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    const Handle (XCAFDoc_ShapeTool)  aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+    const Handle (XCAFDoc_DimTolTool) aGdt    = XCAFDoc_DocumentTool::DimTolTool (aDoc->Main());
+    const TopoDS_Shape aBox  = BRepPrimAPI_MakeBox (10., 20., 30.).Shape();
+    const TDF_Label    aPart = aShapes->AddShape (aBox, false);
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (aBox, TopAbs_FACE, aFaces);
+    TDF_Label aFaceLabels[6];
+    for (int i = 0; i < 6; ++i) {
+        aFaceLabels[i] = aShapes->AddSubShape (aPart, aFaces (i + 1));
     }
-    for (const std::string& aText : anOurs.Views) {
-        std::cout << "view " << aText << "\n";
+    auto aPresentation = [] (double theZ) {
+        return BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., theZ), gp_Pnt (5., 0., theZ)).Shape();
+    };
+    const gp_Ax2 aPlane (gp_Pnt (0., 0., 40.), gp::DZ());
+
+    const TDF_Label aDatumLabel = aGdt->AddDatum();
+    Handle (XCAFDimTolObjects_DatumObject) aDatum = new XCAFDimTolObjects_DatumObject();
+    aDatum->SetName (new TCollection_HAsciiString ("A"));
+    aDatum->SetPosition (1);
+    aDatum->SetPlane (aPlane);
+    aDatum->SetPresentation (aPresentation (40.), new TCollection_HAsciiString ("Datum A"));
+    XCAFDoc_Datum::Set (aDatumLabel)->SetObject (aDatum);
+    TDF_LabelSequence aDatumFaces;
+    aDatumFaces.Append (aFaceLabels[4]);
+    aGdt->SetDatum (aDatumFaces, aDatumLabel);
+
+    const XCAFDimTolObjects_GeomToleranceType aKinds[] = { XCAFDimTolObjects_GeomToleranceType_Flatness,
+                                                           XCAFDimTolObjects_GeomToleranceType_Position };
+    for (int i = 0; i < 2; ++i) {
+        const TDF_Label aLabel = aGdt->AddGeomTolerance();
+        Handle (XCAFDimTolObjects_GeomToleranceObject) aTolerance = new XCAFDimTolObjects_GeomToleranceObject();
+        aTolerance->SetType (aKinds[i]);
+        aTolerance->SetValue (i == 0 ? 0.05 : 0.1);
+        aTolerance->SetPlane (aPlane);
+        aTolerance->SetPresentation (aPresentation (41. + i), new TCollection_HAsciiString (i == 0 ? "Flatness.1" : "Position.1"));
+        XCAFDoc_GeomTolerance::Set (aLabel)->SetObject (aTolerance);
+        aGdt->SetGeomTolerance (aFaceLabels[i], aLabel);
+        if (i == 1) {
+            aGdt->SetDatumToGeomTol (aDatumLabel, aLabel);
+        }
     }
-    std::cout << "linked " << anOurs.LinkedShapes << "\n";
+
+    const TDF_Label aDimensionLabel = aGdt->AddDimension();
+    Handle (XCAFDimTolObjects_DimensionObject) aDimension = new XCAFDimTolObjects_DimensionObject();
+    aDimension->SetType (XCAFDimTolObjects_DimensionType_Location_LinearDistance);
+    aDimension->SetValue (30.);
+    aDimension->SetUpperTolValue (0.1);
+    aDimension->SetLowerTolValue (-0.2);
+    aDimension->SetPlane (aPlane);
+    aDimension->SetPresentation (aPresentation (43.), new TCollection_HAsciiString ("Dimension.1"));
+    XCAFDoc_Dimension::Set (aDimensionLabel)->SetObject (aDimension);
+    aGdt->SetDimension (aFaceLabels[4], aFaceLabels[5], aDimensionLabel);
+
+    StaticValue        aSchema ("write.step.schema", "AP242DIS");
+    STEPCAFControl_Writer aWriter;
+    aWriter.SetDimTolMode (true);
+    EXPECT_TRUE (aWriter.Transfer (aDoc, STEPControl_AsIs));
+    EXPECT_EQ (aWriter.Write (thePath.c_str()), IFSelect_RetDone);
+    anApp->Close (aDoc);
+    return thePath;
+}
+
+// A file OCCT writes from XCAF's GD&T reads to the same datums, tolerances
+// and dimensions, each joined to its annotation; the datum's face and the
+// faces the distance runs between carry PMI.
+TEST (STEP_ReaderPMI, OcctGdtAsXcaf)
+{
+    const std::string aPath  = OcctGdtFile (VeltoTest::TempDir() + "/gdt.stp");
+    const PMIView     anOurs = ReadPMI (aPath);
+    const XcafCounts  aPeer  = ReadXcaf (aPath);
     EXPECT_EQ (anOurs.Dimensions, aPeer.Dimensions);
     EXPECT_EQ (anOurs.Tolerances, aPeer.Tolerances);
     EXPECT_EQ (anOurs.Datums, aPeer.Datums);
+    const std::vector<std::string> anExpected = {
+        "7 'Datum A' {plane, outline(poly 1)} D(A)",
+        "1 'Dimension.1' {plane, outline(poly 1)} N(30: unit 0, pm 0.1/0.2)",
+        "2 'Flatness.1' {plane, outline(poly 1)} T(0.05: unit 0)",
+        "2 'Position.1' {plane, outline(poly 1)} T(0.1: unit 0, [ref 1A])",
+    };
+    EXPECT_EQ (anOurs.Data, anExpected);
+    EXPECT_EQ (anOurs.LinkedShapes, 2);
 }
 
 } // namespace STEP_ReaderPMITestLocal
