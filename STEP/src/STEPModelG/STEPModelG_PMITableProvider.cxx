@@ -730,7 +730,9 @@ void STEPModelG_PMITableProvider::ConvertSavedView (const STEPSchema_Representat
         aPlacement.Invert();
         const gp_Ax2 aWindow = STEPGGeom_Helper::ConvertAxis3D (*aWindowPlacement, aFactor).Transformed (aPlacement);
         const gp_Pnt anEye   = STEPGGeom_Helper::ConvertPoint3D (*aVolume->projection_point, aFactor).Transformed (aPlacement);
-        if (!std::isfinite (anEye.X()) || !std::isfinite (anEye.Y()) || !std::isfinite (anEye.Z())) {
+        const gp_Pnt& anOrigin = aWindow.Location();
+        if (!std::isfinite (anEye.X()) || !std::isfinite (anEye.Y()) || !std::isfinite (anEye.Z()) || !std::isfinite (anOrigin.X())
+            || !std::isfinite (anOrigin.Y()) || !std::isfinite (anOrigin.Z())) {
             continue;
         }
         Extrema_ExtPElS aProjection (anEye, gp_Pln (gp_Ax3 (aWindow)), 1e-9);

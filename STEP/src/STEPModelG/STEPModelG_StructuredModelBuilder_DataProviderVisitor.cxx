@@ -683,8 +683,20 @@ void STEPModelG_StructuredModelBuilder_DataProviderVisitor::ProcessCompositeGeom
             anA->second->myEntities.push_back (aRelated);
             myEntityItems.emplace (aRelated, anA->second);
         } else if (anA->second != aB->second) {
-            const ItemPtr aSource = anA->second;
-            aB->second->myEntities.insert (aB->second->myEntities.end(), aSource->myEntities.begin(), aSource->myEntities.end());
+            // A group met again through another member is not copied twice:
+            // relationships between two groups would otherwise grow them
+            // without bound.
+            const ItemPtr                   aSource = anA->second;
+            std::vector<EntityPtr>&         aTarget = aB->second->myEntities;
+            std::unordered_set<const void*> aPresent;
+            for (const EntityPtr& anEntity : aTarget) {
+                aPresent.insert (anEntity.get());
+            }
+            for (const EntityPtr& anEntity : aSource->myEntities) {
+                if (aPresent.insert (anEntity.get()).second) {
+                    aTarget.push_back (anEntity);
+                }
+            }
             anA->second = aB->second;
         }
     }
