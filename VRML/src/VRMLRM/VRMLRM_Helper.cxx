@@ -200,17 +200,12 @@ bool VRMLRM_Helper::RecognizeBoolValue (const StringType& theText)
     return theText == "TRUE";
 }
 
-void VRMLRM_Helper::ReadFields (ViewType&                                                theView,
-                                VRMLRM_ParserContext&                                    theContext,
-                                const std::function<void (const StringType& theName)>& theField)
+void VRMLRM_Helper::ReadBody (ViewType& theView, VRMLRM_ParserContext& theContext, const std::function<void (ViewType& theView)>& theStep)
 {
     VRMLRM_ParserHelper::SkipOpeningBlock (theView);
     while (!theView.empty() && !VRMLRM_ParserHelper::IsNodeBlockClosing (theView)) {
-        const size_t     aBefore = theView.size();
-        const StringType aName   = VRMLRM_ParserHelper::ParseStdField (theView);
-        if (!aName.empty()) {
-            theField (aName);
-        }
+        const size_t aBefore = theView.size();
+        theStep (theView);
         if (theView.size() == aBefore && !theContext.PassOverStray (theView)) {
             break;
         }
@@ -218,22 +213,28 @@ void VRMLRM_Helper::ReadFields (ViewType&                                       
     VRMLRM_ParserHelper::SkipClosingBlock (theView);
 }
 
+void VRMLRM_Helper::ReadFields (ViewType&                                                theView,
+                                VRMLRM_ParserContext&                                    theContext,
+                                const std::function<void (const StringType& theName)>& theField)
+{
+    ReadBody (theView, theContext, [&] (ViewType& theBody) {
+        const StringType aName = VRMLRM_ParserHelper::ParseStdField (theBody);
+        if (!aName.empty()) {
+            theField (aName);
+        }
+    });
+}
+
 void VRMLRM_Helper::ReadHeads (ViewType&                                                             theView,
                                VRMLRM_ParserContext&                                                 theContext,
                                const std::function<void (const VRMLRM_EntitySignature& theSignature)>& theField)
 {
-    VRMLRM_ParserHelper::SkipOpeningBlock (theView);
-    while (!theView.empty() && !VRMLRM_ParserHelper::IsNodeBlockClosing (theView)) {
-        const size_t                 aBefore    = theView.size();
-        const VRMLRM_EntitySignature aSignature = VRMLRM_ParserHelper::ParseEntity (theView);
+    ReadBody (theView, theContext, [&] (ViewType& theBody) {
+        const VRMLRM_EntitySignature aSignature = VRMLRM_ParserHelper::ParseEntity (theBody);
         if (!aSignature.IsEmpty()) {
             theField (aSignature);
         }
-        if (theView.size() == aBefore && !theContext.PassOverStray (theView)) {
-            break;
-        }
-    }
-    VRMLRM_ParserHelper::SkipClosingBlock (theView);
+    });
 }
 
 Base_String VRMLRM_Helper::ResolveTextureUrl (const std::vector<StringType>& theUrls, const std::string& theVrmlPath)

@@ -59,6 +59,10 @@ public:
     //! True for "TRUE" only.
     static bool RecognizeBoolValue (const StringType& theText);
 
+    //! The braced body of a node: theStep reads at the front of the view
+    //! until the closing brace; a byte no step takes is passed over (once
+    //! reported), so the loop always ends.
+    static void ReadBody (ViewType& theView, VRMLRM_ParserContext& theContext, const std::function<void (ViewType& theView)>& theStep);
     //! The body of a node read field by field: theField gets each field
     //! name and reads the values it knows; the others are passed over.
     static void ReadFields (ViewType&                                                theView,
