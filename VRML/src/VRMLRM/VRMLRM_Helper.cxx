@@ -7,6 +7,7 @@
 #include <VRMLRM_Grammar.hxx>
 #include <VRMLRM_ParserContext.hxx>
 #include <VRMLRM_ParserHelper.hxx>
+#include <VRMLRM_ProtoDriver.hxx>
 #include <X3DCore_X3DChildNode.hxx>
 #include <X3DGrouping_X3DGroupingNode.hxx>
 
@@ -49,8 +50,9 @@ bool VRMLRM_Helper_Contains (const VRMLRM_Helper_Child& theNode, const X3DGroupi
     return false;
 }
 
-//! Registers the reference of a USE on the children entry just appended.
-void VRMLRM_Helper_WaitForChild (VRMLRM_ParserContext&                  theContext,
+} // namespace
+
+void VRMLRM_Helper::WaitForChild (VRMLRM_ParserContext&                  theContext,
                                  const VRMLRM_Helper_Group&             theGroup,
                                  const VRMLRM_Helper::StringType&       theName)
 {
@@ -70,8 +72,6 @@ void VRMLRM_Helper_WaitForChild (VRMLRM_ParserContext&                  theConte
         theName, std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<X3DCore_X3DChildNode>> (theGroup, aStore));
 }
 
-} // namespace
-
 void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
                                  ViewType&                     theView,
                                  VRMLRM_ParserContext&         theContext,
@@ -81,10 +81,7 @@ void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
         return;
     }
     if (theSignature.TypeName() == "PROTO") {
-        // Declarations are read so that their bodies are not taken for nodes;
-        // their instances are not expanded and read as unknown nodes.
-        VRMLRM_ParserHelper::StringList anInterface, aBody;
-        VRMLRM_ParserHelper::ParseProtoDriver (theView, anInterface, aBody);
+        theContext.AddProtoDriver (theSignature.Name(), VRMLRM_ProtoDriver::MakeProtoDriver (theSignature.Name(), theView));
         return;
     }
     const VRMLRM_ParserContext::DriverPtr aDriver = theContext.FindDriver (theSignature.TypeName());
@@ -120,7 +117,7 @@ bool VRMLRM_Helper::AppendEntity (ViewType& theView, VRMLRM_ParserContext& theCo
         theGroup->AddChildren (aChild);
     }
     if (isUse && !aSignature.Name().empty()) {
-        VRMLRM_Helper_WaitForChild (theContext, theGroup, aSignature.Name());
+        WaitForChild (theContext, theGroup, aSignature.Name());
     }
     return theView.size() != aBefore;
 }

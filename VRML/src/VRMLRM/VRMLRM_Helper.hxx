@@ -45,6 +45,13 @@ public:
                                   VRMLRM_ParserContext&                                theContext,
                                   const opencascade::handle<X3DGrouping_X3DGroupingNode>& theGroup);
 
+    //! Registers the USE of theName for the children entry of theGroup just
+    //! appended; a definition that holds theGroup leaves the entry empty
+    //! (with a warning), since the tree would contain itself.
+    static void WaitForChild (VRMLRM_ParserContext&                                theContext,
+                              const opencascade::handle<X3DGrouping_X3DGroupingNode>& theGroup,
+                              const StringType&                                    theName);
+
     //! Reads one statement (header and body) and appends its node to
     //! theGroup's children when it is a child node; a USE appends an entry
     //! that the reference fills later. False when nothing could be read.

@@ -3,6 +3,9 @@
 #include <Base_Logger.hxx>
 #include <VRMLRM_DriverTable.hxx>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace velto {
 namespace internal {
 
@@ -24,6 +27,29 @@ VRMLRM_ParserContext::DriverPtr VRMLRM_ParserContext::FindDriver (const StringTy
 void VRMLRM_ParserContext::AddProtoDriver (const StringType& theName, const DriverPtr& theDriver)
 {
     myProtoDrivers.emplace (theName, theDriver);
+}
+
+void VRMLRM_ParserContext::SetTextSize (size_t theSize)
+{
+    myExpansionBudget = std::max (THE_MIN_EXPANSION_BUDGET, theSize > SIZE_MAX / 32 ? SIZE_MAX : theSize * 32);
+}
+
+bool VRMLRM_ParserContext::EnterInstance (const StringType& theName, size_t theSize)
+{
+    // A PROTO that instantiates itself, directly or through others, or one
+    // whose instances multiply, stops here instead of running for ever.
+    const size_t aCost = theSize + THE_INSTANCE_COST;
+    if (myInstanceDepth >= THE_MAX_INSTANCE_DEPTH || aCost > myExpansionBudget) {
+        if (!myHasRefusedInstance) {
+            myHasRefusedInstance = true;
+            VELTO_LOG_WARNING ("VRML: instance of PROTO " << theName << " not expanded: instances nest deeper than "
+                                                          << THE_MAX_INSTANCE_DEPTH << " levels or expand to too much text");
+        }
+        return false;
+    }
+    myExpansionBudget -= aCost;
+    ++myInstanceDepth;
+    return true;
 }
 
 bool VRMLRM_ParserContext::Enter()

@@ -31,7 +31,19 @@ public:
     //! than run out of stack.
     static const int THE_MAX_DEPTH = 512;
 
+    //! PROTO instances nested deeper than this give nothing.
+    static constexpr int THE_MAX_INSTANCE_DEPTH = 32;
+    //! The text all PROTO instances of a parse may expand to: this, or 32
+    //! times the file's text when that is more. Each instance counts
+    //! THE_INSTANCE_COST bytes more, so that tiny instances cannot multiply
+    //! into millions of nodes.
+    static constexpr size_t THE_MIN_EXPANSION_BUDGET = size_t (16) << 20;
+    static constexpr size_t THE_INSTANCE_COST        = 32;
+
     VRMLRM_ParserContext (const std::string& theFilePath, VRMLRM_DEFContainer& theDefinitions);
+
+    //! Sets the expansion budget from the size of the text read.
+    void SetTextSize (size_t theSize);
 
     const std::string&   FilePath() const { return myFilePath; }
     VRMLRM_DEFContainer& Definitions() { return myDefinitions; }
@@ -46,6 +58,13 @@ public:
     //! the text nests deeper than THE_MAX_DEPTH. Leave() each successful Enter().
     bool Enter();
     void Leave() { --myDepth; }
+    //! Enters an instance of PROTO theName that expands to theSize bytes;
+    //! false (with a WARNING, once) when that passes the instance depth or
+    //! the expansion budget: the instance then gives nothing. LeaveInstance()
+    //! each successful EnterInstance().
+    bool EnterInstance (const StringType& theName, size_t theSize);
+    void LeaveInstance() { --myInstanceDepth; }
+
     //! The text nested too deep: what was read is incomplete.
     bool HasFailed() const { return myHasFailed; }
 
@@ -58,6 +77,9 @@ private:
     VRMLRM_DEFContainer& myDefinitions;
     std::unordered_map<StringType, DriverPtr, VeltoHash<StringType>, VeltoEqual<StringType>> myProtoDrivers;
     int                  myDepth     = 0;
+    int                  myInstanceDepth = 0;
+    size_t               myExpansionBudget = THE_MIN_EXPANSION_BUDGET;
+    bool                 myHasRefusedInstance = false;
     bool                 myHasFailed = false;
     bool                 myHasStray  = false;
 };
