@@ -172,9 +172,15 @@ function(velto_add_tests lib)
       # out of the process.
       list(APPEND _env "LD_LIBRARY_PATH=${VELTO_TSAN_TBB_LIBDIR}")
     endif()
+    # Test folders named *GL draw: they carry the label "gl" and need an X
+    # display (scripts/run-tests.sh provides a virtual one).
+    set(_labels "${lib}")
+    if(_gname MATCHES "GL$")
+      list(APPEND _labels gl)
+    endif()
     set(_envfile ${CMAKE_CURRENT_BINARY_DIR}/${_exe}_environment.cmake)
     file(WRITE ${_envfile}
-      "if(DEFINED ${_exe}_TESTS)\n  set_tests_properties(\${${_exe}_TESTS} PROPERTIES ENVIRONMENT [==[${_env}]==])\nendif()\n")
+      "if(DEFINED ${_exe}_TESTS)\n  set_tests_properties(\${${_exe}_TESTS} PROPERTIES ENVIRONMENT [==[${_env}]==] LABELS [==[${_labels}]==])\nendif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_envfile})
   endforeach()
 endfunction()

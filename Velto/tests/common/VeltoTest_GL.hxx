@@ -1,0 +1,50 @@
+#ifndef _VeltoTest_GL_HeaderFile
+#define _VeltoTest_GL_HeaderFile
+
+// Tests that draw need an X display (scripts/run-tests.sh starts a virtual
+// one). Without it they must fail loudly rather than pass having drawn nothing.
+
+#include <Aspect_DisplayConnection.hxx>
+#include <Standard_Failure.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace VeltoTest {
+
+//! True when an X display can be opened; otherwise \a theWhy says why.
+inline bool DisplayReachable (std::string& theWhy)
+{
+    const char* aName = std::getenv ("DISPLAY");
+    if (!aName || !*aName) {
+        theWhy = "no X display: DISPLAY is not set (run the drawing tests through "
+                 "scripts/run-tests.sh, or under xvfb-run)";
+        return false;
+    }
+    try {
+        Handle(Aspect_DisplayConnection) aConnection = new Aspect_DisplayConnection();
+        if (aConnection->GetDisplayAspect() != nullptr) {
+            return true;
+        }
+        theWhy = std::string ("cannot open the X display ") + aName;
+    } catch (const Standard_Failure& theFailure) {
+        theWhy = std::string ("cannot open the X display ") + aName + ": "
+               + theFailure.GetMessageString();
+    }
+    return false;
+}
+
+} // namespace VeltoTest
+
+//! Ends the running test with a failure when no X display can be opened.
+#define VELTO_REQUIRE_DISPLAY()                                  \
+    do {                                                         \
+        std::string aVeltoDisplayWhy;                            \
+        if (!VeltoTest::DisplayReachable (aVeltoDisplayWhy)) {   \
+            GTEST_FAIL() << aVeltoDisplayWhy;                    \
+        }                                                        \
+    } while (0)
+
+#endif
