@@ -32,19 +32,9 @@ ensure_comma_locale() {
   fi
 }
 
-# The glTF tests check every written file with the Khronos validator, an
-# npm package. Without network it stays missing and those checks are skipped.
-GLTF_VALIDATOR=gltf-validator@2.0.0-dev.3.10
-ensure_gltf_validator() {
-  if [ -d /usr/lib/node_modules/gltf-validator ] || [ -d /usr/local/lib/node_modules/gltf-validator ]; then
-    return 0
-  fi
-  if command -v npm >/dev/null 2>&1; then
-    echo "install-deps: installing the npm package $GLTF_VALIDATOR"
-    $SUDO npm install -g --no-audit --no-fund "$GLTF_VALIDATOR" >/dev/null 2>&1 \
-      || echo "install-deps: cannot install $GLTF_VALIDATOR; glTF validation will be skipped"
-  fi
-}
+# The glTF tests also check written files with the Khronos validator when a
+# copy is installed on the machine; it is not a Debian package, so this script
+# never downloads it (the tests skip that check without it).
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -58,7 +48,6 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   ensure_comma_locale
-  ensure_gltf_validator
   exit 0
 fi
 
@@ -70,4 +59,3 @@ APT_WAIT=(-o DPkg::Lock::Timeout=900)
 $SUDO apt-get "${APT_WAIT[@]}" update -qq
 $SUDO apt-get "${APT_WAIT[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 ensure_comma_locale
-ensure_gltf_validator

@@ -2,6 +2,7 @@
 // X3D document and as a fragment, and what was read written back. Hostile
 // nesting, numbers and references must end in a logged failure at worst.
 #include <Base_XmlMarkupCheck.hxx>
+#include <Base_XmlNestingCheck.hxx>
 #include <X3DBase_Document.hxx>
 #include <X3DBase_SceneGraph.hxx>
 #include <X3DCore_X3DNode.hxx>
@@ -22,11 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
 {
     using namespace velto::internal;
     const std::string  aText (reinterpret_cast<const char*> (theData), theSize);
-    // The kernel parser never returns on unclosed markup; readers refuse it first.
+    // The kernel parser never returns on unclosed markup, a text without an
+    // element or some declarations, and crashes on some character
+    // references: readers refuse those first, as here.
     if (!Base_XmlMarkupCheck::IsClosed (aText.data(), aText.size())) {
         return 0;
     }
     std::istringstream aStream (aText);
+    if (!Base_XmlNestingCheck::IsWithin (aStream, X3DXml_RMapper::MaxDepth() + 8)) {
+        return 0;
+    }
     LDOMParser         aParser;
     if (aParser.parse (aStream)) {
         return 0;

@@ -74,6 +74,8 @@
 #include <X3DBase_Document.hxx>
 #include <X3DXml_RMapper.hxx>
 
+#include <Base_XmlMarkupCheck.hxx>
+#include <Base_XmlNestingCheck.hxx>
 #include <LDOMParser.hxx>
 #include <LDOM_Text.hxx>
 #include <TCollection_AsciiString.hxx>
@@ -234,171 +236,33 @@ void ParseSection (const LDOM_Element& theParent, const LDOMString& theSection, 
     }
 }
 
-//! Looks over a document before the XML parser sees it. The parser descends
-//! recursively, so nesting deeper than the limit is refused; and it never
-//! returns on markup that is left open (a processing instruction without
-//! "?>", a comment without "-->", CDATA without "]]>"), on document type
-//! declarations it cannot follow or on NUL bytes, so such documents are
-//! refused too. Native
-//! files have none of these problems; anything else the scanner does not
-//! understand is left for the XML parser to reject.
-class DepthScanner
-{
-public:
-    explicit DepthScanner (int theLimit) : myLimit (theLimit) {}
-
-    //! False as soon as the document is refused.
-    bool Feed (const char* theData, size_t theSize)
-    {
-        for (size_t i = 0; i < theSize; ++i) {
-            if (!Step (theData[i])) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    //! True when the document ended outside any markup.
-    bool IsComplete() const { return myState == Text; }
-
-    const char* Reason() const { return myReason; }
-
-private:
-    enum State
-    {
-        Text,        //!< between tags
-        TagStart,    //!< just after '<'
-        OpenTag,     //!< inside a start tag
-        Quoted,      //!< inside a quoted attribute value
-        CloseTag,    //!< inside an end tag
-        Declaration, //!< "<!": until it is known to be a comment or CDATA
-        Instruction, //!< "<?": until "?>"
-        Comment,     //!< until "-->"
-        CData        //!< until "]]>"
-    };
-
-    bool Refuse (const char* theReason)
-    {
-        myReason = theReason;
-        return false;
-    }
-
-    bool Step (char theChar)
-    {
-        if (theChar == '\0') {
-            // Not allowed in XML; the XML parser takes it for the end of its
-            // buffer and may read on forever.
-            return Refuse ("it holds a NUL byte");
-        }
-        switch (myState) {
-        case Text:
-            if (theChar == '<') {
-                myState = TagStart;
-            }
-            return true;
-        case TagStart:
-            if (theChar == '/') {
-                myState = CloseTag;
-            } else if (theChar == '!') {
-                myState = Declaration;
-                myMarkup.assign (1, theChar);
-            } else if (theChar == '?') {
-                myState = Instruction;
-                myTail = 0;
-            } else {
-                myState = OpenTag;
-                myLast = theChar;
-            }
-            return true;
-        case OpenTag:
-            if (theChar == '"' || theChar == '\'') {
-                myQuote = theChar;
-                myState = Quoted;
-            } else if (theChar == '>') {
-                myState = Text;
-                if (myLast != '/' && ++myDepth > myLimit) {
-                    return Refuse ("its elements are nested too deeply");
-                }
-            }
-            myLast = theChar;
-            return true;
-        case Quoted:
-            if (theChar == myQuote) {
-                myState = OpenTag;
-                myLast = theChar;
-            }
-            return true;
-        case CloseTag:
-            if (theChar == '>') {
-                myState = Text;
-                if (myDepth > 0) {
-                    --myDepth;
-                }
-            }
-            return true;
-        case Declaration:
-            myMarkup.push_back (theChar);
-            if (myMarkup == "!--") {
-                myState = Comment;
-                myTail = 0;
-            } else if (myMarkup == "![CDATA[") {
-                myState = CData;
-                myTail = 0;
-            } else if (std::string ("!--").compare (0, myMarkup.size(), myMarkup) != 0
-                       && std::string ("![CDATA[").compare (0, myMarkup.size(), myMarkup) != 0) {
-                return Refuse ("it holds a document type or another declaration");
-            }
-            return true;
-        case Instruction:
-            if (theChar == '>' && myTail > 0) {
-                myState = Text;
-            } else {
-                myTail = theChar == '?' ? 1 : 0;
-            }
-            return true;
-        case Comment:
-        case CData:
-        {
-            const char anEnd = myState == Comment ? '-' : ']';
-            if (theChar == '>' && myTail >= 2) {
-                myState = Text;
-            } else {
-                myTail = theChar == anEnd ? myTail + 1 : 0;
-            }
-            return true;
-        }
-        }
-        return true;
-    }
-
-private:
-    int         myLimit;
-    int         myDepth = 0;
-    State       myState = Text;
-    char        myQuote = 0;
-    char        myLast = 0;
-    int         myTail = 0;
-    std::string myMarkup;
-    const char* myReason = "";
-};
-
-//! False, with the reason, when the XML parser must not see the document.
+//! False, with the reason, when the XML parser must not see the document: it
+//! never returns on markup left open, a NUL byte or a text without an
+//! element, crashes on some character references and recurses once per
+//! nested element.
 bool CheckDocument (std::istream& theStream, int theLimit, std::string& theReason)
 {
     // The document may start anywhere in the stream: the parser is handed
     // the stream back where it was given.
     const std::streampos aStart = theStream.tellg();
-    DepthScanner aScanner (theLimit);
+    Base_XmlMarkupCheck  aMarkup;
+    Base_XmlNestingCheck aNesting (theLimit);
     char aChunk[65536];
     bool isOk = true;
     while (isOk && (theStream.read (aChunk, sizeof (aChunk)) || theStream.gcount() > 0)) {
-        isOk = aScanner.Feed (aChunk, static_cast<size_t> (theStream.gcount()));
+        const size_t aSize = static_cast<size_t> (theStream.gcount());
+        aMarkup.Feed (aChunk, aSize);
+        isOk = aNesting.Feed (aChunk, aSize);
     }
-    if (isOk && !aScanner.IsComplete()) {
-        theReason = "it ends inside markup";
+    if (!isOk) {
+        theReason = aNesting.HasBadReference() ? "it holds a character reference the XML parser cannot read"
+                                               : "its elements are nested too deeply, or a declaration follows them";
+    } else if (!aMarkup.IsClosed()) {
+        theReason = "it ends inside markup or holds a NUL byte";
         isOk = false;
-    } else if (!isOk) {
-        theReason = aScanner.Reason();
+    } else if (!aNesting.IsComplete()) {
+        theReason = aNesting.HasElement() ? "it ends inside markup" : "it holds no element";
+        isOk = false;
     }
     theStream.clear();
     theStream.seekg (aStart < 0 ? std::streampos (0) : aStart);

@@ -575,6 +575,17 @@ TEST (ModelData_XmlModelTest, BrokenFilesAreRefused)
         aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/><a>" + std::string (1, '\0') + "</a></velto>",
         // Nesting deep enough to exhaust a recursive parser.
         aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/>" + std::string (100000, '<') + "a>",
+        // Numeric character references the XML parser crashes on: no digits,
+        // no semicolon, values of 0 or above 255, in values and in text.
+        aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\" name=\"&#\"><header/></velto>",
+        aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\" name=\"&#256;\"><header/></velto>",
+        aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/>&#x1F600;</velto>",
+        aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/>&#0;</velto>",
+        aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/>&#x;</velto>",
+        aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/>&#65</velto>",
+        // No element at all: the parser waits for one.
+        aHeader,
+        aHeader + "<!-- only a comment -->",
     };
     int aCase = 0;
     for (const std::string& aText : aCases) {

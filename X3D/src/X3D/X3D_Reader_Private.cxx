@@ -6,7 +6,7 @@
 #include <ModelData_Model.hxx>
 #include <X3DBase_Document.hxx>
 #include <X3DXml_RMapper.hxx>
-#include <X3D_NestingCheck.hxx>
+#include <Base_XmlNestingCheck.hxx>
 
 #include <LDOMParser.hxx>
 #include <LDOM_Element.hxx>
@@ -38,7 +38,7 @@ bool X3D_Reader_Private::ReadFile (std::istream& theStream)
         return false;
     }
     // A few levels above the mapping's own limit: the root and "Scene" wrap the nodes.
-    if (!X3D_NestingCheck::IsWithin (theStream, X3DXml_RMapper::MaxDepth() + 8)) {
+    if (!Base_XmlNestingCheck::IsWithin (theStream, X3DXml_RMapper::MaxDepth() + 8)) {
         VELTO_LOG_ERROR ("X3D reader: the text has no element, a character reference outside &#1; to &#255;, a "
                          "declaration left open, or elements nested deeper than "
                          << X3DXml_RMapper::MaxDepth());

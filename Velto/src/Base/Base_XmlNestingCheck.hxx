@@ -1,5 +1,5 @@
-#ifndef _X3D_NestingCheck_HeaderFile
-#define _X3D_NestingCheck_HeaderFile
+#ifndef _Base_XmlNestingCheck_HeaderFile
+#define _Base_XmlNestingCheck_HeaderFile
 
 #include <Base_Macro.hxx>
 
@@ -11,17 +11,17 @@ namespace internal {
 
 //! Checks an XML text for what the kernel's XML parser cannot survive,
 //! without parsing it: nesting deeper than a limit (it recurses once per
-//! level and would exhaust the stack before the X3D mapping could refuse
+//! level and would exhaust the stack before a reader could refuse
 //! it), numeric character references it crashes on, and texts it never
 //! finishes (no element, a declaration left open as it reads them, a
 //! declaration after the first element).
 //! Comments, CDATA sections, processing instructions, declarations (with an
 //! internal subset) and quoted attribute values are skipped, declarations as
 //! the kernel's parser skips them.
-class VELTO_EXPORT X3D_NestingCheck
+class VELTO_EXPORT Base_XmlNestingCheck
 {
 public:
-    explicit X3D_NestingCheck (int theLimit);
+    explicit Base_XmlNestingCheck (int theLimit);
 
     //! False once the nesting has passed the limit, a character reference
     //! the parser cannot take was met, or a declaration follows an element.
@@ -42,6 +42,12 @@ public:
     //! it), or inside a comment, CDATA section or instruction: the parser
     //! would wait for its end forever.
     bool IsInDeclaration() const;
+
+    //! Whether the text fed so far may be handed to the kernel's parser as a
+    //! whole: an element was completed, and it does not end inside a
+    //! declaration, comment, CDATA section, instruction or character
+    //! reference (Feed must not have refused it).
+    bool IsComplete() const;
 
     //! Scans the stream from its position to its end and puts it back;
     //! false when the nesting passes the limit, a character reference is

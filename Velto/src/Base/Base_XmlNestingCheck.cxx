@@ -1,4 +1,4 @@
-#include <X3D_NestingCheck.hxx>
+#include <Base_XmlNestingCheck.hxx>
 
 #include <algorithm>
 #include <istream>
@@ -8,26 +8,26 @@ namespace internal {
 
 namespace {
 
-enum X3D_NestingCheckState
+enum Base_XmlNestingCheckState
 {
-    X3D_NC_Text,
-    X3D_NC_Lt,          // "<"
-    X3D_NC_Bang,        // "<!": a comment, CDATA or a declaration follows
-    X3D_NC_OpenTag,     // inside a start tag
-    X3D_NC_Quoted,      // inside a quoted value of a tag or declaration
-    X3D_NC_CloseTag,    // inside "</...>"
-    X3D_NC_Instruction, // inside "<?...?>"
-    X3D_NC_Comment,     // inside "<!--...-->"
-    X3D_NC_CData,       // inside "<![CDATA[...]]>"
-    X3D_NC_Declaration  // inside "<!...>"
+    Base_XNC_Text,
+    Base_XNC_Lt,          // "<"
+    Base_XNC_Bang,        // "<!": a comment, CDATA or a declaration follows
+    Base_XNC_OpenTag,     // inside a start tag
+    Base_XNC_Quoted,      // inside a quoted value of a tag or declaration
+    Base_XNC_CloseTag,    // inside "</...>"
+    Base_XNC_Instruction, // inside "<?...?>"
+    Base_XNC_Comment,     // inside "<!--...-->"
+    Base_XNC_CData,       // inside "<![CDATA[...]]>"
+    Base_XNC_Declaration  // inside "<!...>"
 };
 
 } // namespace
 
-X3D_NestingCheck::X3D_NestingCheck (int theLimit)
+Base_XmlNestingCheck::Base_XmlNestingCheck (int theLimit)
 : myLimit (theLimit),
   myDepth (0),
-  myState (X3D_NC_Text),
+  myState (Base_XNC_Text),
   myMatched (0),
   myBrackets (0),
   myQuote (0),
@@ -38,7 +38,7 @@ X3D_NestingCheck::X3D_NestingCheck (int theLimit)
   myHasBadReference (false)
 {}
 
-bool X3D_NestingCheck::StepReference (char theChar)
+bool Base_XmlNestingCheck::StepReference (char theChar)
 {
     // After "&#": decimal digits or "x" and hexadecimal digits, then ";".
     // The kernel's parser crashes on any other form and on any value
@@ -67,7 +67,7 @@ bool X3D_NestingCheck::StepReference (char theChar)
     return theChar == ';' && hasDigits && myReferenceValue >= 1 && myReferenceValue <= 255;
 }
 
-bool X3D_NestingCheck::Feed (const char* theData, size_t theSize)
+bool Base_XmlNestingCheck::Feed (const char* theData, size_t theSize)
 {
     static const char THE_CDATA[] = "[CDATA[";
     for (size_t i = 0; i < theSize; ++i) {
@@ -86,41 +86,41 @@ bool X3D_NestingCheck::Feed (const char* theData, size_t theSize)
                 continue;
             }
         }
-        if (c == '&' && (myState == X3D_NC_Text || myState == X3D_NC_Quoted)) {
+        if (c == '&' && (myState == Base_XNC_Text || myState == Base_XNC_Quoted)) {
             myReference = 1;
             continue;
         }
         switch (myState) {
-        case X3D_NC_Text:
+        case Base_XNC_Text:
             if (c == '<') {
-                myState = X3D_NC_Lt;
+                myState = Base_XNC_Lt;
             }
             break;
-        case X3D_NC_Lt:
+        case Base_XNC_Lt:
             if (c == '/') {
-                myState = X3D_NC_CloseTag;
+                myState = Base_XNC_CloseTag;
             } else if (c == '?') {
-                myState   = X3D_NC_Instruction;
+                myState   = Base_XNC_Instruction;
                 myMatched = 0;
             } else if (c == '!') {
-                myState   = X3D_NC_Bang;
+                myState   = Base_XNC_Bang;
                 myMatched = 0;
             } else {
-                myState = X3D_NC_OpenTag;
+                myState = Base_XNC_OpenTag;
                 myLast  = c;
             }
             break;
-        case X3D_NC_Bang:
+        case Base_XNC_Bang:
             // "--" opens a comment, "[CDATA[" a CDATA section; anything
             // else is a declaration.
             if (myMatched == 0 && c == '-') {
                 myMatched = -1;
             } else if (myMatched == -1) {
-                myState   = c == '-' ? X3D_NC_Comment : X3D_NC_Declaration;
+                myState   = c == '-' ? Base_XNC_Comment : Base_XNC_Declaration;
                 myMatched = 0;
             } else if (myMatched >= 0 && myMatched < 7 && c == THE_CDATA[myMatched]) {
                 if (++myMatched == 7) {
-                    myState   = X3D_NC_CData;
+                    myState   = Base_XNC_CData;
                     myMatched = 0;
                 }
             } else {
@@ -129,20 +129,20 @@ bool X3D_NestingCheck::Feed (const char* theData, size_t theSize)
                 if (myHasElement) {
                     return false;
                 }
-                myState    = X3D_NC_Declaration;
+                myState    = Base_XNC_Declaration;
                 myBrackets = c == '[' ? 1 : 0;
                 myLast     = c;
                 if (c == '>') {
-                    myState = X3D_NC_Text;
+                    myState = Base_XNC_Text;
                 }
             }
             break;
-        case X3D_NC_OpenTag:
+        case Base_XNC_OpenTag:
             if (c == '"' || c == '\'') {
                 myQuote = c;
-                myState = X3D_NC_Quoted;
+                myState = Base_XNC_Quoted;
             } else if (c == '>') {
-                myState      = X3D_NC_Text;
+                myState      = Base_XNC_Text;
                 myHasElement = true;
                 if (myLast != '/' && ++myDepth > myLimit) {
                     return false;
@@ -150,45 +150,45 @@ bool X3D_NestingCheck::Feed (const char* theData, size_t theSize)
             }
             myLast = c;
             break;
-        case X3D_NC_Quoted:
+        case Base_XNC_Quoted:
             if (c == myQuote) {
-                myState = X3D_NC_OpenTag;
+                myState = Base_XNC_OpenTag;
                 myLast  = c;
             }
             break;
-        case X3D_NC_CloseTag:
+        case Base_XNC_CloseTag:
             if (c == '>') {
-                myState = X3D_NC_Text;
+                myState = Base_XNC_Text;
                 if (myDepth > 0) {
                     --myDepth;
                 }
             }
             break;
-        case X3D_NC_Instruction:
+        case Base_XNC_Instruction:
             if (c == '>' && myMatched > 0) {
-                myState = X3D_NC_Text;
+                myState = Base_XNC_Text;
             }
             myMatched = c == '?' ? 1 : 0;
             break;
-        case X3D_NC_Comment:
+        case Base_XNC_Comment:
             if (c == '>' && myMatched >= 2) {
-                myState = X3D_NC_Text;
+                myState = Base_XNC_Text;
             }
             myMatched = c == '-' ? myMatched + 1 : 0;
             break;
-        case X3D_NC_CData:
+        case Base_XNC_CData:
             if (c == '>' && myMatched >= 2) {
-                myState = X3D_NC_Text;
+                myState = Base_XNC_Text;
             }
             myMatched = c == ']' ? myMatched + 1 : 0;
             break;
-        case X3D_NC_Declaration:
+        case Base_XNC_Declaration:
             // Read as the kernel's parser reads it: quotes mean nothing, and
             // once a "[" was seen only "]>" ends the declaration.
             if (c == '[') {
                 myBrackets = 1;
             } else if (c == '>' && (myBrackets == 0 || myLast == ']')) {
-                myState = X3D_NC_Text;
+                myState = Base_XNC_Text;
             }
             myLast = c;
             break;
@@ -197,22 +197,27 @@ bool X3D_NestingCheck::Feed (const char* theData, size_t theSize)
     return true;
 }
 
-bool X3D_NestingCheck::IsInDeclaration() const
+bool Base_XmlNestingCheck::IsInDeclaration() const
 {
     // Comments, CDATA sections and instructions count too: read with the
     // quotes of attribute values minded, one may still be open where a
     // reading that ignores quotes saw it closed.
-    return myState == X3D_NC_Declaration || myState == X3D_NC_Comment || myState == X3D_NC_CData
-        || myState == X3D_NC_Instruction;
+    return myState == Base_XNC_Declaration || myState == Base_XNC_Comment || myState == Base_XNC_CData
+        || myState == Base_XNC_Instruction;
 }
 
-bool X3D_NestingCheck::IsWithin (std::istream& theStream, int theLimit)
+bool Base_XmlNestingCheck::IsComplete() const
+{
+    return myHasElement && !IsInDeclaration() && myReference < 2;
+}
+
+bool Base_XmlNestingCheck::IsWithin (std::istream& theStream, int theLimit)
 {
     const std::istream::pos_type aStart = theStream.tellg();
     if (aStart == std::istream::pos_type (-1)) {
         return false;
     }
-    X3D_NestingCheck aCheck (theLimit);
+    Base_XmlNestingCheck aCheck (theLimit);
     char             aBuffer[1 << 16];
     bool             isWithin = true;
     while (isWithin && theStream) {
@@ -221,7 +226,7 @@ bool X3D_NestingCheck::IsWithin (std::istream& theStream, int theLimit)
     }
     theStream.clear();
     theStream.seekg (aStart);
-    return isWithin && aCheck.HasElement() && !aCheck.IsInDeclaration() && aCheck.myReference < 2 && !theStream.fail();
+    return isWithin && aCheck.IsComplete() && !theStream.fail();
 }
 
 } // namespace internal
