@@ -263,10 +263,18 @@ TEST (VRMLBridge_Test, UnitOptionReachesTheReader)
 
     // A file the reader refuses fails the import.
     const QString aBad = aDir.path() + QStringLiteral ("/old.wrl");
-    ASSERT_TRUE (TornavellTest::WriteText (aBad, QStringLiteral ("#VRML V1.0 ascii\nSeparator { Cube {} }\n")));
+    ASSERT_TRUE (TornavellTest::WriteText (aBad, QStringLiteral ("#VRML V3.0 utf8\nGroup { }\n")));
     ModelData_Model     aModel;
     Base_ProgressStatus aStatus;
     EXPECT_FALSE (anImporter->Transfer (aBad, aModel, aStatus));
+
+    // VRML 1.0 reads too.
+    const QString anOld = aDir.path() + QStringLiteral ("/old.wrl");
+    ASSERT_TRUE (TornavellTest::WriteText (anOld, QStringLiteral ("#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\n"
+                                                                  "  IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] } }\n")));
+    ModelData_Model anOldModel;
+    EXPECT_TRUE (anImporter->Transfer (anOld, anOldModel, aStatus));
+    EXPECT_NEAR (VRMLBridge_Test_SecondX (anOldModel), 1000., 1e-4);
 }
 
 TEST (VRMLBridge_Test, ConverterReadsAndWritesVRML)

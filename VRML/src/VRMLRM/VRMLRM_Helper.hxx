@@ -69,16 +69,16 @@ public:
     //! The braced body of a node: theStep reads at the front of the view
     //! until the closing brace; a byte no step takes is passed over (once
     //! reported), so the loop always ends.
-    static void ReadBody (ViewType& theView, VRMLRM_ParserContext& theContext, const std::function<void (ViewType& theView)>& theStep);
+    static void ReadBody (ViewType& theView, VRMLBase_ReadGuard& theGuard, const std::function<void (ViewType& theView)>& theStep);
     //! The body of a node read field by field: theField gets each field
     //! name and reads the values it knows; the others are passed over.
     static void ReadFields (ViewType&                                                theView,
-                            VRMLRM_ParserContext&                                    theContext,
+                            VRMLBase_ReadGuard&                                      theContext,
                             const std::function<void (const StringType& theName)>& theField);
     //! The body of a node whose fields may hold nodes: theField gets the
     //! header of each field.
     static void ReadHeads (ViewType&                                                             theView,
-                           VRMLRM_ParserContext&                                                 theContext,
+                           VRMLBase_ReadGuard&                                                   theContext,
                            const std::function<void (const VRMLRM_EntitySignature& theSignature)>& theField);
 
     //! A value array of a geometric property node (coordinates, normals,

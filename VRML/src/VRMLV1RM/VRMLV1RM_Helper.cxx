@@ -1,0 +1,63 @@
+#include <VRMLV1RM_Helper.hxx>
+
+#include <VRMLRM_Helper.hxx>
+#include <VRMLV1RM_Driver.hxx>
+#include <VRMLV1RM_ParserContext.hxx>
+
+namespace velto {
+namespace internal {
+
+void VRMLV1RM_Helper::Parse (const VRMLRM_EntitySignature& theSignature,
+                             ViewType&                     theView,
+                             VRMLV1RM_ParserContext&       theContext,
+                             EntityPtr&                    theEntity)
+{
+    if (theView.empty() || theSignature.Keyword() == "USE") {
+        return;
+    }
+    const VRMLV1RM_ParserContext::DriverPtr aDriver = theContext.FindDriver (theSignature.TypeName());
+    if (!aDriver) {
+        return;
+    }
+    if (!theContext.Enter()) {
+        theView.remove_prefix (theView.size()); // too deep: nothing more of this text is read
+        return;
+    }
+    aDriver->Paste (theView, theContext, theEntity);
+    theContext.Leave();
+    if (!theEntity) {
+        return;
+    }
+    if (!theSignature.Name().empty()) {
+        theEntity->Name = Base_String (theSignature.Name());
+    }
+    theContext.TryAddDefNode (theSignature, theEntity);
+}
+
+void VRMLV1RM_Helper::ParseChild (const VRMLRM_EntitySignature&                   theSignature,
+                                  ViewType&                                       theView,
+                                  VRMLV1RM_ParserContext&                         theContext,
+                                  const boost::intrusive_ptr<VRMLV1Schema_Group>& theGroup)
+{
+    EntityPtr anEntity;
+    Parse (theSignature, theView, theContext, anEntity);
+    if (anEntity || theSignature.Keyword() == "USE") {
+        theGroup->Children.push_back (anEntity);
+        theContext.TryAddUseNode (theSignature, VRMLV1RM_DEFContainer::SlotType (theGroup, theGroup->Children.size() - 1));
+    }
+}
+
+void VRMLV1RM_Helper::ReadChildren (ViewType&                                                          theView,
+                                    VRMLV1RM_ParserContext&                                            theContext,
+                                    const boost::intrusive_ptr<VRMLV1Schema_Group>&                    theGroup,
+                                    const std::function<bool (const VRMLRM_EntitySignature& theHead)>& theOwnField)
+{
+    VRMLRM_Helper::ReadHeads (theView, theContext, [&] (const VRMLRM_EntitySignature& theSignature) {
+        if (!theOwnField || !theOwnField (theSignature)) {
+            ParseChild (theSignature, theView, theContext, theGroup);
+        }
+    });
+}
+
+} // namespace internal
+} // namespace velto
