@@ -143,6 +143,16 @@ void VRMLRM_Helper::ParseChildEntity (ViewType& theView, VRMLRM_ParserContext& t
     }
 }
 
+bool VRMLRM_Helper::MapFile (const std::string& thePath, Base_IFStream& theFile, ViewType& theView)
+{
+    if (!theFile.Open (Base_UTF16String (thePath.c_str()))) {
+        VELTO_LOG_ERROR ("Could not open a stream");
+        return false;
+    }
+    theView = theFile.MMapData() ? ViewType (theFile.MMapData(), theFile.MMapSize()) : ViewType();
+    return true;
+}
+
 int VRMLRM_Helper::ParseVRMLVersion (const Base_UTF16String& thePath)
 {
     Base_IFStream aFile (thePath, true);

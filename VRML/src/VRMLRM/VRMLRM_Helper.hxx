@@ -19,6 +19,8 @@
 namespace velto {
 namespace internal {
 
+class Base_IFStream;
+
 class VRMLRM_ParserContext;
 class X3DGrouping_X3DGroupingNode;
 
@@ -58,6 +60,11 @@ public:
     static bool AppendEntity (ViewType&                                            theView,
                               VRMLRM_ParserContext&                                theContext,
                               const opencascade::handle<X3DGrouping_X3DGroupingNode>& theGroup);
+
+    //! Opens the file at thePath in theFile (made with mapping) and views
+    //! its text (an empty file as an empty text); false, with an ERROR, when
+    //! it cannot be opened.
+    static bool MapFile (const std::string& thePath, Base_IFStream& theFile, ViewType& theView);
 
     //! 2 for a file beginning "#VRML V2.0", 1 for "#VRML V1.0", -1 otherwise
     //! (logged). Only the first two words are read.

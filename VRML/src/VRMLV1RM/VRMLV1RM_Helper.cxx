@@ -3,6 +3,7 @@
 #include <VRMLRM_Helper.hxx>
 #include <VRMLV1RM_Driver.hxx>
 #include <VRMLV1RM_ParserContext.hxx>
+#include <VRMLV1Schema_IndexedSet.hxx>
 
 namespace velto {
 namespace internal {
@@ -45,6 +46,33 @@ void VRMLV1RM_Helper::ParseChild (const VRMLRM_EntitySignature&                 
         theGroup->Children.push_back (anEntity);
         theContext.TryAddUseNode (theSignature, VRMLV1RM_DEFContainer::SlotType (theGroup, theGroup->Children.size() - 1));
     }
+}
+
+void VRMLV1RM_Helper::ReadIndexedSet (ViewType& theView, VRMLV1RM_ParserContext& theContext, VRMLV1Schema_IndexedSet& theNode)
+{
+    VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
+        opencascade::handle<X3DBase_MFInt32>* aList = theName == "coordIndex"          ? &theNode.coordIndex
+                                                    : theName == "materialIndex"       ? &theNode.materialIndex
+                                                    : theName == "normalIndex"         ? &theNode.normalIndex
+                                                    : theName == "textureCoordIndex"   ? &theNode.textureCoordIndex
+                                                                                       : nullptr;
+        if (!aList) {
+            return;
+        }
+        if (aList->IsNull()) {
+            *aList = new X3DBase_MFInt32();
+        }
+        VRMLRM_ParserHelper::Parse (theView, **aList);
+    });
+}
+
+void VRMLV1RM_Helper::ReadBinding (ViewType& theView, VRMLV1RM_ParserContext& theContext, VRMLV1RM_Binding& theValue)
+{
+    VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
+        if (theName == "value") {
+            VRMLRM_ParserHelper::Parse (theView, theValue);
+        }
+    });
 }
 
 void VRMLV1RM_Helper::ReadChildren (ViewType&                                                          theView,

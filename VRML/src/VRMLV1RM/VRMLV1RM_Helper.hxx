@@ -3,6 +3,7 @@
 
 #include <Base_Macro.hxx>
 #include <VRMLRM_EntitySignature.hxx>
+#include <VRMLV1RM_SFEnum.hxx>
 #include <VRMLV1Schema_Group.hxx>
 
 #include <boost/utility/string_view.hpp>
@@ -13,6 +14,7 @@ namespace velto {
 namespace internal {
 
 class VRMLV1RM_ParserContext;
+class VRMLV1Schema_IndexedSet;
 
 //! The steps of the VRML 1.0 parser that the grouping drivers share.
 class VELTO_EXPORT VRMLV1RM_Helper
@@ -36,6 +38,11 @@ public:
                             ViewType&                                       theView,
                             VRMLV1RM_ParserContext&                         theContext,
                             const boost::intrusive_ptr<VRMLV1Schema_Group>& theGroup);
+
+    //! The body of a face or line set: its four index lists.
+    static void ReadIndexedSet (ViewType& theView, VRMLV1RM_ParserContext& theContext, VRMLV1Schema_IndexedSet& theNode);
+    //! The body of a material or normal binding: its "value" keyword.
+    static void ReadBinding (ViewType& theView, VRMLV1RM_ParserContext& theContext, VRMLV1RM_Binding& theValue);
 
     //! The braced body of a grouping node: each head goes to theOwnField
     //! first; the heads it does not take are children.

@@ -1,7 +1,6 @@
 #include <VRMLV1RM_NormalBindingDriver.hxx>
 
-#include <VRMLRM_Helper.hxx>
-#include <VRMLV1RM_ParserContext.hxx>
+#include <VRMLV1RM_Helper.hxx>
 #include <VRMLV1Schema_NormalBinding.hxx>
 
 namespace velto {
@@ -10,11 +9,7 @@ namespace internal {
 void VRMLV1RM_NormalBindingDriver::Paste (ViewType& theView, VRMLV1RM_ParserContext& theContext, EntityPtr& theEntity) const
 {
     const boost::intrusive_ptr<VRMLV1Schema_NormalBinding> aNode = make_intrusive<VRMLV1Schema_NormalBinding>();
-    VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
-        if (theName == "value") {
-            VRMLRM_ParserHelper::Parse (theView, aNode->value);
-        }
-    });
+    VRMLV1RM_Helper::ReadBinding (theView, theContext, aNode->value);
     theEntity = aNode;
 }
 

@@ -25,13 +25,9 @@ VRMLV1RM_Parser::~VRMLV1RM_Parser() {}
 
 VRMLV1RM_Parser::RootType VRMLV1RM_Parser::Parse()
 {
-    Base_IFStream aFile (Base_UTF16String (myFilePath.c_str()), true);
-    if (!aFile.IsOpen()) {
-        VELTO_LOG_ERROR ("Could not open a stream");
-        return RootType();
-    }
-    ViewType aView (aFile.MMapData() ? aFile.MMapData() : "", aFile.MMapData() ? aFile.MMapSize() : 0);
-    return Parse (aView);
+    Base_IFStream aFile;
+    ViewType      aView;
+    return VRMLRM_Helper::MapFile (myFilePath, aFile, aView) ? Parse (aView) : RootType();
 }
 
 VRMLV1RM_Parser::RootType VRMLV1RM_Parser::Parse (ViewType& theView)
