@@ -42,32 +42,6 @@ std::shared_ptr<TornavellLib_Exporter> VRMLBridge_Test_MakeExporter()
     return aPlugin ? std::dynamic_pointer_cast<TornavellLib_Exporter> (aPlugin->Create (THE_VRMLBridge_Test_Exporter)) : nullptr;
 }
 
-//! One triangle with a corner at x = 1000 mm.
-ModelData_Model VRMLBridge_Test_Triangle()
-{
-    const velto::ModelData_Point        aPoints[] = { { 0., 0., 0. }, { 1000., 0., 0. }, { 0., 1000., 0. } };
-    velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
-    aSet.AddCoordinates (aPoints, 3);
-    ModelData_Model aModel;
-    aModel.AddRoot (velto::ModelData_Part (velto::ModelData_PolyRepresentation (aSet), velto::Base_UTF16String ("tri")));
-    return aModel;
-}
-
-//! Sets the process-wide viewpoint setting while it lives.
-class VRMLBridge_Test_Viewpoint
-{
-public:
-    explicit VRMLBridge_Test_Viewpoint (bool theValue)
-    : myOld (velto::Base_Settings::Default()->BoolValue (velto::Base_Settings::GUI_SaveViewpoint, false))
-    {
-        velto::Base_Settings::Default()->SetValue (velto::Base_Settings::GUI_SaveViewpoint, theValue);
-    }
-    ~VRMLBridge_Test_Viewpoint() { velto::Base_Settings::Default()->SetValue (velto::Base_Settings::GUI_SaveViewpoint, myOld); }
-
-private:
-    bool myOld;
-};
-
 //! X of the second point of the first part's first triangle set, wherever
 //! the part stands (placements left aside); -1 when there is none.
 double VRMLBridge_Test_SecondX (const ModelData_Model& theModel)
@@ -130,7 +104,7 @@ TEST (VRMLBridge_Test, ExporterOptionsAndTheViewpointSwitch)
         EXPECT_EQ (TornavellTest::SettingsOf (*anExporter),
                    (std::map<QString, QString> { { "saveviewpoint", "false" }, { "units", "2" } }));
     }
-    VRMLBridge_Test_Viewpoint aViewpoint (true);
+    TornavellTest::ViewpointSetting aViewpoint (true);
     const auto                anExporter = VRMLBridge_Test_MakeExporter();
     ASSERT_TRUE (anExporter);
     EXPECT_EQ (TornavellTest::SettingsOf (*anExporter)["saveviewpoint"], QStringLiteral ("true"));
@@ -178,7 +152,7 @@ TEST (VRMLBridge_Test, ExporterOptionsAndTheViewpointSwitch)
         SCOPED_TRACE (aCase.mySettings);
         TornavellTest::ReadSettings (*anExporter, QString::fromLatin1 (aCase.mySettings));
         const QString       aPath  = aDir.path() + QStringLiteral ("/tri.wrl");
-        ModelData_Model     aModel = VRMLBridge_Test_Triangle();
+        ModelData_Model     aModel = TornavellTest::TriangleModel();
         Base_ProgressStatus aStatus;
         ASSERT_TRUE (anExporter->Transfer (aPath, aModel, aStatus));
         const QString aText = TornavellTest::ReadText (aPath);
@@ -193,7 +167,7 @@ TEST (VRMLBridge_Test, ExporterOptionsAndTheViewpointSwitch)
     }
 
     // A folder that cannot be written fails the export.
-    ModelData_Model     aModel = VRMLBridge_Test_Triangle();
+    ModelData_Model     aModel = TornavellTest::TriangleModel();
     Base_ProgressStatus aStatus;
     EXPECT_FALSE (anExporter->Transfer (aDir.path() + QStringLiteral ("/missing/tri.wrl"), aModel, aStatus));
 }
@@ -263,10 +237,18 @@ TEST (VRMLBridge_Test, UnitOptionReachesTheReader)
 
     // A file the reader refuses fails the import.
     const QString aBad = aDir.path() + QStringLiteral ("/old.wrl");
-    ASSERT_TRUE (TornavellTest::WriteText (aBad, QStringLiteral ("#VRML V1.0 ascii\nSeparator { Cube {} }\n")));
+    ASSERT_TRUE (TornavellTest::WriteText (aBad, QStringLiteral ("#VRML V3.0 utf8\nGroup { }\n")));
     ModelData_Model     aModel;
     Base_ProgressStatus aStatus;
     EXPECT_FALSE (anImporter->Transfer (aBad, aModel, aStatus));
+
+    // VRML 1.0 reads too.
+    const QString anOld = aDir.path() + QStringLiteral ("/old.wrl");
+    ASSERT_TRUE (TornavellTest::WriteText (anOld, QStringLiteral ("#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\n"
+                                                                  "  IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] } }\n")));
+    ModelData_Model anOldModel;
+    EXPECT_TRUE (anImporter->Transfer (anOld, anOldModel, aStatus));
+    EXPECT_NEAR (VRMLBridge_Test_SecondX (anOldModel), 1000., 1e-4);
 }
 
 TEST (VRMLBridge_Test, ConverterReadsAndWritesVRML)

@@ -143,6 +143,16 @@ void VRMLRM_Helper::ParseChildEntity (ViewType& theView, VRMLRM_ParserContext& t
     }
 }
 
+bool VRMLRM_Helper::MapFile (const std::string& thePath, Base_IFStream& theFile, ViewType& theView)
+{
+    if (!theFile.Open (Base_UTF16String (thePath.c_str()))) {
+        VELTO_LOG_ERROR ("Could not open a stream");
+        return false;
+    }
+    theView = theFile.MMapData() ? ViewType (theFile.MMapData(), theFile.MMapSize()) : ViewType();
+    return true;
+}
+
 int VRMLRM_Helper::ParseVRMLVersion (const Base_UTF16String& thePath)
 {
     Base_IFStream aFile (thePath, true);
@@ -197,13 +207,13 @@ bool VRMLRM_Helper::RecognizeBoolValue (const StringType& theText)
     return theText == "TRUE";
 }
 
-void VRMLRM_Helper::ReadBody (ViewType& theView, VRMLRM_ParserContext& theContext, const std::function<void (ViewType& theView)>& theStep)
+void VRMLRM_Helper::ReadBody (ViewType& theView, VRMLBase_ReadGuard& theGuard, const std::function<void (ViewType& theView)>& theStep)
 {
     VRMLRM_ParserHelper::SkipOpeningBlock (theView);
     while (!theView.empty() && !VRMLRM_ParserHelper::IsNodeBlockClosing (theView)) {
         const size_t aBefore = theView.size();
         theStep (theView);
-        if (theView.size() == aBefore && !theContext.PassOverStray (theView)) {
+        if (theView.size() == aBefore && !theGuard.PassOverStray (theView)) {
             break;
         }
     }
@@ -211,7 +221,7 @@ void VRMLRM_Helper::ReadBody (ViewType& theView, VRMLRM_ParserContext& theContex
 }
 
 void VRMLRM_Helper::ReadFields (ViewType&                                                theView,
-                                VRMLRM_ParserContext&                                    theContext,
+                                VRMLBase_ReadGuard&                                      theContext,
                                 const std::function<void (const StringType& theName)>& theField)
 {
     ReadBody (theView, theContext, [&] (ViewType& theBody) {
@@ -223,7 +233,7 @@ void VRMLRM_Helper::ReadFields (ViewType&                                       
 }
 
 void VRMLRM_Helper::ReadHeads (ViewType&                                                             theView,
-                               VRMLRM_ParserContext&                                                 theContext,
+                               VRMLBase_ReadGuard&                                                   theContext,
                                const std::function<void (const VRMLRM_EntitySignature& theSignature)>& theField)
 {
     ReadBody (theView, theContext, [&] (ViewType& theBody) {

@@ -22,14 +22,9 @@ VRMLRM_Parser::VRMLRM_Parser (const std::string& theFilePath, const Base_Progres
 
 VRMLRM_Parser::RootType VRMLRM_Parser::Parse()
 {
-    Base_IFStream aFile (Base_UTF16String (myFilePath.c_str()), true);
-    if (!aFile.IsOpen()) {
-        VELTO_LOG_ERROR ("Could not open a stream");
-        return RootType();
-    }
-    // An empty file maps to nothing: an empty text.
-    ViewType aView (aFile.MMapData() ? aFile.MMapData() : "", aFile.MMapData() ? aFile.MMapSize() : 0);
-    return Parse (aView);
+    Base_IFStream aFile;
+    ViewType      aView;
+    return VRMLRM_Helper::MapFile (myFilePath, aFile, aView) ? Parse (aView) : RootType();
 }
 
 VRMLRM_Parser::RootType VRMLRM_Parser::Parse (ViewType& theView)

@@ -52,31 +52,5 @@ bool VRMLRM_ParserContext::EnterInstance (const StringType& theName, size_t theS
     return true;
 }
 
-bool VRMLRM_ParserContext::Enter()
-{
-    if (myDepth >= THE_MAX_DEPTH) {
-        if (!myHasFailed) {
-            VELTO_LOG_ERROR ("VRML: nodes nested deeper than " << THE_MAX_DEPTH << " levels; the file is not read");
-        }
-        myHasFailed = true;
-        return false;
-    }
-    ++myDepth;
-    return true;
-}
-
-bool VRMLRM_ParserContext::PassOverStray (ViewType& theView)
-{
-    if (theView.empty()) {
-        return false;
-    }
-    if (!myHasStray) {
-        myHasStray = true;
-        VELTO_LOG_WARNING ("VRML: unexpected character '" << theView.front() << "' passed over");
-    }
-    theView.remove_prefix (1);
-    return true;
-}
-
 } // namespace internal
 } // namespace velto

@@ -3,6 +3,7 @@
 
 #include <Base_Macro.hxx>
 #include <Base_String.hxx>
+#include <VRMLBase_ReadGuard.hxx>
 #include <VeltoHash.hxx>
 
 #include <boost/utility/string_view.hpp>
@@ -20,16 +21,12 @@ class VRMLRM_Driver;
 //! What the readers of one VRML 2.0 text share: the file's path (to find
 //! textures beside it), its DEF names, the PROTOs it declares, and the
 //! guards that keep hostile text from running away.
-class VELTO_EXPORT VRMLRM_ParserContext
+class VELTO_EXPORT VRMLRM_ParserContext : public VRMLBase_ReadGuard
 {
 public:
     typedef Base_String::StringType          StringType;
     typedef std::shared_ptr<VRMLRM_Driver>   DriverPtr;
     typedef boost::string_view               ViewType;
-
-    //! Nodes nested deeper than this are not read: the reader fails rather
-    //! than run out of stack.
-    static const int THE_MAX_DEPTH = 512;
 
     //! PROTO instances nested deeper than this give nothing.
     static constexpr int THE_MAX_INSTANCE_DEPTH = 32;
@@ -54,10 +51,6 @@ public:
     //! The first PROTO of a name stays.
     void AddProtoDriver (const StringType& theName, const DriverPtr& theDriver);
 
-    //! Enters one level of node nesting; false (with an ERROR, once) when
-    //! the text nests deeper than THE_MAX_DEPTH. Leave() each successful Enter().
-    bool Enter();
-    void Leave() { --myDepth; }
     //! Enters an instance of PROTO theName that expands to theSize bytes;
     //! false (with a WARNING, once) when that passes the instance depth or
     //! the expansion budget: the instance then gives nothing. LeaveInstance()
@@ -65,23 +58,13 @@ public:
     bool EnterInstance (const StringType& theName, size_t theSize);
     void LeaveInstance() { --myInstanceDepth; }
 
-    //! The text nested too deep: what was read is incomplete.
-    bool HasFailed() const { return myHasFailed; }
-
-    //! Passes over one byte that no reading step takes, so every loop moves
-    //! on; the first such byte of a file is reported. False at the end of the text.
-    bool PassOverStray (ViewType& theView);
-
 private:
     std::string          myFilePath;
     VRMLRM_DEFContainer& myDefinitions;
     std::unordered_map<StringType, DriverPtr, VeltoHash<StringType>, VeltoEqual<StringType>> myProtoDrivers;
-    int                  myDepth     = 0;
     int                  myInstanceDepth = 0;
     size_t               myExpansionBudget = THE_MIN_EXPANSION_BUDGET;
     bool                 myHasRefusedInstance = false;
-    bool                 myHasFailed = false;
-    bool                 myHasStray  = false;
 };
 
 } // namespace internal
