@@ -242,7 +242,8 @@ TEST (VRMLBridge_Test, UnitOptionReachesTheReader)
     Base_ProgressStatus aStatus;
     EXPECT_FALSE (anImporter->Transfer (aBad, aModel, aStatus));
 
-    // VRML 1.0 reads too.
+    // VRML 1.0 reads too (in metres again).
+    TornavellTest::ReadSettings (*anImporter, QStringLiteral ("units=2\n"));
     const QString anOld = aDir.path() + QStringLiteral ("/old.wrl");
     ASSERT_TRUE (TornavellTest::WriteText (anOld, QStringLiteral ("#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\n"
                                                                   "  IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] } }\n")));
