@@ -31,7 +31,8 @@ void VRMLRM_ParserContext::AddProtoDriver (const StringType& theName, const Driv
 
 void VRMLRM_ParserContext::SetTextSize (size_t theSize)
 {
-    myExpansionBudget = std::max (THE_MIN_EXPANSION_BUDGET, theSize > SIZE_MAX / 32 ? SIZE_MAX : theSize * 32);
+    myExpansionBudget = std::max (THE_MIN_EXPANSION_BUDGET, theSize > SIZE_MAX / 16 ? SIZE_MAX : theSize * 16);
+    myInstanceBudget  = std::max (THE_MIN_INSTANCES, theSize / 4);
 }
 
 bool VRMLRM_ParserContext::EnterInstance (const StringType& theName, size_t theSize)
@@ -39,15 +40,16 @@ bool VRMLRM_ParserContext::EnterInstance (const StringType& theName, size_t theS
     // A PROTO that instantiates itself, directly or through others, or one
     // whose instances multiply, stops here instead of running for ever.
     const size_t aCost = theSize + THE_INSTANCE_COST;
-    if (myInstanceDepth >= THE_MAX_INSTANCE_DEPTH || aCost > myExpansionBudget) {
+    if (myInstanceDepth >= THE_MAX_INSTANCE_DEPTH || aCost > myExpansionBudget || myInstanceBudget == 0) {
         if (!myHasRefusedInstance) {
             myHasRefusedInstance = true;
             VELTO_LOG_WARNING ("VRML: instance of PROTO " << theName << " not expanded: instances nest deeper than "
-                                                          << THE_MAX_INSTANCE_DEPTH << " levels or expand to too much text");
+                                                          << THE_MAX_INSTANCE_DEPTH << " levels, or too many instances or too much text");
         }
         return false;
     }
     myExpansionBudget -= aCost;
+    --myInstanceBudget;
     ++myInstanceDepth;
     return true;
 }

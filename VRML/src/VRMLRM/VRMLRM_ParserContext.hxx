@@ -30,12 +30,16 @@ public:
 
     //! PROTO instances nested deeper than this give nothing.
     static constexpr int THE_MAX_INSTANCE_DEPTH = 32;
-    //! The text all PROTO instances of a parse may expand to: this, or 32
+    //! The text all PROTO instances of a parse may expand to: this, or 16
     //! times the file's text when that is more. Each instance counts
-    //! THE_INSTANCE_COST bytes more, so that tiny instances cannot multiply
-    //! into millions of nodes.
-    static constexpr size_t THE_MIN_EXPANSION_BUDGET = size_t (16) << 20;
+    //! THE_INSTANCE_COST bytes more.
+    static constexpr size_t THE_MIN_EXPANSION_BUDGET = size_t (1) << 20;
     static constexpr size_t THE_INSTANCE_COST        = 32;
+    //! The instances a parse may expand: this, or one per 4 bytes of the
+    //! file's text when that is more. PROTOs that multiply their instances
+    //! would otherwise turn a few hundred bytes into thousands of shapes
+    //! to mesh; a file cannot hold more instances written out than that.
+    static constexpr size_t THE_MIN_INSTANCES = 256;
 
     VRMLRM_ParserContext (const std::string& theFilePath, VRMLRM_DEFContainer& theDefinitions);
 
@@ -64,6 +68,7 @@ private:
     std::unordered_map<StringType, DriverPtr, VeltoHash<StringType>, VeltoEqual<StringType>> myProtoDrivers;
     int                  myInstanceDepth = 0;
     size_t               myExpansionBudget = THE_MIN_EXPANSION_BUDGET;
+    size_t               myInstanceBudget  = THE_MIN_INSTANCES;
     bool                 myHasRefusedInstance = false;
 };
 

@@ -28,7 +28,7 @@ class X3DBase_MFInt32;
 class X3DBase_MFVec2f;
 class X3DBase_MFVec3d;
 class X3DBase_MFVec3f;
-class X3DBase_SFRotation;
+struct X3DBase_SFRotation;
 class VRMLV1RM_SFBitMask;
 class VRMLV1RM_SFImage;
 
