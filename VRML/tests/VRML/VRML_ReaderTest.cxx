@@ -7,6 +7,7 @@
 #include <VRMLBase_IndexedGeometryModifier.hxx>
 #include <VRMLRM_Parser.hxx>
 #include <VRML_Reader.hxx>
+#include <X3D_Reader.hxx>
 #include <X3DBase_MFColor.hxx>
 #include <X3DBase_MFInt32.hxx>
 #include <X3DBase_MFVec3d.hxx>
@@ -291,4 +292,39 @@ TEST (VRML_ReaderTest, VRML1FilesThroughTheReader)
             aCutReader.Transfer (aCutModel);
         }
     }
+}
+
+TEST (VRML_ReaderTest, FilesTheKernelDoesNotReadAgainstTovrmlx3d)
+{
+    // tovrmlx3d (view3dscene) writes the file as X3D XML, which the X3D
+    // reader turns into the model: the same triangles and box as ours.
+    if (std::system ("command -v tovrmlx3d > /dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "tovrmlx3d is not installed";
+    }
+    const std::string aSource = VeltoTest::DataPath ("vrml/MotionCaptureROM.WRL");
+    const std::string anX3D   = (std::filesystem::path (VeltoTest::TempDir()) / "motion.x3d").string();
+    ASSERT_EQ (std::system (("tovrmlx3d '" + aSource + "' --encoding xml > '" + anX3D + "' 2> /dev/null").c_str()), 0);
+
+    VRML_Reader     aReader;
+    ModelData_Model aModel;
+    ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aSource.c_str())));
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    X3D_Reader      anX3DReader;
+    ModelData_Model anX3DModel;
+    ASSERT_TRUE (anX3DReader.ReadFile (Base_UTF16String (anX3D.c_str())));
+    ASSERT_TRUE (anX3DReader.Transfer (anX3DModel));
+
+    const MeshTest::Summary aOurs  = MeshTest::Summarize (aModel);
+    const MeshTest::Summary aTheirs = MeshTest::Summarize (anX3DModel);
+    EXPECT_GT (aOurs.myTotal, 0u);
+    EXPECT_EQ (aOurs.myTotal, aTheirs.myTotal);
+    const ModelData_Box aBox = ModelBox (aModel), anOther = ModelBox (anX3DModel);
+    const double        aSize = std::max ({ aBox.MaxCorner().X() - aBox.MinCorner().X(), aBox.MaxCorner().Y() - aBox.MinCorner().Y(),
+                                            aBox.MaxCorner().Z() - aBox.MinCorner().Z() });
+    EXPECT_NEAR (aBox.MinCorner().X(), anOther.MinCorner().X(), 1e-6 * aSize);
+    EXPECT_NEAR (aBox.MinCorner().Y(), anOther.MinCorner().Y(), 1e-6 * aSize);
+    EXPECT_NEAR (aBox.MinCorner().Z(), anOther.MinCorner().Z(), 1e-6 * aSize);
+    EXPECT_NEAR (aBox.MaxCorner().X(), anOther.MaxCorner().X(), 1e-6 * aSize);
+    EXPECT_NEAR (aBox.MaxCorner().Y(), anOther.MaxCorner().Y(), 1e-6 * aSize);
+    EXPECT_NEAR (aBox.MaxCorner().Z(), anOther.MaxCorner().Z(), 1e-6 * aSize);
 }
