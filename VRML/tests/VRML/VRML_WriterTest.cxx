@@ -246,9 +246,8 @@ TEST (VRML_WriterTest, SharedFilesRoundTrip)
     // written file also reads in the kernel's reader with the same
     // triangles, and in tovrmlx3d without an error.
     const bool hasTovrmlx3d = std::system ("command -v tovrmlx3d > /dev/null 2>&1") == 0;
-    // (MotionCaptureROM.WRL is left out: its box changes on the way, an
-    // open fault of the write side.)
-    for (const char* aName : { "HelloWorld.wrl", "R_0603_1608Metric.wrl", "Wuson.wrl", "face.vrml", "Infineon_EasyPIM-2B.wrl" }) {
+    for (const char* aName : { "HelloWorld.wrl", "R_0603_1608Metric.wrl", "Wuson.wrl", "MotionCaptureROM.WRL", "face.vrml",
+                               "Infineon_EasyPIM-2B.wrl" }) {
         SCOPED_TRACE (aName);
         VRML_Reader     aReader;
         ModelData_Model aModel;
