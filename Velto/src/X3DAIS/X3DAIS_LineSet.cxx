@@ -7,6 +7,7 @@
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_Presentation.hxx>
 #include <Select3D_SensitiveCurve.hxx>
+#include <Select3D_SensitivePoint.hxx>
 #include <SelectMgr_EntityOwner.hxx>
 #include <SelectMgr_Selection.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
@@ -130,7 +131,12 @@ void X3DAIS_LineSet::ComputeSelection (const opencascade::handle<SelectMgr_Selec
             const Graphic3d_Vec3 aPosition = X3DAIS_LS_Position (aNode->Coordinate (k));
             aPoints->SetValue (j, gp_Pnt (aPosition.x(), aPosition.y(), aPosition.z()));
         }
-        theSelection->Add (new Select3D_SensitiveCurve (anOwner, aPoints));
+        // The kernel's curve raises on a single point: that polyline is a point.
+        if (aCount == 1) {
+            theSelection->Add (new Select3D_SensitivePoint (anOwner, aPoints->Value (1)));
+        } else {
+            theSelection->Add (new Select3D_SensitiveCurve (anOwner, aPoints));
+        }
     }
 }
 

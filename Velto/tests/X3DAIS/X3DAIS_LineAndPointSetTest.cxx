@@ -101,6 +101,7 @@ TEST (X3DAIS_LineSet, CountsThatDoNotFitDrawNothing)
         { "huge count", { 2147483647 }, 5, false },
         { "fewer points asked: the rest unused", { 2 }, 5, true },
         { "empty polyline", { 0, 2 }, 2, true },
+        { "polyline of one point", { 1, 2 }, 3, true },
         { "no coordinates", { 0 }, 0, false },
     };
     for (const Case& aCase : THE_CASES) {
@@ -109,9 +110,11 @@ TEST (X3DAIS_LineSet, CountsThatDoNotFitDrawNothing)
         EXPECT_EQ (!anObject->ComputePolylines().IsNull(), aCase.myIsDrawn) << aCase.myWhat;
         opencascade::handle<SelectMgr_Selection> aSelection = new SelectMgr_Selection (0);
         EXPECT_NO_THROW (anObject->ComputeSelection (aSelection, 0)) << aCase.myWhat;
-        if (!aCase.myIsDrawn) {
-            EXPECT_EQ (aSelection->Entities().Size(), 0) << aCase.myWhat;
+        int aNonEmpty = 0;
+        for (const int aCount : aCase.myCounts) {
+            aNonEmpty += aCount > 0 ? 1 : 0;
         }
+        EXPECT_EQ (aSelection->Entities().Size(), aCase.myIsDrawn ? aNonEmpty : 0) << aCase.myWhat;
     }
 }
 
