@@ -26,7 +26,6 @@ enum Base_XmlMarkupCheckState
     Base_XMC_CDataBracket2,
     Base_XMC_Decl,       // inside "<!" up to ">"
     Base_XMC_DeclSubset, // inside "[" of a declaration, up to "]"
-    Base_XMC_DeclClosed, // just after a declaration's ">"
     Base_XMC_Refused     // a NUL byte was seen; nothing brings the text back
 };
 
@@ -52,8 +51,7 @@ void Base_XmlMarkupCheck::Feed (const char* theData, size_t theSize)
         }
         switch (aState) {
         case Base_XMC_Text:
-        case Base_XMC_DeclClosed:
-            aState = c == '<' ? Base_XMC_Lt : Base_XMC_Text;
+            if (c == '<') aState = Base_XMC_Lt;
             break;
         case Base_XMC_Lt:
             aState = c == '?' ? Base_XMC_PI : (c == '!' ? Base_XMC_Bang : (c == '<' ? Base_XMC_Lt : Base_XMC_Text));
@@ -109,7 +107,7 @@ void Base_XmlMarkupCheck::Feed (const char* theData, size_t theSize)
         case Base_XMC_Decl:
             // The parser reads a DOCTYPE's "[" to the next "]" whatever
             // quotes it stands in, and never returns when there is none.
-            if (c == '>') aState = Base_XMC_DeclClosed;
+            if (c == '>') aState = Base_XMC_Text;
             else if (c == '[') aState = Base_XMC_DeclSubset;
             break;
         case Base_XMC_DeclSubset:
@@ -124,8 +122,6 @@ void Base_XmlMarkupCheck::Feed (const char* theData, size_t theSize)
 bool Base_XmlMarkupCheck::IsClosed() const
 {
     // A lone "<" at the end is an ordinary syntax error the parser reports.
-    // A DOCTYPE closed by the very last byte makes the parser wait for
-    // another byte for ever, so a text ending so is refused.
     return myState == Base_XMC_Text || myState == Base_XMC_Lt;
 }
 

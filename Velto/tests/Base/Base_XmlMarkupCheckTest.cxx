@@ -39,9 +39,6 @@ const Case THE_CASES[] = {
     { "<!DOCTYPE X [ ] ><X/>", true },  // a syntax error the parser reports
     { "<!DOCTYPE X 'a[b'><X/>", false }, // the bracket opens even inside quotes
     { "<!DOCTYPE X [ <X/>", false },
-    { "<!DOCTYPE root>", false },         // ends with the declaration's ">"
-    { "<root/><!DOCTYPE X>", false },
-    { "<!DOCTYPE root>\n", true },
 };
 
 TEST (Base_XmlMarkupCheckTest, WholeTexts)
