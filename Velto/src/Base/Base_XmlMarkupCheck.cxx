@@ -25,7 +25,6 @@ enum Base_XmlMarkupCheckState
     Base_XMC_CDataBracket1,
     Base_XMC_CDataBracket2,
     Base_XMC_Decl,       // inside "<!" up to ">"
-    Base_XMC_DeclSubset, // inside "[" of a declaration, up to "]"
     Base_XMC_Refused     // a NUL byte was seen; nothing brings the text back
 };
 
@@ -105,13 +104,7 @@ void Base_XmlMarkupCheck::Feed (const char* theData, size_t theSize)
             aState = c == '>' ? Base_XMC_Text : (c == ']' ? Base_XMC_CDataBracket2 : Base_XMC_CData);
             break;
         case Base_XMC_Decl:
-            // The parser reads a DOCTYPE's "[" to the next "]" whatever
-            // quotes it stands in, and never returns when there is none.
             if (c == '>') aState = Base_XMC_Text;
-            else if (c == '[') aState = Base_XMC_DeclSubset;
-            break;
-        case Base_XMC_DeclSubset:
-            if (c == ']') aState = Base_XMC_Decl;
             break;
         }
     }

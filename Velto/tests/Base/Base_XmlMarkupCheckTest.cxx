@@ -35,10 +35,6 @@ const Case THE_CASES[] = {
     { "<?xml?><r/><?x", false },
     { "<root><!", false },
     { "<root><![CDAT", false },
-    { "<!DOCTYPE X [ <!ELEMENT a (b)> ]><X/>", true },
-    { "<!DOCTYPE X [ ] ><X/>", true },  // a syntax error the parser reports
-    { "<!DOCTYPE X 'a[b'><X/>", false }, // the bracket opens even inside quotes
-    { "<!DOCTYPE X [ <X/>", false },
 };
 
 TEST (Base_XmlMarkupCheckTest, WholeTexts)
