@@ -5,6 +5,7 @@
 // colours and transforms must end in an empty drawing at worst.
 
 #include <Base_XmlMarkupCheck.hxx>
+#include <Base_XmlNestingCheck.hxx>
 #include <X3DAIS_Helper.hxx>
 #include <X3DAIS_IndexedFaceSet.hxx>
 #include <X3DAIS_InteractiveObjectFactory.hxx>
@@ -83,12 +84,16 @@ void X3DAISFuzz_Walk (const opencascade::handle<PrsMgr_PresentableObject>& theOb
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
 {
     const std::string aText (reinterpret_cast<const char*> (theData), theSize);
-    // The kernel parser never returns on unclosed markup; readers refuse it first.
+    // What the kernel's parser cannot survive is refused first, as the X3D
+    // reader does.
     if (!velto::internal::Base_XmlMarkupCheck::IsClosed (aText.data(), aText.size())) {
         return 0;
     }
     std::istringstream aStream (aText);
-    LDOMParser         aParser;
+    if (!velto::internal::Base_XmlNestingCheck::IsWithin (aStream, X3DXml_RMapper::MaxDepth() + 8)) {
+        return 0;
+    }
+    LDOMParser aParser;
     if (aParser.parse (aStream)) {
         return 0;
     }
