@@ -109,6 +109,9 @@ public:
 
     const Handle(ModelPrs_OCCRubberBandInteractiveObject)& RubberBand() const;
 
+    //! The largest image side the view's OpenGL context dumps; 0 without one.
+    int64_t MaxDumpSide() const;
+
     //! Grid values for a scene box: origin x, y, step, and the graphic half size.
     static void GridValues (const ModelData_Box& theBox, double& theOriginX, double& theOriginY, double& theStep, double& theSize);
 
