@@ -85,8 +85,9 @@ void ModelPrs_OCCRendererBackend::Initialize (const ModelPrs_WindowContext& theC
 void ModelPrs_OCCRendererBackend::Initialize (ModelPrs_RenderingType theType, const Handle(OpenGl_GraphicDriver)& theDriver)
 {
     theDriver->ChangeOptions().buffersNoSwap = true;
-    Handle(Aspect_DisplayConnection) aDisplay = new Aspect_DisplayConnection();
-    myWindow = new ModelPrs_OCCWindow ("CAD Tornavell", 0, 0, 64, 64, aDisplay);
+    // On the driver's own connection: a window on a second connection may be
+    // gone (BadWindow) while the driver's context still draws into it.
+    myWindow = new ModelPrs_OCCWindow ("CAD Tornavell", 0, 0, 64, 64, theDriver->GetDisplayConnection());
     myWindow->SetVirtual (theType == ModelPrs_RT_Offscreen);
 }
 

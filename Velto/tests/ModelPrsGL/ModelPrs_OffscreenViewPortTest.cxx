@@ -28,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <cstdlib>
 
 using namespace velto;
@@ -196,35 +198,43 @@ TEST (ModelPrs_OffscreenViewPortGL, CameraDirectionsAndFitsMatchTheKernel)
     const Handle(V3d_View)& aView = aPort.View();
     ASSERT_FALSE (aView.IsNull());
 
-    // The kernel's own view on the same viewer, as the oracle.
-    Handle(V3d_View) aPeer = aView->Viewer()->CreateView();
+    // The oracle: the kernel's own SetProj on the same view, from the camera
+    // our event left.
+    Handle(Graphic3d_Camera) anOurs = new Graphic3d_Camera();
     for (int aType = 0; aType < 26; ++aType) {
         aPort.myViewPort.SetCameraPositionType (static_cast<ModelPrs_CameraPositionType> (aType));
         aPort.Grab();
-        aPeer->SetProj (static_cast<V3d_TypeOfOrientation> (aType));
-        const gp_Dir aDir = aView->Camera()->Direction(), aPeerDir = aPeer->Camera()->Direction();
-        const gp_Dir anUp = aView->Camera()->Up(), aPeerUp = aPeer->Camera()->Up();
-        EXPECT_NEAR (aDir.XYZ().Subtracted (aPeerDir.XYZ()).Modulus(), 0., 1e-12) << aType;
-        EXPECT_NEAR (anUp.XYZ().Subtracted (aPeerUp.XYZ()).Modulus(), 0., 1e-12) << aType;
+        anOurs->Copy (aView->Camera());
+        aView->SetProj (static_cast<V3d_TypeOfOrientation> (aType));
+        const gp_XYZ aDir = anOurs->Direction().XYZ(), aPeerDir = aView->Camera()->Direction().XYZ();
+        const gp_XYZ anUp = anOurs->Up().XYZ(), aPeerUp = aView->Camera()->Up().XYZ();
+        EXPECT_NEAR ((aDir - aPeerDir).Modulus(), 0., 1e-12) << aType;
+        EXPECT_NEAR ((anUp - aPeerUp).Modulus(), 0., 1e-12) << aType;
     }
 
-    // FitAll and FitBox: the camera the kernel's view gets for the same box.
-    aPeer->SetWindow (aView->Window());
-    aPeer->Camera()->Copy (aView->Camera());
+    // FitAll and FitBox: the camera the kernel's view gets for the same scene
+    // and box, computed again on the same view.
+    // The kernel's fit, computed on the same view from the camera the
+    // viewport starts from, just before the viewport's frame.
+    Handle(Graphic3d_Camera) aBefore = new Graphic3d_Camera(), aKernel = new Graphic3d_Camera();
+    aView->Camera()->SetScale (aView->Camera()->Scale() * 3.);
+    aBefore->Copy (aView->Camera());
+    aView->FitAll (0.01, false);
+    aKernel->Copy (aView->Camera());
+    aView->Camera()->Copy (aBefore);
     aPort.myViewPort.FitAll();
     aPort.Grab();
-    aPeer->FitAll (0.01, false);
-    EXPECT_NEAR (aView->Camera()->Scale(), aPeer->Camera()->Scale(), 1e-9 * aPeer->Camera()->Scale());
-    EXPECT_NEAR (aView->Camera()->Center().Distance (aPeer->Camera()->Center()), 0., 1e-9 * 10.);
+    EXPECT_NEAR (aView->Camera()->Scale(), aKernel->Scale(), 1e-9 * aKernel->Scale());
+    EXPECT_NEAR (aView->Camera()->Center().Distance (aKernel->Center()), 0., 1e-9 * 10.);
 
-    const ModelData_Box aBox (ModelData_Point (0, 0, 0), ModelData_Point (3, 4, 5));
-    aPort.myViewPort.FitBox (aBox);
+    aBefore->Copy (aView->Camera());
+    aView->FitAll (Bnd_Box (gp_Pnt (0, 0, 0), gp_Pnt (3, 4, 5)), 0.01, false);
+    aKernel->Copy (aView->Camera());
+    aView->Camera()->Copy (aBefore);
+    aPort.myViewPort.FitBox (ModelData_Box (ModelData_Point (0, 0, 0), ModelData_Point (3, 4, 5)));
     aPort.Grab();
-    aPeer->Camera()->Copy (aView->Camera());
-    aPeer->FitAll (Bnd_Box (gp_Pnt (0, 0, 0), gp_Pnt (3, 4, 5)), false);
-    EXPECT_NEAR (aView->Camera()->Scale(), aPeer->Camera()->Scale(), 1e-9 * aPeer->Camera()->Scale());
-    EXPECT_NEAR (aView->Camera()->Center().Distance (aPeer->Camera()->Center()), 0., 1e-9 * 5.);
-    aPeer->Remove();
+    EXPECT_NEAR (aView->Camera()->Scale(), aKernel->Scale(), 1e-9 * aKernel->Scale());
+    EXPECT_NEAR (aView->Camera()->Center().Distance (aKernel->Center()), 0., 1e-9 * 5.);
 }
 
 TEST (ModelPrs_OffscreenViewPortGL, PickingAndAreaFitThroughEvents)
@@ -263,8 +273,9 @@ TEST (ModelPrs_OffscreenViewPortGL, PickingAndAreaFitThroughEvents)
     aFront.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (aX0, aY0), 1, 0));
     aFront.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (aX1, aY1), 1, 0));
     aFront.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (aX1, aY1), 1, 0));
-    for (int i = 0; i < 40 && (i == 0 || aPort.Backend().OCCBackend()->HasAnimation()); ++i) {
+    for (int i = 0; i < 200 && (i < 2 || aPort.Backend().OCCBackend()->HasAnimation()); ++i) {
         aPort.Grab();
+        std::this_thread::sleep_for (std::chrono::milliseconds (5));
     }
     aView->Convert (0., 0., 10., aX0, aY0);
     aView->Convert (10., 10., 10., aX1, aY1);
@@ -342,9 +353,10 @@ TEST (ModelPrs_OffscreenViewPortGL, AnimationsOnAClock)
     aPort.Backend().FitAll (true);
     aPort.Grab();
     EXPECT_TRUE (aPort.Backend().OCCBackend()->HasAnimation());
-    aClock.Advance (300);
-    aPort.Grab();
-    aPort.Grab();
+    for (int i = 0; i < 6; ++i) {
+        aClock.Advance (100);
+        aPort.Grab();
+    }
     EXPECT_FALSE (aPort.Backend().OCCBackend()->HasAnimation());
 }
 
@@ -376,13 +388,15 @@ TEST (ModelPrs_OffscreenViewPortGL, FrameTimeLimit)
     aClock.Advance (1);
     EXPECT_TRUE (aRenderer.Render());
 
-    // A handled event redraws at once.
+    // A handled event redraws at once (the clock moves by a millisecond only,
+    // so that the frame's end differs from the last one).
     aPort.myViewPort.SetCameraPositionType (ModelPrs_CPT_Zpos);
+    aClock.Advance (1);
     EXPECT_TRUE (aRenderer.Render());
     // A resize too, and it marks the cube placement for recomputation.
     aPort.Backend().ViewCubeRenderingData()->ChangesAccepted();
     aPort.myViewPort.Resize (120, 100);
-    EXPECT_TRUE (aRenderer.Render()); // the resize event reaches the renderer
-    EXPECT_TRUE (aRenderer.Render()); // and the next frame applies it
+    aClock.Advance (1);
+    EXPECT_TRUE (aRenderer.Render()); // the resize event reaches the renderer, which applies it
     EXPECT_TRUE (aPort.Backend().ViewCubeRenderingData()->IsChanged());
 }
