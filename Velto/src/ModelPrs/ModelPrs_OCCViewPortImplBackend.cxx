@@ -425,13 +425,8 @@ void ModelPrs_OCCViewPortImplBackend::DoSetBackgroundStyle (const ModelPrs_Backg
         myView->SetBgGradientStyle (Aspect_GFM_NONE, false);
         myView->SetBackgroundColor (ModelPrs_OCCVPB_KernelColor (theStyle.TopColor()));
     } else {
-        // The kernel fills a gradient with its colours' linear values as they
-        // are (measured: an sRGB colour comes out darker), so the sRGB numbers
-        // go in as linear ones to come out as the bytes asked for.
-        auto aRaw = [] (const ModelData_Color& theColor) {
-            return Quantity_Color (theColor.R(), theColor.G(), theColor.B(), Quantity_TOC_RGB);
-        };
-        myView->SetBgGradientColors (aRaw (theStyle.TopColor()), aRaw (theStyle.BottomColor()), Aspect_GFM_VER, false);
+        myView->SetBgGradientColors (ModelPrs_OCCVPB_KernelColor (theStyle.TopColor()), ModelPrs_OCCVPB_KernelColor (theStyle.BottomColor()),
+                                     Aspect_GFM_VER, false);
     }
 }
 

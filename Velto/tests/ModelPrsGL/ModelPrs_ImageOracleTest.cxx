@@ -15,6 +15,7 @@
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_Shape.hxx>
 #include <Aspect_DisplayConnection.hxx>
+#include <Image_AlienPixMap.hxx>
 #include <Image_PixMap.hxx>
 #include <OpenGl_GraphicDriver.hxx>
 #include <STEPControl_Reader.hxx>
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace velto;
 using namespace velto::internal;
@@ -127,6 +129,19 @@ TEST (ModelPrs_ImageOracleGL, ModelsMatchTheKernelPicture)
         ASSERT_EQ (Ours.size(), size_t (THE_ORACLE_SIZE) * THE_ORACLE_SIZE * 4) << aFile;
         ASSERT_EQ (aKernel.size(), Ours.size()) << aFile;
 
+        if (std::getenv ("VELTO_ORACLE_DUMP")) {
+            for (int k = 0; k < 2; ++k) {
+                Image_AlienPixMap anImage;
+                anImage.InitTrash (Image_Format_RGBA, THE_ORACLE_SIZE, THE_ORACLE_SIZE);
+                anImage.SetTopDown (true);
+                const std::vector<uint8_t>& aSrc = k == 0 ? Ours : aKernel;
+                for (int y = 0; y < THE_ORACLE_SIZE; ++y) {
+                    std::memcpy (anImage.ChangeRow (y), &aSrc[size_t (y) * THE_ORACLE_SIZE * 4], THE_ORACLE_SIZE * 4);
+                }
+                anImage.Save (TCollection_AsciiString ((std::string (std::getenv ("VELTO_ORACLE_DUMP")) + "/" + aFile
+                                                        + (k == 0 ? ".ours.png" : ".kernel.png")).c_str()));
+            }
+        }
         size_t aClose = 0, aModel = 0;
         const size_t aPixels = Ours.size() / 4;
         for (size_t i = 0; i < aPixels; ++i) {
