@@ -13,6 +13,10 @@
 #include <OpenGl_Texture.hxx>
 #include <OpenGl_VertexBuffer.hxx>
 #include <OpenGl_Workspace.hxx>
+#include <Standard_Failure.hxx>
+
+#include <chrono>
+#include <thread>
 
 namespace velto {
 namespace internal {
@@ -73,7 +77,19 @@ ModelPrs_OCCOpenGlRendererBackend::~ModelPrs_OCCOpenGlRendererBackend()
 const Handle(OpenGl_GraphicDriver)& ModelPrs_OCCOpenGlRendererBackend::GraphicDriver()
 {
     if (myDriver.IsNull()) {
-        myDriver = new ModelPrs_OCCOpenGlGraphicDriver (new Aspect_DisplayConnection(), true);
+        // A busy display server may refuse a connection for a moment: a few
+        // tries before the failure goes to the caller.
+        for (int anAttempt = 1;; ++anAttempt) {
+            try {
+                myDriver = new ModelPrs_OCCOpenGlGraphicDriver (new Aspect_DisplayConnection(), true);
+                break;
+            } catch (const Standard_Failure&) {
+                if (anAttempt == 5) {
+                    throw;
+                }
+                std::this_thread::sleep_for (std::chrono::milliseconds (50 * anAttempt));
+            }
+        }
     }
     return myDriver;
 }

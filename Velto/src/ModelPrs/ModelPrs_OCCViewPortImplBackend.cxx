@@ -56,7 +56,10 @@ Quantity_Color ModelPrs_OCCVPB_KernelColor (const ModelData_Color& theColor)
 } // namespace
 
 ModelPrs_OCCViewPortImplBackend::ModelPrs_OCCViewPortImplBackend()
-    : myZFitNeeded (false), myRubberBand (new ModelPrs_OCCRubberBandInteractiveObject()), myHasAnimation (false)
+    : myZFitNeeded (false),
+      myRubberBand (new ModelPrs_OCCRubberBandInteractiveObject()),
+      myHasAnimation (false),
+      myTransparentBackground (false)
 {
 }
 
@@ -421,7 +424,8 @@ void ModelPrs_OCCViewPortImplBackend::DoChangeBoundingBox (const ModelData_Box& 
 
 void ModelPrs_OCCViewPortImplBackend::DoSetBackgroundStyle (const ModelPrs_BackgroundStyle& theStyle)
 {
-    if (theStyle.StyleImpl()->IsTransparent()) {
+    myTransparentBackground = theStyle.StyleImpl()->IsTransparent();
+    if (myTransparentBackground) {
         myView->SetBgGradientStyle (Aspect_GFM_NONE, false);
         myView->SetBackgroundColor (ModelPrs_OCCVPB_KernelColor (theStyle.TopColor()));
     } else {
@@ -560,12 +564,9 @@ bool ModelPrs_OCCViewPortImplBackend::Animate()
 
 // ------------------------------------------------------------------ grabbing
 
-std::vector<uint8_t> ModelPrs_OCCViewPortImplBackend::GrabToBuffer (const ModelPrs_Size& theSize)
+std::vector<uint8_t> ModelPrs_OCCViewPortImplBackend::Dump (const ModelPrs_Size& theSize)
 {
     std::vector<uint8_t> aBuffer;
-    if (myView.IsNull() || theSize.Width <= 0 || theSize.Height <= 0) {
-        return aBuffer;
-    }
     Image_PixMap         aPixMap;
     V3d_ImageDumpOptions anOptions;
     anOptions.Width          = theSize.Width;
@@ -578,14 +579,46 @@ std::vector<uint8_t> ModelPrs_OCCViewPortImplBackend::GrabToBuffer (const ModelP
         return aBuffer;
     }
     const size_t aRow    = aPixMap.SizeRowBytes();
-    const size_t aHeight = aPixMap.SizeY();
     const size_t aWidth  = std::min<size_t> (aPixMap.SizeX(), static_cast<size_t> (theSize.Width));
-    // Rows are handed out without padding, top row first.
     const size_t anOutRow = static_cast<size_t> (theSize.Width) * 4;
     aBuffer.assign (anOutRow * static_cast<size_t> (theSize.Height), 0);
-    for (size_t aY = 0; aY < aHeight && aY < static_cast<size_t> (theSize.Height); ++aY) {
-        const uint8_t* aSrc = aPixMap.Row (aY); // Row() follows the map's own top-down flag
-        std::memcpy (&aBuffer[aY * anOutRow], aSrc, std::min (aRow, aWidth * 4));
+    for (size_t aY = 0; aY < aPixMap.SizeY() && aY < static_cast<size_t> (theSize.Height); ++aY) {
+        // Row() counts from the top whatever the map's order in memory.
+        std::memcpy (&aBuffer[aY * anOutRow], aPixMap.Row (aY), std::min (aRow, aWidth * 4));
+    }
+    return aBuffer;
+}
+
+std::vector<uint8_t> ModelPrs_OCCViewPortImplBackend::GrabToBuffer (const ModelPrs_Size& theSize)
+{
+    if (myView.IsNull() || theSize.Width <= 0 || theSize.Height <= 0) {
+        return {};
+    }
+    std::vector<uint8_t> aBuffer = Dump (theSize);
+    if (!myTransparentBackground || aBuffer.empty()) {
+        return aBuffer;
+    }
+    // The kernel clears its frame opaque. A transparent background is found
+    // by drawing once more on white: what the background shows through
+    // differs between the two, what the model covers does not.
+    const Quantity_Color aSaved = myView->BackgroundColor();
+    myView->SetBackgroundColor (Quantity_Color (1., 1., 1., Quantity_TOC_RGB));
+    const std::vector<uint8_t> aWhite = Dump (theSize);
+    myView->SetBackgroundColor (aSaved);
+    if (aWhite.size() != aBuffer.size()) {
+        return aBuffer;
+    }
+    for (size_t i = 0; i + 3 < aBuffer.size(); i += 4) {
+        int aSeen = 0;
+        for (int c = 0; c < 3; ++c) {
+            aSeen = std::max (aSeen, int (aWhite[i + c]) - int (aBuffer[i + c]));
+        }
+        const int anAlpha = 255 - std::min (255, std::max (0, aSeen));
+        for (int c = 0; c < 3; ++c) {
+            // On black the picture holds colour times coverage.
+            aBuffer[i + c] = anAlpha > 0 ? uint8_t (std::min (255, int (aBuffer[i + c]) * 255 / anAlpha)) : 0;
+        }
+        aBuffer[i + 3] = uint8_t (anAlpha);
     }
     return aBuffer;
 }
