@@ -19,7 +19,7 @@ using namespace velto::internal;
 namespace {
 
 //! Pushes one frame per value (100 stands for "not set").
-void PushPath (ModelPrs_SceneNodeAttributesCombiner& theCombiner, const std::vector<int>& theVisibilities)
+void CombinerTestPushPath (ModelPrs_SceneNodeAttributesCombiner& theCombiner, const std::vector<int>& theVisibilities)
 {
     for (const int aValue : theVisibilities) {
         ModelPrs_SceneNodeAttributesCombiner::BeginPush aFrame (theCombiner);
@@ -55,7 +55,7 @@ TEST (ModelPrs_AttributesCombinerTest, StrongestHidingWins)
     };
     for (const Case& aCase : THE_CASES) {
         ModelPrs_SceneNodeAttributesCombiner aCombiner;
-        PushPath (aCombiner, aCase.myPath);
+        CombinerTestPushPath (aCombiner, aCase.myPath);
         EXPECT_EQ (aCombiner.VisiblilityMode(), aCase.myResult);
     }
 }

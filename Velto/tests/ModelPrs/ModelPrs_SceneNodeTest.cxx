@@ -25,10 +25,10 @@ using namespace velto::internal;
 namespace {
 
 //! Records the walk as "+name" on enter and "-name" on leave.
-class RecordingVisitor : public ModelPrs_SceneNodeVisitor
+class NodeTestVisitor : public ModelPrs_SceneNodeVisitor
 {
 public:
-    explicit RecordingVisitor (const std::vector<std::pair<ModelPrs_SceneNode, std::string> >& theNames)
+    explicit NodeTestVisitor (const std::vector<std::pair<ModelPrs_SceneNode, std::string> >& theNames)
         : myNames (theNames)
     {}
 
@@ -57,12 +57,12 @@ private:
     std::vector<std::pair<ModelPrs_SceneNode, std::string> > myNames;
 };
 
-int State (const ModelPrs_SceneNode& theNode)
+int NodeTestState (const ModelPrs_SceneNode& theNode)
 {
     return theNode.NodeImpl()->State();
 }
 
-ModelData_Transformation Shifted (double theX)
+ModelData_Transformation NodeTestShifted (double theX)
 {
     gp_Trsf aTrsf;
     aTrsf.SetTranslation (gp_Vec (theX, 0., 0.));
@@ -116,7 +116,7 @@ TEST (ModelPrs_SceneNodeTest, SettersMarkOnlyRealChanges)
         { "appearance", 8, [&] (ModelPrs_SceneNode& n) { n.SetAppearance (aRed); },
           [] (ModelPrs_SceneNode& n) { n.SetAppearance (ModelData_Appearance()); },
           [] (const ModelPrs_SceneNode& n) { return !n.Appearance().IsNull(); } },
-        { "transformation", 16, [] (ModelPrs_SceneNode& n) { n.SetTransformation (Shifted (5.)); },
+        { "transformation", 16, [] (ModelPrs_SceneNode& n) { n.SetTransformation (NodeTestShifted (5.)); },
           [] (ModelPrs_SceneNode& n) { n.SetTransformation (ModelData_Transformation()); },
           [] (const ModelPrs_SceneNode& n) { return !n.Transformation().IsIdentity(); } },
         { "geometry", 32, [&] (ModelPrs_SceneNode& n) { n.SetGeometry (aGeometry); },
@@ -128,13 +128,13 @@ TEST (ModelPrs_SceneNodeTest, SettersMarkOnlyRealChanges)
         ModelPrs_SceneNode aNode;
         aCase.mySet (aNode);
         ASSERT_FALSE (aNode.IsNull()); // a setter gives a null handle a node
-        EXPECT_EQ (State (aNode), aCase.myBit);
+        EXPECT_EQ (NodeTestState (aNode), aCase.myBit);
         EXPECT_TRUE (aCase.myIsSet (aNode));
         aNode.NodeImpl()->ResetState();
         aCase.mySet (aNode);
-        EXPECT_EQ (State (aNode), 0); // the same value again
+        EXPECT_EQ (NodeTestState (aNode), 0); // the same value again
         aCase.myUnset (aNode);
-        EXPECT_EQ (State (aNode), 0); // removing marks nothing
+        EXPECT_EQ (NodeTestState (aNode), 0); // removing marks nothing
         EXPECT_FALSE (aCase.myIsSet (aNode));
     }
 }
@@ -143,24 +143,24 @@ TEST (ModelPrs_SceneNodeTest, EqualValuesOfOtherObjectsChangeNothingButOtherGeom
 {
     ModelPrs_SceneNode aNode ((Base_PublicObject::initialized()));
     aNode.SetAppearance (ModelData_Appearance (ModelData_Color (0.f, 1.f, 0.f)));
-    aNode.SetTransformation (Shifted (2.));
+    aNode.SetTransformation (NodeTestShifted (2.));
     const ModelData_BRepRepresentation aRep;
     const ModelPrs_Geometry aGeometry = ModelPrs_BRepRepGeometry (aRep, ModelAlgo_BRepMesherParameters());
     aNode.SetGeometry (aGeometry);
     aNode.NodeImpl()->ResetState();
 
     aNode.SetAppearance (ModelData_Appearance (ModelData_Color (0.f, 1.f, 0.f))); // equal value
-    aNode.SetTransformation (Shifted (2.));
+    aNode.SetTransformation (NodeTestShifted (2.));
     aNode.SetGeometry (ModelPrs_Geometry (aGeometry)); // same object through another handle
-    EXPECT_EQ (State (aNode), 0);
+    EXPECT_EQ (NodeTestState (aNode), 0);
 
     aNode.SetGeometry (ModelPrs_BRepRepGeometry (aRep, ModelAlgo_BRepMesherParameters())); // another object
-    EXPECT_EQ (State (aNode), ModelPrs_SNS_Geometry);
+    EXPECT_EQ (NodeTestState (aNode), ModelPrs_SNS_Geometry);
 
     // Client data marks nothing.
     aNode.NodeImpl()->ResetState();
     aNode.SetUserData (std::make_shared<ModelPrs_SceneNode::Data>());
-    EXPECT_EQ (State (aNode), 0);
+    EXPECT_EQ (NodeTestState (aNode), 0);
     EXPECT_TRUE (aNode.UserData());
 }
 
@@ -172,7 +172,7 @@ TEST (ModelPrs_SceneNodeTest, AddingMovesAndInvalidates)
     aParent1.AddChildNode (aChild); // a null child gets a node, and the caller's handle sees it
     ASSERT_FALSE (aChild.IsNull());
     EXPECT_EQ (aChild.Parent(), aParent1);
-    EXPECT_EQ (State (aChild), ModelPrs_SNS_AllChanges);
+    EXPECT_EQ (NodeTestState (aChild), ModelPrs_SNS_AllChanges);
 
     aParent1.AddChildNode (aChild);
     EXPECT_EQ (aParent1.NodeImpl()->Children().size(), 1u);
@@ -204,9 +204,9 @@ TEST (ModelPrs_SceneNodeTest, CyclesAreRefused)
     EXPECT_EQ (aChild.Parent(), aRoot);
     EXPECT_EQ (aGrandChild.Parent(), aChild);
     EXPECT_TRUE (aGrandChild.NodeImpl()->Children().empty());
-    EXPECT_EQ (State (aRoot), 0);
+    EXPECT_EQ (NodeTestState (aRoot), 0);
 
-    RecordingVisitor aVisitor ({ { aRoot, "r" }, { aChild, "c" }, { aGrandChild, "g" } });
+    NodeTestVisitor aVisitor ({ { aRoot, "r" }, { aChild, "c" }, { aGrandChild, "g" } });
     aRoot.Accept (aVisitor);
     EXPECT_EQ (aVisitor.myTrace, "+r+c+g-g-c-r");
 }
@@ -219,7 +219,7 @@ TEST (ModelPrs_SceneNodeTest, DeferredRemovalAndCleaning)
     aParent.AddChildNode (b);
     aParent.AddChildNode (c);
     a.AddChildNode (aBelowA);
-    RecordingVisitor aVisitor ({ { aParent, "p" }, { a, "a" }, { b, "b" }, { c, "c" }, { aBelowA, "x" } });
+    NodeTestVisitor aVisitor ({ { aParent, "p" }, { a, "a" }, { b, "b" }, { c, "c" }, { aBelowA, "x" } });
 
     aParent.RemoveChildNode (a);
     aParent.Accept (aVisitor);
@@ -239,10 +239,10 @@ TEST (ModelPrs_SceneNodeTest, DeferredRemovalAndCleaning)
     ModelPrs_SceneNodesCleaner aCleaner;
     aParent.NodeImpl()->Accept (aCleaner, true);
     EXPECT_TRUE (a.Parent().IsNull());
-    EXPECT_EQ (State (a), 0);
-    EXPECT_EQ (State (aBelowA), ModelPrs_SNS_AllChanges); // the subtree of a detached node is not visited
-    EXPECT_EQ (State (b), 0);
-    EXPECT_EQ (State (c), 0);
+    EXPECT_EQ (NodeTestState (a), 0);
+    EXPECT_EQ (NodeTestState (aBelowA), ModelPrs_SNS_AllChanges); // the subtree of a detached node is not visited
+    EXPECT_EQ (NodeTestState (b), 0);
+    EXPECT_EQ (NodeTestState (c), 0);
     ASSERT_EQ (aParent.NodeImpl()->Children().size(), 2u);
     EXPECT_EQ (aParent.NodeImpl()->Children()[0], b);
 
@@ -260,7 +260,7 @@ TEST (ModelPrs_SceneNodeTest, RemovingEveryChild)
     aParent.AddChildNode (a);
     aParent.AddChildNode (b);
     aParent.RemoveChildNode (aStranger); // not a child: nothing
-    EXPECT_EQ (State (aStranger), 0);
+    EXPECT_EQ (NodeTestState (aStranger), 0);
     aParent.RemoveChildrenNodes();
     ModelPrs_SceneNodesCleaner aCleaner;
     aParent.NodeImpl()->Accept (aCleaner, true);

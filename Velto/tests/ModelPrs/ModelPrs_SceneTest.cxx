@@ -17,7 +17,7 @@ using namespace velto::internal;
 
 namespace {
 
-class CountingVisitor : public ModelPrs_SceneNodeVisitor
+class SceneTestVisitor : public ModelPrs_SceneNodeVisitor
 {
 public:
     bool VisitEnter (const ModelPrs_SceneNode&) override
@@ -29,7 +29,7 @@ public:
     int myEntered = 0;
 };
 
-class CountingObserver : public ModelPrs_SceneSelectionChangesObserver
+class SceneTestObserver : public ModelPrs_SceneSelectionChangesObserver
 {
 public:
     void SelectionChanged (const ModelPrs_Selection& theSelection) override
@@ -46,7 +46,7 @@ public:
 TEST (ModelPrs_SceneTest, RootsAndVisiting)
 {
     ModelPrs_Scene aScene;
-    CountingVisitor anEmpty;
+    SceneTestVisitor anEmpty;
     aScene.Accept (anEmpty);
     EXPECT_EQ (anEmpty.myEntered, 0); // the hidden root is never visited
 
@@ -54,17 +54,17 @@ TEST (ModelPrs_SceneTest, RootsAndVisiting)
     aScene.AddRoot (aRoot1);
     aScene.AddRoot (aRoot2);
     aRoot1.AddChildNode (aChild);
-    CountingVisitor aVisitor;
+    SceneTestVisitor aVisitor;
     aScene.Accept (aVisitor);
     EXPECT_EQ (aVisitor.myEntered, 3);
 
     aScene.RemoveRoot (aRoot1);
-    CountingVisitor anAfterRemoval;
+    SceneTestVisitor anAfterRemoval;
     aScene.Accept (anAfterRemoval);
     EXPECT_EQ (anAfterRemoval.myEntered, 1);
 
     aScene.Clear();
-    CountingVisitor anAfterClear;
+    SceneTestVisitor anAfterClear;
     aScene.Accept (anAfterClear);
     EXPECT_EQ (anAfterClear.myEntered, 0);
 }
@@ -94,7 +94,7 @@ TEST (ModelPrs_SceneTest, ObserversOfEachScene)
     ModelPrs_Scene aScene1, aScene2;
     ASSERT_NE (aScene1.SceneImpl()->Backend(), aScene2.SceneImpl()->Backend());
 
-    CountingObserver anObserver;
+    SceneTestObserver anObserver;
     aScene1.Register (anObserver);
     aScene1.Register (anObserver); // once is enough
     aScene1.SceneImpl()->Backend()->SelectionChanged();
