@@ -161,6 +161,19 @@ TEST (ModelPrs_OffscreenViewPortGL, ViewCubeOffAndOn)
     EXPECT_EQ (aCountLit (anOn, 150, 150, 300, 300), 0);
     // The cube exists for the handler from the start and is pickable.
     ASSERT_TRUE (aPort.Backend().ViewCube());
+
+    // The face labels draw: black text on the light faces, seen on white.
+    aPort.myViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (ModelData_Color (255, 255, 255)));
+    aPort.myViewPort.SetCameraPositionType (ModelPrs_CPT_XposYnegZpos);
+    const std::vector<uint8_t> aLabels = aPort.Grab();
+    int aDark = 0;
+    for (int y = 10; y < 110; ++y) {
+        for (int x = 10; x < 110; ++x) {
+            const uint8_t* aPixel = ModelPrs_Pixel (aLabels, 300, x, y);
+            aDark += (aPixel[0] < 80 && aPixel[1] < 80 && aPixel[2] < 80) ? 1 : 0;
+        }
+    }
+    EXPECT_GT (aDark, 20);
 }
 
 TEST (ModelPrs_OffscreenViewPortGL, GrabToImageWritesTheGrabbedPixels)
