@@ -23,11 +23,14 @@
 #include <V3d_DirectionalLight.hxx>
 #include <V3d_View.hxx>
 #include <V3d_Viewer.hxx>
+#include <Standard_Failure.hxx>
 #include <Xw_Window.hxx>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <cstring>
 
 using namespace velto;
@@ -51,8 +54,19 @@ TopoDS_Shape ModelPrs_OracleRead (const std::string& theFile)
 // describes them, a plain background, the camera direction 19 and a fit.
 std::vector<uint8_t> ModelPrs_OracleKernelPicture (const TopoDS_Shape& theShape, const Quantity_Color& theBackground)
 {
-    Handle(Aspect_DisplayConnection) aDisplay = new Aspect_DisplayConnection();
-    Handle(OpenGl_GraphicDriver)     aDriver  = new OpenGl_GraphicDriver (aDisplay, true);
+    // A busy virtual display refuses a connection now and then: a few tries.
+    Handle(Aspect_DisplayConnection) aDisplay;
+    for (int anAttempt = 0; aDisplay.IsNull() && anAttempt < 5; ++anAttempt) {
+        try {
+            aDisplay = new Aspect_DisplayConnection();
+        } catch (const Standard_Failure&) {
+            std::this_thread::sleep_for (std::chrono::milliseconds (100));
+        }
+    }
+    if (aDisplay.IsNull()) {
+        return {};
+    }
+    Handle(OpenGl_GraphicDriver) aDriver = new OpenGl_GraphicDriver (aDisplay, true);
     Handle(V3d_Viewer)               aViewer  = new V3d_Viewer (aDriver);
     const struct
     {
