@@ -177,18 +177,29 @@ void RedrawFigures (const TopoDS_Shape& theShape, int theFrames, double& theOurs
     aRenderer.Render();
     const Handle(V3d_View)& aView =
         dynamic_cast<velto::internal::ModelPrs_OCCOpenGlViewPortImplBackend&> (*aViewPort.ViewPortImpl()->Backend()).OCCBackend()->View();
-    double aStart = VeltoBench::Now();
-    for (int i = 0; i < theFrames; ++i) {
-        aBackend.UpdateFlags() |= 2; // a redraw asked for, nothing changed
+    // Warm both paths, then alternate blocks of frames so that a change of
+    // the machine's load falls on both.
+    for (int i = 0; i < 5; ++i) {
+        aBackend.UpdateFlags() |= 2;
         aRenderer.Render();
-    }
-    aView->View()->Redraw(); // the kernel's redraw on the same view and scene
-    theOurs = (VeltoBench::Now() - aStart) / theFrames;
-    aStart  = VeltoBench::Now();
-    for (int i = 0; i < theFrames; ++i) {
         aView->Redraw();
     }
-    theKernel = (VeltoBench::Now() - aStart) / theFrames;
+    std::vector<double> anOurs, aKernel;
+    for (int aBlock = 0; aBlock < 5; ++aBlock) {
+        double aStart = VeltoBench::Now();
+        for (int i = 0; i < theFrames; ++i) {
+            aBackend.UpdateFlags() |= 2; // a redraw asked for, nothing changed
+            aRenderer.Render();
+        }
+        anOurs.push_back ((VeltoBench::Now() - aStart) / theFrames);
+        aStart = VeltoBench::Now();
+        for (int i = 0; i < theFrames; ++i) {
+            aView->Redraw();
+        }
+        aKernel.push_back ((VeltoBench::Now() - aStart) / theFrames);
+    }
+    theOurs   = VeltoBench::Median (anOurs);
+    theKernel = VeltoBench::Median (aKernel);
 }
 
 void Report (const char* theSide, const std::vector<VeltoBench::ChildRun<Figures>>& theRuns)
@@ -241,7 +252,7 @@ int main (int argc, char** argv)
     }
     const TopoDS_Shape aScrew = VeltoBench::ReadShape (VeltoBench::DataPath ("step/screw.step"));
     double             anOurs = 0., aKernel = 0.;
-    RedrawFigures (aScrew, 20, anOurs, aKernel);
+    RedrawFigures (aScrew, 5, anOurs, aKernel);
     std::printf ("redraw of an unchanged view of 1,000 screws, 800 x 800: ours %.4f s, kernel %.4f s per frame (ratio %.2f)\n", anOurs,
                  aKernel, aKernel > 0. ? anOurs / aKernel : 0.);
     return 0;
