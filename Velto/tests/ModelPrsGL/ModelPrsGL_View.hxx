@@ -1,0 +1,43 @@
+#ifndef _ModelPrsGL_View_HeaderFile
+#define _ModelPrsGL_View_HeaderFile
+
+// A kernel view on a hidden window of the X display, with an interactive
+// context, for the drawing and picking tests of the presentation objects.
+
+#include <VeltoTest_GL.hxx>
+
+#include <AIS_InteractiveContext.hxx>
+#include <Aspect_DisplayConnection.hxx>
+#include <OpenGl_GraphicDriver.hxx>
+#include <V3d_View.hxx>
+#include <V3d_Viewer.hxx>
+#include <Xw_Window.hxx>
+
+namespace VeltoTest {
+
+struct ModelPrsGLView
+{
+    Handle(Aspect_DisplayConnection) myConnection;
+    Handle(OpenGl_GraphicDriver)     myDriver;
+    Handle(V3d_Viewer)               myViewer;
+    Handle(V3d_View)                 myView;
+    Handle(AIS_InteractiveContext)   myContext;
+
+    explicit ModelPrsGLView (int theWidth = 400, int theHeight = 400)
+    {
+        myConnection = new Aspect_DisplayConnection();
+        myDriver = new OpenGl_GraphicDriver (myConnection, true);
+        myViewer = new V3d_Viewer (myDriver);
+        myViewer->SetDefaultLights();
+        myViewer->SetLightOn();
+        myView = myViewer->CreateView();
+        Handle(Xw_Window) aWindow = new Xw_Window (myConnection, "velto-test", 0, 0, theWidth, theHeight);
+        aWindow->SetVirtual (true);
+        myView->SetWindow (aWindow);
+        myContext = new AIS_InteractiveContext (myViewer);
+    }
+};
+
+} // namespace VeltoTest
+
+#endif
