@@ -6,7 +6,6 @@
 #include <ModelData_ColorObject.hxx>
 #include <ModelData_MaterialObject.hxx>
 #include <ModelPrs_AppearanceHelper.hxx>
-#include <ModelPrs_DrawerSaver.hxx>
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -204,19 +203,22 @@ void AddUntriangulatedFaces (const TopoDS_Shape& theShape, const Handle (Prs3d_D
     if (!hasFaces) {
         return;
     }
-    const int aU = theDrawer->UIsoAspect()->Number();
-    const int aV = theDrawer->VIsoAspect()->Number();
-    theDrawer->UIsoAspect()->SetNumber (5);
-    theDrawer->VIsoAspect()->SetNumber (5);
-    try {
-        StdPrs_WFShape::Add (thePrs, aFaces, theDrawer, false);
-    } catch (...) {
-        theDrawer->UIsoAspect()->SetNumber (aU);
-        theDrawer->VIsoAspect()->SetNumber (aV);
-        throw;
+    // Five iso lines show the face; set on a drawer of its own, so that the
+    // caller's drawer (maybe shared with objects drawn on other threads)
+    // never changes.
+    Handle (Prs3d_Drawer) anIsoDrawer = new Prs3d_Drawer();
+    anIsoDrawer->SetLink (theDrawer);
+    for (int anIndex = 0; anIndex < 2; ++anIndex) {
+        const Handle (Prs3d_IsoAspect)& anOld = anIndex == 0 ? theDrawer->UIsoAspect() : theDrawer->VIsoAspect();
+        Handle (Prs3d_IsoAspect) aNew = new Prs3d_IsoAspect (anOld->Aspect()->Color(), anOld->Aspect()->Type(),
+                                                             anOld->Aspect()->Width(), 5);
+        if (anIndex == 0) {
+            anIsoDrawer->SetUIsoAspect (aNew);
+        } else {
+            anIsoDrawer->SetVIsoAspect (aNew);
+        }
     }
-    theDrawer->UIsoAspect()->SetNumber (aU);
-    theDrawer->VIsoAspect()->SetNumber (aV);
+    StdPrs_WFShape::Add (thePrs, aFaces, anIsoDrawer, false);
 }
 
 void AddFaceBoundaries (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & theDrawer, const Handle (Prs3d_Presentation) & thePrs)
@@ -411,13 +413,17 @@ void ModelPrs_BRepRepresentationHelper::AddPresentation (const TopoDS_Shape&    
                                                          int   theMode,
                                                          bool& theTransparent)
 {
-    ModelPrs_DrawerSaver aSaver (theDrawer);
-    ModelPrs_AppearanceHelper::UpdateDrawer (theAppearance, theDrawer);
+    // The appearance goes onto a drawer of its own that inherits the rest from
+    // the caller's: the caller's drawer is left as it was, also when objects
+    // sharing it are drawn on other threads at the same time.
+    Handle (Prs3d_Drawer) aDrawer = new Prs3d_Drawer();
+    aDrawer->SetLink (theDrawer);
+    ModelPrs_AppearanceHelper::UpdateDrawer (theAppearance, aDrawer);
     if (IsTransparent (theAppearance)) {
         theTransparent = true;
     }
-    theDrawer->SetAutoTriangulation (false);
-    AddPresentation (theShape, theDrawer, thePrs, theMode);
+    aDrawer->SetAutoTriangulation (false);
+    AddPresentation (theShape, aDrawer, thePrs, theMode);
 }
 
 void ModelPrs_BRepRepresentationHelper::AddPresentation (const ModelData_BRepRepresentation& theRep,
