@@ -4,12 +4,17 @@
 #include <Base_Macro.hxx>
 #include <ModelPrs_CameraPositionType.hxx>
 
+#include <OpenGl_Aspects.hxx>
+#include <gp_XYZ.hxx>
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace velto {
+class ModelPrs_ViewCubeStyle;
+
 namespace internal {
 
 //! Static operations of the view cube.
@@ -34,6 +39,32 @@ public:
     //! elements gives the empty record and a line on the standard error stream.
     //! Pure: callable from any thread.
     static CubeSideParams SideParams (ModelPrs_CameraPositionType theSide);
+
+    //! The drawing aspects shared by every element of one cube.
+    struct VELTO_EXPORT RenderingData
+    {
+        RenderingData();
+        OpenGl_Aspects NormalFace;
+        OpenGl_Aspects HoveredFace;
+        OpenGl_Aspects PressedFace;
+        OpenGl_Aspects FaceLabel;      //!< bold
+        OpenGl_Aspects TrihedronLabel; //!< regular
+        OpenGl_Aspects XAxis;
+        OpenGl_Aspects YAxis;
+        OpenGl_Aspects ZAxis;
+    };
+
+    //! Takes the colours of a style (red, green and blue; alpha is not drawn).
+    static void Update (RenderingData& theData, const ModelPrs_ViewCubeStyle& theStyle);
+
+    //! The segment from \a theStart to \a theEnd against the triangle (a, b,
+    //! c). \a theHit receives the point on the triangle's plane, also when the
+    //! segment misses the triangle itself.
+    static bool Intersect (const gp_XYZ& theStart, const gp_XYZ& theEnd, const gp_XYZ& theA, const gp_XYZ& theB,
+                           const gp_XYZ& theC, gp_XYZ& theHit);
+
+    //! The angles seen from the point to the three corners add up to 360 degrees.
+    static bool IsPointOnTriangle (const gp_XYZ& theP, const gp_XYZ& theA, const gp_XYZ& theB, const gp_XYZ& theC);
 };
 
 } // namespace internal
