@@ -2,20 +2,18 @@
 
 #include <Base_NoAssignment.hxx>
 #include <ModelData_Appearance.hxx>
-#include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
-#include <ModelData_Instance.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyShapeList.hxx>
 #include <ModelData_PolyShapeImpl.hxx>
 #include <ModelData_PolyVertexSet.hxx>
 #include <ModelData_Representation.hxx>
-#include <ModelData_Transformation.hxx>
 #include <ModelPrs_AppearanceHelper.hxx>
 #include <ModelPrs_BRepRepresentationInteractiveObject.hxx>
 #include <ModelPrs_ConnectedInteractive.hxx>
+#include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 #include <X3DAIS_Helper.hxx>
 #include <X3DAIS_InteractiveObjectFactory.hxx>
 
@@ -29,38 +27,7 @@ namespace velto {
 namespace {
 
 using internal::ModelPrs_AppearanceHelper;
-
-void CombineAppearances (const ModelPrs_InteractiveObjectFactory::PathType& thePath, ModelData_Appearance& theAppearance)
-{
-    for (const ModelData_SceneGraphElement& anElement : thePath) {
-        if (anElement.IsNull() || anElement.TypeId() == ModelData_Assembly::GetTypeId()) {
-            continue;
-        }
-        const ModelData_Appearance anOwn = anElement.Appearance();
-        if (!anOwn.IsNull()) {
-            theAppearance.CopyAndCombineWith (anOwn);
-        }
-    }
-}
-
-//! Nearer the root stands to the left.
-void CombineTransformations (const ModelPrs_InteractiveObjectFactory::PathType& thePath, TopLoc_Location& theLocation)
-{
-    for (const ModelData_SceneGraphElement& anElement : thePath) {
-        if (anElement.IsNull() || anElement.TypeId() != ModelData_Instance::GetTypeId()) {
-            continue;
-        }
-        const ModelData_Instance& anInstance = static_cast<const ModelData_Instance&> (anElement);
-        if (!anInstance.HasTransformation()) {
-            continue;
-        }
-        const gp_Trsf& aTrsf = anInstance.Transformation();
-        if (aTrsf.Form() == gp_Identity) {
-            continue;
-        }
-        theLocation = theLocation.Multiplied (TopLoc_Location (aTrsf));
-    }
-}
+using internal::ModelPrs_InteractiveObjectFactoryHelper;
 
 Handle (AIS_InteractiveObject) ObjectOfNode (const Handle (internal::X3DCore_X3DNode) & theNode, const ModelData_Appearance& theAppearance)
 {
@@ -105,7 +72,7 @@ public:
     void operator() (const ModelData_BRepRepresentation& theRep) override
     {
         ModelData_Appearance anAppearance;
-        CombineAppearances (myPath, anAppearance);
+        ModelPrs_InteractiveObjectFactoryHelper::CombineAppearances (myPath, anAppearance);
         Handle (Prs3d_Drawer) aDrawer = new Prs3d_Drawer();
         ModelPrs_AppearanceHelper::Setup (aDrawer);
         auto anAdd = [&] (const Handle (AIS_InteractiveObject) & theObject) {
@@ -131,7 +98,7 @@ public:
             return;
         }
         ModelData_Appearance anAppearance;
-        CombineAppearances (myPath, anAppearance);
+        ModelPrs_InteractiveObjectFactoryHelper::CombineAppearances (myPath, anAppearance);
         if (!mySplit) {
             myObjects.push_back (ObjectOfNode (NodeOf (aList), anAppearance));
             return;
@@ -162,7 +129,7 @@ ModelPrs_InteractiveObjectFactory::ObjectList ModelPrs_InteractiveObjectFactory:
     ObjectList aResult;
     aResult.reserve (aVisitor.myObjects.size());
     TopLoc_Location aLocation;
-    CombineTransformations (thePath, aLocation);
+    ModelPrs_InteractiveObjectFactoryHelper::CombineTransformations (thePath, aLocation);
     for (const Handle (AIS_InteractiveObject)& anObject : aVisitor.myObjects) {
         if (anObject.IsNull() || aLocation.IsIdentity()) {
             aResult.push_back (anObject);
