@@ -12,11 +12,16 @@
 #include <ModelData_PixMapImpl.hxx>
 #include <ModelData_PixMapTexture.hxx>
 #include <ModelData_TextureParameters.hxx>
+#include <ModelData_BRepRepresentation.hxx>
 #include <ModelPrs_AppearanceHelper.hxx>
+#include <ModelPrs_BRepRepresentationInteractiveObject.hxx>
 #include <ModelPrs_NamedColor.hxx>
 
 #include <VeltoLogCapture.hxx>
 
+#include <AIS_ConnectedInteractive.hxx>
+#include <AIS_MultipleConnectedInteractive.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <Graphic3d_AspectFillArea3d.hxx>
 #include <Graphic3d_AspectLine3d.hxx>
 #include <Graphic3d_Texture2Dmanual.hxx>
@@ -365,4 +370,45 @@ TEST (ModelPrs_AppearanceHelperTest, FileTextureKeepsItsPath)
     TCollection_AsciiString aPath;
     anAspect->TextureMap()->Path().SystemName (aPath);
     EXPECT_EQ (aPath, TCollection_AsciiString ("/textures/wood.png"));
+}
+
+TEST (ModelPrs_AppearanceHelperTest, AppearanceReachesObjectsBehindConnections)
+{
+    using velto::internal::ModelPrs_BRepRepresentationInteractiveObject;
+    const velto::ModelData_BRepRepresentation aRep (BRepPrimAPI_MakeBox (1, 1, 1).Shape());
+    const ModelData_Appearance                aRed (ModelData_Color (1.0f, 0.0f, 0.0f, 1.0f));
+    auto aNew = [&] { return Handle (ModelPrs_BRepRepresentationInteractiveObject) (new ModelPrs_BRepRepresentationInteractiveObject (aRep, ModelData_Appearance())); };
+
+    // One child of a multiple connection by index; all for an index out of range.
+    for (int anIndex : {1, -1, 3}) {
+        SCOPED_TRACE (anIndex);
+        Handle (AIS_MultipleConnectedInteractive) aMultiple = new AIS_MultipleConnectedInteractive();
+        std::vector<Handle (ModelPrs_BRepRepresentationInteractiveObject)> aChildren;
+        for (int aChild = 0; aChild < 3; ++aChild) {
+            aChildren.push_back (aNew());
+            aChildren.back()->SetPriorityOfSubshapesAppearance (false);
+            aMultiple->Connect (aChildren.back());
+        }
+        ModelPrs_AppearanceHelper::UpdateAppearance (aMultiple, aRed, anIndex, false);
+        for (int aChild = 0; aChild < 3; ++aChild) {
+            const bool isUpdated = anIndex < 0 || anIndex > 2 || aChild == anIndex;
+            EXPECT_EQ (aChildren[aChild]->Appearance() == aRed, isUpdated) << aChild;
+            // The visited children of a multiple connection always get the priority.
+            EXPECT_EQ (aChildren[aChild]->PriorityOfSubshapesAppearance(), isUpdated);
+        }
+    }
+
+    // A plain connection passes the priority on, to the object it shows.
+    Handle (ModelPrs_BRepRepresentationInteractiveObject) anObject = aNew();
+    Handle (AIS_ConnectedInteractive) aConnected = new AIS_ConnectedInteractive();
+    aConnected->Connect (anObject);
+    ModelPrs_AppearanceHelper::UpdateAppearance (aConnected, aRed, -1, false);
+    EXPECT_TRUE (anObject->Appearance() == aRed);
+    EXPECT_FALSE (anObject->PriorityOfSubshapesAppearance());
+
+    // An equal appearance keeps the stored handle.
+    const ModelData_Appearance aStored = anObject->Appearance();
+    anObject->SetAppearance (ModelData_Appearance (ModelData_Color (1.0f, 0.0f, 0.0f, 1.0f)));
+    EXPECT_EQ (anObject->Appearance().Impl(), aStored.Impl());
+    ModelPrs_AppearanceHelper::UpdateAppearance (Handle (AIS_InteractiveObject)(), aRed, -1, true);
 }
