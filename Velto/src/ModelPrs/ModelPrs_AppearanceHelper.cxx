@@ -150,7 +150,7 @@ private:
     Handle (Graphic3d_Texture2Dmanual) myResult;
 };
 
-bool HasAppearanceColor (const ModelData_Appearance& theAppearance, ModelData_Color& theColor)
+bool AH_HasAppearanceColor (const ModelData_Appearance& theAppearance, ModelData_Color& theColor)
 {
     const ModelData_MaterialObject aMaterial = theAppearance.Material();
     if (!aMaterial.IsNull()) {
@@ -165,7 +165,7 @@ bool HasAppearanceColor (const ModelData_Appearance& theAppearance, ModelData_Co
     return false;
 }
 
-bool IsSameColor (const ModelData_Color& theColor, const Quantity_ColorRGBA& theKernel)
+bool AH_IsSameColor (const ModelData_Color& theColor, const Quantity_ColorRGBA& theKernel)
 {
     return ModelPrs_AppearanceHelper::ToColor (theColor).IsEqual (theKernel.GetRGB())
            && std::abs (theColor.A() - theKernel.Alpha()) <= Quantity_Color::Epsilon();
@@ -173,25 +173,25 @@ bool IsSameColor (const ModelData_Color& theColor, const Quantity_ColorRGBA& the
 
 //! True when the aspect keeps its colour: the generic colour is its colour and
 //! no material says otherwise.
-bool KeepsColor (const ModelData_Appearance& theAppearance, const Quantity_ColorRGBA& theKernel)
+bool AH_KeepsColor (const ModelData_Appearance& theAppearance, const Quantity_ColorRGBA& theKernel)
 {
     const ModelData_ColorObject aColor = theAppearance.GenericColor();
-    if (aColor.IsNull() || !IsSameColor (aColor.Get(), theKernel)) {
+    if (aColor.IsNull() || !AH_IsSameColor (aColor.Get(), theKernel)) {
         return false;
     }
     const ModelData_MaterialObject aMaterial = theAppearance.Material();
-    return aMaterial.IsNull() || IsSameColor (aMaterial.DiffuseColor(), theKernel);
+    return aMaterial.IsNull() || AH_IsSameColor (aMaterial.DiffuseColor(), theKernel);
 }
 
 template <typename Aspect>
-Handle (Aspect) RecoloredCopy (const ModelData_Appearance& theAppearance, const Handle (Aspect) & theAspect)
+Handle (Aspect) AH_RecoloredCopy (const ModelData_Appearance& theAppearance, const Handle (Aspect) & theAspect)
 {
-    if (theAspect.IsNull() || KeepsColor (theAppearance, theAspect->ColorRGBA())) {
+    if (theAspect.IsNull() || AH_KeepsColor (theAppearance, theAspect->ColorRGBA())) {
         return Handle (Aspect)();
     }
     Handle (Aspect) aCopy = new Aspect (*theAspect);
     ModelData_Color aColor;
-    if (HasAppearanceColor (theAppearance, aColor)) {
+    if (AH_HasAppearanceColor (theAppearance, aColor)) {
         aCopy->SetColor (ModelPrs_AppearanceHelper::ToColor (aColor)); // alpha kept
     }
     return aCopy;
@@ -199,30 +199,30 @@ Handle (Aspect) RecoloredCopy (const ModelData_Appearance& theAppearance, const 
 
 // The holder may be shared with other drawers as well, so a new holder takes
 // the recoloured copy instead of the old holder being changed.
-Handle (Prs3d_LineAspect) UpdatedLine (const ModelData_Appearance& theAppearance, const Handle (Prs3d_LineAspect) & theHolder)
+Handle (Prs3d_LineAspect) AH_UpdatedLine (const ModelData_Appearance& theAppearance, const Handle (Prs3d_LineAspect) & theHolder)
 {
     if (theHolder.IsNull()) {
         return theHolder;
     }
-    Handle (Graphic3d_AspectLine3d) aCopy = RecoloredCopy (theAppearance, theHolder->Aspect());
+    Handle (Graphic3d_AspectLine3d) aCopy = AH_RecoloredCopy (theAppearance, theHolder->Aspect());
     return aCopy.IsNull() ? theHolder : Handle (Prs3d_LineAspect) (new Prs3d_LineAspect (aCopy));
 }
 
-Handle (Prs3d_PointAspect) UpdatedPoint (const ModelData_Appearance& theAppearance, const Handle (Prs3d_PointAspect) & theHolder)
+Handle (Prs3d_PointAspect) AH_UpdatedPoint (const ModelData_Appearance& theAppearance, const Handle (Prs3d_PointAspect) & theHolder)
 {
     if (theHolder.IsNull()) {
         return theHolder;
     }
-    Handle (Graphic3d_AspectMarker3d) aCopy = RecoloredCopy (theAppearance, theHolder->Aspect());
+    Handle (Graphic3d_AspectMarker3d) aCopy = AH_RecoloredCopy (theAppearance, theHolder->Aspect());
     return aCopy.IsNull() ? theHolder : Handle (Prs3d_PointAspect) (new Prs3d_PointAspect (aCopy));
 }
 
-Handle (Prs3d_TextAspect) UpdatedText (const ModelData_Appearance& theAppearance, const Handle (Prs3d_TextAspect) & theHolder)
+Handle (Prs3d_TextAspect) AH_UpdatedText (const ModelData_Appearance& theAppearance, const Handle (Prs3d_TextAspect) & theHolder)
 {
     if (theHolder.IsNull()) {
         return theHolder;
     }
-    Handle (Graphic3d_AspectText3d) aCopy = RecoloredCopy (theAppearance, theHolder->Aspect());
+    Handle (Graphic3d_AspectText3d) aCopy = AH_RecoloredCopy (theAppearance, theHolder->Aspect());
     if (aCopy.IsNull()) {
         return theHolder;
     }
@@ -235,12 +235,12 @@ Handle (Prs3d_TextAspect) UpdatedText (const ModelData_Appearance& theAppearance
     return aHolder;
 }
 
-Handle (Prs3d_ArrowAspect) UpdatedArrow (const ModelData_Appearance& theAppearance, const Handle (Prs3d_ArrowAspect) & theHolder)
+Handle (Prs3d_ArrowAspect) AH_UpdatedArrow (const ModelData_Appearance& theAppearance, const Handle (Prs3d_ArrowAspect) & theHolder)
 {
     if (theHolder.IsNull()) {
         return theHolder;
     }
-    Handle (Graphic3d_AspectLine3d) aCopy = RecoloredCopy (theAppearance, theHolder->Aspect());
+    Handle (Graphic3d_AspectLine3d) aCopy = AH_RecoloredCopy (theAppearance, theHolder->Aspect());
     if (aCopy.IsNull()) {
         return theHolder;
     }
@@ -252,10 +252,10 @@ Handle (Prs3d_ArrowAspect) UpdatedArrow (const ModelData_Appearance& theAppearan
 }
 
 template <typename T>
-void UpdateOne (const Handle (AIS_InteractiveObject) & theObject, const T& theAppearance, bool thePriority);
+void AH_UpdateOne (const Handle (AIS_InteractiveObject) & theObject, const T& theAppearance, bool thePriority);
 
 template <>
-void UpdateOne (const Handle (AIS_InteractiveObject) & theObject, const ModelData_Appearance& theAppearance, bool thePriority)
+void AH_UpdateOne (const Handle (AIS_InteractiveObject) & theObject, const ModelData_Appearance& theAppearance, bool thePriority)
 {
     if (Handle (X3DAIS_Geometry) aGeometry = Handle (X3DAIS_Geometry)::DownCast (theObject)) {
         Handle (X3DShape_Appearance) aNode = new X3DShape_Appearance();
@@ -276,7 +276,7 @@ void UpdateOne (const Handle (AIS_InteractiveObject) & theObject, const ModelDat
 }
 
 template <>
-void UpdateOne (const Handle (AIS_InteractiveObject) & theObject,
+void AH_UpdateOne (const Handle (AIS_InteractiveObject) & theObject,
                 const Handle (X3DShape_Appearance) & theAppearance,
                 bool thePriority)
 {
@@ -291,7 +291,7 @@ void UpdateOne (const Handle (AIS_InteractiveObject) & theObject,
         if (!theAppearance.IsNull()) {
             X3DShape_AppearanceHelper::Convert (*theAppearance, anAppearance);
         }
-        UpdateOne (theObject, anAppearance, thePriority);
+        AH_UpdateOne (theObject, anAppearance, thePriority);
     }
 }
 
@@ -440,12 +440,12 @@ void ModelPrs_AppearanceHelper::UpdateDrawer (const ModelData_Appearance& theApp
             theDrawer->SetShadingAspect (aHolder);
         }
     }
-    theDrawer->SetPointAspect (UpdatedPoint (theAppearance, theDrawer->PointAspect()));
-    theDrawer->SetLineAspect (UpdatedLine (theAppearance, theDrawer->LineAspect()));
-    theDrawer->SetWireAspect (UpdatedLine (theAppearance, theDrawer->WireAspect()));
-    theDrawer->SetTextAspect (UpdatedText (theAppearance, theDrawer->TextAspect()));
-    theDrawer->SetUnFreeBoundaryAspect (UpdatedLine (theAppearance, theDrawer->UnFreeBoundaryAspect()));
-    theDrawer->SetFreeBoundaryAspect (UpdatedLine (theAppearance, theDrawer->FreeBoundaryAspect()));
+    theDrawer->SetPointAspect (AH_UpdatedPoint (theAppearance, theDrawer->PointAspect()));
+    theDrawer->SetLineAspect (AH_UpdatedLine (theAppearance, theDrawer->LineAspect()));
+    theDrawer->SetWireAspect (AH_UpdatedLine (theAppearance, theDrawer->WireAspect()));
+    theDrawer->SetTextAspect (AH_UpdatedText (theAppearance, theDrawer->TextAspect()));
+    theDrawer->SetUnFreeBoundaryAspect (AH_UpdatedLine (theAppearance, theDrawer->UnFreeBoundaryAspect()));
+    theDrawer->SetFreeBoundaryAspect (AH_UpdatedLine (theAppearance, theDrawer->FreeBoundaryAspect()));
 }
 
 void ModelPrs_AppearanceHelper::UpdateAspect (const ModelData_Appearance&         theAppearance,
@@ -454,9 +454,9 @@ void ModelPrs_AppearanceHelper::UpdateAspect (const ModelData_Appearance&       
     if (theAspect.IsNull()) {
         return;
     }
-    theAspect->SetLineAspect (UpdatedLine (theAppearance, theAspect->LineAspect()));
-    theAspect->SetTextAspect (UpdatedText (theAppearance, theAspect->TextAspect()));
-    theAspect->SetArrowAspect (UpdatedArrow (theAppearance, theAspect->ArrowAspect()));
+    theAspect->SetLineAspect (AH_UpdatedLine (theAppearance, theAspect->LineAspect()));
+    theAspect->SetTextAspect (AH_UpdatedText (theAppearance, theAspect->TextAspect()));
+    theAspect->SetArrowAspect (AH_UpdatedArrow (theAppearance, theAspect->ArrowAspect()));
 }
 
 template <typename T>
@@ -471,7 +471,7 @@ void ModelPrs_AppearanceHelper::UpdateAppearance (const Handle (AIS_InteractiveO
     if (Handle (AIS_ConnectedInteractive) aConnected = Handle (AIS_ConnectedInteractive)::DownCast (theObject)) {
         aConnected->SetToUpdate();
         if (aConnected->HasConnection()) {
-            UpdateOne (aConnected->ConnectedTo(), theAppearance, thePriority);
+            AH_UpdateOne (aConnected->ConnectedTo(), theAppearance, thePriority);
         }
         return;
     }
@@ -490,7 +490,7 @@ void ModelPrs_AppearanceHelper::UpdateAppearance (const Handle (AIS_InteractiveO
         }
         return;
     }
-    UpdateOne (theObject, theAppearance, thePriority);
+    AH_UpdateOne (theObject, theAppearance, thePriority);
 }
 
 template VELTO_EXPORT void ModelPrs_AppearanceHelper::UpdateAppearance<ModelData_Appearance> (

@@ -16,7 +16,7 @@ namespace internal {
 
 namespace {
 
-ModelData_Point BoxCentre (const ModelData_Box& theBox)
+ModelData_Point AEH_BoxCentre (const ModelData_Box& theBox)
 {
     const gp_Pnt& aMin = theBox.MinCorner();
     const gp_Pnt& aMax = theBox.MaxCorner();
@@ -25,30 +25,30 @@ ModelData_Point BoxCentre (const ModelData_Box& theBox)
 
 //! Pre-order: each node before its children, children in order.
 template <typename Visitor>
-void Walk (ModelPrs_AssemblyExplodeNode* theNode, Visitor& theVisitor)
+void AEH_Walk (ModelPrs_AssemblyExplodeNode* theNode, Visitor& theVisitor)
 {
     if (!theNode) {
         return;
     }
     theVisitor (theNode);
     for (ModelPrs_AssemblyExplodeNode* aChild : theNode->myChildren) {
-        Walk (aChild, theVisitor);
+        AEH_Walk (aChild, theVisitor);
     }
 }
 
-Bnd_Box MovedBox (const ModelData_Box& theBox, const gp_Vec& theOffset)
+Bnd_Box AEH_MovedBox (const ModelData_Box& theBox, const gp_Vec& theOffset)
 {
     gp_Trsf aTrsf;
     aTrsf.SetTranslation (theOffset);
     return Bnd_Box (theBox).Transformed (aTrsf);
 }
 
-bool Overlap (const Bnd_Box& theA, const Bnd_Box& theB)
+bool AEH_Overlap (const Bnd_Box& theA, const Bnd_Box& theB)
 {
     return !theA.IsOut (theB) || !theB.IsOut (theA);
 }
 
-double Volume (const ModelData_Box& theBox)
+double AEH_Volume (const ModelData_Box& theBox)
 {
     const gp_Pnt& aMin = theBox.MinCorner();
     const gp_Pnt& aMax = theBox.MaxCorner();
@@ -82,18 +82,18 @@ void ModelPrs_AssemblyExplodeHelper::TransformWithShiftValue (double theShift)
     if (!myRoot) {
         return;
     }
-    const ModelData_Point aRootCentre = BoxCentre (myRoot->myBox);
+    const ModelData_Point aRootCentre = AEH_BoxCentre (myRoot->myBox);
     auto aMove = [&] (ModelPrs_AssemblyExplodeNode* theNode) {
         const ModelPrs_View3dObjectImpl* anImpl = theNode->myPresentation.Impl();
         if (!anImpl || anImpl->Object().IsNull()) {
             return;
         }
         const ModelData_Point anOffset =
-            GetTranslationVector (aRootCentre, BoxCentre (theNode->myBox), myShift + myShift * theNode->myShiftScale);
+            GetTranslationVector (aRootCentre, AEH_BoxCentre (theNode->myBox), myShift + myShift * theNode->myShiftScale);
         gp_Vec aVec (anOffset.X(), anOffset.Y(), anOffset.Z());
         const_cast<ModelPrs_View3dObjectImpl*> (anImpl)->SetTranslation (aVec);
     };
-    Walk (myRoot, aMove);
+    AEH_Walk (myRoot, aMove);
 }
 
 void ModelPrs_AssemblyExplodeHelper::PrecomputeShiftScaleValues()
@@ -107,16 +107,16 @@ void ModelPrs_AssemblyExplodeHelper::PrecomputeShiftScaleValues()
             aNodes.push_back (theNode);
         }
     };
-    Walk (myRoot, aList);
+    AEH_Walk (myRoot, aList);
 
-    const ModelData_Point aRootCentre = BoxCentre (myRoot->myBox);
+    const ModelData_Point aRootCentre = AEH_BoxCentre (myRoot->myBox);
     const size_t          aCount      = aNodes.size();
     std::vector<Bnd_Box>  aBoxes (aCount);
     std::vector<double>   aVolumes (aCount);
     for (size_t anIndex = 0; anIndex < aCount; ++anIndex) {
-        const ModelData_Point aTrial = GetTranslationVector (aRootCentre, BoxCentre (aNodes[anIndex]->myBox), 5.0);
-        aBoxes[anIndex]   = MovedBox (aNodes[anIndex]->myBox, gp_Vec (aTrial.X(), aTrial.Y(), aTrial.Z()));
-        aVolumes[anIndex] = Volume (aNodes[anIndex]->myBox);
+        const ModelData_Point aTrial = GetTranslationVector (aRootCentre, AEH_BoxCentre (aNodes[anIndex]->myBox), 5.0);
+        aBoxes[anIndex]   = AEH_MovedBox (aNodes[anIndex]->myBox, gp_Vec (aTrial.X(), aTrial.Y(), aTrial.Z()));
+        aVolumes[anIndex] = AEH_Volume (aNodes[anIndex]->myBox);
     }
 
     // Every pair of overlapping boxes is found by a sweep along X instead of
@@ -139,7 +139,7 @@ void ModelPrs_AssemblyExplodeHelper::PrecomputeShiftScaleValues()
         const size_t anA = anOrder[aPos];
         for (size_t aNext = aPos + 1; aNext < anOrder.size() && aXMin[anOrder[aNext]] <= aXMax[anA]; ++aNext) {
             const size_t aB = anOrder[aNext];
-            if (!Overlap (aBoxes[anA], aBoxes[aB])) {
+            if (!AEH_Overlap (aBoxes[anA], aBoxes[aB])) {
                 continue;
             }
             // The larger node records the smaller; on equal volumes the
@@ -159,10 +159,10 @@ bool ModelPrs_AssemblyExplodeHelper::IsInsideWithShiftValue (const ModelData_Box
                                                              double                 theShift,
                                                              const ModelData_Point& thePoint)
 {
-    const ModelData_Point anOffset1 = GetTranslationVector (thePoint, BoxCentre (theBox1), theShift);
-    const ModelData_Point anOffset2 = GetTranslationVector (thePoint, BoxCentre (theBox2), theShift);
-    return Overlap (MovedBox (theBox1, gp_Vec (anOffset1.X(), anOffset1.Y(), anOffset1.Z())),
-                    MovedBox (theBox2, gp_Vec (anOffset2.X(), anOffset2.Y(), anOffset2.Z())));
+    const ModelData_Point anOffset1 = GetTranslationVector (thePoint, AEH_BoxCentre (theBox1), theShift);
+    const ModelData_Point anOffset2 = GetTranslationVector (thePoint, AEH_BoxCentre (theBox2), theShift);
+    return AEH_Overlap (AEH_MovedBox (theBox1, gp_Vec (anOffset1.X(), anOffset1.Y(), anOffset1.Z())),
+                    AEH_MovedBox (theBox2, gp_Vec (anOffset2.X(), anOffset2.Y(), anOffset2.Z())));
 }
 
 } // namespace internal

@@ -38,10 +38,10 @@ namespace internal {
 namespace {
 
 // See-through shading is drawn after the opaque objects of priority 5.
-const int THE_TRANSPARENT_PRIORITY = 8;
-const int THE_OPAQUE_PRIORITY      = 5;
+const int BRH_THE_TRANSPARENT_PRIORITY = 8;
+const int BRH_THE_OPAQUE_PRIORITY      = 5;
 
-void DrawWireframe (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & theDrawer, const Handle (Prs3d_Presentation) & thePrs)
+void BRH_DrawWireframe (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & theDrawer, const Handle (Prs3d_Presentation) & thePrs)
 {
     try {
         OCC_CATCH_SIGNALS
@@ -51,7 +51,7 @@ void DrawWireframe (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & 
     }
 }
 
-bool IsShadable (const TopoDS_Shape& theShape)
+bool BRH_IsShadable (const TopoDS_Shape& theShape)
 {
     switch (theShape.ShapeType()) {
         case TopAbs_COMPOUND:
@@ -63,14 +63,14 @@ bool IsShadable (const TopoDS_Shape& theShape)
     }
 }
 
-void AddLooseParts (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & theDrawer, const Handle (Prs3d_Presentation) & thePrs)
+void BRH_AddLooseParts (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & theDrawer, const Handle (Prs3d_Presentation) & thePrs)
 {
     const bool isAllVertices = theDrawer->VertexDrawMode() == Prs3d_VDM_All;
     if (theShape.ShapeType() != TopAbs_COMPOUND && !isAllVertices) {
         return;
     }
     if (!TopExp_Explorer (theShape, TopAbs_FACE).More()) {
-        DrawWireframe (theShape, theDrawer, thePrs);
+        BRH_DrawWireframe (theShape, theDrawer, thePrs);
         return;
     }
     TopoDS_Compound aLoose;
@@ -101,7 +101,7 @@ void AddLooseParts (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & 
 
 //! The group the next primitives go to: the current one while it holds no
 //! aspect yet, else a new one, because a kernel group shows one fill aspect.
-Handle (Graphic3d_Group) FreshGroup (const Handle (Prs3d_Presentation) & thePrs)
+Handle (Graphic3d_Group) BRH_FreshGroup (const Handle (Prs3d_Presentation) & thePrs)
 {
     Handle (Graphic3d_Group) aGroup = thePrs->CurrentGroup();
     if (aGroup->Aspects().IsNull()) {
@@ -113,7 +113,7 @@ Handle (Graphic3d_Group) FreshGroup (const Handle (Prs3d_Presentation) & thePrs)
     return aGroup;
 }
 
-void AddTriangles (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & theDrawer, const Handle (Prs3d_Presentation) & thePrs)
+void BRH_AddTriangles (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & theDrawer, const Handle (Prs3d_Presentation) & thePrs)
 {
     int aNbNodes = 0;
     int aNbTris  = 0;
@@ -179,15 +179,15 @@ void AddTriangles (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & t
             anArray->AddEdges (aBase + aN1, aBase + aN2, aBase + aN3);
         }
     }
-    Handle (Graphic3d_Group) aGroup = FreshGroup (thePrs);
+    Handle (Graphic3d_Group) aGroup = BRH_FreshGroup (thePrs);
     aGroup->SetGroupPrimitivesAspect (new Graphic3d_AspectFillArea3d (*theDrawer->ShadingAspect()->Aspect()));
     aGroup->AddPrimitiveArray (anArray, true);
     if (theDrawer->ShadingAspect()->Transparency (Aspect_TOFM_FRONT_SIDE) > 0.05) {
-        thePrs->SetDisplayPriority (THE_TRANSPARENT_PRIORITY);
+        thePrs->SetDisplayPriority (BRH_THE_TRANSPARENT_PRIORITY);
     }
 }
 
-void AddUntriangulatedFaces (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & theDrawer, const Handle (Prs3d_Presentation) & thePrs)
+void BRH_AddUntriangulatedFaces (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & theDrawer, const Handle (Prs3d_Presentation) & thePrs)
 {
     TopoDS_Compound aFaces;
     BRep_Builder    aBuilder;
@@ -221,7 +221,7 @@ void AddUntriangulatedFaces (const TopoDS_Shape& theShape, const Handle (Prs3d_D
     StdPrs_WFShape::Add (thePrs, aFaces, anIsoDrawer, false);
 }
 
-void AddFaceBoundaries (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & theDrawer, const Handle (Prs3d_Presentation) & thePrs)
+void BRH_AddFaceBoundaries (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & theDrawer, const Handle (Prs3d_Presentation) & thePrs)
 {
     struct Polygon
     {
@@ -280,20 +280,20 @@ void AddFaceBoundaries (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer
     aGroup->AddPrimitiveArray (anArray, true);
 }
 
-void DrawShaded (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & theDrawer, const Handle (Prs3d_Presentation) & thePrs)
+void BRH_DrawShaded (const TopoDS_Shape& theShape, const Handle (Prs3d_Drawer) & theDrawer, const Handle (Prs3d_Presentation) & thePrs)
 {
-    AddLooseParts (theShape, theDrawer, thePrs);
+    BRH_AddLooseParts (theShape, theDrawer, thePrs);
     if (theDrawer->IsAutoTriangulation()) {
         StdPrs_ToolTriangulatedShape::Tessellate (theShape, theDrawer);
     }
-    AddTriangles (theShape, theDrawer, thePrs);
-    AddUntriangulatedFaces (theShape, theDrawer, thePrs);
+    BRH_AddTriangles (theShape, theDrawer, thePrs);
+    BRH_AddUntriangulatedFaces (theShape, theDrawer, thePrs);
     if (theDrawer->FaceBoundaryDraw()) {
-        AddFaceBoundaries (theShape, theDrawer, thePrs);
+        BRH_AddFaceBoundaries (theShape, theDrawer, thePrs);
     }
 }
 
-void AddToMap (ModelPrs_BRepRepresentationHelper::AppearanceMap& theMap,
+void BRH_AddToMap (ModelPrs_BRepRepresentationHelper::AppearanceMap& theMap,
                const ModelData_Appearance&                       theAppearance,
                const TopoDS_Shape&                               theShape)
 {
@@ -307,7 +307,7 @@ void AddToMap (ModelPrs_BRepRepresentationHelper::AppearanceMap& theMap,
     aBuilder.Add (aCompound, theShape);
 }
 
-bool SortShape (const ModelData_BRepRepresentation&                theRep,
+bool BRH_SortShape (const ModelData_BRepRepresentation&                theRep,
                 const TopoDS_Shape&                                theShape,
                 const ModelData_Appearance&                        theInherited,
                 bool                                               theIsRoot,
@@ -330,7 +330,7 @@ bool SortShape (const ModelData_BRepRepresentation&                theRep,
     BRep_Builder aBuilder;
     for (TopoDS_Iterator anIt (theShape, true, true); anIt.More(); anIt.Next()) {
         TopoDS_Shape aChildRemainder;
-        const bool   isTaken = SortShape (theRep, anIt.Value(), anAppearance, false, theMap, aChildRemainder);
+        const bool   isTaken = BRH_SortShape (theRep, anIt.Value(), anAppearance, false, theMap, aChildRemainder);
         if (isLeaf || isTaken || aChildRemainder.IsNull()) {
             continue;
         }
@@ -342,14 +342,14 @@ bool SortShape (const ModelData_BRepRepresentation&                theRep,
         aBuilder.Add (aRemainder, aChildRemainder);
     }
     if ((isLeaf || !aRemainder.IsNull()) && (isDistinct || theIsRoot)) {
-        AddToMap (theMap, anAppearance, aRemainder);
+        BRH_AddToMap (theMap, anAppearance, aRemainder);
         return true;
     }
     theRemainder = aRemainder;
     return false;
 }
 
-bool IsTransparent (const ModelData_Appearance& theAppearance)
+bool BRH_IsTransparent (const ModelData_Appearance& theAppearance)
 {
     if (theAppearance.IsNull()) {
         return false;
@@ -362,7 +362,7 @@ bool IsTransparent (const ModelData_Appearance& theAppearance)
     return !aColor.IsNull() && aColor.Get().A() < 0.95f;
 }
 
-void DrawBody (const ModelData_Body&               theBody,
+void BRH_DrawBody (const ModelData_Body&               theBody,
                const ModelData_BRepRepresentation& theRep,
                const ModelData_Appearance&         theAppearance,
                const Handle (Prs3d_Drawer) & theDrawer,
@@ -391,17 +391,17 @@ void ModelPrs_BRepRepresentationHelper::AddPresentation (const TopoDS_Shape& the
     if (theShape.IsNull()) {
         return;
     }
-    if ((theMode != 1 && theMode != 2) || !IsShadable (theShape)) {
-        DrawWireframe (theShape, theDrawer, thePrs);
+    if ((theMode != 1 && theMode != 2) || !BRH_IsShadable (theShape)) {
+        BRH_DrawWireframe (theShape, theDrawer, thePrs);
         return;
     }
     const bool aBoundaries = theDrawer->FaceBoundaryDraw();
     theDrawer->SetFaceBoundaryDraw (theMode == 2);
     try {
         OCC_CATCH_SIGNALS
-        DrawShaded (theShape, theDrawer, thePrs);
+        BRH_DrawShaded (theShape, theDrawer, thePrs);
     } catch (const Standard_Failure&) {
-        DrawWireframe (theShape, theDrawer, thePrs);
+        BRH_DrawWireframe (theShape, theDrawer, thePrs);
     }
     theDrawer->SetFaceBoundaryDraw (aBoundaries);
 }
@@ -419,7 +419,7 @@ void ModelPrs_BRepRepresentationHelper::AddPresentation (const TopoDS_Shape&    
     Handle (Prs3d_Drawer) aDrawer = new Prs3d_Drawer();
     aDrawer->SetLink (theDrawer);
     ModelPrs_AppearanceHelper::UpdateDrawer (theAppearance, aDrawer);
-    if (IsTransparent (theAppearance)) {
+    if (BRH_IsTransparent (theAppearance)) {
         theTransparent = true;
     }
     aDrawer->SetAutoTriangulation (false);
@@ -441,11 +441,11 @@ void ModelPrs_BRepRepresentationHelper::AddPresentation (const ModelData_BRepRep
     for (ModelData_Shape::Iterator anIt (aBodies); anIt.HasNext();) {
         const ModelData_Shape aBody = anIt.Next();
         if (!aBody.IsNull()) {
-            DrawBody (ModelData_Body::Cast (aBody), theRep, theAppearance, theDrawer, thePrs, theMode, thePriority,
+            BRH_DrawBody (ModelData_Body::Cast (aBody), theRep, theAppearance, theDrawer, thePrs, theMode, thePriority,
                       isTransparent);
         }
     }
-    thePrs->SetDisplayPriority (isTransparent ? THE_TRANSPARENT_PRIORITY : THE_OPAQUE_PRIORITY);
+    thePrs->SetDisplayPriority (isTransparent ? BRH_THE_TRANSPARENT_PRIORITY : BRH_THE_OPAQUE_PRIORITY);
 }
 
 void ModelPrs_BRepRepresentationHelper::AddPresentation (const ModelData_Body&               theBody,
@@ -457,8 +457,8 @@ void ModelPrs_BRepRepresentationHelper::AddPresentation (const ModelData_Body&  
                                                          bool thePriority)
 {
     bool isTransparent = false;
-    DrawBody (theBody, theRep, theAppearance, theDrawer, thePrs, theMode, thePriority, isTransparent);
-    thePrs->SetDisplayPriority (isTransparent ? THE_TRANSPARENT_PRIORITY : THE_OPAQUE_PRIORITY);
+    BRH_DrawBody (theBody, theRep, theAppearance, theDrawer, thePrs, theMode, thePriority, isTransparent);
+    thePrs->SetDisplayPriority (isTransparent ? BRH_THE_TRANSPARENT_PRIORITY : BRH_THE_OPAQUE_PRIORITY);
 }
 
 void ModelPrs_BRepRepresentationHelper::Sort (const ModelData_BRepRepresentation& theRep,
@@ -478,10 +478,10 @@ void ModelPrs_BRepRepresentationHelper::Sort (const ModelData_BRepRepresentation
             anAppearance.CopyAndOverrideWith (anOwn);
         }
         TopoDS_Shape aRemainder;
-        SortShape (theRep, aShape, anAppearance, true, theMap, aRemainder);
+        BRH_SortShape (theRep, aShape, anAppearance, true, theMap, aRemainder);
         return;
     }
-    AddToMap (theMap, theAppearance, aShape);
+    BRH_AddToMap (theMap, theAppearance, aShape);
 }
 
 void ModelPrs_BRepRepresentationHelper::Sort (const ModelData_BRepRepresentation& theRep,

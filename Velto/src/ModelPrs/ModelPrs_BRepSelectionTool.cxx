@@ -13,7 +13,7 @@ namespace internal {
 
 namespace {
 
-int StandardPriority (TopAbs_ShapeEnum theType, const TopoDS_Shape& theShape)
+int BST_StandardPriority (TopAbs_ShapeEnum theType, const TopoDS_Shape& theShape)
 {
     switch (theType) {
         case TopAbs_VERTEX: return 8;
@@ -48,7 +48,7 @@ void ModelPrs_BRepSelectionTool::Load (const Handle (SelectMgr_Selection) & theS
     if (theShape.IsNull()) {
         return;
     }
-    const int aPriority = thePriority == -1 ? StandardPriority (theType, theShape) : thePriority;
+    const int aPriority = thePriority == -1 ? BST_StandardPriority (theType, theShape) : thePriority;
     auto      aCompute  = [&] (const TopoDS_Shape& theSub, const Handle (SelectMgr_EntityOwner) & theOwner) {
         StdSelect_BRepSelectionTool::ComputeSensitive (theSub, theOwner, theSelection, theDeflection, theDeviationAngle,
                                                        thePointsPerEdge, theMaxParameter, theAutoTriangulation);

@@ -29,7 +29,7 @@ namespace {
 using internal::ModelPrs_AppearanceHelper;
 using internal::ModelPrs_InteractiveObjectFactoryHelper;
 
-Handle (AIS_InteractiveObject) ObjectOfNode (const Handle (internal::X3DCore_X3DNode) & theNode, const ModelData_Appearance& theAppearance)
+Handle (AIS_InteractiveObject) IOF_ObjectOfNode (const Handle (internal::X3DCore_X3DNode) & theNode, const ModelData_Appearance& theAppearance)
 {
     if (theNode.IsNull()) {
         return Handle (AIS_InteractiveObject)();
@@ -40,7 +40,7 @@ Handle (AIS_InteractiveObject) ObjectOfNode (const Handle (internal::X3DCore_X3D
     return internal::X3DAIS_InteractiveObjectFactory::Create (theNode, aDrawer);
 }
 
-Handle (internal::X3DCore_X3DNode) NodeOf (const ModelData_PolyShape& theShape)
+Handle (internal::X3DCore_X3DNode) IOF_NodeOf (const ModelData_PolyShape& theShape)
 {
     if (theShape.IsNull()) {
         return Handle (internal::X3DCore_X3DNode)();
@@ -50,7 +50,7 @@ Handle (internal::X3DCore_X3DNode) NodeOf (const ModelData_PolyShape& theShape)
 
 //! The own appearance over the path's: the path's object itself when there is
 //! none, so that bodies without one share it.
-ModelData_Appearance OwnAppearance (const ModelData_Appearance& thePath, const ModelData_Appearance& theOwn)
+ModelData_Appearance IOF_OwnAppearance (const ModelData_Appearance& thePath, const ModelData_Appearance& theOwn)
 {
     if (theOwn.IsNull()) {
         return thePath;
@@ -61,10 +61,10 @@ ModelData_Appearance OwnAppearance (const ModelData_Appearance& thePath, const M
     return aResult;
 }
 
-class RepresentationVisitor : public ModelData_Part::RepresentationVisitor, private internal::Base_NoAssignment
+class IOF_RepresentationVisitor : public ModelData_Part::RepresentationVisitor, private internal::Base_NoAssignment
 {
 public:
-    RepresentationVisitor (const ModelPrs_InteractiveObjectFactory::PathType& thePath, bool theSplit)
+    IOF_RepresentationVisitor (const ModelPrs_InteractiveObjectFactory::PathType& thePath, bool theSplit)
     : myPath (thePath), mySplit (theSplit)
     {
     }
@@ -87,7 +87,7 @@ public:
         for (size_t anIndex = 0; anIndex < aBodies.Size(); ++anIndex) {
             const ModelData_Body& aBody = aBodies.Element (anIndex);
             anAdd (new internal::ModelPrs_BRepRepresentationInteractiveObject (
-                theRep, aBody, OwnAppearance (anAppearance, theRep.Appearance (aBody))));
+                theRep, aBody, IOF_OwnAppearance (anAppearance, theRep.Appearance (aBody))));
         }
     }
 
@@ -100,12 +100,12 @@ public:
         ModelData_Appearance anAppearance;
         ModelPrs_InteractiveObjectFactoryHelper::CombineAppearances (myPath, anAppearance);
         if (!mySplit) {
-            myObjects.push_back (ObjectOfNode (NodeOf (aList), anAppearance));
+            myObjects.push_back (IOF_ObjectOfNode (IOF_NodeOf (aList), anAppearance));
             return;
         }
         for (size_t anIndex = 0; anIndex < aList.Size(); ++anIndex) {
             const ModelData_PolyVertexSet& aSet = aList.Element (anIndex);
-            myObjects.push_back (ObjectOfNode (NodeOf (aSet), OwnAppearance (anAppearance, aSet.Appearance())));
+            myObjects.push_back (IOF_ObjectOfNode (IOF_NodeOf (aSet), IOF_OwnAppearance (anAppearance, aSet.Appearance())));
         }
     }
 
@@ -122,7 +122,7 @@ ModelPrs_InteractiveObjectFactory::ObjectList ModelPrs_InteractiveObjectFactory:
                                                                                            const PathType& thePath,
                                                                                            bool            theSplit)
 {
-    RepresentationVisitor aVisitor (thePath, theSplit);
+    IOF_RepresentationVisitor aVisitor (thePath, theSplit);
     if (!theRep.IsNull()) {
         theRep.Accept (aVisitor);
     }
@@ -158,7 +158,7 @@ Handle (AIS_InteractiveObject) ModelPrs_InteractiveObjectFactory::Create (const 
     if (theSet.IsNull()) {
         return Handle (AIS_InteractiveObject)();
     }
-    return ObjectOfNode (NodeOf (theSet), theSet.Appearance());
+    return IOF_ObjectOfNode (IOF_NodeOf (theSet), theSet.Appearance());
 }
 
 } // namespace velto

@@ -55,32 +55,32 @@ using velto::internal::ModelPrs_NamedColor;
 
 namespace {
 
-Quantity_Color SRGB (double theR, double theG, double theB)
+Quantity_Color AHT_SRGB (double theR, double theG, double theB)
 {
     return Quantity_Color (theR, theG, theB, Quantity_TOC_sRGB);
 }
 
-void ExpectColor (const Quantity_Color& theActual, const Quantity_Color& theExpected)
+void AHT_ExpectColor (const Quantity_Color& theActual, const Quantity_Color& theExpected)
 {
     EXPECT_TRUE (theActual.IsEqual (theExpected)) << theActual.Red() << " " << theActual.Green() << " "
                                                   << theActual.Blue();
 }
 
-Handle (Prs3d_Drawer) NewDrawer()
+Handle (Prs3d_Drawer) AHT_NewDrawer()
 {
     Handle (Prs3d_Drawer) aDrawer = new Prs3d_Drawer();
     ModelPrs_AppearanceHelper::Setup (aDrawer);
     return aDrawer;
 }
 
-ModelData_Texture PixMapTexture (const std::vector<unsigned char>& thePixels, size_t theWidth, size_t theHeight,
+ModelData_Texture AHT_PixMapTexture (const std::vector<unsigned char>& thePixels, size_t theWidth, size_t theHeight,
                                  ModelData_PixelFormat theFormat)
 {
     return ModelData_PixMapTexture (ModelData_PixMap (thePixels.data(), theWidth, theHeight, theFormat),
                                     velto::ModelData_TextureType::Diffuse);
 }
 
-Handle (Image_PixMap) ImageOf (const Handle (Graphic3d_AspectFillArea3d) & theAspect)
+Handle (Image_PixMap) AHT_ImageOf (const Handle (Graphic3d_AspectFillArea3d) & theAspect)
 {
     Handle (Graphic3d_TextureMap) aTexture = theAspect->TextureMap();
     return aTexture.IsNull() ? Handle (Image_PixMap)() : aTexture->GetImage (new Image_SupportedFormats());
@@ -94,10 +94,10 @@ TEST (ModelPrs_AppearanceHelperTest, MaterialBecomesKernelMaterial)
                                   ModelData_Color (0.9f, 0.8f, 0.7f, 1.0f), ModelData_Color (0.0f, 0.1f, 0.0f, 1.0f), 128.0f);
     Graphic3d_MaterialAspect aKernel;
     ModelPrs_AppearanceHelper::Convert (ModelData_MaterialObject (aMaterial), aKernel);
-    ExpectColor (aKernel.AmbientColor(), SRGB (0.1, 0.2, 0.3));
-    ExpectColor (aKernel.DiffuseColor(), SRGB (0.5, 0.6, 0.7));
-    ExpectColor (aKernel.SpecularColor(), SRGB (0.9, 0.8, 0.7));
-    ExpectColor (aKernel.EmissiveColor(), SRGB (0.0, 0.1, 0.0));
+    AHT_ExpectColor (aKernel.AmbientColor(), AHT_SRGB (0.1, 0.2, 0.3));
+    AHT_ExpectColor (aKernel.DiffuseColor(), AHT_SRGB (0.5, 0.6, 0.7));
+    AHT_ExpectColor (aKernel.SpecularColor(), AHT_SRGB (0.9, 0.8, 0.7));
+    AHT_ExpectColor (aKernel.EmissiveColor(), AHT_SRGB (0.0, 0.1, 0.0));
     EXPECT_FLOAT_EQ (aKernel.Shininess(), 1.0f);
     EXPECT_FLOAT_EQ (aKernel.Transparency(), 0.75f);
     EXPECT_EQ (aKernel.MaterialType(), Graphic3d_MATERIAL_PHYSIC);
@@ -106,12 +106,12 @@ TEST (ModelPrs_AppearanceHelperTest, MaterialBecomesKernelMaterial)
 TEST (ModelPrs_AppearanceHelperTest, ColourAloneSetsDiffuseAmbientAndTransparencyOnly)
 {
     Graphic3d_MaterialAspect aKernel;
-    aKernel.SetSpecularColor (SRGB (0.3, 0.3, 0.3));
+    aKernel.SetSpecularColor (AHT_SRGB (0.3, 0.3, 0.3));
     aKernel.SetShininess (0.4f);
     ModelPrs_AppearanceHelper::Convert (ModelData_ColorObject (ModelData_Color (1.0f, 0.0f, 0.0f, 1.0f)), aKernel, 0.2f);
-    ExpectColor (aKernel.DiffuseColor(), SRGB (1.0, 0.0, 0.0));
-    ExpectColor (aKernel.AmbientColor(), SRGB (0.2, 0.0, 0.0));
-    ExpectColor (aKernel.SpecularColor(), SRGB (0.3, 0.3, 0.3));
+    AHT_ExpectColor (aKernel.DiffuseColor(), AHT_SRGB (1.0, 0.0, 0.0));
+    AHT_ExpectColor (aKernel.AmbientColor(), AHT_SRGB (0.2, 0.0, 0.0));
+    AHT_ExpectColor (aKernel.SpecularColor(), AHT_SRGB (0.3, 0.3, 0.3));
     EXPECT_FLOAT_EQ (aKernel.Shininess(), 0.4f);
     EXPECT_FLOAT_EQ (aKernel.Transparency(), 0.0f);
 }
@@ -128,8 +128,8 @@ TEST (ModelPrs_AppearanceHelperTest, AppearanceOntoFillAspect)
     };
     const Case THE_CASES[] = {
         {"empty", false, false, false, Quantity_Color()},
-        {"colour", false, true, true, SRGB (0.0, 1.0, 0.0)},
-        {"material wins over colour", true, true, true, SRGB (0.0, 0.0, 1.0)},
+        {"colour", false, true, true, AHT_SRGB (0.0, 1.0, 0.0)},
+        {"material wins over colour", true, true, true, AHT_SRGB (0.0, 0.0, 1.0)},
     };
     for (const Case& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
@@ -149,30 +149,30 @@ TEST (ModelPrs_AppearanceHelperTest, AppearanceOntoFillAspect)
             EXPECT_TRUE (anAspect->Distinguish());
             continue;
         }
-        ExpectColor (anAspect->FrontMaterial().DiffuseColor(), aCase.myDiffuse);
-        ExpectColor (anAspect->BackMaterial().DiffuseColor(), aCase.myDiffuse);
+        AHT_ExpectColor (anAspect->FrontMaterial().DiffuseColor(), aCase.myDiffuse);
+        AHT_ExpectColor (anAspect->BackMaterial().DiffuseColor(), aCase.myDiffuse);
         EXPECT_FALSE (anAspect->Distinguish());
     }
 }
 
 TEST (ModelPrs_AppearanceHelperTest, SetupGivesTheDefaultLook)
 {
-    Handle (Prs3d_Drawer) aDrawer = NewDrawer();
+    Handle (Prs3d_Drawer) aDrawer = AHT_NewDrawer();
     const Quantity_Color  aGrey   = ModelPrs_NamedColor::Get (207);
     for (const Handle (Prs3d_LineAspect)& anAspect :
          {aDrawer->FreeBoundaryAspect(), aDrawer->UnFreeBoundaryAspect(), aDrawer->WireAspect()}) {
-        ExpectColor (anAspect->Aspect()->Color(), aGrey);
+        AHT_ExpectColor (anAspect->Aspect()->Color(), aGrey);
         EXPECT_FLOAT_EQ (anAspect->Aspect()->Width(), 1.5f);
         EXPECT_EQ (anAspect->Aspect()->Type(), Aspect_TOL_SOLID);
     }
-    ExpectColor (aDrawer->FaceBoundaryAspect()->Aspect()->Color(), ModelPrs_NamedColor::Get (179));
+    AHT_ExpectColor (aDrawer->FaceBoundaryAspect()->Aspect()->Color(), ModelPrs_NamedColor::Get (179));
     for (const Handle (Prs3d_IsoAspect)& anIso : {aDrawer->UIsoAspect(), aDrawer->VIsoAspect()}) {
         EXPECT_EQ (anIso->Number(), 0);
         EXPECT_FLOAT_EQ (anIso->Aspect()->Width(), 0.5f);
-        ExpectColor (anIso->Aspect()->Color(), aGrey);
+        AHT_ExpectColor (anIso->Aspect()->Color(), aGrey);
     }
     const Graphic3d_MaterialAspect& aMaterial = aDrawer->ShadingAspect()->Aspect()->FrontMaterial();
-    ExpectColor (aMaterial.SpecularColor(), SRGB (0.4, 0.4, 0.4));
+    AHT_ExpectColor (aMaterial.SpecularColor(), AHT_SRGB (0.4, 0.4, 0.4));
     EXPECT_FLOAT_EQ (aMaterial.Shininess(), 0.8f);
     EXPECT_TRUE (aDrawer->ShadingAspect()->Aspect()->BackMaterial().IsEqual (aMaterial));
 }
@@ -180,7 +180,7 @@ TEST (ModelPrs_AppearanceHelperTest, SetupGivesTheDefaultLook)
 TEST (ModelPrs_AppearanceHelperTest, SharedAspectsAreNeverChangedInPlace)
 {
     // Two drawers share every aspect; colouring one must leave the other's.
-    Handle (Prs3d_Drawer) aFirst  = NewDrawer();
+    Handle (Prs3d_Drawer) aFirst  = AHT_NewDrawer();
     Handle (Prs3d_Drawer) aSecond = new Prs3d_Drawer();
     aSecond->SetShadingAspect (aFirst->ShadingAspect());
     aSecond->SetLineAspect (aFirst->LineAspect());
@@ -192,18 +192,18 @@ TEST (ModelPrs_AppearanceHelperTest, SharedAspectsAreNeverChangedInPlace)
     const ModelData_Appearance aRed (ModelData_Color (1.0f, 0.0f, 0.0f, 1.0f));
     ModelPrs_AppearanceHelper::UpdateDrawer (aRed, aFirst);
 
-    ExpectColor (aFirst->WireAspect()->Aspect()->Color(), SRGB (1.0, 0.0, 0.0));
-    ExpectColor (aFirst->LineAspect()->Aspect()->Color(), SRGB (1.0, 0.0, 0.0));
-    ExpectColor (aFirst->ShadingAspect()->Aspect()->FrontMaterial().DiffuseColor(), SRGB (1.0, 0.0, 0.0));
-    ExpectColor (aSecond->WireAspect()->Aspect()->Color(), aWireBefore);
-    ExpectColor (aSecond->ShadingAspect()->Aspect()->FrontMaterial().DiffuseColor(), aDiffuseBefore);
+    AHT_ExpectColor (aFirst->WireAspect()->Aspect()->Color(), AHT_SRGB (1.0, 0.0, 0.0));
+    AHT_ExpectColor (aFirst->LineAspect()->Aspect()->Color(), AHT_SRGB (1.0, 0.0, 0.0));
+    AHT_ExpectColor (aFirst->ShadingAspect()->Aspect()->FrontMaterial().DiffuseColor(), AHT_SRGB (1.0, 0.0, 0.0));
+    AHT_ExpectColor (aSecond->WireAspect()->Aspect()->Color(), aWireBefore);
+    AHT_ExpectColor (aSecond->ShadingAspect()->Aspect()->FrontMaterial().DiffuseColor(), aDiffuseBefore);
     // Face boundaries keep the default look.
-    ExpectColor (aFirst->FaceBoundaryAspect()->Aspect()->Color(), ModelPrs_NamedColor::Get (179));
+    AHT_ExpectColor (aFirst->FaceBoundaryAspect()->Aspect()->Color(), ModelPrs_NamedColor::Get (179));
 }
 
 TEST (ModelPrs_AppearanceHelperTest, UpdateDrawerKeepsTheFillAspectWhenNothingChanges)
 {
-    Handle (Prs3d_Drawer)      aDrawer = NewDrawer();
+    Handle (Prs3d_Drawer)      aDrawer = AHT_NewDrawer();
     const ModelData_Appearance aGreen (ModelData_Color (0.0f, 1.0f, 0.0f, 1.0f));
     ModelPrs_AppearanceHelper::UpdateDrawer (aGreen, aDrawer);
     const Handle (Graphic3d_AspectFillArea3d) aFirst = aDrawer->ShadingAspect()->Aspect();
@@ -218,7 +218,7 @@ TEST (ModelPrs_AppearanceHelperTest, UpdateDrawerKeepsTheFillAspectWhenNothingCh
     // A diffuse texture makes a new kernel texture, so a new fill aspect, each time.
     const std::vector<unsigned char> aPixels (4 * 4 * 3, 200);
     ModelData_Appearance             aTextured (ModelData_Color (0.0f, 1.0f, 0.0f, 1.0f));
-    aTextured.Add (PixMapTexture (aPixels, 4, 4, ModelData_PixelFormat::RGB));
+    aTextured.Add (AHT_PixMapTexture (aPixels, 4, 4, ModelData_PixelFormat::RGB));
     ModelPrs_AppearanceHelper::UpdateDrawer (aTextured, aDrawer);
     const Handle (Graphic3d_AspectFillArea3d) aTexturedFill = aDrawer->ShadingAspect()->Aspect();
     ModelPrs_AppearanceHelper::UpdateDrawer (aTextured, aDrawer);
@@ -231,10 +231,10 @@ TEST (ModelPrs_AppearanceHelperTest, DimensionAspectTakesTheAppearanceColour)
     const Handle (Prs3d_LineAspect) aLine    = anAspect->LineAspect();
     const Quantity_Color            aBefore  = aLine->Aspect()->Color();
     ModelPrs_AppearanceHelper::UpdateAspect (ModelData_Appearance (ModelData_Color (0.0f, 0.0f, 1.0f, 1.0f)), anAspect);
-    ExpectColor (anAspect->LineAspect()->Aspect()->Color(), SRGB (0.0, 0.0, 1.0));
-    ExpectColor (anAspect->TextAspect()->Aspect()->Color(), SRGB (0.0, 0.0, 1.0));
-    ExpectColor (anAspect->ArrowAspect()->Aspect()->Color(), SRGB (0.0, 0.0, 1.0));
-    ExpectColor (aLine->Aspect()->Color(), aBefore);
+    AHT_ExpectColor (anAspect->LineAspect()->Aspect()->Color(), AHT_SRGB (0.0, 0.0, 1.0));
+    AHT_ExpectColor (anAspect->TextAspect()->Aspect()->Color(), AHT_SRGB (0.0, 0.0, 1.0));
+    AHT_ExpectColor (anAspect->ArrowAspect()->Aspect()->Color(), AHT_SRGB (0.0, 0.0, 1.0));
+    AHT_ExpectColor (aLine->Aspect()->Color(), aBefore);
 }
 
 TEST (ModelPrs_AppearanceHelperTest, PixMapTexturesOfEveryFormatUpload)
@@ -260,9 +260,9 @@ TEST (ModelPrs_AppearanceHelperTest, PixMapTexturesOfEveryFormatUpload)
             aPixels[anIndex] = static_cast<unsigned char> (anIndex * 7 + 1);
         }
         Handle (Graphic3d_AspectFillArea3d) anAspect = new Graphic3d_AspectFillArea3d();
-        ModelPrs_AppearanceHelper::Convert (PixMapTexture (aPixels, 5, 3, aCase.myFormat), anAspect);
+        ModelPrs_AppearanceHelper::Convert (AHT_PixMapTexture (aPixels, 5, 3, aCase.myFormat), anAspect);
         ASSERT_TRUE (anAspect->ToMapTexture());
-        const Handle (Image_PixMap) anImage = ImageOf (anAspect);
+        const Handle (Image_PixMap) anImage = AHT_ImageOf (anAspect);
         ASSERT_FALSE (anImage.IsNull());
         EXPECT_EQ (anImage->Format(), aCase.myKernel);
         EXPECT_EQ (anImage->SizeX(), 5u);
@@ -296,7 +296,7 @@ TEST (ModelPrs_AppearanceHelperTest, PixMapsWithoutPixelsSwitchTexturingOff)
     };
     const std::vector<unsigned char> aNone;
     const ModelData_Texture          THE_TEXTURES[] = {
-        PixMapTexture (aNone, 0, 10, ModelData_PixelFormat::RGB),
+        AHT_PixMapTexture (aNone, 0, 10, ModelData_PixelFormat::RGB),
         aLying (4, 4, ModelData_PixelFormat::RGB),
         aLying (uint64_t (1) << 62, 4, ModelData_PixelFormat::RGBA),
         aLying (2, 2, ModelData_PixelFormat::Undefined),
@@ -338,7 +338,7 @@ TEST (ModelPrs_AppearanceHelperTest, TextureParametersBecomeKernelParameters)
     const std::vector<unsigned char> aPixels (2 * 2 * 4, 255);
     for (const Case& aCase : THE_CASES) {
         SCOPED_TRACE (testing::Message() << aCase.myMin << " " << aCase.myMag << " " << aCase.myWrapU << " " << aCase.myBlend);
-        ModelData_Texture                   aTexture = PixMapTexture (aPixels, 2, 2, ModelData_PixelFormat::RGBA);
+        ModelData_Texture                   aTexture = AHT_PixMapTexture (aPixels, 2, 2, ModelData_PixelFormat::RGBA);
         velto::ModelData_TextureParameters aParameters (velto::ModelData_BaseObject::initialized{});
         aParameters.SetMinificationFilter (static_cast<ModelData_TextureMinificationFilter> (aCase.myMin));
         aParameters.SetMagnificationFilter (static_cast<ModelData_TextureMagnificationFilter> (aCase.myMag));

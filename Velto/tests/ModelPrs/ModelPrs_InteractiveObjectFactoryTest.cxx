@@ -30,7 +30,7 @@ using velto::internal::ModelPrs_ConnectedInteractive;
 
 namespace {
 
-velto::ModelData_BRepRepresentation TwoBodies()
+velto::ModelData_BRepRepresentation IOFT_TwoBodies()
 {
     velto::ModelData_BRepRepresentation aRep (velto::ModelData_BaseObject::initialized{});
     aRep.Add (BRepPrimAPI_MakeBox (1, 1, 1).Shape());
@@ -38,14 +38,14 @@ velto::ModelData_BRepRepresentation TwoBodies()
     return aRep;
 }
 
-velto::ModelData_Transformation Moved (double theX)
+velto::ModelData_Transformation IOFT_Moved (double theX)
 {
     gp_Trsf aTrsf;
     aTrsf.SetTranslation (gp_Vec (theX, 0, 0));
     return velto::ModelData_Transformation (aTrsf);
 }
 
-ModelData_Color ColorOf (const ModelData_Appearance& theAppearance)
+ModelData_Color IOFT_ColorOf (const ModelData_Appearance& theAppearance)
 {
     return theAppearance.GenericColor().Get();
 }
@@ -54,13 +54,13 @@ ModelData_Color ColorOf (const ModelData_Appearance& theAppearance)
 
 TEST (ModelPrs_InteractiveObjectFactoryTest, PathAppearancesAndPlacement)
 {
-    const velto::ModelData_BRepRepresentation aRep = TwoBodies();
+    const velto::ModelData_BRepRepresentation aRep = IOFT_TwoBodies();
     velto::ModelData_Part                     aPart (aRep, velto::Base_UTF16String ("part"));
     velto::ModelData_Assembly                 anAssembly (velto::Base_UTF16String ("assembly"));
     anAssembly.SetAppearance (ModelData_Appearance (ModelData_Color (1.0f, 0.0f, 0.0f, 1.0f)));
-    velto::ModelData_Instance anOuter (anAssembly, Moved (10.0));
+    velto::ModelData_Instance anOuter (anAssembly, IOFT_Moved (10.0));
     anOuter.SetAppearance (ModelData_Appearance (ModelData_Color (0.0f, 1.0f, 0.0f, 1.0f)));
-    velto::ModelData_Instance anInner (aPart, Moved (3.0));
+    velto::ModelData_Instance anInner (aPart, IOFT_Moved (3.0));
     aPart.SetAppearance (ModelData_Appearance (ModelData_Color (0.0f, 0.0f, 1.0f, 1.0f)));
 
     ModelPrs_InteractiveObjectFactory::PathType aPath {anOuter, anAssembly, anInner, aPart};
@@ -74,7 +74,7 @@ TEST (ModelPrs_InteractiveObjectFactoryTest, PathAppearancesAndPlacement)
     ASSERT_FALSE (anObject.IsNull());
     EXPECT_TRUE (anObject->Body().IsNull());
     // The assembly's colour is ignored; the part's comes last and wins.
-    EXPECT_EQ (ColorOf (anObject->Appearance()), ModelData_Color (0.0f, 0.0f, 1.0f, 1.0f));
+    EXPECT_EQ (IOFT_ColorOf (anObject->Appearance()), ModelData_Color (0.0f, 0.0f, 1.0f, 1.0f));
     // Both show the kit's shared highlight styles.
     EXPECT_EQ (aConnected->HilightAttributes(), anObject->HilightAttributes());
     EXPECT_EQ (aConnected->DynamicHilightAttributes(), anObject->DynamicHilightAttributes());
@@ -83,7 +83,7 @@ TEST (ModelPrs_InteractiveObjectFactoryTest, PathAppearancesAndPlacement)
 
 TEST (ModelPrs_InteractiveObjectFactoryTest, UnplacedObjectsAreNotWrapped)
 {
-    const velto::ModelData_BRepRepresentation aRep = TwoBodies();
+    const velto::ModelData_BRepRepresentation aRep = IOFT_TwoBodies();
     velto::ModelData_Part                     aPart (aRep, velto::Base_UTF16String ("part"));
     velto::ModelData_Instance                 anIdentity (aPart, velto::ModelData_Transformation (gp_Trsf()));
     const ModelPrs_InteractiveObjectFactory::PathType THE_PATHS[] = {
@@ -104,7 +104,7 @@ TEST (ModelPrs_InteractiveObjectFactoryTest, UnplacedObjectsAreNotWrapped)
 
 TEST (ModelPrs_InteractiveObjectFactoryTest, SplitBodiesTakeTheirOwnAppearance)
 {
-    velto::ModelData_BRepRepresentation aRep = TwoBodies();
+    velto::ModelData_BRepRepresentation aRep = IOFT_TwoBodies();
     const velto::ModelData_BodyList&    aBodies = aRep.Get();
     aRep.SetAppearance (aBodies.Element (1), ModelData_Appearance (ModelData_Color (0.0f, 1.0f, 0.0f, 1.0f)));
     velto::ModelData_Part aPart (aRep, velto::Base_UTF16String ("part"));
@@ -116,8 +116,8 @@ TEST (ModelPrs_InteractiveObjectFactoryTest, SplitBodiesTakeTheirOwnAppearance)
     auto aSecond = Handle (ModelPrs_BRepRepresentationInteractiveObject)::DownCast (anObjects[1]);
     EXPECT_TRUE (aFirst->Body() == aBodies.Element (0));
     EXPECT_TRUE (aSecond->Body() == aBodies.Element (1));
-    EXPECT_EQ (ColorOf (aFirst->Appearance()), ModelData_Color (1.0f, 0.0f, 0.0f, 1.0f));
-    EXPECT_EQ (ColorOf (aSecond->Appearance()), ModelData_Color (0.0f, 1.0f, 0.0f, 1.0f));
+    EXPECT_EQ (IOFT_ColorOf (aFirst->Appearance()), ModelData_Color (1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ (IOFT_ColorOf (aSecond->Appearance()), ModelData_Color (0.0f, 1.0f, 0.0f, 1.0f));
 }
 
 TEST (ModelPrs_InteractiveObjectFactoryTest, EmptyRepresentations)

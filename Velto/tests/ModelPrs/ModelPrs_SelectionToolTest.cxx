@@ -33,7 +33,7 @@ using velto::internal::ModelPrs_MixedSelectBrepOwner;
 
 namespace {
 
-std::vector<Handle (SelectMgr_EntityOwner)> OwnersOf (const TopoDS_Shape& theShape, TopAbs_ShapeEnum theType, int thePriority = -1)
+std::vector<Handle (SelectMgr_EntityOwner)> STT_OwnersOf (const TopoDS_Shape& theShape, TopAbs_ShapeEnum theType, int thePriority = -1)
 {
     BRepMesh_IncrementalMesh aMesh (theShape, 0.1);
     Handle (AIS_Shape)           anObject    = new AIS_Shape (theShape);
@@ -56,7 +56,7 @@ std::vector<Handle (SelectMgr_EntityOwner)> OwnersOf (const TopoDS_Shape& theSha
 TEST (ModelPrs_SelectionToolTest, WholeSolidGetsOneMixedOwnerPerFace)
 {
     const TopoDS_Shape aBox    = BRepPrimAPI_MakeBox (10.0, 20.0, 30.0).Shape();
-    const auto         anOwners = OwnersOf (aBox, TopAbs_SHAPE);
+    const auto         anOwners = STT_OwnersOf (aBox, TopAbs_SHAPE);
     ASSERT_EQ (anOwners.size(), 6u);
     std::set<const TopoDS_TShape*> aFaces;
     for (const Handle (SelectMgr_EntityOwner)& anOwner : anOwners) {
@@ -94,7 +94,7 @@ TEST (ModelPrs_SelectionToolTest, OwnersOfShapesWithoutDecomposition)
     };
     for (const Case& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
-        const auto anOwners = OwnersOf (aCase.myShape, aCase.myType);
+        const auto anOwners = STT_OwnersOf (aCase.myShape, aCase.myType);
         ASSERT_EQ (anOwners.size(), 1u);
         Handle (StdSelect_BRepOwner) anOwner = Handle (StdSelect_BRepOwner)::DownCast (anOwners.front());
         ASSERT_FALSE (anOwner.IsNull());
@@ -103,7 +103,7 @@ TEST (ModelPrs_SelectionToolTest, OwnersOfShapesWithoutDecomposition)
         EXPECT_TRUE (anOwner->Shape().IsSame (aCase.myShape));
     }
     // A given priority is kept; edges of a box are plain owners.
-    const auto anEdges = OwnersOf (aBox, TopAbs_EDGE, 3);
+    const auto anEdges = STT_OwnersOf (aBox, TopAbs_EDGE, 3);
     ASSERT_EQ (anEdges.size(), 12u);
     for (const Handle (SelectMgr_EntityOwner)& anOwner : anEdges) {
         EXPECT_TRUE (Handle (ModelPrs_MixedSelectBrepOwner)::DownCast (anOwner).IsNull());

@@ -42,12 +42,12 @@ using velto::internal::ModelPrs_AssemblyExplodeNode;
 
 namespace {
 
-Handle (AIS_Shape) ShapeObject (const ModelPrs_View3dObject& theObject)
+Handle (AIS_Shape) V3T_ShapeObject (const ModelPrs_View3dObject& theObject)
 {
     return Handle (AIS_Shape)::DownCast (theObject.Impl()->Object());
 }
 
-void ExpectSameBox (const TopoDS_Shape& theActual, const TopoDS_Shape& theExpected)
+void V3T_ExpectSameBox (const TopoDS_Shape& theActual, const TopoDS_Shape& theExpected)
 {
     Bnd_Box anActual, anExpected;
     BRepBndLib::Add (theActual, anActual);
@@ -60,7 +60,7 @@ void ExpectSameBox (const TopoDS_Shape& theActual, const TopoDS_Shape& theExpect
     }
 }
 
-gp_XYZ Translation (const ModelPrs_View3dObject& theObject)
+gp_XYZ V3T_Translation (const ModelPrs_View3dObject& theObject)
 {
     const velto::ModelData_Transformation aTransformation = theObject.LocalTransformation();
     const gp_Trsf&                        aTrsf           = aTransformation;
@@ -112,14 +112,14 @@ TEST (ModelPrs_View3dObjectTest, TranslationIsAnOffsetFromTheBasePosition)
     gp_Vec                anOffset (1, 0, 0);
     anImpl->SetTranslation (anOffset);
     anImpl->SetTranslation (anOffset);
-    EXPECT_TRUE (Translation (anObject).IsEqual (gp_XYZ (6, 0, 0), 1e-12));
+    EXPECT_TRUE (V3T_Translation (anObject).IsEqual (gp_XYZ (6, 0, 0), 1e-12));
     gp_Trsf aMoved;
     aMoved.SetTranslation (gp_Vec (0, 7, 0));
     anObject.SetLocalTransformation (velto::ModelData_Transformation (aMoved));
-    EXPECT_TRUE (Translation (anObject).IsEqual (gp_XYZ (0, 7, 0), 1e-12));
+    EXPECT_TRUE (V3T_Translation (anObject).IsEqual (gp_XYZ (0, 7, 0), 1e-12));
     gp_Vec aZero;
     anImpl->SetTranslation (aZero);
-    EXPECT_TRUE (Translation (anObject).IsEqual (gp_XYZ (5, 0, 0), 1e-12));
+    EXPECT_TRUE (V3T_Translation (anObject).IsEqual (gp_XYZ (5, 0, 0), 1e-12));
 }
 
 TEST (ModelPrs_View3dObjectTest, PrimitivesMatchTheKernelShapes)
@@ -129,22 +129,22 @@ TEST (ModelPrs_View3dObjectTest, PrimitivesMatchTheKernelShapes)
     const gp_Ax2                   anAx2 (gp_Pnt (1, 2, 3), gp_Dir (0, 1, 1));
 
     const velto::ModelPrs_View3dBoxObject aBox (ModelData_Box (ModelData_Point (-1, -2, -3), ModelData_Point (4, 5, 6)), aColor);
-    ExpectSameBox (ShapeObject (aBox)->Shape(), BRepPrimAPI_MakeBox (gp_Pnt (-1, -2, -3), gp_Pnt (4, 5, 6)).Shape());
-    EXPECT_NEAR (ShapeObject (aBox)->Transparency(), 0.75, 1e-6);
-    EXPECT_TRUE (ShapeObject (aBox)->HasColor());
+    V3T_ExpectSameBox (V3T_ShapeObject (aBox)->Shape(), BRepPrimAPI_MakeBox (gp_Pnt (-1, -2, -3), gp_Pnt (4, 5, 6)).Shape());
+    EXPECT_NEAR (V3T_ShapeObject (aBox)->Transparency(), 0.75, 1e-6);
+    EXPECT_TRUE (V3T_ShapeObject (aBox)->HasColor());
 
     const velto::ModelPrs_View3dCylinderObject aCylinder (anAxis, 2.0, 7.0, aColor);
-    ExpectSameBox (ShapeObject (aCylinder)->Shape(), BRepPrimAPI_MakeCylinder (anAx2, 2.0, 7.0).Shape());
+    V3T_ExpectSameBox (V3T_ShapeObject (aCylinder)->Shape(), BRepPrimAPI_MakeCylinder (anAx2, 2.0, 7.0).Shape());
 
     const velto::ModelPrs_View3dTubeObject aTube (anAxis, 2.0, 3.0, 7.0, aColor);
-    const TopoDS_Shape&                    aTubeShape = ShapeObject (aTube)->Shape();
+    const TopoDS_Shape&                    aTubeShape = V3T_ShapeObject (aTube)->Shape();
     EXPECT_EQ (aTubeShape.ShapeType(), TopAbs_COMPOUND);
     EXPECT_EQ (aTubeShape.NbChildren(), 2);
-    ExpectSameBox (aTubeShape, BRepPrimAPI_MakeCylinder (anAx2, 3.0, 7.0).Shape());
+    V3T_ExpectSameBox (aTubeShape, BRepPrimAPI_MakeCylinder (anAx2, 3.0, 7.0).Shape());
 
     const velto::ModelPrs_View3dTubeObject anEqual (anAxis, 2.0, 2.0, 7.0, ModelData_Color (1.0f, 1.0f, 1.0f, 1.0f));
-    EXPECT_EQ (ShapeObject (anEqual)->Shape().NbChildren(), 2);
-    EXPECT_NEAR (ShapeObject (anEqual)->Transparency(), 0.0, 1e-9);
+    EXPECT_EQ (V3T_ShapeObject (anEqual)->Shape().NbChildren(), 2);
+    EXPECT_NEAR (V3T_ShapeObject (anEqual)->Transparency(), 0.0, 1e-9);
 }
 
 TEST (ModelPrs_View3dObjectTest, DegenerateBoxes)
@@ -168,7 +168,7 @@ TEST (ModelPrs_View3dObjectTest, DegenerateBoxes)
     for (const Case& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myName);
         const velto::ModelPrs_View3dBoxObject anObject (aCase.myBox, ModelData_Color (1.0f, 0.0f, 0.0f, 1.0f));
-        const TopoDS_Shape&                   aShape = ShapeObject (anObject)->Shape();
+        const TopoDS_Shape&                   aShape = V3T_ShapeObject (anObject)->Shape();
         ASSERT_EQ (aShape.ShapeType(), aCase.myType);
         if (aCase.myType == TopAbs_VERTEX) {
             EXPECT_TRUE (BRep_Tool::Pnt (TopoDS::Vertex (aShape)).IsEqual (gp_Pnt (0, 0, 0), 0.0));
@@ -202,7 +202,7 @@ TEST (ModelPrs_View3dObjectTest, AxisObjects)
 namespace {
 
 //! A node of a test tree with a kernel object at the box.
-ModelPrs_AssemblyExplodeNode* Node (const gp_Pnt& theMin, const gp_Pnt& theMax, bool theShown = true)
+ModelPrs_AssemblyExplodeNode* V3T_Node (const gp_Pnt& theMin, const gp_Pnt& theMax, bool theShown = true)
 {
     auto* aNode  = new ModelPrs_AssemblyExplodeNode();
     aNode->myBox = ModelData_Box (ModelData_Point (theMin.X(), theMin.Y(), theMin.Z()), ModelData_Point (theMax.X(), theMax.Y(), theMax.Z()));
@@ -212,19 +212,19 @@ ModelPrs_AssemblyExplodeNode* Node (const gp_Pnt& theMin, const gp_Pnt& theMax, 
     return aNode;
 }
 
-gp_XYZ Offset (const ModelPrs_AssemblyExplodeNode* theNode)
+gp_XYZ V3T_Offset (const ModelPrs_AssemblyExplodeNode* theNode)
 {
-    return Translation (theNode->myPresentation);
+    return V3T_Translation (theNode->myPresentation);
 }
 
 } // namespace
 
 TEST (ModelPrs_AssemblyExplodeTest, OffsetsFollowTheShift)
 {
-    auto* aRoot  = Node (gp_Pnt (-10, -10, -10), gp_Pnt (10, 10, 10));
-    auto* aLeft  = aRoot->AddChild (Node (gp_Pnt (-10, -1, -1), gp_Pnt (-8, 1, 1)));  // centre (-9, 0, 0)
-    auto* aRight = aRoot->AddChild (Node (gp_Pnt (8, -1, -1), gp_Pnt (10, 1, 1)));    // centre (9, 0, 0)
-    auto* aHidden = aRoot->AddChild (Node (gp_Pnt (0, 0, 0), gp_Pnt (1, 1, 1), false));
+    auto* aRoot  = V3T_Node (gp_Pnt (-10, -10, -10), gp_Pnt (10, 10, 10));
+    auto* aLeft  = aRoot->AddChild (V3T_Node (gp_Pnt (-10, -1, -1), gp_Pnt (-8, 1, 1)));  // centre (-9, 0, 0)
+    auto* aRight = aRoot->AddChild (V3T_Node (gp_Pnt (8, -1, -1), gp_Pnt (10, 1, 1)));    // centre (9, 0, 0)
+    auto* aHidden = aRoot->AddChild (V3T_Node (gp_Pnt (0, 0, 0), gp_Pnt (1, 1, 1), false));
     ModelPrs_AssemblyExplodeHelper aHelper (aRoot, 10.0);
     // Far apart: neither overlaps a larger part after the trial explosion.
     EXPECT_EQ (aLeft->myShiftScale, 0.0);
@@ -237,9 +237,9 @@ TEST (ModelPrs_AssemblyExplodeTest, OffsetsFollowTheShift)
     for (const auto& aShift : THE_SHIFTS) {
         SCOPED_TRACE (aShift.myShift);
         aHelper.TransformWithShiftValue (aShift.myShift);
-        EXPECT_TRUE (Offset (aLeft).IsEqual (gp_XYZ (-9, 0, 0) * aShift.myFactor, 1e-12));
-        EXPECT_TRUE (Offset (aRight).IsEqual (gp_XYZ (9, 0, 0) * aShift.myFactor, 1e-12));
-        EXPECT_TRUE (Offset (aRoot).IsEqual (gp_XYZ (0, 0, 0), 1e-12));
+        EXPECT_TRUE (V3T_Offset (aLeft).IsEqual (gp_XYZ (-9, 0, 0) * aShift.myFactor, 1e-12));
+        EXPECT_TRUE (V3T_Offset (aRight).IsEqual (gp_XYZ (9, 0, 0) * aShift.myFactor, 1e-12));
+        EXPECT_TRUE (V3T_Offset (aRoot).IsEqual (gp_XYZ (0, 0, 0), 1e-12));
     }
     EXPECT_TRUE (aHidden->myPresentation.Base_PublicObject::IsNull());
     EXPECT_EQ (aHelper.Shift(), -2.0);
@@ -249,13 +249,13 @@ TEST (ModelPrs_AssemblyExplodeTest, NestedPartsGetLargerShares)
 {
     // A big part with a small one inside, and a tiny part inside three
     // overlapping larger ones.
-    auto* aRoot  = Node (gp_Pnt (-100, -100, -100), gp_Pnt (100, 100, 100), false);
-    auto* aBig   = aRoot->AddChild (Node (gp_Pnt (10, -10, -10), gp_Pnt (50, 10, 10)));
-    auto* aSmall = aRoot->AddChild (Node (gp_Pnt (28, -1, -1), gp_Pnt (32, 1, 1)));
-    auto* aA     = aRoot->AddChild (Node (gp_Pnt (-60, -10, -10), gp_Pnt (-20, 10, 10)));
-    auto* aB     = aRoot->AddChild (Node (gp_Pnt (-59, -9, -9), gp_Pnt (-21, 9, 9)));
-    auto* aC     = aRoot->AddChild (Node (gp_Pnt (-58, -8, -8), gp_Pnt (-22, 8, 8)));
-    auto* aTiny  = aRoot->AddChild (Node (gp_Pnt (-41, -1, -1), gp_Pnt (-39, 1, 1)));
+    auto* aRoot  = V3T_Node (gp_Pnt (-100, -100, -100), gp_Pnt (100, 100, 100), false);
+    auto* aBig   = aRoot->AddChild (V3T_Node (gp_Pnt (10, -10, -10), gp_Pnt (50, 10, 10)));
+    auto* aSmall = aRoot->AddChild (V3T_Node (gp_Pnt (28, -1, -1), gp_Pnt (32, 1, 1)));
+    auto* aA     = aRoot->AddChild (V3T_Node (gp_Pnt (-60, -10, -10), gp_Pnt (-20, 10, 10)));
+    auto* aB     = aRoot->AddChild (V3T_Node (gp_Pnt (-59, -9, -9), gp_Pnt (-21, 9, 9)));
+    auto* aC     = aRoot->AddChild (V3T_Node (gp_Pnt (-58, -8, -8), gp_Pnt (-22, 8, 8)));
+    auto* aTiny  = aRoot->AddChild (V3T_Node (gp_Pnt (-41, -1, -1), gp_Pnt (-39, 1, 1)));
     ModelPrs_AssemblyExplodeHelper aHelper (aRoot, 10.0);
     EXPECT_DOUBLE_EQ (aSmall->myShiftScale, std::sqrt (2.0) / 9.0);
     EXPECT_DOUBLE_EQ (aTiny->myShiftScale, 2.0 / 9.0);
@@ -264,25 +264,25 @@ TEST (ModelPrs_AssemblyExplodeTest, NestedPartsGetLargerShares)
     EXPECT_DOUBLE_EQ (aB->myShiftScale, std::sqrt (2.0) / 9.0);
     EXPECT_DOUBLE_EQ (aC->myShiftScale, std::sqrt (3.0) / 9.0);
     aHelper.TransformWithShiftValue (1.0);
-    EXPECT_GT (Offset (aSmall).X(), Offset (aBig).X());
-    EXPECT_NEAR (Offset (aSmall).X(), 30.0 * (1.0 + std::sqrt (2.0) / 9.0), 1e-12);
+    EXPECT_GT (V3T_Offset (aSmall).X(), V3T_Offset (aBig).X());
+    EXPECT_NEAR (V3T_Offset (aSmall).X(), 30.0 * (1.0 + std::sqrt (2.0) / 9.0), 1e-12);
 
-    ModelPrs_AssemblyExplodeHelper aSingle (Node (gp_Pnt (0, 0, 0), gp_Pnt (1, 1, 1)), 10.0);
+    ModelPrs_AssemblyExplodeHelper aSingle (V3T_Node (gp_Pnt (0, 0, 0), gp_Pnt (1, 1, 1)), 10.0);
     aSingle.TransformWithShiftValue (5.0);
-    EXPECT_TRUE (Offset (aSingle.Root()).IsEqual (gp_XYZ (0, 0, 0), 1e-12));
+    EXPECT_TRUE (V3T_Offset (aSingle.Root()).IsEqual (gp_XYZ (0, 0, 0), 1e-12));
 }
 
 TEST (ModelPrs_AssemblyExplodeTest, ScalesEqualThePairwiseRule)
 {
     std::mt19937                           aRandom (7);
     std::uniform_real_distribution<double> aPos (-50.0, 50.0), aSize (0.1, 30.0);
-    auto*                                  aRoot = Node (gp_Pnt (-80, -80, -80), gp_Pnt (80, 80, 80));
+    auto*                                  aRoot = V3T_Node (gp_Pnt (-80, -80, -80), gp_Pnt (80, 80, 80));
     std::vector<ModelPrs_AssemblyExplodeNode*> aNodes {aRoot};
     for (int anIndex = 0; anIndex < 300; ++anIndex) {
         const gp_Pnt aMin (aPos (aRandom), aPos (aRandom), aPos (aRandom));
         // Some boxes repeat a size, so that equal volumes occur.
         const double aDX = anIndex % 10 == 0 ? 4.0 : aSize (aRandom);
-        aNodes.push_back (aRoot->AddChild (Node (aMin, aMin.Translated (gp_Vec (aDX, anIndex % 10 == 0 ? 4.0 : aSize (aRandom), anIndex % 10 == 0 ? 4.0 : aSize (aRandom))))));
+        aNodes.push_back (aRoot->AddChild (V3T_Node (aMin, aMin.Translated (gp_Vec (aDX, anIndex % 10 == 0 ? 4.0 : aSize (aRandom), anIndex % 10 == 0 ? 4.0 : aSize (aRandom))))));
     }
     ModelPrs_AssemblyExplodeHelper aHelper (aRoot, 10.0);
 
