@@ -9,11 +9,8 @@ t0=$(date +%s)
 t1=$(date +%s)
 set +e
 # Tests labelled gl draw: every test runs on a virtual X display with Mesa's
-# software renderer, so a machine without a screen runs them too. -noreset:
-# the server resets when its last client leaves and refuses connections
-# meanwhile, so drawing tests opening their displays one after the other
-# would fail at random (about one connection in fifty here).
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" env LIBGL_ALWAYS_SOFTWARE=1 \
+# software renderer, so a machine without a screen runs them too.
+"$VELTO_ROOT/scripts/with-display.sh" \
   ctest --preset ci -j "$(nproc)" --progress 2>&1 | grep -v '^\s*[0-9]*/[0-9]* Test *#[0-9]*: .* Passed'
 rc=${PIPESTATUS[0]}
 set -e

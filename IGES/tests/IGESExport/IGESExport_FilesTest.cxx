@@ -10,8 +10,10 @@
 #include <TopoDS_Compound.hxx>
 
 #include <IGES_Reader.hxx>
+#include <IGES_WriterParameters.hxx>
 #include <ModelData_BodyList.hxx>
 
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 
@@ -27,14 +29,20 @@ struct FileCase
     double Tolerance;
     //! The same for faces written as bounded surfaces, where it differs.
     double BoundedTolerance;
+    //! The same for solids (not bounded surfaces) written with
+    //! parameter-space curves; 0 where the
+    //! kernel cannot read them: on a cone that does not start at its apex,
+    //! it takes the v of a parameter-space curve for the length along the
+    //! generatrix, where IGES (and our reader) measure it along the axis.
+    double PCurveTolerance;
 };
 
 const FileCase THE_FILES[] = {
-    { "iges/OCC8842_cone_CATIA.igs", 1e-6, 1e-6 }, { "iges/OCC8842_cylinder_Ideas.igs", 5e-4, 5e-4 },
-    { "iges/PRO20359-L1.igs", 5e-5, 5e-5 },        { "iges/bearing.iges", 5e-5, 5e-5 },
-    { "iges/bug22869_Spring.igs", 2e-4, 2e-3 },    { "brep/Ball.brep", 5e-6, 1e-6 },
-    { "brep/bottle.brep", 5e-5, 5e-6 },            { "brep/face1.brep", 1e-6, 1e-6 },
-    { "brep/wedge_ok.brep", 1e-6, 1e-6 },          { "brep/Bottom.brep", 1e-5, 1e-6 },
+    { "iges/OCC8842_cone_CATIA.igs", 1e-6, 1e-6, 1e-6 }, { "iges/OCC8842_cylinder_Ideas.igs", 5e-4, 5e-4, 5e-4 },
+    { "iges/PRO20359-L1.igs", 5e-5, 5e-5, 5e-5 },        { "iges/bearing.iges", 5e-5, 5e-5, 5e-5 },
+    { "iges/bug22869_Spring.igs", 2e-4, 2e-3, 3e-4 },    { "brep/Ball.brep", 5e-6, 1e-6, 5e-6 },
+    { "brep/bottle.brep", 5e-5, 5e-6, 5e-5 },            { "brep/face1.brep", 1e-6, 1e-6, 1e-6 },
+    { "brep/wedge_ok.brep", 1e-6, 1e-6, 1e-6 },          { "brep/Bottom.brep", 1e-5, 1e-6, 0. },
 };
 
 bool IsBRep (const std::string& thePath)
@@ -99,13 +107,19 @@ private:
     std::vector<TopLoc_Location> myStack;
 };
 
-class IGESExport_FilesTest : public ::testing::TestWithParam<std::tuple<FileCase, int> >
+//! File, write mode, and whether p-curves are written (curve mode 1) or the
+//! default is kept.
+class IGESExport_FilesTest : public ::testing::TestWithParam<std::tuple<FileCase, int, bool> >
 {
 };
 
 TEST_P (IGESExport_FilesTest, KernelReadsTheModelWritten)
 {
     const FileCase& aCase = std::get<0> (GetParam());
+    const bool hasPCurves = std::get<2> (GetParam());
+    if (hasPCurves && std::get<1> (GetParam()) == 1 && aCase.PCurveTolerance == 0.) {
+        GTEST_SKIP() << "the kernel misreads parameter-space curves on its cones";
+    }
     const std::string aSource = VeltoTest::DataPath (aCase.Name);
     VELTO_REQUIRE_DATA (aSource);
     velto::ModelData_Model aModel;
@@ -124,12 +138,17 @@ TEST_P (IGESExport_FilesTest, KernelReadsTheModelWritten)
     const std::string aPath = VeltoTest::TempDir() + "/out.igs";
     velto::IGES_Writer aWriter;
     aWriter.Parameters().WriteMode() = std::get<1> (GetParam());
+    if (hasPCurves) {
+        static_cast<velto::internal::IGES_WriterParametersImpl&> (*aWriter.Parameters().Impl()).myCurveMode = 1;
+    }
     ASSERT_TRUE (IGESExport::Write (aWriter, aModel, aPath));
     std::string aFailures;
     const VeltoTest::ShapeMeasures aRead = VeltoTest::Measure (IGESExport::ReadWithKernel (aPath, &aFailures));
     EXPECT_TRUE (aFailures.empty()) << aFailures;
     EXPECT_EQ (aRead.Faces, anExpected.Faces);
-    const double aTolerance = std::get<1> (GetParam()) == 1 ? aCase.Tolerance : aCase.BoundedTolerance;
+    const double aTolerance = std::get<1> (GetParam()) != 1 ? aCase.BoundedTolerance
+                            : hasPCurves                 ? aCase.PCurveTolerance
+                                                         : aCase.Tolerance;
     EXPECT_NEAR (aRead.Area, anExpected.Area, aTolerance * anExpected.Area);
     if (std::get<1> (GetParam()) == 1) {
         EXPECT_EQ (aRead.Solids, anExpected.Solids);
@@ -137,15 +156,43 @@ TEST_P (IGESExport_FilesTest, KernelReadsTheModelWritten)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Files, IGESExport_FilesTest, ::testing::Combine (::testing::ValuesIn (THE_FILES), ::testing::Values (1, 0)),
-                          [] (const ::testing::TestParamInfo<std::tuple<FileCase, int> >& theInfo) {
+INSTANTIATE_TEST_SUITE_P (Files, IGESExport_FilesTest, ::testing::Combine (::testing::ValuesIn (THE_FILES), ::testing::Values (1, 0), ::testing::Bool()),
+                          [] (const ::testing::TestParamInfo<std::tuple<FileCase, int, bool> >& theInfo) {
                               std::string aName = std::get<0> (theInfo.param).Name;
                               for (char& c : aName) {
                                   if (!isalnum (static_cast<unsigned char> (c))) {
                                       c = '_';
                                   }
                               }
-                              return aName + (std::get<1> (theInfo.param) == 1 ? "_MSBO" : "_BS");
+                              return aName + (std::get<1> (theInfo.param) == 1 ? "_MSBO" : "_BS")
+                                   + (std::get<2> (theInfo.param) ? "_PCurves" : "");
                           });
+
+// Parameter-space curves on a cone are written with v along the axis, as
+// IGES measures it: our reader gets the frustum back exactly (the kernel's
+// reader measures v along the generatrix instead; see PCurveTolerance).
+TEST (IGESExport_FilesTest, FrustumWithParameterCurvesReadsBack)
+{
+    const TopoDS_Shape aFrustum = BRepPrimAPI_MakeCone (3., 6., 9.).Shape();
+    const VeltoTest::ShapeMeasures anExpected = VeltoTest::Measure (aFrustum);
+    for (const int aMode : { 1, 0 }) {
+        SCOPED_TRACE (aMode);
+        velto::IGES_Writer aWriter;
+        aWriter.Parameters().WriteMode() = aMode;
+        static_cast<velto::internal::IGES_WriterParametersImpl&> (*aWriter.Parameters().Impl()).myCurveMode = 1;
+        const std::string aPath = VeltoTest::TempDir() + "/frustum.igs";
+        ASSERT_TRUE (IGESExport::Write (aWriter, IGESExport::SinglePart (aFrustum, "frustum"), aPath));
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (Load (aPath, aModel));
+        Shapes aShapes;
+        aModel.Accept (aShapes);
+        const VeltoTest::ShapeMeasures aRead = VeltoTest::Measure (aShapes.Compound);
+        EXPECT_EQ (aRead.Faces, anExpected.Faces);
+        EXPECT_NEAR (aRead.Area, anExpected.Area, 1e-6 * anExpected.Area);
+        if (aMode == 1) {
+            EXPECT_NEAR (aRead.Volume, anExpected.Volume, 1e-6 * anExpected.Volume);
+        }
+    }
+}
 
 } // namespace

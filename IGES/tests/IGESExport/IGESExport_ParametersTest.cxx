@@ -137,4 +137,24 @@ TEST (IGESExport_ParametersTest, ConcurrencyGivesTheSameBytes)
     }
 }
 
+// The thread sanitizer build runs this one to watch the parallel part, body
+// and face loops of a large write; elsewhere it checks that the parallel
+// result of many parts is the serial one.
+TEST (IGESExport_ParametersTest, ThousandPartsWriteAsSerially)
+{
+    const velto::ModelData_Model aModel = Parts (1000);
+    std::string aBytes[2];
+    for (const bool isConcurrent : { false, true }) {
+        tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, isConcurrent ? 8 : 1);
+        velto::IGES_Writer aWriter;
+        aWriter.Parameters().Impl()->myConcurrency        = isConcurrent;
+        aWriter.Parameters().Impl()->myDeterministicWrite = true;
+        const std::string aPath = VeltoTest::TempDir() + "/many.igs";
+        ASSERT_TRUE (IGESExport::Write (aWriter, aModel, aPath));
+        aBytes[isConcurrent ? 1 : 0] = Bytes (aPath);
+    }
+    EXPECT_FALSE (aBytes[0].empty());
+    EXPECT_TRUE (aBytes[0] == aBytes[1]);
+}
+
 } // namespace

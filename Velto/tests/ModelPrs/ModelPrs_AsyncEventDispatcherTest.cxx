@@ -19,7 +19,7 @@ using velto::internal::ModelPrs_EventImpl;
 
 namespace {
 
-class RecordingListener : public ModelPrs_AsyncEventDispatcherListener
+class DispatchRecordingListener : public ModelPrs_AsyncEventDispatcherListener
 {
 public:
     void OnEvent (const ModelPrs_Event& theEvent) override
@@ -47,7 +47,7 @@ public:
 
 TEST (ModelPrs_AsyncEventDispatcher, DeliversInOrderBeforeStopReturns)
 {
-    RecordingListener             aListener;
+    DispatchRecordingListener             aListener;
     ModelPrs_AsyncEventDispatcher aDispatcher (aListener);
     aDispatcher.Stop(); // without Start: nothing
     aDispatcher.Start();
@@ -67,7 +67,7 @@ TEST (ModelPrs_AsyncEventDispatcher, DeliversInOrderBeforeStopReturns)
 
 TEST (ModelPrs_AsyncEventDispatcher, PayloadIsSharedAndReleased)
 {
-    RecordingListener                   aListener;
+    DispatchRecordingListener                   aListener;
     std::shared_ptr<ModelPrs_EventImpl> aData = std::make_shared<ModelPrs_EventImpl>();
     {
         ModelPrs_AsyncEventDispatcher aDispatcher (aListener);
@@ -86,7 +86,7 @@ TEST (ModelPrs_AsyncEventDispatcher, PayloadIsSharedAndReleased)
 // leave its marker behind to end the next worker at once.
 TEST (ModelPrs_AsyncEventDispatcher, UserEndEventThenRestart)
 {
-    RecordingListener             aListener;
+    DispatchRecordingListener             aListener;
     ModelPrs_AsyncEventDispatcher aDispatcher (aListener);
     aDispatcher.Start();
     aDispatcher.Dispatch (ModelPrs_Event (3));
@@ -102,7 +102,7 @@ TEST (ModelPrs_AsyncEventDispatcher, UserEndEventThenRestart)
 
 TEST (ModelPrs_AsyncEventDispatcher, ListenerExceptionDoesNotEndTheWorker)
 {
-    RecordingListener             aListener;
+    DispatchRecordingListener             aListener;
     ModelPrs_AsyncEventDispatcher aDispatcher (aListener);
     aDispatcher.Start();
     aDispatcher.Dispatch (ModelPrs_Event (99));
@@ -113,7 +113,7 @@ TEST (ModelPrs_AsyncEventDispatcher, ListenerExceptionDoesNotEndTheWorker)
 
 TEST (ModelPrs_AsyncEventDispatcher, StartAndStopFromTwoThreads)
 {
-    RecordingListener             aListener;
+    DispatchRecordingListener             aListener;
     ModelPrs_AsyncEventDispatcher aDispatcher (aListener);
     std::atomic<int>              aReady (0);
     auto aChurn = [&] (int theSeed) {

@@ -17,7 +17,7 @@ using namespace velto::internal;
 namespace {
 
 // Every report as one short line, so that a sequence compares as text.
-class Log : public ModelPrs_GestureDetectorListener
+class GestureLog : public ModelPrs_GestureDetectorListener
 {
 public:
     void Add (const char* theName, int theState, const ModelData_Point2d& thePoint)
@@ -40,9 +40,9 @@ public:
     std::vector<double>      Factors, Angles;
 };
 
-const int L = 1, R = 2, SHIFT = 0x2000000, CTRL = 0x4000000;
+const int GL_L = 1, GL_R = 2, GL_SHIFT = 0x2000000, GL_CTRL = 0x4000000;
 
-struct Step
+struct GestureStep
 {
     char   Op; // b begin, u update, e end
     double X;
@@ -57,29 +57,29 @@ TEST (ModelPrs_GestureDetector, MouseSequences)
     struct Case
     {
         const char*              Name;
-        std::vector<Step>        Steps;
+        std::vector<GestureStep>        Steps;
         std::vector<std::string> Expected;
     };
     const Case THE_CASES[] = {
-        {"6 pixels is a click", {{'b', 0, L, 0}, {'u', 6, L, 0}, {'e', 6, 0, 0}}, {"tap0(0,0)"}},
-        {"7 pixels with a move is a rotation", {{'b', 0, L, 0}, {'u', 7, L, 0}, {'e', 7, 0, 0}},
+        {"6 pixels is a click", {{'b', 0, GL_L, 0}, {'u', 6, GL_L, 0}, {'e', 6, 0, 0}}, {"tap0(0,0)"}},
+        {"7 pixels with a move is a rotation", {{'b', 0, GL_L, 0}, {'u', 7, GL_L, 0}, {'e', 7, 0, 0}},
          {"rot0(0,0)", "rot1(7,0)", "rot2(7,0)"}},
-        {"7 pixels without a move only ends", {{'b', 0, L, 0}, {'e', 7, L, 0}}, {"rot2(7,0)"}},
-        {"Shift zooms", {{'b', 0, L, SHIFT}, {'u', 10, L, SHIFT}, {'e', 10, L, SHIFT}},
+        {"7 pixels without a move only ends", {{'b', 0, GL_L, 0}, {'e', 7, GL_L, 0}}, {"rot2(7,0)"}},
+        {"Shift zooms", {{'b', 0, GL_L, GL_SHIFT}, {'u', 10, GL_L, GL_SHIFT}, {'e', 10, GL_L, GL_SHIFT}},
          {"zoom0(0,0)", "zoom1(10,0)", "zoom2(10,0)"}},
-        {"Control pans", {{'b', 0, L, CTRL}, {'u', 10, L, CTRL}, {'e', 12, L, CTRL}},
+        {"Control pans", {{'b', 0, GL_L, GL_CTRL}, {'u', 10, GL_L, GL_CTRL}, {'e', 12, GL_L, GL_CTRL}},
          {"pan0(0,0)", "pan1(10,0)", "pan2(12,0)"}},
-        {"Shift and Control choose nothing", {{'b', 0, L, SHIFT | CTRL}, {'u', 10, L, SHIFT | CTRL}, {'e', 10, 0, 0}}, {}},
-        {"pressing Shift mid-drag switches to zoom", {{'b', 0, L, 0}, {'u', 10, L, 0}, {'u', 20, L, SHIFT}},
+        {"Shift and Control choose nothing", {{'b', 0, GL_L, GL_SHIFT | GL_CTRL}, {'u', 10, GL_L, GL_SHIFT | GL_CTRL}, {'e', 10, 0, 0}}, {}},
+        {"pressing Shift mid-drag switches to zoom", {{'b', 0, GL_L, 0}, {'u', 10, GL_L, 0}, {'u', 20, GL_L, GL_SHIFT}},
          {"rot0(0,0)", "rot1(10,0)", "rot2(10,0)", "zoom0(20,0)"}},
-        {"right drag reports nothing", {{'b', 0, R, 0}, {'u', 20, R, 0}, {'e', 20, 0, 0}}, {}},
-        {"right click asks for a menu", {{'b', 3, R, 0}, {'e', 4, 0, 0}}, {"menu0(3,0)"}},
+        {"right drag reports nothing", {{'b', 0, GL_R, 0}, {'u', 20, GL_R, 0}, {'e', 20, 0, 0}}, {}},
+        {"right click asks for a menu", {{'b', 3, GL_R, 0}, {'e', 4, 0, 0}}, {"menu0(3,0)"}},
         {"hovering reports every move", {{'u', 1, 0, 0}, {'u', 50, 0, 0}}, {"move1(1,0)", "move1(50,0)"}},
     };
     for (const Case& aCase : THE_CASES) {
-        Log                      aLog;
+        GestureLog               aLog;
         ModelPrs_GestureDetector aDetector (aLog);
-        for (const Step& aStep : aCase.Steps) {
+        for (const GestureStep& aStep : aCase.Steps) {
             const ModelData_Point2d aPoint (aStep.X, 0.);
             if (aStep.Op == 'b') {
                 aDetector.MouseBegin (aPoint, aStep.Buttons, aStep.Modifiers);
@@ -95,7 +95,7 @@ TEST (ModelPrs_GestureDetector, MouseSequences)
 
 TEST (ModelPrs_GestureDetector, HoverNeverDrags)
 {
-    Log                      aLog;
+    GestureLog               aLog;
     ModelPrs_GestureDetector aDetector (aLog);
     aDetector.MouseUpdate (ModelData_Point2d (0, 0), 0, 0);
     aDetector.MouseUpdate (ModelData_Point2d (100, 0), 0, 0);
@@ -104,18 +104,18 @@ TEST (ModelPrs_GestureDetector, HoverNeverDrags)
 
 TEST (ModelPrs_GestureDetector, SelectionModeReportsRectangles)
 {
-    Log                      aLog;
+    GestureLog               aLog;
     ModelPrs_GestureDetector aDetector (aLog);
     aDetector.SetSelectionMode (true);
-    aDetector.MouseBegin (ModelData_Point2d (1, 0), L, 0);
-    aDetector.MouseUpdate (ModelData_Point2d (2, 0), L, 0);
-    aDetector.MouseEnd (ModelData_Point2d (3, 0), L, 0);
+    aDetector.MouseBegin (ModelData_Point2d (1, 0), GL_L, 0);
+    aDetector.MouseUpdate (ModelData_Point2d (2, 0), GL_L, 0);
+    aDetector.MouseEnd (ModelData_Point2d (3, 0), GL_L, 0);
     EXPECT_EQ (aLog.Lines, std::vector<std::string> ({"sel1(2,0)", "sel2(3,0)"}));
 }
 
 TEST (ModelPrs_GestureDetector, WheelFactors)
 {
-    Log                      aLog;
+    GestureLog               aLog;
     ModelPrs_GestureDetector aDetector (aLog);
     for (int aDelta : {0, 23, 46, -23, 15}) {
         aDetector.Wheel (ModelData_Point2d(), aDelta);
@@ -130,17 +130,17 @@ TEST (ModelPrs_GestureDetector, WheelFactors)
 
 TEST (ModelPrs_GestureDetector, TouchExcludesMouse)
 {
-    Log                      aLog;
+    GestureLog               aLog;
     ModelPrs_GestureDetector aDetector (aLog);
     ModelPrs_GestureDetector::TouchList aPoints {ModelPrs_TouchEvent (ModelPrs_TouchEvent::TouchPointPressed, ModelData_Point2d (5, 5))};
     EXPECT_TRUE (aDetector.TouchBegin (aPoints));
-    EXPECT_FALSE (aDetector.MouseBegin (ModelData_Point2d (1, 1), L, 0));
+    EXPECT_FALSE (aDetector.MouseBegin (ModelData_Point2d (1, 1), GL_L, 0));
     EXPECT_FALSE (aDetector.TouchBegin ({}));
 }
 
 TEST (ModelPrs_GestureDetector, TwoFingerTurn)
 {
-    Log                      aLog;
+    GestureLog               aLog;
     ModelPrs_GestureDetector aDetector (aLog);
     typedef ModelPrs_TouchEvent T;
     aDetector.TouchBegin ({T (T::TouchPointPressed, ModelData_Point2d (0, 0)), T (T::TouchPointPressed, ModelData_Point2d (100, 0))});

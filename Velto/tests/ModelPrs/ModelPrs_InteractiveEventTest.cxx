@@ -16,28 +16,28 @@ using velto::internal::ModelPrs_InteractiveEventObserver;
 
 namespace {
 
-class CountingObserver : public ModelPrs_InteractiveEventObserver
+class NotifyCountingObserver : public ModelPrs_InteractiveEventObserver
 {
 public:
-    explicit CountingObserver (int theType) : ModelPrs_InteractiveEventObserver (theType) {}
+    explicit NotifyCountingObserver (int theType) : ModelPrs_InteractiveEventObserver (theType) {}
     void Notify (const ModelPrs_InteractiveEvent&) override { ++Calls; }
     std::atomic<int> Calls {0};
 };
 
-typedef boost::intrusive_ptr<CountingObserver> CountingPtr;
+typedef boost::intrusive_ptr<NotifyCountingObserver> NotifyCountingPtr;
 
 } // namespace
 
 TEST (ModelPrs_InteractiveEventNotifyer, TypesDuplicatesAndUnknownObservers)
 {
     ModelPrs_InteractiveEventNotifyer aNotifier;
-    CountingPtr aSelection = velto::internal::make_intrusive<CountingObserver> (1);
-    CountingPtr aScene     = velto::internal::make_intrusive<CountingObserver> (2);
+    NotifyCountingPtr aSelection = velto::internal::make_intrusive<NotifyCountingObserver> (1);
+    NotifyCountingPtr aScene     = velto::internal::make_intrusive<NotifyCountingObserver> (2);
     aNotifier.RegisterObserver (aSelection);
     aNotifier.RegisterObserver (aSelection);
     aNotifier.RegisterObserver (aScene);
     aNotifier.RegisterObserver (nullptr);
-    aNotifier.UnregisterObserver (velto::internal::make_intrusive<CountingObserver> (2)); // never registered
+    aNotifier.UnregisterObserver (velto::internal::make_intrusive<NotifyCountingObserver> (2)); // never registered
 
     aNotifier.NotifyObservers (ModelPrs_InteractiveEvent (1));
     EXPECT_EQ (aSelection->Calls, 1);
@@ -55,8 +55,8 @@ TEST (ModelPrs_InteractiveEventNotifyer, TypesDuplicatesAndUnknownObservers)
 TEST (ModelPrs_InteractiveEventNotifyer, KeepsRegisteredObserversAlive)
 {
     ModelPrs_InteractiveEventNotifyer aNotifier;
-    CountingPtr anObserver = velto::internal::make_intrusive<CountingObserver> (2);
-    CountingObserver* aRaw = anObserver.get();
+    NotifyCountingPtr anObserver = velto::internal::make_intrusive<NotifyCountingObserver> (2);
+    NotifyCountingObserver* aRaw = anObserver.get();
     aNotifier.RegisterObserver (anObserver);
     anObserver.reset();
     EXPECT_EQ (aRaw->RefCount(), 1);
@@ -81,7 +81,7 @@ TEST (ModelPrs_InteractiveEventNotifyer, RemovalFromNotifyIsFinal)
     };
     ModelPrs_InteractiveEventNotifyer aNotifier;
     boost::intrusive_ptr<Remover> aRemover = velto::internal::make_intrusive<Remover> (aNotifier);
-    CountingPtr aVictim = velto::internal::make_intrusive<CountingObserver> (2);
+    NotifyCountingPtr aVictim = velto::internal::make_intrusive<NotifyCountingObserver> (2);
     aRemover->Victim = aVictim;
     aNotifier.RegisterObserver (aRemover);
     aNotifier.RegisterObserver (aVictim);
@@ -102,7 +102,7 @@ TEST (ModelPrs_InteractiveEventNotifyer, NoCallAfterUnregisterFromAnotherThread)
         }
     });
     for (int i = 0; i < 200; ++i) {
-        CountingPtr anObserver = velto::internal::make_intrusive<CountingObserver> (2);
+        NotifyCountingPtr anObserver = velto::internal::make_intrusive<NotifyCountingObserver> (2);
         aNotifier.RegisterObserver (anObserver);
         std::this_thread::yield();
         aNotifier.UnregisterObserver (anObserver);

@@ -12,11 +12,11 @@ using namespace ModelPrsTest;
 
 namespace {
 
-const int L = 1, R = 2, SHIFT = 0x2000000, CTRL = 0x4000000;
+const int VP_L = 1, VP_R = 2, VP_SHIFT = 0x2000000, VP_CTRL = 0x4000000;
 
-struct Fixture
+struct BackendFixture
 {
-    Fixture() : Backend (std::make_shared<RecordingBackend>()), Front (Backend) {}
+    BackendFixture() : Backend (std::make_shared<RecordingBackend>()), Front (Backend) {}
 
     //! Kinds queued since the last call.
     std::vector<int> Drain()
@@ -31,7 +31,7 @@ struct Fixture
 };
 
 // A cube whose one element fills its viewport, to drive the handler.
-class FakeCube : public ModelPrs_ViewCube
+class BackendFakeCube : public ModelPrs_ViewCube
 {
 public:
     void SetStyle (const ModelPrs_ViewCubeStyle&) override {}
@@ -57,7 +57,7 @@ public:
 
 TEST (ModelPrs_ViewPortBackend, DefaultsReadThroughTheFront)
 {
-    Fixture f;
+    BackendFixture f;
     EXPECT_EQ (f.Front.ControlMouseButton(), ModelPrs_MouseEvent::LeftButton);
     EXPECT_TRUE (f.Front.SelectionEnabled());
     EXPECT_FALSE (f.Front.HighlightEnabled());
@@ -77,7 +77,7 @@ TEST (ModelPrs_ViewPortBackend, DefaultsReadThroughTheFront)
 
 TEST (ModelPrs_ViewPortBackend, SettersPostOnlyChanges)
 {
-    Fixture f;
+    BackendFixture f;
     f.Front.SetTrihedronEnabled (false);
     f.Front.SetGridPlaneEnabled (false);
     f.Front.SetCameraProjectionType (ModelPrs_CPT_Orthographic);
@@ -107,7 +107,7 @@ TEST (ModelPrs_ViewPortBackend, SettersPostOnlyChanges)
 
 TEST (ModelPrs_ViewPortBackend, BoundingBoxTolerance)
 {
-    Fixture             f;
+    BackendFixture      f;
     const ModelData_Box aBox (ModelData_Point (0, 0, 0), ModelData_Point (1, 1, 1));
     f.Backend->SetBoundingBox (aBox);
     EXPECT_EQ (f.Drain(), std::vector<int> ({30}));
@@ -119,7 +119,7 @@ TEST (ModelPrs_ViewPortBackend, BoundingBoxTolerance)
 
 TEST (ModelPrs_ViewPortBackend, SynchronizeSettingsOrder)
 {
-    Fixture f;
+    BackendFixture f;
     f.Backend->DoInitializeRenderer();
     EXPECT_EQ (f.Drain(), std::vector<int> ({15, 28, 27, 19, 18, 29}));
     const auto& aRaw = f.Backend->Raw;
@@ -129,7 +129,7 @@ TEST (ModelPrs_ViewPortBackend, SynchronizeSettingsOrder)
 
 TEST (ModelPrs_ViewPortBackend, ViewCubeSwitchAndGeometry)
 {
-    Fixture f;
+    BackendFixture f;
     f.Front.SetViewCubeEnabled (true); // already on: the handler reports no change
     EXPECT_EQ (f.Front.Updates, 0);
     f.Front.SetViewCubeEnabled (false);
@@ -144,18 +144,18 @@ TEST (ModelPrs_ViewPortBackend, ViewCubeSwitchAndGeometry)
 
 TEST (ModelPrs_ViewPortBackend, GesturesPostEventsAndCursors)
 {
-    Fixture f;
+    BackendFixture f;
     // Left drag rotates; Control pans; Shift zooms.
-    for (int aModifiers : {0, CTRL, SHIFT}) {
+    for (int aModifiers : {0, VP_CTRL, VP_SHIFT}) {
         f.Front.Cursors.clear();
-        f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 10), L, aModifiers));
-        f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 10), L, aModifiers));
-        f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (40, 10), L, aModifiers));
+        f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 10), VP_L, aModifiers));
+        f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 10), VP_L, aModifiers));
+        f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (40, 10), VP_L, aModifiers));
         f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (40, 10), 0, aModifiers));
-        const int aBegin = aModifiers == 0 ? 4 : aModifiers == CTRL ? 2 : 6;
+        const int aBegin = aModifiers == 0 ? 4 : aModifiers == VP_CTRL ? 2 : 6;
         EXPECT_EQ (f.Drain(), std::vector<int> ({aBegin, aBegin + 1})) << aModifiers;
         EXPECT_EQ (f.Backend->Events.back().Point.X(), 40.);
-        const int aCursor = aModifiers == 0 ? 5 : aModifiers == CTRL ? 3 : 1;
+        const int aCursor = aModifiers == 0 ? 5 : aModifiers == VP_CTRL ? 3 : 1;
         EXPECT_EQ (f.Front.Cursors, std::vector<int> ({aCursor, 0}));
     }
 
@@ -167,20 +167,20 @@ TEST (ModelPrs_ViewPortBackend, GesturesPostEventsAndCursors)
     EXPECT_EQ (f.Drain(), std::vector<int> ({1}));
     f.Front.SetSelectionEnabled (false);
     f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (6, 5), 0, 0));
-    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (5, 5), L, 0));
+    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (5, 5), VP_L, 0));
     f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (5, 5), 0, 0));
     EXPECT_TRUE (f.Drain().empty());
     f.Front.SetSelectionEnabled (true);
-    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (5, 5), L, CTRL));
-    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (5, 5), 0, CTRL));
+    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (5, 5), VP_L, VP_CTRL));
+    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (5, 5), 0, VP_CTRL));
     EXPECT_EQ (f.Drain(), std::vector<int> ({10}));
-    EXPECT_EQ (ModelPrs_EventData<ModelPrs_TapEventImpl> (f.Backend->Raw[0])->Modifiers, CTRL);
+    EXPECT_EQ (ModelPrs_EventData<ModelPrs_TapEventImpl> (f.Backend->Raw[0])->Modifiers, VP_CTRL);
 
     // A right click asks for a menu only without modifiers.
-    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (7.9, 3), R, SHIFT));
-    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (7.9, 3), 0, SHIFT));
+    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (7.9, 3), VP_R, VP_SHIFT));
+    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (7.9, 3), 0, VP_SHIFT));
     EXPECT_TRUE (f.Front.Menus.empty());
-    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (7.9, 3), R, 0));
+    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (7.9, 3), VP_R, 0));
     f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (7.9, 3), 0, 0));
     ASSERT_EQ (f.Front.Menus.size(), 1u);
     EXPECT_EQ (f.Front.Menus[0].X(), 7.);
@@ -193,13 +193,13 @@ TEST (ModelPrs_ViewPortBackend, GesturesPostEventsAndCursors)
 
 TEST (ModelPrs_ViewPortBackend, FitAreaMode)
 {
-    Fixture f;
+    BackendFixture f;
     f.Front.SetMouseMode (1);
     f.Front.SetMouseMode (1);
     EXPECT_EQ (f.Front.Cursors, std::vector<int> ({2}));
-    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 10), L, 0));
-    f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (20, 30), L, 0));
-    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (20, 30), L, 0));
+    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 10), VP_L, 0));
+    f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (20, 30), VP_L, 0));
+    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (20, 30), VP_L, 0));
     // The band drawn while dragging is flushed before the fit it ends in.
     EXPECT_EQ (f.Drain(), std::vector<int> ({26, 13}));
     // The band is in y-up coordinates of the drawing area (height 0 here).
@@ -211,8 +211,8 @@ TEST (ModelPrs_ViewPortBackend, FitAreaMode)
 
 TEST (ModelPrs_ViewPortBackend, ViewCubeHandlerTakesInputFirst)
 {
-    Fixture f;
-    auto    aCube = std::make_shared<FakeCube>();
+    BackendFixture f;
+    auto    aCube = std::make_shared<BackendFakeCube>();
     aCube->SetViewPort ({{0, -100, 100, 100}}); // size 0: y becomes -y
     f.Backend->myCube = aCube;
     f.Backend->InitializeViewCubeHandler();
@@ -226,9 +226,9 @@ TEST (ModelPrs_ViewPortBackend, ViewCubeHandlerTakesInputFirst)
     const Case THE_CASES[] = {{"a click turns the camera", 16., true},
                               {"a drag past 6 pixels does not", 17., false}};
     for (const Case& aCase : THE_CASES) {
-        f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 50), L, 0));
+        f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 50), VP_L, 0));
         EXPECT_EQ (aCube->myState, ModelPrs_ViewCube::Pressed) << aCase.Name;
-        f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (aCase.ReleaseX, 50), L, 0));
+        f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (aCase.ReleaseX, 50), VP_L, 0));
         f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (aCase.ReleaseX, 50), 0, 0));
         EXPECT_EQ (aCube->myState, ModelPrs_ViewCube::Normal) << aCase.Name;
         // The detector never started a camera gesture.
@@ -236,10 +236,10 @@ TEST (ModelPrs_ViewPortBackend, ViewCubeHandlerTakesInputFirst)
     }
 
     // Modifiers are not the cube's: the press goes to the detector.
-    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 50), L, SHIFT));
+    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 50), VP_L, VP_SHIFT));
     EXPECT_EQ (aCube->myState, ModelPrs_ViewCube::Normal);
-    f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 50), L, SHIFT));
-    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 50), 0, SHIFT));
+    f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 50), VP_L, VP_SHIFT));
+    f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 50), 0, VP_SHIFT));
     EXPECT_EQ (f.Drain(), std::vector<int> ({6, 7}));
 
     // A point on the border counts as inside; hover highlights.
@@ -249,8 +249,8 @@ TEST (ModelPrs_ViewPortBackend, ViewCubeHandlerTakesInputFirst)
     // Once the cube is gone, the handler takes nothing.
     f.Backend->myCube.reset();
     aCube.reset();
-    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 50), L, 0));
-    f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 50), L, 0));
+    f.Front.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (10, 50), VP_L, 0));
+    f.Front.MouseMoveEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 50), VP_L, 0));
     f.Front.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (30, 50), 0, 0));
     EXPECT_EQ (f.Drain(), std::vector<int> ({4, 5}));
 }
@@ -275,7 +275,7 @@ TEST (ModelPrs_Styles, BackgroundAndViewCubeDefaults)
     EXPECT_FLOAT_EQ (aStyle.TextColor().R(), 0.f);
     EXPECT_FLOAT_EQ (aStyle.TrihedronTextColor().G(), 0.f);
 
-    FakeCube aCube;
+    BackendFakeCube aCube;
     for (auto aCase : {std::make_pair (200, 16), std::make_pair (23, 1), std::make_pair (0, 0)}) {
         aCube.SetViewPort ({{0, 0, aCase.first, aCase.first}});
         EXPECT_EQ (aCube.FontSize(), aCase.second) << aCase.first;

@@ -11,7 +11,7 @@ using namespace ModelPrsTest;
 
 namespace {
 
-void Post (RecordingBackend& theBackend, int theKind, double theX = 0., double theY = 0.)
+void QueuePost (RecordingBackend& theBackend, int theKind, double theX = 0., double theY = 0.)
 {
     theBackend.AddEvent (ModelPrs_ViewPortEvent (
         theKind, std::make_shared<ModelPrs_OneValueEventImpl<ModelData_Point2d>> (ModelData_Point2d (theX, theY))));
@@ -23,7 +23,7 @@ TEST (ModelPrs_ViewPortEventQueue, TenThousandMovesBecomeOne)
 {
     RecordingBackend aBackend;
     for (int i = 1; i <= 10000; ++i) {
-        Post (aBackend, ModelPrs_VPE_Pan, i, 2 * i);
+        QueuePost (aBackend, ModelPrs_VPE_Pan, i, 2 * i);
     }
     EXPECT_TRUE (aBackend.ProcessEvents (false));
     ASSERT_EQ (aBackend.Events.size(), 1u);
@@ -58,7 +58,7 @@ TEST (ModelPrs_ViewPortEventQueue, BatchOrders)
     for (const Case& aCase : THE_CASES) {
         RecordingBackend aBackend;
         for (const auto& anEvent : aCase.Posted) {
-            Post (aBackend, anEvent.first, anEvent.second, 0.);
+            QueuePost (aBackend, anEvent.first, anEvent.second, 0.);
         }
         const bool aRedraw = aBackend.ProcessEvents (aCase.Animating);
         std::vector<std::pair<int, double>> aGot;
