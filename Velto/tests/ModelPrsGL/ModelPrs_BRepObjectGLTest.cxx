@@ -17,6 +17,8 @@
 #include <ModelPrs_ConnectedInteractive.hxx>
 #include <ModelPrs_InteractiveObjectFactory.hxx>
 #include <ModelPrs_MixedSelectBrepOwner.hxx>
+#include <ModelPrs_OCCBRepRepresentationInteractiveObject.hxx>
+#include <ModelPrs_ShapeInteractiveObject.hxx>
 #include <ModelData_Axis1Placement.hxx>
 #include <ModelData_Line.hxx>
 
@@ -475,3 +477,42 @@ TEST (ModelPrs_BRepObjectGLTest, AxisDrawsItsSegment)
     EXPECT_NEAR (anArrowBox.CornerMax().Z(), 50.0, 1e-6);
 }
 
+
+TEST (ModelPrs_BRepObjectGLTest, EmptyObjectsAndOtherModesDrawNothing)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10, 10, 10).Shape();
+    BRepMesh_IncrementalMesh aMesh (aBox, 0.5);
+    const velto::ModelData_BRepRepresentation aRep (aBox);
+    const velto::ModelData_BRepRepresentation anEmpty (velto::ModelData_BaseObject::initialized{});
+    const velto::ModelData_Body&              aBody = aRep.Get().Element (0);
+    Handle (Prs3d_Drawer) aDrawer = new Prs3d_Drawer();
+    velto::internal::ModelPrs_AppearanceHelper::Setup (aDrawer);
+
+    struct Case
+    {
+        const char*                    myName;
+        Handle (AIS_InteractiveObject) myObject;
+        int                            myMode;
+        bool                           myDraws;
+        bool                           myPickable;
+    };
+    const Case THE_CASES[] = {
+        {"mode 3", new ModelPrs_BRepRepresentationInteractiveObject (aRep, ModelData_Appearance()), 3, false, true},
+        {"no bodies", new ModelPrs_BRepRepresentationInteractiveObject (anEmpty, ModelData_Appearance()), 1, false, false},
+        // The scene's class draws a body even when its representation has no list.
+        {"scene object, body only", new velto::internal::ModelPrs_OCCBRepRepresentationInteractiveObject (aBody, anEmpty, ModelData_Appearance()), 1, true, true},
+        {"body of the representation", new ModelPrs_BRepRepresentationInteractiveObject (aRep, aBody, ModelData_Appearance()), 1, true, true},
+        {"one shape", new velto::internal::ModelPrs_ShapeInteractiveObject (aRep, aBody), 1, true, false},
+    };
+    VeltoTest::ModelPrsGLView aView;
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        aCase.myObject->SetAttributes (aDrawer);
+        aView.myContext->Display (aCase.myObject, aCase.myMode, 0, false);
+        EXPECT_EQ (Count (aCase.myObject, aCase.myMode).myTriangles > 0, aCase.myDraws);
+        const Handle (SelectMgr_Selection)& aSelection = aCase.myObject->Selection (0);
+        const bool isPickable = !aSelection.IsNull() && !aSelection->IsEmpty();
+        EXPECT_EQ (isPickable, aCase.myPickable); // a shape drawn alone is never picked
+    }
+}
