@@ -8,7 +8,7 @@ PACKAGES=(
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-ocaf-dev libocct-data-exchange-dev libocct-visualization-dev
   libgl-dev libgl1-mesa-dri libglx-mesa0 libegl-mesa0 mesa-utils
-  libtbb-dev
+  libtbb-dev libfreetype-dev
   libboost-dev libboost-system-dev libboost-filesystem-dev libboost-iostreams-dev
   libboost-locale-dev libboost-thread-dev libboost-random-dev libboost-program-options-dev
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qml-module-qtquick2
