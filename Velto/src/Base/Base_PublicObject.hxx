@@ -10,6 +10,9 @@ namespace velto {
 class Base_PublicObject
 {
 public:
+    //! Tag of the constructors that create a new implementation object.
+    struct initialized {};
+
     Base_PublicObject() {}
 
     explicit Base_PublicObject (const internal::Base_HandledObject* theImpl) : myImpl (theImpl) {}

@@ -1,14 +1,15 @@
 #include <ModelPrs_OCCVisualisationBackendFactory.hxx>
 
+#include <ModelPrs_OCCSceneBackend.hxx>
+
 namespace velto {
 namespace internal {
 
 ModelPrs_OCCVisualisationBackendFactory::~ModelPrs_OCCVisualisationBackendFactory() = default;
 
-// The kernel scene back-end is not in the library yet: no scene back-end.
 std::shared_ptr<ModelPrs_SceneBackend> ModelPrs_OCCVisualisationBackendFactory::Scene() const
 {
-    return nullptr;
+    return std::make_shared<ModelPrs_OCCSceneBackend>();
 }
 
 } // namespace internal
