@@ -14,8 +14,6 @@
 #include <ModelPrs_BRepRepresentationInteractiveObject.hxx>
 #include <ModelPrs_ConnectedInteractive.hxx>
 #include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
-#include <X3DAIS_Helper.hxx>
-#include <X3DAIS_InteractiveObjectFactory.hxx>
 
 #include <AIS_MultipleConnectedInteractive.hxx>
 #include <Prs3d_Drawer.hxx>
@@ -34,10 +32,9 @@ Handle (AIS_InteractiveObject) IOF_ObjectOfNode (const Handle (internal::X3DCore
     if (theNode.IsNull()) {
         return Handle (AIS_InteractiveObject)();
     }
-    Handle (Prs3d_Drawer) aDrawer = new Prs3d_Drawer();
-    internal::X3DAIS_Helper::Setup (aDrawer);
-    ModelPrs_AppearanceHelper::UpdateDrawer (theAppearance, aDrawer);
-    return internal::X3DAIS_InteractiveObjectFactory::Create (theNode, aDrawer);
+    // Polygonal objects come from the X3D object layer, not in the library yet.
+    (void) theAppearance;
+    return Handle (AIS_InteractiveObject)();
 }
 
 Handle (internal::X3DCore_X3DNode) IOF_NodeOf (const ModelData_PolyShape& theShape)
