@@ -7,7 +7,9 @@
 set -euo pipefail
 fifo="$(mktemp -u "${TMPDIR:-/tmp}/velto-display.XXXXXX")"
 mkfifo -m 600 "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+# -noreset: by default the server resets when its last client leaves, and a
+# test that connects during the reset fails.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$fifo"' EXIT
 read -r -t 30 number <"$fifo" || { echo "with-display: the virtual X server did not start" >&2; exit 1; }
