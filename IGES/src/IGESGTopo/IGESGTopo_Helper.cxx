@@ -249,6 +249,10 @@ bool IGESGTopo_Helper_RemoveFold (const TopoDS_Shape& theShape)
 
 void IGESGTopo_Helper::FixEdge (const TopoDS_Edge& theEdge, Base_GeneratorV2&, const opencascade::handle<Geom_Surface>&)
 {
+    // A degenerated edge has no 3D curve to agree with its p-curves.
+    if (BRep_Tool::Degenerated (theEdge)) {
+        return;
+    }
     try {
         ShapeFix_Edge aFix;
         aFix.FixSameParameter (theEdge);

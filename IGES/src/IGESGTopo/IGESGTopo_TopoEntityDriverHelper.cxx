@@ -9,6 +9,7 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom_CartesianPoint.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Precision.hxx>
 #include <TColStd_HArray1OfTransient.hxx>
 #include <TopoDS.hxx>
@@ -62,43 +63,62 @@ TopoDS_Edge IGESGTopo_TopoEntityDriverHelper::CreateEdge (const opencascade::han
     return aMaker.IsDone() ? aMaker.Edge() : TopoDS_Edge();
 }
 
+namespace {
+
+//! A face on the surface's own bounds; null where a bound is infinite (no
+//! face can be built over an unbounded surface).
+TopoDS_Shape IGESGTopo_FaceOnBounds (const opencascade::handle<Geom_Surface>& theSurface)
+{
+    double u1, u2, v1, v2;
+    theSurface->Bounds (u1, u2, v1, v2);
+    if (Precision::IsInfinite (u1) || Precision::IsInfinite (u2) || Precision::IsInfinite (v1) || Precision::IsInfinite (v2)) {
+        return TopoDS_Shape();
+    }
+    // A trimmed surface gives a face on its basis limited to the trim, so
+    // that the face keeps the basis' own (often analytic) surface.
+    const opencascade::handle<Geom_RectangularTrimmedSurface> aTrimmed =
+        opencascade::handle<Geom_RectangularTrimmedSurface>::DownCast (theSurface);
+    BRepBuilderAPI_MakeFace aMaker = aTrimmed.IsNull() ? BRepBuilderAPI_MakeFace (theSurface, 1e-7)
+                                                       : BRepBuilderAPI_MakeFace (aTrimmed->BasisSurface(), u1, u2, v1, v2, 1e-7);
+    return aMaker.IsDone() ? TopoDS_Shape (aMaker.Face()) : TopoDS_Shape();
+}
+
+} // namespace
+
 TopoDS_Shape IGESGTopo_TopoEntityDriverHelper::WrapWithShape (const opencascade::handle<Standard_Transient>& theResult)
 {
     if (const TopoDS_HShape* aHolder = dynamic_cast<const TopoDS_HShape*> (theResult.get())) {
         return aHolder->Shape();
     }
+    if (const BaseGGeom_Curve* aCurve = dynamic_cast<const BaseGGeom_Curve*> (theResult.get())) {
+        return CreateEdge (aCurve->Curve(), false);
+    }
     if (const BaseGGeom_Surface* aSurface = dynamic_cast<const BaseGGeom_Surface*> (theResult.get())) {
         if (aSurface->Surface().IsNull()) {
             return TopoDS_Shape();
         }
-        double u1, u2, v1, v2;
-        aSurface->Surface()->Bounds (u1, u2, v1, v2);
-        if (Precision::IsInfinite (u1) || Precision::IsInfinite (u2) || Precision::IsInfinite (v1) || Precision::IsInfinite (v2)) {
-            return TopoDS_Shape();
-        }
-        BRepBuilderAPI_MakeFace aMaker (aSurface->Surface(), 1e-7);
-        if (!aMaker.IsDone()) {
-            return TopoDS_Shape();
-        }
-        TopoDS_Shape aFace = aMaker.Face();
-        if (aSurface->IsNormalReversed()) {
+        TopoDS_Shape aFace = IGESGTopo_FaceOnBounds (aSurface->Surface());
+        if (!aFace.IsNull() && aSurface->IsNormalReversed()) {
             aFace.Reverse();
         }
         return aFace;
     }
-    if (const BaseGGeom_Curve* aCurve = dynamic_cast<const BaseGGeom_Curve*> (theResult.get())) {
-        return CreateEdge (aCurve->Curve(), false);
+    if (const opencascade::handle<Geom_Surface> aSurface = opencascade::handle<Geom_Surface>::DownCast (theResult)) {
+        return IGESGTopo_FaceOnBounds (aSurface);
     }
-    if (const TColStd_HArray1OfTransient* aCurves = dynamic_cast<const TColStd_HArray1OfTransient*> (theResult.get())) {
+    if (const TColStd_HArray1OfTransient* aMembers = dynamic_cast<const TColStd_HArray1OfTransient*> (theResult.get())) {
+        // The members in array order; what is not an edge is left out, and
+        // consecutive edges keep their own vertices.
         TopoDS_Wire  aWire;
         BRep_Builder aBuilder;
         aBuilder.MakeWire (aWire);
-        for (int i = aCurves->Lower(); i <= aCurves->Upper(); ++i) {
-            if (const BaseGGeom_Curve* aMember = dynamic_cast<const BaseGGeom_Curve*> (aCurves->Value (i).get())) {
-                const TopoDS_Edge anEdge = CreateEdge (aMember->Curve(), false);
-                if (!anEdge.IsNull()) {
-                    aBuilder.Add (aWire, anEdge);
-                }
+        for (int i = aMembers->Lower(); i <= aMembers->Upper(); ++i) {
+            if (aMembers->Value (i).IsNull()) {
+                continue;
+            }
+            const TopoDS_Shape aMember = WrapWithShape (aMembers->Value (i));
+            if (!aMember.IsNull() && aMember.ShapeType() == TopAbs_EDGE) {
+                aBuilder.Add (aWire, aMember);
             }
         }
         return aWire;

@@ -5,8 +5,7 @@
 
 namespace velto {
 
-//! The plug-in of VRML files: an importer (the exporter waits for the VRML
-//! writer).
+//! The plug-in of VRML files: an importer and an exporter.
 class VRMLBridge_Plugin : public BridgeFrame_Plugin
 {
 public:
@@ -14,6 +13,7 @@ public:
 
     static const QUuid& PluginId();
     static const QUuid& ImporterId();
+    static const QUuid& ExporterId();
 };
 
 } // namespace velto

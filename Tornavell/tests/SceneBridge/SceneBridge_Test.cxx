@@ -45,39 +45,11 @@ std::shared_ptr<TornavellLib_Exporter> SceneBridge_Test_Exporter (const char* th
     return aPlugin ? std::dynamic_pointer_cast<TornavellLib_Exporter> (aPlugin->Create (theId)) : nullptr;
 }
 
-ModelData_Model SceneBridge_Test_Triangle()
-{
-    const velto::ModelData_Point        aPoints[] = { { 0., 0., 0. }, { 1000., 0., 0. }, { 0., 1000., 0. } };
-    velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
-    aSet.AddCoordinates (aPoints, 3);
-    ModelData_Model aModel;
-    aModel.AddRoot (velto::ModelData_Part (velto::ModelData_PolyRepresentation (aSet), velto::Base_UTF16String ("tri")));
-    return aModel;
-}
-
 QByteArray SceneBridge_Test_Head (const QString& thePath)
 {
     QFile aFile (thePath);
     return aFile.open (QIODevice::ReadOnly) ? aFile.read (4) : QByteArray();
 }
-
-//! Sets the process-wide viewpoint setting while it lives.
-class SceneBridge_Test_Viewpoint
-{
-public:
-    explicit SceneBridge_Test_Viewpoint (bool theValue)
-    : myOld (velto::Base_Settings::Default()->BoolValue (velto::Base_Settings::GUI_SaveViewpoint, false))
-    {
-        velto::Base_Settings::Default()->SetValue (velto::Base_Settings::GUI_SaveViewpoint, theValue);
-    }
-    ~SceneBridge_Test_Viewpoint()
-    {
-        velto::Base_Settings::Default()->SetValue (velto::Base_Settings::GUI_SaveViewpoint, myOld);
-    }
-
-private:
-    bool myOld;
-};
 
 } // namespace
 
@@ -134,7 +106,7 @@ TEST (SceneBridge_Test, X3DOptionsAndTheViewpointSwitch)
         EXPECT_EQ (TornavellTest::SettingsOf (*anExporter),
                    (std::map<QString, QString> { { "saveviewpoint", "false" }, { "units", "2" } }));
     }
-    SceneBridge_Test_Viewpoint aViewpoint (true);
+    TornavellTest::ViewpointSetting aViewpoint (true);
     const auto anExporter = SceneBridge_Test_Exporter ("libX3DBridge.so", THE_SceneBridge_Test_X3DExporter);
     ASSERT_TRUE (anExporter);
     EXPECT_EQ (TornavellTest::SettingsOf (*anExporter)["saveviewpoint"], QStringLiteral ("true"));
@@ -162,7 +134,7 @@ TEST (SceneBridge_Test, X3DOptionsAndTheViewpointSwitch)
     // What the writer gets: the viewpoint and millimetres.
     QTemporaryDir       aDir;
     const QString       aPath = aDir.path() + QStringLiteral ("/tri.x3d");
-    ModelData_Model     aModel = SceneBridge_Test_Triangle();
+    ModelData_Model     aModel = TornavellTest::TriangleModel();
     Base_ProgressStatus aStatus;
     ASSERT_TRUE (anExporter->Transfer (aPath, aModel, aStatus));
     const QString aText = TornavellTest::ReadText (aPath);
@@ -184,7 +156,7 @@ TEST (SceneBridge_Test, GLTFFormByTheSuffix)
     for (const auto& aCase : aCases) {
         SCOPED_TRACE (aCase.myName);
         const QString       aPath  = aDir.path() + QStringLiteral ("/") + QString::fromLatin1 (aCase.myName);
-        ModelData_Model     aModel = SceneBridge_Test_Triangle();
+        ModelData_Model     aModel = TornavellTest::TriangleModel();
         Base_ProgressStatus aStatus;
         ASSERT_TRUE (anExporter->Transfer (aPath, aModel, aStatus));
         EXPECT_EQ (SceneBridge_Test_Head (aPath) == QByteArray ("glTF"), aCase.myIsBinary);

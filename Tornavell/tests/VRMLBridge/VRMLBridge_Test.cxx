@@ -1,15 +1,20 @@
-// The VRML plug-in as the applications load it: its importer, the unit
-// option and its settings, and a conversion through tornavellconv.
+// The VRML plug-in as the applications load it: its importer and exporter,
+// their options and settings, and conversions through tornavellconv.
 
+#include <Velto/tests/common/Base_TestChild.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <Base_ProgressStatus.hxx>
+#include <Base_Settings.hxx>
+#include <Base_UTF16String.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyShapeList.hxx>
+#include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
+#include <TornavellTest.hxx>
 #include <TornavellTest_Plugins.hxx>
 
 #include <QFile>
@@ -22,27 +27,38 @@
 
 using velto::Base_ProgressStatus;
 using velto::ModelData_Model;
+using velto::TornavellLib_Exporter;
 using velto::TornavellLib_Importer;
 
 namespace {
 
 const QUuid THE_VRMLBridge_Test_Plugin ("82241183-87cb-4b96-93d1-2ab711990903");
 const QUuid THE_VRMLBridge_Test_Importer ("d8cac077-fb49-4572-a6f4-6470c1c6a8da");
+const QUuid THE_VRMLBridge_Test_Exporter ("d13caad8-9ef2-4403-88d7-cc365cd77461");
 
-//! X of the second point of the first part's first triangle set; -1 when
-//! the file gave no such set.
+std::shared_ptr<TornavellLib_Exporter> VRMLBridge_Test_MakeExporter()
+{
+    const auto aPlugin = TornavellTest::LoadPlugin ("libVRMLBridge.so");
+    return aPlugin ? std::dynamic_pointer_cast<TornavellLib_Exporter> (aPlugin->Create (THE_VRMLBridge_Test_Exporter)) : nullptr;
+}
+
+//! X of the second point of the first part's first triangle set, wherever
+//! the part stands (placements left aside); -1 when there is none.
 double VRMLBridge_Test_SecondX (const ModelData_Model& theModel)
 {
-    ModelData_Model::ElementIterator anIt (theModel);
-    if (!anIt.HasNext()) {
-        return -1.;
-    }
-    const auto& aPart = static_cast<const velto::ModelData_Part&> (anIt.Next());
-    const auto  aRep  = aPart.PolyRepresentation (velto::ModelData_RM_Any);
-    if (aRep.IsNull() || aRep.Get().Size() == 0) {
-        return -1.;
-    }
-    return static_cast<const velto::ModelData_IndexedTriangleSet&> (aRep.Get().Element (0)).Coordinate (0, 1).X();
+    struct FirstPart : ModelData_Model::VoidElementVisitor
+    {
+        void operator() (const velto::ModelData_Part& thePart) override
+        {
+            const auto aRep = thePart.PolyRepresentation (velto::ModelData_RM_Any);
+            if (myX < 0. && !aRep.IsNull() && aRep.Get().Size() > 0) {
+                myX = static_cast<const velto::ModelData_IndexedTriangleSet&> (aRep.Get().Element (0)).Coordinate (0, 1).X();
+            }
+        }
+        double myX = -1.;
+    } aVisitor;
+    theModel.Accept (aVisitor);
+    return aVisitor.myX;
 }
 
 } // namespace
@@ -52,8 +68,9 @@ TEST (VRMLBridge_Test, RootObjectAndImporter)
     const auto aPlugin = TornavellTest::LoadPlugin ("libVRMLBridge.so");
     ASSERT_TRUE (aPlugin);
     EXPECT_EQ (aPlugin->ID(), THE_VRMLBridge_Test_Plugin);
-    EXPECT_EQ (aPlugin->IDs(), QList<QUuid> ({ THE_VRMLBridge_Test_Importer }));
+    EXPECT_EQ (aPlugin->IDs(), QList<QUuid> ({ THE_VRMLBridge_Test_Importer, THE_VRMLBridge_Test_Exporter }));
     EXPECT_EQ (aPlugin->Description (THE_VRMLBridge_Test_Importer), QStringLiteral ("Virtual Reality Mark-up Language importer"));
+    EXPECT_EQ (aPlugin->Description (THE_VRMLBridge_Test_Exporter), QStringLiteral ("Virtual Reality Mark-up Language exporter"));
     const auto anImporter = std::dynamic_pointer_cast<TornavellLib_Importer> (aPlugin->Create (THE_VRMLBridge_Test_Importer));
     ASSERT_TRUE (anImporter);
     EXPECT_EQ (anImporter->Format(), QStringLiteral ("VRML"));
@@ -65,6 +82,114 @@ TEST (VRMLBridge_Test, RootObjectAndImporter)
     std::unique_ptr<QQmlComponent> aComponent (anImporter->OptionsComponent (&anEngine));
     ASSERT_TRUE (aComponent);
     EXPECT_EQ (aComponent->url(), QUrl (QStringLiteral ("qrc:/qml/desktop/options/VRMLBridge_ImporterOptions.qml")));
+
+    const auto anExporter = std::dynamic_pointer_cast<TornavellLib_Exporter> (aPlugin->Create (THE_VRMLBridge_Test_Exporter));
+    ASSERT_TRUE (anExporter);
+    EXPECT_EQ (anExporter->Format(), QStringLiteral ("VRML"));
+    EXPECT_EQ (anExporter->DisplayName(), QStringLiteral ("VRML"));
+    EXPECT_EQ (anExporter->IconId(), QStringLiteral ("ID_VRML"));
+    EXPECT_EQ (anExporter->FileExtensions(), QStringList ({ QStringLiteral (".wrl") }));
+    EXPECT_TRUE (anExporter->HasOptions());
+    EXPECT_FALSE (anExporter->CheckBRepRep());
+    std::unique_ptr<QQmlComponent> anExportPage (anExporter->OptionsComponent (&anEngine));
+    ASSERT_TRUE (anExportPage);
+    EXPECT_EQ (anExportPage->url(), QUrl (QStringLiteral ("qrc:/qml/desktop/options/VRMLBridge_ExporterOptions.qml")));
+}
+
+TEST (VRMLBridge_Test, ExporterOptionsAndTheViewpointSwitch)
+{
+    {
+        const auto anExporter = VRMLBridge_Test_MakeExporter();
+        ASSERT_TRUE (anExporter);
+        EXPECT_EQ (TornavellTest::SettingsOf (*anExporter),
+                   (std::map<QString, QString> { { "saveviewpoint", "false" }, { "units", "2" } }));
+    }
+    TornavellTest::ViewpointSetting aViewpoint (true);
+    const auto                anExporter = VRMLBridge_Test_MakeExporter();
+    ASSERT_TRUE (anExporter);
+    EXPECT_EQ (TornavellTest::SettingsOf (*anExporter)["saveviewpoint"], QStringLiteral ("true"));
+
+    // A page never changes the switch; it has no property for it.
+    QObject aPage;
+    aPage.setProperty ("unitIndex", 0);
+    anExporter->Synch (&aPage);
+    EXPECT_EQ (TornavellTest::SettingsOf (*anExporter),
+               (std::map<QString, QString> { { "saveviewpoint", "true" }, { "units", "0" } }));
+    QObject aReset;
+    anExporter->Reset (&aReset);
+    EXPECT_EQ (aReset.property ("unitIndex").toInt(), 0);
+    EXPECT_FALSE (aReset.property ("saveviewpoint").isValid());
+
+    // Stored settings without the key turn it off; a unit outside the
+    // table gives metres with a warning.
+    {
+        VeltoTest::LogCapture aLog;
+        TornavellTest::ReadSettings (*anExporter, QStringLiteral ("units=42\n"));
+        EXPECT_EQ (aLog.Count ("is outside 0..10"), 1u);
+    }
+    EXPECT_EQ (TornavellTest::SettingsOf (*anExporter),
+               (std::map<QString, QString> { { "saveviewpoint", "false" }, { "units", "2" } }));
+
+    // What the writer gets, and what reads back through the importer: the
+    // corner at 1000 mm written in each unit, with or without the viewpoint.
+    const auto anImporter = [] {
+        const auto aPlugin = TornavellTest::LoadPlugin ("libVRMLBridge.so");
+        return std::dynamic_pointer_cast<TornavellLib_Importer> (aPlugin->Create (THE_VRMLBridge_Test_Importer));
+    }();
+    ASSERT_TRUE (anImporter);
+    const struct
+    {
+        const char* mySettings;
+        const char* myCorner;
+        bool        myViewpoint;
+    } aCases[] = {
+        { "", "1 0 0", false },
+        { "saveviewpoint=true\nunits=0\n", "1000 0 0", true },
+        { "saveviewpoint=false\nunits=3\n", "39.3700787", false },
+    };
+    QTemporaryDir aDir;
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.mySettings);
+        TornavellTest::ReadSettings (*anExporter, QString::fromLatin1 (aCase.mySettings));
+        const QString       aPath  = aDir.path() + QStringLiteral ("/tri.wrl");
+        ModelData_Model     aModel = TornavellTest::TriangleModel();
+        Base_ProgressStatus aStatus;
+        ASSERT_TRUE (anExporter->Transfer (aPath, aModel, aStatus));
+        const QString aText = TornavellTest::ReadText (aPath);
+        EXPECT_TRUE (aText.startsWith (QStringLiteral ("#VRML V2.0 utf8")));
+        EXPECT_TRUE (aText.contains (QString::fromLatin1 (aCase.myCorner))) << aText.toStdString();
+        EXPECT_EQ (aText.contains (QStringLiteral ("Viewpoint")), aCase.myViewpoint);
+
+        TornavellTest::ReadSettings (*anImporter, QString::fromLatin1 (aCase.mySettings));
+        ModelData_Model aBack;
+        ASSERT_TRUE (anImporter->Transfer (aPath, aBack, aStatus));
+        EXPECT_NEAR (VRMLBridge_Test_SecondX (aBack), 1000., 1e-4);
+    }
+
+    // A folder that cannot be written fails the export.
+    ModelData_Model     aModel = TornavellTest::TriangleModel();
+    Base_ProgressStatus aStatus;
+    EXPECT_FALSE (anExporter->Transfer (aDir.path() + QStringLiteral ("/missing/tri.wrl"), aModel, aStatus));
+}
+
+// The process-wide switch is read from the environment once per process.
+TEST (VRMLBridge_Test, ViewpointSwitchFromTheEnvironment)
+{
+    int               aStatus = -1;
+    const std::string anOut   = Base_TestChild::Run ("VRMLBridge_Test.ViewpointSwitchFromTheEnvironmentChild",
+                                                     "VELTO_SAVE_VIEWPOINT=true", &aStatus);
+    EXPECT_EQ (aStatus, 0) << anOut;
+    EXPECT_NE (anOut.find ("[  PASSED  ] 1 test"), std::string::npos) << anOut;
+}
+
+TEST (VRMLBridge_Test, ViewpointSwitchFromTheEnvironmentChild)
+{
+    VELTO_CHILD_ONLY();
+    const auto anExporter = VRMLBridge_Test_MakeExporter();
+    ASSERT_TRUE (anExporter);
+    EXPECT_EQ (TornavellTest::SettingsOf (*anExporter)["saveviewpoint"], QStringLiteral ("true"));
+    TornavellTest::ReadSettings (*anExporter, QStringLiteral ("units=2\n"));
+    EXPECT_EQ (TornavellTest::SettingsOf (*anExporter)["saveviewpoint"], QStringLiteral ("false"));
 }
 
 TEST (VRMLBridge_Test, UnitOptionReachesTheReader)
@@ -112,24 +237,44 @@ TEST (VRMLBridge_Test, UnitOptionReachesTheReader)
 
     // A file the reader refuses fails the import.
     const QString aBad = aDir.path() + QStringLiteral ("/old.wrl");
-    ASSERT_TRUE (TornavellTest::WriteText (aBad, QStringLiteral ("#VRML V1.0 ascii\nSeparator { Cube {} }\n")));
+    ASSERT_TRUE (TornavellTest::WriteText (aBad, QStringLiteral ("#VRML V3.0 utf8\nGroup { }\n")));
     ModelData_Model     aModel;
     Base_ProgressStatus aStatus;
     EXPECT_FALSE (anImporter->Transfer (aBad, aModel, aStatus));
+
+    // VRML 1.0 reads too (in metres again).
+    TornavellTest::ReadSettings (*anImporter, QStringLiteral ("units=2\n"));
+    const QString anOld = aDir.path() + QStringLiteral ("/old.wrl");
+    ASSERT_TRUE (TornavellTest::WriteText (anOld, QStringLiteral ("#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\n"
+                                                                  "  IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] } }\n")));
+    ModelData_Model anOldModel;
+    EXPECT_TRUE (anImporter->Transfer (anOld, anOldModel, aStatus));
+    EXPECT_NEAR (VRMLBridge_Test_SecondX (anOldModel), 1000., 1e-4);
 }
 
-TEST (VRMLBridge_Test, ConverterReadsVRML)
+TEST (VRMLBridge_Test, ConverterReadsAndWritesVRML)
 {
     const QString anInput = TornavellTest::DataPath (QStringLiteral ("vrml/Wuson.wrl"));
     if (!QFile::exists (anInput)) {
         GTEST_SKIP() << "missing test data";
     }
-    TornavellTest::User         aUser;
-    QTemporaryDir               aDir;
-    const QString               anOut   = aDir.path() + QStringLiteral ("/out.xml");
-    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
-                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
-                                                              aUser.Environment(), aDir.path());
-    EXPECT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-    EXPECT_GT (QFileInfo (anOut).size(), 10000);
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const char* aName : { "out.xml", "out.wrl" }) {
+        SCOPED_TRACE (aName);
+        const QString               anOut   = aDir.path() + QStringLiteral ("/") + QString::fromLatin1 (aName);
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                  { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                                  aUser.Environment(), aDir.path());
+        EXPECT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_GT (QFileInfo (anOut).size(), 10000);
+    }
+    // The written VRML reads back through the plug-in.
+    const auto aPlugin    = TornavellTest::LoadPlugin ("libVRMLBridge.so");
+    const auto anImporter = std::dynamic_pointer_cast<TornavellLib_Importer> (aPlugin->Create (THE_VRMLBridge_Test_Importer));
+    ASSERT_TRUE (anImporter);
+    ModelData_Model     aModel;
+    Base_ProgressStatus aStatus;
+    EXPECT_TRUE (anImporter->Transfer (aDir.path() + QStringLiteral ("/out.wrl"), aModel, aStatus));
+    EXPECT_TRUE (ModelData_Model::ElementIterator (aModel).HasNext());
 }

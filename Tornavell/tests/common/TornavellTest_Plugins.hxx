@@ -4,6 +4,12 @@
 // A format plug-in as the applications load it, and its objects' settings
 // as text, for the plug-ins' own tests.
 
+#include <Base_Settings.hxx>
+#include <Base_UTF16String.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
 #include <TornavellLib_PluginObject.hxx>
 #include <TornavellTest.hxx>
 #include <UZBase_Plugin.hxx>
@@ -19,6 +25,33 @@
 #include <memory>
 
 namespace TornavellTest {
+
+//! Sets the process-wide viewpoint setting of the scene exporters while it lives.
+class ViewpointSetting
+{
+public:
+    explicit ViewpointSetting (bool theValue)
+    : myOld (velto::Base_Settings::Default()->BoolValue (velto::Base_Settings::GUI_SaveViewpoint, false))
+    {
+        velto::Base_Settings::Default()->SetValue (velto::Base_Settings::GUI_SaveViewpoint, theValue);
+    }
+    ~ViewpointSetting() { velto::Base_Settings::Default()->SetValue (velto::Base_Settings::GUI_SaveViewpoint, myOld); }
+
+private:
+    bool myOld;
+};
+
+//! A model of one part "tri": one triangle with corners at the origin,
+//! x = 1000 and y = 1000 (millimetres).
+inline velto::ModelData_Model TriangleModel()
+{
+    const velto::ModelData_Point        aPoints[] = { { 0., 0., 0. }, { 1000., 0., 0. }, { 0., 1000., 0. } };
+    velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
+    aSet.AddCoordinates (aPoints, 3);
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (velto::ModelData_Part (velto::ModelData_PolyRepresentation (aSet), velto::Base_UTF16String ("tri")));
+    return aModel;
+}
 
 //! The library's root object from the test program's plugins folder; the
 //! library stays loaded. Null (and a test failure) when it cannot be had.

@@ -8,6 +8,8 @@
 #include <VRMLRM_DriverTable.hxx>
 #include <VRMLRM_Helper.hxx>
 #include <VRMLRM_Parser.hxx>
+#include <VRMLV1RM_ConvertorV1ToV2.hxx>
+#include <VRMLV1RM_Parser.hxx>
 #include <X3DBase_SceneGraph.hxx>
 
 namespace velto {
@@ -21,15 +23,18 @@ VRML_ReaderImpl::VRML_ReaderImpl()
 bool VRML_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
 {
     const int aVersion = VRMLRM_Helper::ParseVRMLVersion (thePath);
+    opencascade::handle<X3DGrouping_Transform> aRoot;
     if (aVersion == 1) {
-        VELTO_LOG_ERROR ("VRML 1.0 files are not read yet");
-        return false;
-    }
-    if (aVersion != 2) {
-        return false;
-    }
-    VRMLRM_Parser::RootType aRoot;
-    {
+        VRMLV1RM_Parser::RootType aTree;
+        {
+            VRMLV1RM_Parser aParser (thePath.ToUTF8().Data(), &ProgressStatus());
+            aTree = aParser.Parse();
+            if (aParser.HasFailed()) {
+                return false;
+            }
+        }
+        aRoot = VRMLV1RM_ConvertorV1ToV2::Convert (aTree);
+    } else if (aVersion == 2) {
         VRMLRM_Parser aParser (thePath.ToUTF8().Data(), &ProgressStatus());
         aRoot = aParser.Parse();
         if (aParser.HasFailed()) {

@@ -3,28 +3,14 @@
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <VRMLBase_Formatter.hxx>
 #include <VRMLWM_Drivers.hxx>
-#include <X3DBase_SceneGraph.hxx>
-#include <X3DGrouping_X3DGroupingNode.hxx>
-#include <X3DNavigation_Viewpoint.hxx>
 
 namespace velto {
 namespace internal {
 
 bool VRML_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
-    const std::shared_ptr<Base_WriterParametersImpl>& anImpl = myParameters.Impl();
-    const std::shared_ptr<X3DBase_SceneGraph>         aScene = ModelAlgo_SceneGraphConverter::ConvertToPoly (
-        theModel, theFilter, myProgressStatus, anImpl->myConcurrency, anImpl->myRepresentationSelector);
-    if (!aScene) {
-        myDocument.Nullify();
-        return false;
-    }
-    if (myParameters.SaveViewpoint() && !aScene->Root().IsNull()) {
-        const opencascade::handle<X3DNavigation_Viewpoint> aViewpoint = new X3DNavigation_Viewpoint();
-        aViewpoint->SetDefaultSettings (theModel);
-        aScene->Root()->AddChildren (aViewpoint);
-    }
-    return Transfer (new X3DBase_Document (aScene));
+    return Transfer (ModelAlgo_SceneGraphConverter::ConvertToPolyDocument (theModel, theFilter, myProgressStatus,
+                                                                           *myParameters.Impl(), myParameters.SaveViewpoint()));
 }
 
 bool VRML_WriterImpl::Transfer (const opencascade::handle<X3DBase_Document>& theDocument)

@@ -7,6 +7,7 @@
 #include <VRMLRM_Grammar.hxx>
 #include <VRMLRM_ParserContext.hxx>
 #include <VRMLRM_ParserHelper.hxx>
+#include <VRMLRM_ProtoDriver.hxx>
 #include <X3DCore_X3DChildNode.hxx>
 #include <X3DGrouping_X3DGroupingNode.hxx>
 
@@ -49,8 +50,9 @@ bool VRMLRM_Helper_Contains (const VRMLRM_Helper_Child& theNode, const X3DGroupi
     return false;
 }
 
-//! Registers the reference of a USE on the children entry just appended.
-void VRMLRM_Helper_WaitForChild (VRMLRM_ParserContext&                  theContext,
+} // namespace
+
+void VRMLRM_Helper::WaitForChild (VRMLRM_ParserContext&                  theContext,
                                  const VRMLRM_Helper_Group&             theGroup,
                                  const VRMLRM_Helper::StringType&       theName)
 {
@@ -70,8 +72,6 @@ void VRMLRM_Helper_WaitForChild (VRMLRM_ParserContext&                  theConte
         theName, std::make_shared<VRMLRM_DEFContainer::ConcreteApplier<X3DCore_X3DChildNode>> (theGroup, aStore));
 }
 
-} // namespace
-
 void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
                                  ViewType&                     theView,
                                  VRMLRM_ParserContext&         theContext,
@@ -81,10 +81,7 @@ void VRMLRM_Helper::ParseEntity (const VRMLRM_EntitySignature& theSignature,
         return;
     }
     if (theSignature.TypeName() == "PROTO") {
-        // Declarations are read so that their bodies are not taken for nodes;
-        // their instances are not expanded and read as unknown nodes.
-        VRMLRM_ParserHelper::StringList anInterface, aBody;
-        VRMLRM_ParserHelper::ParseProtoDriver (theView, anInterface, aBody);
+        theContext.AddProtoDriver (theSignature.Name(), VRMLRM_ProtoDriver::MakeProtoDriver (theSignature.Name(), theView));
         return;
     }
     const VRMLRM_ParserContext::DriverPtr aDriver = theContext.FindDriver (theSignature.TypeName());
@@ -120,7 +117,7 @@ bool VRMLRM_Helper::AppendEntity (ViewType& theView, VRMLRM_ParserContext& theCo
         theGroup->AddChildren (aChild);
     }
     if (isUse && !aSignature.Name().empty()) {
-        VRMLRM_Helper_WaitForChild (theContext, theGroup, aSignature.Name());
+        WaitForChild (theContext, theGroup, aSignature.Name());
     }
     return theView.size() != aBefore;
 }
@@ -144,6 +141,16 @@ void VRMLRM_Helper::ParseChildEntity (ViewType& theView, VRMLRM_ParserContext& t
             return;
         }
     }
+}
+
+bool VRMLRM_Helper::MapFile (const std::string& thePath, Base_IFStream& theFile, ViewType& theView)
+{
+    if (!theFile.Open (Base_UTF16String (thePath.c_str()))) {
+        VELTO_LOG_ERROR ("Could not open a stream");
+        return false;
+    }
+    theView = theFile.MMapData() ? ViewType (theFile.MMapData(), theFile.MMapSize()) : ViewType();
+    return true;
 }
 
 int VRMLRM_Helper::ParseVRMLVersion (const Base_UTF16String& thePath)
@@ -200,40 +207,41 @@ bool VRMLRM_Helper::RecognizeBoolValue (const StringType& theText)
     return theText == "TRUE";
 }
 
-void VRMLRM_Helper::ReadFields (ViewType&                                                theView,
-                                VRMLRM_ParserContext&                                    theContext,
-                                const std::function<void (const StringType& theName)>& theField)
+void VRMLRM_Helper::ReadBody (ViewType& theView, VRMLBase_ReadGuard& theGuard, const std::function<void (ViewType& theView)>& theStep)
 {
     VRMLRM_ParserHelper::SkipOpeningBlock (theView);
     while (!theView.empty() && !VRMLRM_ParserHelper::IsNodeBlockClosing (theView)) {
-        const size_t     aBefore = theView.size();
-        const StringType aName   = VRMLRM_ParserHelper::ParseStdField (theView);
-        if (!aName.empty()) {
-            theField (aName);
-        }
-        if (theView.size() == aBefore && !theContext.PassOverStray (theView)) {
+        const size_t aBefore = theView.size();
+        theStep (theView);
+        if (theView.size() == aBefore && !theGuard.PassOverStray (theView)) {
             break;
         }
     }
     VRMLRM_ParserHelper::SkipClosingBlock (theView);
 }
 
+void VRMLRM_Helper::ReadFields (ViewType&                                                theView,
+                                VRMLBase_ReadGuard&                                      theContext,
+                                const std::function<void (const StringType& theName)>& theField)
+{
+    ReadBody (theView, theContext, [&] (ViewType& theBody) {
+        const StringType aName = VRMLRM_ParserHelper::ParseStdField (theBody);
+        if (!aName.empty()) {
+            theField (aName);
+        }
+    });
+}
+
 void VRMLRM_Helper::ReadHeads (ViewType&                                                             theView,
-                               VRMLRM_ParserContext&                                                 theContext,
+                               VRMLBase_ReadGuard&                                                   theContext,
                                const std::function<void (const VRMLRM_EntitySignature& theSignature)>& theField)
 {
-    VRMLRM_ParserHelper::SkipOpeningBlock (theView);
-    while (!theView.empty() && !VRMLRM_ParserHelper::IsNodeBlockClosing (theView)) {
-        const size_t                 aBefore    = theView.size();
-        const VRMLRM_EntitySignature aSignature = VRMLRM_ParserHelper::ParseEntity (theView);
+    ReadBody (theView, theContext, [&] (ViewType& theBody) {
+        const VRMLRM_EntitySignature aSignature = VRMLRM_ParserHelper::ParseEntity (theBody);
         if (!aSignature.IsEmpty()) {
             theField (aSignature);
         }
-        if (theView.size() == aBefore && !theContext.PassOverStray (theView)) {
-            break;
-        }
-    }
-    VRMLRM_ParserHelper::SkipClosingBlock (theView);
+    });
 }
 
 Base_String VRMLRM_Helper::ResolveTextureUrl (const std::vector<StringType>& theUrls, const std::string& theVrmlPath)

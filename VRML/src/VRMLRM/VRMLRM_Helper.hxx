@@ -19,6 +19,8 @@
 namespace velto {
 namespace internal {
 
+class Base_IFStream;
+
 class VRMLRM_ParserContext;
 class X3DGrouping_X3DGroupingNode;
 
@@ -45,12 +47,24 @@ public:
                                   VRMLRM_ParserContext&                                theContext,
                                   const opencascade::handle<X3DGrouping_X3DGroupingNode>& theGroup);
 
+    //! Registers the USE of theName for the children entry of theGroup just
+    //! appended; a definition that holds theGroup leaves the entry empty
+    //! (with a warning), since the tree would contain itself.
+    static void WaitForChild (VRMLRM_ParserContext&                                theContext,
+                              const opencascade::handle<X3DGrouping_X3DGroupingNode>& theGroup,
+                              const StringType&                                    theName);
+
     //! Reads one statement (header and body) and appends its node to
     //! theGroup's children when it is a child node; a USE appends an entry
     //! that the reference fills later. False when nothing could be read.
     static bool AppendEntity (ViewType&                                            theView,
                               VRMLRM_ParserContext&                                theContext,
                               const opencascade::handle<X3DGrouping_X3DGroupingNode>& theGroup);
+
+    //! Opens the file at thePath in theFile (made with mapping) and views
+    //! its text (an empty file as an empty text); false, with an ERROR, when
+    //! it cannot be opened.
+    static bool MapFile (const std::string& thePath, Base_IFStream& theFile, ViewType& theView);
 
     //! 2 for a file beginning "#VRML V2.0", 1 for "#VRML V1.0", -1 otherwise
     //! (logged). Only the first two words are read.
@@ -59,15 +73,19 @@ public:
     //! True for "TRUE" only.
     static bool RecognizeBoolValue (const StringType& theText);
 
+    //! The braced body of a node: theStep reads at the front of the view
+    //! until the closing brace; a byte no step takes is passed over (once
+    //! reported), so the loop always ends.
+    static void ReadBody (ViewType& theView, VRMLBase_ReadGuard& theGuard, const std::function<void (ViewType& theView)>& theStep);
     //! The body of a node read field by field: theField gets each field
     //! name and reads the values it knows; the others are passed over.
     static void ReadFields (ViewType&                                                theView,
-                            VRMLRM_ParserContext&                                    theContext,
+                            VRMLBase_ReadGuard&                                      theContext,
                             const std::function<void (const StringType& theName)>& theField);
     //! The body of a node whose fields may hold nodes: theField gets the
     //! header of each field.
     static void ReadHeads (ViewType&                                                             theView,
-                           VRMLRM_ParserContext&                                                 theContext,
+                           VRMLBase_ReadGuard&                                                   theContext,
                            const std::function<void (const VRMLRM_EntitySignature& theSignature)>& theField);
 
     //! A value array of a geometric property node (coordinates, normals,

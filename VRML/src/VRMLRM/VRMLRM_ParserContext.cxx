@@ -3,6 +3,9 @@
 #include <Base_Logger.hxx>
 #include <VRMLRM_DriverTable.hxx>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace velto {
 namespace internal {
 
@@ -26,29 +29,28 @@ void VRMLRM_ParserContext::AddProtoDriver (const StringType& theName, const Driv
     myProtoDrivers.emplace (theName, theDriver);
 }
 
-bool VRMLRM_ParserContext::Enter()
+void VRMLRM_ParserContext::SetTextSize (size_t theSize)
 {
-    if (myDepth >= THE_MAX_DEPTH) {
-        if (!myHasFailed) {
-            VELTO_LOG_ERROR ("VRML: nodes nested deeper than " << THE_MAX_DEPTH << " levels; the file is not read");
-        }
-        myHasFailed = true;
-        return false;
-    }
-    ++myDepth;
-    return true;
+    myExpansionBudget = std::max (THE_MIN_EXPANSION_BUDGET, theSize > SIZE_MAX / 16 ? SIZE_MAX : theSize * 16);
+    myInstanceBudget  = std::max (THE_MIN_INSTANCES, theSize / 4);
 }
 
-bool VRMLRM_ParserContext::PassOverStray (ViewType& theView)
+bool VRMLRM_ParserContext::EnterInstance (const StringType& theName, size_t theSize)
 {
-    if (theView.empty()) {
+    // A PROTO that instantiates itself, directly or through others, or one
+    // whose instances multiply, stops here instead of running for ever.
+    const size_t aCost = theSize + THE_INSTANCE_COST;
+    if (myInstanceDepth >= THE_MAX_INSTANCE_DEPTH || aCost > myExpansionBudget || myInstanceBudget == 0) {
+        if (!myHasRefusedInstance) {
+            myHasRefusedInstance = true;
+            VELTO_LOG_WARNING ("VRML: instance of PROTO " << theName << " not expanded: instances nest deeper than "
+                                                          << THE_MAX_INSTANCE_DEPTH << " levels, or too many instances or too much text");
+        }
         return false;
     }
-    if (!myHasStray) {
-        myHasStray = true;
-        VELTO_LOG_WARNING ("VRML: unexpected character '" << theView.front() << "' passed over");
-    }
-    theView.remove_prefix (1);
+    myExpansionBudget -= aCost;
+    --myInstanceBudget;
+    ++myInstanceDepth;
     return true;
 }
 

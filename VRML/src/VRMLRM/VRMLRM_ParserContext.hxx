@@ -3,6 +3,7 @@
 
 #include <Base_Macro.hxx>
 #include <Base_String.hxx>
+#include <VRMLBase_ReadGuard.hxx>
 #include <VeltoHash.hxx>
 
 #include <boost/utility/string_view.hpp>
@@ -20,18 +21,30 @@ class VRMLRM_Driver;
 //! What the readers of one VRML 2.0 text share: the file's path (to find
 //! textures beside it), its DEF names, the PROTOs it declares, and the
 //! guards that keep hostile text from running away.
-class VELTO_EXPORT VRMLRM_ParserContext
+class VELTO_EXPORT VRMLRM_ParserContext : public VRMLBase_ReadGuard
 {
 public:
     typedef Base_String::StringType          StringType;
     typedef std::shared_ptr<VRMLRM_Driver>   DriverPtr;
     typedef boost::string_view               ViewType;
 
-    //! Nodes nested deeper than this are not read: the reader fails rather
-    //! than run out of stack.
-    static const int THE_MAX_DEPTH = 512;
+    //! PROTO instances nested deeper than this give nothing.
+    static constexpr int THE_MAX_INSTANCE_DEPTH = 32;
+    //! The text all PROTO instances of a parse may expand to: this, or 16
+    //! times the file's text when that is more. Each instance counts
+    //! THE_INSTANCE_COST bytes more.
+    static constexpr size_t THE_MIN_EXPANSION_BUDGET = size_t (1) << 20;
+    static constexpr size_t THE_INSTANCE_COST        = 32;
+    //! The instances a parse may expand: this, or one per 4 bytes of the
+    //! file's text when that is more. PROTOs that multiply their instances
+    //! would otherwise turn a few hundred bytes into thousands of shapes
+    //! to mesh; a file cannot hold more instances written out than that.
+    static constexpr size_t THE_MIN_INSTANCES = 256;
 
     VRMLRM_ParserContext (const std::string& theFilePath, VRMLRM_DEFContainer& theDefinitions);
+
+    //! Sets the expansion budget from the size of the text read.
+    void SetTextSize (size_t theSize);
 
     const std::string&   FilePath() const { return myFilePath; }
     VRMLRM_DEFContainer& Definitions() { return myDefinitions; }
@@ -42,24 +55,21 @@ public:
     //! The first PROTO of a name stays.
     void AddProtoDriver (const StringType& theName, const DriverPtr& theDriver);
 
-    //! Enters one level of node nesting; false (with an ERROR, once) when
-    //! the text nests deeper than THE_MAX_DEPTH. Leave() each successful Enter().
-    bool Enter();
-    void Leave() { --myDepth; }
-    //! The text nested too deep: what was read is incomplete.
-    bool HasFailed() const { return myHasFailed; }
-
-    //! Passes over one byte that no reading step takes, so every loop moves
-    //! on; the first such byte of a file is reported. False at the end of the text.
-    bool PassOverStray (ViewType& theView);
+    //! Enters an instance of PROTO theName that expands to theSize bytes;
+    //! false (with a WARNING, once) when that passes the instance depth or
+    //! the expansion budget: the instance then gives nothing. LeaveInstance()
+    //! each successful EnterInstance().
+    bool EnterInstance (const StringType& theName, size_t theSize);
+    void LeaveInstance() { --myInstanceDepth; }
 
 private:
     std::string          myFilePath;
     VRMLRM_DEFContainer& myDefinitions;
     std::unordered_map<StringType, DriverPtr, VeltoHash<StringType>, VeltoEqual<StringType>> myProtoDrivers;
-    int                  myDepth     = 0;
-    bool                 myHasFailed = false;
-    bool                 myHasStray  = false;
+    int                  myInstanceDepth = 0;
+    size_t               myExpansionBudget = THE_MIN_EXPANSION_BUDGET;
+    size_t               myInstanceBudget  = THE_MIN_INSTANCES;
+    bool                 myHasRefusedInstance = false;
 };
 
 } // namespace internal

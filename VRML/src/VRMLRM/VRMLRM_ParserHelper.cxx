@@ -6,6 +6,7 @@
 #include <ModelData_Point2d.hxx>
 #include <VRMLRM_Grammar.hxx>
 #include <VRMLV1RM_SFBitMask.hxx>
+#include <VRMLV1RM_SFEnumRecognizer.hxx>
 #include <VRMLV1RM_SFImage.hxx>
 #include <X3DBase_MFColor.hxx>
 #include <X3DBase_MFFloat.hxx>
@@ -361,6 +362,36 @@ void VRMLRM_ParserHelper::Parse (ViewType& theView, VRMLV1RM_SFBitMask& theValue
     VRMLRM_ParserHelper_Run (theView, [&] (VRMLRM_ParserHelper_Cursor& theP, VRMLRM_ParserHelper_Cursor theEnd) {
         VRMLRM_Grammar::BitMaskList (theP, theEnd, theValue.Names());
     });
+}
+
+void VRMLRM_ParserHelper::Parse (ViewType& theView, VRMLV1RM_Binding& theValue)
+{
+    VRMLV1RM_SFEnumRecognizer::Recognize (ParseStdField (theView), theValue);
+}
+
+void VRMLRM_ParserHelper::Parse (ViewType& theView, VRMLV1RM_VertexOrdering& theValue)
+{
+    VRMLV1RM_SFEnumRecognizer::Recognize (ParseStdField (theView), theValue);
+}
+
+void VRMLRM_ParserHelper::Parse (ViewType& theView, VRMLV1RM_ShapeType& theValue)
+{
+    VRMLV1RM_SFEnumRecognizer::Recognize (ParseStdField (theView), theValue);
+}
+
+void VRMLRM_ParserHelper::Parse (ViewType& theView, VRMLV1RM_FaceType& theValue)
+{
+    VRMLV1RM_SFEnumRecognizer::Recognize (ParseStdField (theView), theValue);
+}
+
+void VRMLRM_ParserHelper::Parse (ViewType& theView, VRMLV1RM_FontFamily& theValue)
+{
+    VRMLV1RM_SFEnumRecognizer::Recognize (ParseStdField (theView), theValue);
+}
+
+void VRMLRM_ParserHelper::Parse (ViewType& theView, VRMLV1RM_Justification& theValue)
+{
+    VRMLV1RM_SFEnumRecognizer::Recognize (ParseStdField (theView), theValue);
 }
 
 void VRMLRM_ParserHelper::SkipOpeningBlock (ViewType& theView)

@@ -5,6 +5,7 @@
 #include <Base_String.hxx>
 #include <VRMLRM_EntitySignature.hxx>
 #include <VeltoHash.hxx>
+#include <VRMLV1RM_SFEnum.hxx>
 #include <X3DBase_SFBool.hxx>
 
 #include <boost/utility/string_view.hpp>
@@ -27,7 +28,7 @@ class X3DBase_MFInt32;
 class X3DBase_MFVec2f;
 class X3DBase_MFVec3d;
 class X3DBase_MFVec3f;
-class X3DBase_SFRotation;
+struct X3DBase_SFRotation;
 class VRMLV1RM_SFBitMask;
 class VRMLV1RM_SFImage;
 
@@ -84,6 +85,15 @@ public:
     static void Parse (ViewType& theView, VRMLV1RM_SFImage& theValue);
     //! One name, or names joined by "|", optionally in parentheses, on one line.
     static void Parse (ViewType& theView, VRMLV1RM_SFBitMask& theValue);
+
+    // VRML 1.0 keywords: one word read as a field name is; a word that is
+    // not a keyword of the field leaves the value.
+    static void Parse (ViewType& theView, VRMLV1RM_Binding& theValue);
+    static void Parse (ViewType& theView, VRMLV1RM_VertexOrdering& theValue);
+    static void Parse (ViewType& theView, VRMLV1RM_ShapeType& theValue);
+    static void Parse (ViewType& theView, VRMLV1RM_FaceType& theValue);
+    static void Parse (ViewType& theView, VRMLV1RM_FontFamily& theValue);
+    static void Parse (ViewType& theView, VRMLV1RM_Justification& theValue);
 
     //! A gap and one "{" or "[" and the gap after it; only the gap when no
     //! bracket follows.

@@ -16,6 +16,10 @@ public:
     typedef Base_String::StringType   StringType;
     typedef std::vector<StringType>   NameList;
 
+    VRMLV1RM_SFBitMask() {}
+    //! A mask of one word, as the defaults ("ALL") are.
+    explicit VRMLV1RM_SFBitMask (const char* theName) : myNames (1, StringType (theName)) {}
+
     const NameList& Names() const { return myNames; }
     NameList&       Names() { return myNames; }
 

@@ -7,6 +7,7 @@
 #include <VRMLBase_IndexedGeometryModifier.hxx>
 #include <VRMLRM_Parser.hxx>
 #include <VRML_Reader.hxx>
+#include <X3D_Reader.hxx>
 #include <X3DBase_MFColor.hxx>
 #include <X3DBase_MFInt32.hxx>
 #include <X3DBase_MFVec3d.hxx>
@@ -86,7 +87,8 @@ TEST (VRML_ReaderTest, VersionHeader)
         { "#vrml V2.0 utf8\n", false, "Header information do not exist" },
         { "\xEF\xBB\xBF#VRML V2.0 utf8\n", false, "Header information do not exist" },
         { "", false, "File is empty" },
-        { "#VRML V1.0 ascii\nSeparator {}\n", false, "VRML 1.0" },
+        { "#VRML V1.0 ascii\nSeparator {}\n", true, "" },
+        { "#VRML V1.0 ascii\n", true, "" },
     };
     for (const auto& aCase : THE_CASES) {
         const std::string     aPath = WriteFile ("header.wrl", aCase.myText);
@@ -228,10 +230,101 @@ TEST (VRML_ReaderTest, RealFilesAgainstTheKernelReader)
             EXPECT_NEAR (anOurs[i], 1000. * k[i], 1e-6 * aSize + 1000. * aKernelBox.GetGap()) << aFile.myName << " bound " << i;
         }
     }
-    for (const char* aName : { "HelloWorld.wrl", "MotionCaptureROM.WRL", "Infineon_EasyPIM-2B.wrl" }) {
+    for (const char* aName : { "HelloWorld.wrl", "MotionCaptureROM.WRL", "Infineon_EasyPIM-2B.wrl", "face.vrml" }) {
         VRML_Reader     aReader;
         ModelData_Model aModel;
         ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (VeltoTest::DataPath (std::string ("vrml/") + aName).c_str()))) << aName;
         EXPECT_TRUE (aReader.Transfer (aModel)) << aName;
     }
+}
+
+TEST (VRML_ReaderTest, VRML1FilesThroughTheReader)
+{
+    // face.vrml: one face set of 81 triangles and six line sets in z = 0,
+    // the box of the points they use (from the file's numbers), in metres;
+    // the camera transformations stand in their own TransformSeparators.
+    {
+        VRML_Reader     aReader;
+        ModelData_Model aModel;
+        ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (VeltoTest::DataPath ("vrml/face.vrml").c_str())));
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        EXPECT_EQ (MeshTest::Summarize (aModel).myTotal, 81u);
+        const ModelData_Box aBox = ModelBox (aModel);
+        EXPECT_NEAR (aBox.MinCorner().X(), 98735.3, 1e-3);
+        EXPECT_NEAR (aBox.MaxCorner().X(), 338735., 1e-3);
+        EXPECT_NEAR (aBox.MinCorner().Y(), 97470.6, 1e-3);
+        EXPECT_NEAR (aBox.MaxCorner().Y(), 157471., 1e-3);
+        EXPECT_NEAR (aBox.MinCorner().Z(), 0., 1e-9);
+        EXPECT_NEAR (aBox.MaxCorner().Z(), 0., 1e-9);
+    }
+
+    // A quarter turn as a row-vector matrix (x goes to y), and a rotation
+    // followed by a translation (which moves along the turned x axis).
+    const std::string aText = "#VRML V1.0 ascii\n"
+                              "Separator {\n"
+                              "  Separator { MatrixTransform { matrix 0 1 0 0  -1 0 0 0  0 0 1 0  0 0 0 1 }\n"
+                              "    Coordinate3 { point [ 0 0 0, 2 0 0, 2 1 0 ] } IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] } }\n"
+                              "  Separator { Rotation { rotation 0 0 1 1.5707963267948966 } Translation { translation 10 0 0 }\n"
+                              "    Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] } IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] } }\n"
+                              "  Separator { Translation { translation 100 0 0 } Cube { } }\n"
+                              "}\n";
+    const std::string aPath = WriteFile ("v1.wrl", aText);
+    VRML_Reader       aReader;
+    aReader.Parameters().SetLengthUnit (Base_LU_Millimeter);
+    ModelData_Model aModel;
+    ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aPath.c_str())));
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    const ModelData_Box aBox = ModelBox (aModel);
+    EXPECT_NEAR (aBox.MinCorner().X(), -1., 1e-9);
+    EXPECT_NEAR (aBox.MaxCorner().X(), 101., 1e-9);
+    EXPECT_NEAR (aBox.MinCorner().Y(), -1., 1e-9);
+    EXPECT_NEAR (aBox.MaxCorner().Y(), 11., 1e-9);
+    EXPECT_NEAR (aBox.MinCorner().Z(), -1., 1e-9);
+    EXPECT_NEAR (aBox.MaxCorner().Z(), 1., 1e-9);
+
+    // Cut at every byte: each prefix reads without a crash or a hang.
+    for (size_t i = 0; i < aText.size(); ++i) {
+        const std::string aCut = WriteFile ("cut.wrl", aText.substr (0, i));
+        VeltoTest::LogCapture aLog;
+        VRML_Reader           aCutReader;
+        ModelData_Model       aCutModel;
+        if (aCutReader.ReadFile (Base_UTF16String (aCut.c_str()))) {
+            aCutReader.Transfer (aCutModel);
+        }
+    }
+}
+
+TEST (VRML_ReaderTest, FilesTheKernelDoesNotReadAgainstTovrmlx3d)
+{
+    // tovrmlx3d (view3dscene) writes the file as X3D XML, which the X3D
+    // reader turns into the model: the same triangles and box as ours.
+    if (std::system ("command -v tovrmlx3d > /dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "tovrmlx3d is not installed";
+    }
+    const std::string aSource = VeltoTest::DataPath ("vrml/MotionCaptureROM.WRL");
+    const std::string anX3D   = (std::filesystem::path (VeltoTest::TempDir()) / "motion.x3d").string();
+    ASSERT_EQ (std::system (("tovrmlx3d '" + aSource + "' --encoding xml > '" + anX3D + "' 2> /dev/null").c_str()), 0);
+
+    VRML_Reader     aReader;
+    ModelData_Model aModel;
+    ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aSource.c_str())));
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    X3D_Reader      anX3DReader;
+    ModelData_Model anX3DModel;
+    ASSERT_TRUE (anX3DReader.ReadFile (Base_UTF16String (anX3D.c_str())));
+    ASSERT_TRUE (anX3DReader.Transfer (anX3DModel));
+
+    const MeshTest::Summary aOurs  = MeshTest::Summarize (aModel);
+    const MeshTest::Summary aTheirs = MeshTest::Summarize (anX3DModel);
+    EXPECT_GT (aOurs.myTotal, 0u);
+    EXPECT_EQ (aOurs.myTotal, aTheirs.myTotal);
+    const ModelData_Box aBox = ModelBox (aModel), anOther = ModelBox (anX3DModel);
+    const double        aSize = std::max ({ aBox.MaxCorner().X() - aBox.MinCorner().X(), aBox.MaxCorner().Y() - aBox.MinCorner().Y(),
+                                            aBox.MaxCorner().Z() - aBox.MinCorner().Z() });
+    EXPECT_NEAR (aBox.MinCorner().X(), anOther.MinCorner().X(), 1e-6 * aSize);
+    EXPECT_NEAR (aBox.MinCorner().Y(), anOther.MinCorner().Y(), 1e-6 * aSize);
+    EXPECT_NEAR (aBox.MinCorner().Z(), anOther.MinCorner().Z(), 1e-6 * aSize);
+    EXPECT_NEAR (aBox.MaxCorner().X(), anOther.MaxCorner().X(), 1e-6 * aSize);
+    EXPECT_NEAR (aBox.MaxCorner().Y(), anOther.MaxCorner().Y(), 1e-6 * aSize);
+    EXPECT_NEAR (aBox.MaxCorner().Z(), anOther.MaxCorner().Z(), 1e-6 * aSize);
 }

@@ -24,7 +24,10 @@
 #include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelData_SceneGraphElementFilterVisitor.hxx>
 #include <ModelData_Transformation.hxx>
+#include <Base_WriterParameters.hxx>
+#include <X3DBase_Document.hxx>
 #include <X3DBase_SceneGraph.hxx>
+#include <X3DNavigation_Viewpoint.hxx>
 #include <X3DGrouping_Switch.hxx>
 #include <X3DGrouping_Transform.hxx>
 #include <X3DNavigation_LOD.hxx>
@@ -418,6 +421,26 @@ std::shared_ptr<X3DBase_SceneGraph> ModelAlgo_SceneGraphConverter::ConvertToPoly
 std::shared_ptr<X3DBase_SceneGraph> ModelAlgo_SceneGraphConverter::ConvertToPoly (const ModelData_Model& theModel, bool theParallel)
 {
     return ConvertToPoly (theModel, theParallel, std::make_shared<ModelData_RepresentationMaskSelector> (ModelData_RM_Poly));
+}
+
+opencascade::handle<X3DBase_Document> ModelAlgo_SceneGraphConverter::ConvertToPolyDocument (
+    const ModelData_Model& theModel,
+    const ModelData_SceneGraphElementFilter& theFilter,
+    velto::Base_ProgressStatus& theStatus,
+    const Base_WriterParametersImpl& theParameters,
+    bool theSaveViewpoint)
+{
+    const std::shared_ptr<X3DBase_SceneGraph> aScene = ConvertToPoly (
+        theModel, theFilter, theStatus, theParameters.myConcurrency, theParameters.myRepresentationSelector);
+    if (!aScene) {
+        return opencascade::handle<X3DBase_Document>();
+    }
+    if (theSaveViewpoint && !aScene->Root().IsNull()) {
+        const opencascade::handle<X3DNavigation_Viewpoint> aViewpoint = new X3DNavigation_Viewpoint();
+        aViewpoint->SetDefaultSettings (theModel);
+        aScene->Root()->AddChildren (aViewpoint);
+    }
+    return new X3DBase_Document (aScene);
 }
 
 void ModelAlgo_SceneGraphConverter::AddPoly (const X3DBase_SceneGraph& theScene, ModelData_Model& theModel)

@@ -3,6 +3,7 @@
 
 #include <Base_Macro.hxx>
 
+#include <Standard_Handle.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <memory>
@@ -21,7 +22,9 @@ class ModelData_RepresentationSelector;
 
 namespace internal {
 
+class Base_WriterParametersImpl;
 class ModelData_SceneGraphElementFilter;
+class X3DBase_Document;
 class X3DBase_SceneGraph;
 
 //! Conversions between the scene graph and its two geometric forms: a model
@@ -61,6 +64,15 @@ public:
                                                               const std::shared_ptr<ModelData_RepresentationSelector>& theSelector);
     //! Any polygonal level of detail.
     static std::shared_ptr<X3DBase_SceneGraph> ConvertToPoly (const ModelData_Model& theModel, bool theParallel);
+    //! What the scene writers format: ConvertToPoly with the concurrency and
+    //! representation choice of theParameters, and with theSaveViewpoint a
+    //! Viewpoint that shows the whole model at the end of the scene. Null
+    //! when the model gives no scene.
+    static opencascade::handle<X3DBase_Document> ConvertToPolyDocument (const ModelData_Model& theModel,
+                                                                        const ModelData_SceneGraphElementFilter& theFilter,
+                                                                        velto::Base_ProgressStatus& theStatus,
+                                                                        const Base_WriterParametersImpl& theParameters,
+                                                                        bool theSaveViewpoint);
 
     //! Adds the X3D scene as a root of the model: a node used several times
     //! becomes one shared element, a Transform an instance, a group with

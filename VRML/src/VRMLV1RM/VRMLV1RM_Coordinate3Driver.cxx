@@ -1,0 +1,25 @@
+#include <VRMLV1RM_Coordinate3Driver.hxx>
+
+#include <VRMLRM_Helper.hxx>
+#include <VRMLV1RM_ParserContext.hxx>
+#include <VRMLV1Schema_Coordinate3.hxx>
+
+namespace velto {
+namespace internal {
+
+void VRMLV1RM_Coordinate3Driver::Paste (ViewType& theView, VRMLV1RM_ParserContext& theContext, EntityPtr& theEntity) const
+{
+    const boost::intrusive_ptr<VRMLV1Schema_Coordinate3> aNode = make_intrusive<VRMLV1Schema_Coordinate3>();
+    VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
+        if (theName == "point") {
+            if (aNode->point.IsNull()) {
+                aNode->point = new X3DBase_MFVec3d();
+            }
+            VRMLRM_ParserHelper::Parse (theView, *aNode->point);
+        }
+    });
+    theEntity = aNode;
+}
+
+} // namespace internal
+} // namespace velto

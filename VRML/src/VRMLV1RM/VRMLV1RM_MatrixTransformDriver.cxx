@@ -1,0 +1,22 @@
+#include <VRMLV1RM_MatrixTransformDriver.hxx>
+
+#include <VRMLRM_Helper.hxx>
+#include <VRMLV1RM_ParserContext.hxx>
+#include <VRMLV1Schema_MatrixTransform.hxx>
+
+namespace velto {
+namespace internal {
+
+void VRMLV1RM_MatrixTransformDriver::Paste (ViewType& theView, VRMLV1RM_ParserContext& theContext, EntityPtr& theEntity) const
+{
+    const boost::intrusive_ptr<VRMLV1Schema_MatrixTransform> aNode = make_intrusive<VRMLV1Schema_MatrixTransform>();
+    VRMLRM_Helper::ReadFields (theView, theContext, [&] (const VRMLRM_Helper::StringType& theName) {
+        if (theName == "matrix") {
+            VRMLRM_ParserHelper::Parse (theView, aNode->matrix);
+        }
+    });
+    theEntity = aNode;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,47 @@
+#ifndef _VRMLV1RM_ParserContext_HeaderFile
+#define _VRMLV1RM_ParserContext_HeaderFile
+
+#include <Base_Macro.hxx>
+#include <VRMLBase_ReadGuard.hxx>
+#include <VRMLRM_EntitySignature.hxx>
+#include <VRMLV1RM_DEFContainer.hxx>
+
+#include <memory>
+#include <string>
+
+namespace velto {
+namespace internal {
+
+class VRMLV1RM_Driver;
+
+//! What the readers of one VRML 1.0 text share: the file's path (to find
+//! textures beside it), its DEF names, and the guards that keep hostile
+//! text from running away.
+class VELTO_EXPORT VRMLV1RM_ParserContext : public VRMLBase_ReadGuard
+{
+public:
+    typedef Base_String::StringType          StringType;
+    typedef std::shared_ptr<VRMLV1RM_Driver> DriverPtr;
+
+    VRMLV1RM_ParserContext (const std::string& theFilePath, VRMLV1RM_DEFContainer& theDefinitions);
+
+    const std::string&     FilePath() const { return myFilePath; }
+    VRMLV1RM_DEFContainer& Definitions() { return myDefinitions; }
+
+    //! The driver of a node type word; null for types not read.
+    DriverPtr FindDriver (const StringType& theType) const;
+
+    //! Records theEntity under the signature's name when it is a DEF.
+    void TryAddDefNode (const VRMLRM_EntitySignature& theSignature, const VRMLV1Schema_EntityPtr& theEntity);
+    //! Records the child entry theSlot under the signature's name when it is a USE.
+    void TryAddUseNode (const VRMLRM_EntitySignature& theSignature, const VRMLV1RM_DEFContainer::SlotType& theSlot);
+
+private:
+    std::string            myFilePath;
+    VRMLV1RM_DEFContainer& myDefinitions;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,377 @@
+#include <VRMLV1RM_VisitorConvertor.hxx>
+
+#include <Base_Logger.hxx>
+#include <VRMLV1RM_X3DShapeBuilder.hxx>
+#include <VRMLV1Schema_AsciiText.hxx>
+#include <VRMLV1Schema_Cone.hxx>
+#include <VRMLV1Schema_Coordinate3.hxx>
+#include <VRMLV1Schema_Cube.hxx>
+#include <VRMLV1Schema_Cylinder.hxx>
+#include <VRMLV1Schema_FontStyle.hxx>
+#include <VRMLV1Schema_IndexedFaceSet.hxx>
+#include <VRMLV1Schema_IndexedLineSet.hxx>
+#include <VRMLV1Schema_LOD.hxx>
+#include <VRMLV1Schema_Material.hxx>
+#include <VRMLV1Schema_MaterialBinding.hxx>
+#include <VRMLV1Schema_MatrixTransform.hxx>
+#include <VRMLV1Schema_Normal.hxx>
+#include <VRMLV1Schema_NormalBinding.hxx>
+#include <VRMLV1Schema_PointSet.hxx>
+#include <VRMLV1Schema_Rotation.hxx>
+#include <VRMLV1Schema_Scale.hxx>
+#include <VRMLV1Schema_Separator.hxx>
+#include <VRMLV1Schema_ShapeHints.hxx>
+#include <VRMLV1Schema_Sphere.hxx>
+#include <VRMLV1Schema_Switch.hxx>
+#include <VRMLV1Schema_Texture2.hxx>
+#include <VRMLV1Schema_Texture2Transform.hxx>
+#include <VRMLV1Schema_TextureCoordinate2.hxx>
+#include <VRMLV1Schema_Transform.hxx>
+#include <VRMLV1Schema_Translation.hxx>
+#include <VRMLV1Schema_WWWAnchor.hxx>
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+VRMLV1RM_VisitorConvertor::RootType VRMLV1RM_VisitorConvertor::Convert (const boost::intrusive_ptr<VRMLV1Schema_Group>& theRoot)
+{
+    if (!theRoot) {
+        return RootType();
+    }
+    // The budget of visits grows with the distinct nodes of the tree.
+    std::vector<const VRMLV1Schema_Group*>        aStack (1, theRoot.get());
+    std::unordered_set<const VRMLV1Schema_BaseEntity*> aSeen;
+    while (!aStack.empty()) {
+        const VRMLV1Schema_Group* aGroup = aStack.back();
+        aStack.pop_back();
+        for (const VRMLV1Schema_EntityPtr& aChild : aGroup->Children) {
+            if (aChild && aSeen.insert (aChild.get()).second) {
+                if (const VRMLV1Schema_Group* aSub = dynamic_cast<const VRMLV1Schema_Group*> (aChild.get())) {
+                    aStack.push_back (aSub);
+                }
+            }
+        }
+    }
+    myMaxVisits = std::max (THE_MIN_VISITS, aSeen.size() > SIZE_MAX / THE_VISITS_PER_NODE ? SIZE_MAX : aSeen.size() * THE_VISITS_PER_NODE);
+
+    const RootType aResult = new X3DGrouping_Transform();
+    myGroups.emplace_back (aResult, RootType());
+    theRoot->Accept (*this);
+    myStates.clear();
+    myGroups.clear();
+    return aResult;
+}
+
+bool VRMLV1RM_VisitorConvertor::Count()
+{
+    if (!myIsStopped && ++myVisits > myMaxVisits) {
+        myIsStopped = true;
+        VELTO_LOG_WARNING ("VRML: more than " << myMaxVisits << " nodes to convert; the rest is left out");
+    }
+    return !myIsStopped;
+}
+
+bool VRMLV1RM_VisitorConvertor::Enter()
+{
+    if (!Count()) {
+        myIsRefused = true;
+        return false;
+    }
+    if (myDepth >= THE_MAX_DEPTH) {
+        // Only USE chains nest this deep; the parser bounds the rest.
+        VELTO_LOG_WARNING ("VRML: groups nested deeper than " << THE_MAX_DEPTH << " levels are left out");
+        myIsStopped = true;
+        myIsRefused = true;
+        return false;
+    }
+    ++myDepth;
+    return true;
+}
+
+bool VRMLV1RM_VisitorConvertor::Leave()
+{
+    // A refused group's leave comes right after its enter: nothing was entered.
+    if (myIsRefused) {
+        myIsRefused = false;
+        return false;
+    }
+    --myDepth;
+    return true;
+}
+
+bool VRMLV1RM_VisitorConvertor::PerformGroupStack (const VRMLV1Schema_Group& theNode)
+{
+    if (!Enter()) {
+        return false;
+    }
+    const opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
+    aGroup->SetDEF (theNode.Name);
+    AddNodeToCurrentParent (aGroup);
+    myGroups.emplace_back (aGroup, RootType());
+    if (myStates.empty()) {
+        myStates.emplace_back();
+    } else {
+        myStates.emplace_back (VRMLV1RM_AccumulatorData (myStates.back()));
+    }
+    return true;
+}
+
+void VRMLV1RM_VisitorConvertor::PopGroupStack()
+{
+    if (Leave() && !myStates.empty() && myGroups.size() > 1) {
+        myStates.pop_back();
+        myGroups.pop_back();
+    }
+}
+
+template <typename Node>
+void VRMLV1RM_VisitorConvertor::AddShape (const Node& theNode)
+{
+    if (!Count() || myStates.empty()) {
+        return;
+    }
+    AddNodeToCurrentParent (VRMLV1RM_X3DShapeBuilder::Build (myStates.back(), theNode));
+}
+
+template <typename Node>
+void VRMLV1RM_VisitorConvertor::AddTransformNode (const Node& theNode)
+{
+    if (Count() && !myStates.empty()) {
+        myStates.back().Transform.AddTransform (boost::intrusive_ptr<Node> (const_cast<Node*> (&theNode)));
+    }
+}
+
+void VRMLV1RM_VisitorConvertor::PrepareTransformForCurrentStep()
+{
+    if (myStates.empty() || !myStates.back().Transform.IsOpen()) {
+        return;
+    }
+    VRMLV1RM_AccumulatorTransform& anAccumulator = myStates.back().Transform;
+    LevelType&                     aLevel        = myGroups.back();
+    if (!aLevel.second.IsNull() && aLevel.second == anAccumulator.LastHandedOut()) {
+        // The new Transforms already hang below the one handed out.
+        aLevel.second = anAccumulator.Current();
+        return;
+    }
+    const RootType aRoot = anAccumulator.Root();
+    aLevel.second        = anAccumulator.Current();
+    aLevel.first->AddChildren (aRoot);
+}
+
+VRMLV1RM_VisitorConvertor::GroupType VRMLV1RM_VisitorConvertor::GetCurrentParent()
+{
+    PrepareTransformForCurrentStep();
+    const LevelType& aLevel = myGroups.back();
+    return aLevel.second.IsNull() ? aLevel.first : GroupType (aLevel.second);
+}
+
+void VRMLV1RM_VisitorConvertor::AddNodeToCurrentParent (const opencascade::handle<X3DCore_X3DChildNode>& theChild)
+{
+    GetCurrentParent()->AddChildren (theChild);
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_AsciiText&)
+{
+    // Text and nodes of no known kind are not converted.
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_BaseEntity&)
+{
+    // Text and nodes of no known kind are not converted.
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Cone& theNode)
+{
+    AddShape (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Coordinate3& theNode)
+{
+    if (Count() && !myStates.empty()) {
+        // Nodes are shared with the parsed tree: its reference count keeps them.
+        myStates.back().Coordinates.reset (const_cast<VRMLV1Schema_Coordinate3*> (&theNode));
+    }
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Cube& theNode)
+{
+    AddShape (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Cylinder& theNode)
+{
+    AddShape (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_FontStyle&)
+{
+    // Text and nodes of no known kind are not converted.
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_IndexedFaceSet& theNode)
+{
+    AddShape (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_IndexedLineSet& theNode)
+{
+    AddShape (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Material& theNode)
+{
+    if (Count() && !myStates.empty()) {
+        // Nodes are shared with the parsed tree: its reference count keeps them.
+        myStates.back().Material.reset (const_cast<VRMLV1Schema_Material*> (&theNode));
+    }
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_MaterialBinding& theNode)
+{
+    if (Count() && !myStates.empty()) {
+        // Nodes are shared with the parsed tree: its reference count keeps them.
+        myStates.back().MaterialBinding.reset (const_cast<VRMLV1Schema_MaterialBinding*> (&theNode));
+    }
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_MatrixTransform& theNode)
+{
+    AddTransformNode (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Normal& theNode)
+{
+    if (Count() && !myStates.empty()) {
+        // Nodes are shared with the parsed tree: its reference count keeps them.
+        myStates.back().Normals.reset (const_cast<VRMLV1Schema_Normal*> (&theNode));
+    }
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_NormalBinding& theNode)
+{
+    if (Count() && !myStates.empty()) {
+        // Nodes are shared with the parsed tree: its reference count keeps them.
+        myStates.back().NormalBinding.reset (const_cast<VRMLV1Schema_NormalBinding*> (&theNode));
+    }
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_PointSet& theNode)
+{
+    AddShape (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Rotation& theNode)
+{
+    AddTransformNode (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Scale& theNode)
+{
+    AddTransformNode (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_ShapeHints& theNode)
+{
+    if (Count() && !myStates.empty()) {
+        // Nodes are shared with the parsed tree: its reference count keeps them.
+        myStates.back().ShapeHints.reset (const_cast<VRMLV1Schema_ShapeHints*> (&theNode));
+    }
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Sphere& theNode)
+{
+    AddShape (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Texture2& theNode)
+{
+    if (Count() && !myStates.empty()) {
+        // Nodes are shared with the parsed tree: its reference count keeps them.
+        myStates.back().Texture.reset (const_cast<VRMLV1Schema_Texture2*> (&theNode));
+    }
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Texture2Transform& theNode)
+{
+    if (Count() && !myStates.empty()) {
+        // Nodes are shared with the parsed tree: its reference count keeps them.
+        myStates.back().TextureTransform.reset (const_cast<VRMLV1Schema_Texture2Transform*> (&theNode));
+    }
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_TextureCoordinate2& theNode)
+{
+    if (Count() && !myStates.empty()) {
+        // Nodes are shared with the parsed tree: its reference count keeps them.
+        myStates.back().TextureCoordinates.reset (const_cast<VRMLV1Schema_TextureCoordinate2*> (&theNode));
+    }
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Transform& theNode)
+{
+    AddTransformNode (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::operator() (const VRMLV1Schema_Translation& theNode)
+{
+    AddTransformNode (theNode);
+}
+
+bool VRMLV1RM_VisitorConvertor::VisitEnter (const VRMLV1Schema_LOD&)
+{
+    // The chosen level acts at the enclosing level: no group of its own.
+    return Enter();
+}
+
+void VRMLV1RM_VisitorConvertor::VisitLeave (const VRMLV1Schema_LOD&)
+{
+    Leave();
+}
+
+bool VRMLV1RM_VisitorConvertor::VisitEnter (const VRMLV1Schema_Switch& theNode)
+{
+    return PerformGroupStack (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::VisitLeave (const VRMLV1Schema_Switch&)
+{
+    PopGroupStack();
+}
+
+bool VRMLV1RM_VisitorConvertor::VisitEnter (const VRMLV1Schema_Group& theNode)
+{
+    return PerformGroupStack (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::VisitLeave (const VRMLV1Schema_Group&)
+{
+    PopGroupStack();
+}
+
+bool VRMLV1RM_VisitorConvertor::VisitEnter (const VRMLV1Schema_Separator& theNode)
+{
+    return PerformGroupStack (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::VisitLeave (const VRMLV1Schema_Separator&)
+{
+    PopGroupStack();
+}
+
+bool VRMLV1RM_VisitorConvertor::VisitEnter (const VRMLV1Schema_WWWAnchor& theNode)
+{
+    return PerformGroupStack (theNode);
+}
+
+void VRMLV1RM_VisitorConvertor::VisitLeave (const VRMLV1Schema_WWWAnchor&)
+{
+    PopGroupStack();
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,19 @@
+#ifndef _VRMLV1RM_WWWAnchorDriver_HeaderFile
+#define _VRMLV1RM_WWWAnchorDriver_HeaderFile
+
+#include <VRMLV1RM_Driver.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Reads a VRML 1.0 WWWAnchor: the link fields and the children.
+class VELTO_EXPORT VRMLV1RM_WWWAnchorDriver : public VRMLV1RM_Driver
+{
+public:
+    void Paste (ViewType& theView, VRMLV1RM_ParserContext& theContext, EntityPtr& theEntity) const override;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,16 @@
+#include <VRMLV1Schema_Texture2.hxx>
+
+#include <VRMLV1RM_EntityVisitor.hxx>
+
+namespace velto {
+namespace internal {
+
+VRMLV1Schema_Texture2::~VRMLV1Schema_Texture2() {}
+
+void VRMLV1Schema_Texture2::Accept (VRMLV1RM_EntityVisitor& theVisitor) const
+{
+    theVisitor (*this);
+}
+
+} // namespace internal
+} // namespace velto
