@@ -13,7 +13,19 @@
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_PMICamera.hxx>
 #include <ModelData_PMIData.hxx>
+#include <ModelData_PMIDatumComponent.hxx>
+#include <ModelData_PMIDimensionComponent.hxx>
+#include <ModelData_PMIGeometricToleranceComponent.hxx>
+#include <ModelData_PMIGraphicalElement.hxx>
+#include <ModelData_PMIGraphicalElementComponentVisitor.hxx>
+#include <ModelData_PMIPlane.hxx>
+#include <ModelData_PMISavedView.hxx>
+#include <ModelData_PMISemanticAttributeVisitor.hxx>
+#include <ModelData_PMISemanticElement.hxx>
+#include <ModelData_PMISemanticElementComponentVisitor.hxx>
+#include <ModelData_PMITable.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <STEP_Reader.hxx>
@@ -28,6 +40,40 @@
 
 namespace STEPReadFuzz {
 
+//! Reads every component and attribute of a PMI table.
+struct PMIToucher : velto::ModelData_PMISemanticElementComponentVisitor
+{
+    void operator() (const velto::ModelData_PMIDimensionComponent& theComponent) override { Touch (theComponent); }
+    void operator() (const velto::ModelData_PMIGeometricToleranceComponent& theComponent) override { Touch (theComponent); }
+    void operator() (const velto::ModelData_PMIDatumComponent& theComponent) override { Touch (theComponent); }
+
+    static void Touch (const velto::ModelData_PMISemanticElementComponent& theComponent)
+    {
+        velto::ModelData_PMISemanticAttributeVoidVisitor aVisitor;
+        theComponent.Accept (aVisitor);
+    }
+
+    void Table (const velto::ModelData_PMITable& theTable)
+    {
+        for (velto::ModelData_PMITable::PMIDataIterator anIt (theTable); anIt.HasNext();) {
+            const velto::ModelData_PMIData& aData = anIt.Next();
+            if (!aData.SemanticElement().IsNull()) {
+                aData.SemanticElement().Accept (*this);
+            }
+            if (!aData.GraphicalElement().IsNull()) {
+                velto::ModelData_PMIGraphicalElementComponentVoidVisitor aVisitor;
+                aData.GraphicalElement().Accept (aVisitor);
+            }
+        }
+        for (velto::ModelData_PMITable::PlaneIterator anIt (theTable); anIt.HasNext();) {
+            anIt.Next().Plane();
+        }
+        for (velto::ModelData_PMITable::SavedViewIterator anIt (theTable); anIt.HasNext();) {
+            anIt.Next().Camera();
+        }
+    }
+};
+
 struct Toucher : velto::ModelData_Model::CombinedElementVisitor
 {
     bool VisitEnter (const velto::ModelData_SceneGraphElement& theElement) override
@@ -38,6 +84,10 @@ struct Toucher : velto::ModelData_Model::CombinedElementVisitor
         if (!aTable.IsNull()) {
             velto::ModelData_PropertyTable::VoidVisitor aVisitor;
             aTable.Accept (aVisitor);
+        }
+        const velto::ModelData_PMITable aPMI = theElement.PMI();
+        if (!aPMI.IsNull()) {
+            PMIToucher().Table (aPMI);
         }
         return true;
     }

@@ -663,6 +663,45 @@ void STEPG_Driver<STEPSchema_SurfaceCurve>::Paste (const boost::intrusive_ptr<ST
     }
 }
 
+namespace {
+
+//! Maps a parameter line (or a trimmed piece of one) onto a surface whose U
+//! and V scales differ, as the line that is its image. The general mapping
+//! makes a B-spline of the curve over its range, which an unbounded line
+//! has not: every seam and generatrix of a cone, and lines on cylinders of
+//! inch and metre files, would fail. The image line runs at the speed the
+//! mapping gives it, so its parameter follows the 3D line's, which the
+//! length factor stretches the same way. False when the general mapping
+//! applies.
+bool STEPGGeom_CurveDrivers_MapLine (const BaseGGeom_Surface& theSurface, opencascade::handle<Geom2d_Curve>& theCurve)
+{
+    if (theSurface.IsIdentity() || std::fabs (theSurface.myUScale - theSurface.myVScale) < 1e-9) {
+        return false;
+    }
+    const opencascade::handle<Geom2d_TrimmedCurve> aTrimmed = opencascade::handle<Geom2d_TrimmedCurve>::DownCast (theCurve);
+    const opencascade::handle<Geom2d_Line>         aLine =
+        opencascade::handle<Geom2d_Line>::DownCast (aTrimmed.IsNull() ? theCurve : aTrimmed->BasisCurve());
+    if (aLine.IsNull()) {
+        return false;
+    }
+    gp_Pnt2d anOrigin = aLine->Location();
+    gp_Pnt2d aNext    = anOrigin.Translated (gp_Vec2d (aLine->Direction()));
+    theSurface.Transform (anOrigin);
+    theSurface.Transform (aNext);
+    const double aSpeed = anOrigin.Distance (aNext);
+    if (!std::isfinite (aSpeed) || aSpeed < gp::Resolution()) {
+        return false;
+    }
+    opencascade::handle<Geom2d_Curve> aMapped = new Geom2d_Line (anOrigin, gp_Dir2d (gp_Vec2d (anOrigin, aNext)));
+    if (!aTrimmed.IsNull()) {
+        aMapped = new Geom2d_TrimmedCurve (aMapped, aTrimmed->FirstParameter() * aSpeed, aTrimmed->LastParameter() * aSpeed);
+    }
+    theCurve = aMapped;
+    return true;
+}
+
+} // namespace
+
 template <>
 void STEPG_Driver<STEPSchema_Pcurve>::Paste (const boost::intrusive_ptr<STEPSchema_Pcurve>& theEntity,
                                              STEPGGeom_CurveResult&                          theResult,
@@ -694,7 +733,9 @@ void STEPG_Driver<STEPSchema_Pcurve>::Paste (const boost::intrusive_ptr<STEPSche
         return;
     }
     opencascade::handle<Geom2d_Curve> aMapped = aCurve->Curve();
-    aSurface->TransformPCurve (aMapped);
+    if (!STEPGGeom_CurveDrivers_MapLine (*aSurface, aMapped)) {
+        aSurface->TransformPCurve (aMapped);
+    }
     opencascade::handle<BaseGGeom_PCurve> aPCurve = new BaseGGeom_PCurve (aMapped);
     aPCurve->SetSurface (aSurface->Surface());
     theResult = aPCurve;

@@ -1,4 +1,5 @@
 #include <STEPModelG_BRepRepresentationProvider.hxx>
+#include <STEPModelG_PMIContext.hxx>
 
 #include <STEPModelG_SubshapeAttributeConverter.hxx>
 #include <STEPG_FaultyShapesSaver.hxx>
@@ -163,6 +164,9 @@ void STEPModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
         }
         theRep.Add (aResults[i].myShape);
         if (myParameters->myAdditionalFlag3) {
+            if (myPMIContext) {
+                myPMIContext->PrepareData();
+            }
             STEPModelG_SubshapeAttributeConverter aConverter (theRep, aResults[i].myGenerator, aResults[i].myReShape, myModel,
                                                               *myStructuredModel, myPMIContext, myApplyBodyColors);
             myBodies[i]->Accept (aConverter, true);

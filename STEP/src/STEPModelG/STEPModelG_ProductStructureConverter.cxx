@@ -3,6 +3,8 @@
 #include <STEPModelG_BRepRepresentationProvider.hxx>
 #include <STEPModelG_BodiesExtractor.hxx>
 #include <STEPModelG_Helper.hxx>
+#include <STEPModelG_PMITableProvider.hxx>
+#include <STEPModelG_PMITableProviderBuilder.hxx>
 #include <STEPModelG_PolyRepresentationProvider.hxx>
 #include <STEPModelG_PropertyTableProvider.hxx>
 #include <STEPG_GeneratorBuilder.hxx>
@@ -23,6 +25,7 @@
 #include <Base_Logger.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_ModelImpl.hxx>
+#include <ModelData_PMITable.hxx>
 
 #include <cmath>
 
@@ -174,6 +177,9 @@ STEPModelG_ProductStructureConverter::TargetHandle STEPModelG_ProductStructureCo
         anElement = aMakePart();
     }
     MapProperties (theProduct, anElement);
+    if (myParameters->myReadPMI) {
+        MapPMI (theProduct, anElement, aBRepProvider.get());
+    }
     myAppearanceStack.push_back (aStackAppearance);
     return anElement;
 }
@@ -188,6 +194,32 @@ void STEPModelG_ProductStructureConverter::MapProperties (const STEPSchema_Produ
     aTable.AddProvider (std::make_shared<STEPModelG_PropertyTableProvider> (aProperties, myContextAnalyzer));
     ModelData_SceneGraphElement anElement = theTarget->Element();
     anElement.AddProperties (aTable);
+}
+
+void STEPModelG_ProductStructureConverter::MapPMI (const STEPSchema_ProductDefinition&     theProduct,
+                                                   const TargetHandle&                     theTarget,
+                                                   STEPModelG_BRepRepresentationProvider* theBRepProvider) const
+{
+    const STEPModelG_StructuredModel::RepresentationList aRepresentations = myModel->DraughtingRepresentations (theProduct);
+    if (!aRepresentations || aRepresentations->empty() || theTarget.IsNull()) {
+        return;
+    }
+    double aLength = 1., anAngle = 1., aTolerance = 1e-7;
+    myContextAnalyzer->Get (aRepresentations->front()->context_of_items, aLength, anAngle, aTolerance);
+    const std::shared_ptr<STEPG_GeneratorBuilder> aBuilder = CreateGeneratorBuilder (STEPModelG_Helper::Name (theProduct), aLength, anAngle);
+    const std::shared_ptr<STEPModelG_PMITableProvider> aProvider = STEPModelG_PMITableProviderBuilder::Build (*aRepresentations, *aBuilder);
+    if (!aProvider) {
+        return;
+    }
+    aProvider->mySemanticItems      = myModel->SemanticItems (theProduct);
+    aProvider->myAnnotationEntities = myModel->myAnnotationList;
+    ModelData_PMITable aTable (ModelData_BaseObject::initialized{});
+    aTable.AddProvider (aProvider);
+    if (theBRepProvider && !myModel->myAssociations.empty()) {
+        theBRepProvider->myPMIContext = aProvider->CreatePMIContext (aTable);
+    }
+    ModelData_SceneGraphElement anElement = theTarget->Element();
+    anElement.AddPMI (aTable);
 }
 
 void STEPModelG_ProductStructureConverter::VisitEnter (const STEPSchema_ProductDefinition&, const TargetHandle& theTarget, bool theIsNew)

@@ -61,6 +61,9 @@ private:
                          ModelData_Appearance&                                   theAppearance);
     std::shared_ptr<STEPG_GeneratorBuilder> CreateGeneratorBuilder (const Base_UTF16String& theName, double theLength, double theAngle) const;
     void MapProperties (const STEPSchema_ProductDefinition& theProduct, const TargetHandle& theTarget) const;
+    void MapPMI (const STEPSchema_ProductDefinition&     theProduct,
+                 const TargetHandle&                     theTarget,
+                 STEPModelG_BRepRepresentationProvider* theBRepProvider) const;
 
     ModelG_BaseBuilder&                         myBuilder;
     ModelData_Model                             myTargetModel;

@@ -105,6 +105,9 @@ public:
     std::unordered_set<boost::intrusive_ptr<STEPSchema_BaseEntity>, Hash>                                     myInvisibleEntities;
     Map<STEPSchema_RepresentationItem, AssociationList>                                                       myAssociations;
     Map<STEPSchema_RepresentationItem, boost::intrusive_ptr<STEPSchema_BaseEntity>>                           myAnnotationEntities;
+    //! The entries of myAnnotationEntities in the order they were made: a
+    //! search by presented entity then gives the same answer on every run.
+    std::vector<std::pair<boost::intrusive_ptr<STEPSchema_RepresentationItem>, boost::intrusive_ptr<STEPSchema_BaseEntity>>> myAnnotationList;
 };
 
 } // namespace internal

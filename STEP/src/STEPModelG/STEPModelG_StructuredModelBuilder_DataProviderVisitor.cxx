@@ -1,8 +1,24 @@
 #include <STEPModelG_StructuredModelBuilder_DataProviderVisitor.hxx>
 
+#include <STEPSchema_AllAroundShapeAspect.hxx>
+#include <STEPSchema_AngularLocation.hxx>
+#include <STEPSchema_AnnotationOccurrence.hxx>
 #include <STEPSchema_AppliedDocumentReference.hxx>
 #include <STEPSchema_AppliedExternalIdentificationAssignment.hxx>
 #include <STEPSchema_CharacterizedDefinition.hxx>
+#include <STEPSchema_CombinedShapeAspect.hxx>
+#include <STEPSchema_CompositeShapeAspect.hxx>
+#include <STEPSchema_ContinuousShapeAspect.hxx>
+#include <STEPSchema_DatumFeature.hxx>
+#include <STEPSchema_DatumTarget.hxx>
+#include <STEPSchema_DimensionalCharacteristic.hxx>
+#include <STEPSchema_DimensionalLocation.hxx>
+#include <STEPSchema_DimensionalSize.hxx>
+#include <STEPSchema_DraughtingCallout.hxx>
+#include <STEPSchema_GeometricToleranceTarget.hxx>
+#include <STEPSchema_ItemIdentifiedRepresentationUsageDefinition.hxx>
+#include <STEPSchema_ItemIdentifiedRepresentationUsageSelect.hxx>
+#include <STEPSchema_PlacedDatumTargetFeature.hxx>
 #include <STEPSchema_CharacterizedProductDefinition.hxx>
 #include <STEPSchema_CharacterizedProductDefinitionEntity.hxx>
 #include <STEPSchema_CombinedRepresentation.hxx>
@@ -33,6 +49,7 @@
 #include <STEPSchema_ShapeRepresentation.hxx>
 #include <STEPSchema_StyledItemTarget.hxx>
 
+#include <algorithm>
 #include <cctype>
 
 namespace velto {
@@ -395,11 +412,500 @@ void STEPModelG_StructuredModelBuilder_DataProviderVisitor::Join()
     }
 }
 
+namespace {
+
+template <typename X>
+boost::intrusive_ptr<STEPSchema_BaseEntity> STEPModelG_DataProviderVisitor_Entity (const X& theEntity)
+{
+    return boost::intrusive_ptr<STEPSchema_BaseEntity> (
+        const_cast<STEPSchema_BaseEntity*> (static_cast<const STEPSchema_BaseEntity*> (&theEntity)));
+}
+
+boost::intrusive_ptr<STEPSchema_BaseEntity> STEPModelG_DataProviderVisitor_SelectEntity (const P21Schema_BaseSelect& theSelect)
+{
+    return boost::intrusive_ptr<STEPSchema_BaseEntity> (dynamic_cast<STEPSchema_BaseEntity*> (theSelect.Entity().get()));
+}
+
+//! The product definition whose shape a shape aspect belongs to; null when
+//! it leads to none.
+boost::intrusive_ptr<STEPSchema_ProductDefinition> STEPModelG_DataProviderVisitor_AspectProduct (const STEPSchema_ShapeAspect* theAspect)
+{
+    return theAspect && theAspect->of_shape ? STEPModelG_DataProviderVisitor_Product (theAspect->of_shape->definition) : nullptr;
+}
+
+//! The first part of a complex shape aspect that is a datum feature.
+boost::intrusive_ptr<STEPSchema_DatumFeature> STEPModelG_DataProviderVisitor_FeaturePart (const STEPSchema_BaseEntity* theEntity)
+{
+    if (const STEPSchema_CombinedShapeAspect* aCombined = dynamic_cast<const STEPSchema_CombinedShapeAspect*> (theEntity)) {
+        for (const P21Schema_EntityPtr& aPart : aCombined->Parts()) {
+            if (STEPSchema_DatumFeature* aFeature = dynamic_cast<STEPSchema_DatumFeature*> (aPart.get())) {
+                return aFeature;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool STEPModelG_DataProviderVisitor_IsAnnotation (const STEPSchema_BaseEntity* theEntity)
+{
+    return dynamic_cast<const STEPSchema_DraughtingCallout*> (theEntity) || dynamic_cast<const STEPSchema_AnnotationOccurrence*> (theEntity);
+}
+
+} // namespace
+
+bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::IsSemanticEntity (const STEPSchema_BaseEntity* theEntity)
+{
+    return dynamic_cast<const STEPSchema_DimensionalLocation*> (theEntity) || dynamic_cast<const STEPSchema_DimensionalSize*> (theEntity)
+        || dynamic_cast<const STEPSchema_AngularLocation*> (theEntity)
+        || dynamic_cast<const STEPSchema_DimensionalCharacteristicRepresentation*> (theEntity)
+        || dynamic_cast<const STEPSchema_PlusMinusTolerance*> (theEntity) || dynamic_cast<const STEPSchema_GeometricTolerance*> (theEntity)
+        || dynamic_cast<const STEPSchema_Datum*> (theEntity) || dynamic_cast<const STEPSchema_DatumFeature*> (theEntity)
+        || dynamic_cast<const STEPSchema_DatumTarget*> (theEntity) || dynamic_cast<const STEPSchema_PlacedDatumTargetFeature*> (theEntity);
+}
+
+bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_PlusMinusTolerance& theEntity)
+{
+    myPendingEntities.push_back (STEPModelG_DataProviderVisitor_Entity (theEntity));
+    return false;
+}
+
+void STEPModelG_StructuredModelBuilder_DataProviderVisitor::ProcessTolerance (const STEPSchema_GeometricTolerance& theTolerance)
+{
+    myTolerances.push_back (STEPModelG_DataProviderVisitor_Ptr (theTolerance));
+}
+
+#define STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE(Class)                                                         \
+    bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_##Class& theEntity) \
+    {                                                                                                            \
+        ProcessTolerance (theEntity);                                                                            \
+        return false;                                                                                            \
+    }
+
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (AngularityTolerance)
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (CircularRunoutTolerance)
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (CoaxialityTolerance)
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (CombinedGeometricTolerance)
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (ConcentricityTolerance)
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (CylindricityTolerance)
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (FlatnessTolerance)
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (LineProfileTolerance)
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (ParallelismTolerance)
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (PerpendicularityTolerance)
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (PositionTolerance)
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (RoundnessTolerance)
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (StraightnessTolerance)
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (SurfaceProfileTolerance)
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (SymmetryTolerance)
+STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE (TotalRunoutTolerance)
+
+#undef STEPMODELG_DATAPROVIDERVISITOR_TOLERANCE
+
+bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_GeometricToleranceRelationship& theEntity)
+{
+    if (theEntity.relating_geometric_tolerance && theEntity.related_geometric_tolerance) {
+        myToleranceRelationships.push_back (STEPModelG_DataProviderVisitor_Ptr (theEntity));
+    }
+    return false;
+}
+
+bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_ShapeAspectRelationship& theEntity)
+{
+    const AspectPtr& aRelating = theEntity.relating_shape_aspect;
+    const AspectPtr& aRelated  = theEntity.related_shape_aspect;
+    if (const STEPSchema_Datum* aDatum = dynamic_cast<const STEPSchema_Datum*> (aRelated.get())) {
+        if (dynamic_cast<const STEPSchema_PlacedDatumTargetFeature*> (aRelating.get())) {
+            AddSemanticItem (*aDatum, *aRelating);
+        } else if (dynamic_cast<const STEPSchema_DatumFeature*> (aRelating.get())) {
+            AddSemanticItem (*aDatum, *aRelating);
+            myShapeAspectPMI.emplace_back (aRelating, aRelating);
+        } else if (const boost::intrusive_ptr<STEPSchema_DatumFeature> aPart = STEPModelG_DataProviderVisitor_FeaturePart (aRelating.get())) {
+            AddSemanticItem (*aDatum, *aPart);
+            myShapeAspectPMI.emplace_back (aPart, aPart);
+        }
+        return false;
+    }
+    if (aRelated && aRelating
+        && (dynamic_cast<const STEPSchema_CompositeShapeAspect*> (aRelating.get())
+            || dynamic_cast<const STEPSchema_CombinedShapeAspect*> (aRelating.get()))) {
+        myCompositeComponents[aRelating].push_back (aRelated);
+    }
+    return false;
+}
+
+void STEPModelG_StructuredModelBuilder_DataProviderVisitor::AddSemanticItem (const STEPSchema_Datum& theDatum, const STEPSchema_ShapeAspect& theFeature)
+{
+    boost::intrusive_ptr<STEPSchema_ProductDefinition> aProduct =
+        theDatum.of_shape ? STEPModelG_DataProviderVisitor_AspectProduct (&theDatum) : STEPModelG_DataProviderVisitor_AspectProduct (&theFeature);
+    const ItemPtr   anItem   = std::make_shared<STEPModelG_PMISemanticItem> (STEPModelG_DataProviderVisitor_Entity (theDatum));
+    const EntityPtr aFeature = STEPModelG_DataProviderVisitor_Entity (theFeature);
+    myEntityItems.emplace (aFeature, anItem);
+    Insert (aProduct, anItem);
+    myPendingEntities.push_back (aFeature);
+}
+
+bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_DimensionalCharacteristicRepresentation& theEntity)
+{
+    const EntityPtr aDimension = STEPModelG_DataProviderVisitor_Ptr (static_cast<const STEPSchema_BaseEntity&> (theEntity));
+    if (const boost::intrusive_ptr<STEPSchema_DimensionalSize> aSize = theEntity.dimension.DimensionalSize()) {
+        const EntityPtr aSizeEntity = STEPModelG_DataProviderVisitor_Entity (*aSize);
+        if (aSize->applies_to) {
+            myShapeAspectPMI.emplace_back (aSize->applies_to, aSizeEntity);
+        }
+        const ItemPtr anItem = std::make_shared<STEPModelG_PMISemanticItem> (aDimension);
+        myEntityItems.emplace (aSizeEntity, anItem);
+        Insert (STEPModelG_DataProviderVisitor_AspectProduct (aSize->applies_to.get()), anItem);
+    } else if (const boost::intrusive_ptr<STEPSchema_DimensionalLocation> aLocation = theEntity.dimension.DimensionalLocation()) {
+        const EntityPtr aLocationEntity = STEPModelG_DataProviderVisitor_Entity (*aLocation);
+        // Each part an end lies on shows the dimension once: a second item
+        // in the same part would share the first one's annotation and
+        // replace its semantics by a copy without the tolerances.
+        bool                                               hasItem = false;
+        boost::intrusive_ptr<STEPSchema_ProductDefinition> aFirstProduct;
+        for (const AspectPtr& anEnd : { aLocation->related_shape_aspect, aLocation->relating_shape_aspect }) {
+            if (!anEnd) {
+                continue;
+            }
+            myShapeAspectPMI.emplace_back (anEnd, aLocationEntity);
+            const boost::intrusive_ptr<STEPSchema_ProductDefinition> aProduct = STEPModelG_DataProviderVisitor_AspectProduct (anEnd.get());
+            if (hasItem && aProduct == aFirstProduct) {
+                continue;
+            }
+            DoAddSemanticItem (theEntity, aLocationEntity, *anEnd);
+            if (!hasItem) {
+                hasItem       = true;
+                aFirstProduct = aProduct;
+            }
+        }
+    }
+    return false;
+}
+
+void STEPModelG_StructuredModelBuilder_DataProviderVisitor::DoAddSemanticItem (const STEPSchema_DimensionalCharacteristicRepresentation& theDimension,
+                                                                               const EntityPtr&                                          theLocation,
+                                                                               const STEPSchema_ShapeAspect&                             theEnd)
+{
+    const ItemPtr anItem =
+        std::make_shared<STEPModelG_PMISemanticItem> (STEPModelG_DataProviderVisitor_Ptr (static_cast<const STEPSchema_BaseEntity&> (theDimension)));
+    myEntityItems.emplace (theLocation, anItem);
+    Insert (STEPModelG_DataProviderVisitor_AspectProduct (&theEnd), anItem);
+}
+
+void STEPModelG_StructuredModelBuilder_DataProviderVisitor::Insert (const boost::intrusive_ptr<STEPSchema_ProductDefinition>& theProduct,
+                                                                    const ItemPtr&                                            theItem)
+{
+    STEPModelG_DataProviderVisitor_Append (myModel.mySemanticItems, theProduct, theItem);
+}
+
+bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_GeometricItemSpecificUsage& theEntity)
+{
+    STEPSchema_ShapeAspect* anAspect = dynamic_cast<STEPSchema_ShapeAspect*> (theEntity.definition.Entity().get());
+    STEPSchema_TopologicalRepresentationItem* anItem =
+        dynamic_cast<STEPSchema_TopologicalRepresentationItem*> (theEntity.identified_item.Entity().get());
+    if (anAspect && anItem) {
+        myShapeAspectItems[AspectPtr (anAspect)].emplace_back (anItem);
+    }
+    return false;
+}
+
+bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_DraughtingModelItemAssociation& theEntity)
+{
+    const boost::intrusive_ptr<STEPSchema_RepresentationItem> anItem (
+        dynamic_cast<STEPSchema_RepresentationItem*> (theEntity.identified_item.Entity().get()));
+    const EntityPtr aDefinition = STEPModelG_DataProviderVisitor_SelectEntity (theEntity.definition);
+    if (!anItem || !aDefinition) {
+        return false;
+    }
+    const AssociationPtr anAssociation = STEPModelG_DataProviderVisitor_Ptr (theEntity);
+    if (dynamic_cast<const STEPSchema_PlacedDatumTargetFeature*> (aDefinition.get())) {
+        AddAnnotationEntity (anItem, aDefinition);
+    } else if (dynamic_cast<const STEPSchema_DatumFeature*> (aDefinition.get())) {
+        myDatumFeatureAnnotations.push_back (anAssociation);
+    } else if (dynamic_cast<const STEPSchema_ShapeAspect*> (aDefinition.get())) {
+        if (const boost::intrusive_ptr<STEPSchema_DatumFeature> aPart = STEPModelG_DataProviderVisitor_FeaturePart (aDefinition.get())) {
+            AddAnnotationEntity (anItem, aPart);
+        }
+        myShapeAspectAnnotations.push_back (anAssociation);
+    } else {
+        AddAnnotationEntity (anItem, aDefinition);
+    }
+    return false;
+}
+
+bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::VisitEnter (const STEPSchema_DraughtingModelItemAssociationWithPlaceholder& theEntity)
+{
+    return VisitEnter (static_cast<const STEPSchema_DraughtingModelItemAssociation&> (theEntity));
+}
+
+void STEPModelG_StructuredModelBuilder_DataProviderVisitor::AddAnnotationEntity (const boost::intrusive_ptr<STEPSchema_RepresentationItem>& theItem,
+                                                                                 const EntityPtr&                                           theEntity)
+{
+    if (myModel.myAnnotationEntities.emplace (theItem, theEntity).second) {
+        myModel.myAnnotationList.emplace_back (theItem, theEntity);
+        myPresentingAnnotations.emplace (theEntity, theItem);
+    }
+}
+
+bool STEPModelG_StructuredModelBuilder_DataProviderVisitor::HasPresentation (const EntityPtr& theTolerance) const
+{
+    return static_cast<bool> (FindRelatedPMIEntity (theTolerance));
+}
+
+void STEPModelG_StructuredModelBuilder_DataProviderVisitor::ProcessCompositeGeometricTolerances()
+{
+    for (const boost::intrusive_ptr<STEPSchema_GeometricToleranceRelationship>& aRelationship : myToleranceRelationships) {
+        const EntityPtr aRelating = STEPModelG_DataProviderVisitor_Entity (*aRelationship->relating_geometric_tolerance);
+        const EntityPtr aRelated  = STEPModelG_DataProviderVisitor_Entity (*aRelationship->related_geometric_tolerance);
+        const auto      anA       = myEntityItems.find (aRelating);
+        const auto      aB        = myEntityItems.find (aRelated);
+        if (anA == myEntityItems.end() && aB == myEntityItems.end()) {
+            ItemPtr anItem;
+            const STEPSchema_GeometricTolerance* aMain = nullptr;
+            if (HasPresentation (aRelated)) {
+                anItem = std::make_shared<STEPModelG_PMISemanticItem> (aRelated);
+                anItem->myEntities.push_back (aRelating);
+                aMain = aRelationship->related_geometric_tolerance.get();
+            } else if (HasPresentation (aRelating)) {
+                anItem = std::make_shared<STEPModelG_PMISemanticItem> (aRelating);
+                anItem->myEntities.push_back (aRelated);
+                aMain = aRelationship->relating_geometric_tolerance.get();
+            } else {
+                // Without a presentation neither tolerance leads the group:
+                // each keeps an item of its own.
+                continue;
+            }
+            myEntityItems.emplace (aRelated, anItem);
+            myEntityItems.emplace (aRelating, anItem);
+            Insert (TolerancedProduct (*aMain), anItem);
+        } else if (anA == myEntityItems.end()) {
+            aB->second->myEntities.push_back (aRelating);
+            myEntityItems.emplace (aRelating, aB->second);
+        } else if (aB == myEntityItems.end()) {
+            anA->second->myEntities.push_back (aRelated);
+            myEntityItems.emplace (aRelated, anA->second);
+        } else if (anA->second != aB->second) {
+            // A group met again through another member is not copied twice:
+            // relationships between two groups would otherwise grow them
+            // without bound.
+            const ItemPtr                   aSource = anA->second;
+            std::vector<EntityPtr>&         aTarget = aB->second->myEntities;
+            std::unordered_set<const void*> aPresent;
+            for (const EntityPtr& anEntity : aTarget) {
+                aPresent.insert (anEntity.get());
+            }
+            for (const EntityPtr& anEntity : aSource->myEntities) {
+                if (aPresent.insert (anEntity.get()).second) {
+                    aTarget.push_back (anEntity);
+                }
+            }
+            anA->second = aB->second;
+        }
+    }
+}
+
+boost::intrusive_ptr<STEPSchema_ProductDefinition>
+STEPModelG_StructuredModelBuilder_DataProviderVisitor::TolerancedProduct (const STEPSchema_GeometricTolerance& theTolerance)
+{
+    const STEPSchema_GeometricToleranceTarget& aTarget = theTolerance.toleranced_shape_aspect;
+    if (const boost::intrusive_ptr<STEPSchema_ShapeAspect> anAspect = aTarget.ShapeAspect()) {
+        return STEPModelG_DataProviderVisitor_AspectProduct (anAspect.get());
+    }
+    // A tolerance on a dimension or a whole shape belongs to the part that
+    // dimension or shape lies on.
+    if (const boost::intrusive_ptr<STEPSchema_DimensionalSize> aSize = aTarget.DimensionalSize()) {
+        return STEPModelG_DataProviderVisitor_AspectProduct (aSize->applies_to.get());
+    }
+    if (const boost::intrusive_ptr<STEPSchema_DimensionalLocation> aLocation = aTarget.DimensionalLocation()) {
+        const STEPSchema_ShapeAspect* anEnd =
+            aLocation->relating_shape_aspect ? aLocation->relating_shape_aspect.get() : aLocation->related_shape_aspect.get();
+        return STEPModelG_DataProviderVisitor_AspectProduct (anEnd);
+    }
+    if (const boost::intrusive_ptr<STEPSchema_ProductDefinitionShape> aShape = aTarget.ProductDefinitionShape()) {
+        return STEPModelG_DataProviderVisitor_Product (aShape->definition);
+    }
+    return nullptr;
+}
+
 void STEPModelG_StructuredModelBuilder_DataProviderVisitor::ComputeSemanticItems()
-{}
+{
+    ProcessCompositeGeometricTolerances();
+    for (const boost::intrusive_ptr<STEPSchema_GeometricTolerance>& aTolerance : myTolerances) {
+        const EntityPtr anEntity = STEPModelG_DataProviderVisitor_Entity (*aTolerance);
+        if (myEntityItems.count (anEntity)) {
+            continue;
+        }
+        const ItemPtr anItem = std::make_shared<STEPModelG_PMISemanticItem> (anEntity);
+        myEntityItems.emplace (anEntity, anItem);
+        Insert (TolerancedProduct (*aTolerance), anItem);
+    }
+    for (const EntityPtr& anEntity : myPendingEntities) {
+        EntityPtr aKey = anEntity;
+        if (const STEPSchema_PlusMinusTolerance* aTolerance = dynamic_cast<const STEPSchema_PlusMinusTolerance*> (anEntity.get())) {
+            aKey = STEPModelG_DataProviderVisitor_SelectEntity (aTolerance->toleranced_dimension);
+        }
+        const auto anItem = aKey ? myEntityItems.find (aKey) : myEntityItems.end();
+        if (anItem != myEntityItems.end()) {
+            anItem->second->myEntities.push_back (anEntity);
+        }
+    }
+}
+
+boost::intrusive_ptr<STEPSchema_BaseEntity> STEPModelG_StructuredModelBuilder_DataProviderVisitor::FindRelatedPMIEntity (const EntityPtr& theEntity) const
+{
+    if (STEPModelG_DataProviderVisitor_IsAnnotation (theEntity.get())) {
+        const auto anIt = myModel.myAnnotationEntities.find (
+            boost::intrusive_ptr<STEPSchema_RepresentationItem> (dynamic_cast<STEPSchema_RepresentationItem*> (theEntity.get())));
+        if (anIt != myModel.myAnnotationEntities.end()) {
+            return anIt->second;
+        }
+    }
+    if (IsSemanticEntity (theEntity.get())) {
+        const auto anIt = myPresentingAnnotations.find (theEntity);
+        if (anIt != myPresentingAnnotations.end()) {
+            return STEPModelG_DataProviderVisitor_Entity (static_cast<const STEPSchema_BaseEntity&> (*anIt->second));
+        }
+    }
+    return nullptr;
+}
+
+void STEPModelG_StructuredModelBuilder_DataProviderVisitor::DoAddAssociationData (const EntityPtr& theEntity)
+{
+    const RecordPtr aRecord = std::make_shared<STEPModelG_PMIAssociationData>();
+    if (STEPModelG_DataProviderVisitor_IsAnnotation (theEntity.get())) {
+        aRecord->myGraphicalItem = dynamic_cast<STEPSchema_RepresentationItem*> (theEntity.get());
+    } else if (IsSemanticEntity (theEntity.get())) {
+        const auto anItem = myEntityItems.find (theEntity);
+        if (anItem == myEntityItems.end()) {
+            // A semantic entity that joined no item has nothing to show.
+            return;
+        }
+        aRecord->mySemanticItem = anItem->second;
+    } else {
+        return;
+    }
+    myAssociationData.emplace (theEntity, aRecord);
+}
+
+void STEPModelG_StructuredModelBuilder_DataProviderVisitor::DoAddAssociation (const AspectPtr& theAspect, const EntityPtr& theEntity)
+{
+    const EntityPtr aRelated = FindRelatedPMIEntity (theEntity);
+    const auto      aShared  = aRelated ? myAssociationData.find (aRelated) : myAssociationData.end();
+    if (aShared != myAssociationData.end()) {
+        const RecordPtr& aRecord = aShared->second;
+        if (STEPModelG_DataProviderVisitor_IsAnnotation (theEntity.get())) {
+            if (!aRecord->myGraphicalItem) {
+                aRecord->myGraphicalItem = dynamic_cast<STEPSchema_RepresentationItem*> (theEntity.get());
+                myAssociationData.emplace (theEntity, aRecord);
+            }
+        } else if (IsSemanticEntity (theEntity.get()) && !aRecord->mySemanticItem) {
+            const auto anItem = myEntityItems.find (theEntity);
+            if (anItem != myEntityItems.end()) {
+                aRecord->mySemanticItem = anItem->second;
+                myAssociationData.emplace (theEntity, aRecord);
+            }
+        }
+    } else {
+        DoAddAssociationData (theEntity);
+    }
+    const auto anItems  = myShapeAspectItems.find (theAspect);
+    const auto aRecord  = myAssociationData.find (theEntity);
+    if (anItems == myShapeAspectItems.end() || aRecord == myAssociationData.end()) {
+        return;
+    }
+    for (const boost::intrusive_ptr<STEPSchema_TopologicalRepresentationItem>& anItem : anItems->second) {
+        STEPModelG_StructuredModel::AssociationList& aList = myModel.myAssociations[anItem];
+        if (!aList) {
+            aList = std::make_shared<std::vector<RecordPtr>>();
+        } else if (std::find (aList->begin(), aList->end(), aRecord->second) != aList->end()) {
+            return;
+        }
+        aList->push_back (aRecord->second);
+    }
+}
+
+void STEPModelG_StructuredModelBuilder_DataProviderVisitor::ProcessCompositeShapeAspect (const AspectPtr& theComposite, const EntityPtr& theEntity)
+{
+    // Depth first over the components, each composite once: a file may nest
+    // composites deeply or in a cycle.
+    std::unordered_set<const void*> aVisited;
+    std::vector<AspectPtr>          aStack (1, theComposite);
+    while (!aStack.empty()) {
+        const AspectPtr anAspect = aStack.back();
+        aStack.pop_back();
+        if (dynamic_cast<const STEPSchema_CompositeShapeAspect*> (anAspect.get()) || anAspect == theComposite) {
+            if (!aVisited.insert (anAspect.get()).second) {
+                continue;
+            }
+            const auto aComponents = myCompositeComponents.find (anAspect);
+            if (aComponents != myCompositeComponents.end()) {
+                aStack.insert (aStack.end(), aComponents->second.rbegin(), aComponents->second.rend());
+            }
+        } else if (!dynamic_cast<const STEPSchema_DatumFeature*> (anAspect.get())) {
+            DoAddAssociation (anAspect, theEntity);
+        }
+    }
+}
+
+void STEPModelG_StructuredModelBuilder_DataProviderVisitor::Associate (const AspectPtr& theAspect, const EntityPtr& theEntity)
+{
+    if (!theAspect || !theEntity) {
+        return;
+    }
+    if (dynamic_cast<const STEPSchema_CombinedShapeAspect*> (theAspect.get())) {
+        const auto aComponents = myCompositeComponents.find (theAspect);
+        if (aComponents != myCompositeComponents.end()) {
+            for (const AspectPtr& aComponent : aComponents->second) {
+                DoAddAssociation (aComponent, theEntity);
+            }
+        }
+    } else if (dynamic_cast<const STEPSchema_ContinuousShapeAspect*> (theAspect.get())) {
+        if (dynamic_cast<const STEPSchema_AllAroundShapeAspect*> (theAspect.get())) {
+            ProcessCompositeShapeAspect (theAspect, theEntity);
+        }
+    } else if (dynamic_cast<const STEPSchema_CompositeShapeAspect*> (theAspect.get())) {
+        ProcessCompositeShapeAspect (theAspect, theEntity);
+    } else {
+        DoAddAssociation (theAspect, theEntity);
+    }
+}
+
+void STEPModelG_StructuredModelBuilder_DataProviderVisitor::PostProcessDatumFeatures()
+{
+    std::unordered_set<const void*> aHandled;
+    for (const auto& anEntry : std::vector<std::pair<boost::intrusive_ptr<STEPSchema_RepresentationItem>, EntityPtr>> (myModel.myAnnotationList)) {
+        for (const AssociationPtr& anAssociation : myDatumFeatureAnnotations) {
+            if (anAssociation->identified_item.Entity().get() == static_cast<const P21Schema_BaseEntity*> (anEntry.first.get())
+                && aHandled.insert (anAssociation.get()).second) {
+                myShapeAspectAnnotations.push_back (anAssociation);
+            }
+        }
+    }
+    for (const AssociationPtr& anAssociation : myDatumFeatureAnnotations) {
+        if (aHandled.count (anAssociation.get())) {
+            continue;
+        }
+        const boost::intrusive_ptr<STEPSchema_RepresentationItem> anItem (
+            dynamic_cast<STEPSchema_RepresentationItem*> (anAssociation->identified_item.Entity().get()));
+        AddAnnotationEntity (anItem, STEPModelG_DataProviderVisitor_SelectEntity (anAssociation->definition));
+        myShapeAspectAnnotations.push_back (anAssociation);
+    }
+}
 
 void STEPModelG_StructuredModelBuilder_DataProviderVisitor::ComputeAssociations()
-{}
+{
+    if (myShapeAspectItems.empty()) {
+        return;
+    }
+    if (!myDatumFeatureAnnotations.empty()) {
+        PostProcessDatumFeatures();
+    }
+    for (const AssociationPtr& anAssociation : myShapeAspectAnnotations) {
+        Associate (AspectPtr (dynamic_cast<STEPSchema_ShapeAspect*> (anAssociation->definition.Entity().get())),
+                   STEPModelG_DataProviderVisitor_SelectEntity (anAssociation->identified_item));
+    }
+    for (const auto& aPair : myShapeAspectPMI) {
+        Associate (aPair.first, aPair.second);
+    }
+}
 
 } // namespace internal
 } // namespace velto

@@ -8,7 +8,35 @@
 #include <STEPSchema_ProductDefinitionFormation.hxx>
 #include <STEPSchema_RepresentationRelationship.hxx>
 
+#include <STEPSchema_AngularityTolerance.hxx>
+#include <STEPSchema_CircularRunoutTolerance.hxx>
+#include <STEPSchema_CoaxialityTolerance.hxx>
+#include <STEPSchema_CombinedGeometricTolerance.hxx>
+#include <STEPSchema_ConcentricityTolerance.hxx>
+#include <STEPSchema_CylindricityTolerance.hxx>
+#include <STEPSchema_Datum.hxx>
+#include <STEPSchema_DimensionalCharacteristicRepresentation.hxx>
+#include <STEPSchema_DraughtingModelItemAssociation.hxx>
+#include <STEPSchema_DraughtingModelItemAssociationWithPlaceholder.hxx>
+#include <STEPSchema_FlatnessTolerance.hxx>
+#include <STEPSchema_GeometricItemSpecificUsage.hxx>
+#include <STEPSchema_GeometricToleranceRelationship.hxx>
+#include <STEPSchema_LineProfileTolerance.hxx>
+#include <STEPSchema_ParallelismTolerance.hxx>
+#include <STEPSchema_PerpendicularityTolerance.hxx>
+#include <STEPSchema_PlusMinusTolerance.hxx>
+#include <STEPSchema_PositionTolerance.hxx>
+#include <STEPSchema_RoundnessTolerance.hxx>
+#include <STEPSchema_ShapeAspect.hxx>
+#include <STEPSchema_ShapeAspectRelationship.hxx>
+#include <STEPSchema_StraightnessTolerance.hxx>
+#include <STEPSchema_SurfaceProfileTolerance.hxx>
+#include <STEPSchema_SymmetryTolerance.hxx>
+#include <STEPSchema_TopologicalRepresentationItem.hxx>
+#include <STEPSchema_TotalRunoutTolerance.hxx>
+
 #include <list>
+#include <unordered_set>
 
 namespace velto {
 namespace internal {
@@ -44,6 +72,34 @@ public:
     bool VisitEnter (const STEPSchema_AppliedExternalIdentificationAssignment& theEntity) override;
     bool VisitEnter (const STEPSchema_DocumentProductEquivalence& theEntity) override;
 
+    // Semantic PMI and its links to the geometry.
+    bool VisitEnter (const STEPSchema_PlusMinusTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_AngularityTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_CircularRunoutTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_CoaxialityTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_CombinedGeometricTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_ConcentricityTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_CylindricityTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_FlatnessTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_LineProfileTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_ParallelismTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_PerpendicularityTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_PositionTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_RoundnessTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_StraightnessTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_SurfaceProfileTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_SymmetryTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_TotalRunoutTolerance& theEntity) override;
+    bool VisitEnter (const STEPSchema_GeometricToleranceRelationship& theEntity) override;
+    bool VisitEnter (const STEPSchema_ShapeAspectRelationship& theEntity) override;
+    bool VisitEnter (const STEPSchema_DimensionalCharacteristicRepresentation& theEntity) override;
+    bool VisitEnter (const STEPSchema_GeometricItemSpecificUsage& theEntity) override;
+    bool VisitEnter (const STEPSchema_DraughtingModelItemAssociation& theEntity) override;
+    bool VisitEnter (const STEPSchema_DraughtingModelItemAssociationWithPlaceholder& theEntity) override;
+
+    //! True for the entities that open or join a semantic PMI item.
+    static bool IsSemanticEntity (const STEPSchema_BaseEntity* theEntity);
+
     //! Joins what the pass collected: external references, roots, related
     //! shape representations and draughting models of every product.
     void Join();
@@ -53,6 +109,30 @@ public:
     void ComputeAssociations();
 
 private:
+    typedef boost::intrusive_ptr<STEPSchema_BaseEntity>          EntityPtr;
+    typedef boost::intrusive_ptr<STEPSchema_ShapeAspect>         AspectPtr;
+    typedef std::shared_ptr<STEPModelG_PMISemanticItem>          ItemPtr;
+    typedef std::shared_ptr<STEPModelG_PMIAssociationData>       RecordPtr;
+    typedef boost::intrusive_ptr<STEPSchema_DraughtingModelItemAssociation> AssociationPtr;
+
+    void ProcessTolerance (const STEPSchema_GeometricTolerance& theTolerance);
+    void AddSemanticItem (const STEPSchema_Datum& theDatum, const STEPSchema_ShapeAspect& theFeature);
+    void DoAddSemanticItem (const STEPSchema_DimensionalCharacteristicRepresentation& theDimension,
+                            const EntityPtr&                                          theLocation,
+                            const STEPSchema_ShapeAspect&                             theEnd);
+    void Insert (const boost::intrusive_ptr<STEPSchema_ProductDefinition>& theProduct, const ItemPtr& theItem);
+    void ProcessCompositeGeometricTolerances();
+    bool HasPresentation (const EntityPtr& theTolerance) const;
+    static boost::intrusive_ptr<STEPSchema_ProductDefinition> TolerancedProduct (const STEPSchema_GeometricTolerance& theTolerance);
+    void AddAnnotationEntity (const boost::intrusive_ptr<STEPSchema_RepresentationItem>& theItem, const EntityPtr& theEntity);
+
+    EntityPtr FindRelatedPMIEntity (const EntityPtr& theEntity) const;
+    void      DoAddAssociationData (const EntityPtr& theEntity);
+    void      DoAddAssociation (const AspectPtr& theAspect, const EntityPtr& theEntity);
+    void      ProcessCompositeShapeAspect (const AspectPtr& theComposite, const EntityPtr& theEntity);
+    void      Associate (const AspectPtr& theAspect, const EntityPtr& theEntity);
+    void      PostProcessDatumFeatures();
+
     STEPModelG_StructuredModel&                                                  myModel;
     STEPModelG_StructuredModel::Map<STEPSchema_ProductDefinition, boost::intrusive_ptr<STEPSchema_DocumentFile>> myDocumentFiles;
     STEPModelG_StructuredModel::Map<STEPSchema_DocumentFile,
@@ -66,6 +146,20 @@ private:
     std::unordered_set<boost::intrusive_ptr<STEPSchema_ProductDefinition>, STEPModelG_StructuredModel::Hash> myChildProductDefinitions;
     std::list<boost::intrusive_ptr<STEPSchema_Representation>>                   myDraughtingModels;
     std::list<boost::intrusive_ptr<STEPSchema_RepresentationRelationship>>       myRepresentationRelationships;
+
+    STEPModelG_StructuredModel::Map<STEPSchema_ShapeAspect, std::vector<boost::intrusive_ptr<STEPSchema_TopologicalRepresentationItem>>> myShapeAspectItems;
+    std::vector<AssociationPtr>                                                  myShapeAspectAnnotations;
+    STEPModelG_StructuredModel::Map<STEPSchema_ShapeAspect, std::vector<AspectPtr>> myCompositeComponents;
+    std::vector<std::pair<AspectPtr, EntityPtr>>                                 myShapeAspectPMI;
+    STEPModelG_StructuredModel::Map<STEPSchema_BaseEntity, RecordPtr>           myAssociationData;
+    STEPModelG_StructuredModel::Map<STEPSchema_BaseEntity, ItemPtr>             myEntityItems;
+    std::vector<EntityPtr>                                                       myPendingEntities;
+    std::vector<AssociationPtr>                                                  myDatumFeatureAnnotations;
+    std::vector<boost::intrusive_ptr<STEPSchema_GeometricTolerance>>             myTolerances;
+    std::vector<boost::intrusive_ptr<STEPSchema_GeometricToleranceRelationship>> myToleranceRelationships;
+    // The first annotation (in the order of the annotation map's entries)
+    // that presents each entity.
+    STEPModelG_StructuredModel::Map<STEPSchema_BaseEntity, boost::intrusive_ptr<STEPSchema_RepresentationItem>> myPresentingAnnotations;
 };
 
 } // namespace internal

@@ -6,6 +6,7 @@
 #include <STEPTest.hxx>
 #include <STEPTestOcct.hxx>
 
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRep_Tool.hxx>
@@ -388,7 +389,9 @@ TEST (STEPG_Drivers, SharedEdgesAreOneKernelEdge)
 
 // A periodic face keeps the file's seam: one edge closed on the face, with its
 // two parameter curves one period (2 pi) apart: the forward and the
-// reversed use.
+// reversed use. A cone's seam is a parameter line on a surface whose U and
+// V scales differ (the file's V runs along the axis, the kernel's along the
+// generatrix).
 TEST (STEPG_Drivers, SeamsKeepBothParameterCurves)
 {
     struct Case
@@ -399,6 +402,7 @@ TEST (STEPG_Drivers, SeamsKeepBothParameterCurves)
     const Case aCases[] = {
         { "cylinder", BRepPrimAPI_MakeCylinder (1., 2.).Shape() },
         { "torus", BRepPrimAPI_MakeTorus (3., 1.).Shape() },
+        { "cone", BRepPrimAPI_MakeCone (2., 1., 3.).Shape() },
     };
     for (const Case& aCase : aCases) {
         const SolidFile aFile = SolidRecords (STEPTest::OcctFile (aCase.Shape, VeltoTest::TempDir() + "/seam.stp"));

@@ -2,6 +2,7 @@
 // same topology, volume and area, whatever the protocol and the length unit
 // of the file.
 
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
 
 #include <STEP_Reader.hxx>
@@ -197,7 +198,14 @@ TEST (STEP_ReaderRoundTrip, OcctShapesReadBackUnchanged)
             aReader.Parameters().DelayedConversion() = false;
             ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str()))) << aContext;
             velto::ModelData_Model aModel ((velto::Base_UTF16String()));
-            ASSERT_TRUE (aReader.Transfer (aModel)) << aContext;
+            {
+                // Every parameter curve the writer gives must map onto the
+                // kernel surface: seams and generatrices of cones, lines on
+                // cylinders in inch and metre files.
+                VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+                ASSERT_TRUE (aReader.Transfer (aModel)) << aContext;
+                EXPECT_EQ (aLog.Count ("Failed"), 0u) << aContext << "\n" << aLog.All();
+            }
             const TopoDS_Shape aRead = velto::ModelData_ShapeConverter::Convert (aModel);
             const Figures      anOurs = Measure (aRead);
             EXPECT_EQ (anOurs.Solids, anExpected.Solids) << aContext;

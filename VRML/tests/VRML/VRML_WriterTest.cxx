@@ -17,6 +17,11 @@
 #include <X3DShape_Shape.hxx>
 
 #include <MeshTestSummary.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Material.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
 #include <VeltoTest.hxx>
 
 #include <BRep_Tool.hxx>
@@ -75,6 +80,39 @@ size_t KernelTriangles (const std::string& thePath)
         aCount += aMesh.IsNull() ? 0 : static_cast<size_t> (aMesh->NbTriangles());
     }
     return aCount;
+}
+
+//! The diffuse colours of the triangle sets' appearances, sorted, as text
+//! rounded to what the written "%.8g" keeps; a set without one counts as
+//! the default grey the writer gives it.
+std::vector<std::string> VRML_WriterTest_Colours (const ModelData_Model& theModel)
+{
+    struct Visitor : ModelData_Model::VoidElementVisitor
+    {
+        void operator() (const ModelData_Part& thePart) override
+        {
+            const ModelData_PolyRepresentation aRep = thePart.PolyRepresentation (ModelData_RM_Any);
+            if (aRep.IsNull()) {
+                return;
+            }
+            for (size_t i = 0; i < aRep.Get().Size(); ++i) {
+                const ModelData_Appearance anAppearance = aRep.Get().Element (i).Appearance();
+                ModelData_Material         aMaterial;
+                if (anAppearance.IsNull() || !anAppearance.ToMaterial (aMaterial)) {
+                    myColours.push_back ("0.80000 0.80000 0.80000");
+                    continue;
+                }
+                char aText[64];
+                std::snprintf (aText, sizeof (aText), "%.5f %.5f %.5f", aMaterial.DiffuseColor().R(), aMaterial.DiffuseColor().G(),
+                               aMaterial.DiffuseColor().B());
+                myColours.push_back (aText);
+            }
+        }
+        std::vector<std::string> myColours;
+    } aVisitor;
+    theModel.Accept (aVisitor);
+    std::sort (aVisitor.myColours.begin(), aVisitor.myColours.end());
+    return aVisitor.myColours;
 }
 
 } // namespace
@@ -200,4 +238,51 @@ TEST (VRML_WriterTest, FilesReadBackAsWritten)
     aFailed.setstate (std::ios::badbit);
     EXPECT_FALSE (aWriter.WriteFile (aFailed));
     EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String ("/nonexistent/folder/out.wrl")));
+}
+
+TEST (VRML_WriterTest, SharedFilesRoundTrip)
+{
+    // Read, write, read again: the same triangles, box and colours; every
+    // written file also reads in the kernel's reader with the same
+    // triangles, and in tovrmlx3d without an error.
+    const bool hasTovrmlx3d = std::system ("command -v tovrmlx3d > /dev/null 2>&1") == 0;
+    for (const char* aName : { "HelloWorld.wrl", "R_0603_1608Metric.wrl", "Wuson.wrl", "MotionCaptureROM.WRL", "face.vrml",
+                               "Infineon_EasyPIM-2B.wrl" }) {
+        SCOPED_TRACE (aName);
+        VRML_Reader     aReader;
+        ModelData_Model aModel;
+        ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (VeltoTest::DataPath (std::string ("vrml/") + aName).c_str())));
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        const std::string anOutput = (std::filesystem::path (VeltoTest::TempDir()) / "round.wrl").string();
+        VRML_Writer       aWriter;
+        ASSERT_TRUE (aWriter.Transfer (aModel));
+        ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (anOutput.c_str())));
+        VRML_Reader     aBack;
+        ModelData_Model aBackModel;
+        ASSERT_TRUE (aBack.ReadFile (Base_UTF16String (anOutput.c_str())));
+        ASSERT_TRUE (aBack.Transfer (aBackModel));
+
+        const size_t aTotal = MeshTest::Summarize (aModel).myTotal;
+        EXPECT_EQ (MeshTest::Summarize (aBackModel).myTotal, aTotal);
+        EXPECT_EQ (KernelTriangles (anOutput), aTotal); // the kernel reads what we write
+        ModelData_Box aBox, aBackBox;
+        ModelAlgo_BoundingBox::Compute (aModel, aBox, true);
+        ModelAlgo_BoundingBox::Compute (aBackModel, aBackBox, true);
+        const double aSize = std::max ({ aBox.MaxCorner().X() - aBox.MinCorner().X(), aBox.MaxCorner().Y() - aBox.MinCorner().Y(),
+                                         aBox.MaxCorner().Z() - aBox.MinCorner().Z(), 1e-9 });
+        EXPECT_NEAR (aBackBox.MinCorner().X(), aBox.MinCorner().X(), 1e-6 * aSize);
+        EXPECT_NEAR (aBackBox.MinCorner().Y(), aBox.MinCorner().Y(), 1e-6 * aSize);
+        EXPECT_NEAR (aBackBox.MinCorner().Z(), aBox.MinCorner().Z(), 1e-6 * aSize);
+        EXPECT_NEAR (aBackBox.MaxCorner().X(), aBox.MaxCorner().X(), 1e-6 * aSize);
+        EXPECT_NEAR (aBackBox.MaxCorner().Y(), aBox.MaxCorner().Y(), 1e-6 * aSize);
+        EXPECT_NEAR (aBackBox.MaxCorner().Z(), aBox.MaxCorner().Z(), 1e-6 * aSize);
+        EXPECT_EQ (VRML_WriterTest_Colours (aBackModel), VRML_WriterTest_Colours (aModel));
+
+        // (The largest file takes tovrmlx3d seconds: its reading is left out.)
+        if (hasTovrmlx3d && std::string (aName) != "Infineon_EasyPIM-2B.wrl") {
+            const std::string aCommand = "tovrmlx3d '" + anOutput + "' --encoding xml > /dev/null 2> '" + anOutput + ".err'";
+            EXPECT_EQ (std::system (aCommand.c_str()), 0);
+            EXPECT_EQ (MeshTest::FileText (anOutput + ".err").find ("rror"), std::string::npos) << MeshTest::FileText (anOutput + ".err");
+        }
+    }
 }

@@ -64,8 +64,9 @@ void X3DGrouping_Transform::Set (const ModelData_Transformation& theTrsf, double
     gp_XYZ anAxis;
     double anAngle = 0.;
     // The kernel reports a zero angle as a rotation too: only a real one
-    // replaces the node's rotation.
-    if (aTrsf.GetRotation (anAxis, anAngle) && anAngle > 0.) {
+    // replaces the node's rotation. Its angle may come out negative (near a
+    // half turn), and that is a rotation all the same.
+    if (aTrsf.GetRotation (anAxis, anAngle) && anAngle != 0.) {
         SetRotation (anAxis.X(), anAxis.Y(), anAxis.Z(), anAngle);
     }
     const gp_XYZ& aTransl = aTrsf.TranslationPart();

@@ -221,15 +221,24 @@ TEST (X3D_NodeTest, TransformFromModel)
     aNode->Set (ModelData_Transformation (aTranslation), 10.);
     EXPECT_DOUBLE_EQ (aNode->Translation()[0], 0.5);
 
-    // round trip of a rotation with translation
+    // Round trips of rotations with a translation and a scale, also those
+    // whose angle the kernel reports as negative (near a half turn).
     gp_Trsf aRot;
+    for (const double anAngle : { 0.7, -2.998, 3.1, -0.5 }) {
+        gp_Trsf aScale;
+        aScale.SetScale (gp::Origin(), 2.894);
+        aRot.SetRotation (gp_Ax1 (gp_Pnt (0., 0., 0.), gp_Dir (-0.1073, 0.313, 0.9437)), anAngle);
+        aRot.Multiply (aScale);
+        aRot.SetTranslationPart (gp_Vec (1., 2., 3.));
+        aNode->Set (ModelData_Transformation (aRot), 1.);
+        gp_Trsf aBack;
+        X3DGrouping_Transform::Convert (*aNode, aBack);
+        const gp_Pnt aP (0.3, -2., 5.);
+        EXPECT_LT (aP.Transformed (aBack).Distance (aP.Transformed (aRot)), 1e-9) << anAngle;
+    }
     aRot.SetRotation (gp_Ax1 (gp_Pnt (0., 0., 0.), gp_Dir (1., 1., 0.)), 0.7);
     aRot.SetTranslationPart (gp_Vec (1., 2., 3.));
     aNode->Set (ModelData_Transformation (aRot), 1.);
-    gp_Trsf aBack;
-    X3DGrouping_Transform::Convert (*aNode, aBack);
-    const gp_Pnt aP (0.3, -2., 5.);
-    EXPECT_LT (aP.Transformed (aBack).Distance (aP.Transformed (aRot)), 1e-12);
 
     double aMatrix[16];
     X3DGrouping_Transform::Convert (*aNode, aMatrix);

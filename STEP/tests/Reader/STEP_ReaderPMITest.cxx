@@ -1,0 +1,514 @@
+// PMI of parts: semantic items (tolerances, datums, dimensions) with their
+// attributes, annotations on planes, saved views and the links of PMI to
+// faces, against XCAF on a real file and on small hand-written files.
+
+#include <STEPTestTree.hxx>
+
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
+#include <STEP_Reader.hxx>
+
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_PMICamera.hxx>
+#include <ModelData_PMICompositeOutline.hxx>
+#include <ModelData_PMICurveOutline.hxx>
+#include <ModelData_PMIData.hxx>
+#include <ModelData_PMIDatumComponent.hxx>
+#include <ModelData_PMIDatumRefAttribute.hxx>
+#include <ModelData_PMIDatumRefCompartmentAttribute.hxx>
+#include <ModelData_PMIDatumTargetAttribute.hxx>
+#include <ModelData_PMIDimensionComponent.hxx>
+#include <ModelData_PMIDisplacementAttribute.hxx>
+#include <ModelData_PMIGeometricToleranceComponent.hxx>
+#include <ModelData_PMIGraphicalElement.hxx>
+#include <ModelData_PMIGraphicalElementComponentVisitor.hxx>
+#include <ModelData_PMILengthUnitAttribute.hxx>
+#include <ModelData_PMILimitsAndFitsAttribute.hxx>
+#include <ModelData_PMIMaximumValueAttribute.hxx>
+#include <ModelData_PMIModifierAttribute.hxx>
+#include <ModelData_PMIModifierWithValueAttribute.hxx>
+#include <ModelData_PMIOutlineVisitor.hxx>
+#include <ModelData_PMIOutlinedComponent.hxx>
+#include <ModelData_PMIPlane.hxx>
+#include <ModelData_PMIPlusMinusBoundsAttribute.hxx>
+#include <ModelData_PMIPolyOutline.hxx>
+#include <ModelData_PMIQualifierAttribute.hxx>
+#include <ModelData_PMIRangeAttribute.hxx>
+#include <ModelData_PMISavedView.hxx>
+#include <ModelData_PMISemanticAttributeVisitor.hxx>
+#include <ModelData_PMISemanticElement.hxx>
+#include <ModelData_PMISemanticElementComponentVisitor.hxx>
+#include <ModelData_PMITable.hxx>
+#include <ModelData_PMITriangulatedComponent.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyLineSet.hxx>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <Interface_Static.hxx>
+#include <STEPCAFControl_Controller.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <XCAFDimTolObjects_DatumObject.hxx>
+#include <XCAFDimTolObjects_GeomToleranceObject.hxx>
+#include <XCAFDoc_Datum.hxx>
+#include <XCAFDoc_DimTolTool.hxx>
+#include <XCAFDoc_GeomTolerance.hxx>
+#include <XCAFDoc_View.hxx>
+#include <XCAFDoc_ViewTool.hxx>
+#include <XCAFView_Object.hxx>
+#include <XCAFDoc_Dimension.hxx>
+#include <XCAFDimTolObjects_DimensionObject.hxx>
+#include <TCollection_HAsciiString.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace STEP_ReaderPMITestLocal {
+
+//! Sets a static of OCCT's translators for the scope's life.
+class StaticValue
+{
+public:
+    StaticValue (const char* theName, const char* theValue) : myName (theName), myOld (Interface_Static::CVal (theName))
+    {
+        Interface_Static::SetCVal (theName, theValue);
+    }
+    ~StaticValue() { Interface_Static::SetCVal (myName.c_str(), myOld.c_str()); }
+
+private:
+    std::string myName, myOld;
+};
+
+std::string Utf8 (const velto::Base_UTF16String& theText)
+{
+    return theText.ToUTF8().Data();
+}
+
+std::string Number (double theValue)
+{
+    std::ostringstream aText;
+    aText.precision (9);
+    aText << theValue;
+    return aText.str();
+}
+
+//! Semantic attributes as short texts.
+class AttributeText : public velto::ModelData_PMISemanticAttributeVisitor
+{
+public:
+    void operator() (const velto::ModelData_PMIModifierAttribute& theAttribute) override { Put ("mod " + Utf8 (theAttribute.Modifier())); }
+    void operator() (const velto::ModelData_PMIModifierWithValueAttribute& theAttribute) override
+    {
+        Put ("modval " + Utf8 (theAttribute.Modifier()) + " " + Number (theAttribute.Value()));
+    }
+    void operator() (const velto::ModelData_PMIQualifierAttribute& theAttribute) override { Put ("qual " + Utf8 (theAttribute.Qualifier())); }
+    void operator() (const velto::ModelData_PMIPlusMinusBoundsAttribute& theAttribute) override
+    {
+        Put ("pm " + Number (theAttribute.UpperBound()) + "/" + Number (theAttribute.LowerBound()));
+    }
+    void operator() (const velto::ModelData_PMIRangeAttribute& theAttribute) override
+    {
+        Put ("range " + Number (theAttribute.UpperLimit()) + "/" + Number (theAttribute.LowerLimit()));
+    }
+    void operator() (const velto::ModelData_PMILimitsAndFitsAttribute& theAttribute) override
+    {
+        Put ("fits " + Utf8 (theAttribute.Type()) + ":" + Utf8 (theAttribute.Value()));
+    }
+    void operator() (const velto::ModelData_PMIDatumTargetAttribute& theAttribute) override
+    {
+        Put ("target " + std::to_string (theAttribute.Index()) + " " + Utf8 (theAttribute.Description()));
+    }
+    void operator() (const velto::ModelData_PMIDatumRefAttribute& theAttribute) override
+    {
+        Put ("ref " + std::to_string (theAttribute.Precedence()) + Utf8 (theAttribute.TargetLabel()));
+    }
+    void operator() (const velto::ModelData_PMIDatumRefCompartmentAttribute& theAttribute) override
+    {
+        AttributeText anInner;
+        for (uint64_t i = 0; i < theAttribute.NumberOfModifierAttributes(); ++i) {
+            theAttribute.ModifierAttribute (i).Accept (anInner);
+        }
+        for (uint64_t i = 0; i < theAttribute.NumberOfReferences(); ++i) {
+            theAttribute.Reference (i).Accept (anInner);
+        }
+        Put ("[" + anInner.myText + "]");
+    }
+    void operator() (const velto::ModelData_PMIMaximumValueAttribute& theAttribute) override { Put ("max " + Number (theAttribute.MaxValue())); }
+    void operator() (const velto::ModelData_PMIDisplacementAttribute& theAttribute) override
+    {
+        Put ("disp " + Number (theAttribute.Displacement()));
+    }
+    void operator() (const velto::ModelData_PMILengthUnitAttribute& theAttribute) override
+    {
+        Put ("unit " + std::to_string (static_cast<int> (theAttribute.Unit())));
+    }
+    void operator() (const velto::ModelData_PMIAngleUnitAttribute&) override { Put ("angle unit"); }
+
+    std::string myText;
+
+private:
+    void Put (const std::string& theText) { myText += (myText.empty() ? "" : ", ") + theText; }
+};
+
+//! A semantic element as "D(A) T(0.05: unit 2, ref 1A)" texts.
+class ComponentText : public velto::ModelData_PMISemanticElementComponentVisitor
+{
+public:
+    void operator() (const velto::ModelData_PMIDimensionComponent& theComponent) override
+    {
+        Put ("N(" + Number (theComponent.NominalValue()), theComponent);
+    }
+    void operator() (const velto::ModelData_PMIGeometricToleranceComponent& theComponent) override
+    {
+        Put ("T(" + Number (theComponent.Magnitude()), theComponent);
+    }
+    void operator() (const velto::ModelData_PMIDatumComponent& theComponent) override
+    {
+        Put ("D(" + Utf8 (theComponent.Label()), theComponent);
+    }
+
+    std::string myText;
+    int         myCounts[3] = { 0, 0, 0 }; //!< dimensions, tolerances, datums
+
+private:
+    void Put (const std::string& theHead, const velto::ModelData_PMISemanticElementComponent& theComponent)
+    {
+        AttributeText anAttributes;
+        theComponent.Accept (anAttributes);
+        myText += (myText.empty() ? "" : " ") + theHead + (anAttributes.myText.empty() ? "" : ": " + anAttributes.myText) + ")";
+        ++myCounts[theHead[0] == 'N' ? 0 : theHead[0] == 'T' ? 1 : 2];
+    }
+};
+
+//! A graphical element as "plane, outline(poly 2, curves 1), triangles".
+class GraphicsText : public velto::ModelData_PMIGraphicalElementComponentVoidVisitor, public velto::ModelData_PMIOutlineVoidVisitor
+{
+public:
+    using velto::ModelData_PMIGraphicalElementComponentVoidVisitor::operator();
+    using velto::ModelData_PMIOutlineVoidVisitor::operator();
+
+    void operator() (const velto::ModelData_PMIOutlinedComponent& theComponent) override
+    {
+        Put ("outline(");
+        myFirst = true;
+        theComponent.Outline().Accept (static_cast<velto::ModelData_PMIOutlineVisitor&> (*this));
+        myText += ")";
+    }
+    void operator() (const velto::ModelData_PMITriangulatedComponent&) override { Put ("triangles"); }
+    void operator() (const velto::ModelData_PMIPolyOutline& theOutline) override
+    {
+        Put ("poly " + std::to_string (theOutline.LineSet().NumberOfPolyLines()));
+    }
+    void operator() (const velto::ModelData_PMICurveOutline& theOutline) override
+    {
+        Put ("curves " + std::to_string (theOutline.NumberOfCurves()));
+    }
+
+    void Put (const std::string& theText)
+    {
+        myText += (myFirst ? "" : ", ") + theText;
+        myFirst = false;
+    }
+
+    std::string myText;
+    bool        myFirst = true;
+};
+
+//! "view (x,y,z) up (x,y,z)", rounded.
+std::string Directions (const gp_Dir& theView, const gp_Dir& theUp)
+{
+    auto aText = [] (const gp_Dir& theDir) {
+        return "(" + Number (std::round (theDir.X() * 1e6) / 1e6 + 0.) + "," + Number (std::round (theDir.Y() * 1e6) / 1e6 + 0.) + ","
+             + Number (std::round (theDir.Z() * 1e6) / 1e6 + 0.) + ")";
+    };
+    return "view " + aText (theView) + " up " + aText (theUp);
+}
+
+std::string DataText (const velto::ModelData_PMIData& theData, ComponentText& theCounts)
+{
+    std::string aText = std::to_string (static_cast<int> (theData.Type())) + " '" + Utf8 (theData.Name()) + "'";
+    const velto::ModelData_PMIGraphicalElement aGraphics = theData.GraphicalElement();
+    if (!aGraphics.IsNull()) {
+        GraphicsText aGraphicsText;
+        if (!aGraphics.Plane().IsNull()) {
+            aGraphicsText.Put ("plane");
+        }
+        aGraphics.Accept (aGraphicsText);
+        aText += " {" + aGraphicsText.myText + "}";
+    }
+    const velto::ModelData_PMISemanticElement aSemantics = theData.SemanticElement();
+    if (!aSemantics.IsNull()) {
+        ComponentText aComponents;
+        aSemantics.Accept (aComponents);
+        aSemantics.Accept (theCounts);
+        aText += " " + aComponents.myText;
+    }
+    return aText;
+}
+
+//! The PMI of every part of a model.
+struct PMIView
+{
+    std::vector<std::string> Data, Planes, Views;
+    std::vector<std::string> Cameras; //!< view and up directions
+    int                      Dimensions = 0, Tolerances = 0, Datums = 0;
+    int                      LinkedShapes = 0; //!< subshapes with PMI attached
+};
+
+class PMICollector : public velto::ModelData_Model::VoidElementVisitor
+{
+public:
+    void operator() (const velto::ModelData_Part& thePart) override
+    {
+        Collect (thePart);
+        const velto::ModelData_BRepRepresentation aRep = thePart.BRepRepresentation();
+        if (aRep.IsNull()) {
+            return;
+        }
+        aRep.Get();
+        for (velto::ModelData_BRepRepresentation::SubshapeIterator anIt (aRep); anIt.HasNext();) {
+            velto::ModelData_BRepRepresentation::PMIDataIterator aPMI (anIt.Next(), aRep);
+            myView.LinkedShapes += aPMI.HasNext() ? 1 : 0;
+        }
+    }
+    bool VisitEnter (const velto::ModelData_Assembly& theAssembly) override
+    {
+        Collect (theAssembly);
+        return true;
+    }
+
+    PMIView myView;
+
+private:
+    void Collect (const velto::ModelData_SceneGraphElement& theElement)
+    {
+        const velto::ModelData_PMITable aTable = theElement.PMI();
+        if (aTable.IsNull()) {
+            return;
+        }
+        ComponentText aCounts;
+        for (velto::ModelData_PMITable::PMIDataIterator anIt (aTable); anIt.HasNext();) {
+            myView.Data.push_back (DataText (anIt.Next(), aCounts));
+        }
+        myView.Dimensions += aCounts.myCounts[0];
+        myView.Tolerances += aCounts.myCounts[1];
+        myView.Datums += aCounts.myCounts[2];
+        for (velto::ModelData_PMITable::PlaneIterator anIt (aTable); anIt.HasNext();) {
+            myView.Planes.push_back (Utf8 (anIt.Next().Name()));
+        }
+        for (velto::ModelData_PMITable::SavedViewIterator anIt (aTable); anIt.HasNext();) {
+            const velto::ModelData_PMISavedView& aView = anIt.Next();
+            const velto::ModelData_PMICamera      aCamera = aView.Camera();
+            int                                  anElements = 0;
+            for (velto::ModelData_PMISavedView::GraphicalElementIterator anEl (aView); anEl.HasNext(); anEl.Next()) {
+                ++anElements;
+            }
+            const gp_Pnt aLocation = aCamera.Location(), aTarget = aCamera.TargetPoint();
+            myView.Cameras.push_back (Directions (gp_Dir (gp_Vec (aLocation, aTarget)), aCamera.UpDirection()));
+            myView.Views.push_back (Utf8 (aView.Name()) + " at " + Number (aCamera.Location().X()) + "," + Number (aCamera.Location().Y()) + ","
+                                    + Number (aCamera.Location().Z()) + " to " + Number (aCamera.TargetPoint().X()) + ","
+                                    + Number (aCamera.TargetPoint().Y()) + "," + Number (aCamera.TargetPoint().Z()) + " up "
+                                    + Number (aCamera.UpDirection().X()) + "," + Number (aCamera.UpDirection().Y()) + ","
+                                    + Number (aCamera.UpDirection().Z()) + ", " + std::to_string (anElements) + " elements");
+        }
+    }
+};
+
+PMIView ReadPMI (const std::string& thePath, bool theReadPMI = true)
+{
+    velto::STEP_Reader aReader;
+    aReader.Parameters().ReadPMI()           = theReadPMI;
+    aReader.Parameters().DelayedConversion() = false;
+    velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+    EXPECT_TRUE (aReader.ReadFile (velto::Base_UTF16String (thePath.c_str())));
+    EXPECT_TRUE (aReader.Transfer (aModel));
+    PMICollector aCollector;
+    aModel.Accept (aCollector);
+    return aCollector.myView;
+}
+
+struct XcafCounts
+{
+    int                      Dimensions = 0, Tolerances = 0, Datums = 0;
+    std::vector<std::string> Views; //!< view and up directions
+};
+
+XcafCounts ReadXcaf (const std::string& thePath)
+{
+    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+    Handle (TDocStd_Document) aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    STEPCAFControl_Reader aReader;
+    aReader.SetNameMode (true);
+    aReader.SetGDTMode (true);
+    aReader.SetViewMode (true);
+    XcafCounts aCounts;
+    if (aReader.ReadFile (thePath.c_str()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        ADD_FAILURE() << "XCAF cannot read " << thePath;
+        return aCounts;
+    }
+    const Handle (XCAFDoc_DimTolTool) aTool = XCAFDoc_DocumentTool::DimTolTool (aDoc->Main());
+    TDF_LabelSequence aLabels;
+    aTool->GetDimensionLabels (aLabels);
+    aCounts.Dimensions = aLabels.Length();
+    aLabels.Clear();
+    aTool->GetGeomToleranceLabels (aLabels);
+    aCounts.Tolerances = aLabels.Length();
+    aLabels.Clear();
+    aTool->GetDatumLabels (aLabels);
+    aCounts.Datums = aLabels.Length();
+    aLabels.Clear();
+    XCAFDoc_DocumentTool::ViewTool (aDoc->Main())->GetViewLabels (aLabels);
+    for (TDF_LabelSequence::Iterator anIt (aLabels); anIt.More(); anIt.Next()) {
+        Handle (XCAFDoc_View) aView;
+        if (anIt.Value().FindAttribute (XCAFDoc_View::GetID(), aView)) {
+            const Handle (XCAFView_Object) anObject = aView->GetObject();
+            aCounts.Views.push_back (Directions (anObject->ViewDirection(), anObject->UpDirection()));
+        }
+    }
+    anApp->Close (aDoc);
+    return aCounts;
+}
+
+// The file's PMI is dimensions only, shown by tessellated annotations on
+// two annotation planes and by placeholder callouts on two more, with two
+// saved views.
+TEST (STEP_ReaderPMI, Bug32745AsXcaf)
+{
+    const std::string aPath  = VeltoTest::DataPath ("step/bug32745_pmi1.stp");
+    const PMIView     anOurs = ReadPMI (aPath);
+    const XcafCounts  aPeer  = ReadXcaf (aPath);
+    EXPECT_EQ (anOurs.Tolerances, aPeer.Tolerances);
+    EXPECT_EQ (anOurs.Datums, aPeer.Datums);
+    // XCAF makes 7 dimensions of the file's 10, two of them without a value;
+    // we read 9: all but the oriented one, a complex instance of a directed
+    // location with path that the schema does not combine.
+    std::vector<std::string> aDimensions;
+    int                      aTessellated = 0;
+    for (const std::string& aText : anOurs.Data) {
+        if (aText.find (" N(") != std::string::npos) {
+            aDimensions.push_back (aText);
+        } else if (aText.find ("{plane, outline(poly") != std::string::npos && aText.find ("triangles}") != std::string::npos) {
+            ++aTessellated;
+        }
+    }
+    std::sort (aDimensions.begin(), aDimensions.end());
+    const std::vector<std::string> anExpected = {
+        "1 'Dimension.1' {plane} N(5: mod auxiliary, unit 0)",   "1 'Dimension.2' {plane} N(5: mod auxiliary, unit 0)",
+        "1 'Dimension.3' {plane} N(15: mod auxiliary, unit 0)",  "1 'Linear Size.1' {plane} N(25: unit 0, pm 0.2/-0.2)",
+        "1 'Linear Size.2' {plane} N(10: unit 0, pm -0.02/-0.04)", "1 'Linear Size.3' {plane} N(6.5: unit 0, pm 0.2/-0.2)",
+        "1 'Linear Size.4' {plane} N(3.4: unit 0, pm 0.1/-0.1)",  "1 'Linear Size.5' {plane} N(3.4: unit 0, pm 0.1/-0.1)",
+        "1 'Linear Size.6' {plane} N(6: unit 0, pm 0.1/-0.1)",
+    };
+    EXPECT_EQ (aDimensions, anExpected);
+    EXPECT_EQ (aTessellated, 10);
+    // The plane '01' holds no annotation and gives none.
+    EXPECT_EQ (anOurs.Planes, (std::vector<std::string> { "02", "03", "02", "03" }));
+    // Cameras look and stand as XCAF's views do.
+    EXPECT_EQ (anOurs.Cameras, aPeer.Views);
+    EXPECT_EQ (anOurs.Views.size(), 2u);
+    EXPECT_GT (anOurs.LinkedShapes, 0);
+
+    const PMIView aWithout = ReadPMI (aPath, false);
+    EXPECT_TRUE (aWithout.Data.empty());
+    EXPECT_EQ (aWithout.LinkedShapes, 0);
+}
+
+//! A box with a datum, a flatness and a position tolerance and a distance
+//! written by OCCT's XCAF writer with its GD&T, each with a presentation
+//! (a segment on a plane), as AP242.
+std::string OcctGdtFile (const std::string& thePath)
+{
+    STEPCAFControl_Controller::Init();
+    Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
+    Handle (TDocStd_Document) aDoc;
+    anApp->NewDocument ("MDTV-XCAF", aDoc);
+    const Handle (XCAFDoc_ShapeTool)  aShapes = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+    const Handle (XCAFDoc_DimTolTool) aGdt    = XCAFDoc_DocumentTool::DimTolTool (aDoc->Main());
+    const TopoDS_Shape aBox  = BRepPrimAPI_MakeBox (10., 20., 30.).Shape();
+    const TDF_Label    aPart = aShapes->AddShape (aBox, false);
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (aBox, TopAbs_FACE, aFaces);
+    TDF_Label aFaceLabels[6];
+    for (int i = 0; i < 6; ++i) {
+        aFaceLabels[i] = aShapes->AddSubShape (aPart, aFaces (i + 1));
+    }
+    auto aPresentation = [] (double theZ) {
+        return BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., theZ), gp_Pnt (5., 0., theZ)).Shape();
+    };
+    const gp_Ax2 aPlane (gp_Pnt (0., 0., 40.), gp::DZ());
+
+    const TDF_Label aDatumLabel = aGdt->AddDatum();
+    Handle (XCAFDimTolObjects_DatumObject) aDatum = new XCAFDimTolObjects_DatumObject();
+    aDatum->SetName (new TCollection_HAsciiString ("A"));
+    aDatum->SetPosition (1);
+    aDatum->SetPlane (aPlane);
+    aDatum->SetPresentation (aPresentation (40.), new TCollection_HAsciiString ("Datum A"));
+    XCAFDoc_Datum::Set (aDatumLabel)->SetObject (aDatum);
+    TDF_LabelSequence aDatumFaces;
+    aDatumFaces.Append (aFaceLabels[4]);
+    aGdt->SetDatum (aDatumFaces, aDatumLabel);
+
+    const XCAFDimTolObjects_GeomToleranceType aKinds[] = { XCAFDimTolObjects_GeomToleranceType_Flatness,
+                                                           XCAFDimTolObjects_GeomToleranceType_Position };
+    for (int i = 0; i < 2; ++i) {
+        const TDF_Label aLabel = aGdt->AddGeomTolerance();
+        Handle (XCAFDimTolObjects_GeomToleranceObject) aTolerance = new XCAFDimTolObjects_GeomToleranceObject();
+        aTolerance->SetType (aKinds[i]);
+        aTolerance->SetValue (i == 0 ? 0.05 : 0.1);
+        aTolerance->SetPlane (aPlane);
+        aTolerance->SetPresentation (aPresentation (41. + i), new TCollection_HAsciiString (i == 0 ? "Flatness.1" : "Position.1"));
+        XCAFDoc_GeomTolerance::Set (aLabel)->SetObject (aTolerance);
+        aGdt->SetGeomTolerance (aFaceLabels[i], aLabel);
+        if (i == 1) {
+            aGdt->SetDatumToGeomTol (aDatumLabel, aLabel);
+        }
+    }
+
+    const TDF_Label aDimensionLabel = aGdt->AddDimension();
+    Handle (XCAFDimTolObjects_DimensionObject) aDimension = new XCAFDimTolObjects_DimensionObject();
+    aDimension->SetType (XCAFDimTolObjects_DimensionType_Location_LinearDistance);
+    aDimension->SetValue (30.);
+    aDimension->SetUpperTolValue (0.1);
+    aDimension->SetLowerTolValue (-0.2);
+    aDimension->SetPlane (aPlane);
+    aDimension->SetPresentation (aPresentation (43.), new TCollection_HAsciiString ("Dimension.1"));
+    XCAFDoc_Dimension::Set (aDimensionLabel)->SetObject (aDimension);
+    aGdt->SetDimension (aFaceLabels[4], aFaceLabels[5], aDimensionLabel);
+
+    StaticValue        aSchema ("write.step.schema", "AP242DIS");
+    STEPCAFControl_Writer aWriter;
+    aWriter.SetDimTolMode (true);
+    EXPECT_TRUE (aWriter.Transfer (aDoc, STEPControl_AsIs));
+    EXPECT_EQ (aWriter.Write (thePath.c_str()), IFSelect_RetDone);
+    anApp->Close (aDoc);
+    return thePath;
+}
+
+// A file OCCT writes from XCAF's GD&T reads to the same datums, tolerances
+// and dimensions, each joined to its annotation; the datum's face and the
+// faces the distance runs between carry PMI.
+TEST (STEP_ReaderPMI, OcctGdtAsXcaf)
+{
+    const std::string aPath  = OcctGdtFile (VeltoTest::TempDir() + "/gdt.stp");
+    const PMIView     anOurs = ReadPMI (aPath);
+    const XcafCounts  aPeer  = ReadXcaf (aPath);
+    EXPECT_EQ (anOurs.Dimensions, aPeer.Dimensions);
+    EXPECT_EQ (anOurs.Tolerances, aPeer.Tolerances);
+    EXPECT_EQ (anOurs.Datums, aPeer.Datums);
+    const std::vector<std::string> anExpected = {
+        "7 'Datum A' {plane, outline(poly 1)} D(A)",
+        "1 'Dimension.1' {plane, outline(poly 1)} N(30: unit 0, pm 0.1/0.2)",
+        "2 'Flatness.1' {plane, outline(poly 1)} T(0.05: unit 0)",
+        "2 'Position.1' {plane, outline(poly 1)} T(0.1: unit 0, [ref 1A])",
+    };
+    EXPECT_EQ (anOurs.Data, anExpected);
+    EXPECT_EQ (anOurs.LinkedShapes, 2);
+}
+
+} // namespace STEP_ReaderPMITestLocal
