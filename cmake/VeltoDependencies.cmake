@@ -27,7 +27,7 @@ find_package(utf8cpp CONFIG QUIET)
 find_package(FlatBuffers CONFIG QUIET)
 find_package(LibLZMA QUIET)
 # The applications, their plug-ins and the Qt helper library.
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Qml)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Qml)
 
 # The kernel through its own CMake package, whose imported targets (TKernel,
 # ...) carry no include folder: it is added here as a SYSTEM include (as a plain

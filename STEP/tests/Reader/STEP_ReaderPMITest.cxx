@@ -8,6 +8,8 @@
 
 #include <STEP_Reader.hxx>
 
+#include <Base_Settings.hxx>
+
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_PMICamera.hxx>
@@ -265,12 +267,20 @@ class PMICollector : public velto::ModelData_Model::VoidElementVisitor
 public:
     void operator() (const velto::ModelData_Part& thePart) override
     {
-        Collect (thePart);
+        if (!myIsBRepFirst) {
+            Collect (thePart);
+        }
         const velto::ModelData_BRepRepresentation aRep = thePart.BRepRepresentation();
         if (aRep.IsNull()) {
+            if (myIsBRepFirst) {
+                Collect (thePart);
+            }
             return;
         }
         aRep.Get();
+        if (myIsBRepFirst) {
+            Collect (thePart);
+        }
         for (velto::ModelData_BRepRepresentation::SubshapeIterator anIt (aRep); anIt.HasNext();) {
             velto::ModelData_BRepRepresentation::PMIDataIterator aPMI (anIt.Next(), aRep);
             myView.LinkedShapes += aPMI.HasNext() ? 1 : 0;
@@ -283,6 +293,7 @@ public:
     }
 
     PMIView myView;
+    bool    myIsBRepFirst = false;
 
 private:
     void Collect (const velto::ModelData_SceneGraphElement& theElement)
@@ -319,15 +330,29 @@ private:
     }
 };
 
-PMIView ReadPMI (const std::string& thePath, bool theReadPMI = true)
+//! How a test reads: with or without threads, converting at once or when
+//! first asked (the PMI tables or the B-rep first), the reader gone or not.
+struct ReadMode
 {
-    velto::STEP_Reader aReader;
-    aReader.Parameters().ReadPMI()           = theReadPMI;
-    aReader.Parameters().DelayedConversion() = false;
+    bool IsConcurrent = false;
+    bool IsDelayed    = false;
+    bool IsBRepFirst  = false;
+};
+
+PMIView ReadPMI (const std::string& thePath, bool theReadPMI = true, const ReadMode& theMode = ReadMode())
+{
+    velto::Base_Settings::Default()->SetValue (velto::Base_Settings::Common_ConcurrentMode, theMode.IsConcurrent);
     velto::ModelData_Model aModel ((velto::Base_UTF16String()));
-    EXPECT_TRUE (aReader.ReadFile (velto::Base_UTF16String (thePath.c_str())));
-    EXPECT_TRUE (aReader.Transfer (aModel));
+    {
+        velto::STEP_Reader aReader;
+        aReader.Parameters().ReadPMI()           = theReadPMI;
+        aReader.Parameters().DelayedConversion() = theMode.IsDelayed;
+        EXPECT_TRUE (aReader.ReadFile (velto::Base_UTF16String (thePath.c_str())));
+        EXPECT_TRUE (aReader.Transfer (aModel));
+    }
+    velto::Base_Settings::Default()->SetValue (velto::Base_Settings::Common_ConcurrentMode, true);
     PMICollector aCollector;
+    aCollector.myIsBRepFirst = theMode.IsBRepFirst;
     aModel.Accept (aCollector);
     return aCollector.myView;
 }
@@ -417,6 +442,31 @@ TEST (STEP_ReaderPMI, Bug32745AsXcaf)
     const PMIView aWithout = ReadPMI (aPath, false);
     EXPECT_TRUE (aWithout.Data.empty());
     EXPECT_EQ (aWithout.LinkedShapes, 0);
+}
+
+// Threads and delayed conversion change nothing: the PMI tables feed the
+// faces' links whichever is asked first, also after the reader is gone.
+TEST (STEP_ReaderPMI, SameWhateverTheOrder)
+{
+    const std::string aPath      = VeltoTest::DataPath ("step/bug32745_pmi1.stp");
+    const PMIView     aReference = ReadPMI (aPath);
+    ReadMode          aModes[4];
+    aModes[0].IsConcurrent = true;
+    aModes[1].IsDelayed    = true;
+    aModes[2].IsDelayed    = true;
+    aModes[2].IsBRepFirst  = true;
+    aModes[3].IsDelayed    = true;
+    aModes[3].IsConcurrent = true;
+    aModes[3].IsBRepFirst  = true;
+    for (const ReadMode& aMode : aModes) {
+        const PMIView aView = ReadPMI (aPath, true, aMode);
+        const std::string aName = std::string (aMode.IsConcurrent ? "threads" : "one thread") + (aMode.IsDelayed ? ", delayed" : "")
+                                + (aMode.IsBRepFirst ? ", B-rep first" : "");
+        EXPECT_EQ (aView.Data, aReference.Data) << aName;
+        EXPECT_EQ (aView.Planes, aReference.Planes) << aName;
+        EXPECT_EQ (aView.Views, aReference.Views) << aName;
+        EXPECT_EQ (aView.LinkedShapes, aReference.LinkedShapes) << aName;
+    }
 }
 
 //! A box with a datum, a flatness and a position tolerance and a distance

@@ -47,7 +47,10 @@ TEST (TornavellLib_PluginCacheTest, ScanRegistersEveryObjectOnce)
     }
     EXPECT_EQ (aCache.myExporters.count (TestBridge::TextExporterId()), 1);
     EXPECT_EQ (aCache.myMeshers, QList<QUuid> ({ TestBridge::MesherId() }));
-    EXPECT_EQ (aCache.myOtherObjects, QList<QUuid> ({ TestBridge::OtherExporterId() }));
+    // The image exporter of the test tree's plug-ins is filed there too.
+    EXPECT_EQ (aCache.myOtherObjects.count (TestBridge::OtherExporterId()), 1);
+    EXPECT_EQ (aCache.myOtherObjects.count (QUuid ("7299022c-2011-4b30-962c-caaa39cbcb05")), 1);
+    EXPECT_EQ (aCache.myOtherObjects.size(), 2);
     // The case-sensitive mask passes over libwrongcasebridge.so.
     EXPECT_FALSE (aCache.myImporters.contains (TestBridge::WrongCaseObjectId()));
     EXPECT_FALSE (aCache.myLocations.contains (TestBridge::WrongCasePluginId()));

@@ -1,5 +1,9 @@
 #include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Transformation.hxx>
 #include <ModelPrs_NamedColor.hxx>
 
 #include <Aspect_TypeOfHighlightMethod.hxx>
@@ -58,6 +62,40 @@ opencascade::handle<Prs3d_Drawer>& ModelPrs_InteractiveObjectFactoryHelper::Dyna
     });
     return *theStyle;
 }
+
+void ModelPrs_InteractiveObjectFactoryHelper::CombineAppearances (const ModelPrs_InteractiveObjectFactory::PathType& thePath,
+                                                                  ModelData_Appearance&                              theAppearance)
+{
+    for (const ModelData_SceneGraphElement& anElement : thePath) {
+        if (anElement.IsNull() || anElement.TypeId() == ModelData_Assembly::GetTypeId()) {
+            continue;
+        }
+        const ModelData_Appearance anOwn = anElement.Appearance();
+        if (!anOwn.IsNull()) {
+            theAppearance.CopyAndCombineWith (anOwn);
+        }
+    }
+}
+
+void ModelPrs_InteractiveObjectFactoryHelper::CombineTransformations (const ModelPrs_InteractiveObjectFactory::PathType& thePath,
+                                                                      TopLoc_Location&                                   theLocation)
+{
+    for (const ModelData_SceneGraphElement& anElement : thePath) {
+        if (anElement.IsNull() || anElement.TypeId() != ModelData_Instance::GetTypeId()) {
+            continue;
+        }
+        const ModelData_Instance& anInstance = static_cast<const ModelData_Instance&> (anElement);
+        if (!anInstance.HasTransformation()) {
+            continue;
+        }
+        const gp_Trsf& aTrsf = anInstance.Transformation();
+        if (aTrsf.Form() == gp_Identity) {
+            continue;
+        }
+        theLocation = theLocation.Multiplied (TopLoc_Location (aTrsf));
+    }
+}
+
 
 } // namespace internal
 } // namespace velto

@@ -3,9 +3,14 @@
 
 #include <Base_Macro.hxx>
 
+#include <ModelPrs_InteractiveObjectFactory.hxx>
+
 #include <Prs3d_Drawer.hxx>
+#include <TopLoc_Location.hxx>
 
 namespace velto {
+class ModelData_Appearance;
+
 namespace internal {
 
 //! Operations the interactive object factory shares with the rest of the view
@@ -21,6 +26,18 @@ public:
 
     //! The process-wide hover highlight style, built and shared the same way.
     static opencascade::handle<Prs3d_Drawer>& DynamicHilightStyle();
+
+    //! Combines into theAppearance, in path order, the appearance of every
+    //! element but assemblies (CopyAndCombineWith). Callers pass a new, empty
+    //! appearance.
+    static void CombineAppearances (const ModelPrs_InteractiveObjectFactory::PathType& thePath,
+                                    ModelData_Appearance&                              theAppearance);
+
+    //! Multiplies theLocation on the right by every instance's transformation,
+    //! nearer the root to the left; identities are skipped. Callers pass an
+    //! identity location.
+    static void CombineTransformations (const ModelPrs_InteractiveObjectFactory::PathType& thePath,
+                                        TopLoc_Location&                                   theLocation);
 };
 
 } // namespace internal

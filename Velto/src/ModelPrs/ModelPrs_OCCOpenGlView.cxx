@@ -15,6 +15,7 @@ IMPLEMENT_STANDARD_RTTIEXT (ModelPrs_OCCOpenGlView, ModelPrs_OCCView)
 
 namespace {
 const Standard_Integer THE_OCCVIEW_RGBA8            = 0x8058;
+const Standard_Integer THE_OCCVIEW_SRGB8_ALPHA8      = 0x8C43;
 const Standard_Integer THE_OCCVIEW_DEPTH24_STENCIL8 = 0x88F0;
 } // namespace
 
@@ -74,12 +75,16 @@ bool ModelPrs_OCCOpenGlView::CreateFBO()
     }
     const Handle(OpenGl_Context)& aCtx = myWorkspace->GetGlContext();
     bool                          anOk = false;
+    // This kernel shades in linear colour and leaves the conversion to an sRGB
+    // frame buffer; a plain RGBA8 one would keep every picture too dark.
+    const Standard_Integer aColorFormat =
+        !aCtx.IsNull() && aCtx->ToRenderSRGB() ? THE_OCCVIEW_SRGB8_ALPHA8 : THE_OCCVIEW_RGBA8;
     if (aSize.Width > 0 && aSize.Height > 0 && !aCtx.IsNull()) {
         if (myFBO.IsNull()) {
             myFBO = new OpenGl_FrameBuffer();
-            anOk  = myFBO->Init (aCtx, Graphic3d_Vec2i (aSize.Width, aSize.Height), THE_OCCVIEW_RGBA8, THE_OCCVIEW_DEPTH24_STENCIL8, 0);
+            anOk  = myFBO->Init (aCtx, Graphic3d_Vec2i (aSize.Width, aSize.Height), aColorFormat, THE_OCCVIEW_DEPTH24_STENCIL8, 0);
         } else {
-            anOk = myFBO->InitLazy (aCtx, Graphic3d_Vec2i (aSize.Width, aSize.Height), THE_OCCVIEW_RGBA8, THE_OCCVIEW_DEPTH24_STENCIL8, 0);
+            anOk = myFBO->InitLazy (aCtx, Graphic3d_Vec2i (aSize.Width, aSize.Height), aColorFormat, THE_OCCVIEW_DEPTH24_STENCIL8, 0);
         }
     }
     if (!anOk) {

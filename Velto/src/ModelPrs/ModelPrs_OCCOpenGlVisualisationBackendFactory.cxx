@@ -1,5 +1,8 @@
 #include <ModelPrs_OCCOpenGlVisualisationBackendFactory.hxx>
 
+#include <ModelPrs_OCCOpenGlRendererBackend.hxx>
+#include <ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
+
 namespace velto {
 namespace internal {
 
@@ -7,12 +10,12 @@ ModelPrs_OCCOpenGlVisualisationBackendFactory::~ModelPrs_OCCOpenGlVisualisationB
 
 std::shared_ptr<ModelPrs_RendererBackend> ModelPrs_OCCOpenGlVisualisationBackendFactory::Renderer() const
 {
-    return nullptr;
+    return std::make_shared<ModelPrs_OCCOpenGlRendererBackend>();
 }
 
 std::shared_ptr<ModelPrs_ViewPortImplBackend> ModelPrs_OCCOpenGlVisualisationBackendFactory::ViewPortImpl() const
 {
-    return nullptr;
+    return std::make_shared<ModelPrs_OCCOpenGlViewPortImplBackend>();
 }
 
 } // namespace internal

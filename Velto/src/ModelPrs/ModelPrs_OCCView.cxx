@@ -43,6 +43,13 @@ void ModelPrs_OCCView::ReleaseGlResources (const Handle(OpenGl_Context)& theCtx)
 void ModelPrs_OCCView::SetViewCubeRenderingData (const std::shared_ptr<ModelPrs_ViewCubeRenderingData>& theData)
 {
     myRenderingData = theData;
+    // The cube exists from here on (its graphic resources wait for the first
+    // frame that draws it): the viewport's handler takes it at initialisation
+    // and would otherwise watch a cube that never comes.
+    if (myRenderingData && !myViewCube) {
+        myViewCube     = std::make_shared<ModelPrs_OCCViewCube>();
+        myViewCubeBase = myViewCube;
+    }
 }
 
 void ModelPrs_OCCView::Resized()

@@ -35,6 +35,9 @@ public:
 
     void Resized() override;
 
+    //! The workspace the kernel draws this view with (its OpenGL context).
+    const Handle(OpenGl_Workspace)& GlWorkspace() const { return myWorkspace; }
+
     void ReleaseGlResources (const Handle(OpenGl_Context)& theCtx) override;
 
     //! The cube's viewport in device pixels (origin bottom left) for a

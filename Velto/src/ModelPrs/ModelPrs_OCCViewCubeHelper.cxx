@@ -141,9 +141,12 @@ bool ModelPrs_OCCViewCubeHelper::IsPointOnTriangle (const gp_XYZ& theP, const gp
     gp_XYZ aV[3] = {theA - theP, theB - theP, theC - theP};
     for (gp_XYZ& aVec : aV) {
         const double aLen = aVec.Modulus();
-        if (aLen > 0.) {
-            aVec /= aLen;
+        if (aLen <= 1e-12) {
+            // On a corner: the angle sum says nothing there, but the point is
+            // on the triangle (face centres are corners of the face meshes).
+            return true;
         }
+        aVec /= aLen;
     }
     double aSum = 0.;
     for (int i = 0; i < 3; ++i) {

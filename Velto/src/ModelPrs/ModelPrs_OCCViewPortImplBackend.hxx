@@ -109,6 +109,9 @@ public:
 
     const Handle(ModelPrs_OCCRubberBandInteractiveObject)& RubberBand() const;
 
+    //! The largest image side the view's OpenGL context dumps; 0 without one.
+    int64_t MaxDumpSide() const;
+
     //! Grid values for a scene box: origin x, y, step, and the graphic half size.
     static void GridValues (const ModelData_Box& theBox, double& theOriginX, double& theOriginY, double& theStep, double& theSize);
 
@@ -121,6 +124,9 @@ private:
 
     void DetachFromSceneChanges();
 
+    //! One dump of the view: RGBA rows from the top; empty on failure.
+    std::vector<uint8_t> Dump (const ModelPrs_Size& theSize);
+
     bool                                                           myZFitNeeded;
     std::shared_ptr<ModelPrs_SceneBackend>                         mySceneBackend;
     boost::intrusive_ptr<ModelPrs_SceneChangesObserver>            mySceneChangesObserver;
@@ -130,6 +136,7 @@ private:
     opencascade::handle<ModelPrs_OCCRubberBandInteractiveObject>   myRubberBand;
     Handle(V3d_View)                                               myView;
     bool                                                           myHasAnimation;
+    bool                                                           myTransparentBackground;
 };
 
 //! Holds the kernel viewport back-end of a viewport back-end.

@@ -15,7 +15,7 @@ namespace {
 // Two corners are one when every squared coordinate difference, and their
 // sum, stay within the tolerance.
 template <typename Point>
-bool ModelPrs_SameCorner (const Point& theFirst, const Point& theSecond, int theDim, double theTolerance)
+bool ModelPrs_VPB_SameCorner (const Point& theFirst, const Point& theSecond, int theDim, double theTolerance)
 {
     double aSum = 0.;
     for (int i = 0; i < theDim; ++i) {
@@ -29,7 +29,7 @@ bool ModelPrs_SameCorner (const Point& theFirst, const Point& theSecond, int the
     return aSum <= theTolerance;
 }
 
-bool ModelPrs_PointIsEmpty (const ModelData_Point2d& thePoint)
+bool ModelPrs_VPB_PointIsEmpty (const ModelData_Point2d& thePoint)
 {
     return std::sqrt (thePoint.X() * thePoint.X() + thePoint.Y() * thePoint.Y()) < 1e-7;
 }
@@ -146,13 +146,13 @@ bool ModelPrs_ViewPortImplBackend::ProcessEvents (bool theAnimating)
 
     auto aDispatch = [&] (const ModelPrs_ViewPortEvent& theEvent) { aRedraw = ProcessEvent (theEvent) || aRedraw; };
     auto aDispatchPoint = [&] (int theKind, ModelData_Point2d& thePoint) {
-        if (!ModelPrs_PointIsEmpty (thePoint)) {
+        if (!ModelPrs_VPB_PointIsEmpty (thePoint)) {
             aDispatch (ModelPrs_ViewPortEvent (theKind, std::make_shared<PointData> (thePoint)));
             thePoint = ModelData_Point2d();
         }
     };
     auto aDispatchBand = [&]() {
-        if (!ModelPrs_PointIsEmpty (aBand1) || !ModelPrs_PointIsEmpty (aBand2)) {
+        if (!ModelPrs_VPB_PointIsEmpty (aBand1) || !ModelPrs_VPB_PointIsEmpty (aBand2)) {
             aDispatch (ModelPrs_ViewPortEvent (ModelPrs_VPE_RubberBand, std::make_shared<ModelPrs_TwoPointEventImpl> (aBand1, aBand2)));
             aBand1 = aBand2 = ModelData_Point2d();
         }
@@ -501,8 +501,8 @@ void ModelPrs_ViewPortImplBackend::Resize (const ModelPrs_Size& theSize)
 
 void ModelPrs_ViewPortImplBackend::SetBoundingBox (const ModelData_Box& theBox)
 {
-    if (ModelPrs_SameCorner (theBox.MinCorner(), mySettings.BoundingBox.MinCorner(), 3, 1e-14)
-        && ModelPrs_SameCorner (theBox.MaxCorner(), mySettings.BoundingBox.MaxCorner(), 3, 1e-14)) {
+    if (ModelPrs_VPB_SameCorner (theBox.MinCorner(), mySettings.BoundingBox.MinCorner(), 3, 1e-14)
+        && ModelPrs_VPB_SameCorner (theBox.MaxCorner(), mySettings.BoundingBox.MaxCorner(), 3, 1e-14)) {
         return;
     }
     mySettings.BoundingBox = theBox;
@@ -512,8 +512,8 @@ void ModelPrs_ViewPortImplBackend::SetBoundingBox (const ModelData_Box& theBox)
 void ModelPrs_ViewPortImplBackend::SetViewCubeGeometry (const ModelData_Box2d& theGeometry)
 {
     const ModelData_Box2d aCurrent = myViewCubeRenderingData->Geometry();
-    if (ModelPrs_SameCorner (theGeometry.MinCorner(), aCurrent.MinCorner(), 2, 1e-18)
-        && ModelPrs_SameCorner (theGeometry.MaxCorner(), aCurrent.MaxCorner(), 2, 1e-18)) {
+    if (ModelPrs_VPB_SameCorner (theGeometry.MinCorner(), aCurrent.MinCorner(), 2, 1e-18)
+        && ModelPrs_VPB_SameCorner (theGeometry.MaxCorner(), aCurrent.MaxCorner(), 2, 1e-18)) {
         return;
     }
     myViewCubeRenderingData->SetGeometry (theGeometry);

@@ -1,6 +1,9 @@
 // The process-wide back-end factory and the renderer handle.
 
+#include <ModelPrs_OCCOpenGlRendererBackend.hxx>
+#include <ModelPrs_OpenGlRenderer.hxx>
 #include <ModelPrs_Renderer.hxx>
+#include <VeltoLogCapture.hxx>
 #include <ModelPrs_VisualisationBackendFactory.hxx>
 
 #include <gtest/gtest.h>
@@ -56,4 +59,19 @@ TEST (ModelPrs_Renderer, BackendAttachment)
     EXPECT_EQ (aRenderer.Size(), ModelPrs_Size (3, 4));
     aBackend->Detach();
     EXPECT_FALSE (aRenderer.IsAttached());
+}
+
+// A frame-buffer copy with nothing to copy is reported, not passed off as a
+// drawn frame.
+TEST (ModelPrs_OCCOpenGlRendererBackend, FailedCopyIsReported)
+{
+    VeltoTest::LogCapture                                  aLog (velto::Base_Logger::ERROR);
+    velto::internal::ModelPrs_OCCOpenGlRendererBackend     aBackend;
+    EXPECT_FALSE (aBackend.IsAttached());
+    EXPECT_TRUE (aBackend.Render()); // never attached: nothing drawn, no failure
+    EXPECT_FALSE (aBackend.DrawFBO());
+    EXPECT_EQ (aLog.Count ("ModelPrs_Renderer: FBO blitting has failed"), 1u);
+
+    velto::internal::ModelPrs_OpenGlRenderer aNoBackend;
+    EXPECT_FALSE (aNoBackend.DrawFBO());
 }

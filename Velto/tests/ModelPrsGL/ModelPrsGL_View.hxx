@@ -25,8 +25,13 @@ struct ModelPrsGLView
 
     explicit ModelPrsGLView (int theWidth = 400, int theHeight = 400)
     {
-        myConnection = new Aspect_DisplayConnection();
-        myDriver = new OpenGl_GraphicDriver (myConnection, true);
+        // One connection and driver per process: views and viewers hold each
+        // other, so per-test connections would pile up until the X server
+        // refuses more clients.
+        static Handle(Aspect_DisplayConnection) THE_CONNECTION = new Aspect_DisplayConnection();
+        static Handle(OpenGl_GraphicDriver) THE_DRIVER = new OpenGl_GraphicDriver (THE_CONNECTION, true);
+        myConnection = THE_CONNECTION;
+        myDriver = THE_DRIVER;
         myViewer = new V3d_Viewer (myDriver);
         myViewer->SetDefaultLights();
         myViewer->SetLightOn();
@@ -36,6 +41,15 @@ struct ModelPrsGLView
         myView->SetWindow (aWindow);
         myContext = new AIS_InteractiveContext (myViewer);
     }
+
+    ~ModelPrsGLView()
+    {
+        myContext->RemoveAll (false);
+        myView->Remove();
+    }
+
+    ModelPrsGLView (const ModelPrsGLView&) = delete;
+    ModelPrsGLView& operator= (const ModelPrsGLView&) = delete;
 };
 
 } // namespace VeltoTest

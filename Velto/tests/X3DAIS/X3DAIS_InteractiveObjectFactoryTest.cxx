@@ -4,6 +4,7 @@
 
 #include "X3DAISTestTools.hxx"
 
+#include <VeltoLogCapture.hxx>
 #include <VeltoTest.hxx>
 
 #include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
@@ -142,6 +143,23 @@ TEST (X3DAIS_InteractiveObjectFactory, Transforms)
     ASSERT_EQ (aMembers.size(), 2u);
     EXPECT_NEAR (aMembers[0]->LocalTransformation().TranslationPart().X(), 5., 1e-12);
     EXPECT_EQ (aMembers[1]->LocalTransformation().Form(), gp_Identity);
+}
+
+// The kernel raises on a zero scale: the tree must not be lost for it.
+TEST (X3DAIS_InteractiveObjectFactory, TransformThatCannotBeMadeShowsItsChildrenInPlace)
+{
+    opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
+    aShape->SetGeometry (X3DAISTest::MakeCube());
+    opencascade::handle<X3DGrouping_Transform> aTransform = new X3DGrouping_Transform();
+    aTransform->SetScale (0., 0., 0.);
+    aTransform->SetTranslation (1., 0., 0.);
+    aTransform->AddChildren (aShape);
+    VeltoTest::LogCapture aLog;
+    opencascade::handle<AIS_InteractiveObject> anObject;
+    ASSERT_NO_THROW (anObject = X3DAIS_InteractiveObjectFactory::Create (aTransform, X3DAISTest::NewDrawer()));
+    ASSERT_FALSE (anObject.IsNull());
+    EXPECT_TRUE (anObject->IsKind (STANDARD_TYPE (X3DAIS_IndexedFaceSet)));
+    EXPECT_EQ (aLog.Count ("the transformation cannot be made"), 1u) << aLog.All();
 }
 
 TEST (X3DAIS_InteractiveObjectFactory, SwitchAtTheRootKeepsTheLastShape)

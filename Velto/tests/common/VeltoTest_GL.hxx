@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace VeltoTest {
 
@@ -23,15 +25,20 @@ inline bool DisplayReachable (std::string& theWhy)
                  "scripts/run-tests.sh, or under xvfb-run)";
         return false;
     }
-    try {
-        Handle(Aspect_DisplayConnection) aConnection = new Aspect_DisplayConnection();
-        if (aConnection->GetDisplayAspect() != nullptr) {
-            return true;
+    // A virtual display busy with parallel tests refuses a connection now
+    // and then (measured: about one in ten under load): a few tries.
+    for (int anAttempt = 1; anAttempt <= 5; ++anAttempt) {
+        try {
+            Handle(Aspect_DisplayConnection) aConnection = new Aspect_DisplayConnection();
+            if (aConnection->GetDisplayAspect() != nullptr) {
+                return true;
+            }
+            theWhy = std::string ("cannot open the X display ") + aName;
+        } catch (const Standard_Failure& theFailure) {
+            theWhy = std::string ("cannot open the X display ") + aName + ": "
+                   + theFailure.GetMessageString();
         }
-        theWhy = std::string ("cannot open the X display ") + aName;
-    } catch (const Standard_Failure& theFailure) {
-        theWhy = std::string ("cannot open the X display ") + aName + ": "
-               + theFailure.GetMessageString();
+        std::this_thread::sleep_for (std::chrono::milliseconds (100 * anAttempt));
     }
     return false;
 }

@@ -1,0 +1,174 @@
+#include <ImageBridge_Exporter.hxx>
+
+#include <Base_Logger.hxx>
+#include <Base_ProgressStatus.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelPrs_BackgroundStyle.hxx>
+#include <ModelPrs_OCCSceneBackend.hxx>
+#include <ModelPrs_OffscreenViewPort.hxx>
+#include <ModelPrs_Scene.hxx>
+#include <ModelPrs_SceneImpl.hxx>
+
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_Shape.hxx>
+#include <Prs3d_Drawer.hxx>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSettings>
+
+namespace velto {
+
+ImageBridge_Exporter::ImageBridge_Exporter() = default;
+
+ImageBridge_Exporter::~ImageBridge_Exporter() = default;
+
+int ImageBridge_Exporter::GetTypeId()
+{
+    return 777780;
+}
+
+int ImageBridge_Exporter::TypeId() const
+{
+    return GetTypeId();
+}
+
+void ImageBridge_Exporter::ReadSettings (QSettings* theSettings)
+{
+    if (theSettings) {
+        mySettings.Read (*theSettings);
+    }
+}
+
+void ImageBridge_Exporter::WriteSettings (QSettings*) const
+{
+}
+
+QString ImageBridge_Exporter::Format() const
+{
+    return QStringLiteral ("Image");
+}
+
+QStringList ImageBridge_Exporter::FileExtensions() const
+{
+    return {QStringLiteral (".png"), QStringLiteral (".jpg"), QStringLiteral (".jpeg"), QStringLiteral (".bmp")};
+}
+
+QString ImageBridge_Exporter::IconId() const
+{
+    return QStringLiteral ("ID_IMAGE");
+}
+
+bool ImageBridge_Exporter::SaveQImageAs (const QImage& theImage, const QString& thePath, bool theBase64)
+{
+    bool aResult = false;
+    if (!theImage.isNull()) {
+        if (!theBase64) {
+            aResult = theImage.save (thePath);
+        } else {
+            QByteArray aBytes;
+            QBuffer    aBuffer (&aBytes);
+            aBuffer.open (QIODevice::WriteOnly);
+            const QByteArray aFormat = QFileInfo (thePath).suffix().toLocal8Bit();
+            if (theImage.save (&aBuffer, aFormat.constData())) {
+                QFile aFile (thePath);
+                if (aFile.open (QIODevice::WriteOnly | QIODevice::Truncate)) {
+                    const QByteArray aText = aBytes.toBase64();
+                    // A short write or a failed close leaves a broken file: both count.
+                    const bool aWritten = aFile.write (aText) == aText.size();
+                    const bool aFlushed = aFile.flush();
+                    aFile.close();
+                    aResult = aWritten && aFlushed && aFile.error() == QFileDevice::NoError;
+                }
+            }
+        }
+    }
+    if (!aResult) {
+        VELTO_LOG_ERROR ("Unable to save a screenshot.");
+    }
+    return aResult;
+}
+
+bool ImageBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress)
+{
+    // The kernel of this kit carries its GLSL programs built in: nothing to
+    // set up in the environment or on disk before rendering.
+
+    std::shared_ptr<ModelData_RepresentationSelector> aSelector;
+    if (mySettings.myRepresentation != -1) {
+        aSelector = std::make_shared<ModelData_RepresentationMaskSelector> (mySettings.myRepresentation);
+    } else if (RepresentationSelector()) {
+        aSelector = RepresentationSelector();
+    } else {
+        aSelector = std::make_shared<ModelData_RepresentationMaskSelector> (HasBRepRep (theModel) ? ModelData_RM_BRep : ModelData_RM_FineLOD);
+    }
+    int aDisplayMode = mySettings.myDisplayMode;
+    if (aDisplayMode == -1) {
+        aDisplayMode = aSelector->IsEqual (ModelData_RepresentationMaskSelector (ModelData_RM_BRep)) ? 2 : 1;
+    }
+
+    ImageBridge_Settings::Plan aPlan;
+    QString                    anError;
+    if (!mySettings.MakePlan (aPlan, anError, 0)) {
+        VELTO_LOG_ERROR ("Unable to take a screenshot: " << anError.toStdString());
+        return false;
+    }
+
+    // The placed B-rep of the model, shown as one kernel object in the
+    // scene's context.
+    const TopoDS_Shape aShape = internal::ModelAlgo_SceneGraphConverter::ConvertToShape (theModel, true);
+    if (theProgress.WasCanceled()) {
+        return false;
+    }
+    if (aShape.IsNull()) {
+        VELTO_LOG_ERROR ("Unable to take a screenshot: the model has no geometry to show.");
+        return false;
+    }
+
+    ModelPrs_Scene             aScene;
+    ModelPrs_OffscreenViewPort aViewPort;
+    aViewPort.Resize (static_cast<unsigned int> (aPlan.RenderWidth), static_cast<unsigned int> (aPlan.RenderHeight));
+    aViewPort.SetCameraProjectionType (static_cast<ModelPrs_CameraProjectionType> (aPlan.Projection));
+    aViewPort.SetCameraPositionType (static_cast<ModelPrs_CameraPositionType> (aPlan.Position));
+    aViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (
+        ModelData_Color (aPlan.Background[0], aPlan.Background[1], aPlan.Background[2], aPlan.Background[3])));
+    if (!aViewPort.AttachToScene (aScene)) {
+        VELTO_LOG_ERROR ("Unable to take a screenshot: the scene could not be drawn.");
+        return false;
+    }
+    // The drawing takes sides only up to the driver's limit: refuse what it
+    // cannot draw rather than write a blank picture.
+    const int64_t aMaxSide = aViewPort.MaxImageSide();
+    if (aMaxSide > 0 && (aPlan.RenderWidth > aMaxSide || aPlan.RenderHeight > aMaxSide)) {
+        VELTO_LOG_ERROR ("Unable to take a screenshot: the render size " << aPlan.RenderWidth << " x " << aPlan.RenderHeight
+                                                                          << " exceeds what the graphics driver draws (" << aMaxSide << ").");
+        return false;
+    }
+    if (auto* aBackend = dynamic_cast<internal::ModelPrs_OCCSceneBackend*> (aScene.SceneImpl()->Backend().get())) {
+        std::lock_guard<std::recursive_mutex> aLock (aBackend->Mutex());
+        Handle(AIS_Shape) anObject = new AIS_Shape (aShape);
+        anObject->Attributes()->SetFaceBoundaryDraw (aDisplayMode == 2);
+        aBackend->InteractiveContext()->Display (anObject, aDisplayMode == 0 ? AIS_WireFrame : AIS_Shaded, -1, false);
+        aBackend->UpdateFlags() |= 2;
+    }
+    aScene.Update();
+    aScene.Wait();
+    aViewPort.FitAll();
+    std::vector<uint8_t> aBuffer = aViewPort.GrabToBuffer();
+    if (aBuffer.size() != size_t (aPlan.RenderWidth) * size_t (aPlan.RenderHeight) * 4) {
+        VELTO_LOG_ERROR ("Unable to save a screenshot.");
+        return false;
+    }
+    QImage anImage (aBuffer.data(), aPlan.RenderWidth, aPlan.RenderHeight, QImage::Format_RGBA8888);
+    if (aPlan.RenderWidth != mySettings.myWidth || aPlan.RenderHeight != mySettings.myHeight) {
+        anImage = anImage.scaled (mySettings.myWidth, mySettings.myHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return SaveQImageAs (anImage, thePath, mySettings.myBase64);
+}
+
+} // namespace velto

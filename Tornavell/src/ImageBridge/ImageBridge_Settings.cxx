@@ -1,0 +1,164 @@
+#include <ImageBridge_Settings.hxx>
+
+#include <QSettings>
+#include <QStringList>
+
+#include <cstdint>
+#include <algorithm>
+#include <limits>
+
+namespace velto {
+
+namespace {
+
+// The words of each camera position, in the order of the position values.
+const char* const THE_IMAGEBRIDGE_POSITIONS[26][2] = {
+    {"xpos", "front"},  {"ypos", "right"},    {"zpos", "top"},          {"xneg", "back"},         {"yneg", "left"},
+    {"zneg", "bottom"}, {"xposypos", ""},     {"xposzpos", ""},         {"yposzpos", ""},         {"xnegyneg", ""},
+    {"xnegypos", ""},   {"xnegzneg", ""},     {"xnegzpos", ""},         {"ynegzneg", ""},         {"ynegzpos", ""},
+    {"xposyneg", ""},   {"xposzneg", ""},     {"yposzneg", ""},         {"xposyposzpos", ""},     {"xposynegzpos", ""},
+    {"xposyposzneg", ""}, {"xnegyposzpos", ""}, {"xposynegzneg", ""}, {"xnegyposzneg", ""}, {"xnegynegzpos", ""},
+    {"xnegynegzneg", ""}};
+
+QString ImageBridge_Word (const QSettings& theSettings, const char* theKey)
+{
+    return theSettings.value (QLatin1String (theKey)).toString().toLower();
+}
+
+} // namespace
+
+ImageBridge_Settings::ImageBridge_Settings()
+    : myScale (-1),
+      myWidth (200),
+      myHeight (200),
+      myRepresentation (-1),
+      myProjection (-1),
+      myPosition (-1),
+      myDisplayMode (-1),
+      myBase64 (false),
+      myBackground (QColor::fromRgba64 (0, 0, 0, 0))
+{
+}
+
+int ImageBridge_Settings::CameraPosition (const QString& theWord)
+{
+    const QString aWord = theWord.toLower();
+    if (aWord.isEmpty()) {
+        return -1;
+    }
+    for (int i = 0; i < 26; ++i) {
+        if (aWord == QLatin1String (THE_IMAGEBRIDGE_POSITIONS[i][0]) || aWord == QLatin1String (THE_IMAGEBRIDGE_POSITIONS[i][1])) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int ImageBridge_Settings::CameraProjection (const QString& theWord)
+{
+    const QString aWord = theWord.toLower();
+    return aWord == QLatin1String ("isometric") ? 0 : aWord == QLatin1String ("perspective") ? 1 : -1;
+}
+
+int ImageBridge_Settings::DisplayMode (const QString& theWord)
+{
+    const QString aWord = theWord.toLower();
+    return aWord == QLatin1String ("wireframe")              ? 0
+         : aWord == QLatin1String ("shaded")                 ? 1
+         : aWord == QLatin1String ("shadedwithboundaries")   ? 2
+                                                             : -1;
+}
+
+int ImageBridge_Settings::Representation (const QString& theWord)
+{
+    const QString aWord = theWord.toLower();
+    return aWord == QLatin1String ("brep")         ? 1
+         : aWord == QLatin1String ("poly")         ? 112
+         : aWord == QLatin1String ("finepoly")     ? 64
+         : aWord == QLatin1String ("mediumpoly")   ? 32
+         : aWord == QLatin1String ("coarsepoly")   ? 16
+                                                   : -1;
+}
+
+void ImageBridge_Settings::Read (QSettings& theSettings)
+{
+    auto anInt = [&] (const char* theKey, int& theField) {
+        if (theSettings.contains (QLatin1String (theKey))) {
+            bool anOk = false;
+            const int aValue = theSettings.value (QLatin1String (theKey)).toInt (&anOk);
+            theField = anOk ? aValue : 0;
+        }
+    };
+    anInt ("width", myWidth);
+    anInt ("height", myHeight);
+    if (theSettings.contains (QStringLiteral ("bgcolor"))) {
+        const QString aColor = ImageBridge_Word (theSettings, "bgcolor");
+        if (!aColor.isEmpty()) {
+            myBackground.setNamedColor (aColor);
+        }
+    }
+    if (theSettings.contains (QStringLiteral ("cameraprojection"))) {
+        myProjection = CameraProjection (ImageBridge_Word (theSettings, "cameraprojection"));
+    }
+    if (theSettings.contains (QStringLiteral ("cameraposition"))) {
+        myPosition = CameraPosition (ImageBridge_Word (theSettings, "cameraposition"));
+    }
+    if (theSettings.contains (QStringLiteral ("displaymode"))) {
+        myDisplayMode = DisplayMode (ImageBridge_Word (theSettings, "displaymode"));
+    }
+    if (theSettings.contains (QStringLiteral ("representation"))) {
+        myRepresentation = Representation (ImageBridge_Word (theSettings, "representation"));
+    }
+    if (theSettings.contains (QStringLiteral ("base64"))) {
+        const QVariant aValue = theSettings.value (QStringLiteral ("base64"));
+        myBase64              = aValue.canConvert<bool>() ? aValue.toBool() : false;
+    }
+    anInt ("scale", myScale);
+}
+
+bool ImageBridge_Settings::MakePlan (Plan& thePlan, QString& theError, int64_t theMaxSide)
+{
+    if (myWidth <= 0 || myHeight <= 0) {
+        theError = QStringLiteral ("the picture size %1 x %2 is not positive").arg (myWidth).arg (myHeight);
+        return false;
+    }
+    if (myScale == -1) {
+        myScale = std::max (1, 4 - std::min (myWidth, myHeight) / 400);
+    }
+    if (myScale <= 0) {
+        theError = QStringLiteral ("the supersampling scale %1 is not positive").arg (myScale);
+        return false;
+    }
+    // In 64 bits: a scale times a side, and the four bytes of each pixel,
+    // overflow 32 bits long before they overflow these.
+    const int64_t aWidth  = int64_t (myScale) * myWidth;
+    const int64_t aHeight = int64_t (myScale) * myHeight;
+    if (aWidth * aHeight * 4 > int64_t (std::numeric_limits<int32_t>::max())) {
+        theError = QStringLiteral ("the render size %1 x %2 is too large").arg (aWidth).arg (aHeight);
+        return false;
+    }
+    if (theMaxSide > 0 && (aWidth > theMaxSide || aHeight > theMaxSide)) {
+        theError = QStringLiteral ("the render size %1 x %2 exceeds what the graphics driver draws (%3)")
+                       .arg (aWidth)
+                       .arg (aHeight)
+                       .arg (theMaxSide);
+        return false;
+    }
+    thePlan.Scale        = myScale;
+    thePlan.RenderWidth  = static_cast<int32_t> (aWidth);
+    thePlan.RenderHeight = static_cast<int32_t> (aHeight);
+    thePlan.Projection   = myProjection == -1 ? 0 : myProjection;
+    thePlan.Position     = myPosition == -1 ? 19 : myPosition;
+    if (myBackground.alpha() == 0) {
+        thePlan.Background[0] = thePlan.Background[1] = thePlan.Background[2] = thePlan.Background[3] = 0.f;
+    } else {
+        // A visible colour is always drawn opaque.
+        thePlan.Background[0] = float (myBackground.red()) / 255.f;
+        thePlan.Background[1] = float (myBackground.green()) / 255.f;
+        thePlan.Background[2] = float (myBackground.blue()) / 255.f;
+        thePlan.Background[3] = 1.f;
+    }
+    return true;
+}
+
+} // namespace velto

@@ -1,0 +1,3 @@
+#include <ModelPrs_AISManipulatorObjectSequence.hxx>
+
+IMPLEMENT_STANDARD_RTTIEXT (velto::internal::ModelPrs_AISManipulatorObjectSequence, Standard_Transient)
