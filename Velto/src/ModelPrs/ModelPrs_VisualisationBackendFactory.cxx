@@ -2,8 +2,10 @@
 
 #include <ModelPrs_OCCOpenGlVisualisationBackendFactory.hxx>
 
+#include <Base_SpinLock.hxx>
+
 #include <atomic>
-#include <thread>
+#include <mutex>
 
 namespace velto {
 namespace internal {
@@ -11,38 +13,18 @@ namespace internal {
 namespace {
 
 std::atomic<bool> THE_FACTORY_INITIALISED (false);
-std::atomic_flag  THE_FACTORY_LOCK = ATOMIC_FLAG_INIT;
-
-// Short waits spin with a growing number of pauses; longer ones give the
-// processor away.
-void ModelPrs_FactoryLockAcquire()
-{
-    int aPauses = 1;
-    while (THE_FACTORY_LOCK.test_and_set (std::memory_order_acquire)) {
-        if (aPauses <= 16) {
-            for (int i = 0; i < aPauses; ++i) {
-#if defined(__x86_64__) || defined(__i386__)
-                __builtin_ia32_pause();
-#endif
-            }
-            aPauses *= 2;
-        } else {
-            std::this_thread::yield();
-        }
-    }
-}
+Base_SpinLock     THE_FACTORY_LOCK;
 
 } // namespace
 
 ModelPrs_VisualisationBackendFactory& ModelPrs_VisualisationBackendFactory::Instance()
 {
     if (!THE_FACTORY_INITIALISED.load (std::memory_order_acquire)) {
-        ModelPrs_FactoryLockAcquire();
+        std::lock_guard<Base_SpinLock> aLock (THE_FACTORY_LOCK);
         if (!THE_FACTORY_INITIALISED.load (std::memory_order_relaxed)) {
             GetInstance();
             THE_FACTORY_INITIALISED.store (true, std::memory_order_release);
         }
-        THE_FACTORY_LOCK.clear (std::memory_order_release);
     }
     return GetInstance();
 }
