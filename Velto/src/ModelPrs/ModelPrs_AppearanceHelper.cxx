@@ -21,6 +21,8 @@
 #include <ModelPrs_OCCBRepRepresentationInteractiveObject.hxx>
 #include <X3DShape_Appearance.hxx>
 #include <X3DShape_AppearanceHelper.hxx>
+#include <X3DAIS_Geometry.hxx>
+#include <X3DAIS_Helper.hxx>
 
 #include <AIS_ConnectedInteractive.hxx>
 #include <AIS_MultipleConnectedInteractive.hxx>
@@ -255,7 +257,12 @@ void AH_UpdateOne (const Handle (AIS_InteractiveObject) & theObject, const T& th
 template <>
 void AH_UpdateOne (const Handle (AIS_InteractiveObject) & theObject, const ModelData_Appearance& theAppearance, bool thePriority)
 {
-    if (Handle (ModelPrs_BRepRepresentationInteractiveObject) aBRep =
+    if (Handle (X3DAIS_Geometry) aGeometry = Handle (X3DAIS_Geometry)::DownCast (theObject)) {
+        Handle (X3DShape_Appearance) aNode = new X3DShape_Appearance();
+        X3DShape_AppearanceHelper::Convert (theAppearance, *aNode);
+        aGeometry->SetAppearance (aNode);
+        aGeometry->SetToUpdate();
+    } else if (Handle (ModelPrs_BRepRepresentationInteractiveObject) aBRep =
                    Handle (ModelPrs_BRepRepresentationInteractiveObject)::DownCast (theObject)) {
         aBRep->SetPriorityOfSubshapesAppearance (thePriority);
         aBRep->SetAppearance (theAppearance);
@@ -273,6 +280,11 @@ void AH_UpdateOne (const Handle (AIS_InteractiveObject) & theObject,
                 const Handle (X3DShape_Appearance) & theAppearance,
                 bool thePriority)
 {
+    if (Handle (X3DAIS_Geometry) aGeometry = Handle (X3DAIS_Geometry)::DownCast (theObject)) {
+        aGeometry->SetAppearance (theAppearance);
+        aGeometry->SetToUpdate();
+        return;
+    }
     if (theObject->IsKind (STANDARD_TYPE (ModelPrs_BRepRepresentationInteractiveObject))
         || theObject->IsKind (STANDARD_TYPE (ModelPrs_OCCBRepRepresentationInteractiveObject))) {
         ModelData_Appearance anAppearance;
@@ -389,8 +401,7 @@ void ModelPrs_AppearanceHelper::Setup (const Handle (Prs3d_Drawer) & theDrawer)
     if (theDrawer.IsNull()) {
         return;
     }
-    // The X3D objects' defaults (point, line and shading aspects) join here
-    // once the X3D object layer is in the library.
+    X3DAIS_Helper::Setup (theDrawer);
 
     const Handle (Graphic3d_AspectFillArea3d)& aFill = theDrawer->ShadingAspect()->Aspect();
     Graphic3d_MaterialAspect aMaterial = aFill->FrontMaterial();

@@ -14,6 +14,8 @@
 #include <ModelPrs_BRepRepresentationInteractiveObject.hxx>
 #include <ModelPrs_ConnectedInteractive.hxx>
 #include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
+#include <X3DAIS_Helper.hxx>
+#include <X3DAIS_InteractiveObjectFactory.hxx>
 
 #include <AIS_MultipleConnectedInteractive.hxx>
 #include <Prs3d_Drawer.hxx>
@@ -32,9 +34,10 @@ Handle (AIS_InteractiveObject) IOF_ObjectOfNode (const Handle (internal::X3DCore
     if (theNode.IsNull()) {
         return Handle (AIS_InteractiveObject)();
     }
-    // Polygonal objects come from the X3D object layer, not in the library yet.
-    (void) theAppearance;
-    return Handle (AIS_InteractiveObject)();
+    Handle (Prs3d_Drawer) aDrawer = new Prs3d_Drawer();
+    internal::X3DAIS_Helper::Setup (aDrawer);
+    ModelPrs_AppearanceHelper::UpdateDrawer (theAppearance, aDrawer);
+    return internal::X3DAIS_InteractiveObjectFactory::Create (theNode, aDrawer);
 }
 
 Handle (internal::X3DCore_X3DNode) IOF_NodeOf (const ModelData_PolyShape& theShape)

@@ -8,6 +8,7 @@
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Color.hxx>
 #include <ModelData_ColorObject.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
@@ -16,6 +17,9 @@
 #include <ModelPrs_BRepRepresentationInteractiveObject.hxx>
 #include <ModelPrs_ConnectedInteractive.hxx>
 #include <ModelPrs_InteractiveObjectFactory.hxx>
+#include <ModelPrs_View3dObjectImpl.hxx>
+#include <ModelPrs_View3dPolyShapeObject.hxx>
+#include <X3DAIS_Geometry.hxx>
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
@@ -128,4 +132,42 @@ TEST (ModelPrs_InteractiveObjectFactoryTest, EmptyRepresentations)
     const velto::ModelData_PolyRepresentation aNoShapes;
     EXPECT_EQ (ModelPrs_InteractiveObjectFactory::DoCreate (aNoShapes, {}, false).size(), 0u);
     EXPECT_TRUE (ModelPrs_InteractiveObjectFactory::Create (velto::ModelData_PolyVertexSet()).IsNull());
+}
+
+TEST (ModelPrs_InteractiveObjectFactoryTest, PolygonalRepresentationsBecomeX3DObjects)
+{
+    auto aTriangle = [] (double theX) {
+        velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
+        const velto::ModelData_Point        aPoints[] = {{theX, 0, 0}, {theX + 1, 0, 0}, {theX, 1, 0}};
+        aSet.AddCoordinates (aPoints, 3);
+        return aSet;
+    };
+    velto::ModelData_IndexedTriangleSet aFirst  = aTriangle (0.0);
+    velto::ModelData_IndexedTriangleSet aSecond = aTriangle (5.0);
+    aSecond.SetAppearance (ModelData_Appearance (ModelData_Color (0.0f, 1.0f, 0.0f, 1.0f)));
+    velto::ModelData_PolyRepresentation aRep;
+    aRep.Add (aFirst);
+    aRep.Add (aSecond);
+    velto::ModelData_Part aPart (aRep, velto::Base_UTF16String ("mesh"));
+    velto::ModelData_Instance aPlaced (aPart, IOFT_Moved (2.0));
+
+    const auto aSplit = ModelPrs_InteractiveObjectFactory::DoCreate (aRep, {aPlaced, aPart}, true);
+    ASSERT_EQ (aSplit.size(), 2u);
+    for (const auto& anObject : aSplit) {
+        Handle (ModelPrs_ConnectedInteractive) aConnected = Handle (ModelPrs_ConnectedInteractive)::DownCast (anObject);
+        ASSERT_FALSE (aConnected.IsNull());
+        EXPECT_TRUE (aConnected->ConnectedTo()->IsKind (STANDARD_TYPE (velto::internal::X3DAIS_Geometry)));
+    }
+    const auto aWhole = ModelPrs_InteractiveObjectFactory::DoCreate (aRep, {}, false);
+    ASSERT_EQ (aWhole.size(), 1u);
+    EXPECT_FALSE (aWhole[0].IsNull());
+    EXPECT_FALSE (ModelPrs_InteractiveObjectFactory::Create (aSecond).IsNull());
+
+    // The public polygonal objects and an appearance sent to an X3D object.
+    velto::ModelPrs_View3dPolyShapeObject aView3d (static_cast<const velto::ModelData_PolyVertexSet&> (aFirst));
+    ASSERT_FALSE (aView3d.IsNull());
+    aView3d.SetAppearance (ModelData_Appearance (ModelData_Color (1.0f, 0.0f, 0.0f, 1.0f)));
+    Handle (velto::internal::X3DAIS_Geometry) aGeometry = Handle (velto::internal::X3DAIS_Geometry)::DownCast (aView3d.Impl()->Object());
+    ASSERT_FALSE (aGeometry.IsNull());
+    EXPECT_FALSE (aGeometry->Appearance().IsNull());
 }
