@@ -323,6 +323,12 @@ TEST (STEPModelG_PMITableProvider, AnnotationsOnPlanes)
           { "1000 'Text' {outline(poly 1)}" },
           0 },
         { "an empty plane", std::string (THE_PLANE) + "#10=ANNOTATION_PLANE('front',(),#5,());", {}, 0 },
+        { "names are file text",
+          std::string (THE_PLANE) + aCurves
+              + "#10=ANNOTATION_PLANE('front',(),#5,(#20));#20=ANNOTATION_CURVE_OCCURRENCE('Datum \\X2\\0414\\X0\\ Bob''s',(),#22);"
+                "#22=GEOMETRIC_CURVE_SET('',(#33));",
+          { "7 'Datum \xD0\x94 Bob's' {plane outline(poly 1)}" },
+          1 },
         { "tessellated curves and triangles, in model space and on a placement",
           std::string (THE_PLANE)
               + "#10=ANNOTATION_PLANE('front',(),#5,(#20,#25));#20=TESSELLATED_ANNOTATION_OCCURRENCE('Dimension.1',(),#21);"

@@ -2,7 +2,7 @@
 
 #include <Base_String.hxx>
 #include <ModelPrs_BRepFontManager.hxx>
-#include <ModelPrs_BRepShadedText.hxx>
+#include <ModelPrs_BRepRepresentationHelper.hxx>
 #include <ModelPrs_NamedColor.hxx>
 
 #include <BRepBndLib.hxx>
@@ -439,7 +439,7 @@ void ModelPrs_AISLabel::Compute3dText (const Handle(Prs3d_Presentation)& thePrs,
     const gp_Ax2 aFlipPlane (aCentre, aNormal.Transformed (theLabel.Transformation),
                              ModelPrs_AISLabel_Perpendicular (theLabel.Direction.Reversed(), aNormal).Transformed (theLabel.Transformation));
     thePrs->CurrentGroup()->SetFlippingOptions (Standard_True, aFlipPlane);
-    ModelPrs_BRepShadedText::AddShaded (aPlaced, myDrawer, thePrs);
+    ModelPrs_BRepRepresentationHelper::AddPresentation (aPlaced, myDrawer, thePrs, 1);
     thePrs->CurrentGroup()->SetFlippingOptions (Standard_False, gp_Ax2());
 
     SelectionGeometry aGeom;

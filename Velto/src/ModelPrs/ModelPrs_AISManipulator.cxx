@@ -3,7 +3,7 @@
 #include <Base_String.hxx>
 #include <ModelPrs_AISManipulatorOwner.hxx>
 #include <ModelPrs_BRepFontManager.hxx>
-#include <ModelPrs_BRepShadedText.hxx>
+#include <ModelPrs_BRepRepresentationHelper.hxx>
 #include <ModelPrs_NamedColor.hxx>
 
 #include <AIS_InteractiveContext.hxx>
@@ -448,7 +448,7 @@ void ModelPrs_AISManipulator::Axis::Compute3dText (const Handle(Prs3d_Presentati
     const gp_Ax2 aFlipPlane (aFlip, aNormal.Transformed (theLabel.Transformation),
                              theLabel.Direction.Reversed().Transformed (theLabel.Transformation));
     thePrs->CurrentGroup()->SetFlippingOptions (Standard_True, aFlipPlane);
-    ModelPrs_BRepShadedText::AddShaded (aPlaced, theDrawer, thePrs);
+    ModelPrs_BRepRepresentationHelper::AddPresentation (aPlaced, theDrawer, thePrs, 1);
     thePrs->CurrentGroup()->SetFlippingOptions (Standard_False, gp_Ax2());
 }
 

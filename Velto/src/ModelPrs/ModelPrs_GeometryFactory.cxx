@@ -3,6 +3,7 @@
 #include <ModelPrs_BRepRepGeometry.hxx>
 #include <ModelPrs_BodyGeometry.hxx>
 #include <ModelPrs_GeometryFactoryImpl.hxx>
+#include <ModelPrs_MeasurementGeometry.hxx>
 #include <ModelPrs_PolyRepGeometry.hxx>
 #include <ModelPrs_PolyShapeGeometry.hxx>
 
@@ -32,6 +33,11 @@ ModelPrs_Geometry ModelPrs_GeometryFactoryImpl::Create (const ModelData_PolyRepr
 ModelPrs_Geometry ModelPrs_GeometryFactoryImpl::Create (const ModelData_PolyVertexSet& theSet) const
 {
     return ModelPrs_PolyShapeGeometry (theSet);
+}
+
+ModelPrs_Geometry ModelPrs_GeometryFactoryImpl::Create (const ModelPrs_Measurement& theMeasurement) const
+{
+    return ModelPrs_MeasurementGeometry (theMeasurement);
 }
 
 ModelPrs_GeometryFactory::ModelPrs_GeometryFactory()
@@ -65,6 +71,17 @@ ModelPrs_Geometry ModelPrs_GeometryFactory::Create (const ModelData_PolyShape& t
 ModelPrs_Geometry ModelPrs_GeometryFactory::Create (const ModelData_PolyRepresentation& theRep) const
 {
     return FactoryImpl()->Create (theRep);
+}
+
+} // namespace internal
+} // namespace velto
+
+namespace velto {
+namespace internal {
+
+ModelPrs_Geometry ModelPrs_GeometryFactory::Create (const ModelPrs_Measurement& theMeasurement) const
+{
+    return FactoryImpl()->Create (theMeasurement);
 }
 
 } // namespace internal

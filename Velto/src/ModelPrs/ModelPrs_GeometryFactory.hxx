@@ -10,6 +10,7 @@ class ModelData_Body;
 class ModelData_BRepRepresentation;
 class ModelData_PolyRepresentation;
 class ModelData_PolyShape;
+class ModelPrs_Measurement;
 
 namespace internal {
 
@@ -30,6 +31,7 @@ public:
     //! Shows the shape through a new polygonal representation holding it alone.
     ModelPrs_Geometry Create (const ModelData_PolyShape& theShape) const;
     ModelPrs_Geometry Create (const ModelData_PolyRepresentation& theRep) const;
+    ModelPrs_Geometry Create (const ModelPrs_Measurement& theMeasurement) const;
 
     ModelPrs_GeometryFactoryImpl* FactoryImpl() const;
 };

@@ -28,6 +28,7 @@ public:
                               const ModelAlgo_BRepMesherParameters& theParameters) const;
     ModelPrs_Geometry Create (const ModelData_PolyRepresentation& theRep) const;
     ModelPrs_Geometry Create (const ModelData_PolyVertexSet& theSet) const;
+    ModelPrs_Geometry Create (const ModelPrs_Measurement& theMeasurement) const;
 };
 
 } // namespace internal

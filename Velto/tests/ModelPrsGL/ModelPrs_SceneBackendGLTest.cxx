@@ -1,0 +1,205 @@
+// The kernel scene back-end on a real interactive context: attachment, the
+// queue and its thread, waiting, failures on the thread, and what an update
+// of a node tree puts into the context.
+
+#include <ModelPrsGL_Scene.hxx>
+
+#include <ModelPrs_InteractiveEventObserver.hxx>
+#include <ModelPrs_NamedColor.hxx>
+#include <ModelPrs_NotifyListener.hxx>
+#include <ModelPrs_OneValueEventImpl.hxx>
+#include <ModelPrs_SceneEventType.hxx>
+#include <ModelPrs_SceneNode.hxx>
+#include <ModelPrs_SceneNodeFactory.hxx>
+#include <ModelPrs_SceneNodeImpl.hxx>
+
+#include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_RepresentationMaskSelector.hxx>
+
+#include <VeltoLogCapture.hxx>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <V3d_Viewer.hxx>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+
+using namespace velto;
+using namespace velto::internal;
+
+namespace {
+
+class BackendGLTestCounter : public ModelPrs_InteractiveEventObserver
+{
+public:
+    BackendGLTestCounter() : ModelPrs_InteractiveEventObserver (2) {}
+    void Notify (const ModelPrs_InteractiveEvent&) override { ++myCalls; }
+    std::atomic<int> myCalls { 0 };
+};
+
+class BackendGLTestListener : public ModelPrs_NotifyListener
+{
+public:
+    explicit BackendGLTestListener (bool theThrow) : myThrow (theThrow) {}
+    void Notify() override
+    {
+        ++myCalls;
+        if (myThrow) {
+            throw std::runtime_error ("listener failed");
+        }
+    }
+    bool             myThrow;
+    std::atomic<int> myCalls { 0 };
+};
+
+ModelPrs_SceneEvent BackendGLTestNotify (const std::shared_ptr<ModelPrs_NotifyListener>& theListener)
+{
+    return ModelPrs_SceneEvent (ModelPrs_SET_Notify,
+                                std::make_shared<ModelPrs_OneValueEventImpl<std::shared_ptr<ModelPrs_NotifyListener> > > (theListener));
+}
+
+ModelPrs_SceneNode BackendGLTestBox (double theX)
+{
+    ModelPrs_SceneNodeFactory aFactory (ModelPrs_SceneNodeFactoryParameters (
+        std::make_shared<ModelData_RepresentationMaskSelector> (1), false, ModelAlgo_BRepMesherParameters()));
+    return aFactory.Create (ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (gp_Pnt (theX, 0., 0.), 1., 2., 3.).Shape()));
+}
+
+}
+
+TEST (ModelPrs_SceneBackendGLTest, AttachmentCreatesViewerContextAndStyles)
+{
+    VELTO_REQUIRE_DISPLAY();
+    VeltoTest::ModelPrsGLScene aScene;
+    ModelPrs_OCCSceneBackend& aBackend = aScene.Backend();
+    ASSERT_FALSE (aScene.myView.IsNull());
+    ASSERT_FALSE (aBackend.InteractiveContext().IsNull());
+    EXPECT_TRUE (aBackend.IsDispatcherRunning());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE (aBackend.Light (i).IsNull()) << i;
+    }
+    EXPECT_TRUE (aBackend.Light (4).IsNull());
+    EXPECT_EQ (aBackend.Viewer()->ActiveLights().Extent(), 4);
+
+    const Handle(AIS_InteractiveContext)& aContext = aBackend.InteractiveContext();
+    EXPECT_FALSE (aContext->AutomaticHilight());
+    const Handle(Prs3d_Drawer)& aSelected = aContext->HighlightStyle (Prs3d_TypeOfHighlight_Selected);
+    const Handle(Prs3d_Drawer)& aHover    = aContext->HighlightStyle (Prs3d_TypeOfHighlight_Dynamic);
+    EXPECT_TRUE (aSelected->Color().IsEqual (ModelPrs_NamedColor::Get (45)));
+    EXPECT_TRUE (aHover->Color().IsEqual (ModelPrs_NamedColor::Get (46)));
+    EXPECT_EQ (aSelected->ZLayer(), Graphic3d_ZLayerId_Top);
+    EXPECT_EQ (aHover->Method(), Aspect_TOHM_COLOR);
+
+    // A second viewport gets a view of its own and nothing else.
+    Handle(V3d_View) aSecond;
+    ASSERT_TRUE (aBackend.AttachView (aScene.myDriver, aSecond));
+    EXPECT_NE (aSecond, aScene.myView);
+    EXPECT_EQ (aBackend.InteractiveContext(), aContext);
+    EXPECT_EQ (aBackend.Viewer()->ActiveLights().Extent(), 4);
+}
+
+TEST (ModelPrs_SceneBackendGLTest, UpdatesNotifyAsTheirItemsAreApplied)
+{
+    VELTO_REQUIRE_DISPLAY();
+    VeltoTest::ModelPrsGLScene aScene;
+    ModelPrs_OCCSceneBackend& aBackend = aScene.Backend();
+    const boost::intrusive_ptr<BackendGLTestCounter> aCounter (new BackendGLTestCounter());
+    aBackend.Register (aCounter);
+
+    // Waiting on an empty queue returns and sends nothing.
+    aScene.myScene.Wait();
+    EXPECT_EQ (aCounter->myCalls, 0);
+
+    // Nothing changed: only the update item (the hidden root's defaults are new once).
+    aScene.myScene.Update();
+    aScene.myScene.Wait();
+    aCounter->myCalls = 0;
+    aBackend.UpdateFlags() = 0;
+    aScene.myScene.Update();
+    aScene.myScene.Wait();
+    EXPECT_EQ (aCounter->myCalls, 1);
+    EXPECT_EQ (aBackend.UpdateFlags() & 2, 2);
+
+    // A new box: display (by the pipeline, no item), bounding box, update.
+    ModelPrs_SceneNode aBox = BackendGLTestBox (0.);
+    aScene.myScene.AddRoot (aBox);
+    aCounter->myCalls = 0;
+    aScene.myScene.Update();
+    aScene.myScene.Wait();
+    EXPECT_EQ (aCounter->myCalls, 2);
+    EXPECT_EQ (aScene.DisplayedCount(), 1);
+    EXPECT_LT (aBackend.BoundingBox().MinCorner().X(), 0.5); // the box is in the shared box
+
+    // Appearance only: the appearance item and the update item, no new box.
+    aBox.SetAppearance (ModelData_Appearance (ModelData_Color (1.f, 0.f, 0.f)));
+    aCounter->myCalls = 0;
+    aScene.myScene.Update();
+    aScene.myScene.Wait();
+    // The appearance item, the node shown again with it, the box (a display
+    // record may show what was hidden) and the update item.
+    EXPECT_EQ (aCounter->myCalls, 4);
+
+    // Ignored kinds change nothing and tell nobody.
+    aCounter->myCalls = 0;
+    for (const int aKind : { 2, 4, 6, 14, 17, 20, 22, 24, 99, -1 }) {
+        aBackend.AddEvent (ModelPrs_SceneEvent (aKind));
+    }
+    aScene.myScene.Wait();
+    EXPECT_EQ (aCounter->myCalls, 0);
+
+    // After Clear nothing is displayed.
+    aScene.myScene.Clear();
+    aScene.myScene.Update();
+    aScene.myScene.Wait();
+    EXPECT_EQ (aScene.DisplayedCount(), 0);
+    aBackend.Unregister (aCounter);
+}
+
+TEST (ModelPrs_SceneBackendGLTest, AFailingItemIsLoggedAndTheThreadGoesOn)
+{
+    VELTO_REQUIRE_DISPLAY();
+    VeltoTest::ModelPrsGLScene aScene;
+    VeltoTest::LogCapture aLog (Base_Logger::ERROR);
+    const std::shared_ptr<BackendGLTestListener> aFailing = std::make_shared<BackendGLTestListener> (true);
+    aScene.Backend().AddEvent (BackendGLTestNotify (aFailing));
+    aScene.myScene.Wait(); // would never return if the thread had ended
+    EXPECT_EQ (aFailing->myCalls, 1);
+    EXPECT_EQ (aLog.Count ("[listener failed]"), 1u);
+}
+
+TEST (ModelPrs_SceneBackendGLTest, DestructionAppliesQueuedItems)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const std::shared_ptr<BackendGLTestListener> aListener = std::make_shared<BackendGLTestListener> (false);
+    {
+        VeltoTest::ModelPrsGLScene aScene;
+        for (int i = 0; i < 50; ++i) {
+            aScene.Backend().AddEvent (BackendGLTestNotify (aListener));
+        }
+    }
+    EXPECT_EQ (aListener->myCalls, 50);
+}
+
+TEST (ModelPrs_SceneBackendGLTest, RootWithoutModesIsShadedWithBoundariesAndNotSelectable)
+{
+    VELTO_REQUIRE_DISPLAY();
+    VeltoTest::ModelPrsGLScene aScene;
+    ModelPrs_SceneNode aBox = BackendGLTestBox (0.);
+    aScene.myScene.AddRoot (aBox);
+    aScene.myScene.Update();
+    aScene.myScene.Wait();
+
+    std::lock_guard<std::recursive_mutex> aLock (aScene.Backend().Mutex());
+    AIS_ListOfInteractive aList;
+    aScene.Context()->DisplayedObjects (aList);
+    ASSERT_EQ (aList.Extent(), 1);
+    const Handle(AIS_InteractiveObject)& anObject = aList.First();
+    EXPECT_EQ (anObject->DisplayMode(), ModelPrs_DM_ShadedWithBoundaries);
+    TColStd_ListOfInteger aModes;
+    aScene.Context()->ActivatedModes (anObject, aModes);
+    EXPECT_TRUE (aModes.IsEmpty());
+}
