@@ -203,3 +203,30 @@ TEST (ModelPrs_SceneBackendGLTest, RootWithoutModesIsShadedWithBoundariesAndNotS
     aScene.Context()->ActivatedModes (anObject, aModes);
     EXPECT_TRUE (aModes.IsEmpty());
 }
+
+TEST (ModelPrs_SceneBackendGLTest, FilterBitsAndGhosts)
+{
+    VELTO_REQUIRE_DISPLAY();
+    VeltoTest::ModelPrsGLScene aScene;
+    aScene.myScene.SetFilter (static_cast<ModelPrs_SelectionFilterType> (0x5));
+    aScene.myScene.Wait();
+    {
+        std::lock_guard<std::recursive_mutex> aLock (aScene.Backend().Mutex());
+        EXPECT_EQ (aScene.Context()->Filters().Extent(), 2); // circular edges and faces of revolution
+    }
+
+    // A hidden node leaves the view and is drawn as a faint ghost on top.
+    ModelPrs_SceneNode aBox = BackendGLTestBox (0.);
+    aScene.myScene.AddRoot (aBox);
+    aScene.myScene.Update();
+    aScene.myScene.Wait();
+    aBox.SetVisibilityMode (ModelPrs_VM_Hidden);
+    aScene.myScene.Update();
+    aScene.myScene.Wait();
+    std::lock_guard<std::recursive_mutex> aLock (aScene.Backend().Mutex());
+    EXPECT_EQ (aScene.DisplayedCount(), 0);
+    AIS_ListOfInteractive anErased;
+    aScene.Context()->ErasedObjects (anErased);
+    ASSERT_EQ (anErased.Extent(), 1);
+    EXPECT_TRUE (aScene.Context()->MainPrsMgr()->IsHighlighted (anErased.First(), 1));
+}
