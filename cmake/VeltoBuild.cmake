@@ -173,14 +173,18 @@ function(velto_add_tests lib)
       list(APPEND _env "LD_LIBRARY_PATH=${VELTO_TSAN_TBB_LIBDIR}")
     endif()
     # Test folders named *GL draw: they carry the label "gl" and need an X
-    # display (scripts/run-tests.sh provides a virtual one).
+    # display (scripts/run-tests.sh provides a virtual one). They take turns
+    # on it: the virtual server, busy with several drawing clients on a
+    # loaded machine, refuses connections now and then.
     set(_labels "${lib}")
+    set(_lock "")
     if(_gname MATCHES "GL$")
       list(APPEND _labels gl)
+      set(_lock " RESOURCE_LOCK velto_display")
     endif()
     set(_envfile ${CMAKE_CURRENT_BINARY_DIR}/${_exe}_environment.cmake)
     file(WRITE ${_envfile}
-      "if(DEFINED ${_exe}_TESTS)\n  set_tests_properties(\${${_exe}_TESTS} PROPERTIES ENVIRONMENT [==[${_env}]==] LABELS [==[${_labels}]==])\nendif()\n")
+      "if(DEFINED ${_exe}_TESTS)\n  set_tests_properties(\${${_exe}_TESTS} PROPERTIES ENVIRONMENT [==[${_env}]==] LABELS [==[${_labels}]==]${_lock})\nendif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_envfile})
   endforeach()
 endfunction()

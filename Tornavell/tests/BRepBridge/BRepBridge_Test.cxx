@@ -6,6 +6,7 @@
 #include <TornavellLib_Importer.hxx>
 #include <TornavellLib_PluginCache.hxx>
 #include <TornavellTest.hxx>
+#include <TornavellTest_Plugins.hxx>
 #include <TornavellTest_Objects.hxx>
 #include <UZBase_Plugin.hxx>
 
@@ -23,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 
 using velto::Base_ProgressStatus;
 using velto::ModelData_Model;
@@ -35,24 +35,6 @@ namespace {
 const QUuid THE_BRepBridge_Test_Plugin ("2b8d38bd-c4fd-481f-ae5a-e2ce2236fa60");
 const QUuid THE_BRepBridge_Test_Importer ("633d57ab-5714-4900-8264-71f48d840cfc");
 const QUuid THE_BRepBridge_Test_Exporter ("1ee77af1-f872-4387-9f13-3b3d685d23f5");
-
-//! The root object of the plug-in library as the applications get it. The
-//! library stays loaded: its objects and resources are used to the end.
-std::shared_ptr<velto::UZBase_Plugin> BRepBridge_Test_Load()
-{
-    const QByteArray aPath = (TornavellTest::PluginsDir() + QStringLiteral ("/libBRepBridge.so")).toLocal8Bit();
-    void*            aLibrary = ::dlopen (aPath.constData(), RTLD_NOW);
-    if (!aLibrary) {
-        ADD_FAILURE() << ::dlerror();
-        return nullptr;
-    }
-    const auto anEntry = reinterpret_cast<UZBase_CreatePluginFunction> (::dlsym (aLibrary, "uzlib_createplugin"));
-    if (!anEntry) {
-        ADD_FAILURE() << "no entry";
-        return nullptr;
-    }
-    return std::shared_ptr<velto::UZBase_Plugin> (anEntry());
-}
 
 std::shared_ptr<TornavellLib_Importer> BRepBridge_Test_Importer (velto::UZBase_Plugin& thePlugin)
 {
@@ -110,7 +92,7 @@ int BRepBridge_Test_SharedFaces (const ModelData_Model& theModel)
 
 TEST (BRepBridge_Test, RootObjectAndObjects)
 {
-    const auto aPlugin = BRepBridge_Test_Load();
+    const auto aPlugin = TornavellTest::LoadPlugin ("libBRepBridge.so");
     ASSERT_TRUE (aPlugin);
     EXPECT_EQ (aPlugin->ID(), THE_BRepBridge_Test_Plugin);
     EXPECT_EQ (aPlugin->Version(), 198400);
@@ -165,7 +147,7 @@ TEST (BRepBridge_Test, RootObjectAndObjects)
 
 TEST (BRepBridge_Test, SettingsAndOptionsPage)
 {
-    const auto aPlugin = BRepBridge_Test_Load();
+    const auto aPlugin = TornavellTest::LoadPlugin ("libBRepBridge.so");
     ASSERT_TRUE (aPlugin);
     const auto anImporter = BRepBridge_Test_Importer (*aPlugin);
     ASSERT_TRUE (anImporter);

@@ -10,6 +10,7 @@
 #include <ModelData_Model.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellTest.hxx>
+#include <TornavellTest_Plugins.hxx>
 #include <UZBase_Plugin.hxx>
 
 #include <BRep_Builder.hxx>
@@ -47,7 +48,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 
 namespace {
 
@@ -55,28 +55,12 @@ const QUuid THE_IGESBridge_Test_Plugin ("785e732f-f9de-4cac-b37e-1ff751c12e36");
 const QUuid THE_IGESBridge_Test_Importer ("d6f6ce88-394e-498c-ba1e-392bd2fb47ad");
 const QUuid THE_IGESBridge_ExporterTest_Exporter ("212ba5d0-1b69-4aaf-9509-44f406db9301");
 
-std::shared_ptr<velto::UZBase_Plugin> IGESBridge_Test_Load()
-{
-    const QByteArray aPath = (TornavellTest::PluginsDir() + QStringLiteral ("/libIGESBridge.so")).toLocal8Bit();
-    void*            aLibrary = ::dlopen (aPath.constData(), RTLD_NOW);
-    if (!aLibrary) {
-        ADD_FAILURE() << ::dlerror();
-        return nullptr;
-    }
-    const auto anEntry = reinterpret_cast<UZBase_CreatePluginFunction> (::dlsym (aLibrary, "uzlib_createplugin"));
-    if (!anEntry) {
-        ADD_FAILURE() << "no entry";
-        return nullptr;
-    }
-    return std::shared_ptr<velto::UZBase_Plugin> (anEntry());
-}
-
 
 
 
 std::shared_ptr<velto::TornavellLib_Exporter> IGESBridge_ExporterTest_Exporter()
 {
-    const auto aPlugin = IGESBridge_Test_Load();
+    const auto aPlugin = TornavellTest::LoadPlugin ("libIGESBridge.so");
     return aPlugin ? std::dynamic_pointer_cast<velto::TornavellLib_Exporter> (aPlugin->Create (THE_IGESBridge_ExporterTest_Exporter))
                    : nullptr;
 }
@@ -123,7 +107,7 @@ IGESBridge_ExporterTest_Peer IGESBridge_ExporterTest_Read (const QString& thePat
 
 TEST (IGESBridge_Test, ImporterConstantsAndSettings)
 {
-    const auto aPlugin = IGESBridge_Test_Load();
+    const auto aPlugin = TornavellTest::LoadPlugin ("libIGESBridge.so");
     ASSERT_TRUE (aPlugin);
     EXPECT_EQ (aPlugin->ID(), THE_IGESBridge_Test_Plugin);
     EXPECT_EQ (aPlugin->IDs(), QList<QUuid> ({ THE_IGESBridge_Test_Importer, THE_IGESBridge_ExporterTest_Exporter }));
@@ -241,7 +225,7 @@ TEST (IGESBridge_Test, StepOutputReadsLikeTheIgesInput)
 
 TEST (IGESBridge_ExporterTest, ConstantsAndSettings)
 {
-    const auto aPlugin = IGESBridge_Test_Load();
+    const auto aPlugin = TornavellTest::LoadPlugin ("libIGESBridge.so");
     ASSERT_TRUE (aPlugin);
     EXPECT_TRUE (aPlugin->IDs().contains (THE_IGESBridge_ExporterTest_Exporter));
     EXPECT_EQ (aPlugin->Description (THE_IGESBridge_ExporterTest_Exporter), QStringLiteral ("IGES exporter"));

@@ -15,6 +15,7 @@
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellTest.hxx>
+#include <TornavellTest_Plugins.hxx>
 #include <UZBase_Plugin.hxx>
 
 #include <BRepGProp.hxx>
@@ -37,7 +38,6 @@
 #include <set>
 #include <sstream>
 
-#include <dlfcn.h>
 
 using velto::Base_ProgressStatus;
 using velto::ModelData_Model;
@@ -51,27 +51,10 @@ const QUuid THE_STEPBridge_Test_Plugin ("3a2d4e1b-40d1-4cf0-bbad-8aae1cd6ebb0");
 const QUuid THE_STEPBridge_Test_Importer ("ac61d53b-18dc-467b-b3d0-1f91f0d955ff");
 const QUuid THE_STEPBridge_Test_Exporter ("f22f6a46-2e3b-4493-b85c-adb76ac6b6c9");
 
-//! The library's root object; the library stays loaded.
-std::shared_ptr<velto::UZBase_Plugin> STEPBridge_Test_Load()
-{
-    const QByteArray aPath = (TornavellTest::PluginsDir() + QStringLiteral ("/libSTEPBridge.so")).toLocal8Bit();
-    void*            aLibrary = ::dlopen (aPath.constData(), RTLD_NOW);
-    if (!aLibrary) {
-        ADD_FAILURE() << ::dlerror();
-        return nullptr;
-    }
-    const auto anEntry = reinterpret_cast<UZBase_CreatePluginFunction> (::dlsym (aLibrary, "uzlib_createplugin"));
-    if (!anEntry) {
-        ADD_FAILURE() << "no entry";
-        return nullptr;
-    }
-    return std::shared_ptr<velto::UZBase_Plugin> (anEntry());
-}
-
 template <class T>
 std::shared_ptr<T> STEPBridge_Test_Create (const QUuid& theId)
 {
-    const auto aPlugin = STEPBridge_Test_Load();
+    const auto aPlugin = TornavellTest::LoadPlugin ("libSTEPBridge.so");
     return aPlugin ? std::dynamic_pointer_cast<T> (aPlugin->Create (theId)) : nullptr;
 }
 
@@ -130,7 +113,7 @@ bool STEPBridge_Test_Near (double theA, double theB)
 
 TEST (STEPBridge_Test, RootObjectAndObjects)
 {
-    const auto aPlugin = STEPBridge_Test_Load();
+    const auto aPlugin = TornavellTest::LoadPlugin ("libSTEPBridge.so");
     ASSERT_TRUE (aPlugin);
     EXPECT_EQ (aPlugin->ID(), THE_STEPBridge_Test_Plugin);
     EXPECT_EQ (aPlugin->Version(), 198400);
