@@ -1,8 +1,9 @@
 // Picking latency with many placements of one part: 1,000 placements of
 // screw.step in an 800 x 800 view, face picking (selection mode 4), move and
-// select at 200 fixed pixels. The kit's connected B-rep objects against the
-// kernel's AIS_ConnectedInteractive of one AIS_Shape, in one run, in a plain
-// kernel view (not through the kit's viewport). Needs an X display:
+// select at the pixels of 200 placements' centres. The kit's connected B-rep
+// objects against the kernel's AIS_ConnectedInteractive of one AIS_Shape, in
+// one run, in a plain kernel view (not through the kit's viewport). Needs an
+// X display:
 // scripts/with-display.sh build/bench/bench/bench_SelectionBench
 
 #include <Velto/bench/VeltoBench.hxx>
@@ -57,19 +58,24 @@ gp_Trsf SelectionBench_Placement (int theIndex, double theStep)
     return aTrsf;
 }
 
-std::vector<double> SelectionBench_Run (SelectionBench_View& theView)
+//! Picks at the pixels of 200 placements' centres; theHits counts the picks
+//! that found a face.
+std::vector<double> SelectionBench_Run (SelectionBench_View& theView, const gp_Pnt& theCentre, double theStep, int& theHits)
 {
     theView.myView->SetProj (V3d_XposYnegZpos);
     theView.myView->FitAll (0.02);
     theView.myContext->UpdateCurrentViewer();
     std::vector<double> aTimes;
+    theHits = 0;
     for (int aPick = 0; aPick < 200; ++aPick) {
-        const int    aX     = 100 + (aPick % 20) * 30;
-        const int    aY     = 100 + (aPick / 20) * 60;
+        const gp_Pnt aCentre = theCentre.Transformed (SelectionBench_Placement (aPick * 5, theStep));
+        int          aX = 0, aY = 0;
+        theView.myView->Convert (aCentre.X(), aCentre.Y(), aCentre.Z(), aX, aY);
         const double aStart = VeltoBench::Now();
         theView.myContext->MoveTo (aX, aY, theView.myView, false);
         theView.myContext->SelectDetected();
         aTimes.push_back (VeltoBench::Now() - aStart);
+        theHits += theView.myContext->NbSelected() > 0;
     }
     return aTimes;
 }
@@ -94,6 +100,8 @@ int main()
     Bnd_Box aBox;
     BRepBndLib::Add (aShape, aBox);
     const double aStep = std::sqrt (aBox.SquareExtent()) * 1.2;
+    const gp_Pnt aCentre ((aBox.CornerMin().XYZ() + aBox.CornerMax().XYZ()) * 0.5);
+    int          aKitHits = 0, aKernelHits = 0;
 
     std::vector<double> aKit, aKernel;
     {
@@ -111,7 +119,7 @@ int main()
             aPlacement->SetDisplayMode (1);
             aView.myContext->Display (aPlacement, 1, 4, false);
         }
-        aKit = SelectionBench_Run (aView);
+        aKit = SelectionBench_Run (aView, aCentre, aStep, aKitHits);
     }
     {
         SelectionBench_View aView;
@@ -122,8 +130,9 @@ int main()
             aPlacement->SetDisplayMode (1);
             aView.myContext->Display (aPlacement, 1, 4, false);
         }
-        aKernel = SelectionBench_Run (aView);
+        aKernel = SelectionBench_Run (aView, aCentre, aStep, aKernelHits);
     }
+    std::printf ("hits: kit %d, kernel %d of 200\n", aKitHits, aKernelHits);
     std::printf ("move and select, 1000 placements, 200 pixels: kit median %.3f ms p99 %.3f ms; kernel median %.3f ms p99 %.3f ms; "
                  "ratio median %.2f p99 %.2f\n",
                  VeltoBench::Median (aKit) * 1e3, SelectionBench_Percentile (aKit, 0.99) * 1e3,

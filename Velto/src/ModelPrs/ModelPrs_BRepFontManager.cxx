@@ -26,13 +26,24 @@ Handle(ModelPrs_BRepFont) ModelPrs_BRepFontManager::GetOrCreate (Font_FontAspect
 
 bool ModelPrs_BRepFontManager::RegisterKitFonts()
 {
-    static const char* const THE_FAMILIES[] = { "ModelPrs_PMIFont", "UZQuickOccFont" };
-    // Aspect order of the kernel: regular, bold, italic, bold italic.
-    static const char* const THE_FILES[] = {
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf"
+    // B-rep text gives every character one cell as wide as a space, so its
+    // family is a monospaced face, where every glyph fits its cell.
+    struct Family
+    {
+        const char* Name;
+        const char* Files[4]; // regular, bold, italic, bold italic, as the kernel's aspects
+    };
+    static const Family THE_FAMILIES[] = {
+        { "ModelPrs_PMIFont",
+          { "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Oblique.ttf",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-BoldOblique.ttf" } },
+        { "UZQuickOccFont",
+          { "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf" } },
     };
     static const Font_FontAspect THE_ASPECTS[] = {
         Font_FontAspect_Regular, Font_FontAspect_Bold, Font_FontAspect_Italic, Font_FontAspect_BoldItalic
@@ -40,16 +51,16 @@ bool ModelPrs_BRepFontManager::RegisterKitFonts()
 
     const Handle(Font_FontMgr)& aMgr = Font_FontMgr::GetInstance();
     bool isOk = true;
-    for (const char* aFamily : THE_FAMILIES) {
-        if (!aMgr->GetFont (aFamily).IsNull()) {
+    for (const Family& aFamily : THE_FAMILIES) {
+        if (!aMgr->GetFont (aFamily.Name).IsNull()) {
             continue;
         }
-        Handle(Font_SystemFont) aFont = new Font_SystemFont (aFamily);
+        Handle(Font_SystemFont) aFont = new Font_SystemFont (aFamily.Name);
         bool hasRegular = false;
         for (int i = 0; i < 4; ++i) {
-            OSD_File aFile ((OSD_Path (THE_FILES[i])));
+            OSD_File aFile ((OSD_Path (aFamily.Files[i])));
             if (aFile.Exists()) {
-                aFont->SetFontPath (THE_ASPECTS[i], THE_FILES[i]);
+                aFont->SetFontPath (THE_ASPECTS[i], aFamily.Files[i]);
                 hasRegular = hasRegular || i == 0;
             }
         }

@@ -19,10 +19,11 @@ public:
 
     Handle(ModelPrs_BRepFont) GetOrCreate (Font_FontAspect theAspect);
 
-    //! Makes the kit's two font families ("ModelPrs_PMIFont" for B-rep text,
-    //! "UZQuickOccFont" for view-cube and axis labels) known to the kernel's
-    //! font manager, from DejaVu Sans when the system has it. The host of the
-    //! view normally does this once; true when both families resolve.
+    //! Makes the kit's two font families known to the kernel's font manager:
+    //! "ModelPrs_PMIFont" (B-rep text) from DejaVu Sans Mono and
+    //! "UZQuickOccFont" (view-cube and axis labels) from DejaVu Sans, when the
+    //! system has them. The host of the view normally does this once; true
+    //! when both families resolve.
     static bool RegisterKitFonts();
 
 private:

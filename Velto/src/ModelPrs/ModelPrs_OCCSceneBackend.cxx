@@ -628,7 +628,14 @@ void ModelPrs_OCCSceneBackend::ApplySelection (const ModelPrs_Event& theEvent, b
 
 // Selection read-back, viewport attachment and styles -----------------------
 
+#include <ModelPrs_BRepRepresentationInteractiveObject.hxx>
+#include <ModelPrs_ConnectedInteractive.hxx>
+#include <ModelPrs_MixedSelectBrepOwner.hxx>
 #include <ModelPrs_NamedColor.hxx>
+#include <ModelPrs_OCCCircularEdgeFilter.hxx>
+#include <ModelPrs_OCCInteractiveObjectOwner.hxx>
+#include <ModelPrs_OCCPlanarFaceFilter.hxx>
+#include <ModelPrs_OCCRevolFaceFilter.hxx>
 
 #include <Graphic3d_AspectFillArea3d.hxx>
 #include <Graphic3d_MaterialAspect.hxx>
@@ -722,12 +729,36 @@ void ModelPrs_OCCSceneBackend::BuildGhostStyle()
     ModelPrs_OCCSceneBackend_BuildStyle (Quantity_Color (0.0, 0.0, 0.0, Quantity_TOC_RGB), 0.15f, myGhostStyle);
 }
 
-void ModelPrs_OCCSceneBackend::ActivateMixedSelection (const Handle(AIS_InteractiveObject)&, int)
+void ModelPrs_OCCSceneBackend::ActivateMixedSelection (const Handle(AIS_InteractiveObject)& theObject, int theBits)
 {
+    int aMode = -1;
+    if (theBits & ModelPrs_SM_Face) {
+        aMode = 4;
+    } else if (theBits & ModelPrs_SM_Node) {
+        aMode = 0;
+    }
+    if (aMode < 0 || (theBits & ModelPrs_SM_Undefined)) {
+        return;
+    }
+    if (const Handle(ModelPrs_BRepRepresentationInteractiveObject) aBRep =
+            Handle(ModelPrs_BRepRepresentationInteractiveObject)::DownCast (theObject)) {
+        aBRep->ActivateSelectionMode (aMode);
+    } else if (const Handle(ModelPrs_ConnectedInteractive) aConnected = Handle(ModelPrs_ConnectedInteractive)::DownCast (theObject)) {
+        aConnected->ActivateSelectionMode (aMode);
+    }
 }
 
-void ModelPrs_OCCSceneBackend::AddFilters (int)
+void ModelPrs_OCCSceneBackend::AddFilters (int theBits)
 {
+    if (theBits & ModelPrs_SFT_CircularEdge) {
+        myContext->AddFilter (new ModelPrs_OCCCircularEdgeFilter());
+    }
+    if (theBits & ModelPrs_SFT_PlanarFace) {
+        myContext->AddFilter (new ModelPrs_OCCPlanarFaceFilter());
+    }
+    if (theBits & ModelPrs_SFT_RevolFace) {
+        myContext->AddFilter (new ModelPrs_OCCRevolFaceFilter());
+    }
 }
 
 void ModelPrs_OCCSceneBackend::DetectSelected()
@@ -761,14 +792,17 @@ void ModelPrs_OCCSceneBackend::DetectSelected()
     SelectionChanged();
 }
 
-bool ModelPrs_OCCSceneBackend::IsSubShapePick (const Handle(StdSelect_BRepOwner)&) const
+bool ModelPrs_OCCSceneBackend::IsSubShapePick (const Handle(StdSelect_BRepOwner)& theOwner) const
 {
-    return true;
+    const Handle(ModelPrs_MixedSelectBrepOwner) aMixed = Handle(ModelPrs_MixedSelectBrepOwner)::DownCast (theOwner);
+    return aMixed.IsNull() || !(aMixed->GetFaceShape().IsEqual (aMixed->GetMainShape()) && aMixed->Mode() == TopAbs_SHAPE);
 }
 
-ModelPrs_SceneNode ModelPrs_OCCSceneBackend::SceneNodeOf (const Handle(AIS_InteractiveObject)&) const
+ModelPrs_SceneNode ModelPrs_OCCSceneBackend::SceneNodeOf (const Handle(AIS_InteractiveObject)& theObject) const
 {
-    return ModelPrs_SceneNode();
+    const Handle(ModelPrs_OCCInteractiveObjectOwner) anOwner =
+        Handle(ModelPrs_OCCInteractiveObjectOwner)::DownCast (theObject->GetOwner());
+    return anOwner.IsNull() ? ModelPrs_SceneNode() : anOwner->SceneNode();
 }
 
 

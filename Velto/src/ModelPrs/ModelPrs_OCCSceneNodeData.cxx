@@ -1,5 +1,10 @@
 #include <ModelPrs_OCCSceneNodeData.hxx>
 
+#include <ModelPrs_AppearanceHelper.hxx>
+#include <ModelPrs_ConnectedInteractive.hxx>
+#include <ModelPrs_OCCInteractiveObjectOwner.hxx>
+#include <X3DAIS_IndexedFaceSet.hxx>
+
 #include <AIS_ConnectedInteractive.hxx>
 #include <AIS_MultipleConnectedInteractive.hxx>
 #include <TopLoc_Datum3D.hxx>
@@ -48,7 +53,7 @@ std::shared_ptr<ModelPrs_SceneNodeData> ModelPrs_OCCSceneNodeData::Transformed (
         aNew->Connect (myObject, aLocation, myObject->TransformPersistence());
         aCopy = aNew;
     } else {
-        Handle(AIS_ConnectedInteractive) aNew = new AIS_ConnectedInteractive();
+        Handle(AIS_ConnectedInteractive) aNew = new ModelPrs_ConnectedInteractive();
         if (!myObject.IsNull()) {
             aNew->Connect (myObject, aLocation);
         }
@@ -62,11 +67,19 @@ std::shared_ptr<ModelPrs_SceneNodeData> ModelPrs_OCCSceneNodeData::Transformed (
 
 ModelPrs_SceneNode ModelPrs_OCCSceneNodeData::Owner() const
 {
-    return ModelPrs_SceneNode();
+    if (myObject.IsNull()) {
+        return ModelPrs_SceneNode();
+    }
+    const Handle(ModelPrs_OCCInteractiveObjectOwner) anOwner =
+        Handle(ModelPrs_OCCInteractiveObjectOwner)::DownCast (myObject->GetOwner());
+    return anOwner.IsNull() ? ModelPrs_SceneNode() : anOwner->SceneNode();
 }
 
-void ModelPrs_OCCSceneNodeData::SetOwner (const ModelPrs_SceneNode&)
+void ModelPrs_OCCSceneNodeData::SetOwner (const ModelPrs_SceneNode& theNode)
 {
+    if (!myObject.IsNull()) {
+        myObject->SetOwner (new ModelPrs_OCCInteractiveObjectOwner (theNode));
+    }
 }
 
 void ModelPrs_OCCSceneNodeData::EraseOwner()
@@ -79,6 +92,7 @@ void ModelPrs_OCCSceneNodeData::EraseOwner()
 void ModelPrs_OCCSceneNodeData::SetAppearance (const ModelData_Appearance& theAppearance)
 {
     myAppearance = theAppearance;
+    ModelPrs_AppearanceHelper::UpdateAppearance (myObject, theAppearance, -1, false);
 }
 
 void ModelPrs_OCCSceneNodeData::SetTransformation (const ModelData_Transformation& theTransformation)
@@ -103,8 +117,9 @@ void ModelPrs_OCCSceneNodeData::DoPrecompute (const Handle(AIS_InteractiveObject
         for (PrsMgr_ListOfPresentableObjectsIter anIter (aMultiple->Children()); anIter.More(); anIter.Next()) {
             DoPrecompute (Handle(AIS_InteractiveObject)::DownCast (anIter.Value()), theMode);
         }
+    } else if (const Handle(X3DAIS_IndexedFaceSet) aFaceSet = Handle(X3DAIS_IndexedFaceSet)::DownCast (anObject)) {
+        aFaceSet->ComputePrimitives (theMode);
     }
-    (void) theMode;
 }
 
 } // namespace internal

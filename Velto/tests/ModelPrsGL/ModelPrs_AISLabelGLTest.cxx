@@ -18,6 +18,10 @@
 #include <SelectMgr_Selection.hxx>
 #include <SelectMgr_SensitiveEntity.hxx>
 #include <gp.hxx>
+#include <Bnd_Box.hxx>
+#include <Graphic3d_Group.hxx>
+#include <PrsMgr_PresentationManager.hxx>
+#include <Prs3d_Presentation.hxx>
 
 #include <gtest/gtest.h>
 
@@ -206,4 +210,38 @@ TEST (ModelPrs_AISLabelGL, PickingModes)
             EXPECT_EQ (int (anOwner->SelectionMode()), aCase.myMode);
         }
     }
+}
+
+TEST (ModelPrs_AISLabelGL, TextGlyphsAreDrawnAsTriangles)
+{
+    VELTO_REQUIRE_DISPLAY();
+    ASSERT_TRUE (ModelPrs_BRepFontManager::RegisterKitFonts());
+    VeltoTest::ModelPrsGLView aView;
+    ModelPrs_AISLabel::LabelVector aLabels (1);
+    aLabels[0].Text = "A";
+    aLabels[0].Height = 10.f;
+    Handle(ModelPrs_AISLabel) aLabel = new ModelPrs_AISLabel (gp_Pln(), aLabels, ModelData_PolyLineSet(), ModelData_IndexedTriangleSet());
+    aView.myContext->Display (aLabel, 0, -1, false);
+    const Handle(Prs3d_Presentation) aPrs = aView.myContext->MainPrsMgr()->Presentation (aLabel, 0);
+    ASSERT_FALSE (aPrs.IsNull());
+    // the placed glyph lies in the text box that selection records
+    Bnd_Box aBox;
+    int aTriangles = 0;
+    for (Graphic3d_SequenceOfGroup::Iterator aGroup (aPrs->Groups()); aGroup.More(); aGroup.Next()) {
+        Graphic3d_BndBox4f aGroupBox = aGroup.Value()->BoundingBox();
+        if (aGroupBox.IsValid()) {
+            aBox.Update (aGroupBox.CornerMin().x(), aGroupBox.CornerMin().y(), aGroupBox.CornerMin().z(),
+                         aGroupBox.CornerMax().x(), aGroupBox.CornerMax().y(), aGroupBox.CornerMax().z());
+            ++aTriangles;
+        }
+    }
+    ASSERT_GT (aTriangles, 0);
+    gp_Pnt aCentre;
+    gp_Dir aDir;
+    double aWidth = 0.0, aHeight = 0.0;
+    aLabel->TextSelection (0, aCentre, aDir, aWidth, aHeight);
+    const gp_Pnt aMid ((aBox.CornerMin().XYZ() + aBox.CornerMax().XYZ()) / 2.0);
+    EXPECT_NEAR (aMid.X(), aCentre.X(), 0.05 * aWidth);
+    EXPECT_NEAR (aMid.Y(), aCentre.Y(), 0.2 * aHeight);
+    EXPECT_LT (aBox.CornerMax().X() - aBox.CornerMin().X(), aWidth);
 }

@@ -12,6 +12,10 @@
 #include <ModelPrs_SceneNode.hxx>
 #include <ModelPrs_SceneNodeFactory.hxx>
 #include <ModelPrs_SceneNodeImpl.hxx>
+#include <ModelPrs_SceneSelectionChangesObserver.hxx>
+#include <ModelPrs_Selection.hxx>
+#include <ModelPrs_SelectionVisitor.hxx>
+#include <ModelData_Shape.hxx>
 
 #include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelData_BRepRepresentation.hxx>
@@ -202,4 +206,83 @@ TEST (ModelPrs_SceneBackendGLTest, RootWithoutModesIsShadedWithBoundariesAndNotS
     TColStd_ListOfInteger aModes;
     aScene.Context()->ActivatedModes (anObject, aModes);
     EXPECT_TRUE (aModes.IsEmpty());
+}
+
+TEST (ModelPrs_SceneBackendGLTest, FilterBitsAndGhosts)
+{
+    VELTO_REQUIRE_DISPLAY();
+    VeltoTest::ModelPrsGLScene aScene;
+    aScene.myScene.SetFilter (static_cast<ModelPrs_SelectionFilterType> (0x5));
+    aScene.myScene.Wait();
+    {
+        std::lock_guard<std::recursive_mutex> aLock (aScene.Backend().Mutex());
+        EXPECT_EQ (aScene.Context()->Filters().Extent(), 2); // circular edges and faces of revolution
+    }
+
+    // A hidden node leaves the view and is drawn as a faint ghost on top.
+    ModelPrs_SceneNode aBox = BackendGLTestBox (0.);
+    aScene.myScene.AddRoot (aBox);
+    aScene.myScene.Update();
+    aScene.myScene.Wait();
+    aBox.SetVisibilityMode (ModelPrs_VM_Hidden);
+    aScene.myScene.Update();
+    aScene.myScene.Wait();
+    std::lock_guard<std::recursive_mutex> aLock (aScene.Backend().Mutex());
+    EXPECT_EQ (aScene.DisplayedCount(), 0);
+    AIS_ListOfInteractive anErased;
+    aScene.Context()->ErasedObjects (anErased);
+    ASSERT_EQ (anErased.Extent(), 1);
+    EXPECT_TRUE (aScene.Context()->MainPrsMgr()->IsHighlighted (anErased.First(), 1));
+}
+
+TEST (ModelPrs_SceneBackendGLTest, PickSelectsTheNodeUnderThePixel)
+{
+    VELTO_REQUIRE_DISPLAY();
+    VeltoTest::ModelPrsGLScene aScene;
+    ModelPrs_SceneNode aLeft  = BackendGLTestBox (0.);
+    ModelPrs_SceneNode aRight = BackendGLTestBox (10.);
+    aLeft.SetSelectionMode (ModelPrs_SM_Node);
+    aRight.SetSelectionMode (ModelPrs_SM_Node);
+    aScene.myScene.AddRoot (aLeft);
+    aScene.myScene.AddRoot (aRight);
+    aScene.myScene.Update();
+    aScene.myScene.Wait();
+
+    struct Picked : public ModelPrs_SceneSelectionChangesObserver
+    {
+        void SelectionChanged (const ModelPrs_Selection& theSelection) override
+        {
+            struct Reader : public ModelPrs_SelectionVisitor
+            {
+                void operator() (const ModelPrs_SceneNode& theNode) override { myNodes.push_back (theNode); }
+                void operator() (const ModelPrs_SceneNode& theNode, const std::vector<ModelData_Shape>&) override
+                {
+                    myNodes.push_back (theNode);
+                }
+                std::vector<ModelPrs_SceneNode> myNodes;
+            } aReader;
+            theSelection.Accept (aReader);
+            myNodes = aReader.myNodes;
+        }
+        std::vector<ModelPrs_SceneNode> myNodes;
+    } anObserver;
+    aScene.myScene.Register (anObserver);
+
+    std::lock_guard<std::recursive_mutex> aLock (aScene.Backend().Mutex());
+    aScene.myView->FitAll (0.1, false);
+    aScene.myView->Redraw();
+    Standard_Integer aX = 0, aY = 0;
+    aScene.myView->Convert (10.5, 1., 1.5, aX, aY); // the centre of the right box
+    aScene.Context()->MoveTo (aX, aY, aScene.myView, false);
+    aScene.Context()->SelectDetected();
+    aScene.Backend().OnSelectionChanged();
+    aScene.myScene.Unregister (anObserver);
+
+    ASSERT_EQ (anObserver.myNodes.size(), 1u);
+    // The node of the box's representation, below the root the factory made.
+    ModelPrs_SceneNode aPicked = anObserver.myNodes.front();
+    while (!aPicked.Parent().IsNull() && aPicked != aRight && aPicked != aLeft) {
+        aPicked = aPicked.Parent();
+    }
+    EXPECT_EQ (aPicked, aRight);
 }
