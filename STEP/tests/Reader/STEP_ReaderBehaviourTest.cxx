@@ -9,12 +9,22 @@
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Color.hxx>
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepGProp.hxx>
+#include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
+#include <TopExp_Explorer.hxx>
+#include <STEPControl_Writer.hxx>
 #include <GProp_GProps.hxx>
 #include <TopoDS.hxx>
 
 #include <tbb/global_control.h>
 
+#include <cmath>
+#include <array>
+#include <map>
+#include <vector>
 #include <fstream>
 #include <thread>
 
@@ -162,6 +172,63 @@ TEST (STEP_ReaderBehaviour, ParallelReadsGiveTheSequentialModel)
     for (const std::string& aDump : aDumps) {
         EXPECT_EQ (aDump, aSequential);
     }
+}
+
+// A body of thousands of faces whose edges are shared by neighbouring
+// faces: its vertices, edges and faces are converted in parallel (the thread
+// sanitizer build watches this one), and the body equals the sequential one.
+TEST (STEP_ReaderBehaviour, ThousandsOfSharedFacesInParallel)
+{
+    // A sphere of 2,048 planar triangles: an octahedron split four times.
+    std::vector<gp_Pnt>             aPoints = { gp_Pnt (1, 0, 0), gp_Pnt (-1, 0, 0), gp_Pnt (0, 1, 0),
+                                                gp_Pnt (0, -1, 0), gp_Pnt (0, 0, 1), gp_Pnt (0, 0, -1) };
+    std::vector<std::array<int, 3>> aTriangles = { { 0, 2, 4 }, { 2, 1, 4 }, { 1, 3, 4 }, { 3, 0, 4 },
+                                                   { 2, 0, 5 }, { 1, 2, 5 }, { 3, 1, 5 }, { 0, 3, 5 } };
+    for (int aLevel = 0; aLevel < 4; ++aLevel) {
+        std::map<std::pair<int, int>, int> aMiddles;
+        const auto aMiddle = [&] (int theA, int theB) {
+            const std::pair<int, int> aKey (std::min (theA, theB), std::max (theA, theB));
+            const auto aFound = aMiddles.find (aKey);
+            if (aFound != aMiddles.end()) {
+                return aFound->second;
+            }
+            const gp_Vec aDir = gp_Vec (aPoints[theA].XYZ() + aPoints[theB].XYZ()).Normalized();
+            aPoints.emplace_back (aDir.XYZ());
+            return aMiddles[aKey] = static_cast<int> (aPoints.size()) - 1;
+        };
+        std::vector<std::array<int, 3>> aSplit;
+        for (const auto& t : aTriangles) {
+            const int ab = aMiddle (t[0], t[1]), bc = aMiddle (t[1], t[2]), ca = aMiddle (t[2], t[0]);
+            aSplit.push_back ({ t[0], ab, ca });
+            aSplit.push_back ({ ab, t[1], bc });
+            aSplit.push_back ({ ca, bc, t[2] });
+            aSplit.push_back ({ ab, bc, ca });
+        }
+        aTriangles.swap (aSplit);
+    }
+    BRepBuilderAPI_Sewing aSewing;
+    for (const auto& t : aTriangles) {
+        BRepBuilderAPI_MakePolygon aTriangle (aPoints[t[0]].Scaled (gp::Origin(), 100.), aPoints[t[1]].Scaled (gp::Origin(), 100.),
+                                              aPoints[t[2]].Scaled (gp::Origin(), 100.), true);
+        aSewing.Add (BRepBuilderAPI_MakeFace (aTriangle.Wire(), true).Face());
+    }
+    aSewing.Perform();
+    TopExp_Explorer aShell (aSewing.SewedShape(), TopAbs_SHELL);
+    ASSERT_TRUE (aShell.More());
+    const TopoDS_Shape aSphere = BRepBuilderAPI_MakeSolid (TopoDS::Shell (aShell.Current())).Shape();
+    STEPControl_Writer aWriter;
+    ASSERT_EQ (aWriter.Transfer (aSphere, STEPControl_AsIs), IFSelect_RetDone);
+    const std::string aPath = VeltoTest::TempDir() + "/sphere.step";
+    ASSERT_EQ (aWriter.Write (aPath.c_str()), IFSelect_RetDone);
+
+    std::string aSequential;
+    {
+        ConcurrencyMode anOff (false);
+        aSequential = Dump (Read (aPath));
+    }
+    ASSERT_NE (aSequential.find (" 1 1 2048 "), std::string::npos) << aSequential;
+    tbb::global_control aThreads (tbb::global_control::max_allowed_parallelism, 8);
+    EXPECT_EQ (Dump (Read (aPath)), aSequential);
 }
 
 TEST (STEP_ReaderBehaviour, DelayedConversionOutlivesTheReader)
