@@ -874,7 +874,6 @@ void ModelPrs_OCCSceneBackend::SetDefaultLights()
 } // namespace internal
 } // namespace velto
 
-#if __has_include(<ModelPrs_OCCViewPortImplBackend.hxx>)
 #include <ModelPrs_OCCViewPortImplBackend.hxx>
 
 bool velto::internal::ModelPrs_OCCSceneBackend::AttachViewPort (ModelPrs_OCCViewPortImplBackend& theViewPort,
@@ -882,4 +881,3 @@ bool velto::internal::ModelPrs_OCCSceneBackend::AttachViewPort (ModelPrs_OCCView
 {
     return AttachView (theDriver, theViewPort.View());
 }
-#endif
