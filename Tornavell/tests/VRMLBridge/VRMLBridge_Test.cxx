@@ -278,3 +278,25 @@ TEST (VRMLBridge_Test, ConverterReadsAndWritesVRML)
     EXPECT_TRUE (anImporter->Transfer (aDir.path() + QStringLiteral ("/out.wrl"), aModel, aStatus));
     EXPECT_TRUE (ModelData_Model::ElementIterator (aModel).HasNext());
 }
+
+// Every shared VRML file named as the plug-in's files are (".wrl") converts
+// through the converter into the native form.
+TEST (VRMLBridge_Test, ConverterConvertsEverySharedFile)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    for (const char* aName : { "HelloWorld.wrl", "Infineon_EasyPIM-2B.wrl", "MotionCaptureROM.WRL", "R_0603_1608Metric.wrl",
+                               "Wuson.wrl" }) {
+        SCOPED_TRACE (aName);
+        const QString anInput = TornavellTest::DataPath (QStringLiteral ("vrml/") + QString::fromLatin1 (aName));
+        if (!QFile::exists (anInput)) {
+            continue;
+        }
+        const QString               anOut   = aDir.path() + QStringLiteral ("/out.xml");
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                  { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                                  aUser.Environment(), aDir.path());
+        EXPECT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_TRUE (QFileInfo (anOut).isFile());
+    }
+}
