@@ -2,18 +2,15 @@
 
 #include <Base_Logger.hxx>
 #include <Base_ProgressStatus.hxx>
-#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
 #include <ModelPrs_BackgroundStyle.hxx>
-#include <ModelPrs_OCCSceneBackend.hxx>
 #include <ModelPrs_OffscreenViewPort.hxx>
 #include <ModelPrs_Scene.hxx>
-#include <ModelPrs_SceneImpl.hxx>
-
-#include <AIS_InteractiveContext.hxx>
-#include <AIS_Shape.hxx>
-#include <Prs3d_Drawer.hxx>
+#include <ModelPrs_SceneNode.hxx>
+#include <ModelPrs_SceneNodeFactory.hxx>
+#include <ModelPrs_SceneNodeFactoryParameters.hxx>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -119,18 +116,23 @@ bool ImageBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& th
         return false;
     }
 
-    // The placed B-rep of the model, shown as one kernel object in the
-    // scene's context.
-    const TopoDS_Shape aShape = internal::ModelAlgo_SceneGraphConverter::ConvertToShape (theModel, true);
+    // The scene: one node per assembly, instance and part occurrence, each
+    // part's presentation built once (fine meshes, face sets merged).
+    const ModelAlgo_BRepMesherParameters aMesherParameters (ModelAlgo_BRepMesherParameters::Fine, true);
+    ModelPrs_SceneNodeFactoryParameters  aFactoryParameters (theProgress, aSelector, false, aMesherParameters);
+    ModelPrs_SceneNodeFactory            aFactory (aFactoryParameters);
+    ModelPrs_SceneNode                   aRoot = aFactory.Create (theModel);
     if (theProgress.WasCanceled()) {
         return false;
     }
-    if (aShape.IsNull()) {
-        VELTO_LOG_ERROR ("Unable to take a screenshot: the model has no geometry to show.");
+    if (aRoot.IsNull()) {
+        VELTO_LOG_ERROR ("Unable to take a screenshot: the model has nothing to show.");
         return false;
     }
+    aRoot.SetDisplayMode (static_cast<ModelPrs_DisplayMode> (aDisplayMode));
 
-    ModelPrs_Scene             aScene;
+    ModelPrs_Scene aScene;
+    aScene.AddRoot (aRoot);
     ModelPrs_OffscreenViewPort aViewPort;
     aViewPort.Resize (static_cast<unsigned int> (aPlan.RenderWidth), static_cast<unsigned int> (aPlan.RenderHeight));
     aViewPort.SetCameraProjectionType (static_cast<ModelPrs_CameraProjectionType> (aPlan.Projection));
@@ -148,13 +150,6 @@ bool ImageBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& th
         VELTO_LOG_ERROR ("Unable to take a screenshot: the render size " << aPlan.RenderWidth << " x " << aPlan.RenderHeight
                                                                           << " exceeds what the graphics driver draws (" << aMaxSide << ").");
         return false;
-    }
-    if (auto* aBackend = dynamic_cast<internal::ModelPrs_OCCSceneBackend*> (aScene.SceneImpl()->Backend().get())) {
-        std::lock_guard<std::recursive_mutex> aLock (aBackend->Mutex());
-        Handle(AIS_Shape) anObject = new AIS_Shape (aShape);
-        anObject->Attributes()->SetFaceBoundaryDraw (aDisplayMode == 2);
-        aBackend->InteractiveContext()->Display (anObject, aDisplayMode == 0 ? AIS_WireFrame : AIS_Shaded, -1, false);
-        aBackend->UpdateFlags() |= 2;
     }
     aScene.Update();
     aScene.Wait();
