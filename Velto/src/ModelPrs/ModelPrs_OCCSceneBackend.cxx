@@ -628,7 +628,10 @@ void ModelPrs_OCCSceneBackend::ApplySelection (const ModelPrs_Event& theEvent, b
 
 // Selection read-back, viewport attachment and styles -----------------------
 
+#include <ModelPrs_AppearanceHelper.hxx>
 #include <ModelPrs_BRepRepresentationInteractiveObject.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_ColorObject.hxx>
 #include <ModelPrs_ConnectedInteractive.hxx>
 #include <ModelPrs_MixedSelectBrepOwner.hxx>
 #include <ModelPrs_NamedColor.hxx>
@@ -674,15 +677,12 @@ Handle(AIS_InteractiveObject) ModelPrs_OCCSceneBackend_PickedObject (const Handl
 }
 
 //! A one-colour style: the colour and material of every aspect.
-void ModelPrs_OCCSceneBackend_BuildStyle (const Quantity_Color& theColor, float theAlpha, Handle(Prs3d_Drawer)& theDrawer)
+void ModelPrs_OCCSceneBackend_BuildStyle (const ModelData_Color& theModelColor, Handle(Prs3d_Drawer)& theDrawer)
 {
+    const Quantity_Color aColor = ModelPrs_AppearanceHelper::ToColor (theModelColor);
+    const float          anAlpha = theModelColor.A();
     Graphic3d_MaterialAspect aMaterial;
-    aMaterial.SetMaterialType (Graphic3d_MATERIAL_ASPECT);
-    aMaterial.SetDiffuseColor (theColor);
-    aMaterial.SetAmbientColor (Quantity_Color (theColor.Red() * 0.2, theColor.Green() * 0.2, theColor.Blue() * 0.2,
-                                               Quantity_TOC_RGB));
-    aMaterial.SetTransparency (1.f - theAlpha);
-    aMaterial.SetMaterialType (Graphic3d_MATERIAL_PHYSIC);
+    ModelPrs_AppearanceHelper::Convert (ModelData_ColorObject (theModelColor), aMaterial, 0.2f);
 
     if (theDrawer.IsNull()) {
         theDrawer = new Prs3d_Drawer();
@@ -692,22 +692,22 @@ void ModelPrs_OCCSceneBackend_BuildStyle (const Quantity_Color& theColor, float 
     }
     theDrawer->ShadingAspect()->SetMaterial (aMaterial, Aspect_TOFM_BOTH_SIDE);
     if (!theDrawer->HasOwnPointAspect()) {
-        theDrawer->SetPointAspect (new Prs3d_PointAspect (Aspect_TOM_POINT, theColor, 1.0));
+        theDrawer->SetPointAspect (new Prs3d_PointAspect (Aspect_TOM_POINT, aColor, 1.0));
     }
-    theDrawer->PointAspect()->SetColor (theColor);
+    theDrawer->PointAspect()->SetColor (aColor);
     if (!theDrawer->HasOwnLineAspect() || !theDrawer->HasOwnWireAspect()) {
-        const Handle(Prs3d_LineAspect) aLine = new Prs3d_LineAspect (theColor, Aspect_TOL_SOLID, 1.0);
+        const Handle(Prs3d_LineAspect) aLine = new Prs3d_LineAspect (aColor, Aspect_TOL_SOLID, 1.0);
         theDrawer->SetLineAspect (aLine);
         theDrawer->SetWireAspect (aLine);
     }
-    theDrawer->LineAspect()->SetColor (theColor);
+    theDrawer->LineAspect()->SetColor (aColor);
     if (theDrawer->BasicFillAreaAspect().IsNull()) {
         theDrawer->SetBasicFillAreaAspect (new Graphic3d_AspectFillArea3d());
     }
     theDrawer->BasicFillAreaAspect()->SetFrontMaterial (aMaterial);
     theDrawer->BasicFillAreaAspect()->SetBackMaterial (aMaterial);
-    theDrawer->SetColor (theColor);
-    theDrawer->SetTransparency (1.f - theAlpha);
+    theDrawer->SetColor (aColor);
+    theDrawer->SetTransparency (1.f - anAlpha);
     theDrawer->SetZLayer (Graphic3d_ZLayerId_Default);
     theDrawer->SetMethod (Aspect_TOHM_COLOR);
     theDrawer->SetDisplayMode (1);
@@ -726,7 +726,7 @@ Handle(Prs3d_Drawer) ModelPrs_OCCSceneBackend_HighlightStyle (int theColor73)
 
 void ModelPrs_OCCSceneBackend::BuildGhostStyle()
 {
-    ModelPrs_OCCSceneBackend_BuildStyle (Quantity_Color (0.0, 0.0, 0.0, Quantity_TOC_RGB), 0.15f, myGhostStyle);
+    ModelPrs_OCCSceneBackend_BuildStyle (ModelData_Color (0.f, 0.f, 0.f, 0.15f), myGhostStyle);
 }
 
 void ModelPrs_OCCSceneBackend::ActivateMixedSelection (const Handle(AIS_InteractiveObject)& theObject, int theBits)
