@@ -62,6 +62,8 @@ private:
     TopoDS_Shape                                 myShape;
     opencascade::handle<Geom_Plane>              myPlane;
     double                                       myVisibilityCoeff = 0.0;
+    //! Distance below which two projected curves draw the same line.
+    double                                       myCoincidenceTolerance = 0.001;
 };
 
 } // namespace internal
