@@ -4,6 +4,7 @@
 #include <ModelData_ProjectedModelImpl.hxx>
 #include <ModelData_ShapeConverter.hxx>
 #include <ModelProjector_CurveIntersector.hxx>
+#include <ModelProjector_FaceIntersectors.hxx>
 #include <ModelProjector_GeometryHelper.hxx>
 #include <ModelProjector_OutlineDetection.hxx>
 #include <ModelProjector_ProjectionGeneratorHelper.hxx>
@@ -39,6 +40,7 @@ void ModelProjector_BRepProjectionGenerator::LoadModel (const ModelData_Model& t
 void ModelProjector_BRepProjectionGenerator::LoadModel (const TopoDS_Shape& theShape)
 {
     myShape        = theShape;
+    myIntersectors.reset (new ModelProjector_FaceIntersectors());
     myIncidenceMap = AlgoTopo_EdgeFaceIncidenceMap (theShape);
     if (myParameters.DiscardSmoothEdges()) {
         ModelProjector_SmoothEdgeClassifier aClassifier;
@@ -89,7 +91,8 @@ void ModelProjector_BRepProjectionGenerator::Perform (const ModelData_Plane& the
     }
     ModelProjector_CurveIntersector::IntersectAllProjectedCurves (myCollection, 0.001, myParameters.AllowConcurrency());
     ModelProjector_ProjectionGeneratorHelper::FindOutlineEdges (myPlane, myCollection.ProjectedEdges());
-    ModelProjector_VisDetection::Perform (myPlane, myVisibilityCoeff, myParameters.AllowConcurrency(), myCollection);
+    ModelProjector_VisDetection::Perform (myPlane, myVisibilityCoeff, myParameters.AllowConcurrency(), myCollection,
+                                          myIntersectors.get());
     ModelProjector_SimilarCurveEliminator().RemoveRepeatedOutlines (myCollection, myCoincidenceTolerance);
 }
 
