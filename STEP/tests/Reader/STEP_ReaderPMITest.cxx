@@ -411,8 +411,8 @@ TEST (STEP_ReaderPMI, Bug32745AsXcaf)
     EXPECT_EQ (anOurs.Tolerances, aPeer.Tolerances);
     EXPECT_EQ (anOurs.Datums, aPeer.Datums);
     // XCAF makes 7 dimensions of the file's 10, two of them without a value;
-    // we read 9: all but the oriented one, a complex instance of a directed
-    // location with path that the schema does not combine.
+    // we read all 10, the oriented one (a complex instance of a directed
+    // location with path) among them.
     std::vector<std::string> aDimensions;
     int                      aTessellated = 0;
     for (const std::string& aText : anOurs.Data) {
@@ -428,7 +428,7 @@ TEST (STEP_ReaderPMI, Bug32745AsXcaf)
         "1 'Dimension.3' {plane} N(15: mod auxiliary, unit 0)",  "1 'Linear Size.1' {plane} N(25: unit 0, pm 0.2/-0.2)",
         "1 'Linear Size.2' {plane} N(10: unit 0, pm -0.02/-0.04)", "1 'Linear Size.3' {plane} N(6.5: unit 0, pm 0.2/-0.2)",
         "1 'Linear Size.4' {plane} N(3.4: unit 0, pm 0.1/-0.1)",  "1 'Linear Size.5' {plane} N(3.4: unit 0, pm 0.1/-0.1)",
-        "1 'Linear Size.6' {plane} N(6: unit 0, pm 0.1/-0.1)",
+        "1 'Linear Size.6' {plane} N(6: unit 0, pm 0.1/-0.1)",   "1 'Oriented Linear Dimension.1' {plane} N(20: unit 0, pm 0.2/-0.2)",
     };
     EXPECT_EQ (aDimensions, anExpected);
     EXPECT_EQ (aTessellated, 10);
