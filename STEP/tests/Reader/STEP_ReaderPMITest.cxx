@@ -410,9 +410,11 @@ TEST (STEP_ReaderPMI, Bug32745AsXcaf)
     const XcafCounts  aPeer  = ReadXcaf (aPath);
     EXPECT_EQ (anOurs.Tolerances, aPeer.Tolerances);
     EXPECT_EQ (anOurs.Datums, aPeer.Datums);
-    // XCAF makes 7 dimensions of the file's 10, two of them without a value;
-    // we read all 10, the oriented one (a complex instance of a directed
-    // location with path) among them.
+    // XCAF makes 7 dimensions of the file's 10 (two of them without a value):
+    // it does not know the complex instance of the oriented one (a directed
+    // location with path), and drops the two diameters of hole patterns,
+    // whose members reach their faces through ITEM_IDENTIFIED_REPRESENTATION_
+    // USAGE of a set of items, which it does not follow. We read all 10.
     std::vector<std::string> aDimensions;
     int                      aTessellated = 0;
     for (const std::string& aText : anOurs.Data) {
