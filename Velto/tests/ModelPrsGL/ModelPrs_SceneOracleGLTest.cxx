@@ -2,6 +2,7 @@
 // file its own way (its XDE reader, one object per part, a connected copy at
 // every placement): as many objects, the same box.
 
+#include <ModelPrsGL_KernelDisplay.hxx>
 #include <ModelPrsGL_Scene.hxx>
 
 #include <ModelPrs_SceneNodeFactory.hxx>
@@ -21,19 +22,15 @@
 #include <AIS_ConnectedInteractive.hxx>
 #include <AIS_Shape.hxx>
 #include <AIS_InteractiveContext.hxx>
-#include <BRepMesh_IncrementalMesh.hxx>
 #include <Bnd_Box.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <StdSelect_BRepOwner.hxx>
-#include <NCollection_DataMap.hxx>
-#include <TDF_LabelMapHasher.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopLoc_Location.hxx>
 #include <V3d_Viewer.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
-#include <XCAFPrs_AISObject.hxx>
 
 #include <gtest/gtest.h>
 
@@ -49,59 +46,6 @@ namespace {
 
 const double THE_ORACLE_DEFLECTION = 1.0;
 const double THE_ORACLE_ANGLE      = 0.5;
-
-//! The kernel's own display of an XDE document: one object per part, shown
-//! through a connected copy at each placement.
-class OracleKernelDisplay
-{
-public:
-    //! theSelectionMode -1 shows the objects without picking.
-    OracleKernelDisplay (const Handle(TDocStd_Document)& theDoc,
-                         const Handle(AIS_InteractiveContext)& theContext,
-                         int theSelectionMode = -1)
-        : myTool (XCAFDoc_DocumentTool::ShapeTool (theDoc->Main())), myContext (theContext), mySelectionMode (theSelectionMode)
-    {
-        TDF_LabelSequence aRoots;
-        myTool->GetFreeShapes (aRoots);
-        for (TDF_LabelSequence::Iterator anIter (aRoots); anIter.More(); anIter.Next()) {
-            Show (anIter.Value(), TopLoc_Location());
-        }
-    }
-
-private:
-    void Show (const TDF_Label& theLabel, const TopLoc_Location& theLocation)
-    {
-        TDF_Label aLabel = theLabel;
-        TopLoc_Location aLocation = theLocation;
-        if (XCAFDoc_ShapeTool::IsReference (theLabel)) {
-            XCAFDoc_ShapeTool::GetReferredShape (theLabel, aLabel);
-            aLocation = theLocation * XCAFDoc_ShapeTool::GetLocation (theLabel);
-        }
-        if (XCAFDoc_ShapeTool::IsAssembly (aLabel)) {
-            TDF_LabelSequence aComponents;
-            XCAFDoc_ShapeTool::GetComponents (aLabel, aComponents);
-            for (TDF_LabelSequence::Iterator anIter (aComponents); anIter.More(); anIter.Next()) {
-                Show (anIter.Value(), aLocation);
-            }
-            return;
-        }
-        if (!myMasters.IsBound (aLabel)) {
-            BRepMesh_IncrementalMesh (XCAFDoc_ShapeTool::GetShape (aLabel), THE_ORACLE_DEFLECTION, false, THE_ORACLE_ANGLE);
-            Handle(XCAFPrs_AISObject) aNew = new XCAFPrs_AISObject (aLabel);
-            aNew->Attributes()->SetAutoTriangulation (false);
-            myMasters.Bind (aLabel, aNew);
-        }
-        const Handle(XCAFPrs_AISObject)& aMaster = myMasters.Find (aLabel);
-        Handle(AIS_ConnectedInteractive) aCopy = new AIS_ConnectedInteractive();
-        aCopy->Connect (aMaster, aLocation.Transformation());
-        myContext->Display (aCopy, AIS_Shaded, mySelectionMode, false);
-    }
-
-    Handle(XCAFDoc_ShapeTool)                                  myTool;
-    Handle(AIS_InteractiveContext)                             myContext;
-    int                                                        mySelectionMode;
-    NCollection_DataMap<TDF_Label, Handle(XCAFPrs_AISObject), TDF_LabelMapHasher> myMasters;
-};
 
 Bnd_Box OracleDisplayedBox (const Handle(AIS_InteractiveContext)& theContext, int& theCount)
 {
@@ -230,7 +174,7 @@ TEST_P (ModelPrs_SceneOracleGLTest, CountsAndBoxesMatchTheKernel)
     ASSERT_TRUE (aKernelReader.Transfer (aDoc));
     VeltoTest::ModelPrsGLScene aScene;
     Handle(AIS_InteractiveContext) aKernelContext = new AIS_InteractiveContext (aScene.Backend().Viewer());
-    const OracleKernelDisplay aKernelDisplay (aDoc, aKernelContext);
+    const VeltoTest::ModelPrsGLKernelDisplay aKernelDisplay (aDoc, aKernelContext, THE_ORACLE_DEFLECTION, THE_ORACLE_ANGLE);
     int aKernelCount = 0;
     const Bnd_Box aKernelBox = OracleDisplayedBox (aKernelContext, aKernelCount);
 
@@ -289,7 +233,7 @@ TEST (ModelPrs_ScenePickOracleGLTest, PicksMatchTheKernelOnAGrid)
     VeltoTest::ModelPrsGLScene aScene;
     Handle(AIS_InteractiveContext) aKernelContext = new AIS_InteractiveContext (aScene.Backend().Viewer());
     aKernelContext->SetAutomaticHilight (false);
-    const OracleKernelDisplay aKernelDisplay (aDoc, aKernelContext, 0);
+    const VeltoTest::ModelPrsGLKernelDisplay aKernelDisplay (aDoc, aKernelContext, THE_ORACLE_DEFLECTION, THE_ORACLE_ANGLE, 0);
 
     ModelAlgo_BRepMesherParameters aMesher;
     aMesher.SetTriangulatorVersion (ModelAlgo_BRepMesherParameters::V2);
