@@ -1,31 +1,20 @@
 #ifndef _X3DBridge_Exporter_HeaderFile
 #define _X3DBridge_Exporter_HeaderFile
 
-#include <BridgeFrame_OptionsObject.hxx>
-#include <TornavellLib_Exporter.hxx>
+#include <BridgeFrame_SceneExporter.hxx>
+#include <X3D_Writer.hxx>
 
 namespace velto {
 
 //! Writes the model as X3D XML.
-class X3DBridge_Exporter : public BridgeFrame_OptionsObject<TornavellLib_Exporter>
+class X3DBridge_Exporter : public BridgeFrame_SceneExporter<X3D_Writer>
 {
 public:
-    //! Metres; the viewpoint switch from the process-wide setting
-    //! "VELTO_SAVE_VIEWPOINT".
     X3DBridge_Exporter();
 
     QString     Format() const override;
     QStringList FileExtensions() const override;
     QString     IconId() const override;
-
-    bool Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress) override;
-
-    bool SaveViewpoint() const { return mySaveViewpoint; }
-    int  UnitIndex() const { return myUnitIndex; }
-
-private:
-    bool mySaveViewpoint;
-    int  myUnitIndex;
 };
 
 } // namespace velto

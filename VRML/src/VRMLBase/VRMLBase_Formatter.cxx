@@ -93,35 +93,59 @@ const std::string& VRMLBase_Formatter::RegisterName (const opencascade::handle<X
     return myNames[theNode.get()] = aName;
 }
 
-std::string VRMLBase_Formatter::SanitizeName (const std::string& theName)
+std::string VRMLBase_Formatter::ValidUTF8 (const std::string& theText, const char* theReplacement)
 {
-    std::string aName;
-    const size_t n = theName.size();
+    std::string aText;
+    aText.reserve (theText.size());
+    const size_t n = theText.size();
     for (size_t i = 0; i < n;) {
-        const unsigned char c = static_cast<unsigned char> (theName[i]);
-        if (c >= 0x80) {
-            // A whole, valid UTF-8 sequence is kept; any other byte is not.
-            const size_t aLength = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-            bool         isValid = aLength != 0 && i + aLength <= n && !(aLength == 2 && c < 0xC2);
-            for (size_t k = 1; k < aLength && isValid; ++k) {
-                isValid = (static_cast<unsigned char> (theName[i + k]) & 0xC0) == 0x80;
-            }
-            if (isValid) {
-                aName.append (theName, i, aLength);
-                i += aLength;
-            } else {
-                aName += '_';
-                ++i;
-            }
+        const unsigned char c = static_cast<unsigned char> (theText[i]);
+        if (c < 0x80) {
+            aText += static_cast<char> (c);
+            ++i;
             continue;
         }
-        const bool isReserved = c <= 0x20 || c == 0x7F || c == '"' || c == '#' || c == '\'' || c == ',' || c == '.' || c == '['
-                             || c == '\\' || c == ']' || c == '{' || c == '}';
+        // Overlong forms, surrogates and code points above U+10FFFF are no
+        // valid UTF-8 either: readers that decode them refuse the file.
+        const size_t aLength = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        bool         isValid = aLength != 0 && i + aLength <= n && c >= 0xC2 && c <= 0xF4;
+        for (size_t k = 1; k < aLength && isValid; ++k) {
+            isValid = (static_cast<unsigned char> (theText[i + k]) & 0xC0) == 0x80;
+        }
+        if (isValid && aLength >= 3) {
+            const unsigned char d = static_cast<unsigned char> (theText[i + 1]);
+            isValid = !(c == 0xE0 && d < 0xA0) && !(c == 0xED && d >= 0xA0) && !(c == 0xF0 && d < 0x90) && !(c == 0xF4 && d >= 0x90);
+        }
+        if (isValid) {
+            aText.append (theText, i, aLength);
+            i += aLength;
+        } else {
+            aText += theReplacement;
+            ++i;
+        }
+    }
+    return aText;
+}
+
+std::string VRMLBase_Formatter::SanitizeName (const std::string& theName)
+{
+    const std::string aValid = ValidUTF8 (theName, "_");
+    std::string       aName;
+    aName.reserve (aValid.size());
+    for (const char aChar : aValid) {
+        const unsigned char c          = static_cast<unsigned char> (aChar);
+        const bool          isReserved = c <= 0x20 || c == 0x7F || c == '"' || c == '#' || c == '\'' || c == ',' || c == '.'
+                             || c == '[' || c == '\\' || c == ']' || c == '{' || c == '}';
         const bool isLeadingDigit = aName.empty() && c >= '0' && c <= '9';
-        aName += (isReserved || isLeadingDigit) ? '_' : static_cast<char> (c);
-        ++i;
+        aName += (isReserved || isLeadingDigit) ? '_' : aChar;
     }
     return aName;
+}
+
+std::string VRMLBase_Formatter::QuotedString (const std::string& theText)
+{
+    // The file says "utf8": a byte of another encoding becomes U+FFFD.
+    return '"' + ValidUTF8 (theText, "\xEF\xBF\xBD") + '"';
 }
 
 } // namespace internal

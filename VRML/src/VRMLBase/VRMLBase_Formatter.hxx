@@ -50,6 +50,12 @@ public:
     //! bytes and a leading digit become "_", bytes that are no valid UTF-8
     //! too; UTF-8 characters are kept.
     static std::string SanitizeName (const std::string& theName);
+    //! theText in double quotes, with every byte that belongs to no valid
+    //! UTF-8 sequence replaced by U+FFFD.
+    static std::string QuotedString (const std::string& theText);
+    //! theText with every byte that belongs to no valid UTF-8 sequence
+    //! replaced by theReplacement.
+    static std::string ValidUTF8 (const std::string& theText, const char* theReplacement);
 
 private:
     std::ostream&                                              myStream;

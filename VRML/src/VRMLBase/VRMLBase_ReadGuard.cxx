@@ -2,6 +2,8 @@
 
 #include <Base_Logger.hxx>
 
+#include <cstdio>
+
 namespace velto {
 namespace internal {
 
@@ -25,7 +27,16 @@ bool VRMLBase_ReadGuard::PassOverStray (ViewType& theView)
     }
     if (!myHasStray) {
         myHasStray = true;
-        VELTO_LOG_WARNING ("VRML: unexpected character '" << theView.front() << "' passed over");
+        // A control byte or a byte of another encoding is named by its
+        // value: copied as it stands it would garble the log.
+        const unsigned char aByte = static_cast<unsigned char> (theView.front());
+        char                aText[8];
+        if (aByte >= 0x20 && aByte < 0x7F) {
+            std::snprintf (aText, sizeof (aText), "%c", aByte);
+        } else {
+            std::snprintf (aText, sizeof (aText), "\\x%02X", aByte);
+        }
+        VELTO_LOG_WARNING ("VRML: unexpected character '" << aText << "' passed over");
     }
     theView.remove_prefix (1);
     return true;

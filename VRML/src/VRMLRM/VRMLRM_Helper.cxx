@@ -197,9 +197,46 @@ int VRMLRM_Helper::ParseVRMLVersion (const Base_UTF16String& thePath)
         }
     }
     if (aVersion == -1) {
+        // Files in another encoding get a reason besides the header message:
+        // without it a UTF-16 file looks like text that has lost its header.
+        const char* anEncoding = DetectOtherEncoding (aData, aSize);
+        if (anEncoding) {
+            VELTO_LOG_ERROR ("File is encoded as " << anEncoding << "; VRML files are read as UTF-8 or ASCII without a byte order mark");
+        }
         VELTO_LOG_ERROR ("Header information do not exist");
     }
     return aVersion;
+}
+
+const char* VRMLRM_Helper::DetectOtherEncoding (const char* theData, size_t theSize)
+{
+    const auto aByte = [&] (size_t i) { return i < theSize ? static_cast<unsigned char> (theData[i]) : 0x100u; };
+    if (aByte (0) == 0xFF && aByte (1) == 0xFE && aByte (2) == 0 && aByte (3) == 0) {
+        return "UTF-32 (little-endian byte order mark)";
+    }
+    if (aByte (0) == 0 && aByte (1) == 0 && aByte (2) == 0xFE && aByte (3) == 0xFF) {
+        return "UTF-32 (big-endian byte order mark)";
+    }
+    if (aByte (0) == 0xFF && aByte (1) == 0xFE) {
+        return "UTF-16 (little-endian byte order mark)";
+    }
+    if (aByte (0) == 0xFE && aByte (1) == 0xFF) {
+        return "UTF-16 (big-endian byte order mark)";
+    }
+    if (aByte (0) == 0xEF && aByte (1) == 0xBB && aByte (2) == 0xBF) {
+        return "UTF-8 with a byte order mark";
+    }
+    // "#" as the first of two or four bytes: wide text without a mark.
+    if (aByte (0) == '#' && aByte (1) == 0) {
+        return aByte (2) == 0 ? "UTF-32 (little-endian)" : "UTF-16 (little-endian)";
+    }
+    if (aByte (0) == 0 && aByte (1) == '#') {
+        return "UTF-16 (big-endian)";
+    }
+    if (aByte (0) == 0 && aByte (1) == 0 && aByte (2) == 0 && aByte (3) == '#') {
+        return "UTF-32 (big-endian)";
+    }
+    return nullptr;
 }
 
 bool VRMLRM_Helper::RecognizeBoolValue (const StringType& theText)

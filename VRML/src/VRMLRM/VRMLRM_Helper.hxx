@@ -69,6 +69,10 @@ public:
     //! 2 for a file beginning "#VRML V2.0", 1 for "#VRML V1.0", -1 otherwise
     //! (logged). Only the first two words are read.
     static int ParseVRMLVersion (const Base_UTF16String& thePath);
+    //! The name of a text encoding other than UTF-8 or ASCII that the first
+    //! bytes show (a byte order mark, or a "#" in UTF-16 or UTF-32); null
+    //! when they show none.
+    static const char* DetectOtherEncoding (const char* theData, size_t theSize);
 
     //! True for "TRUE" only.
     static bool RecognizeBoolValue (const StringType& theText);

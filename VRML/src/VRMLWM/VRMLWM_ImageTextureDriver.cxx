@@ -30,7 +30,8 @@ void VRMLWM_ImageTextureDriver::Paste (const opencascade::handle<X3DCore_X3DNode
     if (aPath.empty() || aSlash == std::string::npos) {
         return;
     }
-    const std::string aText = "url [ \"" + aPath.substr (aSlash + 1) + "\" \"" + aPath + "\" ]";
+    const std::string aText = "url [ " + VRMLBase_Formatter::QuotedString (aPath.substr (aSlash + 1)) + " "
+                          + VRMLBase_Formatter::QuotedString (aPath) + " ]";
     theFormatter.FormatString (aText.c_str(), nullptr, nullptr, 0);
     (void) theLine;
 }

@@ -26,7 +26,7 @@ void VRMLWM_ViewpointDriver::Paste (const opencascade::handle<X3DCore_X3DNode>& 
 {
     const auto aViewpoint = opencascade::handle<X3DNavigation_Viewpoint>::DownCast (theNode);
     if (!aViewpoint->Description().IsEmpty()) {
-        const std::string aText = std::string ("description \"") + aViewpoint->Description().Data() + "\"";
+        const std::string aText = "description " + VRMLBase_Formatter::QuotedString (aViewpoint->Description().Data());
         theFormatter.FormatString (aText.c_str(), nullptr, nullptr, 0);
     }
     const double  k = theFormatter.UnitCoef;

@@ -8,6 +8,9 @@
 #include <VRML_Reader.hxx>
 
 #include <MeshTestSummary.hxx>
+#include <VRMLBase_Formatter.hxx>
+#include <VRML_Writer.hxx>
+#include <VeltoLogCapture.hxx>
 #include <VeltoTest.hxx>
 
 #include <gtest/gtest.h>
@@ -23,7 +26,82 @@ std::string VRML_ReaderHostileTest_Write (const std::string& theName, const std:
     return aPath;
 }
 
+//! theText (ASCII) with every character widened to theWidth bytes, the
+//! character's byte first (little-endian) or last.
+std::string VRML_ReaderHostileTest_Wide (const std::string& theText, size_t theWidth, bool isLittle)
+{
+    std::string aWide;
+    for (const char aChar : theText) {
+        std::string aUnit (theWidth, '\0');
+        aUnit[isLittle ? 0 : theWidth - 1] = aChar;
+        aWide += aUnit;
+    }
+    return aWide;
+}
+
 } // namespace
+
+// Text in another encoding than UTF-8 or ASCII: a UTF-16 or UTF-32 file, with
+// or without a byte order mark, is refused with its encoding named; bytes of
+// another 8-bit encoding inside names and strings read, and the writer turns
+// them into valid UTF-8.
+TEST (VRML_ReaderHostileTest, OtherEncodings)
+{
+    const std::string aScene = "#VRML V2.0 utf8\nGroup { children Shape { geometry IndexedFaceSet {"
+                               " coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ] } } }\n";
+    const struct { std::string myText; bool myRead; const char* myEncoding; } THE_CASES[] = {
+        { "\xFF\xFE" + VRML_ReaderHostileTest_Wide (aScene, 2, true), false, "UTF-16 (little-endian byte order mark)" },
+        { "\xFE\xFF" + VRML_ReaderHostileTest_Wide (aScene, 2, false), false, "UTF-16 (big-endian byte order mark)" },
+        { VRML_ReaderHostileTest_Wide (aScene, 2, true), false, "UTF-16 (little-endian)" },
+        { VRML_ReaderHostileTest_Wide (aScene, 2, false), false, "UTF-16 (big-endian)" },
+        { std::string ("\xFF\xFE\0\0", 4) + VRML_ReaderHostileTest_Wide (aScene, 4, true), false,
+          "UTF-32 (little-endian byte order mark)" },
+        { std::string ("\0\0\xFE\xFF", 4) + VRML_ReaderHostileTest_Wide (aScene, 4, false), false,
+          "UTF-32 (big-endian byte order mark)" },
+        { VRML_ReaderHostileTest_Wide (aScene, 4, true), false, "UTF-32 (little-endian)" },
+        { VRML_ReaderHostileTest_Wide (aScene, 4, false), false, "UTF-32 (big-endian)" },
+        { "\xEF\xBB\xBF" + aScene, false, "UTF-8 with a byte order mark" },
+        { "\xFF\xFE", false, "UTF-16 (little-endian byte order mark)" }, // the mark alone
+        { "\xFE", false, nullptr },
+        { aScene, true, nullptr },
+        // Latin-1 in a name and a string: read as they stand.
+        { "#VRML V2.0 utf8\nDEF Teil_\xE4\xF6 Group { children Shape { appearance Appearance { texture ImageTexture { url \"gr\xFCn.png\" } }"
+          " geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ] } } }\n",
+          true, nullptr },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myEncoding ? aCase.myEncoding : aCase.myText.substr (0, 40));
+        const std::string     aPath = VRML_ReaderHostileTest_Write ("encoding.wrl", aCase.myText);
+        VeltoTest::LogCapture aLog;
+        velto::VRML_Reader    aReader;
+        ASSERT_EQ (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())), aCase.myRead);
+        if (aCase.myEncoding) {
+            EXPECT_EQ (aLog.Count (std::string ("File is encoded as ") + aCase.myEncoding + ";"), 1u);
+            EXPECT_EQ (aLog.Count ("Header information do not exist"), 1u);
+        } else if (!aCase.myRead) {
+            EXPECT_EQ (aLog.Count ("File is encoded as"), 0u);
+        }
+        if (!aCase.myRead) {
+            continue;
+        }
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        EXPECT_EQ (MeshTest::Summarize (aModel).myTotal, 1u);
+        velto::VRML_Writer aWriter;
+        ASSERT_TRUE (aWriter.Transfer (aModel));
+        std::ostringstream aStream;
+        ASSERT_TRUE (aWriter.WriteFile (aStream));
+        const std::string aText = aStream.str();
+        EXPECT_EQ (velto::internal::VRMLBase_Formatter::ValidUTF8 (aText, "?"), aText);
+    }
+
+    // A stray control byte is named by its value in the warning, not copied.
+    const std::string     aPath = VRML_ReaderHostileTest_Write ("stray.wrl", "#VRML V2.0 utf8\n\x01 Group {}\n");
+    VeltoTest::LogCapture aLog;
+    velto::VRML_Reader    aReader;
+    EXPECT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+    EXPECT_EQ (aLog.Count ("VRML: unexpected character '\\x01' passed over"), 1u);
+}
 
 // Primitives are meshed through the kit's mesher; a shared box is meshed
 // once and placed twice.

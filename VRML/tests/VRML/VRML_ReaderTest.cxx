@@ -6,6 +6,7 @@
 #include <ModelData_Model.hxx>
 #include <VRMLBase_IndexedGeometryModifier.hxx>
 #include <VRMLRM_Parser.hxx>
+#include <STEP_Reader.hxx>
 #include <VRML_Reader.hxx>
 #include <X3D_Reader.hxx>
 #include <X3DBase_MFColor.hxx>
@@ -20,6 +21,7 @@
 #include <VeltoTest.hxx>
 
 #include <BRepBndLib.hxx>
+#include <STEPControl_Reader.hxx>
 #include <VrmlData_Scene.hxx>
 
 #include <gtest/gtest.h>
@@ -327,4 +329,78 @@ TEST (VRML_ReaderTest, FilesTheKernelDoesNotReadAgainstTovrmlx3d)
     EXPECT_NEAR (aBox.MaxCorner().X(), anOther.MaxCorner().X(), 1e-6 * aSize);
     EXPECT_NEAR (aBox.MaxCorner().Y(), anOther.MaxCorner().Y(), 1e-6 * aSize);
     EXPECT_NEAR (aBox.MaxCorner().Z(), anOther.MaxCorner().Z(), 1e-6 * aSize);
+}
+
+// KiCad writes its models twice: as STEP in millimetres and as VRML in
+// units of 0.1 inch. Read as metres (the VRML default) the VRML box is
+// 1000 / 2.54 times the STEP box, by our STEP reader and by the kernel's.
+TEST (VRML_ReaderTest, KiCadFileAgainstItsStepTwin)
+{
+    VRML_Reader     aReader;
+    ModelData_Model aModel;
+    ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (VeltoTest::DataPath ("vrml/R_0603_1608Metric.wrl").c_str())));
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    const ModelData_Box aBox   = ModelBox (aModel);
+    const double        aScale = 2.54 / 1000.;
+
+    const std::string aStepPath = VeltoTest::DataPath ("step/R_0603_1608Metric.step");
+    STEP_Reader       aStepReader;
+    ModelData_Model   aStepModel;
+    ASSERT_TRUE (aStepReader.ReadFile (Base_UTF16String (aStepPath.c_str())));
+    ASSERT_TRUE (aStepReader.Transfer (aStepModel));
+    const ModelData_Box aStepBox = ModelBox (aStepModel);
+
+    STEPControl_Reader aKernel;
+    ASSERT_EQ (aKernel.ReadFile (aStepPath.c_str()), IFSelect_RetDone);
+    ASSERT_GT (aKernel.TransferRoots(), 0);
+    Bnd_Box aKernelBox;
+    BRepBndLib::AddOptimal (aKernel.OneShape(), aKernelBox, false, false);
+    double k[6];
+    aKernelBox.Get (k[0], k[1], k[2], k[3], k[4], k[5]);
+
+    const double anOurs[6] = { aBox.MinCorner().X() * aScale, aBox.MinCorner().Y() * aScale, aBox.MinCorner().Z() * aScale,
+                               aBox.MaxCorner().X() * aScale, aBox.MaxCorner().Y() * aScale, aBox.MaxCorner().Z() * aScale };
+    const double aStep[6]  = { aStepBox.MinCorner().X(), aStepBox.MinCorner().Y(), aStepBox.MinCorner().Z(),
+                               aStepBox.MaxCorner().X(), aStepBox.MaxCorner().Y(), aStepBox.MaxCorner().Z() };
+    // The VRML file holds a mesh of the solids, written with five digits.
+    const double aTolerance = 1e-3 * (k[3] - k[0]);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR (anOurs[i], aStep[i], aTolerance) << "bound " << i;
+        EXPECT_NEAR (aStep[i], k[i], aTolerance) << "bound " << i;
+    }
+}
+
+// HelloWorld.wrl holds a Sphere and a Text; tovrmlx3d keeps both as they
+// are. Ours meshes the sphere (its radius as tovrmlx3d gives it) and reads
+// no Text.
+TEST (VRML_ReaderTest, HelloWorldAgainstTovrmlx3d)
+{
+    if (std::system ("command -v tovrmlx3d > /dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "tovrmlx3d is not installed";
+    }
+    const std::string aSource = VeltoTest::DataPath ("vrml/HelloWorld.wrl");
+    const std::string anX3D   = (std::filesystem::path (VeltoTest::TempDir()) / "hello.x3d").string();
+    ASSERT_EQ (std::system (("tovrmlx3d '" + aSource + "' --encoding xml > '" + anX3D + "' 2> /dev/null").c_str()), 0);
+    const std::string aText   = MeshTest::FileText (anX3D);
+    const size_t      aSphere = aText.find ("<Sphere");
+    ASSERT_NE (aSphere, std::string::npos);
+    ASSERT_NE (aText.find ("<Text"), std::string::npos);
+    const size_t aClose  = aText.find ('>', aSphere);
+    const size_t aRadius = aText.find ("radius=\"", aSphere);
+    const double r       = aRadius < aClose ? std::stod (aText.substr (aRadius + 8)) : 1.; // X3D's default radius
+
+    VRML_Reader     aReader;
+    ModelData_Model aModel;
+    ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aSource.c_str())));
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    const MeshTest::Summary aSummary = MeshTest::Summarize (aModel);
+    EXPECT_EQ (aSummary.myTriangles.size(), 1u); // the sphere
+    const ModelData_Box aBox    = ModelBox (aModel);
+    const double        aBounds[6] = { -aBox.MinCorner().X(), -aBox.MinCorner().Y(), -aBox.MinCorner().Z(),
+                                       aBox.MaxCorner().X(),  aBox.MaxCorner().Y(),  aBox.MaxCorner().Z() };
+    for (const double aBound : aBounds) {
+        // A mesh of the sphere lies inside it and close to it.
+        EXPECT_LE (aBound, 1000. * r * (1. + 1e-9));
+        EXPECT_GE (aBound, 1000. * r * 0.98);
+    }
 }

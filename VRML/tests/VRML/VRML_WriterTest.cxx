@@ -11,6 +11,8 @@
 #include <X3DBase_SceneGraph.hxx>
 #include <X3DGrouping_Group.hxx>
 #include <X3DGrouping_Transform.hxx>
+#include <X3DNavigation_Viewpoint.hxx>
+#include <X3DTexturing_ImageTexture.hxx>
 #include <X3DRendering_LineSet.hxx>
 #include <X3DShape_Appearance.hxx>
 #include <X3DShape_Material.hxx>
@@ -18,13 +20,20 @@
 
 #include <MeshTestSummary.hxx>
 #include <ModelData_Appearance.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Instance.hxx>
 #include <ModelData_Material.hxx>
+#include <ModelData_Transformation.hxx>
+#include <ModelData_Vector.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyShapeList.hxx>
 #include <VeltoTest.hxx>
 
+#include <BRepBndLib.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -32,8 +41,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <streambuf>
 
 using namespace velto;
 using namespace velto::internal;
@@ -115,6 +126,47 @@ std::vector<std::string> VRML_WriterTest_Colours (const ModelData_Model& theMode
     return aVisitor.myColours;
 }
 
+//! A part of one triangle with corners at the origin, x = 1000 and
+//! y = 1000 (millimetres).
+ModelData_Part VRML_WriterTest_Triangle (const char* theName, const ModelData_Appearance& theAppearance)
+{
+    const ModelData_Point        aPoints[] = { { 0., 0., 0. }, { 1000., 0., 0. }, { 0., 1000., 0. } };
+    ModelData_IndexedTriangleSet aSet ((ModelData_BaseObject::initialized()));
+    aSet.AddCoordinates (aPoints, 3);
+    ModelData_Part aPart { ModelData_PolyRepresentation (aSet), Base_UTF16String (theName) };
+    aPart.SetAppearance (theAppearance);
+    return aPart;
+}
+
+size_t VRML_WriterTest_Count (const std::string& theText, const std::string& theWord)
+{
+    size_t aCount = 0;
+    for (size_t i = theText.find (theWord); i != std::string::npos; i = theText.find (theWord, i + 1)) {
+        ++aCount;
+    }
+    return aCount;
+}
+
+//! Accepts theLimit bytes, then fails as a full disk does.
+class VRML_WriterTest_FullBuffer : public std::streambuf
+{
+public:
+    explicit VRML_WriterTest_FullBuffer (size_t theLimit) : myLimit (theLimit) {}
+
+protected:
+    int_type overflow (int_type theChar) override
+    {
+        if (traits_type::eq_int_type (theChar, traits_type::eof())) {
+            return traits_type::not_eof (theChar);
+        }
+        return myCount++ < myLimit ? theChar : traits_type::eof();
+    }
+
+private:
+    size_t myLimit;
+    size_t myCount = 0;
+};
+
 } // namespace
 
 TEST (VRML_WriterTest, NamesAreVrmlNamesAndUnique)
@@ -126,6 +178,13 @@ TEST (VRML_WriterTest, NamesAreVrmlNamesAndUnique)
         { "T\xC3\xA0l", "T\xC3\xA0l" },          // UTF-8 kept
         { "bad\xA0" "byte", "bad_byte" },         // no valid UTF-8: replaced
         { "lead\xC3", "lead_" },                   // cut sequence
+        { "T\xE4l 2", "T_l_2" },                   // Latin-1, not UTF-8
+        { "\xC0\xAF", "__" },                      // overlong form of "/"
+        { "\xED\xA0\x80x", "___x" },              // surrogate
+        { "\xF4\x90\x80\x80", "____" },          // above U+10FFFF
+        { "\xE2\x82\xAC", "\xE2\x82\xAC" },     // the euro sign stays
+        { "9\xE2\x82\xAC", "_\xE2\x82\xAC" },
+        { "", "" },
     };
     for (const auto& aCase : THE_NAMES) {
         EXPECT_EQ (VRMLBase_Formatter::SanitizeName (aCase.myName), aCase.myExpected) << aCase.myName;
@@ -284,5 +343,168 @@ TEST (VRML_WriterTest, SharedFilesRoundTrip)
             EXPECT_EQ (std::system (aCommand.c_str()), 0);
             EXPECT_EQ (MeshTest::FileText (anOutput + ".err").find ("rror"), std::string::npos) << MeshTest::FileText (anOutput + ".err");
         }
+    }
+}
+
+// The strings written (texture urls, viewpoint descriptions) are UTF-8 as the
+// header says: other bytes become U+FFFD, valid characters stay.
+TEST (VRML_WriterTest, StringsAreUTF8)
+{
+    const struct { const char* myText; const char* myWritten; } THE_STRINGS[] = {
+        { "plain", "\"plain\"" },
+        { "d\xC3\xA9j\xC3\xA0", "\"d\xC3\xA9j\xC3\xA0\"" },
+        { "d\xE9j\xE0", "\"d\xEF\xBF\xBDj\xEF\xBF\xBD\"" },
+        { "cut\xE2\x82", "\"cut\xEF\xBF\xBD\xEF\xBF\xBD\"" },
+        { "", "\"\"" },
+    };
+    for (const auto& aCase : THE_STRINGS) {
+        EXPECT_EQ (VRMLBase_Formatter::QuotedString (aCase.myText), aCase.myWritten) << aCase.myText;
+    }
+
+    const opencascade::handle<X3DTexturing_ImageTexture> aTexture = new X3DTexturing_ImageTexture();
+    aTexture->SetUrl (Base_String ("/maps/h\xF6lzern.png"));
+    const opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
+    anAppearance->SetTexture (aTexture);
+    const opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
+    aShape->SetAppearance (anAppearance);
+    const opencascade::handle<X3DNavigation_Viewpoint> aViewpoint = new X3DNavigation_Viewpoint();
+    aViewpoint->SetDescription (Base_String ("Ansicht \xFC" "ber alles"));
+
+    const opencascade::handle<X3DGrouping_Transform> aRoot = new X3DGrouping_Transform();
+    aRoot->AddChildren (aShape);
+    aRoot->AddChildren (aViewpoint);
+    const auto aScene = std::make_shared<X3DBase_SceneGraph>();
+    aScene->SetRoot (aRoot);
+    std::ostringstream aStream;
+    VRMLBase_Formatter aFormatter (aStream);
+    VRMLWM_Drivers::AddDrivers (aFormatter.Drivers());
+    aFormatter.WriteTextures = true;
+    aFormatter.Format (new X3DBase_Document (aScene));
+    const std::string aText = aStream.str();
+    EXPECT_TRUE (Has (aText, "url [ \"h\xEF\xBF\xBDlzern.png\" \"/maps/h\xEF\xBF\xBDlzern.png\" ]\n")) << aText;
+    EXPECT_TRUE (Has (aText, "description \"Ansicht \xEF\xBF\xBD" "ber alles\"\n")) << aText;
+}
+
+// A part used twice is written once and then referred to; so is an
+// appearance two parts share. Our reader and the kernel's read the sharing
+// back as two placed copies.
+TEST (VRML_WriterTest, SharedPartsAndAppearances)
+{
+    const ModelData_Appearance aRed (ModelData_Color (1.f, 0.f, 0.f, 1.f));
+    const ModelData_Part       aBolt = VRML_WriterTest_Triangle ("bolt", aRed);
+    const ModelData_Part       aNut  = VRML_WriterTest_Triangle ("nut", aRed);
+    ModelData_Assembly         anAssembly (Base_UTF16String ("pair"));
+    anAssembly.AddInstance (aBolt, ModelData_Transformation (ModelData_Vector (0., 0., 0.)), Base_UTF16String ("left"));
+    anAssembly.AddInstance (aBolt, ModelData_Transformation (ModelData_Vector (5000., 0., 0.)), Base_UTF16String ("right"));
+    anAssembly.AddInstance (aNut, ModelData_Transformation (ModelData_Vector (0., 0., 2000.)), Base_UTF16String ("nut"));
+    ModelData_Model aModel;
+    aModel.AddRoot (anAssembly);
+
+    const std::string anOutput = (std::filesystem::path (VeltoTest::TempDir()) / "shared.wrl").string();
+    VRML_Writer       aWriter;
+    aWriter.Parameters().SaveViewpoint() = false;
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+    ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (anOutput.c_str())));
+    const std::string aText = MeshTest::FileText (anOutput);
+    EXPECT_EQ (VRML_WriterTest_Count (aText, "IndexedFaceSet {"), 2u) << aText; // bolt's set once, nut's once
+    EXPECT_EQ (VRML_WriterTest_Count (aText, "diffuseColor 1 0 0"), 1u) << aText;
+    EXPECT_GE (VRML_WriterTest_Count (aText, " USE "), 2u) << aText;
+    EXPECT_TRUE (Has (aText, "DEF bolt ")) << aText;
+
+    VRML_Reader     aReader;
+    ModelData_Model aBack;
+    ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (anOutput.c_str())));
+    ASSERT_TRUE (aReader.Transfer (aBack));
+    EXPECT_EQ (MeshTest::Summarize (aBack).myTotal, 3u);
+    ModelData_Box aBox;
+    ModelAlgo_BoundingBox::Compute (aBack, aBox, true);
+    EXPECT_NEAR (aBox.MaxCorner().X(), 6000., 1e-9);
+    EXPECT_NEAR (aBox.MaxCorner().Z(), 2000., 1e-9);
+    EXPECT_EQ (VRML_WriterTest_Colours (aBack), std::vector<std::string> (3, "1.00000 0.00000 0.00000"));
+    EXPECT_EQ (KernelTriangles (anOutput), 3u);
+}
+
+// Lengths are written in the writer's unit (metres by default) and read
+// back at their size by a reader told the same unit; the kernel's reader,
+// which takes the numbers as they stand, sees the written unit.
+TEST (VRML_WriterTest, LengthUnits)
+{
+    const struct { Base_LengthUnit myUnit; bool myDefault; const char* myPoint; double myPerMm; } THE_UNITS[] = {
+        { Base_LU_Meter, true, "1 0 0,", 0.001 },
+        { Base_LU_Millimeter, false, "1000 0 0,", 1. },
+        { Base_LU_Inch, false, "39.3700787402 0 0,", 1. / 25.4 },
+    };
+    ModelData_Model aModel;
+    aModel.AddRoot (VRML_WriterTest_Triangle ("tri", ModelData_Appearance()));
+    for (const auto& aCase : THE_UNITS) {
+        SCOPED_TRACE (aCase.myPoint);
+        const std::string anOutput = (std::filesystem::path (VeltoTest::TempDir()) / "unit.wrl").string();
+        VRML_Writer       aWriter;
+        if (!aCase.myDefault) {
+            aWriter.Parameters().LengthUnit() = aCase.myUnit;
+        }
+        ASSERT_TRUE (aWriter.Transfer (aModel));
+        ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (anOutput.c_str())));
+        EXPECT_TRUE (Has (MeshTest::FileText (anOutput), aCase.myPoint)) << MeshTest::FileText (anOutput);
+
+        VRML_Reader aReader;
+        if (!aCase.myDefault) {
+            aReader.Parameters().SetLengthUnit (aCase.myUnit);
+        }
+        ModelData_Model aBack;
+        ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (anOutput.c_str())));
+        ASSERT_TRUE (aReader.Transfer (aBack));
+        ModelData_Box aBox;
+        ModelAlgo_BoundingBox::Compute (aBack, aBox, true);
+        EXPECT_NEAR (aBox.MaxCorner().X(), 1000., 1e-6 * 1000.); // the unit factor is single precision
+        EXPECT_NEAR (aBox.MaxCorner().Y(), 1000., 1e-6 * 1000.);
+
+        VrmlData_Scene aScene;
+        std::ifstream  aStream (anOutput);
+        aScene << aStream;
+        ASSERT_EQ (aScene.Status(), VrmlData_StatusOK);
+        VrmlData_DataMapOfShapeAppearance aMap;
+        Bnd_Box                           aKernelBox;
+        BRepBndLib::Add (aScene.GetShape (aMap), aKernelBox);
+        double x0, y0, z0, x1, y1, z1;
+        aKernelBox.Get (x0, y0, z0, x1, y1, z1);
+        EXPECT_NEAR (x1, 1000. * aCase.myPerMm, 1e-6 * 1000. * aCase.myPerMm + aKernelBox.GetGap());
+    }
+}
+
+// Writing that fails gives false: a path that cannot be opened, a disk that
+// fills up part way (no document and a failed stream: FilesReadBackAsWritten).
+// The same document written twice gives the same text.
+TEST (VRML_WriterTest, StreamErrorsAreFailures)
+{
+    ModelData_Model aModel;
+    aModel.AddRoot (VRML_WriterTest_Triangle ("tri", ModelData_Appearance()));
+    VRML_Writer aWriter;
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+
+    std::ostringstream aFirst, aSecond;
+    ASSERT_TRUE (aWriter.WriteFile (aFirst));
+    ASSERT_TRUE (aWriter.WriteFile (aSecond));
+    EXPECT_EQ (aFirst.str(), aSecond.str());
+    const size_t aSize = aFirst.str().size();
+
+    const std::string aFolder = VeltoTest::TempDir();
+    const struct { const char* myPath; } THE_PATHS[] = {
+        { "/nonexistent/folder/out.wrl" },
+        { "/dev/full" },
+        { "" },
+    };
+    for (const auto& aCase : THE_PATHS) {
+        const std::string aPath = *aCase.myPath ? aCase.myPath : aFolder; // a folder is no file
+        if (aPath == "/dev/full" && !std::filesystem::exists (aPath)) {
+            continue;
+        }
+        EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String (aPath.c_str()))) << aPath;
+    }
+    // A stream that takes nothing, half, all but the last byte, and all.
+    for (const size_t aLimit : { size_t (0), aSize / 2, aSize - 1, aSize }) {
+        VRML_WriterTest_FullBuffer aBuffer (aLimit);
+        std::ostream               aStream (&aBuffer);
+        EXPECT_EQ (aWriter.WriteFile (aStream), aLimit == aSize) << aLimit;
     }
 }
