@@ -1,8 +1,8 @@
 // The geometry share of a STEP read: Transfer with every B-rep converted
 // (healing off) and converted and healed (healing on), after an untimed
-// ReadFile, against the kernel's STEPCAFControl_Reader::Transfer without
-// and with its shape processing, side by side in one run; ours at several
-// thread counts. Healing time is the difference of the two.
+// ReadFile, against the kernel's STEPCAFControl_Reader::Transfer (which
+// heals as it translates), side by side in one run; ours at several thread
+// counts. Our healing time is the difference of our two.
 //
 //   bench_STEPGeometry [--runs N] [--threads 1,2,4,8] file.step...
 //
@@ -19,7 +19,6 @@
 #include <ModelData_Part.hxx>
 #include <STEP_Reader.hxx>
 
-#include <Interface_Static.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <TDocStd_Document.hxx>
 #include <XCAFApp_Application.hxx>
@@ -38,39 +37,53 @@
 
 namespace STEPGeometryBench {
 
-struct Sample
+//! Wall and processor time of one Transfer; negative when it failed. The
+//! processor time of all threads tells more than the wall time when the
+//! shared machine is loaded.
+struct Times
 {
-    double Seconds = -1.; //!< Transfer alone; negative when the child failed
-    long   PeakKB  = 0;
+    double Wall = -1., Cpu = -1.;
 };
 
-Sample MedianOf (int theRuns, const std::function<double()>& theTransfer)
+struct Sample
 {
-    std::vector<double> aTimes;
+    double Seconds    = -1.; //!< Transfer alone; negative when the child failed
+    double CpuSeconds = -1.;
+    long   PeakKB     = 0;
+};
+
+Times Measured (const VeltoBench::Stopwatch& theWatch)
+{
+    return Times { theWatch.Seconds(), theWatch.CpuSeconds() };
+}
+
+Sample MedianOf (int theRuns, const std::function<Times()>& theTransfer)
+{
+    std::vector<double> aTimes, aCpuTimes;
     std::vector<long>   aPeaks;
     for (int i = 0; i < theRuns; ++i) {
-        const VeltoBench::ChildRun<double> aRun = VeltoBench::RunInChild<double> ([&theTransfer] {
+        const VeltoBench::ChildRun<Times> aRun = VeltoBench::RunInChild<Times> ([&theTransfer] {
             VeltoBench::SilenceKernel();
             return theTransfer();
         });
-        if (!aRun.Ok || aRun.Value < 0.) {
+        if (!aRun.Ok || aRun.Value.Wall < 0.) {
             return Sample();
         }
-        aTimes.push_back (aRun.Value);
+        aTimes.push_back (aRun.Value.Wall);
+        aCpuTimes.push_back (aRun.Value.Cpu);
         aPeaks.push_back (aRun.PeakKB);
     }
     Sample aSample;
-    aSample.Seconds = VeltoBench::Median (aTimes);
-    aSample.PeakKB  = VeltoBench::Median (aPeaks);
+    aSample.Seconds    = VeltoBench::Median (aTimes);
+    aSample.CpuSeconds = VeltoBench::Median (aCpuTimes);
+    aSample.PeakKB     = VeltoBench::Median (aPeaks);
     return aSample;
 }
 
-//! The kernel's Transfer; its shape processing sequence is named by a
-//! static, and a sequence that is not defined leaves the shapes as
-//! translated.
-double RunKernel (const std::string& thePath, bool theIsHealed)
+//! The kernel's Transfer, its healing included: the kernel heals as it
+//! translates, so its two shares are not apart.
+Times RunKernel (const std::string& thePath)
 {
-    Interface_Static::SetCVal ("read.step.sequence", theIsHealed ? "FromSTEP" : "NoHealing");
     Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
     Handle (TDocStd_Document) aDoc;
     anApp->NewDocument ("MDTV-XCAF", aDoc);
@@ -80,11 +93,11 @@ double RunKernel (const std::string& thePath, bool theIsHealed)
     aReader.SetLayerMode (true);
     aReader.SetPropsMode (true);
     if (aReader.ReadFile (thePath.c_str()) != IFSelect_RetDone) {
-        return -1.;
+        return Times();
     }
     const VeltoBench::Stopwatch aWatch;
     const bool                  isDone = aReader.Transfer (aDoc);
-    return isDone ? aWatch.Seconds() : -1.;
+    return isDone ? Measured (aWatch) : Times();
 }
 
 //! Counts the bodies, so that nothing is left for later.
@@ -100,7 +113,7 @@ struct BodyCounter : velto::ModelData_Model::VoidElementVisitor
     size_t myBodies = 0;
 };
 
-double RunKit (const std::string& thePath, int theThreads, bool theIsHealed)
+Times RunKit (const std::string& thePath, int theThreads, bool theIsHealed)
 {
     tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
     velto::Base_Settings::Default()->SetValue (velto::Base_Settings::Common_ConcurrentMode, theThreads > 1);
@@ -108,16 +121,16 @@ double RunKit (const std::string& thePath, int theThreads, bool theIsHealed)
     velto::STEP_Reader aReader;
     aReader.Parameters().DelayedConversion() = false;
     if (!aReader.ReadFile (velto::Base_UTF16String (thePath.c_str()))) {
-        return -1.;
+        return Times();
     }
     velto::ModelData_Model      aModel ((velto::Base_UTF16String()));
     const VeltoBench::Stopwatch aWatch;
     if (!aReader.Transfer (aModel)) {
-        return -1.;
+        return Times();
     }
     BodyCounter aCounter;
     aModel.Accept (aCounter);
-    return aWatch.Seconds();
+    return Measured (aWatch);
 }
 
 void Row (const std::string& theWhat, const Sample& theConverted, const Sample& theHealed, const Sample& theKernel)
@@ -126,10 +139,13 @@ void Row (const std::string& theWhat, const Sample& theConverted, const Sample& 
         std::printf ("  %-22s failed\n", theWhat.c_str());
         return;
     }
-    std::printf ("  %-22s conversion %7.3f s  healing %7.3f s  transfer %7.3f s  %7.1f MB peak", theWhat.c_str(), theConverted.Seconds,
-                 std::max (0., theHealed.Seconds - theConverted.Seconds), theHealed.Seconds, theHealed.PeakKB / 1024.);
+    std::printf ("  %-19s conversion %7.3f s (cpu %7.3f)  healing %7.3f s (cpu %7.3f)  transfer %7.3f s (cpu %7.3f)  %6.1f MB",
+                 theWhat.c_str(), theConverted.Seconds, theConverted.CpuSeconds, std::max (0., theHealed.Seconds - theConverted.Seconds),
+                 std::max (0., theHealed.CpuSeconds - theConverted.CpuSeconds), theHealed.Seconds, theHealed.CpuSeconds,
+                 theHealed.PeakKB / 1024.);
     if (&theHealed != &theKernel && theKernel.Seconds > 0.) {
-        std::printf ("  x%.2f transfer, memory %.2f", theKernel.Seconds / std::max (theHealed.Seconds, 1e-9),
+        std::printf ("  x%.2f transfer (cpu x%.2f), memory %.2f", theKernel.Seconds / std::max (theHealed.Seconds, 1e-9),
+                     theKernel.CpuSeconds / std::max (theHealed.CpuSeconds, 1e-9),
                      static_cast<double> (theHealed.PeakKB) / static_cast<double> (std::max (theKernel.PeakKB, 1L)));
     }
     std::printf ("\n");
@@ -161,9 +177,9 @@ int Main (int argc, char** argv)
             continue;
         }
         std::printf ("\n%s (%.1f MB)\n", aFile.c_str(), static_cast<double> (aStat.st_size) / 1e6);
-        const Sample aKernelConverted = MedianOf (aRuns, [&aFile] { return RunKernel (aFile, false); });
-        const Sample aKernel          = MedianOf (aRuns, [&aFile] { return RunKernel (aFile, true); });
-        Row ("kernel XCAF reader", aKernelConverted, aKernel, aKernel);
+        const Sample aKernel = MedianOf (aRuns, [&aFile] { return RunKernel (aFile); });
+        std::printf ("  %-19s transfer %7.3f s (cpu %7.3f)  %6.1f MB\n", "kernel XCAF reader", aKernel.Seconds, aKernel.CpuSeconds,
+                     aKernel.PeakKB / 1024.);
         for (int aCount : aThreads) {
             const Sample aConverted = MedianOf (aRuns, [&aFile, aCount] { return RunKit (aFile, aCount, false); });
             const Sample aHealed    = MedianOf (aRuns, [&aFile, aCount] { return RunKit (aFile, aCount, true); });
