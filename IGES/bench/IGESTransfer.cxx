@@ -4,7 +4,12 @@
 // P21BenchHarness.hxx (times are ReadFile and Transfer together).
 //
 //   bench_IGESTransfer [--runs N] [--threads 1,8] [--no-kernel] file.igs...
+//   bench_IGESTransfer --phases [--runs N] file.igs...
 //   bench_IGESTransfer --make-iges file.step out.igs 186|144
+//
+// --phases splits our side at 1 and 8 threads: ReadFile (parse), Transfer
+// with healing, Transfer without it (healing is the difference), and
+// Transfer with delayed conversion (no driver runs).
 //
 // Without files it takes bearing.iges of the shared test data. --make-iges writes a STEP file as IGES with the
 // kernel's IGESCAFControl_Writer, as B-rep solids (186) or trimmed surfaces
@@ -30,7 +35,11 @@
 #include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
 
+#include <Velto/bench/VeltoBench.hxx>
+
+#include <cstdio>
 #include <thread>
+#include <vector>
 
 namespace IGESTransferBench {
 
@@ -81,6 +90,85 @@ static std::string Bearing()
     return TestFile ("bearing.iges");
 }
 
+//! Seconds of each phase of one read; negative when it failed.
+struct Phases
+{
+    double Parse = -1.;
+    double Transfer = -1.;
+    double TransferUnhealed = -1.;
+    double TransferDelayed = -1.;
+};
+
+//! ReadFile, then Transfer in the given mode; the Transfer's seconds.
+static double TimedTransfer (const std::string& thePath, bool theIsHealing, bool theIsDelayed, bool theIsParallel, double* theParse)
+{
+    velto::IGES_Reader aReader;
+    aReader.Parameters().DelayedConversion() = theIsDelayed;
+    aReader.Parameters().Impl()->myConcurrency = theIsParallel;
+    aReader.Parameters().Impl()->myApplyShapeHealing = theIsHealing;
+    velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+    const double           aStart = VeltoBench::Now();
+    if (!aReader.ReadFile (velto::Base_UTF16String (thePath.c_str()))) {
+        return -1.;
+    }
+    const double aParsed = VeltoBench::Now();
+    if (theParse) {
+        *theParse = aParsed - aStart;
+    }
+    if (!aReader.Transfer (aModel)) {
+        return -1.;
+    }
+    return VeltoBench::Now() - aParsed;
+}
+
+static int RunPhases (int argc, char** argv)
+{
+    int                      aRuns = 3;
+    std::vector<std::string> aFiles;
+    for (int i = 2; i < argc; ++i) {
+        if (std::string (argv[i]) == "--runs" && i + 1 < argc) {
+            aRuns = std::max (1, std::atoi (argv[++i]));
+        } else {
+            aFiles.push_back (argv[i]);
+        }
+    }
+    if (aFiles.empty()) {
+        aFiles.push_back (Bearing());
+    }
+    VeltoBench::SilenceKernel();
+    std::printf ("medians of %d runs; load average %s\n", aRuns, VeltoBench::LoadAverage().c_str());
+    std::printf ("%-28s %3s %9s %9s %9s %9s %9s\n", "file", "thr", "parse s", "transfer", "unhealed", "healing", "delayed");
+    for (const std::string& aFile : aFiles) {
+        for (const int aThreads : { 1, 8 }) {
+            std::vector<double> aParse, aTransfer, anUnhealed, aDelayed;
+            for (int r = 0; r < aRuns; ++r) {
+                const VeltoBench::ChildRun<Phases> aRun = VeltoBench::RunInChild<Phases> ([&] {
+                    tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (aThreads));
+                    Phases aPhases;
+                    aPhases.Transfer = TimedTransfer (aFile, true, false, aThreads > 1, &aPhases.Parse);
+                    aPhases.TransferUnhealed = TimedTransfer (aFile, false, false, aThreads > 1, nullptr);
+                    aPhases.TransferDelayed = TimedTransfer (aFile, true, true, aThreads > 1, nullptr);
+                    return aPhases;
+                });
+                if (aRun.Ok) {
+                    aParse.push_back (aRun.Value.Parse);
+                    aTransfer.push_back (aRun.Value.Transfer);
+                    anUnhealed.push_back (aRun.Value.TransferUnhealed);
+                    aDelayed.push_back (aRun.Value.TransferDelayed);
+                }
+            }
+            if (aParse.empty()) {
+                std::printf ("%-28s %3d failed\n", aFile.substr (aFile.find_last_of ('/') + 1).c_str(), aThreads);
+                continue;
+            }
+            const double aT = VeltoBench::Median (aTransfer), aU = VeltoBench::Median (anUnhealed);
+            std::printf ("%-28s %3d %9.3f %9.3f %9.3f %9.3f %9.4f\n", aFile.substr (aFile.find_last_of ('/') + 1).c_str(), aThreads,
+                         VeltoBench::Median (aParse), aT, aU, aT - aU, VeltoBench::Median (aDelayed));
+        }
+    }
+    return 0;
+}
+
 //! A STEP file written as IGES by the kernel, in the given B-rep mode.
 static int MakeIges (const char* theStep, const char* theIges, const char* theMode)
 {
@@ -103,6 +191,9 @@ int main (int argc, char** argv)
 {
     if (argc == 5 && std::string (argv[1]) == "--make-iges") {
         return IGESTransferBench::MakeIges (argv[2], argv[3], argv[4]);
+    }
+    if (argc >= 2 && std::string (argv[1]) == "--phases") {
+        return IGESTransferBench::RunPhases (argc, argv);
     }
     P21BenchHarness::Options anOptions;
     anOptions.Kit = &IGESTransferBench::RunKitTask;

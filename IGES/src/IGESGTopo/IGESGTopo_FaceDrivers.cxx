@@ -21,9 +21,15 @@
 #include <Algo_Face.hxx>
 #include <BaseGGeom_Surface.hxx>
 
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <Geom_Plane.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_HShape.hxx>
@@ -31,7 +37,10 @@
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Wire.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -104,6 +113,65 @@ int IGESGTopo_FaceDrivers_AddWires (TopoDS_Face& theFace, const List& theBoundar
     return aCount;
 }
 
+//! Whether a boundary curve the face has in model space only lies plainly
+//! off its surface: further from it than a hundredth of the boundaries'
+//! size. Such a face comes from a damaged file (a shifted pole row turns
+//! the surface away from its curves); the kernel would spend seconds
+//! projecting each curve onto a surface it does not lie on, for a face
+//! that is wrong anyway. Boundaries of sound files lie within their
+//! resolution, far below that bound. A point the projection cannot place
+//! decides nothing.
+bool IGESGTopo_FaceDrivers_IsBoundaryOffSurface (const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface)
+{
+    std::vector<std::pair<opencascade::handle<Geom_Curve>, std::pair<double, double>>> aCurves;
+    Bnd_Box                                                                            aBox;
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+        double             aFirst = 0., aLast = 0.;
+        if (BRep_Tool::Degenerated (anEdge) || !BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast).IsNull()) {
+            continue;
+        }
+        const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
+        if (aCurve.IsNull() || !std::isfinite (aFirst) || !std::isfinite (aLast)) {
+            continue;
+        }
+        BRepBndLib::Add (anEdge, aBox, false);
+        aCurves.emplace_back (aCurve, std::make_pair (aFirst, aLast));
+    }
+    if (aCurves.empty() || aBox.IsVoid()) {
+        return false;
+    }
+    const double aLimit = std::max (0.01 * std::sqrt (aBox.SquareExtent()), 1e-4);
+    try {
+        double u1 = 0., u2 = 0., v1 = 0., v2 = 0.;
+        theSurface->Bounds (u1, u2, v1, v2);
+        GeomAPI_ProjectPointOnSurf aProjection;
+        aProjection.Init (theSurface, u1, u2, v1, v2);
+        for (const auto& aCurve : aCurves) {
+            const double aFirst = aCurve.second.first, aLast = aCurve.second.second;
+            for (int k = 0; k <= 4; ++k) {
+                aProjection.Perform (aCurve.first->Value (aFirst + (aLast - aFirst) * k / 4.));
+                if (aProjection.IsDone() && aProjection.NbPoints() > 0 && aProjection.LowerDistance() > aLimit) {
+                    return true;
+                }
+            }
+        }
+    } catch (const Standard_Failure&) {
+    }
+    return false;
+}
+
+//! Refuses the face when IGESGTopo_FaceDrivers_IsBoundaryOffSurface.
+bool IGESGTopo_FaceDrivers_CheckBoundaries (const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface,
+                                            Base_GeneratorV2& theGen, const boost::intrusive_ptr<Base_HandledObject>& theEntity)
+{
+    if (!IGESGTopo_FaceDrivers_IsBoundaryOffSurface (theFace, theSurface)) {
+        return true;
+    }
+    theGen.AddFail (theEntity, "Boundary curves lie far from the surface. Face not converted");
+    return false;
+}
+
 TopoDS_Face IGESGTopo_FaceDrivers_NaturalFace (const opencascade::handle<Geom_Surface>& theSurface)
 {
     BRepBuilderAPI_MakeFace aMaker (theSurface, 1e-7);
@@ -148,6 +216,9 @@ void IGESG_Driver<IGESSchema_BoundedSurface>::Paste (const boost::intrusive_ptr<
         aFace.Reverse();
     }
     aSurface.MovePCurves (aFace, theEntity.get());
+    if (!IGESGTopo_FaceDrivers_CheckBoundaries (aFace, aSurface.Surface, aGen, theEntity)) {
+        return;
+    }
     theResult = new TopoDS_HShape (aFace);
 }
 
@@ -182,6 +253,9 @@ void IGESG_Driver<IGESSchema_TrimmedSurface>::Paste (const boost::intrusive_ptr<
         return;
     }
     aSurface.MovePCurves (aFace, theEntity.get());
+    if (!IGESGTopo_FaceDrivers_CheckBoundaries (aFace, aSurface.Surface, aGen, theEntity)) {
+        return;
+    }
     theResult = new TopoDS_HShape (aFace);
     IGESBase_TransformHelper::Transform (*theEntity, theResult, IGESGTopo_GeneratorContext::ParametersOf (aGen).myLengthCoefficient);
 }
@@ -261,6 +335,9 @@ void IGESG_Driver<IGESSchema_Face>::Paste (const boost::intrusive_ptr<IGESSchema
     }
     if (!theEntity->loops.empty()) {
         aSurface.MovePCurves (aFace, theEntity.get());
+        if (!IGESGTopo_FaceDrivers_CheckBoundaries (aFace, aSurface.Surface, aGen, theEntity)) {
+            return;
+        }
     }
     theResult = new TopoDS_HShape (aFace);
     IGESBase_TransformHelper::Transform (*theEntity, theResult, IGESGTopo_GeneratorContext::ParametersOf (aGen).myLengthCoefficient);

@@ -1,8 +1,9 @@
 // Names, face colours and layers of every IGES test file, against what
-// OCCT's XCAF reading of it shows: the set of names, the colour of every
-// face (its own or the nearest one above it) and the faces each layer
-// covers. XCAF keeps no subfigures as assemblies, so nothing is compared
-// by path.
+// OCCT's XCAF reading of it shows: the set of names; per placed face the
+// names on its path (elements or labels above it, the sub-shapes holding
+// it) and its colour (its own or the nearest one above it); per layer the
+// faces it covers and its members. XCAF keeps no subfigures as
+// assemblies, so faces are compared as placed, not by path.
 
 #include <Velto/tests/common/VeltoTest.hxx>
 
@@ -30,6 +31,7 @@
 #include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -55,10 +57,24 @@ namespace IGESConversion_AttributesTestLocal {
 struct Attributes
 {
     std::set<std::string>        Names;
+    //! Per placed face, the names on its path, sorted and joined by '|'.
+    std::multiset<std::string>   FaceNames;
     std::multiset<std::string>   FaceColours;
     //! Faces each layer covers, by layer name.
     std::map<std::string, int>   Layers;
+    //! Distinct shapes each layer holds, by layer name: a part stands for
+    //! the shapes of its bodies, so a part and its only solid are one.
+    std::map<std::string, int>   LayerMembers;
 };
+
+std::string Joined (const std::set<std::string>& theNames)
+{
+    std::string aText;
+    for (const std::string& aName : theNames) {
+        aText += (aText.empty() ? "" : "|") + aName;
+    }
+    return aText;
+}
 
 std::string ColourText (double theR, double theG, double theB, double theA)
 {
@@ -143,6 +159,32 @@ Attributes XcafAttributes (const std::string& thePath)
     }
     for (XCAFPrs_DocumentExplorer anExp (aDoc, XCAFPrs_DocumentExplorerFlags_OnlyLeafNodes); anExp.More(); anExp.Next()) {
         const XCAFPrs_DocumentNode&        aNode = anExp.Current();
+        std::set<std::string>              aPathNames;
+        for (int d = 0; d <= anExp.CurrentDepth(); ++d) {
+            AddName (XcafName (anExp.Current (d).Label), aPathNames);
+            AddName (XcafName (anExp.Current (d).RefLabel), aPathNames);
+        }
+        {
+            TopTools_IndexedMapOfShape aFaces;
+            TopExp::MapShapes (XCAFDoc_ShapeTool::GetShape (aNode.RefLabel), TopAbs_FACE, aFaces);
+            std::vector<std::set<std::string>> aFaceNames (static_cast<size_t> (aFaces.Extent()), aPathNames);
+            TDF_LabelSequence aSubshapes;
+            XCAFDoc_ShapeTool::GetSubShapes (aNode.RefLabel, aSubshapes);
+            for (int j = 1; j <= aSubshapes.Length(); ++j) {
+                const std::string aName = XcafName (aSubshapes (j));
+                TopTools_IndexedMapOfShape aCovered;
+                AddFaces (XCAFDoc_ShapeTool::GetShape (aSubshapes (j)), aCovered);
+                for (int f = 1; f <= aCovered.Extent() && !aName.empty(); ++f) {
+                    const int anIndex = aFaces.FindIndex (aCovered (f));
+                    if (anIndex > 0) {
+                        aFaceNames[static_cast<size_t> (anIndex - 1)].insert (aName);
+                    }
+                }
+            }
+            for (const std::set<std::string>& aNames : aFaceNames) {
+                aResult.FaceNames.insert (Joined (aNames));
+            }
+        }
         XCAFPrs_IndexedDataMapOfShapeStyle aStyles;
         XCAFPrs::CollectStyleSettings (aNode.RefLabel, TopLoc_Location(), aStyles);
         TopTools_IndexedMapOfShape aFaces;
@@ -179,11 +221,16 @@ Attributes XcafAttributes (const std::string& thePath)
         aLayerTool->GetLayer (aLayers (i), aName);
         TDF_LabelSequence aMembers;
         aLayerTool->GetShapesOfLayer (aLayers (i), aMembers);
-        TopTools_IndexedMapOfShape aFaces;
+        TopTools_IndexedMapOfShape aFaces, aShapes;
         for (int j = 1; j <= aMembers.Length(); ++j) {
-            AddFaces (XCAFDoc_ShapeTool::GetShape (aMembers (j)), aFaces);
+            const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape (aMembers (j));
+            AddFaces (aShape, aFaces);
+            if (!aShape.IsNull()) {
+                aShapes.Add (aShape);
+            }
         }
         aResult.Layers[Utf8 (aName)] = aFaces.Extent();
+        aResult.LayerMembers[Utf8 (aName)] = aShapes.Extent();
     }
     anApp->Close (aDoc);
     return aResult;
@@ -198,21 +245,23 @@ std::string Colour (const velto::ModelData_Appearance& theAppearance)
     return ColourText (aColor.R(), aColor.G(), aColor.B(), aColor.A());
 }
 
-void CollectOurs (const velto::ModelData_SceneGraphElement& theElement, const std::string& theInherited, Attributes& theResult)
+void CollectOurs (const velto::ModelData_SceneGraphElement& theElement, const std::string& theInherited,
+                  std::set<std::string> thePathNames, Attributes& theResult)
 {
     AddName (theElement.Name().ToUTF8().Data(), theResult.Names);
+    AddName (theElement.Name().ToUTF8().Data(), thePathNames);
     std::string anInherited = theInherited;
     const std::string anOwn = Colour (theElement.Appearance());
     if (!anOwn.empty()) {
         anInherited = anOwn;
     }
     if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
-        CollectOurs (static_cast<const velto::ModelData_Instance&> (theElement).Reference(), anInherited, theResult);
+        CollectOurs (static_cast<const velto::ModelData_Instance&> (theElement).Reference(), anInherited, thePathNames, theResult);
         return;
     }
     if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
         for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
-            CollectOurs (anIt.Next(), anInherited, theResult);
+            CollectOurs (anIt.Next(), anInherited, thePathNames, theResult);
         }
         return;
     }
@@ -223,11 +272,21 @@ void CollectOurs (const velto::ModelData_SceneGraphElement& theElement, const st
     TopTools_IndexedMapOfShape aFaces;
     TopExp::MapShapes (aRep.Get().ToOCC(), TopAbs_FACE, aFaces);
     std::vector<std::string> aFaceColours (static_cast<size_t> (aFaces.Extent()), anInherited);
+    std::vector<std::set<std::string>> aFaceNames (static_cast<size_t> (aFaces.Extent()), thePathNames);
     // Larger shapes first: a face's own colour wins over its solid's.
     std::vector<std::pair<TopoDS_Shape, std::string>> aColoured;
     for (velto::ModelData_BRepRepresentation::SubshapeIterator anIt (aRep); anIt.HasNext();) {
         const velto::ModelData_Shape& aSubshape = anIt.Next();
-        AddName (aRep.Name (aSubshape).ToUTF8().Data(), theResult.Names);
+        const std::string             aName = aRep.Name (aSubshape).ToUTF8().Data();
+        AddName (aName, theResult.Names);
+        TopTools_IndexedMapOfShape aNamed;
+        AddFaces (static_cast<const TopoDS_Shape&> (aSubshape), aNamed);
+        for (int f = 1; f <= aNamed.Extent() && !aName.empty(); ++f) {
+            const int anIndex = aFaces.FindIndex (aNamed (f));
+            if (anIndex > 0) {
+                aFaceNames[static_cast<size_t> (anIndex - 1)].insert (aName);
+            }
+        }
         const std::string aColour = Colour (aRep.Appearance (aSubshape));
         if (!aColour.empty()) {
             aColoured.emplace_back (static_cast<const TopoDS_Shape&> (aSubshape), aColour);
@@ -248,6 +307,9 @@ void CollectOurs (const velto::ModelData_SceneGraphElement& theElement, const st
     for (const std::string& aColour : aFaceColours) {
         theResult.FaceColours.insert (aColour.empty() ? "none" : aColour);
     }
+    for (const std::set<std::string>& aNames : aFaceNames) {
+        theResult.FaceNames.insert (Joined (aNames));
+    }
 }
 
 class IGESConversion_LayerFaces : public velto::ModelData_Layer::ItemVisitor
@@ -259,14 +321,28 @@ public:
             const velto::ModelData_BRepRepresentation aRep = static_cast<const velto::ModelData_Part&> (theElement).BRepRepresentation();
             if (!aRep.IsNull()) {
                 AddFaces (aRep.Get().ToOCC(), Faces);
+                const velto::ModelData_BodyList& aBodies = aRep.Get();
+                // A body is the solid itself, or a compound of what it holds.
+                for (size_t i = 0; i < aBodies.Size(); ++i) {
+                    const TopoDS_Shape& aBody = aBodies.Element (i);
+                    if (aBody.ShapeType() != TopAbs_COMPOUND) {
+                        Shapes.Add (aBody);
+                        continue;
+                    }
+                    for (TopoDS_Iterator anIt (aBody); anIt.More(); anIt.Next()) {
+                        Shapes.Add (anIt.Value());
+                    }
+                }
             }
         }
     }
     void operator() (const velto::ModelData_Shape& theShape, const velto::ModelData_BRepRepresentation&) override
     {
         AddFaces (static_cast<const TopoDS_Shape&> (theShape), Faces);
+        Shapes.Add (static_cast<const TopoDS_Shape&> (theShape));
     }
     TopTools_IndexedMapOfShape Faces;
+    TopTools_IndexedMapOfShape Shapes;
 };
 
 Attributes OurAttributes (const std::string& thePath)
@@ -278,13 +354,14 @@ Attributes OurAttributes (const std::string& thePath)
         return aResult;
     }
     for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
-        CollectOurs (anIt.Next(), std::string(), aResult);
+        CollectOurs (anIt.Next(), std::string(), std::set<std::string>(), aResult);
     }
     for (velto::ModelData_Model::LayerIterator anIt (aModel); anIt.HasNext();) {
         const velto::ModelData_Layer aLayer = anIt.Next();
         IGESConversion_LayerFaces    aFaces;
         aLayer.Accept (aFaces);
         aResult.Layers[aLayer.Name().ToUTF8().Data()] = aFaces.Faces.Extent();
+        aResult.LayerMembers[aLayer.Name().ToUTF8().Data()] = aFaces.Shapes.Extent();
     }
     return aResult;
 }
@@ -311,10 +388,19 @@ TEST_P (IGESConversion_Attributes, SameAsXcaf)
     std::set<std::string> aNames = aPeer.Names;
     aNames.insert (aCase.NamesOfOursOnly.begin(), aCase.NamesOfOursOnly.end());
     EXPECT_EQ (anOurs.Names, aNames);
+    EXPECT_EQ (anOurs.FaceNames, aPeer.FaceNames);
     EXPECT_EQ (anOurs.FaceColours, aPeer.FaceColours);
     std::map<std::string, int> aLayers = aPeer.Layers;
     aLayers.insert (aCase.LayersOfOursOnly.begin(), aCase.LayersOfOursOnly.end());
     EXPECT_EQ (anOurs.Layers, aLayers);
+    std::map<std::string, int> aMembers = aPeer.LayerMembers;
+    for (const auto& aLayer : aCase.LayersOfOursOnly) {
+        const auto anOwn = anOurs.LayerMembers.find (aLayer.first);
+        if (anOwn != anOurs.LayerMembers.end()) {
+            aMembers.insert (*anOwn);
+        }
+    }
+    EXPECT_EQ (anOurs.LayerMembers, aMembers);
 }
 
 // PRO20359-L1: the label of the face's boundary names its wire. bearing: its

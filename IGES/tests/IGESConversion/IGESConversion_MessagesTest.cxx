@@ -100,6 +100,10 @@ const std::vector<MessageCase>& Cases()
           { THE_ORIGIN, THE_Z, { 190, 0, "190,1,3;" }, { 144, 0, "144,5,0,0,0;" } } },
         { "No available curve representations", Fail, SH, { THE_PATCH, { 142, 0, "142,0,1,0,0,0;" }, { 144, 0, "144,1,1,0,3;" } } },
         { "Skipping face without subshapes", Warning, SH, { THE_PATCH, { 142, 0, "142,0,1,0,0,0;" }, { 144, 0, "144,1,1,0,3;" } } },
+        // A model-space boundary 5 above the unit patch: the kernel would
+        // project it for nothing.
+        { "Boundary curves lie far from the surface. Face not converted", Fail, SH,
+          { THE_PATCH, { 110, 0, "110,0.,0.,5.,1.,0.,5.;" }, { 142, 0, "142,0,1,0,3,0;" }, { 144, 0, "144,1,1,0,5;" } } },
         { "Failed to compute surface parametrization", Fail, SH,
           { { 108, 0, "108,0.,0.,1.,0.,0,0.,0.,0.,0.;" }, THE_LINE, { 142, 0, "142,0,1,3,0,0;" }, { 144, 0, "144,1,1,0,5;" } } },
         { "No boundaries specified. Surface not converted", Fail, SH, { THE_ORIGIN, THE_Z, { 190, 0, "190,1,3;" }, { 143, 0, "143,0,5,0;" } } },
