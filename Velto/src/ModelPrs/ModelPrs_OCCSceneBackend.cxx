@@ -382,6 +382,14 @@ void ModelPrs_OCCSceneBackend_ShowGhost (const Handle(AIS_InteractiveContext)& t
 {
     const int aMode = theStyle.IsNull() ? 1 : theStyle->DisplayMode();
     theContext->MainPrsMgr()->Color (theObject, theStyle, aMode, Handle(PrsMgr_PresentableObject)(), Graphic3d_ZLayerId_Topmost);
+    // The kernel puts a highlight into the layer given only in its immediate
+    // mode; otherwise the ghost would stay in the object's layer, hidden by
+    // whatever stands in front of it. Its presentation moves to the topmost
+    // layer itself and back when the ghost goes.
+    const Handle(PrsMgr_Presentation) aPresentation = theContext->MainPrsMgr()->Presentation (theObject, aMode);
+    if (!aPresentation.IsNull()) {
+        aPresentation->SetZLayer (Graphic3d_ZLayerId_Topmost);
+    }
 }
 
 void ModelPrs_OCCSceneBackend_HideGhost (const Handle(AIS_InteractiveContext)& theContext,
@@ -393,6 +401,10 @@ void ModelPrs_OCCSceneBackend_HideGhost (const Handle(AIS_InteractiveContext)& t
     }
     if (theContext->MainPrsMgr()->IsHighlighted (theObject, theMode)) {
         theContext->MainPrsMgr()->Unhighlight (theObject);
+        const Handle(PrsMgr_Presentation) aPresentation = theContext->MainPrsMgr()->Presentation (theObject, theMode);
+        if (!aPresentation.IsNull()) {
+            aPresentation->SetZLayer (theObject->ZLayer());
+        }
         theObject->UpdateTransformation();
     }
 }

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace velto {
 namespace internal {
@@ -51,6 +52,14 @@ Quantity_Color ModelPrs_OCCVPB_KernelColor (const ModelData_Color& theColor)
 {
     // Model and background colours are sRGB; the kernel's plain RGB is linear.
     return Quantity_Color (theColor.R(), theColor.G(), theColor.B(), Quantity_TOC_sRGB);
+}
+
+//! A grab redraws every presentation of the scene's context, which the
+//! scene's event thread and other viewports change meanwhile: it holds the
+//! scene's lock, as a rendered frame does.
+std::unique_lock<std::recursive_mutex> ModelPrs_OCCVPB_LockScene (ModelPrs_OCCSceneBackend* theScene)
+{
+    return theScene ? std::unique_lock<std::recursive_mutex> (theScene->Mutex()) : std::unique_lock<std::recursive_mutex>();
 }
 
 } // namespace
@@ -594,6 +603,7 @@ std::vector<uint8_t> ModelPrs_OCCViewPortImplBackend::GrabToBuffer (const ModelP
     if (myView.IsNull() || theSize.Width <= 0 || theSize.Height <= 0) {
         return {};
     }
+    const std::unique_lock<std::recursive_mutex> aLock = ModelPrs_OCCVPB_LockScene (OCCSceneBackend());
     std::vector<uint8_t> aBuffer = Dump (theSize);
     if (!myTransparentBackground || aBuffer.empty()) {
         return aBuffer;
@@ -637,6 +647,7 @@ bool ModelPrs_OCCViewPortImplBackend::GrabToImage (const Base_UTF16String& theFi
     anOptions.StereoOptions  = V3d_SDO_MONO;
     anOptions.TileSize       = 0;
     anOptions.ToAdjustAspect = true;
+    const std::unique_lock<std::recursive_mutex> aLock = ModelPrs_OCCVPB_LockScene (OCCSceneBackend());
     if (!myView->ToPixMap (anImage, anOptions) || anImage.IsEmpty()) {
         VELTO_LOG_ERROR ("Cannot write the view to " << theFileName << ": the view could not be drawn");
         return false;

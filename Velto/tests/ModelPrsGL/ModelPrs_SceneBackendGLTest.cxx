@@ -24,8 +24,16 @@
 
 #include <VeltoLogCapture.hxx>
 
+#include <ModelPrs_BackgroundStyle.hxx>
+#include <ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
+#include <ModelPrs_OCCViewPortImplBackend.hxx>
+#include <ModelPrs_OffscreenViewPort.hxx>
+#include <ModelPrs_OffscreenViewPortImpl.hxx>
+
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <V3d_Viewer.hxx>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -66,11 +74,18 @@ ModelPrs_SceneEvent BackendGLTestNotify (const std::shared_ptr<ModelPrs_NotifyLi
                                 std::make_shared<ModelPrs_OneValueEventImpl<std::shared_ptr<ModelPrs_NotifyListener> > > (theListener));
 }
 
-ModelPrs_SceneNode BackendGLTestBox (double theX)
+ModelPrs_SceneNode BackendGLTestBox (double theX, double theZ = 0.)
 {
     ModelPrs_SceneNodeFactory aFactory (ModelPrs_SceneNodeFactoryParameters (
         std::make_shared<ModelData_RepresentationMaskSelector> (1), false, ModelAlgo_BRepMesherParameters()));
-    return aFactory.Create (ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (gp_Pnt (theX, 0., 0.), 1., 2., 3.).Shape()));
+    return aFactory.Create (ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (gp_Pnt (theX, 0., theZ), 1., 2., 3.).Shape()));
+}
+
+//! An 8-bit sRGB channel in linear light, where the renderer blends.
+double BackendGLTestLinear (uint8_t theValue)
+{
+    const double aValue = theValue / 255.;
+    return aValue <= 0.04045 ? aValue / 12.92 : std::pow ((aValue + 0.055) / 1.055, 2.4);
 }
 
 }
@@ -285,4 +300,69 @@ TEST (ModelPrs_SceneBackendGLTest, PickSelectsTheNodeUnderThePixel)
         aPicked = aPicked.Parent();
     }
     EXPECT_EQ (aPicked, aRight);
+}
+
+// The ghost of a hidden node on the drawn image: a faint black veil (15 %
+// black, 85 % of what lies behind) over the background, and over a visible
+// object nearer the eye too, as it is drawn on top of everything.
+TEST (ModelPrs_SceneBackendGLTest, GhostIsBlendedOnTopInTheImage)
+{
+    VELTO_REQUIRE_DISPLAY();
+    ModelPrs_Scene aScene;
+    ModelPrs_SceneNode aGhost = BackendGLTestBox (0.);
+    ModelPrs_SceneNode aFront = BackendGLTestBox (0.5, 5.); // half over the ghost, nearer the eye
+    aFront.SetAppearance (ModelData_Appearance (ModelData_Color (0.f, 0.f, 1.f)));
+    aScene.AddRoot (aGhost);
+    aScene.AddRoot (aFront);
+
+    ModelPrs_OffscreenViewPort aPort;
+    aPort.Resize (200, 200);
+    aPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (ModelData_Color (0.8f, 0.7f, 0.6f)));
+    aPort.SetViewCubeEnabled (false);
+    ASSERT_TRUE (aPort.AttachToScene (aScene));
+    aScene.Update();
+    aScene.Wait();
+    aPort.SetCameraPositionType (ModelPrs_CPT_Zpos);
+    aPort.FitAll();
+    const std::vector<uint8_t> aShown = aPort.GrabToBuffer();
+    aGhost.SetVisibilityMode (ModelPrs_VM_Hidden);
+    aScene.Update();
+    aScene.Wait();
+    const std::vector<uint8_t> aGhosted = aPort.GrabToBuffer();
+    ASSERT_EQ (aShown.size(), 200u * 200u * 4u);
+    ASSERT_EQ (aGhosted.size(), aShown.size());
+
+    const Handle(V3d_View) aView =
+        dynamic_cast<ModelPrs_OCCOpenGlViewPortImplBackend&> (*aPort.ViewPortImpl()->Backend()).OCCBackend()->View();
+    const auto aPixel = [&] (const std::vector<uint8_t>& theImage, double theX, double theY, double theZ) {
+        Standard_Integer aX = 0, aY = 0;
+        aView->Convert (theX, theY, theZ, aX, aY);
+        return &theImage[(size_t (aY) * 200 + size_t (aX)) * 4];
+    };
+    const struct
+    {
+        const char* Where;
+        double      X, Y, Z;
+    } aCases[] = {
+        { "over the background", 0.25, 1., 3. },     // the ghost alone
+        { "over the nearer box", 0.75, 1., 8. },     // the ghost over the visible box
+    };
+    const uint8_t* aBackground = &aGhosted[(3 * 200 + 3) * 4]; // a corner, outside the fitted boxes
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.Where);
+        // Behind the ghost: the background where the hidden box was, the
+        // nearer box where it covers it.
+        const uint8_t* aBehind = aCase.Z > 5. ? aPixel (aShown, aCase.X, aCase.Y, aCase.Z) : aBackground;
+        const uint8_t* aSeen   = aPixel (aGhosted, aCase.X, aCase.Y, aCase.Z);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR (BackendGLTestLinear (aSeen[c]), 0.85 * BackendGLTestLinear (aBehind[c]), 0.02)
+                << "channel " << c << ": " << int (aSeen[c]) << " over " << int (aBehind[c]);
+        }
+    }
+
+    // Shown again, the box is back in its own layer, behind the nearer one.
+    aGhost.SetVisibilityMode (ModelPrs_VM_Visible);
+    aScene.Update();
+    aScene.Wait();
+    EXPECT_TRUE (aPort.GrabToBuffer() == aShown);
 }

@@ -1,8 +1,9 @@
 #ifndef _X3DAISTestTools_HeaderFile
 #define _X3DAISTestTools_HeaderFile
 
-// Shared helpers of the X3D object tests (with and without OpenGL): small
-// meshes, X3D text read through the reader, and walks over the objects made.
+// Shared helpers of the X3D object tests (with and without OpenGL): X3D
+// text read through the reader and walks over the objects made; the small
+// meshes come from the node layer's test helpers.
 
 #include <X3DAIS_Helper.hxx>
 #include <X3DAIS_IndexedFaceSet.hxx>
@@ -13,6 +14,8 @@
 #include <X3DGeometry3D_IndexedFaceSet.hxx>
 #include <X3DGrouping_X3DGroupingNode.hxx>
 #include <X3DXml_RMapper.hxx>
+
+#include <Velto/tests/X3D/X3DTestTools.hxx>
 
 #include <AIS_ConnectedInteractive.hxx>
 #include <AIS_MultipleConnectedInteractive.hxx>
@@ -29,49 +32,10 @@ namespace X3DAISTest {
 
 using velto::ModelData_Color;
 using velto::ModelData_Point;
-typedef opencascade::handle<velto::internal::X3DGeometry3D_IndexedFaceSet> FaceSetHandle;
-
-inline FaceSetHandle MakeFaceSet (const std::vector<ModelData_Point>& thePoints, const std::vector<int>& theIndices)
-{
-    FaceSetHandle aFaceSet = new velto::internal::X3DGeometry3D_IndexedFaceSet();
-    aFaceSet->AddCoordinates (thePoints.data(), thePoints.size(), theIndices.data(), theIndices.size());
-    return aFaceSet;
-}
-
-//! Closed unit box of 8 vertices and 12 outward triangles.
-inline FaceSetHandle MakeCube()
-{
-    std::vector<ModelData_Point> aPoints;
-    for (int i = 0; i < 8; ++i) {
-        aPoints.emplace_back (double (i & 1), double ((i >> 1) & 1), double ((i >> 2) & 1));
-    }
-    return MakeFaceSet (aPoints, { 0, 2, 1, 1, 2, 3,  4, 5, 6, 5, 7, 6,  0, 1, 4, 1, 5, 4,
-                                   2, 6, 3, 3, 6, 7,  0, 4, 2, 2, 4, 6,  1, 3, 5, 3, 7, 5 });
-}
-
-//! A finely tessellated torus: closed, with no fold sharper than 0.2 rad.
-inline FaceSetHandle MakeTorus (int theN, int theM)
-{
-    std::vector<ModelData_Point> aPoints;
-    for (int i = 0; i < theN; ++i) {
-        const double u = 2. * M_PI * i / theN;
-        for (int j = 0; j < theM; ++j) {
-            const double v = 2. * M_PI * j / theM;
-            aPoints.emplace_back ((3. + std::cos (v)) * std::cos (u), (3. + std::cos (v)) * std::sin (u), std::sin (v));
-        }
-    }
-    std::vector<int> anIndices;
-    for (int i = 0; i < theN; ++i) {
-        for (int j = 0; j < theM; ++j) {
-            const int a = i * theM + j;
-            const int b = ((i + 1) % theN) * theM + j;
-            const int c = ((i + 1) % theN) * theM + (j + 1) % theM;
-            const int d = i * theM + (j + 1) % theM;
-            anIndices.insert (anIndices.end(), { a, b, c, a, c, d });
-        }
-    }
-    return MakeFaceSet (aPoints, anIndices);
-}
+using X3DTest::FaceSetHandle;
+using X3DTest::MakeCube;
+using X3DTest::MakeFaceSet;
+using X3DTest::MakeTorus;
 
 //! The X3D document in theText, read as the X3D XML reader reads a file
 //! (lengths as written); null when it cannot be read.
