@@ -3,7 +3,8 @@
 // into an XCAF document), side by side in one run; ours at several thread
 // counts, and Transfer with delayed conversion.
 //
-//   bench_STEPRead [--runs N] [--threads 1,2,4,8] file.step...
+//   bench_STEPRead [--runs N] [--threads 1,2,4,8] [--ours-only] file.step...
+//                  (--ours-only: no peer, no child processes: for a profiler)
 //   bench_STEPRead --make-synthetic out.step   (about 200 parts, 2,000
 //                                               instances on three levels)
 //
@@ -74,9 +75,18 @@ double Now()
 }
 
 //! Runs the task in a child; it reports its two times through a pipe.
+//! Off under a profiler, which then sees the reads in its own process.
+bool THE_IS_FORKING = true;
+
 Sample Measure (const std::function<bool (double&, double&)>& theTask)
 {
     Sample aSample;
+    if (!THE_IS_FORKING) {
+        if (!theTask (aSample.Parse, aSample.Transfer)) {
+            aSample.Parse = aSample.Transfer = -1.;
+        }
+        return aSample;
+    }
     int    aPipe[2];
     if (::pipe (aPipe) != 0) {
         return aSample;
@@ -295,6 +305,7 @@ bool MakeSynthetic (const std::string& thePath)
 int Main (int argc, char** argv)
 {
     int                      aRuns    = 3;
+    bool                     isOursOnly = false; // for a profiler: our reads alone
     std::vector<int>         aThreads = { 1, 2, 4, 8 };
     std::vector<std::string> aFiles;
     for (int i = 1; i < argc; ++i) {
@@ -306,6 +317,9 @@ int Main (int argc, char** argv)
             for (char* aToken = std::strtok (argv[++i], ","); aToken; aToken = std::strtok (nullptr, ",")) {
                 aThreads.push_back (std::max (1, std::atoi (aToken)));
             }
+        } else if (anArg == "--ours-only") {
+            isOursOnly     = true;
+            THE_IS_FORKING = false;
         } else if (anArg == "--make-synthetic" && i + 1 < argc) {
             Message::DefaultMessenger()->RemovePrinters (STANDARD_TYPE (Message_PrinterOStream));
             const bool isDone = MakeSynthetic (argv[++i]);
@@ -325,10 +339,13 @@ int Main (int argc, char** argv)
             continue;
         }
         std::printf ("\n%s (%.1f MB)\n", aFile.c_str(), static_cast<double> (aStat.st_size) / 1e6);
-        const Sample aKernel = MedianOf (aRuns, [&aFile] (double& theParse, double& theTransfer) {
-            return RunKernel (aFile, theParse, theTransfer);
-        });
-        Row ("kernel XCAF reader", aKernel, aKernel);
+        Sample aKernel;
+        if (!isOursOnly) {
+            aKernel = MedianOf (aRuns, [&aFile] (double& theParse, double& theTransfer) {
+                return RunKernel (aFile, theParse, theTransfer);
+            });
+            Row ("kernel XCAF reader", aKernel, aKernel);
+        }
         for (int aCount : aThreads) {
             const Sample aSample = MedianOf (aRuns, [&aFile, aCount] (double& theParse, double& theTransfer) {
                 return RunKit (aFile, aCount, false, theParse, theTransfer);

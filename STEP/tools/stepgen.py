@@ -33,7 +33,7 @@ UNIT_COUNT = 24
 
 # What the schema must hold; a change of these is a change of the kit's
 # STEP coverage and is made here on purpose.
-EXPECTED = {'entity': 311, 'value': 23, 'combined': 12, 'select': 44, 'enum': 20}
+EXPECTED = {'entity': 311, 'value': 23, 'combined': 13, 'select': 44, 'enum': 20}
 
 
 class SchemaError(Exception):

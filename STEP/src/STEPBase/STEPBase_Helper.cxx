@@ -12,7 +12,7 @@
 #include <vector>
 
 #include <atomic>
-#include <cctype>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -47,19 +47,6 @@ typedef void (*StartUpHook)();
 
 //! Constant-initialised: the slots are empty before any code runs.
 std::atomic<StartUpHook> THE_HOOKS[STEPBase_StartUpStep_NbSteps] = {};
-
-//! "BSplineCurve" gives "B_SPLINE_CURVE".
-inline Base_String::StringType KeywordOf (const char* theClassSuffix)
-{
-    Base_String::StringType aKeyword;
-    for (const char* p = theClassSuffix; *p; ++p) {
-        if (p != theClassSuffix && std::isupper (static_cast<unsigned char> (*p))) {
-            aKeyword.push_back ('_');
-        }
-        aKeyword.push_back (static_cast<char> (std::toupper (static_cast<unsigned char> (*p))));
-    }
-    return aKeyword;
-}
 
 } // namespace STEPBase_HelperLocal
 
@@ -124,17 +111,18 @@ const P21RM_DriverTable& P21RM_Parser<STEPBase_Model>::GetDrivers()
 template <>
 void P21RM_Parser<STEPBase_Model>::InitCombinedEntities()
 {
-    static const char* const THE_BASES[] = {
-        "BSplineCurve", "BSplineSurface", "Curve", "GeometricTolerance", "MeasureRepresentationItem",
-        "MeasureWithUnit", "NamedUnit", "Representation", "RepresentationContext", "ShapeAspect",
-        "ShapeRepresentationRelationship", "TessellatedItem"
-    };
+    // The bases follow the schema's combined types in the rows' order, where
+    // B_SPLINE_CURVE comes before CURVE: the parser takes the first base
+    // whose keyword a complex instance holds.
     P21RM_BaseParser::KeywordList& aList = STEPBase_HelperLocal::CombinedBases();
     if (!aList.empty()) {
         return;
     }
-    for (const char* aBase : THE_BASES) {
-        aList.push_back (STEPBase_HelperLocal::KeywordOf (aBase));
+    static const char THE_PREFIX[] = "COMBINED_";
+    for (const STEPBase_KeywordRow* aRow = STEPBase_KeywordRows::Begin(); aRow != STEPBase_KeywordRows::End(); ++aRow) {
+        if (aRow->Kind == STEPBase_RowKind_Combined && std::strncmp (aRow->Keyword, THE_PREFIX, sizeof (THE_PREFIX) - 1) == 0) {
+            aList.push_back (Base_String::StringType (aRow->Keyword + sizeof (THE_PREFIX) - 1));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // annotations, cameras, and the semantic elements made of items.
 
 #include <STEPTest.hxx>
+#include <STEPTestPMI.hxx>
 
 #include <STEPModelG_PMISemanticItem.hxx>
 #include <STEPModelG_PMITableProvider.hxx>
@@ -11,200 +12,13 @@
 #include <STEPG_GeneratorBuilder.hxx>
 #include <STEP_ReaderParameters.hxx>
 
-#include <Base_Helper.hxx>
 #include <Base_RWInfo.hxx>
-#include <ModelData_PMICamera.hxx>
-#include <ModelData_PMICompositeOutline.hxx>
-#include <ModelData_PMICurveOutline.hxx>
-#include <ModelData_PMIData.hxx>
-#include <ModelData_PMIDatumComponent.hxx>
-#include <ModelData_PMIDatumRefAttribute.hxx>
-#include <ModelData_PMIDatumRefCompartmentAttribute.hxx>
-#include <ModelData_PMIDatumTargetAttribute.hxx>
-#include <ModelData_PMIDimensionComponent.hxx>
-#include <ModelData_PMIDisplacementAttribute.hxx>
-#include <ModelData_PMIGeometricToleranceComponent.hxx>
-#include <ModelData_PMIGraphicalElement.hxx>
-#include <ModelData_PMIGraphicalElementComponentVisitor.hxx>
-#include <ModelData_PMILengthUnitAttribute.hxx>
-#include <ModelData_PMILimitsAndFitsAttribute.hxx>
-#include <ModelData_PMIMaximumValueAttribute.hxx>
-#include <ModelData_PMIModifierAttribute.hxx>
-#include <ModelData_PMIModifierWithValueAttribute.hxx>
-#include <ModelData_PMIOutlineVisitor.hxx>
-#include <ModelData_PMIOutlinedComponent.hxx>
-#include <ModelData_PMIPlane.hxx>
-#include <ModelData_PMIPlusMinusBoundsAttribute.hxx>
-#include <ModelData_PMIPolyOutline.hxx>
-#include <ModelData_PMIQualifierAttribute.hxx>
-#include <ModelData_PMIRangeAttribute.hxx>
-#include <ModelData_PMISavedView.hxx>
-#include <ModelData_PMISemanticAttributeVisitor.hxx>
-#include <ModelData_PMISemanticElement.hxx>
-#include <ModelData_PMISemanticElementComponentVisitor.hxx>
-#include <ModelData_PMITable.hxx>
-#include <ModelData_PMITriangulatedComponent.hxx>
-#include <ModelData_PolyLineSet.hxx>
-
 #include <sstream>
 
 namespace STEPModelG_PMITableProviderTestLocal {
 
 namespace vi = velto::internal;
-
-std::string Utf8 (const velto::Base_UTF16String& theText)
-{
-    return theText.ToUTF8().Data();
-}
-
-std::string Number (double theValue)
-{
-    std::ostringstream aText;
-    aText.precision (9);
-    aText << theValue;
-    return aText.str();
-}
-
-class AttributeText : public velto::ModelData_PMISemanticAttributeVisitor
-{
-public:
-    void operator() (const velto::ModelData_PMIModifierAttribute& theAttribute) override { Put ("mod " + Utf8 (theAttribute.Modifier())); }
-    void operator() (const velto::ModelData_PMIModifierWithValueAttribute& theAttribute) override
-    {
-        Put ("modval " + Utf8 (theAttribute.Modifier()) + " " + Number (theAttribute.Value()));
-    }
-    void operator() (const velto::ModelData_PMIQualifierAttribute& theAttribute) override { Put ("qual " + Utf8 (theAttribute.Qualifier())); }
-    void operator() (const velto::ModelData_PMIPlusMinusBoundsAttribute& theAttribute) override
-    {
-        Put ("pm " + Number (theAttribute.UpperBound()) + "/" + Number (theAttribute.LowerBound()));
-    }
-    void operator() (const velto::ModelData_PMIRangeAttribute& theAttribute) override
-    {
-        Put ("range " + Number (theAttribute.UpperLimit()) + "/" + Number (theAttribute.LowerLimit()));
-    }
-    void operator() (const velto::ModelData_PMILimitsAndFitsAttribute& theAttribute) override
-    {
-        Put ("fits " + Utf8 (theAttribute.Type()) + ":" + Utf8 (theAttribute.Value()));
-    }
-    void operator() (const velto::ModelData_PMIDatumTargetAttribute& theAttribute) override
-    {
-        Put ("target " + std::to_string (theAttribute.Index()) + " " + Utf8 (theAttribute.Description()));
-    }
-    void operator() (const velto::ModelData_PMIDatumRefAttribute& theAttribute) override
-    {
-        Put ("ref " + std::to_string (theAttribute.Precedence()) + Utf8 (theAttribute.TargetLabel()));
-    }
-    void operator() (const velto::ModelData_PMIDatumRefCompartmentAttribute& theAttribute) override
-    {
-        AttributeText anInner;
-        for (uint64_t i = 0; i < theAttribute.NumberOfModifierAttributes(); ++i) {
-            theAttribute.ModifierAttribute (i).Accept (anInner);
-        }
-        for (uint64_t i = 0; i < theAttribute.NumberOfReferences(); ++i) {
-            theAttribute.Reference (i).Accept (anInner);
-        }
-        Put ("[" + anInner.myText + "]");
-    }
-    void operator() (const velto::ModelData_PMIMaximumValueAttribute& theAttribute) override { Put ("max " + Number (theAttribute.MaxValue())); }
-    void operator() (const velto::ModelData_PMIDisplacementAttribute& theAttribute) override
-    {
-        Put ("disp " + Number (theAttribute.Displacement()));
-    }
-    void operator() (const velto::ModelData_PMILengthUnitAttribute& theAttribute) override
-    {
-        Put ("unit " + Utf8 (vi::Base_Helper::UnitSymbol (theAttribute.Unit())));
-    }
-    void operator() (const velto::ModelData_PMIAngleUnitAttribute&) override { Put ("angle unit"); }
-
-    std::string myText;
-
-private:
-    void Put (const std::string& theText) { myText += (myText.empty() ? "" : ", ") + theText; }
-};
-
-class ComponentText : public velto::ModelData_PMISemanticElementComponentVisitor
-{
-public:
-    void operator() (const velto::ModelData_PMIDimensionComponent& theComponent) override
-    {
-        Put ("N(" + Number (theComponent.NominalValue()), theComponent);
-    }
-    void operator() (const velto::ModelData_PMIGeometricToleranceComponent& theComponent) override
-    {
-        Put ("T(" + Number (theComponent.Magnitude()), theComponent);
-    }
-    void operator() (const velto::ModelData_PMIDatumComponent& theComponent) override { Put ("D(" + Utf8 (theComponent.Label()), theComponent); }
-
-    std::string myText;
-
-private:
-    void Put (const std::string& theHead, const velto::ModelData_PMISemanticElementComponent& theComponent)
-    {
-        AttributeText anAttributes;
-        theComponent.Accept (anAttributes);
-        myText += (myText.empty() ? "" : " ") + theHead + (anAttributes.myText.empty() ? "" : ": " + anAttributes.myText) + ")";
-    }
-};
-
-class GraphicsText : public velto::ModelData_PMIGraphicalElementComponentVoidVisitor, public velto::ModelData_PMIOutlineVoidVisitor
-{
-public:
-    using velto::ModelData_PMIGraphicalElementComponentVoidVisitor::operator();
-    using velto::ModelData_PMIOutlineVoidVisitor::operator();
-
-    void operator() (const velto::ModelData_PMIOutlinedComponent& theComponent) override
-    {
-        Put ("outline(");
-        myFirst = true;
-        theComponent.Outline().Accept (static_cast<velto::ModelData_PMIOutlineVisitor&> (*this));
-        myText += ")";
-        myFirst = false;
-    }
-    void operator() (const velto::ModelData_PMITriangulatedComponent& theComponent) override
-    {
-        Put ("triangles " + std::to_string (theComponent.TriangleSet().NumberOfFaces()));
-    }
-    void operator() (const velto::ModelData_PMIPolyOutline& theOutline) override
-    {
-        Put ("poly " + std::to_string (theOutline.LineSet().NumberOfPolyLines()));
-    }
-    void operator() (const velto::ModelData_PMICurveOutline& theOutline) override { Put ("curves " + std::to_string (theOutline.NumberOfCurves())); }
-
-    void Put (const std::string& theText)
-    {
-        myText += (myFirst ? "" : " ") + theText;
-        myFirst = false;
-    }
-
-    std::string myText;
-    bool        myFirst = true;
-};
-
-//! "type 'name' {graphics} semantics" of each PMI data of the table.
-std::vector<std::string> DataTexts (const velto::ModelData_PMITable& theTable)
-{
-    std::vector<std::string> aTexts;
-    for (velto::ModelData_PMITable::PMIDataIterator anIt (theTable); anIt.HasNext();) {
-        const velto::ModelData_PMIData& aData = anIt.Next();
-        std::string aText = std::to_string (static_cast<int> (aData.Type())) + " '" + Utf8 (aData.Name()) + "'";
-        const velto::ModelData_PMIGraphicalElement aGraphics = aData.GraphicalElement();
-        if (!aGraphics.IsNull()) {
-            GraphicsText aGraphicsText;
-            if (!aGraphics.Plane().IsNull()) {
-                aGraphicsText.Put ("plane");
-            }
-            aGraphics.Accept (aGraphicsText);
-            aText += " {" + aGraphicsText.myText + "}";
-        }
-        if (!aData.SemanticElement().IsNull()) {
-            ComponentText aComponents;
-            aData.SemanticElement().Accept (aComponents);
-            aText += " " + aComponents.myText;
-        }
-        aTexts.push_back (aText);
-    }
-    return aTexts;
-}
+using namespace STEPTestPMI;
 
 //! A provider over records read into a model, fed once.
 struct Fed

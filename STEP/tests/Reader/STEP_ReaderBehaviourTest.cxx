@@ -2,6 +2,7 @@
 // file's string encodings, delayed conversion, and reads on several
 // threads giving what one thread gives.
 
+#include <STEPTestModelText.hxx>
 #include <STEPTestTree.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
@@ -86,56 +87,9 @@ TEST (STEP_ReaderBehaviour, NamesAreDecoded)
     }
 }
 
-//! Everything of a model that a read decides, as one text.
 std::string Dump (const velto::ModelData_Model& theModel)
 {
-    std::ostringstream aText;
-    aText.precision (17);
-    for (const STEPTest::Leaf& aLeaf : STEPTest::Leaves (theModel)) {
-        aText << aLeaf.Path << " " << aLeaf.Faces;
-        for (int r = 1; r <= 3; ++r) {
-            for (int c = 1; c <= 4; ++c) {
-                aText << " " << aLeaf.Placement.Value (r, c);
-            }
-        }
-        aText << "\n";
-    }
-    struct PartDumper : velto::ModelData_Model::VoidElementVisitor
-    {
-        std::ostringstream* myText;
-        void operator() (const velto::ModelData_Part& thePart) override
-        {
-            const velto::ModelData_BRepRepresentation aRep = thePart.BRepRepresentation();
-            *myText << STEPTest::Name (thePart) << ":";
-            if (aRep.IsNull()) {
-                return;
-            }
-            const TopoDS_Shape aShape = aRep.Get().ToOCC();
-            for (TopAbs_ShapeEnum aType : { TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX }) {
-                TopTools_IndexedMapOfShape aMap;
-                TopExp::MapShapes (aShape, aType, aMap);
-                *myText << " " << aMap.Extent();
-            }
-            GProp_GProps aVolume, anArea;
-            BRepGProp::VolumeProperties (aShape, aVolume);
-            BRepGProp::SurfaceProperties (aShape, anArea);
-            // Rounded to 1e-12 relative: summation order may differ by an ulp.
-            *myText << " " << std::round (aVolume.Mass() * 1.e12 / std::max (1., std::abs (aVolume.Mass())))
-                    << " " << std::round (anArea.Mass() * 1.e12 / std::max (1., std::abs (anArea.Mass())));
-            TopTools_IndexedMapOfShape aFaces;
-            TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
-            for (int i = 1; i <= aFaces.Extent(); ++i) {
-                velto::ModelData_Color aColor;
-                if (aRep.Appearance (aFaces (i)).ToColor (aColor)) {
-                    *myText << " [" << aColor.R() << " " << aColor.G() << " " << aColor.B() << " " << aColor.A() << "]";
-                }
-            }
-            *myText << "\n";
-        }
-    } aDumper;
-    aDumper.myText = &aText;
-    theModel.Accept (aDumper);
-    return aText.str();
+    return STEPTest::ModelText::Of (theModel);
 }
 
 class ConcurrencyMode

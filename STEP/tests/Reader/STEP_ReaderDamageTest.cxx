@@ -3,6 +3,7 @@
 // crash or a hang; one broken record or a missing end of section costs
 // only what depends on it.
 
+#include <STEPTestModelText.hxx>
 #include <STEPTestTree.hxx>
 
 #include <fstream>
@@ -16,14 +17,20 @@ std::string ReadText (const std::string& thePath)
     return std::string (std::istreambuf_iterator<char> (aStream), std::istreambuf_iterator<char>());
 }
 
-//! Faces of all placed parts, or -1 when the file does not read.
-int PlacedFaces (const std::string& thePath)
+//! Faces of all placed parts, or -1 when the file does not read. With PMI
+//! on, every table of the model is read too.
+int PlacedFaces (const std::string& thePath, bool theIsPMI = false)
 {
     velto::STEP_Reader aReader;
     aReader.Parameters().DelayedConversion() = false;
+    aReader.Parameters().ReadPMI()           = theIsPMI;
     velto::ModelData_Model aModel ((velto::Base_UTF16String()));
     if (!aReader.ReadFile (velto::Base_UTF16String (thePath.c_str())) || !aReader.Transfer (aModel)) {
         return -1;
+    }
+    if (theIsPMI) {
+        STEPTest::ModelToucher aToucher;
+        aModel.Accept (aToucher);
     }
     int aFaces = 0;
     for (const STEPTest::Leaf& aLeaf : STEPTest::Leaves (aModel)) {
@@ -32,25 +39,41 @@ int PlacedFaces (const std::string& thePath)
     return aFaces;
 }
 
-TEST (STEP_ReaderDamage, CutAndChangedFilesNeverCrash)
+// The small files of the shared data; bench_STEPReadStress --cuts runs every
+// file so in the sanitizer builds.
+const char* const THE_SMALL_FILES[] = { "screw.step",         "bug24283_spheres.stp", "trj7_c2-ug-214.stp",
+                                        "R_0603_1608Metric.step", "bug32745_pmi1.stp",   "trj6_as1-pe-214.stp",
+                                        "bug25381_test_assembly_invisible.step" };
+
+TEST (STEP_ReaderDamage, CutFilesNeverCrash)
 {
-    const std::string aDir = VeltoTest::TempDir();
-    std::mt19937      aRandom (20261217);
-    for (const char* aName : { "screw.step", "bug24283_spheres.stp", "trj7_c2-ug-214.stp", "R_0603_1608Metric.step" }) {
+    const std::string aPath = VeltoTest::TempDir() + "/cut.step";
+    for (const char* aName : THE_SMALL_FILES) {
         const std::string aText  = ReadText (VeltoTest::DataPath (std::string ("step/") + aName));
         const int         aWhole = PlacedFaces (VeltoTest::DataPath (std::string ("step/") + aName));
         ASSERT_GT (aWhole, 0) << aName;
-        const std::string aPath = aDir + "/damaged.step";
-        for (int i = 1; i <= 8; ++i) {
-            std::ofstream (aPath, std::ios::binary) << aText.substr (0, aText.size() * i / 9);
-            EXPECT_LE (PlacedFaces (aPath), aWhole) << aName << " cut at " << i << "/9";
+        for (int i = 1; i <= 20; ++i) {
+            std::ofstream (aPath, std::ios::binary) << aText.substr (0, aText.size() * i / 21);
+            EXPECT_LE (PlacedFaces (aPath, true), aWhole) << aName << " cut at " << i << "/21";
+        }
+    }
+}
 
+TEST (STEP_ReaderDamage, ChangedFilesNeverCrash)
+{
+    const std::string aPath = VeltoTest::TempDir() + "/changed.step";
+    std::mt19937      aRandom (20261217);
+    for (const char* aName : THE_SMALL_FILES) {
+        const std::string aText  = ReadText (VeltoTest::DataPath (std::string ("step/") + aName));
+        const int         aWhole = PlacedFaces (VeltoTest::DataPath (std::string ("step/") + aName));
+        ASSERT_GT (aWhole, 0) << aName;
+        for (int i = 1; i <= 8; ++i) {
             std::string aChanged = aText;
             for (int k = 0; k < 1 + i * 3; ++k) {
                 aChanged[aRandom() % aChanged.size()] = static_cast<char> ("#(),;'=$*.0123456789EX\\"[aRandom() % 24]);
             }
             std::ofstream (aPath, std::ios::binary) << aChanged;
-            EXPECT_LE (PlacedFaces (aPath), aWhole * 2) << aName << " changed, round " << i;
+            EXPECT_LE (PlacedFaces (aPath, true), aWhole * 2) << aName << " changed, round " << i;
         }
     }
 }

@@ -2,6 +2,7 @@
 // attributes, annotations on planes, saved views and the links of PMI to
 // faces, against XCAF on a real file and on small hand-written files.
 
+#include <STEPTestPMI.hxx>
 #include <STEPTestTree.hxx>
 
 #include <Velto/tests/common/VeltoLogCapture.hxx>
@@ -12,39 +13,7 @@
 
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Model.hxx>
-#include <ModelData_PMICamera.hxx>
-#include <ModelData_PMICompositeOutline.hxx>
-#include <ModelData_PMICurveOutline.hxx>
-#include <ModelData_PMIData.hxx>
-#include <ModelData_PMIDatumComponent.hxx>
-#include <ModelData_PMIDatumRefAttribute.hxx>
-#include <ModelData_PMIDatumRefCompartmentAttribute.hxx>
-#include <ModelData_PMIDatumTargetAttribute.hxx>
-#include <ModelData_PMIDimensionComponent.hxx>
-#include <ModelData_PMIDisplacementAttribute.hxx>
-#include <ModelData_PMIGeometricToleranceComponent.hxx>
-#include <ModelData_PMIGraphicalElement.hxx>
-#include <ModelData_PMIGraphicalElementComponentVisitor.hxx>
-#include <ModelData_PMILengthUnitAttribute.hxx>
-#include <ModelData_PMILimitsAndFitsAttribute.hxx>
-#include <ModelData_PMIMaximumValueAttribute.hxx>
-#include <ModelData_PMIModifierAttribute.hxx>
-#include <ModelData_PMIModifierWithValueAttribute.hxx>
-#include <ModelData_PMIOutlineVisitor.hxx>
-#include <ModelData_PMIOutlinedComponent.hxx>
-#include <ModelData_PMIPlane.hxx>
-#include <ModelData_PMIPlusMinusBoundsAttribute.hxx>
-#include <ModelData_PMIPolyOutline.hxx>
-#include <ModelData_PMIQualifierAttribute.hxx>
-#include <ModelData_PMIRangeAttribute.hxx>
-#include <ModelData_PMISavedView.hxx>
-#include <ModelData_PMISemanticAttributeVisitor.hxx>
-#include <ModelData_PMISemanticElement.hxx>
-#include <ModelData_PMISemanticElementComponentVisitor.hxx>
-#include <ModelData_PMITable.hxx>
-#include <ModelData_PMITriangulatedComponent.hxx>
 #include <ModelData_Part.hxx>
-#include <ModelData_PolyLineSet.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -72,6 +41,8 @@
 
 namespace STEP_ReaderPMITestLocal {
 
+using namespace STEPTestPMI;
+
 //! Sets a static of OCCT's translators for the scope's life.
 class StaticValue
 {
@@ -86,141 +57,6 @@ private:
     std::string myName, myOld;
 };
 
-std::string Utf8 (const velto::Base_UTF16String& theText)
-{
-    return theText.ToUTF8().Data();
-}
-
-std::string Number (double theValue)
-{
-    std::ostringstream aText;
-    aText.precision (9);
-    aText << theValue;
-    return aText.str();
-}
-
-//! Semantic attributes as short texts.
-class AttributeText : public velto::ModelData_PMISemanticAttributeVisitor
-{
-public:
-    void operator() (const velto::ModelData_PMIModifierAttribute& theAttribute) override { Put ("mod " + Utf8 (theAttribute.Modifier())); }
-    void operator() (const velto::ModelData_PMIModifierWithValueAttribute& theAttribute) override
-    {
-        Put ("modval " + Utf8 (theAttribute.Modifier()) + " " + Number (theAttribute.Value()));
-    }
-    void operator() (const velto::ModelData_PMIQualifierAttribute& theAttribute) override { Put ("qual " + Utf8 (theAttribute.Qualifier())); }
-    void operator() (const velto::ModelData_PMIPlusMinusBoundsAttribute& theAttribute) override
-    {
-        Put ("pm " + Number (theAttribute.UpperBound()) + "/" + Number (theAttribute.LowerBound()));
-    }
-    void operator() (const velto::ModelData_PMIRangeAttribute& theAttribute) override
-    {
-        Put ("range " + Number (theAttribute.UpperLimit()) + "/" + Number (theAttribute.LowerLimit()));
-    }
-    void operator() (const velto::ModelData_PMILimitsAndFitsAttribute& theAttribute) override
-    {
-        Put ("fits " + Utf8 (theAttribute.Type()) + ":" + Utf8 (theAttribute.Value()));
-    }
-    void operator() (const velto::ModelData_PMIDatumTargetAttribute& theAttribute) override
-    {
-        Put ("target " + std::to_string (theAttribute.Index()) + " " + Utf8 (theAttribute.Description()));
-    }
-    void operator() (const velto::ModelData_PMIDatumRefAttribute& theAttribute) override
-    {
-        Put ("ref " + std::to_string (theAttribute.Precedence()) + Utf8 (theAttribute.TargetLabel()));
-    }
-    void operator() (const velto::ModelData_PMIDatumRefCompartmentAttribute& theAttribute) override
-    {
-        AttributeText anInner;
-        for (uint64_t i = 0; i < theAttribute.NumberOfModifierAttributes(); ++i) {
-            theAttribute.ModifierAttribute (i).Accept (anInner);
-        }
-        for (uint64_t i = 0; i < theAttribute.NumberOfReferences(); ++i) {
-            theAttribute.Reference (i).Accept (anInner);
-        }
-        Put ("[" + anInner.myText + "]");
-    }
-    void operator() (const velto::ModelData_PMIMaximumValueAttribute& theAttribute) override { Put ("max " + Number (theAttribute.MaxValue())); }
-    void operator() (const velto::ModelData_PMIDisplacementAttribute& theAttribute) override
-    {
-        Put ("disp " + Number (theAttribute.Displacement()));
-    }
-    void operator() (const velto::ModelData_PMILengthUnitAttribute& theAttribute) override
-    {
-        Put ("unit " + std::to_string (static_cast<int> (theAttribute.Unit())));
-    }
-    void operator() (const velto::ModelData_PMIAngleUnitAttribute&) override { Put ("angle unit"); }
-
-    std::string myText;
-
-private:
-    void Put (const std::string& theText) { myText += (myText.empty() ? "" : ", ") + theText; }
-};
-
-//! A semantic element as "D(A) T(0.05: unit 2, ref 1A)" texts.
-class ComponentText : public velto::ModelData_PMISemanticElementComponentVisitor
-{
-public:
-    void operator() (const velto::ModelData_PMIDimensionComponent& theComponent) override
-    {
-        Put ("N(" + Number (theComponent.NominalValue()), theComponent);
-    }
-    void operator() (const velto::ModelData_PMIGeometricToleranceComponent& theComponent) override
-    {
-        Put ("T(" + Number (theComponent.Magnitude()), theComponent);
-    }
-    void operator() (const velto::ModelData_PMIDatumComponent& theComponent) override
-    {
-        Put ("D(" + Utf8 (theComponent.Label()), theComponent);
-    }
-
-    std::string myText;
-    int         myCounts[3] = { 0, 0, 0 }; //!< dimensions, tolerances, datums
-
-private:
-    void Put (const std::string& theHead, const velto::ModelData_PMISemanticElementComponent& theComponent)
-    {
-        AttributeText anAttributes;
-        theComponent.Accept (anAttributes);
-        myText += (myText.empty() ? "" : " ") + theHead + (anAttributes.myText.empty() ? "" : ": " + anAttributes.myText) + ")";
-        ++myCounts[theHead[0] == 'N' ? 0 : theHead[0] == 'T' ? 1 : 2];
-    }
-};
-
-//! A graphical element as "plane, outline(poly 2, curves 1), triangles".
-class GraphicsText : public velto::ModelData_PMIGraphicalElementComponentVoidVisitor, public velto::ModelData_PMIOutlineVoidVisitor
-{
-public:
-    using velto::ModelData_PMIGraphicalElementComponentVoidVisitor::operator();
-    using velto::ModelData_PMIOutlineVoidVisitor::operator();
-
-    void operator() (const velto::ModelData_PMIOutlinedComponent& theComponent) override
-    {
-        Put ("outline(");
-        myFirst = true;
-        theComponent.Outline().Accept (static_cast<velto::ModelData_PMIOutlineVisitor&> (*this));
-        myText += ")";
-    }
-    void operator() (const velto::ModelData_PMITriangulatedComponent&) override { Put ("triangles"); }
-    void operator() (const velto::ModelData_PMIPolyOutline& theOutline) override
-    {
-        Put ("poly " + std::to_string (theOutline.LineSet().NumberOfPolyLines()));
-    }
-    void operator() (const velto::ModelData_PMICurveOutline& theOutline) override
-    {
-        Put ("curves " + std::to_string (theOutline.NumberOfCurves()));
-    }
-
-    void Put (const std::string& theText)
-    {
-        myText += (myFirst ? "" : ", ") + theText;
-        myFirst = false;
-    }
-
-    std::string myText;
-    bool        myFirst = true;
-};
-
 //! "view (x,y,z) up (x,y,z)", rounded.
 std::string Directions (const gp_Dir& theView, const gp_Dir& theUp)
 {
@@ -229,28 +65,6 @@ std::string Directions (const gp_Dir& theView, const gp_Dir& theUp)
              + Number (std::round (theDir.Z() * 1e6) / 1e6 + 0.) + ")";
     };
     return "view " + aText (theView) + " up " + aText (theUp);
-}
-
-std::string DataText (const velto::ModelData_PMIData& theData, ComponentText& theCounts)
-{
-    std::string aText = std::to_string (static_cast<int> (theData.Type())) + " '" + Utf8 (theData.Name()) + "'";
-    const velto::ModelData_PMIGraphicalElement aGraphics = theData.GraphicalElement();
-    if (!aGraphics.IsNull()) {
-        GraphicsText aGraphicsText;
-        if (!aGraphics.Plane().IsNull()) {
-            aGraphicsText.Put ("plane");
-        }
-        aGraphics.Accept (aGraphicsText);
-        aText += " {" + aGraphicsText.myText + "}";
-    }
-    const velto::ModelData_PMISemanticElement aSemantics = theData.SemanticElement();
-    if (!aSemantics.IsNull()) {
-        ComponentText aComponents;
-        aSemantics.Accept (aComponents);
-        aSemantics.Accept (theCounts);
-        aText += " " + aComponents.myText;
-    }
-    return aText;
 }
 
 //! The PMI of every part of a model.
@@ -410,25 +224,27 @@ TEST (STEP_ReaderPMI, Bug32745AsXcaf)
     const XcafCounts  aPeer  = ReadXcaf (aPath);
     EXPECT_EQ (anOurs.Tolerances, aPeer.Tolerances);
     EXPECT_EQ (anOurs.Datums, aPeer.Datums);
-    // XCAF makes 7 dimensions of the file's 10, two of them without a value;
-    // we read 9: all but the oriented one, a complex instance of a directed
-    // location with path that the schema does not combine.
+    // XCAF makes 7 dimensions of the file's 10 (two of them without a value):
+    // it does not know the complex instance of the oriented one (a directed
+    // location with path), and drops the two diameters of hole patterns,
+    // whose members reach their faces through ITEM_IDENTIFIED_REPRESENTATION_
+    // USAGE of a set of items, which it does not follow. We read all 10.
     std::vector<std::string> aDimensions;
     int                      aTessellated = 0;
     for (const std::string& aText : anOurs.Data) {
         if (aText.find (" N(") != std::string::npos) {
             aDimensions.push_back (aText);
-        } else if (aText.find ("{plane, outline(poly") != std::string::npos && aText.find ("triangles}") != std::string::npos) {
+        } else if (aText.find ("{plane outline(poly") != std::string::npos && aText.find (" triangles ") != std::string::npos) {
             ++aTessellated;
         }
     }
     std::sort (aDimensions.begin(), aDimensions.end());
     const std::vector<std::string> anExpected = {
-        "1 'Dimension.1' {plane} N(5: mod auxiliary, unit 0)",   "1 'Dimension.2' {plane} N(5: mod auxiliary, unit 0)",
-        "1 'Dimension.3' {plane} N(15: mod auxiliary, unit 0)",  "1 'Linear Size.1' {plane} N(25: unit 0, pm 0.2/-0.2)",
-        "1 'Linear Size.2' {plane} N(10: unit 0, pm -0.02/-0.04)", "1 'Linear Size.3' {plane} N(6.5: unit 0, pm 0.2/-0.2)",
-        "1 'Linear Size.4' {plane} N(3.4: unit 0, pm 0.1/-0.1)",  "1 'Linear Size.5' {plane} N(3.4: unit 0, pm 0.1/-0.1)",
-        "1 'Linear Size.6' {plane} N(6: unit 0, pm 0.1/-0.1)",
+        "1 'Dimension.1' {plane} N(5: mod auxiliary, unit mm)",   "1 'Dimension.2' {plane} N(5: mod auxiliary, unit mm)",
+        "1 'Dimension.3' {plane} N(15: mod auxiliary, unit mm)",  "1 'Linear Size.1' {plane} N(25: unit mm, pm 0.2/-0.2)",
+        "1 'Linear Size.2' {plane} N(10: unit mm, pm -0.02/-0.04)", "1 'Linear Size.3' {plane} N(6.5: unit mm, pm 0.2/-0.2)",
+        "1 'Linear Size.4' {plane} N(3.4: unit mm, pm 0.1/-0.1)",  "1 'Linear Size.5' {plane} N(3.4: unit mm, pm 0.1/-0.1)",
+        "1 'Linear Size.6' {plane} N(6: unit mm, pm 0.1/-0.1)",   "1 'Oriented Linear Dimension.1' {plane} N(20: unit mm, pm 0.2/-0.2)",
     };
     EXPECT_EQ (aDimensions, anExpected);
     EXPECT_EQ (aTessellated, 10);
@@ -552,10 +368,10 @@ TEST (STEP_ReaderPMI, OcctGdtAsXcaf)
     EXPECT_EQ (anOurs.Tolerances, aPeer.Tolerances);
     EXPECT_EQ (anOurs.Datums, aPeer.Datums);
     const std::vector<std::string> anExpected = {
-        "7 'Datum A' {plane, outline(poly 1)} D(A)",
-        "1 'Dimension.1' {plane, outline(poly 1)} N(30: unit 0, pm 0.1/0.2)",
-        "2 'Flatness.1' {plane, outline(poly 1)} T(0.05: unit 0)",
-        "2 'Position.1' {plane, outline(poly 1)} T(0.1: unit 0, [ref 1A])",
+        "7 'Datum A' {plane outline(poly 1)} D(A)",
+        "1 'Dimension.1' {plane outline(poly 1)} N(30: unit mm, pm 0.1/0.2)",
+        "2 'Flatness.1' {plane outline(poly 1)} T(0.05: unit mm)",
+        "2 'Position.1' {plane outline(poly 1)} T(0.1: unit mm, [ref 1A])",
     };
     EXPECT_EQ (anOurs.Data, anExpected);
     EXPECT_EQ (anOurs.LinkedShapes, 2);

@@ -8,6 +8,9 @@
 #include <STEPSchema_BoundedCurve.hxx>
 #include <STEPSchema_CombinedBSplineCurve.hxx>
 #include <STEPSchema_CombinedCurve.hxx>
+#include <STEPSchema_CombinedDimensionalLocation.hxx>
+#include <STEPSchema_DimensionalLocationWithPath.hxx>
+#include <STEPSchema_DirectedDimensionalLocation.hxx>
 #include <STEPSchema_CombinedGeometricTolerance.hxx>
 #include <STEPSchema_CombinedNamedUnit.hxx>
 #include <STEPSchema_CompositeCurve.hxx>
@@ -46,7 +49,8 @@ const char* const THE_POINTS =
     "#11=CARTESIAN_POINT('',(0.,0.,0.));#12=COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.,$);"
     "#13=UNCERTAINTY_MEASURE_WITH_UNIT(LENGTH_MEASURE(1.E-07),#14,'distance_accuracy_value','');"
     "#14=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));#15=SHAPE_REPRESENTATION('',(),$);"
-    "#16=ITEM_DEFINED_TRANSFORMATION('','',$,$);#17=AXIS2_PLACEMENT_3D('',$,$,$);#18=COORDINATES_LIST('',0,());";
+    "#16=ITEM_DEFINED_TRANSFORMATION('','',$,$);#17=AXIS2_PLACEMENT_3D('',$,$,$);#18=COORDINATES_LIST('',0,());"
+    "#19=SHAPE_ASPECT('path',$,$,.T.);";
 
 
 TEST (STEPSchema_Combined, PartsAndChildren)
@@ -94,6 +98,12 @@ TEST (STEPSchema_Combined, PartsAndChildren)
           "REPRESENTATION_ITEM('m'))",
           &typeid (vi::STEPSchema_CombinedMeasureRepresentationItem),
           { &typeid (vi::STEPSchema_LengthMeasureWithUnit) }, nullptr },
+        // A location dimension both directed and measured along a path: the
+        // relationship's attributes in the combined object.
+        { "(DIMENSIONAL_LOCATION()DIMENSIONAL_LOCATION_WITH_PATH(#19)DIRECTED_DIMENSIONAL_LOCATION()"
+          "SHAPE_ASPECT_RELATIONSHIP('d','',#19,#19))",
+          &typeid (vi::STEPSchema_CombinedDimensionalLocation),
+          { &typeid (vi::STEPSchema_DimensionalLocationWithPath), &typeid (vi::STEPSchema_DirectedDimensionalLocation) }, nullptr },
     };
     for (const Case& aCase : THE_CASES) {
         STEPTest::Model aModel;
