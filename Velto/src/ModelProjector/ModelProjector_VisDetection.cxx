@@ -129,9 +129,12 @@ void ModelProjector_VisDetection::IntersectFacesAndRays (ModelProjector_FaceBoxV
             if (aNbCorners > 0 && aFarthest <= anOrigins[v].second.XYZ().Dot (theDirection.XYZ())) {
                 continue;
             }
+            // Hits at or behind the origin never hide (the threshold below is
+            // positive), so the line starts at the origin: the kernel then
+            // tests a shorter segment against the face.
             IntCurvesFace_Intersector* aUsed = &anIntersector;
             try {
-                anIntersector.Perform (gp_Lin (anOrigins[v].second, theDirection), -40.0, 1e20);
+                anIntersector.Perform (gp_Lin (anOrigins[v].second, theDirection), 0.0, 1e20);
             } catch (const Standard_NullObject&) {
                 // The kernel's boundary-tolerance test projects hits onto the
                 // edges' 3D curves and fails on a degenerated edge (a pole):
@@ -142,7 +145,7 @@ void ModelProjector_VisDetection::IntersectFacesAndRays (ModelProjector_FaceBoxV
                                                             new IntCurvesFace_Intersector (aFace, 1e-7, true, false));
                 }
                 aUsed = aPlainIntersector.get();
-                aUsed->Perform (gp_Lin (anOrigins[v].second, theDirection), -40.0, 1e20);
+                aUsed->Perform (gp_Lin (anOrigins[v].second, theDirection), 0.0, 1e20);
             }
             if (!aUsed->IsDone()) {
                 continue;
