@@ -98,9 +98,10 @@ static void Oracle (const TopoDS_Shape& theShape)
         }
         const OracleDrawing anOracle = ExactOracle (theShape, PlaneOf (aView));
         const double        aVisible = TotalLength (aCurves);
-        std::printf ("  view (%.1f %.1f %.1f): visible %.2f vs %.2f (%+.2f %%), hidden %.2f vs %.2f (%+.2f %% of all), %.2f s\n", aView.X(),
+        std::printf ("  view (%.1f %.1f %.1f): visible %.2f vs %.2f (%+.2f %%; kernel's smooth-beyond-tangency lines %.2f more), hidden %.2f vs %.2f (%+.2f %% of all), %.2f s\n", aView.X(),
                      aView.Y(), aView.Z(), aVisible, anOracle.myVisibleLength,
-                     100.0 * (aVisible - anOracle.myVisibleLength) / anOracle.myVisibleLength, aHidden, anOracle.myHiddenLength,
+                     100.0 * (aVisible - anOracle.myVisibleLength) / anOracle.myVisibleLength, anOracle.myVisibleSmoothLength, aHidden,
+                     anOracle.myHiddenLength,
                      100.0 * (aHidden - anOracle.myHiddenLength) / (anOracle.myVisibleLength + anOracle.myHiddenLength), aSeconds);
         std::fflush (stdout);
     }

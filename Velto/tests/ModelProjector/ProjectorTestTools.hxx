@@ -153,6 +153,9 @@ struct OracleDrawing
     std::vector<opencascade::handle<Geom2d_Curve>> myVisible;
     double                                         myVisibleLength = 0.0;
     double                                         myHiddenLength  = 0.0;
+    //! Visible edges between faces that continue each other beyond tangency
+    //! (the kernel lists them apart and leaves them out of its drawing).
+    double myVisibleSmoothLength = 0.0;
 };
 
 //! Our viewer looks along the plane's normal; OCCT's eye looks along −Z of
@@ -204,6 +207,7 @@ inline OracleDrawing ExactOracle (const TopoDS_Shape& theShape, const velto::Mod
     AddEdges (aToShape.HCompound(), aResult.myHiddenLength, nullptr);
     AddEdges (aToShape.Rg1LineHCompound(), aResult.myHiddenLength, nullptr);
     AddEdges (aToShape.OutLineHCompound(), aResult.myHiddenLength, nullptr);
+    AddEdges (aToShape.RgNLineVCompound(), aResult.myVisibleSmoothLength, nullptr);
     return aResult;
 }
 
