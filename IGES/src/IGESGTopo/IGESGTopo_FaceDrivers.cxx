@@ -28,6 +28,7 @@
 #include <Bnd_Box.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -123,6 +124,15 @@ int IGESGTopo_FaceDrivers_AddWires (TopoDS_Face& theFace, const List& theBoundar
 //! decides nothing.
 bool IGESGTopo_FaceDrivers_IsBoundaryOffSurface (const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface)
 {
+    // A curve is put on a plane by a cheap exact projection; asking for its
+    // p-curve there would only make one.
+    opencascade::handle<Geom_Surface> aBasis = theSurface;
+    if (const Geom_RectangularTrimmedSurface* aTrimmed = dynamic_cast<const Geom_RectangularTrimmedSurface*> (theSurface.get())) {
+        aBasis = aTrimmed->BasisSurface();
+    }
+    if (aBasis->IsKind (STANDARD_TYPE (Geom_Plane))) {
+        return false;
+    }
     std::vector<std::pair<opencascade::handle<Geom_Curve>, std::pair<double, double>>> aCurves;
     Bnd_Box                                                                            aBox;
     for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {

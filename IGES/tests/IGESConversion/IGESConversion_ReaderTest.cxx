@@ -15,10 +15,16 @@
 #include <ModelData_ShapeConverter.hxx>
 
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <Bnd_Box.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
+#include <IGESControl_Controller.hxx>
+#include <IGESControl_Writer.hxx>
+#include <Interface_Static.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -354,27 +360,63 @@ struct TreeDump : public velto::ModelData_Model::CombinedElementVisitor
     void VisitLeave (const velto::ModelData_SceneGraphElement&) override { --Depth; }
 };
 
+//! The dumps of a serial and a parallel conversion of the file.
+void ExpectSerialAndParallelAgree (const std::string& thePath, TreeDump& theSerial)
+{
+    TreeDump aDumps[2];
+    for (int i = 0; i < 2; ++i) {
+        velto::IGES_Reader aReader;
+        aReader.Parameters().DelayedConversion() = false;
+        aReader.Parameters().Impl()->myConcurrency = i == 1;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (thePath.c_str())));
+        velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        aModel.Accept (aDumps[i]);
+    }
+    EXPECT_EQ (aDumps[1].Lines, aDumps[0].Lines);
+    ASSERT_EQ (aDumps[1].Sizes.size(), aDumps[0].Sizes.size());
+    for (size_t i = 0; i < aDumps[0].Sizes.size(); ++i) {
+        EXPECT_NEAR (aDumps[1].Sizes[i], aDumps[0].Sizes[i], 1e-12 * std::max (1., std::fabs (aDumps[0].Sizes[i])));
+    }
+    theSerial = aDumps[0];
+}
+
 TEST (IGESConversion_Reader, SerialAndParallelConversionsAgree)
 {
     for (const char* aFile : { "OCC8842_cone_CATIA.igs", "OCC8842_cylinder_Ideas.igs", "PRO20359-L1.igs", "bearing.iges",
                                "bug22869_Spring.igs" }) {
         SCOPED_TRACE (aFile);
-        TreeDump aDumps[2];
-        for (int i = 0; i < 2; ++i) {
-            velto::IGES_Reader aReader;
-            aReader.Parameters().DelayedConversion() = false;
-            aReader.Parameters().Impl()->myConcurrency = i == 1;
-            ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (VeltoTest::DataPath (std::string ("iges/") + aFile).c_str())));
-            velto::ModelData_Model aModel ((velto::Base_UTF16String()));
-            ASSERT_TRUE (aReader.Transfer (aModel));
-            aModel.Accept (aDumps[i]);
-        }
-        EXPECT_EQ (aDumps[1].Lines, aDumps[0].Lines);
-        ASSERT_EQ (aDumps[1].Sizes.size(), aDumps[0].Sizes.size());
-        for (size_t i = 0; i < aDumps[0].Sizes.size(); ++i) {
-            EXPECT_NEAR (aDumps[1].Sizes[i], aDumps[0].Sizes[i], 1e-12 * std::max (1., std::fabs (aDumps[0].Sizes[i])));
-        }
+        TreeDump aSerial;
+        ExpectSerialAndParallelAgree (VeltoTest::DataPath (std::string ("iges/") + aFile), aSerial);
     }
+}
+
+// A solid of many faces has them converted in parallel ahead of its shell
+// (none of the test files has one): a 20-sided prism written as a B-rep
+// solid (186) by the kernel's writer.
+TEST (IGESConversion_Reader, ManyFacedSolidConvertsAlikeInParallel)
+{
+    BRepBuilderAPI_MakePolygon aPolygon;
+    for (int i = 0; i < 20; ++i) {
+        const double anAngle = 2. * M_PI * i / 20.;
+        aPolygon.Add (gp_Pnt (10. * std::cos (anAngle), 10. * std::sin (anAngle), 0.));
+    }
+    aPolygon.Close();
+    const TopoDS_Shape aPrism = BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (aPolygon.Wire()).Face(), gp_Vec (0., 0., 5.)).Shape();
+    IGESControl_Controller::Init();
+    Interface_Static::SetIVal ("write.iges.brep.mode", 1);
+    IGESControl_Writer aWriter ("MM", 1);
+    ASSERT_TRUE (aWriter.AddShape (aPrism));
+    const std::string aPath = VeltoTest::TempDir() + "/prism.igs";
+    ASSERT_TRUE (aWriter.Write (aPath.c_str()));
+    TreeDump aSerial;
+    ExpectSerialAndParallelAgree (aPath, aSerial);
+    GProp_GProps aVolume;
+    BRepGProp::VolumeProperties (aPrism, aVolume);
+    ASSERT_EQ (aSerial.Sizes.size(), 2u);
+    EXPECT_NEAR (aSerial.Sizes[0], aVolume.Mass(), 1e-9 * aVolume.Mass());
+    ASSERT_FALSE (aSerial.Lines.empty());
+    EXPECT_NE (aSerial.Lines.back().find ("solids 1 faces 22"), std::string::npos) << aSerial.Lines.back();
 }
 
 TEST (IGESConversion_Reader, DamagedFilesNeverCrash)

@@ -1,6 +1,7 @@
 // Real models written by the IGES writer and read back by the kernel's IGES
-// reader: the shared IGES files as our reader reads them, and the shared
-// B-rep files, in both ways of writing solids.
+// reader and by our own: the shared IGES files as our reader reads them, and
+// the shared B-rep files, in both ways of writing solids, compared with the
+// model written.
 
 #include <IGESExport.hxx>
 
@@ -22,27 +23,46 @@ namespace {
 struct FileCase
 {
     const char* Name;
-    //! Relative tolerance of areas and volumes. Where it is above 1e-6, the
-    //! written edges are the kit's (our reader's curves of a file, or the
-    //! approximated 3D curves of a B-rep edge) and the kernel projects them
-    //! onto the surfaces again when it reads: its faces differ by that much.
-    double Tolerance;
-    //! The same for faces written as bounded surfaces, where it differs.
-    double BoundedTolerance;
-    //! The same for solids (not bounded surfaces) written with
-    //! parameter-space curves; 0 where the
-    //! kernel cannot read them: on a cone that does not start at its apex,
-    //! it takes the v of a parameter-space curve for the length along the
-    //! generatrix, where IGES (and our reader) measure it along the axis.
-    double PCurveTolerance;
+    //! Relative tolerance of areas and volumes read by the kernel against
+    //! the model written, by write mode (MSBO, BS) and curve mode (default,
+    //! with parameter-space curves). Where it is above 1e-6 the loss is not
+    //! the writer's:
+    //! - without parameter-space curves (the default) a reader projects the
+    //!   model's edge curves onto the surfaces again, and the edges of these
+    //!   models lie up to their tolerance off them (cylinder, PRO20359-L1,
+    //!   bearing, bottle); with the curves written they read back exactly;
+    //! - the spring's model has a face whose loop crosses itself in its
+    //!   surface's parameters: the kernel's repair of bounded surfaces cuts
+    //!   it (3e-3 of that face), its solids keep it;
+    //! - on a cone that does not start at its apex the kernel takes the v of
+    //!   a parameter-space curve for the length along the generatrix, where
+    //!   IGES (and our reader) measure it along the axis (Bottom, MSBO).
+    double Kernel[2][2];
+    //! The same for our own reader in the default curve mode; 0 where it
+    //! misreads the file (its own faults, see the table).
+    double Ours[2];
 };
 
+//! Areas and volumes are integrated to this relative accuracy: the kernel's
+//! default fixed-order rule is off by up to 1e-3 on these models, and by
+//! different amounts for the model and its reading.
+const double THE_ACCURACY = 1e-7;
+
 const FileCase THE_FILES[] = {
-    { "iges/OCC8842_cone_CATIA.igs", 1e-6, 1e-6, 1e-6 }, { "iges/OCC8842_cylinder_Ideas.igs", 5e-4, 5e-4, 5e-4 },
-    { "iges/PRO20359-L1.igs", 5e-5, 5e-5, 5e-5 },        { "iges/bearing.iges", 5e-5, 5e-5, 5e-5 },
-    { "iges/bug22869_Spring.igs", 2e-4, 2e-3, 3e-4 },    { "brep/Ball.brep", 5e-6, 1e-6, 5e-6 },
-    { "brep/bottle.brep", 5e-5, 5e-6, 5e-5 },            { "brep/face1.brep", 1e-6, 1e-6, 1e-6 },
-    { "brep/wedge_ok.brep", 1e-6, 1e-6, 1e-6 },          { "brep/Bottom.brep", 1e-5, 1e-6, 0. },
+    { "iges/OCC8842_cone_CATIA.igs", { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } }, { 1e-6, 1e-6 } },
+    { "iges/OCC8842_cylinder_Ideas.igs", { { 3e-6, 1e-6 }, { 1e-6, 1e-6 } }, { 3e-6, 2e-6 } },
+    // Our reader projects the edge curves of this face differently from the
+    // kernel.
+    { "iges/PRO20359-L1.igs", { { 2e-6, 2e-6 }, { 1e-6, 1e-6 } }, { 1e-4, 1e-4 } },
+    { "iges/bearing.iges", { { 3e-5, 3e-5 }, { 1e-6, 1e-6 } }, { 3e-5, 3e-5 } },
+    { "iges/bug22869_Spring.igs", { { 1e-6, 2e-3 }, { 1e-6, 2e-3 } }, { 5e-5, 2e-3 } },
+    // Our reader reads the sphere's face of the bounded surfaces 16% large.
+    { "brep/Ball.brep", { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } }, { 1e-6, 0. } },
+    // Our reader reads the bounded surfaces 4e-4 small, invalid.
+    { "brep/bottle.brep", { { 3e-6, 1e-6 }, { 1e-6, 1e-6 } }, { 3e-6, 0. } },
+    { "brep/face1.brep", { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } }, { 1e-6, 1e-6 } },
+    { "brep/wedge_ok.brep", { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } }, { 1e-6, 1e-6 } },
+    { "brep/Bottom.brep", { { 1e-6, 1e-6 }, { 1e-3, 1e-6 } }, { 1e-6, 1e-6 } },
 };
 
 bool IsBRep (const std::string& thePath)
@@ -115,44 +135,50 @@ class IGESExport_FilesTest : public ::testing::TestWithParam<std::tuple<FileCase
 
 TEST_P (IGESExport_FilesTest, KernelReadsTheModelWritten)
 {
-    const FileCase& aCase = std::get<0> (GetParam());
-    const bool hasPCurves = std::get<2> (GetParam());
-    if (hasPCurves && std::get<1> (GetParam()) == 1 && aCase.PCurveTolerance == 0.) {
-        GTEST_SKIP() << "the kernel misreads parameter-space curves on its cones";
-    }
+    const FileCase& aCase      = std::get<0> (GetParam());
+    const int       aMode      = std::get<1> (GetParam());
+    const bool      hasPCurves = std::get<2> (GetParam());
     const std::string aSource = VeltoTest::DataPath (aCase.Name);
     VELTO_REQUIRE_DATA (aSource);
     velto::ModelData_Model aModel;
     ASSERT_TRUE (Load (aSource, aModel));
-    // An IGES file is compared with the kernel's reading of it: our reader's
-    // own differences from the kernel are its tests' business.
-    VeltoTest::ShapeMeasures anExpected;
-    if (IsBRep (aSource)) {
-        Shapes aShapes;
-        aModel.Accept (aShapes);
-        anExpected = VeltoTest::Measure (aShapes.Compound);
-    } else {
-        anExpected = VeltoTest::Measure (IGESExport::ReadWithKernel (aSource));
-    }
+    Shapes aShapes;
+    aModel.Accept (aShapes);
+    const VeltoTest::ShapeMeasures anExpected = VeltoTest::Measure (aShapes.Compound, THE_ACCURACY);
 
     const std::string aPath = VeltoTest::TempDir() + "/out.igs";
     velto::IGES_Writer aWriter;
-    aWriter.Parameters().WriteMode() = std::get<1> (GetParam());
+    aWriter.Parameters().WriteMode() = aMode;
     if (hasPCurves) {
         static_cast<velto::internal::IGES_WriterParametersImpl&> (*aWriter.Parameters().Impl()).myCurveMode = 1;
     }
     ASSERT_TRUE (IGESExport::Write (aWriter, aModel, aPath));
-    std::string aFailures;
-    const VeltoTest::ShapeMeasures aRead = VeltoTest::Measure (IGESExport::ReadWithKernel (aPath, &aFailures));
-    EXPECT_TRUE (aFailures.empty()) << aFailures;
-    EXPECT_EQ (aRead.Faces, anExpected.Faces);
-    const double aTolerance = std::get<1> (GetParam()) != 1 ? aCase.BoundedTolerance
-                            : hasPCurves                 ? aCase.PCurveTolerance
-                                                         : aCase.Tolerance;
-    EXPECT_NEAR (aRead.Area, anExpected.Area, aTolerance * anExpected.Area);
-    if (std::get<1> (GetParam()) == 1) {
-        EXPECT_EQ (aRead.Solids, anExpected.Solids);
-        EXPECT_NEAR (aRead.Volume, anExpected.Volume, aTolerance * anExpected.Volume);
+    const int aModeIndex = aMode == 1 ? 0 : 1;
+    const auto aCompare  = [&] (const VeltoTest::ShapeMeasures& theRead, double theTolerance) {
+        EXPECT_EQ (theRead.Faces, anExpected.Faces);
+        EXPECT_NEAR (theRead.Area, anExpected.Area, theTolerance * anExpected.Area);
+        if (aMode == 1) {
+            EXPECT_EQ (theRead.Solids, anExpected.Solids);
+            EXPECT_NEAR (theRead.Volume, anExpected.Volume, theTolerance * anExpected.Volume);
+        }
+    };
+    {
+        SCOPED_TRACE ("kernel");
+        std::string aFailures;
+        const VeltoTest::ShapeMeasures aRead =
+            VeltoTest::Measure (IGESExport::ReadWithKernel (aPath, &aFailures), THE_ACCURACY);
+        EXPECT_TRUE (aFailures.empty()) << aFailures;
+        aCompare (aRead, aCase.Kernel[hasPCurves ? 1 : 0][aModeIndex]);
+    }
+    // Our reader still misreads parameter-space curves of loops on planes
+    // and tori, and stalls on some: only the default curve mode is compared.
+    if (!hasPCurves && aCase.Ours[aModeIndex] > 0.) {
+        SCOPED_TRACE ("our reader");
+        velto::ModelData_Model aBack;
+        ASSERT_TRUE (Load (aPath, aBack));
+        Shapes aRead;
+        aBack.Accept (aRead);
+        aCompare (VeltoTest::Measure (aRead.Compound, THE_ACCURACY), aCase.Ours[aModeIndex]);
     }
 }
 
@@ -170,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P (Files, IGESExport_FilesTest, ::testing::Combine (::tes
 
 // Parameter-space curves on a cone are written with v along the axis, as
 // IGES measures it: our reader gets the frustum back exactly (the kernel's
-// reader measures v along the generatrix instead; see PCurveTolerance).
+// reader measures v along the generatrix instead; see the file table).
 TEST (IGESExport_FilesTest, FrustumWithParameterCurvesReadsBack)
 {
     const TopoDS_Shape aFrustum = BRepPrimAPI_MakeCone (3., 6., 9.).Shape();

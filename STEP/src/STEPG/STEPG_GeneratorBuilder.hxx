@@ -20,7 +20,7 @@ class STEP_ReaderParametersImpl;
 class VELTO_EXPORT STEPG_GeneratorBuilder
 {
 public:
-    STEPG_GeneratorBuilder() : myLengthCoefficient (1.), myAngleCoefficient (1.) {}
+    STEPG_GeneratorBuilder() : myLengthCoefficient (1.), myAngleCoefficient (1.), myPrecision (0.) {}
 
     //! A new generator that sends every STEP entity to the driver of its
     //! class, memoising the results.
@@ -32,6 +32,10 @@ public:
     Base_UTF16String                           myMessageContext;
     double                                     myLengthCoefficient;
     double                                     myAngleCoefficient;
+    //! The representation context's uncertainty in model lengths: a
+    //! parameter curve of the file whose ends miss its edge's vertices by
+    //! more is left for healing to compute again. 0 keeps every one.
+    double                                     myPrecision;
 };
 
 } // namespace internal

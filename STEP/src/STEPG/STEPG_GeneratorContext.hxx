@@ -10,17 +10,22 @@ namespace internal {
 
 class STEP_ReaderParametersImpl;
 
-//! What every geometry driver of one read can reach: the reader's options.
+//! What every geometry driver of one read can reach: the reader's options
+//! and the precision of the representation context.
 class VELTO_EXPORT STEPG_GeneratorContext : public Base_GeneratorContext
 {
 public:
-    explicit STEPG_GeneratorContext (const std::shared_ptr<STEP_ReaderParametersImpl>& theParameters)
-        : myParameters (theParameters) {}
+    explicit STEPG_GeneratorContext (const std::shared_ptr<STEP_ReaderParametersImpl>& theParameters, double thePrecision = 0.)
+        : myParameters (theParameters), myPrecision (thePrecision) {}
 
     const std::shared_ptr<STEP_ReaderParametersImpl>& Parameters() const { return myParameters; }
 
+    //! See STEPG_GeneratorBuilder::myPrecision.
+    double Precision() const { return myPrecision; }
+
 private:
     std::shared_ptr<STEP_ReaderParametersImpl> myParameters;
+    double                                     myPrecision;
 };
 
 } // namespace internal

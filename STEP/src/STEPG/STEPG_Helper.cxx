@@ -64,12 +64,17 @@ public:
 
     bool VisitEnter (const STEPSchema_SiUnit& theUnit) override
     {
-        if (theUnit.name == STEPSchema_SiUnitName_METRE) {
-            myCoefficient *= 1000.;
-            if (theUnit.prefix) {
-                myCoefficient *= STEPG_Helper_PrefixFactor (*theUnit.prefix);
-            }
+        // Model lengths are millimetres, so areas are square and volumes
+        // cubic millimetres: the prefix scales the metre before the power.
+        int aPower = 0;
+        switch (theUnit.name) {
+            case STEPSchema_SiUnitName_METRE: aPower = 1; break;
+            case STEPSchema_SiUnitName_SQUARE_METRE: aPower = 2; break;
+            case STEPSchema_SiUnitName_CUBIC_METRE: aPower = 3; break;
+            default: return false;
         }
+        const double aMetre = 1000. * (theUnit.prefix ? STEPG_Helper_PrefixFactor (*theUnit.prefix) : 1.);
+        myCoefficient *= std::pow (aMetre, aPower);
         return false;
     }
 

@@ -131,7 +131,11 @@ void STEPGGeom_CurveDrivers_Conic (const boost::intrusive_ptr<Conic>& theEntity,
             aGen.AddFail (theEntity, "Invalid data");
             return;
         }
-        gp_Ax2 anAxis = STEPGGeom_Helper::ConvertAxis3D (*aPlacement, aGen.UnitCoef());
+        bool   isDegenerate = false;
+        gp_Ax2 anAxis       = STEPGGeom_Helper::ConvertAxis3D (*aPlacement, aGen.UnitCoef(), isDegenerate);
+        if (isDegenerate) {
+            aGen.AddWarning (theEntity, STEPGGeom_Helper::THE_PARALLEL_REFERENCE);
+        }
         const opencascade::handle<Geom_Curve> aCurve = theMake3D (anAxis, aGen.UnitCoef());
         if (aCurve.IsNull()) {
             aGen.AddFail (theEntity, "Invalid data");

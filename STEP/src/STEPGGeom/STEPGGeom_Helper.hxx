@@ -66,6 +66,8 @@ public:
     //! valid file has) is replaced as a missing one is, and theIsDegenerate
     //! tells so.
     static gp_Ax2   ConvertAxis3D (const STEPSchema_Axis2Placement3d& thePlacement, double theFactor);
+    //! The warning of a geometry placed on such a system.
+    static constexpr const char* THE_PARALLEL_REFERENCE = "Reference direction is parallel to the axis, a default one is used";
     static gp_Ax2   ConvertAxis3D (const STEPSchema_Axis2Placement3d& thePlacement, double theFactor, bool& theIsDegenerate);
     static gp_Ax22d ConvertAxis2D (const STEPSchema_Axis2Placement2d& thePlacement);
     static bool     ConvertAxis (const STEPSchema_Axis2Placement& thePlacement, gp_Ax2& theResult, double theFactor);

@@ -69,7 +69,11 @@ bool STEPGGeom_SurfaceDrivers_Frame (const boost::intrusive_ptr<Surface>& theEnt
         theGen.AddFail (theEntity, "Invalid data");
         return false;
     }
-    theFrame = gp_Ax3 (STEPGGeom_Helper::ConvertAxis3D (*theEntity->position, theGen.UnitCoef()));
+    bool isDegenerate = false;
+    theFrame          = gp_Ax3 (STEPGGeom_Helper::ConvertAxis3D (*theEntity->position, theGen.UnitCoef(), isDegenerate));
+    if (isDegenerate) {
+        theGen.AddWarning (theEntity, STEPGGeom_Helper::THE_PARALLEL_REFERENCE);
+    }
     return true;
 }
 

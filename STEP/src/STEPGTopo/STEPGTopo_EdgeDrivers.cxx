@@ -34,6 +34,10 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <TopExp.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <TopoDS.hxx>
@@ -106,6 +110,29 @@ boost::intrusive_ptr<STEPSchema_Pcurve> STEPGTopo_EdgeDrivers_FindPCurve (const 
         }
     }
     return nullptr;
+}
+
+//! Whether the edge's parameter curve on the surface starts and ends
+//! within thePrecision of the edge's vertices. A seam, whose two curves
+//! share the test, always passes.
+bool STEPGTopo_EdgeDrivers_EndsOnVertices (const TopoDS_Edge&                       theEdge,
+                                           const opencascade::handle<Geom_Surface>& theSurface,
+                                           double                                   thePrecision)
+{
+    const TopoDS_Edge anEdge = TopoDS::Edge (theEdge.Oriented (TopAbs_FORWARD));
+    double            aFirst = 0., aLast = 0.;
+    const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, theSurface, TopLoc_Location(), aFirst, aLast);
+    if (aCurve.IsNull() || BRep_Tool::IsClosed (anEdge, theSurface, TopLoc_Location())) {
+        return true;
+    }
+    TopoDS_Vertex aStart, anEnd;
+    TopExp::Vertices (anEdge, aStart, anEnd);
+    if (aStart.IsNull() || anEnd.IsNull()) {
+        return true;
+    }
+    const gp_Pnt2d aUV1 = aCurve->Value (aFirst), aUV2 = aCurve->Value (aLast);
+    return theSurface->Value (aUV1.X(), aUV1.Y()).Distance (BRep_Tool::Pnt (aStart)) <= thePrecision
+        && theSurface->Value (aUV2.X(), aUV2.Y()).Distance (BRep_Tool::Pnt (anEnd)) <= thePrecision;
 }
 
 } // namespace
@@ -225,8 +252,17 @@ void STEPG_Driver<STEPSchema_OrientedEdge>::Paste (const boost::intrusive_ptr<ST
             {
                 // The kernel edge is shared by the oriented edges of both its faces.
                 Base_Binder::Mutex::scoped_lock aLock (anEdgeBinder->GetMutex());
-                isAdded = AddPCurve (TopoDS::Edge (anEdge), aPCurve->Curve(), aPCurve->Surface(), anEdgeBinder->GetMutex(),
+                const TopoDS_Edge& aKernelEdge = TopoDS::Edge (anEdge);
+                isAdded = AddPCurve (aKernelEdge, aPCurve->Curve(), aPCurve->Surface(), anEdgeBinder->GetMutex(),
                                      static_cast<int64_t> (reinterpret_cast<intptr_t> (aFaceContext->Face())), false, false);
+                // A parameter curve off its edge would make healing widen
+                // the tolerances up to the miss, merge vertices and change
+                // the face: healing projects the 3D curve instead.
+                if (isAdded && aGenContext && aGenContext->Precision() > 0.
+                    && !STEPGTopo_EdgeDrivers_EndsOnVertices (aKernelEdge, aPCurve->Surface(), aGenContext->Precision())) {
+                    BRep_Builder().UpdateEdge (TopoDS::Edge (aKernelEdge.Oriented (TopAbs_FORWARD)), opencascade::handle<Geom2d_Curve>(),
+                                               aPCurve->Surface(), TopLoc_Location(), BRep_Tool::Tolerance (aKernelEdge));
+                }
             }
             if (!isAdded) {
                 aGen.AddFail (theEntity, "Failed to add PCurve");

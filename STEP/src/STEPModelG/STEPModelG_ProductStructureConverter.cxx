@@ -111,8 +111,10 @@ void STEPModelG_ProductStructureConverter::AnalyzeProduct (const Base_UTF16Strin
         }
         if (!aBodies.first.empty()) {
             if (!theBRepProvider) {
-                theBRepProvider = std::make_shared<STEPModelG_BRepRepresentationProvider> (
-                    *myTargetModel.Impl(), myModel, CreateGeneratorBuilder (theName, aLength, anAngle), aTolerance);
+                const std::shared_ptr<STEPG_GeneratorBuilder> aGeneratorBuilder = CreateGeneratorBuilder (theName, aLength, anAngle);
+                aGeneratorBuilder->myPrecision = aTolerance * aLength;
+                theBRepProvider = std::make_shared<STEPModelG_BRepRepresentationProvider> (*myTargetModel.Impl(), myModel,
+                                                                                           aGeneratorBuilder, aTolerance);
             }
             theBRepProvider->myPlacements.resize (theBRepProvider->myBodies.size());
             theBRepProvider->myBodies.insert (theBRepProvider->myBodies.end(), aBodies.first.begin(), aBodies.first.end());

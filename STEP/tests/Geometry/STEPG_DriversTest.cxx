@@ -3,6 +3,7 @@
 // apply where they should and nowhere else, bad data fails with its
 // message, and cycles and deep nesting end.
 
+#include <STEPGConversion.hxx>
 #include <STEPTest.hxx>
 #include <STEPTestOcct.hxx>
 
@@ -20,6 +21,9 @@
 #include <BaseGGeom_PCurve.hxx>
 #include <BaseGGeom_Surface.hxx>
 #include <STEPG_GeneratorBuilder.hxx>
+#include <STEPG_Helper.hxx>
+#include <STEPSchema_MeasureWithUnit.hxx>
+#include <STEPSchema_NamedUnit.hxx>
 #include <STEP_ReaderParameters.hxx>
 
 #include <Geom2d_Curve.hxx>
@@ -52,58 +56,8 @@ namespace STEPG_DriversTestLocal {
 
 namespace vi = velto::internal;
 
-//! What the generator makes of one entity of a model.
-struct Conversion
-{
-    opencascade::handle<Standard_Transient> Result;
-    uint64_t                                Fails = 0, Warnings = 0;
-    std::string                             Log;
-
-    opencascade::handle<Geom_Curve> Curve() const
-    {
-        const auto* aCurve = dynamic_cast<const vi::BaseGGeom_Curve*> (Result.get());
-        return aCurve ? aCurve->Curve() : nullptr;
-    }
-    opencascade::handle<Geom2d_Curve> Curve2d() const
-    {
-        const auto* aCurve = dynamic_cast<const vi::BaseGGeom_PCurve*> (Result.get());
-        return aCurve ? aCurve->Curve() : nullptr;
-    }
-    opencascade::handle<Geom_Surface> Surface() const
-    {
-        const auto* aSurface = dynamic_cast<const vi::BaseGGeom_Surface*> (Result.get());
-        return aSurface ? aSurface->Surface() : nullptr;
-    }
-    TopoDS_Shape Shape() const
-    {
-        const auto* aShape = dynamic_cast<const TopoDS_HShape*> (Result.get());
-        return aShape ? aShape->Shape() : TopoDS_Shape();
-    }
-};
-
-Conversion Convert (const std::string& theRecords, uint64_t theNumber, double theLength = 1., double theAngle = 1.)
-{
-    STEPTest::Model aModel;
-    EXPECT_TRUE (aModel.Read (theRecords)) << theRecords;
-    vi::STEPG_GeneratorBuilder aBuilder;
-    aBuilder.myParameters        = std::make_shared<vi::STEP_ReaderParametersImpl>();
-    aBuilder.myRWInfo            = std::make_shared<vi::Base_RWInfo>();
-    aBuilder.myMessageContext    = velto::Base_UTF16String ("/rig/part");
-    aBuilder.myLengthCoefficient = theLength;
-    aBuilder.myAngleCoefficient  = theAngle;
-    Conversion aConversion;
-    {
-        VeltoTest::LogCapture aLog;
-        {
-            const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = aBuilder.Build();
-            aGenerator->Paste (aModel.Entity (theNumber), aConversion.Result, true);
-        }
-        aConversion.Log = aLog.All();
-    }
-    aConversion.Fails    = aBuilder.myRWInfo->myFailCount;
-    aConversion.Warnings = aBuilder.myRWInfo->myWarningCount;
-    return aConversion;
-}
+using STEPGTest::Conversion;
+using STEPGTest::Convert;
 
 //! The largest distance between two curves over the first one's range.
 double Distance (const opencascade::handle<Geom_Curve>& theCurve, const opencascade::handle<Geom_Curve>& theExpected)
@@ -203,6 +157,48 @@ TEST (STEPG_Drivers, LengthUnitsScale3DAndNever2D)
     EXPECT_LT (a2d.Curve2d()->Value (0.).Distance (gp_Pnt2d (3., 2.)), 1.e-12);
 }
 
+// Model lengths are millimetres: a metre is 1000, a square metre 1e6 and a
+// cubic metre 1e9, the prefix scaling the metre before the power.
+TEST (STEPG_Drivers, UnitFactors)
+{
+    struct Case
+    {
+        const char* Unit;
+        double      Factor;
+    };
+    const Case aCases[] = {
+        { "SI_UNIT($,.METRE.)", 1000. },
+        { "SI_UNIT(.MILLI.,.METRE.)", 1. },
+        { "SI_UNIT(.KILO.,.METRE.)", 1e6 },
+        { "SI_UNIT($,.SQUARE_METRE.)", 1e6 },
+        { "SI_UNIT(.CENTI.,.SQUARE_METRE.)", 100. },
+        { "SI_UNIT(.MILLI.,.SQUARE_METRE.)", 1. },
+        { "SI_UNIT($,.CUBIC_METRE.)", 1e9 },
+        { "SI_UNIT(.DECI.,.CUBIC_METRE.)", 1e6 },
+        { "SI_UNIT(.MILLI.,.CUBIC_METRE.)", 1. },
+        { "SI_UNIT($,.RADIAN.)", 1. },
+        { "SI_UNIT($,.GRAM.)", 1. },
+    };
+    for (const Case& aCase : aCases) {
+        STEPTest::Model aModel;
+        ASSERT_TRUE (aModel.Read (std::string ("#1=(NAMED_UNIT(*)") + aCase.Unit + ");"));
+        const auto aUnit = aModel.Get<vi::STEPSchema_NamedUnit> (1);
+        ASSERT_TRUE (aUnit) << aCase.Unit;
+        EXPECT_NEAR (vi::STEPG_Helper::UnitCoefficient (*aUnit), aCase.Factor, aCase.Factor * 1e-12) << aCase.Unit;
+    }
+    // A unit derived from the metre by its exponent, and an inch.
+    STEPTest::Model aModel;
+    ASSERT_TRUE (aModel.Read ("#1=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT($,.METRE.));#2=DERIVED_UNIT((#3));#3=DERIVED_UNIT_ELEMENT(#1,3.);"
+                              "#4=MEASURE_WITH_UNIT(VOLUME_MEASURE(1.),#2);#5=(CONVERSION_BASED_UNIT('INCH',#6)LENGTH_UNIT()NAMED_UNIT(*));"
+                              "#6=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(25.4),#7);#7=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));"));
+    const auto aVolume = aModel.Get<vi::STEPSchema_MeasureWithUnit> (4);
+    ASSERT_TRUE (aVolume);
+    EXPECT_NEAR (vi::STEPG_Helper::UnitCoefficient (aVolume->unit_component), 1e9, 1e-3);
+    const auto anInch = aModel.Get<vi::STEPSchema_NamedUnit> (5);
+    ASSERT_TRUE (anInch);
+    EXPECT_NEAR (vi::STEPG_Helper::UnitCoefficient (*anInch), 25.4, 1e-12);
+}
+
 TEST (STEPG_Drivers, SurfacesEqualTheKernelSurfaces)
 {
     struct Case
@@ -283,66 +279,6 @@ TEST (STEPG_Drivers, CyclesAndDeepNestingFailTheirEntity)
     EXPECT_NE (aDeep.Log.find ("too deep nesting"), std::string::npos) << aDeep.Log.substr (0, 2000);
 }
 
-// Rows of the drivers' message tables: each message once in the log, with
-// the message context, counted as its gravity, the result kept only where
-// the row says so.
-TEST (STEPG_Drivers, MessagesOfTheTables)
-{
-    const std::string aLine = "#20=LINE('',#21,#22);#21=CARTESIAN_POINT('',(0.,0.,0.));#22=VECTOR('',#23,1.);#23=DIRECTION('',(1.,0.,0.));";
-    const std::string aBadCircle = THE_AXIS + "#30=CIRCLE('',#93,-2.);";
-    const std::string aBadCylinder = THE_AXIS + "#31=CYLINDRICAL_SURFACE('',#93,-1.);";
-    struct Case
-    {
-        const char* Name;
-        std::string Records;
-        const char* Message;
-        bool        IsWarning; //!< a warning keeps the result
-    };
-    const Case aCases[] = {
-        { "B-spline marked closed", "#1=B_SPLINE_CURVE_WITH_KNOTS('',1,(#2,#3),.UNSPECIFIED.,.T.,.F.,(2,2),(0.,1.),.UNSPECIFIED.);"
-          "#2=CARTESIAN_POINT('',(0.,0.,0.));#3=CARTESIAN_POINT('',(1.,0.,0.));",
-          "Curve is marked as closed, but the result is not closed", true },
-        { "equal trims", aLine + "#1=TRIMMED_CURVE('',#20,(PARAMETER_VALUE(1.)),(PARAMETER_VALUE(1.)),.T.,.PARAMETER.);",
-          "Trim parameters are same", false },
-        { "trimmed failing basis", aBadCircle + "#1=TRIMMED_CURVE('',#30,(PARAMETER_VALUE(0.)),(PARAMETER_VALUE(1.)),.T.,.PARAMETER.);",
-          "Failed to convert basis curve", false },
-        { "polyline of 1D points", "#1=POLYLINE('',(#2,#3));#2=CARTESIAN_POINT('',(0.));#3=CARTESIAN_POINT('',(1.));",
-          "Unexpected dimensions", false },
-        { "offset of a C0 curve", "#1=OFFSET_CURVE_3D('',#2,1.,.F.,#5);#2=POLYLINE('',(#3,#4,#6));#3=CARTESIAN_POINT('',(0.,0.,0.));"
-          "#4=CARTESIAN_POINT('',(1.,0.,0.));#6=CARTESIAN_POINT('',(1.,1.,0.));#5=DIRECTION('',(0.,0.,1.));",
-          "Offset can not be created on C0 basis curve", false },
-        { "edge over a failing curve", aBadCircle + "#1=EDGE_CURVE('',#2,#2,#30,.T.);#2=VERTEX_POINT('',#3);"
-          "#3=CARTESIAN_POINT('',(0.,0.,0.));",
-          "Failed to translate edge geometry", false },
-        { "extrusion of a failing curve", aBadCircle + "#1=SURFACE_OF_LINEAR_EXTRUSION('',#30,#2);#2=VECTOR('',#3,1.);"
-          "#3=DIRECTION('',(0.,0.,1.));",
-          "Failed to convert swept curve", false },
-        { "offset of a failing surface", aBadCylinder + "#1=OFFSET_SURFACE('',#31,1.,.F.);", "Failed to convert basis surface", false },
-    };
-    for (const Case& aCase : aCases) {
-        const Conversion aConversion = Convert (aCase.Records, 1);
-        size_t aCount = 0, aWithContext = 0;
-        for (size_t aPos = aConversion.Log.find (aCase.Message); aPos != std::string::npos;
-             aPos = aConversion.Log.find (aCase.Message, aPos + 1)) {
-            ++aCount;
-            const size_t aLineStart = aConversion.Log.rfind ('\n', aPos);
-            const std::string aLineText = aConversion.Log.substr (aLineStart == std::string::npos ? 0 : aLineStart,
-                                                                  aPos - (aLineStart == std::string::npos ? 0 : aLineStart));
-            aWithContext += aLineText.find ("/rig/part") != std::string::npos ? 1 : 0;
-        }
-        EXPECT_EQ (aCount, 1u) << aCase.Name << "\n" << aConversion.Log;
-        EXPECT_EQ (aWithContext, 1u) << aCase.Name << "\n" << aConversion.Log;
-        if (aCase.IsWarning) {
-            EXPECT_FALSE (aConversion.Result.IsNull()) << aCase.Name;
-            EXPECT_EQ (aConversion.Fails, 0u) << aCase.Name;
-            EXPECT_GE (aConversion.Warnings, 1u) << aCase.Name;
-        } else {
-            EXPECT_TRUE (aConversion.Result.IsNull()) << aCase.Name;
-            EXPECT_GE (aConversion.Fails, 1u) << aCase.Name;
-        }
-    }
-}
-
 //! The data records of an OCCT file and the number of its solid (0 when
 //! it has none).
 struct SolidFile
@@ -385,6 +321,50 @@ TEST (STEPG_Drivers, SharedEdgesAreOneKernelEdge)
     TopExp::MapShapes (aSolid, TopAbs_VERTEX, aVertices);
     EXPECT_EQ (aVertices.Extent(), 8);
     EXPECT_EQ (aConversion.Fails, 0u);
+}
+
+// A parameter curve of the file whose ends miss its edge's vertices by more
+// than the context's precision is left out, so that healing projects the
+// edge instead of widening the tolerances up to the miss; without a
+// precision it is kept as the file gives it. OCCT's box with one parameter
+// line moved by 0.5.
+TEST (STEPG_Drivers, ParameterCurvesOffTheirEdgesAreLeftOut)
+{
+    SolidFile         aFile  = SolidRecords (STEPTest::OcctBoxFile (VeltoTest::TempDir() + "/box.stp"));
+    const std::string aPoint = "CARTESIAN_POINT('',(0.,0.));";
+    const size_t      aPos   = aFile.Records.find (aPoint);
+    ASSERT_NE (aFile.Solid, 0u);
+    ASSERT_NE (aPos, std::string::npos);
+    aFile.Records.replace (aPos, aPoint.size(), "CARTESIAN_POINT('',(0.,0.5));");
+    // Uses of an edge on a face whose parameter curve misses the vertices.
+    const auto aMisses = [] (const TopoDS_Shape& theSolid) {
+        int aCount = 0;
+        for (TopExp_Explorer aFace (theSolid, TopAbs_FACE); aFace.More(); aFace.Next()) {
+            const TopoDS_Face&               aKernelFace = TopoDS::Face (aFace.Current());
+            const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (aKernelFace);
+            for (TopExp_Explorer anEdge (aKernelFace, TopAbs_EDGE); anEdge.More(); anEdge.Next()) {
+                const TopoDS_Edge aKernelEdge = TopoDS::Edge (anEdge.Current().Oriented (TopAbs_FORWARD));
+                double            aFirst = 0., aLast = 0.;
+                const auto        aCurve = BRep_Tool::CurveOnSurface (aKernelEdge, aKernelFace, aFirst, aLast);
+                TopoDS_Vertex     aStart, anEnd;
+                TopExp::Vertices (aKernelEdge, aStart, anEnd);
+                if (aCurve.IsNull() || aStart.IsNull() || anEnd.IsNull()) {
+                    continue;
+                }
+                const gp_Pnt2d aUV1 = aCurve->Value (aFirst), aUV2 = aCurve->Value (aLast);
+                aCount += aSurface->Value (aUV1.X(), aUV1.Y()).Distance (BRep_Tool::Pnt (aStart)) > 1e-6
+                           || aSurface->Value (aUV2.X(), aUV2.Y()).Distance (BRep_Tool::Pnt (anEnd)) > 1e-6;
+            }
+        }
+        return aCount;
+    };
+    const Conversion aKept = Convert (aFile.Records, aFile.Solid);
+    ASSERT_FALSE (aKept.Shape().IsNull()) << aKept.Log;
+    EXPECT_EQ (aMisses (aKept.Shape()), 1);
+    const Conversion aLeftOut = Convert (aFile.Records, aFile.Solid, 1., 1., true, 1e-7);
+    ASSERT_FALSE (aLeftOut.Shape().IsNull()) << aLeftOut.Log;
+    EXPECT_EQ (aMisses (aLeftOut.Shape()), 0);
+    EXPECT_EQ (aLeftOut.Fails, 0u) << aLeftOut.Log;
 }
 
 // A periodic face keeps the file's seam: one edge closed on the face, with its

@@ -34,15 +34,19 @@ TEST_P (STEP_ReaderFiles, SameAsOcct)
     ASSERT_FALSE (aPeer.Leaves.empty());
     STEPTest::ExpectSameLeaves (STEPTest::Leaves (aModel), aPeer.Leaves);
 
-    const Measures anOurs = Measure (velto::ModelData_ShapeConverter::Convert (aModel));
-    const Measures aPeerMeasures = Measure (aPeer.Shape);
+    // The default integration of linkrods.step's rational B-spline faces
+    // depends on how their boundaries are parametrised (4e-5 apart): it
+    // takes the adaptive one.
+    const double   anAccuracy    = std::string (GetParam()) == "linkrods.step" ? 1e-7 : 0.;
+    const Measures anOurs        = Measure (velto::ModelData_ShapeConverter::Convert (aModel), anAccuracy);
+    const Measures aPeerMeasures = Measure (aPeer.Shape, anAccuracy);
     EXPECT_EQ (anOurs.Solids, aPeerMeasures.Solids);
     EXPECT_EQ (anOurs.Shells, aPeerMeasures.Shells);
     EXPECT_EQ (anOurs.Faces, aPeerMeasures.Faces);
-    // linkrods.step differs by 2e-4 relative (a B-spline face, under study).
-    const double aTolerance = std::string (GetParam()) == "linkrods.step" ? 1e-3 : 1e-6;
-    EXPECT_NEAR (anOurs.Volume, aPeerMeasures.Volume, aTolerance * std::max (1., aPeerMeasures.Volume));
-    EXPECT_NEAR (anOurs.Area, aPeerMeasures.Area, aTolerance * std::max (1., aPeerMeasures.Area));
+    // linkrods.step has parameter curves off their edges by up to 0.047:
+    // kept, healing widened the tolerances and changed its faces.
+    EXPECT_NEAR (anOurs.Volume, aPeerMeasures.Volume, 1e-6 * std::max (1., aPeerMeasures.Volume));
+    EXPECT_NEAR (anOurs.Area, aPeerMeasures.Area, 1e-6 * std::max (1., aPeerMeasures.Area));
     EXPECT_TRUE (anOurs.IsValid);
 }
 

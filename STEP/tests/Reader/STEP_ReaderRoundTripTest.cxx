@@ -156,7 +156,8 @@ struct Flavour
 };
 
 const Flavour THE_FLAVOURS[] = {
-    { "AP214IS", "MM" }, { "AP214IS", "INCH" }, { "AP242DIS", "M" }, { "AP242DIS", "MM" },
+    { "AP214IS", "MM" }, { "AP214IS", "INCH" }, { "AP214IS", "M" },
+    { "AP242DIS", "MM" }, { "AP242DIS", "INCH" }, { "AP242DIS", "M" },
 };
 
 //! Sets a static of OCCT's translators for the scope's life.

@@ -857,9 +857,22 @@ bool VRMLRM_Grammar::BitMaskList (Cursor& theP, Cursor theEnd, StringList& theNa
 
 int VRMLRM_Grammar::BracketCounter (Cursor& theP, Cursor theEnd)
 {
-    auto aNotNumber = [theEnd] (Cursor& theQ) {
+    // The words nan, inf and infinity are numbers too: passed over as the
+    // field name is, a list that begins with one would be read shifted by
+    // one value.
+    const auto isWordChar = [] (char c) { return IsDigit (c) || c == '_' || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); };
+    const auto isSpecial  = [theEnd, &isWordChar] (Cursor theQ, Cursor theStart) {
+        if (theQ != theStart && isWordChar (theQ[-1])) {
+            return false;
+        }
+        bool         isSpecialWord = false;
+        const Cursor anEnd         = VRMLRM_Grammar_RealEnd (theQ, theEnd, isSpecialWord);
+        return anEnd && isSpecialWord && *theQ != '+' && (anEnd == theEnd || !isWordChar (*anEnd));
+    };
+    auto aNotNumber = [theEnd, &isSpecial] (Cursor& theQ) {
+        const Cursor aStart = theQ;
         while (theQ != theEnd && !IsDigit (*theQ) && *theQ != '.' && *theQ != ',' && *theQ != '-' && *theQ != '{'
-               && *theQ != '[' && *theQ != '}' && *theQ != ']') {
+               && *theQ != '[' && *theQ != '}' && *theQ != ']' && !isSpecial (theQ, aStart)) {
             ++theQ;
         }
     };

@@ -9,7 +9,14 @@
 #include <VRML_Reader.hxx>
 #include <VRML_Writer.hxx>
 #include <X3DBase_SceneGraph.hxx>
+#include <X3DBase_MFColor.hxx>
+#include <X3DBase_MFInt32.hxx>
+#include <X3DBase_MFVec2f.hxx>
+#include <X3DGeometry3D_Box.hxx>
+#include <X3DGeometry3D_IndexedFaceSet.hxx>
 #include <X3DGrouping_Group.hxx>
+#include <X3DRendering_Color.hxx>
+#include <X3DRendering_TextureCoordinate.hxx>
 #include <X3DGrouping_Transform.hxx>
 #include <X3DNavigation_Viewpoint.hxx>
 #include <X3DTexturing_ImageTexture.hxx>
@@ -52,7 +59,8 @@ using namespace velto::internal;
 namespace {
 
 //! The text of a document whose root holds theChildren.
-std::string Written (const std::vector<opencascade::handle<X3DCore_X3DChildNode>>& theChildren, double theUnit = 1.)
+std::string Written (const std::vector<opencascade::handle<X3DCore_X3DChildNode>>& theChildren, double theUnit = 1.,
+                     bool theTextures = false)
 {
     const opencascade::handle<X3DGrouping_Transform> aRoot = new X3DGrouping_Transform();
     for (const auto& aChild : theChildren) {
@@ -65,7 +73,8 @@ std::string Written (const std::vector<opencascade::handle<X3DCore_X3DChildNode>
     std::ostringstream aStream;
     VRMLBase_Formatter aFormatter (aStream);
     VRMLWM_Drivers::AddDrivers (aFormatter.Drivers());
-    aFormatter.UnitCoef = theUnit;
+    aFormatter.UnitCoef      = theUnit;
+    aFormatter.WriteTextures = theTextures;
     aFormatter.Format (aDocument);
     return aStream.str();
 }
@@ -145,6 +154,11 @@ size_t VRML_WriterTest_Count (const std::string& theText, const std::string& the
         ++aCount;
     }
     return aCount;
+}
+
+opencascade::handle<X3DBase_MFInt32> VRML_WriterTest_Indices (const std::vector<int>& theValues)
+{
+    return new X3DBase_MFInt32 (theValues.begin(), theValues.end());
 }
 
 //! Accepts theLimit bytes, then fails as a full disk does.
@@ -506,5 +520,88 @@ TEST (VRML_WriterTest, StreamErrorsAreFailures)
         VRML_WriterTest_FullBuffer aBuffer (aLimit);
         std::ostream               aStream (&aBuffer);
         EXPECT_EQ (aWriter.WriteFile (aStream), aLimit == aSize) << aLimit;
+    }
+}
+
+// Fields at their defaults are left out, others written as single values;
+// textures only when asked for.
+TEST (VRML_WriterTest, DriverEdgeCases)
+{
+    typedef opencascade::handle<X3DCore_X3DChildNode> Child;
+    const auto aShapeOf = [] (const opencascade::handle<X3DShape_Appearance>& theAppearance,
+                              const opencascade::handle<X3DRendering_X3DGeometryNode>& theGeometry) -> Child {
+        const opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
+        aShape->SetAppearance (theAppearance);
+        aShape->SetGeometry (theGeometry);
+        return Child (aShape);
+    };
+    const auto aMaterial = [&] (const ModelData_Color& theColor) {
+        const opencascade::handle<X3DShape_Material> aMaterialNode = new X3DShape_Material();
+        aMaterialNode->SetDiffuseColor (theColor);
+        const opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
+        anAppearance->SetMaterial (aMaterialNode);
+        return aShapeOf (anAppearance, opencascade::handle<X3DRendering_X3DGeometryNode>());
+    };
+    const auto aTextured = [&] (const char* thePath) {
+        const opencascade::handle<X3DTexturing_ImageTexture> aTexture = new X3DTexturing_ImageTexture();
+        aTexture->SetUrl (Base_String (thePath));
+        const opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
+        anAppearance->SetTexture (aTexture);
+        const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSet = new X3DGeometry3D_IndexedFaceSet();
+        const ModelData_Point aPoints[3] = { ModelData_Point (0., 0., 0.), ModelData_Point (1., 0., 0.), ModelData_Point (0., 1., 0.) };
+        aSet->AddCoordinates (aPoints, 3, true);
+        aSet->SetTexCoordNode (new X3DRendering_TextureCoordinate (new X3DBase_MFVec2f()));
+        const ModelData_Point2d aUvs[3] = { ModelData_Point2d (0., 0.), ModelData_Point2d (1., 0.), ModelData_Point2d (0., 1.) };
+        aSet->AddTexCoords (aUvs, 3);
+        aSet->SetTexCoordIndex (VRML_WriterTest_Indices ({ 0, 1, 2 }));
+        return aShapeOf (anAppearance, aSet);
+    };
+    const auto aViewpoint = [] (float theFieldOfView) -> Child {
+        const opencascade::handle<X3DNavigation_Viewpoint> aNode = new X3DNavigation_Viewpoint();
+        aNode->SetPosition (0., 0., 0.);
+        aNode->SetFieldOfView (theFieldOfView);
+        return Child (aNode);
+    };
+    const auto aColouredFaces = [&] () {
+        const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSet = new X3DGeometry3D_IndexedFaceSet();
+        const ModelData_Point aPoints[6] = { ModelData_Point (0., 0., 0.), ModelData_Point (1., 0., 0.), ModelData_Point (0., 1., 0.),
+                                             ModelData_Point (0., 0., 1.), ModelData_Point (1., 0., 1.), ModelData_Point (0., 1., 1.) };
+        aSet->AddCoordinates (aPoints, 6, true);
+        aSet->SetColorNode (new X3DRendering_Color (new X3DBase_MFColor()));
+        const ModelData_Color aColours[2] = { ModelData_Color (1.f, 0.f, 0.f, 1.f), ModelData_Color (0.f, 0.f, 1.f, 1.f) };
+        aSet->AddColors (aColours, 2);
+        aSet->SetColorPerVertex (false);
+        aSet->SetColorIndex (VRML_WriterTest_Indices ({ 0, 1 }));
+        return aShapeOf (opencascade::handle<X3DShape_Appearance>(), aSet);
+    };
+    const struct
+    {
+        const char*              myName;
+        Child                    myNode;
+        bool                     myTextures;
+        std::vector<const char*> myPresent;
+        std::vector<const char*> myAbsent;
+    } THE_CASES[] = {
+        { "grey, half transparent", aMaterial (ModelData_Color (0.8f, 0.8f, 0.8f, 0.5f)), false,
+          { "diffuseColor 0.800000011921 0.800000011921 0.800000011921\n" }, {} },
+        { "grey within 0.0001", aMaterial (ModelData_Color (0.80005f, 0.8f, 0.79995f, 1.f)), false, {}, { "diffuseColor" } },
+        { "viewpoint at the origin", aViewpoint (0.7853982f), false, { "position 0 0 0\n" }, { "fieldOfView", "orientation" } },
+        { "viewpoint, wider", aViewpoint (1.f), false, { "fieldOfView 1\n" }, {} },
+        { "colours per face", aColouredFaces(), false,
+          { "colorPerVertex FALSE\n", "colorIndex [\n", "  0 1 \n", "0 1 2 -1 \n", "3 4 5 -1 \n", "color Color {\n", "1 0 0,\n" }, {} },
+        { "textures off", aTextured ("/maps/wood.png"), false, {}, { "texture", "texCoord", "url" } },
+        { "textures on", aTextured ("/maps/wood.png"), true,
+          { "texture DEF", "url [ \"wood.png\" \"/maps/wood.png\" ]\n", "texCoord TextureCoordinate {\n", "texCoordIndex [\n" }, {} },
+        { "texture path without a folder", aTextured ("wood.png"), true, { "ImageTexture {\n" }, { "url" } },
+        { "box geometry", aShapeOf (new X3DShape_Appearance(), new X3DGeometry3D_Box()), false, { "appearance DEF" }, { "geometry" } },
+    };
+    for (const auto& aCase : THE_CASES) {
+        const std::string aText = Written ({ aCase.myNode }, 1., aCase.myTextures);
+        for (const char* aLine : aCase.myPresent) {
+            EXPECT_TRUE (Has (aText, aLine)) << aCase.myName << ": " << aLine << "\n" << aText;
+        }
+        for (const char* aWord : aCase.myAbsent) {
+            EXPECT_FALSE (Has (aText, aWord)) << aCase.myName << ": " << aWord << "\n" << aText;
+        }
     }
 }

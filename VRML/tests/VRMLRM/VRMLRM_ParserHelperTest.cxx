@@ -179,6 +179,29 @@ TEST (VRMLRM_ParserHelperTest, MultipleValueFields)
         EXPECT_EQ (Rest (aView), " next");
     }
     {
+        // A list may begin with the words nan and inf; words that only
+        // begin with them are field names still.
+        const struct { const char* myText; size_t mySize; double myFirst; } THE_SPECIALS[] = {
+            { "[ nan 0 0, 1 0 0 ]", 2, std::nan ("") },
+            { "[ Inf 0 0, 1 0 0 ]", 2, HUGE_VAL },
+            { "[ -infinity 0 0 ]", 1, -HUGE_VAL },
+            { "Coordinate { point [ nan 0 0 ] }", 1, std::nan ("") },
+            { "information [ 5 0 0 ]", 1, 5. },
+            { "nano [ 5 0 0 ]", 1, 5. },
+            { "point_inf [ 5 0 0 ]", 1, 5. },
+        };
+        for (const auto& aCase : THE_SPECIALS) {
+            View                                 aView (aCase.myText);
+            opencascade::handle<X3DBase_MFVec3d> aPoints = new X3DBase_MFVec3d();
+            VRMLRM_ParserHelper::Parse (aView, *aPoints);
+            ASSERT_EQ (aPoints->size(), aCase.mySize) << aCase.myText;
+            const double aFirst = (*aPoints)[0].X();
+            EXPECT_TRUE (std::isnan (aCase.myFirst) ? std::isnan (aFirst) : aFirst == aCase.myFirst) << aCase.myText;
+            EXPECT_EQ ((*aPoints)[0].Y(), 0.) << aCase.myText;
+            EXPECT_TRUE (aView.empty()) << aCase.myText;
+        }
+    }
+    {
         View                              aView ("Color { color [ 1 0 0 ] }");
         opencascade::handle<X3DBase_MFColor> aColors = new X3DBase_MFColor();
         VRMLRM_ParserHelper::Parse (aView, *aColors);

@@ -27,6 +27,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -88,8 +89,10 @@ double SelectionBench_Percentile (std::vector<double> theValues, double theShare
 
 } // namespace
 
-int main()
+int main (int argc, char** argv)
 {
+    // "kit" or "kernel" picks on one side only (for a profiler)
+    const std::string aSide = argc > 1 ? argv[1] : "";
     if (!std::getenv ("DISPLAY")) {
         std::fprintf (stderr, "no X display: run under scripts/with-display.sh\n");
         return 1;
@@ -104,7 +107,7 @@ int main()
     int          aKitHits = 0, aKernelHits = 0;
 
     std::vector<double> aKit, aKernel;
-    {
+    if (aSide != "kernel") {
         SelectionBench_View aView;
         Handle (velto::internal::ModelPrs_BRepRepresentationInteractiveObject) aPart =
             new velto::internal::ModelPrs_BRepRepresentationInteractiveObject (velto::ModelData_BRepRepresentation (aShape),
@@ -121,7 +124,7 @@ int main()
         }
         aKit = SelectionBench_Run (aView, aCentre, aStep, aKitHits);
     }
-    {
+    if (aSide != "kit") {
         SelectionBench_View aView;
         Handle (AIS_Shape) aPart = new AIS_Shape (aShape);
         for (int anIndex = 0; anIndex < 1000; ++anIndex) {
@@ -131,6 +134,9 @@ int main()
             aView.myContext->Display (aPlacement, 1, 4, false);
         }
         aKernel = SelectionBench_Run (aView, aCentre, aStep, aKernelHits);
+    }
+    if (aKit.empty() || aKernel.empty()) {
+        return 0;
     }
     std::printf ("hits: kit %d, kernel %d of 200\n", aKitHits, aKernelHits);
     std::printf ("move and select, 1000 placements, 200 pixels: kit median %.3f ms p99 %.3f ms; kernel median %.3f ms p99 %.3f ms; "

@@ -388,12 +388,33 @@ bool Algo_FixShapeIsTangled (const TopoDS_Face& theFace)
 }
 
 //! Adds the pcurves the face's edges lack on its surface, as the kernel's
-//! wire repair does first (planes need none stored).
+//! wire repair does first. On a plane the kernel needs none stored, but it
+//! then projects the edge anew each time its pcurve there is asked for,
+//! tens of times per edge in a repair: that same projection is stored once.
 void Algo_FixShapeAddPCurves (const TopoDS_Face& theFace, double thePrecision)
 {
     TopLoc_Location aLocation;
     const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (theFace, aLocation);
-    if (aSurface.IsNull() || Algo_FixShapeIsPlanar (aSurface)) {
+    if (aSurface.IsNull()) {
+        return;
+    }
+    if (Algo_FixShapeIsPlanar (aSurface)) {
+        TopTools_IndexedMapOfShape anEdges;
+        TopExp::MapShapes (theFace, TopAbs_EDGE, anEdges);
+        BRep_Builder aBuilder;
+        for (int i = 1; i <= anEdges.Extent(); ++i) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
+            double             aFirst = 0., aLast = 0.;
+            Standard_Boolean   isStored = Standard_True;
+            if (BRep_Tool::Degenerated (anEdge) || BRep_Tool::IsClosed (anEdge, theFace)) {
+                continue;
+            }
+            const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast, &isStored);
+            if (!aCurve.IsNull() && !isStored) {
+                aBuilder.UpdateEdge (anEdge, aCurve, theFace, BRep_Tool::Tolerance (anEdge));
+                aBuilder.Range (anEdge, theFace, aFirst, aLast);
+            }
+        }
         return;
     }
     TopTools_IndexedMapOfShape anEdges;

@@ -33,8 +33,14 @@ void ModelPrs_ConnectedInteractive::Compute (const Handle (PrsMgr_PresentationMa
             myReference->SetContext (GetContext());
         }
         theManager->Connect (this, myReference, theMode, theMode);
-        theManager->Update (myReference, theMode);
+        // Every placement of a part connects to the one presentation of the
+        // part: recomputing it for each placement (Update recomputes
+        // unconditionally in this kernel) cost 1,000 computations of the part
+        // for 1,000 placements. What changes the part flags it for update.
         const Handle (PrsMgr_Presentation) aReferenced = theManager->Presentation (myReference, theMode);
+        if (!aReferenced.IsNull() && aReferenced->MustBeUpdated()) {
+            theManager->Update (myReference, theMode);
+        }
         if (!aReferenced.IsNull()) {
             thePrs->SetDisplayPriority (aReferenced->DisplayPriority());
         }

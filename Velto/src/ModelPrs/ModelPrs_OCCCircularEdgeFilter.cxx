@@ -1,26 +1,26 @@
 #include <ModelPrs_OCCCircularEdgeFilter.hxx>
 
 #include <ModelAlgo_MeasurementHelper.hxx>
-#include <ModelPrs_BRepSelectionTool.hxx>
 
 #include <TopoDS.hxx>
 
 namespace velto {
 namespace internal {
 
-IMPLEMENT_STANDARD_RTTIEXT (ModelPrs_OCCCircularEdgeFilter, SelectMgr_Filter)
+namespace {
 
-Standard_Boolean ModelPrs_OCCCircularEdgeFilter::IsOk (const Handle (SelectMgr_EntityOwner) & theOwner) const
+bool ModelPrs_OCCCircularEdgeFilter_Test (const TopoDS_Shape& theShape)
 {
-    TopoDS_Shape aShape;
-    return ModelPrs_BRepSelectionTool::OwnerShape (theOwner, aShape) && aShape.ShapeType() == TopAbs_EDGE
-           && ModelAlgo_MeasurementHelper::IsCircle (TopoDS::Edge (aShape));
+    return ModelAlgo_MeasurementHelper::IsCircle (TopoDS::Edge (theShape));
 }
 
-Standard_Boolean ModelPrs_OCCCircularEdgeFilter::ActsOn (const TopAbs_ShapeEnum theType) const
-{
-    return theType == TopAbs_EDGE;
-}
+} // namespace
+
+IMPLEMENT_STANDARD_RTTIEXT (ModelPrs_OCCCircularEdgeFilter, ModelPrs_OCCShapeKindFilter)
+
+ModelPrs_OCCCircularEdgeFilter::ModelPrs_OCCCircularEdgeFilter()
+    : ModelPrs_OCCShapeKindFilter (TopAbs_EDGE, &ModelPrs_OCCCircularEdgeFilter_Test)
+{}
 
 } // namespace internal
 } // namespace velto

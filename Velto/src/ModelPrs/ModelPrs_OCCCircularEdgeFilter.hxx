@@ -1,21 +1,18 @@
 #ifndef _ModelPrs_OCCCircularEdgeFilter_HeaderFile
 #define _ModelPrs_OCCCircularEdgeFilter_HeaderFile
 
-#include <Base_Macro.hxx>
-
-#include <SelectMgr_Filter.hxx>
+#include <ModelPrs_OCCShapeKindFilter.hxx>
 
 namespace velto {
 namespace internal {
 
 //! Lets only circular edges be picked.
-class VELTO_EXPORT ModelPrs_OCCCircularEdgeFilter : public SelectMgr_Filter
+class VELTO_EXPORT ModelPrs_OCCCircularEdgeFilter : public ModelPrs_OCCShapeKindFilter
 {
-    DEFINE_STANDARD_RTTIEXT (ModelPrs_OCCCircularEdgeFilter, SelectMgr_Filter)
+    DEFINE_STANDARD_RTTIEXT (ModelPrs_OCCCircularEdgeFilter, ModelPrs_OCCShapeKindFilter)
 
 public:
-    Standard_Boolean IsOk (const Handle (SelectMgr_EntityOwner) & theOwner) const override;
-    Standard_Boolean ActsOn (const TopAbs_ShapeEnum theType) const override;
+    ModelPrs_OCCCircularEdgeFilter();
 };
 
 } // namespace internal

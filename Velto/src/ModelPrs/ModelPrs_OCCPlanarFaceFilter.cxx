@@ -1,26 +1,26 @@
 #include <ModelPrs_OCCPlanarFaceFilter.hxx>
 
 #include <ModelAlgo_MeasurementHelper.hxx>
-#include <ModelPrs_BRepSelectionTool.hxx>
 
 #include <TopoDS.hxx>
 
 namespace velto {
 namespace internal {
 
-IMPLEMENT_STANDARD_RTTIEXT (ModelPrs_OCCPlanarFaceFilter, SelectMgr_Filter)
+namespace {
 
-Standard_Boolean ModelPrs_OCCPlanarFaceFilter::IsOk (const Handle (SelectMgr_EntityOwner) & theOwner) const
+bool ModelPrs_OCCPlanarFaceFilter_Test (const TopoDS_Shape& theShape)
 {
-    TopoDS_Shape aShape;
-    return ModelPrs_BRepSelectionTool::OwnerShape (theOwner, aShape) && aShape.ShapeType() == TopAbs_FACE
-           && ModelAlgo_MeasurementHelper::IsPlanar (TopoDS::Face (aShape));
+    return ModelAlgo_MeasurementHelper::IsPlanar (TopoDS::Face (theShape));
 }
 
-Standard_Boolean ModelPrs_OCCPlanarFaceFilter::ActsOn (const TopAbs_ShapeEnum theType) const
-{
-    return theType == TopAbs_FACE;
-}
+} // namespace
+
+IMPLEMENT_STANDARD_RTTIEXT (ModelPrs_OCCPlanarFaceFilter, ModelPrs_OCCShapeKindFilter)
+
+ModelPrs_OCCPlanarFaceFilter::ModelPrs_OCCPlanarFaceFilter()
+    : ModelPrs_OCCShapeKindFilter (TopAbs_FACE, &ModelPrs_OCCPlanarFaceFilter_Test)
+{}
 
 } // namespace internal
 } // namespace velto

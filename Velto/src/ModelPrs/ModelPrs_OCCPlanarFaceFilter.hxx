@@ -1,21 +1,18 @@
 #ifndef _ModelPrs_OCCPlanarFaceFilter_HeaderFile
 #define _ModelPrs_OCCPlanarFaceFilter_HeaderFile
 
-#include <Base_Macro.hxx>
-
-#include <SelectMgr_Filter.hxx>
+#include <ModelPrs_OCCShapeKindFilter.hxx>
 
 namespace velto {
 namespace internal {
 
 //! Lets only planar faces be picked.
-class VELTO_EXPORT ModelPrs_OCCPlanarFaceFilter : public SelectMgr_Filter
+class VELTO_EXPORT ModelPrs_OCCPlanarFaceFilter : public ModelPrs_OCCShapeKindFilter
 {
-    DEFINE_STANDARD_RTTIEXT (ModelPrs_OCCPlanarFaceFilter, SelectMgr_Filter)
+    DEFINE_STANDARD_RTTIEXT (ModelPrs_OCCPlanarFaceFilter, ModelPrs_OCCShapeKindFilter)
 
 public:
-    Standard_Boolean IsOk (const Handle (SelectMgr_EntityOwner) & theOwner) const override;
-    Standard_Boolean ActsOn (const TopAbs_ShapeEnum theType) const override;
+    ModelPrs_OCCPlanarFaceFilter();
 };
 
 } // namespace internal

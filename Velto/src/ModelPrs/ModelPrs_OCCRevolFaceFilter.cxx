@@ -1,26 +1,26 @@
 #include <ModelPrs_OCCRevolFaceFilter.hxx>
 
 #include <ModelAlgo_MeasurementHelper.hxx>
-#include <ModelPrs_BRepSelectionTool.hxx>
 
 #include <TopoDS.hxx>
 
 namespace velto {
 namespace internal {
 
-IMPLEMENT_STANDARD_RTTIEXT (ModelPrs_OCCRevolFaceFilter, SelectMgr_Filter)
+namespace {
 
-Standard_Boolean ModelPrs_OCCRevolFaceFilter::IsOk (const Handle (SelectMgr_EntityOwner) & theOwner) const
+bool ModelPrs_OCCRevolFaceFilter_Test (const TopoDS_Shape& theShape)
 {
-    TopoDS_Shape aShape;
-    return ModelPrs_BRepSelectionTool::OwnerShape (theOwner, aShape) && aShape.ShapeType() == TopAbs_FACE
-           && ModelAlgo_MeasurementHelper::IsRadialSurface (TopoDS::Face (aShape));
+    return ModelAlgo_MeasurementHelper::IsRadialSurface (TopoDS::Face (theShape));
 }
 
-Standard_Boolean ModelPrs_OCCRevolFaceFilter::ActsOn (const TopAbs_ShapeEnum theType) const
-{
-    return theType == TopAbs_FACE;
-}
+} // namespace
+
+IMPLEMENT_STANDARD_RTTIEXT (ModelPrs_OCCRevolFaceFilter, ModelPrs_OCCShapeKindFilter)
+
+ModelPrs_OCCRevolFaceFilter::ModelPrs_OCCRevolFaceFilter()
+    : ModelPrs_OCCShapeKindFilter (TopAbs_FACE, &ModelPrs_OCCRevolFaceFilter_Test)
+{}
 
 } // namespace internal
 } // namespace velto

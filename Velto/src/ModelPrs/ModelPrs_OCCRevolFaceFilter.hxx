@@ -1,21 +1,18 @@
 #ifndef _ModelPrs_OCCRevolFaceFilter_HeaderFile
 #define _ModelPrs_OCCRevolFaceFilter_HeaderFile
 
-#include <Base_Macro.hxx>
-
-#include <SelectMgr_Filter.hxx>
+#include <ModelPrs_OCCShapeKindFilter.hxx>
 
 namespace velto {
 namespace internal {
 
 //! Lets only faces on surfaces of revolution (cylinders, cones, spheres, tori) be picked.
-class VELTO_EXPORT ModelPrs_OCCRevolFaceFilter : public SelectMgr_Filter
+class VELTO_EXPORT ModelPrs_OCCRevolFaceFilter : public ModelPrs_OCCShapeKindFilter
 {
-    DEFINE_STANDARD_RTTIEXT (ModelPrs_OCCRevolFaceFilter, SelectMgr_Filter)
+    DEFINE_STANDARD_RTTIEXT (ModelPrs_OCCRevolFaceFilter, ModelPrs_OCCShapeKindFilter)
 
 public:
-    Standard_Boolean IsOk (const Handle (SelectMgr_EntityOwner) & theOwner) const override;
-    Standard_Boolean ActsOn (const TopAbs_ShapeEnum theType) const override;
+    ModelPrs_OCCRevolFaceFilter();
 };
 
 } // namespace internal

@@ -6,12 +6,23 @@
 #include <ModelPrs_AISLabel.hxx>
 #include <ModelPrs_View3dDimensionObjectImpl.hxx>
 
+#include <ModelData_Face.hxx>
 #include <ModelData_ShapeFactory.hxx>
+#include <ModelData_Vertex.hxx>
+#include <ModelPrs_Measurement.hxx>
+#include <ModelPrs_MeasurementFactory.hxx>
+
+#include <VeltoTest.hxx>
 
 #include <AIS_MultipleConnectedInteractive.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Tool.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -21,15 +32,22 @@
 #include <Prs3d_Drawer.hxx>
 #include <Prs3d_TextAspect.hxx>
 #include <PrsDim_AngleDimension.hxx>
+#include <PrsDim_DiameterDimension.hxx>
 #include <PrsDim_LengthDimension.hxx>
 #include <PrsDim_RadiusDimension.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <gce_MakePln.hxx>
 #include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 using velto::ModelPrs_DimensionObjectFactory;
@@ -222,4 +240,204 @@ TEST (ModelPrs_DimensionObject, LookSizesAndUnits)
 
     aDistance.Impl()->SetColor (Quantity_Color (1.0, 0.0, 0.0, Quantity_TOC_RGB));
     EXPECT_TRUE (anAspect->ArrowAspect()->Aspect()->Color().IsEqual (Quantity_Color (1.0, 0.0, 0.0, Quantity_TOC_RGB)));
+}
+
+namespace {
+
+enum ModelPrs_DimensionTest_Kind { ModelPrs_DT_Distance = 2, ModelPrs_DT_Radius = 3, ModelPrs_DT_Diameter = 4, ModelPrs_DT_FaceAngle = 5, ModelPrs_DT_VertexAngle = 6 };
+
+//! One measured case: the shapes our factory takes, and the kernel's own
+//! dimension built from the shapes as a user of the kernel would pick them.
+struct ModelPrs_DimensionTest_Case
+{
+    std::string                 myName;
+    ModelPrs_DimensionTest_Kind myKind;
+    std::vector<TopoDS_Shape>   myShapes;
+    Handle(PrsDim_Dimension)    myKernel;
+};
+
+TopoDS_Vertex ModelPrs_DimensionTest_Vertex (const gp_Pnt& thePoint)
+{
+    return BRepBuilderAPI_MakeVertex (thePoint);
+}
+
+TopoDS_Edge ModelPrs_DimensionTest_Segment (const gp_Pnt& theFirst, const gp_Pnt& theLast)
+{
+    return BRepBuilderAPI_MakeEdge (theFirst, theLast);
+}
+
+//! Our value, the dimension object's value and the measurement read in mm
+//! and inch (degrees for angles) against the kernel dimension.
+void ModelPrs_DimensionTest_Check (const ModelPrs_DimensionTest_Case& theCase)
+{
+    SCOPED_TRACE (theCase.myName);
+    ASSERT_TRUE (theCase.myKernel->IsValid());
+    const double aKernel = theCase.myKernel->GetValue();
+
+    double aValue = -1.0;
+    const ModelPrs_View3dDimensionObject anObject = ModelPrs_DimensionObjectFactoryImpl::Create (theCase.myShapes, theCase.myKind, aValue);
+    ASSERT_FALSE (anObject.IsNull());
+    EXPECT_NEAR (aValue, aKernel, 1e-9);
+    EXPECT_NEAR (anObject.Impl()->Dimensions().front()->GetValue(), aKernel, 1e-9);
+
+    std::vector<velto::ModelData_Shape> aShapes;
+    for (const TopoDS_Shape& aShape : theCase.myShapes) {
+        aShapes.push_back (velto::ModelData_ShapeFactory::Create (aShape));
+    }
+    velto::ModelPrs_MeasurementFactory aFactory;
+    velto::ModelPrs_Measurement aMeasurement;
+    switch (theCase.myKind) {
+        case ModelPrs_DT_Distance:    aMeasurement = aFactory.CreateDistance (aShapes[0], aShapes[1]); break;
+        case ModelPrs_DT_Radius:      aMeasurement = aFactory.CreateMinorRadius (aShapes[0]); break;
+        case ModelPrs_DT_Diameter:    aMeasurement = aFactory.CreateMinorDiameter (aShapes[0]); break;
+        case ModelPrs_DT_FaceAngle:
+            aMeasurement = aFactory.CreateAngle (velto::ModelData_Face::Cast (aShapes[0]), velto::ModelData_Face::Cast (aShapes[1]));
+            break;
+        case ModelPrs_DT_VertexAngle:
+            aMeasurement = aFactory.CreateAngle (velto::ModelData_Vertex::Cast (aShapes[0]), velto::ModelData_Vertex::Cast (aShapes[1]),
+                                                 velto::ModelData_Vertex::Cast (aShapes[2]));
+            break;
+    }
+    ASSERT_FALSE (aMeasurement.IsNull());
+    EXPECT_NEAR (aMeasurement.Value(), aKernel, 1e-9);
+    if (theCase.myKind == ModelPrs_DT_FaceAngle || theCase.myKind == ModelPrs_DT_VertexAngle) {
+        aMeasurement.SetAngleUnit (velto::Base_AU_Degree);
+        EXPECT_NEAR (aMeasurement.Value(), aKernel * 180.0 / M_PI, 1e-9);
+    } else {
+        aMeasurement.SetLengthUnit (velto::Base_LU_Inch);
+        EXPECT_NEAR (aMeasurement.Value(), aKernel / 25.4, 1e-9);
+    }
+}
+
+} // namespace
+
+TEST (ModelPrs_DimensionObject, KernelDimensionsOfTheSameShapesGiveTheSameValues)
+{
+    const TopoDS_Shape aBox  = BRepPrimAPI_MakeBox (10.0, 10.0, 10.0).Shape();
+    // The kernel's length of two faces runs from a point of the first face,
+    // not between nearest points: equal faces facing each other agree.
+    const TopoDS_Shape aFar  = BRepPrimAPI_MakeBox (gp_Pnt (30.0, 0.0, 0.0), 10.0, 10.0, 10.0).Shape();
+    const auto aFaceAtX = [] (const TopoDS_Shape& theShape, double theX) {
+        for (TopExp_Explorer anIt (theShape, TopAbs_FACE); anIt.More(); anIt.Next()) {
+            BRepAdaptor_Surface aSurface (TopoDS::Face (anIt.Current()));
+            if (aSurface.GetType() == GeomAbs_Plane && aSurface.Plane().Axis().Direction().IsParallel (gp::DX(), 1e-12)
+                && std::abs (aSurface.Plane().Location().X() - theX) < 1e-12) {
+                return TopoDS::Face (anIt.Current());
+            }
+        }
+        return TopoDS_Face();
+    };
+    const TopoDS_Face aNearFace = aFaceAtX (aBox, 10.0), aFarFace = aFaceAtX (aFar, 30.0);
+    const TopoDS_Edge aNearEdge = ModelPrs_DimensionTest_Segment (gp_Pnt (10.0, 0.0, 0.0), gp_Pnt (10.0, 0.0, 10.0));
+    const TopoDS_Edge aFarEdge  = ModelPrs_DimensionTest_Segment (gp_Pnt (30.0, 0.0, 1.0), gp_Pnt (30.0, 0.0, 5.0));
+    const TopoDS_Edge aSlanted  = ModelPrs_DimensionTest_Segment (gp_Pnt (1.0, 2.0, 3.0), gp_Pnt (4.0, 6.0, 3.0));
+    const TopoDS_Edge aBeside   = ModelPrs_DimensionTest_Segment (gp_Pnt (17.0, 2.0, 2.0), gp_Pnt (17.0, 8.0, 2.0));
+    const TopoDS_Vertex aV1 = ModelPrs_DimensionTest_Vertex (gp_Pnt (1.0, 2.0, 3.0));
+    const TopoDS_Vertex aV2 = ModelPrs_DimensionTest_Vertex (gp_Pnt (4.0, -2.0, 15.0));
+
+    const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (5.0, -3.0, 2.0), gp_Dir (1.0, 1.0, 2.0)), 4.0, 9.0).Shape();
+    const TopoDS_Edge aRim = TopoDS::Edge (ModelPrs_DimensionTest_Sub (aCylinder, TopAbs_EDGE, GeomAbs_Circle));
+    const TopoDS_Face aSide = TopoDS::Face (ModelPrs_DimensionTest_Sub (aCylinder, TopAbs_FACE, GeomAbs_Cylinder));
+    const TopoDS_Edge anArc = BRepBuilderAPI_MakeEdge (gp_Circ (gp_Ax2 (gp_Pnt (-2.0, 1.0, 4.0), gp_Dir (0.0, 1.0, 1.0)), 7.5), 0.0, M_PI / 3.0);
+
+    // two planes at 30 degrees: a prism on a triangle
+    const gp_Pnt aT0 (0.0, 0.0, 0.0), aT1 (20.0, 0.0, 0.0), aT2 (20.0, 20.0 * std::tan (M_PI / 6.0), 0.0);
+    BRepBuilderAPI_MakePolygon aTriangle (aT0, aT1, aT2, true);
+    const TopoDS_Shape aPrism = BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (aTriangle.Wire()).Face(), gp_Vec (0.0, 0.0, 5.0)).Shape();
+    std::vector<TopoDS_Face> aWalls;
+    for (TopExp_Explorer anIt (aPrism, TopAbs_FACE); anIt.More(); anIt.Next()) {
+        if (std::abs (BRepAdaptor_Surface (TopoDS::Face (anIt.Current())).Plane().Axis().Direction().Z()) < 1e-9) {
+            aWalls.push_back (TopoDS::Face (anIt.Current()));
+        }
+    }
+    ASSERT_EQ (aWalls.size(), 3u);
+    const TopoDS_Face aTop = TopoDS::Face (ModelPrs_DimensionTest_Sub (aBox, TopAbs_FACE, GeomAbs_Plane, 5));
+
+    // two edges meeting at a vertex: 60 and 135 degrees
+    const gp_Pnt anApex (2.0, 3.0, 1.0), anEnd1 (12.0, 3.0, 1.0);
+    const gp_Pnt anEnd60 (2.0 + 5.0 * std::cos (M_PI / 3.0), 3.0 + 5.0 * std::sin (M_PI / 3.0), 1.0);
+    const gp_Pnt anEnd135 (2.0 + 4.0 * std::cos (0.75 * M_PI), 3.0, 1.0 + 4.0 * std::sin (0.75 * M_PI));
+
+    const ModelPrs_DimensionTest_Case THE_CASES[] = {
+        { "parallel faces", ModelPrs_DT_Distance, { aNearFace, aFarFace }, new PrsDim_LengthDimension (aNearFace, aFarFace) },
+        { "parallel edges", ModelPrs_DT_Distance, { aNearEdge, aFarEdge },
+          new PrsDim_LengthDimension (aNearEdge, aFarEdge, gp_Pln (gp_Pnt (0.0, 0.0, 0.0), gp::DY())) },
+        { "face and edge", ModelPrs_DT_Distance, { aNearFace, aBeside }, new PrsDim_LengthDimension (aNearFace, aBeside) },
+        { "edge length", ModelPrs_DT_Distance, { TopExp::FirstVertex (aSlanted), TopExp::LastVertex (aSlanted) },
+          new PrsDim_LengthDimension (aSlanted, gp_Pln (gp_Pnt (0.0, 0.0, 3.0), gp::DZ())) },
+        { "two vertices", ModelPrs_DT_Distance, { aV1, aV2 },
+          new PrsDim_LengthDimension (aV1, aV2, gce_MakePln (BRep_Tool::Pnt (aV1), BRep_Tool::Pnt (aV2), gp_Pnt (0.0, 0.0, 0.0)).Value()) },
+        { "circle edge radius", ModelPrs_DT_Radius, { aRim }, new PrsDim_RadiusDimension (aRim) },
+        { "arc edge radius", ModelPrs_DT_Radius, { anArc }, new PrsDim_RadiusDimension (anArc) },
+        { "cylinder face radius", ModelPrs_DT_Radius, { aSide }, new PrsDim_RadiusDimension (aSide) },
+        { "circle edge diameter", ModelPrs_DT_Diameter, { aRim }, new PrsDim_DiameterDimension (aRim) },
+        // the kernel takes the diameter of an arc from its circle only
+        { "arc edge diameter", ModelPrs_DT_Diameter, { anArc }, new PrsDim_DiameterDimension (BRepAdaptor_Curve (anArc).Circle()) },
+        { "cylinder face diameter", ModelPrs_DT_Diameter, { aSide }, new PrsDim_DiameterDimension (aSide) },
+        { "perpendicular faces", ModelPrs_DT_FaceAngle, { aNearFace, aTop }, new PrsDim_AngleDimension (aNearFace, aTop) },
+        { "faces at 30 degrees", ModelPrs_DT_FaceAngle, { aWalls[0], aWalls[2] }, new PrsDim_AngleDimension (aWalls[0], aWalls[2]) },
+        { "faces at 60 degrees", ModelPrs_DT_FaceAngle, { aWalls[1], aWalls[2] }, new PrsDim_AngleDimension (aWalls[1], aWalls[2]) },
+        { "edges at 60 degrees", ModelPrs_DT_VertexAngle,
+          { ModelPrs_DimensionTest_Vertex (anEnd1), ModelPrs_DimensionTest_Vertex (anApex), ModelPrs_DimensionTest_Vertex (anEnd60) },
+          new PrsDim_AngleDimension (ModelPrs_DimensionTest_Segment (anApex, anEnd1), ModelPrs_DimensionTest_Segment (anApex, anEnd60)) },
+        { "edges at 135 degrees", ModelPrs_DT_VertexAngle,
+          { ModelPrs_DimensionTest_Vertex (anEnd1), ModelPrs_DimensionTest_Vertex (anApex), ModelPrs_DimensionTest_Vertex (anEnd135) },
+          new PrsDim_AngleDimension (ModelPrs_DimensionTest_Segment (anApex, anEnd1), ModelPrs_DimensionTest_Segment (anApex, anEnd135)) },
+    };
+    for (const ModelPrs_DimensionTest_Case& aCase : THE_CASES) {
+        ModelPrs_DimensionTest_Check (aCase);
+    }
+}
+
+TEST (ModelPrs_DimensionObject, ScrewCirclesAndCylindersAgreeWithTheKernel)
+{
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (VeltoTest::DataPath ("step/screw.step").c_str()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    const TopoDS_Shape aScrew = aReader.OneShape();
+    TopTools_IndexedMapOfShape anEdges, aFaces;
+    TopExp::MapShapes (aScrew, TopAbs_EDGE, anEdges);
+    TopExp::MapShapes (aScrew, TopAbs_FACE, aFaces);
+    std::vector<ModelPrs_DimensionTest_Case> aCases;
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
+        if (!BRep_Tool::Degenerated (anEdge) && BRepAdaptor_Curve (anEdge).GetType() == GeomAbs_Circle) {
+            const std::string aName = "edge " + std::to_string (i);
+            aCases.push_back ({ aName + " radius", ModelPrs_DT_Radius, { anEdge }, new PrsDim_RadiusDimension (anEdge) });
+            const bool isClosed = BRep_Tool::IsClosed (anEdge);
+            aCases.push_back ({ aName + " diameter", ModelPrs_DT_Diameter, { anEdge },
+                                isClosed ? new PrsDim_DiameterDimension (anEdge)
+                                         : new PrsDim_DiameterDimension (BRepAdaptor_Curve (anEdge).Circle()) });
+        }
+    }
+    const size_t aCircles = aCases.size();
+    std::vector<TopoDS_Face> aPlanes;
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        const TopoDS_Face& aFace = TopoDS::Face (aFaces (i));
+        const GeomAbs_SurfaceType aType = BRepAdaptor_Surface (aFace).GetType();
+        if (aType == GeomAbs_Cylinder) {
+            const std::string aName = "face " + std::to_string (i);
+            aCases.push_back ({ aName + " radius", ModelPrs_DT_Radius, { aFace }, new PrsDim_RadiusDimension (aFace) });
+            aCases.push_back ({ aName + " diameter", ModelPrs_DT_Diameter, { aFace }, new PrsDim_DiameterDimension (aFace) });
+        } else if (aType == GeomAbs_Plane) {
+            aPlanes.push_back (aFace);
+        }
+    }
+    const size_t aCylinders = aCases.size() - aCircles;
+    // planar faces that are not parallel: the kernel's angle of two faces
+    for (size_t i = 0; i < aPlanes.size(); ++i) {
+        for (size_t j = i + 1; j < aPlanes.size(); ++j) {
+            const gp_Dir aN1 = BRepAdaptor_Surface (aPlanes[i]).Plane().Axis().Direction();
+            const gp_Dir aN2 = BRepAdaptor_Surface (aPlanes[j]).Plane().Axis().Direction();
+            if (!aN1.IsParallel (aN2, 1e-6)) {
+                aCases.push_back ({ "planes " + std::to_string (i) + "/" + std::to_string (j), ModelPrs_DT_FaceAngle, { aPlanes[i], aPlanes[j] },
+                                    new PrsDim_AngleDimension (aPlanes[i], aPlanes[j]) });
+            }
+        }
+    }
+    EXPECT_GT (aCircles, 0u);
+    EXPECT_GT (aCylinders, 0u);
+    for (const ModelPrs_DimensionTest_Case& aCase : aCases) {
+        ModelPrs_DimensionTest_Check (aCase);
+    }
 }

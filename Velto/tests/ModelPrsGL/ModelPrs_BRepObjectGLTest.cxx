@@ -6,6 +6,7 @@
 #include <ModelPrsGL_View.hxx>
 
 #include <ModelData_Appearance.hxx>
+#include <ModelData_Color.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Color.hxx>
@@ -346,6 +347,81 @@ TEST (ModelPrs_BRepObjectGLTest, PlacementsArePickedThroughTheirConnection)
     }
     // The connection shows the shared presentation's display priority.
     EXPECT_EQ (Count (aPlacements[0], 1).myDisplayPriority, Count (aShared, 1).myDisplayPriority);
+}
+
+namespace {
+
+//! A part that counts how often its presentation is computed.
+class BRepObjectGLTest_CountingPart : public ModelPrs_BRepRepresentationInteractiveObject
+{
+public:
+    using ModelPrs_BRepRepresentationInteractiveObject::ModelPrs_BRepRepresentationInteractiveObject;
+
+    void Compute (const Handle (PrsMgr_PresentationManager) & theManager,
+                  const Handle (Prs3d_Presentation) & thePrs,
+                  const Standard_Integer theMode) override
+    {
+        ++myComputations;
+        ModelPrs_BRepRepresentationInteractiveObject::Compute (theManager, thePrs, theMode);
+    }
+
+    int myComputations = 0;
+};
+
+} // namespace
+
+TEST (ModelPrs_BRepObjectGLTest, PlacementsShareOneComputationOfThePart)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (8, 8, 8).Shape();
+    BRepMesh_IncrementalMesh aMesh (aBox, 0.5);
+    Handle (BRepObjectGLTest_CountingPart) aPart =
+        new BRepObjectGLTest_CountingPart (velto::ModelData_BRepRepresentation (aBox), ModelData_Appearance());
+    Handle (Prs3d_Drawer) aDrawer = new Prs3d_Drawer();
+    velto::internal::ModelPrs_AppearanceHelper::Setup (aDrawer);
+    aPart->SetAttributes (aDrawer);
+
+    VeltoTest::ModelPrsGLView aView (200, 200);
+    std::vector<Handle (velto::internal::ModelPrs_ConnectedInteractive)> aPlacements;
+    for (int anIndex = 0; anIndex < 20; ++anIndex) {
+        Handle (velto::internal::ModelPrs_ConnectedInteractive) aPlacement = new velto::internal::ModelPrs_ConnectedInteractive();
+        gp_Trsf aTrsf;
+        aTrsf.SetTranslation (gp_Vec (anIndex * 10.0, 0.0, 0.0));
+        aPlacement->Connect (aPart, aTrsf);
+        aView.myContext->Display (aPlacement, 1, 0, false);
+        aPlacements.push_back (aPlacement);
+    }
+    EXPECT_EQ (aPart->myComputations, 1);
+
+    // A new appearance flags the part: the next placement redisplayed
+    // recomputes it once, and every placement shows the new colour.
+    const ModelData_Appearance aRed (velto::ModelData_Color (1.0f, 0.0f, 0.0f));
+    velto::internal::ModelPrs_AppearanceHelper::UpdateAppearance (aPlacements.front(), aRed, -1, false);
+    for (const Handle (velto::internal::ModelPrs_ConnectedInteractive)& aPlacement : aPlacements) {
+        aView.myContext->Redisplay (aPlacement, false);
+    }
+    EXPECT_EQ (aPart->myComputations, 2);
+    aView.myView->FitAll (0.05);
+    aView.myContext->UpdateCurrentViewer();
+    Handle (Prs3d_Presentation) aShared;
+    for (PrsMgr_Presentations::Iterator anIt (aPart->Presentations()); anIt.More(); anIt.Next()) {
+        if (anIt.Value()->Mode() == 1) {
+            aShared = anIt.Value();
+        }
+    }
+    ASSERT_FALSE (aShared.IsNull());
+    bool isRed = false;
+    for (Graphic3d_SequenceOfGroup::Iterator aGroupIt (aShared->Groups()); aGroupIt.More(); aGroupIt.Next()) {
+        const Handle (Graphic3d_Aspects)& anAspect = aGroupIt.Value()->Aspects();
+        if (!anAspect.IsNull() && anAspect->InteriorStyle() != Aspect_IS_EMPTY) {
+            for (const Quantity_Color& aColor : { anAspect->InteriorColor(), anAspect->FrontMaterial().DiffuseColor() }) {
+                double aR = 0.0, aG = 0.0, aB = 0.0;
+                aColor.Values (aR, aG, aB, Quantity_TOC_sRGB);
+                isRed = isRed || (aR > 0.9 && aG < 0.1 && aB < 0.1);
+            }
+        }
+    }
+    EXPECT_TRUE (isRed);
 }
 
 TEST (ModelPrs_BRepObjectGLTest, MaterialAndWidthWithoutRecomputation)
