@@ -25,7 +25,12 @@
 #include <tbb/parallel_for.h>
 #include <tbb/task_group.h>
 
+#include <IGESSchema_BoundedSurface.hxx>
+#include <IGESSchema_CompositeCurve.hxx>
+#include <IGESSchema_TrimmedSurface.hxx>
+
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 namespace velto {
@@ -61,6 +66,48 @@ double IGESModelG_Provider_DroppedScale (const IGESSchema_BaseEntity& theEntity,
     }
     const double aScale = std::fabs (aTrsf.ScaleFactor());
     return std::isfinite (aScale) && aScale > 0. ? aScale : 1.;
+}
+
+//! Whether no two roots of the list can end up with the same kernel edges,
+//! so that they may be converted and healed side by side: healing and the
+//! face drivers add p-curves to a face's edges without a lock of their own.
+//! Faces, shells, loops and edge lists as roots may share edges (damaged
+//! or unusual files); trimmed and bounded surfaces only through a shared
+//! boundary entity, composite curves through a shared segment.
+bool IGESModelG_Provider_AreIndependent (const IGESBase_SortedData::EntityList& theRoots)
+{
+    std::unordered_set<const IGESSchema_BaseEntity*> aBoundaries;
+    auto aRecord = [&] (const auto& theList) {
+        for (const auto& aBoundary : theList) {
+            if (aBoundary && !aBoundaries.insert (aBoundary.get()).second) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const IGESSchema_EntityPtr& aRoot : theRoots) {
+        switch (aRoot->EntityTypeNumber()) {
+            case 502: case 504: case 508: case 510: case 514:
+                return false;
+            default:
+                break;
+        }
+        if (const IGESSchema_TrimmedSurface* aTrimmed = dynamic_cast<const IGESSchema_TrimmedSurface*> (aRoot.get())) {
+            if (!aRecord (aTrimmed->boundaries)) {
+                return false;
+            }
+        } else if (const IGESSchema_BoundedSurface* aBounded = dynamic_cast<const IGESSchema_BoundedSurface*> (aRoot.get())) {
+            if (!aRecord (aBounded->boundaries)) {
+                return false;
+            }
+        } else if (const IGESSchema_CompositeCurve* aComposite = dynamic_cast<const IGESSchema_CompositeCurve*> (aRoot.get())) {
+            // A segment converts to one edge, whichever wire asks for it.
+            if (!aRecord (aComposite->curves)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 struct IGESModelG_Provider_Slot
@@ -189,7 +236,7 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
         }
         auto aGeneratorOf = [&] (size_t i) -> Base_GeneratorV2& { return aSlots[i].Generator ? *aSlots[i].Generator : *aGen; };
         aCategoryScope.SetRange (0.f, static_cast<float> (aCount));
-        if (myParameters.Impl()->myConcurrency && aCount >= 6) {
+        if (myParameters.Impl()->myConcurrency && aCount >= 6 && IGESModelG_Provider_AreIndependent (aList)) {
             tbb::task_group_context aGroup;
             tbb::parallel_for (
                 tbb::blocked_range<size_t> (0, aCount),
