@@ -1,7 +1,8 @@
 // The projection engine against the kernel's hidden-line removal, side by
 // side in one run: the exact generator against HLRBRep_Algo and the mesh
 // generator against HLRBRep_PolyAlgo on the same triangulation, at 1 and 8
-// threads. Usage: bench_ModelProjectorBench file.brep|file.step ...
+// threads. Usage: bench_ModelProjectorBench [--oracle] file.brep|file.step ...
+// (--oracle: only the lengths against HLRBRep_Algo in three views).
 
 #include <ModelProjector_BRepProjectionGenerator.hxx>
 #include <ModelProjector_PolyProjectionGenerator.hxx>
@@ -72,6 +73,36 @@ static void Exact (const TopoDS_Shape& theShape, int theThreads)
     std::printf ("  exact %d thr: first %.3f s (load %.3f), further %.3f s/view, %zu curves, visible %.2f | HLRBRep_Algo %.3f s/view, visible %.2f, hidden %.2f | first x%.2f further x%.2f\n",
                  theThreads, aFirst, aLoad, aFurther, aCurves.size(), TotalLength (aCurves), aPeerView, anOracle.myVisibleLength,
                  anOracle.myHiddenLength, aPeerView / aFirst, aPeerView / aFurther);
+    std::fflush (stdout);
+}
+
+//! Visible and hidden lengths against HLRBRep_Algo in the views of the
+//! oracle tests (along Z, oblique, isometric).
+static void Oracle (const TopoDS_Shape& theShape)
+{
+    using namespace ProjectorTest;
+    for (const gp_Dir& aView : {gp_Dir (0, 0, 1), gp_Dir (1, 0.2, 0.1), gp_Dir (1, 1, 1)}) {
+        velto::internal::ModelProjector_BRepProjectionGenerator aGenerator;
+        auto aStart = std::chrono::steady_clock::now();
+        aGenerator.LoadModel (theShape);
+        aGenerator.Perform (PlaneOf (aView));
+        const auto   aCurves  = Curves (aGenerator.GenerateProjectedModel());
+        const double aSeconds = Seconds (aStart);
+        double       aHidden  = 0.0;
+        const auto&  aCollection = aGenerator.GetPrjGenCollection();
+        for (size_t i = 0; i < aCollection.NumOfPrjCurves(); ++i) {
+            if (aCollection.GetVisibilityStatus (i) == velto::internal::ModelProjector_Curve::Hidden) {
+                aHidden += Length (aCollection.Curve2dPrj (i));
+            }
+        }
+        const OracleDrawing anOracle = ExactOracle (theShape, PlaneOf (aView));
+        const double        aVisible = TotalLength (aCurves);
+        std::printf ("  view (%.1f %.1f %.1f): visible %.2f vs %.2f (%+.2f %%), hidden %.2f vs %.2f (%+.2f %% of all), %.2f s\n", aView.X(),
+                     aView.Y(), aView.Z(), aVisible, anOracle.myVisibleLength,
+                     100.0 * (aVisible - anOracle.myVisibleLength) / anOracle.myVisibleLength, aHidden, anOracle.myHiddenLength,
+                     100.0 * (aHidden - anOracle.myHiddenLength) / (anOracle.myVisibleLength + anOracle.myHiddenLength), aSeconds);
+        std::fflush (stdout);
+    }
 }
 
 static void Poly (const TopoDS_Shape& theShape, int theThreads)
@@ -91,13 +122,15 @@ static void Poly (const TopoDS_Shape& theShape, int theThreads)
     std::printf ("  poly %d thr: %d triangles, %.3f s, %zu segments, visible %.2f | HLRBRep_PolyAlgo %.3f s, visible %.2f | x%.2f\n",
                  theThreads, aMesh.NumberOfFaces(), aOurs, aCurves.size(), TotalLength (aCurves), aPeer, anOracle.myVisibleLength,
                  aPeer / aOurs);
+    std::fflush (stdout);
 }
 
 } // namespace ModelProjectorBench
 
 int main (int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
+    const bool anOracleOnly = argc > 1 && std::string (argv[1]) == "--oracle";
+    for (int i = anOracleOnly ? 2 : 1; i < argc; ++i) {
         const std::string  aPath  = argv[i];
         const TopoDS_Shape aShape = ModelProjectorBench::Read (aPath);
         if (aShape.IsNull()) {
@@ -105,6 +138,10 @@ int main (int argc, char** argv)
             continue;
         }
         std::printf ("%s\n", aPath.c_str());
+        if (anOracleOnly) {
+            ModelProjectorBench::Oracle (aShape);
+            continue;
+        }
         for (int aThreads : {1, 8}) {
             ModelProjectorBench::Exact (aShape, aThreads);
         }
