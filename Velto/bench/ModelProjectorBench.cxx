@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace ModelProjectorBench {
@@ -105,6 +106,38 @@ static void Oracle (const TopoDS_Shape& theShape)
     }
 }
 
+static void Svg (const TopoDS_Shape& theShape, const gp_Dir& theView, const char* thePath)
+{
+    using namespace ProjectorTest;
+    velto::internal::ModelProjector_BRepProjectionGenerator aGenerator;
+    aGenerator.LoadModel (theShape);
+    aGenerator.Perform (PlaneOf (theView));
+    const auto          aCurves  = Curves (aGenerator.GenerateProjectedModel());
+    const OracleDrawing anOracle = ExactOracle (theShape, PlaneOf (theView));
+    std::vector<Chord2d> aOurs = Polyline (aCurves, 64), aTheirs = Polyline (anOracle.myVisible, 1);
+    double aXMin = 1e300, aYMin = 1e300, aXMax = -1e300, aYMax = -1e300;
+    for (const auto& aS : aTheirs) {
+        for (const gp_Pnt2d& aP : {aS.first, aS.second}) {
+            aXMin = std::min (aXMin, aP.X()); aXMax = std::max (aXMax, aP.X());
+            aYMin = std::min (aYMin, aP.Y()); aYMax = std::max (aYMax, aP.Y());
+        }
+    }
+    const double aScale = 1000.0 / std::max (aXMax - aXMin, aYMax - aYMin);
+    FILE* aFile = std::fopen (thePath, "w");
+    std::fprintf (aFile, "<svg xmlns='http://www.w3.org/2000/svg' width='1040' height='1040'><rect width='1040' height='1040' fill='white'/>\n");
+    auto aDraw = [&] (const std::vector<Chord2d>& theChords, const char* theColor, double theWidth) {
+        for (const auto& aS : theChords) {
+            std::fprintf (aFile, "<line x1='%.2f' y1='%.2f' x2='%.2f' y2='%.2f' stroke='%s' stroke-width='%.1f'/>\n",
+                          20 + (aS.first.X() - aXMin) * aScale, 20 + (aYMax - aS.first.Y()) * aScale, 20 + (aS.second.X() - aXMin) * aScale,
+                          20 + (aYMax - aS.second.Y()) * aScale, theColor, theWidth);
+        }
+    };
+    aDraw (aTheirs, "blue", 5.0);
+    aDraw (aOurs, "red", 1.5);
+    std::fprintf (aFile, "</svg>\n");
+    std::fclose (aFile);
+}
+
 static void Poly (const TopoDS_Shape& theShape, int theThreads)
 {
     using namespace ProjectorTest;
@@ -129,6 +162,11 @@ static void Poly (const TopoDS_Shape& theShape, int theThreads)
 
 int main (int argc, char** argv)
 {
+    if (argc == 7 && std::string (argv[1]) == "--svg") {
+        ModelProjectorBench::Svg (ModelProjectorBench::Read (argv[2]), gp_Dir (std::atof (argv[3]), std::atof (argv[4]), std::atof (argv[5])),
+                                  argv[6]);
+        return 0;
+    }
     const bool anOracleOnly = argc > 1 && std::string (argv[1]) == "--oracle";
     for (int i = anOracleOnly ? 2 : 1; i < argc; ++i) {
         const std::string  aPath  = argv[i];

@@ -122,10 +122,15 @@ size_t ModelProjector_SimilarCurveEliminator::RemoveRepeatedOutlines (ModelProje
             if (!IsCoveredBy (aCurve, aCover, theTolerance)) {
                 continue;
             }
-            // Curves apart in depth are different lines that meet in the drawing.
+            // Two visible pieces draw one line whatever their depths (an
+            // outline traced across a face seen edge-on lies on its rim's
+            // line); hidden ones are one line only at one depth.
+            const bool aBothVisible = theCollection.GetVisibilityStatus (o) == ModelProjector_Curve::Visible
+                                   && theCollection.GetVisibilityStatus (p) == ModelProjector_Curve::Visible;
             Geom2dAPI_ProjectPointOnCurve aProjector (aCurve->Value (aMiddle), aCover);
-            if (aProjector.NbPoints() == 0
-                || aPoint3d (o, aMiddle).Distance (aPoint3d (p, aProjector.LowerDistanceParameter())) > 10.0 * theTolerance) {
+            if (!aBothVisible
+                && (aProjector.NbPoints() == 0
+                    || aPoint3d (o, aMiddle).Distance (aPoint3d (p, aProjector.LowerDistanceParameter())) > 10.0 * theTolerance)) {
                 continue;
             }
             aRemoved[o] = true;

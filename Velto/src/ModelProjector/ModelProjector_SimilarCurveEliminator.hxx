@@ -22,10 +22,10 @@ public:
     //! member added last to a group stays).
     std::vector<std::vector<size_t>> PrepareToDelete (const std::vector<std::pair<size_t, size_t>>& theSimilarPairs) const;
 
-    //! Drops the projected outline pieces that another piece already draws at
-    //! the same place in the plane and in depth: a silhouette that runs along
-    //! a tangent edge of its face, or a second trace over part of an earlier
-    //! one. Edges always stay (the kernel's drawing keeps coincident edges of
+    //! Drops the projected outline pieces that another piece already draws:
+    //! a visible one under another visible piece, a hidden one under a piece
+    //! at the same depth (a silhouette that runs along a tangent edge of its
+    //! face, a second trace over part of an earlier one). Edges always stay (the kernel's drawing keeps coincident edges of
     //! touching bodies too). theTolerance is the distance in the plane and in
     //! depth below which two points count as one. Returns the pieces dropped.
     size_t RemoveRepeatedOutlines (ModelProjector_ProjectionGeneratorCollection& theCollection, double theTolerance) const;

@@ -226,29 +226,32 @@ TEST (ModelProjector_CurveStore, CurvesRunningTogetherAreCutWithoutTheKernel)
 TEST (ModelProjector_CurveStore, OutlinesDrawnByAnotherPieceAreDropped)
 {
     ModelProjector_ProjectionGeneratorCollection aCollection;
-    // 0: lies on edge 4 (same place, same depth): dropped.
+    // 0: on edge 6 at the same depth: dropped.
     aCollection.Add (OutlineAtDepth (Segment2d (1, 0, 3, 0), 0.0));
-    // 1: on edge 4 in the drawing but 5 deeper: another line, kept.
+    // 1: on edge 6 in the drawing, hidden and 5 deeper: another hidden line, kept.
     aCollection.Add (OutlineAtDepth (Segment2d (1, 0, 3, 0), 5.0));
-    // 2: repeats part of outline 3 at the same depth: dropped; 3 stays.
+    // 2: visible on the visible edge 6, 5 deeper: the drawing shows one line, dropped.
+    aCollection.Add (OutlineAtDepth (Segment2d (1.5, 0, 2.5, 0), 5.0));
+    // 3: repeats part of outline 4 at the same depth: dropped; 4 stays.
     aCollection.Add (OutlineAtDepth (Segment2d (0, 2, 1, 2), 0.0));
     aCollection.Add (OutlineAtDepth (Segment2d (0, 2, 3, 2), 0.0));
-    aCollection.Add (EdgeRecord (Segment2d (0, 0, 4, 0)));
-    // 5: visible over the hidden edge 6: it is what shows, kept.
+    // 5: visible over the hidden edge 7: it is what shows, kept.
     aCollection.Add (OutlineAtDepth (Segment2d (0, 4, 2, 4), 0.0));
+    aCollection.Add (EdgeRecord (Segment2d (0, 0, 4, 0)));
     aCollection.Add (EdgeRecord (Segment2d (0, 4, 2, 4)));
     for (size_t i = 0; i < aCollection.NumOfCurves(); ++i) {
         aCollection.DuplicateItem (i);
     }
-    ASSERT_EQ (aCollection.NumOfPrjCurves(), 7u);
-    aCollection.SetVisibilityStatus (6, ModelProjector_Curve::Hidden);
-    const auto aKept1 = aCollection.ProjectedOutlines()[1], aKept3 = aCollection.ProjectedOutlines()[3],
-               aKept5 = aCollection.ProjectedOutlines()[4];
-    EXPECT_EQ (ModelProjector_SimilarCurveEliminator().RemoveRepeatedOutlines (aCollection, 1e-4), 2u);
+    ASSERT_EQ (aCollection.NumOfPrjCurves(), 8u);
+    aCollection.SetVisibilityStatus (1, ModelProjector_Curve::Hidden);
+    aCollection.SetVisibilityStatus (7, ModelProjector_Curve::Hidden);
+    const auto& anOutlines = aCollection.ProjectedOutlines();
+    const std::vector<boost::intrusive_ptr<ModelProjector_Outline>> aKept {anOutlines[1], anOutlines[4], anOutlines[5]};
+    EXPECT_EQ (ModelProjector_SimilarCurveEliminator().RemoveRepeatedOutlines (aCollection, 1e-4), 3u);
     ASSERT_EQ (aCollection.ProjectedOutlines().size(), 3u);
-    EXPECT_EQ (aCollection.ProjectedOutlines()[0], aKept1);
-    EXPECT_EQ (aCollection.ProjectedOutlines()[1], aKept3);
-    EXPECT_EQ (aCollection.ProjectedOutlines()[2], aKept5);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ (aCollection.ProjectedOutlines()[i], aKept[i]) << i;
+    }
     EXPECT_EQ (aCollection.ProjectedEdges().size(), 2u);
 }
 
