@@ -1,7 +1,8 @@
 // The projection engine against the kernel's hidden-line removal, side by
 // side in one run: the exact generator against HLRBRep_Algo and the mesh
 // generator against HLRBRep_PolyAlgo on the same triangulation, at 1 and 8
-// threads. Usage: bench_ModelProjectorBench file.brep|file.step ...
+// threads. Usage: bench_ModelProjectorBench [--oracle] file.brep|file.step ...
+// (--oracle: only the lengths against HLRBRep_Algo in three views).
 
 #include <ModelProjector_BRepProjectionGenerator.hxx>
 #include <ModelProjector_PolyProjectionGenerator.hxx>
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace ModelProjectorBench {
@@ -72,6 +74,68 @@ static void Exact (const TopoDS_Shape& theShape, int theThreads)
     std::printf ("  exact %d thr: first %.3f s (load %.3f), further %.3f s/view, %zu curves, visible %.2f | HLRBRep_Algo %.3f s/view, visible %.2f, hidden %.2f | first x%.2f further x%.2f\n",
                  theThreads, aFirst, aLoad, aFurther, aCurves.size(), TotalLength (aCurves), aPeerView, anOracle.myVisibleLength,
                  anOracle.myHiddenLength, aPeerView / aFirst, aPeerView / aFurther);
+    std::fflush (stdout);
+}
+
+//! Visible and hidden lengths against HLRBRep_Algo in the views of the
+//! oracle tests (along Z, oblique, isometric).
+static void Oracle (const TopoDS_Shape& theShape)
+{
+    using namespace ProjectorTest;
+    for (const gp_Dir& aView : {gp_Dir (0, 0, 1), gp_Dir (1, 0.2, 0.1), gp_Dir (1, 1, 1)}) {
+        velto::internal::ModelProjector_BRepProjectionGenerator aGenerator;
+        auto aStart = std::chrono::steady_clock::now();
+        aGenerator.LoadModel (theShape);
+        aGenerator.Perform (PlaneOf (aView));
+        const auto   aCurves  = Curves (aGenerator.GenerateProjectedModel());
+        const double aSeconds = Seconds (aStart);
+        double       aHidden  = 0.0;
+        const auto&  aCollection = aGenerator.GetPrjGenCollection();
+        for (size_t i = 0; i < aCollection.NumOfPrjCurves(); ++i) {
+            if (aCollection.GetVisibilityStatus (i) == velto::internal::ModelProjector_Curve::Hidden) {
+                aHidden += Length (aCollection.Curve2dPrj (i));
+            }
+        }
+        const OracleDrawing anOracle = ExactOracle (theShape, PlaneOf (aView));
+        const double        aVisible = TotalLength (aCurves);
+        std::printf ("  view (%.1f %.1f %.1f): visible %.2f vs %.2f (%+.2f %%), hidden %.2f vs %.2f (%+.2f %% of all), %.2f s\n", aView.X(),
+                     aView.Y(), aView.Z(), aVisible, anOracle.myVisibleLength,
+                     100.0 * (aVisible - anOracle.myVisibleLength) / anOracle.myVisibleLength, aHidden, anOracle.myHiddenLength,
+                     100.0 * (aHidden - anOracle.myHiddenLength) / (anOracle.myVisibleLength + anOracle.myHiddenLength), aSeconds);
+        std::fflush (stdout);
+    }
+}
+
+static void Svg (const TopoDS_Shape& theShape, const gp_Dir& theView, const char* thePath)
+{
+    using namespace ProjectorTest;
+    velto::internal::ModelProjector_BRepProjectionGenerator aGenerator;
+    aGenerator.LoadModel (theShape);
+    aGenerator.Perform (PlaneOf (theView));
+    const auto          aCurves  = Curves (aGenerator.GenerateProjectedModel());
+    const OracleDrawing anOracle = ExactOracle (theShape, PlaneOf (theView));
+    std::vector<Chord2d> aOurs = Polyline (aCurves, 64), aTheirs = Polyline (anOracle.myVisible, 1);
+    double aXMin = 1e300, aYMin = 1e300, aXMax = -1e300, aYMax = -1e300;
+    for (const auto& aS : aTheirs) {
+        for (const gp_Pnt2d& aP : {aS.first, aS.second}) {
+            aXMin = std::min (aXMin, aP.X()); aXMax = std::max (aXMax, aP.X());
+            aYMin = std::min (aYMin, aP.Y()); aYMax = std::max (aYMax, aP.Y());
+        }
+    }
+    const double aScale = 1000.0 / std::max (aXMax - aXMin, aYMax - aYMin);
+    FILE* aFile = std::fopen (thePath, "w");
+    std::fprintf (aFile, "<svg xmlns='http://www.w3.org/2000/svg' width='1040' height='1040'><rect width='1040' height='1040' fill='white'/>\n");
+    auto aDraw = [&] (const std::vector<Chord2d>& theChords, const char* theColor, double theWidth) {
+        for (const auto& aS : theChords) {
+            std::fprintf (aFile, "<line x1='%.2f' y1='%.2f' x2='%.2f' y2='%.2f' stroke='%s' stroke-width='%.1f'/>\n",
+                          20 + (aS.first.X() - aXMin) * aScale, 20 + (aYMax - aS.first.Y()) * aScale, 20 + (aS.second.X() - aXMin) * aScale,
+                          20 + (aYMax - aS.second.Y()) * aScale, theColor, theWidth);
+        }
+    };
+    aDraw (aTheirs, "blue", 5.0);
+    aDraw (aOurs, "red", 1.5);
+    std::fprintf (aFile, "</svg>\n");
+    std::fclose (aFile);
 }
 
 static void Poly (const TopoDS_Shape& theShape, int theThreads)
@@ -91,13 +155,20 @@ static void Poly (const TopoDS_Shape& theShape, int theThreads)
     std::printf ("  poly %d thr: %d triangles, %.3f s, %zu segments, visible %.2f | HLRBRep_PolyAlgo %.3f s, visible %.2f | x%.2f\n",
                  theThreads, aMesh.NumberOfFaces(), aOurs, aCurves.size(), TotalLength (aCurves), aPeer, anOracle.myVisibleLength,
                  aPeer / aOurs);
+    std::fflush (stdout);
 }
 
 } // namespace ModelProjectorBench
 
 int main (int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
+    if (argc == 7 && std::string (argv[1]) == "--svg") {
+        ModelProjectorBench::Svg (ModelProjectorBench::Read (argv[2]), gp_Dir (std::atof (argv[3]), std::atof (argv[4]), std::atof (argv[5])),
+                                  argv[6]);
+        return 0;
+    }
+    const bool anOracleOnly = argc > 1 && std::string (argv[1]) == "--oracle";
+    for (int i = anOracleOnly ? 2 : 1; i < argc; ++i) {
         const std::string  aPath  = argv[i];
         const TopoDS_Shape aShape = ModelProjectorBench::Read (aPath);
         if (aShape.IsNull()) {
@@ -105,6 +176,10 @@ int main (int argc, char** argv)
             continue;
         }
         std::printf ("%s\n", aPath.c_str());
+        if (anOracleOnly) {
+            ModelProjectorBench::Oracle (aShape);
+            continue;
+        }
         for (int aThreads : {1, 8}) {
             ModelProjectorBench::Exact (aShape, aThreads);
         }

@@ -58,12 +58,13 @@ struct Conversion
 
 //! Converts entity theNumber of theRecords with the message context
 //! "/rig/part". References closing a cycle are cut unless theToCutCycles
-//! is off.
+//! is off; thePrecision is the representation context's uncertainty.
 inline Conversion Convert (const std::string& theRecords,
                            uint64_t           theNumber,
                            double             theLength      = 1.,
                            double             theAngle       = 1.,
-                           bool               theToCutCycles = true)
+                           bool               theToCutCycles = true,
+                           double             thePrecision   = 0.)
 {
     STEPTest::Model aModel;
     EXPECT_TRUE (aModel.Read (theRecords, false, theToCutCycles)) << theRecords;
@@ -73,6 +74,7 @@ inline Conversion Convert (const std::string& theRecords,
     aBuilder.myMessageContext    = velto::Base_UTF16String ("/rig/part");
     aBuilder.myLengthCoefficient = theLength;
     aBuilder.myAngleCoefficient  = theAngle;
+    aBuilder.myPrecision         = thePrecision;
     Conversion aConversion;
     {
         VeltoTest::LogCapture aLog (velto::Base_Logger::INFO);

@@ -323,6 +323,50 @@ TEST (STEPG_Drivers, SharedEdgesAreOneKernelEdge)
     EXPECT_EQ (aConversion.Fails, 0u);
 }
 
+// A parameter curve of the file whose ends miss its edge's vertices by more
+// than the context's precision is left out, so that healing projects the
+// edge instead of widening the tolerances up to the miss; without a
+// precision it is kept as the file gives it. OCCT's box with one parameter
+// line moved by 0.5.
+TEST (STEPG_Drivers, ParameterCurvesOffTheirEdgesAreLeftOut)
+{
+    SolidFile         aFile  = SolidRecords (STEPTest::OcctBoxFile (VeltoTest::TempDir() + "/box.stp"));
+    const std::string aPoint = "CARTESIAN_POINT('',(0.,0.));";
+    const size_t      aPos   = aFile.Records.find (aPoint);
+    ASSERT_NE (aFile.Solid, 0u);
+    ASSERT_NE (aPos, std::string::npos);
+    aFile.Records.replace (aPos, aPoint.size(), "CARTESIAN_POINT('',(0.,0.5));");
+    // Uses of an edge on a face whose parameter curve misses the vertices.
+    const auto aMisses = [] (const TopoDS_Shape& theSolid) {
+        int aCount = 0;
+        for (TopExp_Explorer aFace (theSolid, TopAbs_FACE); aFace.More(); aFace.Next()) {
+            const TopoDS_Face&               aKernelFace = TopoDS::Face (aFace.Current());
+            const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (aKernelFace);
+            for (TopExp_Explorer anEdge (aKernelFace, TopAbs_EDGE); anEdge.More(); anEdge.Next()) {
+                const TopoDS_Edge aKernelEdge = TopoDS::Edge (anEdge.Current().Oriented (TopAbs_FORWARD));
+                double            aFirst = 0., aLast = 0.;
+                const auto        aCurve = BRep_Tool::CurveOnSurface (aKernelEdge, aKernelFace, aFirst, aLast);
+                TopoDS_Vertex     aStart, anEnd;
+                TopExp::Vertices (aKernelEdge, aStart, anEnd);
+                if (aCurve.IsNull() || aStart.IsNull() || anEnd.IsNull()) {
+                    continue;
+                }
+                const gp_Pnt2d aUV1 = aCurve->Value (aFirst), aUV2 = aCurve->Value (aLast);
+                aCount += aSurface->Value (aUV1.X(), aUV1.Y()).Distance (BRep_Tool::Pnt (aStart)) > 1e-6
+                           || aSurface->Value (aUV2.X(), aUV2.Y()).Distance (BRep_Tool::Pnt (anEnd)) > 1e-6;
+            }
+        }
+        return aCount;
+    };
+    const Conversion aKept = Convert (aFile.Records, aFile.Solid);
+    ASSERT_FALSE (aKept.Shape().IsNull()) << aKept.Log;
+    EXPECT_EQ (aMisses (aKept.Shape()), 1);
+    const Conversion aLeftOut = Convert (aFile.Records, aFile.Solid, 1., 1., true, 1e-7);
+    ASSERT_FALSE (aLeftOut.Shape().IsNull()) << aLeftOut.Log;
+    EXPECT_EQ (aMisses (aLeftOut.Shape()), 0);
+    EXPECT_EQ (aLeftOut.Fails, 0u) << aLeftOut.Log;
+}
+
 // A periodic face keeps the file's seam: one edge closed on the face, with its
 // two parameter curves one period (2 pi) apart: the forward and the
 // reversed use. A cone's seam is a parameter line on a surface whose U and

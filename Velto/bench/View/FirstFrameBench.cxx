@@ -86,6 +86,7 @@ struct FirstFrameFigures
     double PipelineCpu  = 0.;  //!< ours: processor time of Create to Wait
     double Cpu          = 0.;  //!< to the first frame
     long   ExtraPeakKiB = 0;   //!< peak resident set above what the child held
+    long   ShownPeakKiB = 0;   //!< the same once everything is shown, before the frame
     long   Objects      = 0;   //!< objects shown
 };
 
@@ -183,6 +184,7 @@ FirstFrameFigures FirstFrameInChild (int theThreads, SetUp&& theSetUp, Step&& th
         aFigures.Seconds      = aWatch.Seconds();
         aFigures.Cpu          = aWatch.CpuSeconds();
         aFigures.ExtraPeakKiB = VeltoBench::StatusKiB ("VmHWM") - aBase;
+        aFigures.ShownPeakKiB -= aBase;
         return aFigures;
     });
     return aRun.Ok ? aRun.Value : FirstFrameFigures();
@@ -221,8 +223,9 @@ FirstFrameFigures FirstFrameOurs (const FirstFrameInput& theInput, int theThread
             theKit.myScene.AddRoot (aRoot);
             theKit.myScene.Update();
             theKit.myScene.Wait();
-            theFigures.Pipeline    = aWatch.Seconds();
-            theFigures.PipelineCpu = aWatch.CpuSeconds();
+            theFigures.Pipeline     = aWatch.Seconds();
+            theFigures.PipelineCpu  = aWatch.CpuSeconds();
+            theFigures.ShownPeakKiB = VeltoBench::StatusKiB ("VmHWM");
             theKit.myPort.FitAll();
             if (theKit.myPort.GrabToBuffer().empty()) {
                 theFigures.Objects = -1;
@@ -279,6 +282,7 @@ FirstFrameFigures FirstFrameKernelPath (const FirstFrameInput& theInput, int the
         [&] (FirstFrameKernel& theKernel, FirstFrameFigures& theFigures) {
             const VeltoTest::ModelPrsGLKernelDisplay aDisplay (theInput.Document, theKernel.myContext, theInput.Deflection,
                                                                THE_FIRSTFRAME_ANGLE);
+            theFigures.ShownPeakKiB = VeltoBench::StatusKiB ("VmHWM");
             theKernel.myView->FitAll (0.01, false);
             if (!theKernel.Frame()) {
                 theFigures.Objects = -1;
@@ -312,8 +316,10 @@ int main (int theArgc, char** theArgv)
     VeltoBench::SilenceKernel();
     std::printf ("first frame, %d x %d, median of %d runs; load before: %s\n", THE_FIRSTFRAME_SIZE, THE_FIRSTFRAME_SIZE, aRuns,
                  VeltoBench::LoadAverage().c_str());
-    std::printf ("%-34s %3s %9s %9s %7s %9s %9s %7s %10s %10s %7s %7s %7s\n", "input", "thr", "ours s", "kernel s", "ratio",
-                 "pipe s", "pipe cpu", "objects", "ours MiB", "kernel MiB", "ratio", "k.obj", "");
+    // MiB: peak above the state before the step, at the first frame and
+    // (shown) once everything is displayed, before the frame is drawn.
+    std::printf ("%-34s %3s %9s %9s %7s %9s %9s %7s %10s %10s %7s %10s %10s %7s\n", "input", "thr", "ours s", "kernel s", "ratio",
+                 "pipe s", "pipe cpu", "objects", "ours MiB", "kernel MiB", "ratio", "ours shown", "kern shown", "k.obj");
 
     const char* aNames[] = { "screw.step x 1000 (grid)", "as1_motor.step", "PQFP-240_32.1x32.1mm_P0.5mm.step" };
     for (int anInput = 0; anInput < 3; ++anInput) {
@@ -334,12 +340,13 @@ int main (int theArgc, char** theArgv)
             const auto aPeak    = [] (const FirstFrameFigures& f) { return f.ExtraPeakKiB / 1024.; };
             const double anOurs = FirstFrameMedian (aOurs, aSeconds), aTheirs = FirstFrameMedian (aKernel, aSeconds);
             const double anOursMem = FirstFrameMedian (aOurs, aPeak), aTheirsMem = FirstFrameMedian (aKernel, aPeak);
-            std::printf ("%-34s %3d %9.3f %9.3f %7.2f %9.3f %9.3f %7ld %10.1f %10.1f %7.2f %7ld\n", aInput.Name.c_str(), aThreads,
+            const auto aShownPeak = [] (const FirstFrameFigures& f) { return f.ShownPeakKiB / 1024.; };
+            std::printf ("%-34s %3d %9.3f %9.3f %7.2f %9.3f %9.3f %7ld %10.1f %10.1f %7.2f %10.1f %10.1f %7ld\n", aInput.Name.c_str(), aThreads,
                          anOurs, aTheirs, aTheirs > 0. ? anOurs / aTheirs : 0.,
                          FirstFrameMedian (aOurs, [] (const FirstFrameFigures& f) { return f.Pipeline; }),
                          FirstFrameMedian (aOurs, [] (const FirstFrameFigures& f) { return f.PipelineCpu; }),
                          aOurs.front().Objects, anOursMem, aTheirsMem, aTheirsMem > 0. ? anOursMem / aTheirsMem : 0.,
-                         aKernel.front().Objects);
+                         FirstFrameMedian (aOurs, aShownPeak), FirstFrameMedian (aKernel, aShownPeak), aKernel.front().Objects);
             std::fflush (stdout);
         }
     }

@@ -4,14 +4,18 @@
 #include <ModelData_ProjectedModelImpl.hxx>
 #include <ModelData_ShapeConverter.hxx>
 #include <ModelProjector_CurveIntersector.hxx>
+#include <ModelProjector_FaceIntersectors.hxx>
 #include <ModelProjector_GeometryHelper.hxx>
 #include <ModelProjector_OutlineDetection.hxx>
 #include <ModelProjector_ProjectionGeneratorHelper.hxx>
 #include <ModelProjector_Projector.hxx>
 #include <ModelProjector_SectionEdgeExtractor.hxx>
+#include <ModelProjector_SimilarCurveEliminator.hxx>
 #include <ModelProjector_VisDetection.hxx>
 
+#include <BRepBndLib.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <TopExp.hxx>
@@ -19,6 +23,7 @@
 #include <TopoDS.hxx>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velto {
 namespace internal {
@@ -35,6 +40,7 @@ void ModelProjector_BRepProjectionGenerator::LoadModel (const ModelData_Model& t
 void ModelProjector_BRepProjectionGenerator::LoadModel (const TopoDS_Shape& theShape)
 {
     myShape        = theShape;
+    myIntersectors.reset (new ModelProjector_FaceIntersectors());
     myIncidenceMap = AlgoTopo_EdgeFaceIncidenceMap (theShape);
     if (myParameters.DiscardSmoothEdges()) {
         ModelProjector_SmoothEdgeClassifier aClassifier;
@@ -45,6 +51,11 @@ void ModelProjector_BRepProjectionGenerator::LoadModel (const TopoDS_Shape& theS
         mySectionEdges = ModelProjector_SectionEdgeExtractor::Perform (theShape, myParameters.AllowConcurrency());
     }
     myVisibilityCoeff = ModelProjector_ProjectionGeneratorHelper::ComputeVisibilityCoeff (theShape);
+    Bnd_Box aBox;
+    BRepBndLib::Add (theShape, aBox);
+    // Traced silhouettes stray from the exact line by about this much; two
+    // curves closer than that over their whole length draw one line.
+    myCoincidenceTolerance = aBox.IsVoid() ? 0.001 : std::max (0.001, 2e-5 * std::sqrt (aBox.SquareExtent()));
     myIsLoaded        = true;
 }
 
@@ -80,7 +91,9 @@ void ModelProjector_BRepProjectionGenerator::Perform (const ModelData_Plane& the
     }
     ModelProjector_CurveIntersector::IntersectAllProjectedCurves (myCollection, 0.001, myParameters.AllowConcurrency());
     ModelProjector_ProjectionGeneratorHelper::FindOutlineEdges (myPlane, myCollection.ProjectedEdges());
-    ModelProjector_VisDetection::Perform (myPlane, myVisibilityCoeff, myParameters.AllowConcurrency(), myCollection);
+    ModelProjector_VisDetection::Perform (myPlane, myVisibilityCoeff, myParameters.AllowConcurrency(), myCollection,
+                                          myIntersectors.get());
+    ModelProjector_SimilarCurveEliminator().RemoveRepeatedOutlines (myCollection, myCoincidenceTolerance);
 }
 
 void ModelProjector_BRepProjectionGenerator::ProjectOutlines()

@@ -11,8 +11,12 @@
 #include <NCollection_List.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <memory>
+
 namespace velto {
 namespace internal {
+
+class ModelProjector_FaceIntersectors;
 
 //! The exact projection: B-rep edges, section lines and face silhouettes as
 //! exact 2D curves, cut at their crossings and kept where a ray from their
@@ -62,6 +66,10 @@ private:
     TopoDS_Shape                                 myShape;
     opencascade::handle<Geom_Plane>              myPlane;
     double                                       myVisibilityCoeff = 0.0;
+    //! The faces' ray intersectors, kept from view to view of one model.
+    std::shared_ptr<ModelProjector_FaceIntersectors> myIntersectors;
+    //! Distance below which two projected curves draw the same line.
+    double                                       myCoincidenceTolerance = 0.001;
 };
 
 } // namespace internal

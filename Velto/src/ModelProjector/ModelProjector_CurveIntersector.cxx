@@ -8,6 +8,8 @@
 #include <BndLib_Add2dCurve.hxx>
 #include <Geom2dAPI_InterCurveCurve.hxx>
 #include <Geom2dAPI_ProjectPointOnCurve.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <gp_Vec2d.hxx>
 #include <Geom2dLProp_CurAndInf2d.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
@@ -64,6 +66,38 @@ std::vector<double> ModelProjector_CurveIntersector::ReduceParameters (std::vect
 
 namespace {
 
+//! Distance from a point to the chord [theA, theB].
+double ModelProjector_ChordDistance (const gp_Pnt2d& theP, const gp_Pnt2d& theA, const gp_Pnt2d& theB)
+{
+    const gp_XY  aD  = theB.XY() - theA.XY();
+    const double aL2 = aD.SquareModulus();
+    double       aT  = aL2 > 0.0 ? (theP.XY() - theA.XY()).Dot (aD) / aL2 : 0.0;
+    aT               = std::min (1.0, std::max (0.0, aT));
+    return theP.Distance (gp_Pnt2d (theA.XY() + aD * aT));
+}
+
+//! The index of the middle point of the first run of three or more
+//! consecutive points of theFrom that lie near a chord of theTo accepted by
+//! theChordOk (point index, chord index), or -1.
+template <typename ChordOk>
+int ModelProjector_FindRun (const ModelProjector_CurveIntersector::Samples& theFrom,
+                            const ModelProjector_CurveIntersector::Samples& theTo, double theTolerance, ChordOk theChordOk)
+{
+    int aRun = 0;
+    for (size_t k = 0; k < theFrom.myPoints.size(); ++k) {
+        bool aNear = false;
+        for (size_t j = 0; j + 1 < theTo.myPoints.size() && !aNear; ++j) {
+            aNear = theChordOk (k, j)
+                 && ModelProjector_ChordDistance (theFrom.myPoints[k], theTo.myPoints[j], theTo.myPoints[j + 1]) <= theTolerance;
+        }
+        aRun = aNear ? aRun + 1 : 0;
+        if (aRun == 3) {
+            return static_cast<int> (k) - 1;
+        }
+    }
+    return -1;
+}
+
 //! Runs a 2D intersection; a StdFail_NotDone raised inside counts as a
 //! failed intersection like one that reports itself not done.
 template <typename Init>
@@ -80,6 +114,132 @@ bool ModelProjector_RunIntersection (Init theInit, std::vector<std::pair<double,
 }
 
 } // namespace
+
+ModelProjector_CurveIntersector::Samples ModelProjector_CurveIntersector::Sample (const opencascade::handle<Geom2d_Curve>& theCurve)
+{
+    Samples aSamples;
+    if (theCurve.IsNull()) {
+        return aSamples;
+    }
+    const Geom2dAdaptor_Curve anAdaptor (theCurve);
+    const GeomAbs_CurveType   aType = anAdaptor.GetType();
+    aSamples.myIsAnalytic = aType == GeomAbs_Line || aType == GeomAbs_Circle || aType == GeomAbs_Ellipse || aType == GeomAbs_Hyperbola
+                         || aType == GeomAbs_Parabola;
+    const int    aNb = 16;
+    const double aF = theCurve->FirstParameter(), aL = theCurve->LastParameter();
+    for (int k = 0; k <= aNb; ++k) {
+        const double aT = aF + (aL - aF) * k / aNb;
+        aSamples.myParameters.push_back (aT);
+        aSamples.myPoints.push_back (theCurve->Value (aT));
+    }
+    for (int k = 0; k < aNb; ++k) {
+        const gp_Pnt2d aMiddle = theCurve->Value (0.5 * (aSamples.myParameters[k] + aSamples.myParameters[k + 1]));
+        aSamples.myDeflection  = std::max (aSamples.myDeflection,
+                                          ModelProjector_ChordDistance (aMiddle, aSamples.myPoints[k], aSamples.myPoints[k + 1]));
+    }
+    return aSamples;
+}
+
+bool ModelProjector_CurveIntersector::IntersectRunningTogether (const opencascade::handle<Geom2d_Curve>& theFirst,
+                                                                const Samples&                           theFirstSamples,
+                                                                const opencascade::handle<Geom2d_Curve>& theSecond,
+                                                                const Samples&                           theSecondSamples,
+                                                                double theTolerance, std::vector<std::pair<double, double>>& theParameters)
+{
+    if (theFirstSamples.myIsAnalytic && theSecondSamples.myIsAnalytic) {
+        return false;
+    }
+    auto anAny = [] (size_t, size_t) { return true; };
+    // Points on a curve lie off the other's chords by up to its deflection;
+    // the exact projections below settle it.
+    const double   aSlack = std::max (theFirstSamples.myDeflection, theSecondSamples.myDeflection) + theTolerance;
+    const Samples* aProbe = &theFirstSamples;
+    const opencascade::handle<Geom2d_Curve>* anOther = &theSecond;
+    int aRun = ModelProjector_FindRun (theFirstSamples, theSecondSamples, aSlack, anAny);
+    if (aRun < 0) {
+        aProbe  = &theSecondSamples;
+        anOther = &theFirst;
+        aRun    = ModelProjector_FindRun (theSecondSamples, theFirstSamples, aSlack, anAny);
+    }
+    if (aRun < 0) {
+        return false;
+    }
+    for (int d = -1; d <= 1; ++d) {
+        Geom2dAPI_ProjectPointOnCurve aProjector (aProbe->myPoints[static_cast<size_t> (aRun + d)], *anOther);
+        if (aProjector.NbPoints() == 0 || aProjector.LowerDistance() > theTolerance) {
+            return false;
+        }
+    }
+    // The overlap ends where one curve's end lies on the other.
+    for (const double aT : {theFirst->FirstParameter(), theFirst->LastParameter()}) {
+        Geom2dAPI_ProjectPointOnCurve aProjector (theFirst->Value (aT), theSecond);
+        if (aProjector.NbPoints() > 0 && aProjector.LowerDistance() <= theTolerance) {
+            theParameters.emplace_back (aT, aProjector.LowerDistanceParameter());
+        }
+    }
+    for (const double aT : {theSecond->FirstParameter(), theSecond->LastParameter()}) {
+        Geom2dAPI_ProjectPointOnCurve aProjector (theSecond->Value (aT), theFirst);
+        if (aProjector.NbPoints() > 0 && aProjector.LowerDistance() <= theTolerance) {
+            theParameters.emplace_back (aProjector.LowerDistanceParameter(), aT);
+        }
+    }
+    return true;
+}
+
+bool ModelProjector_CurveIntersector::FindFolds (const opencascade::handle<Geom2d_Curve>& theCurve, const Samples& theSamples,
+                                                 double theTolerance, std::vector<double>& theParameters)
+{
+    const std::vector<gp_Pnt2d>& aP = theSamples.myPoints;
+    if (theSamples.myIsAnalytic || aP.size() < 3) {
+        return false;
+    }
+    // A stretch that runs along the view stands still in the plane.
+    bool aStands = false;
+    for (size_t k = 0; k + 1 < aP.size() && !aStands; ++k) {
+        aStands = aP[k].Distance (aP[k + 1]) <= theTolerance;
+    }
+    std::vector<size_t> aTurns;
+    size_t              aLast = 0;
+    for (size_t k = 1; k + 1 < aP.size(); ++k) {
+        if (aP[k].Distance (aP[aLast]) <= theTolerance) {
+            continue;
+        }
+        size_t aNext = k + 1;
+        while (aNext + 1 < aP.size() && aP[aNext].Distance (aP[k]) <= theTolerance) {
+            ++aNext;
+        }
+        const gp_Vec2d aBefore (aP[aLast], aP[k]), anAfter (aP[k], aP[aNext]);
+        if (anAfter.Magnitude() > theTolerance && aBefore.Dot (anAfter) < 0.0) {
+            aTurns.push_back (k);
+        }
+        aLast = k;
+    }
+    if (!aStands) {
+        // A sharp turn alone is no fold: the curve must come back over itself.
+        auto aFar = [] (size_t k, size_t j) {
+            const long aK = static_cast<long> (k), aJ = static_cast<long> (j);
+            return aJ < aK - 2 || aJ > aK + 1;
+        };
+        if (aTurns.empty() || ModelProjector_FindRun (theSamples, theSamples, theSamples.myDeflection + theTolerance, aFar) < 0) {
+            return false;
+        }
+    }
+    for (size_t k : aTurns) {
+        // The turning point lies farthest along the incoming direction.
+        const gp_Vec2d anAxis (aP[k - 1], aP[k]);
+        double         aLo = theSamples.myParameters[k - 1], aHi = theSamples.myParameters[k + 1];
+        for (int i = 0; i < 40; ++i) {
+            const double aM1 = aLo + (aHi - aLo) / 3.0, aM2 = aHi - (aHi - aLo) / 3.0;
+            if (anAxis.Dot (gp_Vec2d (aP[k - 1], theCurve->Value (aM1))) < anAxis.Dot (gp_Vec2d (aP[k - 1], theCurve->Value (aM2)))) {
+                aLo = aM1;
+            } else {
+                aHi = aM2;
+            }
+        }
+        theParameters.push_back (0.5 * (aLo + aHi));
+    }
+    return true;
+}
 
 void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjector_ProjectionGeneratorCollection& theCollection,
                                                                    double theTolerance, bool theParallel)
@@ -104,6 +264,11 @@ void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjecto
         }
     }
 
+    std::vector<Samples> aSamples (aNb);
+    for (size_t i = 0; i < aNb; ++i) {
+        aSamples[i] = Sample (aCurves[i]);
+    }
+
     auto aWork = [&] (size_t g) {
         const opencascade::handle<Geom2d_Curve>& aCG = aCurves[g];
         if (aCG.IsNull()) {
@@ -113,7 +278,14 @@ void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjecto
         aSplits[g].push_back (aFG);
         aSplits[g].push_back (aLG);
         std::vector<std::pair<double, double>> aParams;
-        ModelProjector_RunIntersection ([&] (Geom2dAPI_InterCurveCurve& theInter) { theInter.Init (aCG, theTolerance); }, aParams);
+        std::vector<double>                    aFolds;
+        if (FindFolds (aCG, aSamples[g], theTolerance, aFolds)) {
+            for (double aT : aFolds) {
+                aSplits[g].push_back (aT);
+            }
+        } else {
+            ModelProjector_RunIntersection ([&] (Geom2dAPI_InterCurveCurve& theInter) { theInter.Init (aCG, theTolerance); }, aParams);
+        }
         for (const auto& aP : aParams) {
             if (aFG < aP.first && aP.first < aLG) {
                 aSplits[g].push_back (aP.first);
@@ -134,8 +306,10 @@ void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjecto
                 continue;
             }
             aParams.clear();
-            ModelProjector_RunIntersection ([&] (Geom2dAPI_InterCurveCurve& theInter) { theInter.Init (aCG, aCI, theTolerance); },
-                                            aParams);
+            if (!IntersectRunningTogether (aCG, aSamples[g], aCI, aSamples[i], theTolerance, aParams)) {
+                ModelProjector_RunIntersection ([&] (Geom2dAPI_InterCurveCurve& theInter) { theInter.Init (aCG, aCI, theTolerance); },
+                                                aParams);
+            }
             const double aFI = aCI->FirstParameter(), aLI = aCI->LastParameter();
             for (const auto& aP : aParams) {
                 if (aFG < aP.first && aP.first < aLG) {

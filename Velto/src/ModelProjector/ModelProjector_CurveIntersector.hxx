@@ -4,6 +4,7 @@
 #include <ModelProjector_OutlineDetectionHelper.hxx>
 
 #include <Geom2d_Curve.hxx>
+#include <gp_Pnt2d.hxx>
 #include <TopoDS_Edge.hxx>
 
 #include <utility>
@@ -43,6 +44,32 @@ public:
 
     //! Sorted values, each at least 1e-7 above the previous one kept.
     static std::vector<double> ReduceParameters (std::vector<double> theValues);
+
+    //! Points along a projected curve, to find stretches where curves run
+    //! together before the kernel is asked for their crossings.
+    struct Samples
+    {
+        std::vector<double>   myParameters;
+        std::vector<gp_Pnt2d> myPoints;
+        double                myDeflection = 0.0; //!< how far the chords may stray from the curve
+        bool                  myIsAnalytic = true; //!< a line or a conic: the kernel intersects it in closed form
+    };
+    static Samples Sample (const opencascade::handle<Geom2d_Curve>& theCurve);
+
+    //! When two curves, at least one of them not analytic, run together over
+    //! a stretch (the kernel's intersection of such curves can run for
+    //! minutes), gives the cut parameters of the overlap's ends, found by
+    //! projecting each curve's ends onto the other, and returns true; the
+    //! kernel is then not asked. False when they do not run together.
+    static bool IntersectRunningTogether (const opencascade::handle<Geom2d_Curve>& theFirst, const Samples& theFirstSamples,
+                                          const opencascade::handle<Geom2d_Curve>& theSecond, const Samples& theSecondSamples,
+                                          double theTolerance, std::vector<std::pair<double, double>>& theParameters);
+
+    //! When a curve that is not analytic folds back onto itself (a planar
+    //! curve seen edge-on), gives the parameters where it turns back and
+    //! returns true; its self-intersection is then not asked of the kernel.
+    static bool FindFolds (const opencascade::handle<Geom2d_Curve>& theCurve, const Samples& theSamples, double theTolerance,
+                           std::vector<double>& theParameters);
 };
 
 } // namespace internal

@@ -195,5 +195,16 @@ void ModelProjector_ProjectionGeneratorCollection::Clear()
     myPrjSections.clear();
 }
 
+void ModelProjector_ProjectionGeneratorCollection::RemoveProjectedOutlines (const std::vector<bool>& theRemoved)
+{
+    ModelProjector_OutlineVector aKept;
+    for (size_t i = 0; i < myPrjOutlines.size(); ++i) {
+        if (i >= theRemoved.size() || !theRemoved[i]) {
+            aKept.push_back (myPrjOutlines[i]);
+        }
+    }
+    myPrjOutlines.swap (aKept);
+}
+
 } // namespace internal
 } // namespace velto

@@ -105,6 +105,9 @@ public:
 
     void Clear();
 
+    //! Takes the projected outlines flagged in theRemoved out of the projected list.
+    void RemoveProjectedOutlines (const std::vector<bool>& theRemoved);
+
     const ModelProjector_OutlineVector&     SourceOutlines() const { return mySrcOutlines; }
     const ModelProjector_EdgeVector&        SourceEdges() const { return mySrcEdges; }
     const ModelProjector_SectionEdgeVector& SourceSectionEdges() const { return mySrcSections; }

@@ -1,7 +1,12 @@
 #include <ModelProjector_VisDetection.hxx>
 
+#include <ModelProjector_BoxTree.hxx>
+#include <ModelProjector_FaceIntersectors.hxx>
+
+#include <BRepBndLib.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <IntCurvesFace_Intersector.hxx>
 #include <Standard_NullObject.hxx>
 #include <gp_Lin.hxx>
@@ -17,11 +22,12 @@ namespace velto {
 namespace internal {
 
 void ModelProjector_VisDetection::Perform (const opencascade::handle<Geom_Plane>& thePlane, double theCoeff, bool theParallel,
-                                           ModelProjector_ProjectionGeneratorCollection& theCollection)
+                                           ModelProjector_ProjectionGeneratorCollection& theCollection,
+                                           ModelProjector_FaceIntersectors*              theIntersectors)
 {
     ModelProjector_FaceBoxVector aFaces = ModelProjector_ProjectionGeneratorHelper::ComputeFacesBndBox (theCollection, theParallel);
     const gp_Dir                 aDirection = thePlane->Position().Direction().Reversed();
-    IntersectFacesAndRays (std::move (aFaces), aDirection, theCoeff, theParallel, theCollection);
+    IntersectFacesAndRays (std::move (aFaces), aDirection, theCoeff, theParallel, theCollection, theIntersectors);
 }
 
 ModelProjector_RayOriginVector ModelProjector_VisDetection::ComputeRaysOrigins (const ModelProjector_ProjectionGeneratorCollection& theCollection)
@@ -45,41 +51,72 @@ ModelProjector_CandidateVector ModelProjector_VisDetection::FindRaysCandidatesFo
   ModelProjector_FaceBoxVector theFaces, const ModelProjector_ProjectionGeneratorCollection& theCollection,
   ModelProjector_RayOriginVector theOrigins, bool theParallel)
 {
+    (void) theParallel;
     ModelProjector_CandidateVector aCandidates (theFaces.size());
     const size_t                   aNbCurves = std::min (theOrigins.size(), theCollection.NumOfPrjCurves());
-    auto                           aWork     = [&] (size_t f) {
-        for (size_t i = 0; i < aNbCurves; ++i) {
-            if (!theFaces[f].first.IsOut (theOrigins[i].first)) {
+    // Every origin against every face box is quadratic on large models: a
+    // tree over the face boxes answers each origin; walking the origins in
+    // order keeps each face's list ascending, as the full scan gives it.
+    typedef ModelProjector_BoxTree<2> Tree;
+    std::vector<Tree::Box>            aBoxes (theFaces.size());
+    for (size_t f = 0; f < theFaces.size(); ++f) {
+        const Bnd_Box2d& aBox = theFaces[f].first;
+        if (aBox.IsVoid()) {
+            aBoxes[f] = Tree::Box {{{1e300, 1e300}}, {{-1e300, -1e300}}};
+            continue;
+        }
+        double aXMin, aYMin, aXMax, aYMax;
+        aBox.Get (aXMin, aYMin, aXMax, aYMax);
+        aBoxes[f] = Tree::Box {{{aXMin, aYMin}}, {{aXMax, aYMax}}};
+    }
+    const Tree aTree (aBoxes);
+    for (size_t i = 0; i < aNbCurves; ++i) {
+        const gp_Pnt2d&  aP = theOrigins[i].first;
+        const Tree::Box aQuery {{{aP.X(), aP.Y()}}, {{aP.X(), aP.Y()}}};
+        aTree.Query (aQuery, [&] (size_t f) {
+            // The kernel's own test has the last word (its gap, open boxes).
+            if (!theFaces[f].first.IsOut (aP)) {
                 aCandidates[f].push_back (i);
             }
-        }
-    };
-    if (theParallel) {
-        tbb::parallel_for (tbb::blocked_range<size_t> (0, theFaces.size()), [&] (const tbb::blocked_range<size_t>& theRange) {
-            for (size_t f = theRange.begin(); f != theRange.end(); ++f) {
-                aWork (f);
-            }
         });
-    } else {
-        for (size_t f = 0; f < theFaces.size(); ++f) {
-            aWork (f);
-        }
     }
     return aCandidates;
 }
 
 void ModelProjector_VisDetection::IntersectFacesAndRays (ModelProjector_FaceBoxVector theFaces, const gp_Dir& theDirection,
                                                          double theCoeff, bool theParallel,
-                                                         ModelProjector_ProjectionGeneratorCollection& theCollection)
+                                                         ModelProjector_ProjectionGeneratorCollection& theCollection,
+                                                         ModelProjector_FaceIntersectors*              theIntersectors)
 {
     const ModelProjector_RayOriginVector anOrigins   = ComputeRaysOrigins (theCollection);
     const ModelProjector_CandidateVector aCandidates = FindRaysCandidatesForIntersection (theFaces, theCollection, anOrigins, theParallel);
     const double                         aCoeff      = std::abs (theCoeff);
 
     auto aChunk = [&] (size_t f, size_t theBegin, size_t theEnd) {
-        const TopoDS_Face&                    aFace = theFaces[f].second;
-        IntCurvesFace_Intersector             anIntersector (aFace, 1e-7, true, true);
+        const TopoDS_Face&                         aFace = theFaces[f].second;
+        std::unique_ptr<IntCurvesFace_Intersector> anOwned =
+          theIntersectors ? theIntersectors->Take (aFace, true)
+                          : std::unique_ptr<IntCurvesFace_Intersector> (new IntCurvesFace_Intersector (aFace, 1e-7, true, true));
+        IntCurvesFace_Intersector&                 anIntersector = *anOwned;
         std::unique_ptr<IntCurvesFace_Intersector> aPlainIntersector;
+        // A face wholly behind a ray's origin cannot hide it (only hits
+        // beyond the origin do): such rays skip the costly intersection.
+        Bnd_Box aBox;
+        BRepBndLib::Add (aFace, aBox, false);
+        double aDepths[8];
+        int    aNbCorners = 0;
+        if (!aBox.IsVoid() && !aBox.IsOpen()) {
+            double aXMin, aYMin, aZMin, aXMax, aYMax, aZMax;
+            aBox.Get (aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
+            for (double aX : {aXMin, aXMax}) {
+                for (double aY : {aYMin, aYMax}) {
+                    for (double aZ : {aZMin, aZMax}) {
+                        aDepths[aNbCorners++] = gp_XYZ (aX, aY, aZ).Dot (theDirection.XYZ());
+                    }
+                }
+            }
+        }
+        const double aFarthest = aNbCorners > 0 ? *std::max_element (aDepths, aDepths + aNbCorners) : 0.0;
         for (size_t k = theBegin; k < theEnd; ++k) {
             const size_t v = aCandidates[f][k];
             if (theCollection.Curve2dPrj (v).IsNull()) {
@@ -87,6 +124,9 @@ void ModelProjector_VisDetection::IntersectFacesAndRays (ModelProjector_FaceBoxV
                 continue;
             }
             if (theCollection.GetVisibilityStatus (v) == ModelProjector_Curve::Hidden) {
+                continue;
+            }
+            if (aNbCorners > 0 && aFarthest <= anOrigins[v].second.XYZ().Dot (theDirection.XYZ())) {
                 continue;
             }
             IntCurvesFace_Intersector* aUsed = &anIntersector;
@@ -97,7 +137,9 @@ void ModelProjector_VisDetection::IntersectFacesAndRays (ModelProjector_FaceBoxV
                 // edges' 3D curves and fails on a degenerated edge (a pole):
                 // such a face is tested without it.
                 if (!aPlainIntersector) {
-                    aPlainIntersector.reset (new IntCurvesFace_Intersector (aFace, 1e-7, true, false));
+                    aPlainIntersector = theIntersectors ? theIntersectors->Take (aFace, false)
+                                                        : std::unique_ptr<IntCurvesFace_Intersector> (
+                                                            new IntCurvesFace_Intersector (aFace, 1e-7, true, false));
                 }
                 aUsed = aPlainIntersector.get();
                 aUsed->Perform (gp_Lin (anOrigins[v].second, theDirection), -40.0, 1e20);
@@ -113,6 +155,10 @@ void ModelProjector_VisDetection::IntersectFacesAndRays (ModelProjector_FaceBoxV
                     theCollection.SetVisibilityStatus (v, ModelProjector_Curve::Hidden);
                 }
             }
+        }
+        if (theIntersectors) {
+            theIntersectors->Give (aFace, true, std::move (anOwned));
+            theIntersectors->Give (aFace, false, std::move (aPlainIntersector));
         }
     };
     auto aFaceWork = [&] (size_t f) {

@@ -10,6 +10,8 @@
 namespace velto {
 namespace internal {
 
+class ModelProjector_FaceIntersectors;
+
 typedef std::vector<std::pair<gp_Pnt2d, gp_Pnt>, Base_Allocator<std::pair<gp_Pnt2d, gp_Pnt>>> ModelProjector_RayOriginVector;
 typedef std::vector<size_t, Base_Allocator<size_t>>                                            ModelProjector_IndexVector;
 typedef std::vector<ModelProjector_IndexVector, Base_Allocator<ModelProjector_IndexVector>>    ModelProjector_CandidateVector;
@@ -19,8 +21,11 @@ typedef std::vector<ModelProjector_IndexVector, Base_Allocator<ModelProjector_In
 class VELTO_EXPORT ModelProjector_VisDetection
 {
 public:
+    //! theIntersectors, when given, keeps the faces' intersectors for the
+    //! next view; without it each view builds its own.
     static void Perform (const opencascade::handle<Geom_Plane>& thePlane, double theCoeff, bool theParallel,
-                         ModelProjector_ProjectionGeneratorCollection& theCollection);
+                         ModelProjector_ProjectionGeneratorCollection& theCollection,
+                         ModelProjector_FaceIntersectors*              theIntersectors = nullptr);
 
     static ModelProjector_RayOriginVector ComputeRaysOrigins (const ModelProjector_ProjectionGeneratorCollection& theCollection);
 
@@ -29,7 +34,8 @@ public:
                                                                             ModelProjector_RayOriginVector theOrigins, bool theParallel);
 
     static void IntersectFacesAndRays (ModelProjector_FaceBoxVector theFaces, const gp_Dir& theDirection, double theCoeff,
-                                       bool theParallel, ModelProjector_ProjectionGeneratorCollection& theCollection);
+                                       bool theParallel, ModelProjector_ProjectionGeneratorCollection& theCollection,
+                                       ModelProjector_FaceIntersectors* theIntersectors = nullptr);
 };
 
 //! Whether the face classifier puts the point anywhere but outside.

@@ -315,13 +315,6 @@ void ApplierDisplay (ApplierRunState& theState, const ApplierEntry& theEntry, co
     ApplierPartImpl (theEntry.myPart)->Accept (aDisplayer, theState.myParams.Selector, theStatus);
 }
 
-//! All occurrences of one part with the objects prepared for each.
-struct ApplierToken
-{
-    const std::vector<const ApplierEntry*>* myEntries = nullptr;
-    std::vector<ApplierObjectList>          myObjects;
-};
-
 void ApplierRun (const std::vector<ApplierEntry>& theEntries,
                  const ApplierParams& theParams,
                  bool theConcurrent,
@@ -363,35 +356,38 @@ void ApplierRun (const std::vector<ApplierEntry>& theEntries,
             aGroups[anInserted.first->second].push_back (&anEntry);
         }
     }
-    typedef std::unique_ptr<ApplierToken> Token;
+    // Items carry an index only: TBB frees the buffers of items in flight
+    // when a stage throws without destroying what they hold, so what an item
+    // owns lives in its slot here and is released as the stack unwinds. A
+    // slot is emptied once displayed, which keeps memory to the live items.
+    std::vector<std::vector<ApplierObjectList> > aSlots (aGroups.size());
     size_t aNext = 0;
     const size_t aTokens = static_cast<size_t> (tbb::info::default_concurrency()) * ModelPrs_DisplayerApplier::TokensPerThread();
     tbb::parallel_pipeline (
         aTokens,
-        tbb::make_filter<void, Token> (tbb::filter_mode::serial_in_order,
-                                       [&] (tbb::flow_control& theControl) -> Token {
-                                           if (aNext >= aGroups.size()) {
-                                               theControl.stop();
-                                               return Token();
-                                           }
-                                           Token aToken (new ApplierToken());
-                                           aToken->myEntries = &aGroups[aNext++];
-                                           return aToken;
-                                       })
-            & tbb::make_filter<Token, Token> (tbb::filter_mode::parallel,
-                                              [&] (Token theToken) -> Token {
-                                                  for (const ApplierEntry* anEntry : *theToken->myEntries) {
-                                                      if (aState.IsCanceled()) {
-                                                          break;
-                                                      }
-                                                      const Base_ProgressScope anEntryScope (aScope, 1.f);
-                                                      theToken->myObjects.push_back (ApplierPrepare (aState, *anEntry, nullptr));
-                                                  }
-                                                  return theToken;
-                                              })
-            & tbb::make_filter<Token, void> (tbb::filter_mode::serial_out_of_order, [&] (Token theToken) {
-                  for (size_t i = 0; i < theToken->myObjects.size() && !aState.IsCanceled(); ++i) {
-                      ApplierDisplay (aState, *(*theToken->myEntries)[i], theToken->myObjects[i], nullptr);
+        tbb::make_filter<void, size_t> (tbb::filter_mode::serial_in_order,
+                                        [&] (tbb::flow_control& theControl) -> size_t {
+                                            if (aNext >= aGroups.size()) {
+                                                theControl.stop();
+                                                return 0;
+                                            }
+                                            return aNext++;
+                                        })
+            & tbb::make_filter<size_t, size_t> (tbb::filter_mode::parallel,
+                                                [&] (size_t theGroup) -> size_t {
+                                                    for (const ApplierEntry* anEntry : aGroups[theGroup]) {
+                                                        if (aState.IsCanceled()) {
+                                                            break;
+                                                        }
+                                                        const Base_ProgressScope anEntryScope (aScope, 1.f);
+                                                        aSlots[theGroup].push_back (ApplierPrepare (aState, *anEntry, nullptr));
+                                                    }
+                                                    return theGroup;
+                                                })
+            & tbb::make_filter<size_t, void> (tbb::filter_mode::serial_out_of_order, [&] (size_t theGroup) {
+                  const std::vector<ApplierObjectList> anObjects = std::move (aSlots[theGroup]);
+                  for (size_t i = 0; i < anObjects.size() && !aState.IsCanceled(); ++i) {
+                      ApplierDisplay (aState, *aGroups[theGroup][i], anObjects[i], nullptr);
                   }
               }));
 }

@@ -285,31 +285,34 @@ void ModelPrs_OCCSceneDisplayer::Run (InputList& theInputs, Base_ProgressStatus&
         return;
     }
 
-    typedef std::unique_ptr<ModelPrs_OCCSceneDisplayer_Records> Token;
+    // Items carry an index only: TBB frees the buffers of items in flight
+    // when a stage throws without destroying what they hold, so the records
+    // of a group live in its slot here and are released as the stack
+    // unwinds. A slot is emptied once displayed.
+    std::vector<std::unique_ptr<ModelPrs_OCCSceneDisplayer_Records> > aSlots (aGroups.size());
     size_t aNext = 0;
     const size_t aTokens = static_cast<size_t> (tbb::info::default_concurrency()) * TokensPerThread();
     tbb::parallel_pipeline (
         aTokens,
-        tbb::make_filter<void, std::vector<InputData*>*> (
-            tbb::filter_mode::serial_in_order,
-            [&] (tbb::flow_control& theControl) -> std::vector<InputData*>* {
-                if (aNext >= aGroups.size()) {
-                    theControl.stop();
-                    return nullptr;
-                }
-                return &aGroups[aNext++];
-            })
-            & tbb::make_filter<std::vector<InputData*>*, Token> (
-                tbb::filter_mode::parallel,
-                [&] (std::vector<InputData*>* theGroup) -> Token {
-                    if (theStatus.WasCanceled()) {
-                        return Token();
-                    }
-                    return aCompute (*theGroup);
-                })
-            & tbb::make_filter<Token, void> (tbb::filter_mode::serial_out_of_order, [&] (Token theRecords) {
-                  if (theRecords && !theStatus.WasCanceled()) {
-                      Display (*theRecords);
+        tbb::make_filter<void, size_t> (tbb::filter_mode::serial_in_order,
+                                        [&] (tbb::flow_control& theControl) -> size_t {
+                                            if (aNext >= aGroups.size()) {
+                                                theControl.stop();
+                                                return 0;
+                                            }
+                                            return aNext++;
+                                        })
+            & tbb::make_filter<size_t, size_t> (tbb::filter_mode::parallel,
+                                                [&] (size_t theGroup) -> size_t {
+                                                    if (!theStatus.WasCanceled()) {
+                                                        aSlots[theGroup] = aCompute (aGroups[theGroup]);
+                                                    }
+                                                    return theGroup;
+                                                })
+            & tbb::make_filter<size_t, void> (tbb::filter_mode::serial_out_of_order, [&] (size_t theGroup) {
+                  const std::unique_ptr<ModelPrs_OCCSceneDisplayer_Records> aRecords = std::move (aSlots[theGroup]);
+                  if (aRecords && !theStatus.WasCanceled()) {
+                      Display (*aRecords);
                   }
               }));
 }

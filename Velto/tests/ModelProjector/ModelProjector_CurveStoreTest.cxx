@@ -9,6 +9,12 @@
 #include <VeltoLogCapture.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <gp_Pln.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <GCE2d_MakeSegment.hxx>
 #include <GC_MakeSegment.hxx>
@@ -39,6 +45,31 @@ boost::intrusive_ptr<ModelProjector_Edge> EdgeRecord (const opencascade::handle<
 boost::intrusive_ptr<ModelProjector_Outline> OutlineRecord (const opencascade::handle<Geom2d_Curve>& theCurve2d)
 {
     return new ModelProjector_Outline (theCurve2d, opencascade::handle<Geom_Curve>(), 1e-5, theCurve2d, TopoDS_Face());
+}
+
+//! An outline traced on the plane z = theDepth, whose (u, v) are the
+//! drawing's (x, y).
+boost::intrusive_ptr<ModelProjector_Outline> OutlineAtDepth (const opencascade::handle<Geom2d_Curve>& theCurve2d, double theDepth)
+{
+    const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (0, 0, theDepth), gp::DZ()), -10, 10, -10, 10).Face();
+    return new ModelProjector_Outline (theCurve2d, opencascade::handle<Geom_Curve>(), 1e-5, theCurve2d, aFace);
+}
+
+//! A planar B-spline through the points (not analytic, so the kernel's
+//! general intersection would take it).
+opencascade::handle<Geom2d_Curve> Spline2d (const std::vector<gp_Pnt2d>& thePoles)
+{
+    TColgp_Array1OfPnt2d aPoles (1, static_cast<int> (thePoles.size()));
+    for (size_t i = 0; i < thePoles.size(); ++i) {
+        aPoles.SetValue (static_cast<int> (i) + 1, thePoles[i]);
+    }
+    TColStd_Array1OfReal    aKnots (1, 2);
+    TColStd_Array1OfInteger aMults (1, 2);
+    aKnots.SetValue (1, 0.0);
+    aKnots.SetValue (2, 1.0);
+    aMults.SetValue (1, aPoles.Length());
+    aMults.SetValue (2, aPoles.Length());
+    return new Geom2d_BSplineCurve (aPoles, aKnots, aMults, aPoles.Length() - 1);
 }
 
 } // namespace
@@ -155,6 +186,73 @@ TEST (ModelProjector_CurveStore, AnIntersectionNotDoneAddsNoCutAndWarns)
     Geom2dAPI_InterCurveCurve aDone (Segment2d (0, 0, 2, 2), Segment2d (0, 2, 2, 0), 1e-7);
     EXPECT_TRUE (ModelProjector_CurveIntersector::CollectIntersections (aDone, aParams));
     EXPECT_EQ (aParams.size(), 1u);
+}
+
+TEST (ModelProjector_CurveStore, CurvesRunningTogetherAreCutWithoutTheKernel)
+{
+    // Pieces of one spline that share a stretch: each is cut where the other
+    // ends, as the kernel's overlap would, but without its tangent-zone search.
+    const opencascade::handle<Geom2d_Curve> aSpline = Spline2d ({{0, 0}, {1, 2}, {3, 2}, {4, 0}});
+    // A planar curve seen edge-on: out to x = 1 and back over itself.
+    const opencascade::handle<Geom2d_Curve> aFolded = Spline2d ({{0, 5}, {2, 5}, {0, 5}});
+    // A curve that runs along the view for a stretch: it stands still, then moves.
+    const opencascade::handle<Geom2d_Curve> aStanding = Spline2d ({{0, 8}, {0, 8}, {0, 8}, {3, 8}});
+    for (bool aParallel : {false, true}) {
+        ModelProjector_ProjectionGeneratorCollection aCollection;
+        aCollection.Add (OutlineRecord (new Geom2d_TrimmedCurve (aSpline, 0.0, 0.6)));
+        aCollection.Add (OutlineRecord (new Geom2d_TrimmedCurve (aSpline, 0.4, 1.0)));
+        aCollection.Add (OutlineRecord (aFolded));
+        aCollection.Add (OutlineRecord (aStanding));
+        ModelProjector_CurveIntersector::IntersectAllProjectedCurves (aCollection, 0.001, aParallel);
+        ASSERT_EQ (aCollection.NumOfPrjCurves(), 7u);
+        const double anExpected[][2] = {{0.0, 0.4}, {0.4, 0.6}, {0.4, 0.6}, {0.6, 1.0}, {0.0, 0.5}, {0.5, 1.0}, {0.0, 1.0}};
+        for (size_t i = 0; i < 7; ++i) {
+            EXPECT_NEAR (aCollection.Curve2dPrj (i)->FirstParameter(), anExpected[i][0], 1e-6) << i;
+            EXPECT_NEAR (aCollection.Curve2dPrj (i)->LastParameter(), anExpected[i][1], 1e-6) << i;
+        }
+        EXPECT_NEAR (ProjectorTest::Length (aCollection.Curve2dPrj (4)), 1.0, 1e-6);
+    }
+
+    // Curves that only cross still go to the kernel.
+    std::vector<std::pair<double, double>> aParams;
+    const opencascade::handle<Geom2d_Curve> aCrossing = Spline2d ({{0, 2}, {2, 0}, {4, -2}});
+    EXPECT_FALSE (ModelProjector_CurveIntersector::IntersectRunningTogether (
+      aSpline, ModelProjector_CurveIntersector::Sample (aSpline), aCrossing, ModelProjector_CurveIntersector::Sample (aCrossing), 0.001,
+      aParams));
+    std::vector<double> aFolds;
+    EXPECT_FALSE (ModelProjector_CurveIntersector::FindFolds (aSpline, ModelProjector_CurveIntersector::Sample (aSpline), 0.001, aFolds));
+}
+
+TEST (ModelProjector_CurveStore, OutlinesDrawnByAnotherPieceAreDropped)
+{
+    ModelProjector_ProjectionGeneratorCollection aCollection;
+    // 0: on edge 6 at the same depth: dropped.
+    aCollection.Add (OutlineAtDepth (Segment2d (1, 0, 3, 0), 0.0));
+    // 1: on edge 6 in the drawing, hidden and 5 deeper: another hidden line, kept.
+    aCollection.Add (OutlineAtDepth (Segment2d (1, 0, 3, 0), 5.0));
+    // 2: visible on the visible edge 6, 5 deeper: the drawing shows one line, dropped.
+    aCollection.Add (OutlineAtDepth (Segment2d (1.5, 0, 2.5, 0), 5.0));
+    // 3: repeats part of outline 4 at the same depth: dropped; 4 stays.
+    aCollection.Add (OutlineAtDepth (Segment2d (0, 2, 1, 2), 0.0));
+    aCollection.Add (OutlineAtDepth (Segment2d (0, 2, 3, 2), 0.0));
+    // 5: visible over the hidden edge 7: it is what shows, kept.
+    aCollection.Add (OutlineAtDepth (Segment2d (0, 4, 2, 4), 0.0));
+    aCollection.Add (EdgeRecord (Segment2d (0, 0, 4, 0)));
+    aCollection.Add (EdgeRecord (Segment2d (0, 4, 2, 4)));
+    for (size_t i = 0; i < aCollection.NumOfCurves(); ++i) {
+        aCollection.DuplicateItem (i);
+    }
+    ASSERT_EQ (aCollection.NumOfPrjCurves(), 8u);
+    aCollection.SetVisibilityStatus (1, ModelProjector_Curve::Hidden);
+    aCollection.SetVisibilityStatus (7, ModelProjector_Curve::Hidden);
+    const auto& anOutlines = aCollection.ProjectedOutlines();
+    const std::vector<boost::intrusive_ptr<ModelProjector_Outline>> aKept {anOutlines[1], anOutlines[4], anOutlines[5]};
+    EXPECT_EQ (ModelProjector_SimilarCurveEliminator().RemoveRepeatedOutlines (aCollection, 1e-4), 3u);
+    ASSERT_EQ (aCollection.ProjectedOutlines().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ (aCollection.ProjectedOutlines()[i], aKept[i]) << i;
+    }
+    EXPECT_EQ (aCollection.ProjectedEdges().size(), 2u);
 }
 
 TEST (ModelProjector_CurveStore, OutlineIsCutAtTheEdgesItMeets)

@@ -77,6 +77,15 @@ TEST (ModelProjector_Exact, HandCases)
     const ExactDrawing aCylinder = Project (BRepPrimAPI_MakeCylinder (5, 20).Shape(), PlaneOf (gp::DX()));
     EXPECT_NEAR (aCylinder.myVisibleLength, 2 * 20.0 + 2 * 10.0, 1e-6);
 
+    // A box with all edges rounded (10 x 20 x 30, radius 2) seen along Z:
+    // the flat top's rim, the rounds' outer edges, and per corner two
+    // straight blend edges and a quarter circle. The silhouettes of the
+    // rounds run along their edges and are drawn once (the kernel's drawing
+    // has the corner quarter circles twice).
+    const ExactDrawing aRounded = Project (FilletedBox(), PlaneOf (gp::DZ()));
+    EXPECT_NEAR (aRounded.myVisibleLength, 44.0 + 44.0 + 4 * (2.0 + 2.0 + M_PI), 1e-3);
+    EXPECT_NEAR (aRounded.myHiddenLength, aRounded.myVisibleLength, 1e-3);
+
     // Two boxes that pass through each other: with implicit intersections the
     // lines where their faces cross are drawn too.
     BRep_Builder    aBuilder;
@@ -135,8 +144,8 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelHiddenLineRemoval)
 
 TEST (ModelProjector_Exact, AgreesWithTheKernelOnFiles)
 {
-    // Views where the drawings agree; the others are listed in the notes of
-    // the benchmark (silhouettes along tangent edges are drawn twice).
+    // Views where the drawings agree; the other files and views are compared
+    // in the benchmark (bench_ModelProjectorBench --oracle).
     const std::string aBall = VeltoTest::DataPath ("brep/Ball.brep");
     VELTO_REQUIRE_DATA (aBall);
     TopoDS_Shape aBallShape;
