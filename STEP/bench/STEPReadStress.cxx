@@ -29,7 +29,9 @@
 #include <random>
 #include <thread>
 
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace STEPReadStress {
 
@@ -87,30 +89,39 @@ bool Parallel (int theReads, const std::vector<std::string>& theFiles)
     return isSame;
 }
 
-//! One damaged read in a child process, its output in theLog: the faces
-//! read, -1 for false, or what went wrong (-2 a crash, -3 no end in time,
-//! -4 a sanitizer report).
-long ReadInChild (const std::string& thePath, const std::string& theLog, int theTimeout)
+//! The read of one damaged file, in a process of its own (--one): its
+//! output goes to theLog, the faces read (-1 for false) to its last line.
+int ReadOne (const std::string& thePath, const std::string& theLog, int theTimeout)
 {
-    std::fflush (stdout);
+    if (std::freopen (theLog.c_str(), "w", stderr) == nullptr) {
+        return 3;
+    }
+    ::dup2 (::fileno (stderr), 1);
+    ::alarm (static_cast<unsigned> (theTimeout));
+    velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+    long                   aFaces = -1;
+    if (Read (thePath, true, aModel)) {
+        STEPTest::ModelToucher aToucher;
+        aModel.Accept (aToucher);
+        aFaces = aToucher.Faces;
+    }
+    std::fprintf (stderr, "\nRESULT %ld\n", aFaces);
     std::fflush (stderr);
-    const pid_t aChild = ::fork();
-    if (aChild == 0) {
-        if (std::freopen (theLog.c_str(), "w", stderr) == nullptr) {
-            ::_exit (3);
-        }
-        ::dup2 (::fileno (stderr), 1);
-        ::alarm (static_cast<unsigned> (theTimeout));
-        velto::ModelData_Model aModel ((velto::Base_UTF16String()));
-        long                   aFaces = -1;
-        if (Read (thePath, true, aModel)) {
-            STEPTest::ModelToucher aToucher;
-            aModel.Accept (aToucher);
-            aFaces = aToucher.Faces;
-        }
-        std::fprintf (stderr, "\nRESULT %ld\n", aFaces);
-        std::fflush (stderr);
-        ::_exit (0);
+    return 0;
+}
+
+//! Runs ReadOne in a new process of this program: the faces read, -1 for
+//! false, or what went wrong (-2 a crash, -3 no end in time, -4 a sanitizer
+//! report). A new program rather than a fork: several threads start reads
+//! at once, and a forked child of a threaded process may inherit a lock
+//! (the sanitizer's allocator) that no thread of its own will release.
+long ReadInChild (const char* theProgram, const std::string& thePath, const std::string& theLog, int theTimeout)
+{
+    const std::string aTimeout = std::to_string (theTimeout);
+    const char*       anArgs[] = { theProgram, "--one", thePath.c_str(), theLog.c_str(), aTimeout.c_str(), nullptr };
+    pid_t             aChild   = 0;
+    if (::posix_spawn (&aChild, theProgram, nullptr, nullptr, const_cast<char* const*> (anArgs), environ) != 0) {
+        return -2;
     }
     int aStatus = 0;
     ::waitpid (aChild, &aStatus, 0);
@@ -128,7 +139,7 @@ long ReadInChild (const std::string& thePath, const std::string& theLog, int the
     return std::atol (aLog.c_str() + aResult + 8);
 }
 
-bool Cuts (int theOffsets, int theJobs, int theTimeout, const std::vector<std::string>& theFiles)
+bool Cuts (const char* theProgram, int theOffsets, int theJobs, int theTimeout, const std::vector<std::string>& theFiles)
 {
     const char*       aTmp = std::getenv ("TMPDIR");
     const std::string aDir = std::string (aTmp && *aTmp ? aTmp : "/tmp") + "/velto-step-cuts-" + std::to_string (::getpid());
@@ -137,7 +148,7 @@ bool Cuts (int theOffsets, int theJobs, int theTimeout, const std::vector<std::s
     bool         isSound = true;
     for (const std::string& aPath : theFiles) {
         const std::string aText  = ReadText (aPath);
-        const long        aWhole = ReadInChild (aPath, aDir + "/whole.log", theTimeout);
+        const long        aWhole = ReadInChild (theProgram, aPath, aDir + "/whole.log", theTimeout);
         const std::string aName  = aPath.substr (aPath.find_last_of ('/') + 1);
         std::vector<std::pair<std::string, std::string>> aCases; // label, file
         for (int i = 1; i <= theOffsets; ++i) {
@@ -161,7 +172,7 @@ bool Cuts (int theOffsets, int theJobs, int theTimeout, const std::vector<std::s
         for (int j = 0; j < theJobs; ++j) {
             aWorkers.emplace_back ([&] {
                 for (size_t i; (i = aNext++) < aCases.size();) {
-                    aResults[i] = ReadInChild (aCases[i].second, aCases[i].second + ".log", theTimeout);
+                    aResults[i] = ReadInChild (theProgram, aCases[i].second, aCases[i].second + ".log", theTimeout);
                 }
             });
         }
@@ -208,6 +219,9 @@ int main (int theArgc, char** theArgv)
     // uninstrumented libraries).
     OSD_Parallel::SetUseOcctThreads (Standard_True);
     VeltoBench::SilenceKernel();
+    if (theArgc == 5 && std::string (theArgv[1]) == "--one") {
+        return STEPReadStress::ReadOne (theArgv[2], theArgv[3], std::atoi (theArgv[4]));
+    }
     int                      aParallel = 0, anOffsets = 0, aJobs = 4, aTimeout = 300;
     std::vector<std::string> aFiles;
     for (int i = 1; i < theArgc; ++i) {
@@ -233,7 +247,7 @@ int main (int theArgc, char** theArgv)
         isOk = STEPReadStress::Parallel (aParallel, aFiles) && isOk;
     }
     if (anOffsets > 0) {
-        isOk = STEPReadStress::Cuts (anOffsets, aJobs, aTimeout, aFiles) && isOk;
+        isOk = STEPReadStress::Cuts ("/proc/self/exe", anOffsets, aJobs, aTimeout, aFiles) && isOk;
     }
     return isOk ? 0 : 1;
 }

@@ -9,12 +9,10 @@
 #include <IGESBase_TransformHelper.hxx>
 
 #include <Algo_FixShape.hxx>
-#include <Base_Binder.hxx>
 #include <Base_Exception.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
-#include <Base_ThreadSanitizerHints.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Body.hxx>
 #include <ModelData_ShapeFactory.hxx>
@@ -25,12 +23,11 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
-#include <tbb/partitioner.h>
-#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
-#include <IGESSchema_ManifoldSolid.hxx>
-#include <IGESSchema_Shell.hxx>
+#include <IGESSchema_BoundedSurface.hxx>
+#include <IGESSchema_CompositeCurve.hxx>
+#include <IGESSchema_TrimmedSurface.hxx>
 
 #include <cmath>
 #include <unordered_set>
@@ -71,58 +68,46 @@ double IGESModelG_Provider_DroppedScale (const IGESSchema_BaseEntity& theEntity,
     return std::isfinite (aScale) && aScale > 0. ? aScale : 1.;
 }
 
-//! Converts the faces of a solid (186) or shell (514) in parallel into the
-//! generator's memo, so that a single large body gains from the threads:
-//! its shell driver then finds every face converted, and builds the same
-//! shape in the same order.
-void IGESModelG_Provider_ConvertFacesAhead (const IGESSchema_BaseEntity& theEntity, Base_GeneratorV2& theGen)
+//! Whether no two roots of the list can end up with the same kernel edges,
+//! so that they may be converted and healed side by side: healing and the
+//! face drivers add p-curves to a face's edges without a lock of their own.
+//! Faces, shells, loops and edge lists as roots may share edges (damaged
+//! or unusual files); trimmed and bounded surfaces only through a shared
+//! boundary entity, composite curves through a shared segment.
+bool IGESModelG_Provider_AreIndependent (const IGESBase_SortedData::EntityList& theRoots)
 {
-    std::vector<const IGESSchema_Shell*> aShells;
-    if (const IGESSchema_ManifoldSolid* aSolid = dynamic_cast<const IGESSchema_ManifoldSolid*> (&theEntity)) {
-        for (const auto& aShell : aSolid->shells) {
-            if (aShell) {
-                aShells.push_back (aShell.get());
+    std::unordered_set<const IGESSchema_BaseEntity*> aBoundaries;
+    auto aRecord = [&] (const auto& theList) {
+        for (const auto& aBoundary : theList) {
+            if (aBoundary && !aBoundaries.insert (aBoundary.get()).second) {
+                return false;
             }
         }
-    } else if (const IGESSchema_Shell* aShell = dynamic_cast<const IGESSchema_Shell*> (&theEntity)) {
-        aShells.push_back (aShell);
-    }
-    std::vector<boost::intrusive_ptr<Base_HandledObject>> aFaces;
-    std::unordered_set<const IGESSchema_BaseEntity*>      aSeen;
-    for (const IGESSchema_Shell* aShell : aShells) {
-        for (const auto& aFace : aShell->faces) {
-            if (aFace && aSeen.insert (aFace.get()).second) {
-                aFaces.emplace_back (aFace.get());
+        return true;
+    };
+    for (const IGESSchema_EntityPtr& aRoot : theRoots) {
+        switch (aRoot->EntityTypeNumber()) {
+            case 502: case 504: case 508: case 510: case 514:
+                return false;
+            default:
+                break;
+        }
+        if (const IGESSchema_TrimmedSurface* aTrimmed = dynamic_cast<const IGESSchema_TrimmedSurface*> (aRoot.get())) {
+            if (!aRecord (aTrimmed->boundaries)) {
+                return false;
+            }
+        } else if (const IGESSchema_BoundedSurface* aBounded = dynamic_cast<const IGESSchema_BoundedSurface*> (aRoot.get())) {
+            if (!aRecord (aBounded->boundaries)) {
+                return false;
+            }
+        } else if (const IGESSchema_CompositeCurve* aComposite = dynamic_cast<const IGESSchema_CompositeCurve*> (aRoot.get())) {
+            // A segment converts to one edge, whichever wire asks for it.
+            if (!aRecord (aComposite->curves)) {
+                return false;
             }
         }
     }
-    // Fewer faces than this convert faster than the threads start.
-    if (aFaces.size() < 16) {
-        return;
-    }
-    const Base_Binder::ActingScope::Principal aPrincipal = Base_Binder::ActingScope::CurrentThread();
-    Base_ThreadSanitizerHints::Release (&aFaces);
-    // Isolated, so that a thread waiting here never picks up an outer
-    // conversion that may need a source this thread holds.
-    tbb::this_task_arena::isolate ([&] {
-        tbb::parallel_for (
-            tbb::blocked_range<size_t> (0, aFaces.size(), 1),
-            [&] (const tbb::blocked_range<size_t>& theRange) {
-                // Part of the conversion of the body: a face here that needs
-                // a binder the starting thread holds is a cycle.
-                const Base_Binder::ActingScope aScope (aPrincipal);
-                Base_ThreadSanitizerHints::Acquire (&aFaces);
-                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                    opencascade::handle<Standard_Transient> aResult;
-                    boost::intrusive_ptr<Base_Binder>       aBinder;
-                    IGESG_DriverContext                     aContext (&theGen, IGESG_DriverContext::Shape);
-                    theGen.Impl().Paste (aFaces[i], aResult, aBinder, aContext, true);
-                }
-                Base_ThreadSanitizerHints::Release (&aFaces);
-            },
-            tbb::simple_partitioner());
-    });
-    Base_ThreadSanitizerHints::Acquire (&aFaces);
+    return true;
 }
 
 struct IGESModelG_Provider_Slot
@@ -179,9 +164,6 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
         boost::intrusive_ptr<Base_Binder>       aBinder;
         IGESG_DriverContext                     aContext (&theGen, IGESG_DriverContext::Shape);
         const boost::intrusive_ptr<Base_HandledObject> aSource (theEntity.get());
-        if (myParameters.Impl()->myConcurrency) {
-            IGESModelG_Provider_ConvertFacesAhead (*theEntity, theGen);
-        }
         if (!theGen.Impl().Paste (aSource, aResult, aBinder, aContext, true) || aResult.IsNull()) {
             theGen.AddFail (aSource, "Null Target");
             return;
@@ -254,7 +236,7 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
         }
         auto aGeneratorOf = [&] (size_t i) -> Base_GeneratorV2& { return aSlots[i].Generator ? *aSlots[i].Generator : *aGen; };
         aCategoryScope.SetRange (0.f, static_cast<float> (aCount));
-        if (myParameters.Impl()->myConcurrency && aCount >= 6) {
+        if (myParameters.Impl()->myConcurrency && aCount >= 6 && IGESModelG_Provider_AreIndependent (aList)) {
             tbb::task_group_context aGroup;
             tbb::parallel_for (
                 tbb::blocked_range<size_t> (0, aCount),

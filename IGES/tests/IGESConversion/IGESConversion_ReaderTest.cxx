@@ -391,9 +391,9 @@ TEST (IGESConversion_Reader, SerialAndParallelConversionsAgree)
     }
 }
 
-// A solid of many faces has them converted in parallel ahead of its shell
-// (none of the test files has one): a 20-sided prism written as a B-rep
-// solid (186) by the kernel's writer.
+// A solid of many faces, its edges shared through one edge list, healed
+// with its faces repaired in parallel (none of the test files has one): a
+// 20-sided prism written as a B-rep solid (186) by the kernel's writer.
 TEST (IGESConversion_Reader, ManyFacedSolidConvertsAlikeInParallel)
 {
     BRepBuilderAPI_MakePolygon aPolygon;

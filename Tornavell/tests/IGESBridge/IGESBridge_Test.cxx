@@ -74,6 +74,11 @@ struct IGESBridge_ExporterTest_Peer
     std::vector<std::pair<double, double>> mySolids;
 };
 
+//! Areas and volumes are integrated to this relative accuracy: the kernel's
+//! default fixed-order rule is off by up to 1e-3 on these models, and by
+//! different amounts for two files of one model.
+const double THE_IGESBridge_ExporterTest_Accuracy = 1e-7;
+
 IGESBridge_ExporterTest_Peer IGESBridge_ExporterTest_Read (const QString& thePath)
 {
     Message::DefaultMessenger()->RemovePrinters (STANDARD_TYPE (Message_PrinterOStream));
@@ -91,12 +96,12 @@ IGESBridge_ExporterTest_Peer IGESBridge_ExporterTest_Read (const QString& thePat
         ++aPeer.myFaces;
     }
     GProp_GProps anArea;
-    BRepGProp::SurfaceProperties (aShape, anArea);
+    BRepGProp::SurfaceProperties (aShape, anArea, THE_IGESBridge_ExporterTest_Accuracy);
     aPeer.myArea = anArea.Mass();
     for (TopExp_Explorer anIt (aShape, TopAbs_SOLID); anIt.More(); anIt.Next()) {
         GProp_GProps aVolume, aSolidArea;
-        BRepGProp::VolumeProperties (anIt.Current(), aVolume);
-        BRepGProp::SurfaceProperties (anIt.Current(), aSolidArea);
+        BRepGProp::VolumeProperties (anIt.Current(), aVolume, THE_IGESBridge_ExporterTest_Accuracy);
+        BRepGProp::SurfaceProperties (anIt.Current(), aSolidArea, THE_IGESBridge_ExporterTest_Accuracy);
         aPeer.mySolids.emplace_back (std::abs (aVolume.Mass()), aSolidArea.Mass());
     }
     std::sort (aPeer.mySolids.begin(), aPeer.mySolids.end());
@@ -322,9 +327,11 @@ TEST_P (IGESBridge_ExporterConvertTest, OutputsReadAsTheInput)
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     anOutputs << anAgain;
     // The kit's IGES reader keeps its own known differences from the kernel's
-    // on these files (trimmed B-spline faces, edges not made same-parameter):
-    // up to 3e-3 of an area; a STEP file goes through exact geometry.
-    const double aTolerance = isIges ? 5e-3 : 1e-4;
+    // on these files (the spring's face the kernel reads invalid: 2.7e-4 of
+    // a volume). A STEP file goes through exact geometry; its edges are
+    // written without parameter-space curves (the default), so an edge lying
+    // off its surface is projected again: 1.7e-5 of a volume on pmi1.
+    const double aTolerance = isIges ? 5e-4 : 3e-5;
     const IGESBridge_ExporterTest_Peer anExpected = IGESBridge_ExporterTest_Read (anInput);
     for (const QString& anOutput : anOutputs) {
         SCOPED_TRACE (anOutput.toStdString());

@@ -331,6 +331,16 @@ void P21RM_ParserHelper::ParseCombined (boost::string_view&        theText,
             aDriver->Paste (theText, *aPart, theContext, false);
             theCombined.myParts.push_back (aPart);
         }
+        // A part's reader stops after its own ")" or, without parameters,
+        // before it; anything else is a surplus parameter. Left in place, it
+        // would be taken for the next part's keyword and that part lost.
+        if (!theText.empty() && theText.front() != ')' && !P21RM_ParserHelperLocal::IsLetter (theText.front())) {
+            const char* anEnd = theText.data() + theText.size();
+            const char* aClose = FindClose (theText.data(), anEnd);
+            VELTO_LOG_WARNING ("Complex instance: the part " << aName.c_str()
+                               << " has more parameters than its type; the surplus is passed over");
+            theText.remove_prefix (static_cast<size_t> (aClose - theText.data()));
+        }
         if (!theText.empty() && theText.front() == ')') {
             theText.remove_prefix (1);
         }

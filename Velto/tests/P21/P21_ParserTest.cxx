@@ -125,6 +125,26 @@ TEST (P21_ParserTest, UnknownAndBrokenRecords)
     EXPECT_EQ (aLog.All(), "");
 }
 
+// A part of a complex instance with more parameters than its type has:
+// the surplus is passed over with a warning, and the parts after it are
+// still read rather than lost with it.
+TEST (P21_ParserTest, ComplexPartWithSurplusParameters)
+{
+    P21TestSchema::Schema aSchema;
+    for (const char* aRecord : { "#7=(LENGTH_UNIT(1.,'x',(2.))NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));",
+                                 "#7=(LENGTH_UNIT()NAMED_UNIT(*,#3)SI_UNIT(.MILLI.,.METRE.));" }) {
+        P21TestTools::LogCapture aLog;
+        const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, P21TestTools::File (aRecord), true);
+        EXPECT_TRUE (aParsed.IsOk) << aRecord;
+        ASSERT_EQ (aParsed.Model->Size(), 1u) << aRecord;
+        const P21TestSchema::CombinedNamedUnit& aUnit =
+            dynamic_cast<const P21TestSchema::CombinedNamedUnit&> (*aParsed.Model->Find (7));
+        EXPECT_EQ (aUnit.prefix.Value, P21TestSchema::Prefix_Milli) << aRecord;
+        EXPECT_EQ (aUnit.myParts.size(), 1u) << aRecord;
+        EXPECT_EQ (aLog.Count ("more parameters than its type"), 1u) << aRecord << "\n" << aLog.All();
+    }
+}
+
 // Files that are not exchange files, or are cut short, give false and a
 // message, never a crash.
 TEST (P21_ParserTest, BadFiles)
