@@ -72,6 +72,14 @@ void IGESBase_TransformHelper::Transform (const IGESSchema_BaseEntity& theEntity
         return;
     }
     aTrsf2d.SetRotation (gp_Pnt2d (0., 0.), std::atan2 (aMatrix.Value (2, 1), aMatrix.Value (1, 1)));
+    // A clockwise arc or conic in the parameter plane is written with a
+    // matrix that turns its plane over: the 2D block is then a reflection,
+    // and taking only its rotation would mirror the curve.
+    if (aMatrix.Value (1, 1) * aMatrix.Value (2, 2) - aMatrix.Value (1, 2) * aMatrix.Value (2, 1) < 0.) {
+        gp_Trsf2d aMirror;
+        aMirror.SetMirror (gp_Ax2d (gp_Pnt2d (0., 0.), gp_Dir2d (1., 0.)));
+        aTrsf2d.Multiply (aMirror);
+    }
     if (std::fabs (aScale - 1.) > 1e-12) {
         gp_Trsf2d aScaling;
         aScaling.SetScale (gp_Pnt2d (0., 0.), aScale);

@@ -267,7 +267,8 @@ void IGESG_Driver<IGESSchema_ToroidalSurface>::Paste (const boost::intrusive_ptr
     IGESGGeom_SurfaceDrivers_PlaceElementary (*theEntity, aSurface, aGen);
     const double                           anAngle = IGESGGeom_SurfaceDrivers_AngleScale (aGen);
     opencascade::handle<BaseGGeom_Surface> aWrapper = new BaseGGeom_Surface (aSurface, anAngle, anAngle);
-    aWrapper->myTrsf.SetRotation (gp_Pnt2d (0., 0.), M_PI / 2.);
+    // u runs round the axis and v round the tube, as on the kernel torus (and
+    // as the kernel's reader and our writer take them): no swap of the two.
     aWrapper->SetPCurvesUnusable (!isParametrised);
     IGESGGeom_SurfaceDrivers_Store (aWrapper, theResult, theContext, false);
 }

@@ -14,6 +14,7 @@
 #include <IGESSchema_Line.hxx>
 #include <IGESSchema_OffsetCurve.hxx>
 #include <IGESSchema_SplineCurve.hxx>
+#include <IGESSchema_TransformationMatrix.hxx>
 
 #include <Base_GeneratorV2.hxx>
 #include <Base_RWInfo.hxx>
@@ -26,6 +27,7 @@
 #include <Geom_OffsetCurve.hxx>
 #include <Geom_Parabola.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <Geom2d_Curve.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <BRep_Builder.hxx>
@@ -202,6 +204,52 @@ TEST (IGESConversion_CurveDrivers, SplinesOffsetsAndUnits)
     boost::intrusive_ptr<vi::IGESSchema_Line> aBroken (new vi::IGESSchema_Line());
     aBroken->endPoint = { NAN, 0., 0. };
     EXPECT_TRUE (Curve3d (aBroken).IsNull());
+}
+
+TEST (IGESConversion_CurveDrivers, ParameterSpaceArcsFollowTheirMatrix)
+{
+    // An arc in the parameter plane is counter-clockwise in its own plane: a
+    // clockwise one comes with a matrix that turns that plane over. Read as
+    // a parameter-space curve it must run where the model-space reading
+    // runs, in x and y; a matrix taken for its rotation alone mirrors it.
+    const struct
+    {
+        const char*           Name;
+        std::array<double, 9> Rotation;
+    } aCases[] = {
+        { "turned over about x", { 1., 0., 0., 0., -1., 0., 0., 0., -1. } },
+        { "turned over about a diagonal", { 0., 1., 0., 1., 0., 0., 0., 0., -1. } },
+        { "plain rotation", { 0., -1., 0., 1., 0., 0., 0., 0., 1. } },
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        boost::intrusive_ptr<vi::IGESSchema_CircularArc> anArc (new vi::IGESSchema_CircularArc());
+        anArc->center = { 0., 0. };
+        anArc->startPoint = { 2., 0. };
+        anArc->endPoint = { 0., 2. };
+        boost::intrusive_ptr<vi::IGESSchema_TransformationMatrix> aMatrix (new vi::IGESSchema_TransformationMatrix());
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                aMatrix->matrix[i][j] = aCase.Rotation[3 * i + j];
+            }
+        }
+        aMatrix->matrix[0][3] = 13.;
+        aMatrix->matrix[1][3] = -4.;
+        anArc->transformation = aMatrix;
+        const opencascade::handle<Geom_Curve> aModel = Curve3d (anArc);
+        const opencascade::handle<Standard_Transient> aResult = Convert (anArc, vi::IGESG_DriverContext::Geometry2d);
+        const vi::BaseGGeom_PCurve* aPCurve = dynamic_cast<const vi::BaseGGeom_PCurve*> (aResult.get());
+        ASSERT_FALSE (aModel.IsNull());
+        ASSERT_TRUE (aPCurve && !aPCurve->Curve().IsNull());
+        const opencascade::handle<Geom2d_Curve> aCurve = aPCurve->Curve();
+        for (int i = 0; i <= 4; ++i) {
+            const double aT = i / 4.;
+            const gp_Pnt   aPoint = aModel->Value (aModel->FirstParameter() + aT * (aModel->LastParameter() - aModel->FirstParameter()));
+            const gp_Pnt2d aPoint2d = aCurve->Value (aCurve->FirstParameter() + aT * (aCurve->LastParameter() - aCurve->FirstParameter()));
+            EXPECT_NEAR (aPoint2d.X(), aPoint.X(), 1e-9);
+            EXPECT_NEAR (aPoint2d.Y(), aPoint.Y(), 1e-9);
+        }
+    }
 }
 
 TEST (IGESConversion_CurveDrivers, CurvesBecomeWires)

@@ -38,9 +38,9 @@ struct FileCase
     //!   a parameter-space curve for the length along the generatrix, where
     //!   IGES (and our reader) measure it along the axis (Bottom, MSBO).
     double Kernel[2][2];
-    //! The same for our own reader in the default curve mode; 0 where it
-    //! misreads the file (its own faults, see the table).
-    double Ours[2];
+    //! The same for our own reader, by curve mode and write mode; 0 where
+    //! it misreads the file (its own faults, see the table).
+    double Ours[2][2];
 };
 
 //! Areas and volumes are integrated to this relative accuracy: the kernel's
@@ -49,20 +49,21 @@ struct FileCase
 const double THE_ACCURACY = 1e-7;
 
 const FileCase THE_FILES[] = {
-    { "iges/OCC8842_cone_CATIA.igs", { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } }, { 1e-6, 1e-6 } },
-    { "iges/OCC8842_cylinder_Ideas.igs", { { 3e-6, 1e-6 }, { 1e-6, 1e-6 } }, { 3e-6, 2e-6 } },
+    { "iges/OCC8842_cone_CATIA.igs", { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } }, { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } } },
+    { "iges/OCC8842_cylinder_Ideas.igs", { { 3e-6, 1e-6 }, { 1e-6, 1e-6 } }, { { 3e-6, 2e-6 }, { 1e-6, 1e-6 } } },
     // Our reader projects the edge curves of this face differently from the
     // kernel.
-    { "iges/PRO20359-L1.igs", { { 2e-6, 2e-6 }, { 1e-6, 1e-6 } }, { 1e-4, 1e-4 } },
-    { "iges/bearing.iges", { { 3e-5, 3e-5 }, { 1e-6, 1e-6 } }, { 3e-5, 3e-5 } },
-    { "iges/bug22869_Spring.igs", { { 1e-6, 2e-3 }, { 1e-6, 2e-3 } }, { 5e-5, 2e-3 } },
+    { "iges/PRO20359-L1.igs", { { 2e-6, 2e-6 }, { 1e-6, 1e-6 } }, { { 1e-4, 1e-4 }, { 2e-6, 2e-6 } } },
+    { "iges/bearing.iges", { { 3e-5, 3e-5 }, { 1e-6, 1e-6 } }, { { 3e-5, 3e-5 }, { 1e-6, 1e-6 } } },
+    { "iges/bug22869_Spring.igs", { { 1e-6, 2e-3 }, { 1e-6, 2e-3 } }, { { 5e-5, 2e-3 }, { 5e-5, 2e-3 } } },
     // Our reader reads the sphere's face of the bounded surfaces 16% large.
-    { "brep/Ball.brep", { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } }, { 1e-6, 0. } },
-    // Our reader reads the bounded surfaces 4e-4 small, invalid.
-    { "brep/bottle.brep", { { 3e-6, 1e-6 }, { 1e-6, 1e-6 } }, { 3e-6, 0. } },
-    { "brep/face1.brep", { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } }, { 1e-6, 1e-6 } },
-    { "brep/wedge_ok.brep", { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } }, { 1e-6, 1e-6 } },
-    { "brep/Bottom.brep", { { 1e-6, 1e-6 }, { 1e-3, 1e-6 } }, { 1e-6, 1e-6 } },
+    { "brep/Ball.brep", { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } }, { { 1e-6, 0. }, { 1e-6, 0. } } },
+    // Our reader reads the bounded surfaces 4e-4 small, invalid, unless the
+    // parameter-space curves are written.
+    { "brep/bottle.brep", { { 3e-6, 1e-6 }, { 1e-6, 1e-6 } }, { { 3e-6, 0. }, { 1e-6, 1e-6 } } },
+    { "brep/face1.brep", { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } }, { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } } },
+    { "brep/wedge_ok.brep", { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } }, { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } } },
+    { "brep/Bottom.brep", { { 1e-6, 1e-6 }, { 1e-3, 1e-6 } }, { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } } },
 };
 
 bool IsBRep (const std::string& thePath)
@@ -170,15 +171,14 @@ TEST_P (IGESExport_FilesTest, KernelReadsTheModelWritten)
         EXPECT_TRUE (aFailures.empty()) << aFailures;
         aCompare (aRead, aCase.Kernel[hasPCurves ? 1 : 0][aModeIndex]);
     }
-    // Our reader still misreads parameter-space curves of loops on planes
-    // and tori, and stalls on some: only the default curve mode is compared.
-    if (!hasPCurves && aCase.Ours[aModeIndex] > 0.) {
+    const double anOurs = aCase.Ours[hasPCurves ? 1 : 0][aModeIndex];
+    if (anOurs > 0.) {
         SCOPED_TRACE ("our reader");
         velto::ModelData_Model aBack;
         ASSERT_TRUE (Load (aPath, aBack));
         Shapes aRead;
         aBack.Accept (aRead);
-        aCompare (VeltoTest::Measure (aRead.Compound, THE_ACCURACY), aCase.Ours[aModeIndex]);
+        aCompare (VeltoTest::Measure (aRead.Compound, THE_ACCURACY), anOurs);
     }
 }
 
