@@ -11,6 +11,7 @@
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <STEPControl_Reader.hxx>
 #include <VeltoTest.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gtest/gtest.h>
@@ -145,22 +146,40 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelHiddenLineRemoval)
 TEST (ModelProjector_Exact, AgreesWithTheKernelOnFiles)
 {
     // Views where the drawings agree; the other files and views are compared
-    // in the benchmark (bench_ModelProjectorBench --oracle).
-    const std::string aBall = VeltoTest::DataPath ("brep/Ball.brep");
+    // in the benchmark (bench_ModelProjectorBench --oracle). The kernel leaves
+    // edges between faces that continue each other beyond tangency out of its
+    // drawing; we draw those between patches (the bottle's) and, like the
+    // kernel, no seams (Ball's and linkrods' such lines are seams).
+    const std::string aBall = VeltoTest::DataPath ("brep/Ball.brep"), aBottle = VeltoTest::DataPath ("brep/bottle.brep"),
+                      aLinkrods = VeltoTest::DataPath ("step/linkrods.step");
     VELTO_REQUIRE_DATA (aBall);
-    TopoDS_Shape aBallShape;
+    VELTO_REQUIRE_DATA (aBottle);
+    VELTO_REQUIRE_DATA (aLinkrods);
     BRep_Builder aBuilder;
+    TopoDS_Shape aBallShape, aBottleShape;
     ASSERT_TRUE (BRepTools::Read (aBallShape, aBall.c_str(), aBuilder));
-    const std::pair<TopoDS_Shape, std::vector<gp_Dir>> aCases[] = {
-        {aBallShape, {gp_Dir (1, 0.2, 0.1), gp_Dir (1, 1, 1)}},
+    ASSERT_TRUE (BRepTools::Read (aBottleShape, aBottle.c_str(), aBuilder));
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (aLinkrods.c_str()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    const struct
+    {
+        TopoDS_Shape        myShape;
+        std::vector<gp_Dir> myViews;
+        bool                myDrawsPatchEdges;
+    } aCases[] = {
+        {aBallShape, {gp_Dir (1, 0.2, 0.1), gp_Dir (1, 1, 1)}, false},
+        {aBottleShape, {gp_Dir (1, 1, 1)}, true},
+        {aReader.OneShape(), {gp_Dir (1, 1, 1)}, false},
     };
     for (const auto& aCase : aCases) {
-        for (const gp_Dir& aView : aCase.second) {
+        for (const gp_Dir& aView : aCase.myViews) {
             const ModelData_Plane aPlane   = PlaneOf (aView);
-            const ExactDrawing    aDrawing = Project (aCase.first, aPlane);
-            const OracleDrawing   anOracle = ExactOracle (aCase.first, aPlane);
-            EXPECT_NEAR (aDrawing.myVisibleLength, anOracle.myVisibleLength, 0.01 * anOracle.myVisibleLength);
-            EXPECT_NEAR (aDrawing.myHiddenLength, anOracle.myHiddenLength, 0.02 * (anOracle.myVisibleLength + anOracle.myHiddenLength));
+            const ExactDrawing    aDrawing = Project (aCase.myShape, aPlane);
+            const OracleDrawing   anOracle = ExactOracle (aCase.myShape, aPlane);
+            const double aVisible = anOracle.myVisibleLength + (aCase.myDrawsPatchEdges ? anOracle.myVisibleSmoothLength : 0.0);
+            EXPECT_NEAR (aDrawing.myVisibleLength, aVisible, 0.01 * aVisible);
+            EXPECT_NEAR (aDrawing.myHiddenLength, anOracle.myHiddenLength, 0.02 * (aVisible + anOracle.myHiddenLength));
         }
     }
 }
