@@ -37,7 +37,7 @@
 #include <tbb/blocked_range.h>
 #include <tbb/info.h>
 #include <tbb/parallel_for.h>
-#include <tbb/parallel_pipeline.h>
+#include <ModelPrs_IndexPipeline.hxx>
 #include <tbb/spin_mutex.h>
 
 #include <unordered_map>
@@ -356,40 +356,26 @@ void ApplierRun (const std::vector<ApplierEntry>& theEntries,
             aGroups[anInserted.first->second].push_back (&anEntry);
         }
     }
-    // Items carry an index only: TBB frees the buffers of items in flight
-    // when a stage throws without destroying what they hold, so what an item
-    // owns lives in its slot here and is released as the stack unwinds. A
-    // slot is emptied once displayed, which keeps memory to the live items.
+    // What a group's items produce lives in its slot (see ModelPrs_IndexPipeline).
     std::vector<std::vector<ApplierObjectList> > aSlots (aGroups.size());
-    size_t aNext = 0;
     const size_t aTokens = static_cast<size_t> (tbb::info::default_concurrency()) * ModelPrs_DisplayerApplier::TokensPerThread();
-    tbb::parallel_pipeline (
-        aTokens,
-        tbb::make_filter<void, size_t> (tbb::filter_mode::serial_in_order,
-                                        [&] (tbb::flow_control& theControl) -> size_t {
-                                            if (aNext >= aGroups.size()) {
-                                                theControl.stop();
-                                                return 0;
-                                            }
-                                            return aNext++;
-                                        })
-            & tbb::make_filter<size_t, size_t> (tbb::filter_mode::parallel,
-                                                [&] (size_t theGroup) -> size_t {
-                                                    for (const ApplierEntry* anEntry : aGroups[theGroup]) {
-                                                        if (aState.IsCanceled()) {
-                                                            break;
-                                                        }
-                                                        const Base_ProgressScope anEntryScope (aScope, 1.f);
-                                                        aSlots[theGroup].push_back (ApplierPrepare (aState, *anEntry, nullptr));
-                                                    }
-                                                    return theGroup;
-                                                })
-            & tbb::make_filter<size_t, void> (tbb::filter_mode::serial_out_of_order, [&] (size_t theGroup) {
-                  const std::vector<ApplierObjectList> anObjects = std::move (aSlots[theGroup]);
-                  for (size_t i = 0; i < anObjects.size() && !aState.IsCanceled(); ++i) {
-                      ApplierDisplay (aState, *aGroups[theGroup][i], anObjects[i], nullptr);
-                  }
-              }));
+    ModelPrs_IndexPipeline::Run (
+        aGroups.size(), aTokens,
+        [&] (size_t theGroup) {
+            for (const ApplierEntry* anEntry : aGroups[theGroup]) {
+                if (aState.IsCanceled()) {
+                    break;
+                }
+                const Base_ProgressScope anEntryScope (aScope, 1.f);
+                aSlots[theGroup].push_back (ApplierPrepare (aState, *anEntry, nullptr));
+            }
+        },
+        [&] (size_t theGroup) {
+            const std::vector<ApplierObjectList> anObjects = std::move (aSlots[theGroup]);
+            for (size_t i = 0; i < anObjects.size() && !aState.IsCanceled(); ++i) {
+                ApplierDisplay (aState, *aGroups[theGroup][i], anObjects[i], nullptr);
+            }
+        });
 }
 
 void ApplierCollect (const ModelData_SceneGraphElement& theElement,

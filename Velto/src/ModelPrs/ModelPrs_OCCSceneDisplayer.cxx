@@ -25,7 +25,7 @@
 #include <tbb/blocked_range.h>
 #include <tbb/info.h>
 #include <tbb/parallel_for.h>
-#include <tbb/parallel_pipeline.h>
+#include <ModelPrs_IndexPipeline.hxx>
 #include <tbb/task_group.h>
 
 #include <unordered_map>
@@ -285,36 +285,22 @@ void ModelPrs_OCCSceneDisplayer::Run (InputList& theInputs, Base_ProgressStatus&
         return;
     }
 
-    // Items carry an index only: TBB frees the buffers of items in flight
-    // when a stage throws without destroying what they hold, so the records
-    // of a group live in its slot here and are released as the stack
-    // unwinds. A slot is emptied once displayed.
+    // A group's records live in its slot (see ModelPrs_IndexPipeline).
     std::vector<std::unique_ptr<ModelPrs_OCCSceneDisplayer_Records> > aSlots (aGroups.size());
-    size_t aNext = 0;
     const size_t aTokens = static_cast<size_t> (tbb::info::default_concurrency()) * TokensPerThread();
-    tbb::parallel_pipeline (
-        aTokens,
-        tbb::make_filter<void, size_t> (tbb::filter_mode::serial_in_order,
-                                        [&] (tbb::flow_control& theControl) -> size_t {
-                                            if (aNext >= aGroups.size()) {
-                                                theControl.stop();
-                                                return 0;
-                                            }
-                                            return aNext++;
-                                        })
-            & tbb::make_filter<size_t, size_t> (tbb::filter_mode::parallel,
-                                                [&] (size_t theGroup) -> size_t {
-                                                    if (!theStatus.WasCanceled()) {
-                                                        aSlots[theGroup] = aCompute (aGroups[theGroup]);
-                                                    }
-                                                    return theGroup;
-                                                })
-            & tbb::make_filter<size_t, void> (tbb::filter_mode::serial_out_of_order, [&] (size_t theGroup) {
-                  const std::unique_ptr<ModelPrs_OCCSceneDisplayer_Records> aRecords = std::move (aSlots[theGroup]);
-                  if (aRecords && !theStatus.WasCanceled()) {
-                      Display (*aRecords);
-                  }
-              }));
+    ModelPrs_IndexPipeline::Run (
+        aGroups.size(), aTokens,
+        [&] (size_t theGroup) {
+            if (!theStatus.WasCanceled()) {
+                aSlots[theGroup] = aCompute (aGroups[theGroup]);
+            }
+        },
+        [&] (size_t theGroup) {
+            const std::unique_ptr<ModelPrs_OCCSceneDisplayer_Records> aRecords = std::move (aSlots[theGroup]);
+            if (aRecords && !theStatus.WasCanceled()) {
+                Display (*aRecords);
+            }
+        });
 }
 
 } // namespace internal
