@@ -208,6 +208,15 @@ void IGESG_Driver<IGESSchema_BoundedSurface>::Paste (const boost::intrusive_ptr<
     TopoDS_Face aFace;
     if (!theEntity->boundaries.empty()) {
         BRep_Builder().MakeFace (aFace, aSurface.Surface, 1e-7);
+        // Turned over before the wires go in, so that they are stored turned
+        // over too, as the trimmed surface does: a surface whose normal is
+        // reversed has its parameters mirrored against the file's, and a
+        // loop running round a closed surface (along a sphere's seam) keeps
+        // its inside only when its sense is mirrored with them; the healing
+        // cannot tell it from its outside.
+        if (aSurface.Wrapper->IsNormalReversed()) {
+            aFace.Reverse();
+        }
         IGESGTopo_WireContext aWires (&aGen, theEntity, theEntity->surface);
         if (IGESGTopo_FaceDrivers_AddWires (aFace, theEntity->boundaries, aWires) == 0) {
             aGen.AddWarning (theEntity, "Skipping face without subshapes");
@@ -215,15 +224,15 @@ void IGESG_Driver<IGESSchema_BoundedSurface>::Paste (const boost::intrusive_ptr<
         }
     } else if (aSurface.HasFiniteBounds()) {
         aFace = IGESGTopo_FaceDrivers_NaturalFace (aSurface.Surface);
+        if (aFace.IsNull()) {
+            return;
+        }
+        if (aSurface.Wrapper->IsNormalReversed()) {
+            aFace.Reverse();
+        }
     } else {
         aGen.AddFail (theEntity, "No boundaries specified. Surface not converted");
         return;
-    }
-    if (aFace.IsNull()) {
-        return;
-    }
-    if (aSurface.Wrapper->IsNormalReversed()) {
-        aFace.Reverse();
     }
     aSurface.MovePCurves (aFace, theEntity.get());
     if (!IGESGTopo_FaceDrivers_CheckBoundaries (aFace, aSurface.Surface, aGen, theEntity)) {

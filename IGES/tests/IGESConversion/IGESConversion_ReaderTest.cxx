@@ -275,6 +275,39 @@ TEST (IGESConversion_Reader, ScaledRootsKeepTheirScale)
     }
 }
 
+TEST (IGESConversion_Reader, BoundedSphereKeepsItsInsideAcrossTheSeam)
+{
+    // A whole sphere as a surface of revolution, bounded in parameter space
+    // by a loop that runs along its seam and has a notch cut across it (two
+    // triangles, one each side of the seam, as a writer lays them out). The
+    // surface's parameters are mirrored against the file's; the face must
+    // keep the sphere less the notch, not the sphere and the notch again.
+    const double R = 10., a = 1.5 * M_PI, b = 2.5 * M_PI, t = 2. * M_PI;
+    IGESTest::FileBuilder aBuilder;
+    const int anAxis = aBuilder.Add (110, 0, "110,0.,0.,0.,0.,1.,0.;");
+    const int anArc  = aBuilder.Add (100, 0, "100,0.,0.,0.,0.,-10.,0.,10.;");
+    const int aSphere = aBuilder.Add (120, 0, "120," + std::to_string (anAxis) + "," + std::to_string (anArc) + ",0.,"
+                                                  + std::to_string (t) + ";");
+    const double aLoop[][4] = { { a, 0., 5.8, 0. },   { 5.8, 0., 6.3, 0.5 },    { 6.3, 0.5, 6.8, 0. },    { 6.8, 0., b, 0. },
+                                { b, t, 6.8, t },     { 6.8, t, 6.3, t - 0.5 }, { 6.3, t - 0.5, 5.8, t }, { 5.8, t, a, t } };
+    std::string aBoundary = "141,0,2," + std::to_string (aSphere) + ",8";
+    for (const auto& aLine : aLoop) {
+        char aText[160];
+        std::snprintf (aText, sizeof (aText), "110,%.15g,%.15g,0.,%.15g,%.15g,0.;", aLine[0], aLine[1], aLine[2], aLine[3]);
+        // No model-space curve: the loop is given in parameter space only.
+        aBoundary += ",0,1,1," + std::to_string (aBuilder.Add (110, 0, aText));
+    }
+    const int aBounds = aBuilder.Add (141, 0, aBoundary + ";");
+    aBuilder.Add (143, 0, "143,0," + std::to_string (aSphere) + ",1," + std::to_string (aBounds) + ";");
+    // The notch's area: R^2 cos(t) integrated over two triangles of height
+    // 0.5 on [5.8, 6.8].
+    const double aNotch = 2. * R * R * (2. * std::cos (6.3) - std::cos (5.8) - std::cos (6.8));
+    const Summary aRead = Read (WriteTemp ("notched-sphere.igs", aBuilder.Text()), false, false, -1, 0, false, 1e-9);
+    EXPECT_EQ (aRead.Faces, 1);
+    EXPECT_TRUE (aRead.IsValid);
+    EXPECT_NEAR (aRead.Area, 4. * M_PI * R * R - aNotch, 1e-6 * aRead.Area);
+}
+
 struct PartCollector : public velto::ModelData_Model::VoidElementVisitor
 {
     std::vector<velto::ModelData_Part> Parts;
