@@ -340,6 +340,9 @@ void IGESWGTopo_BodyConverter::Convert (const ModelData_Body&                   
     IGESBase_AttributeHelper::ConvertAttributes (theBody, *aDefinition,
                                                  std::static_pointer_cast<IGESWGTopo_GeneratorContext> (aGenerator->Context()));
     theResult = aDefinition;
+    if (theShared->Retire) {
+        theShared->Retire (std::move (aGenerator));
+    }
 }
 
 // =======================================================================

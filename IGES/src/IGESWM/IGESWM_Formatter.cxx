@@ -21,7 +21,9 @@
 #include <tbb/partitioner.h>
 #include <tbb/task_group.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +42,63 @@ namespace IGESWM_FormatterLocal {
 
 //! The most records a section holds: the sequence numbers have 7 columns.
 static const uint64_t THE_MAX_RECORDS = 9999999;
+
+//! Entities formatted between two progress steps, and the least run a
+//! thread takes on.
+static const size_t THE_ENTITIES_PER_STEP = 64;
+
+//! Collects records for a stream and writes them out in blocks.
+class RecordBuffer
+{
+public:
+    explicit RecordBuffer (std::ostream& theStream) : myStream (theStream), mySize (0) {}
+
+    ~RecordBuffer() { Flush(); }
+
+    RecordBuffer (const RecordBuffer&) = delete;
+    RecordBuffer& operator= (const RecordBuffer&) = delete;
+
+    void Append (const char* theText, size_t theLength)
+    {
+        if (mySize + theLength > sizeof (myData)) {
+            Flush();
+            if (theLength > sizeof (myData)) {
+                myStream.write (theText, static_cast<std::streamsize> (theLength));
+                return;
+            }
+        }
+        std::memcpy (myData + mySize, theText, theLength);
+        mySize += theLength;
+    }
+
+    //! theValue right-aligned in theWidth columns (wider when it needs more).
+    void AppendNumber (uint64_t theValue, size_t theWidth)
+    {
+        char   aDigits[24];
+        size_t aLength = sizeof (aDigits);
+        do {
+            aDigits[--aLength] = static_cast<char> ('0' + theValue % 10);
+            theValue /= 10;
+        } while (theValue != 0);
+        while (sizeof (aDigits) - aLength < theWidth && aLength > 0) {
+            aDigits[--aLength] = ' ';
+        }
+        Append (aDigits + aLength, sizeof (aDigits) - aLength);
+    }
+
+    void Flush()
+    {
+        if (mySize != 0) {
+            myStream.write (myData, static_cast<std::streamsize> (mySize));
+            mySize = 0;
+        }
+    }
+
+private:
+    std::ostream& myStream;
+    char          myData[1 << 16];
+    size_t        mySize;
+};
 
 //! The writer of theKey for theEntity, or none (logged at DEBUG).
 static const IGESWM_BaseDriver* GetDriver (const IGESWM_Formatter::DriverTable& theTable, int64_t theKey,
@@ -112,6 +171,15 @@ private:
 };
 
 } // namespace IGESWM_FormatterLocal
+
+// =======================================================================
+IGESWM_Formatter::PhaseTime IGESWM_Formatter::PhaseTime::Now()
+{
+    PhaseTime aTime;
+    aTime.Wall = std::chrono::duration<double> (std::chrono::steady_clock::now().time_since_epoch()).count();
+    aTime.Cpu  = static_cast<double> (std::clock()) / CLOCKS_PER_SEC;
+    return aTime;
+}
 
 // =======================================================================
 IGESWM_Formatter::IGESWM_Formatter (const std::shared_ptr<IGESBase_Model>& theModel,
@@ -309,9 +377,9 @@ bool IGESWM_Formatter::FormatDirectoryEntryAndParameterData (std::ostream&      
     const DriverTable& aTable = Table();
 
     auto aStep = [&] (size_t theIndex) {
-        Base_ProgressScope anEntityScope (aScope, 1.f);
         const IGESSchema_EntityPtr& anEntity = anEntries[theIndex].Entity;
         const unsigned long aNumber = static_cast<unsigned long> (2 * theIndex + 1);
+        aResults[theIndex].Reserve();
         const int64_t aKey = 100 * static_cast<int64_t> (anEntity->EntityTypeNumber()) + anEntity->formNumber;
         if (const IGESWM_BaseDriver* aDriver = IGESWM_FormatterLocal::GetDriver (aTable, aKey, *anEntity)) {
             aDriver->Paste (anEntity, aResults[theIndex], aNumber, theContext);
@@ -322,25 +390,34 @@ bool IGESWM_Formatter::FormatDirectoryEntryAndParameterData (std::ostream&      
             IGESWM_BaseDriver::PasteTypeOnly (anEntity, aResults[theIndex], aNumber, theContext);
         }
     };
-    const bool isConcurrent = myParameters.Impl() ? myParameters.Impl()->myConcurrency : true;
-    if (isConcurrent && aSize >= 1) {
-        tbb::task_group_context aTaskContext (tbb::task_group_context::bound);
-        Base_ThreadSanitizerHints::Release (&aResults);
-        tbb::parallel_for (tbb::blocked_range<size_t> (0, aSize, 1),
-            [&] (const tbb::blocked_range<size_t>& theRange) {
-                Base_ThreadSanitizerHints::Acquire (&aResults);
-                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                    aStep (i);
-                }
-                Base_ThreadSanitizerHints::Release (&aResults);
-            },
-            tbb::simple_partitioner(), aTaskContext);
-        Base_ThreadSanitizerHints::Acquire (&aResults);
-    } else {
-        for (size_t i = 0; i < aSize; ++i) {
+    // One progress step per run of entities: a step takes the lock of the
+    // range that every thread shares, and most entities take less time to
+    // format than that.
+    auto aSteps = [&] (size_t theBegin, size_t theEnd) {
+        Base_ProgressScope aRunScope (aScope, static_cast<float> (theEnd - theBegin));
+        for (size_t i = theBegin; i != theEnd; ++i) {
             aStep (i);
         }
+    };
+    const PhaseTime aStart = PhaseTime::Now();
+    const bool isConcurrent = myParameters.Impl() ? myParameters.Impl()->myConcurrency : true;
+    if (isConcurrent && aSize > IGESWM_FormatterLocal::THE_ENTITIES_PER_STEP) {
+        tbb::task_group_context aTaskContext (tbb::task_group_context::bound);
+        Base_ThreadSanitizerHints::Release (&aResults);
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, aSize, IGESWM_FormatterLocal::THE_ENTITIES_PER_STEP),
+            [&] (const tbb::blocked_range<size_t>& theRange) {
+                Base_ThreadSanitizerHints::Acquire (&aResults);
+                aSteps (theRange.begin(), theRange.end());
+                Base_ThreadSanitizerHints::Release (&aResults);
+            },
+            tbb::auto_partitioner(), aTaskContext);
+        Base_ThreadSanitizerHints::Acquire (&aResults);
+    } else {
+        for (size_t i = 0; i < aSize; i += IGESWM_FormatterLocal::THE_ENTITIES_PER_STEP) {
+            aSteps (i, std::min (aSize, i + IGESWM_FormatterLocal::THE_ENTITIES_PER_STEP));
+        }
     }
+    myFormattingTime = PhaseTime::Now() - aStart;
 
     bool isComplete = true;
     uint64_t aLines = 0;
@@ -355,27 +432,29 @@ bool IGESWM_Formatter::FormatDirectoryEntryAndParameterData (std::ostream&      
         return false;
     }
 
+    // Records are gathered in a buffer and handed to the stream in large
+    // blocks: two stream calls per record cost more than the formatting.
+    IGESWM_FormatterLocal::RecordBuffer aBuffer (theStream);
     uint64_t aPointer = 1;
-    StringType aField;
     for (const EntityFormatResult& aResult : aResults) {
         const StringType& aText = aResult.directoryEntry;
-        aField.clear();
-        IGESWM_FormatterHelper::AppendField (static_cast<int64_t> (aPointer), 8, ' ', aField);
-        theStream.write (aText.data(), 8);
-        theStream.write (aField.data(), static_cast<std::streamsize> (aField.size()));
-        theStream.write (aText.data() + 8, static_cast<std::streamsize> (aText.size() - 8));
+        aBuffer.Append (aText.data(), 8);
+        aBuffer.AppendNumber (aPointer, 8);
+        aBuffer.Append (aText.data() + 8, aText.size() - 8);
         aPointer += static_cast<uint64_t> (aResult.lineCount);
     }
     unsigned long aRecord = 0;
     for (EntityFormatResult& aResult : aResults) {
         const StringType& aText = aResult.parameterData;
         for (size_t i = 0; i + 72 <= aText.size(); i += 72) {
-            theStream.write (aText.data() + i, 72);
-            const StringType aTail = IGESWM_FormatterHelper::FormatSequenceSection ('P', ++aRecord, 0);
-            theStream.write (aTail.data(), static_cast<std::streamsize> (aTail.size()));
+            aBuffer.Append (aText.data() + i, 72);
+            aBuffer.Append ("P", 1);
+            aBuffer.AppendNumber (++aRecord, 7);
+            aBuffer.Append ("\n", 1);
         }
         StringType().swap (aResult.parameterData);
     }
+    aBuffer.Flush();
     theContext.directoryRecords = 2 * aSize;
     theContext.dataRecords = aRecord;
     return isComplete;

@@ -3,6 +3,8 @@
 #include <X3DBase_SceneGraph.hxx>
 #include <X3DGrouping_X3DGroupingNode.hxx>
 
+#include <algorithm>
+
 namespace velto {
 namespace internal {
 
@@ -21,7 +23,11 @@ void VRMLBase_Formatter::Format (const opencascade::handle<X3DBase_Document>& th
     }
     myStream << "#VRML V2.0 utf8\n";
     for (const auto& anItem : theDocument->MetaItems()) {
-        myStream << "# META \"" << anItem.Name.Data() << "\" \"" << anItem.Content.Data() << "\"\n";
+        // A line break would end the comment and leave the rest to be read
+        // as nodes.
+        std::string aLine = "# META " + QuotedString (anItem.Name.Data()) + " " + QuotedString (anItem.Content.Data());
+        std::replace_if (aLine.begin(), aLine.end(), [] (char theChar) { return theChar == '\n' || theChar == '\r'; }, ' ');
+        myStream << aLine << '\n';
     }
     if (theDocument->SceneGraph()) {
         Paste (theDocument->SceneGraph()->Root(), nullptr);
@@ -145,7 +151,18 @@ std::string VRMLBase_Formatter::SanitizeName (const std::string& theName)
 std::string VRMLBase_Formatter::QuotedString (const std::string& theText)
 {
     // The file says "utf8": a byte of another encoding becomes U+FFFD.
-    return '"' + ValidUTF8 (theText, "\xEF\xBF\xBD") + '"';
+    const std::string aValid = ValidUTF8 (theText, "\xEF\xBF\xBD");
+    std::string       aText;
+    aText.reserve (aValid.size() + 2);
+    aText += '"';
+    for (const char aChar : aValid) {
+        if (aChar == '"' || aChar == '\\') {
+            aText += '\\';
+        }
+        aText += aChar;
+    }
+    aText += '"';
+    return aText;
 }
 
 } // namespace internal

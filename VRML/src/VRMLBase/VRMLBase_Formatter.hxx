@@ -50,8 +50,9 @@ public:
     //! bytes and a leading digit become "_", bytes that are no valid UTF-8
     //! too; UTF-8 characters are kept.
     static std::string SanitizeName (const std::string& theName);
-    //! theText in double quotes, with every byte that belongs to no valid
-    //! UTF-8 sequence replaced by U+FFFD.
+    //! theText in double quotes, its quotes and backslashes escaped with a
+    //! backslash, every byte that belongs to no valid UTF-8 sequence
+    //! replaced by U+FFFD.
     static std::string QuotedString (const std::string& theText);
     //! theText with every byte that belongs to no valid UTF-8 sequence
     //! replaced by theReplacement.

@@ -517,11 +517,33 @@ bool VRMLRM_Grammar::QuotedText (Cursor& theP, Cursor theEnd, char theQuote, Str
     if (!aClose) {
         return false;
     }
-    if (theText) {
-        theText->append (theP + 1, aClose);
+    if (theQuote != '"' || !std::memchr (theP + 1, '\\', static_cast<size_t> (aClose - theP - 1))) {
+        if (theText) {
+            theText->append (theP + 1, aClose);
+        }
+        theP = aClose + 1;
+        return true;
     }
-    theP = aClose + 1;
-    return true;
+    // A double-quoted string escapes its quotes and backslashes with a
+    // backslash. A backslash before any other character stays as it is, so
+    // the Windows paths many writers leave unescaped read as they were meant.
+    StringType aText;
+    for (Cursor q = theP + 1; q != theEnd; ++q) {
+        if (*q == '"') {
+            if (theText) {
+                theText->append (aText);
+            }
+            theP = q + 1;
+            return true;
+        }
+        if (*q == '\\' && q + 1 != theEnd && (q[1] == '"' || q[1] == '\\')) {
+            ++q;
+        }
+        if (theText) {
+            aText += *q;
+        }
+    }
+    return false;
 }
 
 bool VRMLRM_Grammar::NameToken (Cursor& theP, Cursor theEnd, StringType* theText)

@@ -62,7 +62,8 @@ public:
     //! A block in which a nested block must follow at least one other
     //! character; gives the whole block's text.
     static bool RawBlock (Cursor& theP, Cursor theEnd, char theOpen, char theClose);
-    //! Text between two quotes theQuote, without escapes; theText gets the inside.
+    //! Text between two quotes theQuote; theText gets the inside. Inside
+    //! double quotes, a backslash before a quote or a backslash escapes it.
     static bool QuotedText (Cursor& theP, Cursor theEnd, char theQuote, StringType* theText);
     //! A letter or "_", then letters, digits, "_" and "-".
     static bool NameToken (Cursor& theP, Cursor theEnd, StringType* theText);

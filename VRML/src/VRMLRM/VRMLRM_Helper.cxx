@@ -196,6 +196,21 @@ int VRMLRM_Helper::ParseVRMLVersion (const Base_UTF16String& thePath)
             VELTO_LOG_ERROR ("Unknown version VRML");
         }
     }
+    if (aVersion != -1) {
+        // A writer that puts an ASCII header before wide text leaves a body
+        // that reads as nothing but stray bytes: an empty scene, not a model.
+        while (i < aSize && aData[i] != '\n' && aData[i] != '\r') {
+            ++i;
+        }
+        i += i < aSize && aData[i] == '\r' ? 1 : 0;
+        i += i < aSize && aData[i] == '\n' ? 1 : 0;
+        const char* anEncoding = DetectOtherEncoding (aData + i, aSize - i);
+        if (anEncoding) {
+            VELTO_LOG_ERROR ("File is encoded as " << anEncoding
+                                                   << " after its header; VRML files are read as UTF-8 or ASCII without a byte order mark");
+            return -1;
+        }
+    }
     if (aVersion == -1) {
         // Files in another encoding get a reason besides the header message:
         // without it a UTF-16 file looks like text that has lost its header.
@@ -226,14 +241,16 @@ const char* VRMLRM_Helper::DetectOtherEncoding (const char* theData, size_t theS
     if (aByte (0) == 0xEF && aByte (1) == 0xBB && aByte (2) == 0xBF) {
         return "UTF-8 with a byte order mark";
     }
-    // "#" as the first of two or four bytes: wide text without a mark.
-    if (aByte (0) == '#' && aByte (1) == 0) {
+    // An ASCII character as the first of two or four bytes: wide text
+    // without a mark (VRML text holds no zero bytes).
+    const auto isAscii = [&] (size_t i) { return aByte (i) > 0 && aByte (i) < 0x80; };
+    if (isAscii (0) && aByte (1) == 0) {
         return aByte (2) == 0 ? "UTF-32 (little-endian)" : "UTF-16 (little-endian)";
     }
-    if (aByte (0) == 0 && aByte (1) == '#') {
+    if (aByte (0) == 0 && isAscii (1)) {
         return "UTF-16 (big-endian)";
     }
-    if (aByte (0) == 0 && aByte (1) == 0 && aByte (2) == 0 && aByte (3) == '#') {
+    if (aByte (0) == 0 && aByte (1) == 0 && aByte (2) == 0 && isAscii (3)) {
         return "UTF-32 (big-endian)";
     }
     return nullptr;

@@ -67,11 +67,13 @@ public:
     static bool MapFile (const std::string& thePath, Base_IFStream& theFile, ViewType& theView);
 
     //! 2 for a file beginning "#VRML V2.0", 1 for "#VRML V1.0", -1 otherwise
-    //! (logged). Only the first two words are read.
+    //! (logged), also when the text after the header line is in another
+    //! encoding. Only the first two words and the next line's first bytes
+    //! are read.
     static int ParseVRMLVersion (const Base_UTF16String& thePath);
     //! The name of a text encoding other than UTF-8 or ASCII that the first
-    //! bytes show (a byte order mark, or a "#" in UTF-16 or UTF-32); null
-    //! when they show none.
+    //! bytes show (a byte order mark, or an ASCII character in UTF-16 or
+    //! UTF-32); null when they show none.
     static const char* DetectOtherEncoding (const char* theData, size_t theSize);
 
     //! True for "TRUE" only.

@@ -63,6 +63,14 @@ TEST (VRML_ReaderHostileTest, OtherEncodings)
         { "\xEF\xBB\xBF" + aScene, false, "UTF-8 with a byte order mark" },
         { "\xFF\xFE", false, "UTF-16 (little-endian byte order mark)" }, // the mark alone
         { "\xFE", false, nullptr },
+        // An ASCII header before wide text: refused, not read as an empty scene.
+        { "#VRML V2.0 utf8\n" + VRML_ReaderHostileTest_Wide (aScene.substr (16), 2, true), false,
+          "UTF-16 (little-endian) after its header" },
+        { "#VRML V2.0 utf8\r\n\xFE\xFF" + VRML_ReaderHostileTest_Wide (aScene.substr (16), 2, false), false,
+          "UTF-16 (big-endian byte order mark) after its header" },
+        { "#VRML V1.0 ascii\n" + VRML_ReaderHostileTest_Wide ("Separator { }\n", 4, false), false,
+          "UTF-32 (big-endian) after its header" },
+        { aScene + std::string (8, '\0'), true, nullptr }, // zero padding at the end is no encoding
         { aScene, true, nullptr },
         // Latin-1 in a name and a string: read as they stand.
         { "#VRML V2.0 utf8\nDEF Teil_\xE4\xF6 Group { children Shape { appearance Appearance { texture ImageTexture { url \"gr\xFCn.png\" } }"
@@ -77,7 +85,8 @@ TEST (VRML_ReaderHostileTest, OtherEncodings)
         ASSERT_EQ (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())), aCase.myRead);
         if (aCase.myEncoding) {
             EXPECT_EQ (aLog.Count (std::string ("File is encoded as ") + aCase.myEncoding + ";"), 1u);
-            EXPECT_EQ (aLog.Count ("Header information do not exist"), 1u);
+            const bool hasHeader = std::string (aCase.myEncoding).find ("header") != std::string::npos;
+            EXPECT_EQ (aLog.Count ("Header information do not exist"), hasHeader ? 0u : 1u);
         } else if (!aCase.myRead) {
             EXPECT_EQ (aLog.Count ("File is encoded as"), 0u);
         }

@@ -5,6 +5,8 @@
 #include <ModelData_Box.hxx>
 #include <ModelData_Model.hxx>
 #include <VRMLBase_Formatter.hxx>
+#include <VRMLRM_Parser.hxx>
+#include <VRMLRM_ParserHelper.hxx>
 #include <VRMLWM_Drivers.hxx>
 #include <VRML_Reader.hxx>
 #include <VRML_Writer.hxx>
@@ -50,6 +52,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 #include <streambuf>
 
@@ -402,6 +406,95 @@ TEST (VRML_WriterTest, StringsAreUTF8)
 // A part used twice is written once and then referred to; so is an
 // appearance two parts share. Our reader and the kernel's read the sharing
 // back as two placed copies.
+// A quote or a backslash inside a written string is escaped, so the string
+// does not end early and what follows it is not read as nodes; the reader
+// takes the escapes off again.
+TEST (VRML_WriterTest, StringsWithQuotesAndBackslashesRoundTrip)
+{
+    const struct { const char* myText; const char* myWritten; } THE_STRINGS[] = {
+        { "say \"hi\"", "\"say \\\"hi\\\"\"" },
+        { "C:\\maps\\wood.png", "\"C:\\\\maps\\\\wood.png\"" },
+        { "\\\"", "\"\\\\\\\"\"" },
+        { "ends in \\", "\"ends in \\\\\"" },
+        { "# not a comment", "\"# not a comment\"" },
+        { "two\nlines", "\"two\nlines\"" },
+        { "} ] {", "\"} ] {\"" },
+    };
+    VRMLRM_ParserHelper::StringList aList;
+    std::string                     aListText = "[";
+    for (const auto& aCase : THE_STRINGS) {
+        const std::string aWritten = VRMLBase_Formatter::QuotedString (aCase.myText);
+        EXPECT_EQ (aWritten, aCase.myWritten) << aCase.myText;
+        VRMLRM_ParserHelper::ViewType   aView (aWritten);
+        VRMLRM_ParserHelper::StringType aRead;
+        VRMLRM_ParserHelper::Parse (aView, aRead);
+        EXPECT_EQ (std::string (aRead.begin(), aRead.end()), aCase.myText);
+        EXPECT_TRUE (aView.empty()) << aCase.myText;
+        aListText += ' ' + aWritten;
+    }
+    aListText += " ] next";
+    VRMLRM_ParserHelper::ViewType aView (aListText);
+    VRMLRM_ParserHelper::Parse (aView, aList);
+    ASSERT_EQ (aList.size(), std::size (THE_STRINGS));
+    for (size_t i = 0; i < aList.size(); ++i) {
+        EXPECT_EQ (std::string (aList[i].begin(), aList[i].end()), THE_STRINGS[i].myText);
+    }
+    EXPECT_EQ (std::string (aView.data(), aView.size()), "next");
+
+    // A whole file: the texture's name, a viewpoint's description and the
+    // meta lines hold them all, and the shape after them is still read.
+    const std::filesystem::path aFolder = std::filesystem::path (VeltoTest::TempDir()) / "quoted";
+    std::filesystem::create_directories (aFolder);
+    const std::string aName = "say \"hi\" #1 } .png";
+    std::ofstream (aFolder / aName) << "png";
+    const opencascade::handle<X3DTexturing_ImageTexture> aTexture = new X3DTexturing_ImageTexture();
+    aTexture->SetUrl (Base_String ((aFolder / aName).string()));
+    const opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
+    anAppearance->SetTexture (aTexture);
+    const opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
+    aShape->SetAppearance (anAppearance);
+    aShape->SetGeometry (new X3DGeometry3D_Box());
+    const opencascade::handle<X3DNavigation_Viewpoint> aViewpoint = new X3DNavigation_Viewpoint();
+    aViewpoint->SetDescription (Base_String ("a \"view\" } with\\ \n# and more"));
+    const opencascade::handle<X3DGrouping_Transform> aRoot = new X3DGrouping_Transform();
+    aRoot->AddChildren (aViewpoint);
+    aRoot->AddChildren (aShape);
+    const auto aScene = std::make_shared<X3DBase_SceneGraph>();
+    aScene->SetRoot (aRoot);
+    const opencascade::handle<X3DBase_Document> aDocument = new X3DBase_Document (aScene);
+    aDocument->ClearMetaItems();
+    aDocument->AddMetaItem (Base_String ("title \"x\""), Base_String ("two\nlines } Shape { }"));
+    std::ostringstream aStream;
+    VRMLBase_Formatter aFormatter (aStream);
+    VRMLWM_Drivers::AddDrivers (aFormatter.Drivers());
+    aFormatter.WriteTextures = true;
+    aFormatter.Format (aDocument);
+    const std::string aText = aStream.str();
+
+    VRMLRM_Parser                 aParser ((aFolder / "model.wrl").string());
+    VRMLRM_Parser::ViewType       aFileView (aText);
+    const VRMLRM_Parser::RootType aBack = aParser.Parse (aFileView);
+    EXPECT_FALSE (aParser.HasFailed()) << aText;
+    std::vector<opencascade::handle<X3DShape_Shape>>                          aShapes;
+    std::function<void (const opencascade::handle<X3DCore_X3DChildNode>&)> aCollect =
+        [&] (const opencascade::handle<X3DCore_X3DChildNode>& theNode) {
+            if (const auto aGroup = opencascade::handle<X3DGrouping_X3DGroupingNode>::DownCast (theNode)) {
+                for (const auto& aChild : aGroup->Children()) {
+                    aCollect (aChild);
+                }
+            } else if (const auto aBackShape = opencascade::handle<X3DShape_Shape>::DownCast (theNode)) {
+                aShapes.push_back (aBackShape);
+            }
+        };
+    aCollect (aBack);
+    ASSERT_EQ (aShapes.size(), 1u) << aText;
+    const auto aBackAppearance = opencascade::handle<X3DShape_Appearance>::DownCast (aShapes[0]->Appearance());
+    ASSERT_TRUE (aBackAppearance) << aText;
+    const auto aBackTexture = opencascade::handle<X3DTexturing_ImageTexture>::DownCast (aBackAppearance->Texture());
+    ASSERT_TRUE (aBackTexture) << aText;
+    EXPECT_EQ (std::string (aBackTexture->Url().Data()), (aFolder / aName).string());
+}
+
 TEST (VRML_WriterTest, SharedPartsAndAppearances)
 {
     const ModelData_Appearance aRed (ModelData_Color (1.f, 0.f, 0.f, 1.f));

@@ -131,7 +131,10 @@ TEST (VRMLRM_ParserHelperTest, BooleansAndStrings)
 
     const struct { const char* myText; const char* myValue; const char* myRest; } THE_STRINGS[] = {
         { " 'single' x", "single", "x" },
-        { "\"a\\\" b\"", "a\\", "b\"" },    // a backslash is an ordinary character
+        { "\"a\\\" b\" x", "a\" b", "x" },   // escaped quote
+        { "\"a\\\\\" b", "a\\", "b" },         // escaped backslash, then the closing quote
+        { "\"C:\\dir\" x", "C:\\dir", "x" },   // before other characters, a backslash stays
+        { "'a\\' b", "a\\", "b" },               // single quotes know no escapes
         { "\"two\nlines\"", "two\nlines", "" },
         { "\"open", "", "\"open" },           // no closing quote: no string
     };

@@ -322,6 +322,15 @@ TEST (X3DXml_DriverTest, MetadataNodes)
     EXPECT_EQ (X3DXmlTest::Attribute (aStringElement, "reference"), "urn:x");
     EXPECT_EQ (X3DXmlTest::Attribute (aStringElement, "name"), "<absent>");
 
+    // Characters XML reserves go out as entities and come back as they were.
+    for (const char* aText : { "say \"hi\"", "it's", "a & b", "<tag>", "C:\\dir\\", "\"'&<>" }) {
+        aString->SetReference (Base_String (aText));
+        const std::string aWritten = X3DXmlTest::WriteFragment (aString);
+        const auto aBack = opencascade::handle<X3DCore_MetadataString>::DownCast (X3DXmlTest::ReadFragment (aWritten));
+        ASSERT_FALSE (aBack.IsNull()) << aWritten;
+        EXPECT_STREQ (aBack->Reference().Data(), aText) << aWritten;
+    }
+
     // a set with its own metadata: the metadata is written first and read back as the first value
     opencascade::handle<X3DCore_MetadataSet> aSet = new X3DCore_MetadataSet();
     aSet->SetMetadata (new X3DCore_MetadataString());
