@@ -55,6 +55,9 @@ int main (int argc, char** argv)
                          aOursV, anOracle.myVisibleLength, aPercent (aOursV, anOracle.myVisibleLength), aOnceV, aKernelOnceV,
                          aPercent (aOnceV, aKernelOnceV), anOracle.myVisibleSmoothLength,
                          aPercent (aOursV, anOracle.myVisibleLength + anOracle.myVisibleSmoothLength), aPercent (aOnceV, aKernelOnceVS));
+            const auto   aOursLines = Polylines (aVisible, aTolerance);
+            std::printf ("    visible off the other drawing: ours %.2f, kernel's %.2f (beyond %.4g)\n", FarLength (aOursLines, aWithSmooth, 5.0 * aTolerance),
+                         FarLength (anOracle.myVisibleLines, aOursLines, 5.0 * aTolerance), 5.0 * aTolerance);
             std::printf ("    hidden:  sum %.2f vs %.2f (%+.2f %% of all), drawn once %.2f vs %.2f (%+.2f %% of all)\n", aOursH,
                          anOracle.myHiddenLength,
                          100.0 * (aOursH - anOracle.myHiddenLength) / (anOracle.myVisibleLength + anOracle.myHiddenLength), aOnceH,
