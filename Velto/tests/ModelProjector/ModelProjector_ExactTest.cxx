@@ -162,42 +162,51 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelOnFiles)
     STEPControl_Reader aReader;
     ASSERT_EQ (aReader.ReadFile (aLinkrods.c_str()), IFSelect_RetDone);
     aReader.TransferRoots();
-    // Along Z the kernel draws silhouettes again over the edges they run
-    // along (bottle: 504 where 355 is drawn): there the lengths as drawn,
-    // every stretch once, are compared, and the drawings point by point.
-    enum Compare { Sums, DrawnOnce };
     const struct
     {
-        TopoDS_Shape                         myShape;
-        std::vector<std::pair<gp_Dir, Compare>> myViews;
-        bool                                 myDrawsPatchEdges;
+        TopoDS_Shape        myShape;
+        std::vector<gp_Dir> myViews;
+        bool                myDrawsPatchEdges;
     } aCases[] = {
-        {aBallShape, {{gp_Dir (1, 0.2, 0.1), Sums}, {gp_Dir (1, 1, 1), Sums}}, false},
-        {aBottleShape, {{gp_Dir (1, 1, 1), Sums}, {gp::DZ(), DrawnOnce}}, true},
-        {aReader.OneShape(), {{gp_Dir (1, 1, 1), Sums}, {gp_Dir (1, 0.2, 0.1), Sums}, {gp::DZ(), DrawnOnce}}, false},
+        {aBallShape, {gp_Dir (1, 0.2, 0.1), gp_Dir (1, 1, 1)}, false},
+        {aBottleShape, {gp_Dir (1, 1, 1)}, true},
+        {aReader.OneShape(), {gp_Dir (1, 1, 1), gp_Dir (1, 0.2, 0.1)}, false},
     };
     for (const auto& aCase : aCases) {
-        const double aSize = ModelSize (aCase.myShape);
-        for (const auto& aView : aCase.myViews) {
-            const ModelData_Plane aPlane   = PlaneOf (aView.first);
+        for (const gp_Dir& aView : aCase.myViews) {
+            const ModelData_Plane aPlane   = PlaneOf (aView);
             const ExactDrawing    aDrawing = Project (aCase.myShape, aPlane);
             const OracleDrawing   anOracle = ExactOracle (aCase.myShape, aPlane);
-            if (aView.second == DrawnOnce) {
-                const double aTolerance = 2e-4 * aSize;
-                const auto   aOurs      = Polylines (aDrawing.myVisible, aTolerance);
-                const double aTheirs    = DrawnOnceLength (anOracle.myVisibleLines, aTolerance);
-                EXPECT_NEAR (DrawnOnceLength (aOurs, aTolerance), aTheirs, 0.01 * aTheirs);
-                EXPECT_LT (aDrawing.myVisibleLength, anOracle.myVisibleLength);
-                // Nothing of either drawing lies off the other.
-                EXPECT_LT (FarLength (aOurs, anOracle.myVisibleLines, 1e-3 * aSize), 0.01 * aTheirs);
-                EXPECT_LT (FarLength (anOracle.myVisibleLines, aOurs, 1e-3 * aSize), 0.01 * aTheirs);
-                continue;
-            }
             const double aVisible = anOracle.myVisibleLength + (aCase.myDrawsPatchEdges ? anOracle.myVisibleSmoothLength : 0.0);
             EXPECT_NEAR (aDrawing.myVisibleLength, aVisible, 0.01 * aVisible);
             EXPECT_NEAR (aDrawing.myHiddenLength, anOracle.myHiddenLength, 0.02 * (aVisible + anOracle.myHiddenLength));
         }
     }
+}
+
+TEST (ModelProjector_Exact, AgreesWithTheKernelAlongTheAxisOnFiles)
+{
+    // Along Z the kernel draws silhouettes again over the edges they run
+    // along (linkrods: 35.3 where 31.1 is drawn; bottle, in the benchmark:
+    // 504 where 355 is drawn): the lengths as drawn, every stretch once, are
+    // compared, and nothing of either drawing may lie off the other.
+    const std::string aLinkrods = VeltoTest::DataPath ("step/linkrods.step");
+    VELTO_REQUIRE_DATA (aLinkrods);
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (aLinkrods.c_str()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    const TopoDS_Shape    aShape     = aReader.OneShape();
+    const double          aSize      = ModelSize (aShape);
+    const double          aTolerance = 2e-4 * aSize;
+    const ModelData_Plane aPlane     = PlaneOf (gp::DZ());
+    const ExactDrawing    aDrawing   = Project (aShape, aPlane);
+    const OracleDrawing   anOracle   = ExactOracle (aShape, aPlane);
+    const auto            aOurs      = Polylines (aDrawing.myVisible, aTolerance);
+    const double          aTheirs    = DrawnOnceLength (anOracle.myVisibleLines, aTolerance);
+    EXPECT_NEAR (DrawnOnceLength (aOurs, aTolerance), aTheirs, 0.01 * aTheirs);
+    EXPECT_LT (aDrawing.myVisibleLength, anOracle.myVisibleLength);
+    EXPECT_LT (FarLength (aOurs, anOracle.myVisibleLines, 1e-3 * aSize), 0.01 * aTheirs);
+    EXPECT_LT (FarLength (anOracle.myVisibleLines, aOurs, 1e-3 * aSize), 0.01 * aTheirs);
 }
 
 TEST (ModelProjector_Exact, ViewsDoNotDependOnTheirOrder)

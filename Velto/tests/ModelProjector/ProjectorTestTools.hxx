@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <tuple>
 #include <vector>
 
@@ -367,7 +368,14 @@ private:
 
     double                                                          myCellSize;
     std::vector<Piece>                                              myPieces;
-    std::map<std::pair<long long, long long>, std::vector<size_t>> myGrid;
+    struct CellHash
+    {
+        size_t operator() (const std::pair<long long, long long>& theCell) const
+        {
+            return std::hash<long long>() (theCell.first * 1000003LL + theCell.second);
+        }
+    };
+    std::unordered_map<std::pair<long long, long long>, std::vector<size_t>, CellHash> myGrid;
 };
 
 inline gp_Pnt2d Middle (const Chord2d& theChord)
