@@ -39,6 +39,7 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <gp_Ax3.hxx>
@@ -251,6 +252,48 @@ TEST (IGESExport_DriversTest, CylinderParametersAreScaled)
     aSurface->Transform (aPoint);
     EXPECT_NEAR (aPoint.X(), 90., 1e-12);
     EXPECT_NEAR (aPoint.Y(), 1., 1e-12);
+}
+
+TEST (IGESExport_DriversTest, SphereFaceKeepsItsParameterCurvesInTheAngleRange)
+{
+    // The kernel's parameter bounds of a face starting at the seam often lie
+    // a rounding below 0: such a face must not be moved a whole period up,
+    // out of the surface's angle range (Ball.brep's sphere face was written
+    // at [2pi, 4pi] on a surface of revolution over [0, 2pi]).
+    const opencascade::handle<Geom_SphericalSurface> aSphere = new Geom_SphericalSurface (gp_Ax3(), 10.);
+    const struct
+    {
+        double UFirst;
+        double ULast;
+    } aCases[] = { { -1e-12, 1.5 }, { 0., 1.5 }, { -1e-12, 2. * M_PI - 1e-12 }, { 0.5, 2. }, { -1., 0.5 } };
+    for (const auto& aCase : aCases) {
+        const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aSphere, aCase.UFirst, aCase.ULast, -0.5, 0.5, 1e-7).Face();
+        const auto aDefinition  = ConvertBody (aFace, 0, nullptr, velto::Base_LU_Millimeter, 1);
+        ASSERT_EQ (aDefinition->entities.size(), 1u) << aCase.UFirst;
+        const auto& aBounded = dynamic_cast<const vi::IGESSchema_BoundedSurface&> (*aDefinition->entities.front());
+        const auto& aSurface = dynamic_cast<const vi::IGESSchema_SurfaceOfRevolution&> (*aBounded.surface);
+        size_t aPoints = 0;
+        const auto aCheck = [&] (const std::array<double, 3>& thePoint) {
+            ++aPoints;
+            EXPECT_GE (thePoint[1], aSurface.startAngle - 1e-9) << aCase.UFirst;
+            EXPECT_LE (thePoint[1], aSurface.terminateAngle + 1e-9) << aCase.UFirst;
+        };
+        for (const auto& aBoundary : aBounded.boundaries) {
+            for (const auto& aCurves : aBoundary->parameterCurves) {
+                for (const auto& aCurve : aCurves) {
+                    if (const auto* aLine = dynamic_cast<const vi::IGESSchema_Line*> (aCurve.get())) {
+                        aCheck (aLine->startPoint);
+                        aCheck (aLine->endPoint);
+                    } else if (const auto* aSpline = dynamic_cast<const vi::IGESSchema_BSplineCurve*> (aCurve.get())) {
+                        for (const auto& aPole : aSpline->controlPoints) {
+                            aCheck (aPole);
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT (aPoints, 0u) << aCase.UFirst;
+    }
 }
 
 TEST (IGESExport_DriversTest, SharedKernelSurfaceGivesEachFaceItsOwnEntity)
