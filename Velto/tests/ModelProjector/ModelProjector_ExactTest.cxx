@@ -117,8 +117,11 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelHiddenLineRemoval)
         {"box", BRepPrimAPI_MakeBox (10, 20, 30).Shape(), {anAxis, anOblique, anIso}, true},
         {"cylinder", BRepPrimAPI_MakeCylinder (5, 20).Shape(), {anAxis, anOblique, anIso}, true},
         {"cone", BRepPrimAPI_MakeCone (6, 2, 10).Shape(), {anAxis, anOblique, anIso}, true},
-        {"sphere", BRepPrimAPI_MakeSphere (7).Shape(), {anAxis, gp_Dir (0, 1, 0)}, true},
+        {"sphere", BRepPrimAPI_MakeSphere (7).Shape(), {anAxis, gp_Dir (0, 1, 0), anOblique, anIso}, true},
         {"torus", BRepPrimAPI_MakeTorus (10, 3).Shape(), {anAxis, anIso}, true},
+        // Lengths only: the kernel shows 0.004 more at the tip of a
+        // silhouette's cusp, 0.9 from the visible rest.
+        {"torus", BRepPrimAPI_MakeTorus (10, 3).Shape(), {anOblique}, false},
         {"filleted box", FilletedBox(), {anOblique, anIso}, false},
     };
     for (const Case& aCase : aCases) {
