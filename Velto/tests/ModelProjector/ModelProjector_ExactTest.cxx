@@ -149,7 +149,7 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelHiddenLineRemoval)
 TEST (ModelProjector_Exact, AgreesWithTheKernelOnFiles)
 {
     // Views where the drawings agree; the other files and views are compared
-    // in the benchmark (bench_ModelProjectorBench --oracle). The kernel leaves
+    // in the benchmarks (bench_ModelProjectorViewsBench). The kernel leaves
     // edges between faces that continue each other beyond tangency out of its
     // drawing; we draw those between patches (the bottle's) and, like the
     // kernel, no seams (Ball's and linkrods' such lines are seams).
@@ -181,8 +181,9 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelOnFiles)
             const ExactDrawing    aDrawing = Project (aCase.myShape, aPlane);
             const OracleDrawing   anOracle = ExactOracle (aCase.myShape, aPlane);
             const double aVisible = anOracle.myVisibleLength + (aCase.myDrawsPatchEdges ? anOracle.myVisibleSmoothLength : 0.0);
+            const double aHidden  = anOracle.myHiddenLength + (aCase.myDrawsPatchEdges ? anOracle.myHiddenSmoothLength : 0.0);
             EXPECT_NEAR (aDrawing.myVisibleLength, aVisible, 0.01 * aVisible);
-            EXPECT_NEAR (aDrawing.myHiddenLength, anOracle.myHiddenLength, 0.02 * (aVisible + anOracle.myHiddenLength));
+            EXPECT_NEAR (aDrawing.myHiddenLength, aHidden, 0.02 * (aVisible + aHidden));
         }
     }
 }
