@@ -343,6 +343,32 @@ TEST (IGESExport_DriversTest, PeriodicBSplineWindowLiesInsideItsKnots)
     }
 }
 
+TEST (IGESExport_DriversTest, SolidWithAFaceAcrossTheSeam)
+{
+    // A prism over a circular sector from -0.5 to 1 rad: its curved face
+    // runs across the cylinder's seam without an edge there.
+    const opencascade::handle<Geom_Circle> aCircle = new Geom_Circle (gp_Ax2(), 10.);
+    const gp_Pnt aStart = aCircle->Value (-0.5), anEnd = aCircle->Value (1.);
+    BRepBuilderAPI_MakeWire aWire;
+    aWire.Add (BRepBuilderAPI_MakeEdge (gp_Pnt(), aStart).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (aCircle, -0.5, 1.).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (anEnd, gp_Pnt()).Edge());
+    const TopoDS_Shape aPrism = BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (aWire.Wire(), true).Face(), gp_Vec (0., 0., 5.)).Shape();
+    const VeltoTest::ShapeMeasures aModel = VeltoTest::Measure (aPrism, 1e-7);
+    for (const int aWriteMode : { 1, 0 }) {
+        const std::string  aPath = VeltoTest::TempDir() + "/sector.igs";
+        velto::IGES_Writer aWriter;
+        aWriter.Parameters().WriteMode() = aWriteMode;
+        ASSERT_TRUE (IGESExport::Write (aWriter, IGESExport::SinglePart (aPrism, "sector"), aPath));
+        const VeltoTest::ShapeMeasures aRead = VeltoTest::Measure (IGESExport::ReadWithKernel (aPath), 1e-7);
+        EXPECT_EQ (aRead.Faces, aModel.Faces) << aWriteMode;
+        EXPECT_NEAR (aRead.Area, aModel.Area, 1e-6 * aModel.Area) << aWriteMode;
+        if (aWriteMode == 1) {
+            EXPECT_NEAR (aRead.Volume, aModel.Volume, 1e-6 * aModel.Volume);
+        }
+    }
+}
+
 TEST (IGESExport_DriversTest, SharedKernelSurfaceGivesEachFaceItsOwnEntity)
 {
     // Two faces of one plane object.
