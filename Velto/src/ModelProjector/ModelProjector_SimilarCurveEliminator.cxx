@@ -1,6 +1,7 @@
 #include <ModelProjector_SimilarCurveEliminator.hxx>
 
 #include <ModelProjector_BoxTree.hxx>
+#include <ModelProjector_CurveIntersector.hxx>
 #include <ModelProjector_GeometryHelper.hxx>
 #include <ModelProjector_ProjectionGeneratorCollection.hxx>
 
@@ -99,6 +100,26 @@ size_t ModelProjector_SimilarCurveEliminator::RemoveRepeatedOutlines (ModelProje
         return theCollection.IsOutline (theIndex) ? theCollection.ComputePntOfOutlineByParam (theIndex, theParameter)
                                                   : theCollection.CurvePrj (theIndex)->Value (theParameter);
     };
+    // The exact distance to a long spline is costly: a sampled copy of each
+    // piece, made when first needed, rejects the far ones first.
+    std::vector<ModelProjector_CurveIntersector::Samples> aSampled (aNb);
+    auto aMayBeNear = [&] (const gp_Pnt2d& thePoint, size_t theIndex) {
+        ModelProjector_CurveIntersector::Samples& aS = aSampled[theIndex];
+        if (aS.myPoints.empty()) {
+            aS = ModelProjector_CurveIntersector::Sample (theCollection.Curve2dPrj (theIndex));
+        }
+        const double aReach = theTolerance + 2.0 * aS.myDeflection;
+        for (size_t k = 0; k + 1 < aS.myPoints.size(); ++k) {
+            const gp_XY  aD  = aS.myPoints[k + 1].XY() - aS.myPoints[k].XY();
+            const double aL2 = aD.SquareModulus();
+            double       aT  = aL2 > 0.0 ? (thePoint.XY() - aS.myPoints[k].XY()).Dot (aD) / aL2 : 0.0;
+            aT               = std::min (1.0, std::max (0.0, aT));
+            if (thePoint.Distance (gp_Pnt2d (aS.myPoints[k].XY() + aD * aT)) <= aReach) {
+                return true;
+            }
+        }
+        return false;
+    };
     std::vector<bool> aRemoved (aNbOutlines, false);
     size_t            aNbRemoved = 0;
     const int         aNbSamples = 8;
@@ -131,7 +152,7 @@ size_t ModelProjector_SimilarCurveEliminator::RemoveRepeatedOutlines (ModelProje
                 const opencascade::handle<Geom2d_Curve> aCover = theCollection.Curve2dPrj (p);
                 const bool aBothVisible = anIsVisible && theCollection.GetVisibilityStatus (p) == ModelProjector_Curve::Visible;
                 double     aCoverT      = 0.0;
-                if (DistanceToCurve (aPoint, aCover, aCoverT) > theTolerance) {
+                if (!aMayBeNear (aPoint, p) || DistanceToCurve (aPoint, aCover, aCoverT) > theTolerance) {
                     return false;
                 }
                 // A curve that only crosses the outline there does not draw

@@ -159,6 +159,7 @@ struct OracleDrawing
     //! Visible edges between faces that continue each other beyond tangency
     //! (the kernel lists them apart and leaves them out of its drawing).
     double myVisibleSmoothLength = 0.0;
+    double myHiddenSmoothLength  = 0.0;
     //! The visible and hidden edges as polylines, one per edge.
     std::vector<std::vector<gp_Pnt2d>> myVisibleLines;
     std::vector<std::vector<gp_Pnt2d>> myHiddenLines;
@@ -223,6 +224,7 @@ inline OracleDrawing ExactOracle (const TopoDS_Shape& theShape, const velto::Mod
     AddEdges (aToShape.Rg1LineHCompound(), aResult.myHiddenLength, nullptr, &aResult.myHiddenLines);
     AddEdges (aToShape.OutLineHCompound(), aResult.myHiddenLength, nullptr, &aResult.myHiddenLines);
     AddEdges (aToShape.RgNLineVCompound(), aResult.myVisibleSmoothLength, nullptr, &aResult.myVisibleSmoothLines);
+    AddEdges (aToShape.RgNLineHCompound(), aResult.myHiddenSmoothLength, nullptr);
     return aResult;
 }
 
