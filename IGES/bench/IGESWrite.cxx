@@ -4,12 +4,23 @@
 // in a child process of its own for its peak memory; the kit at 1 and 8
 // threads. Never run by CI.
 //
-//   bench_IGESWrite [--runs N] [file.brep|file.step|file.igs|--parts N]...
+// Each row gives wall-clock seconds and, in brackets, the processor seconds
+// of all threads: cpu/wall near 1 means the phase ran on one core. The
+// kit's time is split into part conversion, model filling, entity
+// formatting and record writing; "rss" is the resident set at the start of
+// the child and after Transfer, "peak" the highest up to the end of
+// Transfer and the child's highest. A child starts with what the parent
+// holds (every input read), so besides the ratio of the peaks ("memory")
+// the ratio of what each side adds to its start ("added") is given.
+//
+//   bench_IGESWrite [--runs N] [--threads N] [--kit] [file.brep|file.step|file.igs|--parts N]...
 //   bench_IGESWrite --seeds folder
 //
 // Without arguments: Bottom.brep, the PQFP-240 and toroid STEP files,
 // bearing.iges and a synthetic assembly of 1000 named, coloured parts on
 // layers. STEP and IGES inputs are read by the kernel into one shape.
+// --threads adds a thread count to the kit's 1 and 8; --kit leaves the
+// kernel out (for profiling the kit alone).
 // --seeds writes files of the kit's writer (primitives and a small
 // assembly with names, colours and layers, in both write and
 // several curve modes) into the folder as seeds of the IGES reader's fuzz
@@ -18,6 +29,7 @@
 #include <Velto/bench/VeltoBench.hxx>
 
 #include <IGES_Writer.hxx>
+#include <IGES_Writer_Private.hxx>
 
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
@@ -60,6 +72,13 @@ struct Figures
     double Transfer = -1.;
     double Write    = -1.;
     double Bytes    = 0.;
+    double TransferCpu = 0.;
+    double WriteCpu    = 0.;
+    long   StartRssKB    = 0; //!< resident set before the model is built
+    long   TransferRssKB = 0; //!< resident set right after Transfer
+    long   TransferHwmKB = 0; //!< peak resident set up to the end of Transfer
+    //! The kit's phases (wall, cpu): conversion, filling, formatting, writing.
+    double Phases[4][2] = {};
 };
 
 //! What is written: one shape, or the synthetic assembly of theParts parts.
@@ -138,44 +157,64 @@ double FileBytes (const std::string& thePath)
 
 Figures Kit (const Input& theInput, int theMode, int theThreads, const std::string& theOut)
 {
+    const long          aStartRss = VeltoBench::StatusKiB ("VmRSS");
     tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
     const velto::ModelData_Model aModel = KitModel (theInput);
     velto::IGES_Writer           aWriter;
     aWriter.Parameters().WriteMode()             = theMode;
     aWriter.Parameters().Impl()->myConcurrency   = theThreads > 1;
     Figures                      aFigures;
+    aFigures.StartRssKB = aStartRss;
     const VeltoBench::Stopwatch  aTransfer;
     if (!aWriter.Transfer (aModel)) {
         return aFigures;
     }
-    aFigures.Transfer = aTransfer.Seconds();
+    aFigures.Transfer      = aTransfer.Seconds();
+    aFigures.TransferCpu   = aTransfer.CpuSeconds();
+    aFigures.TransferRssKB = VeltoBench::StatusKiB ("VmRSS");
+    aFigures.TransferHwmKB = VeltoBench::StatusKiB ("VmHWM");
     const VeltoBench::Stopwatch aWrite;
     if (!aWriter.WriteFile (velto::Base_UTF16String (theOut.c_str()))) {
         return Figures();
     }
-    aFigures.Write = aWrite.Seconds();
-    aFigures.Bytes = FileBytes (theOut);
+    aFigures.Write    = aWrite.Seconds();
+    aFigures.WriteCpu = aWrite.CpuSeconds();
+    aFigures.Bytes    = FileBytes (theOut);
+    const velto::internal::IGES_Writer_Private::PhaseTimes& aTimes =
+        static_cast<const velto::internal::IGES_Writer_Private&> (*aWriter.Private()).Times();
+    const velto::internal::IGES_Writer_Private::PhaseTime* aPhases[] = { &aTimes.Conversion, &aTimes.Filling, &aTimes.Formatting,
+                                                                         &aTimes.Writing };
+    for (int i = 0; i < 4; ++i) {
+        aFigures.Phases[i][0] = aPhases[i]->Wall;
+        aFigures.Phases[i][1] = aPhases[i]->Cpu;
+    }
     return aFigures;
 }
 
 Figures Kernel (const Input& theInput, int theMode, const std::string& theOut)
 {
-    const opencascade::handle<TDocStd_Document> aDoc = KernelDocument (theInput);
+    const long                                  aStartRss = VeltoBench::StatusKiB ("VmRSS");
+    const opencascade::handle<TDocStd_Document> aDoc      = KernelDocument (theInput);
     IGESControl_Controller::Init();
     Interface_Static::SetIVal ("write.iges.brep.mode", theMode);
     IGESCAFControl_Writer aWriter;
     Figures               aFigures;
+    aFigures.StartRssKB = aStartRss;
     const VeltoBench::Stopwatch aTransfer;
     if (!aWriter.Transfer (aDoc)) {
         return aFigures;
     }
-    aFigures.Transfer = aTransfer.Seconds();
+    aFigures.Transfer      = aTransfer.Seconds();
+    aFigures.TransferCpu   = aTransfer.CpuSeconds();
+    aFigures.TransferRssKB = VeltoBench::StatusKiB ("VmRSS");
+    aFigures.TransferHwmKB = VeltoBench::StatusKiB ("VmHWM");
     const VeltoBench::Stopwatch aWrite;
     if (!aWriter.Write (theOut.c_str())) {
         return Figures();
     }
-    aFigures.Write = aWrite.Seconds();
-    aFigures.Bytes = FileBytes (theOut);
+    aFigures.Write    = aWrite.Seconds();
+    aFigures.WriteCpu = aWrite.CpuSeconds();
+    aFigures.Bytes    = FileBytes (theOut);
     return aFigures;
 }
 
@@ -206,11 +245,21 @@ void Row (const char* theWhat, const Figures& theFigures, long thePeakKB, const 
         return;
     }
     const double aTotal = theFigures.Transfer + theFigures.Write;
-    std::printf ("  %-22s transfer %8.3f s  write %8.3f s  total %8.3f s  %8.1f MB peak  %7.1f MB file", theWhat, theFigures.Transfer,
-                 theFigures.Write, aTotal, thePeakKB / 1024., theFigures.Bytes / 1e6);
-    if (theKernel.Transfer >= 0. && &theFigures != &theKernel) {
-        std::printf ("  x%.2f faster, memory %.2f", (theKernel.Transfer + theKernel.Write) / aTotal,
-                     static_cast<double> (thePeakKB) / static_cast<double> (std::max (theKernelPeakKB, 1l)));
+    std::printf ("  %-16s transfer %7.3f (%6.3f) s  write %7.3f (%6.3f) s  total %7.3f s  rss %6.1f %6.1f  peak %6.1f %6.1f MB  file %5.1f MB", theWhat,
+                 theFigures.Transfer, theFigures.TransferCpu, theFigures.Write, theFigures.WriteCpu, aTotal,
+                 theFigures.StartRssKB / 1024., theFigures.TransferRssKB / 1024., theFigures.TransferHwmKB / 1024., thePeakKB / 1024., theFigures.Bytes / 1e6);
+    if (&theFigures != &theKernel) {
+        if (theKernel.Transfer >= 0.) {
+            std::printf ("  x%.2f faster, memory %.2f, added %.2f", (theKernel.Transfer + theKernel.Write) / aTotal,
+                         static_cast<double> (thePeakKB) / static_cast<double> (std::max (theKernelPeakKB, 1l)),
+                         static_cast<double> (thePeakKB - theFigures.StartRssKB)
+                             / static_cast<double> (std::max (theKernelPeakKB - theKernel.StartRssKB, 1l)));
+        }
+        static const char* const THE_PHASES[] = { "conversion", "filling", "formatting", "writing" };
+        std::printf ("\n  %-16s", "");
+        for (int i = 0; i < 4; ++i) {
+            std::printf (" %s %6.3f (%6.3f)", THE_PHASES[i], theFigures.Phases[i][0], theFigures.Phases[i][1]);
+        }
     }
     std::printf ("\n");
 }
@@ -289,11 +338,17 @@ int main (int argc, char** argv)
         return B::WriteSeeds (argv[2]);
     }
     int                    aRuns = 3;
+    std::vector<int>       aThreadCounts { 1, 8 };
+    bool                   isKitOnly = false;
     std::vector<B::Input> anInputs;
     for (int i = 1; i < argc; ++i) {
         const std::string anArg = argv[i];
         if (anArg == "--runs" && i + 1 < argc) {
             aRuns = std::max (1, std::atoi (argv[++i]));
+        } else if (anArg == "--threads" && i + 1 < argc) {
+            aThreadCounts.push_back (std::max (1, std::atoi (argv[++i])));
+        } else if (anArg == "--kit") {
+            isKitOnly = true;
         } else if (anArg == "--parts" && i + 1 < argc) {
             B::Input anInput;
             anInput.Parts = std::max (1, std::atoi (argv[++i]));
@@ -325,10 +380,13 @@ int main (int argc, char** argv)
         std::printf ("\n%s\n", anInput.Name.c_str());
         for (const int aMode : { 1, 0 }) {
             std::printf (" write mode %d (%s)\n", aMode, aMode == 1 ? "manifold solids" : "bounded surfaces");
-            long aKernelPeak = 0;
-            const B::Figures aKernel = B::Median (aRuns, [&] { return B::Kernel (anInput, aMode, anOut); }, aKernelPeak);
-            B::Row ("kernel", aKernel, aKernelPeak, aKernel, aKernelPeak);
-            for (const int aThreads : { 1, 8 }) {
+            long      aKernelPeak = 0;
+            B::Figures aKernel;
+            if (!isKitOnly) {
+                aKernel = B::Median (aRuns, [&] { return B::Kernel (anInput, aMode, anOut); }, aKernelPeak);
+                B::Row ("kernel", aKernel, aKernelPeak, aKernel, aKernelPeak);
+            }
+            for (const int aThreads : aThreadCounts) {
                 long aPeak = 0;
                 const B::Figures aKit = B::Median (aRuns, [&] { return B::Kit (anInput, aMode, aThreads, anOut); }, aPeak);
                 const std::string aName = "kit, " + std::to_string (aThreads) + (aThreads == 1 ? " thread" : " threads");

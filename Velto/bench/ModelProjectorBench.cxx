@@ -1,47 +1,39 @@
 // The projection engine against the kernel's hidden-line removal, side by
 // side in one run: the exact generator against HLRBRep_Algo and the mesh
 // generator against HLRBRep_PolyAlgo on the same triangulation, at 1 and 8
-// threads. Usage: bench_ModelProjectorBench [--oracle] file.brep|file.step ...
-// (--oracle: only the lengths against HLRBRep_Algo in three views).
+// threads. Every side runs in a child process of its own that reads the file
+// again, so that its peak memory (what it adds to the read shape) is its own.
+// Usage: bench_ModelProjectorBench [--oracle] file.brep|file.step ...
+// (--oracle: only the lengths against HLRBRep_Algo in three views;
+// --exact N file ...: only the exact generator at N threads, for profiling).
 
 #include <ModelProjector_BRepProjectionGenerator.hxx>
 #include <ModelProjector_PolyProjectionGenerator.hxx>
 
+#include <Velto/bench/VeltoBench.hxx>
 #include <Velto/tests/ModelProjector/ProjectorTestTools.hxx>
-
-#include <BRepTools.hxx>
-#include <BRep_Builder.hxx>
-#include <STEPControl_Reader.hxx>
 
 #include <tbb/global_control.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace ModelProjectorBench {
 
-static double Seconds (std::chrono::steady_clock::time_point theStart)
-{
-    return std::chrono::duration<double> (std::chrono::steady_clock::now() - theStart).count();
-}
+using VeltoBench::Now;
 
-static TopoDS_Shape Read (const std::string& thePath)
+//! What one side of one comparison gave.
+struct Sample
 {
-    TopoDS_Shape aShape;
-    if (thePath.size() > 5 && thePath.substr (thePath.size() - 5) == ".brep") {
-        BRep_Builder aBuilder;
-        BRepTools::Read (aShape, thePath.c_str(), aBuilder);
-        return aShape;
-    }
-    STEPControl_Reader aReader;
-    if (aReader.ReadFile (thePath.c_str()) == IFSelect_RetDone) {
-        aReader.TransferRoots();
-        aShape = aReader.OneShape();
-    }
-    return aShape;
-}
+    double First   = -1.0; //!< seconds of the first view (with the load for ours)
+    double Further = -1.0; //!< seconds per further view (ours only)
+    long   ExtraKiB = 0;   //!< peak resident set above the read shape
+    long   Items    = 0;   //!< curves, segments or triangles
+    double Visible  = 0.0;
+    double Hidden   = 0.0;
+    long   BaseKiB  = 0; //!< set by a side whose input takes more preparing (the mesh as a model)
+};
 
 static gp_Dir View (int theIndex)
 {
@@ -49,31 +41,74 @@ static gp_Dir View (int theIndex)
     return gp_Dir (std::cos (anAngle), std::sin (anAngle), 0.4 + 0.1 * theIndex);
 }
 
-static void Exact (const TopoDS_Shape& theShape, int theThreads)
+//! Runs theTask on the file's shape in a child process limited to theThreads
+//! and measures what it adds to the memory of the read shape.
+template <typename Task>
+static Sample InChild (const std::string& thePath, int theThreads, bool theMesh, Task theTask)
+{
+    const VeltoBench::ChildRun<Sample> aRun = VeltoBench::RunInChild<Sample> ([&] {
+        tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
+        const TopoDS_Shape  aShape = VeltoBench::ReadShape (thePath);
+        if (theMesh) {
+            BRepMesh_IncrementalMesh (aShape, 0.01 * ProjectorTest::ModelSize (aShape), false, 0.3);
+        }
+        VeltoBench::ResetPeak();
+        const long aBase    = VeltoBench::StatusKiB ("VmRSS");
+        Sample     aSample  = theTask (aShape);
+        aSample.ExtraKiB    = VeltoBench::StatusKiB ("VmHWM") - (aSample.BaseKiB > 0 ? aSample.BaseKiB : aBase);
+        return aSample;
+    });
+    return aRun.Ok ? aRun.Value : Sample();
+}
+
+static Sample OursExact (const TopoDS_Shape& theShape)
 {
     using namespace ProjectorTest;
-    tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
+    Sample                                          aSample;
     velto::internal::ModelProjector_BRepProjectionGenerator aGenerator;
-    auto          aStart = std::chrono::steady_clock::now();
+    double aStart = Now();
     aGenerator.LoadModel (theShape);
-    const double aLoad = Seconds (aStart);
-    aStart             = std::chrono::steady_clock::now();
     aGenerator.Perform (PlaneOf (View (0)));
-    const auto   aCurves = Curves (aGenerator.GenerateProjectedModel());
-    const double aFirst  = aLoad + Seconds (aStart);
-    aStart               = std::chrono::steady_clock::now();
+    const auto aCurves = Curves (aGenerator.GenerateProjectedModel());
+    aSample.First      = Now() - aStart;
+    aSample.Items      = static_cast<long> (aCurves.size());
+    aSample.Visible    = TotalLength (aCurves);
+    const auto& aCollection = aGenerator.GetPrjGenCollection();
+    for (size_t i = 0; i < aCollection.NumOfPrjCurves(); ++i) {
+        if (aCollection.GetVisibilityStatus (i) == velto::internal::ModelProjector_Curve::Hidden) {
+            aSample.Hidden += Length (aCollection.Curve2dPrj (i));
+        }
+    }
+    aStart = Now();
     for (int i = 1; i <= 10; ++i) {
         aGenerator.Perform (PlaneOf (View (i)));
         aGenerator.GenerateProjectedModel();
     }
-    const double aFurther = Seconds (aStart) / 10.0;
+    aSample.Further = (Now() - aStart) / 10.0;
+    return aSample;
+}
 
-    aStart                        = std::chrono::steady_clock::now();
-    const OracleDrawing anOracle  = ExactOracle (theShape, PlaneOf (View (0)));
-    const double        aPeerView = Seconds (aStart);
-    std::printf ("  exact %d thr: first %.3f s (load %.3f), further %.3f s/view, %zu curves, visible %.2f | HLRBRep_Algo %.3f s/view, visible %.2f, hidden %.2f | first x%.2f further x%.2f\n",
-                 theThreads, aFirst, aLoad, aFurther, aCurves.size(), TotalLength (aCurves), aPeerView, anOracle.myVisibleLength,
-                 anOracle.myHiddenLength, aPeerView / aFirst, aPeerView / aFurther);
+static Sample PeerExact (const TopoDS_Shape& theShape)
+{
+    Sample       aSample;
+    const double aStart          = Now();
+    const ProjectorTest::OracleDrawing anOracle = ProjectorTest::ExactOracle (theShape, ProjectorTest::PlaneOf (View (0)));
+    aSample.First                = Now() - aStart;
+    aSample.Items                = static_cast<long> (anOracle.myVisible.size());
+    aSample.Visible              = anOracle.myVisibleLength;
+    aSample.Hidden               = anOracle.myHiddenLength;
+    return aSample;
+}
+
+static void Exact (const std::string& thePath, int theThreads)
+{
+    const Sample aOurs = InChild (thePath, theThreads, false, OursExact);
+    const Sample aPeer = InChild (thePath, theThreads, false, PeerExact);
+    std::printf ("  exact %d thr: first %.3f s, further %.3f s/view, %ld curves, visible %.2f, hidden %.2f, +%ld KiB"
+                 " | HLRBRep_Algo %.3f s/view, visible %.2f, hidden %.2f, +%ld KiB | first x%.2f further x%.2f memory x%.2f\n",
+                 theThreads, aOurs.First, aOurs.Further, aOurs.Items, aOurs.Visible, aOurs.Hidden, aOurs.ExtraKiB, aPeer.First,
+                 aPeer.Visible, aPeer.Hidden, aPeer.ExtraKiB, aPeer.First / aOurs.First, aPeer.First / aOurs.Further,
+                 static_cast<double> (aOurs.ExtraKiB) / std::max (1L, aPeer.ExtraKiB));
     std::fflush (stdout);
 }
 
@@ -84,11 +119,11 @@ static void Oracle (const TopoDS_Shape& theShape)
     using namespace ProjectorTest;
     for (const gp_Dir& aView : {gp_Dir (0, 0, 1), gp_Dir (1, 0.2, 0.1), gp_Dir (1, 1, 1)}) {
         velto::internal::ModelProjector_BRepProjectionGenerator aGenerator;
-        auto aStart = std::chrono::steady_clock::now();
+        const double aStart = Now();
         aGenerator.LoadModel (theShape);
         aGenerator.Perform (PlaneOf (aView));
         const auto   aCurves  = Curves (aGenerator.GenerateProjectedModel());
-        const double aSeconds = Seconds (aStart);
+        const double aSeconds = Now() - aStart;
         double       aHidden  = 0.0;
         const auto&  aCollection = aGenerator.GetPrjGenCollection();
         for (size_t i = 0; i < aCollection.NumOfPrjCurves(); ++i) {
@@ -139,23 +174,43 @@ static void Svg (const TopoDS_Shape& theShape, const gp_Dir& theView, const char
     std::fclose (aFile);
 }
 
-static void Poly (const TopoDS_Shape& theShape, int theThreads)
+static Sample OursPoly (const TopoDS_Shape& theShape)
 {
     using namespace ProjectorTest;
-    tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
-    const velto::ModelData_IndexedTriangleSet aMesh = MergedMesh (theShape);
+    Sample                                         aSample;
+    const velto::ModelData_IndexedTriangleSet      aMesh  = MergedMesh (theShape);
+    const velto::ModelData_Model                   aModel = PolyModel (aMesh);
+    VeltoBench::ResetPeak();
+    aSample.BaseKiB = VeltoBench::StatusKiB ("VmRSS");
     velto::internal::ModelProjector_PolyProjectionGenerator aGenerator;
-    auto aStart = std::chrono::steady_clock::now();
-    aGenerator.LoadModel (PolyModel (aMesh));
+    const double                                   aStart = Now();
+    aGenerator.LoadModel (aModel);
     aGenerator.Perform (PlaneOf (View (0)));
-    const auto   aCurves = Curves (aGenerator.GenerateProjectedModel());
-    const double aOurs   = Seconds (aStart);
-    aStart               = std::chrono::steady_clock::now();
-    const OracleDrawing anOracle = PolyOracle (theShape, PlaneOf (View (0)));
-    const double        aPeer    = Seconds (aStart);
-    std::printf ("  poly %d thr: %d triangles, %.3f s, %zu segments, visible %.2f | HLRBRep_PolyAlgo %.3f s, visible %.2f | x%.2f\n",
-                 theThreads, aMesh.NumberOfFaces(), aOurs, aCurves.size(), TotalLength (aCurves), aPeer, anOracle.myVisibleLength,
-                 aPeer / aOurs);
+    const auto aCurves = Curves (aGenerator.GenerateProjectedModel());
+    aSample.First      = Now() - aStart;
+    aSample.Items      = static_cast<long> (aMesh.NumberOfFaces());
+    aSample.Visible    = TotalLength (aCurves);
+    return aSample;
+}
+
+static Sample PeerPoly (const TopoDS_Shape& theShape)
+{
+    Sample       aSample;
+    const double aStart = Now();
+    const ProjectorTest::OracleDrawing anOracle = ProjectorTest::PolyOracle (theShape, ProjectorTest::PlaneOf (View (0)));
+    aSample.First   = Now() - aStart;
+    aSample.Visible = anOracle.myVisibleLength;
+    return aSample;
+}
+
+static void Poly (const std::string& thePath, int theThreads)
+{
+    const Sample aOurs = InChild (thePath, theThreads, true, OursPoly);
+    const Sample aPeer = InChild (thePath, theThreads, true, PeerPoly);
+    std::printf ("  poly %d thr: %ld triangles, %.3f s, visible %.2f, +%ld KiB | HLRBRep_PolyAlgo %.3f s, visible %.2f, +%ld KiB"
+                 " | x%.2f memory x%.2f\n",
+                 theThreads, aOurs.Items, aOurs.First, aOurs.Visible, aOurs.ExtraKiB, aPeer.First, aPeer.Visible, aPeer.ExtraKiB,
+                 aPeer.First / aOurs.First, static_cast<double> (aOurs.ExtraKiB) / std::max (1L, aPeer.ExtraKiB));
     std::fflush (stdout);
 }
 
@@ -163,32 +218,40 @@ static void Poly (const TopoDS_Shape& theShape, int theThreads)
 
 int main (int argc, char** argv)
 {
+    VeltoBench::SilenceKernel();
     if (argc == 7 && std::string (argv[1]) == "--svg") {
-        ModelProjectorBench::Svg (ModelProjectorBench::Read (argv[2]), gp_Dir (std::atof (argv[3]), std::atof (argv[4]), std::atof (argv[5])),
+        ModelProjectorBench::Svg (VeltoBench::ReadShape (argv[2]), gp_Dir (std::atof (argv[3]), std::atof (argv[4]), std::atof (argv[5])),
                                   argv[6]);
         return 0;
     }
-    const bool anOracleOnly = argc > 1 && std::string (argv[1]) == "--oracle";
-    for (int i = anOracleOnly ? 2 : 1; i < argc; ++i) {
-        const std::string  aPath  = argv[i];
-        const TopoDS_Shape aShape = ModelProjectorBench::Read (aPath);
-        if (aShape.IsNull()) {
-            std::printf ("%s: cannot read\n", aPath.c_str());
-            continue;
+    if (argc >= 4 && std::string (argv[1]) == "--exact") {
+        for (int i = 3; i < argc; ++i) {
+            std::printf ("%s\n", argv[i]);
+            ModelProjectorBench::Exact (argv[i], std::atoi (argv[2]));
         }
+        return 0;
+    }
+    const bool anOracleOnly = argc > 1 && std::string (argv[1]) == "--oracle";
+    std::printf ("load %s\n", VeltoBench::LoadAverage().c_str());
+    for (int i = anOracleOnly ? 2 : 1; i < argc; ++i) {
+        const std::string aPath = argv[i];
         std::printf ("%s\n", aPath.c_str());
         if (anOracleOnly) {
+            const TopoDS_Shape aShape = VeltoBench::ReadShape (aPath);
+            if (aShape.IsNull()) {
+                std::printf ("  cannot read\n");
+                continue;
+            }
             ModelProjectorBench::Oracle (aShape);
             continue;
         }
         for (int aThreads : {1, 8}) {
-            ModelProjectorBench::Exact (aShape, aThreads);
+            ModelProjectorBench::Exact (aPath, aThreads);
         }
-        BRepMesh_IncrementalMesh (aShape, 0.01 * ProjectorTest::ModelSize (aShape), false, 0.3);
         for (int aThreads : {1, 8}) {
-            ModelProjectorBench::Poly (aShape, aThreads);
+            ModelProjectorBench::Poly (aPath, aThreads);
         }
-        std::fflush (stdout);
     }
+    std::printf ("load %s\n", VeltoBench::LoadAverage().c_str());
     return 0;
 }

@@ -30,6 +30,7 @@
 #include <tbb/task_group.h>
 
 #include <exception>
+#include <mutex>
 
 namespace velto {
 namespace internal {
@@ -74,6 +75,36 @@ private:
 
     IGESWGTopo_SharedGeneratorContext& myShared;
     int32_t                            myNext;
+};
+
+//! Releases the bodies' generators on other threads while the conversion
+//! goes on; waits for them at the latest when it goes.
+class GeneratorRetirer
+{
+public:
+    GeneratorRetirer() = default;
+    GeneratorRetirer (const GeneratorRetirer&) = delete;
+    GeneratorRetirer& operator= (const GeneratorRetirer&) = delete;
+
+    ~GeneratorRetirer() { Wait(); }
+
+    void Retire (boost::shared_ptr<Base_GeneratorV2> theGenerator)
+    {
+        std::lock_guard<std::mutex> aLock (myLock);
+        myTasks.run (Release { std::move (theGenerator) });
+    }
+
+    void Wait() { myTasks.wait(); }
+
+private:
+    struct Release
+    {
+        mutable boost::shared_ptr<Base_GeneratorV2> Generator;
+        void operator()() const { Generator.reset(); }
+    };
+
+    std::mutex      myLock;
+    tbb::task_group myTasks;
 };
 
 void ConvertPart (ModelG_WriterHelper::NamedPart                                  thePart,
@@ -214,7 +245,12 @@ bool IGES_Writer_Private::Transfer (const ModelData_Model&                   the
 
     L::MissingLayers aMissing (*aShared, CreateLayers (theModel, *aShared));
     theModel.Accept (aMissing);
+    L::GeneratorRetirer aRetirer;
+    if (aParameters.myConcurrency) {
+        aShared->Retire = [&aRetirer] (boost::shared_ptr<Base_GeneratorV2> theGenerator) { aRetirer.Retire (std::move (theGenerator)); };
+    }
 
+    const PhaseTime aStart = PhaseTime::Now();
     Base_ProgressScope aScope (theStatus, 20.f);
     aScope.SetRange (0.f, static_cast<float> (aNbParts));
     L::PartMap aMap (8);
@@ -234,6 +270,7 @@ bool IGES_Writer_Private::Transfer (const ModelData_Model&                   the
         }
     }
 
+    const PhaseTime aConverted = PhaseTime::Now();
     IGESModelWG_SceneGraphConverter            aConverter (aMap, *aShared);
     IGESModelWG_SceneGraphVisitorWithConverter aVisitor (aConverter);
     theModel.Accept (aVisitor);
@@ -244,9 +281,12 @@ bool IGES_Writer_Private::Transfer (const ModelData_Model&                   the
     for (const IGESSchema_EntityPtr& aRoot : aConverter.RootList()) {
         aRoot->Accept (aFiller, true);
     }
+    aRetirer.Wait();
     myModel                    = aFiller.Model();
     myModel->unitFactor        = aParameters.UnitCoef();
     myModel->minimumResolution = 1e-7;
+    myTimes.Conversion         = aConverted - aStart;
+    myTimes.Filling            = PhaseTime::Now() - aConverted;
     return true;
 }
 
@@ -256,10 +296,14 @@ bool IGES_Writer_Private::WriteFile (const Base_UTF16String& thePath)
     if (!myModel) {
         return false;
     }
+    const PhaseTime    aStart = PhaseTime::Now();
     IGESWM_Formatter   aFormatter (myModel, myParameters);
     Base_ProgressScope aScope (ProgressStatus(), 80.f);
     aScope.SetRange (0.f, 1.f);
-    return aFormatter.Format (thePath, aScope);
+    const bool isOk   = aFormatter.Format (thePath, aScope);
+    myTimes.Formatting = aFormatter.FormattingTime();
+    myTimes.Writing    = PhaseTime::Now() - aStart - myTimes.Formatting;
+    return isOk;
 }
 
 } // namespace internal

@@ -3,6 +3,7 @@
 
 #include <Base_Writer_Private.hxx>
 #include <IGES_WriterParameters.hxx>
+#include <IGESWM_Formatter.hxx>
 
 #include <memory>
 
@@ -50,9 +51,25 @@ public:
     //! elements carry but the model does not list take, in visiting order.
     static int32_t CreateLayers (const ModelData_Model& theModel, IGESWGTopo_SharedGeneratorContext& theShared);
 
+    typedef IGESWM_Formatter::PhaseTime PhaseTime;
+
+    //! Where the last Transfer and WriteFile spent their time: conversion of
+    //! the parts, filling of the model (scene graph and entity numbering),
+    //! formatting of the entities, and writing of the records.
+    struct PhaseTimes
+    {
+        PhaseTime Conversion;
+        PhaseTime Filling;
+        PhaseTime Formatting;
+        PhaseTime Writing;
+    };
+
+    const PhaseTimes& Times() const { return myTimes; }
+
 private:
     IGES_WriterParameters           myParameters;
     std::shared_ptr<IGESBase_Model> myModel;
+    PhaseTimes                      myTimes;
 };
 
 } // namespace internal

@@ -39,8 +39,38 @@ namespace velto {
 namespace internal {
 
 IGESBase_ModelFiller::IGESBase_ModelFiller()
-    : myModel (std::make_shared<IGESBase_Model>()), myNextNumber (1), myDepth (0)
+    : myModel (std::make_shared<IGESBase_Model>()), myNextNumber (1), myDepth (0), myNbDependentDone (0)
 {}
+
+bool IGESBase_ModelFiller::AddDependentDone (const IGESSchema_BaseEntity* theEntity)
+{
+    if (2 * (myNbDependentDone + 1) > myDependentDone.size()) {
+        std::vector<const IGESSchema_BaseEntity*> anOld (std::max<size_t> (64, 2 * myDependentDone.size()), nullptr);
+        anOld.swap (myDependentDone);
+        myNbDependentDone = 0;
+        for (const IGESSchema_BaseEntity* anEntity : anOld) {
+            if (anEntity) {
+                AddDependentDone (anEntity);
+            }
+        }
+    }
+    // The bits of an address that vary, mixed (the finaliser of MurmurHash3).
+    uint64_t aKey = reinterpret_cast<uintptr_t> (theEntity);
+    aKey ^= aKey >> 33;
+    aKey *= 0xff51afd7ed558ccdULL;
+    aKey ^= aKey >> 33;
+    const size_t aMask = myDependentDone.size() - 1;
+    for (size_t anIndex = static_cast<size_t> (aKey) & aMask;; anIndex = (anIndex + 1) & aMask) {
+        if (myDependentDone[anIndex] == theEntity) {
+            return false;
+        }
+        if (!myDependentDone[anIndex]) {
+            myDependentDone[anIndex] = theEntity;
+            ++myNbDependentDone;
+            return true;
+        }
+    }
+}
 
 void IGESBase_ModelFiller::UpdateSubordinateSwitch (IGESSchema_BaseEntity& theEntity)
 {
@@ -77,14 +107,13 @@ bool IGESBase_ModelFiller::Enter (IGESSchema_BaseEntity& theEntity, bool theUpda
         UpdateSubordinateSwitch (theEntity);
     }
     // Walked before: again only to mark what is below as dependent, once.
-    const bool isKnown = !myEntered.insert (&theEntity).second;
+    // An entity entered is numbered by the visit of its base part, which
+    // comes first, so being numbered is being walked before.
+    const bool isKnown = myModel->FindNumber (&theEntity) != 0;
     const bool isBelow = myDepth != 0;
-    if (isKnown && (!isBelow || myDependentDone.count (&theEntity))) {
+    if (isBelow ? !AddDependentDone (&theEntity) && isKnown : isKnown) {
         myRaised.push_back (false);
         return false;
-    }
-    if (isBelow) {
-        myDependentDone.insert (&theEntity);
     }
     myRaised.push_back (theRaises);
     if (theRaises) {

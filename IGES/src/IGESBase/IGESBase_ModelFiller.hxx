@@ -4,7 +4,6 @@
 #include <IGESBase_VoidEntityVisitor.hxx>
 
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 namespace velto {
@@ -76,12 +75,19 @@ private:
     bool Enter (IGESSchema_BaseEntity& theEntity, bool theUpdates, bool theRaises);
     void Leave();
 
-    std::shared_ptr<IGESBase_Model>                  myModel;
-    uint64_t                                         myNextNumber;
-    int64_t                                          myDepth;
-    std::unordered_set<const IGESSchema_BaseEntity*> myDependentDone;
-    std::unordered_set<const IGESSchema_BaseEntity*> myEntered;
-    std::vector<bool>                                myRaised; //!< per entered entity, innermost last
+    //! Adds theEntity to the entities walked below a geometric entity;
+    //! false when it was there.
+    bool AddDependentDone (const IGESSchema_BaseEntity* theEntity);
+
+    std::shared_ptr<IGESBase_Model> myModel;
+    uint64_t                        myNextNumber;
+    int64_t                         myDepth;
+    //! The entities walked below a geometric entity: an open-addressing
+    //! table probed linearly, at most half full (nearly every entity of a
+    //! model lands here, and node-based sets cost an allocation each).
+    std::vector<const IGESSchema_BaseEntity*> myDependentDone;
+    size_t                                    myNbDependentDone;
+    std::vector<bool>                         myRaised; //!< per entered entity, innermost last
 };
 
 } // namespace internal

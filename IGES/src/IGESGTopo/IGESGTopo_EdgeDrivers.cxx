@@ -234,6 +234,7 @@ void IGESG_Driver<IGESSchema_Loop>::Paste (const boost::intrusive_ptr<IGESSchema
             anEdge = Algo_Edge::MakeDegenerated (TopoDS::Vertex (aShape));
         }
         anEdge.Orientation (isReversed ? TopAbs_REVERSED : TopAbs_FORWARD);
+        opencascade::handle<Geom2d_Curve> aCurve;
         if (aSurface && aPCurveCount == 1) {
             IGESGTopo_EdgeResult              aPCurveResult;
             boost::intrusive_ptr<Base_Binder> aPCurveBinder;
@@ -243,21 +244,24 @@ void IGESG_Driver<IGESSchema_Loop>::Paste (const boost::intrusive_ptr<IGESSchema
                 aPCurve = dynamic_cast<const BaseGGeom_PCurve*> (aPCurveResult.get());
             }
             if (aPCurve && !aPCurve->Curve().IsNull()) {
-                opencascade::handle<Geom2d_Curve> aCurve = aPCurve->Curve();
+                aCurve = aPCurve->Curve();
                 if (!aSurface->TransformPCurve (aCurve)) {
                     aCurve = opencascade::handle<Geom2d_Curve>::DownCast (aCurve->Copy());
                 }
                 if (isReversed) {
                     aCurve->Reverse();
                 }
-                // One lock per edge list around the p-curve and the repair:
-                // an edge is shared by faces on different surfaces.
-                Base_Binder::Mutex              aLocal;
-                Base_Binder::Mutex::scoped_lock aGuard (aListBinder ? aListBinder->GetMutex() : aLocal);
-                tbb::spin_mutex                 aFree;
-                if (AddPCurve (anEdge, aCurve, aSurface->Surface(), aFree, aKey, false, false) && aParameters.FixEdges) {
-                    IGESGTopo_Helper::FixEdge (anEdge, aGen, aSurface->Surface());
-                }
+            }
+        }
+        // One lock per edge list around everything that reads or writes an
+        // edge it holds: the edge is shared by faces converted side by side
+        // (adding it to a wire marks it too).
+        Base_Binder::Mutex              aLocal;
+        Base_Binder::Mutex::scoped_lock aGuard (aType == 0 && aListBinder ? aListBinder->GetMutex() : aLocal);
+        if (!aCurve.IsNull()) {
+            tbb::spin_mutex aFree;
+            if (AddPCurve (anEdge, aCurve, aSurface->Surface(), aFree, aKey, false, false) && aParameters.FixEdges) {
+                IGESGTopo_Helper::FixEdge (anEdge, aGen, aSurface->Surface());
             }
         }
         aBuilder.Add (aWire, anEdge);

@@ -83,12 +83,13 @@ struct IGESGTopo_FaceSurface
     }
 
     //! Moves the p-curves the boundaries put on the converted surface to the
-    //! copy this face is built on.
-    void MovePCurves (const TopoDS_Face& theFace, const IGESSchema_BaseEntity* theKey) const
+    //! copy this face is built on; under the surface's lock unless the
+    //! caller holds the locks of the face's edges.
+    void MovePCurves (const TopoDS_Face& theFace, const IGESSchema_BaseEntity* theKey, bool theIsLocked = false) const
     {
         if (IsCopy) {
-            Algo_Face::CopySurface (theFace, Binder, Wrapper->Surface(), TopLoc_Location(), Surface, TopLoc_Location(),
-                                    reinterpret_cast<int64_t> (theKey));
+            Algo_Face::CopySurface (theFace, theIsLocked ? boost::intrusive_ptr<Base_Binder>() : Binder, Wrapper->Surface(),
+                                    TopLoc_Location(), Surface, TopLoc_Location(), reinterpret_cast<int64_t> (theKey));
         }
     }
 };
@@ -114,73 +115,142 @@ int IGESGTopo_FaceDrivers_AddWires (TopoDS_Face& theFace, const List& theBoundar
     return aCount;
 }
 
-//! Whether a boundary curve the face has in model space only lies plainly
-//! off its surface: further from it than a hundredth of the boundaries'
-//! size. Such a face comes from a damaged file (a shifted pole row turns
-//! the surface away from its curves); the kernel would spend seconds
-//! projecting each curve onto a surface it does not lie on, for a face
-//! that is wrong anyway. Boundaries of sound files lie within their
-//! resolution, far below that bound. A point the projection cannot place
-//! decides nothing.
-bool IGESGTopo_FaceDrivers_IsBoundaryOffSurface (const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface)
+//! The boundary curves a face has in model space only, with their ranges,
+//! and the box of their edges.
+struct IGESGTopo_FaceDrivers_ModelCurves
 {
-    // A curve is put on a plane by a cheap exact projection; asking for its
-    // p-curve there would only make one.
-    opencascade::handle<Geom_Surface> aBasis = theSurface;
-    if (const Geom_RectangularTrimmedSurface* aTrimmed = dynamic_cast<const Geom_RectangularTrimmedSurface*> (theSurface.get())) {
-        aBasis = aTrimmed->BasisSurface();
-    }
-    if (aBasis->IsKind (STANDARD_TYPE (Geom_Plane))) {
-        return false;
-    }
-    std::vector<std::pair<opencascade::handle<Geom_Curve>, std::pair<double, double>>> aCurves;
-    Bnd_Box                                                                            aBox;
-    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
-        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
-        double             aFirst = 0., aLast = 0.;
-        if (BRep_Tool::Degenerated (anEdge) || !BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast).IsNull()) {
-            continue;
+    std::vector<std::pair<opencascade::handle<Geom_Curve>, std::pair<double, double>>> Curves;
+    Bnd_Box                                                                            Box;
+
+    //! Reads the face's edges: under the locks of its edge lists when they
+    //! are shared with faces converted beside it.
+    void Collect (const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface)
+    {
+        // A curve is put on a plane by a cheap exact projection; asking for
+        // its p-curve there would only make one.
+        opencascade::handle<Geom_Surface> aBasis = theSurface;
+        if (const Geom_RectangularTrimmedSurface* aTrimmed = dynamic_cast<const Geom_RectangularTrimmedSurface*> (theSurface.get())) {
+            aBasis = aTrimmed->BasisSurface();
         }
-        const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
-        if (aCurve.IsNull() || !std::isfinite (aFirst) || !std::isfinite (aLast)) {
-            continue;
+        if (aBasis->IsKind (STANDARD_TYPE (Geom_Plane))) {
+            return;
         }
-        BRepBndLib::Add (anEdge, aBox, false);
-        aCurves.emplace_back (aCurve, std::make_pair (aFirst, aLast));
+        for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+            double             aFirst = 0., aLast = 0.;
+            if (BRep_Tool::Degenerated (anEdge) || !BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast).IsNull()) {
+                continue;
+            }
+            const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
+            if (aCurve.IsNull() || !std::isfinite (aFirst) || !std::isfinite (aLast)) {
+                continue;
+            }
+            BRepBndLib::Add (anEdge, Box, false);
+            Curves.emplace_back (aCurve, std::make_pair (aFirst, aLast));
+        }
     }
-    if (aCurves.empty() || aBox.IsVoid()) {
-        return false;
-    }
-    const double aLimit = std::max (0.01 * std::sqrt (aBox.SquareExtent()), 1e-4);
-    try {
-        double u1 = 0., u2 = 0., v1 = 0., v2 = 0.;
-        theSurface->Bounds (u1, u2, v1, v2);
-        GeomAPI_ProjectPointOnSurf aProjection;
-        aProjection.Init (theSurface, u1, u2, v1, v2);
-        for (const auto& aCurve : aCurves) {
-            const double aFirst = aCurve.second.first, aLast = aCurve.second.second;
-            for (int k = 0; k <= 4; ++k) {
-                aProjection.Perform (aCurve.first->Value (aFirst + (aLast - aFirst) * k / 4.));
-                if (aProjection.IsDone() && aProjection.NbPoints() > 0 && aProjection.LowerDistance() > aLimit) {
-                    return true;
+
+    //! Whether a curve lies plainly off the surface: further from it than a
+    //! hundredth of the boundaries' size. Such a face comes from a damaged
+    //! file (a shifted pole row turns the surface away from its curves); the
+    //! kernel would spend seconds projecting each curve onto a surface it
+    //! does not lie on, for a face that is wrong anyway. Boundaries of sound
+    //! files lie within their resolution, far below that bound. A point the
+    //! projection cannot place decides nothing. Only the curves' inner
+    //! quarter points are asked, and only for the nearest point: the ends
+    //! sit on the surface's border, where the search costs most (a spring's
+    //! two coil faces spent 0.11 s here, against 0.05 s for all the rest of
+    //! their conversion).
+    bool IsOff (const opencascade::handle<Geom_Surface>& theSurface) const
+    {
+        if (Curves.empty() || Box.IsVoid()) {
+            return false;
+        }
+        const double aLimit = std::max (0.01 * std::sqrt (Box.SquareExtent()), 1e-4);
+        try {
+            double u1 = 0., u2 = 0., v1 = 0., v2 = 0.;
+            theSurface->Bounds (u1, u2, v1, v2);
+            GeomAPI_ProjectPointOnSurf aProjection;
+            aProjection.Init (theSurface, u1, u2, v1, v2);
+            aProjection.SetExtremaFlag (Extrema_ExtFlag_MIN);
+            for (const auto& aCurve : Curves) {
+                const double aFirst = aCurve.second.first, aLast = aCurve.second.second;
+                for (int k = 1; k <= 3; ++k) {
+                    aProjection.Perform (aCurve.first->Value (aFirst + (aLast - aFirst) * k / 4.));
+                    if (aProjection.IsDone() && aProjection.NbPoints() > 0 && aProjection.LowerDistance() > aLimit) {
+                        return true;
+                    }
                 }
             }
+        } catch (const Standard_Failure&) {
         }
-    } catch (const Standard_Failure&) {
+        return false;
     }
-    return false;
-}
+};
 
-//! Refuses the face when IGESGTopo_FaceDrivers_IsBoundaryOffSurface.
-bool IGESGTopo_FaceDrivers_CheckBoundaries (const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface,
+//! Refuses the face when a boundary curve lies far off its surface (see
+//! IGESGTopo_FaceDrivers_ModelCurves::IsOff).
+bool IGESGTopo_FaceDrivers_CheckBoundaries (const IGESGTopo_FaceDrivers_ModelCurves& theCurves, const opencascade::handle<Geom_Surface>& theSurface,
                                             Base_GeneratorV2& theGen, const boost::intrusive_ptr<Base_HandledObject>& theEntity)
 {
-    if (!IGESGTopo_FaceDrivers_IsBoundaryOffSurface (theFace, theSurface)) {
+    if (!theCurves.IsOff (theSurface)) {
         return true;
     }
     theGen.AddFail (theEntity, "Boundary curves lie far from the surface. Face not converted");
     return false;
 }
+
+bool IGESGTopo_FaceDrivers_CheckBoundaries (const TopoDS_Face& theFace, const opencascade::handle<Geom_Surface>& theSurface,
+                                            Base_GeneratorV2& theGen, const boost::intrusive_ptr<Base_HandledObject>& theEntity)
+{
+    IGESGTopo_FaceDrivers_ModelCurves aCurves;
+    aCurves.Collect (theFace, theSurface);
+    return IGESGTopo_FaceDrivers_CheckBoundaries (aCurves, theSurface, theGen, theEntity);
+}
+
+//! Holds the locks of the edge lists whose edges a face's loops use, taken
+//! in one order (by address), so that faces converted side by side, each
+//! holding several, never wait on each other in a circle. The loop driver
+//! takes one of them at a time around its own use of an edge.
+class IGESGTopo_FaceDrivers_EdgeListLocks
+{
+public:
+    IGESGTopo_FaceDrivers_EdgeListLocks (const IGESSchema_Face& theFace, Base_GeneratorV2& theGen)
+    {
+        for (const auto& aLoop : theFace.loops) {
+            if (!aLoop) {
+                continue;
+            }
+            for (const IGESSchema_EntityPtr& aList : aLoop->edges) {
+                IGESGTopo_FaceResult              aResult;
+                boost::intrusive_ptr<Base_Binder> aBinder;
+                if (aList && aList->EntityTypeNumber() == 504
+                    && IGESGTopo_TopoEntityDriverHelper::Convert (aList, theGen, IGESG_DriverContext::Shape, aResult, aBinder, true) && aBinder) {
+                    myBinders.push_back (aBinder);
+                }
+            }
+        }
+        std::sort (myBinders.begin(), myBinders.end(),
+                   [] (const boost::intrusive_ptr<Base_Binder>& a, const boost::intrusive_ptr<Base_Binder>& b) { return a.get() < b.get(); });
+        myBinders.erase (std::unique (myBinders.begin(), myBinders.end()), myBinders.end());
+        for (const boost::intrusive_ptr<Base_Binder>& aBinder : myBinders) {
+            aBinder->GetMutex().lock();
+        }
+    }
+
+    ~IGESGTopo_FaceDrivers_EdgeListLocks()
+    {
+        for (auto anIt = myBinders.rbegin(); anIt != myBinders.rend(); ++anIt) {
+            (*anIt)->GetMutex().unlock();
+        }
+    }
+
+    IGESGTopo_FaceDrivers_EdgeListLocks (const IGESGTopo_FaceDrivers_EdgeListLocks&) = delete;
+    IGESGTopo_FaceDrivers_EdgeListLocks& operator= (const IGESGTopo_FaceDrivers_EdgeListLocks&) = delete;
+
+private:
+    std::vector<boost::intrusive_ptr<Base_Binder>> myBinders;
+};
 
 TopoDS_Face IGESGTopo_FaceDrivers_NaturalFace (const opencascade::handle<Geom_Surface>& theSurface)
 {
@@ -208,6 +278,15 @@ void IGESG_Driver<IGESSchema_BoundedSurface>::Paste (const boost::intrusive_ptr<
     TopoDS_Face aFace;
     if (!theEntity->boundaries.empty()) {
         BRep_Builder().MakeFace (aFace, aSurface.Surface, 1e-7);
+        // Turned over before the wires go in, so that they are stored turned
+        // over too, as the trimmed surface does: a surface whose normal is
+        // reversed has its parameters mirrored against the file's, and a
+        // loop running round a closed surface (along a sphere's seam) keeps
+        // its inside only when its sense is mirrored with them; the healing
+        // cannot tell it from its outside.
+        if (aSurface.Wrapper->IsNormalReversed()) {
+            aFace.Reverse();
+        }
         IGESGTopo_WireContext aWires (&aGen, theEntity, theEntity->surface);
         if (IGESGTopo_FaceDrivers_AddWires (aFace, theEntity->boundaries, aWires) == 0) {
             aGen.AddWarning (theEntity, "Skipping face without subshapes");
@@ -215,15 +294,15 @@ void IGESG_Driver<IGESSchema_BoundedSurface>::Paste (const boost::intrusive_ptr<
         }
     } else if (aSurface.HasFiniteBounds()) {
         aFace = IGESGTopo_FaceDrivers_NaturalFace (aSurface.Surface);
+        if (aFace.IsNull()) {
+            return;
+        }
+        if (aSurface.Wrapper->IsNormalReversed()) {
+            aFace.Reverse();
+        }
     } else {
         aGen.AddFail (theEntity, "No boundaries specified. Surface not converted");
         return;
-    }
-    if (aFace.IsNull()) {
-        return;
-    }
-    if (aSurface.Wrapper->IsNormalReversed()) {
-        aFace.Reverse();
     }
     aSurface.MovePCurves (aFace, theEntity.get());
     if (!IGESGTopo_FaceDrivers_CheckBoundaries (aFace, aSurface.Surface, aGen, theEntity)) {
@@ -344,8 +423,13 @@ void IGESG_Driver<IGESSchema_Face>::Paste (const boost::intrusive_ptr<IGESSchema
         aFace.Reverse();
     }
     if (!theEntity->loops.empty()) {
-        aSurface.MovePCurves (aFace, theEntity.get());
-        if (!IGESGTopo_FaceDrivers_CheckBoundaries (aFace, aSurface.Surface, aGen, theEntity)) {
+        IGESGTopo_FaceDrivers_ModelCurves aCurves;
+        {
+            const IGESGTopo_FaceDrivers_EdgeListLocks aLocks (*theEntity, aGen);
+            aSurface.MovePCurves (aFace, theEntity.get(), true);
+            aCurves.Collect (aFace, aSurface.Surface);
+        }
+        if (!IGESGTopo_FaceDrivers_CheckBoundaries (aCurves, aSurface.Surface, aGen, theEntity)) {
             return;
         }
     }

@@ -9,10 +9,12 @@
 #include <IGESBase_TransformHelper.hxx>
 
 #include <Algo_FixShape.hxx>
+#include <Base_Binder.hxx>
 #include <Base_Exception.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
+#include <Base_ThreadSanitizerHints.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Body.hxx>
 #include <ModelData_ShapeFactory.hxx>
@@ -23,10 +25,15 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/partitioner.h>
+#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
+#include <IGESGTopo_GeneratorContext.hxx>
 #include <IGESSchema_BoundedSurface.hxx>
 #include <IGESSchema_CompositeCurve.hxx>
+#include <IGESSchema_ManifoldSolid.hxx>
+#include <IGESSchema_Shell.hxx>
 #include <IGESSchema_TrimmedSurface.hxx>
 
 #include <cmath>
@@ -110,6 +117,66 @@ bool IGESModelG_Provider_AreIndependent (const IGESBase_SortedData::EntityList& 
     return true;
 }
 
+//! Converts the faces of a solid (186) or shell (514) in parallel into the
+//! generator's memo, so that a single large body gains from the threads:
+//! its shell driver then finds every face converted and builds the same
+//! shape in the same order. Faces share the edges of their edge lists: the
+//! loop and face drivers read and write an edge's p-curves only under its
+//! edge list's lock. The edge repair (FixEdges) also widens vertices, which
+//! edges of different lists share, so it keeps the serial path.
+void IGESModelG_Provider_ConvertFacesAhead (const IGESSchema_BaseEntity& theEntity, Base_GeneratorV2& theGen)
+{
+    if (IGESGTopo_GeneratorContext::ParametersOf (theGen).FixEdges) {
+        return;
+    }
+    std::vector<const IGESSchema_Shell*> aShells;
+    if (const IGESSchema_ManifoldSolid* aSolid = dynamic_cast<const IGESSchema_ManifoldSolid*> (&theEntity)) {
+        for (const auto& aShell : aSolid->shells) {
+            if (aShell) {
+                aShells.push_back (aShell.get());
+            }
+        }
+    } else if (const IGESSchema_Shell* aShell = dynamic_cast<const IGESSchema_Shell*> (&theEntity)) {
+        aShells.push_back (aShell);
+    }
+    std::vector<boost::intrusive_ptr<Base_HandledObject>> aFaces;
+    std::unordered_set<const IGESSchema_BaseEntity*>      aSeen;
+    for (const IGESSchema_Shell* aShell : aShells) {
+        for (const auto& aFace : aShell->faces) {
+            if (aFace && aSeen.insert (aFace.get()).second) {
+                aFaces.emplace_back (aFace.get());
+            }
+        }
+    }
+    // Fewer faces than this convert faster than the threads start.
+    if (aFaces.size() < 16) {
+        return;
+    }
+    const Base_Binder::ActingScope::Principal aPrincipal = Base_Binder::ActingScope::CurrentThread();
+    Base_ThreadSanitizerHints::Release (&aFaces);
+    // Isolated, so that a thread waiting here never picks up an outer
+    // conversion that may need a source this thread holds.
+    tbb::this_task_arena::isolate ([&] {
+        tbb::parallel_for (
+            tbb::blocked_range<size_t> (0, aFaces.size(), 1),
+            [&] (const tbb::blocked_range<size_t>& theRange) {
+                // Part of the conversion of the body: a face here that needs
+                // a binder the starting thread holds is a cycle.
+                const Base_Binder::ActingScope aScope (aPrincipal);
+                Base_ThreadSanitizerHints::Acquire (&aFaces);
+                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    opencascade::handle<Standard_Transient> aResult;
+                    boost::intrusive_ptr<Base_Binder>       aBinder;
+                    IGESG_DriverContext                     aContext (&theGen, IGESG_DriverContext::Shape);
+                    theGen.Impl().Paste (aFaces[i], aResult, aBinder, aContext, true);
+                }
+                Base_ThreadSanitizerHints::Release (&aFaces);
+            },
+            tbb::simple_partitioner());
+    });
+    Base_ThreadSanitizerHints::Acquire (&aFaces);
+}
+
 struct IGESModelG_Provider_Slot
 {
     TopoDS_Shape                           Shape;
@@ -164,6 +231,9 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
         boost::intrusive_ptr<Base_Binder>       aBinder;
         IGESG_DriverContext                     aContext (&theGen, IGESG_DriverContext::Shape);
         const boost::intrusive_ptr<Base_HandledObject> aSource (theEntity.get());
+        if (myParameters.Impl()->myConcurrency) {
+            IGESModelG_Provider_ConvertFacesAhead (*theEntity, theGen);
+        }
         if (!theGen.Impl().Paste (aSource, aResult, aBinder, aContext, true) || aResult.IsNull()) {
             theGen.AddFail (aSource, "Null Target");
             return;

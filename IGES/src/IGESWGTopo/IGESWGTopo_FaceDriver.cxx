@@ -74,7 +74,10 @@ bool Prepare (const TopoDS_Face& theFace, Base_GeneratorV2& theGenerator, bool t
     aContext.Orientation = theFace.Orientation();
     if (aPrepared->IsUPeriodic()) {
         // Parameter-space curves start in the surface's first period: a
-        // turned direction would put them at negative angles.
+        // turned direction would put them at negative angles. A face that
+        // starts a rounding below the period (the kernel's bounds of a face
+        // from the seam often do) stays: moved, it would lie a whole period
+        // above the surface's angle range.
         gp_Pnt2d aLow (aContext.U1, aContext.V1), aHigh (aContext.U2, aContext.V2);
         aLow.Transform (thePrepared.Trsf);
         aHigh.Transform (thePrepared.Trsf);
@@ -82,7 +85,8 @@ bool Prepare (const TopoDS_Face& theFace, Base_GeneratorV2& theGenerator, bool t
         const double aPeriod = aPrepared->UPeriod();
         double aUFirst = 0., aULast = 0., aVFirst = 0., aVLast = 0.;
         aPrepared->Bounds (aUFirst, aULast, aVFirst, aVLast);
-        const double aShift = ElCLib::InPeriod (aMin, aUFirst, aUFirst + aPeriod) - aMin;
+        const double aStart = aMin + Precision::PConfusion();
+        const double aShift = ElCLib::InPeriod (aStart, aUFirst, aUFirst + aPeriod) - aStart;
         if (std::fabs (aShift) > Precision::PConfusion()) {
             gp_Trsf2d aMove;
             aMove.SetTranslation (gp_Vec2d (aShift, 0.));

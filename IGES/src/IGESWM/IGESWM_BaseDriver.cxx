@@ -61,6 +61,11 @@ EntityFormatResult::EntityFormatResult()
 : lineCount (0),
   isFailed (false)
 {
+}
+
+// =======================================================================
+void EntityFormatResult::Reserve()
+{
     directoryEntry.reserve (154);
     parameterData.reserve (64);
 }
@@ -183,7 +188,7 @@ void IGESWM_BaseDriver::PasteDirectoryEntry (const IGESSchema_EntityPtr& theEnti
     Field (anEntity.EntityTypeNumber(), "type", aText, anErrors);
     aText.append (THE_ZERO_FIELD);
     if (const IGESSchema_ColorDefinition* aColor = anEntity.ColorDefinition()) {
-        Field (-static_cast<int64_t> (theContext.GetRankOfEntity (IGESSchema_EntityPtr (const_cast<IGESSchema_ColorDefinition*> (aColor)))),
+        Field (-static_cast<int64_t> (theContext.GetRankOfEntity (aColor)),
                "colour pointer", aText, anErrors);
     } else {
         Field (static_cast<int64_t> (std::min<unsigned long> (anEntity.ColorNumber(), 0x7fffffffffffffffUL)), "colour", aText, anErrors);

@@ -18,8 +18,12 @@ class VELTO_EXPORT EntityFormatResult
 public:
     typedef Base_String::StringType StringType;
 
-    //! Both texts empty, their room reserved.
+    //! Both texts empty.
     EntityFormatResult();
+
+    //! Reserves the room of both texts. Done where the entity is formatted,
+    //! so that a file's worth of results is not allocated on one thread.
+    void Reserve();
 
 public:
     StringType directoryEntry; //!< both records, without the Parameter Data pointer of the first

@@ -41,6 +41,19 @@ public:
                                std::equal_to<uint64_t>,
                                Base_Allocator<std::pair<const uint64_t, std::shared_ptr<IGESWM_BaseDriver> > > > DriverTable;
 
+    //! Wall-clock and processor seconds (all threads of the process) of a
+    //! phase: their ratio tells how many cores the phase kept busy.
+    struct PhaseTime
+    {
+        double Wall = 0.;
+        double Cpu  = 0.;
+
+        //! The clocks now; the difference of two readings is a phase.
+        static PhaseTime Now();
+
+        PhaseTime operator- (const PhaseTime& theStart) const { return PhaseTime { Wall - theStart.Wall, Cpu - theStart.Cpu }; }
+    };
+
 public:
     //! theParameters must outlive the formatter; only their concurrency and
     //! deterministic-write flags are read.
@@ -74,6 +87,10 @@ public:
 
     const std::shared_ptr<IGESBase_Model>& Model() const { return myModel; }
 
+    //! The time the last Format spent turning entities into records, apart
+    //! from writing them out.
+    const PhaseTime& FormattingTime() const { return myFormattingTime; }
+
 private:
     //! The rows of the writer table, from the schema.
     static void FillDriverRows (DriverTable& theTable);
@@ -83,6 +100,8 @@ private:
 private:
     std::shared_ptr<IGESBase_Model> myModel;
     const IGES_WriterParameters&    myParameters;
+    PhaseTime                       myFormattingTime;
+    bool                            myIsWindowed; //!< the stream is a file that Format may go back in
 };
 
 } // namespace internal

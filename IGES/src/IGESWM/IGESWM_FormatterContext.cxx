@@ -19,9 +19,9 @@ IGESWM_FormatterContext::IGESWM_FormatterContext (const IGESWM_Formatter& theFor
 }
 
 // =======================================================================
-uint64_t IGESWM_FormatterContext::GetRankOfEntity (IGESSchema_EntityPtr theEntity) const
+uint64_t IGESWM_FormatterContext::GetRankOfEntity (const IGESSchema_BaseEntity* theEntity) const
 {
-    return myFormatter.Model()->FindNumber (theEntity.get());
+    return myFormatter.Model()->FindNumber (theEntity);
 }
 
 } // namespace internal

@@ -31,7 +31,16 @@ public:
     //! The pointer under which theEntity is written (the sequence number of
     //! its first Directory Entry record); 0 for none or an entity that the
     //! model does not hold.
-    uint64_t GetRankOfEntity (IGESSchema_EntityPtr theEntity) const;
+    uint64_t GetRankOfEntity (const IGESSchema_BaseEntity* theEntity) const;
+
+    //! The same for a reference; the pointer is not copied, so that threads
+    //! formatting entities that share a popular one do not all count its
+    //! references up and down.
+    template <typename T>
+    uint64_t GetRankOfEntity (const boost::intrusive_ptr<T>& theEntity) const
+    {
+        return GetRankOfEntity (static_cast<const IGESSchema_BaseEntity*> (theEntity.get()));
+    }
 
     //! True the first time theWarning is asked about.
     bool IsFirst (Warning theWarning) const { return !myWarnings[theWarning].exchange (true); }

@@ -6,6 +6,10 @@
 #include <IGESTest.hxx>
 
 #include <IGES_Reader.hxx>
+#include <IGES_Writer.hxx>
+#include <IGES_WriterParameters.hxx>
+#include <IGESSchema_CylindricalSurface.hxx>
+#include <IGESSchema_Face.hxx>
 
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BRepRepresentationImpl.hxx>
@@ -15,8 +19,12 @@
 #include <ModelData_ShapeConverter.hxx>
 
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <Bnd_Box.hxx>
@@ -25,8 +33,12 @@
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Writer.hxx>
 #include <Interface_Static.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <ShapeFix_Solid.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <gp_Circ.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
 #include <algorithm>
@@ -35,6 +47,7 @@
 #include <future>
 #include <iterator>
 #include <sstream>
+#include <unordered_set>
 #include <vector>
 
 namespace IGESConversion_ReaderTestLocal {
@@ -275,6 +288,39 @@ TEST (IGESConversion_Reader, ScaledRootsKeepTheirScale)
     }
 }
 
+TEST (IGESConversion_Reader, BoundedSphereKeepsItsInsideAcrossTheSeam)
+{
+    // A whole sphere as a surface of revolution, bounded in parameter space
+    // by a loop that runs along its seam and has a notch cut across it (two
+    // triangles, one each side of the seam, as a writer lays them out). The
+    // surface's parameters are mirrored against the file's; the face must
+    // keep the sphere less the notch, not the sphere and the notch again.
+    const double R = 10., a = 1.5 * M_PI, b = 2.5 * M_PI, t = 2. * M_PI;
+    IGESTest::FileBuilder aBuilder;
+    const int anAxis = aBuilder.Add (110, 0, "110,0.,0.,0.,0.,1.,0.;");
+    const int anArc  = aBuilder.Add (100, 0, "100,0.,0.,0.,0.,-10.,0.,10.;");
+    const int aSphere = aBuilder.Add (120, 0, "120," + std::to_string (anAxis) + "," + std::to_string (anArc) + ",0.,"
+                                                  + std::to_string (t) + ";");
+    const double aLoop[][4] = { { a, 0., 5.8, 0. },   { 5.8, 0., 6.3, 0.5 },    { 6.3, 0.5, 6.8, 0. },    { 6.8, 0., b, 0. },
+                                { b, t, 6.8, t },     { 6.8, t, 6.3, t - 0.5 }, { 6.3, t - 0.5, 5.8, t }, { 5.8, t, a, t } };
+    std::string aBoundary = "141,0,2," + std::to_string (aSphere) + ",8";
+    for (const auto& aLine : aLoop) {
+        char aText[160];
+        std::snprintf (aText, sizeof (aText), "110,%.15g,%.15g,0.,%.15g,%.15g,0.;", aLine[0], aLine[1], aLine[2], aLine[3]);
+        // No model-space curve: the loop is given in parameter space only.
+        aBoundary += ",0,1,1," + std::to_string (aBuilder.Add (110, 0, aText));
+    }
+    const int aBounds = aBuilder.Add (141, 0, aBoundary + ";");
+    aBuilder.Add (143, 0, "143,0," + std::to_string (aSphere) + ",1," + std::to_string (aBounds) + ";");
+    // The notch's area: R^2 cos(t) integrated over two triangles of height
+    // 0.5 on [5.8, 6.8].
+    const double aNotch = 2. * R * R * (2. * std::cos (6.3) - std::cos (5.8) - std::cos (6.8));
+    const Summary aRead = Read (WriteTemp ("notched-sphere.igs", aBuilder.Text()), false, false, -1, 0, false, 1e-9);
+    EXPECT_EQ (aRead.Faces, 1);
+    EXPECT_TRUE (aRead.IsValid);
+    EXPECT_NEAR (aRead.Area, 4. * M_PI * R * R - aNotch, 1e-6 * aRead.Area);
+}
+
 struct PartCollector : public velto::ModelData_Model::VoidElementVisitor
 {
     std::vector<velto::ModelData_Part> Parts;
@@ -391,10 +437,9 @@ TEST (IGESConversion_Reader, SerialAndParallelConversionsAgree)
     }
 }
 
-// A solid of many faces, its edges shared through one edge list, healed
-// with its faces repaired in parallel (none of the test files has one): a
-// 20-sided prism written as a B-rep solid (186) by the kernel's writer.
-TEST (IGESConversion_Reader, ManyFacedSolidConvertsAlikeInParallel)
+//! A 20-sided prism written as a B-rep solid (186) by the kernel's writer:
+//! 22 plane faces on one edge list.
+std::string PrismFile (TopoDS_Shape& theSolid)
 {
     BRepBuilderAPI_MakePolygon aPolygon;
     for (int i = 0; i < 20; ++i) {
@@ -402,21 +447,137 @@ TEST (IGESConversion_Reader, ManyFacedSolidConvertsAlikeInParallel)
         aPolygon.Add (gp_Pnt (10. * std::cos (anAngle), 10. * std::sin (anAngle), 0.));
     }
     aPolygon.Close();
-    const TopoDS_Shape aPrism = BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (aPolygon.Wire()).Face(), gp_Vec (0., 0., 5.)).Shape();
+    theSolid = BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (aPolygon.Wire()).Face(), gp_Vec (0., 0., 5.)).Shape();
     IGESControl_Controller::Init();
     Interface_Static::SetIVal ("write.iges.brep.mode", 1);
     IGESControl_Writer aWriter ("MM", 1);
-    ASSERT_TRUE (aWriter.AddShape (aPrism));
     const std::string aPath = VeltoTest::TempDir() + "/prism.igs";
-    ASSERT_TRUE (aWriter.Write (aPath.c_str()));
-    TreeDump aSerial;
-    ExpectSerialAndParallelAgree (aPath, aSerial);
-    GProp_GProps aVolume;
-    BRepGProp::VolumeProperties (aPrism, aVolume);
-    ASSERT_EQ (aSerial.Sizes.size(), 2u);
-    EXPECT_NEAR (aSerial.Sizes[0], aVolume.Mass(), 1e-9 * aVolume.Mass());
-    ASSERT_FALSE (aSerial.Lines.empty());
-    EXPECT_NE (aSerial.Lines.back().find ("solids 1 faces 22"), std::string::npos) << aSerial.Lines.back();
+    return aWriter.AddShape (theSolid) && aWriter.Write (aPath.c_str()) ? aPath : std::string();
+}
+
+//! A cylinder of radius 10 and height 5 whose side is 20 faces on one
+//! cylinder, written as a B-rep solid (186) with p-curves by our writer, its
+//! side faces then pointed at one surface entity, as other systems write
+//! them (ours writes a surface per face): a face made on a copy of the
+//! shared surface moves its p-curves over while its neighbours add theirs
+//! to the same edges.
+std::string StripsFile (TopoDS_Shape& theSolid)
+{
+    const int n = 20;
+    const opencascade::handle<Geom_CylindricalSurface> aSide = new Geom_CylindricalSurface (gp_Ax3 (gp::XOY()), 10.);
+    BRepBuilderAPI_Sewing aSewing;
+    for (int i = 0; i < n; ++i) {
+        aSewing.Add (BRepBuilderAPI_MakeFace (aSide, 2. * M_PI * i / n, 2. * M_PI * (i + 1) / n, 0., 5., 1e-7).Face());
+    }
+    for (double z : { 0., 5. }) {
+        BRepBuilderAPI_MakeWire aWire;
+        const gp_Circ           aCircle (gp_Ax2 (gp_Pnt (0., 0., z), gp::DZ()), 10.);
+        for (int i = 0; i < n; ++i) {
+            aWire.Add (BRepBuilderAPI_MakeEdge (aCircle, 2. * M_PI * i / n, 2. * M_PI * (i + 1) / n).Edge());
+        }
+        aSewing.Add (BRepBuilderAPI_MakeFace (aWire.Wire(), true).Face());
+    }
+    aSewing.Perform();
+    BRepBuilderAPI_MakeSolid aMaker;
+    for (TopExp_Explorer aShell (aSewing.SewedShape(), TopAbs_SHELL); aShell.More(); aShell.Next()) {
+        aMaker.Add (TopoDS::Shell (aShell.Current()));
+    }
+    ShapeFix_Solid aFix (aMaker.Solid());
+    aFix.Perform();
+    theSolid = aFix.Solid();
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (theSolid), velto::Base_UTF16String ("strips")));
+    velto::IGES_Writer aWriter;
+    aWriter.Parameters().WriteMode() = 1;
+    static_cast<velto::internal::IGES_WriterParametersImpl&> (*aWriter.Parameters().Impl()).myCurveMode = 1;
+    const std::string aWritten = VeltoTest::TempDir() + "/strips-own.igs";
+    if (!aWriter.Transfer (aModel) || !aWriter.WriteFile (velto::Base_UTF16String (aWritten.c_str()))) {
+        return std::string();
+    }
+    const IGESTest::ModelPtr aFile = IGESTest::ParseFile (aWritten);
+    IGESTest::EntityPtr      aShared;
+    std::unordered_set<const velto::internal::IGESSchema_BaseEntity*> aDropped;
+    int aSharing = 0;
+    for (const auto& anEntry : aFile->Entries()) {
+        velto::internal::IGESSchema_Face* aFace = dynamic_cast<velto::internal::IGESSchema_Face*> (anEntry.Entity.get());
+        if (!aFace || !aFace->surface || aFace->surface->EntityTypeNumber() != 192) {
+            continue;
+        }
+        if (!aShared) {
+            aShared = aFace->surface;
+            continue;
+        }
+        const auto& aCylinder = static_cast<const velto::internal::IGESSchema_CylindricalSurface&> (*aFace->surface);
+        aDropped.insert ({ aFace->surface.get(), aCylinder.location.get(), aCylinder.axis.get(), aCylinder.referenceDirection.get() });
+        aFace->surface = aShared;
+        ++aSharing;
+    }
+    if (aSharing != n - 1) {
+        return std::string();
+    }
+    const IGESTest::ModelPtr aKept = std::make_shared<IGESTest::Model>();
+    aKept->unitFactor = aFile->unitFactor;
+    aKept->minimumResolution = aFile->minimumResolution;
+    uint64_t aNumber = 1;
+    for (const auto& anEntry : aFile->Entries()) {
+        if (!aDropped.count (anEntry.Entity.get())) {
+            aKept->Insert (aNumber, anEntry.Entity);
+            aNumber += 2;
+        }
+    }
+    bool isFormatted = false;
+    const std::string aText = IGESTest::FormatText (aKept, false, &isFormatted);
+    return isFormatted ? WriteTemp ("strips.igs", aText) : std::string();
+}
+
+// Solids of many faces, their edges shared through one edge list, converted
+// face by face side by side and healed with their faces repaired in
+// parallel (none of the test files has one): serial and parallel readings
+// agree, and so do 20 parallel readings at once.
+TEST (IGESConversion_Reader, ManyFacedSolidConvertsAlikeInParallel)
+{
+    const struct
+    {
+        const char* Name;
+        std::string (*Make) (TopoDS_Shape&);
+        const char* Counts;
+    } aCases[] = { { "prism", &PrismFile, "solids 1 faces 22" }, { "strips", &StripsFile, "solids 1 faces 22" } };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        TopoDS_Shape      aSolid;
+        const std::string aPath = aCase.Make (aSolid);
+        ASSERT_FALSE (aPath.empty());
+        TreeDump aSerial;
+        ExpectSerialAndParallelAgree (aPath, aSerial);
+        GProp_GProps aVolume;
+        BRepGProp::VolumeProperties (aSolid, aVolume);
+        ASSERT_EQ (aSerial.Sizes.size(), 2u);
+        EXPECT_NEAR (aSerial.Sizes[0], aVolume.Mass(), 1e-9 * aVolume.Mass());
+        ASSERT_FALSE (aSerial.Lines.empty());
+        EXPECT_NE (aSerial.Lines.back().find (aCase.Counts), std::string::npos) << aSerial.Lines.back();
+        std::vector<std::future<TreeDump>> aReads;
+        for (int i = 0; i < 20; ++i) {
+            aReads.push_back (std::async (std::launch::async, [&aPath] {
+                TreeDump           aDump;
+                velto::IGES_Reader aReader;
+                aReader.Parameters().DelayedConversion() = false;
+                aReader.Parameters().Impl()->myConcurrency = true;
+                velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+                if (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())) && aReader.Transfer (aModel)) {
+                    aModel.Accept (aDump);
+                }
+                return aDump;
+            }));
+        }
+        for (std::future<TreeDump>& aRead : aReads) {
+            const TreeDump aParallel = aRead.get();
+            EXPECT_EQ (aParallel.Lines, aSerial.Lines);
+            ASSERT_EQ (aParallel.Sizes.size(), aSerial.Sizes.size());
+            for (size_t i = 0; i < aSerial.Sizes.size(); ++i) {
+                EXPECT_NEAR (aParallel.Sizes[i], aSerial.Sizes[i], 1e-12 * std::max (1., std::fabs (aSerial.Sizes[i])));
+            }
+        }
+    }
 }
 
 TEST (IGESConversion_Reader, DamagedFilesNeverCrash)

@@ -39,6 +39,11 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <IGESSchema_BSplineSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <gp_Ax3.hxx>
@@ -251,6 +256,117 @@ TEST (IGESExport_DriversTest, CylinderParametersAreScaled)
     aSurface->Transform (aPoint);
     EXPECT_NEAR (aPoint.X(), 90., 1e-12);
     EXPECT_NEAR (aPoint.Y(), 1., 1e-12);
+}
+
+TEST (IGESExport_DriversTest, SphereFaceKeepsItsParameterCurvesInTheAngleRange)
+{
+    // The kernel's parameter bounds of a face starting at the seam often lie
+    // a rounding below 0: such a face must not be moved a whole period up,
+    // out of the surface's angle range (Ball.brep's sphere face was written
+    // at [2pi, 4pi] on a surface of revolution over [0, 2pi]).
+    const opencascade::handle<Geom_SphericalSurface> aSphere = new Geom_SphericalSurface (gp_Ax3(), 10.);
+    const struct
+    {
+        double UFirst;
+        double ULast;
+    } aCases[] = { { -1e-12, 1.5 }, { 0., 1.5 }, { -1e-12, 2. * M_PI - 1e-12 }, { 0.5, 2. }, { -1., 0.5 } };
+    for (const auto& aCase : aCases) {
+        const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aSphere, aCase.UFirst, aCase.ULast, -0.5, 0.5, 1e-7).Face();
+        const auto aDefinition  = ConvertBody (aFace, 0, nullptr, velto::Base_LU_Millimeter, 1);
+        ASSERT_EQ (aDefinition->entities.size(), 1u) << aCase.UFirst;
+        const auto& aBounded = dynamic_cast<const vi::IGESSchema_BoundedSurface&> (*aDefinition->entities.front());
+        const auto& aSurface = dynamic_cast<const vi::IGESSchema_SurfaceOfRevolution&> (*aBounded.surface);
+        size_t aPoints = 0;
+        const auto aCheck = [&] (const std::array<double, 3>& thePoint) {
+            ++aPoints;
+            EXPECT_GE (thePoint[1], aSurface.startAngle - 1e-9) << aCase.UFirst;
+            EXPECT_LE (thePoint[1], aSurface.terminateAngle + 1e-9) << aCase.UFirst;
+        };
+        for (const auto& aBoundary : aBounded.boundaries) {
+            for (const auto& aCurves : aBoundary->parameterCurves) {
+                for (const auto& aCurve : aCurves) {
+                    if (const auto* aLine = dynamic_cast<const vi::IGESSchema_Line*> (aCurve.get())) {
+                        aCheck (aLine->startPoint);
+                        aCheck (aLine->endPoint);
+                    } else if (const auto* aSpline = dynamic_cast<const vi::IGESSchema_BSplineCurve*> (aCurve.get())) {
+                        for (const auto& aPole : aSpline->controlPoints) {
+                            aCheck (aPole);
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT (aPoints, 0u) << aCase.UFirst;
+    }
+}
+
+TEST (IGESExport_DriversTest, PeriodicBSplineWindowLiesInsideItsKnots)
+{
+    // A periodic B-spline surface is written with the knots of one period;
+    // a face's window across the seam must still lie inside them, with the
+    // surface and the face's area as they were.
+    opencascade::handle<Geom_BSplineSurface> aSurface = GeomConvert::SurfaceToBSplineSurface (
+        new Geom_RectangularTrimmedSurface (new Geom_CylindricalSurface (gp_Ax3(), 5.), 0., 2. * M_PI, 0., 10.));
+    aSurface->SetUPeriodic();
+    ASSERT_TRUE (aSurface->IsUPeriodic());
+    const double aPeriod = aSurface->UPeriod(), aLow = aSurface->UKnot (1);
+    const struct
+    {
+        double U1;
+        double U2;
+    } aCases[] = { { aLow + 1., aLow + 2. }, { aLow + aPeriod - 1., aLow + aPeriod + 1. }, { aLow - 1.5, aLow + 0.5 },
+                   { aLow + aPeriod + 1., aLow + aPeriod + 2. }, { aLow + 0.5, aLow + aPeriod + 0.25 } };
+    for (const auto& aCase : aCases) {
+        const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aSurface, aCase.U1, aCase.U2, 1., 4., 1e-7).Face();
+        const double      aModelArea = VeltoTest::Measure (aFace, 1e-7).Area;
+        for (const int aWriteMode : { 0, 1 }) {
+            const auto aDefinition = ConvertBody (aFace, aWriteMode, nullptr, velto::Base_LU_Millimeter, 1);
+            ASSERT_EQ (aDefinition->entities.size(), 1u) << aCase.U1;
+            const auto& aBounded = dynamic_cast<const vi::IGESSchema_BoundedSurface&> (*aDefinition->entities.front());
+            const auto& aSpline  = dynamic_cast<const vi::IGESSchema_BSplineSurface&> (*aBounded.surface);
+            // The range a non-periodic knot vector defines: from the knot
+            // of index M to that of index K + 1.
+            ASSERT_EQ (aSpline.knotsU.size(), static_cast<size_t> (aSpline.upperIndexU + aSpline.degreeU + 2));
+            EXPECT_GE (aSpline.uRange[0], aSpline.knotsU[static_cast<size_t> (aSpline.degreeU)] - 1e-9) << aCase.U1;
+            EXPECT_LE (aSpline.uRange[1], aSpline.knotsU[static_cast<size_t> (aSpline.upperIndexU + 1)] + 1e-9) << aCase.U1;
+            EXPECT_NEAR (aSpline.uRange[1] - aSpline.uRange[0], aCase.U2 - aCase.U1, 1e-9) << aCase.U1;
+        }
+        // The kernel reads the written face back as it was.
+        for (const int aWriteMode : { 0, 1 }) {
+            const std::string aPath = VeltoTest::TempDir() + "/periodic.igs";
+            velto::IGES_Writer aWriter;
+            aWriter.Parameters().WriteMode() = aWriteMode;
+            ASSERT_TRUE (IGESExport::Write (aWriter, IGESExport::SinglePart (aFace, "face"), aPath));
+            const double aReadArea = VeltoTest::Measure (IGESExport::ReadWithKernel (aPath), 1e-7).Area;
+            EXPECT_NEAR (aReadArea, aModelArea, 1e-6 * aModelArea) << aCase.U1 << " mode " << aWriteMode;
+        }
+    }
+}
+
+TEST (IGESExport_DriversTest, SolidWithAFaceAcrossTheSeam)
+{
+    // A prism over a circular sector from -0.5 to 1 rad: its curved face
+    // runs across the cylinder's seam without an edge there.
+    const opencascade::handle<Geom_Circle> aCircle = new Geom_Circle (gp_Ax2(), 10.);
+    const gp_Pnt aStart = aCircle->Value (-0.5), anEnd = aCircle->Value (1.);
+    BRepBuilderAPI_MakeWire aWire;
+    aWire.Add (BRepBuilderAPI_MakeEdge (gp_Pnt(), aStart).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (aCircle, -0.5, 1.).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (anEnd, gp_Pnt()).Edge());
+    const TopoDS_Shape aPrism = BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (aWire.Wire(), true).Face(), gp_Vec (0., 0., 5.)).Shape();
+    const VeltoTest::ShapeMeasures aModel = VeltoTest::Measure (aPrism, 1e-7);
+    for (const int aWriteMode : { 1, 0 }) {
+        const std::string  aPath = VeltoTest::TempDir() + "/sector.igs";
+        velto::IGES_Writer aWriter;
+        aWriter.Parameters().WriteMode() = aWriteMode;
+        ASSERT_TRUE (IGESExport::Write (aWriter, IGESExport::SinglePart (aPrism, "sector"), aPath));
+        const VeltoTest::ShapeMeasures aRead = VeltoTest::Measure (IGESExport::ReadWithKernel (aPath), 1e-7);
+        EXPECT_EQ (aRead.Faces, aModel.Faces) << aWriteMode;
+        EXPECT_NEAR (aRead.Area, aModel.Area, 1e-6 * aModel.Area) << aWriteMode;
+        if (aWriteMode == 1) {
+            EXPECT_NEAR (aRead.Volume, aModel.Volume, 1e-6 * aModel.Volume);
+        }
+    }
 }
 
 TEST (IGESExport_DriversTest, SharedKernelSurfaceGivesEachFaceItsOwnEntity)

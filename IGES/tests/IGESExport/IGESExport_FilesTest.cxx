@@ -56,8 +56,7 @@ const FileCase THE_FILES[] = {
     { "iges/PRO20359-L1.igs", { { 2e-6, 2e-6 }, { 1e-6, 1e-6 } }, { { 1e-4, 1e-4 }, { 2e-6, 2e-6 } } },
     { "iges/bearing.iges", { { 3e-5, 3e-5 }, { 1e-6, 1e-6 } }, { { 3e-5, 3e-5 }, { 1e-6, 1e-6 } } },
     { "iges/bug22869_Spring.igs", { { 1e-6, 2e-3 }, { 1e-6, 2e-3 } }, { { 5e-5, 2e-3 }, { 5e-5, 2e-3 } } },
-    // Our reader reads the sphere's face of the bounded surfaces 16% large.
-    { "brep/Ball.brep", { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } }, { { 1e-6, 0. }, { 1e-6, 0. } } },
+    { "brep/Ball.brep", { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } }, { { 1e-6, 1e-6 }, { 1e-6, 1e-6 } } },
     // Our reader reads the bounded surfaces 4e-4 small, invalid, unless the
     // parameter-space curves are written.
     { "brep/bottle.brep", { { 3e-6, 1e-6 }, { 1e-6, 1e-6 } }, { { 3e-6, 0. }, { 1e-6, 1e-6 } } },

@@ -13,6 +13,7 @@
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
@@ -387,6 +388,89 @@ bool Algo_FixShapeIsTangled (const TopoDS_Face& theFace)
     return false;
 }
 
+//! Share of its wire's length beyond which a pcurve lying off its edge marks
+//! the face's boundary as wrong in the parameter plane. Sound boundaries
+//! stay below a thousandth; the damaged ones measured lie near a half and above.
+const double THE_ALGO_FIXSHAPE_FAR_BOUNDARY = 0.1;
+
+//! Whether a pcurve of the face lies far from its edge's curve: sampled at
+//! both ends and the middle, beyond ten times the working precision and a
+//! tenth of its wire's length. The middle is measured by projection, so
+//! that an edge whose two curves run at different speeds is not counted.
+//! Such a boundary crosses itself in the parameter plane where the edges
+//! do not, and the kernel's search for those crossings (its 2D curve
+//! intersection, which subdivides the curves recursively) can run for
+//! minutes on one face.
+bool Algo_FixShapeIsFarBoundary (const TopoDS_Face& theFace, double thePrecision)
+{
+    TopLoc_Location aFaceLoc;
+    const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (theFace, aFaceLoc);
+    if (aSurface.IsNull()) {
+        return false;
+    }
+    const gp_Trsf& aFaceTrsf = aFaceLoc.Transformation();
+    // Not the edges' tolerances: the repair of a neighbouring face may have
+    // raised them to cover these very pcurves.
+    const double aNear = 10. * thePrecision;
+    for (TopoDS_Iterator aWires (theFace); aWires.More(); aWires.Next()) {
+        if (aWires.Value().ShapeType() != TopAbs_WIRE) {
+            continue;
+        }
+        double aLength = 0., aMiss = 0.;
+        for (TopExp_Explorer anExp (aWires.Value(), TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+            TopLoc_Location anEdgeLoc;
+            double aFirst = 0., aLast = 0., aFirst2 = 0., aLast2 = 0.;
+            const opencascade::handle<Geom_Curve>& aCurve = BRep_Tool::Curve (anEdge, anEdgeLoc, aFirst, aLast);
+            if (aCurve.IsNull() || BRep_Tool::Degenerated (anEdge)) {
+                continue;
+            }
+            const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst2, aLast2);
+            if (aPCurve.IsNull()) {
+                continue;
+            }
+            const gp_Trsf& anEdgeTrsf = anEdgeLoc.Transformation();
+            const double aMid = 0.5 * (aFirst + aLast);
+            const double aT2[3] = { aFirst2, 0.5 * (aFirst2 + aLast2), aLast2 };
+            const gp_Pnt aP[3] = { aCurve->Value (aFirst).Transformed (anEdgeTrsf), aCurve->Value (aMid).Transformed (anEdgeTrsf),
+                                   aCurve->Value (aLast).Transformed (anEdgeTrsf) };
+            aLength += aP[0].Distance (aP[1]) + aP[1].Distance (aP[2]);
+            gp_Pnt aQ[3];
+            for (int i = 0; i < 3; ++i) {
+                const gp_Pnt2d anUV = aPCurve->Value (aT2[i]);
+                aQ[i] = aSurface->Value (anUV.X(), anUV.Y()).Transformed (aFaceTrsf);
+            }
+            // A pcurve running against its edge is turned round by the kernel's
+            // wire repair: its ends count either way round.
+            double aDistance = std::min (std::max (aP[0].Distance (aQ[0]), aP[2].Distance (aQ[2])),
+                                         std::max (aP[0].Distance (aQ[2]), aP[2].Distance (aQ[0])));
+            double aMidDistance = aP[1].Distance (aQ[1]);
+            if (aMidDistance > aNear && aMidDistance > aMiss) {
+                GeomAPI_ProjectPointOnCurve aProjector (aQ[1].Transformed (anEdgeTrsf.Inverted()), aCurve, aFirst, aLast);
+                if (aProjector.NbPoints() > 0) {
+                    aMidDistance = std::min (aMidDistance, aProjector.LowerDistance());
+                }
+            }
+            aDistance = std::max (aDistance, aMidDistance);
+            if (aDistance > aNear) {
+                aMiss = std::max (aMiss, aDistance);
+            }
+        }
+        if (aMiss > THE_ALGO_FIXSHAPE_FAR_BOUNDARY * aLength) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Algo_FixShapeReportFarBoundary (int theFace, const TopoDS_Face& theShape)
+{
+    const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (theShape);
+    VELTO_LOG_WARNING ("Face " << theFace << " (" << (aSurface.IsNull() ? "no surface" : aSurface->DynamicType()->Name())
+                       << "): the parameter-space curves of its boundary lie far from its edges; crossings in its boundary "
+                          "are kept as they are");
+}
+
 //! Adds the pcurves the face's edges lack on its surface, as the kernel's
 //! wire repair does first. On a plane the kernel needs none stored, but it
 //! then projects the edge anew each time its pcurve there is asked for,
@@ -424,13 +508,23 @@ void Algo_FixShapeAddPCurves (const TopoDS_Face& theFace, double thePrecision)
         aUses.resize (static_cast<size_t> (anEdges.Extent()), 0);
         ++aUses[static_cast<size_t> (anIndex - 1)];
     }
-    ShapeFix_Edge aFix;
+    // One analysis of the surface for all the edges, as the kernel's wire
+    // repair shares it: its projection grid costs more than the projections.
+    // The repair tool is new for each edge: its projector keeps the points
+    // it projected last while the analysis stays the same, which would let
+    // one edge's projection start from another's.
+    opencascade::handle<ShapeAnalysis_Surface> anAnalysis;
     for (int i = 1; i <= anEdges.Extent(); ++i) {
         const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
         double aFirst = 0., aLast = 0.;
         if (!BRep_Tool::Degenerated (anEdge) && BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast).IsNull()) {
+            if (anAnalysis.IsNull()) {
+                anAnalysis = new ShapeAnalysis_Surface (
+                  aLocation.IsIdentity() ? aSurface
+                                         : opencascade::handle<Geom_Surface>::DownCast (aSurface->Transformed (aLocation.Transformation())));
+            }
             // An edge used twice by the face is its seam.
-            aFix.FixAddPCurve (anEdge, theFace, aUses[static_cast<size_t> (i - 1)] > 1, thePrecision);
+            ShapeFix_Edge().FixAddPCurve (anEdge, aSurface, aLocation, aUses[static_cast<size_t> (i - 1)] > 1, anAnalysis, thePrecision);
         }
     }
 }
@@ -449,6 +543,7 @@ struct NodeBody
     double                                         myPrecision;
     const Base_ProgressScope&                      myScope;
     double                                         myMaxTolerance;
+    int                                            myNumber; //!< from 1, in the order of the shape, for messages
 
     void operator()() const
     {
@@ -477,6 +572,9 @@ struct NodeBody
         if (Algo_FixShapeIsTangled (myFace)) {
             aWireFixer->FixSelfIntersectionMode() = 0;
             Algo_FixShapeReportTangled();
+        } else if (Algo_FixShapeIsFarBoundary (myFace, myPrecision)) {
+            aWireFixer->FixSelfIntersectionMode() = 0;
+            Algo_FixShapeReportFarBoundary (myNumber, myFace);
         }
         aFixer->Perform();
         if (aShared) {
@@ -564,7 +662,7 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
     const auto aRun = std::chrono::steady_clock::now();
     tbb::task_group_context aContext;
     tbb::parallel_for_each (aRoots.begin(), aRoots.end(), [&] (int theFace, tbb::feeder<int>& theFeeder) {
-        NodeBody { TopoDS::Face (aFaces.FindKey (theFace + 1)), theReShape, thePrecision, theScope, theMaxTolerance }();
+        NodeBody { TopoDS::Face (aFaces.FindKey (theFace + 1)), theReShape, thePrecision, theScope, theMaxTolerance, theFace + 1 }();
         for (const int k : aSuccessors[static_cast<size_t> (theFace)]) {
             if (aWaiting[static_cast<size_t> (k)].fetch_sub (1) == 1) {
                 theFeeder.add (k);
@@ -785,12 +883,21 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
             return aTool;
         }
     }
-    // The kernel tool fixes the faces itself, all with one wire tool.
+    // The kernel tool fixes the faces itself, all with one wire tool: one
+    // face whose crossings must not be repaired turns the repair off for all.
+    int aNumber = 0;
     for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
-        Algo_FixShapeAddPCurves (TopoDS::Face (aFaces.Current()), aPrecision);
-        if (Algo_FixShapeIsTangled (TopoDS::Face (aFaces.Current()))) {
+        const TopoDS_Face& aFace = TopoDS::Face (aFaces.Current());
+        Algo_FixShapeAddPCurves (aFace, aPrecision);
+        ++aNumber;
+        if (Algo_FixShapeIsTangled (aFace)) {
             aWireFixer->FixSelfIntersectionMode() = 0;
             Algo_FixShapeReportTangled();
+            break;
+        }
+        if (Algo_FixShapeIsFarBoundary (aFace, aPrecision)) {
+            aWireFixer->FixSelfIntersectionMode() = 0;
+            Algo_FixShapeReportFarBoundary (aNumber, aFace);
             break;
         }
     }

@@ -14,11 +14,13 @@
 #include <ModelProjector_VisDetection.hxx>
 
 #include <BRepBndLib.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
@@ -80,7 +82,13 @@ void ModelProjector_BRepProjectionGenerator::Perform (const ModelData_Plane& the
     {
         ModelProjector_OutlineDetection anOutlines;
         ModelProjector_EdgeParamMap     aSplits;
-        anOutlines.Perform (myShape, myPlane, aSplits);
+        const gp_Vec                    aView (myPlane->Position().Direction());
+        for (TopExp_Explorer anExp (myShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            const TopoDS_Face& aFace = TopoDS::Face (anExp.Current());
+            if (!IsSeenEdgeOn (aFace, aView)) {
+                anOutlines.Perform (aFace, myPlane, aSplits);
+            }
+        }
         myCollection.SetOutlines (anOutlines.GetOutlinesVec());
         myEdgeParams = std::move (aSplits);
     }
@@ -94,6 +102,32 @@ void ModelProjector_BRepProjectionGenerator::Perform (const ModelData_Plane& the
     ModelProjector_VisDetection::Perform (myPlane, myVisibilityCoeff, myParameters.AllowConcurrency(), myCollection,
                                           myIntersectors.get());
     ModelProjector_SimilarCurveEliminator().RemoveRepeatedOutlines (myCollection, myCoincidenceTolerance);
+}
+
+bool ModelProjector_BRepProjectionGenerator::IsSeenEdgeOn (const TopoDS_Face& theFace, const gp_Vec& theView)
+{
+    const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+    if (aSurface.IsNull()) {
+        return false;
+    }
+    double aUMin, aUMax, aVMin, aVMax;
+    BRepTools::UVBounds (theFace, aUMin, aUMax, aVMin, aVMax);
+    const int aNb       = 8;
+    bool      anIsKnown = false;
+    for (int i = 0; i <= aNb; ++i) {
+        for (int j = 0; j <= aNb; ++j) {
+            const gp_Pnt2d aUV (aUMin + (aUMax - aUMin) * i / aNb, aVMin + (aVMax - aVMin) * j / aNb);
+            gp_Vec         aNormal;
+            if (!ModelProjector_OutlineDetectionHelper::ComputeNormal (aSurface, aUV, aNormal) || aNormal.Magnitude() <= 0.0) {
+                continue;
+            }
+            if (std::abs (aNormal.Dot (theView)) > 1e-7 * aNormal.Magnitude() * theView.Magnitude()) {
+                return false;
+            }
+            anIsKnown = true;
+        }
+    }
+    return anIsKnown;
 }
 
 void ModelProjector_BRepProjectionGenerator::ProjectOutlines()

@@ -9,7 +9,9 @@
 
 #include <Geom_Plane.hxx>
 #include <NCollection_List.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
+#include <gp_Vec.hxx>
 
 #include <memory>
 
@@ -49,6 +51,12 @@ public:
     //! faces; the drawing needs them all the same, so a 3D curve is built
     //! from the first face's curve. Null for a degenerated edge.
     opencascade::handle<Geom_Curve> CurveFromPCurve (const TopoDS_Edge& theEdge, double& theFirst, double& theLast) const;
+
+    //! Whether the view runs along the face everywhere (a cylinder seen along
+    //! its axis): every point of it is then on its silhouette, and its
+    //! boundary already draws all of its projection. Tracing such a face
+    //! follows rounding noise into thousands of stray pieces.
+    static bool IsSeenEdgeOn (const TopoDS_Face& theFace, const gp_Vec& theView);
 
     size_t GetNumOfProjections() const { return myCollection.NumOfPrjCurves(); }
 

@@ -19,8 +19,11 @@
 #include <BRep_CurveRepresentation.hxx>
 #include <BRep_TEdge.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_ToroidalSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
@@ -222,6 +225,103 @@ TEST (Algo_FixShapeTest, TangledBoundariesAreNotUntangled)
     // A few teeth are an ordinary boundary: repaired as usual, no warning.
     VeltoTest::LogCapture aLog;
     EXPECT_FALSE (FixShape (TangledFace (3, 0.), 1e-7).IsNull());
+    EXPECT_EQ (aLog.Count (aWarning), 0u);
+}
+
+//! A patch of a torus (major radius 10, minor 1) over the quarter of the
+//! tube between the equator and the top, from angle -1 to -0.1 round the
+//! axis, with the pcurves a reader once made of it by turning the parameter
+//! plane a quarter round: they lie far from the edges, two of them are
+//! mere points and the top edge has none. With theIsRight the pcurves are
+//! the true ones.
+TopoDS_Face MisMappedTorusPatch (bool theIsRight)
+{
+    const double R = 10., r = 1., a = 0.1, b = 1.;
+    const opencascade::handle<Geom_ToroidalSurface> aTorus = new Geom_ToroidalSurface (gp::XOY(), R, r);
+    BRep_Builder  aBuilder;
+    TopoDS_Face   aFace;
+    aBuilder.MakeFace (aFace, aTorus, 1e-7);
+    auto aVertex = [&] (double u, double v) {
+        TopoDS_Vertex aV;
+        aBuilder.MakeVertex (aV, aTorus->Value (u, v), 1e-7);
+        return aV;
+    };
+    const TopoDS_Vertex aTopB = aVertex (-b, M_PI / 2.), anOutB = aVertex (-b, 0.), anOutA = aVertex (-a, 0.),
+                        aTopA = aVertex (-a, M_PI / 2.);
+    auto anEdge = [&] (const opencascade::handle<Geom_Curve>& theCurve, double theFirst, double theLast,
+                       const TopoDS_Vertex& theFrom, const TopoDS_Vertex& theTo) {
+        TopoDS_Edge anE;
+        aBuilder.MakeEdge (anE, theCurve, 1e-7);
+        aBuilder.Range (anE, theFirst, theLast);
+        aBuilder.Add (anE, theFrom.Oriented (TopAbs_FORWARD));
+        aBuilder.Add (anE, theTo.Oriented (TopAbs_REVERSED));
+        return anE;
+    };
+    // Round the tube at angle u, from the top (3/2 pi) to the equator (2 pi).
+    auto aTube = [&] (double u) {
+        const gp_Dir aRadial (std::cos (u), std::sin (u), 0.);
+        return new Geom_Circle (gp_Ax2 (gp_Pnt (R * aRadial.XYZ()), gp::DZ().Crossed (aRadial), aRadial), r);
+    };
+    const TopoDS_Edge aSideB = anEdge (aTube (-b), 1.5 * M_PI, 2. * M_PI, aTopB, anOutB);
+    const TopoDS_Edge anEquator = anEdge (new Geom_Circle (gp_Ax2 (gp::Origin(), -gp::DZ(), gp::DX()), R + r), a, b, anOutA, anOutB);
+    const TopoDS_Edge aSideA = anEdge (aTube (-a), 1.5 * M_PI, 2. * M_PI, aTopA, anOutA);
+    const TopoDS_Edge aTop = anEdge (new Geom_Circle (gp_Ax2 (gp_Pnt (0., 0., r), -gp::DZ(), gp::DX()), R), a, b, aTopA, aTopB);
+    auto aLine = [] (double x, double y, double dx, double dy) { return new Geom2d_Line (gp_Pnt2d (x, y), gp_Dir2d (dx, dy)); };
+    if (theIsRight) {
+        aBuilder.UpdateEdge (aSideB, aLine (-b, 2. * M_PI, 0., -1.), aFace, 1e-7);
+        aBuilder.UpdateEdge (anEquator, aLine (0., 0., -1., 0.), aFace, 1e-7);
+        aBuilder.UpdateEdge (aSideA, aLine (-a, 2. * M_PI, 0., -1.), aFace, 1e-7);
+        aBuilder.UpdateEdge (aTop, aLine (0., M_PI / 2., -1., 0.), aFace, 1e-7);
+    } else {
+        // The quarter turn leaves cos (pi / 2), not zero, across the lines.
+        const double anAcross = std::cos (M_PI / 2.);
+        aBuilder.UpdateEdge (aSideB, aLine (-M_PI / 2., 2. * M_PI - b, 1., -anAcross), aFace, 1e-7);
+        aBuilder.Range (aSideB, aFace, 0.5, 0.5 + 1e-11);
+        aBuilder.UpdateEdge (anEquator, aLine (0., 2. * M_PI - b, -anAcross, -1.), aFace, 1e-7);
+        aBuilder.Range (anEquator, aFace, a - b, 0.);
+        aBuilder.UpdateEdge (aSideA, aLine (0., 2. * M_PI - a, 1., -anAcross), aFace, 1e-7);
+        aBuilder.Range (aSideA, aFace, -a - 1e-11, -a);
+        for (const TopoDS_Edge* anE : { &aSideB, &anEquator, &aSideA, &aTop }) {
+            aBuilder.SameRange (*anE, Standard_False);
+            aBuilder.SameParameter (*anE, Standard_False);
+        }
+    }
+    TopoDS_Wire aWire;
+    aBuilder.MakeWire (aWire);
+    aBuilder.Add (aWire, aSideB);
+    aBuilder.Add (aWire, anEquator.Reversed());
+    aBuilder.Add (aWire, aSideA.Reversed());
+    aBuilder.Add (aWire, aTop);
+    aBuilder.Add (aFace, aWire);
+    return aFace;
+}
+
+TEST (Algo_FixShapeTest, FarBoundaryKeepsItsCrossings)
+{
+    // The kernel's repair of the crossings of such a boundary does not end in
+    // minutes; the face is healed without it, with a warning that names it,
+    // whether it is healed alone (by the kernel's pass) or among other faces
+    // (in parallel). A true patch of the same torus is healed as usual.
+    const std::string aWarning = "lie far from its edges";
+    const TopoDS_Face aSound = MisMappedTorusPatch (true);
+    ASSERT_TRUE (AlgoTest::Measure (aSound).IsValid);
+    TopoDS_Compound aPair;
+    BRep_Builder().MakeCompound (aPair);
+    BRep_Builder().Add (aPair, BRepPrimAPI_MakeBox (gp_Pnt (20., 0., 0.), 1., 1., 1.).Shape());
+    BRep_Builder().Add (aPair, MisMappedTorusPatch (false));
+    const struct
+    {
+        TopoDS_Shape Shape;
+        const char*  Face;
+    } aCases[] = { { MisMappedTorusPatch (false), "Face 1 (Geom_ToroidalSurface)" }, { aPair, "Face 7 (Geom_ToroidalSurface)" } };
+    for (const auto& aCase : aCases) {
+        VeltoTest::LogCapture aLog;
+        EXPECT_FALSE (FixShape (aCase.Shape, 1e-7).IsNull());
+        EXPECT_EQ (aLog.Count (aWarning), 1u);
+        EXPECT_EQ (aLog.Count (aCase.Face), 1u);
+    }
+    VeltoTest::LogCapture aLog;
+    EXPECT_TRUE (AlgoTest::Measure (FixShape (aSound, 1e-7)).IsValid);
     EXPECT_EQ (aLog.Count (aWarning), 0u);
 }
 

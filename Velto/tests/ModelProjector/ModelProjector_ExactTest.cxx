@@ -117,8 +117,11 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelHiddenLineRemoval)
         {"box", BRepPrimAPI_MakeBox (10, 20, 30).Shape(), {anAxis, anOblique, anIso}, true},
         {"cylinder", BRepPrimAPI_MakeCylinder (5, 20).Shape(), {anAxis, anOblique, anIso}, true},
         {"cone", BRepPrimAPI_MakeCone (6, 2, 10).Shape(), {anAxis, anOblique, anIso}, true},
-        {"sphere", BRepPrimAPI_MakeSphere (7).Shape(), {anAxis, gp_Dir (0, 1, 0)}, true},
+        {"sphere", BRepPrimAPI_MakeSphere (7).Shape(), {anAxis, gp_Dir (0, 1, 0), anOblique, anIso}, true},
         {"torus", BRepPrimAPI_MakeTorus (10, 3).Shape(), {anAxis, anIso}, true},
+        // Lengths only: the kernel shows 0.004 more at the tip of a
+        // silhouette's cusp, 0.9 from the visible rest.
+        {"torus", BRepPrimAPI_MakeTorus (10, 3).Shape(), {anOblique}, false},
         {"filleted box", FilletedBox(), {anOblique, anIso}, false},
     };
     for (const Case& aCase : aCases) {
@@ -146,7 +149,7 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelHiddenLineRemoval)
 TEST (ModelProjector_Exact, AgreesWithTheKernelOnFiles)
 {
     // Views where the drawings agree; the other files and views are compared
-    // in the benchmark (bench_ModelProjectorBench --oracle). The kernel leaves
+    // in the benchmarks (bench_ModelProjectorViewsBench). The kernel leaves
     // edges between faces that continue each other beyond tangency out of its
     // drawing; we draw those between patches (the bottle's) and, like the
     // kernel, no seams (Ball's and linkrods' such lines are seams).
@@ -170,7 +173,7 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelOnFiles)
     } aCases[] = {
         {aBallShape, {gp_Dir (1, 0.2, 0.1), gp_Dir (1, 1, 1)}, false},
         {aBottleShape, {gp_Dir (1, 1, 1)}, true},
-        {aReader.OneShape(), {gp_Dir (1, 1, 1)}, false},
+        {aReader.OneShape(), {gp_Dir (1, 1, 1), gp_Dir (1, 0.2, 0.1)}, false},
     };
     for (const auto& aCase : aCases) {
         for (const gp_Dir& aView : aCase.myViews) {
@@ -178,10 +181,36 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelOnFiles)
             const ExactDrawing    aDrawing = Project (aCase.myShape, aPlane);
             const OracleDrawing   anOracle = ExactOracle (aCase.myShape, aPlane);
             const double aVisible = anOracle.myVisibleLength + (aCase.myDrawsPatchEdges ? anOracle.myVisibleSmoothLength : 0.0);
+            const double aHidden  = anOracle.myHiddenLength + (aCase.myDrawsPatchEdges ? anOracle.myHiddenSmoothLength : 0.0);
             EXPECT_NEAR (aDrawing.myVisibleLength, aVisible, 0.01 * aVisible);
-            EXPECT_NEAR (aDrawing.myHiddenLength, anOracle.myHiddenLength, 0.02 * (aVisible + anOracle.myHiddenLength));
+            EXPECT_NEAR (aDrawing.myHiddenLength, aHidden, 0.02 * (aVisible + aHidden));
         }
     }
+}
+
+TEST (ModelProjector_Exact, AgreesWithTheKernelAlongTheAxisOnFiles)
+{
+    // Along Z the kernel draws silhouettes again over the edges they run
+    // along (linkrods: 35.3 where 31.1 is drawn; bottle, in the benchmark:
+    // 504 where 355 is drawn): the lengths as drawn, every stretch once, are
+    // compared, and nothing of either drawing may lie off the other.
+    const std::string aLinkrods = VeltoTest::DataPath ("step/linkrods.step");
+    VELTO_REQUIRE_DATA (aLinkrods);
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (aLinkrods.c_str()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    const TopoDS_Shape    aShape     = aReader.OneShape();
+    const double          aSize      = ModelSize (aShape);
+    const double          aTolerance = 2e-4 * aSize;
+    const ModelData_Plane aPlane     = PlaneOf (gp::DZ());
+    const ExactDrawing    aDrawing   = Project (aShape, aPlane);
+    const OracleDrawing   anOracle   = ExactOracle (aShape, aPlane);
+    const auto            aOurs      = Polylines (aDrawing.myVisible, aTolerance);
+    const double          aTheirs    = DrawnOnceLength (anOracle.myVisibleLines, aTolerance);
+    EXPECT_NEAR (DrawnOnceLength (aOurs, aTolerance), aTheirs, 0.01 * aTheirs);
+    EXPECT_LT (aDrawing.myVisibleLength, anOracle.myVisibleLength);
+    EXPECT_LT (FarLength (aOurs, anOracle.myVisibleLines, 1e-3 * aSize), 0.01 * aTheirs);
+    EXPECT_LT (FarLength (anOracle.myVisibleLines, aOurs, 1e-3 * aSize), 0.01 * aTheirs);
 }
 
 TEST (ModelProjector_Exact, ViewsDoNotDependOnTheirOrder)
