@@ -8,7 +8,10 @@
 // of all threads: cpu/wall near 1 means the phase ran on one core. The
 // kit's time is split into part conversion, model filling, entity
 // formatting and record writing; "rss" is the resident set at the start of
-// the child and after Transfer, "peak" the child's highest.
+// the child and after Transfer, "peak" the highest up to the end of
+// Transfer and the child's highest. A child starts with what the parent
+// holds (every input read), so besides the ratio of the peaks ("memory")
+// the ratio of what each side adds to its start ("added") is given.
 //
 //   bench_IGESWrite [--runs N] [--threads N] [--kit] [file.brep|file.step|file.igs|--parts N]...
 //   bench_IGESWrite --seeds folder
@@ -73,6 +76,7 @@ struct Figures
     double WriteCpu    = 0.;
     long   StartRssKB    = 0; //!< resident set before the model is built
     long   TransferRssKB = 0; //!< resident set right after Transfer
+    long   TransferHwmKB = 0; //!< peak resident set up to the end of Transfer
     //! The kit's phases (wall, cpu): conversion, filling, formatting, writing.
     double Phases[4][2] = {};
 };
@@ -168,6 +172,7 @@ Figures Kit (const Input& theInput, int theMode, int theThreads, const std::stri
     aFigures.Transfer      = aTransfer.Seconds();
     aFigures.TransferCpu   = aTransfer.CpuSeconds();
     aFigures.TransferRssKB = VeltoBench::StatusKiB ("VmRSS");
+    aFigures.TransferHwmKB = VeltoBench::StatusKiB ("VmHWM");
     const VeltoBench::Stopwatch aWrite;
     if (!aWriter.WriteFile (velto::Base_UTF16String (theOut.c_str()))) {
         return Figures();
@@ -202,6 +207,7 @@ Figures Kernel (const Input& theInput, int theMode, const std::string& theOut)
     aFigures.Transfer      = aTransfer.Seconds();
     aFigures.TransferCpu   = aTransfer.CpuSeconds();
     aFigures.TransferRssKB = VeltoBench::StatusKiB ("VmRSS");
+    aFigures.TransferHwmKB = VeltoBench::StatusKiB ("VmHWM");
     const VeltoBench::Stopwatch aWrite;
     if (!aWriter.Write (theOut.c_str())) {
         return Figures();
@@ -239,13 +245,15 @@ void Row (const char* theWhat, const Figures& theFigures, long thePeakKB, const 
         return;
     }
     const double aTotal = theFigures.Transfer + theFigures.Write;
-    std::printf ("  %-16s transfer %7.3f (%6.3f) s  write %7.3f (%6.3f) s  total %7.3f s  rss %6.1f %6.1f  peak %6.1f MB  file %5.1f MB", theWhat,
+    std::printf ("  %-16s transfer %7.3f (%6.3f) s  write %7.3f (%6.3f) s  total %7.3f s  rss %6.1f %6.1f  peak %6.1f %6.1f MB  file %5.1f MB", theWhat,
                  theFigures.Transfer, theFigures.TransferCpu, theFigures.Write, theFigures.WriteCpu, aTotal,
-                 theFigures.StartRssKB / 1024., theFigures.TransferRssKB / 1024., thePeakKB / 1024., theFigures.Bytes / 1e6);
+                 theFigures.StartRssKB / 1024., theFigures.TransferRssKB / 1024., theFigures.TransferHwmKB / 1024., thePeakKB / 1024., theFigures.Bytes / 1e6);
     if (&theFigures != &theKernel) {
         if (theKernel.Transfer >= 0.) {
-            std::printf ("  x%.2f faster, memory %.2f", (theKernel.Transfer + theKernel.Write) / aTotal,
-                         static_cast<double> (thePeakKB) / static_cast<double> (std::max (theKernelPeakKB, 1l)));
+            std::printf ("  x%.2f faster, memory %.2f, added %.2f", (theKernel.Transfer + theKernel.Write) / aTotal,
+                         static_cast<double> (thePeakKB) / static_cast<double> (std::max (theKernelPeakKB, 1l)),
+                         static_cast<double> (thePeakKB - theFigures.StartRssKB)
+                             / static_cast<double> (std::max (theKernelPeakKB - theKernel.StartRssKB, 1l)));
         }
         static const char* const THE_PHASES[] = { "conversion", "filling", "formatting", "writing" };
         std::printf ("\n  %-16s", "");

@@ -156,7 +156,11 @@ struct IGESGTopo_FaceDrivers_ModelCurves
     //! kernel would spend seconds projecting each curve onto a surface it
     //! does not lie on, for a face that is wrong anyway. Boundaries of sound
     //! files lie within their resolution, far below that bound. A point the
-    //! projection cannot place decides nothing.
+    //! projection cannot place decides nothing. Only the curves' inner
+    //! quarter points are asked, and only for the nearest point: the ends
+    //! sit on the surface's border, where the search costs most (a spring's
+    //! two coil faces spent 0.11 s here, against 0.05 s for all the rest of
+    //! their conversion).
     bool IsOff (const opencascade::handle<Geom_Surface>& theSurface) const
     {
         if (Curves.empty() || Box.IsVoid()) {
@@ -168,9 +172,10 @@ struct IGESGTopo_FaceDrivers_ModelCurves
             theSurface->Bounds (u1, u2, v1, v2);
             GeomAPI_ProjectPointOnSurf aProjection;
             aProjection.Init (theSurface, u1, u2, v1, v2);
+            aProjection.SetExtremaFlag (Extrema_ExtFlag_MIN);
             for (const auto& aCurve : Curves) {
                 const double aFirst = aCurve.second.first, aLast = aCurve.second.second;
-                for (int k = 0; k <= 4; ++k) {
+                for (int k = 1; k <= 3; ++k) {
                     aProjection.Perform (aCurve.first->Value (aFirst + (aLast - aFirst) * k / 4.));
                     if (aProjection.IsDone() && aProjection.NbPoints() > 0 && aProjection.LowerDistance() > aLimit) {
                         return true;

@@ -124,6 +124,43 @@ double ShiftIntoPeriod (double& theStart, double& theEnd, double theLow, double 
     return aShift;
 }
 
+//! Makes a periodic direction of theSurface non-periodic with the window
+//! [theStart, theEnd] inside its knots: the window is moved into the period,
+//! and one that then crosses the seam gets a knot at its start, made the
+//! origin (the surface keeps its shape and its parameters). Answers the
+//! window's shift.
+double Unperiodise (Geom_BSplineSurface& theSurface, bool theIsU, double& theStart, double& theEnd)
+{
+    const int    aNbKnots = theIsU ? theSurface.NbUKnots() : theSurface.NbVKnots();
+    const double aLow     = theIsU ? theSurface.UKnot (1) : theSurface.VKnot (1);
+    const double aHigh    = theIsU ? theSurface.UKnot (aNbKnots) : theSurface.VKnot (aNbKnots);
+    const double aShift   = ShiftIntoPeriod (theStart, theEnd, aLow, aHigh);
+    if (theEnd > aHigh + Precision::PConfusion() && theEnd - theStart < aHigh - aLow + Precision::PConfusion()) {
+        int anIndex = 0, aNext = 0;
+        if (theIsU) {
+            theSurface.LocateU (theStart, Precision::PConfusion(), anIndex, aNext);
+            if (anIndex != aNext) {
+                theSurface.InsertUKnot (theStart, 1, Precision::PConfusion());
+                theSurface.LocateU (theStart, Precision::PConfusion(), anIndex, aNext);
+            }
+            theSurface.SetUOrigin (anIndex);
+        } else {
+            theSurface.LocateV (theStart, Precision::PConfusion(), anIndex, aNext);
+            if (anIndex != aNext) {
+                theSurface.InsertVKnot (theStart, 1, Precision::PConfusion());
+                theSurface.LocateV (theStart, Precision::PConfusion(), anIndex, aNext);
+            }
+            theSurface.SetVOrigin (anIndex);
+        }
+    }
+    if (theIsU) {
+        theSurface.SetUNotPeriodic();
+    } else {
+        theSurface.SetVNotPeriodic();
+    }
+    return aShift;
+}
+
 } // namespace IGESWGGeom_SurfaceDriversLocal
 
 // =======================================================================
@@ -245,13 +282,11 @@ void IGESWGGeom_BSplineSurfaceDriver::Paste (const opencascade::handle<Standard_
         aV2   = anEnd;
     }
     if (isUPeriodic) {
-        aSurface->SetUNotPeriodic();
-        const double aShift = L::ShiftIntoPeriod (aU1, aU2, aSurface->UKnot (1), aSurface->UKnot (aSurface->NbUKnots()));
+        const double aShift = L::Unperiodise (*aSurface, true, aU1, aU2);
         aTrsf = L::Translation (aShift, 0.) * aTrsf;
     }
     if (isVPeriodic) {
-        aSurface->SetVNotPeriodic();
-        const double aShift = L::ShiftIntoPeriod (aV1, aV2, aSurface->VKnot (1), aSurface->VKnot (aSurface->NbVKnots()));
+        const double aShift = L::Unperiodise (*aSurface, false, aV1, aV2);
         aTrsf = L::Translation (0., aShift) * aTrsf;
     }
 

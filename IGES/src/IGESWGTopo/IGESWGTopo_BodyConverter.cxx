@@ -31,7 +31,13 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/partitioner.h>
+#include <tbb/task_group.h>
+
 #include <cstdio>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -377,8 +383,10 @@ bool IGESWGTopo_BodyConverter::CreateVertexAndEdgeLists (const TopoDS_Shape& the
     anEdgeList->startVertexIndices.reserve (aNbEdges);
     anEdgeList->endVertexLists.reserve (aNbEdges);
     anEdgeList->endVertexIndices.reserve (aNbEdges);
-    bool isComplete = true;
-    for (int i = 1; i <= aContext.Edges.Extent(); ++i) {
+    // The curves are most of the work: converted in parallel when the
+    // generator is, each into its own slot; the lists are filled in order.
+    std::vector<IGESSchema_EntityPtr> aCurves (aNbEdges);
+    const auto aConvertCurve = [&] (int i) {
         const TopoDS_Edge& anEdge = TopoDS::Edge (aContext.Edges (i));
         double aFirst = 0., aLast = 0.;
         opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
@@ -386,29 +394,45 @@ bool IGESWGTopo_BodyConverter::CreateVertexAndEdgeLists (const TopoDS_Shape& the
             aCurve = L::CurveFromPCurve (anEdge, aFirst, aLast);
             if (aCurve.IsNull()) {
                 theGenerator.AddFail (theShape, L::Numbered ("Edge %i doesn't have a model space curve", i).c_str());
+                return;
             }
         }
-        IGESSchema_EntityPtr anEntity;
-        if (!aCurve.IsNull()) {
-            if (Algo_Curve::PreprocessCurve (aCurve, aFirst, aLast)) {
-                theGenerator.Impl().AddMessage (
-                    theShape, Message_Info, theGenerator.tr (L::Numbered ("The model curve has been preprocessed for edge %i", i).c_str()).Value());
-            }
-            bool isCopied = false;
-            anEntity = IGESWGGeom_Helper::PasteOwnCurve (theGenerator, aCurve, aFirst, aLast, false, &isCopied);
-            if (isCopied) {
-                theGenerator.Impl().AddMessage (
-                    theShape, Message_Info, theGenerator.tr (L::Numbered ("A copy of the curve for edge %i was created", i).c_str()).Value());
-            }
-            if (!anEntity) {
-                theGenerator.AddFail (theShape, L::Numbered ("Failed to translate curve for edge %i", i).c_str());
-            }
+        if (Algo_Curve::PreprocessCurve (aCurve, aFirst, aLast)) {
+            theGenerator.Impl().AddMessage (
+                theShape, Message_Info, theGenerator.tr (L::Numbered ("The model curve has been preprocessed for edge %i", i).c_str()).Value());
         }
-        if (anEntity) {
-            IGESBase_AttributeHelper::ConvertAttributes (anEdge, *anEntity, aShared);
-        } else {
-            isComplete = false;
+        bool isCopied = false;
+        const IGESSchema_EntityPtr anEntity = IGESWGGeom_Helper::PasteOwnCurve (theGenerator, aCurve, aFirst, aLast, false, &isCopied);
+        if (isCopied) {
+            theGenerator.Impl().AddMessage (
+                theShape, Message_Info, theGenerator.tr (L::Numbered ("A copy of the curve for edge %i was created", i).c_str()).Value());
         }
+        if (!anEntity) {
+            theGenerator.AddFail (theShape, L::Numbered ("Failed to translate curve for edge %i", i).c_str());
+            return;
+        }
+        IGESBase_AttributeHelper::ConvertAttributes (anEdge, *anEntity, aShared);
+        aCurves[static_cast<size_t> (i - 1)] = anEntity;
+    };
+    if (theGenerator.IsConcurrent() && aNbEdges > 1) {
+        tbb::task_group_context aTaskContext;
+        tbb::parallel_for (tbb::blocked_range<int> (1, static_cast<int> (aNbEdges) + 1, 16),
+                           [&] (const tbb::blocked_range<int>& theRange) {
+                               for (int i = theRange.begin(); i != theRange.end(); ++i) {
+                                   aConvertCurve (i);
+                               }
+                           },
+                           tbb::auto_partitioner(), aTaskContext);
+    } else {
+        for (int i = 1; i <= aContext.Edges.Extent(); ++i) {
+            aConvertCurve (i);
+        }
+    }
+    bool isComplete = true;
+    for (int i = 1; i <= aContext.Edges.Extent(); ++i) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (aContext.Edges (i));
+        const IGESSchema_EntityPtr& anEntity = aCurves[static_cast<size_t> (i - 1)];
+        isComplete = isComplete && anEntity;
         anEdgeList->curves.push_back (anEntity);
         TopoDS_Vertex aStart, anEnd;
         TopExp::Vertices (anEdge, aStart, anEnd, false);

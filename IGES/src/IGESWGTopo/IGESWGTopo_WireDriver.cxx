@@ -12,7 +12,11 @@
 #include <IGESSchema_Boundary.hxx>
 #include <IGESSchema_Loop.hxx>
 
+#include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
+#include <ElCLib.hxx>
+#include <Geom_Surface.hxx>
+#include <Precision.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_ElementarySurface.hxx>
 #include <ShapeExtend_WireData.hxx>
@@ -54,6 +58,17 @@ opencascade::handle<Geom2d_Curve> PCurve (const TopoDS_Edge& theEdge, const IGES
     return aTrimmed;
 }
 
+//! Whether the window [theFirst, theLast] of a periodic direction starting
+//! at theOrigin runs across the end of a period.
+bool CrossesPeriod (double theFirst, double theLast, double theOrigin, double thePeriod)
+{
+    const double aStart = ElCLib::InPeriod (theFirst + Precision::PConfusion(), theOrigin, theOrigin + thePeriod);
+    return aStart + (theLast - theFirst) > theOrigin + thePeriod + Precision::PConfusion();
+}
+
+//! Whether model-space curves alone leave the face ambiguous: a seam or a
+//! pole, or a face running across the seam of a periodic surface without
+//! an edge there (readers project curves into one period and split it).
 bool NeedsPCurves (const TopoDS_Face& theFace)
 {
     for (TopExp_Explorer anEdges (theFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
@@ -62,7 +77,15 @@ bool NeedsPCurves (const TopoDS_Face& theFace)
             return true;
         }
     }
-    return false;
+    const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+    if (aSurface.IsNull() || (!aSurface->IsUPeriodic() && !aSurface->IsVPeriodic())) {
+        return false;
+    }
+    double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0., aUFirst = 0., aULast = 0., aVFirst = 0., aVLast = 0.;
+    BRepTools::UVBounds (theFace, aU1, aU2, aV1, aV2);
+    aSurface->Bounds (aUFirst, aULast, aVFirst, aVLast);
+    return (aSurface->IsUPeriodic() && CrossesPeriod (aU1, aU2, aUFirst, aSurface->UPeriod()))
+        || (aSurface->IsVPeriodic() && CrossesPeriod (aV1, aV2, aVFirst, aSurface->VPeriod()));
 }
 
 IGESSchema_EntityPtr PastePCurve (Base_GeneratorV2& theGenerator, const opencascade::handle<Geom2d_Curve>& theCurve,

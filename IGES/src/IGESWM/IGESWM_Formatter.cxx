@@ -47,6 +47,12 @@ static const uint64_t THE_MAX_RECORDS = 9999999;
 //! thread takes on.
 static const size_t THE_ENTITIES_PER_STEP = 64;
 
+//! Entities whose text a file being written holds at a time.
+static const size_t THE_ENTITIES_PER_WINDOW = 8192;
+
+//! The bytes of a record with its line end.
+static const size_t THE_RECORD_BYTES = 81;
+
 //! Collects records for a stream and writes them out in blocks.
 class RecordBuffer
 {
@@ -185,7 +191,8 @@ IGESWM_Formatter::PhaseTime IGESWM_Formatter::PhaseTime::Now()
 IGESWM_Formatter::IGESWM_Formatter (const std::shared_ptr<IGESBase_Model>& theModel,
                                     const IGES_WriterParameters&           theParameters)
 : myModel (theModel),
-  myParameters (theParameters)
+  myParameters (theParameters),
+  myIsWindowed (false)
 {
     IGESBase_Helper::InitStatic();
 }
@@ -256,7 +263,9 @@ bool IGESWM_Formatter::Format (const Base_UTF16String& thePath, const Base_Progr
     {
         boost::iostreams::stream<boost::iostreams::file_descriptor_sink> aStream (
             boost::iostreams::file_descriptor_sink (aFile.Descriptor(), boost::iostreams::never_close_handle), 1 << 16);
-        isOk = Format (aStream, thePath, theScope);
+        myIsWindowed = true;
+        isOk         = Format (aStream, thePath, theScope);
+        myIsWindowed = false;
         aStream.flush();
         isOk = isOk && aStream.good();
     }
@@ -369,25 +378,50 @@ bool IGESWM_Formatter::FormatDirectoryEntryAndParameterData (std::ostream&      
                                                              IGESWM_FormatterContext&  theContext,
                                                              const Base_ProgressScope& theScope)
 {
+    namespace L = IGESWM_FormatterLocal;
     const IGESBase_Model::EntryList& anEntries = myModel->Entries();
     const size_t aSize = anEntries.size();
     Base_ProgressScope aScope (theScope, 1.f);
     aScope.SetRange (0.f, static_cast<float> (2 * aSize));
-    std::vector<EntityFormatResult> aResults (aSize);
     const DriverTable& aTable = Table();
 
+    // A file is written a window of entities at a time: its Directory Entry
+    // section is first written blank and filled in as the Parameter Data
+    // goes out behind it, so that only a window's text is held, not the
+    // whole file's (a file's worth of text formatted on many threads lands
+    // in memory that nothing else frees for it). A Directory Entry pair is
+    // always two records of 81 bytes.
+    const std::streampos aDirectoryStart = myIsWindowed ? theStream.tellp() : std::streampos (-1);
+    const bool   isWindowed = aDirectoryStart != std::streampos (-1) && aSize > L::THE_ENTITIES_PER_WINDOW;
+    const size_t aWindow    = isWindowed ? L::THE_ENTITIES_PER_WINDOW : aSize;
+    std::streampos aDataPosition (-1);
+    if (isWindowed) {
+        const std::string aBlank (L::THE_RECORD_BYTES * 64, ' ');
+        for (size_t i = 0; i < 2 * aSize; i += 64) {
+            theStream.write (aBlank.data(), static_cast<std::streamsize> (L::THE_RECORD_BYTES * std::min<size_t> (64, 2 * aSize - i)));
+        }
+        aDataPosition = theStream.tellp();
+        if (!theStream.good() || aDataPosition == std::streampos (-1)) {
+            theStream.setstate (std::ios_base::failbit);
+            return false;
+        }
+    }
+    std::vector<EntityFormatResult> aResults (aWindow);
+
+    size_t aFirst = 0; // the window's first entity
     auto aStep = [&] (size_t theIndex) {
         const IGESSchema_EntityPtr& anEntity = anEntries[theIndex].Entity;
         const unsigned long aNumber = static_cast<unsigned long> (2 * theIndex + 1);
-        aResults[theIndex].Reserve();
+        EntityFormatResult& aResult = aResults[theIndex - aFirst];
+        aResult.Reserve();
         const int64_t aKey = 100 * static_cast<int64_t> (anEntity->EntityTypeNumber()) + anEntity->formNumber;
-        if (const IGESWM_BaseDriver* aDriver = IGESWM_FormatterLocal::GetDriver (aTable, aKey, *anEntity)) {
-            aDriver->Paste (anEntity, aResults[theIndex], aNumber, theContext);
+        if (const IGESWM_BaseDriver* aDriver = L::GetDriver (aTable, aKey, *anEntity)) {
+            aDriver->Paste (anEntity, aResult, aNumber, theContext);
         } else {
             VELTO_LOG_WARNING ("Entity #" << aNumber << " (type " << anEntity->EntityTypeNumber() << ", form "
                                << anEntity->formNumber << ", key " << static_cast<long> (aKey)
                                << ") has no writer: it is written with its type number only");
-            IGESWM_BaseDriver::PasteTypeOnly (anEntity, aResults[theIndex], aNumber, theContext);
+            IGESWM_BaseDriver::PasteTypeOnly (anEntity, aResult, aNumber, theContext);
         }
     };
     // One progress step per run of entities: a step takes the lock of the
@@ -399,62 +433,92 @@ bool IGESWM_Formatter::FormatDirectoryEntryAndParameterData (std::ostream&      
             aStep (i);
         }
     };
-    const PhaseTime aStart = PhaseTime::Now();
     const bool isConcurrent = myParameters.Impl() ? myParameters.Impl()->myConcurrency : true;
-    if (isConcurrent && aSize > IGESWM_FormatterLocal::THE_ENTITIES_PER_STEP) {
-        tbb::task_group_context aTaskContext (tbb::task_group_context::bound);
-        Base_ThreadSanitizerHints::Release (&aResults);
-        tbb::parallel_for (tbb::blocked_range<size_t> (0, aSize, IGESWM_FormatterLocal::THE_ENTITIES_PER_STEP),
-            [&] (const tbb::blocked_range<size_t>& theRange) {
-                Base_ThreadSanitizerHints::Acquire (&aResults);
-                aSteps (theRange.begin(), theRange.end());
-                Base_ThreadSanitizerHints::Release (&aResults);
-            },
-            tbb::auto_partitioner(), aTaskContext);
-        Base_ThreadSanitizerHints::Acquire (&aResults);
-    } else {
-        for (size_t i = 0; i < aSize; i += IGESWM_FormatterLocal::THE_ENTITIES_PER_STEP) {
-            aSteps (i, std::min (aSize, i + IGESWM_FormatterLocal::THE_ENTITIES_PER_STEP));
-        }
-    }
-    myFormattingTime = PhaseTime::Now() - aStart;
+    myFormattingTime = PhaseTime();
 
     bool isComplete = true;
     uint64_t aLines = 0;
-    for (const EntityFormatResult& aResult : aResults) {
-        aLines += static_cast<uint64_t> (aResult.lineCount);
-        isComplete = isComplete && !aResult.isFailed && !aResult.parameterData.empty();
-    }
-    if (aLines > IGESWM_FormatterLocal::THE_MAX_RECORDS) {
-        VELTO_LOG_ERROR ("The Parameter Data section would have " << static_cast<unsigned long> (aLines)
-                         << " records; IGES numbers at most " << static_cast<unsigned long> (IGESWM_FormatterLocal::THE_MAX_RECORDS));
-        theStream.setstate (std::ios_base::failbit);
-        return false;
-    }
-
-    // Records are gathered in a buffer and handed to the stream in large
-    // blocks: two stream calls per record cost more than the formatting.
-    IGESWM_FormatterLocal::RecordBuffer aBuffer (theStream);
     uint64_t aPointer = 1;
-    for (const EntityFormatResult& aResult : aResults) {
-        const StringType& aText = aResult.directoryEntry;
-        aBuffer.Append (aText.data(), 8);
-        aBuffer.AppendNumber (aPointer, 8);
-        aBuffer.Append (aText.data() + 8, aText.size() - 8);
-        aPointer += static_cast<uint64_t> (aResult.lineCount);
-    }
     unsigned long aRecord = 0;
-    for (EntityFormatResult& aResult : aResults) {
-        const StringType& aText = aResult.parameterData;
-        for (size_t i = 0; i + 72 <= aText.size(); i += 72) {
-            aBuffer.Append (aText.data() + i, 72);
-            aBuffer.Append ("P", 1);
-            aBuffer.AppendNumber (++aRecord, 7);
-            aBuffer.Append ("\n", 1);
+    for (; aFirst < aSize; aFirst += aWindow) {
+        const size_t anEnd = std::min (aSize, aFirst + aWindow);
+        const PhaseTime aStart = PhaseTime::Now();
+        if (isConcurrent && anEnd - aFirst > L::THE_ENTITIES_PER_STEP) {
+            tbb::task_group_context aTaskContext (tbb::task_group_context::bound);
+            Base_ThreadSanitizerHints::Release (&aResults);
+            tbb::parallel_for (tbb::blocked_range<size_t> (aFirst, anEnd, L::THE_ENTITIES_PER_STEP),
+                [&] (const tbb::blocked_range<size_t>& theRange) {
+                    Base_ThreadSanitizerHints::Acquire (&aResults);
+                    aSteps (theRange.begin(), theRange.end());
+                    Base_ThreadSanitizerHints::Release (&aResults);
+                },
+                tbb::auto_partitioner(), aTaskContext);
+            Base_ThreadSanitizerHints::Acquire (&aResults);
+        } else {
+            for (size_t i = aFirst; i < anEnd; i += L::THE_ENTITIES_PER_STEP) {
+                aSteps (i, std::min (anEnd, i + L::THE_ENTITIES_PER_STEP));
+            }
         }
-        StringType().swap (aResult.parameterData);
+        const PhaseTime aTime = PhaseTime::Now() - aStart;
+        myFormattingTime.Wall += aTime.Wall;
+        myFormattingTime.Cpu += aTime.Cpu;
+
+        const size_t aCount = anEnd - aFirst;
+        for (size_t i = 0; i < aCount; ++i) {
+            const EntityFormatResult& aResult = aResults[i];
+            aLines += static_cast<uint64_t> (aResult.lineCount);
+            isComplete = isComplete && !aResult.isFailed && !aResult.parameterData.empty();
+            if (isWindowed && aResult.directoryEntry.size() + 8 != 2 * L::THE_RECORD_BYTES) {
+                VELTO_LOG_ERROR ("Entity #" << static_cast<unsigned long> (2 * (aFirst + i) + 1)
+                                 << " has a Directory Entry of " << static_cast<unsigned long> (aResult.directoryEntry.size() + 8)
+                                 << " bytes instead of two records");
+                theStream.setstate (std::ios_base::failbit);
+                return false;
+            }
+        }
+        if (aLines > L::THE_MAX_RECORDS) {
+            VELTO_LOG_ERROR ("The Parameter Data section would have " << static_cast<unsigned long> (aLines)
+                             << " records; IGES numbers at most " << static_cast<unsigned long> (L::THE_MAX_RECORDS));
+            theStream.setstate (std::ios_base::failbit);
+            return false;
+        }
+
+        // Records are gathered in a buffer and handed to the stream in large
+        // blocks: two stream calls per record cost more than the formatting.
+        L::RecordBuffer aBuffer (theStream);
+        if (isWindowed) {
+            theStream.seekp (aDirectoryStart + static_cast<std::streamoff> (2 * L::THE_RECORD_BYTES * aFirst));
+        }
+        for (size_t i = 0; i < aCount; ++i) {
+            const StringType& aText = aResults[i].directoryEntry;
+            aBuffer.Append (aText.data(), 8);
+            aBuffer.AppendNumber (aPointer, 8);
+            aBuffer.Append (aText.data() + 8, aText.size() - 8);
+            aPointer += static_cast<uint64_t> (aResults[i].lineCount);
+        }
+        if (isWindowed) {
+            aBuffer.Flush();
+            theStream.seekp (aDataPosition);
+        }
+        for (size_t i = 0; i < aCount; ++i) {
+            EntityFormatResult& aResult = aResults[i];
+            const StringType& aText = aResult.parameterData;
+            for (size_t k = 0; k + 72 <= aText.size(); k += 72) {
+                aBuffer.Append (aText.data() + k, 72);
+                aBuffer.Append ("P", 1);
+                aBuffer.AppendNumber (++aRecord, 7);
+                aBuffer.Append ("\n", 1);
+            }
+            aResult = EntityFormatResult();
+        }
+        aBuffer.Flush();
+        if (isWindowed) {
+            aDataPosition = theStream.tellp();
+        }
+        if (!theStream.good()) {
+            return false;
+        }
     }
-    aBuffer.Flush();
     theContext.directoryRecords = 2 * aSize;
     theContext.dataRecords = aRecord;
     return isComplete;

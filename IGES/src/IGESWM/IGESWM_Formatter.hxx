@@ -101,6 +101,7 @@ private:
     std::shared_ptr<IGESBase_Model> myModel;
     const IGES_WriterParameters&    myParameters;
     PhaseTime                       myFormattingTime;
+    bool                            myIsWindowed; //!< the stream is a file that Format may go back in
 };
 
 } // namespace internal

@@ -39,7 +39,11 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <IGESSchema_BSplineSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <gp_Ax3.hxx>
@@ -293,6 +297,49 @@ TEST (IGESExport_DriversTest, SphereFaceKeepsItsParameterCurvesInTheAngleRange)
             }
         }
         EXPECT_GT (aPoints, 0u) << aCase.UFirst;
+    }
+}
+
+TEST (IGESExport_DriversTest, PeriodicBSplineWindowLiesInsideItsKnots)
+{
+    // A periodic B-spline surface is written with the knots of one period;
+    // a face's window across the seam must still lie inside them, with the
+    // surface and the face's area as they were.
+    opencascade::handle<Geom_BSplineSurface> aSurface = GeomConvert::SurfaceToBSplineSurface (
+        new Geom_RectangularTrimmedSurface (new Geom_CylindricalSurface (gp_Ax3(), 5.), 0., 2. * M_PI, 0., 10.));
+    aSurface->SetUPeriodic();
+    ASSERT_TRUE (aSurface->IsUPeriodic());
+    const double aPeriod = aSurface->UPeriod(), aLow = aSurface->UKnot (1);
+    const struct
+    {
+        double U1;
+        double U2;
+    } aCases[] = { { aLow + 1., aLow + 2. }, { aLow + aPeriod - 1., aLow + aPeriod + 1. }, { aLow - 1.5, aLow + 0.5 },
+                   { aLow + aPeriod + 1., aLow + aPeriod + 2. }, { aLow + 0.5, aLow + aPeriod + 0.25 } };
+    for (const auto& aCase : aCases) {
+        const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aSurface, aCase.U1, aCase.U2, 1., 4., 1e-7).Face();
+        const double      aModelArea = VeltoTest::Measure (aFace, 1e-7).Area;
+        for (const int aWriteMode : { 0, 1 }) {
+            const auto aDefinition = ConvertBody (aFace, aWriteMode, nullptr, velto::Base_LU_Millimeter, 1);
+            ASSERT_EQ (aDefinition->entities.size(), 1u) << aCase.U1;
+            const auto& aBounded = dynamic_cast<const vi::IGESSchema_BoundedSurface&> (*aDefinition->entities.front());
+            const auto& aSpline  = dynamic_cast<const vi::IGESSchema_BSplineSurface&> (*aBounded.surface);
+            // The range a non-periodic knot vector defines: from the knot
+            // of index M to that of index K + 1.
+            ASSERT_EQ (aSpline.knotsU.size(), static_cast<size_t> (aSpline.upperIndexU + aSpline.degreeU + 2));
+            EXPECT_GE (aSpline.uRange[0], aSpline.knotsU[static_cast<size_t> (aSpline.degreeU)] - 1e-9) << aCase.U1;
+            EXPECT_LE (aSpline.uRange[1], aSpline.knotsU[static_cast<size_t> (aSpline.upperIndexU + 1)] + 1e-9) << aCase.U1;
+            EXPECT_NEAR (aSpline.uRange[1] - aSpline.uRange[0], aCase.U2 - aCase.U1, 1e-9) << aCase.U1;
+        }
+        // The kernel reads the written face back as it was.
+        for (const int aWriteMode : { 0, 1 }) {
+            const std::string aPath = VeltoTest::TempDir() + "/periodic.igs";
+            velto::IGES_Writer aWriter;
+            aWriter.Parameters().WriteMode() = aWriteMode;
+            ASSERT_TRUE (IGESExport::Write (aWriter, IGESExport::SinglePart (aFace, "face"), aPath));
+            const double aReadArea = VeltoTest::Measure (IGESExport::ReadWithKernel (aPath), 1e-7).Area;
+            EXPECT_NEAR (aReadArea, aModelArea, 1e-6 * aModelArea) << aCase.U1 << " mode " << aWriteMode;
+        }
     }
 }
 

@@ -340,6 +340,42 @@ TEST (IGESWriter_FormatterTest, NotFiniteRealsAndLineEnds)
     }
 }
 
+TEST (IGESWriter_FormatterTest, LargeFileIsWrittenAsTheText)
+{
+    // A file holds its text a window of entities at a time, filling in its
+    // Directory Entry section behind; it must give the bytes of the text
+    // formatted whole, serially and in parallel.
+    IGESTest::ModelPtr aModel = std::make_shared<IGESTest::Model>();
+    aModel->unitFactor = 1.0;
+    const size_t aCount = 20001;
+    for (size_t i = 0; i < aCount; ++i) {
+        if (i % 3 == 0) {
+            boost::intrusive_ptr<vi::IGESSchema_GenericData> aData (new vi::IGESSchema_GenericData());
+            aData->name = Text (1 + (i * 37) % 200, static_cast<char> ('A' + i % 26));
+            aModel->Insert (2 * i + 1, aData);
+        } else {
+            boost::intrusive_ptr<vi::IGESSchema_Point> aPoint (new vi::IGESSchema_Point());
+            aPoint->point = { static_cast<double> (i), -0.5 * static_cast<double> (i), 1e-3 * static_cast<double> (i) };
+            aModel->Insert (2 * i + 1, aPoint);
+        }
+    }
+    bool isOk = false;
+    const std::string aText = IGESTest::FormatText (aModel, false, &isOk, "big.igs");
+    ASSERT_TRUE (isOk);
+    const std::string aPath = VeltoTest::TempDir() + "/big.igs";
+    for (const bool isConcurrent : { false, true }) {
+        const velto::IGES_WriterParameters aParameters = IGESTest::WriterParameters (isConcurrent);
+        vi::IGESWM_Formatter               aFormatter (aModel, aParameters);
+        velto::Base_ProgressStatus         aStatus;
+        velto::Base_ProgressScope          aScope (aStatus);
+        ASSERT_TRUE (aFormatter.Format (velto::Base_UTF16String (aPath.c_str()), aScope)) << isConcurrent;
+        std::ifstream      aFile (aPath, std::ios::binary);
+        std::ostringstream aRead;
+        aRead << aFile.rdbuf();
+        EXPECT_TRUE (aRead.str() == aText) << isConcurrent << ": " << aRead.str().size() << " bytes against " << aText.size();
+    }
+}
+
 TEST (IGESWriter_FormatterTest, EntitiesWithoutWriterAndMisnumberedModels)
 {
     IGESTest::ModelPtr aModel = std::make_shared<IGESTest::Model>();

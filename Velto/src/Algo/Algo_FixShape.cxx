@@ -508,13 +508,23 @@ void Algo_FixShapeAddPCurves (const TopoDS_Face& theFace, double thePrecision)
         aUses.resize (static_cast<size_t> (anEdges.Extent()), 0);
         ++aUses[static_cast<size_t> (anIndex - 1)];
     }
-    ShapeFix_Edge aFix;
+    // One analysis of the surface for all the edges, as the kernel's wire
+    // repair shares it: its projection grid costs more than the projections.
+    // The repair tool is new for each edge: its projector keeps the points
+    // it projected last while the analysis stays the same, which would let
+    // one edge's projection start from another's.
+    opencascade::handle<ShapeAnalysis_Surface> anAnalysis;
     for (int i = 1; i <= anEdges.Extent(); ++i) {
         const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
         double aFirst = 0., aLast = 0.;
         if (!BRep_Tool::Degenerated (anEdge) && BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast).IsNull()) {
+            if (anAnalysis.IsNull()) {
+                anAnalysis = new ShapeAnalysis_Surface (
+                  aLocation.IsIdentity() ? aSurface
+                                         : opencascade::handle<Geom_Surface>::DownCast (aSurface->Transformed (aLocation.Transformation())));
+            }
             // An edge used twice by the face is its seam.
-            aFix.FixAddPCurve (anEdge, theFace, aUses[static_cast<size_t> (i - 1)] > 1, thePrecision);
+            ShapeFix_Edge().FixAddPCurve (anEdge, aSurface, aLocation, aUses[static_cast<size_t> (i - 1)] > 1, anAnalysis, thePrecision);
         }
     }
 }

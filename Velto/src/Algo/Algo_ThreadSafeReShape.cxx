@@ -1,7 +1,12 @@
 #include <Algo_ThreadSafeReShape.hxx>
 
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <NCollection_Map.hxx>
+#include <ShapeBuild_Edge.hxx>
+#include <ShapeExtend.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <vector>
@@ -10,6 +15,100 @@ namespace velto {
 namespace internal {
 
 IMPLEMENT_STANDARD_RTTIEXT (Algo_ThreadSafeReShape, ShapeBuild_ReShape)
+
+namespace {
+
+//! The kernel's ShapeBuild_ReShape::Apply (shape, until), step for step and
+//! with the same results and status, except that a shape is copied only
+//! once one of its sub-shapes turned out changed. The kernel copies every
+//! shape it walks through before it knows, and drops the copy when nothing
+//! changed: on a whole body, copying the curve lists of unchanged edges
+//! made most of the cost of an Apply. theStatus is the context's status,
+//! theApply its (virtual) Apply, theRecord records a shape's result.
+template <typename ApplyFunction, typename RecordFunction>
+TopoDS_Shape Algo_ThreadSafeReShapeApply (ShapeBuild_ReShape&    theContext,
+                                          Standard_Integer&      theStatus,
+                                          const ApplyFunction&   theApply,
+                                          const RecordFunction&  theRecord,
+                                          const TopoDS_Shape&    theShape,
+                                          const TopAbs_ShapeEnum theUntil)
+{
+    theStatus = ShapeExtend::EncodeStatus (ShapeExtend_OK);
+    if (theShape.IsNull()) {
+        return theShape;
+    }
+    TopoDS_Shape aNew = theContext.Value (theShape);
+    if (aNew.IsNull()) {
+        theStatus = ShapeExtend::EncodeStatus (ShapeExtend_DONE2);
+        return aNew;
+    }
+    const Standard_Boolean isLocated = theContext.ModeConsiderLocation();
+    if ((isLocated && !aNew.IsPartner (theShape)) || (!isLocated && !aNew.IsSame (theShape))) {
+        const TopoDS_Shape aResult = theApply (aNew, theUntil);
+        theStatus |= ShapeExtend::EncodeStatus (ShapeExtend_DONE1);
+        return aResult;
+    }
+    const TopAbs_ShapeEnum aType = theShape.ShapeType();
+    if (aType >= theUntil) {
+        return aNew;
+    }
+    if (aType == TopAbs_VERTEX || aType == TopAbs_SHAPE) {
+        return theShape;
+    }
+    std::vector<TopoDS_Shape> aParts; // what the result holds, in order
+    bool             isModified = false;
+    Standard_Integer aStatus = theStatus;
+    for (TopoDS_Iterator anIt (theShape, Standard_False); anIt.More(); anIt.Next()) {
+        const TopoDS_Shape aSub = anIt.Value();
+        aNew = theApply (aSub, theUntil);
+        if (aNew != aSub) {
+            if (ShapeExtend::DecodeStatus (theStatus, ShapeExtend_DONE4)) {
+                aStatus |= ShapeExtend::EncodeStatus (ShapeExtend_DONE4);
+            }
+            isModified = true;
+        }
+        if (aNew.IsNull()) {
+            aStatus |= ShapeExtend::EncodeStatus (ShapeExtend_DONE4);
+            continue;
+        }
+        aStatus |= ShapeExtend::EncodeStatus (ShapeExtend_DONE3);
+        if (aType == TopAbs_COMPOUND || aNew.ShapeType() == aSub.ShapeType()) {
+            aParts.push_back (aNew);
+            continue;
+        }
+        int aCount = 0;
+        for (TopoDS_Iterator aSubIt (aNew); aSubIt.More(); aSubIt.Next(), ++aCount) {
+            if (aSubIt.Value().ShapeType() == aSub.ShapeType()) {
+                aParts.push_back (aSubIt.Value());
+            } else {
+                aStatus |= ShapeExtend::EncodeStatus (ShapeExtend_FAIL1);
+            }
+        }
+        if (aCount == 0) {
+            aStatus |= ShapeExtend::EncodeStatus (ShapeExtend_FAIL1);
+        }
+    }
+    if (!isModified) {
+        return theShape; // the status stays the last sub-shape's, as the kernel leaves it
+    }
+    TopoDS_Shape aResult = theShape.EmptyCopied();
+    aResult.Orientation (TopAbs_FORWARD); // the kernel's guard against internal and external shapes
+    BRep_Builder aBuilder;
+    for (const TopoDS_Shape& aPart : aParts) {
+        aBuilder.Add (aResult, aPart);
+    }
+    if (aType == TopAbs_EDGE) {
+        ShapeBuild_Edge().CopyRanges (TopoDS::Edge (aResult), TopoDS::Edge (theShape)); // lost by the copy
+    } else if (aType == TopAbs_WIRE || aType == TopAbs_SHELL) {
+        aResult.Closed (BRep_Tool::IsClosed (aResult));
+    }
+    aResult.Orientation (theShape.Orientation());
+    theStatus = aStatus;
+    theRecord (theShape, aResult);
+    return aResult;
+}
+
+} // namespace
 
 //! The private context of one task: a plain context that also keeps the
 //! list of what it recorded once seeded.
@@ -31,6 +130,17 @@ public:
     }
 
     const std::vector<Record>& Records() const { return myRecords; }
+
+    using ShapeBuild_ReShape::Apply;
+    TopoDS_Shape Apply (const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theUntil) override
+    {
+        return Algo_ThreadSafeReShapeApply (
+          *this, myStatus, [this] (const TopoDS_Shape& theSub, TopAbs_ShapeEnum theTo) { return Apply (theSub, theTo); },
+          [this] (const TopoDS_Shape& theOld, const TopoDS_Shape& theNew) {
+              replace (theOld, theNew, theNew.IsNull() ? TReplacementKind_Remove : TReplacementKind_Modify);
+          },
+          theShape, theUntil);
+    }
 
     DEFINE_STANDARD_RTTI_INLINE (Algo_ThreadSafeReShapeTask, ShapeBuild_ReShape)
 
@@ -131,7 +241,12 @@ Standard_Integer Algo_ThreadSafeReShape::Status (const TopoDS_Shape& theShape, T
 TopoDS_Shape Algo_ThreadSafeReShape::Apply (const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theUntil)
 {
     std::lock_guard<std::recursive_mutex> aLock (myMutex);
-    return ShapeBuild_ReShape::Apply (theShape, theUntil);
+    return Algo_ThreadSafeReShapeApply (
+      *this, myStatus, [this] (const TopoDS_Shape& theSub, TopAbs_ShapeEnum theTo) { return Apply (theSub, theTo); },
+      [this] (const TopoDS_Shape& theOld, const TopoDS_Shape& theNew) {
+          replace (theOld, theNew, theNew.IsNull() ? TReplacementKind_Remove : TReplacementKind_Modify);
+      },
+      theShape, theUntil);
 }
 
 Standard_Boolean& Algo_ThreadSafeReShape::ModeConsiderLocation()

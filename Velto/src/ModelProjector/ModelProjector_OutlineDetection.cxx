@@ -9,6 +9,7 @@
 #include <TopoDS.hxx>
 
 #include <cfloat>
+#include <functional>
 #include <cmath>
 
 namespace velto {
@@ -69,6 +70,7 @@ void ModelProjector_OutlineDetection::Perform (const TopoDS_Face& theFace, const
         }
         if (aPoints.size() >= 2) {
             ModelProjector_OutlineDetectionHelper::DeleteDuplicateSegments (aPoints, aSegments, 1e-5);
+            RefineTrace (aPoints, myData);
             opencascade::handle<Geom2d_Curve> aCurve = ModelProjector_OutlineDetectionHelper::GenerateCurveOnFace (aPoints);
             if (aCurve.IsNull()) {
                 continue;
@@ -80,6 +82,40 @@ void ModelProjector_OutlineDetection::Perform (const TopoDS_Face& theFace, const
             aSegments.erase (aSegments.begin());
         }
     }
+}
+
+void ModelProjector_OutlineDetection::RefineTrace (std::vector<gp_Pnt2d>& thePoints, const OutlineDetectData& theData) const
+{
+    // The march steps by the surface's curvature, not by the silhouette's
+    // turns in (u, v): on a thin torus seen obliquely the curve through the
+    // points strays from the silhouette by degrees between them, and a ray
+    // from such a point meets its own face again and hides a visible line.
+    // Where a chord's middle is off the silhouette, the silhouette point
+    // across the chord (no farther than an arc's sag) is added.
+    const double          aMaxMarker = 1e-3;
+    const int             aMaxDepth  = 6;
+    std::vector<gp_Pnt2d> aResult {thePoints.front()};
+    std::function<void (const gp_Pnt2d&, const gp_Pnt2d&, int)> aRefine = [&] (const gp_Pnt2d& theA, const gp_Pnt2d& theB, int theDepth) {
+        const gp_Pnt2d aMiddle ((theA.XY() + theB.XY()) * 0.5);
+        const gp_XY    aChord = theB.XY() - theA.XY();
+        gp_Vec         aNormal;
+        gp_Pnt2d       aPoint;
+        if (theDepth < aMaxDepth && aChord.Modulus() > 1e-6
+            && ModelProjector_OutlineDetectionHelper::ComputeNormal (theData.Surface, aMiddle, aNormal)
+            && std::abs (aNormal.Normalized().Dot (theData.ViewDirection.Normalized())) > aMaxMarker
+            && FindOutlinePointInSegment (gp_Pnt2d (aMiddle.XY() + 0.5 * gp_XY (-aChord.Y(), aChord.X())),
+                                          gp_Pnt2d (aMiddle.XY() - 0.5 * gp_XY (-aChord.Y(), aChord.X())), theData, aPoint)
+            && aPoint.Distance (theA) > 1e-6 && aPoint.Distance (theB) > 1e-6) {
+            aRefine (theA, aPoint, theDepth + 1);
+            aRefine (aPoint, theB, theDepth + 1);
+            return;
+        }
+        aResult.push_back (theB);
+    };
+    for (size_t k = 0; k + 1 < thePoints.size(); ++k) {
+        aRefine (thePoints[k], thePoints[k + 1], 0);
+    }
+    thePoints.swap (aResult);
 }
 
 bool ModelProjector_OutlineDetection::FindOutlinePointInSegment (const gp_Pnt2d& theA, const gp_Pnt2d& theB,

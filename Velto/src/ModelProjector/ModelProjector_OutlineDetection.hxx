@@ -84,6 +84,10 @@ public:
 
     bool FindOutline (gp_Pnt2d theStart, const OutlineDetectData& theData, std::vector<gp_Pnt2d>& thePoints) const;
 
+    //! Adds silhouette points between the traced ones where the chord
+    //! between two strays from the silhouette.
+    void RefineTrace (std::vector<gp_Pnt2d>& thePoints, const OutlineDetectData& theData) const;
+
     void AddOnFaceOutlines (const std::vector<opencascade::handle<Geom2d_Curve>>& thePieces, const OutlineDetectData& theData);
 
     bool FindFirstOutlinePoints (const ModelProjector_SegmentVector& theSegments, const OutlineDetectData& theData,

@@ -1,14 +1,18 @@
 #include <ModelProjector_SimilarCurveEliminator.hxx>
 
 #include <ModelProjector_BoxTree.hxx>
+#include <ModelProjector_CurveIntersector.hxx>
 #include <ModelProjector_GeometryHelper.hxx>
 #include <ModelProjector_ProjectionGeneratorCollection.hxx>
 
 #include <BndLib_Add2dCurve.hxx>
 #include <Bnd_Box2d.hxx>
 #include <Geom2dAPI_ProjectPointOnCurve.hxx>
+#include <gp_Pnt2d.hxx>
+#include <gp_Vec2d.hxx>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velto {
 namespace internal {
@@ -47,16 +51,22 @@ std::vector<std::vector<size_t>> ModelProjector_SimilarCurveEliminator::PrepareT
     return aGroups;
 }
 
-bool ModelProjector_SimilarCurveEliminator::IsCoveredBy (const opencascade::handle<Geom2d_Curve>& theCurve,
-                                                         const opencascade::handle<Geom2d_Curve>& theOther, double theTolerance)
+double ModelProjector_SimilarCurveEliminator::DistanceToCurve (const gp_Pnt2d& thePoint, const opencascade::handle<Geom2d_Curve>& theCurve,
+                                                              double& theParameter)
 {
-    for (const double aT : {theCurve->FirstParameter(), theCurve->LastParameter()}) {
-        Geom2dAPI_ProjectPointOnCurve aProjector (theCurve->Value (aT), theOther);
-        if (aProjector.NbPoints() == 0 || aProjector.LowerDistance() > theTolerance) {
-            return false;
-        }
+    theParameter               = theCurve->FirstParameter();
+    double       aDistance     = thePoint.Distance (theCurve->Value (theParameter));
+    const double aLastDistance = thePoint.Distance (theCurve->Value (theCurve->LastParameter()));
+    if (aLastDistance < aDistance) {
+        aDistance    = aLastDistance;
+        theParameter = theCurve->LastParameter();
     }
-    return CurvesIsSame (theCurve, theOther, theTolerance, 8);
+    Geom2dAPI_ProjectPointOnCurve aProjector (thePoint, theCurve);
+    if (aProjector.NbPoints() > 0 && aProjector.LowerDistance() < aDistance) {
+        aDistance    = aProjector.LowerDistance();
+        theParameter = aProjector.LowerDistanceParameter();
+    }
+    return aDistance;
 }
 
 size_t ModelProjector_SimilarCurveEliminator::RemoveRepeatedOutlines (ModelProjector_ProjectionGeneratorCollection& theCollection,
@@ -90,52 +100,90 @@ size_t ModelProjector_SimilarCurveEliminator::RemoveRepeatedOutlines (ModelProje
         return theCollection.IsOutline (theIndex) ? theCollection.ComputePntOfOutlineByParam (theIndex, theParameter)
                                                   : theCollection.CurvePrj (theIndex)->Value (theParameter);
     };
+    // The exact distance to a long spline is costly: a sampled copy of each
+    // piece, made when first needed, rejects the far ones first.
+    std::vector<ModelProjector_CurveIntersector::Samples> aSampled (aNb);
+    auto aMayBeNear = [&] (const gp_Pnt2d& thePoint, size_t theIndex) {
+        ModelProjector_CurveIntersector::Samples& aS = aSampled[theIndex];
+        if (aS.myPoints.empty()) {
+            aS = ModelProjector_CurveIntersector::Sample (theCollection.Curve2dPrj (theIndex));
+        }
+        const double aReach = theTolerance + 2.0 * aS.myDeflection;
+        for (size_t k = 0; k + 1 < aS.myPoints.size(); ++k) {
+            const gp_XY  aD  = aS.myPoints[k + 1].XY() - aS.myPoints[k].XY();
+            const double aL2 = aD.SquareModulus();
+            double       aT  = aL2 > 0.0 ? (thePoint.XY() - aS.myPoints[k].XY()).Dot (aD) / aL2 : 0.0;
+            aT               = std::min (1.0, std::max (0.0, aT));
+            if (thePoint.Distance (gp_Pnt2d (aS.myPoints[k].XY() + aD * aT)) <= aReach) {
+                return true;
+            }
+        }
+        return false;
+    };
     std::vector<bool> aRemoved (aNbOutlines, false);
     size_t            aNbRemoved = 0;
+    const int         aNbSamples = 8;
     for (size_t o = 0; o < aNbOutlines; ++o) {
         const opencascade::handle<Geom2d_Curve> aCurve = theCollection.Curve2dPrj (o);
         if (aCurve.IsNull()) {
             continue;
         }
-        const Tree::Box& aBox = aBoxes[o];
+        const bool          anIsVisible = theCollection.GetVisibilityStatus (o) == ModelProjector_Curve::Visible;
         std::vector<size_t> aCandidates;
-        aTree.Query (aBox, [&] (size_t theIndex) { aCandidates.push_back (theIndex); });
+        aTree.Query (aBoxes[o], [&] (size_t theIndex) {
+            // A visible outline over a hidden piece is the one that shows.
+            if (theIndex != o && !(theIndex < aNbOutlines && aRemoved[theIndex])
+                && !(anIsVisible && theCollection.GetVisibilityStatus (theIndex) == ModelProjector_Curve::Hidden)) {
+                aCandidates.push_back (theIndex);
+            }
+        });
         // The result must not depend on the tree's order: lower indices first.
         std::sort (aCandidates.begin(), aCandidates.end());
-        const double aMiddle = 0.5 * (aCurve->FirstParameter() + aCurve->LastParameter());
-        for (size_t p : aCandidates) {
-            if (p == o || (p < aNbOutlines && aRemoved[p])) {
+        // Each sample must lie on some piece running along it there: the
+        // outline may repeat a chain of edges, cut elsewhere than it is.
+        bool   anIsCovered = !aCandidates.empty();
+        size_t aLastCover  = 0;
+        for (int k = 0; k <= aNbSamples && anIsCovered; ++k) {
+            const double aT = aCurve->FirstParameter() + (aCurve->LastParameter() - aCurve->FirstParameter()) * k / aNbSamples;
+            gp_Pnt2d     aPoint;
+            gp_Vec2d     aTangent;
+            aCurve->D1 (aT, aPoint, aTangent);
+            auto aCovers = [&] (size_t p) {
+                const opencascade::handle<Geom2d_Curve> aCover = theCollection.Curve2dPrj (p);
+                const bool aBothVisible = anIsVisible && theCollection.GetVisibilityStatus (p) == ModelProjector_Curve::Visible;
+                double     aCoverT      = 0.0;
+                if (!aMayBeNear (aPoint, p) || DistanceToCurve (aPoint, aCover, aCoverT) > theTolerance) {
+                    return false;
+                }
+                // A curve that only crosses the outline there does not draw
+                // it. Not asked at the ends: a piece may end at a cusp.
+                gp_Pnt2d aFoot;
+                gp_Vec2d aCoverTangent;
+                aCover->D1 (aCoverT, aFoot, aCoverTangent);
+                if (k > 0 && k < aNbSamples && aTangent.Magnitude() > 1e-12 && aCoverTangent.Magnitude() > 1e-12
+                    && std::abs (aTangent.Normalized().Crossed (aCoverTangent.Normalized())) > 0.2) {
+                    return false;
+                }
+                // Two visible pieces draw one line whatever their depths (an
+                // outline traced across a face seen edge-on lies on its rim's
+                // line); hidden ones are one line only at one depth.
+                return aBothVisible || aPoint3d (o, aT).Distance (aPoint3d (p, aCoverT)) <= 10.0 * theTolerance;
+            };
+            if (k > 0 && aCovers (aLastCover)) {
                 continue;
             }
-            // A covering piece's box holds the covered one's (both enlarged by the tolerance).
-            const Tree::Box& anOther = aBoxes[p];
-            if (anOther.myMin[0] > aBox.myMin[0] + theTolerance || anOther.myMin[1] > aBox.myMin[1] + theTolerance
-                || anOther.myMax[0] < aBox.myMax[0] - theTolerance || anOther.myMax[1] < aBox.myMax[1] - theTolerance) {
-                continue;
+            anIsCovered = false;
+            for (size_t p : aCandidates) {
+                if (aCovers (p)) {
+                    anIsCovered = true;
+                    aLastCover  = p;
+                    break;
+                }
             }
-            // A visible outline over a hidden piece is the one that shows.
-            if (theCollection.GetVisibilityStatus (o) == ModelProjector_Curve::Visible
-                && theCollection.GetVisibilityStatus (p) == ModelProjector_Curve::Hidden) {
-                continue;
-            }
-            const opencascade::handle<Geom2d_Curve> aCover = theCollection.Curve2dPrj (p);
-            if (!IsCoveredBy (aCurve, aCover, theTolerance)) {
-                continue;
-            }
-            // Two visible pieces draw one line whatever their depths (an
-            // outline traced across a face seen edge-on lies on its rim's
-            // line); hidden ones are one line only at one depth.
-            const bool aBothVisible = theCollection.GetVisibilityStatus (o) == ModelProjector_Curve::Visible
-                                   && theCollection.GetVisibilityStatus (p) == ModelProjector_Curve::Visible;
-            Geom2dAPI_ProjectPointOnCurve aProjector (aCurve->Value (aMiddle), aCover);
-            if (!aBothVisible
-                && (aProjector.NbPoints() == 0
-                    || aPoint3d (o, aMiddle).Distance (aPoint3d (p, aProjector.LowerDistanceParameter())) > 10.0 * theTolerance)) {
-                continue;
-            }
+        }
+        if (anIsCovered) {
             aRemoved[o] = true;
             ++aNbRemoved;
-            break;
         }
     }
     if (aNbRemoved > 0) {

@@ -4,6 +4,7 @@
 #include <Base_Macro.hxx>
 
 #include <Geom2d_Curve.hxx>
+#include <gp_Pnt2d.hxx>
 
 #include <cstddef>
 #include <utility>
@@ -22,18 +23,19 @@ public:
     //! member added last to a group stays).
     std::vector<std::vector<size_t>> PrepareToDelete (const std::vector<std::pair<size_t, size_t>>& theSimilarPairs) const;
 
-    //! Drops the projected outline pieces that another piece already draws:
-    //! a visible one under another visible piece, a hidden one under a piece
-    //! at the same depth (a silhouette that runs along a tangent edge of its
-    //! face, a second trace over part of an earlier one). Edges always stay (the kernel's drawing keeps coincident edges of
-    //! touching bodies too). theTolerance is the distance in the plane and in
-    //! depth below which two points count as one. Returns the pieces dropped.
+    //! Drops the projected outline pieces that other pieces already draw:
+    //! a visible one under visible pieces, a hidden one under pieces at the
+    //! same depth (a silhouette that runs along a tangent edge of its face or
+    //! along an edge between two faces of one torus, a second trace over part
+    //! of an earlier one), however the pieces are cut. Edges always stay
+    //! (the kernel's drawing keeps coincident edges of touching bodies too).
+    //! theTolerance is the distance in the plane and in depth below which two
+    //! points count as one. Returns the pieces dropped.
     size_t RemoveRepeatedOutlines (ModelProjector_ProjectionGeneratorCollection& theCollection, double theTolerance) const;
 
-    //! True when every point of theCurve lies within theTolerance of theOther
-    //! (its ends and interior samples).
-    static bool IsCoveredBy (const opencascade::handle<Geom2d_Curve>& theCurve, const opencascade::handle<Geom2d_Curve>& theOther,
-                             double theTolerance);
+    //! The distance from a point to a curve, its ends included, and the
+    //! parameter of the nearest point.
+    static double DistanceToCurve (const gp_Pnt2d& thePoint, const opencascade::handle<Geom2d_Curve>& theCurve, double& theParameter);
 };
 
 } // namespace internal

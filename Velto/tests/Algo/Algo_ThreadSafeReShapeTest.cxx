@@ -1,11 +1,20 @@
 #include <Algo_ThreadSafeReShape.hxx>
 
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+
+#include <map>
+#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +132,89 @@ TEST (Algo_ThreadSafeReShape, TaskContextSeedsAndCommits)
     EXPECT_TRUE (aShared->Value (aV3).IsSame (aV4));
     EXPECT_TRUE (aShared->Value (aV5).IsNull());
     EXPECT_TRUE (aShared->Value (aV1).IsSame (aV2)); // the seeds are not handed back as new records
+}
+
+//! The tree of a shape as text: per node its type, orientation, closed flag,
+//! an edge's range, and which shape of theOriginal it is (its index there),
+//! or "new" with a number of its own.
+std::string Tree (const TopoDS_Shape& theShape, const TopTools_IndexedMapOfShape& theOriginal)
+{
+    std::ostringstream                                 aText;
+    std::map<const TopoDS_TShape*, int>                aNew;
+    std::vector<std::pair<TopoDS_Shape, int>>          aStack { { theShape, 0 } };
+    while (!aStack.empty()) {
+        const TopoDS_Shape aShape = aStack.back().first;
+        const int          aDepth = aStack.back().second;
+        aStack.pop_back();
+        aText << std::string (static_cast<size_t> (aDepth), ' ') << aShape.ShapeType() << " " << aShape.Orientation() << " "
+              << aShape.Closed();
+        const int anIndex = theOriginal.FindIndex (aShape);
+        if (anIndex > 0) {
+            aText << " #" << anIndex;
+        } else {
+            aText << " new" << aNew.emplace (aShape.TShape().get(), static_cast<int> (aNew.size())).first->second;
+        }
+        if (aShape.ShapeType() == TopAbs_EDGE) {
+            double aFirst = 0., aLast = 0.;
+            BRep_Tool::Range (TopoDS::Edge (aShape), aFirst, aLast);
+            aText << " [" << aFirst << " " << aLast << "]";
+        }
+        aText << "\n";
+        std::vector<TopoDS_Shape> aSubs;
+        for (TopoDS_Iterator anIt (aShape); anIt.More(); anIt.Next()) {
+            aSubs.push_back (anIt.Value());
+        }
+        for (auto anIt = aSubs.rbegin(); anIt != aSubs.rend(); ++anIt) {
+            aStack.emplace_back (*anIt, aDepth + 1);
+        }
+    }
+    return aText.str();
+}
+
+// Applying the records rebuilds a shape the way the kernel's context does,
+// also in a task context: the same tree, the same shapes kept (unchanged
+// faces are the box's own), the same status; a second Apply gives the
+// recorded results again.
+TEST (Algo_ThreadSafeReShape, ApplyRebuildsLikeTheKernel)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    TopTools_IndexedMapOfShape anOriginal, aFaces, anEdges, aVertices;
+    TopExp::MapShapes (aBox, anOriginal);
+    TopExp::MapShapes (aBox, TopAbs_FACE, aFaces);
+    TopExp::MapShapes (aBox, TopAbs_EDGE, anEdges);
+    TopExp::MapShapes (aBox, TopAbs_VERTEX, aVertices);
+    // A face replaced by a shell of two faces, one removed, a vertex and an
+    // edge replaced (the edge reversed), the rest kept.
+    TopoDS_Shell aShell;
+    BRep_Builder().MakeShell (aShell);
+    BRep_Builder().Add (aShell, aFaces (2).EmptyCopied());
+    BRep_Builder().Add (aShell, aFaces (3).Reversed());
+    const TopoDS_Vertex aVertex = BRepBuilderAPI_MakeVertex (BRep_Tool::Pnt (TopoDS::Vertex (aVertices (1))));
+
+    auto aRecord = [&] (const opencascade::handle<ShapeBuild_ReShape>& theReShape) {
+        theReShape->Replace (aFaces (2), aShell);
+        theReShape->Remove (aFaces (5));
+        theReShape->Replace (aVertices (1), aVertex);
+        theReShape->Replace (anEdges (7), anEdges (7).Reversed());
+        return theReShape;
+    };
+    for (const TopAbs_ShapeEnum anUntil : { TopAbs_SHAPE, TopAbs_FACE, TopAbs_EDGE }) {
+        for (const bool isTask : { false, true }) {
+            SCOPED_TRACE (std::to_string (anUntil) + (isTask ? " task" : ""));
+            const opencascade::handle<Algo_ThreadSafeReShape> aSafe = new Algo_ThreadSafeReShape();
+            aRecord (aSafe);
+            const opencascade::handle<ShapeBuild_ReShape> aMine =
+              isTask ? aSafe->NewTaskContext (aBox) : opencascade::handle<ShapeBuild_ReShape> (aSafe);
+            const opencascade::handle<ShapeBuild_ReShape> aPlain = aRecord (new ShapeBuild_ReShape());
+            for (int aRound = 0; aRound < 2; ++aRound) {
+                EXPECT_EQ (Tree (aMine->Apply (aBox, anUntil), anOriginal), Tree (aPlain->Apply (aBox, anUntil), anOriginal));
+                for (const ShapeExtend_Status aStatus : { ShapeExtend_OK, ShapeExtend_DONE1, ShapeExtend_DONE2, ShapeExtend_DONE3,
+                                                          ShapeExtend_DONE4, ShapeExtend_FAIL1 }) {
+                    EXPECT_EQ (aMine->Status (aStatus), aPlain->Status (aStatus)) << aStatus;
+                }
+            }
+        }
+    }
 }
 
 }

@@ -237,24 +237,34 @@ TEST (ModelProjector_CurveStore, OutlinesDrawnByAnotherPieceAreDropped)
     // 3: repeats part of outline 4 at the same depth: dropped; 4 stays.
     aCollection.Add (OutlineAtDepth (Segment2d (0, 2, 1, 2), 0.0));
     aCollection.Add (OutlineAtDepth (Segment2d (0, 2, 3, 2), 0.0));
-    // 5: visible over the hidden edge 7: it is what shows, kept.
+    // 5: visible over the hidden edge 9: it is what shows, kept.
     aCollection.Add (OutlineAtDepth (Segment2d (0, 4, 2, 4), 0.0));
+    // 6: repeats the chain of edges 10 and 11, which are cut elsewhere and
+    // reach a hair beyond its ends: dropped.
+    aCollection.Add (OutlineAtDepth (Segment2d (0, 6, 4, 6), 0.0));
+    // 7: crossed by edges 12-20 at each of its samples, but drawn by none: kept.
+    aCollection.Add (OutlineAtDepth (Segment2d (0, 8, 4, 8), 0.0));
     aCollection.Add (EdgeRecord (Segment2d (0, 0, 4, 0)));
     aCollection.Add (EdgeRecord (Segment2d (0, 4, 2, 4)));
+    aCollection.Add (EdgeRecord (Segment2d (-0.00005, 6, 2.5, 6)));
+    aCollection.Add (EdgeRecord (Segment2d (2.5, 6, 4.00005, 6)));
+    for (int k = 0; k <= 8; ++k) {
+        aCollection.Add (EdgeRecord (Segment2d (0.5 * k, 7.5, 0.5 * k, 8.5)));
+    }
     for (size_t i = 0; i < aCollection.NumOfCurves(); ++i) {
         aCollection.DuplicateItem (i);
     }
-    ASSERT_EQ (aCollection.NumOfPrjCurves(), 8u);
+    ASSERT_EQ (aCollection.NumOfPrjCurves(), 21u);
     aCollection.SetVisibilityStatus (1, ModelProjector_Curve::Hidden);
-    aCollection.SetVisibilityStatus (7, ModelProjector_Curve::Hidden);
+    aCollection.SetVisibilityStatus (9, ModelProjector_Curve::Hidden);
     const auto& anOutlines = aCollection.ProjectedOutlines();
-    const std::vector<boost::intrusive_ptr<ModelProjector_Outline>> aKept {anOutlines[1], anOutlines[4], anOutlines[5]};
-    EXPECT_EQ (ModelProjector_SimilarCurveEliminator().RemoveRepeatedOutlines (aCollection, 1e-4), 3u);
-    ASSERT_EQ (aCollection.ProjectedOutlines().size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
+    const std::vector<boost::intrusive_ptr<ModelProjector_Outline>> aKept {anOutlines[1], anOutlines[4], anOutlines[5], anOutlines[7]};
+    EXPECT_EQ (ModelProjector_SimilarCurveEliminator().RemoveRepeatedOutlines (aCollection, 1e-4), 4u);
+    ASSERT_EQ (aCollection.ProjectedOutlines().size(), aKept.size());
+    for (size_t i = 0; i < aKept.size(); ++i) {
         EXPECT_EQ (aCollection.ProjectedOutlines()[i], aKept[i]) << i;
     }
-    EXPECT_EQ (aCollection.ProjectedEdges().size(), 2u);
+    EXPECT_EQ (aCollection.ProjectedEdges().size(), 13u);
 }
 
 TEST (ModelProjector_CurveStore, OutlineIsCutAtTheEdgesItMeets)

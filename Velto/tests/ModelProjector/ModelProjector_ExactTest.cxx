@@ -170,7 +170,7 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelOnFiles)
     } aCases[] = {
         {aBallShape, {gp_Dir (1, 0.2, 0.1), gp_Dir (1, 1, 1)}, false},
         {aBottleShape, {gp_Dir (1, 1, 1)}, true},
-        {aReader.OneShape(), {gp_Dir (1, 1, 1)}, false},
+        {aReader.OneShape(), {gp_Dir (1, 1, 1), gp_Dir (1, 0.2, 0.1)}, false},
     };
     for (const auto& aCase : aCases) {
         for (const gp_Dir& aView : aCase.myViews) {
@@ -182,6 +182,31 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelOnFiles)
             EXPECT_NEAR (aDrawing.myHiddenLength, anOracle.myHiddenLength, 0.02 * (aVisible + anOracle.myHiddenLength));
         }
     }
+}
+
+TEST (ModelProjector_Exact, AgreesWithTheKernelAlongTheAxisOnFiles)
+{
+    // Along Z the kernel draws silhouettes again over the edges they run
+    // along (linkrods: 35.3 where 31.1 is drawn; bottle, in the benchmark:
+    // 504 where 355 is drawn): the lengths as drawn, every stretch once, are
+    // compared, and nothing of either drawing may lie off the other.
+    const std::string aLinkrods = VeltoTest::DataPath ("step/linkrods.step");
+    VELTO_REQUIRE_DATA (aLinkrods);
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (aLinkrods.c_str()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    const TopoDS_Shape    aShape     = aReader.OneShape();
+    const double          aSize      = ModelSize (aShape);
+    const double          aTolerance = 2e-4 * aSize;
+    const ModelData_Plane aPlane     = PlaneOf (gp::DZ());
+    const ExactDrawing    aDrawing   = Project (aShape, aPlane);
+    const OracleDrawing   anOracle   = ExactOracle (aShape, aPlane);
+    const auto            aOurs      = Polylines (aDrawing.myVisible, aTolerance);
+    const double          aTheirs    = DrawnOnceLength (anOracle.myVisibleLines, aTolerance);
+    EXPECT_NEAR (DrawnOnceLength (aOurs, aTolerance), aTheirs, 0.01 * aTheirs);
+    EXPECT_LT (aDrawing.myVisibleLength, anOracle.myVisibleLength);
+    EXPECT_LT (FarLength (aOurs, anOracle.myVisibleLines, 1e-3 * aSize), 0.01 * aTheirs);
+    EXPECT_LT (FarLength (anOracle.myVisibleLines, aOurs, 1e-3 * aSize), 0.01 * aTheirs);
 }
 
 TEST (ModelProjector_Exact, ViewsDoNotDependOnTheirOrder)

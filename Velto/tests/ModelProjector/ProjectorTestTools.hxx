@@ -35,7 +35,10 @@
 #include <TopoDS.hxx>
 #include <gp_Ax3.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <unordered_map>
 #include <tuple>
 #include <vector>
 
@@ -156,6 +159,10 @@ struct OracleDrawing
     //! Visible edges between faces that continue each other beyond tangency
     //! (the kernel lists them apart and leaves them out of its drawing).
     double myVisibleSmoothLength = 0.0;
+    //! The visible and hidden edges as polylines, one per edge.
+    std::vector<std::vector<gp_Pnt2d>> myVisibleLines;
+    std::vector<std::vector<gp_Pnt2d>> myHiddenLines;
+    std::vector<std::vector<gp_Pnt2d>> myVisibleSmoothLines;
 };
 
 //! Our viewer looks along the plane's normal; OCCT's eye looks along −Z of
@@ -167,7 +174,8 @@ inline HLRAlgo_Projector OracleProjector (const velto::ModelData_Plane& thePlane
     return HLRAlgo_Projector (gp_Ax2 (aPos.Location(), aPos.Direction().Reversed(), aPos.XDirection()));
 }
 
-inline void AddEdges (const TopoDS_Shape& theCompound, double& theLength, std::vector<opencascade::handle<Geom2d_Curve>>* theCurves)
+inline void AddEdges (const TopoDS_Shape& theCompound, double& theLength, std::vector<opencascade::handle<Geom2d_Curve>>* theCurves,
+                      std::vector<std::vector<gp_Pnt2d>>* theLines = nullptr)
 {
     if (theCompound.IsNull()) {
         return;
@@ -175,6 +183,13 @@ inline void AddEdges (const TopoDS_Shape& theCompound, double& theLength, std::v
     for (TopExp_Explorer anExp (theCompound, TopAbs_EDGE); anExp.More(); anExp.Next()) {
         BRepAdaptor_Curve anAdaptor (TopoDS::Edge (anExp.Current()));
         theLength += GCPnts_AbscissaPoint::Length (anAdaptor, 1e-7);
+        if (theLines) {
+            theLines->emplace_back();
+            for (int i = 0; i <= 256; ++i) {
+                const gp_Pnt aP = anAdaptor.Value (anAdaptor.FirstParameter() + (anAdaptor.LastParameter() - anAdaptor.FirstParameter()) * i / 256);
+                theLines->back().emplace_back (aP.X(), -aP.Y());
+            }
+        }
         if (theCurves) {
             // Sample the edge into a polyline in (u, v) = (x, −y).
             const int aNb = 64;
@@ -201,13 +216,13 @@ inline OracleDrawing ExactOracle (const TopoDS_Shape& theShape, const velto::Mod
     anAlgo->Hide();
     HLRBRep_HLRToShape aToShape (anAlgo);
     OracleDrawing      aResult;
-    AddEdges (aToShape.VCompound(), aResult.myVisibleLength, &aResult.myVisible);
-    AddEdges (aToShape.Rg1LineVCompound(), aResult.myVisibleLength, &aResult.myVisible);
-    AddEdges (aToShape.OutLineVCompound(), aResult.myVisibleLength, &aResult.myVisible);
-    AddEdges (aToShape.HCompound(), aResult.myHiddenLength, nullptr);
-    AddEdges (aToShape.Rg1LineHCompound(), aResult.myHiddenLength, nullptr);
-    AddEdges (aToShape.OutLineHCompound(), aResult.myHiddenLength, nullptr);
-    AddEdges (aToShape.RgNLineVCompound(), aResult.myVisibleSmoothLength, nullptr);
+    AddEdges (aToShape.VCompound(), aResult.myVisibleLength, &aResult.myVisible, &aResult.myVisibleLines);
+    AddEdges (aToShape.Rg1LineVCompound(), aResult.myVisibleLength, &aResult.myVisible, &aResult.myVisibleLines);
+    AddEdges (aToShape.OutLineVCompound(), aResult.myVisibleLength, &aResult.myVisible, &aResult.myVisibleLines);
+    AddEdges (aToShape.HCompound(), aResult.myHiddenLength, nullptr, &aResult.myHiddenLines);
+    AddEdges (aToShape.Rg1LineHCompound(), aResult.myHiddenLength, nullptr, &aResult.myHiddenLines);
+    AddEdges (aToShape.OutLineHCompound(), aResult.myHiddenLength, nullptr, &aResult.myHiddenLines);
+    AddEdges (aToShape.RgNLineVCompound(), aResult.myVisibleSmoothLength, nullptr, &aResult.myVisibleSmoothLines);
     return aResult;
 }
 
@@ -267,6 +282,156 @@ inline double MaxDistance (const std::vector<Chord2d>& theFrom, const std::vecto
         }
     }
     return aMax;
+}
+
+//! Each curve as a polyline, points about theStep apart along it.
+inline std::vector<std::vector<gp_Pnt2d>> Polylines (const std::vector<opencascade::handle<Geom2d_Curve>>& theCurves, double theStep)
+{
+    std::vector<std::vector<gp_Pnt2d>> aLines;
+    for (const auto& aCurve : theCurves) {
+        const int    aNb = std::min (4000, std::max (16, static_cast<int> (Length (aCurve) / theStep) + 1));
+        const double aF = aCurve->FirstParameter(), aL = aCurve->LastParameter();
+        aLines.emplace_back();
+        for (int i = 0; i <= aNb; ++i) {
+            aLines.back().push_back (aCurve->Value (aF + (aL - aF) * i / aNb));
+        }
+    }
+    return aLines;
+}
+
+//! The lines cut into pieces at most theStep long, in a grid of cells two
+//! steps wide, to find the pieces near a point.
+class LinePieces
+{
+public:
+    struct Piece
+    {
+        Chord2d myChord;
+        size_t  myLine;
+        bool    myIsFirst, myIsLast; //!< the line's first or last piece
+    };
+
+    LinePieces (const std::vector<std::vector<gp_Pnt2d>>& theLines, double theStep) : myCellSize (2.0 * theStep)
+    {
+        for (size_t l = 0; l < theLines.size(); ++l) {
+            const size_t aFirst = myPieces.size();
+            for (size_t k = 0; k + 1 < theLines[l].size(); ++k) {
+                const gp_Pnt2d& aA  = theLines[l][k];
+                const gp_Pnt2d& aB  = theLines[l][k + 1];
+                const int       aNb = std::max (1, static_cast<int> (std::ceil (aA.Distance (aB) / theStep)));
+                for (int i = 0; i < aNb; ++i) {
+                    myPieces.push_back ({{gp_Pnt2d (aA.XY() + (aB.XY() - aA.XY()) * (double (i) / aNb)),
+                                          gp_Pnt2d (aA.XY() + (aB.XY() - aA.XY()) * (double (i + 1) / aNb))},
+                                         l, false, false});
+                }
+            }
+            if (myPieces.size() > aFirst) {
+                myPieces[aFirst].myIsFirst = true;
+                myPieces.back().myIsLast   = true;
+            }
+        }
+        for (size_t i = 0; i < myPieces.size(); ++i) {
+            const Chord2d& aC = myPieces[i].myChord;
+            for (long long x = Cell (std::min (aC.first.X(), aC.second.X())); x <= Cell (std::max (aC.first.X(), aC.second.X())); ++x) {
+                for (long long y = Cell (std::min (aC.first.Y(), aC.second.Y())); y <= Cell (std::max (aC.first.Y(), aC.second.Y())); ++y) {
+                    myGrid[{x, y}].push_back (i);
+                }
+            }
+        }
+    }
+
+    const std::vector<Piece>& Pieces() const { return myPieces; }
+
+    //! True when theAccept holds for a piece in the cells around thePoint
+    //! (those within two steps of it).
+    template <typename Accept>
+    bool AnyNear (const gp_Pnt2d& thePoint, Accept theAccept) const
+    {
+        for (long long x = Cell (thePoint.X()) - 1; x <= Cell (thePoint.X()) + 1; ++x) {
+            for (long long y = Cell (thePoint.Y()) - 1; y <= Cell (thePoint.Y()) + 1; ++y) {
+                const auto anIt = myGrid.find ({x, y});
+                if (anIt == myGrid.end()) {
+                    continue;
+                }
+                for (size_t j : anIt->second) {
+                    if (theAccept (myPieces[j])) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    long long Cell (double theValue) const { return static_cast<long long> (std::floor (theValue / myCellSize)); }
+
+    double                                                          myCellSize;
+    std::vector<Piece>                                              myPieces;
+    struct CellHash
+    {
+        size_t operator() (const std::pair<long long, long long>& theCell) const
+        {
+            return std::hash<long long>() (theCell.first * 1000003LL + theCell.second);
+        }
+    };
+    std::unordered_map<std::pair<long long, long long>, std::vector<size_t>, CellHash> myGrid;
+};
+
+inline gp_Pnt2d Middle (const Chord2d& theChord)
+{
+    return gp_Pnt2d ((theChord.first.XY() + theChord.second.XY()) * 0.5);
+}
+
+//! The length of what the lines draw, every stretch counted once however
+//! many lines run along it within theTolerance: the kernel repeats
+//! silhouettes over the edges they run along, and coincident edges. A piece
+//! that only crosses an earlier line, or continues it beyond its end, is
+//! no repeat.
+inline double DrawnOnceLength (const std::vector<std::vector<gp_Pnt2d>>& theLines, double theTolerance)
+{
+    const LinePieces aPieces (theLines, theTolerance);
+    auto aRepeats = [theTolerance] (const LinePieces::Piece& thePiece, const LinePieces::Piece& theEarlier) {
+        const gp_XY  aD  = theEarlier.myChord.second.XY() - theEarlier.myChord.first.XY();
+        const gp_XY  aE  = thePiece.myChord.second.XY() - thePiece.myChord.first.XY();
+        const double aL2 = aD.SquareModulus();
+        if (aL2 <= 0.0 || aE.SquareModulus() <= 0.0
+            || std::abs (aD.Crossed (aE)) > 0.2 * std::sqrt (aL2) * std::sqrt (aE.SquareModulus())) {
+            return false;
+        }
+        const gp_Pnt2d aMiddle = Middle (thePiece.myChord);
+        const double   aT      = (aMiddle.XY() - theEarlier.myChord.first.XY()).Dot (aD) / aL2;
+        if ((aT < 0.0 && theEarlier.myIsFirst) || (aT > 1.0 && theEarlier.myIsLast)) {
+            return false;
+        }
+        return DistanceToSegment (aMiddle, theEarlier.myChord) <= theTolerance;
+    };
+    double aLength = 0.0;
+    for (const LinePieces::Piece& aPiece : aPieces.Pieces()) {
+        if (!aPieces.AnyNear (Middle (aPiece.myChord), [&] (const LinePieces::Piece& theOther) {
+                return theOther.myLine < aPiece.myLine && aRepeats (aPiece, theOther);
+            })) {
+            aLength += aPiece.myChord.first.Distance (aPiece.myChord.second);
+        }
+    }
+    return aLength;
+}
+
+//! The length of theFrom farther than theTolerance from every line of theTo.
+inline double FarLength (const std::vector<std::vector<gp_Pnt2d>>& theFrom, const std::vector<std::vector<gp_Pnt2d>>& theTo,
+                         double theTolerance)
+{
+    const LinePieces aFrom (theFrom, theTolerance), aTo (theTo, theTolerance);
+    double           aLength = 0.0;
+    for (const LinePieces::Piece& aPiece : aFrom.Pieces()) {
+        const gp_Pnt2d aMiddle = Middle (aPiece.myChord);
+        if (!aTo.AnyNear (aMiddle, [&] (const LinePieces::Piece& theOther) {
+                return DistanceToSegment (aMiddle, theOther.myChord) <= theTolerance;
+            })) {
+            aLength += aPiece.myChord.first.Distance (aPiece.myChord.second);
+        }
+    }
+    return aLength;
 }
 
 inline double ModelSize (const TopoDS_Shape& theShape)
