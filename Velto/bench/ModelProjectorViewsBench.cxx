@@ -58,10 +58,13 @@ int main (int argc, char** argv)
             const auto   aOursLines = Polylines (aVisible, aTolerance);
             std::printf ("    visible off the other drawing: ours %.2f, kernel's %.2f (beyond %.4g)\n", FarLength (aOursLines, aWithSmooth, 5.0 * aTolerance),
                          FarLength (anOracle.myVisibleLines, aOursLines, 5.0 * aTolerance), 5.0 * aTolerance);
-            std::printf ("    hidden:  sum %.2f vs %.2f (%+.2f %% of all), drawn once %.2f vs %.2f (%+.2f %% of all)\n", aOursH,
-                         anOracle.myHiddenLength,
+            std::printf ("    hidden:  sum %.2f vs %.2f (%+.2f %% of all), drawn once %.2f vs %.2f (%+.2f %% of all); kernel's hidden "
+                         "smooth-beyond-tangency lines %.2f: with them sum %+.2f %%\n",
+                         aOursH, anOracle.myHiddenLength,
                          100.0 * (aOursH - anOracle.myHiddenLength) / (anOracle.myVisibleLength + anOracle.myHiddenLength), aOnceH,
-                         aKernelOnceH, 100.0 * (aOnceH - aKernelOnceH) / (aKernelOnceV + aKernelOnceH));
+                         aKernelOnceH, 100.0 * (aOnceH - aKernelOnceH) / (aKernelOnceV + aKernelOnceH), anOracle.myHiddenSmoothLength,
+                         100.0 * (aOursH - anOracle.myHiddenLength - anOracle.myHiddenSmoothLength)
+                           / (anOracle.myVisibleLength + anOracle.myHiddenLength + anOracle.myVisibleSmoothLength + anOracle.myHiddenSmoothLength));
             std::fflush (stdout);
         }
     }

@@ -117,8 +117,11 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelHiddenLineRemoval)
         {"box", BRepPrimAPI_MakeBox (10, 20, 30).Shape(), {anAxis, anOblique, anIso}, true},
         {"cylinder", BRepPrimAPI_MakeCylinder (5, 20).Shape(), {anAxis, anOblique, anIso}, true},
         {"cone", BRepPrimAPI_MakeCone (6, 2, 10).Shape(), {anAxis, anOblique, anIso}, true},
-        {"sphere", BRepPrimAPI_MakeSphere (7).Shape(), {anAxis, gp_Dir (0, 1, 0)}, true},
+        {"sphere", BRepPrimAPI_MakeSphere (7).Shape(), {anAxis, gp_Dir (0, 1, 0), anOblique, anIso}, true},
         {"torus", BRepPrimAPI_MakeTorus (10, 3).Shape(), {anAxis, anIso}, true},
+        // Lengths only: the kernel shows 0.004 more at the tip of a
+        // silhouette's cusp, 0.9 from the visible rest.
+        {"torus", BRepPrimAPI_MakeTorus (10, 3).Shape(), {anOblique}, false},
         {"filleted box", FilletedBox(), {anOblique, anIso}, false},
     };
     for (const Case& aCase : aCases) {
@@ -146,7 +149,7 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelHiddenLineRemoval)
 TEST (ModelProjector_Exact, AgreesWithTheKernelOnFiles)
 {
     // Views where the drawings agree; the other files and views are compared
-    // in the benchmark (bench_ModelProjectorBench --oracle). The kernel leaves
+    // in the benchmarks (bench_ModelProjectorViewsBench). The kernel leaves
     // edges between faces that continue each other beyond tangency out of its
     // drawing; we draw those between patches (the bottle's) and, like the
     // kernel, no seams (Ball's and linkrods' such lines are seams).
@@ -178,8 +181,9 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelOnFiles)
             const ExactDrawing    aDrawing = Project (aCase.myShape, aPlane);
             const OracleDrawing   anOracle = ExactOracle (aCase.myShape, aPlane);
             const double aVisible = anOracle.myVisibleLength + (aCase.myDrawsPatchEdges ? anOracle.myVisibleSmoothLength : 0.0);
+            const double aHidden  = anOracle.myHiddenLength + (aCase.myDrawsPatchEdges ? anOracle.myHiddenSmoothLength : 0.0);
             EXPECT_NEAR (aDrawing.myVisibleLength, aVisible, 0.01 * aVisible);
-            EXPECT_NEAR (aDrawing.myHiddenLength, anOracle.myHiddenLength, 0.02 * (aVisible + anOracle.myHiddenLength));
+            EXPECT_NEAR (aDrawing.myHiddenLength, aHidden, 0.02 * (aVisible + aHidden));
         }
     }
 }
