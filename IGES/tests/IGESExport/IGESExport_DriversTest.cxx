@@ -8,6 +8,9 @@
 #include <GeomAPI_Interpolate.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 #include <BRep_Builder.hxx>
+#include <IGES_Reader.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_Instance.hxx>
 #include <TopoDS_Compound.hxx>
 #include <ModelData_BodyList.hxx>
 
@@ -65,6 +68,37 @@ opencascade::handle<Geom_BSplineCurve> PeriodicCurve()
     GeomAPI_Interpolate anInterpolation (aPoints, true, 1e-7);
     anInterpolation.Perform();
     return anInterpolation.Curve();
+}
+
+//! The area of every B-rep body that the kit's reader makes of thePath.
+double AreaReadByTheKit (const std::string& thePath)
+{
+    struct Bodies : public velto::ModelData_Model::ElementVisitor
+    {
+        Bodies() { Builder.MakeCompound (Compound); }
+        void operator() (const velto::ModelData_Part& thePart) override
+        {
+            const velto::ModelData_BRepRepresentation aRep = thePart.BRepRepresentation();
+            for (size_t i = 0; !aRep.IsNull() && !aRep.Get().IsNull() && i < aRep.Get().Size(); ++i) {
+                Builder.Add (Compound, static_cast<const TopoDS_Shape&> (aRep.Get().Element (i)));
+            }
+        }
+        bool VisitEnter (const velto::ModelData_Assembly&) override { return true; }
+        void VisitLeave (const velto::ModelData_Assembly&) override {}
+        bool VisitEnter (const velto::ModelData_Instance&) override { return true; }
+        void VisitLeave (const velto::ModelData_Instance&) override {}
+
+        TopoDS_Compound Compound;
+        BRep_Builder    Builder;
+    };
+    velto::IGES_Reader     aReader;
+    velto::ModelData_Model aModel;
+    if (!aReader.ReadFile (velto::Base_UTF16String (thePath.c_str())) || !aReader.Transfer (aModel)) {
+        return -1.;
+    }
+    Bodies aBodies;
+    aModel.Accept (aBodies);
+    return VeltoTest::Measure (aBodies.Compound, 1e-7).Area;
 }
 
 //! A generator as a body conversion makes it, over a context of its own.
@@ -331,7 +365,7 @@ TEST (IGESExport_DriversTest, PeriodicBSplineWindowLiesInsideItsKnots)
             EXPECT_LE (aSpline.uRange[1], aSpline.knotsU[static_cast<size_t> (aSpline.upperIndexU + 1)] + 1e-9) << aCase.U1;
             EXPECT_NEAR (aSpline.uRange[1] - aSpline.uRange[0], aCase.U2 - aCase.U1, 1e-9) << aCase.U1;
         }
-        // The kernel reads the written face back as it was.
+        // The kernel and the kit's reader read the written face back as it was.
         for (const int aWriteMode : { 0, 1 }) {
             const std::string aPath = VeltoTest::TempDir() + "/periodic.igs";
             velto::IGES_Writer aWriter;
@@ -339,6 +373,7 @@ TEST (IGESExport_DriversTest, PeriodicBSplineWindowLiesInsideItsKnots)
             ASSERT_TRUE (IGESExport::Write (aWriter, IGESExport::SinglePart (aFace, "face"), aPath));
             const double aReadArea = VeltoTest::Measure (IGESExport::ReadWithKernel (aPath), 1e-7).Area;
             EXPECT_NEAR (aReadArea, aModelArea, 1e-6 * aModelArea) << aCase.U1 << " mode " << aWriteMode;
+            EXPECT_NEAR (AreaReadByTheKit (aPath), aModelArea, 1e-6 * aModelArea) << aCase.U1 << " mode " << aWriteMode;
         }
     }
 }

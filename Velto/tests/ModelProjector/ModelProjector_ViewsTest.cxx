@@ -55,6 +55,7 @@ TEST (ModelProjector_Views, DrawnOnceCountsRepeatsOnce)
       {gp_Pnt2d (1, 0.0001), gp_Pnt2d (3, 0.0001)}, // repeats part of the first
       {gp_Pnt2d (4, 0), gp_Pnt2d (6, 0)},           // continues it beyond its end
       {gp_Pnt2d (2, -1), gp_Pnt2d (2, 1)},          // crosses it
+      {gp_Pnt2d (0, 5), gp_Pnt2d (3, 5), gp_Pnt2d (1, 5.0001)}, // runs back over itself
     };
-    EXPECT_NEAR (DrawnOnceLength (aLines, 0.001), 4.0 + 2.0 + 2.0, 0.01);
+    EXPECT_NEAR (DrawnOnceLength (aLines, 0.001), 4.0 + 2.0 + 2.0 + 3.0, 0.01);
 }

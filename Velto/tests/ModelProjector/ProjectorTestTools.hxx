@@ -311,12 +311,14 @@ public:
         Chord2d myChord;
         size_t  myLine;
         bool    myIsFirst, myIsLast; //!< the line's first or last piece
+        double  myArc;               //!< the length of the line before it
     };
 
     LinePieces (const std::vector<std::vector<gp_Pnt2d>>& theLines, double theStep) : myCellSize (2.0 * theStep)
     {
         for (size_t l = 0; l < theLines.size(); ++l) {
             const size_t aFirst = myPieces.size();
+            double       anArc  = 0.0;
             for (size_t k = 0; k + 1 < theLines[l].size(); ++k) {
                 const gp_Pnt2d& aA  = theLines[l][k];
                 const gp_Pnt2d& aB  = theLines[l][k + 1];
@@ -324,7 +326,8 @@ public:
                 for (int i = 0; i < aNb; ++i) {
                     myPieces.push_back ({{gp_Pnt2d (aA.XY() + (aB.XY() - aA.XY()) * (double (i) / aNb)),
                                           gp_Pnt2d (aA.XY() + (aB.XY() - aA.XY()) * (double (i + 1) / aNb))},
-                                         l, false, false});
+                                         l, false, false, anArc});
+                    anArc += aA.Distance (aB) / aNb;
                 }
             }
             if (myPieces.size() > aFirst) {
@@ -387,9 +390,10 @@ inline gp_Pnt2d Middle (const Chord2d& theChord)
 
 //! The length of what the lines draw, every stretch counted once however
 //! many lines run along it within theTolerance: the kernel repeats
-//! silhouettes over the edges they run along, and coincident edges. A piece
-//! that only crosses an earlier line, or continues it beyond its end, is
-//! no repeat.
+//! silhouettes over the edges they run along, coincident edges, and edges
+//! that run over themselves (a helix seen along its axis). A piece that
+//! only crosses an earlier line, or continues it beyond its end, is no
+//! repeat.
 inline double DrawnOnceLength (const std::vector<std::vector<gp_Pnt2d>>& theLines, double theTolerance)
 {
     const LinePieces aPieces (theLines, theTolerance);
@@ -411,7 +415,9 @@ inline double DrawnOnceLength (const std::vector<std::vector<gp_Pnt2d>>& theLine
     double aLength = 0.0;
     for (const LinePieces::Piece& aPiece : aPieces.Pieces()) {
         if (!aPieces.AnyNear (Middle (aPiece.myChord), [&] (const LinePieces::Piece& theOther) {
-                return theOther.myLine < aPiece.myLine && aRepeats (aPiece, theOther);
+                const bool anEarlier = theOther.myLine < aPiece.myLine
+                                    || (theOther.myLine == aPiece.myLine && theOther.myArc + 4.0 * theTolerance < aPiece.myArc);
+                return anEarlier && aRepeats (aPiece, theOther);
             })) {
             aLength += aPiece.myChord.first.Distance (aPiece.myChord.second);
         }
