@@ -3,7 +3,11 @@
 #include <ModelProjector_SmoothEdgeClassifier.hxx>
 
 #include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_Surface.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
 
 namespace velto {
 namespace internal {
@@ -80,9 +84,34 @@ void ModelProjector_ProjectionGeneratorCollection::DuplicateItem (size_t theInde
     }
 }
 
+//! The kernel's trimmed curve keeps a copy of its whole basis: a silhouette
+//! spline of thousands of poles cut into a hundred pieces was held a hundred
+//! times over (hundreds of MB on a coil part). The piece's own basis copy is
+//! cut down to the piece's span in place; parameters, values and the curve
+//! types stay as they were.
+static void ModelProjector_ShrinkPieceBasis (const opencascade::handle<Geom2d_Curve>& thePiece)
+{
+    const opencascade::handle<Geom2d_TrimmedCurve> aTrimmed = opencascade::handle<Geom2d_TrimmedCurve>::DownCast (thePiece);
+    if (aTrimmed.IsNull()) {
+        return;
+    }
+    const opencascade::handle<Geom2d_BSplineCurve> aBasis = opencascade::handle<Geom2d_BSplineCurve>::DownCast (aTrimmed->BasisCurve());
+    const double                                   aFirst = aTrimmed->FirstParameter(), aLast = aTrimmed->LastParameter();
+    if (aBasis.IsNull() || aBasis->NbPoles() <= 16 || !(aLast - aFirst > Precision::PConfusion())
+        || (aFirst <= aBasis->FirstParameter() && aLast >= aBasis->LastParameter())) {
+        return;
+    }
+    try {
+        aBasis->Segment (aFirst, aLast);
+    } catch (const Standard_Failure&) {
+        // The whole basis stays: only memory is lost.
+    }
+}
+
 void ModelProjector_ProjectionGeneratorCollection::DuplicateItemWithCurveUpdate (size_t theIndex,
                                                                                  const opencascade::handle<Geom2d_Curve>& theCurve)
 {
+    ModelProjector_ShrinkPieceBasis (theCurve);
     if (theIndex < mySrcOutlines.size()) {
         myPrjOutlines.push_back (DoCreateCurve (theCurve, *mySrcOutlines[theIndex]));
         return;

@@ -560,11 +560,32 @@ gp_Ax1 ModelPrs_AISManipulator::PlacementAxis (const gp_Ax2& thePlacement, int t
     }
 }
 
+bool ModelPrs_AISManipulator::IsSamePlacement (const gp_Ax2& theNew, const gp_Ax2& theOld)
+{
+    return theNew.Location().IsEqual (theOld.Location(), 1e-7) && theNew.Direction().Angle (theOld.Direction()) <= 1e-12
+           && theNew.XDirection().Angle (theOld.XDirection()) <= 1e-12;
+}
+
+gp_Trsf ModelPrs_AISManipulator::PlacementTransformation (const gp_Ax2& thePlacement, bool theIsZoomPersistent)
+{
+    gp_Trsf aTrsf;
+    if (theIsZoomPersistent) {
+        aTrsf.SetTransformation (gp_Ax3 (gp_Ax2 (gp::Origin(), thePlacement.Direction(), thePlacement.XDirection())),
+                                 gp_Ax3 (gp::XOY()));
+    } else {
+        aTrsf.SetTransformation (gp_Ax3 (thePlacement), gp_Ax3 (gp::XOY()));
+    }
+    return aTrsf;
+}
+
+bool ModelPrs_AISManipulator::IsZoomPersistentAt (const Handle(Graphic3d_TransformPers)& thePers, const gp_Pnt& theAnchor)
+{
+    return !thePers.IsNull() && thePers->Mode() == Graphic3d_TMF_ZoomPers && !(thePers->AnchorPoint().Distance (theAnchor) > 0.0);
+}
+
 void ModelPrs_AISManipulator::SetPosition (const gp_Ax2& thePosition)
 {
-    if (thePosition.Location().IsEqual (myPosition.Location(), 1e-7)
-        && thePosition.Direction().Angle (myPosition.Direction()) <= 1e-12
-        && thePosition.XDirection().Angle (myPosition.XDirection()) <= 1e-12) {
+    if (IsSamePlacement (thePosition, myPosition)) {
         return;
     }
     myPosition = thePosition;
@@ -576,24 +597,13 @@ void ModelPrs_AISManipulator::SetPosition (const gp_Ax2& thePosition)
 
 void ModelPrs_AISManipulator::updateTransformation()
 {
-    gp_Trsf aTrsf;
-    if (myIsZoomPersistentMode) {
-        aTrsf.SetTransformation (gp_Ax3 (gp_Ax2 (gp::Origin(), myPosition.Direction(), myPosition.XDirection())),
-                                 gp_Ax3 (gp::XOY()));
-    } else {
-        aTrsf.SetTransformation (gp_Ax3 (myPosition), gp_Ax3 (gp::XOY()));
-    }
-    Handle(TopLoc_Datum3D) aDatum = new TopLoc_Datum3D (aTrsf);
+    Handle(TopLoc_Datum3D) aDatum = new TopLoc_Datum3D (PlacementTransformation (myPosition, myIsZoomPersistentMode));
     AIS_InteractiveObject::setLocalTransformation (aDatum);
     for (Axis& anAxis : myAxes) {
         anAxis.Transform (aDatum);
     }
-    if (myIsZoomPersistentMode) {
-        const Handle(Graphic3d_TransformPers)& aPers = TransformPersistence();
-        if (aPers.IsNull() || aPers->Mode() != Graphic3d_TMF_ZoomPers
-            || aPers->AnchorPoint().Distance (myPosition.Location()) > 0.0) {
-            setTransformPersistence (new Graphic3d_TransformPers (Graphic3d_TMF_ZoomPers, myPosition.Location()));
-        }
+    if (myIsZoomPersistentMode && !IsZoomPersistentAt (TransformPersistence(), myPosition.Location())) {
+        setTransformPersistence (new Graphic3d_TransformPers (Graphic3d_TMF_ZoomPers, myPosition.Location()));
     }
 }
 
@@ -835,16 +845,7 @@ void ModelPrs_AISManipulator::ComputeSelection (const Handle(SelectMgr_Selection
 
 Handle(Graphic3d_Group) ModelPrs_AISManipulator::getGroup (int theIndex, ModelPrs_AISManipulatorMode theMode) const
 {
-    if (theIndex < 0 || theIndex > 2) {
-        return Handle(Graphic3d_Group)();
-    }
-    if (theMode == ModelPrs_MM_Translation) {
-        return myAxes[theIndex].TranslatorGroup();
-    }
-    if (theMode == ModelPrs_MM_Rotation) {
-        return myAxes[theIndex].RotatorGroup();
-    }
-    return Handle(Graphic3d_Group)();
+    return AxisGroup (myAxes, theIndex, theMode);
 }
 
 Handle(Prs3d_Presentation) ModelPrs_AISManipulator::getHighlightPresentation (const Handle(SelectMgr_EntityOwner)& theOwner) const

@@ -229,6 +229,30 @@ public:
     //! The placement axis 0 (X), 1 (Y) or 2 (main); raises Standard_ProgramError otherwise.
     static gp_Ax1 PlacementAxis (const gp_Ax2& thePlacement, int theIndex);
 
+    // Shared with the ruler, which is placed and drawn as the manipulator is.
+    //! Whether a move to theNew changes nothing worth a redraw.
+    static bool IsSamePlacement (const gp_Ax2& theNew, const gp_Ax2& theOld);
+    //! The local transformation of an object at thePlacement; with zoom
+    //! persistence its rotation only, the persistence anchoring the location.
+    static gp_Trsf PlacementTransformation (const gp_Ax2& thePlacement, bool theIsZoomPersistent);
+    //! Whether thePers already is a zoom persistence anchored at theAnchor.
+    static bool IsZoomPersistentAt (const Handle(Graphic3d_TransformPers)& thePers, const gp_Pnt& theAnchor);
+    //! The group drawing theMode of axis theIndex; null for another index or mode.
+    template <typename AxisType>
+    static Handle(Graphic3d_Group) AxisGroup (const AxisType (&theAxes)[3], int theIndex, ModelPrs_AISManipulatorMode theMode)
+    {
+        if (theIndex < 0 || theIndex > 2) {
+            return Handle(Graphic3d_Group)();
+        }
+        if (theMode == ModelPrs_MM_Translation) {
+            return theAxes[theIndex].TranslatorGroup();
+        }
+        if (theMode == ModelPrs_MM_Rotation) {
+            return theAxes[theIndex].RotatorGroup();
+        }
+        return Handle(Graphic3d_Group)();
+    }
+
     const Axis& GetAxis (int theIndex) const { return myAxes[theIndex]; }
     Axis& ChangeAxis (int theIndex) { return myAxes[theIndex]; }
     double PreviousAngle() const { return myPrevState; }

@@ -360,9 +360,7 @@ void ModelPrs_AISManipulatorRuler::StopTransform()
 
 void ModelPrs_AISManipulatorRuler::SetPosition (const gp_Ax2& thePosition)
 {
-    if (thePosition.Location().IsEqual (myPosition.Location(), 1e-7)
-        && thePosition.Direction().Angle (myPosition.Direction()) <= 1e-12
-        && thePosition.XDirection().Angle (myPosition.XDirection()) <= 1e-12) {
+    if (ModelPrs_AISManipulator::IsSamePlacement (thePosition, myPosition)) {
         return;
     }
     myPosition = thePosition;
@@ -374,20 +372,10 @@ void ModelPrs_AISManipulatorRuler::SetPosition (const gp_Ax2& thePosition)
 
 void ModelPrs_AISManipulatorRuler::updateTransformation()
 {
-    gp_Trsf aTrsf;
-    if (myIsZoomPersistentMode) {
-        aTrsf.SetTransformation (gp_Ax3 (gp_Ax2 (gp::Origin(), myPosition.Direction(), myPosition.XDirection())),
-                                 gp_Ax3 (gp::XOY()));
-    } else {
-        aTrsf.SetTransformation (gp_Ax3 (myPosition), gp_Ax3 (gp::XOY()));
-    }
-    AIS_InteractiveObject::setLocalTransformation (new TopLoc_Datum3D (aTrsf));
-    if (myIsZoomPersistentMode) {
-        const Handle(Graphic3d_TransformPers)& aPers = TransformPersistence();
-        if (aPers.IsNull() || aPers->Mode() != Graphic3d_TMF_ZoomPers
-            || aPers->AnchorPoint().Distance (myPosition.Location()) > 0.0) {
-            setTransformPersistence (new Graphic3d_TransformPers (Graphic3d_TMF_ZoomPers, myPosition.Location()));
-        }
+    AIS_InteractiveObject::setLocalTransformation (
+        new TopLoc_Datum3D (ModelPrs_AISManipulator::PlacementTransformation (myPosition, myIsZoomPersistentMode)));
+    if (myIsZoomPersistentMode && !ModelPrs_AISManipulator::IsZoomPersistentAt (TransformPersistence(), myPosition.Location())) {
+        setTransformPersistence (new Graphic3d_TransformPers (Graphic3d_TMF_ZoomPers, myPosition.Location()));
     }
 }
 
@@ -417,16 +405,7 @@ void ModelPrs_AISManipulatorRuler::setTransformPersistence (const Handle(Graphic
 
 Handle(Graphic3d_Group) ModelPrs_AISManipulatorRuler::getGroup (int theIndex, ModelPrs_AISManipulatorMode theMode) const
 {
-    if (theIndex < 0 || theIndex > 2) {
-        return Handle(Graphic3d_Group)();
-    }
-    if (theMode == ModelPrs_MM_Translation) {
-        return myAxes[theIndex].TranslatorGroup();
-    }
-    if (theMode == ModelPrs_MM_Rotation) {
-        return myAxes[theIndex].RotatorGroup();
-    }
-    return Handle(Graphic3d_Group)();
+    return ModelPrs_AISManipulator::AxisGroup (myAxes, theIndex, theMode);
 }
 
 void ModelPrs_AISManipulatorRuler::Compute (const Handle(PrsMgr_PresentationManager)&,

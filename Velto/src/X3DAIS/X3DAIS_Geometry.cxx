@@ -2,6 +2,10 @@
 
 #include <X3DAIS_Helper.hxx>
 
+#include <Select3D_SensitivePoint.hxx>
+#include <SelectMgr_EntityOwner.hxx>
+#include <SelectMgr_Selection.hxx>
+
 namespace velto {
 namespace internal {
 
@@ -14,6 +18,20 @@ X3DAIS_Geometry::X3DAIS_Geometry (const opencascade::handle<X3DRendering_X3DGeom
   myGeometry (theGeometry)
 {
     X3DAIS_Helper::SetHighlightStyles (*this);
+}
+
+void X3DAIS_Geometry::AddVertexPicks (const opencascade::handle<SelectMgr_Selection>& theSelection)
+{
+    if (myGeometry.IsNull()) {
+        return;
+    }
+    const double                                      aCoef   = X3DAIS_Helper::UnitCoef();
+    const opencascade::handle<SelectMgr_EntityOwner> anOwner = new SelectMgr_EntityOwner (this, 0);
+    for (int i = 0; i < myGeometry->NumberOfVertices(); ++i) {
+        const ModelData_Point& aPoint = myGeometry->Coordinate (i);
+        theSelection->Add (
+            new Select3D_SensitivePoint (anOwner, gp_Pnt (aPoint.X() * aCoef, aPoint.Y() * aCoef, aPoint.Z() * aCoef)));
+    }
 }
 
 } // namespace internal

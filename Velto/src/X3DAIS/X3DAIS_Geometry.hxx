@@ -28,6 +28,10 @@ public:
 
     DEFINE_STANDARD_RTTIEXT (X3DAIS_Geometry, AIS_InteractiveObject)
 
+protected:
+    //! Makes every coordinate of the node a pick point of the whole object.
+    void AddVertexPicks (const opencascade::handle<SelectMgr_Selection>& theSelection);
+
 private:
     opencascade::handle<X3DShape_Appearance>          myAppearance;
     opencascade::handle<X3DRendering_X3DGeometryNode> myGeometry;

@@ -7,8 +7,6 @@
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_Presentation.hxx>
 #include <Prs3d_ShadingAspect.hxx>
-#include <Select3D_SensitivePoint.hxx>
-#include <SelectMgr_EntityOwner.hxx>
 #include <SelectMgr_Selection.hxx>
 
 #include <cmath>
@@ -371,16 +369,8 @@ void X3DAIS_IndexedFaceSet::Compute (const opencascade::handle<PrsMgr_Presentati
 void X3DAIS_IndexedFaceSet::ComputeSelection (const opencascade::handle<SelectMgr_Selection>& theSelection,
                                               const Standard_Integer)
 {
-    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aNode = Node();
-    if (aNode.IsNull()) {
-        return;
-    }
-    const opencascade::handle<SelectMgr_EntityOwner> anOwner = new SelectMgr_EntityOwner (this, 0);
-    for (int i = 0; i < aNode->NumberOfVertices(); ++i) {
-        const ModelData_Point& aPoint = aNode->Coordinate (i);
-        theSelection->Add (new Select3D_SensitivePoint (
-            anOwner, gp_Pnt (aPoint.X() * X3DAIS_IFS_UnitCoef, aPoint.Y() * X3DAIS_IFS_UnitCoef,
-                             aPoint.Z() * X3DAIS_IFS_UnitCoef)));
+    if (!Node().IsNull()) {
+        AddVertexPicks (theSelection);
     }
 }
 

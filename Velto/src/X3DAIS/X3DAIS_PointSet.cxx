@@ -6,8 +6,6 @@
 #include <Graphic3d_Group.hxx>
 #include <Prs3d_PointAspect.hxx>
 #include <Prs3d_Presentation.hxx>
-#include <Select3D_SensitivePoint.hxx>
-#include <SelectMgr_EntityOwner.hxx>
 #include <SelectMgr_Selection.hxx>
 
 #include <algorithm>
@@ -130,16 +128,8 @@ void X3DAIS_PointSet::Compute (const opencascade::handle<PrsMgr_PresentationMana
 void X3DAIS_PointSet::ComputeSelection (const opencascade::handle<SelectMgr_Selection>& theSelection,
                                         const Standard_Integer)
 {
-    const opencascade::handle<X3DRendering_PointSet> aNode = Node();
-    if (aNode.IsNull()) {
-        return;
-    }
-    const opencascade::handle<SelectMgr_EntityOwner> anOwner = new SelectMgr_EntityOwner (this, 0);
-    for (int i = 0; i < aNode->NumberOfVertices(); ++i) {
-        const ModelData_Point& aPoint = aNode->Coordinate (i);
-        theSelection->Add (new Select3D_SensitivePoint (
-            anOwner, gp_Pnt (aPoint.X() * X3DAIS_PS_UnitCoef, aPoint.Y() * X3DAIS_PS_UnitCoef,
-                             aPoint.Z() * X3DAIS_PS_UnitCoef)));
+    if (!Node().IsNull()) {
+        AddVertexPicks (theSelection);
     }
 }
 

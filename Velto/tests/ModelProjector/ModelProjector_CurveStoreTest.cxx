@@ -19,6 +19,8 @@
 #include <GCE2d_MakeSegment.hxx>
 #include <GC_MakeSegment.hxx>
 #include <Geom2dAPI_InterCurveCurve.hxx>
+#include <Geom2dConvert.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <gtest/gtest.h>
 
@@ -350,4 +352,47 @@ TEST (ModelProjector_CurveStore, PolygonalSegmentsAreCutAtCrossingsAndJunctions)
     ASSERT_EQ (aPieces.size(), 4u);
     EXPECT_NEAR (aPieces[0]->SecondPoint().Z(), 1.0, 1e-9);
     EXPECT_NEAR (aPieces[2]->SecondPoint().Z(), 5.0, 1e-9);
+}
+
+TEST (ModelProjector_CurveStore, APieceOfALongSplineKeepsOnlyItsSpan)
+{
+    // A long silhouette spline and a closed one (periodic), each cut into a
+    // piece: the piece keeps its type, range and points, not the whole basis.
+    const int            aNbPoles = 200;
+    TColgp_Array1OfPnt2d aPoles (1, aNbPoles);
+    for (int i = 1; i <= aNbPoles; ++i) {
+        aPoles (i) = gp_Pnt2d (0.1 * i, std::sin (0.1 * i));
+    }
+    TColStd_Array1OfReal    aKnots (1, aNbPoles - 2);
+    TColStd_Array1OfInteger aMults (1, aNbPoles - 2);
+    for (int i = 1; i <= aNbPoles - 2; ++i) {
+        aKnots (i) = i;
+        aMults (i) = (i == 1 || i == aNbPoles - 2) ? 4 : 1;
+    }
+    const opencascade::handle<Geom2d_Curve> aLong = new Geom2d_BSplineCurve (aPoles, aKnots, aMults, 3);
+    const opencascade::handle<Geom2d_Curve> aClosed =
+      Geom2dConvert::CurveToBSplineCurve (new Geom2d_Circle (gp_Ax2d (gp::Origin2d(), gp::DX2d()), 2.0));
+    const struct
+    {
+        opencascade::handle<Geom2d_Curve> myCurve;
+        double                            myFirst, myLast;
+    } aCases[] = {{aLong, 40.5, 47.25}, {aClosed, 1.0, 2.5}};
+    for (const auto& aCase : aCases) {
+        ModelProjector_ProjectionGeneratorCollection aCollection;
+        aCollection.Add (OutlineRecord (aCase.myCurve));
+        aCollection.DuplicateItemWithCurveUpdate (0, new Geom2d_TrimmedCurve (aCase.myCurve, aCase.myFirst, aCase.myLast, true, true));
+        const opencascade::handle<Geom2d_TrimmedCurve> aPiece = opencascade::handle<Geom2d_TrimmedCurve>::DownCast (aCollection.Curve2dPrj (0));
+        ASSERT_FALSE (aPiece.IsNull());
+        EXPECT_DOUBLE_EQ (aPiece->FirstParameter(), aCase.myFirst);
+        EXPECT_DOUBLE_EQ (aPiece->LastParameter(), aCase.myLast);
+        for (int k = 0; k <= 10; ++k) {
+            const double aT = aCase.myFirst + (aCase.myLast - aCase.myFirst) * k / 10;
+            EXPECT_LT (aPiece->Value (aT).Distance (aCase.myCurve->Value (aT)), 1e-12);
+        }
+        const opencascade::handle<Geom2d_BSplineCurve> aBasis = opencascade::handle<Geom2d_BSplineCurve>::DownCast (aPiece->BasisCurve());
+        ASSERT_FALSE (aBasis.IsNull());
+        if (aCase.myCurve == aLong) {
+            EXPECT_LT (aBasis->NbPoles(), 20);
+        }
+    }
 }

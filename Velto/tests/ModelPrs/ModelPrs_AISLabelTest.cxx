@@ -79,16 +79,16 @@ TEST (ModelPrs_AISLabel, IsEmpty)
 {
     const gp_Pln aPlane;
     ModelPrs_AISLabel::LabelVector aNone;
-    EXPECT_TRUE ((new ModelPrs_AISLabel (aPlane, aNone, ModelData_PolyLineSet(), ModelData_IndexedTriangleSet()))->IsEmpty());
+    EXPECT_TRUE (Handle(ModelPrs_AISLabel) (new ModelPrs_AISLabel (aPlane, aNone, ModelData_PolyLineSet(), ModelData_IndexedTriangleSet()))->IsEmpty());
     // an empty but non-null triangle set counts as content
     const ModelData_IndexedTriangleSet anEmptySet ((velto::ModelData_BaseObject::initialized()));
-    EXPECT_FALSE ((new ModelPrs_AISLabel (aPlane, aNone, ModelData_PolyLineSet(), anEmptySet))->IsEmpty());
-    EXPECT_FALSE ((new ModelPrs_AISLabel (aPlane, aNone, ModelPrs_AISLabelTest_Lines ({ 2 }), ModelData_IndexedTriangleSet()))->IsEmpty());
+    EXPECT_FALSE (Handle(ModelPrs_AISLabel) (new ModelPrs_AISLabel (aPlane, aNone, ModelData_PolyLineSet(), anEmptySet))->IsEmpty());
+    EXPECT_FALSE (Handle(ModelPrs_AISLabel) (new ModelPrs_AISLabel (aPlane, aNone, ModelPrs_AISLabelTest_Lines ({ 2 }), ModelData_IndexedTriangleSet()))->IsEmpty());
 
     ModelPrs_AISLabel::LabelVector anEmptyText (1);
-    EXPECT_TRUE ((new ModelPrs_AISLabel (aPlane, anEmptyText, ModelData_PolyLineSet(), ModelData_IndexedTriangleSet()))->IsEmpty());
+    EXPECT_TRUE (Handle(ModelPrs_AISLabel) (new ModelPrs_AISLabel (aPlane, anEmptyText, ModelData_PolyLineSet(), ModelData_IndexedTriangleSet()))->IsEmpty());
     anEmptyText[0].Outline = ModelPrs_AISLabelTest_Lines ({ 3 });
-    EXPECT_FALSE ((new ModelPrs_AISLabel (aPlane, anEmptyText, ModelData_PolyLineSet(), ModelData_IndexedTriangleSet()))->IsEmpty());
+    EXPECT_FALSE (Handle(ModelPrs_AISLabel) (new ModelPrs_AISLabel (aPlane, anEmptyText, ModelData_PolyLineSet(), ModelData_IndexedTriangleSet()))->IsEmpty());
 }
 
 TEST (ModelPrs_AISLabel, CheckPlaneTolerances)
@@ -104,7 +104,7 @@ TEST (ModelPrs_AISLabel, CheckPlaneTolerances)
     };
     const gp_Pln aPlane (gp_Pnt (0.0, 0.0, 5.0), gp::DZ());
     ModelPrs_AISLabel::LabelVector aNone;
-    EXPECT_TRUE ((new ModelPrs_AISLabel (aPlane, aNone, ModelData_PolyLineSet(), ModelData_IndexedTriangleSet()))->CheckPlane (aPlane));
+    EXPECT_TRUE (Handle(ModelPrs_AISLabel) (new ModelPrs_AISLabel (aPlane, aNone, ModelData_PolyLineSet(), ModelData_IndexedTriangleSet()))->CheckPlane (aPlane));
     for (const Case& aCase : THE_CASES) {
         ModelPrs_AISLabel::LabelVector aLabels (1, ModelPrs_AISLabelTest_Record ("x", gp_Pnt (1.0, 2.0, 5.0 + aCase.myPositionOff)));
         aLabels[0].HasFootnote = aCase.myFootnote;
