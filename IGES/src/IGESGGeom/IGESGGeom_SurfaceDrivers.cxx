@@ -267,8 +267,9 @@ void IGESG_Driver<IGESSchema_ToroidalSurface>::Paste (const boost::intrusive_ptr
     IGESGGeom_SurfaceDrivers_PlaceElementary (*theEntity, aSurface, aGen);
     const double                           anAngle = IGESGGeom_SurfaceDrivers_AngleScale (aGen);
     opencascade::handle<BaseGGeom_Surface> aWrapper = new BaseGGeom_Surface (aSurface, anAngle, anAngle);
-    // u runs round the axis and v round the tube, as on the kernel torus (and
-    // as the kernel's reader and our writer take them): no swap of the two.
+    // The file's u runs round the tube and its v round the axis, the other
+    // way: the kernel's own writer lays torus patches out so.
+    aWrapper->myTrsf.SetRotation (gp_Pnt2d (0., 0.), M_PI / 2.);
     aWrapper->SetPCurvesUnusable (!isParametrised);
     IGESGGeom_SurfaceDrivers_Store (aWrapper, theResult, theContext, false);
 }

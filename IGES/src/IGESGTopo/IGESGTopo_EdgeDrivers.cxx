@@ -27,6 +27,7 @@
 #include <TopoDS_Wire.hxx>
 
 #include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 
 #include <string>
 
@@ -52,11 +53,15 @@ void IGESGTopo_EdgeDrivers_Message (Base_GeneratorV2& theGen, const boost::intru
     }
 }
 
+//! Isolated: a thread waiting for the loop runs none of the pool's other
+//! tasks meanwhile. Another conversion there could need this very list,
+//! whose binder the waiting thread holds, and the generator would refuse it
+//! as a cycle: edges of faces converted side by side would be lost.
 template <typename Function>
 void IGESGTopo_EdgeDrivers_For (size_t theCount, bool theParallel, const Function& theFunction)
 {
     if (theParallel) {
-        tbb::parallel_for (size_t (0), theCount, theFunction);
+        tbb::this_task_arena::isolate ([&] { tbb::parallel_for (size_t (0), theCount, theFunction); });
     } else {
         for (size_t i = 0; i < theCount; ++i) {
             theFunction (i);

@@ -32,6 +32,8 @@
 #include <IGESGTopo_GeneratorContext.hxx>
 #include <IGESSchema_BoundedSurface.hxx>
 #include <IGESSchema_CompositeCurve.hxx>
+#include <IGESSchema_Face.hxx>
+#include <IGESSchema_Loop.hxx>
 #include <IGESSchema_ManifoldSolid.hxx>
 #include <IGESSchema_Shell.hxx>
 #include <IGESSchema_TrimmedSurface.hxx>
@@ -151,6 +153,31 @@ void IGESModelG_Provider_ConvertFacesAhead (const IGESSchema_BaseEntity& theEnti
     // Fewer faces than this convert faster than the threads start.
     if (aFaces.size() < 16) {
         return;
+    }
+    // The vertex and edge lists the faces share are converted first, here:
+    // a face task waiting inside the thread pool could otherwise pick up a
+    // piece of a list's parallel conversion that needs a list the waiting
+    // task itself is converting, which the generator must refuse as a cycle
+    // (edges lost at random).
+    std::unordered_set<const IGESSchema_BaseEntity*> aListSeen;
+    for (const boost::intrusive_ptr<Base_HandledObject>& aFace : aFaces) {
+        const IGESSchema_Face* aFaceEntity = dynamic_cast<const IGESSchema_Face*> (aFace.get());
+        if (!aFaceEntity) {
+            continue;
+        }
+        for (const auto& aLoop : aFaceEntity->loops) {
+            if (!aLoop) {
+                continue;
+            }
+            for (const IGESSchema_EntityPtr& aList : aLoop->edges) {
+                if (aList && aListSeen.insert (aList.get()).second) {
+                    opencascade::handle<Standard_Transient> aResult;
+                    boost::intrusive_ptr<Base_Binder>       aBinder;
+                    IGESG_DriverContext                     aContext (&theGen, IGESG_DriverContext::Shape);
+                    theGen.Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (aList.get()), aResult, aBinder, aContext, true);
+                }
+            }
+        }
     }
     const Base_Binder::ActingScope::Principal aPrincipal = Base_Binder::ActingScope::CurrentThread();
     Base_ThreadSanitizerHints::Release (&aFaces);

@@ -26,6 +26,7 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <Bnd_Box.hxx>
 #include <BRepGProp.hxx>
@@ -576,6 +577,32 @@ TEST (IGESConversion_Reader, ManyFacedSolidConvertsAlikeInParallel)
             for (size_t i = 0; i < aSerial.Sizes.size(); ++i) {
                 EXPECT_NEAR (aParallel.Sizes[i], aSerial.Sizes[i], 1e-12 * std::max (1., std::fabs (aSerial.Sizes[i])));
             }
+        }
+    }
+}
+
+// A quarter of a torus written by the kernel's writer as a B-rep solid and
+// as trimmed surfaces, with its parameter-space curves: the torus patch must
+// come back with the kernel's bounds (u of the file round the tube).
+TEST (IGESConversion_Reader, KernelWrittenTorusPatchesReadAsWritten)
+{
+    const TopoDS_Shape aTorus = BRepPrimAPI_MakeTorus (10., 3., 0.5 * M_PI).Shape();
+    GProp_GProps       aVolume, anArea;
+    BRepGProp::VolumeProperties (aTorus, aVolume);
+    BRepGProp::SurfaceProperties (aTorus, anArea);
+    IGESControl_Controller::Init();
+    for (int aMode : { 1, 0 }) {
+        SCOPED_TRACE (aMode);
+        Interface_Static::SetIVal ("write.iges.brep.mode", aMode);
+        IGESControl_Writer aWriter ("MM", aMode);
+        const std::string  aPath = VeltoTest::TempDir() + "/torus-" + std::to_string (aMode) + ".igs";
+        ASSERT_TRUE (aWriter.AddShape (aTorus));
+        ASSERT_TRUE (aWriter.Write (aPath.c_str()));
+        const Summary aRead = Read (aPath, false, false, -1, 0, false, 1e-7);
+        EXPECT_TRUE (aRead.IsValid);
+        EXPECT_NEAR (aRead.Area, anArea.Mass(), 1e-6 * anArea.Mass());
+        if (aMode == 1) {
+            EXPECT_NEAR (aRead.Volume, aVolume.Mass(), 1e-6 * aVolume.Mass());
         }
     }
 }

@@ -83,8 +83,8 @@ TEST (IGESConversion_SurfaceDrivers, ParameterMappings)
     EXPECT_NEAR (aSurface->myUScale, M_PI / 180., 1e-15);
     EXPECT_TRUE (aSurface->IsPCurvesUnusable()); // form 0: no reference direction
 
-    // A torus: u runs round the axis and v round the tube, as in the kernel,
-    // so (u, v) only changes from degrees to radians.
+    // A torus: (u, v) becomes (−a·v, a·u): the file's u runs round the tube
+    // (the kernel's writer writes them so).
     boost::intrusive_ptr<vi::IGESSchema_ToroidalSurface> aTorus (new vi::IGESSchema_ToroidalSurface());
     aTorus->location = PointAt (0., 0., 0.);
     aTorus->axis = DirectionOf (0., 0., 1.);
@@ -93,8 +93,8 @@ TEST (IGESConversion_SurfaceDrivers, ParameterMappings)
     aSurface = Surface (aTorus);
     ASSERT_FALSE (aSurface.IsNull());
     const gp_Pnt2d aTorusPoint = Mapped (*aSurface, 30., 60.);
-    EXPECT_NEAR (aTorusPoint.X(), 30. * M_PI / 180., 1e-12);
-    EXPECT_NEAR (aTorusPoint.Y(), 60. * M_PI / 180., 1e-12);
+    EXPECT_NEAR (aTorusPoint.X(), -60. * M_PI / 180., 1e-12);
+    EXPECT_NEAR (aTorusPoint.Y(), 30. * M_PI / 180., 1e-12);
 
     // A revolution of a line of length 20 read with k = 0.5: (0.5, 1) maps
     // to (1, 5), and faces on it are reversed.

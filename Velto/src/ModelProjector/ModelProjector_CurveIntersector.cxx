@@ -286,9 +286,14 @@ void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjecto
         } else {
             ModelProjector_RunIntersection ([&] (Geom2dAPI_InterCurveCurve& theInter) { theInter.Init (aCG, theTolerance); }, aParams);
         }
+        // The curve passes a point where it crosses itself twice: both
+        // passes are cut there, or the piece through the second one could be
+        // half hidden and yet judged whole.
         for (const auto& aP : aParams) {
-            if (aFG < aP.first && aP.first < aLG) {
-                aSplits[g].push_back (aP.first);
+            for (const double aT : {aP.first, aP.second}) {
+                if (aFG < aT && aT < aLG) {
+                    aSplits[g].push_back (aT);
+                }
             }
         }
         Geom2dLProp_CurAndInf2d anInflections;

@@ -121,7 +121,7 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelHiddenLineRemoval)
         {"torus", BRepPrimAPI_MakeTorus (10, 3).Shape(), {anAxis, anIso}, true},
         // Lengths only: the kernel shows 0.004 more at the tip of a
         // silhouette's cusp, 0.9 from the visible rest.
-        {"torus", BRepPrimAPI_MakeTorus (10, 3).Shape(), {anOblique}, false},
+        {"torus", BRepPrimAPI_MakeTorus (10, 3).Shape(), {anOblique, gp_Dir (1, 1, 0.5)}, false},
         {"filleted box", FilletedBox(), {anOblique, anIso}, false},
     };
     for (const Case& aCase : aCases) {

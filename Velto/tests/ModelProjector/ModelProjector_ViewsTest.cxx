@@ -3,7 +3,13 @@
 
 #include "ProjectorTestTools.hxx"
 
+#include <ModelProjector_CurveIntersector.hxx>
+#include <ModelProjector_ProjectionGeneratorCollection.hxx>
+
 #include <BRepPrimAPI_MakeTorus.hxx>
+#include <Geom2d_BezierCurve.hxx>
+#include <Geom2dAPI_InterCurveCurve.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <GeomLProp_SLProps.hxx>
 #include <gtest/gtest.h>
 
@@ -58,4 +64,35 @@ TEST (ModelProjector_Views, DrawnOnceCountsRepeatsOnce)
       {gp_Pnt2d (0, 5), gp_Pnt2d (3, 5), gp_Pnt2d (1, 5.0001)}, // runs back over itself
     };
     EXPECT_NEAR (DrawnOnceLength (aLines, 0.001), 4.0 + 2.0 + 2.0 + 3.0, 0.01);
+}
+
+TEST (ModelProjector_Views, ACurveCrossingItselfIsCutOnBothPasses)
+{
+    // A loop: the curve passes its crossing twice. Cut on the first pass
+    // only, the piece through the second could be half hidden behind
+    // something and yet judged whole (a torus's inner silhouette).
+    TColgp_Array1OfPnt2d aPoles (1, 4);
+    aPoles.SetValue (1, gp_Pnt2d (0, 0));
+    aPoles.SetValue (2, gp_Pnt2d (6, 4));
+    aPoles.SetValue (3, gp_Pnt2d (-2, 4));
+    aPoles.SetValue (4, gp_Pnt2d (4, 0));
+    const opencascade::handle<Geom2d_Curve> aLoop = new Geom2d_BezierCurve (aPoles);
+    Geom2dAPI_InterCurveCurve               aSelf (aLoop, 1e-7);
+    ASSERT_EQ (aSelf.NbPoints(), 1);
+    const double aFirst = aSelf.Intersector().Point (1).ParamOnFirst(), aSecond = aSelf.Intersector().Point (1).ParamOnSecond();
+    for (bool aParallel : {false, true}) {
+        ModelProjector_ProjectionGeneratorCollection aCollection;
+        aCollection.Add (boost::intrusive_ptr<ModelProjector_Outline> (
+          new ModelProjector_Outline (aLoop, opencascade::handle<Geom_Curve>(), 1e-5, aLoop, TopoDS_Face())));
+        ModelProjector_CurveIntersector::IntersectAllProjectedCurves (aCollection, 0.001, aParallel);
+        std::vector<double> aCuts;
+        for (size_t i = 0; i + 1 < aCollection.NumOfPrjCurves(); ++i) {
+            aCuts.push_back (aCollection.Curve2dPrj (i)->LastParameter());
+        }
+        std::vector<double> anExpected {std::min (aFirst, aSecond), std::max (aFirst, aSecond)};
+        // Inflections may cut too; both passes of the crossing must be there.
+        for (double aT : anExpected) {
+            EXPECT_TRUE (std::any_of (aCuts.begin(), aCuts.end(), [aT] (double theCut) { return std::abs (theCut - aT) < 1e-6; })) << aT;
+        }
+    }
 }
