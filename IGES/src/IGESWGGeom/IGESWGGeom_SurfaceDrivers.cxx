@@ -256,7 +256,15 @@ void IGESWGGeom_ToroidalSurfaceDriver::Paste (const opencascade::handle<Standard
     L::SetFrame (*anEntity, *aTorus, aCall.Coef);
     anEntity->majorRadius = aTorus->MajorRadius() / aCall.Coef;
     anEntity->minorRadius = aTorus->MinorRadius() / aCall.Coef;
-    theResult             = L::Result (anEntity, L::THE_DEGREES, L::THE_DEGREES);
+    // Parameter-space curves are laid out as the kernel's writer lays them,
+    // which readers expect: the file's u runs round the tube and its v back
+    // round the axis, (u, v) -> (v, 360 - u) in degrees. With one scale for
+    // both directions the translation is in the file's units.
+    opencascade::handle<IGESWGGeom_Surface> aResult = L::Result (anEntity, L::THE_DEGREES, L::THE_DEGREES);
+    gp_Trsf2d aTurn;
+    aTurn.SetRotation (gp_Pnt2d (0., 0.), -M_PI / 2.);
+    aResult->myTrsf = L::Translation (0., 360.) * aTurn;
+    theResult       = aResult;
 }
 
 // =======================================================================

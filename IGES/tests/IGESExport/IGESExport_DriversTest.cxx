@@ -9,6 +9,11 @@
 #include <TColgp_HArray1OfPnt.hxx>
 #include <BRep_Builder.hxx>
 #include <IGES_Reader.hxx>
+#include <IGESControl_Controller.hxx>
+#include <IGESControl_Writer.hxx>
+#include <IGESData_IGESModel.hxx>
+#include <IGESGeom_Line.hxx>
+#include <Interface_Static.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
 #include <TopoDS_Compound.hxx>
@@ -402,6 +407,44 @@ TEST (IGESExport_DriversTest, SolidWithAFaceAcrossTheSeam)
             EXPECT_NEAR (aRead.Volume, aModel.Volume, 1e-6 * aModel.Volume);
         }
     }
+}
+
+TEST (IGESExport_DriversTest, TorusParameterCurvesAsTheKernelLaysThemOut)
+{
+    // The ends of the parameter-space lines of a torus segment's face, as our
+    // writer and the kernel's write them (both as manifold solids).
+    const TopoDS_Shape aTorus = BRepPrimAPI_MakeTorus (10., 3., 2.).Shape();
+    const auto aLineEnds = [] (const std::string& thePath) {
+        IGESControl_Reader aReader;
+        std::set<std::pair<long, long> > anEnds;
+        if (aReader.ReadFile (thePath.c_str()) != IFSelect_RetDone) {
+            return anEnds;
+        }
+        const opencascade::handle<IGESData_IGESModel> aModel = aReader.IGESModel();
+        for (int i = 1; i <= aModel->NbEntities(); ++i) {
+            if (const opencascade::handle<IGESGeom_Line> aLine = opencascade::handle<IGESGeom_Line>::DownCast (aModel->Entity (i))) {
+                for (const gp_Pnt& aPoint : { aLine->StartPoint(), aLine->EndPoint() }) {
+                    anEnds.emplace (std::lround (aPoint.X() * 1e6), std::lround (aPoint.Y() * 1e6));
+                }
+            }
+        }
+        return anEnds;
+    };
+    const std::string aKernelPath = VeltoTest::TempDir() + "/torus-kernel.igs";
+    IGESControl_Controller::Init();
+    Interface_Static::SetIVal ("write.iges.brep.mode", 1);
+    IGESControl_Writer aKernel ("MM", 1);
+    aKernel.AddShape (aTorus);
+    aKernel.ComputeModel();
+    ASSERT_TRUE (aKernel.Write (aKernelPath.c_str()));
+    const std::string  aPath = VeltoTest::TempDir() + "/torus.igs";
+    velto::IGES_Writer aWriter;
+    aWriter.Parameters().WriteMode() = 1;
+    static_cast<vi::IGES_WriterParametersImpl&> (*aWriter.Parameters().Impl()).myCurveMode = 1;
+    ASSERT_TRUE (IGESExport::Write (aWriter, IGESExport::SinglePart (aTorus, "torus"), aPath));
+    const std::set<std::pair<long, long> > anOurs = aLineEnds (aPath);
+    EXPECT_FALSE (anOurs.empty());
+    EXPECT_EQ (anOurs, aLineEnds (aKernelPath));
 }
 
 TEST (IGESExport_DriversTest, SharedKernelSurfaceGivesEachFaceItsOwnEntity)
