@@ -471,6 +471,17 @@ void Algo_FixShapeReportFarBoundary (int theFace, const TopoDS_Face& theShape)
                           "are kept as they are");
 }
 
+//! Leaves the orientation of the solids' shells as read. The kernel decides
+//! it by classifying a point of each face against the solid, which, on a
+//! face whose boundary in the parameter plane is wrong, searches for an
+//! inside point for minutes (seen on tori whose parameter-space curves were
+//! laid out the other way round) and could not be trusted anyway.
+void Algo_FixShapeKeepSolidOrientation (const opencascade::handle<ShapeFix_Shape>& theTool)
+{
+    theTool->FixSolidTool()->FixShellOrientationMode() = 0;
+    VELTO_LOG_WARNING ("The orientation of solids is kept as read: the boundaries of some faces lie far from their edges");
+}
+
 //! Adds the pcurves the face's edges lack on its surface, as the kernel's
 //! wire repair does first. On a plane the kernel needs none stored, but it
 //! then projects the edge anew each time its pcurve there is asked for,
@@ -544,6 +555,7 @@ struct NodeBody
     const Base_ProgressScope&                      myScope;
     double                                         myMaxTolerance;
     int                                            myNumber; //!< from 1, in the order of the shape, for messages
+    std::atomic<bool>&                             myHasFarBoundary;
 
     void operator()() const
     {
@@ -575,6 +587,7 @@ struct NodeBody
         } else if (Algo_FixShapeIsFarBoundary (myFace, myPrecision)) {
             aWireFixer->FixSelfIntersectionMode() = 0;
             Algo_FixShapeReportFarBoundary (myNumber, myFace);
+            myHasFarBoundary = true;
         }
         aFixer->Perform();
         if (aShared) {
@@ -632,7 +645,8 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
                          const opencascade::handle<ShapeBuild_ReShape>& theReShape,
                          double                                         thePrecision,
                          const Base_ProgressScope&                      theScope,
-                         double                                         theMaxTolerance)
+                         double                                         theMaxTolerance,
+                         bool&                                          theHasFarBoundary)
 {
     const auto aStart = std::chrono::steady_clock::now();
     Algo_FixShapeShapeMap aFaces;
@@ -661,8 +675,10 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
     VELTO_LOG_DEBUG ("Building graph: " << Algo_FixShapeSeconds (aStart));
     const auto aRun = std::chrono::steady_clock::now();
     tbb::task_group_context aContext;
+    std::atomic<bool>       aHasFarBoundary (false);
     tbb::parallel_for_each (aRoots.begin(), aRoots.end(), [&] (int theFace, tbb::feeder<int>& theFeeder) {
-        NodeBody { TopoDS::Face (aFaces.FindKey (theFace + 1)), theReShape, thePrecision, theScope, theMaxTolerance, theFace + 1 }();
+        NodeBody { TopoDS::Face (aFaces.FindKey (theFace + 1)), theReShape,  thePrecision,   theScope,
+                   theMaxTolerance,                            theFace + 1, aHasFarBoundary }();
         for (const int k : aSuccessors[static_cast<size_t> (theFace)]) {
             if (aWaiting[static_cast<size_t> (k)].fetch_sub (1) == 1) {
                 theFeeder.add (k);
@@ -670,7 +686,7 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
         }
     }, aContext);
     VELTO_LOG_DEBUG ("FixShapeFaces time: " << Algo_FixShapeSeconds (aRun));
-
+    theHasFarBoundary = aHasFarBoundary;
     return true;
 }
 
@@ -876,7 +892,11 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
         if (!aTool->Context().IsNull()) {
             aReShape->ModeConsiderLocation() = aTool->Context()->ModeConsiderLocation();
         }
-        if (Algo_FixShapeFaces (theShape, aReShape, aPrecision, theScope, theMaxTolerance)) {
+        bool hasFarBoundary = false;
+        if (Algo_FixShapeFaces (theShape, aReShape, aPrecision, theScope, theMaxTolerance, hasFarBoundary)) {
+            if (hasFarBoundary) {
+                Algo_FixShapeKeepSolidOrientation (aTool);
+            }
             aTool->FixSolidTool()->FixShellTool()->FixFaceMode() = 0;
             aTool->FixFreeFaceMode() = 0; // the face mode of the shape tool itself
             aTool->SetContext (aReShape);
@@ -898,6 +918,7 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
         if (Algo_FixShapeIsFarBoundary (aFace, aPrecision)) {
             aWireFixer->FixSelfIntersectionMode() = 0;
             Algo_FixShapeReportFarBoundary (aNumber, aFace);
+            Algo_FixShapeKeepSolidOrientation (aTool);
             break;
         }
     }

@@ -325,6 +325,51 @@ TEST (Algo_FixShapeTest, FarBoundaryKeepsItsCrossings)
     EXPECT_EQ (aLog.Count (aWarning), 0u);
 }
 
+//! A unit box solid whose shell is turned inside out (negative volume).
+TopoDS_Shape InsideOutBox (double theX)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (gp_Pnt (theX, 0., 0.), 1., 1., 1.).Shape();
+    TopoDS_Solid       aSolid;
+    BRep_Builder().MakeSolid (aSolid);
+    BRep_Builder().Add (aSolid, TopExp_Explorer (aBox, TopAbs_SHELL).Current().Reversed());
+    return aSolid;
+}
+
+TEST (Algo_FixShapeTest, FarBoundaryKeepsSolidOrientationAsRead)
+{
+    // The kernel orients a solid by classifying a point of each face, which
+    // on a face with a wrong boundary searched for minutes (a whole body of
+    // such tori read from IGES): with such a face in the shape the shells
+    // keep the orientation they were read with, with a warning. Without one
+    // an inside-out solid is still turned right.
+    const std::string aWarning = "orientation of solids is kept as read";
+    {
+        VeltoTest::LogCapture aLog;
+        const TopoDS_Shape    aFixed = FixShape (InsideOutBox (0.), 1e-7);
+        EXPECT_NEAR (AlgoTest::Measure (aFixed).Volume, 1., 1e-9);
+        EXPECT_EQ (aLog.Count (aWarning), 0u);
+    }
+    const std::shared_ptr<velto::Base_Settings>& aSettings = velto::Base_Settings::Default();
+    const bool isConcurrent = aSettings->BoolValue (velto::Base_Settings::Common_ConcurrentMode, true);
+    for (const bool isParallel : { true, false }) {
+        // Serially the kernel's own pass repairs the faces.
+        SCOPED_TRACE (isParallel ? "faces in parallel" : "serial pass");
+        aSettings->SetValue (velto::Base_Settings::Common_ConcurrentMode, isParallel);
+        TopoDS_Compound aShape;
+        BRep_Builder().MakeCompound (aShape);
+        BRep_Builder().Add (aShape, InsideOutBox (20.));
+        BRep_Builder().Add (aShape, MisMappedTorusPatch (false));
+        VeltoTest::LogCapture aLog;
+        const TopoDS_Shape    aFixed = FixShape (aShape, 1e-7);
+        aSettings->SetValue (velto::Base_Settings::Common_ConcurrentMode, isConcurrent);
+        ASSERT_FALSE (aFixed.IsNull());
+        TopExp_Explorer aSolids (aFixed, TopAbs_SOLID);
+        ASSERT_TRUE (aSolids.More());
+        EXPECT_NEAR (AlgoTest::Measure (aSolids.Current()).Volume, -1., 1e-9);
+        EXPECT_EQ (aLog.Count (aWarning), 1u);
+    }
+}
+
 TEST (Algo_FixShapeTest, HistoryAsIntrusivePointer)
 {
     const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
