@@ -88,16 +88,23 @@ static Sample OursExact (const TopoDS_Shape& theShape)
     return aSample;
 }
 
+//! The kernel's drawing by theOracle, timed.
+static Sample Peer (const TopoDS_Shape& theShape,
+                    ProjectorTest::OracleDrawing (*theOracle) (const TopoDS_Shape&, const velto::ModelData_Plane&))
+{
+    Sample                             aSample;
+    const double                       aStart   = Now();
+    const ProjectorTest::OracleDrawing anOracle = theOracle (theShape, ProjectorTest::PlaneOf (View (0)));
+    aSample.First                               = Now() - aStart;
+    aSample.Items                               = static_cast<long> (anOracle.myVisible.size());
+    aSample.Visible                             = anOracle.myVisibleLength;
+    aSample.Hidden                              = anOracle.myHiddenLength;
+    return aSample;
+}
+
 static Sample PeerExact (const TopoDS_Shape& theShape)
 {
-    Sample       aSample;
-    const double aStart          = Now();
-    const ProjectorTest::OracleDrawing anOracle = ProjectorTest::ExactOracle (theShape, ProjectorTest::PlaneOf (View (0)));
-    aSample.First                = Now() - aStart;
-    aSample.Items                = static_cast<long> (anOracle.myVisible.size());
-    aSample.Visible              = anOracle.myVisibleLength;
-    aSample.Hidden               = anOracle.myHiddenLength;
-    return aSample;
+    return Peer (theShape, &ProjectorTest::ExactOracle);
 }
 
 static void Exact (const std::string& thePath, int theThreads)
@@ -195,12 +202,7 @@ static Sample OursPoly (const TopoDS_Shape& theShape)
 
 static Sample PeerPoly (const TopoDS_Shape& theShape)
 {
-    Sample       aSample;
-    const double aStart = Now();
-    const ProjectorTest::OracleDrawing anOracle = ProjectorTest::PolyOracle (theShape, ProjectorTest::PlaneOf (View (0)));
-    aSample.First   = Now() - aStart;
-    aSample.Visible = anOracle.myVisibleLength;
-    return aSample;
+    return Peer (theShape, &ProjectorTest::PolyOracle);
 }
 
 static void Poly (const std::string& thePath, int theThreads)
