@@ -2,13 +2,12 @@
 
 #include <ModelProjector_BoxTree.hxx>
 #include <ModelProjector_FaceIntersectors.hxx>
+#include <ModelProjector_FaceRayIntersector.hxx>
 
 #include <BRepBndLib.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
-#include <IntCurvesFace_Intersector.hxx>
-#include <Standard_NullObject.hxx>
 #include <gp_Lin.hxx>
 
 #include <tbb/blocked_range.h>
@@ -93,12 +92,10 @@ void ModelProjector_VisDetection::IntersectFacesAndRays (ModelProjector_FaceBoxV
     const double                         aCoeff      = std::abs (theCoeff);
 
     auto aChunk = [&] (size_t f, size_t theBegin, size_t theEnd) {
-        const TopoDS_Face&                         aFace = theFaces[f].second;
-        std::unique_ptr<IntCurvesFace_Intersector> anOwned =
-          theIntersectors ? theIntersectors->Take (aFace, true)
-                          : std::unique_ptr<IntCurvesFace_Intersector> (new IntCurvesFace_Intersector (aFace, 1e-7, true, true));
-        IntCurvesFace_Intersector&                 anIntersector = *anOwned;
-        std::unique_ptr<IntCurvesFace_Intersector> aPlainIntersector;
+        const TopoDS_Face&                                 aFace = theFaces[f].second;
+        std::unique_ptr<ModelProjector_FaceRayIntersector> anIntersector =
+          theIntersectors ? theIntersectors->Take (aFace)
+                          : std::unique_ptr<ModelProjector_FaceRayIntersector> (new ModelProjector_FaceRayIntersector (aFace));
         // A face wholly behind a ray's origin cannot hide it (only hits
         // beyond the origin do): such rays skip the costly intersection.
         Bnd_Box aBox;
@@ -130,38 +127,16 @@ void ModelProjector_VisDetection::IntersectFacesAndRays (ModelProjector_FaceBoxV
                 continue;
             }
             // Hits at or behind the origin never hide (the threshold below is
-            // positive), so the line starts at the origin: the kernel then
-            // tests a shorter segment against the face.
-            IntCurvesFace_Intersector* aUsed = &anIntersector;
-            try {
-                anIntersector.Perform (gp_Lin (anOrigins[v].second, theDirection), 0.0, 1e20);
-            } catch (const Standard_NullObject&) {
-                // The kernel's boundary-tolerance test projects hits onto the
-                // edges' 3D curves and fails on a degenerated edge (a pole):
-                // such a face is tested without it.
-                if (!aPlainIntersector) {
-                    aPlainIntersector = theIntersectors ? theIntersectors->Take (aFace, false)
-                                                        : std::unique_ptr<IntCurvesFace_Intersector> (
-                                                            new IntCurvesFace_Intersector (aFace, 1e-7, true, false));
-                }
-                aUsed = aPlainIntersector.get();
-                aUsed->Perform (gp_Lin (anOrigins[v].second, theDirection), 0.0, 1e20);
-            }
-            if (!aUsed->IsDone()) {
-                continue;
-            }
-            for (int p = 1; p <= aUsed->NbPnt(); ++p) {
-                double aTolerance = std::max (theCollection.Tolerance (v), 1e-5);
-                aTolerance        = theCollection.UpdateTolerance (v, aFace, aTolerance);
-                aTolerance        = std::min (aTolerance, 0.1);
-                if (aUsed->WParameter (p) > aCoeff * aTolerance) {
-                    theCollection.SetVisibilityStatus (v, ModelProjector_Curve::Hidden);
-                }
+            // positive), so the line starts at the origin.
+            double aTolerance = std::max (theCollection.Tolerance (v), 1e-5);
+            aTolerance        = theCollection.UpdateTolerance (v, aFace, aTolerance);
+            aTolerance        = std::min (aTolerance, 0.1);
+            if (anIntersector->Hides (gp_Lin (anOrigins[v].second, theDirection), aCoeff * aTolerance)) {
+                theCollection.SetVisibilityStatus (v, ModelProjector_Curve::Hidden);
             }
         }
         if (theIntersectors) {
-            theIntersectors->Give (aFace, true, std::move (anOwned));
-            theIntersectors->Give (aFace, false, std::move (aPlainIntersector));
+            theIntersectors->Give (std::move (anIntersector));
         }
     };
     auto aFaceWork = [&] (size_t f) {
