@@ -107,9 +107,6 @@ ModelProjector_FaceRayIntersector::ModelProjector_FaceRayIntersector (const Topo
         } else {
             myPolyhedron.reset (new IntCurveSurface_ThePolyhedronOfHInter (mySurface, aNbU, aNbV, aU0, aV0, aU1, aV1));
         }
-        myBoxSorter.reset (new Bnd_BoundSortBox());
-        myBoxSorter->Initialize (IntCurveSurface_ThePolyhedronToolOfHInter::Bounding (*myPolyhedron),
-                                 IntCurveSurface_ThePolyhedronToolOfHInter::ComponentsBounding (*myPolyhedron));
     }
 
     double aMinTol3d = BRep_Tool::Tolerance (theFace);
@@ -213,6 +210,13 @@ bool ModelProjector_FaceRayIntersector::Hides (const gp_Lin& theLine, double the
         aLast  = std::min (aLast, THE_RAY_LAST);
         if (aFirst > aLast - 1e-9) {
             return false;
+        }
+        if (!myBoxSorter) {
+            // Built at the first line that reaches the polyhedron, as the
+            // kernel does: many faces never need it, and it is large.
+            myBoxSorter.reset (new Bnd_BoundSortBox());
+            myBoxSorter->Initialize (IntCurveSurface_ThePolyhedronToolOfHInter::Bounding (*myPolyhedron),
+                                     IntCurveSurface_ThePolyhedronToolOfHInter::ComponentsBounding (*myPolyhedron));
         }
         IntCurveSurface_ThePolygonOfHInter aPolygon (aLine, aFirst, aLast, 2);
         aHits.Perform (aLine, aPolygon, mySurface, *myPolyhedron, *myBoxSorter);

@@ -12,8 +12,11 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <memory>
 #include <cmath>
 
@@ -91,29 +94,49 @@ void ModelProjector_VisDetection::IntersectFacesAndRays (ModelProjector_FaceBoxV
     const ModelProjector_CandidateVector aCandidates = FindRaysCandidatesForIntersection (theFaces, theCollection, anOrigins, theParallel);
     const double                         aCoeff      = std::abs (theCoeff);
 
+    // A face wholly behind a ray's origin cannot hide it (only hits beyond
+    // the origin do): such rays skip the costly intersection. The faces
+    // nearest the viewer go first: they hide most pieces, and a hidden piece
+    // is not tested again.
+    std::vector<double> aNearest (theFaces.size(), std::numeric_limits<double>::max());
+    auto                aDepthOf = [&] (size_t f) {
+        if (aCandidates[f].empty()) {
+            return;
+        }
+        Bnd_Box aBox;
+        BRepBndLib::Add (theFaces[f].second, aBox, false);
+        if (aBox.IsVoid() || aBox.IsOpen()) {
+            return;
+        }
+        double aXMin, aYMin, aZMin, aXMax, aYMax, aZMax;
+        aBox.Get (aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
+        double aMax = -std::numeric_limits<double>::max();
+        for (double aX : {aXMin, aXMax}) {
+            for (double aY : {aYMin, aYMax}) {
+                for (double aZ : {aZMin, aZMax}) {
+                    aMax = std::max (aMax, gp_XYZ (aX, aY, aZ).Dot (theDirection.XYZ()));
+                }
+            }
+        }
+        aNearest[f] = aMax;
+    };
+    std::vector<size_t> anOrder (theFaces.size());
+    for (size_t f = 0; f < theFaces.size(); ++f) {
+        anOrder[f] = f;
+    }
+    if (theParallel) {
+        tbb::parallel_for (size_t (0), theFaces.size(), aDepthOf);
+    } else {
+        std::for_each (anOrder.begin(), anOrder.end(), aDepthOf);
+    }
+    std::stable_sort (anOrder.begin(), anOrder.end(), [&] (size_t theLeft, size_t theRight) { return aNearest[theLeft] > aNearest[theRight]; });
+
     auto aChunk = [&] (size_t f, size_t theBegin, size_t theEnd) {
         const TopoDS_Face&                                 aFace = theFaces[f].second;
         std::unique_ptr<ModelProjector_FaceRayIntersector> anIntersector =
           theIntersectors ? theIntersectors->Take (aFace)
                           : std::unique_ptr<ModelProjector_FaceRayIntersector> (new ModelProjector_FaceRayIntersector (aFace));
-        // A face wholly behind a ray's origin cannot hide it (only hits
-        // beyond the origin do): such rays skip the costly intersection.
-        Bnd_Box aBox;
-        BRepBndLib::Add (aFace, aBox, false);
-        double aDepths[8];
-        int    aNbCorners = 0;
-        if (!aBox.IsVoid() && !aBox.IsOpen()) {
-            double aXMin, aYMin, aZMin, aXMax, aYMax, aZMax;
-            aBox.Get (aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
-            for (double aX : {aXMin, aXMax}) {
-                for (double aY : {aYMin, aYMax}) {
-                    for (double aZ : {aZMin, aZMax}) {
-                        aDepths[aNbCorners++] = gp_XYZ (aX, aY, aZ).Dot (theDirection.XYZ());
-                    }
-                }
-            }
-        }
-        const double aFarthest = aNbCorners > 0 ? *std::max_element (aDepths, aDepths + aNbCorners) : 0.0;
+        const double aFarthest = aNearest[f];
         for (size_t k = theBegin; k < theEnd; ++k) {
             const size_t v = aCandidates[f][k];
             if (theCollection.Curve2dPrj (v).IsNull()) {
@@ -123,7 +146,7 @@ void ModelProjector_VisDetection::IntersectFacesAndRays (ModelProjector_FaceBoxV
             if (theCollection.GetVisibilityStatus (v) == ModelProjector_Curve::Hidden) {
                 continue;
             }
-            if (aNbCorners > 0 && aFarthest <= anOrigins[v].second.XYZ().Dot (theDirection.XYZ())) {
+            if (aFarthest <= anOrigins[v].second.XYZ().Dot (theDirection.XYZ())) {
                 continue;
             }
             // Hits at or behind the origin never hide (the threshold below is
@@ -153,13 +176,17 @@ void ModelProjector_VisDetection::IntersectFacesAndRays (ModelProjector_FaceBoxV
         }
     };
     if (theParallel) {
-        tbb::parallel_for (tbb::blocked_range<size_t> (0, theFaces.size()), [&] (const tbb::blocked_range<size_t>& theRange) {
-            for (size_t f = theRange.begin(); f != theRange.end(); ++f) {
-                aFaceWork (f);
+        // Each worker takes the next face in that order (a split range would
+        // start some workers among the far faces).
+        std::atomic<size_t> aNext (0);
+        const int           aNbWorkers = std::max (1, tbb::this_task_arena::max_concurrency());
+        tbb::parallel_for (0, aNbWorkers, [&] (int) {
+            for (size_t k = aNext++; k < anOrder.size(); k = aNext++) {
+                aFaceWork (anOrder[k]);
             }
         });
     } else {
-        for (size_t f = 0; f < theFaces.size(); ++f) {
+        for (size_t f : anOrder) {
             aFaceWork (f);
         }
     }
