@@ -8,12 +8,6 @@
 namespace velto {
 namespace internal {
 
-gp_Vec ModelProjector_FaceNormal (const ModelData_IndexedTriangleSet& theSet, int theFace)
-{
-    const ModelData_BaseVector<float> aN = theSet.FaceNormal (theFace);
-    return gp_Vec (aN.X(), aN.Y(), aN.Z());
-}
-
 void ModelProjector_PolyOutlineDetection::Perform (const ModelData_Plane& thePlane, ModelProjector_PolyEdgeVector& theEdges)
 {
     const gp_Vec aD (static_cast<const opencascade::handle<Geom_Plane>&> (thePlane)->Position().Direction());
@@ -22,8 +16,8 @@ void ModelProjector_PolyOutlineDetection::Perform (const ModelData_Plane& thePla
         if (aTriangles.size() < 2) {
             continue;
         }
-        const gp_Vec aA = ModelProjector_FaceNormal (*anEdge->TriangleSet(), aTriangles[0]);
-        const gp_Vec aB = ModelProjector_FaceNormal (*anEdge->TriangleSet(), aTriangles[1]);
+        const gp_Vec aA = anEdge->FaceNormal (0);
+        const gp_Vec aB = anEdge->FaceNormal (1);
         const double aG = aD.Dot (aA) * aD.Dot (aB);
         if (aG < 0.0 || std::abs (aG) < 1e-6) {
             anEdge->SetType (ModelProjector_PolyCurve::Outline);

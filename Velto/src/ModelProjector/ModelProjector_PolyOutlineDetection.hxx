@@ -15,9 +15,6 @@ public:
     static void Perform (const ModelData_Plane& thePlane, ModelProjector_PolyEdgeVector& theEdges);
 };
 
-//! The unit normal of a face of the set as doubles (zero for a degenerate one).
-gp_Vec ModelProjector_FaceNormal (const ModelData_IndexedTriangleSet& theSet, int theFace);
-
 } // namespace internal
 } // namespace velto
 

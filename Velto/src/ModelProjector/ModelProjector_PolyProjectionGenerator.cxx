@@ -25,8 +25,8 @@ void ModelProjector_PolyProjectionGenerator::LoadModel (const ModelData_Model& t
 {
     myModel = theModel;
     ModelProjector_PolyModelDataExtractor anExtractor (theModel);
-    myEdges     = anExtractor.ExtractPolyEdges();
-    myTriangles = anExtractor.ExtractTriangles();
+    myEdges     = anExtractor.ExtractPolyEdges (myParameters.AllowConcurrency());
+    myTriangles = anExtractor.ExtractTriangles (myParameters.AllowConcurrency());
     mySets      = std::move (anExtractor.TriangleSets());
     if (myParameters.ProcessImplicitIntersections()) {
         mySectionEdges = ModelProjector_PolySectionEdgeExtractor::Perform (myTriangles, myParameters.AllowConcurrency());

@@ -24,8 +24,8 @@ void ModelProjector_PolySmoothEdgeClassifier::ClassifyPolyEdges (ModelProjector_
             anEdge->SetType (ModelProjector_PolyCurve::Edge);
             continue;
         }
-        const gp_Vec aA = ModelProjector_FaceNormal (*anEdge->TriangleSet(), aTriangles[0]);
-        const gp_Vec aB = ModelProjector_FaceNormal (*anEdge->TriangleSet(), aTriangles[1]);
+        const gp_Vec aA = anEdge->FaceNormal (0);
+        const gp_Vec aB = anEdge->FaceNormal (1);
         if (aA.Magnitude() <= 0.0 || aB.Magnitude() <= 0.0) {
             continue;
         }
