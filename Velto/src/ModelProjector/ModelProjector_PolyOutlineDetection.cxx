@@ -8,18 +8,20 @@
 namespace velto {
 namespace internal {
 
+bool ModelProjector_PolyOutlineDetection::IsOutline (const gp_Vec& theDirection, const ModelProjector_PolyEdge& theEdge)
+{
+    if (theEdge.Triangles().size() < 2) {
+        return false;
+    }
+    const double aG = theDirection.Dot (theEdge.FaceNormal (0)) * theDirection.Dot (theEdge.FaceNormal (1));
+    return aG < 0.0 || std::abs (aG) < 1e-6;
+}
+
 void ModelProjector_PolyOutlineDetection::Perform (const ModelData_Plane& thePlane, ModelProjector_PolyEdgeVector& theEdges)
 {
     const gp_Vec aD (static_cast<const opencascade::handle<Geom_Plane>&> (thePlane)->Position().Direction());
     for (auto& anEdge : theEdges) {
-        const ModelProjector_PolyEdge::TriangleVector& aTriangles = anEdge->Triangles();
-        if (aTriangles.size() < 2) {
-            continue;
-        }
-        const gp_Vec aA = anEdge->FaceNormal (0);
-        const gp_Vec aB = anEdge->FaceNormal (1);
-        const double aG = aD.Dot (aA) * aD.Dot (aB);
-        if (aG < 0.0 || std::abs (aG) < 1e-6) {
+        if (IsOutline (aD, *anEdge)) {
             anEdge->SetType (ModelProjector_PolyCurve::Outline);
         }
     }

@@ -13,6 +13,9 @@ class VELTO_EXPORT ModelProjector_PolyOutlineDetection
 {
 public:
     static void Perform (const ModelData_Plane& thePlane, ModelProjector_PolyEdgeVector& theEdges);
+
+    //! Whether the edge lies on the silhouette seen along theDirection.
+    static bool IsOutline (const gp_Vec& theDirection, const ModelProjector_PolyEdge& theEdge);
 };
 
 } // namespace internal
