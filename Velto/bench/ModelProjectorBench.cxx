@@ -5,7 +5,11 @@
 // again, so that its peak memory (what it adds to the read shape) is its own.
 // Usage: bench_ModelProjectorBench [--oracle] file.brep|file.step ...
 // (--oracle: only the lengths against HLRBRep_Algo in three views;
-// --exact N file ...: only the exact generator at N threads, for profiling).
+// --exact N file ...: only the exact generator at N threads;
+// --ours N V file: ours alone in this process, load and V views at N threads,
+// for a profiler; --pieces N dir file ...: every piece of every oracle and
+// bench view (status, ends, length) to dir/<file>.<view>.txt and a summary
+// line per view, to show that a change of speed leaves the drawing alone).
 
 #include <ModelProjector_BRepProjectionGenerator.hxx>
 #include <ModelProjector_PolyProjectionGenerator.hxx>
@@ -216,6 +220,73 @@ static void Poly (const std::string& thePath, int theThreads)
     std::fflush (stdout);
 }
 
+static void Ours (const std::string& thePath, int theThreads, int theViews)
+{
+    using namespace ProjectorTest;
+    tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
+    const TopoDS_Shape  aShape = VeltoBench::ReadShape (thePath);
+    velto::internal::ModelProjector_BRepProjectionGenerator aGenerator;
+    const double aStart = Now();
+    aGenerator.LoadModel (aShape);
+    for (int i = 0; i < theViews; ++i) {
+        const double aViewStart = Now();
+        aGenerator.Perform (PlaneOf (View (i)));
+        const auto aCurves = Curves (aGenerator.GenerateProjectedModel());
+        std::printf ("  view %d: %.3f s, %zu curves\n", i, Now() - aViewStart, aCurves.size());
+    }
+    std::printf ("  all: %.3f s\n", Now() - aStart);
+    std::fflush (stdout);
+}
+
+static void Pieces (const std::string& thePath, int theThreads, const std::string& theDir)
+{
+    using namespace ProjectorTest;
+    tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
+    const TopoDS_Shape  aShape = VeltoBench::ReadShape (thePath);
+    const std::string   aName  = thePath.substr (thePath.find_last_of ('/') + 1);
+    std::vector<std::pair<std::string, gp_Dir>> aViews {{"Z", gp_Dir (0, 0, 1)}, {"oblique", gp_Dir (1, 0.2, 0.1)}, {"iso", gp_Dir (1, 1, 1)}};
+    for (int i = 0; i < 3; ++i) {
+        aViews.emplace_back ("bench" + std::to_string (i), View (i));
+    }
+    // One loaded generator for the bench views (what is kept from view to
+    // view must not change a drawing), a fresh one for each oracle view.
+    velto::internal::ModelProjector_BRepProjectionGenerator aKept;
+    aKept.LoadModel (aShape);
+    for (const auto& aView : aViews) {
+        velto::internal::ModelProjector_BRepProjectionGenerator aFresh;
+        const bool anIsBench = aView.first.compare (0, 5, "bench") == 0;
+        auto&      aGenerator = anIsBench ? aKept : aFresh;
+        const double aStart   = Now();
+        if (!anIsBench) {
+            aGenerator.LoadModel (aShape);
+        }
+        aGenerator.Perform (PlaneOf (aView.second));
+        const auto   aCurves  = Curves (aGenerator.GenerateProjectedModel());
+        const double aSeconds = Now() - aStart;
+        const auto&  aCollection = aGenerator.GetPrjGenCollection();
+        FILE*        aFile = std::fopen ((theDir + "/" + aName + "." + aView.first + ".txt").c_str(), "w");
+        double       aLengths[3] = {0.0, 0.0, 0.0};
+        for (size_t k = 0; k < aCollection.NumOfPrjCurves(); ++k) {
+            const opencascade::handle<Geom2d_Curve> aCurve = aCollection.Curve2dPrj (k);
+            const int aStatus = static_cast<int> (aCollection.GetVisibilityStatus (k));
+            if (aCurve.IsNull()) {
+                std::fprintf (aFile, "%zu %d null\n", k, aStatus);
+                continue;
+            }
+            const double   aLength = Length (aCurve);
+            const gp_Pnt2d aF = aCurve->Value (aCurve->FirstParameter()), aL = aCurve->Value (aCurve->LastParameter());
+            aLengths[aStatus == static_cast<int> (velto::internal::ModelProjector_Curve::Hidden) ? 1 : 0] += aLength;
+            std::fprintf (aFile, "%zu %d %c %.9g %.9g %.9g %.9g %.9g\n", k, aStatus, aCollection.IsOutline (k) ? 'o' : aCollection.IsEdge (k) ? 'e' : 's',
+                          aF.X(), aF.Y(), aL.X(), aL.Y(), aLength);
+        }
+        std::fclose (aFile);
+        aLengths[2] = TotalLength (aCurves);
+        std::printf ("%s %s: %zu pieces, %zu drawn, drawn %.6f, not hidden %.6f, hidden %.6f, %.3f s\n", aName.c_str(), aView.first.c_str(),
+                     aCollection.NumOfPrjCurves(), aCurves.size(), aLengths[2], aLengths[0], aLengths[1], aSeconds);
+        std::fflush (stdout);
+    }
+}
+
 } // namespace ModelProjectorBench
 
 int main (int argc, char** argv)
@@ -224,6 +295,16 @@ int main (int argc, char** argv)
     if (argc == 7 && std::string (argv[1]) == "--svg") {
         ModelProjectorBench::Svg (VeltoBench::ReadShape (argv[2]), gp_Dir (std::atof (argv[3]), std::atof (argv[4]), std::atof (argv[5])),
                                   argv[6]);
+        return 0;
+    }
+    if (argc == 5 && std::string (argv[1]) == "--ours") {
+        ModelProjectorBench::Ours (argv[4], std::atoi (argv[2]), std::atoi (argv[3]));
+        return 0;
+    }
+    if (argc >= 5 && std::string (argv[1]) == "--pieces") {
+        for (int i = 4; i < argc; ++i) {
+            ModelProjectorBench::Pieces (argv[i], std::atoi (argv[2]), argv[3]);
+        }
         return 0;
     }
     if (argc >= 4 && std::string (argv[1]) == "--exact") {

@@ -24,6 +24,9 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +35,22 @@ namespace internal {
 
 ModelProjector_BRepProjectionGenerator::ModelProjector_BRepProjectionGenerator() : myIncidenceMap (TopoDS_Shape())
 {
+}
+
+template <typename Task>
+void ModelProjector_BRepProjectionGenerator::ForEach (size_t theCount, const Task& theTask) const
+{
+    if (myParameters.AllowConcurrency()) {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, theCount), [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                theTask (i);
+            }
+        });
+    } else {
+        for (size_t i = 0; i < theCount; ++i) {
+            theTask (i);
+        }
+    }
 }
 
 void ModelProjector_BRepProjectionGenerator::LoadModel (const ModelData_Model& theModel)
@@ -79,19 +98,7 @@ void ModelProjector_BRepProjectionGenerator::Perform (const ModelData_Plane& the
         return;
     }
     myCollection.Clear();
-    {
-        ModelProjector_OutlineDetection anOutlines;
-        ModelProjector_EdgeParamMap     aSplits;
-        const gp_Vec                    aView (myPlane->Position().Direction());
-        for (TopExp_Explorer anExp (myShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-            const TopoDS_Face& aFace = TopoDS::Face (anExp.Current());
-            if (!IsSeenEdgeOn (aFace, aView)) {
-                anOutlines.Perform (aFace, myPlane, aSplits);
-            }
-        }
-        myCollection.SetOutlines (anOutlines.GetOutlinesVec());
-        myEdgeParams = std::move (aSplits);
-    }
+    TraceOutlines();
     ProjectOutlines();
     ProjectEdges (myShape);
     if (myParameters.ProcessImplicitIntersections()) {
@@ -102,6 +109,51 @@ void ModelProjector_BRepProjectionGenerator::Perform (const ModelData_Plane& the
     ModelProjector_VisDetection::Perform (myPlane, myVisibilityCoeff, myParameters.AllowConcurrency(), myCollection,
                                           myIntersectors.get());
     ModelProjector_SimilarCurveEliminator().RemoveRepeatedOutlines (myCollection, myCoincidenceTolerance);
+}
+
+void ModelProjector_BRepProjectionGenerator::TraceOutlines()
+{
+    // Faces are traced side by side; their outlines and the edges' cut
+    // parameters are then taken in face order, as tracing one face after the
+    // other gives them. A face repeated next to itself stays with one
+    // detector, which drops a silhouette it has traced on it already.
+    std::vector<TopoDS_Face> aFaces;
+    for (TopExp_Explorer anExp (myShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aFaces.push_back (TopoDS::Face (anExp.Current()));
+    }
+    std::vector<std::pair<size_t, size_t>> aRuns;
+    for (size_t f = 0; f < aFaces.size(); ++f) {
+        if (f > 0 && aFaces[f].IsEqual (aFaces[f - 1])) {
+            aRuns.back().second = f + 1;
+        } else {
+            aRuns.emplace_back (f, f + 1);
+        }
+    }
+    struct Traced
+    {
+        ModelProjector_OutlineVector   myOutlines;
+        ModelProjector_EdgeParamOffers myOffers;
+    };
+    std::vector<Traced> aTraced (aRuns.size());
+    const gp_Vec        aView (myPlane->Position().Direction());
+    auto                aTrace = [&] (size_t r) {
+        ModelProjector_OutlineDetection aDetection;
+        for (size_t f = aRuns[r].first; f < aRuns[r].second; ++f) {
+            if (!IsSeenEdgeOn (aFaces[f], aView)) {
+                aDetection.Perform (aFaces[f], myPlane, aTraced[r].myOffers);
+            }
+        }
+        aTraced[r].myOutlines = std::move (aDetection.GetOutlinesVec());
+    };
+    ForEach (aRuns.size(), aTrace);
+    ModelProjector_OutlineVector anOutlines;
+    ModelProjector_EdgeParamMap  aSplits;
+    for (Traced& aRun : aTraced) {
+        anOutlines.insert (anOutlines.end(), aRun.myOutlines.begin(), aRun.myOutlines.end());
+        ModelProjector_OutlineDetectionHelper::ApplyEdgeParamOffers (aRun.myOffers, aSplits);
+    }
+    myCollection.SetOutlines (anOutlines);
+    myEdgeParams = std::move (aSplits);
 }
 
 bool ModelProjector_BRepProjectionGenerator::IsSeenEdgeOn (const TopoDS_Face& theFace, const gp_Vec& theView)
@@ -132,13 +184,16 @@ bool ModelProjector_BRepProjectionGenerator::IsSeenEdgeOn (const TopoDS_Face& th
 
 void ModelProjector_BRepProjectionGenerator::ProjectOutlines()
 {
-    for (size_t i = 0; i < myCollection.NumOfOutlines(); ++i) {
+    const size_t                                   aNb = myCollection.NumOfOutlines();
+    std::vector<opencascade::handle<Geom2d_Curve>> aProjected (aNb);
+    ForEach (aNb, [&] (size_t i) {
         const opencascade::handle<Geom_Curve> aCurve = myCollection.OutlineCurve (i);
-        opencascade::handle<Geom2d_Curve>     aCurve2d;
         if (!aCurve.IsNull()) {
-            aCurve2d = ModelProjector_GeometryHelper::ProjectorPostProccess (ModelProjector_Projector::Project (aCurve, myPlane));
+            aProjected[i] = ModelProjector_GeometryHelper::ProjectorPostProccess (ModelProjector_Projector::Project (aCurve, myPlane));
         }
-        myCollection.UpdateOutlineProjection (i, aCurve2d);
+    });
+    for (size_t i = 0; i < aNb; ++i) {
+        myCollection.UpdateOutlineProjection (i, aProjected[i]);
     }
 }
 
@@ -174,6 +229,17 @@ bool ModelProjector_BRepProjectionGenerator::IsSeam (const TopoDS_Edge& theEdge)
 
 void ModelProjector_BRepProjectionGenerator::ProjectEdges (const TopoDS_Shape& theShape)
 {
+    // The pieces are projected side by side and added in the order of the
+    // edges, as one after the other.
+    struct Piece
+    {
+        opencascade::handle<Geom_Curve>   myCurve;
+        TopoDS_Edge                       myEdge;
+        double                            myFirst;
+        double                            myLast;
+        opencascade::handle<Geom2d_Curve> myProjected;
+    };
+    std::vector<Piece>         aPieces;
     TopTools_IndexedMapOfShape anEdges;
     TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
     for (int i = 1; i <= anEdges.Extent(); ++i) {
@@ -188,22 +254,36 @@ void ModelProjector_BRepProjectionGenerator::ProjectEdges (const TopoDS_Shape& t
         }
         std::vector<double>& aSplits = myEdgeParams[anEdge];
         if (aSplits.empty()) {
-            ProjectAndInsertEdge (aCurve, anEdge, aFirst, aLast);
+            aPieces.push_back (Piece {aCurve, anEdge, aFirst, aLast, nullptr});
             continue;
         }
         std::sort (aSplits.begin(), aSplits.end());
         for (size_t k = 0; k + 1 < aSplits.size(); ++k) {
-            ProjectAndInsertEdge (aCurve, anEdge, aSplits[k], aSplits[k + 1]);
+            aPieces.push_back (Piece {aCurve, anEdge, aSplits[k], aSplits[k + 1], nullptr});
         }
+    }
+    ForEach (aPieces.size(), [&] (size_t i) {
+        Piece& aPiece       = aPieces[i];
+        aPiece.myProjected = ModelProjector_GeometryHelper::ProjectorPostProccess (
+          ModelProjector_Projector::Project (aPiece.myCurve, myPlane, aPiece.myFirst, aPiece.myLast));
+    });
+    for (const Piece& aPiece : aPieces) {
+        InsertEdge (aPiece.myProjected, aPiece.myCurve, aPiece.myEdge, aPiece.myFirst, aPiece.myLast);
     }
 }
 
 void ModelProjector_BRepProjectionGenerator::ProjectAndInsertEdge (const opencascade::handle<Geom_Curve>& theCurve,
                                                                    const TopoDS_Edge& theEdge, double theFirst, double theLast)
 {
-    opencascade::handle<Geom2d_Curve> aCurve2d =
-      ModelProjector_GeometryHelper::ProjectorPostProccess (ModelProjector_Projector::Project (theCurve, myPlane, theFirst, theLast));
-    if (aCurve2d.IsNull()) {
+    InsertEdge (ModelProjector_GeometryHelper::ProjectorPostProccess (ModelProjector_Projector::Project (theCurve, myPlane, theFirst, theLast)),
+                theCurve, theEdge, theFirst, theLast);
+}
+
+void ModelProjector_BRepProjectionGenerator::InsertEdge (const opencascade::handle<Geom2d_Curve>& theCurve2d,
+                                                         const opencascade::handle<Geom_Curve>& theCurve, const TopoDS_Edge& theEdge,
+                                                         double theFirst, double theLast)
+{
+    if (theCurve2d.IsNull()) {
         return;
     }
     ModelProjector_FaceVector aFaces;
@@ -212,7 +292,7 @@ void ModelProjector_BRepProjectionGenerator::ProjectAndInsertEdge (const opencas
         aFaces.assign (anIt->second.begin(), anIt->second.end());
     }
     myCollection.Add (boost::intrusive_ptr<ModelProjector_Edge> (new ModelProjector_Edge (
-      aCurve2d, new Geom_TrimmedCurve (theCurve, theFirst, theLast, true, true), BRep_Tool::Tolerance (theEdge), theEdge, aFaces)));
+      theCurve2d, new Geom_TrimmedCurve (theCurve, theFirst, theLast, true, true), BRep_Tool::Tolerance (theEdge), theEdge, aFaces)));
 }
 
 void ModelProjector_BRepProjectionGenerator::ProjectSectionEdges (const NCollection_List<TopoDS_Shape>& theEdges)

@@ -37,11 +37,17 @@ public:
 
     ModelData_ProjectedModel GenerateProjectedModel() override;
 
+    //! Traces the silhouettes of the faces for the current plane, and the
+    //! parameters at which they cut the edges.
+    void TraceOutlines();
     void ProjectOutlines();
     void ProjectEdges (const TopoDS_Shape& theShape);
     void ProjectSectionEdges (const NCollection_List<TopoDS_Shape>& theEdges);
     void ProjectAndInsertEdge (const opencascade::handle<Geom_Curve>& theCurve, const TopoDS_Edge& theEdge, double theFirst,
                                double theLast);
+    //! Adds an edge piece projected already (nothing for a null projection).
+    void InsertEdge (const opencascade::handle<Geom2d_Curve>& theCurve2d, const opencascade::handle<Geom_Curve>& theCurve,
+                     const TopoDS_Edge& theEdge, double theFirst, double theLast);
 
     //! A seam (the same face on both sides) is where a closed surface meets
     //! itself, not an edge of the drawing: it is not projected.
@@ -66,6 +72,10 @@ public:
     const ModelProjector_EdgeParamMap&            EdgeSplitParameters() const { return myEdgeParams; }
 
 private:
+    //! theTask (i) for i below theCount, side by side when concurrency is on.
+    template <typename Task>
+    void ForEach (size_t theCount, const Task& theTask) const;
+
     ModelProjector_ProjectionGeneratorCollection myCollection;
     AlgoTopo_EdgeFaceIncidenceMap                myIncidenceMap;
     ModelProjector_EdgeParamMap                  myEdgeParams;

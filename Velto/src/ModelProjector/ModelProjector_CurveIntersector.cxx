@@ -1,6 +1,7 @@
 #include <ModelProjector_CurveIntersector.hxx>
 
 #include <Base_Logger.hxx>
+#include <ModelProjector_BoxTree.hxx>
 #include <ModelProjector_GeometryHelper.hxx>
 #include <ModelProjector_ProjectionGeneratorCollection.hxx>
 
@@ -264,10 +265,27 @@ void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjecto
         }
     }
 
-    std::vector<Samples> aSamples (aNb);
-    for (size_t i = 0; i < aNb; ++i) {
+    // Curves whose hulls lie apart by much more than the tolerance cannot
+    // meet: the kernel, which would find nothing, is not asked.
+    const double                                           aGap = 10.0 * theTolerance;
+    std::vector<Samples>                                   aSamples (aNb);
+    std::vector<std::vector<ModelProjector_GeometryHelper::Box>> aHulls (aNb);
+    auto aPrepare = [&] (size_t i) {
         aSamples[i] = Sample (aCurves[i]);
+        aHulls[i]   = ModelProjector_GeometryHelper::EnclosingBoxes (aCurves[i], 16);
+    };
+    // Every curve against every other box is quadratic on large models: a
+    // tree over the boxes gives each curve the ones that overlap its box.
+    typedef ModelProjector_BoxTree<2> Tree;
+    std::vector<Tree::Box>            aTreeBoxes (aNb, Tree::Box {{{1e300, 1e300}}, {{-1e300, -1e300}}});
+    for (size_t i = 0; i < aNb; ++i) {
+        if (!aCurves[i].IsNull() && !aBoxes[i].IsVoid()) {
+            double aXMin, aYMin, aXMax, aYMax;
+            aBoxes[i].Get (aXMin, aYMin, aXMax, aYMax);
+            aTreeBoxes[i] = Tree::Box {{{aXMin, aYMin}}, {{aXMax, aYMax}}};
+        }
     }
+    const Tree aTree (aTreeBoxes);
 
     auto aWork = [&] (size_t g) {
         const opencascade::handle<Geom2d_Curve>& aCG = aCurves[g];
@@ -305,9 +323,15 @@ void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjecto
                 }
             }
         }
-        for (size_t i = g + 1; i < aNb; ++i) {
+        std::vector<size_t> anOthers;
+        aTree.Query (aTreeBoxes[g], [&] (size_t i) {
+            if (i > g) {
+                anOthers.push_back (i);
+            }
+        });
+        for (const size_t i : anOthers) {
             const opencascade::handle<Geom2d_Curve>& aCI = aCurves[i];
-            if (aCI.IsNull() || aBoxes[g].IsOut (aBoxes[i])) {
+            if (aCI.IsNull() || aBoxes[g].IsOut (aBoxes[i]) || ModelProjector_GeometryHelper::AreApart (aHulls[g], aHulls[i], aGap)) {
                 continue;
             }
             aParams.clear();
@@ -326,17 +350,21 @@ void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjecto
             }
         }
     };
-    if (theParallel && aNb > 0) {
-        tbb::parallel_for (tbb::blocked_range<size_t> (0, aNb), [&] (const tbb::blocked_range<size_t>& theRange) {
-            for (size_t g = theRange.begin(); g != theRange.end(); ++g) {
-                aWork (g);
+    auto aRun = [&] (const auto& theTask) {
+        if (theParallel && aNb > 0) {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, aNb), [&] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t g = theRange.begin(); g != theRange.end(); ++g) {
+                    theTask (g);
+                }
+            });
+        } else {
+            for (size_t g = 0; g < aNb; ++g) {
+                theTask (g);
             }
-        });
-    } else {
-        for (size_t g = 0; g < aNb; ++g) {
-            aWork (g);
         }
-    }
+    };
+    aRun (aPrepare);
+    aRun (aWork);
 
     for (size_t j = 0; j < aNb; ++j) {
         const opencascade::handle<Geom2d_Curve>& aCurve = aCurves[j];
@@ -358,27 +386,36 @@ std::vector<opencascade::handle<Geom2d_Curve>> ModelProjector_CurveIntersector::
   const opencascade::handle<Geom2d_Curve>& theOutline, const ModelProjector_EdgeCurveVector& theEdgeCurves,
   ModelProjector_EdgeParamMap& theEdgeParams, double theTolerance)
 {
+    ModelProjector_EdgeParamOffers                       anOffers;
+    const std::vector<opencascade::handle<Geom2d_Curve>> aPieces =
+      IntersectOutlineWithEdges (theOutline, theEdgeCurves, anOffers, theTolerance);
+    ModelProjector_OutlineDetectionHelper::ApplyEdgeParamOffers (anOffers, theEdgeParams);
+    return aPieces;
+}
+
+std::vector<opencascade::handle<Geom2d_Curve>> ModelProjector_CurveIntersector::IntersectOutlineWithEdges (
+  const opencascade::handle<Geom2d_Curve>& theOutline, const ModelProjector_EdgeCurveVector& theEdgeCurves,
+  ModelProjector_EdgeParamOffers& theOffers, double theTolerance)
+{
     std::vector<double> anOutlineParams;
+    // Edges far from the outline are neither projected onto it nor
+    // intersected with it: the kernel would find nothing there.
+    const std::vector<ModelProjector_GeometryHelper::Box> anOutlineHull = ModelProjector_GeometryHelper::EnclosingBoxes (theOutline, 16);
     for (const auto& anEntry : theEdgeCurves) {
         const TopoDS_Edge&                       anEdge  = anEntry.first;
         const opencascade::handle<Geom2d_Curve>& aCurve  = anEntry.second;
         const double                             anEdgeTolerance = BRep_Tool::Tolerance (anEdge);
         const double                             aF = aCurve->FirstParameter(), aL = aCurve->LastParameter();
-        auto anAddToEdge = [&] (double theValue) {
-            std::vector<double>& aList = theEdgeParams[anEdge];
-            for (double anOld : aList) {
-                if (std::abs (anOld - theValue) < theTolerance) {
-                    return;
-                }
-            }
-            aList.push_back (theValue);
-        };
+        auto anAddToEdge = [&] (double theValue) { theOffers.push_back (ModelProjector_EdgeParamOffer {anEdge, theValue, theTolerance}); };
         anAddToEdge (aF);
         anAddToEdge (aL);
 
         // An outline that ends on an edge's end may miss the crossing test by
         // a hair; the nearer end point decides.
         for (const gp_Pnt2d& anEnd : {aCurve->Value (aF), aCurve->Value (aL)}) {
+            if (ModelProjector_GeometryHelper::IsApart (anEnd, anOutlineHull, 2.0 * anEdgeTolerance)) {
+                continue;
+            }
             Geom2dAPI_ProjectPointOnCurve aProjector (anEnd, theOutline);
             if (aProjector.NbPoints() > 0 && aProjector.LowerDistance() < anEdgeTolerance) {
                 anOutlineParams.push_back (aProjector.LowerDistanceParameter());
@@ -387,6 +424,9 @@ std::vector<opencascade::handle<Geom2d_Curve>> ModelProjector_CurveIntersector::
         }
 
         std::vector<std::pair<double, double>> aParams;
+        if (ModelProjector_GeometryHelper::AreApart (anOutlineHull, ModelProjector_GeometryHelper::EnclosingBoxes (aCurve, 4), 0.01)) {
+            continue;
+        }
         ModelProjector_RunIntersection ([&] (Geom2dAPI_InterCurveCurve& theInter) { theInter.Init (theOutline, aCurve, 0.001); },
                                         aParams);
         for (const auto& aP : aParams) {

@@ -34,6 +34,9 @@ public:
     static std::vector<opencascade::handle<Geom2d_Curve>> IntersectOutlineWithEdges (
       const opencascade::handle<Geom2d_Curve>& theOutline, const ModelProjector_EdgeCurveVector& theEdgeCurves,
       ModelProjector_EdgeParamMap& theEdgeParams, double theTolerance);
+    static std::vector<opencascade::handle<Geom2d_Curve>> IntersectOutlineWithEdges (
+      const opencascade::handle<Geom2d_Curve>& theOutline, const ModelProjector_EdgeCurveVector& theEdgeCurves,
+      ModelProjector_EdgeParamOffers& theOffers, double theTolerance);
 
     //! The parameters (on the first, on the second curve) of every crossing
     //! point and of both ends of every overlap. False, with a warning and

@@ -2,6 +2,7 @@
 #define _ModelProjector_FaceIntersectors_HeaderFile
 
 #include <Base_Macro.hxx>
+#include <ModelProjector_FaceRayIntersector.hxx>
 #include <VeltoHash.hxx>
 
 #include <TopoDS_Face.hxx>
@@ -11,13 +12,12 @@
 #include <unordered_map>
 #include <vector>
 
-class IntCurvesFace_Intersector;
 
 namespace velto {
 namespace internal {
 
 //! The ray intersectors of a model's faces, kept from one view to the next.
-//! Setting one up (its face classifier and, for a free-form face, its
+//! Setting one up (its face classifiers and, for a free-form face, its
 //! polyhedron) costs more than most faces' rays of a view; a model loaded
 //! once and drawn in many views pays it once per face.
 //! An intersector serves one thread at a time: Take lends one (a new one
@@ -28,9 +28,8 @@ public:
     ModelProjector_FaceIntersectors();
     ~ModelProjector_FaceIntersectors();
 
-    //! theUseBoundaryTolerance: the kernel's boundary-tolerance test on or off.
-    std::unique_ptr<IntCurvesFace_Intersector> Take (const TopoDS_Face& theFace, bool theUseBoundaryTolerance);
-    void Give (const TopoDS_Face& theFace, bool theUseBoundaryTolerance, std::unique_ptr<IntCurvesFace_Intersector> theIntersector);
+    std::unique_ptr<ModelProjector_FaceRayIntersector> Take (const TopoDS_Face& theFace);
+    void Give (std::unique_ptr<ModelProjector_FaceRayIntersector> theIntersector);
 
     //! Forgets every intersector (a new model).
     void Clear();
@@ -40,12 +39,10 @@ private:
     {
         bool operator() (const TopoDS_Face& theLeft, const TopoDS_Face& theRight) const { return theLeft.IsEqual (theRight); }
     };
-    typedef std::vector<std::unique_ptr<IntCurvesFace_Intersector>> Pool;
-
-    Pool& PoolOf (const TopoDS_Face& theFace, bool theUseBoundaryTolerance);
+    typedef std::vector<std::unique_ptr<ModelProjector_FaceRayIntersector>> Pool;
 
     std::mutex                                                              myMutex;
-    std::unordered_map<TopoDS_Face, Pool, VeltoHash<TopoDS_Face>, FaceEqual> myPools[2];
+    std::unordered_map<TopoDS_Face, Pool, VeltoHash<TopoDS_Face>, FaceEqual> myPools;
 };
 
 } // namespace internal

@@ -4,7 +4,12 @@
 #include <GCPnts_AbscissaPoint.hxx>
 #include <Geom2dAPI_ProjectPointOnCurve.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2d_BezierCurve.hxx>
+#include <Geom2d_Circle.hxx>
+#include <Geom2d_Ellipse.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <Precision.hxx>
 #include <ShapeCustom_BSplineRestriction.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -12,6 +17,7 @@
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velto {
@@ -22,10 +28,23 @@ opencascade::handle<Geom2d_Curve> ModelProjector_GeometryHelper::ProjectorPostPr
     if (theCurve.IsNull()) {
         return theCurve;
     }
-    Geom2dAdaptor_Curve anAdaptor (theCurve);
-    const double        aLength = GCPnts_AbscissaPoint::Length (anAdaptor, 1e-7);
-    if (aLength < 0.001) {
-        return opencascade::handle<Geom2d_Curve>();
+    // The length decides only whether the curve is too short to draw and how
+    // a spline with many knots is simplified; elsewhere a path through three
+    // of its points, never longer than the curve, settles it for less.
+    const double                                   aF = theCurve->FirstParameter(), aL = theCurve->LastParameter();
+    const opencascade::handle<Geom2d_BSplineCurve> aSpline = opencascade::handle<Geom2d_BSplineCurve>::DownCast (theCurve);
+    bool aNeedsLength = Precision::IsInfinite (aF) || Precision::IsInfinite (aL) || (!aSpline.IsNull() && aSpline->NbKnots() > 199);
+    if (!aNeedsLength) {
+        const gp_Pnt2d aStart = theCurve->Value (aF), aMiddle = theCurve->Value (0.5 * (aF + aL)), anEnd = theCurve->Value (aL);
+        aNeedsLength          = aStart.Distance (aMiddle) + aMiddle.Distance (anEnd) < 0.0011;
+    }
+    double aLength = 0.0;
+    if (aNeedsLength) {
+        Geom2dAdaptor_Curve anAdaptor (theCurve);
+        aLength = GCPnts_AbscissaPoint::Length (anAdaptor, 1e-7);
+        if (aLength < 0.001) {
+            return opencascade::handle<Geom2d_Curve>();
+        }
     }
     opencascade::handle<Geom2d_TrimmedCurve> aTrimmed = opencascade::handle<Geom2d_TrimmedCurve>::DownCast (theCurve);
     if (!aTrimmed.IsNull()) {
@@ -92,6 +111,137 @@ bool ModelProjector_GeometryHelper::SimplifyBSpline (const opencascade::handle<G
     double anAchieved = 0.0;
     return aRestriction->ConvertCurve2d (theCurve, theResult, true, theCurve->FirstParameter(), theCurve->LastParameter(),
                                          anAchieved, true);
+}
+
+namespace {
+
+void ModelProjector_AddToBox (const gp_Pnt2d& thePoint, ModelProjector_GeometryHelper::Box& theBox)
+{
+    theBox[0] = std::min (theBox[0], thePoint.X());
+    theBox[1] = std::min (theBox[1], thePoint.Y());
+    theBox[2] = std::max (theBox[2], thePoint.X());
+    theBox[3] = std::max (theBox[3], thePoint.Y());
+}
+
+const ModelProjector_GeometryHelper::Box THE_MODELPROJECTOR_VOID_BOX = {{1e300, 1e300, -1e300, -1e300}};
+
+} // namespace
+
+std::vector<ModelProjector_GeometryHelper::Box> ModelProjector_GeometryHelper::EnclosingBoxes (
+  const opencascade::handle<Geom2d_Curve>& theCurve, size_t theMaxBoxes)
+{
+    std::vector<Box> aBoxes;
+    if (theCurve.IsNull()) {
+        return aBoxes;
+    }
+    const double aF = theCurve->FirstParameter(), aL = theCurve->LastParameter();
+    if (Precision::IsInfinite (aF) || Precision::IsInfinite (aL) || !(aF <= aL)) {
+        return aBoxes;
+    }
+    // A trimmed curve keeps its basis' parameters.
+    opencascade::handle<Geom2d_Curve> aBasis = theCurve;
+    while (aBasis->IsKind (STANDARD_TYPE (Geom2d_TrimmedCurve))) {
+        aBasis = opencascade::handle<Geom2d_TrimmedCurve>::DownCast (aBasis)->BasisCurve();
+    }
+    theMaxBoxes = std::max<size_t> (theMaxBoxes, 1);
+    if (aBasis->IsKind (STANDARD_TYPE (Geom2d_Line))) {
+        Box aBox = THE_MODELPROJECTOR_VOID_BOX;
+        ModelProjector_AddToBox (aBasis->Value (aF), aBox);
+        ModelProjector_AddToBox (aBasis->Value (aL), aBox);
+        aBoxes.push_back (aBox);
+    } else if (aBasis->IsKind (STANDARD_TYPE (Geom2d_Circle)) || aBasis->IsKind (STANDARD_TYPE (Geom2d_Ellipse))) {
+        // An arc of at most an eighth of a turn lies in the triangle of its
+        // ends and the meeting point of its end tangents (an ellipse is a
+        // circle stretched, which keeps that triangle).
+        const gp_Pnt2d aCenter = opencascade::handle<Geom2d_Conic>::DownCast (aBasis)->Location();
+        const size_t   aNb     = std::min (theMaxBoxes, static_cast<size_t> (std::ceil ((aL - aF) / (M_PI / 4.0))) + 1);
+        const double   aStep   = (aL - aF) / static_cast<double> (aNb);
+        if (aStep > M_PI / 4.0) {
+            return aBoxes;
+        }
+        const double aScale = 1.0 / std::cos (0.5 * aStep);
+        for (size_t k = 0; k < aNb; ++k) {
+            const double aT0 = aF + aStep * static_cast<double> (k), aT1 = k + 1 == aNb ? aL : aT0 + aStep;
+            Box          aBox = THE_MODELPROJECTOR_VOID_BOX;
+            ModelProjector_AddToBox (aBasis->Value (aT0), aBox);
+            ModelProjector_AddToBox (aBasis->Value (aT1), aBox);
+            const gp_Pnt2d aMiddle = aBasis->Value (0.5 * (aT0 + aT1));
+            ModelProjector_AddToBox (gp_Pnt2d (aCenter.XY() + (aMiddle.XY() - aCenter.XY()) * aScale), aBox);
+            aBoxes.push_back (aBox);
+        }
+    } else if (aBasis->IsKind (STANDARD_TYPE (Geom2d_BezierCurve))) {
+        const opencascade::handle<Geom2d_BezierCurve> aBezier = opencascade::handle<Geom2d_BezierCurve>::DownCast (aBasis);
+        Box                                           aBox    = THE_MODELPROJECTOR_VOID_BOX;
+        for (int i = 1; i <= aBezier->NbPoles(); ++i) {
+            ModelProjector_AddToBox (aBezier->Pole (i), aBox);
+        }
+        aBoxes.push_back (aBox);
+    } else if (aBasis->IsKind (STANDARD_TYPE (Geom2d_BSplineCurve))) {
+        const opencascade::handle<Geom2d_BSplineCurve> aSpline = opencascade::handle<Geom2d_BSplineCurve>::DownCast (aBasis);
+        const int                                      aNbPoles = aSpline->NbPoles(), aDegree = aSpline->Degree();
+        if (aSpline->IsPeriodic()) {
+            Box aBox = THE_MODELPROJECTOR_VOID_BOX;
+            for (int i = 1; i <= aNbPoles; ++i) {
+                ModelProjector_AddToBox (aSpline->Pole (i), aBox);
+            }
+            aBoxes.push_back (aBox);
+            return aBoxes;
+        }
+        // The stretch between flat knots k and k + 1 lies in the hull of
+        // poles k - degree .. k.
+        TColStd_Array1OfReal aKnots (1, aNbPoles + aDegree + 1);
+        aSpline->KnotSequence (aKnots);
+        std::vector<Box> aSpans;
+        for (int k = aDegree + 1; k <= aNbPoles; ++k) {
+            if (!(aKnots (k) < aKnots (k + 1)) || aKnots (k + 1) < aF || aKnots (k) > aL) {
+                continue;
+            }
+            Box aBox = THE_MODELPROJECTOR_VOID_BOX;
+            for (int i = k - aDegree; i <= k; ++i) {
+                ModelProjector_AddToBox (aSpline->Pole (i), aBox);
+            }
+            aSpans.push_back (aBox);
+        }
+        const size_t aPerBox = (aSpans.size() + theMaxBoxes - 1) / theMaxBoxes;
+        for (size_t k = 0; k < aSpans.size(); ++k) {
+            if (k % aPerBox == 0) {
+                aBoxes.push_back (THE_MODELPROJECTOR_VOID_BOX);
+            }
+            Box& aBox = aBoxes.back();
+            aBox      = {{std::min (aBox[0], aSpans[k][0]), std::min (aBox[1], aSpans[k][1]), std::max (aBox[2], aSpans[k][2]),
+                          std::max (aBox[3], aSpans[k][3])}};
+        }
+    }
+    return aBoxes;
+}
+
+bool ModelProjector_GeometryHelper::AreApart (const std::vector<Box>& theFirst, const std::vector<Box>& theSecond, double theGap)
+{
+    if (theFirst.empty() || theSecond.empty()) {
+        return false;
+    }
+    for (const Box& anA : theFirst) {
+        for (const Box& aB : theSecond) {
+            if (!(anA[2] + theGap < aB[0] || aB[2] + theGap < anA[0] || anA[3] + theGap < aB[1] || aB[3] + theGap < anA[1])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool ModelProjector_GeometryHelper::IsApart (const gp_Pnt2d& thePoint, const std::vector<Box>& theBoxes, double theGap)
+{
+    if (theBoxes.empty()) {
+        return false;
+    }
+    for (const Box& aB : theBoxes) {
+        if (!(aB[2] + theGap < thePoint.X() || thePoint.X() + theGap < aB[0] || aB[3] + theGap < thePoint.Y()
+              || thePoint.Y() + theGap < aB[1])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CurvesIsSame (const opencascade::handle<Geom2d_Curve>& theFirst, const opencascade::handle<Geom2d_Curve>& theSecond,

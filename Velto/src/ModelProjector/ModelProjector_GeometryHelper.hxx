@@ -8,6 +8,9 @@
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Hyperbola.hxx>
 
+#include <array>
+#include <vector>
+
 namespace velto {
 namespace internal {
 
@@ -25,6 +28,24 @@ public:
 
     static opencascade::handle<Geom2d_BSplineCurve> ConvertHyperbolaToBSpline (const opencascade::handle<Geom2d_Hyperbola>& theHyperbola,
                                                                                double theFirst, double theLast);
+
+    //! A box as (x min, y min, x max, y max).
+    typedef std::array<double, 4> Box;
+
+    //! Boxes (at most about theMaxBoxes) whose union holds the curve over its
+    //! range: lines, conics, Bezier curves and B-splines (each stretch
+    //! within the hull of its poles, or of all poles when periodic). Empty
+    //! for other curves, whose place is not known without sampling.
+    static std::vector<Box> EnclosingBoxes (const opencascade::handle<Geom2d_Curve>& theCurve, size_t theMaxBoxes);
+
+    //! Whether every box of one list lies farther than theGap from every box
+    //! of the other (then no point of one curve is within theGap of the
+    //! other). False when either list is empty.
+    static bool AreApart (const std::vector<Box>& theFirst, const std::vector<Box>& theSecond, double theGap);
+
+    //! Whether thePoint lies farther than theGap from every box (false for an
+    //! empty list).
+    static bool IsApart (const gp_Pnt2d& thePoint, const std::vector<Box>& theBoxes, double theGap);
 
     static bool SimplifyBSpline (const opencascade::handle<Geom2d_Curve>& theCurve, double theTolerance,
                                  opencascade::handle<Geom2d_Curve>& theResult);

@@ -2,6 +2,7 @@
 
 #include <ModelProjector_IterativeOutlineSegmentsDetector.hxx>
 
+#include <BRepClass_FaceExplorer.hxx>
 #include <BRepTools.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <BRep_Tool.hxx>
@@ -48,6 +49,14 @@ void ModelProjector_OutlineDetection::DataInit (const TopoDS_Face& theFace, cons
 void ModelProjector_OutlineDetection::Perform (const TopoDS_Face& theFace, const opencascade::handle<Geom_Plane>& thePlane,
                                                ModelProjector_EdgeParamMap& theEdgeParams)
 {
+    ModelProjector_EdgeParamOffers anOffers;
+    Perform (theFace, thePlane, anOffers);
+    ModelProjector_OutlineDetectionHelper::ApplyEdgeParamOffers (anOffers, theEdgeParams);
+}
+
+void ModelProjector_OutlineDetection::Perform (const TopoDS_Face& theFace, const opencascade::handle<Geom_Plane>& thePlane,
+                                               ModelProjector_EdgeParamOffers& theOffers)
+{
     opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
     if (aSurface.IsNull() || aSurface->IsKind (STANDARD_TYPE (Geom_Plane))) {
         return;
@@ -76,7 +85,7 @@ void ModelProjector_OutlineDetection::Perform (const TopoDS_Face& theFace, const
                 continue;
             }
             const std::vector<opencascade::handle<Geom2d_Curve>> aPieces =
-              ModelProjector_OutlineDetectionHelper::SplitEdgesByOutline (aCurve, theFace, theEdgeParams);
+              ModelProjector_OutlineDetectionHelper::SplitEdgesByOutline (aCurve, theFace, theOffers);
             AddOnFaceOutlines (aPieces, myData);
         } else {
             aSegments.erase (aSegments.begin());
@@ -324,7 +333,14 @@ void ModelProjector_OutlineDetection::AddOnFaceOutlines (const std::vector<openc
                                                          const OutlineDetectData&                              theData)
 {
     for (const opencascade::handle<Geom2d_Curve>& aPiece : thePieces) {
-        if (!ModelProjector_OutlineDetectionHelper::CurveIsLyingInFace (aPiece, theData.Face)) {
+        if (!myExplorer || !myExplorerFace.IsEqual (theData.Face)) {
+            myExplorer                = std::make_shared<BRepClass_FaceExplorer> (theData.Face);
+            myExplorerFace            = theData.Face;
+            myClassificationTolerance = ModelProjector_OutlineDetectionHelper::ClassificationTolerance (theData.Face);
+        }
+        const double aMiddle = 0.5 * (aPiece->FirstParameter() + aPiece->LastParameter());
+        if (!ModelProjector_OutlineDetectionHelper::PointIsLyingInFace (aPiece->Value (aMiddle), *myExplorer,
+                                                                        myClassificationTolerance)) {
             continue;
         }
         opencascade::handle<Geom_Curve> aCurve3d =

@@ -9,6 +9,9 @@
 #include <TopoDS_Shape.hxx>
 
 #include <array>
+#include <memory>
+
+class BRepClass_FaceExplorer;
 
 namespace velto {
 namespace internal {
@@ -60,6 +63,10 @@ public:
 
     void Perform (const TopoDS_Face& theFace, const opencascade::handle<Geom_Plane>& thePlane,
                   ModelProjector_EdgeParamMap& theEdgeParams);
+    //! As above; the edges' cut parameters are offered to theOffers, so that
+    //! faces can be traced side by side and their offers applied in order.
+    void Perform (const TopoDS_Face& theFace, const opencascade::handle<Geom_Plane>& thePlane,
+                  ModelProjector_EdgeParamOffers& theOffers);
 
     size_t GetNumOfOutlines() const { return myOutlines.size(); }
 
@@ -103,6 +110,11 @@ public:
 private:
     ModelProjector_OutlineVector myOutlines;
     OutlineDetectData            myData;
+    //! Classifies points of myExplorerFace; one serves every piece of a face,
+    //! finding the face's parameter bounds once.
+    std::shared_ptr<BRepClass_FaceExplorer> myExplorer;
+    TopoDS_Face                             myExplorerFace;
+    double                                  myClassificationTolerance = 0.0;
 };
 
 } // namespace internal

@@ -4,7 +4,9 @@
 #include <ModelProjector_CurveIntersector.hxx>
 
 #include <Adaptor3d_CurveOnSurface.hxx>
+#include <BRepClass_FClassifier.hxx>
 #include <BRepClass_FaceClassifier.hxx>
+#include <BRepClass_FaceExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dAPI_Interpolate.hxx>
 #include <Geom2dAPI_ProjectPointOnCurve.hxx>
@@ -155,7 +157,7 @@ bool ModelProjector_OutlineDetectionHelper::PointIsInSurfaceBounds (const gp_Pnt
     return aU1 - 1e-7 < thePoint.X() && thePoint.X() < aU2 + 1e-7 && aV1 - 1e-7 < thePoint.Y() && thePoint.Y() < aV2 + 1e-7;
 }
 
-bool ModelProjector_OutlineDetectionHelper::PointIsLyingInFace (const gp_Pnt2d& thePoint, const TopoDS_Face& theFace)
+double ModelProjector_OutlineDetectionHelper::ClassificationTolerance (const TopoDS_Face& theFace)
 {
     double aSum   = 0.0;
     int    aCount = 0;
@@ -164,8 +166,20 @@ bool ModelProjector_OutlineDetectionHelper::PointIsLyingInFace (const gp_Pnt2d& 
         ++aCount;
     }
     // A face without edges has no mean; the cap serves as its tolerance.
-    const double aTolerance = aCount > 0 ? std::min (aSum / aCount, 1e-5) : 1e-5;
-    BRepClass_FaceClassifier aClassifier (theFace, thePoint, aTolerance);
+    return aCount > 0 ? std::min (aSum / aCount, 1e-5) : 1e-5;
+}
+
+bool ModelProjector_OutlineDetectionHelper::PointIsLyingInFace (const gp_Pnt2d& thePoint, const TopoDS_Face& theFace)
+{
+    BRepClass_FaceClassifier aClassifier (theFace, thePoint, ClassificationTolerance (theFace));
+    return aClassifier.State() != TopAbs_OUT;
+}
+
+bool ModelProjector_OutlineDetectionHelper::PointIsLyingInFace (const gp_Pnt2d& thePoint, BRepClass_FaceExplorer& theExplorer,
+                                                                double theTolerance)
+{
+    BRepClass_FClassifier aClassifier;
+    aClassifier.Perform (theExplorer, thePoint, theTolerance);
     return aClassifier.State() != TopAbs_OUT;
 }
 
@@ -374,6 +388,27 @@ opencascade::handle<Geom_Curve> ModelProjector_OutlineDetectionHelper::GenerateC
 std::vector<opencascade::handle<Geom2d_Curve>> ModelProjector_OutlineDetectionHelper::SplitEdgesByOutline (
   const opencascade::handle<Geom2d_Curve>& theOutline, const TopoDS_Face& theFace, ModelProjector_EdgeParamMap& theEdgeParams)
 {
+    ModelProjector_EdgeParamOffers                       anOffers;
+    const std::vector<opencascade::handle<Geom2d_Curve>> aPieces = SplitEdgesByOutline (theOutline, theFace, anOffers);
+    ApplyEdgeParamOffers (anOffers, theEdgeParams);
+    return aPieces;
+}
+
+void ModelProjector_OutlineDetectionHelper::ApplyEdgeParamOffers (const ModelProjector_EdgeParamOffers& theOffers,
+                                                                  ModelProjector_EdgeParamMap&          theEdgeParams)
+{
+    for (const ModelProjector_EdgeParamOffer& anOffer : theOffers) {
+        std::vector<double>& aList = theEdgeParams[anOffer.Edge];
+        if (std::none_of (aList.begin(), aList.end(),
+                          [&] (double theOld) { return std::abs (theOld - anOffer.Value) < anOffer.Tolerance; })) {
+            aList.push_back (anOffer.Value);
+        }
+    }
+}
+
+std::vector<opencascade::handle<Geom2d_Curve>> ModelProjector_OutlineDetectionHelper::SplitEdgesByOutline (
+  const opencascade::handle<Geom2d_Curve>& theOutline, const TopoDS_Face& theFace, ModelProjector_EdgeParamOffers& theOffers)
+{
     ModelProjector_EdgeCurveVector anEdgeCurves;
     double                         aMaxTolerance = 0.0;
     for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
@@ -394,7 +429,7 @@ std::vector<opencascade::handle<Geom2d_Curve>> ModelProjector_OutlineDetectionHe
         }
         anEdgeCurves.emplace_back (aKey, aTrimmed);
     }
-    return ModelProjector_CurveIntersector::IntersectOutlineWithEdges (theOutline, anEdgeCurves, theEdgeParams, aMaxTolerance);
+    return ModelProjector_CurveIntersector::IntersectOutlineWithEdges (theOutline, anEdgeCurves, theOffers, aMaxTolerance);
 }
 
 } // namespace internal

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+class BRepClass_FaceExplorer;
+
 namespace velto {
 namespace internal {
 
@@ -26,6 +28,18 @@ namespace internal {
 typedef std::unordered_map<TopoDS_Edge, std::vector<double>, VeltoHash<TopoDS_Edge>, VeltoEqual<TopoDS_Edge>,
                            Base_Allocator<std::pair<const TopoDS_Edge, std::vector<double>>>>
   ModelProjector_EdgeParamMap;
+
+//! A cut parameter offered for an edge: a value within the tolerance of one
+//! the edge has already is not added. Faces traced side by side keep their
+//! offers in the order found; applied face by face they merge nearby values
+//! exactly as a trace of one face after the other does.
+struct ModelProjector_EdgeParamOffer
+{
+    TopoDS_Edge Edge;
+    double      Value;
+    double      Tolerance;
+};
+typedef std::vector<ModelProjector_EdgeParamOffer> ModelProjector_EdgeParamOffers;
 
 typedef std::vector<std::pair<gp_Pnt2d, gp_Pnt2d>> ModelProjector_SegmentVector;
 
@@ -56,6 +70,12 @@ public:
     static bool TryShiftPointOntoFaceBound (const Bnd_Box2d& theBox, double theTolerance, gp_Pnt2d& thePoint);
     static bool PointIsInSurfaceBounds (const gp_Pnt2d& thePoint, const TopoDS_Face& theFace);
     static bool PointIsLyingInFace (const gp_Pnt2d& thePoint, const TopoDS_Face& theFace);
+    //! As above with the face's explorer kept from point to point (it finds
+    //! the face's bounds once) and its tolerance from ClassificationTolerance.
+    static bool PointIsLyingInFace (const gp_Pnt2d& thePoint, BRepClass_FaceExplorer& theExplorer, double theTolerance);
+    //! The tolerance of the point classification: the mean tolerance of the
+    //! face's edges, at most 1e-5.
+    static double ClassificationTolerance (const TopoDS_Face& theFace);
     static bool CurveIsLyingInFace (const opencascade::handle<Geom2d_Curve>& theCurve, const TopoDS_Face& theFace);
     static bool IsUIsoDir (const gp_Pnt2d& theA, const gp_Pnt2d& theB);
     static bool IsVIsoDir (const gp_Pnt2d& theA, const gp_Pnt2d& theB);
@@ -89,6 +109,12 @@ public:
     static std::vector<opencascade::handle<Geom2d_Curve>> SplitEdgesByOutline (const opencascade::handle<Geom2d_Curve>& theOutline,
                                                                                const TopoDS_Face&                       theFace,
                                                                                ModelProjector_EdgeParamMap& theEdgeParams);
+    static std::vector<opencascade::handle<Geom2d_Curve>> SplitEdgesByOutline (const opencascade::handle<Geom2d_Curve>& theOutline,
+                                                                               const TopoDS_Face&                       theFace,
+                                                                               ModelProjector_EdgeParamOffers& theOffers);
+
+    //! Adds the offers to theEdgeParams in their order.
+    static void ApplyEdgeParamOffers (const ModelProjector_EdgeParamOffers& theOffers, ModelProjector_EdgeParamMap& theEdgeParams);
 };
 
 } // namespace internal

@@ -2,6 +2,7 @@
 
 #include <ModelProjector_BoxTree.hxx>
 #include <ModelProjector_FaceIntersectors.hxx>
+#include <ModelProjector_FaceRayIntersector.hxx>
 
 #include <BRepBndLib.hxx>
 #include <ModelProjector_Edge.hxx>
@@ -16,14 +17,15 @@
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
-#include <IntCurvesFace_Intersector.hxx>
-#include <Standard_NullObject.hxx>
 #include <gp_Lin.hxx>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <memory>
 #include <cmath>
 
@@ -101,31 +103,49 @@ void ModelProjector_VisDetection::IntersectFacesAndRays (ModelProjector_FaceBoxV
     const ModelProjector_CandidateVector aCandidates = FindRaysCandidatesForIntersection (theFaces, theCollection, anOrigins, theParallel);
     const double                         aCoeff      = std::abs (theCoeff);
 
-    auto aChunk = [&] (size_t f, size_t theBegin, size_t theEnd) {
-        const TopoDS_Face&                         aFace = theFaces[f].second;
-        std::unique_ptr<IntCurvesFace_Intersector> anOwned =
-          theIntersectors ? theIntersectors->Take (aFace, true)
-                          : std::unique_ptr<IntCurvesFace_Intersector> (new IntCurvesFace_Intersector (aFace, 1e-7, true, true));
-        IntCurvesFace_Intersector&                 anIntersector = *anOwned;
-        std::unique_ptr<IntCurvesFace_Intersector> aPlainIntersector;
-        // A face wholly behind a ray's origin cannot hide it (only hits
-        // beyond the origin do): such rays skip the costly intersection.
+    // A face wholly behind a ray's origin cannot hide it (only hits beyond
+    // the origin do): such rays skip the costly intersection. The faces
+    // nearest the viewer go first: they hide most pieces, and a hidden piece
+    // is not tested again.
+    std::vector<double> aNearest (theFaces.size(), std::numeric_limits<double>::max());
+    auto                aDepthOf = [&] (size_t f) {
+        if (aCandidates[f].empty()) {
+            return;
+        }
         Bnd_Box aBox;
-        BRepBndLib::Add (aFace, aBox, false);
-        double aDepths[8];
-        int    aNbCorners = 0;
-        if (!aBox.IsVoid() && !aBox.IsOpen()) {
-            double aXMin, aYMin, aZMin, aXMax, aYMax, aZMax;
-            aBox.Get (aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
-            for (double aX : {aXMin, aXMax}) {
-                for (double aY : {aYMin, aYMax}) {
-                    for (double aZ : {aZMin, aZMax}) {
-                        aDepths[aNbCorners++] = gp_XYZ (aX, aY, aZ).Dot (theDirection.XYZ());
-                    }
+        BRepBndLib::Add (theFaces[f].second, aBox, false);
+        if (aBox.IsVoid() || aBox.IsOpen()) {
+            return;
+        }
+        double aXMin, aYMin, aZMin, aXMax, aYMax, aZMax;
+        aBox.Get (aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
+        double aMax = -std::numeric_limits<double>::max();
+        for (double aX : {aXMin, aXMax}) {
+            for (double aY : {aYMin, aYMax}) {
+                for (double aZ : {aZMin, aZMax}) {
+                    aMax = std::max (aMax, gp_XYZ (aX, aY, aZ).Dot (theDirection.XYZ()));
                 }
             }
         }
-        const double aFarthest = aNbCorners > 0 ? *std::max_element (aDepths, aDepths + aNbCorners) : 0.0;
+        aNearest[f] = aMax;
+    };
+    std::vector<size_t> anOrder (theFaces.size());
+    for (size_t f = 0; f < theFaces.size(); ++f) {
+        anOrder[f] = f;
+    }
+    if (theParallel) {
+        tbb::parallel_for (size_t (0), theFaces.size(), aDepthOf);
+    } else {
+        std::for_each (anOrder.begin(), anOrder.end(), aDepthOf);
+    }
+    std::stable_sort (anOrder.begin(), anOrder.end(), [&] (size_t theLeft, size_t theRight) { return aNearest[theLeft] > aNearest[theRight]; });
+
+    auto aChunk = [&] (size_t f, size_t theBegin, size_t theEnd) {
+        const TopoDS_Face&                                 aFace = theFaces[f].second;
+        std::unique_ptr<ModelProjector_FaceRayIntersector> anIntersector =
+          theIntersectors ? theIntersectors->Take (aFace)
+                          : std::unique_ptr<ModelProjector_FaceRayIntersector> (new ModelProjector_FaceRayIntersector (aFace));
+        const double aFarthest = aNearest[f];
         for (size_t k = theBegin; k < theEnd; ++k) {
             const size_t v = aCandidates[f][k];
             if (theCollection.Curve2dPrj (v).IsNull()) {
@@ -135,42 +155,20 @@ void ModelProjector_VisDetection::IntersectFacesAndRays (ModelProjector_FaceBoxV
             if (theCollection.GetVisibilityStatus (v) == ModelProjector_Curve::Hidden) {
                 continue;
             }
-            if (aNbCorners > 0 && aFarthest <= anOrigins[v].second.XYZ().Dot (theDirection.XYZ())) {
+            if (aFarthest <= anOrigins[v].second.XYZ().Dot (theDirection.XYZ())) {
                 continue;
             }
             // Hits at or behind the origin never hide (the threshold below is
-            // positive), so the line starts at the origin: the kernel then
-            // tests a shorter segment against the face.
-            IntCurvesFace_Intersector* aUsed = &anIntersector;
-            try {
-                anIntersector.Perform (gp_Lin (anOrigins[v].second, theDirection), 0.0, 1e20);
-            } catch (const Standard_NullObject&) {
-                // The kernel's boundary-tolerance test projects hits onto the
-                // edges' 3D curves and fails on a degenerated edge (a pole):
-                // such a face is tested without it.
-                if (!aPlainIntersector) {
-                    aPlainIntersector = theIntersectors ? theIntersectors->Take (aFace, false)
-                                                        : std::unique_ptr<IntCurvesFace_Intersector> (
-                                                            new IntCurvesFace_Intersector (aFace, 1e-7, true, false));
-                }
-                aUsed = aPlainIntersector.get();
-                aUsed->Perform (gp_Lin (anOrigins[v].second, theDirection), 0.0, 1e20);
-            }
-            if (!aUsed->IsDone()) {
-                continue;
-            }
-            for (int p = 1; p <= aUsed->NbPnt(); ++p) {
-                double aTolerance = std::max (theCollection.Tolerance (v), 1e-5);
-                aTolerance        = theCollection.UpdateTolerance (v, aFace, aTolerance);
-                aTolerance        = std::min (aTolerance, 0.1);
-                if (aUsed->WParameter (p) > aCoeff * aTolerance) {
-                    theCollection.SetVisibilityStatus (v, ModelProjector_Curve::Hidden);
-                }
+            // positive), so the line starts at the origin.
+            double aTolerance = std::max (theCollection.Tolerance (v), 1e-5);
+            aTolerance        = theCollection.UpdateTolerance (v, aFace, aTolerance);
+            aTolerance        = std::min (aTolerance, 0.1);
+            if (anIntersector->Hides (gp_Lin (anOrigins[v].second, theDirection), aCoeff * aTolerance)) {
+                theCollection.SetVisibilityStatus (v, ModelProjector_Curve::Hidden);
             }
         }
         if (theIntersectors) {
-            theIntersectors->Give (aFace, true, std::move (anOwned));
-            theIntersectors->Give (aFace, false, std::move (aPlainIntersector));
+            theIntersectors->Give (std::move (anIntersector));
         }
     };
     auto aFaceWork = [&] (size_t f) {
@@ -187,13 +185,17 @@ void ModelProjector_VisDetection::IntersectFacesAndRays (ModelProjector_FaceBoxV
         }
     };
     if (theParallel) {
-        tbb::parallel_for (tbb::blocked_range<size_t> (0, theFaces.size()), [&] (const tbb::blocked_range<size_t>& theRange) {
-            for (size_t f = theRange.begin(); f != theRange.end(); ++f) {
-                aFaceWork (f);
+        // Each worker takes the next face in that order (a split range would
+        // start some workers among the far faces).
+        std::atomic<size_t> aNext (0);
+        const int           aNbWorkers = std::max (1, tbb::this_task_arena::max_concurrency());
+        tbb::parallel_for (0, aNbWorkers, [&] (int) {
+            for (size_t k = aNext++; k < anOrder.size(); k = aNext++) {
+                aFaceWork (anOrder[k]);
             }
         });
     } else {
-        for (size_t f = 0; f < theFaces.size(); ++f) {
+        for (size_t f : anOrder) {
             aFaceWork (f);
         }
     }

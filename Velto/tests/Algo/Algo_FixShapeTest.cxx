@@ -10,6 +10,7 @@
 #include <Algo_ThreadSafeReShape.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_ProgressStatus.hxx>
+#include <Base_Settings.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>

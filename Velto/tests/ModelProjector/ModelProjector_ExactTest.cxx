@@ -172,7 +172,7 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelOnFiles)
         bool                myDrawsPatchEdges;
     } aCases[] = {
         {aBallShape, {gp_Dir (1, 0.2, 0.1), gp_Dir (1, 1, 1)}, false},
-        {aBottleShape, {gp_Dir (1, 1, 1)}, true},
+        {aBottleShape, {gp_Dir (1, 1, 1), gp_Dir (1, 0.2, 0.1)}, true},
         {aReader.OneShape(), {gp_Dir (1, 1, 1), gp_Dir (1, 0.2, 0.1)}, false},
     };
     for (const auto& aCase : aCases) {
@@ -191,26 +191,31 @@ TEST (ModelProjector_Exact, AgreesWithTheKernelOnFiles)
 TEST (ModelProjector_Exact, AgreesWithTheKernelAlongTheAxisOnFiles)
 {
     // Along Z the kernel draws silhouettes again over the edges they run
-    // along (linkrods: 35.3 where 31.1 is drawn; bottle, in the benchmark:
-    // 504 where 355 is drawn): the lengths as drawn, every stretch once, are
-    // compared, and nothing of either drawing may lie off the other.
-    const std::string aLinkrods = VeltoTest::DataPath ("step/linkrods.step");
+    // along (linkrods: 35.3 where 31.1 is drawn; bottle: 504 where 355 is
+    // drawn): the lengths as drawn, every stretch once, are compared, and
+    // nothing of either drawing may lie off the other.
+    const std::string aLinkrods = VeltoTest::DataPath ("step/linkrods.step"), aBottle = VeltoTest::DataPath ("brep/bottle.brep");
     VELTO_REQUIRE_DATA (aLinkrods);
+    VELTO_REQUIRE_DATA (aBottle);
     STEPControl_Reader aReader;
     ASSERT_EQ (aReader.ReadFile (aLinkrods.c_str()), IFSelect_RetDone);
     aReader.TransferRoots();
-    const TopoDS_Shape    aShape     = aReader.OneShape();
-    const double          aSize      = ModelSize (aShape);
-    const double          aTolerance = 2e-4 * aSize;
-    const ModelData_Plane aPlane     = PlaneOf (gp::DZ());
-    const ExactDrawing    aDrawing   = Project (aShape, aPlane);
-    const OracleDrawing   anOracle   = ExactOracle (aShape, aPlane);
-    const auto            aOurs      = Polylines (aDrawing.myVisible, aTolerance);
-    const double          aTheirs    = DrawnOnceLength (anOracle.myVisibleLines, aTolerance);
-    EXPECT_NEAR (DrawnOnceLength (aOurs, aTolerance), aTheirs, 0.01 * aTheirs);
-    EXPECT_LT (aDrawing.myVisibleLength, anOracle.myVisibleLength);
-    EXPECT_LT (FarLength (aOurs, anOracle.myVisibleLines, 1e-3 * aSize), 0.01 * aTheirs);
-    EXPECT_LT (FarLength (anOracle.myVisibleLines, aOurs, 1e-3 * aSize), 0.01 * aTheirs);
+    BRep_Builder aBuilder;
+    TopoDS_Shape aBottleShape;
+    ASSERT_TRUE (BRepTools::Read (aBottleShape, aBottle.c_str(), aBuilder));
+    for (const TopoDS_Shape& aShape : {aReader.OneShape(), aBottleShape}) {
+        const double          aSize      = ModelSize (aShape);
+        const double          aTolerance = 2e-4 * aSize;
+        const ModelData_Plane aPlane     = PlaneOf (gp::DZ());
+        const ExactDrawing    aDrawing   = Project (aShape, aPlane);
+        const OracleDrawing   anOracle   = ExactOracle (aShape, aPlane);
+        const auto            aOurs      = Polylines (aDrawing.myVisible, aTolerance);
+        const double          aTheirs    = DrawnOnceLength (anOracle.myVisibleLines, aTolerance);
+        EXPECT_NEAR (DrawnOnceLength (aOurs, aTolerance), aTheirs, 0.01 * aTheirs);
+        EXPECT_LT (aDrawing.myVisibleLength, anOracle.myVisibleLength);
+        EXPECT_LT (FarLength (aOurs, anOracle.myVisibleLines, 1e-3 * aSize), 0.01 * aTheirs);
+        EXPECT_LT (FarLength (anOracle.myVisibleLines, aOurs, 1e-3 * aSize), 0.01 * aTheirs);
+    }
 }
 
 TEST (ModelProjector_Exact, ViewsDoNotDependOnTheirOrder)
