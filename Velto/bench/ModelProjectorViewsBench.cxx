@@ -2,7 +2,10 @@
 // (along Z, oblique, isometric): visible and hidden lengths as the kernel
 // sums them, and as drawn, every stretch counted once (the kernel repeats
 // silhouettes over the edges they run along). Usage:
-// bench_ModelProjectorViewsBench file.brep|file.step ...
+// bench_ModelProjectorViewsBench [--dump dir] file.brep|file.step ...
+// (--dump: every projected curve of each view, its kind, status, range and
+// points, written to dir/<file>-<view>.txt, so that two builds can be
+// compared curve by curve with diff).
 
 #include <ModelProjector_BRepProjectionGenerator.hxx>
 
@@ -12,11 +15,47 @@
 #include <cstdio>
 #include <string>
 
+namespace ModelProjectorViewsBench {
+
+static void Dump (const velto::internal::ModelProjector_ProjectionGeneratorCollection& theCollection, const std::string& thePath)
+{
+    FILE* aFile = std::fopen (thePath.c_str(), "w");
+    if (!aFile) {
+        std::printf ("cannot write %s\n", thePath.c_str());
+        return;
+    }
+    for (size_t k = 0; k < theCollection.NumOfPrjCurves(); ++k) {
+        const opencascade::handle<Geom2d_Curve> aCurve = theCollection.Curve2dPrj (k);
+        std::fprintf (aFile, "%zu %s %s", k, theCollection.IsOutline (k) ? "outline" : theCollection.IsEdge (k) ? "edge" : "section",
+                      theCollection.GetVisibilityStatus (k) == velto::internal::ModelProjector_Curve::Hidden ? "hidden" : "visible");
+        if (aCurve.IsNull()) {
+            std::fprintf (aFile, " null\n");
+            continue;
+        }
+        const double aF = aCurve->FirstParameter(), aL = aCurve->LastParameter();
+        std::fprintf (aFile, " %s [%.15g %.15g]", aCurve->DynamicType()->Name(), aF, aL);
+        for (int i = 0; i <= 4; ++i) {
+            const gp_Pnt2d aP = aCurve->Value (aF + (aL - aF) * i / 4);
+            std::fprintf (aFile, " (%.12g %.12g)", aP.X(), aP.Y());
+        }
+        std::fprintf (aFile, "\n");
+    }
+    std::fclose (aFile);
+}
+
+} // namespace ModelProjectorViewsBench
+
 int main (int argc, char** argv)
 {
     using namespace ProjectorTest;
     VeltoBench::SilenceKernel();
-    for (int i = 1; i < argc; ++i) {
+    std::string aDumpDir;
+    int         aFirstFile = 1;
+    if (argc > 3 && std::string (argv[1]) == "--dump") {
+        aDumpDir   = argv[2];
+        aFirstFile = 3;
+    }
+    for (int i = aFirstFile; i < argc; ++i) {
         const TopoDS_Shape aShape = VeltoBench::ReadShape (argv[i]);
         if (aShape.IsNull()) {
             std::printf ("%s: cannot read\n", argv[i]);
@@ -33,6 +72,12 @@ int main (int argc, char** argv)
             const double aSeconds = VeltoBench::Now() - aStart;
             std::vector<opencascade::handle<Geom2d_Curve>> aHidden;
             const auto& aCollection = aGenerator.GetPrjGenCollection();
+            if (!aDumpDir.empty()) {
+                const std::string aName = argv[i];
+                char              aSuffix[64];
+                std::snprintf (aSuffix, sizeof (aSuffix), "-%.3f_%.3f_%.3f.txt", aView.X(), aView.Y(), aView.Z());
+                ModelProjectorViewsBench::Dump (aCollection, aDumpDir + "/" + aName.substr (aName.find_last_of ('/') + 1) + aSuffix);
+            }
             for (size_t k = 0; k < aCollection.NumOfPrjCurves(); ++k) {
                 if (aCollection.GetVisibilityStatus (k) == velto::internal::ModelProjector_Curve::Hidden) {
                     aHidden.push_back (aCollection.Curve2dPrj (k));

@@ -105,7 +105,7 @@ void ModelProjector_BRepProjectionGenerator::Perform (const ModelData_Plane& the
         ProjectSectionEdges (mySectionEdges);
     }
     ModelProjector_CurveIntersector::IntersectAllProjectedCurves (myCollection, 0.001, myParameters.AllowConcurrency());
-    ModelProjector_ProjectionGeneratorHelper::FindOutlineEdges (myPlane, myCollection.ProjectedEdges());
+    ModelProjector_ProjectionGeneratorHelper::FindOutlineEdges (myPlane, myCollection.ProjectedEdges(), myParameters.AllowConcurrency());
     ModelProjector_VisDetection::Perform (myPlane, myVisibilityCoeff, myParameters.AllowConcurrency(), myCollection,
                                           myIntersectors.get());
     ModelProjector_SimilarCurveEliminator().RemoveRepeatedOutlines (myCollection, myCoincidenceTolerance);

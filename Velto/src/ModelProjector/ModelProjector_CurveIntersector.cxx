@@ -70,11 +70,7 @@ namespace {
 //! Distance from a point to the chord [theA, theB].
 double ModelProjector_ChordDistance (const gp_Pnt2d& theP, const gp_Pnt2d& theA, const gp_Pnt2d& theB)
 {
-    const gp_XY  aD  = theB.XY() - theA.XY();
-    const double aL2 = aD.SquareModulus();
-    double       aT  = aL2 > 0.0 ? (theP.XY() - theA.XY()).Dot (aD) / aL2 : 0.0;
-    aT               = std::min (1.0, std::max (0.0, aT));
-    return theP.Distance (gp_Pnt2d (theA.XY() + aD * aT));
+    return ModelProjector_GeometryHelper::SegmentDistance (theP.XY(), theA.XY(), theB.XY());
 }
 
 //! The index of the middle point of the first run of three or more
@@ -251,9 +247,26 @@ void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjecto
     std::vector<opencascade::handle<Geom2d_Curve>> aCurves (aNb);
     for (size_t i = 0; i < aNb; ++i) {
         aCurves[i] = theCollection.Curve2d (i);
+    }
+    auto aRun = [&] (const auto& theTask) {
+        if (theParallel && aNb > 0) {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, aNb), [&] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t g = theRange.begin(); g != theRange.end(); ++g) {
+                    theTask (g);
+                }
+            });
+        } else {
+            for (size_t g = 0; g < aNb; ++g) {
+                theTask (g);
+            }
+        }
+    };
+    // Each curve's box touches that curve alone (a periodic spline's basis
+    // is the trimmed curve's own copy).
+    aRun ([&] (size_t i) {
         const opencascade::handle<Geom2d_Curve>& aCurve = aCurves[i];
         if (aCurve.IsNull()) {
-            continue;
+            return;
         }
         BndLib_Add2dCurve::Add (aCurve, 1e-6, aBoxes[i]);
         opencascade::handle<Geom2d_TrimmedCurve> aTrimmed = opencascade::handle<Geom2d_TrimmedCurve>::DownCast (aCurve);
@@ -263,7 +276,7 @@ void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjecto
                 aBoxes[i] = ModelProjector_GeometryHelper::ComputeBSplineBBox (aBasis, aCurve->FirstParameter(), aCurve->LastParameter());
             }
         }
-    }
+    });
 
     // Curves whose hulls lie apart by much more than the tolerance cannot
     // meet: the kernel, which would find nothing, is not asked.
@@ -347,19 +360,6 @@ void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjecto
                 if (aFI < aP.second && aP.second < aLI) {
                     aSplits[i].push_back (aP.second);
                 }
-            }
-        }
-    };
-    auto aRun = [&] (const auto& theTask) {
-        if (theParallel && aNb > 0) {
-            tbb::parallel_for (tbb::blocked_range<size_t> (0, aNb), [&] (const tbb::blocked_range<size_t>& theRange) {
-                for (size_t g = theRange.begin(); g != theRange.end(); ++g) {
-                    theTask (g);
-                }
-            });
-        } else {
-            for (size_t g = 0; g < aNb; ++g) {
-                theTask (g);
             }
         }
     };

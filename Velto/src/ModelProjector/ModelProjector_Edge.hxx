@@ -6,6 +6,7 @@
 
 #include <TopoDS_Face.hxx>
 
+#include <memory>
 #include <vector>
 
 namespace velto {
@@ -22,7 +23,8 @@ public:
                          double                                   theTolerance,
                          const TopoDS_Edge&                       theEdge,
                          const ModelProjector_FaceVector&         theFaces)
-        : ModelProjector_EdgeCurve (theCurve2d, theCurve, theTolerance, theEdge), myFaces (theFaces)
+        : ModelProjector_EdgeCurve (theCurve2d, theCurve, theTolerance, theEdge),
+          myFaces (std::allocate_shared<ModelProjector_FaceVector> (Base_Allocator<ModelProjector_FaceVector>(), theFaces))
     {
     }
 
@@ -32,7 +34,7 @@ public:
     }
 
     //! One entry per occurrence of the edge in a face.
-    const ModelProjector_FaceVector& Faces() const { return myFaces; }
+    const ModelProjector_FaceVector& Faces() const { return *myFaces; }
 
     //! The edge lies on a silhouette of one of its faces; such an edge is
     //! never dropped as smooth.
@@ -40,8 +42,10 @@ public:
     void SetOutline (bool theValue) { myIsOutline = theValue; }
 
 private:
-    ModelProjector_FaceVector myFaces;
-    bool                      myIsOutline = false;
+    // Shared by the pieces a long edge is cut into (tens of thousands of
+    // copies on a coil): the faces never change after the edge is projected.
+    std::shared_ptr<const ModelProjector_FaceVector> myFaces;
+    bool                                             myIsOutline = false;
 };
 
 } // namespace internal

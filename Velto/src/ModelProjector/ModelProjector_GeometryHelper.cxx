@@ -113,17 +113,93 @@ bool ModelProjector_GeometryHelper::SimplifyBSpline (const opencascade::handle<G
                                          anAchieved, true);
 }
 
-namespace {
-
-void ModelProjector_AddToBox (const gp_Pnt2d& thePoint, ModelProjector_GeometryHelper::Box& theBox)
+double ModelProjector_GeometryHelper::SegmentDistance (const gp_XY& thePoint, const gp_XY& theA, const gp_XY& theB)
 {
-    theBox[0] = std::min (theBox[0], thePoint.X());
-    theBox[1] = std::min (theBox[1], thePoint.Y());
-    theBox[2] = std::max (theBox[2], thePoint.X());
-    theBox[3] = std::max (theBox[3], thePoint.Y());
+    const gp_XY  aD  = theB - theA;
+    const double aL2 = aD.SquareModulus();
+    double       aT  = aL2 > 0.0 ? (thePoint - theA).Dot (aD) / aL2 : 0.0;
+    aT               = std::min (1.0, std::max (0.0, aT));
+    return (thePoint - (theA + aD * aT)).Modulus();
 }
 
-const ModelProjector_GeometryHelper::Box THE_MODELPROJECTOR_VOID_BOX = {{1e300, 1e300, -1e300, -1e300}};
+void ModelProjector_GeometryHelper::Box::Add (const gp_XY& thePoint)
+{
+    myBounds[0] = std::min (myBounds[0], thePoint.X());
+    myBounds[1] = std::min (myBounds[1], thePoint.Y());
+    myBounds[2] = std::max (myBounds[2], thePoint.X());
+    myBounds[3] = std::max (myBounds[3], thePoint.Y());
+}
+
+namespace {
+
+typedef ModelProjector_GeometryHelper::Box ModelProjector_HullPiece;
+
+ModelProjector_HullPiece ModelProjector_SegmentPiece (const gp_XY& theA, const gp_XY& theB)
+{
+    ModelProjector_HullPiece aPiece;
+    aPiece.Add (theA);
+    aPiece.Add (theB);
+    aPiece.myIsSegment = true;
+    aPiece.myA         = theA;
+    aPiece.myB         = theB;
+    return aPiece;
+}
+
+bool ModelProjector_BoxesApart (const ModelProjector_HullPiece& theA, const ModelProjector_HullPiece& theB, double theGap)
+{
+    return theA[2] + theGap < theB[0] || theB[2] + theGap < theA[0] || theA[3] + theGap < theB[1] || theB[3] + theGap < theA[1];
+}
+
+//! Whether every corner of the box lies beyond theGap on one side of the
+//! segment's line (then so does the whole box).
+bool ModelProjector_BoxOffSegmentLine (const ModelProjector_HullPiece& theSegment, const ModelProjector_HullPiece& theBox, double theGap)
+{
+    const gp_XY  aD       = theSegment.myB - theSegment.myA;
+    const double aLength  = aD.Modulus();
+    if (aLength <= 0.0) {
+        return false;
+    }
+    const gp_XY  aNormal (-aD.Y() / aLength, aD.X() / aLength);
+    const double aLine = aNormal.Dot (theSegment.myA);
+    double       aMin = 1e300, aMax = -1e300;
+    for (const double aX : {theBox[0], theBox[2]}) {
+        for (const double aY : {theBox[1], theBox[3]}) {
+            const double aSide = aNormal.Dot (gp_XY (aX, aY));
+            aMin               = std::min (aMin, aSide);
+            aMax               = std::max (aMax, aSide);
+        }
+    }
+    return aMax < aLine - theGap || aMin > aLine + theGap;
+}
+
+bool ModelProjector_PiecesApart (const ModelProjector_HullPiece& theA, const ModelProjector_HullPiece& theB, double theGap)
+{
+    if (ModelProjector_BoxesApart (theA, theB, theGap)) {
+        return true;
+    }
+    if (theA.myIsSegment && theB.myIsSegment) {
+        // Two segments that cross have no end near the other one: only a
+        // crossing and the ends need be looked at.
+        const gp_XY  aDA = theA.myB - theA.myA, aDB = theB.myB - theB.myA;
+        const double aS1 = aDA.Crossed (theB.myA - theA.myA), aS2 = aDA.Crossed (theB.myB - theA.myA);
+        const double aS3 = aDB.Crossed (theA.myA - theB.myA), aS4 = aDB.Crossed (theA.myB - theB.myA);
+        if (((aS1 < 0.0) != (aS2 < 0.0)) && ((aS3 < 0.0) != (aS4 < 0.0))) {
+            return false;
+        }
+        return std::min ({ModelProjector_GeometryHelper::SegmentDistance (theA.myA, theB.myA, theB.myB),
+                          ModelProjector_GeometryHelper::SegmentDistance (theA.myB, theB.myA, theB.myB),
+                          ModelProjector_GeometryHelper::SegmentDistance (theB.myA, theA.myA, theA.myB),
+                          ModelProjector_GeometryHelper::SegmentDistance (theB.myB, theA.myA, theA.myB)})
+             > theGap;
+    }
+    if (theA.myIsSegment) {
+        return ModelProjector_BoxOffSegmentLine (theA, theB, theGap);
+    }
+    if (theB.myIsSegment) {
+        return ModelProjector_BoxOffSegmentLine (theB, theA, theGap);
+    }
+    return false;
+}
 
 } // namespace
 
@@ -145,10 +221,7 @@ std::vector<ModelProjector_GeometryHelper::Box> ModelProjector_GeometryHelper::E
     }
     theMaxBoxes = std::max<size_t> (theMaxBoxes, 1);
     if (aBasis->IsKind (STANDARD_TYPE (Geom2d_Line))) {
-        Box aBox = THE_MODELPROJECTOR_VOID_BOX;
-        ModelProjector_AddToBox (aBasis->Value (aF), aBox);
-        ModelProjector_AddToBox (aBasis->Value (aL), aBox);
-        aBoxes.push_back (aBox);
+        aBoxes.push_back (ModelProjector_SegmentPiece (aBasis->Value (aF).XY(), aBasis->Value (aL).XY()));
     } else if (aBasis->IsKind (STANDARD_TYPE (Geom2d_Circle)) || aBasis->IsKind (STANDARD_TYPE (Geom2d_Ellipse))) {
         // An arc of at most an eighth of a turn lies in the triangle of its
         // ends and the meeting point of its end tangents (an ellipse is a
@@ -162,33 +235,33 @@ std::vector<ModelProjector_GeometryHelper::Box> ModelProjector_GeometryHelper::E
         const double aScale = 1.0 / std::cos (0.5 * aStep);
         for (size_t k = 0; k < aNb; ++k) {
             const double aT0 = aF + aStep * static_cast<double> (k), aT1 = k + 1 == aNb ? aL : aT0 + aStep;
-            Box          aBox = THE_MODELPROJECTOR_VOID_BOX;
-            ModelProjector_AddToBox (aBasis->Value (aT0), aBox);
-            ModelProjector_AddToBox (aBasis->Value (aT1), aBox);
+            Box          aBox;
+            aBox.Add (aBasis->Value (aT0).XY());
+            aBox.Add (aBasis->Value (aT1).XY());
             const gp_Pnt2d aMiddle = aBasis->Value (0.5 * (aT0 + aT1));
-            ModelProjector_AddToBox (gp_Pnt2d (aCenter.XY() + (aMiddle.XY() - aCenter.XY()) * aScale), aBox);
+            aBox.Add (aCenter.XY() + (aMiddle.XY() - aCenter.XY()) * aScale);
             aBoxes.push_back (aBox);
         }
     } else if (aBasis->IsKind (STANDARD_TYPE (Geom2d_BezierCurve))) {
         const opencascade::handle<Geom2d_BezierCurve> aBezier = opencascade::handle<Geom2d_BezierCurve>::DownCast (aBasis);
-        Box                                           aBox    = THE_MODELPROJECTOR_VOID_BOX;
+        Box                                           aBox;
         for (int i = 1; i <= aBezier->NbPoles(); ++i) {
-            ModelProjector_AddToBox (aBezier->Pole (i), aBox);
+            aBox.Add (aBezier->Pole (i).XY());
         }
         aBoxes.push_back (aBox);
     } else if (aBasis->IsKind (STANDARD_TYPE (Geom2d_BSplineCurve))) {
         const opencascade::handle<Geom2d_BSplineCurve> aSpline = opencascade::handle<Geom2d_BSplineCurve>::DownCast (aBasis);
         const int                                      aNbPoles = aSpline->NbPoles(), aDegree = aSpline->Degree();
         if (aSpline->IsPeriodic()) {
-            Box aBox = THE_MODELPROJECTOR_VOID_BOX;
+            Box aBox;
             for (int i = 1; i <= aNbPoles; ++i) {
-                ModelProjector_AddToBox (aSpline->Pole (i), aBox);
+                aBox.Add (aSpline->Pole (i).XY());
             }
             aBoxes.push_back (aBox);
             return aBoxes;
         }
         // The stretch between flat knots k and k + 1 lies in the hull of
-        // poles k - degree .. k.
+        // poles k - degree .. k (a segment between two poles at degree 1).
         TColStd_Array1OfReal aKnots (1, aNbPoles + aDegree + 1);
         aSpline->KnotSequence (aKnots);
         std::vector<Box> aSpans;
@@ -196,20 +269,27 @@ std::vector<ModelProjector_GeometryHelper::Box> ModelProjector_GeometryHelper::E
             if (!(aKnots (k) < aKnots (k + 1)) || aKnots (k + 1) < aF || aKnots (k) > aL) {
                 continue;
             }
-            Box aBox = THE_MODELPROJECTOR_VOID_BOX;
+            if (aDegree == 1) {
+                aSpans.push_back (ModelProjector_SegmentPiece (aSpline->Pole (k - 1).XY(), aSpline->Pole (k).XY()));
+                continue;
+            }
+            Box aBox;
             for (int i = k - aDegree; i <= k; ++i) {
-                ModelProjector_AddToBox (aSpline->Pole (i), aBox);
+                aBox.Add (aSpline->Pole (i).XY());
             }
             aSpans.push_back (aBox);
         }
+        if (aSpans.size() <= theMaxBoxes) {
+            return aSpans;
+        }
         const size_t aPerBox = (aSpans.size() + theMaxBoxes - 1) / theMaxBoxes;
-        for (size_t k = 0; k < aSpans.size(); ++k) {
-            if (k % aPerBox == 0) {
-                aBoxes.push_back (THE_MODELPROJECTOR_VOID_BOX);
+        for (size_t k = 0; k < aSpans.size(); k += aPerBox) {
+            Box aBox;
+            for (size_t j = k; j < std::min (aSpans.size(), k + aPerBox); ++j) {
+                aBox.Add (gp_XY (aSpans[j][0], aSpans[j][1]));
+                aBox.Add (gp_XY (aSpans[j][2], aSpans[j][3]));
             }
-            Box& aBox = aBoxes.back();
-            aBox      = {{std::min (aBox[0], aSpans[k][0]), std::min (aBox[1], aSpans[k][1]), std::max (aBox[2], aSpans[k][2]),
-                          std::max (aBox[3], aSpans[k][3])}};
+            aBoxes.push_back (aBox);
         }
     }
     return aBoxes;
@@ -222,7 +302,7 @@ bool ModelProjector_GeometryHelper::AreApart (const std::vector<Box>& theFirst, 
     }
     for (const Box& anA : theFirst) {
         for (const Box& aB : theSecond) {
-            if (!(anA[2] + theGap < aB[0] || aB[2] + theGap < anA[0] || anA[3] + theGap < aB[1] || aB[3] + theGap < anA[1])) {
+            if (!ModelProjector_PiecesApart (anA, aB, theGap)) {
                 return false;
             }
         }
@@ -236,8 +316,9 @@ bool ModelProjector_GeometryHelper::IsApart (const gp_Pnt2d& thePoint, const std
         return false;
     }
     for (const Box& aB : theBoxes) {
-        if (!(aB[2] + theGap < thePoint.X() || thePoint.X() + theGap < aB[0] || aB[3] + theGap < thePoint.Y()
-              || thePoint.Y() + theGap < aB[1])) {
+        if (aB.myIsSegment ? ModelProjector_GeometryHelper::SegmentDistance (thePoint.XY(), aB.myA, aB.myB) <= theGap
+                           : !(aB[2] + theGap < thePoint.X() || thePoint.X() + theGap < aB[0] || aB[3] + theGap < thePoint.Y()
+                               || thePoint.Y() + theGap < aB[1])) {
             return false;
         }
     }

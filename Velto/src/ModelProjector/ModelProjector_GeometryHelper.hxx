@@ -7,6 +7,7 @@
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Hyperbola.hxx>
+#include <gp_XY.hxx>
 
 #include <array>
 #include <vector>
@@ -29,8 +30,18 @@ public:
     static opencascade::handle<Geom2d_BSplineCurve> ConvertHyperbolaToBSpline (const opencascade::handle<Geom2d_Hyperbola>& theHyperbola,
                                                                                double theFirst, double theLast);
 
-    //! A box as (x min, y min, x max, y max).
-    typedef std::array<double, 4> Box;
+    //! A piece of a curve's hull: a box as (x min, y min, x max, y max); a
+    //! piece that is a straight segment keeps its ends too, which hold it
+    //! closer than its box when it runs slanted.
+    struct Box
+    {
+        std::array<double, 4> myBounds {{1e300, 1e300, -1e300, -1e300}};
+        bool                  myIsSegment = false;
+        gp_XY                 myA, myB;
+
+        double operator[] (size_t theIndex) const { return myBounds[theIndex]; }
+        void   Add (const gp_XY& thePoint);
+    };
 
     //! Boxes (at most about theMaxBoxes) whose union holds the curve over its
     //! range: lines, conics, Bezier curves and B-splines (each stretch
@@ -38,14 +49,17 @@ public:
     //! for other curves, whose place is not known without sampling.
     static std::vector<Box> EnclosingBoxes (const opencascade::handle<Geom2d_Curve>& theCurve, size_t theMaxBoxes);
 
-    //! Whether every box of one list lies farther than theGap from every box
-    //! of the other (then no point of one curve is within theGap of the
-    //! other). False when either list is empty.
+    //! Whether every piece of one hull lies farther than theGap from every
+    //! piece of the other (then no point of one curve is within theGap of
+    //! the other). False when either hull is empty.
     static bool AreApart (const std::vector<Box>& theFirst, const std::vector<Box>& theSecond, double theGap);
 
-    //! Whether thePoint lies farther than theGap from every box (false for an
-    //! empty list).
+    //! Whether thePoint lies farther than theGap from every piece of the hull
+    //! (false for an empty hull).
     static bool IsApart (const gp_Pnt2d& thePoint, const std::vector<Box>& theBoxes, double theGap);
+
+    //! Distance from thePoint to the segment [theA, theB].
+    static double SegmentDistance (const gp_XY& thePoint, const gp_XY& theA, const gp_XY& theB);
 
     static bool SimplifyBSpline (const opencascade::handle<Geom2d_Curve>& theCurve, double theTolerance,
                                  opencascade::handle<Geom2d_Curve>& theResult);

@@ -14,6 +14,7 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <cmath>
 
 namespace velto {
@@ -43,13 +44,37 @@ bool ModelProjector_ProjectionGeneratorHelper::IsOutlineCurve (const opencascade
     return true;
 }
 
+namespace {
+
+//! theTask (i) for i below theCount, side by side when theParallel.
+template <typename Task>
+void ModelProjector_HelperForEach (size_t theCount, bool theParallel, const Task& theTask)
+{
+    if (theParallel) {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, theCount), [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                theTask (i);
+            }
+        });
+    } else {
+        for (size_t i = 0; i < theCount; ++i) {
+            theTask (i);
+        }
+    }
+}
+
+} // namespace
+
 void ModelProjector_ProjectionGeneratorHelper::FindOutlineEdges (const opencascade::handle<Geom_Plane>& thePlane,
-                                                                 ModelProjector_EdgeVector&             theEdges)
+                                                                 ModelProjector_EdgeVector& theEdges, bool theParallel)
 {
     const gp_Vec aDirection (thePlane->Position().Direction());
-    for (const auto& aRecord : theEdges) {
+    // Each record is marked on its own: the records can be looked at side by
+    // side.
+    ModelProjector_HelperForEach (theEdges.size(), theParallel, [&] (size_t i) {
+        const auto& aRecord = theEdges[i];
         if (aRecord->Faces().size() != 2 || aRecord->Curve2d().IsNull()) {
-            continue;
+            return;
         }
         const TopoDS_Edge& anEdge     = aRecord->Edge();
         const double       aTolerance = BRep_Tool::Tolerance (anEdge);
@@ -63,7 +88,7 @@ void ModelProjector_ProjectionGeneratorHelper::FindOutlineEdges (const opencasca
                 break;
             }
         }
-    }
+    });
 }
 
 double ModelProjector_ProjectionGeneratorHelper::ComputeVisibilityCoeff (const TopoDS_Shape& theShape)
@@ -107,30 +132,30 @@ ModelProjector_FaceBoxVector ModelProjector_ProjectionGeneratorHelper::ComputeFa
     for (auto& anEntry : aMap) {
         anEntries.emplace_back (anEntry.first, std::move (anEntry.second));
     }
-    ModelProjector_FaceBoxVector aResult (anEntries.size());
-    auto                         aWork = [&] (size_t i) {
-        Bnd_Box2d aFaceBox;
-        for (const opencascade::handle<Geom2d_Curve>& aCurve : anEntries[i].second) {
-            if (aCurve.IsNull()) {
-                continue;
+    // A piece of an edge bounds both of its faces: its box is found once.
+    std::unordered_map<const Geom2d_Curve*, size_t> anIndices;
+    std::vector<opencascade::handle<Geom2d_Curve>>  aCurves;
+    for (const auto& anEntry : anEntries) {
+        for (const opencascade::handle<Geom2d_Curve>& aCurve : anEntry.second) {
+            if (!aCurve.IsNull() && anIndices.emplace (aCurve.get(), aCurves.size()).second) {
+                aCurves.push_back (aCurve);
             }
-            Bnd_Box2d aCurveBox;
-            BndLib_Add2dCurve::Add (aCurve, 0.001, aCurveBox);
-            aFaceBox.Add (aCurveBox);
-        }
-        aResult[i] = std::make_pair (aFaceBox, anEntries[i].first);
-    };
-    if (theParallel) {
-        tbb::parallel_for (tbb::blocked_range<size_t> (0, anEntries.size()), [&] (const tbb::blocked_range<size_t>& theRange) {
-            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                aWork (i);
-            }
-        });
-    } else {
-        for (size_t i = 0; i < anEntries.size(); ++i) {
-            aWork (i);
         }
     }
+    std::vector<Bnd_Box2d> aCurveBoxes (aCurves.size());
+    ModelProjector_HelperForEach (aCurves.size(), theParallel, [&] (size_t k) {
+        BndLib_Add2dCurve::Add (aCurves[k], 0.001, aCurveBoxes[k]);
+    });
+    ModelProjector_FaceBoxVector aResult (anEntries.size());
+    ModelProjector_HelperForEach (anEntries.size(), theParallel, [&] (size_t i) {
+        Bnd_Box2d aFaceBox;
+        for (const opencascade::handle<Geom2d_Curve>& aCurve : anEntries[i].second) {
+            if (!aCurve.IsNull()) {
+                aFaceBox.Add (aCurveBoxes[anIndices.at (aCurve.get())]);
+            }
+        }
+        aResult[i] = std::make_pair (aFaceBox, anEntries[i].first);
+    });
     return aResult;
 }
 

@@ -27,7 +27,8 @@ public:
                                 double theTolerance, const gp_Vec& theDirection,
                                 const opencascade::handle<Geom_Surface>& theSurface);
 
-    static void FindOutlineEdges (const opencascade::handle<Geom_Plane>& thePlane, ModelProjector_EdgeVector& theEdges);
+    static void FindOutlineEdges (const opencascade::handle<Geom_Plane>& thePlane, ModelProjector_EdgeVector& theEdges,
+                                  bool theParallel = false);
 
     //! Scales the ray-visibility distance to the model's size and tolerances.
     static double ComputeVisibilityCoeff (const TopoDS_Shape& theShape);

@@ -12,7 +12,10 @@
 #include <gp_Vec2d.hxx>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <deque>
 
 namespace velto {
 namespace internal {
@@ -101,20 +104,40 @@ size_t ModelProjector_SimilarCurveEliminator::RemoveRepeatedOutlines (ModelProje
                                                   : theCollection.CurvePrj (theIndex)->Value (theParameter);
     };
     // The exact distance to a long spline is costly: a sampled copy of each
-    // piece, made when first needed, rejects the far ones first.
-    std::vector<ModelProjector_CurveIntersector::Samples> aSampled (aNb);
+    // piece, made when first needed, rejects the far ones first. The copies
+    // of a view's pieces (tens of thousands on a coil) keep their points
+    // only, in one chunked store that never moves what it holds.
+    struct SampledPiece
+    {
+        uint32_t myFirst;
+        uint32_t myCount;
+        double   myReach;
+    };
+    const uint32_t            aNotSampled = UINT32_MAX;
+    std::vector<uint32_t>     aSampleIndex (aNb, aNotSampled);
+    std::vector<SampledPiece> aSampled;
+    std::deque<gp_Pnt2d>      aSamplePoints;
     auto aMayBeNear = [&] (const gp_Pnt2d& thePoint, size_t theIndex) {
-        ModelProjector_CurveIntersector::Samples& aS = aSampled[theIndex];
-        if (aS.myPoints.empty()) {
-            aS = ModelProjector_CurveIntersector::Sample (theCollection.Curve2dPrj (theIndex));
+        // A point within the tolerance of a piece lies in the piece's box,
+        // which holds the tolerance.
+        const Tree::Box& aBox = aBoxes[theIndex];
+        if (thePoint.X() < aBox.myMin[0] || thePoint.X() > aBox.myMax[0] || thePoint.Y() < aBox.myMin[1] || thePoint.Y() > aBox.myMax[1]) {
+            return false;
         }
-        const double aReach = theTolerance + 2.0 * aS.myDeflection;
-        for (size_t k = 0; k + 1 < aS.myPoints.size(); ++k) {
-            const gp_XY  aD  = aS.myPoints[k + 1].XY() - aS.myPoints[k].XY();
+        if (aSampleIndex[theIndex] == aNotSampled) {
+            const ModelProjector_CurveIntersector::Samples aS = ModelProjector_CurveIntersector::Sample (theCollection.Curve2dPrj (theIndex));
+            aSampleIndex[theIndex] = static_cast<uint32_t> (aSampled.size());
+            aSampled.push_back ({static_cast<uint32_t> (aSamplePoints.size()), static_cast<uint32_t> (aS.myPoints.size()),
+                                 theTolerance + 2.0 * aS.myDeflection});
+            aSamplePoints.insert (aSamplePoints.end(), aS.myPoints.begin(), aS.myPoints.end());
+        }
+        const SampledPiece& aPiece = aSampled[aSampleIndex[theIndex]];
+        for (size_t k = aPiece.myFirst; k + 1 < size_t (aPiece.myFirst) + aPiece.myCount; ++k) {
+            const gp_XY  aD  = aSamplePoints[k + 1].XY() - aSamplePoints[k].XY();
             const double aL2 = aD.SquareModulus();
-            double       aT  = aL2 > 0.0 ? (thePoint.XY() - aS.myPoints[k].XY()).Dot (aD) / aL2 : 0.0;
+            double       aT  = aL2 > 0.0 ? (thePoint.XY() - aSamplePoints[k].XY()).Dot (aD) / aL2 : 0.0;
             aT               = std::min (1.0, std::max (0.0, aT));
-            if (thePoint.Distance (gp_Pnt2d (aS.myPoints[k].XY() + aD * aT)) <= aReach) {
+            if (thePoint.Distance (gp_Pnt2d (aSamplePoints[k].XY() + aD * aT)) <= aPiece.myReach) {
                 return true;
             }
         }

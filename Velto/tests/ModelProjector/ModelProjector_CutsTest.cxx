@@ -33,10 +33,11 @@ using namespace ProjectorTest;
 namespace {
 
 //! A clamped cubic (or lower) spline over the poles with uniform inner knots.
-opencascade::handle<Geom2d_BSplineCurve> CutsSpline (const std::vector<gp_Pnt2d>& thePoles, const std::vector<double>& theWeights = {})
+opencascade::handle<Geom2d_BSplineCurve> CutsSpline (const std::vector<gp_Pnt2d>& thePoles, const std::vector<double>& theWeights = {},
+                                                     int theDegree = 3)
 {
     const int            aNbPoles = static_cast<int> (thePoles.size());
-    const int            aDegree  = std::min (3, aNbPoles - 1);
+    const int            aDegree  = std::min (theDegree, aNbPoles - 1);
     const int            aNbKnots = aNbPoles - aDegree + 1;
     TColgp_Array1OfPnt2d aPoles (1, aNbPoles);
     TColStd_Array1OfReal aWeights (1, aNbPoles);
@@ -113,6 +114,33 @@ TEST (ModelProjector_Cuts, HullsApartOnlyWhenTheCurvesAre)
     // Closer than the gap counts as meeting.
     EXPECT_FALSE (ModelProjector_GeometryHelper::AreApart (aClear, ModelProjector_GeometryHelper::EnclosingBoxes (CutsSegment (0.5, 9.005, 3, 9.005), 4), 0.01));
     EXPECT_TRUE (ModelProjector_GeometryHelper::AreApart (aClear, ModelProjector_GeometryHelper::EnclosingBoxes (CutsSegment (0.5, 9.02, 3, 9.02), 4), 0.01));
+
+    // Slanted segments (a line, a polyline spline) overlap in their boxes
+    // everywhere; their distance decides.
+    const auto aHull = [] (const opencascade::handle<Geom2d_Curve>& theCurve) {
+        return ModelProjector_GeometryHelper::EnclosingBoxes (theCurve, 16);
+    };
+    const auto aSlant = aHull (CutsSegment (0, 0, 10, 10));
+    const struct
+    {
+        const char*                                     myName;
+        std::vector<ModelProjector_GeometryHelper::Box> myOther;
+        bool                                            myApart;
+    } aCases[] = {
+      {"parallel 0.02 off", aHull (CutsSegment (0, 0.0283, 10, 10.0283)), true},
+      {"parallel 0.005 off", aHull (CutsSegment (0, 0.007, 10, 10.007)), false},
+      {"crossing", aHull (CutsSegment (0, 10, 10, 0)), false},
+      {"touching at an end", aHull (CutsSegment (5, 5, 9, 1)), false},
+      {"polyline beside it", aHull (CutsSpline ({{0, 1}, {5, 6}, {9, 10}}, {}, 1)), true},
+      {"polyline through it", aHull (CutsSpline ({{0, 1}, {5, 4}, {9, 10}}, {}, 1)), false},
+      {"spline beside it", aHull (CutsSpline ({{0, 6}, {2, 9}, {4, 10}})), true},
+      {"spline whose poles straddle its line (the kernel decides)", aHull (CutsSpline ({{0, 2}, {2, 6}, {6, 10}})), false},
+    };
+    for (const auto& aCase : aCases) {
+        EXPECT_EQ (ModelProjector_GeometryHelper::AreApart (aSlant, aCase.myOther, 0.01), aCase.myApart) << aCase.myName;
+    }
+    EXPECT_TRUE (ModelProjector_GeometryHelper::IsApart (gp_Pnt2d (1, 9), aSlant, 0.01));
+    EXPECT_FALSE (ModelProjector_GeometryHelper::IsApart (gp_Pnt2d (5, 5.005), aSlant, 0.01));
 }
 
 // Faces are traced and edges projected side by side, then taken in order:

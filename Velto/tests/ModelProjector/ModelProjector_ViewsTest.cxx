@@ -66,6 +66,27 @@ TEST (ModelProjector_Views, DrawnOnceCountsRepeatsOnce)
     EXPECT_NEAR (DrawnOnceLength (aLines, 0.001), 4.0 + 2.0 + 2.0 + 3.0, 0.01);
 }
 
+TEST (ModelProjector_Views, DrawnOnceDoesNotDependOnTheOrderOrTheCutsOfTheLines)
+{
+    // Distinct lines closer together than the tolerance (pin bends of a
+    // fine-pitch package seen obliquely): two drawings of the same lines,
+    // listed in another order or cut elsewhere, must measure alike.
+    const std::vector<gp_Pnt2d> aA {gp_Pnt2d (0, 0), gp_Pnt2d (4, 0)};
+    const std::vector<gp_Pnt2d> aB {gp_Pnt2d (0, 0.0008), gp_Pnt2d (4, 0.0008)};
+    const std::vector<gp_Pnt2d> aC {gp_Pnt2d (0, 0.0016), gp_Pnt2d (4, 0.0016)};
+    const std::vector<gp_Pnt2d> aB1 {gp_Pnt2d (0, 0.0008), gp_Pnt2d (1.3, 0.0008)};
+    const std::vector<gp_Pnt2d> aB2 {gp_Pnt2d (1.3, 0.0008), gp_Pnt2d (4, 0.0008)};
+    const std::vector<gp_Pnt2d> aCBack {gp_Pnt2d (4, 0.0016), gp_Pnt2d (0, 0.0016)};
+    const double                aReference = DrawnOnceLength ({aA, aB, aC}, 0.001);
+    EXPECT_GT (aReference, 4.0);
+    EXPECT_LT (aReference, 12.0);
+    const std::vector<std::vector<std::vector<gp_Pnt2d>>> aDrawings {
+      {aA, aC, aB}, {aC, aB, aA}, {aA, aB1, aB2, aC}, {aB2, aCBack, aA, aB1}};
+    for (const auto& aDrawing : aDrawings) {
+        EXPECT_NEAR (DrawnOnceLength (aDrawing, 0.001), aReference, 1e-6);
+    }
+}
+
 TEST (ModelProjector_Views, ACurveCrossingItselfIsCutOnBothPasses)
 {
     // A loop: the curve passes its crossing twice. Cut on the first pass

@@ -392,32 +392,62 @@ inline gp_Pnt2d Middle (const Chord2d& theChord)
 //! many lines run along it within theTolerance: the kernel repeats
 //! silhouettes over the edges they run along, coincident edges, and edges
 //! that run over themselves (a helix seen along its axis). A piece that
-//! only crosses an earlier line, or continues it beyond its end, is no
-//! repeat.
+//! only crosses another line, or continues it beyond its end, is no
+//! repeat. Each piece counts 1/n of its length, n the passes of lines
+//! along it (its own included): keeping the first of the pieces that run
+//! together instead made the result depend on the order and the cuts of
+//! the lines where distinct lines lie closer than the tolerance, as the
+//! pin bends of a fine-pitch package seen obliquely do (6.5 % apart for
+//! two drawings of the same lines).
 inline double DrawnOnceLength (const std::vector<std::vector<gp_Pnt2d>>& theLines, double theTolerance)
 {
-    const LinePieces aPieces (theLines, theTolerance);
-    auto aRepeats = [theTolerance] (const LinePieces::Piece& thePiece, const LinePieces::Piece& theEarlier) {
-        const gp_XY  aD  = theEarlier.myChord.second.XY() - theEarlier.myChord.first.XY();
-        const gp_XY  aE  = thePiece.myChord.second.XY() - thePiece.myChord.first.XY();
-        const double aL2 = aD.SquareModulus();
-        if (aL2 <= 0.0 || aE.SquareModulus() <= 0.0
-            || std::abs (aD.Crossed (aE)) > 0.2 * std::sqrt (aL2) * std::sqrt (aE.SquareModulus())) {
-            return false;
-        }
-        const gp_Pnt2d aMiddle = Middle (thePiece.myChord);
-        const double   aT      = (aMiddle.XY() - theEarlier.myChord.first.XY()).Dot (aD) / aL2;
-        if ((aT < 0.0 && theEarlier.myIsFirst) || (aT > 1.0 && theEarlier.myIsLast)) {
-            return false;
-        }
-        return DistanceToSegment (aMiddle, theEarlier.myChord) <= theTolerance;
-    };
-    double aLength = 0.0;
+    const LinePieces                       aPieces (theLines, theTolerance);
+    double                                 aLength = 0.0;
+    std::vector<std::pair<size_t, double>> aPasses; // line and arc of each piece along it
     for (const LinePieces::Piece& aPiece : aPieces.Pieces()) {
-        if (!aPieces.AnyNear (Middle (aPiece.myChord), [&] (const LinePieces::Piece& theOther) {
-                const bool anEarlier = theOther.myLine < aPiece.myLine
-                                    || (theOther.myLine == aPiece.myLine && theOther.myArc + 4.0 * theTolerance < aPiece.myArc);
-                return anEarlier && aRepeats (aPiece, theOther);
+        const gp_Pnt2d aMiddle = Middle (aPiece.myChord);
+        const gp_XY    aE      = aPiece.myChord.second.XY() - aPiece.myChord.first.XY();
+        const double   aLen    = aE.Modulus();
+        if (aLen <= 0.0) {
+            continue;
+        }
+        aPasses.clear();
+        aPieces.AnyNear (aMiddle, [&] (const LinePieces::Piece& theOther) {
+            const gp_XY  aD  = theOther.myChord.second.XY() - theOther.myChord.first.XY();
+            const double aL2 = aD.SquareModulus();
+            if (aL2 <= 0.0 || std::abs (aD.Crossed (aE)) > 0.2 * std::sqrt (aL2) * aLen) {
+                return false;
+            }
+            const gp_XY  aToMiddle = aMiddle.XY() - theOther.myChord.first.XY();
+            const double aT        = aToMiddle.Dot (aD) / aL2;
+            if (aT >= 0.0 && aT <= 1.0 && std::abs (aD.Crossed (aToMiddle)) <= theTolerance * std::sqrt (aL2)) {
+                aPasses.emplace_back (theOther.myLine, theOther.myArc);
+            }
+            return false;
+        });
+        // Neighbouring pieces of one line along the piece are one pass.
+        std::sort (aPasses.begin(), aPasses.end());
+        size_t aNbPasses = 0;
+        for (size_t i = 0; i < aPasses.size(); ++i) {
+            if (i == 0 || aPasses[i].first != aPasses[i - 1].first || aPasses[i].second - aPasses[i - 1].second > 2.0 * theTolerance) {
+                ++aNbPasses;
+            }
+        }
+        aLength += aLen / static_cast<double> (std::max<size_t> (1, aNbPasses));
+    }
+    return aLength;
+}
+
+//! The length of theFrom farther than theTolerance from every piece of
+//! theTo (cut with the same tolerance).
+inline double FarLength (const std::vector<std::vector<gp_Pnt2d>>& theFrom, const LinePieces& theTo, double theTolerance)
+{
+    const LinePieces aFrom (theFrom, theTolerance);
+    double           aLength = 0.0;
+    for (const LinePieces::Piece& aPiece : aFrom.Pieces()) {
+        const gp_Pnt2d aMiddle = Middle (aPiece.myChord);
+        if (!theTo.AnyNear (aMiddle, [&] (const LinePieces::Piece& theOther) {
+                return DistanceToSegment (aMiddle, theOther.myChord) <= theTolerance;
             })) {
             aLength += aPiece.myChord.first.Distance (aPiece.myChord.second);
         }
@@ -429,17 +459,7 @@ inline double DrawnOnceLength (const std::vector<std::vector<gp_Pnt2d>>& theLine
 inline double FarLength (const std::vector<std::vector<gp_Pnt2d>>& theFrom, const std::vector<std::vector<gp_Pnt2d>>& theTo,
                          double theTolerance)
 {
-    const LinePieces aFrom (theFrom, theTolerance), aTo (theTo, theTolerance);
-    double           aLength = 0.0;
-    for (const LinePieces::Piece& aPiece : aFrom.Pieces()) {
-        const gp_Pnt2d aMiddle = Middle (aPiece.myChord);
-        if (!aTo.AnyNear (aMiddle, [&] (const LinePieces::Piece& theOther) {
-                return DistanceToSegment (aMiddle, theOther.myChord) <= theTolerance;
-            })) {
-            aLength += aPiece.myChord.first.Distance (aPiece.myChord.second);
-        }
-    }
-    return aLength;
+    return FarLength (theFrom, LinePieces (theTo, theTolerance), theTolerance);
 }
 
 inline double ModelSize (const TopoDS_Shape& theShape)
