@@ -342,24 +342,37 @@ void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjecto
                 anOthers.push_back (i);
             }
         });
-        for (const size_t i : anOthers) {
+        auto aPair = [&] (size_t i) {
             const opencascade::handle<Geom2d_Curve>& aCI = aCurves[i];
             if (aCI.IsNull() || aBoxes[g].IsOut (aBoxes[i]) || ModelProjector_GeometryHelper::AreApart (aHulls[g], aHulls[i], aGap)) {
-                continue;
+                return;
             }
-            aParams.clear();
-            if (!IntersectRunningTogether (aCG, aSamples[g], aCI, aSamples[i], theTolerance, aParams)) {
+            std::vector<std::pair<double, double>> aPairParams;
+            if (!IntersectRunningTogether (aCG, aSamples[g], aCI, aSamples[i], theTolerance, aPairParams)) {
                 ModelProjector_RunIntersection ([&] (Geom2dAPI_InterCurveCurve& theInter) { theInter.Init (aCG, aCI, theTolerance); },
-                                                aParams);
+                                                aPairParams);
             }
             const double aFI = aCI->FirstParameter(), aLI = aCI->LastParameter();
-            for (const auto& aP : aParams) {
+            for (const auto& aP : aPairParams) {
                 if (aFG < aP.first && aP.first < aLG) {
                     aSplits[g].push_back (aP.first);
                 }
                 if (aFI < aP.second && aP.second < aLI) {
                     aSplits[i].push_back (aP.second);
                 }
+            }
+        };
+        // A long curve crossing many others would hold up the end of the
+        // run on one thread: its pairs are shared out as well.
+        if (theParallel && anOthers.size() > 16) {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, anOthers.size(), 8), [&] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t k = theRange.begin(); k != theRange.end(); ++k) {
+                    aPair (anOthers[k]);
+                }
+            });
+        } else {
+            for (const size_t i : anOthers) {
+                aPair (i);
             }
         }
     };

@@ -211,6 +211,9 @@ bool ModelProjector_FaceRayIntersector::Hides (const gp_Lin& theLine, double the
         if (aFirst > aLast - 1e-9) {
             return false;
         }
+        if (aLast <= theThreshold) {
+            return false; // every hit the kernel keeps lies within the clipped range
+        }
         if (!myBoxSorter) {
             // Built at the first line that reaches the polyhedron, as the
             // kernel does: many faces never need it, and it is large.
@@ -241,16 +244,36 @@ bool ModelProjector_FaceRayIntersector::Hides (const gp_Lin& theLine, double the
     }
     // Where the kernel's boundary test can throw (an edge without 3D curve),
     // a throw on any hit, hiding or not, sends the whole ray to the test
-    // without boundary tolerance: every hit is classified, in its order.
+    // without boundary tolerance. Both answers come from the hits that can
+    // hide; only where they differ must the other hits (the costly ones, at
+    // the origin on the boundary) be classified to learn whether one throws.
     bool aHides = false;
     for (int i = aHits.NbPoints(); i >= 1; --i) {
         const IntCurveSurface_IntersectionPoint& aHit = aHits.Point (i);
-        bool                                     anIsDefined = true;
-        const TopAbs_State aState = Classify (gp_Pnt2d (aHit.U(), aHit.V()), aHit.Pnt(), anIsDefined);
+        if (!aCanHide (aHit.W())) {
+            continue;
+        }
+        bool               anIsDefined = true;
+        const TopAbs_State aState      = Classify (gp_Pnt2d (aHit.U(), aHit.V()), aHit.Pnt(), anIsDefined);
         if (!anIsDefined) {
             return HidesWithoutTolerance (aHits, aFirst, aLast, theThreshold);
         }
-        aHides = aHides || ((aState == TopAbs_IN || aState == TopAbs_ON) && aCanHide (aHit.W()));
+        aHides = aHides || aState == TopAbs_IN || aState == TopAbs_ON;
+    }
+    const bool aHidesWithoutTolerance = HidesWithoutTolerance (aHits, aFirst, aLast, theThreshold);
+    if (aHides == aHidesWithoutTolerance) {
+        return aHides;
+    }
+    for (int i = aHits.NbPoints(); i >= 1; --i) {
+        const IntCurveSurface_IntersectionPoint& aHit = aHits.Point (i);
+        if (aCanHide (aHit.W())) {
+            continue;
+        }
+        bool anIsDefined = true;
+        Classify (gp_Pnt2d (aHit.U(), aHit.V()), aHit.Pnt(), anIsDefined);
+        if (!anIsDefined) {
+            return aHidesWithoutTolerance;
+        }
     }
     return aHides;
 }

@@ -257,8 +257,8 @@ bool ModelProjector_OutlineDetection::FindNextOutlinePoint (const gp_Pnt2d& theC
                 aU = std::min (std::max (aU, aUMin), aUMax);
             }
             gp_Pnt2d anA (aU, theCurrent.Y() - aHalf), aB (aU, theCurrent.Y() + aHalf);
-            if (!(ModelProjector_OutlineDetectionHelper::PointIsInSurfaceBounds (anA, theData.Face)
-                  && ModelProjector_OutlineDetectionHelper::PointIsInSurfaceBounds (aB, theData.Face))
+            if (!(ModelProjector_OutlineDetectionHelper::PointIsInSurfaceBounds (anA, theData.Surface)
+                  && ModelProjector_OutlineDetectionHelper::PointIsInSurfaceBounds (aB, theData.Surface))
                 && !theData.Surface->IsVPeriodic()) {
                 anA.SetY (std::min (std::max (anA.Y(), aVMin), aVMax));
                 aB.SetY (std::min (std::max (aB.Y(), aVMin), aVMax));
@@ -275,8 +275,8 @@ bool ModelProjector_OutlineDetection::FindNextOutlinePoint (const gp_Pnt2d& theC
                 aV = std::min (std::max (aV, aVMin), aVMax);
             }
             gp_Pnt2d anA (theCurrent.X() - aHalf, aV), aB (theCurrent.X() + aHalf, aV);
-            if (!(ModelProjector_OutlineDetectionHelper::PointIsInSurfaceBounds (anA, theData.Face)
-                  && ModelProjector_OutlineDetectionHelper::PointIsInSurfaceBounds (aB, theData.Face))
+            if (!(ModelProjector_OutlineDetectionHelper::PointIsInSurfaceBounds (anA, theData.Surface)
+                  && ModelProjector_OutlineDetectionHelper::PointIsInSurfaceBounds (aB, theData.Surface))
                 && !theData.Surface->IsUPeriodic()) {
                 anA.SetX (std::min (std::max (anA.X(), aUMin), aUMax));
                 aB.SetX (std::min (std::max (aB.X(), aUMin), aUMax));

@@ -148,7 +148,13 @@ bool ModelProjector_OutlineDetectionHelper::TryShiftPointOntoFaceBound (const Bn
 
 bool ModelProjector_OutlineDetectionHelper::PointIsInSurfaceBounds (const gp_Pnt2d& thePoint, const TopoDS_Face& theFace)
 {
-    opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+    return PointIsInSurfaceBounds (thePoint, BRep_Tool::Surface (theFace));
+}
+
+bool ModelProjector_OutlineDetectionHelper::PointIsInSurfaceBounds (const gp_Pnt2d&                         thePoint,
+                                                                    const opencascade::handle<Geom_Surface>& theSurface)
+{
+    const opencascade::handle<Geom_Surface>& aSurface = theSurface;
     if (aSurface.IsNull() || !aSurface->IsKind (STANDARD_TYPE (Geom_BoundedSurface))) {
         return true;
     }

@@ -69,6 +69,9 @@ public:
     static bool PointIsOnFaceBounds (const gp_Pnt2d& thePoint, const Bnd_Box2d& theBox, double theTolerance);
     static bool TryShiftPointOntoFaceBound (const Bnd_Box2d& theBox, double theTolerance, gp_Pnt2d& thePoint);
     static bool PointIsInSurfaceBounds (const gp_Pnt2d& thePoint, const TopoDS_Face& theFace);
+    //! As above for the face's surface (BRep_Tool::Surface makes a moved copy
+    //! of it on each call for a face with a location).
+    static bool PointIsInSurfaceBounds (const gp_Pnt2d& thePoint, const opencascade::handle<Geom_Surface>& theSurface);
     static bool PointIsLyingInFace (const gp_Pnt2d& thePoint, const TopoDS_Face& theFace);
     //! As above with the face's explorer kept from point to point (it finds
     //! the face's bounds once) and its tolerance from ClassificationTolerance.

@@ -2,6 +2,8 @@
 
 #include <ModelProjector_OutlineDetectionHelper.hxx>
 
+#include <Base_ShapeHash.hxx>
+
 #include <BRepBndLib.hxx>
 #include <BRep_Tool.hxx>
 #include <BndLib_Add2dCurve.hxx>
@@ -69,6 +71,19 @@ void ModelProjector_ProjectionGeneratorHelper::FindOutlineEdges (const opencasca
                                                                  ModelProjector_EdgeVector& theEdges, bool theParallel)
 {
     const gp_Vec aDirection (thePlane->Position().Direction());
+    // The pieces of an edge share its faces: each face's surface is taken
+    // once (for a face with a location the kernel moves a copy each time).
+    std::unordered_map<TopoDS_Shape, opencascade::handle<Geom_Surface>, UnorientedShapeMapHash, UnorientedShapeMapEqual> aSurfaces;
+    for (const auto& aRecord : theEdges) {
+        if (aRecord->Faces().size() != 2 || aRecord->Curve2d().IsNull()) {
+            continue;
+        }
+        for (const TopoDS_Face& aFace : aRecord->Faces()) {
+            if (aSurfaces.find (aFace) == aSurfaces.end()) {
+                aSurfaces.emplace (aFace, BRep_Tool::Surface (aFace));
+            }
+        }
+    }
     // Each record is marked on its own: the records can be looked at side by
     // side.
     ModelProjector_HelperForEach (theEdges.size(), theParallel, [&] (size_t i) {
@@ -83,7 +98,7 @@ void ModelProjector_ProjectionGeneratorHelper::FindOutlineEdges (const opencasca
         for (const TopoDS_Face& aFace : aRecord->Faces()) {
             double                            aF = 0.0, aL = 0.0;
             opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, aF, aL);
-            if (!aPCurve.IsNull() && IsOutlineCurve (aPCurve, aFirst, aLast, aTolerance, aDirection, BRep_Tool::Surface (aFace))) {
+            if (!aPCurve.IsNull() && IsOutlineCurve (aPCurve, aFirst, aLast, aTolerance, aDirection, aSurfaces.at (aFace))) {
                 aRecord->SetOutline (true);
                 break;
             }

@@ -5,6 +5,15 @@
 #include <ModelProjector_FaceRayIntersector.hxx>
 
 #include <BRepBndLib.hxx>
+#include <ModelProjector_Edge.hxx>
+
+#include <GeomAPI_ExtremaCurveCurve.hxx>
+#include <GeomLProp_SLProps.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -188,6 +197,101 @@ void ModelProjector_VisDetection::IntersectFacesAndRays (ModelProjector_FaceBoxV
     } else {
         for (size_t f : anOrder) {
             aFaceWork (f);
+        }
+    }
+    HideBehindEdgeOnFaces (anOrigins, theDirection, aCoeff, theParallel, theCollection);
+}
+
+void ModelProjector_VisDetection::HideBehindEdgeOnFaces (const ModelProjector_RayOriginVector& theOrigins, const gp_Dir& theDirection,
+                                                         double theCoeff, bool theParallel,
+                                                         ModelProjector_ProjectionGeneratorCollection& theCollection)
+{
+    // A ray from an edge runs along its own face when that face is seen
+    // edge-on, and leaves it where the face's other boundary lies in front.
+    // On a plane the ray meets the next face at that boundary and the hit
+    // (ON the boundary) hides the piece, as it lies right behind that
+    // boundary line. Where the next face continues the wall tangentially,
+    // the ray only touches it there and the face intersection misses the
+    // touch: the boundary edge itself is asked instead.
+    const double anEdgeOnCos = 1e-3;
+    auto         aPieceWork  = [&] (size_t v) {
+        if (!theCollection.IsEdge (v) || v >= theOrigins.size()
+            || theCollection.GetVisibilityStatus (v) != ModelProjector_Curve::Visible || theCollection.Curve2dPrj (v).IsNull()) {
+            return;
+        }
+        const ModelProjector_Edge&              aPiece = *theCollection.ProjectedEdges()[theCollection.EdgeIndex (v)];
+        const opencascade::handle<Geom2d_Curve> aCurve2d = theCollection.Curve2dPrj (v);
+        const double                            aT       = (aCurve2d->FirstParameter() + aCurve2d->LastParameter()) * 0.5;
+        const gp_Pnt&                           anOrigin = theOrigins[v].second;
+        for (const TopoDS_Face& aFace : aPiece.Faces()) {
+            try {
+                double                                  aFirst = 0.0, aLast = 0.0;
+                const opencascade::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface (aPiece.Edge(), aFace, aFirst, aLast);
+                const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (aFace);
+                if (aPCurve.IsNull() || aSurface.IsNull() || aT < aFirst - 1e-9 || aT > aLast + 1e-9) {
+                    continue;
+                }
+                const gp_Pnt2d    aUV = aPCurve->Value (aT);
+                GeomLProp_SLProps aProps (aSurface, aUV.X(), aUV.Y(), 1, 1e-9);
+                if (!aProps.IsNormalDefined() || std::abs (aProps.Normal().Dot (theDirection)) > anEdgeOnCos) {
+                    continue;
+                }
+                double aTolerance = std::max (theCollection.Tolerance (v), 1e-5);
+                aTolerance        = std::min (theCollection.UpdateTolerance (v, aFace, aTolerance), 0.1);
+                const double aNear = theCoeff * aTolerance;
+                Bnd_Box      aBox;
+                BRepBndLib::Add (aFace, aBox, false);
+                if (aBox.IsVoid()) {
+                    continue;
+                }
+                const double aFar = std::sqrt (aBox.SquareExtent()) + anOrigin.Distance (gp_Pnt ((aBox.CornerMin().XYZ() + aBox.CornerMax().XYZ()) * 0.5));
+                if (aFar <= aNear) {
+                    continue;
+                }
+                const gp_Lin                          aLine (anOrigin, theDirection);
+                const opencascade::handle<Geom_Curve> aRay = new Geom_TrimmedCurve (new Geom_Line (aLine), aNear, aFar);
+                for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+                    const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+                    if (anEdge.IsSame (aPiece.Edge()) || BRep_Tool::Degenerated (anEdge)) {
+                        continue;
+                    }
+                    const double aReach = std::max (BRep_Tool::Tolerance (anEdge), theCollection.Tolerance (v));
+                    Bnd_Box      anEdgeBox;
+                    BRepBndLib::Add (anEdge, anEdgeBox, false);
+                    anEdgeBox.Enlarge (aReach);
+                    if (anEdgeBox.IsVoid() || anEdgeBox.IsOut (aLine)) {
+                        continue;
+                    }
+                    double                                aEdgeFirst = 0.0, aEdgeLast = 0.0;
+                    const opencascade::handle<Geom_Curve> anEdgeCurve = BRep_Tool::Curve (anEdge, aEdgeFirst, aEdgeLast);
+                    if (anEdgeCurve.IsNull()) {
+                        continue;
+                    }
+                    GeomAPI_ExtremaCurveCurve anExtrema (aRay, anEdgeCurve, aNear, aFar, aEdgeFirst, aEdgeLast);
+                    if (anExtrema.Extrema().IsParallel() || anExtrema.NbExtrema() == 0) {
+                        continue;
+                    }
+                    if (anExtrema.LowerDistance() <= aReach) {
+                        theCollection.SetVisibilityStatus (v, ModelProjector_Curve::Hidden);
+                        return;
+                    }
+                }
+            } catch (const Standard_Failure&) {
+                // A face whose geometry the kernel cannot evaluate here
+                // keeps the piece's status from the face intersections.
+            }
+        }
+    };
+    const size_t aNb = theCollection.NumOfPrjCurves();
+    if (theParallel) {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, aNb), [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t v = theRange.begin(); v != theRange.end(); ++v) {
+                aPieceWork (v);
+            }
+        });
+    } else {
+        for (size_t v = 0; v < aNb; ++v) {
+            aPieceWork (v);
         }
     }
 }

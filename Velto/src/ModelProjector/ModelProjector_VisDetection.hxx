@@ -36,6 +36,13 @@ public:
     static void IntersectFacesAndRays (ModelProjector_FaceBoxVector theFaces, const gp_Dir& theDirection, double theCoeff,
                                        bool theParallel, ModelProjector_ProjectionGeneratorCollection& theCollection,
                                        ModelProjector_FaceIntersectors* theIntersectors = nullptr);
+
+    //! Hides the visible edge pieces whose ray runs along one of their own
+    //! faces (the face seen edge-on) and meets that face's other boundary
+    //! nearer to the viewer: the piece lies right behind that boundary.
+    static void HideBehindEdgeOnFaces (const ModelProjector_RayOriginVector& theOrigins, const gp_Dir& theDirection,
+                                       double theCoeff, bool theParallel,
+                                       ModelProjector_ProjectionGeneratorCollection& theCollection);
 };
 
 //! Whether the face classifier puts the point anywhere but outside.

@@ -6,7 +6,13 @@
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <GC_MakeArcOfCircle.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <VeltoTest.hxx>
@@ -15,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <list>
 
 using namespace velto;
 using namespace velto::internal;
@@ -130,6 +137,27 @@ private:
     std::vector<std::vector<size_t>> myCells;
 };
 
+//! The projected length of the pieces the rays hide.
+double HiddenLength (const ModelProjector_ProjectionGeneratorCollection& theCollection)
+{
+    double aLength = 0.0;
+    for (size_t i = 0; i < theCollection.NumOfPrjCurves(); ++i) {
+        if (theCollection.GetVisibilityStatus (i) == ModelProjector_Curve::Hidden) {
+            aLength += Length (theCollection.Curve2dPrj (i));
+        }
+    }
+    return aLength;
+}
+
+TopoDS_Shape ReadBottom()
+{
+    const std::string aPath = VeltoTest::DataPath ("brep/Bottom.brep");
+    BRep_Builder      aBuilder;
+    TopoDS_Shape      aShape;
+    BRepTools::Read (aShape, aPath.c_str(), aBuilder);
+    return aShape;
+}
+
 } // namespace
 
 // The kernel's hidden-line removal draws Ball.brep's cut-out seen along Z
@@ -229,4 +257,123 @@ TEST (ModelProjector_ExactVisibility, FacesSeenEdgeOnAddNoOutlines)
         aGenerator.Perform (PlaneOf (gp_Dir (1, 0, 0)));
         EXPECT_GT (aGenerator.GetPrjGenCollection().NumOfOutlines(), 0u);
     }
+}
+
+// A slot-shaped bar: two half cylinders joined by flat sides that continue
+// them tangentially. Seen along a direction in the flat sides, each side is
+// edge-on and its far edge lies right behind its near edge, where the near
+// half cylinder starts. A ray from the far edge runs along the side and
+// only touches the cylinder there, which the face intersection misses: the
+// far edge was drawn over the near one as a second visible line.
+TEST (ModelProjector_ExactVisibility, EdgesRightBehindAnEdgeOnSideAreHidden)
+{
+    const double aRadius = 0.5, aDistance = 0.1, aLength = 5.0;
+    const gp_Pnt aC1 (0, 0, 0), aC2 = aC1.Translated (gp_Vec (1, 0, 1).Normalized() * aDistance);
+    const gp_Vec aN = gp_Vec (-1, 0, 1).Normalized() * aRadius, anAlong = gp_Vec (1, 0, 1).Normalized() * aRadius;
+    BRepBuilderAPI_MakeWire aWire;
+    aWire.Add (BRepBuilderAPI_MakeEdge (aC1.Translated (aN), aC2.Translated (aN)).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (GC_MakeArcOfCircle (aC2.Translated (aN), aC2.Translated (anAlong), aC2.Translated (-aN)).Value()).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (aC2.Translated (-aN), aC1.Translated (-aN)).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (GC_MakeArcOfCircle (aC1.Translated (-aN), aC1.Translated (-anAlong), aC1.Translated (aN)).Value()).Edge());
+    const TopoDS_Shape aBar = BRepPrimAPI_MakePrism (BRepBuilderAPI_MakeFace (aWire.Wire()).Face(), gp_Vec (0, aLength, 0)).Shape();
+
+    const ModelData_Plane                  aPlane = PlaneOf (gp_Dir (1, 1, 1));
+    ModelProjector_BRepProjectionGenerator aGenerator;
+    aGenerator.LoadModel (aBar);
+    aGenerator.Perform (aPlane);
+    const auto   aVisible = Curves (aGenerator.GenerateProjectedModel());
+    const double aHidden  = HiddenLength (aGenerator.GetPrjGenCollection());
+    // Nothing is drawn twice (the far edges made 8.2 of 20.2 twice), and the
+    // kernel's drawing agrees here, hidden far edges included.
+    const double aTolerance = 1e-4;
+    EXPECT_NEAR (TotalLength (aVisible), DrawnOnceLength (Polylines (aVisible, aTolerance), aTolerance), 0.05);
+    const OracleDrawing anOracle = ExactOracle (aBar, aPlane);
+    EXPECT_NEAR (TotalLength (aVisible), anOracle.myVisibleLength, 1e-3 * anOracle.myVisibleLength);
+    EXPECT_NEAR (aHidden, anOracle.myHiddenLength, 1e-3 * anOracle.myHiddenLength);
+}
+
+// Bottom.brep seen obliquely: the kernel's sums count many edges twice
+// (each with the silhouette of its round 3e-4 beside it), and it draws
+// 28 of its 3400 as visible that lie behind rounds seen nearly edge-on
+// (a flat band 1.3 degrees off the view, 0.13 wide in the drawing). The
+// drawings are compared as drawn, and where they differ a classification
+// of points in the solid is the referee.
+TEST (ModelProjector_ExactVisibility, BottomObliqueAgreesWithTheKernelWhereTheSolidDecides)
+{
+    VELTO_REQUIRE_DATA (VeltoTest::DataPath ("brep/Bottom.brep"));
+    const TopoDS_Shape aShape = ReadBottom();
+    ASSERT_FALSE (aShape.IsNull());
+    const double          aTolerance = 2e-4 * ModelSize (aShape);
+    const gp_Dir          aView (1, 0.2, 0.1);
+    const ModelData_Plane aPlane = PlaneOf (aView);
+    ModelProjector_BRepProjectionGenerator aGenerator;
+    aGenerator.LoadModel (aShape);
+    aGenerator.Perform (aPlane);
+    const auto                                          aVisible    = Polylines (Curves (aGenerator.GenerateProjectedModel()), aTolerance);
+    const ModelProjector_ProjectionGeneratorCollection& aCollection = aGenerator.GetPrjGenCollection();
+    const OracleDrawing                                 anOracle    = ExactOracle (aShape, aPlane);
+    EXPECT_NEAR (HiddenLength (aCollection), anOracle.myHiddenLength, 0.02 * (anOracle.myVisibleLength + anOracle.myHiddenLength));
+
+    // Nothing we draw lies off the kernel's drawing.
+    const LinePieces aOurs (aVisible, aTolerance), aTheirs (anOracle.myVisibleLines, aTolerance);
+    EXPECT_LT (FarLength (aVisible, aTheirs, aTolerance), 1e-3 * anOracle.myVisibleLength);
+
+    // Each piece we hide where the kernel draws a line and we draw none has
+    // its ray running through the solid.
+    const ModelProjector_RayOriginVector anOrigins = ModelProjector_VisDetection::ComputeRaysOrigins (aCollection);
+    std::list<BRepClass3d_SolidClassifier> aSolids;
+    for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        aSolids.emplace_back (anExp.Current());
+    }
+    double aBehind = 0.0;
+    for (size_t i = 0; i < aCollection.NumOfPrjCurves(); ++i) {
+        if (aCollection.GetVisibilityStatus (i) != ModelProjector_Curve::Hidden || aCollection.Curve2dPrj (i).IsNull()) {
+            continue;
+        }
+        const auto   aLine   = Polylines ({aCollection.Curve2dPrj (i)}, aTolerance);
+        const double aLength = Length (aCollection.Curve2dPrj (i));
+        if (FarLength (aLine, aTheirs, aTolerance) > 0.1 * aLength || FarLength (aLine, aOurs, aTolerance) < 0.5 * aLength) {
+            continue;
+        }
+        aBehind += aLength;
+        bool anInside = false;
+        for (int k = 1; k <= 40 && !anInside; ++k) {
+            const gp_Pnt aPoint = anOrigins[i].second.Translated (gp_Vec (aView.Reversed()) * (0.05 * k));
+            for (BRepClass3d_SolidClassifier& aSolid : aSolids) {
+                aSolid.Perform (aPoint, 1e-7);
+                anInside = anInside || aSolid.State() == TopAbs_IN;
+            }
+        }
+        EXPECT_TRUE (anInside) << "piece " << i << " at " << anOrigins[i].second.X() << " " << anOrigins[i].second.Y() << " "
+                               << anOrigins[i].second.Z();
+    }
+    // They are what the kernel draws off ours, and the rest agrees as drawn.
+    std::vector<std::vector<gp_Pnt2d>> aKernelRest;
+    double                              aKernelOff = 0.0;
+    for (const auto& aLine : anOracle.myVisibleLines) {
+        const double anOff = FarLength ({aLine}, aOurs, aTolerance);
+        aKernelOff += anOff;
+        if (anOff == 0.0) {
+            aKernelRest.push_back (aLine);
+        }
+    }
+    EXPECT_NEAR (aKernelOff, aBehind, 0.05 * aBehind + 1.0);
+    const double aTheirsOnce = DrawnOnceLength (aKernelRest, aTolerance);
+    EXPECT_NEAR (DrawnOnceLength (aVisible, aTolerance), aTheirsOnce, 0.01 * aTheirsOnce);
+}
+
+TEST (ModelProjector_ExactVisibility, BottomIsometricAgreesWithTheKernel)
+{
+    VELTO_REQUIRE_DATA (VeltoTest::DataPath ("brep/Bottom.brep"));
+    const TopoDS_Shape aShape = ReadBottom();
+    ASSERT_FALSE (aShape.IsNull());
+    const ModelData_Plane                  aPlane = PlaneOf (gp_Dir (1, 1, 1));
+    ModelProjector_BRepProjectionGenerator aGenerator;
+    aGenerator.LoadModel (aShape);
+    aGenerator.Perform (aPlane);
+    const double        aVisible = TotalLength (Curves (aGenerator.GenerateProjectedModel()));
+    const double        aHidden  = HiddenLength (aGenerator.GetPrjGenCollection());
+    const OracleDrawing anOracle = ExactOracle (aShape, aPlane);
+    EXPECT_NEAR (aVisible, anOracle.myVisibleLength, 0.01 * anOracle.myVisibleLength);
+    EXPECT_NEAR (aHidden, anOracle.myHiddenLength, 0.02 * (anOracle.myVisibleLength + anOracle.myHiddenLength));
 }

@@ -438,21 +438,28 @@ inline double DrawnOnceLength (const std::vector<std::vector<gp_Pnt2d>>& theLine
     return aLength;
 }
 
-//! The length of theFrom farther than theTolerance from every line of theTo.
-inline double FarLength (const std::vector<std::vector<gp_Pnt2d>>& theFrom, const std::vector<std::vector<gp_Pnt2d>>& theTo,
-                         double theTolerance)
+//! The length of theFrom farther than theTolerance from every piece of
+//! theTo (cut with the same tolerance).
+inline double FarLength (const std::vector<std::vector<gp_Pnt2d>>& theFrom, const LinePieces& theTo, double theTolerance)
 {
-    const LinePieces aFrom (theFrom, theTolerance), aTo (theTo, theTolerance);
+    const LinePieces aFrom (theFrom, theTolerance);
     double           aLength = 0.0;
     for (const LinePieces::Piece& aPiece : aFrom.Pieces()) {
         const gp_Pnt2d aMiddle = Middle (aPiece.myChord);
-        if (!aTo.AnyNear (aMiddle, [&] (const LinePieces::Piece& theOther) {
+        if (!theTo.AnyNear (aMiddle, [&] (const LinePieces::Piece& theOther) {
                 return DistanceToSegment (aMiddle, theOther.myChord) <= theTolerance;
             })) {
             aLength += aPiece.myChord.first.Distance (aPiece.myChord.second);
         }
     }
     return aLength;
+}
+
+//! The length of theFrom farther than theTolerance from every line of theTo.
+inline double FarLength (const std::vector<std::vector<gp_Pnt2d>>& theFrom, const std::vector<std::vector<gp_Pnt2d>>& theTo,
+                         double theTolerance)
+{
+    return FarLength (theFrom, LinePieces (theTo, theTolerance), theTolerance);
 }
 
 inline double ModelSize (const TopoDS_Shape& theShape)
