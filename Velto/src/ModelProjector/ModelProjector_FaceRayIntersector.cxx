@@ -63,9 +63,14 @@ void FaceRayIntersectorSamples (const TColStd_Array1OfReal& theBreaks, int theNb
 
 } // namespace
 
-ModelProjector_FaceRayIntersector::ModelProjector_FaceRayIntersector (const TopoDS_Face& theFace) : myFace (theFace)
+ModelProjector_FaceRayIntersector::ModelProjector_FaceRayIntersector (const TopoDS_Face& theFace) : myFace (theFace) {}
+
+ModelProjector_FaceRayIntersector::~ModelProjector_FaceRayIntersector() = default;
+
+void ModelProjector_FaceRayIntersector::Prepare()
 {
-    mySurface                        = new BRepAdaptor_Surface (theFace, true);
+    myIsPrepared = true;
+    mySurface                        = new BRepAdaptor_Surface (myFace, true);
     const GeomAbs_SurfaceType aType  = mySurface->GetType();
     const bool                anIsQuadric = aType == GeomAbs_Plane || aType == GeomAbs_Cylinder || aType == GeomAbs_Cone
                               || aType == GeomAbs_Sphere || aType == GeomAbs_Torus;
@@ -109,10 +114,10 @@ ModelProjector_FaceRayIntersector::ModelProjector_FaceRayIntersector (const Topo
         }
     }
 
-    double aMinTol3d = BRep_Tool::Tolerance (theFace);
+    double aMinTol3d = BRep_Tool::Tolerance (myFace);
     double aMaxTol3d = aMinTol3d;
     bool   aHasNoCurve = false;
-    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+    for (TopExp_Explorer anExp (myFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
         const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
         const double       aTol   = BRep_Tool::Tolerance (anEdge);
         aMinTol3d                 = std::min (aMinTol3d, aTol);
@@ -128,8 +133,6 @@ ModelProjector_FaceRayIntersector::ModelProjector_FaceRayIntersector (const Topo
     myCanThrow = aHasNoCurve && myMaxTol2d > myMinTol2d;
     myIsReady  = true;
 }
-
-ModelProjector_FaceRayIntersector::~ModelProjector_FaceRayIntersector() = default;
 
 TopAbs_State ModelProjector_FaceRayIntersector::Classify (const gp_Pnt2d& theUV, const gp_Pnt& thePoint, bool& theIsDefined)
 {
@@ -167,6 +170,9 @@ TopAbs_State ModelProjector_FaceRayIntersector::Classify (const gp_Pnt2d& theUV,
 
 bool ModelProjector_FaceRayIntersector::Hides (const gp_Lin& theLine, double theThreshold)
 {
+    if (!myIsPrepared) {
+        Prepare();
+    }
     if (!myIsReady) {
         return false;
     }
