@@ -26,8 +26,8 @@ void ModelProjector_BRepPolyProjectionGenerator::LoadModel (const ModelData_Mode
     ModelAlgo_BRepMesher aMesher (ModelAlgo_BRepMesherParameters (ModelAlgo_BRepMesherParameters::Fine, true));
     aMesher.Compute (theModel, false);
     ModelProjector_PolyModelDataExtractor anExtractor (theModel);
-    myEdges     = anExtractor.ExtractPolyEdges();
-    myTriangles = anExtractor.ExtractTriangles();
+    myEdges     = anExtractor.ExtractPolyEdges (myParameters.AllowConcurrency());
+    myTriangles = anExtractor.ExtractTriangles (myParameters.AllowConcurrency());
     mySets      = std::move (anExtractor.TriangleSets());
     myShape     = ModelData_ShapeConverter::Convert (theModel);
     myBRepEdges = ModelProjector_PolySmoothEdgeClassifier::ExtractEdgesWithClassfication (myShape);

@@ -63,9 +63,14 @@ void FaceRayIntersectorSamples (const TColStd_Array1OfReal& theBreaks, int theNb
 
 } // namespace
 
-ModelProjector_FaceRayIntersector::ModelProjector_FaceRayIntersector (const TopoDS_Face& theFace) : myFace (theFace)
+ModelProjector_FaceRayIntersector::ModelProjector_FaceRayIntersector (const TopoDS_Face& theFace) : myFace (theFace) {}
+
+ModelProjector_FaceRayIntersector::~ModelProjector_FaceRayIntersector() = default;
+
+void ModelProjector_FaceRayIntersector::Prepare()
 {
-    mySurface                        = new BRepAdaptor_Surface (theFace, true);
+    myIsPrepared = true;
+    mySurface                        = new BRepAdaptor_Surface (myFace, true);
     const GeomAbs_SurfaceType aType  = mySurface->GetType();
     const bool                anIsQuadric = aType == GeomAbs_Plane || aType == GeomAbs_Cylinder || aType == GeomAbs_Cone
                               || aType == GeomAbs_Sphere || aType == GeomAbs_Torus;
@@ -109,10 +114,10 @@ ModelProjector_FaceRayIntersector::ModelProjector_FaceRayIntersector (const Topo
         }
     }
 
-    double aMinTol3d = BRep_Tool::Tolerance (theFace);
+    double aMinTol3d = BRep_Tool::Tolerance (myFace);
     double aMaxTol3d = aMinTol3d;
     bool   aHasNoCurve = false;
-    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+    for (TopExp_Explorer anExp (myFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
         const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
         const double       aTol   = BRep_Tool::Tolerance (anEdge);
         aMinTol3d                 = std::min (aMinTol3d, aTol);
@@ -128,8 +133,6 @@ ModelProjector_FaceRayIntersector::ModelProjector_FaceRayIntersector (const Topo
     myCanThrow = aHasNoCurve && myMaxTol2d > myMinTol2d;
     myIsReady  = true;
 }
-
-ModelProjector_FaceRayIntersector::~ModelProjector_FaceRayIntersector() = default;
 
 TopAbs_State ModelProjector_FaceRayIntersector::Classify (const gp_Pnt2d& theUV, const gp_Pnt& thePoint, bool& theIsDefined)
 {
@@ -167,6 +170,9 @@ TopAbs_State ModelProjector_FaceRayIntersector::Classify (const gp_Pnt2d& theUV,
 
 bool ModelProjector_FaceRayIntersector::Hides (const gp_Lin& theLine, double theThreshold)
 {
+    if (!myIsPrepared) {
+        Prepare();
+    }
     if (!myIsReady) {
         return false;
     }
@@ -211,6 +217,9 @@ bool ModelProjector_FaceRayIntersector::Hides (const gp_Lin& theLine, double the
         if (aFirst > aLast - 1e-9) {
             return false;
         }
+        if (aLast <= theThreshold) {
+            return false; // every hit the kernel keeps lies within the clipped range
+        }
         if (!myBoxSorter) {
             // Built at the first line that reaches the polyhedron, as the
             // kernel does: many faces never need it, and it is large.
@@ -241,16 +250,36 @@ bool ModelProjector_FaceRayIntersector::Hides (const gp_Lin& theLine, double the
     }
     // Where the kernel's boundary test can throw (an edge without 3D curve),
     // a throw on any hit, hiding or not, sends the whole ray to the test
-    // without boundary tolerance: every hit is classified, in its order.
+    // without boundary tolerance. Both answers come from the hits that can
+    // hide; only where they differ must the other hits (the costly ones, at
+    // the origin on the boundary) be classified to learn whether one throws.
     bool aHides = false;
     for (int i = aHits.NbPoints(); i >= 1; --i) {
         const IntCurveSurface_IntersectionPoint& aHit = aHits.Point (i);
-        bool                                     anIsDefined = true;
-        const TopAbs_State aState = Classify (gp_Pnt2d (aHit.U(), aHit.V()), aHit.Pnt(), anIsDefined);
+        if (!aCanHide (aHit.W())) {
+            continue;
+        }
+        bool               anIsDefined = true;
+        const TopAbs_State aState      = Classify (gp_Pnt2d (aHit.U(), aHit.V()), aHit.Pnt(), anIsDefined);
         if (!anIsDefined) {
             return HidesWithoutTolerance (aHits, aFirst, aLast, theThreshold);
         }
-        aHides = aHides || ((aState == TopAbs_IN || aState == TopAbs_ON) && aCanHide (aHit.W()));
+        aHides = aHides || aState == TopAbs_IN || aState == TopAbs_ON;
+    }
+    const bool aHidesWithoutTolerance = HidesWithoutTolerance (aHits, aFirst, aLast, theThreshold);
+    if (aHides == aHidesWithoutTolerance) {
+        return aHides;
+    }
+    for (int i = aHits.NbPoints(); i >= 1; --i) {
+        const IntCurveSurface_IntersectionPoint& aHit = aHits.Point (i);
+        if (aCanHide (aHit.W())) {
+            continue;
+        }
+        bool anIsDefined = true;
+        Classify (gp_Pnt2d (aHit.U(), aHit.V()), aHit.Pnt(), anIsDefined);
+        if (!anIsDefined) {
+            return aHidesWithoutTolerance;
+        }
     }
     return aHides;
 }

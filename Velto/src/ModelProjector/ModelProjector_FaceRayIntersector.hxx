@@ -56,6 +56,10 @@ private:
 
     //! The kernel's state of a hit with the boundary tolerance on; false in
     //! theIsDefined where the kernel's test throws (an edge without 3D curve).
+    //! Set up at the first ray: many faces of a view have none that gets
+    //! past the depth test, and a free-form face's polyhedron is large.
+    void Prepare();
+
     TopAbs_State Classify (const gp_Pnt2d& theUV, const gp_Pnt& thePoint, bool& theIsDefined);
 
     //! The kernel's answer once its boundary test has thrown: the same hits
@@ -73,6 +77,7 @@ private:
     double                                                 myMinTol2d     = 0.0;
     double                                                 myMaxTol2d     = 0.0;
     double                                                 myMaxTol3d     = 0.0;
+    bool                                                   myIsPrepared   = false;
     bool                                                   myIsReady      = false;
     bool                                                   myCanThrow     = false;
 };

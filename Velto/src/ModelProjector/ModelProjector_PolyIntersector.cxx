@@ -4,7 +4,6 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
-#include <tbb/spin_mutex.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,23 +13,16 @@ namespace internal {
 
 namespace {
 
-//! The cut points of one segment; several tasks offer points at once.
-struct ModelProjector_CutList
+//! A point joins the cut points unless one within 0.001 is there already.
+void ModelProjector_OfferCut (std::vector<gp_Pnt2d>& thePoints, const gp_Pnt2d& thePoint)
 {
-    tbb::spin_mutex       myMutex;
-    std::vector<gp_Pnt2d> myPoints;
-
-    void Offer (const gp_Pnt2d& thePoint)
-    {
-        tbb::spin_mutex::scoped_lock aLock (myMutex);
-        for (const gp_Pnt2d& aP : myPoints) {
-            if (aP.Distance (thePoint) <= 0.001) {
-                return;
-            }
+    for (const gp_Pnt2d& aP : thePoints) {
+        if (aP.Distance (thePoint) <= 0.001) {
+            return;
         }
-        myPoints.push_back (thePoint);
     }
-};
+    thePoints.push_back (thePoint);
+}
 
 } // namespace
 
@@ -47,14 +39,17 @@ ModelProjector_PolyCurveVector ModelProjector_PolyIntersector::Perform (const Mo
     }
     // A tree over the segment boxes yields exactly the pairs whose boxes
     // touch, without testing every pair.
-    const Tree                          aTree (aBoxes);
-    std::vector<ModelProjector_CutList> aLists (aNb);
+    const Tree aTree (aBoxes);
+    // Which of two points within 0.001 stays depends on the order they come
+    // in, so each segment's crossings are gathered first (segment i keeps
+    // those with later partners) and offered afterwards in the order of a
+    // scan over the pairs (i, j > i): the earlier partners, the segment's
+    // ends, the later partners. Parallel and serial runs then cut alike.
+    std::vector<std::vector<std::pair<size_t, gp_Pnt2d>>> aLater (aNb);
 
     auto aWork = [&] (size_t i) {
         const gp_Pnt2d& aQ1i = theCurves[i]->FirstProjected();
         const gp_Pnt2d& aQ2i = theCurves[i]->SecondProjected();
-        aLists[i].Offer (aQ1i);
-        aLists[i].Offer (aQ2i);
         std::vector<size_t> aPartners;
         aTree.Query (aBoxes[i], [&] (size_t j) {
             if (j > i) {
@@ -80,8 +75,7 @@ ModelProjector_PolyCurveVector ModelProjector_PolyIntersector::Perform (const Mo
                     && std::min (theY1, theY2) - 0.01 < aPy && aPy < std::max (theY1, theY2) + 0.01;
             };
             if (anInside (aX1i, aY1i, aX2i, aY2i) && anInside (aX1j, aY1j, aX2j, aY2j)) {
-                aLists[i].Offer (gp_Pnt2d (aPx, aPy));
-                aLists[j].Offer (gp_Pnt2d (aPx, aPy));
+                aLater[i].emplace_back (j, gp_Pnt2d (aPx, aPy));
             }
         }
     };
@@ -96,11 +90,41 @@ ModelProjector_PolyCurveVector ModelProjector_PolyIntersector::Perform (const Mo
             aWork (i);
         }
     }
+    // Crossings with earlier partners, by ascending partner.
+    std::vector<std::vector<gp_Pnt2d>> anEarlier (aNb);
+    for (size_t i = 0; i < aNb; ++i) {
+        for (const auto& aCrossing : aLater[i]) {
+            anEarlier[aCrossing.first].push_back (aCrossing.second);
+        }
+    }
+    std::vector<std::vector<gp_Pnt2d>> aLists (aNb);
+    auto                               aGather = [&] (size_t i) {
+        std::vector<gp_Pnt2d>& aPoints = aLists[i];
+        for (const gp_Pnt2d& aP : anEarlier[i]) {
+            ModelProjector_OfferCut (aPoints, aP);
+        }
+        ModelProjector_OfferCut (aPoints, theCurves[i]->FirstProjected());
+        ModelProjector_OfferCut (aPoints, theCurves[i]->SecondProjected());
+        for (const auto& aCrossing : aLater[i]) {
+            ModelProjector_OfferCut (aPoints, aCrossing.second);
+        }
+    };
+    if (theParallel) {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, aNb), [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                aGather (i);
+            }
+        });
+    } else {
+        for (size_t i = 0; i < aNb; ++i) {
+            aGather (i);
+        }
+    }
 
     ModelProjector_PolyCurveVector aResult;
     aResult.reserve (aNb);
     for (size_t i = 0; i < aNb; ++i) {
-        std::vector<gp_Pnt2d>& aPoints = aLists[i].myPoints;
+        std::vector<gp_Pnt2d>& aPoints = aLists[i];
         if (aPoints.size() <= 2) {
             aResult.push_back (theCurves[i]);
             continue;

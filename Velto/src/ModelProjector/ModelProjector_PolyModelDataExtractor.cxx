@@ -6,8 +6,14 @@
 #include <ModelData_PolyShapeList.hxx>
 #include <ModelData_Transformation.hxx>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/parallel_sort.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <deque>
-#include <unordered_map>
+#include <limits>
 
 namespace velto {
 namespace internal {
@@ -86,78 +92,144 @@ ModelProjector_PolyModelDataExtractor::ModelProjector_PolyModelDataExtractor (co
     mySets = std::move (aVisitor.mySets);
 }
 
-ModelProjector_TriangleVector ModelProjector_PolyModelDataExtractor::ExtractTriangles() const
+namespace {
+
+//! theBody (begin, end) over [0, theEnd), in chunks on several threads or at
+//! once on this one.
+template <typename Index, typename Body>
+void ModelProjector_PolyLoop (Index theEnd, bool theParallel, const Body& theBody)
 {
-    ModelProjector_TriangleVector aResult;
+    if (!theParallel) {
+        theBody (Index (0), theEnd);
+        return;
+    }
+    tbb::parallel_for (tbb::blocked_range<Index> (Index (0), theEnd),
+                       [&] (const tbb::blocked_range<Index>& theRange) { theBody (theRange.begin(), theRange.end()); });
+}
+
+} // namespace
+
+ModelProjector_TriangleVector ModelProjector_PolyModelDataExtractor::ExtractTriangles (bool theParallel) const
+{
+    size_t aTotal = 0;
     for (const ModelData_IndexedTriangleSet& aSet : mySets) {
-        for (int f = 0; f < aSet.NumberOfFaces(); ++f) {
-            ModelProjector_Triangle aTriangle;
-            for (int k = 0; k < 3; ++k) {
-                const ModelData_Point& aP = aSet.Coordinate (f, k);
-                aTriangle[k]              = gp_Pnt (aP.X(), aP.Y(), aP.Z());
+        aTotal += static_cast<size_t> (std::max (0, aSet.NumberOfFaces()));
+    }
+    ModelProjector_TriangleVector aResult (aTotal);
+    size_t                        anOffset = 0;
+    for (const ModelData_IndexedTriangleSet& aSet : mySets) {
+        const int aNbFaces = aSet.NumberOfFaces();
+        ModelProjector_PolyLoop (std::max (0, aNbFaces), theParallel, [&] (int theBegin, int theEnd) {
+            for (int f = theBegin; f != theEnd; ++f) {
+                ModelProjector_Triangle& aTriangle = aResult[anOffset + static_cast<size_t> (f)];
+                for (int k = 0; k < 3; ++k) {
+                    const ModelData_Point& aP = aSet.Coordinate (f, k);
+                    aTriangle[k]              = gp_Pnt (aP.X(), aP.Y(), aP.Z());
+                }
             }
-            aResult.push_back (aTriangle);
-        }
+        });
+        anOffset += static_cast<size_t> (std::max (0, aNbFaces));
     }
     return aResult;
 }
 
 namespace {
 
-struct ModelProjector_PolyEdgeKey
+//! One side of one face: its vertex indices (larger first) and its place
+//! 3 f + c among the sides, c counting the corner pairs (0 1), (0 2), (1 2).
+struct ModelProjector_PolySide
 {
-    size_t mySet;
-    int    myHigh;
-    int    myLow;
-    bool   operator== (const ModelProjector_PolyEdgeKey& theOther) const
-    {
-        return mySet == theOther.mySet && myHigh == theOther.myHigh && myLow == theOther.myLow;
-    }
-};
+    int      myHigh;
+    int      myLow;
+    uint32_t myPlace;
 
-struct ModelProjector_PolyEdgeHash
-{
-    size_t operator() (const ModelProjector_PolyEdgeKey& theKey) const
+    bool operator< (const ModelProjector_PolySide& theOther) const
     {
-        size_t aSeed = std::hash<size_t>() (theKey.mySet);
-        aSeed ^= std::hash<int>() (theKey.myHigh) + 0x9e3779b97f4a7c15ULL + (aSeed << 6) + (aSeed >> 2);
-        aSeed ^= std::hash<int>() (theKey.myLow) + 0x9e3779b97f4a7c15ULL + (aSeed << 6) + (aSeed >> 2);
-        return aSeed;
+        if (myHigh != theOther.myHigh) {
+            return myHigh < theOther.myHigh;
+        }
+        if (myLow != theOther.myLow) {
+            return myLow < theOther.myLow;
+        }
+        return myPlace < theOther.myPlace;
     }
 };
 
 } // namespace
 
-ModelProjector_PolyEdgeVector ModelProjector_PolyModelDataExtractor::ExtractPolyEdges() const
+ModelProjector_PolyEdgeVector ModelProjector_PolyModelDataExtractor::ExtractPolyEdges (bool theParallel) const
 {
     // Edges are told apart by their vertex indices within one set: two
     // vertices at one place with different indices stay two edges, and sets
-    // never share edges.
+    // never share edges. Sorting the sides by their indices, then by their
+    // place, groups each edge's sides with its faces in ascending order; a
+    // hash map per side did the same at ten times the cost on large meshes.
+    static const int          aCorners[3][2] = {{0, 1}, {0, 2}, {1, 2}};
     ModelProjector_PolyEdgeVector aResult;
-    std::unordered_map<ModelProjector_PolyEdgeKey, size_t, ModelProjector_PolyEdgeHash> anIndex;
-    anIndex.max_load_factor (1.0f);
     for (size_t s = 0; s < mySets.size(); ++s) {
-        const ModelData_IndexedTriangleSet& aSet = mySets[s];
-        for (int f = 0; f < aSet.NumberOfFaces(); ++f) {
-            const int aCorners[3][2] = {{0, 1}, {0, 2}, {1, 2}};
-            for (const auto& aPair : aCorners) {
-                const int anI1 = aSet.CoordinateIndex (f, aPair[0]);
-                const int anI2 = aSet.CoordinateIndex (f, aPair[1]);
-                const ModelProjector_PolyEdgeKey aKey {s, std::max (anI1, anI2), std::min (anI1, anI2)};
-                auto                             anIt = anIndex.find (aKey);
-                if (anIt == anIndex.end()) {
-                    const ModelData_Point& aP1 = aSet.Coordinate (f, aPair[0]);
-                    const ModelData_Point& aP2 = aSet.Coordinate (f, aPair[1]);
-                    anIt = anIndex.emplace (aKey, aResult.size()).first;
-                    aResult.push_back (boost::intrusive_ptr<ModelProjector_PolyEdge> (new ModelProjector_PolyEdge (
-                      gp_Pnt (aP1.X(), aP1.Y(), aP1.Z()), gp_Pnt (aP2.X(), aP2.Y(), aP2.Z()), anI1, anI2, &aSet)));
-                }
-                ModelProjector_PolyEdge::TriangleVector& aTriangles = aResult[anIt->second]->ChangeTriangles();
-                if (aTriangles.empty() || aTriangles.back() != f) {
-                    aTriangles.push_back (f);
+        const ModelData_IndexedTriangleSet& aSet     = mySets[s];
+        const int                           aNbFaces = std::max (0, aSet.NumberOfFaces());
+        std::vector<ModelProjector_PolySide> aSides (3 * static_cast<size_t> (aNbFaces));
+        std::vector<ModelData_BaseVector<float>> aNormals (static_cast<size_t> (aNbFaces));
+        ModelProjector_PolyLoop (aNbFaces, theParallel, [&] (int theBegin, int theEnd) {
+            for (int f = theBegin; f != theEnd; ++f) {
+                aNormals[static_cast<size_t> (f)] = aSet.FaceNormal (f);
+                for (int c = 0; c < 3; ++c) {
+                    const int anI1 = aSet.CoordinateIndex (f, aCorners[c][0]);
+                    const int anI2 = aSet.CoordinateIndex (f, aCorners[c][1]);
+                    aSides[3 * static_cast<size_t> (f) + static_cast<size_t> (c)] = {std::max (anI1, anI2), std::min (anI1, anI2),
+                                                                                    static_cast<uint32_t> (3 * f + c)};
                 }
             }
+        });
+        if (theParallel) {
+            tbb::parallel_sort (aSides.begin(), aSides.end());
+        } else {
+            std::sort (aSides.begin(), aSides.end());
         }
+        // Edges come in the order their first side is met, as a scan over the
+        // faces would create them.
+        std::vector<uint32_t> aGroupAt (aSides.size(), std::numeric_limits<uint32_t>::max());
+        std::vector<uint32_t> aGroupStart;
+        for (size_t i = 0; i < aSides.size(); ++i) {
+            if (i == 0 || aSides[i].myHigh != aSides[i - 1].myHigh || aSides[i].myLow != aSides[i - 1].myLow) {
+                aGroupAt[aSides[i].myPlace] = static_cast<uint32_t> (aGroupStart.size());
+                aGroupStart.push_back (static_cast<uint32_t> (i));
+            }
+        }
+        aGroupStart.push_back (static_cast<uint32_t> (aSides.size()));
+        std::vector<uint32_t> anOrder;
+        anOrder.reserve (aGroupStart.size() - 1);
+        for (uint32_t aGroup : aGroupAt) {
+            if (aGroup != std::numeric_limits<uint32_t>::max()) {
+                anOrder.push_back (aGroup);
+            }
+        }
+        const size_t anOffset = aResult.size();
+        aResult.resize (anOffset + anOrder.size());
+        ModelProjector_PolyLoop (anOrder.size(), theParallel, [&] (size_t theBegin, size_t theEnd) {
+            for (size_t e = theBegin; e != theEnd; ++e) {
+                const uint32_t         aBegin = aGroupStart[anOrder[e]], anEnd = aGroupStart[anOrder[e] + 1];
+                const uint32_t         aPlace = aSides[aBegin].myPlace;
+                const int              f = static_cast<int> (aPlace / 3), c = static_cast<int> (aPlace % 3);
+                const ModelData_Point& aP1 = aSet.Coordinate (f, aCorners[c][0]);
+                const ModelData_Point& aP2 = aSet.Coordinate (f, aCorners[c][1]);
+                boost::intrusive_ptr<ModelProjector_PolyEdge> anEdge (
+                  new ModelProjector_PolyEdge (gp_Pnt (aP1.X(), aP1.Y(), aP1.Z()), gp_Pnt (aP2.X(), aP2.Y(), aP2.Z()),
+                                               aSet.CoordinateIndex (f, aCorners[c][0]), aSet.CoordinateIndex (f, aCorners[c][1]), &aSet));
+                ModelProjector_PolyEdge::TriangleVector& aTriangles = anEdge->ChangeTriangles();
+                for (uint32_t k = aBegin; k < anEnd; ++k) {
+                    const int aFace = static_cast<int> (aSides[k].myPlace / 3);
+                    if (aTriangles.empty() || aTriangles.back() != aFace) {
+                        aTriangles.push_back (aFace);
+                    }
+                }
+                for (int k = 0; k < 2 && static_cast<size_t> (k) < aTriangles.size(); ++k) {
+                    anEdge->SetFaceNormal (k, aNormals[static_cast<size_t> (aTriangles[static_cast<size_t> (k)])]);
+                }
+                aResult[anOffset + e] = std::move (anEdge);
+            }
+        });
     }
     return aResult;
 }

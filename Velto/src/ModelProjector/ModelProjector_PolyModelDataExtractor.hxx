@@ -21,10 +21,11 @@ class VELTO_EXPORT ModelProjector_PolyModelDataExtractor
 public:
     explicit ModelProjector_PolyModelDataExtractor (const ModelData_Model& theModel);
 
-    ModelProjector_TriangleVector ExtractTriangles() const;
+    //! theParallel: the faces are read by several threads (same result).
+    ModelProjector_TriangleVector ExtractTriangles (bool theParallel = true) const;
 
     //! One edge per distinct edge of each set, in first-met order.
-    ModelProjector_PolyEdgeVector ExtractPolyEdges() const;
+    ModelProjector_PolyEdgeVector ExtractPolyEdges (bool theParallel = true) const;
 
     //! The generators move the sets out and keep them beside the edges.
     ModelProjector_TriangleSetVector& TriangleSets() { return mySets; }

@@ -8,24 +8,20 @@
 namespace velto {
 namespace internal {
 
-gp_Vec ModelProjector_FaceNormal (const ModelData_IndexedTriangleSet& theSet, int theFace)
+bool ModelProjector_PolyOutlineDetection::IsOutline (const gp_Vec& theDirection, const ModelProjector_PolyEdge& theEdge)
 {
-    const ModelData_BaseVector<float> aN = theSet.FaceNormal (theFace);
-    return gp_Vec (aN.X(), aN.Y(), aN.Z());
+    if (theEdge.Triangles().size() < 2) {
+        return false;
+    }
+    const double aG = theDirection.Dot (theEdge.FaceNormal (0)) * theDirection.Dot (theEdge.FaceNormal (1));
+    return aG < 0.0 || std::abs (aG) < 1e-6;
 }
 
 void ModelProjector_PolyOutlineDetection::Perform (const ModelData_Plane& thePlane, ModelProjector_PolyEdgeVector& theEdges)
 {
     const gp_Vec aD (static_cast<const opencascade::handle<Geom_Plane>&> (thePlane)->Position().Direction());
     for (auto& anEdge : theEdges) {
-        const ModelProjector_PolyEdge::TriangleVector& aTriangles = anEdge->Triangles();
-        if (aTriangles.size() < 2) {
-            continue;
-        }
-        const gp_Vec aA = ModelProjector_FaceNormal (*anEdge->TriangleSet(), aTriangles[0]);
-        const gp_Vec aB = ModelProjector_FaceNormal (*anEdge->TriangleSet(), aTriangles[1]);
-        const double aG = aD.Dot (aA) * aD.Dot (aB);
-        if (aG < 0.0 || std::abs (aG) < 1e-6) {
+        if (IsOutline (aD, *anEdge)) {
             anEdge->SetType (ModelProjector_PolyCurve::Outline);
         }
     }

@@ -13,10 +13,10 @@ class VELTO_EXPORT ModelProjector_PolyOutlineDetection
 {
 public:
     static void Perform (const ModelData_Plane& thePlane, ModelProjector_PolyEdgeVector& theEdges);
-};
 
-//! The unit normal of a face of the set as doubles (zero for a degenerate one).
-gp_Vec ModelProjector_FaceNormal (const ModelData_IndexedTriangleSet& theSet, int theFace);
+    //! Whether the edge lies on the silhouette seen along theDirection.
+    static bool IsOutline (const gp_Vec& theDirection, const ModelProjector_PolyEdge& theEdge);
+};
 
 } // namespace internal
 } // namespace velto

@@ -10,7 +10,11 @@
 #include <ModelProjector_PolyVisibilityDetection.hxx>
 
 #include <GCE2d_MakeSegment.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
 
 namespace velto {
 namespace internal {
@@ -25,8 +29,8 @@ void ModelProjector_PolyProjectionGenerator::LoadModel (const ModelData_Model& t
 {
     myModel = theModel;
     ModelProjector_PolyModelDataExtractor anExtractor (theModel);
-    myEdges     = anExtractor.ExtractPolyEdges();
-    myTriangles = anExtractor.ExtractTriangles();
+    myEdges     = anExtractor.ExtractPolyEdges (myParameters.AllowConcurrency());
+    myTriangles = anExtractor.ExtractTriangles (myParameters.AllowConcurrency());
     mySets      = std::move (anExtractor.TriangleSets());
     if (myParameters.ProcessImplicitIntersections()) {
         mySectionEdges = ModelProjector_PolySectionEdgeExtractor::Perform (myTriangles, myParameters.AllowConcurrency());
@@ -61,9 +65,33 @@ void ModelProjector_PolyProjectionGenerator::Perform (const ModelData_Plane& the
     if (!myIsLoaded) {
         return;
     }
-    ResetPolyCurves();
-    ModelProjector_PolySmoothEdgeClassifier::ClassifyPolyEdges (myEdges, myParameters.SmoothEdgeAngle());
-    ModelProjector_PolyOutlineDetection::Perform (myPlane, myEdges);
+    myResult.clear();
+    for (auto& aSection : mySectionEdges) {
+        aSection->Reset();
+    }
+    // Each edge is reset, classified and tested for the silhouette on its
+    // own, so the edges split across threads. The reset's own silhouette
+    // pass is left out: the pass after the classification marks the same
+    // edges again.
+    const gp_Vec aDirection (static_cast<const opencascade::handle<Geom_Plane>&> (myPlane)->Position().Direction());
+    const double anAngle = myParameters.SmoothEdgeAngle();
+    auto         aPrepare = [&] (size_t theBegin, size_t theEnd) {
+        for (size_t e = theBegin; e < theEnd; ++e) {
+            ModelProjector_PolyEdge& anEdge = *myEdges[e];
+            anEdge.Reset();
+            anEdge.SetType (ModelProjector_PolyCurve::None);
+            ModelProjector_PolySmoothEdgeClassifier::ClassifyPolyEdge (anEdge, anAngle);
+            if (ModelProjector_PolyOutlineDetection::IsOutline (aDirection, anEdge)) {
+                anEdge.SetType (ModelProjector_PolyCurve::Outline);
+            }
+        }
+    };
+    if (myParameters.AllowConcurrency()) {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, myEdges.size()),
+                           [&] (const tbb::blocked_range<size_t>& theRange) { aPrepare (theRange.begin(), theRange.end()); });
+    } else {
+        aPrepare (0, myEdges.size());
+    }
     ModelProjector_PolyCurveVector aWork;
     for (const auto& anEdge : myEdges) {
         if (anEdge->Type() != ModelProjector_PolyCurve::None) {

@@ -19,20 +19,24 @@ namespace internal {
 void ModelProjector_PolySmoothEdgeClassifier::ClassifyPolyEdges (ModelProjector_PolyEdgeVector& theEdges, double theAngle)
 {
     for (auto& anEdge : theEdges) {
-        const ModelProjector_PolyEdge::TriangleVector& aTriangles = anEdge->Triangles();
-        if (aTriangles.size() < 2) {
-            anEdge->SetType (ModelProjector_PolyCurve::Edge);
-            continue;
-        }
-        const gp_Vec aA = ModelProjector_FaceNormal (*anEdge->TriangleSet(), aTriangles[0]);
-        const gp_Vec aB = ModelProjector_FaceNormal (*anEdge->TriangleSet(), aTriangles[1]);
-        if (aA.Magnitude() <= 0.0 || aB.Magnitude() <= 0.0) {
-            continue;
-        }
-        const double anAngle = aA.Angle (aB);
-        if (std::abs (anAngle - M_PI) >= 1e-7 && anAngle > theAngle) {
-            anEdge->SetType (ModelProjector_PolyCurve::Edge);
-        }
+        ClassifyPolyEdge (*anEdge, theAngle);
+    }
+}
+
+void ModelProjector_PolySmoothEdgeClassifier::ClassifyPolyEdge (ModelProjector_PolyEdge& theEdge, double theAngle)
+{
+    if (theEdge.Triangles().size() < 2) {
+        theEdge.SetType (ModelProjector_PolyCurve::Edge);
+        return;
+    }
+    const gp_Vec aA = theEdge.FaceNormal (0);
+    const gp_Vec aB = theEdge.FaceNormal (1);
+    if (aA.Magnitude() <= 0.0 || aB.Magnitude() <= 0.0) {
+        return;
+    }
+    const double anAngle = aA.Angle (aB);
+    if (std::abs (anAngle - M_PI) >= 1e-7 && anAngle > theAngle) {
+        theEdge.SetType (ModelProjector_PolyCurve::Edge);
     }
 }
 

@@ -17,6 +17,9 @@ public:
     //! (radians), become Edge.
     static void ClassifyPolyEdges (ModelProjector_PolyEdgeVector& theEdges, double theAngle);
 
+    //! The same for one edge.
+    static void ClassifyPolyEdge (ModelProjector_PolyEdge& theEdge, double theAngle);
+
     //! The edges' polygons on their triangulations, as Edge or SmoothEdge
     //! segments.
     static ModelProjector_PolyCurveVector ExtractEdgesWithClassfication (const TopoDS_Shape& theShape);

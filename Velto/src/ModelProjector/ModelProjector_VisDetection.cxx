@@ -248,10 +248,18 @@ void ModelProjector_VisDetection::HideBehindEdgeOnFaces (const ModelProjector_Ra
                 if (aFar <= aNear) {
                     continue;
                 }
-                const opencascade::handle<Geom_Curve> aRay = new Geom_TrimmedCurve (new Geom_Line (anOrigin, theDirection), aNear, aFar);
+                const gp_Lin                          aLine (anOrigin, theDirection);
+                const opencascade::handle<Geom_Curve> aRay = new Geom_TrimmedCurve (new Geom_Line (aLine), aNear, aFar);
                 for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
                     const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
                     if (anEdge.IsSame (aPiece.Edge()) || BRep_Tool::Degenerated (anEdge)) {
+                        continue;
+                    }
+                    const double aReach = std::max (BRep_Tool::Tolerance (anEdge), theCollection.Tolerance (v));
+                    Bnd_Box      anEdgeBox;
+                    BRepBndLib::Add (anEdge, anEdgeBox, false);
+                    anEdgeBox.Enlarge (aReach);
+                    if (anEdgeBox.IsVoid() || anEdgeBox.IsOut (aLine)) {
                         continue;
                     }
                     double                                aEdgeFirst = 0.0, aEdgeLast = 0.0;
@@ -263,7 +271,7 @@ void ModelProjector_VisDetection::HideBehindEdgeOnFaces (const ModelProjector_Ra
                     if (anExtrema.Extrema().IsParallel() || anExtrema.NbExtrema() == 0) {
                         continue;
                     }
-                    if (anExtrema.LowerDistance() <= std::max (BRep_Tool::Tolerance (anEdge), theCollection.Tolerance (v))) {
+                    if (anExtrema.LowerDistance() <= aReach) {
                         theCollection.SetVisibilityStatus (v, ModelProjector_Curve::Hidden);
                         return;
                     }

@@ -17,6 +17,7 @@
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gtest/gtest.h>
@@ -101,6 +102,105 @@ TEST (ModelProjector_Poly, ExtractionKeepsSetsAndInstancesApart)
     EXPECT_EQ (anExtractor.ExtractTriangles().size(), 2u);
     for (const auto& anEdge : anEdges) {
         EXPECT_GE (anEdge->FirstIndex(), anEdge->SecondIndex());
+    }
+}
+
+TEST (ModelProjector_Poly, EdgesComeAsAScanOverTheFacesMeetsThem)
+{
+    // The edges in the order a scan over the faces meets them, with their
+    // faces ascending and the normals of the first two: what the extraction
+    // must give however it groups the sides.
+    struct Expected
+    {
+        int              myHigh, myLow;
+        gp_Pnt           myFirst, mySecond;
+        std::vector<int> myFaces;
+    };
+    auto aScan = [] (const ModelData_IndexedTriangleSet& theSet) {
+        std::vector<Expected>              aResult;
+        std::map<std::pair<int, int>, size_t> anIndex;
+        const int                          aPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+        for (int f = 0; f < theSet.NumberOfFaces(); ++f) {
+            for (const auto& aPair : aPairs) {
+                const int anI1 = theSet.CoordinateIndex (f, aPair[0]), anI2 = theSet.CoordinateIndex (f, aPair[1]);
+                const auto aKey = std::make_pair (std::max (anI1, anI2), std::min (anI1, anI2));
+                auto       anIt = anIndex.find (aKey);
+                if (anIt == anIndex.end()) {
+                    const ModelData_Point& aP1 = theSet.Coordinate (f, aPair[0]);
+                    const ModelData_Point& aP2 = theSet.Coordinate (f, aPair[1]);
+                    anIt = anIndex.emplace (aKey, aResult.size()).first;
+                    aResult.push_back ({aKey.first, aKey.second, gp_Pnt (aP1.X(), aP1.Y(), aP1.Z()), gp_Pnt (aP2.X(), aP2.Y(), aP2.Z()), {}});
+                }
+                std::vector<int>& aFaces = aResult[anIt->second].myFaces;
+                if (aFaces.empty() || aFaces.back() != f) {
+                    aFaces.push_back (f);
+                }
+            }
+        }
+        return aResult;
+    };
+    const std::vector<ModelData_Point> aFan {ModelData_Point (0, 0, 0), ModelData_Point (1, 0, 0), ModelData_Point (0, 1, 0),
+                                             ModelData_Point (0, 0, 1), ModelData_Point (0, -1, 0.5), ModelData_Point (2, 2, 2)};
+    const std::pair<const char*, ModelData_IndexedTriangleSet> aCases[] = {
+        {"sphere", MergedMesh (Meshed (BRepPrimAPI_MakeSphere (10).Shape()))},
+        {"four faces on one edge, one degenerate", Mesh (aFan, {0, 1, 2, 1, 0, 3, 4, 0, 1, 1, 0, 5, 5, 5, 2})},
+    };
+    for (const auto& aCase : aCases) {
+        const std::vector<Expected> anExpected = aScan (aCase.second);
+        for (bool aParallel : {false, true}) {
+            ModelProjector_PolyModelDataExtractor anExtractor (PolyModel (aCase.second));
+            const ModelProjector_PolyEdgeVector   anEdges = anExtractor.ExtractPolyEdges (aParallel);
+            const ModelData_IndexedTriangleSet&   aSet    = anExtractor.TriangleSets().front();
+            ASSERT_EQ (anEdges.size(), anExpected.size()) << aCase.first;
+            for (size_t e = 0; e < anEdges.size(); ++e) {
+                const ModelProjector_PolyEdge& anEdge = *anEdges[e];
+                const Expected&                aWant  = anExpected[e];
+                ASSERT_EQ (std::make_pair (anEdge.FirstIndex(), anEdge.SecondIndex()), std::make_pair (aWant.myHigh, aWant.myLow))
+                  << aCase.first << " edge " << e;
+                EXPECT_TRUE (anEdge.FirstPoint().IsEqual (aWant.myFirst, 0.0) && anEdge.SecondPoint().IsEqual (aWant.mySecond, 0.0))
+                  << aCase.first << " edge " << e;
+                ASSERT_EQ (anEdge.Triangles().size(), aWant.myFaces.size()) << aCase.first << " edge " << e;
+                for (size_t k = 0; k < aWant.myFaces.size(); ++k) {
+                    EXPECT_EQ (anEdge.Triangles()[k], aWant.myFaces[k]) << aCase.first << " edge " << e;
+                }
+                for (int k = 0; k < 2 && static_cast<size_t> (k) < aWant.myFaces.size(); ++k) {
+                    const auto aNormal = aSet.FaceNormal (aWant.myFaces[static_cast<size_t> (k)]);
+                    EXPECT_TRUE (anEdge.FaceNormal (k).IsEqual (gp_Vec (aNormal.X(), aNormal.Y(), aNormal.Z()), 0.0, 0.0))
+                      << aCase.first << " edge " << e;
+                }
+            }
+        }
+    }
+}
+
+TEST (ModelProjector_Poly, ParallelAndSerialRunsGiveTheSameSegments)
+{
+    // Crossings closer than 0.001 merge into one cut, and which one stays
+    // depends on the order they are offered in: threads must not change it.
+    const TopoDS_Shape aShapes[] = {Meshed (BRepPrimAPI_MakeSphere (10).Shape()),
+                                    Meshed (BRepPrimAPI_MakeTorus (10, 3).Shape())};
+    for (const TopoDS_Shape& aShape : aShapes) {
+        const ModelData_Model                  aModel = PolyModel (MergedMesh (aShape));
+        ModelProjector_PolyProjectionGenerator aGenerators[2];
+        for (int k = 0; k < 2; ++k) {
+            ModelAlgo_ProjectionGeneratorParameters aParameters;
+            aParameters.SetAllowConcurrency (k == 1);
+            aGenerators[k].SetParameters (aParameters);
+            aGenerators[k].LoadModel (aModel);
+        }
+        for (const gp_Dir& aView : {gp_Dir (1, 0.2, 0.1), gp_Dir (1, 1, 1)}) {
+            aGenerators[0].Perform (PlaneOf (aView));
+            aGenerators[1].Perform (PlaneOf (aView));
+            const ModelProjector_PolyCurveVector& aSerial   = aGenerators[0].Result();
+            const ModelProjector_PolyCurveVector& aParallel = aGenerators[1].Result();
+            ASSERT_EQ (aSerial.size(), aParallel.size());
+            for (size_t i = 0; i < aSerial.size(); ++i) {
+                EXPECT_TRUE (aSerial[i]->Type() == aParallel[i]->Type() && aSerial[i]->Visibility() == aParallel[i]->Visibility()
+                             && aSerial[i]->FirstProjected().IsEqual (aParallel[i]->FirstProjected(), 0.0)
+                             && aSerial[i]->SecondProjected().IsEqual (aParallel[i]->SecondProjected(), 0.0))
+                  << "segment " << i;
+            }
+        }
     }
 }
 
