@@ -413,7 +413,7 @@ std::vector<opencascade::handle<Geom2d_Curve>> ModelProjector_CurveIntersector::
     std::vector<double> anOutlineParams;
     // Edges far from the outline are neither projected onto it nor
     // intersected with it: the kernel would find nothing there.
-    const std::vector<ModelProjector_GeometryHelper::Box> anOutlineHull = ModelProjector_GeometryHelper::EnclosingBoxes (theOutline, 16);
+    const std::vector<ModelProjector_GeometryHelper::Box> anOutlineHull = ModelProjector_GeometryHelper::EnclosingBoxes (theOutline, 1024);
     for (const auto& anEntry : theEdgeCurves) {
         const TopoDS_Edge&                       anEdge  = anEntry.first;
         const opencascade::handle<Geom2d_Curve>& aCurve  = anEntry.second;
