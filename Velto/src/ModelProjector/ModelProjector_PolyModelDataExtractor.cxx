@@ -194,15 +194,24 @@ struct ModelProjector_PolySideGroups
         } else {
             std::sort (mySides.begin(), mySides.end());
         }
+        auto aStartsGroup = [this] (size_t i) {
+            return i == 0 || mySides[i].myHigh != mySides[i - 1].myHigh || mySides[i].myLow != mySides[i - 1].myLow;
+        };
+        size_t aNbGroups = 0;
+        for (size_t i = 0; i < mySides.size(); ++i) {
+            aNbGroups += aStartsGroup (i) ? 1 : 0;
+        }
+        // Sized exactly: on large meshes these lists are as big as the edges.
+        myStarts.reserve (aNbGroups + 1);
         std::vector<uint32_t> aGroupAt (mySides.size(), std::numeric_limits<uint32_t>::max());
         for (size_t i = 0; i < mySides.size(); ++i) {
-            if (i == 0 || mySides[i].myHigh != mySides[i - 1].myHigh || mySides[i].myLow != mySides[i - 1].myLow) {
+            if (aStartsGroup (i)) {
                 aGroupAt[mySides[i].myPlace] = static_cast<uint32_t> (myStarts.size());
                 myStarts.push_back (static_cast<uint32_t> (i));
             }
         }
         myStarts.push_back (static_cast<uint32_t> (mySides.size()));
-        myOrder.reserve (myStarts.size() - 1);
+        myOrder.reserve (aNbGroups);
         for (uint32_t aGroup : aGroupAt) {
             if (aGroup != std::numeric_limits<uint32_t>::max()) {
                 myOrder.push_back (aGroup);
@@ -266,10 +275,115 @@ ModelProjector_PolyEdgeVector ModelProjector_PolyModelDataExtractor::ExtractPoly
     return aResult;
 }
 
+namespace {
+
+//! Appends the edges of set theSet to theTable as a scan over its faces
+//! meets them, finding each side's edge among the sides that share its
+//! larger vertex. This needs a fifth of the memory of sorting all sides,
+//! which matters on large meshes; false (nothing appended) when the vertex
+//! indices spread too far for a slot per vertex.
+bool ModelProjector_AppendEdgesByVertex (const ModelData_IndexedTriangleSet& theSet, uint32_t theSetIndex,
+                                         size_t theFaceOffset, bool theParallel, ModelProjector_PolyEdgeTable& theTable)
+{
+    const int aNbFaces = std::max (0, theSet.NumberOfFaces());
+    if (aNbFaces == 0) {
+        return true;
+    }
+    int aMin = std::numeric_limits<int>::max(), aMax = std::numeric_limits<int>::min();
+    for (int f = 0; f < aNbFaces; ++f) {
+        for (int k = 0; k < 3; ++k) {
+            const int anIndex = theSet.CoordinateIndex (f, k);
+            aMin              = std::min (aMin, anIndex);
+            aMax              = std::max (aMax, anIndex);
+        }
+    }
+    const int64_t aRange = static_cast<int64_t> (aMax) - aMin + 1;
+    if (aRange > 4 * static_cast<int64_t> (aNbFaces) + 16) {
+        return false;
+    }
+    const size_t          aNbSlots = static_cast<size_t> (aRange);
+    const size_t          aNbSides = 3 * static_cast<size_t> (aNbFaces);
+    std::vector<uint32_t> aStarts (aNbSlots + 1, 0);
+    for (int f = 0; f < aNbFaces; ++f) {
+        for (const auto& aPair : ModelProjector_PolyCorners) {
+            const int aHigh = std::max (theSet.CoordinateIndex (f, aPair[0]), theSet.CoordinateIndex (f, aPair[1]));
+            ++aStarts[static_cast<size_t> (aHigh - aMin) + 1];
+        }
+    }
+    for (size_t v = 0; v < aNbSlots; ++v) {
+        aStarts[v + 1] += aStarts[v];
+    }
+    // The smaller vertex of each side, bucketed by the larger one; each
+    // bucket is then sorted and cut to its distinct values, one per edge.
+    std::vector<int>      aLows (aNbSides);
+    std::vector<uint32_t> aCounts (aNbSlots, 0);
+    for (int f = 0; f < aNbFaces; ++f) {
+        for (const auto& aPair : ModelProjector_PolyCorners) {
+            const int anI1 = theSet.CoordinateIndex (f, aPair[0]), anI2 = theSet.CoordinateIndex (f, aPair[1]);
+            const size_t aSlot = static_cast<size_t> (std::max (anI1, anI2) - aMin);
+            aLows[aStarts[aSlot] + aCounts[aSlot]++] = std::min (anI1, anI2);
+        }
+    }
+    ModelProjector_PolyLoop (aNbSlots, theParallel, [&] (size_t theBegin, size_t theEnd) {
+        for (size_t v = theBegin; v != theEnd; ++v) {
+            const auto aFirst = aLows.begin() + static_cast<std::ptrdiff_t> (aStarts[v]);
+            const auto aLast  = aFirst + static_cast<std::ptrdiff_t> (aCounts[v]);
+            std::sort (aFirst, aLast);
+            aCounts[v] = static_cast<uint32_t> (std::unique (aFirst, aLast) - aFirst);
+        }
+    });
+    size_t aNbEdges = 0;
+    for (size_t v = 0; v < aNbSlots; ++v) {
+        aNbEdges += aCounts[v];
+    }
+    const uint32_t        aNone = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> anEdgeOf (aNbSides, aNone);
+    theTable.myEdges.reserve (theTable.myEdges.size() + aNbEdges);
+    for (int f = 0; f < aNbFaces; ++f) {
+        uint32_t aSeen[3] = {aNone, aNone, aNone};
+        for (int c = 0; c < 3; ++c) {
+            const int    anI1 = theSet.CoordinateIndex (f, ModelProjector_PolyCorners[c][0]);
+            const int    anI2 = theSet.CoordinateIndex (f, ModelProjector_PolyCorners[c][1]);
+            const size_t aSlot = static_cast<size_t> (std::max (anI1, anI2) - aMin);
+            const auto   aFirst = aLows.begin() + static_cast<std::ptrdiff_t> (aStarts[aSlot]);
+            const auto   aFound = std::lower_bound (aFirst, aFirst + static_cast<std::ptrdiff_t> (aCounts[aSlot]), std::min (anI1, anI2));
+            uint32_t&    anEdge = anEdgeOf[static_cast<size_t> (aFound - aLows.begin())];
+            if (anEdge == aNone) {
+                anEdge = static_cast<uint32_t> (theTable.myEdges.size());
+                ModelProjector_PolyEdgeTable::Edge aNew;
+                aNew.mySet          = theSetIndex;
+                aNew.myFirstVertex  = anI1;
+                aNew.mySecondVertex = anI2;
+                aNew.myNbFaces      = 0;
+                aNew.myFaces[0] = aNew.myFaces[1] = 0;
+                theTable.myEdges.push_back (aNew);
+            }
+            // A face counts once for an edge even if two of its sides fall on it.
+            if (anEdge == aSeen[0] || anEdge == aSeen[1]) {
+                continue;
+            }
+            aSeen[c] = anEdge;
+            ModelProjector_PolyEdgeTable::Edge& anEntry = theTable.myEdges[anEdge];
+            if (anEntry.myNbFaces < 2) {
+                anEntry.myFaces[anEntry.myNbFaces] = static_cast<uint32_t> (theFaceOffset + static_cast<size_t> (f));
+            }
+            ++anEntry.myNbFaces;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 ModelProjector_PolyEdgeTable ModelProjector_PolyModelDataExtractor::ExtractEdgeTable (bool theParallel) const
 {
     ModelProjector_PolyEdgeTable aTable;
     size_t                       aFaceOffset = 0;
+    size_t                       aNbAllFaces = 0;
+    for (const ModelData_IndexedTriangleSet& aSet : mySets) {
+        aNbAllFaces += static_cast<size_t> (std::max (0, aSet.NumberOfFaces()));
+    }
+    aTable.myNormals.reserve (aNbAllFaces);
     for (size_t s = 0; s < mySets.size(); ++s) {
         const ModelData_IndexedTriangleSet& aSet     = mySets[s];
         const int                           aNbFaces = std::max (0, aSet.NumberOfFaces());
@@ -279,6 +393,10 @@ ModelProjector_PolyEdgeTable ModelProjector_PolyModelDataExtractor::ExtractEdgeT
                 aTable.myNormals[aFaceOffset + static_cast<size_t> (f)] = aSet.FaceNormal (f);
             }
         });
+        if (ModelProjector_AppendEdgesByVertex (aSet, static_cast<uint32_t> (s), aFaceOffset, theParallel, aTable)) {
+            aFaceOffset += static_cast<size_t> (aNbFaces);
+            continue;
+        }
         const ModelProjector_PolySideGroups aGroups (aSet, theParallel);
         const size_t                        anOffset = aTable.myEdges.size();
         aTable.myEdges.resize (anOffset + aGroups.myOrder.size());

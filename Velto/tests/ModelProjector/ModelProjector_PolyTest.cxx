@@ -141,9 +141,16 @@ TEST (ModelProjector_Poly, EdgesComeAsAScanOverTheFacesMeetsThem)
     };
     const std::vector<ModelData_Point> aFan {ModelData_Point (0, 0, 0), ModelData_Point (1, 0, 0), ModelData_Point (0, 1, 0),
                                              ModelData_Point (0, 0, 1), ModelData_Point (0, -1, 0.5), ModelData_Point (2, 2, 2)};
+    // Vertices used far apart in a long list (unused ones between) take the
+    // grouping by sorting rather than a slot per vertex.
+    std::vector<ModelData_Point> aSpread;
+    for (int i = 0; i < 100; ++i) {
+        aSpread.emplace_back (i % 7, i / 7, (i * i) % 5);
+    }
     const std::pair<const char*, ModelData_IndexedTriangleSet> aCases[] = {
         {"sphere", MergedMesh (Meshed (BRepPrimAPI_MakeSphere (10).Shape()))},
         {"four faces on one edge, one degenerate", Mesh (aFan, {0, 1, 2, 1, 0, 3, 4, 0, 1, 1, 0, 5, 5, 5, 2})},
+        {"vertices far apart", Mesh (aSpread, {0, 99, 50, 99, 0, 98, 50, 99, 2})},
     };
     for (const auto& aCase : aCases) {
         const std::vector<Expected> anExpected = aScan (aCase.second);
