@@ -1,11 +1,14 @@
 #include <ModelProjector_FaceRayIntersector.hxx>
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRepTopAdaptor_TopolTool.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_BoundSortBox.hxx>
 #include <Bnd_Box.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_Line.hxx>
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velto {
 namespace internal {
@@ -132,6 +136,41 @@ void ModelProjector_FaceRayIntersector::Prepare()
     myMaxTol2d = std::max (std::max (mySurface->UResolution (aMaxTol3d), mySurface->VResolution (aMaxTol3d)), THE_INTERSECTOR_TOLERANCE);
     myCanThrow = aHasNoCurve && myMaxTol2d > myMinTol2d;
     myIsReady  = true;
+
+    // The face's box bounds every hit that can hide where it is computed
+    // from poles or in closed form (a plane's from its edges: its IN and ON
+    // points lie within them); sampled boxes (other surfaces, a B-spline
+    // face reaching beyond its surface's bounds, Bezier faces) may miss a
+    // bulge, so such faces are always intersected.
+    bool anIsBounded = anIsQuadric;
+    if (aType == GeomAbs_BSplineSurface) {
+        double aU0, aU1, aV0, aV1;
+        mySurface->BSpline()->Bounds (aU0, aU1, aV0, aV1);
+        const double aPTol = Precision::Parametric (Precision::Confusion());
+        anIsBounded        = mySurface->FirstUParameter() - aU0 >= -aPTol && mySurface->FirstVParameter() - aV0 >= -aPTol
+                    && mySurface->LastUParameter() - aU1 <= aPTol && mySurface->LastVParameter() - aV1 <= aPTol;
+    }
+    if (aType == GeomAbs_Plane) {
+        for (TopExp_Explorer anExp (myFace, TopAbs_EDGE); anExp.More() && anIsBounded; anExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+            if (!BRep_Tool::IsGeometric (anEdge)) {
+                continue;
+            }
+            const GeomAbs_CurveType aCurveType = BRepAdaptor_Curve (anEdge).GetType();
+            anIsBounded = aCurveType == GeomAbs_Line || aCurveType == GeomAbs_Circle || aCurveType == GeomAbs_Ellipse
+                       || aCurveType == GeomAbs_BSplineCurve || aCurveType == GeomAbs_BezierCurve;
+        }
+    }
+    Bnd_Box aBox;
+    BRepBndLib::Add (myFace, aBox, false);
+    if (anIsBounded && !aBox.IsVoid() && !aBox.IsOpen()) {
+        aBox.Get (myBoxMin[0], myBoxMin[1], myBoxMin[2], myBoxMax[0], myBoxMax[1], myBoxMax[2]);
+        // A hit lies on the surface within the kernel's root tolerance, ON
+        // points within the widest edge tolerance, and parameters may pass
+        // the domain by a hair.
+        myBoxMargin = myMaxTol3d + 1e-6 + 1e-7 * gp_Pnt (myBoxMin[0], myBoxMin[1], myBoxMin[2]).Distance (gp_Pnt (myBoxMax[0], myBoxMax[1], myBoxMax[2]));
+        myHasBox    = true;
+    }
 }
 
 TopAbs_State ModelProjector_FaceRayIntersector::Classify (const gp_Pnt2d& theUV, const gp_Pnt& thePoint, bool& theIsDefined)
@@ -175,6 +214,18 @@ bool ModelProjector_FaceRayIntersector::Hides (const gp_Lin& theLine, double the
     }
     if (!myIsReady) {
         return false;
+    }
+    if (myHasBox) {
+        // No hit lies farther along the ray than the box's far corner.
+        const gp_XYZ& aDirection = theLine.Direction().XYZ();
+        double        aFar       = -std::numeric_limits<double>::max();
+        for (int c = 0; c < 8; ++c) {
+            const gp_XYZ aCorner ((c & 1) ? myBoxMax[0] : myBoxMin[0], (c & 2) ? myBoxMax[1] : myBoxMin[1], (c & 4) ? myBoxMax[2] : myBoxMin[2]);
+            aFar = std::max (aFar, aCorner.Dot (aDirection));
+        }
+        if (aFar - theLine.Location().XYZ().Dot (aDirection) + myBoxMargin <= theThreshold) {
+            return false;
+        }
     }
     const opencascade::handle<GeomAdaptor_Curve> aLine = new GeomAdaptor_Curve (new Geom_Line (theLine));
     IntCurveSurface_HInter                       aHits;

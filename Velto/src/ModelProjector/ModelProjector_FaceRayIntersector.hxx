@@ -77,6 +77,10 @@ private:
     double                                                 myMinTol2d     = 0.0;
     double                                                 myMaxTol2d     = 0.0;
     double                                                 myMaxTol3d     = 0.0;
+    double                                                 myBoxMin[3]    = {0.0, 0.0, 0.0};
+    double                                                 myBoxMax[3]    = {0.0, 0.0, 0.0};
+    double                                                 myBoxMargin    = 0.0;
+    bool                                                   myHasBox       = false;
     bool                                                   myIsPrepared   = false;
     bool                                                   myIsReady      = false;
     bool                                                   myCanThrow     = false;

@@ -157,81 +157,152 @@ struct ModelProjector_PolySide
 
 } // namespace
 
-ModelProjector_PolyEdgeVector ModelProjector_PolyModelDataExtractor::ExtractPolyEdges (bool theParallel) const
+namespace {
+
+// Edges are told apart by their vertex indices within one set: two vertices
+// at one place with different indices stay two edges, and sets never share
+// edges. Sorting the sides by their indices, then by their place, groups
+// each edge's sides with its faces in ascending order; a hash map per side
+// did the same at ten times the cost on large meshes.
+const int ModelProjector_PolyCorners[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+
+//! The sides of a set's faces grouped by edge: group g holds
+//! theSides[theStarts[g] .. theStarts[g + 1]); theOrder lists the groups in
+//! the order their first side is met, as a scan over the faces creates them.
+struct ModelProjector_PolySideGroups
 {
-    // Edges are told apart by their vertex indices within one set: two
-    // vertices at one place with different indices stay two edges, and sets
-    // never share edges. Sorting the sides by their indices, then by their
-    // place, groups each edge's sides with its faces in ascending order; a
-    // hash map per side did the same at ten times the cost on large meshes.
-    static const int          aCorners[3][2] = {{0, 1}, {0, 2}, {1, 2}};
-    ModelProjector_PolyEdgeVector aResult;
-    for (size_t s = 0; s < mySets.size(); ++s) {
-        const ModelData_IndexedTriangleSet& aSet     = mySets[s];
-        const int                           aNbFaces = std::max (0, aSet.NumberOfFaces());
-        std::vector<ModelProjector_PolySide> aSides (3 * static_cast<size_t> (aNbFaces));
-        std::vector<ModelData_BaseVector<float>> aNormals (static_cast<size_t> (aNbFaces));
+    std::vector<ModelProjector_PolySide> mySides;
+    std::vector<uint32_t>                myStarts;
+    std::vector<uint32_t>                myOrder;
+
+    ModelProjector_PolySideGroups (const ModelData_IndexedTriangleSet& theSet, bool theParallel)
+    {
+        const int aNbFaces = std::max (0, theSet.NumberOfFaces());
+        mySides.resize (3 * static_cast<size_t> (aNbFaces));
         ModelProjector_PolyLoop (aNbFaces, theParallel, [&] (int theBegin, int theEnd) {
             for (int f = theBegin; f != theEnd; ++f) {
-                aNormals[static_cast<size_t> (f)] = aSet.FaceNormal (f);
                 for (int c = 0; c < 3; ++c) {
-                    const int anI1 = aSet.CoordinateIndex (f, aCorners[c][0]);
-                    const int anI2 = aSet.CoordinateIndex (f, aCorners[c][1]);
-                    aSides[3 * static_cast<size_t> (f) + static_cast<size_t> (c)] = {std::max (anI1, anI2), std::min (anI1, anI2),
-                                                                                    static_cast<uint32_t> (3 * f + c)};
+                    const int anI1 = theSet.CoordinateIndex (f, ModelProjector_PolyCorners[c][0]);
+                    const int anI2 = theSet.CoordinateIndex (f, ModelProjector_PolyCorners[c][1]);
+                    mySides[3 * static_cast<size_t> (f) + static_cast<size_t> (c)] = {std::max (anI1, anI2), std::min (anI1, anI2),
+                                                                                     static_cast<uint32_t> (3 * f + c)};
                 }
             }
         });
         if (theParallel) {
-            tbb::parallel_sort (aSides.begin(), aSides.end());
+            tbb::parallel_sort (mySides.begin(), mySides.end());
         } else {
-            std::sort (aSides.begin(), aSides.end());
+            std::sort (mySides.begin(), mySides.end());
         }
-        // Edges come in the order their first side is met, as a scan over the
-        // faces would create them.
-        std::vector<uint32_t> aGroupAt (aSides.size(), std::numeric_limits<uint32_t>::max());
-        std::vector<uint32_t> aGroupStart;
-        for (size_t i = 0; i < aSides.size(); ++i) {
-            if (i == 0 || aSides[i].myHigh != aSides[i - 1].myHigh || aSides[i].myLow != aSides[i - 1].myLow) {
-                aGroupAt[aSides[i].myPlace] = static_cast<uint32_t> (aGroupStart.size());
-                aGroupStart.push_back (static_cast<uint32_t> (i));
+        std::vector<uint32_t> aGroupAt (mySides.size(), std::numeric_limits<uint32_t>::max());
+        for (size_t i = 0; i < mySides.size(); ++i) {
+            if (i == 0 || mySides[i].myHigh != mySides[i - 1].myHigh || mySides[i].myLow != mySides[i - 1].myLow) {
+                aGroupAt[mySides[i].myPlace] = static_cast<uint32_t> (myStarts.size());
+                myStarts.push_back (static_cast<uint32_t> (i));
             }
         }
-        aGroupStart.push_back (static_cast<uint32_t> (aSides.size()));
-        std::vector<uint32_t> anOrder;
-        anOrder.reserve (aGroupStart.size() - 1);
+        myStarts.push_back (static_cast<uint32_t> (mySides.size()));
+        myOrder.reserve (myStarts.size() - 1);
         for (uint32_t aGroup : aGroupAt) {
             if (aGroup != std::numeric_limits<uint32_t>::max()) {
-                anOrder.push_back (aGroup);
+                myOrder.push_back (aGroup);
             }
         }
-        const size_t anOffset = aResult.size();
-        aResult.resize (anOffset + anOrder.size());
-        ModelProjector_PolyLoop (anOrder.size(), theParallel, [&] (size_t theBegin, size_t theEnd) {
+    }
+
+    //! Face and corner pair of the side that first met edge theEdge (in order).
+    void FirstSide (size_t theEdge, int& theFace, int& theCorners) const
+    {
+        const uint32_t aPlace = mySides[myStarts[myOrder[theEdge]]].myPlace;
+        theFace               = static_cast<int> (aPlace / 3);
+        theCorners            = static_cast<int> (aPlace % 3);
+    }
+
+    //! Calls theVisit (face) for the faces of edge theEdge, ascending, once each.
+    template <typename Visit>
+    void Faces (size_t theEdge, Visit theVisit) const
+    {
+        int aLast = -1;
+        for (uint32_t k = myStarts[myOrder[theEdge]]; k < myStarts[myOrder[theEdge] + 1]; ++k) {
+            const int aFace = static_cast<int> (mySides[k].myPlace / 3);
+            if (aFace != aLast) {
+                theVisit (aFace);
+                aLast = aFace;
+            }
+        }
+    }
+};
+
+} // namespace
+
+ModelProjector_PolyEdgeVector ModelProjector_PolyModelDataExtractor::ExtractPolyEdges (bool theParallel) const
+{
+    ModelProjector_PolyEdgeVector aResult;
+    for (size_t s = 0; s < mySets.size(); ++s) {
+        const ModelData_IndexedTriangleSet& aSet = mySets[s];
+        const ModelProjector_PolySideGroups aGroups (aSet, theParallel);
+        const size_t                        anOffset = aResult.size();
+        aResult.resize (anOffset + aGroups.myOrder.size());
+        ModelProjector_PolyLoop (aGroups.myOrder.size(), theParallel, [&] (size_t theBegin, size_t theEnd) {
             for (size_t e = theBegin; e != theEnd; ++e) {
-                const uint32_t         aBegin = aGroupStart[anOrder[e]], anEnd = aGroupStart[anOrder[e] + 1];
-                const uint32_t         aPlace = aSides[aBegin].myPlace;
-                const int              f = static_cast<int> (aPlace / 3), c = static_cast<int> (aPlace % 3);
-                const ModelData_Point& aP1 = aSet.Coordinate (f, aCorners[c][0]);
-                const ModelData_Point& aP2 = aSet.Coordinate (f, aCorners[c][1]);
-                boost::intrusive_ptr<ModelProjector_PolyEdge> anEdge (
-                  new ModelProjector_PolyEdge (gp_Pnt (aP1.X(), aP1.Y(), aP1.Z()), gp_Pnt (aP2.X(), aP2.Y(), aP2.Z()),
-                                               aSet.CoordinateIndex (f, aCorners[c][0]), aSet.CoordinateIndex (f, aCorners[c][1]), &aSet));
+                int f = 0, c = 0;
+                aGroups.FirstSide (e, f, c);
+                const ModelData_Point& aP1 = aSet.Coordinate (f, ModelProjector_PolyCorners[c][0]);
+                const ModelData_Point& aP2 = aSet.Coordinate (f, ModelProjector_PolyCorners[c][1]);
+                boost::intrusive_ptr<ModelProjector_PolyEdge> anEdge (new ModelProjector_PolyEdge (
+                  gp_Pnt (aP1.X(), aP1.Y(), aP1.Z()), gp_Pnt (aP2.X(), aP2.Y(), aP2.Z()), aSet.CoordinateIndex (f, ModelProjector_PolyCorners[c][0]),
+                  aSet.CoordinateIndex (f, ModelProjector_PolyCorners[c][1]), &aSet));
                 ModelProjector_PolyEdge::TriangleVector& aTriangles = anEdge->ChangeTriangles();
-                for (uint32_t k = aBegin; k < anEnd; ++k) {
-                    const int aFace = static_cast<int> (aSides[k].myPlace / 3);
-                    if (aTriangles.empty() || aTriangles.back() != aFace) {
-                        aTriangles.push_back (aFace);
+                aGroups.Faces (e, [&] (int theFace) {
+                    if (aTriangles.size() < 2) {
+                        anEdge->SetFaceNormal (static_cast<int> (aTriangles.size()), aSet.FaceNormal (theFace));
                     }
-                }
-                for (int k = 0; k < 2 && static_cast<size_t> (k) < aTriangles.size(); ++k) {
-                    anEdge->SetFaceNormal (k, aNormals[static_cast<size_t> (aTriangles[static_cast<size_t> (k)])]);
-                }
+                    aTriangles.push_back (theFace);
+                });
                 aResult[anOffset + e] = std::move (anEdge);
             }
         });
     }
     return aResult;
+}
+
+ModelProjector_PolyEdgeTable ModelProjector_PolyModelDataExtractor::ExtractEdgeTable (bool theParallel) const
+{
+    ModelProjector_PolyEdgeTable aTable;
+    size_t                       aFaceOffset = 0;
+    for (size_t s = 0; s < mySets.size(); ++s) {
+        const ModelData_IndexedTriangleSet& aSet     = mySets[s];
+        const int                           aNbFaces = std::max (0, aSet.NumberOfFaces());
+        aTable.myNormals.resize (aFaceOffset + static_cast<size_t> (aNbFaces));
+        ModelProjector_PolyLoop (aNbFaces, theParallel, [&] (int theBegin, int theEnd) {
+            for (int f = theBegin; f != theEnd; ++f) {
+                aTable.myNormals[aFaceOffset + static_cast<size_t> (f)] = aSet.FaceNormal (f);
+            }
+        });
+        const ModelProjector_PolySideGroups aGroups (aSet, theParallel);
+        const size_t                        anOffset = aTable.myEdges.size();
+        aTable.myEdges.resize (anOffset + aGroups.myOrder.size());
+        ModelProjector_PolyLoop (aGroups.myOrder.size(), theParallel, [&] (size_t theBegin, size_t theEnd) {
+            for (size_t e = theBegin; e != theEnd; ++e) {
+                int f = 0, c = 0;
+                aGroups.FirstSide (e, f, c);
+                ModelProjector_PolyEdgeTable::Edge& anEdge = aTable.myEdges[anOffset + e];
+                anEdge.mySet                               = static_cast<uint32_t> (s);
+                anEdge.myFirstVertex                       = aSet.CoordinateIndex (f, ModelProjector_PolyCorners[c][0]);
+                anEdge.mySecondVertex                      = aSet.CoordinateIndex (f, ModelProjector_PolyCorners[c][1]);
+                anEdge.myNbFaces                           = 0;
+                anEdge.myFaces[0] = anEdge.myFaces[1] = 0;
+                aGroups.Faces (e, [&] (int theFace) {
+                    if (anEdge.myNbFaces < 2) {
+                        anEdge.myFaces[anEdge.myNbFaces] = static_cast<uint32_t> (aFaceOffset + static_cast<size_t> (theFace));
+                    }
+                    ++anEdge.myNbFaces;
+                });
+            }
+        });
+        aFaceOffset += static_cast<size_t> (aNbFaces);
+    }
+    return aTable;
 }
 
 } // namespace internal

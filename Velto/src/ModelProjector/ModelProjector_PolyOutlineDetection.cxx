@@ -10,10 +10,15 @@ namespace internal {
 
 bool ModelProjector_PolyOutlineDetection::IsOutline (const gp_Vec& theDirection, const ModelProjector_PolyEdge& theEdge)
 {
-    if (theEdge.Triangles().size() < 2) {
+    return theEdge.Triangles().size() >= 2 && IsOutline (theDirection, theEdge.Triangles().size(), theEdge.FaceNormal (0), theEdge.FaceNormal (1));
+}
+
+bool ModelProjector_PolyOutlineDetection::IsOutline (const gp_Vec& theDirection, size_t theNbFaces, const gp_Vec& theA, const gp_Vec& theB)
+{
+    if (theNbFaces < 2) {
         return false;
     }
-    const double aG = theDirection.Dot (theEdge.FaceNormal (0)) * theDirection.Dot (theEdge.FaceNormal (1));
+    const double aG = theDirection.Dot (theA) * theDirection.Dot (theB);
     return aG < 0.0 || std::abs (aG) < 1e-6;
 }
 

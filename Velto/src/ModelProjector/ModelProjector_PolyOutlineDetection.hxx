@@ -16,6 +16,10 @@ public:
 
     //! Whether the edge lies on the silhouette seen along theDirection.
     static bool IsOutline (const gp_Vec& theDirection, const ModelProjector_PolyEdge& theEdge);
+
+    //! The same for an edge of theNbFaces faces, the first two with normals
+    //! theA and theB.
+    static bool IsOutline (const gp_Vec& theDirection, size_t theNbFaces, const gp_Vec& theA, const gp_Vec& theB);
 };
 
 } // namespace internal

@@ -29,7 +29,7 @@ void ModelProjector_PolyProjectionGenerator::LoadModel (const ModelData_Model& t
 {
     myModel = theModel;
     ModelProjector_PolyModelDataExtractor anExtractor (theModel);
-    myEdges     = anExtractor.ExtractPolyEdges (myParameters.AllowConcurrency());
+    myEdges     = anExtractor.ExtractEdgeTable (myParameters.AllowConcurrency());
     myTriangles = anExtractor.ExtractTriangles (myParameters.AllowConcurrency());
     mySets      = std::move (anExtractor.TriangleSets());
     if (myParameters.ProcessImplicitIntersections()) {
@@ -47,16 +47,9 @@ void ModelProjector_PolyProjectionGenerator::Perform (const ModelData_Model& the
 void ModelProjector_PolyProjectionGenerator::ResetPolyCurves()
 {
     myResult.clear();
-    for (auto& anEdge : myEdges) {
-        anEdge->Reset();
-    }
-    for (auto& anEdge : myEdges) {
-        anEdge->SetType (ModelProjector_PolyCurve::None);
-    }
     for (auto& aSection : mySectionEdges) {
         aSection->Reset();
     }
-    ModelProjector_PolyOutlineDetection::Perform (myPlane, myEdges);
 }
 
 void ModelProjector_PolyProjectionGenerator::Perform (const ModelData_Plane& thePlane)
@@ -65,38 +58,46 @@ void ModelProjector_PolyProjectionGenerator::Perform (const ModelData_Plane& the
     if (!myIsLoaded) {
         return;
     }
-    myResult.clear();
-    for (auto& aSection : mySectionEdges) {
-        aSection->Reset();
-    }
-    // Each edge is reset, classified and tested for the silhouette on its
-    // own, so the edges split across threads. The reset's own silhouette
-    // pass is left out: the pass after the classification marks the same
-    // edges again.
+    ResetPolyCurves();
+    // Each edge is classified and tested for the silhouette on its own, so
+    // the edges split across threads; only the drawn ones become segments.
     const gp_Vec aDirection (static_cast<const opencascade::handle<Geom_Plane>&> (myPlane)->Position().Direction());
     const double anAngle = myParameters.SmoothEdgeAngle();
-    auto         aPrepare = [&] (size_t theBegin, size_t theEnd) {
+    const size_t aNbEdges = myEdges.myEdges.size();
+    std::vector<ModelProjector_PolyCurve::SpecificType> aTypes (aNbEdges, ModelProjector_PolyCurve::None);
+    auto aClassify = [&] (size_t theBegin, size_t theEnd) {
         for (size_t e = theBegin; e < theEnd; ++e) {
-            ModelProjector_PolyEdge& anEdge = *myEdges[e];
-            anEdge.Reset();
-            anEdge.SetType (ModelProjector_PolyCurve::None);
-            ModelProjector_PolySmoothEdgeClassifier::ClassifyPolyEdge (anEdge, anAngle);
-            if (ModelProjector_PolyOutlineDetection::IsOutline (aDirection, anEdge)) {
-                anEdge.SetType (ModelProjector_PolyCurve::Outline);
+            const ModelProjector_PolyEdgeTable::Edge& anEdge = myEdges.myEdges[e];
+            gp_Vec                                    aNormals[2];
+            for (uint32_t k = 0; k < 2 && k < anEdge.myNbFaces; ++k) {
+                const ModelData_BaseVector<float>& aN = myEdges.myNormals[anEdge.myFaces[k]];
+                aNormals[k]                            = gp_Vec (aN.X(), aN.Y(), aN.Z());
+            }
+            if (ModelProjector_PolySmoothEdgeClassifier::IsSharpOrFree (anEdge.myNbFaces, aNormals[0], aNormals[1], anAngle)) {
+                aTypes[e] = ModelProjector_PolyCurve::Edge;
+            }
+            if (ModelProjector_PolyOutlineDetection::IsOutline (aDirection, anEdge.myNbFaces, aNormals[0], aNormals[1])) {
+                aTypes[e] = ModelProjector_PolyCurve::Outline;
             }
         }
     };
     if (myParameters.AllowConcurrency()) {
-        tbb::parallel_for (tbb::blocked_range<size_t> (0, myEdges.size()),
-                           [&] (const tbb::blocked_range<size_t>& theRange) { aPrepare (theRange.begin(), theRange.end()); });
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, aNbEdges),
+                           [&] (const tbb::blocked_range<size_t>& theRange) { aClassify (theRange.begin(), theRange.end()); });
     } else {
-        aPrepare (0, myEdges.size());
+        aClassify (0, aNbEdges);
     }
     ModelProjector_PolyCurveVector aWork;
-    for (const auto& anEdge : myEdges) {
-        if (anEdge->Type() != ModelProjector_PolyCurve::None) {
-            aWork.push_back (anEdge);
+    for (size_t e = 0; e < aNbEdges; ++e) {
+        if (aTypes[e] == ModelProjector_PolyCurve::None) {
+            continue;
         }
+        const ModelProjector_PolyEdgeTable::Edge& anEdge = myEdges.myEdges[e];
+        const ModelData_IndexedTriangleSet&       aSet   = mySets[anEdge.mySet];
+        const ModelData_Point&                    aP1    = aSet.Coordinate (anEdge.myFirstVertex);
+        const ModelData_Point&                    aP2    = aSet.Coordinate (anEdge.mySecondVertex);
+        aWork.push_back (boost::intrusive_ptr<ModelProjector_PolyCurve> (
+          new ModelProjector_PolyCurve (gp_Pnt (aP1.X(), aP1.Y(), aP1.Z()), gp_Pnt (aP2.X(), aP2.Y(), aP2.Z()), aTypes[e])));
     }
     aWork.insert (aWork.end(), mySectionEdges.begin(), mySectionEdges.end());
     ModelProjector_PolyProjector::Perform (myPlane, aWork);

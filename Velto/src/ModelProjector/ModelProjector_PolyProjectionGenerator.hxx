@@ -20,16 +20,16 @@ public:
     void Perform (const ModelData_Plane& thePlane) override;
     ModelData_ProjectedModel GenerateProjectedModel() override;
 
+    //! Clears the last view's segments and the section lines' projections.
     void ResetPolyCurves();
 
     const ModelProjector_PolyCurveVector& Result() const { return myResult; }
-    const ModelProjector_PolyEdgeVector&  Edges() const { return myEdges; }
     const ModelProjector_PolyCurveVector& SectionEdges() const { return mySectionEdges; }
 
 private:
     ModelData_Model                  myModel;
     ModelData_Plane                  myPlane;
-    ModelProjector_PolyEdgeVector    myEdges;
+    ModelProjector_PolyEdgeTable     myEdges;
     ModelProjector_TriangleSetVector mySets;
     ModelProjector_TriangleVector    myTriangles;
     ModelProjector_PolyCurveVector   mySectionEdges;

@@ -25,19 +25,22 @@ void ModelProjector_PolySmoothEdgeClassifier::ClassifyPolyEdges (ModelProjector_
 
 void ModelProjector_PolySmoothEdgeClassifier::ClassifyPolyEdge (ModelProjector_PolyEdge& theEdge, double theAngle)
 {
-    if (theEdge.Triangles().size() < 2) {
-        theEdge.SetType (ModelProjector_PolyCurve::Edge);
-        return;
-    }
-    const gp_Vec aA = theEdge.FaceNormal (0);
-    const gp_Vec aB = theEdge.FaceNormal (1);
-    if (aA.Magnitude() <= 0.0 || aB.Magnitude() <= 0.0) {
-        return;
-    }
-    const double anAngle = aA.Angle (aB);
-    if (std::abs (anAngle - M_PI) >= 1e-7 && anAngle > theAngle) {
+    const size_t aNbFaces = theEdge.Triangles().size();
+    if (IsSharpOrFree (aNbFaces, aNbFaces < 2 ? gp_Vec() : theEdge.FaceNormal (0), aNbFaces < 2 ? gp_Vec() : theEdge.FaceNormal (1), theAngle)) {
         theEdge.SetType (ModelProjector_PolyCurve::Edge);
     }
+}
+
+bool ModelProjector_PolySmoothEdgeClassifier::IsSharpOrFree (size_t theNbFaces, const gp_Vec& theA, const gp_Vec& theB, double theAngle)
+{
+    if (theNbFaces < 2) {
+        return true;
+    }
+    if (theA.Magnitude() <= 0.0 || theB.Magnitude() <= 0.0) {
+        return false;
+    }
+    const double anAngle = theA.Angle (theB);
+    return std::abs (anAngle - M_PI) >= 1e-7 && anAngle > theAngle;
 }
 
 ModelProjector_PolyCurveVector ModelProjector_PolySmoothEdgeClassifier::ExtractEdgesWithClassfication (const TopoDS_Shape& theShape)

@@ -20,6 +20,10 @@ public:
     //! The same for one edge.
     static void ClassifyPolyEdge (ModelProjector_PolyEdge& theEdge, double theAngle);
 
+    //! Whether an edge of theNbFaces faces, the first two with normals theA
+    //! and theB, is free or sharp.
+    static bool IsSharpOrFree (size_t theNbFaces, const gp_Vec& theA, const gp_Vec& theB, double theAngle);
+
     //! The edges' polygons on their triangulations, as Edge or SmoothEdge
     //! segments.
     static ModelProjector_PolyCurveVector ExtractEdgesWithClassfication (const TopoDS_Shape& theShape);

@@ -169,6 +169,23 @@ TEST (ModelProjector_Poly, EdgesComeAsAScanOverTheFacesMeetsThem)
                       << aCase.first << " edge " << e;
                 }
             }
+            // The generator's table: the same edges with their ends in the
+            // order met, the face count and the first two faces.
+            const ModelProjector_PolyEdgeTable aTable = anExtractor.ExtractEdgeTable (aParallel);
+            ASSERT_EQ (aTable.myEdges.size(), anExpected.size()) << aCase.first;
+            for (size_t e = 0; e < anExpected.size(); ++e) {
+                const ModelProjector_PolyEdgeTable::Edge& anEdge = aTable.myEdges[e];
+                const Expected&                           aWant  = anExpected[e];
+                const ModelData_Point&                    aP1    = aSet.Coordinate (anEdge.myFirstVertex);
+                const ModelData_Point&                    aP2    = aSet.Coordinate (anEdge.mySecondVertex);
+                EXPECT_TRUE (gp_Pnt (aP1.X(), aP1.Y(), aP1.Z()).IsEqual (aWant.myFirst, 0.0)
+                             && gp_Pnt (aP2.X(), aP2.Y(), aP2.Z()).IsEqual (aWant.mySecond, 0.0))
+                  << aCase.first << " edge " << e;
+                ASSERT_EQ (anEdge.myNbFaces, aWant.myFaces.size()) << aCase.first << " edge " << e;
+                for (size_t k = 0; k < 2 && k < aWant.myFaces.size(); ++k) {
+                    EXPECT_EQ (anEdge.myFaces[k], static_cast<uint32_t> (aWant.myFaces[k])) << aCase.first << " edge " << e;
+                }
+            }
         }
     }
 }
