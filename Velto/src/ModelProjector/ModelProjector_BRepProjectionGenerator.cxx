@@ -62,6 +62,7 @@ void ModelProjector_BRepProjectionGenerator::LoadModel (const TopoDS_Shape& theS
 {
     myShape        = theShape;
     myIntersectors.reset (new ModelProjector_FaceIntersectors());
+    myFirstNormals.clear();
     myIncidenceMap = AlgoTopo_EdgeFaceIncidenceMap (theShape);
     if (myParameters.DiscardSmoothEdges()) {
         ModelProjector_SmoothEdgeClassifier aClassifier;
@@ -111,6 +112,42 @@ void ModelProjector_BRepProjectionGenerator::Perform (const ModelData_Plane& the
     ModelProjector_SimilarCurveEliminator().RemoveRepeatedOutlines (myCollection, myCoincidenceTolerance);
 }
 
+namespace {
+
+//! Calls theVisit (normal) for the face's normals on a 9 x 9 grid of its
+//! parameter box, in grid order, until it returns false; skips the points
+//! without a normal.
+template <typename Visit>
+void ModelProjector_VisitGridNormals (const TopoDS_Face& theFace, Visit theVisit)
+{
+    const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+    if (aSurface.IsNull()) {
+        return;
+    }
+    double aUMin, aUMax, aVMin, aVMax;
+    BRepTools::UVBounds (theFace, aUMin, aUMax, aVMin, aVMax);
+    const int aNb = 8;
+    for (int i = 0; i <= aNb; ++i) {
+        for (int j = 0; j <= aNb; ++j) {
+            const gp_Pnt2d aUV (aUMin + (aUMax - aUMin) * i / aNb, aVMin + (aVMax - aVMin) * j / aNb);
+            gp_Vec         aNormal;
+            if (!ModelProjector_OutlineDetectionHelper::ComputeNormal (aSurface, aUV, aNormal) || aNormal.Magnitude() <= 0.0) {
+                continue;
+            }
+            if (!theVisit (aNormal)) {
+                return;
+            }
+        }
+    }
+}
+
+bool ModelProjector_IsAcross (const gp_Vec& theNormal, const gp_Vec& theView)
+{
+    return std::abs (theNormal.Dot (theView)) > 1e-7 * theNormal.Magnitude() * theView.Magnitude();
+}
+
+} // namespace
+
 void ModelProjector_BRepProjectionGenerator::TraceOutlines()
 {
     // Faces are traced side by side; their outlines and the edges' cut
@@ -134,12 +171,21 @@ void ModelProjector_BRepProjectionGenerator::TraceOutlines()
         ModelProjector_OutlineVector   myOutlines;
         ModelProjector_EdgeParamOffers myOffers;
     };
+    if (myFirstNormals.size() != aFaces.size()) {
+        myFirstNormals.assign (aFaces.size(), std::make_pair (false, gp_Vec()));
+        ForEach (aFaces.size(), [&] (size_t f) {
+            ModelProjector_VisitGridNormals (aFaces[f], [&] (const gp_Vec& theNormal) {
+                myFirstNormals[f] = std::make_pair (true, theNormal);
+                return false;
+            });
+        });
+    }
     std::vector<Traced> aTraced (aRuns.size());
     const gp_Vec        aView (myPlane->Position().Direction());
     auto                aTrace = [&] (size_t r) {
         ModelProjector_OutlineDetection aDetection;
         for (size_t f = aRuns[r].first; f < aRuns[r].second; ++f) {
-            if (!IsSeenEdgeOn (aFaces[f], aView)) {
+            if (!IsSeenEdgeOn (f, aFaces[f], aView)) {
                 aDetection.Perform (aFaces[f], myPlane, aTraced[r].myOffers);
             }
         }
@@ -156,30 +202,30 @@ void ModelProjector_BRepProjectionGenerator::TraceOutlines()
     myEdgeParams = std::move (aSplits);
 }
 
+
 bool ModelProjector_BRepProjectionGenerator::IsSeenEdgeOn (const TopoDS_Face& theFace, const gp_Vec& theView)
 {
-    const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
-    if (aSurface.IsNull()) {
+    bool anIsKnown = false, anIsAcross = false;
+    ModelProjector_VisitGridNormals (theFace, [&] (const gp_Vec& theNormal) {
+        anIsKnown  = true;
+        anIsAcross = ModelProjector_IsAcross (theNormal, theView);
+        return !anIsAcross;
+    });
+    return anIsKnown && !anIsAcross;
+}
+
+bool ModelProjector_BRepProjectionGenerator::IsSeenEdgeOn (size_t theIndex, const TopoDS_Face& theFace, const gp_Vec& theView) const
+{
+    // The first grid normal does not depend on the view and settles almost
+    // every face: one seen across there is not seen edge-on.
+    const std::pair<bool, gp_Vec>& aFirst = myFirstNormals[theIndex];
+    if (!aFirst.first) {
         return false;
     }
-    double aUMin, aUMax, aVMin, aVMax;
-    BRepTools::UVBounds (theFace, aUMin, aUMax, aVMin, aVMax);
-    const int aNb       = 8;
-    bool      anIsKnown = false;
-    for (int i = 0; i <= aNb; ++i) {
-        for (int j = 0; j <= aNb; ++j) {
-            const gp_Pnt2d aUV (aUMin + (aUMax - aUMin) * i / aNb, aVMin + (aVMax - aVMin) * j / aNb);
-            gp_Vec         aNormal;
-            if (!ModelProjector_OutlineDetectionHelper::ComputeNormal (aSurface, aUV, aNormal) || aNormal.Magnitude() <= 0.0) {
-                continue;
-            }
-            if (std::abs (aNormal.Dot (theView)) > 1e-7 * aNormal.Magnitude() * theView.Magnitude()) {
-                return false;
-            }
-            anIsKnown = true;
-        }
+    if (ModelProjector_IsAcross (aFirst.second, theView)) {
+        return false;
     }
-    return anIsKnown;
+    return IsSeenEdgeOn (theFace, theView);
 }
 
 void ModelProjector_BRepProjectionGenerator::ProjectOutlines()

@@ -63,6 +63,9 @@ public:
     //! boundary already draws all of its projection. Tracing such a face
     //! follows rounding noise into thousands of stray pieces.
     static bool IsSeenEdgeOn (const TopoDS_Face& theFace, const gp_Vec& theView);
+    //! As above for the theIndex-th face of the loaded shape, with its first
+    //! grid normal kept from view to view.
+    bool IsSeenEdgeOn (size_t theIndex, const TopoDS_Face& theFace, const gp_Vec& theView) const;
 
     size_t GetNumOfProjections() const { return myCollection.NumOfPrjCurves(); }
 
@@ -77,6 +80,9 @@ private:
     void ForEach (size_t theCount, const Task& theTask) const;
 
     ModelProjector_ProjectionGeneratorCollection myCollection;
+    //! Per face of the loaded shape (explorer order): whether it has a grid
+    //! normal, and the first one (IsSeenEdgeOn).
+    std::vector<std::pair<bool, gp_Vec>>         myFirstNormals;
     AlgoTopo_EdgeFaceIncidenceMap                myIncidenceMap;
     ModelProjector_EdgeParamMap                  myEdgeParams;
     ModelProjector_SmoothEdgeClassifier          myClassifier;

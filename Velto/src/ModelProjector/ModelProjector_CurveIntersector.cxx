@@ -300,7 +300,11 @@ void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjecto
     }
     const Tree aTree (aTreeBoxes);
 
-    auto aWork = [&] (size_t g) {
+    // A curve's own cuts (self-crossings, inflections) and its cuts with the
+    // others are three tasks: one costly curve then does not hold up the
+    // end of the run on one thread. The order of the cuts of a curve does
+    // not matter: they are sorted before use.
+    auto aSelfWork = [&] (size_t g) {
         const opencascade::handle<Geom2d_Curve>& aCG = aCurves[g];
         if (aCG.IsNull()) {
             return;
@@ -327,6 +331,12 @@ void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjecto
                 }
             }
         }
+    };
+    auto anInflectionWork = [&] (size_t g) {
+        const opencascade::handle<Geom2d_Curve>& aCG = aCurves[g];
+        if (aCG.IsNull()) {
+            return;
+        }
         Geom2dLProp_CurAndInf2d anInflections;
         anInflections.PerformInf (aCG);
         if (anInflections.IsDone()) {
@@ -336,6 +346,13 @@ void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjecto
                 }
             }
         }
+    };
+    auto aPairWork = [&] (size_t g) {
+        const opencascade::handle<Geom2d_Curve>& aCG = aCurves[g];
+        if (aCG.IsNull()) {
+            return;
+        }
+        const double        aFG = aCG->FirstParameter(), aLG = aCG->LastParameter();
         std::vector<size_t> anOthers;
         aTree.Query (aTreeBoxes[g], [&] (size_t i) {
             if (i > g) {
@@ -377,7 +394,25 @@ void ModelProjector_CurveIntersector::IntersectAllProjectedCurves (ModelProjecto
         }
     };
     aRun (aPrepare);
-    aRun (aWork);
+    if (theParallel && aNb > 0) {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, 3 * aNb), [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t t = theRange.begin(); t != theRange.end(); ++t) {
+                if (t < aNb) {
+                    aSelfWork (t);
+                } else if (t < 2 * aNb) {
+                    anInflectionWork (t - aNb);
+                } else {
+                    aPairWork (t - 2 * aNb);
+                }
+            }
+        });
+    } else {
+        for (size_t g = 0; g < aNb; ++g) {
+            aSelfWork (g);
+            anInflectionWork (g);
+            aPairWork (g);
+        }
+    }
 
     for (size_t j = 0; j < aNb; ++j) {
         const opencascade::handle<Geom2d_Curve>& aCurve = aCurves[j];

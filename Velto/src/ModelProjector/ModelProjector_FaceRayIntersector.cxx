@@ -8,6 +8,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_BoundSortBox.hxx>
 #include <Bnd_Box.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_Line.hxx>
@@ -138,9 +139,17 @@ void ModelProjector_FaceRayIntersector::Prepare()
 
     // The face's box bounds every hit that can hide where it is computed
     // from poles or in closed form (a plane's from its edges: its IN and ON
-    // points lie within them); sampled boxes (other surfaces) may miss a
+    // points lie within them); sampled boxes (other surfaces, a B-spline
+    // face reaching beyond its surface's bounds, Bezier faces) may miss a
     // bulge, so such faces are always intersected.
-    bool anIsBounded = anIsQuadric || aType == GeomAbs_BSplineSurface || aType == GeomAbs_BezierSurface;
+    bool anIsBounded = anIsQuadric;
+    if (aType == GeomAbs_BSplineSurface) {
+        double aU0, aU1, aV0, aV1;
+        mySurface->BSpline()->Bounds (aU0, aU1, aV0, aV1);
+        const double aPTol = Precision::Parametric (Precision::Confusion());
+        anIsBounded        = mySurface->FirstUParameter() - aU0 >= -aPTol && mySurface->FirstVParameter() - aV0 >= -aPTol
+                    && mySurface->LastUParameter() - aU1 <= aPTol && mySurface->LastVParameter() - aV1 <= aPTol;
+    }
     if (aType == GeomAbs_Plane) {
         for (TopExp_Explorer anExp (myFace, TopAbs_EDGE); anExp.More() && anIsBounded; anExp.Next()) {
             const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
