@@ -24,9 +24,6 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
-#include <tbb/blocked_range.h>
-#include <tbb/parallel_for.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -40,17 +37,7 @@ ModelProjector_BRepProjectionGenerator::ModelProjector_BRepProjectionGenerator()
 template <typename Task>
 void ModelProjector_BRepProjectionGenerator::ForEach (size_t theCount, const Task& theTask) const
 {
-    if (myParameters.AllowConcurrency()) {
-        tbb::parallel_for (tbb::blocked_range<size_t> (0, theCount), [&] (const tbb::blocked_range<size_t>& theRange) {
-            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                theTask (i);
-            }
-        });
-    } else {
-        for (size_t i = 0; i < theCount; ++i) {
-            theTask (i);
-        }
-    }
+    ModelProjector_ProjectionGeneratorHelper::ForEach (theCount, myParameters.AllowConcurrency(), theTask);
 }
 
 void ModelProjector_BRepProjectionGenerator::LoadModel (const ModelData_Model& theModel)
@@ -201,7 +188,6 @@ void ModelProjector_BRepProjectionGenerator::TraceOutlines()
     myCollection.SetOutlines (anOutlines);
     myEdgeParams = std::move (aSplits);
 }
-
 
 bool ModelProjector_BRepProjectionGenerator::IsSeenEdgeOn (const TopoDS_Face& theFace, const gp_Vec& theView)
 {

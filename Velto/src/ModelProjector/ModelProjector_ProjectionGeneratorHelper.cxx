@@ -12,9 +12,6 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
-#include <tbb/blocked_range.h>
-#include <tbb/parallel_for.h>
-
 #include <algorithm>
 #include <unordered_map>
 #include <cmath>
@@ -46,27 +43,6 @@ bool ModelProjector_ProjectionGeneratorHelper::IsOutlineCurve (const opencascade
     return true;
 }
 
-namespace {
-
-//! theTask (i) for i below theCount, side by side when theParallel.
-template <typename Task>
-void ModelProjector_HelperForEach (size_t theCount, bool theParallel, const Task& theTask)
-{
-    if (theParallel) {
-        tbb::parallel_for (tbb::blocked_range<size_t> (0, theCount), [&] (const tbb::blocked_range<size_t>& theRange) {
-            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                theTask (i);
-            }
-        });
-    } else {
-        for (size_t i = 0; i < theCount; ++i) {
-            theTask (i);
-        }
-    }
-}
-
-} // namespace
-
 void ModelProjector_ProjectionGeneratorHelper::FindOutlineEdges (const opencascade::handle<Geom_Plane>& thePlane,
                                                                  ModelProjector_EdgeVector& theEdges, bool theParallel)
 {
@@ -86,7 +62,7 @@ void ModelProjector_ProjectionGeneratorHelper::FindOutlineEdges (const opencasca
     }
     // Each record is marked on its own: the records can be looked at side by
     // side.
-    ModelProjector_HelperForEach (theEdges.size(), theParallel, [&] (size_t i) {
+    ForEach (theEdges.size(), theParallel, [&] (size_t i) {
         const auto& aRecord = theEdges[i];
         if (aRecord->Faces().size() != 2 || aRecord->Curve2d().IsNull()) {
             return;
@@ -158,11 +134,11 @@ ModelProjector_FaceBoxVector ModelProjector_ProjectionGeneratorHelper::ComputeFa
         }
     }
     std::vector<Bnd_Box2d> aCurveBoxes (aCurves.size());
-    ModelProjector_HelperForEach (aCurves.size(), theParallel, [&] (size_t k) {
+    ForEach (aCurves.size(), theParallel, [&] (size_t k) {
         BndLib_Add2dCurve::Add (aCurves[k], 0.001, aCurveBoxes[k]);
     });
     ModelProjector_FaceBoxVector aResult (anEntries.size());
-    ModelProjector_HelperForEach (anEntries.size(), theParallel, [&] (size_t i) {
+    ForEach (anEntries.size(), theParallel, [&] (size_t i) {
         Bnd_Box2d aFaceBox;
         for (const opencascade::handle<Geom2d_Curve>& aCurve : anEntries[i].second) {
             if (!aCurve.IsNull()) {

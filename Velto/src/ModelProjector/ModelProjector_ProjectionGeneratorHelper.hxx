@@ -9,6 +9,9 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Vec.hxx>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 namespace velto {
 namespace internal {
 
@@ -35,6 +38,23 @@ public:
 
     static ModelProjector_FaceBoxVector ComputeFacesBndBox (const ModelProjector_ProjectionGeneratorCollection& theCollection,
                                                             bool theParallel);
+
+    //! theTask (i) for every i below theCount, side by side when theParallel.
+    template <typename Task>
+    static void ForEach (size_t theCount, bool theParallel, const Task& theTask)
+    {
+        if (theParallel) {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, theCount), [&] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    theTask (i);
+                }
+            });
+        } else {
+            for (size_t i = 0; i < theCount; ++i) {
+                theTask (i);
+            }
+        }
+    }
 };
 
 } // namespace internal
