@@ -29,6 +29,8 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace ModelProjectorPolyScalingBench {
@@ -113,78 +115,82 @@ static Sample InChild (const std::string& thePath, double theStep, int theThread
     return aRun.Ok ? aRun.Value : Sample();
 }
 
-static Sample Ours (const TopoDS_Shape& theShape)
+//! Median time of three runs of theRun; theRun returns how to measure its
+//! drawing, which is done for the first run only, outside the clock, with the
+//! peak memory above what was there before the runs.
+template <typename Run>
+static Sample MedianOfThreeRuns (Run theRun)
 {
-    using namespace velto::internal;
-    const velto::ModelData_IndexedTriangleSet aMesh  = ProjectorTest::MergedMesh (theShape);
-    const velto::ModelData_Model              aModel = ProjectorTest::PolyModel (aMesh);
-    const velto::ModelData_Plane              aPlane = ProjectorTest::PlaneOf (View());
     ::malloc_trim (0);
     VeltoBench::ResetPeak();
     const long          aBase = VeltoBench::StatusKiB ("VmRSS");
     std::vector<double> aTimes;
     Sample              aSample;
     for (int r = 0; r < 3; ++r) {
-        ModelProjector_PolyProjectionGenerator aGenerator;
-        const double                           aStart = Now();
-        aGenerator.LoadModel (aModel);
-        aGenerator.Perform (aPlane);
-        const velto::ModelData_ProjectedModel aResult = aGenerator.GenerateProjectedModel();
+        const double aStart   = Now();
+        const auto   aMeasure = theRun();
         aTimes.push_back (Now() - aStart);
         if (r == 0) {
             aSample.ExtraKiB = VeltoBench::StatusKiB ("VmHWM") - aBase;
-            for (const auto& aCurve : aGenerator.Result()) {
-                const double aLength = aCurve->FirstProjected().Distance (aCurve->SecondProjected());
-                if (aCurve->Type() == ModelProjector_PolyCurve::None) {
-                    continue;
-                }
-                if (aCurve->Visibility() == ModelProjector_Curve::Visible) {
-                    aSample.Visible += aLength > 1e-6 ? aLength : 0.0;
-                    aSample.Items += aLength > 1e-6 ? 1 : 0;
-                } else {
-                    aSample.Hidden += aLength;
-                }
-            }
+            aMeasure (aSample);
         }
     }
     aSample.Seconds = VeltoBench::Median (aTimes);
     return aSample;
 }
 
+static Sample Ours (const TopoDS_Shape& theShape)
+{
+    using namespace velto::internal;
+    const velto::ModelData_IndexedTriangleSet aMesh  = ProjectorTest::MergedMesh (theShape);
+    const velto::ModelData_Model              aModel = ProjectorTest::PolyModel (aMesh);
+    const velto::ModelData_Plane              aPlane = ProjectorTest::PlaneOf (View());
+    return MedianOfThreeRuns ([&] {
+        auto aGenerator = std::make_shared<ModelProjector_PolyProjectionGenerator>();
+        aGenerator->LoadModel (aModel);
+        aGenerator->Perform (aPlane);
+        const velto::ModelData_ProjectedModel aResult = aGenerator->GenerateProjectedModel();
+        return [aGenerator] (Sample& theSample) {
+            for (const auto& aCurve : aGenerator->Result()) {
+                const double aLength = aCurve->FirstProjected().Distance (aCurve->SecondProjected());
+                if (aCurve->Type() == ModelProjector_PolyCurve::None) {
+                    continue;
+                }
+                if (aCurve->Visibility() == ModelProjector_Curve::Visible) {
+                    theSample.Visible += aLength > 1e-6 ? aLength : 0.0;
+                    theSample.Items += aLength > 1e-6 ? 1 : 0;
+                } else {
+                    theSample.Hidden += aLength;
+                }
+            }
+        };
+    });
+}
+
 static Sample Peer (const TopoDS_Shape& theShape)
 {
     const velto::ModelData_Plane aPlane = ProjectorTest::PlaneOf (View());
-    ::malloc_trim (0);
-    VeltoBench::ResetPeak();
-    const long          aBase = VeltoBench::StatusKiB ("VmRSS");
-    std::vector<double> aTimes;
-    Sample              aSample;
-    for (int r = 0; r < 3; ++r) {
-        const double                          aStart = Now();
+    return MedianOfThreeRuns ([&] {
         opencascade::handle<HLRBRep_PolyAlgo> anAlgo = new HLRBRep_PolyAlgo();
         anAlgo->Load (theShape);
         anAlgo->Projector (ProjectorTest::OracleProjector (aPlane));
         anAlgo->Update();
         HLRBRep_PolyHLRToShape aToShape;
         aToShape.Update (anAlgo);
-        const TopoDS_Shape aVisible[3] = {aToShape.VCompound(), aToShape.Rg1LineVCompound(), aToShape.OutLineVCompound()};
-        const TopoDS_Shape aHidden[3]  = {aToShape.HCompound(), aToShape.Rg1LineHCompound(), aToShape.OutLineHCompound()};
-        aTimes.push_back (Now() - aStart);
-        if (r == 0) {
-            aSample.ExtraKiB = VeltoBench::StatusKiB ("VmHWM") - aBase;
+        const std::array<TopoDS_Shape, 3> aVisible = {aToShape.VCompound(), aToShape.Rg1LineVCompound(), aToShape.OutLineVCompound()};
+        const std::array<TopoDS_Shape, 3> aHidden  = {aToShape.HCompound(), aToShape.Rg1LineHCompound(), aToShape.OutLineHCompound()};
+        return [aVisible, aHidden] (Sample& theSample) {
             for (const TopoDS_Shape& aCompound : aVisible) {
-                ProjectorTest::AddEdges (aCompound, aSample.Visible, nullptr);
+                ProjectorTest::AddEdges (aCompound, theSample.Visible, nullptr);
                 for (TopExp_Explorer anExp (aCompound, TopAbs_EDGE); anExp.More(); anExp.Next()) {
-                    ++aSample.Items;
+                    ++theSample.Items;
                 }
             }
             for (const TopoDS_Shape& aCompound : aHidden) {
-                ProjectorTest::AddEdges (aCompound, aSample.Hidden, nullptr);
+                ProjectorTest::AddEdges (aCompound, theSample.Hidden, nullptr);
             }
-        }
-    }
-    aSample.Seconds = VeltoBench::Median (aTimes);
-    return aSample;
+        };
+    });
 }
 
 struct Row
