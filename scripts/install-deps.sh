@@ -46,8 +46,39 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
+# npm oracles: every <Tree>/tests/npm/ folder with a package.json and a
+# committed package-lock.json is installed with `npm ci` into
+# $VELTO_NPM_CACHE/<Tree> (default ~/.cache/velto/npm), once per lock-file
+# content, outside the checkout. Tests find the modules there
+# (NODE_PATH=$VELTO_NPM_CACHE/<Tree>/node_modules) and fail when they are
+# missing.
+install_npm_oracles() {
+  local root cache lock tree dest stamp sum
+  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  cache="${VELTO_NPM_CACHE:-$HOME/.cache/velto/npm}"
+  for lock in "$root"/*/tests/npm/package-lock.json; do
+    [ -f "$lock" ] || continue
+    tree="$(basename "$(dirname "$(dirname "$(dirname "$lock")")")")"
+    dest="$cache/$tree"
+    sum="$(cat "$lock" "$(dirname "$lock")/package.json" | sha256sum | cut -d' ' -f1)"
+    stamp="$dest/.lock-sha256"
+    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$sum" ] && [ -d "$dest/node_modules" ]; then
+      continue
+    fi
+    if ! command -v npm > /dev/null; then
+      echo "install-deps: npm is missing; cannot install the $tree test oracles" >&2
+      return 1
+    fi
+    echo "install-deps: installing the $tree npm test oracles into $dest"
+    rm -rf "$dest" && mkdir -p "$dest"
+    cp "$lock" "$(dirname "$lock")/package.json" "$dest/"
+    (cd "$dest" && npm ci --no-audit --no-fund --loglevel=error) && echo "$sum" > "$stamp"
+  done
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
   ensure_comma_locale
+  install_npm_oracles
   exit 0
 fi
 
@@ -59,3 +90,4 @@ APT_WAIT=(-o DPkg::Lock::Timeout=900)
 $SUDO apt-get "${APT_WAIT[@]}" update -qq
 $SUDO apt-get "${APT_WAIT[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 ensure_comma_locale
+install_npm_oracles
