@@ -1,6 +1,8 @@
 #ifndef _UZQuickOcc_BoundingBox_HeaderFile
 #define _UZQuickOcc_BoundingBox_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 #include <QObject>
 #include <QVector3D>
 
@@ -8,7 +10,7 @@ namespace velto {
 
 //! The extent of the shown model as two corners, for QML and the 3D view.
 //! Corners are stored as they come (neither ordered nor checked).
-class UZQuickOcc_BoundingBox : public QObject
+class UZQUICK_EXPORT UZQuickOcc_BoundingBox : public QObject
 {
     Q_OBJECT
     Q_PROPERTY (QVector3D minCorner READ minCorner WRITE setMinCorner NOTIFY minCornerChanged)

@@ -1,6 +1,8 @@
 #ifndef _UZQuickOcc_ClipPlane_HeaderFile
 #define _UZQuickOcc_ClipPlane_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 #include <AIS_InteractiveObject.hxx>
 #include <Graphic3d_ClipPlane.hxx>
 #include <gp_Pln.hxx>
@@ -15,7 +17,7 @@ namespace internal {
 //! One section plane of a view: the kernel's capping clip plane with the
 //! hatch texture, and a tinted face marking where it cuts the model's box.
 //! Copies share the kernel objects. Render side only.
-class UZQuickOcc_ClipPlane
+class UZQUICK_EXPORT UZQuickOcc_ClipPlane
 {
 public:
     static UZQuickOcc_ClipPlane CreateClipPlane (int theIndex, const gp_Pln& thePlane, const QVector3D& theMin, const QVector3D& theMax);

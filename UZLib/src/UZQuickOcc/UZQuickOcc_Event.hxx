@@ -1,12 +1,14 @@
 #ifndef _UZQuickOcc_Event_HeaderFile
 #define _UZQuickOcc_Event_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 namespace velto {
 namespace internal {
 
 //! Base of every view-event payload: built once on the producing thread,
 //! never changed afterwards, shared between threads by reference count.
-class UZQuickOcc_Event
+class UZQUICK_EXPORT UZQuickOcc_Event
 {
 public:
     UZQuickOcc_Event() {}
@@ -17,7 +19,7 @@ public:
 
 //! A piece of the document's code run in step with the render side, on the
 //! dispatcher's thread with the renderer's lock held.
-class NotifyListener
+class UZQUICK_EXPORT NotifyListener
 {
 public:
     virtual ~NotifyListener() {}

@@ -1,6 +1,8 @@
 #ifndef _UZQuickOcc_GestureDetector_HeaderFile
 #define _UZQuickOcc_GestureDetector_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 #include <UZQuickOcc_GestureState.hxx>
 
 #include <QBasicTimer>
@@ -18,7 +20,7 @@ namespace internal {
 //! gestures (pan, rotate, zoom, manipulate, rubber band, hover moves, taps,
 //! context menus, zoom steps, two-finger pinch-pan-turn). GUI thread only;
 //! knows nothing of the scene.
-class UZQuickOcc_GestureDetector : public QObject
+class UZQUICK_EXPORT UZQuickOcc_GestureDetector : public QObject
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef _UZQuickOcc_View3d_HeaderFile
 #define _UZQuickOcc_View3d_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 #include <UZQuickOcc_BoundingBox.hxx>
 #include <UZQuickOcc_GestureState.hxx>
 #include <UZQuickOcc_SelectionType.hxx>
@@ -29,7 +31,7 @@ class UZQuickOcc_View3dImpl;
 //! and never touches the kernel: every command, setting and gesture becomes
 //! a view event sent through its dispatcher or with the next frame to the
 //! renderer on the render thread.
-class UZQuickOcc_View3d : public QQuickFramebufferObject
+class UZQUICK_EXPORT UZQuickOcc_View3d : public QQuickFramebufferObject
 {
     Q_OBJECT
     Q_PROPERTY (velto::UZQuickOcc_BoundingBox* bndBox READ bndBox NOTIFY bndBoxChanged)

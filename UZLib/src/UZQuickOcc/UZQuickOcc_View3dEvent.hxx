@@ -1,6 +1,8 @@
 #ifndef _UZQuickOcc_View3dEvent_HeaderFile
 #define _UZQuickOcc_View3dEvent_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 #include <UZQuickOcc_Event.hxx>
 
 #include <Base_Allocator.hxx>
@@ -30,7 +32,7 @@ typedef std::list<ModelData_Shape, Base_Allocator<ModelData_Shape>>             
 
 //! One command, gesture or setting of the 3D view on its way to the render
 //! side: a kind and a shared, immutable payload. Copies share the payload.
-class UZQuickOcc_View3dEvent
+class UZQUICK_EXPORT UZQuickOcc_View3dEvent
 {
 public:
     enum class Type : std::int32_t
@@ -106,7 +108,7 @@ public:
     std::shared_ptr<UZQuickOcc_Event> myEvent;
 };
 
-class DisplayEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT DisplayEvent : public UZQuickOcc_Event
 {
 public:
     DisplayEvent (const UZQuickOcc_ObjectList& theObjects, int theDisplayMode, int theSelectionMode)
@@ -122,7 +124,7 @@ public:
     const int                   mySelectionMode;
 };
 
-class AISObjActionEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT AISObjActionEvent : public UZQuickOcc_Event
 {
 public:
     explicit AISObjActionEvent (const UZQuickOcc_ObjectList& theObjects) : myObjects (theObjects.begin(), theObjects.end()) {}
@@ -130,7 +132,7 @@ public:
     const UZQuickOcc_ObjectList myObjects;
 };
 
-class SelectAISEvent : public AISObjActionEvent
+class UZQUICK_EXPORT SelectAISEvent : public AISObjActionEvent
 {
 public:
     SelectAISEvent (const ModelPrs_View3dObject& theObject, const UZQuickOcc_ShapeList& theShapes, bool theReplace)
@@ -145,49 +147,49 @@ public:
     const bool                 myReplace;
 };
 
-class AttachManipulatorEvent : public AISObjActionEvent
+class UZQUICK_EXPORT AttachManipulatorEvent : public AISObjActionEvent
 {
 public:
     AttachManipulatorEvent (const UZQuickOcc_ObjectList& theObjects, int theMode) : AISObjActionEvent (theObjects), myMode (theMode) {}
     const int myMode;
 };
 
-class FitBoxEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT FitBoxEvent : public UZQuickOcc_Event
 {
 public:
     explicit FitBoxEvent (const ModelData_Box& theBox) : myBox (theBox) {}
     const ModelData_Box myBox;
 };
 
-class ApplyFilterEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT ApplyFilterEvent : public UZQuickOcc_Event
 {
 public:
     explicit ApplyFilterEvent (int theFilter) : myFilter (theFilter) {}
     const int myFilter;
 };
 
-class OnActionEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT OnActionEvent : public UZQuickOcc_Event
 {
 public:
     explicit OnActionEvent (int theActionId) : myActionId (theActionId) {}
     const int myActionId;
 };
 
-class OnePointEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT OnePointEvent : public UZQuickOcc_Event
 {
 public:
     explicit OnePointEvent (const QPointF& thePoint) : myPoint (thePoint) {}
     const QPointF myPoint;
 };
 
-class TapEvent : public OnePointEvent
+class UZQUICK_EXPORT TapEvent : public OnePointEvent
 {
 public:
     TapEvent (const QPointF& thePoint, Qt::KeyboardModifiers theModifiers) : OnePointEvent (thePoint), myModifiers (theModifiers) {}
     const Qt::KeyboardModifiers myModifiers;
 };
 
-class TwoPointEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT TwoPointEvent : public UZQuickOcc_Event
 {
 public:
     TwoPointEvent (const QPointF& thePoint1, const QPointF& thePoint2) : myPoint1 (thePoint1), myPoint2 (thePoint2) {}
@@ -195,7 +197,7 @@ public:
     const QPointF myPoint2;
 };
 
-class TouchGestureEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT TouchGestureEvent : public UZQuickOcc_Event
 {
 public:
     TouchGestureEvent (const QPointF& thePan, double theScale, double theAngle) : myPan (thePan), myScale (theScale), myAngle (theAngle) {}
@@ -204,14 +206,14 @@ public:
     const double  myAngle;
 };
 
-class BoolEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT BoolEvent : public UZQuickOcc_Event
 {
 public:
     explicit BoolEvent (bool theValue) : myValue (theValue) {}
     const bool myValue;
 };
 
-class RotateToAngleEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT RotateToAngleEvent : public UZQuickOcc_Event
 {
 public:
     RotateToAngleEvent (int theAxis, double theAngle) : myAxis (theAxis), myAngle (theAngle) {}
@@ -221,7 +223,7 @@ public:
 
 //! The box travels as its two corners taken when the event was made: the
 //! item's box lives on the GUI thread and may change meanwhile.
-class ClipPlaneEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT ClipPlaneEvent : public UZQuickOcc_Event
 {
 public:
     ClipPlaneEvent (int theIndex, const gp_Pln& thePlane, const QVector3D& theMin, const QVector3D& theMax, bool theEnforce)
@@ -235,7 +237,7 @@ public:
     const bool      myEnforce;
 };
 
-class ChangeBackgroundEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT ChangeBackgroundEvent : public UZQuickOcc_Event
 {
 public:
     ChangeBackgroundEvent (int theType, const QColor& theColor1, const QColor& theColor2) : myType (theType), myColor1 (theColor1), myColor2 (theColor2) {}
@@ -244,7 +246,7 @@ public:
     const QColor myColor2;
 };
 
-class ChangeLightEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT ChangeLightEvent : public UZQuickOcc_Event
 {
 public:
     ChangeLightEvent (int theIndex, bool theIsLightOn, int theType, const QColor& theColor, bool theIsHeadlight, int theOrientationType)
@@ -260,7 +262,7 @@ public:
     const int    myOrientationType;
 };
 
-class ChangeMaterialEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT ChangeMaterialEvent : public UZQuickOcc_Event
 {
 public:
     ChangeMaterialEvent (const QColor& theAmbient, const QColor& theDiffuse, const QColor& theSpecular, const QColor& theEmissive, double theShininess)
@@ -275,14 +277,14 @@ public:
     const double myShininess;
 };
 
-class ChangeThicknessEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT ChangeThicknessEvent : public UZQuickOcc_Event
 {
 public:
     explicit ChangeThicknessEvent (double theThickness) : myLineThickness (theThickness) {}
     const double myLineThickness;
 };
 
-class ChangeCameraEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT ChangeCameraEvent : public UZQuickOcc_Event
 {
 public:
     ChangeCameraEvent (const QVector3D& theEye, const QVector3D& theCenter, const QVector3D& theUp) : myEye (theEye), myCenter (theCenter), myUp (theUp) {}
@@ -291,7 +293,7 @@ public:
     const QVector3D myUp;
 };
 
-class ChangeViewCubeEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT ChangeViewCubeEvent : public UZQuickOcc_Event
 {
 public:
     ChangeViewCubeEvent (const QColor& theNormal, const QColor& theHover, const QColor& thePress, const QColor& theText, const QColor& theTrihedronText)
@@ -306,14 +308,14 @@ public:
     const QColor myTrihedronTextColor;
 };
 
-class ChangeProjectionTypeEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT ChangeProjectionTypeEvent : public UZQuickOcc_Event
 {
 public:
     explicit ChangeProjectionTypeEvent (int theType) : myProjectionType (theType) {}
     const int myProjectionType;
 };
 
-class ChangeGlobalSelectionModeEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT ChangeGlobalSelectionModeEvent : public UZQuickOcc_Event
 {
 public:
     ChangeGlobalSelectionModeEvent (UZQuickOcc_View3dSelectionMode theMode, bool theForceUpdate) : myMode (theMode), myForceUpdate (theForceUpdate) {}
@@ -321,14 +323,14 @@ public:
     const bool                           myForceUpdate;
 };
 
-class ChangeGhostModeEnabledEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT ChangeGhostModeEnabledEvent : public UZQuickOcc_Event
 {
 public:
     explicit ChangeGhostModeEnabledEvent (bool theEnabled) : myEnabled (theEnabled) {}
     const bool myEnabled;
 };
 
-class ChangeGhostStyleEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT ChangeGhostStyleEvent : public UZQuickOcc_Event
 {
 public:
     ChangeGhostStyleEvent (const ModelData_Material& theMaterial, int theStyle) : myMaterial (theMaterial), myStyle (theStyle) {}
@@ -336,7 +338,7 @@ public:
     const int                myStyle;
 };
 
-class ChangeManipulatorStyleEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT ChangeManipulatorStyleEvent : public UZQuickOcc_Event
 {
 public:
     ChangeManipulatorStyleEvent (const QColor& theActive, const QColor& theNonActive, const QColor& theRuler, const QColor& theProtractor, const QColor& theText)
@@ -350,7 +352,7 @@ public:
     const QColor myTextColor;
 };
 
-class NotifyEvent : public UZQuickOcc_Event
+class UZQUICK_EXPORT NotifyEvent : public UZQuickOcc_Event
 {
 public:
     NotifyEvent (const std::shared_ptr<NotifyListener>& theListener, bool theRedraw) : myListener (theListener), myRedraw (theRedraw) {}

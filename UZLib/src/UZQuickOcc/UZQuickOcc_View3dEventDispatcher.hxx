@@ -1,6 +1,8 @@
 #ifndef _UZQuickOcc_View3dEventDispatcher_HeaderFile
 #define _UZQuickOcc_View3dEventDispatcher_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 #include <UZQuickOcc_View3dEvent.hxx>
 
 #include <tbb/concurrent_queue.h>
@@ -18,7 +20,7 @@ namespace internal {
 //! The dispatcher route of one 3D view: an unbounded queue and one worker
 //! thread that hands each event, in order and one at a time, to the view's
 //! receiver (the item's action signal, connected to the renderer).
-class UZQuickOcc_View3dEventDispatcher
+class UZQUICK_EXPORT UZQuickOcc_View3dEventDispatcher
 {
 public:
     typedef std::function<void (const UZQuickOcc_View3dEvent&)> Receiver;

@@ -1,12 +1,14 @@
 #ifndef _UZQuickOcc_View3dHelper_HeaderFile
 #define _UZQuickOcc_View3dHelper_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 class OpenGl_GraphicDriver;
 class QOpenGLContext;
 class QWindow;
 
 //! The bridge between Qt's window and context and the kernel's driver.
-class UZQuickOcc_View3dHelper
+class UZQUICK_EXPORT UZQuickOcc_View3dHelper
 {
 public:
     //! A new kernel OpenGL driver on the environment's X display, returned

@@ -1,6 +1,8 @@
 #ifndef _UZQuickOcc_View3dImpl_HeaderFile
 #define _UZQuickOcc_View3dImpl_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 #include <UZQuickOcc_GestureState.hxx>
 #include <UZQuickOcc_View3d.hxx>
 #include <UZQuickOcc_View3dEvent.hxx>
@@ -28,7 +30,7 @@ class UZQuickOcc_ViewCube;
 //! The state of one 3D view item (GUI thread); the renderer reads the
 //! frame-route list, the rubber band and the cube settings while Qt Quick
 //! holds the GUI thread in its synchronisation.
-class UZQuickOcc_View3dImpl
+class UZQUICK_EXPORT UZQuickOcc_View3dImpl
 {
 public:
     UZQuickOcc_View3dImpl();

@@ -1,6 +1,8 @@
 #ifndef _UZQuickOcc_View3dRenderer_HeaderFile
 #define _UZQuickOcc_View3dRenderer_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 #include <UZQuickOcc_ClipPlane.hxx>
 #include <UZQuickOcc_View3d.hxx>
 #include <UZQuickOcc_View3dEvent.hxx>
@@ -38,7 +40,7 @@ class UZQuickOcc_ViewPort3d;
 //! carries out the view events and draws each frame into Qt's framebuffer
 //! object. One non-recursive mutex serialises initialisation, release, each
 //! frame, the event transfer and every dispatcher event.
-class UZQuickOcc_View3dRenderer : public QObject, public QQuickFramebufferObject::Renderer
+class UZQUICK_EXPORT UZQuickOcc_View3dRenderer : public QObject, public QQuickFramebufferObject::Renderer
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef _UZQuickOcc_ViewAnimation_HeaderFile
 #define _UZQuickOcc_ViewAnimation_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 #include <ModelData_Box.hxx>
 #include <ModelPrs_OCCViewPortAnimation.hxx>
 #include <ModelPrs_OCCViewPortAnimationData.hxx>
@@ -25,20 +27,20 @@ typedef ModelPrs_OCCViewPortRotateAnimation    UZQuickOcc_RotateAnimation;
 
 //! A queued camera change; Create computes its target from the camera of
 //! the moment it starts.
-class UZQuickOcc_ViewAnimationData
+class UZQUICK_EXPORT UZQuickOcc_ViewAnimationData
 {
 public:
     virtual ~UZQuickOcc_ViewAnimationData() {}
     virtual std::shared_ptr<UZQuickOcc_ViewAnimation> Create (const Handle(V3d_View)& theView) const = 0;
 };
 
-class UZQuickOcc_FitAllAnimationData : public UZQuickOcc_ViewAnimationData
+class UZQUICK_EXPORT UZQuickOcc_FitAllAnimationData : public UZQuickOcc_ViewAnimationData
 {
 public:
     std::shared_ptr<UZQuickOcc_ViewAnimation> Create (const Handle(V3d_View)& theView) const override;
 };
 
-class UZQuickOcc_FitBoxAnimationData : public UZQuickOcc_ViewAnimationData
+class UZQUICK_EXPORT UZQuickOcc_FitBoxAnimationData : public UZQuickOcc_ViewAnimationData
 {
 public:
     explicit UZQuickOcc_FitBoxAnimationData (const ModelData_Box& theBox) : myBox (theBox) {}
@@ -48,7 +50,7 @@ private:
     ModelData_Box myBox;
 };
 
-class UZQuickOcc_FitAreaAnimationData : public UZQuickOcc_ViewAnimationData
+class UZQUICK_EXPORT UZQuickOcc_FitAreaAnimationData : public UZQuickOcc_ViewAnimationData
 {
 public:
     UZQuickOcc_FitAreaAnimationData (const QPointF& theP1, const QPointF& theP2, double theRatio) : myP1 (theP1), myP2 (theP2), myRatio (theRatio) {}
@@ -60,7 +62,7 @@ private:
     double  myRatio;
 };
 
-class UZQuickOcc_RotationAnimationData : public UZQuickOcc_ViewAnimationData
+class UZQUICK_EXPORT UZQuickOcc_RotationAnimationData : public UZQuickOcc_ViewAnimationData
 {
 public:
     explicit UZQuickOcc_RotationAnimationData (V3d_TypeOfOrientation theOrientation) : myOrientation (theOrientation) {}
@@ -70,7 +72,7 @@ private:
     V3d_TypeOfOrientation myOrientation;
 };
 
-class UZQuickOcc_ChangeCameraAnimationData : public UZQuickOcc_ViewAnimationData
+class UZQUICK_EXPORT UZQuickOcc_ChangeCameraAnimationData : public UZQuickOcc_ViewAnimationData
 {
 public:
     UZQuickOcc_ChangeCameraAnimationData (const QVector3D& theEye, const QVector3D& theCenter, const QVector3D& theUp)

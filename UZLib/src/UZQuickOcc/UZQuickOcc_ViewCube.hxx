@@ -1,6 +1,8 @@
 #ifndef _UZQuickOcc_ViewCube_HeaderFile
 #define _UZQuickOcc_ViewCube_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 #include <UZQuickOcc_ViewCubeSide.hxx>
 #include <UZQuickOcc_ViewCubeTrihedron.hxx>
 
@@ -24,7 +26,7 @@ namespace internal {
 //! input comes from the GUI thread, drawing from the render thread: the
 //! shared state (viewport, matrix, detected element) is read and written
 //! under the cube's lock.
-class UZQuickOcc_ViewCube : public QObject
+class UZQUICK_EXPORT UZQuickOcc_ViewCube : public QObject
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef _UZQuickOcc_ViewCubeElement_HeaderFile
 #define _UZQuickOcc_ViewCubeElement_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 #include <Font_FontAspect.hxx>
 #include <OpenGl_Aspects.hxx>
 #include <OpenGl_Workspace.hxx>
@@ -14,7 +16,7 @@ namespace internal {
 
 //! One drawn part of the desktop view cube; draws itself on the render
 //! thread and creates its OpenGL resources at its first frame.
-class UZQuickOcc_ViewCubeElement
+class UZQUICK_EXPORT UZQuickOcc_ViewCubeElement
 {
 public:
     explicit UZQuickOcc_ViewCubeElement (int theType) : myState (0), myType (theType) {}

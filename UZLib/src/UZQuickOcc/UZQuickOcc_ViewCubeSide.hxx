@@ -1,6 +1,8 @@
 #ifndef _UZQuickOcc_ViewCubeSide_HeaderFile
 #define _UZQuickOcc_ViewCubeSide_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 #include <UZQuickOcc_ViewCubeElement.hxx>
 
 #include <ModelPrs_PlaneText3d.hxx>
@@ -18,7 +20,7 @@ namespace velto {
 namespace internal {
 
 //! One face, edge or corner of the desktop view cube.
-class UZQuickOcc_ViewCubeSide : public UZQuickOcc_ViewCubeElement
+class UZQUICK_EXPORT UZQuickOcc_ViewCubeSide : public UZQuickOcc_ViewCubeElement
 {
 public:
     struct CubeSideParams

@@ -1,6 +1,8 @@
 #ifndef _UZQuickOcc_ViewCubeTrihedron_HeaderFile
 #define _UZQuickOcc_ViewCubeTrihedron_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 #include <UZQuickOcc_ViewCubeElement.hxx>
 
 #include <ModelPrs_OpenGlText.hxx>
@@ -15,7 +17,7 @@ namespace velto {
 namespace internal {
 
 //! Three coloured axes with X, Y and Z labels beside the cube.
-class UZQuickOcc_ViewCubeTrihedron : public UZQuickOcc_ViewCubeElement
+class UZQUICK_EXPORT UZQuickOcc_ViewCubeTrihedron : public UZQuickOcc_ViewCubeElement
 {
 public:
     UZQuickOcc_ViewCubeTrihedron (const gp_XYZ& theOrigin, double theLength);

@@ -1,6 +1,8 @@
 #ifndef _UZQuickOcc_ViewPort3d_HeaderFile
 #define _UZQuickOcc_ViewPort3d_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 #include <UZQuickOcc_SelectionType.hxx>
 #include <UZQuickOcc_View3dEvent.hxx>
 #include <UZQuickOcc_ViewAnimation.hxx>
@@ -36,7 +38,7 @@ namespace internal {
 //! view on the context's viewer, driven by the pointer, touch and camera
 //! events on the render thread. It draws nothing itself; works in logical
 //! pixels scaled by the device pixel ratio.
-class UZQuickOcc_ViewPort3d : public QObject
+class UZQUICK_EXPORT UZQuickOcc_ViewPort3d : public QObject
 {
     Q_OBJECT
 

@@ -1,12 +1,14 @@
 #ifndef _UZQuickOcc_Window_HeaderFile
 #define _UZQuickOcc_Window_HeaderFile
 
+#include <UZQuickOcc_Macro.hxx>
+
 #include <Xw_Window.hxx>
 
 //! A kernel window over the Qt Quick window's existing native window,
 //! creating and mapping nothing. Its size is the drawing area the renderer
 //! sets from Qt's framebuffer object, not the native window's.
-class UZQuickOcc_Window : public Xw_Window
+class UZQUICK_EXPORT UZQuickOcc_Window : public Xw_Window
 {
     DEFINE_STANDARD_RTTIEXT (UZQuickOcc_Window, Xw_Window)
 

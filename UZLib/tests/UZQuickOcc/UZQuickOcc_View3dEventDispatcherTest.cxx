@@ -2,6 +2,7 @@
 #include <UZQuickOcc_View3dEventDispatcher.hxx>
 #include <UZQuickOcc_View3dImpl.hxx>
 
+#include <Graphic3d_NameOfMaterial.hxx>
 #include <Standard_Failure.hxx>
 
 #include <gtest/gtest.h>
