@@ -716,6 +716,15 @@ QQuickFramebufferObject::Renderer* UZQuickOcc_View3d::createRenderer() const
     auto* aRenderer = new internal::UZQuickOcc_View3dRenderer();
     auto* aSelf     = const_cast<UZQuickOcc_View3d*> (this);
     std::weak_ptr<internal::UZQuickOcc_View3dImpl> anImpl = myImpl;
+    myImpl->myRenderer = aRenderer;
+    connect (aRenderer, &QObject::destroyed, aRenderer,
+             [anImpl, aRenderer]() {
+                 if (const auto anImplPtr = anImpl.lock()) {
+                     internal::UZQuickOcc_View3dRenderer* anExpected = aRenderer;
+                     anImplPtr->myRenderer.compare_exchange_strong (anExpected, nullptr);
+                 }
+             },
+             Qt::DirectConnection);
     connect (aRenderer, &internal::UZQuickOcc_View3dRenderer::inited, aSelf, &UZQuickOcc_View3d::inited);
     connect (aRenderer, &internal::UZQuickOcc_View3dRenderer::inited, aRenderer,
              [anImpl] (bool theOk) {

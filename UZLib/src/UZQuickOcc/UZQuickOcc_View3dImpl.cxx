@@ -26,7 +26,8 @@ UZQuickOcc_View3dImpl::UZQuickOcc_View3dImpl()
       myProjectionType (0),
       myRubberBandVisible (false),
       myGlobalSelectionMode (0),
-      myManipulatorMode (0)
+      myManipulatorMode (0),
+      myRenderer (nullptr)
 {
 }
 

@@ -25,6 +25,7 @@ class UZQuickOcc_BoundingBox;
 namespace internal {
 class UZQuickOcc_GestureDetector;
 class UZQuickOcc_View3dEventDispatcher;
+class UZQuickOcc_View3dRenderer;
 class UZQuickOcc_ViewCube;
 
 //! The state of one 3D view item (GUI thread); the renderer reads the
@@ -65,6 +66,9 @@ public:
     std::shared_ptr<UZQuickOcc_View3d::PostRenderer>                   myPostRenderer;
     UZQuickOcc_View3dSelectionMode                                     myGlobalSelectionMode;
     std::atomic<int>                                                   myManipulatorMode;
+    //! The current renderer (Qt owns it; null before the first and after
+    //! the last), for the program's own read-outs under the renderer's lock.
+    std::atomic<UZQuickOcc_View3dRenderer*>                            myRenderer;
 };
 
 } // namespace internal

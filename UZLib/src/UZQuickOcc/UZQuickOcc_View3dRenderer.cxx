@@ -354,7 +354,6 @@ QOpenGLFramebufferObject* UZQuickOcc_View3dRenderer::createFramebufferObject (co
     QOpenGLFramebufferObjectFormat aFormat;
     aFormat.setAttachment (QOpenGLFramebufferObject::CombinedDepthStencil);
     aFormat.setTextureTarget (GL_TEXTURE_2D);
-    aFormat.setInternalTextureFormat (0);
     aFormat.setSamples (0);
     return new QOpenGLFramebufferObject (theSize, aFormat);
 }
