@@ -171,7 +171,10 @@ void UZQuickOcc_ViewPort3d::Select (const QPointF& theP1, const QPointF& theP2, 
     } else {
         const Graphic3d_Vec2i aFirst (static_cast<int> (theP1.x() * myDevicePixelRatio), static_cast<int> (theP1.y() * myDevicePixelRatio));
         const Graphic3d_Vec2i aSecond (static_cast<int> (theP2.x() * myDevicePixelRatio), static_cast<int> (theP2.y() * myDevicePixelRatio));
-        myContext->SelectRectangle (aFirst, aSecond, myView, theShift ? AIS_SelectionScheme_XOR : AIS_SelectionScheme_Replace);
+        // The kernel's box selection wants its minimum corner first: a band
+        // dragged to the left or upwards would otherwise select nothing.
+        myContext->SelectRectangle (aFirst.cwiseMin (aSecond), aFirst.cwiseMax (aSecond), myView,
+                                    theShift ? AIS_SelectionScheme_XOR : AIS_SelectionScheme_Replace);
     }
     UpdateSelected();
 }

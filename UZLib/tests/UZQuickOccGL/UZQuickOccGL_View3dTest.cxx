@@ -4,6 +4,9 @@
 #include <UZQuickOcc_ViewCube.hxx>
 
 #include <ModelPrs_View3dObject.hxx>
+#include <ModelPrs_View3dObjectImpl.hxx>
+
+#include <set>
 
 #include <AIS_Shape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -74,4 +77,251 @@ TEST (UZQuickOccGL_View3dTest, ShadedBoxMatchesTheKernelPicture)
     const QRgb aTop = Ours.pixel (2, 2), aBottom = Ours.pixel (2, Ours.height() - 3);
     EXPECT_LT (qBlue (aTop), qBlue (aBottom));
     EXPECT_LT (qRed (aTop), qRed (aBottom));
+}
+
+TEST (UZQuickOccGL_View3dTest, EventsShowInTheContext)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Window& aWin = Window::Instance();
+    ASSERT_TRUE (aWin.Open());
+    const Handle(AIS_Shape) aFirst = UZQuickOccGLBox (0.), aSecond = UZQuickOccGLBox (200.);
+    UZQuickOccGLScene (aWin, {aFirst, aSecond});
+    velto::UZQuickOcc_View3d& anItem = *aWin.myItem;
+    const velto::ModelPrs_View3dObject aFirstObj (aFirst), aSecondObj (aSecond);
+
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        EXPECT_TRUE (theR.ViewPort()->Context()->IsDisplayed (aFirst));
+        EXPECT_TRUE (theR.ViewPort()->Context()->IsDisplayed (aSecond));
+    });
+
+    // Selection: a whole object, replacing; then one face of the other.
+    QSignalSpy aSelectionSpy (&anItem, &velto::UZQuickOcc_View3d::selectionChanged);
+    anItem.Select (velto::UZQuickOcc_View3d::ObjectList (1, aFirstObj), true);
+    aWin.Settle (1);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        EXPECT_EQ (theR.ViewPort()->Context()->NbSelected(), 1);
+        EXPECT_EQ (theR.ViewPort()->Selection().size(), 1u);
+    });
+    EXPECT_TRUE (UZQuickOccGL::WaitFor ([&] { return aSelectionSpy.count() > 0; }));
+    anItem.UnSelect (aFirstObj, {});
+    anItem.UnSelect (velto::UZQuickOcc_View3d::ObjectList (1, aFirstObj));
+    aWin.Settle (1);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) { EXPECT_EQ (theR.ViewPort()->Context()->NbSelected(), 0); });
+
+    // Filters.
+    anItem.AddFilter (velto::ModelPrs_SFT_PlanarFace);
+    anItem.AddFilter (velto::ModelPrs_SFT_CircularEdge);
+    anItem.AddFilter (static_cast<velto::ModelPrs_SelectionFilterType> (3)); // no such filter: nothing
+    aWin.Settle (1);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) { EXPECT_EQ (theR.ViewPort()->Context()->Filters().Size(), 2); });
+    anItem.RemoveFilters();
+    aWin.Settle (1);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) { EXPECT_EQ (theR.ViewPort()->Context()->Filters().Size(), 0); });
+
+    // Clip planes: added, hidden, shown, removed; an unknown index changes nothing.
+    const int anIndex = anItem.addClipPlane (50, 40, 30, 0, 0, 1);
+    anItem.hideClipPlane (anIndex + 1000);
+    aWin.Settle (1);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        ASSERT_EQ (theR.ClipPlanes().size(), 1u);
+        EXPECT_EQ (theR.ClipPlanes().front().myIndex, anIndex);
+        EXPECT_TRUE (theR.ClipPlanes().front().myClipPlane->IsOn());
+        EXPECT_EQ (theR.ViewPort()->View()->ClipPlanes()->Size(), 1);
+    });
+    anItem.hideClipPlane (anIndex);
+    aWin.Settle (1);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) { EXPECT_FALSE (theR.ClipPlanes().front().myClipPlane->IsOn()); });
+    anItem.removeClipPlane (anIndex);
+    aWin.Settle (1);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        EXPECT_TRUE (theR.ClipPlanes().empty());
+        EXPECT_TRUE (theR.ViewPort()->View()->ClipPlanes().IsNull() || theR.ViewPort()->View()->ClipPlanes()->IsEmpty());
+    });
+
+    // Ghosts: an erased object is drawn as a ghost while ghost mode is on,
+    // unless it refuses; removing it takes the ghost away.
+    anItem.ChangeGhostHideModeEnabled (true);
+    anItem.Erase (aSecondObj);
+    aWin.Settle (1);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        const Handle(AIS_InteractiveContext)& aCtx = theR.ViewPort()->Context();
+        EXPECT_FALSE (aCtx->IsDisplayed (aSecond));
+        EXPECT_TRUE (aCtx->MainPrsMgr()->IsHighlighted (aSecond, theR.GhostStyle()->DisplayMode()));
+    });
+    anItem.ChangeGhostHideModeEnabled (false);
+    aWin.Settle (1);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        EXPECT_FALSE (theR.ViewPort()->Context()->MainPrsMgr()->IsHighlighted (aSecond, theR.GhostStyle()->DisplayMode()));
+    });
+    anItem.Remove (aFirstObj);
+    anItem.Remove (aSecondObj);
+    aWin.Settle (1);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        AIS_ListOfInteractive anAll;
+        theR.ViewPort()->Context()->ObjectsInside (anAll, AIS_KOI_None, -1);
+        EXPECT_TRUE (anAll.IsEmpty());
+    });
+}
+
+TEST (UZQuickOccGL_View3dTest, MotionIsCoalescedPerFrame)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Window& aWin = Window::Instance();
+    ASSERT_TRUE (aWin.Open());
+    UZQuickOccGLScene (aWin, {UZQuickOccGLBox()});
+    velto::UZQuickOcc_View3d& anItem = *aWin.myItem;
+
+    std::atomic<int> aMoves (0);
+    QMetaObject::Connection aConnection;
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        aConnection = QObject::connect (theR.ViewPort().get(), &velto::internal::UZQuickOcc_ViewPort3d::manipulatorHighlightChanged,
+                                        [&] (velto::ModelPrs_AISManipulatorMode) { ++aMoves; });
+    });
+    // 1,000 moves and a pan of 1,000 steps given before one frame.
+    Handle(Graphic3d_Camera) aStart = new Graphic3d_Camera();
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) { aStart->Copy (theR.ViewPort()->View()->Camera()); });
+    anItem.addEvent (UZEvent (UZEvent::Type::PanBegin, std::make_shared<velto::internal::OnePointEvent> (QPointF (100, 100))), true);
+    for (int i = 1; i <= 1000; ++i) {
+        anItem.addEvent (UZEvent (UZEvent::Type::MoveTo, std::make_shared<velto::internal::OnePointEvent> (QPointF (i % 300 + 1, 50))), true);
+        anItem.addEvent (UZEvent (UZEvent::Type::PanUpdate, std::make_shared<velto::internal::OnePointEvent> (QPointF (100 + i * 0.05, 100 + i * 0.03))), true);
+    }
+    aWin.Settle (1);
+    QObject::disconnect (aConnection);
+    EXPECT_EQ (aMoves, 1);
+    gp_Pnt aCoalescedEye;
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) { aCoalescedEye = theR.ViewPort()->View()->Camera()->Eye(); });
+
+    // The same pan given as one step ends on the same camera.
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) { theR.ViewPort()->View()->Camera()->Copy (aStart); });
+    anItem.addEvent (UZEvent (UZEvent::Type::PanBegin, std::make_shared<velto::internal::OnePointEvent> (QPointF (100, 100))), true);
+    anItem.addEvent (UZEvent (UZEvent::Type::PanUpdate, std::make_shared<velto::internal::OnePointEvent> (QPointF (150, 130))), true);
+    aWin.Settle (1);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        EXPECT_LT (theR.ViewPort()->View()->Camera()->Eye().Distance (aCoalescedEye), 1e-6);
+        EXPECT_GT (aStart->Eye().Distance (aCoalescedEye), 1.);
+    });
+}
+
+TEST (UZQuickOccGL_View3dTest, AnimationsEndOnTheirTargets)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Window& aWin = Window::Instance();
+    ASSERT_TRUE (aWin.Open());
+    UZQuickOccGLScene (aWin, {UZQuickOccGLBox()});
+    velto::UZQuickOcc_View3d& anItem = *aWin.myItem;
+
+    // Off the fit, then the animated fit ends where the kernel's fit goes.
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) { theR.ViewPort()->View()->Camera()->SetScale (theR.ViewPort()->View()->Camera()->Scale() * 3.); });
+    anItem.fitAll();
+    QTest::qWait (400);
+    aWin.Settle (3);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        const Handle(V3d_View)& aView = theR.ViewPort()->View();
+        EXPECT_FALSE (theR.ViewPort()->HasAnimation());
+        Handle(Graphic3d_Camera) anAnimated = new Graphic3d_Camera();
+        anAnimated->Copy (aView->Camera());
+        aView->FitAll (0.01, false);
+        EXPECT_NEAR (anAnimated->Scale(), aView->Camera()->Scale(), 1e-6 * aView->Camera()->Scale());
+        EXPECT_LT (anAnimated->Eye().Distance (aView->Camera()->Eye()), 1e-6);
+        EXPECT_LT (anAnimated->Center().Distance (aView->Camera()->Center()), 1e-6);
+    });
+
+    // The orientation change ends looking from the top.
+    anItem.setViewOrientation (velto::UZQuickOcc_View3d::TOP);
+    QTest::qWait (450);
+    aWin.Settle (3);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        const Handle(Graphic3d_Camera)& aCamera = theR.ViewPort()->View()->Camera();
+        EXPECT_LT (aCamera->Direction().Angle (gp_Dir (0, 0, -1)), 1e-6);
+    });
+}
+
+TEST (UZQuickOccGL_View3dTest, ClickSelectsTheFirstFaceOnThePickRay)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Window& aWin = Window::Instance();
+    ASSERT_TRUE (aWin.Open());
+    const Handle(AIS_Shape) aBox = UZQuickOccGLBox();
+    UZQuickOccGLScene (aWin, {aBox}, 4); // faces
+    const QPoint aClick (150, 100);
+    QTest::mouseClick (aWin.myWindow, Qt::LeftButton, Qt::NoModifier, aClick);
+    aWin.Settle (2);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        const Handle(AIS_InteractiveContext)& aCtx = theR.ViewPort()->Context();
+        ASSERT_EQ (aCtx->NbSelected(), 1);
+        aCtx->InitSelected();
+        Handle(StdSelect_BRepOwner) anOwner = Handle(StdSelect_BRepOwner)::DownCast (aCtx->SelectedOwner());
+        ASSERT_FALSE (anOwner.IsNull());
+        // The kernel's own answer: the first face along the ray through the pixel.
+        const Handle(V3d_View)& aView = theR.ViewPort()->View();
+        double aX, aY, aZ, aDx, aDy, aDz;
+        const double aRatio = theR.ViewPort()->DevicePixelRatio();
+        aView->ConvertWithProj (int (aClick.x() * aRatio), int (aClick.y() * aRatio), aX, aY, aZ, aDx, aDy, aDz);
+        IntCurvesFace_ShapeIntersector anInter;
+        anInter.Load (aBox->Shape(), 1e-7);
+        anInter.PerformNearest (gp_Lin (gp_Pnt (aX, aY, aZ), gp_Dir (aDx, aDy, aDz)), -1e100, 1e100);
+        ASSERT_TRUE (anInter.IsDone() && anInter.NbPnt() > 0);
+        EXPECT_TRUE (anOwner->Shape().IsSame (anInter.Face (1)));
+        // The item hears of it too, with the face in the object's entry.
+        ASSERT_EQ (theR.ViewPort()->Selection().size(), 1u);
+        EXPECT_EQ (theR.ViewPort()->Selection().begin()->second.size(), 1u);
+    });
+}
+
+TEST (UZQuickOccGL_View3dTest, RubberBandSelectsTheObjectsInside)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Window& aWin = Window::Instance();
+    ASSERT_TRUE (aWin.Open());
+    const Handle(AIS_Shape) aLeft = UZQuickOccGLBox (0., 40.), aMiddle = UZQuickOccGLBox (100., 40.), aRight = UZQuickOccGLBox (200., 40.);
+    UZQuickOccGLScene (aWin, {aLeft, aMiddle, aRight});
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        theR.ViewPort()->View()->SetProj (V3d_Yneg);
+        theR.ViewPort()->View()->FitAll (0.05, false);
+    });
+    aWin.Settle();
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        const Handle(V3d_View)& aView = theR.ViewPort()->View();
+        // The left and middle boxes, dragged from the bottom right to the top left.
+        int aX0, aY0, aX1, aY1;
+        aView->Convert (-5., 0., 60., aX0, aY0);
+        aView->Convert (145., 0., -5., aX1, aY1);
+        const double aRatio = theR.ViewPort()->DevicePixelRatio();
+        theR.ViewPort()->Select (QPointF (aX1 / aRatio, aY1 / aRatio), QPointF (aX0 / aRatio, aY0 / aRatio), false);
+        std::set<const AIS_InteractiveObject*> aSelected;
+        for (const auto& anEntry : theR.ViewPort()->Selection()) {
+            aSelected.insert (anEntry.first.Impl()->Object().get());
+        }
+        EXPECT_EQ (aSelected, (std::set<const AIS_InteractiveObject*> {aLeft.get(), aMiddle.get()}));
+    });
+}
+
+TEST (UZQuickOccGL_View3dTest, ClipPlaneThroughTheCentreCutsAndCaps)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Window& aWin = Window::Instance();
+    ASSERT_TRUE (aWin.Open());
+    UZQuickOccGLScene (aWin, {UZQuickOccGLBox()});
+    velto::UZQuickOcc_View3d& anItem = *aWin.myItem;
+    anItem.RemoveAll();
+    aWin.Settle (1);
+    const QImage anEmpty = aWin.Grab();
+    UZQuickOccGLScene (aWin, {UZQuickOccGLBox()});
+    const QImage aWhole = aWin.Grab();
+    anItem.bndBox()->setBoundingBox (QVector3D (0, 0, 0), QVector3D (100, 80, 60));
+    const int anIndex = anItem.addClipPlane (50, 40, 30, 1, 0, 0);
+    aWin.Settle (3);
+    const QImage aCut = aWin.Grab();
+    const size_t aWholeArea = UZQuickOccGL::Differing (aWhole, anEmpty), aCutArea = UZQuickOccGL::Differing (aCut, anEmpty);
+    EXPECT_LT (aCutArea, aWholeArea * 85 / 100);
+    EXPECT_GT (aCutArea, aWholeArea * 30 / 100);
+    // The cap is hatched: along the cut, dark stripes between light ones.
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        ASSERT_EQ (theR.ClipPlanes().size(), 1u);
+        EXPECT_TRUE (theR.ClipPlanes().front().myClipPlane->IsCapping());
+        EXPECT_FALSE (theR.ClipPlanes().front().myClipPlane->CappingTexture().IsNull());
+    });
+    anItem.removeClipPlane (anIndex);
+    anItem.bndBox()->reset();
+    aWin.Settle (2);
 }
