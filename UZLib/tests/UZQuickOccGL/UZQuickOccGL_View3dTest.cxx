@@ -1,6 +1,8 @@
 #include <UZQuickOccGL_Window.hxx>
 
 #include <UZQuickOcc_ClipPlane.hxx>
+#include <UZQuickOcc_ScreenShotMaker.hxx>
+#include <UZQuickOcc_View3dHelper.hxx>
 #include <UZQuickOcc_ViewCube.hxx>
 
 #include <ModelPrs_View3dObject.hxx>
@@ -17,6 +19,8 @@
 #include <StdSelect_BRepOwner.hxx>
 #include <TopoDS.hxx>
 #include <gp_Lin.hxx>
+
+#include <QOpenGLContext>
 
 #include <gtest/gtest.h>
 
@@ -324,4 +328,66 @@ TEST (UZQuickOccGL_View3dTest, ClipPlaneThroughTheCentreCutsAndCaps)
     anItem.removeClipPlane (anIndex);
     anItem.bndBox()->reset();
     aWin.Settle (2);
+}
+
+TEST (UZQuickOccGL_View3dTest, ScreenShotMakerMatchesTheKernelPictureScaledDown)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Window& aWin = Window::Instance();
+    ASSERT_TRUE (aWin.Open());
+    const Handle(AIS_Shape) aBox = UZQuickOccGLBox();
+    UZQuickOccGLScene (aWin, {aBox});
+
+    // Made, fed and drawn on the render thread, between the main view's frames.
+    std::unique_ptr<velto::internal::UZQuickOcc_ScreenShotMaker> aMaker (new velto::internal::UZQuickOcc_ScreenShotMaker (160, 160));
+    std::atomic<int> aStep (0);
+    QImage           aShot;
+    int              aShots = 0;
+    QObject::connect (aMaker.get(), &velto::internal::UZQuickOcc_ScreenShotMaker::ShotDone, [&] (QImage theImage) { aShot = theImage; ++aShots; });
+    QQuickWindow* aWindow = aWin.myWindow;
+    const QMetaObject::Connection aConnection = QObject::connect (
+        aWindow, &QQuickWindow::beforeRendering, aWindow,
+        [&]() {
+            if (aStep == 0) {
+                const bool isOk = aMaker->Init (UZQuickOcc_View3dHelper::GetNativeRenderingContext (aWindow, QOpenGLContext::currentContext()),
+                                                UZQuickOcc_View3dHelper::GetNativeWindowHandle (aWindow));
+                aStep = isOk ? 1 : -1;
+            } else if (aStep == 1) {
+                std::lock_guard<std::mutex> aLock (aWin.Renderer()->Mutex());
+                aMaker->HideAll();
+                aMaker->Display (aBox, 7);
+                aMaker->Render();
+                aMaker->Render(); // a second picture reuses the frame buffer
+                aStep = 2;
+            }
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE (UZQuickOccGL::WaitFor ([&] { aWin.myItem->Update (true); return aStep.load() != 0; }));
+    ASSERT_EQ (aStep, 1);
+    ASSERT_TRUE (UZQuickOccGL::WaitFor ([&] { aWin.myItem->Update (true); return aStep.load() == 2; }));
+    QObject::disconnect (aConnection);
+    ASSERT_EQ (aShots, 2);
+    ASSERT_EQ (aShot.size(), QSize (160, 160));
+
+    UZQuickOccGL::KernelView aKernel (480, 480, false);
+    aKernel.myContext->Display (UZQuickOccGLBox(), AIS_Shaded, 0, false);
+    const Quantity_Color aGrey (0xf2 / 255., 0xf2 / 255., 0xf2 / 255., Quantity_TOC_RGB);
+    aKernel.myView->SetBgGradientColors (aGrey, aGrey, Aspect_GFM_VER, false);
+    aKernel.myView->SetBackgroundColor (aGrey);
+    aKernel.myView->FitAll (0.01, false);
+    const QImage aReference = aKernel.Snapshot().scaled (160, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (const char* aDump = std::getenv ("VELTO_ORACLE_DUMP")) {
+        aShot.save (QString::fromUtf8 (aDump) + "/uzquick-shot.png");
+        aReference.save (QString::fromUtf8 (aDump) + "/uzquick-shot-kernel.png");
+    }
+    EXPECT_GE (UZQuickOccGL::CloseShare (aShot.convertToFormat (QImage::Format_RGB888), aReference), 0.99);
+    EXPECT_NE (aShot.pixel (80, 80), aShot.pixel (1, 1)); // the box is in it
+
+    // Released on the render thread; afterwards it draws nothing.
+    std::atomic<bool> aReleased (false);
+    QObject::connect (aWindow, &QQuickWindow::beforeRendering, aWindow, [&]() {
+        if (!aReleased) { aMaker->ReleaseResources(); aMaker->Render(); aReleased = true; } }, Qt::DirectConnection);
+    ASSERT_TRUE (UZQuickOccGL::WaitFor ([&] { aWin.myItem->Update (true); return aReleased.load(); }));
+    EXPECT_EQ (aShots, 2);
+    QObject::disconnect (aWindow, &QQuickWindow::beforeRendering, aWindow, nullptr);
 }

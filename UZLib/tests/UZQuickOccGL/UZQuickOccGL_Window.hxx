@@ -141,17 +141,23 @@ struct KernelView
     Handle(V3d_View)               myView;
     Handle(AIS_InteractiveContext) myContext;
 
-    KernelView()
+    int myWidth;
+    int myHeight;
+
+    KernelView (int theWidth = THE_WIDTH, int theHeight = THE_HEIGHT, bool theFragmentShading = true)
+        : myWidth (theWidth), myHeight (theHeight)
     {
         static Handle(Aspect_DisplayConnection) THE_CONNECTION = new Aspect_DisplayConnection();
         static Handle(OpenGl_GraphicDriver)     THE_DRIVER     = new OpenGl_GraphicDriver (THE_CONNECTION, true);
         myViewer = new V3d_Viewer (THE_DRIVER);
         velto::internal::UZQuickOcc_View3dRenderer::SetDefaultLights (myViewer);
         myView = myViewer->CreateView();
-        Handle(Xw_Window) aWindow = new Xw_Window (THE_CONNECTION, "uzquick-test", 0, 0, THE_WIDTH, THE_HEIGHT);
+        Handle(Xw_Window) aWindow = new Xw_Window (THE_CONNECTION, "uzquick-test", 0, 0, theWidth, theHeight);
         aWindow->SetVirtual (true);
         myView->SetWindow (aWindow);
-        myView->SetShadingModel (Graphic3d_TOSM_FRAGMENT);
+        if (theFragmentShading) {
+            myView->SetShadingModel (Graphic3d_TOSM_FRAGMENT);
+        }
         myContext = new AIS_InteractiveContext (myViewer);
     }
     ~KernelView()
@@ -168,13 +174,19 @@ struct KernelView
         theCameraOf->GradientBackground().Colors (aTop, aBottom);
         myView->SetBgGradientColors (aTop, aBottom, theCameraOf->GradientBackground().BgGradientFillMethod(), false);
         myView->SetBackgroundColor (theCameraOf->BackgroundColor());
+        return Snapshot();
+    }
+
+    //! The view's picture as it stands, top row first.
+    QImage Snapshot()
+    {
         Image_PixMap aPix;
-        aPix.InitZero (Image_Format_RGB, THE_WIDTH, THE_HEIGHT);
-        myView->ToPixMap (aPix, THE_WIDTH, THE_HEIGHT);
-        QImage anImage (THE_WIDTH, THE_HEIGHT, QImage::Format_RGB888);
-        for (int y = 0; y < THE_HEIGHT; ++y) {
+        aPix.InitZero (Image_Format_RGB, myWidth, myHeight);
+        myView->ToPixMap (aPix, myWidth, myHeight);
+        QImage anImage (myWidth, myHeight, QImage::Format_RGB888);
+        for (int y = 0; y < myHeight; ++y) {
             const uint8_t* aRow = aPix.Row (static_cast<size_t> (y));
-            for (int x = 0; x < THE_WIDTH; ++x) {
+            for (int x = 0; x < myWidth; ++x) {
                 anImage.setPixel (x, y, qRgb (aRow[3 * x], aRow[3 * x + 1], aRow[3 * x + 2]));
             }
         }
