@@ -2,6 +2,7 @@
 """Draws the pictures of the desktop 3D view and its icon sets.
 
 usage: uzimagegen.py <icon list> <output folder>
+       uzimagegen.py --cursors <output folder>
 
 Writes, below the output folder:
   UZQuickLib.qrc    the view library's pictures: the clip-plane hatch
@@ -308,15 +309,29 @@ def read_list(path):
     return sections, skips
 
 
+def write_cursors(out, qrc_name):
+    write(os.path.join(out, "ID_CURSOR_ZOOM.xpm"), cursor_xpm("zoom", "zoom"))
+    write(os.path.join(out, "ID_CURSOR_ROTATE.xpm"), cursor_xpm("rotate", "rotate"))
+    if qrc_name:
+        write(os.path.join(out, qrc_name), (
+            '<RCC>\n<qresource prefix="/">\n'
+            '  <file alias="ID_CURSOR_ZOOM">ID_CURSOR_ZOOM.xpm</file>\n'
+            '  <file alias="ID_CURSOR_ROTATE">ID_CURSOR_ROTATE.xpm</file>\n'
+            '</qresource>\n</RCC>\n').encode())
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--cursors":
+        # The kit viewport's library carries the same two cursor pictures.
+        write_cursors(sys.argv[2], "VeltoViewQtQuick.qrc")
+        return 0
     if len(sys.argv) != 3:
         sys.stderr.write("usage: uzimagegen.py <icon list> <output folder>\n")
         return 2
     sections, skips = read_list(sys.argv[1])
     out = sys.argv[2]
     write(os.path.join(out, "images", "hatch_1.png"), hatch_png())
-    write(os.path.join(out, "ID_CURSOR_ZOOM.xpm"), cursor_xpm("zoom", "zoom"))
-    write(os.path.join(out, "ID_CURSOR_ROTATE.xpm"), cursor_xpm("rotate", "rotate"))
+    write_cursors(out, None)
     write(os.path.join(out, "UZQuickLib.qrc"), (
         '<RCC>\n<qresource prefix="/">\n'
         '  <file alias="images/hatch_1.png">images/hatch_1.png</file>\n'
