@@ -186,6 +186,9 @@ void UZQuickOcc_ScreenShotMaker::ReleaseResources()
     if (!myIsValid) {
         return;
     }
+    // The presentations shown here belong to other views too: they leave
+    // this one before it goes.
+    HideAll();
     myIsValid = false;
     const Handle(ModelPrs_OCCView) aView = UZQuickOcc_MakerView (myViewPort);
     if (!myFrameBuffer.IsNull() && myFrameBuffer->IsValid() && !aView.IsNull()) {

@@ -649,9 +649,8 @@ void UZQuickOcc_View3dRenderer::ReleaseLocked()
         }
         myViewCube.reset();
     }
-    if (myViewPort && !myViewPort->View().IsNull()) {
-        myViewPort->View()->Remove();
-    }
+    // The view goes with the viewport and the viewer: it is not removed
+    // from the viewer one by one (its structures may already be gone).
     myViewPort.reset();
     myViewer.Nullify();
     myRubberBandProgram.reset();

@@ -21,6 +21,7 @@
 #include <gp_Lin.hxx>
 
 #include <QOpenGLContext>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@ using velto::internal::UZQuickOcc_View3dRenderer;
 typedef velto::internal::UZQuickOcc_View3dEvent UZEvent;
 
 namespace {
+
+const int THE_UZQUICKOCCGL_H = UZQuickOccGL::THE_HEIGHT;
 
 ::testing::Environment* const THE_UZQUICKOCCGL_ENV = ::testing::AddGlobalTestEnvironment (new UZQuickOccGL::CloseEnvironment());
 
@@ -358,6 +361,8 @@ TEST (UZQuickOccGL_View3dTest, ScreenShotMakerMatchesTheKernelPictureScaledDown)
                 aMaker->Display (aBox, 7);
                 aMaker->Render();
                 aMaker->Render(); // a second picture reuses the frame buffer
+                // Borrowed presentations leave the maker before their objects go.
+                aMaker->HideAll();
                 aStep = 2;
             }
         },
@@ -390,4 +395,88 @@ TEST (UZQuickOccGL_View3dTest, ScreenShotMakerMatchesTheKernelPictureScaledDown)
     ASSERT_TRUE (UZQuickOccGL::WaitFor ([&] { aWin.myItem->Update (true); return aReleased.load(); }));
     EXPECT_EQ (aShots, 2);
     QObject::disconnect (aWindow, &QQuickWindow::beforeRendering, aWindow, nullptr);
+}
+
+TEST (UZQuickOccGL_View3dTest, ViewCubeHighlightsAndTurnsTheCamera)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Window& aWin = Window::Instance();
+    ASSERT_TRUE (aWin.Open());
+    UZQuickOccGLScene (aWin, {UZQuickOccGLBox()});
+    velto::UZQuickOcc_View3d& anItem = *aWin.myItem;
+    const QImage aWithout = aWin.Grab();
+    anItem.setViewCubeGeometry (QRect (210, 10, 100, 100));
+    anItem.setShowViewCube (true);
+    aWin.Settle (3);
+    const QImage aWith = aWin.Grab();
+    // Drawn in its corner only.
+    EXPECT_GT (UZQuickOccGL::Differing (aWith.copy (210, 10, 100, 100), aWithout.copy (210, 10, 100, 100)), 1000u);
+    EXPECT_EQ (UZQuickOccGL::Differing (aWith.copy (0, 120, 200, 120), aWithout.copy (0, 120, 200, 120)), 0u);
+
+    // A pixel of the cube's front face, found by the cube's own picking.
+    std::shared_ptr<velto::internal::UZQuickOcc_ViewCube> aCube = anItem.Impl()->myViewCube.lock();
+    ASSERT_TRUE (aCube);
+    QPoint aFront (-1, -1);
+    for (int y = 0; y < THE_UZQUICKOCCGL_H && aFront.x() < 0; y += 2) {
+        for (int x = 210; x < 310 && aFront.x() < 0; x += 2) {
+            const auto* aSide = dynamic_cast<const velto::internal::UZQuickOcc_ViewCubeSide*> (aCube->FindElement (x, THE_UZQUICKOCCGL_H - y).get());
+            if (aSide && aSide->Orientation() == V3d_Yneg) {
+                aFront = QPoint (x, y);
+            }
+        }
+    }
+    ASSERT_GE (aFront.x(), 0);
+    aCube->SetLastDetected (nullptr);
+    QTest::mouseMove (aWin.myWindow, aFront);
+    aWin.Settle (1);
+    ASSERT_NE (aCube->LastDetected(), nullptr);
+    EXPECT_EQ (aCube->LastDetected()->State(), 1); // hovered
+    const QImage aHovered = aWin.Grab();
+    EXPECT_GT (UZQuickOccGL::Differing (aHovered.copy (210, 10, 100, 100), aWith.copy (210, 10, 100, 100), 8), 0u);
+
+    QTest::mouseClick (aWin.myWindow, Qt::LeftButton, Qt::NoModifier, aFront);
+    QTest::qWait (450);
+    aWin.Settle (3);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        // Looking at the front face: along +Y.
+        EXPECT_LT (theR.ViewPort()->View()->Camera()->Direction().Angle (gp_Dir (0, 1, 0)), 1e-6);
+    });
+    anItem.setShowViewCube (false);
+    aWin.Settle (1);
+}
+
+TEST (UZQuickOccGL_View3dTest, ItemMovedToASecondWindowStartsAgain)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Window& aWin = Window::Instance();
+    ASSERT_TRUE (aWin.Open());
+    UZQuickOccGLScene (aWin, {UZQuickOccGLBox()});
+    velto::UZQuickOcc_View3d& anItem = *aWin.myItem;
+    QPointer<velto::internal::UZQuickOcc_View3dRenderer> aFirst = aWin.Renderer();
+    QSignalSpy anInited (&anItem, &velto::UZQuickOcc_View3d::inited);
+
+    QQmlApplicationEngine anEngine;
+    anEngine.loadData (QByteArrayLiteral ("import QtQuick 2.12\nimport QtQuick.Window 2.12\nWindow { width: 320; height: 240; visible: true }"));
+    ASSERT_FALSE (anEngine.rootObjects().isEmpty());
+    auto* aSecond = qobject_cast<QQuickWindow*> (anEngine.rootObjects().first());
+    QQuickItem* anOldParent = anItem.parentItem();
+    anItem.setParentItem (aSecond->contentItem());
+    ASSERT_TRUE (UZQuickOccGL::WaitFor ([&] {
+        anItem.update();
+        return anInited.count() > 0 && aWin.Renderer() && aWin.Renderer() != aFirst.data() && aWin.Renderer()->HasViewer();
+    }));
+    EXPECT_TRUE (anInited.last().at (0).toBool());
+    EXPECT_TRUE (UZQuickOccGL::WaitFor ([&] { return aFirst.isNull(); })); // the first renderer went with its window
+
+    // Commands still reach the new renderer: the dispatcher was started again.
+    anItem.Display (velto::ModelPrs_View3dObject (UZQuickOccGLBox (300.)), AIS_Shaded, 0);
+    aWin.Settle (2);
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+        AIS_ListOfInteractive aShown;
+        theR.ViewPort()->Context()->DisplayedObjects (aShown);
+        EXPECT_EQ (aShown.Size(), 1);
+    });
+    // And back home for the other tests.
+    anItem.setParentItem (anOldParent);
+    ASSERT_TRUE (UZQuickOccGL::WaitFor ([&] { anItem.update(); return aWin.Renderer() && aWin.Renderer()->HasViewer(); }));
 }
