@@ -22,6 +22,7 @@
 #include <QDebug>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QThread>
 
 #include <exception>
 #include <iostream>
@@ -66,7 +67,12 @@ UZQuickOcc_ScreenShotMaker::UZQuickOcc_ScreenShotMaker (int theWidth, int theHei
 {
 }
 
-UZQuickOcc_ScreenShotMaker::~UZQuickOcc_ScreenShotMaker() = default;
+UZQuickOcc_ScreenShotMaker::~UZQuickOcc_ScreenShotMaker()
+{
+    if (myViewPort && myViewPort->parent() != this) {
+        delete myViewPort;
+    }
+}
 
 bool UZQuickOcc_ScreenShotMaker::Init (void* theRenderingContext, unsigned long theWindow)
 {
@@ -90,7 +96,8 @@ bool UZQuickOcc_ScreenShotMaker::Init (void* theRenderingContext, unsigned long 
     Handle(UZQuickOcc_Window) aWindow = new UZQuickOcc_Window (aDriver->GetDisplayConnection(), theWindow);
     aWindow->SetVirtual (false);
     Handle(AIS_InteractiveContext) aContext = new AIS_InteractiveContext (myViewer);
-    myViewPort = new UZQuickOcc_ViewPort3d (aContext, this);
+    // A child of the maker when made on the maker's own thread.
+    myViewPort = new UZQuickOcc_ViewPort3d (aContext, thread() == QThread::currentThread() ? this : nullptr);
     const QColor aBackground (QStringLiteral ("#f2f2f2"));
     myViewPort->SetBackgroundColor (UZQuickOcc_ViewPort3d::Convert (aBackground), UZQuickOcc_ViewPort3d::Convert (aBackground));
     try {
