@@ -1,5 +1,6 @@
 #include <UZQuickOcc_ScreenShotMaker.hxx>
 
+#include <UZQuickOcc_PixelStore.hxx>
 #include <UZQuickOcc_View3dHelper.hxx>
 #include <UZQuickOcc_View3dRenderer.hxx>
 #include <UZQuickOcc_ViewPort3d.hxx>
@@ -37,29 +38,6 @@ Handle(ModelPrs_OCCView) UZQuickOcc_MakerView (UZQuickOcc_ViewPort3d* theViewPor
     return theViewPort ? Handle(ModelPrs_OCCView)::DownCast (theViewPort->View()->View()) : Handle(ModelPrs_OCCView)();
 }
 
-struct UZQuickOcc_MakerPixelStore
-{
-    UZQuickOcc_MakerPixelStore()
-    {
-        QOpenGLContext* aCtx = QOpenGLContext::currentContext();
-        myGl                 = aCtx ? aCtx->functions() : nullptr;
-        if (myGl) {
-            myGl->glGetIntegerv (GL_PACK_ALIGNMENT, &myPack);
-            myGl->glGetIntegerv (GL_UNPACK_ALIGNMENT, &myUnpack);
-        }
-    }
-    void Restore()
-    {
-        if (myGl) {
-            myGl->glPixelStorei (GL_PACK_ALIGNMENT, myPack);
-            myGl->glPixelStorei (GL_UNPACK_ALIGNMENT, myUnpack);
-        }
-    }
-    QOpenGLFunctions* myGl     = nullptr;
-    GLint             myPack   = 4;
-    GLint             myUnpack = 4;
-};
-
 } // namespace
 
 UZQuickOcc_ScreenShotMaker::UZQuickOcc_ScreenShotMaker (int theWidth, int theHeight, QObject* theParent)
@@ -76,7 +54,7 @@ UZQuickOcc_ScreenShotMaker::~UZQuickOcc_ScreenShotMaker()
 
 bool UZQuickOcc_ScreenShotMaker::Init (void* theRenderingContext, unsigned long theWindow)
 {
-    UZQuickOcc_MakerPixelStore aStore;
+    UZQuickOcc_PixelStore aStore;
     UZQuickOcc_View3dHelper::InitShadersDirectory();
     Handle(OpenGl_GraphicDriver) aDriver;
     try {
@@ -137,7 +115,7 @@ void UZQuickOcc_ScreenShotMaker::Render()
     if (!myIsValid) {
         return;
     }
-    UZQuickOcc_MakerPixelStore aStore;
+    UZQuickOcc_PixelStore aStore;
     const Handle(ModelPrs_OCCView) aView  = UZQuickOcc_MakerView (myViewPort);
     const Handle(OpenGl_Context)   aGlCtx = aView.IsNull() || aView->GlWorkspace().IsNull() ? nullptr : aView->GlWorkspace()->GetGlContext();
     if (aGlCtx.IsNull()) {

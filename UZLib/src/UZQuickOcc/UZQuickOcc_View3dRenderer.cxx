@@ -1,5 +1,6 @@
 #include <UZQuickOcc_View3dRenderer.hxx>
 
+#include <UZQuickOcc_PixelStore.hxx>
 #include <UZQuickOcc_View3dHelper.hxx>
 #include <UZQuickOcc_View3dImpl.hxx>
 #include <UZQuickOcc_ViewCube.hxx>
@@ -63,23 +64,6 @@ std::int64_t UZQuickOcc_NowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::steady_clock::now().time_since_epoch()).count();
 }
-
-struct UZQuickOcc_PixelStore
-{
-    UZQuickOcc_PixelStore (QOpenGLFunctions* theGl) : myGl (theGl)
-    {
-        myGl->glGetIntegerv (GL_PACK_ALIGNMENT, &myPack);
-        myGl->glGetIntegerv (GL_UNPACK_ALIGNMENT, &myUnpack);
-    }
-    void Restore()
-    {
-        myGl->glPixelStorei (GL_PACK_ALIGNMENT, myPack);
-        myGl->glPixelStorei (GL_UNPACK_ALIGNMENT, myUnpack);
-    }
-    QOpenGLFunctions* myGl;
-    GLint             myPack   = 4;
-    GLint             myUnpack = 4;
-};
 
 Handle(ModelPrs_OCCView) UZQuickOcc_OCCView (const std::shared_ptr<UZQuickOcc_ViewPort3d>& theViewPort)
 {
@@ -219,7 +203,7 @@ void UZQuickOcc_View3dRenderer::Init (QQuickWindow* theWindow)
         Q_EMIT inited (false);
         return;
     }
-    UZQuickOcc_PixelStore aStore (aGl);
+    UZQuickOcc_PixelStore aStore;
     qInfo().noquote() << QStringLiteral ("OpenGL info:\n  GLvendor    = '%1'\n  GLdevice    = '%2'\n  GLversion   = '%3'\n  GLSLversion = '%4'")
                              .arg (reinterpret_cast<const char*> (aGl->glGetString (GL_VENDOR)))
                              .arg (reinterpret_cast<const char*> (aGl->glGetString (GL_RENDERER)))
@@ -398,7 +382,7 @@ void UZQuickOcc_View3dRenderer::render()
         renderBackground();
         return;
     }
-    UZQuickOcc_PixelStore aStore (aGl);
+    UZQuickOcc_PixelStore aStore;
     QOpenGLFramebufferObject* aQtFbo = framebufferObject();
     try {
         const Handle(ModelPrs_OCCView) anOccView = UZQuickOcc_OCCView (myViewPort);
@@ -1035,6 +1019,52 @@ bool UZQuickOcc_View3dRenderer::DoProcessEvent (const UZQuickOcc_View3dEvent& th
     return aResult;
 }
 
+namespace {
+
+// Toggles the object's whole-object selection and, under the face mode of
+// mixed owners, each of its sub-shapes found in its selections: on for a
+// selection (skipping what is selected), off for a deselection.
+void UZQuickOcc_ToggleSubShapes (const Handle(AIS_InteractiveContext)& theContext, const Handle(AIS_InteractiveObject)& theObject,
+                                 const UZQuickOcc_ShapeList& theShapes, bool theSelect)
+{
+    const Handle(SelectMgr_EntityOwner) aGlobal = theObject->GlobalSelOwner();
+    if (!aGlobal.IsNull() && theContext->IsSelected (aGlobal)) {
+        theContext->AddOrRemoveSelected (theObject, false);
+    }
+    for (const ModelData_Shape& aShape : theShapes) {
+        if (aShape.IsNull()) {
+            continue;
+        }
+        Handle(SelectMgr_EntityOwner) anOwner = UZQuickOcc_FindSubShapeOwner (theObject, aShape);
+        if (anOwner.IsNull() || theContext->IsSelected (anOwner) == theSelect) {
+            continue;
+        }
+        Handle(ModelPrs_MixedSelectBrepOwner) aMixed = Handle(ModelPrs_MixedSelectBrepOwner)::DownCast (anOwner);
+        ModelPrs_MixedSelectBrepOwner::TempMode aMode (aMixed, TopAbs_FACE);
+        theContext->AddOrRemoveSelected (anOwner, false);
+    }
+}
+
+// Toggles whole objects whose global owner is (theSelected) or is not selected.
+void UZQuickOcc_ToggleObjects (const Handle(AIS_InteractiveContext)& theContext, const UZQuickOcc_ObjectList& theObjects, bool theSelected)
+{
+    for (const ModelPrs_View3dObject& anItem : theObjects) {
+        if (!anItem.Impl() || anItem.Impl()->Object().IsNull()) {
+            continue;
+        }
+        const Handle(AIS_InteractiveObject)& anObject = anItem.Impl()->Object();
+        Handle(SelectMgr_EntityOwner)        aGlobal  = anObject->GlobalSelOwner();
+        if (aGlobal.IsNull() || theContext->IsSelected (aGlobal) != theSelected) {
+            continue;
+        }
+        Handle(ModelPrs_MixedSelectBrepOwner) aMixed = Handle(ModelPrs_MixedSelectBrepOwner)::DownCast (aGlobal);
+        ModelPrs_MixedSelectBrepOwner::TempMode aMode (aMixed, TopAbs_SHAPE);
+        theContext->AddOrRemoveSelected (anObject, false);
+    }
+}
+
+} // namespace
+
 void UZQuickOcc_View3dRenderer::DoSelect (const SelectAISEvent& theEvent)
 {
     if (theEvent.myObjects.empty()) {
@@ -1047,38 +1077,10 @@ void UZQuickOcc_View3dRenderer::DoSelect (const SelectAISEvent& theEvent)
     if (!theEvent.myShapes.empty()) {
         const ModelPrs_View3dObject& anItem = theEvent.myObjects.front();
         if (anItem.Impl() && !anItem.Impl()->Object().IsNull()) {
-            const Handle(AIS_InteractiveObject)& anObject = anItem.Impl()->Object();
-            const Handle(SelectMgr_EntityOwner)  aGlobal  = anObject->GlobalSelOwner();
-            if (!aGlobal.IsNull() && aContext->IsSelected (aGlobal)) {
-                aContext->AddOrRemoveSelected (anObject, false);
-            }
-            for (const ModelData_Shape& aShape : theEvent.myShapes) {
-                if (aShape.IsNull()) {
-                    continue;
-                }
-                Handle(SelectMgr_EntityOwner) anOwner = UZQuickOcc_FindSubShapeOwner (anObject, aShape);
-                if (anOwner.IsNull() || aContext->IsSelected (anOwner)) {
-                    continue;
-                }
-                Handle(ModelPrs_MixedSelectBrepOwner) aMixed = Handle(ModelPrs_MixedSelectBrepOwner)::DownCast (anOwner);
-                ModelPrs_MixedSelectBrepOwner::TempMode aMode (aMixed, TopAbs_FACE);
-                aContext->AddOrRemoveSelected (anOwner, false);
-            }
+            UZQuickOcc_ToggleSubShapes (aContext, anItem.Impl()->Object(), theEvent.myShapes, true);
         }
     } else {
-        for (const ModelPrs_View3dObject& anItem : theEvent.myObjects) {
-            if (!anItem.Impl() || anItem.Impl()->Object().IsNull()) {
-                continue;
-            }
-            const Handle(AIS_InteractiveObject)& anObject = anItem.Impl()->Object();
-            const Handle(SelectMgr_EntityOwner)  aGlobal  = anObject->GlobalSelOwner();
-            if (aGlobal.IsNull() || aContext->IsSelected (aGlobal)) {
-                continue;
-            }
-            Handle(ModelPrs_MixedSelectBrepOwner) aMixed = Handle(ModelPrs_MixedSelectBrepOwner)::DownCast (aGlobal);
-            ModelPrs_MixedSelectBrepOwner::TempMode aMode (aMixed, TopAbs_SHAPE);
-            aContext->AddOrRemoveSelected (anObject, false);
-        }
+        UZQuickOcc_ToggleObjects (aContext, theEvent.myObjects, false);
     }
     if (theEvent.myReplace) {
         myViewPort->UpdateSelected();
@@ -1093,38 +1095,12 @@ void UZQuickOcc_View3dRenderer::DoUnSelect (const SelectAISEvent& theEvent)
     const Handle(AIS_InteractiveContext)& aContext = myViewPort->Context();
     if (!theEvent.myShapes.empty()) {
         const ModelPrs_View3dObject& anItem = theEvent.myObjects.front();
-        if (!anItem.Impl() || anItem.Impl()->Object().IsNull()) {
-            return;
-        }
-        const Handle(AIS_InteractiveObject)& anObject = anItem.Impl()->Object();
-        const Handle(SelectMgr_EntityOwner)  aGlobal  = anObject->GlobalSelOwner();
-        if (!aGlobal.IsNull() && aContext->IsSelected (aGlobal)) {
-            aContext->AddOrRemoveSelected (anObject, false);
-        }
-        for (const ModelData_Shape& aShape : theEvent.myShapes) {
-            if (aShape.IsNull()) {
-                continue;
-            }
-            Handle(SelectMgr_EntityOwner) anOwner = UZQuickOcc_FindSubShapeOwner (anObject, aShape);
-            if (anOwner.IsNull() || !aContext->IsSelected (anOwner)) {
-                continue;
-            }
-            Handle(ModelPrs_MixedSelectBrepOwner) aMixed = Handle(ModelPrs_MixedSelectBrepOwner)::DownCast (anOwner);
-            ModelPrs_MixedSelectBrepOwner::TempMode aMode (aMixed, TopAbs_FACE);
-            aContext->AddOrRemoveSelected (anOwner, false);
+        if (anItem.Impl() && !anItem.Impl()->Object().IsNull()) {
+            UZQuickOcc_ToggleSubShapes (aContext, anItem.Impl()->Object(), theEvent.myShapes, false);
         }
         return;
     }
-    for (const ModelPrs_View3dObject& anItem : theEvent.myObjects) {
-        if (!anItem.Impl() || anItem.Impl()->Object().IsNull()) {
-            continue;
-        }
-        const Handle(AIS_InteractiveObject)& anObject = anItem.Impl()->Object();
-        const Handle(SelectMgr_EntityOwner)  aGlobal  = anObject->GlobalSelOwner();
-        if (!aGlobal.IsNull() && aContext->IsSelected (aGlobal)) {
-            aContext->AddOrRemoveSelected (anObject, false);
-        }
-    }
+    UZQuickOcc_ToggleObjects (aContext, theEvent.myObjects, true);
 }
 
 void UZQuickOcc_View3dRenderer::DoClipPlane (UZQuickOcc_View3dEvent::Type theType, const ClipPlaneEvent& theEvent)
