@@ -725,6 +725,13 @@ bool UZQuickOcc_View3dRenderer::processEvents()
                     }
                 }
                 break;
+            case Type::RotateEnd:
+                // The end of a drag closes the rotation or manipulation: the
+                // updates still pending in this frame belong before it, or a
+                // quick drag would end before it moved.
+                flush();
+                isChanged |= DoProcessEvent (anEvent);
+                break;
             case Type::ChangeViewCube:
                 if (const ChangeViewCubeEvent* aCube = anEvent.As<ChangeViewCubeEvent>()) {
                     myViewCube->SetCubeColors (aCube->myNormalCubeColor, aCube->myHoverCubeColor, aCube->myPressCubeColor,

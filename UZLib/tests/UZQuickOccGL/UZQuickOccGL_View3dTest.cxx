@@ -20,7 +20,9 @@
 #include <TopoDS.hxx>
 #include <gp_Lin.hxx>
 
+#include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QWheelEvent>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -479,4 +481,72 @@ TEST (UZQuickOccGL_View3dTest, ItemMovedToASecondWindowStartsAgain)
     // And back home for the other tests.
     anItem.setParentItem (anOldParent);
     ASSERT_TRUE (UZQuickOccGL::WaitFor ([&] { anItem.update(); return aWin.Renderer() && aWin.Renderer()->HasViewer(); }));
+}
+
+TEST (UZQuickOccGL_View3dTest, PointerInputDrivesTheCamera)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Window& aWin = Window::Instance();
+    ASSERT_TRUE (aWin.Open());
+    UZQuickOccGLScene (aWin, {UZQuickOccGLBox()});
+    struct Camera
+    {
+        gp_Dir myDirection;
+        gp_Pnt myEye;
+        double myScale;
+    };
+    auto aCamera = [&]() {
+        Camera aResult {gp_Dir (0, 0, 1), gp_Pnt(), 0.};
+        aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
+            const Handle(Graphic3d_Camera)& aCam = theR.ViewPort()->View()->Camera();
+            aResult = Camera {aCam->Direction(), aCam->Eye(), aCam->Scale()};
+        });
+        return aResult;
+    };
+    auto aDrag = [&] (Qt::KeyboardModifiers theModifiers) {
+        QTest::mousePress (aWin.myWindow, Qt::LeftButton, theModifiers, QPoint (100, 100));
+        for (int i = 1; i <= 6; ++i) {
+            QMouseEvent aMove (QEvent::MouseMove, QPointF (100 + 10 * i, 100 - 5 * i), QPointF (aWin.myWindow->mapToGlobal (QPoint (100 + 10 * i, 100 - 5 * i))),
+                               Qt::NoButton, Qt::LeftButton, theModifiers);
+            QCoreApplication::sendEvent (aWin.myWindow, &aMove);
+        }
+        QTest::mouseRelease (aWin.myWindow, Qt::LeftButton, theModifiers, QPoint (160, 70));
+        aWin.Settle (2);
+    };
+    // No modifier turns, Ctrl pans (same direction), Shift zooms.
+    Camera aBefore = aCamera();
+    aDrag (Qt::NoModifier);
+    Camera anAfter = aCamera();
+    EXPECT_GT (aBefore.myDirection.Angle (anAfter.myDirection), 1e-3);
+    aBefore = anAfter;
+    aDrag (Qt::ControlModifier);
+    anAfter = aCamera();
+    EXPECT_LT (aBefore.myDirection.Angle (anAfter.myDirection), 1e-9);
+    EXPECT_GT (aBefore.myEye.Distance (anAfter.myEye), 1e-3);
+    aBefore = anAfter;
+    aDrag (Qt::ShiftModifier);
+    anAfter = aCamera();
+    EXPECT_LT (anAfter.myScale, aBefore.myScale); // dragged right and up: closer
+    // The wheel zooms in steps.
+    aBefore = anAfter;
+    QWheelEvent aWheel (QPointF (160, 120), QPointF (aWin.myWindow->mapToGlobal (QPoint (160, 120))), QPoint(), QPoint (0, 120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent (aWin.myWindow, &aWheel);
+    aWin.Settle (2);
+    EXPECT_NE (aCamera().myScale, aBefore.myScale);
+}
+
+TEST (UZQuickOccGL_View3dTest, GlobalTrihedronShows)
+{
+    VELTO_REQUIRE_DISPLAY();
+    Window& aWin = Window::Instance();
+    ASSERT_TRUE (aWin.Open());
+    aWin.myItem->RemoveAll();
+    aWin.Settle (1);
+    const QImage aWithout = aWin.Grab();
+    aWin.myItem->setShowGlobalTrihedron (true);
+    const QImage aWith = aWin.Grab();
+    EXPECT_GT (UZQuickOccGL::Differing (aWith, aWithout), 20u);
+    aWin.myItem->setShowGlobalTrihedron (false);
+    aWin.Settle (1);
 }
