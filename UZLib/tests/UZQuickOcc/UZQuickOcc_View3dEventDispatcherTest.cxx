@@ -5,6 +5,8 @@
 #include <Graphic3d_NameOfMaterial.hxx>
 #include <Standard_Failure.hxx>
 
+#include <QCursor>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -320,4 +322,17 @@ TEST (UZQuickOcc_View3dEventDispatcherTest, SettingsQueueOnlyRealChangesAndClipI
     EXPECT_TRUE (aResult.property ("diffuseColor").value<QColor>().isValid());
     EXPECT_GT (aResult.property ("shininess").toDouble(), 0.);
     EXPECT_EQ (anImpl->myEvents.back().myType, UZType::ChangeMaterial);
+}
+
+TEST (UZQuickOcc_View3dEventDispatcherTest, CursorIndicesOutsideTheTableAreRefused)
+{
+    velto::UZQuickOcc_View3d anItem;
+    ASSERT_TRUE (QMetaObject::invokeMethod (&anItem, "SetCursor", Q_ARG (uint, 3u)));
+    EXPECT_EQ (anItem.cursor().shape(), Qt::ClosedHandCursor);
+    // A negative index from QML and one past the table change nothing.
+    ASSERT_TRUE (QMetaObject::invokeMethod (&anItem, "SetCursor", Q_ARG (uint, static_cast<uint> (-1))));
+    ASSERT_TRUE (QMetaObject::invokeMethod (&anItem, "SetCursor", Q_ARG (uint, 7u)));
+    EXPECT_EQ (anItem.cursor().shape(), Qt::ClosedHandCursor);
+    ASSERT_TRUE (QMetaObject::invokeMethod (&anItem, "SetCursor", Q_ARG (uint, 5u)));
+    EXPECT_EQ (anItem.cursor().shape(), Qt::BitmapCursor); // the rotate picture
 }
