@@ -210,16 +210,15 @@ TEST (UZQuickOccGL_View3dTest, MotionIsCoalescedPerFrame)
         EXPECT_GT (aStart->Eye().Distance (aCoalescedEye), 1.);
     });
 
-    // Two rotations to an angle in one frame: both stay (no merge undoes the last).
-    gp_Dir aBefore;
-    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) { aBefore = theR.ViewPort()->View()->Camera()->Direction(); });
+    // Two rotations to an angle about the view's axis in one frame: both
+    // stay (no merge undoes the last), the up turning by their sum.
+    gp_Dir anUpBefore;
+    aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) { anUpBefore = theR.ViewPort()->View()->Camera()->Up(); });
     anItem.rotateToAngle (2, 0.2);
     anItem.rotateToAngle (2, 0.3);
     aWin.Settle (1);
     aWin.Locked ([&] (UZQuickOcc_View3dRenderer& theR) {
-        const gp_Dir anAfter = theR.ViewPort()->View()->Camera()->Direction();
-        const gp_Dir aFlatBefore (aBefore.X(), aBefore.Y(), 0.), aFlatAfter (anAfter.X(), anAfter.Y(), 0.);
-        EXPECT_NEAR (aFlatBefore.Angle (aFlatAfter), 0.5, 1e-6);
+        EXPECT_NEAR (anUpBefore.Angle (theR.ViewPort()->View()->Camera()->Up()), 0.5, 1e-6);
     });
 }
 

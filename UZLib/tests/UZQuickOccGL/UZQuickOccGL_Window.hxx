@@ -112,10 +112,16 @@ struct Window
         auto aFlag = std::make_shared<Flag>();
         myItem->Impl()->AddNotifyEvent (aFlag, true);
         WaitFor ([&] { return aFlag->myDone.load(); });
+        // A frame counts once the item's frame-route events were taken by a
+        // synchronisation and a frame swapped after that: a frame already
+        // in flight when the events came may not have seen them.
         for (int i = 0; i < theFrames; ++i) {
             QSignalSpy aSpy (myWindow, &QQuickWindow::frameSwapped);
             myItem->Update (true);
-            WaitFor ([&] { return aSpy.count() > 0; }, 5000);
+            WaitFor ([&] { return myItem->Impl()->myEvents.empty(); }, 5000);
+            const int aSeen = aSpy.count();
+            myItem->update();
+            WaitFor ([&] { return aSpy.count() > aSeen; }, 5000);
         }
     }
 
