@@ -1,0 +1,393 @@
+#include <FBXRM_ArrayDecoder.hxx>
+
+#include <FBXBase_Error.hxx>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace velto {
+namespace internal {
+
+namespace FBXRM_ArrayDecoderTools {
+
+struct Item
+{
+    FBXBase_Value*        myValue;
+    const FBXBase_Record* myRecord;
+};
+
+void Collect (FBXBase_Record& theRecord, std::vector<Item>& theItems)
+{
+    // Iterative: the record tree is shallow, but nothing here should rely on it.
+    std::vector<FBXBase_Record*> aStack (1, &theRecord);
+    while (!aStack.empty()) {
+        FBXBase_Record* aRecord = aStack.back();
+        aStack.pop_back();
+        for (FBXBase_Value& aValue : aRecord->Values()) {
+            if (aValue.IsPending()) {
+                theItems.push_back (Item { &aValue, aRecord });
+            }
+        }
+        for (FBXBase_Record& aChild : aRecord->Children()) {
+            aStack.push_back (&aChild);
+        }
+    }
+}
+
+//! Inflates exactly theOutSize bytes into theOut, growing it only as data
+//! arrive, so that a false length costs no memory.
+bool Inflate (const char* theData, size_t theSize, size_t theOutSize, std::vector<unsigned char>& theOut, std::string& theError)
+{
+    z_stream aStream;
+    std::memset (&aStream, 0, sizeof (aStream));
+    if (inflateInit (&aStream) != Z_OK) {
+        theError = "cannot start inflating";
+        return false;
+    }
+    theOut.clear();
+    theOut.reserve (std::min (theOutSize, theSize * 4 + 65536));
+    aStream.next_in  = reinterpret_cast<Bytef*> (const_cast<char*> (theData));
+    aStream.avail_in = static_cast<uInt> (theSize);
+    bool isOk        = true;
+    for (;;) {
+        unsigned char aProbe = 0;
+        const bool    isFull = theOut.size() == theOutSize;
+        size_t        anOld  = theOut.size();
+        if (isFull) {
+            // Room for one more byte only to learn that the stream ends here.
+            aStream.next_out  = &aProbe;
+            aStream.avail_out = 1;
+        } else {
+            const size_t aGrowth = std::min<size_t> ({ theOutSize - anOld, std::max<size_t> (anOld, 65536), size_t (1) << 30 });
+            theOut.resize (anOld + aGrowth);
+            aStream.next_out  = theOut.data() + anOld;
+            aStream.avail_out = static_cast<uInt> (aGrowth);
+        }
+        const int aResult = inflate (&aStream, Z_NO_FLUSH);
+        if (isFull) {
+            if (aStream.avail_out == 0) {
+                theError = "inflates to more than its declared length";
+                isOk     = false;
+                break;
+            }
+        } else {
+            theOut.resize (theOut.size() - aStream.avail_out);
+        }
+        if (aResult == Z_STREAM_END) {
+            break;
+        }
+        if (aResult != Z_OK) {
+            theError = aResult == Z_BUF_ERROR ? "deflated data end early" : "deflated data are corrupt";
+            isOk     = false;
+            break;
+        }
+    }
+    inflateEnd (&aStream);
+    if (isOk && theOut.size() != theOutSize) {
+        theError = "inflates to fewer bytes than its declared length";
+        isOk     = false;
+    }
+    return isOk;
+}
+
+template <typename T>
+void Store (FBXBase_Value& theValue, const unsigned char* theBytes, size_t theCount)
+{
+    std::vector<T> anArray (theCount);
+    if (theCount != 0) {
+        std::memcpy (anArray.data(), theBytes, theCount * sizeof (T));
+    }
+    theValue.SetDecoded (std::move (anArray));
+}
+
+bool DecodeBinary (FBXBase_Value& theValue, std::string& theError)
+{
+    const FBXBase_Value::Pending aPending = *theValue.PendingData();
+    const size_t                 anElement = FBXBase_Value::ElementSize (theValue.GetType());
+    const size_t                 aBytes    = static_cast<size_t> (aPending.myCount) * anElement;
+    const unsigned char*         aData     = reinterpret_cast<const unsigned char*> (aPending.myData);
+    std::vector<unsigned char>   anInflated;
+    if (aPending.myEncoding == 1) {
+        if (!Inflate (aPending.myData, aPending.mySize, aBytes, anInflated, theError)) {
+            return false;
+        }
+        aData = anInflated.data();
+    }
+    switch (theValue.GetType()) {
+        case FBXBase_Value::FloatArray: Store<float> (theValue, aData, aPending.myCount); break;
+        case FBXBase_Value::DoubleArray: Store<double> (theValue, aData, aPending.myCount); break;
+        case FBXBase_Value::Int32Array: Store<int32_t> (theValue, aData, aPending.myCount); break;
+        case FBXBase_Value::Int64Array: Store<int64_t> (theValue, aData, aPending.myCount); break;
+        default: {
+            std::vector<uint8_t> aBools (aData, aData + aPending.myCount);
+            theValue.SetDecodedBools (std::move (aBools));
+        }
+    }
+    return true;
+}
+
+bool IsSpace (char theChar)
+{
+    return theChar == ' ' || theChar == '\t' || theChar == '\r' || theChar == '\n';
+}
+
+} // namespace FBXRM_ArrayDecoderTools
+
+bool FBXRM_ArrayDecoder::ParseReal (const char* theFirst, const char* theLast, double& theValue)
+{
+    const std::from_chars_result aResult = std::from_chars (theFirst, theLast, theValue);
+    if (aResult.ec == std::errc() && aResult.ptr == theLast) {
+        return true;
+    }
+    if (aResult.ec == std::errc::result_out_of_range && aResult.ptr == theLast) {
+        // Too large becomes an infinity, too small zero, each with its sign.
+        const char* anExponent = std::find_if (theFirst, theLast, [] (char theChar) { return theChar == 'e' || theChar == 'E'; });
+        const bool  isSmall    = anExponent + 1 < theLast && anExponent[1] == '-';
+        const bool  isNegative = *theFirst == '-';
+        theValue = isSmall ? 0.0 : std::numeric_limits<double>::infinity();
+        if (isNegative) {
+            theValue = -theValue;
+        }
+        return true;
+    }
+    if (aResult.ec == std::errc() && aResult.ptr < theLast && *aResult.ptr == '#') {
+        const std::string aTail (aResult.ptr, theLast);
+        if (aTail == "#INF") {
+            theValue = theValue < 0.0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+            return true;
+        }
+        if (aTail == "#IND" || aTail == "#QNAN" || aTail == "#SNAN") {
+            theValue = std::numeric_limits<double>::quiet_NaN();
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace FBXRM_ArrayDecoderTools {
+
+//! Splits a text array into number tokens and parses them into theOut
+//! starting at theOffset. Returns false on a token that is not a number.
+template <typename T>
+bool ParseTokens (const char* theFirst, const char* theLast, T* theOut, size_t theCount)
+{
+    const char* aPos = theFirst;
+    for (size_t i = 0; i < theCount; ++i) {
+        while (aPos < theLast && IsSpace (*aPos)) {
+            ++aPos;
+        }
+        const char* aStart = aPos;
+        while (aPos < theLast && *aPos != ',' && !IsSpace (*aPos)) {
+            ++aPos;
+        }
+        const char* anEnd = aPos;
+        while (aPos < theLast && IsSpace (*aPos)) {
+            ++aPos;
+        }
+        if (aPos < theLast) {
+            if (*aPos != ',') {
+                return false;
+            }
+            ++aPos;
+        }
+        if (aStart == anEnd) {
+            return false;
+        }
+        if constexpr (std::is_same_v<T, double>) {
+            if (!FBXRM_ArrayDecoder::ParseReal (*aStart == '+' ? aStart + 1 : aStart, anEnd, theOut[i])) {
+                return false;
+            }
+        } else {
+            const std::from_chars_result aResult = std::from_chars (*aStart == '+' ? aStart + 1 : aStart, anEnd, theOut[i]);
+            if (aResult.ec != std::errc() || aResult.ptr != anEnd) {
+                return false;
+            }
+        }
+    }
+    while (aPos < theLast && IsSpace (*aPos)) {
+        ++aPos;
+    }
+    return aPos == theLast;
+}
+
+//! Chunks of a text array that start right after a comma, for parallel parsing.
+struct Chunk
+{
+    const char* myFirst;
+    const char* myLast;
+    size_t      myCount;
+    size_t      myOffset;
+};
+
+std::vector<Chunk> Split (const char* theFirst, const char* theLast, bool theParallel)
+{
+    const size_t THE_CHUNK = theParallel ? (size_t (1) << 20) : std::numeric_limits<size_t>::max();
+    std::vector<Chunk> aChunks;
+    const char*        aStart = theFirst;
+    while (aStart < theLast) {
+        const char* aStop = theLast;
+        if (static_cast<size_t> (theLast - aStart) > THE_CHUNK) {
+            const char* aComma = static_cast<const char*> (std::memchr (aStart + THE_CHUNK, ',', static_cast<size_t> (theLast - aStart - THE_CHUNK)));
+            aStop = aComma ? aComma + 1 : theLast;
+        }
+        aChunks.push_back (Chunk { aStart, aStop, 0, 0 });
+        aStart = aStop;
+    }
+    return aChunks;
+}
+
+template <typename T>
+bool ParseChunks (std::vector<Chunk>& theChunks, std::vector<T>& theOut, bool theParallel)
+{
+    std::atomic<bool> isOk (true);
+    const auto aParse = [&] (size_t theIndex) {
+        Chunk&      aChunk = theChunks[theIndex];
+        const char* aLast  = aChunk.myLast;
+        // A chunk ends after its separating comma; the last one does not.
+        if (theIndex + 1 < theChunks.size()) {
+            --aLast;
+        }
+        if (!ParseTokens (aChunk.myFirst, aLast, theOut.data() + aChunk.myOffset, aChunk.myCount)) {
+            isOk = false;
+        }
+    };
+    if (theParallel && theChunks.size() > 1) {
+        tbb::parallel_for (size_t (0), theChunks.size(), aParse);
+    } else {
+        for (size_t i = 0; i < theChunks.size(); ++i) {
+            aParse (i);
+        }
+    }
+    return isOk;
+}
+
+bool DecodeText (FBXBase_Value& theValue, bool theParallel, std::string& theError)
+{
+    const FBXBase_Value::Pending aPending = *theValue.PendingData();
+    const char*                  aFirst   = aPending.myData;
+    const char*                  aLast    = aPending.myData + aPending.mySize;
+    while (aFirst < aLast && IsSpace (*aFirst)) {
+        ++aFirst;
+    }
+    while (aLast > aFirst && IsSpace (aLast[-1])) {
+        --aLast;
+    }
+    std::vector<Chunk> aChunks = Split (aFirst, aLast, theParallel);
+    std::atomic<bool>  isReal (false);
+    const auto aCount = [&] (size_t theIndex) {
+        Chunk& aChunk = aChunks[theIndex];
+        size_t aCommas = 0;
+        bool   aReal   = false;
+        for (const char* p = aChunk.myFirst; p < aChunk.myLast; ++p) {
+            const char aChar = *p;
+            if (aChar == ',') {
+                ++aCommas;
+            } else if (aChar == '.' || aChar == 'e' || aChar == 'E' || aChar == '#' || aChar == 'n' || aChar == 'N'
+                       || aChar == 'i' || aChar == 'I') {
+                aReal = true;
+            }
+        }
+        // Every chunk but the last ends with its comma.
+        aChunk.myCount = theIndex + 1 < aChunks.size() ? aCommas : aCommas + 1;
+        if (aReal) {
+            isReal = true;
+        }
+    };
+    if (theParallel && aChunks.size() > 1) {
+        tbb::parallel_for (size_t (0), aChunks.size(), aCount);
+    } else {
+        for (size_t i = 0; i < aChunks.size(); ++i) {
+            aCount (i);
+        }
+    }
+    size_t aTotal = 0;
+    for (Chunk& aChunk : aChunks) {
+        aChunk.myOffset = aTotal;
+        aTotal += aChunk.myCount;
+    }
+    if (isReal) {
+        std::vector<double> aValues (aTotal);
+        if (!ParseChunks (aChunks, aValues, theParallel)) {
+            theError = "holds a value that is not a number";
+            return false;
+        }
+        theValue.SetDecoded (std::move (aValues));
+        return true;
+    }
+    std::vector<int64_t> aValues (aTotal);
+    if (!ParseChunks (aChunks, aValues, theParallel)) {
+        theError = "holds a value that is not a number";
+        return false;
+    }
+    bool isNarrow = true;
+    for (const int64_t aValue : aValues) {
+        if (aValue < std::numeric_limits<int32_t>::min() || aValue > std::numeric_limits<int32_t>::max()) {
+            isNarrow = false;
+            break;
+        }
+    }
+    if (isNarrow) {
+        theValue.SetDecoded (std::vector<int32_t> (aValues.begin(), aValues.end()));
+    } else {
+        theValue.SetDecoded (std::move (aValues));
+    }
+    return true;
+}
+
+} // namespace FBXRM_ArrayDecoderTools
+
+bool FBXRM_ArrayDecoder::DecodeOne (FBXBase_Value& theValue, bool theParallel, std::string& theError)
+{
+    const FBXBase_Value::Pending* aPending = theValue.PendingData();
+    if (!aPending) {
+        return true;
+    }
+    if (aPending->myEncoding == 2) {
+        return FBXRM_ArrayDecoderTools::DecodeText (theValue, theParallel, theError);
+    }
+    return FBXRM_ArrayDecoderTools::DecodeBinary (theValue, theError);
+}
+
+void FBXRM_ArrayDecoder::Decode (FBXBase_Record& theRoot, bool theParallel)
+{
+    std::vector<FBXRM_ArrayDecoderTools::Item> anItems;
+    FBXRM_ArrayDecoderTools::Collect (theRoot, anItems);
+    // The largest first, so that a long one does not start last.
+    std::sort (anItems.begin(), anItems.end(),
+               [] (const FBXRM_ArrayDecoderTools::Item& theA, const FBXRM_ArrayDecoderTools::Item& theB) {
+                   return theA.myValue->PendingData()->mySize > theB.myValue->PendingData()->mySize;
+               });
+    std::vector<std::string> anErrors (anItems.size());
+    const auto aDecode = [&] (size_t theIndex) {
+        if (!DecodeOne (*anItems[theIndex].myValue, theParallel, anErrors[theIndex]) && anErrors[theIndex].empty()) {
+            anErrors[theIndex] = "cannot be decoded";
+        }
+    };
+    if (theParallel && anItems.size() > 1) {
+        tbb::parallel_for (tbb::blocked_range<size_t> (0, anItems.size(), 1), [&] (const tbb::blocked_range<size_t>& theRange) {
+            for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                aDecode (i);
+            }
+        });
+    } else {
+        for (size_t i = 0; i < anItems.size(); ++i) {
+            aDecode (i);
+        }
+    }
+    for (size_t i = 0; i < anItems.size(); ++i) {
+        if (!anErrors[i].empty()) {
+            throw FBXBase_Error ("FBX: the array of \"" + anItems[i].myRecord->Name() + "\" " + anErrors[i]);
+        }
+    }
+}
+
+} // namespace internal
+} // namespace velto
