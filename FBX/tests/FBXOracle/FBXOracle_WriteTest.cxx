@@ -1,0 +1,79 @@
+// What our writer makes, read by readers written without our code: every
+// shared file written in the four versions, binary and text, loads in
+// three.js's FBXLoader (the scene's meshes, vertices and world box), in
+// assimp (as the original file does) and in fbx-parser (the same tree).
+
+#include <FBXTest.hxx>
+
+#include <FBXBase_AxisSystem.hxx>
+#include <FBXWM_Formatter.hxx>
+#include <FBX_WriterParameters.hxx>
+
+namespace {
+
+using namespace FBXTest;
+
+void ExpectSameExtent (const SceneExtent& theExpected, const SceneExtent& theActual)
+{
+    EXPECT_EQ (theActual.myMeshes, theExpected.myMeshes);
+    EXPECT_EQ (theActual.myVertices, theExpected.myVertices);
+    for (int k = 0; k < 3; ++k) {
+        // three keeps positions in single precision.
+        const double aTolerance = 1e-5 * (1.0 + std::abs (theExpected.myMax[k] - theExpected.myMin[k]));
+        EXPECT_NEAR (theActual.myMin[k], theExpected.myMin[k], aTolerance) << "axis " << k;
+        EXPECT_NEAR (theActual.myMax[k], theExpected.myMax[k], aTolerance) << "axis " << k;
+    }
+}
+
+TEST (FBXOracle_WriteTest, OthersReadEveryVersionWeWrite)
+{
+    const std::string aDir = VeltoTest::TempDir();
+    for (const std::string& aName : DataFiles()) {
+        const std::string aSource = DataPath (aName);
+        VELTO_REQUIRE_DATA (aSource);
+        const std::shared_ptr<FBXBase_Model> aModel = ParseFile (aSource);
+        ASSERT_TRUE (aModel) << aName;
+        AssimpInfo anOriginal;
+        ASSERT_TRUE (RunAssimp (aSource, anOriginal)) << aName;
+
+        // three turns Z-up scenes (UpAxis 2) to Y up and keeps others as they are.
+        const std::shared_ptr<FBXBase_Model> aTurned = ParseFile (aSource);
+        if (aTurned->GlobalSettings().GetAxisSystem().UpAxis() == 2) {
+            FBXBase_AxisSystem::YUpRightHanded().ConvertScene (*aTurned);
+        }
+        const SceneExtent anExpected = Extent (*aTurned);
+        ASSERT_GT (anExpected.myMeshes, 0) << aName;
+
+        std::vector<std::string> aPaths;
+        for (int aVersion = 0; aVersion < 4; ++aVersion) {
+            for (const bool isText : { false, true }) {
+                velto::FBX_WriterParameters aParameters;
+                aParameters.FBXVersion() = static_cast<velto::FBX_WriterParameters::Version> (aVersion);
+                aParameters.IsText()     = isText;
+                aPaths.push_back (aDir + "/" + aName + "." + std::to_string (aVersion) + (isText ? "t" : "b") + ".fbx");
+                ASSERT_TRUE (FBXWM_Formatter (velto::Base_ProgressStatus(), &aParameters)
+                                 .Format (velto::Base_UTF16String (aPaths.back().c_str()), *aModel, FBXWM_Formatter::FBX));
+            }
+        }
+        std::string aTrees, aThrees;
+        ASSERT_TRUE (RunOracle ("tree", aPaths, aTrees));
+        ASSERT_TRUE (RunOracle ("three", aPaths, aThrees));
+        for (const std::string& aPath : aPaths) {
+            SCOPED_TRACE (aPath);
+                EXPECT_EQ (OutputOf (aTrees, aPath), Summary (*aModel));
+                ExpectSameExtent (anExpected, ThreeExtent (OutputOf (aThrees, aPath)));
+
+                AssimpInfo anInfo;
+                ASSERT_TRUE (RunAssimp (aPath, anInfo));
+                EXPECT_EQ (anInfo.myMeshes, anOriginal.myMeshes);
+                EXPECT_EQ (anInfo.myVertices, anOriginal.myVertices);
+                EXPECT_EQ (anInfo.myFaces, anOriginal.myFaces);
+                for (int k = 0; k < 3; ++k) {
+                    EXPECT_NEAR (anInfo.myMin[k], anOriginal.myMin[k], 1e-6);
+                    EXPECT_NEAR (anInfo.myMax[k], anOriginal.myMax[k], 1e-6);
+                }
+        }
+    }
+}
+
+} // namespace
