@@ -63,6 +63,11 @@ std::shared_ptr<FBXBase_Model> FBXRM_Parser::Parse (const char* theData, size_t 
             if (isRead && !aRoot.Find ("FBXHeaderExtension")) {
                 throw FBXBase_Error ("FBX: the file is neither binary FBX nor has a text FBX header");
             }
+            // Text has no footer: a file cut between whole blocks is caught
+            // by the blocks every scene has.
+            if (isRead && (!aRoot.Find ("Objects") || !aRoot.Find ("Connections"))) {
+                throw FBXBase_Error ("FBX: the text file has no Objects or no Connections block (cut short?)");
+            }
         }
         if (!isRead || !FBXBase_Progress::Report (aStatus, 50.f)) {
             return std::shared_ptr<FBXBase_Model>();

@@ -142,14 +142,20 @@ void FBXRM_TextReader::ReadList (std::vector<FBXBase_Record>& theList, int theDe
         }
         ++myPos;
         theList.emplace_back (std::string (myData + aStart, anEnd - aStart));
-        ReadValues (theList.back(), theDepth);
+        const bool isBlock = ReadValues (theList.back(), theDepth);
         if (myStopped) {
             return;
+        }
+        if (theIsTop && !isBlock) {
+            SkipSpace();
+            if (myPos >= mySize) {
+                Fail ("the file ends with \"" + theList.back().Name() + "\", not with a closed block (cut short?)");
+            }
         }
     }
 }
 
-void FBXRM_TextReader::ReadValues (FBXBase_Record& theRecord, int theDepth)
+bool FBXRM_TextReader::ReadValues (FBXBase_Record& theRecord, int theDepth)
 {
     bool isAfterComma = false;
     SkipBlanks();
@@ -166,15 +172,15 @@ void FBXRM_TextReader::ReadValues (FBXBase_Record& theRecord, int theDepth)
                 continue;
             }
             myPos = aLineEnd;
-            return;
+            return false;
         }
         if (aChar == '{') {
             ++myPos;
             ReadList (theRecord.Children(), theDepth + 1, false);
-            return;
+            return true;
         }
         if (aChar == '}') {
-            return;
+            return false;
         }
         if (aChar == ',') {
             ++myPos;
@@ -196,7 +202,7 @@ void FBXRM_TextReader::ReadValues (FBXBase_Record& theRecord, int theDepth)
             myPos = static_cast<size_t> (aLast - myData) + 1;
         } else if (aChar == '*') {
             ReadArray (theRecord);
-            return;
+            return true;
         } else if (FBXRM_TextReaderTools::IsNumberStart (aChar)) {
             ReadNumber (theRecord);
         } else if (FBXRM_TextReaderTools::IsNameChar (aChar)) {
@@ -215,6 +221,7 @@ void FBXRM_TextReader::ReadValues (FBXBase_Record& theRecord, int theDepth)
         isAfterComma = false;
         SkipBlanks();
     }
+    return false;
 }
 
 void FBXRM_TextReader::ReadNumber (FBXBase_Record& theRecord)

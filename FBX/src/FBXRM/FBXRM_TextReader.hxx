@@ -16,7 +16,9 @@ namespace internal {
 //! "*N { a: v, v, ... }". Quoted text keeps its bytes ("&quot;" stands for a
 //! quote), other numbers become Int64 or Double, bare letters Bool. Array
 //! text is left pending for FBXRM_ArrayDecoder (it points into the text,
-//! which must outlive the records until then). Nesting is bounded.
+//! which must outlive the records until then). Nesting is bounded. Text
+//! files end with a block (the takes, or at least the connections), so a
+//! file whose last top-level record is not a closed block was cut short.
 class VELTO_EXPORT FBXRM_TextReader
 {
 public:
@@ -36,7 +38,8 @@ public:
 
 private:
     void ReadList (std::vector<FBXBase_Record>& theList, int theDepth, bool theIsTop);
-    void ReadValues (FBXBase_Record& theRecord, int theDepth);
+    //! True when the record opened a block (and it was read to its end).
+    bool ReadValues (FBXBase_Record& theRecord, int theDepth);
     void ReadArray (FBXBase_Record& theRecord);
     void ReadNumber (FBXBase_Record& theRecord);
     //! Spaces and tabs.

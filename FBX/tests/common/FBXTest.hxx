@@ -7,7 +7,9 @@
 
 #include <Velto/tests/common/VeltoTest.hxx>
 
+#include <FBXBase_FileTexture.hxx>
 #include <FBXBase_LayerElementMaterial.hxx>
+#include <FBXBase_LayeredTexture.hxx>
 #include <FBXBase_Line.hxx>
 #include <FBXBase_Mesh.hxx>
 #include <FBXBase_Model.hxx>
@@ -304,6 +306,93 @@ inline int Triangles (const FBXBase_Model& theModel)
         aCount += aMeshTriangles * static_cast<int> (aMesh->NodeCount());
     }
     return aCount;
+}
+
+//! A small scene with something of every kind this layer keeps: a node
+//! with a quad mesh (normals by control point, indexed UVs and materials by
+//! polygon), two Phong materials, one with a file texture on its diffuse
+//! colour and a layered texture on its bump; a child node with a line of
+//! two segments; a camera node.
+inline std::shared_ptr<FBXBase_Model> MakeScene (int theSide = 6)
+{
+    typedef FBXBase_Vector3 V3;
+    std::shared_ptr<FBXBase_Model> aModel = std::make_shared<FBXBase_Model>();
+    FBXBase_TimeStamp               aTime;
+    aTime.myYear = 2024, aTime.myMonth = 5, aTime.myDay = 17, aTime.myHour = 9;
+    aModel->SetCreationTime (aTime);
+
+    FBXBase_Node* aPart = aModel->CreateNode ("part");
+    aModel->RootNode()->AddChild (aPart);
+    aPart->SetLclTranslation (V3 (1, 2, 3));
+    aPart->SetLclRotation (V3 (0, 0, 30));
+    FBXBase_Mesh* aMesh = aModel->CreateMesh ("grid");
+    for (int y = 0; y < theSide; ++y) {
+        for (int x = 0; x < theSide; ++x) {
+            aMesh->SetControlPointAt (V3 (x, y, 0.1 * x * y), y * theSide + x);
+        }
+    }
+    for (int y = 0; y + 1 < theSide; ++y) {
+        for (int x = 0; x + 1 < theSide; ++x) {
+            aMesh->BeginPolygon();
+            for (const int aCorner : { y * theSide + x, y * theSide + x + 1, (y + 1) * theSide + x + 1, (y + 1) * theSide + x }) {
+                aMesh->AddPolygon (aCorner);
+            }
+            aMesh->EndPolygon();
+        }
+    }
+    FBXBase_LayerElementNormal* aNormals = aMesh->CreateElementNormal();
+    aNormals->SetMappingMode (FBXBase_LayerElement::eByControlPoint);
+    for (int i = 0; i < aMesh->GetControlPointsCount(); ++i) {
+        aNormals->AddDirect (V3 (0, 0, 1));
+    }
+    FBXBase_LayerElementUV* anUVs = aMesh->CreateElementUV ("map1");
+    anUVs->SetMappingMode (FBXBase_LayerElement::eByPolygonVertex);
+    anUVs->SetReferenceMode (FBXBase_LayerElement::eIndexToDirect);
+    for (int i = 0; i < aMesh->GetControlPointsCount(); ++i) {
+        anUVs->AddDirect ((i % theSide) / double (theSide), (i / theSide) / double (theSide));
+    }
+    anUVs->IndexArray() = aMesh->GetPolygonVertices();
+    FBXBase_SurfaceMaterial* aRed  = aModel->CreateMaterial (FBXBase_SurfaceMaterial::Phong, "red");
+    FBXBase_SurfaceMaterial* aBlue = aModel->CreateMaterial (FBXBase_SurfaceMaterial::Phong, "blue");
+    aRed->SetVectorProperty ("DiffuseColor", V3 (1, 0, 0));
+    aBlue->SetVectorProperty ("DiffuseColor", V3 (0, 0, 1));
+    aBlue->SetDoubleProperty ("TransparencyFactor", 0.25);
+    aPart->AddMaterial (aRed);
+    aPart->AddMaterial (aBlue);
+    FBXBase_LayerElementMaterial* aMaterials = aMesh->CreateElementMaterial();
+    aMaterials->SetMappingMode (FBXBase_LayerElement::eByPolygon);
+    aMaterials->SetReferenceMode (FBXBase_LayerElement::eIndexToDirect);
+    aMaterials->DirectArray() = { aRed, aBlue };
+    for (int p = 0; p < aMesh->GetPolygonCount(); ++p) {
+        aMaterials->IndexArray().push_back (p % 2);
+    }
+    aPart->SetNodeAttribute (aMesh);
+
+    FBXBase_FileTexture* aTexture = aModel->CreateFileTexture ("wood");
+    aTexture->SetFileName ("/textures/wood.png");
+    aTexture->SetRelativeFileName ("textures/wood.png");
+    aTexture->SetTranslation (0.25, 0.5);
+    aTexture->SetWrapMode (FBXBase_Texture::eClamp, FBXBase_Texture::eRepeat);
+    aRed->EditProperty ("DiffuseColor").ConnectSource (aTexture);
+    FBXBase_LayeredTexture* aLayered = aModel->CreateLayeredTexture ("layers");
+    aLayered->AddTexture (aTexture);
+    aLayered->BlendModes() = { 1 };
+    aLayered->Alphas()     = { 0.5 };
+    aBlue->EditProperty ("Bump").ConnectSource (aLayered);
+
+    FBXBase_Node* aWire = aModel->CreateNode ("wire");
+    aPart->AddChild (aWire);
+    FBXBase_Line* aLine = aModel->CreateLine ("polyline");
+    for (int i = 0; i < 5; ++i) {
+        aLine->SetControlPointAt (V3 (i, i * i, 0), i);
+        aLine->AddPointIndex (i, i == 2 || i == 4);
+    }
+    aWire->SetNodeAttribute (aLine);
+
+    FBXBase_Node* aCameraNode = aModel->CreateNode ("camera");
+    aModel->RootNode()->AddChild (aCameraNode);
+    aCameraNode->SetNodeAttribute (aModel->CreateNodeAttribute (FBXBase_NodeAttribute::eCamera, "lens"));
+    return aModel;
 }
 
 //! What three.js builds of a scene: one mesh per node carrying a mesh,
