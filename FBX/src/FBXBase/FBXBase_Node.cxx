@@ -9,8 +9,16 @@ namespace internal {
 
 FBXBase_Node::FBXBase_Node (FBXBase_Model& theModel, int64_t theId, const std::string& theName)
 : FBXBase_Object (theModel, NodeKind, theId, theName), myParent (nullptr), myShading (true), myCulling ("CullingOff")
+{}
+
+std::string FBXBase_Node::SubClass() const
 {
-    SetSubClass ("Null");
+    const std::string aSet = FBXBase_Object::SubClass();
+    if (!aSet.empty()) {
+        return aSet;
+    }
+    const FBXBase_NodeAttribute* anAttribute = GetNodeAttribute (0);
+    return anAttribute && !anAttribute->SubClass().empty() ? anAttribute->SubClass() : std::string ("Null");
 }
 
 bool FBXBase_Node::AddChild (FBXBase_Node* theChild)

@@ -25,6 +25,9 @@ class VELTO_EXPORT FBXBase_Node : public FBXBase_Object
 public:
     const char* ClassName() const override { return "Model"; }
     std::string TemplateName() const override { return "FbxNode"; }
+    //! As set (a file's text is kept), else the kind of the first attribute,
+    //! else "Null": a node made in memory names what it carries.
+    std::string SubClass() const override;
 
     FBXBase_Node* Parent() const { return myParent; }
     int           ChildCount() const { return static_cast<int> (myChildren.size()); }

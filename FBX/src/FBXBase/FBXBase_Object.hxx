@@ -51,7 +51,7 @@ public:
     virtual std::string TemplateName() const = 0;
 
     //! The object record's third value ("Mesh", "Null", "", ...).
-    const std::string& SubClass() const { return mySubClass; }
+    virtual std::string SubClass() const { return mySubClass; }
     void               SetSubClass (const std::string& theSubClass) { mySubClass = theSubClass; }
 
     //! The properties the object holds itself.

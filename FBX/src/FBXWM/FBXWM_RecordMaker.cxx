@@ -253,14 +253,7 @@ void FBXWM_RecordMaker::AddObject (FBXBase_Record& theObjects, const FBXBase_Obj
 {
     const char*     aClass  = theObject.ClassName();
     FBXBase_Record& aRecord = theObjects.Add (aClass);
-    std::string     aSubClass = theObject.SubClass();
-    if (theObject.GetKind() == FBXBase_Object::NodeKind) {
-        const FBXBase_NodeAttribute* anAttribute = static_cast<const FBXBase_Node&> (theObject).GetNodeAttribute (0);
-        // A node made in memory names the kind of what it carries.
-        if (aSubClass == "Null" && anAttribute && !anAttribute->SubClass().empty()) {
-            aSubClass = anAttribute->SubClass();
-        }
-    }
+    const std::string aSubClass = theObject.SubClass();
     aRecord.Add (FBXBase_Value::Integer (FBXBase_Value::Int64, theObject.Id())).Add (FBXBase_Value::Text (ObjectName (theObject.Name(), aClass))).Add (FBXBase_Value::Text (aSubClass));
 
     switch (theObject.GetKind()) {

@@ -39,10 +39,16 @@ bool Write (FBXBase_Model& theModel, const Output& theOutput, const std::string&
 TEST (FBXFile_RoundTripTest, EveryFileInEveryVersionReadsBackTheSame)
 {
     const std::string aDir = VeltoTest::TempDir();
-    for (const std::string& aName : DataFiles()) {
-        const std::string aSource = DataPath (aName);
-        VELTO_REQUIRE_DATA (aSource);
-        const std::shared_ptr<FBXBase_Model> aModel = ParseFile (aSource);
+    // The shared files, and a scene built here with what they lack (lines,
+    // textures, layered textures, a camera).
+    std::vector<std::string> aNames = DataFiles();
+    aNames.push_back ("built");
+    for (const std::string& aName : aNames) {
+        const std::string aSource = aName == "built" ? std::string() : DataPath (aName);
+        if (!aSource.empty()) {
+            VELTO_REQUIRE_DATA (aSource);
+        }
+        const std::shared_ptr<FBXBase_Model> aModel = aSource.empty() ? MakeScene() : ParseFile (aSource);
         ASSERT_TRUE (aModel) << aName;
         for (const Output& anOutput : THE_OUTPUTS) {
             SCOPED_TRACE (aName + " as " + std::to_string (anOutput.myFileVersion) + (anOutput.myIsText ? " text" : " binary"));

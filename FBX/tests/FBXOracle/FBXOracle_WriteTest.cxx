@@ -76,4 +76,35 @@ TEST (FBXOracle_WriteTest, OthersReadEveryVersionWeWrite)
     }
 }
 
+TEST (FBXOracle_WriteTest, OthersReadASceneBuiltHere)
+{
+    // Two materials, textures, a line and a camera besides the mesh.
+    const std::shared_ptr<FBXBase_Model> aModel = MakeScene();
+    const SceneExtent                    anExpected = Extent (*aModel);
+    std::vector<std::string>             aPaths;
+    for (int aVersion = 0; aVersion < 4; ++aVersion) {
+        for (const bool isText : { false, true }) {
+            velto::FBX_WriterParameters aParameters;
+            aParameters.FBXVersion() = static_cast<velto::FBX_WriterParameters::Version> (aVersion);
+            aParameters.IsText()     = isText;
+            aPaths.push_back (VeltoTest::TempDir() + "/built." + std::to_string (aVersion) + (isText ? "t" : "b") + ".fbx");
+            ASSERT_TRUE (FBXWM_Formatter (velto::Base_ProgressStatus(), &aParameters)
+                             .Format (velto::Base_UTF16String (aPaths.back().c_str()), *aModel, FBXWM_Formatter::FBX));
+        }
+    }
+    std::string aTrees, aThrees;
+    ASSERT_TRUE (RunOracle ("tree", aPaths, aTrees));
+    ASSERT_TRUE (RunOracle ("three", aPaths, aThrees));
+    for (const std::string& aPath : aPaths) {
+        SCOPED_TRACE (aPath);
+        EXPECT_EQ (OutputOf (aTrees, aPath), Summary (*aModel));
+        ExpectSameExtent (anExpected, ThreeExtent (OutputOf (aThrees, aPath)));
+        AssimpInfo anInfo;
+        ASSERT_TRUE (RunAssimp (aPath, anInfo));
+        // The 25 quads fan into 50 triangles; the line's two segments are
+        // assimp's second mesh of line primitives.
+        EXPECT_EQ (anInfo.myFaces, 50 + 3);
+    }
+}
+
 } // namespace

@@ -141,7 +141,9 @@ function treeSummary() {
 async function threeSummary() {
     const THREE = await import(pathToFileURL(path.join(modules, 'three', 'build', 'three.module.js')));
     const { FBXLoader } = await import(pathToFileURL(path.join(modules, 'three', 'examples', 'jsm', 'loaders', 'FBXLoader.js')));
-    // No DOM here: textures are not fetched, the loader only gets a texture object.
+    // No DOM here: cameras ask for a window's size, and textures are not
+    // fetched (the loader only gets a texture object).
+    globalThis.window = globalThis.window || { innerWidth: 640, innerHeight: 480 };
     THREE.TextureLoader.prototype.load = function (url) {
         const texture = new THREE.Texture();
         texture.name = String(url);
