@@ -368,7 +368,7 @@ void FBXBase_Value::SetDecoded (std::vector<int64_t>&& theValues)
     myData = std::move (theValues);
 }
 
-void FBXBase_Value::SetDecodedBools (std::vector<uint8_t>&& theValues)
+void FBXBase_Value::SetDecoded (std::vector<uint8_t>&& theValues)
 {
     myType = BoolArray;
     myData = std::move (theValues);

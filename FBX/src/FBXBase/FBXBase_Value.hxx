@@ -127,7 +127,7 @@ public:
     void SetDecoded (std::vector<float>&& theValues);
     void SetDecoded (std::vector<int32_t>&& theValues);
     void SetDecoded (std::vector<int64_t>&& theValues);
-    void SetDecodedBools (std::vector<uint8_t>&& theValues);
+    void SetDecoded (std::vector<uint8_t>&& theValues);
 
     //! The raw little-endian bytes of a decoded array or view of the given
     //! type, converting elements when the storage differs (for the binary

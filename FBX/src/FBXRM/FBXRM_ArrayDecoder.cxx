@@ -98,40 +98,96 @@ bool Inflate (const char* theData, size_t theSize, size_t theOutSize, std::vecto
     return isOk;
 }
 
-template <typename T>
-void Store (FBXBase_Value& theValue, const unsigned char* theBytes, size_t theCount)
+//! Inflates exactly theSize bytes into theOut (which has room for them);
+//! false when the stream ends early, runs past them or is corrupt.
+bool InflateInto (const char* theData, size_t theCompressed, unsigned char* theOut, size_t theSize, std::string& theError)
 {
-    std::vector<T> anArray (theCount);
-    if (theCount != 0) {
-        std::memcpy (anArray.data(), theBytes, theCount * sizeof (T));
+    z_stream aStream;
+    std::memset (&aStream, 0, sizeof (aStream));
+    if (inflateInit (&aStream) != Z_OK) {
+        theError = "cannot start inflating";
+        return false;
+    }
+    aStream.next_in  = reinterpret_cast<Bytef*> (const_cast<char*> (theData));
+    aStream.avail_in = static_cast<uInt> (theCompressed);
+    size_t aDone     = 0;
+    bool   isOk      = true;
+    for (;;) {
+        unsigned char aProbe = 0;
+        const bool    isFull = aDone == theSize;
+        aStream.next_out     = isFull ? &aProbe : theOut + aDone;
+        aStream.avail_out    = isFull ? 1u : static_cast<uInt> (std::min<size_t> (theSize - aDone, size_t (1) << 30));
+        const uInt aRoom     = aStream.avail_out;
+        const int  aResult   = inflate (&aStream, Z_NO_FLUSH);
+        if (isFull && aStream.avail_out == 0) {
+            theError = "inflates to more than its declared length";
+            isOk     = false;
+            break;
+        }
+        if (!isFull) {
+            aDone += aRoom - aStream.avail_out;
+        }
+        if (aResult == Z_STREAM_END) {
+            break;
+        }
+        if (aResult != Z_OK) {
+            theError = aResult == Z_BUF_ERROR ? "deflated data end early" : "deflated data are corrupt";
+            isOk     = false;
+            break;
+        }
+    }
+    inflateEnd (&aStream);
+    if (isOk && aDone != theSize) {
+        theError = "inflates to fewer bytes than its declared length";
+        isOk     = false;
+    }
+    return isOk;
+}
+
+//! Real data rarely deflate by more than this; a declared length within it
+//! is allocated at once and inflated in place, a larger one only as the
+//! stream really yields it.
+const size_t THE_TRUSTED_RATIO = 64;
+
+template <typename T>
+bool Decode (FBXBase_Value& theValue, const FBXBase_Value::Pending& thePending, std::string& theError)
+{
+    const size_t aBytes = static_cast<size_t> (thePending.myCount) * sizeof (T);
+    if (thePending.myEncoding == 1 && aBytes > thePending.mySize * THE_TRUSTED_RATIO + (size_t (1) << 20)) {
+        std::vector<unsigned char> anInflated;
+        if (!Inflate (thePending.myData, thePending.mySize, aBytes, anInflated, theError)) {
+            return false;
+        }
+        std::vector<T> anArray (thePending.myCount);
+        if (aBytes != 0) {
+            std::memcpy (anArray.data(), anInflated.data(), aBytes);
+        }
+        theValue.SetDecoded (std::move (anArray));
+        return true;
+    }
+    std::vector<T> anArray (thePending.myCount);
+    unsigned char* anOut = reinterpret_cast<unsigned char*> (anArray.data());
+    if (thePending.myEncoding == 1) {
+        if (!InflateInto (thePending.myData, thePending.mySize, anOut, aBytes, theError)) {
+            return false;
+        }
+    } else if (aBytes != 0) {
+        std::memcpy (anOut, thePending.myData, aBytes);
     }
     theValue.SetDecoded (std::move (anArray));
+    return true;
 }
 
 bool DecodeBinary (FBXBase_Value& theValue, std::string& theError)
 {
     const FBXBase_Value::Pending aPending = *theValue.PendingData();
-    const size_t                 anElement = FBXBase_Value::ElementSize (theValue.GetType());
-    const size_t                 aBytes    = static_cast<size_t> (aPending.myCount) * anElement;
-    const unsigned char*         aData     = reinterpret_cast<const unsigned char*> (aPending.myData);
-    std::vector<unsigned char>   anInflated;
-    if (aPending.myEncoding == 1) {
-        if (!Inflate (aPending.myData, aPending.mySize, aBytes, anInflated, theError)) {
-            return false;
-        }
-        aData = anInflated.data();
-    }
     switch (theValue.GetType()) {
-        case FBXBase_Value::FloatArray: Store<float> (theValue, aData, aPending.myCount); break;
-        case FBXBase_Value::DoubleArray: Store<double> (theValue, aData, aPending.myCount); break;
-        case FBXBase_Value::Int32Array: Store<int32_t> (theValue, aData, aPending.myCount); break;
-        case FBXBase_Value::Int64Array: Store<int64_t> (theValue, aData, aPending.myCount); break;
-        default: {
-            std::vector<uint8_t> aBools (aData, aData + aPending.myCount);
-            theValue.SetDecodedBools (std::move (aBools));
-        }
+        case FBXBase_Value::FloatArray: return Decode<float> (theValue, aPending, theError);
+        case FBXBase_Value::DoubleArray: return Decode<double> (theValue, aPending, theError);
+        case FBXBase_Value::Int32Array: return Decode<int32_t> (theValue, aPending, theError);
+        case FBXBase_Value::Int64Array: return Decode<int64_t> (theValue, aPending, theError);
+        default: return Decode<uint8_t> (theValue, aPending, theError);
     }
-    return true;
 }
 
 bool IsSpace (char theChar)
@@ -174,10 +230,19 @@ bool FBXRM_ArrayDecoder::ParseReal (const char* theFirst, const char* theLast, d
 
 namespace FBXRM_ArrayDecoderTools {
 
-//! Splits a text array into number tokens and parses them into theOut
-//! starting at theOffset. Returns false on a token that is not a number.
+//! How a run of tokens parsed.
+enum TokenStatus
+{
+    TokensOk         = 0,
+    TokensOutOfRange = 1, //!< whole numbers, one too large for the target
+    TokensNotWhole   = 2, //!< a token is not a whole number (it may still be real)
+    TokensBroken     = 3  //!< a token is empty or separators are wrong
+};
+
+//! Splits a text array into number tokens and parses theCount of them
+//! into theOut.
 template <typename T>
-bool ParseTokens (const char* theFirst, const char* theLast, T* theOut, size_t theCount)
+TokenStatus ParseTokens (const char* theFirst, const char* theLast, T* theOut, size_t theCount)
 {
     const char* aPos = theFirst;
     for (size_t i = 0; i < theCount; ++i) {
@@ -194,28 +259,39 @@ bool ParseTokens (const char* theFirst, const char* theLast, T* theOut, size_t t
         }
         if (aPos < theLast) {
             if (*aPos != ',') {
-                return false;
+                return TokensBroken;
             }
             ++aPos;
         }
         if (aStart == anEnd) {
-            return false;
+            return TokensBroken;
+        }
+        if (*aStart == '+') {
+            ++aStart;
         }
         if constexpr (std::is_same_v<T, double>) {
-            if (!FBXRM_ArrayDecoder::ParseReal (*aStart == '+' ? aStart + 1 : aStart, anEnd, theOut[i])) {
-                return false;
+            if (!FBXRM_ArrayDecoder::ParseReal (aStart, anEnd, theOut[i])) {
+                return TokensBroken;
             }
         } else {
-            const std::from_chars_result aResult = std::from_chars (*aStart == '+' ? aStart + 1 : aStart, anEnd, theOut[i]);
-            if (aResult.ec != std::errc() || aResult.ptr != anEnd) {
-                return false;
+            int64_t                      aValue  = 0;
+            const std::from_chars_result aResult = std::from_chars (aStart, anEnd, aValue);
+            if (aResult.ec == std::errc::result_out_of_range && aResult.ptr == anEnd) {
+                return TokensNotWhole;
             }
+            if (aResult.ec != std::errc() || aResult.ptr != anEnd) {
+                return TokensNotWhole;
+            }
+            if (aValue < std::numeric_limits<T>::min() || aValue > std::numeric_limits<T>::max()) {
+                return TokensOutOfRange;
+            }
+            theOut[i] = static_cast<T> (aValue);
         }
     }
     while (aPos < theLast && IsSpace (*aPos)) {
         ++aPos;
     }
-    return aPos == theLast;
+    return aPos == theLast ? TokensOk : TokensBroken;
 }
 
 //! Chunks of a text array that start right after a comma, for parallel parsing.
@@ -229,13 +305,14 @@ struct Chunk
 
 std::vector<Chunk> Split (const char* theFirst, const char* theLast, bool theParallel)
 {
-    const size_t THE_CHUNK = theParallel ? (size_t (1) << 20) : std::numeric_limits<size_t>::max();
+    const size_t       THE_CHUNK = theParallel ? (size_t (1) << 20) : std::numeric_limits<size_t>::max();
     std::vector<Chunk> aChunks;
     const char*        aStart = theFirst;
     while (aStart < theLast) {
         const char* aStop = theLast;
         if (static_cast<size_t> (theLast - aStart) > THE_CHUNK) {
-            const char* aComma = static_cast<const char*> (std::memchr (aStart + THE_CHUNK, ',', static_cast<size_t> (theLast - aStart - THE_CHUNK)));
+            const char* aComma =
+                static_cast<const char*> (std::memchr (aStart + THE_CHUNK, ',', static_cast<size_t> (theLast - aStart - THE_CHUNK)));
             aStop = aComma ? aComma + 1 : theLast;
         }
         aChunks.push_back (Chunk { aStart, aStop, 0, 0 });
@@ -244,29 +321,33 @@ std::vector<Chunk> Split (const char* theFirst, const char* theLast, bool thePar
     return aChunks;
 }
 
-template <typename T>
-bool ParseChunks (std::vector<Chunk>& theChunks, std::vector<T>& theOut, bool theParallel)
+template <typename Function>
+void ForEachChunk (size_t theCount, bool theParallel, const Function& theFunction)
 {
-    std::atomic<bool> isOk (true);
-    const auto aParse = [&] (size_t theIndex) {
-        Chunk&      aChunk = theChunks[theIndex];
-        const char* aLast  = aChunk.myLast;
-        // A chunk ends after its separating comma; the last one does not.
-        if (theIndex + 1 < theChunks.size()) {
-            --aLast;
-        }
-        if (!ParseTokens (aChunk.myFirst, aLast, theOut.data() + aChunk.myOffset, aChunk.myCount)) {
-            isOk = false;
-        }
-    };
-    if (theParallel && theChunks.size() > 1) {
-        tbb::parallel_for (size_t (0), theChunks.size(), aParse);
+    if (theParallel && theCount > 1) {
+        tbb::parallel_for (size_t (0), theCount, theFunction);
     } else {
-        for (size_t i = 0; i < theChunks.size(); ++i) {
-            aParse (i);
+        for (size_t i = 0; i < theCount; ++i) {
+            theFunction (i);
         }
     }
-    return isOk;
+}
+
+//! The worst status of the chunks.
+template <typename T>
+TokenStatus ParseChunks (const std::vector<Chunk>& theChunks, std::vector<T>& theOut, bool theParallel)
+{
+    std::atomic<int> aWorst (TokensOk);
+    ForEachChunk (theChunks.size(), theParallel, [&] (size_t theIndex) {
+        const Chunk& aChunk = theChunks[theIndex];
+        // A chunk ends after its separating comma; the last one does not.
+        const char*       aLast   = theIndex + 1 < theChunks.size() ? aChunk.myLast - 1 : aChunk.myLast;
+        const TokenStatus aStatus = ParseTokens (aChunk.myFirst, aLast, theOut.data() + aChunk.myOffset, aChunk.myCount);
+        int               aSeen   = aWorst.load();
+        while (aStatus > aSeen && !aWorst.compare_exchange_weak (aSeen, aStatus)) {
+        }
+    });
+    return static_cast<TokenStatus> (aWorst.load());
 }
 
 bool DecodeText (FBXBase_Value& theValue, bool theParallel, std::string& theError)
@@ -281,64 +362,44 @@ bool DecodeText (FBXBase_Value& theValue, bool theParallel, std::string& theErro
         --aLast;
     }
     std::vector<Chunk> aChunks = Split (aFirst, aLast, theParallel);
-    std::atomic<bool>  isReal (false);
-    const auto aCount = [&] (size_t theIndex) {
-        Chunk& aChunk = aChunks[theIndex];
-        size_t aCommas = 0;
-        bool   aReal   = false;
-        for (const char* p = aChunk.myFirst; p < aChunk.myLast; ++p) {
-            const char aChar = *p;
-            if (aChar == ',') {
-                ++aCommas;
-            } else if (aChar == '.' || aChar == 'e' || aChar == 'E' || aChar == '#' || aChar == 'n' || aChar == 'N'
-                       || aChar == 'i' || aChar == 'I') {
-                aReal = true;
-            }
-        }
+    ForEachChunk (aChunks.size(), theParallel, [&] (size_t theIndex) {
+        Chunk&       aChunk  = aChunks[theIndex];
+        const size_t aCommas = static_cast<size_t> (std::count (aChunk.myFirst, aChunk.myLast, ','));
         // Every chunk but the last ends with its comma.
         aChunk.myCount = theIndex + 1 < aChunks.size() ? aCommas : aCommas + 1;
-        if (aReal) {
-            isReal = true;
-        }
-    };
-    if (theParallel && aChunks.size() > 1) {
-        tbb::parallel_for (size_t (0), aChunks.size(), aCount);
-    } else {
-        for (size_t i = 0; i < aChunks.size(); ++i) {
-            aCount (i);
-        }
-    }
+    });
     size_t aTotal = 0;
     for (Chunk& aChunk : aChunks) {
         aChunk.myOffset = aTotal;
         aTotal += aChunk.myCount;
     }
-    if (isReal) {
-        std::vector<double> aValues (aTotal);
-        if (!ParseChunks (aChunks, aValues, theParallel)) {
+    // Whole numbers that fit 32 bits are the common case (indices); a real
+    // number in any chunk stops its chunk at once and the array is read again.
+    {
+        std::vector<int32_t> anInts (aTotal);
+        const TokenStatus    aStatus = ParseChunks (aChunks, anInts, theParallel);
+        if (aStatus == TokensOk) {
+            theValue.SetDecoded (std::move (anInts));
+            return true;
+        }
+        if (aStatus == TokensBroken) {
             theError = "holds a value that is not a number";
             return false;
         }
-        theValue.SetDecoded (std::move (aValues));
-        return true;
+        if (aStatus == TokensOutOfRange) {
+            std::vector<int64_t> aLongs (aTotal);
+            if (ParseChunks (aChunks, aLongs, theParallel) == TokensOk) {
+                theValue.SetDecoded (std::move (aLongs));
+                return true;
+            }
+        }
     }
-    std::vector<int64_t> aValues (aTotal);
-    if (!ParseChunks (aChunks, aValues, theParallel)) {
+    std::vector<double> aReals (aTotal);
+    if (ParseChunks (aChunks, aReals, theParallel) != TokensOk) {
         theError = "holds a value that is not a number";
         return false;
     }
-    bool isNarrow = true;
-    for (const int64_t aValue : aValues) {
-        if (aValue < std::numeric_limits<int32_t>::min() || aValue > std::numeric_limits<int32_t>::max()) {
-            isNarrow = false;
-            break;
-        }
-    }
-    if (isNarrow) {
-        theValue.SetDecoded (std::vector<int32_t> (aValues.begin(), aValues.end()));
-    } else {
-        theValue.SetDecoded (std::move (aValues));
-    }
+    theValue.SetDecoded (std::move (aReals));
     return true;
 }
 

@@ -387,6 +387,7 @@ void FBXRM_SceneBuilder::ReadMesh (FBXBase_Record& theRecord, int64_t theId, con
         aCorners.clear();
     }
     std::vector<int> aStarts (1, 0);
+    aStarts.reserve (aCorners.size() / 3 + 2);
     for (size_t i = 0; i < aCorners.size(); ++i) {
         if (aCorners[i] < 0) {
             // A negative index closes its polygon: the corner is its complement.
@@ -397,12 +398,12 @@ void FBXRM_SceneBuilder::ReadMesh (FBXBase_Record& theRecord, int64_t theId, con
     if (aStarts.back() != static_cast<int> (aCorners.size())) {
         aStarts.push_back (static_cast<int> (aCorners.size()));
     }
-    aMesh->SetPolygons (std::vector<int> (aCorners.begin(), aCorners.end()), std::move (aStarts));
+    aMesh->SetPolygons (std::move (aCorners), std::move (aStarts));
     std::vector<int32_t> anEdges;
     if (theRecord.Find ("Edges") && !FBXRM_SceneBuilderTools::TakeInts (theRecord, "Edges", anEdges)) {
         aFail ("its edges are not whole numbers");
     }
-    aMesh->Edges().assign (anEdges.begin(), anEdges.end());
+    aMesh->Edges() = std::move (anEdges);
     if (!aProblem.empty()) {
         FBXRM_SceneBuilderTools::Warn (*aMesh, aProblem, "its polygons are dropped");
         aMesh->ClearPolygons();
@@ -421,7 +422,7 @@ void FBXRM_SceneBuilder::ReadMesh (FBXBase_Record& theRecord, int64_t theId, con
                                            "the normals are dropped");
             aMesh->RemoveElementNormal();
         } else {
-            anElement->IndexArray().assign (anIndices.begin(), anIndices.end());
+            anElement->IndexArray() = std::move (anIndices);
         }
         anElementProblem.clear();
     }
@@ -436,7 +437,7 @@ void FBXRM_SceneBuilder::ReadMesh (FBXBase_Record& theRecord, int64_t theId, con
                                            "the texture coordinates are dropped");
             aMesh->RemoveElementUV();
         } else {
-            anElement->IndexArray().assign (anIndices.begin(), anIndices.end());
+            anElement->IndexArray() = std::move (anIndices);
         }
         anElementProblem.clear();
     }
@@ -449,7 +450,7 @@ void FBXRM_SceneBuilder::ReadMesh (FBXBase_Record& theRecord, int64_t theId, con
                                            "the material indices are dropped");
             aMesh->RemoveElementMaterial();
         } else {
-            anElement->IndexArray().assign (anIndices.begin(), anIndices.end());
+            anElement->IndexArray() = std::move (anIndices);
         }
     }
 }
