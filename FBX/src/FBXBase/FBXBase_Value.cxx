@@ -81,44 +81,38 @@ FBXBase_Value FBXBase_Value::Text (std::string&& theText, Type theType)
     return aValue;
 }
 
-FBXBase_Value FBXBase_Value::Array (std::vector<double>&& theValues)
+template <typename T>
+FBXBase_Value FBXBase_Value::MakeArray (Type theType, std::vector<T>&& theValues)
 {
     FBXBase_Value aValue;
-    aValue.myType = DoubleArray;
+    aValue.myType = theType;
     aValue.myData = std::move (theValues);
     return aValue;
+}
+
+FBXBase_Value FBXBase_Value::Array (std::vector<double>&& theValues)
+{
+    return MakeArray (DoubleArray, std::move (theValues));
 }
 
 FBXBase_Value FBXBase_Value::Array (std::vector<float>&& theValues)
 {
-    FBXBase_Value aValue;
-    aValue.myType = FloatArray;
-    aValue.myData = std::move (theValues);
-    return aValue;
+    return MakeArray (FloatArray, std::move (theValues));
 }
 
 FBXBase_Value FBXBase_Value::Array (std::vector<int32_t>&& theValues)
 {
-    FBXBase_Value aValue;
-    aValue.myType = Int32Array;
-    aValue.myData = std::move (theValues);
-    return aValue;
+    return MakeArray (Int32Array, std::move (theValues));
 }
 
 FBXBase_Value FBXBase_Value::Array (std::vector<int64_t>&& theValues)
 {
-    FBXBase_Value aValue;
-    aValue.myType = Int64Array;
-    aValue.myData = std::move (theValues);
-    return aValue;
+    return MakeArray (Int64Array, std::move (theValues));
 }
 
 FBXBase_Value FBXBase_Value::BoolArrayOf (std::vector<uint8_t>&& theValues)
 {
-    FBXBase_Value aValue;
-    aValue.myType = BoolArray;
-    aValue.myData = std::move (theValues);
-    return aValue;
+    return MakeArray (BoolArray, std::move (theValues));
 }
 
 FBXBase_Value FBXBase_Value::ArrayView (Type theType, const void* theData, size_t theCount)
@@ -346,32 +340,27 @@ bool FBXBase_Value::TakeTo (std::vector<int32_t>& theOut)
 
 void FBXBase_Value::SetDecoded (std::vector<double>&& theValues)
 {
-    myType = DoubleArray;
-    myData = std::move (theValues);
+    *this = MakeArray (DoubleArray, std::move (theValues));
 }
 
 void FBXBase_Value::SetDecoded (std::vector<float>&& theValues)
 {
-    myType = FloatArray;
-    myData = std::move (theValues);
+    *this = MakeArray (FloatArray, std::move (theValues));
 }
 
 void FBXBase_Value::SetDecoded (std::vector<int32_t>&& theValues)
 {
-    myType = Int32Array;
-    myData = std::move (theValues);
+    *this = MakeArray (Int32Array, std::move (theValues));
 }
 
 void FBXBase_Value::SetDecoded (std::vector<int64_t>&& theValues)
 {
-    myType = Int64Array;
-    myData = std::move (theValues);
+    *this = MakeArray (Int64Array, std::move (theValues));
 }
 
 void FBXBase_Value::SetDecoded (std::vector<uint8_t>&& theValues)
 {
-    myType = BoolArray;
-    myData = std::move (theValues);
+    *this = MakeArray (BoolArray, std::move (theValues));
 }
 
 const void* FBXBase_Value::ArrayBytesDirect (Type theAs) const

@@ -137,6 +137,9 @@ public:
     const void* ArrayBytesDirect (Type theAs) const;
 
 private:
+    template <typename T>
+    static FBXBase_Value MakeArray (Type theType, std::vector<T>&& theValues);
+
     typedef std::variant<std::monostate,
                          std::string,
                          std::vector<double>,

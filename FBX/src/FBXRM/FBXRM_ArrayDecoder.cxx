@@ -42,65 +42,15 @@ void Collect (FBXBase_Record& theRecord, std::vector<Item>& theItems)
     }
 }
 
-//! Inflates exactly theOutSize bytes into theOut, growing it only as data
-//! arrive, so that a false length costs no memory.
-bool Inflate (const char* theData, size_t theSize, size_t theOutSize, std::vector<unsigned char>& theOut, std::string& theError)
-{
-    z_stream aStream;
-    std::memset (&aStream, 0, sizeof (aStream));
-    if (inflateInit (&aStream) != Z_OK) {
-        theError = "cannot start inflating";
-        return false;
-    }
-    theOut.clear();
-    theOut.reserve (std::min (theOutSize, theSize * 4 + 65536));
-    aStream.next_in  = reinterpret_cast<Bytef*> (const_cast<char*> (theData));
-    aStream.avail_in = static_cast<uInt> (theSize);
-    bool isOk        = true;
-    for (;;) {
-        unsigned char aProbe = 0;
-        const bool    isFull = theOut.size() == theOutSize;
-        size_t        anOld  = theOut.size();
-        if (isFull) {
-            // Room for one more byte only to learn that the stream ends here.
-            aStream.next_out  = &aProbe;
-            aStream.avail_out = 1;
-        } else {
-            const size_t aGrowth = std::min<size_t> ({ theOutSize - anOld, std::max<size_t> (anOld, 65536), size_t (1) << 30 });
-            theOut.resize (anOld + aGrowth);
-            aStream.next_out  = theOut.data() + anOld;
-            aStream.avail_out = static_cast<uInt> (aGrowth);
-        }
-        const int aResult = inflate (&aStream, Z_NO_FLUSH);
-        if (isFull) {
-            if (aStream.avail_out == 0) {
-                theError = "inflates to more than its declared length";
-                isOk     = false;
-                break;
-            }
-        } else {
-            theOut.resize (theOut.size() - aStream.avail_out);
-        }
-        if (aResult == Z_STREAM_END) {
-            break;
-        }
-        if (aResult != Z_OK) {
-            theError = aResult == Z_BUF_ERROR ? "deflated data end early" : "deflated data are corrupt";
-            isOk     = false;
-            break;
-        }
-    }
-    inflateEnd (&aStream);
-    if (isOk && theOut.size() != theOutSize) {
-        theError = "inflates to fewer bytes than its declared length";
-        isOk     = false;
-    }
-    return isOk;
-}
+//! Real data rarely deflate by more than this; storage for a declared
+//! length within it is allocated at once, for a larger one only as the
+//! stream really yields data, so that a false length costs no memory.
+const size_t THE_TRUSTED_RATIO = 64;
 
-//! Inflates exactly theSize bytes into theOut (which has room for them);
-//! false when the stream ends early, runs past them or is corrupt.
-bool InflateInto (const char* theData, size_t theCompressed, unsigned char* theOut, size_t theSize, std::string& theError)
+//! Inflates exactly theCount elements into theOut (more or fewer is an
+//! error), growing it only as the stream yields.
+template <typename T>
+bool InflateArray (const FBXBase_Value::Pending& thePending, std::vector<T>& theOut, std::string& theError)
 {
     z_stream aStream;
     std::memset (&aStream, 0, sizeof (aStream));
@@ -108,17 +58,26 @@ bool InflateInto (const char* theData, size_t theCompressed, unsigned char* theO
         theError = "cannot start inflating";
         return false;
     }
-    aStream.next_in  = reinterpret_cast<Bytef*> (const_cast<char*> (theData));
-    aStream.avail_in = static_cast<uInt> (theCompressed);
+    const size_t aBytes   = static_cast<size_t> (thePending.myCount) * sizeof (T);
+    const size_t aTrusted = thePending.mySize * THE_TRUSTED_RATIO + (size_t (1) << 20);
+    theOut.resize (std::min (aBytes, aTrusted) / sizeof (T));
+    aStream.next_in  = reinterpret_cast<Bytef*> (const_cast<char*> (thePending.myData));
+    aStream.avail_in = static_cast<uInt> (thePending.mySize);
     size_t aDone     = 0;
     bool   isOk      = true;
     for (;;) {
+        unsigned char* anOut = reinterpret_cast<unsigned char*> (theOut.data());
+        if (aDone == theOut.size() * sizeof (T) && aDone < aBytes) {
+            theOut.resize (std::min (aBytes, 2 * aDone + 65536) / sizeof (T));
+            anOut = reinterpret_cast<unsigned char*> (theOut.data());
+        }
         unsigned char aProbe = 0;
-        const bool    isFull = aDone == theSize;
-        aStream.next_out     = isFull ? &aProbe : theOut + aDone;
-        aStream.avail_out    = isFull ? 1u : static_cast<uInt> (std::min<size_t> (theSize - aDone, size_t (1) << 30));
-        const uInt aRoom     = aStream.avail_out;
-        const int  aResult   = inflate (&aStream, Z_NO_FLUSH);
+        // Full: room for one more byte only to learn that the stream ends here.
+        const bool isFull = aDone == aBytes;
+        aStream.next_out  = isFull ? &aProbe : anOut + aDone;
+        aStream.avail_out = isFull ? 1u : static_cast<uInt> (std::min<size_t> (theOut.size() * sizeof (T) - aDone, size_t (1) << 30));
+        const uInt aRoom  = aStream.avail_out;
+        const int  aResult = inflate (&aStream, Z_NO_FLUSH);
         if (isFull && aStream.avail_out == 0) {
             theError = "inflates to more than its declared length";
             isOk     = false;
@@ -137,42 +96,26 @@ bool InflateInto (const char* theData, size_t theCompressed, unsigned char* theO
         }
     }
     inflateEnd (&aStream);
-    if (isOk && aDone != theSize) {
+    if (isOk && aDone != aBytes) {
         theError = "inflates to fewer bytes than its declared length";
         isOk     = false;
     }
     return isOk;
 }
 
-//! Real data rarely deflate by more than this; a declared length within it
-//! is allocated at once and inflated in place, a larger one only as the
-//! stream really yields it.
-const size_t THE_TRUSTED_RATIO = 64;
-
 template <typename T>
 bool Decode (FBXBase_Value& theValue, const FBXBase_Value::Pending& thePending, std::string& theError)
 {
-    const size_t aBytes = static_cast<size_t> (thePending.myCount) * sizeof (T);
-    if (thePending.myEncoding == 1 && aBytes > thePending.mySize * THE_TRUSTED_RATIO + (size_t (1) << 20)) {
-        std::vector<unsigned char> anInflated;
-        if (!Inflate (thePending.myData, thePending.mySize, aBytes, anInflated, theError)) {
-            return false;
-        }
-        std::vector<T> anArray (thePending.myCount);
-        if (aBytes != 0) {
-            std::memcpy (anArray.data(), anInflated.data(), aBytes);
-        }
-        theValue.SetDecoded (std::move (anArray));
-        return true;
-    }
-    std::vector<T> anArray (thePending.myCount);
-    unsigned char* anOut = reinterpret_cast<unsigned char*> (anArray.data());
+    std::vector<T> anArray;
     if (thePending.myEncoding == 1) {
-        if (!InflateInto (thePending.myData, thePending.mySize, anOut, aBytes, theError)) {
+        if (!InflateArray (thePending, anArray, theError)) {
             return false;
         }
-    } else if (aBytes != 0) {
-        std::memcpy (anOut, thePending.myData, aBytes);
+    } else {
+        anArray.resize (thePending.myCount);
+        if (!anArray.empty()) {
+            std::memcpy (anArray.data(), thePending.myData, anArray.size() * sizeof (T));
+        }
     }
     theValue.SetDecoded (std::move (anArray));
     return true;

@@ -147,6 +147,22 @@ void FBXRM_BinaryReader::ReadList (size_t&                      thePos,
     }
 }
 
+template <typename T>
+void FBXRM_BinaryReader::ReadScalar (size_t& thePos, size_t theEnd, FBXBase_Record& theRecord, FBXBase_Value::Type theType)
+{
+    if (theEnd - thePos - 1 < sizeof (T)) {
+        Fail (std::string ("a value of type '") + static_cast<char> (theType) + "' is cut short", thePos);
+    }
+    T aValue;
+    std::memcpy (&aValue, myData + thePos + 1, sizeof (T));
+    if constexpr (std::is_floating_point_v<T>) {
+        theRecord.Add (FBXBase_Value::Real (theType, aValue));
+    } else {
+        theRecord.Add (FBXBase_Value::Integer (theType, aValue));
+    }
+    thePos += 1 + sizeof (T);
+}
+
 void FBXRM_BinaryReader::ReadValue (size_t& thePos, size_t theEnd, FBXBase_Record& theRecord)
 {
     typedef FBXBase_Value V;
@@ -162,52 +178,12 @@ void FBXRM_BinaryReader::ReadValue (size_t& thePos, size_t theEnd, FBXBase_Recor
         }
     };
     switch (aCode) {
-        case 'Y': {
-            need (2);
-            int16_t aValue;
-            std::memcpy (&aValue, myData + aStart, 2);
-            theRecord.Add (V::Integer (V::Int16, aValue));
-            thePos = aStart + 2;
-            return;
-        }
-        case 'C': {
-            need (1);
-            theRecord.Add (V::Integer (V::Bool, static_cast<unsigned char> (myData[aStart])));
-            thePos = aStart + 1;
-            return;
-        }
-        case 'I': {
-            need (4);
-            int32_t aValue;
-            std::memcpy (&aValue, myData + aStart, 4);
-            theRecord.Add (V::Integer (V::Int32, aValue));
-            thePos = aStart + 4;
-            return;
-        }
-        case 'F': {
-            need (4);
-            float aValue;
-            std::memcpy (&aValue, myData + aStart, 4);
-            theRecord.Add (V::Real (V::Float, aValue));
-            thePos = aStart + 4;
-            return;
-        }
-        case 'D': {
-            need (8);
-            double aValue;
-            std::memcpy (&aValue, myData + aStart, 8);
-            theRecord.Add (V::Real (V::Double, aValue));
-            thePos = aStart + 8;
-            return;
-        }
-        case 'L': {
-            need (8);
-            int64_t aValue;
-            std::memcpy (&aValue, myData + aStart, 8);
-            theRecord.Add (V::Integer (V::Int64, aValue));
-            thePos = aStart + 8;
-            return;
-        }
+        case 'Y': ReadScalar<int16_t> (thePos, theEnd, theRecord, V::Int16); return;
+        case 'C': ReadScalar<uint8_t> (thePos, theEnd, theRecord, V::Bool); return;
+        case 'I': ReadScalar<int32_t> (thePos, theEnd, theRecord, V::Int32); return;
+        case 'F': ReadScalar<float> (thePos, theEnd, theRecord, V::Float); return;
+        case 'D': ReadScalar<double> (thePos, theEnd, theRecord, V::Double); return;
+        case 'L': ReadScalar<int64_t> (thePos, theEnd, theRecord, V::Int64); return;
         case 'S':
         case 'R': {
             need (4);

@@ -43,6 +43,8 @@ private:
     void ReadList (size_t& thePos, size_t theEnd, std::vector<FBXBase_Record>& theList, int theDepth, bool theIsTop);
     //! One property at thePos, not past theEnd.
     void ReadValue (size_t& thePos, size_t theEnd, FBXBase_Record& theRecord);
+    template <typename T>
+    void ReadScalar (size_t& thePos, size_t theEnd, FBXBase_Record& theRecord, FBXBase_Value::Type theType);
     uint64_t ReadUInt (size_t thePos, size_t theBytes) const;
     [[noreturn]] void Fail (const std::string& theWhat, size_t theOffset) const;
 

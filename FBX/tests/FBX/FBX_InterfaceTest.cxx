@@ -17,7 +17,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace FBX_InterfaceTest {
 
 using namespace FBXTest;
 
@@ -198,4 +198,4 @@ TEST (FBX_InterfaceTest, FailedOrCancelledWriteLeavesNoFile)
                       .Format (velto::Base_UTF16String (aNowhere.c_str()), *aModel, FBXWM_Formatter::FBX));
 }
 
-} // namespace
+} // namespace FBX_InterfaceTest

@@ -13,7 +13,7 @@
 
 #include <cstring>
 
-namespace {
+namespace FBXFile_BinaryTest {
 
 using namespace FBXTest;
 
@@ -173,4 +173,4 @@ TEST (FBXFile_BinaryTest, HandBuiltFilesReadAndWriteByteForByte)
     }
 }
 
-} // namespace
+} // namespace FBXFile_BinaryTest

@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-namespace {
+namespace FBXFile_ConnectionTest {
 
 using namespace FBXTest;
 
@@ -125,4 +125,4 @@ TEST (FBXFile_ConnectionTest, BadObjectsLoseOnlyWhatIsWrong)
     }
 }
 
-} // namespace
+} // namespace FBXFile_ConnectionTest

@@ -10,7 +10,7 @@
 #include <chrono>
 #include <cstring>
 
-namespace {
+namespace FBXFile_HostileTest {
 
 using namespace FBXTest;
 
@@ -203,4 +203,4 @@ TEST (FBXFile_HostileTest, NotFbxAtAll)
     }
 }
 
-} // namespace
+} // namespace FBXFile_HostileTest

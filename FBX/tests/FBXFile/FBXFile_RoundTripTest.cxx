@@ -9,7 +9,7 @@
 #include <cstring>
 #include <FBX_WriterParameters.hxx>
 
-namespace {
+namespace FBXFile_RoundTripTest {
 
 using namespace FBXTest;
 
@@ -78,4 +78,4 @@ TEST (FBXFile_RoundTripTest, EveryFileInEveryVersionReadsBackTheSame)
     }
 }
 
-} // namespace
+} // namespace FBXFile_RoundTripTest

@@ -7,7 +7,7 @@
 #include <FBXRM_ArrayDecoder.hxx>
 #include <FBXRM_TextReader.hxx>
 
-namespace {
+namespace FBXFile_TextTest {
 
 using namespace FBXTest;
 
@@ -116,4 +116,4 @@ TEST (FBXFile_TextTest, MalformedTextNamesItsLine)
     }
 }
 
-} // namespace
+} // namespace FBXFile_TextTest

@@ -6,7 +6,7 @@
 #include <FBXTest.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
-namespace {
+namespace FBXOracle_ReadTest {
 
 using namespace FBXTest;
 
@@ -56,4 +56,4 @@ TEST (FBXOracle_ReadTest, TrianglesAfterFanningEqualAssimp)
     }
 }
 
-} // namespace
+} // namespace FBXOracle_ReadTest

@@ -9,7 +9,7 @@
 #include <FBXWM_Formatter.hxx>
 #include <FBX_WriterParameters.hxx>
 
-namespace {
+namespace FBXOracle_WriteTest {
 
 using namespace FBXTest;
 
@@ -23,6 +23,23 @@ void ExpectSameExtent (const SceneExtent& theExpected, const SceneExtent& theAct
         EXPECT_NEAR (theActual.myMin[k], theExpected.myMin[k], aTolerance) << "axis " << k;
         EXPECT_NEAR (theActual.myMax[k], theExpected.myMax[k], aTolerance) << "axis " << k;
     }
+}
+
+//! The scene written in the four versions, binary and text; the paths.
+std::vector<std::string> WriteAll (FBXBase_Model& theModel, const std::string& theStem)
+{
+    std::vector<std::string> aPaths;
+    for (int aVersion = 0; aVersion < 4; ++aVersion) {
+        for (const bool isText : { false, true }) {
+            velto::FBX_WriterParameters aParameters;
+            aParameters.FBXVersion() = static_cast<velto::FBX_WriterParameters::Version> (aVersion);
+            aParameters.IsText()     = isText;
+            aPaths.push_back (theStem + "." + std::to_string (aVersion) + (isText ? "t" : "b") + ".fbx");
+            EXPECT_TRUE (FBXWM_Formatter (velto::Base_ProgressStatus(), &aParameters)
+                             .Format (velto::Base_UTF16String (aPaths.back().c_str()), theModel, FBXWM_Formatter::FBX));
+        }
+    }
+    return aPaths;
 }
 
 TEST (FBXOracle_WriteTest, OthersReadEveryVersionWeWrite)
@@ -44,17 +61,7 @@ TEST (FBXOracle_WriteTest, OthersReadEveryVersionWeWrite)
         const SceneExtent anExpected = Extent (*aTurned);
         ASSERT_GT (anExpected.myMeshes, 0) << aName;
 
-        std::vector<std::string> aPaths;
-        for (int aVersion = 0; aVersion < 4; ++aVersion) {
-            for (const bool isText : { false, true }) {
-                velto::FBX_WriterParameters aParameters;
-                aParameters.FBXVersion() = static_cast<velto::FBX_WriterParameters::Version> (aVersion);
-                aParameters.IsText()     = isText;
-                aPaths.push_back (aDir + "/" + aName + "." + std::to_string (aVersion) + (isText ? "t" : "b") + ".fbx");
-                ASSERT_TRUE (FBXWM_Formatter (velto::Base_ProgressStatus(), &aParameters)
-                                 .Format (velto::Base_UTF16String (aPaths.back().c_str()), *aModel, FBXWM_Formatter::FBX));
-            }
-        }
+        const std::vector<std::string> aPaths = WriteAll (*aModel, aDir + "/" + aName);
         std::string aTrees, aThrees;
         ASSERT_TRUE (RunOracle ("tree", aPaths, aTrees));
         ASSERT_TRUE (RunOracle ("three", aPaths, aThrees));
@@ -81,17 +88,7 @@ TEST (FBXOracle_WriteTest, OthersReadASceneBuiltHere)
     // Two materials, textures, a line and a camera besides the mesh.
     const std::shared_ptr<FBXBase_Model> aModel = MakeScene();
     const SceneExtent                    anExpected = Extent (*aModel);
-    std::vector<std::string>             aPaths;
-    for (int aVersion = 0; aVersion < 4; ++aVersion) {
-        for (const bool isText : { false, true }) {
-            velto::FBX_WriterParameters aParameters;
-            aParameters.FBXVersion() = static_cast<velto::FBX_WriterParameters::Version> (aVersion);
-            aParameters.IsText()     = isText;
-            aPaths.push_back (VeltoTest::TempDir() + "/built." + std::to_string (aVersion) + (isText ? "t" : "b") + ".fbx");
-            ASSERT_TRUE (FBXWM_Formatter (velto::Base_ProgressStatus(), &aParameters)
-                             .Format (velto::Base_UTF16String (aPaths.back().c_str()), *aModel, FBXWM_Formatter::FBX));
-        }
-    }
+    const std::vector<std::string>       aPaths     = WriteAll (*aModel, VeltoTest::TempDir() + "/built");
     std::string aTrees, aThrees;
     ASSERT_TRUE (RunOracle ("tree", aPaths, aTrees));
     ASSERT_TRUE (RunOracle ("three", aPaths, aThrees));
@@ -107,4 +104,4 @@ TEST (FBXOracle_WriteTest, OthersReadASceneBuiltHere)
     }
 }
 
-} // namespace
+} // namespace FBXOracle_WriteTest

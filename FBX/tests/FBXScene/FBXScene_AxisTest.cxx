@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace {
+namespace FBXScene_AxisTest {
 
 using namespace FBXTest;
 
@@ -132,4 +132,4 @@ TEST (FBXScene_AxisTest, ZUpBoxStandsAlongY)
     }
 }
 
-} // namespace
+} // namespace FBXScene_AxisTest

@@ -5,7 +5,7 @@
 
 #include <FBXBase_PropertyDefaults.hxx>
 
-namespace {
+namespace FBXScene_ModelTest {
 
 using namespace FBXTest;
 
@@ -141,4 +141,4 @@ TEST (FBXScene_ModelTest, MeshChecksWhatItPromises)
     }
 }
 
-} // namespace
+} // namespace FBXScene_ModelTest

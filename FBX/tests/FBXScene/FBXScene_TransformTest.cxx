@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace {
+namespace FBXScene_TransformTest {
 
 using namespace FBXTest;
 
@@ -231,4 +231,4 @@ TEST (FBXScene_TransformTest, EulerAnglesComeBackFromTheMatrix)
     EXPECT_NEAR (aTRS.GetR()[1], 20.0, 1e-9);
 }
 
-} // namespace
+} // namespace FBXScene_TransformTest
