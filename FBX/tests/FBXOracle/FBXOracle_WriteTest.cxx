@@ -9,6 +9,8 @@
 #include <FBXWM_Formatter.hxx>
 #include <FBX_WriterParameters.hxx>
 
+#include <functional>
+
 namespace FBXOracle_WriteTest {
 
 using namespace FBXTest;
@@ -42,6 +44,26 @@ std::vector<std::string> WriteAll (FBXBase_Model& theModel, const std::string& t
     return aPaths;
 }
 
+//! fbx-parser's tree and three's meshes, vertices and box of each written
+//! file; theCheckAssimp judges assimp's reading of it.
+void ExpectOthersRead (const FBXBase_Model&                             theModel,
+                       const std::vector<std::string>&                  thePaths,
+                       const SceneExtent&                               theExpected,
+                       const std::function<void (const AssimpInfo&)>& theCheckAssimp)
+{
+    std::string aTrees, aThrees;
+    ASSERT_TRUE (RunOracle ("tree", thePaths, aTrees));
+    ASSERT_TRUE (RunOracle ("three", thePaths, aThrees));
+    for (const std::string& aPath : thePaths) {
+        SCOPED_TRACE (aPath);
+        EXPECT_EQ (OutputOf (aTrees, aPath), Summary (theModel));
+        ExpectSameExtent (theExpected, ThreeExtent (OutputOf (aThrees, aPath)));
+        AssimpInfo anInfo;
+        ASSERT_TRUE (RunAssimp (aPath, anInfo));
+        theCheckAssimp (anInfo);
+    }
+}
+
 TEST (FBXOracle_WriteTest, OthersReadEveryVersionWeWrite)
 {
     const std::string aDir = VeltoTest::TempDir();
@@ -61,25 +83,16 @@ TEST (FBXOracle_WriteTest, OthersReadEveryVersionWeWrite)
         const SceneExtent anExpected = Extent (*aTurned);
         ASSERT_GT (anExpected.myMeshes, 0) << aName;
 
-        const std::vector<std::string> aPaths = WriteAll (*aModel, aDir + "/" + aName);
-        std::string aTrees, aThrees;
-        ASSERT_TRUE (RunOracle ("tree", aPaths, aTrees));
-        ASSERT_TRUE (RunOracle ("three", aPaths, aThrees));
-        for (const std::string& aPath : aPaths) {
-            SCOPED_TRACE (aPath);
-                EXPECT_EQ (OutputOf (aTrees, aPath), Summary (*aModel));
-                ExpectSameExtent (anExpected, ThreeExtent (OutputOf (aThrees, aPath)));
-
-                AssimpInfo anInfo;
-                ASSERT_TRUE (RunAssimp (aPath, anInfo));
-                EXPECT_EQ (anInfo.myMeshes, anOriginal.myMeshes);
-                EXPECT_EQ (anInfo.myVertices, anOriginal.myVertices);
-                EXPECT_EQ (anInfo.myFaces, anOriginal.myFaces);
-                for (int k = 0; k < 3; ++k) {
-                    EXPECT_NEAR (anInfo.myMin[k], anOriginal.myMin[k], 1e-6);
-                    EXPECT_NEAR (anInfo.myMax[k], anOriginal.myMax[k], 1e-6);
-                }
-        }
+        // assimp reads what we write as it reads the original.
+        ExpectOthersRead (*aModel, WriteAll (*aModel, aDir + "/" + aName), anExpected, [&anOriginal] (const AssimpInfo& theInfo) {
+            EXPECT_EQ (theInfo.myMeshes, anOriginal.myMeshes);
+            EXPECT_EQ (theInfo.myVertices, anOriginal.myVertices);
+            EXPECT_EQ (theInfo.myFaces, anOriginal.myFaces);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR (theInfo.myMin[k], anOriginal.myMin[k], 1e-6);
+                EXPECT_NEAR (theInfo.myMax[k], anOriginal.myMax[k], 1e-6);
+            }
+        });
     }
 }
 
@@ -88,20 +101,11 @@ TEST (FBXOracle_WriteTest, OthersReadASceneBuiltHere)
     // Two materials, textures, a line and a camera besides the mesh.
     const std::shared_ptr<FBXBase_Model> aModel = MakeScene();
     const SceneExtent                    anExpected = Extent (*aModel);
-    const std::vector<std::string>       aPaths     = WriteAll (*aModel, VeltoTest::TempDir() + "/built");
-    std::string aTrees, aThrees;
-    ASSERT_TRUE (RunOracle ("tree", aPaths, aTrees));
-    ASSERT_TRUE (RunOracle ("three", aPaths, aThrees));
-    for (const std::string& aPath : aPaths) {
-        SCOPED_TRACE (aPath);
-        EXPECT_EQ (OutputOf (aTrees, aPath), Summary (*aModel));
-        ExpectSameExtent (anExpected, ThreeExtent (OutputOf (aThrees, aPath)));
-        AssimpInfo anInfo;
-        ASSERT_TRUE (RunAssimp (aPath, anInfo));
-        // The 25 quads fan into 50 triangles; the line's two segments are
-        // assimp's second mesh of line primitives.
-        EXPECT_EQ (anInfo.myFaces, 50 + 3);
-    }
+    ExpectOthersRead (*aModel, WriteAll (*aModel, VeltoTest::TempDir() + "/built"), anExpected, [] (const AssimpInfo& theInfo) {
+        // The 25 quads fan into 50 triangles; the line's three segments
+        // (0-1, 1-2 and 3-4: its first end mark is at point 2) are faces too.
+        EXPECT_EQ (theInfo.myFaces, 50 + 3);
+    });
 }
 
 } // namespace FBXOracle_WriteTest
