@@ -181,6 +181,11 @@ int main (int argc, char** argv)
         return 1;
     }
 
+    // The first call into each library binds its symbols; do it here, on
+    // one thread, so that no child pays for it.
+    velto::internal::FBXRM_Parser (velto::Base_ProgressStatus(), false).Parse (velto::Base_UTF16String (VeltoBench::DataPath ("fbx/box.fbx").c_str()));
+    FBXBench::AssimpParse (VeltoBench::DataPath ("fbx/box.fbx"));
+
     std::vector<std::string> aFiles;
     for (const char* aName : { "box.fbx", "phong_cube.fbx", "box.FBX", "box_embedded_texture_fragmented.fbx", "cubes_with_names.fbx" }) {
         aFiles.push_back (VeltoBench::DataPath (std::string ("fbx/") + aName));

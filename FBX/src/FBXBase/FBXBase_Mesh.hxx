@@ -23,6 +23,8 @@ namespace internal {
 //! direct-referenced element has a direct entry for every place its mapping
 //! mode reaches (control point, corner, polygon, edge); an index-referenced
 //! element has an index entry for each of them. Edges name existing corners.
+//! (The material element's direct array is the materials of the first node
+//! carrying the mesh; an element the promises do not hold for is dropped.)
 class VELTO_EXPORT FBXBase_Mesh : public FBXBase_Geometry
 {
 public:

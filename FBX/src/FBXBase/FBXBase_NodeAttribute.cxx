@@ -1,6 +1,5 @@
 #include <FBXBase_NodeAttribute.hxx>
 
-
 namespace velto {
 namespace internal {
 

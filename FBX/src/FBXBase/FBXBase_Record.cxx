@@ -1,6 +1,5 @@
 #include <FBXBase_Record.hxx>
 
-
 namespace velto {
 namespace internal {
 

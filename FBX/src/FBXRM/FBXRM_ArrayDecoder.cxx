@@ -369,6 +369,12 @@ void FBXRM_ArrayDecoder::Decode (FBXBase_Record& theRoot, bool theParallel)
                [] (const FBXRM_ArrayDecoderTools::Item& theA, const FBXRM_ArrayDecoderTools::Item& theB) {
                    return theA.myValue->PendingData()->mySize > theB.myValue->PendingData()->mySize;
                });
+    // Threads pay off only when there is enough to decode.
+    size_t aTotal = 0;
+    for (const FBXRM_ArrayDecoderTools::Item& anItem : anItems) {
+        aTotal += anItem.myValue->PendingData()->mySize;
+    }
+    theParallel = theParallel && aTotal >= (size_t (1) << 18);
     std::vector<std::string> anErrors (anItems.size());
     const auto aDecode = [&] (size_t theIndex) {
         if (!DecodeOne (*anItems[theIndex].myValue, theParallel, anErrors[theIndex]) && anErrors[theIndex].empty()) {

@@ -77,7 +77,7 @@ public:
             if (aRaw >= THE_DEFLATE_THRESHOLD) {
                 uLongf aBound = compressBound (static_cast<uLong> (aRaw));
                 aPayload.myBytes.resize (aBound);
-                if (compress2 (aPayload.myBytes.data(), &aBound, aSource, static_cast<uLong> (aRaw), Z_DEFAULT_COMPRESSION) == Z_OK
+                if (compress2 (aPayload.myBytes.data(), &aBound, aSource, static_cast<uLong> (aRaw), Z_BEST_SPEED) == Z_OK
                     && aBound < aRaw) {
                     aPayload.myBytes.resize (aBound);
                     aPayload.myEncoding = 1;

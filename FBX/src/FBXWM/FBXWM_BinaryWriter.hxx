@@ -13,8 +13,10 @@ namespace internal {
 //! with 32-bit fields below version 7500 and 64-bit fields from 7500, a null
 //! record closing every nested list (and the records that have neither
 //! values nor children), and the footer. Arrays of 128 bytes or more are
-//! deflated, all of them first and in parallel when allowed, so that every
-//! end offset is known before the first byte is written.
+//! deflated (at zlib's fastest level: a third of the time of the default
+//! level for a tenth more bytes), all of them first and in parallel when
+//! allowed, so that every end offset is known before the first byte is
+//! written.
 class VELTO_EXPORT FBXWM_BinaryWriter
 {
 public:

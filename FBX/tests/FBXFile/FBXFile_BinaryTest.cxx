@@ -66,7 +66,7 @@ std::string Deflate (const std::string& theRaw)
     uLongf      aSize = compressBound (static_cast<uLong> (theRaw.size()));
     std::string anOut (aSize, '\0');
     compress2 (reinterpret_cast<Bytef*> (&anOut[0]), &aSize, reinterpret_cast<const Bytef*> (theRaw.data()),
-               static_cast<uLong> (theRaw.size()), Z_DEFAULT_COMPRESSION);
+               static_cast<uLong> (theRaw.size()), Z_BEST_SPEED);
     anOut.resize (aSize);
     return anOut;
 }
