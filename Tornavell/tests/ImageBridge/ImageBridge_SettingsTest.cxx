@@ -119,6 +119,10 @@ TEST (ImageBridge_Settings, RefusedSizes)
         {200, 200, -3, 0, false, "negative scale other than automatic"},
         {40000, 40000, 1, 0, false, "bytes beyond 32 bits"},
         {2147483647, 2, 2, 0, false, "a side that overflows 32 bits when scaled"},
+        {65536, 65536, 65536, 0, false, "a byte count that wraps 64 bits to zero"},
+        {2147483647, 2147483647, 2147483647, 0, false, "every side and the scale at the 32-bit maximum"},
+        {1, 1, 2147483647, 0, false, "a one-pixel picture under the largest scale"},
+        {65536, 65536, 65536, 8192, false, "a wrapping byte count with a driver limit"},
         {5000, 100, 2, 8192, false, "beyond the driver's limit"},
         {4000, 100, 2, 8192, true, "within the driver's limit"},
     };
