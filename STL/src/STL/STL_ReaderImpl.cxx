@@ -90,6 +90,7 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
 
     size_t aSolid       = 0;
     size_t aNbNonFinite = 0;
+    std::string aFailure;
     STLBase_Parser::PointList aPoints;
     {
         // A UTF-8 byte order mark before "solid" (text editors add it): the
@@ -134,6 +135,7 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
         ++aSolid;
         aNbNonFinite += aParser->NumberOfNonFinite();
         if (!isRead) {
+            aFailure = aParser->Error();
             VELTO_LOG_WARNING ("STL: solid " << aSolid << (aName.IsEmpty() ? "" : " '") << aName
                                              << (aName.IsEmpty() ? "" : "'") << " (" << (isBinary ? "binary" : "ASCII")
                                              << ") was not read: " << aParser->Error().c_str()
@@ -168,6 +170,10 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
     }
     if (aNbNonFinite > 0) {
         VELTO_LOG_WARNING ("STL: " << aNbNonFinite << " facet(s) with coordinates that are not finite were left out");
+    }
+    if (myModel.IsEmpty() && !myProgressStatus.WasCanceled()) {
+        VELTO_LOG_ERROR ("STL: no facet was read"
+                         << (aFailure.empty() ? std::string (aSolid == 0 ? ": the file is empty" : "") : ": " + aFailure));
     }
     return !myModel.IsEmpty();
 }
