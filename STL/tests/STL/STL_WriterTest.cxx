@@ -21,11 +21,14 @@
 #include <Poly_Triangulation.hxx>
 #include <RWStl.hxx>
 
+#include <Velto/tests/common/VeltoFileSizeLimit.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 namespace STL_WriterTest {
@@ -334,6 +337,35 @@ TEST (STL_WriterTest, EmptySceneAndFailures)
     } aFull;
     std::ostream aFailing (&aFull);
     EXPECT_FALSE (aWriter.WriteFile (aFailing));
+}
+
+} // namespace STL_WriterTest
+
+namespace STL_WriterTest {
+
+// A disk that fills up while the file is written (a file size limit stands
+// in for it): the writer fails with an ERROR and no partial file stays.
+TEST (STL_WriterTest, FullDiskLeavesNoPartialFile)
+{
+    ModelData_Model aModel;
+    aModel.AddRoot (TrianglePart ("many", 3000));
+    for (const bool isText : { false, true }) {
+        const std::string aPath = VeltoTest::TempDir() + "/full.stl";
+        std::remove (aPath.c_str());
+        STL_Writer aWriter;
+        aWriter.Parameters().IsText() = isText;
+        ASSERT_TRUE (aWriter.Transfer (aModel));
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+        bool                  isWritten = true;
+        {
+            const VeltoTest::FileSizeLimit aFull (8192);
+            isWritten = aWriter.WriteFile (Base_UTF16String (aPath));
+        }
+        EXPECT_FALSE (isWritten) << isText;
+        EXPECT_FALSE (std::ifstream (aPath).good()) << isText;
+        EXPECT_GE (aLog.Count ("is the disk full?"), 1u) << aLog.All();
+        EXPECT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath)));
+    }
 }
 
 } // namespace STL_WriterTest
