@@ -312,6 +312,44 @@ TEST (VRML_ReaderTest, TruncatedFilesAreReadWithAWarning)
     }
 }
 
+// Transforms whose scale differs by direction: the placement keeps what it
+// can hold and the meshes below take the rest, so the read model has the
+// scaled extents (once a box scaled 1 2 3 read as a cube). Boxes and face
+// sets, a scale orientation, a rotated transform below a scaled one, and a
+// shape shared by a scaled and an unscaled transform.
+TEST (VRML_ReaderTest, NonUniformScalesReachTheMeshes)
+{
+    const std::string aCube = "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0,"
+                              " 0 0 1, 1 0 1, 1 1 1, 0 1 1 ] } coordIndex [ 0 3 2 1 -1 4 5 6 7 -1 0 1 5 4 -1 1 2 6 5 -1"
+                              " 2 3 7 6 -1 3 0 4 7 -1 ] } }";
+    const std::string aBox = "Shape { geometry Box { size 2 2 2 } }";
+    const struct { std::string myScene; double myMin[3]; double myMax[3]; } THE_CASES[] = {
+        { "Transform { scale 1 2 3 children " + aBox + " }", { -1., -2., -3. }, { 1., 2., 3. } },
+        { "Transform { scale 1 2 3 children " + aCube + " }", { 0., 0., 0. }, { 1., 2., 3. } },
+        { "Transform { scale 1 2 3 scaleOrientation 0 0 1 0.78539816339744831 children " + aBox + " }", { -2., -2., -3. }, { 2., 2., 3. } },
+        { "Transform { scale 1 2 3 center 1 1 1 translation 5 0 0 children " + aCube + " }", { 5., -1., -2. }, { 6., 1., 1. } },
+        { "Transform { scale 1 2 3 children Transform { rotation 0 0 1 1.5707963267948966 translation 1 0 0 children " + aCube
+              + " } }",
+          { 0., 0., 0. }, { 1., 2., 3. } },
+        { "Transform { scale 1 2 3 children DEF S " + aCube + " } Transform { translation 5 0 0 children USE S }", { 0., 0., 0. },
+          { 6., 2., 3. } },
+        { "Transform { scale 2 2 2 children " + aCube + " }", { 0., 0., 0. }, { 2., 2., 2. } },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myScene.substr (0, 90));
+        const std::string  aPath = WriteFile ("scaled.wrl", "#VRML V2.0 utf8\n" + aCase.myScene + "\n");
+        velto::VRML_Reader aReader;
+        ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aPath.c_str())));
+        ModelData_Model aModel;
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        const ModelData_Box aBoxOf = ModelBox (aModel);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR (aBoxOf.MinCorner().Coord (k), 1000. * aCase.myMin[k], 1e-6) << k;
+            EXPECT_NEAR (aBoxOf.MaxCorner().Coord (k), 1000. * aCase.myMax[k], 1e-6) << k;
+        }
+    }
+}
+
 TEST (VRML_ReaderTest, RealFilesAgainstTheKernelReader)
 {
     // The kernel reads these two of the shared files; lengths there are in

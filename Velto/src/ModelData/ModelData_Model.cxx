@@ -308,12 +308,15 @@ bool ModelData_Model::Save (const Base_UTF16String& thePath,
     }
     if (!isClosed) {
         // A file that could not be completed must not be reported as saved,
-        // nor be left to pass for one.
-        VELTO_LOG_ERROR ("Cannot complete " << thePath << " (is the disk full?); what was written is removed");
+        // nor be left to pass for one. A bundle keeps what it could write:
+        // it fails for contents left out as well (a texture too large).
         boost::system::error_code     anError;
         const boost::filesystem::path aPath = internal::Base_BoostHelper::ToBoostPath (thePath);
-        if (boost::filesystem::is_regular_file (aPath, anError)) {
+        if (aFormat != Bundle && boost::filesystem::is_regular_file (aPath, anError)) {
+            VELTO_LOG_ERROR ("Cannot complete " << thePath << " (is the disk full?); what was written is removed");
             boost::filesystem::remove (aPath, anError);
+        } else {
+            VELTO_LOG_ERROR ("Cannot complete " << thePath);
         }
         return false;
     }

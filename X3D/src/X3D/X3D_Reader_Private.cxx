@@ -9,6 +9,7 @@
 #include <Base_XmlNestingCheck.hxx>
 
 #include <X3DBase_SceneGraph.hxx>
+#include <X3DGrouping_NonUniformScale.hxx>
 #include <X3DGrouping_TransformCheck.hxx>
 #include <X3DGrouping_X3DGroupingNode.hxx>
 #include <X3DShape_Appearance.hxx>
@@ -193,6 +194,7 @@ bool X3D_Reader_Private::Transfer (opencascade::handle<X3DBase_Document>& theDoc
     theDocument = aMapper->Document();
     if (!theDocument.IsNull() && theDocument->SceneGraph()) {
         X3DGrouping_TransformCheck::Apply (theDocument->SceneGraph()->Root(), "X3D reader");
+        X3DGrouping_NonUniformScale::Apply (theDocument->SceneGraph()->Root(), "X3D reader");
         X3D_Reader_PrivateTextureResolver (myFolder).Apply (theDocument->SceneGraph()->Root());
     }
     return !theDocument.IsNull();

@@ -5,6 +5,8 @@
 #include <Velto/tests/common/VeltoTest.hxx>
 
 #include <Base_UTF16String.hxx>
+#include <ModelAlgo_BoundingBox.hxx>
+#include <ModelData_Box.hxx>
 #include <ModelData_Model.hxx>
 #include <X3DBase_Document.hxx>
 #include <X3DBase_SceneGraph.hxx>
@@ -115,6 +117,44 @@ TEST (X3D_ReaderHostileTest, DegenerateTransformsSkipTheirSubtree)
         ASSERT_TRUE (aReader.Transfer (aModel));
         EXPECT_EQ (MeshTest::Summarize (aModel).myTotal, 1u);
         EXPECT_EQ (aLog.Count ("1 transforms with a zero scale or a value that is no finite number are left out"), 1u);
+    }
+}
+
+} // namespace X3D_ReaderHostileTest
+
+namespace X3D_ReaderHostileTest {
+
+// Transforms whose scale differs by direction reach the meshes below: the
+// read model has the scaled extents (once only the x factor was kept), also
+// under a scale orientation and for a rotated transform below a scaled one.
+TEST (X3D_ReaderHostileTest, NonUniformScalesReachTheMeshes)
+{
+    const std::string aCube = "<Shape><IndexedFaceSet coordIndex=\"0 3 2 1 -1 4 5 6 7 -1 0 1 5 4 -1 1 2 6 5 -1 2 3 7 6 -1 3 0 4 7 -1\">"
+                              "<Coordinate point=\"0 0 0 1 0 0 1 1 0 0 1 0 0 0 1 1 0 1 1 1 1 0 1 1\"/></IndexedFaceSet></Shape>";
+    // The X3D reader reads face sets, not primitives.
+    const struct { std::string myScene; double myMin[3]; double myMax[3]; } THE_CASES[] = {
+        { "<Transform scale=\"1 2 3\">" + aCube + "</Transform>", { 0., 0., 0. }, { 1., 2., 3. } },
+        // SR S SR^-1 with SR a quarter turn in half: x maps to (1.5, -0.5), y to (-0.5, 1.5).
+        { "<Transform scale=\"1 2 3\" scaleOrientation=\"0 0 1 0.78539816339744831\">" + aCube + "</Transform>",
+          { -0.5, -0.5, 0. }, { 1.5, 1.5, 3. } },
+        { "<Transform><Transform scale=\"1 2 3\"><Transform rotation=\"0 0 1 1.5707963267948966\" translation=\"1 0 0\">" + aCube
+              + "</Transform></Transform></Transform>",
+          { 0., 0., 0. }, { 1., 2., 3. } },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myScene.substr (0, 90));
+        const std::string aPath = VeltoTest::TempDir() + "/scaled.x3d";
+        std::ofstream (aPath) << "<?xml version=\"1.0\"?>\n<X3D><Scene>" << aCase.myScene << "</Scene></X3D>\n";
+        velto::internal::X3D_Reader aReader;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath)));
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        velto::ModelData_Box aBox;
+        velto::ModelAlgo_BoundingBox::Compute (aModel, aBox, true);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR (aBox.MinCorner().Coord (k), 1000. * aCase.myMin[k], 1e-6) << k;
+            EXPECT_NEAR (aBox.MaxCorner().Coord (k), 1000. * aCase.myMax[k], 1e-6) << k;
+        }
     }
 }
 
