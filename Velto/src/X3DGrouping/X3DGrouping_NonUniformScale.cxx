@@ -36,17 +36,10 @@ namespace internal {
 
 namespace {
 
-bool X3DGrouping_NUS_IsRotation (const double theRotation[4])
-{
-    const double aLength = std::sqrt (theRotation[0] * theRotation[0] + theRotation[1] * theRotation[1]
-                                      + theRotation[2] * theRotation[2]);
-    return std::abs (theRotation[3]) > 1e-12 && aLength > 1e-7;
-}
-
 gp_Mat X3DGrouping_NUS_Rotation (const double theRotation[4], double theAngle)
 {
     gp_Trsf aRotation;
-    if (X3DGrouping_NUS_IsRotation (theRotation)) {
+    if (X3DGrouping_Transform::IsRotation (theRotation)) {
         aRotation.SetRotation (gp_Ax1 (gp::Origin(), gp_Dir (theRotation[0], theRotation[1], theRotation[2])), theAngle);
     }
     return aRotation.VectorialPart();
