@@ -135,11 +135,14 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
         ++aSolid;
         aNbNonFinite += aParser->NumberOfNonFinite();
         if (!isRead) {
+            // With nothing read before it, the ERROR at the end tells it.
             aFailure = aParser->Error();
-            VELTO_LOG_WARNING ("STL: solid " << aSolid << (aName.IsEmpty() ? "" : " '") << aName
-                                             << (aName.IsEmpty() ? "" : "'") << " (" << (isBinary ? "binary" : "ASCII")
-                                             << ") was not read: " << aParser->Error().c_str()
-                                             << (myModel.IsEmpty() ? "" : "; the solids before it are kept"));
+            if (!myModel.IsEmpty()) {
+                VELTO_LOG_WARNING ("STL: solid " << aSolid << (aName.IsEmpty() ? "" : " '") << aName
+                                                 << (aName.IsEmpty() ? "" : "'") << " (" << (isBinary ? "binary" : "ASCII")
+                                                 << ") was not read: " << aParser->Error().c_str()
+                                                 << "; the solids before it are kept");
+            }
             break;
         }
         if (aPoints.empty()) {
