@@ -1713,10 +1713,50 @@ def gen_test_fields(schema):
         w('}')
     w('}')
     w()
+    w()
+    w('//! Appends the targets of the pointer fields the reader takes from a file')
+    w('//! of the given versions, in file order, after the common ones.')
+    w('inline void AppendFileLinks (const velto::internal::ACISBase_ACISObject& theObject, int theVersion, int theOriginal,')
+    w('                             std::vector<opencascade::handle<velto::internal::ACISBase_Entity> >& theOut)')
+    w('{')
+    w('using namespace velto::internal;')
+    w('const int aVersion = theVersion;')
+    w('const int anOriginal = theOriginal;')
+    w('(void) aVersion;')
+    w('(void) anOriginal;')
+    for r in rows:
+        stmts = r.record.fields or []
+        if not any(st.kind == 'pointer' for st in walk_all(stmts)):
+            continue
+        w('if (const %s* aTyped = dynamic_cast<const %s*> (&theObject)) {' % (r.name, r.name))
+        w('const %s& anObject = *aTyped;' % r.name)
+        emit_links(w, stmts)
+        w('}')
+    w('}')
+    w()
     w('} // namespace ACISTest')
     w()
     w('#endif')
     return w.text()
+
+
+def emit_links(w, stmts):
+    for st in stmts:
+        if st.kind == 'if':
+            if not any(x.kind == 'pointer' for x in walk_all(st.body + st.orelse)):
+                continue
+            w('if (%s) {' % cond_cxx(st.args[0], 'anObject'))
+            emit_links(w, st.body)
+            if st.orelse:
+                w('} else {')
+                emit_links(w, st.orelse)
+            w('}')
+        elif st.kind == 'pointer':
+            if st.readif:
+                w('if (%s) {' % cond_cxx(st.readif, 'anObject'))
+            w('theOut.push_back (opencascade::handle<ACISBase_Entity> (anObject.%s.get()));' % st.args[0])
+            if st.readif:
+                w('}')
 
 
 # ---------------------------------------------------------------------------
