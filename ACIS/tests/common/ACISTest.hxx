@@ -9,6 +9,7 @@
 #include <Velto/tests/common/VeltoTest.hxx>
 
 #include <ACISBase_Attrib.hxx>
+#include <ACISBase_AttribWMDriver.hxx>
 #include <ACISBase_Formatter.hxx>
 #include <ACISBase_MDriverTable.hxx>
 #include <ACISBase_Model.hxx>
@@ -61,11 +62,15 @@ inline const TableHandle& TypeTable()
     return THE_TABLE;
 }
 
+//! The library's writers, and the writer of plain attributes, which the
+//! library registers for no class of its own yet (the attribute records
+//! derive theirs from it).
 inline const TableHandle& WriterTable()
 {
     static const TableHandle THE_TABLE = [] {
         TableHandle aTable = new Table();
         vi::ACISWMTopo::AddDrivers (aTable);
+        aTable->AddDriver (new vi::ACISBase_AttribWMDriver());
         return aTable;
     }();
     return THE_TABLE;
