@@ -248,6 +248,52 @@ inline std::vector<int> FileLinks (const Model& theModel, const vi::ACISBase_Ent
     return aNumbers;
 }
 
+//! A parser ready to run drivers by hand: its model's header at theVersion
+//! (the original version too), its codec the SAT one.
+inline std::unique_ptr<vi::ACISBase_Parser> ParserAt (int theVersion, int theOriginal = -1)
+{
+    std::unique_ptr<vi::ACISBase_Parser> aParser (new vi::ACISBase_Parser());
+    InitParser (*aParser);
+    const std::string anEmpty = "700 0 0 0 \n@1 x @1 y @1 z \n1 1e-07 1e-12 \nEnd-of-ACIS-data ";
+    aParser->Parse (anEmpty.data(), anEmpty.size());
+    aParser->Model()->Header()->SetOriginalVersion (theOriginal < 0 ? theVersion : theOriginal);
+    aParser->Model()->Header()->SetFileVersion (theVersion);
+    return aParser;
+}
+
+//! The object theDriver makes, filled from theFields (SAT text) by the
+//! driver at theVersion.
+template <typename Driver>
+inline opencascade::handle<vi::ACISBase_ACISObject> ReadAt (int theVersion, const std::string& theFields,
+                                                            int theOriginal = -1)
+{
+    std::unique_ptr<vi::ACISBase_Parser>     aParser = ParserAt (theVersion, theOriginal);
+    Driver                                   aDriver;
+    opencascade::handle<vi::ACISBase_ACISObject> anObject = aDriver.NewEmpty();
+    std::istringstream                       aStream (theFields);
+    aDriver.Paste (anObject->SaveType(), aStream, anObject, *aParser);
+    return anObject;
+}
+
+//! The fields theDriver writes of theObject at theVersion, as SAT text.
+template <typename Driver>
+inline std::string WriteAt (int theVersion, const opencascade::handle<vi::ACISBase_ACISObject>& theObject,
+                            const ModelPtr& theModel = ModelPtr())
+{
+    ModelPtr aModel = theModel ? theModel : std::make_shared<Model> (new vi::ACISBase_FileHeader());
+    aModel->Header()->SetVersion (theVersion);
+    // The formatter sets its model and writer in Format: an empty model
+    // written to nowhere first.
+    vi::ACISBase_Formatter aFormatter;
+    aFormatter.SetWriterDrivers (WriterTable());
+    std::ostringstream aSink;
+    aFormatter.Format (aModel, aSink);
+    std::ostringstream aStream;
+    Driver             aDriver;
+    aDriver.Paste (theObject, aStream, aFormatter);
+    return aStream.str();
+}
+
 inline std::string ReadFile (const std::string& thePath)
 {
     std::ifstream aFile (thePath, std::ios::binary);
