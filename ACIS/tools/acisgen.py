@@ -641,6 +641,10 @@ def check_statements(schema, row, stmts, members):
                 raise SchemaError('line %d: drop <kind> [write <value>]' % s.line)
         elif k in ('hook', 'readhook'):
             count(1)
+        elif k == 'none':
+            count(0)
+            if len(stmts) != 1:
+                raise SchemaError('line %d: none stands alone' % s.line)
         else:
             raise SchemaError('line %d: unknown field statement "%s"' % (s.line, k))
     if bases > 1:
@@ -1291,7 +1295,9 @@ def gen_driver_unit(schema, rows, side):
         base_name = b.reader_driver() if side == 'r' else b.writer_driver()
         abstract = (r.reader if side == 'r' else r.writer) == 'base'
         stmts = list(record.fields or [])
-        if not any(s.kind == 'base' for s in stmts):
+        if any(s.kind == 'none' for s in stmts):
+            stmts = []
+        elif not any(s.kind == 'base' for s in stmts):
             stmts.insert(0, Stmt('base', [], record.line))
         use_version, use_original = uses_version(stmts)
         body()

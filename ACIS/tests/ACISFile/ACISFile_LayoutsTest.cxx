@@ -56,6 +56,8 @@ const Layout THE_LAYOUTS[] = {
     { 700, 0, "-0 body $1 -1 $-1 $3 $-1 $2 #" },
     { 700, 2, "-2 transform $-1 -1 1 0 0 0.25 1 0 0 0 1 1.5 -2.25 0.125 0.5 no_rotate reflect no_shear #" },
     { 700, 24, "-24 edge $-1 -1 $-1 $5 0 $9 2 $26 $25 forward @5 knife #" },
+    // The null surface: the entity fields and nothing more, no ranges.
+    { 700, 91, "-91 null_surface-surface $-1 -1 $-1 #" },
     // 800: the bounding box logical (a box: "T" and its corners).
     { 800, 0, "-0 body $1 -1 $-1 $3 $-1 $2 T 0 0 0 2 2 2 #" },
     { 800, 4, "-4 shell $-1 -1 $-1 $-1 $-1 $21 $-1 $3 F #" },
