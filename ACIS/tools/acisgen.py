@@ -29,6 +29,10 @@ ROOT = 'Standard_Transient'
 ENUMERATIONS = ('ApproxLevel', 'Spline', 'Closure', 'SplineRationalType', 'Singularity', 'BlendRadiusType',
                 'CrossSectionFormType', 'SurfaceType', 'ExtensionType', 'LoopType', 'EdgeConvexityType')
 
+# Bases that leave Accept to their derived classes: a class of the table
+# derived from them visits nothing unless it says otherwise.
+NO_ACCEPT_BASES = ('ACISBase_ACISObject', 'ACISBase_Entity')
+
 MEMBER_TYPES = ('link', 'handle', 'bool', 'int', 'real', 'xyz', 'mat', 'string', 'cxx')
 
 
@@ -774,7 +778,7 @@ def gen_class_header(schema, row):
     w('const std::string& CumulativeSaveType() const override;')
     w('static const std::string& GetSaveType();')
     w('static const std::string& GetCumulativeSaveType();')
-    if row.visit != '-' or record.accept_hook or row.base == 'ACISBase_ACISObject':
+    if row.visit != '-' or record.accept_hook or row.base in NO_ACCEPT_BASES:
         w()
         w('void Accept (ACISBase_EntityVisitor& theVisitor) const override;')
     if any(m.kind == 'link' for m in record.members):
@@ -876,7 +880,7 @@ def gen_classes_unit(schema):
             w('{')
             w('theVisitor (*this);')
             w('}')
-        elif r.visit == '-' and r.base == 'ACISBase_ACISObject':
+        elif r.visit == '-' and r.base in NO_ACCEPT_BASES:
             w()
             w('void %s::Accept (ACISBase_EntityVisitor&) const {}' % r.name)
         elif r.visit == 'enter' and not record.accept_hook:
