@@ -1211,18 +1211,20 @@ def writer_rows(schema):
     return [r for r in schema.rows if has_generated_drivers(r) and r.writer != '-' and driver_exists(schema, r, 'w')]
 
 
-def uses_version(stmts):
+def uses_version(stmts, side):
+    """Whether the statements of one side test the version, the original."""
     text = []
 
     def walk(ss):
         for s in ss:
-            text.append(' '.join(s.args) + ' ' + (s.readif or '') + ' ' + (s.writeif or ''))
+            if s.kind == 'if':
+                text.append(s.args[0])
+            text.append((s.readif if side == 'r' else s.writeif) or '')
             walk(s.body)
             walk(s.orelse)
     walk(stmts)
     joined = ' '.join(text)
-    return ('version' in joined.split() or re.search(r'\bversion\b', joined) is not None,
-            re.search(r'\b(original|high)\b', joined) is not None)
+    return (re.search(r'\bversion\b', joined) is not None, re.search(r'\b(original|high)\b', joined) is not None)
 
 
 def driver_packages(rows, side):
@@ -1303,7 +1305,7 @@ def gen_driver_unit(schema, rows, side):
             stmts = []
         elif not any(s.kind == 'base' for s in stmts):
             stmts.insert(0, Stmt('base', [], record.line))
-        use_version, use_original = uses_version(stmts)
+        use_version, use_original = uses_version(stmts, side)
         body()
         body('// =======================================================================')
         body('// %s' % driver)

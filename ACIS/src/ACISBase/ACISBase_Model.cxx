@@ -10,6 +10,9 @@ namespace internal {
 ACISBase_Model::ACISBase_Model (const opencascade::handle<ACISBase_FileHeader>& theHeader)
     : ACISBase_FileModelBase (theHeader, -1), myIsResolved (true)
 {
+    // Reading needs no map from entity to number: it is made when the model
+    // is first written or asked for a number.
+    SetIndexDeferred (true);
 }
 
 ACISBase_Model::~ACISBase_Model()

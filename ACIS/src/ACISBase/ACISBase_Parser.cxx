@@ -81,6 +81,7 @@ ACISBase_Parser::ACISBase_Parser()
       myRecordEnded (false),
       myNextRecordPos (-1),
       myEndMarker (false),
+      myRecordsRead (0),
       myRecordNumber (-1)
 {
 }
@@ -124,6 +125,7 @@ bool ACISBase_Parser::Parse (std::istream& theStream, const Base_ProgressStatus&
     myRecordDropped = false;
     myRecordEnded   = false;
     myEndMarker     = false;
+    myRecordsRead   = 0;
     if (!theStream.good()) {
         return false;
     }
@@ -241,8 +243,7 @@ bool ACISBase_Parser::ReadRecords (std::istream& theStream, const Base_ProgressS
         return true;
     }
     if (isOk && !myEndMarker) {
-        VELTO_LOG_WARNING ("The ACIS data ends without its end marker; "
-                           << myModel->EntityIndexMap().Extent() - 1 << " records were read");
+        VELTO_LOG_WARNING ("The ACIS data ends without its end marker; " << myRecordsRead << " records were read");
     }
     for (ACISBase_Model::EntityTable::Iterator anIt (myModel->Entities()); anIt.More(); anIt.Next()) {
         const opencascade::handle<ACISBase_Entity>& anEntity = anIt.Value();
@@ -326,6 +327,7 @@ bool ACISBase_Parser::ReadRecord (std::istream& theStream)
         anEntity = new ACISBase_UnrecognizedEntity (aFullName);
     }
     myModel->Bind (aNumber, anEntity);
+    ++myRecordsRead;
     return true;
 }
 

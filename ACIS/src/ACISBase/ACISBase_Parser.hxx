@@ -122,6 +122,7 @@ private:
     bool        myRecordEnded;   //!< an unknown inline object skipped to the record end
     long long   myNextRecordPos; //!< where the next record starts after such a skip
     bool        myEndMarker;     //!< the input ended with its end marker
+    long long   myRecordsRead;
     int         myRecordNumber;  //!< the record being read, for messages
     std::string myRecordType;
 };

@@ -11,49 +11,116 @@ namespace internal {
 
 IMPLEMENT_STANDARD_RTTIEXT (ACISGeom_GeomEntity, ACISBase_Entity)
 
-ACISGeom_GeomEntity::ACISGeom_GeomEntity()
-    : integer1100 (-1),
-      patternFlag1 (false),
-      patternFlag2 (false),
-      myPatternAttributes (nullptr),
-      myNbPatternAttributes (0),
-      myPatternIntegers (nullptr),
-      myNbPatternIntegers (0)
+//! The flags and lists of the pattern data; the lists from the kit's
+//! allocator.
+struct ACISGeom_GeomEntity::PatternData
 {
-}
+    bool                            Flag1 = false;
+    bool                            Flag2 = false;
+    ACISBase_Link<ACISBase_Attrib>* Attributes   = nullptr;
+    int                             NbAttributes = 0;
+    int*                            Integers     = nullptr;
+    int                             NbIntegers   = 0;
+
+    void FreeAttributes()
+    {
+        for (int i = 0; i < NbAttributes; ++i) {
+            Attributes[i].~ACISBase_Link<ACISBase_Attrib>();
+        }
+        if (Attributes) {
+            velto_free (Attributes);
+        }
+        Attributes   = nullptr;
+        NbAttributes = 0;
+    }
+
+    void FreeIntegers()
+    {
+        if (Integers) {
+            velto_free (Integers);
+        }
+        Integers   = nullptr;
+        NbIntegers = 0;
+    }
+
+    ~PatternData()
+    {
+        FreeIntegers();
+        FreeAttributes();
+    }
+};
+
+ACISGeom_GeomEntity::ACISGeom_GeomEntity() : integer1100 (-1), myPattern (nullptr) {}
 
 ACISGeom_GeomEntity::~ACISGeom_GeomEntity()
 {
-    FreePatternIntegers();
-    FreePatternAttributes();
+    delete myPattern;
 }
 
 void ACISGeom_GeomEntity::Accept (ACISBase_EntityVisitor&) const {}
 
-void ACISGeom_GeomEntity::FreePatternAttributes()
+ACISGeom_GeomEntity::PatternData& ACISGeom_GeomEntity::ChangePattern()
 {
-    for (int i = 0; i < myNbPatternAttributes; ++i) {
-        myPatternAttributes[i].~ACISBase_Link<ACISBase_Attrib>();
+    if (!myPattern) {
+        myPattern = new PatternData();
     }
-    if (myPatternAttributes) {
-        velto_free (myPatternAttributes);
-    }
-    myPatternAttributes   = nullptr;
-    myNbPatternAttributes = 0;
+    return *myPattern;
 }
 
-void ACISGeom_GeomEntity::FreePatternIntegers()
+bool ACISGeom_GeomEntity::PatternFlag1() const
 {
-    if (myPatternIntegers) {
-        velto_free (myPatternIntegers);
-    }
-    myPatternIntegers   = nullptr;
-    myNbPatternIntegers = 0;
+    return myPattern && myPattern->Flag1;
+}
+
+bool ACISGeom_GeomEntity::PatternFlag2() const
+{
+    return myPattern && myPattern->Flag2;
+}
+
+void ACISGeom_GeomEntity::SetPatternFlag1 (bool theValue)
+{
+    ChangePattern().Flag1 = theValue;
+}
+
+void ACISGeom_GeomEntity::SetPatternFlag2 (bool theValue)
+{
+    ChangePattern().Flag2 = theValue;
+}
+
+int ACISGeom_GeomEntity::NbPatternAttributes() const
+{
+    return myPattern ? myPattern->NbAttributes : 0;
+}
+
+ACISBase_Link<ACISBase_Attrib>& ACISGeom_GeomEntity::PatternAttribute (int theIndex)
+{
+    return myPattern->Attributes[theIndex];
+}
+
+const ACISBase_Link<ACISBase_Attrib>& ACISGeom_GeomEntity::PatternAttribute (int theIndex) const
+{
+    return myPattern->Attributes[theIndex];
+}
+
+int ACISGeom_GeomEntity::NbPatternIntegers() const
+{
+    return myPattern ? myPattern->NbIntegers : 0;
+}
+
+int& ACISGeom_GeomEntity::PatternInteger (int theIndex)
+{
+    return myPattern->Integers[theIndex];
+}
+
+int ACISGeom_GeomEntity::PatternInteger (int theIndex) const
+{
+    return myPattern->Integers[theIndex];
 }
 
 void ACISGeom_GeomEntity::SetNbPatternAttributes (int theCount)
 {
-    FreePatternAttributes();
+    PatternData& aData = ChangePattern();
+    aData.FreeAttributes();
     if (theCount < 1) {
         return;
     }
@@ -61,16 +128,17 @@ void ACISGeom_GeomEntity::SetNbPatternAttributes (int theCount)
     if (!aBlock) {
         throw std::bad_alloc();
     }
-    myPatternAttributes = static_cast<ACISBase_Link<ACISBase_Attrib>*> (aBlock);
+    aData.Attributes = static_cast<ACISBase_Link<ACISBase_Attrib>*> (aBlock);
     for (int i = 0; i < theCount; ++i) {
-        new (myPatternAttributes + i) ACISBase_Link<ACISBase_Attrib>();
+        new (aData.Attributes + i) ACISBase_Link<ACISBase_Attrib>();
     }
-    myNbPatternAttributes = theCount;
+    aData.NbAttributes = theCount;
 }
 
 void ACISGeom_GeomEntity::SetNbPatternIntegers (int theCount)
 {
-    FreePatternIntegers();
+    PatternData& aData = ChangePattern();
+    aData.FreeIntegers();
     if (theCount < 1) {
         return;
     }
@@ -78,19 +146,19 @@ void ACISGeom_GeomEntity::SetNbPatternIntegers (int theCount)
     if (!aBlock) {
         throw std::bad_alloc();
     }
-    myPatternIntegers = static_cast<int*> (aBlock);
+    aData.Integers = static_cast<int*> (aBlock);
     for (int i = 0; i < theCount; ++i) {
-        myPatternIntegers[i] = 0;
+        aData.Integers[i] = 0;
     }
-    myNbPatternIntegers = theCount;
+    aData.NbIntegers = theCount;
 }
 
 bool ACISGeom_GeomEntity::ResolveReferences (const ACISBase_Model& theModel)
 {
     bool isOk = ACISBase_Entity::ResolveReferences (theModel);
     isOk      = ResolveLink (pattern, theModel) && isOk;
-    for (int i = 0; i < myNbPatternAttributes; ++i) {
-        isOk = ResolveLink (myPatternAttributes[i], theModel) && isOk;
+    for (int i = 0; i < NbPatternAttributes(); ++i) {
+        isOk = ResolveLink (myPattern->Attributes[i], theModel) && isOk;
     }
     return isOk;
 }
@@ -99,11 +167,12 @@ void ACISGeom_GeomEntity::ClearReferences()
 {
     ACISBase_Entity::ClearReferences();
     pattern.Nullify();
-    for (int i = 0; i < myNbPatternAttributes; ++i) {
-        if (myPatternAttributes[i].HasEntity()) {
-            myPatternAttributes[i]->ClearReferences();
+    for (int i = 0; i < NbPatternAttributes(); ++i) {
+        ACISBase_Link<ACISBase_Attrib>& aLink = myPattern->Attributes[i];
+        if (aLink.HasEntity()) {
+            aLink->ClearReferences();
         }
-        myPatternAttributes[i].Nullify();
+        aLink.Nullify();
     }
 }
 

@@ -22,35 +22,36 @@ public:
     bool ResolveReferences (const ACISBase_Model& theModel) override;
     void ClearReferences() override;
 
+    //! The two flags of the pattern data (false when there is none).
+    bool PatternFlag1() const;
+    bool PatternFlag2() const;
+    void SetPatternFlag1 (bool theValue);
+    void SetPatternFlag2 (bool theValue);
+
     //! A new list of theCount empty pattern attribute links replaces the old.
     void SetNbPatternAttributes (int theCount);
-    int  NbPatternAttributes() const { return myNbPatternAttributes; }
-    ACISBase_Link<ACISBase_Attrib>& PatternAttribute (int theIndex) { return myPatternAttributes[theIndex]; }
-    const ACISBase_Link<ACISBase_Attrib>& PatternAttribute (int theIndex) const
-    {
-        return myPatternAttributes[theIndex];
-    }
+    int  NbPatternAttributes() const;
+    ACISBase_Link<ACISBase_Attrib>&       PatternAttribute (int theIndex);
+    const ACISBase_Link<ACISBase_Attrib>& PatternAttribute (int theIndex) const;
 
     //! A new list of theCount zero pattern integers replaces the old.
     void SetNbPatternIntegers (int theCount);
-    int  NbPatternIntegers() const { return myNbPatternIntegers; }
-    int& PatternInteger (int theIndex) { return myPatternIntegers[theIndex]; }
-    int  PatternInteger (int theIndex) const { return myPatternIntegers[theIndex]; }
+    int  NbPatternIntegers() const;
+    int& PatternInteger (int theIndex);
+    int  PatternInteger (int theIndex) const;
 
 public:
-    int                            integer1100;  //!< follows the entity fields from version 1100
-    ACISBase_Link<ACISBase_Entity> pattern;      //!< normally an APATTERN record
-    bool                           patternFlag1;
-    bool                           patternFlag2;
+    int                            integer1100; //!< follows the entity fields from version 1100
+    ACISBase_Link<ACISBase_Entity> pattern;     //!< normally an APATTERN record
 
 private:
-    void FreePatternAttributes();
-    void FreePatternIntegers();
+    struct PatternData;
 
-    ACISBase_Link<ACISBase_Attrib>* myPatternAttributes;
-    int                             myNbPatternAttributes;
-    int*                            myPatternIntegers;
-    int                             myNbPatternIntegers;
+    //! The pattern data, made for the few records that have any: most do
+    //! not, and every record of a file pays for what lies here.
+    PatternData& ChangePattern();
+
+    PatternData* myPattern;
 
 public:
     DEFINE_STANDARD_RTTIEXT (ACISGeom_GeomEntity, ACISBase_Entity)

@@ -42,12 +42,16 @@ bool ACISMGeom_GeomEntityDriver::Paste (const std::string& theTypeName, std::ist
     if (aNbAttributes < 1) {
         return true;
     }
-    aCodec.ParseLogical (theStream, anEntity->patternFlag1);
+    bool aFlag = false;
+    aCodec.ParseLogical (theStream, aFlag);
+    anEntity->SetPatternFlag1 (aFlag);
     if (aNbIntegers >= 1) {
-        aCodec.ParseLogical (theStream, anEntity->patternFlag2);
+        aFlag = false;
+        aCodec.ParseLogical (theStream, aFlag);
+        anEntity->SetPatternFlag2 (aFlag);
     }
     int aListSize = aNbAttributes;
-    if (!anEntity->patternFlag1) {
+    if (!anEntity->PatternFlag1()) {
         int aDropped = 0;
         aCodec.ParseLong (theStream, aListSize);
         aCodec.ParseLong (theStream, aDropped);

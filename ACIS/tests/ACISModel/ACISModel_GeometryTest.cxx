@@ -184,8 +184,8 @@ TEST (ACISModel_Geometry, PatternFields)
         EXPECT_EQ (aPoint->integer1100, aCase.Integer1100);
         EXPECT_EQ (aPoint->NbPatternAttributes(), aCase.Attributes);
         EXPECT_EQ (aPoint->NbPatternIntegers(), aCase.Integers);
-        EXPECT_EQ (aPoint->patternFlag1, aCase.Flag1);
-        EXPECT_EQ (aPoint->patternFlag2, aCase.Flag2);
+        EXPECT_EQ (aPoint->PatternFlag1(), aCase.Flag1);
+        EXPECT_EQ (aPoint->PatternFlag2(), aCase.Flag2);
         for (int i = 0; i < aPoint->NbPatternAttributes(); ++i) {
             EXPECT_EQ (aPoint->PatternAttribute (i).Entity(), aModel->Find (1));
         }
