@@ -7,7 +7,9 @@
 // Inputs: closed planar polyhedra (a cube of quadrangles, about the number of
 // faces asked) written as SAT 700 through the library's model and
 // formatter; their SAB twins written by ezdxf (load and export_sab, by
-// acis_bench_twin.py next to this source, run with /usr/bin/python3); their
+// acis_bench_twin.py next to this source, run with /usr/bin/python3) up to
+// some ten thousand faces, beyond by a writer here (ezdxf's export takes far
+// too long there); their
 // STEP twins written by the kernel's STEPControl_Writer from the same solid.
 // Timed: the library's parse with resolution of the SAT and of the SAB file,
 // the STEP library's Part 21 parse of the STEP file (reading only), the
@@ -17,6 +19,7 @@
 
 #include <Velto/bench/VeltoBench.hxx>
 
+#include <ACISBase_Attrib.hxx>
 #include <ACISBase_Formatter.hxx>
 #include <ACISBase_Parser.hxx>
 #include <ACISGeom_Plane.hxx>
@@ -32,7 +35,11 @@
 #include <ACISTopo_Loop.hxx>
 #include <ACISTopo_Lump.hxx>
 #include <ACISTopo_Shell.hxx>
+#include <ACISTopo_Transform.hxx>
 #include <ACISTopo_Vertex.hxx>
+#include <ACISTopo_SubShell.hxx>
+#include <ACISTopo_Wire.hxx>
+#include <ACISGeom_PCurve.hxx>
 #include <ACISWMTopo.hxx>
 #include <Base_ReaderParameters.hxx>
 #include <Base_UTF16String.hxx>
@@ -54,6 +61,7 @@
 #include <TopoDS_Wire.hxx>
 
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -264,6 +272,146 @@ TopoDS_Shape MakeKernelSolid (const Polyhedron& thePoly)
     return aSolid;
 }
 
+//! SAB bytes of version 700 for the polyhedron's model, field by field as
+//! the records of the SAT text: ezdxf's export of SAB takes far too long
+//! beyond some ten thousand faces, so the larger twins are written here.
+class SabTwin
+{
+public:
+    explicit SabTwin (const vi::ACISBase_Model& theModel) : myModel (theModel) {}
+
+    std::string Write()
+    {
+        myData = "ACIS BinaryFile";
+        Raw (700);
+        Raw (myModel.EntityIndexMap().Extent() - 1);
+        Raw (1);
+        Raw (0);
+        String ("bench");
+        String ("ACIS 28.0");
+        String ("Thu Jan  1 00:00:00 1970");
+        Real (1.0);
+        Real (1e-7);
+        Real (1e-12);
+        for (vi::ACISBase_Model::EntityTable::Iterator anIt (myModel.Entities()); anIt.More(); anIt.Next()) {
+            if (!anIt.Value().IsNull()) {
+                Record (*anIt.Value());
+            }
+        }
+        Name ("End-of-ACIS-data", 13);
+        return myData;
+    }
+
+private:
+    void Byte (int theValue) { myData.push_back (static_cast<char> (theValue)); }
+    void Raw (int theValue)
+    {
+        for (int i = 0; i < 4; ++i) {
+            Byte ((static_cast<unsigned int> (theValue) >> (8 * i)) & 0xFF);
+        }
+    }
+    void RawReal (double theValue)
+    {
+        char aBytes[8];
+        std::memcpy (aBytes, &theValue, 8);
+        myData.append (aBytes, 8);
+    }
+    void Name (const std::string& theName, int theTag)
+    {
+        Byte (theTag);
+        Byte (static_cast<int> (theName.size()));
+        myData += theName;
+    }
+    void String (const std::string& theText)
+    {
+        Byte (7);
+        Byte (static_cast<int> (theText.size()));
+        myData += theText;
+    }
+    void Real (double theValue)
+    {
+        Byte (6);
+        RawReal (theValue);
+    }
+    void Long (int theValue)
+    {
+        Byte (4);
+        Raw (theValue);
+    }
+    void Logical (bool theValue) { Byte (theValue ? 10 : 11); }
+    void Pointer (const opencascade::handle<vi::ACISBase_Entity>& theEntity)
+    {
+        Byte (12);
+        Raw (myModel.EntityIndexMap().Find (theEntity));
+    }
+    void Triple (int theTag, const gp_XYZ& theValue)
+    {
+        Byte (theTag);
+        RawReal (theValue.X());
+        RawReal (theValue.Y());
+        RawReal (theValue.Z());
+    }
+    void Unbounded (int theCount)
+    {
+        for (int i = 0; i < theCount; ++i) {
+            Logical (false);
+        }
+    }
+
+    void Record (const vi::ACISBase_Entity& theEntity)
+    {
+        const std::string& aType = theEntity.CumulativeSaveType();
+        const size_t       aDash = aType.find ('-');
+        if (aDash == std::string::npos) {
+            Name (aType, 13);
+        } else {
+            Name (aType.substr (0, aDash), 14);
+            Name (aType.substr (aDash + 1), 13);
+        }
+        Pointer (theEntity.attribute.Entity());
+        Long (theEntity.integer700);
+        Pointer (static_cast<const vi::ACISGeom_GeomEntity&> (theEntity).pattern.Entity());
+        if (auto aBody = dynamic_cast<const vi::ACISTopo_Body*> (&theEntity)) {
+            Pointer (aBody->lump.Entity()), Pointer (aBody->wire.Entity()), Pointer (aBody->transform.Entity());
+        } else if (auto aLump = dynamic_cast<const vi::ACISTopo_Lump*> (&theEntity)) {
+            Pointer (aLump->nextLump.Entity()), Pointer (aLump->shell.Entity()), Pointer (aLump->body.Entity());
+        } else if (auto aShell = dynamic_cast<const vi::ACISTopo_Shell*> (&theEntity)) {
+            Pointer (aShell->nextShell.Entity()), Pointer (aShell->subshell.Entity()), Pointer (aShell->face.Entity());
+            Pointer (aShell->wire.Entity()), Pointer (aShell->owner.Entity());
+        } else if (auto aFace = dynamic_cast<const vi::ACISTopo_Face*> (&theEntity)) {
+            Pointer (aFace->nextFace.Entity()), Pointer (aFace->loop.Entity()), Pointer (aFace->shell.Entity());
+            Pointer (aFace->subshell.Entity()), Pointer (aFace->surface.Entity());
+            Logical (aFace->reversed), Logical (aFace->doubleSided);
+        } else if (auto aLoop = dynamic_cast<const vi::ACISTopo_Loop*> (&theEntity)) {
+            Pointer (aLoop->nextLoop.Entity()), Pointer (aLoop->coedge.Entity()), Pointer (aLoop->face.Entity());
+        } else if (auto aCoEdge = dynamic_cast<const vi::ACISTopo_CoEdge*> (&theEntity)) {
+            Pointer (aCoEdge->nextCoedge.Entity()), Pointer (aCoEdge->previousCoedge.Entity());
+            Pointer (aCoEdge->partner.Entity()), Pointer (aCoEdge->edge.Entity());
+            Logical (aCoEdge->reversed), Pointer (aCoEdge->owner.Entity()), Pointer (aCoEdge->pcurve.Entity());
+        } else if (auto anEdge = dynamic_cast<const vi::ACISTopo_Edge*> (&theEntity)) {
+            Pointer (anEdge->startVertex.Entity()), Real (anEdge->startParameter);
+            Pointer (anEdge->endVertex.Entity()), Real (anEdge->endParameter);
+            Pointer (anEdge->coedge.Entity()), Pointer (anEdge->curve.Entity()), Logical (anEdge->reversed);
+            String ("unknown");
+        } else if (auto aVertex = dynamic_cast<const vi::ACISTopo_Vertex*> (&theEntity)) {
+            Pointer (aVertex->edge.Entity()), Pointer (aVertex->point.Entity());
+        } else if (auto aPoint = dynamic_cast<const vi::ACISGeom_Point*> (&theEntity)) {
+            Triple (19, aPoint->position);
+        } else if (auto aPlane = dynamic_cast<const vi::ACISGeom_Plane*> (&theEntity)) {
+            const vi::ACISGeom_PlaneDef& aDef = static_cast<const vi::ACISGeom_PlaneDef&> (*aPlane->definition);
+            Triple (19, aDef.rootPoint), Triple (20, aDef.normal), Triple (20, aDef.uDirection);
+            Logical (aDef.reverseV), Unbounded (4);
+        } else if (auto aLine = dynamic_cast<const vi::ACISGeom_Straight*> (&theEntity)) {
+            const vi::ACISGeom_StraightDef& aDef = static_cast<const vi::ACISGeom_StraightDef&> (*aLine->definition);
+            Triple (19, aDef.rootPoint), Triple (20, aDef.direction), Unbounded (2);
+        }
+        Byte (17);
+    }
+
+    const vi::ACISBase_Model& myModel;
+    std::string               myData;
+};
+
 const opencascade::handle<vi::ACISBase_MDriverTable>& Table (int theKind)
 {
     static const opencascade::handle<vi::ACISBase_MDriverTable> THE_TABLES[3] = {
@@ -335,6 +483,11 @@ void Report (const char* theWhat, const VeltoBench::StepFigures& theFigures, dou
                  theFigures.ExtraPeakKiB / 1024.0, theFigures.ExtraPeakKiB / 1024.0 / theSatMB);
 }
 
+//! ezdxf writes SAB twins up to this size (its export takes some ten
+//! minutes for ten thousand faces) and loads SAT files up to this one.
+const size_t THE_EZDXF_TWIN_FACES = 12000;
+const size_t THE_EZDXF_LOAD_FACES = 120000;
+
 int Main (int argc, char** argv)
 {
     // The kit's programs run the kernel's memory manager over TBB's scalable
@@ -383,19 +536,28 @@ int Main (int argc, char** argv)
         const Polyhedron  aPoly = MakePolyhedron (aFaces);
         const std::string aBase = aDir + "/poly_" + std::to_string (aPoly.Quads.size());
         const std::string aSat = aBase + ".sat", aSab = aBase + ".sab", aStep = aBase + ".step";
-        // The SAT file, written by the library's formatter in a child.
-        const VeltoBench::StepFigures aMake = VeltoBench::RunStepInChild ([&] {
+        // The SAT file, written by the library's formatter in a child, and
+        // the SAB twin of the larger sizes.
+        const bool                    isEzdxfTwin = isEzdxf && aPoly.Quads.size() <= THE_EZDXF_TWIN_FACES;
+        const VeltoBench::StepFigures aMake       = VeltoBench::RunStepInChild ([&] {
             std::shared_ptr<vi::ACISBase_Model> aModel = MakeAcisModel (aPoly);
             std::ofstream                       aFile (aSat, std::ios::binary);
             vi::ACISBase_Formatter              aFormatter;
             aFormatter.SetWriterDrivers (Table (2));
             aFormatter.SetWriteRecordNumbers (false);
-            return aFormatter.Format (aModel, aFile) ? aModel->EntityIndexMap().Extent() - 1 : -1L;
+            if (!aFormatter.Format (aModel, aFile)) {
+                return -1L;
+            }
+            if (!isEzdxfTwin) {
+                std::ofstream (aSab, std::ios::binary) << SabTwin (*aModel).Write();
+            }
+            return static_cast<long> (aModel->EntityIndexMap().Extent() - 1);
         });
         const double aSatMB = FileMB (aSat);
         std::printf ("%zu faces: SAT %.1f MB, %ld records\n", aPoly.Quads.size(), aSatMB, aMake.Count);
-        if (isEzdxf) {
-            const std::string aCommand = "/usr/bin/python3 '" + aTwin + "' '" + aSat + "' '" + aSab + "'";
+        if (isEzdxf && aPoly.Quads.size() <= THE_EZDXF_LOAD_FACES) {
+            const std::string aCommand = "/usr/bin/python3 '" + aTwin + "' '" + aSat + "' '"
+                                       + (isEzdxfTwin ? aSab : aSab + ".ezdxf") + "'" + (isEzdxfTwin ? "" : " --no-export");
             FILE*             aPipe    = ::popen (aCommand.c_str(), "r");
             double            aLoad = -1.0, anExport = -1.0;
             if (aPipe) {
@@ -416,9 +578,8 @@ int Main (int argc, char** argv)
         }
         const VeltoBench::StepFigures aSatRead = VeltoBench::RunStepInChild ([&] { return ParseAcis (aSat); });
         Report ("SAT parse", aSatRead, aSatMB, aSatMB);
-        if (isEzdxf) {
-            Report ("SAB parse", VeltoBench::RunStepInChild ([&] { return ParseAcis (aSab); }), FileMB (aSab), aSatMB);
-        }
+        Report (isEzdxfTwin ? "SAB parse (ezdxf's)" : "SAB parse", VeltoBench::RunStepInChild ([&] { return ParseAcis (aSab); }),
+                FileMB (aSab), aSatMB);
         if (isStep) {
             Report ("STEP Part 21 parse", VeltoBench::RunStepInChild ([&] { return ParseStep (aStep); }),
                     FileMB (aStep), aSatMB);

@@ -1,6 +1,6 @@
 """The SAB twin of a SAT file for the ACIS benchmark, through ezdxf.
 
-    /usr/bin/python3 acis_bench_twin.py in.sat out.sab
+    /usr/bin/python3 acis_bench_twin.py in.sat out.sab [--no-export]
 
 Prints the seconds ezdxf took to load the SAT text and to export the SAB
 bytes. Run with Debian's own interpreter, which sees python3-ezdxf.
@@ -18,10 +18,12 @@ def main(argv):
     start = time.perf_counter()
     bodies = api.load(text)
     loaded = time.perf_counter()
-    data = api.export_sab(bodies, 21800)
-    exported = time.perf_counter()
-    with open(argv[1], "wb") as f:
-        f.write(data)
+    exported = loaded
+    if "--no-export" not in argv:
+        data = api.export_sab(bodies, 21800)
+        exported = time.perf_counter()
+        with open(argv[1], "wb") as f:
+            f.write(data)
     print("%.6f %.6f" % (loaded - start, exported - loaded))
     return 0
 

@@ -27,15 +27,15 @@ bool ACISBase_Entity::IsUnrecognizedEntity (const ACISBase_Entity* theEntity)
 
 ACISBase_Entity* ACISBase_Entity::FindTarget (const ACISBase_Model& theModel, int theReference)
 {
-    const long long aNumber = static_cast<long long> (theReference) - 1;
-    if (aNumber < theModel.FirstNumber() || aNumber > INT_MAX) {
+    const long long aPosition = static_cast<long long> (theReference) - 1 - theModel.FirstNumber();
+    if (aPosition < 0 || aPosition >= theModel.Entities().Length()) {
         return nullptr;
     }
-    const opencascade::handle<ACISBase_Entity> anEntity = theModel.Find (static_cast<int> (aNumber));
-    if (anEntity.IsNull() || IsUnrecognizedEntity (anEntity.get())) {
+    ACISBase_Entity* anEntity = theModel.Entities().Value (static_cast<int> (aPosition)).get();
+    if (!anEntity || anEntity->IsKind (STANDARD_TYPE (ACISBase_UnrecognizedEntity))) {
         return nullptr;
     }
-    return anEntity.get();
+    return anEntity;
 }
 
 } // namespace internal

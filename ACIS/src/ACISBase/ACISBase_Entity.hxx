@@ -39,8 +39,10 @@ public:
         if (aKey == 0) {
             return true;
         }
+        // The kernel's type test walks the class's parents: cheaper than a
+        // dynamic_cast, which compares type names across libraries.
         ACISBase_Entity* aTarget = FindTarget (theModel, aKey);
-        T*               aTyped  = aTarget ? dynamic_cast<T*> (aTarget) : nullptr;
+        T*               aTyped  = aTarget && aTarget->IsKind (STANDARD_TYPE (T)) ? static_cast<T*> (aTarget) : nullptr;
         theLink.SetEntity (opencascade::handle<T> (aTyped));
         theLink.SetKey (0);
         return aTyped != nullptr;
