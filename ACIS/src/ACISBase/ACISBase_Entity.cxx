@@ -18,7 +18,12 @@ bool ACISBase_Entity::ResolveReferences (const ACISBase_Model& theModel)
     return ResolveLink (attribute, theModel);
 }
 
-void ACISBase_Entity::ClearReferences() {}
+void ACISBase_Entity::ClearReferences()
+{
+    // An attribute may name itself, or another attribute that names it back,
+    // as its own attribute: that cycle breaks only here.
+    attribute.Nullify();
+}
 
 bool ACISBase_Entity::IsUnrecognizedEntity (const ACISBase_Entity* theEntity)
 {

@@ -22,7 +22,8 @@ public:
     //! Turns the references read into links; true when every one resolved.
     virtual bool ResolveReferences (const ACISBase_Model& theModel);
 
-    //! Empties the links, so that the cycles between records break.
+    //! Empties the links, the attribute link included, so that the cycles
+    //! between records break.
     virtual void ClearReferences();
 
     //! Whether the object is an ACISBase_UnrecognizedEntity (not null).

@@ -8,8 +8,9 @@ namespace internal {
 //! reals lie as a kernel gp_Ax3 (location, main, y and x directions). The
 //! point at t (an angle) is axisRoot + majorRadius cos t startDirection +
 //! minorRadius sin t secondDirection + t pitch parameterScale / 2 pi axis.
-struct ACISGeom_HelixData
+class ACISGeom_HelixData
 {
+public:
     double axisRoot[3]        = { 0.0, 0.0, 0.0 };
     double axisDirection[3]   = { 0.0, 0.0, 0.0 };
     double secondDirection[3] = { 0.0, 0.0, 0.0 };

@@ -94,6 +94,24 @@ TEST (ACISModel_Objects, ResolvingOneLink)
     EXPECT_EQ (anAttrib->TopParent(), aModel->Find (1));
 }
 
+TEST (ACISModel_Objects, ReleasingTheModelBreaksEveryCycle)
+{
+    // An attribute that is its own attribute, a face and loop that name each
+    // other, a coedge that is its own partner: all released with the model.
+    ACISTest::ModelPtr aModel = ParseRecords ("attrib $0 -1 $0 $0 $0 #\nface $-1 -1 $-1 $-1 $2 $-1 $-1 $-1 forward single #\n"
+                                              "loop $-1 -1 $-1 $-1 $3 $1 #\ncoedge $-1 -1 $-1 $3 $3 $3 $-1 forward $2 $-1 #\n");
+    std::vector<opencascade::handle<vi::ACISBase_Entity> > aKept;
+    for (int i = 0; i < 4; ++i) {
+        aKept.push_back (aModel->Find (i));
+        ASSERT_FALSE (aKept.back().IsNull());
+    }
+    EXPECT_EQ (aKept[0]->attribute.Entity(), aKept[0]);
+    aModel.reset();
+    for (const opencascade::handle<vi::ACISBase_Entity>& anEntity : aKept) {
+        EXPECT_EQ (anEntity->GetRefCount(), 1) << anEntity->DynamicType()->Name();
+    }
+}
+
 TEST (ACISModel_Objects, InlineObjectRegistry)
 {
     ACISTest::ModelPtr aModel = std::make_shared<ACISTest::Model> (new vi::ACISBase_FileHeader());
