@@ -27,7 +27,7 @@ long PeakMegabytes()
     return aUsage.ru_maxrss / 1024;
 }
 
-const char THE_HEAD[] = "700 0 1 0 \n@4 test @9 ACIS 28.0 @24 Thu Jan  1 00:00:00 1970 \n1 1e-07 1e-12 \n";
+const char THE_HOSTILE_HEAD[] = "700 0 1 0 \n@4 test @9 ACIS 28.0 @24 Thu Jan  1 00:00:00 1970 \n1 1e-07 1e-12 \n";
 
 //! Parses and writes the result to nowhere; a refused version is a valid
 //! outcome, any other exception is not.
@@ -60,12 +60,12 @@ TEST (ACISFile_Hostile, AnnouncedLengthsBeyondTheInput)
         std::string Data;
     } THE_CASES[] = {
         { "SAT header string", "700 0 1 0 \n@2147483647 abc" },
-        { "SAT record string", std::string (THE_HEAD) + "edge $-1 -1 $-1 $-1 0 $-1 1 $-1 $-1 forward @2147483647 x #\n" },
-        { "SAT string of 2^40", std::string (THE_HEAD) + "edge $-1 -1 $-1 $-1 0 $-1 1 $-1 $-1 forward @1099511627776 x #\n" },
+        { "SAT record string", std::string (THE_HOSTILE_HEAD) + "edge $-1 -1 $-1 $-1 0 $-1 1 $-1 $-1 forward @2147483647 x #\n" },
+        { "SAT string of 2^40", std::string (THE_HOSTILE_HEAD) + "edge $-1 -1 $-1 $-1 0 $-1 1 $-1 $-1 forward @1099511627776 x #\n" },
         { "SAB tag 9 string", aSabString.Data },
         { "SAB name part", aSabName.Data },
         { "SAB tag 18 item", aSabItem.Data },
-        { "pattern counts", std::string (THE_HEAD) + "point $-1 -1 $0 2000000000 2000000000 T T $0 1 2 3 #\n" },
+        { "pattern counts", std::string (THE_HOSTILE_HEAD) + "point $-1 -1 $0 2000000000 2000000000 T T $0 1 2 3 #\n" },
         { "tolerant coedge objects", "21800 0 1 0 \n@4 test @9 ACIS 28.0 @24 x \n1 1e-07 1e-12 \n"
                                      "tcoedge-coedge $-1 -1 $-1 $-1 $-1 $-1 $-1 forward $-1 0 $-1 0 1 $-1 2000000000 point #\n" },
     };
@@ -115,7 +115,7 @@ public:
 TEST (ACISFile_Hostile, RingOfAMillionPartnerCoedges)
 {
     const int   aCount = 1000000;
-    std::string aText  = THE_HEAD;
+    std::string aText  = THE_HOSTILE_HEAD;
     aText.reserve (aText.size() + static_cast<size_t> (aCount) * 48);
     for (int i = 0; i < aCount; ++i) {
         aText += "coedge $-1 -1 $-1 $-1 $-1 $" + std::to_string ((i + 1) % aCount) + " $-1 forward $-1 $-1 #\n";
@@ -172,7 +172,7 @@ TEST (ACISFile_Hostile, PartnerRingWalkedInTheOrderOfPartnerToPartner)
     // Three partners round an edge: entered 0, 1, 2, then 0 is refused and
     // every one is left in reverse, 0 twice, as a walk from partner to
     // partner leaves them.
-    const std::string aText = std::string (THE_HEAD)
+    const std::string aText = std::string (THE_HOSTILE_HEAD)
                             + "coedge $-1 -1 $-1 $-1 $-1 $1 $-1 forward $-1 $-1 #\n"
                               "coedge $-1 -1 $-1 $-1 $-1 $2 $-1 forward $-1 $-1 #\n"
                               "coedge $-1 -1 $-1 $-1 $-1 $0 $-1 forward $-1 $-1 #\nEnd-of-ACIS-data ";

@@ -40,9 +40,9 @@ namespace {
 namespace vi = velto::internal;
 using ACISModel_ObjectsTestTools::SharedThing;
 
-const char THE_HEAD[] = "700 0 1 0 \n@4 test @9 ACIS 28.0 @24 Thu Jan  1 00:00:00 1970 \n1 1e-07 1e-12 \n";
+const char THE_OBJECTS_HEAD[] = "700 0 1 0 \n@4 test @9 ACIS 28.0 @24 Thu Jan  1 00:00:00 1970 \n1 1e-07 1e-12 \n";
 
-ACISTest::ModelPtr ParseRecords (const std::string& theRecords, const std::string& theHead = THE_HEAD)
+ACISTest::ModelPtr ParseRecords (const std::string& theRecords, const std::string& theHead = THE_OBJECTS_HEAD)
 {
     return ACISTest::Parse (theHead + theRecords + "End-of-ACIS-data ");
 }

@@ -65,12 +65,12 @@ namespace {
 
 namespace vi = velto::internal;
 
-const char THE_HEAD[] = "700 0 1 0 \n@4 test @9 ACIS 28.0 @24 Thu Jan  1 00:00:00 1970 \n1 1e-07 1e-12 \n";
+const char THE_PARSER_HEAD[] = "700 0 1 0 \n@4 test @9 ACIS 28.0 @24 Thu Jan  1 00:00:00 1970 \n1 1e-07 1e-12 \n";
 
 TEST (ACISModel_Parser, NumberingAndDispatch)
 {
     // Records without numbers are 0, 1, 2; a pointer to 0 is the first.
-    ACISTest::ModelPtr aModel = ACISTest::Parse (std::string (THE_HEAD)
+    ACISTest::ModelPtr aModel = ACISTest::Parse (std::string (THE_PARSER_HEAD)
                                                  + "point $-1 -1 $-1 0 0 0 #\nvertex $-1 -1 $-1 $-1 $0 #\n"
                                                    "my_attr-attrib $-1 -1 $-1 $-1 $1 extra # data # \n"
                                                    "unheard-of-thing $-1 1 2 #\nvertex $-1 -1 $-1 $-1 $3 #\n"
@@ -99,7 +99,7 @@ TEST (ACISModel_Parser, NumberingAndDispatch)
     EXPECT_TRUE (isOk);
     EXPECT_TRUE (vi::ACISBase_Parser().Parse ("", 0) == false);
     vi::ACISBase_Parser aBare;
-    EXPECT_FALSE (aBare.Parse (THE_HEAD, sizeof (THE_HEAD) - 1)); // no driver tables
+    EXPECT_FALSE (aBare.Parse (THE_PARSER_HEAD, sizeof (THE_PARSER_HEAD) - 1)); // no driver tables
     isOk = false;
     ACISTest::Parse (std::string ("ACIS BinaryFil") + "e", &isOk);
     EXPECT_FALSE (isOk);
