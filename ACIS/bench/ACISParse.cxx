@@ -18,6 +18,7 @@
 // the SAT file's size.
 
 #include <Velto/bench/VeltoBench.hxx>
+#include <ACIS/fuzz/ACISFuzz.hxx>
 
 #include <ACISBase_Attrib.hxx>
 #include <ACISBase_Formatter.hxx>
@@ -412,26 +413,10 @@ private:
     std::string               myData;
 };
 
+//! The reader and writer tables, as the fuzz targets build them.
 const opencascade::handle<vi::ACISBase_MDriverTable>& Table (int theKind)
 {
-    static const opencascade::handle<vi::ACISBase_MDriverTable> THE_TABLES[3] = {
-        [] {
-            opencascade::handle<vi::ACISBase_MDriverTable> aTable = new vi::ACISBase_MDriverTable();
-            vi::ACISMTopo::AddEntityDrivers (aTable);
-            return aTable;
-        }(),
-        [] {
-            opencascade::handle<vi::ACISBase_MDriverTable> aTable = new vi::ACISBase_MDriverTable();
-            vi::ACISMTopo::AddTypeDrivers (aTable);
-            return aTable;
-        }(),
-        [] {
-            opencascade::handle<vi::ACISBase_MDriverTable> aTable = new vi::ACISBase_MDriverTable();
-            vi::ACISWMTopo::AddDrivers (aTable);
-            return aTable;
-        }(),
-    };
-    return THE_TABLES[theKind];
+    return ACISFuzz::Table (theKind);
 }
 
 double FileMB (const std::string& thePath)
