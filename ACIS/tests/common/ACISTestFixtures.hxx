@@ -129,7 +129,7 @@ opencascade::handle<T> SplSurOf (const ModelPtr& theModel, int theNumber)
     }
     const opencascade::handle<vi::ACISGeom_SplineDef> aDef =
         opencascade::handle<vi::ACISGeom_SplineDef>::DownCast (aSpline->definition);
-    return aDef.IsNull() ? opencascade::handle<T>() : opencascade::handle<T>::DownCast (aDef->splSur);
+    return opencascade::handle<T> (aDef.IsNull() ? nullptr : dynamic_cast<T*> (aDef->splSur.get()));
 }
 
 //! The int_cur of the intcurve record of the number, as T.
@@ -142,7 +142,7 @@ opencascade::handle<T> IntCurOf (const ModelPtr& theModel, int theNumber)
     }
     const opencascade::handle<vi::ACISGeom_IntCurveDef> aDef =
         opencascade::handle<vi::ACISGeom_IntCurveDef>::DownCast (aCurve->definition);
-    return aDef.IsNull() ? opencascade::handle<T>() : opencascade::handle<T>::DownCast (aDef->intCur);
+    return opencascade::handle<T> (aDef.IsNull() ? nullptr : dynamic_cast<T*> (aDef->intCur.get()));
 }
 
 //! The head of a geometric record of the version: the attribute pointer,
