@@ -83,6 +83,7 @@ ACISBase_Parser::ACISBase_Parser()
       myNextRecordPos (-1),
       myEndMarker (false),
       myRecordsRead (0),
+      myNbSubTypesShort (0),
       myRecordNumber (-1)
 {
 }
@@ -125,8 +126,9 @@ bool ACISBase_Parser::Parse (std::istream& theStream, const Base_ProgressStatus&
     myDepth         = 0;
     myRecordDropped = false;
     myRecordEnded   = false;
-    myEndMarker     = false;
-    myRecordsRead   = 0;
+    myEndMarker       = false;
+    myRecordsRead     = 0;
+    myNbSubTypesShort = 0;
     if (!theStream.good()) {
         return false;
     }
@@ -410,6 +412,10 @@ bool ACISBase_Parser::ParseSubType (std::istream& theStream, opencascade::handle
         aDriver->Paste (anIdent, theStream, anObject, *this);
     }
     if (!myRecordEnded && !myRecordDropped) {
+        const int aNext = myCodec->PeekByte (theStream);
+        if (aNext != '}' && aNext != 16) {
+            ++myNbSubTypesShort;
+        }
         myCodec->IgnoreUntilSubTypeEnd (theStream, false);
     }
     return true;

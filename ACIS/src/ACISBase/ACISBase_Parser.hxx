@@ -109,6 +109,10 @@ public:
     //! object, a count refused): what the drivers read after it is dropped.
     bool IsRecordEnded() const { return myRecordEnded || myRecordDropped; }
 
+    //! The inline objects whose driver left fields before the closing brace
+    //! (the brace skips them), since the parse began.
+    long long NbSubTypesReadShort() const { return myNbSubTypesShort; }
+
 private:
     bool ReadHeader (std::istream& theStream);
     bool ReadRecords (std::istream& theStream, const Base_ProgressStatus& theProgress);
@@ -139,6 +143,7 @@ private:
     long long   myNextRecordPos; //!< where the next record starts after such a skip
     bool        myEndMarker;     //!< the input ended with its end marker
     long long   myRecordsRead;
+    long long   myNbSubTypesShort;
     int         myRecordNumber;  //!< the record being read, for messages
     std::string myRecordType;
 };

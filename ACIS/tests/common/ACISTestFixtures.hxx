@@ -59,8 +59,9 @@ inline std::string Rest (std::istream& theStream)
 }
 
 //! Each record read alone by the driver the parser would choose: the
-//! driver must leave exactly the record's "#". The records are read in
-//! order through one parser, so that shared inline objects are found.
+//! driver must leave exactly the record's "#", and every inline object's
+//! driver exactly its closing brace. The records are read in order through
+//! one parser, so that shared inline objects are found.
 inline void ExpectExactRecords (const Fixture& theFixture)
 {
     std::unique_ptr<vi::ACISBase_Parser> aParser = ParserAt (theFixture.Version, theFixture.Original);
@@ -77,6 +78,7 @@ inline void ExpectExactRecords (const Fixture& theFixture)
         std::istringstream aStream (aRecord.substr (aSpace) + " #");
         aDriver->Paste (anObject->SaveType(), aStream, anObject, *aParser);
         EXPECT_FALSE (aParser->IsRecordEnded()) << theFixture.Name << ": " << aRecord;
+        EXPECT_EQ (aParser->NbSubTypesReadShort(), 0) << theFixture.Name << ": " << aRecord;
         EXPECT_EQ (Rest (aStream), "#") << theFixture.Name << ": " << aRecord;
     }
 }
