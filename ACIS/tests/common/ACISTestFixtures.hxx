@@ -169,7 +169,8 @@ inline std::string GeomHead (const std::string& theType, int theVersion)
 inline std::string SplineRecord (int theVersion, const std::string& theSplSur, const std::string& theFields)
 {
     const std::string aNumber = theVersion >= 2500 ? " 0" : "";
-    return GeomHead ("spline-surface", theVersion) + " forward { " + theSplSur + aNumber + " " + theFields + " } I I I I";
+    return GeomHead ("spline-surface", theVersion) + " forward { " + theSplSur + aNumber + " " + theFields + " }"
+         + (theVersion >= 106 ? " I I I I" : "");
 }
 
 //! An intcurve record holding one int_cur inline; the curve's range
@@ -177,7 +178,14 @@ inline std::string SplineRecord (int theVersion, const std::string& theSplSur, c
 inline std::string IntCurveRecord (int theVersion, const std::string& theIntCur, const std::string& theFields)
 {
     const std::string aNumber = theVersion >= 2500 ? " 0" : "";
-    return GeomHead ("intcurve-curve", theVersion) + " forward { " + theIntCur + aNumber + " " + theFields + " } I I";
+    return GeomHead ("intcurve-curve", theVersion) + " forward { " + theIntCur + aNumber + " " + theFields + " }"
+         + (theVersion >= 106 ? " I I" : "");
+}
+
+//! A string field: its length, a blank and the text ("@" first from 700).
+inline std::string SatString (int theVersion, const std::string& theText)
+{
+    return (theVersion >= 700 ? "@" : "") + std::to_string (theText.size()) + " " + theText;
 }
 
 //! The B-spline curve of the worked example: "nubs", degree 3, "open",
