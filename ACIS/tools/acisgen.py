@@ -1945,6 +1945,59 @@ def gen_test_fields(schema):
     return w.text()
 
 
+def gen_test_registry(schema):
+    """The registry as the classes and drivers report it, one line per item in
+    the form of the tests' key list: every named class with its type names,
+    the keys of the two reader tables in registration order and the classes
+    of the writer drivers."""
+    w = Writer()
+    w(GENERATED_NOTE)
+    w('#ifndef _ACISTest_Registry_HeaderFile')
+    w('#define _ACISTest_Registry_HeaderFile')
+    w()
+    named = [r for r in schema.rows if r.type_name]
+    includes = set(r.name for r in named)
+    includes.update(r.writer_driver() for r, alias, key in schema.writer_keys)
+    for n in sorted(includes):
+        if n.startswith('ACISBase_') and n.endswith('WMDriver'):
+            w('#include <%s.hxx>' % n)
+        elif not n.endswith('Driver'):
+            w('#include <%s.hxx>' % n)
+    for p in sorted(driver_packages(writer_rows(schema), 'w')):
+        w('#include <%s_GeneratedDrivers.hxx>' % p)
+    w()
+    w('#include <string>')
+    w('#include <vector>')
+    w()
+    w('namespace ACISTest {')
+    w()
+    w('//! The registry as the classes and drivers report it.')
+    w('inline std::vector<std::string> GeneratedRegistry()')
+    w('{')
+    w('namespace vi = velto::internal;')
+    w('std::vector<std::string> aLines;')
+    for r in named:
+        w('aLines.push_back (std::string ("class %s ") + vi::%s::GetSaveType() + " " + vi::%s::GetCumulativeSaveType());'
+          % (r.name, r.name, r.name))
+    for table, keys in (('entity', schema.entity_keys), ('subtype', schema.type_keys)):
+        for r, alias, key in keys:
+            if alias:
+                w('aLines.push_back ("%s-alias %s");' % (table, alias))
+            elif table == 'entity':
+                w('aLines.push_back (std::string ("entity ") + vi::%s::GetCumulativeSaveType());' % r.name)
+            else:
+                w('aLines.push_back (std::string ("subtype ") + vi::%s::GetSaveType());' % r.name)
+    for r, alias, key in schema.writer_keys:
+        w('aLines.push_back (std::string ("writer ") + vi::%s().SourceType()->Name());' % r.writer_driver())
+    w('return aLines;')
+    w('}')
+    w()
+    w('} // namespace ACISTest')
+    w()
+    w('#endif')
+    return w.text()
+
+
 def emit_links(w, stmts):
     for st in stmts:
         if st.kind == 'if':
@@ -1974,7 +2027,7 @@ def outputs(schema):
     files += ['include/%s_GeneratedDrivers.hxx' % p for p in sorted(driver_packages(writer_rows(schema), 'w'))]
     files += ['include/ACISMTopo.hxx', 'include/ACISWMTopo.hxx', 'include/ACISBase_EntityVisitor.hxx',
               'include/ACISBase_VoidEntityVisitor.hxx', 'include/ACISBase_UniqueEntityVisitor.hxx',
-              'tests/ACISTest_Fields.hxx', 'ACISSchema_Classes.cxx', 'ACISSchema_Readers.cxx',
+              'tests/ACISTest_Fields.hxx', 'tests/ACISTest_Registry.hxx', 'ACISSchema_Classes.cxx', 'ACISSchema_Readers.cxx',
               'ACISSchema_Writers.cxx', 'ACISSchema_Registration.cxx', 'ACISSchema_Visitors.cxx']
     return files
 
@@ -2008,6 +2061,7 @@ def main():
         files['include/ACISBase_VoidEntityVisitor.hxx'] = void_visitor
         files['include/ACISBase_UniqueEntityVisitor.hxx'] = unique
         files['tests/ACISTest_Fields.hxx'] = gen_test_fields(schema)
+        files['tests/ACISTest_Registry.hxx'] = gen_test_registry(schema)
         files['ACISSchema_Classes.cxx'] = gen_classes_unit(schema)
         files['ACISSchema_Readers.cxx'] = gen_driver_unit(schema, rrows, 'r')
         files['ACISSchema_Writers.cxx'] = gen_driver_unit(schema, wrows, 'w')
