@@ -150,6 +150,25 @@ bool P21RM_ParserHelper::SkipIfEmpty (boost::string_view& theText)
 }
 
 // =======================================================================
+const char* P21RM_ParserHelper::SkipParameter (const char* theFirst, const char* theEnd)
+{
+    int aDepth = 0;
+    for (const char* p = theFirst; p < theEnd;) {
+        if (*p == '(') {
+            ++aDepth;
+        } else if (*p == ')') {
+            if (aDepth-- == 0) {
+                return p;
+            }
+        } else if (*p == ',' && aDepth == 0) {
+            return p;
+        }
+        p = StepOver (p, theEnd);
+    }
+    return theEnd;
+}
+
+// =======================================================================
 void P21RM_ParserHelper::ParseEntity (boost::string_view&        theText,
                                       P21Schema_EntityPtr&       theTarget,
                                       const P21RM_ParserContext& theContext)
@@ -172,8 +191,15 @@ void P21RM_ParserHelper::ParseEntity (boost::string_view&        theText,
 void P21RM_ParserHelper::ParseImpl (boost::string_view& theText, bool& theValue, const P21RM_ParserContext&)
 {
     const char* aFirst = theText.data();
-    const char* aStop = P21RM_EnumGrammar<bool>::Global().Parse (aFirst, aFirst + theText.size(), theValue);
-    ConsumeSource (theText, aStop ? aStop : aFirst);
+    const char* anEnd = aFirst + theText.size();
+    bool aValue = theValue;
+    const char* aStop = P21RM_EnumGrammar<bool>::Global().Parse (aFirst, anEnd, aValue);
+    if (aStop && IsParameterEnd (aStop, anEnd)) {
+        theValue = aValue;
+        ConsumeSource (theText, aStop);
+    } else {
+        SkipMalformed (theText);
+    }
 }
 
 // =======================================================================
@@ -399,8 +425,9 @@ void P21RM_ParserHelper::ParseReal (boost::string_view& theText, double& theValu
     }
     double aValue = 0.0;
     std::from_chars_result aResult = std::from_chars (p, anEnd, aValue, std::chars_format::general);
-    if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')) {
-        ConsumeSource (theText, aFirst);
+    if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')
+     || !IsParameterEnd (aResult.ptr, anEnd)) {
+        SkipMalformed (theText);
         return;
     }
     if (aResult.ec == std::errc::result_out_of_range) {
@@ -438,8 +465,9 @@ void P21RM_ParserHelper::ParseInteger (boost::string_view& theText, int& theValu
     }
     int aValue = 0;
     std::from_chars_result aResult = std::from_chars (p, anEnd, aValue);
-    if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')) {
-        ConsumeSource (theText, aFirst);
+    if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')
+     || !IsParameterEnd (aResult.ptr, anEnd)) {
+        SkipMalformed (theText);
         return;
     }
     if (aResult.ec == std::errc()) {
