@@ -134,7 +134,9 @@ TEST (IFCSchema_Oracle, SamplesReadAlike)
                 continue;
             }
             ASSERT_LT (anArgument, anArguments.size()) << aRecord;
-            EXPECT_TRUE (Fits (aDescription, aLayout[i].Kind, anArguments[anArgument]))
+            // "$" only where the schema offers no value of the kind (the select
+            // of a specular highlight has no typed value here).
+            EXPECT_TRUE (aWritten[i] == "$" ? anArguments[anArgument] == "null" : Fits (aDescription, aLayout[i].Kind, anArguments[anArgument]))
                 << aRecord << ": " << aLayout[i].Name << " is " << aLayout[i].Kind << ", web-ifc reads " << anArguments[anArgument];
             ++anArgument;
         }
