@@ -4,27 +4,12 @@
 #include <IFCBase_KeywordRows.hxx>
 #include <P21Base_ReferenceCycles.hxx>
 #include <P21Base_StartUp.hxx>
-#include <P21RM_DriverRows.hxx>
+#include <P21RM_SchemaTables.hxx>
 
 namespace velto {
 namespace internal {
 
 namespace IFCBase_HelperLocal {
-
-//! Tables live in function-local statics, so they exist whenever they are
-//! first asked for, even from another library's static initialiser.
-inline P21RM_DriverTable& Drivers()
-{
-    static P21RM_DriverTable THE_TABLE;
-    return THE_TABLE;
-}
-
-//! IFC has no complex instances: the list stays empty.
-inline P21RM_BaseParser::KeywordList& CombinedBases()
-{
-    static P21RM_BaseParser::KeywordList THE_LIST;
-    return THE_LIST;
-}
 
 //! Constant-initialised: no step and not started before any code runs.
 P21Base_StartUp THE_START_UP;
@@ -63,27 +48,28 @@ size_t IFCBase_Helper::CutCycles (const P21Base_Model& theModel)
 template <>
 void P21RM_Parser<IFCBase_Model>::FillDrivers()
 {
-    P21RM_DriverRows::Fill (IFCBase_HelperLocal::Drivers(), IFCBase_KeywordRows::Begin(), IFCBase_KeywordRows::End());
+    P21RM_SchemaTables<IFCBase_Model>::FillDrivers (IFCBase_KeywordRows::Begin(), IFCBase_KeywordRows::End());
 }
 
 // =======================================================================
 template <>
 const P21RM_DriverTable& P21RM_Parser<IFCBase_Model>::GetDrivers()
 {
-    return IFCBase_HelperLocal::Drivers();
+    return P21RM_SchemaTables<IFCBase_Model>::Drivers();
 }
 
 // =======================================================================
 template <>
 void P21RM_Parser<IFCBase_Model>::InitCombinedEntities()
 {
+    // IFC has no complex instances: the list stays empty.
 }
 
 // =======================================================================
 template <>
 const P21RM_BaseParser::KeywordList& P21RM_Parser<IFCBase_Model>::GetCombinedBases()
 {
-    return IFCBase_HelperLocal::CombinedBases();
+    return P21RM_SchemaTables<IFCBase_Model>::CombinedBases();
 }
 
 } // namespace internal

@@ -45,20 +45,6 @@ bool Fits (const IFCTest::Description& theDescription, std::string theKind, cons
     return aType == "select" && (theCode == "5" || theCode == "2");
 }
 
-//! The parameters of a sample record "#n=KEYWORD(a,b,...);".
-std::vector<std::string> Parameters (const std::string& theRecord)
-{
-    std::vector<std::string> aList;
-    const char* p = theRecord.data() + theRecord.find ('(') + 1;
-    const char* anEnd = theRecord.data() + theRecord.rfind (')');
-    while (p < anEnd) {
-        const char* aStop = vi::P21RM_ParserHelper::SkipParameter (p, anEnd);
-        aList.emplace_back (p, aStop);
-        p = aStop + 1;
-    }
-    return aList;
-}
-
 TEST (IFCSchema_Oracle, LayoutsEqualWebIfcKeys)
 {
     const IFCTest::Description aDescription = IFCTest::ReadDescription();
@@ -121,7 +107,7 @@ TEST (IFCSchema_Oracle, SamplesReadAlike)
         ASSERT_TRUE (anEntity) << aRecord;
         ASSERT_TRUE (IFCTest::RowOf (*anEntity)) << aRecord;
         const std::vector<IFCTest::Attribute> aLayout = aDescription.Record (aByKeyword.at (IFCTest::RowOf (*anEntity)->Keyword));
-        const std::vector<std::string> aWritten = Parameters (aRecord);
+        const std::vector<std::string> aWritten = IFCTest::Parameters (aRecord);
         ASSERT_EQ (aWritten.size(), aLayout.size()) << aRecord;
         const auto aFound = aRead.find (aNumber);
         ASSERT_NE (aFound, aRead.end()) << aRecord;

@@ -42,21 +42,6 @@ std::string Upper (std::string theText)
     return theText;
 }
 
-//! The parameters of a written record "KEYWORD(a,b,...)", split at the
-//! commas outside parentheses and strings.
-std::vector<std::string> Parameters (const std::string& theRecord)
-{
-    std::vector<std::string> aList;
-    const char* p = theRecord.data() + theRecord.find ('(') + 1;
-    const char* anEnd = theRecord.data() + theRecord.size() - 1;
-    while (p < anEnd) {
-        const char* aStop = vi::P21RM_ParserHelper::SkipParameter (p, anEnd);
-        aList.emplace_back (p, aStop);
-        p = aStop + 1;
-    }
-    return aList;
-}
-
 TEST (IFCSchema_Table, RowsMatchTheKeywordList)
 {
     const std::vector<std::string> aKeywords = IFCTest::DataLines ("ifc2x3_keywords.txt");
@@ -151,7 +136,7 @@ TEST (IFCSchema_Table, EveryEmptyInstanceRoundTrips)
         ASSERT_EQ (aText.compare (0, aKeyword.size() + 1, aKeyword + "("), 0) << aText;
         if (aRow->Kind == vi::IFCBase_RowKind_Entity) {
             EXPECT_EQ (Upper (aName), aKeyword);
-            for (const std::string& aParameter : Parameters (aText)) {
+            for (const std::string& aParameter : IFCTest::Parameters (aText)) {
                 // An enumeration at its first literal, every other kind at
                 // its zero, empty or unset value.
                 EXPECT_TRUE (THE_DEFAULTS.count (aParameter) != 0 || (aParameter.front() == '.' && aParameter.back() == '.'))
@@ -164,7 +149,7 @@ TEST (IFCSchema_Table, EveryEmptyInstanceRoundTrips)
             EXPECT_EQ (aBack.Write (1), aText);
         } else {
             EXPECT_EQ (Upper (aName), aKeyword + "ENTITY");
-            const std::vector<std::string> aValue = Parameters (aText);
+            const std::vector<std::string> aValue = IFCTest::Parameters (aText);
             ASSERT_EQ (aValue.size(), 1u) << aText;
             EXPECT_TRUE (THE_DEFAULTS.count (aValue.front()) != 0) << aText;
             // Read where it stands in a file: inside a select.

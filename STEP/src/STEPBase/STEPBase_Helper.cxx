@@ -3,7 +3,7 @@
 #include <Base_Helper.hxx>
 #include <P21Base_ReferenceCycles.hxx>
 #include <P21Base_StartUp.hxx>
-#include <P21RM_DriverRows.hxx>
+#include <P21RM_SchemaTables.hxx>
 #include <STEPBase_KeywordRows.hxx>
 #include <STEPWM_FileHeaderBuilder.hxx>
 
@@ -13,20 +13,6 @@ namespace velto {
 namespace internal {
 
 namespace STEPBase_HelperLocal {
-
-//! Tables live in function-local statics, so they exist whenever they are
-//! first asked for, even from another library's static initialiser.
-inline P21RM_DriverTable& Drivers()
-{
-    static P21RM_DriverTable THE_TABLE;
-    return THE_TABLE;
-}
-
-inline P21RM_BaseParser::KeywordList& CombinedBases()
-{
-    static P21RM_BaseParser::KeywordList THE_LIST;
-    return THE_LIST;
-}
 
 //! Constant-initialised: no step and not started before any code runs.
 P21Base_StartUp THE_START_UP;
@@ -60,14 +46,14 @@ void STEPBase_Helper::RegisterStartUp (STEPBase_StartUpStep theStep, void (*theH
 template <>
 void P21RM_Parser<STEPBase_Model>::FillDrivers()
 {
-    P21RM_DriverRows::Fill (STEPBase_HelperLocal::Drivers(), STEPBase_KeywordRows::Begin(), STEPBase_KeywordRows::End());
+    P21RM_SchemaTables<STEPBase_Model>::FillDrivers (STEPBase_KeywordRows::Begin(), STEPBase_KeywordRows::End());
 }
 
 // =======================================================================
 template <>
 const P21RM_DriverTable& P21RM_Parser<STEPBase_Model>::GetDrivers()
 {
-    return STEPBase_HelperLocal::Drivers();
+    return P21RM_SchemaTables<STEPBase_Model>::Drivers();
 }
 
 // =======================================================================
@@ -77,7 +63,7 @@ void P21RM_Parser<STEPBase_Model>::InitCombinedEntities()
     // The bases follow the schema's combined types in the rows' order, where
     // B_SPLINE_CURVE comes before CURVE: the parser takes the first base
     // whose keyword a complex instance holds.
-    P21RM_BaseParser::KeywordList& aList = STEPBase_HelperLocal::CombinedBases();
+    P21RM_BaseParser::KeywordList& aList = P21RM_SchemaTables<STEPBase_Model>::CombinedBases();
     if (!aList.empty()) {
         return;
     }
@@ -93,7 +79,7 @@ void P21RM_Parser<STEPBase_Model>::InitCombinedEntities()
 template <>
 const P21RM_BaseParser::KeywordList& P21RM_Parser<STEPBase_Model>::GetCombinedBases()
 {
-    return STEPBase_HelperLocal::CombinedBases();
+    return P21RM_SchemaTables<STEPBase_Model>::CombinedBases();
 }
 
 // =======================================================================

@@ -85,6 +85,27 @@ inline bool IsStringEnd (const char* theQuote, const char* theEnd)
     return theQuote + 1 >= theEnd || theQuote[1] == ',' || theQuote[1] == ')';
 }
 
+//! The first ")" at the depth of theFirst, or with theAtComma also the first
+//! "," there; theEnd when there is none. Parentheses are counted outside
+//! strings only.
+inline const char* FindOutside (const char* theFirst, const char* theEnd, bool theAtComma)
+{
+    int aDepth = 0;
+    for (const char* p = theFirst; p < theEnd;) {
+        if (*p == '(') {
+            ++aDepth;
+        } else if (*p == ')') {
+            if (aDepth-- == 0) {
+                return p;
+            }
+        } else if (theAtComma && *p == ',' && aDepth == 0) {
+            return p;
+        }
+        p = P21RM_ParserHelper::StepOver (p, theEnd);
+    }
+    return theEnd;
+}
+
 } // namespace P21RM_ParserHelperLocal
 
 // =======================================================================
@@ -152,20 +173,7 @@ bool P21RM_ParserHelper::SkipIfEmpty (boost::string_view& theText)
 // =======================================================================
 const char* P21RM_ParserHelper::SkipParameter (const char* theFirst, const char* theEnd)
 {
-    int aDepth = 0;
-    for (const char* p = theFirst; p < theEnd;) {
-        if (*p == '(') {
-            ++aDepth;
-        } else if (*p == ')') {
-            if (aDepth-- == 0) {
-                return p;
-            }
-        } else if (*p == ',' && aDepth == 0) {
-            return p;
-        }
-        p = StepOver (p, theEnd);
-    }
-    return theEnd;
+    return P21RM_ParserHelperLocal::FindOutside (theFirst, theEnd, true);
 }
 
 // =======================================================================
@@ -396,22 +404,9 @@ bool P21RM_ParserHelper::TakeUnknownReference()
 }
 
 // =======================================================================
-// Parentheses are counted outside strings only.
-// =======================================================================
 const char* P21RM_ParserHelper::FindClose (const char* theFirst, const char* theEnd)
 {
-    int aDepth = 0;
-    for (const char* p = theFirst; p < theEnd;) {
-        if (*p == '(') {
-            ++aDepth;
-        } else if (*p == ')') {
-            if (aDepth-- == 0) {
-                return p;
-            }
-        }
-        p = StepOver (p, theEnd);
-    }
-    return theEnd;
+    return P21RM_ParserHelperLocal::FindOutside (theFirst, theEnd, false);
 }
 
 // =======================================================================
