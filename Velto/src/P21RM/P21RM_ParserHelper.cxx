@@ -177,6 +177,23 @@ const char* P21RM_ParserHelper::SkipParameter (const char* theFirst, const char*
 }
 
 // =======================================================================
+size_t P21RM_ParserHelper::CountElements (const char* theFirst, const char* theEnd)
+{
+    // Elements end at a "," or the ")" of the list; an empty one ends the
+    // list for the readers, so it ends the count too.
+    size_t aCount = 0;
+    const char* p = theFirst;
+    while (p < theEnd && *p != ',' && *p != ')') {
+        ++aCount;
+        p = P21RM_ParserHelperLocal::FindOutside (p, theEnd, true);
+        if (p < theEnd && *p == ',') {
+            ++p;
+        }
+    }
+    return aCount;
+}
+
+// =======================================================================
 void P21RM_ParserHelper::ParseEntity (boost::string_view&        theText,
                                       P21Schema_EntityPtr&       theTarget,
                                       const P21RM_ParserContext& theContext)

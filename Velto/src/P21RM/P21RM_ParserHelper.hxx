@@ -62,6 +62,11 @@ public:
     //! its attribute's kind is passed over up to there.
     static const char* SkipParameter (const char* theFirst, const char* theEnd);
 
+    //! The number of elements of the list whose "(" is just before theFirst,
+    //! as the list readers find them: up to the list's ")" or an empty
+    //! element; never more than half the characters there.
+    static size_t CountElements (const char* theFirst, const char* theEnd);
+
     //! Drops a parameter that does not fit its kind, with its separator.
     static void SkipMalformed (boost::string_view& theText)
     {
