@@ -35,7 +35,8 @@ inline const vi::IFCBase_KeywordRow* RowOf (const vi::P21Schema_BaseEntity& theE
         for (const vi::IFCBase_KeywordRow* aRow = vi::IFCBase_KeywordRows::Begin(); aRow != vi::IFCBase_KeywordRows::End(); ++aRow) {
             std::unique_ptr<vi::P21RM_BaseDriver> aDriver (aRow->NewDriver());
             const vi::P21Schema_EntityPtr anEntity = aDriver->NewEmpty();
-            aRows[std::type_index (typeid (*anEntity))] = aRow;
+            const vi::P21Schema_BaseEntity& anInstance = *anEntity;
+            aRows[std::type_index (typeid (anInstance))] = aRow;
         }
         return aRows;
     }();
