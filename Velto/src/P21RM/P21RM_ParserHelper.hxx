@@ -120,6 +120,10 @@ public:
     //! an infinity, too small a one as zero.
     static void ParseReal (boost::string_view& theText, double& theValue);
 
+    //! ParseReal that tells whether a real was read (when not, one character
+    //! is consumed and theValue is unchanged).
+    static bool ReadReal (boost::string_view& theText, double& theValue);
+
     //! A signed 32-bit integer; one out of range is consumed and ignored.
     static void ParseInteger (boost::string_view& theText, int& theValue);
 
