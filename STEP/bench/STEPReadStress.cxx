@@ -14,8 +14,9 @@
 //       sanitizer report or a hang. Run it in the asan build.
 //   bench_STEPReadStress --bounds [--timeout 300] [--memory 20] file...
 //       each file read (PMI on, every B-rep converted) in a child of its
-//       own: its time and peak memory are printed, and the read must end
-//       in time with a peak below 150 MB plus 20 times the file. The
+//       own, each element touched once: its time and peak memory are
+//       printed, and the read must end in time with a peak below 150 MB
+//       plus 20 times the file. The
 //       crafted files of "STEP/fuzz/step_hostile.py full <folder>" (shared
 //       references walked per path, mappings expanded per use, deep
 //       product chains, long geometry chains, huge lists) are its cases;
@@ -28,6 +29,7 @@
 #include <STEP/tests/common/STEPTestModelText.hxx>
 
 #include <Base_Settings.hxx>
+#include <ModelData_SceneGraphElementUniqueVisitor.hxx>
 #include <STEP_Reader.hxx>
 
 #include <OSD_Parallel.hxx>
@@ -99,7 +101,9 @@ bool Parallel (int theReads, const std::vector<std::string>& theFiles)
 
 //! The read of one damaged file, in a process of its own (--one): its
 //! output goes to theLog, the faces read (-1 for false) to its last line.
-int ReadOne (const std::string& thePath, const std::string& theLog, int theTimeout)
+//! With theIsUnique every element is touched once, not once per placement
+//! (a model of shared parts may place one part billions of times).
+int ReadOne (const std::string& thePath, const std::string& theLog, int theTimeout, bool theIsUnique)
 {
     if (std::freopen (theLog.c_str(), "w", stderr) == nullptr) {
         return 3;
@@ -110,7 +114,12 @@ int ReadOne (const std::string& thePath, const std::string& theLog, int theTimeo
     long                   aFaces = -1;
     if (Read (thePath, true, aModel)) {
         STEPTest::ModelToucher aToucher;
-        aModel.Accept (aToucher);
+        if (theIsUnique) {
+            velto::ModelData_SceneGraphElementUniqueVisitor aUnique (aToucher);
+            aModel.Accept (aUnique);
+        } else {
+            aModel.Accept (aToucher);
+        }
         aFaces = aToucher.Faces;
     }
     std::fprintf (stderr, "\nPEAK %ld\nRESULT %ld\n", VeltoBench::StatusKiB ("VmHWM"), aFaces);
@@ -123,10 +132,12 @@ int ReadOne (const std::string& thePath, const std::string& theLog, int theTimeo
 //! report). A new program rather than a fork: several threads start reads
 //! at once, and a forked child of a threaded process may inherit a lock
 //! (the sanitizer's allocator) that no thread of its own will release.
-long ReadInChild (const char* theProgram, const std::string& thePath, const std::string& theLog, int theTimeout)
+long ReadInChild (const char* theProgram, const std::string& thePath, const std::string& theLog, int theTimeout,
+                  bool theIsUnique = false)
 {
     const std::string aTimeout = std::to_string (theTimeout);
-    const char*       anArgs[] = { theProgram, "--one", thePath.c_str(), theLog.c_str(), aTimeout.c_str(), nullptr };
+    const char*       anArgs[] = { theProgram, theIsUnique ? "--one-unique" : "--one", thePath.c_str(), theLog.c_str(), aTimeout.c_str(),
+                                   nullptr };
     pid_t             aChild   = 0;
     if (::posix_spawn (&aChild, theProgram, nullptr, nullptr, const_cast<char* const*> (anArgs), environ) != 0) {
         return -2;
@@ -227,7 +238,7 @@ bool Bounds (const char* theProgram, int theTimeout, double theFactor, const std
         struct stat aStat;
         const double aSizeMB = ::stat (aPath.c_str(), &aStat) == 0 ? static_cast<double> (aStat.st_size) / (1024. * 1024.) : 0.;
         const VeltoBench::Stopwatch aWatch;
-        const long                  aFaces = ReadInChild (theProgram, aPath, aLog, theTimeout);
+        const long                  aFaces = ReadInChild (theProgram, aPath, aLog, theTimeout, true);
         const double                aSeconds = aWatch.Seconds();
         const std::string           aText = ReadText (aLog);
         const size_t                aPeakAt = aText.rfind ("\nPEAK ");
@@ -253,8 +264,8 @@ int main (int theArgc, char** theArgv)
     // uninstrumented libraries).
     OSD_Parallel::SetUseOcctThreads (Standard_True);
     VeltoBench::SilenceKernel();
-    if (theArgc == 5 && std::string (theArgv[1]) == "--one") {
-        return STEPReadStress::ReadOne (theArgv[2], theArgv[3], std::atoi (theArgv[4]));
+    if (theArgc == 5 && (std::string (theArgv[1]) == "--one" || std::string (theArgv[1]) == "--one-unique")) {
+        return STEPReadStress::ReadOne (theArgv[2], theArgv[3], std::atoi (theArgv[4]), std::string (theArgv[1]) == "--one-unique");
     }
     int                      aParallel = 0, anOffsets = 0, aJobs = 4, aTimeout = 300;
     bool                     isBounds = false;

@@ -252,8 +252,10 @@ def cases(full, box_text):
         'tiny-unit-box': tiny_unit(box_text),
         'composite-chain': composite_chain(40 if full else 24),
         'styled-composite-chain': composite_chain(40 if full else 24, styled=True),
-        'mapped-chain': mapped_chain(40 if full else 20, LEAF_CURVE[1], LEAF_CURVE[0]),
-        'mapped-box-chain': mapped_box_chain(13 if full else 10),
+        # Small as seeds: the fuzz targets visit the model once per placed
+        # occurrence, which a mapping of every level doubles.
+        'mapped-chain': mapped_chain(40 if full else 8, LEAF_CURVE[1], LEAF_CURVE[0]),
+        'mapped-box-chain': mapped_box_chain(13 if full else 5),
         'mapped-pcurve-chain': definitional_chain(40 if full else 20),
         'assembly-chain': assembly_chain(12000 if full else 400),
         'assembly-long-names': assembly_chain(1000 if full else 250, 2000 if full else 200),
