@@ -126,11 +126,9 @@ public:
             return;
         }
         theText.remove_prefix (1);
-        if (theText.size() > THE_COUNTED_LIST_SIZE && theValue.empty()) {
-            // A long list is counted first: its vector then holds its
-            // elements without the room that growing by doubling leaves.
-            theValue.reserve (CountElements (theText));
-        }
+        // One allocation of the right size: lists of coordinates and of
+        // references are short and many.
+        theValue.reserve (theValue.size() + P21RM_ParserHelper::CountElements (theText.data(), theText.data() + theText.size()));
         while (!theText.empty() && theText.front() != ',' && theText.front() != ')') {
             T anElement {};
             Read (theText, anElement, theContext);
@@ -142,31 +140,6 @@ public:
         if (!theText.empty()) {
             theText.remove_prefix (1);
         }
-    }
-
-private:
-    //! Parameter texts longer than this may hold a list long enough to count.
-    static const size_t THE_COUNTED_LIST_SIZE = 4096;
-
-    //! The elements of the list whose text theText starts (after its "("):
-    //! its commas outside strings and inner lists, plus one.
-    static size_t CountElements (const boost::string_view& theText)
-    {
-        const char* const anEnd = theText.data() + theText.size();
-        size_t            aCount = 1;
-        int               aDepth = 0;
-        for (const char* p = theText.data(); p < anEnd; p = P21RM_ParserHelper::StepOver (p, anEnd)) {
-            if (*p == '(') {
-                ++aDepth;
-            } else if (*p == ')') {
-                if (aDepth-- == 0) {
-                    break;
-                }
-            } else if (*p == ',' && aDepth == 0) {
-                ++aCount;
-            }
-        }
-        return aCount;
     }
 };
 
