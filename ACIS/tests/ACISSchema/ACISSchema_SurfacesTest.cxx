@@ -566,4 +566,39 @@ TEST (ACISSchema_Surfaces, FixtureWithAFieldTooManyFails)
     EXPECT_NONFATAL_FAILURE (ACISTest::ExpectExactRecords (aRecord), "Rest (aStream)");
 }
 
+TEST (ACISSchema_Surfaces, CountsTheInputCannotHold)
+{
+    // A count beyond what the rest of the input can hold, or below zero, is
+    // refused with one warning before anything is allocated; the record
+    // ends there and the next one is read. Products of counts are bounded
+    // the same way.
+    std::string aNet300;
+    for (int i = 0; i < 300; ++i) {
+        aNet300 += "0.5 null_curve ";
+    }
+    struct Case
+    {
+        const char* Name;
+        std::string SplSur;
+        std::string Fields;
+        const char* Warning;
+    };
+    const Case THE_CASES[] = {
+        { "skin sections", "skinsur", "TRUE ARC SKIN 2000000000 0", "2000000000 skin sections" },
+        { "net v curves", "netsur", "2000000000 0", "2000000000 net v curves" },
+        { "net u curves below zero", "netsur", "1 0.5 null_curve -3", "-3 net u curves" },
+        { "net grid cells", "netsur", "300 " + aNet300 + "300 " + aNet300 + "1 2 3", "90000 net grid cells" },
+        { "loft sections", "loft_spl_sur", "2000000000 1", "2000000000 loft sections" },
+        { "vertex blend boundaries", "vertexblendsur", "2000000000 circle", "2000000000 vertex blend boundaries" },
+    };
+    for (const Case& aCase : THE_CASES) {
+        VeltoTest::LogCapture    aLog;
+        const ACISTest::ModelPtr aModel = ACISTest::Parse (
+            ACISTest::SatText (700, -1, { SplineRecord (700, aCase.SplSur, aCase.Fields), "point $-1 -1 $-1 1 2 3" }));
+        EXPECT_EQ (aLog.Count (aCase.Warning), 1u) << aCase.Name << ": " << aLog.All();
+        EXPECT_FALSE (aModel->Find (0).IsNull()) << aCase.Name;
+        EXPECT_FALSE (aModel->Find (1).IsNull()) << aCase.Name;
+    }
+}
+
 } // namespace ACISSchema_SurfacesTestTools
