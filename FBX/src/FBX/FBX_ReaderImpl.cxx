@@ -1,7 +1,9 @@
 #include <FBX_ReaderImpl.hxx>
 
-#include <Base_Logger.hxx>
+#include <Base_Helper.hxx>
 #include <FBXBase_Model.hxx>
+#include <FBXModelG_ProductStructureConverter.hxx>
+#include <FBXModelG_ProductStructureVisitorWithConverter.hxx>
 #include <FBXRM_Parser.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Model.hxx>
@@ -23,6 +25,10 @@ bool FBX_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         return false;
     }
     myModel = aModel;
+    // Textures are looked for beside the file only.
+    Base_UTF16String aFolder;
+    Base_Helper::FileDir (thePath, aFolder);
+    myTextureFolder = aFolder.IsEmpty() ? Base_UTF16String (".") : aFolder;
     return true;
 }
 
@@ -54,10 +60,13 @@ bool FBX_ReaderImpl::Transfer (ModelData_Model& theModel)
     return true;
 }
 
-bool FBX_ReaderImpl::ConvertScene (double, ModelData_Assembly&)
+bool FBX_ReaderImpl::ConvertScene (double theFactor, ModelData_Assembly& theRoot)
 {
-    VELTO_LOG_ERROR ("FBX: FBX scenes cannot be converted into models yet");
-    return false;
+    FBXModelG_ProductStructureConverter            aConverter (theFactor, myTextureFolder);
+    FBXModelG_ProductStructureVisitorWithConverter aVisitor (aConverter);
+    aVisitor.Visit (myModel->RootNode());
+    theRoot = aConverter.Root();
+    return true;
 }
 
 } // namespace internal

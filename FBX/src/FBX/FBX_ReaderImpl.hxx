@@ -50,6 +50,7 @@ private:
 
     FBX_ReaderParameters           myParameters;
     std::shared_ptr<FBXBase_Model> myModel;
+    Base_UTF16String               myTextureFolder; //!< the folder of the file read last
 };
 
 } // namespace internal
