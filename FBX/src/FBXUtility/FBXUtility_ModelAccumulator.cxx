@@ -23,28 +23,32 @@ std::vector<FBXBase_Node*> FBXUtility_ModelAccumulator::AccumulateNodes (const F
     return aNodes;
 }
 
-std::vector<FBXBase_Mesh*> FBXUtility_ModelAccumulator::AccumulateMeshes (const FBXBase_Model& theModel)
+namespace FBXUtility_ModelAccumulatorTools {
+
+//! The first attributes of the nodes that are of theKind, depth-first.
+template <typename T>
+std::vector<T*> FirstAttributes (const FBXBase_Model& theModel, FBXBase_Object::Kind theKind)
 {
-    std::vector<FBXBase_Mesh*> aMeshes;
-    for (FBXBase_Node* aNode : AccumulateNodes (theModel)) {
+    std::vector<T*> anAttributes;
+    for (FBXBase_Node* aNode : FBXUtility_ModelAccumulator::AccumulateNodes (theModel)) {
         FBXBase_NodeAttribute* anAttribute = aNode->GetNodeAttribute (0);
-        if (anAttribute && anAttribute->GetKind() == FBXBase_Object::MeshKind) {
-            aMeshes.push_back (static_cast<FBXBase_Mesh*> (anAttribute));
+        if (anAttribute && anAttribute->GetKind() == theKind) {
+            anAttributes.push_back (static_cast<T*> (anAttribute));
         }
     }
-    return aMeshes;
+    return anAttributes;
+}
+
+} // namespace FBXUtility_ModelAccumulatorTools
+
+std::vector<FBXBase_Mesh*> FBXUtility_ModelAccumulator::AccumulateMeshes (const FBXBase_Model& theModel)
+{
+    return FBXUtility_ModelAccumulatorTools::FirstAttributes<FBXBase_Mesh> (theModel, FBXBase_Object::MeshKind);
 }
 
 std::vector<FBXBase_Line*> FBXUtility_ModelAccumulator::AccumulateLines (const FBXBase_Model& theModel)
 {
-    std::vector<FBXBase_Line*> aLines;
-    for (FBXBase_Node* aNode : AccumulateNodes (theModel)) {
-        FBXBase_NodeAttribute* anAttribute = aNode->GetNodeAttribute (0);
-        if (anAttribute && anAttribute->GetKind() == FBXBase_Object::LineKind) {
-            aLines.push_back (static_cast<FBXBase_Line*> (anAttribute));
-        }
-    }
-    return aLines;
+    return FBXUtility_ModelAccumulatorTools::FirstAttributes<FBXBase_Line> (theModel, FBXBase_Object::LineKind);
 }
 
 } // namespace internal

@@ -234,7 +234,8 @@ public:
     Folders()
     {
         namespace fs = std::filesystem;
-        myRoot       = fs::path (VeltoTest::TempDir()) / "fbx_textures";
+        // One folder per test: tests run in parallel.
+        myRoot = fs::path (VeltoTest::TempDir()) / (std::string ("fbx_textures_") + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all (myRoot);
         fs::create_directories (myRoot / "model" / "textures");
         fs::create_directories (myRoot / "model" / "maps" / "wood");

@@ -164,7 +164,8 @@ TEST_P (FBXWrite_RoundTripTest, WrittenModelsReadBackEqual)
             FBX_Writer aWriter;
             aWriter.Parameters().FBXVersion() = static_cast<FBX_WriterParameters::Version> (aVersion);
             aWriter.Parameters().IsText()     = isText;
-            const std::string aPath = VeltoTest::TempDir() + "/round_" + std::to_string (aVersion) + (isText ? "t" : "b") + ".fbx";
+            const std::string aPath =
+                VeltoTest::TempDir() + "/" + GetParam() + "_" + std::to_string (aVersion) + (isText ? "t" : "b") + ".fbx";
             ASSERT_TRUE (aWriter.Transfer (aModel));
             ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
             FBX_Reader      aReader;
@@ -214,7 +215,7 @@ TEST_P (FBXWrite_RoundTripTest, WrittenModelsReadBackEqual)
     ExpectSameBox (anAssimpBox, aCentimetres, 1e-6, "assimp");
 
     // The same model through the glTF writer and OCCT's glTF reader.
-    const std::string aGlb = VeltoTest::TempDir() + "/round.glb";
+    const std::string aGlb = VeltoTest::TempDir() + "/" + GetParam() + ".glb";
     GLTF_Writer       aGltfWriter;
     ASSERT_TRUE (aGltfWriter.Transfer (aModel));
     ASSERT_TRUE (aGltfWriter.WriteFile (Base_UTF16String (aGlb.c_str())));
