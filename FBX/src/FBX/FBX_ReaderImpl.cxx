@@ -46,26 +46,24 @@ bool FBX_ReaderImpl::Transfer (ModelData_Model& theModel)
     if (!myModel) {
         return false;
     }
-    const double             aFactor = LengthFactor (*myModel, myParameters);
-    const FBXBase_AxisSystem aTarget = FBXBase_AxisSystem::YUpRightHanded();
-    if (myModel->GlobalSettings().GetAxisSystem() != aTarget) {
-        aTarget.ConvertScene (*myModel);
-    }
-    ModelData_Assembly aRoot;
-    if (!ConvertScene (aFactor, aRoot)) {
-        return false;
-    }
-    // Several imports fill one model: the scene joins what is there.
-    theModel.AddRoot (aRoot);
-    return true;
+    return TransferScene (*myModel, myParameters, myTextureFolder, theModel);
 }
 
-bool FBX_ReaderImpl::ConvertScene (double theFactor, ModelData_Assembly& theRoot)
+bool FBX_ReaderImpl::TransferScene (FBXBase_Model&              theScene,
+                                    const FBX_ReaderParameters& theParameters,
+                                    const Base_UTF16String&     theTextureFolder,
+                                    ModelData_Model&            theModel)
 {
-    FBXModelG_ProductStructureConverter            aConverter (theFactor, myTextureFolder);
+    const double             aFactor = LengthFactor (theScene, theParameters);
+    const FBXBase_AxisSystem aTarget = FBXBase_AxisSystem::YUpRightHanded();
+    if (theScene.GlobalSettings().GetAxisSystem() != aTarget) {
+        aTarget.ConvertScene (theScene);
+    }
+    FBXModelG_ProductStructureConverter            aConverter (aFactor, theTextureFolder);
     FBXModelG_ProductStructureVisitorWithConverter aVisitor (aConverter);
-    aVisitor.Visit (myModel->RootNode());
-    theRoot = aConverter.Root();
+    aVisitor.Visit (theScene.RootNode());
+    // Several imports fill one model: the scene joins what is there.
+    theModel.AddRoot (aConverter.Root());
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include <FBX_ReaderImpl.hxx>
 #include <FBX_WriterImpl.hxx>
 #include <FBXModelG_ProductStructureConverter.hxx>
-#include <FBXModelG_ProductStructureVisitorWithConverter.hxx>
 
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
@@ -152,14 +151,9 @@ inline Extent Measure (const ModelData_Model& theModel)
 //! (Y up, right-handed; the length factor of the scene's unit).
 inline ModelData_Model Convert (const std::shared_ptr<FBXBase_Model>& theScene, const std::string& theTextureFolder = std::string())
 {
-    const double             aFactor = FBX_ReaderImpl::LengthFactor (*theScene, FBX_ReaderParameters());
-    const FBXBase_AxisSystem aTarget = FBXBase_AxisSystem::YUpRightHanded();
-    if (theScene->GlobalSettings().GetAxisSystem() != aTarget) {
-        aTarget.ConvertScene (*theScene);
-    }
-    FBXModelG_ProductStructureConverter aConverter (aFactor, Base_UTF16String (theTextureFolder.c_str()));
-    FBXModelG_ProductStructureVisitorWithConverter (aConverter).Visit (theScene->RootNode());
-    return aConverter.Model();
+    ModelData_Model aModel;
+    FBX_ReaderImpl::TransferScene (*theScene, FBX_ReaderParameters(), Base_UTF16String (theTextureFolder.c_str()), aModel);
+    return aModel;
 }
 
 //! A scene node carrying a new mesh of theSide x theSide unit quads in the
