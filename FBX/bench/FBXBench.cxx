@@ -18,7 +18,8 @@
 //
 // Every run is a child process of its own (its time and the peak memory it
 // adds); the median of the runs is printed.
-// Usage: bench_FBXBench [runs] [work folder]
+// Usage: bench_FBXBench [runs] [work folder] [models]; "models" runs the
+// model sections only.
 
 #include <Velto/bench/VeltoBench.hxx>
 
@@ -281,6 +282,7 @@ int main (int argc, char** argv)
 {
     const int         aRuns = argc > 1 ? std::max (1, std::atoi (argv[1])) : 3;
     const std::string aDir  = argc > 2 ? argv[2] : "/tmp/velto-fbx-bench-" + std::to_string (::getpid());
+    const bool        isModelsOnly = argc > 3 && std::string (argv[3]) == "models";
     std::system (("mkdir -p '" + aDir + "'").c_str());
     std::printf ("load: %s\n", VeltoBench::LoadAverage().c_str());
 
@@ -307,11 +309,13 @@ int main (int argc, char** argv)
     FBXBench::AssimpParse (VeltoBench::DataPath ("fbx/box.fbx"));
 
     std::vector<std::string> aFiles;
-    for (const char* aName : { "box.fbx", "phong_cube.fbx", "box.FBX", "box_embedded_texture_fragmented.fbx", "cubes_with_names.fbx" }) {
-        aFiles.push_back (VeltoBench::DataPath (std::string ("fbx/") + aName));
+    if (!isModelsOnly) {
+        for (const char* aName : { "box.fbx", "phong_cube.fbx", "box.FBX", "box_embedded_texture_fragmented.fbx", "cubes_with_names.fbx" }) {
+            aFiles.push_back (VeltoBench::DataPath (std::string ("fbx/") + aName));
+        }
+        aFiles.push_back (aBinary);
+        aFiles.push_back (aText);
     }
-    aFiles.push_back (aBinary);
-    aFiles.push_back (aText);
     for (const std::string& aFile : aFiles) {
         const std::string aName = "parse " + aFile.substr (aFile.rfind ('/') + 1);
         FBXBench::Line (aName, FBXBench::FileMB (aFile), FBXBench::Median (FBXBench::Plain ([&] { return FBXBench::OursParse (aFile, 1); }), aRuns),
@@ -321,7 +325,8 @@ int main (int argc, char** argv)
 
     // Writing the mesh: the scene is made (or read, for assimp) before the clock starts.
     const std::string anOut = aDir + "/out.fbx";
-    for (const bool isText : { false, true }) {
+    const std::vector<bool> aTextModes = isModelsOnly ? std::vector<bool>() : std::vector<bool> { false, true };
+    for (const bool isText : aTextModes) {
         const auto anOurs = [&] (int theThreads) {
             return FBXBench::Median (
                 [&, theThreads] {
