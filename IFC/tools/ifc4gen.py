@@ -8,6 +8,7 @@ Reads only the description and writes C++ into the output folder:
   IFC4Schema_Unit_NN.cxx      the operations of the types, a few large units
   IFC4Base_EntityVisitor.*    the visitor interface over the schema
   IFC4Base_VoidEntityVisitor.hxx
+  IFC4Base_GenericEntityVisitor.hxx  every class forwarded to one template
   IFC4WM_DriverDispatcher.*   the writer's visitor, one record writer per class
   IFC4Base_Samples.hxx        the entities of the sample records in C++, and
                               any class made by name, for the tests
@@ -52,7 +53,7 @@ PROFILE = p21gen.Profile(
     walker='P21Schema_ReferenceWalker',
     attribute_visitor='P21Schema_AttributeVisitor',
     accept_const=False,
-    outputs=('dispatcher',),
+    outputs=('generic_visitor', 'dispatcher'),
     case_blind_names=True,
     read_drivers=False,
     keyword_rows=False,
