@@ -100,7 +100,7 @@ TEST (IFCSchema_Generator, Ifc4ProfileRules)
         { "\nvalue IfcVolumeMeasure : real\n", "\n", "has 22 value types, the kit expects 23" },
         { "enum IfcPreferredSurfaceCurveRepresentation = CURVE3D | PCURVE_S1 | PCURVE_S2\n", "",
           "has 21 enum types, the kit expects 22" },
-        { "select IfcUnit =\n", "", "has 17 select types, the kit expects 18" },
+        { "select IfcUnit =\n", "select IfcUnit =\nselect IfcPointSelect = IfcPoint\n", "has 19 select types, the kit expects 18" },
         { "enum IfcLogical = F | T | U\n", "enum IfcLogical = T | F | U\n", "holds F | T | U" },
         { "entity IfcPlane : IfcElementarySurface\n", "entity IfcPlane : IfcElementarySurface, IfcSurface\n", "may have one supertype only" },
         { "  Polygon : list of IfcCartesianPoint\n", "  Polygon : list of IfcCartesianPoints\n", "unknown type \"IfcCartesianPoints\"" },
