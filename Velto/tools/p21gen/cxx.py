@@ -115,7 +115,8 @@ class Writer:
             L.append('//! The keywords of the parts that the object itself holds.\n')
             L.append('VELTO_EXPORT const P21RM_ParserHelper::KeywordSet& P21RM_GetBaseEntities (const %s*);\n' % t.cls)
             L.append('template <> VELTO_EXPORT void P21WM_CombinedEntityDriver<%s>::PasteBases();\n' % t.cls)
-        L.append('\n' + close_ns() + '\n#endif\n')
+        # A typed value without a reader declares no driver after its class.
+        L.append(('\n' if L[-1] != '};\n\n' else '') + close_ns() + '\n#endif\n')
         return ''.join(L)
 
     def select_header(self, t):
