@@ -5,6 +5,9 @@
 // items). Names are padded so that both files have about the same size.
 // Every measurement runs in a process of its own, which builds its model
 // (not timed) and formats it to a file (timed); the peak is the process's.
+// Then the same formatter formats the records into their lines once more,
+// without the file: that time shows how the formatting itself scales, apart
+// from writing and releasing the lines, which run on one thread.
 //
 //   build/bench/bench/bench_IFCFormat [--runs N] [--threads 1,8] [--records N]
 //
@@ -12,6 +15,7 @@
 
 #include <Velto/bench/VeltoBench.hxx>
 
+#include <Base_ProgressScope.hxx>
 #include <IFC4Schema_IfcBSplineSurfaceWithKnots.hxx>
 #include <IFC4Schema_IfcCartesianPoint.hxx>
 #include <IFC4Schema_IfcFace.hxx>
@@ -55,6 +59,7 @@ const int THE_RECORDS_PER_GROUP = 7 * THE_GROUP + 2;
 struct Figures
 {
     double Seconds = -1.;
+    double LinesSeconds = -1.; //!< the records formatted into lines, no file
     double Bytes = 0.;
     long   PeakKB = 0;       //!< of the whole process, its model included
     long   FormatPeakKB = 0; //!< what formatting added to the peak
@@ -178,6 +183,17 @@ long FileBytes (const std::string& thePath)
     return ::stat (thePath.c_str(), &aStat) == 0 ? static_cast<long> (aStat.st_size) : -1;
 }
 
+//! Seconds to format the model into its lines alone: the file write and
+//! the release of the lines, both on one thread, are not in it.
+double LinesSeconds (vi::P21WM_Formatter& theFormatter, const vi::P21Base_Model& theModel)
+{
+    velto::Base_ProgressScope aScope (theFormatter.ProgressStatus());
+    const VeltoBench::Stopwatch aWatch;
+    vi::P21WM_Formatter::LineList aLines = theFormatter.FormatAll (theModel, velto::Base_UTF16String(), aScope);
+    const double aSeconds = aWatch.Seconds();
+    return aLines.empty() ? -1. : aSeconds;
+}
+
 //! Builds the model of one side and formats it with theThreads threads.
 Figures Format (bool theIsIfc, int theGroups, size_t thePad, int theThreads, const std::string& thePath)
 {
@@ -197,6 +213,7 @@ Figures Format (bool theIsIfc, int theGroups, size_t thePad, int theThreads, con
         isOk = aFormatter.Format (aModel, velto::Base_UTF16String (thePath.c_str()));
         aFigures.Seconds = aWatch.Seconds();
         aFigures.FormatPeakKB = VeltoBench::StatusKiB ("VmHWM") - aBase;
+        aFigures.LinesSeconds = LinesSeconds (aFormatter, aModel);
     } else {
         BuildStep (aModel, theGroups, thePad);
         velto::STEP_WriterParameters aParameters;
@@ -209,6 +226,7 @@ Figures Format (bool theIsIfc, int theGroups, size_t thePad, int theThreads, con
         isOk = aFormatter.Format (aModel, velto::Base_UTF16String (thePath.c_str()));
         aFigures.Seconds = aWatch.Seconds();
         aFigures.FormatPeakKB = VeltoBench::StatusKiB ("VmHWM") - aBase;
+        aFigures.LinesSeconds = LinesSeconds (aFormatter, aModel);
     }
     aFigures.Bytes = static_cast<double> (FileBytes (thePath));
     aFigures.Records = static_cast<long> (aModel.Size());
@@ -221,7 +239,7 @@ Figures Format (bool theIsIfc, int theGroups, size_t thePad, int theThreads, con
 
 Figures Measure (bool theIsIfc, int theGroups, size_t thePad, int theThreads, int theRuns, const std::string& thePath)
 {
-    std::vector<double> aSeconds;
+    std::vector<double> aSeconds, aLinesSeconds;
     std::vector<long> aPeaks, aFormatPeaks;
     Figures aLast;
     for (int r = 0; r < theRuns; ++r) {
@@ -232,10 +250,12 @@ Figures Measure (bool theIsIfc, int theGroups, size_t thePad, int theThreads, in
         }
         aLast = aRun.Value;
         aSeconds.push_back (aRun.Value.Seconds);
+        aLinesSeconds.push_back (aRun.Value.LinesSeconds);
         aPeaks.push_back (aRun.PeakKB);
         aFormatPeaks.push_back (aRun.Value.FormatPeakKB);
     }
     aLast.Seconds = VeltoBench::Median (aSeconds);
+    aLast.LinesSeconds = VeltoBench::Median (aLinesSeconds);
     aLast.PeakKB = VeltoBench::Median (aPeaks);
     aLast.FormatPeakKB = VeltoBench::Median (aFormatPeaks);
     return aLast;
@@ -248,8 +268,9 @@ void Row (const char* theWhat, int theThreads, const Figures& theFigures, const 
         return;
     }
     const double aMBs = theFigures.Bytes / 1e6 / theFigures.Seconds;
-    std::printf ("  %-5s %d thread(s) %8.3f s %8.1f MB/s  peak %7.1f MB (format %6.1f MB)", theWhat, theThreads,
-                 theFigures.Seconds, aMBs, theFigures.PeakKB / 1024., theFigures.FormatPeakKB / 1024.);
+    std::printf ("  %-5s %d thread(s) %8.3f s %8.1f MB/s (lines alone %6.3f s %7.1f MB/s)  peak %7.1f MB (format %6.1f MB)",
+                 theWhat, theThreads, theFigures.Seconds, aMBs, theFigures.LinesSeconds,
+                 theFigures.Bytes / 1e6 / theFigures.LinesSeconds, theFigures.PeakKB / 1024., theFigures.FormatPeakKB / 1024.);
     if (theReference && theReference->Seconds > 0.) {
         std::printf ("  x%.2f STEP's MB/s, peak %.2f of STEP's", aMBs / (theReference->Bytes / 1e6 / theReference->Seconds),
                      static_cast<double> (theFigures.PeakKB) / static_cast<double> (theReference->PeakKB));
@@ -305,8 +326,10 @@ int main (int argc, char** argv)
         Row ("IFC4", aThreads[i], anIfc[i], &aStep[i]);
     }
     if (aThreads.size() > 1 && anIfc.front().Seconds > 0. && anIfc.back().Seconds > 0.) {
-        std::printf ("IFC4 %d threads against 1: x%.2f; STEP: x%.2f\n", aThreads.back(),
-                     anIfc.front().Seconds / anIfc.back().Seconds, aStep.front().Seconds / aStep.back().Seconds);
+        std::printf ("IFC4 %d threads against 1: x%.2f (lines alone x%.2f); STEP: x%.2f (lines alone x%.2f)\n",
+                     aThreads.back(), anIfc.front().Seconds / anIfc.back().Seconds,
+                     anIfc.front().LinesSeconds / anIfc.back().LinesSeconds, aStep.front().Seconds / aStep.back().Seconds,
+                     aStep.front().LinesSeconds / aStep.back().LinesSeconds);
     }
     return 0;
 }
