@@ -1,0 +1,29 @@
+#include <JT_Reader_Private.hxx>
+
+#include <JTRWM.hxx>
+
+namespace velto {
+namespace internal {
+
+const opencascade::handle<JTBase_DataSegmentRMDriverTable>& JT_Reader_Private::GetDSRMDriverTable()
+{
+    static const opencascade::handle<JTBase_DataSegmentRMDriverTable> THE_TABLE = [] {
+        opencascade::handle<JTBase_DataSegmentRMDriverTable> aTable = new JTBase_DataSegmentRMDriverTable();
+        JTRWM::AddDrivers (aTable);
+        return aTable;
+    }();
+    return THE_TABLE;
+}
+
+const opencascade::handle<JTBase_ElementRMDriverTable>& JT_Reader_Private::GetERMDriverTable()
+{
+    static const opencascade::handle<JTBase_ElementRMDriverTable> THE_TABLE = [] {
+        opencascade::handle<JTBase_ElementRMDriverTable> aTable = new JTBase_ElementRMDriverTable();
+        JTRWM::AddDrivers (aTable);
+        return aTable;
+    }();
+    return THE_TABLE;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,34 @@
+#include <JTBase_Element.hxx>
+
+#include <JTDS_LSG.hxx>
+
+IMPLEMENT_STANDARD_RTTIEXT (velto::internal::JTBase_Element, Standard_Transient)
+
+namespace velto {
+namespace internal {
+
+void ResolveReferences (JTBase_ElementRef& theRef, const JTDS_LSG& theLSG)
+{
+    if (theRef.HasEntity()) {
+        return;
+    }
+    theRef.SetEntity (theLSG.Element (theRef.KeyValue()));
+    theRef.SetKey (0);
+}
+
+void ResolveReferences (JTBase_ElementRefs& theRefs, const JTDS_LSG& theLSG)
+{
+    for (JTBase_ElementRef& aRef : theRefs) {
+        ResolveReferences (aRef, theLSG);
+    }
+}
+
+void ClearReferences (JTBase_ElementRefs& theRefs)
+{
+    for (JTBase_ElementRef& aRef : theRefs) {
+        aRef.SetEntity (opencascade::handle<JTBase_Element>());
+    }
+}
+
+} // namespace internal
+} // namespace velto
