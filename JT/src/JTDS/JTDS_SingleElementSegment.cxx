@@ -75,6 +75,9 @@ bool JTDS_SingleElementSegment::LoadLocked()
     if (IsLoaded()) {
         return true;
     }
+    if (myState == State_Empty) {
+        return true;
+    }
     if (myState != State_LateLoading || !myRecord.Owner) {
         return false;
     }

@@ -45,6 +45,11 @@ public:
     void Accept (JTDS_LSGGraphElementVisitor& theVisitor) const override;
 
     DEFINE_STANDARD_RTTIEXT (JTE_PartNodeElement, JTE_MetaDataNodeElement)
+
+public:
+    //! The reserved I32 of the part data, kept so that it is written back
+    //! as read (0 for a part made in memory).
+    int Reserved = 0;
 };
 
 } // namespace internal

@@ -18,8 +18,7 @@ void JTRWM_PartNodeElementRMDriver::Paste (binary_memory_ibuffer&               
 {
     JTRWM_MetaDataNodeElementRMDriver::Paste (theBuffer, theParser, theElement);
     ParseVersionNumber (theBuffer, theParser, true);
-    int aReserved = 0;
-    theParser.Parse (theBuffer, aReserved);
+    theParser.Parse (theBuffer, JTRWM_Cast<JTE_PartNodeElement> (theElement).Reserved);
 }
 
 } // namespace internal

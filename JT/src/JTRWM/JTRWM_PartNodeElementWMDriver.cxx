@@ -13,7 +13,7 @@ void JTRWM_PartNodeElementWMDriver::Paste (const opencascade::handle<JTBase_Elem
 {
     JTRWM_MetaDataNodeElementWMDriver::Paste (theElement, theFormatter, theStream);
     FormatVersionNumber (theFormatter, theStream, true);
-    theFormatter.DataFormatter().Format (0, theStream);
+    theFormatter.DataFormatter().Format (JTRWM_WriteCast<JTE_PartNodeElement> (theElement).Reserved, theStream);
 }
 
 } // namespace internal

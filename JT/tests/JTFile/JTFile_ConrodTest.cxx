@@ -69,7 +69,7 @@ TEST (JTFile_Conrod, BytesAsThePythonCheckerSeesThem)
     EXPECT_EQ (0, aStructure.Number ("end_markers")); // JT 8.0 single-element segments end with their data
 
     int aLODs = 0, aPMIs = 0;
-    for (const std::string& aLine : aStructure.Lines) {
+    for (const std::string& aLine : aStructure.Segments) {
         if (aLine.find ("type=7 ") != std::string::npos) {
             ++aLODs;
             EXPECT_NE (std::string::npos, aLine.find ("flag=-1")) << aLine;

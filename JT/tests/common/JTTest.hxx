@@ -77,7 +77,8 @@ struct Structure
 {
     int                                Status = -1;
     std::map<std::string, std::string> Facts;
-    std::vector<std::string>           Lines;
+    std::vector<std::string>           Segments;    //!< "segment ..." lines, in TOC order
+    std::vector<std::string>           LSGElements; //!< "lsg_element ..." lines
     std::string                        Output;
 
     long long Number (const std::string& theKey) const
@@ -101,8 +102,10 @@ inline Structure CheckStructure (const std::string& thePath, bool theIsWritten)
             continue;
         }
         const std::string aKey = aLine.substr (0, aSpace);
-        if (aKey == "segment" || aKey == "lsg_element") {
-            aResult.Lines.push_back (aLine);
+        if (aKey == "segment") {
+            aResult.Segments.push_back (aLine);
+        } else if (aKey == "lsg_element") {
+            aResult.LSGElements.push_back (aLine);
         } else {
             aResult.Facts[aKey] = aLine.substr (aSpace + 1);
         }
