@@ -87,11 +87,10 @@ void JTBase_DataParser::Parse (binary_memory_ibuffer& theBuffer, VeltoRGB& theVa
 
 void JTBase_DataParser::Parse (binary_memory_ibuffer& theBuffer, ModelData_Color& theValue) const
 {
-    float aComponents[4];
-    for (float& aComponent : aComponents) {
-        Parse (theBuffer, aComponent);
+    // as stored: the colour's setters would clamp what the file holds to 0..1
+    for (int i = 0; i < 4; ++i) {
+        Parse (theBuffer, theValue.Value (i));
     }
-    theValue = ModelData_Color (aComponents[0], aComponents[1], aComponents[2], aComponents[3]);
 }
 
 bool JTBase_DataParser::ParsePODVector (binary_memory_ibuffer& theBuffer, std::vector<int>& theValues) const

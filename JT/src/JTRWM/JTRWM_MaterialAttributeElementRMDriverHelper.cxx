@@ -18,7 +18,8 @@ void JTRWM_MaterialAttributeElementRMDriverHelper_Color (binary_memory_ibuffer& 
     if (theIsCompact) {
         float aValue = 0.f;
         theParser.Parse (theBuffer, aValue);
-        theColor = ModelData_Color (aValue, aValue, aValue, 1.f);
+        theColor.R() = theColor.G() = theColor.B() = aValue;
+        theColor.A() = 1.f;
     } else {
         theParser.Parse (theBuffer, theColor);
     }
