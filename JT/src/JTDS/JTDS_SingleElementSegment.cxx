@@ -67,7 +67,7 @@ bool JTDS_SingleElementSegment::Load() const
 bool JTDS_SingleElementSegment::LateLoad()
 {
     std::lock_guard<std::mutex> aLock (myMutex);
-    return LoadLocked();
+    return myState != State_Empty && LoadLocked();
 }
 
 bool JTDS_SingleElementSegment::LoadLocked()

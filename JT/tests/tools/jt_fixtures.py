@@ -823,6 +823,32 @@ def fx_lsg_missing(v, big):
     return jt_file(v, big, scene(v, big), lsg_id=EXTRA_ID)
 
 
+def fx_overrun_lsg(v, big):
+    """A string atom whose character count runs past its element."""
+    def atoms(o):
+        b = o.new()
+        atom_common(b, 33)
+        b.i32(5000, "character count far beyond the element")
+        b.u16(0x41, "one character 'A'")
+        element(o, "string", 5, b, "string atom 33 with a count past its end")
+    return jt_file(v, big, scene(v, big, extra_atoms=atoms))
+
+
+def fx_overrun_meta(v, big):
+    """A meta data segment whose proxy has a key count beyond its element."""
+    segs = scene(v, big)
+    p = Out(v, big)
+    b = p.new()
+    if v >= 900:
+        b.i32(600, "object id")
+    version_field(b, "proxy version")
+    b.i32(10000, "key character count far beyond the element")
+    b.u16(0x41, "one character 'A'")
+    element(p, "proxy", 9, b, "property proxy with a key past its end")
+    segs[2] = (META_ID, 4, segment(v, big, META_ID, 4, p, True))
+    return jt_file(v, big, segs)
+
+
 FIXTURES = {}
 for _v in (801, 905, 1000, 1004):
     for _big in (False, True):
@@ -843,6 +869,9 @@ for _v in (801, 905, 1000):
     FIXTURES["lights_%d" % _v] = (lambda v=_v: fx_lights(v, False))
     FIXTURES["textures_%d" % _v] = (lambda v=_v: fx_textures(v, False))
     FIXTURES["dates_%d" % _v] = (lambda v=_v: fx_dates(v, False))
+FIXTURES["overrun_lsg_905"] = lambda: fx_overrun_lsg(905, False)
+FIXTURES["overrun_meta_905"] = lambda: fx_overrun_meta(905, False)
+FIXTURES["overrun_meta_1000"] = lambda: fx_overrun_meta(1000, False)
 FIXTURES["alignment_1000"] = lambda: fx_alignment(1000, False)
 FIXTURES["alignment_905"] = lambda: fx_alignment(905, False)
 FIXTURES["byte_order_2"] = lambda: fx_byte_order(905, False, 2)
