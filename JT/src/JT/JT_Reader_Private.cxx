@@ -7,21 +7,13 @@ namespace internal {
 
 const opencascade::handle<JTBase_DataSegmentRMDriverTable>& JT_Reader_Private::GetDSRMDriverTable()
 {
-    static const opencascade::handle<JTBase_DataSegmentRMDriverTable> THE_TABLE = [] {
-        opencascade::handle<JTBase_DataSegmentRMDriverTable> aTable = new JTBase_DataSegmentRMDriverTable();
-        JTRWM::AddDrivers (aTable);
-        return aTable;
-    }();
+    static const opencascade::handle<JTBase_DataSegmentRMDriverTable> THE_TABLE = JTRWM::NewTable<JTBase_DataSegmentRMDriverTable>();
     return THE_TABLE;
 }
 
 const opencascade::handle<JTBase_ElementRMDriverTable>& JT_Reader_Private::GetERMDriverTable()
 {
-    static const opencascade::handle<JTBase_ElementRMDriverTable> THE_TABLE = [] {
-        opencascade::handle<JTBase_ElementRMDriverTable> aTable = new JTBase_ElementRMDriverTable();
-        JTRWM::AddDrivers (aTable);
-        return aTable;
-    }();
+    static const opencascade::handle<JTBase_ElementRMDriverTable> THE_TABLE = JTRWM::NewTable<JTBase_ElementRMDriverTable>();
     return THE_TABLE;
 }
 

@@ -93,7 +93,8 @@ void JTBase_DataParser::Parse (binary_memory_ibuffer& theBuffer, ModelData_Color
     }
 }
 
-bool JTBase_DataParser::ParsePODVector (binary_memory_ibuffer& theBuffer, std::vector<int>& theValues) const
+template <typename T>
+bool JTBase_DataParser::ParseVector (binary_memory_ibuffer& theBuffer, std::vector<T>& theValues) const
 {
     int aCount = 0;
     Parse (theBuffer, aCount);
@@ -103,32 +104,23 @@ bool JTBase_DataParser::ParsePODVector (binary_memory_ibuffer& theBuffer, std::v
     if (aCount == 0) {
         return true;
     }
-    CheckCount (theBuffer, aCount, sizeof (int));
+    CheckCount (theBuffer, aCount, sizeof (T));
     theValues.resize (static_cast<size_t> (aCount));
-    theBuffer.Read (theValues.data(), theValues.size() * sizeof (int));
-    for (int& aValue : theValues) {
+    theBuffer.Read (theValues.data(), theValues.size() * sizeof (T));
+    for (T& aValue : theValues) {
         myFileOrder->Convert (aValue);
     }
     return true;
 }
 
+bool JTBase_DataParser::ParsePODVector (binary_memory_ibuffer& theBuffer, std::vector<int>& theValues) const
+{
+    return ParseVector (theBuffer, theValues);
+}
+
 bool JTBase_DataParser::ParsePODVector (binary_memory_ibuffer& theBuffer, std::vector<float>& theValues) const
 {
-    int aCount = 0;
-    Parse (theBuffer, aCount);
-    if (aCount < 0) {
-        return false;
-    }
-    if (aCount == 0) {
-        return true;
-    }
-    CheckCount (theBuffer, aCount, sizeof (float));
-    theValues.resize (static_cast<size_t> (aCount));
-    theBuffer.Read (theValues.data(), theValues.size() * sizeof (float));
-    for (float& aValue : theValues) {
-        myFileOrder->Convert (aValue);
-    }
-    return true;
+    return ParseVector (theBuffer, theValues);
 }
 
 bool JTBase_DataParser::ParseAsTypedVec (binary_memory_ibuffer& theBuffer, std::vector<int>& theValues) const

@@ -85,6 +85,10 @@ public:
     static void CheckCount (const binary_memory_ibuffer& theBuffer, long long theCount, size_t theItemSize);
 
 private:
+    //! I32 count and values of T in one block.
+    template <typename T>
+    bool ParseVector (binary_memory_ibuffer& theBuffer, std::vector<T>& theValues) const;
+
     template <typename T>
     void Scalar (binary_memory_ibuffer& theBuffer, T& theValue) const
     {

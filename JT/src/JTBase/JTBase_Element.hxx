@@ -64,6 +64,10 @@ typedef std::vector<JTBase_ElementRef>      JTBase_ElementRefs;
 VELTO_EXPORT void ResolveReferences (JTBase_ElementRefs& theRefs, const JTDS_LSG& theLSG);
 VELTO_EXPORT void ResolveReferences (JTBase_ElementRef& theRef, const JTDS_LSG& theLSG);
 
+//! The same against the scene graph segment of a model (nothing without one).
+VELTO_EXPORT void ResolveReferences (JTBase_ElementRefs& theRefs, const std::shared_ptr<JTBase_Model>& theModel);
+VELTO_EXPORT void ResolveReferences (JTBase_ElementRef& theRef, const std::shared_ptr<JTBase_Model>& theModel);
+
 //! Releases the referenced elements (the ids stay 0): a hostile file may
 //! make elements refer to each other in a ring, which counted references
 //! alone would never free.

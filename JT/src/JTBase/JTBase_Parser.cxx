@@ -52,6 +52,19 @@ int JTBase_Parser_Version (const char* theText)
     return aMajor * 100 + aMinor;
 }
 
+//! An offset of the file: I32 (sign-extended) below 10.0, U64 from 10.0 on.
+uint64_t JTBase_Parser_Offset (const JTBase_DataParser& theParser, binary_memory_ibuffer& theBuffer, bool theIsWide)
+{
+    if (theIsWide) {
+        unsigned long anOffset = 0;
+        theParser.Parse (theBuffer, anOffset);
+        return anOffset;
+    }
+    int anOffset = 0;
+    theParser.Parse (theBuffer, anOffset);
+    return static_cast<uint64_t> (static_cast<int64_t> (anOffset));
+}
+
 } // namespace
 
 JTBase_Parser::JTBase_Parser (bool theDelayedParsing) : myIsDelayed (theDelayedParsing)
@@ -153,15 +166,7 @@ bool JTBase_Parser::ParseHeader (JTBase_StreamOwner& theOwner)
         return false;
     }
     aHeader.EmptyField = anEmpty;
-    if (aVersion > 999) {
-        unsigned long anOffset = 0;
-        aParser.Parse (aBuffer, anOffset);
-        aHeader.TOCOffset = anOffset;
-    } else {
-        int anOffset = 0;
-        aParser.Parse (aBuffer, anOffset);
-        aHeader.TOCOffset = static_cast<uint64_t> (static_cast<int64_t> (anOffset));
-    }
+    aHeader.TOCOffset = JTBase_Parser_Offset (aParser, aBuffer, aVersion > 999);
     aParser.Parse (aBuffer, aHeader.LSGSegmentId);
     return true;
 }
@@ -207,15 +212,7 @@ bool JTBase_Parser::ParseTOC (JTBase_StreamOwner& theOwner)
     for (int i = 0; i < aCount; ++i) {
         JTBase_TOCEntry anEntry;
         aParser.Parse (aBuffer, anEntry.SegmentId);
-        if (isWide) {
-            unsigned long aSegmentOffset = 0;
-            aParser.Parse (aBuffer, aSegmentOffset);
-            anEntry.Offset = aSegmentOffset;
-        } else {
-            int aSegmentOffset = 0;
-            aParser.Parse (aBuffer, aSegmentOffset);
-            anEntry.Offset = static_cast<uint64_t> (static_cast<int64_t> (aSegmentOffset));
-        }
+        anEntry.Offset = JTBase_Parser_Offset (aParser, aBuffer, isWide);
         aParser.Parse (aBuffer, anEntry.Length);
         aParser.Parse (aBuffer, anEntry.Attributes);
         myTOC.push_back (anEntry);

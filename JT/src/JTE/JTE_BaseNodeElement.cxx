@@ -36,10 +36,7 @@ bool JTE_BaseNodeElement::FindUnits (const JTDS_LSG* theLSG, JTBase_Units& theUn
 void JTE_BaseNodeElement::ResolveReferences (const std::shared_ptr<JTBase_Model>& theModel)
 {
     JTE_GraphElement::ResolveReferences (theModel);
-    const opencascade::handle<JTDS_LSG> anLSG = theModel ? theModel->LSG() : opencascade::handle<JTDS_LSG>();
-    if (!anLSG.IsNull()) {
-        internal::ResolveReferences (Attributes, *anLSG);
-    }
+    internal::ResolveReferences (Attributes, theModel);
 }
 
 void JTE_BaseNodeElement::ClearReferences()

@@ -2,6 +2,7 @@
 #define _JTE_BaseNodeElement_HeaderFile
 
 #include <JTBase_Units.hxx>
+#include <JTDS_LSGGraphElementVisitor.hxx>
 #include <JTE_GraphElement.hxx>
 
 namespace velto {
@@ -34,6 +35,30 @@ public:
 
     //! The Accept of each resolved attribute, in order.
     void AcceptAttributes (JTDS_LSGGraphElementVisitor& theVisitor) const;
+
+    //! The Accept of each resolved child (none for a node without children).
+    virtual void AcceptChildren (JTDS_LSGGraphElementVisitor&) const {}
+
+protected:
+    //! The visit of a node of kind T: VisitEnter, then (when it said yes)
+    //! the attributes, unless left out, and the children; VisitLeave always.
+    template <typename T>
+    void AcceptAs (JTDS_LSGGraphElementVisitor& theVisitor, const T& theSelf, bool theWithAttributes = true) const
+    {
+        WalkGuard aGuard (this);
+        if (!aGuard.IsAllowed()) {
+            return;
+        }
+        if (theVisitor.VisitEnter (theSelf)) {
+            if (theWithAttributes) {
+                AcceptAttributes (theVisitor);
+            }
+            AcceptChildren (theVisitor);
+        }
+        theVisitor.VisitLeave (theSelf);
+    }
+
+public:
 
     DEFINE_STANDARD_RTTIEXT (JTE_BaseNodeElement, JTE_GraphElement)
 

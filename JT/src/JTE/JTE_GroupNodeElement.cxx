@@ -37,10 +37,7 @@ void JTE_GroupNodeElement::AcceptChildVisitor (JTDS_LSGGraphElementVisitor& theV
 void JTE_GroupNodeElement::ResolveReferences (const std::shared_ptr<JTBase_Model>& theModel)
 {
     JTE_BaseNodeElement::ResolveReferences (theModel);
-    const opencascade::handle<JTDS_LSG> anLSG = theModel ? theModel->LSG() : opencascade::handle<JTDS_LSG>();
-    if (!anLSG.IsNull()) {
-        internal::ResolveReferences (Children, *anLSG);
-    }
+    internal::ResolveReferences (Children, theModel);
 }
 
 void JTE_GroupNodeElement::ClearReferences()
@@ -51,15 +48,7 @@ void JTE_GroupNodeElement::ClearReferences()
 
 void JTE_GroupNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
 {
-    WalkGuard aGuard (this);
-    if (!aGuard.IsAllowed()) {
-        return;
-    }
-    if (theVisitor.VisitEnter (static_cast<const JTE_GroupNodeElement&> (*this))) {
-        AcceptAttributes (theVisitor);
-        AcceptChildVisitor (theVisitor);
-    }
-    theVisitor.VisitLeave (static_cast<const JTE_GroupNodeElement&> (*this));
+    AcceptAs (theVisitor, static_cast<const JTE_GroupNodeElement&> (*this));
 }
 
 } // namespace internal

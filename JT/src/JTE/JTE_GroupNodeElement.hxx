@@ -22,6 +22,7 @@ public:
 
     //! The Accept of each resolved child, in order.
     void AcceptChildVisitor (JTDS_LSGGraphElementVisitor& theVisitor) const;
+    void AcceptChildren (JTDS_LSGGraphElementVisitor& theVisitor) const override { AcceptChildVisitor (theVisitor); }
 
     void ResolveReferences (const std::shared_ptr<JTBase_Model>& theModel) override;
     void ClearReferences() override;

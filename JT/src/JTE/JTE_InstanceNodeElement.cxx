@@ -18,10 +18,7 @@ const JTBase_GUID& JTE_InstanceNodeElement::GetTypeId()
 void JTE_InstanceNodeElement::ResolveReferences (const std::shared_ptr<JTBase_Model>& theModel)
 {
     JTE_BaseNodeElement::ResolveReferences (theModel);
-    const opencascade::handle<JTDS_LSG> anLSG = theModel ? theModel->LSG() : opencascade::handle<JTDS_LSG>();
-    if (!anLSG.IsNull()) {
-        internal::ResolveReferences (Child, *anLSG);
-    }
+    internal::ResolveReferences (Child, theModel);
 }
 
 void JTE_InstanceNodeElement::ClearReferences()

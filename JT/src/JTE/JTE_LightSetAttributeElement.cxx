@@ -18,10 +18,7 @@ const JTBase_GUID& JTE_LightSetAttributeElement::GetTypeId()
 void JTE_LightSetAttributeElement::ResolveReferences (const std::shared_ptr<JTBase_Model>& theModel)
 {
     JTE_BaseAttributeData::ResolveReferences (theModel);
-    const opencascade::handle<JTDS_LSG> anLSG = theModel ? theModel->LSG() : opencascade::handle<JTDS_LSG>();
-    if (!anLSG.IsNull()) {
-        internal::ResolveReferences (Lights, *anLSG);
-    }
+    internal::ResolveReferences (Lights, theModel);
 }
 
 void JTE_LightSetAttributeElement::ClearReferences()

@@ -16,15 +16,7 @@ const JTBase_GUID& JTE_MetaDataNodeElement::GetTypeId()
 
 void JTE_MetaDataNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
 {
-    WalkGuard aGuard (this);
-    if (!aGuard.IsAllowed()) {
-        return;
-    }
-    if (theVisitor.VisitEnter (static_cast<const JTE_MetaDataNodeElement&> (*this))) {
-        AcceptAttributes (theVisitor);
-        AcceptChildVisitor (theVisitor);
-    }
-    theVisitor.VisitLeave (static_cast<const JTE_MetaDataNodeElement&> (*this));
+    AcceptAs (theVisitor, static_cast<const JTE_MetaDataNodeElement&> (*this));
 }
 
 bool JTE_MetaDataNodeElement::FindUnits (const JTDS_LSG* theLSG, JTBase_Units& theUnits) const

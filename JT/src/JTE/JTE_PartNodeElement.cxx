@@ -68,15 +68,7 @@ void JTE_PartNodeElement::ApplyBRepVisitor (const JTDS_LSG& theLSG, BRepRepresen
 
 void JTE_PartNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
 {
-    WalkGuard aGuard (this);
-    if (!aGuard.IsAllowed()) {
-        return;
-    }
-    if (theVisitor.VisitEnter (static_cast<const JTE_PartNodeElement&> (*this))) {
-        AcceptAttributes (theVisitor);
-        AcceptChildVisitor (theVisitor);
-    }
-    theVisitor.VisitLeave (static_cast<const JTE_PartNodeElement&> (*this));
+    AcceptAs (theVisitor, static_cast<const JTE_PartNodeElement&> (*this));
 }
 
 } // namespace internal

@@ -16,15 +16,7 @@ const JTBase_GUID& JTE_PartitionNodeElement::GetTypeId()
 
 void JTE_PartitionNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
 {
-    WalkGuard aGuard (this);
-    if (!aGuard.IsAllowed()) {
-        return;
-    }
-    if (theVisitor.VisitEnter (static_cast<const JTE_PartitionNodeElement&> (*this))) {
-        AcceptAttributes (theVisitor);
-        AcceptChildVisitor (theVisitor);
-    }
-    theVisitor.VisitLeave (static_cast<const JTE_PartitionNodeElement&> (*this));
+    AcceptAs (theVisitor, static_cast<const JTE_PartitionNodeElement&> (*this));
 }
 
 bool JTE_PartitionNodeElement::FindUnits (const JTDS_LSG* theLSG, JTBase_Units& theUnits) const

@@ -15,14 +15,7 @@ const JTBase_GUID& JTE_PointSetShapeNodeElement::GetTypeId()
 
 void JTE_PointSetShapeNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
 {
-    WalkGuard aGuard (this);
-    if (!aGuard.IsAllowed()) {
-        return;
-    }
-    if (theVisitor.VisitEnter (*this)) {
-        AcceptAttributes (theVisitor);
-    }
-    theVisitor.VisitLeave (*this);
+    AcceptAs (theVisitor, static_cast<const JTE_PointSetShapeNodeElement&> (*this));
 }
 
 } // namespace internal

@@ -15,14 +15,7 @@ const JTBase_GUID& JTE_PrimitiveSetShapeNodeElement::GetTypeId()
 
 void JTE_PrimitiveSetShapeNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
 {
-    WalkGuard aGuard (this);
-    if (!aGuard.IsAllowed()) {
-        return;
-    }
-    if (theVisitor.VisitEnter (*this)) {
-        AcceptAttributes (theVisitor);
-    }
-    theVisitor.VisitLeave (*this);
+    AcceptAs (theVisitor, static_cast<const JTE_PrimitiveSetShapeNodeElement&> (*this));
 }
 
 } // namespace internal

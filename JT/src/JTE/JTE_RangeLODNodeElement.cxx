@@ -15,14 +15,7 @@ const JTBase_GUID& JTE_RangeLODNodeElement::GetTypeId()
 
 void JTE_RangeLODNodeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
 {
-    WalkGuard aGuard (this);
-    if (!aGuard.IsAllowed()) {
-        return;
-    }
-    if (theVisitor.VisitEnter (static_cast<const JTE_RangeLODNodeElement&> (*this))) {
-        AcceptChildVisitor (theVisitor);
-    }
-    theVisitor.VisitLeave (static_cast<const JTE_RangeLODNodeElement&> (*this));
+    AcceptAs (theVisitor, static_cast<const JTE_RangeLODNodeElement&> (*this), false);
 }
 
 } // namespace internal

@@ -20,6 +20,15 @@ public:
     static void AddDrivers (const opencascade::handle<JTBase_DataSegmentWMDriverTable>& theTable);
     static void AddDrivers (const opencascade::handle<JTBase_ElementWMDriverTable>& theTable);
 
+    //! A new table filled with its drivers.
+    template <typename Table>
+    static opencascade::handle<Table> NewTable()
+    {
+        opencascade::handle<Table> aTable = new Table();
+        AddDrivers (aTable);
+        return aTable;
+    }
+
     //! The type of the second XT B-rep layout of JT 10 files (read only).
     static const JTBase_GUID& XTBRepElement10V2TypeId();
 };
