@@ -20,7 +20,7 @@ class VELTO_EXPORT JTBase_Compressor
 {
 public:
     //! The memory limit of the .xz decoder (100 MiB).
-    static const unsigned long long LZMAMemoryLimit = 104857600ULL;
+    static constexpr unsigned long long LZMAMemoryLimit = 104857600ULL;
 
     //! Inflates theSize bytes into theOutput (appended, 4096 bytes at a
     //! time). Algorithms other than zlib and LZMA copy the bytes. False with

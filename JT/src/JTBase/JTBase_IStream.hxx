@@ -26,7 +26,7 @@ class VELTO_EXPORT JTBase_IStream
 public:
     //! Bytes one compressed section may inflate to (1 GiB): a section that
     //! would grow beyond it fails its segment.
-    static const size_t MaxSectionSize = size_t (1) << 30;
+    static constexpr size_t MaxSectionSize = size_t (1) << 30;
 
     //! One thread's state.
     struct StackData

@@ -42,7 +42,7 @@ public:
 
         bool IsAllowed() const { return myIsAllowed; }
 
-        static const size_t MaxSteps = size_t (1) << 24;
+        static constexpr size_t MaxSteps = size_t (1) << 24;
 
     private:
         const JTBase_Element* myElement;
