@@ -24,7 +24,9 @@ void JTE_UserDefinedPropertyAtomElement::Parse (binary_memory_ibuffer& theBuffer
     if (aConsumed > static_cast<size_t> (theDataLength)) {
         throw JTBase_DataError ("property atom shorter than its common part");
     }
-    RawData.resize (static_cast<size_t> (theDataLength) - aConsumed);
+    const size_t aRest = static_cast<size_t> (theDataLength) - aConsumed;
+    theBuffer.Require (aRest);
+    RawData.resize (aRest);
     theBuffer.Read (RawData.data(), RawData.size());
     SourceByteOrder = theParser.ByteOrder() == 1 ? 1 : 0;
 }

@@ -17,6 +17,8 @@
 #include <JTBase_VecI32Feeder.hxx>
 #include <JTBase_VecU32Consumer.hxx>
 
+#include <Base_Helper.hxx>
+
 #include <cfloat>
 #include <cstring>
 #include <random>
@@ -345,4 +347,42 @@ TEST (JTBase_Primitives, PathsAndNameSuffixes)
         JTDS_LSG::RemoveSuffixFromName (aName);
         EXPECT_TRUE (aName.IsEqual (aCase.Stripped)) << aCase.Name;
     }
+}
+
+TEST (JTBase_Primitives, VersionTexts)
+{
+    const std::shared_ptr<velto::Base_Settings>& aSettings = velto::Base_Settings::Default();
+    const std::string                            aProduct  = std::string ("CAD Tornavell 3.7.0 (") + velto::internal::Base_Helper::ProductDomain() + ")";
+    struct Case
+    {
+        const char* Application;
+        bool        WithName;
+        std::string Text; // before the blanks and the suffix
+    } aCases[] = {
+        {"", true, "Version 9.5 JT  " + aProduct},
+        {"", false, "Version 9.5 JT  "},
+        {"Writer 2", true, "Version 9.5 JT  Writer 2 (" + aProduct + ")"},
+        {"Writer 2", false, "Version 9.5 JT  Writer 2"},
+        {"A name far too long to fit into the eighty characters of the version text of a JT file", false,
+         "Version 9.5 JT  A name far too long to fit into the eighty characters of the v"},
+    };
+    for (const Case& aCase : aCases) {
+        const velto::Base_UTF16String anApplication (aCase.Application);
+        aSettings->SetValue (velto::Base_Settings::JT_WriterApplicationName, anApplication.Data());
+        JTTest::BoolSetting aWithName (velto::Base_Settings::JT_WriteGeneratorName, aCase.WithName);
+        JTBase_FileHeader   aHeader;
+        aHeader.LSGSegmentId = JTBase_GUID ("10dd1035-2ac8-11d1-9b6b-0080c7bb5997");
+        aHeader.SetDefaults (905);
+        std::string anExpected = aCase.Text.substr (0, 80);
+        anExpected.resize (80, ' ');
+        anExpected.replace (75, 5, " \n\r\n ");
+        EXPECT_EQ (anExpected, std::string (aHeader.VersionText, 80)) << aCase.Application;
+        EXPECT_EQ ('\0', aHeader.VersionText[80]);
+        EXPECT_EQ (905, aHeader.Version());
+        EXPECT_EQ (JTBase_GUID ("10dd1035-2ac8-11d1-9b6b-0080c7bb5997"), aHeader.LSGSegmentId) << "kept";
+    }
+    aSettings->SetValue (velto::Base_Settings::JT_WriterApplicationName, static_cast<const unsigned short*> (nullptr));
+    EXPECT_EQ ("10.4", std::string (FormatFileVersion (1004).ToUTF8().Data()));
+    EXPECT_EQ ("8.0", std::string (FormatFileVersion (800).ToUTF8().Data()));
+    EXPECT_EQ ("9.5", std::string (FormatFileVersion (905).ToUTF8().Data()));
 }
