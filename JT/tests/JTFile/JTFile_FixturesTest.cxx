@@ -6,11 +6,13 @@
 #include <JTBase_Tools.hxx>
 #include <JTDS_MetaDataSegment.hxx>
 #include <JTDS_ShapeLODSegment.hxx>
+#include <JTDS_SingleElementSegment.hxx>
 #include <JTE_DatePropertyAtomElement.hxx>
 #include <JTE_DrawStyleAttributeElement.hxx>
 #include <JTE_GeometricTransformAttributeElement.hxx>
 #include <JTE_InfiniteLightAttributeElement.hxx>
 #include <JTE_IntegerPropertyAtomElement.hxx>
+#include <JTE_LWPAElement.hxx>
 #include <JTE_LateLoadedPropertyAtomElement.hxx>
 #include <JTE_LightSetAttributeElement.hxx>
 #include <JTE_MaterialAttributeElement.hxx>
@@ -22,6 +24,7 @@
 #include <JTE_TextureImageAttributeElement.hxx>
 #include <JTE_TriStripSetShapeLODElement.hxx>
 #include <JTE_TriStripSetShapeNodeElement.hxx>
+#include <JTE_ULPElement.hxx>
 #include <JTE_UnrecognizedElement.hxx>
 #include <JTE_UserDefinedPropertyAtomElement.hxx>
 
@@ -211,6 +214,33 @@ TEST (JTFile_Fixtures, UnknownElementsAndUserAtoms)
         ASSERT_FALSE (anAtom.IsNull());
         EXPECT_EQ (JTBase_GUID ("fedcba98-7654-3210-fedc-ba9876543210"), anAtom->TypeId());
         EXPECT_EQ (std::vector<char> ({1, 2, 3, 4}), anAtom->RawData);
+    }
+}
+
+TEST (JTFile_Fixtures, LWPAAndULPAreReadPast)
+{
+    // each element carries bytes its reader does not take (the ULP element
+    // after two whole materials): the loop skips them, the end marker
+    // follows, and only the object id is kept
+    for (const char* aName : {"lwpa_ulp_905", "lwpa_ulp_1000"}) {
+        VeltoTest::LogCapture    aLog;
+        const JTTest::ReadResult aRead = JTTest::Read (JTTest::Fixture (aName));
+        ASSERT_TRUE (aRead.IsRead) << aName;
+        const opencascade::handle<JTDS_SingleElementSegment> anLWPA =
+            opencascade::handle<JTDS_SingleElementSegment>::DownCast (aRead.Model->DataSegment (JTBase_GUID ("a1b2c3d4-0004-11d1-9b6b-0080c7bb5997")));
+        const opencascade::handle<JTDS_SingleElementSegment> anULP =
+            opencascade::handle<JTDS_SingleElementSegment>::DownCast (aRead.Model->DataSegment (JTBase_GUID ("a1b2c3d4-0005-11d1-9b6b-0080c7bb5997")));
+        ASSERT_FALSE (anLWPA.IsNull()) << aName;
+        ASSERT_FALSE (anULP.IsNull()) << aName;
+        EXPECT_EQ (24, anLWPA->TypeId());
+        EXPECT_EQ (20, anULP->TypeId());
+        ASSERT_EQ (1, anLWPA->NumberOfElements()) << aName;
+        ASSERT_EQ (1, anULP->NumberOfElements()) << aName;
+        EXPECT_FALSE (opencascade::handle<JTE_LWPAElement>::DownCast (anLWPA->Element()).IsNull());
+        EXPECT_EQ (70, anLWPA->Element()->ObjectId());
+        EXPECT_FALSE (opencascade::handle<JTE_ULPElement>::DownCast (anULP->Element()).IsNull());
+        EXPECT_EQ (71, anULP->Element()->ObjectId());
+        EXPECT_EQ (0u, aLog.Lines().size()) << aLog.All();
     }
 }
 

@@ -46,11 +46,14 @@ G = {
     "tristriplod": "10dd10ab-2ac8-11d1-9b6b-0080c7bb5997",
     "unknown": "01234567-89ab-cdef-0123-456789abcdef",
     "userprop": "fedcba98-7654-3210-fedc-ba9876543210",
+    "lwpa": "d67f8ea8-f524-4879-928c-4c3a561fb93a",
+    "ulp": "f338a4af-d7d2-41c5-bcf2-c55a88b21e73",
 }
 LSG_ID = "a1b2c3d4-0001-11d1-9b6b-0080c7bb5997"
 LOD_ID = "a1b2c3d4-0002-11d1-9b6b-0080c7bb5997"
 META_ID = "a1b2c3d4-0003-11d1-9b6b-0080c7bb5997"
 EXTRA_ID = "a1b2c3d4-0004-11d1-9b6b-0080c7bb5997"
+ULP_ID = "a1b2c3d4-0005-11d1-9b6b-0080c7bb5997"
 
 
 class Out:
@@ -734,6 +737,38 @@ def fx_unknown_elements(v, big):
     return jt_file(v, big, segs)
 
 
+def fx_lwpa_ulp(v, big):
+    """An LWPA element with bytes its reader skips, and a ULP element with two
+    materials (kept by nobody) and bytes behind them."""
+    def closed(p):
+        end_marker(p)
+        p.i16(1, "empty property table version")
+        p.i32(0, "empty property table count")
+    p = Out(v, big)
+    b = p.new()
+    b.i32(70, "object id")
+    version_field(b, "LWPA version")
+    b.raw(b"\x5a" * 11, "LWPA content, skipped")
+    element(p, "lwpa", 9, b, "LWPA element")
+    closed(p)
+    u = Out(v, big)
+    b = u.new()
+    b.i32(71, "object id")
+    version_field(b, "ULP version")
+    b.i32(2, "material count")
+    for oid in (72, 73):
+        m = u.new()
+        material(m, oid)
+        body = m.items[0][2].items[3][2]   # the material's element data
+        b.raw(body.data()[4:], "material %d without its object id" % oid)
+    b.raw(b"\xa5" * 7, "ULP content behind the materials, skipped")
+    element(u, "ulp", 9, b, "ULP element")
+    closed(u)
+    segs = scene(v, big, segments_extra=[(EXTRA_ID, 24, segment(v, big, EXTRA_ID, 24, p, True)),
+                                         (ULP_ID, 20, segment(v, big, ULP_ID, 20, u, True))])
+    return jt_file(v, big, segs)
+
+
 def fx_alignment(v, big):
     """A material whose element length counts 4 bytes more than its reader takes."""
     def attrs(o):
@@ -872,6 +907,8 @@ for _v in (801, 905, 1000):
 FIXTURES["overrun_lsg_905"] = lambda: fx_overrun_lsg(905, False)
 FIXTURES["overrun_meta_905"] = lambda: fx_overrun_meta(905, False)
 FIXTURES["overrun_meta_1000"] = lambda: fx_overrun_meta(1000, False)
+FIXTURES["lwpa_ulp_905"] = lambda: fx_lwpa_ulp(905, False)
+FIXTURES["lwpa_ulp_1000"] = lambda: fx_lwpa_ulp(1000, False)
 FIXTURES["alignment_1000"] = lambda: fx_alignment(1000, False)
 FIXTURES["alignment_905"] = lambda: fx_alignment(905, False)
 FIXTURES["byte_order_2"] = lambda: fx_byte_order(905, False, 2)
