@@ -3,6 +3,7 @@
 // properties (in JT one compressed meta data segment per part).
 //
 //   bench_JTBench [--runs N] [--parts 2000,8000,20000,32000] [--threads 1,8]
+//                 [--only TEXT]   (only the tasks whose name holds TEXT)
 //
 // Every measurement runs in a child process of its own, so that its peak
 // resident set is its own. Timed: JTBase_Parser::Parse with delayed parsing
@@ -240,6 +241,7 @@ int main (int argc, char** argv)
     int              aRuns    = 3;
     std::vector<int> aParts   = {2000, 8000, 20000, 32000};
     std::vector<int> aThreads = {1, 8};
+    std::string      anOnly;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string anOption = argv[i];
         if (anOption == "--runs") {
@@ -248,6 +250,8 @@ int main (int argc, char** argv)
             aParts = Numbers (argv[i + 1]);
         } else if (anOption == "--threads") {
             aThreads = Numbers (argv[i + 1]);
+        } else if (anOption == "--only") {
+            anOnly = argv[i + 1];
         }
     }
     VeltoBench::SilenceKernel();
@@ -280,6 +284,9 @@ int main (int argc, char** argv)
                 {"STEP WriteFile", [&] { return TimeStepWrite (aCount, aThreadCount, aOut + ".step"); }},
             };
             for (const Task& aTask : aTasks) {
+                if (std::string (aTask.Name).find (anOnly) == std::string::npos) {
+                    continue;
+                }
                 std::vector<double> aSeconds;
                 long                aPeak = 0;
                 for (int r = 0; r < aRuns; ++r) {
