@@ -22,7 +22,10 @@
 #include <ModelG_ReaderHelper.hxx>
 
 #include <BRepTools_ReShape.hxx>
+#include <Standard_Failure.hxx>
 #include <TopoDS_HShape.hxx>
+
+#include <exception>
 
 namespace velto {
 namespace internal {
@@ -156,9 +159,21 @@ void ACISModelXDEG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentatio
         const double aResolution =
             (myModel && !myModel->Header().IsNull()) ? myModel->Header()->absoluteTolerance : 1e-6;
         const double aTolerance = anImpl.myLengthCoefficient * aResolution;
-        const TopoDS_Shape aHealed = FixShape (aShape, aTolerance > 0.0 ? aTolerance : 1e-7, aScope, aHistory);
-        if (!aHealed.IsNull()) {
-            aShape = aHealed;
+        // Healing that throws keeps the body as converted: a body is worth
+        // more unhealed than lost.
+        try {
+            const TopoDS_Shape aHealed = FixShape (aShape, aTolerance > 0.0 ? aTolerance : 1e-7, aScope, aHistory);
+            if (!aHealed.IsNull()) {
+                aShape = aHealed;
+            }
+        } catch (const Standard_Failure& theFailure) {
+            aHistory.Nullify();
+            aGenerator->AddFail (myRoot, "Failed to heal body");
+            VELTO_LOG_ERROR ("Healing failed, the body is kept as converted: " << theFailure.GetMessageString());
+        } catch (const std::exception& theException) {
+            aHistory.Nullify();
+            aGenerator->AddFail (myRoot, "Failed to heal body");
+            VELTO_LOG_ERROR ("Healing failed, the body is kept as converted: " << theException.what());
         }
     }
     ACISModelXDEG_SubshapeAttributeConverter anAttributes (myRoot.get(), *aGenerator, aHistory, theRep, myRepository);

@@ -207,3 +207,112 @@ TEST (ACISReader_Transfer, ConcurrencyOnAndOffGiveTheSameBody)
     EXPECT_EQ (aMeasures[0].Edges, aMeasures[1].Edges);
     EXPECT_DOUBLE_EQ (aMeasures[0].Volume, aMeasures[1].Volume);
 }
+
+namespace {
+
+//! A cylinder of radius 5 and height 10 on the z axis: a cone surface of
+//! sine 0 between two planes, each circle one closed edge with one vertex,
+//! no seam. Records:
+//!  0 body, 1 lump, 2 shell; 3 side, 4 bottom, 5 top face; 6, 12 the side's
+//!  loops, 7 bottom loop, 8 top loop; 9 cone (base circle r 5, u scale 5),
+//!  10 bottom plane (normal -z), 11 top plane (normal +z); 13/14 the coedges
+//!  of the bottom circle (side forward, bottom reversed: the bottom face
+//!  looks down), 15/16 of the top circle; 17, 18 the circle edges over
+//!  [0, 2pi]; 19, 20 their vertices at (5, 0, 0) and (5, 0, 10); 21, 22 the
+//!  circles; 23, 24 the points.
+std::string CylinderText()
+{
+    return ACISTest::SatText (
+        700, -1,
+        {"body $-1 -1 $-1 $1 $-1 $-1",
+         "lump $-1 -1 $-1 $-1 $2 $0",
+         "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1",
+         "face $-1 -1 $-1 $4 $6 $2 $-1 $9 forward single",
+         "face $-1 -1 $-1 $5 $7 $2 $-1 $10 forward single",
+         "face $-1 -1 $-1 $-1 $8 $2 $-1 $11 forward single",
+         "loop $-1 -1 $-1 $12 $13 $3",
+         "loop $-1 -1 $-1 $-1 $14 $4",
+         "loop $-1 -1 $-1 $-1 $15 $5",
+         "cone-surface $-1 -1 $-1 0 0 0 0 0 1 5 0 0 1 I I 0 1 5 forward I I I I",
+         "plane-surface $-1 -1 $-1 0 0 0 0 0 -1 1 0 0 forward_v I I I I",
+         "plane-surface $-1 -1 $-1 0 0 10 0 0 1 1 0 0 forward_v I I I I",
+         "loop $-1 -1 $-1 $-1 $16 $3",
+         "coedge $-1 -1 $-1 $13 $13 $14 $17 forward $6 $-1",
+         "coedge $-1 -1 $-1 $14 $14 $13 $17 reversed $7 $-1",
+         "coedge $-1 -1 $-1 $15 $15 $16 $18 forward $8 $-1",
+         "coedge $-1 -1 $-1 $16 $16 $15 $18 reversed $12 $-1",
+         "edge $-1 -1 $-1 $19 0 $19 6.2831853071795862 $13 $21 forward @7 unknown",
+         "edge $-1 -1 $-1 $20 0 $20 6.2831853071795862 $15 $22 forward @7 unknown",
+         "vertex $-1 -1 $-1 $17 $23",
+         "vertex $-1 -1 $-1 $18 $24",
+         "ellipse-curve $-1 -1 $-1 0 0 0 0 0 1 5 0 0 1 I I",
+         "ellipse-curve $-1 -1 $-1 0 0 10 0 0 1 5 0 0 1 I I",
+         "point $-1 -1 $-1 5 0 0",
+         "point $-1 -1 $-1 5 0 10"});
+}
+
+//! A sphere of radius 5 centred at (0, 0, 3) under a transform record.
+std::string PlacedSphereText (const std::string& theTransform)
+{
+    return ACISTest::SatText (700, -1,
+                              {"body $-1 -1 $-1 $1 $-1 $5", "lump $-1 -1 $-1 $-1 $2 $0", "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1",
+                               "face $-1 -1 $-1 $-1 $-1 $2 $-1 $4 forward single",
+                               "sphere-surface $-1 -1 $-1 0 0 3 5 1 0 0 0 0 1 forward_v I I I I", "transform $-1 -1 " + theTransform});
+}
+
+Measures ReadText (const std::string& theText, gp_Pnt* theCentre = nullptr)
+{
+    velto::ACIS_Reader aReader;
+    if (!aReader.ReadMemory (theText.data(), theText.size())) {
+        return Measures();
+    }
+    velto::ModelData_Model aModel;
+    if (!aReader.Transfer (aModel)) {
+        return Measures();
+    }
+    const TopoDS_Shape aShape = ShapeOf (aModel);
+    if (theCentre) {
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aShape, aProps);
+        *theCentre = aProps.CentreOfMass();
+    }
+    return Measure (aShape);
+}
+
+} // namespace
+
+TEST (ACISReader_Curved, CylinderOfConeAndPlanesWithoutSeamIsTheKernelsCylinder)
+{
+    const Measures aMeasures = ReadText (CylinderText());
+    EXPECT_EQ (aMeasures.Solids, 1);
+    EXPECT_EQ (aMeasures.Faces, 3);
+    EXPECT_TRUE (aMeasures.IsValid);
+    EXPECT_TRUE (Near (aMeasures.Volume, 250.0 * M_PI, 1e-7));
+    EXPECT_TRUE (Near (aMeasures.Area, 150.0 * M_PI, 1e-7));
+}
+
+TEST (ACISReader_Placement, BodyTransformsSplitIntoPlacementScaleAndMirror)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Transform;
+        double      VolumeFactor;
+        gp_Pnt      Centre;
+    };
+    const std::vector<Case> aCases = {
+        {"translation", "1 0 0 0 1 0 0 0 1 10 0 0 1 no_rotate no_reflect no_shear", 1.0, gp_Pnt (10, 0, 3)},
+        {"scale 2 and translation", "1 0 0 0 1 0 0 0 1 10 0 0 2 no_rotate no_reflect no_shear", 8.0, gp_Pnt (10, 0, 6)},
+        {"quarter turn about x", "1 0 0 0 0 1 0 -1 0 0 0 0 1 rotate no_reflect no_shear", 1.0, gp_Pnt (0, -3, 0)},
+        {"mirror in z", "1 0 0 0 1 0 0 0 -1 0 0 0 1 no_rotate reflect no_shear", 1.0, gp_Pnt (0, 0, -3)},
+        {"scale 1 + 5e-8 stays 1", "1 0 0 0 1 0 0 0 1 0 0 0 1.00000005 no_rotate no_reflect no_shear", 1.0, gp_Pnt (0, 0, 3)},
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        gp_Pnt         aCentre;
+        const Measures aMeasures = ReadText (PlacedSphereText (aCase.Transform), &aCentre);
+        EXPECT_TRUE (aMeasures.IsValid);
+        EXPECT_TRUE (Near (aMeasures.Volume, aCase.VolumeFactor * 500.0 * M_PI / 3.0, 1e-6));
+        EXPECT_LT (aCentre.Distance (aCase.Centre), 1e-6) << aCentre.X() << " " << aCentre.Y() << " " << aCentre.Z();
+    }
+}
