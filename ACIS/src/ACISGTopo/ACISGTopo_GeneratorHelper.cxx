@@ -11,6 +11,7 @@
 #include <ACISGTopo_TransformDriver.hxx>
 #include <ACISGTopo_VertexDriver.hxx>
 #include <ACISGTopo_WireDriver.hxx>
+#include <ACISGGeom_Bs2CurveDriver.hxx>
 #include <ACISGGeom_ConeDefDriver.hxx>
 #include <ACISGGeom_CurveDriver.hxx>
 #include <ACISGGeom_DegenerateCurveDefDriver.hxx>
@@ -69,6 +70,7 @@ boost::shared_ptr<ACISGTopo_GeneratorHelper::Traits::DriverMapType>& ACISGTopo_G
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_PlaneDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SphereDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_TorusDefDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_Bs2CurveDriver> (*aTable);
         THE_TABLE = aTable;
     }
     return THE_TABLE;
