@@ -13,6 +13,12 @@
 #include <ACISGTopo_WireDriver.hxx>
 #include <ACISGGeom_Bs2CurveDriver.hxx>
 #include <ACISGGeom_ConeDefDriver.hxx>
+#include <ACISGGeom_SplSurDriver.hxx>
+#include <ACISGGeom_ExactSplSurDriver.hxx>
+#include <ACISGGeom_SubSplSurDriver.hxx>
+#include <ACISGGeom_SplineDefDriver.hxx>
+#include <ACISGGeom_IntCurveDefDriver.hxx>
+#include <ACISGGeom_IntCurDriver.hxx>
 #include <ACISGGeom_CurveDriver.hxx>
 #include <ACISGGeom_DegenerateCurveDefDriver.hxx>
 #include <ACISGGeom_EllipseDefDriver.hxx>
@@ -65,7 +71,13 @@ boost::shared_ptr<ACISGTopo_GeneratorHelper::Traits::DriverMapType>& ACISGTopo_G
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_StraightDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_DegenerateCurveDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_EllipseDefDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_IntCurveDefDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_IntCurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SurfaceDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SplineDefDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_ExactSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SubSplSurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_ConeDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_PlaneDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SphereDefDriver> (*aTable);

@@ -12,6 +12,13 @@
 #include <ModelData_ShapeConverter.hxx>
 
 #include <BRepCheck_Analyzer.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
@@ -315,4 +322,44 @@ TEST (ACISReader_Placement, BodyTransformsSplitIntoPlacementScaleAndMirror)
         EXPECT_TRUE (Near (aMeasures.Volume, aCase.VolumeFactor * 500.0 * M_PI / 3.0, 1e-6));
         EXPECT_LT (aCentre.Distance (aCase.Centre), 1e-6) << aCentre.X() << " " << aCentre.Y() << " " << aCentre.Z();
     }
+}
+
+TEST (ACISReader_Spline, ExactSurfaceIsItsStoredBlockWithClampedEnds)
+{
+    // Degree 1 x 1, u knots 0 1, v knots 2 3 5 (each end multiplicity 1 as
+    // ACIS stores it); the poles span x in [1, 2] and y in [1, 3].
+    const std::string aBlock = "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 5 1 1 1 0 2 1 0 1 2 0 2 2 0 1 3 0 2 3 0";
+    const std::string aText =
+        OneFaceBody (ACISTest::SplineRecord (700, "exactsur", "full " + aBlock + " 0.001 0 0 0 0 0 0 F 0 F 1 F 2 F 5"));
+    velto::ACIS_Reader aReader;
+    ASSERT_TRUE (aReader.ReadMemory (aText.data(), aText.size()));
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    const TopoDS_Shape aShape = ShapeOf (aModel);
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+    ASSERT_EQ (aFaces.Extent(), 1);
+    const opencascade::handle<Geom_Surface> aRead = BRep_Tool::Surface (TopoDS::Face (aFaces (1)));
+    ASSERT_FALSE (aRead.IsNull());
+
+    TColgp_Array2OfPnt aPoles (1, 2, 1, 3);
+    for (int i = 1; i <= 2; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            aPoles (i, j) = gp_Pnt (i, j, 0);
+        }
+    }
+    TColStd_Array1OfReal    aUKnots (1, 2), aVKnots (1, 3);
+    TColStd_Array1OfInteger aUMults (1, 2), aVMults (1, 3);
+    aUKnots (1) = 0, aUKnots (2) = 1, aUMults (1) = 2, aUMults (2) = 2;
+    aVKnots (1) = 2, aVKnots (2) = 3, aVKnots (3) = 5, aVMults (1) = 2, aVMults (2) = 1, aVMults (3) = 2;
+    const opencascade::handle<Geom_BSplineSurface> aDirect = new Geom_BSplineSurface (aPoles, aUKnots, aVKnots, aUMults, aVMults, 1, 1);
+    for (double u = 0.0; u <= 1.0; u += 0.125) {
+        for (double v = 2.0; v <= 5.0; v += 0.375) {
+            EXPECT_LT (aRead->Value (u, v).Distance (aDirect->Value (u, v)), 1e-12) << u << " " << v;
+        }
+    }
+    // The natural bounds are the block's whole domain.
+    GProp_GProps anArea;
+    BRepGProp::SurfaceProperties (aShape, anArea, 1e-10);
+    EXPECT_TRUE (Near (anArea.Mass(), 2.0, 1e-8));
 }
