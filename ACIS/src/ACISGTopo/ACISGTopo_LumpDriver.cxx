@@ -58,21 +58,7 @@ void ACISGTopo_LumpDriver::Paste (const opencascade::handle<Standard_Transient>&
             aList.push_back (aLast);
         }
     }
-    TopoDS_Compound aWires;
-    aBuilder.MakeCompound (aWires);
-    TopoDS_Shape aWireTarget = aWires;
-    if (AddChildren (aShells, aWireTarget, TopAbs_WIRE, TopAbs_SHELL)) {
-        aList.push_back (Algo_Shape::TrySimplify (aWireTarget));
-    }
-    TopoDS_Compound aVertices;
-    aBuilder.MakeCompound (aVertices);
-    TopoDS_Shape aVertexTarget = aVertices;
-    if (AddChildren (aShells, aVertexTarget, TopAbs_VERTEX, TopAbs_WIRE)) {
-        aList.push_back (Algo_Shape::TrySimplify (aVertexTarget));
-    }
-    if (!aList.empty()) {
-        theResult = new TopoDS_HShape (Base_GeneratorHelper::CreateOneShape (aList));
-    }
+    CollectResult (aShells, TopAbs_WIRE, aList, theResult);
     ACISGTopo_TopoEntityDriver::Paste (theSource, theResult, theGenerator);
 }
 

@@ -61,23 +61,7 @@ void ACISGTopo_ShellDriver::Paste (const opencascade::handle<Standard_Transient>
     if (isShellUsed) {
         aList.push_back (aFaces);
     }
-    if (!aRest.IsNull()) {
-        TopoDS_Compound aWires;
-        aBuilder.MakeCompound (aWires);
-        TopoDS_Shape aWireTarget = aWires;
-        if (AddChildren (aRest, aWireTarget, TopAbs_WIRE, TopAbs_SHELL)) {
-            aList.push_back (Algo_Shape::TrySimplify (aWireTarget));
-        }
-        TopoDS_Compound aVertices;
-        aBuilder.MakeCompound (aVertices);
-        TopoDS_Shape aVertexTarget = aVertices;
-        if (AddChildren (aRest, aVertexTarget, TopAbs_VERTEX, TopAbs_EDGE)) {
-            aList.push_back (Algo_Shape::TrySimplify (aVertexTarget));
-        }
-    }
-    if (!aList.empty()) {
-        theResult = new TopoDS_HShape (Base_GeneratorHelper::CreateOneShape (aList));
-    }
+    CollectResult (aRest, TopAbs_EDGE, aList, theResult);
     ACISGTopo_TopoEntityDriver::Paste (theSource, theResult, theGenerator);
 }
 

@@ -5,6 +5,12 @@
 #include <Algo_Shape.hxx>
 #include <Base_GeneratorHelper.hxx>
 
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_HShape.hxx>
+
+#include <utility>
+
 namespace velto {
 namespace internal {
 
@@ -46,6 +52,26 @@ bool ACISGTopo_TopoEntityDriver::AddChildren (const TopoDS_Shape& theFrom, TopoD
                                               TopAbs_ShapeEnum theAvoid)
 {
     return velto::internal::AddChildren (theFrom, theTo, theFind, theAvoid);
+}
+
+void ACISGTopo_TopoEntityDriver::CollectResult (const TopoDS_Shape& theFrom, TopAbs_ShapeEnum theVertexAvoid,
+                                                std::vector<TopoDS_Shape, NCollection_StdAllocator<TopoDS_Shape>>& theList,
+                                                opencascade::handle<Standard_Transient>&                           theResult)
+{
+    if (!theFrom.IsNull()) {
+        const std::pair<TopAbs_ShapeEnum, TopAbs_ShapeEnum> aGroups[2] = {{TopAbs_WIRE, TopAbs_SHELL}, {TopAbs_VERTEX, theVertexAvoid}};
+        for (const auto& aGroup : aGroups) {
+            TopoDS_Compound aCompound;
+            BRep_Builder().MakeCompound (aCompound);
+            TopoDS_Shape aTarget = aCompound;
+            if (AddChildren (theFrom, aTarget, aGroup.first, aGroup.second)) {
+                theList.push_back (Algo_Shape::TrySimplify (aTarget));
+            }
+        }
+    }
+    if (!theList.empty()) {
+        theResult = new TopoDS_HShape (Base_GeneratorHelper::CreateOneShape (theList));
+    }
 }
 
 } // namespace internal

@@ -5,6 +5,9 @@
 
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopoDS_Shape.hxx>
+#include <NCollection_StdAllocator.hxx>
+
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -32,6 +35,14 @@ public:
     //! sub-shapes of type theAvoid; true when one was added.
     static bool AddChildren (const TopoDS_Shape& theFrom, TopoDS_Shape& theTo, TopAbs_ShapeEnum theFind,
                              TopAbs_ShapeEnum theAvoid);
+
+    //! Appends to theList the wires of theFrom outside shells, then its
+    //! vertices outside shapes of type theVertexAvoid, each group as one
+    //! simplified compound; finally the result holds one shape of the list
+    //! (untouched for an empty list).
+    static void CollectResult (const TopoDS_Shape& theFrom, TopAbs_ShapeEnum theVertexAvoid,
+                               std::vector<TopoDS_Shape, NCollection_StdAllocator<TopoDS_Shape>>& theList,
+                               opencascade::handle<Standard_Transient>&                           theResult);
 };
 
 } // namespace internal
