@@ -6,8 +6,12 @@
 #include <Algo_Surface.hxx>
 #include <ModelData_Box2d.hxx>
 
+#include <Standard_Failure.hxx>
+#include <gp_XYZ.hxx>
+
 #include <boost/geometry.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -37,6 +41,82 @@ CellRelationType AlgoMesh_QuadTreeHelper_Classify (const AlgoMesh_Polygon::Polyg
     const auto        aMatrix = boost::geometry::relation (thePolygon, aRect);
     const std::string aText   = aMatrix.str();
     return aText[4] == 'F' && aText[6] == 'F' ? CellRelationType::Inside : CellRelationType::Boundary;
+}
+
+enum AlgoMesh_QuadTreeHelper_Cut
+{
+    AlgoMesh_QuadTreeHelper_CutNone,
+    AlgoMesh_QuadTreeHelper_CutU,
+    AlgoMesh_QuadTreeHelper_CutV
+};
+
+//! The distance from the surface of a point of a chord across a cell,
+//! looked for near the cell's parameters (theU, theV): the surface point at
+//! those parameters first; when that lies farther than theDeflection, a few
+//! Gauss-Newton steps towards the point's foot, kept inside the cell. Where
+//! the parametrization is uneven, as across a cone, the middle of a chord
+//! lies beside the surface point of other parameters than the middle ones.
+double AlgoMesh_QuadTreeHelper_ChordMiss (const Geom_Surface& theSurface, const ModelData_Box2d& theCell, double theU, double theV,
+                                          const gp_XYZ& thePoint, double theDeflection)
+{
+    double aDistance = (theSurface.Value (theU, theV).XYZ() - thePoint).Modulus();
+    for (int anIter = 0; anIter < 4 && aDistance > theDeflection; ++anIter) {
+        gp_Pnt aP;
+        gp_Vec aDU, aDV;
+        try {
+            theSurface.D1 (theU, theV, aP, aDU, aDV);
+        } catch (const Standard_Failure&) {
+            break; // no derivatives here (an offset surface at its singularity): the bound stays
+        }
+        const double a = aDU.Dot (aDU), b = aDU.Dot (aDV), c = aDV.Dot (aDV);
+        const double aDet = a * c - b * b;
+        if (!(aDet > 1e-24 * a * c)) {
+            break; // at a pole: the parameters do not move the point
+        }
+        const gp_XYZ aMiss = thePoint - aP.XYZ();
+        const double aRU = aDU.XYZ().Dot (aMiss), aRV = aDV.XYZ().Dot (aMiss);
+        theU = std::min (std::max (theU + (c * aRU - b * aRV) / aDet, theCell.MinCorner().X()), theCell.MaxCorner().X());
+        theV = std::min (std::max (theV + (a * aRV - b * aRU) / aDet, theCell.MinCorner().Y()), theCell.MaxCorner().Y());
+        aDistance = std::min (aDistance, (theSurface.Value (theU, theV).XYZ() - thePoint).Modulus());
+    }
+    return aDistance;
+}
+
+// The split visitor bounds the chord of each parameter direction alone; a
+// cell flat enough along both still bends across its diagonals by up to
+// the sum of the two. A leaf's triangles take either diagonal, so the
+// middles of both diagonals and of the sides and the centroids of the four
+// triangles the diagonals make are measured against the surface; a cell
+// that strays beyond the deflection is cut across the direction whose
+// sides bend more.
+AlgoMesh_QuadTreeHelper_Cut AlgoMesh_QuadTreeHelper_CutForChords (const Geom_Surface& theSurface, const ModelData_Box2d& theCell,
+                                                                  double theDeflection, bool theCanU, bool theCanV)
+{
+    if (!(theDeflection > 0.) || (!theCanU && !theCanV)) {
+        return AlgoMesh_QuadTreeHelper_CutNone;
+    }
+    const double aU0 = theCell.MinCorner().X(), aV0 = theCell.MinCorner().Y();
+    const double aDU = theCell.MaxCorner().X() - aU0, aDV = theCell.MaxCorner().Y() - aV0;
+    auto aPoint = [&] (double theS, double theT) { return theSurface.Value (aU0 + theS * aDU, aV0 + theT * aDV).XYZ(); };
+    auto aMiss  = [&] (double theS, double theT, const gp_XYZ& theChordPoint) {
+        return AlgoMesh_QuadTreeHelper_ChordMiss (theSurface, theCell, aU0 + theS * aDU, aV0 + theT * aDV, theChordPoint, theDeflection);
+    };
+    const gp_XYZ a00 = aPoint (0., 0.), a10 = aPoint (1., 0.), a01 = aPoint (0., 1.), a11 = aPoint (1., 1.);
+    const double aAlongU = std::max (aMiss (0.5, 0., (a00 + a10) / 2.), aMiss (0.5, 1., (a01 + a11) / 2.));
+    const double aAlongV = std::max (aMiss (0., 0.5, (a00 + a01) / 2.), aMiss (1., 0.5, (a10 + a11) / 2.));
+    double       anAcross = std::max (aMiss (0.5, 0.5, (a00 + a11) / 2.), aMiss (0.5, 0.5, (a10 + a01) / 2.));
+    if (std::max ({ aAlongU, aAlongV, anAcross }) <= theDeflection) {
+        const double THE_THIRD = 1. / 3.;
+        anAcross = std::max ({ aMiss (2. * THE_THIRD, THE_THIRD, (a00 + a10 + a11) / 3.),
+                               aMiss (THE_THIRD, 2. * THE_THIRD, (a00 + a11 + a01) / 3.),
+                               aMiss (THE_THIRD, THE_THIRD, (a00 + a10 + a01) / 3.),
+                               aMiss (2. * THE_THIRD, 2. * THE_THIRD, (a10 + a11 + a01) / 3.) });
+        if (anAcross <= theDeflection) {
+            return AlgoMesh_QuadTreeHelper_CutNone;
+        }
+    }
+    const bool isU = theCanU && (aAlongU >= aAlongV || !theCanV);
+    return isU ? AlgoMesh_QuadTreeHelper_CutU : AlgoMesh_QuadTreeHelper_CutV;
 }
 
 void AlgoMesh_QuadTreeHelper_Refine (const Geom_Surface& theSurface, const TopoDS_Face& theFace, const ModelData_Box2d& theBox,
@@ -73,8 +153,14 @@ void AlgoMesh_QuadTreeHelper_Refine (const Geom_Surface& theSurface, const TopoD
         aDomain.Add (ModelData_Point2d (aU1, aV1));
         aVisitor.SetCurrentDomain (aDomain);
         AlgoGeom_SurfaceVisitorApplier::Apply (theSurface, aVisitor);
-        const bool aCutU = aCanU && aVisitor.ToSplitU();
-        const bool aCutV = aCanV && aVisitor.ToSplitV();
+        bool aCutU = aCanU && aVisitor.ToSplitU();
+        bool aCutV = aCanV && aVisitor.ToSplitV();
+        if (!aCutU && !aCutV) {
+            const AlgoMesh_QuadTreeHelper_Cut aCut =
+                AlgoMesh_QuadTreeHelper_CutForChords (theSurface, aDomain, theParameters.ChordalDeflection, aCanU, aCanV);
+            aCutU = aCut == AlgoMesh_QuadTreeHelper_CutU;
+            aCutV = aCut == AlgoMesh_QuadTreeHelper_CutV;
+        }
         if (!aCutU && !aCutV) {
             continue;
         }

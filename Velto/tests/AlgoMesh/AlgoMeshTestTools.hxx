@@ -279,6 +279,45 @@ inline Report Check (const TopoDS_Shape& theShape, int theSamples = 200)
     return aReport;
 }
 
+//! The largest distance from its face's surface of a point of the stored
+//! meshes, over every triangle's three side midpoints and its centroid.
+inline double LargestDeviation (const TopoDS_Shape& theShape)
+{
+    double aLargest = 0.;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        const TopoDS_Face&                             aFace = TopoDS::Face (anExp.Current());
+        TopLoc_Location                                aLoc;
+        const opencascade::handle<Poly_Triangulation>& aTri  = BRep_Tool::Triangulation (aFace, aLoc);
+        if (aTri.IsNull()) {
+            continue;
+        }
+        const gp_Trsf                           aTrsf = aLoc.Transformation();
+        const opencascade::handle<Geom_Surface> aSurf = BRep_Tool::Surface (aFace);
+        // One projector per face: its search grid is built once.
+        double aU0, aU1, aV0, aV1;
+        BRepTools::UVBounds (aFace, aU0, aU1, aV0, aV1);
+        const double               aMarginU = 0.01 * (aU1 - aU0), aMarginV = 0.01 * (aV1 - aV0);
+        GeomAPI_ProjectPointOnSurf aProj;
+        aProj.Init (aSurf, aU0 - aMarginU, aU1 + aMarginU, aV0 - aMarginV, aV1 + aMarginV);
+        for (int t = 1; t <= aTri->NbTriangles(); ++t) {
+            int n[3];
+            aTri->Triangle (t).Get (n[0], n[1], n[2]);
+            gp_XYZ aP[3];
+            for (int k = 0; k < 3; ++k) {
+                aP[k] = aTri->Node (n[k]).Transformed (aTrsf).XYZ();
+            }
+            const gp_Pnt aProbes[4] = { (aP[0] + aP[1]) / 2., (aP[1] + aP[2]) / 2., (aP[2] + aP[0]) / 2., (aP[0] + aP[1] + aP[2]) / 3. };
+            for (const gp_Pnt& aQ : aProbes) {
+                aProj.Perform (aQ);
+                if (aProj.NbPoints() > 0) {
+                    aLargest = std::max (aLargest, aProj.LowerDistance());
+                }
+            }
+        }
+    }
+    return aLargest;
+}
+
 inline double Area (const TopoDS_Shape& theShape)
 {
     GProp_GProps aProps;
