@@ -223,12 +223,41 @@ void AlgoMesh_GCMesher::RefineByDeflection (AlgoMesh_TriangulationData& theData,
     if (!(theDeflection > 0.) || theDeflection >= 1e100) {
         return;
     }
+    // The extra edges that tied the band to the grid have done their work:
+    // those too long for the surface are halved like the free ones.
+    for (int32_t e = 1; e <= static_cast<int32_t> (theData.EdgesCount()); ++e) {
+        AlgoMesh_Edge& anEdge = theData.Edge (e);
+        if (!anEdge.IsDeleted() && anEdge.Constraint == AlgoMesh_Constraint::ExtraFixed) {
+            anEdge.Constraint = AlgoMesh_Constraint::Free;
+        }
+    }
     const size_t aLimit = 20 * theData.PointsCount() + 10000;
     const double aPole  = 1e-7 * 1e-7;
-    for (int aPass = 0; aPass < 8; ++aPass) {
-        // Free edges whose chord leaves the surface by more than the
-        // deflection are halved in the parameter plane; boundary and grid
-        // edges keep their nodes, which their neighbours share.
+    // The nodes on the surface, and whether they lie at a pole. Near a pole
+    // the parameter plane folds: a point added there would fold the mesh,
+    // so edges and triangles touching one keep their size.
+    std::vector<std::pair<gp_Pnt, bool>> aNodes;
+    auto isAtPole = [&] (uint32_t thePoint, gp_Pnt& theP) {
+        theP = aNodes[thePoint].first;
+        return aNodes[thePoint].second;
+    };
+    // The middle of a chord is looked for on the surface within the
+    // parameter box of the chord's triangle.
+    auto aDeviation = [&] (const ModelData_Point2d& theUV, const gp_XYZ& thePoint, const ModelData_Box2d& theRange) {
+        return AlgoMesh_Helper::ChordDeviation (theAdaptor, theRange, theUV.X(), theUV.Y(), thePoint, theDeflection);
+    };
+    for (int aPass = 0; aPass < 32; ++aPass) {
+        // Free edges whose chord, and triangles whose centroid, leave the
+        // surface by more than the deflection get a point at their middle
+        // in the parameter plane; boundary and grid edges keep their nodes,
+        // which their neighbours share.
+        aNodes.resize (theData.PointsCount() + 1);
+        for (uint32_t p = 4; p <= static_cast<uint32_t> (theData.PointsCount()); ++p) {
+            const ModelData_Point2d& aUV = theData.Point (p);
+            gp_Vec aDU, aDV;
+            theAdaptor.D1 (aUV.X(), aUV.Y(), aNodes[p].first, aDU, aDV);
+            aNodes[p].second = aDU.SquareMagnitude() <= aPole || aDV.SquareMagnitude() <= aPole;
+        }
         std::vector<std::pair<uint32_t, ModelData_Point2d>> aTargets;
         for (int32_t e = 1; e <= static_cast<int32_t> (theData.EdgesCount()); ++e) {
             const AlgoMesh_Edge& anEdge = theData.Edge (e);
@@ -239,23 +268,40 @@ void AlgoMesh_GCMesher::RefineByDeflection (AlgoMesh_TriangulationData& theData,
             if (aTriangle == 0 || anEdge.Points[0] <= 3 || anEdge.Points[1] <= 3) {
                 continue;
             }
+            gp_Pnt aPA, aPB;
+            if (isAtPole (anEdge.Points[0], aPA) || isAtPole (anEdge.Points[1], aPB)) {
+                continue;
+            }
             const ModelData_Point2d& aA = theData.Point (anEdge.Points[0]);
             const ModelData_Point2d& aB = theData.Point (anEdge.Points[1]);
-            // Near a pole the parameter plane folds: a point added there
-            // would fold the mesh, so edges touching one keep their length.
-            gp_Pnt aPA, aPB;
-            gp_Vec aDU, aDV;
-            theAdaptor.D1 (aA.X(), aA.Y(), aPA, aDU, aDV);
-            if (aDU.SquareMagnitude() <= aPole || aDV.SquareMagnitude() <= aPole) {
-                continue;
-            }
-            theAdaptor.D1 (aB.X(), aB.Y(), aPB, aDU, aDV);
-            if (aDU.SquareMagnitude() <= aPole || aDV.SquareMagnitude() <= aPole) {
-                continue;
+            ModelData_Box2d aRange;
+            for (const uint32_t p : theData.Triangle (aTriangle).Points) {
+                aRange.Add (theData.Point (p));
             }
             const ModelData_Point2d aMid ((aA.X() + aB.X()) / 2., (aA.Y() + aB.Y()) / 2.);
-            if (theAdaptor.Value (aMid.X(), aMid.Y()).XYZ().Subtracted ((aPA.XYZ() + aPB.XYZ()) / 2.).Modulus() > theDeflection) {
+            if (aDeviation (aMid, (aPA.XYZ() + aPB.XYZ()) / 2., aRange) > theDeflection) {
                 aTargets.emplace_back (aTriangle, aMid);
+            }
+        }
+        for (uint32_t t = 1; t <= theData.TrianglesCount(); ++t) {
+            const AlgoMesh_Triangle& aTri = theData.Triangle (t);
+            if (aTri.IsDeleted() || aTri.Points[0] <= 3 || aTri.Points[1] <= 3 || aTri.Points[2] <= 3) {
+                continue;
+            }
+            gp_Pnt aP[3];
+            if (isAtPole (aTri.Points[0], aP[0]) || isAtPole (aTri.Points[1], aP[1]) || isAtPole (aTri.Points[2], aP[2])) {
+                continue;
+            }
+            ModelData_Box2d aRange;
+            double aU = 0., aV = 0.;
+            for (const uint32_t p : aTri.Points) {
+                aRange.Add (theData.Point (p));
+                aU += theData.Point (p).X() / 3.;
+                aV += theData.Point (p).Y() / 3.;
+            }
+            const ModelData_Point2d aCentroid (aU, aV);
+            if (aDeviation (aCentroid, (aP[0].XYZ() + aP[1].XYZ() + aP[2].XYZ()) / 3., aRange) > theDeflection) {
+                aTargets.emplace_back (t, aCentroid);
             }
         }
         if (aTargets.empty()) {

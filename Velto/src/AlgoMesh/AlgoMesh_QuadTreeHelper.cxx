@@ -2,11 +2,12 @@
 
 #include <AlgoGeom_SurfaceSplitVisitorV1.hxx>
 #include <AlgoGeom_SurfaceVisitorApplier.hxx>
+#include <AlgoMesh_Helper.hxx>
 #include <AlgoMesh_MesherParameters.hxx>
 #include <Algo_Surface.hxx>
 #include <ModelData_Box2d.hxx>
 
-#include <Standard_Failure.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <gp_XYZ.hxx>
 
 #include <boost/geometry.hpp>
@@ -50,38 +51,6 @@ enum AlgoMesh_QuadTreeHelper_Cut
     AlgoMesh_QuadTreeHelper_CutV
 };
 
-//! The distance from the surface of a point of a chord across a cell,
-//! looked for near the cell's parameters (theU, theV): the surface point at
-//! those parameters first; when that lies farther than theDeflection, a few
-//! Gauss-Newton steps towards the point's foot, kept inside the cell. Where
-//! the parametrization is uneven, as across a cone, the middle of a chord
-//! lies beside the surface point of other parameters than the middle ones.
-double AlgoMesh_QuadTreeHelper_ChordMiss (const Geom_Surface& theSurface, const ModelData_Box2d& theCell, double theU, double theV,
-                                          const gp_XYZ& thePoint, double theDeflection)
-{
-    double aDistance = (theSurface.Value (theU, theV).XYZ() - thePoint).Modulus();
-    for (int anIter = 0; anIter < 4 && aDistance > theDeflection; ++anIter) {
-        gp_Pnt aP;
-        gp_Vec aDU, aDV;
-        try {
-            theSurface.D1 (theU, theV, aP, aDU, aDV);
-        } catch (const Standard_Failure&) {
-            break; // no derivatives here (an offset surface at its singularity): the bound stays
-        }
-        const double a = aDU.Dot (aDU), b = aDU.Dot (aDV), c = aDV.Dot (aDV);
-        const double aDet = a * c - b * b;
-        if (!(aDet > 1e-24 * a * c)) {
-            break; // at a pole: the parameters do not move the point
-        }
-        const gp_XYZ aMiss = thePoint - aP.XYZ();
-        const double aRU = aDU.XYZ().Dot (aMiss), aRV = aDV.XYZ().Dot (aMiss);
-        theU = std::min (std::max (theU + (c * aRU - b * aRV) / aDet, theCell.MinCorner().X()), theCell.MaxCorner().X());
-        theV = std::min (std::max (theV + (a * aRV - b * aRU) / aDet, theCell.MinCorner().Y()), theCell.MaxCorner().Y());
-        aDistance = std::min (aDistance, (theSurface.Value (theU, theV).XYZ() - thePoint).Modulus());
-    }
-    return aDistance;
-}
-
 // The split visitor bounds the chord of each parameter direction alone; a
 // cell flat enough along both still bends across its diagonals by up to
 // the sum of the two. A leaf's triangles take either diagonal, so the
@@ -89,7 +58,7 @@ double AlgoMesh_QuadTreeHelper_ChordMiss (const Geom_Surface& theSurface, const 
 // triangles the diagonals make are measured against the surface; a cell
 // that strays beyond the deflection is cut across the direction whose
 // sides bend more.
-AlgoMesh_QuadTreeHelper_Cut AlgoMesh_QuadTreeHelper_CutForChords (const Geom_Surface& theSurface, const ModelData_Box2d& theCell,
+AlgoMesh_QuadTreeHelper_Cut AlgoMesh_QuadTreeHelper_CutForChords (const Adaptor3d_Surface& theSurface, const ModelData_Box2d& theCell,
                                                                   double theDeflection, bool theCanU, bool theCanV)
 {
     if (!(theDeflection > 0.) || (!theCanU && !theCanV)) {
@@ -99,7 +68,7 @@ AlgoMesh_QuadTreeHelper_Cut AlgoMesh_QuadTreeHelper_CutForChords (const Geom_Sur
     const double aDU = theCell.MaxCorner().X() - aU0, aDV = theCell.MaxCorner().Y() - aV0;
     auto aPoint = [&] (double theS, double theT) { return theSurface.Value (aU0 + theS * aDU, aV0 + theT * aDV).XYZ(); };
     auto aMiss  = [&] (double theS, double theT, const gp_XYZ& theChordPoint) {
-        return AlgoMesh_QuadTreeHelper_ChordMiss (theSurface, theCell, aU0 + theS * aDU, aV0 + theT * aDV, theChordPoint, theDeflection);
+        return AlgoMesh_Helper::ChordDeviation (theSurface, theCell, aU0 + theS * aDU, aV0 + theT * aDV, theChordPoint, theDeflection);
     };
     const gp_XYZ a00 = aPoint (0., 0.), a10 = aPoint (1., 0.), a01 = aPoint (0., 1.), a11 = aPoint (1., 1.);
     const double aAlongU = std::max (aMiss (0.5, 0., (a00 + a10) / 2.), aMiss (0.5, 1., (a01 + a11) / 2.));
@@ -126,6 +95,9 @@ void AlgoMesh_QuadTreeHelper_Refine (const Geom_Surface& theSurface, const TopoD
     typedef AlgoMesh_QuadTree::Index Index;
     const Index                      aRoot = theTree.StartNewRoot (theBox);
     AlgoGeom_SurfaceSplitVisitorV1   aVisitor (theFace, theParameters.ChordalDeflection, theParameters.AngularDeflection);
+    // The face's handle keeps the surface alive; the adaptor evaluates it
+    // faster (a B-spline through its span cache).
+    const GeomAdaptor_Surface        anAdaptor (opencascade::handle<Geom_Surface> (&const_cast<Geom_Surface&> (theSurface)));
     std::deque<Index>                aWork;
     aWork.push_front (aRoot);
     boost::geometry::model::box<AlgoMesh_Polygon::PointType> anEnvelope;
@@ -157,7 +129,7 @@ void AlgoMesh_QuadTreeHelper_Refine (const Geom_Surface& theSurface, const TopoD
         bool aCutV = aCanV && aVisitor.ToSplitV();
         if (!aCutU && !aCutV) {
             const AlgoMesh_QuadTreeHelper_Cut aCut =
-                AlgoMesh_QuadTreeHelper_CutForChords (theSurface, aDomain, theParameters.ChordalDeflection, aCanU, aCanV);
+                AlgoMesh_QuadTreeHelper_CutForChords (anAdaptor, aDomain, theParameters.ChordalDeflection, aCanU, aCanV);
             aCutU = aCut == AlgoMesh_QuadTreeHelper_CutU;
             aCutV = aCut == AlgoMesh_QuadTreeHelper_CutV;
         }

@@ -22,6 +22,7 @@
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
+#include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
@@ -293,12 +294,20 @@ inline double LargestDeviation (const TopoDS_Shape& theShape)
         }
         const gp_Trsf                           aTrsf = aLoc.Transformation();
         const opencascade::handle<Geom_Surface> aSurf = BRep_Tool::Surface (aFace);
-        // One projector per face: its search grid is built once.
-        double aU0, aU1, aV0, aV1;
-        BRepTools::UVBounds (aFace, aU0, aU1, aV0, aV1);
-        const double               aMarginU = 0.01 * (aU1 - aU0), aMarginV = 0.01 * (aV1 - aV0);
+        // One projector per face: its search grid is built once, over the
+        // surface's own range (a periodic one keeps its whole period: a foot
+        // found across the seam would be dropped) or the face's where that
+        // is infinite.
+        double aU0, aU1, aV0, aV1, aFU0, aFU1, aFV0, aFV1;
+        aSurf->Bounds (aU0, aU1, aV0, aV1);
+        BRepTools::UVBounds (aFace, aFU0, aFU1, aFV0, aFV1);
+        const double aMarginU = 0.01 * (aFU1 - aFU0), aMarginV = 0.01 * (aFV1 - aFV0);
+        aU0 = Precision::IsInfinite (aU0) ? aFU0 - aMarginU : aU0;
+        aU1 = Precision::IsInfinite (aU1) ? aFU1 + aMarginU : aU1;
+        aV0 = Precision::IsInfinite (aV0) ? aFV0 - aMarginV : aV0;
+        aV1 = Precision::IsInfinite (aV1) ? aFV1 + aMarginV : aV1;
         GeomAPI_ProjectPointOnSurf aProj;
-        aProj.Init (aSurf, aU0 - aMarginU, aU1 + aMarginU, aV0 - aMarginV, aV1 + aMarginV);
+        aProj.Init (aSurf, aU0, aU1, aV0, aV1);
         for (int t = 1; t <= aTri->NbTriangles(); ++t) {
             int n[3];
             aTri->Triangle (t).Get (n[0], n[1], n[2]);
