@@ -51,8 +51,8 @@ public:
                                     AlgoMesh_TriangulationDataHelper::PolygonSplitMap& thePolygonSplits,
                                     AlgoMesh_TriangulationDataHelper::GridSplitMap& theGridSplits, AlgoMesh_TriangulationData& theData);
 
-    //! Halves, a few rounds, the band's Free and extra edges whose chords,
-    //! and splits the band's triangles whose centroids, leave the surface by
+    //! Halves, some rounds, the band's free and extra edges whose chords, and
+    //! splits the band's triangles whose centroids, leave the surface by
     //! more than the chordal deflection.
     static void RefineByDeflection (AlgoMesh_TriangulationData& theData, const Adaptor3d_Surface& theAdaptor, double theDeflection);
 

@@ -61,7 +61,7 @@ enum AlgoMesh_QuadTreeHelper_Cut
 AlgoMesh_QuadTreeHelper_Cut AlgoMesh_QuadTreeHelper_CutForChords (const Adaptor3d_Surface& theSurface, const ModelData_Box2d& theCell,
                                                                   double theDeflection, bool theCanU, bool theCanV)
 {
-    if (!(theDeflection > 0.) || (!theCanU && !theCanV)) {
+    if (!(theDeflection > 0.) || theDeflection >= 1e100 || (!theCanU && !theCanV)) {
         return AlgoMesh_QuadTreeHelper_CutNone;
     }
     const double aU0 = theCell.MinCorner().X(), aV0 = theCell.MinCorner().Y();
