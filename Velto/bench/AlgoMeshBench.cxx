@@ -244,8 +244,13 @@ int main (int argc, char** argv)
                 if (aFineOnly && anAngle > 30. * aDegree) {
                     continue;
                 }
+                // As Run measures it: the box of a shape read with meshes
+                // would be the meshes' box.
                 const TopoDS_Shape aShape = Read (aName);
-                const double       aDeflection = aShape.IsNull() ? 0. : aRelative * LargestSide (aShape);
+                if (!aShape.IsNull()) {
+                    BRepTools::Clean (aShape);
+                }
+                const double aDeflection = aShape.IsNull() ? 0. : aRelative * LargestSide (aShape);
                 std::printf ("\n%s, deflection %.3f x side = %.4g, angle %.0f deg\n", aName.c_str(), aRelative, aDeflection,
                              anAngle / aDegree);
                 for (const int aCount : aThreads) {
