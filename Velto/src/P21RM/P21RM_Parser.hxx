@@ -141,6 +141,14 @@ public:
 
     //! The list of combined-base keywords.
     static const KeywordList& GetCombinedBases();
+
+    //! FillDrivers, then InitCombinedEntities; no lock, no done flag (the
+    //! schema library's own start-up runs the two under its lock).
+    static void InitStatic()
+    {
+        FillDrivers();
+        InitCombinedEntities();
+    }
 };
 
 } // namespace internal

@@ -85,6 +85,27 @@ inline bool IsStringEnd (const char* theQuote, const char* theEnd)
     return theQuote + 1 >= theEnd || theQuote[1] == ',' || theQuote[1] == ')';
 }
 
+//! The first ")" at the depth of theFirst, or with theAtComma also the first
+//! "," there; theEnd when there is none. Parentheses are counted outside
+//! strings only.
+inline const char* FindOutside (const char* theFirst, const char* theEnd, bool theAtComma)
+{
+    int aDepth = 0;
+    for (const char* p = theFirst; p < theEnd;) {
+        if (*p == '(') {
+            ++aDepth;
+        } else if (*p == ')') {
+            if (aDepth-- == 0) {
+                return p;
+            }
+        } else if (theAtComma && *p == ',' && aDepth == 0) {
+            return p;
+        }
+        p = P21RM_ParserHelper::StepOver (p, theEnd);
+    }
+    return theEnd;
+}
+
 } // namespace P21RM_ParserHelperLocal
 
 // =======================================================================
@@ -150,6 +171,29 @@ bool P21RM_ParserHelper::SkipIfEmpty (boost::string_view& theText)
 }
 
 // =======================================================================
+const char* P21RM_ParserHelper::SkipParameter (const char* theFirst, const char* theEnd)
+{
+    return P21RM_ParserHelperLocal::FindOutside (theFirst, theEnd, true);
+}
+
+// =======================================================================
+size_t P21RM_ParserHelper::CountElements (const char* theFirst, const char* theEnd)
+{
+    // Elements end at a "," or the ")" of the list; an empty one ends the
+    // list for the readers, so it ends the count too.
+    size_t aCount = 0;
+    const char* p = theFirst;
+    while (p < theEnd && *p != ',' && *p != ')') {
+        ++aCount;
+        p = P21RM_ParserHelperLocal::FindOutside (p, theEnd, true);
+        if (p < theEnd && *p == ',') {
+            ++p;
+        }
+    }
+    return aCount;
+}
+
+// =======================================================================
 void P21RM_ParserHelper::ParseEntity (boost::string_view&        theText,
                                       P21Schema_EntityPtr&       theTarget,
                                       const P21RM_ParserContext& theContext)
@@ -172,8 +216,15 @@ void P21RM_ParserHelper::ParseEntity (boost::string_view&        theText,
 void P21RM_ParserHelper::ParseImpl (boost::string_view& theText, bool& theValue, const P21RM_ParserContext&)
 {
     const char* aFirst = theText.data();
-    const char* aStop = P21RM_EnumGrammar<bool>::Global().Parse (aFirst, aFirst + theText.size(), theValue);
-    ConsumeSource (theText, aStop ? aStop : aFirst);
+    const char* anEnd = aFirst + theText.size();
+    bool aValue = theValue;
+    const char* aStop = P21RM_EnumGrammar<bool>::Global().Parse (aFirst, anEnd, aValue);
+    if (aStop && IsParameterEnd (aStop, anEnd)) {
+        theValue = aValue;
+        ConsumeSource (theText, aStop);
+    } else {
+        SkipMalformed (theText);
+    }
 }
 
 // =======================================================================
@@ -370,22 +421,9 @@ bool P21RM_ParserHelper::TakeUnknownReference()
 }
 
 // =======================================================================
-// Parentheses are counted outside strings only.
-// =======================================================================
 const char* P21RM_ParserHelper::FindClose (const char* theFirst, const char* theEnd)
 {
-    int aDepth = 0;
-    for (const char* p = theFirst; p < theEnd;) {
-        if (*p == '(') {
-            ++aDepth;
-        } else if (*p == ')') {
-            if (aDepth-- == 0) {
-                return p;
-            }
-        }
-        p = StepOver (p, theEnd);
-    }
-    return theEnd;
+    return P21RM_ParserHelperLocal::FindOutside (theFirst, theEnd, false);
 }
 
 // =======================================================================
@@ -399,8 +437,9 @@ void P21RM_ParserHelper::ParseReal (boost::string_view& theText, double& theValu
     }
     double aValue = 0.0;
     std::from_chars_result aResult = std::from_chars (p, anEnd, aValue, std::chars_format::general);
-    if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')) {
-        ConsumeSource (theText, aFirst);
+    if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')
+     || !IsParameterEnd (aResult.ptr, anEnd)) {
+        SkipMalformed (theText);
         return;
     }
     if (aResult.ec == std::errc::result_out_of_range) {
@@ -438,8 +477,9 @@ void P21RM_ParserHelper::ParseInteger (boost::string_view& theText, int& theValu
     }
     int aValue = 0;
     std::from_chars_result aResult = std::from_chars (p, anEnd, aValue);
-    if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')) {
-        ConsumeSource (theText, aFirst);
+    if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')
+     || !IsParameterEnd (aResult.ptr, anEnd)) {
+        SkipMalformed (theText);
         return;
     }
     if (aResult.ec == std::errc()) {
