@@ -27,12 +27,10 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
-#include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
 #include <Poly_Triangulation.hxx>
-#include <Precision.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -41,6 +39,7 @@
 #include <tbb/global_control.h>
 
 #include <Velto/bench/VeltoBench.hxx>
+#include <Velto/tests/common/VeltoMeshDeviation.hxx>
 
 #include <algorithm>
 #include <chrono>
@@ -101,42 +100,11 @@ static double LargestSide (const TopoDS_Shape& theShape)
 static void Measure (const TopoDS_Shape& theShape, Sample& theSample)
 {
     for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        const TopoDS_Face&                             aFace = TopoDS::Face (anExp.Current());
         TopLoc_Location                                aLoc;
-        const opencascade::handle<Poly_Triangulation>& aTri = BRep_Tool::Triangulation (aFace, aLoc);
-        if (aTri.IsNull()) {
-            continue;
-        }
-        theSample.Triangles += aTri->NbTriangles();
-        const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (aFace);
-        const int                               aStep    = std::max (1, aTri->NbTriangles() / 5000);
-        // One projector per face: its search grid is built once, over the
-        // surface's own range (a periodic one keeps its whole period: a foot
-        // found across the seam would be dropped) or the face's where that
-        // is infinite.
-        double aU0, aU1, aV0, aV1, aFU0, aFU1, aFV0, aFV1;
-        aSurface->Bounds (aU0, aU1, aV0, aV1);
-        BRepTools::UVBounds (aFace, aFU0, aFU1, aFV0, aFV1);
-        const double aMarginU = 0.01 * (aFU1 - aFU0), aMarginV = 0.01 * (aFV1 - aFV0);
-        aU0 = Precision::IsInfinite (aU0) ? aFU0 - aMarginU : aU0;
-        aU1 = Precision::IsInfinite (aU1) ? aFU1 + aMarginU : aU1;
-        aV0 = Precision::IsInfinite (aV0) ? aFV0 - aMarginV : aV0;
-        aV1 = Precision::IsInfinite (aV1) ? aFV1 + aMarginV : aV1;
-        GeomAPI_ProjectPointOnSurf aProj;
-        aProj.Init (aSurface, aU0, aU1, aV0, aV1);
-        for (int t = 1; t <= aTri->NbTriangles(); t += aStep) {
-            int a, b, c;
-            aTri->Triangle (t).Get (a, b, c);
-            const gp_XYZ aP1 = aTri->Node (a).Transformed (aLoc).XYZ(), aP2 = aTri->Node (b).Transformed (aLoc).XYZ();
-            const gp_XYZ aP3 = aTri->Node (c).Transformed (aLoc).XYZ();
-            for (const gp_XYZ& aQ : { (aP1 + aP2 + aP3) / 3., (aP1 + aP2) / 2., (aP2 + aP3) / 2., (aP3 + aP1) / 2. }) {
-                aProj.Perform (gp_Pnt (aQ));
-                if (aProj.NbPoints() > 0) {
-                    theSample.Deviation = std::max (theSample.Deviation, aProj.LowerDistance());
-                }
-            }
-        }
+        const opencascade::handle<Poly_Triangulation>& aTri = BRep_Tool::Triangulation (TopoDS::Face (anExp.Current()), aLoc);
+        theSample.Triangles += aTri.IsNull() ? 0 : aTri->NbTriangles();
     }
+    theSample.Deviation = VeltoTest::LargestMeshDeviation (theShape, 5000);
 }
 
 enum Side { Side_Kernel, Side_Velto };

@@ -22,7 +22,6 @@
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
-#include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
@@ -278,53 +277,6 @@ inline Report Check (const TopoDS_Shape& theShape, int theSamples = 200)
         }
     }
     return aReport;
-}
-
-//! The largest distance from its face's surface of a point of the stored
-//! meshes, over every triangle's three side midpoints and its centroid.
-inline double LargestDeviation (const TopoDS_Shape& theShape)
-{
-    double aLargest = 0.;
-    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        const TopoDS_Face&                             aFace = TopoDS::Face (anExp.Current());
-        TopLoc_Location                                aLoc;
-        const opencascade::handle<Poly_Triangulation>& aTri  = BRep_Tool::Triangulation (aFace, aLoc);
-        if (aTri.IsNull()) {
-            continue;
-        }
-        const gp_Trsf                           aTrsf = aLoc.Transformation();
-        const opencascade::handle<Geom_Surface> aSurf = BRep_Tool::Surface (aFace);
-        // One projector per face: its search grid is built once, over the
-        // surface's own range (a periodic one keeps its whole period: a foot
-        // found across the seam would be dropped) or the face's where that
-        // is infinite.
-        double aU0, aU1, aV0, aV1, aFU0, aFU1, aFV0, aFV1;
-        aSurf->Bounds (aU0, aU1, aV0, aV1);
-        BRepTools::UVBounds (aFace, aFU0, aFU1, aFV0, aFV1);
-        const double aMarginU = 0.01 * (aFU1 - aFU0), aMarginV = 0.01 * (aFV1 - aFV0);
-        aU0 = Precision::IsInfinite (aU0) ? aFU0 - aMarginU : aU0;
-        aU1 = Precision::IsInfinite (aU1) ? aFU1 + aMarginU : aU1;
-        aV0 = Precision::IsInfinite (aV0) ? aFV0 - aMarginV : aV0;
-        aV1 = Precision::IsInfinite (aV1) ? aFV1 + aMarginV : aV1;
-        GeomAPI_ProjectPointOnSurf aProj;
-        aProj.Init (aSurf, aU0, aU1, aV0, aV1);
-        for (int t = 1; t <= aTri->NbTriangles(); ++t) {
-            int n[3];
-            aTri->Triangle (t).Get (n[0], n[1], n[2]);
-            gp_XYZ aP[3];
-            for (int k = 0; k < 3; ++k) {
-                aP[k] = aTri->Node (n[k]).Transformed (aTrsf).XYZ();
-            }
-            const gp_Pnt aProbes[4] = { (aP[0] + aP[1]) / 2., (aP[1] + aP[2]) / 2., (aP[2] + aP[0]) / 2., (aP[0] + aP[1] + aP[2]) / 3. };
-            for (const gp_Pnt& aQ : aProbes) {
-                aProj.Perform (aQ);
-                if (aProj.NbPoints() > 0) {
-                    aLargest = std::max (aLargest, aProj.LowerDistance());
-                }
-            }
-        }
-    }
-    return aLargest;
 }
 
 inline double Area (const TopoDS_Shape& theShape)

@@ -1,4 +1,5 @@
 #include <AlgoMeshTestTools.hxx>
+#include <Velto/tests/common/VeltoMeshDeviation.hxx>
 #include <VeltoTest.hxx>
 
 #include <BRep_Builder.hxx>
@@ -53,7 +54,7 @@ TEST (AlgoMesh_MesherFilesTest, RealPartsAgainstKernelMesher)
         EXPECT_GE (aReport.MeshedFaces, aPeerFaces);
         // Every side and centroid, the narrow bands along the boundaries of
         // general faces included.
-        EXPECT_LE (AlgoMeshTestTools::LargestDeviation (aShape), aDefl * (1. + 1e-6));
+        EXPECT_LE (VeltoTest::LargestMeshDeviation (aShape), aDefl * (1. + 1e-6));
         EXPECT_EQ (aReport.EdgeMismatches, 0);
         // A few slivers on B-spline faces still turn against the surface.
         EXPECT_LE (aReport.Inverted, aReport.Triangles / 200);

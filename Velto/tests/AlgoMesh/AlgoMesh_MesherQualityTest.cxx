@@ -1,4 +1,5 @@
 #include <AlgoMeshTestTools.hxx>
+#include <Velto/tests/common/VeltoMeshDeviation.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
@@ -122,7 +123,7 @@ TEST (AlgoMesh_MesherQualityTest, EveryTriangleWithinTheDeflection)
         const TopoDS_Shape aShape = aCase.Make();
         ASSERT_TRUE (AlgoMeshTestTools::Mesh (aShape, aCase.Deflection, 0.5));
         EXPECT_EQ (AlgoMeshTestTools::TriangulatedFaces (aShape), AlgoMeshTestTools::Check (aShape, 1).Faces);
-        EXPECT_LE (AlgoMeshTestTools::LargestDeviation (aShape), aCase.Deflection * (1. + 1e-6));
+        EXPECT_LE (VeltoTest::LargestMeshDeviation (aShape), aCase.Deflection * (1. + 1e-6));
     }
 }
 
