@@ -12,11 +12,6 @@
 #include <ModelData_Model.hxx>
 #include <ModelData_ShapeConverter.hxx>
 
-#include <BRep_Tool.hxx>
-#include <TopExp.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
-#include <TopoDS.hxx>
-
 #include <tbb/task_arena.h>
 
 #include <cmath>
@@ -100,17 +95,6 @@ std::string QuarterBall (const std::string& theAxis, const std::string& theXDir)
            "END-ISO-10303-21;\n";
 }
 
-int DegeneratedEdges (const TopoDS_Shape& theShape)
-{
-    TopTools_IndexedMapOfShape anEdges;
-    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
-    int aCount = 0;
-    for (int i = 1; i <= anEdges.Extent(); ++i) {
-        aCount += BRep_Tool::Degenerated (TopoDS::Edge (anEdges (i))) ? 1 : 0;
-    }
-    return aCount;
-}
-
 //! The shape of the file read and healed in an arena of theThreads.
 TopoDS_Shape Read (const std::string& thePath, int theThreads)
 {
@@ -133,7 +117,7 @@ void ExpectQuarterBall (const TopoDS_Shape& theShape)
     EXPECT_TRUE (aMeasures.IsValid);
     EXPECT_EQ (aMeasures.Solids, 1);
     EXPECT_EQ (aMeasures.Faces, 3);
-    EXPECT_EQ (DegeneratedEdges (theShape), 1);
+    EXPECT_EQ (VeltoTest::DegeneratedEdgeCount (theShape), 1);
     EXPECT_NEAR (aMeasures.Volume, M_PI * 1000. / 3., 1e-6);
 }
 

@@ -4,6 +4,7 @@
 #include <AlgoTest_Shapes.hxx>
 #include <Base_TestChild.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
 
 #include <Algo_FixShape.hxx>
 #include <Algo_Shape.hxx>
@@ -143,17 +144,6 @@ TopoDS_Shape QuarterBall (const gp_Dir& theAxis, const gp_Dir& theXDir)
     return aSolid;
 }
 
-int DegeneratedEdges (const TopoDS_Shape& theShape)
-{
-    TopTools_IndexedMapOfShape anEdges;
-    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
-    int aCount = 0;
-    for (int i = 1; i <= anEdges.Extent(); ++i) {
-        aCount += BRep_Tool::Degenerated (TopoDS::Edge (anEdges (i))) ? 1 : 0;
-    }
-    return aCount;
-}
-
 // A sphere face whose boundary runs over a pole is left to the kernel, which
 // cuts the boundary at the pole and closes it with a degenerated edge there:
 // the ball stays a valid solid of three faces, with the ball's volume.
@@ -178,7 +168,7 @@ TEST (Algo_FixShapeTest, SphereFaceOverAPole)
             EXPECT_TRUE (aMeasures.IsValid);
             EXPECT_EQ (aMeasures.Counts[0], 1);
             EXPECT_EQ (aMeasures.Counts[2], 3);
-            EXPECT_EQ (DegeneratedEdges (aHealed), 1);
+            EXPECT_EQ (VeltoTest::DegeneratedEdgeCount (aHealed), 1);
             EXPECT_NEAR (aMeasures.Volume, M_PI * 1000. / 3., 1e-6);
         }
     }
