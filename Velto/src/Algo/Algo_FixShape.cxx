@@ -483,9 +483,10 @@ void Algo_FixShapeKeepSolidOrientation (const opencascade::handle<ShapeFix_Shape
 }
 
 //! Adds the pcurves the face's edges lack on its surface, as the kernel's
-//! wire repair does first; on a surface with a singularity none. On a plane the kernel needs none stored, but it
-//! then projects the edge anew each time its pcurve there is asked for,
-//! tens of times per edge in a repair: that same projection is stored once.
+//! wire repair does first; on a surface with a singularity none. On a plane
+//! the kernel needs none stored, but it then projects the edge anew each
+//! time its pcurve there is asked for, tens of times per edge in a repair:
+//! that same projection is stored once.
 void Algo_FixShapeAddPCurves (const TopoDS_Face& theFace, double thePrecision)
 {
     TopLoc_Location aLocation;
