@@ -1,0 +1,363 @@
+#include <ParaBase_Formatter.hxx>
+
+#include <Base_Settings.hxx>
+#include <Base_StreamBuffer.hxx>
+#include <ParaBase_NeutralBinaryDataFormatter.hxx>
+#include <ParaBase_Parser.hxx>
+#include <ParaBase_SchemaDriverTable.hxx>
+#include <ParaBase_TextDataFormatter.hxx>
+#include <ParaBase_UnrecognizedEntity.hxx>
+#include <ParaMSchema.hxx>
+
+#include <tbb/info.h>
+#include <tbb/parallel_pipeline.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ostream>
+#include <unordered_map>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+const char* const THE_FORMATTER_BANNER_1 =
+    "**ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz**************************\n";
+const char* const THE_FORMATTER_BANNER_2 =
+    "**PARASOLID !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~0123456789**************************\n";
+const char* const THE_FORMATTER_BANNER_END =
+    "**END_OF_HEADER*****************************************************************\n";
+
+const size_t THE_FORMATTER_BATCH = 400;
+
+bool ParaBase_Formatter_IsSkipped (const opencascade::handle<ParaBase_Entity>& theNode)
+{
+    return theNode.IsNull() || theNode->DynamicType() == STANDARD_TYPE (ParaBase_UnrecognizedEntity);
+}
+
+//! Up to 400 nodes with what writing each needs, and the buffer they are
+//! written into.
+struct ParaBase_Formatter_Batch
+{
+    std::vector<opencascade::handle<ParaBase_Entity> >   Nodes;
+    std::vector<opencascade::handle<ParaBase_WMDriver> > Drivers;
+    std::vector<int>                                      Codes;
+    std::vector<char>                                     IsFirst;
+    Base_StreamBuffer                                     Buffer;
+};
+
+} // namespace
+
+//! Writes one node: its type code, at the first node of a type the embedded
+//! schema entry, then its record.
+struct ParaBase_Formatter::NodeWriter
+{
+    const ParaBase_Formatter& Formatter;
+    int                       Version;
+
+    void Write (const opencascade::handle<ParaBase_Entity>& theNode, const ParaBase_WMDriver& theDriver, int theCode,
+                bool theIsFirst, Base_StreamBuffer& theBuffer) const
+    {
+        const ParaBase::DataFormatter& aFormatter = *Formatter.myFormatter;
+        aFormatter.FormatInt16 (theCode, theBuffer);
+        if (theIsFirst) {
+            if (theDriver.MatchBaseSchema (Version)) {
+                aFormatter.FormatByte (255, theBuffer);
+            } else {
+                ParaBase_SchemaFieldDiffList aDiffs;
+                theDriver.SchemaFields (Version, aDiffs);
+                Formatter.FormatEmbeddedTypes (aDiffs, theBuffer);
+            }
+        }
+        theDriver.Paste (theNode, aFormatter, theBuffer, Version);
+    }
+};
+
+ParaBase_Formatter::ParaBase_Formatter (DriverTable& theDrivers) : myDrivers (theDrivers), myFileFormat (-1) {}
+
+ParaBase_Formatter::~ParaBase_Formatter() {}
+
+int ParaBase_Formatter::MaxSupportedSchemaId()
+{
+    return ParaMSchema::MaxSchemaFromFile();
+}
+
+int ParaBase_Formatter::MaxSupportedKernelVersion()
+{
+    return MaxSupportedSchemaId() / 1000;
+}
+
+bool ParaBase_Formatter::CanWrite (const ParaBase_Model& theModel, int theVersion) const
+{
+    // The readers that will read the file: the built-in set of the version,
+    // else (a version newer than the built-in ones) the newest set, from
+    // which the embedded schema takes the fields by name.
+    ParaBase_SchemaDriverTable::SetPtr aReaders;
+    ParaBase_SchemaDriverTable&        aTable = ParaBase_SchemaDriverTable::GlobalInstance();
+    if (theVersion <= ParaMSchema::MaxSchemaFromFile()) {
+        aTable.FindOrCreateDriver (theVersion, aReaders);
+    } else {
+        aReaders = aTable.LatestSupportedDriver();
+    }
+    std::unordered_map<const Standard_Type*, bool> aChecked;
+    const ParaBase_Model::EntityTable&             aNodes = theModel.Entities();
+    for (int i = 0; i < aNodes.Length(); ++i) {
+        const opencascade::handle<ParaBase_Entity>& aNode = aNodes.Value (i);
+        if (ParaBase_Formatter_IsSkipped (aNode)) {
+            continue;
+        }
+        const opencascade::handle<Standard_Type>& aType = aNode->DynamicType();
+        const auto anIter = aChecked.find (aType.get());
+        if (anIter != aChecked.end()) {
+            if (!anIter->second) {
+                return false;
+            }
+            continue;
+        }
+        bool                                  isOk = false;
+        opencascade::handle<ParaBase_WMDriver> aDriver;
+        if (myDrivers.Find (aType, aDriver) && !aDriver.IsNull()) {
+            const int aCode = aDriver->TypeId (theVersion);
+            boost::intrusive_ptr<ParaBase_RMDriver> aReader;
+            if (aCode != -1 && aReaders && aReaders->FindDriver (aCode, aReader)) {
+                isOk = std::strcmp (aReader->TypeName(), aDriver->SourceType()->Name()) == 0;
+            } else if (aCode != -1 && !aReaders) {
+                isOk = true;
+            }
+        }
+        aChecked.emplace (aType.get(), isOk);
+        if (!isOk) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ParaBase_Formatter::Format (const std::shared_ptr<ParaBase_Model>& theModel, FileFormat theFormat,
+                                 std::ostream& theStream, bool theSkipHeader)
+{
+    myModel      = theModel;
+    myFileFormat = static_cast<int> (theFormat);
+    if (!theStream.good() || !myModel || (myFileFormat != FileFormat_Text && myFileFormat != FileFormat_NeutralBinary)) {
+        return false;
+    }
+    if (!CanWrite (*myModel, myModel->Header()->FileSchemaId)) {
+        return false;
+    }
+    if (!theSkipHeader) {
+        FormatHeader (theStream);
+    }
+    if (!FormatFileData (theStream)) {
+        return false;
+    }
+    return FormatEntities (theStream);
+}
+
+bool ParaBase_Formatter::FormatHeader (std::ostream& theStream)
+{
+    const ParaBase::FileHeader& aHeader = *myModel->Header();
+    Base_StreamBuffer           aBuffer;
+    aBuffer.Append (THE_FORMATTER_BANNER_1, std::strlen (THE_FORMATTER_BANNER_1));
+    aBuffer.Append (THE_FORMATTER_BANNER_2, std::strlen (THE_FORMATTER_BANNER_2));
+    aBuffer.Append ("**PART1;\n", 9);
+    struct Line
+    {
+        const char*                       Key;
+        const TCollection_ExtendedString* Value;
+    };
+    const Line aLines[] = {
+        {"MC=", &aHeader.Machine},
+        {"MC_MODEL=", &aHeader.MachineModel},
+        {"MC_ID=", &aHeader.MachineId},
+        {"OS=", &aHeader.OperatingSystem},
+        {"OS_RELEASE=", &aHeader.OperatingSystemRelease},
+        {"FRU=", &aHeader.FRU},
+        {"APPL=", &aHeader.Application},
+        {"SITE=", &aHeader.Site},
+        {"USER=", &aHeader.User},
+        {"FORMAT=", &aHeader.Format},
+        {"GUISE=", &aHeader.Guise},
+        {"KEY=", &aHeader.Key},
+        {"FILE=", &aHeader.File},
+        {"DATE=", &aHeader.Date},
+    };
+    for (const Line& aLine : aLines) {
+        aBuffer.Append (aLine.Key, std::strlen (aLine.Key));
+        aBuffer.Append (*aLine.Value);
+        aBuffer.Append (";\n", 2);
+    }
+    aBuffer.Append ("**PART2;\n", 9);
+    aBuffer.Append ("SCH=", 4);
+    aBuffer.Append (aHeader.SchemaKey);
+    aBuffer.Append (";\n", 2);
+    char aSize[64];
+    const int aLength = std::snprintf (aSize, sizeof (aSize), "USFLD_SIZE=%d;\n", aHeader.UserFieldSize);
+    aBuffer.Append (aSize, static_cast<size_t> (aLength));
+    aBuffer.Append ("**PART3;\n", 9);
+    aBuffer.Append (THE_FORMATTER_BANNER_END, std::strlen (THE_FORMATTER_BANNER_END));
+    ParaBase::TextDataFormatter aLines80;
+    aLines80.Format (theStream, aBuffer);
+    return true;
+}
+
+bool ParaBase_Formatter::FormatFileData (std::ostream& theStream)
+{
+    const ParaBase::FileHeader& aHeader = *myModel->Header();
+    Base_StreamBuffer           aBuffer;
+    if (myFileFormat == FileFormat_Text) {
+        myFormatter.reset (new ParaBase::TextDataFormatter());
+        aBuffer.Append ('T');
+    } else if (myFileFormat == FileFormat_NeutralBinary) {
+        myFormatter.reset (new ParaBase::NeutralBinaryDataFormatter());
+        aBuffer.Append ("PS\0\0", 4);
+    } else {
+        return false;
+    }
+    char aText[160];
+    int  aLength = std::snprintf (aText, sizeof (aText), ": TRANSMIT FILE created by modeller version %d%02d%03d",
+                                  aHeader.MajorVersion, aHeader.MinorVersion, aHeader.BuildNumber);
+    myFormatter->FormatString (aText, 2, static_cast<size_t> (aLength), aBuffer, -1);
+    const int aVersion = aHeader.FileSchemaId;
+    aLength = std::snprintf (aText, sizeof (aText), "SCH_%d%02d%03d_%d", aHeader.MajorVersion, aHeader.MinorVersion,
+                             aHeader.BuildNumber, aVersion);
+    if (aVersion > ParaBase::Parser::BaseSchemaId()) {
+        aLength += std::snprintf (aText + aLength, sizeof (aText) - static_cast<size_t> (aLength), "_%s",
+                                  ParaBase::Parser::BaseSchemaStrId());
+        myFormatter->FormatString (aText, 4, static_cast<size_t> (aLength), aBuffer, -1);
+        myFormatter->FormatInt16 (ParaMSchema::MaxTypeId (aVersion), aBuffer);
+    } else {
+        myFormatter->FormatString (aText, 4, static_cast<size_t> (aLength), aBuffer, -1);
+    }
+    myFormatter->FormatInt32 (aHeader.UserFieldSize, aBuffer);
+    myFormatter->Format (theStream, aBuffer);
+    return theStream.good();
+}
+
+bool ParaBase_Formatter::FormatEntities (std::ostream& theStream)
+{
+    const int                          aVersion   = myModel->Header()->FileSchemaId;
+    const bool                         isEmbedded = aVersion > ParaBase::Parser::BaseSchemaId();
+    const ParaBase_Model::EntityTable& aNodes     = myModel->Entities();
+    const NodeWriter                   aWriter {*this, aVersion};
+    std::vector<char>                  aSeen (65536, 0);
+    // The first node of each type code carries the embedded schema entry,
+    // decided in output order (by the serial input stage in parallel mode).
+    auto anIsFirst = [&aSeen, isEmbedded] (int theCode) -> bool {
+        if (!isEmbedded) {
+            return false;
+        }
+        const size_t anIndex = static_cast<size_t> (static_cast<unsigned short> (theCode));
+        if (aSeen[anIndex]) {
+            return false;
+        }
+        aSeen[anIndex] = 1;
+        return true;
+    };
+    auto aDriverOf = [this] (const opencascade::handle<ParaBase_Entity>& theNode) {
+        opencascade::handle<ParaBase_WMDriver> aDriver;
+        myDrivers.Find (theNode->DynamicType(), aDriver);
+        return aDriver;
+    };
+
+    const bool isParallel = Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
+    if (!isParallel) {
+        for (int i = 0; i < aNodes.Length(); ++i) {
+            const opencascade::handle<ParaBase_Entity>& aNode = aNodes.Value (i);
+            if (ParaBase_Formatter_IsSkipped (aNode)) {
+                continue;
+            }
+            const opencascade::handle<ParaBase_WMDriver> aDriver = aDriverOf (aNode);
+            if (aDriver.IsNull()) {
+                continue;
+            }
+            const int         aCode = aDriver->TypeId (aVersion);
+            Base_StreamBuffer aBuffer;
+            aWriter.Write (aNode, *aDriver, aCode, anIsFirst (aCode), aBuffer);
+            myFormatter->Format (theStream, aBuffer);
+        }
+    } else {
+        int aNext = 0;
+        tbb::parallel_pipeline (
+            static_cast<size_t> (4 * tbb::info::default_concurrency()),
+            tbb::make_filter<void, ParaBase_Formatter_Batch*> (
+                tbb::filter_mode::serial_in_order,
+                [&] (tbb::flow_control& theControl) -> ParaBase_Formatter_Batch* {
+                    std::unique_ptr<ParaBase_Formatter_Batch> aBatch (new ParaBase_Formatter_Batch());
+                    while (aNext < aNodes.Length() && aBatch->Nodes.size() < THE_FORMATTER_BATCH) {
+                        const opencascade::handle<ParaBase_Entity>& aNode = aNodes.Value (aNext++);
+                        if (ParaBase_Formatter_IsSkipped (aNode)) {
+                            continue;
+                        }
+                        const opencascade::handle<ParaBase_WMDriver> aDriver = aDriverOf (aNode);
+                        if (aDriver.IsNull()) {
+                            continue;
+                        }
+                        const int aCode = aDriver->TypeId (aVersion);
+                        aBatch->Nodes.push_back (aNode);
+                        aBatch->Drivers.push_back (aDriver);
+                        aBatch->Codes.push_back (aCode);
+                        aBatch->IsFirst.push_back (anIsFirst (aCode) ? 1 : 0);
+                    }
+                    if (aBatch->Nodes.empty()) {
+                        theControl.stop();
+                        return nullptr;
+                    }
+                    return aBatch.release();
+                })
+                & tbb::make_filter<ParaBase_Formatter_Batch*, ParaBase_Formatter_Batch*> (
+                    tbb::filter_mode::parallel,
+                    [&aWriter] (ParaBase_Formatter_Batch* theBatch) -> ParaBase_Formatter_Batch* {
+                        for (size_t k = 0; k < theBatch->Nodes.size(); ++k) {
+                            aWriter.Write (theBatch->Nodes[k], *theBatch->Drivers[k], theBatch->Codes[k],
+                                           theBatch->IsFirst[k] != 0, theBatch->Buffer);
+                        }
+                        return theBatch;
+                    })
+                & tbb::make_filter<ParaBase_Formatter_Batch*, void> (
+                    tbb::filter_mode::serial_in_order, [this, &theStream] (ParaBase_Formatter_Batch* theBatch) {
+                        std::unique_ptr<ParaBase_Formatter_Batch> anOwner (theBatch);
+                        myFormatter->Format (theStream, theBatch->Buffer);
+                    }));
+    }
+
+    Base_StreamBuffer anEnd;
+    myFormatter->FormatInt16 (1, anEnd);
+    myFormatter->FormatInt16 (myFileFormat == FileFormat_NeutralBinary ? 1 : 0, anEnd);
+    if (myFileFormat == FileFormat_Text) {
+        myFormatter->FormatString ("\n", static_cast<size_t> (1), anEnd, -1);
+    }
+    myFormatter->Format (theStream, anEnd);
+    return theStream.good();
+}
+
+bool ParaBase_Formatter::FormatEmbeddedTypes (const ParaBase_SchemaFieldDiffList& theDiffs,
+                                              Base_StreamBuffer& theBuffer) const
+{
+    int aCount = 0;
+    for (const ParaBase_SchemaFieldDiff& aDiff : theDiffs) {
+        aCount += aDiff.Kind != 'D' ? 1 : 0;
+    }
+    myFormatter->FormatByte (aCount, theBuffer);
+    for (const ParaBase_SchemaFieldDiff& aDiff : theDiffs) {
+        myFormatter->FormatChar (aDiff.Kind, theBuffer);
+        if (aDiff.Kind != 'A' && aDiff.Kind != 'I') {
+            continue;
+        }
+        myFormatter->FormatString (aDiff.Name, 1, aDiff.NameLength, theBuffer, -1);
+        myFormatter->FormatInt16 (aDiff.PointerClass, theBuffer);
+        myFormatter->FormatPositiveInt (aDiff.Count, theBuffer);
+        if (aDiff.PointerClass == 0) {
+            myFormatter->FormatString (aDiff.Type, 1, aDiff.TypeLength, theBuffer, -1);
+        }
+        if (aDiff.Count == 1) {
+            myFormatter->FormatLogical (aDiff.Flag, theBuffer);
+        }
+    }
+    myFormatter->FormatChar ('Z', theBuffer);
+    return true;
+}
+
+} // namespace internal
+} // namespace velto
