@@ -1128,7 +1128,7 @@ def gen_samples(schema):
     o.append('#ifndef _ParaSchemaTest_Samples_HeaderFile\n#define _ParaSchemaTest_Samples_HeaderFile\n\n')
     o.append('// Sample nodes with every member at a value of its own, and a comparison\n'
              '// driven by the field tables, for the tests of the node types.\n\n')
-    o.append('#include <ParaSchema_AllTypes.hxx>\n#include <ParaSchema_TypeTable.hxx>\n#include <ParaBase_TextDataFormatter.hxx>\n\n')
+    o.append('#include <ParaSchema_AllTypes.hxx>\n#include <ParaSchema_TypeTable.hxx>\n#include <ParaBase_EntityVisitor.hxx>\n#include <ParaBase_TextDataFormatter.hxx>\n\n')
     o.append('#include <cstring>\n#include <functional>\n#include <sstream>\n#include <string>\n#include <vector>\n\n')
     o.append('namespace ParaSchemaTest {\n\nusing namespace velto::internal;\n\n')
     o.append('//! The node a sample reference of index k refers to.\n'
@@ -1270,6 +1270,22 @@ struct Fill
         for mname, kind, owner in allmembers:
             o.append('    theCompare.Value ("%s", a.%s, b.%s);\n' % (mname, mname, mname))
         o.append('}\n\n')
+    o.append('//! Records every visit: "+T#tag" entered, "-T#tag" left, "T#tag" a leaf.\n'
+             '//! VisitEnter answers false for the types named in Refused.\n')
+    o.append('class RecordingVisitor : public ParaBase_EntityVisitor\n{\npublic:\n'
+             '    std::vector<std::string> Events;\n    std::vector<std::string> Refused;\n\n')
+    for name, shape, family, _ in schema.visitor:
+        if shape == 'pair':
+            o.append('    bool VisitEnter (const %s& theNode) override { return Enter ("%s", theNode); }\n' % (name, name))
+            o.append('    void VisitLeave (const %s& theNode) override { Put ("-%s", theNode); }\n' % (name, name))
+        else:
+            o.append('    void operator() (const %s& theNode) override { Put ("%s", theNode); }\n' % (name, name))
+    o.append('\nprivate:\n'
+             '    void Put (const char* theName, const ParaBase_Entity& theNode) { Events.push_back (std::string (theName) + "#" + std::to_string (theNode.Tag())); }\n'
+             '    bool Enter (const char* theName, const ParaBase_Entity& theNode)\n    {\n'
+             '        Events.push_back (std::string ("+") + theName + "#" + std::to_string (theNode.Tag()));\n'
+             '        for (const std::string& aRefused : Refused) {\n            if (aRefused == theName) {\n                return false;\n            }\n        }\n'
+             '        return true;\n    }\n};\n\n')
     o.append('struct TypeInfo\n{\n    const char* Name;\n    bool IsEmpty;\n'
              '    opencascade::handle<ParaBase_Entity> (*New)();\n'
              '    void (*FillSample) (ParaBase_Entity&, Fill&);\n'
