@@ -3,6 +3,8 @@
 
     xtgen.py --schema xt.schema --out <folder>          writes the code
     xtgen.py --schema xt.schema --out <folder> --list   prints the files
+    xtgen.py --check <schema>...                         checks descriptions,
+                                                         one line per file
 
 It writes, into the build tree only:
   include/ParaSchema_<TYPE>.hxx    one light header per node type (node class,
@@ -1341,10 +1343,22 @@ def load(path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument('--schema', required=True)
-    parser.add_argument('--out', required=True)
+    parser.add_argument('--schema')
+    parser.add_argument('--out')
     parser.add_argument('--list', action='store_true')
+    parser.add_argument('--check', nargs='+', metavar='SCHEMA')
     args = parser.parse_args()
+    if args.check:
+        for path in args.check:
+            try:
+                schema, _ = load(path)
+                gen_all(schema)
+                sys.stdout.write('%s: ok\n' % path)
+            except SchemaError as error:
+                sys.stdout.write('%s: %s\n' % (path, error))
+        return 0
+    if not args.schema or not args.out:
+        parser.error('--schema and --out are needed')
     try:
         schema, empty = load(args.schema)
         files = gen_all(schema)
