@@ -326,7 +326,7 @@ bool ParaBase_Formatter::FormatEntities (std::ostream& theStream)
     myFormatter->FormatInt16 (1, anEnd);
     myFormatter->FormatInt16 (myFileFormat == FileFormat_NeutralBinary ? 1 : 0, anEnd);
     if (myFileFormat == FileFormat_Text) {
-        myFormatter->FormatString ("\n", static_cast<size_t> (1), anEnd, -1);
+        anEnd.Append ('\n');
     }
     myFormatter->Format (theStream, anEnd);
     return theStream.good();
