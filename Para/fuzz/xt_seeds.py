@@ -46,9 +46,10 @@ def main():
                                 + real,
         'real-cut.x_t': real[:len(real) // 2],
         'empty-13006.x_t': text_file(b'SCH_1300000_13006', b''),
-        # A CHAR_VALUES node (code 81) of five characters with a backslash.
-        'string-13006.x_t': text_file(b'SCH_1300000_13006', b'81 5 1 a\\\\b\\nc '),
-        'string-12006.x_t': text_file(b'SCH_1200000_12006', b'81 3 1 a\\b ',
+        # A CHAR_VALUES node (code 84) of three characters with a backslash,
+        # escaped from 12100 on.
+        'string-13006.x_t': text_file(b'SCH_1300000_13006', b'84 3 1 a\\\\b '),
+        'string-12006.x_t': text_file(b'SCH_1200000_12006', b'84 3 1 a\\b ',
                                       b': TRANSMIT FILE created by modeller version 1200000'),
     }
     for name, text in seeds.items():
