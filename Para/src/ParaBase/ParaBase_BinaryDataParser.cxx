@@ -2,6 +2,7 @@
 
 #include <Base_EndianConverter.hxx>
 
+#include <algorithm>
 #include <cstring>
 #include <istream>
 
@@ -31,23 +32,12 @@ bool BinaryDataParser::ReadBytes (std::istream& theStream, void* theData, size_t
 
 bool BinaryDataParser::ParseString (std::istream& theStream, int theCount, char* theBuffer, size_t theCapacity) const
 {
-    if (theCapacity == 0) {
-        return theCount == 0;
+    bool            aResult = false;
+    std::streambuf* aBuf    = BeginString (theStream, theCount, theBuffer, theCapacity, aResult);
+    if (!aBuf) {
+        return aResult;
     }
-    theBuffer[0] = 0;
-    if (theCount < 0) {
-        theStream.setstate (std::ios_base::failbit);
-        return false;
-    }
-    size_t aCount = static_cast<size_t> (theCount);
-    if (aCount > theCapacity - 1) {
-        aCount = theCapacity - 1;
-    }
-    std::streambuf* aBuf = theStream.rdbuf();
-    if (!theStream.good() || !aBuf) {
-        theStream.setstate (std::ios_base::failbit);
-        return false;
-    }
+    const size_t aCount = std::min (static_cast<size_t> (theCount), theCapacity - 1);
     const std::streamsize aRead = aBuf->sgetn (theBuffer, static_cast<std::streamsize> (aCount));
     const size_t          aGot  = aRead > 0 ? static_cast<size_t> (aRead) : 0;
     theBuffer[aGot]             = 0;

@@ -14,6 +14,23 @@ void DataParser::Fail (std::istream& theStream)
     theStream.setstate (std::ios_base::failbit);
 }
 
+std::streambuf* DataParser::BeginString (std::istream& theStream, int theCount, char* theBuffer, size_t theCapacity,
+                                         bool& theResult)
+{
+    theResult = false;
+    if (theCapacity == 0) {
+        theResult = theCount == 0;
+        return nullptr;
+    }
+    theBuffer[0] = 0;
+    std::streambuf* aBuf = theStream.rdbuf();
+    if (theCount < 0 || !theStream.good() || !aBuf) {
+        theStream.setstate (std::ios_base::failbit);
+        return nullptr;
+    }
+    return aBuf;
+}
+
 bool DataParser::CanHold (std::istream& theStream, long long theCount, char theLetter) const
 {
     if (theCount < 0 || !theStream.good()) {

@@ -74,6 +74,13 @@ protected:
     template <typename Str>
     bool ParseText (std::istream& theStream, Str& theString) const;
 
+    //! The checks before the characters of a string are read: an empty buffer
+    //! takes only a count of 0, a negative count or a stream not good fails.
+    //! The buffer to read from, or null when the read ends here with
+    //! theResult.
+    static std::streambuf* BeginString (std::istream& theStream, int theCount, char* theBuffer, size_t theCapacity,
+                                        bool& theResult);
+
 private:
     int       mySchemaId;
     long long myInputEnd;

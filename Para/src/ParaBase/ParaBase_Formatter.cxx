@@ -255,24 +255,26 @@ bool ParaBase_Formatter::FormatEntities (std::ostream& theStream)
         aSeen[anIndex] = 1;
         return true;
     };
-    auto aDriverOf = [this] (const opencascade::handle<ParaBase_Entity>& theNode) {
-        opencascade::handle<ParaBase_WMDriver> aDriver;
-        myDrivers.Find (theNode->DynamicType(), aDriver);
-        return aDriver;
+    // The writer driver and type code of a node that is written; false for a
+    // node left out.
+    auto aPrepare = [this, aVersion] (const opencascade::handle<ParaBase_Entity>& theNode,
+                                      opencascade::handle<ParaBase_WMDriver>& theDriver, int& theCode) {
+        if (ParaBase_Formatter_IsSkipped (theNode) || !myDrivers.Find (theNode->DynamicType(), theDriver) || theDriver.IsNull()) {
+            return false;
+        }
+        theCode = theDriver->TypeId (aVersion);
+        return true;
     };
 
     const bool isParallel = Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
     if (!isParallel) {
         for (int i = 0; i < aNodes.Length(); ++i) {
             const opencascade::handle<ParaBase_Entity>& aNode = aNodes.Value (i);
-            if (ParaBase_Formatter_IsSkipped (aNode)) {
+            opencascade::handle<ParaBase_WMDriver>      aDriver;
+            int                                         aCode = 0;
+            if (!aPrepare (aNode, aDriver, aCode)) {
                 continue;
             }
-            const opencascade::handle<ParaBase_WMDriver> aDriver = aDriverOf (aNode);
-            if (aDriver.IsNull()) {
-                continue;
-            }
-            const int         aCode = aDriver->TypeId (aVersion);
             Base_StreamBuffer aBuffer;
             aWriter.Write (aNode, *aDriver, aCode, anIsFirst (aCode), aBuffer);
             myFormatter->Format (theStream, aBuffer);
@@ -287,14 +289,11 @@ bool ParaBase_Formatter::FormatEntities (std::ostream& theStream)
                     std::unique_ptr<ParaBase_Formatter_Batch> aBatch (new ParaBase_Formatter_Batch());
                     while (aNext < aNodes.Length() && aBatch->Nodes.size() < THE_FORMATTER_BATCH) {
                         const opencascade::handle<ParaBase_Entity>& aNode = aNodes.Value (aNext++);
-                        if (ParaBase_Formatter_IsSkipped (aNode)) {
+                        opencascade::handle<ParaBase_WMDriver>      aDriver;
+                        int                                         aCode = 0;
+                        if (!aPrepare (aNode, aDriver, aCode)) {
                             continue;
                         }
-                        const opencascade::handle<ParaBase_WMDriver> aDriver = aDriverOf (aNode);
-                        if (aDriver.IsNull()) {
-                            continue;
-                        }
-                        const int aCode = aDriver->TypeId (aVersion);
                         aBatch->Nodes.push_back (aNode);
                         aBatch->Drivers.push_back (aDriver);
                         aBatch->Codes.push_back (aCode);

@@ -258,18 +258,10 @@ bool TextDataParser::Parse (std::istream& theStream, Vector& theValue) const
 
 bool TextDataParser::ParseString (std::istream& theStream, int theCount, char* theBuffer, size_t theCapacity) const
 {
-    if (theCapacity == 0) {
-        return theCount == 0;
-    }
-    theBuffer[0] = 0;
-    if (theCount < 0) {
-        theStream.setstate (std::ios_base::failbit);
-        return false;
-    }
-    std::streambuf* aBuf = theStream.rdbuf();
-    if (!theStream.good() || !aBuf) {
-        theStream.setstate (std::ios_base::failbit);
-        return false;
+    bool            aResult = false;
+    std::streambuf* aBuf    = BeginString (theStream, theCount, theBuffer, theCapacity, aResult);
+    if (!aBuf) {
+        return aResult;
     }
     const bool isEscaped = SchemaId() >= Parser::EscSchemaId();
     const size_t aLimit  = theCapacity - 1;
