@@ -42,8 +42,7 @@ def main():
         real = f.read()
     seeds = {
         'real.x_t': real,
-        'real-with-header.x_t': header(b'MC=box;\nAPPL=seeds;') + b'**PART2;\nSCH=SCH_3000000_30000;\nUSFLD_SIZE=0;\n'
-                                + real,
+        'real-with-header.x_t': header(b'MC=box;\nAPPL=seeds;\n**PART2;\nSCH=SCH_3000000_30000;\nUSFLD_SIZE=0;') + real,
         'real-cut.x_t': real[:len(real) // 2],
         'empty-13006.x_t': text_file(b'SCH_1300000_13006', b''),
         # A CHAR_VALUES node (code 84) of three characters with a backslash,

@@ -62,6 +62,17 @@ bool ParaBase_RMDriver_ReadOne (std::istream& theStream, const ParaBase::DataPar
     }
 }
 
+//! Reads theCount values of the letter; stops at the first that fails.
+bool ParaBase_RMDriver_ReadMany (std::istream& theStream, const ParaBase::DataParser& theParser, char theLetter, int theCount)
+{
+    for (int i = 0; i < theCount; ++i) {
+        if (!ParaBase_RMDriver_ReadOne (theStream, theParser, theLetter)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ParaBase_RMDriver_ReadDummy (std::istream& theStream, const ParaBase::DataParser& theParser, ParaBase_Entity&,
                                   int theCount, const ParaBase_FieldReader& theField)
 {
@@ -85,17 +96,15 @@ bool ParaBase_RMDriver_ReadDummy (std::istream& theStream, const ParaBase::DataP
             std::string aText (static_cast<size_t> (theCount), '\0');
             return theParser.Parse (theStream, aText);
         }
-        bool isOk = true;
-        for (int i = 0; i < theCount; ++i) {
-            isOk = ParaBase_RMDriver_ReadOne (theStream, theParser, theField.Letter) && isOk;
-        }
-        return isOk;
+        return ParaBase_RMDriver_ReadMany (theStream, theParser, theField.Letter, theCount);
     }
-    bool isOk = true;
-    for (int i = 0; i < theField.Count; ++i) {
-        isOk = ParaBase_RMDriver_ReadOne (theStream, theParser, theField.Letter) && isOk;
+    // A fixed count from a file's own description is as unchecked as a
+    // variable one.
+    if (!theParser.CanHold (theStream, theField.Count, theField.Letter)) {
+        ParaBase::DataParser::Fail (theStream);
+        return false;
     }
-    return isOk;
+    return ParaBase_RMDriver_ReadMany (theStream, theParser, theField.Letter, theField.Count);
 }
 
 } // namespace

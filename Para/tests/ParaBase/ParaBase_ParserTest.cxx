@@ -230,6 +230,8 @@ TEST (ParaBase_ParserTest, EmbeddedSchemas)
         {"no description", "84 ", false},
         {"every base field kept, nothing added", "84 1 CZ" "1 1 x", true},
         {"an unknown type without fields has no reader", "250 0 1 A1 B" "1 ", false},
+        {"a fixed count the input cannot hold", "250 1 4 WIDG4 desc4 many0 2147483647 1 d" "1 7 8 ", false},
+        {"a fixed count the input holds", "250 1 4 WIDG4 desc4 many0 3 1 d" "1 7 8 9 ", true},
     };
     for (const Case& aCase : aCases) {
         ParaBase::Parser aParser;
