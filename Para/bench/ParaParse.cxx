@@ -5,8 +5,10 @@
 //       writes DIR/xt-<N>mb.x_t (text) and DIR/xt-<N>mb.x_b (neutral binary):
 //       the records of the shared real file repeated with shifted tags until
 //       the text form reaches N MB; the binary form holds the same nodes.
-//   bench_ParaParse [--runs N] [--no-step] [--step FILE]... file...
-//       without files, the files --make writes to $TMPDIR/velto-bench.
+//   bench_ParaParse [--runs N] [--no-step] [--no-write] [--out FILE] [--step FILE]... file...
+//       without files, the files --make writes to $TMPDIR/velto-bench;
+//       formats write to a temporary file, or to --out (/dev/null leaves
+//       the file system out of the figures).
 //
 // Every figure is the median of several runs, each in a child process of its
 // own, so that the peak resident set belongs to that run alone. A parse is
@@ -163,7 +165,9 @@ Sample MedianOf (Task theTask, const std::string& thePath, int theThreads, int t
     for (int r = 0; r < theRuns; ++r) {
         const VeltoBench::ChildRun<Sample> aRun =
             VeltoBench::RunInChild<Sample> ([&] { return RunTask (theTask, thePath, theThreads, theOut); });
-        ::unlink (theOut.c_str());
+        if (theOut.compare (0, 5, "/dev/") != 0) {
+            ::unlink (theOut.c_str());
+        }
         if (!aRun.Ok || aRun.Value.Seconds < 0.0) {
             return Sample();
         }
@@ -274,13 +278,24 @@ std::vector<std::string> LargestStepFiles (size_t theCount)
 int main (int argc, char** argv)
 {
     using namespace ParaParseBench;
+    // The kit's programs run the kernel's memory manager over TBB's scalable
+    // allocator; so does this one, for both parsers. The variables are read
+    // at the first allocation, hence the fresh start.
+    if (!std::getenv ("MMGT_OPT")) {
+        ::setenv ("MMGT_OPT", "2", 1);
+        ::setenv ("MMGT_CLEAR", "1", 1);
+        ::setenv ("MMGT_REENTRANT", "1", 1);
+        ::execv ("/proc/self/exe", argv);
+    }
     VeltoBench::SilenceKernel();
     const std::string aTmp = std::getenv ("TMPDIR") ? std::getenv ("TMPDIR") : "/tmp";
     int                      aRuns = 3;
     bool                     isStep = true;
+    bool                     isWriting = true;
     std::vector<int>         aSizes = {10, 100, 500};
     std::vector<std::string> aFiles, aStepFiles;
     std::string              aMakeDir;
+    std::string              anOut;
     for (int i = 1; i < argc; ++i) {
         const std::string anArg = argv[i];
         if (anArg == "--runs" && i + 1 < argc) {
@@ -291,6 +306,10 @@ int main (int argc, char** argv)
             aSizes = ParseList (argv[++i]);
         } else if (anArg == "--no-step") {
             isStep = false;
+        } else if (anArg == "--out" && i + 1 < argc) {
+            anOut = argv[++i];
+        } else if (anArg == "--no-write") {
+            isWriting = false;
         } else if (anArg == "--step" && i + 1 < argc) {
             aStepFiles.push_back (argv[++i]);
         } else {
@@ -316,8 +335,10 @@ int main (int argc, char** argv)
     if (aStepFiles.empty()) {
         aStepFiles = LargestStepFiles (2);
     }
-    const std::string anOut = aTmp + "/velto-bench-out-" + std::to_string (::getpid()) + ".xt";
-    std::printf ("medians of %d runs; load %s\n", aRuns, VeltoBench::LoadAverage().c_str());
+    if (anOut.empty()) {
+        anOut = aTmp + "/velto-bench-out-" + std::to_string (::getpid()) + ".xt";
+    }
+    std::printf ("medians of %d runs; load %s; MMGT_OPT=%s\n", aRuns, VeltoBench::LoadAverage().c_str(), std::getenv ("MMGT_OPT"));
     if (isStep) {
         std::printf ("\nPart 21 parser, 1 thread\n");
         for (const std::string& aFile : aStepFiles) {
@@ -335,6 +356,9 @@ int main (int argc, char** argv)
         const Sample aParse = MedianOf (Task_Parse, aFile, 1, aRuns, anOut);
         std::printf ("\n%s (%.1f MB, %ld nodes)\n", aFile.c_str(), aMB, aParse.Nodes);
         Row ("parse", aParse, aMB);
+        if (!isWriting) {
+            continue;
+        }
         Row ("format, serial", MedianOf (Task_FormatSerial, aFile, 1, aRuns, anOut), aMB);
         for (const int aThreads : {1, 8}) {
             Row ("format, parallel, " + std::to_string (aThreads) + (aThreads == 1 ? " thread" : " threads"),

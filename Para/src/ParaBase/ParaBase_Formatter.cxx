@@ -12,6 +12,7 @@
 #include <tbb/info.h>
 #include <tbb/parallel_pipeline.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ostream>
@@ -37,15 +38,13 @@ bool ParaBase_Formatter_IsSkipped (const opencascade::handle<ParaBase_Entity>& t
     return theNode.IsNull() || theNode->DynamicType() == STANDARD_TYPE (ParaBase_UnrecognizedEntity);
 }
 
-//! Up to 400 nodes with what writing each needs, and the buffer they are
-//! written into.
+//! Up to 400 consecutive slots of the node vector and the buffer their nodes
+//! are written into.
 struct ParaBase_Formatter_Batch
 {
-    std::vector<opencascade::handle<ParaBase_Entity> >   Nodes;
-    std::vector<opencascade::handle<ParaBase_WMDriver> > Drivers;
-    std::vector<int>                                      Codes;
-    std::vector<char>                                     IsFirst;
-    Base_StreamBuffer                                     Buffer;
+    int               First = 0;
+    int               Last  = 0; //!< one past the last slot
+    Base_StreamBuffer Buffer;
 };
 
 } // namespace
@@ -91,44 +90,55 @@ int ParaBase_Formatter::MaxSupportedKernelVersion()
 
 bool ParaBase_Formatter::CanWrite (const ParaBase_Model& theModel, int theVersion) const
 {
+    return Plan (theModel, theVersion, nullptr);
+}
+
+bool ParaBase_Formatter::Plan (const ParaBase_Model& theModel, int theVersion, WritePlan* thePlan) const
+{
     // The readers that will read the file: the built-in set of the version,
     // else (a version newer than the built-in ones) the newest set, from
-    // which the embedded schema takes the fields by name.
+    // which the embedded schema takes the fields by name. Without a plan to
+    // fill, only the verdict is wanted.
+    const bool                         isChecking = thePlan == nullptr || thePlan->IsChecking;
     ParaBase_SchemaDriverTable::SetPtr aReaders;
     ParaBase_SchemaDriverTable&        aTable = ParaBase_SchemaDriverTable::GlobalInstance();
-    if (theVersion <= ParaMSchema::MaxSchemaFromFile()) {
+    if (isChecking && theVersion <= ParaMSchema::MaxSchemaFromFile()) {
         aTable.FindOrCreateDriver (theVersion, aReaders);
-    } else {
+    } else if (isChecking) {
         aReaders = aTable.LatestSupportedDriver();
     }
-    std::unordered_map<const Standard_Type*, bool> aChecked;
-    const ParaBase_Model::EntityTable&             aNodes = theModel.Entities();
+    WritePlan                          aLocal;
+    WritePlan&                         aPlan  = thePlan ? *thePlan : aLocal;
+    const ParaBase_Model::EntityTable& aNodes = theModel.Entities();
     for (int i = 0; i < aNodes.Length(); ++i) {
         const opencascade::handle<ParaBase_Entity>& aNode = aNodes.Value (i);
         if (ParaBase_Formatter_IsSkipped (aNode)) {
             continue;
         }
         const opencascade::handle<Standard_Type>& aType = aNode->DynamicType();
-        const auto anIter = aChecked.find (aType.get());
-        if (anIter != aChecked.end()) {
-            if (!anIter->second) {
-                return false;
-            }
+        if (aPlan.Classes.find (aType.get()) != aPlan.Classes.end()) {
             continue;
         }
-        bool                                  isOk = false;
-        opencascade::handle<ParaBase_WMDriver> aDriver;
-        if (myDrivers.Find (aType, aDriver) && !aDriver.IsNull()) {
-            const int aCode = aDriver->TypeId (theVersion);
+        ClassEntry anEntry;
+        bool       isOk = false;
+        if (myDrivers.Find (aType, anEntry.Driver) && !anEntry.Driver.IsNull()) {
+            anEntry.Code = anEntry.Driver->TypeId (theVersion);
             boost::intrusive_ptr<ParaBase_RMDriver> aReader;
-            if (aCode != -1 && aReaders && aReaders->FindDriver (aCode, aReader)) {
-                isOk = std::strcmp (aReader->TypeName(), aDriver->SourceType()->Name()) == 0;
-            } else if (aCode != -1 && !aReaders) {
+            if (!isChecking) {
+                isOk = true;
+            } else if (anEntry.Code != -1 && aReaders && aReaders->FindDriver (anEntry.Code, aReader)) {
+                isOk = std::strcmp (aReader->TypeName(), anEntry.Driver->SourceType()->Name()) == 0;
+            } else if (anEntry.Code != -1 && !aReaders) {
                 isOk = true;
             }
+            // Slots are met in order: the first slot of a class whose code
+            // has not come before is the first node of that code.
+            aPlan.FirstSlots.emplace (anEntry.Code, i);
+        } else {
+            anEntry.Driver.Nullify();
         }
-        aChecked.emplace (aType.get(), isOk);
-        if (!isOk) {
+        aPlan.Classes.emplace (aType.get(), anEntry);
+        if (isChecking && !isOk) {
             return false;
         }
     }
@@ -143,16 +153,18 @@ bool ParaBase_Formatter::Format (const std::shared_ptr<ParaBase_Model>& theModel
     if (!theStream.good() || !myModel || (myFileFormat != FileFormat_Text && myFileFormat != FileFormat_NeutralBinary)) {
         return false;
     }
-    if (!CanWrite (*myModel, myModel->Header()->FileSchemaId)) {
+    myPlan.reset (new WritePlan());
+    myPlan->IsChecking = true;
+    if (!Plan (*myModel, myModel->Header()->FileSchemaId, myPlan.get())) {
+        myPlan.reset();
         return false;
     }
     if (!theSkipHeader) {
         FormatHeader (theStream);
     }
-    if (!FormatFileData (theStream)) {
-        return false;
-    }
-    return FormatEntities (theStream);
+    const bool isOk = FormatFileData (theStream) && FormatEntities (theStream);
+    myPlan.reset();
+    return isOk;
 }
 
 bool ParaBase_Formatter::FormatHeader (std::ostream& theStream)
@@ -241,42 +253,38 @@ bool ParaBase_Formatter::FormatEntities (std::ostream& theStream)
     const bool                         isEmbedded = aVersion > ParaBase::Parser::BaseSchemaId();
     const ParaBase_Model::EntityTable& aNodes     = myModel->Entities();
     const NodeWriter                   aWriter {*this, aVersion};
-    std::vector<char>                  aSeen (65536, 0);
-    // The first node of each type code carries the embedded schema entry,
-    // decided in output order (by the serial input stage in parallel mode).
-    auto anIsFirst = [&aSeen, isEmbedded] (int theCode) -> bool {
-        if (!isEmbedded) {
-            return false;
+    // Called alone, the nodes are written as they can be, unchecked.
+    std::unique_ptr<WritePlan> anOwnPlan;
+    if (!myPlan) {
+        anOwnPlan.reset (new WritePlan());
+        Plan (*myModel, aVersion, anOwnPlan.get());
+    }
+    const WritePlan& aPlan = myPlan ? *myPlan : *anOwnPlan;
+
+    // Writes the nodes of the slots; the first node of each type code
+    // carries the embedded schema entry. The plan is only read here, so
+    // batches run on several threads at once.
+    auto aWriteSlots = [&] (int theFirst, int theLast, Base_StreamBuffer& theBuffer) {
+        for (int i = theFirst; i < theLast; ++i) {
+            const opencascade::handle<ParaBase_Entity>& aNode = aNodes.Value (i);
+            if (ParaBase_Formatter_IsSkipped (aNode)) {
+                continue;
+            }
+            const auto anEntry = aPlan.Classes.find (aNode->DynamicType().get());
+            if (anEntry == aPlan.Classes.end() || anEntry->second.Driver.IsNull()) {
+                continue;
+            }
+            const int  aCode   = anEntry->second.Code;
+            const bool isFirst = isEmbedded && aPlan.FirstSlots.at (aCode) == i;
+            aWriter.Write (aNode, *anEntry->second.Driver, aCode, isFirst, theBuffer);
         }
-        const size_t anIndex = static_cast<size_t> (static_cast<unsigned short> (theCode));
-        if (aSeen[anIndex]) {
-            return false;
-        }
-        aSeen[anIndex] = 1;
-        return true;
-    };
-    // The writer driver and type code of a node that is written; false for a
-    // node left out.
-    auto aPrepare = [this, aVersion] (const opencascade::handle<ParaBase_Entity>& theNode,
-                                      opencascade::handle<ParaBase_WMDriver>& theDriver, int& theCode) {
-        if (ParaBase_Formatter_IsSkipped (theNode) || !myDrivers.Find (theNode->DynamicType(), theDriver) || theDriver.IsNull()) {
-            return false;
-        }
-        theCode = theDriver->TypeId (aVersion);
-        return true;
     };
 
     const bool isParallel = Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
     if (!isParallel) {
         for (int i = 0; i < aNodes.Length(); ++i) {
-            const opencascade::handle<ParaBase_Entity>& aNode = aNodes.Value (i);
-            opencascade::handle<ParaBase_WMDriver>      aDriver;
-            int                                         aCode = 0;
-            if (!aPrepare (aNode, aDriver, aCode)) {
-                continue;
-            }
             Base_StreamBuffer aBuffer;
-            aWriter.Write (aNode, *aDriver, aCode, anIsFirst (aCode), aBuffer);
+            aWriteSlots (i, i + 1, aBuffer);
             myFormatter->Format (theStream, aBuffer);
         }
     } else {
@@ -286,32 +294,19 @@ bool ParaBase_Formatter::FormatEntities (std::ostream& theStream)
             tbb::make_filter<void, ParaBase_Formatter_Batch*> (
                 tbb::filter_mode::serial_in_order,
                 [&] (tbb::flow_control& theControl) -> ParaBase_Formatter_Batch* {
-                    std::unique_ptr<ParaBase_Formatter_Batch> aBatch (new ParaBase_Formatter_Batch());
-                    while (aNext < aNodes.Length() && aBatch->Nodes.size() < THE_FORMATTER_BATCH) {
-                        const opencascade::handle<ParaBase_Entity>& aNode = aNodes.Value (aNext++);
-                        opencascade::handle<ParaBase_WMDriver>      aDriver;
-                        int                                         aCode = 0;
-                        if (!aPrepare (aNode, aDriver, aCode)) {
-                            continue;
-                        }
-                        aBatch->Nodes.push_back (aNode);
-                        aBatch->Drivers.push_back (aDriver);
-                        aBatch->Codes.push_back (aCode);
-                        aBatch->IsFirst.push_back (anIsFirst (aCode) ? 1 : 0);
-                    }
-                    if (aBatch->Nodes.empty()) {
+                    if (aNext >= aNodes.Length()) {
                         theControl.stop();
                         return nullptr;
                     }
-                    return aBatch.release();
+                    ParaBase_Formatter_Batch* aBatch = new ParaBase_Formatter_Batch();
+                    aBatch->First                    = aNext;
+                    aBatch->Last = aNext = std::min (aNodes.Length(), aNext + static_cast<int> (THE_FORMATTER_BATCH));
+                    return aBatch;
                 })
                 & tbb::make_filter<ParaBase_Formatter_Batch*, ParaBase_Formatter_Batch*> (
                     tbb::filter_mode::parallel,
-                    [&aWriter] (ParaBase_Formatter_Batch* theBatch) -> ParaBase_Formatter_Batch* {
-                        for (size_t k = 0; k < theBatch->Nodes.size(); ++k) {
-                            aWriter.Write (theBatch->Nodes[k], *theBatch->Drivers[k], theBatch->Codes[k],
-                                           theBatch->IsFirst[k] != 0, theBatch->Buffer);
-                        }
+                    [&aWriteSlots] (ParaBase_Formatter_Batch* theBatch) -> ParaBase_Formatter_Batch* {
+                        aWriteSlots (theBatch->First, theBatch->Last, theBatch->Buffer);
                         return theBatch;
                     })
                 & tbb::make_filter<ParaBase_Formatter_Batch*, void> (

@@ -7,6 +7,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <unordered_map>
 
 namespace velto {
 namespace internal {
@@ -72,6 +73,31 @@ public:
 
 private:
     struct NodeWriter;
+
+    //! The writer driver and type code of one node class (no driver: its
+    //! nodes are left out).
+    struct ClassEntry
+    {
+        opencascade::handle<ParaBase_WMDriver> Driver;
+        int                                    Code = -1;
+    };
+
+    //! What writing a model's nodes needs, gathered in one pass over them:
+    //! each class's driver and code, and the slot of the first node of each
+    //! code (it carries the embedded schema entry).
+    struct WritePlan
+    {
+        std::unordered_map<const Standard_Type*, ClassEntry> Classes;
+        std::unordered_map<int, int>                         FirstSlots;
+        bool                                                 IsChecking = false;
+    };
+
+    //! Fills the plan (when given) and, when checking (no plan, or a checking
+    //! one), answers CanWrite: false at the first class that cannot be
+    //! written and read back.
+    bool Plan (const ParaBase_Model& theModel, int theVersion, WritePlan* thePlan) const;
+
+    std::unique_ptr<WritePlan>               myPlan;
 
     std::shared_ptr<ParaBase_Model>          myModel;
     DriverTable&                             myDrivers;

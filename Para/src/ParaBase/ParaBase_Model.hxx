@@ -48,6 +48,10 @@ public:
     //! The number of table slots, the empty one at index 0 included.
     int NbSlots() const { return myEntities.Length(); }
 
+    //! Sizes the node-to-tag map for about theCount nodes, so that it does not
+    //! grow step by step while a file is read.
+    void ReserveNodes (int theCount) { myIndexMap.ReSize (theCount); }
+
     //! The roots vector, to be filled by ComputeRoots or by the caller.
     RootVector& ChangeRoots() { return myRoots; }
 };

@@ -319,6 +319,10 @@ bool Parser::ParseEntities (std::istream& theStream, const Base_ProgressStatus& 
     // refused rather than grown to.
     const long long aMaxTag = myInputSize >= 0 ? std::max<long long> (myInputSize, 1 << 16) : (1LL << 26);
 
+    // A node takes some 30 bytes of a file or more.
+    if (myInputSize > 0) {
+        aModel.ReserveNodes (static_cast<int> (std::min<long long> (myInputSize / 32, 1 << 26)));
+    }
     Base_StreamProgressStatusHelper aProgress (theStream, theStatus, 10000);
     std::vector<bool>               aSeen (65536, false);
     for (;;) {

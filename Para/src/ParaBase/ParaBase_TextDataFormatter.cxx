@@ -3,6 +3,7 @@
 #include <Base_StreamBuffer.hxx>
 #include <ParaBase_Parser.hxx>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <ostream>
@@ -134,8 +135,10 @@ bool TextDataFormatter::Format (std::ostream& theStream, const Base_StreamBuffer
     // Every 80 characters a line break: after the 80th character, or, when
     // that is a blank, in place of the first blank of the run that ends the
     // line, with one blank added, so the separator survives on the next line
-    // (a line break alone separates nothing for the reader).
-    std::vector<char> anOut;
+    // (a line break alone separates nothing for the reader). A line break of
+    // the data starts a new line, unless one was just written. The text is
+    // copied a line piece at a time.
+    std::vector<char>& anOut = myLine;
     for (const Base_StreamBuffer::Chunk* aChunk = theBuffer.FirstChunk(); aChunk; aChunk = aChunk->myNext) {
         const size_t aSize = static_cast<size_t> (aChunk->myPos - aChunk->myFirst);
         if (aSize == 0) {
@@ -143,21 +146,29 @@ bool TextDataFormatter::Format (std::ostream& theStream, const Base_StreamBuffer
         }
         anOut.clear();
         anOut.reserve (aSize + aSize / 40 + 16);
-        for (const char* p = aChunk->myFirst; p != aChunk->myPos; ++p) {
-            const char c = *p;
-            if (c == '\n') {
+        const char* p = aChunk->myFirst;
+        while (p != aChunk->myPos) {
+            // Up to the character that completes the line (every character
+            // does once a run of blanks has filled one).
+            const size_t aRoom  = myColumn < 80 ? static_cast<size_t> (80 - myColumn) : 1;
+            const size_t aCount = std::min (aRoom, static_cast<size_t> (aChunk->myPos - p));
+            const char*  aBreak = static_cast<const char*> (std::memchr (p, '\n', aCount));
+            if (aBreak) {
+                anOut.insert (anOut.end(), p, aBreak);
                 if (anOut.empty() || anOut.back() != '\n') {
-                    anOut.push_back (c);
+                    anOut.push_back ('\n');
                 }
                 myColumn = 0;
+                p        = aBreak + 1;
                 continue;
             }
-            anOut.push_back (c);
-            ++myColumn;
+            anOut.insert (anOut.end(), p, p + aCount);
+            p += aCount;
+            myColumn += static_cast<int> (aCount);
             if (myColumn < 80) {
                 continue;
             }
-            if (c != ' ') {
+            if (anOut.back() != ' ') {
                 anOut.push_back ('\n');
                 myColumn = 0;
                 continue;

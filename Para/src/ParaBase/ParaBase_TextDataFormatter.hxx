@@ -3,6 +3,8 @@
 
 #include <ParaBase_DataFormatter.hxx>
 
+#include <vector>
+
 namespace velto {
 namespace internal {
 namespace ParaBase {
@@ -40,7 +42,8 @@ public:
     static size_t RealText (double theValue, char* theText);
 
 private:
-    int myColumn;
+    int               myColumn;
+    std::vector<char> myLine; //!< Format's output, kept for the next call
 };
 
 } // namespace ParaBase
