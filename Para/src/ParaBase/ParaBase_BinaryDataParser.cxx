@@ -1,8 +1,7 @@
 #include <ParaBase_BinaryDataParser.hxx>
 
-#include <Base_EndianConverter.hxx>
-
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <istream>
 
@@ -19,14 +18,23 @@ bool BinaryDataParser::ReadBytes (std::istream& theStream, void* theData, size_t
         theStream.setstate (std::ios_base::failbit);
         return false;
     }
-    const std::streamsize aRead = aBuf->sgetn (static_cast<char*> (theData), static_cast<std::streamsize> (theSize));
-    if (aRead != static_cast<std::streamsize> (theSize)) {
-        theStream.setstate (std::ios_base::eofbit | std::ios_base::failbit);
-        return false;
+    // A value is a few bytes: taken one by one from the stream's buffer, in
+    // line, rather than through a virtual call each.
+    unsigned char* aBytes = static_cast<unsigned char*> (theData);
+    for (size_t i = 0; i < theSize; ++i) {
+        const int aByte = aBuf->sbumpc();
+        if (aByte == std::char_traits<char>::eof()) {
+            theStream.setstate (std::ios_base::eofbit | std::ios_base::failbit);
+            return false;
+        }
+        aBytes[i] = static_cast<unsigned char> (aByte);
     }
-    const Base_EndianConverter& aConverter =
-        myIsBigEndian ? Base_EndianConverter::BigEndianParser() : Base_EndianConverter::LittleEndianParser();
-    aConverter (theData, static_cast<unsigned long> (theSize));
+    // The file's byte order to the machine's.
+    static const uint16_t THE_ONE        = 1;
+    static const bool     IS_HOST_LITTLE = *reinterpret_cast<const unsigned char*> (&THE_ONE) == 1;
+    if (myIsBigEndian == IS_HOST_LITTLE && theSize > 1) {
+        std::reverse (aBytes, aBytes + theSize);
+    }
     return true;
 }
 

@@ -71,6 +71,20 @@ bool TextDataParser::ConvertInt (const char* theToken, int& theValue)
         theValue = THE_TEXT_NULL_INT;
         return true;
     }
+    // The common token: an optional minus and at most nine digits, then the
+    // separator.
+    {
+        const char* q          = theToken + (theToken[0] == '-' ? 1 : 0);
+        unsigned    aValue     = 0;
+        int         aDigits    = 0;
+        for (; aDigits < 9 && q[aDigits] >= '0' && q[aDigits] <= '9'; ++aDigits) {
+            aValue = aValue * 10 + static_cast<unsigned> (q[aDigits] - '0');
+        }
+        if (aDigits > 0 && (q[aDigits] < '0' || q[aDigits] > '9')) {
+            theValue = theToken[0] == '-' ? -static_cast<int> (aValue) : static_cast<int> (aValue);
+            return true;
+        }
+    }
     // strtol's rules: leading white space, a sign, decimal digits; values
     // beyond the range of long saturate. The result is narrowed to 32 bits.
     const char* p = theToken;

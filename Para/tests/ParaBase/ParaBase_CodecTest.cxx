@@ -318,3 +318,23 @@ TEST (ParaBase_CodecTest, RealsAsTheCLibraryWritesAndReadsThem)
     aCheck ("decimal-comma locale");
     std::setlocale (LC_ALL, aSaved.c_str());
 }
+
+// Integer tokens read as strtol reads them, narrowed to 32 bits: the short
+// common forms and the rare ones (a plus sign, trailing letters, saturation).
+TEST (ParaBase_CodecTest, IntegersAsStrtolReadsThem)
+{
+    const char* const aTokens[] = {"0 ", "7 ", "-7 ", "-0 ", "123456789 ", "-123456789 ", "1234567890 ", "-2147483648 ",
+                                   "2147483647 ", "2147483648 ", "4294967296 ", "99999999999 ", "-99999999999 ",
+                                   "99999999999999999999999 ", "-99999999999999999999999 ", "+5 ", "12abc ", "0012 ",
+                                   "-000000000012 ", "\v3 "};
+    for (const char* aToken : aTokens) {
+        int        aValue = -1;
+        const bool isRead = ParaBase::TextDataParser::ConvertInt (aToken, aValue);
+        EXPECT_TRUE (isRead) << aToken;
+        EXPECT_EQ (static_cast<int> (std::strtol (aToken, nullptr, 10)), aValue) << aToken;
+    }
+    for (const char* aBad : {"- ", "--1 ", "x1 ", "+ "}) {
+        int aValue = -1;
+        EXPECT_FALSE (ParaBase::TextDataParser::ConvertInt (aBad, aValue)) << aBad;
+    }
+}
