@@ -62,7 +62,11 @@ bool TextDataFormatter::FormatString (const char* theChars, size_t theLength, Ba
 
 bool TextDataFormatter::FormatChar (char theValue, Base_StreamBuffer& theBuffer) const
 {
-    theBuffer.Append (theValue);
+    // The text reader skips blanks and line ends before a character, so one of
+    // them (read from a binary file) would shift every later value: it is
+    // written as "?", the mark of an unknown value.
+    const bool isSkipped = theValue == ' ' || theValue == '\n' || theValue == '\r';
+    theBuffer.Append (isSkipped ? '?' : theValue);
     return true;
 }
 

@@ -125,6 +125,9 @@ TEST (ParaBase_CodecTest, TextValues)
         {"third", [] (ParaBase::DataFormatter& f, Base_StreamBuffer& b) { f.FormatReal (1.0 / 3.0, b); }, "0.3333333333333333 "},
         {"null real", [] (ParaBase::DataFormatter& f, Base_StreamBuffer& b) { f.FormatReal (ParaBase::THE_NULL_REAL, b); }, "?"},
         {"integers", [] (ParaBase::DataFormatter& f, Base_StreamBuffer& b) { f.FormatInt32 (-7, b); f.FormatInt16 (40000, b); f.FormatByte (300, b); f.FormatPositiveInt (5, b); }, "-7 40000 300 5 "},
+        {"characters", [] (ParaBase::DataFormatter& f, Base_StreamBuffer& b) { f.FormatChar ('+', b); f.FormatChar ('\t', b); }, "+\t"},
+        // The reader would skip these: the text form cannot hold them.
+        {"skipped characters", [] (ParaBase::DataFormatter& f, Base_StreamBuffer& b) { f.FormatChar (' ', b); f.FormatChar ('\n', b); f.FormatChar ('\r', b); }, "???"},
         {"logicals", [] (ParaBase::DataFormatter& f, Base_StreamBuffer& b) { f.FormatLogical (true, b); f.FormatLogical (false, b); }, "TF"},
         {"null interval", [] (ParaBase::DataFormatter& f, Base_StreamBuffer& b) { f.FormatInterval ({ParaBase::THE_NULL_REAL, 2.}, b); }, "?"},
         {"interval", [] (ParaBase::DataFormatter& f, Base_StreamBuffer& b) { f.FormatInterval ({1., 2.}, b); }, "1 2 "},
