@@ -13,14 +13,14 @@ PACKAGES=(
   libboost-locale-dev libboost-thread-dev libboost-random-dev libboost-program-options-dev
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qml-module-qtquick2
   qml-module-qtquick-window2 qml-module-qtquick-controls2 qml-module-qtquick-templates2
-  qml-module-qtquick-layouts qml-module-qtgraphicaleffects
+  qml-module-qtquick-layouts qml-module-qtgraphicaleffects qml-module-qttest
   libeigen3-dev libflatbuffers-dev flatbuffers-compiler rapidjson-dev libutfcpp-dev
   zlib1g-dev liblzma-dev libnglib-dev libtinygltf-dev libassimp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core occt-misc
   clang-14 libclang-rt-14-dev
-  libxml2-utils libgsf-bin python3-olefile
-  locales view3dscene assimp-utils nodejs
+  libxml2-utils libgsf-bin python3-olefile python3-ezdxf
+  locales view3dscene assimp-utils nodejs time
 )
 
 # Tests check that numbers ignore a decimal-comma locale: one is made here,

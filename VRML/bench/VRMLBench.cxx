@@ -2,7 +2,9 @@
 // GetShape) and VrmlAPI_Writer::WriteDoc, side by side: Wuson.wrl and a
 // generated VRML 2.0 file of 2 million triangles in 200 face sets; ours
 // alone on the files the kernel does not read (Infineon_EasyPIM-2B.wrl,
-// MotionCaptureROM.WRL, face.vrml); writing the 2 million triangles.
+// MotionCaptureROM.WRL, face.vrml) and on two hostile shapes of text (a
+// concave face of 10,001 corners, 40,000 PROTO fields set by one instance);
+// writing the 2 million triangles.
 // Usage: bench_VRMLBench [runs]
 
 #include <STL/bench/MeshBenchHarness.hxx>
@@ -117,6 +119,47 @@ double KernelWrite (const std::string& thePath, const std::string& theOut)
     return VrmlAPI_Writer().WriteDoc (aDoc, theOut.c_str(), 1.) ? aWatch.Seconds() : -1.;
 }
 
+//! One concave face of theCorners corners: the centre and two opposite
+//! quarter arcs, one traversed each way.
+void MakeConcaveFace (const std::string& thePath, int theCorners)
+{
+    std::ofstream aFile (thePath);
+    aFile << "#VRML V2.0 utf8\nShape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0,\n";
+    const int    k       = (theCorners - 1) / 2;
+    const double aHalfPi = std::acos (0.);
+    char         aLine[96];
+    for (int i = 0; i < k; ++i) {
+        std::snprintf (aLine, sizeof (aLine), "%.6f %.6f 0,\n", 10. * std::cos (aHalfPi * i / (k - 1)),
+                       10. * std::sin (aHalfPi * i / (k - 1)));
+        aFile << aLine;
+    }
+    for (int i = k - 1; i >= 0; --i) {
+        const double anAngle = 2. * aHalfPi + aHalfPi * i / (k - 1);
+        std::snprintf (aLine, sizeof (aLine), "%.6f %.6f 0,\n", 10. * std::cos (anAngle), 10. * std::sin (anAngle));
+        aFile << aLine;
+    }
+    aFile << "] } coordIndex [";
+    for (int i = 0; i < 2 * k + 1; ++i) {
+        aFile << ' ' << i;
+    }
+    aFile << " -1 ] } }\n";
+}
+
+//! A PROTO declaring theFields fields, each set by one instance on a line.
+void MakeManyFields (const std::string& thePath, int theFields)
+{
+    std::ofstream aFile (thePath);
+    aFile << "#VRML V2.0 utf8\nPROTO Q [\n";
+    for (int i = 0; i < theFields; ++i) {
+        aFile << "field SFFloat fld" << i << " 0\n";
+    }
+    aFile << "] { Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ] } } }\nQ {\n";
+    for (int i = 0; i < theFields; ++i) {
+        aFile << "fld" << i << " 1\n";
+    }
+    aFile << "}\n";
+}
+
 } // namespace VRMLBench
 
 int main (int argc, char** argv)
@@ -137,6 +180,17 @@ int main (int argc, char** argv)
     for (const char* aName : { "Infineon_EasyPIM-2B.wrl", "MotionCaptureROM.WRL", "face.vrml" }) {
         const std::string aFile = VeltoTest::DataPath (std::string ("vrml/") + aName);
         MeshBench::Report (std::string ("read ") + aName, MeshBench::Median ([&] { return VRMLBench::OursRead (aFile, 1); }, aRuns),
+                           MeshBench::Median ([&] { return VRMLBench::OursRead (aFile, 8); }, aRuns), MeshBench::Sample());
+    }
+    // Hostile shapes of text: a concave face of 10,001 corners (ear clipping)
+    // and 40,000 PROTO fields set by one instance (field name look-up).
+    const std::string aConcave = aDir + "/concave.wrl";
+    VRMLBench::MakeConcaveFace (aConcave, 10001);
+    const std::string aFields = aDir + "/fields.wrl";
+    VRMLBench::MakeManyFields (aFields, 40000);
+    for (const std::string& aFile : { aConcave, aFields }) {
+        const std::string aName = aFile.substr (aFile.rfind ('/') + 1);
+        MeshBench::Report ("read " + aName, MeshBench::Median ([&] { return VRMLBench::OursRead (aFile, 1); }, aRuns),
                            MeshBench::Median ([&] { return VRMLBench::OursRead (aFile, 8); }, aRuns), MeshBench::Sample());
     }
     MeshBench::Report ("write big.wrl", MeshBench::Median ([&] { return VRMLBench::OursWrite (aBig, anOut, 1); }, aRuns),

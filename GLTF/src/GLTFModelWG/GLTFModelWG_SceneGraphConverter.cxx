@@ -136,28 +136,58 @@ void GLTFModelWG_SceneGraphConverter::AddNodeGeometry (const ModelData_PolyVerte
         if (!anIndices->myNormals.empty()) {
             aPrimitive.SetAttribute ("NORMAL", anIndices->myNormals);
         }
-        GLTFBase_Mesh aMesh;
-        aMesh.myPrimitives.push_back (std::move (aPrimitive));
-        if (const GLTFBase_Mesh* anAppended = aDocument.myMeshes.Append (std::move (aMesh), GLTFBase_AppendIdPolicy::GenerateOnEmpty)) {
-            theNode.myMeshId = anAppended->myId;
+        // Every occurrence of a set with the same material is the same mesh.
+        std::string aKey = aPrimitive.myIndicesAccessorId + '|' + aPrimitive.myMaterialId;
+        for (const std::pair<std::string, std::string>& anAttribute : aPrimitive.myAttributes) {
+            aKey += '|' + anAttribute.first + '=' + anAttribute.second;
+        }
+        const auto aShared = myMeshes.find (aKey);
+        if (aShared != myMeshes.end()) {
+            theNode.myMeshId = aShared->second;
+        } else {
+            GLTFBase_Mesh aMesh;
+            aMesh.myPrimitives.push_back (std::move (aPrimitive));
+            if (const GLTFBase_Mesh* anAppended = aDocument.myMeshes.Append (std::move (aMesh), GLTFBase_AppendIdPolicy::GenerateOnEmpty)) {
+                theNode.myMeshId = anAppended->myId;
+                myMeshes.emplace (aKey, anAppended->myId);
+            }
         }
     }
     myAppearances.Pop();
 }
 
+bool GLTFModelWG_SceneGraphConverter::HasRoom()
+{
+    if (!myIsTooLarge && myCache.NumberOfNodes() >= THE_MAX_NODES) {
+        myIsTooLarge = true;
+        VELTO_LOG_ERROR ("glTF writer: the model expands to more than " << THE_MAX_NODES
+                                                                        << " nodes (glTF writes a shared part once per path); "
+                                                                           "nothing is written");
+    }
+    return !myIsTooLarge;
+}
+
 bool GLTFModelWG_SceneGraphConverter::VisitEnter (const ModelData_Assembly& theAssembly)
 {
+    if (!HasRoom()) {
+        return false;
+    }
     AddNode (CreateNode (GLTFModelWG_UTF8 (theAssembly.Name())));
     return true;
 }
 
 void GLTFModelWG_SceneGraphConverter::VisitLeave (const ModelData_Assembly&)
 {
-    myCache.Pop();
+    if (!myIsTooLarge) {
+        myCache.Pop();
+    }
 }
 
 bool GLTFModelWG_SceneGraphConverter::VisitEnter (const ModelData_Instance& theInstance)
 {
+    if (!HasRoom()) {
+        return false;
+    }
     const std::shared_ptr<GLTFBase_Node> aNode = CreateNode (GLTFModelWG_UTF8 (theInstance.Name()));
     GLTFModelWG_TransformationConverter::Convert (theInstance.Transformation(), *aNode, myScale);
     AddNode (aNode);
@@ -167,8 +197,10 @@ bool GLTFModelWG_SceneGraphConverter::VisitEnter (const ModelData_Instance& theI
 
 void GLTFModelWG_SceneGraphConverter::VisitLeave (const ModelData_Instance&)
 {
-    myCache.Pop();
-    myAppearances.Pop();
+    if (!myIsTooLarge) {
+        myCache.Pop();
+        myAppearances.Pop();
+    }
 }
 
 void GLTFModelWG_SceneGraphConverter::operator() (const ModelData_Part& thePart)
@@ -178,7 +210,7 @@ void GLTFModelWG_SceneGraphConverter::operator() (const ModelData_Part& thePart)
         return;
     }
     const ModelData_PolyShapeList& aShapes = aRep.Get();
-    if (aShapes.Size() == 0) {
+    if (aShapes.Size() == 0 || !HasRoom()) {
         return;
     }
     myAppearances.Push (thePart.Appearance());
@@ -202,6 +234,9 @@ void GLTFModelWG_SceneGraphConverter::operator() (const ModelData_Part& thePart)
 
 bool GLTFModelWG_SceneGraphConverter::AddNodesToDocument()
 {
+    if (myIsTooLarge) {
+        return false;
+    }
     GLTFBase_Document& aDocument = myContext.Document();
     aDocument.myNodes.Reserve (myCache.NumberOfNodes());
     for (const std::shared_ptr<GLTFBase_Node>& aNode : myCache.CreatedNodes()) {

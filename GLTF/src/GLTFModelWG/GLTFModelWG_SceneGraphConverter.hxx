@@ -8,7 +8,9 @@
 #include <GLTFModelWG_Helper.hxx>
 #include <GLTFModelWG_SceneGraphCache.hxx>
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace velto {
 
@@ -25,11 +27,17 @@ class GLTFBase_WriterContext;
 //! Turns the model into the document's nodes, meshes and scene: the
 //! triangle sets of every part are written once (MapParts), then the visit
 //! of the model makes a node per assembly, instance and part occurrence (and
-//! per triangle set of a part with several), every mesh of a set sharing
-//! its accessors. Lengths are written in metres.
+//! per triangle set of a part with several), and the occurrences of a set
+//! with the same material share one mesh (and its accessors). glTF nodes
+//! form a tree, so a shared subassembly is written once per path: past
+//! THE_MAX_NODES nodes the conversion stops with an ERROR and fails, rather
+//! than take gigabytes. Lengths are written in metres.
 class VELTO_EXPORT GLTFModelWG_SceneGraphConverter
 {
 public:
+    //! The most nodes one document gets.
+    static constexpr size_t THE_MAX_NODES = size_t (1) << 20;
+
     GLTFModelWG_SceneGraphConverter (GLTFBase_WriterContext&      theContext,
                                      const GLTF_WriterParameters& theParameters,
                                      const Base_ProgressStatus&   theStatus);
@@ -43,8 +51,12 @@ public:
     void VisitLeave (const ModelData_Instance& theInstance);
     void operator() (const ModelData_Part& thePart);
 
-    //! Moves the nodes into the document and adds the default scene.
+    //! Moves the nodes into the document and adds the default scene; false
+    //! when the model expanded to more than THE_MAX_NODES nodes.
     bool AddNodesToDocument();
+
+    //! True once the model expanded to more than THE_MAX_NODES nodes.
+    bool IsTooLarge() const { return myIsTooLarge; }
 
     std::shared_ptr<GLTFBase_Node> CreateNode (const std::string& theName);
     void                           AddNode (const std::shared_ptr<GLTFBase_Node>& theNode);
@@ -55,6 +67,9 @@ public:
 private:
     ModelData_PolyRepresentation SelectedRepresentation (const ModelData_Part& thePart) const;
 
+    //! False (with one ERROR) once the node budget is spent.
+    bool HasRoom();
+
 private:
     const Base_ProgressStatus&        myStatus;
     GLTFBase_WriterContext&           myContext;
@@ -64,6 +79,8 @@ private:
     GLTFModelWG_AppearanceAccumulator myAppearances;
     const GLTF_WriterParameters&      myParameters;
     double                            myScale;
+    std::map<std::string, std::string> myMeshes; //!< mesh id by its primitive's accessors and material
+    bool                               myIsTooLarge = false;
 };
 
 } // namespace internal

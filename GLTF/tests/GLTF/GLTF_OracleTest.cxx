@@ -353,13 +353,14 @@ TEST (GLTF_OracleTest, ThousandInstancesOfTenParts)
     aModel.AddRoot (anAssembly);
     CheckWithOracles (aModel, 1000u * 12u, aBox, 1u + 2000u, std::make_pair (120u, 120u), "grid");
 
-    // Each part's triangles are written once.
+    // Each part's triangles are written once, as one mesh all its
+    // occurrences share.
     const std::string aPath = VeltoTest::TempDir() + "/grid-shared.glb";
     ASSERT_TRUE (GLTFTest::Write (aModel, aPath));
     GLTFTest::Written aFile;
     GLTFTest::Load (aPath, aFile);
     EXPECT_EQ (GLTFTest::Count (aFile.myJson, "accessors"), 20u);
-    EXPECT_EQ (GLTFTest::Count (aFile.myJson, "meshes"), 1000u);
+    EXPECT_EQ (GLTFTest::Count (aFile.myJson, "meshes"), 10u);
     EXPECT_EQ (GLTFTest::Count (aFile.myJson, "materials"), 10u);
 }
 

@@ -140,9 +140,9 @@ TEST (GLTF_WriterTest, InstancesShareAccessorsAndCarryTheirPlacement)
     GLTFTest::Written aFile;
     WriteAndLoad (aModel, aFile);
     const rapidjson::Document& aJson = aFile.myJson;
-    // Assembly, three instances, three part occurrences.
+    // Assembly, three instances, three part occurrences sharing one mesh.
     ASSERT_EQ (Count (aJson, "nodes"), 7u);
-    EXPECT_EQ (Count (aJson, "meshes"), 3u);
+    EXPECT_EQ (Count (aJson, "meshes"), 1u);
     EXPECT_EQ (Count (aJson, "accessors"), 2u);
     std::set<int> anIndexAccessors;
     for (const rapidjson::Value& aMesh : aJson["meshes"].GetArray()) {
@@ -164,6 +164,37 @@ TEST (GLTF_WriterTest, InstancesShareAccessorsAndCarryTheirPlacement)
     // An untransformed instance writes none of the three.
     EXPECT_FALSE (aJson["nodes"][3].HasMember ("rotation"));
     EXPECT_FALSE (aJson["nodes"][3].HasMember ("translation"));
+}
+
+// A subassembly shared ten times per level: glTF nodes form a tree, so
+// every path gets its nodes, but all occurrences share one mesh; a model
+// expanding past the node bound is refused with an ERROR instead of taking
+// gigabytes.
+TEST (GLTF_WriterTest, SharedSubassembliesShareMeshesAndAreBounded)
+{
+    const auto aLevels = [] (int theLevels) {
+        velto::ModelData_SceneGraphElement aLevel = PartOf (CubeSet(), "cube");
+        for (int i = 0; i < theLevels; ++i) {
+            ModelData_Assembly anUpper (Base_UTF16String (("level" + std::to_string (i)).c_str()));
+            for (int k = 0; k < 10; ++k) {
+                anUpper.AddInstance (aLevel, velto::ModelData_Transformation (velto::ModelData_Vector (k * 2000., 0., 0.)));
+            }
+            aLevel = anUpper;
+        }
+        ModelData_Model aModel;
+        aModel.AddRoot (aLevel);
+        return aModel;
+    };
+    GLTFTest::Written aFile;
+    WriteAndLoad (aLevels (3), aFile);
+    EXPECT_EQ (Count (aFile.myJson, "nodes"), 1u + 2 * (10 + 100 + 1000));
+    EXPECT_EQ (Count (aFile.myJson, "meshes"), 1u);
+
+    const ModelData_Model aLarge = aLevels (6); // 2.2 million nodes
+    VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+    GLTF_Writer           aWriter;
+    EXPECT_FALSE (aWriter.Transfer (aLarge));
+    EXPECT_EQ (aLog.Count ("glTF writer: the model expands to more than 1048576 nodes"), 1u) << aLog.All();
 }
 
 TEST (GLTF_WriterTest, NodesOfPartsWithOneSeveralOrNoTriangleSets)

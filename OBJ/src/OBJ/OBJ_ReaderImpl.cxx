@@ -31,6 +31,10 @@ bool OBJ_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
     try {
         const bool isParsed = aParser.Parse (myProgressStatus, myParameters);
         myModel             = aParser.Model();
+        if (isParsed && myModel.IsEmpty() && !myProgressStatus.WasCanceled()) {
+            VELTO_LOG_ERROR ("OBJ: " << EmptyReason (thePath));
+            return false;
+        }
         return isParsed;
     } catch (const std::invalid_argument&) {
         VELTO_LOG_ERROR ("OBJ: a face entry is not a whole number; reading stopped");
@@ -38,6 +42,36 @@ bool OBJ_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         VELTO_LOG_ERROR ("OBJ: a face entry does not fit in 32 bits; reading stopped");
     }
     return false;
+}
+
+std::string OBJ_ReaderImpl::EmptyReason (const Base_UTF16String& thePath)
+{
+    Base_IFStream aFile (thePath, false);
+    char          aHead[4096];
+    size_t        aSize = 0;
+    if (aFile.IsOpen()) {
+        aFile.Stream().read (aHead, sizeof (aHead));
+        aSize = static_cast<size_t> (aFile.Stream().gcount());
+    }
+    if (aSize == 0) {
+        return "the file is empty";
+    }
+    const auto aByte = [&aHead] (size_t i) { return static_cast<unsigned char> (aHead[i]); };
+    const bool hasMark16 = aSize >= 2 && ((aByte (0) == 0xFF && aByte (1) == 0xFE) || (aByte (0) == 0xFE && aByte (1) == 0xFF));
+    size_t     aZeros = 0, aCarriageReturns = 0, aLineFeeds = 0;
+    for (size_t i = 0; i < aSize; ++i) {
+        aZeros += aHead[i] == '\0' ? 1 : 0;
+        aCarriageReturns += aHead[i] == '\r' ? 1 : 0;
+        aLineFeeds += aHead[i] == '\n' ? 1 : 0;
+    }
+    if (hasMark16 || aZeros * 4 >= aSize) {
+        return "the file is encoded as UTF-16 (or another encoding of several bytes per character); OBJ files are "
+               "ASCII or UTF-8 text, so nothing was read";
+    }
+    if (aLineFeeds == 0 && aCarriageReturns > 0) {
+        return "the lines of the file end with a carriage return alone, which ends no OBJ line; nothing was read";
+    }
+    return "the file holds no face, line or point that could be read";
 }
 
 bool OBJ_ReaderImpl::Transfer (ModelData_Model& theModel)

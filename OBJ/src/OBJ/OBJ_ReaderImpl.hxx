@@ -5,6 +5,8 @@
 #include <ModelData_Model.hxx>
 #include <OBJ_ReaderParameters.hxx>
 
+#include <string>
+
 namespace velto {
 namespace internal {
 
@@ -17,9 +19,11 @@ public:
     OBJ_ReaderImpl();
     ~OBJ_ReaderImpl() override;
 
-    //! True when parsing ran to its end (also with nothing found or when
-    //! cancelled); false when the file cannot be opened or a face entry is
-    //! not a whole number of 32 bits (the parts read before stay unchanged).
+    //! True when parsing ran to its end and found something (or was
+    //! cancelled); false when the file cannot be opened, holds nothing that
+    //! reads (an ERROR names why: empty, UTF-16 text, lines ended by a
+    //! carriage return alone, no faces), or a face entry is not a whole
+    //! number of 32 bits (the parts read before stay unchanged).
     bool ReadFile (const Base_UTF16String& thePath) override;
     using Base_Reader_Private::ReadFile;
 
@@ -28,6 +32,10 @@ public:
 
     const OBJ_ReaderParameters& Parameters() const { return myParameters; }
     OBJ_ReaderParameters&       Parameters() { return myParameters; }
+
+private:
+    //! Why a file that parsed gave nothing, from its first bytes.
+    static std::string EmptyReason (const Base_UTF16String& thePath);
 
 private:
     OBJ_ReaderParameters myParameters;

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 namespace OBJ_ReaderTest {
@@ -153,7 +155,8 @@ TEST (OBJ_ReaderTest, StatementsAndObjects)
     };
     for (const auto& aCase : aCases) {
         const Read aRead = ReadText (aCase.myText);
-        EXPECT_TRUE (aRead.myRead) << aCase.myWhat;
+        // A file that gives nothing is not read (an ERROR says why).
+        EXPECT_EQ (aRead.myRead, !aCase.myNames.empty()) << aCase.myWhat;
         EXPECT_EQ (aRead.myTransferred, !aCase.myNames.empty()) << aCase.myWhat;
         EXPECT_EQ (aRead.mySummary.myNames, aCase.myNames) << aCase.myWhat;
         EXPECT_EQ (aRead.mySummary.myTriangles, aCase.myTriangles) << aCase.myWhat;
@@ -228,6 +231,40 @@ TEST (OBJ_ReaderTest, CutAndHostileFiles)
     const Read aLongLines = ReadText ("g " + aLong + "\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3 " + std::string (1 << 20, ' ') + "\n# " + aLong + "\n");
     EXPECT_EQ (aLongLines.mySummary.myTotal, 1u);
     EXPECT_TRUE (ReadPath (VeltoTest::TempDir() + "/missing.obj").myRead == false);
+}
+
+// A file that parses but gives nothing fails with an ERROR that says why:
+// empty, UTF-16 text, lines ended by a carriage return alone, nothing that
+// makes a face.
+TEST (OBJ_ReaderTest, FilesThatGiveNothingSayWhy)
+{
+    const std::string aText = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
+    const auto aWide = [&aText] (bool isLittle, bool hasMark) {
+        std::string aData = hasMark ? (isLittle ? "\xFF\xFE" : "\xFE\xFF") : "";
+        for (const char c : aText) {
+            aData += isLittle ? std::string (1, c) + '\0' : std::string (1, '\0') + c;
+        }
+        return aData;
+    };
+    std::string aCarriageReturns = aText;
+    std::replace (aCarriageReturns.begin(), aCarriageReturns.end(), '\n', '\r');
+    const struct { const char* myWhat; std::string myText; const char* myReason; } THE_CASES[] = {
+        { "empty", "", "OBJ: the file is empty" },
+        { "UTF-16 with a mark", aWide (true, true), "OBJ: the file is encoded as UTF-16" },
+        { "UTF-16 big-endian without a mark", aWide (false, false), "OBJ: the file is encoded as UTF-16" },
+        { "carriage returns alone", aCarriageReturns, "OBJ: the lines of the file end with a carriage return alone" },
+        { "comments only", "# nothing\n\n", "OBJ: the file holds no face, line or point that could be read" },
+        { "points without faces", "v 0 0 0\nv 1 0 0\n", "OBJ: the file holds no face, line or point that could be read" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+        const Read            aRead = ReadText (aCase.myText);
+        EXPECT_FALSE (aRead.myRead) << aCase.myWhat;
+        EXPECT_EQ (aLog.Count (aCase.myReason), 1u) << aCase.myWhat << "\n" << aLog.All();
+    }
+    VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+    EXPECT_TRUE (ReadText (aText).myRead);
+    EXPECT_EQ (aLog.Count ("OBJ:"), 0u);
 }
 
 struct Material

@@ -6,6 +6,7 @@
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <STLBase_AsciiParser.hxx>
+#include <Base_EndianConverter.hxx>
 #include <STLBase_BinaryParser.hxx>
 
 #include <Standard_CLocaleSentry.hxx>
@@ -57,6 +58,29 @@ bool STL_ReaderImpl::IsBinary (const char* theHead, size_t theLength)
     return false;
 }
 
+bool STL_ReaderImpl::IsNextSolid (std::istream& theStream)
+{
+    // Another binary solid fits its header and the facets its count names
+    // into what is left; an ASCII one starts with "solid" and reads as text.
+    const size_t            aLeft = STLBase_Parser::RemainingBytes (theStream);
+    const std::istream::pos_type aPos  = theStream.tellg();
+    char                    aHead[84];
+    theStream.read (aHead, 84);
+    const bool hasHead = theStream.gcount() == 84;
+    theStream.clear();
+    theStream.seekg (aPos);
+    if (!hasHead) {
+        return false;
+    }
+    if (!IsBinary (aHead, 84)) {
+        return true;
+    }
+    uint32_t aCount = 0;
+    std::memcpy (&aCount, aHead + 80, 4);
+    Base_EndianConverter::LittleEndianParser().Convert (aCount);
+    return aCount > 0 && 84 + 50 * static_cast<uint64_t> (aCount) <= aLeft;
+}
+
 bool STL_ReaderImpl::ReadFile (std::istream& theStream)
 {
     myModel.Clear();
@@ -66,7 +90,20 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
 
     size_t aSolid       = 0;
     size_t aNbNonFinite = 0;
+    std::string aFailure;
     STLBase_Parser::PointList aPoints;
+    {
+        // A UTF-8 byte order mark before "solid" (text editors add it): the
+        // text is still ASCII STL, not a binary header.
+        const std::istream::pos_type aStart = theStream.tellg();
+        char aMark[3] = { 0, 0, 0 };
+        theStream.read (aMark, 3);
+        const bool hasMark = theStream.gcount() == 3 && std::memcmp (aMark, "\xEF\xBB\xBF", 3) == 0;
+        theStream.clear();
+        if (!hasMark) {
+            theStream.seekg (aStart);
+        }
+    }
     while (theStream.good()) {
         const std::istream::pos_type aPos = theStream.tellg();
         char                         aHead[84];
@@ -98,10 +135,14 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
         ++aSolid;
         aNbNonFinite += aParser->NumberOfNonFinite();
         if (!isRead) {
-            VELTO_LOG_WARNING ("STL: solid " << aSolid << (aName.IsEmpty() ? "" : " '") << aName
-                                             << (aName.IsEmpty() ? "" : "'") << " (" << (isBinary ? "binary" : "ASCII")
-                                             << ") was not read: " << aParser->Error().c_str()
-                                             << (myModel.IsEmpty() ? "" : "; the solids before it are kept"));
+            // With nothing read before it, the ERROR at the end tells it.
+            aFailure = aParser->Error();
+            if (!myModel.IsEmpty()) {
+                VELTO_LOG_WARNING ("STL: solid " << aSolid << (aName.IsEmpty() ? "" : " '") << aName
+                                                 << (aName.IsEmpty() ? "" : "'") << " (" << (isBinary ? "binary" : "ASCII")
+                                                 << ") was not read: " << aParser->Error().c_str()
+                                                 << "; the solids before it are kept");
+            }
             break;
         }
         if (aPoints.empty()) {
@@ -121,10 +162,21 @@ bool STL_ReaderImpl::ReadFile (std::istream& theStream)
         myModel.AddRoot (ModelData_Part (aRep, aName));
         if (!isBinary) {
             STL_ReaderImpl_SkipToNextSolid (theStream);
+        } else if (!IsNextSolid (theStream)) {
+            const size_t aLeft = STLBase_Parser::RemainingBytes (theStream);
+            if (aLeft > 0) {
+                VELTO_LOG_WARNING ("STL: " << aLeft << " bytes (" << aLeft / 50 << " facets) follow the facets that binary solid "
+                                           << aSolid << " declares and are not read: its facet count is too small");
+            }
+            break;
         }
     }
     if (aNbNonFinite > 0) {
         VELTO_LOG_WARNING ("STL: " << aNbNonFinite << " facet(s) with coordinates that are not finite were left out");
+    }
+    if (myModel.IsEmpty() && !myProgressStatus.WasCanceled()) {
+        VELTO_LOG_ERROR ("STL: no facet was read"
+                         << (aFailure.empty() ? std::string (aSolid == 0 ? ": the file is empty" : "") : ": " + aFailure));
     }
     return !myModel.IsEmpty();
 }

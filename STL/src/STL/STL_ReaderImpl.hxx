@@ -33,6 +33,11 @@ public:
     //! are not "solid", or one of the next 79 is a byte that no text holds.
     static bool IsBinary (const char* theHead, size_t theLength);
 
+    //! Whether what follows a binary solid is another solid: ASCII text, or a
+    //! binary header whose facets fit into the bytes left. The stream stays
+    //! where it was.
+    static bool IsNextSolid (std::istream& theStream);
+
 private:
     STL_ReaderParameters myParameters;
     ModelData_Model      myModel;

@@ -37,7 +37,7 @@ void STLBase_BinaryFormatter::FormatHeader()
 {
     size_t aCount = 0;
     for (X3DExp_ShapeNodeExplorer anExp (mySceneGraph); anExp.More(); anExp.Next()) {
-        aCount += NumberOfTriangles (dynamic_cast<const X3DGeometry3D_IndexedFaceSet*> (anExp.Current()->Geometry().get()));
+        aCount += NumberOfFacets (anExp);
     }
     WritePartName (GeneratorText().Data());
     WriteCount (aCount);
@@ -48,7 +48,7 @@ void STLBase_BinaryFormatter::FormatPart (const X3DExp_ShapeNodeExplorer& theExp
     const Base_String& aName = theExplorer.Current()->DEF();
     WritePartName (EffectiveName (aName));
     CountName (aName);
-    WriteCount (NumberOfTriangles (dynamic_cast<const X3DGeometry3D_IndexedFaceSet*> (theExplorer.Current()->Geometry().get())));
+    WriteCount (NumberOfFacets (theExplorer));
 }
 
 void STLBase_BinaryFormatter::FormatTriangle (const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3)

@@ -21,6 +21,8 @@ protected:
     void FormatTriangle (const gp_XYZ& theNormal, const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3) override;
     void FormatFooter (const Base_String& theName) override;
     void FlushBuffer() override;
+    //! One header and one count: every shape's facets form one solid.
+    bool HasSolidsPerShape() const override { return false; }
 
 private:
     //! The 80-byte header: the name, cut to 80 bytes, padded with blanks.

@@ -7,7 +7,10 @@
 #include <X3DExp_ShapeNodeExplorer.hxx>
 #include <X3DGeometry3D_IndexedFaceSet.hxx>
 
+#include <Base_Logger.hxx>
+
 #include <cfloat>
+#include <cmath>
 
 namespace velto {
 namespace internal {
@@ -61,12 +64,56 @@ void STLBase_Formatter::CountName (const Base_String& theName)
     }
 }
 
+bool STLBase_Formatter::Facet (const X3DGeometry3D_IndexedFaceSet& theFaceSet,
+                               const gp_Trsf&                      theTrsf,
+                               int                                 theFacet,
+                               gp_Pnt                              thePoints[3],
+                               gp_XYZ&                             theNormal) const
+{
+    const int aNbNodes = theFaceSet.NumberOfVertices();
+    for (int k = 0; k < 3; ++k) {
+        const int anIndex = theFaceSet.CoordinateIndex (theFacet, k);
+        if (anIndex < 0 || anIndex >= aNbNodes) {
+            return false;
+        }
+        const ModelData_Point& aPoint = theFaceSet.Coordinate (anIndex);
+        thePoints[k] = gp_Pnt (aPoint.X(), aPoint.Y(), aPoint.Z()).Transformed (theTrsf);
+        thePoints[k].SetXYZ (thePoints[k].XYZ() / myUnitFactor);
+    }
+    if (!theFaceSet.Ccw()) {
+        // The vertex order is what most readers use: a clockwise set is
+        // written reversed, with the normal that order gives.
+        std::swap (thePoints[1], thePoints[2]);
+    }
+    theNormal            = (thePoints[1].XYZ() - thePoints[0].XYZ()).Crossed (thePoints[2].XYZ() - thePoints[0].XYZ());
+    const double aLength = theNormal.Modulus();
+    if (!(aLength > DBL_MIN) || !std::isfinite (aLength)) {
+        return false; // no area, or coordinates that are no numbers
+    }
+    theNormal /= aLength;
+    return true;
+}
+
+size_t STLBase_Formatter::NumberOfFacets (const X3DExp_ShapeNodeExplorer& theExplorer) const
+{
+    const auto aFaceSet = dynamic_cast<const X3DGeometry3D_IndexedFaceSet*> (theExplorer.Current()->Geometry().get());
+    size_t     aCount   = 0;
+    gp_Pnt     aPoints[3];
+    gp_XYZ     aNormal;
+    for (int t = 0; aFaceSet && t < aFaceSet->NumberOfFaces(); ++t) {
+        aCount += Facet (*aFaceSet, theExplorer.Location(), t, aPoints, aNormal) ? 1 : 0;
+    }
+    return aCount;
+}
+
 bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSceneGraph,
                                 const Base_ProgressStatus& theStatus,
                                 const STL_WriterParameters& theParameters)
 {
     mySceneGraph = theSceneGraph;
-    myMultiPart  = theParameters.MultiPart();
+    // Binary STL has one header and one count: several solids in a row make
+    // a file other readers refuse or read only the start of.
+    myMultiPart  = theParameters.MultiPart() && HasSolidsPerShape();
     size_t aNbShapes = 0;
     for (X3DExp_ShapeNodeExplorer anExp (mySceneGraph); anExp.More(); anExp.Next()) {
         ++aNbShapes;
@@ -89,45 +136,28 @@ bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSc
         }
     }
 
+    size_t aSkipped = 0;
     for (X3DExp_ShapeNodeExplorer anExp (mySceneGraph); anExp.More() && myStream.good(); anExp.Next()) {
         const X3DGeometry3D_IndexedFaceSet* aFaceSet =
             dynamic_cast<const X3DGeometry3D_IndexedFaceSet*> (anExp.Current()->Geometry().get());
         if (!aFaceSet) {
             continue;
         }
+        const size_t aNbFacets = NumberOfFacets (anExp);
+        aSkipped += static_cast<size_t> (aFaceSet->NumberOfFaces()) - aNbFacets;
+        if (aNbFacets == 0) {
+            continue; // no solid for a shape without facets
+        }
         if (myMultiPart) {
             FormatPart (anExp);
         }
-        const gp_Trsf& aTrsf    = anExp.Location();
-        const bool     isCcw    = aFaceSet->Ccw();
-        const int      aNbFaces = aFaceSet->NumberOfFaces();
-        const int      aNbNodes = aFaceSet->NumberOfVertices();
+        const int aNbFaces = aFaceSet->NumberOfFaces();
         for (int t = 0; t < aNbFaces; ++t) {
             gp_Pnt aPoints[3];
-            bool   isValid = true;
-            for (int k = 0; k < 3; ++k) {
-                const int anIndex = aFaceSet->CoordinateIndex (t, k);
-                if (anIndex < 0 || anIndex >= aNbNodes) {
-                    isValid = false;
-                    break;
-                }
-                const ModelData_Point& aPoint = aFaceSet->Coordinate (anIndex);
-                aPoints[k] = gp_Pnt (aPoint.X(), aPoint.Y(), aPoint.Z()).Transformed (aTrsf);
-                aPoints[k].SetXYZ (aPoints[k].XYZ() / myUnitFactor);
+            gp_XYZ aNormal;
+            if (Facet (*aFaceSet, anExp.Location(), t, aPoints, aNormal)) {
+                FormatTriangle (aNormal, aPoints[0], aPoints[1], aPoints[2]);
             }
-            if (!isValid) {
-                // Keeps the facet count of binary output right.
-                aPoints[0] = aPoints[1] = aPoints[2] = gp_Pnt();
-            }
-            if (!isCcw) {
-                // The vertex order is what most readers use: a clockwise set
-                // is written reversed, with the normal that order gives.
-                std::swap (aPoints[1], aPoints[2]);
-            }
-            gp_XYZ       aNormal = (aPoints[1].XYZ() - aPoints[0].XYZ()).Crossed (aPoints[2].XYZ() - aPoints[0].XYZ());
-            const double aLength = aNormal.Modulus();
-            aNormal = aLength > DBL_MIN ? aNormal / aLength : gp_XYZ (0., 0., 0.);
-            FormatTriangle (aNormal, aPoints[0], aPoints[1], aPoints[2]);
         }
         if (myMultiPart) {
             FormatFooter (anExp.Current()->DEF());
@@ -135,6 +165,9 @@ bool STLBase_Formatter::Format (const std::shared_ptr<X3DBase_SceneGraph>& theSc
     }
     if (!myMultiPart) {
         FormatFooter (GeneratorText());
+    }
+    if (aSkipped != 0) {
+        VELTO_LOG_WARNING ("STL writer: " << aSkipped << " facets of no area or naming points that do not exist are left out");
     }
     myNameCounters.clear();
     FlushBuffer();

@@ -6,6 +6,7 @@
 #include <Base_String.hxx>
 
 #include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
 #include <gp_XYZ.hxx>
 
 #include <cstdint>
@@ -62,6 +63,19 @@ protected:
 
     //! Whole index triples of a face set (0 when it is not one).
     static size_t NumberOfTriangles (const X3DGeometry3D_IndexedFaceSet* theFaceSet);
+
+    //! False for a form whose files hold one solid only (binary STL): every
+    //! shape's facets then go to that solid.
+    virtual bool HasSolidsPerShape() const { return true; }
+
+    //! The corners and unit normal of facet theFacet of a face set as
+    //! written (placed, in the output unit); false for a facet that is not
+    //! written: one of no area or naming a point that does not exist.
+    bool Facet (const X3DGeometry3D_IndexedFaceSet& theFaceSet, const gp_Trsf& theTrsf, int theFacet, gp_Pnt thePoints[3],
+                gp_XYZ& theNormal) const;
+
+    //! The facets of the explorer's current shape that are written.
+    size_t NumberOfFacets (const X3DExp_ShapeNodeExplorer& theExplorer) const;
 
 protected:
     double                                       myUnitFactor;

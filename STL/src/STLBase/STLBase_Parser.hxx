@@ -43,13 +43,13 @@ public:
     //! other than the blank.
     static Base_UTF16String ExtractName (const char* theText, size_t theLength);
 
-protected:
-    //! Appends the three vertices, scaled, unless one is not finite.
-    void AddFacet (const double* theCoords, double theFactor, PointList& thePoints);
-
     //! The stream bytes from the current position to the end (0 when the
     //! stream cannot seek).
     static size_t RemainingBytes (std::istream& theStream);
+
+protected:
+    //! Appends the three vertices, scaled, unless one is not finite.
+    void AddFacet (const double* theCoords, double theFactor, PointList& thePoints);
 
 protected:
     std::string myError;

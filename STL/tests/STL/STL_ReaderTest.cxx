@@ -173,6 +173,8 @@ TEST (STL_ReaderTest, SeveralSolidsGiveOnePartEach)
         // A solid without facets ends the reading.
         { "empty solid", AsciiSolid ("A", 1) + AsciiSolid ("E", 0) + AsciiSolid ("B", 1), { "A" }, { 1 } },
         { "empty binary solid", BinarySolid ("A", 1) + BinarySolid ("E", 0) + BinarySolid ("B", 1), { "A" }, { 1 } },
+        // Text editors put a UTF-8 byte order mark before "solid": still ASCII.
+        { "ASCII after a byte order mark", "\xEF\xBB\xBF" + AsciiSolid ("A", 2) + AsciiSolid ("B", 1), { "A", "B" }, { 2, 1 } },
     };
     for (const auto& aCase : aCases) {
         const Read aRead = ReadStream (aCase.myData);
@@ -252,6 +254,10 @@ TEST (STL_ReaderTest, FailedSolidIsReported)
           "of 4294967295 facets" },
         { "no endsolid", "solid A\n" + AsciiFacet (0) + AsciiFacet (1) + std::string (10, ' '), false,
           "before \"endsolid\"" },
+        // A count smaller than the facets that follow: the rest is named.
+        { "binary count smaller than its facets", BinaryHeader ("A", 1) + BinaryFacet (0) + BinaryFacet (1) + BinaryFacet (2), true,
+          "100 bytes (2 facets) follow the facets that binary solid 1 declares" },
+        { "binary solid and a few stray bytes", BinarySolid ("A", 2) + "xyz", true, "3 bytes (0 facets) follow" },
     };
     for (const auto& aCase : aCases) {
         VeltoTest::LogCapture aLog;

@@ -21,9 +21,14 @@
 #include <Poly_Triangulation.hxx>
 #include <RWStl.hxx>
 
+#include <Velto/tests/common/VeltoFileSizeLimit.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 namespace STL_WriterTest {
@@ -110,19 +115,21 @@ TEST (STL_WriterTest, FormsReadBackByThreeReaders)
         for (const bool isMulti : { false, true }) {
             const std::string aWhat = std::string (isText ? "ASCII" : "binary") + (isMulti ? " multi" : " single");
             const std::string aData = Write (aMotorModel, isText, isMulti);
-            const MeshTest::Summary aBack = ReRead (aData);
-            EXPECT_EQ (aBack.myTotal, aMotorSummary.myTotal) << aWhat;
+            // The motor has 6 facets of no area (4 with a repeated corner, 2
+            // with their corners on a line): they are not written.
+            const size_t            aWritten = aMotorSummary.myTotal - 6;
+            const MeshTest::Summary aBack    = ReRead (aData);
+            EXPECT_EQ (aBack.myTotal, aWritten) << aWhat;
             MeshTest::ExpectSameBox (aBack.myBox, aMotorSummary.myBox, isText ? 1.e-9 : 1.e-6, aWhat);
 
             const std::string aPath = VeltoTest::TempDir() + "/motor.stl";
             MeshTest::WriteText (aPath, aData);
             const Handle (Poly_Triangulation) aKernel = RWStl::ReadFile (aPath.c_str());
             ASSERT_FALSE (aKernel.IsNull()) << aWhat;
-            EXPECT_EQ (static_cast<size_t> (aKernel->NbTriangles()), aMotorSummary.myTotal - aMotorSummary.myDegenerate) << aWhat;
+            EXPECT_EQ (static_cast<size_t> (aKernel->NbTriangles()), aWritten) << aWhat;
             MeshTest::AssimpInfo anInfo;
             if (MeshTest::RunAssimpInfo (aPath, anInfo)) {
-                EXPECT_GE (anInfo.myFaces, aMotorSummary.myTotal - aMotorSummary.myDegenerate) << aWhat;
-                EXPECT_LE (anInfo.myFaces, aMotorSummary.myTotal) << aWhat;
+                EXPECT_EQ (anInfo.myFaces, aWritten) << aWhat;
                 double aXmin, aYmin, aZmin, aXmax, aYmax, aZmax;
                 aMotorSummary.myBox.Get (aXmin, aYmin, aZmin, aXmax, aYmax, aZmax);
                 EXPECT_NEAR (anInfo.myMin[0], aXmin, 1.e-3) << aWhat;
@@ -134,7 +141,7 @@ TEST (STL_WriterTest, FormsReadBackByThreeReaders)
             const MeshTest::Summary aParts = ReRead (Write (aThree, isText, isMulti));
             EXPECT_EQ (aParts.myTotal, 6u) << aWhat;
             MeshTest::ExpectSameBox (aParts.myBox, aThreeSummary.myBox, 1.e-6, aWhat);
-            if (isMulti) {
+            if (isMulti && isText) {
                 EXPECT_EQ (aParts.myNames, (std::vector<std::string> { "X", "X_1", "Y" })) << aWhat;
                 EXPECT_EQ (aParts.myTriangles, (std::vector<size_t> { 2, 1, 3 })) << aWhat;
             } else {
@@ -174,23 +181,92 @@ TEST (STL_WriterTest, SolidNames)
     for (const char* aLine : { "solid X\n", "endsolid X\n", "solid X_1\n", "endsolid X_1\n", "solid Y\n", "endsolid Y\n" }) {
         EXPECT_NE (anAscii.find (aLine), std::string::npos) << aLine;
     }
-    EXPECT_EQ (ReRead (Write (aNamed, false, true)).myNames, (std::vector<std::string> { "X", "X_1", "Y", "X_1" }));
+    // Binary STL has one header and one count: one solid, named by the writer.
+    EXPECT_EQ (ReRead (Write (aNamed, false, true)).myNames, (std::vector<std::string> { Generator() }));
 
     // No names at all: the first solid names the writer, the others are unnamed.
     ModelData_Model anUnnamed;
     anUnnamed.AddRoot (TrianglePart ("", 1));
     anUnnamed.AddRoot (TrianglePart ("", 1, 5.));
     EXPECT_EQ (ReRead (Write (anUnnamed, true, true)).myNames, (std::vector<std::string> { Generator(), "" }));
-    EXPECT_EQ (ReRead (Write (anUnnamed, false, true)).myNames, (std::vector<std::string> { Generator(), "" }));
+    EXPECT_EQ (ReRead (Write (anUnnamed, false, true)).myNames, (std::vector<std::string> { Generator() }));
 
-    // A binary header holds at most 80 bytes of a name, padded with blanks.
+    // The binary header names the writer, padded with blanks to 80 bytes,
+    // and the one count covers every shape.
     ModelData_Model aLong;
     aLong.AddRoot (TrianglePart (std::string (100, 'n'), 1));
     aLong.AddRoot (TrianglePart ("short", 1));
     const std::string aBinary = Write (aLong, false, true);
-    EXPECT_EQ (aBinary.substr (0, 80), std::string (80, 'n'));
-    const size_t aSecond = 84 + 50;
-    EXPECT_EQ (aBinary.substr (aSecond, 80), "short" + std::string (75, ' '));
+    std::string       aHeader = Generator();
+    aHeader.resize (80, ' ');
+    EXPECT_EQ (aBinary.substr (0, 80), aHeader);
+    EXPECT_EQ (aBinary.size(), 84u + 2 * 50);
+    EXPECT_EQ (static_cast<unsigned char> (aBinary[80]), 2);
+}
+
+namespace {
+
+velto::ModelData_IndexedTriangleSet Box (double theSize)
+{
+    std::vector<ModelData_Point> aPoints;
+    for (int i = 0; i < 8; ++i) {
+        aPoints.emplace_back ((i & 1) ? theSize : 0., (i & 2) ? theSize : 0., (i & 4) ? theSize : 0.);
+    }
+    const int anIndices[36] = { 0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                                2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5 };
+    velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
+    aSet.AddCoordinates (aPoints.data(), aPoints.size(), anIndices, 36);
+    return aSet;
+}
+
+} // namespace
+
+// A box, the same box moved by an instance and a face set of triangles
+// without area, written as binary STL with one solid per shape asked: one
+// header, one count and the 24 box facets, which the kernel's reader and
+// assimp read whole; the facets without area are counted in the log, and no
+// solid is written for their shape in ASCII.
+TEST (STL_WriterTest, BinaryFileHoldsOneSolidOfEveryShape)
+{
+    ModelData_Model aModel;
+    velto::ModelData_PolyRepresentation aBoxRep ((velto::ModelData_BaseObject::initialized()));
+    aBoxRep.Add (Box (10.));
+    const ModelData_Part aBox (aBoxRep, Base_UTF16String ("box"));
+    aModel.AddRoot (aBox);
+    velto::ModelData_Assembly anAssembly (Base_UTF16String ("moved"));
+    anAssembly.AddInstance (aBox, velto::ModelData_Transformation (velto::ModelData_Vector (20., 0., 0.)));
+    aModel.AddRoot (anAssembly);
+    const ModelData_Point aFlat[] = { { 0., 0., 0. }, { 1., 1., 1. }, { 2., 2., 2. }, { 5., 5., 5. }, { 5., 5., 5. }, { 5., 5., 5. } };
+    velto::ModelData_IndexedTriangleSet aDegenerate ((velto::ModelData_BaseObject::initialized()));
+    aDegenerate.AddCoordinates (aFlat, 6);
+    velto::ModelData_PolyRepresentation aFlatRep ((velto::ModelData_BaseObject::initialized()));
+    aFlatRep.Add (aDegenerate);
+    aModel.AddRoot (ModelData_Part (aFlatRep, Base_UTF16String ("flat")));
+
+    for (const bool isText : { false, true }) {
+        SCOPED_TRACE (isText ? "ASCII" : "binary");
+        VeltoTest::LogCapture aLog;
+        const std::string     aData = Write (aModel, isText, true);
+        EXPECT_EQ (aLog.Count ("STL writer: 2 facets of no area or naming points that do not exist are left out"), 1u);
+        if (isText) {
+            EXPECT_EQ (aData.find ("solid flat"), std::string::npos);
+            EXPECT_EQ (ReRead (aData).myNames, (std::vector<std::string> { "box", "box_1" }));
+            continue;
+        }
+        ASSERT_EQ (aData.size(), 84u + 24 * 50);
+        const std::string aPath = VeltoTest::TempDir() + "/one-solid.stl";
+        MeshTest::WriteText (aPath, aData);
+        const Handle (Poly_Triangulation) aKernel = RWStl::ReadFile (aPath.c_str());
+        ASSERT_FALSE (aKernel.IsNull());
+        EXPECT_EQ (aKernel->NbTriangles(), 24);
+        MeshTest::AssimpInfo anInfo;
+        ASSERT_TRUE (MeshTest::RunAssimpInfo (aPath, anInfo)) << "assimp info failed on " << aPath
+                                                              << " (scripts/install-deps.sh installs assimp-utils)";
+        EXPECT_EQ (anInfo.myFaces, 24u);
+        EXPECT_NEAR (anInfo.myMin[0], 0., 1e-6);
+        EXPECT_NEAR (anInfo.myMax[0], 30., 1e-6);
+        EXPECT_EQ (ReRead (aData).myTotal, 24u);
+    }
 }
 
 std::shared_ptr<velto::internal::X3DBase_SceneGraph> SceneOf (const opencascade::handle<velto::internal::X3DGeometry3D_IndexedFaceSet>& theSet)
@@ -219,7 +295,8 @@ std::string WriteScene (const std::shared_ptr<velto::internal::X3DBase_SceneGrap
 
 // A clockwise face set is written reversed with the normal of that order
 // (once only the normal was flipped, so order and normal disagreed); a
-// degenerate triangle gets the zero normal.
+// triangle without area, or naming a point that does not exist, is left out
+// (once written with a zero normal, or as all zeros).
 TEST (STL_WriterTest, FacetsOfClockwiseAndDegenerateTriangles)
 {
     const ModelData_Point aPoints[] = { { 0., 0., 0. }, { 1., 0., 0. }, { 0., 1., 0. }, { 0., 0., 0. }, { 1., 1., 1. }, { 2., 2., 2. } };
@@ -229,9 +306,11 @@ TEST (STL_WriterTest, FacetsOfClockwiseAndDegenerateTriangles)
     const std::string aText = WriteScene (SceneOf (aSet), true);
     const std::string anExpected = "solid " + Generator() + "\n"
         "facet normal 0 0 -1\n outer loop\n  vertex 0 0 0\n  vertex 0 1 0\n  vertex 1 0 0\n endloop\nendfacet\n"
-        "facet normal 0 0 0\n outer loop\n  vertex 0 0 0\n  vertex 2 2 2\n  vertex 1 1 1\n endloop\nendfacet\n"
         "endsolid " + Generator() + "\n";
     EXPECT_EQ (aText, anExpected);
+    std::string aBinary = WriteScene (SceneOf (aSet), false);
+    ASSERT_EQ (aBinary.size(), 84u + 50);
+    EXPECT_EQ (aBinary[80], 1);
 }
 
 TEST (STL_WriterTest, EmptySceneAndFailures)
@@ -258,6 +337,35 @@ TEST (STL_WriterTest, EmptySceneAndFailures)
     } aFull;
     std::ostream aFailing (&aFull);
     EXPECT_FALSE (aWriter.WriteFile (aFailing));
+}
+
+} // namespace STL_WriterTest
+
+namespace STL_WriterTest {
+
+// A disk that fills up while the file is written (a file size limit stands
+// in for it): the writer fails with an ERROR and no partial file stays.
+TEST (STL_WriterTest, FullDiskLeavesNoPartialFile)
+{
+    ModelData_Model aModel;
+    aModel.AddRoot (TrianglePart ("many", 3000));
+    for (const bool isText : { false, true }) {
+        const std::string aPath = VeltoTest::TempDir() + "/full.stl";
+        std::remove (aPath.c_str());
+        STL_Writer aWriter;
+        aWriter.Parameters().IsText() = isText;
+        ASSERT_TRUE (aWriter.Transfer (aModel));
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+        bool                  isWritten = true;
+        {
+            const VeltoTest::FileSizeLimit aFull (8192);
+            isWritten = aWriter.WriteFile (Base_UTF16String (aPath));
+        }
+        EXPECT_FALSE (isWritten) << isText;
+        EXPECT_FALSE (std::ifstream (aPath).good()) << isText;
+        EXPECT_GE (aLog.Count ("is the disk full?"), 1u) << aLog.All();
+        EXPECT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath)));
+    }
 }
 
 } // namespace STL_WriterTest

@@ -3,7 +3,10 @@
 #include <Base_Logger.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelData_BaseObject.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_SceneGraphElement.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
 #include <ModelPrs_BackgroundStyle.hxx>
 #include <ModelPrs_OffscreenViewPort.hxx>
@@ -18,6 +21,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSettings>
+
+#include <cstdint>
+#include <unordered_map>
 
 namespace velto {
 
@@ -59,6 +65,45 @@ QStringList ImageBridge_Exporter::FileExtensions() const
 QString ImageBridge_Exporter::IconId() const
 {
     return QStringLiteral ("ID_IMAGE");
+}
+
+namespace {
+
+typedef std::unordered_map<ModelData_SceneGraphElement, uint64_t, ModelData_BaseObjectHash> ImageBridge_ExporterCounts;
+
+uint64_t ImageBridge_ExporterOccurrences (const ModelData_SceneGraphElement& theElement, ImageBridge_ExporterCounts& theCounts)
+{
+    if (theElement.IsNull()) {
+        return 0;
+    }
+    if (theElement.TypeId() == ModelData_Part::GetTypeId()) {
+        return 1;
+    }
+    const auto aKnown = theCounts.find (theElement);
+    if (aKnown != theCounts.end()) {
+        return aKnown->second;
+    }
+    theCounts.emplace (theElement, 0); // a reference back to itself adds nothing
+    uint64_t aCount = 0;
+    for (ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+        const uint64_t aChild = ImageBridge_ExporterOccurrences (anIt.Next(), theCounts);
+        aCount                = aChild > UINT64_MAX - aCount ? UINT64_MAX : aCount + aChild;
+    }
+    theCounts[theElement] = aCount;
+    return aCount;
+}
+
+} // namespace
+
+uint64_t ImageBridge_Exporter::NumberOfOccurrences (const ModelData_Model& theModel)
+{
+    ImageBridge_ExporterCounts aCounts;
+    uint64_t                   aCount = 0;
+    for (ModelData_Model::ElementIterator anIt (theModel); anIt.HasNext();) {
+        const uint64_t aRoot = ImageBridge_ExporterOccurrences (anIt.Next(), aCounts);
+        aCount               = aRoot > UINT64_MAX - aCount ? UINT64_MAX : aCount + aRoot;
+    }
+    return aCount;
 }
 
 bool ImageBridge_Exporter::SaveQImageAs (const QImage& theImage, const QString& thePath, bool theBase64)
@@ -113,6 +158,14 @@ bool ImageBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& th
     QString                    anError;
     if (!mySettings.MakePlan (aPlan, anError, 0)) {
         VELTO_LOG_ERROR ("Unable to take a screenshot: " << anError.toStdString());
+        return false;
+    }
+
+    const uint64_t anOccurrences = NumberOfOccurrences (theModel);
+    if (anOccurrences > THE_MAX_OCCURRENCES) {
+        VELTO_LOG_ERROR ("Unable to take a screenshot: the model places its parts " << anOccurrences << " times, more than the "
+                                                                                    << THE_MAX_OCCURRENCES
+                                                                                    << " a picture is drawn with");
         return false;
     }
 

@@ -4,6 +4,8 @@
 #include <ImageBridge_Settings.hxx>
 #include <TornavellLib_Exporter.hxx>
 
+#include <cstdint>
+
 class QImage;
 
 namespace velto {
@@ -35,6 +37,15 @@ public:
     //! Writes the picture, as Base64 text of the encoded file when asked;
     //! true only when encoding, writing and closing all succeeded.
     static bool SaveQImageAs (const QImage& theImage, const QString& thePath, bool theBase64);
+
+    //! The most part occurrences a picture is drawn with: the view places
+    //! every occurrence of a shared part (each costs some kilobytes), so a
+    //! model whose sharing multiplies past this is refused with an ERROR.
+    static constexpr uint64_t THE_MAX_OCCURRENCES = uint64_t (1) << 18;
+
+    //! The part occurrences of the model, counted once per distinct
+    //! element; saturates at UINT64_MAX.
+    static uint64_t NumberOfOccurrences (const ModelData_Model& theModel);
 
 private:
     ImageBridge_Settings mySettings;

@@ -129,11 +129,13 @@ bool ImageBridge_Settings::MakePlan (Plan& thePlan, QString& theError, int64_t t
         theError = QStringLiteral ("the supersampling scale %1 is not positive").arg (myScale);
         return false;
     }
-    // In 64 bits: a scale times a side, and the four bytes of each pixel,
-    // overflow 32 bits long before they overflow these.
-    const int64_t aWidth  = int64_t (myScale) * myWidth;
-    const int64_t aHeight = int64_t (myScale) * myHeight;
-    if (aWidth * aHeight * 4 > int64_t (std::numeric_limits<int32_t>::max())) {
+    // In 64 bits a scale times a side cannot overflow, but their product
+    // can (65536 cubed wraps to 0): each side is bounded before it is
+    // multiplied by the other.
+    const int64_t aWidth    = int64_t (myScale) * myWidth;
+    const int64_t aHeight   = int64_t (myScale) * myHeight;
+    const int64_t aMaxBytes = int64_t (std::numeric_limits<int32_t>::max());
+    if (aWidth > aMaxBytes / 4 || aHeight > aMaxBytes / 4 || aWidth * aHeight > aMaxBytes / 4) {
         theError = QStringLiteral ("the render size %1 x %2 is too large").arg (aWidth).arg (aHeight);
         return false;
     }

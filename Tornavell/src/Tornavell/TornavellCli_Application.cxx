@@ -1,6 +1,11 @@
 #include <TornavellCli_Application.hxx>
 
 #include <BaseError_UnexpectedFormat.hxx>
+#include <Base_LoggerAppender.hxx>
+#include <Base_LoggerAppenderImpl.hxx>
+#include <Base_LoggerEvent.hxx>
+#include <Base_LoggerLayout.hxx>
+#include <Base_UTF16String.hxx>
 #include <BaseError_UnsupportedVersion.hxx>
 #include <Tornavell_Document.hxx>
 #include <TornavellLib.hxx>
@@ -13,6 +18,9 @@
 
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace velto {
 
@@ -59,6 +67,82 @@ bool TornavellCli_Application_ReadSettingsFiles (const QStringList& theArgs)
     return true;
 }
 
+//! The level of an event as one digit, then its message: no time or thread.
+class TornavellCli_Application_MessageLayout : public internal::Base_LoggerLayout
+{
+public:
+    void Format (Base_UTF16String::StringType& theLine, const internal::Base_LoggerEvent& theEvent) const override
+    {
+        theLine.assign (1, static_cast<Base_UTF16String::CharType> ('0' + static_cast<int> (theEvent.Level())));
+        theLine += theEvent.Message();
+    }
+};
+
+//! Keeps the messages of WARNING and above logged while it lives, so that
+//! a failed import or export can say why on standard error: its ERROR and
+//! FATAL messages, or its warnings when it logged no error. The logger's
+//! threshold is lowered to WARNING meanwhile when it stands above.
+class TornavellCli_Application_Reasons : public Base_LoggerAppender
+{
+public:
+    TornavellCli_Application_Reasons()
+        : myLogger (Base_Logger::GlobalInstance()), myPrevious (myLogger.GetLevel())
+    {
+        const auto anImpl = std::make_shared<internal::Base_LoggerAppenderImpl> (this);
+        anImpl->SetLayout (std::make_shared<TornavellCli_Application_MessageLayout>());
+        Construct (anImpl);
+        if (myPrevious > Base_Logger::WARNING) {
+            myLogger.SetLevel (Base_Logger::WARNING);
+        }
+        myLogger.Register (*this, Base_Logger::WARNING, Base_Logger::FATAL);
+    }
+
+    ~TornavellCli_Application_Reasons() override
+    {
+        myLogger.Unregister (*this);
+        myLogger.SetLevel (myPrevious);
+    }
+
+    void Append (const unsigned short* theLine) override
+    {
+        const std::string aText = Base_UTF16String (theLine).ToUTF8().Data();
+        if (aText.empty()) {
+            return;
+        }
+        const std::string           aLine = aText.substr (1);
+        std::lock_guard<std::mutex> aLock (myMutex);
+        std::vector<std::string>&   aList = aText[0] - '0' >= Base_Logger::ERROR ? myErrors : myWarnings;
+        // The same reason from several threads or bodies is told once.
+        bool isNew = true;
+        for (const std::string& aKnown : aList) {
+            isNew = isNew && aKnown != aLine;
+        }
+        if (isNew && aList.size() < 20) {
+            aList.push_back (aLine);
+        }
+    }
+
+    //! Writes the kept errors, or the warnings when there is no error, one
+    //! per line.
+    void Print (std::ostream& theStream)
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        for (const std::string& aLine : myErrors.empty() ? myWarnings : myErrors) {
+            theStream << "  " << aLine << std::endl;
+        }
+        if (myErrors.empty() && myWarnings.empty()) {
+            theStream << "  no reason was given" << std::endl;
+        }
+    }
+
+private:
+    Base_Logger&             myLogger;
+    Base_Logger::Level       myPrevious;
+    std::mutex               myMutex;
+    std::vector<std::string> myErrors;
+    std::vector<std::string> myWarnings;
+};
+
 //! Handles "-i" and "-e" from left to right; returns the exit status.
 int TornavellCli_Application_Convert (const QStringList& theArgs, const Document& theDocument)
 {
@@ -75,10 +159,13 @@ int TornavellCli_Application_Convert (const QStringList& theArgs, const Document
             const bool isImport = aMode == TornavellCli_Application_Import;
             std::cout << (isImport ? "Importing " : "Exporting ") << TornavellCli_Application_Utf8 (anArg) << "..."
                       << std::flush;
+            TornavellCli_Application_Reasons aReasons;
             if (!(isImport ? theDocument.Import (anArg) : theDocument.Export (anArg))) {
                 std::cout << std::endl
                           << (isImport ? "ERROR: Failed to import " : "ERROR: Failed to export ")
                           << TornavellCli_Application_Utf8 (anArg) << ". Exiting" << std::endl;
+                std::cerr << (isImport ? "Reading " : "Writing ") << TornavellCli_Application_Utf8 (anArg) << " failed:" << std::endl;
+                aReasons.Print (std::cerr);
                 return 1;
             }
             std::cout << "Done." << std::endl;

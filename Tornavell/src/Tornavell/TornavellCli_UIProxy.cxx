@@ -1,5 +1,7 @@
 #include <TornavellCli_UIProxy.hxx>
 
+#include <utility>
+
 namespace velto {
 
 TornavellCli_UIProxy::TornavellCli_UIProxy (std::ostream& theStream, QObject* theParent)
@@ -9,6 +11,35 @@ TornavellCli_UIProxy::TornavellCli_UIProxy (std::ostream& theStream, QObject* th
 
 TornavellCli_UIProxy::~TornavellCli_UIProxy() = default;
 
+QString TornavellCli_UIProxy::PlainText (const QString& theText)
+{
+    // The desktop's messages carry rich text (links, line breaks): a
+    // terminal shows the text of the links and real line ends.
+    QString aPlain;
+    for (int i = 0; i < theText.size(); ++i) {
+        const QChar c = theText.at (i);
+        const int   anEnd = c == QLatin1Char ('<') ? theText.indexOf (QLatin1Char ('>'), i) : -1;
+        const QChar aNext = i + 1 < theText.size() ? theText.at (i + 1) : QChar();
+        if (anEnd > i && (aNext.isLetter() || aNext == QLatin1Char ('/') || aNext == QLatin1Char ('!'))) {
+            const QString aTag = theText.mid (i + 1, anEnd - i - 1).trimmed().toLower();
+            if (aTag == QLatin1String ("br") || aTag == QLatin1String ("br/") || aTag == QLatin1String ("br /")
+                || aTag == QLatin1String ("/p")) {
+                aPlain += QLatin1Char ('\n');
+            }
+            i = anEnd;
+            continue;
+        }
+        aPlain += c;
+    }
+    const std::pair<const char*, const char*> THE_ENTITIES[] = {
+        { "&lt;", "<" }, { "&gt;", ">" }, { "&quot;", "\"" }, { "&#39;", "'" }, { "&nbsp;", " " }, { "&amp;", "&" },
+    };
+    for (const auto& anEntity : THE_ENTITIES) {
+        aPlain.replace (QLatin1String (anEntity.first), QLatin1String (anEntity.second));
+    }
+    return aPlain;
+}
+
 void TornavellCli_UIProxy::ExecMessageBox (UZBase_MessageBox::Icon theIcon, const QString&, const QString& theText,
                                            const std::function<void (int, Qt::CheckState)>&,
                                            QFlags<UZBase_MessageBox::StandardButton>, const QString&)
@@ -16,12 +47,14 @@ void TornavellCli_UIProxy::ExecMessageBox (UZBase_MessageBox::Icon theIcon, cons
     // A progress line ("Importing a.stp...") may be open: the message starts
     // on a line of its own.
     myStream << std::endl
-             << (theIcon == UZBase_MessageBox::Critical ? "ERROR: " : "WARNING: ") << theText.toStdString() << std::endl;
+             << (theIcon == UZBase_MessageBox::Critical ? "ERROR: " : "WARNING: ") << PlainText (theText).toStdString() << std::endl;
 }
 
 void TornavellCli_UIProxy::Message (const char* theKind, const QString& theText, const QString& theDetails) const
 {
-    myStream << std::endl << theKind << theText.toStdString() << std::endl << theDetails.toStdString() << std::endl;
+    myStream << std::endl
+             << theKind << PlainText (theText).toStdString() << std::endl
+             << PlainText (theDetails).toStdString() << std::endl;
 }
 
 void TornavellCli_UIProxy::ErrorMessage (const QString&, const QString& theText, const QString& theDetails) const

@@ -27,6 +27,11 @@ public:
     //! Nothing.
     void ShowToast (const QString& theText) override;
 
+    //! The text of a rich-text message as a terminal shows it: tags taken
+    //! out (a link keeps its text), line breaks as line ends, the common
+    //! entities decoded.
+    static QString PlainText (const QString& theText);
+
 private:
     void Message (const char* theKind, const QString& theText, const QString& theDetails) const;
 

@@ -4,6 +4,12 @@
 #include <ImageBridge_Exporter.hxx>
 #include <ImageBridge_Settings.hxx>
 
+#include <Base_ProgressStatus.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -119,6 +125,10 @@ TEST (ImageBridge_Settings, RefusedSizes)
         {200, 200, -3, 0, false, "negative scale other than automatic"},
         {40000, 40000, 1, 0, false, "bytes beyond 32 bits"},
         {2147483647, 2, 2, 0, false, "a side that overflows 32 bits when scaled"},
+        {65536, 65536, 65536, 0, false, "a byte count that wraps 64 bits to zero"},
+        {2147483647, 2147483647, 2147483647, 0, false, "every side and the scale at the 32-bit maximum"},
+        {1, 1, 2147483647, 0, false, "a one-pixel picture under the largest scale"},
+        {65536, 65536, 65536, 8192, false, "a wrapping byte count with a driver limit"},
         {5000, 100, 2, 8192, false, "beyond the driver's limit"},
         {4000, 100, 2, 8192, true, "within the driver's limit"},
     };
@@ -164,4 +174,48 @@ TEST (ImageBridge_Exporter, Identity)
     EXPECT_EQ (anExporter.FileExtensions().join (QLatin1Char (' ')), QStringLiteral (".png .jpg .jpeg .bmp"));
     EXPECT_EQ (anExporter.IconId(), QStringLiteral ("ID_IMAGE"));
     EXPECT_FALSE (anExporter.HasOptions());
+}
+
+namespace {
+
+//! theLevels levels of an assembly holding ten instances of the level below,
+//! over one part.
+velto::ModelData_Model ImageBridge_SettingsTest_Levels (int theLevels)
+{
+    velto::ModelData_SceneGraphElement aLevel = velto::ModelData_Part (velto::Base_UTF16String ("leaf"));
+    for (int i = 0; i < theLevels; ++i) {
+        velto::ModelData_Assembly anUpper (velto::Base_UTF16String ("level"));
+        for (int k = 0; k < 10; ++k) {
+            anUpper.AddInstance (aLevel, velto::Base_UTF16String());
+        }
+        aLevel = anUpper;
+    }
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (aLevel);
+    return aModel;
+}
+
+} // namespace
+
+// Part occurrences are counted once per distinct element (a shared
+// subassembly multiplies, it is not walked per path), saturating; a model
+// placing its parts more often than the picture bound is refused with an
+// ERROR before any scene is built.
+TEST (ImageBridge_Exporter, ModelsOfTooManyOccurrencesAreRefused)
+{
+    const struct { int myLevels; uint64_t myCount; } THE_CASES[] = {
+        { 0, 1 }, { 1, 10 }, { 5, 100000 }, { 6, 1000000 }, { 19, 10000000000000000000ull }, { 40, UINT64_MAX },
+    };
+    for (const auto& aCase : THE_CASES) {
+        EXPECT_EQ (ImageBridge_Exporter::NumberOfOccurrences (ImageBridge_SettingsTest_Levels (aCase.myLevels)), aCase.myCount)
+            << aCase.myLevels;
+    }
+    velto::ModelData_Model      aLarge = ImageBridge_SettingsTest_Levels (6);
+    VeltoTest::LogCapture       aLog (velto::Base_Logger::ERROR);
+    ImageBridge_Exporter        anExporter;
+    velto::Base_ProgressStatus  aProgress;
+    QTemporaryDir               aDir;
+    EXPECT_FALSE (anExporter.Transfer (aDir.path() + QStringLiteral ("/large.png"), aLarge, aProgress));
+    EXPECT_EQ (aLog.Count ("Unable to take a screenshot: the model places its parts 1000000 times, more than the 262144"), 1u)
+        << aLog.All();
 }

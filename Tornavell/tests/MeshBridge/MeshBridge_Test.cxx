@@ -174,16 +174,17 @@ TEST (MeshBridge_Test, OptionsReachReadersAndWriters)
     Base_ProgressStatus aStatus;
     const ModelData_Model aModel = MeshBridge_Test_TwoParts();
 
-    // No stored settings: binary STL, one solid per body, millimetres.
+    // No stored settings: binary STL (one header and one count: every
+    // body's facets in one solid), millimetres.
     const auto anSTLExporter = std::dynamic_pointer_cast<TornavellLib_Exporter> (anSTL->Create (THE_MeshBridge_Test_STL.myExporter));
     const QString aBinary = aDir.path() + QStringLiteral ("/out.stl");
     ASSERT_TRUE (anSTLExporter->Transfer (aBinary, const_cast<ModelData_Model&> (aModel), aStatus));
-    EXPECT_EQ (QFileInfo (aBinary).size(), 2 * (84 + 50));
+    EXPECT_EQ (QFileInfo (aBinary).size(), 84 + 2 * 50);
     const auto anSTLImporter = std::dynamic_pointer_cast<TornavellLib_Importer> (anSTL->Create (THE_MeshBridge_Test_STL.myImporter));
     {
         ModelData_Model aBack;
         ASSERT_TRUE (anSTLImporter->Transfer (aBinary, aBack, aStatus));
-        EXPECT_EQ (aBack.NumberOfRoots(), 2u);
+        EXPECT_EQ (aBack.NumberOfRoots(), 1u);
     }
     // ascii.mode=true: text, and the page shows "Text".
     TornavellTest::ReadSettings (*anSTLExporter, QStringLiteral ("ascii.mode=true\n"));
@@ -248,7 +249,8 @@ TEST (MeshBridge_Test, ConverterConvertsEveryFile)
     const QString anObj = aDir.path() + QStringLiteral ("/motor.obj");
     ASSERT_TRUE (QFile::exists (anObj));
     EXPECT_EQ (TornavellTest::ReadText (anObj).count (QStringLiteral ("\nf ")), 13506);
-    // spider.obj to STL: 1,368 triangles.
+    // spider.obj to STL: 1,368 triangles, of which the 56 without area are
+    // not written.
     velto::STL_Reader aReader;
     ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String ((aDir.path() + QStringLiteral ("/spider.stl")).toStdString())));
     ModelData_Model aSpider;
@@ -259,5 +261,5 @@ TEST (MeshBridge_Test, ConverterConvertsEveryFile)
         aTriangles += static_cast<size_t> (static_cast<const velto::ModelData_IndexedTriangleSet&> (
             aPart.PolyRepresentation (velto::ModelData_RM_Any).Get().Element (0)).NumberOfFaces());
     }
-    EXPECT_EQ (aTriangles, 1368u);
+    EXPECT_EQ (aTriangles, 1368u - 56u);
 }

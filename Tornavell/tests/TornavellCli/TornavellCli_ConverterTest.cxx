@@ -92,7 +92,7 @@ TEST_F (TornavellCli_ConverterTest, OutputsAndStatuses)
           "Importing a.ttxt...Done.\nExporting b.qqq...\nERROR: Failed to export b.qqq. Exiting\n", {} },
         { "an import that fails", { "-i", "a.ttxt", "-e", "b.ttxt" }, { { "a.ttxt", "part a\nfail\n" } }, 1,
           "Importing a.ttxt...\nERROR: Cannot import this document. Please send the file to us for further analysis at "
-          "<a href=\"mailto:support@tornavell.example\">support@tornavell.example</a>\n\nERROR: Failed to import a.ttxt. Exiting\n", {} },
+          "support@tornavell.example\n\nERROR: Failed to import a.ttxt. Exiting\n", {} },
         { "an export that fails keeps the earlier outputs", { "-i", "a.ttxt", "-e", "b.ttxt", "c.ttxt" },
           { { "a.ttxt", "part failexport\n" } }, 1,
           "Importing a.ttxt...Done.\nExporting b.ttxt...\nERROR: Failed to export b.ttxt. Exiting\n", {} },
@@ -171,4 +171,41 @@ TEST_F (TornavellCli_ConverterTest, NativeSuffixesIgnoreCase)
     ASSERT_EQ (aBack.myStatus, 0) << aBack.myOut.toStdString();
     EXPECT_EQ (Read ("back.ttxt"), QStringLiteral ("part a\npart b\npart a\npart b\npart a\npart b\n"));
     EXPECT_EQ (Read ("pic.timg"), QStringLiteral ("mask 113\n"));
+}
+
+// A failed import says why on standard error (the reader's errors, or its
+// warnings when it logged no error), the terminal message carries no
+// markup, and the status stays 1.
+TEST_F (TornavellCli_ConverterTest, FailedImportsSayWhy)
+{
+    QByteArray aStl (80, ' ');
+    aStl.append (QByteArray ("\x03\x00\x00\x00", 4)).append (QByteArray (50, '\0'));
+    const struct { const char* myName; QByteArray myContent; const char* myReason; } THE_CASES[] = {
+        { "bad.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 99999999999\n", "OBJ: a face entry does not fit in 32 bits; reading stopped" },
+        { "bad.stl", aStl, "STL: no facet was read: the file ends after 1 of 3 facets" },
+        { "bad.stp", "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n#1=CARTESIAN_POINT('',(0.,0.,0.);\nENDSEC;\nEND-ISO-10303-21;\n",
+          "Failed to parse entity: 1" },
+        { "bad.igs", "short start line S1\nshort global G1\n", "IGES records should be 80 characters long" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        QFile aFile (myDir->path() + QLatin1Char ('/') + QLatin1String (aCase.myName));
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
+        aFile.write (aCase.myContent);
+        aFile.close();
+        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName), QStringLiteral ("-e"),
+                                                         QStringLiteral ("out.x3d") });
+        EXPECT_EQ (aResult.myStatus, 1) << aCase.myName;
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading %1 failed:").arg (QLatin1String (aCase.myName))))
+            << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myErr.contains (QString::fromUtf8 (aCase.myReason))) << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("ERROR: Cannot import this document."))) << aResult.myOut.toStdString();
+        EXPECT_FALSE (aResult.myOut.contains (QLatin1Char ('<'))) << aResult.myOut.toStdString();
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("ERROR: Failed to import %1. Exiting").arg (QLatin1String (aCase.myName))));
+    }
+    // A run that succeeds writes nothing on standard error.
+    Write ("a.ttxt", "part a\n");
+    const TornavellTest::Result aGood = Convert ({ QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"),
+                                                   QStringLiteral ("b.ttxt") });
+    EXPECT_EQ (aGood.myStatus, 0);
+    EXPECT_TRUE (aGood.myErr.isEmpty()) << aGood.myErr.toStdString();
 }

@@ -11,6 +11,8 @@
 #include <VRMLV1RM_ConvertorV1ToV2.hxx>
 #include <VRMLV1RM_Parser.hxx>
 #include <X3DBase_SceneGraph.hxx>
+#include <X3DGrouping_NonUniformScale.hxx>
+#include <X3DGrouping_TransformCheck.hxx>
 
 namespace velto {
 namespace internal {
@@ -64,7 +66,9 @@ bool VRML_ReaderImpl::Transfer (ModelData_Model& theModel)
     // only rescales when the length unit changed meanwhile.
     const double aCoefficient = myParameters.UnitCoef();
     if (!myIsConverted) {
+        X3DGrouping_TransformCheck::Apply (aRoot, "VRML");
         VRMLBase_IndexedGeometryModifier().Apply (aRoot);
+        X3DGrouping_NonUniformScale::Apply (aRoot, "VRML");
         VRMLBase_UnitCoefficientApplier (static_cast<float> (aCoefficient)).Apply (aRoot);
         myIsConverted = true;
         myScaledBy    = aCoefficient;

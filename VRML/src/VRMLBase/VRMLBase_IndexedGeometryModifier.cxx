@@ -11,6 +11,7 @@
 #include <X3DRendering_Normal.hxx>
 #include <X3DRendering_TextureCoordinate.hxx>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -49,11 +50,119 @@ double VRMLBase_IndexedGeometryModifier_Cross (const std::array<double, 2>& a, c
     return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
 }
 
+//! Ear clipping over a flat polygon (counter-clockwise), in corner positions.
+//! The search resumes after the last cut instead of starting over, and an
+//! ear is tested only against the corners that are not convex (a corner
+//! inside a candidate ear implies a non-convex one inside it), found through
+//! a grid over the face: near n log n for the faces files hold. A face that
+//! has no ear left (degenerate or self-crossing) ends as a fan of what is left.
+void VRMLBase_IndexedGeometryModifier_Clip (const std::vector<std::array<double, 2>>& theFlat,
+                                            std::vector<std::array<int, 3>>&          theTriangles)
+{
+    const int        n = static_cast<int> (theFlat.size());
+    std::vector<int> aPrev (n), aNext (n);
+    for (int i = 0; i < n; ++i) {
+        aPrev[i] = (i + n - 1) % n;
+        aNext[i] = (i + 1) % n;
+    }
+    std::vector<char> isReflex (n, 0), isInGrid (n, 0), isGone (n, 0);
+    auto aReflex = [&] (int i) {
+        return VRMLBase_IndexedGeometryModifier_Cross (theFlat[aPrev[i]], theFlat[i], theFlat[aNext[i]]) <= 0.;
+    };
+    double aMin[2] = { theFlat[0][0], theFlat[0][1] }, aMax[2] = { aMin[0], aMin[1] };
+    int    aReflexCount = 0;
+    for (int i = 0; i < n; ++i) {
+        isReflex[i] = aReflex (i) ? 1 : 0;
+        aReflexCount += isReflex[i];
+        for (int k = 0; k < 2; ++k) {
+            aMin[k] = std::min (aMin[k], theFlat[i][k]);
+            aMax[k] = std::max (aMax[k], theFlat[i][k]);
+        }
+    }
+    const int aSide = std::max (1, std::min (1024, static_cast<int> (std::sqrt (static_cast<double> (aReflexCount)))));
+    double    aStep[2];
+    for (int k = 0; k < 2; ++k) {
+        aStep[k] = aMax[k] > aMin[k] ? (aMax[k] - aMin[k]) / aSide : 1.;
+    }
+    auto aCell = [&] (double theValue, int k) {
+        const double aPos = (theValue - aMin[k]) / aStep[k];
+        return aPos >= aSide ? aSide - 1 : (aPos > 0. ? static_cast<int> (aPos) : 0);
+    };
+    std::vector<std::vector<int>> aGrid (static_cast<size_t> (aSide) * aSide);
+    auto aToGrid = [&] (int i) {
+        if (!isInGrid[i]) {
+            isInGrid[i] = 1;
+            aGrid[static_cast<size_t> (aCell (theFlat[i][1], 1)) * aSide + aCell (theFlat[i][0], 0)].push_back (i);
+        }
+    };
+    for (int i = 0; i < n; ++i) {
+        if (isReflex[i]) {
+            aToGrid (i);
+        }
+    }
+    auto isEar = [&] (int b) {
+        const int a = aPrev[b], c = aNext[b];
+        if (isReflex[b]) {
+            return false;
+        }
+        const std::array<double, 2>&A = theFlat[a], &B = theFlat[b], &C = theFlat[c];
+        const int aX0 = aCell (std::min ({ A[0], B[0], C[0] }), 0), aX1 = aCell (std::max ({ A[0], B[0], C[0] }), 0);
+        const int aY0 = aCell (std::min ({ A[1], B[1], C[1] }), 1), aY1 = aCell (std::max ({ A[1], B[1], C[1] }), 1);
+        for (int y = aY0; y <= aY1; ++y) {
+            for (int x = aX0; x <= aX1; ++x) {
+                for (const int p : aGrid[static_cast<size_t> (y) * aSide + x]) {
+                    if (isGone[p] || !isReflex[p] || p == a || p == b || p == c) {
+                        continue;
+                    }
+                    if (VRMLBase_IndexedGeometryModifier_Cross (A, B, theFlat[p]) >= 0.
+                        && VRMLBase_IndexedGeometryModifier_Cross (B, C, theFlat[p]) >= 0.
+                        && VRMLBase_IndexedGeometryModifier_Cross (C, A, theFlat[p]) >= 0.) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    };
+    int aLeft = n, aCurrent = 0, aMisses = 0;
+    while (aLeft > 3) {
+        if (!isEar (aCurrent)) {
+            aCurrent = aNext[aCurrent];
+            if (++aMisses < aLeft) {
+                continue;
+            }
+            // No ear in a whole round: what is left becomes a fan.
+            for (int b = aNext[aCurrent]; aNext[b] != aCurrent; b = aNext[b]) {
+                theTriangles.push_back ({ aCurrent, b, aNext[b] });
+            }
+            return;
+        }
+        const int a = aPrev[aCurrent], c = aNext[aCurrent];
+        theTriangles.push_back ({ a, aCurrent, c });
+        isGone[aCurrent] = 1;
+        aNext[a]         = c;
+        aPrev[c]         = a;
+        --aLeft;
+        for (const int i : { a, c }) {
+            isReflex[i] = aReflex (i) ? 1 : 0;
+            if (isReflex[i]) {
+                aToGrid (i);
+            }
+        }
+        aCurrent = c;
+        aMisses  = 0;
+    }
+    theTriangles.push_back ({ aPrev[aCurrent], aCurrent, aNext[aCurrent] });
+}
+
 //! The triangles of one face as corner positions: a fan when the face is
 //! convex, ear clipping in the face's plane otherwise (a fan over a concave
-//! face would make overlapping triangles).
+//! face would make overlapping triangles). Faces of more corners than
+//! VRMLBase_IndexedGeometryModifier::THE_MAX_CLIPPED_CORNERS are fanned
+//! whatever their shape, and theIsFanned says so.
 std::vector<std::array<int, 3>> VRMLBase_IndexedGeometryModifier_Triangulate (const std::vector<int>&  theFace,
-                                                                               const X3DBase_MFVec3d& thePoints)
+                                                                               const X3DBase_MFVec3d& thePoints,
+                                                                               bool&                  theIsFanned)
 {
     const int                        n = static_cast<int> (theFace.size());
     std::vector<std::array<int, 3>>  aTriangles;
@@ -85,44 +194,10 @@ std::vector<std::array<int, 3>> VRMLBase_IndexedGeometryModifier_Triangulate (co
         for (int i = 0; i < n && isConvex; ++i) {
             isConvex = VRMLBase_IndexedGeometryModifier_Cross (aFlat[i], aFlat[(i + 1) % n], aFlat[(i + 2) % n]) >= 0.;
         }
-        if (!isConvex) {
-            std::vector<int> aLeft (n);
-            for (int i = 0; i < n; ++i) {
-                aLeft[i] = i;
-            }
-            while (aLeft.size() > 3) {
-                const int m       = static_cast<int> (aLeft.size());
-                bool      hasCut  = false;
-                for (int i = 0; i < m && !hasCut; ++i) {
-                    const int a = aLeft[(i + m - 1) % m], b = aLeft[i], c = aLeft[(i + 1) % m];
-                    if (VRMLBase_IndexedGeometryModifier_Cross (aFlat[a], aFlat[b], aFlat[c]) <= 0.) {
-                        continue; // a reflex corner is no ear
-                    }
-                    bool isEar = true;
-                    for (int j = 0; j < m && isEar; ++j) {
-                        const int p = aLeft[j];
-                        if (p == a || p == b || p == c) {
-                            continue;
-                        }
-                        isEar = !(VRMLBase_IndexedGeometryModifier_Cross (aFlat[a], aFlat[b], aFlat[p]) >= 0.
-                                  && VRMLBase_IndexedGeometryModifier_Cross (aFlat[b], aFlat[c], aFlat[p]) >= 0.
-                                  && VRMLBase_IndexedGeometryModifier_Cross (aFlat[c], aFlat[a], aFlat[p]) >= 0.);
-                    }
-                    if (isEar) {
-                        aTriangles.push_back ({ a, b, c });
-                        aLeft.erase (aLeft.begin() + i);
-                        hasCut = true;
-                    }
-                }
-                if (!hasCut) {
-                    // Degenerate or self-crossing: what is left becomes a fan.
-                    for (int i = 1; i + 1 < static_cast<int> (aLeft.size()); ++i) {
-                        aTriangles.push_back ({ aLeft[0], aLeft[i], aLeft[i + 1] });
-                    }
-                    return aTriangles;
-                }
-            }
-            aTriangles.push_back ({ aLeft[0], aLeft[1], aLeft[2] });
+        if (!isConvex && n > VRMLBase_IndexedGeometryModifier::THE_MAX_CLIPPED_CORNERS) {
+            theIsFanned = true;
+        } else if (!isConvex) {
+            VRMLBase_IndexedGeometryModifier_Clip (aFlat, aTriangles);
             return aTriangles;
         }
     }
@@ -248,8 +323,15 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D
     aUvs.Init (theSet->NumberOfTexCoords(), true, theSet->TexCoordIndex(), true);
     VRMLBase_Attribute* const THE_ATTRIBUTES[] = { &aNormals, &aColors, &aUvs };
 
+    // Coordinates of 1e309, nan or inf would reach every writer as such.
+    std::vector<char> isFinite (aPoints->size());
+    for (size_t i = 0; i < aPoints->size(); ++i) {
+        const ModelData_Point& p = (*aPoints)[i];
+        isFinite[i] = std::isfinite (p.X()) && std::isfinite (p.Y()) && std::isfinite (p.Z());
+    }
+
     std::vector<int> aTriangles;
-    size_t           aDropped = 0;
+    size_t           aDropped = 0, aFanned = 0, aNonFinite = 0;
     for (size_t f = 0; f < aFaces.size(); ++f) {
         const std::vector<int>& aFace = aFaces[f];
         // A face naming a point, normal, colour or texture coordinate that
@@ -265,7 +347,18 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D
             aDropped += aFace.size() >= 3 ? 1 : 0; // a point or a line is no face, not an error
             continue;
         }
-        for (std::array<int, 3> aTriangle : VRMLBase_IndexedGeometryModifier_Triangulate (aFace, *aPoints)) {
+        bool hasNonFinite = false;
+        for (size_t c = 0; c < aFace.size() && !hasNonFinite; ++c) {
+            hasNonFinite = !isFinite[aFace[c]];
+        }
+        if (hasNonFinite) {
+            ++aNonFinite;
+            continue;
+        }
+        bool isFanned = false;
+        const std::vector<std::array<int, 3>> aFaceTriangles = VRMLBase_IndexedGeometryModifier_Triangulate (aFace, *aPoints, isFanned);
+        aFanned += isFanned ? 1 : 0;
+        for (std::array<int, 3> aTriangle : aFaceTriangles) {
             if (!theSet->Ccw()) {
                 std::swap (aTriangle[1], aTriangle[2]); // the file's faces run clockwise
             }
@@ -286,6 +379,13 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DGeometry3D
     }
     if (aDropped != 0) {
         VELTO_LOG_WARNING ("VRML: " << aDropped << " faces naming values that do not exist are left out");
+    }
+    if (aNonFinite != 0) {
+        VELTO_LOG_WARNING ("VRML: " << aNonFinite << " faces using coordinates that are not finite numbers are left out");
+    }
+    if (aFanned != 0) {
+        VELTO_LOG_WARNING ("VRML: " << aFanned << " concave faces of more than " << THE_MAX_CLIPPED_CORNERS
+                                    << " corners are split as fans; their triangles may overlap");
     }
 
     const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aResult = new X3DGeometry3D_IndexedFaceSet();
@@ -319,13 +419,18 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DRendering_
     }
     const opencascade::handle<X3DRendering_LineSet> aResult = new X3DRendering_LineSet();
     std::vector<ModelData_Point>                     aLine;
-    bool                                             hasBadIndex = false;
+    bool                                             hasBadIndex = false, hasNonFinite = false;
     for (const int anIndex : theSet->CoordIndex()->Array()) {
         if (anIndex == -1) {
             aResult->AddPolyline (aLine.data(), aLine.size());
             aLine.clear();
         } else if (anIndex >= 0 && static_cast<size_t> (anIndex) < aPoints->size()) {
-            aLine.push_back ((*aPoints)[anIndex]);
+            const ModelData_Point& aPoint = (*aPoints)[anIndex];
+            if (std::isfinite (aPoint.X()) && std::isfinite (aPoint.Y()) && std::isfinite (aPoint.Z())) {
+                aLine.push_back (aPoint);
+            } else {
+                hasNonFinite = true;
+            }
         } else {
             hasBadIndex = true;
         }
@@ -335,6 +440,9 @@ VRMLBase_IndexedGeometryModifier::Apply (const opencascade::handle<X3DRendering_
     }
     if (hasBadIndex) {
         VELTO_LOG_WARNING ("VRML: line vertices naming points that do not exist are left out");
+    }
+    if (hasNonFinite) {
+        VELTO_LOG_WARNING ("VRML: line vertices whose coordinates are not finite numbers are left out");
     }
     return aResult;
 }

@@ -23,6 +23,10 @@ namespace internal {
 class VELTO_EXPORT VRMLBase_IndexedGeometryModifier
 {
 public:
+    //! Concave faces of more corners than this are split as fans, with a
+    //! warning, rather than by ear clipping.
+    static constexpr int THE_MAX_CLIPPED_CORNERS = 100000;
+
     void Apply (const opencascade::handle<X3DGrouping_Transform>& theRoot);
     void Apply (const opencascade::handle<X3DGrouping_X3DGroupingNode>& theGroup);
     void Apply (const opencascade::handle<X3DShape_Shape>& theShape);

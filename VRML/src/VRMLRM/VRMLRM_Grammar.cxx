@@ -1,32 +1,56 @@
 #include <VRMLRM_Grammar.hxx>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace velto {
 namespace internal {
 
 namespace {
 
-//! The longest of theNames that the text at theP begins with; -1 when none.
-int VRMLRM_Grammar_LongestName (VRMLRM_Grammar::Cursor           theP,
-                                VRMLRM_Grammar::Cursor           theEnd,
-                                const VRMLRM_Grammar::StringList& theNames)
+//! A PROTO's field names by text, for the longest name the text at a cursor
+//! begins with: one hash look-up per distinct name length instead of a scan
+//! of every name at every step (a PROTO may declare tens of thousands).
+class VRMLRM_Grammar_NameIndex
 {
-    int    aBest       = -1;
-    size_t aBestLength = 0;
-    const size_t aLeft = static_cast<size_t> (theEnd - theP);
-    for (size_t i = 0; i < theNames.size(); ++i) {
-        const VRMLRM_Grammar::StringType& aName = theNames[i];
-        if (!aName.empty() && aName.size() <= aLeft && aName.size() > aBestLength
-            && std::memcmp (theP, aName.data(), aName.size()) == 0) {
-            aBest       = static_cast<int> (i);
-            aBestLength = aName.size();
+public:
+    explicit VRMLRM_Grammar_NameIndex (const VRMLRM_Grammar::StringList& theNames)
+    {
+        for (size_t i = 0; i < theNames.size(); ++i) {
+            const VRMLRM_Grammar::StringType& aName = theNames[i];
+            if (!aName.empty() && myNames.emplace (std::string_view (aName.data(), aName.size()), static_cast<int> (i)).second) {
+                myLengths.push_back (aName.size());
+            }
         }
+        std::sort (myLengths.begin(), myLengths.end(), std::greater<size_t>());
+        myLengths.erase (std::unique (myLengths.begin(), myLengths.end()), myLengths.end());
     }
-    return aBest;
-}
+
+    //! The longest name that the text at theP begins with; -1 when none.
+    int Longest (VRMLRM_Grammar::Cursor theP, VRMLRM_Grammar::Cursor theEnd) const
+    {
+        const size_t aLeft = static_cast<size_t> (theEnd - theP);
+        for (const size_t aLength : myLengths) {
+            if (aLength <= aLeft) {
+                const auto aFound = myNames.find (std::string_view (theP, aLength));
+                if (aFound != myNames.end()) {
+                    return aFound->second;
+                }
+            }
+        }
+        return -1;
+    }
+
+private:
+    std::unordered_map<std::string_view, int> myNames; // the first of equal names
+    std::vector<size_t>                       myLengths;
+};
 
 bool VRMLRM_Grammar_Literal (VRMLRM_Grammar::Cursor& theP, VRMLRM_Grammar::Cursor theEnd, const char* theText)
 {
@@ -779,10 +803,11 @@ bool VRMLRM_Grammar::ProtoInstance (Cursor& theP, Cursor theEnd, const StringLis
         return false;
     }
     ++q;
+    const VRMLRM_Grammar_NameIndex anIndex (theNames);
     for (;;) {
         Cursor r = q;
         SkipGaps (r, theEnd);
-        const int aName = VRMLRM_Grammar_LongestName (r, theEnd, theNames);
+        const int aName = anIndex.Longest (r, theEnd);
         if (aName < 0) {
             break;
         }
@@ -795,7 +820,7 @@ bool VRMLRM_Grammar::ProtoInstance (Cursor& theP, Cursor theEnd, const StringLis
         for (;;) {
             Cursor s = r;
             SkipGaps (s, theEnd);
-            if (s == theEnd || *s == '}' || VRMLRM_Grammar_LongestName (s, theEnd, theNames) >= 0) {
+            if (s == theEnd || *s == '}' || anIndex.Longest (s, theEnd) >= 0) {
                 break;
             }
             if (!RawBlock (s, theEnd, '{', '}') && !RawBlock (s, theEnd, '[', ']') && !QuotedText (s, theEnd, '\'', nullptr)

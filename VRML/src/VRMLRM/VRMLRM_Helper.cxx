@@ -1,5 +1,7 @@
 #include <VRMLRM_Helper.hxx>
 
+#include <X3DTexturing_TextureHelper.hxx>
+
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
 #include <VRMLRM_DEFContainer.hxx>
@@ -150,7 +152,38 @@ bool VRMLRM_Helper::MapFile (const std::string& thePath, Base_IFStream& theFile,
         return false;
     }
     theView = theFile.MMapData() ? ViewType (theFile.MMapData(), theFile.MMapSize()) : ViewType();
+    if (EndsInsideBrackets (theView.data(), theView.size())) {
+        VELTO_LOG_WARNING ("VRML: the file ends inside a node, a list or a string: it looks truncated; what it holds up to "
+                           "there is read");
+    }
     return true;
+}
+
+bool VRMLRM_Helper::EndsInsideBrackets (const char* theData, size_t theSize)
+{
+    size_t aDepth     = 0;
+    bool   isInString = false;
+    for (size_t i = 0; i < theSize; ++i) {
+        const char c = theData[i];
+        if (isInString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                isInString = false;
+            }
+        } else if (c == '"') {
+            isInString = true;
+        } else if (c == '#') {
+            while (i < theSize && theData[i] != '\n' && theData[i] != '\r') {
+                ++i;
+            }
+        } else if (c == '{' || c == '[') {
+            ++aDepth;
+        } else if ((c == '}' || c == ']') && aDepth > 0) {
+            --aDepth;
+        }
+    }
+    return aDepth > 0 || isInString;
 }
 
 int VRMLRM_Helper::ParseVRMLVersion (const Base_UTF16String& thePath)
@@ -300,44 +333,11 @@ void VRMLRM_Helper::ReadHeads (ViewType&                                        
 
 Base_String VRMLRM_Helper::ResolveTextureUrl (const std::vector<StringType>& theUrls, const std::string& theVrmlPath)
 {
-    namespace fs = std::filesystem;
-    std::error_code anError;
-    const fs::path  aFolder = fs::path (theVrmlPath).parent_path();
-    const fs::path  aRealFolder = fs::canonical (aFolder.empty() ? fs::path (".") : aFolder, anError);
-    if (anError) {
-        return Base_String();
-    }
+    const std::string aFolder = std::filesystem::path (theVrmlPath).parent_path().string();
     for (const StringType& anUrl : theUrls) {
-        std::string aName (anUrl.begin(), anUrl.end());
-        for (char& aChar : aName) {
-            if (aChar == '\\') {
-                aChar = '/';
-            }
-        }
-        fs::path aRelative (aName);
-        const bool hasDrive = aName.size() > 1 && aName[1] == ':';
-        if (aRelative.is_absolute() || hasDrive) {
-            aRelative = aRelative.filename(); // an absolute name is looked for beside the file
-        }
-        bool isInside = !aRelative.empty();
-        for (const fs::path& aPart : aRelative) {
-            isInside = isInside && aPart != "..";
-        }
-        if (!isInside) {
-            continue;
-        }
-        const fs::path aCandidate = (aFolder / aRelative).lexically_normal();
-        if (!fs::is_regular_file (aCandidate, anError)) {
-            continue;
-        }
-        // A link leading out of the folder is not followed.
-        const fs::path aReal = fs::canonical (aCandidate, anError);
-        if (anError) {
-            continue;
-        }
-        const auto aMismatch = std::mismatch (aRealFolder.begin(), aRealFolder.end(), aReal.begin(), aReal.end());
-        if (aMismatch.first == aRealFolder.end()) {
-            return Base_String (aCandidate.string());
+        const std::string aPath = X3DTexturing_TextureHelper::ConfinedPath (std::string (anUrl.begin(), anUrl.end()), aFolder);
+        if (!aPath.empty()) {
+            return Base_String (aPath);
         }
     }
     return Base_String();

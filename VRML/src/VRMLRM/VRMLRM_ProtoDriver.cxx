@@ -12,6 +12,7 @@
 #include <X3DShape_X3DMaterialNode.hxx>
 #include <X3DTexturing_X3DTextureNode.hxx>
 
+#include <cstdint>
 #include <functional>
 
 namespace velto {
@@ -178,22 +179,36 @@ std::string VRMLRM_ProtoDriver::GenerateSourceString (ViewType& theView) const
     return BuildSourceString (anActuals);
 }
 
+const VRMLRM_ProtoDriver::StringType* VRMLRM_ProtoDriver::PieceText (size_t theIndex, const ValueMap& theActuals) const
+{
+    if (theIndex % 2 == 0) {
+        return &myPieces[theIndex];
+    }
+    const auto anActual = theActuals.find (myPieces[theIndex]);
+    if (anActual != theActuals.end()) {
+        return &anActual->second;
+    }
+    const auto aDefault = myDefaults.find (myPieces[theIndex]);
+    return aDefault != myDefaults.end() ? &aDefault->second : nullptr;
+}
+
+size_t VRMLRM_ProtoDriver::SourceSize (const ValueMap& theActuals) const
+{
+    size_t aSize = 0;
+    for (size_t i = 0; i < myPieces.size(); ++i) {
+        const StringType* aText = PieceText (i, theActuals);
+        const size_t      aPiece = aText ? aText->size() : 0;
+        aSize = aPiece > SIZE_MAX - aSize ? SIZE_MAX : aSize + aPiece;
+    }
+    return aSize;
+}
+
 std::string VRMLRM_ProtoDriver::BuildSourceString (const ValueMap& theActuals) const
 {
     std::string aSource;
     for (size_t i = 0; i < myPieces.size(); ++i) {
-        if (i % 2 == 0) {
-            aSource += myPieces[i];
-            continue;
-        }
-        const auto anActual = theActuals.find (myPieces[i]);
-        if (anActual != theActuals.end()) {
-            aSource += anActual->second;
-            continue;
-        }
-        const auto aDefault = myDefaults.find (myPieces[i]);
-        if (aDefault != myDefaults.end()) {
-            aSource += aDefault->second;
+        if (const StringType* aText = PieceText (i, theActuals)) {
+            aSource += *aText;
         }
     }
     return aSource;
@@ -230,11 +245,15 @@ VRMLRM_Driver::NodeType VRMLRM_ProtoDriver::Parse (ViewType& theSource, VRMLRM_P
 void VRMLRM_ProtoDriver::Paste (ViewType& theView, VRMLRM_ParserContext& theContext, NodeType& theNode) const
 {
     theNode.Nullify();
-    const std::string aSource = GenerateSourceString (theView);
-    if (!theContext.EnterInstance (myName, aSource.size())) {
+    ValueMap anActuals;
+    VRMLRM_ParserHelper::ParseProtoEntity (myDefaultOrder, theView, anActuals);
+    // The size is checked against the budget before the text is built: a
+    // body that names a long value many times would take gigabytes.
+    if (!theContext.EnterInstance (myName, SourceSize (anActuals))) {
         return;
     }
-    ViewType aView (aSource);
+    const std::string aSource = BuildSourceString (anActuals);
+    ViewType          aView (aSource);
     theNode = Parse (aView, theContext);
     theContext.LeaveInstance();
 }

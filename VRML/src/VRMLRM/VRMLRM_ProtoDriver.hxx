@@ -44,12 +44,20 @@ public:
     //! The body with theActuals pasted in, defaults where the instance gave
     //! none, nothing for names not declared (events among them).
     std::string BuildSourceString (const ValueMap& theActuals) const;
+    //! The length of BuildSourceString()'s text, computed without building it
+    //! (SIZE_MAX when it does not fit).
+    size_t SourceSize (const ValueMap& theActuals) const;
     //! The node a source text gives; null when it gives none.
     NodeType Parse (ViewType& theSource, VRMLRM_ParserContext& theContext) const;
 
     //! An instance refused by the context's expansion bounds reads its body
     //! and gives nothing.
     void Paste (ViewType& theView, VRMLRM_ParserContext& theContext, NodeType& theNode) const override;
+
+private:
+    //! Piece theIndex of the body with theActuals pasted in; null for a
+    //! name with neither a value nor a default.
+    const StringType* PieceText (size_t theIndex, const ValueMap& theActuals) const;
 
 private:
     StringType myName;

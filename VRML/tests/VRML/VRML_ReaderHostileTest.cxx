@@ -138,3 +138,38 @@ TEST (VRML_ReaderHostileTest, PrimitivesBecomeTriangles)
     EXPECT_NEAR (aBox.MaxCorner().X(), 2000., 1e-6);
     EXPECT_NEAR (aBox.MaxCorner().Z(), 3500., 25.);
 }
+
+// A transform that places nothing (a zero scale, a value that is no finite
+// number) is left out with its subtree and one warning; the shapes beside
+// it are read. Both VRML versions.
+TEST (VRML_ReaderHostileTest, DegenerateTransformsSkipTheirSubtree)
+{
+    const std::string aTriangle =
+        "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ] } }";
+    const std::string aV1Triangle = "Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] } IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] }";
+    const char* const THE_V2_FIELDS[] = { "scale 0 0 0", "scale 1 0 1", "scale 1e309 1e309 1e309", "translation nan 0 0",
+                                          "rotation 0 0 1 inf", "center 0 -inf 0" };
+    std::vector<std::string> aTexts;
+    for (const char* aFields : THE_V2_FIELDS) {
+        aTexts.push_back ("#VRML V2.0 utf8\nTransform { " + std::string (aFields) + " children " + aTriangle
+                          + " }\nTransform { translation 5 0 0 children " + aTriangle + " }\n");
+    }
+    for (const char* aNode : { "Scale { scaleFactor 0 0 0 }", "MatrixTransform { matrix 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 }" }) {
+        aTexts.push_back ("#VRML V1.0 ascii\nSeparator { Separator { " + std::string (aNode) + " " + aV1Triangle
+                          + " } Separator { Translation { translation 5 0 0 } " + aV1Triangle + " } }\n");
+    }
+    for (const std::string& aText : aTexts) {
+        SCOPED_TRACE (aText.substr (0, 70));
+        const std::string     aPath = VRML_ReaderHostileTest_Write ("degenerate.wrl", aText);
+        VeltoTest::LogCapture aLog;
+        velto::VRML_Reader    aReader;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        EXPECT_EQ (MeshTest::Summarize (aModel).myTotal, 1u);
+        EXPECT_EQ (aLog.Count ("1 transforms with a zero scale or a value that is no finite number are left out"), 1u);
+        velto::ModelData_Box aBox;
+        velto::ModelAlgo_BoundingBox::Compute (aModel, aBox, true);
+        EXPECT_NEAR (aBox.MinCorner().X(), 5000., 1e-6);
+    }
+}

@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
+#include <sstream>
 
 using namespace velto;
 using namespace velto::internal;
@@ -194,6 +196,158 @@ TEST (VRML_ReaderTest, FacesBecomeTriangles)
     ASSERT_EQ (aLines->NumberOfPolylines(), 2);
     EXPECT_EQ (aLines->NumberOfVertices (0), 3);
     EXPECT_EQ (aLines->NumberOfVertices (1), 2);
+}
+
+namespace {
+
+//! A face set of one concave face: the centre, a quarter arc in the first
+//! quadrant and one in the third, theCorners corners in all.
+std::string TwoArcs (int theCorners, double& theArea)
+{
+    const int    k = (theCorners - 1) / 2;
+    const double aHalfPi = std::acos (0.);
+    std::vector<std::pair<double, double>> aPoints { { 0., 0. } };
+    for (int aQuadrant : { 0, 2 }) {
+        for (int i = 0; i < k; ++i) {
+            const double anAngle = aQuadrant * aHalfPi + aHalfPi * i / (k - 1);
+            aPoints.emplace_back (10. * std::cos (anAngle), 10. * std::sin (anAngle));
+        }
+    }
+    std::ostringstream aText;
+    aText.precision (17);
+    aText << "Shape { geometry IndexedFaceSet { coord Coordinate { point [";
+    theArea = 0.;
+    for (size_t i = 0; i < aPoints.size(); ++i) {
+        const auto& p = aPoints[i];
+        const auto& q = aPoints[(i + 1) % aPoints.size()];
+        theArea += 0.5 * (p.first * q.second - q.first * p.second);
+        aText << ' ' << p.first << ' ' << p.second << " 0,";
+    }
+    aText << " ] } coordIndex [";
+    for (size_t i = 0; i < aPoints.size(); ++i) {
+        aText << ' ' << i;
+    }
+    aText << " -1 ] } }";
+    return aText.str();
+}
+
+} // namespace
+
+// Large concave faces: ear clipping covers the face exactly (no overlap:
+// the signed area is the face's); beyond the documented corner count the
+// face is fanned, with a warning.
+TEST (VRML_ReaderTest, LargeConcaveFaces)
+{
+    for (const int aCorners : { 4001, 10001 }) {
+        double                   anArea = 0.;
+        VeltoTest::LogCapture    aLog;
+        const auto aSet = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast (Converted (TwoArcs (aCorners, anArea)));
+        ASSERT_TRUE (aSet) << aCorners;
+        EXPECT_EQ (aSet->NumberOfFaces(), aCorners - 2);
+        EXPECT_NEAR (Area (aSet), anArea, 1e-9 * anArea) << aCorners;
+        EXPECT_EQ (aLog.Count ("split as fans"), 0u);
+    }
+    const int             aMany = VRMLBase_IndexedGeometryModifier::THE_MAX_CLIPPED_CORNERS + 1;
+    double                anArea = 0.;
+    VeltoTest::LogCapture aLog;
+    const auto aFan = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast (Converted (TwoArcs (aMany, anArea)));
+    ASSERT_TRUE (aFan);
+    EXPECT_EQ (aFan->NumberOfFaces(), aMany - 2);
+    EXPECT_EQ (aLog.Count ("1 concave faces of more than " + std::to_string (aMany - 1) + " corners are split as fans"), 1u);
+}
+
+// Coordinates that are no finite numbers (1e309 overflows to infinity) never
+// reach a triangle: the faces using them are left out with one warning, as
+// are line vertices; the other faces stay.
+TEST (VRML_ReaderTest, NonFiniteCoordinatesDropTheirFaces)
+{
+    const struct { const char* myPoint; } THE_CASES[] = { { "1e309 0 0" }, { "0 -1e309 0" }, { "nan 1 1" }, { "1 inf 0" }, { "0 0 -inf" } };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myPoint);
+        VeltoTest::LogCapture aLog;
+        const std::string     aPoints = std::string ("point [ 0 0 0, 1 0 0, 0 1 0, ") + aCase.myPoint + " ]";
+        const auto aSet = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast (Converted (
+            "Shape { geometry IndexedFaceSet { coord Coordinate { " + aPoints + " } coordIndex [ 0 1 2 -1 0 3 2 -1 3 1 2 -1 ] } }"));
+        ASSERT_TRUE (aSet);
+        EXPECT_EQ (aSet->NumberOfFaces(), 1);
+        EXPECT_EQ (aLog.Count ("2 faces using coordinates that are not finite numbers are left out"), 1u);
+        const auto aLines = opencascade::handle<X3DRendering_LineSet>::DownCast (
+            Converted ("Shape { geometry IndexedLineSet { coord Coordinate { " + aPoints + " } coordIndex [ 0 1 3 2 ] } }"));
+        ASSERT_TRUE (aLines);
+        ASSERT_EQ (aLines->NumberOfPolylines(), 1);
+        EXPECT_EQ (aLines->NumberOfVertices (0), 3);
+        EXPECT_EQ (aLog.Count ("line vertices whose coordinates are not finite numbers"), 1u);
+    }
+}
+
+// A file cut short (inside a node, a list or a string) is read up to the
+// cut with a warning that says so; brackets in comments and strings of a
+// whole file do not count. Both VRML versions.
+TEST (VRML_ReaderTest, TruncatedFilesAreReadWithAWarning)
+{
+    const std::string aV2 = "#VRML V2.0 utf8\n";
+    const std::string aTriangle =
+        "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ] } }\n";
+    const std::string aV1Triangle = "#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }"
+                                    " IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] } }\n";
+    const struct { std::string myText; bool myIsCut; } THE_CASES[] = {
+        { aV2 + aTriangle, false },
+        { aV2 + "# a comment { [ \"\n" + aTriangle + "WorldInfo { title \"a } ] { \\\" b\" }\n", false },
+        { aV2 + aTriangle + "Transform { children [ " + aTriangle, true },
+        { aV2 + aTriangle + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0", true },
+        { aV2 + aTriangle + "WorldInfo { title \"a title cut", true },
+        { aV1Triangle, false },
+        { aV1Triangle + "Separator { Coordinate3 { point [ 0 0 0,", true },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myText.substr (aCase.myText.size() > 60 ? aCase.myText.size() - 60 : 0));
+        const std::string     aPath = WriteFile ("truncated.wrl", aCase.myText);
+        VeltoTest::LogCapture aLog;
+        velto::VRML_Reader    aReader;
+        ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aPath.c_str())));
+        EXPECT_EQ (aLog.Count ("it looks truncated"), aCase.myIsCut ? 1u : 0u);
+        ModelData_Model aModel;
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        EXPECT_GE (MeshTest::Summarize (aModel).myTotal, 1u);
+    }
+}
+
+// Transforms whose scale differs by direction: the placement keeps what it
+// can hold and the meshes below take the rest, so the read model has the
+// scaled extents (once a box scaled 1 2 3 read as a cube). Boxes and face
+// sets, a scale orientation, a rotated transform below a scaled one, and a
+// shape shared by a scaled and an unscaled transform.
+TEST (VRML_ReaderTest, NonUniformScalesReachTheMeshes)
+{
+    const std::string aCube = "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0,"
+                              " 0 0 1, 1 0 1, 1 1 1, 0 1 1 ] } coordIndex [ 0 3 2 1 -1 4 5 6 7 -1 0 1 5 4 -1 1 2 6 5 -1"
+                              " 2 3 7 6 -1 3 0 4 7 -1 ] } }";
+    const std::string aBox = "Shape { geometry Box { size 2 2 2 } }";
+    const struct { std::string myScene; double myMin[3]; double myMax[3]; } THE_CASES[] = {
+        { "Transform { scale 1 2 3 children " + aBox + " }", { -1., -2., -3. }, { 1., 2., 3. } },
+        { "Transform { scale 1 2 3 children " + aCube + " }", { 0., 0., 0. }, { 1., 2., 3. } },
+        { "Transform { scale 1 2 3 scaleOrientation 0 0 1 0.78539816339744831 children " + aBox + " }", { -2., -2., -3. }, { 2., 2., 3. } },
+        { "Transform { scale 1 2 3 center 1 1 1 translation 5 0 0 children " + aCube + " }", { 5., -1., -2. }, { 6., 1., 1. } },
+        { "Transform { scale 1 2 3 children Transform { rotation 0 0 1 1.5707963267948966 translation 1 0 0 children " + aCube
+              + " } }",
+          { 0., 0., 0. }, { 1., 2., 3. } },
+        { "Transform { scale 1 2 3 children DEF S " + aCube + " } Transform { translation 5 0 0 children USE S }", { 0., 0., 0. },
+          { 6., 2., 3. } },
+        { "Transform { scale 2 2 2 children " + aCube + " }", { 0., 0., 0. }, { 2., 2., 2. } },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myScene.substr (0, 90));
+        const std::string  aPath = WriteFile ("scaled.wrl", "#VRML V2.0 utf8\n" + aCase.myScene + "\n");
+        velto::VRML_Reader aReader;
+        ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (aPath.c_str())));
+        ModelData_Model aModel;
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        const ModelData_Box aBoxOf = ModelBox (aModel);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR (aBoxOf.MinCorner().Coord (k), 1000. * aCase.myMin[k], 1e-6) << k;
+            EXPECT_NEAR (aBoxOf.MaxCorner().Coord (k), 1000. * aCase.myMax[k], 1e-6) << k;
+        }
+    }
 }
 
 TEST (VRML_ReaderTest, RealFilesAgainstTheKernelReader)

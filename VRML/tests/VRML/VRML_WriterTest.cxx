@@ -10,6 +10,9 @@
 #include <VRMLWM_Drivers.hxx>
 #include <VRML_Reader.hxx>
 #include <VRML_Writer.hxx>
+#include <X3D_Writer.hxx>
+#include <VeltoFileSizeLimit.hxx>
+#include <VeltoLogCapture.hxx>
 #include <X3DBase_SceneGraph.hxx>
 #include <X3DBase_MFColor.hxx>
 #include <X3DBase_MFInt32.hxx>
@@ -613,6 +616,57 @@ TEST (VRML_WriterTest, StreamErrorsAreFailures)
         VRML_WriterTest_FullBuffer aBuffer (aLimit);
         std::ostream               aStream (&aBuffer);
         EXPECT_EQ (aWriter.WriteFile (aStream), aLimit == aSize) << aLimit;
+    }
+}
+
+// A disk that fills up while a file is written (a file size limit stands
+// in for it): the writer fails with an ERROR and no partial file stays, for
+// VRML, X3D and the native XML, binary and JSON forms. Without the limit the
+// same files are written.
+TEST (VRML_WriterTest, FullDiskLeavesNoPartialFile)
+{
+    std::vector<ModelData_Point> aPoints;
+    for (int i = 0; i < 3000; ++i) {
+        aPoints.emplace_back (i * 1.5, 0.25 * i, 1. / (i + 1));
+        aPoints.emplace_back (i * 1.5 + 1., 0.5, 2. / (i + 1));
+        aPoints.emplace_back (i * 1.5, 1., 3. / (i + 1));
+    }
+    velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
+    aSet.AddCoordinates (aPoints.data(), aPoints.size());
+    velto::ModelData_PolyRepresentation aRep ((velto::ModelData_BaseObject::initialized()));
+    aRep.Add (aSet);
+    ModelData_Model aModel;
+    aModel.AddRoot (velto::ModelData_Part (aRep, Base_UTF16String ("many")));
+
+    const std::string aFolder = VeltoTest::TempDir();
+    const std::function<bool (const std::string&)> THE_WRITERS[] = {
+        [&aModel] (const std::string& thePath) {
+            VRML_Writer aWriter;
+            return aWriter.Transfer (aModel) && aWriter.WriteFile (Base_UTF16String (thePath.c_str()));
+        },
+        [&aModel] (const std::string& thePath) {
+            velto::X3D_Writer aWriter;
+            return aWriter.Transfer (aModel) && aWriter.WriteFile (Base_UTF16String (thePath.c_str()));
+        },
+        [&aModel] (const std::string& thePath) { return aModel.Save (Base_UTF16String (thePath.c_str()), ModelData_Model::XML); },
+        [&aModel] (const std::string& thePath) { return aModel.Save (Base_UTF16String (thePath.c_str()), ModelData_Model::Binary); },
+        [&aModel] (const std::string& thePath) { return aModel.Save (Base_UTF16String (thePath.c_str()), ModelData_Model::JSON); },
+    };
+    const char* const THE_NAMES[] = { "full.wrl", "full.x3d", "full.xml", "full.vnr", "full.json" };
+    for (size_t i = 0; i < 5; ++i) {
+        const std::string aPath = aFolder + "/" + THE_NAMES[i];
+        std::filesystem::remove (aPath);
+        bool isWritten = true;
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+        {
+            const VeltoTest::FileSizeLimit aFull (8192);
+            isWritten = THE_WRITERS[i] (aPath);
+        }
+        EXPECT_FALSE (isWritten) << THE_NAMES[i];
+        EXPECT_FALSE (std::filesystem::exists (aPath)) << THE_NAMES[i];
+        EXPECT_GE (aLog.Count ("is the disk full?"), 1u) << THE_NAMES[i] << "\n" << aLog.All();
+        ASSERT_TRUE (THE_WRITERS[i] (aPath)) << THE_NAMES[i];
+        EXPECT_GT (std::filesystem::file_size (aPath), 8192u) << THE_NAMES[i];
     }
 }
 

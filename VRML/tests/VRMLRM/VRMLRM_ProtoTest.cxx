@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 using namespace velto;
 using namespace velto::internal;
 
@@ -170,6 +172,48 @@ TEST (VRMLRM_ProtoTest, FieldValuesAndDefaults)
     EXPECT_EQ (aDriver->GetDriverArgumetsId(), VRMLRM_ProtoDriver::StringList ({ "r" }));
     EXPECT_EQ (aDriver->BuildSourceString ({}), "Sphere { radius 1  } ");
     EXPECT_EQ (aDriver->BuildSourceString ({ { "r", "9 " } }), "Sphere { radius 9  } ");
+    for (const VRMLRM_ProtoDriver::ValueMap& anActuals : { VRMLRM_ProtoDriver::ValueMap(), VRMLRM_ProtoDriver::ValueMap ({ { "r", "12345 " } }) }) {
+        EXPECT_EQ (aDriver->SourceSize (anActuals), aDriver->BuildSourceString (anActuals).size());
+    }
+
+    // A field whose name begins another's: the instance's longest name wins.
+    const auto aBoxes = VRMLRM_ProtoTest_Parse ("PROTO B [ field SFFloat s 0 field SFVec3f size 1 1 1 field SFFloat si 0 ]\n"
+                                                "{ Box { size IS size } }\nB { s 5\n size 2 3 4\n si 1\n}\n");
+    ASSERT_EQ (aBoxes.size(), 1u);
+    const auto aBoxShape = VRMLRM_ProtoTest_As<X3DShape_Shape> (aBoxes[0]);
+    ASSERT_TRUE (aBoxShape);
+    const auto aBox = VRMLRM_ProtoTest_As<X3DGeometry3D_Box> (aBoxShape->Geometry());
+    ASSERT_TRUE (aBox);
+    EXPECT_EQ (aBox->Size()[0], 2.f);
+    EXPECT_EQ (aBox->Size()[2], 4.f);
+}
+
+// An instance whose text would pass the expansion budget is refused before
+// that text is built: a body naming a long value tens of thousands of times
+// once took gigabytes here. The bound on the peak memory is generous.
+TEST (VRMLRM_ProtoTest, OversizedInstanceTextIsNeverBuilt)
+{
+    std::string aText = "PROTO P [ field MFInt32 f [ 0 1 2 ] ] { Shape { geometry IndexedFaceSet {"
+                        " coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } ";
+    for (int i = 0; i < 40000; ++i) {
+        aText += "coordIndex IS f ";
+    }
+    aText += "} } }\nP { f [ ";
+    for (int i = 0; i < 1200; ++i) {
+        aText += "0 1 2 -1 ";
+    }
+    aText += "] }\nGroup { }\n";
+    struct rusage aBefore;
+    getrusage (RUSAGE_SELF, &aBefore);
+    VeltoTest::LogCapture aLog;
+    const auto            aChildren = VRMLRM_ProtoTest_Parse (aText);
+    struct rusage         anAfter;
+    getrusage (RUSAGE_SELF, &anAfter);
+    ASSERT_FALSE (aChildren.empty());
+    EXPECT_EQ (VRMLRM_ProtoTest_Type (aChildren.back()), "X3DGrouping_Group");
+    EXPECT_EQ (aLog.Count ("not expanded"), 1u);
+    // The instance text would be 40,000 times 10 KB: 400 MB.
+    EXPECT_LT (anAfter.ru_maxrss - aBefore.ru_maxrss, 200L * 1024) << "peak memory grew by " << (anAfter.ru_maxrss - aBefore.ru_maxrss) / 1024 << " MB";
 }
 
 TEST (VRMLRM_ProtoTest, ExpansionIsBounded)

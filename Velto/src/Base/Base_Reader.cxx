@@ -93,7 +93,7 @@ bool Base_Reader::Transfer (ModelData_Model& theModel)
         try {
             aResult = myPrivate->Transfer (theModel);
         } catch (const Standard_Failure& aFailure) {
-            VELTO_LOG_TRACE ("Exception caught during converting model: " << aFailure.GetMessageString());
+            VELTO_LOG_ERROR ("Exception caught during converting model: " << aFailure.GetMessageString());
             aResult = false;
         }
     }

@@ -1,6 +1,10 @@
 #include <Base_Writer_Private.hxx>
 
+#include <Base_BoostHelper.hxx>
+#include <Base_Logger.hxx>
 #include <Base_OFStream.hxx>
+
+#include <boost/filesystem.hpp>
 
 namespace velto {
 namespace internal {
@@ -13,11 +17,34 @@ Base_Writer_Private::~Base_Writer_Private()
 
 bool Base_Writer_Private::WriteFile (const Base_UTF16String& thePath)
 {
-    Base_OFStream aStream (thePath);
-    if (!aStream.IsOpen()) {
-        return false;
+    bool isWritten = false, isStreamGood = false;
+    {
+        Base_OFStream aStream (thePath);
+        if (!aStream.IsOpen()) {
+            VELTO_LOG_ERROR ("Cannot create the file " << thePath);
+            return false;
+        }
+        isWritten    = WriteFile (aStream.Stream());
+        isStreamGood = aStream.Stream().flush().good();
+        isWritten    = isWritten && isStreamGood;
     }
-    return WriteFile (aStream.Stream());
+    if (!isWritten) {
+        // A writer that refused has said why; a stream that failed has not.
+        if (!isStreamGood) {
+            VELTO_LOG_ERROR ("Cannot write the file " << thePath << " (is the disk full?)");
+        }
+        DiscardOutput (thePath);
+    }
+    return isWritten;
+}
+
+void Base_Writer_Private::DiscardOutput (const Base_UTF16String& thePath)
+{
+    boost::system::error_code anError;
+    const boost::filesystem::path aPath = Base_BoostHelper::ToBoostPath (thePath);
+    if (boost::filesystem::is_regular_file (aPath, anError)) {
+        boost::filesystem::remove (aPath, anError);
+    }
 }
 
 bool Base_Writer_Private::WriteFile (std::ostream&)

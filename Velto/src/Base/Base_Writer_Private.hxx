@@ -24,7 +24,9 @@ public:
 
     virtual bool Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter) = 0;
 
-    //! Opens the file and writes its stream; false when it cannot be opened.
+    //! Opens the file and writes its stream; false when it cannot be opened
+    //! or the writing fails (a full disk): the partial file is removed then,
+    //! with an ERROR.
     virtual bool WriteFile (const Base_UTF16String& thePath);
 
     //! False unless a format writes streams.
@@ -39,6 +41,10 @@ public:
         myRWInfo = Base_RWInfo::Create();
         return myRWInfo;
     }
+
+    //! After a failed write to thePath: removes what was written, so that
+    //! no partial file passes for a result.
+    static void DiscardOutput (const Base_UTF16String& thePath);
 
 protected:
     Base_ProgressStatus          myProgressStatus;

@@ -25,7 +25,11 @@ enum Base_XmlMarkupCheckState
     Base_XMC_CDataBracket1,
     Base_XMC_CDataBracket2,
     Base_XMC_Decl,       // inside "<!" up to ">"
-    Base_XMC_Refused     // a NUL byte was seen; nothing brings the text back
+    Base_XMC_Tag,        // inside a start or end tag, outside quotes
+    Base_XMC_TagQuote,   // inside a double-quoted attribute value
+    Base_XMC_TagApos,    // inside a single-quoted attribute value
+    Base_XMC_Refused,    // a NUL byte was seen; nothing brings the text back
+    Base_XMC_TooMany     // a tag holds too many attributes; final too
 };
 
 const char Base_XmlMarkupCheck_CDataOpen[] = "[CDATA[";
@@ -35,14 +39,16 @@ const int  Base_XmlMarkupCheck_CDataOpenLength = 7;
 
 Base_XmlMarkupCheck::Base_XmlMarkupCheck()
 : myState (Base_XMC_Text),
-  myCDataMatched (0)
+  myCDataMatched (0),
+  myAttributes (0)
 {}
 
 void Base_XmlMarkupCheck::Feed (const char* theData, size_t theSize)
 {
-    int aState   = myState;
-    int aMatched = myCDataMatched;
-    for (size_t i = 0; i < theSize; ++i) {
+    int    aState      = myState;
+    int    aMatched    = myCDataMatched;
+    size_t anAttributes = myAttributes;
+    for (size_t i = 0; i < theSize && aState != Base_XMC_TooMany; ++i) {
         const char c = theData[i];
         if (c == '\0') {
             aState = Base_XMC_Refused;
@@ -53,7 +59,31 @@ void Base_XmlMarkupCheck::Feed (const char* theData, size_t theSize)
             if (c == '<') aState = Base_XMC_Lt;
             break;
         case Base_XMC_Lt:
-            aState = c == '?' ? Base_XMC_PI : (c == '!' ? Base_XMC_Bang : (c == '<' ? Base_XMC_Lt : Base_XMC_Text));
+            if (c == '?' || c == '!' || c == '<') {
+                aState = c == '?' ? Base_XMC_PI : (c == '!' ? Base_XMC_Bang : Base_XMC_Lt);
+            } else {
+                aState       = c == '>' ? Base_XMC_Text : Base_XMC_Tag;
+                anAttributes = 0;
+            }
+            break;
+        case Base_XMC_Tag:
+            // An attribute is counted at its "=": the kernel's parser takes
+            // time quadratic in the attributes of one element.
+            if (c == '>') {
+                aState = Base_XMC_Text;
+            } else if (c == '"') {
+                aState = Base_XMC_TagQuote;
+            } else if (c == '\'') {
+                aState = Base_XMC_TagApos;
+            } else if (c == '=' && ++anAttributes > THE_MAX_ATTRIBUTES) {
+                aState = Base_XMC_TooMany;
+            }
+            break;
+        case Base_XMC_TagQuote:
+            if (c == '"') aState = Base_XMC_Tag;
+            break;
+        case Base_XMC_TagApos:
+            if (c == '\'') aState = Base_XMC_Tag;
             break;
         case Base_XMC_Bang:
             if (c == '-') {
@@ -110,12 +140,20 @@ void Base_XmlMarkupCheck::Feed (const char* theData, size_t theSize)
     }
     myState        = aState;
     myCDataMatched = aMatched;
+    myAttributes   = anAttributes;
 }
 
 bool Base_XmlMarkupCheck::IsClosed() const
 {
-    // A lone "<" at the end is an ordinary syntax error the parser reports.
-    return myState == Base_XMC_Text || myState == Base_XMC_Lt;
+    // A lone "<" or a tag cut short at the end is an ordinary syntax error
+    // the parser reports.
+    return myState == Base_XMC_Text || myState == Base_XMC_Lt || myState == Base_XMC_Tag
+        || myState == Base_XMC_TagQuote || myState == Base_XMC_TagApos;
+}
+
+bool Base_XmlMarkupCheck::HasTooManyAttributes() const
+{
+    return myState == Base_XMC_TooMany;
 }
 
 bool Base_XmlMarkupCheck::IsClosed (const char* theData, size_t theSize)

@@ -37,6 +37,8 @@
 #include <NCollection_IncAllocator.hxx>
 
 #include <climits>
+#include <unordered_set>
+#include <vector>
 #include <cstdio>
 
 namespace velto {
@@ -346,21 +348,32 @@ void ModelAlgo_PolyAccumulatorHelper::UpdateParent (const ModelData_SceneGraphEl
 
 void ModelAlgo_PolyAccumulatorHelper::SetNamesByShapes (const Base_UTF16String& theName, NodeType theNode)
 {
-    const X3DGrouping_X3DGroupingNode* aGroup = dynamic_cast<const X3DGrouping_X3DGroupingNode*> (theNode.get());
-    if (aGroup == nullptr) {
-        return;
+    // A subtree shared by many groups is named once: walking it once per
+    // path costs the product of the sharing counts of every level.
+    const Base_String                        aName = theName.ToUTF8();
+    std::unordered_set<const X3DCore_X3DNode*> aVisited;
+    std::vector<const X3DGrouping_X3DGroupingNode*> aStack;
+    if (const X3DGrouping_X3DGroupingNode* aRoot = dynamic_cast<const X3DGrouping_X3DGroupingNode*> (theNode.get())) {
+        aStack.push_back (aRoot);
+        aVisited.insert (aRoot);
     }
-    for (const X3DGrouping_X3DGroupingNode::ChildType& aChild : aGroup->Children()) {
-        if (aChild.IsNull()) {
-            continue;
-        }
-        if (aChild->IsKind (STANDARD_TYPE (X3DShape_X3DShapeNode))) {
-            const Base_String& aDEF = aChild->DEF();
-            if (aDEF.IsEmpty() || IsIndentifyNoName (Base_UTF16String (aDEF))) {
-                aChild->SetDEF (theName.ToUTF8());
+    while (!aStack.empty()) {
+        const X3DGrouping_X3DGroupingNode* aGroup = aStack.back();
+        aStack.pop_back();
+        for (const X3DGrouping_X3DGroupingNode::ChildType& aChild : aGroup->Children()) {
+            if (aChild.IsNull()) {
+                continue;
             }
-        } else {
-            SetNamesByShapes (theName, aChild);
+            if (aChild->IsKind (STANDARD_TYPE (X3DShape_X3DShapeNode))) {
+                const Base_String& aDEF = aChild->DEF();
+                if (aDEF.IsEmpty() || IsIndentifyNoName (Base_UTF16String (aDEF))) {
+                    aChild->SetDEF (aName);
+                }
+            } else if (const auto aChildGroup = dynamic_cast<const X3DGrouping_X3DGroupingNode*> (aChild.get())) {
+                if (aVisited.insert (aChildGroup).second) {
+                    aStack.push_back (aChildGroup);
+                }
+            }
         }
     }
 }

@@ -9,7 +9,7 @@
 
 #include <boost/uuid/uuid.hpp>
 
-#include <deque>
+#include <vector>
 
 namespace velto {
 
@@ -25,7 +25,10 @@ class VELTO_EXPORT ModelData_BaseObjectImpl : public Base_HandledObject
 {
 public:
     typedef boost::intrusive_ptr<ModelData_Datum>                    DatumPtr;
-    typedef std::deque<DatumPtr, Base_Allocator<DatumPtr> >          AttributeList;
+    // A vector: objects hold a few datums, and an empty deque already takes
+    // half a kilobyte, which files of hundreds of thousands of parts pay
+    // four times per part.
+    typedef std::vector<DatumPtr, Base_Allocator<DatumPtr> >         AttributeList;
 
     //! The class's type id (see ModelData_TypeIds).
     virtual int TypeId() const = 0;

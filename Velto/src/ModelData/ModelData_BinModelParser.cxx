@@ -117,10 +117,12 @@ bool ModelData_BinModelParser::ParseHeader (int& theVersion, ModelData_FileModel
                      && ModelData_BinFormatHelper::ParseCount (anInput, sizeof (int32_t), aSizeCount);
     theVersion = aVersion;
     if (!isRead) {
+        VELTO_LOG_ERROR ("The native file is truncated or damaged: its header ends before its table sizes");
         return false;
     }
     theHeader.TableSizes.resize (static_cast<size_t> (aSizeCount));
     if (!ModelData_BinFormatHelper::ParseBuffer (anInput, theHeader.TableSizes.data(), theHeader.TableSizes.size() * sizeof (int32_t))) {
+        VELTO_LOG_ERROR ("The native file is truncated or damaged: its table sizes cannot be read");
         return false;
     }
     theHeader.FormatterVersion = aFormatterVersion;

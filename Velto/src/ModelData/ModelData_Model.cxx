@@ -1,5 +1,9 @@
 #include <ModelData_Model.hxx>
 
+#include <Base_BoostHelper.hxx>
+
+#include <boost/filesystem.hpp>
+
 #include <Base_Helper.hxx>
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
@@ -303,8 +307,17 @@ bool ModelData_Model::Save (const Base_UTF16String& thePath,
         VELTO_LOG_TRACE ("Finished writing file. Elapsed time: " << anElapsed.count() << " s");
     }
     if (!isClosed) {
-        // A file that could not be completed must not be reported as saved.
-        VELTO_LOG_ERROR ("Cannot complete " << thePath);
+        // A file that could not be completed must not be reported as saved,
+        // nor be left to pass for one. A bundle keeps what it could write:
+        // it fails for contents left out as well (a texture too large).
+        boost::system::error_code     anError;
+        const boost::filesystem::path aPath = internal::Base_BoostHelper::ToBoostPath (thePath);
+        if (aFormat != Bundle && boost::filesystem::is_regular_file (aPath, anError)) {
+            VELTO_LOG_ERROR ("Cannot complete " << thePath << " (is the disk full?); what was written is removed");
+            boost::filesystem::remove (aPath, anError);
+        } else {
+            VELTO_LOG_ERROR ("Cannot complete " << thePath);
+        }
         return false;
     }
     return !theProgress.WasCanceled();

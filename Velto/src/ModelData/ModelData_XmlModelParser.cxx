@@ -75,6 +75,7 @@
 #include <X3DXml_RMapper.hxx>
 
 #include <Base_XmlMarkupCheck.hxx>
+#include <X3DTexturing_TextureHelper.hxx>
 #include <Base_XmlNestingCheck.hxx>
 #include <LDOMParser.hxx>
 #include <LDOM_Text.hxx>
@@ -257,6 +258,9 @@ bool CheckDocument (std::istream& theStream, int theLimit, std::string& theReaso
     if (!isOk) {
         theReason = aNesting.HasBadReference() ? "it holds a character reference the XML parser cannot read"
                                                : "its elements are nested too deeply, or a declaration follows them";
+    } else if (aMarkup.HasTooManyAttributes()) {
+        theReason = "an element has more than " + std::to_string (Base_XmlMarkupCheck::THE_MAX_ATTRIBUTES) + " attributes";
+        isOk      = false;
     } else if (!aMarkup.IsClosed()) {
         theReason = "it ends inside markup or holds a NUL byte";
         isOk = false;
@@ -749,23 +753,29 @@ Base_UTF16String ModelData_XmlModelParser::ResolveTexturePath (const Base_UTF16S
                                                                const Base_UTF16String& theDirectory)
 {
     const Base_UTF16String::StringType& aPath = thePath.String();
-    if (!ModelData_XmlModelParserTools::IsAbsoluteOrClimbing (aPath)) {
-        return theDirectory + thePath;
-    }
-    size_t aStart = 0;
-    for (size_t i = 0; i < aPath.size(); ++i) {
-        if (aPath[i] == '/' || aPath[i] == '\\') {
-            aStart = i + 1;
+    Base_UTF16String                    aName = thePath;
+    if (ModelData_XmlModelParserTools::IsAbsoluteOrClimbing (aPath)) {
+        size_t aStart = 0;
+        for (size_t i = 0; i < aPath.size(); ++i) {
+            if (aPath[i] == '/' || aPath[i] == '\\') {
+                aStart = i + 1;
+            }
         }
+        aName.String() = aPath.substr (aStart);
+        if (aName.String().empty() || aName == Base_UTF16String ("..")) {
+            return Base_UTF16String();
+        }
+        VELTO_LOG_WARNING ("The texture path \"" << thePath << "\" leads out of the model's folder: only \"" << aName
+                           << "\" in that folder is used");
     }
-    Base_UTF16String aName;
-    aName.String() = aPath.substr (aStart);
-    if (aName.String().empty() || aName == Base_UTF16String ("..")) {
+    // The text stays inside the folder; a link there may not.
+    const Base_UTF16String aResolved = theDirectory + aName;
+    const std::string      aFolder   = theDirectory.IsEmpty() ? std::string (".") : std::string (theDirectory.ToUTF8().Data());
+    if (X3DTexturing_TextureHelper::LeadsOutOf (aResolved.ToUTF8().Data(), aFolder)) {
+        VELTO_LOG_WARNING ("The texture path \"" << thePath << "\" leads out of the model's folder through a link: it is not used");
         return Base_UTF16String();
     }
-    VELTO_LOG_WARNING ("The texture path \"" << thePath << "\" leads out of the model's folder: only \"" << aName
-                       << "\" in that folder is used");
-    return theDirectory + aName;
+    return aResolved;
 }
 
 // --- sections ------------------------------------------------------------------------------------

@@ -56,6 +56,10 @@ public:
     //! Aspect_AspectLineDefinitionError for a width not above 0.
     void SetWidth (const Standard_Real theWidth) override;
 
+    //! Whether the object may show as a ghost while hidden (the desktop
+    //! view's ghost display reads it).
+    bool myGhostHideEnabled = true;
+
 protected:
     ModelPrs_BRepRepresentationObjectBase (const ModelData_BRepRepresentation& theRep,
                                            const ModelData_Body&               theBody,

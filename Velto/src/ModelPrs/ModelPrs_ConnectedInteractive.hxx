@@ -28,6 +28,10 @@ public:
     //! Switches the mixed owners to whole-shape (0) or face (4) picking.
     void ActivateSelectionMode (int theMode) const;
 
+    //! Whether the object may show as a ghost while hidden (the desktop
+    //! view's ghost display reads it).
+    bool myGhostHideEnabled = true;
+
 protected:
     void computeSubShapeSelection (const Handle (SelectMgr_Selection) & theSelection, const Standard_Integer theMode);
 };

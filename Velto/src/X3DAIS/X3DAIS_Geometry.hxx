@@ -26,6 +26,10 @@ public:
 
     const opencascade::handle<X3DRendering_X3DGeometryNode>& Geometry() const { return myGeometry; }
 
+    //! Whether the object may show as a ghost while hidden (the desktop
+    //! view's ghost display reads it).
+    bool myGhostHideEnabled = true;
+
     DEFINE_STANDARD_RTTIEXT (X3DAIS_Geometry, AIS_InteractiveObject)
 
 protected:

@@ -75,14 +75,14 @@ void X3DGrouping_Transform::Set (const ModelData_Transformation& theTrsf, double
     SetScale (aScale, aScale, aScale);
 }
 
-namespace {
-
-bool X3DGrouping_TransformHasRotation (const double theRotation[4])
+bool X3DGrouping_Transform::IsRotation (const double theRotation[4])
 {
     const double aLength = std::sqrt (theRotation[0] * theRotation[0] + theRotation[1] * theRotation[1]
                                       + theRotation[2] * theRotation[2]);
     return std::abs (theRotation[3]) > 1e-12 && aLength > 1e-7;
 }
+
+namespace {
 
 gp_Trsf X3DGrouping_TransformRotation (const double theAxis[4], double theAngle)
 {
@@ -101,9 +101,9 @@ void X3DGrouping_Transform::Convert (const X3DGrouping_Transform& theNode, gp_Tr
     aCInv.SetTranslation (gp_Vec (-theNode.myCenter[0], -theNode.myCenter[1], -theNode.myCenter[2]));
     // The scale orientation is built only where the rotation is; an unusable
     // axis of its own is skipped (with one scale factor it cancels out).
-    if (X3DGrouping_TransformHasRotation (theNode.myRotation)) {
+    if (X3DGrouping_Transform::IsRotation (theNode.myRotation)) {
         aR = X3DGrouping_TransformRotation (theNode.myRotation, theNode.myRotation[3]);
-        if (X3DGrouping_TransformHasRotation (theNode.myScaleOrientation)) {
+        if (X3DGrouping_Transform::IsRotation (theNode.myScaleOrientation)) {
             aSR    = X3DGrouping_TransformRotation (theNode.myScaleOrientation, theNode.myScaleOrientation[3]);
             aSRInv = X3DGrouping_TransformRotation (theNode.myScaleOrientation, -theNode.myScaleOrientation[3]);
         }

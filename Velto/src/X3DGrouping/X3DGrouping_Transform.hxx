@@ -36,6 +36,10 @@ public:
     void Set (const ModelData_Transformation& theTrsf, double theUnitFactor);
 
     //! Composes the fields into a kernel transformation.
+    //! True when an axis and angle make a rotation: a turn that is not
+    //! zero about an axis that has a length.
+    static bool IsRotation (const double theRotation[4]);
+
     static void Convert (const X3DGrouping_Transform& theNode, gp_Trsf& theTrsf);
     static void Convert (const X3DGrouping_Transform& theNode, ModelData_Transformation& theTrsf);
 

@@ -13,6 +13,10 @@
 
 #include <vector>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
 namespace velto {
 namespace internal {
 
@@ -269,6 +273,56 @@ bool X3DTexturing_TextureHelper::Convert (const X3DTexturing_X3DTextureNode& the
         Convert (*aTextures[i], aTransform, theSet);
     }
     return true;
+}
+
+namespace {
+
+//! True when theReal lies in theRealFolder (both canonical).
+bool X3DTexturing_TextureHelper_IsInside (const std::filesystem::path& theReal, const std::filesystem::path& theRealFolder)
+{
+    const auto aMismatch = std::mismatch (theRealFolder.begin(), theRealFolder.end(), theReal.begin(), theReal.end());
+    return aMismatch.first == theRealFolder.end();
+}
+
+} // namespace
+
+std::string X3DTexturing_TextureHelper::ConfinedPath (const std::string& theName, const std::string& theFolder)
+{
+    namespace fs = std::filesystem;
+    std::string aName (theName);
+    for (char& aChar : aName) {
+        aChar = aChar == '\\' ? '/' : aChar;
+    }
+    fs::path   aRelative (aName);
+    const bool hasDrive = aName.size() > 1 && aName[1] == ':';
+    if (aRelative.is_absolute() || hasDrive) {
+        aRelative = aRelative.filename();
+    }
+    bool isInside = !aRelative.empty();
+    for (const fs::path& aPart : aRelative) {
+        isInside = isInside && aPart != "..";
+    }
+    std::error_code anError;
+    const fs::path  aCandidate = (fs::path (theFolder) / aRelative).lexically_normal();
+    if (!isInside || !fs::is_regular_file (aCandidate, anError) || LeadsOutOf (aCandidate.string(), theFolder)) {
+        return std::string();
+    }
+    return aCandidate.string();
+}
+
+bool X3DTexturing_TextureHelper::LeadsOutOf (const std::string& thePath, const std::string& theFolder)
+{
+    namespace fs = std::filesystem;
+    std::error_code anError;
+    if (!fs::exists (fs::path (thePath), anError)) {
+        return false;
+    }
+    const fs::path aRealFolder = fs::canonical (theFolder.empty() ? fs::path (".") : fs::path (theFolder), anError);
+    if (anError) {
+        return true;
+    }
+    const fs::path aReal = fs::canonical (fs::path (thePath), anError);
+    return anError || !X3DTexturing_TextureHelper_IsInside (aReal, aRealFolder);
 }
 
 } // namespace internal

@@ -2,6 +2,8 @@
 #define _X3DTexturing_TextureHelper_HeaderFile
 
 #include <X3DTexturing_TextureTransform.hxx>
+
+#include <string>
 #include <X3DTexturing_X3DTexture2DNode.hxx>
 #include <X3DTexturing_X3DTextureNode.hxx>
 #include <X3DTexturing_X3DTextureTransformNode.hxx>
@@ -37,6 +39,17 @@ public:
 
     //! A texture node (2D or MultiTexture) and its transform node to
     //! textures added to the set.
+    //! The file theName names inside theFolder: '\\' reads as '/', an
+    //! absolute name is looked for by its file name beside the model, a name
+    //! climbing out with ".." gives nothing, and so does a file whose real
+    //! path (links followed) lies outside theFolder's. Empty when no regular
+    //! file is found there.
+    static std::string ConfinedPath (const std::string& theName, const std::string& theFolder);
+
+    //! True when thePath is an existing file whose real path, links
+    //! followed, lies outside theFolder's real path.
+    static bool LeadsOutOf (const std::string& thePath, const std::string& theFolder);
+
     static bool Convert (const X3DTexturing_X3DTextureNode& theNode,
                          const opencascade::handle<X3DTexturing_X3DTextureTransformNode>& theTransform,
                          ModelData_TextureSet& theSet);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -54,6 +55,41 @@ TEST (Base_XmlMarkupCheckTest, NulBytesAreRefused)
         aCheck.Feed (aText.data(), aText.size());
         aCheck.Feed ("<r/>", 4);
         EXPECT_FALSE (aCheck.IsClosed());
+    }
+}
+
+// The parser's time grows with the square of one element's attributes: an
+// element with more than the bound is refused; "=" inside quoted values,
+// text and comments does not count, and the count starts over per tag.
+TEST (Base_XmlMarkupCheckTest, ElementsWithTooManyAttributesAreRefused)
+{
+    const size_t aMax = Base_XmlMarkupCheck::THE_MAX_ATTRIBUTES;
+    auto anElement = [] (size_t theCount, const std::string& theValue) {
+        std::string aText = "<e";
+        for (size_t i = 0; i < theCount; ++i) {
+            aText += " a" + std::to_string (i) + "=" + theValue;
+        }
+        return aText + "/>";
+    };
+    const struct { std::string myText; bool myIsRefused; } THE_CASES[] = {
+        { "<r>" + anElement (aMax, "\"1\"") + "</r>", false },
+        { "<r>" + anElement (aMax + 1, "\"1\"") + "</r>", true },
+        { "<r>" + anElement (aMax + 1, "'1'") + "</r>", true },
+        { "<r>" + anElement (aMax, "\"1\"") + anElement (aMax, "\"1\"") + "</r>", false },
+        { "<r>" + anElement (aMax, "\"a=b='c'\"") + "</r>", false },
+        { "<r>" + anElement (aMax, "'a=\"b=c\"'") + "</r>", false },
+        { "<r>" + std::string (2 * aMax, '=') + "<!-- " + std::string (2 * aMax, '=') + " --></r>", false },
+        { "<r a=\"x>y\"" + anElement (aMax, "\"1\"").substr (2) + "</r>", true }, // ">" in a value ends no tag
+    };
+    for (const auto& aCase : THE_CASES) {
+        Base_XmlMarkupCheck aCheck;
+        // Fed in small pieces: the count goes on across them.
+        for (size_t i = 0; i < aCase.myText.size(); i += 7) {
+            aCheck.Feed (aCase.myText.data() + i, std::min<size_t> (7, aCase.myText.size() - i));
+        }
+        EXPECT_EQ (aCheck.HasTooManyAttributes(), aCase.myIsRefused) << aCase.myText.substr (0, 60);
+        EXPECT_EQ (aCheck.IsClosed(), !aCase.myIsRefused) << aCase.myText.substr (0, 60);
+        EXPECT_EQ (Base_XmlMarkupCheck::IsClosed (aCase.myText.data(), aCase.myText.size()), !aCase.myIsRefused);
     }
 }
 

@@ -638,3 +638,28 @@ TEST (ModelAlgo_PolyConversionTest, CreatePolyForBRepIsLazyAndOncePerPart)
 }
 
 } // namespace ModelAlgo_PolyConversionTest
+
+// A subtree shared by every group of the level above (ten times, twelve
+// levels: 10^12 paths) is named in one walk over its distinct nodes; a walk
+// per path never ended. Shapes with a name of their own keep it.
+TEST (ModelAlgo_PolyConversionTest, SharedSubtreesAreNamedOnce)
+{
+    using namespace velto::internal;
+    const opencascade::handle<X3DShape_Shape> anUnnamed = new X3DShape_Shape();
+    const opencascade::handle<X3DShape_Shape> aNamed    = new X3DShape_Shape();
+    aNamed->SetDEF (velto::Base_String ("own"));
+    opencascade::handle<X3DGrouping_Group> aLevel = new X3DGrouping_Group();
+    aLevel->AddChildren (anUnnamed);
+    aLevel->AddChildren (aNamed);
+    for (int i = 0; i < 12; ++i) {
+        const opencascade::handle<X3DGrouping_Group> anUpper = new X3DGrouping_Group();
+        for (int k = 0; k < 10; ++k) {
+            anUpper->AddChildren (aLevel);
+        }
+        aLevel = anUpper;
+    }
+    ModelAlgo_PolyAccumulatorHelper aHelper;
+    aHelper.SetNamesByShapes (velto::Base_UTF16String ("top"), aLevel);
+    EXPECT_EQ (std::string (anUnnamed->DEF().Data()), "top");
+    EXPECT_EQ (std::string (aNamed->DEF().Data()), "own");
+}

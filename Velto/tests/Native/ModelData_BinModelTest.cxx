@@ -11,6 +11,7 @@
 #include <Base_ProgressStatus.hxx>
 #include <Base_Settings.hxx>
 
+#include <VeltoLogCapture.hxx>
 #include <VeltoTest.hxx>
 
 #include <gtest/gtest.h>
@@ -454,10 +455,15 @@ TEST (ModelData_BinModelTest, ForeignAndTruncatedFilesFailCleanly)
     const std::string aGood = Path ("good.vlt");
     ASSERT_TRUE (SaveBinary (aSample.myModel, aGood));
     const std::string aBytes = ReadBytes (aGood);
-    for (size_t aCut = 0; aCut < aBytes.size(); aCut += std::max<size_t> (1, aBytes.size() / 300)) {
+    const size_t aSignature = 80;
+    for (size_t aCut = 0; aCut < aBytes.size(); aCut += aCut < aSignature + 64 ? 1 : std::max<size_t> (1, aBytes.size() / 300)) {
         WriteBytes (aPath, aBytes.substr (0, aCut));
-        ModelData_Model aModel;
+        VeltoTest::LogCapture aLog;
+        ModelData_Model       aModel;
         EXPECT_FALSE (aModel.Open (Base_UTF16String (aPath.c_str()))) << "cut at " << aCut << " of " << aBytes.size();
+        if (aCut >= aSignature) {
+            EXPECT_GE (aLog.Count ("truncated"), 1u) << "cut at " << aCut << " of " << aBytes.size();
+        }
     }
     ModelData_Model aWhole;
     EXPECT_TRUE (aWhole.Open (Base_UTF16String (aGood.c_str())));

@@ -63,6 +63,7 @@
 #include <VeltoLogCapture.hxx>
 #include <VeltoTest.hxx>
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -583,6 +584,15 @@ TEST (ModelData_XmlModelTest, BrokenFilesAreRefused)
         aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/>&#0;</velto>",
         aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/>&#x;</velto>",
         aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header/>&#65</velto>",
+        // More attributes on one element than the parser can take in
+        // reasonable time.
+        [&aHeader] {
+            std::string anAttributes;
+            for (int i = 0; i < 600; ++i) {
+                anAttributes += " a" + std::to_string (i) + "=\"1\"";
+            }
+            return aHeader + "<velto format=\"CAD Tornavell Model\" version=\"510\"><header" + anAttributes + "/></velto>";
+        }(),
         // No element at all: the parser waits for one.
         aHeader,
         aHeader + "<!-- only a comment -->",
@@ -735,6 +745,34 @@ TEST (ModelData_XmlModelTest, TexturePathsStayInTheFilesFolder)
     EXPECT_EQ (aPaths[0], aDir + "/Textures/a.png");
     EXPECT_EQ (aPaths[1], aDir + "/passwd");
     EXPECT_EQ (aPaths[2], aDir + "/secret.png");
+
+    // A name inside the folder that is a link: followed only when it leads
+    // to a file inside the folder.
+    namespace fs = std::filesystem;
+    const std::string anOutside = (fs::path (aDir).parent_path() / "outside-secret.png").string();
+    std::ofstream (anOutside) << "secret";
+    std::ofstream (aDir + "/inside.png") << "picture";
+    for (const char* aLink : { "/out-link.png", "/in-link.png" }) {
+        fs::remove (aDir + aLink);
+    }
+    fs::create_symlink (anOutside, aDir + "/out-link.png");
+    fs::create_symlink (aDir + "/inside.png", aDir + "/in-link.png");
+    const std::string aLinks =
+        "<appearances size=\"1\"><appearance id=\"0\" textures=\"1 2\"/></appearances>\n"
+        "<graph size=\"1\" roots=\"4\"><part id=\"4\" appearance=\"0\"/></graph>\n"
+        "<textures size=\"2\"><file id=\"1\" path=\"out-link.png\"/><file id=\"2\" path=\"in-link.png\"/></textures>\n";
+    ModelData_Model   aLinked;
+    VeltoTest::LogCapture aLog;
+    ASSERT_TRUE (OpenText (Fixture (510, aLinks), aLinked, "links.xml"));
+    std::vector<std::string> aLinkPaths;
+    ModelData_TextureSet::TextureIterator aLinkIt (Roots (aLinked)[0].Appearance().TextureSet());
+    while (aLinkIt.HasNext()) {
+        aLinkPaths.push_back (static_cast<const ModelData_FileTexture&> (aLinkIt.Next()).FilePath().ToUTF8().Data());
+    }
+    ASSERT_EQ (aLinkPaths.size(), 2u);
+    EXPECT_EQ (aLinkPaths[0], "");
+    EXPECT_EQ (aLinkPaths[1], aDir + "/in-link.png");
+    EXPECT_EQ (aLog.Count ("leads out of the model's folder through a link"), 1u);
 }
 
 TEST (ModelData_XmlModelTest, WriteErrorsFailTheSave)

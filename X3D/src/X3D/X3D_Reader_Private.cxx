@@ -8,12 +8,117 @@
 #include <X3DXml_RMapper.hxx>
 #include <Base_XmlNestingCheck.hxx>
 
+#include <X3DBase_SceneGraph.hxx>
+#include <X3DGrouping_NonUniformScale.hxx>
+#include <X3DGrouping_TransformCheck.hxx>
+#include <X3DGrouping_X3DGroupingNode.hxx>
+#include <X3DShape_Appearance.hxx>
+#include <X3DShape_X3DShapeNode.hxx>
+#include <X3DTexturing_ImageTexture.hxx>
+#include <X3DTexturing_MFTexture.hxx>
+#include <X3DTexturing_MultiTexture.hxx>
+#include <X3DTexturing_TextureHelper.hxx>
+
 #include <LDOMParser.hxx>
 #include <LDOM_Element.hxx>
 #include <TCollection_AsciiString.hxx>
 
+#include <filesystem>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
 namespace velto {
 namespace internal {
+
+namespace {
+
+//! The URLs of an MFString attribute: the quoted strings when the text
+//! starts with a quote, else the whole text as one URL.
+std::vector<std::string> X3D_Reader_PrivateUrls (const std::string& theText)
+{
+    std::vector<std::string> anUrls;
+    size_t                   i = theText.find_first_not_of (" \t\r\n,");
+    if (i == std::string::npos) {
+        return anUrls;
+    }
+    if (theText[i] != '"') {
+        const size_t anEnd = theText.find_last_not_of (" \t\r\n");
+        anUrls.push_back (theText.substr (i, anEnd + 1 - i));
+        return anUrls;
+    }
+    while (i < theText.size()) {
+        if (theText[i] != '"') {
+            ++i;
+            continue;
+        }
+        std::string anUrl;
+        for (++i; i < theText.size() && theText[i] != '"'; ++i) {
+            if (theText[i] == '\\' && i + 1 < theText.size()) {
+                ++i;
+            }
+            anUrl += theText[i];
+        }
+        ++i;
+        anUrls.push_back (anUrl);
+    }
+    return anUrls;
+}
+
+//! Points the image textures of a scene at files inside theFolder: a URL is
+//! the file's word, so one climbing out, absolute elsewhere or through a
+//! link outside is not followed.
+class X3D_Reader_PrivateTextureResolver
+{
+public:
+    explicit X3D_Reader_PrivateTextureResolver (const std::string& theFolder) : myFolder (theFolder) {}
+
+    void Apply (const opencascade::handle<X3DCore_X3DNode>& theNode)
+    {
+        if (theNode.IsNull() || !myVisited.insert (theNode.get()).second) {
+            return;
+        }
+        if (const auto aGroup = opencascade::handle<X3DGrouping_X3DGroupingNode>::DownCast (theNode)) {
+            for (const X3DGrouping_X3DGroupingNode::ChildType& aChild : aGroup->Children()) {
+                Apply (aChild);
+            }
+        } else if (const auto aShape = opencascade::handle<X3DShape_X3DShapeNode>::DownCast (theNode)) {
+            if (const auto anAppearance = opencascade::handle<X3DShape_Appearance>::DownCast (aShape->Appearance())) {
+                Apply (anAppearance->Texture());
+            }
+        } else if (const auto aMulti = opencascade::handle<X3DTexturing_MultiTexture>::DownCast (theNode)) {
+            if (!aMulti->Texture().IsNull()) {
+                for (const auto& aTexture : *aMulti->Texture()) {
+                    Apply (aTexture);
+                }
+            }
+        } else if (const auto anImage = opencascade::handle<X3DTexturing_ImageTexture>::DownCast (theNode)) {
+            Resolve (*anImage);
+        }
+    }
+
+private:
+    void Resolve (X3DTexturing_ImageTexture& theImage)
+    {
+        const std::string aText (theImage.Url().Data());
+        for (const std::string& anUrl : X3D_Reader_PrivateUrls (aText)) {
+            const std::string aPath = X3DTexturing_TextureHelper::ConfinedPath (anUrl, myFolder);
+            if (!aPath.empty()) {
+                theImage.SetUrl (Base_String (aPath));
+                return;
+            }
+        }
+        if (!aText.empty()) {
+            VELTO_LOG_WARNING ("X3D reader: the texture " << aText << " names no file inside the model's folder; it is left out");
+        }
+        theImage.SetUrl (Base_String());
+    }
+
+    std::string                            myFolder;
+    std::unordered_set<const Standard_Transient*> myVisited;
+};
+
+} // namespace
 
 X3D_Reader_Private::X3D_Reader_Private()
 : myHasDocument (false)
@@ -21,6 +126,16 @@ X3D_Reader_Private::X3D_Reader_Private()
 
 X3D_Reader_Private::~X3D_Reader_Private()
 {}
+
+bool X3D_Reader_Private::ReadFile (const Base_UTF16String& thePath)
+{
+    const std::filesystem::path aFolder = std::filesystem::path (thePath.ToUTF8().Data()).parent_path();
+    const bool                  isRead  = Base_Reader_Private::ReadFile (thePath);
+    // Set after the stream form has run: texture URLs are resolved against
+    // the file's folder, not the working directory.
+    myFolder = aFolder.empty() ? std::string (".") : aFolder.string();
+    return isRead;
+}
 
 void X3D_Reader_Private::Clear()
 {
@@ -31,10 +146,12 @@ void X3D_Reader_Private::Clear()
 bool X3D_Reader_Private::ReadFile (std::istream& theStream)
 {
     Clear();
+    myFolder = ".";
     // The kernel's parser never returns on markup left open or a NUL byte,
     // and recurses once per nested element: such text never reaches it.
     if (!Base_XmlMarkupCheck::IsClosed (theStream)) {
-        VELTO_LOG_ERROR ("X3D reader: the text ends inside markup, holds a NUL byte or cannot be read");
+        VELTO_LOG_ERROR ("X3D reader: the text ends inside markup, holds a NUL byte, has an element of more than "
+                         << Base_XmlMarkupCheck::THE_MAX_ATTRIBUTES << " attributes or cannot be read");
         return false;
     }
     // A few levels above the mapping's own limit: the root and "Scene" wrap the nodes.
@@ -75,6 +192,11 @@ bool X3D_Reader_Private::Transfer (opencascade::handle<X3DBase_Document>& theDoc
     aMapper->UnitCoef                                 = myParameters.Impl()->myLengthCoefficient;
     aMapper->Paste (myDocument);
     theDocument = aMapper->Document();
+    if (!theDocument.IsNull() && theDocument->SceneGraph()) {
+        X3DGrouping_TransformCheck::Apply (theDocument->SceneGraph()->Root(), "X3D reader");
+        X3DGrouping_NonUniformScale::Apply (theDocument->SceneGraph()->Root(), "X3D reader");
+        X3D_Reader_PrivateTextureResolver (myFolder).Apply (theDocument->SceneGraph()->Root());
+    }
     return !theDocument.IsNull();
 }
 

@@ -7,6 +7,8 @@
 #include <LDOM_Document.hxx>
 #include <Standard_Handle.hxx>
 
+#include <string>
+
 namespace velto {
 namespace internal {
 
@@ -25,6 +27,9 @@ public:
     //! text that is not well-formed XML, and a root element other than
     //! "X3D"; nothing is kept then.
     bool ReadFile (std::istream& theStream) override;
+    //! As the stream form; texture URLs are then resolved inside the
+    //! file's folder (inside the working directory for a stream).
+    bool ReadFile (const Base_UTF16String& thePath) override;
     using Base_Reader_Private::ReadFile;
 
     //! Adds the read scene as a new root of the model.
@@ -43,6 +48,7 @@ private:
     X3D_ReaderParameters myParameters;
     LDOM_Document        myDocument;
     bool                 myHasDocument;
+    std::string          myFolder;
 };
 
 } // namespace internal

@@ -1,5 +1,7 @@
 #include <X3D_Writer_Private.hxx>
 
+#include <Base_Logger.hxx>
+
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_XmlFormatHelper.hxx>
 #include <X3DBase_Document.hxx>
@@ -40,11 +42,20 @@ bool X3D_Writer_Private::WriteFile (const Base_UTF16String& thePath)
     if (myMapper.IsNull()) {
         return false;
     }
-    ModelData_XmlFormatHelper::FileWrapper aFile;
-    if (!aFile.OpenFile (thePath)) {
-        return false;
+    bool isWritten = false;
+    {
+        ModelData_XmlFormatHelper::FileWrapper aFile;
+        if (!aFile.OpenFile (thePath)) {
+            VELTO_LOG_ERROR ("X3D writer: cannot create the file " << thePath);
+            return false;
+        }
+        isWritten = aFile.WriteToFile (myMapper->Document());
     }
-    return aFile.WriteToFile (myMapper->Document());
+    if (!isWritten) {
+        VELTO_LOG_ERROR ("X3D writer: cannot write the file " << thePath << " (is the disk full?)");
+        DiscardOutput (thePath);
+    }
+    return isWritten;
 }
 
 } // namespace internal

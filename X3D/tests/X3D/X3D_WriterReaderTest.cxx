@@ -270,6 +270,13 @@ TEST (X3D_WriterReaderTest, HostileTextIsRefusedWithoutHanging)
         { "upper-case X", "<X3D o=\"&#X41;\"><Scene/></X3D>" },
         { "reference cut at the end", "<X3D><Scene/></X3D>&#6" },
         { "empty", "" },
+        { "element of more attributes than the bound", [] {
+             std::string aText = "<X3D><Scene><Group";
+             for (int i = 0; i < 600; ++i) {
+                 aText += " a" + std::to_string (i) + "=\"1\"";
+             }
+             return aText + "/></Scene></X3D>";
+         }() },
     };
     for (const auto& aCase : aCases) {
         SCOPED_TRACE (aCase.myWhat);

@@ -1,0 +1,58 @@
+#ifndef _FBX_ReaderImpl_HeaderFile
+#define _FBX_ReaderImpl_HeaderFile
+
+#include <Base_Reader_Private.hxx>
+#include <FBX_ReaderParameters.hxx>
+
+#include <memory>
+
+namespace velto {
+class ModelData_Assembly;
+
+namespace internal {
+
+class FBXBase_Model;
+
+//! The FBX reader's side of the common reader, also used directly by the
+//! DXF and Collada readers: ReadFile reads the file into a scene it keeps
+//! (a failed read keeps the scene read before), Transfer converts the kept
+//! scene into the caller's model.
+class VELTO_EXPORT FBX_ReaderImpl : public Base_Reader_Private
+{
+public:
+    FBX_ReaderImpl();
+    ~FBX_ReaderImpl() override;
+
+    bool ReadFile (const Base_UTF16String& thePath) override;
+    using Base_Reader_Private::ReadFile;
+
+    //! False without a scene. Brings the scene to Y up, right-handed, and
+    //! adds the assembly "RootAssembly" built from it to theModel as a new
+    //! root, next to what the model holds already.
+    bool Transfer (ModelData_Model& theModel) override;
+
+    const FBX_ReaderParameters& Parameters() const { return myParameters; }
+    FBX_ReaderParameters&       Parameters() { return myParameters; }
+
+    //! The scene read last (empty before a successful ReadFile).
+    const std::shared_ptr<FBXBase_Model>& Model() const { return myModel; }
+
+    //! The factor that turns scene lengths into model lengths: centimetres per scene unit ("UnitScaleFactor", else
+    //! "OriginalUnitScaleFactor" when a file lacks it) times the
+    //! parameters' length coefficient. Coordinates are stored in the scene
+    //! unit, so the original unit of the making application plays no part.
+    static double LengthFactor (const FBXBase_Model& theModel, const FBX_ReaderParameters& theParameters);
+
+private:
+    //! Builds the product structure of the scene ("RootAssembly") with the
+    //! length factor.
+    bool ConvertScene (double theFactor, ModelData_Assembly& theRoot);
+
+    FBX_ReaderParameters           myParameters;
+    std::shared_ptr<FBXBase_Model> myModel;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

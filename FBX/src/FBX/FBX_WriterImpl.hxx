@@ -1,0 +1,46 @@
+#ifndef _FBX_WriterImpl_HeaderFile
+#define _FBX_WriterImpl_HeaderFile
+
+#include <Base_Writer_Private.hxx>
+#include <FBX_WriterParameters.hxx>
+
+#include <memory>
+
+namespace velto {
+namespace internal {
+
+class FBXBase_Model;
+
+//! The FBX writer's side of the common writer, also used directly by the
+//! DXF and Collada writers: Transfer converts the model into a scene it
+//! keeps (a failed Transfer keeps the scene made before), WriteFile writes
+//! the kept scene as FBX.
+class VELTO_EXPORT FBX_WriterImpl : public Base_Writer_Private
+{
+public:
+    FBX_WriterImpl();
+    ~FBX_WriterImpl() override;
+
+    //! False for an empty model.
+    bool Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter) override;
+
+    //! False (and no file) without a scene; otherwise the formatter's result
+    //! for the FBX output.
+    bool WriteFile (const Base_UTF16String& thePath) override;
+    using Base_Writer_Private::WriteFile;
+
+    const FBX_WriterParameters& Parameters() const { return myParameters; }
+    FBX_WriterParameters&       Parameters() { return myParameters; }
+
+    //! The scene of the last successful Transfer (empty before).
+    const std::shared_ptr<FBXBase_Model>& Model() const { return myModel; }
+
+private:
+    FBX_WriterParameters           myParameters;
+    std::shared_ptr<FBXBase_Model> myModel;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,35 @@
+#ifndef _FBXRM_ArrayDecoder_HeaderFile
+#define _FBXRM_ArrayDecoder_HeaderFile
+
+#include <FBXBase_Record.hxx>
+
+#include <string>
+
+namespace velto {
+namespace internal {
+
+//! Decodes the pending arrays of a record tree: raw binary bytes are
+//! copied, deflated ones inflated to exactly the declared length (more or
+//! fewer bytes is an error, and storage grows only with what the stream
+//! really yields) and text arrays parsed. Arrays are independent, so they
+//! are decoded in parallel, large text arrays also in chunks.
+class VELTO_EXPORT FBXRM_ArrayDecoder
+{
+public:
+    //! Decodes every pending array under theRoot. Throws FBXBase_Error
+    //! naming the record of the first array that cannot be decoded.
+    static void Decode (FBXBase_Record& theRoot, bool theParallel);
+
+    //! Decodes one pending array in place; false with a reason otherwise.
+    static bool DecodeOne (FBXBase_Value& theValue, bool theParallel, std::string& theError);
+
+    //! One number token [theFirst, theLast) as a double, also the spellings
+    //! of infinities and NaN some writers use ("1.#INF", "-1.#IND"); values
+    //! too large for a double become infinite, too small ones zero.
+    static bool ParseReal (const char* theFirst, const char* theLast, double& theValue);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

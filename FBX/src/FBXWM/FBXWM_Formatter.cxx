@@ -1,0 +1,86 @@
+#include <FBXWM_Formatter.hxx>
+
+#include <Base_BoostHelper.hxx>
+#include <Base_Logger.hxx>
+#include <Base_OFStream.hxx>
+#include <Base_ProgressScope.hxx>
+#include <FBXBase_Error.hxx>
+#include <FBXBase_Model.hxx>
+#include <FBXBase_Progress.hxx>
+#include <FBXWM_BinaryWriter.hxx>
+#include <FBXWM_RecordMaker.hxx>
+#include <FBXWM_TextWriter.hxx>
+#include <FBX_WriterParameters.hxx>
+
+#include <boost/filesystem/operations.hpp>
+
+namespace velto {
+namespace internal {
+
+FBXWM_Formatter::FBXWM_Formatter (const Base_ProgressStatus& theStatus, const FBX_WriterParameters* theParameters)
+: myStatus (theStatus), myParameters (theParameters)
+{}
+
+std::string FBXWM_Formatter::Comment()
+{
+    return "Converted with " + FBXWM_RecordMaker::Creator();
+}
+
+bool FBXWM_Formatter::Format (const Base_UTF16String& thePath, FBXBase_Model& theModel, OutputFormat theFormat)
+{
+    Base_ProgressScope aScope (myStatus, -1.f);
+    if (!myParameters) {
+        return false;
+    }
+    if (theFormat != FBX) {
+        VELTO_LOG_ERROR ("FBX: " << (theFormat == Collada ? "Collada" : "DXF") << " files are written by their own library");
+        return false;
+    }
+    const int  aVersion = FBX_WriterParameters::FileVersion (myParameters->FBXVersion());
+    const bool isText   = myParameters->IsText();
+    bool       isWritten = false;
+    {
+        Base_OFStream aFile (thePath);
+        if (!aFile.IsOpen()) {
+            VELTO_LOG_ERROR ("FBX: cannot write " << thePath);
+            return false;
+        }
+        FBXBase_DocumentInfo& aDocument = *theModel.GetDocumentInfo();
+        aDocument.myAuthor              = myParameters->Author().ToUTF8().String();
+        aDocument.myComment             = Comment();
+
+        const Base_ProgressStatus&         aStatus   = myStatus;
+        const std::function<bool (double)> aProgress = [&aStatus] (double theShare) {
+            return FBXBase_Progress::Report (aStatus, static_cast<float> (100.0 * theShare));
+        };
+        try {
+            if (FBXBase_Progress::Report (aStatus, 0.f)) {
+                FBXBase_Record    aRoot;
+                FBXWM_RecordMaker aMaker (theModel, aVersion, !isText);
+                aMaker.Make (aRoot);
+                if (isText) {
+                    isWritten = FBXWM_TextWriter (aVersion).Write (aRoot, aFile.Stream(), aProgress);
+                } else {
+                    isWritten = FBXWM_BinaryWriter (aVersion, myParameters->Impl()->myConcurrency).Write (aRoot, aFile.Stream(), aProgress);
+                }
+                aFile.Stream().flush();
+                isWritten = isWritten && aFile.Stream().good() && FBXBase_Progress::Report (aStatus, 100.f);
+            }
+        } catch (const FBXBase_Error& anError) {
+            VELTO_LOG_ERROR (anError.what());
+            isWritten = false;
+        } catch (const std::bad_alloc&) {
+            VELTO_LOG_ERROR ("FBX: not enough memory to write the file");
+            isWritten = false;
+        }
+    }
+    if (!isWritten) {
+        // A failed or cancelled export leaves no half file behind.
+        boost::system::error_code anError;
+        boost::filesystem::remove (Base_BoostHelper::ToBoostPath (thePath), anError);
+    }
+    return isWritten;
+}
+
+} // namespace internal
+} // namespace velto

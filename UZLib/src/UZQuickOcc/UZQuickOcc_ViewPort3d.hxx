@@ -1,0 +1,161 @@
+#ifndef _UZQuickOcc_ViewPort3d_HeaderFile
+#define _UZQuickOcc_ViewPort3d_HeaderFile
+
+#include <UZQuickOcc_Macro.hxx>
+
+#include <UZQuickOcc_SelectionType.hxx>
+#include <UZQuickOcc_View3dEvent.hxx>
+#include <UZQuickOcc_ViewAnimation.hxx>
+
+#include <ModelData_Transformation.hxx>
+#include <ModelPrs_AISManipulator.hxx>
+#include <ModelPrs_AISManipulatorMode.hxx>
+#include <ModelPrs_AISManipulatorObjectSequence.hxx>
+#include <ModelPrs_AISManipulatorRuler.hxx>
+
+#include <AIS_InteractiveContext.hxx>
+#include <Aspect_RenderingContext.hxx>
+#include <Aspect_Window.hxx>
+#include <Graphic3d_Camera.hxx>
+#include <SelectMgr_EntityOwner.hxx>
+#include <V3d_TypeOfOrientation.hxx>
+#include <V3d_View.hxx>
+
+#include <QColor>
+#include <QObject>
+#include <QPointF>
+#include <QVector3D>
+
+#include <deque>
+#include <memory>
+
+namespace velto {
+class UZQuickOcc_BoundingBox;
+
+namespace internal {
+
+//! The camera, selection and manipulation engine of one 3D view: one kernel
+//! view on the context's viewer, driven by the pointer, touch and camera
+//! events on the render thread. It draws nothing itself; works in logical
+//! pixels scaled by the device pixel ratio.
+class UZQUICK_EXPORT UZQuickOcc_ViewPort3d : public QObject
+{
+    Q_OBJECT
+
+public:
+    UZQuickOcc_ViewPort3d (const Handle(AIS_InteractiveContext)& theContext, QObject* theParent = nullptr);
+    ~UZQuickOcc_ViewPort3d() override;
+
+    //! Binds the view to the native window and GL context. Kernel failures
+    //! reach the caller.
+    void Init (const Handle(Aspect_Window)& theWindow, Aspect_RenderingContext theContext);
+
+    const Handle(V3d_View)&               View() const { return myView; }
+    const Handle(AIS_InteractiveContext)& Context() const { return myContext; }
+    const SelectionType&                  Selection() const { return mySelection; }
+    const Handle(ModelPrs_AISManipulator)& Manipulator() const { return myManipulator; }
+
+    double DevicePixelRatio() const { return myDevicePixelRatio; }
+    void   SetDevicePixelRatio (double theRatio) { myDevicePixelRatio = theRatio; }
+
+    static Quantity_Color DefaultTopGradientBackgroundColor();
+    static Quantity_Color DefaultBottomGradientBackgroundColor();
+    static Quantity_Color DefaultBackgroundColor();
+
+    void Zoom (const QPointF& theP1, const QPointF& theP2, bool theStart);
+    void ZoomAtPoint (const QPointF& thePoint, double theFactor);
+    void Pan (const QPointF& theP1, const QPointF& theP2, bool theStart);
+    void Rotate (const QPointF& thePoint, bool theStart);
+    void Rotate (V3d_TypeOfAxe theAxis, double theAngle, bool theStart);
+    void EndRotation();
+    bool MoveTo (const QPointF& thePoint);
+    void Select (const QPointF& theP1, const QPointF& theP2, bool theShift);
+    void UpdateSelected();
+    void Manipulate (const QPointF& thePoint, bool theStart);
+
+    void AttachManipulator (const Handle(ModelPrs_AISManipulatorObjectSequence)& theObjects, int theMode);
+    void DetachManipulator();
+    void DeactivateManipulatorMode();
+    void ChangeManipulatorColor (const QColor& theActive, const QColor& theNonActive, const QColor& theRuler,
+                                 const QColor& theProtractor, const QColor& theText);
+
+    void FitArea (const QPointF& theP1, const QPointF& theP2);
+    void FitBox (const ModelData_Box& theBox);
+    void ChangeCameraView (const QVector3D& theEye, const QVector3D& theCenter, const QVector3D& theUp);
+
+    //! Queues an animation; it starts at once when none runs.
+    void PushAnimation (const std::shared_ptr<UZQuickOcc_ViewAnimationData>& theData);
+    //! One frame of the running animation, or the start of the next; true
+    //! while the camera moves.
+    bool AnimationStep();
+    bool HasAnimation() const { return myAnimation != nullptr; }
+
+    bool  IsAntialiasModeOn() const;
+    bool  IsHLRModeOn() const;
+    bool& StaticHLRMode() { return myStaticHLRMode; }
+
+    void           SetGradientBackground (bool theOn);
+    Quantity_Color BackgroundColor() const;
+    void           BackgroundColor (Quantity_Color& theTop, Quantity_Color& theBottom) const;
+    bool           IsGradientBackground() const { return myIsGradientBackground; }
+
+    static Quantity_Color Convert (const QColor& theColor);
+
+public Q_SLOTS:
+    bool OnAction (int theActionId);
+    bool onEvent (const velto::internal::UZQuickOcc_View3dEvent& theEvent);
+    void SetBackgroundColor (const QColor& theColor);
+    void SetBackgroundColor (const Quantity_Color& theColor);
+    void SetBackgroundColor (const QColor& theTop, const QColor& theBottom);
+    void SetBackgroundColor (const Quantity_Color& theTop, const Quantity_Color& theBottom);
+    void FitAll();
+    void SetFrontView();
+    void SetBackView();
+    void SetTopView();
+    void SetBottomView();
+    void SetLeftView();
+    void SetRightView();
+    void SetAxoView();
+    void ResetView();
+    void ShowGridPlane (bool theOn);
+    void ShowGlobalTrihedron (bool theOn);
+    void UpdateGridPlane (const QVector3D& theMin, const QVector3D& theMax);
+    void SetViewOrientation (V3d_TypeOfOrientation theOrientation);
+    void OnHLRMode();
+    void SetAntialiasingMode (bool theOn);
+    void SetProjectionType (Graphic3d_Camera::Projection theProjection);
+
+Q_SIGNALS:
+    void SelectionChanged (velto::SelectionType theSelection);
+    void manipulatorMoved();
+    void manipulatorFinished (velto::ModelData_Transformation theTransformation);
+    void manipulatorHighlightChanged (velto::ModelPrs_AISManipulatorMode theMode);
+    void StateChanged (int theState);
+
+private:
+    Handle(AIS_InteractiveContext)                               myContext;
+    Handle(V3d_View)                                             myView;
+    bool                                                         myStaticHLRMode;
+    bool                                                         myHLRMode;
+    QPointF                                                      myLastPoint;
+    bool                                                         myIsGradientBackground;
+    Quantity_Color                                               myTopColor;
+    Quantity_Color                                               myBottomColor;
+    Quantity_NameOfColor                                         myHighlightColorName;
+    Quantity_NameOfColor                                         mySelectionColorName;
+    SelectionType                                                mySelection;
+    std::shared_ptr<UZQuickOcc_ViewAnimation>                    myAnimation;
+    std::deque<std::shared_ptr<UZQuickOcc_ViewAnimationData>>    myAnimationQueue;
+    double                                                       myDevicePixelRatio;
+    Handle(ModelPrs_AISManipulator)                              myManipulator;
+    Handle(ModelPrs_AISManipulatorRuler)                         myRuler;
+    int                                                          myDragState;
+    ModelData_Transformation                                     myManipulatorTrsf;
+    Handle(SelectMgr_EntityOwner)                                myDetectedOwner;
+};
+
+} // namespace internal
+} // namespace velto
+
+
+#endif
