@@ -9,7 +9,9 @@
 #include <ParaBase_UnrecognizedEntity.hxx>
 #include <ParaMSchema.hxx>
 
+#include <tbb/blocked_range.h>
 #include <tbb/info.h>
+#include <tbb/parallel_reduce.h>
 #include <tbb/parallel_pipeline.h>
 
 #include <algorithm>
@@ -36,6 +38,24 @@ const size_t THE_FORMATTER_BATCH = 400;
 bool ParaBase_Formatter_IsSkipped (const opencascade::handle<ParaBase_Entity>& theNode)
 {
     return theNode.IsNull() || theNode->DynamicType() == STANDARD_TYPE (ParaBase_UnrecognizedEntity);
+}
+
+//! Calls theVisit (slot, node, class, whether the class differs from that of
+//! the node before) for every node of the slots that is written. Files hold
+//! runs of nodes of one class, so a class is looked up once per run.
+template <typename Visit>
+void ParaBase_Formatter_EachNode (const ParaBase_Model::EntityTable& theNodes, int theFirst, int theLast, Visit&& theVisit)
+{
+    const Standard_Type* aPrevious = nullptr;
+    for (int i = theFirst; i < theLast; ++i) {
+        const opencascade::handle<ParaBase_Entity>& aNode = theNodes.Value (i);
+        if (ParaBase_Formatter_IsSkipped (aNode)) {
+            continue;
+        }
+        const Standard_Type* aType = aNode->DynamicType().get();
+        theVisit (i, aNode, aType, aType != aPrevious);
+        aPrevious = aType;
+    }
 }
 
 //! Up to 400 consecutive slots of the node vector and the buffer their nodes
@@ -109,13 +129,51 @@ bool ParaBase_Formatter::Plan (const ParaBase_Model& theModel, int theVersion, W
     }
     WritePlan                          aLocal;
     WritePlan&                         aPlan  = thePlan ? *thePlan : aLocal;
-    const ParaBase_Model::EntityTable& aNodes = theModel.Entities();
-    for (int i = 0; i < aNodes.Length(); ++i) {
-        const opencascade::handle<ParaBase_Entity>& aNode = aNodes.Value (i);
-        if (ParaBase_Formatter_IsSkipped (aNode)) {
-            continue;
-        }
-        const opencascade::handle<Standard_Type>& aType = aNode->DynamicType();
+    // The classes of the model and the slot of each one's first node. The
+    // walk touches every node, so in concurrent mode it runs over ranges of
+    // slots at once.
+    typedef std::unordered_map<const Standard_Type*, int> FirstSlotMap;
+    const ParaBase_Model::EntityTable& aNodes   = theModel.Entities();
+    auto                               aCollect = [&aNodes] (int theFirst, int theLast, FirstSlotMap& theMap) {
+        ParaBase_Formatter_EachNode (aNodes, theFirst, theLast,
+                                     [&theMap] (int theSlot, const opencascade::handle<ParaBase_Entity>&,
+                                                const Standard_Type* theType, bool isNewRun) {
+                                         if (isNewRun) {
+                                             theMap.emplace (theType, theSlot); // slots ascend: the first stays
+                                         }
+                                     });
+    };
+    FirstSlotMap aFirstSlots;
+    if (Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true)) {
+        aFirstSlots = tbb::parallel_reduce (
+            tbb::blocked_range<int> (0, aNodes.Length(), 4096), FirstSlotMap(),
+            [&aCollect] (const tbb::blocked_range<int>& theRange, FirstSlotMap theMap) {
+                aCollect (theRange.begin(), theRange.end(), theMap);
+                return theMap;
+            },
+            [] (FirstSlotMap theLeft, const FirstSlotMap& theRight) {
+                for (const auto& anItem : theRight) {
+                    const auto anInserted = theLeft.emplace (anItem);
+                    if (!anInserted.second) {
+                        anInserted.first->second = std::min (anInserted.first->second, anItem.second);
+                    }
+                }
+                return theLeft;
+            });
+    } else {
+        aCollect (0, aNodes.Length(), aFirstSlots);
+    }
+    // Classes in the order of their first nodes, as a walk of the slots
+    // meets them.
+    std::vector<std::pair<int, const Standard_Type*> > anOrder;
+    anOrder.reserve (aFirstSlots.size());
+    for (const auto& anItem : aFirstSlots) {
+        anOrder.emplace_back (anItem.second, anItem.first);
+    }
+    std::sort (anOrder.begin(), anOrder.end());
+    for (const auto& aClass : anOrder) {
+        const int                                  i     = aClass.first;
+        const opencascade::handle<Standard_Type>& aType = aNodes.Value (i)->DynamicType();
         if (aPlan.Classes.find (aType.get()) != aPlan.Classes.end()) {
             continue;
         }
@@ -265,19 +323,20 @@ bool ParaBase_Formatter::FormatEntities (std::ostream& theStream)
     // carries the embedded schema entry. The plan is only read here, so
     // batches run on several threads at once.
     auto aWriteSlots = [&] (int theFirst, int theLast, Base_StreamBuffer& theBuffer) {
-        for (int i = theFirst; i < theLast; ++i) {
-            const opencascade::handle<ParaBase_Entity>& aNode = aNodes.Value (i);
-            if (ParaBase_Formatter_IsSkipped (aNode)) {
-                continue;
-            }
-            const auto anEntry = aPlan.Classes.find (aNode->DynamicType().get());
-            if (anEntry == aPlan.Classes.end() || anEntry->second.Driver.IsNull()) {
-                continue;
-            }
-            const int  aCode   = anEntry->second.Code;
-            const bool isFirst = isEmbedded && aPlan.FirstSlots.at (aCode) == i;
-            aWriter.Write (aNode, *anEntry->second.Driver, aCode, isFirst, theBuffer);
-        }
+        const ClassEntry* aClass = nullptr;
+        ParaBase_Formatter_EachNode (
+            aNodes, theFirst, theLast,
+            [&] (int theSlot, const opencascade::handle<ParaBase_Entity>& theNode, const Standard_Type* theType,
+                 bool isNewRun) {
+                if (isNewRun) {
+                    const auto anEntry = aPlan.Classes.find (theType);
+                    aClass             = anEntry == aPlan.Classes.end() ? nullptr : &anEntry->second;
+                }
+                if (aClass && !aClass->Driver.IsNull()) {
+                    const bool isFirst = isEmbedded && aPlan.FirstSlots.at (aClass->Code) == theSlot;
+                    aWriter.Write (theNode, *aClass->Driver, aClass->Code, isFirst, theBuffer);
+                }
+            });
     };
 
     const bool isParallel = Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
