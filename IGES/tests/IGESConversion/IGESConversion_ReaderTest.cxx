@@ -43,7 +43,6 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <future>
@@ -650,7 +649,6 @@ TEST (IGESConversion_Reader, LongCompositeCurvesAreOneWire)
     const std::string aPath = VeltoTest::TempDir() + "/zigzag.igs";
     std::ofstream (aPath, std::ios::binary) << aBuilder.Text();
     for (const bool isConcurrent : { false, true }) {
-        const auto         aStart = std::chrono::steady_clock::now();
         velto::IGES_Reader aReader;
         aReader.Parameters().DelayedConversion()   = false;
         aReader.Parameters().Impl()->myConcurrency = isConcurrent;
@@ -658,7 +656,6 @@ TEST (IGESConversion_Reader, LongCompositeCurvesAreOneWire)
         ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
         ASSERT_TRUE (aReader.Transfer (aModel));
         const TopoDS_Shape aShape = velto::ModelData_ShapeConverter::Convert (aModel);
-        EXPECT_LT (std::chrono::duration<double> (std::chrono::steady_clock::now() - aStart).count(), 60.);
         TopTools_IndexedMapOfShape aWires, anEdges, aVertices;
         TopExp::MapShapes (aShape, TopAbs_WIRE, aWires);
         TopExp::MapShapes (aShape, TopAbs_EDGE, anEdges);

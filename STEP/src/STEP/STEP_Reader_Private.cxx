@@ -74,7 +74,13 @@ bool STEP_Reader_Private::ReadFile (const Base_UTF16String& thePath)
         }
     }
     if (!hasKnown) {
-        VELTO_LOG_ERROR ("Not a STEP file: its data section holds no record of a STEP type");
+        // Damaged records were logged one by one: say that nothing was left,
+        // not that the file is of another kind.
+        if (!aParser.IsComplete()) {
+            VELTO_LOG_ERROR ("No STEP record could be read: every record of the data section is damaged or of an unknown type");
+        } else {
+            VELTO_LOG_ERROR ("Not a STEP file: its data section holds no record of a STEP type");
+        }
         return false;
     }
     // A damaged record, or a missing end of the data section, costs only what
