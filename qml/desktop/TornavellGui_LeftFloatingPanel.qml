@@ -1,6 +1,6 @@
 import QtQuick 2.8
 import QtQuick.Controls 2.1
-import TornavellGui 1.2
+import TornavellGui 1.3
 import "components"
 import "screens"
 

@@ -17,7 +17,11 @@ UZQuickOcc_View3d {
 
     signal filesDropped(var theUrls)
 
-    viewCubeGeometry: Qt.rect(width - cubeSize - contextMargin, viewCubeTopMargin, cubeSize, cubeSize)
+    // The cube is drawn once the renderer is up.
+    property bool isInited: false
+    onInited: isInited = theStatus
+    viewCubeGeometry: isInited ? Qt.rect(width - cubeSize - contextMargin, viewCubeTopMargin, cubeSize, cubeSize)
+                               : Qt.rect(0, 0, 0, 0)
 
     function applyTheme() {
         setBackground(Theme.view3dBackgroundType, Theme.view3dColor1, Theme.view3dColor2)

@@ -22,8 +22,12 @@ class VELTO_EXPORT TornavellGui_Theme : public QObject
 {
     Q_OBJECT
 
+public:
+    // The list is read once here for the meta-object (moc reads an included
+    // file only once): each property with its change signal.
 #define TORNAVELLGUI_THEME_ITEM(theType, theName, theSignal, theDefault) \
-    Q_PROPERTY (theType theName READ theName WRITE set_##theName NOTIFY theSignal)
+    Q_PROPERTY (theType theName READ theName WRITE set_##theName NOTIFY theSignal)    \
+    Q_SIGNAL void theSignal();
 #include "TornavellGui_Theme.lxx"
 #undef TORNAVELLGUI_THEME_ITEM
 
@@ -48,11 +52,6 @@ public:
 #define TORNAVELLGUI_THEME_ITEM(theType, theName, theSignal, theDefault) \
     theType theName() const { return my##theName; }                      \
     void    set_##theName (const theType& theValue);
-#include "TornavellGui_Theme.lxx"
-#undef TORNAVELLGUI_THEME_ITEM
-
-Q_SIGNALS:
-#define TORNAVELLGUI_THEME_ITEM(theType, theName, theSignal, theDefault) void theSignal();
 #include "TornavellGui_Theme.lxx"
 #undef TORNAVELLGUI_THEME_ITEM
 

@@ -1,11 +1,14 @@
 import QtQuick 2.8
-import QtQuick.Controls 2.1
+import QtQuick.Templates 2.1 as T
 import TornavellGui 1.2
 
 // The general button: an icon as high as the button and a text, colours by
 // state (disabled, pressed, hovered, checked, normal), an optional action.
-Button {
+T.Button {
     id: control
+
+    implicitWidth: Math.max(background ? background.implicitWidth : 0, contentItem.implicitWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(background ? background.implicitHeight : 0, contentItem.implicitHeight + topPadding + bottomPadding)
 
     property bool showText: true
     property string textStyle: Theme.labeledIconButtonTextFontStyle

@@ -1,5 +1,6 @@
 import QtQuick 2.8
-import QtQuick.Templates 2.1 as T
+import QtQuick.Templates 2.2 as T
+import QtQuick.Controls 2.1
 import TornavellGui 1.2
 
 // A combo box with a chevron and a themed popup list.

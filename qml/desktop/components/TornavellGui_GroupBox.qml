@@ -1,5 +1,5 @@
 import QtQuick 2.8
-import QtQuick.Templates 2.1 as T
+import QtQuick.Templates 2.2 as T
 import TornavellGui 1.2
 
 // A titled group.
