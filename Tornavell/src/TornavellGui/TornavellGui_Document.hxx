@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class QQuickItem;
+#include <QQuickItem>
 
 namespace velto {
 

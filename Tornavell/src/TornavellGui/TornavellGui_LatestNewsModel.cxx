@@ -65,8 +65,11 @@ TornavellGui_LatestNewsModel::TornavellGui_LatestNewsModel (QObject* theParent)
 
 TornavellGui_LatestNewsModel::~TornavellGui_LatestNewsModel() = default;
 
-int TornavellGui_LatestNewsModel::rowCount (const QModelIndex&) const
+int TornavellGui_LatestNewsModel::rowCount (const QModelIndex& theParent) const
 {
+    if (theParent.isValid()) {
+        return 0; // a flat list: rows have no children
+    }
     return qMin (myItems.size(), numberOfLatestNews);
 }
 

@@ -15,8 +15,11 @@ TornavellGui_NotificationsListModel::TornavellGui_NotificationsListModel (QObjec
 
 TornavellGui_NotificationsListModel::~TornavellGui_NotificationsListModel() = default;
 
-int TornavellGui_NotificationsListModel::rowCount (const QModelIndex&) const
+int TornavellGui_NotificationsListModel::rowCount (const QModelIndex& theParent) const
 {
+    if (theParent.isValid()) {
+        return 0; // a flat list: rows have no children
+    }
     tbb::spin_mutex::scoped_lock aLock (myLock);
     return myList.size();
 }

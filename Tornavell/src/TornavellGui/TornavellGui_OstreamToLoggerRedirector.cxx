@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <cstdio>
+
 namespace velto {
 
 TornavellGui_OstreamToLoggerRedirector::TornavellGui_OstreamToLoggerRedirector (std::ostream& theStream)
@@ -70,6 +72,12 @@ void QMessageToLoggerRedirector (QtMsgType theType, const QMessageLogContext&, c
         if (Base_Logger::GlobalInstance().CanAccept (Base_Logger::DEBUG)) {
             VELTO_LOG_DEBUG (aLine.toUtf8().constData());
         }
+    }
+    if (theType == QtFatalMsg) {
+        // The process aborts next, before the log's writer may run: the
+        // reason goes straight to the error output too.
+        std::fprintf (stderr, "%s\n", aText.toLocal8Bit().constData());
+        std::fflush (stderr);
     }
 }
 

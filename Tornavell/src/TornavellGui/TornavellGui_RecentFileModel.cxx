@@ -22,8 +22,11 @@ TornavellGui_RecentFileModel::TornavellGui_RecentFileModel (QObject* theParent)
 
 TornavellGui_RecentFileModel::~TornavellGui_RecentFileModel() = default;
 
-int TornavellGui_RecentFileModel::rowCount (const QModelIndex&) const
+int TornavellGui_RecentFileModel::rowCount (const QModelIndex& theParent) const
 {
+    if (theParent.isValid()) {
+        return 0; // a flat list: rows have no children
+    }
     return qMin (myItems.size(), int (numberOfRecentFiles));
 }
 
