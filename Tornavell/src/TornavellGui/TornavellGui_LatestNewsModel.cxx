@@ -124,6 +124,12 @@ QUrl TornavellGui_LatestNewsModel::ImageUrl (const QString& theImageReference)
 {
     static const QRegularExpression THE_ABSOLUTE (QStringLiteral ("https?://.*"));
     QUrl anUrl;
+    const QString aScheme = QUrl (theImageReference).scheme();
+    if (!aScheme.isEmpty() && aScheme.compare (QLatin1String ("http"), Qt::CaseInsensitive) != 0
+        && aScheme.compare (QLatin1String ("https"), Qt::CaseInsensitive) != 0) {
+        // "javascript:", "file:" and the like: not a picture of the site.
+        return QUrl();
+    }
     if (THE_ABSOLUTE.match (theImageReference).hasMatch()) {
         anUrl = QUrl (theImageReference, QUrl::StrictMode);
     } else {

@@ -82,6 +82,12 @@ bool TornavellGui_UpdateInfo::Read (const QByteArray& theBytes)
             myWhatIsNew.append (aText);
         }
     }
+    // A broken document (bad XML, an entity past the limit, a cut body) is
+    // no release information, whatever was read before the fault.
+    if (aReader.hasError()) {
+        Clear();
+        return false;
+    }
     return isOk;
 }
 
