@@ -11,6 +11,8 @@
 #include <TornavellGui_UpdateInfo.hxx>
 
 #include <QNetworkAccessManager>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -223,4 +225,40 @@ TEST_F (TornavellGui_UpdateCheckerTest, TheNoticeEscapesTheSiteAndIsShownOnce)
     EXPECT_EQ (aList->rowCount(), aBefore + 1);
     EXPECT_TRUE (aNote->description().contains (QStringLiteral ("Download")));
     EXPECT_TRUE (aNote->description().contains (QStringLiteral ("a=1&amp;b=2"))) << aNote->description().toStdString();
+}
+
+TEST (TornavellGui_UpdateCheckerTlsTest, TheSiteMustProveItsName)
+{
+    QTemporaryDir   aDir;
+    QSslCertificate aCertificate;
+    QSslKey         aKey;
+    QString         aWhy;
+    ASSERT_TRUE (TornavellGuiTest::MakeCertificate (aDir.path(), aCertificate, aKey, aWhy)) << aWhy.toStdString();
+    TornavellGuiTest::HttpServer aServer (true);
+    aServer.SetIdentity (aCertificate, aKey);
+    ASSERT_TRUE (aServer.Start());
+    aServer.myHandler = [] (const TornavellGuiTest::HttpServer::Request&) {
+        TornavellGuiTest::HttpServer::Reply aReply;
+        aReply.myBody = TornavellGuiUpdate_Document ("30701", "FF00", "1");
+        return aReply;
+    };
+    const QUrl                     anUrl (aServer.Url() + QStringLiteral ("/download/version_info.xml"));
+    const QSslConfiguration        aDefault = QSslConfiguration::defaultConfiguration();
+    for (bool isTrusted : { false, true }) {
+        if (isTrusted) {
+            QSslConfiguration aTrusting = aDefault;
+            aTrusting.addCaCertificate (aCertificate);
+            QSslConfiguration::setDefaultConfiguration (aTrusting);
+        }
+        QNetworkAccessManager             aManager;
+        velto::TornavellGui_UpdateChecker aChecker (nullptr, anUrl, &aManager, 3600, -1);
+        QSignalSpy                        aFound (&aChecker, &velto::TornavellGui_UpdateChecker::ReleaseFound);
+        QSignalSpy                        anError (&aChecker, &velto::TornavellGui_UpdateChecker::ConnectionError);
+        aChecker.EnforceCheck();
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aFound.size() + anError.size() > 0; }));
+        // An unknown certificate fails the connection; a trusted one reads.
+        EXPECT_EQ (anError.size(), isTrusted ? 0 : 1);
+        EXPECT_EQ (aChecker.HasNewRelease(), isTrusted);
+    }
+    QSslConfiguration::setDefaultConfiguration (aDefault);
 }
