@@ -29,7 +29,12 @@ QString TornavellGui_FileChecker_Name (const QList<QUuid>& theIds, const QString
 bool TornavellGui_FileChecker_Move (const QString& theSource, const QString& theTarget, bool theIsFolder)
 {
     const QFileInfo aTarget (theTarget);
-    QDir().mkpath (aTarget.absolutePath());
+    if (!QFileInfo (aTarget.absolutePath()).isDir()) {
+        return false; // no folder is made for the target
+    }
+    if (aTarget.isDir() != theIsFolder && aTarget.exists()) {
+        return false; // a file never replaces a folder, nor the other way round
+    }
     if (!aTarget.exists() && !aTarget.isSymLink()) {
         return QDir().rename (theSource, theTarget);
     }
