@@ -225,3 +225,46 @@ function(velto_add_fuzzers lib)
     set_target_properties(fuzz_${_n} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   endforeach()
 endfunction()
+
+# velto_generate_schema(<name> GENERATOR <tool.py> SCHEMA <description> DIR <folder>)
+# A schema library's classes, generated from its description by its tool over
+# the shared generator (Velto/tools/p21gen) into <folder> of the build tree.
+# The file list comes from the tool at configure time, so a change of the
+# description or of the generator reruns the configuration. Sets
+# <name>_SOURCES, <name>_HEADERS and <name>_DATA, and the target <name>_schema.
+function(velto_generate_schema name)
+  cmake_parse_arguments(ARG "" "GENERATOR;SCHEMA;DIR" "" ${ARGN})
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  file(GLOB _shared CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/Velto/tools/p21gen/*.py)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_SCHEMA} ${ARG_GENERATOR} ${_shared})
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${ARG_GENERATOR} --list ${ARG_SCHEMA}
+    OUTPUT_VARIABLE _files
+    ERROR_VARIABLE _error
+    RESULT_VARIABLE _result)
+  if(NOT _result EQUAL 0)
+    message(FATAL_ERROR "The schema ${ARG_SCHEMA} does not read:\n${_error}")
+  endif()
+  set(_sources)
+  set(_headers)
+  set(_data)
+  foreach(_f ${_files})
+    if(_f MATCHES "\\.cxx$")
+      list(APPEND _sources ${ARG_DIR}/${_f})
+    elseif(_f MATCHES "\\.txt$")
+      list(APPEND _data ${ARG_DIR}/${_f})
+    else()
+      list(APPEND _headers ${ARG_DIR}/${_f})
+    endif()
+  endforeach()
+  add_custom_command(
+    OUTPUT ${_sources} ${_headers} ${_data}
+    COMMAND ${Python3_EXECUTABLE} ${ARG_GENERATOR} --out ${ARG_DIR} ${ARG_SCHEMA}
+    DEPENDS ${ARG_SCHEMA} ${ARG_GENERATOR} ${_shared}
+    COMMENT "Generating the ${name} schema classes"
+    VERBATIM)
+  add_custom_target(${name}_schema DEPENDS ${_sources} ${_headers} ${_data})
+  set(${name}_SOURCES ${_sources} PARENT_SCOPE)
+  set(${name}_HEADERS ${_headers} PARENT_SCOPE)
+  set(${name}_DATA ${_data} PARENT_SCOPE)
+endfunction()

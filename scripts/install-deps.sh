@@ -19,8 +19,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core occt-misc
   clang-14 libclang-rt-14-dev
-  libxml2-utils libgsf-bin python3-olefile
-  locales view3dscene assimp-utils nodejs
+  libxml2-utils libgsf-bin python3-olefile python3-ezdxf
+  locales view3dscene assimp-utils nodejs time
 )
 
 # Tests check that numbers ignore a decimal-comma locale: one is made here,

@@ -122,7 +122,9 @@ static Sample Measure (Task theTask, const std::string& thePath, int theThreads,
     if (!aRun.Ok) {
         aSample.Seconds = -1.0;
     }
-    aSample.PeakKB = aRun.PeakKB;
+    // A task that runs its parser in a process of its own reports that
+    // process's peak itself.
+    aSample.PeakKB = std::max (aRun.PeakKB, aRun.Value.PeakKB);
     ::unlink (theOut.c_str());
     return aSample;
 }
@@ -171,7 +173,8 @@ static std::string LargestTestFile()
     return aBest;
 }
 
-static void Row (const char* theWhat, const Sample& theSample, const Sample& theReference, double theMB)
+static void Row (const char* theWhat, const Sample& theSample, const Sample& theReference, double theMB,
+                 const char* thePeer = "kernel")
 {
     if (theSample.Seconds < 0.0) {
         std::printf ("  %-26s failed\n", theWhat);
@@ -180,9 +183,9 @@ static void Row (const char* theWhat, const Sample& theSample, const Sample& the
     std::printf ("  %-26s %9.3f s %8.1f MB/s %8.3f s cpu %8.1f MB peak", theWhat, theSample.Seconds,
                  theMB / theSample.Seconds, theSample.CpuSeconds, theSample.PeakKB / 1024.0);
     if (theReference.Seconds > 0.0 && &theSample != &theReference) {
-        std::printf ("   x%.2f faster (cpu x%.2f), memory %.2f of the kernel's", theReference.Seconds / theSample.Seconds,
+        std::printf ("   x%.2f faster (cpu x%.2f), memory %.2f of the %s's", theReference.Seconds / theSample.Seconds,
                      theReference.CpuSeconds / std::max (theSample.CpuSeconds, 1e-9),
-                     static_cast<double> (theSample.PeakKB) / static_cast<double> (theReference.PeakKB));
+                     static_cast<double> (theSample.PeakKB) / static_cast<double> (theReference.PeakKB), thePeer);
     }
     std::printf ("\n");
 }
@@ -197,6 +200,8 @@ struct Options
     std::string           (*DefaultFile)() = &LargestTestFile;
     const char*             OutputSuffix = ".step";
     std::vector<int>        Threads = { 1, 2, 4, 8 };
+    const char*             Peer = "kernel";              //!< who the kernel's side is, in the rows
+    const char*             PeerRead = "kernel ReadFile"; //!< the row of its read
     int                     Runs = 3;
     bool                    Writes = true; //!< whether the format half runs by default
 };
@@ -257,11 +262,11 @@ static int Main (int argc, char** argv, const Options& theOptions)
         std::printf ("\n%s (%.1f MB)\nparse\n", aFile.c_str(), aMB);
         const Sample aKernel = isKernel ? MedianOf (Task_OcctRead, aFile, 1, aRuns, anOut)
                                                        : Sample();
-        Row ("kernel ReadFile", aKernel, aKernel, aMB);
+        Row (theOptions.PeerRead, aKernel, aKernel, aMB);
         for (int aCount : aThreads) {
             const Sample aSample = MedianOf (Task_VeltoRead, aFile, aCount, aRuns, anOut);
             const std::string aName = "parser, " + std::to_string (aCount) + (aCount == 1 ? " thread" : " threads");
-            Row (aName.c_str(), aSample, aKernel, aMB);
+            Row (aName.c_str(), aSample, aKernel, aMB, theOptions.Peer);
         }
         if (!isWriting) {
             continue;

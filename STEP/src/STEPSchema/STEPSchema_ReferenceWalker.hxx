@@ -1,24 +1,14 @@
 #ifndef _STEPSchema_ReferenceWalker_HeaderFile
 #define _STEPSchema_ReferenceWalker_HeaderFile
 
-#include <Base_Macro.hxx>
+#include <P21Schema_ReferenceWalker.hxx>
 
 namespace velto {
 namespace internal {
 
-class P21Schema_BaseEntity;
-
 //! What STEPSchema_BaseEntity::WalkReferences shows each referenced entity
-//! to: reference slots, list elements, select contents and the parts of a
-//! complex instance alike. Answering true drops that one reference (used to
-//! cut the cycles of a malformed file).
-class VELTO_EXPORT STEPSchema_ReferenceWalker
-{
-public:
-    virtual ~STEPSchema_ReferenceWalker();
-
-    virtual bool operator() (const P21Schema_BaseEntity& theTarget) = 0;
-};
+//! to: the walker that every Part 21 schema shares.
+typedef P21Schema_ReferenceWalker STEPSchema_ReferenceWalker;
 
 } // namespace internal
 } // namespace velto

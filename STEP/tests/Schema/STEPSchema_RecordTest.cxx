@@ -61,12 +61,12 @@ const Case THE_CASES[] = {
     { "ANGULAR_SIZE(#111,'s',$)", "ANGULAR_SIZE(#111,'s',.EQUAL.)" },
     { "B_SPLINE_CURVE('',3,(#100,#100),$,.U.,*)", "B_SPLINE_CURVE('',3,(#100,#100),.POLYLINE_FORM.,.U.,.F.)" },
     { "SHAPE_ASPECT('',$,#110,.U.)", nullptr },
-    // Integers: a sign, leading zeros; a real where an integer stands is cut
-    // at the point and the rest is read as the next value.
+    // Integers: a sign, leading zeros; a real where an integer stands is no
+    // integer: the default stays, and the next value is read from its place.
     { "GEOMETRIC_REPRESENTATION_CONTEXT('','',+3)", "GEOMETRIC_REPRESENTATION_CONTEXT('','',3)" },
     { "GEOMETRIC_REPRESENTATION_CONTEXT('','',007)", "GEOMETRIC_REPRESENTATION_CONTEXT('','',7)" },
     { "GEOMETRIC_REPRESENTATION_CONTEXT('','',-2)", nullptr },
-    { "DATUM_REFERENCE(3.5,#112)", "DATUM_REFERENCE(3,*)" },
+    { "DATUM_REFERENCE(3.5,#112)", "DATUM_REFERENCE(0,#112)" },
     { "APPLICATION_PROTOCOL_DEFINITION('s','n',-2001,#116)", nullptr },
     // Two supertypes: the second one's own attributes only, no stray ",".
     { "BOUNDED_SURFACE_CURVE('',#117,(#103,$),.PCURVE_S1.)", "BOUNDED_SURFACE_CURVE('',#117,(#103,*),.PCURVE_S1.)" },
@@ -124,7 +124,7 @@ const Case THE_CASES[] = {
     { "COMPOSITE_CURVE_SEGMENT(.CONT_SAME_GRADIENT_SAME_CURVATURE.,$,#117)",
       "COMPOSITE_CURVE_SEGMENT(.CONT_SAME_GRADIENT_SAME_CURVATURE.,.F.,#117)" },
     { "DATUM_REFERENCE_MODIFIER_WITH_VALUE(.PROJECTED.,$)", "DATUM_REFERENCE_MODIFIER_WITH_VALUE(.PROJECTED.,*)" },
-    // An unknown literal keeps the value and costs one character.
+    // An unknown literal keeps the value and is passed over to its separator.
     { "SURFACE_STYLE_USAGE(.SIDEWAYS.,#99)", "SURFACE_STYLE_USAGE(.POSITIVE.,*)" },
 };
 

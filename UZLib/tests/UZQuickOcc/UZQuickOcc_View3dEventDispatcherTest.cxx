@@ -102,8 +102,10 @@ TEST (UZQuickOcc_View3dEventDispatcherTest, FourProducersAreCarriedOutInOrderOne
     });
     aDispatcher.Start();
     std::vector<std::thread> aProducers;
+    std::vector<std::thread::id> aProducerIds (THE_PRODUCERS);
     for (int p = 0; p < THE_PRODUCERS; ++p) {
         aProducers.emplace_back ([&, p] {
+            aProducerIds[static_cast<size_t> (p)] = std::this_thread::get_id();
             for (int i = 0; i < THE_PER; ++i) {
                 aDispatcher.Dispatch (UZQuickOccTraced (aTracer, p, i));
             }
@@ -118,14 +120,16 @@ TEST (UZQuickOcc_View3dEventDispatcherTest, FourProducersAreCarriedOutInOrderOne
     EXPECT_EQ (anOverlaps, 0);
     EXPECT_EQ (anOutOfOrder, 0);
     EXPECT_EQ (aWorkers.size(), 1u);
-    // Every payload died exactly once, on the worker: the producers' copies
-    // were gone before it popped most of them, or it dropped its copy last.
+    // Every payload died exactly once, on whichever of its two owners let go
+    // last: the worker, or the producer whose temporary outlived the delivery.
     std::lock_guard<std::mutex> aLock (aTracer.myMutex);
     EXPECT_EQ (aTracer.myDeaths.size(), static_cast<size_t> (THE_PRODUCERS * THE_PER));
     for (const auto& aDeath : aTracer.myDeaths) {
         EXPECT_EQ (aDeath.second, 1) << aDeath.first;
+        const std::thread::id aThread = aTracer.myThreads[aDeath.first];
+        EXPECT_TRUE (aWorkers.count (aThread) == 1 || aThread == aProducerIds[static_cast<size_t> (aDeath.first / 100000)])
+            << aDeath.first;
     }
-    EXPECT_TRUE (aWorkers.count (aTracer.myThreads.begin()->second) == 1);
 }
 
 TEST (UZQuickOcc_View3dEventDispatcherTest, StartStopAndLeftoverMarkers)

@@ -27,7 +27,13 @@ public:
     typedef NCollection_DataMap<EntityHandle, int, EntityHasher> IndexMap;
 
     explicit Base_FileModel (const HeaderHandle& theHeader = HeaderHandle(), int theFirstNumber = 0)
-        : myHeader (theHeader), myEntities (256), myRoots (256), myFirstNumber (theFirstNumber), myRootsComputed (false)
+        : myHeader (theHeader),
+          myEntities (256),
+          myRoots (256),
+          myFirstNumber (theFirstNumber),
+          myRootsComputed (false),
+          myIsIndexDeferred (false),
+          myIsIndexStale (false)
     {
         myEntities.Append (EntityHandle());
         myIndexMap.Bind (EntityHandle(), myFirstNumber);
@@ -57,6 +63,11 @@ public:
             return false;
         }
         const int anIdx = static_cast<int> (anIndex);
+        if (myIsIndexDeferred) {
+            myEntities.SetValue (anIdx, theEntity);
+            myIsIndexStale = true;
+            return true;
+        }
         if (anIdx < myEntities.Length()) {
             const EntityHandle& anOld = myEntities.Value (anIdx);
             if (!IsNullEntity (anOld)) {
@@ -81,7 +92,7 @@ public:
     //! The number the entity is stored under, or false.
     bool FindNumber (const EntityHandle& theEntity, int& theNumber) const
     {
-        const int* aNumber = myIndexMap.Seek (theEntity);
+        const int* aNumber = EntityIndexMap().Seek (theEntity);
         if (!aNumber) {
             return false;
         }
@@ -103,7 +114,32 @@ public:
     void SetHeader (const HeaderHandle& theHeader) { myHeader = theHeader; }
 
     const EntityTable& Entities() const { return myEntities; }
-    const IndexMap& EntityIndexMap() const { return myIndexMap; }
+
+    //! The map from entity to number; with a deferred index, made from the
+    //! table when first asked for after a change.
+    const IndexMap& EntityIndexMap() const
+    {
+        if (myIsIndexStale) {
+            RebuildIndexMap();
+        }
+        return myIndexMap;
+    }
+
+    //! A deferred index is not kept up by Bind: a file read into the model
+    //! needs no map from entity to number until the model is written, and
+    //! the map of a large file is a good share of its memory. Bind then
+    //! stores without looking for the entity stored before; the map, made
+    //! again on demand, holds each entity under the last number it is stored
+    //! under. Not safe to call from several threads at once.
+    void SetIndexDeferred (bool theValue)
+    {
+        if (myIsIndexStale) {
+            RebuildIndexMap();
+        }
+        myIsIndexDeferred = theValue;
+    }
+    bool IsIndexDeferred() const { return myIsIndexDeferred; }
+
     int FirstNumber() const { return myFirstNumber; }
     bool RootsComputed() const { return myRootsComputed; }
     void SetRootsComputed (bool theValue) { myRootsComputed = theValue; }
@@ -111,12 +147,27 @@ public:
 protected:
     static bool IsNullEntity (const EntityHandle& theEntity) { return !theEntity; }
 
-    HeaderHandle myHeader;
-    EntityTable  myEntities;
-    RootVector   myRoots;
-    IndexMap     myIndexMap;
-    int          myFirstNumber;
-    bool         myRootsComputed;
+    void RebuildIndexMap() const
+    {
+        myIndexMap.Clear();
+        myIndexMap.ReSize (myEntities.Length());
+        for (int i = 0; i < myEntities.Length(); ++i) {
+            const EntityHandle& anEntity = myEntities.Value (i);
+            if (i == 0 || !IsNullEntity (anEntity)) {
+                myIndexMap.Bind (anEntity, i + myFirstNumber);
+            }
+        }
+        myIsIndexStale = false;
+    }
+
+    HeaderHandle     myHeader;
+    EntityTable      myEntities;
+    RootVector       myRoots;
+    mutable IndexMap myIndexMap;
+    int              myFirstNumber;
+    bool             myRootsComputed;
+    bool             myIsIndexDeferred;
+    mutable bool     myIsIndexStale;
 };
 
 } // namespace internal

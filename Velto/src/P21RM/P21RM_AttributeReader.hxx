@@ -126,6 +126,9 @@ public:
             return;
         }
         theText.remove_prefix (1);
+        // One allocation of the right size: lists of coordinates and of
+        // references are short and many.
+        theValue.reserve (theValue.size() + P21RM_ParserHelper::CountElements (theText.data(), theText.data() + theText.size()));
         while (!theText.empty() && theText.front() != ',' && theText.front() != ')') {
             T anElement {};
             Read (theText, anElement, theContext);

@@ -12,13 +12,23 @@ template <typename E>
 class P21RM_EnumDriver
 {
 public:
-    //! Reads ".LITERAL." and its separator; without a match theValue keeps
-    //! what it held and one character is dropped.
+    //! Reads ".LITERAL." and its separator. A literal the table lacks, or
+    //! one that a literal of the table only begins (".BOTHER." where "BOTH"
+    //! is known), is no match: theValue keeps what it held and the parameter
+    //! is passed over up to its separator, so the next attribute is read
+    //! from its own place.
     static void Paste (boost::string_view& theText, E& theValue)
     {
         const char* aFirst = theText.data();
-        const char* aStop = P21RM_EnumGrammar<E>::Global().Parse (aFirst, aFirst + theText.size(), theValue);
-        P21RM_ParserHelper::ConsumeSource (theText, aStop ? aStop : aFirst);
+        const char* anEnd = aFirst + theText.size();
+        E aValue = theValue;
+        const char* aStop = P21RM_EnumGrammar<E>::Global().Parse (aFirst, anEnd, aValue);
+        if (aStop && P21RM_ParserHelper::IsParameterEnd (aStop, anEnd)) {
+            theValue = aValue;
+            P21RM_ParserHelper::ConsumeSource (theText, aStop);
+        } else {
+            P21RM_ParserHelper::SkipMalformed (theText);
+        }
     }
 };
 

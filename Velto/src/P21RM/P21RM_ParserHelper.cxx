@@ -11,9 +11,11 @@
 #include <P21Schema_UnknownEntity.hxx>
 #include <P21RM_UnknownTypes.hxx>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace velto {
@@ -50,6 +52,21 @@ static const P21RM_ValueEntityDriver<P21Schema_UnnamedTextEntity>    THE_TEXT_DR
 //! instances, are read by recursion; real files nest a few levels, a hostile
 //! one could nest deeper than any thread's stack.
 static const unsigned THE_MAX_NESTING = 100;
+
+//! The untyped number a thread read last, and the record it stands in (the
+//! end of a record's parameter text tells it apart).
+struct NumberCache
+{
+    P21Schema_EntityPtr Entity;
+    const char*         RecordEnd = nullptr;
+    double              Value = 0.;
+};
+
+inline NumberCache& TheNumberCache()
+{
+    static thread_local NumberCache aCache;
+    return aCache;
+}
 static thread_local unsigned THE_NESTING = 0;
 
 //! Counts one nesting level while it lives; IsAllowed is false (and a
@@ -83,6 +100,27 @@ private:
 inline bool IsStringEnd (const char* theQuote, const char* theEnd)
 {
     return theQuote + 1 >= theEnd || theQuote[1] == ',' || theQuote[1] == ')';
+}
+
+//! The first ")" at the depth of theFirst, or with theAtComma also the first
+//! "," there; theEnd when there is none. Parentheses are counted outside
+//! strings only.
+inline const char* FindOutside (const char* theFirst, const char* theEnd, bool theAtComma)
+{
+    int aDepth = 0;
+    for (const char* p = theFirst; p < theEnd;) {
+        if (*p == '(') {
+            ++aDepth;
+        } else if (*p == ')') {
+            if (aDepth-- == 0) {
+                return p;
+            }
+        } else if (theAtComma && *p == ',' && aDepth == 0) {
+            return p;
+        }
+        p = P21RM_ParserHelper::StepOver (p, theEnd);
+    }
+    return theEnd;
 }
 
 } // namespace P21RM_ParserHelperLocal
@@ -150,6 +188,29 @@ bool P21RM_ParserHelper::SkipIfEmpty (boost::string_view& theText)
 }
 
 // =======================================================================
+const char* P21RM_ParserHelper::SkipParameter (const char* theFirst, const char* theEnd)
+{
+    return P21RM_ParserHelperLocal::FindOutside (theFirst, theEnd, true);
+}
+
+// =======================================================================
+size_t P21RM_ParserHelper::CountElements (const char* theFirst, const char* theEnd)
+{
+    // Elements end at a "," or the ")" of the list; an empty one ends the
+    // list for the readers, so it ends the count too.
+    size_t aCount = 0;
+    const char* p = theFirst;
+    while (p < theEnd && *p != ',' && *p != ')') {
+        ++aCount;
+        p = P21RM_ParserHelperLocal::FindOutside (p, theEnd, true);
+        if (p < theEnd && *p == ',') {
+            ++p;
+        }
+    }
+    return aCount;
+}
+
+// =======================================================================
 void P21RM_ParserHelper::ParseEntity (boost::string_view&        theText,
                                       P21Schema_EntityPtr&       theTarget,
                                       const P21RM_ParserContext& theContext)
@@ -172,8 +233,15 @@ void P21RM_ParserHelper::ParseEntity (boost::string_view&        theText,
 void P21RM_ParserHelper::ParseImpl (boost::string_view& theText, bool& theValue, const P21RM_ParserContext&)
 {
     const char* aFirst = theText.data();
-    const char* aStop = P21RM_EnumGrammar<bool>::Global().Parse (aFirst, aFirst + theText.size(), theValue);
-    ConsumeSource (theText, aStop ? aStop : aFirst);
+    const char* anEnd = aFirst + theText.size();
+    bool aValue = theValue;
+    const char* aStop = P21RM_EnumGrammar<bool>::Global().Parse (aFirst, anEnd, aValue);
+    if (aStop && IsParameterEnd (aStop, anEnd)) {
+        theValue = aValue;
+        ConsumeSource (theText, aStop);
+    } else {
+        SkipMalformed (theText);
+    }
 }
 
 // =======================================================================
@@ -214,6 +282,13 @@ void P21RM_ParserHelper::ParseImpl (boost::string_view&        theText,
 {
     if (!theText.empty() && theText.front() == '#') {
         ParseEntity (theText, theSelect.myEntity, theContext);
+    } else if (!theText.empty() && theText.front() == '(') {
+        // A list where one value stands is no value of a select: passed over
+        // whole, with its separator, leaving the select empty (read piece by
+        // piece, deep nesting made one element per parenthesis).
+        const char* anEnd = theText.data() + theText.size();
+        const char* aClose = FindClose (theText.data() + 1, anEnd);
+        theText.remove_prefix (std::min<size_t> (static_cast<size_t> (aClose - theText.data()) + 2, theText.size()));
     } else {
         ParseValueEntity (theText, theSelect.myEntity, theContext);
     }
@@ -278,9 +353,30 @@ void P21RM_ParserHelper::ParseValueEntity (boost::string_view&        theText,
     }
     if (!theText.empty() && theText.front() == '\'') {
         theTarget = P21RM_ParserHelperLocal::THE_TEXT_DRIVER.Paste (theText, theContext, true);
-    } else {
-        theTarget = P21RM_ParserHelperLocal::THE_NUMERIC_DRIVER.Paste (theText, theContext, true);
+        return;
     }
+    // An untyped number. Only text that reads as one makes an entity (any
+    // other parameter is passed over and the target left as it is), and equal
+    // numbers side by side in one record share one: a list of a million
+    // of them costs a million references, not a million entities.
+    const char* aRecordEnd = theText.data() + theText.size();
+    double aValue = 0.;
+    if (P21RM_ParserHelper::SkipIfEmpty (theText)) {
+        aValue = 0.;
+    } else if (!ReadReal (theText, aValue)) {
+        return;
+    }
+    P21RM_ParserHelperLocal::NumberCache& aCache = P21RM_ParserHelperLocal::TheNumberCache();
+    if (aCache.Entity && aCache.RecordEnd == aRecordEnd && std::memcmp (&aCache.Value, &aValue, sizeof (double)) == 0) {
+        theTarget = aCache.Entity;
+        return;
+    }
+    boost::intrusive_ptr<P21Schema_UnnamedNumericEntity> aNumber = make_intrusive<P21Schema_UnnamedNumericEntity>();
+    aNumber->myValue = aValue;
+    aCache.Entity = aNumber;
+    aCache.RecordEnd = aRecordEnd;
+    aCache.Value = aValue;
+    theTarget = aNumber;
 }
 
 // =======================================================================
@@ -370,26 +466,19 @@ bool P21RM_ParserHelper::TakeUnknownReference()
 }
 
 // =======================================================================
-// Parentheses are counted outside strings only.
-// =======================================================================
 const char* P21RM_ParserHelper::FindClose (const char* theFirst, const char* theEnd)
 {
-    int aDepth = 0;
-    for (const char* p = theFirst; p < theEnd;) {
-        if (*p == '(') {
-            ++aDepth;
-        } else if (*p == ')') {
-            if (aDepth-- == 0) {
-                return p;
-            }
-        }
-        p = StepOver (p, theEnd);
-    }
-    return theEnd;
+    return P21RM_ParserHelperLocal::FindOutside (theFirst, theEnd, false);
 }
 
 // =======================================================================
 void P21RM_ParserHelper::ParseReal (boost::string_view& theText, double& theValue)
+{
+    ReadReal (theText, theValue);
+}
+
+// =======================================================================
+bool P21RM_ParserHelper::ReadReal (boost::string_view& theText, double& theValue)
 {
     const char* aFirst = theText.data();
     const char* anEnd = aFirst + theText.size();
@@ -399,9 +488,10 @@ void P21RM_ParserHelper::ParseReal (boost::string_view& theText, double& theValu
     }
     double aValue = 0.0;
     std::from_chars_result aResult = std::from_chars (p, anEnd, aValue, std::chars_format::general);
-    if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')) {
-        ConsumeSource (theText, aFirst);
-        return;
+    if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')
+     || !IsParameterEnd (aResult.ptr, anEnd)) {
+        SkipMalformed (theText);
+        return false;
     }
     if (aResult.ec == std::errc::result_out_of_range) {
         // Decide between overflow and underflow from the digits: a negative
@@ -425,6 +515,7 @@ void P21RM_ParserHelper::ParseReal (boost::string_view& theText, double& theValu
     }
     theValue = aValue;
     ConsumeSource (theText, aResult.ptr);
+    return true;
 }
 
 // =======================================================================
@@ -438,8 +529,9 @@ void P21RM_ParserHelper::ParseInteger (boost::string_view& theText, int& theValu
     }
     int aValue = 0;
     std::from_chars_result aResult = std::from_chars (p, anEnd, aValue);
-    if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')) {
-        ConsumeSource (theText, aFirst);
+    if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')
+     || !IsParameterEnd (aResult.ptr, anEnd)) {
+        SkipMalformed (theText);
         return;
     }
     if (aResult.ec == std::errc()) {

@@ -27,10 +27,11 @@ class P21Schema_CombinedEntity;
 //! record and consumes the value and the one separator after it ("," between
 //! values, ")" at the end of a list or typed value).
 //!
-//! Reading is lenient and silent: a value that does not fit leaves the
-//! target unchanged and costs one character, so the rest of the record is
-//! read from there. Every reader checks that the text is not exhausted
-//! before it looks at it.
+//! Reading is lenient and silent: a number, Boolean or enumeration whose
+//! text does not fit its kind leaves the target unchanged and is passed over
+//! up to its separator (see SkipParameter), so the attributes after it are
+//! still read from their own places. Every reader checks that the text is
+//! not exhausted before it looks at it.
 class VELTO_EXPORT P21RM_ParserHelper
 {
 public:
@@ -49,6 +50,28 @@ public:
     //! "$" (unset) or "*" (derived) at the front: drops it with its separator
     //! and returns true.
     static bool SkipIfEmpty (boost::string_view& theText);
+
+    //! Whether a parameter ends at thePos: at a "," or ")" or the text's end.
+    static bool IsParameterEnd (const char* thePos, const char* theEnd)
+    {
+        return thePos >= theEnd || *thePos == ',' || *thePos == ')';
+    }
+
+    //! The end of the parameter that goes on at theFirst: the first "," or
+    //! ")" outside parentheses and strings, or theEnd. A value that is not of
+    //! its attribute's kind is passed over up to there.
+    static const char* SkipParameter (const char* theFirst, const char* theEnd);
+
+    //! The number of elements of the list whose "(" is just before theFirst,
+    //! as the list readers find them: up to the list's ")" or an empty
+    //! element; never more than half the characters there.
+    static size_t CountElements (const char* theFirst, const char* theEnd);
+
+    //! Drops a parameter that does not fit its kind, with its separator.
+    static void SkipMalformed (boost::string_view& theText)
+    {
+        ConsumeSource (theText, SkipParameter (theText.data(), theText.data() + theText.size()));
+    }
 
     //! Reads a reference "#n"; the target becomes the entity registered
     //! under n, or null.
@@ -81,7 +104,7 @@ public:
     //! entity of an unknown type where a typed attribute stands; clears it.
     static bool TakeUnknownReference();
 
-    //! ".T." or ".F.".
+    //! ".T." or ".F."; anything else leaves theValue and is passed over.
     static void ParseImpl (boost::string_view& theText, bool& theValue, const P21RM_ParserContext& theContext);
 
     //! A string: its text as the file writes it (doubled apostrophes and
@@ -117,10 +140,18 @@ public:
 
     //! A real: optional sign, digits with an optional fraction, or a fraction
     //! alone, optional exponent; also nan and inf. Too large a real reads as
-    //! an infinity, too small a one as zero.
+    //! an infinity, too small a one as zero. Anything else, also a number
+    //! followed by more than its separator ("#3", "1.5x"), leaves theValue
+    //! and is passed over up to its separator.
     static void ParseReal (boost::string_view& theText, double& theValue);
 
-    //! A signed 32-bit integer; one out of range is consumed and ignored.
+    //! ParseReal that tells whether a real was read (when not, the
+    //! parameter is passed over and theValue is unchanged).
+    static bool ReadReal (boost::string_view& theText, double& theValue);
+
+    //! A signed 32-bit integer; one out of range is consumed and ignored, and
+    //! a parameter that is no integer ("2.5", "x") is passed over like a
+    //! malformed real.
     static void ParseInteger (boost::string_view& theText, int& theValue);
 
     //! The closing apostrophe of the string opened at theOpen in a compact

@@ -93,3 +93,28 @@ TEST (Base_FileModel, BindFindAndRebind)
         EXPECT_EQ (1, aModel.myComputeCalls);
     }
 }
+
+TEST (Base_FileModel, DeferredIndexIsMadeWhenAskedFor)
+{
+    FileModelTestModel aModel (-1);
+    aModel.SetIndexDeferred (true);
+    opencascade::handle<FileModelTestEntity> aFirst  = new FileModelTestEntity (1);
+    opencascade::handle<FileModelTestEntity> aSecond = new FileModelTestEntity (2);
+    EXPECT_TRUE (aModel.Bind (4, aFirst));
+    EXPECT_TRUE (aModel.Bind (0, aSecond));
+    EXPECT_FALSE (aModel.Bind (-2, aSecond));
+    // A later entity under a number replaces the earlier in both tables.
+    EXPECT_TRUE (aModel.Bind (4, aSecond));
+    int aNumber = 0;
+    EXPECT_FALSE (aModel.FindNumber (aFirst, aNumber));
+    EXPECT_TRUE (aModel.FindNumber (aSecond, aNumber));
+    EXPECT_EQ (aNumber, 4);
+    EXPECT_TRUE (aModel.FindNumber (opencascade::handle<FileModelTestEntity>(), aNumber));
+    EXPECT_EQ (aNumber, -1);
+    EXPECT_EQ (aModel.EntityIndexMap().Extent(), 2);
+    // Back to an index kept by Bind.
+    aModel.SetIndexDeferred (false);
+    EXPECT_TRUE (aModel.Bind (1, aFirst));
+    EXPECT_TRUE (aModel.FindNumber (aFirst, aNumber));
+    EXPECT_EQ (aNumber, 1);
+}

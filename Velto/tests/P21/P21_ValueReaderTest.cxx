@@ -103,8 +103,8 @@ TEST (P21_ValueReaderTest, StringsAndBooleans)
     struct BoolCase { const char* myText; bool myInitial; bool myValue; const char* myRest; };
     const BoolCase THE_BOOLS[] = {
         { ".T.,x", false, true, "x" }, { ".F.)x", true, false, "x" }, { "T,x", false, true, "x" },
-        { "..T..,x", false, true, "x" }, { ".t.,x", false, false, "t.,x" }, { ".t.,x", true, true, "t.,x" },
-        { "", true, true, "" },
+        { "..T..,x", false, true, "x" }, { ".t.,x", false, false, "x" }, { ".t.,x", true, true, "x" },
+        { ".TRUE.,x", false, false, "x" }, { "'T',x", false, false, "x" }, { "", true, true, "" },
     };
     for (const BoolCase& c : THE_BOOLS) {
         boost::string_view aText (c.myText);
@@ -128,7 +128,10 @@ TEST (P21_ValueReaderTest, Numbers)
           "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
           "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
           "00000000000000000000000000000000000000000000000000000000000000001,x", 0.0, "x" },
-        { "abc", 7.0, "bc" }, { "+-1,x", 7.0, "-1,x" }, { "", 7.0, "" },
+        // Not a number: the value stays and the parameter is passed over to
+        // its separator, whatever it holds.
+        { "abc", 7.0, "" }, { "+-1,x", 7.0, "x" }, { "", 7.0, "" }, { "#3,x", 7.0, "x" },
+        { "1.5x,y", 7.0, "y" }, { "(1.,2.),x", 7.0, "x" }, { "'1,2'),x", 7.0, ",x" },
     };
     for (const RealCase& c : THE_REALS) {
         boost::string_view aText (c.myText);
@@ -145,7 +148,7 @@ TEST (P21_ValueReaderTest, Numbers)
     struct IntCase { const char* myText; int myValue; const char* myRest; };
     const IntCase THE_INTS[] = {
         { "42,x", 42, "x" }, { "-7)x", -7, "x" }, { "+3,x", 3, "x" }, { "99999999999,x", 9, "x" },
-        { "x", 9, "" }, { "12.5,x", 12, "5,x" },
+        { "x", 9, "" }, { "12.5,x", 9, "x" }, { "#3)x", 9, "x" },
     };
     for (const IntCase& c : THE_INTS) {
         boost::string_view aText (c.myText);
@@ -195,7 +198,10 @@ TEST (P21_ValueReaderTest, EnumerationsAndNames)
     struct Case { const char* myText; P21TestSchema::Kind myValue; const char* myRest; };
     const Case THE_CASES[] = {
         { ".BETA.,x", P21TestSchema::Kind_Beta, "x" }, { ".GAMMA.)", P21TestSchema::Kind_Gamma, "" },
-        { ".DELTA.,x", P21TestSchema::Kind_Gamma, "DELTA.,x" }, { "", P21TestSchema::Kind_Gamma, "" },
+        { ".DELTA.,x", P21TestSchema::Kind_Gamma, "x" }, { "", P21TestSchema::Kind_Gamma, "" },
+        // A table literal that only begins the text is no match either.
+        { ".BETAX.,x", P21TestSchema::Kind_Gamma, "x" }, { ".BETA.X,x", P21TestSchema::Kind_Gamma, "x" },
+        { "BETA)x", P21TestSchema::Kind_Beta, "x" },
     };
     for (const Case& c : THE_CASES) {
         boost::string_view aText (c.myText);

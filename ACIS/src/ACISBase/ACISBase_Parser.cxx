@@ -1,0 +1,507 @@
+#include <ACISBase_Parser.hxx>
+
+#include <ACISBase_BinaryDataParser.hxx>
+#include <ACISBase_TextDataParser.hxx>
+#include <ACISBase_UnrecognizedEntity.hxx>
+#include <BaseError_UnsupportedVersion.hxx>
+#include <Base_Logger.hxx>
+#include <Base_StreamProgressStatusHelper.hxx>
+
+#include <Standard_Failure.hxx>
+#include <gp_Mat.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
+
+#include <climits>
+#include <cmath>
+#include <exception>
+#include <streambuf>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! Bytes in memory as a read-only, seekable stream buffer: nothing copied.
+class ACISBase_ParserMemoryBuffer : public std::streambuf
+{
+public:
+    ACISBase_ParserMemoryBuffer (const char* theData, size_t theSize)
+    {
+        char* aFirst = const_cast<char*> (theData);
+        setg (aFirst, aFirst, aFirst + theSize);
+    }
+
+protected:
+    pos_type seekoff (off_type theOffset, std::ios_base::seekdir theDir, std::ios_base::openmode theWhich) override
+    {
+        if (!(theWhich & std::ios_base::in)) {
+            return pos_type (off_type (-1));
+        }
+        const off_type aSize = egptr() - eback();
+        off_type       aTarget = theOffset;
+        if (theDir == std::ios_base::cur) {
+            aTarget += gptr() - eback();
+        } else if (theDir == std::ios_base::end) {
+            aTarget += aSize;
+        }
+        if (aTarget < 0 || aTarget > aSize) {
+            return pos_type (off_type (-1));
+        }
+        setg (eback(), eback() + aTarget, egptr());
+        return pos_type (aTarget);
+    }
+
+    pos_type seekpos (pos_type thePos, std::ios_base::openmode theWhich) override
+    {
+        return seekoff (off_type (thePos), std::ios_base::beg, theWhich);
+    }
+};
+
+const char THE_BINARY_MAGIC[] = "ACIS BinaryFile";
+
+} // namespace
+
+//! Counts one level of inline objects for the time of a read.
+struct ACISBase_Parser::Nesting
+{
+    explicit Nesting (int& theDepth) : myDepth (theDepth) { ++myDepth; }
+    ~Nesting() { --myDepth; }
+    Nesting (const Nesting&) = delete;
+    Nesting& operator= (const Nesting&) = delete;
+    int& myDepth;
+};
+
+ACISBase_Parser::ACISBase_Parser()
+    : myLastNumber (-1),
+      myInputLength (-1),
+      myInputStart (0),
+      myDepth (0),
+      myRecordDropped (false),
+      myRecordEnded (false),
+      myNextRecordPos (-1),
+      myEndMarker (false),
+      myRecordsRead (0),
+      myRecordNumber (-1)
+{
+}
+
+ACISBase_Parser::~ACISBase_Parser() {}
+
+long long ACISBase_Parser::InputLength (std::istream& theStream)
+{
+    const std::streampos aStart = theStream.tellg();
+    if (aStart < 0) {
+        theStream.clear (theStream.rdstate() & ~std::ios::failbit);
+        return -1;
+    }
+    theStream.seekg (0, std::ios::end);
+    const std::streampos anEnd = theStream.tellg();
+    theStream.clear();
+    theStream.seekg (aStart);
+    if (anEnd < 0 || !theStream.good()) {
+        theStream.clear();
+        return -1;
+    }
+    return static_cast<long long> (anEnd - aStart);
+}
+
+bool ACISBase_Parser::Parse (const char* theData, size_t theSize, const Base_ProgressStatus& theProgress)
+{
+    ACISBase_ParserMemoryBuffer aBuffer (theData, theData ? theSize : 0);
+    std::istream                aStream (&aBuffer);
+    return Parse (aStream, theProgress);
+}
+
+bool ACISBase_Parser::Parse (std::istream& theStream, const Base_ProgressStatus& theProgress)
+{
+    myModel.reset();
+    myCodec.reset();
+    if (myEntityDrivers.IsNull() || mySubTypeDrivers.IsNull()) {
+        return false;
+    }
+    myLastNumber    = -1;
+    myDepth         = 0;
+    myRecordDropped = false;
+    myRecordEnded   = false;
+    myEndMarker     = false;
+    myRecordsRead   = 0;
+    if (!theStream.good()) {
+        return false;
+    }
+    const std::streampos aStart = theStream.tellg();
+    myInputStart                = aStart < 0 ? 0 : static_cast<long long> (aStart);
+    myInputLength               = InputLength (theStream);
+
+    opencascade::handle<ACISBase_FileHeader> aHeader = new ACISBase_FileHeader();
+    myModel = std::make_shared<ACISBase_Model> (aHeader);
+    if (!ReadHeader (theStream)) {
+        return false;
+    }
+    return ReadRecords (theStream, theProgress);
+}
+
+bool ACISBase_Parser::ReadHeader (std::istream& theStream)
+{
+    std::streambuf* aBuf = theStream.rdbuf();
+    while (aBuf->sgetc() == ' ' || aBuf->sgetc() == '\t' || aBuf->sgetc() == '\r' || aBuf->sgetc() == '\n') {
+        aBuf->sbumpc();
+    }
+    int aMatched = 0;
+    while (aMatched < 15 && aBuf->sgetc() == static_cast<unsigned char> (THE_BINARY_MAGIC[aMatched])) {
+        aBuf->sbumpc();
+        ++aMatched;
+    }
+    if (aMatched == 15) {
+        myCodec = std::make_shared<ACISBase_BinaryDataParser>();
+    } else {
+        myCodec = std::make_shared<ACISBase_TextDataParser>();
+        theStream.clear();
+        theStream.seekg (static_cast<std::streamoff> (myInputStart));
+        if (!theStream.good()) {
+            // A stream that cannot seek: the few characters taken go back one by one.
+            theStream.clear();
+            for (int i = 0; i < aMatched; ++i) {
+                aBuf->sungetc();
+            }
+        }
+    }
+
+    ACISBase_DataParser& aCodec   = *myCodec;
+    ACISBase_FileHeader& aHeader  = *myModel->Header();
+    int                  aVersion = 0;
+    if (!aCodec.ParseInteger (theStream, aVersion)) {
+        return false;
+    }
+    const bool isAccepted = (aVersion >= MinSupportedVersion() && aVersion <= MaxSupportedVersion()) || aVersion == 400
+                         || aVersion == 20800 || aVersion == 21200 || aVersion == 21500 || aVersion == 21600
+                         || aVersion == 21700 || aVersion == 21800;
+    if (!isAccepted) {
+        throw BaseError_UnsupportedVersion (ACISBase_FileHeader::VersionText (aVersion),
+                                            ACISBase_FileHeader::VersionText (MinSupportedVersion()),
+                                            ACISBase_FileHeader::VersionText (MaxSupportedVersion()));
+    }
+    aHeader.SetOriginalVersion (aVersion);
+    aHeader.SetFileVersion (aVersion);
+
+    int aFlags = 0;
+    if (!aCodec.ParseInteger (theStream, aHeader.numberOfRecords) || aHeader.numberOfRecords < 0
+        || !aCodec.ParseInteger (theStream, aHeader.numberOfTopLevelEntities) || aHeader.numberOfTopLevelEntities < 0
+        || !aCodec.ParseInteger (theStream, aFlags)) {
+        return false;
+    }
+    aHeader.history = (aFlags & 1) != 0;
+    if (aVersion >= 200) {
+        if (!aCodec.ParseString (theStream, aHeader.product) || !aCodec.ParseString (theStream, aHeader.acisVersion)) {
+            return false;
+        }
+        if (aHeader.IsHighOriginalVersion()) {
+            aHeader.SetFileVersion (700);
+        }
+        if (!aCodec.ParseString (theStream, aHeader.date) || !aCodec.ParseReal (theStream, aHeader.unitScale)
+            || !aCodec.ParseReal (theStream, aHeader.absoluteTolerance)
+            || !aCodec.ParseReal (theStream, aHeader.normalTolerance)) {
+            return false;
+        }
+        aHeader.unitScale = std::fabs (aHeader.unitScale);
+        if (aHeader.Version() >= 2500) {
+            bool hasId = false;
+            if (!aCodec.ParseLogical (theStream, hasId, "F", "T")) {
+                return false;
+            }
+            std::string anId;
+            if (hasId && !aCodec.ParseString (theStream, anId)) {
+                return false;
+            }
+        }
+    }
+    aCodec.SetFileHeader (aHeader);
+    return true;
+}
+
+bool ACISBase_Parser::ReadRecords (std::istream& theStream, const Base_ProgressStatus& theProgress)
+{
+    Base_StreamProgressStatusHelper aProgress (theStream, theProgress, 10000);
+    bool                            isOk = true;
+    try {
+        while (ReadRecord (theStream)) {
+            if (!aProgress.CheckAndUpdate()) {
+                break;
+            }
+        }
+    } catch (const Standard_Failure& theFailure) {
+        VELTO_LOG_ERROR ("Exception caught while reading ACIS record " << myRecordNumber << " (" << myRecordType
+                                                                       << "): " << theFailure.GetMessageString());
+        isOk = false;
+    } catch (const std::exception& theException) {
+        VELTO_LOG_ERROR ("Exception caught while reading ACIS record " << myRecordNumber << " (" << myRecordType
+                                                                       << "): " << theException.what());
+        isOk = false;
+    }
+    if (theProgress.WasCanceled()) {
+        myModel->SetResolved (false);
+        return true;
+    }
+    if (isOk && !myEndMarker) {
+        VELTO_LOG_WARNING ("The ACIS data ends without its end marker; " << myRecordsRead << " records were read");
+    }
+    for (ACISBase_Model::EntityTable::Iterator anIt (myModel->Entities()); anIt.More(); anIt.Next()) {
+        const opencascade::handle<ACISBase_Entity>& anEntity = anIt.Value();
+        if (!anEntity.IsNull()) {
+            anEntity->ResolveReferences (*myModel);
+        }
+    }
+    myModel->SetResolved (true);
+    return isOk;
+}
+
+bool ACISBase_Parser::ReadRecord (std::istream& theStream)
+{
+    int         aNumber = -1;
+    std::string aFirstName;
+    std::string aFullName;
+    myRecordNumber = -1;
+    myRecordType.clear();
+    if (!myCodec->ParseEntityHeader (theStream, aNumber, aFirstName, aFullName)) {
+        return false;
+    }
+    if (aFullName == "End-of-ACIS-data" || aFullName == "End-of-ASM-data") {
+        myEndMarker = true;
+        return false;
+    }
+    if (aNumber < 0) {
+        aNumber = ++myLastNumber;
+    }
+    myRecordNumber = aNumber;
+    myRecordType   = aFullName;
+
+    // A record number stores the record at that position: a number larger
+    // than the input could hold records would only grow the table.
+    const long long aLimit = myInputLength >= 0 ? myInputLength : THE_MAX_RECORDS_UNKNOWN_LENGTH;
+    if (aNumber >= aLimit || aNumber >= INT_MAX - 1) {
+        VELTO_LOG_WARNING ("ACIS record number " << aNumber << " (" << aFullName
+                                                 << ") lies beyond what the input can hold; the record is skipped");
+        myCodec->IgnoreUntilEntityEnd (theStream, true);
+        return true;
+    }
+
+    myRecordDropped = false;
+    myRecordEnded   = false;
+    opencascade::handle<ACISBase_Entity> anEntity;
+    bool                                 isFound = false;
+    std::string                          aName   = aFullName;
+    for (bool isFirstTry = true;; isFirstTry = false) {
+        opencascade::handle<ACISBase_ACISObjectMDriver> aDriver;
+        if (myEntityDrivers->FindDriver (aName, aDriver)) {
+            opencascade::handle<ACISBase_ACISObject> anObject;
+            Parse (aDriver, theStream, anObject);
+            anEntity = opencascade::handle<ACISBase_Entity>::DownCast (anObject);
+            if (myRecordEnded) {
+                // An unknown inline object skipped the rest of the record:
+                // what the driver read after it belongs to the next one.
+                if (myNextRecordPos >= 0) {
+                    theStream.clear();
+                    theStream.seekg (static_cast<std::streamoff> (myNextRecordPos));
+                }
+            } else {
+                myCodec->IgnoreUntilEntityEnd (theStream, !isFirstTry || myRecordDropped);
+            }
+            isFound = true;
+            break;
+        }
+        const size_t aDash = aName.find ('-');
+        if (aName.empty() || aDash == std::string::npos) {
+            break;
+        }
+        aName.erase (0, aDash + 1);
+    }
+    if (myRecordDropped) {
+        VELTO_LOG_WARNING ("ACIS record " << aNumber << " (" << aFullName << ") nests inline objects deeper than "
+                                          << THE_MAX_NESTING << "; the record is skipped");
+        return true;
+    }
+    if (!isFound) {
+        myCodec->IgnoreUntilEntityEnd (theStream, true);
+    }
+    if (anEntity.IsNull()) {
+        anEntity = new ACISBase_UnrecognizedEntity (aFullName);
+    }
+    myModel->Bind (aNumber, anEntity);
+    ++myRecordsRead;
+    return true;
+}
+
+bool ACISBase_Parser::FailRecord (const char*)
+{
+    myRecordDropped = true;
+    return false;
+}
+
+bool ACISBase_Parser::ParseSubType (std::istream& theStream, opencascade::handle<ACISBase_SubTypeObject>& theObject)
+{
+    if (myRecordDropped || myRecordEnded) {
+        return false;
+    }
+    if (myDepth >= THE_MAX_NESTING) {
+        return FailRecord ("nesting");
+    }
+    Nesting     aLevel (myDepth);
+    std::string anIdent;
+    if (!myCodec->ParseSubTypeStart (theStream) || !myCodec->ParseIdent (theStream, anIdent)) {
+        return false;
+    }
+    if (anIdent == "ref") {
+        int aNumber = -1;
+        myCodec->ParseLong (theStream, aNumber);
+        myCodec->IgnoreUntilSubTypeEnd (theStream, false);
+        const opencascade::handle<ACISBase_SubTypeObject> aShared = myModel->FindSubType (aNumber);
+        if (aShared.IsNull()) {
+            return false;
+        }
+        theObject = aShared;
+        return true;
+    }
+    const int aNumber = myModel->SubTypes().Extent();
+    if (FileVersion() >= 2500) {
+        int aDropped = 0;
+        myCodec->ParseLong (theStream, aDropped);
+    }
+    opencascade::handle<ACISBase_ACISObjectMDriver> aDriver;
+    if (!mySubTypeDrivers->FindDriver (anIdent, aDriver)) {
+        myCodec->IgnoreUntilEntityEnd (theStream, true);
+        myRecordEnded = true;
+        const std::streampos aPos = theStream.tellg();
+        myNextRecordPos           = aPos < 0 ? -1 : static_cast<long long> (aPos);
+        return true;
+    }
+    const opencascade::handle<ACISBase_ACISObject> anObject = aDriver->NewEmpty();
+    theObject = opencascade::handle<ACISBase_SubTypeObject>::DownCast (anObject);
+    // Bound before the fields: objects nested inside take the next numbers.
+    myModel->Bind (aNumber, theObject);
+    if (!anObject.IsNull()) {
+        aDriver->Paste (anIdent, theStream, anObject, *this);
+    }
+    if (!myRecordEnded && !myRecordDropped) {
+        myCodec->IgnoreUntilSubTypeEnd (theStream, false);
+    }
+    return true;
+}
+
+bool ACISBase_Parser::Paste (const std::string& theTypeName, std::istream& theStream,
+                             opencascade::handle<ACISBase_ACISObject>& theObject)
+{
+    if (myRecordDropped || myRecordEnded) {
+        return false;
+    }
+    if (myDepth >= THE_MAX_NESTING) {
+        return FailRecord ("nesting");
+    }
+    opencascade::handle<ACISBase_ACISObjectMDriver> aDriver;
+    if (!mySubTypeDrivers->FindDriver (theTypeName, aDriver)) {
+        return false;
+    }
+    Nesting aLevel (myDepth);
+    return Parse (aDriver, theStream, theObject);
+}
+
+bool ACISBase_Parser::Paste (std::istream& theStream, opencascade::handle<ACISBase_ACISObject>& theObject)
+{
+    std::string anIdent;
+    const bool  isRead = myCodec->ParseIdent (theStream, anIdent);
+    if (anIdent.empty()) {
+        return isRead;
+    }
+    return Paste (anIdent, theStream, theObject);
+}
+
+bool ACISBase_Parser::Parse (const opencascade::handle<ACISBase_ACISObjectMDriver>& theDriver,
+                             std::istream& theStream, opencascade::handle<ACISBase_ACISObject>& theObject)
+{
+    theObject = theDriver->NewEmpty();
+    if (!theObject.IsNull()) {
+        theDriver->Paste (theObject->SaveType(), theStream, theObject, *this);
+    }
+    return true;
+}
+
+bool ACISBase_Parser::ParseString (std::istream& theStream, std::string& theValue)
+{
+    return myCodec->ParseString (theStream, theValue);
+}
+
+bool ACISBase_Parser::ParseIdent (std::istream& theStream, std::string& theValue)
+{
+    return myCodec->ParseIdent (theStream, theValue);
+}
+
+bool ACISBase_Parser::ParsePointer (std::istream& theStream, int& theReference)
+{
+    return myCodec->ParsePointer (theStream, theReference);
+}
+
+bool ACISBase_Parser::ParseInteger (std::istream& theStream, int& theValue)
+{
+    return myCodec->ParseInteger (theStream, theValue);
+}
+
+bool ACISBase_Parser::ParseLong (std::istream& theStream, int& theValue)
+{
+    return myCodec->ParseLong (theStream, theValue);
+}
+
+bool ACISBase_Parser::ParseReal (std::istream& theStream, double& theValue)
+{
+    return myCodec->ParseReal (theStream, theValue);
+}
+
+bool ACISBase_Parser::ParseLogical (std::istream& theStream, bool& theValue, const char* theFalse,
+                                    const char* theTrue)
+{
+    return myCodec->ParseLogical (theStream, theValue, theFalse, theTrue);
+}
+
+bool ACISBase_Parser::ParseInterval (std::istream& theStream, double& theLow, double& theHigh)
+{
+    return myCodec->ParseInterval (theStream, theLow, theHigh);
+}
+
+bool ACISBase_Parser::ParseInterval (std::istream& theStream, double& theLow1, double& theHigh1, double& theLow2,
+                                     double& theHigh2)
+{
+    return myCodec->ParseInterval (theStream, theLow1, theHigh1)
+        && myCodec->ParseInterval (theStream, theLow2, theHigh2);
+}
+
+bool ACISBase_Parser::ParsePosition (std::istream& theStream, gp_Pnt& theValue)
+{
+    return myCodec->ParsePosition (theStream, theValue);
+}
+
+bool ACISBase_Parser::ParseVector (std::istream& theStream, gp_Vec& theValue)
+{
+    return myCodec->ParseVector (theStream, theValue);
+}
+
+bool ACISBase_Parser::ParseMatrix (std::istream& theStream, gp_Mat& theValue)
+{
+    return myCodec->ParseMatrix (theStream, theValue);
+}
+
+bool ACISBase_Parser::CanHold (long long theCount, int theItemBytes, std::istream& theStream) const
+{
+    if (theCount < 0) {
+        return false;
+    }
+    if (myInputLength < 0) {
+        return theCount <= THE_MAX_RECORDS_UNKNOWN_LENGTH;
+    }
+    long long            aLeft = myInputLength;
+    const std::streampos aPos  = theStream.rdbuf()->pubseekoff (0, std::ios::cur, std::ios::in);
+    if (aPos >= 0) {
+        aLeft -= static_cast<long long> (aPos) - myInputStart;
+    }
+    return theCount <= aLeft / (theItemBytes > 0 ? theItemBytes : 1);
+}
+
+} // namespace internal
+} // namespace velto

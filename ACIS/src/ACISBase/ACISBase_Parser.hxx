@@ -1,0 +1,133 @@
+#ifndef _ACISBase_Parser_HeaderFile
+#define _ACISBase_Parser_HeaderFile
+
+#include <ACISBase_DataParser.hxx>
+#include <ACISBase_MDriverTable.hxx>
+#include <ACISBase_Model.hxx>
+#include <ACISBase_SubTypeObject.hxx>
+#include <Base_ProgressStatus.hxx>
+
+#include <memory>
+#include <string>
+
+class gp_Mat;
+class gp_Pnt;
+class gp_Vec;
+
+namespace velto {
+namespace internal {
+
+//! Reads one SAT or SAB file into a new ACISBase_Model: the header, then
+//! record after record through the reader drivers found by type name, then
+//! the references of every record. Reader drivers receive it to read their
+//! fields and inline objects.
+class VELTO_EXPORT ACISBase_Parser
+{
+public:
+    //! Inline objects nest at most this deep; a record nested deeper is
+    //! dropped with a warning.
+    static const int THE_MAX_NESTING = 256;
+    //! Explicit record numbers of an input of unknown length stay below
+    //! this; of an input of known length, below its length in bytes.
+    static const int THE_MAX_RECORDS_UNKNOWN_LENGTH = 1 << 24;
+
+    ACISBase_Parser();
+    ~ACISBase_Parser();
+
+    ACISBase_Parser (const ACISBase_Parser&) = delete;
+    ACISBase_Parser& operator= (const ACISBase_Parser&) = delete;
+
+    void SetEntityDrivers (const opencascade::handle<ACISBase_MDriverTable>& theTable) { myEntityDrivers = theTable; }
+    void SetSubTypeDrivers (const opencascade::handle<ACISBase_MDriverTable>& theTable) { mySubTypeDrivers = theTable; }
+    const opencascade::handle<ACISBase_MDriverTable>& EntityDrivers() const { return myEntityDrivers; }
+    const opencascade::handle<ACISBase_MDriverTable>& SubTypeDrivers() const { return mySubTypeDrivers; }
+
+    static int MinSupportedVersion() { return 105; }
+    static int MaxSupportedVersion() { return 2800; }
+
+    //! Reads a whole file. False when the header cannot be read or a record
+    //! raised an exception (the model keeps what was read); true otherwise,
+    //! also when the input ends without an end marker or the progress status
+    //! was cancelled (then the model is not resolved). A version outside the
+    //! accepted ones throws BaseError_UnsupportedVersion.
+    bool Parse (std::istream& theStream, const Base_ProgressStatus& theProgress = Base_ProgressStatus());
+
+    //! The same from bytes in memory, read in place.
+    bool Parse (const char* theData, size_t theSize, const Base_ProgressStatus& theProgress = Base_ProgressStatus());
+
+    //! The model being read, or read last.
+    const std::shared_ptr<ACISBase_Model>& Model() const { return myModel; }
+    //! The field codec chosen for the file.
+    const std::shared_ptr<ACISBase_DataParser>& DataParser() const { return myCodec; }
+
+    //! The header's file version (700 for the high versions) and the
+    //! version as written.
+    int FileVersion() const { return myModel ? myModel->Header()->Version() : 700; }
+    int OriginalVersion() const { return myModel ? myModel->Header()->OriginalVersion() : 700; }
+
+    //! One inline shareable object, or a reference ("ref") to an earlier one.
+    bool ParseSubType (std::istream& theStream, opencascade::handle<ACISBase_SubTypeObject>& theObject);
+
+    //! An object of the named type through the sub-type drivers; false when
+    //! none reads it.
+    bool Paste (const std::string& theTypeName, std::istream& theStream,
+                opencascade::handle<ACISBase_ACISObject>& theObject);
+    //! An identifier naming the type, then the object.
+    bool Paste (std::istream& theStream, opencascade::handle<ACISBase_ACISObject>& theObject);
+    //! The driver's new object, filled by the driver.
+    bool Parse (const opencascade::handle<ACISBase_ACISObjectMDriver>& theDriver, std::istream& theStream,
+                opencascade::handle<ACISBase_ACISObject>& theObject);
+
+    bool ParseString (std::istream& theStream, std::string& theValue);
+    bool ParseIdent (std::istream& theStream, std::string& theValue);
+    bool ParsePointer (std::istream& theStream, int& theReference);
+    bool ParseInteger (std::istream& theStream, int& theValue);
+    bool ParseLong (std::istream& theStream, int& theValue);
+    bool ParseReal (std::istream& theStream, double& theValue);
+    bool ParseLogical (std::istream& theStream, bool& theValue, const char* theFalse, const char* theTrue);
+    bool ParseInterval (std::istream& theStream, double& theLow, double& theHigh);
+    //! Two intervals in a row; fails when the first does.
+    bool ParseInterval (std::istream& theStream, double& theLow1, double& theHigh1, double& theLow2,
+                        double& theHigh2);
+    bool ParsePosition (std::istream& theStream, gp_Pnt& theValue);
+    bool ParseVector (std::istream& theStream, gp_Vec& theValue);
+    bool ParseMatrix (std::istream& theStream, gp_Mat& theValue);
+
+    //! Whether theCount items of at least theItemBytes bytes each can still
+    //! follow in the input; counts read from a file are bounded by it.
+    bool CanHold (long long theCount, int theItemBytes, std::istream& theStream) const;
+
+private:
+    bool ReadHeader (std::istream& theStream);
+    bool ReadRecords (std::istream& theStream, const Base_ProgressStatus& theProgress);
+    bool ReadRecord (std::istream& theStream);
+    //! Ends the record being read as dropped; false for the caller's read.
+    bool FailRecord (const char* theReason);
+    //! The input's length from the stream's start, -1 when unknown.
+    static long long InputLength (std::istream& theStream);
+
+    struct Nesting;
+
+private:
+    opencascade::handle<ACISBase_MDriverTable> myEntityDrivers;
+    opencascade::handle<ACISBase_MDriverTable> mySubTypeDrivers;
+    std::shared_ptr<ACISBase_Model>            myModel;
+    std::shared_ptr<ACISBase_DataParser>       myCodec;
+    int                                        myLastNumber;
+
+    long long   myInputLength;   //!< bytes from the first position, -1 when unknown
+    long long   myInputStart;    //!< the stream position of the file's start
+    int         myDepth;         //!< inline objects being read inside each other
+    bool        myRecordDropped; //!< the record being read nests too deep
+    bool        myRecordEnded;   //!< an unknown inline object skipped to the record end
+    long long   myNextRecordPos; //!< where the next record starts after such a skip
+    bool        myEndMarker;     //!< the input ended with its end marker
+    long long   myRecordsRead;
+    int         myRecordNumber;  //!< the record being read, for messages
+    std::string myRecordType;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

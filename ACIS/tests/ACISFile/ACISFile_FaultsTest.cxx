@@ -1,0 +1,346 @@
+// What the parser does with inputs and drivers that go wrong: record
+// numbers beyond the input, missing end markers, cancellation, exceptions
+// of drivers, inline objects nested without end, unsupported versions.
+
+#include <ACISTest.hxx>
+
+#include <ACISBase_EntityMDriver.hxx>
+#include <ACISBase_SubTypeObject.hxx>
+#include <ACISBase_SubTypeObjectMDriver.hxx>
+#include <ACISBase_UnrecognizedEntity.hxx>
+#include <ACISGeom_Point.hxx>
+#include <BaseError_UnsupportedVersion.hxx>
+
+#include <Standard_OutOfRange.hxx>
+
+#include <new>
+
+namespace ACISFile_FaultsTestTools {
+
+namespace vi = velto::internal;
+
+//! An inline object that holds another one of its kind.
+class NestObject : public vi::ACISBase_SubTypeObject
+{
+public:
+    const std::string& SaveType() const override
+    {
+        static const std::string THE_NAME ("nest");
+        return THE_NAME;
+    }
+    opencascade::handle<vi::ACISBase_SubTypeObject> inner;
+    DEFINE_STANDARD_RTTI_INLINE (NestObject, vi::ACISBase_SubTypeObject)
+};
+
+class NestDriver : public vi::ACISBase_SubTypeObjectMDriver
+{
+public:
+    bool Paste (const std::string&, std::istream& theStream, const opencascade::handle<vi::ACISBase_ACISObject>& theObject,
+                vi::ACISBase_Parser& theParser) const override
+    {
+        NestObject& aNest = static_cast<NestObject&> (*theObject);
+        int         aMark = 0;
+        theParser.ParseLong (theStream, aMark);
+        if (aMark == 1) {
+            theParser.ParseSubType (theStream, aNest.inner);
+        }
+        return true;
+    }
+    opencascade::handle<vi::ACISBase_ACISObject> NewEmpty() const override { return new NestObject(); }
+};
+
+//! A record "holder": the entity fields, then one nested object.
+class HolderEntity : public vi::ACISBase_Entity
+{
+public:
+    const std::string& SaveType() const override
+    {
+        static const std::string THE_NAME ("holder");
+        return THE_NAME;
+    }
+    void Accept (vi::ACISBase_EntityVisitor&) const override {}
+    opencascade::handle<vi::ACISBase_SubTypeObject> nest;
+    int                                             after = 0; //!< a pointer after the object
+    DEFINE_STANDARD_RTTI_INLINE (HolderEntity, vi::ACISBase_Entity)
+};
+
+class HolderDriver : public vi::ACISBase_EntityMDriver
+{
+public:
+    bool Paste (const std::string& theTypeName, std::istream& theStream,
+                const opencascade::handle<vi::ACISBase_ACISObject>& theObject, vi::ACISBase_Parser& theParser) const override
+    {
+        vi::ACISBase_EntityMDriver::Paste (theTypeName, theStream, theObject, theParser);
+        HolderEntity& aHolder = static_cast<HolderEntity&> (*theObject);
+        theParser.ParseSubType (theStream, aHolder.nest);
+        theParser.ParsePointer (theStream, aHolder.after);
+        return true;
+    }
+    opencascade::handle<vi::ACISBase_ACISObject> NewEmpty() const override { return new HolderEntity(); }
+};
+
+//! A record "boom" whose driver throws what its name says.
+class BoomDriver : public vi::ACISBase_EntityMDriver
+{
+public:
+    bool Paste (const std::string& theTypeName, std::istream& theStream,
+                const opencascade::handle<vi::ACISBase_ACISObject>& theObject, vi::ACISBase_Parser& theParser) const override
+    {
+        vi::ACISBase_EntityMDriver::Paste (theTypeName, theStream, theObject, theParser);
+        std::string aKind;
+        theParser.ParseIdent (theStream, aKind);
+        if (aKind == "kernel") {
+            throw Standard_OutOfRange ("array length");
+        }
+        throw std::bad_alloc();
+    }
+    opencascade::handle<vi::ACISBase_ACISObject> NewEmpty() const override { return new HolderEntity(); }
+};
+
+//! Parses with the library's tables and the test drivers.
+inline ACISTest::ModelPtr ParseWithTestDrivers (const std::string& theText, bool* theIsOk)
+{
+    static const ACISTest::TableHandle THE_ENTITIES = [] {
+        ACISTest::TableHandle aTable = new ACISTest::Table();
+        vi::ACISMTopo::AddEntityDrivers (aTable);
+        aTable->AddDriver (new HolderDriver(), std::string ("holder"));
+        aTable->AddDriver (new BoomDriver(), std::string ("boom"));
+        return aTable;
+    }();
+    static const ACISTest::TableHandle THE_TYPES = [] {
+        ACISTest::TableHandle aTable = new ACISTest::Table();
+        vi::ACISMTopo::AddTypeDrivers (aTable);
+        aTable->AddDriver (new NestDriver());
+        return aTable;
+    }();
+    vi::ACISBase_Parser aParser;
+    aParser.SetEntityDrivers (THE_ENTITIES);
+    aParser.SetSubTypeDrivers (THE_TYPES);
+    *theIsOk = aParser.Parse (theText.data(), theText.size());
+    return aParser.Model();
+}
+
+inline std::string File (const std::string& theRecords, bool theWithEnd = true)
+{
+    return "700 0 1 0 \n@4 test @9 ACIS 28.0 @24 Thu Jan  1 00:00:00 1970 \n1 1e-07 1e-12 \n" + theRecords
+         + (theWithEnd ? "End-of-ACIS-data " : "");
+}
+
+inline std::string Nested (int theDepth)
+{
+    std::string aText = "holder $-1 -1 ";
+    for (int i = 0; i < theDepth; ++i) {
+        aText += "{ nest 1 ";
+    }
+    aText += "{ nest 0 ";
+    for (int i = 0; i <= theDepth; ++i) {
+        aText += "} ";
+    }
+    return aText + "$-1 #\n";
+}
+
+} // namespace ACISFile_FaultsTestTools
+
+namespace {
+
+namespace vi = velto::internal;
+using ACISFile_FaultsTestTools::File;
+using ACISFile_FaultsTestTools::Nested;
+using ACISFile_FaultsTestTools::ParseWithTestDrivers;
+
+const char THE_POINT[] = "point $-1 -1 $-1 1 2 3 #\n";
+
+TEST (ACISFile_Faults, RecordNumbersBeyondTheInputAreSkipped)
+{
+    struct Case
+    {
+        const char* Records;
+        int         Stored; //!< records stored
+        size_t      Warnings;
+    };
+    const Case THE_CASES[] = {
+        // A number larger than the input holds bytes grows nothing.
+        { "-2000000000 body $-1 -1 $-1 $-1 $-1 $-1 #\n-1 point $-1 -1 $-1 1 2 3 #\n", 1, 1 },
+        { "-2147483648 point $-1 -1 $-1 1 2 3 #\n-3 point $-1 -1 $-1 1 2 3 #\n", 1, 1 },
+        // Numbers within the input store records where they say, the later
+        // of two equal ones replacing the earlier.
+        { "-5 point $-1 -1 $-1 1 2 3 #\n-5 point $-1 -1 $-1 4 5 6 #\n-0 point $-1 -1 $-1 1 2 3 #\n", 2, 0 },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Records);
+        VeltoTest::LogCapture aLog;
+        bool                  isOk   = false;
+        ACISTest::ModelPtr    aModel = ACISTest::Parse (File (aCase.Records), &isOk);
+        EXPECT_TRUE (isOk);
+        EXPECT_EQ (aModel->EntityIndexMap().Extent() - 1, aCase.Stored);
+        EXPECT_LT (aModel->Entities().Length(), 64);
+        EXPECT_EQ (aLog.Count ("beyond what the input can hold"), aCase.Warnings) << aLog.All();
+    }
+    ACISTest::ModelPtr aModel = ACISTest::Parse (File (THE_CASES[2].Records));
+    const opencascade::handle<vi::ACISGeom_Point> aFive = opencascade::handle<vi::ACISGeom_Point>::DownCast (aModel->Find (5));
+    ASSERT_FALSE (aFive.IsNull());
+    EXPECT_EQ (aFive->position.X(), 4.0);
+}
+
+TEST (ACISFile_Faults, EndMarkers)
+{
+    struct Case
+    {
+        std::string Text;
+        size_t      Warnings;
+    };
+    const Case THE_CASES[] = {
+        { File (THE_POINT), 0 },
+        { File (THE_POINT, false) + "End-of-ASM-data ", 0 },
+        { File (THE_POINT, false), 1 },
+        { File ("", false), 1 },
+    };
+    for (const Case& aCase : THE_CASES) {
+        VeltoTest::LogCapture aLog;
+        bool                  isOk = false;
+        ACISTest::Parse (aCase.Text, &isOk);
+        EXPECT_TRUE (isOk);
+        EXPECT_EQ (aLog.Count ("ends without its end marker"), aCase.Warnings) << aCase.Text;
+    }
+    // Records after the marker are not read.
+    ACISTest::ModelPtr aModel = ACISTest::Parse (File (THE_POINT) + "\n" + THE_POINT);
+    EXPECT_EQ (aModel->EntityIndexMap().Extent() - 1, 1);
+}
+
+TEST (ACISFile_Faults, CancelledParseKeepsRecordsUnresolved)
+{
+    std::string aRecords;
+    for (int i = 0; i < 25000; ++i) {
+        aRecords += "vertex $-1 -1 $-1 $-1 $" + std::to_string (i + 1) + " #\n";
+    }
+    velto::Base_ProgressStatus aStatus;
+    aStatus.Cancel();
+    vi::ACISBase_Parser aParser;
+    ACISTest::InitParser (aParser);
+    const std::string aText = File (aRecords);
+    EXPECT_TRUE (aParser.Parse (aText.data(), aText.size(), aStatus));
+    EXPECT_FALSE (aParser.Model()->IsResolved());
+    EXPECT_EQ (aParser.Model()->EntityIndexMap().Extent() - 1, 10000);
+
+    ACISTest::ModelPtr aWhole = ACISTest::Parse (aText);
+    EXPECT_TRUE (aWhole->IsResolved());
+}
+
+TEST (ACISFile_Faults, DriverExceptionsEndTheParseWithFalse)
+{
+    for (const char* aKind : { "memory", "kernel" }) {
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+        bool                  isOk = true;
+        ACISTest::ModelPtr    aModel =
+            ParseWithTestDrivers (File (std::string (THE_POINT) + "-7 boom $-1 -1 " + aKind + " #\n" + THE_POINT), &isOk);
+        EXPECT_FALSE (isOk) << aKind;
+        // What was read before stays, resolved.
+        EXPECT_EQ (aModel->EntityIndexMap().Extent() - 1, 1) << aKind;
+        EXPECT_TRUE (aModel->IsResolved());
+        EXPECT_EQ (aLog.Count ("record 7 (boom)"), 1u) << aLog.All();
+    }
+}
+
+TEST (ACISFile_Faults, UnsupportedVersionsThrowWithTheirTexts)
+{
+    struct Case
+    {
+        int         Version;
+        const char* Text;
+    };
+    const Case THE_CASES[] = { { 100, "1.0" }, { 2900, "29.0" }, { 21000, "210.0" }, { 22300, "223.0" } };
+    for (const Case& aCase : THE_CASES) {
+        const std::string aText = std::to_string (aCase.Version) + " 0 1 0 \n";
+        try {
+            ACISTest::Parse (aText);
+            ADD_FAILURE() << aCase.Version << " was accepted";
+        } catch (const velto::BaseError_UnsupportedVersion& theError) {
+            EXPECT_EQ (theError.FileVersion(), velto::Base_UTF16String (aCase.Text));
+            EXPECT_EQ (theError.MinSupportedVersion(), velto::Base_UTF16String ("1.5"));
+            EXPECT_EQ (theError.MaxSupportedVersion(), velto::Base_UTF16String ("28.0"));
+        }
+    }
+    for (const int aVersion : { 400, 105, 2800, 20800, 21200, 21500, 21600, 21700, 21800 }) {
+        EXPECT_NO_THROW (ACISTest::Parse (std::to_string (aVersion) + " 0 0 0 \n")) << aVersion;
+    }
+}
+
+TEST (ACISFile_Faults, DeepNestingDropsTheRecord)
+{
+    struct Case
+    {
+        int    Depth;
+        bool   Kept;
+        size_t Warnings;
+    };
+    const Case THE_CASES[] = { { 10, true, 0 }, { 250, true, 0 }, { 300, false, 1 }, { 100000, false, 1 } };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Depth);
+        VeltoTest::LogCapture aLog;
+        bool                  isOk = false;
+        ACISTest::ModelPtr    aModel = ParseWithTestDrivers (File (Nested (aCase.Depth) + THE_POINT), &isOk);
+        EXPECT_TRUE (isOk);
+        EXPECT_EQ (!aModel->Find (0).IsNull() && !vi::ACISBase_Entity::IsUnrecognizedEntity (aModel->Find (0).get()),
+                   aCase.Kept);
+        EXPECT_EQ (aLog.Count ("nests inline objects deeper than"), aCase.Warnings);
+        // The record after it reads whole, under its own number.
+        const opencascade::handle<vi::ACISGeom_Point> aPoint =
+            opencascade::handle<vi::ACISGeom_Point>::DownCast (aModel->Find (1));
+        ASSERT_FALSE (aPoint.IsNull());
+        EXPECT_EQ (aPoint->position.Z(), 3.0);
+    }
+    // Braces alone in a record the library reads are skipped past.
+    bool isOk = false;
+    ACISTest::ModelPtr aModel =
+        ACISTest::Parse (File ("body $-1 -1 $-1 " + std::string (100000, '{') + " $-1 $-1 $-1 #\n" + THE_POINT), &isOk);
+    EXPECT_TRUE (isOk);
+    EXPECT_FALSE (opencascade::handle<vi::ACISGeom_Point>::DownCast (aModel->Find (1)).IsNull());
+}
+
+TEST (ACISFile_Faults, InlineObjectsSharedByReference)
+{
+    // Three definitions numbered 0, 1, 2; "ref 2" shares the third, "ref 3"
+    // names none and leaves the field empty.
+    bool               isOk   = false;
+    ACISTest::ModelPtr aModel = ParseWithTestDrivers (
+        File ("holder $-1 -1 { nest 1 { nest 1 { nest 0 } } } $-1 #\nholder $-1 -1 { ref 2 } $-1 #\n"
+              "holder $-1 -1 { ref 3 } $-1 #\n"),
+        &isOk);
+    ASSERT_TRUE (isOk);
+    using Holder = ACISFile_FaultsTestTools::HolderEntity;
+    using Nest   = ACISFile_FaultsTestTools::NestObject;
+    const opencascade::handle<Holder> aFirst  = opencascade::handle<Holder>::DownCast (aModel->Find (0));
+    const opencascade::handle<Holder> aSecond = opencascade::handle<Holder>::DownCast (aModel->Find (1));
+    const opencascade::handle<Holder> aThird  = opencascade::handle<Holder>::DownCast (aModel->Find (2));
+    ASSERT_FALSE (aFirst.IsNull() || aSecond.IsNull() || aThird.IsNull());
+    const opencascade::handle<Nest> anInner =
+        opencascade::handle<Nest>::DownCast (opencascade::handle<Nest>::DownCast (aFirst->nest)->inner);
+    EXPECT_EQ (aSecond->nest, opencascade::handle<Nest>::DownCast (anInner)->inner);
+    EXPECT_TRUE (aThird->nest.IsNull());
+    EXPECT_EQ (aModel->SubTypes().Extent(), 3);
+
+    // From version 2500 a number follows each name; it is dropped and the
+    // parser's own numbering holds.
+    const std::string aNew =
+        "2500 0 1 0 \n@4 test @9 ACIS 28.0 @24 Thu Jan  1 00:00:00 1970 \n1 1e-07 1e-12 \nT @3 abc \n"
+        "holder $-1 -1 { nest 7 1 { nest 9 0 } } $-1 #\nholder $-1 -1 { ref 1 } $-1 #\nEnd-of-ACIS-data ";
+    aModel = ParseWithTestDrivers (aNew, &isOk);
+    ASSERT_TRUE (isOk);
+    const opencascade::handle<Holder> aUser = opencascade::handle<Holder>::DownCast (aModel->Find (1));
+    ASSERT_FALSE (aUser.IsNull());
+    EXPECT_EQ (aUser->nest, opencascade::handle<Nest>::DownCast (opencascade::handle<Holder>::DownCast (aModel->Find (0))->nest)->inner);
+}
+
+TEST (ACISFile_Faults, UnknownInlineObjectLeavesTheNextRecordWhole)
+{
+    // The rest of the record is skipped; what the driver reads after the
+    // unknown object does not eat the next record.
+    bool               isOk   = false;
+    ACISTest::ModelPtr aModel = ParseWithTestDrivers (
+        File ("holder $-1 -1 { nest 1 { mystery 1 2 { x } 3 } } $4 #\n" + std::string (THE_POINT) + THE_POINT), &isOk);
+    ASSERT_TRUE (isOk);
+    EXPECT_FALSE (opencascade::handle<vi::ACISGeom_Point>::DownCast (aModel->Find (1)).IsNull());
+    EXPECT_FALSE (opencascade::handle<vi::ACISGeom_Point>::DownCast (aModel->Find (2)).IsNull());
+}
+
+} // namespace

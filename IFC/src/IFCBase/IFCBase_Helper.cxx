@@ -1,0 +1,76 @@
+#include <IFCBase_Helper.hxx>
+
+#include <Base_Helper.hxx>
+#include <IFCBase_KeywordRows.hxx>
+#include <P21Base_ReferenceCycles.hxx>
+#include <P21Base_StartUp.hxx>
+#include <P21RM_SchemaTables.hxx>
+
+namespace velto {
+namespace internal {
+
+namespace IFCBase_HelperLocal {
+
+//! Constant-initialised: no step and not started before any code runs.
+P21Base_StartUp THE_START_UP;
+
+void BuildTables()
+{
+    Base_Helper::InitStatic();
+    P21RM_Parser<IFCBase_Model>::FillDrivers();
+    P21RM_Parser<IFCBase_Model>::InitCombinedEntities();
+}
+
+} // namespace IFCBase_HelperLocal
+
+// =======================================================================
+void IFCBase_Helper::InitStatic()
+{
+    IFCBase_HelperLocal::THE_START_UP.Run (&IFCBase_HelperLocal::BuildTables);
+}
+
+// =======================================================================
+void IFCBase_Helper::RegisterStartUp (IFCBase_StartUpStep theStep, void (*theHook)())
+{
+    if (theStep < 0 || theStep >= IFCBase_StartUpStep_NbSteps) {
+        return;
+    }
+    IFCBase_HelperLocal::THE_START_UP.Register (static_cast<size_t> (theStep), theHook);
+}
+
+// =======================================================================
+size_t IFCBase_Helper::CutCycles (const P21Base_Model& theModel)
+{
+    return P21Base_ReferenceCycles::Cut (theModel);
+}
+
+// =======================================================================
+template <>
+void P21RM_Parser<IFCBase_Model>::FillDrivers()
+{
+    P21RM_SchemaTables<IFCBase_Model>::FillDrivers (IFCBase_KeywordRows::Begin(), IFCBase_KeywordRows::End());
+}
+
+// =======================================================================
+template <>
+const P21RM_DriverTable& P21RM_Parser<IFCBase_Model>::GetDrivers()
+{
+    return P21RM_SchemaTables<IFCBase_Model>::Drivers();
+}
+
+// =======================================================================
+template <>
+void P21RM_Parser<IFCBase_Model>::InitCombinedEntities()
+{
+    // IFC has no complex instances: the list stays empty.
+}
+
+// =======================================================================
+template <>
+const P21RM_BaseParser::KeywordList& P21RM_Parser<IFCBase_Model>::GetCombinedBases()
+{
+    return P21RM_SchemaTables<IFCBase_Model>::CombinedBases();
+}
+
+} // namespace internal
+} // namespace velto
