@@ -13,8 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
 {
     velto::TornavellGui_UpdateInfo anInfo;
-    const bool isRead = anInfo.Read (QByteArray (reinterpret_cast<const char*> (theData), static_cast<int> (theSize)));
-    (void) isRead;
+    anInfo.Read (QByteArray (reinterpret_cast<const char*> (theData), static_cast<int> (theSize)));
     if (anInfo.myVersionText.size() > int (velto::TornavellGui_UpdateInfo::THE_MAX_SIZE)) {
         std::abort(); // more text than the document may hold
     }
