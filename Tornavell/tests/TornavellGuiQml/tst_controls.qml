@@ -26,6 +26,10 @@ Item {
         TornavellGui_Tooltip { id: fullTip; text: "Help" }
     }
 
+    TornavellGui_P1Button { id: textButton; x: 250; text: "Browse" }
+    TornavellGui_Button { id: narrowButton; x: 250; y: 50; width: 30; text: "A long text"; showIcon: false }
+    TornavellGui_Button { id: disabledButton; x: 250; y: 100; text: "Off"; enabled: false }
+
     Flickable {
         id: fitting
         y: 260
@@ -70,6 +74,18 @@ Item {
             fullTip.visible = true
             tryVerify(function () { return fullTip.opened })
             fullTip.visible = false
+        }
+
+        function test_buttonsFitTheirText() {
+            verify(textButton.width > textButton.leftPadding + textButton.rightPadding + 10, "width " + textButton.width)
+            compare(narrowButton.width, 30)
+        }
+
+        function test_aDisabledButtonShowsTheDisabledColours() {
+            mousePress(disabledButton)
+            compare(disabledButton.currentBgColor, disabledButton.bgColorDisabled)
+            compare(disabledButton.currentTextColor, disabledButton.textColorDisabled)
+            mouseRelease(disabledButton)
         }
 
         function test_aFittingScrollBarHides() {

@@ -62,9 +62,12 @@ T.Button {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    contentItem: Row {
-        spacing: control.spacing
-        layoutDirection: Qt.LeftToRight
+    // The text takes its own width unless the button is given a narrower
+    // one (then it elides): a row bound to the button's width would make
+    // the width depend on itself and collapse to nothing.
+    contentItem: Item {
+        implicitWidth: (icon.visible ? icon.width + control.spacing : 0) + (label.visible ? label.implicitWidth : 0)
+        implicitHeight: label.visible ? label.implicitHeight : 0
         TornavellGui_Image {
             id: icon
             visible: control.showIcon
@@ -74,9 +77,11 @@ T.Button {
             opacity: control.enabled ? 1.0 : control.iconOpacityDisabled
         }
         TornavellGui_Label {
+            id: label
             visible: control.showText && control.text !== ""
-            width: control.availableWidth - (icon.visible ? icon.width + control.spacing : 0)
-            height: control.availableHeight
+            x: icon.visible ? icon.width + control.spacing : 0
+            width: Math.max(0, parent.width - x)
+            height: parent.height
             text: control.text
             style: control.textStyle
             color: control.currentTextColor
