@@ -26,7 +26,9 @@ extern "C" int LLVMFuzzerInitialize (int* theArgc, char*** theArgv)
     ::setenv ("no_proxy", "127.0.0.1,localhost", 1);
     ::unsetenv ("http_proxy");
     ::unsetenv ("https_proxy");
-    static QCoreApplication THE_APP (*theArgc, *theArgv);
+    // Never destroyed: at exit its clean-up would delete the network's
+    // configuration manager on the bearer thread while that thread ends.
+    new QCoreApplication (*theArgc, *theArgv);
     velto::TornavellLib_Application::Instance();
     QTcpServer aServer;
     aServer.listen (QHostAddress::LocalHost, 0);
