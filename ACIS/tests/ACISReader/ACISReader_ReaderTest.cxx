@@ -7,7 +7,12 @@
 #include <ACIS_Reader.hxx>
 #include <ACIS_Reader_Private.hxx>
 
+#include <ACISBase_Model.hxx>
+
+#include <Base_ProgressStatus.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Part.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_ShapeConverter.hxx>
 
@@ -362,4 +367,40 @@ TEST (ACISReader_Spline, ExactSurfaceIsItsStoredBlockWithClampedEnds)
     GProp_GProps anArea;
     BRepGProp::SurfaceProperties (aShape, anArea, 1e-10);
     EXPECT_TRUE (Near (anArea.Mass(), 2.0, 1e-8));
+}
+
+TEST (ACISReader_Transfer, AModelWhoseReadingWasCancelledIsNotTransferred)
+{
+    const std::string                                 aText = OneFaceBody ("sphere-surface $-1 -1 $-1 0 0 0 5 1 0 0 0 0 1 forward_v I I I I");
+    std::istringstream                                aStream (aText);
+    std::shared_ptr<velto::internal::ACISBase_Model> anAcis;
+    ASSERT_TRUE (velto::internal::ACIS_Reader_Private::ReadFile (aStream, anAcis));
+    velto::ACIS_ReaderParameters aParameters;
+    {
+        velto::ModelData_Model aModel;
+        EXPECT_TRUE (velto::internal::ACIS_Reader_Private::Transfer (anAcis, aModel, velto::Base_ProgressStatus(), aParameters, nullptr));
+        EXPECT_FALSE (ShapeOf (aModel).IsNull());
+    }
+    // What a cancelled parse leaves: links unresolved.
+    anAcis->SetResolved (false);
+    velto::ModelData_Model aModel;
+    EXPECT_FALSE (velto::internal::ACIS_Reader_Private::Transfer (anAcis, aModel, velto::Base_ProgressStatus(), aParameters, nullptr));
+    EXPECT_TRUE (ShapeOf (aModel).IsNull());
+}
+
+TEST (ACISReader_Transfer, DelayedConversionConvertsOnFirstAccess)
+{
+    VELTO_REQUIRE_DATA (ACISTest::PrismPath());
+    velto::ACIS_Reader aReader;
+    aReader.Parameters().DelayedConversion() = true;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (ACISTest::PrismPath())));
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    velto::ModelData_Model::ElementIterator anIt (aModel);
+    ASSERT_TRUE (anIt.HasNext());
+    const velto::ModelData_SceneGraphElement& aRoot = anIt.Next();
+    ASSERT_EQ (aRoot.TypeId(), velto::ModelData_Part::GetTypeId());
+    const velto::ModelData_BRepRepresentation aRep = static_cast<const velto::ModelData_Part&> (aRoot).BRepRepresentation();
+    ASSERT_FALSE (aRep.IsNull());
+    EXPECT_TRUE (Near (Measure (aRep.Get().ToOCC()).Volume, 20.493389173, 1e-9));
 }
