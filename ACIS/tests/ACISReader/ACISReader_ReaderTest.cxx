@@ -404,3 +404,27 @@ TEST (ACISReader_Transfer, DelayedConversionConvertsOnFirstAccess)
     ASSERT_FALSE (aRep.IsNull());
     EXPECT_TRUE (Near (Measure (aRep.Get().ToOCC()).Volume, 20.493389173, 1e-9));
 }
+
+TEST (ACISReader_Parameters, CopiesShareAndTryCreateSolidsDecidesTheLump)
+{
+    velto::ACIS_ReaderParameters aParameters;
+    EXPECT_TRUE (aParameters.TryCreateSolids());
+    EXPECT_TRUE (aParameters.Impl()->myConcurrency);
+    EXPECT_DOUBLE_EQ (aParameters.Impl()->myLengthCoefficient, 1.0);
+    velto::ACIS_ReaderParameters aCopy = aParameters;
+    aCopy.SetTryCreateSolids (false);
+    EXPECT_FALSE (aParameters.TryCreateSolids());
+
+    VELTO_REQUIRE_DATA (ACISTest::PrismPath());
+    for (const bool toMakeSolids : {true, false}) {
+        SCOPED_TRACE (toMakeSolids);
+        velto::ACIS_Reader aReader;
+        aReader.Parameters().TryCreateSolids() = toMakeSolids;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (ACISTest::PrismPath())));
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        const Measures aMeasures = Measure (ShapeOf (aModel));
+        EXPECT_EQ (aMeasures.Solids, toMakeSolids ? 1 : 0);
+        EXPECT_EQ (aMeasures.Faces, 10);
+    }
+}
