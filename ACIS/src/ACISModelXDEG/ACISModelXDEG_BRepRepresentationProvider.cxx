@@ -22,10 +22,17 @@
 #include <ModelG_ReaderHelper.hxx>
 
 #include <BRepTools_ReShape.hxx>
+#include <OSD.hxx>
 #include <Standard_Failure.hxx>
 #include <TopoDS_HShape.hxx>
 
 #include <exception>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/partitioner.h>
+#include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 
 namespace velto {
 namespace internal {
@@ -107,6 +114,42 @@ private:
     ModelData_AppearanceRepository&        myRepository;
 };
 
+//! Converts the vertices, then the edges, then the faces, each group in
+//! parallel, so that the body's conversion finds them done. Every worker
+//! arms the kernel's signal guard for itself: it catches nothing on a TBB
+//! thread otherwise.
+void ACISModelXDEG_PreConvert (Base_GeneratorV2& theGenerator, const ACISModelXDEG_Applier::GroupsType& theGroups)
+{
+    size_t aTotal = 0;
+    for (const ACISModelXDEG_Applier::GroupType& aGroup : theGroups) {
+        aTotal += aGroup.size();
+    }
+    if (aTotal == 0) {
+        return;
+    }
+    Base_ProgressScope aScope (theGenerator.ProgressStatus(), -1.f);
+    aScope.SetRange (0.f, static_cast<float> (aTotal));
+    for (const ACISModelXDEG_Applier::GroupType& aGroup : theGroups) {
+        Base_ProgressScope aGroupScope (aScope, static_cast<float> (aGroup.size()));
+        if (aGroup.empty()) {
+            continue;
+        }
+        Base_ProgressScope aLoopScope (theGenerator.ProgressStatus(), -1.f);
+        aLoopScope.SetRange (0.f, static_cast<float> (aGroup.size()));
+        const ACISModelXDEG_Applier::Functor aFunctor (aGroup, theGenerator);
+        tbb::task_group_context              aContext;
+        tbb::this_task_arena::isolate ([&] {
+            tbb::parallel_for (
+                tbb::blocked_range<size_t> (0, aGroup.size(), 1),
+                [&aFunctor] (const tbb::blocked_range<size_t>& theRange) {
+                    OSD::SetThreadLocalSignal (OSD::SignalMode(), false);
+                    aFunctor (theRange);
+                },
+                tbb::simple_partitioner(), aContext);
+        });
+    }
+}
+
 } // namespace
 
 ACISModelXDEG_BRepRepresentationProvider::ACISModelXDEG_BRepRepresentationProvider (
@@ -141,7 +184,7 @@ void ACISModelXDEG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentatio
     if (anImpl.myConcurrency) {
         ACISModelXDEG_BodySorter aSorter;
         ACISBase_EntityVisitorHelper::ApplyWithUniqueVisitor (*myRoot, aSorter);
-        ACISModelXDEG_Applier::ApplyConcurrentConversion (*aGenerator, aSorter.myGroups);
+        ACISModelXDEG_PreConvert (*aGenerator, aSorter.myGroups);
     }
     opencascade::handle<Standard_Transient> aConverted;
     TopoDS_Shape                            aShape;
