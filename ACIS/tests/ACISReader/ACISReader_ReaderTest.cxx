@@ -32,6 +32,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -426,5 +427,30 @@ TEST (ACISReader_Parameters, CopiesShareAndTryCreateSolidsDecidesTheLump)
         const Measures aMeasures = Measure (ShapeOf (aModel));
         EXPECT_EQ (aMeasures.Solids, toMakeSolids ? 1 : 0);
         EXPECT_EQ (aMeasures.Faces, 10);
+    }
+}
+
+TEST (ACISReader_Threads, TwentyParallelReadsAgree)
+{
+    const std::vector<std::string> aTexts = {CylinderText(), OneFaceBody ("torus-surface $-1 -1 $-1 0 0 0 0 0 1 3 1 1 0 0 forward_v I I I I"),
+                                             PlacedSphereText ("1 0 0 0 1 0 0 0 -1 0 0 0 1 no_rotate reflect no_shear")};
+    std::vector<double> aSerial;
+    for (const std::string& aText : aTexts) {
+        aSerial.push_back (ReadText (aText).Volume);
+    }
+    std::vector<std::vector<double>> aParallel (20);
+    std::vector<std::thread>         aThreads;
+    for (size_t i = 0; i < aParallel.size(); ++i) {
+        aThreads.emplace_back ([&aTexts, &aParallel, i]() {
+            for (const std::string& aText : aTexts) {
+                aParallel[i].push_back (ReadText (aText).Volume);
+            }
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    for (const std::vector<double>& aVolumes : aParallel) {
+        EXPECT_EQ (aVolumes, aSerial);
     }
 }
