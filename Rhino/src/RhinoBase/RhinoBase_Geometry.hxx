@@ -152,6 +152,9 @@ struct RhinoBase_Extrusion
     RhinoBase_Interval t;
     RhinoBase_Point    up;
     bool               cap[2] = {false, false};
+    //! Mitred ends: the end planes' normals in the profile's frame.
+    bool               hasMitre[2] = {false, false};
+    RhinoBase_Point    mitre[2];
 };
 typedef std::shared_ptr<const RhinoBase_Extrusion> RhinoBase_ExtrusionPtr;
 

@@ -315,16 +315,63 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b) const
     return aSolid;
 }
 
-TopoDS_Shape RhinoModelG_ShapeBuilder::Curve (const RhinoBase_Curve& theCurve) const
+bool RhinoModelG_ShapeBuilder::AddEdges (const RhinoBase_Curve& theCurve, const gp_Trsf& thePlacement,
+                                         BRepBuilderAPI_MakeWire& theWire, int theDepth) const
 {
+    if (theDepth > 32) {
+        return false;
+    }
+    if (theCurve.kind == RhinoBase_Curve::PolyCurve) {
+        for (const RhinoBase_CurvePtr& aSegment : theCurve.segments) {
+            if (!AddEdges (*aSegment, thePlacement, theWire, theDepth + 1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (theCurve.kind == RhinoBase_Curve::Polyline) {
+        // One straight edge per segment: the corners stay edges of their own.
+        const double k = myConverter.Scale();
+        for (size_t i = 0; i + 1 < theCurve.points.size(); ++i) {
+            const RhinoBase_Point& a = theCurve.points[i];
+            const RhinoBase_Point& b = theCurve.points[i + 1];
+            const gp_Pnt           p (a.X * k, a.Y * k, a.Z * k), q (b.X * k, b.Y * k, b.Z * k);
+            if (p.Distance (q) <= Precision::Confusion()) {
+                continue;
+            }
+            BRepBuilderAPI_MakeEdge anEdge (p.Transformed (thePlacement), q.Transformed (thePlacement));
+            if (!anEdge.IsDone()) {
+                return false;
+            }
+            theWire.Add (anEdge.Edge());
+            if (!theWire.IsDone()) {
+                return false;
+            }
+        }
+        return true;
+    }
     const RhinoModelG_GeomConverter::Curve3d c = myConverter.Convert3d (theCurve);
     if (c.Curve.IsNull()) {
-        return TopoDS_Shape();
+        return false;
     }
+    opencascade::handle<Geom_Curve> aPlaced = c.Curve;
+    if (thePlacement.Form() != gp_Identity) {
+        aPlaced = opencascade::handle<Geom_Curve>::DownCast (c.Curve->Transformed (thePlacement));
+    }
+    BRepBuilderAPI_MakeEdge anEdge (aPlaced, c.First, c.Last);
+    if (!anEdge.IsDone()) {
+        return false;
+    }
+    theWire.Add (anEdge.Edge());
+    return theWire.IsDone();
+}
+
+TopoDS_Shape RhinoModelG_ShapeBuilder::Curve (const RhinoBase_Curve& theCurve) const
+{
     try {
-        BRepBuilderAPI_MakeEdge anEdge (c.Curve, c.First, c.Last);
-        if (anEdge.IsDone()) {
-            return BRepBuilderAPI_MakeWire (anEdge.Edge()).Wire();
+        BRepBuilderAPI_MakeWire aWire;
+        if (AddEdges (theCurve, gp_Trsf(), aWire, 0)) {
+            return aWire.Wire();
         }
     } catch (const Standard_Failure&) {
     }
@@ -377,27 +424,9 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Extrusion (const RhinoBase_Extrusion& x) 
     std::vector<TopoDS_Wire> aWires;
     try {
         for (const RhinoBase_CurvePtr& aProfile : aProfiles) {
-            std::vector<RhinoBase_CurvePtr> aPieces;
-            if (aProfile->kind == RhinoBase_Curve::PolyCurve) {
-                aPieces = aProfile->segments;
-            } else {
-                aPieces.push_back (aProfile);
-            }
             BRepBuilderAPI_MakeWire aWire;
-            for (const RhinoBase_CurvePtr& aPiece : aPieces) {
-                const RhinoModelG_GeomConverter::Curve3d c = myConverter.Convert3d (*aPiece);
-                if (c.Curve.IsNull()) {
-                    return TopoDS_Shape();
-                }
-                opencascade::handle<Geom_Curve> aPlaced = opencascade::handle<Geom_Curve>::DownCast (c.Curve->Transformed (aPlacement));
-                BRepBuilderAPI_MakeEdge anEdge (aPlaced, c.First, c.Last);
-                if (!anEdge.IsDone()) {
-                    return TopoDS_Shape();
-                }
-                aWire.Add (anEdge.Edge());
-                if (!aWire.IsDone()) {
-                    return TopoDS_Shape();
-                }
+            if (!AddEdges (*aProfile, aPlacement, aWire, 0)) {
+                return TopoDS_Shape();
             }
             aWires.push_back (aWire.Wire());
         }

@@ -3,7 +3,9 @@
 
 #include <RhinoModelG_GeomConverter.hxx>
 
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <TopoDS_Shape.hxx>
+#include <gp_Trsf.hxx>
 
 namespace velto {
 namespace internal {
@@ -24,6 +26,12 @@ public:
     TopoDS_Shape Curve (const RhinoBase_Curve& theCurve) const;
     TopoDS_Shape Surface (const RhinoBase_Surface& theSurface) const;
     TopoDS_Shape Extrusion (const RhinoBase_Extrusion& theExtrusion) const;
+
+private:
+    //! Adds the curve's edges, placed: a polycurve by its segments, a
+    //! polyline by its straight pieces, anything else as one edge.
+    bool AddEdges (const RhinoBase_Curve& theCurve, const gp_Trsf& thePlacement, BRepBuilderAPI_MakeWire& theWire,
+                   int theDepth) const;
 
 private:
     const RhinoModelG_GeomConverter& myConverter;

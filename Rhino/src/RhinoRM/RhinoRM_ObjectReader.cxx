@@ -208,7 +208,7 @@ bool RhinoRM_ObjectReader::ReadObject (RhinoBase_Object& theObject, std::string&
             theObject.extrusion = ReadExtrusion();
             isRead              = theObject.extrusion != nullptr;
             if (!isRead) {
-                theSkipped = "extrusion";
+                theSkipped = "extrusion with mitred ends or without profile";
             }
             break;
         default:
@@ -710,10 +710,10 @@ std::shared_ptr<RhinoBase_Extrusion> RhinoRM_ObjectReader::ReadExtrusion()
     x->path1   = myArchive.Point();
     x->t       = myArchive.Interval();
     x->up      = myArchive.Point();
-    myArchive.Bool();
-    myArchive.Bool();
-    myArchive.Point();
-    myArchive.Point();
+    x->hasMitre[0] = myArchive.Bool();
+    x->hasMitre[1] = myArchive.Bool();
+    x->mitre[0]    = myArchive.Point();
+    x->mitre[1]    = myArchive.Point();
     myArchive.Interval();
     myArchive.Bool();
     if (aMinor >= 1) {
@@ -725,7 +725,9 @@ std::shared_ptr<RhinoBase_Extrusion> RhinoRM_ObjectReader::ReadExtrusion()
     }
     myArchive.SkipToLimit();
     myArchive.EndChunk();
-    return x->profile ? x : nullptr;
+    // Mitred ends are not swept: such an extrusion is skipped rather than
+    // read with square ends.
+    return x->profile && !x->hasMitre[0] && !x->hasMitre[1] ? x : nullptr;
 }
 
 } // namespace internal
