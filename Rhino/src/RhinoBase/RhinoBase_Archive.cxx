@@ -18,7 +18,7 @@ const uint32_t RhinoBase_Archive_AnonCode = 0x40008000u;
 } // namespace
 
 RhinoBase_Archive::RhinoBase_Archive (const uint8_t* theData, size_t theSize, int theVersion)
-    : myData (theData), mySize (theSize), myPos (std::min<size_t> (32, theSize)), myLimit (theSize), myVersion (theVersion),
+    : myData (theData), myPos (std::min<size_t> (32, theSize)), myLimit (theSize), myVersion (theVersion),
       myDumpLevel (0), myIsStructural (false)
 {}
 

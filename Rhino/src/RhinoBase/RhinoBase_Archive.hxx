@@ -133,7 +133,6 @@ private:
     };
 
     const uint8_t*    myData;
-    size_t            mySize;
     size_t            myPos;
     size_t            myLimit;
     int               myVersion;

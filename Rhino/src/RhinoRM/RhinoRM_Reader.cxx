@@ -105,14 +105,35 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
                         }
                         continue;
                     }
-                    if (aTable.Code == 0x10000011 && aRecord.Code == 0x20008050) {
-                        ReadLayer (*aModel);
-                    } else if (aTable.Code == 0x10000010 && aRecord.Code == 0x20008040) {
-                        ReadMaterial (*aModel);
-                    } else if (aTable.Code == 0x10000013 && aRecord.Code == 0x20008070) {
-                        ReadObjectRecord (*aModel);
-                    } else if (aTable.Code == 0x10000021 && aRecord.Code == 0x20008076) {
-                        ReadDefinition (*aModel);
+                    const size_t aDepth = myArchive->Depth();
+                    try {
+                        if (aTable.Code == 0x10000011 && aRecord.Code == 0x20008050) {
+                            ReadLayer (*aModel);
+                        } else if (aTable.Code == 0x10000010 && aRecord.Code == 0x20008040) {
+                            ReadMaterial (*aModel);
+                        } else if (aTable.Code == 0x10000013 && aRecord.Code == 0x20008070) {
+                            ReadObjectRecord (*aModel);
+                        } else if (aTable.Code == 0x10000021 && aRecord.Code == 0x20008076) {
+                            ReadDefinition (*aModel);
+                        }
+                    } catch (const RhinoBase_Error& anError) {
+                        if (anError.IsStructural()) {
+                            throw;
+                        }
+                        // A damaged layer or material keeps its place, so
+                        // that the objects' indices still name the others.
+                        VELTO_LOG_WARNING (anError.what() << "; the record is left at its defaults");
+                        myArchive->Unwind (aDepth);
+                        if (aRecord.Code == 0x20008050) {
+                            RhinoBase_Layer aLayer;
+                            aLayer.index = static_cast<int> (aModel->layers.size());
+                            aLayer.name  = "Layer " + std::to_string (aLayer.index + 1);
+                            aModel->layers.push_back (aLayer);
+                        } else if (aRecord.Code == 0x20008040) {
+                            RhinoBase_Material aMaterial;
+                            aMaterial.index = static_cast<int> (aModel->materials.size());
+                            aModel->materials.push_back (aMaterial);
+                        }
                     }
                     myArchive->SkipToLimit();
                     myArchive->EndChunk();
@@ -188,53 +209,49 @@ void RhinoRM_Reader::ReadLayer (RhinoBase_Model& theModel)
     RhinoBase_Layer aLayer;
     aLayer.index = static_cast<int> (theModel.layers.size());
     aLayer.name  = "Layer " + std::to_string (aLayer.index + 1);
-    try {
-        RhinoBase_Uuid anId;
-        myArchive->BeginChunk (0x00027FFAu);
-        myArchive->BeginChunk (0x0002FFFBu);
-        anId = myArchive->Uuid();
-        myArchive->EndChunk();
-        myArchive->BeginChunk (0x0002FFFCu);
-        const uint8_t aVersion = myArchive->U8();
-        if ((aVersion >> 4) == 1) {
-            const int aMinor = aVersion & 0x0F;
-            aLayer.hidden   = myArchive->I32() == 1;
-            myArchive->I32();
-            myArchive->I32();
-            aLayer.material = myArchive->I32();
-            myArchive->I32();
-            aLayer.color = myArchive->Color();
-            myArchive->Skip (4 + 16);
-            aLayer.name = myArchive->WStringUtf8();
-            if (aMinor >= 1) {
-                aLayer.visible = myArchive->Bool();
-            }
-            if (aMinor >= 2) {
-                myArchive->I32();
-            }
-            if (aMinor >= 3) {
-                myArchive->Color();
-                myArchive->F64();
-            }
-            if (aMinor >= 4) {
-                myArchive->Bool();
-            }
-            if (aMinor >= 5) {
-                aLayer.id = myArchive->Uuid();
-            }
-            if (aMinor >= 6) {
-                aLayer.parent = myArchive->Uuid();
-            }
-        } else {
-            VELTO_LOG_WARNING ("3dm file: a layer of version " << (aVersion >> 4) << " is read by its place only");
+    RhinoBase_Uuid anId;
+    myArchive->BeginChunk (0x00027FFAu);
+    myArchive->BeginChunk (0x0002FFFBu);
+    anId = myArchive->Uuid();
+    myArchive->EndChunk();
+    myArchive->BeginChunk (0x0002FFFCu);
+    const uint8_t aVersion = myArchive->U8();
+    if ((aVersion >> 4) == 1) {
+        const int aMinor = aVersion & 0x0F;
+        aLayer.hidden   = myArchive->I32() == 1;
+        myArchive->I32();
+        myArchive->I32();
+        aLayer.material = myArchive->I32();
+        myArchive->I32();
+        aLayer.color = myArchive->Color();
+        myArchive->Skip (4 + 16);
+        aLayer.name = myArchive->WStringUtf8();
+        if (aMinor >= 1) {
+            aLayer.visible = myArchive->Bool();
         }
-        myArchive->SkipToLimit();
-        myArchive->EndChunk();
-        myArchive->SkipToLimit();
-        myArchive->EndChunk();
-    } catch (const RhinoBase_Error& anError) {
-        throw;
+        if (aMinor >= 2) {
+            myArchive->I32();
+        }
+        if (aMinor >= 3) {
+            myArchive->Color();
+            myArchive->F64();
+        }
+        if (aMinor >= 4) {
+            myArchive->Bool();
+        }
+        if (aMinor >= 5) {
+            aLayer.id = myArchive->Uuid();
+        }
+        if (aMinor >= 6) {
+            aLayer.parent = myArchive->Uuid();
+        }
+    } else {
+        VELTO_LOG_WARNING ("3dm file: a layer of version " << (aVersion >> 4) << " is read by its place only");
     }
+    myArchive->SkipToLimit();
+    myArchive->EndChunk();
+    myArchive->SkipToLimit();
+    myArchive->EndChunk();
     theModel.layers.push_back (aLayer);
 }
 
