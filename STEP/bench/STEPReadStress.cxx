@@ -12,6 +12,15 @@
 //       PMI table read) runs in a child of its own and must end with false
 //       or a model no larger than the whole file's, never a crash, a
 //       sanitizer report or a hang. Run it in the asan build.
+//   bench_STEPReadStress --bounds [--timeout 300] [--memory 20] file...
+//       each file read (PMI on, every B-rep converted) in a child of its
+//       own, each element touched once: its time and peak memory are
+//       printed, and the read must end in time with a peak below 150 MB
+//       plus 20 times the file. The
+//       crafted files of "STEP/fuzz/step_hostile.py full <folder>" (shared
+//       references walked per path, mappings expanded per use, deep
+//       product chains, long geometry chains, huge lists) are its cases;
+//       run it in the bench build.
 //
 // Exit status 0 when every check held.
 
@@ -20,6 +29,7 @@
 #include <STEP/tests/common/STEPTestModelText.hxx>
 
 #include <Base_Settings.hxx>
+#include <ModelData_SceneGraphElementUniqueVisitor.hxx>
 #include <STEP_Reader.hxx>
 
 #include <OSD_Parallel.hxx>
@@ -91,7 +101,9 @@ bool Parallel (int theReads, const std::vector<std::string>& theFiles)
 
 //! The read of one damaged file, in a process of its own (--one): its
 //! output goes to theLog, the faces read (-1 for false) to its last line.
-int ReadOne (const std::string& thePath, const std::string& theLog, int theTimeout)
+//! With theIsUnique every element is touched once, not once per placement
+//! (a model of shared parts may place one part billions of times).
+int ReadOne (const std::string& thePath, const std::string& theLog, int theTimeout, bool theIsUnique)
 {
     if (std::freopen (theLog.c_str(), "w", stderr) == nullptr) {
         return 3;
@@ -102,10 +114,15 @@ int ReadOne (const std::string& thePath, const std::string& theLog, int theTimeo
     long                   aFaces = -1;
     if (Read (thePath, true, aModel)) {
         STEPTest::ModelToucher aToucher;
-        aModel.Accept (aToucher);
+        if (theIsUnique) {
+            velto::ModelData_SceneGraphElementUniqueVisitor aUnique (aToucher);
+            aModel.Accept (aUnique);
+        } else {
+            aModel.Accept (aToucher);
+        }
         aFaces = aToucher.Faces;
     }
-    std::fprintf (stderr, "\nRESULT %ld\n", aFaces);
+    std::fprintf (stderr, "\nPEAK %ld\nRESULT %ld\n", VeltoBench::StatusKiB ("VmHWM"), aFaces);
     std::fflush (stderr);
     return 0;
 }
@@ -115,10 +132,12 @@ int ReadOne (const std::string& thePath, const std::string& theLog, int theTimeo
 //! report). A new program rather than a fork: several threads start reads
 //! at once, and a forked child of a threaded process may inherit a lock
 //! (the sanitizer's allocator) that no thread of its own will release.
-long ReadInChild (const char* theProgram, const std::string& thePath, const std::string& theLog, int theTimeout)
+long ReadInChild (const char* theProgram, const std::string& thePath, const std::string& theLog, int theTimeout,
+                  bool theIsUnique = false)
 {
     const std::string aTimeout = std::to_string (theTimeout);
-    const char*       anArgs[] = { theProgram, "--one", thePath.c_str(), theLog.c_str(), aTimeout.c_str(), nullptr };
+    const char*       anArgs[] = { theProgram, theIsUnique ? "--one-unique" : "--one", thePath.c_str(), theLog.c_str(), aTimeout.c_str(),
+                                   nullptr };
     pid_t             aChild   = 0;
     if (::posix_spawn (&aChild, theProgram, nullptr, nullptr, const_cast<char* const*> (anArgs), environ) != 0) {
         return -2;
@@ -210,6 +229,32 @@ bool Cuts (const char* theProgram, int theOffsets, int theJobs, int theTimeout, 
     return false;
 }
 
+bool Bounds (const char* theProgram, int theTimeout, double theFactor, const std::vector<std::string>& theFiles)
+{
+    const char*       aTmp = std::getenv ("TMPDIR");
+    const std::string aLog = std::string (aTmp && *aTmp ? aTmp : "/tmp") + "/velto-step-bounds-" + std::to_string (::getpid()) + ".log";
+    bool              isSound = true;
+    for (const std::string& aPath : theFiles) {
+        struct stat aStat;
+        const double aSizeMB = ::stat (aPath.c_str(), &aStat) == 0 ? static_cast<double> (aStat.st_size) / (1024. * 1024.) : 0.;
+        const VeltoBench::Stopwatch aWatch;
+        const long                  aFaces = ReadInChild (theProgram, aPath, aLog, theTimeout, true);
+        const double                aSeconds = aWatch.Seconds();
+        const std::string           aText = ReadText (aLog);
+        const size_t                aPeakAt = aText.rfind ("\nPEAK ");
+        const double aPeakMB = aPeakAt == std::string::npos ? 0. : static_cast<double> (std::atol (aText.c_str() + aPeakAt + 6)) / 1024.;
+        const double aBound = 150. + theFactor * aSizeMB;
+        const char*  aFault = aFaces == -2 ? "CRASH" : aFaces == -3 ? "NO END IN TIME" : aFaces == -4 ? "SANITIZER REPORT"
+                            : aPeakMB > aBound                      ? "MEMORY OVER BOUND"
+                                                                    : nullptr;
+        std::printf ("%s: %.2f MB, %.2f s, peak %.0f MB (bound %.0f MB), %ld faces%s%s\n", aPath.c_str(), aSizeMB, aSeconds, aPeakMB,
+                     aBound, aFaces, aFault ? ": " : "", aFault ? aFault : "");
+        isSound = isSound && aFault == nullptr;
+    }
+    std::remove (aLog.c_str());
+    return isSound;
+}
+
 } // namespace STEPReadStress
 
 int main (int theArgc, char** theArgv)
@@ -219,10 +264,12 @@ int main (int theArgc, char** theArgv)
     // uninstrumented libraries).
     OSD_Parallel::SetUseOcctThreads (Standard_True);
     VeltoBench::SilenceKernel();
-    if (theArgc == 5 && std::string (theArgv[1]) == "--one") {
-        return STEPReadStress::ReadOne (theArgv[2], theArgv[3], std::atoi (theArgv[4]));
+    if (theArgc == 5 && (std::string (theArgv[1]) == "--one" || std::string (theArgv[1]) == "--one-unique")) {
+        return STEPReadStress::ReadOne (theArgv[2], theArgv[3], std::atoi (theArgv[4]), std::string (theArgv[1]) == "--one-unique");
     }
     int                      aParallel = 0, anOffsets = 0, aJobs = 4, aTimeout = 300;
+    bool                     isBounds = false;
+    double                   aFactor = 20.;
     std::vector<std::string> aFiles;
     for (int i = 1; i < theArgc; ++i) {
         const std::string anArg = theArgv[i];
@@ -234,12 +281,17 @@ int main (int theArgc, char** theArgv)
             aJobs = std::max (1, std::atoi (theArgv[++i]));
         } else if (anArg == "--timeout" && i + 1 < theArgc) {
             aTimeout = std::max (1, std::atoi (theArgv[++i]));
+        } else if (anArg == "--bounds") {
+            isBounds = true;
+        } else if (anArg == "--memory" && i + 1 < theArgc) {
+            aFactor = std::atof (theArgv[++i]);
         } else {
             aFiles.push_back (anArg);
         }
     }
-    if (aFiles.empty() || (aParallel <= 0 && anOffsets <= 0)) {
-        std::fprintf (stderr, "usage: %s --parallel N | --cuts N [--jobs J] [--timeout S] file...\n", theArgv[0]);
+    if (aFiles.empty() || (aParallel <= 0 && anOffsets <= 0 && !isBounds)) {
+        std::fprintf (stderr, "usage: %s --parallel N | --cuts N [--jobs J] [--timeout S] | --bounds [--timeout S] [--memory F] file...\n",
+                      theArgv[0]);
         return 2;
     }
     bool isOk = true;
@@ -248,6 +300,9 @@ int main (int theArgc, char** theArgv)
     }
     if (anOffsets > 0) {
         isOk = STEPReadStress::Cuts ("/proc/self/exe", anOffsets, aJobs, aTimeout, aFiles) && isOk;
+    }
+    if (isBounds) {
+        isOk = STEPReadStress::Bounds ("/proc/self/exe", aTimeout, aFactor, aFiles) && isOk;
     }
     return isOk ? 0 : 1;
 }

@@ -9,8 +9,10 @@
 // Seeds: STEP/fuzz/geometry/ (one small body per driver family: curves,
 // B-splines, elementary surfaces with seams, swept and offset surfaces,
 // faces and loops, shells and voids, sets), plus the shared test file with
-// tessellated PMI; dictionary: STEP/fuzz/step.dict.
+// tessellated PMI and the crafted files of step_hostile.py; dictionary:
+// STEP/fuzz/step.dict.
 //
+//   python3 STEP/fuzz/step_hostile.py seeds <corpus>
 //   build/fuzz/fuzz/fuzz_STEPGeometry -timeout=10 -dict=STEP/fuzz/step.dict -max_total_time=600 <corpus> STEP/fuzz/geometry
 
 #include <Base_Settings.hxx>

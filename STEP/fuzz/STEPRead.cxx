@@ -2,8 +2,10 @@
 // folder, read and transferred with PMI on and every B-rep converted and
 // healed, then every property table and PMI table of the model read. The
 // first byte turns concurrency on or off. Seeds: the small files of the
-// shared STEP test data; dictionary: STEP/fuzz/step.dict.
+// shared STEP test data and the crafted files of step_hostile.py (with the
+// mode byte); dictionary: STEP/fuzz/step.dict.
 //
+//   python3 STEP/fuzz/step_hostile.py seeds <corpus folder> --mode-byte
 //   build/fuzz/fuzz/fuzz_STEPRead -timeout=10 -dict=STEP/fuzz/step.dict -max_total_time=600 <corpus folder>
 
 #include <STEP/tests/common/STEPTestModelText.hxx>

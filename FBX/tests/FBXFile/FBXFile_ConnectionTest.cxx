@@ -6,7 +6,6 @@
 #include <FBXTest.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
-#include <chrono>
 
 namespace FBXFile_ConnectionTest {
 
@@ -60,12 +59,11 @@ TEST (FBXFile_ConnectionTest, LongChainsLinkQuickly)
         }
     }
     aLinks += "\tC: \"OO\",1," + std::to_string (THE_COUNT) + "\n"; // closes the ring: refused
+    // Linking that walks the chain per node would take minutes here and run
+    // into the test's time limit; no clock is read, a loaded machine must pass.
     VeltoTest::LogCapture                aLog;
-    const auto                           aStart = std::chrono::steady_clock::now();
     const std::shared_ptr<FBXBase_Model> aModel = Parse (TextFile (anObjects, aLinks));
-    const double                         aSeconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - aStart).count();
     ASSERT_TRUE (aModel);
-    EXPECT_LT (aSeconds, 10.0);
     EXPECT_EQ (aLog.Count ("1 node link(s) refused"), 1u) << aLog.All();
     EXPECT_EQ (static_cast<const FBXBase_Node*> (aModel->FindObject (THE_COUNT))->Parent()->Id(), THE_COUNT - 1);
 }

@@ -8,12 +8,15 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Geom_CartesianPoint.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Precision.hxx>
 #include <TColStd_HArray1OfTransient.hxx>
+#include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_HShape.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 
 #include <cmath>
@@ -65,6 +68,43 @@ TopoDS_Edge IGESGTopo_TopoEntityDriverHelper::CreateEdge (const opencascade::han
 
 namespace {
 
+//! An edge on the whole of theCurve that starts at theStart when that
+//! vertex lies on the curve's start, and ends at theEnd when it lies on
+//! the curve's end (either may be null); null when no edge can be made.
+TopoDS_Edge IGESGTopo_TopoEntityDriverHelper_JoinedEdge (const opencascade::handle<Geom_Curve>& theCurve,
+                                                         const TopoDS_Vertex&                   theStart,
+                                                         const TopoDS_Vertex&                   theEnd)
+{
+    if (theCurve.IsNull()) {
+        return TopoDS_Edge();
+    }
+    const double aFirst = theCurve->FirstParameter();
+    const double aLast = theCurve->LastParameter();
+    if (Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast) || !(aLast > aFirst)) {
+        return TopoDS_Edge();
+    }
+    const gp_Pnt aStart = theCurve->Value (aFirst);
+    const gp_Pnt anEnd = theCurve->Value (aLast);
+    auto aVertexAt = [] (const TopoDS_Vertex& theVertex, const gp_Pnt& thePoint) {
+        if (!theVertex.IsNull() && BRep_Tool::Pnt (theVertex).Distance (thePoint) <= Precision::Confusion()) {
+            return theVertex;
+        }
+        TopoDS_Vertex aVertex;
+        BRep_Builder().MakeVertex (aVertex, thePoint, Precision::Confusion());
+        return aVertex;
+    };
+    const TopoDS_Vertex aFirstVertex = aVertexAt (theStart, aStart);
+    TopoDS_Vertex       aLastVertex = aFirstVertex; // a closed curve has one vertex
+    if (aStart.Distance (anEnd) > Precision::Confusion()) {
+        aLastVertex = aVertexAt (theEnd, anEnd);
+        if (aLastVertex.IsSame (aFirstVertex)) {
+            aLastVertex = aVertexAt (TopoDS_Vertex(), anEnd);
+        }
+    }
+    BRepBuilderAPI_MakeEdge aMaker (theCurve, aFirstVertex, aLastVertex, aFirst, aLast);
+    return aMaker.IsDone() ? aMaker.Edge() : TopoDS_Edge();
+}
+
 //! A face on the surface's own bounds; null where a bound is infinite (no
 //! face can be built over an unbounded surface).
 TopoDS_Shape IGESGTopo_FaceOnBounds (const opencascade::handle<Geom_Surface>& theSurface)
@@ -107,19 +147,37 @@ TopoDS_Shape IGESGTopo_TopoEntityDriverHelper::WrapWithShape (const opencascade:
         return IGESGTopo_FaceOnBounds (aSurface);
     }
     if (const TColStd_HArray1OfTransient* aMembers = dynamic_cast<const TColStd_HArray1OfTransient*> (theResult.get())) {
-        // The members in array order; what is not an edge is left out, and
-        // consecutive edges keep their own vertices.
+        // The members in array order; what is not an edge is left out. A
+        // curve whose start lies on the previous edge's end starts at that
+        // vertex (and the last one ends at the first vertex when they
+        // meet): the wire comes out connected where the file's curves
+        // meet, and healing has no junction to mend one by one (thousands
+        // of lines took minutes).
         TopoDS_Wire  aWire;
         BRep_Builder aBuilder;
         aBuilder.MakeWire (aWire);
+        TopoDS_Vertex aWireStart, aPreviousEnd;
         for (int i = aMembers->Lower(); i <= aMembers->Upper(); ++i) {
             if (aMembers->Value (i).IsNull()) {
                 continue;
             }
-            const TopoDS_Shape aMember = WrapWithShape (aMembers->Value (i));
-            if (!aMember.IsNull() && aMember.ShapeType() == TopAbs_EDGE) {
-                aBuilder.Add (aWire, aMember);
+            TopoDS_Shape aMember;
+            if (const BaseGGeom_Curve* aCurve = dynamic_cast<const BaseGGeom_Curve*> (aMembers->Value (i).get())) {
+                aMember = IGESGTopo_TopoEntityDriverHelper_JoinedEdge (aCurve->Curve(), aPreviousEnd,
+                                                                       i == aMembers->Upper() ? aWireStart : TopoDS_Vertex());
+            } else {
+                aMember = WrapWithShape (aMembers->Value (i));
             }
+            if (aMember.IsNull() || aMember.ShapeType() != TopAbs_EDGE) {
+                continue;
+            }
+            aBuilder.Add (aWire, aMember);
+            TopoDS_Vertex aStart, anEnd;
+            TopExp::Vertices (TopoDS::Edge (aMember), aStart, anEnd, Standard_True);
+            if (aWireStart.IsNull()) {
+                aWireStart = aStart;
+            }
+            aPreviousEnd = anEnd;
         }
         return aWire;
     }

@@ -280,10 +280,12 @@ void IGESModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& 
                     theSlot.History = aHistory;
                     IGESGTopo_Helper::RemoveFolds (aShape);
                 }
-            } catch (const Standard_Failure&) {
+            } catch (const Standard_Failure& aFailure) {
                 theGen.AddFail (aSource, "Failed to heal shape");
-            } catch (const std::exception&) {
+                VELTO_LOG_ERROR ("Healing failed, the shape is kept as converted: " << aFailure.GetMessageString());
+            } catch (const std::exception& anError) {
                 theGen.AddFail (aSource, "Failed to heal shape");
+                VELTO_LOG_ERROR ("Healing failed, the shape is kept as converted: " << anError.what());
             }
         }
         theSlot.Shape = aShape;

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <map>
 #include <mutex>
 
 namespace velto {
@@ -330,6 +331,8 @@ bool IGESRM_Parser::ParseDirectoryEntry()
         IGESRM_ParserHelper::ReadField (aRecords, 8, false, 0, std::numeric_limits<uint16_t>::max(), aType);
         IGESRM_ParserHelper::ReadField (aRecords + 80 + 32, 8, true, std::numeric_limits<int16_t>::min(),
                                         std::numeric_limits<int16_t>::max(), aForm);
+        aData.type = static_cast<int32_t> (aType);
+        aData.form = static_cast<int32_t> (aForm);
         if (const IGESRM_BaseDriver* aDriver = IGESRM_ParserLocal::GetDriver (aTable, static_cast<int32_t> (100 * aType + aForm))) {
             aData.entity = aDriver->NewEmpty();
             aData.entity->formNumber = static_cast<int16_t> (aForm);
@@ -348,8 +351,19 @@ bool IGESRM_Parser::ParseDirectoryEntry()
                            << " on; entities are numbered by their position");
     }
 
+    // Entities no reader takes are dropped: one warning per type and form
+    // with the count (null entities, type 0, carry nothing and go quietly).
+    std::map<std::pair<int32_t, int32_t>, size_t> aDropped;
     for (const LazyData& aData : myLazyEntities) {
         myNbEntities += aData.entity ? 1 : 0;
+        if (!aData.entity && aData.type != 0) {
+            ++aDropped[std::make_pair (aData.type, aData.form)];
+        }
+    }
+    for (const auto& aKey : aDropped) {
+        VELTO_LOG_WARNING ("IGES entities of type " << static_cast<long> (aKey.first.first) << " form "
+                           << static_cast<long> (aKey.first.second) << " are not read: "
+                           << static_cast<unsigned long> (aKey.second) << " left out");
     }
     myModel->Reserve (myModel->Size() + myNbEntities);
     for (size_t i = 0; i < myLazyEntities.size(); ++i) {

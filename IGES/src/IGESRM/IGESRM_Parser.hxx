@@ -59,6 +59,8 @@ public:
         const char*              parameterData = nullptr;  //!< first record of that run
         IGESSchema_EntityPtr     entity;
         const IGESRM_BaseDriver* driver = nullptr;
+        int32_t                  type = 0;                 //!< type and form of its Directory Entry
+        int32_t                  form = 0;
     };
 
 public:

@@ -10,6 +10,7 @@
 #include <IGESGTopo_TopoEntityDriverHelper.hxx>
 
 #include <IGESSchema_CircularArc.hxx>
+#include <IGESSchema_CompositeCurve.hxx>
 #include <IGESSchema_ConicArc.hxx>
 #include <IGESSchema_Line.hxx>
 #include <IGESSchema_OffsetCurve.hxx>
@@ -31,8 +32,14 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <BRep_Builder.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_HShape.hxx>
 
 #include <cmath>
+#include <vector>
 
 namespace IGESConversion_CurveDriverTestLocal {
 
@@ -273,6 +280,61 @@ TEST (IGESConversion_CurveDrivers, CurvesBecomeWires)
     EXPECT_EQ (anEmpty.ShapeType(), TopAbs_WIRE);
     EXPECT_FALSE (TopExp_Explorer (anEmpty, TopAbs_EDGE).More());
     EXPECT_TRUE (aConverter (opencascade::handle<Standard_Transient>()).IsNull());
+}
+
+
+// A composite curve's wire is connected where its curves meet: each curve
+// starts at the vertex the one before it ends at, and the last one ends at
+// the first vertex when it closes the wire; a gap keeps its two vertices
+// (healing decides about it), and a closed curve has one vertex.
+TEST (IGESConversion_CurveDrivers, CompositeCurvesShareTheirVertices)
+{
+    auto aLine = [] (double x1, double y1, double x2, double y2) {
+        boost::intrusive_ptr<vi::IGESSchema_Line> aLine (new vi::IGESSchema_Line());
+        aLine->startPoint = { x1, y1, 0. };
+        aLine->endPoint = { x2, y2, 0. };
+        return vi::IGESSchema_EntityPtr (aLine);
+    };
+    boost::intrusive_ptr<vi::IGESSchema_CircularArc> aCircle (new vi::IGESSchema_CircularArc());
+    aCircle->center = { 0., 0. };
+    aCircle->startPoint = { 1., 0. };
+    aCircle->endPoint = { 1., 0. };
+    struct Case
+    {
+        const char*                       Name;
+        std::vector<vi::IGESSchema_EntityPtr> Curves;
+        int                               Edges, Vertices;
+        bool                              IsClosed;
+    };
+    std::vector<vi::IGESSchema_EntityPtr> aZigzag;
+    for (int i = 0; i < 1000; ++i) {
+        aZigzag.push_back (aLine (i, i % 2, i + 1, (i + 1) % 2));
+    }
+    const Case aCases[] = {
+        { "a zigzag of 1,000 lines", aZigzag, 1000, 1001, false },
+        { "a closed square", { aLine (0, 0, 1, 0), aLine (1, 0, 1, 1), aLine (1, 1, 0, 1), aLine (0, 1, 0, 0) }, 4, 4, true },
+        { "a gap", { aLine (0, 0, 1, 0), aLine (1.001, 0, 2, 0) }, 2, 4, false },
+        { "a full circle", { aCircle }, 1, 1, true },
+    };
+    for (const Case& aCase : aCases) {
+        boost::intrusive_ptr<vi::IGESSchema_CompositeCurve> aComposite (new vi::IGESSchema_CompositeCurve());
+        for (const vi::IGESSchema_EntityPtr& aCurve : aCase.Curves) {
+            aComposite->curves.push_back (aCurve);
+        }
+        const opencascade::handle<Standard_Transient> aResult = Convert (aComposite, vi::IGESG_DriverContext::Shape);
+        const TopoDS_HShape* aHolder = dynamic_cast<const TopoDS_HShape*> (aResult.get());
+        ASSERT_TRUE (aHolder) << aCase.Name;
+        const TopoDS_Shape aWire = aHolder->Shape();
+        ASSERT_EQ (aWire.ShapeType(), TopAbs_WIRE) << aCase.Name;
+        TopTools_IndexedMapOfShape anEdges, aVertices;
+        TopExp::MapShapes (aWire, TopAbs_EDGE, anEdges);
+        TopExp::MapShapes (aWire, TopAbs_VERTEX, aVertices);
+        EXPECT_EQ (anEdges.Extent(), aCase.Edges) << aCase.Name;
+        EXPECT_EQ (aVertices.Extent(), aCase.Vertices) << aCase.Name;
+        EXPECT_EQ (BRep_Tool::IsClosed (aWire), aCase.IsClosed) << aCase.Name;
+        // Connected where the curves meet: a valid wire but for the gap.
+        EXPECT_EQ (BRepCheck_Analyzer (aWire).IsValid(), aCase.Edges + (aCase.IsClosed ? 0 : 1) == aCase.Vertices) << aCase.Name;
+    }
 }
 
 } // namespace IGESConversion_CurveDriverTestLocal

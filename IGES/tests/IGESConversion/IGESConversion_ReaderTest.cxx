@@ -628,3 +628,42 @@ TEST (IGESConversion_Reader, DamagedFilesNeverCrash)
 }
 
 } // namespace IGESConversion_ReaderTestLocal
+
+namespace IGESConversion_ReaderTestLongCurves {
+
+// A composite curve of thousands of lines end to end reads as one connected
+// wire, healed in moments: its wire once came with a vertex pair at every
+// junction, mended one by one (minutes for 10,000 lines). The time bound is
+// generous; the stress figures are in the IGES seeds' --hostile files.
+TEST (IGESConversion_Reader, LongCompositeCurvesAreOneWire)
+{
+    const int             aCount = 3000;
+    IGESTest::FileBuilder aBuilder;
+    std::string           aMembers;
+    for (int i = 0; i < aCount; ++i) {
+        aBuilder.Add (110, 0, "110," + std::to_string (i) + ".," + std::to_string (i % 2) + ".,0.," + std::to_string (i + 1) + ".,"
+                                  + std::to_string ((i + 1) % 2) + ".,0.;");
+        aMembers += "," + std::to_string (2 * i + 1);
+    }
+    aBuilder.Add (102, 0, "102," + std::to_string (aCount) + aMembers + ";");
+    const std::string aPath = VeltoTest::TempDir() + "/zigzag.igs";
+    std::ofstream (aPath, std::ios::binary) << aBuilder.Text();
+    for (const bool isConcurrent : { false, true }) {
+        velto::IGES_Reader aReader;
+        aReader.Parameters().DelayedConversion()   = false;
+        aReader.Parameters().Impl()->myConcurrency = isConcurrent;
+        velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())));
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        const TopoDS_Shape aShape = velto::ModelData_ShapeConverter::Convert (aModel);
+        TopTools_IndexedMapOfShape aWires, anEdges, aVertices;
+        TopExp::MapShapes (aShape, TopAbs_WIRE, aWires);
+        TopExp::MapShapes (aShape, TopAbs_EDGE, anEdges);
+        TopExp::MapShapes (aShape, TopAbs_VERTEX, aVertices);
+        EXPECT_EQ (aWires.Extent(), 1);
+        EXPECT_EQ (anEdges.Extent(), aCount);
+        EXPECT_EQ (aVertices.Extent(), aCount + 1);
+    }
+}
+
+} // namespace IGESConversion_ReaderTestLongCurves

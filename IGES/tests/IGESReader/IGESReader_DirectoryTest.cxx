@@ -362,3 +362,25 @@ TEST (IGESReader_DirectoryTest, DeclaredDelimitersAreUsed)
 }
 
 } // namespace
+
+// Entities no reader takes (an undefined form of a line, unknown types) are
+// left out with one warning per type and form, with their count; null
+// entities (type 0) go quietly.
+TEST (IGESReader_DirectoryTest, UnreadEntitiesAreCounted)
+{
+    IGESTest::FileBuilder aBuilder;
+    aBuilder.Add (110, 0, "110,0.,0.,0.,1.,0.,0.;");
+    for (int i = 0; i < 3; ++i) {
+        aBuilder.Add (110, 7, "110,0.,0.,0.,1.,1.,0.;");
+    }
+    aBuilder.Add (999, 0, "999,1.;");
+    aBuilder.Add (999, 0, "999,2.;");
+    aBuilder.Add (0, 0, "0;");
+    IGESTest::LogCapture aLog (velto::Base_Logger::WARNING);
+    IGESTest::ModelPtr aModel = IGESTest::ParseText (aBuilder.Text());
+    EXPECT_EQ (aModel->Size(), 1u);
+    const std::string aText = aLog.Text();
+    EXPECT_NE (aText.find ("IGES entities of type 110 form 7 are not read: 3 left out"), std::string::npos) << aText;
+    EXPECT_NE (aText.find ("IGES entities of type 999 form 0 are not read: 2 left out"), std::string::npos) << aText;
+    EXPECT_EQ (aText.find ("type 0 "), std::string::npos) << aText;
+}

@@ -38,7 +38,13 @@ TEST (IGESReader_ParserTest, LineEndsDoNotMatter)
         const std::string aPath = IGESTest::DataPath (aFile.Name);
         VELTO_REQUIRE_DATA (aPath);
         const std::string aText = IGESTest::ReadBytes (aPath);
-        const std::map<uint64_t, IGESTest::Tokens> anExpected = IGESTest::DumpModel (*IGESTest::ParseText (aText));
+        size_t            anExpectedLines = 0; // entities of forms no reader takes are reported, whatever the line ends
+        std::map<uint64_t, IGESTest::Tokens> anExpected;
+        {
+            IGESTest::LogCapture aLog;
+            anExpected = IGESTest::DumpModel (*IGESTest::ParseText (aText));
+            anExpectedLines = aLog.Lines();
+        }
         for (const char* aLineEnd : { "\r\n", "", "\r", "\n\n" }) {
             IGESTest::LogCapture aLog;
             bool isOk = false;
@@ -46,7 +52,7 @@ TEST (IGESReader_ParserTest, LineEndsDoNotMatter)
             ASSERT_TRUE (isOk);
             std::string aWhy;
             EXPECT_TRUE (IGESTest::SameDumps (IGESTest::DumpModel (*aModel), anExpected, 0.0, &aWhy)) << aFile.Name << aWhy;
-            EXPECT_EQ (aLog.Lines(), 0u) << aLog.Text();
+            EXPECT_EQ (aLog.Lines(), anExpectedLines) << aLog.Text();
         }
     }
 }

@@ -17,6 +17,7 @@
 #include <ModelG_ModelBuilder.hxx>
 #include <ModelG_ReaderHelper.hxx>
 #include <P21RM_Parser.hxx>
+#include <P21Schema_UnknownEntity.hxx>
 
 
 #include <stdexcept>
@@ -47,13 +48,44 @@ bool STEP_Reader_Private::ReadFile (const Base_UTF16String& thePath)
                                           &P21RM_Parser<STEPBase_Model>::GetCombinedBases(), myParameters.Impl());
     aParser.ProgressStatus() = myProgressStatus;
     aParser.SetKeepsUnknown (true);
-    const bool isComplete = aParser.Parse (thePath);
-    // A damaged record, or a missing end of the data section, costs only what
-    // it holds: the parser logged it and read the rest.
-    if (myProgressStatus.WasCanceled() || aModel->Size() == 0) {
+    const bool isRead = aParser.Parse (thePath);
+    if (myProgressStatus.WasCanceled()) {
         return false;
     }
-    if (!isComplete) {
+    if (!aParser.IsOpened()) {
+        VELTO_LOG_ERROR ("Cannot open the file " << thePath);
+        return false;
+    }
+    if (!aParser.HasFileStart()) {
+        VELTO_LOG_ERROR ("Not a STEP file: it does not begin with ISO-10303-21;");
+        return false;
+    }
+    if (!isRead) {
+        VELTO_LOG_ERROR ("Not a STEP file: it has no data section");
+        return false;
+    }
+    // Records kept as unknown entities are written back, but a file made of
+    // nothing else holds no model.
+    bool hasKnown = false;
+    for (const P21Base_Model::Entry& anEntry : *aModel) {
+        if (!dynamic_cast<const P21Schema_UnknownEntity*> (anEntry.Entity.get())) {
+            hasKnown = true;
+            break;
+        }
+    }
+    if (!hasKnown) {
+        // Damaged records were logged one by one: say that nothing was left,
+        // not that the file is of another kind.
+        if (!aParser.IsComplete()) {
+            VELTO_LOG_ERROR ("No STEP record could be read: every record of the data section is damaged or of an unknown type");
+        } else {
+            VELTO_LOG_ERROR ("Not a STEP file: its data section holds no record of a STEP type");
+        }
+        return false;
+    }
+    // A damaged record, or a missing end of the data section, costs only what
+    // it holds: the parser logged it and read the rest.
+    if (!aParser.IsComplete()) {
         VELTO_LOG_WARNING ("The file is damaged; what could be read is used");
     }
     STEPBase_Helper::CutCycles (*aModel);

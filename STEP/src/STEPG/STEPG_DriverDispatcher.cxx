@@ -51,6 +51,7 @@ void STEPG_DriverDispatcher::operator()()
 {
     const STEPSchema_BaseEntity* anEntity = dynamic_cast<const STEPSchema_BaseEntity*> (myEntity.get());
     if (anEntity) {
+        SetEntity (anEntity);
         anEntity->Accept (*this, true);
     }
 }

@@ -1,8 +1,8 @@
 #ifndef _STEPG_DriverDispatcher_HeaderFile
 #define _STEPG_DriverDispatcher_HeaderFile
 
-#include <STEPBase_VoidEntityVisitor.hxx>
 #include <STEPG_Driver.hxx>
+#include <STEPG_OwnLevelsVisitor.hxx>
 
 #include <Base_HandledObject.hxx>
 
@@ -10,8 +10,10 @@ namespace velto {
 namespace internal {
 
 //! Walks one entity from its own class up through its supertypes until a
-//! class with a driver is met, and runs that driver on the entity.
-class VELTO_EXPORT STEPG_DriverDispatcher : public STEPBase_VoidEntityVisitor<true>
+//! class with a driver is met, and runs that driver on the entity. The walk
+//! enters nothing the entity references: an entity of a class without
+//! driver may reference any part of the file.
+class VELTO_EXPORT STEPG_DriverDispatcher : public STEPG_OwnLevelsVisitor<STEPG_DriverDispatcher>
 {
 public:
     STEPG_DriverDispatcher (const boost::intrusive_ptr<Base_HandledObject>& theEntity,
@@ -22,7 +24,7 @@ public:
     //! Runs the walk.
     void operator()();
 
-    using STEPBase_VoidEntityVisitor<true>::VisitEnter;
+    using STEPG_OwnLevelsVisitor<STEPG_DriverDispatcher>::VisitEnter;
 
 #define STEPG_DISPATCHER_VISIT(X) bool VisitEnter (const STEPSchema_##X&) override;
     STEPG_DRIVER_CLASSES (STEPG_DISPATCHER_VISIT)

@@ -18,6 +18,7 @@
 #include <STEPSchema_CombinedRepresentationContext.hxx>
 
 #include <STEPBase_VoidEntityVisitor.hxx>
+#include <STEPG_WalkOnceVisitor.hxx>
 #include <STEPSchema_ColourRgb.hxx>
 #include <STEPSchema_CombinedNamedUnit.hxx>
 #include <STEPSchema_ConversionBasedUnit.hxx>
@@ -32,6 +33,7 @@
 #include <STEPSchema_SurfaceStyleTransparent.hxx>
 #include <STEPSchema_Unit.hxx>
 
+#include <Base_Logger.hxx>
 #include <P21Schema_BaseSelect.hxx>
 #include <P21Schema_ValueEntity.hxx>
 
@@ -101,10 +103,11 @@ public:
     double myCoefficient = 1.;
 };
 
-class STEPG_Helper_ColorConverter : public STEPBase_VoidEntityVisitor<true>
+//! The first colour below a style; every entity below it is entered once.
+class STEPG_Helper_ColorConverter : public STEPG_WalkOnceVisitor<STEPG_Helper_ColorConverter>
 {
 public:
-    using STEPBase_VoidEntityVisitor<true>::VisitEnter;
+    using STEPG_WalkOnceVisitor<STEPG_Helper_ColorConverter>::VisitEnter;
 
     bool VisitEnter (const STEPSchema_ColourRgb& theColour) override
     {
@@ -145,6 +148,25 @@ float STEPG_Helper_Component (double theValue)
     return static_cast<float> (theValue < 0. ? 0. : (theValue > 1. ? 1. : theValue));
 }
 
+//! The unit a thread last warned about: a unit used by many values is
+//! reported once in a row, not once per value.
+thread_local const STEPSchema_BaseEntity* STEPG_Helper_ReportedUnit = nullptr;
+
+//! theCoefficient, or 1 (no conversion: millimetres, radians) with a warning
+//! when no kernel could scale with it (zero, negative or not finite).
+double STEPG_Helper_UsableCoefficient (double theCoefficient, const STEPSchema_BaseEntity& theUnit)
+{
+    if (std::isfinite (theCoefficient) && theCoefficient > 0.) {
+        return theCoefficient;
+    }
+    if (STEPG_Helper_ReportedUnit != &theUnit) {
+        STEPG_Helper_ReportedUnit = &theUnit;
+        VELTO_LOG_WARNING ("STEP unit with a conversion factor of " << theCoefficient
+                           << ": values in it are read as millimetres or radians, unconverted");
+    }
+    return 1.;
+}
+
 } // namespace
 
 double STEPG_Helper::UnitCoefficient (const STEPSchema_NamedUnit& theUnit)
@@ -161,8 +183,7 @@ double STEPG_Helper::UnitCoefficient (const STEPSchema_NamedUnit& theUnit)
         throw;
     }
     --STEPG_Helper_UnitDepth;
-    // A factor the kernel could not scale with stands for no conversion.
-    return std::isfinite (aConverter.myCoefficient) && aConverter.myCoefficient > 0. ? aConverter.myCoefficient : 1.;
+    return STEPG_Helper_UsableCoefficient (aConverter.myCoefficient, theUnit);
 }
 
 double STEPG_Helper::UnitCoefficient (const STEPSchema_Unit& theUnit)
@@ -186,7 +207,7 @@ double STEPG_Helper::UnitCoefficient (const STEPSchema_Unit& theUnit)
         throw;
     }
     --STEPG_Helper_UnitDepth;
-    return std::isfinite (aConverter.myCoefficient) && aConverter.myCoefficient > 0. ? aConverter.myCoefficient : 1.;
+    return STEPG_Helper_UsableCoefficient (aConverter.myCoefficient, *anEntity);
 }
 
 const double* STEPG_Helper::TryDoubleValueEntity (const P21Schema_BaseSelect& theSelect)

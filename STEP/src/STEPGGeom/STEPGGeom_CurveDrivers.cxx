@@ -38,9 +38,7 @@
 #include <BaseGGeom_PCurve.hxx>
 #include <BaseGGeom_Surface.hxx>
 
-#include <GeomAPI_PointsToBSpline.hxx>
 #include <GeomLib_Tool.hxx>
-#include <Geom2dAPI_PointsToBSpline.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Ellipse.hxx>
@@ -426,6 +424,37 @@ bool STEPGGeom_CurveDrivers_Distinct (const std::vector<Point>& thePoints)
     return false;
 }
 
+//! The polyline through thePoints as it is defined: a degree-1 B-spline with
+//! a pole at each point and knots 0, 1, 2, ... (segment i spans [i, i+1]),
+//! exact and linear in the number of points. Repeated points make no
+//! segment.
+template <typename Curve, typename PointArray, typename Point>
+opencascade::handle<Curve> STEPGGeom_CurveDrivers_PolylineCurve (const std::vector<Point>& thePoints)
+{
+    std::vector<Point> aPoles;
+    aPoles.reserve (thePoints.size());
+    for (const Point& aPoint : thePoints) {
+        if (aPoles.empty() || aPoles.back().Distance (aPoint) > 1e-12) {
+            aPoles.push_back (aPoint);
+        }
+    }
+    if (aPoles.size() < 2) {
+        return nullptr;
+    }
+    const int               aCount = static_cast<int> (aPoles.size());
+    PointArray              aPoleArray (1, aCount);
+    TColStd_Array1OfReal    aKnots (1, aCount);
+    TColStd_Array1OfInteger aMults (1, aCount);
+    for (int i = 1; i <= aCount; ++i) {
+        aPoleArray.SetValue (i, aPoles[static_cast<size_t> (i - 1)]);
+        aKnots.SetValue (i, static_cast<double> (i - 1));
+        aMults.SetValue (i, 1);
+    }
+    aMults.SetValue (1, 2);
+    aMults.SetValue (aCount, 2);
+    return new Curve (aPoleArray, aKnots, aMults, 1);
+}
+
 } // namespace
 
 template <>
@@ -769,16 +798,13 @@ void STEPG_Driver<STEPSchema_Polyline>::Paste (const boost::intrusive_ptr<STEPSc
                                                                     0., aLength, Standard_True, Standard_True));
             return;
         }
-        TColgp_Array1OfPnt anArray (1, static_cast<int> (aPoints.size()));
-        for (size_t i = 0; i < aPoints.size(); ++i) {
-            anArray.SetValue (static_cast<int> (i + 1), aPoints[i]);
-        }
-        GeomAPI_PointsToBSpline aMaker (anArray, 1, 1, GeomAbs_C0, 0.001);
-        if (!aMaker.IsDone()) {
+        const opencascade::handle<Geom_BSplineCurve> aCurve =
+            STEPGGeom_CurveDrivers_PolylineCurve<Geom_BSplineCurve, TColgp_Array1OfPnt> (aPoints);
+        if (aCurve.IsNull()) {
             aGen.AddFail (theEntity, "Invalid data");
             return;
         }
-        theResult = new BaseGGeom_Curve (aMaker.Curve());
+        theResult = new BaseGGeom_Curve (aCurve);
     } else if (STEPGGeom_Helper::Is2D (aFirst)) {
         std::vector<gp_Pnt2d> aPoints;
         if (!STEPGGeom_CurveDrivers_Points (theEntity->points, 2, 1., aPoints) || aPoints.size() < 2
@@ -792,16 +818,13 @@ void STEPG_Driver<STEPSchema_Polyline>::Paste (const boost::intrusive_ptr<STEPSc
                 new Geom2d_Line (aPoints[0], gp_Dir2d (gp_Vec2d (aPoints[0], aPoints[1]))), 0., aLength, Standard_True, Standard_True));
             return;
         }
-        TColgp_Array1OfPnt2d anArray (1, static_cast<int> (aPoints.size()));
-        for (size_t i = 0; i < aPoints.size(); ++i) {
-            anArray.SetValue (static_cast<int> (i + 1), aPoints[i]);
-        }
-        Geom2dAPI_PointsToBSpline aMaker (anArray, 1, 1, GeomAbs_C0, 1e-6);
-        if (!aMaker.IsDone()) {
+        const opencascade::handle<Geom2d_BSplineCurve> aCurve =
+            STEPGGeom_CurveDrivers_PolylineCurve<Geom2d_BSplineCurve, TColgp_Array1OfPnt2d> (aPoints);
+        if (aCurve.IsNull()) {
             aGen.AddFail (theEntity, "Invalid data");
             return;
         }
-        theResult = new BaseGGeom_PCurve (aMaker.Curve());
+        theResult = new BaseGGeom_PCurve (aCurve);
     } else {
         aGen.AddFail (theEntity, "Unexpected dimensions");
     }

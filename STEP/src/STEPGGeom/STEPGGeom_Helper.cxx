@@ -1,6 +1,7 @@
 #include <STEPGGeom_Helper.hxx>
 
-#include <STEPBase_VoidEntityVisitor.hxx>
+#include <STEPG_DriverApplier.hxx>
+#include <STEPG_WalkOnceVisitor.hxx>
 #include <STEPSchema_Axis1Placement.hxx>
 #include <STEPSchema_Axis2Placement.hxx>
 #include <STEPSchema_Axis2Placement2d.hxx>
@@ -51,12 +52,13 @@ bool STEPGGeom_Helper_AllFinite (const List& theList)
     return true;
 }
 
-class STEPGGeom_Helper_CurveScaleGetter : public STEPBase_VoidEntityVisitor<true>
+//! Walks a curve and what it is built on, each entity once.
+class STEPGGeom_Helper_CurveScaleGetter : public STEPG_WalkOnceVisitor<STEPGGeom_Helper_CurveScaleGetter>
 {
 public:
     explicit STEPGGeom_Helper_CurveScaleGetter (const Base_GeneratorV2& theGenerator) : myGenerator (theGenerator) {}
 
-    using STEPBase_VoidEntityVisitor<true>::VisitEnter;
+    using STEPG_WalkOnceVisitor<STEPGGeom_Helper_CurveScaleGetter>::VisitEnter;
 
     bool VisitEnter (const STEPSchema_Line& theLine) override
     {
@@ -83,10 +85,18 @@ public:
         myScale = 1.;
         return false;
     }
+    //! A chain of trimmed curves takes the scale of the curve at its foot:
+    //! followed in a loop, not down the stack, and no further than a
+    //! conversion can nest.
     bool VisitEnter (const STEPSchema_TrimmedCurve& theCurve) override
     {
-        if (theCurve.basis_curve) {
-            theCurve.basis_curve->Accept (*this, true);
+        const STEPSchema_TrimmedCurve* aTrimmed = &theCurve;
+        for (int i = 0; aTrimmed && aTrimmed->basis_curve && i < STEPG_DriverApplier::THE_MAX_DEPTH; ++i) {
+            const STEPSchema_Curve& aBasis = *aTrimmed->basis_curve;
+            aTrimmed = dynamic_cast<const STEPSchema_TrimmedCurve*> (&aBasis);
+            if (!aTrimmed) {
+                aBasis.Accept (*this, true);
+            }
         }
         return false;
     }

@@ -7,7 +7,7 @@
 #include <STEP_ReaderParameters.hxx>
 
 #include <STEPBase_UniqueEntityVisitor.hxx>
-#include <STEPBase_VoidEntityVisitor.hxx>
+#include <STEPG_WalkOnceVisitor.hxx>
 #include <STEPSchema_CompositeCurveSegment.hxx>
 #include <STEPSchema_EdgeCurve.hxx>
 #include <STEPSchema_FaceSurface.hxx>
@@ -20,7 +20,6 @@
 #include <Base_Settings.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 
-#include <TopLoc_Location.hxx>
 #include <TopoDS_HShape.hxx>
 
 #include <tbb/blocked_range.h>
@@ -35,15 +34,21 @@ namespace internal {
 namespace {
 
 //! The vertices, edges and faces below a body, each once, for converting
-//! them group by group in parallel before the body itself.
-class STEPModelG_BRepRepresentationProvider_BodySorter : public STEPBase_VoidEntityVisitor<true>, public STEPBase_UniqueEntityVisitor
+//! them group by group in parallel before the body itself. The walk enters
+//! every entity once and leaves mapped items alone (a body's topology holds
+//! none; a pcurve's representation may).
+class STEPModelG_BRepRepresentationProvider_BodySorter
+    : public STEPG_WalkOnceVisitor<STEPModelG_BRepRepresentationProvider_BodySorter>,
+      public STEPBase_UniqueEntityVisitor
 {
 public:
     typedef Base_ConcurrentGeneratorApplier<boost::intrusive_ptr<Base_HandledObject>> Applier;
 
     STEPModelG_BRepRepresentationProvider_BodySorter() : myGroups (3) {}
 
-    using STEPBase_VoidEntityVisitor<true>::VisitEnter;
+    using STEPG_WalkOnceVisitor<STEPModelG_BRepRepresentationProvider_BodySorter>::VisitEnter;
+
+    bool VisitEnter (const STEPSchema_MappedItem&) override { return false; }
 
     bool VisitEnter (const STEPSchema_VertexPoint& theEntity) override
     {
@@ -123,15 +128,11 @@ STEPModelG_BRepRepresentationProvider::ConvertBody (size_t theIndex, const velto
             }
         } catch (const std::exception& anError) {
             aGen.AddFail (aBody, "Failed to heal body");
-            VELTO_LOG_ERROR ("Healing failed: " << anError.what());
+            VELTO_LOG_ERROR ("Healing failed, the body is kept as converted: " << anError.what());
         } catch (const Standard_Failure& aFailure) {
             aGen.AddFail (aBody, "Failed to heal body");
-            VELTO_LOG_ERROR ("Healing failed: " << aFailure.GetMessageString());
+            VELTO_LOG_ERROR ("Healing failed, the body is kept as converted: " << aFailure.GetMessageString());
         }
-    }
-    const gp_Trsf aPlacement = Placement (theIndex);
-    if (aPlacement.Form() != gp_Identity) {
-        aShape.Move (TopLoc_Location (aPlacement));
     }
     aResult.myShape = aShape;
     return aResult;

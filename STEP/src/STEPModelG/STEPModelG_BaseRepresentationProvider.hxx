@@ -28,9 +28,6 @@ public:
 
     //! Runs theConvert on the index of every body: in parallel, one body per
     //! task, when there are several and concurrency is on.
-    //! The placement of the body at theIndex; identity when there is none.
-    gp_Trsf Placement (size_t theIndex) const { return theIndex < myPlacements.size() ? myPlacements[theIndex] : gp_Trsf(); }
-
     template <typename F>
     static void ForEachBody (size_t theCount, bool theIsConcurrent, const F& theConvert)
     {
@@ -50,8 +47,6 @@ public:
     }
 
     STEPModelG_BodiesExtractor::BodyList        myBodies;
-    //! One per body: where a body of a mapped representation stands.
-    STEPModelG_BodiesExtractor::PlacementList   myPlacements;
     bool                                        myApplyBodyColors;
     ModelData_ModelImpl&                        myModel;
     std::shared_ptr<STEPModelG_StructuredModel> myStructuredModel;

@@ -3,9 +3,9 @@
 #include <STEPModelG_ContextAnalyzer.hxx>
 #include <STEP_ReaderParameters.hxx>
 #include <STEPG_Helper.hxx>
-#include <STEPGGeom_Helper.hxx>
 
-#include <STEPBase_VoidEntityVisitor.hxx>
+#include <STEPG_OwnLevelsVisitor.hxx>
+#include <STEPG_WalkOnceVisitor.hxx>
 #include <STEPSchema_AdvancedBrepShapeRepresentation.hxx>
 #include <STEPSchema_EdgeBasedWireframeModel.hxx>
 #include <STEPSchema_EdgeBasedWireframeShapeRepresentation.hxx>
@@ -38,74 +38,56 @@ namespace internal {
 
 namespace {
 
-class STEPModelG_BodiesExtractor_Collector : public STEPBase_VoidEntityVisitor<true>
+class STEPModelG_BodiesExtractor_Collector : public STEPG_OwnLevelsVisitor<STEPModelG_BodiesExtractor_Collector>
 {
 public:
-    typedef STEPModelG_BodiesExtractor::BodyList      BodyList;
-    typedef STEPModelG_BodiesExtractor::PlacementList PlacementList;
+    typedef STEPModelG_BodiesExtractor::BodyList   BodyList;
+    typedef STEPModelG_BodiesExtractor::MappedList MappedList;
 
-    STEPModelG_BodiesExtractor_Collector (BodyList& theBodies, BodyList& theFaceted, PlacementList& theBodyPlacements,
-                                          PlacementList& theFacetedPlacements, double theLengthCoefficient)
-        : myBodies (theBodies),
-          myFaceted (theFaceted),
-          myBodyPlacements (theBodyPlacements),
-          myFacetedPlacements (theFacetedPlacements),
-          myLengthCoefficient (theLengthCoefficient)
+    STEPModelG_BodiesExtractor_Collector (BodyList& theBodies, BodyList& theFaceted, MappedList& theMapped)
+        : myBodies (theBodies), myFaceted (theFaceted), myMapped (theMapped)
     {}
 
-    using STEPBase_VoidEntityVisitor<true>::VisitEnter;
+    using STEPG_OwnLevelsVisitor<STEPModelG_BodiesExtractor_Collector>::VisitEnter;
 
-    bool VisitEnter (const STEPSchema_EdgeBasedWireframeModel& theItem) override { return add (myBodies, myBodyPlacements, theItem); }
-    bool VisitEnter (const STEPSchema_FaceBasedSurfaceModel& theItem) override { return add (myBodies, myBodyPlacements, theItem); }
-    bool VisitEnter (const STEPSchema_FacetedBrep& theItem) override { return add (myFaceted, myFacetedPlacements, theItem); }
-    bool VisitEnter (const STEPSchema_GeometricSet& theItem) override { return add (myBodies, myBodyPlacements, theItem); }
-    bool VisitEnter (const STEPSchema_ManifoldSolidBrep& theItem) override { return add (myBodies, myBodyPlacements, theItem); }
-    bool VisitEnter (const STEPSchema_ShellBasedSurfaceModel& theItem) override { return add (myBodies, myBodyPlacements, theItem); }
+    //! Looks at every item of theRepresentation.
+    void Collect (const STEPSchema_Representation& theRepresentation)
+    {
+        for (const boost::intrusive_ptr<STEPSchema_RepresentationItem>& anItem : theRepresentation.items) {
+            if (anItem) {
+                SetEntity (anItem.get());
+                anItem->Accept (*this, true);
+            }
+        }
+    }
 
-    //! The bodies of a mapped representation are placed by the mapping, on
-    //! top of the mappings above it.
+    bool VisitEnter (const STEPSchema_EdgeBasedWireframeModel& theItem) override { return add (myBodies, theItem); }
+    bool VisitEnter (const STEPSchema_FaceBasedSurfaceModel& theItem) override { return add (myBodies, theItem); }
+    bool VisitEnter (const STEPSchema_FacetedBrep& theItem) override { return add (myFaceted, theItem); }
+    bool VisitEnter (const STEPSchema_GeometricSet& theItem) override { return add (myBodies, theItem); }
+    bool VisitEnter (const STEPSchema_ManifoldSolidBrep& theItem) override { return add (myBodies, theItem); }
+    bool VisitEnter (const STEPSchema_ShellBasedSurfaceModel& theItem) override { return add (myBodies, theItem); }
+
     bool VisitEnter (const STEPSchema_MappedItem& theItem) override
     {
-        const STEPSchema_Representation* aMapped = theItem.mapping_source ? theItem.mapping_source->mapped_representation.get() : nullptr;
-        if (!aMapped) {
-            return false;
+        if (IsOwn (theItem)) {
+            myMapped.emplace_back (const_cast<STEPSchema_MappedItem*> (&theItem));
         }
-        if (std::find (myPath.begin(), myPath.end(), aMapped) != myPath.end()) {
-            VELTO_LOG_WARNING ("STEP representation mapped into itself: the inner mapping is skipped");
-            return false;
-        }
-        gp_Trsf aTrsf;
-        bool    isScaled = false;
-        if (!STEPGGeom_Helper::CreateTransformation (theItem, myLengthCoefficient, aTrsf, isScaled)) {
-            VELTO_LOG_WARNING ("STEP mapped item with an unusable placement: its bodies are not moved");
-            aTrsf = gp_Trsf();
-        } else if (isScaled) {
-            VELTO_LOG_WARNING ("STEP mapped item with a scaled transformation: the scale is not applied");
-        }
-        const gp_Trsf aSaved = myPlacement;
-        myPlacement          = myPlacement * aTrsf;
-        myPath.push_back (aMapped);
-        aMapped->Accept (*this, true);
-        myPath.pop_back();
-        myPlacement = aSaved;
         return false;
     }
 
 private:
-    bool add (BodyList& theList, PlacementList& thePlacements, const STEPSchema_GeometricRepresentationItem& theItem)
+    bool add (BodyList& theList, const STEPSchema_GeometricRepresentationItem& theItem)
     {
-        theList.emplace_back (const_cast<STEPSchema_GeometricRepresentationItem*> (&theItem));
-        thePlacements.push_back (myPlacement);
+        if (IsOwn (theItem)) {
+            theList.emplace_back (const_cast<STEPSchema_GeometricRepresentationItem*> (&theItem));
+        }
         return false;
     }
 
-    BodyList&                                     myBodies;
-    BodyList&                                     myFaceted;
-    PlacementList&                                myBodyPlacements;
-    PlacementList&                                myFacetedPlacements;
-    double                                        myLengthCoefficient;
-    gp_Trsf                                       myPlacement;
-    std::vector<const STEPSchema_Representation*> myPath;
+    BodyList&   myBodies;
+    BodyList&   myFaceted;
+    MappedList& myMapped;
 };
 
 //! The rank of a representation by its exact type; lower is better.
@@ -135,12 +117,12 @@ int STEPModelG_BodiesExtractor_Rank (const STEPSchema_ShapeRepresentation& theRe
 }
 
 //! Reads the units and the uncertainty of a context into a record.
-class STEPModelG_ContextAnalyzer_Collector : public STEPBase_VoidEntityVisitor<true>
+class STEPModelG_ContextAnalyzer_Collector : public STEPG_WalkOnceVisitor<STEPModelG_ContextAnalyzer_Collector>
 {
 public:
     explicit STEPModelG_ContextAnalyzer_Collector (STEPModelG_ContextAnalyzer::Data& theData) : myData (theData) {}
 
-    using STEPBase_VoidEntityVisitor<true>::VisitEnter;
+    using STEPG_WalkOnceVisitor<STEPModelG_ContextAnalyzer_Collector>::VisitEnter;
 
     bool VisitEnter (const STEPSchema_GlobalUnitAssignedContext& theContext) override;
     bool VisitEnter (const STEPSchema_UncertaintyMeasureWithUnit& theMeasure) override
@@ -157,12 +139,12 @@ private:
 };
 
 //! Tells whether a unit is a length or a plane-angle unit.
-class STEPModelG_ContextAnalyzer_TargetSelector : public STEPBase_VoidEntityVisitor<true>
+class STEPModelG_ContextAnalyzer_TargetSelector : public STEPG_WalkOnceVisitor<STEPModelG_ContextAnalyzer_TargetSelector>
 {
 public:
     STEPModelG_ContextAnalyzer_TargetSelector (double& theLength, double& theAngle) : myLength (theLength), myAngle (theAngle) {}
 
-    using STEPBase_VoidEntityVisitor<true>::VisitEnter;
+    using STEPG_WalkOnceVisitor<STEPModelG_ContextAnalyzer_TargetSelector>::VisitEnter;
 
     bool VisitEnter (const STEPSchema_LengthUnit&) override
     {
@@ -207,12 +189,10 @@ bool STEPModelG_ContextAnalyzer_Collector::VisitEnter (const STEPSchema_GlobalUn
 std::pair<STEPModelG_BodiesExtractor::BodyList, STEPModelG_BodiesExtractor::BodyList>
 STEPModelG_BodiesExtractor::Extract (const STEPModelG_ProductShapeRepresentation& theGroup,
                                      const STEP_ReaderParametersImpl&             theParameters,
-                                     double                                       theLengthCoefficient,
-                                     std::pair<PlacementList, PlacementList>&     thePlacements)
+                                     MappedList&                                  theMapped)
 {
     std::pair<BodyList, BodyList>        aResult;
-    STEPModelG_BodiesExtractor_Collector aCollector (aResult.first, aResult.second, thePlacements.first, thePlacements.second,
-                                                     theLengthCoefficient);
+    STEPModelG_BodiesExtractor_Collector aCollector (aResult.first, aResult.second, theMapped);
     std::vector<const STEPSchema_ShapeRepresentation*> aFaceted, anOthers;
     for (const boost::intrusive_ptr<STEPSchema_ShapeRepresentation>& aRepresentation : theGroup.myRepresentations) {
         if (!aRepresentation) {
@@ -227,7 +207,7 @@ STEPModelG_BodiesExtractor::Extract (const STEPModelG_ProductShapeRepresentation
     const int aPreference = theParameters.myPreferredBRepRepresentationType;
     if (aPreference == 1) {
         for (const STEPSchema_ShapeRepresentation* aRepresentation : anOthers) {
-            aRepresentation->Accept (aCollector, true);
+            aCollector.Collect (*aRepresentation);
         }
     } else {
         // Best rank first; equal ranks in group order.
@@ -236,15 +216,17 @@ STEPModelG_BodiesExtractor::Extract (const STEPModelG_ProductShapeRepresentation
                               return STEPModelG_BodiesExtractor_Rank (*theA, aPreference)
                                    < STEPModelG_BodiesExtractor_Rank (*theB, aPreference);
                           });
-        for (size_t i = 0; i < anOthers.size() && aResult.first.empty();) {
+        // Mapped items found end the search as bodies do: they bring the
+        // bodies of their representations.
+        for (size_t i = 0; i < anOthers.size() && aResult.first.empty() && theMapped.empty();) {
             const int aRank = STEPModelG_BodiesExtractor_Rank (*anOthers[i], aPreference);
             for (; i < anOthers.size() && STEPModelG_BodiesExtractor_Rank (*anOthers[i], aPreference) == aRank; ++i) {
-                anOthers[i]->Accept (aCollector, true);
+                aCollector.Collect (*anOthers[i]);
             }
         }
     }
     for (const STEPSchema_ShapeRepresentation* aRepresentation : aFaceted) {
-        aRepresentation->Accept (aCollector, true);
+        aCollector.Collect (*aRepresentation);
     }
     return aResult;
 }

@@ -4,8 +4,7 @@
 #include <STEPModelG_ProductShapeRepresentation.hxx>
 
 #include <STEPSchema_GeometricRepresentationItem.hxx>
-
-#include <gp_Trsf.hxx>
+#include <STEPSchema_MappedItem.hxx>
 
 #include <utility>
 #include <vector>
@@ -17,18 +16,22 @@ class STEP_ReaderParametersImpl;
 
 //! Chooses which shape representations of a product shape give its bodies,
 //! and collects them: B-rep and wireframe bodies first, faceted bodies apart.
+//! Only the items of the representations are looked at, each as its own
+//! classes: bodies stand there, and nothing an item references leads to
+//! another body. A MAPPED_ITEM is not entered: its representation is made
+//! once and placed by each mapping as an instance, so the mapped items of
+//! the chosen representations are handed back beside the bodies.
 class VELTO_EXPORT STEPModelG_BodiesExtractor
 {
 public:
     typedef std::vector<boost::intrusive_ptr<STEPSchema_GeometricRepresentationItem>> BodyList;
-    //! Where each body of a list stands in its representation (bodies of
-    //! mapped representations are placed by their mappings).
-    typedef std::vector<gp_Trsf> PlacementList;
+    typedef std::vector<boost::intrusive_ptr<STEPSchema_MappedItem>>                  MappedList;
 
+    //! Bodies and faceted bodies; theMapped receives the mapped items, in
+    //! the order met.
     static std::pair<BodyList, BodyList> Extract (const STEPModelG_ProductShapeRepresentation& theGroup,
                                                   const STEP_ReaderParametersImpl&             theParameters,
-                                                  double                                       theLengthCoefficient,
-                                                  std::pair<PlacementList, PlacementList>&     thePlacements);
+                                                  MappedList&                                  theMapped);
 };
 
 } // namespace internal

@@ -32,7 +32,7 @@ namespace {
 
 //! The closed polygon of a POLY_LOOP as a wire; null when the loop is of
 //! another kind or its points make no wire.
-TopoDS_Wire STEPModelG_PolyRepresentationProvider_Wire (const STEPSchema_FaceBound& theBound, double theFactor, const gp_Trsf& thePlacement)
+TopoDS_Wire STEPModelG_PolyRepresentationProvider_Wire (const STEPSchema_FaceBound& theBound, double theFactor)
 {
     const STEPSchema_PolyLoop* aLoop = dynamic_cast<const STEPSchema_PolyLoop*> (theBound.bound.get());
     if (!aLoop) {
@@ -41,7 +41,7 @@ TopoDS_Wire STEPModelG_PolyRepresentationProvider_Wire (const STEPSchema_FaceBou
     BRepBuilderAPI_MakePolygon aPolygon;
     for (const boost::intrusive_ptr<STEPSchema_CartesianPoint>& aPoint : aLoop->polygon) {
         if (aPoint) {
-            aPolygon.Add (STEPGGeom_Helper::ConvertPoint3D (*aPoint, theFactor).Transformed (thePlacement));
+            aPolygon.Add (STEPGGeom_Helper::ConvertPoint3D (*aPoint, theFactor));
         }
     }
     aPolygon.Close();
@@ -80,7 +80,6 @@ ModelData_IndexedTriangleSet STEPModelG_PolyRepresentationProvider::ConvertBody 
     }
     theScope.SetRange (0.f, static_cast<float> (aBody->outer->cfs_faces.size()));
     Algo_TriangulationMerger::FaceArray aFaces;
-    const gp_Trsf                       aPlacement = Placement (theIndex);
     for (const boost::intrusive_ptr<STEPSchema_Face>& aFacet : aBody->outer->cfs_faces) {
         if (theStatus.WasCanceled()) {
             break;
@@ -89,7 +88,7 @@ ModelData_IndexedTriangleSet STEPModelG_PolyRepresentationProvider::ConvertBody 
         if (!aFacet || aFacet->bounds.empty() || !aFacet->bounds.front()) {
             continue;
         }
-        const TopoDS_Wire anOuter = STEPModelG_PolyRepresentationProvider_Wire (*aFacet->bounds.front(), myLengthCoefficient, aPlacement);
+        const TopoDS_Wire anOuter = STEPModelG_PolyRepresentationProvider_Wire (*aFacet->bounds.front(), myLengthCoefficient);
         if (anOuter.IsNull()) {
             continue;
         }
@@ -99,7 +98,7 @@ ModelData_IndexedTriangleSet STEPModelG_PolyRepresentationProvider::ConvertBody 
         }
         for (size_t i = 1; i < aFacet->bounds.size(); ++i) {
             if (aFacet->bounds[i]) {
-                const TopoDS_Wire aHole = STEPModelG_PolyRepresentationProvider_Wire (*aFacet->bounds[i], myLengthCoefficient, aPlacement);
+                const TopoDS_Wire aHole = STEPModelG_PolyRepresentationProvider_Wire (*aFacet->bounds[i], myLengthCoefficient);
                 if (!aHole.IsNull()) {
                     aMaker.Add (aHole);
                 }

@@ -16,9 +16,12 @@
 #include <STEPSchema_CartesianTransformationOperator3d.hxx>
 #include <STEPSchema_FunctionallyDefinedTransformation.hxx>
 #include <STEPSchema_ItemDefinedTransformation.hxx>
+#include <STEPSchema_MappedItem.hxx>
 #include <STEPSchema_PresentationStyleAssignment.hxx>
 #include <STEPSchema_ProductDefinitionOrReference.hxx>
+#include <STEPSchema_RepresentationMap.hxx>
 #include <STEPSchema_RepresentationRelationshipWithTransformation.hxx>
+#include <STEPSchema_ShapeRepresentation.hxx>
 #include <STEPSchema_Transformation.hxx>
 
 #include <Algo_Transform.hxx>
@@ -26,6 +29,7 @@
 #include <ModelData_Assembly.hxx>
 #include <ModelData_ModelImpl.hxx>
 #include <ModelData_PMITable.hxx>
+#include <ModelData_Transformation.hxx>
 
 #include <cmath>
 
@@ -33,6 +37,14 @@ namespace velto {
 namespace internal {
 
 namespace {
+
+//! Mapped representations nested deeper are left out, as assemblies are:
+//! no file needs it.
+const size_t STEPModelG_ProductStructureConverter_MaxMappingDepth = 200;
+
+//! Messages name a part by its path; a deep structure of long names keeps
+//! only the end of it.
+const size_t STEPModelG_ProductStructureConverter_MaxContextLength = 1000;
 
 //! Whether every value of the placement can be used: a placement from a
 //! file may hold anything.
@@ -61,41 +73,43 @@ STEPModelG_ProductStructureConverter::STEPModelG_ProductStructureConverter (Mode
       myContextAnalyzer (std::make_shared<STEPModelG_ContextAnalyzer>())
 {}
 
-std::shared_ptr<STEPG_GeneratorBuilder> STEPModelG_ProductStructureConverter::CreateGeneratorBuilder (const Base_UTF16String& theName,
+std::shared_ptr<STEPG_GeneratorBuilder> STEPModelG_ProductStructureConverter::CreateGeneratorBuilder (const Base_UTF16String& theContext,
+                                                                                                      const Base_UTF16String& theName,
                                                                                                       double                  theLength,
                                                                                                       double                  theAngle) const
 {
     const std::shared_ptr<STEPG_GeneratorBuilder> aBuilder = std::make_shared<STEPG_GeneratorBuilder>();
     aBuilder->myParameters                                 = myParameters;
     aBuilder->myRWInfo                                     = myRWInfo;
-    aBuilder->myMessageContext = Base_UTF16String (myBuilder.CurrentPath()) + Base_UTF16String ("/") + theName;
+    aBuilder->myMessageContext                             = theContext + Base_UTF16String ("/") + theName;
     aBuilder->myLengthCoefficient                          = theLength;
     aBuilder->myAngleCoefficient                           = theAngle;
     return aBuilder;
 }
 
-void STEPModelG_ProductStructureConverter::AnalyzeProduct (const Base_UTF16String&                                 theName,
-                                                           const STEPSchema_ProductDefinition&                     theProduct,
-                                                           std::shared_ptr<STEPModelG_BRepRepresentationProvider>& theBRepProvider,
-                                                           std::vector<std::shared_ptr<STEPModelG_PolyRepresentationProvider>>& thePolyProviders,
-                                                           ModelData_Appearance&                                   theAppearance)
+void STEPModelG_ProductStructureConverter::AnalyzeGroups (const Base_UTF16String&                                   theName,
+                                                          const Base_UTF16String&                                   theContext,
+                                                          const std::vector<STEPModelG_ProductShapeRepresentation>& theGroups,
+                                                          Shape&                                                    theShape)
 {
-    const STEPModelG_StructuredModel::ShapeList aGroups = myModel->ShapeRepresentations (theProduct);
-    if (!aGroups || aGroups->empty()) {
+    if (theGroups.empty()) {
         return;
     }
     const STEPSchema_PresentationStyleAssignment* aCommonStyle = nullptr;
-    if (const boost::intrusive_ptr<STEPSchema_StyledItem> aStyled = myModel->StyledItem (*aGroups->front().myRepresentations.front())) {
+    if (const boost::intrusive_ptr<STEPSchema_StyledItem> aStyled = myModel->StyledItem (*theGroups.front().myRepresentations.front())) {
         if (!aStyled->styles.empty()) {
             aCommonStyle = aStyled->styles.front().get();
         }
     }
     bool isAllStyled = true;
-    for (const STEPModelG_ProductShapeRepresentation& aGroup : *aGroups) {
+    for (const STEPModelG_ProductShapeRepresentation& aGroup : theGroups) {
         double aLength = 1., anAngle = 1., aTolerance = 1e-7;
         myContextAnalyzer->Get (aGroup.myRepresentations.front()->context_of_items, aLength, anAngle, aTolerance);
-        std::pair<STEPModelG_BodiesExtractor::PlacementList, STEPModelG_BodiesExtractor::PlacementList> aPlacements;
-        const auto aBodies = STEPModelG_BodiesExtractor::Extract (aGroup, *myParameters, aLength, aPlacements);
+        STEPModelG_BodiesExtractor::MappedList aMapped;
+        const auto aBodies = STEPModelG_BodiesExtractor::Extract (aGroup, *myParameters, aMapped);
+        for (const boost::intrusive_ptr<STEPSchema_MappedItem>& anItem : aMapped) {
+            theShape.Mapped.emplace_back (anItem, aLength);
+        }
         if (aBodies.first.empty() && aBodies.second.empty()) {
             continue;
         }
@@ -110,77 +124,162 @@ void STEPModelG_ProductStructureConverter::AnalyzeProduct (const Base_UTF16Strin
             }
         }
         if (!aBodies.first.empty()) {
-            if (!theBRepProvider) {
-                const std::shared_ptr<STEPG_GeneratorBuilder> aGeneratorBuilder = CreateGeneratorBuilder (theName, aLength, anAngle);
+            if (!theShape.BRepProvider) {
+                const std::shared_ptr<STEPG_GeneratorBuilder> aGeneratorBuilder = CreateGeneratorBuilder (theContext, theName, aLength, anAngle);
                 aGeneratorBuilder->myPrecision = aTolerance * aLength;
-                theBRepProvider = std::make_shared<STEPModelG_BRepRepresentationProvider> (*myTargetModel.Impl(), myModel,
-                                                                                           aGeneratorBuilder, aTolerance);
+                theShape.BRepProvider = std::make_shared<STEPModelG_BRepRepresentationProvider> (*myTargetModel.Impl(), myModel,
+                                                                                                 aGeneratorBuilder, aTolerance);
             }
-            theBRepProvider->myPlacements.resize (theBRepProvider->myBodies.size());
-            theBRepProvider->myBodies.insert (theBRepProvider->myBodies.end(), aBodies.first.begin(), aBodies.first.end());
-            theBRepProvider->myPlacements.insert (theBRepProvider->myPlacements.end(), aPlacements.first.begin(), aPlacements.first.end());
+            theShape.BRepProvider->myBodies.insert (theShape.BRepProvider->myBodies.end(), aBodies.first.begin(), aBodies.first.end());
         }
         if (!aBodies.second.empty()) {
-            thePolyProviders.push_back (
+            theShape.PolyProviders.push_back (
                 std::make_shared<STEPModelG_PolyRepresentationProvider> (*myTargetModel.Impl(), myModel, myParameters, aLength));
-            thePolyProviders.back()->myBodies     = aBodies.second;
-            thePolyProviders.back()->myPlacements = aPlacements.second;
+            theShape.PolyProviders.back()->myBodies = aBodies.second;
         }
     }
     bool hasCommonColor = false;
     if (isAllStyled && aCommonStyle) {
         ModelData_Color aColor (0.f, 0.f, 0.f, 1.f);
         if (STEPG_Helper::FindAndConvertColor (*aCommonStyle, aColor)) {
-            theAppearance.Set (aColor);
+            theShape.Appearance.Set (aColor);
             hasCommonColor = true;
         }
     }
-    if (theBRepProvider) {
-        theBRepProvider->myApplyBodyColors = !hasCommonColor;
+    if (theShape.BRepProvider) {
+        theShape.BRepProvider->myApplyBodyColors = !hasCommonColor;
     }
-    for (const std::shared_ptr<STEPModelG_PolyRepresentationProvider>& aProvider : thePolyProviders) {
+    for (const std::shared_ptr<STEPModelG_PolyRepresentationProvider>& aProvider : theShape.PolyProviders) {
         aProvider->myApplyBodyColors = !hasCommonColor;
+    }
+}
+
+STEPModelG_ProductStructureConverter::TargetHandle STEPModelG_ProductStructureConverter::MakePart (const Base_UTF16String& theName,
+                                                                                                 const Shape&            theShape)
+{
+    TargetHandle aPart = myBuilder.CreatePart (theName);
+    if (theShape.BRepProvider) {
+        myBuilder.SetProvider (aPart, std::shared_ptr<ModelData_BRepRepresentation::Provider> (theShape.BRepProvider));
+    }
+    for (const std::shared_ptr<STEPModelG_PolyRepresentationProvider>& aProvider : theShape.PolyProviders) {
+        myBuilder.SetProvider (aPart, std::shared_ptr<ModelData_PolyRepresentation::Provider> (aProvider));
+    }
+    if (!theShape.Appearance.IsNull()) {
+        myBuilder.SetAppearance (aPart, theShape.Appearance);
+    }
+    return aPart;
+}
+
+STEPModelG_ProductStructureConverter::TargetHandle
+STEPModelG_ProductStructureConverter::MapRepresentation (const STEPSchema_ShapeRepresentation& theRepresentation,
+                                                         const Base_UTF16String&               theContext)
+{
+    const auto aFound = myMappedElements.find (&theRepresentation);
+    if (aFound != myMappedElements.end()) {
+        return aFound->second;
+    }
+    const Base_UTF16String aName = STEPModelG_Helper::Text (theRepresentation.name);
+    STEPModelG_ProductShapeRepresentation aGroup;
+    aGroup.myRepresentations.emplace_back (const_cast<STEPSchema_ShapeRepresentation*> (&theRepresentation));
+    Shape aShape;
+    AnalyzeGroups (aName, theContext, { aGroup }, aShape);
+    TargetHandle aResult;
+    if (aShape.Mapped.empty()) {
+        if (aShape.HasBodies()) {
+            aResult = MakePart (aName, aShape);
+        }
+    } else {
+        aResult = myBuilder.CreateAssembly (aName);
+        if (aShape.HasBodies()) {
+            ModelData_Assembly anAssembly = static_cast<const ModelData_Assembly&> (aResult->Element());
+            anAssembly.AddInstance (MakePart (aName, aShape)->Element(), aName);
+        }
+        myMappedPath.insert (&theRepresentation);
+        AddMappedInstances (aShape.Mapped, aResult, theContext + Base_UTF16String ("/") + aName, aShape.Appearance);
+        myMappedPath.erase (&theRepresentation);
+        if (ModelData_Assembly (static_cast<const ModelData_Assembly&> (aResult->Element())).NumberOfInstances() == 0) {
+            aResult.Nullify();
+        }
+    }
+    myMappedElements.emplace (&theRepresentation, aResult);
+    return aResult;
+}
+
+void STEPModelG_ProductStructureConverter::AddMappedInstances (const MappedItems&          theItems,
+                                                               const TargetHandle&         theTarget,
+                                                               const Base_UTF16String&     theContext,
+                                                               const ModelData_Appearance& theDefault)
+{
+    ModelData_Assembly anAssembly = static_cast<const ModelData_Assembly&> (theTarget->Element());
+    for (const auto& anItem : theItems) {
+        const STEPSchema_MappedItem& aMapped = *anItem.first;
+        const STEPSchema_ShapeRepresentation* aRepresentation =
+            aMapped.mapping_source ? dynamic_cast<const STEPSchema_ShapeRepresentation*> (aMapped.mapping_source->mapped_representation.get())
+                                   : nullptr;
+        if (!aRepresentation) {
+            continue;
+        }
+        if (myMappedPath.count (aRepresentation) != 0) {
+            VELTO_LOG_WARNING ("STEP representation mapped into itself: the inner mapping is skipped");
+            continue;
+        }
+        if (myMappedPath.size() >= STEPModelG_ProductStructureConverter_MaxMappingDepth) {
+            VELTO_LOG_WARNING ("STEP mapped representations nested deeper than " << static_cast<unsigned long> (STEPModelG_ProductStructureConverter_MaxMappingDepth)
+                               << " levels: the inner mapping is skipped");
+            continue;
+        }
+        const TargetHandle anElement = MapRepresentation (*aRepresentation, theContext);
+        if (anElement.IsNull()) {
+            continue;
+        }
+        gp_Trsf aTrsf;
+        bool    isScaled = false;
+        if (!STEPGGeom_Helper::CreateTransformation (aMapped, anItem.second, aTrsf, isScaled)) {
+            VELTO_LOG_WARNING ("STEP mapped item with an unusable placement: its bodies are not moved");
+            aTrsf = gp_Trsf();
+        } else if (isScaled) {
+            VELTO_LOG_WARNING ("STEP mapped item with a scaled transformation: the scale is not applied");
+        }
+        if (!STEPModelG_ProductStructureConverter_IsFinite (aTrsf)) {
+            aTrsf = gp_Trsf();
+        }
+        ModelData_Instance anInstance = anAssembly.AddInstance (anElement->Element(), STEPModelG_Helper::Text (aMapped.name));
+        if (!Algo_Transform::IsIdentity (aTrsf)) {
+            anInstance.SetTransformation (ModelData_Transformation (aTrsf));
+        }
+        if (!theDefault.IsNull() && anElement->Element().Appearance().IsNull()) {
+            anInstance.SetAppearance (myBuilder.AppearanceRepository().Insert (theDefault));
+        }
     }
 }
 
 STEPModelG_ProductStructureConverter::TargetHandle STEPModelG_ProductStructureConverter::Map (const STEPSchema_ProductDefinition& theProduct)
 {
-    const Base_UTF16String                                 aName = STEPModelG_Helper::Name (theProduct);
-    std::shared_ptr<STEPModelG_BRepRepresentationProvider> aBRepProvider;
-    ModelData_Appearance                                   aPartAppearance;
-    ModelData_Appearance                                   aStackAppearance;
-    std::vector<std::shared_ptr<STEPModelG_PolyRepresentationProvider>> aPolyProviders;
-    AnalyzeProduct (aName, theProduct, aBRepProvider, aPolyProviders, aPartAppearance);
-    const bool   hasShape = aBRepProvider || !aPolyProviders.empty();
-    TargetHandle anElement;
-    auto aMakePart = [&]() {
-        TargetHandle aPart = myBuilder.CreatePart (aName);
-        if (aBRepProvider) {
-            myBuilder.SetProvider (aPart, std::shared_ptr<ModelData_BRepRepresentation::Provider> (aBRepProvider));
-        }
-        for (const std::shared_ptr<STEPModelG_PolyRepresentationProvider>& aProvider : aPolyProviders) {
-            myBuilder.SetProvider (aPart, std::shared_ptr<ModelData_PolyRepresentation::Provider> (aProvider));
-        }
-        if (!aPartAppearance.IsNull()) {
-            myBuilder.SetAppearance (aPart, aPartAppearance);
-        }
-        return aPart;
-    };
-    if (myModel->IsAssembly (theProduct)) {
+    const Base_UTF16String aName = STEPModelG_Helper::Name (theProduct);
+    const Base_UTF16String aContext (myBuilder.CurrentPath (STEPModelG_ProductStructureConverter_MaxContextLength));
+    Shape                  aShape;
+    const STEPModelG_StructuredModel::ShapeList aGroups = myModel->ShapeRepresentations (theProduct);
+    if (aGroups) {
+        AnalyzeGroups (aName, aContext, *aGroups, aShape);
+    }
+    ModelData_Appearance aStackAppearance;
+    TargetHandle         anElement;
+    if (myModel->IsAssembly (theProduct) || !aShape.Mapped.empty()) {
         anElement = myBuilder.CreateAssembly (aName);
-        if (hasShape) {
-            const TargetHandle aPart = aMakePart();
+        if (aShape.HasBodies()) {
+            const TargetHandle aPart = MakePart (aName, aShape);
             ModelData_Assembly anAssembly = static_cast<const ModelData_Assembly&> (anElement->Element());
             anAssembly.AddInstance (aPart->Element(), aName);
         } else {
-            aStackAppearance = aPartAppearance;
+            aStackAppearance = aShape.Appearance;
         }
+        AddMappedInstances (aShape.Mapped, anElement, aContext + Base_UTF16String ("/") + aName, aShape.Appearance);
     } else {
-        anElement = aMakePart();
+        anElement = MakePart (aName, aShape);
     }
     MapProperties (theProduct, anElement);
     if (myParameters->myReadPMI) {
-        MapPMI (theProduct, anElement, aBRepProvider.get());
+        MapPMI (theProduct, anElement, aShape.BRepProvider.get());
     }
     myAppearanceStack.push_back (aStackAppearance);
     return anElement;
@@ -208,7 +307,9 @@ void STEPModelG_ProductStructureConverter::MapPMI (const STEPSchema_ProductDefin
     }
     double aLength = 1., anAngle = 1., aTolerance = 1e-7;
     myContextAnalyzer->Get (aRepresentations->front()->context_of_items, aLength, anAngle, aTolerance);
-    const std::shared_ptr<STEPG_GeneratorBuilder> aBuilder = CreateGeneratorBuilder (STEPModelG_Helper::Name (theProduct), aLength, anAngle);
+    const std::shared_ptr<STEPG_GeneratorBuilder> aBuilder =
+        CreateGeneratorBuilder (Base_UTF16String (myBuilder.CurrentPath (STEPModelG_ProductStructureConverter_MaxContextLength)), STEPModelG_Helper::Name (theProduct),
+                                aLength, anAngle);
     const std::shared_ptr<STEPModelG_PMITableProvider> aProvider = STEPModelG_PMITableProviderBuilder::Build (*aRepresentations, *aBuilder);
     if (!aProvider) {
         return;

@@ -1,6 +1,7 @@
 #ifndef _STEPModelG_ProductStructureConverter_HeaderFile
 #define _STEPModelG_ProductStructureConverter_HeaderFile
 
+#include <STEPModelG_BodiesExtractor.hxx>
 #include <STEPModelG_ContextAnalyzer.hxx>
 #include <STEPModelG_StructuredModel.hxx>
 
@@ -14,6 +15,8 @@
 
 #include <deque>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace velto {
@@ -27,6 +30,12 @@ class STEP_ReaderParametersImpl;
 //! Makes the scene graph of a read file as the product structure walk
 //! offers its products and occurrences: assemblies, parts and instances
 //! with names, placements and colours, parts with their lazy providers.
+//!
+//! A representation that MAPPED_ITEMs map becomes one element of its own,
+//! made once and placed by every mapping as an instance: a product whose
+//! shape holds mapped items is an assembly of its own bodies' part and
+//! those instances. Representations mapped into themselves or nested
+//! deeper than a bound are left out with a warning.
 class VELTO_EXPORT STEPModelG_ProductStructureConverter
 {
 public:
@@ -54,12 +63,40 @@ public:
     std::shared_ptr<STEPModelG_StructuredModel> myModel;
 
 private:
-    void AnalyzeProduct (const Base_UTF16String&                                 theName,
-                         const STEPSchema_ProductDefinition&                     theProduct,
-                         std::shared_ptr<STEPModelG_BRepRepresentationProvider>& theBRepProvider,
-                         std::vector<std::shared_ptr<STEPModelG_PolyRepresentationProvider>>& thePolyProviders,
-                         ModelData_Appearance&                                   theAppearance);
-    std::shared_ptr<STEPG_GeneratorBuilder> CreateGeneratorBuilder (const Base_UTF16String& theName, double theLength, double theAngle) const;
+    //! A mapped item with the length factor of the context it stands in.
+    typedef std::vector<std::pair<boost::intrusive_ptr<STEPSchema_MappedItem>, double>> MappedItems;
+
+    //! What the shape groups of a product or a mapped representation give.
+    struct Shape
+    {
+        std::shared_ptr<STEPModelG_BRepRepresentationProvider>              BRepProvider;
+        std::vector<std::shared_ptr<STEPModelG_PolyRepresentationProvider>> PolyProviders;
+        ModelData_Appearance                                                Appearance;
+        MappedItems                                                         Mapped;
+
+        bool HasBodies() const { return BRepProvider || !PolyProviders.empty(); }
+    };
+
+    void AnalyzeGroups (const Base_UTF16String& theName, const Base_UTF16String& theContext,
+                        const std::vector<STEPModelG_ProductShapeRepresentation>& theGroups, Shape& theShape);
+
+    //! A new part with theShape's providers and appearance.
+    TargetHandle MakePart (const Base_UTF16String& theName, const Shape& theShape);
+
+    //! The element of a mapped representation, made on first use; null when
+    //! it gives nothing to show.
+    TargetHandle MapRepresentation (const STEPSchema_ShapeRepresentation& theRepresentation, const Base_UTF16String& theContext);
+
+    //! Adds an instance of each mapped item's representation to theTarget's
+    //! assembly, placed by the mapping; the default appearance goes to
+    //! instances of elements that have none.
+    void AddMappedInstances (const MappedItems& theItems, const TargetHandle& theTarget, const Base_UTF16String& theContext,
+                             const ModelData_Appearance& theDefault);
+
+    std::shared_ptr<STEPG_GeneratorBuilder> CreateGeneratorBuilder (const Base_UTF16String& theContext,
+                                                                    const Base_UTF16String& theName,
+                                                                    double                  theLength,
+                                                                    double                  theAngle) const;
     void MapProperties (const STEPSchema_ProductDefinition& theProduct, const TargetHandle& theTarget) const;
     void MapPMI (const STEPSchema_ProductDefinition&     theProduct,
                  const TargetHandle&                     theTarget,
@@ -71,6 +108,8 @@ private:
     std::shared_ptr<Base_RWInfo>                myRWInfo;
     std::shared_ptr<STEPModelG_ContextAnalyzer> myContextAnalyzer;
     std::deque<ModelData_Appearance>            myAppearanceStack;
+    std::unordered_map<const STEPSchema_Representation*, TargetHandle> myMappedElements;
+    std::unordered_set<const STEPSchema_Representation*>               myMappedPath;
 };
 
 } // namespace internal

@@ -12,6 +12,9 @@ namespace internal {
 
 namespace {
 
+//! Products nested deeper are left out: no real structure needs it.
+const size_t STEPModelG_StructuredModel_MaxDepth = 200;
+
 template <typename X>
 boost::intrusive_ptr<X> STEPModelG_StructuredModel_Key (const X& theEntity)
 {
@@ -151,7 +154,9 @@ void STEPModelG_StructuredModel::ApplyVisitor (STEPModelG_ProductStructureVisito
 {
     // One frame per product entered: its occurrences and the next one to
     // walk. A product met again below itself is a cycle of occurrences,
-    // which no valid file has: that occurrence is left out.
+    // which no valid file has: that occurrence is left out. So are the
+    // occurrences nested deeper than any real structure (IGES subfigures
+    // are cut at the same depth), with one warning.
     struct Frame
     {
         const STEPSchema_ProductDefinition* myProduct;
@@ -161,6 +166,7 @@ void STEPModelG_StructuredModel::ApplyVisitor (STEPModelG_ProductStructureVisito
     };
     std::vector<Frame>                                     aStack;
     std::unordered_set<const STEPSchema_ProductDefinition*> aPath;
+    size_t                                                 aNbTooDeep = 0;
     auto anEnter = [&] (const STEPSchema_ProductDefinition& theEntered, const STEPSchema_NextAssemblyUsageOccurrence* theVia) {
         const bool isDescended = theVisitor.VisitEnter (theEntered);
         aStack.push_back (Frame { &theEntered, isDescended ? Instances (theEntered) : OccurrenceList(), 0, theVia });
@@ -186,11 +192,19 @@ void STEPModelG_StructuredModel::ApplyVisitor (STEPModelG_ProductStructureVisito
             VELTO_LOG_WARNING ("STEP product structure: an occurrence of a product inside itself is skipped");
             continue;
         }
+        if (aStack.size() >= STEPModelG_StructuredModel_MaxDepth) {
+            ++aNbTooDeep;
+            continue;
+        }
         if (!theVisitor.VisitEnter (*anOccurrence) || !aChild) {
             theVisitor.VisitLeave (*anOccurrence);
             continue;
         }
         anEnter (*aChild, anOccurrence.get());
+    }
+    if (aNbTooDeep != 0) {
+        VELTO_LOG_WARNING ("STEP product structure nested deeper than " << static_cast<unsigned long> (STEPModelG_StructuredModel_MaxDepth)
+                           << " levels: " << static_cast<unsigned long> (aNbTooDeep) << " occurrences below are left out");
     }
 }
 

@@ -2,7 +2,7 @@
 #define _STEPModelG_SubshapeAttributeConverter_HeaderFile
 
 #include <STEPBase_UniqueEntityVisitor.hxx>
-#include <STEPBase_VoidEntityVisitor.hxx>
+#include <STEPG_WalkOnceVisitor.hxx>
 
 #include <ModelG_ReaderHelper.hxx>
 
@@ -21,8 +21,11 @@ class STEPModelG_PMIContext;
 class STEPModelG_StructuredModel;
 
 //! Carries the names, colours, layers and PMI links of the STEP entities
-//! of one converted body onto the shapes made from them.
-class VELTO_EXPORT STEPModelG_SubshapeAttributeConverter : public STEPBase_VoidEntityVisitor<true>, public STEPBase_UniqueEntityVisitor
+//! of one converted body onto the shapes made from them. Each entity below
+//! the body is entered once, however many paths of shared references lead
+//! to it.
+class VELTO_EXPORT STEPModelG_SubshapeAttributeConverter : public STEPG_WalkOnceVisitor<STEPModelG_SubshapeAttributeConverter>,
+                                                           public STEPBase_UniqueEntityVisitor
 {
 public:
     STEPModelG_SubshapeAttributeConverter (ModelData_BRepRepresentation&                 theRep,
@@ -33,7 +36,7 @@ public:
                                            const std::shared_ptr<STEPModelG_PMIContext>& thePMIContext,
                                            bool                                          theApplyBodyColors);
 
-    using STEPBase_VoidEntityVisitor<true>::VisitEnter;
+    using STEPG_WalkOnceVisitor<STEPModelG_SubshapeAttributeConverter>::VisitEnter;
 
     bool VisitEnter (const STEPSchema_CompositeCurve& theEntity) override;
     bool VisitEnter (const STEPSchema_ConnectedEdgeSet& theEntity) override;

@@ -26,6 +26,7 @@
 #include <STEPSchema_NamedUnit.hxx>
 #include <STEP_ReaderParameters.hxx>
 
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -51,6 +52,8 @@
 #include <cmath>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace STEPG_DriversTestLocal {
 
@@ -127,6 +130,52 @@ TEST (STEPG_Drivers, CurvesEqualTheKernelCurves)
         EXPECT_NEAR (aConversion.Curve()->FirstParameter(), aCase.Expected->FirstParameter(), 1.e-12) << aCase.Name;
         EXPECT_NEAR (aConversion.Curve()->LastParameter(), aCase.Expected->LastParameter(), 1.e-12) << aCase.Name;
         EXPECT_EQ (aConversion.Fails, 0u) << aCase.Name;
+    }
+}
+
+// A polyline is the degree-1 curve through its points, as defined: a pole
+// at each point, knots 0, 1, 2, ..., exact at every point and between
+// them, in 3D (scaled) and in 2D, however many points it has.
+TEST (STEPG_Drivers, PolylinesAreExactDegreeOneCurves)
+{
+    for (const int aDimension : { 3, 2 }) {
+        for (const int aCount : { 3, 1000 }) {
+            std::string aRecords, aList;
+            std::vector<gp_Pnt> aPoints;
+            for (int i = 0; i < aCount; ++i) {
+                const gp_Pnt aPoint (i * 0.5, (i * 7) % 13, aDimension == 3 ? (i * 5) % 11 : 0.);
+                aPoints.push_back (aPoint);
+                aRecords += "#" + std::to_string (10 + i) + "=CARTESIAN_POINT('',(" + std::to_string (aPoint.X()) + ","
+                          + std::to_string (aPoint.Y()) + (aDimension == 3 ? "," + std::to_string (aPoint.Z()) : std::string()) + "));";
+                aList += (i == 0 ? "#" : ",#") + std::to_string (10 + i);
+            }
+            const double     aLength = aDimension == 3 ? 25.4 : 1.;
+            const Conversion aConversion = Convert ("#1=POLYLINE('',(" + aList + "));" + aRecords, 1, aLength);
+            const std::string aName = std::to_string (aDimension) + "D, " + std::to_string (aCount) + " points";
+            opencascade::handle<Geom_BSplineCurve> aCurve;
+            opencascade::handle<Geom2d_BSplineCurve> aCurve2d;
+            if (aDimension == 3) {
+                aCurve = opencascade::handle<Geom_BSplineCurve>::DownCast (aConversion.Curve());
+                ASSERT_FALSE (aCurve.IsNull()) << aName << "\n" << aConversion.Log;
+                EXPECT_EQ (aCurve->Degree(), 1) << aName;
+                EXPECT_EQ (aCurve->NbPoles(), aCount) << aName;
+            } else {
+                aCurve2d = opencascade::handle<Geom2d_BSplineCurve>::DownCast (aConversion.Curve2d());
+                ASSERT_FALSE (aCurve2d.IsNull()) << aName << "\n" << aConversion.Log;
+                EXPECT_EQ (aCurve2d->Degree(), 1) << aName;
+                EXPECT_EQ (aCurve2d->NbPoles(), aCount) << aName;
+            }
+            for (int i = 0; i + 1 < aCount; ++i) {
+                for (const double t : { 0., 0.25, 1. }) {
+                    const gp_Pnt anExpected ((aPoints[i].XYZ() * (1. - t) + aPoints[i + 1].XYZ() * t) * aLength);
+                    const double u = i + t;
+                    const double aDistance = aDimension == 3 ? aCurve->Value (u).Distance (anExpected)
+                                                             : aCurve2d->Value (u).Distance (gp_Pnt2d (anExpected.X(), anExpected.Y()));
+                    ASSERT_LT (aDistance, 1e-9) << aName << " at " << u;
+                }
+            }
+            EXPECT_EQ (aConversion.Fails, 0u) << aName;
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include <STEPTestTree.hxx>
 
 #include <ModelData_Appearance.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Part.hxx>
 #include <ModelData_ShapeConverter.hxx>
 
 #include <BRepBndLib.hxx>
@@ -22,7 +24,9 @@
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <fstream>
+#include <functional>
 #include <regex>
+#include <set>
 
 namespace STEP_ReaderPlacementsTestLocal {
 
@@ -82,22 +86,37 @@ Bnd_Box Bounds (const TopoDS_Shape& theShape)
     return aBox;
 }
 
-//! The faces of the model's parts that carry an appearance of their own.
+//! The faces of the model's parts (each part once, wherever it is placed;
+//! mapped representations are parts of their own) that carry an appearance
+//! of their own.
 int ColouredFaces (const velto::ModelData_Model& theModel)
 {
-    int aCount = 0;
-    for (velto::ModelData_Model::ElementIterator anIt (theModel); anIt.HasNext();) {
-        const velto::ModelData_SceneGraphElement anElement = anIt.Next();
-        if (anElement.TypeId() != velto::ModelData_Part::GetTypeId()) {
-            continue;
+    int                    aCount = 0;
+    std::set<const void*>  aSeen;
+    std::function<void (const velto::ModelData_SceneGraphElement&)> aVisit = [&] (const velto::ModelData_SceneGraphElement& theElement) {
+        if (!aSeen.insert (theElement.Impl()).second) {
+            return;
         }
-        const velto::ModelData_BRepRepresentation aRep = static_cast<const velto::ModelData_Part&> (anElement).BRepRepresentation();
+        if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
+            aVisit (static_cast<const velto::ModelData_Instance&> (theElement).Reference());
+            return;
+        }
+        if (theElement.TypeId() != velto::ModelData_Part::GetTypeId()) {
+            for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+                aVisit (anIt.Next());
+            }
+            return;
+        }
+        const velto::ModelData_BRepRepresentation aRep = static_cast<const velto::ModelData_Part&> (theElement).BRepRepresentation();
         if (aRep.IsNull()) {
-            continue;
+            return;
         }
         for (TopExp_Explorer aFace (aRep.Get().ToOCC(), TopAbs_FACE); aFace.More(); aFace.Next()) {
             aCount += aRep.Appearance (aFace.Current()).IsNull() ? 0 : 1;
         }
+    };
+    for (velto::ModelData_Model::ElementIterator anIt (theModel); anIt.HasNext();) {
+        aVisit (anIt.Next());
     }
     return aCount;
 }

@@ -5,6 +5,7 @@
 #include <NCollection_Map.hxx>
 #include <ShapeBuild_Edge.hxx>
 #include <ShapeExtend.hxx>
+#include <Standard_Failure.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -18,25 +19,70 @@ IMPLEMENT_STANDARD_RTTIEXT (Algo_ThreadSafeReShape, ShapeBuild_ReShape)
 
 namespace {
 
+//! Deeper nesting of shapes and replacements than any body has: the
+//! recursion would end on the thread's stack first (a worker thread's stack
+//! holds a few thousand levels).
+const size_t Algo_ThreadSafeReShape_MaxDepth = 1000;
+
+//! Marks a shape as being applied for as long as its application runs. A
+//! shape met again inside its own application (a replacement that leads
+//! back to the shape, or holds it) would be applied without end: that
+//! history is refused with a kernel failure, which the readers catch to
+//! keep the body unhealed.
+class Algo_ThreadSafeReShapePathScope
+{
+public:
+    Algo_ThreadSafeReShapePathScope (Algo_ThreadSafeReShape::Path& thePath, const TopoDS_Shape& theShape)
+        : myPath (thePath)
+    {
+        if (myPath.myIsBroken) {
+            throw Standard_Failure ("Shape healing: the recorded replacements lead back to the shapes they replace");
+        }
+        for (const TopoDS_Shape& aShape : myPath.myShapes) {
+            if (aShape.IsEqual (theShape)) {
+                myPath.myIsBroken = true;
+                throw Standard_Failure ("Shape healing: the recorded replacements lead back to the shapes they replace");
+            }
+        }
+        if (myPath.myShapes.size() >= Algo_ThreadSafeReShape_MaxDepth) {
+            myPath.myIsBroken = true;
+            throw Standard_Failure ("Shape healing: the recorded replacements nest too deeply");
+        }
+        myPath.myShapes.push_back (theShape);
+    }
+
+    ~Algo_ThreadSafeReShapePathScope() { myPath.myShapes.pop_back(); }
+
+    Algo_ThreadSafeReShapePathScope (const Algo_ThreadSafeReShapePathScope&) = delete;
+    Algo_ThreadSafeReShapePathScope& operator= (const Algo_ThreadSafeReShapePathScope&) = delete;
+
+private:
+    Algo_ThreadSafeReShape::Path& myPath;
+};
+
 //! The kernel's ShapeBuild_ReShape::Apply (shape, until), step for step and
 //! with the same results and status, except that a shape is copied only
 //! once one of its sub-shapes turned out changed. The kernel copies every
 //! shape it walks through before it knows, and drops the copy when nothing
 //! changed: on a whole body, copying the curve lists of unchanged edges
 //! made most of the cost of an Apply. theStatus is the context's status,
-//! theApply its (virtual) Apply, theRecord records a shape's result.
+//! theApply its (virtual) Apply, theRecord records a shape's result,
+//! thePath the shapes whose application is under way. Unlike the kernel's,
+//! it refuses a history that leads back to a shape being applied.
 template <typename ApplyFunction, typename RecordFunction>
-TopoDS_Shape Algo_ThreadSafeReShapeApply (ShapeBuild_ReShape&    theContext,
-                                          Standard_Integer&      theStatus,
-                                          const ApplyFunction&   theApply,
-                                          const RecordFunction&  theRecord,
-                                          const TopoDS_Shape&    theShape,
-                                          const TopAbs_ShapeEnum theUntil)
+TopoDS_Shape Algo_ThreadSafeReShapeApply (ShapeBuild_ReShape&           theContext,
+                                          Standard_Integer&             theStatus,
+                                          Algo_ThreadSafeReShape::Path& thePath,
+                                          const ApplyFunction&          theApply,
+                                          const RecordFunction&         theRecord,
+                                          const TopoDS_Shape&           theShape,
+                                          const TopAbs_ShapeEnum        theUntil)
 {
     theStatus = ShapeExtend::EncodeStatus (ShapeExtend_OK);
     if (theShape.IsNull()) {
         return theShape;
     }
+    const Algo_ThreadSafeReShapePathScope aScope (thePath, theShape);
     TopoDS_Shape aNew = theContext.Value (theShape);
     if (aNew.IsNull()) {
         theStatus = ShapeExtend::EncodeStatus (ShapeExtend_DONE2);
@@ -135,7 +181,7 @@ public:
     TopoDS_Shape Apply (const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theUntil) override
     {
         return Algo_ThreadSafeReShapeApply (
-          *this, myStatus, [this] (const TopoDS_Shape& theSub, TopAbs_ShapeEnum theTo) { return Apply (theSub, theTo); },
+          *this, myStatus, myPath, [this] (const TopoDS_Shape& theSub, TopAbs_ShapeEnum theTo) { return Apply (theSub, theTo); },
           [this] (const TopoDS_Shape& theOld, const TopoDS_Shape& theNew) {
               replace (theOld, theNew, theNew.IsNull() ? TReplacementKind_Remove : TReplacementKind_Modify);
           },
@@ -152,7 +198,8 @@ protected:
     }
 
 private:
-    std::vector<Record> myRecords;
+    std::vector<Record>          myRecords;
+    Algo_ThreadSafeReShape::Path myPath;
 };
 
 opencascade::handle<ShapeBuild_ReShape> Algo_ThreadSafeReShape::NewTaskContext (const TopoDS_Shape& theShape)
@@ -242,7 +289,7 @@ TopoDS_Shape Algo_ThreadSafeReShape::Apply (const TopoDS_Shape& theShape, const 
 {
     std::lock_guard<std::recursive_mutex> aLock (myMutex);
     return Algo_ThreadSafeReShapeApply (
-      *this, myStatus, [this] (const TopoDS_Shape& theSub, TopAbs_ShapeEnum theTo) { return Apply (theSub, theTo); },
+      *this, myStatus, myPath, [this] (const TopoDS_Shape& theSub, TopAbs_ShapeEnum theTo) { return Apply (theSub, theTo); },
       [this] (const TopoDS_Shape& theOld, const TopoDS_Shape& theNew) {
           replace (theOld, theNew, theNew.IsNull() ? TReplacementKind_Remove : TReplacementKind_Modify);
       },

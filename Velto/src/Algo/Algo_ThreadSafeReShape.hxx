@@ -6,6 +6,7 @@
 #include <ShapeBuild_ReShape.hxx>
 
 #include <mutex>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -29,9 +30,21 @@ namespace internal {
 //! records without any lock, and hands them over in one locked step
 //! (Commit), in the order they were made. This is sound while no other task
 //! records about the same sub-shapes meanwhile, which the callers ensure.
+//!
+//! Apply refuses, with a kernel failure, a history that would never end: a
+//! replacement that leads back to a shape being applied, or holds it.
+//! The context stays refused afterwards, so healing that caught the
+//! failure inside cannot go on with it.
 class VELTO_EXPORT Algo_ThreadSafeReShape : public ShapeBuild_ReShape
 {
 public:
+    //! The shapes whose application is under way, outermost first.
+    struct Path
+    {
+        std::vector<TopoDS_Shape> myShapes;
+        bool                      myIsBroken = false;
+    };
+
     Algo_ThreadSafeReShape() {}
 
     //! A private context for one task on theShape: it holds this context's
@@ -71,6 +84,7 @@ protected:
 
 private:
     mutable std::recursive_mutex myMutex;
+    Path                         myPath; //!< guarded by the mutex
 };
 
 }

@@ -6,6 +6,7 @@
 #include <TCollection_AsciiString.hxx>
 #include <TCollection_ExtendedString.hxx>
 
+#include <cstdint>
 #include <ostream>
 
 namespace velto {
@@ -96,7 +97,38 @@ void Base_UTF16String::Construct (const char* theText)
 
 Base_String Base_UTF16String::ToUTF8() const
 {
-    return Base_String (Data());
+    // Every unit, a NUL as any other: the text has its length. A surrogate
+    // that is not half of a pair becomes U+FFFD.
+    Base_String::StringType aText;
+    aText.reserve (myString.size());
+    const size_t aLength = myString.size();
+    for (size_t i = 0; i < aLength; ++i) {
+        uint32_t aCode = myString[i];
+        if (aCode >= 0xD800 && aCode <= 0xDFFF) {
+            if (aCode <= 0xDBFF && i + 1 < aLength && myString[i + 1] >= 0xDC00 && myString[i + 1] <= 0xDFFF) {
+                aCode = 0x10000 + ((aCode - 0xD800) << 10) + (myString[i + 1] - 0xDC00u);
+                ++i;
+            } else {
+                aCode = 0xFFFD;
+            }
+        }
+        if (aCode < 0x80) {
+            aText.push_back (static_cast<char> (aCode));
+        } else if (aCode < 0x800) {
+            aText.push_back (static_cast<char> (0xC0 | (aCode >> 6)));
+            aText.push_back (static_cast<char> (0x80 | (aCode & 0x3F)));
+        } else if (aCode < 0x10000) {
+            aText.push_back (static_cast<char> (0xE0 | (aCode >> 12)));
+            aText.push_back (static_cast<char> (0x80 | ((aCode >> 6) & 0x3F)));
+            aText.push_back (static_cast<char> (0x80 | (aCode & 0x3F)));
+        } else {
+            aText.push_back (static_cast<char> (0xF0 | (aCode >> 18)));
+            aText.push_back (static_cast<char> (0x80 | ((aCode >> 12) & 0x3F)));
+            aText.push_back (static_cast<char> (0x80 | ((aCode >> 6) & 0x3F)));
+            aText.push_back (static_cast<char> (0x80 | (aCode & 0x3F)));
+        }
+    }
+    return Base_String (aText);
 }
 
 TCollection_ExtendedString Base_UTF16String::ToExtendedString() const

@@ -29,8 +29,10 @@ class ModelData_AppearanceRepository;
 //! decorates it (placement, appearance, providers), enters it, builds its
 //! children and leaves it. The builder connects each entered element to the
 //! element on top of its stack (or to the model when the stack is empty),
-//! shares equal appearances through the repository and keeps the
-//! slash-separated path of names of the stack for messages.
+//! shares equal appearances through the repository and gives the
+//! slash-separated path of names of the stack for messages. A frame holds
+//! its own name only: the path is joined when asked for, so a deep
+//! structure costs its depth, not its depth squared.
 //!
 //! Misuse that would corrupt the scene graph fails with Standard_ProgramError:
 //! leaving with an empty stack, or entering an element while a part is on top.
@@ -105,6 +107,11 @@ public:
 
     //! The names of the entered elements joined by "/"; empty at the root.
     TCollection_ExtendedString CurrentPath() const;
+
+    //! The path's end of about theMaxLength characters: the names of the
+    //! innermost elements that fit (at least the last), after ".../" when
+    //! outer names are left out.
+    TCollection_ExtendedString CurrentPath (size_t theMaxLength) const;
 
     ModelData_AppearanceRepository& AppearanceRepository() const { return myRepository; }
 

@@ -10,6 +10,8 @@
 
 #include <Standard_ProgramError.hxx>
 
+#include <limits>
+
 namespace velto {
 namespace internal {
 
@@ -247,7 +249,45 @@ ModelData_Instance ModelG_BaseBuilder::CurrentInstance() const
 
 TCollection_ExtendedString ModelG_BaseBuilder::CurrentPath() const
 {
-    return myStack.empty() ? TCollection_ExtendedString() : myStack.back().second;
+    return CurrentPath (std::numeric_limits<size_t>::max());
+}
+
+TCollection_ExtendedString ModelG_BaseBuilder::CurrentPath (size_t theMaxLength) const
+{
+    // From the innermost frame outwards, as long as the names fit.
+    size_t aLength = 0;
+    auto   aFirst  = myStack.end();
+    bool   isCut   = false;
+    for (auto anIt = myStack.end(); anIt != myStack.begin();) {
+        --anIt;
+        const int anOwn = anIt->second.Length();
+        if (anOwn == 0) {
+            continue;
+        }
+        const size_t aNeeded = aLength + static_cast<size_t> (anOwn) + (aLength == 0 ? 0 : 1);
+        if (aLength != 0 && aNeeded > theMaxLength) {
+            isCut = true;
+            break;
+        }
+        aLength = aNeeded;
+        aFirst  = anIt;
+    }
+    TCollection_ExtendedString aPath;
+    if (isCut) {
+        aPath = TCollection_ExtendedString (".../");
+    }
+    bool isFirst = true;
+    for (auto anIt = aFirst; anIt != myStack.end(); ++anIt) {
+        if (anIt->second.Length() == 0) {
+            continue;
+        }
+        if (!isFirst) {
+            aPath += TCollection_ExtendedString ("/");
+        }
+        aPath += anIt->second;
+        isFirst = false;
+    }
+    return aPath;
 }
 
 void ModelG_BaseBuilder::ConnectToModel (const ModelData_SceneGraphElement& theElement)
@@ -286,14 +326,8 @@ void ModelG_BaseBuilder::ConnectToModel (const ModelData_SceneGraphElement& theE
 
 void ModelG_BaseBuilder::Push (const TargetHandle& theTarget)
 {
-    const TCollection_ExtendedString aParentPath = CurrentPath();
-    const Base_UTF16String aName                 = theTarget->Element().Name();
-    TCollection_ExtendedString aPath             = aParentPath;
-    if (!aName.IsEmpty()) {
-        const TCollection_ExtendedString anOwn = aName.ToExtendedString();
-        aPath = aParentPath.IsEmpty() ? anOwn : aParentPath + TCollection_ExtendedString ("/") + anOwn;
-    }
-    myStack.emplace_back (theTarget, aPath);
+    const Base_UTF16String aName = theTarget->Element().Name();
+    myStack.emplace_back (theTarget, aName.IsEmpty() ? TCollection_ExtendedString() : aName.ToExtendedString());
 }
 
 void ModelG_BaseBuilder::Pop()

@@ -1,5 +1,7 @@
 #include <P21Base_StringCodec.hxx>
 
+#include <Base_Logger.hxx>
+
 #include <cstdint>
 
 namespace velto {
@@ -246,6 +248,40 @@ static const char* DecodeGroup (const char* p, const char* theEnd, size_t theDig
     }
 }
 
+//! Replaces by U+FFFD what no text may hold (XML 1.0 refuses it and a
+//! C string would end there): NUL, the C0 controls but tab, line feed and
+//! carriage return, and surrogates that are not half of a pair. Warns once
+//! per text that had any.
+static void ReplaceForbidden (UTF16& theText)
+{
+    size_t aCount = 0;
+    const size_t aLength = theText.size();
+    for (size_t i = 0; i < aLength; ++i) {
+        const unsigned short c = theText[i];
+        if (c < 0x20) {
+            if (c != 0x09 && c != 0x0A && c != 0x0D) {
+                theText[i] = 0xFFFD;
+                ++aCount;
+            }
+        } else if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 < aLength && theText[i + 1] >= 0xDC00 && theText[i + 1] <= 0xDFFF) {
+                ++i; // a pair
+            } else {
+                theText[i] = 0xFFFD;
+                ++aCount;
+            }
+        } else if (c >= 0xDC00 && c <= 0xDFFF) {
+            theText[i] = 0xFFFD;
+            ++aCount;
+        }
+    }
+    if (aCount != 0) {
+        VELTO_LOG_WARNING ("A text of the file holds " << static_cast<unsigned long> (aCount)
+                           << " characters no text may hold (NUL, control characters or half surrogate pairs): "
+                              "each is read as U+FFFD");
+    }
+}
+
 } // namespace P21Base_StringCodecLocal
 
 // =======================================================================
@@ -371,6 +407,7 @@ Base_UTF16String P21Base_StringCodec::Decode (const char* theText, size_t theLen
         aResult.push_back ('\\');
         ++p;
     }
+    P21Base_StringCodecLocal::ReplaceForbidden (aResult);
     return Base_UTF16String (aResult);
 }
 

@@ -113,7 +113,9 @@ P21RM_BaseParser::P21RM_BaseParser (const std::shared_ptr<P21Base_Model>&       
   myIsConcurrent (theParameters ? theParameters->myConcurrency : true),
   myDataBegin (nullptr),
   myDataEnd (nullptr),
-  myIsDamaged (false)
+  myIsOpened (false),
+  myIsDamaged (false),
+  myHasFileStart (false)
 {
 }
 
@@ -130,7 +132,17 @@ size_t P21RM_BaseParser::MaxTokens()
 bool P21RM_BaseParser::Parse (const Base_UTF16String& thePath)
 {
     Base_IFStream aFile (thePath, true);
-    if (!aFile.IsOpen() || !aFile.MMapData()) {
+    if (!aFile.IsOpen()) {
+        // An empty file cannot be mapped: it opens, with nothing in it.
+        Base_IFStream aPlain (thePath, false);
+        if (aPlain.IsOpen() && aPlain.Stream().peek() == std::char_traits<char>::eof()) {
+            return Parse ("", 0);
+        }
+    }
+    myIsOpened = aFile.IsOpen() && aFile.MMapData();
+    if (!myIsOpened) {
+        myHasFileStart = false;
+        myIsDamaged = true;
         return false;
     }
     // Entities are filled from copies of their records: the mapping can go
@@ -146,14 +158,21 @@ bool P21RM_BaseParser::Parse (const char* theData, size_t theSize)
 {
     myDataBegin = theData;
     myDataEnd = theData + theSize;
+    myIsOpened = true;
     myIsDamaged = false;
+    myHasFileStart = false;
     bool isOk = false;
-    if (ParseHeader()) {
-        const bool hasEnd = ParseFooter();
+    if (!ParseHeader()) {
+        myIsDamaged = true;
+    } else {
+        if (!ParseFooter()) {
+            myIsDamaged = true;
+        }
         try {
-            isOk = ParseData() && hasEnd;
+            isOk = ParseData();
         } catch (const std::exception& anException) {
             VELTO_LOG_ERROR ("Failed to parse the data section: " << anException.what());
+            myIsDamaged = true;
             isOk = false;
         }
     }
@@ -174,6 +193,7 @@ bool P21RM_BaseParser::ParseHeader()
     // Strings and comments of the header are stepped over: a file
     // description may hold a line "DATA;".
     P21RM_RecordScanner aScanner (aBegin, anEnd);
+    myHasFileStart = HasFileStart (aScanner, aBegin, anEnd);
     for (const char* p = aBegin; p + aKeywordLength <= anEnd;) {
         const char c = *p;
         if (c == '\'') {
@@ -197,6 +217,25 @@ bool P21RM_BaseParser::ParseHeader()
         ++p;
     }
     return false;
+}
+
+// =======================================================================
+// "ISO-10303-21;" first, after a byte order mark, white space and comments.
+// =======================================================================
+bool P21RM_BaseParser::HasFileStart (P21RM_RecordScanner& theScanner, const char* theBegin, const char* theEnd)
+{
+    static const char THE_START[] = "ISO-10303-21";
+    const size_t aLength = sizeof (THE_START) - 1;
+    const char* p = theBegin;
+    if (theEnd - p >= 3 && std::memcmp (p, "\xEF\xBB\xBF", 3) == 0) {
+        p += 3;
+    }
+    p = theScanner.Skip (p);
+    if (static_cast<size_t> (theEnd - p) < aLength || std::memcmp (p, THE_START, aLength) != 0) {
+        return false;
+    }
+    p = theScanner.Skip (p + aLength);
+    return p < theEnd && *p == ';';
 }
 
 // =======================================================================
@@ -227,8 +266,10 @@ const char* P21RM_BaseParser::PastDataLine (const char* theKeyword, const char* 
 }
 
 // =======================================================================
-// The data section ends with the last "ENDSEC" of the file; its last record
-// ends with the last ";" before it.
+// The data section ends with the last "ENDSEC" of the file. A ";" between
+// the last record and it may stand in a comment, so the data runs up to the
+// keyword: the cutter and the record scanner know strings and comments, and
+// its last record end outside them ends the records.
 // =======================================================================
 bool P21RM_BaseParser::ParseFooter()
 {
@@ -241,16 +282,12 @@ bool P21RM_BaseParser::ParseFooter()
             break;
         }
     }
-    const bool hasEnd = anEndSec != nullptr;
-    const char* p = hasEnd ? anEndSec : myDataEnd;
-    while (p > myDataBegin && p[-1] != ';') {
-        --p;
-    }
-    myDataEnd = p;
-    if (!hasEnd) {
+    if (!anEndSec) {
         VELTO_LOG_ERROR ("Invalid file: the data section has no end (ENDSEC); the file may be truncated");
+        return false;
     }
-    return hasEnd;
+    myDataEnd = anEndSec;
+    return true;
 }
 
 // =======================================================================
@@ -322,7 +359,7 @@ bool P21RM_BaseParser::MoveToEntityEnd (const char*& p) const
 bool P21RM_BaseParser::ParseData()
 {
     ParseRange();
-    return !myIsDamaged;
+    return true;
 }
 
 // =======================================================================
@@ -363,13 +400,10 @@ bool P21RM_BaseParser::ParseRange()
             do {
                 p = aCutter.FindRecordEnd (p);
             } while (p && p < aMark);
-            if (!p) {
-                VELTO_LOG_ERROR ("Invalid file");
-                myIsDamaged = true;
-                aCutter.SetCursor (myDataEnd);
-                return nullptr;
-            }
-            aLast = p;
+            // With no record end after the mark, the rest is one chunk: its
+            // records are read and what follows the last one is reported
+            // (nothing for white space and comments).
+            aLast = p ? p : myDataEnd;
         }
         aCutter.SetCursor (aLast);
         return new Chunk (aFirst, aLast);

@@ -19,6 +19,8 @@
 namespace velto {
 namespace internal {
 
+class P21RM_RecordScanner;
+
 //! Reads the DATA section of an exchange file into a model, whatever the
 //! schema: the schema comes in as its keyword table and its list of
 //! combined-type keywords.
@@ -30,10 +32,11 @@ namespace internal {
 //! their parameter texts in parallel, so references may point forward.
 //!
 //! Records that cannot be read are logged ("Failed to parse entity: " at
-//! WARNING) and skipped; the rest of the file is read. Parse then returns
-//! false, as it does for a file without DATA section or without its end,
-//! and when the progress status is cancelled: the model holds what could
-//! be read.
+//! WARNING) and skipped; the rest of the file is read. Parse returns false
+//! only for a file that cannot be opened or has no DATA section (or when
+//! the parse itself fails, logged): damaged records, a missing end of the
+//! data section and cancellation leave it true, with IsComplete false, and
+//! the model holds what could be read.
 class VELTO_EXPORT P21RM_BaseParser
 {
 public:
@@ -63,13 +66,24 @@ public:
     //! Moves the data begin past the DATA line; false when there is none.
     bool ParseHeader();
 
-    //! Moves the data end back to the end of the last record before the
-    //! section's ENDSEC; false (logged) when the data section has no end.
+    //! Moves the data end back to the section's last ENDSEC; false (logged)
+    //! when the data section has no end.
     bool ParseFooter();
 
     //! Parses, registers and fills the records between data begin and end;
-    //! false when a record could not be read.
+    //! true.
     bool ParseData();
+
+    //! Whether the last Parse could open and map its file.
+    bool IsOpened() const { return myIsOpened; }
+
+    //! Whether the last Parse read every record of a whole data section: no
+    //! damaged record, the section's end found, not cancelled.
+    bool IsComplete() const { return !myIsDamaged; }
+
+    //! Whether the file of the last Parse begins with "ISO-10303-21;" (after
+    //! a byte order mark, white space and comments).
+    bool HasFileStart() const { return myHasFileStart; }
 
     //! The driver of theKeyword, or null (logged at DEBUG).
     const P21RM_BaseDriver* GetDriver (const StringType& theKeyword) const;
@@ -108,6 +122,8 @@ private:
     //! null when the keyword does not stand alone on its line.
     static const char* PastDataLine (const char* theKeyword, const char* theBegin, const char* theEnd);
 
+    static bool HasFileStart (P21RM_RecordScanner& theScanner, const char* theBegin, const char* theEnd);
+
 private:
     Base_ProgressStatus            myStatus;
     std::shared_ptr<P21Base_Model> myModel;
@@ -118,7 +134,9 @@ private:
     const char*                    myDataBegin;
     const char*                    myDataEnd;
     std::function<void()>          myDataRelease; //!< unmaps the file once the records are copied
+    bool                           myIsOpened;
     std::atomic<bool>              myIsDamaged;
+    bool                           myHasFileStart;
     std::unique_ptr<P21RM_UnknownTypes> myUnknown;
 };
 

@@ -11,9 +11,11 @@
 #include <P21Schema_UnknownEntity.hxx>
 #include <P21RM_UnknownTypes.hxx>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace velto {
@@ -50,6 +52,21 @@ static const P21RM_ValueEntityDriver<P21Schema_UnnamedTextEntity>    THE_TEXT_DR
 //! instances, are read by recursion; real files nest a few levels, a hostile
 //! one could nest deeper than any thread's stack.
 static const unsigned THE_MAX_NESTING = 100;
+
+//! The untyped number a thread read last, and the record it stands in (the
+//! end of a record's parameter text tells it apart).
+struct NumberCache
+{
+    P21Schema_EntityPtr Entity;
+    const char*         RecordEnd = nullptr;
+    double              Value = 0.;
+};
+
+inline NumberCache& TheNumberCache()
+{
+    static thread_local NumberCache aCache;
+    return aCache;
+}
 static thread_local unsigned THE_NESTING = 0;
 
 //! Counts one nesting level while it lives; IsAllowed is false (and a
@@ -265,6 +282,13 @@ void P21RM_ParserHelper::ParseImpl (boost::string_view&        theText,
 {
     if (!theText.empty() && theText.front() == '#') {
         ParseEntity (theText, theSelect.myEntity, theContext);
+    } else if (!theText.empty() && theText.front() == '(') {
+        // A list where one value stands is no value of a select: passed over
+        // whole, with its separator, leaving the select empty (read piece by
+        // piece, deep nesting made one element per parenthesis).
+        const char* anEnd = theText.data() + theText.size();
+        const char* aClose = FindClose (theText.data() + 1, anEnd);
+        theText.remove_prefix (std::min<size_t> (static_cast<size_t> (aClose - theText.data()) + 2, theText.size()));
     } else {
         ParseValueEntity (theText, theSelect.myEntity, theContext);
     }
@@ -329,9 +353,30 @@ void P21RM_ParserHelper::ParseValueEntity (boost::string_view&        theText,
     }
     if (!theText.empty() && theText.front() == '\'') {
         theTarget = P21RM_ParserHelperLocal::THE_TEXT_DRIVER.Paste (theText, theContext, true);
-    } else {
-        theTarget = P21RM_ParserHelperLocal::THE_NUMERIC_DRIVER.Paste (theText, theContext, true);
+        return;
     }
+    // An untyped number. Only text that reads as one makes an entity (any
+    // other parameter is passed over and the target left as it is), and equal
+    // numbers side by side in one record share one: a list of a million
+    // of them costs a million references, not a million entities.
+    const char* aRecordEnd = theText.data() + theText.size();
+    double aValue = 0.;
+    if (P21RM_ParserHelper::SkipIfEmpty (theText)) {
+        aValue = 0.;
+    } else if (!ReadReal (theText, aValue)) {
+        return;
+    }
+    P21RM_ParserHelperLocal::NumberCache& aCache = P21RM_ParserHelperLocal::TheNumberCache();
+    if (aCache.Entity && aCache.RecordEnd == aRecordEnd && std::memcmp (&aCache.Value, &aValue, sizeof (double)) == 0) {
+        theTarget = aCache.Entity;
+        return;
+    }
+    boost::intrusive_ptr<P21Schema_UnnamedNumericEntity> aNumber = make_intrusive<P21Schema_UnnamedNumericEntity>();
+    aNumber->myValue = aValue;
+    aCache.Entity = aNumber;
+    aCache.RecordEnd = aRecordEnd;
+    aCache.Value = aValue;
+    theTarget = aNumber;
 }
 
 // =======================================================================
@@ -429,6 +474,12 @@ const char* P21RM_ParserHelper::FindClose (const char* theFirst, const char* the
 // =======================================================================
 void P21RM_ParserHelper::ParseReal (boost::string_view& theText, double& theValue)
 {
+    ReadReal (theText, theValue);
+}
+
+// =======================================================================
+bool P21RM_ParserHelper::ReadReal (boost::string_view& theText, double& theValue)
+{
     const char* aFirst = theText.data();
     const char* anEnd = aFirst + theText.size();
     const char* p = aFirst;
@@ -440,7 +491,7 @@ void P21RM_ParserHelper::ParseReal (boost::string_view& theText, double& theValu
     if (aResult.ec == std::errc::invalid_argument || (p != aFirst && p < anEnd && *p == '-')
      || !IsParameterEnd (aResult.ptr, anEnd)) {
         SkipMalformed (theText);
-        return;
+        return false;
     }
     if (aResult.ec == std::errc::result_out_of_range) {
         // Decide between overflow and underflow from the digits: a negative
@@ -464,6 +515,7 @@ void P21RM_ParserHelper::ParseReal (boost::string_view& theText, double& theValu
     }
     theValue = aValue;
     ConsumeSource (theText, aResult.ptr);
+    return true;
 }
 
 // =======================================================================

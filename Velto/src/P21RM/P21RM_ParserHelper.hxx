@@ -145,6 +145,10 @@ public:
     //! and is passed over up to its separator.
     static void ParseReal (boost::string_view& theText, double& theValue);
 
+    //! ParseReal that tells whether a real was read (when not, the
+    //! parameter is passed over and theValue is unchanged).
+    static bool ReadReal (boost::string_view& theText, double& theValue);
+
     //! A signed 32-bit integer; one out of range is consumed and ignored, and
     //! a parameter that is no integer ("2.5", "x") is passed over like a
     //! malformed real.

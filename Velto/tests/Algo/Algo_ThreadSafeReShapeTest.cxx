@@ -1,5 +1,6 @@
 #include <Algo_ThreadSafeReShape.hxx>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
@@ -11,7 +12,9 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopoDS_Wire.hxx>
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -213,6 +216,79 @@ TEST (Algo_ThreadSafeReShape, ApplyRebuildsLikeTheKernel)
                     EXPECT_EQ (aMine->Status (aStatus), aPlain->Status (aStatus)) << aStatus;
                 }
             }
+        }
+    }
+}
+
+
+// Histories that would be applied without end (a replacement leading back to
+// the shape it replaces, or holding it; a chain deeper than any body) are
+// refused with a kernel failure instead of running off the stack, by the
+// context and by a task context; the context refuses any later Apply too.
+// A chain of ordinary length still applies.
+TEST (Algo_ThreadSafeReShape, EndlessHistoryIsRefused)
+{
+    const TopoDS_Vertex aV1 = Vertex (1.), aV2 = Vertex (2.);
+    const TopoDS_Shape  anEdge = BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (1., 0., 0.)).Edge();
+    TopoDS_Wire         aWire;
+    BRep_Builder().MakeWire (aWire);
+    BRep_Builder().Add (aWire, anEdge);
+    std::vector<TopoDS_Vertex> aChain;
+    for (int i = 0; i <= 1500; ++i) {
+        aChain.push_back (Vertex (10. + i));
+    }
+    struct Case
+    {
+        const char*                                                          Name;
+        std::function<void (const opencascade::handle<ShapeBuild_ReShape>&)> Record;
+        TopoDS_Shape                                                         Applied;
+        bool                                                                 IsRefused;
+    };
+    const Case aCases[] = {
+        { "two vertices replacing each other",
+          [&] (const opencascade::handle<ShapeBuild_ReShape>& theReShape) {
+              theReShape->Replace (aV1, aV2);
+              theReShape->Replace (aV2, aV1);
+          },
+          aV1, true },
+        { "an edge replaced by a wire holding it",
+          [&] (const opencascade::handle<ShapeBuild_ReShape>& theReShape) { theReShape->Replace (anEdge, aWire); }, anEdge, true },
+        { "a chain of 1500 replacements",
+          [&] (const opencascade::handle<ShapeBuild_ReShape>& theReShape) {
+              for (size_t i = 0; i + 1 < aChain.size(); ++i) {
+                  theReShape->Replace (aChain[i], aChain[i + 1]);
+              }
+          },
+          aChain.front(), true },
+        { "a chain of 100 replacements",
+          [&] (const opencascade::handle<ShapeBuild_ReShape>& theReShape) {
+              for (size_t i = 0; i < 100; ++i) {
+                  theReShape->Replace (aChain[i], aChain[i + 1]);
+              }
+          },
+          aChain.front(), false },
+    };
+    for (const Case& aCase : aCases) {
+        for (const bool isTask : { false, true }) {
+            SCOPED_TRACE (std::string (aCase.Name) + (isTask ? " in a task context" : ""));
+            const opencascade::handle<Algo_ThreadSafeReShape> aSafe = new Algo_ThreadSafeReShape();
+            aCase.Record (aSafe);
+            TopoDS_Compound aCompound;
+            BRep_Builder().MakeCompound (aCompound);
+            BRep_Builder().Add (aCompound, aCase.Applied);
+            opencascade::handle<ShapeBuild_ReShape> aContext (aSafe);
+            if (isTask) {
+                aContext = aSafe->NewTaskContext (aCompound);
+            }
+            auto anApply = [&]() { return aContext->Apply (aCompound); };
+            if (!aCase.IsRefused) {
+                TopExp_Explorer anExp (anApply(), TopAbs_VERTEX);
+                ASSERT_TRUE (anExp.More());
+                EXPECT_TRUE (anExp.Current().IsSame (aChain[100]));
+                continue;
+            }
+            EXPECT_THROW (anApply(), Standard_Failure);
+            EXPECT_THROW (aContext->Apply (aV2), Standard_Failure);
         }
     }
 }

@@ -83,7 +83,26 @@ TEST (Base_StringTest, UTF16EmbeddedZeroAndSurrogates)
     const velto::Base_UTF16String aText = Base_StringTestTools::U16 ({ 'a', 0, 'b' });
     EXPECT_EQ (aText.Length(), 3u);
     EXPECT_EQ (aText.ToExtendedString().Length(), 1);
-    EXPECT_TRUE (aText.ToUTF8() == "a");
+
+    // UTF-8 keeps every unit, a zero unit too; a surrogate that is not half
+    // of a pair becomes U+FFFD and takes nothing after it along.
+    struct Case
+    {
+        velto::Base_UTF16String Text;
+        std::string             UTF8;
+    };
+    const Case aCases[] = {
+        { aText, std::string ("a\0b", 3) },
+        { Base_StringTestTools::U16 ({ 'A', 0xD800, 'B' }), "A\xEF\xBF\xBD" "B" },
+        { Base_StringTestTools::U16 ({ 'A', 0xDC00, 'B' }), "A\xEF\xBF\xBD" "B" },
+        { Base_StringTestTools::U16 ({ 'A', 0xD800 }), "A\xEF\xBF\xBD" },
+        { Base_StringTestTools::U16 ({ 0xD801, 0xDC37, 0xDC37 }), "\xF0\x90\x90\xB7\xEF\xBF\xBD" },
+        { Base_StringTestTools::U16 ({ 0xE9, 0x20AC }), "\xC3\xA9\xE2\x82\xAC" },
+    };
+    for (const Case& aCase : aCases) {
+        const velto::Base_String anUTF8 = aCase.Text.ToUTF8();
+        EXPECT_EQ (std::string (anUTF8.Data(), anUTF8.Length()), aCase.UTF8);
+    }
 
     const velto::Base_UTF16String anAbc ("abc");
     EXPECT_EQ (anAbc.Length(), 3u);

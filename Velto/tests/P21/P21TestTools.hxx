@@ -19,7 +19,8 @@ using VeltoTest::LogCapture;
 struct Parsed
 {
     std::shared_ptr<velto::internal::P21Base_Model> Model;
-    bool                                            IsOk = false;
+    bool                                            IsOk = false;       //!< what Parse returned
+    bool                                            IsComplete = false; //!< every record read, the end found
 };
 
 inline Parsed Parse (const P21TestSchema::Schema& theSchema, const std::string& theText, bool theConcurrent)
@@ -29,6 +30,7 @@ inline Parsed Parse (const P21TestSchema::Schema& theSchema, const std::string& 
     velto::internal::P21RM_BaseParser aParser (aResult.Model, &theSchema.Drivers, &theSchema.CombinedBases,
                                                P21TestSchema::ReaderParameters (theConcurrent));
     aResult.IsOk = aParser.Parse (theText.data(), theText.size());
+    aResult.IsComplete = aParser.IsComplete();
     return aResult;
 }
 

@@ -89,11 +89,12 @@ TEST (P21_ParserTest, DataRecords)
 }
 
 // A record without driver is dropped quietly (DEBUG), a broken record is
-// reported and skipped; the rest is read.
+// reported and skipped; the rest is read, and the parse of a file with a
+// data section succeeds (it is only not complete).
 TEST (P21_ParserTest, UnknownAndBrokenRecords)
 {
     P21TestSchema::Schema aSchema;
-    struct Case { const char* myRecords; bool myIsOk; size_t myCount; const char* myMessage; };
+    struct Case { const char* myRecords; bool myIsComplete; size_t myCount; const char* myMessage; };
     const Case THE_CASES[] = {
         { "#1=UNKNOWN_THING(1,2);#2=DIRECTION('',());", true, 1, "" },
         { "#1=(UNKNOWN_A(1)UNKNOWN_B(2));#2=DIRECTION('',());", true, 1, "" },
@@ -107,7 +108,8 @@ TEST (P21_ParserTest, UnknownAndBrokenRecords)
     for (const Case& c : THE_CASES) {
         P21TestTools::LogCapture aLog;
         const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, P21TestTools::File (c.myRecords), true);
-        EXPECT_EQ (aParsed.IsOk, c.myIsOk) << c.myRecords;
+        EXPECT_TRUE (aParsed.IsOk) << c.myRecords;
+        EXPECT_EQ (aParsed.IsComplete, c.myIsComplete) << c.myRecords;
         EXPECT_EQ (aParsed.Model->Size(), c.myCount) << c.myRecords;
         if (*c.myMessage) {
             EXPECT_EQ (aLog.Count (c.myMessage), 1u) << c.myRecords << "\n" << aLog.All();
@@ -145,8 +147,9 @@ TEST (P21_ParserTest, ComplexPartWithSurplusParameters)
     }
 }
 
-// Files that are not exchange files, or are cut short, give false and a
-// message, never a crash.
+// Files that are not exchange files give false; files cut short or broken
+// inside their data section give true but not complete, with a message;
+// never a crash.
 TEST (P21_ParserTest, BadFiles)
 {
     P21TestSchema::Schema aSchema;
@@ -170,8 +173,10 @@ TEST (P21_ParserTest, BadFiles)
     for (const Case& c : aCases) {
         P21TestTools::LogCapture aLog;
         const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, c.myText, true);
-        EXPECT_FALSE (aParsed.IsOk) << c.myWhat;
-        if (c.myText.find ("DATA;") != std::string::npos) {
+        const bool hasData = c.myText.find ("DATA;") != std::string::npos;
+        EXPECT_EQ (aParsed.IsOk, hasData) << c.myWhat;
+        EXPECT_FALSE (aParsed.IsComplete) << c.myWhat;
+        if (hasData) {
             EXPECT_NE (aLog.All(), "") << c.myWhat;
         }
     }
@@ -199,6 +204,47 @@ TEST (P21_ParserTest, DuplicateNumbers)
         for (int i = 1; i <= 3000; i += 100) {
             const P21TestSchema::CartesianPoint& aPoint = dynamic_cast<const P21TestSchema::CartesianPoint&> (*aParsed.Model->Find (i));
             EXPECT_EQ (std::string (aPoint.name.c_str()), "first " + std::to_string (i));
+        }
+    }
+}
+
+// A comment after the last record may hold ";" and ");": the data section
+// still ends at ENDSEC, and a chunk whose 4 KB mark falls in such a
+// comment keeps the records before it. Cut short inside the comment, the
+// records are read and the cut is reported.
+TEST (P21_ParserTest, CommentsAfterTheLastRecord)
+{
+    P21TestSchema::Schema aSchema;
+    auto aRecords = [] (int theCount) {
+        std::string aText;
+        for (int i = 1; i <= theCount; ++i) {
+            aText += "#" + std::to_string (i) + "=CARTESIAN_POINT('p',(1.,2.,3.));\n";
+        }
+        return aText;
+    };
+    struct Case { std::string myText; size_t myCount; bool myIsComplete; const char* myWhat; };
+    const std::string aNote = "/* note " + std::string (4200, 'a') + "); end */\n";
+    const std::string aShort = "/* note; end */\n";
+    const std::string aBig = P21TestTools::File (aRecords (300) + aNote);
+    const Case THE_CASES[] = {
+        { P21TestTools::File (aRecords (3) + aShort), 3, true, "short comment, small file" },
+        { P21TestTools::File (aRecords (3) + aNote), 3, true, "long comment, small file" },
+        { aBig, 300, true, "long comment after 4 KB of records" },
+        { P21TestTools::File (aRecords (300) + aNote + aNote), 300, true, "two long comments" },
+        { aBig.substr (0, aBig.find ("); end")), 300, false, "cut inside the comment" },
+    };
+    for (const Case& c : THE_CASES) {
+        for (bool isConcurrent : { false, true }) {
+            P21TestTools::LogCapture aLog;
+            const P21TestTools::Parsed aParsed = P21TestTools::Parse (aSchema, c.myText, isConcurrent);
+            EXPECT_TRUE (aParsed.IsOk) << c.myWhat;
+            EXPECT_EQ (aParsed.IsComplete, c.myIsComplete) << c.myWhat << "\n" << aLog.All();
+            EXPECT_EQ (aParsed.Model->Size(), c.myCount) << c.myWhat;
+            if (c.myIsComplete) {
+                EXPECT_EQ (aLog.All(), "") << c.myWhat;
+            } else {
+                EXPECT_NE (aLog.All(), "") << c.myWhat;
+            }
         }
     }
 }
@@ -294,8 +340,8 @@ TEST (P21_ParserTest, RealFiles)
     }
 }
 
-// The parse reports its progress to the caller's status, and stops, with
-// false, once that status is cancelled.
+// The parse reports its progress to the caller's status, and stops once
+// that status is cancelled: not complete.
 TEST (P21_ParserTest, ProgressAndCancellation)
 {
     P21TestSchema::Schema aSchema;
@@ -319,7 +365,9 @@ TEST (P21_ParserTest, ProgressAndCancellation)
         velto::internal::P21RM_BaseParser aStopped (anOther, &aSchema.Drivers, &aSchema.CombinedBases,
                                                     P21TestSchema::ReaderParameters (isConcurrent));
         aStopped.ProgressStatus() = aCancelled;
-        EXPECT_FALSE (aStopped.Parse (aText.data(), aText.size()));
+        aStopped.Parse (aText.data(), aText.size());
+        EXPECT_FALSE (aStopped.IsComplete());
+        EXPECT_LT (anOther->Size(), 5000u);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <P21Base_StringCodec.hxx>
+#include <P21TestTools.hxx>
 
 #include <gtest/gtest.h>
 
@@ -75,5 +76,32 @@ TEST (P21_StringCodecTest, RoundTrip)
         }
         EXPECT_TRUE (P21Base_StringCodec::Decode (anEncoded) == aText) << aName;
         EXPECT_EQ (std::string (P21Base_StringCodec::DecodeToUTF8 (P21Base_StringCodec::Encode (velto::Base_String (aName))).Data()), aName);
+    }
+}
+
+// What no text may hold (NUL, C0 controls but tab, line feed and carriage
+// return, half surrogate pairs), however the file writes it, reads as
+// U+FFFD with a warning; nothing after it is lost.
+TEST (P21_StringCodecTest, ForbiddenCharacters)
+{
+    using velto::internal::P21Base_StringCodec;
+    struct Case { std::string myText; const char* myUTF8; bool myIsWarned; };
+    const Case THE_CASES[] = {
+        { "A\\X\\00B", "A\xEF\xBF\xBD" "B", true },
+        { "A\\X\\01B", "A\xEF\xBF\xBD" "B", true },
+        { "A\\X2\\0000\\X0\\B", "A\xEF\xBF\xBD" "B", true },
+        { "A\\X2\\D800\\X0\\B", "A\xEF\xBF\xBD" "B", true },
+        { "A\\X2\\DC00D800\\X0\\B", "A\xEF\xBF\xBD\xEF\xBF\xBD" "B", true },
+        { "A\\X4\\0000D800\\X0\\B", "A\xEF\xBF\xBD" "B", true },
+        { std::string ("A\x01" "B"), "A\xEF\xBF\xBD" "B", true },
+        { "\\X2\\D83DDE00\\X0\\", "\xF0\x9F\x98\x80", false },
+        { "a\\X\\09b\\X2\\000A000D\\X0\\", "a\tb\n\r", false },
+    };
+    for (const Case& c : THE_CASES) {
+        P21TestTools::LogCapture aLog;
+        const velto::Base_UTF16String aText = P21Base_StringCodec::Decode (P21Base_StringCodec::StringType (c.myText.c_str(), c.myText.size()));
+        const velto::Base_String      anUTF8 = aText.ToUTF8();
+        EXPECT_EQ (std::string (anUTF8.Data(), anUTF8.Length()), c.myUTF8) << c.myText;
+        EXPECT_EQ (aLog.Count ("each is read as U+FFFD"), c.myIsWarned ? 1u : 0u) << c.myText << "\n" << aLog.All();
     }
 }
