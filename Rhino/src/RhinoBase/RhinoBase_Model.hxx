@@ -83,6 +83,8 @@ struct RhinoBase_Model
     std::vector<RhinoBase_Layer>      layers;
     std::vector<RhinoBase_Material>   materials;
     std::vector<RhinoBase_ObjectPtr>  objects;
+    //! Objects that belong to block definitions (placed by references).
+    std::vector<RhinoBase_ObjectPtr>  members;
     std::vector<RhinoBase_Definition> definitions;
     //! Objects left out, counted by what they are ("annotation", ...).
     std::map<std::string, size_t>     skipped;

@@ -15,9 +15,16 @@
 #include <ModelData_Point2d.hxx>
 #include <ModelData_PolyPointSet.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_SceneGraphElement.hxx>
+#include <ModelData_Transformation.hxx>
+
+#include <Standard_Failure.hxx>
+#include <gp_Trsf.hxx>
 
 #include <cmath>
+#include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace velto {
@@ -80,6 +87,31 @@ ModelData_IndexedTriangleSet RhinoModelG_ModelConverter_Mesh (const RhinoBase_Me
     return aSet;
 }
 
+//! The placement of a block reference (rows, translation in column 3), its
+//! translation in millimetres; false unless it is a rigid motion with a
+//! uniform scale.
+bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, double theScale, gp_Trsf& theTrsf)
+{
+    const auto& m = theXform.M;
+    for (const auto& aRow : m) {
+        for (const double e : aRow) {
+            if (!std::isfinite (e)) {
+                return false;
+            }
+        }
+    }
+    if (m[3][0] != 0. || m[3][1] != 0. || m[3][2] != 0. || m[3][3] != 1.) {
+        return false;
+    }
+    try {
+        theTrsf.SetValues (m[0][0], m[0][1], m[0][2], m[0][3] * theScale, m[1][0], m[1][1], m[1][2], m[1][3] * theScale, m[2][0],
+                           m[2][1], m[2][2], m[2][3] * theScale);
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 RhinoModelG_ModelConverter::RhinoModelG_ModelConverter (const std::shared_ptr<RhinoBase_Model>& theSource,
@@ -131,17 +163,17 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         theModel.AddLayer (aLayer);
     }
 
-    ModelData_Assembly aRoot (theName);
-    size_t             aNbParts  = 0;
-    size_t             aNbHidden = 0;
-    for (const RhinoBase_ObjectPtr& anObject : aSource.objects) {
-        const RhinoBase_Attributes& a = anObject->attributes;
-        const bool hasLayer = a.layer >= 0 && static_cast<size_t> (a.layer) < aSource.layers.size();
-        const bool isHidden = a.mode == 1 || !a.visible || (hasLayer && isLayerHidden[a.layer]);
-        if (isHidden && !myParameters.ImportHiddenObjects()) {
-            ++aNbHidden;
-            continue;
-        }
+    size_t aNbHidden = 0;
+    auto   isHiddenObject = [&] (const RhinoBase_Object& theObject) {
+        const RhinoBase_Attributes& a        = theObject.attributes;
+        const bool                  hasLayer = a.layer >= 0 && static_cast<size_t> (a.layer) < aSource.layers.size();
+        return a.mode == 1 || !a.visible || (hasLayer && isLayerHidden[a.layer]);
+    };
+    // The part of one object (with its layer and appearance); null when
+    // the object has nothing to show.
+    auto aMakePart = [&] (const RhinoBase_ObjectPtr& anObject) -> ModelData_Part {
+        const RhinoBase_Attributes& a        = anObject->attributes;
+        const bool                  hasLayer = a.layer >= 0 && static_cast<size_t> (a.layer) < aSource.layers.size();
         ModelData_PolyRepresentation aPoly;
         auto aPolyRep = [&]() -> ModelData_PolyRepresentation& {
             if (aPoly.IsNull()) {
@@ -190,6 +222,9 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
                 break;
             }
         }
+        if (aBRep.IsNull() && aPoly.IsNull()) {
+            return ModelData_Part();
+        }
         ModelData_Part aPart ((Base_UTF16String (a.name.c_str())));
         if (!aBRep.IsNull()) {
             aPart.AddRepresentation (aBRep);
@@ -219,8 +254,113 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         if (aLayer) {
             aLayers[a.layer].Add (aPart);
         }
-        aRoot.AddInstance (aPart);
-        ++aNbParts;
+        return aPart;
+    };
+
+    // Block definitions: built once, shared by their references.
+    std::map<RhinoBase_Uuid, RhinoBase_ObjectPtr>         aMembers;
+    std::map<RhinoBase_Uuid, const RhinoBase_Definition*> aDefinitions;
+    std::map<RhinoBase_Uuid, ModelData_SceneGraphElement> aBuilt;
+    std::set<RhinoBase_Uuid>                              anOpen;
+    for (const RhinoBase_ObjectPtr& aMember : aSource.members) {
+        aMembers.emplace (aMember->attributes.id, aMember);
+    }
+    for (const RhinoBase_Definition& aDefinition : aSource.definitions) {
+        aDefinitions.emplace (aDefinition.id, &aDefinition);
+    }
+    std::function<ModelData_SceneGraphElement (const RhinoBase_Uuid&, int)> aMakeDefinition;
+    // Adds an instance of the reference's definition, placed, to theParent.
+    auto anAddReference = [&] (ModelData_Assembly& theParent, const RhinoBase_Object& theReference, int theDepth) {
+        const ModelData_SceneGraphElement anElement = aMakeDefinition (theReference.definition, theDepth);
+        if (anElement.IsNull()) {
+            return false;
+        }
+        gp_Trsf aTrsf;
+        if (!RhinoModelG_ModelConverter_Placement (theReference.xform, k, aTrsf)) {
+            VELTO_LOG_WARNING ("3dm file: a block reference's transformation is not a rigid motion with uniform scale; it is skipped");
+            return false;
+        }
+        theParent.AddInstance (anElement, ModelData_Transformation (aTrsf),
+                               Base_UTF16String (theReference.attributes.name.c_str()));
+        return true;
+    };
+    aMakeDefinition = [&] (const RhinoBase_Uuid& theId, int theDepth) -> ModelData_SceneGraphElement {
+        const auto aDone = aBuilt.find (theId);
+        if (aDone != aBuilt.end()) {
+            return aDone->second;
+        }
+        const auto aDefinition = aDefinitions.find (theId);
+        if (aDefinition == aDefinitions.end()) {
+            VELTO_LOG_WARNING ("3dm file: a block reference names a block definition the file does not have; it is skipped");
+            return ModelData_SceneGraphElement();
+        }
+        if (anOpen.count (theId) || theDepth > 32) {
+            VELTO_LOG_WARNING ("3dm file: block definition '" << aDefinition->second->name.c_str()
+                                                              << "' contains itself or nests too deeply; the reference is skipped");
+            return ModelData_SceneGraphElement();
+        }
+        const RhinoBase_Definition& d = *aDefinition->second;
+        const Base_UTF16String      aName (d.name.c_str());
+        if (d.linked) {
+            // The file it names is never opened.
+            VELTO_LOG_WARNING ("3dm file: block definition '" << d.name.c_str() << "' is linked to another file; it is read as an empty part");
+            const ModelData_Part anEmpty (aName);
+            aBuilt.emplace (theId, anEmpty);
+            return anEmpty;
+        }
+        anOpen.insert (theId);
+        std::vector<RhinoBase_ObjectPtr> aContent;
+        for (const RhinoBase_Uuid& aMemberId : d.members) {
+            const auto aMember = aMembers.find (aMemberId);
+            if (aMember != aMembers.end() && (!isHiddenObject (*aMember->second) || myParameters.ImportHiddenObjects())) {
+                aContent.push_back (aMember->second);
+            }
+        }
+        ModelData_SceneGraphElement aResult;
+        if (aContent.size() == 1 && aContent.front()->kind != RhinoBase_Object::Reference) {
+            ModelData_Part aPart = aMakePart (aContent.front());
+            if (!aPart.IsNull()) {
+                if (aPart.Name().IsEmpty()) {
+                    aPart.SetName (aName);
+                }
+                aResult = aPart;
+            }
+        }
+        if (aResult.IsNull()) {
+            ModelData_Assembly anAssembly (aName);
+            for (const RhinoBase_ObjectPtr& aMember : aContent) {
+                if (aMember->kind == RhinoBase_Object::Reference) {
+                    anAddReference (anAssembly, *aMember, theDepth + 1);
+                } else {
+                    const ModelData_Part aPart = aMakePart (aMember);
+                    if (!aPart.IsNull()) {
+                        anAssembly.AddInstance (aPart);
+                    }
+                }
+            }
+            aResult = anAssembly;
+        }
+        anOpen.erase (theId);
+        aBuilt.emplace (theId, aResult);
+        return aResult;
+    };
+
+    ModelData_Assembly aRoot (theName);
+    size_t             aNbParts = 0;
+    for (const RhinoBase_ObjectPtr& anObject : aSource.objects) {
+        if (isHiddenObject (*anObject) && !myParameters.ImportHiddenObjects()) {
+            ++aNbHidden;
+            continue;
+        }
+        if (anObject->kind == RhinoBase_Object::Reference) {
+            aNbParts += anAddReference (aRoot, *anObject, 0) ? 1 : 0;
+            continue;
+        }
+        const ModelData_Part aPart = aMakePart (anObject);
+        if (!aPart.IsNull()) {
+            aRoot.AddInstance (aPart);
+            ++aNbParts;
+        }
     }
     if (aNbHidden > 0) {
         VELTO_LOG_INFO ("3dm reader: " << aNbHidden << " hidden object(s) are not read");

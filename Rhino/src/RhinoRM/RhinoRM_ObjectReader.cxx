@@ -211,9 +211,15 @@ bool RhinoRM_ObjectReader::ReadObject (RhinoBase_Object& theObject, std::string&
                 theSkipped = "extrusion with mitred ends or without profile";
             }
             break;
+        case InstanceRef:
+            theObject.kind       = RhinoBase_Object::Reference;
+            myArchive.U8();
+            theObject.definition = myArchive.Uuid();
+            theObject.xform      = myArchive.Xform();
+            break;
         default:
             isRead     = false;
-            theSkipped = aKind == InstanceRef ? "block reference" : "object of class " + anId.ToString();
+            theSkipped = "object of class " + anId.ToString();
             break;
     }
     EndClass();

@@ -52,7 +52,7 @@ bool RhinoRM_Reader_IsReadType (int theType, std::string& theKind)
     switch (static_cast<uint32_t> (theType)) {
         case 0x1: case 0x2: case 0x4: case 0x8: case 0x10: case 0x20: case 0x40000000u:
             return true;
-        case 0x1000: theKind = "block reference"; return false;
+        case 0x1000: return true;
         case 0x200: theKind = "annotation"; return false;
         default: break;
     }
@@ -336,9 +336,76 @@ void RhinoRM_Reader::ReadMaterial (RhinoBase_Model& theModel)
 
 void RhinoRM_Reader::ReadDefinition (RhinoBase_Model& theModel)
 {
-    // Block definitions and their references are not converted: the
-    // members of a definition are left out with them (see ReadObjectRecord).
-    ++theModel.skipped["block definition"];
+    RhinoBase_Definition aDefinition;
+    myArchive->BeginChunk (0x00027FFAu);
+    myArchive->BeginChunk (0x0002FFFBu);
+    myArchive->Uuid();
+    myArchive->EndChunk();
+    myArchive->BeginChunk (0x0002FFFCu);
+    const uint8_t aFirst = myArchive->Remaining() > 0 ? myArchive->Data()[myArchive->Position()] : 0;
+    auto          aMembers = [&]() {
+        const size_t n = myArchive->Count (16);
+        for (size_t i = 0; i < n; ++i) {
+            aDefinition.members.push_back (myArchive->Uuid());
+        }
+    };
+    if ((aFirst >> 4) == 1) {
+        myArchive->U8();
+        aDefinition.id = myArchive->Uuid();
+        aMembers();
+        aDefinition.name = myArchive->WStringUtf8();
+        for (int i = 0; i < 3; ++i) {
+            myArchive->WString();
+        }
+        myArchive->BoundingBox();
+        aDefinition.linked = myArchive->U32() == 3;
+    } else if (aFirst == 0) {
+        myArchive->BeginVersionChunk();
+        // The component's fields: a flag each (1 present), then the value.
+        myArchive->BeginChunk (0x40008002u);
+        myArchive->I32();
+        myArchive->I32();
+        if (myArchive->U8() == 1) {
+            myArchive->Skip (12);
+        }
+        if (myArchive->U8() == 1) {
+            aDefinition.id = myArchive->Uuid();
+        }
+        if (myArchive->U8() == 1) {
+            myArchive->U32();
+        }
+        if (myArchive->U8() == 1) {
+            myArchive->I32();
+        }
+        if (myArchive->U8() == 1) {
+            aDefinition.name = myArchive->WStringUtf8();
+        }
+        myArchive->SkipToLimit();
+        myArchive->EndChunk();
+        aDefinition.linked = myArchive->U32() == 3;
+        myArchive->BeginVersionChunk();
+        myArchive->SkipToLimit();
+        myArchive->EndChunk();
+        for (int i = 0; i < 3; ++i) {
+            myArchive->WString();
+        }
+        myArchive->BoundingBox();
+        if (myArchive->Bool()) {
+            aMembers();
+        }
+        myArchive->SkipToLimit();
+        myArchive->EndChunk();
+    } else {
+        throw RhinoBase_Error ("3dm file: a block definition of an unknown layout");
+    }
+    myArchive->SkipToLimit();
+    myArchive->EndChunk();
+    myArchive->SkipToLimit();
+    myArchive->EndChunk();
+    if (aDefinition.id.IsNil()) {
+        throw RhinoBase_Error ("3dm file: a block definition without its id");
+    }
+    theModel.definitions.push_back (std::move (aDefinition));
 }
 
 void RhinoRM_Reader::ReadAttributes (RhinoBase_Attributes& theAttributes, const RhinoBase_Model& theModel)
@@ -472,10 +539,9 @@ void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
         myArchive->EndChunk();
     }
     if (isRead && anObject->attributes.mode == 3) {
-        // A member of a block definition: placed only through references,
-        // which are not converted.
-        isRead   = false;
-        aSkipped = "block definition member";
+        // A member of a block definition: placed only through references.
+        theModel.members.push_back (anObject);
+        return;
     }
     if (!isRead) {
         ++theModel.skipped[aSkipped.empty() ? std::string ("object without geometry") : aSkipped];

@@ -5,6 +5,7 @@
 
 #include <ModelData_Color.hxx>
 #include <ModelData_Material.hxx>
+#include <ModelData_ShapeConverter.hxx>
 
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
@@ -388,6 +389,93 @@ TEST (Rhino_ReaderTest, HostileInputs)
             EXPECT_TRUE (s.IsTransferred) << aCase.Name;
         }
     }
+}
+
+std::string Id (uint8_t theLast)
+{
+    return std::string (15, '\x11') + std::string (1, static_cast<char> (theLast));
+}
+
+std::string ClassChunk (const std::string& theClassId, const std::string& theData)
+{
+    return Chunk (0x00027FFAu, Chunk (0x0002FFFBu, theClassId) + Chunk (0x0002FFFCu, theData) + Value (0x80027FFFu, 0));
+}
+
+//! Attributes of version 2.1: id, layer 0 and the mode.
+std::string Attributes (const std::string& theId, uint8_t theMode)
+{
+    return Chunk (0x02008072u, std::string (1, '\x21') + theId + U32 (0) + std::string (1, '\x0C') + std::string (1, char (theMode))
+                                   + std::string (1, '\0'));
+}
+
+//! A block definition of the first layout: id, members, name, linked or not.
+std::string Definition (const std::string& theId, const std::vector<std::string>& theMembers, const std::string& theName,
+                        bool theLinked)
+{
+    const std::string aClass = std::string ("\xF6\xBF\xF8\x26\x18\x26\x7F\x41\xA1\x58\x15\x3D\x64\xA9\x49\x89", 16);
+    std::string       aData  = std::string (1, '\x10') + theId + U32 (static_cast<uint32_t> (theMembers.size()));
+    for (const std::string& aMember : theMembers) {
+        aData += aMember;
+    }
+    std::string aName = U32 (static_cast<uint32_t> (theName.size() + 1));
+    for (char c : theName) {
+        aName += std::string (1, c) + std::string (1, '\0');
+    }
+    aName += std::string (2, '\0');
+    aData += aName + U32 (0) + U32 (0) + U32 (0) + std::string (48, '\0') + U32 (theLinked ? 3 : 0) + U32 (0);
+    return Chunk (0x20008076u, ClassChunk (aClass, aData));
+}
+
+//! A reference to theDefinition moved by (x, y, z).
+std::string Reference (const std::string& theDefinition, double x, double y, double z, uint8_t theMode = 0)
+{
+    const std::string aClass = std::string ("\x38\xB6\xCF\xF9\xD4\xB9\x40\x43\x87\xE3\xC5\x6E\x78\x65\xD9\x6A", 16);
+    std::string       aData  = std::string (1, '\x10') + theDefinition;
+    const double      m[16]  = {1., 0., 0., x, 0., 1., 0., y, 0., 0., 1., z, 0., 0., 0., 1.};
+    aData += std::string (reinterpret_cast<const char*> (m), sizeof (m)) + std::string (48, '\0');
+    return Chunk (0x20008070u, Value (0x82000071u, 0x1000) + ClassChunk (aClass, aData) + Attributes (Id (0xA0 + theMode), theMode)
+                                   + Value (0x8200007Fu, 0));
+}
+
+TEST (Rhino_ReaderTest, BlocksBecomeSharedPartsAndPlacedInstances)
+{
+    const std::string aLineClass = std::string ("\xDB\xD4\xD7\x4E\x47\xE9\xD3\x11\xBF\xE5\x00\x10\x83\x01\x22\xF0", 16);
+    std::string       aLine      = std::string (1, '\x10');
+    for (double d : {0., 0., 0., 1., 0., 0., 0., 1.}) {
+        aLine += std::string (reinterpret_cast<const char*> (&d), 8);
+    }
+    aLine += U32 (3);
+    const std::string aMember = Chunk (0x20008070u, Value (0x82000071u, 4) + ClassChunk (aLineClass, aLine) + Attributes (Id (1), 3)
+                                                        + Value (0x8200007Fu, 0));
+    const std::string aDefinitions = Chunk (0x10000021u, Definition (Id (0xD0), {Id (1)}, "Block", false)
+                                                             + Definition (Id (0xD1), {}, "Linked", true)
+                                                             + Definition (Id (0xD2), {Id (0xA3)}, "Self", false) + EndOfTable());
+    // The self-containing definition holds a reference (as a member) to
+    // itself: mode 3 gives the reference the id Id (0xA3).
+    const std::string aSelfMember = Reference (Id (0xD2), 0., 0., 0., 3);
+    const std::string aBytes = Header() + aDefinitions
+                               + ObjectTable (aMember + aSelfMember + Reference (Id (0xD0), 10., 0., 0.) + Reference (Id (0xD0), 0., 20., 0.)
+                                              + Reference (Id (0xD1), 0., 0., 0.) + Reference (Id (0xD9), 0., 0., 0.)
+                                              + Reference (Id (0xD2), 0., 0., 0.))
+                               + Value (0x00007FFFu, 0);
+    VeltoTest::LogCapture aLog;
+    const Summary         s = RhinoTest::Read (Write ("blocks.3dm", aBytes));
+    ASSERT_TRUE (s.IsTransferred) << aLog.All();
+    // Two instances of the one line part, and the linked block's empty part.
+    ASSERT_EQ (s.Parts.size(), 3u) << aLog.All();
+    EXPECT_EQ (s.Parts[0].Part.Impl(), s.Parts[1].Part.Impl());
+    EXPECT_EQ (s.Parts[0].Name, "Block");
+    EXPECT_EQ (s.Parts[2].Name, "Linked");
+    EXPECT_TRUE (s.Parts[2].Shape.IsNull());
+    Bnd_Box aBox;
+    BRepBndLib::Add (velto::ModelData_ShapeConverter::Convert (s.Model), aBox);
+    double x0, y0, z0, x1, y1, z1;
+    aBox.Get (x0, y0, z0, x1, y1, z1);
+    EXPECT_NEAR (x1, 11., 1e-6);
+    EXPECT_NEAR (y1, 20., 1e-6);
+    EXPECT_EQ (aLog.Count ("is linked to another file"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("does not have"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("contains itself"), 1u) << aLog.All();
 }
 
 TEST (Rhino_ReaderTest, NestedPolyCurveIsOneWire)
