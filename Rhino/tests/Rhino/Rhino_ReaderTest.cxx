@@ -3,6 +3,7 @@
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
 
+#include <Base_Settings.hxx>
 #include <ModelData_Color.hxx>
 #include <ModelData_Material.hxx>
 #include <ModelData_ShapeConverter.hxx>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -483,6 +485,29 @@ TEST (Rhino_ReaderTest, NestedPolyCurveIsOneWire)
     const Summary s = RhinoTest::Read (Write ("nested.3dm", Header() + ObjectTable (CurveRecord (NestedPolyCurve (3)))));
     ASSERT_EQ (s.Parts.size(), 1u);
     EXPECT_EQ (Count (s.Parts[0].Shape, TopAbs_EDGE), 1);
+}
+
+TEST (Rhino_ReaderTest, DumpModeLogsChunkLevels)
+{
+    // The setting is the depth of chunks logged at DEBUG: 1 the tables, 2
+    // also their records. DEBUG lines need the process's debug level, read
+    // once: CTest runs each test in a process of its own.
+    ::setenv ("VELTO_DEBUG", "1", 1);
+    const std::shared_ptr<velto::Base_Settings>& aSettings = velto::Base_Settings::Default();
+    size_t                                       aLines[3] = {0, 0, 0};
+    for (int aMode = 0; aMode <= 2; ++aMode) {
+        aSettings->SetValue (velto::Base_Settings::Rhino_DumpMode, aMode);
+        VeltoTest::LogCapture aLog (velto::Base_Logger::DEBUG);
+        EXPECT_TRUE (RhinoTest::Read (Path ("v7_my_brep.3dm")).IsRead);
+        aLines[aMode] = aLog.Count ("3dm chunk ");
+        if (aMode == 1) {
+            EXPECT_EQ (aLog.Count ("3dm chunk 10000013 length"), 1u) << aLog.All();
+        }
+    }
+    aSettings->SetValue (velto::Base_Settings::Rhino_DumpMode, 0);
+    EXPECT_EQ (aLines[0], 0u);
+    EXPECT_GT (aLines[1], 0u);
+    EXPECT_GT (aLines[2], aLines[1]);
 }
 
 TEST (Rhino_ReaderTest, TransferAfterFailedRead)
