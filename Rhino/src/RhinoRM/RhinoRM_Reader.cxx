@@ -54,6 +54,8 @@ bool RhinoRM_Reader_IsReadType (int theType, std::string& theKind)
             return true;
         case 0x1000: return true;
         case 0x200: theKind = "annotation"; return false;
+        case 0x8000: theKind = "detail view"; return false;
+        case 0x20000000u: theKind = "clipping plane"; return false;
         default: break;
     }
     char aText[48];

@@ -159,7 +159,7 @@ TEST (Rhino_ReaderTest, ObjectsOfTheExampleFile)
     EXPECT_EQ (aFirstMesh->Vertices, 370);
     // Skipped kinds are told once each, with their count.
     EXPECT_EQ (aLog.Count ("7 annotation"), 1u) << aLog.All();
-    EXPECT_EQ (aLog.Count ("1 object of type 0x8000"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("1 detail view"), 1u) << aLog.All();
     // Objects take their layer's colour: the nine curves of the red layer
     // "Curves" (the other two lie on "Annotation").
     size_t aRed = 0;
@@ -172,6 +172,13 @@ TEST (Rhino_ReaderTest, ObjectsOfTheExampleFile)
         }
     }
     EXPECT_EQ (aRed, 9u);
+}
+
+TEST (Rhino_ReaderTest, ClippingPlaneIsSkipped)
+{
+    VeltoTest::LogCapture aLog;
+    EXPECT_EQ (RhinoTest::Read (Path ("v8_section_hatch.3dm")).Parts.size(), 3u);
+    EXPECT_EQ (aLog.Count ("1 clipping plane"), 1u) << aLog.All();
 }
 
 TEST (Rhino_ReaderTest, BRepOfVersion7)
