@@ -20,6 +20,8 @@
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
+#include <Standard_Real.hxx>
+#include <gp.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
 
@@ -71,7 +73,30 @@ bool RhinoModelG_GeomConverter_Knots (const std::vector<double>& theKnots,
             theMults.push_back (1);
         }
     }
+    // What the kernel's constructors refuse is refused here, before they
+    // allocate (they leak what they allocated when they refuse).
+    for (size_t i = 1; i < theDistinct.size(); ++i) {
+        if (theDistinct[i] - theDistinct[i - 1] <= Epsilon (std::abs (theDistinct[i - 1]))) {
+            return false;
+        }
+    }
     return theDistinct.size() >= 2;
+}
+
+//! Whether the kernel takes multiplicities for the degree: ends up to
+//! degree + 1, inner knots up to degree, the degree itself within bounds.
+bool RhinoModelG_GeomConverter_IsValidSpline (int theDegree, const std::vector<int>& theMults)
+{
+    if (theDegree < 1 || theDegree > Geom_BSplineCurve::MaxDegree() || theMults.size() < 2) {
+        return false;
+    }
+    for (size_t i = 0; i < theMults.size(); ++i) {
+        const bool isEnd = i == 0 || i + 1 == theMults.size();
+        if (theMults[i] < 1 || theMults[i] > theDegree + (isEnd ? 1 : 0)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void RhinoModelG_GeomConverter_Fill (const std::vector<double>& theDistinct,
@@ -89,7 +114,7 @@ opencascade::handle<Geom_BSplineCurve> RhinoModelG_GeomConverter_Nurbs (const Rh
 {
     std::vector<double> aKnots;
     std::vector<int>    aMults;
-    if (!RhinoModelG_GeomConverter_Knots (c.knots, aKnots, aMults)) {
+    if (!RhinoModelG_GeomConverter_Knots (c.knots, aKnots, aMults) || !RhinoModelG_GeomConverter_IsValidSpline (c.order - 1, aMults)) {
         return nullptr;
     }
     const int            aStride = c.dimension + (c.rational ? 1 : 0);
@@ -98,7 +123,7 @@ opencascade::handle<Geom_BSplineCurve> RhinoModelG_GeomConverter_Nurbs (const Rh
     for (int i = 0; i < c.count; ++i) {
         const double* v = &c.cvs[static_cast<size_t> (i) * aStride];
         const double  w = c.rational ? v[c.dimension] : 1.;
-        if (!(w > 0.) || !std::isfinite (w)) {
+        if (!(w > gp::Resolution()) || !std::isfinite (w)) {
             return nullptr;
         }
         const gp_Pnt p (v[0] / w * theScale, v[1] / w * theScale, c.dimension == 3 ? v[2] / w * theScale : 0.);
@@ -306,7 +331,9 @@ RhinoModelG_GeomConverter::Surface RhinoModelG_GeomConverter::Convert (const Rhi
                 std::vector<double> aKnots[2];
                 std::vector<int>    aMults[2];
                 if (!RhinoModelG_GeomConverter_Knots (s.knots[0], aKnots[0], aMults[0])
-                    || !RhinoModelG_GeomConverter_Knots (s.knots[1], aKnots[1], aMults[1])) {
+                    || !RhinoModelG_GeomConverter_Knots (s.knots[1], aKnots[1], aMults[1])
+                    || !RhinoModelG_GeomConverter_IsValidSpline (s.order[0] - 1, aMults[0])
+                    || !RhinoModelG_GeomConverter_IsValidSpline (s.order[1] - 1, aMults[1])) {
                     return aResult;
                 }
                 const int            aStride = s.dimension + (s.rational ? 1 : 0);
@@ -316,7 +343,7 @@ RhinoModelG_GeomConverter::Surface RhinoModelG_GeomConverter::Convert (const Rhi
                     for (int j = 0; j < s.count[1]; ++j) {
                         const double* v = &s.cvs[(static_cast<size_t> (i) * s.count[1] + j) * aStride];
                         const double  w = s.rational ? v[s.dimension] : 1.;
-                        if (!(w > 0.) || !std::isfinite (w)) {
+                        if (!(w > gp::Resolution()) || !std::isfinite (w)) {
                             return aResult;
                         }
                         const gp_Pnt p (v[0] / w * myScale, v[1] / w * myScale, s.dimension == 3 ? v[2] / w * myScale : 0.);
