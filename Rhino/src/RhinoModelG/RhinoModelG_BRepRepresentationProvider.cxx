@@ -10,13 +10,9 @@
 #include <ModelData_Body.hxx>
 #include <ModelData_ShapeFactory.hxx>
 
-#include <BRepLib.hxx>
 #include <BRepTools_ReShape.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
-#include <TopoDS_Solid.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 
 namespace velto {
 namespace internal {
@@ -70,10 +66,8 @@ TopoDS_Shape RhinoModelG_BRepRepresentationProvider::Convert (const RhinoBase_Ob
         if (!aHealed.IsNull()) {
             aShape = aHealed;
         }
-        for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
-            TopoDS_Solid aSolid = TopoDS::Solid (anExp.Current());
-            BRepLib::OrientClosedSolid (aSolid);
-        }
+        // Healing orients the solids' shells itself (and leaves them as read
+        // where the faces' boundaries cannot be trusted).
     } catch (const Standard_Failure& aFailure) {
         VELTO_LOG_WARNING ("3dm file: healing a body failed: " << aFailure.GetMessageString());
     }
