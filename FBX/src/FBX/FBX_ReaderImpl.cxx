@@ -1,7 +1,9 @@
 #include <FBX_ReaderImpl.hxx>
 
-#include <Base_Logger.hxx>
+#include <Base_Helper.hxx>
 #include <FBXBase_Model.hxx>
+#include <FBXModelG_ProductStructureConverter.hxx>
+#include <FBXModelG_ProductStructureVisitorWithConverter.hxx>
 #include <FBXRM_Parser.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Model.hxx>
@@ -23,6 +25,10 @@ bool FBX_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
         return false;
     }
     myModel = aModel;
+    // Textures are looked for beside the file only.
+    Base_UTF16String aFolder;
+    Base_Helper::FileDir (thePath, aFolder);
+    myTextureFolder = aFolder.IsEmpty() ? Base_UTF16String (".") : aFolder;
     return true;
 }
 
@@ -40,24 +46,25 @@ bool FBX_ReaderImpl::Transfer (ModelData_Model& theModel)
     if (!myModel) {
         return false;
     }
-    const double             aFactor = LengthFactor (*myModel, myParameters);
-    const FBXBase_AxisSystem aTarget = FBXBase_AxisSystem::YUpRightHanded();
-    if (myModel->GlobalSettings().GetAxisSystem() != aTarget) {
-        aTarget.ConvertScene (*myModel);
-    }
-    ModelData_Assembly aRoot;
-    if (!ConvertScene (aFactor, aRoot)) {
-        return false;
-    }
-    // Several imports fill one model: the scene joins what is there.
-    theModel.AddRoot (aRoot);
-    return true;
+    return TransferScene (*myModel, myParameters, myTextureFolder, theModel);
 }
 
-bool FBX_ReaderImpl::ConvertScene (double, ModelData_Assembly&)
+bool FBX_ReaderImpl::TransferScene (FBXBase_Model&              theScene,
+                                    const FBX_ReaderParameters& theParameters,
+                                    const Base_UTF16String&     theTextureFolder,
+                                    ModelData_Model&            theModel)
 {
-    VELTO_LOG_ERROR ("FBX: FBX scenes cannot be converted into models yet");
-    return false;
+    const double             aFactor = LengthFactor (theScene, theParameters);
+    const FBXBase_AxisSystem aTarget = FBXBase_AxisSystem::YUpRightHanded();
+    if (theScene.GlobalSettings().GetAxisSystem() != aTarget) {
+        aTarget.ConvertScene (theScene);
+    }
+    FBXModelG_ProductStructureConverter            aConverter (aFactor, theTextureFolder);
+    FBXModelG_ProductStructureVisitorWithConverter aVisitor (aConverter);
+    aVisitor.Visit (theScene.RootNode());
+    // Several imports fill one model: the scene joins what is there.
+    theModel.AddRoot (aConverter.Root());
+    return true;
 }
 
 } // namespace internal

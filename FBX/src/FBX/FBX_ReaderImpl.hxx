@@ -7,8 +7,6 @@
 #include <memory>
 
 namespace velto {
-class ModelData_Assembly;
-
 namespace internal {
 
 class FBXBase_Model;
@@ -43,13 +41,19 @@ public:
     //! unit, so the original unit of the making application plays no part.
     static double LengthFactor (const FBXBase_Model& theModel, const FBX_ReaderParameters& theParameters);
 
-private:
-    //! Builds the product structure of the scene ("RootAssembly") with the
-    //! length factor.
-    bool ConvertScene (double theFactor, ModelData_Assembly& theRoot);
+    //! What Transfer does with a scene: brings it to Y up, right-handed (in
+    //! place) and adds the assembly "RootAssembly" built from it with the
+    //! parameters' length factor to theModel; texture files are looked for
+    //! inside theTextureFolder only (empty: none are).
+    static bool TransferScene (FBXBase_Model&              theScene,
+                               const FBX_ReaderParameters& theParameters,
+                               const Base_UTF16String&     theTextureFolder,
+                               ModelData_Model&            theModel);
 
+private:
     FBX_ReaderParameters           myParameters;
     std::shared_ptr<FBXBase_Model> myModel;
+    Base_UTF16String               myTextureFolder; //!< the folder of the file read last
 };
 
 } // namespace internal

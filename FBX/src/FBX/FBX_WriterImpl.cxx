@@ -2,6 +2,8 @@
 
 #include <Base_Logger.hxx>
 #include <FBXBase_Model.hxx>
+#include <FBXModelWG_SceneGraphConverter.hxx>
+#include <FBXModelWG_SceneGraphVisitorWithConverter.hxx>
 #include <FBXWM_Formatter.hxx>
 #include <ModelData_Model.hxx>
 
@@ -14,13 +16,24 @@ FBX_WriterImpl::FBX_WriterImpl()
 FBX_WriterImpl::~FBX_WriterImpl()
 {}
 
-bool FBX_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter&)
+bool FBX_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
 {
     if (theModel.IsEmpty()) {
         return false;
     }
-    VELTO_LOG_ERROR ("FBX: models cannot be converted into FBX scenes yet");
-    return false;
+    FBXModelWG_SceneGraphConverter aConverter (myParameters);
+    aConverter.SetStatus (myProgressStatus);
+    const FBXModelWG_Helper::PartList aParts = FBXModelWG_Helper::PrepareParts (theModel, myParameters, theFilter, myProgressStatus);
+    if (!aConverter.MapParts (aParts)) {
+        if (!myProgressStatus.WasCanceled()) {
+            VELTO_LOG_WARNING ("FBX writer: the model holds no triangles or polylines to write");
+        }
+        return false;
+    }
+    FBXModelWG_SceneGraphVisitorWithConverter aVisitor (aConverter);
+    theModel.Accept (aVisitor);
+    myModel = aConverter.Scene();
+    return true;
 }
 
 bool FBX_WriterImpl::WriteFile (const Base_UTF16String& thePath)

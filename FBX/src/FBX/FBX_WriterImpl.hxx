@@ -21,7 +21,10 @@ public:
     FBX_WriterImpl();
     ~FBX_WriterImpl() override;
 
-    //! False for an empty model.
+    //! The model as a new scene, kept on success: parts with only a B-rep
+    //! meshed first (fine preset), every polygonal set written once. False
+    //! for an empty model, when cancelled, and when the parts the filter
+    //! accepts hold no triangles or polylines (the scene made before stays).
     bool Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter) override;
 
     //! False (and no file) without a scene; otherwise the formatter's result

@@ -13,58 +13,9 @@ namespace IFCSchema_OracleTestLocal {
 
 namespace vi = velto::internal;
 
-//! Whether web-ifc's kind of an argument fits the description's kind of the
-//! attribute that the sample record sets: text 1, typed value 2, enumeration
-//! (also Boolean and logical) 3, real 4, reference 5, integer 10, lists "L"
-//! with their elements.
-bool Fits (const IFCTest::Description& theDescription, std::string theKind, const std::string& theCode)
-{
-    if (theKind.compare (0, 9, "optional ") == 0) {
-        theKind.erase (0, 9);
-    }
-    for (const char* aList : { "list of ", "set of " }) {
-        if (theKind.compare (0, std::strlen (aList), aList) == 0) {
-            // The samples hold one element per list.
-            return theCode.size() > 1 && theCode[0] == 'L' && Fits (theDescription, theKind.substr (std::strlen (aList)), theCode.substr (1));
-        }
-    }
-    static const std::map<std::string, std::string> THE_CODES {
-        { "string", "1" }, { "real", "4" }, { "integer", "10" }, { "boolean", "3" }, { "logical", "3" },
-    };
-    const auto aPrimitive = THE_CODES.find (theKind);
-    if (aPrimitive != THE_CODES.end()) {
-        return theCode == aPrimitive->second;
-    }
-    const std::string& aType = theDescription.Kinds.at (theKind);
-    if (aType == "entity") {
-        return theCode == "5";
-    }
-    if (aType == "enum") {
-        return theCode == "3";
-    }
-    return aType == "select" && (theCode == "5" || theCode == "2");
-}
-
 TEST (IFCSchema_Oracle, LayoutsEqualWebIfcKeys)
 {
-    const IFCTest::Description aDescription = IFCTest::ReadDescription();
-    ASSERT_EQ (aDescription.Entities.size(), 258u);
-    std::string aNames;
-    for (const auto& anEntity : aDescription.Entities) {
-        aNames += " " + anEntity.first;
-    }
-    const IFCTest::Run aRun = IFCTest::Oracle ("keys" + aNames);
-    ASSERT_EQ (aRun.Status, 0) << aRun.Output;
-    size_t aCompared = 0;
-    for (const std::vector<std::string>& aLine : IFCTest::Words (aRun.Output)) {
-        std::vector<std::string> aLayout;
-        for (const IFCTest::Attribute& anAttribute : aDescription.Record (aLine[0])) {
-            aLayout.push_back (anAttribute.Name);
-        }
-        EXPECT_EQ (aLayout, std::vector<std::string> (aLine.begin() + 1, aLine.end())) << aLine[0];
-        ++aCompared;
-    }
-    EXPECT_EQ (aCompared, 258u);
+    IFCTest::ExpectLayoutsOfWebIfc ("ifc2x3.schema", "", 258);
 }
 
 // The sample file holds one record of every entity type with every
@@ -122,7 +73,7 @@ TEST (IFCSchema_Oracle, SamplesReadAlike)
             ASSERT_LT (anArgument, anArguments.size()) << aRecord;
             // "$" only where the schema offers no value of the kind (the select
             // of a specular highlight has no typed value here).
-            EXPECT_TRUE (aWritten[i] == "$" ? anArguments[anArgument] == "null" : Fits (aDescription, aLayout[i].Kind, anArguments[anArgument]))
+            EXPECT_TRUE (aWritten[i] == "$" ? anArguments[anArgument] == "null" : IFCTest::Fits (aDescription, aLayout[i].Kind, anArguments[anArgument]))
                 << aRecord << ": " << aLayout[i].Name << " is " << aLayout[i].Kind << ", web-ifc reads " << anArguments[anArgument];
             ++anArgument;
         }

@@ -7,8 +7,11 @@
 
 #include <IFCTest.hxx>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <sstream>
@@ -48,11 +51,12 @@ struct Description
     }
 };
 
-//! The description in the source tree, beside the tests folder.
-inline Description ReadDescription()
+//! A description of the source tree (ifc2x3.schema, ifc4.schema), beside
+//! the tests folder.
+inline Description ReadDescription (const std::string& theFile = "ifc2x3.schema")
 {
     const char* aTests = std::getenv ("VELTO_TESTS_DIR");
-    std::istringstream aStream (ReadText (std::string (aTests ? aTests : "IFC/tests") + "/../schema/ifc2x3.schema"));
+    std::istringstream aStream (ReadText (std::string (aTests ? aTests : "IFC/tests") + "/../schema/" + theFile));
     Description aDescription;
     std::string aLine;
     EntityType* anEntity = nullptr;
@@ -85,6 +89,38 @@ inline Description ReadDescription()
         }
     }
     return aDescription;
+}
+
+//! Whether web-ifc's kind of an argument fits the description's kind of the
+//! attribute that the sample record sets: text 1, typed value 2, enumeration
+//! (also Boolean and logical) 3, real 4, reference 5, integer 10, lists "L"
+//! with their elements.
+inline bool Fits (const Description& theDescription, std::string theKind, const std::string& theCode)
+{
+    if (theKind.compare (0, 9, "optional ") == 0) {
+        theKind.erase (0, 9);
+    }
+    for (const char* aList : { "list of ", "set of " }) {
+        if (theKind.compare (0, std::strlen (aList), aList) == 0) {
+            // The samples hold one element per list.
+            return theCode.size() > 1 && theCode[0] == 'L' && Fits (theDescription, theKind.substr (std::strlen (aList)), theCode.substr (1));
+        }
+    }
+    static const std::map<std::string, std::string> THE_CODES {
+        { "string", "1" }, { "real", "4" }, { "integer", "10" }, { "boolean", "3" }, { "logical", "3" },
+    };
+    const auto aPrimitive = THE_CODES.find (theKind);
+    if (aPrimitive != THE_CODES.end()) {
+        return theCode == aPrimitive->second;
+    }
+    const std::string& aType = theDescription.Kinds.at (theKind);
+    if (aType == "entity") {
+        return theCode == "5";
+    }
+    if (aType == "enum") {
+        return theCode == "3";
+    }
+    return aType == "select" && (theCode == "5" || theCode == "2");
 }
 
 //! The outcome of a command: its exit status and what it wrote.
@@ -142,6 +178,31 @@ inline std::vector<std::vector<std::string> > Words (const std::string& theText)
         }
     }
     return aLines;
+}
+
+//! The record layout of every entity type of theFile (ifc2x3.schema,
+//! ifc4.schema) is the list of attribute keys of web-ifc's class in
+//! theSchema ("" for IFC2x3, "IFC4"); the description has theCount types.
+inline void ExpectLayoutsOfWebIfc (const std::string& theFile, const std::string& theSchema, size_t theCount)
+{
+    const Description aDescription = ReadDescription (theFile);
+    ASSERT_EQ (aDescription.Entities.size(), theCount);
+    std::string aNames = theSchema;
+    for (const auto& anEntity : aDescription.Entities) {
+        aNames += " " + anEntity.first;
+    }
+    const Run aRun = Oracle ("keys " + aNames);
+    ASSERT_EQ (aRun.Status, 0) << aRun.Output;
+    size_t aCompared = 0;
+    for (const std::vector<std::string>& aLine : Words (aRun.Output)) {
+        std::vector<std::string> aLayout;
+        for (const Attribute& anAttribute : aDescription.Record (aLine[0])) {
+            aLayout.push_back (anAttribute.Name);
+        }
+        EXPECT_EQ (aLayout, std::vector<std::string> (aLine.begin() + 1, aLine.end())) << aLine[0];
+        ++aCompared;
+    }
+    EXPECT_EQ (aCompared, theCount);
 }
 
 } // namespace IFCTest

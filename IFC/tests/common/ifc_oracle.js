@@ -1,14 +1,20 @@
 // The IFC tests' independent reader: web-ifc, the open-source IFC reader,
-// asked what it makes of the IFC2x3 schema and of a file.
+// asked what it makes of the IFC2x3 and IFC4 schemas and of a file.
 //
-//   node ifc_oracle.js keys NAME...   per entity type one line: the name and
-//                                     its attribute keys in record order
+//   node ifc_oracle.js keys [IFC4] NAME...
+//                                     per entity type one line: the name and
+//                                     its attribute keys in record order, in
+//                                     the IFC2x3 schema or the one named
 //   node ifc_oracle.js lines FILE     per record one line: the instance
 //                                     number, the argument count, and the
 //                                     kind of each argument (web-ifc's type
 //                                     codes, "null" for an unset one,
 //                                     "L" and the element kinds joined by
 //                                     "." for a list)
+//   node ifc_oracle.js records FILE   the same, with the schema web-ifc finds
+//                                     on a first line ("schema IFC4") and the
+//                                     class it reads each record as after
+//                                     the instance number
 //
 // Exits with 2 and a message on standard error when web-ifc is missing, so
 // that the tests fail rather than pass without it.
@@ -35,9 +41,14 @@ function kind(theArgument) {
 }
 
 function keys(theNames) {
+    let aSchema = W.IFC2X3;
+    if (theNames.length > 0 && theNames[0] === 'IFC4') {
+        aSchema = W.IFC4;
+        theNames = theNames.slice(1);
+    }
     const anOut = [];
     for (const aName of theNames) {
-        const aClass = W.IFC2X3[aName];
+        const aClass = aSchema[aName];
         if (typeof aClass !== 'function') {
             anOut.push(aName + ' ?');
             continue;
@@ -49,7 +60,7 @@ function keys(theNames) {
     process.stdout.write(anOut.join('\n') + '\n');
 }
 
-async function lines(thePath) {
+async function lines(thePath, theWithClasses) {
     const anApi = new W.IfcAPI();
     await anApi.Init(undefined, true);
     const aData = require('fs').readFileSync(thePath);
@@ -61,11 +72,12 @@ async function lines(thePath) {
     while ((aMatch = aPattern.exec(aText)) !== null) {
         anIds.push(Number(aMatch[1]));
     }
-    const anOut = [];
+    const anOut = theWithClasses ? ['schema ' + anApi.GetModelSchema(aModel)] : [];
     for (const anId of anIds) {
         const aLine = anApi.GetRawLineData(aModel, anId);
         const anArguments = aLine && aLine.arguments ? aLine.arguments : [];
-        anOut.push([anId, anArguments.length].concat(anArguments.map(kind)).join(' '));
+        const aClass = theWithClasses ? [anApi.GetNameFromTypeCode(anApi.GetLineType(aModel, anId))] : [];
+        anOut.push([anId].concat(aClass, [anArguments.length], anArguments.map(kind)).join(' '));
     }
     anApi.CloseModel(aModel);
     process.stdout.write(anOut.join('\n') + '\n');
@@ -74,12 +86,12 @@ async function lines(thePath) {
 const aCommand = process.argv[2];
 if (aCommand === 'keys') {
     keys(process.argv.slice(3));
-} else if (aCommand === 'lines' && process.argv.length === 4) {
-    lines(process.argv[3]).catch((e) => {
+} else if ((aCommand === 'lines' || aCommand === 'records') && process.argv.length === 4) {
+    lines(process.argv[3], aCommand === 'records').catch((e) => {
         process.stderr.write('ifc_oracle: ' + e.message + '\n');
         process.exit(1);
     });
 } else {
-    process.stderr.write('usage: node ifc_oracle.js keys NAME... | lines FILE\n');
+    process.stderr.write('usage: node ifc_oracle.js keys [IFC4] NAME... | lines FILE | records FILE\n');
     process.exit(1);
 }

@@ -187,6 +187,23 @@ public:
                           Base_UTF16String&                     thePath,
                           int                                   theDepth,
                           const std::vector<Base_UTF16String>&  theDirectories);
+
+    //! Finds a file a model refers to without leaving theFolder (the folder
+    //! of the model's file): '\\' reads as '/'; a relative name without ".."
+    //! is joined to theFolder; then the last 1 to theDepth components of the
+    //! name (also of an absolute name or one with "..") are looked up in
+    //! theFolder and in each of theDirectories below it. A file whose real
+    //! path (links followed) lies outside theFolder is not taken, and an
+    //! empty theFolder finds nothing: never the working directory. On
+    //! success thePath is replaced by the file found.
+    static bool FindFileInside (const Base_UTF16String&              theFolder,
+                                Base_UTF16String&                    thePath,
+                                int                                  theDepth,
+                                const std::vector<Base_UTF16String>& theDirectories);
+
+    //! True when thePath is an existing file whose real path, links
+    //! followed, lies outside theFolder's real path.
+    static bool LeadsOutOf (const Base_UTF16String& thePath, const Base_UTF16String& theFolder);
 };
 
 template <>

@@ -7,6 +7,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -316,6 +317,97 @@ bool Base_Helper::FindFile (const Base_UTF16String&              theBase,
     for (const boost::filesystem::path& aCandidate : aCandidates) {
         if (Base_HelperPath::Exists (aCandidate)) {
             thePath = Base_UTF16String (Base_BoostHelper::FromBoostPath (aCandidate));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Base_Helper::LeadsOutOf (const Base_UTF16String& thePath, const Base_UTF16String& theFolder)
+{
+    namespace fs = boost::filesystem;
+    boost::system::error_code anError;
+    const fs::path            aPath = Base_BoostHelper::ToBoostPath (thePath);
+    if (!fs::exists (aPath, anError)) {
+        return false;
+    }
+    const fs::path aRealFolder =
+        fs::canonical (theFolder.IsEmpty() ? fs::path (".") : Base_BoostHelper::ToBoostPath (theFolder), anError);
+    if (anError) {
+        return true;
+    }
+    const fs::path aReal = fs::canonical (aPath, anError);
+    if (anError) {
+        return true;
+    }
+    const auto aMismatch = std::mismatch (aRealFolder.begin(), aRealFolder.end(), aReal.begin(), aReal.end());
+    return aMismatch.first != aRealFolder.end();
+}
+
+bool Base_Helper::FindFileInside (const Base_UTF16String&              theFolder,
+                                  Base_UTF16String&                    thePath,
+                                  int                                  theDepth,
+                                  const std::vector<Base_UTF16String>& theDirectories)
+{
+    namespace fs = boost::filesystem;
+    if (theFolder.IsEmpty() || thePath.IsEmpty()) {
+        return false;
+    }
+    // The name's components, whatever system wrote it: both separators,
+    // a drive letter makes it absolute, empty and "." parts say nothing.
+    const std::string        aName (thePath.ToUTF8().Data());
+    std::vector<std::string> aParts;
+    bool                     isAbsolute = !aName.empty() && (aName[0] == '/' || aName[0] == '\\');
+    bool                     isClimbing = false;
+    std::string              aPart;
+    for (size_t i = 0; i <= aName.size(); ++i) {
+        if (i < aName.size() && aName[i] != '/' && aName[i] != '\\') {
+            aPart.push_back (aName[i]);
+            continue;
+        }
+        if (aParts.empty() && aPart.size() == 2 && aPart[1] == ':') {
+            isAbsolute = true;
+        } else if (!aPart.empty() && aPart != ".") {
+            isClimbing = isClimbing || aPart == "..";
+            aParts.push_back (aPart);
+        }
+        aPart.clear();
+    }
+    if (aParts.empty()) {
+        return false;
+    }
+    const fs::path        aFolder = Base_BoostHelper::ToBoostPath (theFolder);
+    std::vector<fs::path> aCandidates;
+    if (!isAbsolute && !isClimbing) {
+        fs::path aJoined = aFolder;
+        for (const std::string& aComponent : aParts) {
+            aJoined /= aComponent;
+        }
+        aCandidates.push_back (aJoined);
+    }
+    for (int k = 1; k <= theDepth && k <= static_cast<int> (aParts.size()); ++k) {
+        fs::path aTail;
+        bool     isInside = true;
+        for (size_t i = aParts.size() - static_cast<size_t> (k); i < aParts.size(); ++i) {
+            isInside = isInside && aParts[i] != "..";
+            aTail /= aParts[i];
+        }
+        if (!isInside) {
+            break;
+        }
+        aCandidates.push_back (aFolder / aTail);
+        for (const Base_UTF16String& aDir : theDirectories) {
+            aCandidates.push_back (aFolder / Base_BoostHelper::ToBoostPath (aDir) / aTail);
+        }
+    }
+    for (const fs::path& aCandidate : aCandidates) {
+        boost::system::error_code anError;
+        if (!fs::is_regular_file (aCandidate, anError) || anError) {
+            continue;
+        }
+        const Base_UTF16String aFound (Base_BoostHelper::FromBoostPath (aCandidate));
+        if (!LeadsOutOf (aFound, theFolder)) {
+            thePath = aFound;
             return true;
         }
     }

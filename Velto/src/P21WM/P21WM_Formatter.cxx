@@ -9,6 +9,7 @@
 #include <tbb/task_group.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ostream>
@@ -99,7 +100,10 @@ P21WM_Formatter::P21WM_Formatter (std::unique_ptr<P21WM_FileHeaderBuilder>      
 : myBuilder (std::move (theBuilder)),
   myApplier (std::move (theApplier)),
   myParameters (theParameters),
-  myIsConcurrent (theParameters ? theParameters->myConcurrency : true)
+  myIsConcurrent (theParameters ? theParameters->myConcurrency : true),
+  myNbDangling (0),
+  myFirstDangling (0),
+  myFirstDanglingLine (0)
 {
 }
 
@@ -142,15 +146,23 @@ void P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
     }
     theScope.SetRange (0.f, static_cast<float> (std::max<size_t> (aNbEntities, 1)));
 
-    const P21WM_FormatterContext aContext (&theModel, myApplier.get());
+    // References to entities the model does not number: how many, and the
+    // first entry (in model order, whatever the threads did) holding one.
+    std::atomic<size_t> aNbDangling (0);
+    std::atomic<size_t> aFirstDangling (aNbEntities);
     // Formats [theFirst, theLast) under one progress scope; false once the
     // status is cancelled (checked every few entities, as a checker of the
     // status may be costly).
     auto aFormatRange = [&] (size_t theFirst, size_t theLast) {
         Base_ProgressScope aRangeScope (theScope, static_cast<float> (theLast - theFirst));
+        // A context per range: its count belongs to the records of this thread.
+        const P21WM_FormatterContext aContext (&theModel, myApplier.get());
+        size_t aFirst = aNbEntities;
+        bool isCanceled = false;
         for (size_t i = theFirst; i < theLast; ++i) {
             if ((i - theFirst) % 64 == 0 && myStatus.WasCanceled()) {
-                return false;
+                isCanceled = true;
+                break;
             }
             const P21Base_Model::Entry& anEntry = *anEntries[i];
             StringType& aLine = theLines[theFirstLine + i];
@@ -158,7 +170,11 @@ void P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
             P21WM_FormatterHelper::Format (anEntry.Number, aLine, aContext);
             aLine.push_back ('=');
             const size_t aStart = aLine.size();
+            const size_t aDanglingBefore = aContext.NbDangling();
             (*myApplier) (*anEntry.Entity, aLine, aContext, true);
+            if (aFirst == aNbEntities && aContext.NbDangling() != aDanglingBefore) {
+                aFirst = i;
+            }
             if (const StringType* aKept = theModel.KeptParameters (anEntry.Entity.get())) {
                 // The record names an entity of a type the schema does not
                 // know: its own text, under the keyword the writer gives it.
@@ -170,10 +186,14 @@ void P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
             }
             aLine.append (";\n");
         }
-        return true;
+        aNbDangling.fetch_add (aContext.NbDangling());
+        size_t aKnown = aFirstDangling.load();
+        while (aFirst < aKnown && !aFirstDangling.compare_exchange_weak (aKnown, aFirst)) {
+        }
+        return !isCanceled;
     };
 
-    if (myIsConcurrent && aNbEntities > ParallelThreshold()) {
+    if (IsConcurrent() && aNbEntities > ParallelThreshold()) {
         tbb::task_group_context aGroup;
         tbb::parallel_for (tbb::blocked_range<size_t> (0, aNbEntities, 1),
             [&] (const tbb::blocked_range<size_t>& theRange) {
@@ -189,6 +209,10 @@ void P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
             }
         }
     }
+    myNbDangling = aNbDangling.load();
+    const size_t anIndex = aFirstDangling.load();
+    myFirstDangling = anIndex < aNbEntities ? anEntries[anIndex]->Number : 0;
+    myFirstDanglingLine = anIndex < aNbEntities ? theFirstLine + anIndex : 0;
 }
 
 // =======================================================================
@@ -208,7 +232,7 @@ bool P21WM_Formatter::Format (const P21Base_Model& theModel, const Base_UTF16Str
         Base_ProgressScope aFormatScope (aScope, 95.f);
         return FormatAll (theModel, aFileName, aFormatScope);
     }();
-    if (myStatus.WasCanceled()) {
+    if (myStatus.WasCanceled() || ReportDangling (aLines, aPath.c_str())) {
         return false;
     }
     Base_ProgressScope aWriteScope (aScope, 5.f);
@@ -241,6 +265,21 @@ bool P21WM_Formatter::Format (const P21Base_Model& theModel, const Base_UTF16Str
 }
 
 // =======================================================================
+bool P21WM_Formatter::ReportDangling (const LineList& theLines, const char* theTarget) const
+{
+    if (myNbDangling == 0) {
+        return false;
+    }
+    // The record is named by its number and keyword: its text may be long.
+    std::string aRecord = myFirstDanglingLine < theLines.size() ? theLines[myFirstDanglingLine].c_str() : "";
+    aRecord = aRecord.substr (0, std::min (aRecord.find ('('), aRecord.find ('\n')));
+    VELTO_LOG_ERROR ("Failed to write the exchange file to " << theTarget << ": record " << aRecord
+                     << " refers to an entity that the model does not hold ("
+                     << static_cast<unsigned long> (myNbDangling) << " such references in all)");
+    return true;
+}
+
+// =======================================================================
 bool P21WM_Formatter::Format (const P21Base_Model& theModel, std::ostream& theStream)
 {
     if (!theStream.good()) {
@@ -251,7 +290,7 @@ bool P21WM_Formatter::Format (const P21Base_Model& theModel, std::ostream& theSt
         Base_ProgressScope aFormatScope (aScope, 70.f);
         return FormatAll (theModel, Base_UTF16String(), aFormatScope);
     }();
-    if (myStatus.WasCanceled()) {
+    if (myStatus.WasCanceled() || ReportDangling (aLines, "its stream")) {
         return false;
     }
     Base_ProgressScope aWriteScope (aScope, 30.f);

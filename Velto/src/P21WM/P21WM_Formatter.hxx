@@ -40,17 +40,28 @@ public:
 
     //! Writes the file at thePath (its folder is created when missing).
     //! False, with no file left behind, when the folder cannot be made, the
-    //! file cannot be written or the writing was cancelled.
+    //! file cannot be written, the writing was cancelled, or a record refers
+    //! to an entity that the model does not number (one error names the
+    //! first such record).
     bool Format (const P21Base_Model& theModel, const Base_UTF16String& thePath);
 
     //! Writes to theStream. False when the stream was failed already, failed
-    //! while writing, or the writing was cancelled.
+    //! while writing, or the writing was cancelled; false with nothing
+    //! written when a record refers to an entity the model does not number.
     bool Format (const P21Base_Model& theModel, std::ostream& theStream);
 
     //! All lines of the file, each ending with a line feed; theFileName goes
     //! to the header builder (FILE_NAME). Lines of entities not reached
-    //! before a cancellation stay empty.
+    //! before a cancellation stay empty. References to entities that the
+    //! model does not number are counted (NbDanglingReferences).
     LineList FormatAll (const P21Base_Model& theModel, const Base_UTF16String& theFileName, Base_ProgressScope& theScope);
+
+    //! How many references the last FormatAll wrote to entities that the
+    //! model does not number ("#0", or an entity written in place of a
+    //! reference in a select), and the number of the first record holding
+    //! one (0 without any).
+    size_t   NbDanglingReferences() const { return myNbDangling; }
+    uint64_t FirstDanglingRecord() const { return myFirstDangling; }
 
     //! Progress and cancellation of the writing; callers assign their own
     //! status before Format.
@@ -62,12 +73,23 @@ public:
 private:
     void FormatData (const P21Base_Model& theModel, LineList& theLines, size_t theFirstLine, Base_ProgressScope& theScope);
 
+    //! The parameters' concurrency flag as it is now: the caller may change
+    //! its parameters after making the formatter.
+    bool IsConcurrent() const { return myParameters ? myParameters->myConcurrency : myIsConcurrent; }
+
+    //! Logs the dangling references of the lines as one error; true when
+    //! there were any.
+    bool ReportDangling (const LineList& theLines, const char* theTarget) const;
+
 private:
     Base_ProgressStatus                      myStatus;
     std::unique_ptr<P21WM_FileHeaderBuilder> myBuilder;
     std::unique_ptr<P21WM_DriverApplier>     myApplier;
     std::shared_ptr<Base_WriterParametersImpl> myParameters;
     bool                                     myIsConcurrent;
+    size_t                                   myNbDangling;
+    uint64_t                                 myFirstDangling;
+    size_t                                   myFirstDanglingLine;
 };
 
 } // namespace internal

@@ -3,6 +3,8 @@
 #include <Base_Logger.hxx>
 #include <P21Base_Model.hxx>
 #include <P21Schema_BaseSelect.hxx>
+#include <P21Schema_UnknownEntity.hxx>
+#include <P21Schema_ValueEntity.hxx>
 #include <P21WM_DriverApplier.hxx>
 #include <P21WM_EnumGrammar.hxx>
 
@@ -87,6 +89,9 @@ void P21WM_FormatterHelper::FormatEntity (const P21Schema_BaseEntity*   theValue
     }
     theOut.push_back ('#');
     const uint64_t aNumber = theContext.Model() ? theContext.Model()->FindNumber (theValue) : 0;
+    if (aNumber == 0) {
+        theContext.NoteDangling();
+    }
     P21WM_FormatterHelperLocal::AppendUnsigned (aNumber, theOut);
 }
 
@@ -112,10 +117,18 @@ void P21WM_FormatterHelper::Format (const P21Schema_BaseSelect&   theValue,
     if (aNumber != 0) {
         theOut.push_back ('#');
         P21WM_FormatterHelperLocal::AppendUnsigned (aNumber, theOut);
-    } else if (theContext.Applier()) {
-        (*theContext.Applier()) (*anEntity, theOut, theContext, true);
     } else {
-        theOut.push_back ('*');
+        // A value, typed or not, stands in place; so does one whose type the
+        // reader did not know. An entity has to be a record of the file.
+        const P21Schema_UnknownEntity* anUnknown = dynamic_cast<const P21Schema_UnknownEntity*> (anEntity);
+        if (anUnknown ? anUnknown->IsComplex() : !dynamic_cast<const P21Schema_TypedValue*> (anEntity)) {
+            theContext.NoteDangling();
+        }
+        if (theContext.Applier()) {
+            (*theContext.Applier()) (*anEntity, theOut, theContext, true);
+        } else {
+            theOut.push_back ('*');
+        }
     }
 }
 

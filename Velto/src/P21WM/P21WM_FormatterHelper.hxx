@@ -32,8 +32,8 @@ public:
     //! as the file or the encoder gave it).
     static void Format (const StringType& theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
 
-    //! "*" for null, else "#" and the entity's number in the model (0 when
-    //! the model does not hold it).
+    //! "*" for null, else "#" and the entity's number in the model; "#0",
+    //! counted in the context as dangling, when the model does not hold it.
     static void Format (const P21Schema_EntityPtr& theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
 
     template <typename T>
@@ -43,7 +43,9 @@ public:
     }
 
     //! "*" when empty, "#n" for an entity of the model, otherwise the
-    //! applier's text for the typed value it holds.
+    //! applier's text for the typed value it holds. Only typed values stand
+    //! in place: an entity the model does not number is counted in the
+    //! context as dangling (and written in place all the same).
     static void Format (const P21Schema_BaseSelect& theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
 
     //! A real with up to 9 decimals: fixed notation from 0.001 to below

@@ -1,5 +1,7 @@
 #include <X3DTexturing_TextureHelper.hxx>
 
+#include <Base_Helper.hxx>
+
 #include <ModelData_FileTexture.hxx>
 #include <ModelData_PixMap.hxx>
 #include <ModelData_PixMapTexture.hxx>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 namespace velto {
@@ -275,54 +276,19 @@ bool X3DTexturing_TextureHelper::Convert (const X3DTexturing_X3DTextureNode& the
     return true;
 }
 
-namespace {
-
-//! True when theReal lies in theRealFolder (both canonical).
-bool X3DTexturing_TextureHelper_IsInside (const std::filesystem::path& theReal, const std::filesystem::path& theRealFolder)
-{
-    const auto aMismatch = std::mismatch (theRealFolder.begin(), theRealFolder.end(), theReal.begin(), theReal.end());
-    return aMismatch.first == theRealFolder.end();
-}
-
-} // namespace
-
 std::string X3DTexturing_TextureHelper::ConfinedPath (const std::string& theName, const std::string& theFolder)
 {
-    namespace fs = std::filesystem;
-    std::string aName (theName);
-    for (char& aChar : aName) {
-        aChar = aChar == '\\' ? '/' : aChar;
-    }
-    fs::path   aRelative (aName);
-    const bool hasDrive = aName.size() > 1 && aName[1] == ':';
-    if (aRelative.is_absolute() || hasDrive) {
-        aRelative = aRelative.filename();
-    }
-    bool isInside = !aRelative.empty();
-    for (const fs::path& aPart : aRelative) {
-        isInside = isInside && aPart != "..";
-    }
-    std::error_code anError;
-    const fs::path  aCandidate = (fs::path (theFolder) / aRelative).lexically_normal();
-    if (!isInside || !fs::is_regular_file (aCandidate, anError) || LeadsOutOf (aCandidate.string(), theFolder)) {
+    Base_UTF16String aPath (theName.c_str());
+    if (!Base_Helper::FindFileInside (Base_UTF16String (theFolder.empty() ? "." : theFolder.c_str()), aPath, 1,
+                                      std::vector<Base_UTF16String>())) {
         return std::string();
     }
-    return aCandidate.string();
+    return std::string (aPath.ToUTF8().Data());
 }
 
 bool X3DTexturing_TextureHelper::LeadsOutOf (const std::string& thePath, const std::string& theFolder)
 {
-    namespace fs = std::filesystem;
-    std::error_code anError;
-    if (!fs::exists (fs::path (thePath), anError)) {
-        return false;
-    }
-    const fs::path aRealFolder = fs::canonical (theFolder.empty() ? fs::path (".") : fs::path (theFolder), anError);
-    if (anError) {
-        return true;
-    }
-    const fs::path aReal = fs::canonical (fs::path (thePath), anError);
-    return anError || !X3DTexturing_TextureHelper_IsInside (aReal, aRealFolder);
+    return Base_Helper::LeadsOutOf (Base_UTF16String (thePath.c_str()), Base_UTF16String (theFolder.c_str()));
 }
 
 } // namespace internal

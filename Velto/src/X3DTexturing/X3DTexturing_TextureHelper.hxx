@@ -39,11 +39,12 @@ public:
 
     //! A texture node (2D or MultiTexture) and its transform node to
     //! textures added to the set.
-    //! The file theName names inside theFolder: '\\' reads as '/', an
-    //! absolute name is looked for by its file name beside the model, a name
-    //! climbing out with ".." gives nothing, and so does a file whose real
-    //! path (links followed) lies outside theFolder's. Empty when no regular
-    //! file is found there.
+    //! The file theName names inside theFolder (Base_Helper::FindFileInside
+    //! with the file name as the only tail): '\\' reads as '/', an absolute
+    //! name or one climbing out with ".." is looked for by its file name
+    //! beside the model, and a file whose real path (links followed) lies
+    //! outside theFolder's is not taken. Empty when no regular file is
+    //! found there.
     static std::string ConfinedPath (const std::string& theName, const std::string& theFolder);
 
     //! True when thePath is an existing file whose real path, links

@@ -264,3 +264,41 @@ TEST (P21_FormatterTest, FailedWrites)
     std::ostream aFull (&aBuffer);
     EXPECT_FALSE (P21_FormatterTestTools::NewFormatter (true)->Format (*aParsed.Model, aFull));
 }
+
+// A record that refers to an entity the model does not number (written
+// "#0", or in place in a select) names no record of the file: the write
+// fails with one error naming the first such record, and writes nothing.
+// Typed values are not records: in place in a select they write.
+TEST (P21_FormatterTest, DanglingReferencesFail)
+{
+    velto::internal::P21Base_Model aModel;
+    boost::intrusive_ptr<P21TestSchema::Vector> aVector (new P21TestSchema::Vector());
+    aVector->orientation = new P21TestSchema::Direction();
+    aModel.Insert (7, aVector);
+    boost::intrusive_ptr<P21TestSchema::TaggedItem> aTagged (new P21TestSchema::TaggedItem());
+    aTagged->value.myEntity = new P21TestSchema::RepresentationItem();
+    boost::intrusive_ptr<P21TestSchema::LengthMeasureEntity> aLength (new P21TestSchema::LengthMeasureEntity());
+    aLength->myValue = 2.5;
+    P21TestSchema::ValueSelect aTyped;
+    aTyped.myEntity = aLength;
+    aTagged->values.push_back (aTyped);
+    aModel.Insert (3, aTagged);
+
+    for (bool isConcurrent : { false, true }) {
+        std::unique_ptr<velto::internal::P21WM_Formatter> aFormatter = P21_FormatterTestTools::NewFormatter (isConcurrent);
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+        std::ostringstream aStream;
+        EXPECT_FALSE (aFormatter->Format (aModel, aStream));
+        EXPECT_EQ (aStream.str(), "");
+        EXPECT_EQ (aFormatter->NbDanglingReferences(), 2u);
+        EXPECT_EQ (aFormatter->FirstDanglingRecord(), 3u);
+        EXPECT_EQ (aLog.Lines().size(), 1u) << aLog.All();
+        EXPECT_EQ (aLog.Count ("record #3=TAGGED_ITEM refers to an entity that the model does not hold (2 such"), 1u) << aLog.All();
+    }
+
+    aModel.Insert (1, aVector->orientation);
+    aModel.Insert (2, aTagged->value.myEntity);
+    const std::string aText = P21_FormatterTestTools::Format (aModel, false);
+    EXPECT_NE (aText.find ("#7=VECTOR('',#1,0.0);"), std::string::npos) << aText;
+    EXPECT_NE (aText.find ("LENGTH_MEASURE(2.5)"), std::string::npos) << aText;
+}

@@ -60,7 +60,9 @@ class Writer:
         if t.kind == 'entity':
             incs += [s.cls for s, _ in t.supers] or [p.base_entity]
         elif t.kind == 'value':
-            incs += [p.base_entity, 'P21Schema_ValueEntity', 'P21RM_ValueEntityDriver']
+            incs += [p.base_entity, 'P21Schema_ValueEntity']
+            if p.read_drivers:
+                incs.append('P21RM_ValueEntityDriver')
         else:
             incs += [t.main.cls, 'P21Schema_CombinedEntity', 'P21RM_ParserHelper', 'P21WM_CombinedEntityDriver']
         incs += [x.cls for x in by_value(t)]
@@ -100,18 +102,21 @@ class Writer:
                 L.append('    %s %s%s;\n' % (a.kind.cpp(), a.name, a.kind.initializer()))
         L.append('};\n\n')
         if t.kind == 'entity':
-            L.append('template <> VELTO_EXPORT void P21RM_EntityDriver<%s>::Paste (\n'
-                     '    boost::string_view&, P21Schema_BaseEntity&, const P21RM_ParserContext&, bool) const;\n' % t.cls)
+            if p.read_drivers:
+                L.append('template <> VELTO_EXPORT void P21RM_EntityDriver<%s>::Paste (\n'
+                         '    boost::string_view&, P21Schema_BaseEntity&, const P21RM_ParserContext&, bool) const;\n' % t.cls)
             L.append('template <> VELTO_EXPORT void P21WM_EntityDriver<%s>::PasteParents();\n' % t.cls)
             L.append('template <> VELTO_EXPORT void P21WM_EntityDriver<%s>::PasteFields();\n' % t.cls)
         elif t.kind == 'value':
-            L.append('template <> VELTO_EXPORT void P21RM_ValueEntityDriver<%s>::Paste (\n'
-                     '    boost::string_view&, P21Schema_BaseEntity&, const P21RM_ParserContext&, bool) const;\n' % t.cls)
+            if p.read_drivers:
+                L.append('template <> VELTO_EXPORT void P21RM_ValueEntityDriver<%s>::Paste (\n'
+                         '    boost::string_view&, P21Schema_BaseEntity&, const P21RM_ParserContext&, bool) const;\n' % t.cls)
         else:
             L.append('//! The keywords of the parts that the object itself holds.\n')
             L.append('VELTO_EXPORT const P21RM_ParserHelper::KeywordSet& P21RM_GetBaseEntities (const %s*);\n' % t.cls)
             L.append('template <> VELTO_EXPORT void P21WM_CombinedEntityDriver<%s>::PasteBases();\n' % t.cls)
-        L.append('\n' + close_ns() + '\n#endif\n')
+        # A typed value without a reader declares no driver after its class.
+        L.append(('\n' if L[-1] != '};\n\n' else '') + close_ns() + '\n#endif\n')
         return ''.join(L)
 
     def select_header(self, t):
@@ -164,6 +169,25 @@ class Writer:
             L.append('    P21WM_AttributeWriter::%s (myOut, myContext, %s);\n' % (fn, self.member_expr('myEntity', t, e.attr)))
         return ''.join(L)
 
+    def entity_reader(self, t, inherited):
+        L = ['template <>\nvoid P21RM_EntityDriver<%s>::Paste (boost::string_view&        theText,\n' % t.cls]
+        L.append('                                     P21Schema_BaseEntity&      theEntity,\n')
+        L.append('                                     const P21RM_ParserContext& theContext,\n')
+        L.append('                                     bool                       theWithSupertypes) const\n{\n')
+        if t.record:
+            L.append('    %s& e = dynamic_cast<%s&> (theEntity);\n' % (t.cls, t.cls))
+        else:
+            L.append('    (void) dynamic_cast<%s&> (theEntity);\n' % t.cls)
+        if inherited:
+            L.append('    if (theWithSupertypes) {\n')
+            for e in inherited:
+                L.append('        P21RM_AttributeReader::Read (theText, %s, theContext);\n' % self.member_expr('e', t, e.attr))
+            L.append('    }\n')
+        for a in t.attrs:
+            L.append('    P21RM_AttributeReader::Read (theText, e.%s, theContext);\n' % a.name)
+        L.append('}\n\n')
+        return ''.join(L)
+
     def entity_code(self, t):
         p = self.p
         L = []
@@ -207,22 +231,8 @@ class Writer:
         L.append('}\n\n')
         if t.kind == 'entity':
             inherited = t.record[:len(t.record) - len(t.attrs)]
-            L.append('template <>\nvoid P21RM_EntityDriver<%s>::Paste (boost::string_view&        theText,\n' % t.cls)
-            L.append('                                     P21Schema_BaseEntity&      theEntity,\n')
-            L.append('                                     const P21RM_ParserContext& theContext,\n')
-            L.append('                                     bool                       theWithSupertypes) const\n{\n')
-            if t.record:
-                L.append('    %s& e = dynamic_cast<%s&> (theEntity);\n' % (t.cls, t.cls))
-            else:
-                L.append('    (void) dynamic_cast<%s&> (theEntity);\n' % t.cls)
-            if inherited:
-                L.append('    if (theWithSupertypes) {\n')
-                for e in inherited:
-                    L.append('        P21RM_AttributeReader::Read (theText, %s, theContext);\n' % self.member_expr('e', t, e.attr))
-                L.append('    }\n')
-            for a in t.attrs:
-                L.append('    P21RM_AttributeReader::Read (theText, e.%s, theContext);\n' % a.name)
-            L.append('}\n\n')
+            if p.read_drivers:
+                L.append(self.entity_reader(t, inherited))
             L.append('template <>\nvoid P21WM_EntityDriver<%s>::PasteParents()\n{\n' % t.cls)
             L.append(self.write_list(inherited, t))
             L.append('}\n\n')
@@ -230,11 +240,12 @@ class Writer:
             L.append(self.write_list([Entry(a) for a in t.attrs], t))
             L.append('}\n\n')
         elif t.kind == 'value':
-            L.append('template <>\nvoid P21RM_ValueEntityDriver<%s>::Paste (boost::string_view&        theText,\n' % t.cls)
-            L.append('                                          P21Schema_BaseEntity&      theEntity,\n')
-            L.append('                                          const P21RM_ParserContext& theContext,\n')
-            L.append('                                          bool) const\n{\n')
-            L.append('    P21RM_AttributeReader::Read (theText, dynamic_cast<%s&> (theEntity).myValue, theContext);\n}\n\n' % t.cls)
+            if p.read_drivers:
+                L.append('template <>\nvoid P21RM_ValueEntityDriver<%s>::Paste (boost::string_view&        theText,\n' % t.cls)
+                L.append('                                          P21Schema_BaseEntity&      theEntity,\n')
+                L.append('                                          const P21RM_ParserContext& theContext,\n')
+                L.append('                                          bool) const\n{\n')
+                L.append('    P21RM_AttributeReader::Read (theText, dynamic_cast<%s&> (theEntity).myValue, theContext);\n}\n\n' % t.cls)
         else:
             L.append('const P21RM_ParserHelper::KeywordSet& P21RM_GetBaseEntities (const %s*)\n{\n' % t.cls)
             L.append('    static const P21RM_ParserHelper::KeywordSet THE_KEYWORDS { %s };\n'
@@ -304,7 +315,9 @@ class Writer:
         if any(t.kind == 'combined' for t in members):
             heads.add('VeltoHash')
         if has_ops:
-            heads |= {p.visitor, p.attribute_visitor, 'P21RM_AttributeReader', 'P21WM_AttributeWriter', 'P21WM_EntityDriver'}
+            heads |= {p.visitor, p.attribute_visitor, 'P21WM_AttributeWriter', 'P21WM_EntityDriver'}
+            if p.read_drivers:
+                heads.add('P21RM_AttributeReader')
         for h in sorted(heads):
             L.append('#include <%s.hxx>\n' % h)
         L.append('\n' + open_ns() + '\n')
@@ -339,8 +352,8 @@ class Writer:
         L.append('    ~%s() override;\n\n' % v)
         L.append('    using P21Base_EntityVisitor::VisitEnter;\n    using P21Base_EntityVisitor::VisitLeave;\n\n')
         for t in self.accept_types():
-            L.append('    virtual bool VisitEnter (const %s& theEntity) = 0;\n' % t.cls)
-            L.append('    virtual void VisitLeave (const %s& theEntity) = 0;\n' % t.cls)
+            L.append('    virtual bool VisitEnter (%s%s& theEntity) = 0;\n' % (p.visit_const, t.cls))
+            L.append('    virtual void VisitLeave (%s%s& theEntity) = 0;\n' % (p.visit_const, t.cls))
         L.append('};\n\n' + close_ns() + '\n#endif\n')
         return ''.join(L)
 
@@ -359,8 +372,8 @@ class Writer:
         L.append('template <bool theAnswer>\nclass %s : public %s\n{\npublic:\n' % (n, v))
         L.append('    using %s::VisitEnter;\n    using %s::VisitLeave;\n\n' % (v, v))
         for t in self.accept_types():
-            L.append('    bool VisitEnter (const %s&) override { return theAnswer; }\n' % t.cls)
-            L.append('    void VisitLeave (const %s&) override {}\n' % t.cls)
+            L.append('    bool VisitEnter (%s%s&) override { return theAnswer; }\n' % (self.p.visit_const, t.cls))
+            L.append('    void VisitLeave (%s%s&) override {}\n' % (self.p.visit_const, t.cls))
         L.append('};\n\n' + close_ns() + '\n#endif\n')
         return ''.join(L)
 
@@ -387,8 +400,8 @@ class Writer:
         L.append('    using %s::VisitEnter;\n    using %s::VisitLeave;\n\n' % (v, v))
         for t in self.accept_types():
             k = kinds[t.kind]
-            L.append('    bool VisitEnter (const %s& theEntity) override { return static_cast<Derived*> (this)->Enter (theEntity, %s); }\n' % (t.cls, k))
-            L.append('    void VisitLeave (const %s& theEntity) override { static_cast<Derived*> (this)->Leave (theEntity, %s); }\n' % (t.cls, k))
+            L.append('    bool VisitEnter (%s%s& theEntity) override { return static_cast<Derived*> (this)->Enter (theEntity, %s); }\n' % (self.p.visit_const, t.cls, k))
+            L.append('    void VisitLeave (%s%s& theEntity) override { static_cast<Derived*> (this)->Leave (theEntity, %s); }\n' % (self.p.visit_const, t.cls, k))
         L.append('};\n\n' + close_ns() + '\n#endif\n')
         return ''.join(L)
 
@@ -433,17 +446,18 @@ class Writer:
         L.append('    ~%s() override;\n\n' % n)
         L.append('    bool VisitEnter (const P21Schema_UnnamedNumericEntity& theEntity) override;\n')
         L.append('    bool VisitEnter (const P21Schema_UnnamedTextEntity& theEntity) override;\n')
-        L.append('    bool VisitEnter (const P21Schema_UnknownEntity& theEntity) override;\n')
+        if p.dispatch_unknown:
+            L.append('    bool VisitEnter (const P21Schema_UnknownEntity& theEntity) override;\n')
         L.append('    using %s::VisitLeave;\n\n' % v)
         for t in self.accept_types():
-            L.append('    bool VisitEnter (const %s& theEntity) override;\n' % t.cls)
-            L.append('    void VisitLeave (const %s&) override {}\n' % t.cls)
+            L.append('    bool VisitEnter (%s%s& theEntity) override;\n' % (p.visit_const, t.cls))
+            L.append('    void VisitLeave (%s%s&) override {}\n' % (p.visit_const, t.cls))
         L.append('};\n\n' + close_ns() + '\n#endif\n')
         return ''.join(L)
 
     def dispatcher_code(self):
         n = self.p.writer_package + '_DriverDispatcher'
-        h = self.p.writer_package + '_DriverDispatcherHelper'
+        h = self.p.dispatcher_helper
         L = [self.note, '\n#include <%s.hxx>\n#include <%s.hxx>\n' % (n, h)]
         for t in self.accept_types():
             L.append('#include <%s.hxx>\n' % t.cls)
@@ -453,12 +467,13 @@ class Writer:
                  '    return %s::WriteUnnamed (*myOut, *myContext, myWithSupertypes, theEntity.myValue);\n}\n\n' % (n, h))
         L.append('bool %s::VisitEnter (const P21Schema_UnnamedTextEntity& theEntity)\n{\n'
                  '    return %s::WriteUnnamed (*myOut, *myContext, myWithSupertypes, theEntity.myValue);\n}\n\n' % (n, h))
-        L.append('bool %s::VisitEnter (const P21Schema_UnknownEntity& theEntity)\n{\n'
-                 '    return %s::WriteUnknown (*myOut, myWithSupertypes, theEntity);\n}\n\n' % (n, h))
+        if self.p.dispatch_unknown:
+            L.append('bool %s::VisitEnter (const P21Schema_UnknownEntity& theEntity)\n{\n'
+                     '    return %s::WriteUnknown (*myOut, myWithSupertypes, theEntity);\n}\n\n' % (n, h))
         for t in self.accept_types():
             fn = {'entity': 'WriteRecord', 'value': 'WriteValue', 'combined': 'WriteCombined'}[t.kind]
             kw = 'nullptr' if t.kind == 'combined' else '"%s"' % t.keyword
-            L.append('bool %s::VisitEnter (const %s& theEntity)\n{\n' % (n, t.cls))
+            L.append('bool %s::VisitEnter (%s%s& theEntity)\n{\n' % (n, self.p.visit_const, t.cls))
             L.append('    return %s::%s (*myOut, *myContext, myWithSupertypes, theEntity, %s);\n}\n\n'
                      % (h, fn, kw))
         L.append(close_ns())
@@ -487,12 +502,9 @@ class Writer:
             if t.kind == 'entity':
                 return '#%d' % number[t.name]
             if t.kind == 'select':
-                if not t.members:
+                m = self.sample_member(t)
+                if m is None:
                     return '*'
-                # A typed value that holds no reference, else an entity member: a
-                # typed list of references may name the record's own type.
-                plain = [x for x in t.members if x.kind == 'value' and not x.value.carries_entities()]
-                m = (plain or [x for x in t.members if x.kind == 'entity'] or t.members)[0]
                 if m.kind == 'entity':
                     return '#%d' % number[m.name]
                 return '%s(%s)' % (m.keyword, value(m.value))
@@ -511,6 +523,104 @@ class Writer:
             values = [{'derived': '*', 'integer': '2'}.get(e.mode) or value(e.attr.kind) for e in record(t)]
             lines.append('#%d=%s(%s);\n' % (number[t.name], t.keyword, ','.join(values)))
         return ''.join(lines)
+
+    def sample_member(self, t):
+        """The member a sample select holds, or None for a select without
+        members: a typed value that holds no reference, else an entity member
+        (a typed list of references may name the record's own type)."""
+        if not t.members:
+            return None
+        plain = [x for x in t.members if x.kind == 'value' and not x.value.carries_entities()]
+        return (plain or [x for x in t.members if x.kind == 'entity'] or t.members)[0]
+
+    def sample_builder_header(self):
+        """C++ that makes the entities of the sample records, with the same
+        values, and any visited class by name: a schema without a reader has
+        its tests build what the sample text holds."""
+        p = self.p
+        n = p.sample_builder[:-len('.hxx')]
+        logical = p.logical
+        entities = sorted((t for t in self.schema.order if t.kind == 'entity'), key=lambda t: t.cls)
+        number = {t.name: i + 1 for i, t in enumerate(entities)}
+
+        def scalar(t):
+            if t == 'string':
+                return '%s ("a")' % p.string_type
+            if t == 'real':
+                return '1.5'
+            if t == 'integer':
+                return '2'
+            if t == 'boolean':
+                return 'true'
+            if t.kind == 'enum':
+                return t.enumerator(1 if t.name == logical else 0)
+            if t.kind == 'entity':
+                return 'Ref<%s> (e, %d)' % (t.cls, number[t.name])
+            m = self.sample_member(t)
+            if m is None:
+                return '%s()' % t.cls
+            if m.kind == 'entity':
+                return 'Select<%s> (e[%d])' % (t.cls, number[m.name] - 1)
+            return 'Select<%s> (Value<%s> (%s))' % (t.cls, m.cls, value(m.value))
+
+        def value(k):
+            if not isinstance(k.type, str) and k.type.kind == 'select' and not k.type.members and k.optional:
+                return None
+            text = scalar(k.type)
+            cpp = k.scalar_cpp()
+            for _ in range(k.depth):
+                cpp = '%s<%s >' % (p.list_type, cpp)
+                text = '%s { %s }' % (cpp, text)
+            return text
+
+        L = [self.note, '#ifndef %s\n#define %s\n\n' % (guard(n), guard(n))]
+        L.append('#include <Base_HandledObject.hxx>\n#include <P21Base_Model.hxx>\n')
+        for t in self.accept_types():
+            L.append('#include <%s.hxx>\n' % t.cls)
+        L.append('\n#include <string>\n#include <vector>\n\n' + open_ns() + '\n')
+        L.append('//! For the tests of the %s schema: the entities of the sample records\n' % p.label)
+        L.append('//! (%s), and an empty object of any visited class by name.\n' % p.samples)
+        L.append('class %s\n{\npublic:\n' % n)
+        L.append('    typedef std::vector<P21Schema_EntityPtr> EntityList;\n\n')
+        L.append('    //! A new empty object of the class named theClass, or null.\n')
+        L.append('    static P21Schema_EntityPtr NewEntity (const std::string& theClass)\n    {\n')
+        for t in self.accept_types():
+            L.append('        if (theClass == "%s") {\n            return make_intrusive<%s>();\n        }\n' % (t.cls, t.cls))
+        L.append('        return P21Schema_EntityPtr();\n    }\n\n')
+        L.append('    //! One entity per entity class, numbered in class-name order from 1,\n')
+        L.append('    //! every attribute set as the sample records set it.\n')
+        L.append('    static void Fill (P21Base_Model& theModel)\n    {\n        EntityList e;\n')
+        for t in entities:
+            L.append('        e.push_back (make_intrusive<%s>());\n' % t.cls)
+        for t in entities:
+            sets = []
+            for entry in record(t):
+                v = value(entry.attr.kind)
+                if v is not None:
+                    sets.append('            %s = %s;\n' % (self.member_expr('x', t, entry.attr), v))
+            if sets:
+                L.append('        {\n            %s& x = static_cast<%s&> (*e[%d]);\n' % (t.cls, t.cls, number[t.name] - 1))
+                L += sets
+                L.append('        }\n')
+        L.append('        for (size_t i = 0; i < e.size(); ++i) {\n')
+        L.append('            theModel.Insert (i + 1, e[i]);\n        }\n    }\n\n')
+        L.append('private:\n')
+        L.append('    template <typename T>\n    static boost::intrusive_ptr<T> Ref (const EntityList& e, size_t theNumber)\n    {\n')
+        L.append('        return boost::intrusive_ptr<T> (dynamic_cast<T*> (e[theNumber - 1].get()));\n    }\n\n')
+        L.append('    template <typename V, typename T>\n    static P21Schema_EntityPtr Value (const T& theValue)\n    {\n')
+        L.append('        boost::intrusive_ptr<V> aValue = make_intrusive<V>();\n        aValue->myValue = theValue;\n')
+        L.append('        return aValue;\n    }\n\n')
+        L.append('    template <typename S>\n    static S Select (const P21Schema_EntityPtr& theEntity)\n    {\n')
+        L.append('        S aSelect;\n        aSelect.myEntity = theEntity;\n        return aSelect;\n    }\n};\n\n')
+        L.append(close_ns() + '\n#endif\n')
+        return ''.join(L)
+
+    def class_list(self):
+        """The visited classes in visitor order: class, kind, keyword."""
+        L = ['# The %s classes in the order of the visitor: class, kind, keyword.\n' % self.p.label]
+        for t in self.accept_types():
+            L.append('%s %s %s\n' % (t.cls, t.kind, t.keyword))
+        return ''.join(L)
 
     # -------------------------------------------------------------------------
     # Files
@@ -550,11 +660,16 @@ class Writer:
                  (b + '_VoidEntityVisitor.hxx', self.void_visitor_header)]
         if 'generic_visitor' in p.outputs:
             files.append((b + '_GenericEntityVisitor.hxx', self.generic_visitor_header))
-        files.append((b + '_KeywordRows.cxx', self.rows_code))
+        if p.keyword_rows:
+            files.append((b + '_KeywordRows.cxx', self.rows_code))
         if 'dispatcher' in p.outputs:
             files.append((p.writer_package + '_DriverDispatcher.hxx', self.dispatcher_header))
             files.append((p.writer_package + '_DriverDispatcher.cxx', self.dispatcher_code))
         files.append((p.samples, self.sample_records))
+        if p.sample_builder:
+            files.append((p.sample_builder, self.sample_builder_header))
+        if p.class_list:
+            files.append((p.class_list, self.class_list))
         return files
 
     def outputs(self):

@@ -260,6 +260,9 @@ def resolve(schema):
     profile = schema.profile
     if profile.logical not in schema.enums:
         raise SchemaError('the schema has no enumeration "%s"' % profile.logical)
+    if schema.enums[profile.logical].literals != ['F', 'T', 'U']:
+        raise SchemaError('line %d: the enumeration "%s" holds F | T | U, the logical values in file order'
+                          % (schema.enums[profile.logical].line, profile.logical))
     for t in schema.order:
         if t.kind == 'entity':
             resolved = []

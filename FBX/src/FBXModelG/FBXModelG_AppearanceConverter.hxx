@@ -1,0 +1,24 @@
+#ifndef _FBXModelG_AppearanceConverter_HeaderFile
+#define _FBXModelG_AppearanceConverter_HeaderFile
+
+#include <Base_UTF16String.hxx>
+#include <ModelData_Appearance.hxx>
+
+namespace velto {
+namespace internal {
+
+class FBXBase_Node;
+
+//! The appearance of a node's part: never null (the default material for a
+//! node without a usable material); see FBXModelG_MaterialConverter.
+class VELTO_EXPORT FBXModelG_AppearanceConverter
+{
+public:
+    //! Null for a null node.
+    static ModelData_Appearance TryConvert (const FBXBase_Node* theNode, const Base_UTF16String& theTextureFolder);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,142 @@
+#include <FBXModelG_ProductStructureConverter.hxx>
+
+#include <Base_Logger.hxx>
+#include <FBXBase_Line.hxx>
+#include <FBXBase_Mesh.hxx>
+#include <FBXBase_Node.hxx>
+#include <FBXGGeom_LineConverter.hxx>
+#include <FBXGGeom_MeshConverter.hxx>
+#include <FBXModelG_AppearanceConverter.hxx>
+#include <FBXModelG_TransformationConverter.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+
+namespace velto {
+namespace internal {
+
+FBXModelG_ProductStructureConverter::FBXModelG_ProductStructureConverter (double theFactor, const Base_UTF16String& theTextureFolder)
+: myScales (1, ModelData_XYZ (1.0, 1.0, 1.0)),
+  myRoot (Base_UTF16String ("RootAssembly")),
+  myFactor (theFactor),
+  myTextureFolder (theTextureFolder),
+  myIsTooDeepTold (false)
+{
+    myLevels.push_back (Level { myRoot, ModelData_Transformation(), false });
+}
+
+void FBXModelG_ProductStructureConverter::ExtractAndPushScale (const FBXBase_Node& theNode)
+{
+    const ModelData_XYZ&  aParent    = myScales.back();
+    const FBXBase_Vector3 aLocal     = theNode.LclScaling();
+    const FBXBase_Vector3 aGeometric = theNode.GeometricScaling();
+    myScales.push_back (ModelData_XYZ (aParent.X() * aLocal[0] * aGeometric[0], aParent.Y() * aLocal[1] * aGeometric[1],
+                                       aParent.Z() * aLocal[2] * aGeometric[2]));
+}
+
+void FBXModelG_ProductStructureConverter::VisitEnter (const FBXBase_Node* theNode)
+{
+    if (!theNode) {
+        return;
+    }
+    const ModelData_XYZ aParentScale = myScales.back();
+    ExtractAndPushScale (*theNode);
+    // A copy: the push below may move the levels.
+    const Level                    aParent    = myLevels.back();
+    const ModelData_Transformation aLocal     = FBXModelG_TransformationConverter::Convert (*theNode, aParentScale, myFactor);
+    const ModelData_Transformation aPlacement = aParent.myIsCarried ? aParent.myCarry.Multiplied (aLocal) : aLocal;
+    const Base_UTF16String         aName (theNode->Name().c_str());
+    const ModelData_Part           aPart        = MakePart (*theNode);
+    const bool                     hasChildren  = theNode->ChildCount() > 0;
+    const bool                     hasAttribute = theNode->NodeAttributeCount() > 0;
+    ModelData_Assembly             aParentAssembly = aParent.myAssembly;
+
+    if (myLevels.size() <= static_cast<size_t> (THE_MAX_DEPTH)) {
+        ModelData_Assembly anOwn (aName);
+        if (!aPart.IsNull()) {
+            if (hasChildren) {
+                anOwn.AddInstance (ModelData_Instance (aPart, Base_UTF16String()));
+            } else {
+                aParentAssembly.AddInstance (ModelData_Instance (aPart, aPlacement, Base_UTF16String()));
+            }
+        }
+        if (hasChildren || !hasAttribute) {
+            aParentAssembly.AddInstance (ModelData_Instance (anOwn, aPlacement, Base_UTF16String()));
+        }
+        myLevels.push_back (Level { anOwn, ModelData_Transformation(), false });
+        return;
+    }
+    if (!myIsTooDeepTold) {
+        myIsTooDeepTold = true;
+        VELTO_LOG_WARNING ("FBX: nodes are nested deeper than " << THE_MAX_DEPTH
+                                                                << " levels; the deeper ones are placed in the assembly of their "
+                                                                   "ancestor at that level");
+    }
+    if (!aPart.IsNull()) {
+        aParentAssembly.AddInstance (ModelData_Instance (aPart, aPlacement, Base_UTF16String()));
+    }
+    if (!hasChildren && !hasAttribute) {
+        aParentAssembly.AddInstance (ModelData_Instance (ModelData_Assembly (aName), aPlacement, Base_UTF16String()));
+    }
+    myLevels.push_back (Level { aParentAssembly, aPlacement, true });
+}
+
+void FBXModelG_ProductStructureConverter::VisitLeave()
+{
+    // The root level and the first scale stay.
+    if (myLevels.size() > 1) {
+        myLevels.pop_back();
+    }
+    if (myScales.size() > 1) {
+        myScales.pop_back();
+    }
+}
+
+ModelData_Appearance FBXModelG_ProductStructureConverter::Appearance (const FBXBase_Node& theNode)
+{
+    std::vector<const FBXBase_SurfaceMaterial*> aKey;
+    for (int i = 0; i < theNode.GetMaterialCount(); ++i) {
+        aKey.push_back (theNode.GetMaterial (i));
+    }
+    const auto anIt = myAppearances.find (aKey);
+    if (anIt != myAppearances.end()) {
+        return anIt->second;
+    }
+    const ModelData_Appearance anAppearance = FBXModelG_AppearanceConverter::TryConvert (&theNode, myTextureFolder);
+    myAppearances.emplace (std::move (aKey), anAppearance);
+    return anAppearance;
+}
+
+ModelData_Part FBXModelG_ProductStructureConverter::MakePart (const FBXBase_Node& theNode)
+{
+    if (theNode.NodeAttributeCount() == 0 || !theNode.GetVisibility() || !theNode.Show()) {
+        return ModelData_Part();
+    }
+    const ModelData_PolyVertexSet aSet = ConvertAttribute (*theNode.GetNodeAttribute (0));
+    if (aSet.IsNull()) {
+        return ModelData_Part();
+    }
+    ModelData_Part aPart (ModelData_PolyRepresentation (aSet), Base_UTF16String (theNode.Name().c_str()));
+    aPart.SetAppearance (Appearance (theNode));
+    return aPart;
+}
+
+ModelData_PolyVertexSet FBXModelG_ProductStructureConverter::ConvertAttribute (const FBXBase_NodeAttribute& theAttribute) const
+{
+    if (theAttribute.GetKind() == FBXBase_Object::MeshKind) {
+        return FBXGGeom_MeshConverter::Convert (static_cast<const FBXBase_Mesh&> (theAttribute), myScales.back(), myFactor);
+    }
+    if (theAttribute.GetKind() == FBXBase_Object::LineKind) {
+        return FBXGGeom_LineConverter::Convert (static_cast<const FBXBase_Line&> (theAttribute), myScales.back(), myFactor);
+    }
+    return ModelData_PolyVertexSet();
+}
+
+ModelData_Model FBXModelG_ProductStructureConverter::Model() const
+{
+    ModelData_Model aModel;
+    aModel.AddRoot (myRoot);
+    return aModel;
+}
+
+} // namespace internal
+} // namespace velto

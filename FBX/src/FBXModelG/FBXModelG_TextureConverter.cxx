@@ -1,0 +1,101 @@
+#include <FBXModelG_TextureConverter.hxx>
+
+#include <Base_Helper.hxx>
+#include <Base_Logger.hxx>
+#include <FBXBase_FileTexture.hxx>
+#include <FBXBase_LayeredTexture.hxx>
+#include <FBXBase_Object.hxx>
+#include <ModelData_FileTexture.hxx>
+#include <ModelData_TextureParameters.hxx>
+
+#include <cstring>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+ModelData_TextureType FBXModelG_TextureConverter::TypeOf (const char* theProperty)
+{
+    static const struct
+    {
+        const char*           myName;
+        ModelData_TextureType myType;
+    } THE_TYPES[] = { { "DiffuseColor", ModelData_TextureType::Diffuse },    { "SpecularColor", ModelData_TextureType::Specular },
+                      { "EmissiveColor", ModelData_TextureType::Emissive },  { "Bump", ModelData_TextureType::Bump },
+                      { "NormalMap", ModelData_TextureType::Normal },        { "DisplacementColor", ModelData_TextureType::Displacement } };
+    for (const auto& aType : THE_TYPES) {
+        if (std::strcmp (aType.myName, theProperty) == 0) {
+            return aType.myType;
+        }
+    }
+    return ModelData_TextureType::Undefined;
+}
+
+bool FBXModelG_TextureConverter::ConvertFileTexture (const FBXBase_FileTexture& theTexture,
+                                                     ModelData_TextureSet&      theSet,
+                                                     const char*                theProperty,
+                                                     const Base_UTF16String&    theFolder)
+{
+    static const std::vector<Base_UTF16String> THE_DIRECTORIES = { Base_UTF16String ("textures"), Base_UTF16String ("Textures") };
+    Base_UTF16String                           aPath;
+    bool                                       isFound = false;
+    for (const std::string* aName : { &theTexture.GetRelativeFileName(), &theTexture.GetFileName() }) {
+        if (aName->empty()) {
+            continue;
+        }
+        aPath   = Base_UTF16String (aName->c_str());
+        isFound = Base_Helper::FindFileInside (theFolder, aPath, 3, THE_DIRECTORIES);
+        if (isFound) {
+            break;
+        }
+    }
+    if (!isFound) {
+        return false;
+    }
+    ModelData_TextureParameters aParameters (ModelData_BaseObject::initialized{});
+    switch (theTexture.GetBlendMode()) {
+        case FBXBase_Texture::eAdditive: aParameters.SetBlendMode (ModelData_TextureBlendMode::Add); break;
+        case FBXBase_Texture::eOver: aParameters.SetBlendMode (ModelData_TextureBlendMode::Over); break;
+        default: break;
+    }
+    aParameters.SetTranslation (theTexture.GetTranslationU(), theTexture.GetTranslationV());
+    aParameters.SetScale (theTexture.GetScaleU(), theTexture.GetScaleV());
+    ModelData_FileTexture aTexture (aPath, TypeOf (theProperty), aParameters);
+    aTexture.SetName (Base_UTF16String (theTexture.Name().c_str()));
+    VELTO_LOG_DEBUG ("Add texture " << aPath);
+    theSet.Add (aTexture);
+    return true;
+}
+
+void FBXModelG_TextureConverter::Convert (const FBXBase_Object& theMaterial, ModelData_TextureSet& theSet, const Base_UTF16String& theFolder)
+{
+    static const char* const THE_PROPERTIES[] = { "DiffuseColor", "SpecularColor", "EmissiveColor", "NormalMap", "Bump", "DisplacementColor" };
+    for (const char* aName : THE_PROPERTIES) {
+        const FBXBase_Property* aProperty = theMaterial.FindProperty (aName);
+        if (!aProperty) {
+            continue;
+        }
+        std::vector<const FBXBase_FileTexture*> aCandidates;
+        for (const FBXBase_Object* aSource : aProperty->Sources()) {
+            if (aSource->GetKind() == FBXBase_Object::FileTextureKind) {
+                aCandidates.push_back (static_cast<const FBXBase_FileTexture*> (aSource));
+            } else if (aSource->GetKind() == FBXBase_Object::LayeredTextureKind) {
+                const FBXBase_LayeredTexture* aLayered = static_cast<const FBXBase_LayeredTexture*> (aSource);
+                for (int i = 0; i < aLayered->GetTextureCount(); ++i) {
+                    const FBXBase_Texture* aLayer = aLayered->GetTexture (i);
+                    if (aLayer && aLayer->GetKind() == FBXBase_Object::FileTextureKind) {
+                        aCandidates.push_back (static_cast<const FBXBase_FileTexture*> (aLayer));
+                    }
+                }
+            }
+        }
+        for (const FBXBase_FileTexture* aTexture : aCandidates) {
+            if (ConvertFileTexture (*aTexture, theSet, aName, theFolder)) {
+                break;
+            }
+        }
+    }
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,47 @@
+#include <FBXModelWG_Helper.hxx>
+
+#include <Base_Helper.hxx>
+#include <FBX_WriterParameters.hxx>
+#include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_RepresentationTouchVisitor.hxx>
+#include <ModelData_RepresentationVisitorApplier.hxx>
+
+namespace velto {
+namespace internal {
+
+FBXModelWG_Helper::PartList FBXModelWG_Helper::PrepareParts (const ModelData_Model&                   theModel,
+                                                             const FBX_WriterParameters&              theParameters,
+                                                             const ModelData_SceneGraphElementFilter& theFilter,
+                                                             const Base_ProgressStatus&               theStatus)
+{
+    const ModelAlgo_BRepMesherParameters aMesher (ModelAlgo_BRepMesherParameters::Fine, true);
+    ModelAlgo_SceneGraphConverter::CreatePolyForBRep (theModel, theFilter, false, aMesher, Base_UTF16String());
+    ModelData_RepresentationTouchVisitor              aTouch;
+    const std::shared_ptr<Base_WriterParametersImpl>& anImpl = theParameters.Impl();
+    ModelData_RepresentationVisitorApplier::Apply (theModel, theFilter, aTouch, anImpl->myRepresentationSelector,
+                                                   anImpl->myConcurrency, theStatus);
+    PartList aParts;
+    ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts, true);
+    return aParts;
+}
+
+double FBXModelWG_Helper::UnitCoefficient (Base_LengthUnit theUnit)
+{
+    switch (theUnit) {
+        case Base_LU_Millimeter:
+        case Base_LU_Centimeter:
+        case Base_LU_Meter:
+        case Base_LU_Inch:
+        case Base_LU_Foot:
+        case Base_LU_Yard:
+        case Base_LU_Decimeter:
+        case Base_LU_Kilometer:
+        case Base_LU_Mile: return Base_Helper::UnitCoef (theUnit);
+        default: return Base_Helper::UnitCoef (Base_LU_Centimeter);
+    }
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,28 @@
+#ifndef _FBXModelWG_PolyRepresentationConverter_HeaderFile
+#define _FBXModelWG_PolyRepresentationConverter_HeaderFile
+
+#include <ModelData_PolyRepresentation.hxx>
+
+namespace velto {
+namespace internal {
+
+class FBXBase_Model;
+class FBXModelWG_PolyConversionCache;
+
+//! The shapes of a polygonal representation as FBX meshes and lines, each
+//! set converted once (the cache): triangle sets and polyline sets; point
+//! sets are not written.
+class VELTO_EXPORT FBXModelWG_PolyRepresentationConverter
+{
+public:
+    //! Nothing for a null representation.
+    static void Convert (const ModelData_PolyRepresentation& theRepresentation,
+                         FBXModelWG_PolyConversionCache&     theCache,
+                         double                              theCoefficient,
+                         FBXBase_Model&                      theScene);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,76 @@
+#ifndef _FBXModelWG_SceneGraphConverter_HeaderFile
+#define _FBXModelWG_SceneGraphConverter_HeaderFile
+
+#include <Base_ProgressStatus.hxx>
+#include <FBXModelWG_AppearanceAccumulator.hxx>
+#include <FBXModelWG_Helper.hxx>
+#include <FBXModelWG_PolyConversionCache.hxx>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velto {
+
+class FBX_WriterParameters;
+class ModelData_Assembly;
+class ModelData_Instance;
+class ModelData_Part;
+class ModelData_PolyRepresentation;
+
+namespace internal {
+
+class FBXBase_Model;
+class FBXBase_Node;
+
+//! Turns a model into a new FBX scene: the polygonal sets of the parts
+//! become meshes and lines once each (MapParts), then the visit of the model
+//! makes a node per assembly, instance, part occurrence and polygonal set
+//! occurrence; the set nodes of all occurrences share the set's mesh or
+//! line, and carry the Phong material of the appearance that applies.
+//! Lengths are written in the parameters' unit (global settings: that unit
+//! as the system unit, millimetre as the original one).
+class VELTO_EXPORT FBXModelWG_SceneGraphConverter
+{
+public:
+    explicit FBXModelWG_SceneGraphConverter (const FBX_WriterParameters& theParameters);
+    ~FBXModelWG_SceneGraphConverter();
+
+    void SetStatus (const Base_ProgressStatus& theStatus) { myStatus = theStatus; }
+
+    //! False when cancelled or when no part gave a mesh or a line.
+    bool MapParts (const FBXModelWG_Helper::PartList& theParts);
+
+    bool VisitEnter (const ModelData_Assembly& theAssembly);
+    void VisitLeave (const ModelData_Assembly& theAssembly);
+    bool VisitEnter (const ModelData_Instance& theInstance);
+    void VisitLeave (const ModelData_Instance& theInstance);
+    void operator() (const ModelData_Part& thePart);
+
+    //! A node for the set's mesh or line, when the set has one.
+    void TryCreateGeometryNode (const ModelData_PolyVertexSet& theSet);
+
+    FBXBase_Node* CreateNode (const std::string& theName);
+    //! Makes the node a child of the current one, then the current one.
+    void SetCurrentNode (FBXBase_Node* theNode);
+
+    const std::shared_ptr<FBXBase_Model>& Scene() const { return myScene; }
+    double                                Coefficient() const { return myCoefficient; }
+
+private:
+    ModelData_PolyRepresentation SelectedRepresentation (const ModelData_Part& thePart) const;
+    void                         PopNode();
+
+    std::shared_ptr<FBXBase_Model>                  myScene;
+    Base_ProgressStatus                             myStatus;
+    const FBX_WriterParameters*                     myParameters;
+    double                                          myCoefficient;
+    std::unique_ptr<FBXModelWG_AppearanceAccumulator> myAppearances;
+    std::vector<FBXBase_Node*>                      myNodes;
+    FBXModelWG_PolyConversionCache                  myCache;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

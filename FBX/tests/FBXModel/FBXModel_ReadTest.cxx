@@ -1,0 +1,199 @@
+// The shared FBX files read through FBX_Reader into models: triangles and
+// world boxes against assimp's library and three.js, the structure of
+// assemblies, instances and parts, names and material colours; several
+// files imported into one model.
+
+#include <FBXAssimp.hxx>
+#include <FBXModelTest.hxx>
+
+#include <FBX_Reader.hxx>
+#include <STEP_Reader.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
+#include <cmath>
+
+namespace FBXModel_ReadTest {
+
+using namespace FBXModelTest;
+
+ModelData_Model ReadFile (const std::string& thePath)
+{
+    FBX_Reader      aReader;
+    ModelData_Model aModel;
+    EXPECT_TRUE (aReader.ReadFile (Base_UTF16String (thePath.c_str()))) << thePath;
+    EXPECT_TRUE (aReader.Transfer (aModel)) << thePath;
+    return aModel;
+}
+
+//! A box given in a file's axes, brought to Y up, right-handed and scaled.
+void Convert (const FBXBase_AxisSystem& theAxes, double theScale, double theMin[3], double theMax[3])
+{
+    const FBXBase_Matrix aConversion = theAxes.ConversionTo (FBXBase_AxisSystem::YUpRightHanded());
+    double               aMin[3]     = { 1e300, 1e300, 1e300 };
+    double               aMax[3]     = { -1e300, -1e300, -1e300 };
+    for (int aCorner = 0; aCorner < 8; ++aCorner) {
+        const FBXBase_Vector3 aPoint = aConversion.MultT (FBXBase_Vector3 ((aCorner & 1) ? theMax[0] : theMin[0],
+                                                                           (aCorner & 2) ? theMax[1] : theMin[1],
+                                                                           (aCorner & 4) ? theMax[2] : theMin[2]));
+        for (int k = 0; k < 3; ++k) {
+            aMin[k] = std::min (aMin[k], aPoint[k] * theScale);
+            aMax[k] = std::max (aMax[k], aPoint[k] * theScale);
+        }
+    }
+    std::copy (aMin, aMin + 3, theMin);
+    std::copy (aMax, aMax + 3, theMax);
+}
+
+void ExpectBox (const Extent& theExtent, const double theMin[3], const double theMax[3], double theTolerance, const char* theWhat)
+{
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR (theExtent.Min (k), theMin[k], theTolerance) << theWhat << " min " << k;
+        EXPECT_NEAR (theExtent.Max (k), theMax[k], theTolerance) << theWhat << " max " << k;
+    }
+}
+
+TEST (FBXModel_ReadTest, TrianglesAndWorldBoxesEqualTheOtherReaders)
+{
+    for (const std::string& aName : FBXTest::DataFiles()) {
+        SCOPED_TRACE (aName);
+        const std::string aPath = FBXTest::DataPath (aName);
+        VELTO_REQUIRE_DATA (aPath);
+        const Extent                         anExtent = Measure (ReadFile (aPath));
+        const std::shared_ptr<FBXBase_Model> aScene   = FBXTest::ParseFile (aPath);
+        ASSERT_TRUE (aScene);
+        // Millimetres per file unit: centimetres per unit times 10.
+        const double aScale = aScene->GlobalSettings().UnitScaleFactor() * 10.0;
+
+        const FBXAssimp::Scene anAssimp = FBXAssimp::Read (aPath);
+        ASSERT_TRUE (anAssimp.myIsRead) << anAssimp.myError;
+        EXPECT_EQ (anExtent.myTriangles, anAssimp.myTriangles);
+        EXPECT_EQ (anExtent.myParts, anAssimp.myMeshes);
+        double aMin[3] = { anAssimp.myMin[0], anAssimp.myMin[1], anAssimp.myMin[2] };
+        double aMax[3] = { anAssimp.myMax[0], anAssimp.myMax[1], anAssimp.myMax[2] };
+        Convert (aScene->GlobalSettings().GetAxisSystem(), aScale, aMin, aMax);
+        const double aSize = anExtent.myBox.SquareExtent() > 0 ? std::sqrt (anExtent.myBox.SquareExtent()) : 1.0;
+        if (aName == "box.FBX") {
+            // assimp drops translations shorter than 1e-3 file units (this
+            // node's is 0.000114 m): three.js keeps it and gives our box.
+            ExpectBox (anExtent, aMin, aMax, 0.2, "assimp");
+            std::string aThree;
+            ASSERT_TRUE (FBXTest::RunOracle ("three", aPath, aThree));
+            const FBXTest::SceneExtent aThreeExtent = FBXTest::ThreeExtent (aThree);
+            // three brings the scene to Y up itself; it prints 9 digits.
+            for (int k = 0; k < 3; ++k) {
+                aMin[k] = aThreeExtent.myMin[k] * aScale;
+                aMax[k] = aThreeExtent.myMax[k] * aScale;
+            }
+            ExpectBox (anExtent, aMin, aMax, 1e-6 * aSize, "three");
+        } else {
+            ExpectBox (anExtent, aMin, aMax, 1e-6 * aSize, "assimp");
+        }
+    }
+}
+
+TEST (FBXModel_ReadTest, ZUpBoxStandsOnY)
+{
+    const std::string aPath = FBXTest::DataPath ("box.FBX");
+    VELTO_REQUIRE_DATA (aPath);
+    const Extent anExtent = Measure (ReadFile (aPath));
+    // 1.2 m high in Z in the file, so along Y in the model, from 0.
+    EXPECT_NEAR (anExtent.Min (1), 0.0, 1e-4);
+    EXPECT_NEAR (anExtent.Max (1), 1200.0, 1e-4);
+    EXPECT_NEAR (anExtent.Max (2) - anExtent.Min (2), 1200.0, 1e-4);
+}
+
+TEST (FBXModel_ReadTest, NodesBecomeAssembliesInstancesAndNamedParts)
+{
+    const std::string aPath = FBXTest::DataPath ("cubes_with_names.fbx");
+    VELTO_REQUIRE_DATA (aPath);
+    const ModelData_Model aModel = ReadFile (aPath);
+    ASSERT_EQ (aModel.NumberOfRoots(), 1u);
+    ModelData_Model::ElementIterator aRoots (aModel);
+    const ModelData_SceneGraphElement aRoot = aRoots.Next();
+    EXPECT_EQ (UTF8 (aRoot.Name()), "RootAssembly");
+    // The scene's root node is an assembly of its own; every instance is
+    // unnamed; two mesh nodes with children hold their own part unplaced.
+    const std::vector<ModelData_Instance> aTop = Instances (aRoot);
+    ASSERT_EQ (aTop.size(), 1u);
+    EXPECT_TRUE (aTop[0].Name().IsEmpty());
+    EXPECT_EQ (UTF8 (aTop[0].Reference().Name()), "RootNode");
+    std::vector<std::string> aPaths;
+    for (const Occurrence& anOccurrence : Occurrences (aModel)) {
+        std::string aText;
+        for (const std::string& aStep : anOccurrence.myPath) {
+            aText += "/" + aStep;
+        }
+        aPaths.push_back (aText);
+    }
+    const std::vector<std::string> anExpected = { "/RootAssembly/RootNode/Cube2/Cube2", "/RootAssembly/RootNode/Cube2/Куб1",
+                                                  "/RootAssembly/RootNode/Cube3/Cube3", "/RootAssembly/RootNode/Cube3/Куб1" };
+    EXPECT_EQ (aPaths, anExpected);
+    for (const ModelData_Instance& anInstance : Instances (aTop[0].Reference())) {
+        EXPECT_TRUE (anInstance.Name().IsEmpty());
+        EXPECT_TRUE (anInstance.HasTransformation());
+        const std::vector<ModelData_Instance> anInner = Instances (anInstance.Reference());
+        ASSERT_EQ (anInner.size(), 2u);
+        EXPECT_EQ (anInner[0].Reference().TypeId(), ModelData_Part::GetTypeId());
+        EXPECT_FALSE (anInner[0].HasTransformation()) << "a node's own part sits at its origin";
+        EXPECT_TRUE (anInner[1].HasTransformation());
+    }
+}
+
+TEST (FBXModel_ReadTest, PhongCubeColoursComeFromItsMaterial)
+{
+    const std::string aPath = FBXTest::DataPath ("phong_cube.fbx");
+    VELTO_REQUIRE_DATA (aPath);
+    const std::vector<Occurrence> anOccurrences = Occurrences (ReadFile (aPath));
+    ASSERT_EQ (anOccurrences.size(), 1u);
+    // The file's material "phong1": DiffuseColor (1, 0.5, 0.5), AmbientColor
+    // (0.25, 0.5, 0.5) x AmbientFactor 0.5, EmissiveColor (0.5, 0.25, 0.5) x
+    // EmissiveFactor 0.5, SpecularColor (0.25, 0.25, 0.5) x SpecularFactor
+    // 0.5, TransparentColor (0.75, 0.5, 0.25) x TransparencyFactor 1, so a
+    // transparency of 0.5.
+    const ModelData_Material aMaterial = MaterialOf (anOccurrences[0].myPart);
+    EXPECT_EQ (aMaterial.DiffuseColor(), ModelData_Color (1.f, 0.5f, 0.5f, 0.5f));
+    EXPECT_EQ (aMaterial.AmbientColor(), ModelData_Color (0.125f, 0.25f, 0.25f, 1.f));
+    EXPECT_EQ (aMaterial.EmissionColor(), ModelData_Color (0.25f, 0.125f, 0.25f, 1.f));
+    EXPECT_EQ (aMaterial.SpecularColor(), ModelData_Color (0.125f, 0.125f, 0.25f, 1.f));
+    EXPECT_FLOAT_EQ (aMaterial.Shininess(), 64.f);
+    const FBXAssimp::Scene anAssimp = FBXAssimp::Read (aPath);
+    ASSERT_EQ (anAssimp.myDiffuse.size(), 1u);
+    // assimp reads the same opacity and the diffuse colour scaled by the
+    // file's DiffuseFactor 0.5.
+    EXPECT_EQ (anAssimp.myDiffuse[0], (std::vector<double> { 0.5, 0.25, 0.25, 0.5 }));
+}
+
+TEST (FBXModel_ReadTest, ImportsJoinOneModel)
+{
+    const std::string aStep = VeltoTest::DataPath ("step/as1-oc-214-mat.stp");
+    const std::string anFbx = FBXTest::DataPath ("box.fbx");
+    VELTO_REQUIRE_DATA (aStep);
+    VELTO_REQUIRE_DATA (anFbx);
+    ModelData_Model aModel;
+    STEP_Reader     aStepReader;
+    ASSERT_TRUE (aStepReader.ReadFile (Base_UTF16String (aStep.c_str())));
+    ASSERT_TRUE (aStepReader.Transfer (aModel));
+    const size_t aStepRoots = aModel.NumberOfRoots();
+    ASSERT_GT (aStepRoots, 0u);
+    std::vector<const void*> aBefore;
+    for (ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
+        aBefore.push_back (anIt.Next().Impl());
+    }
+
+    FBX_Reader aReader;
+    ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (anFbx.c_str())));
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    ASSERT_TRUE (aReader.Transfer (aModel)) << "a scene converts again";
+    ASSERT_EQ (aModel.NumberOfRoots(), aStepRoots + 2);
+    std::vector<ModelData_SceneGraphElement> aRoots;
+    for (ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
+        aRoots.push_back (anIt.Next());
+    }
+    for (size_t i = 0; i < aStepRoots; ++i) {
+        EXPECT_EQ (aRoots[i].Impl(), aBefore[i]) << "the STEP roots stay first, as they were";
+    }
+    EXPECT_EQ (UTF8 (aRoots[aStepRoots].Name()), "RootAssembly");
+    EXPECT_EQ (UTF8 (aRoots[aStepRoots + 1].Name()), "RootAssembly");
+}
+
+} // namespace FBXModel_ReadTest

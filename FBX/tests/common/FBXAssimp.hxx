@@ -1,0 +1,75 @@
+#ifndef _FBXAssimp_HeaderFile
+#define _FBXAssimp_HeaderFile
+
+// assimp's library as an independent reader of FBX files: triangles and the
+// world box of the meshes (nodes composed parent after child, in the
+// file's units and axes, as assimp leaves them).
+
+#include <assimp/Importer.hpp>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace FBXAssimp {
+
+struct Scene
+{
+    bool        myIsRead    = false;
+    std::string myError;
+    size_t      myTriangles = 0;
+    size_t      myMeshes    = 0; //!< mesh occurrences
+    double      myMin[3]    = { 1e300, 1e300, 1e300 };
+    double      myMax[3]    = { -1e300, -1e300, -1e300 };
+    //! Diffuse colour (r, g, b) and opacity of each mesh occurrence's material.
+    std::vector<std::vector<double> > myDiffuse;
+};
+
+inline Scene Read (const std::string& thePath)
+{
+    Scene            aScene;
+    Assimp::Importer anImporter;
+    const aiScene*   aRead = anImporter.ReadFile (thePath, aiProcess_Triangulate);
+    if (!aRead || !aRead->mRootNode) {
+        aScene.myError = anImporter.GetErrorString();
+        return aScene;
+    }
+    aScene.myIsRead = true;
+    std::vector<std::pair<const aiNode*, aiMatrix4x4> > aStack (1, std::make_pair (aRead->mRootNode, aRead->mRootNode->mTransformation));
+    while (!aStack.empty()) {
+        const aiNode*     aNode  = aStack.back().first;
+        const aiMatrix4x4 aWorld = aStack.back().second;
+        aStack.pop_back();
+        for (unsigned i = 0; i < aNode->mNumMeshes; ++i) {
+            const aiMesh* aMesh = aRead->mMeshes[aNode->mMeshes[i]];
+            ++aScene.myMeshes;
+            for (unsigned f = 0; f < aMesh->mNumFaces; ++f) {
+                aScene.myTriangles += aMesh->mFaces[f].mNumIndices == 3 ? 1 : 0;
+            }
+            for (unsigned v = 0; v < aMesh->mNumVertices; ++v) {
+                const aiVector3D aPoint = aWorld * aMesh->mVertices[v];
+                for (int k = 0; k < 3; ++k) {
+                    aScene.myMin[k] = std::min (aScene.myMin[k], double (aPoint[k]));
+                    aScene.myMax[k] = std::max (aScene.myMax[k], double (aPoint[k]));
+                }
+            }
+            aiColor4D   aDiffuse (0.f, 0.f, 0.f, 1.f);
+            float       anOpacity = 1.f;
+            const auto* aMaterial = aRead->mMaterials[aMesh->mMaterialIndex];
+            aMaterial->Get (AI_MATKEY_COLOR_DIFFUSE, aDiffuse);
+            aMaterial->Get (AI_MATKEY_OPACITY, anOpacity);
+            aScene.myDiffuse.push_back ({ aDiffuse.r, aDiffuse.g, aDiffuse.b, anOpacity });
+        }
+        for (unsigned i = 0; i < aNode->mNumChildren; ++i) {
+            aStack.emplace_back (aNode->mChildren[i], aWorld * aNode->mChildren[i]->mTransformation);
+        }
+    }
+    return aScene;
+}
+
+} // namespace FBXAssimp
+
+#endif

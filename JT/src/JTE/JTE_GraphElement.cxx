@@ -1,0 +1,64 @@
+#include <JTE_GraphElement.hxx>
+
+#include <Base_Logger.hxx>
+
+#include <unordered_set>
+
+IMPLEMENT_STANDARD_RTTIEXT (velto::internal::JTE_GraphElement, velto::internal::JTBase_Element)
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+struct JTE_GraphElement_Walk
+{
+    std::unordered_set<const JTBase_Element*> Path;
+    size_t                                    Steps = 0;
+    bool                                      IsRingLogged = false;
+    bool                                      IsBudgetLogged = false;
+};
+
+JTE_GraphElement_Walk& JTE_GraphElement_CurrentWalk (int theKind)
+{
+    static thread_local JTE_GraphElement_Walk THE_WALKS[2];
+    return THE_WALKS[theKind];
+}
+
+} // namespace
+
+JTE_GraphElement::WalkGuard::WalkGuard (const JTBase_Element* theElement, Kind theKind)
+    : myElement (theElement), myKind (theKind), myIsAllowed (false)
+{
+    JTE_GraphElement_Walk& aWalk = JTE_GraphElement_CurrentWalk (theKind);
+    if (aWalk.Path.empty()) {
+        aWalk.Steps          = 0;
+        aWalk.IsRingLogged   = false;
+        aWalk.IsBudgetLogged = false;
+    }
+    if (++aWalk.Steps > MaxSteps) {
+        if (!aWalk.IsBudgetLogged) {
+            aWalk.IsBudgetLogged = true;
+            VELTO_LOG_WARNING ("The scene graph has more than " << MaxSteps << " paths; the walk stops there");
+        }
+        return;
+    }
+    if (!aWalk.Path.insert (theElement).second) {
+        if (!aWalk.IsRingLogged) {
+            aWalk.IsRingLogged = true;
+            VELTO_LOG_WARNING ("The scene graph refers back to element " << theElement->ObjectId() << " on its own path; the ring is not followed");
+        }
+        return;
+    }
+    myIsAllowed = true;
+}
+
+JTE_GraphElement::WalkGuard::~WalkGuard()
+{
+    if (myIsAllowed) {
+        JTE_GraphElement_CurrentWalk (myKind).Path.erase (myElement);
+    }
+}
+
+} // namespace internal
+} // namespace velto

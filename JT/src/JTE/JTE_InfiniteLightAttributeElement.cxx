@@ -1,0 +1,22 @@
+#include <JTE_InfiniteLightAttributeElement.hxx>
+
+#include <JTDS_LSGGraphElementVisitor.hxx>
+
+IMPLEMENT_STANDARD_RTTIEXT (velto::internal::JTE_InfiniteLightAttributeElement, velto::internal::JTE_BaseLightData)
+
+namespace velto {
+namespace internal {
+
+const JTBase_GUID& JTE_InfiniteLightAttributeElement::GetTypeId()
+{
+    static const JTBase_GUID THE_ID ("10dd1028-2ac8-11d1-9b6b-0080c7bb5997");
+    return THE_ID;
+}
+
+void JTE_InfiniteLightAttributeElement::Accept (JTDS_LSGGraphElementVisitor& theVisitor) const
+{
+    theVisitor (*this);
+}
+
+} // namespace internal
+} // namespace velto

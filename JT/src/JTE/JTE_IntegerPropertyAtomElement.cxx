@@ -1,0 +1,15 @@
+#include <JTE_IntegerPropertyAtomElement.hxx>
+
+IMPLEMENT_STANDARD_RTTIEXT (velto::internal::JTE_IntegerPropertyAtomElement, velto::internal::JTE_BasePropertyAtomData)
+
+namespace velto {
+namespace internal {
+
+const JTBase_GUID& JTE_IntegerPropertyAtomElement::GetTypeId()
+{
+    static const JTBase_GUID THE_ID ("10dd102b-2ac8-11d1-9b6b-0080c7bb5997");
+    return THE_ID;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,32 @@
+#ifndef _JTE_JTBRepElement_HeaderFile
+#define _JTE_JTBRepElement_HeaderFile
+
+#include <JTBase_Element.hxx>
+#include <JTE_OpaqueBody.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Exact geometry as JT B-rep. Its body is kept as read.
+class VELTO_EXPORT JTE_JTBRepElement : public JTBase_Element
+{
+public:
+    JTE_JTBRepElement() {}
+    explicit JTE_JTBRepElement (int theObjectId) : JTBase_Element (theObjectId) {}
+
+    static const JTBase_GUID& GetTypeId();
+    const JTBase_GUID&        TypeId() const override { return GetTypeId(); }
+    int BaseType() const override { return 9; }
+    bool IsParsingSupported() const override { return false; }
+
+    DEFINE_STANDARD_RTTIEXT (JTE_JTBRepElement, JTBase_Element)
+
+public:
+    //! The body after the common part, kept as read.
+    JTE_OpaqueBody Body;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

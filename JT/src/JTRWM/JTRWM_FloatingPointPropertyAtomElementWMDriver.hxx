@@ -1,0 +1,21 @@
+#ifndef _JTRWM_FloatingPointPropertyAtomElementWMDriver_HeaderFile
+#define _JTRWM_FloatingPointPropertyAtomElementWMDriver_HeaderFile
+
+#include <JTRWM_BasePropertyAtomDataWMDriver.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Writes a FloatingPoint property atom.
+class VELTO_EXPORT JTRWM_FloatingPointPropertyAtomElementWMDriver : public JTRWM_BasePropertyAtomDataWMDriver
+{
+public:
+    void Paste (const opencascade::handle<JTBase_Element>& theElement,
+                const JTBase_Formatter&                    theFormatter,
+                std::ostream&                              theStream) const override;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

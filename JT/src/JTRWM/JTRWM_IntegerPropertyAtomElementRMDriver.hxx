@@ -1,0 +1,22 @@
+#ifndef _JTRWM_IntegerPropertyAtomElementRMDriver_HeaderFile
+#define _JTRWM_IntegerPropertyAtomElementRMDriver_HeaderFile
+
+#include <JTRWM_BasePropertyAtomDataRMDriver.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Reads a Integer property atom.
+class VELTO_EXPORT JTRWM_IntegerPropertyAtomElementRMDriver : public JTRWM_BasePropertyAtomDataRMDriver
+{
+public:
+    opencascade::handle<JTBase_Element> NewEmpty() const override;
+    void Paste (binary_memory_ibuffer&                     theBuffer,
+                const JTBase_EntityParser&                 theParser,
+                const opencascade::handle<JTBase_Element>& theElement) const override;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

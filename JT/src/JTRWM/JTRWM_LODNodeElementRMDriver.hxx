@@ -1,0 +1,22 @@
+#ifndef _JTRWM_LODNodeElementRMDriver_HeaderFile
+#define _JTRWM_LODNodeElementRMDriver_HeaderFile
+
+#include <JTRWM_GroupNodeElementRMDriver.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Reads the LOD node data.
+class VELTO_EXPORT JTRWM_LODNodeElementRMDriver : public JTRWM_GroupNodeElementRMDriver
+{
+public:
+    opencascade::handle<JTBase_Element> NewEmpty() const override;
+    void Paste (binary_memory_ibuffer&                     theBuffer,
+                const JTBase_EntityParser&                 theParser,
+                const opencascade::handle<JTBase_Element>& theElement) const override;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,22 @@
+#ifndef _JTRWM_LateLoadedPropertyAtomElementRMDriver_HeaderFile
+#define _JTRWM_LateLoadedPropertyAtomElementRMDriver_HeaderFile
+
+#include <JTRWM_BasePropertyAtomDataRMDriver.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Reads a LateLoaded property atom.
+class VELTO_EXPORT JTRWM_LateLoadedPropertyAtomElementRMDriver : public JTRWM_BasePropertyAtomDataRMDriver
+{
+public:
+    opencascade::handle<JTBase_Element> NewEmpty() const override;
+    void Paste (binary_memory_ibuffer&                     theBuffer,
+                const JTBase_EntityParser&                 theParser,
+                const opencascade::handle<JTBase_Element>& theElement) const override;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,21 @@
+#ifndef _JTRWM_LightSetAttributeElementWMDriver_HeaderFile
+#define _JTRWM_LightSetAttributeElementWMDriver_HeaderFile
+
+#include <JTRWM_BaseAttributeDataWMDriver.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Writes a light set.
+class VELTO_EXPORT JTRWM_LightSetAttributeElementWMDriver : public JTRWM_BaseAttributeDataWMDriver
+{
+public:
+    void Paste (const opencascade::handle<JTBase_Element>& theElement,
+                const JTBase_Formatter&                    theFormatter,
+                std::ostream&                              theStream) const override;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,22 @@
+#ifndef _JTRWM_LinestyleAttributeElementRMDriver_HeaderFile
+#define _JTRWM_LinestyleAttributeElementRMDriver_HeaderFile
+
+#include <JTRWM_BaseAttributeDataRMDriver.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Reads a linestyle: flags and LineWidth.
+class VELTO_EXPORT JTRWM_LinestyleAttributeElementRMDriver : public JTRWM_BaseAttributeDataRMDriver
+{
+public:
+    opencascade::handle<JTBase_Element> NewEmpty() const override;
+    void Paste (binary_memory_ibuffer&                     theBuffer,
+                const JTBase_EntityParser&                 theParser,
+                const opencascade::handle<JTBase_Element>& theElement) const override;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
