@@ -88,8 +88,7 @@ ModelData_IndexedTriangleSet RhinoModelG_ModelConverter_Mesh (const RhinoBase_Me
 }
 
 //! The placement of a block reference (rows, translation in column 3), its
-//! translation in millimetres; false unless it is a rigid motion with a
-//! uniform scale.
+//! translation in millimetres; false unless it is a rigid motion.
 bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, double theScale, gp_Trsf& theTrsf)
 {
     const auto& m = theXform.M;
@@ -109,7 +108,9 @@ bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, doub
     } catch (const Standard_Failure&) {
         return false;
     }
-    return true;
+    // A model placement is a rigid motion: scaled or mirrored references
+    // are not placed rather than placed wrong.
+    return std::abs (theTrsf.ScaleFactor() - 1.) <= 1e-9;
 }
 
 } // namespace
@@ -277,7 +278,8 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
         }
         gp_Trsf aTrsf;
         if (!RhinoModelG_ModelConverter_Placement (theReference.xform, k, aTrsf)) {
-            VELTO_LOG_WARNING ("3dm file: a block reference's transformation is not a rigid motion with uniform scale; it is skipped");
+            VELTO_LOG_WARNING ("3dm file: a block reference's transformation is not a rigid motion (scaled, mirrored or skewed); "
+                               "the reference is skipped");
             return false;
         }
         theParent.AddInstance (anElement, ModelData_Transformation (aTrsf),

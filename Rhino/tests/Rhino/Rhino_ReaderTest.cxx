@@ -436,11 +436,12 @@ std::string Definition (const std::string& theId, const std::vector<std::string>
 }
 
 //! A reference to theDefinition moved by (x, y, z).
-std::string Reference (const std::string& theDefinition, double x, double y, double z, uint8_t theMode = 0)
+std::string Reference (const std::string& theDefinition, double x, double y, double z, uint8_t theMode = 0, double theScale = 1.)
 {
     const std::string aClass = std::string ("\x38\xB6\xCF\xF9\xD4\xB9\x40\x43\x87\xE3\xC5\x6E\x78\x65\xD9\x6A", 16);
     std::string       aData  = std::string (1, '\x10') + theDefinition;
-    const double      m[16]  = {1., 0., 0., x, 0., 1., 0., y, 0., 0., 1., z, 0., 0., 0., 1.};
+    const double      s      = theScale;
+    const double      m[16]  = {s, 0., 0., x, 0., s, 0., y, 0., 0., s, z, 0., 0., 0., 1.};
     aData += std::string (reinterpret_cast<const char*> (m), sizeof (m)) + std::string (48, '\0');
     return Chunk (0x20008070u, Value (0x82000071u, 0x1000) + ClassChunk (aClass, aData) + Attributes (Id (0xA0 + theMode), theMode)
                                    + Value (0x8200007Fu, 0));
@@ -465,7 +466,8 @@ TEST (Rhino_ReaderTest, BlocksBecomeSharedPartsAndPlacedInstances)
     const std::string aBytes = Header() + aDefinitions
                                + ObjectTable (aMember + aSelfMember + Reference (Id (0xD0), 10., 0., 0.) + Reference (Id (0xD0), 0., 20., 0.)
                                               + Reference (Id (0xD1), 0., 0., 0.) + Reference (Id (0xD9), 0., 0., 0.)
-                                              + Reference (Id (0xD2), 0., 0., 0.))
+                                              + Reference (Id (0xD2), 0., 0., 0.) + Reference (Id (0xD0), 0., 0., 0., 0, 2.)
+                                              + Reference (Id (0xD0), 0., 0., 0., 0, -1.))
                                + Value (0x00007FFFu, 0);
     VeltoTest::LogCapture aLog;
     const Summary         s = RhinoTest::Read (Write ("blocks.3dm", aBytes));
@@ -485,6 +487,7 @@ TEST (Rhino_ReaderTest, BlocksBecomeSharedPartsAndPlacedInstances)
     EXPECT_EQ (aLog.Count ("is linked to another file"), 1u) << aLog.All();
     EXPECT_EQ (aLog.Count ("does not have"), 1u) << aLog.All();
     EXPECT_EQ (aLog.Count ("contains itself"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("not a rigid motion"), 2u) << aLog.All();
 }
 
 TEST (Rhino_ReaderTest, NestedPolyCurveIsOneWire)
