@@ -19,6 +19,7 @@
 #include <ModelData_Transformation.hxx>
 
 #include <Standard_Failure.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Trsf.hxx>
 
 #include <cmath>
@@ -102,15 +103,29 @@ bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, doub
     if (m[3][0] != 0. || m[3][1] != 0. || m[3][2] != 0. || m[3][3] != 1.) {
         return false;
     }
+    // A model placement is a rigid motion: scaled, mirrored or skewed
+    // references are not placed rather than placed wrong. The rotation is
+    // rebuilt from two of its axes, so that the kernel sees a scale of
+    // exactly 1.
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const double aDot = m[0][i] * m[0][j] + m[1][i] * m[1][j] + m[2][i] * m[2][j];
+            if (std::abs (aDot - (i == j ? 1. : 0.)) > 1e-9) {
+                return false;
+            }
+        }
+    }
+    const gp_XYZ aX (m[0][0], m[1][0], m[2][0]), aY (m[0][1], m[1][1], m[2][1]), aZ (m[0][2], m[1][2], m[2][2]);
+    if (aX.Crossed (aY).Dot (aZ) <= 0.) {
+        return false;
+    }
     try {
-        theTrsf.SetValues (m[0][0], m[0][1], m[0][2], m[0][3] * theScale, m[1][0], m[1][1], m[1][2], m[1][3] * theScale, m[2][0],
-                           m[2][1], m[2][2], m[2][3] * theScale);
+        const gp_Ax3 aFrame (gp_Pnt (m[0][3] * theScale, m[1][3] * theScale, m[2][3] * theScale), gp_Dir (aZ), gp_Dir (aX));
+        theTrsf.SetTransformation (aFrame, gp_Ax3());
     } catch (const Standard_Failure&) {
         return false;
     }
-    // A model placement is a rigid motion: scaled or mirrored references
-    // are not placed rather than placed wrong.
-    return std::abs (theTrsf.ScaleFactor() - 1.) <= 1e-9;
+    return true;
 }
 
 } // namespace
