@@ -3,6 +3,7 @@
 // its own (see Velto/bench/VeltoBench.hxx).
 //
 //   bench_ACISParse [--faces 10000,100000,1000000] [--dir /tmp/velto-bench/acis] [--no-step] [--no-ezdxf]
+//   bench_ACISParse --procedural 10,100 [--dir ...]
 //
 // Inputs: closed planar polyhedra (a cube of quadrangles, about the number of
 // faces asked) written as SAT 700 through the library's model and
@@ -16,6 +17,12 @@
 // formatter writing the model read from the SAT file, and ezdxf's load.
 // Reported: MB/s, records/s, the peak memory a parse adds and its ratio to
 // the SAT file's size.
+//
+// With --procedural (sizes in MB): SAT files of exact curves, exact
+// surfaces and parameter-space curves whose B-spline blocks hold 10^2 to
+// 10^5 poles, written through the formatter, parsed against the Part 21
+// parse of the B-spline heavy STEP file of the test data; also the time of
+// the library's first set-up.
 
 #include <Velto/bench/VeltoBench.hxx>
 #include <ACIS/fuzz/ACISFuzz.hxx>
@@ -41,6 +48,19 @@
 #include <ACISTopo_SubShell.hxx>
 #include <ACISTopo_Wire.hxx>
 #include <ACISGeom_PCurve.hxx>
+#include <ACISBase_Helper.hxx>
+#include <ACISGeom_Bs2CurveDef.hxx>
+#include <ACISGeom_Bs3CurveDef.hxx>
+#include <ACISGeom_Bs3SurfaceDef.hxx>
+#include <ACISGeom_ExactIntCur.hxx>
+#include <ACISGeom_ExactSplSur.hxx>
+#include <ACISGeom_ExpParCur.hxx>
+#include <ACISGeom_IntCurve.hxx>
+#include <ACISGeom_IntCurveDef.hxx>
+#include <ACISGeom_NullSurfaceDef.hxx>
+#include <ACISGeom_PCurveDef.hxx>
+#include <ACISGeom_Spline.hxx>
+#include <ACISGeom_SplineDef.hxx>
 #include <ACISWMTopo.hxx>
 #include <Base_ReaderParameters.hxx>
 #include <Base_UTF16String.hxx>
@@ -468,6 +488,136 @@ void Report (const char* theWhat, const VeltoBench::StepFigures& theFigures, dou
                  theFigures.ExtraPeakKiB / 1024.0, theFigures.ExtraPeakKiB / 1024.0 / theSatMB);
 }
 
+//! Knots 0, 1, ... of multiplicity 1, the ends of multiplicity theEnds.
+void Knots (int theCount, int theEnds, opencascade::handle<TColStd_HArray1OfReal>& theKnots,
+            opencascade::handle<TColStd_HArray1OfInteger>& theMults)
+{
+    theKnots = new TColStd_HArray1OfReal (1, theCount);
+    theMults = new TColStd_HArray1OfInteger (1, theCount);
+    for (int i = 1; i <= theCount; ++i) {
+        theKnots->SetValue (i, i - 1);
+        theMults->SetValue (i, i == 1 || i == theCount ? theEnds : 1);
+    }
+}
+
+//! Exact curves, exact surfaces and pcurves of 10^2 to 10^5 poles in turn,
+//! until their poles alone would fill theMB.
+std::shared_ptr<vi::ACISBase_Model> MakeProceduralModel (double theMB)
+{
+    auto       aModel  = std::make_shared<vi::ACISBase_Model> (new vi::ACISBase_FileHeader());
+    int        aNumber = 0;
+    double     aBytes  = 0.0;
+    const int  THE_POLES[] = { 100, 1000, 10000, 100000 };
+    for (int aStep = 0; aBytes < theMB * 1024.0 * 1024.0; ++aStep) {
+        const int aPoles = THE_POLES[aStep % 4];
+        switch ((aStep / 4) % 3) {
+        case 0: {
+            opencascade::handle<vi::ACISGeom_Bs3CurveDef> aCurve = new vi::ACISGeom_Bs3CurveDef();
+            aCurve->kind    = vi::ACISGeom::Spline_Nubs;
+            aCurve->degree  = 3;
+            aCurve->closure = vi::ACISGeom::Closure_Open;
+            Knots (aPoles - 2, 3, aCurve->knots, aCurve->multiplicities);
+            aCurve->controlPoints = new TColgp_HArray1OfPnt (1, aPoles);
+            for (int i = 1; i <= aPoles; ++i) {
+                aCurve->controlPoints->SetValue (i, gp_Pnt (i * 0.37, std::sin (i * 0.01), std::cos (i * 0.01)));
+            }
+            opencascade::handle<vi::ACISGeom_ExactIntCur> anExact = new vi::ACISGeom_ExactIntCur();
+            anExact->approxLevel = vi::ACISGeom::ApproxLevel_Full;
+            anExact->approxCurve = aCurve;
+            anExact->surface1    = new vi::ACISGeom_NullSurfaceDef();
+            anExact->surface2    = new vi::ACISGeom_NullSurfaceDef();
+            opencascade::handle<vi::ACISGeom_IntCurveDef> aDef = new vi::ACISGeom_IntCurveDef();
+            aDef->intCur                                      = anExact;
+            opencascade::handle<vi::ACISGeom_IntCurve> anEntity = new vi::ACISGeom_IntCurve();
+            anEntity->definition                               = aDef;
+            aModel->Bind (aNumber++, anEntity);
+            break;
+        }
+        case 1: {
+            const int aNbU = 10, aNbV = aPoles / 10;
+            opencascade::handle<vi::ACISGeom_Bs3SurfaceDef> aSurface = new vi::ACISGeom_Bs3SurfaceDef();
+            aSurface->kind     = vi::ACISGeom::Spline_Nubs;
+            aSurface->uDegree  = 1;
+            aSurface->vDegree  = 1;
+            aSurface->uClosure = vi::ACISGeom::Closure_Open;
+            aSurface->vClosure = vi::ACISGeom::Closure_Open;
+            Knots (aNbU, 1, aSurface->uKnots, aSurface->uMultiplicities);
+            Knots (aNbV, 1, aSurface->vKnots, aSurface->vMultiplicities);
+            aSurface->controlPoints = new TColgp_HArray2OfPnt (1, aNbU, 1, aNbV);
+            for (int u = 1; u <= aNbU; ++u) {
+                for (int v = 1; v <= aNbV; ++v) {
+                    aSurface->controlPoints->SetValue (u, v, gp_Pnt (u * 1.5, v * 0.25, std::sin (u * v * 0.001)));
+                }
+            }
+            opencascade::handle<vi::ACISGeom_ExactSplSur> anExact = new vi::ACISGeom_ExactSplSur();
+            anExact->approxLevel   = vi::ACISGeom::ApproxLevel_Full;
+            anExact->approxSurface = aSurface;
+            opencascade::handle<vi::ACISGeom_SplineDef> aDef = new vi::ACISGeom_SplineDef();
+            aDef->splSur                                     = anExact;
+            opencascade::handle<vi::ACISGeom_Spline> anEntity = new vi::ACISGeom_Spline();
+            anEntity->definition                              = aDef;
+            aModel->Bind (aNumber++, anEntity);
+            break;
+        }
+        default: {
+            opencascade::handle<vi::ACISGeom_Bs2CurveDef> aCurve = new vi::ACISGeom_Bs2CurveDef();
+            aCurve->kind    = vi::ACISGeom::Spline_Nubs;
+            aCurve->degree  = 1;
+            aCurve->closure = vi::ACISGeom::Closure_Open;
+            Knots (aPoles, 1, aCurve->knots, aCurve->multiplicities);
+            aCurve->controlPoints = new TColgp_HArray1OfPnt2d (1, aPoles);
+            for (int i = 1; i <= aPoles; ++i) {
+                aCurve->controlPoints->SetValue (i, gp_Pnt2d (i * 0.001, std::sin (i * 0.001)));
+            }
+            opencascade::handle<vi::ACISGeom_ExpParCur> anExp = new vi::ACISGeom_ExpParCur();
+            anExp->curve                                     = aCurve;
+            anExp->surface                                   = new vi::ACISGeom_PlaneDef();
+            opencascade::handle<vi::ACISGeom_PCurveDef> aDef = new vi::ACISGeom_PCurveDef();
+            aDef->parCur                                     = anExp;
+            opencascade::handle<vi::ACISGeom_PCurve> anEntity = new vi::ACISGeom_PCurve();
+            anEntity->definition                              = aDef;
+            aModel->Bind (aNumber++, anEntity);
+            break;
+        }
+        }
+        // A pole of reals written with 17 digits: some 60 bytes.
+        aBytes += aPoles * 60.0;
+    }
+    return aModel;
+}
+
+int ProceduralMain (const std::vector<int>& theSizes, const std::string& theDir)
+{
+    const VeltoBench::StepFigures anInit = VeltoBench::RunStepInChild ([] {
+        const VeltoBench::Stopwatch aWatch;
+        vi::ACISBase_Helper::InitStatic();
+        std::printf ("first InitStatic: %.3f ms\n", aWatch.Seconds() * 1000.0);
+        std::fflush (stdout);
+        return 1L;
+    });
+    std::printf ("  (with the child's start %.3f s, peak +%.1f MB)\n", anInit.Seconds, anInit.ExtraPeakKiB / 1024.0);
+    const std::string aStep =
+        VeltoBench::DataPath ("step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step");
+    const double aStepMB = FileMB (aStep);
+    Report ("STEP Part 21 parse", VeltoBench::RunStepInChild ([&] { return ParseStep (aStep); }), aStepMB, aStepMB);
+    std::printf ("  %-22s %.1f MB\n", "STEP file", aStepMB);
+    for (const int aMB : theSizes) {
+        const std::string             aSat  = theDir + "/procedural_" + std::to_string (aMB) + "mb.sat";
+        const VeltoBench::StepFigures aMake = VeltoBench::RunStepInChild ([&] {
+            std::shared_ptr<vi::ACISBase_Model> aModel = MakeProceduralModel (aMB);
+            std::ofstream                       aFile (aSat, std::ios::binary);
+            vi::ACISBase_Formatter              aFormatter;
+            aFormatter.SetWriterDrivers (Table (2));
+            aFormatter.SetWriteRecordNumbers (false);
+            return aFormatter.Format (aModel, aFile) ? static_cast<long> (aModel->EntityIndexMap().Extent() - 1) : -1L;
+        });
+        const double aSatMB = FileMB (aSat);
+        std::printf ("procedural %d MB asked: SAT %.1f MB, %ld records\n", aMB, aSatMB, aMake.Count);
+        Report ("SAT parse", VeltoBench::RunStepInChild ([&] { return ParseAcis (aSat); }), aSatMB, aSatMB);
+    }
+    return 0;
+}
+
 //! ezdxf writes SAB twins up to this size (its export takes some ten
 //! minutes for ten thousand faces) and loads SAT files up to this one.
 const size_t THE_EZDXF_TWIN_FACES = 12000;
@@ -488,6 +638,7 @@ int Main (int argc, char** argv)
     std::string      aDir    = "/tmp/velto-bench/acis";
     bool             isStep  = true;
     bool             isEzdxf = true;
+    std::vector<int> aProcedural;
     for (int i = 1; i < argc; ++i) {
         const std::string anArg = argv[i];
         if (anArg == "--faces" && i + 1 < argc) {
@@ -502,10 +653,19 @@ int Main (int argc, char** argv)
             isStep = false;
         } else if (anArg == "--no-ezdxf") {
             isEzdxf = false;
+        } else if (anArg == "--procedural" && i + 1 < argc) {
+            std::stringstream aList (argv[++i]);
+            for (std::string aSize; std::getline (aList, aSize, ',');) {
+                aProcedural.push_back (std::stoi (aSize));
+            }
         }
     }
     std::system (("mkdir -p '" + aDir + "'").c_str());
     VeltoBench::SilenceKernel();
+    if (!aProcedural.empty()) {
+        std::printf ("load: %s; MMGT_OPT=%s\n", VeltoBench::LoadAverage().c_str(), std::getenv ("MMGT_OPT"));
+        return ProceduralMain (aProcedural, aDir);
+    }
     // The twin script sits next to this source, named relative to the build
     // folder, two levels above the program.
     char          anExe[4096] = {};

@@ -2,7 +2,7 @@
 // parser's byte-range entry, every body walked with the unique visitor,
 // the model written as SAT to nowhere.
 //
-//   python3 ACIS/fuzz/acis_seeds.py <corpus folder>
+//   python3 ACIS/fuzz/acis_seeds.py <corpus folder> [testdata] [build/dev/test-tmp]
 //   build/fuzz/fuzz/fuzz_ACISParse -dict=ACIS/fuzz/ACISParse.dict \
 //       -rss_limit_mb=2048 -timeout=10 -max_total_time=600 <corpus folder>
 

@@ -3,13 +3,16 @@
 prism.sat, the ezdxf fixtures of the ACIS tests (SAB and SAT twins of the
 prism, a cube, the prism's DXF pairs and a record over 255 characters, when
 Debian's python3-ezdxf is there), a small body at every version of the
-tests' version table, and a few hostile inputs. The decoder's target takes
-the first byte as its mode: its seeds are written with both.
+tests' version table, a few hostile inputs and, when a tests' folder is
+given, the record families' fixture files the ACIS tests wrote there (one
+folder fixtures_<family> per family). The decoder's target takes the first
+byte as its mode: its seeds are written with both.
 
-    acis_seeds.py <corpus folder> [testdata folder]
+    acis_seeds.py <corpus folder> [testdata folder] [tests' temporary folder]
 """
 
 import os
+import glob
 import shutil
 import subprocess
 import sys
@@ -103,6 +106,11 @@ def main():
     write(out, "string_long.sat", b"700 0 1 0 \n@2147483647 abc")
     write(out, "nested.sat", b"700 0 1 0 \n@1 a @1 b @1 c \n1 1e-7 1e-12 \nbody $-1 -1 " + b"{ " * 2000 + b" #\n")
     write(out, "sab_string.sab", b"ACIS BinaryFile" + (700).to_bytes(4, "little") + bytes(12) + b"\x09\xff\xff\xff\x7fabc")
+    # The family fixtures of the tests, e.g. build/dev/test-tmp after a run.
+    if len(sys.argv) > 3:
+        for path in sorted(glob.glob(os.path.join(sys.argv[3], "*", "fixtures_*", "*.sat"))):
+            family = os.path.basename(os.path.dirname(path))[len("fixtures_"):]
+            shutil.copy(path, os.path.join(out, "%s_%s" % (family, os.path.basename(path))))
     # The ezdxf fixtures of the tests, when ezdxf is installed.
     oracle = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "oracle", "acis_oracle.py")
     with tempfile.TemporaryDirectory() as folder:

@@ -10,6 +10,7 @@ namespace velto {
 namespace internal {
 
 class ACISBase_Parser;
+class ACISLaw_LawData;
 
 //! Reads the fields of one record type or inline object type. Drivers hold
 //! no data; one instance per type serves the whole process.
@@ -30,6 +31,17 @@ public:
     //! theTypeName contains "_"; it is read and dropped.
     static void ParseASMVersion (const std::string& theTypeName, std::istream& theStream,
                                  ACISBase_Parser& theParser, bool theEarly);
+
+    //! One law: its expression text (not kept); "null_law" alone gives the
+    //! null law, any other text an ACISLaw_Law followed by a count and that
+    //! many law data. A count the input cannot hold ends the record.
+    static void PasteLaw (std::istream& theStream, opencascade::handle<ACISBase_ACISObject>& theLaw,
+                          ACISBase_Parser& theParser);
+
+    //! One law datum: its kind's name as a string, then its fields through
+    //! the sub-type drivers; empty when that gives no ACISLaw_LawData.
+    static void PasteLawData (std::istream& theStream, opencascade::handle<ACISLaw_LawData>& theData,
+                              ACISBase_Parser& theParser);
 
     DEFINE_STANDARD_RTTIEXT (ACISBase_ACISObjectMDriver, Standard_Transient)
 };

@@ -76,12 +76,14 @@ ACISBase_Parser::ACISBase_Parser()
     : myLastNumber (-1),
       myInputLength (-1),
       myInputStart (0),
+      myInputBuffer (nullptr),
       myDepth (0),
       myRecordDropped (false),
       myRecordEnded (false),
       myNextRecordPos (-1),
       myEndMarker (false),
       myRecordsRead (0),
+      myNbSubTypesShort (0),
       myRecordNumber (-1)
 {
 }
@@ -124,14 +126,16 @@ bool ACISBase_Parser::Parse (std::istream& theStream, const Base_ProgressStatus&
     myDepth         = 0;
     myRecordDropped = false;
     myRecordEnded   = false;
-    myEndMarker     = false;
-    myRecordsRead   = 0;
+    myEndMarker       = false;
+    myRecordsRead     = 0;
+    myNbSubTypesShort = 0;
     if (!theStream.good()) {
         return false;
     }
     const std::streampos aStart = theStream.tellg();
     myInputStart                = aStart < 0 ? 0 : static_cast<long long> (aStart);
     myInputLength               = InputLength (theStream);
+    myInputBuffer               = theStream.rdbuf();
 
     opencascade::handle<ACISBase_FileHeader> aHeader = new ACISBase_FileHeader();
     myModel = std::make_shared<ACISBase_Model> (aHeader);
@@ -337,6 +341,35 @@ bool ACISBase_Parser::FailRecord (const char*)
     return false;
 }
 
+void ACISBase_Parser::EndRecord (std::istream& theStream)
+{
+    myCodec->IgnoreUntilEntityEnd (theStream, true);
+    myRecordEnded           = true;
+    const std::streampos aPos = theStream.tellg();
+    myNextRecordPos           = aPos < 0 ? -1 : static_cast<long long> (aPos);
+}
+
+bool ACISBase_Parser::AcceptCount (long long theCount, int theItemFields, std::istream& theStream,
+                                   const char* theWhat)
+{
+    if (myRecordEnded || myRecordDropped) {
+        return false;
+    }
+    if (theCount >= 0 && CanHold (theCount, theItemFields, theStream)) {
+        return true;
+    }
+    VELTO_LOG_WARNING ("ACIS record " << myRecordNumber << " (" << myRecordType << ") announces " << theCount << " "
+                                      << theWhat
+                                      << (theCount < 0 ? "" : ", more than the input holds")
+                                      << "; the rest of the record is skipped");
+    if (myCodec) {
+        EndRecord (theStream);
+    } else {
+        myRecordEnded = true;
+    }
+    return false;
+}
+
 bool ACISBase_Parser::ParseSubType (std::istream& theStream, opencascade::handle<ACISBase_SubTypeObject>& theObject)
 {
     if (myRecordDropped || myRecordEnded) {
@@ -368,10 +401,7 @@ bool ACISBase_Parser::ParseSubType (std::istream& theStream, opencascade::handle
     }
     opencascade::handle<ACISBase_ACISObjectMDriver> aDriver;
     if (!mySubTypeDrivers->FindDriver (anIdent, aDriver)) {
-        myCodec->IgnoreUntilEntityEnd (theStream, true);
-        myRecordEnded = true;
-        const std::streampos aPos = theStream.tellg();
-        myNextRecordPos           = aPos < 0 ? -1 : static_cast<long long> (aPos);
+        EndRecord (theStream);
         return true;
     }
     const opencascade::handle<ACISBase_ACISObject> anObject = aDriver->NewEmpty();
@@ -382,6 +412,10 @@ bool ACISBase_Parser::ParseSubType (std::istream& theStream, opencascade::handle
         aDriver->Paste (anIdent, theStream, anObject, *this);
     }
     if (!myRecordEnded && !myRecordDropped) {
+        const int aNext = myCodec->PeekByte (theStream);
+        if (aNext != '}' && aNext != 16) {
+            ++myNbSubTypesShort;
+        }
         myCodec->IgnoreUntilSubTypeEnd (theStream, false);
     }
     return true;
@@ -492,13 +526,30 @@ bool ACISBase_Parser::CanHold (long long theCount, int theItemBytes, std::istrea
     if (theCount < 0) {
         return false;
     }
-    if (myInputLength < 0) {
-        return theCount <= THE_MAX_RECORDS_UNKNOWN_LENGTH;
+    std::streambuf* aBuffer = theStream.rdbuf();
+    long long       aLeft   = -1;
+    if (aBuffer == myInputBuffer) {
+        if (myInputLength >= 0) {
+            aLeft                    = myInputLength;
+            const std::streampos aPos = aBuffer->pubseekoff (0, std::ios::cur, std::ios::in);
+            if (aPos >= 0) {
+                aLeft -= static_cast<long long> (aPos) - myInputStart;
+            }
+        }
+    } else if (aBuffer) {
+        // Another stream than the one parsed (a driver run by hand): its
+        // own rest is measured.
+        const std::streampos aPos = aBuffer->pubseekoff (0, std::ios::cur, std::ios::in);
+        if (aPos >= 0) {
+            const std::streampos anEnd = aBuffer->pubseekoff (0, std::ios::end, std::ios::in);
+            aBuffer->pubseekpos (aPos, std::ios::in);
+            if (anEnd >= 0) {
+                aLeft = static_cast<long long> (anEnd - aPos);
+            }
+        }
     }
-    long long            aLeft = myInputLength;
-    const std::streampos aPos  = theStream.rdbuf()->pubseekoff (0, std::ios::cur, std::ios::in);
-    if (aPos >= 0) {
-        aLeft -= static_cast<long long> (aPos) - myInputStart;
+    if (aLeft < 0) {
+        return theCount <= THE_MAX_RECORDS_UNKNOWN_LENGTH;
     }
     return theCount <= aLeft / (theItemBytes > 0 ? theItemBytes : 1);
 }

@@ -97,12 +97,31 @@ public:
     //! follow in the input; counts read from a file are bounded by it.
     bool CanHold (long long theCount, int theItemBytes, std::istream& theStream) const;
 
+    //! Whether a count read from the file may size what follows: not
+    //! negative, and no more items of theItemFields fields each than the
+    //! rest of the input holds (a field takes one byte at least: a separator
+    //! in SAT, a tag in SAB). A count refused ends the record being read:
+    //! its rest is skipped, with one warning naming theWhat, and every
+    //! count asked for afterwards in that record is refused quietly.
+    bool AcceptCount (long long theCount, int theItemFields, std::istream& theStream, const char* theWhat);
+
+    //! Whether the record being read was ended early (an unknown inline
+    //! object, a count refused): what the drivers read after it is dropped.
+    bool IsRecordEnded() const { return myRecordEnded || myRecordDropped; }
+
+    //! The inline objects whose driver left fields before the closing brace
+    //! (the brace skips them), since the parse began.
+    long long NbSubTypesReadShort() const { return myNbSubTypesShort; }
+
 private:
     bool ReadHeader (std::istream& theStream);
     bool ReadRecords (std::istream& theStream, const Base_ProgressStatus& theProgress);
     bool ReadRecord (std::istream& theStream);
     //! Ends the record being read as dropped; false for the caller's read.
     bool FailRecord (const char* theReason);
+    //! Skips to the end of the record being read now; the drivers' reads
+    //! after it are undone when the record is done.
+    void EndRecord (std::istream& theStream);
     //! The input's length from the stream's start, -1 when unknown.
     static long long InputLength (std::istream& theStream);
 
@@ -117,12 +136,14 @@ private:
 
     long long   myInputLength;   //!< bytes from the first position, -1 when unknown
     long long   myInputStart;    //!< the stream position of the file's start
+    const std::streambuf* myInputBuffer; //!< the buffer of the stream parsed
     int         myDepth;         //!< inline objects being read inside each other
     bool        myRecordDropped; //!< the record being read nests too deep
     bool        myRecordEnded;   //!< an unknown inline object skipped to the record end
     long long   myNextRecordPos; //!< where the next record starts after such a skip
     bool        myEndMarker;     //!< the input ended with its end marker
     long long   myRecordsRead;
+    long long   myNbSubTypesShort;
     int         myRecordNumber;  //!< the record being read, for messages
     std::string myRecordType;
 };

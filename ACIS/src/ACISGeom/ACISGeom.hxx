@@ -9,18 +9,19 @@ namespace velto {
 namespace internal {
 
 //! The enumerations of geometry and topology records, with their SAT
-//! keywords. The values are also those stored in SAB.
+//! keywords. The values are also those stored in SAB, where any integer
+//! may stand: the enumerations hold every int.
 namespace ACISGeom {
 
-enum ApproxLevel { ApproxLevel_Full = 0, ApproxLevel_Summary = 1, ApproxLevel_None = 2 };
+enum ApproxLevel : int { ApproxLevel_Full = 0, ApproxLevel_Summary = 1, ApproxLevel_None = 2 };
 
-enum Spline { Spline_Nubs = 2, Spline_Nurbs = 1, Spline_Nullbs = 0 };
+enum Spline : int { Spline_Nubs = 2, Spline_Nurbs = 1, Spline_Nullbs = 0 };
 
-enum Closure { Closure_Open = 0, Closure_Closed = 1, Closure_Periodic = 2, Closure_Unset = 3 };
+enum Closure : int { Closure_Open = 0, Closure_Closed = 1, Closure_Periodic = 2, Closure_Unset = 3 };
 
-enum SplineRationalType { SplineRationalType_Both = 2, SplineRationalType_U = 0, SplineRationalType_V = 1 };
+enum SplineRationalType : int { SplineRationalType_Both = 2, SplineRationalType_U = 0, SplineRationalType_V = 1 };
 
-enum Singularity
+enum Singularity : int
 {
     Singularity_None    = 0,
     Singularity_Low     = 1,
@@ -29,9 +30,9 @@ enum Singularity
     Singularity_Unknown = 4
 };
 
-enum BlendRadiusType { BlendRadiusType_NoRadius = -1, BlendRadiusType_OneRadius = 0, BlendRadiusType_TwoRadii = 1 };
+enum BlendRadiusType : int { BlendRadiusType_NoRadius = -1, BlendRadiusType_OneRadius = 0, BlendRadiusType_TwoRadii = 1 };
 
-enum CrossSectionFormType
+enum CrossSectionFormType : int
 {
     CrossSectionFormType_Circular       = 0,
     CrossSectionFormType_Thumbweights   = 1,
@@ -41,11 +42,11 @@ enum CrossSectionFormType
     CrossSectionFormType_Chamfer        = 5
 };
 
-enum SurfaceType { SurfaceType_Cylinder = 0, SurfaceType_Torus = 1, SurfaceType_Pipe = 2, SurfaceType_GivenTwist = 3 };
+enum SurfaceType : int { SurfaceType_Cylinder = 0, SurfaceType_Torus = 1, SurfaceType_Pipe = 2, SurfaceType_GivenTwist = 3 };
 
-enum ExtensionType { ExtensionType_Curvature = 0, ExtensionType_Tangent = 1 };
+enum ExtensionType : int { ExtensionType_Curvature = 0, ExtensionType_Tangent = 1 };
 
-enum LoopType
+enum LoopType : int
 {
     LoopType_Unknown   = 0,
     LoopType_Periphery = 1,
@@ -56,7 +57,7 @@ enum LoopType
     LoopType_UVSep     = 6
 };
 
-enum EdgeConvexityType
+enum EdgeConvexityType : int
 {
     EdgeConvexityType_Unknown      = 0,
     EdgeConvexityType_G2           = 1,

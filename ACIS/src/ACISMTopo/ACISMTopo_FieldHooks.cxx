@@ -11,7 +11,7 @@
 namespace velto {
 namespace internal {
 
-void ACISMTopo_FieldHooks::ReadFaceParamBox (ACISTopo_Face& theFace, std::istream& theStream,
+void ACISMTopo_FieldHooks::ReadFaceParamBox (ACISTopo_Face& theFace, const std::string&, std::istream& theStream,
                                              ACISBase_DataParser& theCodec, ACISBase_Parser& theParser)
 {
     if (theParser.FileVersion() < 1000) {
@@ -30,7 +30,7 @@ void ACISMTopo_FieldHooks::ReadFaceParamBox (ACISTopo_Face& theFace, std::istrea
     theCodec.ParseReal (theStream, aBox.High[1]);
 }
 
-void ACISMTopo_FieldHooks::ReadLoopTypeExtras (ACISTopo_Loop& theLoop, std::istream& theStream,
+void ACISMTopo_FieldHooks::ReadLoopTypeExtras (ACISTopo_Loop& theLoop, const std::string&, std::istream& theStream,
                                                ACISBase_DataParser& theCodec, ACISBase_Parser&)
 {
     if (theLoop.loopType == 0) {
@@ -42,14 +42,14 @@ void ACISMTopo_FieldHooks::ReadLoopTypeExtras (ACISTopo_Loop& theLoop, std::istr
     theCodec.ParseLogical (theStream, aFlag);
 }
 
-void ACISMTopo_FieldHooks::ReadCoEdgeSense (ACISTopo_CoEdge& theCoEdge, std::istream& theStream,
+void ACISMTopo_FieldHooks::ReadCoEdgeSense (ACISTopo_CoEdge& theCoEdge, const std::string&, std::istream& theStream,
                                             ACISBase_DataParser& theCodec, ACISBase_Parser&)
 {
     // Files before 202 hold 0 or 1, which the logical reads as well.
     theCodec.ParseLogical (theStream, theCoEdge.reversed, "forward", "reversed");
 }
 
-void ACISMTopo_FieldHooks::ReadTCoEdgeExtras (ACISTopo_TCoEdge&, std::istream& theStream,
+void ACISMTopo_FieldHooks::ReadTCoEdgeExtras (ACISTopo_TCoEdge&, const std::string&, std::istream& theStream,
                                               ACISBase_DataParser& theCodec, ACISBase_Parser& theParser)
 {
     const int anOriginal = theParser.OriginalVersion();

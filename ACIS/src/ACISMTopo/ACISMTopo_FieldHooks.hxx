@@ -26,18 +26,18 @@ class VELTO_EXPORT ACISMTopo_FieldHooks
 {
 public:
     //! From version 1000: "T" and the four parameter bounds, or "F".
-    static void ReadFaceParamBox (ACISTopo_Face& theFace, std::istream& theStream, ACISBase_DataParser& theCodec,
+    static void ReadFaceParamBox (ACISTopo_Face& theFace, const std::string& theTypeName, std::istream& theStream, ACISBase_DataParser& theCodec,
                                   ACISBase_Parser& theParser);
 
     //! After a known loop type: a pointer and a logical, both dropped.
-    static void ReadLoopTypeExtras (ACISTopo_Loop& theLoop, std::istream& theStream, ACISBase_DataParser& theCodec,
+    static void ReadLoopTypeExtras (ACISTopo_Loop& theLoop, const std::string& theTypeName, std::istream& theStream, ACISBase_DataParser& theCodec,
                                     ACISBase_Parser& theParser);
 
-    static void ReadCoEdgeSense (ACISTopo_CoEdge& theCoEdge, std::istream& theStream, ACISBase_DataParser& theCodec,
+    static void ReadCoEdgeSense (ACISTopo_CoEdge& theCoEdge, const std::string& theTypeName, std::istream& theStream, ACISBase_DataParser& theCodec,
                                  ACISBase_Parser& theParser);
 
     //! The fields of the high versions after the bounding box, all dropped.
-    static void ReadTCoEdgeExtras (ACISTopo_TCoEdge& theCoEdge, std::istream& theStream,
+    static void ReadTCoEdgeExtras (ACISTopo_TCoEdge& theCoEdge, const std::string& theTypeName, std::istream& theStream,
                                    ACISBase_DataParser& theCodec, ACISBase_Parser& theParser);
 
     //! A transform definition from the record's stream, or, in binary files

@@ -1,7 +1,7 @@
 // The shared prism.sat and its ezdxf twins (SAB 21800, SAT 20800 and 700,
 // the prism inside an R2000 DXF) against ezdxf's own reading of them.
 
-#include <ACISTest.hxx>
+#include <ACISTestOracle.hxx>
 
 #include <ACISBase_Decoder.hxx>
 #include <ACISBase_UnrecognizedEntity.hxx>
@@ -13,47 +13,6 @@
 namespace {
 
 namespace vi = velto::internal;
-
-//! ezdxf's records: index, type name, pointer targets.
-struct OracleRecord
-{
-    int              Index = -1;
-    std::string      Name;
-    std::vector<int> Targets;
-};
-
-std::vector<OracleRecord> OracleRecords (const std::string& theKind, const std::string& thePath)
-{
-    std::string anOutput;
-    EXPECT_TRUE (ACISTest::RunOracle ("records " + theKind + " '" + thePath + "'", anOutput));
-    std::vector<OracleRecord> aRecords;
-    for (const std::string& aLine : ACISTest::Lines (anOutput)) {
-        std::istringstream aStream (aLine);
-        OracleRecord       aRecord;
-        aStream >> aRecord.Index >> aRecord.Name;
-        for (int aTarget; aStream >> aTarget;) {
-            aRecord.Targets.push_back (aTarget);
-        }
-        aRecords.push_back (aRecord);
-    }
-    return aRecords;
-}
-
-//! Every recognised record has the type name and the pointers ezdxf finds.
-void ExpectSameRecords (const ACISTest::Model& theModel, const std::vector<OracleRecord>& theOracle)
-{
-    ASSERT_EQ (static_cast<int> (theOracle.size()), theModel.EntityIndexMap().Extent() - 1);
-    for (const OracleRecord& aRecord : theOracle) {
-        const opencascade::handle<vi::ACISBase_Entity> anEntity = theModel.Find (aRecord.Index);
-        ASSERT_FALSE (anEntity.IsNull()) << aRecord.Index;
-        if (vi::ACISBase_Entity::IsUnrecognizedEntity (anEntity.get())) {
-            EXPECT_EQ (static_cast<const vi::ACISBase_UnrecognizedEntity&> (*anEntity).typeName, aRecord.Name);
-            continue;
-        }
-        EXPECT_EQ (anEntity->CumulativeSaveType(), aRecord.Name) << aRecord.Index;
-        EXPECT_EQ (ACISTest::FileLinks (theModel, *anEntity), aRecord.Targets) << aRecord.Index << " " << aRecord.Name;
-    }
-}
 
 //! The dump of a model with the records of unrecognised types left out and
 //! the others renumbered from 0, links too.
@@ -151,7 +110,7 @@ TEST (ACISOracle_Prism, EveryRecordByItsDriverWithEzdxfsPointers)
         { "ACISGeom_Straight", 16 }, { "ACISTopo_Vertex", 8 }, { "ACISGeom_Point", 8 },
     };
     EXPECT_EQ (aCounts, anExpected);
-    ExpectSameRecords (*aModel, OracleRecords ("sat", ACISTest::PrismPath()));
+    ACISTest::ExpectSameRecords (*aModel, ACISTest::OracleRecords ("sat", ACISTest::PrismPath()));
 }
 
 TEST (ACISOracle_Prism, WrittenWithoutNumbersGivesTheInputsTokens)
@@ -204,13 +163,13 @@ TEST (ACISOracle_Prism, EzdxfTwinsReadAsTheSatModel)
     ASSERT_TRUE (vi::ACISBase_Entity::IsUnrecognizedEntity (aFirst.get()));
     EXPECT_EQ (static_cast<const vi::ACISBase_UnrecognizedEntity&> (*aFirst).typeName, "asmheader");
     EXPECT_EQ (RecognisedDump (*aBinary, "bits"), RecognisedDump (*aSat, "bits"));
-    ExpectSameRecords (*aBinary, OracleRecords ("sab", aSabPath));
+    ACISTest::ExpectSameRecords (*aBinary, ACISTest::OracleRecords ("sab", aSabPath));
 
     // SAT 20800: ezdxf writes reals with six digits.
     ACISTest::ModelPtr aText = ACISTest::Parse (ACISTest::ReadFile (aFixtures + "/prism_20800.sat"), &isOk);
     ASSERT_TRUE (isOk);
     EXPECT_TRUE (SameWithin (RecognisedDump (*aText, "text"), RecognisedDump (*aSat, "text"), 1e-5));
-    ExpectSameRecords (*aText, OracleRecords ("sat", aFixtures + "/prism_20800.sat"));
+    ACISTest::ExpectSameRecords (*aText, ACISTest::OracleRecords ("sat", aFixtures + "/prism_20800.sat"));
 }
 
 TEST (ACISOracle_Prism, WrittenAt400And700EzdxfLoads)

@@ -15,6 +15,9 @@
 #include <ACISBase_Model.hxx>
 #include <ACISBase_Parser.hxx>
 #include <ACISGeom_CurveDef.hxx>
+#include <ACISGeom_IntCurve.hxx>
+#include <ACISGeom_PCurve.hxx>
+#include <ACISGeom_PCurveDef.hxx>
 #include <ACISGeom_SurfaceDef.hxx>
 #include <ACISMTopo.hxx>
 #include <ACISTest_Fields.hxx>
@@ -239,6 +242,17 @@ inline std::vector<int> FileLinks (const Model& theModel, const vi::ACISBase_Ent
             aTargets.push_back (aGeom->pattern.Entity());
         }
     }
+    if (const vi::ACISBase_Attrib* anAttrib = dynamic_cast<const vi::ACISBase_Attrib*> (&theEntity)) {
+        aTargets.push_back (anAttrib->next.Entity());
+        aTargets.push_back (anAttrib->previous.Entity());
+        aTargets.push_back (anAttrib->owner.Entity());
+    }
+    // A pcurve of another kind than 0 names its intcurve inside its definition.
+    if (const vi::ACISGeom_PCurve* aPCurve = dynamic_cast<const vi::ACISGeom_PCurve*> (&theEntity)) {
+        if (!aPCurve->definition.IsNull() && aPCurve->definition->kind != 0) {
+            aTargets.push_back (opencascade::handle<vi::ACISBase_Entity> (aPCurve->definition->intCurve.get()));
+        }
+    }
     AppendFileLinks (theEntity, aHeader.Version(), aHeader.OriginalVersion(), aTargets);
     std::vector<int> aNumbers;
     for (const opencascade::handle<vi::ACISBase_Entity>& aTarget : aTargets) {
@@ -275,22 +289,30 @@ inline opencascade::handle<vi::ACISBase_ACISObject> ReadAt (int theVersion, cons
     return anObject;
 }
 
+//! A formatter ready to run writer drivers by hand, its model's header at
+//! theVersion.
+inline std::unique_ptr<vi::ACISBase_Formatter> FormatterAt (int theVersion, const ModelPtr& theModel = ModelPtr())
+{
+    ModelPtr aModel = theModel ? theModel : std::make_shared<Model> (new vi::ACISBase_FileHeader());
+    aModel->Header()->SetVersion (theVersion);
+    // The formatter sets its model and writer in Format: the model written
+    // to nowhere first.
+    std::unique_ptr<vi::ACISBase_Formatter> aFormatter (new vi::ACISBase_Formatter());
+    aFormatter->SetWriterDrivers (WriterTable());
+    std::ostringstream aSink;
+    aFormatter->Format (aModel, aSink);
+    return aFormatter;
+}
+
 //! The fields theDriver writes of theObject at theVersion, as SAT text.
 template <typename Driver>
 inline std::string WriteAt (int theVersion, const opencascade::handle<vi::ACISBase_ACISObject>& theObject,
                             const ModelPtr& theModel = ModelPtr())
 {
-    ModelPtr aModel = theModel ? theModel : std::make_shared<Model> (new vi::ACISBase_FileHeader());
-    aModel->Header()->SetVersion (theVersion);
-    // The formatter sets its model and writer in Format: an empty model
-    // written to nowhere first.
-    vi::ACISBase_Formatter aFormatter;
-    aFormatter.SetWriterDrivers (WriterTable());
-    std::ostringstream aSink;
-    aFormatter.Format (aModel, aSink);
-    std::ostringstream aStream;
-    Driver             aDriver;
-    aDriver.Paste (theObject, aStream, aFormatter);
+    std::unique_ptr<vi::ACISBase_Formatter> aFormatter = FormatterAt (theVersion, theModel);
+    std::ostringstream                      aStream;
+    Driver                                  aDriver;
+    aDriver.Paste (theObject, aStream, *aFormatter);
     return aStream.str();
 }
 

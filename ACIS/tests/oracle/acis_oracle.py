@@ -8,6 +8,8 @@ be imported.
     acis_oracle.py records sat|sab <file>   one line per record: its index,
                                             type name and pointer targets
                                             (the attribute first; -1 for none)
+    acis_oracle.py records-all <folder>     the same for every .sat file of the
+                                            folder, each after a line "== <name>"
     acis_oracle.py measure <sat file>       volume, area and Euler
                                             characteristic of each body's mesh
     acis_oracle.py fixtures <folder>        writes the ezdxf-made fixtures
@@ -46,6 +48,30 @@ def record_lines(entities, targets_of):
 
 def sat_targets(entity):
     return [d for d in entity.data if isinstance(d, sat.SatEntity)]
+
+
+def sat_text_for_ezdxf(text):
+    """ezdxf reads the three header lines of the versions 200 to 2499: a
+    file of another version gets its header in that form (the records
+    stay as they are)."""
+    lines = text.split("\n")
+    version = int(lines[0].split()[0])
+    if version < 200:
+        lines[1:1] = ["@1 x @1 y @1 z ", "1 1e-07 1e-12 "]
+    elif 2500 <= version <= 9900:
+        del lines[3]
+    return "\n".join(lines)
+
+
+def records_all(folder):
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".sat"):
+            continue
+        with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+            entities = sat.parse_sat(sat_text_for_ezdxf(f.read())).entities
+        print("== " + name)
+        for line in record_lines(entities, sat_targets):
+            print(line)
 
 
 def sab_targets(entity):
@@ -120,6 +146,8 @@ def main(argv):
         print(ezdxf.__version__)
     elif len(argv) == 3 and argv[0] == "records":
         records(argv[1], argv[2])
+    elif len(argv) == 2 and argv[0] == "records-all":
+        records_all(argv[1])
     elif len(argv) == 2 and argv[0] == "measure":
         measure(argv[1])
     elif len(argv) == 2 and argv[0] == "fixtures":
