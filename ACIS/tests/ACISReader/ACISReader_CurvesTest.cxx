@@ -7,7 +7,9 @@
 #include <ACISGTopo_GeneratorHelper.hxx>
 #include <ACISBase_Helper.hxx>
 #include <ACISGeom_EllipseDef.hxx>
+#include <ACISGeom_SplineDef.hxx>
 #include <ACISGeom_StraightDef.hxx>
+#include <ACISGeom_SubSplSur.hxx>
 #include <ACIS_ReaderParameters.hxx>
 
 #include <Base_Binder.hxx>
@@ -129,4 +131,25 @@ TEST (ACISReader_Curves, StraightScalesItsRootNotItsDirection)
     EXPECT_TRUE (aLine->Position().Direction().IsEqual (gp_Dir (0, 0, 1), 1e-12));
     // ACIS parameters scale with the stored direction's length: 0..3 is 0..60.
     EXPECT_DOUBLE_EQ (aStraight->ConvertedParameter (3.0, 10.0), 60.0);
+}
+
+TEST (ACISReader_Surfaces, SubSurfaceThatIsItsOwnBasisEndsWithAFail)
+{
+    // A "ref" inside a record to the record itself: the sub-surface's basis
+    // is the sub-surface.
+    const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISReaderCurves_Generator (1.0);
+    opencascade::handle<vi::ACISGeom_SubSplSur>   aSub       = new vi::ACISGeom_SubSplSur();
+    opencascade::handle<vi::ACISGeom_SplineDef>   aDef       = new vi::ACISGeom_SplineDef();
+    aDef->splSur                                             = aSub;
+    aSub->parent                                             = aDef;
+    opencascade::handle<Standard_Transient> aResult;
+    aGenerator->Paste (aDef, aResult, true);
+    EXPECT_TRUE (aResult.IsNull());
+    // The generator's cycle message, then the driver's own.
+    const std::string aFails = ACISReaderCurves_Fails (*aGenerator, aSub, Message_Fail);
+    EXPECT_NE (aFails.find ("cyclic"), std::string::npos) << aFails;
+    EXPECT_NE (aFails.find ("Failed to translate basis surface"), std::string::npos) << aFails;
+    EXPECT_EQ (ACISReaderCurves_Fails (*aGenerator, aDef, Message_Fail), "Failed to translate associated definition");
+    // Break the cycle so that the records are freed.
+    aSub->parent.Nullify();
 }
