@@ -13,6 +13,9 @@
 #include <ACISGTopo_WireDriver.hxx>
 #include <ACISGGeom_Bs2CurveDriver.hxx>
 #include <ACISGGeom_ConeDefDriver.hxx>
+#include <ACISGGeom_ExpParCurDriver.hxx>
+#include <ACISGGeom_PCurveDefDriver.hxx>
+#include <ACISGGeom_PCurveDriver.hxx>
 #include <ACISGGeom_SplSurDriver.hxx>
 #include <ACISGGeom_ExactSplSurDriver.hxx>
 #include <ACISGGeom_SubSplSurDriver.hxx>
@@ -82,6 +85,9 @@ boost::shared_ptr<ACISGTopo_GeneratorHelper::Traits::DriverMapType>& ACISGTopo_G
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_PlaneDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SphereDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_TorusDefDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_PCurveDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_PCurveDefDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_ExpParCurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_Bs2CurveDriver> (*aTable);
         THE_TABLE = aTable;
     }

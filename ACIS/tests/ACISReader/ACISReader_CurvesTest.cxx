@@ -6,7 +6,10 @@
 
 #include <ACISGTopo_GeneratorHelper.hxx>
 #include <ACISBase_Helper.hxx>
+#include <ACISGeom_Bs2CurveDef.hxx>
 #include <ACISGeom_EllipseDef.hxx>
+#include <ACISGeom_ExpParCur.hxx>
+#include <ACISGeom_PCurveDef.hxx>
 #include <ACISGeom_SplineDef.hxx>
 #include <ACISGeom_StraightDef.hxx>
 #include <ACISGeom_SubSplSur.hxx>
@@ -14,6 +17,7 @@
 
 #include <Base_Binder.hxx>
 #include <Base_GeneratorV2.hxx>
+#include <BaseGGeom_PCurve.hxx>
 
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
@@ -152,4 +156,54 @@ TEST (ACISReader_Surfaces, SubSurfaceThatIsItsOwnBasisEndsWithAFail)
     EXPECT_EQ (ACISReaderCurves_Fails (*aGenerator, aDef, Message_Fail), "Failed to translate associated definition");
     // Break the cycle so that the records are freed.
     aSub->parent.Nullify();
+}
+
+TEST (ACISReader_PCurves, SharedExplicitCurveReversedAndOffsetOnCopies)
+{
+    const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISReaderCurves_Generator (1000.0);
+    opencascade::handle<vi::ACISGeom_Bs2CurveDef> aBs = new vi::ACISGeom_Bs2CurveDef();
+    aBs->kind           = vi::ACISGeom::Spline_Nubs;
+    aBs->degree         = 1;
+    aBs->closure        = vi::ACISGeom::Closure_Open;
+    aBs->knots          = new TColStd_HArray1OfReal (1, 2);
+    aBs->knots->SetValue (1, 0.0);
+    aBs->knots->SetValue (2, 1.0);
+    aBs->multiplicities = new TColStd_HArray1OfInteger (1, 2, 1);
+    aBs->controlPoints  = new TColgp_HArray1OfPnt2d (1, 2);
+    aBs->controlPoints->SetValue (1, gp_Pnt2d (0, 0));
+    aBs->controlPoints->SetValue (2, gp_Pnt2d (1, 2));
+    opencascade::handle<vi::ACISGeom_ExpParCur> aParCur = new vi::ACISGeom_ExpParCur();
+    aParCur->curve                                      = aBs;
+    auto aDef = [&aParCur] (bool theReversed, double theDu, double theDv) {
+        opencascade::handle<vi::ACISGeom_PCurveDef> aNew = new vi::ACISGeom_PCurveDef();
+        aNew->parCur                                    = aParCur;
+        aNew->reversed                                  = theReversed;
+        aNew->real1                                     = theDu;
+        aNew->real2                                     = theDv;
+        return aNew;
+    };
+    auto aPaste = [&aGenerator] (const opencascade::handle<Standard_Transient>& theSource) {
+        opencascade::handle<Standard_Transient> aResult;
+        aGenerator->Paste (theSource, aResult, true);
+        return opencascade::handle<velto::internal::BaseGGeom_PCurve>::DownCast (aResult);
+    };
+    const auto aPlain  = aPaste (aDef (false, 0.0, 0.0));
+    const auto aPlain2 = aPaste (aDef (false, 1e-10, 0.0));
+    ASSERT_FALSE (aPlain.IsNull());
+    EXPECT_EQ (aPlain, aPlain2);
+    // 2D poles are parameters: the unit does not scale them.
+    EXPECT_LT (aPlain->Curve()->Value (1.0).Distance (gp_Pnt2d (1, 2)), 1e-12);
+
+    const auto anOffset = aPaste (aDef (false, 0.5, 0.0));
+    ASSERT_FALSE (anOffset.IsNull());
+    EXPECT_NE (anOffset, aPlain);
+    EXPECT_LT (anOffset->Curve()->Value (0.0).Distance (gp_Pnt2d (0.5, 0)), 1e-12);
+    EXPECT_LT (aPlain->Curve()->Value (0.0).Distance (gp_Pnt2d (0, 0)), 1e-12);
+
+    const auto aReversed = aPaste (aDef (true, 0.5, 0.0));
+    ASSERT_FALSE (aReversed.IsNull());
+    EXPECT_DOUBLE_EQ (aReversed->Curve()->FirstParameter(), -1.0);
+    EXPECT_DOUBLE_EQ (aReversed->Curve()->LastParameter(), 0.0);
+    // Reversed first, then translated: -t is the point of t, moved by 0.5.
+    EXPECT_LT (aReversed->Curve()->Value (-0.25).Distance (gp_Pnt2d (0.75, 0.5)), 1e-12);
 }
