@@ -23,6 +23,7 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
@@ -453,4 +454,57 @@ TEST (ACISReader_Threads, TwentyParallelReadsAgree)
     for (const std::vector<double>& aVolumes : aParallel) {
         EXPECT_EQ (aVolumes, aSerial);
     }
+}
+
+TEST (ACISReader_Spline, StoredPcurvesBoundAFace)
+{
+    // A unit square on the exact surface P(u, v) = (u, v, 0), bounded by four
+    // straight edges whose coedges carry explicit pcurves. Records: 0 body,
+    // 1 lump, 2 shell, 3 face, 4 loop, 5 surface; 6-9 coedges, 10-13 edges,
+    // 14-17 pcurves, 18-21 vertices, 22-25 points, 26-29 lines.
+    auto aPCurve = [] (const char* theUV) {
+        return std::string ("pcurve $-1 -1 $-1 0 forward { exppc nubs 1 open 2 0 1 1 1 ") + theUV
+             + " 1e-06 plane 0 0 0 0 0 1 1 0 0 forward_v I I I I } 0 0";
+    };
+    const std::string aBlock = "nubs 1 1 open open none none 2 2 0 1 1 1 0 1 1 1 0 0 0 1 0 0 0 1 0 1 1 0";
+    const std::string aText  = ACISTest::SatText (
+        700, -1,
+        {"body $-1 -1 $-1 $1 $-1 $-1", "lump $-1 -1 $-1 $-1 $2 $0", "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1",
+         "face $-1 -1 $-1 $-1 $4 $2 $-1 $5 forward single", "loop $-1 -1 $-1 $-1 $6 $3",
+         ACISTest::SplineRecord (700, "exactsur", "full " + aBlock + " 0.001 0 0 0 0 0 0 F 0 F 1 F 0 F 1"),
+         "coedge $-1 -1 $-1 $7 $9 $-1 $10 forward $4 $14", "coedge $-1 -1 $-1 $8 $6 $-1 $11 forward $4 $15",
+         "coedge $-1 -1 $-1 $9 $7 $-1 $12 forward $4 $16", "coedge $-1 -1 $-1 $6 $8 $-1 $13 forward $4 $17",
+         "edge $-1 -1 $-1 $18 0 $19 1 $6 $26 forward @7 unknown", "edge $-1 -1 $-1 $19 0 $20 1 $7 $27 forward @7 unknown",
+         "edge $-1 -1 $-1 $20 0 $21 1 $8 $28 forward @7 unknown", "edge $-1 -1 $-1 $21 0 $18 1 $9 $29 forward @7 unknown",
+         aPCurve ("0 0 1 0"), aPCurve ("1 0 1 1"), aPCurve ("1 1 0 1"), aPCurve ("0 1 0 0"),
+         "vertex $-1 -1 $-1 $10 $22", "vertex $-1 -1 $-1 $11 $23", "vertex $-1 -1 $-1 $12 $24", "vertex $-1 -1 $-1 $13 $25",
+         "point $-1 -1 $-1 0 0 0", "point $-1 -1 $-1 1 0 0", "point $-1 -1 $-1 1 1 0", "point $-1 -1 $-1 0 1 0",
+         "straight-curve $-1 -1 $-1 0 0 0 1 0 0 I I", "straight-curve $-1 -1 $-1 1 0 0 0 1 0 I I",
+         "straight-curve $-1 -1 $-1 1 1 0 -1 0 0 I I", "straight-curve $-1 -1 $-1 0 1 0 0 -1 0 I I"});
+    velto::ACIS_Reader aReader;
+    ASSERT_TRUE (aReader.ReadMemory (aText.data(), aText.size()));
+    aReader.Parameters().Impl()->myApplyShapeHealing = false;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    const TopoDS_Shape aShape = ShapeOf (aModel);
+    TopTools_IndexedMapOfShape aFaces, anEdges;
+    TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+    TopExp::MapShapes (aShape, TopAbs_EDGE, anEdges);
+    ASSERT_EQ (aFaces.Extent(), 1);
+    ASSERT_EQ (anEdges.Extent(), 4);
+    const TopoDS_Face& aFace = TopoDS::Face (aFaces (1));
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        double aFirst = 0.0, aLast = 0.0;
+        EXPECT_FALSE (BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdges (i)), aFace, aFirst, aLast).IsNull()) << i;
+    }
+    // Healing (on by default) settles the edges' same-parameter flags.
+    velto::ACIS_Reader aHealing;
+    ASSERT_TRUE (aHealing.ReadMemory (aText.data(), aText.size()));
+    velto::ModelData_Model aHealed;
+    ASSERT_TRUE (aHealing.Transfer (aHealed));
+    const TopoDS_Shape aHealedShape = ShapeOf (aHealed);
+    EXPECT_TRUE (BRepCheck_Analyzer (aHealedShape).IsValid());
+    GProp_GProps anArea;
+    BRepGProp::SurfaceProperties (aHealedShape, anArea, 1e-10);
+    EXPECT_TRUE (Near (anArea.Mass(), 1.0, 1e-8));
 }
