@@ -4,6 +4,7 @@
 #include <ACISAttr_Color.hxx>
 #include <ACIS_Reader_Private.hxx>
 #include <ACIS_Writer_Private.hxx>
+#include <ACISGTopo_GeneratorHelper.hxx>
 #include <Base_Helper.hxx>
 
 #include <atomic>
@@ -50,6 +51,8 @@ void ACISBase_Helper::InitStatic()
     ACIS_Reader_Private::GetERMDriverTable();
     ACIS_Reader_Private::GetTRMDriverTable();
     ACIS_Writer_Private::GetWMDriverTable();
+    ACISGTopo_GeneratorHelper::TransientDriverTable();
+    ACISGTopo_GeneratorHelper::TransientBinderFactoryTable();
     ACISBase_HelperIsDone().store (true, std::memory_order_release);
 }
 

@@ -5,6 +5,16 @@
 
 #include <ACISBase_Decoder.hxx>
 #include <ACISBase_UnrecognizedEntity.hxx>
+#include <ACIS_Reader.hxx>
+
+#include <ModelData_Model.hxx>
+#include <ModelData_ShapeConverter.hxx>
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 
 #include <cmath>
 #include <map>
@@ -249,3 +259,89 @@ TEST (ACISOracle_Prism, DecodedDxfPairsAreEzdxfsSatLines)
 }
 
 } // namespace
+
+namespace {
+
+//! Volume, area and V - E + F of the bodies the reader makes of a buffer.
+struct ACISOracle_ReaderMeasures
+{
+    bool   IsRead = false;
+    double Volume = 0.0, Area = 0.0;
+    int    Euler  = 0;
+};
+
+ACISOracle_ReaderMeasures ACISOracle_ReadAndMeasure (const std::string& theBuffer, const std::string& thePath = std::string())
+{
+    ACISOracle_ReaderMeasures aResult;
+    velto::ACIS_Reader        aReader;
+    const bool isRead = thePath.empty() ? aReader.ReadMemory (theBuffer.data(), theBuffer.size())
+                                        : aReader.ReadFile (velto::Base_UTF16String (thePath));
+    velto::ModelData_Model aModel;
+    if (!isRead || !aReader.Transfer (aModel)) {
+        return aResult;
+    }
+    const TopoDS_Shape aShape = velto::ModelData_ShapeConverter::Convert (aModel);
+    GProp_GProps       aVolume, anArea;
+    BRepGProp::VolumeProperties (aShape, aVolume);
+    BRepGProp::SurfaceProperties (aShape, anArea);
+    TopTools_IndexedMapOfShape aVertices, anEdges, aFaces;
+    TopExp::MapShapes (aShape, TopAbs_VERTEX, aVertices);
+    TopExp::MapShapes (aShape, TopAbs_EDGE, anEdges);
+    TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+    aResult.IsRead = BRepCheck_Analyzer (aShape).IsValid();
+    aResult.Volume = aVolume.Mass();
+    aResult.Area   = anArea.Mass();
+    aResult.Euler  = aVertices.Extent() - anEdges.Extent() + aFaces.Extent();
+    return aResult;
+}
+
+} // namespace
+
+TEST (ACISOracle_Prism, TwinsReadByTheReaderToEzdxfsFigures)
+{
+    std::string aFixtures;
+    ASSERT_TRUE (ACISTest::MakeFixtures (aFixtures));
+    struct Case
+    {
+        const char* Name;
+        std::string Buffer;
+        std::string Path;
+        double      Tolerance;
+    };
+    const std::string aSab = ACISTest::ReadFile (aFixtures + "/prism_21800.sab");
+    const std::vector<Case> aCases = {
+        {"SAB 21800 by path", std::string(), aFixtures + "/prism_21800.sab", 1e-9},
+        {"SAB 21800 from memory", aSab, std::string(), 1e-9},
+        {"SAT 20800, six digits", ACISTest::ReadFile (aFixtures + "/prism_20800.sat"), std::string(), 1e-5},
+        {"SAT 700", ACISTest::ReadFile (aFixtures + "/prism_700.sat"), std::string(), 1e-5},
+        {"DXF group-code pairs", SolidPairs (ACISTest::ReadFile (aFixtures + "/prism_r2000.dxf")), std::string(), 1e-5},
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        const ACISOracle_ReaderMeasures aMeasures = ACISOracle_ReadAndMeasure (aCase.Buffer, aCase.Path);
+        ASSERT_TRUE (aMeasures.IsRead);
+        EXPECT_NEAR (aMeasures.Volume, 20.493389173, aCase.Tolerance * 20.493389173);
+        EXPECT_NEAR (aMeasures.Area, 53.642128676, aCase.Tolerance * 53.642128676);
+        EXPECT_EQ (aMeasures.Euler, 2);
+    }
+}
+
+TEST (ACISOracle_Prism, EzdxfCubeReadsToItsDiagnosis)
+{
+    std::string aFixtures;
+    ASSERT_TRUE (ACISTest::MakeFixtures (aFixtures));
+    std::string aDiagnosis;
+    ASSERT_TRUE (ACISTest::RunOracle ("measure '" + aFixtures + "/cube_700.sat'", aDiagnosis));
+    std::istringstream aStream (aDiagnosis);
+    double             aVolume = 0.0, anArea = 0.0;
+    int                anEuler = 0;
+    ASSERT_TRUE (aStream >> aVolume >> anArea >> anEuler) << aDiagnosis;
+    for (const char* aName : {"/cube_700.sat", "/cube_20800.sat", "/cube_21800.sab"}) {
+        SCOPED_TRACE (aName);
+        const ACISOracle_ReaderMeasures aMeasures = ACISOracle_ReadAndMeasure (std::string(), aFixtures + aName);
+        ASSERT_TRUE (aMeasures.IsRead);
+        EXPECT_NEAR (aMeasures.Volume, aVolume, 1e-9 * std::fabs (aVolume));
+        EXPECT_NEAR (aMeasures.Area, anArea, 1e-9 * anArea);
+        EXPECT_EQ (aMeasures.Euler, anEuler);
+    }
+}

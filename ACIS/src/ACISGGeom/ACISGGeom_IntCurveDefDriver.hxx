@@ -1,0 +1,27 @@
+#ifndef _ACISGGeom_IntCurveDefDriver_HeaderFile
+#define _ACISGGeom_IntCurveDefDriver_HeaderFile
+
+#include <ACISGGeom_CurveDefDriver.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Converts an intcurve definition: its int_cur, reversed as ACIS reverses curves.
+class VELTO_EXPORT ACISGGeom_IntCurveDefDriver : public ACISGGeom_CurveDefDriver
+{
+public:
+    static const opencascade::handle<Standard_Type>& GetSourceType();
+
+    const opencascade::handle<Standard_Type>& SourceType() const override { return GetSourceType(); }
+
+    using ACISGGeom_CurveDefDriver::Paste;
+
+    void Paste (const opencascade::handle<Standard_Transient>& theSource,
+                opencascade::handle<Standard_Transient>&       theResult,
+                Base_GeneratorV2*                              theGenerator) const override;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,84 @@
+#ifndef _ACISGGeom_PasteBs_HeaderFile
+#define _ACISGGeom_PasteBs_HeaderFile
+
+#include <Algo_MakeBSplineHelper.hxx>
+#include <Base_GeneratorV2.hxx>
+
+#include <ACISGeom.hxx>
+
+#include <BSplCLib.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColStd_HArray1OfInteger.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+#include <TColgp_HArray1OfPnt2d.hxx>
+
+#include <type_traits>
+
+namespace velto {
+namespace acis {
+
+//! The stored B-spline as a kernel B-spline: the ACIS end multiplicity
+//! (the degree) raised by one, the poles times theScale; nothing for a
+//! "nullbs" record. The record itself is left as it was: it may be shared by
+//! conversions on other threads.
+template <typename Curve, typename Def>
+void PasteBs (const opencascade::handle<Def>&                theDef,
+              const opencascade::handle<Standard_Transient>& theSource,
+              opencascade::handle<Curve>&                    theResult,
+              internal::Base_GeneratorV2*                    theGenerator,
+              double                                         theTolerance,
+              double                                         theScale)
+{
+    if (theDef.IsNull() || theDef->kind == internal::ACISGeom::Spline_Nullbs) {
+        return;
+    }
+    opencascade::handle<Curve> aCurve;
+    if (!theDef->controlPoints.IsNull() && !theDef->multiplicities.IsNull() && !theDef->knots.IsNull()
+        && theDef->multiplicities->Length() > 0) {
+        typedef typename std::remove_reference<decltype (*theDef->controlPoints)>::type PoleArray;
+        const opencascade::handle<PoleArray> aPoles = new PoleArray (theDef->controlPoints->Lower(), theDef->controlPoints->Upper());
+        for (int i = aPoles->Lower(); i <= aPoles->Upper(); ++i) {
+            typedef typename std::decay<decltype (theDef->controlPoints->Value (i))>::type Pole;
+            aPoles->SetValue (i, theDef->controlPoints->Value (i).Scaled (Pole(), theScale));
+        }
+        const opencascade::handle<TColStd_HArray1OfInteger> aMults = new TColStd_HArray1OfInteger (theDef->multiplicities->Array1());
+        aMults->ChangeValue (aMults->Lower()) += 1;
+        aMults->ChangeValue (aMults->Upper()) += 1;
+        const opencascade::handle<TColStd_HArray1OfReal> aKnots = new TColStd_HArray1OfReal (theDef->knots->Array1());
+        const opencascade::handle<TColStd_HArray1OfReal> aWeights =
+            theDef->weights.IsNull() ? opencascade::handle<TColStd_HArray1OfReal>() : new TColStd_HArray1OfReal (theDef->weights->Array1());
+        aCurve = internal::Algo_MakeBSplineHelper::MakeBSpline (theDef->degree, aPoles, aWeights, aKnots, aMults, theGenerator,
+                                                               theSource, theTolerance);
+    } else if (theGenerator) {
+        theGenerator->AddFail (theSource, "Invalid B-spline data");
+    }
+    if (!aCurve.IsNull() && theDef->closure == internal::ACISGeom::Closure_Open && aCurve->IsPeriodic() && theGenerator) {
+        theGenerator->AddWarning (theSource, "Incorrect periodicity flag: the curve is closed (periodic) although the flag is open");
+    }
+    theResult = aCurve;
+}
+
+} // namespace acis
+
+namespace internal {
+
+//! Knots k1 ... kn become -kn ... -k1, so that parameter t of a curve just
+//! reversed denotes the point of parameter -t before; false for no curve.
+template <typename Curve>
+bool InverseParametrization (const opencascade::handle<Curve>& theCurve)
+{
+    if (theCurve.IsNull()) {
+        return false;
+    }
+    TColStd_Array1OfReal aKnots (1, theCurve->NbKnots());
+    theCurve->Knots (aKnots);
+    BSplCLib::Reparametrize (-aKnots (aKnots.Upper()), -aKnots (aKnots.Lower()), aKnots);
+    theCurve->SetKnots (aKnots);
+    return true;
+}
+
+} // namespace internal
+} // namespace velto
+
+#endif

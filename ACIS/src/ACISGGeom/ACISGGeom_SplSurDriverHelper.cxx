@@ -1,0 +1,100 @@
+#include <ACISGGeom_SplSurDriverHelper.hxx>
+
+#include <ACISGGeom_DataCheck.hxx>
+#include <ACISGeom_Bs3SurfaceDef.hxx>
+#include <ACISGeom_SplSur.hxx>
+
+#include <Base_GeneratorV2.hxx>
+#include <Base_Settings.hxx>
+#include <BaseGGeom_Surface.hxx>
+
+#include <Geom_BSplineSurface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array2OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+
+namespace velto {
+namespace internal {
+
+bool ACISGGeom_SplSurDriverHelper::Paste (const ACISGGeom_SplSurTypedDriver&             theTyped,
+                                          const opencascade::handle<Standard_Transient>& theSource,
+                                          opencascade::handle<Standard_Transient>&       theResult,
+                                          Base_GeneratorV2*                              theGenerator)
+{
+    const ACISGeom_SplSur& aSplSur    = static_cast<const ACISGeom_SplSur&> (*theSource);
+    const bool             isFull     = aSplSur.approxLevel == ACISGeom::ApproxLevel_Full;
+    const bool             isPrefered = Base_Settings::Default()->BoolValue (Base_Settings::ACIS_PreferStoredApproximations, true);
+    const bool             isVoid     = dynamic_cast<const ACISGGeom_VoidSplSurTypedDriver*> (&theTyped) != nullptr;
+    if (isFull && isPrefered) {
+        PasteApproximation (theSource, theResult, theGenerator);
+    }
+    if (theResult.IsNull() && !isVoid) {
+        theTyped.Paste (theSource, theResult, theGenerator);
+    }
+    if (theResult.IsNull() && isFull && !isPrefered) {
+        PasteApproximation (theSource, theResult, theGenerator);
+    }
+    return !theResult.IsNull();
+}
+
+bool ACISGGeom_SplSurDriverHelper::PasteApproximation (const opencascade::handle<Standard_Transient>& theSource,
+                                                       opencascade::handle<Standard_Transient>&       theResult,
+                                                       Base_GeneratorV2*                              theGenerator)
+{
+    const ACISGeom_SplSur& aSplSur = static_cast<const ACISGeom_SplSur&> (*theSource);
+    if (aSplSur.approxLevel != ACISGeom::ApproxLevel_Full || aSplSur.approxSurface.IsNull()) {
+        return false;
+    }
+    const ACISGeom_Bs3SurfaceDef& aDef = *aSplSur.approxSurface;
+    if (aDef.kind == ACISGeom::Spline_Nullbs || aDef.controlPoints.IsNull() || aDef.uKnots.IsNull() || aDef.vKnots.IsNull()
+        || aDef.uMultiplicities.IsNull() || aDef.vMultiplicities.IsNull() || aDef.uMultiplicities->Length() < 2
+        || aDef.vMultiplicities->Length() < 2) {
+        theGenerator->AddFail (theSource, "Failed to translate B-Spline representation");
+        return false;
+    }
+    const double        k      = theGenerator->UnitCoef();
+    const TColgp_Array2OfPnt& aStored = aDef.controlPoints->Array2();
+    TColgp_Array2OfPnt  aPoles (1, aStored.ColLength(), 1, aStored.RowLength());
+    for (int i = 1; i <= aPoles.ColLength(); ++i) {
+        for (int j = 1; j <= aPoles.RowLength(); ++j) {
+            const gp_Pnt& aPole = aStored (aStored.LowerRow() + i - 1, aStored.LowerCol() + j - 1);
+            if (!ACISGGeom_DataCheck::IsFinite (aPole.XYZ())) {
+                theGenerator->AddFail (theSource, "Failed to translate B-Spline representation");
+                return false;
+            }
+            aPoles (i, j) = gp_Pnt (aPole.XYZ() * k);
+        }
+    }
+    TColStd_Array1OfInteger aUMults (aDef.uMultiplicities->Array1());
+    TColStd_Array1OfInteger aVMults (aDef.vMultiplicities->Array1());
+    aUMults (aUMults.Lower()) += 1;
+    aUMults (aUMults.Upper()) += 1;
+    aVMults (aVMults.Lower()) += 1;
+    aVMults (aVMults.Upper()) += 1;
+    opencascade::handle<Geom_BSplineSurface> aSurface;
+    if (aDef.kind == ACISGeom::Spline_Nurbs && !aDef.weights.IsNull()) {
+        const TColStd_Array2OfReal& aStoredWeights = aDef.weights->Array2();
+        TColStd_Array2OfReal        aWeights (1, aStoredWeights.ColLength(), 1, aStoredWeights.RowLength());
+        for (int i = 1; i <= aWeights.ColLength(); ++i) {
+            for (int j = 1; j <= aWeights.RowLength(); ++j) {
+                aWeights (i, j) = aStoredWeights (aStoredWeights.LowerRow() + i - 1, aStoredWeights.LowerCol() + j - 1);
+            }
+        }
+        aSurface = new Geom_BSplineSurface (aPoles, aWeights, aDef.uKnots->Array1(), aDef.vKnots->Array1(), aUMults, aVMults,
+                                            aDef.uDegree, aDef.vDegree);
+    } else {
+        aSurface = new Geom_BSplineSurface (aPoles, aDef.uKnots->Array1(), aDef.vKnots->Array1(), aUMults, aVMults, aDef.uDegree,
+                                            aDef.vDegree);
+    }
+    if (aDef.uClosure == ACISGeom::Closure_Periodic) {
+        aSurface->SetUPeriodic();
+    }
+    if (aDef.vClosure == ACISGeom::Closure_Periodic) {
+        aSurface->SetVPeriodic();
+    }
+    theResult = new BaseGGeom_Surface (aSurface, 1.0, 1.0);
+    return true;
+}
+
+} // namespace internal
+} // namespace velto

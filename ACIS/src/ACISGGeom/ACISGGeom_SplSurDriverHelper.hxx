@@ -1,0 +1,29 @@
+#ifndef _ACISGGeom_SplSurDriverHelper_HeaderFile
+#define _ACISGGeom_SplSurDriverHelper_HeaderFile
+
+#include <ACISGGeom_SplSurTypedDriver.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Chooses between the approximation stored with a spline surface and its
+//! exact construction (setting 5087 prefers the stored one).
+class VELTO_EXPORT ACISGGeom_SplSurDriverHelper
+{
+public:
+    //! True when the result holds a surface.
+    static bool Paste (const ACISGGeom_SplSurTypedDriver&             theTyped,
+                       const opencascade::handle<Standard_Transient>& theSource,
+                       opencascade::handle<Standard_Transient>&       theResult,
+                       Base_GeneratorV2*                              theGenerator);
+
+    //! The stored full approximation as a B-spline surface in a wrapper.
+    static bool PasteApproximation (const opencascade::handle<Standard_Transient>& theSource,
+                                    opencascade::handle<Standard_Transient>&       theResult,
+                                    Base_GeneratorV2*                              theGenerator);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

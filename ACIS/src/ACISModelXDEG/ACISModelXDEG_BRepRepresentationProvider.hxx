@@ -1,0 +1,58 @@
+#ifndef _ACISModelXDEG_BRepRepresentationProvider_HeaderFile
+#define _ACISModelXDEG_BRepRepresentationProvider_HeaderFile
+
+#include <ACIS_ReaderParameters.hxx>
+#include <Base_RWInfo.hxx>
+#include <ModelData_BRepRepresentationImpl.hxx>
+
+#include <TCollection_ExtendedString.hxx>
+
+#include <memory>
+
+namespace velto {
+namespace internal {
+
+class ModelData_AppearanceRepository;
+
+class ACISBase_Entity;
+class ACISBase_Model;
+
+//! Fills a part's B-rep representation from its ACIS root entity when it is
+//! first needed: the body is converted through a generator of its own (its
+//! vertices, edges and faces first, in parallel), healed, and the names,
+//! colours and properties of its entities go to the resulting sub-shapes.
+class VELTO_EXPORT ACISModelXDEG_BRepRepresentationProvider : public ModelData_BRepRepresentationImpl::Provider
+{
+public:
+    ACISModelXDEG_BRepRepresentationProvider (const std::shared_ptr<ACISBase_Model>&      theModel,
+                                              const opencascade::handle<ACISBase_Entity>& theRoot,
+                                              const TCollection_ExtendedString&           theName,
+                                              const ACIS_ReaderParameters&                theParameters,
+                                              const std::shared_ptr<Base_RWInfo>&         theRWInfo,
+                                              ModelData_AppearanceRepository&             theRepository);
+    ~ACISModelXDEG_BRepRepresentationProvider() override;
+
+    ACISModelXDEG_BRepRepresentationProvider (const ACISModelXDEG_BRepRepresentationProvider&)            = delete;
+    ACISModelXDEG_BRepRepresentationProvider& operator= (const ACISModelXDEG_BRepRepresentationProvider&) = delete;
+
+    //! The length coefficient of this body's conversion.
+    double  UnitCoef() const { return myUnitCoef; }
+    double& UnitCoef() { return myUnitCoef; }
+
+    using ModelData_BRepRepresentationImpl::Provider::Feed;
+    void Feed (ModelData_BRepRepresentation& theRep, velto::Base_ProgressStatus& theStatus) const override;
+
+private:
+    std::shared_ptr<Base_RWInfo>         myRWInfo;
+    TCollection_ExtendedString           myName;
+    double                               myUnitCoef;
+    std::shared_ptr<ACISBase_Model>      myModel;
+    opencascade::handle<ACISBase_Entity> myRoot;
+    ACIS_ReaderParameters                myParameters;
+    ModelData_AppearanceRepository&      myRepository;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,510 @@
+// The reader from file, stream and memory into models whose bodies are
+// measured: the shared prism.sat against ezdxf's figures, hand-built curved
+// bodies against closed forms, and the classification and failure paths.
+
+#include <ACISTestFixtures.hxx>
+
+#include <ACIS_Reader.hxx>
+#include <ACIS_Reader_Private.hxx>
+
+#include <ACISBase_Model.hxx>
+
+#include <Base_ProgressStatus.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_ShapeConverter.hxx>
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+struct Measures
+{
+    int    Solids = 0, Faces = 0, Edges = 0, Vertices = 0;
+    double Volume = 0.0, Area = 0.0;
+    bool   IsValid = false;
+};
+
+Measures Measure (const TopoDS_Shape& theShape)
+{
+    Measures aResult;
+    if (theShape.IsNull()) {
+        return aResult;
+    }
+    auto aCount = [&theShape] (TopAbs_ShapeEnum theType) {
+        TopTools_IndexedMapOfShape aMap;
+        TopExp::MapShapes (theShape, theType, aMap);
+        return aMap.Extent();
+    };
+    aResult.Solids   = aCount (TopAbs_SOLID);
+    aResult.Faces    = aCount (TopAbs_FACE);
+    aResult.Edges    = aCount (TopAbs_EDGE);
+    aResult.Vertices = aCount (TopAbs_VERTEX);
+    GProp_GProps aVolume, anArea;
+    BRepGProp::VolumeProperties (theShape, aVolume);
+    BRepGProp::SurfaceProperties (theShape, anArea);
+    aResult.Volume  = aVolume.Mass();
+    aResult.Area    = anArea.Mass();
+    aResult.IsValid = BRepCheck_Analyzer (theShape).IsValid();
+    return aResult;
+}
+
+//! The model's geometry, every provider run.
+TopoDS_Shape ShapeOf (velto::ModelData_Model& theModel)
+{
+    return velto::ModelData_ShapeConverter::Convert (theModel);
+}
+
+std::string FileText (const std::string& thePath)
+{
+    std::ifstream      aFile (thePath, std::ios::binary);
+    std::ostringstream aText;
+    aText << aFile.rdbuf();
+    return aText.str();
+}
+
+//! One body of one face on theSurface, without loops.
+std::string OneFaceBody (const std::string& theSurface)
+{
+    return ACISTest::SatText (700, -1,
+                              {"body $-1 -1 $-1 $1 $-1 $-1", "lump $-1 -1 $-1 $-1 $2 $0", "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1",
+                               "face $-1 -1 $-1 $-1 $-1 $2 $-1 $4 forward single", theSurface});
+}
+
+::testing::AssertionResult Near (double theActual, double theExpected, double theRelative)
+{
+    if (std::fabs (theActual - theExpected) <= theRelative * std::fabs (theExpected)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << theActual << " is not within " << theRelative << " relative of " << theExpected;
+}
+
+} // namespace
+
+TEST (ACISReader_Prism, ReadsIntoOneValidSolidWithEzdxfsVolumeAndArea)
+{
+    VELTO_REQUIRE_DATA (ACISTest::PrismPath());
+    velto::ACIS_Reader aReader;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (ACISTest::PrismPath())));
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    const Measures aMeasures = Measure (ShapeOf (aModel));
+    EXPECT_EQ (aMeasures.Solids, 1);
+    EXPECT_EQ (aMeasures.Faces, 10);
+    EXPECT_EQ (aMeasures.Edges, 16);
+    EXPECT_EQ (aMeasures.Vertices, 8);
+    EXPECT_TRUE (aMeasures.IsValid);
+    EXPECT_TRUE (Near (aMeasures.Volume, 20.493389173, 1e-9));
+    EXPECT_TRUE (Near (aMeasures.Area, 53.642128676, 1e-9));
+}
+
+TEST (ACISReader_Prism, MemoryAndFileAgreeAndTheFileUnitScalesTheBody)
+{
+    VELTO_REQUIRE_DATA (ACISTest::PrismPath());
+    const std::string aText = FileText (ACISTest::PrismPath());
+    velto::ACIS_Reader aReader;
+    ASSERT_TRUE (aReader.ReadMemory (aText.data(), aText.size()));
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    EXPECT_TRUE (Near (Measure (ShapeOf (aModel)).Volume, 20.493389173, 1e-9));
+
+    // The same file in inches: a unit set by the caller gives way to it.
+    std::string anInches = aText;
+    const size_t aLine   = anInches.find ("\n1 9.9999999999999995e-007");
+    ASSERT_NE (aLine, std::string::npos);
+    anInches.replace (aLine + 1, 1, "25.4");
+    velto::ACIS_Reader anInchReader;
+    anInchReader.Parameters().Impl()->myLengthCoefficient = 10.0;
+    ASSERT_TRUE (anInchReader.ReadMemory (anInches.data(), anInches.size()));
+    EXPECT_DOUBLE_EQ (anInchReader.Parameters().Impl()->myLengthCoefficient, 25.4);
+    velto::ModelData_Model anInchModel;
+    ASSERT_TRUE (anInchReader.Transfer (anInchModel));
+    EXPECT_TRUE (Near (Measure (ShapeOf (anInchModel)).Volume, 20.493389173 * 25.4 * 25.4 * 25.4, 1e-9));
+}
+
+TEST (ACISReader_Curved, AnalyticFacesWithoutLoopsGiveClosedFormSolids)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Surface;
+        double      Volume;
+        double      Area;
+    };
+    const double aPi = M_PI;
+    const std::vector<Case> aCases = {
+        {"sphere r 5", "sphere-surface $-1 -1 $-1 0 0 0 5 1 0 0 0 0 1 forward_v I I I I", 500.0 * aPi / 3.0, 100.0 * aPi},
+        {"torus 3/1", "torus-surface $-1 -1 $-1 0 0 0 0 0 1 3 1 1 0 0 forward_v I I I I", 6.0 * aPi * aPi, 12.0 * aPi * aPi},
+        {"sphere r 5 off centre, axis tilted", "sphere-surface $-1 -1 $-1 1 2 3 5 0 1 0 1 0 0 forward_v I I I I",
+         500.0 * aPi / 3.0, 100.0 * aPi},
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        const std::string  aText = OneFaceBody (aCase.Surface);
+        velto::ACIS_Reader aReader;
+        ASSERT_TRUE (aReader.ReadMemory (aText.data(), aText.size()));
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        const Measures aMeasures = Measure (ShapeOf (aModel));
+        EXPECT_EQ (aMeasures.Faces, 1);
+        EXPECT_TRUE (aMeasures.IsValid);
+        EXPECT_TRUE (Near (aMeasures.Volume, aCase.Volume, 1e-6));
+        EXPECT_TRUE (Near (aMeasures.Area, aCase.Area, 1e-6));
+    }
+}
+
+TEST (ACISReader_Memory, ClassifiesBuffersByTheirFirstCharacters)
+{
+    const std::string aSphere = OneFaceBody ("sphere-surface $-1 -1 $-1 0 0 0 5 1 0 0 0 0 1 forward_v I I I I");
+    struct Case
+    {
+        const char* Name;
+        std::string Buffer;
+        bool        IsRead;
+    };
+    const std::vector<Case> aCases = {
+        {"SAT text", aSphere, true},
+        {"SAT text after blank lines", "\n\n  \t" + aSphere, true},
+        {"63 bytes", aSphere.substr (0, 63), false},
+        {"white space only, 64 bytes", std::string (64, ' '), false},
+        {"white space only, 4096 bytes", std::string (4096, '\n'), false},
+        {"'A' but no binary data", "A" + std::string (80, 'x'), false},
+        {"a group code line goes to the decoder", "1\n" + std::string (80, 'x'), false},
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        velto::ACIS_Reader aReader;
+        EXPECT_EQ (aReader.ReadMemory (aCase.Buffer.data(), aCase.Buffer.size()), aCase.IsRead);
+    }
+}
+
+TEST (ACISReader_Transfer, WithoutAReadGivesFalseAndLeavesTheModel)
+{
+    velto::ACIS_Reader     aReader;
+    velto::ModelData_Model aModel;
+    EXPECT_FALSE (aReader.Transfer (aModel));
+    EXPECT_TRUE (ShapeOf (aModel).IsNull());
+}
+
+TEST (ACISReader_Transfer, ConcurrencyOnAndOffGiveTheSameBody)
+{
+    VELTO_REQUIRE_DATA (ACISTest::PrismPath());
+    Measures aMeasures[2];
+    for (int i = 0; i < 2; ++i) {
+        velto::ACIS_Reader aReader;
+        aReader.Parameters().Impl()->myConcurrency = (i == 1);
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (ACISTest::PrismPath())));
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        aMeasures[i] = Measure (ShapeOf (aModel));
+    }
+    EXPECT_EQ (aMeasures[0].Faces, aMeasures[1].Faces);
+    EXPECT_EQ (aMeasures[0].Edges, aMeasures[1].Edges);
+    EXPECT_DOUBLE_EQ (aMeasures[0].Volume, aMeasures[1].Volume);
+}
+
+namespace {
+
+//! A cylinder of radius 5 and height 10 on the z axis: a cone surface of
+//! sine 0 between two planes, each circle one closed edge with one vertex,
+//! no seam. Records:
+//!  0 body, 1 lump, 2 shell; 3 side, 4 bottom, 5 top face; 6, 12 the side's
+//!  loops, 7 bottom loop, 8 top loop; 9 cone (base circle r 5, u scale 5),
+//!  10 bottom plane (normal -z), 11 top plane (normal +z); 13/14 the coedges
+//!  of the bottom circle (side forward, bottom reversed: the bottom face
+//!  looks down), 15/16 of the top circle; 17, 18 the circle edges over
+//!  [0, 2pi]; 19, 20 their vertices at (5, 0, 0) and (5, 0, 10); 21, 22 the
+//!  circles; 23, 24 the points.
+std::string CylinderText()
+{
+    return ACISTest::SatText (
+        700, -1,
+        {"body $-1 -1 $-1 $1 $-1 $-1",
+         "lump $-1 -1 $-1 $-1 $2 $0",
+         "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1",
+         "face $-1 -1 $-1 $4 $6 $2 $-1 $9 forward single",
+         "face $-1 -1 $-1 $5 $7 $2 $-1 $10 forward single",
+         "face $-1 -1 $-1 $-1 $8 $2 $-1 $11 forward single",
+         "loop $-1 -1 $-1 $12 $13 $3",
+         "loop $-1 -1 $-1 $-1 $14 $4",
+         "loop $-1 -1 $-1 $-1 $15 $5",
+         "cone-surface $-1 -1 $-1 0 0 0 0 0 1 5 0 0 1 I I 0 1 5 forward I I I I",
+         "plane-surface $-1 -1 $-1 0 0 0 0 0 -1 1 0 0 forward_v I I I I",
+         "plane-surface $-1 -1 $-1 0 0 10 0 0 1 1 0 0 forward_v I I I I",
+         "loop $-1 -1 $-1 $-1 $16 $3",
+         "coedge $-1 -1 $-1 $13 $13 $14 $17 forward $6 $-1",
+         "coedge $-1 -1 $-1 $14 $14 $13 $17 reversed $7 $-1",
+         "coedge $-1 -1 $-1 $15 $15 $16 $18 forward $8 $-1",
+         "coedge $-1 -1 $-1 $16 $16 $15 $18 reversed $12 $-1",
+         "edge $-1 -1 $-1 $19 0 $19 6.2831853071795862 $13 $21 forward @7 unknown",
+         "edge $-1 -1 $-1 $20 0 $20 6.2831853071795862 $15 $22 forward @7 unknown",
+         "vertex $-1 -1 $-1 $17 $23",
+         "vertex $-1 -1 $-1 $18 $24",
+         "ellipse-curve $-1 -1 $-1 0 0 0 0 0 1 5 0 0 1 I I",
+         "ellipse-curve $-1 -1 $-1 0 0 10 0 0 1 5 0 0 1 I I",
+         "point $-1 -1 $-1 5 0 0",
+         "point $-1 -1 $-1 5 0 10"});
+}
+
+//! A sphere of radius 5 centred at (0, 0, 3) under a transform record.
+std::string PlacedSphereText (const std::string& theTransform)
+{
+    return ACISTest::SatText (700, -1,
+                              {"body $-1 -1 $-1 $1 $-1 $5", "lump $-1 -1 $-1 $-1 $2 $0", "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1",
+                               "face $-1 -1 $-1 $-1 $-1 $2 $-1 $4 forward single",
+                               "sphere-surface $-1 -1 $-1 0 0 3 5 1 0 0 0 0 1 forward_v I I I I", "transform $-1 -1 " + theTransform});
+}
+
+Measures ReadText (const std::string& theText, gp_Pnt* theCentre = nullptr)
+{
+    velto::ACIS_Reader aReader;
+    if (!aReader.ReadMemory (theText.data(), theText.size())) {
+        return Measures();
+    }
+    velto::ModelData_Model aModel;
+    if (!aReader.Transfer (aModel)) {
+        return Measures();
+    }
+    const TopoDS_Shape aShape = ShapeOf (aModel);
+    if (theCentre) {
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aShape, aProps);
+        *theCentre = aProps.CentreOfMass();
+    }
+    return Measure (aShape);
+}
+
+} // namespace
+
+TEST (ACISReader_Curved, CylinderOfConeAndPlanesWithoutSeamIsTheKernelsCylinder)
+{
+    const Measures aMeasures = ReadText (CylinderText());
+    EXPECT_EQ (aMeasures.Solids, 1);
+    EXPECT_EQ (aMeasures.Faces, 3);
+    EXPECT_TRUE (aMeasures.IsValid);
+    EXPECT_TRUE (Near (aMeasures.Volume, 250.0 * M_PI, 1e-7));
+    EXPECT_TRUE (Near (aMeasures.Area, 150.0 * M_PI, 1e-7));
+}
+
+TEST (ACISReader_Placement, BodyTransformsSplitIntoPlacementScaleAndMirror)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Transform;
+        double      VolumeFactor;
+        gp_Pnt      Centre;
+    };
+    const std::vector<Case> aCases = {
+        {"translation", "1 0 0 0 1 0 0 0 1 10 0 0 1 no_rotate no_reflect no_shear", 1.0, gp_Pnt (10, 0, 3)},
+        {"scale 2 and translation", "1 0 0 0 1 0 0 0 1 10 0 0 2 no_rotate no_reflect no_shear", 8.0, gp_Pnt (10, 0, 6)},
+        {"quarter turn about x", "1 0 0 0 0 1 0 -1 0 0 0 0 1 rotate no_reflect no_shear", 1.0, gp_Pnt (0, -3, 0)},
+        {"mirror in z", "1 0 0 0 1 0 0 0 -1 0 0 0 1 no_rotate reflect no_shear", 1.0, gp_Pnt (0, 0, -3)},
+        {"scale 1 + 5e-8 stays 1", "1 0 0 0 1 0 0 0 1 0 0 0 1.00000005 no_rotate no_reflect no_shear", 1.0, gp_Pnt (0, 0, 3)},
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        gp_Pnt         aCentre;
+        const Measures aMeasures = ReadText (PlacedSphereText (aCase.Transform), &aCentre);
+        EXPECT_TRUE (aMeasures.IsValid);
+        EXPECT_TRUE (Near (aMeasures.Volume, aCase.VolumeFactor * 500.0 * M_PI / 3.0, 1e-6));
+        EXPECT_LT (aCentre.Distance (aCase.Centre), 1e-6) << aCentre.X() << " " << aCentre.Y() << " " << aCentre.Z();
+    }
+}
+
+TEST (ACISReader_Spline, ExactSurfaceIsItsStoredBlockWithClampedEnds)
+{
+    // Degree 1 x 1, u knots 0 1, v knots 2 3 5 (each end multiplicity 1 as
+    // ACIS stores it); the poles span x in [1, 2] and y in [1, 3].
+    const std::string aBlock = "nubs 1 1 open open none none 2 3 0 1 1 1 2 1 3 1 5 1 1 1 0 2 1 0 1 2 0 2 2 0 1 3 0 2 3 0";
+    const std::string aText =
+        OneFaceBody (ACISTest::SplineRecord (700, "exactsur", "full " + aBlock + " 0.001 0 0 0 0 0 0 F 0 F 1 F 2 F 5"));
+    velto::ACIS_Reader aReader;
+    ASSERT_TRUE (aReader.ReadMemory (aText.data(), aText.size()));
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    const TopoDS_Shape aShape = ShapeOf (aModel);
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+    ASSERT_EQ (aFaces.Extent(), 1);
+    const opencascade::handle<Geom_Surface> aRead = BRep_Tool::Surface (TopoDS::Face (aFaces (1)));
+    ASSERT_FALSE (aRead.IsNull());
+
+    TColgp_Array2OfPnt aPoles (1, 2, 1, 3);
+    for (int i = 1; i <= 2; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            aPoles (i, j) = gp_Pnt (i, j, 0);
+        }
+    }
+    TColStd_Array1OfReal    aUKnots (1, 2), aVKnots (1, 3);
+    TColStd_Array1OfInteger aUMults (1, 2), aVMults (1, 3);
+    aUKnots (1) = 0, aUKnots (2) = 1, aUMults (1) = 2, aUMults (2) = 2;
+    aVKnots (1) = 2, aVKnots (2) = 3, aVKnots (3) = 5, aVMults (1) = 2, aVMults (2) = 1, aVMults (3) = 2;
+    const opencascade::handle<Geom_BSplineSurface> aDirect = new Geom_BSplineSurface (aPoles, aUKnots, aVKnots, aUMults, aVMults, 1, 1);
+    for (double u = 0.0; u <= 1.0; u += 0.125) {
+        for (double v = 2.0; v <= 5.0; v += 0.375) {
+            EXPECT_LT (aRead->Value (u, v).Distance (aDirect->Value (u, v)), 1e-12) << u << " " << v;
+        }
+    }
+    // The natural bounds are the block's whole domain.
+    GProp_GProps anArea;
+    BRepGProp::SurfaceProperties (aShape, anArea, 1e-10);
+    EXPECT_TRUE (Near (anArea.Mass(), 2.0, 1e-8));
+}
+
+TEST (ACISReader_Transfer, AModelWhoseReadingWasCancelledIsNotTransferred)
+{
+    const std::string                                 aText = OneFaceBody ("sphere-surface $-1 -1 $-1 0 0 0 5 1 0 0 0 0 1 forward_v I I I I");
+    std::istringstream                                aStream (aText);
+    std::shared_ptr<velto::internal::ACISBase_Model> anAcis;
+    ASSERT_TRUE (velto::internal::ACIS_Reader_Private::ReadFile (aStream, anAcis));
+    velto::ACIS_ReaderParameters aParameters;
+    {
+        velto::ModelData_Model aModel;
+        EXPECT_TRUE (velto::internal::ACIS_Reader_Private::Transfer (anAcis, aModel, velto::Base_ProgressStatus(), aParameters, nullptr));
+        EXPECT_FALSE (ShapeOf (aModel).IsNull());
+    }
+    // What a cancelled parse leaves: links unresolved.
+    anAcis->SetResolved (false);
+    velto::ModelData_Model aModel;
+    EXPECT_FALSE (velto::internal::ACIS_Reader_Private::Transfer (anAcis, aModel, velto::Base_ProgressStatus(), aParameters, nullptr));
+    EXPECT_TRUE (ShapeOf (aModel).IsNull());
+}
+
+TEST (ACISReader_Transfer, DelayedConversionConvertsOnFirstAccess)
+{
+    VELTO_REQUIRE_DATA (ACISTest::PrismPath());
+    velto::ACIS_Reader aReader;
+    aReader.Parameters().DelayedConversion() = true;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (ACISTest::PrismPath())));
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    velto::ModelData_Model::ElementIterator anIt (aModel);
+    ASSERT_TRUE (anIt.HasNext());
+    const velto::ModelData_SceneGraphElement& aRoot = anIt.Next();
+    ASSERT_EQ (aRoot.TypeId(), velto::ModelData_Part::GetTypeId());
+    const velto::ModelData_BRepRepresentation aRep = static_cast<const velto::ModelData_Part&> (aRoot).BRepRepresentation();
+    ASSERT_FALSE (aRep.IsNull());
+    EXPECT_TRUE (Near (Measure (aRep.Get().ToOCC()).Volume, 20.493389173, 1e-9));
+}
+
+TEST (ACISReader_Parameters, CopiesShareAndTryCreateSolidsDecidesTheLump)
+{
+    velto::ACIS_ReaderParameters aParameters;
+    EXPECT_TRUE (aParameters.TryCreateSolids());
+    EXPECT_TRUE (aParameters.Impl()->myConcurrency);
+    EXPECT_DOUBLE_EQ (aParameters.Impl()->myLengthCoefficient, 1.0);
+    velto::ACIS_ReaderParameters aCopy = aParameters;
+    aCopy.SetTryCreateSolids (false);
+    EXPECT_FALSE (aParameters.TryCreateSolids());
+
+    VELTO_REQUIRE_DATA (ACISTest::PrismPath());
+    for (const bool toMakeSolids : {true, false}) {
+        SCOPED_TRACE (toMakeSolids);
+        velto::ACIS_Reader aReader;
+        aReader.Parameters().TryCreateSolids() = toMakeSolids;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (ACISTest::PrismPath())));
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        const Measures aMeasures = Measure (ShapeOf (aModel));
+        EXPECT_EQ (aMeasures.Solids, toMakeSolids ? 1 : 0);
+        EXPECT_EQ (aMeasures.Faces, 10);
+    }
+}
+
+TEST (ACISReader_Threads, TwentyParallelReadsAgree)
+{
+    const std::vector<std::string> aTexts = {CylinderText(), OneFaceBody ("torus-surface $-1 -1 $-1 0 0 0 0 0 1 3 1 1 0 0 forward_v I I I I"),
+                                             PlacedSphereText ("1 0 0 0 1 0 0 0 -1 0 0 0 1 no_rotate reflect no_shear")};
+    std::vector<double> aSerial;
+    for (const std::string& aText : aTexts) {
+        aSerial.push_back (ReadText (aText).Volume);
+    }
+    std::vector<std::vector<double>> aParallel (20);
+    std::vector<std::thread>         aThreads;
+    for (size_t i = 0; i < aParallel.size(); ++i) {
+        aThreads.emplace_back ([&aTexts, &aParallel, i]() {
+            for (const std::string& aText : aTexts) {
+                aParallel[i].push_back (ReadText (aText).Volume);
+            }
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    for (const std::vector<double>& aVolumes : aParallel) {
+        EXPECT_EQ (aVolumes, aSerial);
+    }
+}
+
+TEST (ACISReader_Spline, StoredPcurvesBoundAFace)
+{
+    // A unit square on the exact surface P(u, v) = (u, v, 0), bounded by four
+    // straight edges whose coedges carry explicit pcurves. Records: 0 body,
+    // 1 lump, 2 shell, 3 face, 4 loop, 5 surface; 6-9 coedges, 10-13 edges,
+    // 14-17 pcurves, 18-21 vertices, 22-25 points, 26-29 lines.
+    auto aPCurve = [] (const char* theUV) {
+        return std::string ("pcurve $-1 -1 $-1 0 forward { exppc nubs 1 open 2 0 1 1 1 ") + theUV
+             + " 1e-06 plane 0 0 0 0 0 1 1 0 0 forward_v I I I I } 0 0";
+    };
+    const std::string aBlock = "nubs 1 1 open open none none 2 2 0 1 1 1 0 1 1 1 0 0 0 1 0 0 0 1 0 1 1 0";
+    const std::string aText  = ACISTest::SatText (
+        700, -1,
+        {"body $-1 -1 $-1 $1 $-1 $-1", "lump $-1 -1 $-1 $-1 $2 $0", "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1",
+         "face $-1 -1 $-1 $-1 $4 $2 $-1 $5 forward single", "loop $-1 -1 $-1 $-1 $6 $3",
+         ACISTest::SplineRecord (700, "exactsur", "full " + aBlock + " 0.001 0 0 0 0 0 0 F 0 F 1 F 0 F 1"),
+         "coedge $-1 -1 $-1 $7 $9 $-1 $10 forward $4 $14", "coedge $-1 -1 $-1 $8 $6 $-1 $11 forward $4 $15",
+         "coedge $-1 -1 $-1 $9 $7 $-1 $12 forward $4 $16", "coedge $-1 -1 $-1 $6 $8 $-1 $13 forward $4 $17",
+         "edge $-1 -1 $-1 $18 0 $19 1 $6 $26 forward @7 unknown", "edge $-1 -1 $-1 $19 0 $20 1 $7 $27 forward @7 unknown",
+         "edge $-1 -1 $-1 $20 0 $21 1 $8 $28 forward @7 unknown", "edge $-1 -1 $-1 $21 0 $18 1 $9 $29 forward @7 unknown",
+         aPCurve ("0 0 1 0"), aPCurve ("1 0 1 1"), aPCurve ("1 1 0 1"), aPCurve ("0 1 0 0"),
+         "vertex $-1 -1 $-1 $10 $22", "vertex $-1 -1 $-1 $11 $23", "vertex $-1 -1 $-1 $12 $24", "vertex $-1 -1 $-1 $13 $25",
+         "point $-1 -1 $-1 0 0 0", "point $-1 -1 $-1 1 0 0", "point $-1 -1 $-1 1 1 0", "point $-1 -1 $-1 0 1 0",
+         "straight-curve $-1 -1 $-1 0 0 0 1 0 0 I I", "straight-curve $-1 -1 $-1 1 0 0 0 1 0 I I",
+         "straight-curve $-1 -1 $-1 1 1 0 -1 0 0 I I", "straight-curve $-1 -1 $-1 0 1 0 0 -1 0 I I"});
+    velto::ACIS_Reader aReader;
+    ASSERT_TRUE (aReader.ReadMemory (aText.data(), aText.size()));
+    aReader.Parameters().Impl()->myApplyShapeHealing = false;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    const TopoDS_Shape aShape = ShapeOf (aModel);
+    TopTools_IndexedMapOfShape aFaces, anEdges;
+    TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+    TopExp::MapShapes (aShape, TopAbs_EDGE, anEdges);
+    ASSERT_EQ (aFaces.Extent(), 1);
+    ASSERT_EQ (anEdges.Extent(), 4);
+    const TopoDS_Face& aFace = TopoDS::Face (aFaces (1));
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        double aFirst = 0.0, aLast = 0.0;
+        EXPECT_FALSE (BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdges (i)), aFace, aFirst, aLast).IsNull()) << i;
+    }
+    // Healing (on by default) settles the edges' same-parameter flags.
+    velto::ACIS_Reader aHealing;
+    ASSERT_TRUE (aHealing.ReadMemory (aText.data(), aText.size()));
+    velto::ModelData_Model aHealed;
+    ASSERT_TRUE (aHealing.Transfer (aHealed));
+    const TopoDS_Shape aHealedShape = ShapeOf (aHealed);
+    EXPECT_TRUE (BRepCheck_Analyzer (aHealedShape).IsValid());
+    GProp_GProps anArea;
+    BRepGProp::SurfaceProperties (aHealedShape, anArea, 1e-10);
+    EXPECT_TRUE (Near (anArea.Mass(), 1.0, 1e-8));
+}
