@@ -1,0 +1,60 @@
+#ifndef _IFCG_Driver_HeaderFile
+#define _IFCG_Driver_HeaderFile
+
+#include <Base_GDriverContext.hxx>
+
+#include <Standard_Handle.hxx>
+#include <Standard_Transient.hxx>
+
+#include <boost/smart_ptr/intrusive_ptr.hpp>
+
+namespace velto {
+namespace internal {
+
+//! The IFC2x3 classes that have a geometry driver.
+#define IFCG_DRIVER_CLASSES(M)                                                        \
+    M (IfcPolyline)                                                                   \
+    M (IfcCircleProfileDef) M (IfcRectangleProfileDef) M (IfcArbitraryClosedProfileDef) \
+    M (IfcExtrudedAreaSolid)
+
+//! The entity classes dispatched, each with the class whose driver serves it:
+//! a subtype listed here is converted by its supertype's driver; a subtype
+//! not listed converts to nothing.
+#define IFCG_DISPATCH_ROWS(M)                                             \
+    M (IfcPolyline, IfcPolyline)                                          \
+    M (IfcCircleProfileDef, IfcCircleProfileDef)                          \
+    M (IfcCircleHollowProfileDef, IfcCircleProfileDef)                    \
+    M (IfcRectangleProfileDef, IfcRectangleProfileDef)                    \
+    M (IfcRectangleHollowProfileDef, IfcRectangleProfileDef)              \
+    M (IfcArbitraryClosedProfileDef, IfcArbitraryClosedProfileDef)        \
+    M (IfcArbitraryProfileDefWithVoids, IfcArbitraryClosedProfileDef)     \
+    M (IfcExtrudedAreaSolid, IfcExtrudedAreaSolid)
+
+#define IFCG_DRIVER_FORWARD(X) class IFCSchema_##X;
+IFCG_DRIVER_CLASSES (IFCG_DRIVER_FORWARD)
+#undef IFCG_DRIVER_FORWARD
+
+//! Converts one IFC entity of class X into its kernel result: a curve or
+//! surface wrapper, an array of curves, a profile or a shape holder. A driver
+//! that cannot convert leaves theResult empty and reports why on its entity.
+template <typename X>
+class IFCG_Driver
+{
+public:
+    static void Paste (const boost::intrusive_ptr<X>&           theEntity,
+                       opencascade::handle<Standard_Transient>& theResult,
+                       Base_GDriverContext&                     theContext);
+};
+
+#define IFCG_DRIVER_DECLARE(X)                                                                              \
+    template <>                                                                                             \
+    VELTO_EXPORT void IFCG_Driver<IFCSchema_##X>::Paste (const boost::intrusive_ptr<IFCSchema_##X>&,        \
+                                                         opencascade::handle<Standard_Transient>&,          \
+                                                         Base_GDriverContext&);
+IFCG_DRIVER_CLASSES (IFCG_DRIVER_DECLARE)
+#undef IFCG_DRIVER_DECLARE
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,42 @@
+#include <IFCG_DriverDispatcher.hxx>
+
+#include <IFCSchema_IfcArbitraryProfileDefWithVoids.hxx>
+#include <IFCSchema_IfcCircleHollowProfileDef.hxx>
+#include <IFCSchema_IfcExtrudedAreaSolid.hxx>
+#include <IFCSchema_IfcPolyline.hxx>
+#include <IFCSchema_IfcRectangleHollowProfileDef.hxx>
+
+namespace velto {
+namespace internal {
+
+void IFCG_DriverDispatcher::operator()()
+{
+    const IFCSchema_BaseEntity* anEntity = dynamic_cast<const IFCSchema_BaseEntity*> (myEntity.get());
+    if (anEntity) {
+        anEntity->Accept (*this, true);
+    }
+}
+
+template <typename D>
+bool IFCG_DriverDispatcher::CallDriver()
+{
+    if (!myEntity) {
+        return false;
+    }
+    const boost::intrusive_ptr<D> anEntity (dynamic_cast<D*> (myEntity.get()));
+    if (anEntity) {
+        IFCG_Driver<D>::Paste (anEntity, myResult, myContext);
+    }
+    return false;
+}
+
+#define IFCG_DISPATCHER_DEFINE(X, D)                                          \
+    bool IFCG_DriverDispatcher::VisitEnter (const IFCSchema_##X&)             \
+    {                                                                         \
+        return CallDriver<IFCSchema_##D>();                                   \
+    }
+IFCG_DISPATCH_ROWS (IFCG_DISPATCHER_DEFINE)
+#undef IFCG_DISPATCHER_DEFINE
+
+} // namespace internal
+} // namespace velto

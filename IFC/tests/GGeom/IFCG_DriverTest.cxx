@@ -1,0 +1,309 @@
+// The geometry drivers on small records: dispatch by the entity's own type,
+// the generator set-up, profiles and extrusions against closed forms, and
+// every failure once (its text on the entity, counted, no result).
+
+#include <IFCGTest.hxx>
+
+#include <IFCGGeom_Profile.hxx>
+#include <IFCGGeom_ProfileHelper.hxx>
+#include <IFCGTopo_Helper.hxx>
+#include <IFCG_DriverApplier.hxx>
+#include <IFCG_GeneratorBuilder.hxx>
+
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
+#include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <TColGeom2d_HArray1OfCurve.hxx>
+#include <TColGeom_HArray1OfCurve.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace IFCG_DriverTestLocal {
+
+namespace vi = velto::internal;
+
+double Volume (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (theShape, aProps);
+    return aProps.Mass();
+}
+
+double Area (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties (theShape, aProps);
+    return aProps.Mass();
+}
+
+Bnd_Box Box (const TopoDS_Shape& theShape)
+{
+    Bnd_Box aBox;
+    BRepBndLib::AddOptimal (theShape, aBox, false, false);
+    return aBox;
+}
+
+//! A curve's start and end point.
+std::pair<gp_Pnt, gp_Pnt> Ends (const opencascade::handle<Geom_Curve>& theCurve)
+{
+    return {theCurve->Value (theCurve->FirstParameter()), theCurve->Value (theCurve->LastParameter())};
+}
+
+//! The records of an extruded solid of profile #10 along #20 with depth theDepth.
+std::string Extrusion (const std::string& theProfile, const std::string& theDepth, const std::string& theDirection = "0.,0.,1.")
+{
+    return "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#20=IFCDIRECTION((" + theDirection
+         + "));#3=IFCCARTESIANPOINT((0.,0.));#4=IFCAXIS2PLACEMENT2D(#3,$);#10=" + theProfile
+         + ";#30=IFCEXTRUDEDAREASOLID(#10,#2,#20," + theDepth + ");";
+}
+
+} // namespace IFCG_DriverTestLocal
+
+using namespace IFCG_DriverTestLocal;
+
+TEST (IFCG_Dispatch, ByOwnTypeOnly)
+{
+    IFCGTest::Conversion aConversion (
+        "#1=IFCCARTESIANPOINT((0.,0.));#2=IFCAXIS2PLACEMENT2D(#1,$);"
+        "#3=IFCRECTANGLEPROFILEDEF(.AREA.,$,#2,4.,2.);#4=IFCRECTANGLEHOLLOWPROFILEDEF(.AREA.,$,#2,4.,2.,0.5,$,$);"
+        "#5=IFCCIRCLEHOLLOWPROFILEDEF(.AREA.,$,#2,2.,0.5);#6=IFCDIRECTION((1.,0.,0.));"
+        "#7=IFCPARAMETERIZEDPROFILEDEF(.AREA.,$,#2);");
+    ASSERT_TRUE (aConversion.IsRead());
+    EXPECT_FALSE (aConversion.ConvertAs<vi::IFCGGeom_Profile> (3).IsNull());
+    // Subtypes reach their supertype's driver, which reads their own attributes.
+    const auto aHollow = aConversion.ConvertAs<vi::IFCGGeom_Profile> (4);
+    ASSERT_FALSE (aHollow.IsNull());
+    EXPECT_EQ (aHollow->InnerContours().size(), 1u);
+    const auto aCircle = aConversion.ConvertAs<vi::IFCGGeom_Profile> (5);
+    ASSERT_FALSE (aCircle.IsNull());
+    EXPECT_EQ (aCircle->InnerContours().size(), 1u);
+    // Types without a driver, abstract supertypes included, give nothing.
+    EXPECT_TRUE (aConversion.Convert (6).IsNull());
+    EXPECT_TRUE (aConversion.Convert (7).IsNull());
+
+    // An unsupported entity empties a result slot that held something.
+    vi::IFCG_DriverApplier anApplier;
+    vi::Base_GDriverContext aContext (aConversion.Generator().get());
+    opencascade::handle<Standard_Transient> aSlot (aHollow);
+    anApplier (boost::intrusive_ptr<vi::Base_HandledObject> (aConversion.Model().Entity (6).get()), aSlot, aContext);
+    EXPECT_TRUE (aSlot.IsNull());
+}
+
+TEST (IFCG_Generator, BuilderMakesIndependentGenerators)
+{
+    IFCTest::Model aModel;
+    ASSERT_TRUE (aModel.Read ("#1=IFCCARTESIANPOINT((0.,0.));#2=IFCCARTESIANPOINT((1.,0.));#3=IFCPOLYLINE((#1,#2));"));
+    const vi::IFCG_GeneratorBuilder aBuilder (velto::Base_UTF16String ("Site/Wall"), IFCTest::ReaderParameters (false),
+                                              std::make_shared<vi::Base_RWInfo>(), 1000., 2.);
+    const boost::shared_ptr<vi::Base_GeneratorV2> aFirst = aBuilder.Build();
+    const boost::shared_ptr<vi::Base_GeneratorV2> aSecond = aBuilder.Build();
+    EXPECT_FALSE (aFirst->IsConcurrent());
+    EXPECT_EQ (aFirst->UnitCoef(), 1000.);
+    EXPECT_EQ (aFirst->AngleCoef(), 2.);
+    EXPECT_EQ (aFirst->RWInfo(), aSecond->RWInfo());
+    const boost::intrusive_ptr<vi::Base_HandledObject> aPolyline (aModel.Entity (3).get());
+    opencascade::handle<Standard_Transient> aResult1, aResult2;
+    EXPECT_TRUE (aFirst->Paste (aPolyline, aResult1, true));
+    EXPECT_TRUE (aSecond->Paste (aPolyline, aResult2, true));
+    EXPECT_NE (aResult1.get(), aResult2.get());
+
+    const boost::shared_ptr<vi::Base_GeneratorV2> aDefault = vi::IFCG_GeneratorHelper::Create();
+    EXPECT_EQ (aDefault->UnitCoef(), 1.);
+    EXPECT_EQ (aDefault->AngleCoef(), 1.);
+
+    // Messages are logged with the builder's name in front.
+    VeltoTest::LogCapture aLog;
+    IFCTest::Model aBad;
+    ASSERT_TRUE (aBad.Read ("#1=IFCCARTESIANPOINT((0.,0.));#3=IFCPOLYLINE((#1));"));
+    opencascade::handle<Standard_Transient> aNone;
+    EXPECT_FALSE (aFirst->Paste (boost::intrusive_ptr<vi::Base_HandledObject> (aBad.Entity (3).get()), aNone, true));
+    EXPECT_EQ (aLog.Count ("Site/Wall: Less than 2 points in polyline"), 1u) << aLog.All();
+}
+
+TEST (IFCG_Curves, Polylines)
+{
+    IFCGTest::Conversion aConversion (
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCCARTESIANPOINT((1.,0.,0.));#3=IFCPOLYLINE((#1,#1,#2));"
+        "#4=IFCPOLYLINE((#1,#1));#5=IFCPOLYLINE((#1));"
+        "#6=IFCCARTESIANPOINT((0.,0.));#7=IFCCARTESIANPOINT((3.,4.));#8=IFCPOLYLINE((#6,#7,#6));",
+        10.);
+    ASSERT_TRUE (aConversion.IsRead());
+    const auto aCurves = aConversion.ConvertAs<TColGeom_HArray1OfCurve> (3);
+    ASSERT_FALSE (aCurves.IsNull());
+    ASSERT_EQ (aCurves->Length(), 1);
+    EXPECT_NEAR (Ends (aCurves->Value (1)).second.X(), 10., 1e-12);
+    // Coincident points give an empty list, not a failure.
+    const auto anEmpty = aConversion.ConvertAs<TColGeom_HArray1OfCurve> (4);
+    ASSERT_FALSE (anEmpty.IsNull());
+    EXPECT_EQ (anEmpty->Length(), 0);
+    EXPECT_TRUE (aConversion.Convert (5).IsNull());
+    EXPECT_EQ (aConversion.Messages (5), "Less than 2 points in polyline");
+    // Two-dimensional polylines stay in file lengths.
+    const auto aCurves2d = aConversion.ConvertAs<TColGeom2d_HArray1OfCurve> (8);
+    ASSERT_FALSE (aCurves2d.IsNull());
+    ASSERT_EQ (aCurves2d->Length(), 2);
+    EXPECT_NEAR (aCurves2d->Value (1)->LastParameter(), 5., 1e-12);
+}
+
+TEST (IFCG_Profiles, HelperCurves)
+{
+    typedef vi::IFCGGeom_ProfileHelper H;
+    const auto aClockwise = Ends (H::CircleArc (0., 0., 1., M_PI / 2., -M_PI / 2.));
+    EXPECT_NEAR (aClockwise.first.Distance (gp_Pnt (0., 1., 0.)), 0., 1e-12);
+    EXPECT_NEAR (aClockwise.second.Distance (gp_Pnt (1., 0., 0.)), 0., 1e-12);
+    const auto aCounter = Ends (H::CircleArc (0., 0., 1., M_PI, M_PI / 2.));
+    EXPECT_NEAR (aCounter.first.Distance (gp_Pnt (-1., 0., 0.)), 0., 1e-12);
+    EXPECT_NEAR (aCounter.second.Distance (gp_Pnt (0., -1., 0.)), 0., 1e-12);
+    const opencascade::handle<Geom_Curve> aSegment = H::LineSegment (0., 0., 3., 4.);
+    EXPECT_NEAR (aSegment->LastParameter() - aSegment->FirstParameter(), 5., 1e-12);
+}
+
+TEST (IFCG_Profiles, RectanglesAndCircles)
+{
+    // Position at (2, 3) turned by 90 degrees, length coefficient 1.
+    IFCGTest::Conversion aConversion (
+        "#1=IFCCARTESIANPOINT((2.,3.));#2=IFCDIRECTION((0.,1.));#3=IFCAXIS2PLACEMENT2D(#1,#2);"
+        "#4=IFCRECTANGLEPROFILEDEF(.AREA.,$,#3,4.,2.);"
+        "#5=IFCRECTANGLEHOLLOWPROFILEDEF(.AREA.,$,#3,4.,2.,0.25,0.1,0.2);"
+        "#6=IFCCIRCLEPROFILEDEF(.AREA.,$,#3,1.5);");
+    ASSERT_TRUE (aConversion.IsRead());
+    const auto aRectangle = aConversion.ConvertAs<vi::IFCGGeom_Profile> (4);
+    ASSERT_FALSE (aRectangle.IsNull());
+    ASSERT_EQ (aRectangle->OuterContour().size(), 4u);
+    // The top side (y = 1 around the origin) runs from (-2, 1) to (2, 1); placed, (u, v) goes to (2 - v, 3 + u).
+    const auto aTop = Ends (aRectangle->OuterContour()[0]);
+    EXPECT_NEAR (aTop.first.Distance (gp_Pnt (1., 1., 0.)), 0., 1e-12);
+    EXPECT_NEAR (aTop.second.Distance (gp_Pnt (1., 5., 0.)), 0., 1e-12);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR (Ends (aRectangle->OuterContour()[i]).second.Distance (Ends (aRectangle->OuterContour()[(i + 1) % 4]).first),
+                     0., 1e-12);
+    }
+
+    const auto aHollow = aConversion.ConvertAs<vi::IFCGGeom_Profile> (5);
+    ASSERT_FALSE (aHollow.IsNull());
+    EXPECT_EQ (aHollow->OuterContour().size(), 8u);
+    ASSERT_EQ (aHollow->InnerContours().size(), 1u);
+    EXPECT_EQ (aHollow->InnerContours()[0].size(), 8u);
+    const TopoDS_Face aFace = vi::IFCGTopo_Helper::MakeSweepFaceFromProfile (*aHollow);
+    const double anOuter = 4. * 2. - (4. - M_PI) * 0.2 * 0.2;
+    const double anInner = 3.5 * 1.5 - (4. - M_PI) * 0.1 * 0.1;
+    EXPECT_NEAR (Area (aFace), anOuter - anInner, 1e-9);
+
+    const auto aCircle = aConversion.ConvertAs<vi::IFCGGeom_Profile> (6);
+    ASSERT_FALSE (aCircle.IsNull());
+    ASSERT_EQ (aCircle->OuterContour().size(), 1u);
+    // Parameter 0 lies on the Position's X axis.
+    EXPECT_NEAR (aCircle->OuterContour()[0]->Value (0.).Distance (gp_Pnt (2., 4.5, 0.)), 0., 1e-12);
+}
+
+TEST (IFCG_Solids, ExtrusionsByVolumeAndBox)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Records;
+        double      Coef;
+        double      Volume;
+        gp_Pnt      Min, Max;
+    };
+    const Case aCases[] = {
+        {"rectangle", Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3."), 1., 24., gp_Pnt (-2, -1, 0), gp_Pnt (2, 1, 3)},
+        {"long direction", Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3.", "0.,0.,2."), 1., 24.,
+         gp_Pnt (-2, -1, 0), gp_Pnt (2, 1, 3)},
+        {"metres", Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3."), 1000., 24e9, gp_Pnt (-2000, -1000, 0),
+         gp_Pnt (2000, 1000, 3000)},
+        {"slanted", Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3.", "1.,0.,1."), 1., 24. / std::sqrt (2.),
+         gp_Pnt (-2, -1, 0), gp_Pnt (2 + 3 / std::sqrt (2.), 1, 3 / std::sqrt (2.))},
+        {"circle", Extrusion ("IFCCIRCLEPROFILEDEF(.AREA.,$,#4,1.)", "2."), 1., 2. * M_PI, gp_Pnt (-1, -1, 0), gp_Pnt (1, 1, 2)},
+        {"hollow circle", Extrusion ("IFCCIRCLEHOLLOWPROFILEDEF(.AREA.,$,#4,1.,0.5)", "2."), 1., 2. * M_PI * 0.75,
+         gp_Pnt (-1, -1, 0), gp_Pnt (1, 1, 2)},
+        {"polyline with a void",
+         Extrusion ("IFCARBITRARYPROFILEDEFWITHVOIDS(.AREA.,$,#40,(#41))", "1.")
+             + "#31=IFCCARTESIANPOINT((0.,0.));#32=IFCCARTESIANPOINT((4.,0.));#33=IFCCARTESIANPOINT((4.,4.));"
+               "#34=IFCCARTESIANPOINT((0.,4.));#40=IFCPOLYLINE((#31,#32,#33,#34,#31));"
+               "#35=IFCCARTESIANPOINT((1.,1.));#36=IFCCARTESIANPOINT((2.,1.));#37=IFCCARTESIANPOINT((2.,2.));"
+               "#38=IFCCARTESIANPOINT((1.,2.));#41=IFCPOLYLINE((#35,#36,#37,#38,#35));",
+         1., 15., gp_Pnt (0, 0, 0), gp_Pnt (4, 4, 1)},
+    };
+    for (const Case& aCase : aCases) {
+        IFCGTest::Conversion aConversion (aCase.Records, aCase.Coef);
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aSolid = aConversion.Shape (30);
+        ASSERT_FALSE (aSolid.IsNull()) << aCase.Name << ": " << aConversion.Messages (30);
+        EXPECT_TRUE (BRepCheck_Analyzer (aSolid).IsValid()) << aCase.Name;
+        EXPECT_NEAR (Volume (aSolid), aCase.Volume, std::abs (aCase.Volume) * 1e-9) << aCase.Name;
+        const Bnd_Box aBox = Box (aSolid);
+        EXPECT_NEAR (aBox.CornerMin().Distance (aCase.Min), 0., 1e-6 * aCase.Coef) << aCase.Name;
+        EXPECT_NEAR (aBox.CornerMax().Distance (aCase.Max), 0., 1e-6 * aCase.Coef) << aCase.Name;
+    }
+}
+
+TEST (IFCG_Solids, PositionIsALocationAndProfilesAreShared)
+{
+    IFCGTest::Conversion aConversion (
+        "#1=IFCCARTESIANPOINT((10.,0.,0.));#5=IFCDIRECTION((0.,1.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,#5);"
+        "#20=IFCDIRECTION((0.,0.,1.));#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,4.,2.);"
+        "#30=IFCEXTRUDEDAREASOLID(#10,#2,#20,3.);#31=IFCEXTRUDEDAREASOLID(#10,$,#20,3.);");
+    ASSERT_TRUE (aConversion.IsRead());
+    const TopoDS_Shape aPlaced = aConversion.Shape (30);
+    const TopoDS_Shape aStandard = aConversion.Shape (31);
+    ASSERT_FALSE (aPlaced.IsNull());
+    ASSERT_FALSE (aStandard.IsNull());
+    // X turned onto Y: the 4 x 2 rectangle stands 2 wide in X, 4 in Y, around (10, 0).
+    const Bnd_Box aBox = Box (aPlaced);
+    EXPECT_NEAR (aBox.CornerMin().Distance (gp_Pnt (9., -2., 0.)), 0., 1e-7);
+    EXPECT_NEAR (aBox.CornerMax().Distance (gp_Pnt (11., 2., 3.)), 0., 1e-7);
+    EXPECT_FALSE (aPlaced.Location().IsIdentity());
+    EXPECT_TRUE (aStandard.Location().IsIdentity());
+    // One profile, converted once, swept twice.
+    EXPECT_TRUE (aConversion.Generator()->Impl().Result (
+        boost::intrusive_ptr<vi::Base_HandledObject> (aConversion.Model().Entity (10).get())));
+}
+
+TEST (IFCG_Failures, TextOnTheEntityCountedNoResult)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Records;
+        uint64_t    Failing;
+        const char* Text;
+    };
+    const std::string aPoints = "#31=IFCCARTESIANPOINT((0.,0.));#32=IFCCARTESIANPOINT((1.,0.));";
+    const Case aCases[] = {
+        {"profile without driver", Extrusion ("IFCPARAMETERIZEDPROFILEDEF(.AREA.,$,#4)", "1."), 30,
+         "Failed to convert profile for extruded area solid"},
+        {"outer curve fails", Extrusion ("IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#40)", "1.") + aPoints + "#40=IFCPOLYLINE((#31));",
+         10, "Failed to convert outer contour for arbitrary closed profile"},
+        {"inner curve fails",
+         Extrusion ("IFCARBITRARYPROFILEDEFWITHVOIDS(.AREA.,$,#40,(#41))", "1.") + aPoints
+             + "#33=IFCCARTESIANPOINT((1.,1.));#40=IFCPOLYLINE((#31,#32,#33,#31));#41=IFCPOLYLINE((#31));",
+         10, "Failed to convert inner contour for arbitrary closed profile"},
+        {"empty contour", Extrusion ("IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#40)", "1.") + aPoints + "#40=IFCPOLYLINE((#31,#31));",
+         10, "Profile has no curves"},
+        {"non-finite depth", Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "1.E400"), 30,
+         "Extruded area solid has a non-finite depth"},
+        {"non-finite dimension", Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,1.E400,2.)", "1."), 10,
+         "Profile has a non-finite dimension"},
+        {"non-finite point", Extrusion ("IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#40)", "1.")
+                                 + "#31=IFCCARTESIANPOINT((0.,0.));#32=IFCCARTESIANPOINT((1.E400,0.));#40=IFCPOLYLINE((#31,#32,#31));",
+         40, "Polyline has a missing or non-finite point"},
+        {"zero size", Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,0.,2.)", "1."), 10, "Failed to convert due to internal failure"},
+    };
+    for (const Case& aCase : aCases) {
+        IFCGTest::Conversion aConversion (aCase.Records);
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        EXPECT_TRUE (aConversion.Shape (30).IsNull()) << aCase.Name;
+        EXPECT_EQ (aConversion.Messages (aCase.Failing), aCase.Text) << aCase.Name;
+        EXPECT_GE (aConversion.Fails(), 1u) << aCase.Name;
+    }
+}
