@@ -50,12 +50,13 @@ TopoDS_Shape Place (const TopoDS_Shape& theShape, const boost::intrusive_ptr<IFC
         aPlacement = IFCGGeom_Helper::Convert3DPlacement (*thePosition, theGenerator.UnitCoef(),
                                                           IFCGGeom_Reporter (&theGenerator, theEntity));
     }
-    gp_Trsf aTrsf;
-    aTrsf.SetTransformation (gp_Ax3 (aPlacement), gp::XOY());
-    if (aTrsf.Form() == gp_Identity) {
+    if (aPlacement.Location().XYZ().IsEqual (gp::Origin().XYZ(), 0.) && aPlacement.Direction().XYZ().IsEqual (gp::DZ().XYZ(), 0.)
+        && aPlacement.XDirection().XYZ().IsEqual (gp::DX().XYZ(), 0.)) {
         // A location of the identity would still be one more level to compose.
         return theShape;
     }
+    gp_Trsf aTrsf;
+    aTrsf.SetTransformation (gp_Ax3 (aPlacement), gp::XOY());
     return BRepBuilderAPI_Transform (theShape, aTrsf, false).Shape();
 }
 
