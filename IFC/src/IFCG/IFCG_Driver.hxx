@@ -13,7 +13,8 @@ namespace internal {
 
 //! The IFC2x3 classes that have a geometry driver.
 #define IFCG_DRIVER_CLASSES(M)                                                        \
-    M (IfcPolyline)                                                                   \
+    M (IfcCartesianPoint) M (IfcPolyline)                                             \
+    M (IfcPolyLoop) M (IfcFaceBound) M (IfcFace) M (IfcConnectedFaceSet) M (IfcManifoldSolidBrep) \
     M (IfcCircleProfileDef) M (IfcRectangleProfileDef) M (IfcArbitraryClosedProfileDef) \
     M (IfcExtrudedAreaSolid)
 
@@ -21,7 +22,16 @@ namespace internal {
 //! a subtype listed here is converted by its supertype's driver; a subtype
 //! not listed converts to nothing.
 #define IFCG_DISPATCH_ROWS(M)                                             \
+    M (IfcCartesianPoint, IfcCartesianPoint)                              \
     M (IfcPolyline, IfcPolyline)                                          \
+    M (IfcPolyLoop, IfcPolyLoop)                                          \
+    M (IfcFaceBound, IfcFaceBound)                                        \
+    M (IfcFaceOuterBound, IfcFaceBound)                                   \
+    M (IfcFace, IfcFace)                                                  \
+    M (IfcConnectedFaceSet, IfcConnectedFaceSet)                          \
+    M (IfcClosedShell, IfcConnectedFaceSet)                               \
+    M (IfcOpenShell, IfcConnectedFaceSet)                                 \
+    M (IfcFacetedBrep, IfcManifoldSolidBrep)                              \
     M (IfcCircleProfileDef, IfcCircleProfileDef)                          \
     M (IfcCircleHollowProfileDef, IfcCircleProfileDef)                    \
     M (IfcRectangleProfileDef, IfcRectangleProfileDef)                    \

@@ -2,7 +2,14 @@
 
 #include <IFCSchema_IfcArbitraryProfileDefWithVoids.hxx>
 #include <IFCSchema_IfcCircleHollowProfileDef.hxx>
+#include <IFCSchema_IfcCartesianPoint.hxx>
+#include <IFCSchema_IfcClosedShell.hxx>
 #include <IFCSchema_IfcExtrudedAreaSolid.hxx>
+#include <IFCSchema_IfcFace.hxx>
+#include <IFCSchema_IfcFaceOuterBound.hxx>
+#include <IFCSchema_IfcFacetedBrep.hxx>
+#include <IFCSchema_IfcOpenShell.hxx>
+#include <IFCSchema_IfcPolyLoop.hxx>
 #include <IFCSchema_IfcPolyline.hxx>
 #include <IFCSchema_IfcRectangleHollowProfileDef.hxx>
 
