@@ -16,7 +16,7 @@ namespace internal {
     M (IfcCartesianPoint) M (IfcPolyline)                                             \
     M (IfcPolyLoop) M (IfcFaceBound) M (IfcFace) M (IfcConnectedFaceSet) M (IfcManifoldSolidBrep) \
     M (IfcCircleProfileDef) M (IfcRectangleProfileDef) M (IfcArbitraryClosedProfileDef) \
-    M (IfcExtrudedAreaSolid)
+    M (IfcExtrudedAreaSolid) M (IfcMappedItem)
 
 //! The entity classes dispatched, each with the class whose driver serves it:
 //! a subtype listed here is converted by its supertype's driver; a subtype
@@ -38,7 +38,8 @@ namespace internal {
     M (IfcRectangleHollowProfileDef, IfcRectangleProfileDef)              \
     M (IfcArbitraryClosedProfileDef, IfcArbitraryClosedProfileDef)        \
     M (IfcArbitraryProfileDefWithVoids, IfcArbitraryClosedProfileDef)     \
-    M (IfcExtrudedAreaSolid, IfcExtrudedAreaSolid)
+    M (IfcExtrudedAreaSolid, IfcExtrudedAreaSolid)                        \
+    M (IfcMappedItem, IfcMappedItem)
 
 #define IFCG_DRIVER_FORWARD(X) class IFCSchema_##X;
 IFCG_DRIVER_CLASSES (IFCG_DRIVER_FORWARD)

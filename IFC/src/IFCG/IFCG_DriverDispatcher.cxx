@@ -8,6 +8,7 @@
 #include <IFCSchema_IfcFace.hxx>
 #include <IFCSchema_IfcFaceOuterBound.hxx>
 #include <IFCSchema_IfcFacetedBrep.hxx>
+#include <IFCSchema_IfcMappedItem.hxx>
 #include <IFCSchema_IfcOpenShell.hxx>
 #include <IFCSchema_IfcPolyLoop.hxx>
 #include <IFCSchema_IfcPolyline.hxx>

@@ -307,3 +307,73 @@ TEST (IFCG_Failures, TextOnTheEntityCountedNoResult)
         EXPECT_GE (aConversion.Fails(), 1u) << aCase.Name;
     }
 }
+
+TEST (IFCG_MappedItems, SharedGeometryPlacedByLocation)
+{
+    const std::string aMap =
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#20=IFCDIRECTION((0.,0.,1.));"
+        "#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,4.,2.);#11=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,0.,2.);"
+        "#30=IFCEXTRUDEDAREASOLID(#10,$,#20,3.);#31=IFCEXTRUDEDAREASOLID(#11,$,#20,3.);#32=IFCEXTRUDEDAREASOLID(#10,$,#20,1.);"
+        "#40=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#30));#41=IFCREPRESENTATIONMAP(#2,#40);"
+        "#42=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#30,#31,#32));#43=IFCREPRESENTATIONMAP(#2,#42);"
+        "#44=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#31));#45=IFCREPRESENTATIONMAP(#2,#44);"
+        "#46=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',());#47=IFCREPRESENTATIONMAP(#2,#46);"
+        "#50=IFCCARTESIANPOINT((10.,0.,0.));#51=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#50,$,$);"
+        "#52=IFCCARTESIANPOINT((0.,20.,0.));#53=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#52,$,$);"
+        "#54=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#50,2.,$);"
+        "#60=IFCMAPPEDITEM(#41,#51);#61=IFCMAPPEDITEM(#41,#53);#62=IFCMAPPEDITEM(#43,#51);#63=IFCMAPPEDITEM(#45,#51);"
+        "#64=IFCMAPPEDITEM(#47,#51);#65=IFCMAPPEDITEM(#41,#54);";
+    IFCGTest::Conversion aConversion (aMap);
+    ASSERT_TRUE (aConversion.IsRead());
+    const TopoDS_Shape aFirst = aConversion.Shape (60);
+    const TopoDS_Shape aSecond = aConversion.Shape (61);
+    ASSERT_FALSE (aFirst.IsNull() || aSecond.IsNull());
+    EXPECT_EQ (aFirst.TShape(), aSecond.TShape());
+    EXPECT_FALSE (aFirst.Location().IsEqual (aSecond.Location()));
+    EXPECT_NEAR (Box (aSecond).CornerMin().Distance (gp_Pnt (-2., 19., 0.)), 0., 1e-7);
+
+    // The failing middle item is skipped with one message.
+    const TopoDS_Shape aPartial = aConversion.Shape (62);
+    ASSERT_FALSE (aPartial.IsNull());
+    EXPECT_EQ (aPartial.ShapeType(), TopAbs_COMPOUND);
+    EXPECT_NEAR (Volume (aPartial), 24. + 8., 1e-9);
+    EXPECT_EQ (aConversion.Messages (62), "Failed to convert an item of mapped representation");
+    EXPECT_TRUE (aConversion.Shape (63).IsNull());
+    EXPECT_EQ (aConversion.Messages (63), "Failed to convert an item of mapped representation|Failed to convert a mapped item");
+    EXPECT_TRUE (aConversion.Shape (64).IsNull());
+    EXPECT_EQ (aConversion.Messages (64), "Failed to convert a mapped item");
+    // A scaling target cannot be a location: the instance gets its own geometry.
+    const TopoDS_Shape aScaled = aConversion.Shape (65);
+    ASSERT_FALSE (aScaled.IsNull());
+    EXPECT_NEAR (Volume (aScaled), 24. * 8., 1e-6);
+}
+
+TEST (IFCG_Generator, NestingAndCyclesFail)
+{
+    // A mapped item whose map holds the item itself: the generator ends the cycle.
+    IFCGTest::Conversion aCycle (
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);"
+        "#40=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#60));#41=IFCREPRESENTATIONMAP(#2,#40);"
+        "#60=IFCMAPPEDITEM(#41,$);");
+    if (aCycle.IsRead() && aCycle.Model().Entity (60)) {
+        EXPECT_TRUE (aCycle.Shape (60).IsNull());
+    }
+    // A chain of mapped items deeper than the nesting bound fails with a message.
+    std::string aChain = "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#20=IFCDIRECTION((0.,0.,1.));"
+                         "#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,4.,2.);#30=IFCEXTRUDEDAREASOLID(#10,$,#20,3.);";
+    const int aDepth = 1000;
+    std::string anInner = "#30";
+    for (int i = 0; i < aDepth; ++i) {
+        const int n = 100 + 3 * i;
+        aChain += "#" + std::to_string (n) + "=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(" + anInner + "));#"
+                + std::to_string (n + 1) + "=IFCREPRESENTATIONMAP(#2,#" + std::to_string (n) + ");#" + std::to_string (n + 2)
+                + "=IFCMAPPEDITEM(#" + std::to_string (n + 1) + ",$);";
+        anInner = "#" + std::to_string (n + 2);
+    }
+    IFCGTest::Conversion aDeep (aChain);
+    ASSERT_TRUE (aDeep.IsRead());
+    const uint64_t aTop = 100 + 3 * (aDepth - 1) + 2;
+    EXPECT_TRUE (aDeep.Shape (aTop).IsNull());
+    // The shallow end still converts.
+    EXPECT_FALSE (aDeep.Shape (102).IsNull());
+}
