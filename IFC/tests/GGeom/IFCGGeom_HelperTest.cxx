@@ -38,7 +38,9 @@ void ExpectPnt (const gp_Pnt& theActual, double x, double y, double z, const std
 
 } // namespace IFCGGeom_HelperTestLocal
 
-using namespace IFCGGeom_HelperTestLocal;
+// Repeating this alias in another unit of a unity batch is allowed: same target.
+namespace vi = velto::internal;
+
 
 TEST (IFCGGeom_Helper, PointsScaleIn3DOnly)
 {
@@ -49,12 +51,12 @@ TEST (IFCGGeom_Helper, PointsScaleIn3DOnly)
     vi::IFCGGeom_Helper::ConvertPoint (*aModel.Get<vi::IFCSchema_IfcCartesianPoint> (1), aPoint2d, 0.001);
     EXPECT_EQ (aPoint2d.X(), 2.);
     EXPECT_EQ (aPoint2d.Y(), 3.);
-    ExpectPnt (vi::IFCGGeom_Helper::Convert3DPoint (*aModel.Get<vi::IFCSchema_IfcCartesianPoint> (2), 0.001), 0.002, 0.003, 0.004, "3D");
+    IFCGGeom_HelperTestLocal::ExpectPnt (vi::IFCGGeom_Helper::Convert3DPoint (*aModel.Get<vi::IFCSchema_IfcCartesianPoint> (2), 0.001), 0.002, 0.003, 0.004, "3D");
 
     // A point shorter than the read is read as 0 where it ends, with a Warning.
     const auto aShort = aModel.Get<vi::IFCSchema_IfcCartesianPoint> (3);
     const vi::IFCGGeom_Reporter aReporter (aConversion.Generator().get(), aShort.get());
-    ExpectPnt (vi::IFCGGeom_Helper::Convert3DPoint (*aShort, 2., aReporter), 10., 0., 0., "short");
+    IFCGGeom_HelperTestLocal::ExpectPnt (vi::IFCGGeom_Helper::Convert3DPoint (*aShort, 2., aReporter), 10., 0., 0., "short");
     EXPECT_EQ (aConversion.Warnings(), 1u);
     EXPECT_TRUE (vi::IFCGGeom_Helper::Is2D (*aModel.Get<vi::IFCSchema_IfcCartesianPoint> (1)));
     EXPECT_TRUE (vi::IFCGGeom_Helper::Is3D (*aModel.Get<vi::IFCSchema_IfcCartesianPoint> (2)));
@@ -90,9 +92,9 @@ TEST (IFCGGeom_Helper, ThreeDimensionalPlacements)
         const auto aPlacement = aConversion.Model().Get<vi::IFCSchema_IfcAxis2Placement3D> (2);
         const gp_Ax2 aFrame = vi::IFCGGeom_Helper::Convert3DPlacement (
             *aPlacement, 1000., vi::IFCGGeom_Reporter (aConversion.Generator().get(), aPlacement.get()));
-        ExpectPnt (aFrame.Location(), 1000., 2000., 3000., aCase.Name);
-        ExpectDir (aFrame.XDirection(), aCase.X[0], aCase.X[1], aCase.X[2], aCase.Name);
-        ExpectDir (aFrame.YDirection(), aCase.Y[0], aCase.Y[1], aCase.Y[2], aCase.Name);
+        IFCGGeom_HelperTestLocal::ExpectPnt (aFrame.Location(), 1000., 2000., 3000., aCase.Name);
+        IFCGGeom_HelperTestLocal::ExpectDir (aFrame.XDirection(), aCase.X[0], aCase.X[1], aCase.X[2], aCase.Name);
+        IFCGGeom_HelperTestLocal::ExpectDir (aFrame.YDirection(), aCase.Y[0], aCase.Y[1], aCase.Y[2], aCase.Name);
         EXPECT_EQ (aConversion.Warnings(), static_cast<uint64_t> (aCase.Warnings)) << aCase.Name;
     }
 }
@@ -111,8 +113,8 @@ TEST (IFCGGeom_Helper, TwoDimensionalAndAxis1Placements)
     EXPECT_NEAR (aFrame.YDirection().X(), -1., 1e-12);
 
     const gp_Ax1 anAxis = vi::IFCGGeom_Helper::ConvertAxis1Placement (*aConversion.Model().Get<vi::IFCSchema_IfcAxis1Placement> (5), 2.);
-    ExpectPnt (anAxis.Location(), 2., 2., 2., "axis 1");
-    ExpectDir (anAxis.Direction(), 0., 0., 1., "axis 1");
+    IFCGGeom_HelperTestLocal::ExpectPnt (anAxis.Location(), 2., 2., 2., "axis 1");
+    IFCGGeom_HelperTestLocal::ExpectDir (anAxis.Direction(), 0., 0., 1., "axis 1");
 
     // A zero reference direction falls back to X.
     const gp_Ax22d aZero = vi::IFCGGeom_Helper::Convert2DPlacement (*aConversion.Model().Get<vi::IFCSchema_IfcAxis2Placement2D> (7), 1.);
@@ -140,7 +142,7 @@ TEST (IFCGGeom_Helper, TransformationOperators)
         ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
         const gp_Trsf aTrsf = vi::IFCGGeom_Helper::Convert3DTransformation (
             *aConversion.Model().Get<vi::IFCSchema_IfcCartesianTransformationOperator3D> (10), 1000.);
-        ExpectPnt (gp_Pnt (1., 2., 3.).Transformed (aTrsf), aCase.Image.X(), aCase.Image.Y(), aCase.Image.Z(), aCase.Name);
+        IFCGGeom_HelperTestLocal::ExpectPnt (gp_Pnt (1., 2., 3.).Transformed (aTrsf), aCase.Image.X(), aCase.Image.Y(), aCase.Image.Z(), aCase.Name);
     }
     struct Case2
     {
@@ -175,7 +177,7 @@ TEST (IFCGGeom_Helper, MappedItemTransformation)
     ASSERT_TRUE (aConversion.IsRead());
     const gp_Trsf aTrsf = vi::IFCGGeom_Helper::ConvertMappedItemTransformation (*aConversion.Model().Get<vi::IFCSchema_IfcMappedItem> (9), 1.);
     // (1, 0, 0) -> (1, 0, 5) -> origin (10, 0, 0) + 1 * X (0, 1, 0) + 5 * Z.
-    ExpectPnt (gp_Pnt (1., 0., 0.).Transformed (aTrsf), 10., 1., 5., "mapped");
+    IFCGGeom_HelperTestLocal::ExpectPnt (gp_Pnt (1., 0., 0.).Transformed (aTrsf), 10., 1., 5., "mapped");
 }
 
 TEST (IFCGGeom_Helper, CurveDimensionAndParameterScale)

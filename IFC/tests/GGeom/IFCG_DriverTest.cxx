@@ -68,7 +68,9 @@ std::string Extrusion (const std::string& theProfile, const std::string& theDept
 
 } // namespace IFCG_DriverTestLocal
 
-using namespace IFCG_DriverTestLocal;
+// Repeating this alias in another unit of a unity batch is allowed: same target.
+namespace vi = velto::internal;
+
 
 TEST (IFCG_Dispatch, ByOwnTypeOnly)
 {
@@ -140,7 +142,7 @@ TEST (IFCG_Curves, Polylines)
     const auto aCurves = aConversion.ConvertAs<TColGeom_HArray1OfCurve> (3);
     ASSERT_FALSE (aCurves.IsNull());
     ASSERT_EQ (aCurves->Length(), 1);
-    EXPECT_NEAR (Ends (aCurves->Value (1)).second.X(), 10., 1e-12);
+    EXPECT_NEAR (IFCG_DriverTestLocal::Ends (aCurves->Value (1)).second.X(), 10., 1e-12);
     // Coincident points give an empty list, not a failure.
     const auto anEmpty = aConversion.ConvertAs<TColGeom_HArray1OfCurve> (4);
     ASSERT_FALSE (anEmpty.IsNull());
@@ -157,10 +159,10 @@ TEST (IFCG_Curves, Polylines)
 TEST (IFCG_Profiles, HelperCurves)
 {
     typedef vi::IFCGGeom_ProfileHelper H;
-    const auto aClockwise = Ends (H::CircleArc (0., 0., 1., M_PI / 2., -M_PI / 2.));
+    const auto aClockwise = IFCG_DriverTestLocal::Ends (H::CircleArc (0., 0., 1., M_PI / 2., -M_PI / 2.));
     EXPECT_NEAR (aClockwise.first.Distance (gp_Pnt (0., 1., 0.)), 0., 1e-12);
     EXPECT_NEAR (aClockwise.second.Distance (gp_Pnt (1., 0., 0.)), 0., 1e-12);
-    const auto aCounter = Ends (H::CircleArc (0., 0., 1., M_PI, M_PI / 2.));
+    const auto aCounter = IFCG_DriverTestLocal::Ends (H::CircleArc (0., 0., 1., M_PI, M_PI / 2.));
     EXPECT_NEAR (aCounter.first.Distance (gp_Pnt (-1., 0., 0.)), 0., 1e-12);
     EXPECT_NEAR (aCounter.second.Distance (gp_Pnt (0., -1., 0.)), 0., 1e-12);
     const opencascade::handle<Geom_Curve> aSegment = H::LineSegment (0., 0., 3., 4.);
@@ -180,11 +182,11 @@ TEST (IFCG_Profiles, RectanglesAndCircles)
     ASSERT_FALSE (aRectangle.IsNull());
     ASSERT_EQ (aRectangle->OuterContour().size(), 4u);
     // The top side (y = 1 around the origin) runs from (-2, 1) to (2, 1); placed, (u, v) goes to (2 - v, 3 + u).
-    const auto aTop = Ends (aRectangle->OuterContour()[0]);
+    const auto aTop = IFCG_DriverTestLocal::Ends (aRectangle->OuterContour()[0]);
     EXPECT_NEAR (aTop.first.Distance (gp_Pnt (1., 1., 0.)), 0., 1e-12);
     EXPECT_NEAR (aTop.second.Distance (gp_Pnt (1., 5., 0.)), 0., 1e-12);
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_NEAR (Ends (aRectangle->OuterContour()[i]).second.Distance (Ends (aRectangle->OuterContour()[(i + 1) % 4]).first),
+        EXPECT_NEAR (IFCG_DriverTestLocal::Ends (aRectangle->OuterContour()[i]).second.Distance (IFCG_DriverTestLocal::Ends (aRectangle->OuterContour()[(i + 1) % 4]).first),
                      0., 1e-12);
     }
 
@@ -196,7 +198,7 @@ TEST (IFCG_Profiles, RectanglesAndCircles)
     const TopoDS_Face aFace = vi::IFCGTopo_Helper::MakeSweepFaceFromProfile (*aHollow);
     const double anOuter = 4. * 2. - (4. - M_PI) * 0.2 * 0.2;
     const double anInner = 3.5 * 1.5 - (4. - M_PI) * 0.1 * 0.1;
-    EXPECT_NEAR (Area (aFace), anOuter - anInner, 1e-9);
+    EXPECT_NEAR (IFCG_DriverTestLocal::Area (aFace), anOuter - anInner, 1e-9);
 
     const auto aCircle = aConversion.ConvertAs<vi::IFCGGeom_Profile> (6);
     ASSERT_FALSE (aCircle.IsNull());
@@ -216,18 +218,18 @@ TEST (IFCG_Solids, ExtrusionsByVolumeAndBox)
         gp_Pnt      Min, Max;
     };
     const Case aCases[] = {
-        {"rectangle", Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3."), 1., 24., gp_Pnt (-2, -1, 0), gp_Pnt (2, 1, 3)},
-        {"long direction", Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3.", "0.,0.,2."), 1., 24.,
+        {"rectangle", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3."), 1., 24., gp_Pnt (-2, -1, 0), gp_Pnt (2, 1, 3)},
+        {"long direction", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3.", "0.,0.,2."), 1., 24.,
          gp_Pnt (-2, -1, 0), gp_Pnt (2, 1, 3)},
-        {"metres", Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3."), 1000., 24e9, gp_Pnt (-2000, -1000, 0),
+        {"metres", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3."), 1000., 24e9, gp_Pnt (-2000, -1000, 0),
          gp_Pnt (2000, 1000, 3000)},
-        {"slanted", Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3.", "1.,0.,1."), 1., 24. / std::sqrt (2.),
+        {"slanted", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3.", "1.,0.,1."), 1., 24. / std::sqrt (2.),
          gp_Pnt (-2, -1, 0), gp_Pnt (2 + 3 / std::sqrt (2.), 1, 3 / std::sqrt (2.))},
-        {"circle", Extrusion ("IFCCIRCLEPROFILEDEF(.AREA.,$,#4,1.)", "2."), 1., 2. * M_PI, gp_Pnt (-1, -1, 0), gp_Pnt (1, 1, 2)},
-        {"hollow circle", Extrusion ("IFCCIRCLEHOLLOWPROFILEDEF(.AREA.,$,#4,1.,0.5)", "2."), 1., 2. * M_PI * 0.75,
+        {"circle", IFCG_DriverTestLocal::Extrusion ("IFCCIRCLEPROFILEDEF(.AREA.,$,#4,1.)", "2."), 1., 2. * M_PI, gp_Pnt (-1, -1, 0), gp_Pnt (1, 1, 2)},
+        {"hollow circle", IFCG_DriverTestLocal::Extrusion ("IFCCIRCLEHOLLOWPROFILEDEF(.AREA.,$,#4,1.,0.5)", "2."), 1., 2. * M_PI * 0.75,
          gp_Pnt (-1, -1, 0), gp_Pnt (1, 1, 2)},
         {"polyline with a void",
-         Extrusion ("IFCARBITRARYPROFILEDEFWITHVOIDS(.AREA.,$,#40,(#41))", "1.")
+         IFCG_DriverTestLocal::Extrusion ("IFCARBITRARYPROFILEDEFWITHVOIDS(.AREA.,$,#40,(#41))", "1.")
              + "#31=IFCCARTESIANPOINT((0.,0.));#32=IFCCARTESIANPOINT((4.,0.));#33=IFCCARTESIANPOINT((4.,4.));"
                "#34=IFCCARTESIANPOINT((0.,4.));#40=IFCPOLYLINE((#31,#32,#33,#34,#31));"
                "#35=IFCCARTESIANPOINT((1.,1.));#36=IFCCARTESIANPOINT((2.,1.));#37=IFCCARTESIANPOINT((2.,2.));"
@@ -240,8 +242,8 @@ TEST (IFCG_Solids, ExtrusionsByVolumeAndBox)
         const TopoDS_Shape aSolid = aConversion.Shape (30);
         ASSERT_FALSE (aSolid.IsNull()) << aCase.Name << ": " << aConversion.Messages (30);
         EXPECT_TRUE (BRepCheck_Analyzer (aSolid).IsValid()) << aCase.Name;
-        EXPECT_NEAR (Volume (aSolid), aCase.Volume, std::abs (aCase.Volume) * 1e-9) << aCase.Name;
-        const Bnd_Box aBox = Box (aSolid);
+        EXPECT_NEAR (IFCG_DriverTestLocal::Volume (aSolid), aCase.Volume, std::abs (aCase.Volume) * 1e-9) << aCase.Name;
+        const Bnd_Box aBox = IFCG_DriverTestLocal::Box (aSolid);
         EXPECT_NEAR (aBox.CornerMin().Distance (aCase.Min), 0., 1e-6 * aCase.Coef) << aCase.Name;
         EXPECT_NEAR (aBox.CornerMax().Distance (aCase.Max), 0., 1e-6 * aCase.Coef) << aCase.Name;
     }
@@ -259,7 +261,7 @@ TEST (IFCG_Solids, PositionIsALocationAndProfilesAreShared)
     ASSERT_FALSE (aPlaced.IsNull());
     ASSERT_FALSE (aStandard.IsNull());
     // X turned onto Y: the 4 x 2 rectangle stands 2 wide in X, 4 in Y, around (10, 0).
-    const Bnd_Box aBox = Box (aPlaced);
+    const Bnd_Box aBox = IFCG_DriverTestLocal::Box (aPlaced);
     EXPECT_NEAR (aBox.CornerMin().Distance (gp_Pnt (9., -2., 0.)), 0., 1e-7);
     EXPECT_NEAR (aBox.CornerMax().Distance (gp_Pnt (11., 2., 3.)), 0., 1e-7);
     EXPECT_FALSE (aPlaced.Location().IsIdentity());
@@ -280,24 +282,24 @@ TEST (IFCG_Failures, TextOnTheEntityCountedNoResult)
     };
     const std::string aPoints = "#31=IFCCARTESIANPOINT((0.,0.));#32=IFCCARTESIANPOINT((1.,0.));";
     const Case aCases[] = {
-        {"profile without driver", Extrusion ("IFCPARAMETERIZEDPROFILEDEF(.AREA.,$,#4)", "1."), 30,
+        {"profile without driver", IFCG_DriverTestLocal::Extrusion ("IFCPARAMETERIZEDPROFILEDEF(.AREA.,$,#4)", "1."), 30,
          "Failed to convert profile for extruded area solid"},
-        {"outer curve fails", Extrusion ("IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#40)", "1.") + aPoints + "#40=IFCPOLYLINE((#31));",
+        {"outer curve fails", IFCG_DriverTestLocal::Extrusion ("IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#40)", "1.") + aPoints + "#40=IFCPOLYLINE((#31));",
          10, "Failed to convert outer contour for arbitrary closed profile"},
         {"inner curve fails",
-         Extrusion ("IFCARBITRARYPROFILEDEFWITHVOIDS(.AREA.,$,#40,(#41))", "1.") + aPoints
+         IFCG_DriverTestLocal::Extrusion ("IFCARBITRARYPROFILEDEFWITHVOIDS(.AREA.,$,#40,(#41))", "1.") + aPoints
              + "#33=IFCCARTESIANPOINT((1.,1.));#40=IFCPOLYLINE((#31,#32,#33,#31));#41=IFCPOLYLINE((#31));",
          10, "Failed to convert inner contour for arbitrary closed profile"},
-        {"empty contour", Extrusion ("IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#40)", "1.") + aPoints + "#40=IFCPOLYLINE((#31,#31));",
+        {"empty contour", IFCG_DriverTestLocal::Extrusion ("IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#40)", "1.") + aPoints + "#40=IFCPOLYLINE((#31,#31));",
          10, "Profile has no curves"},
-        {"non-finite depth", Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "1.E400"), 30,
+        {"non-finite depth", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "1.E400"), 30,
          "Extruded area solid has a non-finite depth"},
-        {"non-finite dimension", Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,1.E400,2.)", "1."), 10,
+        {"non-finite dimension", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,1.E400,2.)", "1."), 10,
          "Profile has a non-finite dimension"},
-        {"non-finite point", Extrusion ("IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#40)", "1.")
+        {"non-finite point", IFCG_DriverTestLocal::Extrusion ("IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#40)", "1.")
                                  + "#31=IFCCARTESIANPOINT((0.,0.));#32=IFCCARTESIANPOINT((1.E400,0.));#40=IFCPOLYLINE((#31,#32,#31));",
          40, "Polyline has a missing or non-finite point"},
-        {"zero size", Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,0.,2.)", "1."), 10, "Failed to convert due to internal failure"},
+        {"zero size", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,0.,2.)", "1."), 10, "Failed to convert due to internal failure"},
     };
     for (const Case& aCase : aCases) {
         IFCGTest::Conversion aConversion (aCase.Records);
@@ -330,13 +332,13 @@ TEST (IFCG_MappedItems, SharedGeometryPlacedByLocation)
     ASSERT_FALSE (aFirst.IsNull() || aSecond.IsNull());
     EXPECT_EQ (aFirst.TShape(), aSecond.TShape());
     EXPECT_FALSE (aFirst.Location().IsEqual (aSecond.Location()));
-    EXPECT_NEAR (Box (aSecond).CornerMin().Distance (gp_Pnt (-2., 19., 0.)), 0., 1e-7);
+    EXPECT_NEAR (IFCG_DriverTestLocal::Box (aSecond).CornerMin().Distance (gp_Pnt (-2., 19., 0.)), 0., 1e-7);
 
     // The failing middle item is skipped with one message.
     const TopoDS_Shape aPartial = aConversion.Shape (62);
     ASSERT_FALSE (aPartial.IsNull());
     EXPECT_EQ (aPartial.ShapeType(), TopAbs_COMPOUND);
-    EXPECT_NEAR (Volume (aPartial), 24. + 8., 1e-9);
+    EXPECT_NEAR (IFCG_DriverTestLocal::Volume (aPartial), 24. + 8., 1e-9);
     EXPECT_EQ (aConversion.Messages (62), "Failed to convert an item of mapped representation");
     EXPECT_TRUE (aConversion.Shape (63).IsNull());
     EXPECT_EQ (aConversion.Messages (63), "Failed to convert an item of mapped representation|Failed to convert a mapped item");
@@ -345,7 +347,7 @@ TEST (IFCG_MappedItems, SharedGeometryPlacedByLocation)
     // A scaling target cannot be a location: the instance gets its own geometry.
     const TopoDS_Shape aScaled = aConversion.Shape (65);
     ASSERT_FALSE (aScaled.IsNull());
-    EXPECT_NEAR (Volume (aScaled), 24. * 8., 1e-6);
+    EXPECT_NEAR (IFCG_DriverTestLocal::Volume (aScaled), 24. * 8., 1e-6);
 }
 
 TEST (IFCG_Generator, NestingAndCyclesFail)

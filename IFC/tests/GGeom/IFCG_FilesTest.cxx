@@ -87,12 +87,14 @@ bool FacesValid (const TopoDS_Shape& theShape)
     return true;
 }
 
+} // namespace IFCG_FilesTestLocal
+
+// Repeating this alias in another unit of a unity batch is allowed: same target.
+namespace vi = velto::internal;
+
 class IFCG_Files : public ::testing::TestWithParam<std::string>
 {};
 
-} // namespace IFCG_FilesTestLocal
-
-using namespace IFCG_FilesTestLocal;
 
 TEST_P (IFCG_Files, BodyItemsConvert)
 {
@@ -127,7 +129,7 @@ TEST_P (IFCG_Files, BodyItemsConvert)
                 aText = TCollection_AsciiString (aBinder->Messages (Message_Fail).First()).ToCString();
             }
             ++aFails[aText];
-            EXPECT_FALSE (IsConvertible (anItem.get())) << GetParam() << ": #" << aModel.Data().FindNumber (anItem.get()) << ": " << aText;
+            EXPECT_FALSE (IFCG_FilesTestLocal::IsConvertible (anItem.get())) << GetParam() << ": #" << aModel.Data().FindNumber (anItem.get()) << ": " << aText;
             continue;
         }
         ++aConverted;
@@ -138,10 +140,10 @@ TEST_P (IFCG_Files, BodyItemsConvert)
             // than the merge distance apart) are mended by the healing that
             // follows conversion; they are counted here, not failed.
             aValidSolids += BRepCheck_Analyzer (aShape).IsValid() ? 1 : 0;
-            aValidFaces += FacesValid (aShape) ? 1 : 0;
+            aValidFaces += IFCG_FilesTestLocal::FacesValid (aShape) ? 1 : 0;
         }
         if (const auto* anExtrusion = dynamic_cast<const vi::IFCSchema_IfcExtrudedAreaSolid*> (anItem.get())) {
-            const double anArea = ProfileArea (anExtrusion->SweptArea.get());
+            const double anArea = IFCG_FilesTestLocal::ProfileArea (anExtrusion->SweptArea.get());
             if (anArea > 0.) {
                 gp_Dir aDirection;
                 ASSERT_TRUE (vi::IFCGGeom_Helper::TryConvert3DDirection (*anExtrusion->ExtrudedDirection, aDirection));

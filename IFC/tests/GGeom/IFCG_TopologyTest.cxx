@@ -54,23 +54,25 @@ double Volume (const TopoDS_Shape& theShape)
 
 } // namespace IFCG_TopologyTestLocal
 
-using namespace IFCG_TopologyTestLocal;
+// Repeating this alias in another unit of a unity batch is allowed: same target.
+namespace vi = velto::internal;
+
 
 TEST (IFCG_Topology, CubeShellAndSolid)
 {
-    IFCGTest::Conversion aConversion (Cube());
+    IFCGTest::Conversion aConversion (IFCG_TopologyTestLocal::Cube());
     ASSERT_TRUE (aConversion.IsRead());
     const TopoDS_Shape aShell = aConversion.Shape (50);
     ASSERT_FALSE (aShell.IsNull());
     EXPECT_EQ (aShell.ShapeType(), TopAbs_SHELL);
-    EXPECT_EQ (Count (aShell, TopAbs_FACE), 6);
-    EXPECT_EQ (Count (aShell, TopAbs_EDGE), 12);
-    EXPECT_EQ (Count (aShell, TopAbs_VERTEX), 8);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aShell, TopAbs_FACE), 6);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aShell, TopAbs_EDGE), 12);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aShell, TopAbs_VERTEX), 8);
     const TopoDS_Shape aSolid = aConversion.Shape (100);
     ASSERT_FALSE (aSolid.IsNull());
     EXPECT_EQ (aSolid.ShapeType(), TopAbs_SOLID);
     EXPECT_TRUE (BRepCheck_Analyzer (aSolid).IsValid());
-    EXPECT_NEAR (Volume (aSolid), 1., 1e-12);
+    EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aSolid), 1., 1e-12);
 
     // Edge #1-#2 is made by the first loop that meets it and taken reversed by the other.
     const TopoDS_Shape aFirst = aConversion.Shape (11);
@@ -106,13 +108,13 @@ TEST (IFCG_Topology, PolyLoopEdgeCases)
         "#10=IFCPOLYLOOP((#1,#2,#3));#11=IFCPOLYLOOP((#1,#2,#3,#1));#12=IFCPOLYLOOP((#1,#4,#2,#3));"
         "#13=IFCPOLYLOOP((#1));#14=IFCPOLYLOOP((#1,#40));");
     ASSERT_TRUE (aConversion.IsRead());
-    EXPECT_EQ (Count (aConversion.Shape (10), TopAbs_EDGE), 3);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aConversion.Shape (10), TopAbs_EDGE), 3);
     // A repeated first point, and a point merged into its neighbour, add no edge.
-    EXPECT_EQ (Count (aConversion.Shape (11), TopAbs_EDGE), 3);
-    EXPECT_EQ (Count (aConversion.Shape (12), TopAbs_EDGE), 3);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aConversion.Shape (11), TopAbs_EDGE), 3);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aConversion.Shape (12), TopAbs_EDGE), 3);
     const TopoDS_Shape aSingle = aConversion.Shape (13);
     ASSERT_FALSE (aSingle.IsNull());
-    EXPECT_EQ (Count (aSingle, TopAbs_EDGE), 0);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aSingle, TopAbs_EDGE), 0);
     EXPECT_TRUE (aConversion.Shape (14).IsNull());
     EXPECT_EQ (aConversion.Messages (14), "Failed to convert a vertex in polyloop");
 }
@@ -261,10 +263,10 @@ TEST (IFCG_Topology, ParallelFacesEqualSerial)
     const TopoDS_Shape aParallelSolid = aParallel.Shape (90001);
     ASSERT_FALSE (aParallelSolid.IsNull());
     for (TopAbs_ShapeEnum aType : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX}) {
-        EXPECT_EQ (Count (aParallelSolid, aType), Count (aSerialSolid, aType));
+        EXPECT_EQ (IFCG_TopologyTestLocal::Count (aParallelSolid, aType), IFCG_TopologyTestLocal::Count (aSerialSolid, aType));
     }
-    EXPECT_EQ (Count (aSerialSolid, TopAbs_FACE), 96);
-    EXPECT_NEAR (Volume (aParallelSolid), 64., 1e-9);
-    EXPECT_NEAR (Volume (aSerialSolid), 64., 1e-9);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aSerialSolid, TopAbs_FACE), 96);
+    EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aParallelSolid), 64., 1e-9);
+    EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aSerialSolid), 64., 1e-9);
     EXPECT_TRUE (BRepCheck_Analyzer (aParallelSolid).IsValid());
 }
