@@ -16,7 +16,8 @@ namespace internal {
     M (IfcCartesianPoint) M (IfcPolyline)                                             \
     M (IfcPolyLoop) M (IfcFaceBound) M (IfcFace) M (IfcConnectedFaceSet) M (IfcManifoldSolidBrep) \
     M (IfcCircleProfileDef) M (IfcRectangleProfileDef) M (IfcArbitraryClosedProfileDef) \
-    M (IfcExtrudedAreaSolid) M (IfcMappedItem)
+    M (IfcExtrudedAreaSolid) M (IfcRevolvedAreaSolid) M (IfcMappedItem)                   \
+    M (IfcBlock) M (IfcRectangularPyramid) M (IfcRightCircularCone) M (IfcRightCircularCylinder)
 
 //! The entity classes dispatched, each with the class whose driver serves it:
 //! a subtype listed here is converted by its supertype's driver; a subtype
@@ -39,6 +40,11 @@ namespace internal {
     M (IfcArbitraryClosedProfileDef, IfcArbitraryClosedProfileDef)        \
     M (IfcArbitraryProfileDefWithVoids, IfcArbitraryClosedProfileDef)     \
     M (IfcExtrudedAreaSolid, IfcExtrudedAreaSolid)                        \
+    M (IfcRevolvedAreaSolid, IfcRevolvedAreaSolid)                        \
+    M (IfcBlock, IfcBlock)                                                \
+    M (IfcRectangularPyramid, IfcRectangularPyramid)                      \
+    M (IfcRightCircularCone, IfcRightCircularCone)                        \
+    M (IfcRightCircularCylinder, IfcRightCircularCylinder)                \
     M (IfcMappedItem, IfcMappedItem)
 
 #define IFCG_DRIVER_FORWARD(X) class IFCSchema_##X;

@@ -2,7 +2,12 @@
 
 #include <IFCSchema_IfcArbitraryProfileDefWithVoids.hxx>
 #include <IFCSchema_IfcCircleHollowProfileDef.hxx>
+#include <IFCSchema_IfcBlock.hxx>
 #include <IFCSchema_IfcCartesianPoint.hxx>
+#include <IFCSchema_IfcRectangularPyramid.hxx>
+#include <IFCSchema_IfcRevolvedAreaSolid.hxx>
+#include <IFCSchema_IfcRightCircularCone.hxx>
+#include <IFCSchema_IfcRightCircularCylinder.hxx>
 #include <IFCSchema_IfcClosedShell.hxx>
 #include <IFCSchema_IfcExtrudedAreaSolid.hxx>
 #include <IFCSchema_IfcFace.hxx>

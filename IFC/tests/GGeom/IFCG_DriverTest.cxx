@@ -22,6 +22,8 @@
 #include <TColGeom_HArray1OfCurve.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <BRep_Tool.hxx>
 
 #include <gtest/gtest.h>
 
@@ -378,4 +380,78 @@ TEST (IFCG_Generator, NestingAndCyclesFail)
     EXPECT_TRUE (aDeep.Shape (aTop).IsNull());
     // The shallow end still converts.
     EXPECT_FALSE (aDeep.Shape (102).IsNull());
+}
+
+TEST (IFCG_Solids, RevolutionsAndPrimitives)
+{
+    const std::string aFrames =
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCCARTESIANPOINT((1.,2.,3.));"
+        "#4=IFCAXIS2PLACEMENT3D(#3,$,$);#5=IFCCARTESIANPOINT((3.,0.));#6=IFCAXIS2PLACEMENT2D(#5,$);"
+        "#7=IFCDIRECTION((0.,1.,0.));#8=IFCAXIS1PLACEMENT(#1,#7);#9=IFCRECTANGLEPROFILEDEF(.AREA.,$,#6,2.,1.);";
+    struct Case
+    {
+        const char* Name;
+        const char* Record;
+        double      AngleCoef;
+        double      Volume;
+        gp_Pnt      Min, Max;
+    };
+    // Rectangle 2 x 1 centred at (3, 0), revolved about Y: Pappus gives 2 pi R A.
+    const Case aCases[] = {
+        {"full revolution in degrees", "IFCREVOLVEDAREASOLID(#9,#2,#8,360.)", M_PI / 180., 2. * M_PI * 3. * 2., gp_Pnt (-4, -0.5, -4),
+         gp_Pnt (4, 0.5, 4)},
+        {"half revolution in radians", "IFCREVOLVEDAREASOLID(#9,#2,#8,3.141592653589793)", 1., M_PI * 3. * 2., gp_Pnt (-4, -0.5, -4),
+         gp_Pnt (4, 0.5, 0)},
+        {"block", "IFCBLOCK(#4,2.,3.,4.)", 1., 24., gp_Pnt (1, 2, 3), gp_Pnt (3, 5, 7)},
+        {"pyramid", "IFCRECTANGULARPYRAMID(#2,4.,2.,3.)", 1., 8., gp_Pnt (0, 0, 0), gp_Pnt (4, 2, 3)},
+        {"cone", "IFCRIGHTCIRCULARCONE(#2,3.,2.)", 1., M_PI * 4. * 3. / 3., gp_Pnt (-2, -2, 0), gp_Pnt (2, 2, 3)},
+        {"cylinder", "IFCRIGHTCIRCULARCYLINDER(#4,3.,2.)", 1., M_PI * 4. * 3., gp_Pnt (-1, 0, 3), gp_Pnt (3, 4, 6)},
+    };
+    for (const Case& aCase : aCases) {
+        IFCGTest::Conversion aConversion (aFrames + "#30=" + aCase.Record + ";", 1., aCase.AngleCoef);
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aSolid = aConversion.Shape (30);
+        ASSERT_FALSE (aSolid.IsNull()) << aCase.Name << ": " << aConversion.Messages (30);
+        EXPECT_TRUE (BRepCheck_Analyzer (aSolid).IsValid()) << aCase.Name;
+        EXPECT_NEAR (IFCG_DriverTestLocal::Volume (aSolid), aCase.Volume, aCase.Volume * 1e-6) << aCase.Name;
+        const Bnd_Box aBox = IFCG_DriverTestLocal::Box (aSolid);
+        EXPECT_NEAR (aBox.CornerMin().Distance (aCase.Min), 0., 1e-6) << aCase.Name;
+        EXPECT_NEAR (aBox.CornerMax().Distance (aCase.Max), 0., 1e-6) << aCase.Name;
+    }
+
+    // The pyramid's apex is above the centre of its base.
+    IFCGTest::Conversion aPyramid (aFrames + "#30=IFCRECTANGULARPYRAMID(#2,4.,2.,3.);");
+    ASSERT_TRUE (aPyramid.IsRead());
+    TopTools_IndexedMapOfShape aVertices;
+    TopExp::MapShapes (aPyramid.Shape (30), TopAbs_VERTEX, aVertices);
+    bool hasApex = false;
+    for (int i = 1; i <= aVertices.Extent(); ++i) {
+        hasApex = hasApex || BRep_Tool::Pnt (TopoDS::Vertex (aVertices (i))).Distance (gp_Pnt (2., 1., 3.)) < 1e-9;
+    }
+    EXPECT_TRUE (hasApex);
+
+    // Failures: the text on the entity, no result.
+    struct Failure
+    {
+        const char* Name;
+        const char* Record;
+        const char* Text;
+    };
+    const Failure aFailures[] = {
+        {"revolution of no profile", "IFCREVOLVEDAREASOLID(#1,#2,#8,360.)", "Failed to convert the profile for revolved area solid"},
+        {"non-finite angle", "IFCREVOLVEDAREASOLID(#9,#2,#8,1.E400)", "Solid has a non-finite dimension"},
+        {"non-finite block", "IFCBLOCK(#4,1.E400,3.,4.)", "Solid has a non-finite dimension"},
+        {"zero block", "IFCBLOCK(#4,0.,3.,4.)", "Failed to convert due to internal failure"},
+        {"negative cylinder", "IFCRIGHTCIRCULARCYLINDER(#4,3.,-2.)", "Failed to convert due to internal failure"},
+    };
+    for (const Failure& aFailure : aFailures) {
+        IFCGTest::Conversion aConversion (aFrames + "#30=" + aFailure.Record + ";");
+        ASSERT_TRUE (aConversion.IsRead()) << aFailure.Name;
+        EXPECT_TRUE (aConversion.Shape (30).IsNull()) << aFailure.Name;
+        EXPECT_EQ (aConversion.Messages (30), aFailure.Text) << aFailure.Name;
+        // The generator records a kernel exception without counting it.
+        if (std::string (aFailure.Text) != "Failed to convert due to internal failure") {
+            EXPECT_GE (aConversion.Fails(), 1u) << aFailure.Name;
+        }
+    }
 }
