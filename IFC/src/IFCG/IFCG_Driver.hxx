@@ -17,7 +17,8 @@ namespace internal {
     M (IfcPolyLoop) M (IfcFaceBound) M (IfcFace) M (IfcConnectedFaceSet) M (IfcManifoldSolidBrep) \
     M (IfcCircleProfileDef) M (IfcRectangleProfileDef) M (IfcArbitraryClosedProfileDef) \
     M (IfcExtrudedAreaSolid) M (IfcRevolvedAreaSolid) M (IfcMappedItem)                   \
-    M (IfcBlock) M (IfcRectangularPyramid) M (IfcRightCircularCone) M (IfcRightCircularCylinder)
+    M (IfcBlock) M (IfcRectangularPyramid) M (IfcRightCircularCone) M (IfcRightCircularCylinder)       \
+    M (IfcPlane) M (IfcBooleanResult) M (IfcHalfSpaceSolid) M (IfcPolygonalBoundedHalfSpace)
 
 //! The entity classes dispatched, each with the class whose driver serves it:
 //! a subtype listed here is converted by its supertype's driver; a subtype
@@ -45,6 +46,11 @@ namespace internal {
     M (IfcRectangularPyramid, IfcRectangularPyramid)                      \
     M (IfcRightCircularCone, IfcRightCircularCone)                        \
     M (IfcRightCircularCylinder, IfcRightCircularCylinder)                \
+    M (IfcPlane, IfcPlane)                                                \
+    M (IfcBooleanResult, IfcBooleanResult)                                \
+    M (IfcBooleanClippingResult, IfcBooleanResult)                        \
+    M (IfcHalfSpaceSolid, IfcHalfSpaceSolid)                              \
+    M (IfcPolygonalBoundedHalfSpace, IfcPolygonalBoundedHalfSpace)        \
     M (IfcMappedItem, IfcMappedItem)
 
 #define IFCG_DRIVER_FORWARD(X) class IFCSchema_##X;

@@ -3,6 +3,9 @@
 #include <IFCSchema_IfcArbitraryProfileDefWithVoids.hxx>
 #include <IFCSchema_IfcCircleHollowProfileDef.hxx>
 #include <IFCSchema_IfcBlock.hxx>
+#include <IFCSchema_IfcBooleanClippingResult.hxx>
+#include <IFCSchema_IfcPlane.hxx>
+#include <IFCSchema_IfcPolygonalBoundedHalfSpace.hxx>
 #include <IFCSchema_IfcCartesianPoint.hxx>
 #include <IFCSchema_IfcRectangularPyramid.hxx>
 #include <IFCSchema_IfcRevolvedAreaSolid.hxx>

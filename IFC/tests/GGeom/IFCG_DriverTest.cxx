@@ -455,3 +455,66 @@ TEST (IFCG_Solids, RevolutionsAndPrimitives)
         }
     }
 }
+
+TEST (IFCG_Booleans, HalfSpacesAndBooleans)
+{
+    // A 2 x 2 x 2 box from the origin; planes through z = 1.
+    const std::string aCommon =
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCBLOCK(#2,2.,2.,2.);"
+        "#4=IFCCARTESIANPOINT((0.,0.,1.));#5=IFCAXIS2PLACEMENT3D(#4,$,$);#6=IFCPLANE(#5);"
+        "#7=IFCHALFSPACESOLID(#6,.T.);#8=IFCHALFSPACESOLID(#6,.F.);"
+        "#11=IFCCARTESIANPOINT((0.,0.));#12=IFCCARTESIANPOINT((1.,0.));#13=IFCCARTESIANPOINT((1.,2.));"
+        "#14=IFCCARTESIANPOINT((0.,2.));#15=IFCPOLYLINE((#11,#12,#13,#14,#11));"
+        "#16=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#15);#17=IFCPOLYLINE((#11));#18=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#17);"
+        "#19=IFCCARTESIANPOINT((5.,5.,5.));#20=IFCDIRECTION((0.,0.,1.));";
+    struct Case
+    {
+        const char* Name;
+        const char* Record;
+        double      Volume;
+        double      ZMin, ZMax;
+    };
+    const Case aCases[] = {
+        // The half space with the agreement flag holds the side below the plane: the cut keeps the top.
+        {"difference, material below", "IFCBOOLEANRESULT(.DIFFERENCE.,#3,#7)", 4., 1., 2.},
+        {"difference, material above", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#8)", 4., 0., 1.},
+        {"intersection", "IFCBOOLEANRESULT(.INTERSECTION.,#3,#7)", 4., 0., 1.},
+        {"union", "IFCBOOLEANRESULT(.UNION.,#3,#3)", 8., 0., 2.},
+        // The bounded half space cuts only below the plane within x in [0, 1].
+        {"polygonal bounded", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#16)", 6., 0., 2.},
+    };
+    for (const Case& aCase : aCases) {
+        IFCGTest::Conversion aConversion (aCommon + "#30=" + aCase.Record + ";");
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aShape = aConversion.Shape (30);
+        ASSERT_FALSE (aShape.IsNull()) << aCase.Name << ": " << aConversion.Messages (30);
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid()) << aCase.Name;
+        EXPECT_NEAR (IFCG_DriverTestLocal::Volume (aShape), aCase.Volume, 1e-6) << aCase.Name;
+        const Bnd_Box aBox = IFCG_DriverTestLocal::Box (aShape);
+        EXPECT_NEAR (aBox.CornerMin().Z(), aCase.ZMin, 1e-6) << aCase.Name;
+        EXPECT_NEAR (aBox.CornerMax().Z(), aCase.ZMax, 1e-6) << aCase.Name;
+    }
+    struct Failure
+    {
+        const char* Name;
+        const char* Record;
+        uint64_t    Entity;
+        const char* Text;
+    };
+    const Failure aFailures[] = {
+        {"first operand", "#30=IFCBOOLEANRESULT(.DIFFERENCE.,#20,#7);", 30, "Failed to convert the first boolean operand"},
+        {"second operand", "#30=IFCBOOLEANRESULT(.DIFFERENCE.,#3,#20);", 30, "Failed to convert the second boolean operand"},
+        {"base surface", "#30=IFCHALFSPACESOLID(#19,.T.);", 30, "Failed to translate base surface for half space"},
+        {"bounded base surface", "#30=IFCPOLYGONALBOUNDEDHALFSPACE(#19,.T.,#2,#15);", 30,
+         "Failed to translate base surface for polygonal bounded half space"},
+        {"boundary", "#30=IFCBOOLEANRESULT(.DIFFERENCE.,#3,#18);", 18,
+         "Failed to translate polygonal boundary for polygonal bounded half space"},
+    };
+    for (const Failure& aFailure : aFailures) {
+        IFCGTest::Conversion aConversion (aCommon + aFailure.Record);
+        ASSERT_TRUE (aConversion.IsRead()) << aFailure.Name;
+        EXPECT_TRUE (aConversion.Shape (30).IsNull()) << aFailure.Name;
+        EXPECT_EQ (aConversion.Messages (aFailure.Entity), aFailure.Text) << aFailure.Name;
+        EXPECT_GE (aConversion.Fails(), 1u) << aFailure.Name;
+    }
+}
