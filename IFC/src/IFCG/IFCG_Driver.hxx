@@ -13,7 +13,8 @@ namespace internal {
 
 //! The IFC2x3 classes that have a geometry driver.
 #define IFCG_DRIVER_CLASSES(M)                                                        \
-    M (IfcCartesianPoint) M (IfcPolyline)                                             \
+    M (IfcCartesianPoint) M (IfcPolyline) M (IfcLine) M (IfcCircle) M (IfcEllipse)    \
+    M (IfcTrimmedCurve) M (IfcCompositeCurve)                                         \
     M (IfcPolyLoop) M (IfcFaceBound) M (IfcFace) M (IfcConnectedFaceSet) M (IfcManifoldSolidBrep) \
     M (IfcCircleProfileDef) M (IfcRectangleProfileDef) M (IfcArbitraryClosedProfileDef) \
     M (IfcExtrudedAreaSolid) M (IfcRevolvedAreaSolid) M (IfcMappedItem)                   \
@@ -26,6 +27,12 @@ namespace internal {
 #define IFCG_DISPATCH_ROWS(M)                                             \
     M (IfcCartesianPoint, IfcCartesianPoint)                              \
     M (IfcPolyline, IfcPolyline)                                          \
+    M (IfcLine, IfcLine)                                                  \
+    M (IfcCircle, IfcCircle)                                              \
+    M (IfcEllipse, IfcEllipse)                                            \
+    M (IfcTrimmedCurve, IfcTrimmedCurve)                                  \
+    M (IfcCompositeCurve, IfcCompositeCurve)                              \
+    M (Ifc2DCompositeCurve, IfcCompositeCurve)                            \
     M (IfcPolyLoop, IfcPolyLoop)                                          \
     M (IfcFaceBound, IfcFaceBound)                                        \
     M (IfcFaceOuterBound, IfcFaceBound)                                   \

@@ -2,7 +2,12 @@
 
 #include <IFCSchema_IfcArbitraryProfileDefWithVoids.hxx>
 #include <IFCSchema_IfcCircleHollowProfileDef.hxx>
+#include <IFCSchema_Ifc2DCompositeCurve.hxx>
 #include <IFCSchema_IfcBlock.hxx>
+#include <IFCSchema_IfcCircle.hxx>
+#include <IFCSchema_IfcEllipse.hxx>
+#include <IFCSchema_IfcLine.hxx>
+#include <IFCSchema_IfcTrimmedCurve.hxx>
 #include <IFCSchema_IfcBooleanClippingResult.hxx>
 #include <IFCSchema_IfcPlane.hxx>
 #include <IFCSchema_IfcPolygonalBoundedHalfSpace.hxx>

@@ -9,6 +9,8 @@
 #include <IFCGTopo_Helper.hxx>
 #include <IFCG_DriverApplier.hxx>
 #include <IFCG_GeneratorBuilder.hxx>
+#include <BaseGGeom_Curve.hxx>
+#include <BaseGGeom_PCurve.hxx>
 
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
@@ -517,4 +519,64 @@ TEST (IFCG_Booleans, HalfSpacesAndBooleans)
         EXPECT_EQ (aConversion.Messages (aFailure.Entity), aFailure.Text) << aFailure.Name;
         EXPECT_GE (aConversion.Fails(), 1u) << aFailure.Name;
     }
+}
+
+TEST (IFCG_Curves, ConicsTrimsAndComposites)
+{
+    IFCGTest::Conversion aConversion (
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCCARTESIANPOINT((0.,0.));#4=IFCAXIS2PLACEMENT2D(#3,$);"
+        "#10=IFCELLIPSE(#2,1.,2.);#11=IFCCIRCLE(#4,1.);#12=IFCCARTESIANPOINT((0.,1.));#13=IFCCARTESIANPOINT((-1.,0.));"
+        "#20=IFCTRIMMEDCURVE(#11,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(90.)),.T.,.PARAMETER.);"
+        "#21=IFCTRIMMEDCURVE(#11,(#12),(#13),.T.,.CARTESIAN.);"
+        "#22=IFCTRIMMEDCURVE(#11,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(90.)),.F.,.PARAMETER.);"
+        "#23=IFCTRIMMEDCURVE(#11,(IFCPARAMETERVALUE(30.)),(IFCPARAMETERVALUE(30.)),.T.,.PARAMETER.);"
+        "#24=IFCTRIMMEDCURVE(#11,(),(IFCPARAMETERVALUE(30.)),.T.,.PARAMETER.);"
+        "#30=IFCCARTESIANPOINT((1.,0.));#31=IFCCARTESIANPOINT((1.,1.));#32=IFCPOLYLINE((#3,#30,#31,#12));"
+        "#33=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.F.,#32);#34=IFCCOMPOSITECURVE((#33),.F.);#35=IFCCOMPOSITECURVE((),.F.);"
+        "#36=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#20);#37=IFCCOMPOSITECURVE((#36,#33),.F.);",
+        1., M_PI / 180.);
+    ASSERT_TRUE (aConversion.IsRead());
+    // The ellipse's second semi-axis is the larger: its X direction turns to (0, -1, 0).
+    const auto anEllipse = aConversion.ConvertAs<vi::BaseGGeom_Curve> (10);
+    ASSERT_FALSE (anEllipse.IsNull());
+    EXPECT_NEAR (anEllipse->Curve()->Value (0.).Distance (gp_Pnt (0., -2., 0.)), 0., 1e-12);
+    EXPECT_NEAR (anEllipse->Curve()->Value (M_PI / 2.).Distance (gp_Pnt (1., 0., 0.)), 0., 1e-12);
+
+    auto anEnds2d = [&] (uint64_t n) {
+        const auto aCurve = aConversion.ConvertAs<vi::BaseGGeom_PCurve> (n);
+        EXPECT_FALSE (aCurve.IsNull()) << n << ": " << aConversion.Messages (n);
+        return aCurve.IsNull() ? std::make_pair (gp_Pnt2d(), gp_Pnt2d())
+                               : std::make_pair (aCurve->Curve()->Value (aCurve->Curve()->FirstParameter()),
+                                                 aCurve->Curve()->Value (aCurve->Curve()->LastParameter()));
+    };
+    const auto aByParameter = anEnds2d (20);
+    EXPECT_NEAR (aByParameter.first.Distance (gp_Pnt2d (1., 0.)), 0., 1e-12);
+    EXPECT_NEAR (aByParameter.second.Distance (gp_Pnt2d (0., 1.)), 0., 1e-12);
+    const auto aByPoint = anEnds2d (21);
+    EXPECT_NEAR (aByPoint.first.Distance (gp_Pnt2d (0., 1.)), 0., 1e-12);
+    EXPECT_NEAR (aByPoint.second.Distance (gp_Pnt2d (-1., 0.)), 0., 1e-12);
+    // Against the sense: from Trim1 to Trim2 the long way round, clockwise.
+    const auto anAgainst = aConversion.ConvertAs<vi::BaseGGeom_PCurve> (22);
+    ASSERT_FALSE (anAgainst.IsNull());
+    const opencascade::handle<Geom2d_Curve> anArc = anAgainst->Curve();
+    EXPECT_NEAR (anArc->Value (anArc->FirstParameter()).Distance (gp_Pnt2d (1., 0.)), 0., 1e-12);
+    EXPECT_NEAR (anArc->Value (anArc->LastParameter()).Distance (gp_Pnt2d (0., 1.)), 0., 1e-12);
+    EXPECT_NEAR (anArc->LastParameter() - anArc->FirstParameter(), 1.5 * M_PI, 1e-12);
+    EXPECT_TRUE (aConversion.Convert (23).IsNull());
+    EXPECT_EQ (aConversion.Messages (23), "Trim parameters are same");
+    EXPECT_TRUE (aConversion.Convert (24).IsNull());
+    EXPECT_EQ (aConversion.Messages (24), "Failed to find a trim parameter");
+
+    // A reversed three-segment polyline: each segment reversed, in the polyline's order.
+    const auto aComposite = aConversion.ConvertAs<TColGeom2d_HArray1OfCurve> (34);
+    ASSERT_FALSE (aComposite.IsNull());
+    ASSERT_EQ (aComposite->Length(), 3);
+    const opencascade::handle<Geom2d_Curve>& aFirst = aComposite->Value (1);
+    EXPECT_NEAR (aFirst->Value (aFirst->FirstParameter()).Distance (gp_Pnt2d (1., 0.)), 0., 1e-12);
+    EXPECT_NEAR (aFirst->Value (aFirst->LastParameter()).Distance (gp_Pnt2d (0., 0.)), 0., 1e-12);
+    EXPECT_TRUE (aConversion.Convert (35).IsNull());
+    EXPECT_EQ (aConversion.Messages (35), "Composite curve has no segments");
+    const auto aMixed = aConversion.ConvertAs<TColGeom2d_HArray1OfCurve> (37);
+    ASSERT_FALSE (aMixed.IsNull());
+    EXPECT_EQ (aMixed->Length(), 4);
 }
