@@ -16,6 +16,7 @@ namespace internal {
     M (IfcCartesianPoint) M (IfcPolyline) M (IfcLine) M (IfcCircle) M (IfcEllipse)    \
     M (IfcTrimmedCurve) M (IfcCompositeCurve)                                         \
     M (IfcPolyLoop) M (IfcFaceBound) M (IfcFace) M (IfcConnectedFaceSet) M (IfcManifoldSolidBrep) \
+    M (IfcFaceBasedSurfaceModel) M (IfcShellBasedSurfaceModel)                        \
     M (IfcCircleProfileDef) M (IfcRectangleProfileDef) M (IfcArbitraryClosedProfileDef) \
     M (IfcExtrudedAreaSolid) M (IfcRevolvedAreaSolid) M (IfcMappedItem)                   \
     M (IfcBlock) M (IfcRectangularPyramid) M (IfcRightCircularCone) M (IfcRightCircularCylinder)       \
@@ -41,6 +42,8 @@ namespace internal {
     M (IfcClosedShell, IfcConnectedFaceSet)                               \
     M (IfcOpenShell, IfcConnectedFaceSet)                                 \
     M (IfcFacetedBrep, IfcManifoldSolidBrep)                              \
+    M (IfcFaceBasedSurfaceModel, IfcFaceBasedSurfaceModel)                \
+    M (IfcShellBasedSurfaceModel, IfcShellBasedSurfaceModel)              \
     M (IfcCircleProfileDef, IfcCircleProfileDef)                          \
     M (IfcCircleHollowProfileDef, IfcCircleProfileDef)                    \
     M (IfcRectangleProfileDef, IfcRectangleProfileDef)                    \

@@ -19,6 +19,8 @@
 #include <IFCSchema_IfcClosedShell.hxx>
 #include <IFCSchema_IfcExtrudedAreaSolid.hxx>
 #include <IFCSchema_IfcFace.hxx>
+#include <IFCSchema_IfcFaceBasedSurfaceModel.hxx>
+#include <IFCSchema_IfcShellBasedSurfaceModel.hxx>
 #include <IFCSchema_IfcFaceOuterBound.hxx>
 #include <IFCSchema_IfcFacetedBrep.hxx>
 #include <IFCSchema_IfcMappedItem.hxx>

@@ -12,6 +12,9 @@
 #include <IFCSchema_IfcClosedShell.hxx>
 #include <IFCSchema_IfcConnectedFaceSet.hxx>
 #include <IFCSchema_IfcFace.hxx>
+#include <IFCSchema_IfcFaceBasedSurfaceModel.hxx>
+#include <IFCSchema_IfcShell.hxx>
+#include <IFCSchema_IfcShellBasedSurfaceModel.hxx>
 #include <IFCSchema_IfcFaceBound.hxx>
 #include <IFCSchema_IfcFaceOuterBound.hxx>
 #include <IFCSchema_IfcLoop.hxx>
@@ -74,6 +77,32 @@ void AddShared (BRep_Builder& theBuilder, TopoDS_Shape& theContainer, const Topo
     } else {
         theBuilder.Add (theContainer, theShape);
     }
+}
+
+//! A compound of the shapes of the elements that convert, each added under
+//! its binder's lock; null when none converts.
+template <typename List, typename Get>
+TopoDS_Shape CollectModel (const List& theElements, Get theGet, Base_GDriverContext& theContext)
+{
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    TopoDS_Shape aContainer = aCompound;
+    bool         isTranslated = false;
+    for (const auto& anElement : theElements) {
+        const auto anEntity = theGet (anElement);
+        if (!anEntity) {
+            continue;
+        }
+        boost::intrusive_ptr<Base_Binder> aBinder;
+        const TopoDS_Shape aShape = ConvertShape (anEntity, theContext, aBinder);
+        if (aShape.IsNull()) {
+            continue;
+        }
+        AddShared (aBuilder, aContainer, aShape, aBinder);
+        isTranslated = true;
+    }
+    return isTranslated ? aContainer : TopoDS_Shape();
 }
 
 } // namespace IFCG_TopologyDriversLocal
@@ -278,6 +307,37 @@ void IFCG_Driver<IFCSchema_IfcManifoldSolidBrep>::Paste (const boost::intrusive_
         IFCG_TopologyDriversLocal::AddShared (aBuilder, aContainer, aShell, aBinder);
     }
     theResult = new TopoDS_HShape (aSolid);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcFaceBasedSurfaceModel>::Paste (
+    const boost::intrusive_ptr<IFCSchema_IfcFaceBasedSurfaceModel>& theEntity,
+    opencascade::handle<Standard_Transient>&                       theResult,
+    Base_GDriverContext&                                           theContext)
+{
+    const TopoDS_Shape aShape = IFCG_TopologyDriversLocal::CollectModel (
+        theEntity->FbsmFaces, [] (const boost::intrusive_ptr<IFCSchema_IfcConnectedFaceSet>& theSet) { return theSet; }, theContext);
+    if (aShape.IsNull()) {
+        theContext.Generator()->AddFail (theEntity, "No face sets translated");
+        return;
+    }
+    theResult = new TopoDS_HShape (aShape);
+}
+
+template <>
+void IFCG_Driver<IFCSchema_IfcShellBasedSurfaceModel>::Paste (
+    const boost::intrusive_ptr<IFCSchema_IfcShellBasedSurfaceModel>& theEntity,
+    opencascade::handle<Standard_Transient>&                        theResult,
+    Base_GDriverContext&                                            theContext)
+{
+    const TopoDS_Shape aShape = IFCG_TopologyDriversLocal::CollectModel (
+        theEntity->SbsmBoundary, [] (const IFCSchema_IfcShell& theShell) { return theShell.Entity(); }, theContext);
+    if (aShape.IsNull()) {
+        theContext.Generator()->AddFail (theEntity, "No shells translated");
+        return;
+    }
+    theResult = new TopoDS_HShape (aShape);
 }
 
 } // namespace internal

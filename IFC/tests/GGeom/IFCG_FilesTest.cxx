@@ -1,8 +1,6 @@
-// Every item of a "Body" shape representation of the shared IFC files,
-// converted through a fresh generator with the file's unit coefficients:
-// the kinds converted here give valid solids, and extruded profiles have the
-// volume of their area times their depth. The failures of the kinds not yet
-// converted are listed by text and count.
+// Every item of a "Body" shape representation of the shared IFC files
+// converts through a fresh generator with the file's unit coefficients, and
+// extruded profiles have the volume of their area times their depth.
 
 #include <IFCGTest.hxx>
 
@@ -55,25 +53,6 @@ double ProfileArea (const vi::IFCSchema_IfcProfileDef* theProfile)
         aTwice += p[0] * q[1] - q[0] * p[1];
     }
     return std::abs (aTwice) / 2.;
-}
-
-//! Whether the item is of a kind whose conversion is built: extrusions of
-//! parameterised and polyline profiles, and faceted B-reps.
-bool IsConvertible (const vi::IFCSchema_IfcRepresentationItem* theItem)
-{
-    if (dynamic_cast<const vi::IFCSchema_IfcFacetedBrep*> (theItem)) {
-        return true;
-    }
-    const auto* anExtrusion = dynamic_cast<const vi::IFCSchema_IfcExtrudedAreaSolid*> (theItem);
-    if (!anExtrusion) {
-        return false;
-    }
-    if (const auto* aClosed = dynamic_cast<const vi::IFCSchema_IfcArbitraryClosedProfileDef*> (anExtrusion->SweptArea.get())) {
-        return typeid (*aClosed) == typeid (vi::IFCSchema_IfcArbitraryClosedProfileDef)
-            && dynamic_cast<const vi::IFCSchema_IfcPolyline*> (aClosed->OuterCurve.get());
-    }
-    return dynamic_cast<const vi::IFCSchema_IfcRectangleProfileDef*> (anExtrusion->SweptArea.get())
-        || dynamic_cast<const vi::IFCSchema_IfcCircleProfileDef*> (anExtrusion->SweptArea.get());
 }
 
 //! Whether every face of the shape is valid on its own.
@@ -129,7 +108,7 @@ TEST_P (IFCG_Files, BodyItemsConvert)
                 aText = TCollection_AsciiString (aBinder->Messages (Message_Fail).First()).ToCString();
             }
             ++aFails[aText];
-            EXPECT_FALSE (IFCG_FilesTestLocal::IsConvertible (anItem.get())) << GetParam() << ": #" << aModel.Data().FindNumber (anItem.get()) << ": " << aText;
+            ADD_FAILURE() << GetParam() << ": #" << aModel.Data().FindNumber (anItem.get()) << ": " << aText;
             continue;
         }
         ++aConverted;

@@ -270,3 +270,26 @@ TEST (IFCG_Topology, ParallelFacesEqualSerial)
     EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aSerialSolid), 64., 1e-9);
     EXPECT_TRUE (BRepCheck_Analyzer (aParallelSolid).IsValid());
 }
+
+TEST (IFCG_Topology, SurfaceModels)
+{
+    const std::string aCube = IFCG_TopologyTestLocal::Cube();
+    IFCGTest::Conversion aConversion (
+        aCube + "#60=IFCOPENSHELL((#31,#32));#61=IFCCONNECTEDFACESET((#33));#62=IFCSHELLBASEDSURFACEMODEL((#50,#60));"
+                "#63=IFCFACEBASEDSURFACEMODEL((#61,#60));#64=IFCCONNECTEDFACESET(());#65=IFCFACEBASEDSURFACEMODEL((#64));"
+                "#66=IFCSHELLBASEDSURFACEMODEL(());");
+    ASSERT_TRUE (aConversion.IsRead());
+    const TopoDS_Shape aShells = aConversion.Shape (62);
+    ASSERT_FALSE (aShells.IsNull());
+    EXPECT_EQ (aShells.ShapeType(), TopAbs_COMPOUND);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aShells, TopAbs_SHELL), 2);
+    // Faces shared by two containers stay one face.
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aShells, TopAbs_FACE), 6);
+    const TopoDS_Shape aSets = aConversion.Shape (63);
+    ASSERT_FALSE (aSets.IsNull());
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aSets, TopAbs_FACE), 3);
+    EXPECT_TRUE (aConversion.Shape (65).IsNull());
+    EXPECT_EQ (aConversion.Messages (65), "No face sets translated");
+    EXPECT_TRUE (aConversion.Shape (66).IsNull());
+    EXPECT_EQ (aConversion.Messages (66), "No shells translated");
+}
