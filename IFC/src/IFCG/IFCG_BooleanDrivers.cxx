@@ -1,0 +1,211 @@
+// Surfaces, half spaces and boolean results: the second operand of a
+// boolean is sized by the box of its first.
+
+#include <IFCG_Driver.hxx>
+
+#include <IFCGGeom_Helper.hxx>
+#include <IFCGTopo_HalfSpaceCreationContext.hxx>
+#include <IFCGTopo_Helper.hxx>
+
+#include <Algo_Shape.hxx>
+#include <BaseGGeom_Surface.hxx>
+#include <Base_GeneratorV2.hxx>
+#include <IFCSchema_IfcAxis2Placement3D.hxx>
+#include <IFCSchema_IfcBooleanResult.hxx>
+#include <IFCSchema_IfcBoundedCurve.hxx>
+#include <IFCSchema_IfcCsgPrimitive3D.hxx>
+#include <IFCSchema_IfcPlane.hxx>
+#include <IFCSchema_IfcPolygonalBoundedHalfSpace.hxx>
+#include <IFCSchema_IfcSolidModel.hxx>
+
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepLib_MakePolygon.hxx>
+#include <BRepPrimAPI_MakeHalfSpace.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <GeomAPI.hxx>
+#include <GeomProjLib.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom2d_Curve.hxx>
+#include <TColGeom2d_HArray1OfCurve.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_HShape.hxx>
+#include <gp.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Pln.hxx>
+
+namespace velto {
+namespace internal {
+
+namespace IFCG_BooleanDriversLocal {
+
+//! The converted result of theEntity, null when it failed.
+opencascade::handle<Standard_Transient> Convert (const Base_HandledObject* theEntity, Base_GDriverContext& theContext)
+{
+    opencascade::handle<Standard_Transient> aResult;
+    if (theEntity) {
+        boost::intrusive_ptr<Base_Binder> aBinder;
+        theContext.Generator()->Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (const_cast<Base_HandledObject*> (theEntity)),
+                                              aResult, aBinder, theContext, true);
+    }
+    return aResult;
+}
+
+TopoDS_Shape ShapeOf (const opencascade::handle<Standard_Transient>& theResult)
+{
+    const TopoDS_HShape* aShape = dynamic_cast<const TopoDS_HShape*> (theResult.get());
+    return aShape ? aShape->Shape() : TopoDS_Shape();
+}
+
+//! The base plane of a half space, null when it did not convert to a plane.
+opencascade::handle<Geom_Plane> BasePlane (const IFCSchema_IfcHalfSpaceSolid& theHalfSpace, Base_GDriverContext& theContext)
+{
+    const BaseGGeom_Surface* aSurface = dynamic_cast<const BaseGGeom_Surface*> (Convert (theHalfSpace.BaseSurface.get(), theContext).get());
+    return aSurface ? opencascade::handle<Geom_Plane>::DownCast (aSurface->Surface()) : opencascade::handle<Geom_Plane>();
+}
+
+} // namespace IFCG_BooleanDriversLocal
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcPlane>::Paste (const boost::intrusive_ptr<IFCSchema_IfcPlane>& theEntity,
+                                             opencascade::handle<Standard_Transient>&      theResult,
+                                             Base_GDriverContext&                          theContext)
+{
+    const Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const gp_Ax2 aFrame = theEntity->Position ? IFCGGeom_Helper::Convert3DPlacement (*theEntity->Position, aGenerator.UnitCoef(),
+                                                                                     IFCGGeom_Reporter (&aGenerator, theEntity.get()))
+                                              : gp_Ax2();
+    theResult = new BaseGGeom_Surface (new Geom_Plane (gp_Ax3 (aFrame)));
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<IFCSchema_IfcBooleanResult>& theEntity,
+                                                     opencascade::handle<Standard_Transient>&              theResult,
+                                                     Base_GDriverContext&                                  theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const TopoDS_Shape aFirst = IFCG_BooleanDriversLocal::ShapeOf (
+        IFCG_BooleanDriversLocal::Convert (theEntity->FirstOperand.Entity().get(), theContext));
+    if (aFirst.IsNull()) {
+        aGenerator.AddFail (theEntity, "Failed to convert the first boolean operand");
+        return;
+    }
+    Bnd_Box aBox;
+    BRepBndLib::Add (aFirst, aBox, true);
+    IFCGTopo_HalfSpaceCreationContext aContext (&aGenerator, aBox);
+    const TopoDS_Shape aSecond = IFCG_BooleanDriversLocal::ShapeOf (
+        IFCG_BooleanDriversLocal::Convert (theEntity->SecondOperand.Entity().get(), aContext));
+    if (aSecond.IsNull()) {
+        aGenerator.AddFail (theEntity, "Failed to convert the second boolean operand");
+        return;
+    }
+    TopoDS_Shape aShape;
+    bool         isDone = false;
+    switch (theEntity->Operator) {
+    case IFCSchema_IfcBooleanOperator_UNION: isDone = IFCGTopo_Helper::BooleanFuse (aFirst, aSecond, aShape); break;
+    case IFCSchema_IfcBooleanOperator_INTERSECTION: isDone = IFCGTopo_Helper::BooleanCommon (aFirst, aSecond, aShape); break;
+    case IFCSchema_IfcBooleanOperator_DIFFERENCE: isDone = IFCGTopo_Helper::BooleanCut (aFirst, aSecond, aShape); break;
+    default: break;
+    }
+    if (!isDone) {
+        aGenerator.AddFail (theEntity, "Failed to perform BOP");
+        return;
+    }
+    theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aShape));
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcHalfSpaceSolid>::Paste (const boost::intrusive_ptr<IFCSchema_IfcHalfSpaceSolid>& theEntity,
+                                                      opencascade::handle<Standard_Transient>&               theResult,
+                                                      Base_GDriverContext&                                   theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const opencascade::handle<Geom_Plane> aPlane = IFCG_BooleanDriversLocal::BasePlane (*theEntity, theContext);
+    if (aPlane.IsNull()) {
+        aGenerator.AddFail (theEntity, "Failed to translate base surface for half space");
+        return;
+    }
+    const gp_Ax3 aSystem = aPlane->Position();
+    gp_Trsf      aToPlane;
+    aToPlane.SetTransformation (aSystem);
+    double xmin = 0., ymin = 0., zmin = 0., xmax = 0., ymax = 0., zmax = 0.;
+    if (const IFCGTopo_HalfSpaceCreationContext* aContext = dynamic_cast<const IFCGTopo_HalfSpaceCreationContext*> (&theContext)) {
+        if (!aContext->Box().IsVoid()) {
+            aContext->Box().Transformed (aToPlane).Get (xmin, ymin, zmin, xmax, ymax, zmax);
+        }
+    }
+    const double dx = (xmax - xmin) * 0.1, dy = (ymax - ymin) * 0.1;
+    BRepLib_MakePolygon aPolygon (gp_Pnt (xmin - dx, ymin - dy, 0.), gp_Pnt (xmax + dx, ymin - dy, 0.),
+                                  gp_Pnt (xmax + dx, ymax + dy, 0.), gp_Pnt (xmin - dx, ymax + dy, 0.), true);
+    const TopoDS_Shape aWire = BRepBuilderAPI_Transform (aPolygon.Wire(), aToPlane.Inverted(), false).Shape();
+    const TopoDS_Face  aFace = BRepBuilderAPI_MakeFace (aPlane->Pln(), TopoDS::Wire (aWire), true);
+    const gp_Pnt aReference = aSystem.Location().Translated (gp_Vec (aSystem.Direction()) * (theEntity->AgreementFlag ? -1. : 1.));
+    BRepPrimAPI_MakeHalfSpace aHalfSpace (aFace, aReference);
+    theResult = new TopoDS_HShape (aHalfSpace.Solid());
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcPolygonalBoundedHalfSpace>::Paste (
+    const boost::intrusive_ptr<IFCSchema_IfcPolygonalBoundedHalfSpace>& theEntity,
+    opencascade::handle<Standard_Transient>&                           theResult,
+    Base_GDriverContext&                                               theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const opencascade::handle<Geom_Plane> aPlane = IFCG_BooleanDriversLocal::BasePlane (*theEntity, theContext);
+    if (aPlane.IsNull()) {
+        aGenerator.AddFail (theEntity, "Failed to translate base surface for polygonal bounded half space");
+        return;
+    }
+    const opencascade::handle<TColGeom2d_HArray1OfCurve> aBoundary = opencascade::handle<TColGeom2d_HArray1OfCurve>::DownCast (
+        IFCG_BooleanDriversLocal::Convert (theEntity->PolygonalBoundary.get(), theContext));
+    if (aBoundary.IsNull() || aBoundary->IsEmpty()) {
+        aGenerator.AddFail (theEntity, "Failed to translate polygonal boundary for polygonal bounded half space");
+        return;
+    }
+    const double c = aGenerator.UnitCoef();
+    const gp_Ax2 aPosition = theEntity->Position ? IFCGGeom_Helper::Convert3DPlacement (*theEntity->Position, c,
+                                                                                        IFCGGeom_Reporter (&aGenerator, theEntity.get()))
+                                                 : gp_Ax2();
+    const gp_Dir D = aPosition.Direction();
+    const gp_Dir N = aPlane->Position().Direction();
+    if (std::abs (N.Dot (D)) < 1e-9) {
+        aGenerator.AddFail (theEntity, "Polygonal bounded half space is parallel to its base surface");
+        return;
+    }
+    BRepBuilderAPI_MakeWire aWireMaker;
+    for (Standard_Integer i = aBoundary->Lower(); i <= aBoundary->Upper(); ++i) {
+        const opencascade::handle<Geom2d_Curve> aCurve = opencascade::handle<Geom2d_Curve>::DownCast (aBoundary->Value (i)->Copy());
+        aCurve->Scale (gp::Origin2d(), c);
+        const opencascade::handle<Geom_Curve> aLifted = GeomAPI::To3d (aCurve, gp_Pln (gp_Ax3 (aPosition)));
+        const opencascade::handle<Geom_Curve> aProjected = GeomProjLib::ProjectOnPlane (aLifted, aPlane, D, true);
+        aWireMaker.Add (BRepBuilderAPI_MakeEdge (aProjected, aCurve->FirstParameter(), aCurve->LastParameter()).Edge());
+    }
+    const TopoDS_Wire aWire = IFCGTopo_Helper::ConnectWire (aWireMaker.Wire(), true);
+    const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aPlane->Pln(), aWire, true);
+    gp_Dir E = D;
+    if ((N.Dot (D) > 0.) != !theEntity->AgreementFlag) {
+        E.Reverse();
+    }
+    double aDepth = 0.;
+    if (const IFCGTopo_HalfSpaceCreationContext* aContext = dynamic_cast<const IFCGTopo_HalfSpaceCreationContext*> (&theContext)) {
+        if (!aContext->Box().IsVoid()) {
+            gp_Trsf aToPlane;
+            aToPlane.SetTransformation (aPlane->Position());
+            double xmin, ymin, zmin, xmax, ymax, zmax;
+            aContext->Box().Transformed (aToPlane).Get (xmin, ymin, zmin, xmax, ymax, zmax);
+            aDepth = zmax - zmin;
+        }
+    }
+    BRepPrimAPI_MakePrism aPrism (aFace, gp_Vec (E) * aDepth, false, true);
+    theResult = new TopoDS_HShape (aPrism.Shape());
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,65 @@
+#include <IFCG_DriverDispatcher.hxx>
+
+#include <IFCSchema_IfcArbitraryProfileDefWithVoids.hxx>
+#include <IFCSchema_IfcCircleHollowProfileDef.hxx>
+#include <IFCSchema_Ifc2DCompositeCurve.hxx>
+#include <IFCSchema_IfcBlock.hxx>
+#include <IFCSchema_IfcCircle.hxx>
+#include <IFCSchema_IfcEllipse.hxx>
+#include <IFCSchema_IfcLine.hxx>
+#include <IFCSchema_IfcTrimmedCurve.hxx>
+#include <IFCSchema_IfcBooleanClippingResult.hxx>
+#include <IFCSchema_IfcPlane.hxx>
+#include <IFCSchema_IfcPolygonalBoundedHalfSpace.hxx>
+#include <IFCSchema_IfcCartesianPoint.hxx>
+#include <IFCSchema_IfcRectangularPyramid.hxx>
+#include <IFCSchema_IfcRevolvedAreaSolid.hxx>
+#include <IFCSchema_IfcRightCircularCone.hxx>
+#include <IFCSchema_IfcRightCircularCylinder.hxx>
+#include <IFCSchema_IfcClosedShell.hxx>
+#include <IFCSchema_IfcExtrudedAreaSolid.hxx>
+#include <IFCSchema_IfcFace.hxx>
+#include <IFCSchema_IfcFaceBasedSurfaceModel.hxx>
+#include <IFCSchema_IfcShellBasedSurfaceModel.hxx>
+#include <IFCSchema_IfcFaceOuterBound.hxx>
+#include <IFCSchema_IfcFacetedBrep.hxx>
+#include <IFCSchema_IfcMappedItem.hxx>
+#include <IFCSchema_IfcOpenShell.hxx>
+#include <IFCSchema_IfcPolyLoop.hxx>
+#include <IFCSchema_IfcPolyline.hxx>
+#include <IFCSchema_IfcRectangleHollowProfileDef.hxx>
+
+namespace velto {
+namespace internal {
+
+void IFCG_DriverDispatcher::operator()()
+{
+    const IFCSchema_BaseEntity* anEntity = dynamic_cast<const IFCSchema_BaseEntity*> (myEntity.get());
+    if (anEntity) {
+        anEntity->Accept (*this, true);
+    }
+}
+
+template <typename D>
+bool IFCG_DriverDispatcher::CallDriver()
+{
+    if (!myEntity) {
+        return false;
+    }
+    const boost::intrusive_ptr<D> anEntity (dynamic_cast<D*> (myEntity.get()));
+    if (anEntity) {
+        IFCG_Driver<D>::Paste (anEntity, myResult, myContext);
+    }
+    return false;
+}
+
+#define IFCG_DISPATCHER_DEFINE(X, D)                                          \
+    bool IFCG_DriverDispatcher::VisitEnter (const IFCSchema_##X&)             \
+    {                                                                         \
+        return CallDriver<IFCSchema_##D>();                                   \
+    }
+IFCG_DISPATCH_ROWS (IFCG_DISPATCHER_DEFINE)
+#undef IFCG_DISPATCHER_DEFINE
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,26 @@
+#include <IFCG_GeneratorBuilder.hxx>
+
+#include <IFCG_GeneratorHelper.hxx>
+
+namespace velto {
+namespace internal {
+
+IFCG_GeneratorBuilder::IFCG_GeneratorBuilder (const Base_UTF16String&                           theName,
+                                              const std::shared_ptr<Base_ReaderParametersImpl>& theParameters,
+                                              std::shared_ptr<Base_RWInfo>                      theRWInfo,
+                                              double                                            theLengthCoefficient,
+                                              double                                            theAngleCoefficient)
+    : myParameters (theParameters),
+      myRWInfo (std::move (theRWInfo)),
+      myName (theName),
+      myLengthCoefficient (theLengthCoefficient),
+      myAngleCoefficient (theAngleCoefficient)
+{}
+
+boost::shared_ptr<Base_GeneratorV2> IFCG_GeneratorBuilder::Build() const
+{
+    return IFCG_GeneratorHelper::Create (myName, myParameters, myRWInfo, myLengthCoefficient, myAngleCoefficient);
+}
+
+} // namespace internal
+} // namespace velto

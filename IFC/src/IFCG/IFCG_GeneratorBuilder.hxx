@@ -1,0 +1,44 @@
+#ifndef _IFCG_GeneratorBuilder_HeaderFile
+#define _IFCG_GeneratorBuilder_HeaderFile
+
+#include <Base_RWInfo.hxx>
+#include <Base_UTF16String.hxx>
+
+#include <boost/shared_ptr.hpp>
+
+#include <memory>
+
+namespace velto {
+namespace internal {
+
+class Base_GeneratorV2;
+class Base_ReaderParametersImpl;
+
+//! The recipe of the geometry generators of one part: the reader's options,
+//! the read's statistics, the text put in front of every message and the
+//! project's length and angle coefficients. Immutable once made.
+class VELTO_EXPORT IFCG_GeneratorBuilder
+{
+public:
+    IFCG_GeneratorBuilder (const Base_UTF16String&                           theName,
+                           const std::shared_ptr<Base_ReaderParametersImpl>& theParameters,
+                           std::shared_ptr<Base_RWInfo>                      theRWInfo,
+                           double                                            theLengthCoefficient,
+                           double                                            theAngleCoefficient);
+
+    //! A new generator with its own memo and caches, sending every IFC entity
+    //! to the driver of its class. Safe to call from several threads.
+    boost::shared_ptr<Base_GeneratorV2> Build() const;
+
+private:
+    std::shared_ptr<Base_ReaderParametersImpl> myParameters;
+    std::shared_ptr<Base_RWInfo>               myRWInfo;
+    Base_UTF16String                           myName;
+    double                                     myLengthCoefficient;
+    double                                     myAngleCoefficient;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,73 @@
+#ifndef _IFCG_GeneratorContext_HeaderFile
+#define _IFCG_GeneratorContext_HeaderFile
+
+#include <AlgoGeom_SpatialIndex.hxx>
+#include <Base_GeneratorContext.hxx>
+
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Pnt.hxx>
+
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+class Base_ReaderParametersImpl;
+
+//! What the geometry drivers of one generator share: the reader's options,
+//! the edges already made between two vertices and the grid that merges
+//! coincident points into one vertex. Neither cache is locked: only one
+//! thread at a time may run the drivers that use them (points and poly
+//! loops) on one generator.
+class VELTO_EXPORT IFCG_GeneratorContext : public Base_GeneratorContext
+{
+public:
+    typedef std::pair<TopoDS_Vertex, TopoDS_Vertex> VertexPair;
+
+    //! A pair hashed and compared regardless of the order of its vertices.
+    struct UnorderedVertexPairHasher
+    {
+        size_t operator() (const VertexPair& thePair) const;
+    };
+    struct UnorderedVertexPairEqual
+    {
+        bool operator() (const VertexPair& theLeft, const VertexPair& theRight) const;
+    };
+
+    typedef std::unordered_map<VertexPair, TopoDS_Edge, UnorderedVertexPairHasher, UnorderedVertexPairEqual> EdgeCacheType;
+
+    //! Points registered by cell; the cell edge is the merge distance.
+    struct PointGridType
+    {
+        typedef AlgoGeom_SpatialIndex<3>                            Cell;
+        typedef std::vector<std::pair<gp_Pnt, TopoDS_Vertex>>       Entries;
+        std::unordered_map<Cell, Entries, Cell::Hash>               Cells;
+        double                                                      Step;
+        gp_Pnt                                                      Origin;
+
+        //! The vertex of a registered point closer than Step (the first
+        //! found around the point's cell), else a new vertex registered at P.
+        TopoDS_Vertex MakeSharedVertex (const gp_Pnt& thePoint);
+    };
+
+    explicit IFCG_GeneratorContext (const std::shared_ptr<Base_ReaderParametersImpl>& theParameters);
+
+    const std::shared_ptr<Base_ReaderParametersImpl>& Parameters() const { return myParameters; }
+
+    EdgeCacheType& EdgeCache() { return myEdgeCache; }
+    PointGridType& PointGrid() { return myPointGrid; }
+
+private:
+    std::shared_ptr<Base_ReaderParametersImpl> myParameters;
+    EdgeCacheType                              myEdgeCache;
+    PointGridType                              myPointGrid;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,81 @@
+// The mapped item driver: the items of a representation map, converted once
+// per generator and placed by the mapping as a location.
+
+#include <IFCG_Driver.hxx>
+
+#include <IFCGGeom_Helper.hxx>
+
+#include <Base_GeneratorV2.hxx>
+#include <IFCSchema_IfcMappedItem.hxx>
+#include <IFCSchema_IfcRepresentation.hxx>
+#include <IFCSchema_IfcRepresentationItem.hxx>
+#include <IFCSchema_IfcRepresentationMap.hxx>
+
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRep_Builder.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_HShape.hxx>
+
+#include <cmath>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+template <>
+void IFCG_Driver<IFCSchema_IfcMappedItem>::Paste (const boost::intrusive_ptr<IFCSchema_IfcMappedItem>& theEntity,
+                                                  opencascade::handle<Standard_Transient>&           theResult,
+                                                  Base_GDriverContext&                               theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const IFCSchema_IfcRepresentation* aRepresentation =
+        theEntity->MappingSource ? theEntity->MappingSource->MappedRepresentation.get() : nullptr;
+    std::vector<TopoDS_Shape> aShapes;
+    if (aRepresentation) {
+        for (size_t i = 0; i < aRepresentation->Items.size(); ++i) {
+            // The items are converted free of whatever context reached this item.
+            Base_GDriverContext                     aPlain (&aGenerator);
+            opencascade::handle<Standard_Transient> anItem;
+            boost::intrusive_ptr<Base_Binder>       aBinder;
+            const boost::intrusive_ptr<IFCSchema_IfcRepresentationItem>& aSource = aRepresentation->Items[i];
+            const TopoDS_HShape* aShape = nullptr;
+            if (aSource && aGenerator.Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (aSource.get()), anItem, aBinder, aPlain, true)) {
+                aShape = dynamic_cast<const TopoDS_HShape*> (anItem.get());
+            }
+            if (!aShape || aShape->Shape().IsNull()) {
+                aGenerator.AddFail (theEntity, "Failed to convert an item of mapped representation");
+                continue;
+            }
+            aShapes.push_back (aShape->Shape());
+        }
+    }
+    if (aShapes.empty()) {
+        aGenerator.AddFail (theEntity, "Failed to convert a mapped item");
+        return;
+    }
+    TopoDS_Shape aShape;
+    if (aShapes.size() == 1) {
+        aShape = aShapes.front();
+    } else {
+        BRep_Builder    aBuilder;
+        TopoDS_Compound aCompound;
+        aBuilder.MakeCompound (aCompound);
+        for (const TopoDS_Shape& anItem : aShapes) {
+            aBuilder.Add (aCompound, anItem);
+        }
+        aShape = aCompound;
+    }
+    const gp_Trsf aTrsf = IFCGGeom_Helper::ConvertMappedItemTransformation (
+        *theEntity, aGenerator.UnitCoef(), IFCGGeom_Reporter (&aGenerator, theEntity.get()));
+    if (std::abs (aTrsf.ScaleFactor() - 1.0) <= 1e-12 && !aTrsf.IsNegative()) {
+        aShape = aShape.Moved (TopLoc_Location (aTrsf));
+    } else {
+        // A location may not scale or mirror: such a mapping gets its own geometry.
+        aShape = BRepBuilderAPI_Transform (aShape, aTrsf, true).Shape();
+    }
+    theResult = new TopoDS_HShape (aShape);
+}
+
+} // namespace internal
+} // namespace velto

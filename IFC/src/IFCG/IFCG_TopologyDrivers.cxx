@@ -1,0 +1,344 @@
+// Topology drivers: points into shared vertices, poly loops into wires of
+// shared edges, bounds, planar faces, face sets and faceted B-rep solids.
+
+#include <IFCG_Driver.hxx>
+
+#include <IFCG_GeneratorContext.hxx>
+#include <IFCGGeom_Helper.hxx>
+
+#include <Base_Binder.hxx>
+#include <Base_GeneratorV2.hxx>
+#include <IFCSchema_IfcCartesianPoint.hxx>
+#include <IFCSchema_IfcClosedShell.hxx>
+#include <IFCSchema_IfcConnectedFaceSet.hxx>
+#include <IFCSchema_IfcFace.hxx>
+#include <IFCSchema_IfcFaceBasedSurfaceModel.hxx>
+#include <IFCSchema_IfcShell.hxx>
+#include <IFCSchema_IfcShellBasedSurfaceModel.hxx>
+#include <IFCSchema_IfcFaceBound.hxx>
+#include <IFCSchema_IfcFaceOuterBound.hxx>
+#include <IFCSchema_IfcLoop.hxx>
+#include <IFCSchema_IfcManifoldSolidBrep.hxx>
+#include <IFCSchema_IfcOpenShell.hxx>
+#include <IFCSchema_IfcPolyLoop.hxx>
+
+#include <BRepBuilderAPI_FindPlane.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom_Plane.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_HShape.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <gp_Pln.hxx>
+
+#include <cmath>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace IFCG_TopologyDriversLocal {
+
+//! The shape converted from theEntity, null when it failed; theBinder is the
+//! entity's binder.
+template <typename T>
+TopoDS_Shape ConvertShape (const boost::intrusive_ptr<T>& theEntity, Base_GDriverContext& theContext,
+                           boost::intrusive_ptr<Base_Binder>& theBinder)
+{
+    if (!theEntity) {
+        return TopoDS_Shape();
+    }
+    opencascade::handle<Standard_Transient> aResult;
+    theContext.Generator()->Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (theEntity.get()), aResult, theBinder,
+                                          theContext, true);
+    const TopoDS_HShape* aShape = dynamic_cast<const TopoDS_HShape*> (aResult.get());
+    return aShape ? aShape->Shape() : TopoDS_Shape();
+}
+
+template <typename T>
+TopoDS_Shape ConvertShape (const boost::intrusive_ptr<T>& theEntity, Base_GDriverContext& theContext)
+{
+    boost::intrusive_ptr<Base_Binder> aBinder;
+    return ConvertShape (theEntity, theContext, aBinder);
+}
+
+//! Adds a shape that other containers may share: adding writes to it.
+void AddShared (BRep_Builder& theBuilder, TopoDS_Shape& theContainer, const TopoDS_Shape& theShape,
+                const boost::intrusive_ptr<Base_Binder>& theBinder)
+{
+    if (theBinder) {
+        Base_Binder::Mutex::scoped_lock aLock (theBinder->GetMutex());
+        theBuilder.Add (theContainer, theShape);
+    } else {
+        theBuilder.Add (theContainer, theShape);
+    }
+}
+
+//! A compound of the shapes of the elements that convert, each added under
+//! its binder's lock; null when none converts.
+template <typename List, typename Get>
+TopoDS_Shape CollectModel (const List& theElements, Get theGet, Base_GDriverContext& theContext)
+{
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    TopoDS_Shape aContainer = aCompound;
+    bool         isTranslated = false;
+    for (const auto& anElement : theElements) {
+        const auto anEntity = theGet (anElement);
+        if (!anEntity) {
+            continue;
+        }
+        boost::intrusive_ptr<Base_Binder> aBinder;
+        const TopoDS_Shape aShape = ConvertShape (anEntity, theContext, aBinder);
+        if (aShape.IsNull()) {
+            continue;
+        }
+        AddShared (aBuilder, aContainer, aShape, aBinder);
+        isTranslated = true;
+    }
+    return isTranslated ? aContainer : TopoDS_Shape();
+}
+
+} // namespace IFCG_TopologyDriversLocal
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcCartesianPoint>::Paste (const boost::intrusive_ptr<IFCSchema_IfcCartesianPoint>& theEntity,
+                                                      opencascade::handle<Standard_Transient>&               theResult,
+                                                      Base_GDriverContext&                                   theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    IFCG_GeneratorContext* aContext = dynamic_cast<IFCG_GeneratorContext*> (aGenerator.Context().get());
+    if (!aContext) {
+        return;
+    }
+    const gp_Pnt aPoint = IFCGGeom_Helper::Convert3DPoint (*theEntity, aGenerator.UnitCoef(),
+                                                           IFCGGeom_Reporter (&aGenerator, theEntity.get()));
+    if (!std::isfinite (aPoint.X()) || !std::isfinite (aPoint.Y()) || !std::isfinite (aPoint.Z())) {
+        aGenerator.AddFail (theEntity, "Point has a non-finite coordinate");
+        return;
+    }
+    theResult = new TopoDS_HShape (aContext->PointGrid().MakeSharedVertex (aPoint));
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcPolyLoop>::Paste (const boost::intrusive_ptr<IFCSchema_IfcPolyLoop>& theEntity,
+                                                opencascade::handle<Standard_Transient>&         theResult,
+                                                Base_GDriverContext&                             theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    IFCG_GeneratorContext* aContext = dynamic_cast<IFCG_GeneratorContext*> (aGenerator.Context().get());
+    if (!aContext) {
+        return;
+    }
+    std::vector<TopoDS_Vertex> aVertices;
+    aVertices.reserve (theEntity->Polygon.size());
+    for (size_t i = 0; i < theEntity->Polygon.size(); ++i) {
+        const TopoDS_Shape aVertex = IFCG_TopologyDriversLocal::ConvertShape (theEntity->Polygon[i], theContext);
+        if (aVertex.IsNull() || aVertex.ShapeType() != TopAbs_VERTEX) {
+            aGenerator.AddFail (theEntity, "Failed to convert a vertex in polyloop");
+            return;
+        }
+        aVertices.push_back (TopoDS::Vertex (aVertex));
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Wire  aWire;
+    aBuilder.MakeWire (aWire);
+    IFCG_GeneratorContext::EdgeCacheType& aCache = aContext->EdgeCache();
+    for (size_t i = 0; i < aVertices.size(); ++i) {
+        const TopoDS_Vertex& a = aVertices[i];
+        const TopoDS_Vertex& b = aVertices[(i + 1) % aVertices.size()];
+        if (a.IsSame (b)) {
+            continue;
+        }
+        const IFCG_GeneratorContext::VertexPair aPair (a, b);
+        const auto aFound = aCache.find (aPair);
+        TopoDS_Edge anEdge;
+        if (aFound == aCache.end()) {
+            anEdge = BRepBuilderAPI_MakeEdge (a, b);
+            aCache.emplace (aPair, anEdge);
+        } else {
+            anEdge = aFound->second;
+            TopoDS_Vertex aFirst, aLast;
+            TopExp::Vertices (anEdge, aFirst, aLast);
+            if (aFirst.IsSame (b)) {
+                anEdge.Reverse();
+            }
+        }
+        aBuilder.Add (aWire, anEdge);
+    }
+    theResult = new TopoDS_HShape (aWire);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcFaceBound>::Paste (const boost::intrusive_ptr<IFCSchema_IfcFaceBound>& theEntity,
+                                                 opencascade::handle<Standard_Transient>&          theResult,
+                                                 Base_GDriverContext&                              theContext)
+{
+    TopoDS_Shape aWire = IFCG_TopologyDriversLocal::ConvertShape (theEntity->Bound, theContext);
+    if (aWire.IsNull()) {
+        return;
+    }
+    aWire.Orientation (theEntity->Orientation ? TopAbs_FORWARD : TopAbs_REVERSED);
+    theResult = new TopoDS_HShape (aWire);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcFace>::Paste (const boost::intrusive_ptr<IFCSchema_IfcFace>& theEntity,
+                                            opencascade::handle<Standard_Transient>&     theResult,
+                                            Base_GDriverContext&                         theContext)
+{
+    Base_GeneratorV2&         aGenerator = *theContext.Generator();
+    TopoDS_Wire               anOuter;
+    std::vector<TopoDS_Wire>  anInners;
+    for (size_t i = 0; i < theEntity->Bounds.size(); ++i) {
+        const boost::intrusive_ptr<IFCSchema_IfcFaceBound>& aBound = theEntity->Bounds[i];
+        Base_GDriverContext aPlain (&aGenerator);
+        const TopoDS_Shape  aWire = IFCG_TopologyDriversLocal::ConvertShape (aBound, aPlain);
+        if (aWire.IsNull() || aWire.ShapeType() != TopAbs_WIRE) {
+            aGenerator.AddFail (theEntity, "Failed to convert face bound");
+            continue;
+        }
+        if (dynamic_cast<const IFCSchema_IfcFaceOuterBound*> (aBound.get())) {
+            anOuter = TopoDS::Wire (aWire);
+        } else {
+            anInners.push_back (TopoDS::Wire (aWire));
+        }
+    }
+    if (anOuter.IsNull()) {
+        aGenerator.AddFail (theEntity, "The face doesn't have an outer bound");
+        return;
+    }
+    BRepBuilderAPI_FindPlane aFinder (anOuter, 0.01);
+    if (!aFinder.Found()) {
+        aGenerator.AddFail (theEntity, "Failed to convert face due to its bound being non-planar");
+        return;
+    }
+    const gp_Pln aPlane = aFinder.Plane()->Pln();
+    BRepBuilderAPI_MakeFace aMaker (aPlane, anOuter, true);
+    if (!aMaker.IsDone()) {
+        aGenerator.AddFail (theEntity, "Failed to convert face");
+        return;
+    }
+    TopoDS_Face aFace = aMaker.Face();
+    TopoDS_Iterator aWires (aFace, true, true);
+    if (aWires.More() && aWires.Value().Orientation() != anOuter.Orientation()) {
+        // Keep the wire as its bound orients it: the face turns instead.
+        const gp_Ax2 anOpposite (aPlane.Location(), aPlane.Axis().Direction().Reversed());
+        BRepBuilderAPI_MakeFace aReversed (gp_Pln (gp_Ax3 (anOpposite)), anOuter, true);
+        if (!aReversed.IsDone()) {
+            aGenerator.AddFail (theEntity, "Failed to convert face");
+            return;
+        }
+        aFace = aReversed.Face();
+    }
+    BRep_Builder aBuilder;
+    for (const TopoDS_Wire& anInner : anInners) {
+        aBuilder.Add (aFace, anInner);
+    }
+    theResult = new TopoDS_HShape (aFace);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcConnectedFaceSet>::Paste (const boost::intrusive_ptr<IFCSchema_IfcConnectedFaceSet>& theEntity,
+                                                        opencascade::handle<Standard_Transient>& theResult,
+                                                        Base_GDriverContext&                     theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const bool isShell = dynamic_cast<const IFCSchema_IfcClosedShell*> (theEntity.get())
+                      || dynamic_cast<const IFCSchema_IfcOpenShell*> (theEntity.get());
+    BRep_Builder aBuilder;
+    TopoDS_Shape aContainer;
+    if (isShell) {
+        TopoDS_Shell aShell;
+        aBuilder.MakeShell (aShell);
+        aContainer = aShell;
+    } else {
+        TopoDS_Compound aCompound;
+        aBuilder.MakeCompound (aCompound);
+        aContainer = aCompound;
+    }
+    if (theEntity->CfsFaces.empty()) {
+        aGenerator.AddFail (theEntity, "Connected face set contains no faces");
+        return;
+    }
+    Base_GDriverContext aPlain (&aGenerator);
+    for (size_t i = 0; i < theEntity->CfsFaces.size(); ++i) {
+        boost::intrusive_ptr<Base_Binder> aBinder;
+        const TopoDS_Shape aFace = IFCG_TopologyDriversLocal::ConvertShape (theEntity->CfsFaces[i], aPlain, aBinder);
+        if (aFace.IsNull() || aFace.ShapeType() != TopAbs_FACE) {
+            aGenerator.AddFail (theEntity, "Failed to convert face for connected face set");
+            continue;
+        }
+        IFCG_TopologyDriversLocal::AddShared (aBuilder, aContainer, aFace, aBinder);
+    }
+    theResult = new TopoDS_HShape (aContainer);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcManifoldSolidBrep>::Paste (const boost::intrusive_ptr<IFCSchema_IfcManifoldSolidBrep>& theEntity,
+                                                         opencascade::handle<Standard_Transient>& theResult,
+                                                         Base_GDriverContext&                     theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    BRep_Builder      aBuilder;
+    TopoDS_Solid      aSolid;
+    aBuilder.MakeSolid (aSolid);
+    if (!theEntity->Outer) {
+        aGenerator.AddFail (theEntity, "Solid doesn't have faces");
+        return;
+    }
+    Base_GDriverContext               aPlain (&aGenerator);
+    boost::intrusive_ptr<Base_Binder> aBinder;
+    const TopoDS_Shape aShell = IFCG_TopologyDriversLocal::ConvertShape (theEntity->Outer, aPlain, aBinder);
+    if (!aShell.IsNull() && aShell.ShapeType() == TopAbs_SHELL) {
+        TopoDS_Shape aContainer = aSolid;
+        IFCG_TopologyDriversLocal::AddShared (aBuilder, aContainer, aShell, aBinder);
+    }
+    theResult = new TopoDS_HShape (aSolid);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcFaceBasedSurfaceModel>::Paste (
+    const boost::intrusive_ptr<IFCSchema_IfcFaceBasedSurfaceModel>& theEntity,
+    opencascade::handle<Standard_Transient>&                       theResult,
+    Base_GDriverContext&                                           theContext)
+{
+    const TopoDS_Shape aShape = IFCG_TopologyDriversLocal::CollectModel (
+        theEntity->FbsmFaces, [] (const boost::intrusive_ptr<IFCSchema_IfcConnectedFaceSet>& theSet) { return theSet; }, theContext);
+    if (aShape.IsNull()) {
+        theContext.Generator()->AddFail (theEntity, "No face sets translated");
+        return;
+    }
+    theResult = new TopoDS_HShape (aShape);
+}
+
+template <>
+void IFCG_Driver<IFCSchema_IfcShellBasedSurfaceModel>::Paste (
+    const boost::intrusive_ptr<IFCSchema_IfcShellBasedSurfaceModel>& theEntity,
+    opencascade::handle<Standard_Transient>&                        theResult,
+    Base_GDriverContext&                                            theContext)
+{
+    const TopoDS_Shape aShape = IFCG_TopologyDriversLocal::CollectModel (
+        theEntity->SbsmBoundary, [] (const IFCSchema_IfcShell& theShell) { return theShell.Entity(); }, theContext);
+    if (aShape.IsNull()) {
+        theContext.Generator()->AddFail (theEntity, "No shells translated");
+        return;
+    }
+    theResult = new TopoDS_HShape (aShape);
+}
+
+} // namespace internal
+} // namespace velto

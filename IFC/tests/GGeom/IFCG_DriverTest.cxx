@@ -1,0 +1,582 @@
+// The geometry drivers on small records: dispatch by the entity's own type,
+// the generator set-up, profiles and extrusions against closed forms, and
+// every failure once (its text on the entity, counted, no result).
+
+#include <IFCGTest.hxx>
+
+#include <IFCGGeom_Profile.hxx>
+#include <IFCGGeom_ProfileHelper.hxx>
+#include <IFCGTopo_Helper.hxx>
+#include <IFCG_DriverApplier.hxx>
+#include <IFCG_GeneratorBuilder.hxx>
+#include <BaseGGeom_Curve.hxx>
+#include <BaseGGeom_PCurve.hxx>
+
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
+#include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <TColGeom2d_HArray1OfCurve.hxx>
+#include <TColGeom_HArray1OfCurve.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <BRep_Tool.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace IFCG_DriverTestLocal {
+
+namespace vi = velto::internal;
+
+double Volume (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (theShape, aProps);
+    return aProps.Mass();
+}
+
+double Area (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties (theShape, aProps);
+    return aProps.Mass();
+}
+
+Bnd_Box Box (const TopoDS_Shape& theShape)
+{
+    Bnd_Box aBox;
+    BRepBndLib::AddOptimal (theShape, aBox, false, false);
+    return aBox;
+}
+
+//! A curve's start and end point.
+std::pair<gp_Pnt, gp_Pnt> Ends (const opencascade::handle<Geom_Curve>& theCurve)
+{
+    return {theCurve->Value (theCurve->FirstParameter()), theCurve->Value (theCurve->LastParameter())};
+}
+
+//! The records of an extruded solid of profile #10 along #20 with depth theDepth.
+std::string Extrusion (const std::string& theProfile, const std::string& theDepth, const std::string& theDirection = "0.,0.,1.")
+{
+    return "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#20=IFCDIRECTION((" + theDirection
+         + "));#3=IFCCARTESIANPOINT((0.,0.));#4=IFCAXIS2PLACEMENT2D(#3,$);#10=" + theProfile
+         + ";#30=IFCEXTRUDEDAREASOLID(#10,#2,#20," + theDepth + ");";
+}
+
+} // namespace IFCG_DriverTestLocal
+
+// Repeating this alias in another unit of a unity batch is allowed: same target.
+namespace vi = velto::internal;
+
+
+TEST (IFCG_Dispatch, ByOwnTypeOnly)
+{
+    IFCGTest::Conversion aConversion (
+        "#1=IFCCARTESIANPOINT((0.,0.));#2=IFCAXIS2PLACEMENT2D(#1,$);"
+        "#3=IFCRECTANGLEPROFILEDEF(.AREA.,$,#2,4.,2.);#4=IFCRECTANGLEHOLLOWPROFILEDEF(.AREA.,$,#2,4.,2.,0.5,$,$);"
+        "#5=IFCCIRCLEHOLLOWPROFILEDEF(.AREA.,$,#2,2.,0.5);#6=IFCDIRECTION((1.,0.,0.));"
+        "#7=IFCPARAMETERIZEDPROFILEDEF(.AREA.,$,#2);");
+    ASSERT_TRUE (aConversion.IsRead());
+    EXPECT_FALSE (aConversion.ConvertAs<vi::IFCGGeom_Profile> (3).IsNull());
+    // Subtypes reach their supertype's driver, which reads their own attributes.
+    const auto aHollow = aConversion.ConvertAs<vi::IFCGGeom_Profile> (4);
+    ASSERT_FALSE (aHollow.IsNull());
+    EXPECT_EQ (aHollow->InnerContours().size(), 1u);
+    const auto aCircle = aConversion.ConvertAs<vi::IFCGGeom_Profile> (5);
+    ASSERT_FALSE (aCircle.IsNull());
+    EXPECT_EQ (aCircle->InnerContours().size(), 1u);
+    // Types without a driver, abstract supertypes included, give nothing.
+    EXPECT_TRUE (aConversion.Convert (6).IsNull());
+    EXPECT_TRUE (aConversion.Convert (7).IsNull());
+
+    // An unsupported entity empties a result slot that held something.
+    vi::IFCG_DriverApplier anApplier;
+    vi::Base_GDriverContext aContext (aConversion.Generator().get());
+    opencascade::handle<Standard_Transient> aSlot (aHollow);
+    anApplier (boost::intrusive_ptr<vi::Base_HandledObject> (aConversion.Model().Entity (6).get()), aSlot, aContext);
+    EXPECT_TRUE (aSlot.IsNull());
+}
+
+TEST (IFCG_Generator, BuilderMakesIndependentGenerators)
+{
+    IFCTest::Model aModel;
+    ASSERT_TRUE (aModel.Read ("#1=IFCCARTESIANPOINT((0.,0.));#2=IFCCARTESIANPOINT((1.,0.));#3=IFCPOLYLINE((#1,#2));"));
+    const vi::IFCG_GeneratorBuilder aBuilder (velto::Base_UTF16String ("Site/Wall"), IFCTest::ReaderParameters (false),
+                                              std::make_shared<vi::Base_RWInfo>(), 1000., 2.);
+    const boost::shared_ptr<vi::Base_GeneratorV2> aFirst = aBuilder.Build();
+    const boost::shared_ptr<vi::Base_GeneratorV2> aSecond = aBuilder.Build();
+    EXPECT_FALSE (aFirst->IsConcurrent());
+    EXPECT_EQ (aFirst->UnitCoef(), 1000.);
+    EXPECT_EQ (aFirst->AngleCoef(), 2.);
+    EXPECT_EQ (aFirst->RWInfo(), aSecond->RWInfo());
+    const boost::intrusive_ptr<vi::Base_HandledObject> aPolyline (aModel.Entity (3).get());
+    opencascade::handle<Standard_Transient> aResult1, aResult2;
+    EXPECT_TRUE (aFirst->Paste (aPolyline, aResult1, true));
+    EXPECT_TRUE (aSecond->Paste (aPolyline, aResult2, true));
+    EXPECT_NE (aResult1.get(), aResult2.get());
+
+    const boost::shared_ptr<vi::Base_GeneratorV2> aDefault = vi::IFCG_GeneratorHelper::Create();
+    EXPECT_EQ (aDefault->UnitCoef(), 1.);
+    EXPECT_EQ (aDefault->AngleCoef(), 1.);
+
+    // Messages are logged with the builder's name in front.
+    VeltoTest::LogCapture aLog;
+    IFCTest::Model aBad;
+    ASSERT_TRUE (aBad.Read ("#1=IFCCARTESIANPOINT((0.,0.));#3=IFCPOLYLINE((#1));"));
+    opencascade::handle<Standard_Transient> aNone;
+    EXPECT_FALSE (aFirst->Paste (boost::intrusive_ptr<vi::Base_HandledObject> (aBad.Entity (3).get()), aNone, true));
+    EXPECT_EQ (aLog.Count ("Site/Wall: Less than 2 points in polyline"), 1u) << aLog.All();
+}
+
+TEST (IFCG_Curves, Polylines)
+{
+    IFCGTest::Conversion aConversion (
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCCARTESIANPOINT((1.,0.,0.));#3=IFCPOLYLINE((#1,#1,#2));"
+        "#4=IFCPOLYLINE((#1,#1));#5=IFCPOLYLINE((#1));"
+        "#6=IFCCARTESIANPOINT((0.,0.));#7=IFCCARTESIANPOINT((3.,4.));#8=IFCPOLYLINE((#6,#7,#6));",
+        10.);
+    ASSERT_TRUE (aConversion.IsRead());
+    const auto aCurves = aConversion.ConvertAs<TColGeom_HArray1OfCurve> (3);
+    ASSERT_FALSE (aCurves.IsNull());
+    ASSERT_EQ (aCurves->Length(), 1);
+    EXPECT_NEAR (IFCG_DriverTestLocal::Ends (aCurves->Value (1)).second.X(), 10., 1e-12);
+    // Coincident points give an empty list, not a failure.
+    const auto anEmpty = aConversion.ConvertAs<TColGeom_HArray1OfCurve> (4);
+    ASSERT_FALSE (anEmpty.IsNull());
+    EXPECT_EQ (anEmpty->Length(), 0);
+    EXPECT_TRUE (aConversion.Convert (5).IsNull());
+    EXPECT_EQ (aConversion.Messages (5), "Less than 2 points in polyline");
+    // Two-dimensional polylines stay in file lengths.
+    const auto aCurves2d = aConversion.ConvertAs<TColGeom2d_HArray1OfCurve> (8);
+    ASSERT_FALSE (aCurves2d.IsNull());
+    ASSERT_EQ (aCurves2d->Length(), 2);
+    EXPECT_NEAR (aCurves2d->Value (1)->LastParameter(), 5., 1e-12);
+}
+
+TEST (IFCG_Profiles, HelperCurves)
+{
+    typedef vi::IFCGGeom_ProfileHelper H;
+    const auto aClockwise = IFCG_DriverTestLocal::Ends (H::CircleArc (0., 0., 1., M_PI / 2., -M_PI / 2.));
+    EXPECT_NEAR (aClockwise.first.Distance (gp_Pnt (0., 1., 0.)), 0., 1e-12);
+    EXPECT_NEAR (aClockwise.second.Distance (gp_Pnt (1., 0., 0.)), 0., 1e-12);
+    const auto aCounter = IFCG_DriverTestLocal::Ends (H::CircleArc (0., 0., 1., M_PI, M_PI / 2.));
+    EXPECT_NEAR (aCounter.first.Distance (gp_Pnt (-1., 0., 0.)), 0., 1e-12);
+    EXPECT_NEAR (aCounter.second.Distance (gp_Pnt (0., -1., 0.)), 0., 1e-12);
+    const opencascade::handle<Geom_Curve> aSegment = H::LineSegment (0., 0., 3., 4.);
+    EXPECT_NEAR (aSegment->LastParameter() - aSegment->FirstParameter(), 5., 1e-12);
+}
+
+TEST (IFCG_Profiles, RectanglesAndCircles)
+{
+    // Position at (2, 3) turned by 90 degrees, length coefficient 1.
+    IFCGTest::Conversion aConversion (
+        "#1=IFCCARTESIANPOINT((2.,3.));#2=IFCDIRECTION((0.,1.));#3=IFCAXIS2PLACEMENT2D(#1,#2);"
+        "#4=IFCRECTANGLEPROFILEDEF(.AREA.,$,#3,4.,2.);"
+        "#5=IFCRECTANGLEHOLLOWPROFILEDEF(.AREA.,$,#3,4.,2.,0.25,0.1,0.2);"
+        "#6=IFCCIRCLEPROFILEDEF(.AREA.,$,#3,1.5);");
+    ASSERT_TRUE (aConversion.IsRead());
+    const auto aRectangle = aConversion.ConvertAs<vi::IFCGGeom_Profile> (4);
+    ASSERT_FALSE (aRectangle.IsNull());
+    ASSERT_EQ (aRectangle->OuterContour().size(), 4u);
+    // The top side (y = 1 around the origin) runs from (-2, 1) to (2, 1); placed, (u, v) goes to (2 - v, 3 + u).
+    const auto aTop = IFCG_DriverTestLocal::Ends (aRectangle->OuterContour()[0]);
+    EXPECT_NEAR (aTop.first.Distance (gp_Pnt (1., 1., 0.)), 0., 1e-12);
+    EXPECT_NEAR (aTop.second.Distance (gp_Pnt (1., 5., 0.)), 0., 1e-12);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR (IFCG_DriverTestLocal::Ends (aRectangle->OuterContour()[i]).second.Distance (IFCG_DriverTestLocal::Ends (aRectangle->OuterContour()[(i + 1) % 4]).first),
+                     0., 1e-12);
+    }
+
+    const auto aHollow = aConversion.ConvertAs<vi::IFCGGeom_Profile> (5);
+    ASSERT_FALSE (aHollow.IsNull());
+    EXPECT_EQ (aHollow->OuterContour().size(), 8u);
+    ASSERT_EQ (aHollow->InnerContours().size(), 1u);
+    EXPECT_EQ (aHollow->InnerContours()[0].size(), 8u);
+    const TopoDS_Face aFace = vi::IFCGTopo_Helper::MakeSweepFaceFromProfile (*aHollow);
+    const double anOuter = 4. * 2. - (4. - M_PI) * 0.2 * 0.2;
+    const double anInner = 3.5 * 1.5 - (4. - M_PI) * 0.1 * 0.1;
+    EXPECT_NEAR (IFCG_DriverTestLocal::Area (aFace), anOuter - anInner, 1e-9);
+
+    const auto aCircle = aConversion.ConvertAs<vi::IFCGGeom_Profile> (6);
+    ASSERT_FALSE (aCircle.IsNull());
+    ASSERT_EQ (aCircle->OuterContour().size(), 1u);
+    // Parameter 0 lies on the Position's X axis.
+    EXPECT_NEAR (aCircle->OuterContour()[0]->Value (0.).Distance (gp_Pnt (2., 4.5, 0.)), 0., 1e-12);
+}
+
+TEST (IFCG_Solids, ExtrusionsByVolumeAndBox)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Records;
+        double      Coef;
+        double      Volume;
+        gp_Pnt      Min, Max;
+    };
+    const Case aCases[] = {
+        {"rectangle", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3."), 1., 24., gp_Pnt (-2, -1, 0), gp_Pnt (2, 1, 3)},
+        {"long direction", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3.", "0.,0.,2."), 1., 24.,
+         gp_Pnt (-2, -1, 0), gp_Pnt (2, 1, 3)},
+        {"metres", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3."), 1000., 24e9, gp_Pnt (-2000, -1000, 0),
+         gp_Pnt (2000, 1000, 3000)},
+        {"slanted", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "3.", "1.,0.,1."), 1., 24. / std::sqrt (2.),
+         gp_Pnt (-2, -1, 0), gp_Pnt (2 + 3 / std::sqrt (2.), 1, 3 / std::sqrt (2.))},
+        {"circle", IFCG_DriverTestLocal::Extrusion ("IFCCIRCLEPROFILEDEF(.AREA.,$,#4,1.)", "2."), 1., 2. * M_PI, gp_Pnt (-1, -1, 0), gp_Pnt (1, 1, 2)},
+        {"hollow circle", IFCG_DriverTestLocal::Extrusion ("IFCCIRCLEHOLLOWPROFILEDEF(.AREA.,$,#4,1.,0.5)", "2."), 1., 2. * M_PI * 0.75,
+         gp_Pnt (-1, -1, 0), gp_Pnt (1, 1, 2)},
+        {"polyline with a void",
+         IFCG_DriverTestLocal::Extrusion ("IFCARBITRARYPROFILEDEFWITHVOIDS(.AREA.,$,#40,(#41))", "1.")
+             + "#31=IFCCARTESIANPOINT((0.,0.));#32=IFCCARTESIANPOINT((4.,0.));#33=IFCCARTESIANPOINT((4.,4.));"
+               "#34=IFCCARTESIANPOINT((0.,4.));#40=IFCPOLYLINE((#31,#32,#33,#34,#31));"
+               "#35=IFCCARTESIANPOINT((1.,1.));#36=IFCCARTESIANPOINT((2.,1.));#37=IFCCARTESIANPOINT((2.,2.));"
+               "#38=IFCCARTESIANPOINT((1.,2.));#41=IFCPOLYLINE((#35,#36,#37,#38,#35));",
+         1., 15., gp_Pnt (0, 0, 0), gp_Pnt (4, 4, 1)},
+    };
+    for (const Case& aCase : aCases) {
+        IFCGTest::Conversion aConversion (aCase.Records, aCase.Coef);
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aSolid = aConversion.Shape (30);
+        ASSERT_FALSE (aSolid.IsNull()) << aCase.Name << ": " << aConversion.Messages (30);
+        EXPECT_TRUE (BRepCheck_Analyzer (aSolid).IsValid()) << aCase.Name;
+        EXPECT_NEAR (IFCG_DriverTestLocal::Volume (aSolid), aCase.Volume, std::abs (aCase.Volume) * 1e-9) << aCase.Name;
+        const Bnd_Box aBox = IFCG_DriverTestLocal::Box (aSolid);
+        EXPECT_NEAR (aBox.CornerMin().Distance (aCase.Min), 0., 1e-6 * aCase.Coef) << aCase.Name;
+        EXPECT_NEAR (aBox.CornerMax().Distance (aCase.Max), 0., 1e-6 * aCase.Coef) << aCase.Name;
+    }
+}
+
+TEST (IFCG_Solids, PositionIsALocationAndProfilesAreShared)
+{
+    IFCGTest::Conversion aConversion (
+        "#1=IFCCARTESIANPOINT((10.,0.,0.));#5=IFCDIRECTION((0.,1.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,#5);"
+        "#20=IFCDIRECTION((0.,0.,1.));#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,4.,2.);"
+        "#30=IFCEXTRUDEDAREASOLID(#10,#2,#20,3.);#31=IFCEXTRUDEDAREASOLID(#10,$,#20,3.);");
+    ASSERT_TRUE (aConversion.IsRead());
+    const TopoDS_Shape aPlaced = aConversion.Shape (30);
+    const TopoDS_Shape aStandard = aConversion.Shape (31);
+    ASSERT_FALSE (aPlaced.IsNull());
+    ASSERT_FALSE (aStandard.IsNull());
+    // X turned onto Y: the 4 x 2 rectangle stands 2 wide in X, 4 in Y, around (10, 0).
+    const Bnd_Box aBox = IFCG_DriverTestLocal::Box (aPlaced);
+    EXPECT_NEAR (aBox.CornerMin().Distance (gp_Pnt (9., -2., 0.)), 0., 1e-7);
+    EXPECT_NEAR (aBox.CornerMax().Distance (gp_Pnt (11., 2., 3.)), 0., 1e-7);
+    EXPECT_FALSE (aPlaced.Location().IsIdentity());
+    EXPECT_TRUE (aStandard.Location().IsIdentity());
+    // One profile, converted once, swept twice.
+    EXPECT_TRUE (aConversion.Generator()->Impl().Result (
+        boost::intrusive_ptr<vi::Base_HandledObject> (aConversion.Model().Entity (10).get())));
+}
+
+TEST (IFCG_Failures, TextOnTheEntityCountedNoResult)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Records;
+        uint64_t    Failing;
+        const char* Text;
+    };
+    const std::string aPoints = "#31=IFCCARTESIANPOINT((0.,0.));#32=IFCCARTESIANPOINT((1.,0.));";
+    const Case aCases[] = {
+        {"profile without driver", IFCG_DriverTestLocal::Extrusion ("IFCPARAMETERIZEDPROFILEDEF(.AREA.,$,#4)", "1."), 30,
+         "Failed to convert profile for extruded area solid"},
+        {"outer curve fails", IFCG_DriverTestLocal::Extrusion ("IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#40)", "1.") + aPoints + "#40=IFCPOLYLINE((#31));",
+         10, "Failed to convert outer contour for arbitrary closed profile"},
+        {"inner curve fails",
+         IFCG_DriverTestLocal::Extrusion ("IFCARBITRARYPROFILEDEFWITHVOIDS(.AREA.,$,#40,(#41))", "1.") + aPoints
+             + "#33=IFCCARTESIANPOINT((1.,1.));#40=IFCPOLYLINE((#31,#32,#33,#31));#41=IFCPOLYLINE((#31));",
+         10, "Failed to convert inner contour for arbitrary closed profile"},
+        {"empty contour", IFCG_DriverTestLocal::Extrusion ("IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#40)", "1.") + aPoints + "#40=IFCPOLYLINE((#31,#31));",
+         10, "Profile has no curves"},
+        {"non-finite depth", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,4.,2.)", "1.E400"), 30,
+         "Extruded area solid has a non-finite depth"},
+        {"non-finite dimension", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,1.E400,2.)", "1."), 10,
+         "Profile has a non-finite dimension"},
+        {"non-finite point", IFCG_DriverTestLocal::Extrusion ("IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#40)", "1.")
+                                 + "#31=IFCCARTESIANPOINT((0.,0.));#32=IFCCARTESIANPOINT((1.E400,0.));#40=IFCPOLYLINE((#31,#32,#31));",
+         40, "Polyline has a missing or non-finite point"},
+        {"zero size", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,0.,2.)", "1."), 10, "Failed to convert due to internal failure"},
+    };
+    for (const Case& aCase : aCases) {
+        IFCGTest::Conversion aConversion (aCase.Records);
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        EXPECT_TRUE (aConversion.Shape (30).IsNull()) << aCase.Name;
+        EXPECT_EQ (aConversion.Messages (aCase.Failing), aCase.Text) << aCase.Name;
+        EXPECT_GE (aConversion.Fails(), 1u) << aCase.Name;
+    }
+}
+
+TEST (IFCG_MappedItems, SharedGeometryPlacedByLocation)
+{
+    const std::string aMap =
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#20=IFCDIRECTION((0.,0.,1.));"
+        "#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,4.,2.);#11=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,0.,2.);"
+        "#30=IFCEXTRUDEDAREASOLID(#10,$,#20,3.);#31=IFCEXTRUDEDAREASOLID(#11,$,#20,3.);#32=IFCEXTRUDEDAREASOLID(#10,$,#20,1.);"
+        "#40=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#30));#41=IFCREPRESENTATIONMAP(#2,#40);"
+        "#42=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#30,#31,#32));#43=IFCREPRESENTATIONMAP(#2,#42);"
+        "#44=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#31));#45=IFCREPRESENTATIONMAP(#2,#44);"
+        "#46=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',());#47=IFCREPRESENTATIONMAP(#2,#46);"
+        "#50=IFCCARTESIANPOINT((10.,0.,0.));#51=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#50,$,$);"
+        "#52=IFCCARTESIANPOINT((0.,20.,0.));#53=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#52,$,$);"
+        "#54=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#50,2.,$);"
+        "#60=IFCMAPPEDITEM(#41,#51);#61=IFCMAPPEDITEM(#41,#53);#62=IFCMAPPEDITEM(#43,#51);#63=IFCMAPPEDITEM(#45,#51);"
+        "#64=IFCMAPPEDITEM(#47,#51);#65=IFCMAPPEDITEM(#41,#54);";
+    IFCGTest::Conversion aConversion (aMap);
+    ASSERT_TRUE (aConversion.IsRead());
+    const TopoDS_Shape aFirst = aConversion.Shape (60);
+    const TopoDS_Shape aSecond = aConversion.Shape (61);
+    ASSERT_FALSE (aFirst.IsNull() || aSecond.IsNull());
+    EXPECT_EQ (aFirst.TShape(), aSecond.TShape());
+    EXPECT_FALSE (aFirst.Location().IsEqual (aSecond.Location()));
+    EXPECT_NEAR (IFCG_DriverTestLocal::Box (aSecond).CornerMin().Distance (gp_Pnt (-2., 19., 0.)), 0., 1e-7);
+
+    // The failing middle item is skipped with one message.
+    const TopoDS_Shape aPartial = aConversion.Shape (62);
+    ASSERT_FALSE (aPartial.IsNull());
+    EXPECT_EQ (aPartial.ShapeType(), TopAbs_COMPOUND);
+    EXPECT_NEAR (IFCG_DriverTestLocal::Volume (aPartial), 24. + 8., 1e-9);
+    EXPECT_EQ (aConversion.Messages (62), "Failed to convert an item of mapped representation");
+    EXPECT_TRUE (aConversion.Shape (63).IsNull());
+    EXPECT_EQ (aConversion.Messages (63), "Failed to convert an item of mapped representation|Failed to convert a mapped item");
+    EXPECT_TRUE (aConversion.Shape (64).IsNull());
+    EXPECT_EQ (aConversion.Messages (64), "Failed to convert a mapped item");
+    // A scaling target cannot be a location: the instance gets its own geometry.
+    const TopoDS_Shape aScaled = aConversion.Shape (65);
+    ASSERT_FALSE (aScaled.IsNull());
+    EXPECT_NEAR (IFCG_DriverTestLocal::Volume (aScaled), 24. * 8., 1e-6);
+}
+
+TEST (IFCG_Generator, NestingAndCyclesFail)
+{
+    // A mapped item whose map holds the item itself: the generator ends the cycle.
+    IFCGTest::Conversion aCycle (
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);"
+        "#40=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#60));#41=IFCREPRESENTATIONMAP(#2,#40);"
+        "#60=IFCMAPPEDITEM(#41,$);");
+    if (aCycle.IsRead() && aCycle.Model().Entity (60)) {
+        EXPECT_TRUE (aCycle.Shape (60).IsNull());
+    }
+    // A chain of mapped items deeper than the nesting bound fails with a message.
+    std::string aChain = "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#20=IFCDIRECTION((0.,0.,1.));"
+                         "#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,4.,2.);#30=IFCEXTRUDEDAREASOLID(#10,$,#20,3.);";
+    const int aDepth = 1000;
+    std::string anInner = "#30";
+    for (int i = 0; i < aDepth; ++i) {
+        const int n = 100 + 3 * i;
+        aChain += "#" + std::to_string (n) + "=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(" + anInner + "));#"
+                + std::to_string (n + 1) + "=IFCREPRESENTATIONMAP(#2,#" + std::to_string (n) + ");#" + std::to_string (n + 2)
+                + "=IFCMAPPEDITEM(#" + std::to_string (n + 1) + ",$);";
+        anInner = "#" + std::to_string (n + 2);
+    }
+    IFCGTest::Conversion aDeep (aChain);
+    ASSERT_TRUE (aDeep.IsRead());
+    const uint64_t aTop = 100 + 3 * (aDepth - 1) + 2;
+    EXPECT_TRUE (aDeep.Shape (aTop).IsNull());
+    // The shallow end still converts.
+    EXPECT_FALSE (aDeep.Shape (102).IsNull());
+}
+
+TEST (IFCG_Solids, RevolutionsAndPrimitives)
+{
+    const std::string aFrames =
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCCARTESIANPOINT((1.,2.,3.));"
+        "#4=IFCAXIS2PLACEMENT3D(#3,$,$);#5=IFCCARTESIANPOINT((3.,0.));#6=IFCAXIS2PLACEMENT2D(#5,$);"
+        "#7=IFCDIRECTION((0.,1.,0.));#8=IFCAXIS1PLACEMENT(#1,#7);#9=IFCRECTANGLEPROFILEDEF(.AREA.,$,#6,2.,1.);";
+    struct Case
+    {
+        const char* Name;
+        const char* Record;
+        double      AngleCoef;
+        double      Volume;
+        gp_Pnt      Min, Max;
+    };
+    // Rectangle 2 x 1 centred at (3, 0), revolved about Y: Pappus gives 2 pi R A.
+    const Case aCases[] = {
+        {"full revolution in degrees", "IFCREVOLVEDAREASOLID(#9,#2,#8,360.)", M_PI / 180., 2. * M_PI * 3. * 2., gp_Pnt (-4, -0.5, -4),
+         gp_Pnt (4, 0.5, 4)},
+        {"half revolution in radians", "IFCREVOLVEDAREASOLID(#9,#2,#8,3.141592653589793)", 1., M_PI * 3. * 2., gp_Pnt (-4, -0.5, -4),
+         gp_Pnt (4, 0.5, 0)},
+        {"block", "IFCBLOCK(#4,2.,3.,4.)", 1., 24., gp_Pnt (1, 2, 3), gp_Pnt (3, 5, 7)},
+        {"pyramid", "IFCRECTANGULARPYRAMID(#2,4.,2.,3.)", 1., 8., gp_Pnt (0, 0, 0), gp_Pnt (4, 2, 3)},
+        {"cone", "IFCRIGHTCIRCULARCONE(#2,3.,2.)", 1., M_PI * 4. * 3. / 3., gp_Pnt (-2, -2, 0), gp_Pnt (2, 2, 3)},
+        {"cylinder", "IFCRIGHTCIRCULARCYLINDER(#4,3.,2.)", 1., M_PI * 4. * 3., gp_Pnt (-1, 0, 3), gp_Pnt (3, 4, 6)},
+    };
+    for (const Case& aCase : aCases) {
+        IFCGTest::Conversion aConversion (aFrames + "#30=" + aCase.Record + ";", 1., aCase.AngleCoef);
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aSolid = aConversion.Shape (30);
+        ASSERT_FALSE (aSolid.IsNull()) << aCase.Name << ": " << aConversion.Messages (30);
+        EXPECT_TRUE (BRepCheck_Analyzer (aSolid).IsValid()) << aCase.Name;
+        EXPECT_NEAR (IFCG_DriverTestLocal::Volume (aSolid), aCase.Volume, aCase.Volume * 1e-6) << aCase.Name;
+        const Bnd_Box aBox = IFCG_DriverTestLocal::Box (aSolid);
+        EXPECT_NEAR (aBox.CornerMin().Distance (aCase.Min), 0., 1e-6) << aCase.Name;
+        EXPECT_NEAR (aBox.CornerMax().Distance (aCase.Max), 0., 1e-6) << aCase.Name;
+    }
+
+    // The pyramid's apex is above the centre of its base.
+    IFCGTest::Conversion aPyramid (aFrames + "#30=IFCRECTANGULARPYRAMID(#2,4.,2.,3.);");
+    ASSERT_TRUE (aPyramid.IsRead());
+    TopTools_IndexedMapOfShape aVertices;
+    TopExp::MapShapes (aPyramid.Shape (30), TopAbs_VERTEX, aVertices);
+    bool hasApex = false;
+    for (int i = 1; i <= aVertices.Extent(); ++i) {
+        hasApex = hasApex || BRep_Tool::Pnt (TopoDS::Vertex (aVertices (i))).Distance (gp_Pnt (2., 1., 3.)) < 1e-9;
+    }
+    EXPECT_TRUE (hasApex);
+
+    // Failures: the text on the entity, no result.
+    struct Failure
+    {
+        const char* Name;
+        const char* Record;
+        const char* Text;
+    };
+    const Failure aFailures[] = {
+        {"revolution of no profile", "IFCREVOLVEDAREASOLID(#1,#2,#8,360.)", "Failed to convert the profile for revolved area solid"},
+        {"non-finite angle", "IFCREVOLVEDAREASOLID(#9,#2,#8,1.E400)", "Solid has a non-finite dimension"},
+        {"non-finite block", "IFCBLOCK(#4,1.E400,3.,4.)", "Solid has a non-finite dimension"},
+        {"zero block", "IFCBLOCK(#4,0.,3.,4.)", "Failed to convert due to internal failure"},
+        {"negative cylinder", "IFCRIGHTCIRCULARCYLINDER(#4,3.,-2.)", "Failed to convert due to internal failure"},
+    };
+    for (const Failure& aFailure : aFailures) {
+        IFCGTest::Conversion aConversion (aFrames + "#30=" + aFailure.Record + ";");
+        ASSERT_TRUE (aConversion.IsRead()) << aFailure.Name;
+        EXPECT_TRUE (aConversion.Shape (30).IsNull()) << aFailure.Name;
+        EXPECT_EQ (aConversion.Messages (30), aFailure.Text) << aFailure.Name;
+        // The generator records a kernel exception without counting it.
+        if (std::string (aFailure.Text) != "Failed to convert due to internal failure") {
+            EXPECT_GE (aConversion.Fails(), 1u) << aFailure.Name;
+        }
+    }
+}
+
+TEST (IFCG_Booleans, HalfSpacesAndBooleans)
+{
+    // A 2 x 2 x 2 box from the origin; planes through z = 1.
+    const std::string aCommon =
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCBLOCK(#2,2.,2.,2.);"
+        "#4=IFCCARTESIANPOINT((0.,0.,1.));#5=IFCAXIS2PLACEMENT3D(#4,$,$);#6=IFCPLANE(#5);"
+        "#7=IFCHALFSPACESOLID(#6,.T.);#8=IFCHALFSPACESOLID(#6,.F.);"
+        "#11=IFCCARTESIANPOINT((0.,0.));#12=IFCCARTESIANPOINT((1.,0.));#13=IFCCARTESIANPOINT((1.,2.));"
+        "#14=IFCCARTESIANPOINT((0.,2.));#15=IFCPOLYLINE((#11,#12,#13,#14,#11));"
+        "#16=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#15);#17=IFCPOLYLINE((#11));#18=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#17);"
+        "#19=IFCCARTESIANPOINT((5.,5.,5.));#20=IFCDIRECTION((0.,0.,1.));";
+    struct Case
+    {
+        const char* Name;
+        const char* Record;
+        double      Volume;
+        double      ZMin, ZMax;
+    };
+    const Case aCases[] = {
+        // The half space with the agreement flag holds the side below the plane: the cut keeps the top.
+        {"difference, material below", "IFCBOOLEANRESULT(.DIFFERENCE.,#3,#7)", 4., 1., 2.},
+        {"difference, material above", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#8)", 4., 0., 1.},
+        {"intersection", "IFCBOOLEANRESULT(.INTERSECTION.,#3,#7)", 4., 0., 1.},
+        {"union", "IFCBOOLEANRESULT(.UNION.,#3,#3)", 8., 0., 2.},
+        // The bounded half space cuts only below the plane within x in [0, 1].
+        {"polygonal bounded", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#16)", 6., 0., 2.},
+    };
+    for (const Case& aCase : aCases) {
+        IFCGTest::Conversion aConversion (aCommon + "#30=" + aCase.Record + ";");
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aShape = aConversion.Shape (30);
+        ASSERT_FALSE (aShape.IsNull()) << aCase.Name << ": " << aConversion.Messages (30);
+        EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid()) << aCase.Name;
+        EXPECT_NEAR (IFCG_DriverTestLocal::Volume (aShape), aCase.Volume, 1e-6) << aCase.Name;
+        const Bnd_Box aBox = IFCG_DriverTestLocal::Box (aShape);
+        EXPECT_NEAR (aBox.CornerMin().Z(), aCase.ZMin, 1e-6) << aCase.Name;
+        EXPECT_NEAR (aBox.CornerMax().Z(), aCase.ZMax, 1e-6) << aCase.Name;
+    }
+    struct Failure
+    {
+        const char* Name;
+        const char* Record;
+        uint64_t    Entity;
+        const char* Text;
+    };
+    const Failure aFailures[] = {
+        {"first operand", "#30=IFCBOOLEANRESULT(.DIFFERENCE.,#20,#7);", 30, "Failed to convert the first boolean operand"},
+        {"second operand", "#30=IFCBOOLEANRESULT(.DIFFERENCE.,#3,#20);", 30, "Failed to convert the second boolean operand"},
+        {"base surface", "#30=IFCHALFSPACESOLID(#19,.T.);", 30, "Failed to translate base surface for half space"},
+        {"bounded base surface", "#30=IFCPOLYGONALBOUNDEDHALFSPACE(#19,.T.,#2,#15);", 30,
+         "Failed to translate base surface for polygonal bounded half space"},
+        {"boundary", "#30=IFCBOOLEANRESULT(.DIFFERENCE.,#3,#18);", 18,
+         "Failed to translate polygonal boundary for polygonal bounded half space"},
+    };
+    for (const Failure& aFailure : aFailures) {
+        IFCGTest::Conversion aConversion (aCommon + aFailure.Record);
+        ASSERT_TRUE (aConversion.IsRead()) << aFailure.Name;
+        EXPECT_TRUE (aConversion.Shape (30).IsNull()) << aFailure.Name;
+        EXPECT_EQ (aConversion.Messages (aFailure.Entity), aFailure.Text) << aFailure.Name;
+        EXPECT_GE (aConversion.Fails(), 1u) << aFailure.Name;
+    }
+}
+
+TEST (IFCG_Curves, ConicsTrimsAndComposites)
+{
+    IFCGTest::Conversion aConversion (
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCCARTESIANPOINT((0.,0.));#4=IFCAXIS2PLACEMENT2D(#3,$);"
+        "#10=IFCELLIPSE(#2,1.,2.);#11=IFCCIRCLE(#4,1.);#12=IFCCARTESIANPOINT((0.,1.));#13=IFCCARTESIANPOINT((-1.,0.));"
+        "#20=IFCTRIMMEDCURVE(#11,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(90.)),.T.,.PARAMETER.);"
+        "#21=IFCTRIMMEDCURVE(#11,(#12),(#13),.T.,.CARTESIAN.);"
+        "#22=IFCTRIMMEDCURVE(#11,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(90.)),.F.,.PARAMETER.);"
+        "#23=IFCTRIMMEDCURVE(#11,(IFCPARAMETERVALUE(30.)),(IFCPARAMETERVALUE(30.)),.T.,.PARAMETER.);"
+        "#24=IFCTRIMMEDCURVE(#11,(),(IFCPARAMETERVALUE(30.)),.T.,.PARAMETER.);"
+        "#30=IFCCARTESIANPOINT((1.,0.));#31=IFCCARTESIANPOINT((1.,1.));#32=IFCPOLYLINE((#3,#30,#31,#12));"
+        "#33=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.F.,#32);#34=IFCCOMPOSITECURVE((#33),.F.);#35=IFCCOMPOSITECURVE((),.F.);"
+        "#36=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#20);#37=IFCCOMPOSITECURVE((#36,#33),.F.);",
+        1., M_PI / 180.);
+    ASSERT_TRUE (aConversion.IsRead());
+    // The ellipse's second semi-axis is the larger: its X direction turns to (0, -1, 0).
+    const auto anEllipse = aConversion.ConvertAs<vi::BaseGGeom_Curve> (10);
+    ASSERT_FALSE (anEllipse.IsNull());
+    EXPECT_NEAR (anEllipse->Curve()->Value (0.).Distance (gp_Pnt (0., -2., 0.)), 0., 1e-12);
+    EXPECT_NEAR (anEllipse->Curve()->Value (M_PI / 2.).Distance (gp_Pnt (1., 0., 0.)), 0., 1e-12);
+
+    auto anEnds2d = [&] (uint64_t n) {
+        const auto aCurve = aConversion.ConvertAs<vi::BaseGGeom_PCurve> (n);
+        EXPECT_FALSE (aCurve.IsNull()) << n << ": " << aConversion.Messages (n);
+        return aCurve.IsNull() ? std::make_pair (gp_Pnt2d(), gp_Pnt2d())
+                               : std::make_pair (aCurve->Curve()->Value (aCurve->Curve()->FirstParameter()),
+                                                 aCurve->Curve()->Value (aCurve->Curve()->LastParameter()));
+    };
+    const auto aByParameter = anEnds2d (20);
+    EXPECT_NEAR (aByParameter.first.Distance (gp_Pnt2d (1., 0.)), 0., 1e-12);
+    EXPECT_NEAR (aByParameter.second.Distance (gp_Pnt2d (0., 1.)), 0., 1e-12);
+    const auto aByPoint = anEnds2d (21);
+    EXPECT_NEAR (aByPoint.first.Distance (gp_Pnt2d (0., 1.)), 0., 1e-12);
+    EXPECT_NEAR (aByPoint.second.Distance (gp_Pnt2d (-1., 0.)), 0., 1e-12);
+    // Against the sense: from Trim1 to Trim2 the long way round, clockwise.
+    const auto anAgainst = aConversion.ConvertAs<vi::BaseGGeom_PCurve> (22);
+    ASSERT_FALSE (anAgainst.IsNull());
+    const opencascade::handle<Geom2d_Curve> anArc = anAgainst->Curve();
+    EXPECT_NEAR (anArc->Value (anArc->FirstParameter()).Distance (gp_Pnt2d (1., 0.)), 0., 1e-12);
+    EXPECT_NEAR (anArc->Value (anArc->LastParameter()).Distance (gp_Pnt2d (0., 1.)), 0., 1e-12);
+    EXPECT_NEAR (anArc->LastParameter() - anArc->FirstParameter(), 1.5 * M_PI, 1e-12);
+    EXPECT_TRUE (aConversion.Convert (23).IsNull());
+    EXPECT_EQ (aConversion.Messages (23), "Trim parameters are same");
+    EXPECT_TRUE (aConversion.Convert (24).IsNull());
+    EXPECT_EQ (aConversion.Messages (24), "Failed to find a trim parameter");
+
+    // A reversed three-segment polyline: each segment reversed, in the polyline's order.
+    const auto aComposite = aConversion.ConvertAs<TColGeom2d_HArray1OfCurve> (34);
+    ASSERT_FALSE (aComposite.IsNull());
+    ASSERT_EQ (aComposite->Length(), 3);
+    const opencascade::handle<Geom2d_Curve>& aFirst = aComposite->Value (1);
+    EXPECT_NEAR (aFirst->Value (aFirst->FirstParameter()).Distance (gp_Pnt2d (1., 0.)), 0., 1e-12);
+    EXPECT_NEAR (aFirst->Value (aFirst->LastParameter()).Distance (gp_Pnt2d (0., 0.)), 0., 1e-12);
+    EXPECT_TRUE (aConversion.Convert (35).IsNull());
+    EXPECT_EQ (aConversion.Messages (35), "Composite curve has no segments");
+    const auto aMixed = aConversion.ConvertAs<TColGeom2d_HArray1OfCurve> (37);
+    ASSERT_FALSE (aMixed.IsNull());
+    EXPECT_EQ (aMixed->Length(), 4);
+}

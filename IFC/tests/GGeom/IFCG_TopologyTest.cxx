@@ -1,0 +1,295 @@
+// Faceted topology: points merged into shared vertices by the grid, poly
+// loops sharing their edges, planar faces, shells and faceted B-rep solids;
+// the faces converted in parallel after the sequential pre-pass equal the
+// serial result.
+
+#include <IFCGTest.hxx>
+
+#include <IFCG_GeneratorContext.hxx>
+
+#include <Base_ConcurrentGeneratorApplier.hxx>
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <gtest/gtest.h>
+
+namespace IFCG_TopologyTestLocal {
+
+namespace vi = velto::internal;
+
+//! A unit cube as an IfcFacetedBrep #100 of six poly-loop faces, outward.
+std::string Cube()
+{
+    return "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCCARTESIANPOINT((1.,0.,0.));#3=IFCCARTESIANPOINT((1.,1.,0.));"
+           "#4=IFCCARTESIANPOINT((0.,1.,0.));#5=IFCCARTESIANPOINT((0.,0.,1.));#6=IFCCARTESIANPOINT((1.,0.,1.));"
+           "#7=IFCCARTESIANPOINT((1.,1.,1.));#8=IFCCARTESIANPOINT((0.,1.,1.));"
+           "#11=IFCPOLYLOOP((#1,#4,#3,#2));#12=IFCPOLYLOOP((#5,#6,#7,#8));#13=IFCPOLYLOOP((#1,#2,#6,#5));"
+           "#14=IFCPOLYLOOP((#2,#3,#7,#6));#15=IFCPOLYLOOP((#3,#4,#8,#7));#16=IFCPOLYLOOP((#4,#1,#5,#8));"
+           "#21=IFCFACEOUTERBOUND(#11,.T.);#22=IFCFACEOUTERBOUND(#12,.T.);#23=IFCFACEOUTERBOUND(#13,.T.);"
+           "#24=IFCFACEOUTERBOUND(#14,.T.);#25=IFCFACEOUTERBOUND(#15,.T.);#26=IFCFACEOUTERBOUND(#16,.T.);"
+           "#31=IFCFACE((#21));#32=IFCFACE((#22));#33=IFCFACE((#23));#34=IFCFACE((#24));#35=IFCFACE((#25));#36=IFCFACE((#26));"
+           "#50=IFCCLOSEDSHELL((#31,#32,#33,#34,#35,#36));#100=IFCFACETEDBREP(#50);";
+}
+
+int Count (const TopoDS_Shape& theShape, TopAbs_ShapeEnum theType)
+{
+    TopTools_IndexedMapOfShape aMap;
+    TopExp::MapShapes (theShape, theType, aMap);
+    return aMap.Extent();
+}
+
+double Volume (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (theShape, aProps);
+    return aProps.Mass();
+}
+
+} // namespace IFCG_TopologyTestLocal
+
+// Repeating this alias in another unit of a unity batch is allowed: same target.
+namespace vi = velto::internal;
+
+
+TEST (IFCG_Topology, CubeShellAndSolid)
+{
+    IFCGTest::Conversion aConversion (IFCG_TopologyTestLocal::Cube());
+    ASSERT_TRUE (aConversion.IsRead());
+    const TopoDS_Shape aShell = aConversion.Shape (50);
+    ASSERT_FALSE (aShell.IsNull());
+    EXPECT_EQ (aShell.ShapeType(), TopAbs_SHELL);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aShell, TopAbs_FACE), 6);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aShell, TopAbs_EDGE), 12);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aShell, TopAbs_VERTEX), 8);
+    const TopoDS_Shape aSolid = aConversion.Shape (100);
+    ASSERT_FALSE (aSolid.IsNull());
+    EXPECT_EQ (aSolid.ShapeType(), TopAbs_SOLID);
+    EXPECT_TRUE (BRepCheck_Analyzer (aSolid).IsValid());
+    EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aSolid), 1., 1e-12);
+
+    // Edge #1-#2 is made by the first loop that meets it and taken reversed by the other.
+    const TopoDS_Shape aFirst = aConversion.Shape (11);
+    const TopoDS_Shape aSecond = aConversion.Shape (13);
+    const TopoDS_Vertex aV1 = TopoDS::Vertex (aConversion.Shape (1));
+    const TopoDS_Vertex aV2 = TopoDS::Vertex (aConversion.Shape (2));
+    auto anEdgeOf = [&] (const TopoDS_Shape& theWire) {
+        for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
+            TopoDS_Vertex a, b;
+            TopExp::Vertices (TopoDS::Edge (anIt.Value()), a, b, true);
+            if ((a.IsSame (aV1) && b.IsSame (aV2)) || (a.IsSame (aV2) && b.IsSame (aV1))) {
+                return anIt.Value();
+            }
+        }
+        return TopoDS_Shape();
+    };
+    const TopoDS_Shape anEdge1 = anEdgeOf (aFirst);
+    const TopoDS_Shape anEdge2 = anEdgeOf (aSecond);
+    ASSERT_FALSE (anEdge1.IsNull());
+    ASSERT_FALSE (anEdge2.IsNull());
+    EXPECT_TRUE (anEdge1.IsSame (anEdge2));
+    // Loop #11 runs #1 -> #4 -> #3 -> #2 -> #1, so it met the pair as #2 -> #1
+    // and made the edge that way; loop #13 runs #1 -> #2 along it reversed.
+    EXPECT_EQ (anEdge1.Orientation(), TopAbs_FORWARD);
+    EXPECT_EQ (anEdge2.Orientation(), TopAbs_REVERSED);
+}
+
+TEST (IFCG_Topology, PolyLoopEdgeCases)
+{
+    IFCGTest::Conversion aConversion (
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCCARTESIANPOINT((1.,0.,0.));#3=IFCCARTESIANPOINT((0.,1.,0.));"
+        "#4=IFCCARTESIANPOINT((0.00001,0.,0.));"
+        "#10=IFCPOLYLOOP((#1,#2,#3));#11=IFCPOLYLOOP((#1,#2,#3,#1));#12=IFCPOLYLOOP((#1,#4,#2,#3));"
+        "#13=IFCPOLYLOOP((#1));#14=IFCPOLYLOOP((#1,#40));");
+    ASSERT_TRUE (aConversion.IsRead());
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aConversion.Shape (10), TopAbs_EDGE), 3);
+    // A repeated first point, and a point merged into its neighbour, add no edge.
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aConversion.Shape (11), TopAbs_EDGE), 3);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aConversion.Shape (12), TopAbs_EDGE), 3);
+    const TopoDS_Shape aSingle = aConversion.Shape (13);
+    ASSERT_FALSE (aSingle.IsNull());
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aSingle, TopAbs_EDGE), 0);
+    EXPECT_TRUE (aConversion.Shape (14).IsNull());
+    EXPECT_EQ (aConversion.Messages (14), "Failed to convert a vertex in polyloop");
+}
+
+TEST (IFCG_Topology, SharedVertexGrid)
+{
+    struct Case
+    {
+        const char* Name;
+        double      A, B, Coef;
+        bool        Same;
+    };
+    const Case aCases[] = {
+        {"within", 0., 0.00005, 1., true},
+        {"beyond", 0., 0.0002, 1., false},
+        {"exactly the distance", 0., 0.0001, 1., false},
+        {"across a cell border", 0.00009, 0.00012, 1., true},
+        {"after scaling", 0., 5e-8, 1000., true},
+        {"negative side", -0.00001, 0.00003, 1., true},
+    };
+    for (const Case& aCase : aCases) {
+        char aRecords[256];
+        std::snprintf (aRecords, sizeof (aRecords), "#1=IFCCARTESIANPOINT((%.17g,0.,0.));#2=IFCCARTESIANPOINT((%.17g,0.,0.));",
+                       aCase.A, aCase.B);
+        IFCGTest::Conversion aConversion (aRecords, aCase.Coef);
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aFirst = aConversion.Shape (1);
+        const TopoDS_Shape aSecond = aConversion.Shape (2);
+        ASSERT_FALSE (aFirst.IsNull() || aSecond.IsNull()) << aCase.Name;
+        EXPECT_EQ (aFirst.IsSame (aSecond), aCase.Same) << aCase.Name;
+    }
+    // A merged point is not registered: the vertex keeps the first position.
+    IFCGTest::Conversion aChain ("#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCCARTESIANPOINT((0.00006,0.,0.));"
+                                 "#3=IFCCARTESIANPOINT((0.00012,0.,0.));");
+    ASSERT_TRUE (aChain.IsRead());
+    EXPECT_TRUE (aChain.Shape (1).IsSame (aChain.Shape (2)));
+    EXPECT_FALSE (aChain.Shape (1).IsSame (aChain.Shape (3)));
+    // Far points do not overflow the cell index.
+    IFCGTest::Conversion aFar ("#1=IFCCARTESIANPOINT((1.E300,-1.E300,0.));");
+    ASSERT_TRUE (aFar.IsRead());
+    EXPECT_FALSE (aFar.Shape (1).IsNull());
+}
+
+TEST (IFCG_Topology, FailuresOnTheEntity)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Records;
+        uint64_t    Entity;
+        const char* Text;
+        bool        HasResult;
+    };
+    const std::string aTriangle = "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCCARTESIANPOINT((1.,0.,0.));#3=IFCCARTESIANPOINT((0.,1.,0.));"
+                                  "#4=IFCCARTESIANPOINT((0.,0.,1.));#10=IFCPOLYLOOP((#1,#2,#3));#11=IFCPOLYLOOP((#1,#2,#4,#3));";
+    const Case aCases[] = {
+        {"no outer bound", aTriangle + "#20=IFCFACEBOUND(#10,.T.);#30=IFCFACE((#20));", 30, "The face doesn't have an outer bound", false},
+        {"non-planar", aTriangle + "#20=IFCFACEOUTERBOUND(#11,.T.);#30=IFCFACE((#20));", 30,
+         "Failed to convert face due to its bound being non-planar", false},
+        {"bound fails", aTriangle + "#12=IFCPOLYLOOP((#1,#9));#20=IFCFACEOUTERBOUND(#10,.T.);#21=IFCFACEBOUND(#12,.T.);#30=IFCFACE((#20,#21));",
+         30, "Failed to convert face bound", true},
+        {"empty face set", "#30=IFCCONNECTEDFACESET(());", 30, "Connected face set contains no faces", false},
+        {"face of a set fails", aTriangle + "#20=IFCFACEBOUND(#10,.T.);#29=IFCFACE((#20));#30=IFCOPENSHELL((#29));", 30,
+         "Failed to convert face for connected face set", true},
+        {"solid without shell", "#30=IFCFACETEDBREP($);", 30, "Solid doesn't have faces", false},
+        {"non-finite point", "#30=IFCCARTESIANPOINT((1.E400,0.,0.));", 30, "Point has a non-finite coordinate", false},
+    };
+    for (const Case& aCase : aCases) {
+        IFCGTest::Conversion aConversion (aCase.Records);
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        EXPECT_EQ (!aConversion.Convert (aCase.Entity).IsNull(), aCase.HasResult) << aCase.Name;
+        EXPECT_EQ (aConversion.Messages (aCase.Entity), aCase.Text) << aCase.Name;
+        EXPECT_GE (aConversion.Fails(), 1u) << aCase.Name;
+    }
+    // A face bound whose orientation is false flips the face's normal.
+    IFCGTest::Conversion aFlipped (aTriangle + "#20=IFCFACEOUTERBOUND(#10,.F.);#30=IFCFACE((#20));");
+    ASSERT_TRUE (aFlipped.IsRead());
+    const TopoDS_Shape aFace = aFlipped.Shape (30);
+    ASSERT_FALSE (aFace.IsNull());
+    TopoDS_Iterator aWires (aFace, true, true);
+    ASSERT_TRUE (aWires.More());
+    EXPECT_EQ (aWires.Value().Orientation(), TopAbs_REVERSED);
+}
+
+TEST (IFCG_Topology, ParallelFacesEqualSerial)
+{
+    // A 4 x 4 x 4 grid of unit cubes' outer skin: many faces sharing points.
+    std::string aRecords;
+    auto aPoint = [] (int x, int y, int z) { return 1000 + x * 100 + y * 10 + z; };
+    for (int x = 0; x <= 4; ++x) {
+        for (int y = 0; y <= 4; ++y) {
+            for (int z = 0; z <= 4; ++z) {
+                aRecords += "#" + std::to_string (aPoint (x, y, z)) + "=IFCCARTESIANPOINT((" + std::to_string (x) + ".,"
+                          + std::to_string (y) + "." + "," + std::to_string (z) + ".));";
+            }
+        }
+    }
+    int         aNext = 10000;
+    std::string aFaces;
+    auto aQuad = [&] (int a, int b, int c, int d) {
+        const int aLoop = aNext++, aBound = aNext++, aFace = aNext++;
+        aRecords += "#" + std::to_string (aLoop) + "=IFCPOLYLOOP((#" + std::to_string (a) + ",#" + std::to_string (b) + ",#"
+                  + std::to_string (c) + ",#" + std::to_string (d) + "));#" + std::to_string (aBound) + "=IFCFACEOUTERBOUND(#"
+                  + std::to_string (aLoop) + ",.T.);#" + std::to_string (aFace) + "=IFCFACE((#" + std::to_string (aBound) + "));";
+        aFaces += (aFaces.empty() ? "#" : ",#") + std::to_string (aFace);
+    };
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            aQuad (aPoint (i, j, 0), aPoint (i, j + 1, 0), aPoint (i + 1, j + 1, 0), aPoint (i + 1, j, 0));
+            aQuad (aPoint (i, j, 4), aPoint (i + 1, j, 4), aPoint (i + 1, j + 1, 4), aPoint (i, j + 1, 4));
+            aQuad (aPoint (i, 0, j), aPoint (i + 1, 0, j), aPoint (i + 1, 0, j + 1), aPoint (i, 0, j + 1));
+            aQuad (aPoint (i, 4, j), aPoint (i, 4, j + 1), aPoint (i + 1, 4, j + 1), aPoint (i + 1, 4, j));
+            aQuad (aPoint (0, i, j), aPoint (0, i, j + 1), aPoint (0, i + 1, j + 1), aPoint (0, i + 1, j));
+            aQuad (aPoint (4, i, j), aPoint (4, i + 1, j), aPoint (4, i + 1, j + 1), aPoint (4, i, j + 1));
+        }
+    }
+    aRecords += "#90000=IFCCLOSEDSHELL((" + aFaces + "));#90001=IFCFACETEDBREP(#90000);";
+
+    IFCGTest::Conversion aSerial (aRecords, 1., 1., false);
+    ASSERT_TRUE (aSerial.IsRead());
+    const TopoDS_Shape aSerialSolid = aSerial.Shape (90001);
+    ASSERT_FALSE (aSerialSolid.IsNull());
+
+    IFCGTest::Conversion aParallel (aRecords, 1., 1., true);
+    ASSERT_TRUE (aParallel.IsRead());
+    typedef vi::Base_ConcurrentGeneratorApplier<boost::intrusive_ptr<vi::Base_HandledObject>> Applier;
+    Applier::GroupsType aPrePass (1);
+    Applier::GroupsType aFacesGroup (1);
+    for (const vi::P21Base_Model::Entry& anEntry : aParallel.Model().Data()) {
+        const std::string aType = typeid (*anEntry.Entity).name();
+        const boost::intrusive_ptr<vi::Base_HandledObject> anEntity (anEntry.Entity.get());
+        if (aType.find ("IfcCartesianPoint") != std::string::npos) {
+            aPrePass[0].insert (aPrePass[0].begin(), anEntity);
+        } else if (aType.find ("IfcPolyLoop") != std::string::npos) {
+            aPrePass[0].push_back (anEntity);
+        } else if (aType.find ("IfcFace") != std::string::npos && aType.find ("Bound") == std::string::npos) {
+            aFacesGroup[0].push_back (anEntity);
+        }
+    }
+    // Points and loops in order on this thread, then the faces in parallel.
+    for (const auto& anEntity : aPrePass[0]) {
+        opencascade::handle<Standard_Transient> aResult;
+        aParallel.Generator()->Paste (anEntity, aResult, true);
+    }
+    Applier::ApplyConcurrentConversion (*aParallel.Generator(), aFacesGroup);
+    const TopoDS_Shape aParallelSolid = aParallel.Shape (90001);
+    ASSERT_FALSE (aParallelSolid.IsNull());
+    for (TopAbs_ShapeEnum aType : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX}) {
+        EXPECT_EQ (IFCG_TopologyTestLocal::Count (aParallelSolid, aType), IFCG_TopologyTestLocal::Count (aSerialSolid, aType));
+    }
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aSerialSolid, TopAbs_FACE), 96);
+    EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aParallelSolid), 64., 1e-9);
+    EXPECT_NEAR (IFCG_TopologyTestLocal::Volume (aSerialSolid), 64., 1e-9);
+    EXPECT_TRUE (BRepCheck_Analyzer (aParallelSolid).IsValid());
+}
+
+TEST (IFCG_Topology, SurfaceModels)
+{
+    const std::string aCube = IFCG_TopologyTestLocal::Cube();
+    IFCGTest::Conversion aConversion (
+        aCube + "#60=IFCOPENSHELL((#31,#32));#61=IFCCONNECTEDFACESET((#33));#62=IFCSHELLBASEDSURFACEMODEL((#50,#60));"
+                "#63=IFCFACEBASEDSURFACEMODEL((#61,#60));#64=IFCCONNECTEDFACESET(());#65=IFCFACEBASEDSURFACEMODEL((#64));"
+                "#66=IFCSHELLBASEDSURFACEMODEL(());");
+    ASSERT_TRUE (aConversion.IsRead());
+    const TopoDS_Shape aShells = aConversion.Shape (62);
+    ASSERT_FALSE (aShells.IsNull());
+    EXPECT_EQ (aShells.ShapeType(), TopAbs_COMPOUND);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aShells, TopAbs_SHELL), 2);
+    // Faces shared by two containers stay one face.
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aShells, TopAbs_FACE), 6);
+    const TopoDS_Shape aSets = aConversion.Shape (63);
+    ASSERT_FALSE (aSets.IsNull());
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aSets, TopAbs_FACE), 3);
+    EXPECT_TRUE (aConversion.Shape (65).IsNull());
+    EXPECT_EQ (aConversion.Messages (65), "No face sets translated");
+    EXPECT_TRUE (aConversion.Shape (66).IsNull());
+    EXPECT_EQ (aConversion.Messages (66), "No shells translated");
+}
