@@ -6,7 +6,10 @@
 
 #include <JTCodec_CDP2.hxx>
 #include <JTCodec_CompressedVertexCoordinateArray.hxx>
+#include <JTCodec_CompressedVertexColorArray.hxx>
+#include <JTCodec_CompressedVertexFlagArray.hxx>
 #include <JTCodec_CompressedVertexNormalArray.hxx>
+#include <JTCodec_CompressedVertexTextureCoordinateArray.hxx>
 #include <JTCodec_DeeringNormalCodec.hxx>
 
 #include <Velto/tests/common/VeltoLogCapture.hxx>
@@ -194,4 +197,79 @@ TEST (JTCodec_VertexArrays, DeeringNormals)
     aFormatter.SetFormatData (JTCodecTest::Format (1000));
     std::ostringstream aStream;
     EXPECT_THROW (aNormals.Format (aFormatter, aStream), JTBase_WriteError);
+}
+
+TEST (JTCodec_VertexArrays, ColoursAndTextureCoordinates)
+{
+    // lossless colours: 9.x carries a hash after each component, 10.x one
+    // after all of them
+    const std::vector<std::vector<float>> aValues = {Awkward (3), Awkward (4), Awkward (5)};
+    for (int aVersion : {905, 1000}) {
+        JTCodec_CompressedVertexColorArray aColors;
+        aColors.FromData (aValues, 3, aVersion);
+        const std::string aBytes = Write (aColors, aVersion);
+        JTCodec_CompressedVertexColorArray aRead;
+        Read (aRead, aBytes, aVersion);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ (Bits (aValues[static_cast<size_t> (i)]), Bits (aRead.ToData (i))) << aVersion;
+        }
+        const std::array<uint32_t, 4> aHashes = aRead.GetHash();
+        ASSERT_GT (aBytes.size(), 4u);
+        uint32_t aLast;
+        std::memcpy (&aLast, aBytes.data() + aBytes.size() - 4, 4);
+        EXPECT_EQ (aVersion < 1000 ? aHashes[2] : aHashes[0], aLast) << aVersion;
+        EXPECT_EQ (aBytes, Write (aRead, aVersion));
+    }
+
+    // 10.x quantized colours: 8 bits per RGBA channel packed in one code
+    const std::string aQuantizer = Bytes().U8 (0).Data() + Bytes().U32 (Bits (0.f)).U32 (Bits (1.f)).U8 (8).Data()
+                                 + Bytes().U32 (Bits (0.f)).U32 (Bits (1.f)).U8 (8).Data()
+                                 + Bytes().U32 (Bits (0.f)).U32 (Bits (1.f)).U8 (8).Data()
+                                 + Bytes().U32 (Bits (0.f)).U32 (Bits (1.f)).U8 (8).Data();
+    const std::string aPacked = Bytes().I32 (1).U8 (4).U8 (8).Data() + aQuantizer
+                              + Packet ({0x11223344u}, JTCodec_CodecDriver::PredNULL, 1000) + Bytes().U32 (9).Data();
+    JTCodec_CompressedVertexColorArray aColors;
+    Read (aColors, aPacked, 1000);
+    ASSERT_TRUE (aColors.ComputeData());
+    EXPECT_EQ ((std::vector<uint32_t> {0x11}), aColors.Codes[0]);
+    EXPECT_EQ ((std::vector<uint32_t> {0x22}), aColors.Codes[1]);
+    EXPECT_EQ ((std::vector<uint32_t> {0x33}), aColors.Codes[2]);
+    EXPECT_EQ ((std::vector<uint32_t> {0x44}), aColors.Codes[3]);
+    EXPECT_EQ (static_cast<float> (0x44 / 255.0), aColors.ToData (3)[0]);
+    // written again it packs the channels back into one code
+    EXPECT_EQ (aPacked, Write (aColors, 1000));
+
+    // 8.x colours with stream flag 0 unpack the same way
+    const std::string anOld = aQuantizer + Bytes().U8 (8).U8 (0).U8 (0).U8 (0).I32 (1).U32 (0x11223344u).Data();
+    JTCodec_CompressedVertexColorArray anOldColors;
+    Read (anOldColors, anOld, 801);
+    EXPECT_EQ (static_cast<float> (0x22 / 255.0), anOldColors.ToData (1)[0]);
+
+    // 9.x lossless texture coordinates: 0 in the count field
+    JTCodec_CompressedVertexTextureCoordinateArray aTexture;
+    aTexture.ComponentCount = 2;
+    for (int i = 0; i < 2; ++i) {
+        const std::vector<float> aUV = {0.25f, 0.75f};
+        for (float aValue : aUV) {
+            aTexture.Exponents[i].push_back (Bits (aValue) >> 23);
+            aTexture.Mantissas[i].push_back (Bits (aValue) & 0x7FFFFFu);
+        }
+    }
+    const std::string aTextureBytes = Write (aTexture, 905);
+    EXPECT_EQ (Bytes().I32 (0).U8 (2).U8 (0).Data(), aTextureBytes.substr (0, 6));
+    JTCodec_CompressedVertexTextureCoordinateArray aReadTexture;
+    Read (aReadTexture, aTextureBytes, 905);
+    EXPECT_EQ ((std::vector<float> {0.25f, 0.75f}), aReadTexture.ToData (1));
+
+    // flags: count and one packet
+    JTCodec_CompressedVertexFlagArray aFlags;
+    aFlags.Count = 3;
+    aFlags.Flags = {1, 0, 0xFFFFFFFFu};
+    JTBase_Formatter aFormatter;
+    aFormatter.SetFormatData (JTCodecTest::Format (905));
+    std::ostringstream aStream;
+    ASSERT_TRUE (aFlags.Format (aFormatter, aStream));
+    JTCodec_CompressedVertexFlagArray aReadFlags;
+    Read (aReadFlags, aStream.str(), 905);
+    EXPECT_EQ (aFlags.Flags, aReadFlags.Flags);
 }
