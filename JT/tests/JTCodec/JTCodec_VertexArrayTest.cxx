@@ -5,6 +5,7 @@
 #include <JTCodec_Fixture.hxx>
 
 #include <JTCodec_CDP2.hxx>
+#include <JTCodec_CompressedAuxiliaryFieldsArray.hxx>
 #include <JTCodec_CompressedVertexCoordinateArray.hxx>
 #include <JTCodec_CompressedVertexColorArray.hxx>
 #include <JTCodec_CompressedVertexFlagArray.hxx>
@@ -272,4 +273,60 @@ TEST (JTCodec_VertexArrays, ColoursAndTextureCoordinates)
     JTCodec_CompressedVertexFlagArray aReadFlags;
     Read (aReadFlags, aStream.str(), 905);
     EXPECT_EQ (aFlags.Flags, aReadFlags.Flags);
+}
+
+TEST (JTCodec_VertexArrays, AuxiliaryFields)
+{
+    typedef JTCodec_CompressedAuxiliaryFieldsArray::CompressedAuxiliaryField Field;
+    // code -> (class, components), starting from class 77 and 55 components
+    struct Case
+    {
+        unsigned Code;
+        uint32_t Class, Components;
+    } THE_CASES[] = {
+        {0, 77, 4}, {1, 77, 1}, {2, 0, 2}, {5, 0, 1}, {6, 1, 2}, {33, 7, 1}, {34, 8, 2}, {36, 8, 4}, {37, 8, 4},
+        {38, 8, 9}, {39, 8, 16}, {40, 9, 1}, {41, 8, 2}, {42, 9, 3}, {45, 9, 9}, {46, 9, 16}, {47, 9, 55}, {50, 77, 55},
+    };
+    for (const Case& aCase : THE_CASES) {
+        uint32_t aClass = 77, aComponents = 55;
+        Field::GetFieldInfo (static_cast<unsigned char> (aCase.Code), aClass, aComponents);
+        EXPECT_EQ (aCase.Class, aClass) << aCase.Code;
+        EXPECT_EQ (aCase.Components, aComponents) << aCase.Code;
+    }
+
+    // a quantized field of class 9 (two packets per record) and a raw one
+    // of class 6 (two packets per component), written and read back
+    JTCodec_CompressedAuxiliaryFieldsArray anArray;
+    anArray.Fields.resize (2);
+    Field& aQuantized     = anArray.Fields[0];
+    aQuantized.DataType   = 42; // class 9, 3 components
+    aQuantized.Quantized  = 1;
+    aQuantized.ValueCount = 2;
+    aQuantized.Quantizers.assign (3, JTCodec_UniformQuantizerData());
+    aQuantized.Codes       = {{1, 2}, {3}};
+    aQuantized.SecondCodes = {{4}, {5, 6, 7}};
+    aQuantized.Hash        = 11;
+    Field& aRaw            = anArray.Fields[1];
+    aRaw.DataType          = 26; // class 6, 2 components
+    aRaw.ValueCount        = 1;
+    aRaw.Values            = {{8}, {9}};
+    aRaw.SecondValues      = {{10}, {0xFFFFFFFFu}};
+    JTBase_Formatter aFormatter;
+    aFormatter.SetFormatData (JTCodecTest::Format (1000));
+    std::ostringstream aStream;
+    ASSERT_TRUE (anArray.Format (aFormatter, aStream));
+    JTCodec_CompressedAuxiliaryFieldsArray aRead;
+    Read (aRead, aStream.str(), 1000);
+    ASSERT_EQ (2u, aRead.Fields.size());
+    EXPECT_EQ (aQuantized.SecondCodes, aRead.Fields[0].SecondCodes);
+    EXPECT_EQ (11u, aRead.Fields[0].Hash);
+    EXPECT_EQ (aRaw.SecondValues, aRead.Fields[1].SecondValues);
+
+    // a field count the bytes cannot hold
+    JTCodec_CompressedAuxiliaryFieldsArray aHostile;
+    const std::string                      aBytes = Bytes().U32 (0x7FFFFFFFu).Data();
+    JTBase_EntityParser                    aParser;
+    aParser.SetFormatData (JTCodecTest::Format (1000));
+    binary_memory_ibuffer aBuffer (aBytes.data(), aBytes.data() + aBytes.size());
+    EXPECT_THROW (aHostile.Parse (aBuffer, aParser), JTBase_DataError);
 }
