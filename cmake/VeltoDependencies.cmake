@@ -28,6 +28,8 @@ find_package(FlatBuffers CONFIG QUIET)
 find_package(LibLZMA QUIET)
 # The applications, their plug-ins and the Qt helper library.
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Qml)
+# The desktop program: Qt Quick with its controls, widgets dialogs, network.
+find_package(Qt5 5.15 REQUIRED COMPONENTS Quick QuickControls2 Widgets Network)
 
 # The kernel through its own CMake package, whose imported targets (TKernel,
 # ...) carry no include folder: it is added here as a SYSTEM include (as a plain
@@ -57,7 +59,7 @@ velto_occt_target(Visual     Velto::OCCT_Modeling TKService TKV3d TKOpenGl TKMes
 
 if(VELTO_TESTS OR VELTO_BENCH)
   find_package(GTest REQUIRED)
-  find_package(Qt5 5.15 REQUIRED COMPONENTS Test)
+  find_package(Qt5 5.15 REQUIRED COMPONENTS Test QuickTest)
 endif()
 if(VELTO_BENCH)
   find_package(benchmark REQUIRED)

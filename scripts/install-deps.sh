@@ -13,7 +13,7 @@ PACKAGES=(
   libboost-locale-dev libboost-thread-dev libboost-random-dev libboost-program-options-dev
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qml-module-qtquick2
   qml-module-qtquick-window2 qml-module-qtquick-controls2 qml-module-qtquick-templates2
-  qml-module-qtquick-layouts qml-module-qtgraphicaleffects qml-module-qttest
+  qml-module-qtquick-layouts qml-module-qtgraphicaleffects qml-module-qttest qml-module-qtquick-controls openssl
   libeigen3-dev libflatbuffers-dev flatbuffers-compiler rapidjson-dev libutfcpp-dev
   zlib1g-dev liblzma-dev libnglib-dev libtinygltf-dev libassimp-dev
   libgtest-dev libgmock-dev libbenchmark-dev

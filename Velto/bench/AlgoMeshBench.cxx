@@ -4,9 +4,9 @@
 // (0.004 and 0.05 x the largest box side) and angle (20 and 60 degrees),
 // at 1 and 8 threads (tbb::global_control limits both; the kernel runs its
 // parallel loops on TBB). Every measurement is a child process of its own,
-// so peak memory belongs to one side. Also reported per side: triangles,
-// largest deviation from the surface (centroids and edge midpoints) and the
-// welded mesh edges not used twice.
+// so peak memory belongs to one side. Also reported per side: triangles and
+// the largest deviation from the surface (centroids and side midpoints) in
+// units of the deflection d; then the ratios of time and triangles.
 //
 //   bench_AlgoMeshBench [--runs N] [--threads 1,8] [--fine-only] [name...]
 
@@ -27,7 +27,6 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
-#include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
@@ -40,6 +39,7 @@
 #include <tbb/global_control.h>
 
 #include <Velto/bench/VeltoBench.hxx>
+#include <Velto/tests/common/VeltoMeshDeviation.hxx>
 
 #include <algorithm>
 #include <chrono>
@@ -94,32 +94,17 @@ static double LargestSide (const TopoDS_Shape& theShape)
     return std::max ({ aX1 - aX0, aY1 - aY0, aZ1 - aZ0 });
 }
 
-//! Triangles and the largest distance from the surface, sampled.
+//! Triangles and the largest distance from the surface of the three side
+//! midpoints and the centroid of every triangle (of at most 5,000 spread
+//! over each face, so that fine meshes of large parts stay measurable).
 static void Measure (const TopoDS_Shape& theShape, Sample& theSample)
 {
     for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        const TopoDS_Face&                             aFace = TopoDS::Face (anExp.Current());
         TopLoc_Location                                aLoc;
-        const opencascade::handle<Poly_Triangulation>& aTri = BRep_Tool::Triangulation (aFace, aLoc);
-        if (aTri.IsNull()) {
-            continue;
-        }
-        theSample.Triangles += aTri->NbTriangles();
-        const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (aFace);
-        const int                               aStep    = std::max (1, aTri->NbTriangles() / 10);
-        for (int t = 1; t <= aTri->NbTriangles(); t += aStep) {
-            int a, b, c;
-            aTri->Triangle (t).Get (a, b, c);
-            const gp_Pnt aP1 = aTri->Node (a).Transformed (aLoc), aP2 = aTri->Node (b).Transformed (aLoc);
-            const gp_Pnt aP3 = aTri->Node (c).Transformed (aLoc);
-            for (const gp_Pnt& aQ : { gp_Pnt ((aP1.XYZ() + aP2.XYZ() + aP3.XYZ()) / 3.), gp_Pnt ((aP1.XYZ() + aP2.XYZ()) / 2.) }) {
-                GeomAPI_ProjectPointOnSurf aProj (aQ, aSurface);
-                if (aProj.NbPoints() > 0) {
-                    theSample.Deviation = std::max (theSample.Deviation, aProj.LowerDistance());
-                }
-            }
-        }
+        const opencascade::handle<Poly_Triangulation>& aTri = BRep_Tool::Triangulation (TopoDS::Face (anExp.Current()), aLoc);
+        theSample.Triangles += aTri.IsNull() ? 0 : aTri->NbTriangles();
     }
+    theSample.Deviation = VeltoTest::LargestMeshDeviation (theShape, 5000);
 }
 
 enum Side { Side_Kernel, Side_Velto };
@@ -227,14 +212,27 @@ int main (int argc, char** argv)
                 if (aFineOnly && anAngle > 30. * aDegree) {
                     continue;
                 }
-                std::printf ("\n%s, deflection %.3f x side, angle %.0f deg\n", aName.c_str(), aRelative, anAngle / aDegree);
+                // As Run measures it: the box of a shape read with meshes
+                // would be the meshes' box.
+                const TopoDS_Shape aShape = Read (aName);
+                if (!aShape.IsNull()) {
+                    BRepTools::Clean (aShape);
+                }
+                const double aDeflection = aShape.IsNull() ? 0. : aRelative * LargestSide (aShape);
+                std::printf ("\n%s, deflection %.3f x side = %.4g, angle %.0f deg\n", aName.c_str(), aRelative, aDeflection,
+                             anAngle / aDegree);
                 for (const int aCount : aThreads) {
                     const Sample aKernel = MedianOf (aName, Side_Kernel, aCount, aRelative, anAngle, aRuns);
                     const Sample aVelto  = MedianOf (aName, Side_Velto, aCount, aRelative, anAngle, aRuns);
-                    std::printf ("  %d thread(s): kernel %8.3f s %9.0f tri dev %.4g %7.1f MB | velto %8.3f s %9.0f tri dev %.4g %7.1f MB | x%.2f\n",
-                                 aCount, aKernel.Seconds, aKernel.Triangles, aKernel.Deviation, aKernel.PeakKB / 1024.,
-                                 aVelto.Seconds, aVelto.Triangles, aVelto.Deviation, aVelto.PeakKB / 1024.,
-                                 aVelto.Seconds > 0. ? aKernel.Seconds / aVelto.Seconds : 0.);
+                    // Deviations in units of the deflection: above 1 the mesh is
+                    // farther from the surface than was asked.
+                    const double d = aDeflection > 0. ? aDeflection : 1.;
+                    std::printf ("  %d thread(s): kernel %8.3f s %9.0f tri dev %.3f d %7.1f MB | velto %8.3f s %9.0f tri dev %.3f d "
+                                 "%7.1f MB | time x%.2f, triangles x%.2f\n",
+                                 aCount, aKernel.Seconds, aKernel.Triangles, aKernel.Deviation / d, aKernel.PeakKB / 1024.,
+                                 aVelto.Seconds, aVelto.Triangles, aVelto.Deviation / d, aVelto.PeakKB / 1024.,
+                                 aVelto.Seconds > 0. ? aKernel.Seconds / aVelto.Seconds : 0.,
+                                 aKernel.Triangles > 0. ? aVelto.Triangles / aKernel.Triangles : 0.);
                 }
             }
         }

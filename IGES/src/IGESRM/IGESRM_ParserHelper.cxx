@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -551,12 +552,11 @@ void IGESRM_ParserHelper::ParseProperties (View&                                
 }
 
 // =======================================================================
-double IGESRM_ParserHelper::UnitFactor (int32_t theUnitFlag)
+double IGESRM_ParserHelper::UnitFactor (int32_t theUnitFlag, const StringType& theUnitName)
 {
     switch (theUnitFlag) {
         case 1:  return 25.4;
         case 2:  return 1.0;
-        case 3:  return 1.0;
         case 4:  return 304.8;
         case 5:  return 1609000.0;
         case 6:  return 1000.0;
@@ -565,8 +565,46 @@ double IGESRM_ParserHelper::UnitFactor (int32_t theUnitFlag)
         case 9:  return 0.001;
         case 10: return 10.0;
         case 11: return 0.0000254;
+        case 0:
+        case 3:  break;
         default: return 1.0;
     }
+    // Flag 3 leaves the unit to its name; an absent flag means the inch,
+    // the IGES default, unless a name says otherwise.
+    size_t aFirst = 0, aLast = theUnitName.size();
+    while (aFirst < aLast && IGESRM_ParserHelperLocal::IsSpace (theUnitName[aFirst])) {
+        ++aFirst;
+    }
+    while (aLast > aFirst && IGESRM_ParserHelperLocal::IsSpace (theUnitName[aLast - 1])) {
+        --aLast;
+    }
+    if (aFirst == aLast) {
+        if (theUnitFlag == 3) {
+            VELTO_LOG_WARNING ("The Global section names no unit for unit flag 3; lengths are read in inches");
+        }
+        return 25.4;
+    }
+    struct Row
+    {
+        const char* Name; //!< lower case
+        double      Millimetres;
+    };
+    // The mile is that of flag 5.
+    static const Row THE_NAMES[] = {
+        { "in", 25.4 }, { "inch", 25.4 }, { "mm", 1.0 }, { "ft", 304.8 }, { "mi", 1609000.0 }, { "m", 1000.0 },
+        { "km", 1000000.0 }, { "mil", 0.0254 }, { "um", 0.001 }, { "cm", 10.0 }, { "uin", 0.0000254 },
+    };
+    const char* aName = theUnitName.data() + aFirst;
+    const char* anEnd = theUnitName.data() + aLast;
+    for (const Row& aRow : THE_NAMES) {
+        if (static_cast<size_t> (anEnd - aName) == std::strlen (aRow.Name)
+            && IGESRM_ParserHelperLocal::StartsWithNoCase (aName, anEnd, aRow.Name)) {
+            return aRow.Millimetres;
+        }
+    }
+    VELTO_LOG_WARNING ("The Global section names the unit \"" << std::string (aName, anEnd)
+                       << "\", which IGES does not define; lengths are read in millimetres");
+    return 1.0;
 }
 
 // =======================================================================
@@ -589,8 +627,9 @@ void IGESRM_ParserHelper::ParseHeaderParameters (View& theCursor, const std::sha
     Parse (theCursor, aReal);
     int32_t aUnitFlag = 0;
     Parse (theCursor, aUnitFlag);
-    theModel->unitFactor = UnitFactor (aUnitFlag);
-    Parse (theCursor, aText);
+    StringType aUnitName;
+    Parse (theCursor, aUnitName);
+    theModel->unitFactor = UnitFactor (aUnitFlag, aUnitName);
     Parse (theCursor, anInteger);
     Parse (theCursor, aReal);
     Parse (theCursor, aText);

@@ -146,11 +146,14 @@ public:
     // ---- the Global section ----
 
     //! Reads the Global parameters the kit uses into theModel: the sending
-    //! system flag (5), the unit factor (14) and the resolution (19).
+    //! system flag (5), the unit factor (14 and 15) and the resolution (19).
     static void ParseHeaderParameters (View& theCursor, const std::shared_ptr<IGESBase_Model>& theModel);
 
-    //! The millimetres of the IGES unit flag (1.0 for an unknown flag).
-    static double UnitFactor (int32_t theUnitFlag);
+    //! The millimetres of one file unit: the unit flag's (1.0 for a flag
+    //! beyond 11 or below 0); for flag 3 and for an absent flag (0) the unit
+    //! name's, the inch when there is no name, 1.0 with a warning for a name
+    //! IGES does not define.
+    static double UnitFactor (int32_t theUnitFlag, const StringType& theUnitName);
 
     //! The delimiters that the first two Global parameters declare; false
     //! when they are the default "," and ";" (or not usable, which is

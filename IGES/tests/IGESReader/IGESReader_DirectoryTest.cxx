@@ -237,6 +237,9 @@ TEST (IGESReader_DirectoryTest, GlobalSection)
           25.4, 0.5, false },
         // Cut after the unit flag.
         { "1H,,1H;,4Htest,8Htest.igs,4Htest,3H1.0,32,38,6,308,15,4Htest,1.0,6;", 1000.0, 0.0, false },
+        // Flag 3 reads the unit name; no flag and no name is the inch.
+        { "1H,,1H;,4Htest,8Htest.igs,4Htest,3H1.0,32,38,6,308,15,4Htest,1.0,3,4Hinch;", 25.4, 0.0, false },
+        { "1H,,1H;,4Htest,8Htest.igs,4Htest,3H1.0,32,38,6,308,15,4Htest,1.0,,;", 25.4, 0.0, false },
         // A name with a comma, across two records.
         { "1H,,1H;,4Htest,70H" + std::string (69, 'A') + ",,4Htest,3H1.0,32,38,6,308,15,4Htest,1.0,10,2HCM,1,0.02,"
           "15H20200101.000000,0.25;", 10.0, 0.25, false },

@@ -108,13 +108,14 @@ TEST (IGESReader_ParserTest, SectionsAndRecords)
         EXPECT_EQ (aModel->Size(), 1u);
     }
     {
-        // No Start or Global section: an empty Global text.
+        // No Start or Global section: an empty Global text, whose absent
+        // unit is the inch.
         const std::string aDirectory = aText.substr (aText.find ("     110"));
         bool isOk = false;
         IGESTest::ModelPtr aModel = IGESTest::ParseText (aDirectory, false, &isOk);
         EXPECT_TRUE (isOk);
         EXPECT_EQ (aModel->Size(), 1u);
-        EXPECT_EQ (aModel->unitFactor, 1.0);
+        EXPECT_EQ (aModel->unitFactor, 25.4);
         EXPECT_EQ (aModel->minimumResolution, 0.0);
     }
     {

@@ -347,7 +347,9 @@ inline std::map<uint64_t, Tokens> DumpKernelModel (const Handle(IGESData_IGESMod
 {
     std::map<uint64_t, Tokens> aDump;
     const IGESData_GlobalSection& aGlobal = theModel->GlobalSection();
-    aDump[0] = { Token::MakeReal ("unitFactor", velto::internal::IGESRM_ParserHelper::UnitFactor (aGlobal.UnitFlag())),
+    const Handle(TCollection_HAsciiString)& aUnitName = aGlobal.UnitName();
+    const velto::internal::IGESRM_ParserHelper::StringType aName (aUnitName.IsNull() ? "" : aUnitName->ToCString());
+    aDump[0] = { Token::MakeReal ("unitFactor", velto::internal::IGESRM_ParserHelper::UnitFactor (aGlobal.UnitFlag(), aName)),
                  Token::MakeReal ("minimumResolution", aGlobal.Resolution()),
                  Token::MakeInt ("isWorkNcCadSolid", 0) };
     const velto::internal::IGESRM_Parser::DriverTable& aTable = velto::internal::IGESRM_Parser::Drivers();

@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <QtPlatformHeaders/QGLXNativeContext>
 
+#include <GL/glx.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -18,7 +20,13 @@
 OpenGl_GraphicDriver* UZQuickOcc_View3dHelper::CreateGraphicDeviceForCurrectContext()
 {
     // The kit's driver: its views give the renderer their OpenGL workspace.
-    Handle(Aspect_DisplayConnection) aDisplay = new Aspect_DisplayConnection();
+    // It works on Qt's own X connection, the one the current context was
+    // made on: a connection of its own, closed with the driver, would take
+    // the GLX state of Qt's contexts with it, and Qt's next makeCurrent on
+    // the render thread would crash.
+    Display*                         aQtDisplay = glXGetCurrentDisplay();
+    Handle(Aspect_DisplayConnection) aDisplay   = aQtDisplay != nullptr ? new Aspect_DisplayConnection (reinterpret_cast<Aspect_XDisplay*> (aQtDisplay))
+                                                                        : new Aspect_DisplayConnection();
     return new velto::internal::ModelPrs_OCCOpenGlGraphicDriver (aDisplay, true);
 }
 

@@ -200,6 +200,15 @@ bool Algo_FixShapeIsPlanar (const opencascade::handle<Geom_Surface>& theSurface)
     return aSurface->IsKind (STANDARD_TYPE (Geom_Plane));
 }
 
+//! The precision the kernel's face repair works at: thePrecision, lowered to
+//! half the face's least edge size when that lies above 1e-7.
+double Algo_FixShapeFacePrecision (const TopoDS_Face& theFace, double thePrecision)
+{
+    TopoDS_Shape aFace = theFace;
+    const double m = std::min (thePrecision, 0.5 * ShapeFix::LeastEdgeSize (aFace)) * 1.00001;
+    return (thePrecision > m && m > Precision::Confusion()) ? m : thePrecision;
+}
+
 //! Adds the missing pcurves of the edges of one face. The work is grouped by
 //! face, not by edge, so that the analysis of each surface (whose projection
 //! structures cost far more than the projections) is built once, and only
@@ -222,15 +231,6 @@ struct Algo_FixShapeEdgeTask
                 return;
             }
         }
-    }
-
-    //! The working precision, lowered to half the face's least edge size
-    //! when that lies above 1e-7.
-    double FacePrecision (const TopoDS_Face& theFace) const
-    {
-        TopoDS_Shape aFace = theFace;
-        const double m = std::min (myPrecision, 0.5 * ShapeFix::LeastEdgeSize (aFace)) * 1.00001;
-        return (myPrecision > m && m > Precision::Confusion()) ? m : myPrecision;
     }
 
     //! False when cancelled.
@@ -283,7 +283,7 @@ struct Algo_FixShapeEdgeTask
                 // working precision, and for the default projection.
                 const bool isSingular = anAnalysis->HasSingularities (myPrecision);
                 if (isSingular || !myTree) {
-                    aPrecision = FacePrecision (theFace);
+                    aPrecision = Algo_FixShapeFacePrecision (theFace, myPrecision);
                 }
                 if (isSingular && anAnalysis->HasSingularities (aPrecision)) {
                     return true; // left to the kernel's pass
@@ -483,9 +483,10 @@ void Algo_FixShapeKeepSolidOrientation (const opencascade::handle<ShapeFix_Shape
 }
 
 //! Adds the pcurves the face's edges lack on its surface, as the kernel's
-//! wire repair does first. On a plane the kernel needs none stored, but it
-//! then projects the edge anew each time its pcurve there is asked for,
-//! tens of times per edge in a repair: that same projection is stored once.
+//! wire repair does first; on a surface with a singularity none. On a plane
+//! the kernel needs none stored, but it then projects the edge anew each
+//! time its pcurve there is asked for, tens of times per edge in a repair:
+//! that same projection is stored once.
 void Algo_FixShapeAddPCurves (const TopoDS_Face& theFace, double thePrecision)
 {
     TopLoc_Location aLocation;
@@ -533,6 +534,15 @@ void Algo_FixShapeAddPCurves (const TopoDS_Face& theFace, double thePrecision)
                 anAnalysis = new ShapeAnalysis_Surface (
                   aLocation.IsIdentity() ? aSurface
                                          : opencascade::handle<Geom_Surface>::DownCast (aSurface->Transformed (aLocation.Transformation())));
+                // The kernel's wire repair cuts an edge at a singularity of
+                // the surface (a pole), and closes the boundary there with a
+                // degenerated edge, only when it adds the edge's pcurve
+                // itself: a pcurve added here would run across the pole, and
+                // the seam repair would cut the face into slivers.
+                if (anAnalysis->HasSingularities (thePrecision)
+                    && anAnalysis->HasSingularities (Algo_FixShapeFacePrecision (theFace, thePrecision))) {
+                    return;
+                }
             }
             // An edge used twice by the face is its seam.
             ShapeFix_Edge().FixAddPCurve (anEdge, aSurface, aLocation, aUses[static_cast<size_t> (i - 1)] > 1, anAnalysis, thePrecision);

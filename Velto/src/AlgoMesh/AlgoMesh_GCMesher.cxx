@@ -1,5 +1,6 @@
 #include <AlgoMesh_GCMesher.hxx>
 
+#include <AlgoMesh_DelaunayHelper.hxx>
 #include <AlgoMesh_Helper.hxx>
 #include <AlgoMesh_MesherParameters.hxx>
 #include <AlgoMesh_Polygon.hxx>
@@ -225,49 +226,105 @@ void AlgoMesh_GCMesher::RefineByDeflection (AlgoMesh_TriangulationData& theData,
     }
     const size_t aLimit = 20 * theData.PointsCount() + 10000;
     const double aPole  = 1e-7 * 1e-7;
-    for (int aPass = 0; aPass < 8; ++aPass) {
-        // Free edges whose chord leaves the surface by more than the
-        // deflection are halved in the parameter plane; boundary and grid
-        // edges keep their nodes, which their neighbours share.
-        std::vector<std::pair<uint32_t, ModelData_Point2d>> aTargets;
+    // The nodes on the surface, and whether they lie at a pole. Near a pole
+    // the parameter plane folds: a point added there would fold the mesh,
+    // so edges and triangles touching one keep their size.
+    std::vector<std::pair<gp_Pnt, bool>> aNodes;
+    // The middle of a chord is looked for on the surface within the
+    // parameter box of the chord's triangle.
+    auto isFar = [&] (const AlgoMesh_Triangle& theTriangle, const ModelData_Point2d& theUV, const gp_XYZ& thePoint) {
+        ModelData_Box2d aRange;
+        for (const uint32_t p : theTriangle.Points) {
+            aRange.Add (theData.Point (p));
+        }
+        return AlgoMesh_Helper::ChordDeviation (theAdaptor, aRange, theUV.X(), theUV.Y(), thePoint, theDeflection) > theDeflection;
+    };
+    // A point to add: in a triangle or on a free edge (Edge 0), or halving
+    // the extra edge Edge from A to B.
+    struct Target
+    {
+        uint32_t          Triangle;
+        ModelData_Point2d UV;
+        int32_t           Edge;
+        uint32_t          A, B;
+    };
+    for (int aPass = 0; aPass < 32; ++aPass) {
+        aNodes.resize (theData.PointsCount() + 1);
+        for (uint32_t p = 4; p <= static_cast<uint32_t> (theData.PointsCount()); ++p) {
+            const ModelData_Point2d& aUV = theData.Point (p);
+            gp_Vec aDU, aDV;
+            theAdaptor.D1 (aUV.X(), aUV.Y(), aNodes[p].first, aDU, aDV);
+            aNodes[p].second = aDU.SquareMagnitude() <= aPole || aDV.SquareMagnitude() <= aPole;
+        }
+        // Edges whose chord, and triangles whose centroid, leave the surface
+        // by more than the deflection get a point at their middle in the
+        // parameter plane. Boundary and grid edges keep their nodes, which
+        // their neighbours share. The extra edges that tie the band to the
+        // grid are halved into two extra edges: freed, the Delaunay repair
+        // would turn the band's edges along the cheap parameter of an
+        // uneven parametrization (round a cylinder of large radius), and
+        // each new point would make longer chords than it cut.
+        std::vector<Target> aTargets;
         for (int32_t e = 1; e <= static_cast<int32_t> (theData.EdgesCount()); ++e) {
             const AlgoMesh_Edge& anEdge = theData.Edge (e);
-            if (anEdge.IsDeleted() || anEdge.Constraint != AlgoMesh_Constraint::Free) {
+            const bool           isExtra = anEdge.Constraint == AlgoMesh_Constraint::ExtraFixed;
+            if (anEdge.IsDeleted() || (anEdge.Constraint != AlgoMesh_Constraint::Free && !isExtra)) {
                 continue;
             }
             const uint32_t aTriangle = anEdge.Triangles[0] != 0 ? anEdge.Triangles[0] : anEdge.Triangles[1];
-            if (aTriangle == 0 || anEdge.Points[0] <= 3 || anEdge.Points[1] <= 3) {
+            const uint32_t a = anEdge.Points[0], b = anEdge.Points[1];
+            if (aTriangle == 0 || a <= 3 || b <= 3 || aNodes[a].second || aNodes[b].second) {
                 continue;
             }
-            const ModelData_Point2d& aA = theData.Point (anEdge.Points[0]);
-            const ModelData_Point2d& aB = theData.Point (anEdge.Points[1]);
-            // Near a pole the parameter plane folds: a point added there
-            // would fold the mesh, so edges touching one keep their length.
-            gp_Pnt aPA, aPB;
-            gp_Vec aDU, aDV;
-            theAdaptor.D1 (aA.X(), aA.Y(), aPA, aDU, aDV);
-            if (aDU.SquareMagnitude() <= aPole || aDV.SquareMagnitude() <= aPole) {
+            const ModelData_Point2d& aA = theData.Point (a);
+            const ModelData_Point2d& aB = theData.Point (b);
+            const ModelData_Point2d  aMid ((aA.X() + aB.X()) / 2., (aA.Y() + aB.Y()) / 2.);
+            if (isFar (theData.Triangle (aTriangle), aMid, (aNodes[a].first.XYZ() + aNodes[b].first.XYZ()) / 2.)) {
+                aTargets.push_back (Target { aTriangle, aMid, isExtra ? e : 0, a, b });
+            }
+        }
+        for (uint32_t t = 1; t <= theData.TrianglesCount(); ++t) {
+            const AlgoMesh_Triangle& aTri = theData.Triangle (t);
+            const std::array<uint32_t, 3>& p = aTri.Points;
+            if (aTri.IsDeleted() || p[0] <= 3 || p[1] <= 3 || p[2] <= 3 || aNodes[p[0]].second || aNodes[p[1]].second
+                || aNodes[p[2]].second) {
                 continue;
             }
-            theAdaptor.D1 (aB.X(), aB.Y(), aPB, aDU, aDV);
-            if (aDU.SquareMagnitude() <= aPole || aDV.SquareMagnitude() <= aPole) {
-                continue;
-            }
-            const ModelData_Point2d aMid ((aA.X() + aB.X()) / 2., (aA.Y() + aB.Y()) / 2.);
-            if (theAdaptor.Value (aMid.X(), aMid.Y()).XYZ().Subtracted ((aPA.XYZ() + aPB.XYZ()) / 2.).Modulus() > theDeflection) {
-                aTargets.emplace_back (aTriangle, aMid);
+            const ModelData_Point2d aCentroid ((theData.Point (p[0]).X() + theData.Point (p[1]).X() + theData.Point (p[2]).X()) / 3.,
+                                               (theData.Point (p[0]).Y() + theData.Point (p[1]).Y() + theData.Point (p[2]).Y()) / 3.);
+            if (isFar (aTri, aCentroid, (aNodes[p[0]].first.XYZ() + aNodes[p[1]].first.XYZ() + aNodes[p[2]].first.XYZ()) / 3.)) {
+                aTargets.push_back (Target { t, aCentroid, 0, 0, 0 });
             }
         }
         if (aTargets.empty()) {
             return;
         }
-        for (const auto& aTarget : aTargets) {
+        for (const Target& aTarget : aTargets) {
             if (theData.PointsCount() > aLimit) {
                 return;
             }
             AlgoMesh_SplitResult aSplit (theData);
-            uint32_t             aStart = theData.Triangle (aTarget.first).IsDeleted() ? 1 : aTarget.first;
-            AlgoMesh_TriangulationDataHelper::AddPointToTriangulation (aTarget.second, aStart, theData, aSplit, true);
+            if (aTarget.Edge == 0) {
+                uint32_t aStart = theData.Triangle (aTarget.Triangle).IsDeleted() ? 1 : aTarget.Triangle;
+                AlgoMesh_TriangulationDataHelper::AddPointToTriangulation (aTarget.UV, aStart, theData, aSplit, true);
+                continue;
+            }
+            const AlgoMesh_Edge& anEdge = theData.Edge (aTarget.Edge);
+            if (anEdge.Constraint != AlgoMesh_Constraint::ExtraFixed || anEdge.Points[0] != aTarget.A || anEdge.Points[1] != aTarget.B
+                || anEdge.Triangles[0] == 0 || anEdge.Triangles[1] == 0) {
+                continue; // already halved by an earlier target of this pass
+            }
+            const uint32_t t     = anEdge.Triangles[0];
+            const size_t   aSlot = theData.Triangle (t).EdgeSlot (aTarget.Edge);
+            if (aSlot == AlgoMesh_Triangle::NotFound) {
+                continue;
+            }
+            theData.SplitEdge (t, aSlot, aTarget.UV, aSplit);
+            // The halves stay extra edges; the two edges to the opposite
+            // corners are free.
+            theData.Edge (aSplit.NewEdges[0]).Constraint = AlgoMesh_Constraint::Free;
+            theData.Edge (aSplit.NewEdges[2]).Constraint = AlgoMesh_Constraint::Free;
+            AlgoMesh_DelaunayHelper::FixDelaunay (theData, aSplit.NewTriangles, aSplit.OuterSlots);
         }
     }
 }

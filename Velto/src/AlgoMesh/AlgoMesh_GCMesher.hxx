@@ -51,8 +51,9 @@ public:
                                     AlgoMesh_TriangulationDataHelper::PolygonSplitMap& thePolygonSplits,
                                     AlgoMesh_TriangulationDataHelper::GridSplitMap& theGridSplits, AlgoMesh_TriangulationData& theData);
 
-    //! Halves, a few rounds, the band's Free edges whose chords leave the
-    //! surface by more than the chordal deflection.
+    //! Halves, some rounds, the band's free and extra edges whose chords, and
+    //! splits the band's triangles whose centroids, leave the surface by
+    //! more than the chordal deflection.
     static void RefineByDeflection (AlgoMesh_TriangulationData& theData, const Adaptor3d_Surface& theAdaptor, double theDeflection);
 
     //! Removes what lies on the outer side of the recorded boundary edges.

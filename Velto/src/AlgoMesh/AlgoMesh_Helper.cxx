@@ -3,17 +3,20 @@
 #include <Algo_Curve.hxx>
 #include <Base_OCCHelper.hxx>
 
+#include <Adaptor3d_Surface.hxx>
 #include <BRep_Tool.hxx>
 #include <BndLib_Add2dCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <Standard_Failure.hxx>
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/segment.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -64,6 +67,32 @@ bool AlgoMesh_Helper::CheckDomainIsValid (const ModelData_Box2d& theBox)
 {
     return std::fabs (theBox.MaxCorner().X() - theBox.MinCorner().X()) >= 1e-7
         && std::fabs (theBox.MaxCorner().Y() - theBox.MinCorner().Y()) >= 1e-7;
+}
+
+double AlgoMesh_Helper::ChordDeviation (const Adaptor3d_Surface& theSurface, const ModelData_Box2d& theRange, double theU, double theV,
+                                        const gp_XYZ& thePoint, double theDeflection)
+{
+    double aDistance = (theSurface.Value (theU, theV).XYZ() - thePoint).Modulus();
+    for (int anIter = 0; anIter < 4 && aDistance > theDeflection; ++anIter) {
+        gp_Pnt aP;
+        gp_Vec aDU, aDV;
+        try {
+            theSurface.D1 (theU, theV, aP, aDU, aDV);
+        } catch (const Standard_Failure&) {
+            break; // no derivatives here (an offset surface at its singularity): the bound stays
+        }
+        const double a = aDU.Dot (aDU), b = aDU.Dot (aDV), c = aDV.Dot (aDV);
+        const double aDet = a * c - b * b;
+        if (!(aDet > 1e-24 * a * c)) {
+            break; // at a pole: the parameters do not move the point
+        }
+        const gp_XYZ aMiss = thePoint - aP.XYZ();
+        const double aRU = aDU.XYZ().Dot (aMiss), aRV = aDV.XYZ().Dot (aMiss);
+        theU = std::min (std::max (theU + (c * aRU - b * aRV) / aDet, theRange.MinCorner().X()), theRange.MaxCorner().X());
+        theV = std::min (std::max (theV + (a * aRV - b * aRU) / aDet, theRange.MinCorner().Y()), theRange.MaxCorner().Y());
+        aDistance = std::min (aDistance, (theSurface.Value (theU, theV).XYZ() - thePoint).Modulus());
+    }
+    return aDistance;
 }
 
 TopoDS_Shape AlgoMesh_Helper::FromTShape (const TopoDS_Shape& theShape)

@@ -11,6 +11,7 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Pnt2d.hxx>
+#include <gp_XYZ.hxx>
 
 #include <boost/container/deque.hpp>
 #include <boost/container/small_vector.hpp>
@@ -19,6 +20,8 @@
 #include <cstdint>
 
 #include <vector>
+
+class Adaptor3d_Surface;
 
 namespace velto {
 namespace internal {
@@ -51,6 +54,16 @@ public:
 
     //! Both sides at least 1e-7.
     static bool CheckDomainIsValid (const ModelData_Box2d& theBox);
+
+    //! The distance from the surface of thePoint, a point of a chord between
+    //! mesh nodes, looked for near the parameters (theU, theV): the surface
+    //! point there, and when that lies farther than theDeflection a few
+    //! Gauss-Newton steps towards the point's foot, kept inside theRange.
+    //! Where the parametrization is uneven, as across a cone, the middle of
+    //! a chord lies beside the surface point of other parameters than the
+    //! middle ones.
+    static double ChordDeviation (const Adaptor3d_Surface& theSurface, const ModelData_Box2d& theRange, double theU, double theV,
+                                  const gp_XYZ& thePoint, double theDeflection);
 
     //! The same shape record, identity location, forward.
     static TopoDS_Shape FromTShape (const TopoDS_Shape& theShape);

@@ -2,12 +2,17 @@
 
 #include <AlgoGeom_SurfaceSplitVisitorV1.hxx>
 #include <AlgoGeom_SurfaceVisitorApplier.hxx>
+#include <AlgoMesh_Helper.hxx>
 #include <AlgoMesh_MesherParameters.hxx>
 #include <Algo_Surface.hxx>
 #include <ModelData_Box2d.hxx>
 
+#include <GeomAdaptor_Surface.hxx>
+#include <gp_XYZ.hxx>
+
 #include <boost/geometry.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -39,6 +44,50 @@ CellRelationType AlgoMesh_QuadTreeHelper_Classify (const AlgoMesh_Polygon::Polyg
     return aText[4] == 'F' && aText[6] == 'F' ? CellRelationType::Inside : CellRelationType::Boundary;
 }
 
+enum AlgoMesh_QuadTreeHelper_Cut
+{
+    AlgoMesh_QuadTreeHelper_CutNone,
+    AlgoMesh_QuadTreeHelper_CutU,
+    AlgoMesh_QuadTreeHelper_CutV
+};
+
+// The split visitor bounds the chord of each parameter direction alone; a
+// cell flat enough along both still bends across its diagonals by up to
+// the sum of the two. A leaf's triangles take either diagonal, so the
+// middles of both diagonals and of the sides and the centroids of the four
+// triangles the diagonals make are measured against the surface; a cell
+// that strays beyond the deflection is cut across the direction whose
+// sides bend more.
+AlgoMesh_QuadTreeHelper_Cut AlgoMesh_QuadTreeHelper_CutForChords (const Adaptor3d_Surface& theSurface, const ModelData_Box2d& theCell,
+                                                                  double theDeflection, bool theCanU, bool theCanV)
+{
+    if (!(theDeflection > 0.) || theDeflection >= 1e100 || (!theCanU && !theCanV)) {
+        return AlgoMesh_QuadTreeHelper_CutNone;
+    }
+    const double aU0 = theCell.MinCorner().X(), aV0 = theCell.MinCorner().Y();
+    const double aDU = theCell.MaxCorner().X() - aU0, aDV = theCell.MaxCorner().Y() - aV0;
+    auto aPoint = [&] (double theS, double theT) { return theSurface.Value (aU0 + theS * aDU, aV0 + theT * aDV).XYZ(); };
+    auto aMiss  = [&] (double theS, double theT, const gp_XYZ& theChordPoint) {
+        return AlgoMesh_Helper::ChordDeviation (theSurface, theCell, aU0 + theS * aDU, aV0 + theT * aDV, theChordPoint, theDeflection);
+    };
+    const gp_XYZ a00 = aPoint (0., 0.), a10 = aPoint (1., 0.), a01 = aPoint (0., 1.), a11 = aPoint (1., 1.);
+    const double aAlongU = std::max (aMiss (0.5, 0., (a00 + a10) / 2.), aMiss (0.5, 1., (a01 + a11) / 2.));
+    const double aAlongV = std::max (aMiss (0., 0.5, (a00 + a01) / 2.), aMiss (1., 0.5, (a10 + a11) / 2.));
+    double       anAcross = std::max (aMiss (0.5, 0.5, (a00 + a11) / 2.), aMiss (0.5, 0.5, (a10 + a01) / 2.));
+    if (std::max ({ aAlongU, aAlongV, anAcross }) <= theDeflection) {
+        const double THE_THIRD = 1. / 3.;
+        anAcross = std::max ({ aMiss (2. * THE_THIRD, THE_THIRD, (a00 + a10 + a11) / 3.),
+                               aMiss (THE_THIRD, 2. * THE_THIRD, (a00 + a11 + a01) / 3.),
+                               aMiss (THE_THIRD, THE_THIRD, (a00 + a10 + a01) / 3.),
+                               aMiss (2. * THE_THIRD, 2. * THE_THIRD, (a10 + a11 + a01) / 3.) });
+        if (anAcross <= theDeflection) {
+            return AlgoMesh_QuadTreeHelper_CutNone;
+        }
+    }
+    const bool isU = theCanU && (aAlongU >= aAlongV || !theCanV);
+    return isU ? AlgoMesh_QuadTreeHelper_CutU : AlgoMesh_QuadTreeHelper_CutV;
+}
+
 void AlgoMesh_QuadTreeHelper_Refine (const Geom_Surface& theSurface, const TopoDS_Face& theFace, const ModelData_Box2d& theBox,
                                      const AlgoMesh_Polygon::PolygonType* thePolygon, const AlgoMesh_MesherParameters& theParameters,
                                      const std::array<double, 2>& theMinSizes, AlgoMesh_QuadTree& theTree)
@@ -46,6 +95,9 @@ void AlgoMesh_QuadTreeHelper_Refine (const Geom_Surface& theSurface, const TopoD
     typedef AlgoMesh_QuadTree::Index Index;
     const Index                      aRoot = theTree.StartNewRoot (theBox);
     AlgoGeom_SurfaceSplitVisitorV1   aVisitor (theFace, theParameters.ChordalDeflection, theParameters.AngularDeflection);
+    // The face's handle keeps the surface alive; the adaptor evaluates it
+    // faster (a B-spline through its span cache).
+    const GeomAdaptor_Surface        anAdaptor (opencascade::handle<Geom_Surface> (&const_cast<Geom_Surface&> (theSurface)));
     std::deque<Index>                aWork;
     aWork.push_front (aRoot);
     boost::geometry::model::box<AlgoMesh_Polygon::PointType> anEnvelope;
@@ -73,8 +125,14 @@ void AlgoMesh_QuadTreeHelper_Refine (const Geom_Surface& theSurface, const TopoD
         aDomain.Add (ModelData_Point2d (aU1, aV1));
         aVisitor.SetCurrentDomain (aDomain);
         AlgoGeom_SurfaceVisitorApplier::Apply (theSurface, aVisitor);
-        const bool aCutU = aCanU && aVisitor.ToSplitU();
-        const bool aCutV = aCanV && aVisitor.ToSplitV();
+        bool aCutU = aCanU && aVisitor.ToSplitU();
+        bool aCutV = aCanV && aVisitor.ToSplitV();
+        if (!aCutU && !aCutV) {
+            const AlgoMesh_QuadTreeHelper_Cut aCut =
+                AlgoMesh_QuadTreeHelper_CutForChords (anAdaptor, aDomain, theParameters.ChordalDeflection, aCanU, aCanV);
+            aCutU = aCut == AlgoMesh_QuadTreeHelper_CutU;
+            aCutV = aCut == AlgoMesh_QuadTreeHelper_CutV;
+        }
         if (!aCutU && !aCutV) {
             continue;
         }

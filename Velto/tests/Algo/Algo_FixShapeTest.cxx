@@ -4,6 +4,7 @@
 #include <AlgoTest_Shapes.hxx>
 #include <Base_TestChild.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
 
 #include <Algo_FixShape.hxx>
 #include <Algo_Shape.hxx>
@@ -23,12 +24,17 @@
 #include <Geom2d_Line.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Ax1.hxx>
 
 #include <tbb/task_arena.h>
@@ -50,6 +56,22 @@ using velto::Base_ProgressStatus;
 const std::initializer_list<const char*> THE_FILES = { "brep/bottle.brep", "brep/Ball.brep", "brep/wedge_ok.brep",
                                                        "step/screw.step" };
 
+//! theShape healed by the kit (in an arena of theThreads) and theKernelInput
+//! (its copy) healed by the kernel alone must be the same shape; the kit's
+//! result is returned.
+TopoDS_Shape CompareShapeWithKernel (int theThreads, const TopoDS_Shape& theShape, const TopoDS_Shape& theKernelInput)
+{
+    TopoDS_Shape aHealed;
+    tbb::task_arena anArena (theThreads);
+    anArena.execute ([&] { aHealed = FixShape (theShape, 1e-7); });
+    EXPECT_FALSE (aHealed.IsNull());
+    if (!aHealed.IsNull()) {
+        EXPECT_TRUE (AlgoTest::SameMeasures (AlgoTest::Measure (aHealed),
+                                             AlgoTest::Measure (AlgoTest::KernelFix (theKernelInput, 1e-7))));
+    }
+    return aHealed;
+}
+
 //! The same shape healed by the kit (in an arena of theThreads) and by the
 //! kernel alone must be the same shape.
 void CompareWithKernel (int theThreads, std::initializer_list<const char*> theFiles)
@@ -65,14 +87,89 @@ void CompareWithKernel (int theThreads, std::initializer_list<const char*> theFi
             auto aCopy = [&] {
                 return isStripped ? AlgoTest::Stripped (aShape) : BRepBuilderAPI_Copy (aShape, Standard_True, Standard_False).Shape();
             };
-            const TopoDS_Shape aMine = aCopy();
-            const TopoDS_Shape aKernelInput = aCopy();
-            TopoDS_Shape aHealed;
-            tbb::task_arena anArena (theThreads);
-            anArena.execute ([&] { aHealed = FixShape (aMine, 1e-7); });
-            ASSERT_FALSE (aHealed.IsNull());
-            EXPECT_TRUE (AlgoTest::SameMeasures (AlgoTest::Measure (aHealed),
-                                                 AlgoTest::Measure (AlgoTest::KernelFix (aKernelInput, 1e-7))));
+            CompareShapeWithKernel (theThreads, aCopy(), aCopy());
+        }
+    }
+}
+
+//! A quarter of a ball of radius 10 (y >= 0, z <= 0) as a STEP file gives it
+//! before healing: edges with 3D curves only, no pcurve on the sphere, no
+//! degenerated edge at the pole that the sphere's boundary runs over (the
+//! half circle in y = 0). theAxis and theXDir place the sphere.
+TopoDS_Shape QuarterBall (const gp_Dir& theAxis, const gp_Dir& theXDir)
+{
+    const double aRadius = 10.;
+    BRep_Builder aBuilder;
+    TopoDS_Vertex aV1, aV2;
+    aBuilder.MakeVertex (aV1, gp_Pnt (aRadius, 0., 0.), 1e-7);
+    aBuilder.MakeVertex (aV2, gp_Pnt (-aRadius, 0., 0.), 1e-7);
+    auto anEdge = [&] (const opencascade::handle<Geom_Curve>& theCurve, double theFirst, double theLast,
+                       const TopoDS_Vertex& theStart, const TopoDS_Vertex& theEnd) {
+        TopoDS_Edge aResult;
+        aBuilder.MakeEdge (aResult, theCurve, 1e-7);
+        aBuilder.Add (aResult, theStart.Oriented (TopAbs_FORWARD));
+        aBuilder.Add (aResult, theEnd.Oriented (TopAbs_REVERSED));
+        aBuilder.Range (aResult, theFirst, theLast);
+        return aResult;
+    };
+    // The half equator through (0, 10, 0), the half circle through the pole
+    // (0, 0, -10) and the diameter between them, all from (10, 0, 0) but the
+    // diameter.
+    const TopoDS_Edge anEquator = anEdge (new Geom_Circle (gp_Ax2 (gp::Origin(), gp::DZ(), gp::DX()), aRadius), 0., M_PI, aV1, aV2);
+    const TopoDS_Edge aMeridian = anEdge (new Geom_Circle (gp_Ax2 (gp::Origin(), gp::DY(), gp::DX()), aRadius), 0., M_PI, aV1, aV2);
+    const TopoDS_Edge aDiameter = anEdge (new Geom_Line (gp_Pnt (-aRadius, 0., 0.), gp::DX()), 0., 2. * aRadius, aV2, aV1);
+    auto aFace = [&] (const opencascade::handle<Geom_Surface>& theSurface, const TopoDS_Edge& theFirst,
+                      TopAbs_Orientation theFirstSense, const TopoDS_Edge& theSecond, TopAbs_Orientation theSecondSense) {
+        TopoDS_Wire aWire;
+        aBuilder.MakeWire (aWire);
+        aBuilder.Add (aWire, theFirst.Oriented (theFirstSense));
+        aBuilder.Add (aWire, theSecond.Oriented (theSecondSense));
+        TopoDS_Face aResult;
+        aBuilder.MakeFace (aResult, theSurface, 1e-7);
+        aBuilder.Add (aResult, aWire);
+        return aResult;
+    };
+    TopoDS_Shell aShell;
+    aBuilder.MakeShell (aShell);
+    aBuilder.Add (aShell, aFace (new Geom_SphericalSurface (gp_Ax3 (gp::Origin(), theAxis, theXDir), aRadius), aMeridian,
+                                 TopAbs_FORWARD, anEquator, TopAbs_REVERSED));
+    aBuilder.Add (aShell, aFace (new Geom_Plane (gp_Ax3 (gp::Origin(), gp::DZ(), gp::DX())), anEquator, TopAbs_FORWARD, aDiameter,
+                                 TopAbs_FORWARD));
+    aBuilder.Add (aShell, aFace (new Geom_Plane (gp_Ax3 (gp::Origin(), -gp::DY(), gp::DX())), aMeridian, TopAbs_REVERSED,
+                                 aDiameter, TopAbs_REVERSED));
+    aShell.Closed (Standard_True);
+    TopoDS_Solid aSolid;
+    aBuilder.MakeSolid (aSolid);
+    aBuilder.Add (aSolid, aShell);
+    return aSolid;
+}
+
+// A sphere face whose boundary runs over a pole is left to the kernel, which
+// cuts the boundary at the pole and closes it with a degenerated edge there:
+// the ball stays a valid solid of three faces, with the ball's volume.
+TEST (Algo_FixShapeTest, SphereFaceOverAPole)
+{
+    struct Placement
+    {
+        const char* Name;
+        gp_Dir      Axis, XDir;
+    };
+    const Placement THE_PLACEMENTS[] = {
+        { "axis -Z", -gp::DZ(), gp::DX() },
+        { "axis -Z, x direction -X", -gp::DZ(), -gp::DX() },
+        { "axis +Z", gp::DZ(), gp::DX() },
+    };
+    for (const Placement& aPlacement : THE_PLACEMENTS) {
+        for (const int aThreads : { 1, 8 }) {
+            SCOPED_TRACE (std::string (aPlacement.Name) + ", threads " + std::to_string (aThreads));
+            const TopoDS_Shape aHealed = CompareShapeWithKernel (aThreads, QuarterBall (aPlacement.Axis, aPlacement.XDir),
+                                                                 QuarterBall (aPlacement.Axis, aPlacement.XDir));
+            const AlgoTest::Measures aMeasures = AlgoTest::Measure (aHealed);
+            EXPECT_TRUE (aMeasures.IsValid);
+            EXPECT_EQ (aMeasures.Counts[0], 1);
+            EXPECT_EQ (aMeasures.Counts[2], 3);
+            EXPECT_EQ (VeltoTest::DegeneratedEdgeCount (aHealed), 1);
+            EXPECT_NEAR (aMeasures.Volume, M_PI * 1000. / 3., 1e-6);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include <AlgoMeshTestTools.hxx>
+#include <Velto/tests/common/VeltoMeshDeviation.hxx>
 #include <VeltoTest.hxx>
 
 #include <BRep_Builder.hxx>
@@ -51,14 +52,16 @@ TEST (AlgoMesh_MesherFilesTest, RealPartsAgainstKernelMesher)
         AlgoMeshTestTools::Mesh (aShape, aDefl, anAngle);
         const AlgoMeshTestTools::Report aReport = AlgoMeshTestTools::Check (aShape, 20);
         EXPECT_GE (aReport.MeshedFaces, aPeerFaces);
-        // Triangles at a pole are not refined (the parameter plane folds
-        // there): they may pass the deflection by a few percent.
-        EXPECT_LE (aReport.MaxDistance, aDefl * 1.05);
+        // Every side and centroid, the narrow bands along the boundaries of
+        // general faces included.
+        EXPECT_LE (VeltoTest::LargestMeshDeviation (aShape), aDefl * (1. + 1e-6));
         EXPECT_EQ (aReport.EdgeMismatches, 0);
         // A few slivers on B-spline faces still turn against the surface.
         EXPECT_LE (aReport.Inverted, aReport.Triangles / 200);
         EXPECT_EQ (aReport.ZeroArea, 0);
-        EXPECT_GE (aReport.Triangles, aPeerTriangles / 2);
+        // The kernel cuts curved faces finer than the deflection asks (the
+        // screw: 564 triangles, where 228 stay within the deflection).
+        EXPECT_GE (aReport.Triangles, aPeerTriangles / 3);
         EXPECT_LE (aReport.Triangles, aPeerTriangles * 2);
     }
 }

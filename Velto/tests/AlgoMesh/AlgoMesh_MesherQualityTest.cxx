@@ -1,4 +1,5 @@
 #include <AlgoMeshTestTools.hxx>
+#include <Velto/tests/common/VeltoMeshDeviation.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
@@ -7,6 +8,14 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <GeomAPI_PointsToBSplineSurface.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <BRepLib.hxx>
+#include <Geom2d_Circle.hxx>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +62,70 @@ const AlgoMeshQualityCase THE_ALGOMESH_QUALITY_CASES[] = {
     { "plate with holes", AlgoMeshQuality_PlateWithHoles, 0.5 },
 };
 
+//! A wavy B-spline sheet over [0, 20] x [0, 20]: z = 2 sin (x / 3) cos (y / 4).
+opencascade::handle<Geom_Surface> AlgoMeshQuality_WavySurface()
+{
+    TColgp_Array2OfPnt aPoints (1, 21, 1, 21);
+    for (int i = 1; i <= 21; ++i) {
+        for (int j = 1; j <= 21; ++j) {
+            const double x = i - 1., y = j - 1.;
+            aPoints (i, j) = gp_Pnt (x, y, 2. * std::sin (x / 3.) * std::cos (y / 4.));
+        }
+    }
+    const opencascade::handle<Geom_BSplineSurface> aSurface = GeomAPI_PointsToBSplineSurface (aPoints).Surface();
+    return opencascade::handle<Geom_Surface> (aSurface.get());
+}
+
+//! The wavy sheet bounded by its own parameter range.
+TopoDS_Shape AlgoMeshQuality_WavySheet()
+{
+    return BRepBuilderAPI_MakeFace (AlgoMeshQuality_WavySurface(), 1e-7).Shape();
+}
+
+//! The wavy sheet cut by a circle about the middle of its parameter range:
+//! a face of general domain.
+TopoDS_Shape AlgoMeshQuality_WavyDisc()
+{
+    const opencascade::handle<Geom_Surface> aSurface = AlgoMeshQuality_WavySurface();
+    // The boundary drawn in the parameter plane and lifted onto the surface.
+    double aU0, aU1, aV0, aV1;
+    aSurface->Bounds (aU0, aU1, aV0, aV1);
+    const opencascade::handle<Geom2d_Circle> aCircle = new Geom2d_Circle (
+        gp_Ax2d (gp_Pnt2d ((aU0 + aU1) / 2., (aV0 + aV1) / 2.), gp_Dir2d (1., 0.)), 0.4 * std::min (aU1 - aU0, aV1 - aV0));
+    const TopoDS_Edge anEdge = BRepBuilderAPI_MakeEdge (aCircle, aSurface).Edge();
+    BRepLib::BuildCurves3d (anEdge);
+    return BRepBuilderAPI_MakeFace (aSurface, BRepBuilderAPI_MakeWire (anEdge).Wire()).Shape();
+}
+
 } // namespace
+
+// Every side and every centroid of the mesh lies within the chordal
+// deflection of the surface, not only the sides along the parameter lines:
+// a cell flat enough along each parameter alone still bends across its
+// diagonal.
+TEST (AlgoMesh_MesherQualityTest, EveryTriangleWithinTheDeflection)
+{
+    const struct
+    {
+        const char*                   Name;
+        std::function<TopoDS_Shape()> Make;
+        double                        Deflection;
+    } THE_CASES[] = {
+        { "sphere", [] { return BRepPrimAPI_MakeSphere (10.).Shape(); }, 0.05 },
+        { "sphere, coarse", [] { return BRepPrimAPI_MakeSphere (10.).Shape(); }, 0.5 },
+        { "torus", [] { return BRepPrimAPI_MakeTorus (10., 3.).Shape(); }, 0.02 },
+        { "cylinder", [] { return BRepPrimAPI_MakeCylinder (5., 12.).Shape(); }, 0.01 },
+        { "B-spline sheet", AlgoMeshQuality_WavySheet, 0.02 },
+        { "B-spline disc", AlgoMeshQuality_WavyDisc, 0.02 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Name);
+        const TopoDS_Shape aShape = aCase.Make();
+        ASSERT_TRUE (AlgoMeshTestTools::Mesh (aShape, aCase.Deflection, 0.5));
+        EXPECT_EQ (AlgoMeshTestTools::TriangulatedFaces (aShape), AlgoMeshTestTools::Check (aShape, 1).Faces);
+        EXPECT_LE (VeltoTest::LargestMeshDeviation (aShape), aCase.Deflection * (1. + 1e-6));
+    }
+}
 
 TEST (AlgoMesh_MesherQualityTest, PrimitivesAgainstKernelMesher)
 {

@@ -6,9 +6,11 @@
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <cmath>
@@ -59,6 +61,19 @@ inline ShapeMeasures Measure (const TopoDS_Shape& theShape, double theAccuracy =
     aResult.Area    = anArea.Mass();
     aResult.IsValid = BRepCheck_Analyzer (theShape).IsValid();
     return aResult;
+}
+
+//! The distinct degenerated edges of the shape (those closing a face at a
+//! pole of its surface).
+inline int DegeneratedEdgeCount (const TopoDS_Shape& theShape)
+{
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
+    int aCount = 0;
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        aCount += BRep_Tool::Degenerated (TopoDS::Edge (anEdges (i))) ? 1 : 0;
+    }
+    return aCount;
 }
 
 } // namespace VeltoTest

@@ -1,0 +1,642 @@
+#include <ParaBase_Parser.hxx>
+
+#include <Base_StreamProgressStatusHelper.hxx>
+#include <ParaBase_BinaryDataParser.hxx>
+#include <ParaBase_CustomDriver.hxx>
+#include <ParaBase_Helper.hxx>
+#include <ParaBase_SchemaDriverTable.hxx>
+#include <ParaBase_TextDataParser.hxx>
+
+#include <cstring>
+#include <strings.h>
+#include <istream>
+
+namespace velto {
+namespace internal {
+namespace ParaBase {
+
+namespace {
+
+const char* const THE_PARA_BANNER_1 =
+    "**ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz**************************";
+const char* const THE_PARA_BANNER_2 =
+    "**PARASOLID !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~0123456789**************************";
+
+const size_t THE_PARA_HEADER_LINE_LIMIT = 16383;
+
+//! Skips blanks, tabs, line ends and form feeds; false on a failed stream.
+bool ParaBase_Parser_SkipSpace (std::istream& theStream)
+{
+    std::streambuf* aBuf = theStream.rdbuf();
+    if (!theStream.good() || !aBuf) {
+        return false;
+    }
+    for (;;) {
+        const int aChar = aBuf->sgetc();
+        if (aChar == std::char_traits<char>::eof()) {
+            theStream.setstate (std::ios_base::eofbit);
+            return false;
+        }
+        if (aChar != ' ' && aChar != '\t' && aChar != '\n' && aChar != '\r' && aChar != '\f' && aChar != '\v') {
+            return true;
+        }
+        aBuf->sbumpc();
+    }
+}
+
+//! A header line: up to the first line end (at most 16383 characters), the
+//! line ends after it consumed too. False when nothing could be read.
+bool ParaBase_Parser_ReadLine (std::istream& theStream, std::string& theLine)
+{
+    theLine.clear();
+    std::streambuf* aBuf = theStream.rdbuf();
+    if (!theStream.good() || !aBuf) {
+        return false;
+    }
+    bool isAny = false;
+    for (;;) {
+        const int aChar = aBuf->sbumpc();
+        if (aChar == std::char_traits<char>::eof()) {
+            theStream.setstate (std::ios_base::eofbit);
+            return isAny;
+        }
+        isAny = true;
+        if (aChar == '\n' || aChar == '\r') {
+            break;
+        }
+        theLine.push_back (static_cast<char> (aChar));
+        if (theLine.size() >= THE_PARA_HEADER_LINE_LIMIT) {
+            return true;
+        }
+    }
+    for (;;) {
+        const int aChar = aBuf->sgetc();
+        if (aChar != '\n' && aChar != '\r') {
+            break;
+        }
+        aBuf->sbumpc();
+    }
+    return true;
+}
+
+//! A header chunk: up to the next ";" (consumed), at most 16383 characters.
+bool ParaBase_Parser_ReadChunk (std::istream& theStream, std::string& theChunk)
+{
+    theChunk.clear();
+    std::streambuf* aBuf = theStream.rdbuf();
+    if (!theStream.good() || !aBuf) {
+        return false;
+    }
+    for (;;) {
+        const int aChar = aBuf->sbumpc();
+        if (aChar == std::char_traits<char>::eof()) {
+            theStream.setstate (std::ios_base::eofbit | std::ios_base::failbit);
+            return false;
+        }
+        if (aChar == ';') {
+            return true;
+        }
+        theChunk.push_back (static_cast<char> (aChar));
+        if (theChunk.size() >= THE_PARA_HEADER_LINE_LIMIT) {
+            return true;
+        }
+    }
+}
+
+//! The leading decimal digits of a text (0 without any).
+int ParaBase_Parser_LeadingInt (const std::string& theText)
+{
+    int aValue = 0;
+    if (!TextDataParser::ConvertInt (theText.c_str(), aValue)) {
+        return 0;
+    }
+    return aValue;
+}
+
+} // namespace
+
+Parser::Parser() : myFormatKind (-1), myOwnDrivers (new ParaBase_SchemaDriver()), myInputSize (-1)
+{
+    ParaBase_Helper::InitStatic();
+}
+
+Parser::~Parser() {}
+
+bool Parser::Parse (std::istream& theStream, bool theSkipHeader, const Base_ProgressStatus& theStatus)
+{
+    bool isHeader = false;
+    if (!theSkipHeader) {
+        const int aFirst = theStream.peek();
+        isHeader         = aFirst == '*';
+    }
+    myModel.reset();
+    myParser.reset();
+    myFileDrivers.reset();
+    myBaseDrivers.reset();
+    myLatestDrivers.reset();
+    myOwnDrivers.reset (new ParaBase_SchemaDriver());
+    myFormatKind = -1;
+    mySchemaKey.clear();
+    if (!theStream.good()) {
+        return false;
+    }
+    // What is left of the input bounds every count, length and tag a record
+    // may give.
+    myInputSize                 = -1;
+    const std::streampos aStart = theStream.tellg();
+    if (aStart >= 0) {
+        theStream.seekg (0, std::ios_base::end);
+        const std::streampos anEnd = theStream.tellg();
+        if (anEnd >= 0) {
+            myInputSize = static_cast<long long> (anEnd);
+        }
+        theStream.seekg (aStart);
+        if (!theStream.good()) {
+            return false;
+        }
+    }
+    myModel = std::make_shared<ParaBase_Model>();
+    if (isHeader && !ParseHeader (theStream)) {
+        return false;
+    }
+    if (!ParseFileData (theStream)) {
+        return false;
+    }
+    return ParseEntities (theStream, theStatus);
+}
+
+bool Parser::ParseHeader (std::istream& theStream)
+{
+    if (!theStream.good()) {
+        return false;
+    }
+    if (!myModel) {
+        myModel = std::make_shared<ParaBase_Model>();
+    }
+    FileHeader& aHeader = *myModel->Header();
+    std::string aLine;
+    if (!ParaBase_Parser_SkipSpace (theStream) || !ParaBase_Parser_ReadLine (theStream, aLine)
+        || aLine != THE_PARA_BANNER_1) {
+        return false;
+    }
+    if (!ParaBase_Parser_ReadLine (theStream, aLine) || aLine != THE_PARA_BANNER_2) {
+        return false;
+    }
+    std::string aChunk;
+    for (;;) {
+        if (!ParaBase_Parser_ReadChunk (theStream, aChunk)) {
+            return false;
+        }
+        if (aChunk.find ("**PART1") != std::string::npos) {
+            break;
+        }
+    }
+    for (;;) {
+        if (!ParaBase_Parser_SkipSpace (theStream) || !ParaBase_Parser_ReadChunk (theStream, aChunk)) {
+            return false;
+        }
+        if (aChunk.find ("**PART3") != std::string::npos) {
+            break;
+        }
+        std::string aClean;
+        aClean.reserve (aChunk.size());
+        for (const char c : aChunk) {
+            if (c != '\n' && c != '\r') {
+                aClean.push_back (c);
+            }
+        }
+        const size_t anEqual = aClean.find ('=');
+        if (anEqual == std::string::npos) {
+            continue;
+        }
+        const std::string aKey   = aClean.substr (0, anEqual);
+        const std::string aValue = aClean.substr (anEqual + 1);
+        if (TCollection_ExtendedString* aField = aHeader.ChangeTextField (aKey.c_str())) {
+            // One UTF-16 unit per byte.
+            TCollection_ExtendedString aText;
+            for (const char c : aValue) {
+                aText.AssignCat (static_cast<Standard_ExtCharacter> (static_cast<unsigned char> (c)));
+            }
+            *aField = aText;
+        } else if (aKey.size() == 10 && strncasecmp (aKey.c_str(), "USFLD_SIZE", 10) == 0) {
+            aHeader.UserFieldSize = ParaBase_Parser_LeadingInt (aValue);
+        }
+    }
+    for (;;) {
+        if (!ParaBase_Parser_ReadLine (theStream, aLine)) {
+            return false;
+        }
+        if (aLine.find ("**END_OF_HEADER") != std::string::npos) {
+            return true;
+        }
+    }
+}
+
+bool Parser::ParseFileData (std::istream& theStream)
+{
+    if (!myModel) {
+        myModel = std::make_shared<ParaBase_Model>();
+    }
+    FileHeader& aHeader = *myModel->Header();
+    const int   aFirst  = theStream.get();
+    bool        isShortVersionLength = false;
+    if (aFirst == 'T') {
+        myFormatKind = 0;
+        myParser.reset (new TextDataParser());
+    } else if (aFirst == 'B') {
+        myFormatKind      = 1;
+        const int aSecond = theStream.peek();
+        myParser.reset (new BinaryDataParser (aSecond == 0));
+    } else {
+        char aRest[3] = {1, 1, 1};
+        theStream.read (aRest, 3);
+        if (!theStream.good() || aFirst != 'P' || aRest[0] != 'S' || aRest[1] != 0 || aRest[2] != 0) {
+            return false;
+        }
+        // The two zero bytes are the high half of the 32-bit length that
+        // follows: what is left of it is a 16-bit length.
+        isShortVersionLength = true;
+        myFormatKind         = 3;
+        myParser.reset (new BinaryDataParser (true));
+    }
+    myParser->SetInputEnd (myInputSize);
+    myParser->SetSchemaId (1);
+
+    std::string aVersion;
+    if (isShortVersionLength) {
+        myParser->ParseString (theStream, 2, aVersion);
+    } else {
+        myParser->ParseString (theStream, 4, aVersion);
+    }
+    ParasolidVersion (aVersion, aHeader.MajorVersion, aHeader.MinorVersion, aHeader.BuildNumber);
+
+    myParser->ParseString (theStream, 4, mySchemaKey);
+    SchemaId (mySchemaKey, aHeader.FileSchemaId, aHeader.EmbeddedBaseSchemaId);
+    myParser->SetSchemaId (aHeader.FileSchemaId);
+
+    ParaBase_SchemaDriverTable& aTable = ParaBase_SchemaDriverTable::GlobalInstance();
+    myLatestDrivers                    = aTable.LatestSupportedDriver();
+
+    size_t anUnderscores = 0;
+    for (const char c : mySchemaKey) {
+        anUnderscores += c == '_' ? 1 : 0;
+    }
+    const bool isEmbedded = aHeader.FileSchemaId > BaseSchemaId() && anUnderscores >= 3;
+    if (isEmbedded && !aTable.FindOrCreateDriver (aHeader.EmbeddedBaseSchemaId, myBaseDrivers)) {
+        myBaseDrivers.reset();
+    }
+    if (!aTable.FindOrCreateDriver (aHeader.FileSchemaId, myFileDrivers)) {
+        if (!myBaseDrivers) {
+            return false;
+        }
+        // A schema newer than the built-in ones: every driver comes from the
+        // embedded schema, into this parse's own set; the shared registry is
+        // left as it is, so one file never decides how another reads.
+        myFileDrivers = std::make_shared<ParaBase_SchemaDriver>();
+    }
+    if (isEmbedded) {
+        short aMaxType = 0;
+        myParser->Parse (theStream, aMaxType);
+    }
+    myParser->Parse (theStream, aHeader.UserFieldSize);
+    return true;
+}
+
+bool Parser::FindDriver (int theTypeId, boost::intrusive_ptr<ParaBase_RMDriver>& theDriver) const
+{
+    return myOwnDrivers->FindDriver (theTypeId, theDriver) || (myFileDrivers && myFileDrivers->FindDriver (theTypeId, theDriver));
+}
+
+bool Parser::ParseEntities (std::istream& theStream, const Base_ProgressStatus& theStatus) const
+{
+    if (!myParser || !myModel) {
+        return false;
+    }
+    const DataParser& aParser    = *myParser;
+    ParaBase_Model&   aModel     = *myModel;
+    const bool        isEmbedded = static_cast<bool> (myBaseDrivers);
+    // A tag indexes the node table: one the input could not have numbered is
+    // refused rather than grown to.
+    const long long aMaxTag = myInputSize >= 0 ? std::max<long long> (myInputSize, 1 << 16) : (1LL << 26);
+
+    // A node takes some 30 bytes of a file or more.
+    if (myInputSize > 0) {
+        aModel.ReserveNodes (static_cast<int> (std::min<long long> (myInputSize / 32, 1 << 26)));
+    }
+    Base_StreamProgressStatusHelper aProgress (theStream, theStatus, 10000);
+    std::vector<bool>               aSeen (65536, false);
+    for (;;) {
+        short aCode = 0;
+        if (!aParser.Parse (theStream, aCode)) {
+            return false;
+        }
+        if (aCode == 0) {
+            continue;
+        }
+        if (aCode == 1) {
+            short aValue = -1;
+            if (!aParser.Parse (theStream, aValue)) {
+                return false;
+            }
+            if (myFormatKind == 0) {
+                if (aValue != 0 && aValue != 1) {
+                    return false;
+                }
+                if (theStream.good() && theStream.peek() == '\n') {
+                    theStream.get();
+                }
+            } else if (aValue != 1) {
+                return false;
+            }
+            const ParaBase_Model::EntityTable& aNodes = aModel.Entities();
+            for (int i = 0; i < aNodes.Length(); ++i) {
+                const opencascade::handle<ParaBase_Entity>& aNode = aNodes.Value (i);
+                if (!aNode.IsNull()) {
+                    aNode->ResolveReferences (aModel);
+                }
+            }
+            return true;
+        }
+        boost::intrusive_ptr<ParaBase_RMDriver> aDriver;
+        const bool                              isFound = FindDriver (aCode, aDriver);
+        if (isEmbedded) {
+            const size_t aSeenIndex = static_cast<size_t> (static_cast<int> (aCode) + 32768);
+            if (aSeen[aSeenIndex]) {
+                if (!isFound) {
+                    return false;
+                }
+            } else {
+                aSeen[aSeenIndex] = true;
+                NamePair    aNames;
+                FieldVector aFields;
+                EditVector  anEdits;
+                if (!ParseEmbeddedSchemaType (aCode, theStream, aNames, aFields, anEdits)) {
+                    return false;
+                }
+                if (!isFound) {
+                    aDriver = CreateEntityDriverFromEmbeddedSchema (aCode, aNames, aFields, anEdits);
+                    if (aDriver) {
+                        myOwnDrivers->AddDriver (aCode, aDriver);
+                    }
+                }
+            }
+        }
+        if (!aDriver) {
+            return false;
+        }
+        const opencascade::handle<ParaBase_Entity> aNode = aDriver->NewEmpty();
+        aDriver->Paste (theStream, aParser, *aNode);
+        const int aTag = aNode->Tag();
+        if (aTag >= 1) {
+            if (aTag > aMaxTag) {
+                return false;
+            }
+            aModel.Bind (aTag, aNode);
+        }
+        if (!aProgress.CheckAndUpdate()) {
+            return false;
+        }
+        if (aTag < 1) {
+            return false;
+        }
+    }
+}
+
+bool Parser::ParseEmbeddedSchemaType (int theTypeId, std::istream& theStream, NamePair& theNames,
+                                      FieldVector& theFields, EditVector& theEdits) const
+{
+    const DataParser& aParser = *myParser;
+    unsigned char     aCount  = 0;
+    if (!aParser.Parse (theStream, aCount)) {
+        return false;
+    }
+    if (aCount == 255) {
+        return true;
+    }
+    auto aReadField = [&aParser, &theStream, &theFields]() -> bool {
+        std::string aName;
+        short       aPointerClass = 0;
+        int         anElements    = 0;
+        if (!aParser.ParseString (theStream, 1, aName) || !aParser.Parse (theStream, aPointerClass)
+            || !aParser.ParsePositiveInt (theStream, anElements)) {
+            return false;
+        }
+        char aType = 'p';
+        if (aPointerClass == 0) {
+            std::string aTypeText;
+            if (!aParser.ParseString (theStream, 1, aTypeText) || aTypeText.size() != 1) {
+                return false;
+            }
+            aType = aTypeText[0];
+        }
+        bool isTransmit = true;
+        if (anElements == 1 && !aParser.Parse (theStream, isTransmit)) {
+            return false;
+        }
+        theFields.emplace_back (aName.c_str(), aPointerClass, anElements, aType, isTransmit);
+        return true;
+    };
+
+    boost::intrusive_ptr<ParaBase_RMDriver> aBase;
+    if (myBaseDrivers && myBaseDrivers->FindDriver (theTypeId, aBase)) {
+        // The base driver's fields are walked by "C" and "D": an edit list
+        // that walks past them does not describe this type.
+        const ParaBase_RMDriver::FieldList* aBaseFields = aBase->SchemaFields();
+        const size_t aBaseCount = aBaseFields ? aBaseFields->size() : aBase->FieldReaders().size();
+        size_t       aPosition  = 0;
+        for (;;) {
+            char aLetter = 0;
+            if (!aParser.Parse (theStream, aLetter)) {
+                return false;
+            }
+            theEdits.push_back (aLetter);
+            if (aLetter == 'Z') {
+                return true;
+            }
+            if (aLetter == 'C' || aLetter == 'D') {
+                if (aPosition >= aBaseCount) {
+                    return false;
+                }
+                ++aPosition;
+            } else if ((aLetter == 'A' || aLetter == 'I') && !aReadField()) {
+                return false;
+            }
+        }
+    }
+    if (!aParser.ParseString (theStream, 1, theNames.first) || !aParser.ParseString (theStream, 1, theNames.second)) {
+        return false;
+    }
+    for (int i = 0; i < aCount; ++i) {
+        if (!aReadField()) {
+            return false;
+        }
+    }
+    return theStream.good();
+}
+
+boost::intrusive_ptr<ParaBase_RMDriver> Parser::CreateEntityDriverFromEmbeddedSchema (int theTypeId,
+                                                                                      const NamePair& theNames,
+                                                                                      const FieldVector& theFields,
+                                                                                      const EditVector& theEdits) const
+{
+    boost::intrusive_ptr<ParaBase_RMDriver> aBase;
+    if (myBaseDrivers) {
+        myBaseDrivers->FindDriver (theTypeId, aBase);
+    }
+    if (theFields.empty()) {
+        return aBase;
+    }
+    boost::intrusive_ptr<ParaBase_RMDriver> aLatest;
+    if (myLatestDrivers) {
+        myLatestDrivers->FindDriver (theTypeId, aLatest);
+    }
+    const bool isLatestFields = aLatest && aLatest->SchemaFields();
+
+    // A field named in the description: the newest schema's own field of that
+    // name, else the base schema's, else one read and thrown away.
+    auto anAddNamed = [&aLatest, isLatestFields] (ParaBase_RMDriver& theDriver, const ParaBase_SchemaField& theField,
+                                                   const ParaBase_RMDriver* theBase) {
+        if (isLatestFields) {
+            const int anIndex = aLatest->FindField (theField.Name());
+            if (anIndex >= 0) {
+                theDriver.CopyField (*aLatest, static_cast<size_t> (anIndex));
+                return;
+            }
+        }
+        if (theBase) {
+            const int anIndex = theBase->FindField (theField.Name());
+            if (anIndex >= 0) {
+                theDriver.CopyField (*theBase, static_cast<size_t> (anIndex));
+                return;
+            }
+        }
+        theDriver.AddFieldWithDummyDriver (theField);
+    };
+
+    boost::intrusive_ptr<ParaBase_RMDriver> aNew;
+    if (aBase) {
+        const ParaBase_RMDriver::FieldList* aBaseFields = aBase->SchemaFields();
+        if (!aBaseFields) {
+            return nullptr;
+        }
+        aNew = aBase->EmptyClone();
+        aNew->SetVariableLength (aBase->IsVariableLength());
+        size_t i = 0;
+        size_t j = 0;
+        for (const char anEdit : theEdits) {
+            if (anEdit == 'C') {
+                if (i >= aBaseFields->size()) {
+                    return nullptr;
+                }
+                aNew->CopyField (*aBase, i++);
+            } else if (anEdit == 'D') {
+                if (i >= aBaseFields->size()) {
+                    return nullptr;
+                }
+                ++i;
+            } else if (anEdit == 'A' || anEdit == 'I') {
+                if (j >= theFields.size()) {
+                    return nullptr;
+                }
+                anAddNamed (*aNew, theFields[j++], aBase.get());
+            }
+        }
+    } else {
+        if (aLatest) {
+            aNew = aLatest->EmptyClone();
+            aNew->SetVariableLength (aLatest->IsVariableLength());
+        } else {
+            aNew = new ParaBase_CustomDriver (theTypeId, theNames.first);
+        }
+        for (const ParaBase_SchemaField& aField : theFields) {
+            anAddNamed (*aNew, aField, nullptr);
+        }
+    }
+    if (isLatestFields) {
+        const ParaBase_RMDriver::FieldList* aLatestFields = aLatest->SchemaFields();
+        const ParaBase_RMDriver::FieldList* aNewFields    = aNew->SchemaFields();
+        if (aNewFields && aLatestFields->size() == aNewFields->size()) {
+            bool isSame = true;
+            for (size_t k = 0; k < aNewFields->size() && isSame; ++k) {
+                isSame = (*aLatestFields)[k].IsSameAs ((*aNewFields)[k]);
+            }
+            if (isSame) {
+                return aLatest;
+            }
+        }
+    }
+    if (const ParaBase_RMDriver::FieldList* aNewFields = aNew->SchemaFields()) {
+        for (const ParaBase_SchemaField& aField : *aNewFields) {
+            if (aField.Count() == 1) {
+                aNew->SetVariableLength (true);
+                break;
+            }
+        }
+    }
+    return aNew;
+}
+
+void Parser::SchemaId (const std::string& theKey, int& theSchemaId, int& theBaseSchemaId)
+{
+    theSchemaId     = -1;
+    theBaseSchemaId = -1;
+    std::vector<std::string> aParts;
+    std::string              aPart;
+    bool                     isInPart = false;
+    for (const char c : theKey) {
+        if (c == '_') {
+            if (isInPart) {
+                aParts.push_back (aPart);
+                aPart.clear();
+                isInPart = false;
+            }
+            continue;
+        }
+        aPart.push_back (c);
+        isInPart = true;
+    }
+    if (isInPart) {
+        aParts.push_back (aPart);
+    }
+    if (aParts.size() < 3 || aParts.size() > 5) {
+        return;
+    }
+    if (aParts.size() >= 4) {
+        theBaseSchemaId = ParaBase_Parser_LeadingInt (aParts[3]);
+    }
+    const int b = ParaBase_Parser_LeadingInt (aParts[2]);
+    if (aParts[1].size() > 3) {
+        theSchemaId = b;
+        return;
+    }
+    const int v = ParaBase_Parser_LeadingInt (aParts[1]);
+    if (v == 210) {
+        theSchemaId = 2112;
+    } else if (v == 300) {
+        theSchemaId = b == 1022 ? 3022 : 3300;
+    } else if (v == 200) {
+        if (b >= 1009 && b <= 1012) {
+            theSchemaId = b + 1000;
+        }
+    } else {
+        theSchemaId = v * 10;
+    }
+}
+
+void Parser::ParasolidVersion (const std::string& theText, int& theMajor, int& theMinor, int& theBuild)
+{
+    theMajor                 = theBuild;
+    theMinor                 = theBuild;
+    const size_t aPosition   = theText.find ("version ");
+    if (aPosition == std::string::npos) {
+        return;
+    }
+    const int aValue = ParaBase_Parser_LeadingInt (theText.substr (aPosition + 8));
+    theMajor         = aValue / 100000;
+    theMinor         = (aValue % 100000) / 1000;
+    theBuild         = aValue % 1000;
+}
+
+} // namespace ParaBase
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,131 @@
+#include <ParaTest.hxx>
+
+#include <ParaBase_AttributeHelper.hxx>
+#include <ParaSchema_AllTypes.hxx>
+#include <ParaSchemaTest_Samples.hxx>
+
+#include <ModelData_Color.hxx>
+
+#include <map>
+
+using namespace velto;
+using namespace velto::internal;
+
+namespace {
+
+std::map<std::string, int> RealFileTest_Counts (const ParaBase_Model& theModel)
+{
+    std::map<std::string, int> aCounts;
+    for (int i = 1; i < theModel.Entities().Length(); ++i) {
+        const opencascade::handle<ParaBase_Entity>& aNode = theModel.Entities().Value (i);
+        if (!aNode.IsNull()) {
+            ++aCounts[aNode->DynamicType()->Name()];
+        }
+    }
+    return aCounts;
+}
+
+} // namespace
+
+TEST (ParaBase_RealFileTest, ParsesToTheNodesOfTheFile)
+{
+    const std::string aPath = ParaTest::RealFilePath();
+    VELTO_REQUIRE_DATA (aPath);
+    ParaBase::Parser aParser;
+    ASSERT_TRUE (ParaTest::Parse (aParser, ParaTest::ReadFile (aPath)));
+    const ParaBase_Model& aModel = *aParser.Model();
+    EXPECT_EQ ("SCH_3000000_30000", aParser.SchemaKey());
+    EXPECT_EQ (30, aModel.Header()->MajorVersion);
+    EXPECT_EQ (30000, aModel.Header()->FileSchemaId);
+    EXPECT_EQ (-1, aModel.Header()->EmbeddedBaseSchemaId);
+    EXPECT_EQ (0, aModel.Header()->UserFieldSize);
+    EXPECT_EQ (108, aModel.Entities().Length());
+    for (int aTag = 1; aTag <= 107; ++aTag) {
+        ASSERT_FALSE (aModel.Find (aTag).IsNull()) << aTag;
+        EXPECT_EQ (aTag, aModel.Find (aTag)->Tag());
+    }
+    const std::map<std::string, int> anExpected = {
+        {"BODY", 1},      {"REGION", 2},    {"SHELL", 2},      {"FACE", 6},        {"LOOP", 6},
+        {"HALFEDGE", 24}, {"EDGE", 12},     {"VERTEX", 8},     {"POINT", 8},       {"PLANE", 6},
+        {"LINE", 12},     {"ATTRIBUTE", 7}, {"ATTRIB_DEF", 2}, {"ATT_DEF_ID", 2},  {"REAL_VALUES", 7},
+        {"LIST", 1},      {"POINTER_LIS_BLOCK", 1}};
+    EXPECT_EQ (anExpected, RealFileTest_Counts (aModel));
+}
+
+// The body is the one root; its faces carry the colours the file gives them.
+TEST (ParaBase_RealFileTest, RootAndColours)
+{
+    const std::string aPath = ParaTest::RealFilePath();
+    VELTO_REQUIRE_DATA (aPath);
+    ParaBase::Parser aParser;
+    ASSERT_TRUE (ParaTest::Parse (aParser, ParaTest::ReadFile (aPath)));
+    ParaBase_Model& aModel = *aParser.Model();
+    const auto&     aRoots = aModel.Roots();
+    ASSERT_EQ (1, aRoots.Length());
+    const opencascade::handle<BODY> aBody = opencascade::handle<BODY>::DownCast (aRoots.Value (0));
+    ASSERT_FALSE (aBody.IsNull());
+    EXPECT_EQ (1, aBody->Tag());
+    EXPECT_EQ (107, aBody->highest_node_id);
+    EXPECT_EQ (1000.0, aBody->res_size);
+    EXPECT_EQ (aBody, aModel.FindBody (107));
+    EXPECT_TRUE (aModel.FindBody (106).IsNull());
+
+    struct ColourCase
+    {
+        int   Tag;
+        float R, G, B;
+    };
+    const std::vector<ColourCase> aColours = {
+        {22, 0.f, 1.f, 0.f},     {23, 0.8f, 0.2f, 0.1f}, {24, 0.8f, 0.2f, 0.1f},
+        {25, 0.8f, 0.2f, 0.1f}, {26, 0.8f, 0.2f, 0.1f}, {27, 0.8f, 0.2f, 0.1f},
+    };
+    for (const ColourCase& aCase : aColours) {
+        const opencascade::handle<ParaBase_Entity> aFace = aModel.Find (aCase.Tag);
+        ASSERT_TRUE (aFace->IsKind (STANDARD_TYPE (FACE))) << aCase.Tag;
+        ModelData_Color aColour;
+        ASSERT_TRUE (ParaBase_AttributeHelper::ConvertColorAttribute (ParaBase_AttributeHelper::FindColorAttribute (aFace), aColour))
+            << aCase.Tag;
+        EXPECT_EQ ((std::vector<float> {aCase.R, aCase.G, aCase.B, 1.f}),
+                   (std::vector<float> {aColour.R(), aColour.G(), aColour.B(), aColour.A()}))
+            << aCase.Tag;
+    }
+    // The body's colour is of another definition.
+    EXPECT_TRUE (ParaBase_AttributeHelper::FindColorAttribute (aBody).IsNull());
+    const ParaBase_AttributeHelper::AttributeHandle aBodyColour = ParaBase_AttributeHelper::FindAttribute (aBody, 8040);
+    ASSERT_FALSE (aBodyColour.IsNull());
+    EXPECT_EQ (aBodyColour, ParaBase_AttributeHelper::FindAttribute (aBody, std::string ("SDL/TYSA_COLOUR_2")));
+}
+
+// Written back at its own version, in either form, the file reads to an
+// equal model.
+TEST (ParaBase_RealFileTest, WritesBackToAnEqualModel)
+{
+    const std::string aPath = ParaTest::RealFilePath();
+    VELTO_REQUIRE_DATA (aPath);
+    ParaBase::Parser anOriginal;
+    ASSERT_TRUE (ParaTest::Parse (anOriginal, ParaTest::ReadFile (aPath)));
+    const ParaBase_Model& aModel = *anOriginal.Model();
+    for (const ParaBase_Formatter::FileFormat aFormat : {ParaBase_Formatter::FileFormat_Text, ParaBase_Formatter::FileFormat_NeutralBinary}) {
+        const std::string aBytes = ParaTest::Write (anOriginal.Model(), aFormat);
+        ASSERT_FALSE (aBytes.empty()) << aFormat;
+        ParaBase::Parser aCopy;
+        ASSERT_TRUE (ParaTest::Parse (aCopy, aBytes)) << aFormat;
+        const ParaBase_Model& aRead = *aCopy.Model();
+        // Written with the differences from the base schema embedded.
+        EXPECT_EQ ("SCH_3000000_30000_13006", aCopy.SchemaKey());
+        EXPECT_EQ (aModel.Header()->FileSchemaId, aRead.Header()->FileSchemaId);
+        ASSERT_EQ (aModel.Entities().Length(), aRead.Entities().Length()) << aFormat;
+        for (int aTag = 1; aTag < aModel.Entities().Length(); ++aTag) {
+            const opencascade::handle<ParaBase_Entity> aNode = aModel.Find (aTag);
+            const opencascade::handle<ParaBase_Entity> aBack = aRead.Find (aTag);
+            ASSERT_FALSE (aBack.IsNull()) << aTag;
+            ASSERT_EQ (aNode->DynamicType(), aBack->DynamicType()) << aTag;
+            const ParaSchemaTest::TypeInfo* anInfo = ParaSchemaTest::FindType (aNode->DynamicType()->Name());
+            ASSERT_NE (nullptr, anInfo);
+            ParaSchemaTest::Compare aCompare;
+            aCompare.IsTextTrip = aFormat == ParaBase_Formatter::FileFormat_Text;
+            anInfo->CompareSample (*aNode, *aBack, aCompare);
+            EXPECT_EQ ("", aCompare.Why) << aNode->DynamicType()->Name() << " #" << aTag << " form " << aFormat;
+        }
+    }
+}

@@ -1,0 +1,135 @@
+#ifndef _ParaSchemaTest_HeaderFile
+#define _ParaSchemaTest_HeaderFile
+
+// Helpers of the node-type tests: one node written and read through the
+// drivers of a version, and a pool of nodes for sample references.
+
+#include <ParaTest.hxx>
+#include <ParaSchemaTest_Samples.hxx>
+
+#include <ParaBase_DataParser.hxx>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <vector>
+
+namespace ParaSchemaTest {
+
+//! Nodes for sample references, with tags from 1000 on.
+class Pool
+{
+public:
+    opencascade::handle<ParaBase_Entity> operator() (int theIndex)
+    {
+        while (static_cast<int> (myNodes.size()) <= theIndex) {
+            opencascade::handle<ParaBase_Entity> aNode = new CHAR_VALUES();
+            aNode->SetTag (1000 + static_cast<int> (myNodes.size()));
+            myNodes.push_back (aNode);
+        }
+        return myNodes[static_cast<size_t> (theIndex)];
+    }
+
+private:
+    std::vector<opencascade::handle<ParaBase_Entity> > myNodes;
+};
+
+//! A sample node of the type with every member set, tag theTag.
+inline opencascade::handle<ParaBase_Entity> Sample (const TypeInfo& theType, Pool& thePool, int theTag = 7)
+{
+    opencascade::handle<ParaBase_Entity> aNode = theType.New();
+    Fill                                 aFill;
+    aFill.Pool = [&thePool] (int k) { return thePool (k); };
+    theType.FillSample (*aNode, aFill);
+    aNode->SetTag (theTag);
+    return aNode;
+}
+
+inline std::unique_ptr<ParaBase::DataFormatter> Formatter (bool theIsText)
+{
+    if (theIsText) {
+        return std::unique_ptr<ParaBase::DataFormatter> (new ParaBase::TextDataFormatter());
+    }
+    return std::unique_ptr<ParaBase::DataFormatter> (new ParaBase::NeutralBinaryDataFormatter());
+}
+
+inline std::unique_ptr<ParaBase::DataParser> DataParserOf (bool theIsText, int theVersion)
+{
+    std::unique_ptr<ParaBase::DataParser> aParser;
+    if (theIsText) {
+        aParser.reset (new ParaBase::TextDataParser());
+    } else {
+        aParser.reset (new ParaBase::BinaryDataParser (true));
+    }
+    aParser->SetSchemaId (theVersion);
+    return aParser;
+}
+
+//! The record the writer driver writes for the node at the version.
+inline std::string Record (const opencascade::handle<ParaBase_WMDriver>& theDriver,
+                           const opencascade::handle<ParaBase_Entity>& theNode, int theVersion, bool theIsText)
+{
+    std::unique_ptr<ParaBase::DataFormatter> aFormatter = Formatter (theIsText);
+    Base_StreamBuffer                        aBuffer;
+    theDriver->Paste (theNode, *aFormatter, aBuffer, theVersion);
+    return ParaTest::Bytes (aBuffer);
+}
+
+//! The record read back with the reader driver; null when the stream failed
+//! or was not read to its end.
+inline opencascade::handle<ParaBase_Entity> ReadRecord (const boost::intrusive_ptr<ParaBase_RMDriver>& theDriver,
+                                                        const std::string& theRecord, int theVersion, bool theIsText)
+{
+    std::unique_ptr<ParaBase::DataParser> aParser = DataParserOf (theIsText, theVersion);
+    std::istringstream                    aStream (theRecord);
+    aParser->SetInputEnd (static_cast<long long> (theRecord.size()));
+    opencascade::handle<ParaBase_Entity> aNode = theDriver->NewEmpty();
+    theDriver->Paste (aStream, *aParser, *aNode);
+    if (aStream.fail() || aStream.peek() != std::char_traits<char>::eof()) {
+        return nullptr;
+    }
+    return aNode;
+}
+
+//! The field names of a driver's records.
+inline std::vector<std::string> FieldNames (const boost::intrusive_ptr<ParaBase_RMDriver>& theDriver)
+{
+    std::vector<std::string> aNames;
+    if (theDriver && theDriver->SchemaFields()) {
+        for (const ParaBase_SchemaField& aField : *theDriver->SchemaFields()) {
+            aNames.emplace_back (aField.Name().c_str());
+        }
+    }
+    return aNames;
+}
+
+//! Lines of a data file of the tests, without comments.
+inline std::vector<std::string> DataLines (const std::string& theName)
+{
+    const char*              aDir = std::getenv ("VELTO_TESTS_DIR");
+    std::ifstream            aFile (std::string (aDir ? aDir : "Para/tests") + "/data/" + theName);
+    std::vector<std::string> aLines;
+    std::string              aLine;
+    while (std::getline (aFile, aLine)) {
+        if (!aLine.empty() && aLine[0] != '#') {
+            aLines.push_back (aLine);
+        }
+    }
+    return aLines;
+}
+
+//! The node types with readers and writers.
+inline std::vector<const TypeInfo*> RowTypes()
+{
+    std::vector<const TypeInfo*> aTypes;
+    for (const TypeInfo& anInfo : Types()) {
+        if (!anInfo.IsEmpty) {
+            aTypes.push_back (&anInfo);
+        }
+    }
+    return aTypes;
+}
+
+} // namespace ParaSchemaTest
+
+#endif

@@ -1,0 +1,19 @@
+#include <TornavellGui_DesktopQApplication.hxx>
+
+namespace velto {
+
+TornavellGui_DesktopQApplication::TornavellGui_DesktopQApplication (int& theArgc, char** theArgv)
+    : QApplication (theArgc, theArgv)
+{}
+
+TornavellGui_DesktopQApplication::~TornavellGui_DesktopQApplication() = default;
+
+bool TornavellGui_DesktopQApplication::notify (QObject* theReceiver, QEvent* theEvent)
+{
+    if (theEvent && theEvent->type() == QEvent::Close) {
+        Q_EMIT close (theReceiver, theEvent);
+    }
+    return QApplication::notify (theReceiver, theEvent);
+}
+
+} // namespace velto

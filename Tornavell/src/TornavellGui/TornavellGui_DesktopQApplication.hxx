@@ -1,0 +1,28 @@
+#ifndef _TornavellGui_DesktopQApplication_HeaderFile
+#define _TornavellGui_DesktopQApplication_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <QApplication>
+
+namespace velto {
+
+//! The Qt application object of the desktop program (a widgets application:
+//! the file and message dialogs are widgets). It announces close events.
+class VELTO_EXPORT TornavellGui_DesktopQApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TornavellGui_DesktopQApplication (int& theArgc, char** theArgv);
+    ~TornavellGui_DesktopQApplication() override;
+
+    bool notify (QObject* theReceiver, QEvent* theEvent) override;
+
+Q_SIGNALS:
+    void close (QObject* theReceiver, QEvent* theEvent);
+};
+
+} // namespace velto
+
+#endif

@@ -1,0 +1,179 @@
+#include <TornavellGui_Startup.hxx>
+
+#include <TornavellGui_Application.hxx>
+#include <TornavellGui_ColorDialog.hxx>
+#include <TornavellGui_DesktopQApplication.hxx>
+#include <TornavellGui_ExportPanelModel.hxx>
+#include <TornavellGui_FileChecker.hxx>
+#include <TornavellGui_FileTypedDialog.hxx>
+#include <TornavellGui_GoogleAnalytics.hxx>
+#include <TornavellGui_MeasurementCurrentItem.hxx>
+#include <TornavellGui_OstreamToLoggerRedirector.hxx>
+#include <TornavellGui_PMITreeViewModel.hxx>
+#include <TornavellGui_PropertiesManager.hxx>
+#include <TornavellGui_Theme.hxx>
+
+#include <Base_Logger.hxx>
+#include <TornavellLib.hxx>
+#include <TornavellLib_Application.hxx>
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QQuickStyle>
+#include <QScreen>
+#include <QtQml>
+
+#include <iostream>
+#include <memory>
+
+// The resources live in this library and in the icon library linked into
+// it; a static library's resources register only when asked for by name.
+static void TornavellGui_Startup_InitResources()
+{
+    Q_INIT_RESOURCE (TornavellGui);
+    Q_INIT_RESOURCE (UZQuickIcons);
+}
+
+namespace velto {
+
+void TornavellGui_Startup::LogQtInstallation()
+{
+    if (!Base_Logger::GlobalInstance().CanAccept (Base_Logger::DEBUG)) {
+        return;
+    }
+    const struct
+    {
+        const char*                   myText;
+        QLibraryInfo::LibraryLocation myLocation;
+    } THE_LOCATIONS[] = { { "Qt Library PrefixPath: ", QLibraryInfo::PrefixPath },
+                          { "Qt Library LibrariesPath: ", QLibraryInfo::LibrariesPath },
+                          { "Qt Library BinariesPath: ", QLibraryInfo::BinariesPath },
+                          { "Qt Library Qml2ImportsPath: ", QLibraryInfo::Qml2ImportsPath },
+                          { "Qt Library ArchDataPath: ", QLibraryInfo::ArchDataPath },
+                          { "Qt Library DataPath: ", QLibraryInfo::DataPath } };
+    for (const auto& aLocation : THE_LOCATIONS) {
+        VELTO_LOG_DEBUG (aLocation.myText << QLibraryInfo::location (aLocation.myLocation).toUtf8().constData());
+    }
+}
+
+void TornavellGui_Startup::RegisterQmlTypes()
+{
+    static bool THE_IS_REGISTERED = false;
+    if (THE_IS_REGISTERED) {
+        return;
+    }
+    THE_IS_REGISTERED = true;
+    TornavellGui_Startup_InitResources();
+    const char* const aModule = "TornavellGui";
+    qmlRegisterSingletonType<TornavellGui_Theme> (aModule, 1, 2, "Theme", &TornavellGui_Theme::qmlSingletonProvider);
+    qmlRegisterType<TornavellGui_FileTypedDialog<TornavellGui_FileDialog::AcceptOpen> > (aModule, 1, 0,
+                                                                                          "TornavellGui_FileOpenDialog");
+    qmlRegisterType<TornavellGui_FileTypedDialog<TornavellGui_FileDialog::AcceptSave> > (aModule, 1, 0,
+                                                                                          "TornavellGui_FileSaveDialog");
+    qmlRegisterType<TornavellGui_FileChecker> (aModule, 1, 0, "TornavellGui_FileChecker");
+    qmlRegisterType<TornavellGui_ColorDialog> (aModule, 1, 0, "TornavellGui_ColorDialog");
+    qmlRegisterUncreatableType<TornavellGui_PropertiesManager> (aModule, 1, 3, "PropertiesManager",
+                                                                QStringLiteral ("PropertiesManager used only for getting enum"));
+    qmlRegisterUncreatableType<TornavellGui_PMITreeViewModel> (aModule, 1, 3, "PMITreeViewModel",
+                                                               QStringLiteral ("PMITreeViewModel used only for getting enum"));
+    qmlRegisterUncreatableType<TornavellGui_MeasurementCurrentItem> (aModule, 1, 3, "Measurement",
+                                                                     QStringLiteral ("Measurement used only for getting enum"));
+    qmlRegisterUncreatableType<TornavellGui_ExportPanelModel> (aModule, 1, 3, "ExportPanelModel",
+                                                               QStringLiteral ("ExportPanelModel used only for getting enum"));
+}
+
+void TornavellGui_Startup::ParseArguments (const QStringList& theArguments, int& theDpi, QStringList& theFiles)
+{
+    if (theArguments.size() <= 1) {
+        return;
+    }
+    VELTO_LOG_DEBUG ("App args:");
+    for (int anIndex = 1; anIndex < theArguments.size(); ++anIndex) {
+        const QString& anArg = theArguments.at (anIndex);
+        VELTO_LOG_DEBUG ("  " << anArg.toUtf8().constData());
+        if (anArg == QLatin1String ("-dpi")) {
+            if (anIndex + 1 >= theArguments.size()) {
+                VELTO_LOG_WARNING ("The option -dpi has no value; ignored");
+                break;
+            }
+            ++anIndex;
+            VELTO_LOG_DEBUG ("  " << theArguments.at (anIndex).toUtf8().constData());
+            theDpi = theArguments.at (anIndex).toInt (nullptr, 10);
+        } else if (!anArg.isEmpty() && !anArg.startsWith (QLatin1Char ('-'))) {
+            theFiles.append (anArg);
+        }
+    }
+}
+
+TornavellGui_Startup::TornavellGui_Startup (bool theRedirectStreams)
+    : myDpi (0)
+{
+    if (theRedirectStreams) {
+        myOut.reset (new TornavellGui_OstreamToLoggerRedirector (std::cout));
+        myErr.reset (new TornavellGui_OstreamToLoggerRedirector (std::cerr));
+    }
+    qInstallMessageHandler (&QMessageToLoggerRedirector);
+    TornavellLib::InitEnvironment (nullptr);
+    VELTO_LOG_DEBUG ("CASROOT is " << qgetenv ("CASROOT").constData());
+    RegisterQmlTypes();
+
+    if (const QScreen* aScreen = QGuiApplication::primaryScreen()) {
+        qDebug() << "Running with device " << aScreen->physicalDotsPerInch() << " dpi, "
+                 << "logical" << aScreen->logicalDotsPerInch() << " dpi "
+                 << "and " << aScreen->devicePixelRatio() << " device scale";
+        myDpi = int (aScreen->logicalDotsPerInch());
+    }
+    ParseArguments (TornavellLib_Application::Arguments(), myDpi, myFiles);
+    QQuickStyle::setStyle (QStringLiteral ("Universal"));
+}
+
+TornavellGui_Startup::~TornavellGui_Startup()
+{
+    myErr.reset();
+    myOut.reset();
+}
+
+std::unique_ptr<TornavellGui_Application> TornavellGui_Startup::CreateApplication()
+{
+    std::unique_ptr<TornavellGui_Application> anApp (new TornavellGui_Application (myDpi, 3));
+    if (!anApp->CheckAnotherAppInstances() || !anApp->Init (myFiles.isEmpty())) {
+        return nullptr;
+    }
+    if (!myFiles.isEmpty()) {
+        TornavellGui_Application*                aRaw        = anApp.get();
+        const QStringList                        aFiles      = myFiles;
+        std::shared_ptr<QMetaObject::Connection> aConnection = std::make_shared<QMetaObject::Connection>();
+        *aConnection = QObject::connect (
+            aRaw, &TornavellGui_Application::Ready, aRaw,
+            [aRaw, aFiles, aConnection]() {
+                QObject::disconnect (*aConnection);
+                if (aRaw->Analytics()) {
+                    aRaw->Analytics()->sendEvent (QStringLiteral ("Import"), QStringLiteral ("External"),
+                                                  QString::number (aFiles.size()), 0);
+                }
+                aRaw->Import (aFiles);
+            },
+            Qt::DirectConnection);
+    }
+    return anApp;
+}
+
+} // namespace velto
+
+int TornavellGui_Application_Main (int theArgc, char** theArgv)
+{
+    using namespace velto;
+    TornavellGui_Startup::LogQtInstallation();
+    int anArgc  = theArgc;
+    int aResult = 1;
+    {
+        TornavellGui_DesktopQApplication aQtApp (anArgc, theArgv);
+        TornavellGui_Startup             aStartup (true);
+        std::unique_ptr<TornavellGui_Application> anApp = aStartup.CreateApplication();
+        if (anApp) {
+            aResult = aQtApp.exec();
+        }
+    }
+    return aResult;
+}

@@ -1,0 +1,30 @@
+#ifndef _TornavellGui_TreeViewShapeItem_HeaderFile
+#define _TornavellGui_TreeViewShapeItem_HeaderFile
+
+#include <Base_Macro.hxx>
+#include <UZBase_TreeViewModelItem.hxx>
+
+namespace velto {
+
+class TornavellGui_TreeViewPartItem;
+
+//! A structure-tree item standing for a body or a polygonal set of a part.
+class VELTO_EXPORT TornavellGui_TreeViewShapeItem : public UZBase_TreeViewModelItem
+{
+    Q_OBJECT
+
+public:
+    explicit TornavellGui_TreeViewShapeItem (QObject* theParent = nullptr);
+    ~TornavellGui_TreeViewShapeItem() override;
+
+    //! 888833
+    static int GetTypeId();
+    int        TypeId() const override;
+
+    //! The first part item up the parent chain; null without one.
+    TornavellGui_TreeViewPartItem* PartParent() const;
+};
+
+} // namespace velto
+
+#endif

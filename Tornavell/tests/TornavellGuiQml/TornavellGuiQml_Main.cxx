@@ -1,0 +1,33 @@
+// Runner of the desktop QML's Qt Quick tests (tst_*.qml in this folder):
+// the program's QML types and resources, and the context values its
+// controls read, as the application sets them.
+
+#include <TornavellGui_Startup.hxx>
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+class TornavellGuiQml_Setup : public QObject
+{
+    Q_OBJECT
+
+public:
+    TornavellGuiQml_Setup() = default;
+
+public Q_SLOTS:
+    void applicationAvailable() { velto::TornavellGui_Startup::RegisterQmlTypes(); }
+
+    void qmlEngineAvailable (QQmlEngine* theEngine)
+    {
+        QQmlContext* aContext = theEngine->rootContext();
+        aContext->setContextProperty (QStringLiteral ("contextFontSize"), 10);
+        aContext->setContextProperty (QStringLiteral ("contextScale"), 1.0);
+        aContext->setContextProperty (QStringLiteral ("contextMargin"), 8);
+        aContext->setContextProperty (QStringLiteral ("contextSpacing"), 4);
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP (TornavellGuiQml, TornavellGuiQml_Setup)
+
+#include "TornavellGuiQml_Main.moc"

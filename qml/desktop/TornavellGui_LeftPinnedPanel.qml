@@ -1,0 +1,167 @@
+import QtQuick 2.8
+import QtQuick.Controls 2.1
+import TornavellGui 1.2
+import "components"
+import "screens"
+
+// The left panel pinned beside the view: the structure and tools pages.
+TornavellGui_ShadowedItem {
+    id: panel
+    objectName: "pinnedPanel"
+
+    property bool open: false
+    property real defaultWidth: 470 * contextScale
+    property real maxWidth: 800 * contextScale
+    property real minWidth: Theme.structureListWidthDefault
+    property var currentPanel: stack.currentItem
+    property real headerHeight: 6 * contextMargin
+    property bool measurementPanelIsActive: false
+    property bool explodeIsActive: false
+    property bool locked: false
+    property alias structurePanel: structurePage
+    property alias toolsPanel: toolsPage
+
+    signal shouldBeClosed()
+    signal startSearching()
+    signal needOpenLocalSettings(int groupId, string sectionName)
+
+    color: Theme.panelBgColorDefault
+    width: defaultWidth
+    visible: open
+    rightShadow: true
+
+    function show(item) {
+        if (stack.currentItem === item) {
+            return false
+        }
+        stack.replace(item)
+        item.forceActiveFocus()
+        return true
+    }
+    function showPanel(thePanel) {
+        open = true
+        return show(thePanel)
+    }
+    function showPanelWithDelay(theDelay, thePanel) {
+        delayTimer.target = thePanel
+        delayTimer.interval = theDelay
+        delayTimer.restart()
+    }
+    function showStructurePanel() {
+        if (stack.depth > 1) {
+            stack.pop()
+            showPanelWithDelay(450, structurePage)
+        } else {
+            showPanel(structurePage)
+        }
+    }
+    function showToolsPanel() {
+        if (stack.depth > 1) {
+            open = true
+        } else {
+            showPanel(toolsPage)
+        }
+    }
+    function back() {
+        if (stack.depth > 1) {
+            stack.pop()
+        }
+    }
+    function close() {
+        measurementPanelIsActive = false
+        open = false
+    }
+
+    onOpenChanged: if (!open) measurementPanelIsActive = false
+
+    Timer {
+        id: delayTimer
+        property var target: null
+        onTriggered: panel.showPanel(target)
+    }
+
+    Keys.onEscapePressed: panel.shouldBeClosed()
+    Keys.onPressed: {
+        if (event.key === Qt.Key_F && (event.modifiers & Qt.ControlModifier)) {
+            panel.startSearching()
+            event.accepted = true
+        }
+    }
+
+    Item {
+        id: header
+        width: parent.width
+        height: panel.headerHeight
+        TornavellGui_LabeledIconButton {
+            id: backButton
+            visible: stack.depth > 1
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            iconSource: Theme.iconBack
+            onClicked: panel.back()
+        }
+        TornavellGui_Label {
+            anchors.left: backButton.visible ? backButton.right : parent.left
+            anchors.leftMargin: contextMargin
+            anchors.verticalCenter: parent.verticalCenter
+            text: stack.currentItem ? stack.currentItem.title : ""
+            style: "h2"
+            wrapMode: Text.NoWrap
+        }
+        TornavellGui_CloseButton {
+            anchors.right: parent.right
+            anchors.rightMargin: contextMargin
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: panel.shouldBeClosed()
+        }
+    }
+
+    StackView {
+        id: stack
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        initialItem: structurePage
+
+        pushEnter: Transition {
+            ParallelAnimation {
+                NumberAnimation { property: "x"; from: 0.3 * stack.width; to: 0; duration: 400; easing.type: Easing.OutCubic }
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 400; easing.type: Easing.OutCubic }
+            }
+        }
+        popEnter: Transition {
+            ParallelAnimation {
+                NumberAnimation { property: "x"; from: -0.3 * stack.width; to: 0; duration: 400; easing.type: Easing.OutCubic }
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 400; easing.type: Easing.OutCubic }
+            }
+        }
+        replaceEnter: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 400; easing.type: Easing.OutCubic }
+        }
+        replaceExit: Transition {
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 400; easing.type: Easing.OutCubic }
+        }
+    }
+
+    TornavellGui_StructurePanel {
+        id: structurePage
+        visible: false
+    }
+    TornavellGui_ToolsPanel {
+        id: toolsPage
+        visible: false
+        enabled: !panel.locked
+    }
+
+    MouseArea {
+        width: contextMargin
+        height: parent.height
+        anchors.right: parent.right
+        cursorShape: Qt.SizeHorCursor
+        property real startX: 0
+        onPressed: startX = mouse.x
+        onPositionChanged: panel.width = Math.max(panel.minWidth, Math.min(panel.maxWidth, panel.width + mouse.x - startX))
+    }
+}

@@ -1,0 +1,346 @@
+import QtQuick 2.8
+import QtQuick.Controls 2.1
+import TornavellGui 1.2
+import UZQuickLib 1.2
+import UZQuickLib.Internal 1.2
+import "components"
+import "screens"
+import "../actions"
+import "../js/AnalyticsConfig.js" as AnalyticsConfig
+
+// The main window: the document area with the 3D view, the navigation bar,
+// the three side panels, the start page and the dialogs.
+TornavellGui_ApplicationWindow {
+    id: mainWindow
+    objectName: "mainWindow"
+
+    property bool viewerConfiguratorMode: false
+    property bool themeConfiguratorMode: false
+    property alias actions: actionSet
+    property alias view3d: view
+    property int stateOfAnalytics: typeof analyticsState !== "undefined" ? analyticsState : -1
+    property bool locked: false
+    property bool canBeClosed: true
+
+    signal importFiles(var theUrls)
+    signal exportToFile(var theUrl)
+    signal clearCurrentDocument()
+    signal safeSutdown()
+
+    visible: false
+    width: 800
+    height: 600
+
+    function openFiles(theUrls) {
+        clearCurrentDocument()
+        importFiles(theUrls)
+    }
+    function showPropertiesPanel(theShow, theIndex) {
+        var aButton = navigationModel[3].button
+        if (aButton && !aButton.checked) {
+            aButton.checked = true
+        }
+        rightPanel.propertyPanelIndex = theIndex
+    }
+    function openOrClosePropertiesPanel(theIndex) {
+        var aButton = navigationModel[3].button
+        if (aButton) {
+            aButton.checked = !rightPanel.open
+        }
+        rightPanel.propertyPanelIndex = theIndex
+    }
+    function showSettingsPanel() {
+        var aButton = navigationModel[6].button
+        if (aButton && !aButton.checked) {
+            aButton.checked = true
+        }
+    }
+    function showStartPage() {
+        if (startPageLoader.source.toString() === "") {
+            startPageLoader.source = "TornavellGui_StartPage.qml"
+        } else if (startPageLoader.item) {
+            startPageLoader.item.show()
+        }
+    }
+    function hideStartPage() {
+        if (startPageLoader.item) {
+            startPageLoader.item.hide()
+        }
+    }
+    function closeStartPage() {
+        if (startPageLoader.item) {
+            startPageLoader.item.close()
+        }
+    }
+    function showDocument() {
+        documentArea.visible = true
+        view.forceActiveFocus()
+    }
+    function fitAll() {
+        view.fitAll()
+    }
+    function uncheck(theIndex) {
+        var aButton = navigationModel[theIndex].button
+        if (aButton && aButton.checked) {
+            aButton.checked = false
+        }
+    }
+
+    onImportFiles: {
+        uncheck(0)
+        uncheck(4)
+    }
+    onExportToFile: uncheck(1)
+    onVisibleChanged: if (!visible) hideStartPage()
+
+    onClosing: {
+        close.accepted = false
+        if (canBeClosed) {
+            mainWindow.safeSutdown()
+        } else {
+            exitQuestion.open()
+        }
+    }
+
+    property var navigationModel: [
+        { name: "import", text: qsTr("Import"), icon: Theme.iconImport, kind: "floating", button: null,
+          show: function () { floatingPanel.showImportPanel() }, hide: function () { floatingPanel.open = false } },
+        { name: "export", text: qsTr("Export"), icon: Theme.iconExport, kind: "floating", button: null,
+          show: function () { floatingPanel.showExportPanel() }, hide: function () { floatingPanel.open = false } },
+        { name: "structure", text: qsTr("Structure"), icon: Theme.iconStructure, kind: "leftPinned", button: null,
+          show: function () { pinnedPanel.showStructurePanel() }, hide: function () { pinnedPanel.close() } },
+        { name: "properties", text: qsTr("Properties"), icon: Theme.iconPropertiesPanel, kind: "rightPinned", button: null,
+          show: function () { rightPanel.showPanel() }, hide: function () { rightPanel.open = false } },
+        { name: "tools", text: qsTr("Tools"), icon: Theme.iconTools, kind: "leftPinned", button: null,
+          show: function () { pinnedPanel.showToolsPanel() }, hide: function () { pinnedPanel.close() } },
+        { name: "notifications", text: qsTr("Notifications"), icon: Theme.iconNotifications, kind: "floating", button: null,
+          show: function () { floatingPanel.showNotificationsPanel() }, hide: function () { floatingPanel.open = false } },
+        { name: "settings", text: qsTr("Settings"), icon: Theme.iconSettings, kind: "floating", button: null,
+          show: function () { floatingPanel.showSettingsPanel() }, hide: function () { floatingPanel.open = false } },
+        { name: "information", text: qsTr("Information"), icon: Theme.iconInformation, kind: "floating", button: null,
+          show: function () { floatingPanel.showInformationPanel() }, hide: function () { floatingPanel.open = false } }
+    ]
+
+    TornavellGui_MessageBox {
+        id: exitQuestion
+        objectName: "exitQuestion"
+        x: (mainWindow.width - width) / 2
+        y: (mainWindow.height - height) / 2
+        width: Math.min(2 * Math.min(mainWindow.width, mainWindow.height) / 3, 400)
+        title: Qt.application.name
+        message: qsTr("Do you really want to exit?")
+        icon: Theme.iconQuestion
+        buttons: [
+            { name: qsTr("Yes"), click: function () { mainWindow.safeSutdown() }, focus: true },
+            { name: qsTr("No"), click: function () { } }
+        ]
+    }
+
+    TornavellGui_FileOpenDialog {
+        id: importFileDialog
+        objectName: "importFileDialog"
+    }
+    TornavellGui_FileSaveDialog {
+        id: exportFileDialog
+        objectName: "exportFileDialog"
+        fixFileName: true
+    }
+
+    Item {
+        id: documentArea
+        objectName: "document"
+        anchors.fill: parent
+        visible: false
+        property bool locked: mainWindow.locked
+
+        TornavellGui_Actions {
+            id: actionSet
+            view3d: view
+            mainWindow: mainWindow
+        }
+
+        TornavellGui_View3d {
+            id: view
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.left: pinnedPanel.open ? pinnedPanel.right : navigationPanel.right
+            anchors.right: rightPanel.open ? rightPanel.left : parent.right
+            antialiasing: actionSet.antiAliasingAction.selected
+            viewCubeTopMargin: linkRow.height + contextMargin
+            onFilesDropped: mainWindow.importFiles(theUrls)
+        }
+
+        Row {
+            id: linkRow
+            anchors.top: parent.top
+            anchors.right: view.right
+            anchors.margins: contextMargin
+            spacing: contextMargin
+            TornavellGui_P1LinkButton {
+                objectName: "developersLink"
+                text: qsTr("Developers")
+                onClicked: Qt.openUrlExternally(companyUrl + "/3d-cad-software-development?utm_source=tornavell&utm_medium=desktop&utm_campaign=developers")
+            }
+        }
+
+        TornavellGui_ContextMenu {
+            id: contextMenu
+            objectName: "contextMenu"
+            locked: mainWindow.locked
+        }
+
+        TornavellGui_ViewOptionsPanel {
+            id: viewOptions
+            objectName: "viewOptionsPanel"
+            anchors.top: linkRow.bottom
+            anchors.left: view.left
+            anchors.margins: contextMargin
+            actionSet: actionSet
+        }
+
+        TornavellGui_ManipulatorTransactionMenu {
+            id: manipulatorMenu
+            objectName: "manipulatorMenu"
+            visible: false
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: view.horizontalCenter
+            anchors.bottomMargin: 2 * contextMargin
+        }
+
+        TornavellGui_UIConfigurator {
+            id: configurator
+            anchors.top: parent.top
+            anchors.right: view.right
+            anchors.topMargin: linkRow.height + 2 * contextMargin
+            visible: mainWindow.viewerConfiguratorMode
+            view3d: view
+        }
+
+        TornavellGui_P2Button {
+            objectName: "importThemeButton"
+            anchors.bottom: parent.bottom
+            anchors.right: view.right
+            anchors.margins: contextMargin
+            visible: mainWindow.themeConfiguratorMode
+            text: qsTr("Import theme")
+            onClicked: themeDialog.open()
+        }
+        TornavellGui_FileOpenDialog {
+            id: themeDialog
+            title: qsTr("Choose theme file")
+            nameFilters: [qsTr("CAD Tornavell theme files (*.ini)")]
+            onAccepted: Theme.loadTheme(fileUrl)
+        }
+
+        TornavellGui_LeftPinnedPanel {
+            id: pinnedPanel
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.left: navigationPanel.right
+            maxWidth: Math.min(mainWindow.width / 3, 800 * contextScale)
+            minWidth: Math.min(Math.max(mainWindow.width / 4, 250 * contextScale), Theme.structureListWidthDefault)
+            locked: mainWindow.locked
+            onShouldBeClosed: mainWindow.uncheck(pinnedPanel.currentPanel === pinnedPanel.toolsPanel ? 4 : 2)
+            onNeedOpenLocalSettings: {
+                mainWindow.showSettingsPanel()
+                floatingPanel.openLocalSettings(groupId, sectionName)
+            }
+        }
+
+        TornavellGui_RightPinnedPanel {
+            id: rightPanel
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            maxWidth: Math.min(mainWindow.width / 3, 800 * contextScale)
+            minWidth: Math.min(Math.max(mainWindow.width / 4, 250 * contextScale), Theme.structureListWidthDefault)
+            onShouldBeClosed: mainWindow.uncheck(3)
+        }
+
+        Rectangle {
+            id: shade
+            objectName: "shade"
+            anchors.fill: parent
+            color: "black"
+            opacity: 0
+            visible: opacity > 0
+            MouseArea {
+                anchors.fill: parent
+                enabled: shade.visible
+                onClicked: {
+                    for (var i = 0; i < mainWindow.navigationModel.length; ++i) {
+                        if (mainWindow.navigationModel[i].kind === "floating") {
+                            mainWindow.uncheck(i)
+                        }
+                    }
+                    navigationPanel.showTexts = false
+                }
+            }
+        }
+
+        TornavellGui_LeftFloatingPanel {
+            id: floatingPanel
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.left: navigationPanel.right
+            locked: mainWindow.locked
+            onShouldBeClosed: {
+                for (var i = 0; i < mainWindow.navigationModel.length; ++i) {
+                    if (mainWindow.navigationModel[i].kind === "floating") {
+                        mainWindow.uncheck(i)
+                    }
+                }
+            }
+            onImportFiles: mainWindow.importFiles(theUrls)
+            onOpenFiles: mainWindow.openFiles(theUrls)
+            onExportToFile: mainWindow.exportToFile(theUrl)
+        }
+
+        TornavellGui_NotificationPopupArea {
+            anchors.bottom: parent.bottom
+            anchors.left: navigationPanel.right
+            anchors.margins: contextMargin
+            width: floatingPanel.width - 2 * contextMargin
+        }
+
+        TornavellGui_NavigationPanel {
+            id: navigationPanel
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            model: mainWindow.navigationModel
+        }
+
+        states: State {
+            name: "MenuOpen"
+            when: floatingPanel.open || navigationPanel.showTexts
+            PropertyChanges { target: shade; opacity: 0.25 }
+        }
+
+        Component.onCompleted: navigationPanel.forceActiveFocus()
+    }
+
+    Item {
+        id: startPageArea
+        anchors.fill: parent
+        Loader {
+            id: startPageLoader
+            anchors.fill: parent
+            asynchronous: true
+            onStatusChanged: {
+                if (status === Loader.Ready) {
+                    item.importFiles.connect(mainWindow.importFiles)
+                    item.closing.connect(function () {
+                        mainWindow.showDocument()
+                        if (mainWindow.stateOfAnalytics === -1) {
+                            mainWindow.stateOfAnalytics = 1
+                        }
+                    })
+                    item.show()
+                } else if (status === Loader.Error) {
+                    console.log("Cannot load start page.")
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,236 @@
+import QtQuick 2.8
+import QtQuick.Controls 2.1
+import TornavellGui 1.2
+import "components"
+import "screens/content"
+import "../js/AnalyticsConfig.js" as AnalyticsConfig
+
+// The start page: a drop area with a Browse button, the recent files and
+// the latest news.
+FocusScope {
+    id: page
+    objectName: "startPage"
+
+    signal importFiles(var theUrls)
+    signal closing()
+
+    visible: false
+
+    function show() {
+        visible = true
+        forceActiveFocus()
+    }
+    function hide() {
+        visible = false
+    }
+    function close() {
+        if (!visible) {
+            return
+        }
+        visible = false
+        closing()
+    }
+    function sendEvent(theCategory, theAction, theLabel, theValue) {
+        if (typeof analytics !== "undefined" && analytics) {
+            analytics.sendEvent(theCategory, theAction, theLabel, theValue)
+        }
+    }
+
+    onVisibleChanged: {
+        if (visible && typeof analytics !== "undefined" && analytics) {
+            analytics.screenName = AnalyticsConfig.startScreen
+        }
+    }
+    Keys.onEscapePressed: close()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.startPageMainAreaBgColor
+    }
+
+    Row {
+        anchors.fill: parent
+        anchors.bottomMargin: footer.height
+
+        Rectangle {
+            id: importArea
+            width: page.width > 1200 * contextScale ? parent.width * Theme.startPageImportAreaCoef : parent.width / 2
+            height: parent.height
+            color: "transparent"
+
+            Rectangle {
+                id: dropArea
+                objectName: "dropArea"
+                anchors.fill: parent
+                anchors.margins: 4 * contextMargin
+                color: dropTarget.containsDrag ? Theme.startPageImportAreaActiveDragColor : Theme.startPageImportAreaNonActiveDragColor
+                border.width: 2
+                border.color: Theme.startPageDropAreaLinesColor
+
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 2 * contextMargin
+                    TornavellGui_Image {
+                        width: 12 * contextMargin
+                        height: width
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        source: Theme.iconStartPageImport
+                    }
+                    TornavellGui_Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("Drop file here")
+                        style: Theme.startPageImportAreaFontStyle
+                        color: Theme.startPageImportAreaFontColor
+                    }
+                    TornavellGui_Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("or")
+                        color: Theme.startPageImportAreaFontColor
+                    }
+                    TornavellGui_P1Button {
+                        objectName: "browseButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("Browse")
+                        onClicked: {
+                            page.sendEvent(AnalyticsConfig.importFile, AnalyticsConfig.addToCurrent, "", 0)
+                            var aDialog = mainWindow ? importFileDialog : null
+                            if (!aDialog) {
+                                return
+                            }
+                            var aHandler = function () {
+                                page.close()
+                                page.importFiles(aDialog.fileUrls)
+                            }
+                            aDialog.accepted.connect(aHandler)
+                            aDialog.open()
+                            aDialog.accepted.disconnect(aHandler)
+                        }
+                    }
+                }
+
+                DropArea {
+                    id: dropTarget
+                    anchors.fill: parent
+                    onEntered: {
+                        drag.accepted = drag.hasUrls
+                                && (drag.proposedAction === Qt.MoveAction || drag.proposedAction === Qt.CopyAction)
+                                && fileChecker.hasAcceptableImportUrls(drag.urls)
+                    }
+                    onDropped: {
+                        if (drop.proposedAction !== Qt.MoveAction && drop.proposedAction !== Qt.CopyAction) {
+                            return
+                        }
+                        var aValid = fileChecker.acceptableImportUrls(drop.urls)
+                        var aRefused = drop.urls.length - aValid.length
+                        if (aRefused > 0) {
+                            page.sendEvent(AnalyticsConfig.importFile, AnalyticsConfig.dragAndDropInvalidFileType,
+                                           AnalyticsConfig.startScreen, aRefused)
+                        }
+                        if (aValid.length > 0) {
+                            page.sendEvent(AnalyticsConfig.importFile, AnalyticsConfig.dragAndDropFile,
+                                           AnalyticsConfig.startScreen, aValid.length)
+                            drop.acceptProposedAction()
+                            page.importFiles(aValid)
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: recentArea
+            visible: page.width > 1200 * contextScale
+            width: visible ? (parent.width - importArea.width) / 2 : 0
+            height: parent.height
+            color: Theme.startPagePanelBgColor
+            TornavellGui_Label {
+                id: recentTitle
+                x: 2 * contextMargin
+                y: 2 * contextMargin
+                text: qsTr("Recent files")
+                style: "h2"
+                color: Theme.startPageTextColor
+            }
+            TornavellGui_RecentFilesListView {
+                id: recentList
+                objectName: "startPageRecentFiles"
+                anchors.top: recentTitle.bottom
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: contextMargin
+                property real lastWidth: 0
+                onWidthChanged: {
+                    if (Math.abs(width - lastWidth) > 100 * contextScale) {
+                        lastWidth = width
+                        imageSizeOffset = Math.max(0, (540 * contextScale - width) / 1.5 - 2 * contextMargin)
+                    }
+                }
+                onDoubleClick: page.importFiles(url)
+            }
+        }
+
+        Rectangle {
+            id: newsArea
+            width: parent.width - importArea.width - recentArea.width
+            height: parent.height
+            color: Theme.startPagePanelBgColor
+            TornavellGui_Label {
+                id: newsTitle
+                x: 2 * contextMargin
+                y: 2 * contextMargin
+                text: qsTr("Latest news")
+                style: "h2"
+                color: Theme.startPageTextColor
+            }
+            Column {
+                objectName: "offlineMessage"
+                anchors.top: newsTitle.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 2 * contextMargin
+                spacing: contextMargin
+                visible: latestNewsModel ? !latestNewsModel.remoteNewsAvailable : false
+                TornavellGui_Label {
+                    width: parent.width
+                    text: qsTr("You are offline.") + "\n\n" + qsTr("Come back online to be the first to know all the latest news and updates.")
+                    color: Theme.warningLabelColor
+                }
+                TornavellGui_Image {
+                    width: 6 * contextMargin
+                    height: width
+                    source: Theme.iconWarningYellow
+                }
+            }
+            TornavellGui_LatestNewsListView {
+                objectName: "latestNewsList"
+                anchors.top: newsTitle.bottom
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: contextMargin
+                visible: latestNewsModel ? latestNewsModel.remoteNewsAvailable : false
+            }
+        }
+    }
+
+    Rectangle {
+        id: footer
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 6 * contextMargin
+        color: Theme.startPageFooterBgColor
+        Row {
+            anchors.centerIn: parent
+            spacing: 2 * contextMargin
+            Repeater {
+                model: [Theme.iconStartPageOSWin, Theme.iconStartPageOSApple, Theme.iconStartPageOSPingvin, Theme.iconStartPageOSRobot]
+                delegate: TornavellGui_Image {
+                    width: 3 * contextMargin
+                    height: width
+                    source: modelData + "/#FFFFFF"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick 2.8
+import TornavellGui 1.2
+
+// The 3D view's context menu: its entries act on the context-menu model of
+// the document workspace (set as "model"), opening at a point kept inside
+// the document area; it closes when it loses the focus.
+FocusScope {
+    id: menu
+
+    property var model: null
+    property bool hasSelection: model && model.hasSelection !== undefined ? model.hasSelection : false
+    property bool ghostsShown: model && model.ghostsShown !== undefined ? model.ghostsShown : false
+    property bool locked: false
+
+    signal entryTriggered(string theEntry)
+
+    function openAt(theX, theY) {
+        var aParent = menu.parent
+        menu.x = Math.max(0, Math.min(theX, aParent ? aParent.width - menu.width : theX))
+        menu.y = Math.max(0, Math.min(theY, aParent ? aParent.height - menu.height : theY))
+        menu.visible = true
+        menu.forceActiveFocus()
+    }
+    function close() {
+        menu.visible = false
+    }
+
+    visible: false
+    enabled: !locked
+    width: 30 * contextMargin
+    height: column.height
+    onActiveFocusChanged: if (!activeFocus) close()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.contextMenuBackgroundColor
+    }
+    Column {
+        id: column
+        width: parent.width
+        Repeater {
+            model: [
+                { "name": "hide", "text": qsTr("Hide") },
+                { "name": "showOnly", "text": qsTr("Show only") },
+                { "name": "showAll", "text": qsTr("Show all") },
+                { "name": "clearSelection", "text": qsTr("Clear selection") },
+                { "name": "focus", "text": menu.hasSelection ? qsTr("Focus") : qsTr("Focus on visible") },
+                { "name": "displayGhosts", "text": qsTr("Display ghosts"), "tick": true },
+                { "name": "properties", "text": qsTr("Properties") },
+                { "name": "manipulate", "text": qsTr("Manipulate") }
+            ]
+            delegate: Rectangle {
+                width: column.width
+                height: 4 * contextMargin
+                color: entryArea.containsMouse ? Theme.labeledIconButtonBgColorHightlight : "transparent"
+                TornavellGui_Image {
+                    id: tick
+                    x: contextMargin
+                    width: 2 * contextMargin
+                    height: width
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: modelData.tick === true && menu.ghostsShown
+                    source: Theme.iconTickWhite
+                }
+                TornavellGui_Label {
+                    x: 4 * contextMargin
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.text
+                    color: Theme.fontColorOnLight
+                    wrapMode: Text.NoWrap
+                }
+                MouseArea {
+                    id: entryArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: {
+                        menu.entryTriggered(modelData.name)
+                        menu.close()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick 2.8
+import TornavellGui 1.2
+
+// An editable text value: edit, apply and undo buttons.
+Item {
+    id: control
+
+    property string value: ""
+    property bool editable: true
+    property bool editing: false
+
+    signal applied(string theValue)
+
+    implicitHeight: 4 * contextMargin
+
+    TornavellGui_Label {
+        anchors.left: parent.left
+        anchors.right: editButton.left
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !control.editing
+        text: control.value
+        elide: Text.ElideRight
+        wrapMode: Text.NoWrap
+    }
+    TornavellGui_TextField {
+        id: field
+        anchors.left: parent.left
+        anchors.right: applyButton.left
+        anchors.verticalCenter: parent.verticalCenter
+        visible: control.editing
+        onAccepted: applyButton.clicked()
+    }
+    TornavellGui_LabeledIconButton {
+        id: editButton
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        visible: control.editable && !control.editing
+        iconSource: Theme.iconPropertyEditable
+        onClicked: {
+            field.text = control.value
+            control.editing = true
+            field.forceActiveFocus()
+        }
+    }
+    TornavellGui_LabeledIconButton {
+        id: applyButton
+        anchors.right: undoButton.left
+        anchors.verticalCenter: parent.verticalCenter
+        visible: control.editing
+        iconSource: Theme.iconTick + "/" + Theme.iconColorGreen
+        onClicked: {
+            control.editing = false
+            control.applied(field.text)
+        }
+    }
+    TornavellGui_LabeledIconButton {
+        id: undoButton
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        visible: control.editing
+        iconSource: Theme.iconClose + "/" + Theme.iconColorRed
+        onClicked: control.editing = false
+    }
+}

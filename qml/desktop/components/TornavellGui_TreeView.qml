@@ -1,0 +1,127 @@
+import QtQuick 2.8
+import QtQuick.Controls 1.4 as C1
+import QtQuick.Controls.Styles 1.4 as S1
+import QtQml.Models 2.2
+import TornavellGui 1.2
+
+// A multi-selection tree over a tree model (roles "label", "iconPath",
+// "itemState": checked 0, unchecked 1, partially checked 2, loading 3).
+// Selection changes go to the model's itemsSelectionChanged; the model's
+// needExpand, needCollapse, needSelect, clearSelection and
+// needChangePositionView are followed.
+C1.TreeView {
+    id: control
+
+    signal contextMenuRequired(int x, int y)
+    signal itemStateClicked(var theIndex, int theState)
+
+    function itemState(theIndex) {
+        return control.model && theIndex && theIndex.valid ? control.model.data(theIndex, 262) : 1
+    }
+    function stateIcon(theIndex, theValue) {
+        if (theValue === undefined) {
+            return ""
+        }
+        var aState = itemState(theIndex)
+        return aState === 0 ? Theme.iconStructureVisible : aState === 2 ? Theme.iconStructurePartiallyVisible
+             : aState === 3 ? Theme.iconLoading : Theme.iconStructureInvisible
+    }
+
+    headerVisible: false
+    alternatingRowColors: false
+    backgroundVisible: true
+    selectionMode: C1.SelectionMode.ExtendedSelection
+    frameVisible: false
+
+    selection: ItemSelectionModel {
+        id: selectionModel
+        model: control.model
+        property var previous: []
+        onSelectionChanged: {
+            var aCurrent = selectedIndexes
+            if (control.model && control.model.itemsSelectionChanged) {
+                control.model.itemsSelectionChanged(previous, aCurrent)
+            }
+            previous = aCurrent
+        }
+    }
+
+    Connections {
+        target: control.model
+        ignoreUnknownSignals: true
+        onNeedExpand: control.expand(theIndex)
+        onNeedCollapse: control.collapse(theIndex)
+        onNeedSelect: selectionModel.select(theIndex, ItemSelectionModel.Select)
+        onClearSelection: selectionModel.clearSelection()
+        onNeedChangePositionView: control.__listView.positionViewAtIndex(control.__listView.currentIndex, ListView.Contain)
+    }
+
+    C1.TableViewColumn {
+        role: "label"
+        width: control.viewport.width
+        delegate: Row {
+            spacing: contextMargin / 2
+            TornavellGui_Image {
+                width: 2 * contextMargin
+                height: width
+                anchors.verticalCenter: parent.verticalCenter
+                source: control.stateIcon(styleData.index, styleData.value)
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: control.itemStateClicked(styleData.index, control.itemState(styleData.index))
+                }
+            }
+            TornavellGui_Label {
+                text: styleData.value === undefined ? "" : styleData.value
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                isOnLight: Theme.structureItemTextOnLight
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    rowDelegate: TornavellGui_RowDelegate {
+        height: 4 * contextMargin
+    }
+
+    style: S1.TreeViewStyle {
+        backgroundColor: Theme.panelBgColorDefault
+        branchDelegate: TornavellGui_Image {
+            width: 2 * contextMargin
+            height: width
+            source: styleData.isExpanded ? Theme.iconStructureBranchExpanded : Theme.iconStructureBranch
+        }
+        handle: Rectangle {
+            implicitWidth: 2 * contextMargin
+            implicitHeight: 2 * contextMargin
+            color: styleData.pressed ? Theme.universalBaseMediumColor : Theme.universalChromeHighColor
+        }
+        scrollBarBackground: Rectangle {
+            implicitWidth: 2 * contextMargin
+            implicitHeight: 2 * contextMargin
+            color: Theme.universalChromeLowColor
+        }
+        incrementControl: Item { }
+        decrementControl: Item { }
+    }
+
+    onDoubleClicked: isExpanded(index) ? collapse(index) : expand(index)
+
+    Keys.onRightPressed: if (currentIndex.valid) expand(currentIndex)
+    Keys.onLeftPressed: if (currentIndex.valid) collapse(currentIndex)
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: {
+            if (!selectionModel.hasSelection) {
+                var anIndex = control.indexAt(mouse.x, mouse.y)
+                if (anIndex.valid) {
+                    selectionModel.select(anIndex, ItemSelectionModel.ClearAndSelect)
+                }
+            }
+            control.contextMenuRequired(mouse.x, mouse.y)
+        }
+    }
+}

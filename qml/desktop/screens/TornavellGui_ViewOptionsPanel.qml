@@ -1,0 +1,28 @@
+import QtQuick 2.8
+import TornavellGui 1.2
+import "../components"
+
+// The view's tool row: fit all, fit area, the display modes and projections.
+Row {
+    id: panel
+
+    property var actionSet: null
+
+    spacing: contextMargin / 2
+
+    Repeater {
+        model: panel.actionSet ? [panel.actionSet.fitAllAction, panel.actionSet.fitAreaAction,
+                                  panel.actionSet.wireframeModeAction, panel.actionSet.flatModeAction,
+                                  panel.actionSet.wireFrameAndFlatModeAction, panel.actionSet.boundariesAndFlatModeAction,
+                                  panel.actionSet.isometricProjectionAction, panel.actionSet.perspectiveProjectionAction] : []
+        delegate: TornavellGui_LabeledIconButton {
+            objectName: modelData.objectName + "Button"
+            action: modelData
+            width: 5 * contextMargin
+            height: 5 * contextMargin
+            iconSource: modelData.iconSource + "/" + Theme.fontColorOnLight
+            iconPressedSource: modelData.iconSource + "/" + Theme.mainColorBlue
+            bgColorPressed: Theme.viewModesBgColor
+        }
+    }
+}
