@@ -53,9 +53,7 @@ bool JTCodec_CompressedVertexChannelArray::Format (const JTBase_Formatter& theFo
         if (!ComputeData()) {
             throw JTBase_WriteError ("vertex channels cannot be decoded for writing");
         }
-        for (int i = 0; i < 4; ++i) {
-            JTCodec_VertexStreams::FromFloats (toJT10, Outputs[i], Exponents[i], Mantissas[i]);
-        }
+        JTCodec_VertexStreams::Reform (toJT10, 4, Outputs, Exponents, Mantissas);
         Hashes.fill (0);
     }
     const bool                  wasJT10 = IsJT10;

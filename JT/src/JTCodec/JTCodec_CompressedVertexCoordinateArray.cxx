@@ -54,9 +54,7 @@ bool JTCodec_CompressedVertexCoordinateArray::Format (const JTBase_Formatter& th
         if (!ComputeData()) {
             throw JTBase_WriteError ("vertex coordinates cannot be decoded for writing");
         }
-        for (int i = 0; i < 3; ++i) {
-            JTCodec_VertexStreams::FromFloats (toJT10, Outputs[i], Exponents[i], Mantissas[i]);
-        }
+        JTCodec_VertexStreams::Reform (toJT10, 3, Outputs, Exponents, Mantissas);
         HashValue = 0;
     }
     IsJT10                            = toJT10;
@@ -127,10 +125,7 @@ uint32_t JTCodec_CompressedVertexCoordinateArray::Hash()
         return aHash;
     }
     ComputeData();
-    for (int i = 0; i < 3; ++i) {
-        aHash = IsJT10 ? JTCodec_VertexStreams::ChainStream (Exponents[i], aHash) : JTCodec_VertexStreams::ChainValues (Outputs[i], aHash);
-    }
-    return aHash;
+    return JTCodec_VertexStreams::HashLossless (IsJT10, 3, Exponents, Outputs);
 }
 
 void JTCodec_CompressedVertexCoordinateArray::FromData (const std::vector<float>& theX,

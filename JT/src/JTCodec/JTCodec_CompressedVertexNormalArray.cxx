@@ -62,9 +62,7 @@ bool JTCodec_CompressedVertexNormalArray::Format (const JTBase_Formatter& theFor
         if (!ComputeData()) {
             throw JTBase_WriteError ("vertex normals cannot be decoded for writing");
         }
-        for (int i = 0; i < 3; ++i) {
-            JTCodec_VertexStreams::FromFloats (toJT10, Outputs[i], Exponents[i], Mantissas[i]);
-        }
+        JTCodec_VertexStreams::Reform (toJT10, 3, Outputs, Exponents, Mantissas);
         HashValue = 0;
     }
     IsJT10                            = toJT10;
@@ -168,10 +166,7 @@ uint32_t JTCodec_CompressedVertexNormalArray::Hash()
         return aHash;
     }
     ComputeData();
-    for (int i = 0; i < 3; ++i) {
-        aHash = IsJT10 ? JTCodec_VertexStreams::ChainStream (Exponents[i], aHash) : JTCodec_VertexStreams::ChainValues (Outputs[i], aHash);
-    }
-    return aHash;
+    return JTCodec_VertexStreams::HashLossless (IsJT10, 3, Exponents, Outputs);
 }
 
 void JTCodec_CompressedVertexNormalArray::FromData (const std::vector<float>& theX,

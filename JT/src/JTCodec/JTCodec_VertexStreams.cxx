@@ -98,6 +98,29 @@ void JTCodec_VertexStreams::FromFloats (bool theIsJT10, const std::vector<float>
     theMantissas.assign (aMantissas.begin(), aMantissas.end());
 }
 
+void JTCodec_VertexStreams::Reform (bool                      theIsJT10,
+                                    int                       theCount,
+                                    const std::vector<float>* theValues,
+                                    std::vector<uint32_t>*    theExponents,
+                                    std::vector<uint32_t>*    theMantissas)
+{
+    for (int i = 0; i < theCount; ++i) {
+        FromFloats (theIsJT10, theValues[i], theExponents[i], theMantissas[i]);
+    }
+}
+
+uint32_t JTCodec_VertexStreams::HashLossless (bool                         theIsJT10,
+                                              int                          theCount,
+                                              const std::vector<uint32_t>* theExponents,
+                                              const std::vector<float>*    theValues)
+{
+    uint32_t aHash = 0;
+    for (int i = 0; i < theCount; ++i) {
+        aHash = theIsJT10 ? ChainStream (theExponents[i], aHash) : ChainValues (theValues[i], aHash);
+    }
+    return aHash;
+}
+
 uint32_t JTCodec_VertexStreams::ChainStream (const std::vector<uint32_t>& theWords, uint32_t theStart)
 {
     return hash2 (theWords.data(), theWords.size(), theStart);

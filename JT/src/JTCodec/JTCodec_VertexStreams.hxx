@@ -46,6 +46,14 @@ public:
     static void ParseCodes (binary_memory_ibuffer& theBuffer, const JTBase_EntityParser& theParser, int thePredictor, std::vector<uint32_t>& theCodes);
     static void FormatCodes (const JTBase_Formatter& theFormatter, std::ostream& theStream, int thePredictor, const std::vector<uint32_t>& theCodes);
 
+    //! theCount channels of decoded values put back into streams of the
+    //! other form (9.x parts or 10.x bit patterns) before writing.
+    static void Reform (bool theIsJT10, int theCount, const std::vector<float>* theValues, std::vector<uint32_t>* theExponents, std::vector<uint32_t>* theMantissas);
+
+    //! The hash of theCount lossless channels: 10.x over the bit-pattern
+    //! streams whole, 9.x one call per decoded value.
+    static uint32_t HashLossless (bool theIsJT10, int theCount, const std::vector<uint32_t>* theExponents, const std::vector<float>* theValues);
+
     //! hash2 chained over whole streams, one call each.
     static uint32_t ChainStream (const std::vector<uint32_t>& theWords, uint32_t theStart);
 
