@@ -2,8 +2,11 @@
 
 #include <JTBase_DataParser.hxx>
 #include <JTBase_EntityParser.hxx>
+#include <JTCodec_CDP2.hxx>
 #include <JTCodec_CodecDriver.hxx>
 #include <JTCodec_PacketIO.hxx>
+
+#include <cstring>
 
 namespace velto {
 namespace internal {
@@ -108,6 +111,42 @@ void JTCodec_Float64CDP::Parse (binary_memory_ibuffer&     theBuffer,
 {
     Parse (theBuffer, theParser, theValues);
     JTCodec_CodecDriver::UnpackResiduals (theValues, thePredictor);
+}
+
+void JTCodec_Float64CDP::ParseVecF64 (binary_memory_ibuffer&     theBuffer,
+                                      const JTBase_EntityParser& theParser,
+                                      int                        thePredictor,
+                                      std::vector<double>&       theValues)
+{
+    if (theParser.Version() < 1000) {
+        JTCodec_Float64CDP().Parse (theBuffer, theParser, thePredictor, theValues);
+        return;
+    }
+    std::vector<int64_t> aBits;
+    JTCodec_CDP2Int64    aPacket;
+    aPacket.Parse (theBuffer, theParser, thePredictor, aBits);
+    if (aBits.empty()) {
+        return;
+    }
+    theValues.resize (aBits.size());
+    std::memcpy (theValues.data(), aBits.data(), aBits.size() * sizeof (double));
+}
+
+void JTCodec_Float64CDP::ParseUncompressedVecF64 (binary_memory_ibuffer& theBuffer, const JTBase_EntityParser& theParser, std::vector<double>& theValues)
+{
+    if (theParser.Version() < 1000) {
+        return;
+    }
+    int aCount = 0;
+    theParser.Parse (theBuffer, aCount);
+    if (aCount <= 0) {
+        return;
+    }
+    JTBase_DataParser::CheckCount (theBuffer, aCount, 8);
+    theValues.resize (static_cast<size_t> (aCount));
+    for (double& aValue : theValues) {
+        theParser.Parse (theBuffer, aValue);
+    }
 }
 
 } // namespace internal

@@ -2,6 +2,9 @@
 
 #include <JTBase_DataError.hxx>
 #include <JTBase_DataParser.hxx>
+#include <JTBase_EntityParser.hxx>
+#include <JTCodec_CDP2.hxx>
+#include <JTCodec_Int32CDP.hxx>
 
 namespace velto {
 namespace internal {
@@ -26,6 +29,22 @@ void JTCodec_PacketIO::WriteBits (const std::vector<uint32_t>& theWords, uint64_
     for (uint64_t i = 0; i < aNbBytes; ++i) {
         const uint32_t aWord = theWords[static_cast<size_t> (i / 4)];
         theStream.put (static_cast<char> ((aWord >> (24 - 8 * (i % 4))) & 0xFFu));
+    }
+}
+
+void JTCodec_PacketIO::ParseGeometryPacket (binary_memory_ibuffer&     theBuffer,
+                                            const JTBase_EntityParser& theParser,
+                                            int                        thePredictor10,
+                                            int                        thePredictor,
+                                            std::vector<int32_t>&      theValues)
+{
+    theValues.clear();
+    if (theParser.Version() >= 1000) {
+        JTCodec_CDP2Int32 aPacket (true);
+        aPacket.Parse (theBuffer, theParser, thePredictor10, theValues);
+    } else {
+        JTCodec_Int32CDP aPacket;
+        aPacket.Parse (theBuffer, theParser, thePredictor, theValues);
     }
 }
 

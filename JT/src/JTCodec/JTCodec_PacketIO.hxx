@@ -14,6 +14,7 @@ namespace velto {
 namespace internal {
 
 class JTBase_DataParser;
+class JTBase_EntityParser;
 
 //! What the packet readers and writers share: bounded code-text reads,
 //! bit fields written to a stream, and the error a damaged packet raises.
@@ -31,6 +32,15 @@ public:
     //! The first theNbBits bits of the words, most significant first, as
     //! whole bytes (the last one zero-padded).
     static void WriteBits (const std::vector<uint32_t>& theWords, uint64_t theNbBits, std::ostream& theStream);
+
+    //! An int32 packet of the B-rep geometry records: from 10.0 second
+    //! generation with raw out-of-band values and thePredictor10, before
+    //! first generation with thePredictor.
+    static void ParseGeometryPacket (binary_memory_ibuffer&     theBuffer,
+                                     const JTBase_EntityParser& theParser,
+                                     int                        thePredictor10,
+                                     int                        thePredictor,
+                                     std::vector<int32_t>&      theValues);
 
     [[noreturn]] static void Fail (const std::string& theWhat);
 

@@ -3,11 +3,14 @@
 
 #include <JTCodec_Fixture.hxx>
 
+#include <JTCodec_CDP2.hxx>
 #include <JTCodec_CodecDriver.hxx>
+#include <JTCodec_CompressedCurveData.hxx>
 #include <JTCodec_Float64CDP.hxx>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <tuple>
 
@@ -78,4 +81,59 @@ TEST (JTCodec_Float64CDP, Packets)
     const std::string aBitLength = Bytes().U8 (1).Data() + aHead + Bytes().I32 (32).I32 (8).I32 (1).U32 (0).Data();
     EXPECT_THROW (ReadF64 (aBitLength, 905), JTBase_DataError);
     EXPECT_THROW (ReadF64 (Bytes().U8 (3).I32 (1).U32 (1000000).Data(), 905), JTBase_DataError);
+}
+
+TEST (JTCodec_Float64CDP, DoubleArraysAndCurveData)
+{
+    JTBase_EntityParser aParser;
+    aParser.SetFormatData (JTCodecTest::Format (1000));
+    // 10.x: the 64-bit packet holds the bit patterns; an empty one leaves
+    // the array as it was
+    std::vector<int64_t> aPatterns;
+    for (double aValue : {1.5, -0.0, 1e300}) {
+        int64_t aBits;
+        std::memcpy (&aBits, &aValue, 8);
+        aPatterns.push_back (aBits);
+    }
+    JTCodec_CDP2Int64 aPacket;
+    const std::string aBytes = JTCodecTest::Write (aPacket, aPatterns, 1000, JTCodec_CodecDriver::PredNULL) + Bytes().I32 (0).Data()
+                             + Bytes().I32 (2).Data() + F64Bytes (4.0) + F64Bytes (8.0);
+    binary_memory_ibuffer aBuffer (aBytes.data(), aBytes.data() + aBytes.size());
+    std::vector<double>   aValues;
+    JTCodec_Float64CDP::ParseVecF64 (aBuffer, aParser, JTCodec_CodecDriver::PredNULL, aValues);
+    ASSERT_EQ (3u, aValues.size());
+    EXPECT_EQ (1e300, aValues[2]);
+    EXPECT_TRUE (std::signbit (aValues[1]));
+    JTCodec_Float64CDP::ParseVecF64 (aBuffer, aParser, JTCodec_CodecDriver::PredNULL, aValues);
+    EXPECT_EQ (3u, aValues.size());
+    JTCodec_Float64CDP::ParseUncompressedVecF64 (aBuffer, aParser, aValues);
+    EXPECT_EQ ((std::vector<double> {4.0, 8.0}), aValues);
+    EXPECT_EQ (0u, aBuffer.Remaining());
+
+    // 9.x curve data: no knot lists, five first-generation packets of one
+    // word, no weights, three control points from a one-entry table, no knots
+    Bytes aCurve;
+    aCurve.I32 (4).I32 (0).I32 (0).I32 (0).I32 (0);
+    for (uint32_t aField : {1u, 3u, 4u, 3u, 0u}) {
+        aCurve.U8 (0).I32 (1).U32 (aField);
+    }
+    aCurve.I32 (0).U8 (0).I32 (0).U8 (0).I32 (0);
+    const std::string aPoints = Bytes().U8 (3).Data() + F64Tables ({{{-1, 1, 2.5}}}) + F64Bytes (0) + F64Bytes (0)
+                              + Bytes().I32 (0).I32 (0).I32 (32).I32 (3).I32 (1).U32 (0).Data();
+    const std::string aCurveBytes = aCurve.Data() + aPoints + Bytes().U8 (0).I32 (0).Data();
+    JTBase_EntityParser aParser9;
+    aParser9.SetFormatData (JTCodecTest::Format (905));
+    binary_memory_ibuffer       aCurveBuffer (aCurveBytes.data(), aCurveBytes.data() + aCurveBytes.size());
+    JTCodec_CompressedCurveData aData;
+    aData.Parse (aCurveBuffer, aParser9, 3);
+    EXPECT_EQ (0u, aCurveBuffer.Remaining());
+    EXPECT_EQ ((std::vector<int32_t> {3}), aData.Fields[1]);
+    EXPECT_EQ ((std::vector<double> {2.5, 2.5, 2.5}), aData.ControlPoints);
+    EXPECT_TRUE (aData.Knots.empty());
+
+    // fewer than four knot-list flags
+    const std::string     aShort = Bytes().I32 (2).I32 (0).I32 (0).Data();
+    binary_memory_ibuffer aShortBuffer (aShort.data(), aShort.data() + aShort.size());
+    JTCodec_CompressedEntityListForNonTrivialKnotVector aList;
+    EXPECT_THROW (aList.Parse (aShortBuffer, aParser9), JTBase_DataError);
 }
