@@ -1,8 +1,8 @@
 // Fuzz target of the JT codecs: the first byte picks what the rest is read
 // as (a first- or second-generation packet of a version and byte order,
 // 32- or 64-bit, with a predictor; a coordinate or normal array of a
-// version, its values decoded and written back; a code text handed
-// straight to a codec with a table built from the bytes).
+// version, its values decoded and written back; a double array, curve
+// data or a CAD tag record, the tags written back).
 //
 //   build/fuzz/fuzz/fuzz_JTCodec -rss_limit_mb=2048 -timeout=20 -max_total_time=600 <corpus folder>
 
@@ -11,8 +11,11 @@
 #include <JTBase_FileHeader.hxx>
 #include <JTBase_Formatter.hxx>
 #include <JTCodec_CDP2.hxx>
+#include <JTCodec_CompressedCADTagData.hxx>
+#include <JTCodec_CompressedCurveData.hxx>
 #include <JTCodec_CompressedVertexCoordinateArray.hxx>
 #include <JTCodec_CompressedVertexNormalArray.hxx>
+#include <JTCodec_Float64CDP.hxx>
 #include <JTCodec_Int32CDP.hxx>
 
 #include <Base_Logger.hxx>
@@ -65,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
     const char*           aBegin     = reinterpret_cast<const char*> (theData + 2);
     binary_memory_ibuffer aBuffer (aBegin, aBegin + (theSize - 2));
     try {
-        switch (aSelector % 5) {
+        switch (aSelector % 8) {
             case 0: {
                 JTCodec_Int32CDP aPacket;
                 JTCodecFuzz_Packet<JTCodec_Int32CDP, std::vector<int32_t>> (aPacket, aBuffer, aParser, aPredictor, aFormatter);
@@ -89,6 +92,25 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
                 if (aFormat.Version >= 900 && anArray.Size() <= (1u << 20)) {
                     std::ostringstream aStream;
                     anArray.Format (aFormatter, aStream);
+                }
+                break;
+            }
+            case 5: {
+                std::vector<double> aValues;
+                JTCodec_Float64CDP::ParseVecF64 (aBuffer, aParser, aPredictor, aValues);
+                break;
+            }
+            case 6: {
+                JTCodec_CompressedCurveData aCurves;
+                aCurves.Parse (aBuffer, aParser, 3);
+                break;
+            }
+            case 7: {
+                JTCodec_CompressedCADTagData aTags;
+                aTags.Parse (aBuffer, aParser);
+                if (aFormat.Version >= 900 && aTags.Values.size() <= (1u << 20)) {
+                    std::ostringstream aStream;
+                    aTags.Format (aFormatter, aStream);
                 }
                 break;
             }

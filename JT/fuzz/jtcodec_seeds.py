@@ -36,6 +36,8 @@ def main(folder):
         'cdp1_bits': b'\x00\x01' + first_bits,
         'coords_905': b'\x03\x01' + coords,
         'normals_905': b'\x04\x01' + normals,
+        'doubles_1000': b'\x05\x02' + bitlength,
+        'cadtags_905': b'\x07\x01' + b'\x01\x00' + i32(24) + i32(1) + i32(3) + bitlength,
     }
     for name, data in seeds.items():
         with open(os.path.join(folder, name), 'wb') as f:
