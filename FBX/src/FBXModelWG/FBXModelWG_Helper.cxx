@@ -2,11 +2,7 @@
 
 #include <Base_Helper.hxx>
 #include <FBX_WriterParameters.hxx>
-#include <ModelAlgo_BRepMesherParameters.hxx>
-#include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Model.hxx>
-#include <ModelData_RepresentationTouchVisitor.hxx>
-#include <ModelData_RepresentationVisitorApplier.hxx>
 
 namespace velto {
 namespace internal {
@@ -16,15 +12,7 @@ FBXModelWG_Helper::PartList FBXModelWG_Helper::PrepareParts (const ModelData_Mod
                                                              const ModelData_SceneGraphElementFilter& theFilter,
                                                              const Base_ProgressStatus&               theStatus)
 {
-    const ModelAlgo_BRepMesherParameters aMesher (ModelAlgo_BRepMesherParameters::Fine, true);
-    ModelAlgo_SceneGraphConverter::CreatePolyForBRep (theModel, theFilter, false, aMesher, Base_UTF16String());
-    ModelData_RepresentationTouchVisitor              aTouch;
-    const std::shared_ptr<Base_WriterParametersImpl>& anImpl = theParameters.Impl();
-    ModelData_RepresentationVisitorApplier::Apply (theModel, theFilter, aTouch, anImpl->myRepresentationSelector,
-                                                   anImpl->myConcurrency, theStatus);
-    PartList aParts;
-    ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts, true);
-    return aParts;
+    return ModelG_WriterHelper::PrepareMeshedParts (theModel, theParameters, theFilter, theStatus);
 }
 
 double FBXModelWG_Helper::UnitCoefficient (Base_LengthUnit theUnit)

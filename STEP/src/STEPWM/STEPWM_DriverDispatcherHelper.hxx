@@ -3,11 +3,9 @@
 
 #include <P21Schema_BaseEntity.hxx>
 #include <P21Schema_UnknownEntity.hxx>
-#include <P21WM_AttributeWriter.hxx>
 #include <P21WM_CombinedEntityDriver.hxx>
 #include <P21WM_DriverApplierWithVisitorDispatcher.hxx>
-#include <P21WM_EntityDriver.hxx>
-#include <P21WM_ValueEntityDriver.hxx>
+#include <P21WM_RecordWriter.hxx>
 #include <STEPWM_DriverDispatcher.hxx>
 
 #include <algorithm>
@@ -15,61 +13,11 @@
 namespace velto {
 namespace internal {
 
-//! The three record forms of the writer dispatcher, one template each, so
-//! that every generated VisitEnter is one call with its class's keyword.
-class STEPWM_DriverDispatcherHelper
+//! The record forms of the writer dispatcher: entities and typed values as
+//! every Part 21 schema writes them, and STEP's complex instances.
+class STEPWM_DriverDispatcherHelper : public P21WM_RecordWriter
 {
 public:
-    typedef Base_String::StringType StringType;
-
-    //! An entity: the keyword, "(", the inherited attributes when asked for,
-    //! the own ones, ")". Written the same under both flags but for the
-    //! inherited part, so a part of a complex instance reads back as itself.
-    template <typename T>
-    static bool WriteRecord (StringType&                   theOut,
-                             const P21WM_FormatterContext& theContext,
-                             bool                          theWithInherited,
-                             const T&                      theEntity,
-                             const char*                   theKeyword)
-    {
-        theOut.append (theKeyword);
-        theOut.push_back ('(');
-        P21WM_EntityDriver<T> aDriver (theOut, theContext, theEntity);
-        if (theWithInherited) {
-            const size_t aLength = theOut.size();
-            aDriver.PasteParents();
-            if (theOut.size() > aLength) {
-                theOut.push_back (',');
-            }
-            aDriver.PasteFields();
-            if (theOut.back() == ',') {
-                theOut.pop_back();
-            }
-        } else {
-            aDriver.PasteFields();
-        }
-        theOut.push_back (')');
-        return false;
-    }
-
-    //! A typed value, written in place inside a select: KEYWORD(value). It
-    //! is never a part of a complex instance.
-    template <typename T>
-    static bool WriteValue (StringType&                   theOut,
-                            const P21WM_FormatterContext& theContext,
-                            bool                          theWithInherited,
-                            const T&                      theEntity,
-                            const char*                   theKeyword)
-    {
-        if (theWithInherited) {
-            theOut.append (theKeyword);
-            theOut.push_back ('(');
-            P21WM_ValueEntityDriver<T> (theOut, theContext, theEntity).Paste();
-            theOut.push_back (')');
-        }
-        return false;
-    }
-
     //! A complex instance: "(", the parts the object covers and the parts of
     //! its children, each "KEYWORD(own attributes)", in ascending byte order
     //! and without separators, ")". Only a record of its own is written so.
@@ -113,20 +61,6 @@ public:
         theOut.push_back ('(');
         theOut.append (theEntity.myParameters);
         theOut.push_back (')');
-        return false;
-    }
-
-    //! A number or a string that stands in a select without a type keyword,
-    //! written bare; never a part of a complex instance.
-    template <typename V>
-    static bool WriteUnnamed (StringType&                   theOut,
-                              const P21WM_FormatterContext& theContext,
-                              bool                          theWithInherited,
-                              const V&                      theValue)
-    {
-        if (theWithInherited) {
-            P21WM_AttributeWriter::Write (theOut, theContext, theValue);
-        }
         return false;
     }
 };

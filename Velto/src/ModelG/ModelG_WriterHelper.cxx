@@ -2,9 +2,14 @@
 
 #include <Base_Allocator.hxx>
 #include <Base_NoCopy.hxx>
+#include <Base_WriterParameters.hxx>
+#include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_RepresentationTouchVisitor.hxx>
+#include <ModelData_RepresentationVisitorApplier.hxx>
 #include <ModelData_SceneGraphElementUniqueVisitor.hxx>
 #include <ModelData_Transformation.hxx>
 
@@ -172,6 +177,22 @@ void ModelG_WriterHelper_Walk (const TRoot& theRoot, ModelData_Model::ElementVis
 }
 
 } // namespace
+
+ModelG_WriterHelper::NamedPartList ModelG_WriterHelper::PrepareMeshedParts (const ModelData_Model&                   theModel,
+                                                                         const Base_WriterParameters&             theParameters,
+                                                                         const ModelData_SceneGraphElementFilter& theFilter,
+                                                                         const Base_ProgressStatus&               theStatus)
+{
+    const ModelAlgo_BRepMesherParameters aMesher (ModelAlgo_BRepMesherParameters::Fine, true);
+    ModelAlgo_SceneGraphConverter::CreatePolyForBRep (theModel, theFilter, false, aMesher, Base_UTF16String());
+    ModelData_RepresentationTouchVisitor              aTouch;
+    const std::shared_ptr<Base_WriterParametersImpl>& anImpl = theParameters.Impl();
+    ModelData_RepresentationVisitorApplier::Apply (theModel, theFilter, aTouch, anImpl->myRepresentationSelector,
+                                                   anImpl->myConcurrency, theStatus);
+    NamedPartList aParts;
+    AccumulateParts (theModel, theFilter, aParts, true);
+    return aParts;
+}
 
 void ModelG_WriterHelper::AccumulateParts (const ModelData_SceneGraphElement& theElement,
                                            const ModelData_SceneGraphElementFilter&,

@@ -15,6 +15,8 @@
 namespace velto {
 
 class ModelData_Model;
+class Base_ProgressStatus;
+class Base_WriterParameters;
 
 namespace internal {
 
@@ -38,6 +40,14 @@ public:
     typedef std::pair<std::pair<ModelData_Part, TCollection_ExtendedString>, std::pair<gp_Trsf, ModelData_Appearance> >
         PlacedPart;
     typedef std::vector<PlacedPart, NCollection_StdAllocator<PlacedPart> > PlacedPartList;
+
+    //! The parts of a writer of meshes, each once: B-rep without a mesh is
+    //! meshed first (fine preset), then the representations the parameters
+    //! select are loaded.
+    static NamedPartList PrepareMeshedParts (const ModelData_Model&                   theModel,
+                                             const Base_WriterParameters&             theParameters,
+                                             const ModelData_SceneGraphElementFilter& theFilter,
+                                             const Base_ProgressStatus&               theStatus);
 
     //! Parts with their name paths; with theUnique each part once.
     static void AccumulateParts (const ModelData_SceneGraphElement& theElement,

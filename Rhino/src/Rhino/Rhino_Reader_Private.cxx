@@ -1,0 +1,80 @@
+#include <Rhino_Reader_Private.hxx>
+
+#include <RhinoBase_Model.hxx>
+#include <RhinoModelG_ModelConverter.hxx>
+#include <RhinoRM_Reader.hxx>
+
+#include <Base_Logger.hxx>
+#include <Base_Settings.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelG_ReaderHelper.hxx>
+
+#include <exception>
+#include <istream>
+#include <iterator>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+Rhino_Reader_Private::Rhino_Reader_Private()
+{}
+
+Rhino_Reader_Private::~Rhino_Reader_Private()
+{}
+
+bool Rhino_Reader_Private::ReadFile (std::istream& theStream)
+{
+    myModel.reset();
+    std::vector<uint8_t> aBytes;
+    try {
+        theStream.seekg (0, std::ios::end);
+        const std::streamoff aSize = theStream.tellg();
+        theStream.seekg (0, std::ios::beg);
+        if (aSize > 0) {
+            aBytes.resize (static_cast<size_t> (aSize));
+            theStream.read (reinterpret_cast<char*> (aBytes.data()), aSize);
+            aBytes.resize (static_cast<size_t> (std::max<std::streamsize> (theStream.gcount(), 0)));
+        } else {
+            theStream.clear();
+            aBytes.assign (std::istreambuf_iterator<char> (theStream), std::istreambuf_iterator<char>());
+        }
+    } catch (const std::exception& anError) {
+        VELTO_LOG_ERROR ("3dm file could not be read: " << anError.what());
+        return false;
+    }
+    const int aDumpLevel = Base_Settings::Default()->IntValue (Base_Settings::Rhino_DumpMode, 0);
+    try {
+        RhinoRM_Reader aReader (aBytes.data(), aBytes.size(), std::max (0, std::min (aDumpLevel, 5)));
+        myModel = aReader.Read (myProgressStatus);
+    } catch (const std::exception& anError) {
+        VELTO_LOG_ERROR (anError.what());
+        return false;
+    }
+    if (!myModel) {
+        return false;
+    }
+    for (const auto& aSkipped : myModel->skipped) {
+        VELTO_LOG_WARNING ("3dm file: " << aSkipped.second << " " << aSkipped.first.c_str() << "(s) skipped");
+    }
+    return true;
+}
+
+bool Rhino_Reader_Private::Transfer (ModelData_Model& theModel)
+{
+    if (!myModel) {
+        return false;
+    }
+    try {
+        RhinoModelG_ModelConverter aConverter (myModel, myParameters);
+        aConverter.Convert (theModel, myName);
+    } catch (const std::exception& anError) {
+        VELTO_LOG_ERROR ("Exception caught during converting model: " << anError.what());
+        return false;
+    }
+    ModelG_ReaderHelper::FinalizeImport (theModel, *myParameters.Impl(), myProgressStatus);
+    return true;
+}
+
+} // namespace internal
+} // namespace velto

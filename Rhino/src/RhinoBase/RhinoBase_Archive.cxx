@@ -1,0 +1,467 @@
+#include <RhinoBase_Archive.hxx>
+
+#include <Base_Logger.hxx>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+const uint32_t RhinoBase_Archive_AnonCode = 0x40008000u;
+
+} // namespace
+
+RhinoBase_Archive::RhinoBase_Archive (const uint8_t* theData, size_t theSize, int theVersion)
+    : myData (theData), myPos (std::min<size_t> (32, theSize)), myLimit (theSize), myVersion (theVersion),
+      myDumpLevel (0), myIsStructural (false)
+{}
+
+int RhinoBase_Archive::ReadHeader (const uint8_t* theData, size_t theSize)
+{
+    static const char THE_MAGIC[] = "3D Geometry File Format ";
+    if (theSize < 32 || std::memcmp (theData, THE_MAGIC, 24) != 0) {
+        throw RhinoBase_Error ("not a 3dm file: the header \"3D Geometry File Format \" is missing");
+    }
+    // The version is right-aligned in 8 characters, blanks before it.
+    int  aVersion = 0;
+    bool isDigits = false;
+    for (size_t i = 24; i < 32; ++i) {
+        const char c = static_cast<char> (theData[i]);
+        if (c == ' ' && !isDigits) {
+            continue;
+        }
+        if (c < '0' || c > '9') {
+            throw RhinoBase_Error ("3dm header: the version is not a number");
+        }
+        isDigits = true;
+        aVersion = aVersion * 10 + (c - '0');
+    }
+    switch (aVersion) {
+        case 1: case 2: case 3: case 4: case 5: case 50: case 60: case 70: case 80:
+            return aVersion;
+        default:
+            break;
+    }
+    throw RhinoBase_Error ("3dm header: version " + std::to_string (aVersion) + " is not supported");
+}
+
+void RhinoBase_Archive::Fail (const char* theWhat) const
+{
+    std::ostringstream aText;
+    aText << "3dm file: " << theWhat << " at byte " << myPos;
+    const bool isStructural = myIsStructural;
+    myIsStructural = false;
+    throw RhinoBase_Error (aText.str(), isStructural);
+}
+
+const uint8_t* RhinoBase_Archive::Take (size_t theCount)
+{
+    if (theCount > myLimit - myPos) {
+        Fail ("a value runs past the end of its chunk");
+    }
+    const uint8_t* aBytes = myData + myPos;
+    myPos += theCount;
+    return aBytes;
+}
+
+uint8_t RhinoBase_Archive::U8()
+{
+    return *Take (1);
+}
+
+uint16_t RhinoBase_Archive::U16()
+{
+    const uint8_t* b = Take (2);
+    return static_cast<uint16_t> (b[0] | (b[1] << 8));
+}
+
+int16_t RhinoBase_Archive::I16()
+{
+    return static_cast<int16_t> (U16());
+}
+
+uint32_t RhinoBase_Archive::U32()
+{
+    const uint8_t* b = Take (4);
+    return static_cast<uint32_t> (b[0]) | (static_cast<uint32_t> (b[1]) << 8) | (static_cast<uint32_t> (b[2]) << 16)
+           | (static_cast<uint32_t> (b[3]) << 24);
+}
+
+int32_t RhinoBase_Archive::I32()
+{
+    return static_cast<int32_t> (U32());
+}
+
+int64_t RhinoBase_Archive::I64()
+{
+    const uint64_t aLow  = U32();
+    const uint64_t aHigh = U32();
+    return static_cast<int64_t> (aLow | (aHigh << 32));
+}
+
+float RhinoBase_Archive::F32()
+{
+    const uint32_t aBits = U32();
+    float          aValue;
+    std::memcpy (&aValue, &aBits, 4);
+    return aValue;
+}
+
+double RhinoBase_Archive::F64()
+{
+    const uint64_t aBits = static_cast<uint64_t> (I64());
+    double         aValue;
+    std::memcpy (&aValue, &aBits, 8);
+    return aValue;
+}
+
+RhinoBase_Point RhinoBase_Archive::Point()
+{
+    RhinoBase_Point p;
+    p.X = F64();
+    p.Y = F64();
+    p.Z = F64();
+    return p;
+}
+
+RhinoBase_Interval RhinoBase_Archive::Interval()
+{
+    RhinoBase_Interval i;
+    i.T0 = F64();
+    i.T1 = F64();
+    return i;
+}
+
+RhinoBase_Plane RhinoBase_Archive::Plane()
+{
+    RhinoBase_Plane p;
+    p.Origin = Point();
+    p.XAxis  = Point();
+    p.YAxis  = Point();
+    p.ZAxis  = Point();
+    for (double& e : p.Equation) {
+        e = F64();
+    }
+    return p;
+}
+
+RhinoBase_Xform RhinoBase_Archive::Xform()
+{
+    RhinoBase_Xform x;
+    for (auto& aRow : x.M) {
+        for (double& e : aRow) {
+            e = F64();
+        }
+    }
+    return x;
+}
+
+RhinoBase_Color RhinoBase_Archive::Color()
+{
+    const uint8_t* b = Take (4);
+    RhinoBase_Color c;
+    c.R = b[0];
+    c.G = b[1];
+    c.B = b[2];
+    c.A = b[3];
+    return c;
+}
+
+RhinoBase_Uuid RhinoBase_Archive::Uuid()
+{
+    RhinoBase_Uuid u;
+    u.Data1 = U32();
+    u.Data2 = U16();
+    u.Data3 = U16();
+    const uint8_t* b = Take (8);
+    std::copy (b, b + 8, u.Data4.begin());
+    return u;
+}
+
+std::u16string RhinoBase_Archive::WString()
+{
+    const uint32_t aCount = U32();
+    if (aCount > Remaining() / 2) {
+        Fail ("a string is longer than its chunk");
+    }
+    std::u16string aText;
+    aText.reserve (aCount);
+    for (uint32_t i = 0; i < aCount; ++i) {
+        aText.push_back (static_cast<char16_t> (U16()));
+    }
+    while (!aText.empty() && aText.back() == 0) {
+        aText.pop_back();
+    }
+    return aText;
+}
+
+std::string RhinoBase_Archive::ToUtf8 (const std::u16string& theText)
+{
+    std::string anOut;
+    anOut.reserve (theText.size());
+    for (size_t i = 0; i < theText.size(); ++i) {
+        uint32_t c = theText[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < theText.size() && theText[i + 1] >= 0xDC00 && theText[i + 1] < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (theText[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        if (c == 0) {
+            break;
+        }
+        if (c < 0x80) {
+            anOut.push_back (static_cast<char> (c));
+        } else if (c < 0x800) {
+            anOut.push_back (static_cast<char> (0xC0 | (c >> 6)));
+            anOut.push_back (static_cast<char> (0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            anOut.push_back (static_cast<char> (0xE0 | (c >> 12)));
+            anOut.push_back (static_cast<char> (0x80 | ((c >> 6) & 0x3F)));
+            anOut.push_back (static_cast<char> (0x80 | (c & 0x3F)));
+        } else {
+            anOut.push_back (static_cast<char> (0xF0 | (c >> 18)));
+            anOut.push_back (static_cast<char> (0x80 | ((c >> 12) & 0x3F)));
+            anOut.push_back (static_cast<char> (0x80 | ((c >> 6) & 0x3F)));
+            anOut.push_back (static_cast<char> (0x80 | (c & 0x3F)));
+        }
+    }
+    return anOut;
+}
+
+std::string RhinoBase_Archive::WStringUtf8()
+{
+    return ToUtf8 (WString());
+}
+
+size_t RhinoBase_Archive::Count (size_t theItemSize)
+{
+    const int32_t aCount = I32();
+    if (aCount < 0) {
+        Fail ("a negative count");
+    }
+    if (theItemSize > 0 && static_cast<size_t> (aCount) > Remaining() / theItemSize) {
+        Fail ("a count is larger than its chunk can hold");
+    }
+    return static_cast<size_t> (aCount);
+}
+
+void RhinoBase_Archive::Skip (size_t theCount)
+{
+    Take (theCount);
+}
+
+void RhinoBase_Archive::SkipToLimit()
+{
+    if (!myStack.empty() && myPos < myLimit) {
+        myStack.back().Skipped = true;
+    }
+    myPos = myLimit;
+}
+
+void RhinoBase_Archive::DumpChunk (const Chunk& theChunk) const
+{
+    if (myDumpLevel <= 0 || myStack.size() >= static_cast<size_t> (myDumpLevel)) {
+        return;
+    }
+    char aCode[16];
+    std::snprintf (aCode, sizeof (aCode), "%08X", theChunk.Code);
+    if (theChunk.IsValue) {
+        VELTO_LOG_DEBUG ("3dm chunk " << std::string (2 * myStack.size(), ' ') << aCode << " value " << theChunk.Value);
+    } else {
+        VELTO_LOG_DEBUG ("3dm chunk " << std::string (2 * myStack.size(), ' ') << aCode << " length " << theChunk.Length()
+                                      << " at " << theChunk.Begin);
+    }
+}
+
+RhinoBase_Archive::Chunk RhinoBase_Archive::BeginChunk()
+{
+    const size_t aStart = myPos;
+    Chunk        aChunk;
+    aChunk.Code = U32();
+    const bool isLong = HasLongLengths();
+    int64_t    aLength = isLong ? I64() : static_cast<int64_t> (U32());
+    if (aChunk.Code & 0x80000000u) {
+        aChunk.IsValue = true;
+        aChunk.Value   = aLength;
+        aChunk.Begin = aChunk.End = myPos;
+        if (!myStack.empty()) {
+            myStack.back().Nested.emplace_back (aStart, myPos);
+        }
+        DumpChunk (aChunk);
+        return aChunk;
+    }
+    if (aLength < 0 || static_cast<uint64_t> (aLength) > myLimit - myPos) {
+        myIsStructural = true;
+        Fail ("a chunk runs past its parent or the end of the file");
+    }
+    aChunk.HasCrc = (aChunk.Code & 0x8000u) != 0;
+    aChunk.Begin  = myPos;
+    aChunk.End    = myPos + static_cast<size_t> (aLength);
+    if (aChunk.HasCrc && aLength < 4) {
+        Fail ("a chunk is too short for its CRC");
+    }
+    if (myStack.size() >= THE_MAX_DEPTH) {
+        Fail ("chunks nest too deeply");
+    }
+    if (!myStack.empty()) {
+        myStack.back().Nested.emplace_back (aStart, aChunk.End);
+    }
+    DumpChunk (aChunk);
+    Open anOpen;
+    anOpen.Header      = aChunk;
+    anOpen.OuterLimit  = myLimit;
+    anOpen.HeaderBegin = aStart;
+    myStack.push_back (std::move (anOpen));
+    myLimit = aChunk.HasCrc ? aChunk.End - 4 : aChunk.End;
+    return aChunk;
+}
+
+RhinoBase_Archive::Chunk RhinoBase_Archive::BeginChunk (uint32_t theCode)
+{
+    const Chunk aChunk = BeginChunk();
+    if (aChunk.Code != theCode) {
+        char aText[96];
+        std::snprintf (aText, sizeof (aText), "chunk %08X where %08X is expected", aChunk.Code, theCode);
+        Fail (aText);
+    }
+    return aChunk;
+}
+
+void RhinoBase_Archive::EndChunk()
+{
+    if (myStack.empty()) {
+        Fail ("a chunk is closed that was not opened");
+    }
+    Open anOpen = std::move (myStack.back());
+    myStack.pop_back();
+    const Chunk& aChunk = anOpen.Header;
+    if (aChunk.HasCrc && myPos == aChunk.End - 4 && !anOpen.Skipped) {
+        // The CRC covers the chunk's own bytes, nested chunks left out.
+        uLong  aCrc  = crc32 (0L, Z_NULL, 0);
+        size_t aFrom = aChunk.Begin;
+        for (const std::pair<size_t, size_t>& aNested : anOpen.Nested) {
+            if (aNested.first > aFrom) {
+                aCrc = crc32 (aCrc, myData + aFrom, static_cast<uInt> (aNested.first - aFrom));
+            }
+            aFrom = std::max (aFrom, aNested.second);
+        }
+        if (aChunk.End - 4 > aFrom) {
+            aCrc = crc32 (aCrc, myData + aFrom, static_cast<uInt> (aChunk.End - 4 - aFrom));
+        }
+        const uint8_t* b = myData + aChunk.End - 4;
+        const uint32_t aStored = static_cast<uint32_t> (b[0]) | (static_cast<uint32_t> (b[1]) << 8)
+                                 | (static_cast<uint32_t> (b[2]) << 16) | (static_cast<uint32_t> (b[3]) << 24);
+        if (aStored != static_cast<uint32_t> (aCrc)) {
+            char aCode[16];
+            std::snprintf (aCode, sizeof (aCode), "%08X", aChunk.Code);
+            VELTO_LOG_WARNING ("3dm file: the CRC of chunk " << aCode << " at byte " << aChunk.Begin
+                                                             << " does not match its data; reading goes on");
+        }
+    }
+    myLimit = anOpen.OuterLimit;
+    myPos   = aChunk.End;
+}
+
+uint32_t RhinoBase_Archive::PeekCode() const
+{
+    if (myLimit - myPos < 4) {
+        Fail ("a chunk header runs past the end of its parent");
+    }
+    const uint8_t* b = myData + myPos;
+    return static_cast<uint32_t> (b[0]) | (static_cast<uint32_t> (b[1]) << 8) | (static_cast<uint32_t> (b[2]) << 16)
+           | (static_cast<uint32_t> (b[3]) << 24);
+}
+
+void RhinoBase_Archive::Unwind (size_t theDepth)
+{
+    while (myStack.size() > theDepth) {
+        myLimit = myStack.back().OuterLimit;
+        myPos   = myStack.back().Header.End;
+        myStack.pop_back();
+    }
+}
+
+int RhinoBase_Archive::BeginVersionChunk (int* theMinor)
+{
+    BeginChunk (RhinoBase_Archive_AnonCode);
+    const int aMajor = I32();
+    const int aMinor = I32();
+    if (theMinor) {
+        *theMinor = aMinor;
+    }
+    return aMajor;
+}
+
+std::vector<uint8_t> RhinoBase_Archive::CompressedBuffer (size_t theItemSize)
+{
+    std::vector<uint8_t> aBytes;
+    const uint32_t       aSize = U32();
+    if (aSize == 0) {
+        return aBytes;
+    }
+    if (theItemSize > 1 && aSize % theItemSize != 0) {
+        Fail ("a compressed buffer's size is not a whole number of items");
+    }
+    const uint32_t aCrc  = U32();
+    const uint8_t  aMode = U8();
+    if (aMode == 0) {
+        const uint8_t* aRaw = Take (aSize);
+        aBytes.assign (aRaw, aRaw + aSize);
+    } else if (aMode == 1) {
+        BeginChunk (RhinoBase_Archive_AnonCode);
+        const size_t aLength = Remaining();
+        // Deflate cannot expand more than about 1032 times: a larger size is
+        // a lie, and the buffer grows only as the stream really inflates.
+        if (aSize / 1100 > aLength + 64) {
+            Fail ("a compressed buffer claims more bytes than its stream can hold");
+        }
+        z_stream aStream;
+        std::memset (&aStream, 0, sizeof (aStream));
+        if (inflateInit (&aStream) != Z_OK) {
+            Fail ("zlib failed to start");
+        }
+        aStream.next_in  = const_cast<Bytef*> (myData + myPos);
+        aStream.avail_in = static_cast<uInt> (aLength);
+        aBytes.resize (std::min<size_t> (aSize, std::max<size_t> (aLength * 4, 4096)));
+        int aResult = Z_OK;
+        while (true) {
+            aStream.next_out  = aBytes.data() + aStream.total_out;
+            aStream.avail_out = static_cast<uInt> (aBytes.size() - aStream.total_out);
+            aResult           = inflate (&aStream, Z_NO_FLUSH);
+            if (aResult == Z_STREAM_END || (aResult != Z_OK && aResult != Z_BUF_ERROR)) {
+                break;
+            }
+            if (aStream.total_out == aBytes.size()) {
+                if (aBytes.size() >= aSize) {
+                    break;
+                }
+                aBytes.resize (std::min<size_t> (aSize, aBytes.size() * 2));
+            } else if (aStream.avail_in == 0) {
+                break;
+            }
+        }
+        const size_t aProduced = aStream.total_out;
+        inflateEnd (&aStream);
+        if (aResult != Z_STREAM_END || aProduced != aSize) {
+            Fail ("a compressed buffer does not inflate to its size");
+        }
+        myPos = myLimit;
+        EndChunk();
+    } else {
+        Fail ("a compressed buffer of unknown mode");
+    }
+    if (crc32 (crc32 (0L, Z_NULL, 0), aBytes.data(), static_cast<uInt> (aBytes.size())) != aCrc) {
+        VELTO_LOG_WARNING ("3dm file: the CRC of a compressed buffer does not match its bytes; reading goes on");
+    }
+    return aBytes;
+}
+
+} // namespace internal
+} // namespace velto

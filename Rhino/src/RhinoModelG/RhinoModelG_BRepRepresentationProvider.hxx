@@ -1,0 +1,45 @@
+#ifndef _RhinoModelG_BRepRepresentationProvider_HeaderFile
+#define _RhinoModelG_BRepRepresentationProvider_HeaderFile
+
+#include <RhinoBase_Model.hxx>
+#include <Rhino_ReaderParameters.hxx>
+
+#include <ModelData_BRepRepresentationImpl.hxx>
+
+#include <memory>
+
+namespace velto {
+namespace internal {
+
+//! Converts one object of a 3dm file when its part's B-rep is first
+//! needed: a B-rep or extrusion into a body (a solid when closed), a
+//! curve into a wire, a surface into a sheet; healed, in millimetres.
+class VELTO_EXPORT RhinoModelG_BRepRepresentationProvider : public ModelData_BRepRepresentationImpl::Provider
+{
+public:
+    RhinoModelG_BRepRepresentationProvider (const RhinoBase_ObjectPtr&    theObject,
+                                            double                        theScale,
+                                            const Rhino_ReaderParameters& theParameters);
+    ~RhinoModelG_BRepRepresentationProvider() override;
+
+    using ModelData_BRepRepresentationImpl::Provider::Feed;
+
+    //! Adds the body; an object whose geometry does not convert leaves the
+    //! representation empty (logged). A cancelled status throws, so that
+    //! the representation stays unfilled.
+    void Feed (ModelData_BRepRepresentation& theRep, velto::Base_ProgressStatus& theStatus) const override;
+
+    //! The healed shape of the object (null when it does not convert).
+    static TopoDS_Shape Convert (const RhinoBase_Object& theObject, double theScale, bool theReadPCurves,
+                                 Base_ProgressStatus& theStatus);
+
+private:
+    RhinoBase_ObjectPtr    myObject;
+    double                 myScale;
+    Rhino_ReaderParameters myParameters;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,79 @@
+#ifndef _RhinoModelG_GeomConverter_HeaderFile
+#define _RhinoModelG_GeomConverter_HeaderFile
+
+#include <RhinoBase_Geometry.hxx>
+
+#include <Base_Macro.hxx>
+
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <TopoDS_Shape.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Turns the curves and surfaces of a 3dm file into kernel geometry. A
+//! kernel curve or surface may be parametrised differently from the file's:
+//! the result carries the linear map from the file's parameters to the
+//! kernel's (and for surfaces whether u and v trade places). Geometry that
+//! does not make a valid kernel object gives a null handle.
+class VELTO_EXPORT RhinoModelG_GeomConverter
+{
+public:
+    struct Curve3d
+    {
+        opencascade::handle<Geom_Curve> Curve;
+        double Scale = 1., Shift = 0.;
+        double First = 0., Last = 0.; //!< the kernel range of the whole curve
+        double Map (double t) const { return Scale * t + Shift; }
+    };
+
+    struct Curve2d
+    {
+        opencascade::handle<Geom2d_Curve> Curve;
+        double Scale = 1., Shift = 0.;
+        double First = 0., Last = 0.;
+        double Map (double t) const { return Scale * t + Shift; }
+    };
+
+    //! (u, v) of the file to the kernel's: swapped first, then each scaled
+    //! and shifted.
+    struct Surface
+    {
+        opencascade::handle<Geom_Surface> Surface;
+        bool   Swap = false;
+        double ScaleU = 1., ShiftU = 0., ScaleV = 1., ShiftV = 0.;
+        double UMin = 0., UMax = 0., VMin = 0., VMax = 0.; //!< kernel bounds
+        //! Whether the map turns loops over (a clockwise loop in the file
+        //! is counter-clockwise in the kernel's parameters).
+        bool Mirrors() const { return Swap != ((ScaleU < 0.) != (ScaleV < 0.)); }
+        bool IsIdentity() const { return !Swap && ScaleU == 1. && ShiftU == 0. && ScaleV == 1. && ShiftV == 0.; }
+    };
+
+    //! Coordinates are multiplied by theScale (file units to millimetres);
+    //! parameters are not.
+    explicit RhinoModelG_GeomConverter (double theScale) : myScale (theScale) {}
+
+    Curve3d Convert3d (const RhinoBase_Curve& theCurve) const;
+    Curve2d Convert2d (const RhinoBase_Curve& theCurve) const;
+    Surface Convert (const RhinoBase_Surface& theSurface) const;
+
+    //! The 2D curve in the surface's kernel parameters.
+    static opencascade::handle<Geom2d_Curve> ToSurfaceParameters (const opencascade::handle<Geom2d_Curve>& theCurve,
+                                                                  const Surface&                           theSurface);
+
+    double Scale() const { return myScale; }
+
+private:
+    //! theScale for 3D, 1 for curves in parameter space.
+    Curve3d Convert (const RhinoBase_Curve& theCurve, double theScale, int theDepth) const;
+
+private:
+    double myScale;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,390 @@
+#include <RhinoModelG_ModelConverter.hxx>
+
+#include <RhinoModelG_BRepRepresentationProvider.hxx>
+
+#include <Base_Logger.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_Material.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_Point.hxx>
+#include <ModelData_Point2d.hxx>
+#include <ModelData_PolyPointSet.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_SceneGraphElement.hxx>
+#include <ModelData_Transformation.hxx>
+
+#include <Standard_Failure.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Trsf.hxx>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+ModelData_Color RhinoModelG_ModelConverter_Color (const RhinoBase_Color& c, double theAlpha = 1.)
+{
+    return ModelData_Color (c.R / 255.f, c.G / 255.f, c.B / 255.f, static_cast<float> (theAlpha * (255 - c.A) / 255.));
+}
+
+//! The mesh as triangles (quads split along their first diagonal), in
+//! millimetres; null when it has no face.
+ModelData_IndexedTriangleSet RhinoModelG_ModelConverter_Mesh (const RhinoBase_Mesh& theMesh, double theScale)
+{
+    const size_t V = theMesh.NumberOfVertices();
+    std::vector<int> anIndices;
+    anIndices.reserve (theMesh.NumberOfFaces() * 6);
+    for (size_t f = 0; f < theMesh.NumberOfFaces(); ++f) {
+        const int* q = &theMesh.faces[4 * f];
+        anIndices.insert (anIndices.end(), {q[0], q[1], q[2]});
+        if (q[2] != q[3]) {
+            anIndices.insert (anIndices.end(), {q[0], q[2], q[3]});
+        }
+    }
+    if (anIndices.empty() || V == 0) {
+        return ModelData_IndexedTriangleSet();
+    }
+    std::vector<ModelData_Point> aPoints (V);
+    for (size_t i = 0; i < V; ++i) {
+        aPoints[i] = ModelData_Point (theMesh.vertices[3 * i] * theScale, theMesh.vertices[3 * i + 1] * theScale,
+                                      theMesh.vertices[3 * i + 2] * theScale);
+    }
+    ModelData_IndexedTriangleSet aSet ((ModelData_BaseObject::initialized()));
+    aSet.AddCoordinates (aPoints.data(), V, anIndices.data(), anIndices.size());
+    if (theMesh.normals.size() == 3 * V) {
+        std::vector<ModelData_BaseVector<float>> aNormals (V);
+        for (size_t i = 0; i < V; ++i) {
+            aNormals[i] = ModelData_BaseVector<float> (theMesh.normals[3 * i], theMesh.normals[3 * i + 1], theMesh.normals[3 * i + 2]);
+        }
+        aSet.AddNormals (aNormals.data(), V, anIndices.data(), anIndices.size());
+    }
+    if (theMesh.uvs.size() == 2 * V) {
+        std::vector<ModelData_Point2d> anUVs (V);
+        for (size_t i = 0; i < V; ++i) {
+            anUVs[i] = ModelData_Point2d (theMesh.uvs[2 * i], theMesh.uvs[2 * i + 1]);
+        }
+        aSet.AddUVCoordinates (anUVs.data(), V, anIndices.data(), anIndices.size());
+    }
+    if (theMesh.colors.size() == V) {
+        std::vector<ModelData_Color> aColors (V);
+        for (size_t i = 0; i < V; ++i) {
+            // Vertex colours carry no transparency.
+            const RhinoBase_Color& c = theMesh.colors[i];
+            aColors[i] = ModelData_Color (c.R / 255.f, c.G / 255.f, c.B / 255.f, 1.f);
+        }
+        aSet.AddColors (aColors.data(), V, anIndices.data(), anIndices.size());
+    }
+    return aSet;
+}
+
+//! The placement of a block reference (rows, translation in column 3), its
+//! translation in millimetres; false unless it is a rigid motion.
+bool RhinoModelG_ModelConverter_Placement (const RhinoBase_Xform& theXform, double theScale, gp_Trsf& theTrsf)
+{
+    const auto& m = theXform.M;
+    for (const auto& aRow : m) {
+        for (const double e : aRow) {
+            if (!std::isfinite (e)) {
+                return false;
+            }
+        }
+    }
+    if (m[3][0] != 0. || m[3][1] != 0. || m[3][2] != 0. || m[3][3] != 1.) {
+        return false;
+    }
+    // A model placement is a rigid motion: scaled, mirrored or skewed
+    // references are not placed rather than placed wrong. The rotation is
+    // rebuilt from two of its axes, so that the kernel sees a scale of
+    // exactly 1.
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const double aDot = m[0][i] * m[0][j] + m[1][i] * m[1][j] + m[2][i] * m[2][j];
+            if (std::abs (aDot - (i == j ? 1. : 0.)) > 1e-9) {
+                return false;
+            }
+        }
+    }
+    const gp_XYZ aX (m[0][0], m[1][0], m[2][0]), aY (m[0][1], m[1][1], m[2][1]), aZ (m[0][2], m[1][2], m[2][2]);
+    if (aX.Crossed (aY).Dot (aZ) <= 0.) {
+        return false;
+    }
+    try {
+        const gp_Ax3 aFrame (gp_Pnt (m[0][3] * theScale, m[1][3] * theScale, m[2][3] * theScale), gp_Dir (aZ), gp_Dir (aX));
+        theTrsf.SetTransformation (aFrame, gp_Ax3());
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+RhinoModelG_ModelConverter::RhinoModelG_ModelConverter (const std::shared_ptr<RhinoBase_Model>& theSource,
+                                                        const Rhino_ReaderParameters&           theParameters)
+    : mySource (theSource), myParameters (theParameters)
+{}
+
+size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Base_UTF16String& theName) const
+{
+    const RhinoBase_Model& aSource = *mySource;
+    const double           k       = aSource.millimetresPerUnit;
+
+    int aMeshType = myParameters.ImportMeshType();
+    if (aMeshType < 0 || aMeshType > 3) {
+        VELTO_LOG_WARNING ("3dm reader: mesh type " << aMeshType << " is not one of 0 to 3; 0 is used");
+        aMeshType = 0;
+    }
+
+    // Layers, and which are hidden by themselves or by a parent.
+    std::vector<ModelData_Layer>            aLayers;
+    std::map<RhinoBase_Uuid, size_t>        aLayerById;
+    for (size_t i = 0; i < aSource.layers.size(); ++i) {
+        const RhinoBase_Layer& aLayer = aSource.layers[i];
+        ModelData_Layer        aTarget (Base_UTF16String (aLayer.name.c_str()));
+        aTarget.IsVisible() = aLayer.visible && !aLayer.hidden;
+        aLayers.push_back (aTarget);
+        if (!aLayer.id.IsNil()) {
+            aLayerById.emplace (aLayer.id, i);
+        }
+    }
+    std::vector<bool> isLayerHidden (aSource.layers.size(), false);
+    for (size_t i = 0; i < aSource.layers.size(); ++i) {
+        size_t aCurrent = i;
+        // Parents form a chain; a cycle in a damaged file ends the walk.
+        for (size_t aStep = 0; aStep <= aSource.layers.size(); ++aStep) {
+            const RhinoBase_Layer& aLayer = aSource.layers[aCurrent];
+            if (aLayer.hidden || !aLayer.visible) {
+                isLayerHidden[i] = true;
+                break;
+            }
+            const auto aParent = aLayerById.find (aLayer.parent);
+            if (aLayer.parent.IsNil() || aParent == aLayerById.end()) {
+                break;
+            }
+            aCurrent = aParent->second;
+        }
+    }
+    for (const ModelData_Layer& aLayer : aLayers) {
+        theModel.AddLayer (aLayer);
+    }
+
+    size_t aNbHidden = 0;
+    auto   isHiddenObject = [&] (const RhinoBase_Object& theObject) {
+        const RhinoBase_Attributes& a        = theObject.attributes;
+        const bool                  hasLayer = a.layer >= 0 && static_cast<size_t> (a.layer) < aSource.layers.size();
+        return a.mode == 1 || !a.visible || (hasLayer && isLayerHidden[a.layer]);
+    };
+    // The part of one object (with its layer and appearance); null when
+    // the object has nothing to show.
+    auto aMakePart = [&] (const RhinoBase_ObjectPtr& anObject) -> ModelData_Part {
+        const RhinoBase_Attributes& a        = anObject->attributes;
+        const bool                  hasLayer = a.layer >= 0 && static_cast<size_t> (a.layer) < aSource.layers.size();
+        ModelData_PolyRepresentation aPoly;
+        auto aPolyRep = [&]() -> ModelData_PolyRepresentation& {
+            if (aPoly.IsNull()) {
+                aPoly = ModelData_PolyRepresentation ((ModelData_BaseObject::initialized()));
+            }
+            return aPoly;
+        };
+        ModelData_BRepRepresentation aBRep;
+        switch (anObject->kind) {
+            case RhinoBase_Object::Mesh: {
+                const ModelData_IndexedTriangleSet aSet = RhinoModelG_ModelConverter_Mesh (*anObject->mesh, k);
+                if (!aSet.IsNull()) {
+                    aPolyRep().Add (aSet);
+                }
+                break;
+            }
+            case RhinoBase_Object::Point: case RhinoBase_Object::PointCloud: {
+                std::vector<ModelData_Point> aPoints;
+                for (const RhinoBase_Point& p : anObject->points) {
+                    if (std::isfinite (p.X) && std::isfinite (p.Y) && std::isfinite (p.Z)) {
+                        aPoints.emplace_back (p.X * k, p.Y * k, p.Z * k);
+                    }
+                }
+                if (!aPoints.empty()) {
+                    ModelData_PolyPointSet aSet ((ModelData_BaseObject::initialized()));
+                    aSet.Add (aPoints.data(), aPoints.size());
+                    aPolyRep().Add (aSet);
+                }
+                break;
+            }
+            default: {
+                aBRep = ModelData_BRepRepresentation ((ModelData_BaseObject::initialized()));
+                aBRep.AddProvider (std::make_shared<RhinoModelG_BRepRepresentationProvider> (anObject, k, myParameters));
+                if (anObject->kind == RhinoBase_Object::Brep && aMeshType != 0) {
+                    const std::vector<RhinoBase_MeshPtr>& aMeshes =
+                        aMeshType == 2 ? anObject->brep->analysisMeshes : anObject->brep->renderMeshes;
+                    for (const RhinoBase_MeshPtr& aMesh : aMeshes) {
+                        if (aMesh) {
+                            const ModelData_IndexedTriangleSet aSet = RhinoModelG_ModelConverter_Mesh (*aMesh, k);
+                            if (!aSet.IsNull()) {
+                                aPolyRep().Add (aSet);
+                            }
+                        }
+                    }
+                }
+                break;
+            }
+        }
+        if (aBRep.IsNull() && aPoly.IsNull()) {
+            return ModelData_Part();
+        }
+        ModelData_Part aPart ((Base_UTF16String (a.name.c_str())));
+        if (!aBRep.IsNull()) {
+            aPart.AddRepresentation (aBRep);
+        }
+        if (!aPoly.IsNull()) {
+            aPart.AddRepresentation (aPoly);
+        }
+
+        // Colour and material from their sources.
+        const RhinoBase_Layer* aLayer    = hasLayer ? &aSource.layers[a.layer] : nullptr;
+        const int              aMaterial = a.materialSource == 1 ? a.material : (aLayer ? aLayer->material : -1);
+        const RhinoBase_Material* aMaterialData =
+            aMaterial >= 0 && static_cast<size_t> (aMaterial) < aSource.materials.size() ? &aSource.materials[aMaterial] : nullptr;
+        if (aMaterialData && (a.colorSource == 2 || a.materialSource == 1)) {
+            const double    anAlpha = 1. - aMaterialData->transparency;
+            ModelData_Material aTarget (RhinoModelG_ModelConverter_Color (aMaterialData->ambient, anAlpha),
+                                        RhinoModelG_ModelConverter_Color (aMaterialData->diffuse, anAlpha),
+                                        RhinoModelG_ModelConverter_Color (aMaterialData->specular, anAlpha),
+                                        RhinoModelG_ModelConverter_Color (aMaterialData->emission, anAlpha),
+                                        static_cast<float> (std::isfinite (aMaterialData->shine) ? aMaterialData->shine : 0.));
+            aPart.SetAppearance (ModelData_Appearance (aTarget));
+        } else if (a.colorSource == 1) {
+            aPart.SetAppearance (ModelData_Appearance (RhinoModelG_ModelConverter_Color (a.color)));
+        } else if (aLayer) {
+            aPart.SetAppearance (ModelData_Appearance (RhinoModelG_ModelConverter_Color (aLayer->color)));
+        }
+        if (aLayer) {
+            aLayers[a.layer].Add (aPart);
+        }
+        return aPart;
+    };
+
+    // Block definitions: built once, shared by their references.
+    std::map<RhinoBase_Uuid, RhinoBase_ObjectPtr>         aMembers;
+    std::map<RhinoBase_Uuid, const RhinoBase_Definition*> aDefinitions;
+    std::map<RhinoBase_Uuid, ModelData_SceneGraphElement> aBuilt;
+    std::set<RhinoBase_Uuid>                              anOpen;
+    for (const RhinoBase_ObjectPtr& aMember : aSource.members) {
+        aMembers.emplace (aMember->attributes.id, aMember);
+    }
+    for (const RhinoBase_Definition& aDefinition : aSource.definitions) {
+        aDefinitions.emplace (aDefinition.id, &aDefinition);
+    }
+    std::function<ModelData_SceneGraphElement (const RhinoBase_Uuid&, int)> aMakeDefinition;
+    // Adds an instance of the reference's definition, placed, to theParent.
+    auto anAddReference = [&] (ModelData_Assembly& theParent, const RhinoBase_Object& theReference, int theDepth) {
+        const ModelData_SceneGraphElement anElement = aMakeDefinition (theReference.definition, theDepth);
+        if (anElement.IsNull()) {
+            return false;
+        }
+        gp_Trsf aTrsf;
+        if (!RhinoModelG_ModelConverter_Placement (theReference.xform, k, aTrsf)) {
+            VELTO_LOG_WARNING ("3dm file: a block reference's transformation is not a rigid motion (scaled, mirrored or skewed); "
+                               "the reference is skipped");
+            return false;
+        }
+        theParent.AddInstance (anElement, ModelData_Transformation (aTrsf),
+                               Base_UTF16String (theReference.attributes.name.c_str()));
+        return true;
+    };
+    aMakeDefinition = [&] (const RhinoBase_Uuid& theId, int theDepth) -> ModelData_SceneGraphElement {
+        const auto aDone = aBuilt.find (theId);
+        if (aDone != aBuilt.end()) {
+            return aDone->second;
+        }
+        const auto aDefinition = aDefinitions.find (theId);
+        if (aDefinition == aDefinitions.end()) {
+            VELTO_LOG_WARNING ("3dm file: a block reference names a block definition the file does not have; it is skipped");
+            return ModelData_SceneGraphElement();
+        }
+        if (anOpen.count (theId) || theDepth > 32) {
+            VELTO_LOG_WARNING ("3dm file: block definition '" << aDefinition->second->name.c_str()
+                                                              << "' contains itself or nests too deeply; the reference is skipped");
+            return ModelData_SceneGraphElement();
+        }
+        const RhinoBase_Definition& d = *aDefinition->second;
+        const Base_UTF16String      aName (d.name.c_str());
+        if (d.linked) {
+            // The file it names is never opened.
+            VELTO_LOG_WARNING ("3dm file: block definition '" << d.name.c_str() << "' is linked to another file; it is read as an empty part");
+            const ModelData_Part anEmpty (aName);
+            aBuilt.emplace (theId, anEmpty);
+            return anEmpty;
+        }
+        anOpen.insert (theId);
+        std::vector<RhinoBase_ObjectPtr> aContent;
+        for (const RhinoBase_Uuid& aMemberId : d.members) {
+            const auto aMember = aMembers.find (aMemberId);
+            if (aMember != aMembers.end() && (!isHiddenObject (*aMember->second) || myParameters.ImportHiddenObjects())) {
+                aContent.push_back (aMember->second);
+            }
+        }
+        ModelData_SceneGraphElement aResult;
+        if (aContent.size() == 1 && aContent.front()->kind != RhinoBase_Object::Reference) {
+            ModelData_Part aPart = aMakePart (aContent.front());
+            if (!aPart.IsNull()) {
+                if (aPart.Name().IsEmpty()) {
+                    aPart.SetName (aName);
+                }
+                aResult = aPart;
+            }
+        }
+        if (aResult.IsNull()) {
+            ModelData_Assembly anAssembly (aName);
+            for (const RhinoBase_ObjectPtr& aMember : aContent) {
+                if (aMember->kind == RhinoBase_Object::Reference) {
+                    anAddReference (anAssembly, *aMember, theDepth + 1);
+                } else {
+                    const ModelData_Part aPart = aMakePart (aMember);
+                    if (!aPart.IsNull()) {
+                        anAssembly.AddInstance (aPart);
+                    }
+                }
+            }
+            aResult = anAssembly;
+        }
+        anOpen.erase (theId);
+        aBuilt.emplace (theId, aResult);
+        return aResult;
+    };
+
+    ModelData_Assembly aRoot (theName);
+    size_t             aNbParts = 0;
+    for (const RhinoBase_ObjectPtr& anObject : aSource.objects) {
+        if (isHiddenObject (*anObject) && !myParameters.ImportHiddenObjects()) {
+            ++aNbHidden;
+            continue;
+        }
+        if (anObject->kind == RhinoBase_Object::Reference) {
+            aNbParts += anAddReference (aRoot, *anObject, 0) ? 1 : 0;
+            continue;
+        }
+        const ModelData_Part aPart = aMakePart (anObject);
+        if (!aPart.IsNull()) {
+            aRoot.AddInstance (aPart);
+            ++aNbParts;
+        }
+    }
+    if (aNbHidden > 0) {
+        VELTO_LOG_INFO ("3dm reader: " << aNbHidden << " hidden object(s) are not read");
+    }
+    theModel.AddRoot (aRoot);
+    return aNbParts;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,470 @@
+#include <RhinoModelG_ShapeBuilder.hxx>
+
+#include <Base_Logger.hxx>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <BSplCLib.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Plane.hxx>
+#include <Precision.hxx>
+#include <ShapeFix_Face.hxx>
+#include <Standard_Failure.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Pln.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+double RhinoModelG_ShapeBuilder_Tolerance (double theValue, double theScale)
+{
+    const double aTolerance = theValue * theScale;
+    return std::isfinite (aTolerance) && aTolerance > Precision::Confusion() ? aTolerance : Precision::Confusion();
+}
+
+template <class T>
+bool RhinoModelG_ShapeBuilder_InRange (int theIndex, const std::vector<T>& theList)
+{
+    return theIndex >= 0 && static_cast<size_t> (theIndex) < theList.size();
+}
+
+//! One pcurve of an edge on a face: the curve along the edge, its range
+//! and the edge's orientation in the face.
+struct RhinoModelG_ShapeBuilder_PCurve
+{
+    opencascade::handle<Geom2d_Curve> Curve;
+    double                            First = 0., Last = 0.;
+    TopAbs_Orientation                Orientation = TopAbs_FORWARD;
+};
+
+//! The B-spline pcurve cut to [theFirst, theLast] and parametrised over
+//! [theF, theL]; null when it is no B-spline or cannot be cut.
+opencascade::handle<Geom2d_Curve> RhinoModelG_ShapeBuilder_Fit (const opencascade::handle<Geom2d_Curve>& theCurve,
+                                                               double theFirst, double theLast, double theF, double theL)
+{
+    const opencascade::handle<Geom2d_BSplineCurve> aSource = opencascade::handle<Geom2d_BSplineCurve>::DownCast (theCurve);
+    if (aSource.IsNull() || !(theL > theF) || !(theLast > theFirst)) {
+        return nullptr;
+    }
+    try {
+        opencascade::handle<Geom2d_BSplineCurve> aCopy = opencascade::handle<Geom2d_BSplineCurve>::DownCast (aSource->Copy());
+        const double anEps = Precision::PConfusion();
+        if (theFirst > aCopy->FirstParameter() + anEps || theLast < aCopy->LastParameter() - anEps) {
+            aCopy->Segment (std::max (theFirst, aCopy->FirstParameter()), std::min (theLast, aCopy->LastParameter()));
+        }
+        TColStd_Array1OfReal aKnots (1, aCopy->NbKnots());
+        aCopy->Knots (aKnots);
+        BSplCLib::Reparametrize (theF, theL, aKnots);
+        aCopy->SetKnots (aKnots);
+        return aCopy;
+    } catch (const Standard_Failure&) {
+    }
+    return nullptr;
+}
+
+} // namespace
+
+RhinoModelG_ShapeBuilder::RhinoModelG_ShapeBuilder (const RhinoModelG_GeomConverter& theConverter, bool theReadPCurves)
+    : myConverter (theConverter), myReadPCurves (theReadPCurves)
+{}
+
+TopoDS_Shape RhinoModelG_ShapeBuilder::Brep (const RhinoBase_Brep& b) const
+{
+    const double k = myConverter.Scale();
+    BRep_Builder aBuilder;
+
+    std::vector<RhinoModelG_GeomConverter::Curve2d> aCurves2d (b.curves2d.size());
+    std::vector<RhinoModelG_GeomConverter::Curve3d> aCurves3d (b.curves3d.size());
+    std::vector<RhinoModelG_GeomConverter::Surface> aSurfaces (b.surfaces.size());
+    for (size_t i = 0; i < b.curves3d.size(); ++i) {
+        if (b.curves3d[i]) {
+            aCurves3d[i] = myConverter.Convert3d (*b.curves3d[i]);
+        }
+    }
+    for (size_t i = 0; i < b.curves2d.size(); ++i) {
+        if (b.curves2d[i]) {
+            aCurves2d[i] = myConverter.Convert2d (*b.curves2d[i]);
+        }
+    }
+    for (size_t i = 0; i < b.surfaces.size(); ++i) {
+        if (b.surfaces[i]) {
+            aSurfaces[i] = myConverter.Convert (*b.surfaces[i]);
+        }
+    }
+
+    std::vector<TopoDS_Vertex> aVertices (b.vertices.size());
+    for (size_t i = 0; i < b.vertices.size(); ++i) {
+        const RhinoBase_Point& p = b.vertices[i].point;
+        if (std::isfinite (p.X) && std::isfinite (p.Y) && std::isfinite (p.Z)) {
+            aBuilder.MakeVertex (aVertices[i], gp_Pnt (p.X * k, p.Y * k, p.Z * k),
+                                 RhinoModelG_ShapeBuilder_Tolerance (b.vertices[i].tolerance, k));
+        }
+    }
+
+    size_t                   aNbLost = 0;
+    std::vector<TopoDS_Edge> anEdges (b.edges.size());
+    for (size_t i = 0; i < b.edges.size(); ++i) {
+        const RhinoBase_Brep::Edge& e = b.edges[i];
+        if (!RhinoModelG_ShapeBuilder_InRange (e.curve, aCurves3d) || aCurves3d[e.curve].Curve.IsNull()) {
+            ++aNbLost;
+            continue;
+        }
+        const RhinoModelG_GeomConverter::Curve3d& c = aCurves3d[e.curve];
+        double                                    t0 = c.Map (e.subDomain.T0), t1 = c.Map (e.subDomain.T1);
+        if (!std::isfinite (t0) || !std::isfinite (t1) || !(t1 > t0)) {
+            ++aNbLost;
+            continue;
+        }
+        opencascade::handle<Geom_Curve> aCurve = c.Curve;
+        if (e.reversed) {
+            aCurve = c.Curve->Reversed();
+            const double r0 = c.Curve->ReversedParameter (t1);
+            const double r1 = c.Curve->ReversedParameter (t0);
+            t0 = r0;
+            t1 = r1;
+        }
+        TopoDS_Edge anEdge;
+        aBuilder.MakeEdge (anEdge, aCurve, RhinoModelG_ShapeBuilder_Tolerance (e.tolerance, k));
+        aBuilder.Range (anEdge, t0, t1);
+        TopoDS_Vertex v[2];
+        for (int j = 0; j < 2; ++j) {
+            if (RhinoModelG_ShapeBuilder_InRange (e.vertex[j], aVertices) && !aVertices[e.vertex[j]].IsNull()) {
+                v[j] = aVertices[e.vertex[j]];
+            } else {
+                aBuilder.MakeVertex (v[j], aCurve->Value (j == 0 ? t0 : t1), Precision::Confusion());
+            }
+        }
+        aBuilder.Add (anEdge, v[0].Oriented (TopAbs_FORWARD));
+        aBuilder.Add (anEdge, v[1].Oriented (TopAbs_REVERSED));
+        anEdges[i] = anEdge;
+    }
+
+    std::vector<TopoDS_Face> aFaces;
+    for (size_t f = 0; f < b.faces.size(); ++f) {
+        const RhinoBase_Brep::Face& aFaceData = b.faces[f];
+        if (!RhinoModelG_ShapeBuilder_InRange (aFaceData.surface, aSurfaces) || aSurfaces[aFaceData.surface].Surface.IsNull()) {
+            ++aNbLost;
+            continue;
+        }
+        const RhinoModelG_GeomConverter::Surface& s = aSurfaces[aFaceData.surface];
+        const bool                                isMirrored = s.Mirrors();
+        TopoDS_Face                               aFace;
+        aBuilder.MakeFace (aFace, s.Surface, Precision::Confusion());
+        std::map<int, std::vector<RhinoModelG_ShapeBuilder_PCurve>> aPCurves;
+        for (const int l : aFaceData.loops) {
+            if (!RhinoModelG_ShapeBuilder_InRange (l, b.loops)) {
+                continue;
+            }
+            std::vector<int> aTrims = b.loops[l].trims;
+            if (isMirrored) {
+                std::reverse (aTrims.begin(), aTrims.end());
+            }
+            TopoDS_Wire aWire;
+            aBuilder.MakeWire (aWire);
+            bool hasEdges = false;
+            for (const int t : aTrims) {
+                if (!RhinoModelG_ShapeBuilder_InRange (t, b.trims)) {
+                    continue;
+                }
+                const RhinoBase_Brep::Trim& aTrim = b.trims[t];
+                RhinoModelG_ShapeBuilder_PCurve aPCurve;
+                bool                            hasPCurve = false;
+                if (RhinoModelG_ShapeBuilder_InRange (aTrim.curve, aCurves2d) && !aCurves2d[aTrim.curve].Curve.IsNull()) {
+                    const RhinoModelG_GeomConverter::Curve2d& c = aCurves2d[aTrim.curve];
+                    aPCurve.Curve = RhinoModelG_GeomConverter::ToSurfaceParameters (c.Curve, s);
+                    aPCurve.First = c.Map (aTrim.subDomain.T0);
+                    aPCurve.Last  = c.Map (aTrim.subDomain.T1);
+                    hasPCurve     = !aPCurve.Curve.IsNull() && std::isfinite (aPCurve.First) && std::isfinite (aPCurve.Last)
+                                && aPCurve.Last > aPCurve.First;
+                }
+                if (aTrim.edge < 0 || aTrim.type == 4) {
+                    // A singular trim: a degenerated edge at its vertex,
+                    // which only the parameter-space curve describes.
+                    if (!hasPCurve) {
+                        continue;
+                    }
+                    TopoDS_Vertex aVertex;
+                    if (RhinoModelG_ShapeBuilder_InRange (aTrim.vertex[0], aVertices) && !aVertices[aTrim.vertex[0]].IsNull()) {
+                        aVertex = aVertices[aTrim.vertex[0]];
+                    } else {
+                        const gp_Pnt2d uv = aPCurve.Curve->Value (aPCurve.First);
+                        aBuilder.MakeVertex (aVertex, s.Surface->Value (uv.X(), uv.Y()), Precision::Confusion());
+                    }
+                    TopoDS_Edge aDegenerated;
+                    aBuilder.MakeEdge (aDegenerated);
+                    aBuilder.UpdateEdge (aDegenerated, aPCurve.Curve, aFace, Precision::Confusion());
+                    aBuilder.Range (aDegenerated, aPCurve.First, aPCurve.Last);
+                    aBuilder.Degenerated (aDegenerated, Standard_True);
+                    aBuilder.Add (aDegenerated, aVertex.Oriented (TopAbs_FORWARD));
+                    aBuilder.Add (aDegenerated, aVertex.Oriented (TopAbs_REVERSED));
+                    aBuilder.Add (aWire, aDegenerated.Oriented (isMirrored ? TopAbs_REVERSED : TopAbs_FORWARD));
+                    hasEdges = true;
+                    continue;
+                }
+                if (!RhinoModelG_ShapeBuilder_InRange (aTrim.edge, anEdges) || anEdges[aTrim.edge].IsNull()) {
+                    continue;
+                }
+                const TopAbs_Orientation anOrientation =
+                    (aTrim.rev3d != isMirrored) ? TopAbs_REVERSED : TopAbs_FORWARD;
+                aBuilder.Add (aWire, anEdges[aTrim.edge].Oriented (anOrientation));
+                hasEdges = true;
+                if (myReadPCurves && hasPCurve) {
+                    if (aTrim.rev3d) {
+                        // The edge's pcurve runs the edge's way.
+                        const opencascade::handle<Geom2d_Curve> aReversed = aPCurve.Curve->Reversed();
+                        const double r0 = aPCurve.Curve->ReversedParameter (aPCurve.Last);
+                        const double r1 = aPCurve.Curve->ReversedParameter (aPCurve.First);
+                        aPCurve.Curve = aReversed;
+                        aPCurve.First = r0;
+                        aPCurve.Last  = r1;
+                    }
+                    aPCurve.Orientation = anOrientation;
+                    aPCurves[aTrim.edge].push_back (aPCurve);
+                }
+            }
+            if (hasEdges) {
+                aBuilder.Add (aFace, aWire);
+            }
+        }
+        for (const auto& anEntry : aPCurves) {
+            const TopoDS_Edge& anEdge = anEdges[anEntry.first];
+            const auto&        aList  = anEntry.second;
+            const double       aTolerance = RhinoModelG_ShapeBuilder_Tolerance (b.edges[anEntry.first].tolerance, k);
+            // Each pcurve is cut to its trim and given the edge's range, so
+            // that the edge's curves share one range (as the kernel wants).
+            double f = 0., l = 0.;
+            BRep_Tool::Range (anEdge, f, l);
+            opencascade::handle<Geom2d_Curve> aFitted[2];
+            bool                              isFitted = true;
+            for (size_t i = 0; i < std::min<size_t> (aList.size(), 2); ++i) {
+                aFitted[i] = RhinoModelG_ShapeBuilder_Fit (aList[i].Curve, aList[i].First, aList[i].Last, f, l);
+                isFitted   = isFitted && !aFitted[i].IsNull();
+            }
+            const bool isSeam = aList.size() >= 2 && aList[0].Orientation != aList[1].Orientation;
+            if (isFitted) {
+                if (isSeam) {
+                    const bool isFirstForward = aList[0].Orientation == TopAbs_FORWARD;
+                    aBuilder.UpdateEdge (anEdge, isFirstForward ? aFitted[0] : aFitted[1], isFirstForward ? aFitted[1] : aFitted[0],
+                                         aFace, aTolerance);
+                } else {
+                    aBuilder.UpdateEdge (anEdge, aFitted[0], aFace, aTolerance);
+                }
+                aBuilder.Range (anEdge, aFace, f, l);
+                aBuilder.SameRange (anEdge, Standard_True);
+            } else {
+                if (isSeam) {
+                    const bool isFirstForward = aList[0].Orientation == TopAbs_FORWARD;
+                    aBuilder.UpdateEdge (anEdge, isFirstForward ? aList[0].Curve : aList[1].Curve,
+                                         isFirstForward ? aList[1].Curve : aList[0].Curve, aFace, aTolerance);
+                } else {
+                    aBuilder.UpdateEdge (anEdge, aList[0].Curve, aFace, aTolerance);
+                }
+                aBuilder.Range (anEdge, aFace, aList[0].First, aList[0].Last);
+                aBuilder.SameRange (anEdge, Standard_False);
+            }
+            aBuilder.SameParameter (anEdge, Standard_False);
+        }
+        if (aFaceData.reversed != isMirrored) {
+            aFace.Reverse();
+        }
+        aFaces.push_back (aFace);
+    }
+    if (aNbLost > 0) {
+        VELTO_LOG_WARNING ("3dm file: " << aNbLost << " edge(s) or face(s) of a B-rep have geometry that cannot be converted");
+    }
+    if (aFaces.empty()) {
+        return TopoDS_Shape();
+    }
+    TopoDS_Shell aShell;
+    aBuilder.MakeShell (aShell);
+    for (const TopoDS_Face& aFace : aFaces) {
+        aBuilder.Add (aShell, aFace);
+    }
+    bool isClosed = aNbLost == 0 && !b.edges.empty();
+    for (const RhinoBase_Brep::Edge& e : b.edges) {
+        isClosed = isClosed && e.trims.size() == 2;
+    }
+    if (!isClosed) {
+        return aShell;
+    }
+    aShell.Closed (Standard_True);
+    TopoDS_Solid aSolid;
+    aBuilder.MakeSolid (aSolid);
+    aBuilder.Add (aSolid, aShell);
+    return aSolid;
+}
+
+bool RhinoModelG_ShapeBuilder::AddEdges (const RhinoBase_Curve& theCurve, const gp_Trsf& thePlacement,
+                                         BRepBuilderAPI_MakeWire& theWire, int theDepth) const
+{
+    if (theDepth > 32) {
+        return false;
+    }
+    if (theCurve.kind == RhinoBase_Curve::PolyCurve) {
+        for (const RhinoBase_CurvePtr& aSegment : theCurve.segments) {
+            if (!AddEdges (*aSegment, thePlacement, theWire, theDepth + 1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (theCurve.kind == RhinoBase_Curve::Polyline) {
+        // One straight edge per segment: the corners stay edges of their own.
+        const double k = myConverter.Scale();
+        for (size_t i = 0; i + 1 < theCurve.points.size(); ++i) {
+            const RhinoBase_Point& a = theCurve.points[i];
+            const RhinoBase_Point& b = theCurve.points[i + 1];
+            const gp_Pnt           p (a.X * k, a.Y * k, a.Z * k), q (b.X * k, b.Y * k, b.Z * k);
+            if (p.Distance (q) <= Precision::Confusion()) {
+                continue;
+            }
+            BRepBuilderAPI_MakeEdge anEdge (p.Transformed (thePlacement), q.Transformed (thePlacement));
+            if (!anEdge.IsDone()) {
+                return false;
+            }
+            theWire.Add (anEdge.Edge());
+            if (!theWire.IsDone()) {
+                return false;
+            }
+        }
+        return true;
+    }
+    const RhinoModelG_GeomConverter::Curve3d c = myConverter.Convert3d (theCurve);
+    if (c.Curve.IsNull()) {
+        return false;
+    }
+    opencascade::handle<Geom_Curve> aPlaced = c.Curve;
+    if (thePlacement.Form() != gp_Identity) {
+        aPlaced = opencascade::handle<Geom_Curve>::DownCast (c.Curve->Transformed (thePlacement));
+    }
+    BRepBuilderAPI_MakeEdge anEdge (aPlaced, c.First, c.Last);
+    if (!anEdge.IsDone()) {
+        return false;
+    }
+    theWire.Add (anEdge.Edge());
+    return theWire.IsDone();
+}
+
+TopoDS_Shape RhinoModelG_ShapeBuilder::Curve (const RhinoBase_Curve& theCurve) const
+{
+    try {
+        BRepBuilderAPI_MakeWire aWire;
+        if (AddEdges (theCurve, gp_Trsf(), aWire, 0)) {
+            return aWire.Wire();
+        }
+    } catch (const Standard_Failure&) {
+    }
+    return TopoDS_Shape();
+}
+
+TopoDS_Shape RhinoModelG_ShapeBuilder::Surface (const RhinoBase_Surface& theSurface) const
+{
+    const RhinoModelG_GeomConverter::Surface s = myConverter.Convert (theSurface);
+    if (s.Surface.IsNull()) {
+        return TopoDS_Shape();
+    }
+    try {
+        BRepBuilderAPI_MakeFace aFace (s.Surface, s.UMin, s.UMax, s.VMin, s.VMax, Precision::Confusion());
+        if (aFace.IsDone()) {
+            return aFace.Face();
+        }
+    } catch (const Standard_Failure&) {
+    }
+    return TopoDS_Shape();
+}
+
+TopoDS_Shape RhinoModelG_ShapeBuilder::Extrusion (const RhinoBase_Extrusion& x) const
+{
+    const double k = myConverter.Scale();
+    const gp_Vec aPath ((x.path1.X - x.path0.X) * k, (x.path1.Y - x.path0.Y) * k, (x.path1.Z - x.path0.Z) * k);
+    const gp_Vec anUp (x.up.X, x.up.Y, x.up.Z);
+    if (aPath.Magnitude() < Precision::Confusion() || anUp.Magnitude() < 1e-12 || anUp.IsParallel (aPath, 1e-9)
+        || !std::isfinite (x.t.T0) || !std::isfinite (x.t.T1)) {
+        return TopoDS_Shape();
+    }
+    const gp_Pnt aStart = gp_Pnt (x.path0.X * k, x.path0.Y * k, x.path0.Z * k).Translated (aPath * x.t.T0);
+    const gp_Vec aSweep = aPath * (x.t.T1 - x.t.T0);
+    // The profile's plane: z along the path, y up, x = y × z.
+    const gp_Dir aZ (aPath);
+    const gp_Dir aY (anUp - aZ.XYZ() * anUp.Dot (gp_Vec (aZ)));
+    const gp_Dir aX = aY.Crossed (aZ);
+    const gp_Ax3 aPlane (aStart, aZ, aX);
+    gp_Trsf      aPlacement;
+    aPlacement.SetTransformation (aPlane, gp_Ax3());
+
+    // The profiles: a polycurve of several closed curves when count > 1
+    // (outer first), else the one curve.
+    std::vector<RhinoBase_CurvePtr> aProfiles;
+    if (x.profileCount > 1 && x.profile->kind == RhinoBase_Curve::PolyCurve) {
+        aProfiles = x.profile->segments;
+    } else {
+        aProfiles.push_back (x.profile);
+    }
+    std::vector<TopoDS_Wire> aWires;
+    try {
+        for (const RhinoBase_CurvePtr& aProfile : aProfiles) {
+            BRepBuilderAPI_MakeWire aWire;
+            if (!AddEdges (*aProfile, aPlacement, aWire, 0)) {
+                return TopoDS_Shape();
+            }
+            aWires.push_back (aWire.Wire());
+        }
+        if (aWires.empty()) {
+            return TopoDS_Shape();
+        }
+        const bool isCapped = x.cap[0] && x.cap[1] && aWires.front().Closed();
+        if (!isCapped) {
+            BRep_Builder    aBuilder;
+            TopoDS_Compound aSides;
+            aBuilder.MakeCompound (aSides);
+            for (const TopoDS_Wire& aWire : aWires) {
+                BRepPrimAPI_MakePrism aPrism (aWire, aSweep);
+                if (aPrism.IsDone()) {
+                    aBuilder.Add (aSides, aPrism.Shape());
+                }
+            }
+            return aSides;
+        }
+        const opencascade::handle<Geom_Plane> aBase = new Geom_Plane (gp_Pln (gp_Ax3 (aStart, aZ, aX)));
+        BRepBuilderAPI_MakeFace               aFace (aBase, aWires.front(), Standard_True);
+        for (size_t i = 1; i < aWires.size() && aFace.IsDone(); ++i) {
+            aFace.Add (aWires[i]);
+        }
+        if (!aFace.IsDone()) {
+            return TopoDS_Shape();
+        }
+        // Holes must run against the outer profile before sweeping.
+        ShapeFix_Face aFix (aFace.Face());
+        aFix.Perform();
+        BRepPrimAPI_MakePrism aPrism (aFix.Face(), aSweep);
+        if (aPrism.IsDone()) {
+            return aPrism.Shape();
+        }
+    } catch (const Standard_Failure&) {
+    }
+    return TopoDS_Shape();
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,44 @@
+#ifndef _RhinoModelG_ShapeBuilder_HeaderFile
+#define _RhinoModelG_ShapeBuilder_HeaderFile
+
+#include <RhinoModelG_GeomConverter.hxx>
+
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Trsf.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Builds kernel shapes from the objects of a 3dm file: B-reps (faces from
+//! surfaces and trim loops, edges from 3D curves), extrusions (a swept
+//! profile, capped on request), curves (wires) and surfaces (faces over the
+//! whole surface). The shapes are not healed here. A null shape means
+//! nothing could be built.
+class VELTO_EXPORT RhinoModelG_ShapeBuilder
+{
+public:
+    //! With theReadPCurves the faces' parameter-space curves come from the
+    //! trims; otherwise they are left for healing to compute.
+    RhinoModelG_ShapeBuilder (const RhinoModelG_GeomConverter& theConverter, bool theReadPCurves);
+
+    TopoDS_Shape Brep (const RhinoBase_Brep& theBrep) const;
+    TopoDS_Shape Curve (const RhinoBase_Curve& theCurve) const;
+    TopoDS_Shape Surface (const RhinoBase_Surface& theSurface) const;
+    TopoDS_Shape Extrusion (const RhinoBase_Extrusion& theExtrusion) const;
+
+private:
+    //! Adds the curve's edges, placed: a polycurve by its segments, a
+    //! polyline by its straight pieces, anything else as one edge.
+    bool AddEdges (const RhinoBase_Curve& theCurve, const gp_Trsf& thePlacement, BRepBuilderAPI_MakeWire& theWire,
+                   int theDepth) const;
+
+private:
+    const RhinoModelG_GeomConverter& myConverter;
+    bool                             myReadPCurves;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

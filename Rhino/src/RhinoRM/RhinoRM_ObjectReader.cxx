@@ -1,0 +1,740 @@
+#include <RhinoRM_ObjectReader.hxx>
+
+#include <Base_Logger.hxx>
+
+#include <cmath>
+#include <cstring>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+const uint32_t RhinoRM_ClassCode     = 0x00027FFAu;
+const uint32_t RhinoRM_ClassIdCode   = 0x0002FFFBu;
+const uint32_t RhinoRM_ClassDataCode = 0x0002FFFCu;
+const uint32_t RhinoRM_ClassEndCode  = 0x80027FFFu;
+const uint32_t RhinoRM_AnonCode      = 0x40008000u;
+
+//! Ids of the classes named "4ED7D4xx-E947-11D3-BFE5-0010830122F0".
+bool RhinoRM_IsFamilyA (const RhinoBase_Uuid& theId, uint8_t theLow)
+{
+    static const RhinoBase_Uuid THE_BASE = RhinoBase_Uuid::FromString ("4ED7D400-E947-11D3-BFE5-0010830122F0");
+    return theId.Data1 == (THE_BASE.Data1 | theLow) && theId.Data2 == THE_BASE.Data2 && theId.Data3 == THE_BASE.Data3
+           && theId.Data4 == THE_BASE.Data4;
+}
+
+//! Ids of the classes named "60B5DBxx-E660-11D3-BFE4-0010830122F0".
+bool RhinoRM_IsFamilyB (const RhinoBase_Uuid& theId, uint8_t theLow)
+{
+    static const RhinoBase_Uuid THE_BASE = RhinoBase_Uuid::FromString ("60B5DB00-E660-11D3-BFE4-0010830122F0");
+    return theId.Data1 == (THE_BASE.Data1 | theLow) && theId.Data2 == THE_BASE.Data2 && theId.Data3 == THE_BASE.Data3
+           && theId.Data4 == THE_BASE.Data4;
+}
+
+bool RhinoRM_Is (const RhinoBase_Uuid& theId, const char* theText)
+{
+    return theId == RhinoBase_Uuid::FromString (theText);
+}
+
+//! The i32 dimension of a curve: 2 or 3.
+int RhinoRM_Dimension (int theValue)
+{
+    if (theValue != 2 && theValue != 3) {
+        throw RhinoBase_Error ("3dm file: a curve of dimension " + std::to_string (theValue));
+    }
+    return theValue;
+}
+
+} // namespace
+
+RhinoRM_ObjectReader::RhinoRM_ObjectReader (RhinoBase_Archive& theArchive, uint32_t theStamp)
+    : myArchive (theArchive), myStamp (theStamp), myClassDepth (0)
+{}
+
+RhinoRM_ObjectReader::ClassKind RhinoRM_ObjectReader::KindOf (const RhinoBase_Uuid& theId)
+{
+    if (RhinoRM_IsFamilyA (theId, 0xDD) || RhinoRM_Is (theId, "5EAF1119-0B51-11D4-BFFE-0010830122F0")) {
+        return NurbsCurve;
+    }
+    if (RhinoRM_IsFamilyA (theId, 0xDE) || RhinoRM_Is (theId, "4760C817-0BE3-11D4-BFFE-0010830122F0")) {
+        return NurbsSurface;
+    }
+    if (RhinoRM_IsFamilyA (theId, 0xDF)) {
+        return PlaneSurface;
+    }
+    if (RhinoRM_IsFamilyA (theId, 0xE0)) {
+        return PolyCurve;
+    }
+    if (RhinoRM_IsFamilyA (theId, 0xDB)) {
+        return LineCurve;
+    }
+    if (RhinoRM_IsFamilyA (theId, 0xE4)) {
+        return Mesh;
+    }
+    if (RhinoRM_IsFamilyA (theId, 0xE6)) {
+        return PolylineCurve;
+    }
+    if (RhinoRM_IsFamilyB (theId, 0xC5) || RhinoRM_Is (theId, "F06FC243-A32A-4608-9DD8-A7D2C4CE2A36")) {
+        return Brep;
+    }
+    if (RhinoRM_Is (theId, "CF33BE2A-09B4-11D4-BFFB-0010830122F0")) {
+        return ArcCurve;
+    }
+    if (RhinoRM_Is (theId, "C3101A1D-F157-11D3-BFE7-0010830122F0")) {
+        return Point;
+    }
+    if (RhinoRM_Is (theId, "2488F347-F8FA-11D3-BFEC-0010830122F0")) {
+        return PointCloud;
+    }
+    if (RhinoRM_Is (theId, "A16220D3-163B-11D4-8000-0010830122F0") || RhinoRM_Is (theId, "0A8401B6-4D34-4B99-8615-1B4E723DC4E5")) {
+        return RevSurface;
+    }
+    if (RhinoRM_Is (theId, "C4CD5359-446D-4690-9FF5-29059732472B") || RhinoRM_Is (theId, "665F6331-2A66-4CCE-81D0-B5EEBD9B5417")) {
+        return SumSurface;
+    }
+    if (RhinoRM_Is (theId, "36F53175-72B8-4D47-BF1F-B4E6FC24F4B9")) {
+        return Extrusion;
+    }
+    if (RhinoRM_Is (theId, "F9CFB638-B9D4-4340-87E3-C56E7865D96A")) {
+        return InstanceRef;
+    }
+    return Unknown;
+}
+
+std::string RhinoRM_ObjectReader::ClassName (const RhinoBase_Uuid& theId)
+{
+    switch (KindOf (theId)) {
+        case NurbsCurve: return "NURBS curve";
+        case NurbsSurface: return "NURBS surface";
+        case PlaneSurface: return "plane surface";
+        case PolyCurve: return "polycurve";
+        case LineCurve: return "line";
+        case ArcCurve: return "arc";
+        case PolylineCurve: return "polyline";
+        case Mesh: return "mesh";
+        case Brep: return "B-rep";
+        case Point: return "point";
+        case PointCloud: return "point cloud";
+        case RevSurface: return "surface of revolution";
+        case SumSurface: return "sum surface";
+        case Extrusion: return "extrusion";
+        case InstanceRef: return "block reference";
+        default: break;
+    }
+    return std::string();
+}
+
+RhinoRM_ObjectReader::ClassKind RhinoRM_ObjectReader::BeginClass (RhinoBase_Uuid& theId)
+{
+    myArchive.BeginChunk (RhinoRM_ClassCode);
+    myArchive.BeginChunk (RhinoRM_ClassIdCode);
+    theId = myArchive.Uuid();
+    myArchive.EndChunk();
+    myArchive.BeginChunk (RhinoRM_ClassDataCode);
+    ++myClassDepth;
+    return KindOf (theId);
+}
+
+void RhinoRM_ObjectReader::EndClass()
+{
+    // What a class writes after its known fields (newer minor versions) is
+    // left: the data chunk bounds it.
+    myArchive.SkipToLimit();
+    myArchive.EndChunk();
+    --myClassDepth;
+    // User data and the end mark follow the data chunk.
+    while (!myArchive.AtLimit()) {
+        const RhinoBase_Archive::Chunk aChunk = myArchive.BeginChunk();
+        if (!aChunk.IsValue) {
+            myArchive.SkipToLimit();
+            myArchive.EndChunk();
+        } else if (aChunk.Code == RhinoRM_ClassEndCode) {
+            break;
+        }
+    }
+    myArchive.SkipToLimit();
+    myArchive.EndChunk();
+}
+
+bool RhinoRM_ObjectReader::ReadObject (RhinoBase_Object& theObject, std::string& theSkipped)
+{
+    RhinoBase_Uuid  anId;
+    const ClassKind aKind = BeginClass (anId);
+    bool            isRead = true;
+    switch (aKind) {
+        case NurbsCurve: case PolyCurve: case LineCurve: case ArcCurve: case PolylineCurve:
+            theObject.kind  = RhinoBase_Object::Curve;
+            theObject.curve = ReadCurve (aKind);
+            break;
+        case NurbsSurface: case PlaneSurface: case RevSurface: case SumSurface:
+            theObject.kind    = RhinoBase_Object::Surface;
+            theObject.surface = ReadSurface (aKind);
+            break;
+        case Mesh:
+            theObject.kind = RhinoBase_Object::Mesh;
+            theObject.mesh = ReadMesh();
+            isRead         = theObject.mesh != nullptr;
+            if (!isRead) {
+                theSkipped = "mesh of an old layout";
+            }
+            break;
+        case Brep:
+            theObject.kind = RhinoBase_Object::Brep;
+            theObject.brep = ReadBrep();
+            isRead         = theObject.brep != nullptr;
+            if (!isRead) {
+                theSkipped = "B-rep of an old layout";
+            }
+            break;
+        case Point: {
+            theObject.kind = RhinoBase_Object::Point;
+            myArchive.U8();
+            theObject.points.push_back (myArchive.Point());
+            break;
+        }
+        case PointCloud: {
+            theObject.kind = RhinoBase_Object::PointCloud;
+            myArchive.U8();
+            const size_t n = myArchive.Count (24);
+            theObject.points.reserve (n);
+            for (size_t i = 0; i < n; ++i) {
+                theObject.points.push_back (myArchive.Point());
+            }
+            break;
+        }
+        case Extrusion:
+            theObject.kind      = RhinoBase_Object::Extrusion;
+            theObject.extrusion = ReadExtrusion();
+            isRead              = theObject.extrusion != nullptr;
+            if (!isRead) {
+                theSkipped = "extrusion with mitred ends or without profile";
+            }
+            break;
+        case InstanceRef:
+            theObject.kind       = RhinoBase_Object::Reference;
+            myArchive.U8();
+            theObject.definition = myArchive.Uuid();
+            theObject.xform      = myArchive.Xform();
+            break;
+        default:
+            isRead     = false;
+            theSkipped = "object of class " + anId.ToString();
+            break;
+    }
+    EndClass();
+    return isRead;
+}
+
+RhinoBase_CurvePtr RhinoRM_ObjectReader::ReadCurveClass()
+{
+    RhinoBase_Uuid     anId;
+    const ClassKind    aKind = BeginClass (anId);
+    RhinoBase_CurvePtr aCurve;
+    switch (aKind) {
+        case NurbsCurve: case PolyCurve: case LineCurve: case ArcCurve: case PolylineCurve:
+            aCurve = ReadCurve (aKind);
+            break;
+        default:
+            VELTO_LOG_WARNING ("3dm file: a curve of class " << anId.ToString().c_str() << " is not read");
+            break;
+    }
+    EndClass();
+    return aCurve;
+}
+
+RhinoBase_SurfacePtr RhinoRM_ObjectReader::ReadSurfaceClass()
+{
+    RhinoBase_Uuid       anId;
+    const ClassKind      aKind = BeginClass (anId);
+    RhinoBase_SurfacePtr aSurface;
+    switch (aKind) {
+        case NurbsSurface: case PlaneSurface: case RevSurface: case SumSurface:
+            aSurface = ReadSurface (aKind);
+            break;
+        default:
+            VELTO_LOG_WARNING ("3dm file: a surface of class " << anId.ToString().c_str() << " is not read");
+            break;
+    }
+    EndClass();
+    return aSurface;
+}
+
+RhinoBase_MeshPtr RhinoRM_ObjectReader::ReadMeshClass()
+{
+    RhinoBase_Uuid    anId;
+    const ClassKind   aKind = BeginClass (anId);
+    RhinoBase_MeshPtr aMesh;
+    if (aKind == Mesh) {
+        aMesh = ReadMesh();
+    }
+    EndClass();
+    return aMesh;
+}
+
+RhinoBase_CurvePtr RhinoRM_ObjectReader::ReadCurve (ClassKind theKind)
+{
+    switch (theKind) {
+        case NurbsCurve: return ReadNurbsCurve();
+        case LineCurve: return ReadLine();
+        case ArcCurve: return ReadArc();
+        case PolylineCurve: return ReadPolyline();
+        case PolyCurve: return ReadPolyCurve();
+        default: break;
+    }
+    return RhinoBase_CurvePtr();
+}
+
+RhinoBase_SurfacePtr RhinoRM_ObjectReader::ReadSurface (ClassKind theKind)
+{
+    switch (theKind) {
+        case NurbsSurface: return ReadNurbsSurface();
+        case PlaneSurface: return ReadPlaneSurface();
+        case RevSurface: return ReadRevSurface();
+        case SumSurface: return ReadSumSurface();
+        default: break;
+    }
+    return RhinoBase_SurfacePtr();
+}
+
+void RhinoRM_ObjectReader::ReadDoubles (std::vector<double>& theValues, size_t theCount)
+{
+    if (theCount > myArchive.Remaining() / 8) {
+        throw RhinoBase_Error ("3dm file: more numbers than the chunk holds");
+    }
+    theValues.resize (theCount);
+    for (double& aValue : theValues) {
+        aValue = myArchive.F64();
+    }
+}
+
+std::shared_ptr<RhinoBase_Curve> RhinoRM_ObjectReader::ReadNurbsCurve()
+{
+    const uint8_t aVersion = myArchive.U8();
+    if ((aVersion >> 4) != 1) {
+        throw RhinoBase_Error ("3dm file: a NURBS curve of version " + std::to_string (aVersion >> 4));
+    }
+    std::shared_ptr<RhinoBase_Curve> c = std::make_shared<RhinoBase_Curve>();
+    c->kind      = RhinoBase_Curve::Nurbs;
+    c->dimension = RhinoRM_Dimension (myArchive.I32());
+    c->rational  = myArchive.I32() != 0;
+    c->order     = myArchive.I32();
+    c->count     = myArchive.I32();
+    myArchive.I32();
+    myArchive.I32();
+    myArchive.BoundingBox();
+    if (c->order < 2 || c->count < c->order) {
+        throw RhinoBase_Error ("3dm file: a NURBS curve of order " + std::to_string (c->order) + " with "
+                               + std::to_string (c->count) + " control points");
+    }
+    const size_t aNbKnots = myArchive.Count (8);
+    if (aNbKnots != static_cast<size_t> (c->order) + c->count - 2) {
+        throw RhinoBase_Error ("3dm file: a NURBS curve's knot count does not match its order and control points");
+    }
+    ReadDoubles (c->knots, aNbKnots);
+    const size_t aStride = static_cast<size_t> (c->dimension) + (c->rational ? 1 : 0);
+    const size_t aNbCvs  = myArchive.Count (aStride * 8);
+    if (aNbCvs != static_cast<size_t> (c->count)) {
+        throw RhinoBase_Error ("3dm file: a NURBS curve's control point count does not match");
+    }
+    ReadDoubles (c->cvs, aNbCvs * aStride);
+    return c;
+}
+
+std::shared_ptr<RhinoBase_Curve> RhinoRM_ObjectReader::ReadLine()
+{
+    myArchive.U8();
+    std::shared_ptr<RhinoBase_Curve> c = std::make_shared<RhinoBase_Curve>();
+    c->kind      = RhinoBase_Curve::Line;
+    c->p0        = myArchive.Point();
+    c->p1        = myArchive.Point();
+    c->domain    = myArchive.Interval();
+    c->dimension = RhinoRM_Dimension (myArchive.I32());
+    return c;
+}
+
+std::shared_ptr<RhinoBase_Curve> RhinoRM_ObjectReader::ReadArc()
+{
+    myArchive.U8();
+    std::shared_ptr<RhinoBase_Curve> c = std::make_shared<RhinoBase_Curve>();
+    c->kind   = RhinoBase_Curve::Arc;
+    c->plane  = myArchive.Plane();
+    c->radius = myArchive.F64();
+    myArchive.Skip (72);
+    c->angle     = myArchive.Interval();
+    c->domain    = myArchive.Interval();
+    c->dimension = RhinoRM_Dimension (myArchive.I32());
+    return c;
+}
+
+std::shared_ptr<RhinoBase_Curve> RhinoRM_ObjectReader::ReadPolyline()
+{
+    myArchive.U8();
+    std::shared_ptr<RhinoBase_Curve> c = std::make_shared<RhinoBase_Curve>();
+    c->kind = RhinoBase_Curve::Polyline;
+    const size_t n = myArchive.Count (24);
+    c->points.reserve (n);
+    for (size_t i = 0; i < n; ++i) {
+        c->points.push_back (myArchive.Point());
+    }
+    ReadDoubles (c->params, myArchive.Count (8));
+    c->dimension = RhinoRM_Dimension (myArchive.I32());
+    if (c->params.size() != c->points.size() || n < 2) {
+        throw RhinoBase_Error ("3dm file: a polyline's parameters do not match its points");
+    }
+    return c;
+}
+
+std::shared_ptr<RhinoBase_Curve> RhinoRM_ObjectReader::ReadPolyCurve()
+{
+    myArchive.U8();
+    std::shared_ptr<RhinoBase_Curve> c = std::make_shared<RhinoBase_Curve>();
+    c->kind = RhinoBase_Curve::PolyCurve;
+    // Each segment is a CLASS chunk of at least its headers.
+    const size_t n = myArchive.Count (0);
+    myArchive.I32();
+    myArchive.I32();
+    myArchive.BoundingBox();
+    ReadDoubles (c->params, myArchive.Count (8));
+    if (n == 0 || c->params.size() != n + 1 || n > myArchive.Remaining() / 24) {
+        throw RhinoBase_Error ("3dm file: a polycurve's parameters do not match its segments");
+    }
+    for (size_t i = 0; i < n; ++i) {
+        RhinoBase_CurvePtr aSegment = ReadCurveClass();
+        if (!aSegment) {
+            throw RhinoBase_Error ("3dm file: a polycurve segment is not a curve");
+        }
+        c->segments.push_back (aSegment);
+    }
+    c->dimension = c->segments.front()->dimension;
+    return c;
+}
+
+std::shared_ptr<RhinoBase_Surface> RhinoRM_ObjectReader::ReadNurbsSurface()
+{
+    const uint8_t aVersion = myArchive.U8();
+    if ((aVersion >> 4) != 1) {
+        throw RhinoBase_Error ("3dm file: a NURBS surface of version " + std::to_string (aVersion >> 4));
+    }
+    std::shared_ptr<RhinoBase_Surface> s = std::make_shared<RhinoBase_Surface>();
+    s->kind      = RhinoBase_Surface::Nurbs;
+    s->dimension = RhinoRM_Dimension (myArchive.I32());
+    s->rational  = myArchive.I32() != 0;
+    s->order[0]  = myArchive.I32();
+    s->order[1]  = myArchive.I32();
+    s->count[0]  = myArchive.I32();
+    s->count[1]  = myArchive.I32();
+    myArchive.I32();
+    myArchive.I32();
+    myArchive.BoundingBox();
+    for (int d = 0; d < 2; ++d) {
+        if (s->order[d] < 2 || s->count[d] < s->order[d]) {
+            throw RhinoBase_Error ("3dm file: a NURBS surface of bad order or control point count");
+        }
+    }
+    for (int d = 0; d < 2; ++d) {
+        const size_t aNbKnots = myArchive.Count (8);
+        if (aNbKnots != static_cast<size_t> (s->order[d]) + s->count[d] - 2) {
+            throw RhinoBase_Error ("3dm file: a NURBS surface's knot count does not match");
+        }
+        ReadDoubles (s->knots[d], aNbKnots);
+    }
+    const size_t aStride = static_cast<size_t> (s->dimension) + (s->rational ? 1 : 0);
+    const size_t aNbCvs  = myArchive.Count (aStride * 8);
+    if (aNbCvs != static_cast<size_t> (s->count[0]) * static_cast<size_t> (s->count[1])) {
+        throw RhinoBase_Error ("3dm file: a NURBS surface's control point count does not match");
+    }
+    ReadDoubles (s->cvs, aNbCvs * aStride);
+    return s;
+}
+
+std::shared_ptr<RhinoBase_Surface> RhinoRM_ObjectReader::ReadPlaneSurface()
+{
+    const uint8_t                      aVersion = myArchive.U8();
+    std::shared_ptr<RhinoBase_Surface> s        = std::make_shared<RhinoBase_Surface>();
+    s->kind      = RhinoBase_Surface::Plane;
+    s->plane     = myArchive.Plane();
+    s->domain[0] = myArchive.Interval();
+    s->domain[1] = myArchive.Interval();
+    if ((aVersion & 0x0F) >= 1) {
+        s->extents[0] = myArchive.Interval();
+        s->extents[1] = myArchive.Interval();
+    } else {
+        s->extents[0] = s->domain[0];
+        s->extents[1] = s->domain[1];
+    }
+    return s;
+}
+
+std::shared_ptr<RhinoBase_Surface> RhinoRM_ObjectReader::ReadRevSurface()
+{
+    const uint8_t                      aVersion = myArchive.U8();
+    std::shared_ptr<RhinoBase_Surface> s        = std::make_shared<RhinoBase_Surface>();
+    s->kind  = RhinoBase_Surface::Revolution;
+    s->axis0 = myArchive.Point();
+    s->axis1 = myArchive.Point();
+    s->angle = myArchive.Interval();
+    s->t     = (aVersion >> 4) >= 2 ? myArchive.Interval() : s->angle;
+    myArchive.BoundingBox();
+    s->transposed = myArchive.I32() != 0;
+    if (myArchive.U8()) {
+        s->curve = ReadCurveClass();
+    }
+    if (!s->curve) {
+        throw RhinoBase_Error ("3dm file: a surface of revolution without its curve");
+    }
+    return s;
+}
+
+std::shared_ptr<RhinoBase_Surface> RhinoRM_ObjectReader::ReadSumSurface()
+{
+    myArchive.U8();
+    std::shared_ptr<RhinoBase_Surface> s = std::make_shared<RhinoBase_Surface>();
+    s->kind   = RhinoBase_Surface::Sum;
+    s->vector = myArchive.Point();
+    myArchive.BoundingBox();
+    s->c0 = ReadCurveClass();
+    s->c1 = ReadCurveClass();
+    if (!s->c0 || !s->c1) {
+        throw RhinoBase_Error ("3dm file: a sum surface without its curves");
+    }
+    return s;
+}
+
+std::shared_ptr<RhinoBase_Mesh> RhinoRM_ObjectReader::ReadMesh()
+{
+    const uint8_t aVersion = myArchive.U8();
+    if ((aVersion >> 4) != 3) {
+        return nullptr;
+    }
+    std::shared_ptr<RhinoBase_Mesh> m = std::make_shared<RhinoBase_Mesh>();
+    const int32_t aNbVertices = myArchive.I32();
+    const int32_t aNbFaces    = myArchive.I32();
+    if (aNbVertices < 0 || aNbFaces < 0) {
+        throw RhinoBase_Error ("3dm file: a mesh with a negative count");
+    }
+    myArchive.Skip (4 * 16 + 2 * 8 + 16 * 4 + 4);
+    for (int i = 0; i < 5; ++i) {
+        if (myArchive.U8() == 1) {
+            myArchive.BeginChunk (RhinoRM_AnonCode);
+            myArchive.SkipToLimit();
+            myArchive.EndChunk();
+        }
+    }
+    if (aNbFaces > 0) {
+        const int32_t aSize = myArchive.I32();
+        if (aSize != 1 && aSize != 2 && aSize != 4) {
+            throw RhinoBase_Error ("3dm file: a mesh of face indices of " + std::to_string (aSize) + " bytes");
+        }
+        if (static_cast<size_t> (aNbFaces) > myArchive.Remaining() / (4 * static_cast<size_t> (aSize))) {
+            throw RhinoBase_Error ("3dm file: a mesh has more faces than its chunk holds");
+        }
+        m->faces.resize (4 * static_cast<size_t> (aNbFaces));
+        for (int& anIndex : m->faces) {
+            anIndex = aSize == 1 ? myArchive.U8() : aSize == 2 ? myArchive.U16() : myArchive.I32();
+            if (anIndex < 0 || anIndex >= aNbVertices) {
+                throw RhinoBase_Error ("3dm file: a mesh face names a vertex it does not have");
+            }
+        }
+    }
+    const size_t V = static_cast<size_t> (aNbVertices);
+    auto aFloats = [&] (std::vector<float>& theValues, size_t theStride, bool theRequired) {
+        const std::vector<uint8_t> aBytes = myArchive.CompressedBuffer (4 * theStride);
+        if (aBytes.empty()) {
+            if (theRequired && V > 0) {
+                throw RhinoBase_Error ("3dm file: a mesh without its vertices");
+            }
+            return;
+        }
+        if (aBytes.size() != V * theStride * 4) {
+            throw RhinoBase_Error ("3dm file: a mesh buffer does not match its vertex count");
+        }
+        theValues.resize (V * theStride);
+        std::memcpy (theValues.data(), aBytes.data(), aBytes.size());
+    };
+    aFloats (m->vertices, 3, true);
+    aFloats (m->normals, 3, false);
+    aFloats (m->uvs, 2, false);
+    myArchive.CompressedBuffer (16);
+    const std::vector<uint8_t> aColors = myArchive.CompressedBuffer (4);
+    if (!aColors.empty()) {
+        if (aColors.size() != V * 4) {
+            throw RhinoBase_Error ("3dm file: a mesh's colours do not match its vertex count");
+        }
+        m->colors.resize (V);
+        for (size_t i = 0; i < V; ++i) {
+            // Stored as a 32-bit value 0xAABBGGRR.
+            m->colors[i].R = aColors[4 * i];
+            m->colors[i].G = aColors[4 * i + 1];
+            m->colors[i].B = aColors[4 * i + 2];
+            m->colors[i].A = aColors[4 * i + 3];
+        }
+    }
+    return m;
+}
+
+void RhinoRM_ObjectReader::ReadBrepMeshes (std::vector<RhinoBase_MeshPtr>& theMeshes, size_t theNbFaces)
+{
+    myArchive.BeginChunk (RhinoRM_AnonCode);
+    theMeshes.assign (theNbFaces, RhinoBase_MeshPtr());
+    for (size_t i = 0; i < theNbFaces && !myArchive.AtLimit(); ++i) {
+        if (myArchive.U8()) {
+            theMeshes[i] = ReadMeshClass();
+        }
+    }
+    myArchive.SkipToLimit();
+    myArchive.EndChunk();
+}
+
+std::shared_ptr<RhinoBase_Brep> RhinoRM_ObjectReader::ReadBrep()
+{
+    const uint8_t aVersion = myArchive.U8();
+    if ((aVersion >> 4) != 3) {
+        return nullptr;
+    }
+    const int aMinor = aVersion & 0x0F;
+    std::shared_ptr<RhinoBase_Brep> b = std::make_shared<RhinoBase_Brep>();
+    auto aCurves = [&] (std::vector<RhinoBase_CurvePtr>& theList) {
+        myArchive.BeginChunk (RhinoRM_AnonCode);
+        myArchive.U8();
+        const size_t n = myArchive.Count (4);
+        for (size_t i = 0; i < n; ++i) {
+            theList.push_back (myArchive.I32() ? ReadCurveClass() : RhinoBase_CurvePtr());
+        }
+        myArchive.EndChunk();
+    };
+    aCurves (b->curves2d);
+    aCurves (b->curves3d);
+    {
+        myArchive.BeginChunk (RhinoRM_AnonCode);
+        myArchive.U8();
+        const size_t n = myArchive.Count (4);
+        for (size_t i = 0; i < n; ++i) {
+            b->surfaces.push_back (myArchive.I32() ? ReadSurfaceClass() : RhinoBase_SurfacePtr());
+        }
+        myArchive.EndChunk();
+    }
+    // The topology tables: ANON chunks of a version byte, a count, items.
+    const bool hasDomains = myArchive.Version() >= 3 && myStamp >= 200206180u;
+    auto anIndices = [&] (std::vector<int>& theList) {
+        const size_t n = myArchive.Count (4);
+        theList.resize (n);
+        for (int& i : theList) {
+            i = myArchive.I32();
+        }
+    };
+    auto aTable = [&] (auto theItem) {
+        myArchive.BeginChunk (RhinoRM_AnonCode);
+        myArchive.U8();
+        const size_t n = myArchive.Count (4);
+        for (size_t i = 0; i < n; ++i) {
+            myArchive.I32();
+            theItem();
+        }
+        myArchive.SkipToLimit();
+        myArchive.EndChunk();
+    };
+    aTable ([&] {
+        RhinoBase_Brep::Vertex v;
+        v.point = myArchive.Point();
+        std::vector<int> anEdges;
+        anIndices (anEdges);
+        v.tolerance = myArchive.F64();
+        b->vertices.push_back (v);
+    });
+    aTable ([&] {
+        RhinoBase_Brep::Edge e;
+        e.curve     = myArchive.I32();
+        e.reversed  = myArchive.I32() != 0;
+        e.subDomain = myArchive.Interval();
+        e.vertex[0] = myArchive.I32();
+        e.vertex[1] = myArchive.I32();
+        anIndices (e.trims);
+        e.tolerance = myArchive.F64();
+        if (hasDomains) {
+            myArchive.Interval();
+        }
+        b->edges.push_back (std::move (e));
+    });
+    aTable ([&] {
+        RhinoBase_Brep::Trim t;
+        t.curve     = myArchive.I32();
+        t.subDomain = myArchive.Interval();
+        t.edge      = myArchive.I32();
+        t.vertex[0] = myArchive.I32();
+        t.vertex[1] = myArchive.I32();
+        t.rev3d     = myArchive.I32() != 0;
+        t.type      = myArchive.I32();
+        t.iso       = myArchive.I32();
+        t.loop      = myArchive.I32();
+        t.tolerance[0] = myArchive.F64();
+        t.tolerance[1] = myArchive.F64();
+        // The domain and the proxy's flags, or two points in old files:
+        // 48 bytes either way, then 2 tolerances.
+        myArchive.Skip (48);
+        myArchive.Skip (16);
+        b->trims.push_back (t);
+    });
+    aTable ([&] {
+        RhinoBase_Brep::Loop l;
+        anIndices (l.trims);
+        l.type = myArchive.I32();
+        l.face = myArchive.I32();
+        b->loops.push_back (std::move (l));
+    });
+    aTable ([&] {
+        RhinoBase_Brep::Face f;
+        anIndices (f.loops);
+        f.surface  = myArchive.I32();
+        f.reversed = myArchive.I32() != 0;
+        myArchive.I32();
+        b->faces.push_back (std::move (f));
+    });
+    myArchive.BoundingBox();
+    if (aMinor >= 1) {
+        ReadBrepMeshes (b->renderMeshes, b->faces.size());
+        ReadBrepMeshes (b->analysisMeshes, b->faces.size());
+    }
+    if (aMinor >= 2) {
+        b->solid = myArchive.I32();
+    }
+    return b;
+}
+
+std::shared_ptr<RhinoBase_Extrusion> RhinoRM_ObjectReader::ReadExtrusion()
+{
+    int       aMinor = 0;
+    const int aMajor = myArchive.BeginVersionChunk (&aMinor);
+    if (aMajor != 1) {
+        myArchive.SkipToLimit();
+        myArchive.EndChunk();
+        return nullptr;
+    }
+    std::shared_ptr<RhinoBase_Extrusion> x = std::make_shared<RhinoBase_Extrusion>();
+    x->profile = ReadCurveClass();
+    x->path0   = myArchive.Point();
+    x->path1   = myArchive.Point();
+    x->t       = myArchive.Interval();
+    x->up      = myArchive.Point();
+    x->hasMitre[0] = myArchive.Bool();
+    x->hasMitre[1] = myArchive.Bool();
+    x->mitre[0]    = myArchive.Point();
+    x->mitre[1]    = myArchive.Point();
+    myArchive.Interval();
+    myArchive.Bool();
+    if (aMinor >= 1) {
+        x->profileCount = myArchive.I32();
+    }
+    if (aMinor >= 2) {
+        x->cap[0] = myArchive.Bool();
+        x->cap[1] = myArchive.Bool();
+    }
+    myArchive.SkipToLimit();
+    myArchive.EndChunk();
+    // Mitred ends are not swept: such an extrusion is skipped rather than
+    // read with square ends.
+    return x->profile && !x->hasMitre[0] && !x->hasMitre[1] ? x : nullptr;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,556 @@
+#include <RhinoRM_Reader.hxx>
+
+#include <RhinoRM_ObjectReader.hxx>
+
+#include <Base_Logger.hxx>
+#include <Base_ProgressScope.hxx>
+
+#include <cmath>
+#include <cstdio>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+const uint32_t RhinoRM_Reader_EndOfTable  = 0xFFFFFFFFu;
+const uint32_t RhinoRM_Reader_EndOfFile   = 0x00007FFFu;
+const uint32_t RhinoRM_Reader_Anon        = 0x40008000u;
+
+//! Millimetres per unit of the stored unit system; 0 for unknown ones.
+double RhinoRM_Reader_UnitScale (uint32_t theUnit, double theMetresPerUnit)
+{
+    switch (theUnit) {
+        case 0: return 1.;
+        case 1: return 1e-3;
+        case 2: return 1.;
+        case 3: return 10.;
+        case 4: return 1000.;
+        case 5: return 1e6;
+        case 6: return 2.54e-5;
+        case 7: return 0.0254;
+        case 8: return 25.4;
+        case 9: return 304.8;
+        case 10: return 1609344.;
+        case 11: return 1e-7;
+        case 12: return 1e-6;
+        case 13: return theMetresPerUnit > 0. && std::isfinite (theMetresPerUnit) ? theMetresPerUnit * 1000. : 0.;
+        case 14: return 100.;
+        case 15: return 1e4;
+        case 16: return 1e5;
+        case 17: return 1e9;
+        case 18: return 1e12;
+        case 19: return 914.4;
+        default: break;
+    }
+    return 0.;
+}
+
+//! Whether objects of the stored type are read; theKind names the others.
+bool RhinoRM_Reader_IsReadType (int theType, std::string& theKind)
+{
+    switch (static_cast<uint32_t> (theType)) {
+        case 0x1: case 0x2: case 0x4: case 0x8: case 0x10: case 0x20: case 0x40000000u:
+            return true;
+        case 0x1000: return true;
+        case 0x200: theKind = "annotation"; return false;
+        case 0x8000: theKind = "detail view"; return false;
+        case 0x20000000u: theKind = "clipping plane"; return false;
+        default: break;
+    }
+    char aText[48];
+    std::snprintf (aText, sizeof (aText), "object of type 0x%X", static_cast<uint32_t> (theType));
+    theKind = aText;
+    return false;
+}
+
+} // namespace
+
+RhinoRM_Reader::RhinoRM_Reader (const uint8_t* theData, size_t theSize, int theDumpLevel)
+    : myData (theData), mySize (theSize), myDumpLevel (theDumpLevel)
+{}
+
+std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theStatus)
+{
+    const int aVersion = RhinoBase_Archive::ReadHeader (myData, mySize);
+    if (aVersion < 2) {
+        throw RhinoBase_Error ("3dm files of version 1 are not read");
+    }
+    myArchive.reset (new RhinoBase_Archive (myData, mySize, aVersion));
+    myArchive->SetDumpLevel (myDumpLevel);
+    std::shared_ptr<RhinoBase_Model> aModel = std::make_shared<RhinoBase_Model>();
+    aModel->version = aVersion;
+
+    Base_ProgressScope aScope (theStatus, -1.f);
+    aScope.SetRange (0.f, static_cast<float> (mySize));
+    bool hasObjects = false;
+    bool isEnd      = false;
+    while (!isEnd && myArchive->Remaining() >= (myArchive->HasLongLengths() ? 12u : 8u)) {
+        if (theStatus.WasCanceled()) {
+            return nullptr;
+        }
+        const RhinoBase_Archive::Chunk aTable = myArchive->BeginChunk();
+        if (aTable.IsValue) {
+            continue;
+        }
+        const Base_ProgressScope aTableScope (aScope, static_cast<float> (aTable.Length()));
+        switch (aTable.Code) {
+            case 0x10000014: ReadProperties (*aModel); break;
+            case 0x10000015: ReadSettings (*aModel); break;
+            case 0x10000010: case 0x10000011: case 0x10000013: case 0x10000021: {
+                // A table of records up to its end mark.
+                while (!myArchive->AtLimit()) {
+                    const RhinoBase_Archive::Chunk aRecord = myArchive->BeginChunk();
+                    if (aRecord.IsValue) {
+                        if (aRecord.Code == RhinoRM_Reader_EndOfTable) {
+                            break;
+                        }
+                        continue;
+                    }
+                    const size_t aDepth = myArchive->Depth();
+                    try {
+                        if (aTable.Code == 0x10000011 && aRecord.Code == 0x20008050) {
+                            ReadLayer (*aModel);
+                        } else if (aTable.Code == 0x10000010 && aRecord.Code == 0x20008040) {
+                            ReadMaterial (*aModel);
+                        } else if (aTable.Code == 0x10000013 && aRecord.Code == 0x20008070) {
+                            ReadObjectRecord (*aModel);
+                        } else if (aTable.Code == 0x10000021 && aRecord.Code == 0x20008076) {
+                            ReadDefinition (*aModel);
+                        }
+                    } catch (const RhinoBase_Error& anError) {
+                        if (anError.IsStructural()) {
+                            throw;
+                        }
+                        // A damaged layer or material keeps its place, so
+                        // that the objects' indices still name the others.
+                        VELTO_LOG_WARNING (anError.what() << "; the record is left at its defaults");
+                        myArchive->Unwind (aDepth);
+                        if (aRecord.Code == 0x20008050) {
+                            RhinoBase_Layer aLayer;
+                            aLayer.index = static_cast<int> (aModel->layers.size());
+                            aLayer.name  = "Layer " + std::to_string (aLayer.index + 1);
+                            aModel->layers.push_back (aLayer);
+                        } else if (aRecord.Code == 0x20008040) {
+                            RhinoBase_Material aMaterial;
+                            aMaterial.index = static_cast<int> (aModel->materials.size());
+                            aModel->materials.push_back (aMaterial);
+                        }
+                    }
+                    myArchive->SkipToLimit();
+                    myArchive->EndChunk();
+                }
+                hasObjects = hasObjects || aTable.Code == 0x10000013;
+                break;
+            }
+            case RhinoRM_Reader_EndOfFile:
+                isEnd = true;
+                break;
+            default:
+                break;
+        }
+        myArchive->SkipToLimit();
+        myArchive->EndChunk();
+    }
+    if (!hasObjects) {
+        throw RhinoBase_Error ("3dm file: there is no object table");
+    }
+    return aModel;
+}
+
+void RhinoRM_Reader::ReadProperties (RhinoBase_Model& theModel)
+{
+    while (!myArchive->AtLimit()) {
+        const RhinoBase_Archive::Chunk aChunk = myArchive->BeginChunk();
+        if (aChunk.IsValue) {
+            if (aChunk.Code == 0xA0000026u) {
+                theModel.stamp = static_cast<uint32_t> (aChunk.Value);
+            } else if (aChunk.Code == RhinoRM_Reader_EndOfTable) {
+                break;
+            }
+            continue;
+        }
+        myArchive->SkipToLimit();
+        myArchive->EndChunk();
+    }
+}
+
+void RhinoRM_Reader::ReadSettings (RhinoBase_Model& theModel)
+{
+    while (!myArchive->AtLimit()) {
+        const RhinoBase_Archive::Chunk aChunk = myArchive->BeginChunk();
+        if (aChunk.IsValue) {
+            if (aChunk.Code == RhinoRM_Reader_EndOfTable) {
+                break;
+            }
+            continue;
+        }
+        if (aChunk.Code == 0x20008031u) {
+            myArchive->I32();
+            const uint32_t aUnit = myArchive->U32();
+            myArchive->F64();
+            myArchive->F64();
+            myArchive->F64();
+            myArchive->I32();
+            myArchive->I32();
+            const double aMetres = myArchive->F64();
+            const double aScale  = RhinoRM_Reader_UnitScale (aUnit, aMetres);
+            if (aScale > 0.) {
+                theModel.millimetresPerUnit = aScale;
+            } else {
+                VELTO_LOG_WARNING ("3dm file: unit system " << aUnit << " is not known; millimetres are used");
+            }
+        }
+        myArchive->SkipToLimit();
+        myArchive->EndChunk();
+    }
+}
+
+void RhinoRM_Reader::ReadLayer (RhinoBase_Model& theModel)
+{
+    RhinoBase_Layer aLayer;
+    aLayer.index = static_cast<int> (theModel.layers.size());
+    aLayer.name  = "Layer " + std::to_string (aLayer.index + 1);
+    RhinoBase_Uuid anId;
+    myArchive->BeginChunk (0x00027FFAu);
+    myArchive->BeginChunk (0x0002FFFBu);
+    anId = myArchive->Uuid();
+    myArchive->EndChunk();
+    myArchive->BeginChunk (0x0002FFFCu);
+    const uint8_t aVersion = myArchive->U8();
+    if ((aVersion >> 4) == 1) {
+        const int aMinor = aVersion & 0x0F;
+        aLayer.hidden   = myArchive->I32() == 1;
+        myArchive->I32();
+        myArchive->I32();
+        aLayer.material = myArchive->I32();
+        myArchive->I32();
+        aLayer.color = myArchive->Color();
+        myArchive->Skip (4 + 16);
+        aLayer.name = myArchive->WStringUtf8();
+        if (aMinor >= 1) {
+            aLayer.visible = myArchive->Bool();
+        }
+        if (aMinor >= 2) {
+            myArchive->I32();
+        }
+        if (aMinor >= 3) {
+            myArchive->Color();
+            myArchive->F64();
+        }
+        if (aMinor >= 4) {
+            myArchive->Bool();
+        }
+        if (aMinor >= 5) {
+            aLayer.id = myArchive->Uuid();
+        }
+        if (aMinor >= 6) {
+            aLayer.parent = myArchive->Uuid();
+        }
+    } else {
+        VELTO_LOG_WARNING ("3dm file: a layer of version " << (aVersion >> 4) << " is read by its place only");
+    }
+    myArchive->SkipToLimit();
+    myArchive->EndChunk();
+    myArchive->SkipToLimit();
+    myArchive->EndChunk();
+    theModel.layers.push_back (aLayer);
+}
+
+void RhinoRM_Reader::ReadMaterial (RhinoBase_Model& theModel)
+{
+    RhinoBase_Material aMaterial;
+    aMaterial.index = static_cast<int> (theModel.materials.size());
+    myArchive->BeginChunk (0x00027FFAu);
+    myArchive->BeginChunk (0x0002FFFBu);
+    myArchive->Uuid();
+    myArchive->EndChunk();
+    myArchive->BeginChunk (0x0002FFFCu);
+    const uint8_t aFirst = myArchive->Remaining() > 0 ? myArchive->Data()[myArchive->Position()] : 0;
+    auto aColours = [&] (bool theSix) {
+        aMaterial.ambient  = myArchive->Color();
+        aMaterial.diffuse  = myArchive->Color();
+        aMaterial.emission = myArchive->Color();
+        aMaterial.specular = myArchive->Color();
+        if (theSix) {
+            myArchive->Color();
+            myArchive->Color();
+        }
+    };
+    if ((aFirst >> 4) == 1) {
+        myArchive->U8();
+        aColours (false);
+        aMaterial.shine        = myArchive->F64();
+        aMaterial.transparency = myArchive->F64();
+    } else if (aFirst == 0x20) {
+        myArchive->U8();
+        myArchive->BeginVersionChunk();
+        aMaterial.id = myArchive->Uuid();
+        myArchive->I32();
+        aMaterial.name = myArchive->WStringUtf8();
+        myArchive->Uuid();
+        aColours (true);
+        myArchive->F64();
+        myArchive->F64();
+        aMaterial.shine        = myArchive->F64();
+        aMaterial.transparency = myArchive->F64();
+        myArchive->SkipToLimit();
+        myArchive->EndChunk();
+    } else if (aFirst == 0) {
+        myArchive->BeginVersionChunk();
+        // The component: which of its fields follow, then those fields.
+        myArchive->BeginVersionChunk();
+        const uint32_t aBits = myArchive->U32();
+        if (aBits & 1) {
+            aMaterial.id = myArchive->Uuid();
+        }
+        if (aBits & 2) {
+            myArchive->Uuid();
+        }
+        if (aBits & 4) {
+            myArchive->I32();
+        }
+        if (aBits & 8) {
+            aMaterial.name = myArchive->WStringUtf8();
+        }
+        myArchive->SkipToLimit();
+        myArchive->EndChunk();
+        myArchive->Uuid();
+        aColours (true);
+        myArchive->F64();
+        myArchive->F64();
+        aMaterial.shine        = myArchive->F64();
+        aMaterial.transparency = myArchive->F64();
+        myArchive->SkipToLimit();
+        myArchive->EndChunk();
+    } else {
+        VELTO_LOG_WARNING ("3dm file: a material of an unknown layout is left at its defaults");
+    }
+    myArchive->SkipToLimit();
+    myArchive->EndChunk();
+    myArchive->SkipToLimit();
+    myArchive->EndChunk();
+    if (!std::isfinite (aMaterial.transparency) || aMaterial.transparency < 0. || aMaterial.transparency > 1.) {
+        aMaterial.transparency = 0.;
+    }
+    theModel.materials.push_back (aMaterial);
+}
+
+void RhinoRM_Reader::ReadDefinition (RhinoBase_Model& theModel)
+{
+    RhinoBase_Definition aDefinition;
+    myArchive->BeginChunk (0x00027FFAu);
+    myArchive->BeginChunk (0x0002FFFBu);
+    myArchive->Uuid();
+    myArchive->EndChunk();
+    myArchive->BeginChunk (0x0002FFFCu);
+    const uint8_t aFirst = myArchive->Remaining() > 0 ? myArchive->Data()[myArchive->Position()] : 0;
+    auto          aMembers = [&]() {
+        const size_t n = myArchive->Count (16);
+        for (size_t i = 0; i < n; ++i) {
+            aDefinition.members.push_back (myArchive->Uuid());
+        }
+    };
+    if ((aFirst >> 4) == 1) {
+        myArchive->U8();
+        aDefinition.id = myArchive->Uuid();
+        aMembers();
+        aDefinition.name = myArchive->WStringUtf8();
+        for (int i = 0; i < 3; ++i) {
+            myArchive->WString();
+        }
+        myArchive->BoundingBox();
+        aDefinition.linked = myArchive->U32() == 3;
+    } else if (aFirst == 0) {
+        myArchive->BeginVersionChunk();
+        // The component's fields: a flag each (1 present), then the value.
+        myArchive->BeginChunk (0x40008002u);
+        myArchive->I32();
+        myArchive->I32();
+        if (myArchive->U8() == 1) {
+            myArchive->Skip (12);
+        }
+        if (myArchive->U8() == 1) {
+            aDefinition.id = myArchive->Uuid();
+        }
+        if (myArchive->U8() == 1) {
+            myArchive->U32();
+        }
+        if (myArchive->U8() == 1) {
+            myArchive->I32();
+        }
+        if (myArchive->U8() == 1) {
+            aDefinition.name = myArchive->WStringUtf8();
+        }
+        myArchive->SkipToLimit();
+        myArchive->EndChunk();
+        aDefinition.linked = myArchive->U32() == 3;
+        myArchive->BeginVersionChunk();
+        myArchive->SkipToLimit();
+        myArchive->EndChunk();
+        for (int i = 0; i < 3; ++i) {
+            myArchive->WString();
+        }
+        myArchive->BoundingBox();
+        if (myArchive->Bool()) {
+            aMembers();
+        }
+        myArchive->SkipToLimit();
+        myArchive->EndChunk();
+    } else {
+        throw RhinoBase_Error ("3dm file: a block definition of an unknown layout");
+    }
+    myArchive->SkipToLimit();
+    myArchive->EndChunk();
+    myArchive->SkipToLimit();
+    myArchive->EndChunk();
+    if (aDefinition.id.IsNil()) {
+        throw RhinoBase_Error ("3dm file: a block definition without its id");
+    }
+    theModel.definitions.push_back (std::move (aDefinition));
+}
+
+void RhinoRM_Reader::ReadAttributes (RhinoBase_Attributes& theAttributes, const RhinoBase_Model& theModel)
+{
+    (void) theModel;
+    const uint8_t aVersion = myArchive->U8();
+    if ((aVersion >> 4) == 2) {
+        theAttributes.id    = myArchive->Uuid();
+        theAttributes.layer = myArchive->I32();
+        while (!myArchive->AtLimit()) {
+            const uint8_t anId = myArchive->U8();
+            if (anId == 0) {
+                break;
+            }
+            switch (anId) {
+                case 1: theAttributes.name = myArchive->WStringUtf8(); break;
+                case 2: myArchive->WString(); break;
+                case 4: theAttributes.material = myArchive->I32(); break;
+                case 3: case 10: myArchive->I32(); break;
+                case 5:
+                    myArchive->BeginChunk (RhinoRM_Reader_Anon);
+                    myArchive->SkipToLimit();
+                    myArchive->EndChunk();
+                    break;
+                case 6: theAttributes.color = myArchive->Color(); break;
+                case 7: myArchive->Color(); break;
+                case 8: myArchive->F64(); break;
+                case 12: theAttributes.mode = myArchive->U8(); break;
+                case 13: theAttributes.colorSource = myArchive->U8(); break;
+                case 16: theAttributes.materialSource = myArchive->U8(); break;
+                case 9: case 14: case 15: case 17: case 19: myArchive->U8(); break;
+                case 11: theAttributes.visible = myArchive->Bool(); break;
+                case 18: {
+                    const size_t n = myArchive->Count (4);
+                    myArchive->Skip (4 * n);
+                    break;
+                }
+                case 20: myArchive->Uuid(); break;
+                case 21: {
+                    const size_t n = myArchive->Count (32);
+                    myArchive->Skip (32 * n);
+                    break;
+                }
+                default:
+                    // 22 and later: nothing more of ours follows.
+                    myArchive->SkipToLimit();
+                    break;
+            }
+        }
+        return;
+    }
+    if ((aVersion >> 4) != 1) {
+        VELTO_LOG_WARNING ("3dm file: object attributes of version " << (aVersion >> 4) << " are not read");
+        return;
+    }
+    const int aMinor = aVersion & 0x0F;
+    theAttributes.id          = myArchive->Uuid();
+    theAttributes.layer       = myArchive->I32();
+    theAttributes.material    = myArchive->I32();
+    theAttributes.color       = myArchive->Color();
+    myArchive->Skip (4 + 16 + 4);
+    theAttributes.mode           = myArchive->U8();
+    theAttributes.colorSource    = myArchive->U8();
+    myArchive->U8();
+    theAttributes.materialSource = myArchive->U8();
+    theAttributes.name           = myArchive->WStringUtf8();
+    myArchive->WString();
+    if (aMinor >= 1) {
+        const size_t n = myArchive->Count (4);
+        myArchive->Skip (4 * n);
+    }
+    if (aMinor >= 2) {
+        theAttributes.visible = myArchive->Bool();
+    }
+}
+
+void RhinoRM_Reader::ReadObjectRecord (RhinoBase_Model& theModel)
+{
+    std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
+    bool                              isRead   = false;
+    bool                              hasClass = false;
+    std::string                       aSkipped;
+    while (!myArchive->AtLimit()) {
+        if (!hasClass && myArchive->PeekCode() == 0x00027FFAu) {
+            hasClass = true;
+            if (!RhinoRM_Reader_IsReadType (anObject->type, aSkipped)) {
+                myArchive->BeginChunk();
+                myArchive->SkipToLimit();
+                myArchive->EndChunk();
+                continue;
+            }
+            const size_t         aDepth = myArchive->Depth();
+            RhinoRM_ObjectReader aReader (*myArchive, theModel.stamp);
+            try {
+                isRead = aReader.ReadObject (*anObject, aSkipped);
+            } catch (const RhinoBase_Error& anError) {
+                if (anError.IsStructural()) {
+                    throw;
+                }
+                VELTO_LOG_WARNING (anError.what() << "; the object is skipped");
+                myArchive->Unwind (aDepth);
+                aSkipped = "unreadable object";
+                isRead   = false;
+            }
+            continue;
+        }
+        const RhinoBase_Archive::Chunk aChunk = myArchive->BeginChunk();
+        if (aChunk.IsValue) {
+            if (aChunk.Code == 0x82000071u) {
+                anObject->type = static_cast<int> (aChunk.Value);
+            } else if (aChunk.Code == 0x8200007Fu) {
+                break;
+            }
+            continue;
+        }
+        if (aChunk.Code == 0x02008072u) {
+            const size_t aDepth = myArchive->Depth();
+            try {
+                ReadAttributes (anObject->attributes, theModel);
+            } catch (const RhinoBase_Error& anError) {
+                if (anError.IsStructural()) {
+                    throw;
+                }
+                VELTO_LOG_WARNING (anError.what() << "; the object's attributes are left at their defaults");
+                myArchive->Unwind (aDepth);
+                anObject->attributes = RhinoBase_Attributes();
+                continue;
+            }
+        }
+        myArchive->SkipToLimit();
+        myArchive->EndChunk();
+    }
+    if (isRead && anObject->attributes.mode == 3) {
+        // A member of a block definition: placed only through references.
+        theModel.members.push_back (anObject);
+        return;
+    }
+    if (!isRead) {
+        ++theModel.skipped[aSkipped.empty() ? std::string ("object without geometry") : aSkipped];
+        return;
+    }
+    theModel.objects.push_back (anObject);
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,534 @@
+#include <RhinoTestSummary.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
+#include <Velto/tests/common/VeltoTest.hxx>
+
+#include <Base_Settings.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_Material.hxx>
+#include <ModelData_ShapeConverter.hxx>
+
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
+#include <TopAbs_ShapeEnum.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace Rhino_ReaderTest {
+
+using RhinoTest::PartSummary;
+using RhinoTest::Summary;
+
+std::string Path (const std::string& theFile)
+{
+    return VeltoTest::DataPath ("3dm/" + theFile);
+}
+
+std::string Bytes (const std::string& thePath)
+{
+    std::ifstream aStream (thePath, std::ios::binary);
+    return std::string ((std::istreambuf_iterator<char> (aStream)), std::istreambuf_iterator<char>());
+}
+
+std::string Write (const std::string& theName, const std::string& theBytes)
+{
+    const std::string aPath = VeltoTest::TempDir() + "/" + theName;
+    std::ofstream     aStream (aPath, std::ios::binary);
+    aStream.write (theBytes.data(), static_cast<std::streamsize> (theBytes.size()));
+    return aPath;
+}
+
+int Count (const TopoDS_Shape& theShape, TopAbs_ShapeEnum theType)
+{
+    TopTools_IndexedMapOfShape aMap;
+    TopExp::MapShapes (theShape, theType, aMap);
+    return aMap.Extent();
+}
+
+std::vector<double> SolidVolumes (const Summary& theSummary)
+{
+    std::vector<double> aVolumes;
+    for (const PartSummary& aPart : theSummary.Parts) {
+        const VeltoTest::ShapeMeasures m = VeltoTest::Measure (aPart.Shape, 1e-9);
+        if (m.Solids > 0) {
+            aVolumes.push_back (m.Volume);
+        }
+    }
+    std::sort (aVolumes.begin(), aVolumes.end());
+    return aVolumes;
+}
+
+// The shared files as rhino3dm reports them: objects by kind, volumes and
+// areas of the bodies, every body valid.
+struct FileCase
+{
+    const char*              File;
+    size_t                   Parts;
+    std::vector<std::string> Layers;
+    std::vector<double>      Volumes; //!< of the solids, ascending
+    std::vector<int>         Faces;   //!< of the parts with faces, in file order
+};
+
+class Rhino_ReaderFiles : public ::testing::TestWithParam<FileCase>
+{};
+
+TEST_P (Rhino_ReaderFiles, ReadsAsTheWriterReports)
+{
+    const FileCase& aCase = GetParam();
+    const Summary   s     = RhinoTest::Read (Path (aCase.File));
+    ASSERT_TRUE (s.IsRead);
+    ASSERT_TRUE (s.IsTransferred);
+    EXPECT_EQ (s.Parts.size(), aCase.Parts);
+    EXPECT_EQ (s.Layers, aCase.Layers);
+    const std::vector<double> aVolumes = SolidVolumes (s);
+    ASSERT_EQ (aVolumes.size(), aCase.Volumes.size());
+    for (size_t i = 0; i < aVolumes.size(); ++i) {
+        EXPECT_NEAR (aVolumes[i], aCase.Volumes[i], 1e-6 * aCase.Volumes[i]) << i;
+    }
+    std::vector<int> aFaces;
+    for (const PartSummary& aPart : s.Parts) {
+        const int n = aPart.Shape.IsNull() ? 0 : Count (aPart.Shape, TopAbs_FACE);
+        if (n > 0) {
+            aFaces.push_back (n);
+        }
+        if (!aPart.Shape.IsNull()) {
+            EXPECT_TRUE (VeltoTest::Measure (aPart.Shape).IsValid) << aPart.Name;
+        }
+    }
+    EXPECT_EQ (aFaces, aCase.Faces);
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Files, Rhino_ReaderFiles,
+    ::testing::Values (
+        FileCase {"v2_my_trimmed_surface.3dm", 1, {"Default"}, {}, {1}},
+        FileCase {"v5_example_file.3dm", 27,
+                  {"Default", "Points", "Curves", "Breps", "Solids", "Annotation", "PageSpace", "Meshes"},
+                  {849.130, 1107.144, 5198.253, 7089.19, 12668.367}, {11, 3, 1, 6, 1, 1, 1}},
+        FileCase {"v5_teacup.3dm", 6, {"Cup", "Saucer"}, {}, {77, 1, 24, 28, 1, 5}},
+        FileCase {"v7_my_brep.3dm", 1, {"brep"}, {749.}, {6}},
+        FileCase {"v7_my_mesh_with_material.3dm", 1, {"mesh"}, {}, {}},
+        FileCase {"v8_section_hatch.3dm", 3, {"Default"}, {1342.189, 1342.189, 1342.189}, {3, 3, 3}}),
+    [] (const ::testing::TestParamInfo<FileCase>& theInfo) {
+        std::string aName = theInfo.param.File;
+        aName             = aName.substr (0, aName.find ('.'));
+        return aName;
+    });
+
+TEST (Rhino_ReaderTest, TrimmedSurfaceOfVersion2)
+{
+    const Summary s = RhinoTest::Read (Path ("v2_my_trimmed_surface.3dm"));
+    ASSERT_EQ (s.Parts.size(), 1u);
+    const TopoDS_Shape& aShape = s.Parts[0].Shape;
+    EXPECT_EQ (Count (aShape, TopAbs_EDGE), 3);
+    EXPECT_NEAR (VeltoTest::Measure (aShape, 1e-9).Area, 0.255, 1e-6 * 0.255);
+    Bnd_Box aBox;
+    BRepBndLib::AddOptimal (aShape, aBox, false, false);
+    double x0, y0, z0, x1, y1, z1;
+    aBox.Get (x0, y0, z0, x1, y1, z1);
+    EXPECT_NEAR (z0, 3., 1e-6);
+    EXPECT_NEAR (z1, 3., 1e-6);
+}
+
+TEST (Rhino_ReaderTest, ObjectsOfTheExampleFile)
+{
+    VeltoTest::LogCapture aLog;
+    const Summary         s = RhinoTest::Read (Path ("v5_example_file.3dm"));
+    ASSERT_TRUE (s.IsTransferred);
+    size_t aMeshes = 0, aWires = 0, aPoints = 0;
+    for (const PartSummary& aPart : s.Parts) {
+        aMeshes += aPart.Triangles > 0 ? 1 : 0;
+        aWires += !aPart.Shape.IsNull() && Count (aPart.Shape, TopAbs_FACE) == 0 && Count (aPart.Shape, TopAbs_EDGE) > 0 ? 1 : 0;
+        aPoints += aPart.Points > 0 ? 1 : 0;
+    }
+    EXPECT_EQ (aMeshes, 7u);
+    EXPECT_EQ (aWires, 11u); // 5 NURBS curves, 3 arcs, 3 lines
+    EXPECT_EQ (aPoints, 2u); // a cloud and a point
+    const auto aFirstMesh = std::find_if (s.Parts.begin(), s.Parts.end(), [] (const PartSummary& p) { return p.Triangles > 0; });
+    ASSERT_NE (aFirstMesh, s.Parts.end());
+    EXPECT_EQ (aFirstMesh->Vertices, 370);
+    // Skipped kinds are told once each, with their count.
+    EXPECT_EQ (aLog.Count ("7 annotation"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("1 detail view"), 1u) << aLog.All();
+    // Objects take their layer's colour: the nine curves of the red layer
+    // "Curves" (the other two lie on "Annotation").
+    size_t aRed = 0;
+    for (const PartSummary& aPart : s.Parts) {
+        velto::ModelData_Color aColor;
+        if (!aPart.Part.Appearance().IsNull() && aPart.Part.Appearance().ToColor (aColor) && aColor.R() == 1.f && aColor.G() == 0.f
+            && aColor.B() == 0.f) {
+            ++aRed;
+            EXPECT_EQ (Count (aPart.Shape, TopAbs_FACE), 0);
+        }
+    }
+    EXPECT_EQ (aRed, 9u);
+}
+
+TEST (Rhino_ReaderTest, ClippingPlaneIsSkipped)
+{
+    VeltoTest::LogCapture aLog;
+    EXPECT_EQ (RhinoTest::Read (Path ("v8_section_hatch.3dm")).Parts.size(), 3u);
+    EXPECT_EQ (aLog.Count ("1 clipping plane"), 1u) << aLog.All();
+}
+
+TEST (Rhino_ReaderTest, BRepOfVersion7)
+{
+    const Summary s = RhinoTest::Read (Path ("v7_my_brep.3dm"));
+    ASSERT_EQ (s.Parts.size(), 1u);
+    EXPECT_EQ (s.Parts[0].Name, "Twisted b-rep");
+    const VeltoTest::ShapeMeasures m = VeltoTest::Measure (s.Parts[0].Shape, 1e-9);
+    EXPECT_EQ (m.Solids, 1);
+    EXPECT_EQ (Count (s.Parts[0].Shape, TopAbs_EDGE), 12);
+    EXPECT_NEAR (m.Volume, 749., 1e-6 * 749.);
+    EXPECT_NEAR (m.Area, 520.863, 1e-6 * 520.863);
+    EXPECT_TRUE (m.IsValid);
+}
+
+TEST (Rhino_ReaderTest, MeshWithMaterial)
+{
+    const Summary s = RhinoTest::Read (Path ("v7_my_mesh_with_material.3dm"));
+    ASSERT_EQ (s.Parts.size(), 1u);
+    EXPECT_EQ (s.Parts[0].Vertices, 40);
+    EXPECT_EQ (s.Parts[0].Triangles, 56); // 28 quads
+    const velto::ModelData_Appearance anAppearance = s.Parts[0].Part.Appearance();
+    velto::ModelData_Material         aMaterial;
+    ASSERT_TRUE (!anAppearance.IsNull() && anAppearance.ToMaterial (aMaterial));
+    EXPECT_NEAR (aMaterial.DiffuseColor().R(), 220. / 255., 1e-6);
+    EXPECT_NEAR (aMaterial.DiffuseColor().G(), 220. / 255., 1e-6);
+    EXPECT_NEAR (aMaterial.DiffuseColor().A(), 0.8, 1e-6);
+}
+
+TEST (Rhino_ReaderTest, RenderMeshAreasOfTheTeacup)
+{
+    // The exact areas agree with the render meshes the file stores within
+    // the meshes' own error.
+    const Summary s = RhinoTest::Read (Path ("v5_teacup.3dm"));
+    const double  anAreas[] = {6705.91, 5108.54, 357.49, 4682.11, 226.64, 4878.58};
+    ASSERT_EQ (s.Parts.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR (VeltoTest::Measure (s.Parts[i].Shape, 1e-6).Area, anAreas[i], 0.01 * anAreas[i]) << i;
+    }
+}
+
+TEST (Rhino_ReaderTest, Options)
+{
+    // Without the file's pcurves the bodies come out the same.
+    velto::Rhino_ReaderParameters aNoPCurves;
+    aNoPCurves.ReadPCurves() = false;
+    for (const char* aFile : {"v7_my_brep.3dm", "v8_section_hatch.3dm"}) {
+        EXPECT_EQ (SolidVolumes (RhinoTest::Read (Path (aFile), &aNoPCurves)).size(), SolidVolumes (RhinoTest::Read (Path (aFile))).size());
+        const std::vector<double> a = SolidVolumes (RhinoTest::Read (Path (aFile), &aNoPCurves));
+        const std::vector<double> b = SolidVolumes (RhinoTest::Read (Path (aFile)));
+        for (size_t i = 0; i < std::min (a.size(), b.size()); ++i) {
+            EXPECT_NEAR (a[i], b[i], 1e-6 * b[i]) << aFile;
+        }
+    }
+    // Stored render meshes as polygons with mesh type 1 (and 3), none by
+    // default; a type out of range reads as the default.
+    struct MeshCase
+    {
+        int  Type;
+        bool HasPolygons;
+    };
+    for (const MeshCase aCase : {MeshCase {0, false}, MeshCase {1, true}, MeshCase {3, true}, MeshCase {9, false}}) {
+        VeltoTest::LogCapture         aLog;
+        velto::Rhino_ReaderParameters aParameters;
+        aParameters.ImportMeshType() = aCase.Type;
+        const Summary s              = RhinoTest::Read (Path ("v5_teacup.3dm"), &aParameters);
+        int           aTriangles     = 0;
+        for (const PartSummary& aPart : s.Parts) {
+            aTriangles += aPart.Triangles;
+        }
+        EXPECT_EQ (aTriangles > 0, aCase.HasPolygons) << aCase.Type;
+        EXPECT_EQ (aLog.Count ("mesh type 9"), aCase.Type == 9 ? 1u : 0u);
+    }
+}
+
+TEST (Rhino_ReaderTest, FileUnitsBecomeMillimetres)
+{
+    // The units record of v7_my_brep.3dm says millimetres (2); as inches
+    // (8) the body grows by 25.4 in each direction.
+    std::string aBytes = Bytes (Path ("v7_my_brep.3dm"));
+    ASSERT_EQ (static_cast<uint8_t> (aBytes[1001 + 12 + 4]), 2);
+    aBytes[1001 + 12 + 4] = 8;
+    VeltoTest::LogCapture     aLog;
+    const std::vector<double> aVolumes = SolidVolumes (RhinoTest::Read (Write ("inch.3dm", aBytes)));
+    ASSERT_EQ (aVolumes.size(), 1u);
+    EXPECT_NEAR (aVolumes[0], 749. * 25.4 * 25.4 * 25.4, 1e-6 * aVolumes[0]);
+}
+
+TEST (Rhino_ReaderTest, CrcMismatchIsWarnedAndReadOn)
+{
+    // The object's name lies in its attributes chunk, whose CRC then fails.
+    std::string aBytes = Bytes (Path ("v7_my_brep.3dm"));
+    ASSERT_EQ (aBytes[15215], 'T');
+    aBytes[15215] = 'Q';
+    VeltoTest::LogCapture aLog;
+    const Summary         s = RhinoTest::Read (Write ("crc.3dm", aBytes));
+    ASSERT_EQ (s.Parts.size(), 1u);
+    EXPECT_EQ (s.Parts[0].Name, "Qwisted b-rep");
+    EXPECT_EQ (aLog.Count ("CRC of chunk 02008072"), 1u) << aLog.All();
+}
+
+TEST (Rhino_ReaderTest, HiddenObjectsOnlyOnRequest)
+{
+    // The layer "brep" of v7_my_brep.3dm made hidden (its mode 1) hides
+    // its one object.
+    std::string aBytes = Bytes (Path ("v7_my_brep.3dm"));
+    ASSERT_EQ (static_cast<uint8_t> (aBytes[2567]), 0x18);
+    aBytes[2568]              = 1;
+    const std::string aPath   = Write ("hidden.3dm", aBytes);
+    EXPECT_EQ (RhinoTest::Read (aPath).Parts.size(), 0u);
+    velto::Rhino_ReaderParameters aParameters;
+    aParameters.ImportHiddenObjects() = true;
+    EXPECT_EQ (RhinoTest::Read (aPath, &aParameters).Parts.size(), 1u);
+}
+
+// Crafted files of version 70: chunks with 8-byte lengths.
+std::string U32 (uint32_t v)
+{
+    return std::string (reinterpret_cast<const char*> (&v), 4);
+}
+
+std::string I64 (int64_t v)
+{
+    return std::string (reinterpret_cast<const char*> (&v), 8);
+}
+
+std::string Chunk (uint32_t theCode, const std::string& theData, int64_t theLength = -1)
+{
+    const std::string aData = (theCode & 0x8000u) ? theData + U32 (0) : theData;
+    return U32 (theCode) + I64 (theLength >= 0 ? theLength : static_cast<int64_t> (aData.size())) + aData;
+}
+
+std::string Value (uint32_t theCode, int64_t theValue)
+{
+    return U32 (theCode) + I64 (theValue);
+}
+
+std::string Header()
+{
+    return "3D Geometry File Format       70";
+}
+
+std::string EndOfTable()
+{
+    return Value (0xFFFFFFFFu, 0);
+}
+
+std::string ObjectTable (const std::string& theRecords)
+{
+    return Chunk (0x10000013u, theRecords + EndOfTable());
+}
+
+//! A polycurve nested theDepth deep around a line.
+std::string NestedPolyCurve (int theDepth)
+{
+    const std::string aLineId = std::string ("\xDB\xD4\xD7\x4E\x47\xE9\xD3\x11\xBF\xE5\x00\x10\x83\x01\x22\xF0", 16);
+    const std::string aPolyId = std::string ("\xE0\xD4\xD7\x4E\x47\xE9\xD3\x11\xBF\xE5\x00\x10\x83\x01\x22\xF0", 16);
+    auto aClass = [] (const std::string& theId, const std::string& theData) {
+        return Chunk (0x00027FFAu, Chunk (0x0002FFFBu, theId) + Chunk (0x0002FFFCu, theData) + Value (0x80027FFFu, 0));
+    };
+    std::string aDoubles;
+    for (double d : {0., 0., 0., 1., 0., 0., 0., 1.}) {
+        aDoubles += std::string (reinterpret_cast<const char*> (&d), 8);
+    }
+    std::string aCurve = aClass (aLineId, std::string (1, '\x10') + aDoubles.substr (0, 48) + aDoubles.substr (48, 16) + U32 (3));
+    std::string aParams = U32 (2) + aDoubles.substr (0, 8) + aDoubles.substr (56, 8);
+    for (int i = 0; i < theDepth; ++i) {
+        aCurve = aClass (aPolyId, std::string (1, '\x10') + U32 (1) + U32 (0) + U32 (0) + std::string (48, '\0') + aParams + aCurve);
+    }
+    return aCurve;
+}
+
+std::string CurveRecord (const std::string& theClass)
+{
+    return Chunk (0x20008070u, Value (0x82000071u, 4) + theClass + Value (0x8200007Fu, 0));
+}
+
+struct HostileCase
+{
+    const char* Name;
+    std::string Bytes;
+    bool        IsRead;
+    const char* Message;
+};
+
+TEST (Rhino_ReaderTest, HostileInputs)
+{
+    const std::string aBrep = Bytes (Path ("v7_my_brep.3dm"));
+    std::string       aLongChunk = aBrep;
+    // The object table's length, past the end of the file.
+    aLongChunk.replace (2897 + 4, 8, I64 (int64_t (1) << 40));
+    std::string aHugeBuffer = Bytes (Path ("v7_my_mesh_with_material.3dm"));
+    aHugeBuffer.replace (4942, 4, U32 (0x7FFFFFF0u));
+    std::string aHugeCount = aHugeBuffer;
+    aHugeCount             = Bytes (Path ("v7_my_mesh_with_material.3dm"));
+    // The mesh's vertex count, far past its data.
+    aHugeCount.replace (4632 + 16 + 4 + 12 + 1, 4, U32 (0x10000000u));
+
+    const std::vector<HostileCase> aCases = {
+        {"empty", "", false, "not a 3dm file"},
+        {"not3dm", "solid ascii\nendsolid\n" + std::string (40, ' '), false, "not a 3dm file"},
+        {"badversion", "3D Geometry File Format       99" + ObjectTable (""), false, "version 99"},
+        {"noobjects", Header() + Chunk (0x10000014u, EndOfTable()) + Value (0x00007FFFu, 0), false, "no object table"},
+        {"truncated", aBrep.substr (0, aBrep.size() / 2), false, "past its parent"},
+        {"longchunk", aLongChunk, false, "past its parent"},
+        {"hugebuffer", aHugeBuffer, true, "the object is skipped"},
+        {"hugecount", aHugeCount, true, "the object is skipped"},
+        {"deepclass", Header() + ObjectTable (CurveRecord (NestedPolyCurve (10000))), true, "nest too deeply"},
+        {"shallowclass", Header() + ObjectTable (CurveRecord (NestedPolyCurve (3))), true, ""},
+    };
+    for (const HostileCase& aCase : aCases) {
+        VeltoTest::LogCapture aLog;
+        const Summary         s = RhinoTest::Read (Write (std::string (aCase.Name) + ".3dm", aCase.Bytes));
+        EXPECT_EQ (s.IsRead, aCase.IsRead) << aCase.Name;
+        EXPECT_NE (aLog.All().find (aCase.Message), std::string::npos) << aCase.Name << "\n" << aLog.All();
+        if (s.IsRead) {
+            EXPECT_TRUE (s.IsTransferred) << aCase.Name;
+        }
+    }
+}
+
+std::string Id (uint8_t theLast)
+{
+    return std::string (15, '\x11') + std::string (1, static_cast<char> (theLast));
+}
+
+std::string ClassChunk (const std::string& theClassId, const std::string& theData)
+{
+    return Chunk (0x00027FFAu, Chunk (0x0002FFFBu, theClassId) + Chunk (0x0002FFFCu, theData) + Value (0x80027FFFu, 0));
+}
+
+//! Attributes of version 2.1: id, layer 0 and the mode.
+std::string Attributes (const std::string& theId, uint8_t theMode)
+{
+    return Chunk (0x02008072u, std::string (1, '\x21') + theId + U32 (0) + std::string (1, '\x0C') + std::string (1, char (theMode))
+                                   + std::string (1, '\0'));
+}
+
+//! A block definition of the first layout: id, members, name, linked or not.
+std::string Definition (const std::string& theId, const std::vector<std::string>& theMembers, const std::string& theName,
+                        bool theLinked)
+{
+    const std::string aClass = std::string ("\xF6\xBF\xF8\x26\x18\x26\x7F\x41\xA1\x58\x15\x3D\x64\xA9\x49\x89", 16);
+    std::string       aData  = std::string (1, '\x10') + theId + U32 (static_cast<uint32_t> (theMembers.size()));
+    for (const std::string& aMember : theMembers) {
+        aData += aMember;
+    }
+    std::string aName = U32 (static_cast<uint32_t> (theName.size() + 1));
+    for (char c : theName) {
+        aName += std::string (1, c) + std::string (1, '\0');
+    }
+    aName += std::string (2, '\0');
+    aData += aName + U32 (0) + U32 (0) + U32 (0) + std::string (48, '\0') + U32 (theLinked ? 3 : 0) + U32 (0);
+    return Chunk (0x20008076u, ClassChunk (aClass, aData));
+}
+
+//! A reference to theDefinition moved by (x, y, z).
+std::string Reference (const std::string& theDefinition, double x, double y, double z, uint8_t theMode = 0, double theScale = 1.)
+{
+    const std::string aClass = std::string ("\x38\xB6\xCF\xF9\xD4\xB9\x40\x43\x87\xE3\xC5\x6E\x78\x65\xD9\x6A", 16);
+    std::string       aData  = std::string (1, '\x10') + theDefinition;
+    const double      s      = theScale;
+    const double      m[16]  = {s, 0., 0., x, 0., s, 0., y, 0., 0., s, z, 0., 0., 0., 1.};
+    aData += std::string (reinterpret_cast<const char*> (m), sizeof (m)) + std::string (48, '\0');
+    return Chunk (0x20008070u, Value (0x82000071u, 0x1000) + ClassChunk (aClass, aData) + Attributes (Id (0xA0 + theMode), theMode)
+                                   + Value (0x8200007Fu, 0));
+}
+
+TEST (Rhino_ReaderTest, BlocksBecomeSharedPartsAndPlacedInstances)
+{
+    const std::string aLineClass = std::string ("\xDB\xD4\xD7\x4E\x47\xE9\xD3\x11\xBF\xE5\x00\x10\x83\x01\x22\xF0", 16);
+    std::string       aLine      = std::string (1, '\x10');
+    for (double d : {0., 0., 0., 1., 0., 0., 0., 1.}) {
+        aLine += std::string (reinterpret_cast<const char*> (&d), 8);
+    }
+    aLine += U32 (3);
+    const std::string aMember = Chunk (0x20008070u, Value (0x82000071u, 4) + ClassChunk (aLineClass, aLine) + Attributes (Id (1), 3)
+                                                        + Value (0x8200007Fu, 0));
+    const std::string aDefinitions = Chunk (0x10000021u, Definition (Id (0xD0), {Id (1)}, "Block", false)
+                                                             + Definition (Id (0xD1), {}, "Linked", true)
+                                                             + Definition (Id (0xD2), {Id (0xA3)}, "Self", false) + EndOfTable());
+    // The self-containing definition holds a reference (as a member) to
+    // itself: mode 3 gives the reference the id Id (0xA3).
+    const std::string aSelfMember = Reference (Id (0xD2), 0., 0., 0., 3);
+    const std::string aBytes = Header() + aDefinitions
+                               + ObjectTable (aMember + aSelfMember + Reference (Id (0xD0), 10., 0., 0.) + Reference (Id (0xD0), 0., 20., 0.)
+                                              + Reference (Id (0xD1), 0., 0., 0.) + Reference (Id (0xD9), 0., 0., 0.)
+                                              + Reference (Id (0xD2), 0., 0., 0.) + Reference (Id (0xD0), 0., 0., 0., 0, 2.)
+                                              + Reference (Id (0xD0), 0., 0., 0., 0, -1.))
+                               + Value (0x00007FFFu, 0);
+    VeltoTest::LogCapture aLog;
+    const Summary         s = RhinoTest::Read (Write ("blocks.3dm", aBytes));
+    ASSERT_TRUE (s.IsTransferred) << aLog.All();
+    // Two instances of the one line part, and the linked block's empty part.
+    ASSERT_EQ (s.Parts.size(), 3u) << aLog.All();
+    EXPECT_EQ (s.Parts[0].Part.Impl(), s.Parts[1].Part.Impl());
+    EXPECT_EQ (s.Parts[0].Name, "Block");
+    EXPECT_EQ (s.Parts[2].Name, "Linked");
+    EXPECT_TRUE (s.Parts[2].Shape.IsNull());
+    Bnd_Box aBox;
+    BRepBndLib::Add (velto::ModelData_ShapeConverter::Convert (s.Model), aBox);
+    double x0, y0, z0, x1, y1, z1;
+    aBox.Get (x0, y0, z0, x1, y1, z1);
+    EXPECT_NEAR (x1, 11., 1e-6);
+    EXPECT_NEAR (y1, 20., 1e-6);
+    EXPECT_EQ (aLog.Count ("is linked to another file"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("does not have"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("contains itself"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("not a rigid motion"), 2u) << aLog.All();
+}
+
+TEST (Rhino_ReaderTest, NestedPolyCurveIsOneWire)
+{
+    const Summary s = RhinoTest::Read (Write ("nested.3dm", Header() + ObjectTable (CurveRecord (NestedPolyCurve (3)))));
+    ASSERT_EQ (s.Parts.size(), 1u);
+    EXPECT_EQ (Count (s.Parts[0].Shape, TopAbs_EDGE), 1);
+}
+
+TEST (Rhino_ReaderTest, DumpModeLogsChunkLevels)
+{
+    // The setting is the depth of chunks logged at DEBUG: 1 the tables, 2
+    // also their records. DEBUG lines need the process's debug level, read
+    // once: CTest runs each test in a process of its own.
+    ::setenv ("VELTO_DEBUG", "1", 1);
+    const std::shared_ptr<velto::Base_Settings>& aSettings = velto::Base_Settings::Default();
+    size_t                                       aLines[3] = {0, 0, 0};
+    for (int aMode = 0; aMode <= 2; ++aMode) {
+        aSettings->SetValue (velto::Base_Settings::Rhino_DumpMode, aMode);
+        VeltoTest::LogCapture aLog (velto::Base_Logger::DEBUG);
+        EXPECT_TRUE (RhinoTest::Read (Path ("v7_my_brep.3dm")).IsRead);
+        aLines[aMode] = aLog.Count ("3dm chunk ");
+        if (aMode == 1) {
+            EXPECT_EQ (aLog.Count ("3dm chunk 10000013 length"), 1u) << aLog.All();
+        }
+    }
+    aSettings->SetValue (velto::Base_Settings::Rhino_DumpMode, 0);
+    EXPECT_EQ (aLines[0], 0u);
+    EXPECT_GT (aLines[1], 0u);
+    EXPECT_GT (aLines[2], aLines[1]);
+}
+
+TEST (Rhino_ReaderTest, TransferAfterFailedRead)
+{
+    velto::Rhino_Reader aReader;
+    EXPECT_TRUE (aReader.ReadFile (velto::Base_UTF16String (Path ("v7_my_brep.3dm").c_str())));
+    EXPECT_FALSE (aReader.ReadFile (velto::Base_UTF16String (Write ("bad.3dm", "3D Geometry").c_str())));
+    velto::ModelData_Model aModel;
+    EXPECT_FALSE (aReader.Transfer (aModel));
+    velto::Rhino_Reader aFresh;
+    EXPECT_FALSE (aFresh.Transfer (aModel));
+}
+
+} // namespace Rhino_ReaderTest
