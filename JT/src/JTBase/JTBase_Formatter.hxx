@@ -6,6 +6,7 @@
 #include <JTBase_DataSegmentWMDriverTable.hxx>
 #include <JTBase_Element.hxx>
 #include <JTBase_ElementWMDriverTable.hxx>
+#include <JTBase_FileHeader.hxx>
 #include <JTBase_TOCEntry.hxx>
 
 #include <TCollection_ExtendedString.hxx>
@@ -57,6 +58,14 @@ public:
 
     //! The version of the model being written.
     int Version() const { return myVersion; }
+
+    //! Sets the version and byte order without a model, for writing single
+    //! elements or packets outside a file.
+    void SetFormatData (const JTBase_FileHeader::FormatDataType& theData)
+    {
+        myVersion = theData.Version;
+        myDataFormatter.SetEndianness (theData.IsBigEndian());
+    }
 
     const JTBase_DataFormatter&         DataFormatter() const { return myDataFormatter; }
     const std::vector<JTBase_TOCEntry>& TOC() const { return myTOC; }

@@ -1,0 +1,133 @@
+// Fuzz target of the JT codecs: the first byte picks what the rest is read
+// as (a first- or second-generation packet of a version and byte order,
+// 32- or 64-bit, with a predictor; a coordinate or normal array of a
+// version, its values decoded and written back; a double array, curve
+// data or a CAD tag record, the tags written back).
+//
+//   build/fuzz/fuzz/fuzz_JTCodec -rss_limit_mb=2048 -timeout=20 -max_total_time=600 <corpus folder>
+
+#include <JTBase_DataError.hxx>
+#include <JTBase_EntityParser.hxx>
+#include <JTBase_FileHeader.hxx>
+#include <JTBase_Formatter.hxx>
+#include <JTCodec_CDP2.hxx>
+#include <JTCodec_CompressedCADTagData.hxx>
+#include <JTCodec_CompressedCurveData.hxx>
+#include <JTCodec_CompressedVertexCoordinateArray.hxx>
+#include <JTCodec_CompressedVertexNormalArray.hxx>
+#include <JTCodec_Float64CDP.hxx>
+#include <JTCodec_Int32CDP.hxx>
+
+#include <Base_Logger.hxx>
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const int THE_VERSIONS[4] = {801, 905, 1000, 1004};
+
+template <typename Packet, typename Values>
+void JTCodecFuzz_Packet (Packet& thePacket, velto::internal::binary_memory_ibuffer& theBuffer,
+                         const velto::internal::JTBase_EntityParser& theParser, int thePredictor, const velto::internal::JTBase_Formatter& theFormatter)
+{
+    Values aValues;
+    thePacket.Parse (theBuffer, theParser, thePredictor, aValues);
+    if (aValues.size() <= (1u << 20)) {
+        std::ostringstream aStream;
+        velto::internal::JTCodec_CDP2<typename Values::value_type, typename std::make_unsigned<typename Values::value_type>::type> aWriter;
+        aWriter.Format (aValues, thePredictor, theFormatter, aStream);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
+{
+    using namespace velto::internal;
+    static const bool THE_QUIET = [] {
+        velto::Base_Logger::GlobalInstance().SetLevel (velto::Base_Logger::FATAL);
+        return true;
+    }();
+    (void) THE_QUIET;
+    if (theSize < 2) {
+        return 0;
+    }
+    const uint8_t aSelector = theData[0];
+    const uint8_t aOptions  = theData[1];
+    JTBase_FileHeader::FormatDataType aFormat;
+    aFormat.Version   = THE_VERSIONS[aOptions & 3];
+    aFormat.ByteOrder = (aOptions >> 2) & 1;
+    JTBase_EntityParser aParser;
+    aParser.SetFormatData (aFormat);
+    JTBase_Formatter aFormatter;
+    aFormatter.SetFormatData (aFormat);
+    const int             aPredictor = (aOptions >> 3) % 13;
+    const char*           aBegin     = reinterpret_cast<const char*> (theData + 2);
+    binary_memory_ibuffer aBuffer (aBegin, aBegin + (theSize - 2));
+    try {
+        switch (aSelector % 8) {
+            case 0: {
+                JTCodec_Int32CDP aPacket;
+                JTCodecFuzz_Packet<JTCodec_Int32CDP, std::vector<int32_t>> (aPacket, aBuffer, aParser, aPredictor, aFormatter);
+                break;
+            }
+            case 1: {
+                JTCodec_CDP2Int32 aPacket ((aOptions & 0x80) != 0);
+                JTCodecFuzz_Packet<JTCodec_CDP2Int32, std::vector<int32_t>> (aPacket, aBuffer, aParser, aPredictor, aFormatter);
+                break;
+            }
+            case 2: {
+                JTCodec_CDP2Int64 aPacket ((aOptions & 0x80) != 0);
+                JTCodecFuzz_Packet<JTCodec_CDP2Int64, std::vector<int64_t>> (aPacket, aBuffer, aParser, JTCodec_CodecDriver::PredNULL, aFormatter);
+                break;
+            }
+            case 3: {
+                JTCodec_CompressedVertexCoordinateArray anArray;
+                anArray.Parse (aBuffer, aParser);
+                anArray.ToData (0);
+                anArray.Hash();
+                if (aFormat.Version >= 900 && anArray.Size() <= (1u << 20)) {
+                    std::ostringstream aStream;
+                    anArray.Format (aFormatter, aStream);
+                }
+                break;
+            }
+            case 5: {
+                std::vector<double> aValues;
+                JTCodec_Float64CDP::ParseVecF64 (aBuffer, aParser, aPredictor, aValues);
+                break;
+            }
+            case 6: {
+                JTCodec_CompressedCurveData aCurves;
+                aCurves.Parse (aBuffer, aParser, 3);
+                break;
+            }
+            case 7: {
+                JTCodec_CompressedCADTagData aTags;
+                aTags.Parse (aBuffer, aParser);
+                if (aFormat.Version >= 900 && aTags.Values.size() <= (1u << 20)) {
+                    std::ostringstream aStream;
+                    aTags.Format (aFormatter, aStream);
+                }
+                break;
+            }
+            default: {
+                JTCodec_CompressedVertexNormalArray anArray;
+                anArray.Parse (aBuffer, aParser);
+                anArray.ToData (2);
+                anArray.Hash();
+                if (aFormat.Version >= 900 && anArray.Size() <= (1u << 20)) {
+                    std::ostringstream aStream;
+                    anArray.Format (aFormatter, aStream);
+                }
+                break;
+            }
+        }
+    } catch (const JTBase_DataError&) {
+    } catch (const JTBase_WriteError&) {
+    }
+    return 0;
+}

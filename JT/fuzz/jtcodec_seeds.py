@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Writes seeds of the codec fuzz target into a folder: a selector byte, an
+options byte (version, byte order, predictor), then a packet or array built
+from the format's worked examples."""
+import os
+import struct
+import sys
+
+
+def i32(v):
+    return struct.pack('<i', v)
+
+
+def u32(v):
+    return struct.pack('<I', v)
+
+
+def main(folder):
+    os.makedirs(folder, exist_ok=True)
+    bitlength = i32(3) + b'\x01' + i32(24) + u32(0x041AC600)
+    mtf = (i32(4) + b'\x05' + i32(2) + b'\x00' + i32(64) + u32(10) + u32(20)
+           + i32(4) + b'\x00' + i32(128) + u32(0xFFFFFFFF) * 2 + u32(1) + u32(0))
+    chop = (i32(1) + b'\x04\x08' + i32(100) + b'\x10' + i32(1) + b'\x00' + i32(32) + u32(1)
+            + i32(1) + b'\x00' + i32(32) + u32(2))
+    first_null = b'\x00' + i32(2) + u32(7) + u32(0xFFFFFFFF)
+    first_bits = b'\x01' + i32(8) + i32(2) + i32(1) + u32(0xCB000000)
+    quant = struct.pack('<ffB', 0.0, 1.0, 8)
+    coords = i32(3) + b'\x03' + quant * 3 + (bitlength * 3) + u32(77)
+    normals = i32(2) + b'\x03\x06' + bitlength * 4 + u32(5)
+    seeds = {
+        'cdp2_bitlength': b'\x01\x01' + bitlength,
+        'cdp2_mtf': b'\x01\x01' + mtf,
+        'cdp2_chop': b'\x01\x01' + chop,
+        'cdp2_64': b'\x02\x02' + bitlength,
+        'cdp1_null': b'\x00\x01' + first_null,
+        'cdp1_bits': b'\x00\x01' + first_bits,
+        'coords_905': b'\x03\x01' + coords,
+        'normals_905': b'\x04\x01' + normals,
+        'doubles_1000': b'\x05\x02' + bitlength,
+        'cadtags_905': b'\x07\x01' + b'\x01\x00' + i32(24) + i32(1) + i32(3) + bitlength,
+    }
+    for name, data in seeds.items():
+        with open(os.path.join(folder, name), 'wb') as f:
+            f.write(data)
+
+
+if __name__ == '__main__':
+    main(sys.argv[1])
