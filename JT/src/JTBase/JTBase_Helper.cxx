@@ -10,6 +10,7 @@
 #include <JTE_EndOfElements.hxx>
 #include <JT_Reader_Private.hxx>
 #include <JT_Writer_Private.hxx>
+#include <ParaBase_Helper.hxx>
 
 #include <Base_SpinLock.hxx>
 
@@ -45,9 +46,8 @@ void JTBase_Helper::InitStatic()
         return;
     }
 
-    // ---- Parasolid (XT B-rep segments) ----
-    // Once the XT library is linked, its static tables are made here first:
-    //   ParaBase_Helper::InitStatic();
+    // XT B-rep segments are read through the XT library: its tables first.
+    ParaBase_Helper::InitStatic();
 
     JTBase_Tools::Units (JTBase_Units_Millimeters);
     JTBase_Tools::SmallCaseUnits (JTBase_Units_Millimeters);
