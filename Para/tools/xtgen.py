@@ -319,22 +319,22 @@ def parse(path):
 def parse_member(t, words, number):
     if len(words) != 3:
         fail(number, 'member <name> <type>')
-    name, spec = words[1], words[2]
+    name, decl = words[1], words[2]
     shape, size = 'one', 0
-    if spec.startswith('vector<') and spec.endswith('>'):
-        shape, spec = 'vector', spec[7:-1]
-    elif '[' in spec and spec.endswith(']'):
-        spec, n = spec[:-1].split('[', 1)
+    if decl.startswith('vector<') and decl.endswith('>'):
+        shape, decl = 'vector', decl[7:-1]
+    elif '[' in decl and decl.endswith(']'):
+        decl, n = decl[:-1].split('[', 1)
         shape, size = 'array', int(n)
         if size < 2:
             fail(number, 'an array has at least 2 elements')
-    if spec not in MEMBER_TYPES:
-        fail(number, 'unknown member type %s' % spec)
-    if spec == 'string' and shape != 'one':
+    if decl not in MEMBER_TYPES:
+        fail(number, 'unknown member type %s' % decl)
+    if decl == 'string' and shape != 'one':
         fail(number, 'a string is not an array')
     if t.member(name) or member_of_base(t.base, name):
         fail(number, 'duplicate member %s' % name)
-    m = Member(name, spec, shape, size, number)
+    m = Member(name, decl, shape, size, number)
     m.owner = t.name
     t.members.append(m)
 
@@ -791,12 +791,12 @@ def visit_code(t, item):
     return 'if (%s.HasEntity()) {\n            %s.Entity()->Accept (theVisitor);\n        }' % (name, name)
 
 
-def param_code(t, which, spec):
-    if spec == 'identity':
+def param_code(t, which, decl):
+    if decl == 'identity':
         return 'return theParameter;'
-    if spec == 'scale':
+    if decl == 'scale':
         return 'return theParameter * theScale;' if which == 'ConvertedParameter' else 'return theParameter / theScale;'
-    ref = spec[8:]
+    ref = decl[8:]
     return ('if (const Curve* aCurve = dynamic_cast<const Curve*> (%s.get())) {\n'
             '        return aCurve->%s (theParameter, theScale);\n    }\n    return theParameter;' % (ref, which))
 
@@ -834,11 +834,11 @@ def gen_type_source(schema, t):
         o.append('    ParaSchema_TypeOps::Copy (%s, *this, theSource, theMap, theList);\n' % table)
     o.append('}\n\n')
     if t.base == 'Curve':
-        for which, spec in (('ConvertedParameter', t.param[0]), ('OriginalParameter', t.param[1])):
+        for which, decl in (('ConvertedParameter', t.param[0]), ('OriginalParameter', t.param[1])):
             o.append('double %s::%s (double theParameter, double theScale) const\n{\n' % (n, which))
-            if spec == 'identity':
+            if decl == 'identity':
                 o.append('    (void) theScale;\n')
-            o.append('    %s\n}\n\n' % param_code(t, which, spec))
+            o.append('    %s\n}\n\n' % param_code(t, which, decl))
     if t.empty:
         return ''.join(o)
     o.append('IMPLEMENT_STANDARD_RTTIEXT (%sDriver, ParaBase_RMDriver)\n\n' % n)
