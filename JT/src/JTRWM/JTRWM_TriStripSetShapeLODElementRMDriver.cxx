@@ -20,6 +20,8 @@ void JTRWM_TriStripSetShapeLODElementRMDriver::Paste (binary_memory_ibuffer&    
     anElement.Data.reset();
     if (theParser.Version() < 900) {
         anElement.Data = std::make_shared<JTE_VertexShapeLODElement::DataV8>();
+    } else {
+        anElement.Data = std::make_shared<JTE_TriStripSetShapeLODElement::DataV9>();
     }
     JTRWM_VertexShapeLODElementRMDriver::Paste (theBuffer, theParser, theElement);
 }

@@ -2,11 +2,14 @@
 // the bindings select, and the topo-mesh LOD record.
 
 #include <JT/tests/JTCodec/JTCodec_Fixture.hxx>
+#include <JT/tests/JTCodec/JTCodec_MeshFixture.hxx>
 
 #include <JTBase_Compressor.hxx>
 #include <JTBase_CompressionLibType.hxx>
 #include <JTCodec_CompressedAuxiliaryFieldsArray.hxx>
 #include <JTCodec_CompressedVertexFlagArray.hxx>
+#include <JTCodec_DualVFMesh.hxx>
+#include <JTCodec_MeshEncoder.hxx>
 #include <JTE_TriStripSetShapeLODElement.hxx>
 #include <JTRWM_TriStripSetShapeLODElementRMDriver.hxx>
 #include <JTRWM_TriStripSetShapeLODElementWMDriver.hxx>
@@ -255,4 +258,97 @@ TEST (JTElements_ShapeLOD, WrittenFromBytesOrRefused)
     aFormatter.SetFormatData (JTCodecTest::Format (800));
     std::ostringstream aStream;
     EXPECT_THROW (aDriver.Paste (aNew, aFormatter, aStream), JTBase_WriteError);
+}
+
+TEST (JTElements_ShapeLOD, TriStripMeshWrittenAndReadBack)
+{
+    // a pillow: a face of degree 64 (its mask in context 7, bits 61 and 63
+    // set) over a fan of 64 triangles, with one coordinate per vertex
+    JTCodecTest::Polygons aFaces = {{}};
+    for (int32_t k = 0; k < 64; ++k) {
+        aFaces[0].push_back (k);
+        aFaces.push_back ({64, (k + 1) % 64, k});
+    }
+    std::shared_ptr<velto::internal::jtspec::DualVFMesh> aMesh = JTCodecTest::MakeMesh (aFaces, 65);
+    const uint64_t                                       aWide = (uint64_t (1) << 63) | (uint64_t (1) << 61) | 0x40000001u;
+    aMesh->setFaceAttrs (0, 4, aWide);
+    for (int32_t j = 0; j < 4; ++j) {
+        aMesh->setFaceAttr (0, j, 500 + j);
+    }
+
+    const opencascade::handle<JTE_TriStripSetShapeLODElement> anElement = new JTE_TriStripSetShapeLODElement (12);
+    std::shared_ptr<JTE_TriStripSetShapeLODElement::DataV9>   aData     = std::make_shared<JTE_TriStripSetShapeLODElement::DataV9>();
+    anElement->Data                                                     = aData;
+    JTE_TriStripSetShapeLODElement::TopologicallyCompressedRepData_type& aRep = aData->Data.Representation;
+    std::shared_ptr<velto::internal::jtspec::MeshEncoder>                anEncoder;
+    ASSERT_TRUE (aRep.FromDualVFMesh (aMesh, anEncoder));
+    ASSERT_TRUE (anEncoder);
+    EXPECT_EQ (aMesh, aRep.ToDualVFMesh());
+    std::vector<float> aX, aY, aZ;
+    for (int i = 0; i < 65; ++i) {
+        aX.push_back (static_cast<float> (i));
+        aY.push_back (-0.f);
+        aZ.push_back (static_cast<float> (i) / 3.f);
+    }
+    aRep.VertexRecords.Bindings                    = JTE_VertexBindings (1);
+    aRep.VertexRecords.NumberOfTopologicalVertices = 65;
+    aRep.VertexRecords.NumberOfVertexAttributes    = 65;
+    aRep.VertexRecords.Coordinates.FromData (aX, aY, aZ, 900);
+    aRep.PolygonCount = 64;
+    aData->Bindings   = JTE_VertexBindings (1);
+    EXPECT_EQ (64, anElement->PolygonCount());
+
+    JTRWM_TriStripSetShapeLODElementWMDriver aWriter;
+    for (int aVersion : {900, 905}) {
+        JTBase_Formatter aFormatter;
+        aFormatter.SetFormatData (JTCodecTest::Format (aVersion));
+        std::ostringstream aStream;
+        aWriter.Paste (anElement, aFormatter, aStream);
+        const std::string aBytes = aStream.str();
+
+        JTBase_EntityParser aParser;
+        aParser.SetFormatData (JTCodecTest::Format (aVersion));
+        binary_memory_ibuffer                    aBuffer (aBytes.data(), aBytes.data() + aBytes.size());
+        JTRWM_TriStripSetShapeLODElementRMDriver aReader;
+        opencascade::handle<JTBase_Element>      aRead = aReader.NewEmpty();
+        aReader.Paste (aBuffer, aParser, aRead);
+        const opencascade::handle<JTE_TriStripSetShapeLODElement> aLOD = opencascade::handle<JTE_TriStripSetShapeLODElement>::DownCast (aRead);
+        ASSERT_FALSE (aLOD.IsNull());
+        EXPECT_EQ (12, aLOD->ObjectId());
+        EXPECT_EQ (0, aLOD->PolygonCount());
+        JTE_TriStripSetShapeLODElement::DataV9* aReadData = dynamic_cast<JTE_TriStripSetShapeLODElement::DataV9*> (aLOD->Data.get());
+        ASSERT_NE (nullptr, aReadData);
+        JTE_TriStripSetShapeLODElement::TopologicallyCompressedRepData_type& aReadRep = aReadData->Data.Representation;
+        EXPECT_EQ (aRep.VertexValences, aReadRep.VertexValences) << aVersion;
+        EXPECT_EQ (aRep.SplitFaces, aReadRep.SplitFaces) << aVersion;
+        EXPECT_EQ (aRep.WideContextMasks(), aReadRep.WideContextMasks()) << aVersion;
+        EXPECT_NE (aRep.WideContextMasks().end(), std::find (aRep.WideContextMasks().begin(), aRep.WideContextMasks().end(), aWide));
+        EXPECT_EQ (aRep.HashValue, aReadRep.HashValue);
+        EXPECT_EQ (aRep.Hash(), aReadRep.Hash());
+        const std::shared_ptr<velto::internal::jtspec::DualVFMesh> aDecoded = aReadRep.ToDualVFMesh();
+        ASSERT_TRUE (aDecoded);
+        EXPECT_EQ (aDecoded, aReadRep.ToDualVFMesh());
+        EXPECT_EQ (65, aDecoded->numVts());
+        EXPECT_EQ (65, aDecoded->numFaces());
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ (aRep.VertexRecords.Coordinates.ToData (c), aReadRep.VertexRecords.Coordinates.ToData (c));
+        }
+        EXPECT_EQ (std::signbit (-0.f), std::signbit (aReadRep.VertexRecords.Coordinates.ToData (1)[0]));
+    }
+    // 10.x layouts are read, never written
+    JTBase_Formatter aFormatter;
+    aFormatter.SetFormatData (JTCodecTest::Format (1000));
+    std::ostringstream aStream;
+    EXPECT_THROW (aWriter.Paste (anElement, aFormatter, aStream), JTBase_WriteError);
+
+    // the 9.x hash ignores bits 30 and 31 of mask values and all but the
+    // low 4 bits of third parts
+    const uint32_t aHash = aRep.Hash();
+    aRep.AttributeMasks[7].push_back (0x12345678);
+    aRep.AttributeMask8_4.push_back (3);
+    const uint32_t aWithMask = aRep.Hash();
+    aRep.AttributeMasks[7].back() |= static_cast<int32_t> (0xC0000000u);
+    aRep.AttributeMask8_4.back() |= 0x70;
+    EXPECT_EQ (aWithMask, aRep.Hash());
+    EXPECT_NE (aHash, aWithMask);
 }

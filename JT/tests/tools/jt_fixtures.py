@@ -630,8 +630,37 @@ def lod_segment(v, big, body=None):
         b.i32(0, "no words")
         b.i32(0, "uncompressed size")
         b.i32(0, "compressed size")
+    elif body is None:
+        # the least compressed mesh: every symbol stream empty, no vertices
+        def version(what):
+            if v >= 1000:
+                b.u8(1, what + " version (U8)")
+            else:
+                b.i16(1, what + " version (I16)")
+        version("vertex shape LOD")
+        b.u64(0, "vertex bindings")
+        if v >= 1000:
+            b.raw(b"\x00" * 21, "nested element header, not read")
+        version("topo-mesh LOD")
+        b.i32(0, "vertex records object id")
+        if v >= 1000:
+            b.i32(0, "ignored")
+            b.u8(1, "topologically compressed version (U8)")
+        else:
+            b.i16(1, "topologically compressed version")
+        streams = 8 + 3 + 8 + 1 + (0 if v >= 1000 else 1)
+        for i in range(streams):
+            b.i32(0, "empty symbol packet")
+        b.i32(0, "no wide mask words")
+        b.i32(0, "empty split faces")
+        b.i32(0, "empty split positions")
+        b.u32(0, "hash")
+        b.u64(0, "vertex record bindings")
+        b.raw(b"\x00" * 4, "quantization parameters")
+        b.i32(0, "no topological vertices")
+        b.i16(1, "tri-strip version (I16)") if v < 1000 else b.u8(1, "tri-strip version (U8)")
     else:
-        b.raw(body if body is not None else b"\x01\x02\x03\x04\x05\x06\x07\x08", "LOD body, kept as read")
+        b.raw(body, "LOD body, kept as read")
     element(p, "tristriplod", 4, b, "tri-strip set shape LOD")
     if v >= 900:
         end_marker(p)
