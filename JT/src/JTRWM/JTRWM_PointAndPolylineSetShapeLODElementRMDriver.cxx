@@ -15,6 +15,8 @@ void JTRWM_PointAndPolylineSetShapeLODElementRMDriver::Paste (binary_memory_ibuf
     anElement.Data.reset();
     if (theParser.Version() < 900) {
         anElement.Data = std::make_shared<JTE_VertexShapeLODElement::DataV8>();
+    } else {
+        anElement.Data = std::make_shared<JTE_PointAndPolylineSetShapeLODElement::DataV9>();
     }
     JTRWM_VertexShapeLODElementRMDriver::Paste (theBuffer, theParser, theElement);
 }

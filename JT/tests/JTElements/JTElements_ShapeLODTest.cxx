@@ -10,7 +10,12 @@
 #include <JTCodec_CompressedVertexFlagArray.hxx>
 #include <JTCodec_DualVFMesh.hxx>
 #include <JTCodec_MeshEncoder.hxx>
+#include <JTE_PointSetShapeLODElement.hxx>
+#include <JTE_PolylineSetShapeLODElement.hxx>
 #include <JTE_TriStripSetShapeLODElement.hxx>
+#include <JTRWM_PointSetShapeLODElementRMDriver.hxx>
+#include <JTRWM_PolylineSetShapeLODElementRMDriver.hxx>
+#include <JTRWM_PolylineSetShapeLODElementWMDriver.hxx>
 #include <JTRWM_TriStripSetShapeLODElementRMDriver.hxx>
 #include <JTRWM_TriStripSetShapeLODElementWMDriver.hxx>
 #include <JTRWM_VertexShapeLODElementRMDriverHelper.hxx>
@@ -351,4 +356,132 @@ TEST (JTElements_ShapeLOD, TriStripMeshWrittenAndReadBack)
     aRep.AttributeMask8_4.back() |= 0x70;
     EXPECT_EQ (aWithMask, aRep.Hash());
     EXPECT_NE (aHash, aWithMask);
+}
+
+namespace {
+
+//! Reads an element body with a driver, all of it or raising.
+template <typename Driver>
+opencascade::handle<JTE_PointAndPolylineSetShapeLODElement> ReadPoints (const std::string& theBody, int theVersion)
+{
+    JTBase_EntityParser aParser;
+    aParser.SetFormatData (JTCodecTest::Format (theVersion));
+    binary_memory_ibuffer               aBuffer (theBody.data(), theBody.data() + theBody.size());
+    Driver                              aDriver;
+    opencascade::handle<JTBase_Element> anElement = aDriver.NewEmpty();
+    aDriver.Paste (aBuffer, aParser, anElement);
+    return opencascade::handle<JTE_PointAndPolylineSetShapeLODElement>::DownCast (anElement);
+}
+
+} // namespace
+
+TEST (JTElements_ShapeLOD, PolylinesWrittenAndReadBack)
+{
+    typedef JTE_PointAndPolylineSetShapeLODElement::DataV9 Data;
+    const opencascade::handle<JTE_PolylineSetShapeLODElement> anElement = new JTE_PolylineSetShapeLODElement (3);
+    std::shared_ptr<Data>                                     aData     = std::make_shared<Data>();
+    anElement->Data                                                     = aData;
+    aData->Bindings                                                     = JTE_VertexBindings (2);
+    JTE_PointAndPolylineSetShapeLODElement::TopoMeshCompressedRepDataV2_type& aRep = aData->Data.Representation;
+    aRep.FaceGroupListIndices = {0, 1};
+    aRep.PrimitiveListIndices = {0, 3, 5};
+    aRep.VertexListIndices    = {0, 1, 2, 3, 4};
+    aRep.UniqueVertexListMap  = {1, 1, 1, 1, 1};
+    aRep.Bindings             = JTE_VertexBindings (2);
+    aRep.SecondBindings       = JTE_VertexBindings (0x8000000000000002ull);
+    aRep.Coordinates.FromData ({0.f, 1.f, 2.f, 3.f, 4.f}, {5.f, 6.f, 7.f, 8.f, 9.f}, {-0.f, 0.f, 1e-40f, 1.f, 2.f}, 900);
+    EXPECT_EQ (2, aData->Data.SetVersionNumber (905));
+    EXPECT_EQ (1, aData->Data.SetVersionNumber (900));
+    EXPECT_EQ (5, aRep.NumberOfVertexRecords());
+
+    JTRWM_PolylineSetShapeLODElementWMDriver aWriter;
+    for (int aVersion : {900, 905}) {
+        aData->Data.SetVersionNumber (aVersion);
+        aRep.FGPVListIndicesHash = 0;
+        JTBase_Formatter aFormatter;
+        aFormatter.SetFormatData (JTCodecTest::Format (aVersion));
+        std::ostringstream aStream;
+        aWriter.Paste (anElement, aFormatter, aStream);
+        // the hash is computed once and kept
+        EXPECT_EQ (aRep.ComputeFGPVListIndicesHash (true), aRep.FGPVListIndicesHash);
+        std::ostringstream anAgain;
+        aWriter.Paste (anElement, aFormatter, anAgain);
+        EXPECT_EQ (aStream.str(), anAgain.str());
+
+        const opencascade::handle<JTE_PointAndPolylineSetShapeLODElement> aRead =
+          ReadPoints<JTRWM_PolylineSetShapeLODElementRMDriver> (aStream.str(), aVersion);
+        ASSERT_FALSE (aRead.IsNull());
+        const Data* aReadData = dynamic_cast<const Data*> (aRead->Data.get());
+        ASSERT_NE (nullptr, aReadData);
+        const JTE_PointAndPolylineSetShapeLODElement::TopoMeshCompressedRepDataV2_type& aReadRep = aReadData->Data.Representation;
+        EXPECT_EQ (aRep.FaceGroupListIndices, aReadRep.FaceGroupListIndices);
+        EXPECT_EQ (aRep.PrimitiveListIndices, aReadRep.PrimitiveListIndices);
+        EXPECT_EQ (aRep.VertexListIndices, aReadRep.VertexListIndices);
+        EXPECT_EQ (aRep.UniqueVertexListMap, aReadRep.UniqueVertexListMap);
+        EXPECT_EQ (aRep.FGPVListIndicesHash, aReadRep.FGPVListIndicesHash);
+        // version 1 carries no second bindings; version 2 without its bit 63
+        EXPECT_EQ (aVersion < 905 ? 0u : 2u, aReadRep.SecondBindings.Value) << aVersion;
+        EXPECT_EQ (5u, aReadRep.NumberOfUniqueVertexCoordinates());
+    }
+    JTBase_Formatter aFormatter;
+    aFormatter.SetFormatData (JTCodecTest::Format (1000));
+    std::ostringstream aStream;
+    EXPECT_THROW (aWriter.Paste (anElement, aFormatter, aStream), JTBase_WriteError);
+
+    // [2, 1] counts three records as well
+    aRep.UniqueVertexListMap = {2, 1};
+    EXPECT_EQ (3, aRep.NumberOfVertexRecords());
+}
+
+TEST (JTElements_ShapeLOD, PointSetLayouts)
+{
+    // 10.x: a nested header, the face group count and list even for points,
+    // then no vertex records; 9.x points have no face group data. The
+    // bodies must be read to their last byte.
+    const std::string anEmpty = Bytes().I32 (0).Data();
+    const std::string THE_JT10 = Bytes()
+                                   .I32 (40).U8 (1).U8 (1).I64 (0)
+                                   .Raw (std::string (21, 'x'))
+                                   .U8 (1).I32 (7).I32 (-1).U8 (1)
+                                   .I32 (1).I32 (0).I32 (0)
+                                   .Raw (anEmpty + anEmpty + anEmpty)
+                                   .U32 (0).I64 (0).U32 (0).I32 (0)
+                                   .U8 (1)
+                                   .Data();
+    const std::string THE_JT9 = Bytes()
+                                  .I32 (40).U8 (1).U8 (0).U8 (1).U8 (0).I64 (0)
+                                  .U8 (1).U8 (0).I32 (7).U8 (2).U8 (0)
+                                  .I32 (0).I32 (0)
+                                  .Raw (anEmpty + anEmpty)
+                                  .U32 (0).I64 (0).U32 (0).I32 (0)
+                                  // version 2: I16 and bindings with bit 63, one field of type 0
+                                  .U8 (1).U8 (0).I64 (static_cast<int64_t> (0x8000000000000000ull)).U32 (1)
+                                  .Raw (std::string (16, 'g')).U8 (0).I32 (5)
+                                  .U8 (1).U8 (0)
+                                  .Data();
+    struct Case
+    {
+        int         Version;
+        std::string Body;
+    } THE_CASES[] = {{1000, THE_JT10}, {905, THE_JT9}};
+    for (const Case& aCase : THE_CASES) {
+        JTBase_EntityParser aParser;
+        aParser.SetFormatData (JTCodecTest::Format (aCase.Version));
+        binary_memory_ibuffer                 aBuffer (aCase.Body.data(), aCase.Body.data() + aCase.Body.size());
+        JTRWM_PointSetShapeLODElementRMDriver aDriver;
+        opencascade::handle<JTBase_Element>   anElement = aDriver.NewEmpty();
+        aDriver.Paste (aBuffer, aParser, anElement);
+        const JTE_PointAndPolylineSetShapeLODElement& aPoints = dynamic_cast<const JTE_PointAndPolylineSetShapeLODElement&> (*anElement);
+        const JTE_PointAndPolylineSetShapeLODElement::DataV9* aData =
+          dynamic_cast<const JTE_PointAndPolylineSetShapeLODElement::DataV9*> (aPoints.Data.get());
+        ASSERT_NE (nullptr, aData) << aCase.Version;
+        EXPECT_EQ (7, aData->TopoMeshLODData().VertexRecordsObjectId) << aCase.Version;
+        EXPECT_EQ (0, aData->Data.Representation.NumberOfVertexRecords());
+        // the bytes after the object id are all the data took
+        EXPECT_EQ (40, anElement->ObjectId());
+        binary_memory_ibuffer aCheck (aCase.Body.data() + 4, aCase.Body.data() + aCase.Body.size());
+        JTE_PointAndPolylineSetShapeLODElement::DataV9 aFresh;
+        aFresh.Parse (aCheck, aParser, aPoints);
+        EXPECT_EQ (0u, aCheck.Remaining()) << aCase.Version;
+    }
 }
