@@ -348,9 +348,11 @@ def parse_field(t, words, number):
     if len(letter) != 1 or letter not in LETTERS:
         fail(number, 'unknown type letter %r' % letter)
     pc, count, member, write = 0, 0, name, None
+    has_pc = False
     for w in words[3:-1]:
         if w.startswith('pc='):
             pc = int(w[3:])
+            has_pc = True
         elif w == 'var':
             count = 1
         elif w.startswith('count='):
@@ -363,7 +365,8 @@ def parse_field(t, words, number):
             write = 'string'
         else:
             fail(number, 'unknown field option %s' % w)
-    if (letter == 'p') != (pc != 0):
+    # A reference may name no class (pc=0), but must say so.
+    if (letter == 'p') != has_pc:
         fail(number, 'a reference field, and only one, has a pointer class')
     ranges = parse_ranges(words[-1], number, t.window)
     for other in t.variants:
