@@ -460,6 +460,13 @@ TEST (ParaSchema_TopologyCurveTest, EmbeddedSteps)
             EXPECT_EQ (TopologyCurveTest_LayoutOf (aCase.Type, aCase.LayoutOf), aDeclared) << aCase.Type << " " << aCase.Version;
         }
     }
+    // LIST's steps are the same at every version.
+    for (int aVersion = 150; aVersion <= 31100; ++aVersion) {
+        ParaBase_SchemaFieldDiffList aDiffs;
+        LISTWMDriver::Instance()->SchemaFields (aVersion, aDiffs);
+        ASSERT_EQ (13u, aDiffs.size()) << aVersion;
+        ASSERT_FALSE (LISTWMDriver::Instance()->MatchBaseSchema (aVersion)) << aVersion;
+    }
     // The steps themselves.
     ParaBase_SchemaFieldDiffList aList;
     LISTWMDriver::Instance()->SchemaFields (150, aList);
