@@ -14,20 +14,6 @@ using namespace velto::internal;
 
 namespace {
 
-template <typename T>
-opencascade::handle<T> TopologyCurveTest_Make (int theTag)
-{
-    opencascade::handle<T> aNode = new T();
-    aNode->SetTag (theTag);
-    return aNode;
-}
-
-void TopologyCurveTest_Link (ParaBase_EntityRef& theRef, const opencascade::handle<ParaBase_Entity>& theNode)
-{
-    theRef.SetEntity (theNode);
-    theRef.SetKey (0);
-}
-
 //! The name of the reader filed under the code in the version's driver set;
 //! empty when there is none.
 std::string TopologyCurveTest_ReaderUnder (int theVersion, int theCode)
@@ -55,42 +41,6 @@ opencascade::handle<T> TopologyCurveTest_Trip (const opencascade::handle<T>& the
     const ParaSchemaTest::TypeInfo* aType   = ParaSchemaTest::FindType (theNode->DynamicType()->Name());
     const std::string               aRecord = ParaSchemaTest::Record (*aType->WMDriver, theNode, theVersion, theIsText);
     return opencascade::handle<T>::DownCast (ParaSchemaTest::ReadRecord (aType->Create (theVersion, false), aRecord, theVersion, theIsText));
-}
-
-//! Field descriptions as (name, letter, pointer class, count).
-typedef std::vector<std::tuple<std::string, char, int, int> > TopologyCurveTest_Layout;
-
-TopologyCurveTest_Layout TopologyCurveTest_LayoutOf (const char* theType, int theVersion)
-{
-    TopologyCurveTest_Layout                      aLayout;
-    const boost::intrusive_ptr<ParaBase_RMDriver> aDriver = ParaSchemaTest::FindType (theType)->Create (theVersion, true);
-    if (aDriver && aDriver->SchemaFields()) {
-        for (const ParaBase_SchemaField& aField : *aDriver->SchemaFields()) {
-            aLayout.emplace_back (aField.Name().c_str(), aField.Type(), aField.PointerClass(), aField.Count());
-        }
-    }
-    return aLayout;
-}
-
-//! The base-schema layout edited by the writer's steps at the version.
-TopologyCurveTest_Layout TopologyCurveTest_Declared (const char* theType, int theVersion, size_t* theNbSteps)
-{
-    const TopologyCurveTest_Layout aBase = TopologyCurveTest_LayoutOf (theType, 13006);
-    ParaBase_SchemaFieldDiffList   aDiffs;
-    (*ParaSchemaTest::FindType (theType)->WMDriver)->SchemaFields (theVersion, aDiffs);
-    *theNbSteps = aDiffs.size();
-    TopologyCurveTest_Layout aLayout;
-    size_t                   i = 0;
-    for (const ParaBase_SchemaFieldDiff& aDiff : aDiffs) {
-        if (aDiff.Kind == 'C' && i < aBase.size()) {
-            aLayout.push_back (aBase[i++]);
-        } else if (aDiff.Kind == 'D') {
-            ++i;
-        } else if (aDiff.Kind == 'A' || aDiff.Kind == 'I') {
-            aLayout.emplace_back (std::string (aDiff.Name, aDiff.NameLength), aDiff.Type[0], aDiff.PointerClass, aDiff.Count);
-        }
-    }
-    return aLayout;
 }
 
 } // namespace
@@ -165,32 +115,32 @@ TEST (ParaSchema_TopologyCurveTest, WidenedAndByteMembers)
         int                                                   Expected;
     };
     auto aKnots = [] {
-        auto aNode        = TopologyCurveTest_Make<KNOT_VECTOR> (3);
+        auto aNode        = ParaSchemaTest::Make<KNOT_VECTOR> (3);
         aNode->knot_count = -2;
         aNode->knots      = {0., 1.};
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
     auto aKnotCount = [] (const ParaBase_Entity& theNode) { return static_cast<const KNOT_VECTOR&> (theNode).knot_count; };
     auto aData      = [] {
-        auto aNode      = TopologyCurveTest_Make<CURVE_DATA> (3);
+        auto aNode      = ParaSchemaTest::Make<CURVE_DATA> (3);
         aNode->self_int = 200;
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
     auto aSelfInt   = [] (const ParaBase_Entity& theNode) { return static_cast<const CURVE_DATA&> (theNode).self_int; };
     auto anInstance = [] {
-        auto aNode  = TopologyCurveTest_Make<INSTANCE> (3);
+        auto aNode  = ParaSchemaTest::Make<INSTANCE> (3);
         aNode->type = 300;
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
     auto anInstanceType = [] (const ParaBase_Entity& theNode) { return static_cast<const INSTANCE&> (theNode).type; };
     auto aList          = [] {
-        auto aNode       = TopologyCurveTest_Make<LIST> (3);
+        auto aNode       = ParaSchemaTest::Make<LIST> (3);
         aNode->list_type = 300;
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
     auto aListType = [] (const ParaBase_Entity& theNode) { return static_cast<const LIST&> (theNode).list_type; };
     auto aFeature  = [] {
-        auto aNode  = TopologyCurveTest_Make<FEATURE> (3);
+        auto aNode  = ParaSchemaTest::Make<FEATURE> (3);
         aNode->type = 200;
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
@@ -232,7 +182,7 @@ TEST (ParaSchema_TopologyCurveTest, RecordsAsWritten)
         std::string                                           Text;
     };
     auto aCpc = [&aPool] {
-        auto aNode           = TopologyCurveTest_Make<CPC> (7);
+        auto aNode           = ParaSchemaTest::Make<CPC> (7);
         aNode->segment_count = 5;
         aNode->segment.resize (3);
         for (int i = 0; i < 3; ++i) {
@@ -243,20 +193,20 @@ TEST (ParaSchema_TopologyCurveTest, RecordsAsWritten)
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
     auto aLimit = [] {
-        auto aNode      = TopologyCurveTest_Make<LIMIT> (7);
+        auto aNode      = ParaSchemaTest::Make<LIMIT> (7);
         aNode->type     = 'L';
         aNode->term_use = 'T';
         aNode->hvec     = {{1., 2., 3.}, {4., 5., 6.}};
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
     auto aKnots = [] {
-        auto aNode        = TopologyCurveTest_Make<KNOT_VECTOR> (7);
+        auto aNode        = ParaSchemaTest::Make<KNOT_VECTOR> (7);
         aNode->knot_count = 7;
         aNode->knots.assign (11, 0.5);
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
     auto aLink = [&aPool] {
-        auto aNode = TopologyCurveTest_Make<LINK> (7);
+        auto aNode = ParaSchemaTest::Make<LINK> (7);
         aNode->before.SetEntity (aPool (0));
         aNode->delta.SetEntity (aPool (1));
         aNode->next_in.SetEntity (aPool (2));
@@ -264,51 +214,51 @@ TEST (ParaSchema_TopologyCurveTest, RecordsAsWritten)
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
     auto aBlock = [&aPool] {
-        auto aNode       = TopologyCurveTest_Make<INTEGER_LIS_BLOCK> (7);
+        auto aNode       = ParaSchemaTest::Make<INTEGER_LIS_BLOCK> (7);
         aNode->n_entries = 3;
         aNode->next_block.SetEntity (aPool (0));
         aNode->entries = {1, 2, 3, 4, 5, 6, 7, 8};
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
     auto aData = [] {
-        auto aNode     = TopologyCurveTest_Make<INTERSECTION_DATA> (7);
+        auto aNode     = ParaSchemaTest::Make<INTERSECTION_DATA> (7);
         aNode->uv_type = 2;
         aNode->values  = {1.5, 2.5, 3.5};
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
     auto aCurveData = [&aPool] {
-        auto aNode = TopologyCurveTest_Make<CURVE_DATA> (7);
+        auto aNode = ParaSchemaTest::Make<CURVE_DATA> (7);
         aNode->self_int = 1;
         aNode->construction = 4;
         aNode->associated_curve.SetEntity (aPool (0));
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
     auto anEdge = [&aPool] {
-        auto aNode       = TopologyCurveTest_Make<EDGE> (7);
+        auto aNode       = ParaSchemaTest::Make<EDGE> (7);
         aNode->tolerance = 0.5;
         aNode->halfedge.SetEntity (aPool (0));
         aNode->owner.SetEntity (aPool (1));
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
     auto aHalfedge = [&aPool] {
-        auto aNode = TopologyCurveTest_Make<HALFEDGE> (7);
+        auto aNode = ParaSchemaTest::Make<HALFEDGE> (7);
         aNode->loop.SetEntity (aPool (0));
         aNode->sense = '-';
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
     auto aFilter = [] {
-        auto aNode    = TopologyCurveTest_Make<EVENT_FILTER> (7);
+        auto aNode    = ParaSchemaTest::Make<EVENT_FILTER> (7);
         aNode->face   = true;
         aNode->region = true;
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
     auto aHelix = [] {
-        auto aNode  = TopologyCurveTest_Make<HELIX_CU_FORM> (7);
+        auto aNode  = ParaSchemaTest::Make<HELIX_CU_FORM> (7);
         aNode->hand = 'R';
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
     auto aSet = [&aPool] {
-        auto aNode = TopologyCurveTest_Make<HALFEDGE_SET> (7);
+        auto aNode = ParaSchemaTest::Make<HALFEDGE_SET> (7);
         aNode->tag.SetEntity (aPool (0));
         aNode->next.SetEntity (aPool (1));
         return opencascade::handle<ParaBase_Entity> (aNode);
@@ -363,7 +313,7 @@ TEST (ParaSchema_TopologyCurveTest, VariableLengthReads)
         std::function<std::string (const ParaBase_Entity&)>   Show;
     };
     auto aCpc = [&aPool] {
-        auto aNode = TopologyCurveTest_Make<CPC> (0);
+        auto aNode = ParaSchemaTest::Make<CPC> (0);
         aNode->segment.resize (4);
         for (size_t i = 0; i < 4; ++i) {
             aNode->segment[i].SetEntity (aPool (static_cast<int> (i)));
@@ -378,7 +328,7 @@ TEST (ParaSchema_TopologyCurveTest, VariableLengthReads)
         return aText;
     };
     auto aDirections = [] {
-        return opencascade::handle<ParaBase_Entity> (TopologyCurveTest_Make<DIRECTION_VALUES> (0));
+        return opencascade::handle<ParaBase_Entity> (ParaSchemaTest::Make<DIRECTION_VALUES> (0));
     };
     auto aShowDirections = [] (const ParaBase_Entity& theNode) {
         std::string aText;
@@ -388,7 +338,7 @@ TEST (ParaSchema_TopologyCurveTest, VariableLengthReads)
         return aText;
     };
     auto aKnotSet = [] {
-        auto aNode   = TopologyCurveTest_Make<KNOT_SET> (0);
+        auto aNode   = ParaSchemaTest::Make<KNOT_SET> (0);
         aNode->knots = {9., 9., 9., 9., 9.};
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
@@ -400,7 +350,7 @@ TEST (ParaSchema_TopologyCurveTest, VariableLengthReads)
         return aText;
     };
     auto aKey = [] {
-        auto aNode    = TopologyCurveTest_Make<KEY> (0);
+        auto aNode    = ParaSchemaTest::Make<KEY> (0);
         aNode->string = "a longer key";
         return opencascade::handle<ParaBase_Entity> (aNode);
     };
@@ -453,11 +403,14 @@ TEST (ParaSchema_TopologyCurveTest, EmbeddedSteps)
     for (const Case& aCase : aCases) {
         const opencascade::handle<ParaBase_WMDriver>& aWriter = *ParaSchemaTest::FindType (aCase.Type)->WMDriver;
         EXPECT_EQ (aCase.IsMatch, aWriter->MatchBaseSchema (aCase.Version)) << aCase.Type << " " << aCase.Version;
-        size_t                         aNbSteps  = 0;
-        const TopologyCurveTest_Layout aDeclared = TopologyCurveTest_Declared (aCase.Type, aCase.Version, &aNbSteps);
-        EXPECT_EQ (aCase.NbSteps, aNbSteps) << aCase.Type << " " << aCase.Version;
+        const ParaSchemaTest::TypeInfo* aType = ParaSchemaTest::FindType (aCase.Type);
+        ParaBase_SchemaFieldDiffList    aDiffs;
+        aWriter->SchemaFields (aCase.Version, aDiffs);
+        EXPECT_EQ (aCase.NbSteps, aDiffs.size()) << aCase.Type << " " << aCase.Version;
         if (aCase.LayoutOf > 0) {
-            EXPECT_EQ (TopologyCurveTest_LayoutOf (aCase.Type, aCase.LayoutOf), aDeclared) << aCase.Type << " " << aCase.Version;
+            EXPECT_EQ (ParaSchemaTest::LayoutOf (aType->Create (aCase.LayoutOf, true)),
+                       ParaSchemaTest::Declared (ParaSchemaTest::LayoutOf (aType->Create (13006, true)), aDiffs))
+                << aCase.Type << " " << aCase.Version;
         }
     }
     // LIST's steps are the same at every version.
@@ -585,174 +538,174 @@ TEST (ParaSchema_TopologyCurveTest, VisitOrders)
     const std::vector<Case> aCases = {
         {"FACE: surface, attribute ring, loop ring; not shell or neighbours",
          [] {
-             auto aNode = TopologyCurveTest_Make<FACE> (1);
-             TopologyCurveTest_Link (aNode->surface, TopologyCurveTest_Make<CYLINDER> (2));
-             auto anAttribute = TopologyCurveTest_Make<ATTRIBUTE> (3);
-             TopologyCurveTest_Link (anAttribute->next, TopologyCurveTest_Make<ATTRIBUTE> (4));
-             TopologyCurveTest_Link (aNode->attributes_features, anAttribute);
-             auto aLoop = TopologyCurveTest_Make<LOOP> (5);
-             TopologyCurveTest_Link (aLoop->next, TopologyCurveTest_Make<LOOP> (6));
-             TopologyCurveTest_Link (aNode->loop, aLoop);
-             TopologyCurveTest_Link (aNode->shell, TopologyCurveTest_Make<SHELL> (7));
-             TopologyCurveTest_Link (aNode->next_front, TopologyCurveTest_Make<FACE> (8));
+             auto aNode = ParaSchemaTest::Make<FACE> (1);
+             ParaSchemaTest::Link (aNode->surface, ParaSchemaTest::Make<CYLINDER> (2));
+             auto anAttribute = ParaSchemaTest::Make<ATTRIBUTE> (3);
+             ParaSchemaTest::Link (anAttribute->next, ParaSchemaTest::Make<ATTRIBUTE> (4));
+             ParaSchemaTest::Link (aNode->attributes_features, anAttribute);
+             auto aLoop = ParaSchemaTest::Make<LOOP> (5);
+             ParaSchemaTest::Link (aLoop->next, ParaSchemaTest::Make<LOOP> (6));
+             ParaSchemaTest::Link (aNode->loop, aLoop);
+             ParaSchemaTest::Link (aNode->shell, ParaSchemaTest::Make<SHELL> (7));
+             ParaSchemaTest::Link (aNode->next_front, ParaSchemaTest::Make<FACE> (8));
              return aNode;
          },
          {"+FACE#1", "+CYLINDER#2", "-CYLINDER#2", "+ATTRIBUTE#3", "-ATTRIBUTE#3", "+ATTRIBUTE#4", "-ATTRIBUTE#4", "+LOOP#5",
           "-LOOP#5", "+LOOP#6", "-LOOP#6", "-FACE#1"}},
         {"HALFEDGE: attributes, vertex, edge, curve, other; not the loop",
          [] {
-             auto aNode = TopologyCurveTest_Make<HALFEDGE> (1);
-             TopologyCurveTest_Link (aNode->attributes_features, TopologyCurveTest_Make<ATTRIBUTE> (2));
-             TopologyCurveTest_Link (aNode->vertex, TopologyCurveTest_Make<VERTEX> (3));
-             TopologyCurveTest_Link (aNode->edge, TopologyCurveTest_Make<EDGE> (4));
-             TopologyCurveTest_Link (aNode->curve, TopologyCurveTest_Make<LINE> (5));
-             TopologyCurveTest_Link (aNode->other, TopologyCurveTest_Make<HALFEDGE> (6));
-             TopologyCurveTest_Link (aNode->loop, TopologyCurveTest_Make<LOOP> (7));
-             TopologyCurveTest_Link (aNode->forward, TopologyCurveTest_Make<HALFEDGE> (8));
+             auto aNode = ParaSchemaTest::Make<HALFEDGE> (1);
+             ParaSchemaTest::Link (aNode->attributes_features, ParaSchemaTest::Make<ATTRIBUTE> (2));
+             ParaSchemaTest::Link (aNode->vertex, ParaSchemaTest::Make<VERTEX> (3));
+             ParaSchemaTest::Link (aNode->edge, ParaSchemaTest::Make<EDGE> (4));
+             ParaSchemaTest::Link (aNode->curve, ParaSchemaTest::Make<LINE> (5));
+             ParaSchemaTest::Link (aNode->other, ParaSchemaTest::Make<HALFEDGE> (6));
+             ParaSchemaTest::Link (aNode->loop, ParaSchemaTest::Make<LOOP> (7));
+             ParaSchemaTest::Link (aNode->forward, ParaSchemaTest::Make<HALFEDGE> (8));
              return aNode;
          },
          {"+HALFEDGE#1", "+ATTRIBUTE#2", "-ATTRIBUTE#2", "+VERTEX#3", "-VERTEX#3", "+EDGE#4", "-EDGE#4", "+LINE#5", "-LINE#5",
           "+HALFEDGE#6", "-HALFEDGE#6", "-HALFEDGE#1"}},
         {"EDGE: curve, halfedge, attributes; not its chains or owner",
          [] {
-             auto aNode = TopologyCurveTest_Make<EDGE> (1);
-             TopologyCurveTest_Link (aNode->attributes_features, TopologyCurveTest_Make<ATTRIBUTE> (2));
-             TopologyCurveTest_Link (aNode->halfedge, TopologyCurveTest_Make<HALFEDGE> (3));
-             TopologyCurveTest_Link (aNode->curve, TopologyCurveTest_Make<ELLIPSE> (4));
-             TopologyCurveTest_Link (aNode->next_on_curve, TopologyCurveTest_Make<EDGE> (5));
-             TopologyCurveTest_Link (aNode->owner, TopologyCurveTest_Make<SHELL> (6));
+             auto aNode = ParaSchemaTest::Make<EDGE> (1);
+             ParaSchemaTest::Link (aNode->attributes_features, ParaSchemaTest::Make<ATTRIBUTE> (2));
+             ParaSchemaTest::Link (aNode->halfedge, ParaSchemaTest::Make<HALFEDGE> (3));
+             ParaSchemaTest::Link (aNode->curve, ParaSchemaTest::Make<ELLIPSE> (4));
+             ParaSchemaTest::Link (aNode->next_on_curve, ParaSchemaTest::Make<EDGE> (5));
+             ParaSchemaTest::Link (aNode->owner, ParaSchemaTest::Make<SHELL> (6));
              return aNode;
          },
          {"+EDGE#1", "+ELLIPSE#4", "-ELLIPSE#4", "+HALFEDGE#3", "-HALFEDGE#3", "+ATTRIBUTE#2", "-ATTRIBUTE#2", "-EDGE#1"}},
         {"FEATURE: attributes ring, attributes, owner, previous, first member",
          [] {
-             auto aNode = TopologyCurveTest_Make<FEATURE> (1);
-             TopologyCurveTest_Link (aNode->attributes_features, TopologyCurveTest_Make<ATTRIBUTE> (2));
-             TopologyCurveTest_Link (aNode->attributes, TopologyCurveTest_Make<ATTRIBUTE> (3));
-             TopologyCurveTest_Link (aNode->owner, TopologyCurveTest_Make<BODY> (4));
-             TopologyCurveTest_Link (aNode->previous, TopologyCurveTest_Make<FEATURE> (5));
-             TopologyCurveTest_Link (aNode->next, TopologyCurveTest_Make<FEATURE> (6));
+             auto aNode = ParaSchemaTest::Make<FEATURE> (1);
+             ParaSchemaTest::Link (aNode->attributes_features, ParaSchemaTest::Make<ATTRIBUTE> (2));
+             ParaSchemaTest::Link (aNode->attributes, ParaSchemaTest::Make<ATTRIBUTE> (3));
+             ParaSchemaTest::Link (aNode->owner, ParaSchemaTest::Make<BODY> (4));
+             ParaSchemaTest::Link (aNode->previous, ParaSchemaTest::Make<FEATURE> (5));
+             ParaSchemaTest::Link (aNode->next, ParaSchemaTest::Make<FEATURE> (6));
              return aNode;
          },
          {"+FEATURE#1", "+ATTRIBUTE#2", "-ATTRIBUTE#2", "+ATTRIBUTE#3", "-ATTRIBUTE#3", "+BODY#4", "-BODY#4", "+FEATURE#5",
           "-FEATURE#5", "-FEATURE#1"}},
         {"INSTANCE: attributes, transform, part; not the assembly or chains",
          [] {
-             auto aNode = TopologyCurveTest_Make<INSTANCE> (1);
-             TopologyCurveTest_Link (aNode->attributes_features, TopologyCurveTest_Make<ATTRIBUTE> (2));
-             TopologyCurveTest_Link (aNode->part, TopologyCurveTest_Make<BODY> (3));
-             TopologyCurveTest_Link (aNode->transform, TopologyCurveTest_Make<TRANSFORM> (4));
-             TopologyCurveTest_Link (aNode->assembly, TopologyCurveTest_Make<ASSEMBLY> (5));
-             TopologyCurveTest_Link (aNode->next_in_part, TopologyCurveTest_Make<INSTANCE> (6));
+             auto aNode = ParaSchemaTest::Make<INSTANCE> (1);
+             ParaSchemaTest::Link (aNode->attributes_features, ParaSchemaTest::Make<ATTRIBUTE> (2));
+             ParaSchemaTest::Link (aNode->part, ParaSchemaTest::Make<BODY> (3));
+             ParaSchemaTest::Link (aNode->transform, ParaSchemaTest::Make<TRANSFORM> (4));
+             ParaSchemaTest::Link (aNode->assembly, ParaSchemaTest::Make<ASSEMBLY> (5));
+             ParaSchemaTest::Link (aNode->next_in_part, ParaSchemaTest::Make<INSTANCE> (6));
              return aNode;
          },
          {"+INSTANCE#1", "+ATTRIBUTE#2", "-ATTRIBUTE#2", "TRANSFORM#4", "+BODY#3", "-BODY#3", "-INSTANCE#1"}},
         {"INTERSECTION: curve part, both surfaces, chart, start, end; not its data",
          [] {
-             auto aNode = TopologyCurveTest_Make<INTERSECTION> (1);
-             TopologyCurveTest_Link (aNode->geometric_owner, TopologyCurveTest_Make<GEOMETRIC_OWNER> (2));
-             TopologyCurveTest_Link (aNode->surface[0], TopologyCurveTest_Make<CYLINDER> (3));
-             TopologyCurveTest_Link (aNode->surface[1], TopologyCurveTest_Make<PLANE> (4));
-             TopologyCurveTest_Link (aNode->chart, TopologyCurveTest_Make<CHART> (5));
-             TopologyCurveTest_Link (aNode->start, TopologyCurveTest_Make<LIMIT> (6));
-             TopologyCurveTest_Link (aNode->end, TopologyCurveTest_Make<LIMIT> (7));
-             TopologyCurveTest_Link (aNode->intersection_data, TopologyCurveTest_Make<INTERSECTION_DATA> (8));
+             auto aNode = ParaSchemaTest::Make<INTERSECTION> (1);
+             ParaSchemaTest::Link (aNode->geometric_owner, ParaSchemaTest::Make<GEOMETRIC_OWNER> (2));
+             ParaSchemaTest::Link (aNode->surface[0], ParaSchemaTest::Make<CYLINDER> (3));
+             ParaSchemaTest::Link (aNode->surface[1], ParaSchemaTest::Make<PLANE> (4));
+             ParaSchemaTest::Link (aNode->chart, ParaSchemaTest::Make<CHART> (5));
+             ParaSchemaTest::Link (aNode->start, ParaSchemaTest::Make<LIMIT> (6));
+             ParaSchemaTest::Link (aNode->end, ParaSchemaTest::Make<LIMIT> (7));
+             ParaSchemaTest::Link (aNode->intersection_data, ParaSchemaTest::Make<INTERSECTION_DATA> (8));
              return aNode;
          },
          {"+INTERSECTION#1", "+GEOMETRIC_OWNER#2", "-GEOMETRIC_OWNER#2", "+CYLINDER#3", "-CYLINDER#3", "+PLANE#4", "-PLANE#4",
           "CHART#5", "LIMIT#6", "LIMIT#7", "-INTERSECTION#1"}},
         {"LIST: finger block alone when the list block is empty",
          [] {
-             auto aNode = TopologyCurveTest_Make<LIST> (1);
-             TopologyCurveTest_Link (aNode->finger_block, TopologyCurveTest_Make<POINTER_LIS_BLOCK> (2));
-             TopologyCurveTest_Link (aNode->owner, TopologyCurveTest_Make<BODY> (3));
+             auto aNode = ParaSchemaTest::Make<LIST> (1);
+             ParaSchemaTest::Link (aNode->finger_block, ParaSchemaTest::Make<POINTER_LIS_BLOCK> (2));
+             ParaSchemaTest::Link (aNode->owner, ParaSchemaTest::Make<BODY> (3));
              return aNode;
          },
          {"+LIST#1", "+POINTER_LIS_BLOCK#2", "-POINTER_LIS_BLOCK#2", "-LIST#1"}},
         {"CPC: curve part, segments, then the B-spline (no Bezier)",
          [] {
-             auto aNode = TopologyCurveTest_Make<CPC> (1);
-             TopologyCurveTest_Link (aNode->geometric_owner, TopologyCurveTest_Make<GEOMETRIC_OWNER> (2));
+             auto aNode = ParaSchemaTest::Make<CPC> (1);
+             ParaSchemaTest::Link (aNode->geometric_owner, ParaSchemaTest::Make<GEOMETRIC_OWNER> (2));
              aNode->segment.resize (3);
-             TopologyCurveTest_Link (aNode->segment[0], TopologyCurveTest_Make<BASIC_SEGMENT> (3));
-             TopologyCurveTest_Link (aNode->segment[2], TopologyCurveTest_Make<BASIC_SEGMENT> (4));
-             TopologyCurveTest_Link (aNode->bspline, TopologyCurveTest_Make<BSPLINE_CURVE> (5));
+             ParaSchemaTest::Link (aNode->segment[0], ParaSchemaTest::Make<BASIC_SEGMENT> (3));
+             ParaSchemaTest::Link (aNode->segment[2], ParaSchemaTest::Make<BASIC_SEGMENT> (4));
+             ParaSchemaTest::Link (aNode->bspline, ParaSchemaTest::Make<BSPLINE_CURVE> (5));
              return aNode;
          },
          {"+CPC#1", "+GEOMETRIC_OWNER#2", "-GEOMETRIC_OWNER#2", "BASIC_SEGMENT#3", "BASIC_SEGMENT#4", "+BSPLINE_CURVE#5",
           "-BSPLINE_CURVE#5", "-CPC#1"}},
         {"CPS: surface part, patches, Bezier, B-spline",
          [] {
-             auto aNode = TopologyCurveTest_Make<CPS> (1);
+             auto aNode = ParaSchemaTest::Make<CPS> (1);
              aNode->patch.resize (1);
-             TopologyCurveTest_Link (aNode->patch[0], TopologyCurveTest_Make<BASIC_PATCH> (2));
-             TopologyCurveTest_Link (aNode->bezier, TopologyCurveTest_Make<BEZIER_SURF> (3));
-             TopologyCurveTest_Link (aNode->bspline, TopologyCurveTest_Make<BSPLINE_SURF> (4));
+             ParaSchemaTest::Link (aNode->patch[0], ParaSchemaTest::Make<BASIC_PATCH> (2));
+             ParaSchemaTest::Link (aNode->bezier, ParaSchemaTest::Make<BEZIER_SURF> (3));
+             ParaSchemaTest::Link (aNode->bspline, ParaSchemaTest::Make<BSPLINE_SURF> (4));
              return aNode;
          },
          {"+CPS#1", "BASIC_PATCH#2", "+BEZIER_SURF#3", "-BEZIER_SURF#3", "+BSPLINE_SURF#4", "-BSPLINE_SURF#4", "-CPS#1"}},
         {"FIELD_NAMES: every name held",
          [] {
-             auto aNode = TopologyCurveTest_Make<FIELD_NAMES> (1);
+             auto aNode = ParaSchemaTest::Make<FIELD_NAMES> (1);
              aNode->names.resize (3);
-             TopologyCurveTest_Link (aNode->names[0], TopologyCurveTest_Make<CHAR_VALUES> (2));
-             TopologyCurveTest_Link (aNode->names[2], TopologyCurveTest_Make<CHAR_VALUES> (3));
+             ParaSchemaTest::Link (aNode->names[0], ParaSchemaTest::Make<CHAR_VALUES> (2));
+             ParaSchemaTest::Link (aNode->names[2], ParaSchemaTest::Make<CHAR_VALUES> (3));
              return aNode;
          },
          {"+FIELD_NAMES#1", "CHAR_VALUES#2", "CHAR_VALUES#3", "-FIELD_NAMES#1"}},
-        {"LINE", [] { return TopologyCurveTest_Make<LINE> (1); }, {"+LINE#1", "-LINE#1"}},
-        {"ELLIPSE", [] { return TopologyCurveTest_Make<ELLIPSE> (1); }, {"+ELLIPSE#1", "-ELLIPSE#1"}},
-        {"HYPERBOLA", [] { return TopologyCurveTest_Make<HYPERBOLA> (1); }, {"+HYPERBOLA#1", "-HYPERBOLA#1"}},
-        {"CYLINDER", [] { return TopologyCurveTest_Make<CYLINDER> (1); }, {"+CYLINDER#1", "-CYLINDER#1"}},
+        {"LINE", [] { return ParaSchemaTest::Make<LINE> (1); }, {"+LINE#1", "-LINE#1"}},
+        {"ELLIPSE", [] { return ParaSchemaTest::Make<ELLIPSE> (1); }, {"+ELLIPSE#1", "-ELLIPSE#1"}},
+        {"HYPERBOLA", [] { return ParaSchemaTest::Make<HYPERBOLA> (1); }, {"+HYPERBOLA#1", "-HYPERBOLA#1"}},
+        {"CYLINDER", [] { return ParaSchemaTest::Make<CYLINDER> (1); }, {"+CYLINDER#1", "-CYLINDER#1"}},
         {"CURVE_DATA: not its references",
          [] {
-             auto aNode = TopologyCurveTest_Make<CURVE_DATA> (1);
-             TopologyCurveTest_Link (aNode->analytic_form, TopologyCurveTest_Make<HELIX_CU_FORM> (2));
+             auto aNode = ParaSchemaTest::Make<CURVE_DATA> (1);
+             ParaSchemaTest::Link (aNode->analytic_form, ParaSchemaTest::Make<HELIX_CU_FORM> (2));
              return aNode;
          },
          {"CURVE_DATA#1"}},
-        {"DIRECTION_VALUES", [] { return TopologyCurveTest_Make<DIRECTION_VALUES> (1); }, {"DIRECTION_VALUES#1"}},
-        {"HELIX_CU_FORM", [] { return TopologyCurveTest_Make<HELIX_CU_FORM> (1); }, {"HELIX_CU_FORM#1"}},
-        {"HELIX_SU_FORM", [] { return TopologyCurveTest_Make<HELIX_SU_FORM> (1); }, {"HELIX_SU_FORM#1"}},
-        {"KEY", [] { return TopologyCurveTest_Make<KEY> (1); }, {"KEY#1"}},
-        {"LIMIT", [] { return TopologyCurveTest_Make<LIMIT> (1); }, {"LIMIT#1"}},
-        {"KNOT_MULT", [] { return TopologyCurveTest_Make<KNOT_MULT> (1); }, {"KNOT_MULT#1"}},
-        {"KNOT_SET", [] { return TopologyCurveTest_Make<KNOT_SET> (1); }, {"KNOT_SET#1"}},
-        {"KNOT_VECTOR", [] { return TopologyCurveTest_Make<KNOT_VECTOR> (1); }, {"KNOT_VECTOR#1"}},
-        {"INT_VALUES", [] { return TopologyCurveTest_Make<INT_VALUES> (1); }, {"INT_VALUES#1"}},
-        {"FACE_SET", [] { return TopologyCurveTest_Make<FACE_SET> (1); }, {}},
-        {"CYLINDER_FORM", [] { return TopologyCurveTest_Make<CYLINDER_FORM> (1); }, {}},
-        {"DELTA", [] { return TopologyCurveTest_Make<DELTA> (1); }, {}},
-        {"CU_PARAM_PROPS", [] { return TopologyCurveTest_Make<CU_PARAM_PROPS> (1); }, {}},
-        {"EVENT_FILTER", [] { return TopologyCurveTest_Make<EVENT_FILTER> (1); }, {}},
+        {"DIRECTION_VALUES", [] { return ParaSchemaTest::Make<DIRECTION_VALUES> (1); }, {"DIRECTION_VALUES#1"}},
+        {"HELIX_CU_FORM", [] { return ParaSchemaTest::Make<HELIX_CU_FORM> (1); }, {"HELIX_CU_FORM#1"}},
+        {"HELIX_SU_FORM", [] { return ParaSchemaTest::Make<HELIX_SU_FORM> (1); }, {"HELIX_SU_FORM#1"}},
+        {"KEY", [] { return ParaSchemaTest::Make<KEY> (1); }, {"KEY#1"}},
+        {"LIMIT", [] { return ParaSchemaTest::Make<LIMIT> (1); }, {"LIMIT#1"}},
+        {"KNOT_MULT", [] { return ParaSchemaTest::Make<KNOT_MULT> (1); }, {"KNOT_MULT#1"}},
+        {"KNOT_SET", [] { return ParaSchemaTest::Make<KNOT_SET> (1); }, {"KNOT_SET#1"}},
+        {"KNOT_VECTOR", [] { return ParaSchemaTest::Make<KNOT_VECTOR> (1); }, {"KNOT_VECTOR#1"}},
+        {"INT_VALUES", [] { return ParaSchemaTest::Make<INT_VALUES> (1); }, {"INT_VALUES#1"}},
+        {"FACE_SET", [] { return ParaSchemaTest::Make<FACE_SET> (1); }, {}},
+        {"CYLINDER_FORM", [] { return ParaSchemaTest::Make<CYLINDER_FORM> (1); }, {}},
+        {"DELTA", [] { return ParaSchemaTest::Make<DELTA> (1); }, {}},
+        {"CU_PARAM_PROPS", [] { return ParaSchemaTest::Make<CU_PARAM_PROPS> (1); }, {}},
+        {"EVENT_FILTER", [] { return ParaSchemaTest::Make<EVENT_FILTER> (1); }, {}},
         {"EXT_PE_DATA: not its key or arrays",
          [] {
-             auto aNode = TopologyCurveTest_Make<EXT_PE_DATA> (1);
-             TopologyCurveTest_Link (aNode->key, TopologyCurveTest_Make<KEY> (2));
+             auto aNode = ParaSchemaTest::Make<EXT_PE_DATA> (1);
+             ParaSchemaTest::Link (aNode->key, ParaSchemaTest::Make<KEY> (2));
              return aNode;
          },
          {}},
-        {"HALFEDGE_SET", [] { return TopologyCurveTest_Make<HALFEDGE_SET> (1); }, {}},
+        {"HALFEDGE_SET", [] { return ParaSchemaTest::Make<HALFEDGE_SET> (1); }, {}},
         {"INTEGER_COMB: not its teeth",
          [] {
-             auto aNode = TopologyCurveTest_Make<INTEGER_COMB> (1);
+             auto aNode = ParaSchemaTest::Make<INTEGER_COMB> (1);
              aNode->teeth.resize (1);
-             TopologyCurveTest_Link (aNode->teeth[0], TopologyCurveTest_Make<INTEGER_TOOTH> (2));
+             ParaSchemaTest::Link (aNode->teeth[0], ParaSchemaTest::Make<INTEGER_TOOTH> (2));
              return aNode;
          },
          {}},
-        {"INTEGER_LIS_BLOCK", [] { return TopologyCurveTest_Make<INTEGER_LIS_BLOCK> (1); }, {}},
-        {"INTEGER_TOOTH", [] { return TopologyCurveTest_Make<INTEGER_TOOTH> (1); }, {}},
-        {"INTERNAL_DS_STATE", [] { return TopologyCurveTest_Make<INTERNAL_DS_STATE> (1); }, {}},
-        {"INTERSECTION_DATA", [] { return TopologyCurveTest_Make<INTERSECTION_DATA> (1); }, {}},
+        {"INTEGER_LIS_BLOCK", [] { return ParaSchemaTest::Make<INTEGER_LIS_BLOCK> (1); }, {}},
+        {"INTEGER_TOOTH", [] { return ParaSchemaTest::Make<INTEGER_TOOTH> (1); }, {}},
+        {"INTERNAL_DS_STATE", [] { return ParaSchemaTest::Make<INTERNAL_DS_STATE> (1); }, {}},
+        {"INTERSECTION_DATA", [] { return ParaSchemaTest::Make<INTERSECTION_DATA> (1); }, {}},
         {"INT_PE_DATA: not its arrays",
          [] {
-             auto aNode = TopologyCurveTest_Make<INT_PE_DATA> (1);
-             TopologyCurveTest_Link (aNode->int_array, TopologyCurveTest_Make<INT_VALUES> (2));
+             auto aNode = ParaSchemaTest::Make<INT_PE_DATA> (1);
+             ParaSchemaTest::Link (aNode->int_array, ParaSchemaTest::Make<INT_VALUES> (2));
              return aNode;
          },
          {}},
-        {"LINK", [] { return TopologyCurveTest_Make<LINK> (1); }, {}},
+        {"LINK", [] { return ParaSchemaTest::Make<LINK> (1); }, {}},
     };
     for (const Case& aCase : aCases) {
         const opencascade::handle<ParaBase_Entity> aRoot = aCase.Build();
