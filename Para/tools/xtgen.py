@@ -883,14 +883,17 @@ def gen_type_tables(schema, t):
     o.append('// ---- the tables of %s ----\n\n' % n)
     for i, v in enumerate(t.variants):
         v.index = i
-    o.append('const ParaSchema_TypeTable::Variant %sVariants[] = {\n' % p)
+    # A type without fields has no table: C++ has no empty arrays.
+    if t.variants:
+        o.append('const ParaSchema_TypeTable::Variant %sVariants[] = {\n' % p)
     for v in t.variants:
         field = 'ParaSchema_Detail::Field<&%s::%s, \'%s\', %d>' % (n, v.member, v.letter, v.count if v.count >= 2 else 0)
         write = '&%s::Write' % field
         if v.write == 'string':
             write = '&ParaSchema_Detail::StringArrayWrite<&%s::%s>::Write' % (n, v.member)
         o.append('    {"%s", \'%s\', %d, %d, &%s::Read, %s},\n' % (v.name, v.letter, v.pc, v.count, field, write))
-    o.append('};\n\n')
+    if t.variants:
+        o.append('};\n\n')
     for k, (lo, hi, fields, _) in enumerate(t.layouts):
         if fields:
             o.append('const unsigned short %sLayout%d[] = {%s};\n' % (p, k, ', '.join(str(f.index) for f in fields)))
