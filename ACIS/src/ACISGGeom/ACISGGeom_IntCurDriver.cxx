@@ -4,6 +4,7 @@
 #include <ACISGeom_IntCur.hxx>
 
 #include <Base_GeneratorV2.hxx>
+#include <Base_Settings.hxx>
 
 #include <Geom_BSplineCurve.hxx>
 
@@ -19,16 +20,29 @@ void ACISGGeom_IntCurDriver::Paste (const opencascade::handle<Standard_Transient
                                     opencascade::handle<Standard_Transient>&       theResult,
                                     Base_GeneratorV2*                              theGenerator) const
 {
+    if (!TryApprox (theSource, theResult, theGenerator, true)) {
+        theGenerator->AddFail (theSource, "Failed to translate B-Spline representation");
+    }
+}
+
+bool ACISGGeom_IntCurDriver::TryApprox (const opencascade::handle<Standard_Transient>& theSource,
+                                        opencascade::handle<Standard_Transient>&       theResult,
+                                        Base_GeneratorV2*                              theGenerator,
+                                        bool                                           theForce)
+{
     const ACISGeom_IntCur& anIntCur = static_cast<const ACISGeom_IntCur&> (*theSource);
+    if (!theForce && !Base_Settings::Default()->BoolValue (Base_Settings::ACIS_PreferStoredApproximations, true)) {
+        return false;
+    }
     opencascade::handle<Geom_BSplineCurve> aCurve;
     if (anIntCur.approxLevel == ACISGeom::ApproxLevel_Full && !anIntCur.approxCurve.IsNull()) {
         acis::PasteBs (anIntCur.approxCurve, theSource, aCurve, theGenerator, 1e-6, theGenerator->UnitCoef());
     }
     if (aCurve.IsNull()) {
-        theGenerator->AddFail (theSource, "Failed to translate B-Spline representation");
-        return;
+        return false;
     }
     theResult = aCurve;
+    return true;
 }
 
 } // namespace internal

@@ -19,6 +19,14 @@ public:
     void Paste (const opencascade::handle<Standard_Transient>& theSource,
                 opencascade::handle<Standard_Transient>&       theResult,
                 Base_GeneratorV2*                              theGenerator) const override;
+
+    //! The curve from the B-spline stored with the record, when the record
+    //! has one and stored approximations are preferred (or theForce is set);
+    //! true when the result holds it.
+    static bool TryApprox (const opencascade::handle<Standard_Transient>& theSource,
+                           opencascade::handle<Standard_Transient>&       theResult,
+                           Base_GeneratorV2*                              theGenerator,
+                           bool                                           theForce);
 };
 
 } // namespace internal

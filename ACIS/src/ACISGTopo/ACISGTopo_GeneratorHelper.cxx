@@ -19,9 +19,20 @@
 #include <ACISGGeom_SplSurDriver.hxx>
 #include <ACISGGeom_ExactSplSurDriver.hxx>
 #include <ACISGGeom_SubSplSurDriver.hxx>
+#include <ACISGGeom_CylSplSurDriver.hxx>
+#include <ACISGGeom_RotSplSurDriver.hxx>
+#include <ACISGGeom_OffSplSurDriver.hxx>
+#include <ACISGGeom_TubeSplSurDriver.hxx>
+#include <ACISGGeom_PipeSplSurDriver.hxx>
+#include <ACISGGeom_SweepSplSurDriver.hxx>
+#include <ACISGGeom_NetSplSurDriver.hxx>
+#include <ACISGGeom_SkinSplSurDriver.hxx>
+#include <ACISGGeom_SumSplSurDriver.hxx>
 #include <ACISGGeom_SplineDefDriver.hxx>
 #include <ACISGGeom_IntCurveDefDriver.hxx>
 #include <ACISGGeom_IntCurDriver.hxx>
+#include <ACISGGeom_HelixDefDriver.hxx>
+#include <ACISGGeom_HelixIntCurDriver.hxx>
 #include <ACISGGeom_CurveDriver.hxx>
 #include <ACISGGeom_DegenerateCurveDefDriver.hxx>
 #include <ACISGGeom_EllipseDefDriver.hxx>
@@ -76,11 +87,22 @@ boost::shared_ptr<ACISGTopo_GeneratorHelper::Traits::DriverMapType>& ACISGTopo_G
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_EllipseDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_IntCurveDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_IntCurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_HelixDefDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_HelixIntCurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SurfaceDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SplineDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SplSurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_ExactSplSurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SubSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_CylSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_RotSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_OffSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_TubeSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_PipeSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SweepSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_NetSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SkinSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SumSplSurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_ConeDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_PlaneDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SphereDefDriver> (*aTable);
