@@ -19,6 +19,19 @@
 #include <ACISGGeom_SplSurDriver.hxx>
 #include <ACISGGeom_ExactSplSurDriver.hxx>
 #include <ACISGGeom_SubSplSurDriver.hxx>
+#include <ACISGGeom_BlendSupportDriver.hxx>
+#include <ACISGGeom_VarRadConstDriver.hxx>
+#include <ACISGGeom_VarRadTwoEndsDriver.hxx>
+#include <ACISGGeom_VarRadRotEllipseDriver.hxx>
+#include <ACISGGeom_VarRadFunctionalDriver.hxx>
+#include <ACISGGeom_VarRadFixedWidthDriver.hxx>
+#include <ACISGGeom_VarBlendSplSurDriver.hxx>
+#include <ACISGGeom_RbBlendSplSurDriver.hxx>
+#include <ACISGGeom_VblSurfDriver.hxx>
+#include <ACISGGeom_BdyGeomCircleDriver.hxx>
+#include <ACISGGeom_BdyGeomPCurveDriver.hxx>
+#include <ACISGGeom_BdyGeomPlaneDriver.hxx>
+#include <ACISGGeom_BdyGeomDegDriver.hxx>
 #include <ACISGGeom_CylSplSurDriver.hxx>
 #include <ACISGGeom_RotSplSurDriver.hxx>
 #include <ACISGGeom_OffSplSurDriver.hxx>
@@ -94,6 +107,19 @@ boost::shared_ptr<ACISGTopo_GeneratorHelper::Traits::DriverMapType>& ACISGTopo_G
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SplSurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_ExactSplSurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SubSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_BlendSupportDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_VarRadConstDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_VarRadTwoEndsDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_VarRadRotEllipseDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_VarRadFunctionalDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_VarRadFixedWidthDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_VarBlendSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_RbBlendSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_VblSurfDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_BdyGeomCircleDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_BdyGeomPCurveDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_BdyGeomPlaneDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_BdyGeomDegDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_CylSplSurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_RotSplSurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_OffSplSurDriver> (*aTable);
