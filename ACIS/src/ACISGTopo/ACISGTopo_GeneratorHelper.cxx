@@ -19,6 +19,10 @@
 #include <ACISGGeom_SplSurDriver.hxx>
 #include <ACISGGeom_ExactSplSurDriver.hxx>
 #include <ACISGGeom_SubSplSurDriver.hxx>
+#include <ACISGGeom_OffsetIntCurDriver.hxx>
+#include <ACISGGeom_ProjIntCurDriver.hxx>
+#include <ACISGGeom_ParCurDriver.hxx>
+#include <ACISGGeom_ImpParCurDriver.hxx>
 #include <ACISGGeom_BlendSupportDriver.hxx>
 #include <ACISGGeom_VarRadConstDriver.hxx>
 #include <ACISGGeom_VarRadTwoEndsDriver.hxx>
@@ -102,6 +106,10 @@ boost::shared_ptr<ACISGTopo_GeneratorHelper::Traits::DriverMapType>& ACISGTopo_G
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_IntCurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_HelixDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_HelixIntCurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_OffsetIntCurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_ProjIntCurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_ParCurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_ImpParCurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SurfaceDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SplineDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SplSurDriver> (*aTable);

@@ -7,6 +7,7 @@
 #include <ACISTestGenerator.hxx>
 
 #include <ACISGGeom_Pipe.hxx>
+#include <ACISGeom_Bs2CurveDef.hxx>
 #include <ACISGeom_Bs3CurveDef.hxx>
 #include <ACISGeom_Bs3SurfaceDef.hxx>
 #include <ACISGeom_CylSplSur.hxx>
@@ -16,8 +17,11 @@
 #include <ACISGeom_HelixIntCur.hxx>
 #include <ACISGeom_NetSplSur.hxx>
 #include <ACISGeom_OffSplSur.hxx>
+#include <ACISGeom_OffsetIntCur.hxx>
+#include <ACISGeom_ParIntCur.hxx>
 #include <ACISGeom_PipeSplSur.hxx>
 #include <ACISGeom_PlaneDef.hxx>
+#include <ACISGeom_ProjIntCur.hxx>
 #include <ACISGeom_RotSplSur.hxx>
 #include <ACISGeom_SkinSplSur.hxx>
 #include <ACISGeom_SkinSplSur_Curve.hxx>
@@ -40,6 +44,7 @@
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Standard_DomainError.hxx>
 #include <TColStd_HArray1OfTransient.hxx>
+#include <TColgp_HArray1OfPnt2d.hxx>
 #include <TColgp_HArray2OfPnt.hxx>
 #include <gp_Lin.hxx>
 
@@ -556,4 +561,71 @@ TEST (ACISReader_Procedural, VariableRadiusPipe)
     const gp_Lin anAxis (gp_Pnt (0, 0, 0), gp_Dir (0, 0, 1));
     EXPECT_NEAR (anAxis.Distance (aPipe.Surface()->Value ((aU1 + aU2) / 3.0, aV1)), 2.0, 1e-4);
     EXPECT_NEAR (anAxis.Distance (aPipe.Surface()->Value ((aU1 + aU2) / 3.0, aV2)), 3.0, 1e-4);
+}
+
+TEST (ACISReader_Procedural, IntersectionCurvesFromTheirPcurvesOrByProjection)
+{
+    auto aPlane = [] (double theZ) {
+        opencascade::handle<vi::ACISGeom_PlaneDef> aNew = new vi::ACISGeom_PlaneDef();
+        aNew->rootPoint                                 = gp_XYZ (0, 0, theZ);
+        aNew->normal                                    = gp_XYZ (0, 0, 1);
+        aNew->uDirection                                = gp_XYZ (1, 0, 0);
+        return aNew;
+    };
+    auto aSegment = [] () {
+        opencascade::handle<vi::ACISGeom_Bs2CurveDef> aBs = new vi::ACISGeom_Bs2CurveDef();
+        aBs->kind                                         = vi::ACISGeom::Spline_Nubs;
+        aBs->degree                                       = 1;
+        aBs->closure                                      = vi::ACISGeom::Closure_Open;
+        aBs->knots                                        = new TColStd_HArray1OfReal (1, 2);
+        aBs->knots->SetValue (1, 0.0);
+        aBs->knots->SetValue (2, 1.0);
+        aBs->multiplicities = new TColStd_HArray1OfInteger (1, 2, 1);
+        aBs->controlPoints  = new TColgp_HArray1OfPnt2d (1, 2);
+        aBs->controlPoints->SetValue (1, gp_Pnt2d (0, 0));
+        aBs->controlPoints->SetValue (2, gp_Pnt2d (1, 1));
+        return aBs;
+    };
+    // A stored "nullbs" curve leaves the pcurves; the selector picks the side.
+    for (const bool isSurf1 : {true, false}) {
+        SCOPED_TRACE (isSurf1);
+        const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (1.0);
+        opencascade::handle<vi::ACISGeom_ParIntCur>   aParInt    = new vi::ACISGeom_ParIntCur();
+        aParInt->approxLevel                                     = vi::ACISGeom::ApproxLevel_Full;
+        aParInt->approxCurve                                     = new vi::ACISGeom_Bs3CurveDef();
+        aParInt->approxCurve->kind                               = vi::ACISGeom::Spline_Nullbs;
+        aParInt->surface1                                        = aPlane (0.0);
+        aParInt->surface2                                        = aPlane (5.0);
+        aParInt->pcurve1                                         = aSegment();
+        aParInt->pcurve2                                         = aSegment();
+        aParInt->surfaceSelector                                 = isSurf1;
+        const opencascade::handle<Geom_Curve> aCurve =
+            opencascade::handle<Geom_Curve>::DownCast (ACISReaderProcedural_Paste (*aGenerator, aParInt));
+        ASSERT_FALSE (aCurve.IsNull());
+        EXPECT_NEAR (aCurve->Value (aCurve->FirstParameter()).Z(), isSurf1 ? 0.0 : 5.0, 1e-9);
+    }
+
+    // An offset curve without stored data gives nothing, silently.
+    const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (1.0);
+    opencascade::handle<vi::ACISGeom_OffsetIntCur> anOffset  = new vi::ACISGeom_OffsetIntCur();
+    anOffset->approxLevel                                    = vi::ACISGeom::ApproxLevel_None;
+    EXPECT_TRUE (ACISReaderProcedural_Paste (*aGenerator, anOffset).IsNull());
+    EXPECT_EQ (ACISTest::Messages (*aGenerator, anOffset, Message_Fail), "");
+
+    // A projection without stored data is projected again.
+    opencascade::handle<vi::ACISGeom_ProjIntCur> aProj = new vi::ACISGeom_ProjIntCur();
+    aProj->approxLevel                                 = vi::ACISGeom::ApproxLevel_None;
+    aProj->projectedCurve  = ACISReaderProcedural_Line (gp_XYZ (0, 0, 3), gp_XYZ (1, 0, 0), 0.0, 2.0);
+    aProj->projStart       = 0.0;
+    aProj->projEnd         = 2.0;
+    aProj->surface1        = aPlane (0.0);
+    aProj->surfaceSelector = true;
+    const opencascade::handle<Geom_Curve> aProjected =
+        opencascade::handle<Geom_Curve>::DownCast (ACISReaderProcedural_Paste (*aGenerator, aProj));
+    ASSERT_FALSE (aProjected.IsNull()) << ACISTest::Messages (*aGenerator, aProj, Message_Fail);
+    EXPECT_LT (aProjected->Value (aProjected->LastParameter()).Distance (gp_Pnt (2, 0, 0)), 1e-6);
+    aProj->surface1 = nullptr;
+    const boost::shared_ptr<vi::Base_GeneratorV2> aSecond = ACISTest::MakeGenerator (1.0);
+    EXPECT_TRUE (ACISReaderProcedural_Paste (*aSecond, aProj).IsNull());
+    EXPECT_EQ (ACISTest::Messages (*aSecond, aProj, Message_Fail), "Failed to translate a surface for projection. Skipped");
 }
