@@ -39,8 +39,11 @@ public:
         const opencascade::handle<Geom_Curve> aSpine = ACISGGeom_SplSurDriverHelper::PasteCurve (aBlend.defCurve, theGenerator);
         const int  aForm     = aBlend.crossSection.IsNull() ? ACISGeom::CrossSectionFormType_Circular : aBlend.crossSection->form;
         const opencascade::handle<Geom2d_BSplineCurve> aLeftLaw = Scaled (Law (aBlend.leftRadius, theGenerator), k);
-        if (aSpine.IsNull() || (aLeftLaw.IsNull() && aForm != ACISGeom::CrossSectionFormType_Thumbweights
-                                && aForm != ACISGeom::CrossSectionFormType_G2Continuous)) {
+        // The sweep function has no section of its own to fall back on: a
+        // form it is not given one for (thumbweights, G2) cannot be swept.
+        const bool hasSection = aForm == ACISGeom::CrossSectionFormType_Circular || aForm == ACISGeom::CrossSectionFormType_RotatedEllipse
+                             || aForm == ACISGeom::CrossSectionFormType_RoundedChamfer || aForm == ACISGeom::CrossSectionFormType_Chamfer;
+        if (aSpine.IsNull() || aLeftLaw.IsNull() || !hasSection) {
             theGenerator->AddFail (theSource, "Failed to approximate a surface");
             return;
         }
@@ -69,7 +72,7 @@ public:
                 break;
             }
             default:
-                break;
+                return;
         }
         const opencascade::handle<Geom_Surface> aSurface = MakeVarBlendSurface (aFunction, aBlend.range1Start, aBlend.range1End);
         if (aSurface.IsNull()) {

@@ -230,8 +230,11 @@ TEST (ACISReader_Blends, RollingBallRangesOffsetsAndFallBack)
 
 TEST (ACISReader_Blends, VariableRadiusBlendAndItsRefusals)
 {
-    for (const bool isFixed : {false, true}) {
-        SCOPED_TRACE (isFixed);
+    // 0: a circular section of constant radius, 1: a radius no law describes,
+    // 2: a section form the sweep has no section for.
+    for (const int aMode : {0, 1, 2}) {
+        SCOPED_TRACE (aMode);
+        const bool isFixed = aMode == 1;
         const boost::shared_ptr<vi::Base_GeneratorV2>    aGenerator = ACISTest::MakeGenerator (1.0);
         opencascade::handle<vi::ACISGeom_VarBlendSplSur> aBlend     = new vi::ACISGeom_VarBlendSplSur();
         const opencascade::handle<vi::ACISGeom_RbBlendSplSur> aRolling = ACISReaderBlends_Rolling (5.0, 5.0);
@@ -244,16 +247,16 @@ TEST (ACISReader_Blends, VariableRadiusBlendAndItsRefusals)
         aBlend->leftRadius = isFixed ? opencascade::handle<vi::ACISGeom_VarRadius> (new vi::ACISGeom_VarRadFixedWidth())
                                      : opencascade::handle<vi::ACISGeom_VarRadius> (aConst);
         aBlend->crossSection       = new vi::ACISGeom_VarCrossSection();
-        aBlend->crossSection->form = vi::ACISGeom::CrossSectionFormType_Circular;
+        aBlend->crossSection->form = aMode == 2 ? vi::ACISGeom::CrossSectionFormType_Thumbweights : vi::ACISGeom::CrossSectionFormType_Circular;
         aBlend->convex             = true;
         aBlend->range1Start        = 0.0;
         aBlend->range1End          = 1.0;
         aBlend->range3Start        = 0.0;
         aBlend->range3End          = 10.0;
         const Transient aResult = ACISReaderBlends_Paste (*aGenerator, aBlend);
-        if (isFixed) {
+        if (aMode != 0) {
             EXPECT_TRUE (aResult.IsNull());
-            EXPECT_EQ (ACISTest::Messages (*aGenerator, aBlend->leftRadius, Message_Fail), "Unsupported variable radius type");
+            EXPECT_EQ (ACISTest::Messages (*aGenerator, aBlend->leftRadius, Message_Fail), isFixed ? "Unsupported variable radius type" : "");
             EXPECT_EQ (ACISTest::Messages (*aGenerator, aBlend, Message_Fail), "Failed to approximate a surface");
         } else {
             EXPECT_EQ (ACISTest::Messages (*aGenerator, aBlend, Message_Fail), "");
