@@ -38,6 +38,9 @@ public:
         // the other way round.
         aWrapper->SetNormalReversed (true);
         aWrapper->myTrsf.SetMirror (gp_Ax2d (gp_Pnt2d (0.0, 0.0), gp_Dir2d (0.7071067811865476, 0.7071067811865476)));
+        // After the swap v runs along the profile, whose kernel parameter
+        // may be a multiple of the file's (a straight in inches).
+        aWrapper->myVScale = aRot.profile->ParamScale (theGenerator->UnitCoef());
         theResult = aWrapper;
     }
 };

@@ -283,7 +283,7 @@ TEST (ACISReader_Procedural, ExtrusionKeepsPcurvesOnlyWhenTheProfileStartsInTheR
 
 TEST (ACISReader_Procedural, RevolutionSwapsUAndV)
 {
-    const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (1.0);
+    const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (10.0);
     opencascade::handle<vi::ACISGeom_RotSplSur>   aRot       = new vi::ACISGeom_RotSplSur();
     aRot->profile       = ACISReaderProcedural_Line (gp_XYZ (3, 0, 0), gp_XYZ (0, 0, 1));
     aRot->axisPoint     = gp_XYZ (0, 0, 0);
@@ -295,9 +295,11 @@ TEST (ACISReader_Procedural, RevolutionSwapsUAndV)
     EXPECT_FALSE (aWrapper->IsPCurvesUnusable());
     gp_Pnt2d aPoint (1.0, 2.0);
     ASSERT_TRUE (aWrapper->Transform (aPoint));
-    EXPECT_LT (aPoint.Distance (gp_Pnt2d (2.0, 1.0)), 1e-12);
-    // The file's (u, v) = (z, angle) lands on the radius 3 cylinder.
-    EXPECT_LT (aWrapper->Surface()->Value (aPoint.X(), aPoint.Y()).Distance (gp_Pnt (3.0 * std::cos (2.0), 3.0 * std::sin (2.0), 1.0)),
+    // Swapped, and the profile's file parameter scaled to the kernel's (in
+    // units of 10 the straight's parameter 1 is 10 along it).
+    EXPECT_LT (aPoint.Distance (gp_Pnt2d (2.0, 10.0)), 1e-12);
+    // The file's (u, v) = (z, angle) lands on the radius 30 cylinder.
+    EXPECT_LT (aWrapper->Surface()->Value (aPoint.X(), aPoint.Y()).Distance (gp_Pnt (30.0 * std::cos (2.0), 30.0 * std::sin (2.0), 10.0)),
                1e-9);
 
     aRot->axisDirection = gp_XYZ (0, 0, 0);
