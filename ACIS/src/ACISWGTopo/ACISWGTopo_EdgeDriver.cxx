@@ -28,7 +28,7 @@ void ACISWGTopo_EdgeDriver::Paste (const TopoDS_Shape&                      theS
     typedef ACISWGTopo_ShapeDriverHelper Helper;
     if (theShape.IsNull()) {
         Helper::Report (theGenerator, theShape, Message_Fail, "Null Edge");
-        ACISWGTopo_ShapeDriver::Paste (theShape, theResult, theGenerator);
+        ACISWGTopo_ShapeDriverHelper::Paste (theShape, theResult, theGenerator);
         return;
     }
     const TopoDS_Edge& anEdge = TopoDS::Edge (theShape);
@@ -89,7 +89,7 @@ void ACISWGTopo_EdgeDriver::Paste (const TopoDS_Shape&                      theS
         }
     }
     theResult = anAcisEdge;
-    ACISWGTopo_ShapeDriver::Paste (theShape, theResult, theGenerator);
+    ACISWGTopo_ShapeDriverHelper::Paste (theShape, theResult, theGenerator);
 }
 
 } // namespace internal

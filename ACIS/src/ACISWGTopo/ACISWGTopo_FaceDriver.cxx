@@ -53,7 +53,7 @@ void ACISWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
     typedef ACISWGTopo_ShapeDriverHelper Helper;
     if (theShape.IsNull()) {
         Helper::Report (theGenerator, theShape, Message_Fail, "Null face");
-        ACISWGTopo_ShapeDriver::Paste (theShape, theResult, theGenerator);
+        ACISWGTopo_ShapeDriverHelper::Paste (theShape, theResult, theGenerator);
         return;
     }
     const TopoDS_Face&                 aKernelFace = TopoDS::Face (theShape);
@@ -149,7 +149,7 @@ void ACISWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
         }
     }
     theResult = aFace;
-    ACISWGTopo_ShapeDriver::Paste (theShape, theResult, theGenerator);
+    ACISWGTopo_ShapeDriverHelper::Paste (theShape, theResult, theGenerator);
 }
 
 } // namespace internal

@@ -11,16 +11,11 @@ namespace internal {
 
 //! Base of the writer's topology drivers: a kernel shape in, an ACIS
 //! entity out. Drivers hold no data; one instance serves every thread.
+//! Each ends with ACISWGTopo_ShapeDriverHelper::Paste, the attribute step.
 class VELTO_EXPORT ACISWGTopo_ShapeDriver : public Base_GDriverV3<TopoDS_Shape, TopAbs_ShapeEnum>
 {
 public:
     using Base_GDriverV3<TopoDS_Shape, TopAbs_ShapeEnum>::Paste;
-
-    //! The common tail of every driver: the shape's name and colour become
-    //! attributes of theResult.
-    void Paste (const TopoDS_Shape&                            theShape,
-                const opencascade::handle<Standard_Transient>& theResult,
-                Base_GeneratorV2*                              theGenerator) const;
 };
 
 //! The source type of a concrete driver, answered through its static

@@ -16,7 +16,7 @@ void ACISWGTopo_ShellDriver::Paste (const TopoDS_Shape&                      the
 {
     if (theShape.IsNull()) {
         ACISWGTopo_ShapeDriverHelper::Report (theGenerator, theShape, Message_Fail, "Null shell");
-        ACISWGTopo_ShapeDriver::Paste (theShape, theResult, theGenerator);
+        ACISWGTopo_ShapeDriverHelper::Paste (theShape, theResult, theGenerator);
         return;
     }
     opencascade::handle<ACISTopo_Shell> aShell = new ACISTopo_Shell();
@@ -48,7 +48,7 @@ void ACISWGTopo_ShellDriver::Paste (const TopoDS_Shape&                      the
         aPrevious = aFace;
     }
     theResult = aShell;
-    ACISWGTopo_ShapeDriver::Paste (theShape, theResult, theGenerator);
+    ACISWGTopo_ShapeDriverHelper::Paste (theShape, theResult, theGenerator);
 }
 
 } // namespace internal

@@ -16,7 +16,7 @@ void ACISWGTopo_SolidDriver::Paste (const TopoDS_Shape&                      the
 {
     if (theShape.IsNull()) {
         ACISWGTopo_ShapeDriverHelper::Report (theGenerator, theShape, Message_Fail, "Null solid");
-        ACISWGTopo_ShapeDriver::Paste (theShape, theResult, theGenerator);
+        ACISWGTopo_ShapeDriverHelper::Paste (theShape, theResult, theGenerator);
         return;
     }
     opencascade::handle<ACISTopo_Lump>  aLump = new ACISTopo_Lump();
@@ -44,7 +44,7 @@ void ACISWGTopo_SolidDriver::Paste (const TopoDS_Shape&                      the
         aPrevious = aShell;
     }
     theResult = aLump;
-    ACISWGTopo_ShapeDriver::Paste (theShape, theResult, theGenerator);
+    ACISWGTopo_ShapeDriverHelper::Paste (theShape, theResult, theGenerator);
 }
 
 } // namespace internal

@@ -2,6 +2,7 @@
 
 #include <ACISGeom_Point.hxx>
 #include <ACISTopo_Vertex.hxx>
+#include <ACISWGTopo_ShapeDriverHelper.hxx>
 #include <Base_GeneratorV2.hxx>
 
 #include <BRep_Tool.hxx>
@@ -24,7 +25,7 @@ void ACISWGTopo_VertexDriver::Paste (const TopoDS_Shape&                      th
     opencascade::handle<ACISTopo_Vertex> aVertex = new ACISTopo_Vertex();
     aVertex->point.SetEntity (anAcisPoint);
     theResult = aVertex;
-    ACISWGTopo_ShapeDriver::Paste (theShape, theResult, theGenerator);
+    ACISWGTopo_ShapeDriverHelper::Paste (theShape, theResult, theGenerator);
 }
 
 } // namespace internal
