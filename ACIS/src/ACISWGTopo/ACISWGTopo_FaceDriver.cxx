@@ -4,6 +4,16 @@
 #include <ACISGeom_ConeDef.hxx>
 #include <ACISGeom_EllipseDef.hxx>
 #include <ACISGeom_Surface.hxx>
+#include <ACISGeom_Bs2CurveDef.hxx>
+#include <ACISGeom_CurveDef.hxx>
+#include <ACISGeom_Curve.hxx>
+#include <ACISGeom_ExpParCur.hxx>
+#include <ACISGeom_PCurve.hxx>
+#include <ACISGeom_PCurveDef.hxx>
+#include <ACISGeom_Spline.hxx>
+#include <ACISTopo_Edge.hxx>
+#include <Algo_BSplineCurveProcessor.hxx>
+#include <BaseGGeom_PCurve.hxx>
 #include <ACISTopo_CoEdge.hxx>
 #include <ACISTopo_Face.hxx>
 #include <ACISTopo_Loop.hxx>
@@ -15,6 +25,8 @@
 #include <Base_GeneratorV2.hxx>
 
 #include <BRepTools.hxx>
+#include <BSplCLib.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <ShapeExtend_WireData.hxx>
@@ -22,6 +34,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -40,6 +53,70 @@ void DropLoops (const std::vector<std::pair<TopoDS_Wire, opencascade::handle<ACI
 {
     for (const auto& aLoop : theLoops) {
         ACISWGTopo_WireDriverHelper::RemoveLoop (aLoop.first, aLoop.second, theGenerator);
+    }
+}
+
+//! The pcurves of a loop's coedges on a spline face, each limited to its
+//! edge's range and parametrised as the edge's ACIS curve.
+void PastePCurves (const TopoDS_Face&                             theFace,
+                   const opencascade::handle<Geom_Surface>&       theSurface,
+                   const opencascade::handle<ACISWGGeom_Surface>& theWrapper,
+                   const opencascade::handle<ShapeExtend_WireData>& theData,
+                   const opencascade::handle<ACISTopo_Loop>&      theLoop,
+                   Base_GeneratorV2*                              theGenerator)
+{
+    typedef ACISWGTopo_ShapeDriverHelper Helper;
+    const opencascade::handle<Algo_BSplineCurveProcessor> aProcessor = new Algo_BSplineCurveProcessor();
+    for (int i = 1; i <= theData->NbEdges(); ++i) {
+        const TopoDS_Edge                 anEdge = theData->Edge (i);
+        double                            aFirst = 0.0, aLast = 0.0;
+        opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast);
+        if (aCurve.IsNull()) {
+            continue;
+        }
+        const bool isConverted = aProcessor->Process (aCurve, aFirst, aLast, aCurve);
+        const opencascade::handle<ACISTopo_CoEdge> aCoEdge = ACISWGTopo_WireDriverHelper::FindLoopCoEdge (anEdge, theLoop, theGenerator);
+        if (aCoEdge.IsNull()) {
+            continue;
+        }
+        const opencascade::handle<ACISTopo_Edge> anAcisEdge = aCoEdge->edge.Entity();
+        if (anAcisEdge.IsNull() || !anAcisEdge->curve.HasEntity() || anAcisEdge->curve->definition.IsNull()) {
+            // No curve, no range to parametrise the pcurve by.
+            Helper::Report (theGenerator, aCoEdge, Message_Warning, "Failed to translate pcurve");
+            continue;
+        }
+        if (std::abs (aFirst - aCurve->FirstParameter()) > THE_EPSILON || std::abs (aLast - aCurve->LastParameter()) > THE_EPSILON) {
+            const opencascade::handle<Geom2d_BSplineCurve> aBSpline = opencascade::handle<Geom2d_BSplineCurve>::DownCast (
+                isConverted ? aCurve : opencascade::handle<Geom2d_Curve>::DownCast (aCurve->Copy()));
+            if (aBSpline.IsNull()) {
+                Helper::Report (theGenerator, aCoEdge, Message_Warning, "Failed to translate pcurve");
+                continue;
+            }
+            aBSpline->Segment (std::max (aBSpline->FirstParameter(), aFirst), std::min (aBSpline->LastParameter(), aLast));
+            aCurve = aBSpline;
+        } else if (!isConverted) {
+            aCurve = opencascade::handle<Geom2d_Curve>::DownCast (aCurve->Copy());
+        }
+        theWrapper->TransformPCurve (aCurve);
+        opencascade::handle<BaseGGeom_PCurve> aSource = new BaseGGeom_PCurve (aCurve);
+        aSource->SetSurface (theSurface);
+        opencascade::handle<Standard_Transient> aResult;
+        boost::intrusive_ptr<Base_Binder>       aBinder;
+        Helper::PasteChild (theGenerator, opencascade::handle<Standard_Transient> (aSource), aResult, aBinder);
+        const opencascade::handle<ACISGeom_PCurve> aPCurve = opencascade::handle<ACISGeom_PCurve>::DownCast (aResult);
+        if (aPCurve.IsNull()) {
+            Helper::Report (theGenerator, aCoEdge, Message_Warning, "Failed to translate pcurve");
+            continue;
+        }
+        double aStart = aFirst, anEnd = aLast;
+        anAcisEdge->curve->definition->OriginalRange (aFirst, aLast, theGenerator->UnitCoef(), aStart, anEnd);
+        const opencascade::handle<ACISGeom_PCurveDef>& aDef    = aPCurve->definition;
+        const opencascade::handle<ACISGeom_ExpParCur>  aParCur = opencascade::handle<ACISGeom_ExpParCur>::DownCast (aDef->parCur);
+        if ((aStart != aFirst || anEnd != aLast) && !aParCur.IsNull() && !aParCur->curve->knots.IsNull()) {
+            BSplCLib::Reparametrize (aStart, anEnd, aParCur->curve->knots->ChangeArray1());
+        }
+        aCoEdge->pcurve.SetEntity (aPCurve);
+        aDef->reversed = anEdge.Orientation() == TopAbs_REVERSED;
     }
 }
 
@@ -83,6 +160,7 @@ void ACISWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
     aFace->surface.SetEntity (anAcisSurface);
     aFace->reversed = ((aKernelFace.Orientation() == TopAbs_REVERSED) != aWrapper->IsNormalReversed()) != isFlipped;
 
+    bool isRotated = false;
     // ACIS cones have no parameter offset: a full cylinder whose range
     // starts elsewhere than at angle 0 gets its seam where the face has it.
     const opencascade::handle<Geom_CylindricalSurface> aCylinder = opencascade::handle<Geom_CylindricalSurface>::DownCast (aSurface);
@@ -96,6 +174,7 @@ void ACISWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
             aCone->baseEllipse->majorAxis = anX.XYZ() * aLength;
         }
         Helper::Report (theGenerator, theShape, Message_Warning, "Resulting ACIS cone has been rotated to align with face range");
+        isRotated = true;
     }
 
     std::vector<std::pair<TopoDS_Wire, opencascade::handle<ACISTopo_Loop>>> aLoops;
@@ -146,6 +225,12 @@ void ACISWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theS
                 }
                 aLast = aNext;
             }
+        }
+        if (!isRotated && !aWrapper->IsPCurvesUnusable() && anAcisSurface->IsKind (STANDARD_TYPE (ACISGeom_Spline))) {
+            if (aData.IsNull()) {
+                aData = new ShapeExtend_WireData (aWire);
+            }
+            L::PastePCurves (aKernelFace, aSurface, aWrapper, aData, aLoop, theGenerator);
         }
     }
     theResult = aFace;

@@ -1,6 +1,9 @@
 #include <ACISWGTopo_GeneratorHelper.hxx>
 
+#include <ACISWGGeom_BSplineCurveDriver.hxx>
+#include <ACISWGGeom_BSplineSurfaceDriver.hxx>
 #include <ACISWGGeom_CircleDriver.hxx>
+#include <ACISWGGeom_Curve2dDriver.hxx>
 #include <ACISWGGeom_ConicalSurfaceDriver.hxx>
 #include <ACISWGGeom_CylindricalSurfaceDriver.hxx>
 #include <ACISWGGeom_EllipseDriver.hxx>
@@ -64,11 +67,14 @@ const boost::shared_ptr<ACISWGTopo_GeneratorHelper::TransientTraits::DriverMapTy
         L::BindTransient<ACISWGGeom_LineDriver> (*aTable);
         L::BindTransient<ACISWGGeom_CircleDriver> (*aTable);
         L::BindTransient<ACISWGGeom_EllipseDriver> (*aTable);
+        L::BindTransient<ACISWGGeom_BSplineCurveDriver> (*aTable);
         L::BindTransient<ACISWGGeom_PlaneDriver> (*aTable);
         L::BindTransient<ACISWGGeom_SphericalSurfaceDriver> (*aTable);
         L::BindTransient<ACISWGGeom_ConicalSurfaceDriver> (*aTable);
         L::BindTransient<ACISWGGeom_CylindricalSurfaceDriver> (*aTable);
         L::BindTransient<ACISWGGeom_ToroidalSurfaceDriver> (*aTable);
+        L::BindTransient<ACISWGGeom_BSplineSurfaceDriver> (*aTable);
+        L::BindTransient<ACISWGGeom_Curve2dDriver> (*aTable);
         return aTable;
     }();
     return THE_TABLE;
