@@ -4,6 +4,7 @@
 #include <ACISTopo_CoEdge.hxx>
 #include <ACISTopo_Edge.hxx>
 #include <ACISTopo_Face.hxx>
+#include <ACISTopo_Loop.hxx>
 #include <ACISTopo_Lump.hxx>
 #include <ACISTopo_Shell.hxx>
 #include <ACISTopo_Vertex.hxx>
@@ -23,6 +24,10 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -178,6 +183,70 @@ void MakeAcorn (const TopoDS_Shape& theShape, const opencascade::handle<ACISTopo
     aLump->body.SetEntity (theBody);
 }
 
+//! The coedges of a ring from its first, in next order.
+void CollectRing (const opencascade::handle<ACISTopo_CoEdge>& theFirst, std::vector<opencascade::handle<ACISTopo_CoEdge>>& theCoEdges)
+{
+    opencascade::handle<ACISTopo_CoEdge> aCoEdge = theFirst;
+    for (size_t aGuard = 0; !aCoEdge.IsNull() && aGuard < 1000000; ++aGuard) {
+        theCoEdges.push_back (aCoEdge);
+        aCoEdge = aCoEdge->nextCoedge.Entity();
+        if (aCoEdge == theFirst) {
+            break;
+        }
+    }
+}
+
+//! Partner rings and the edges of vertices are linked first come, first
+//! served, which with concurrent conversion depends on timing. Links them
+//! again in the order of the body's faces and wires, so that a body is
+//! written the same whatever the threads did.
+void Settle (const opencascade::handle<ACISTopo_Body>& theBody)
+{
+    std::vector<opencascade::handle<ACISTopo_CoEdge>> aCoEdges;
+    for (opencascade::handle<ACISTopo_Lump> aLump = theBody->lump.Entity(); !aLump.IsNull(); aLump = aLump->nextLump.Entity()) {
+        for (opencascade::handle<ACISTopo_Shell> aShell = aLump->shell.Entity(); !aShell.IsNull(); aShell = aShell->nextShell.Entity()) {
+            for (opencascade::handle<ACISTopo_Face> aFace = aShell->face.Entity(); !aFace.IsNull(); aFace = aFace->nextFace.Entity()) {
+                for (opencascade::handle<ACISTopo_Loop> aLoop = aFace->loop.Entity(); !aLoop.IsNull(); aLoop = aLoop->nextLoop.Entity()) {
+                    CollectRing (aLoop->coedge.Entity(), aCoEdges);
+                }
+            }
+        }
+    }
+    for (opencascade::handle<ACISTopo_Wire> aWire = theBody->wire.Entity(); !aWire.IsNull(); aWire = aWire->nextWire.Entity()) {
+        CollectRing (aWire->coedge.Entity(), aCoEdges);
+    }
+    std::unordered_map<const ACISTopo_Edge*, std::vector<opencascade::handle<ACISTopo_CoEdge>>> aRings;
+    std::vector<opencascade::handle<ACISTopo_Edge>>                                             anEdges;
+    for (const opencascade::handle<ACISTopo_CoEdge>& aCoEdge : aCoEdges) {
+        const opencascade::handle<ACISTopo_Edge>& anEdge = aCoEdge->edge.Entity();
+        if (anEdge.IsNull()) {
+            continue;
+        }
+        std::vector<opencascade::handle<ACISTopo_CoEdge>>& aRing = aRings[anEdge.get()];
+        if (aRing.empty()) {
+            anEdges.push_back (anEdge);
+        }
+        aRing.push_back (aCoEdge);
+    }
+    std::unordered_set<const ACISTopo_Vertex*> aSettled;
+    for (const opencascade::handle<ACISTopo_Edge>& anEdge : anEdges) {
+        const std::vector<opencascade::handle<ACISTopo_CoEdge>>& aRing = aRings[anEdge.get()];
+        anEdge->coedge.SetEntity (aRing.front());
+        for (size_t i = 0; i < aRing.size(); ++i) {
+            if (aRing.size() == 1) {
+                aRing[i]->partner.Nullify();
+            } else {
+                aRing[i]->partner.SetEntity (aRing[(i + 1) % aRing.size()]);
+            }
+        }
+        for (const opencascade::handle<ACISTopo_Vertex>& aVertex : { anEdge->startVertex.Entity(), anEdge->endVertex.Entity() }) {
+            if (!aVertex.IsNull() && aSettled.insert (aVertex.get()).second) {
+                aVertex->edge.SetEntity (anEdge);
+            }
+        }
+    }
+}
+
 } // namespace ACISWGTopo_BodyConverterLocal
 
 void ACISWGTopo_BodyConverter::Convert (const ModelData_Body&                               theBody,
@@ -232,6 +301,7 @@ void ACISWGTopo_BodyConverter::Convert (const ModelData_Body& theBody, opencasca
     default:
         break;
     }
+    L::Settle (aBody);
     ACISWGTopo_ShapeDriverHelper::ConvertAttributes (theBody, aBody, theGenerator);
     theResult = aBody;
 }

@@ -79,8 +79,11 @@ Measures Measure (const TopoDS_Shape& theShape)
     aResult.Edges    = aCount (TopAbs_EDGE);
     aResult.Vertices = aCount (TopAbs_VERTEX);
     GProp_GProps aVolume, anArea;
-    BRepGProp::VolumeProperties (theShape, aVolume);
-    BRepGProp::SurfaceProperties (theShape, anArea);
+    // Integrated adaptively: the fixed-order rule moves by more than the
+    // tolerance between two boundaries of one face split or parametrised
+    // differently.
+    BRepGProp::VolumeProperties (theShape, aVolume, 1e-9);
+    BRepGProp::SurfaceProperties (theShape, anArea, 1e-9);
     aResult.Volume  = aVolume.Mass();
     aResult.Area    = anArea.Mass();
     aResult.IsValid = BRepCheck_Analyzer (theShape).IsValid();
@@ -227,8 +230,8 @@ TEST (ACISWriter_RoundTrip, AnalyticSolidsReadBackAlikeAtBothVersions)
 TEST (ACISWriter_RoundTrip, FilesOfOtherProgramsReadBackAlike)
 {
     std::vector<std::pair<std::string, v::ModelData_Model>> aModels;
-    // Ball.brep and Bottom.brep read back with other volumes and edge counts.
-    for (const char* aName : { "bottle.brep", "face1.brep", "wedge_ok.brep" }) {
+    // Bottom.brep reads back with five edges more.
+    for (const char* aName : { "Ball.brep", "bottle.brep", "face1.brep", "wedge_ok.brep" }) {
         TopoDS_Shape aShape;
         BRep_Builder aBuilder;
         ASSERT_TRUE (BRepTools::Read (aShape, VeltoTest::DataPath (std::string ("brep/") + aName).c_str(), aBuilder)) << aName;
