@@ -3,7 +3,11 @@
 
 #include <Base_Macro.hxx>
 
+#include <Standard_Handle.hxx>
+
 class gp_Ax3;
+class gp_XYZ;
+class Standard_Transient;
 
 namespace velto {
 namespace internal {
@@ -25,6 +29,17 @@ public:
     //! generator's unit coefficient, so that surfaces and curves follow the
     //! vertices into the written unit.
     static double LengthFactor (const Base_GeneratorV2* theGenerator);
+
+    //! The wrapped ACIS cone over the circle of theRadius about theFrame's
+    //! axis at theCentre (kernel lengths), with the sine and cosine of its
+    //! half-angle; a left-handed frame turns both and marks the cone
+    //! reversed.
+    static opencascade::handle<Standard_Transient> MakeCone (const gp_Ax3&           theFrame,
+                                                              const gp_XYZ&           theCentre,
+                                                              double                  theRadius,
+                                                              double                  theSine,
+                                                              double                  theCosine,
+                                                              const Base_GeneratorV2* theGenerator);
 };
 
 } // namespace internal
