@@ -3,7 +3,7 @@
 // the unit of the file, placements, names and colours of occurrences,
 // refused versions and the same bytes with and without concurrency.
 
-#include <ACISTest.hxx>
+#include <ACISTestOracle.hxx>
 
 #include <ACIS_Reader.hxx>
 #include <ACIS_Reader_Private.hxx>
@@ -255,6 +255,50 @@ TEST (ACISWriter_RoundTrip, FilesOfOtherProgramsReadBackAlike)
             ASSERT_FALSE (aText.empty()) << aLabel;
             ExpectSameBody (aSource, Measure (ShapeOf (aText)), aLabel);
         }
+    }
+}
+
+TEST (ACISWriter_Oracle, EzdxfReadsTheWrittenFiles)
+{
+    // Planar bodies: ezdxf meshes them to our volume and area.
+    std::vector<std::pair<std::string, TopoDS_Shape>> aPlanar;
+    aPlanar.emplace_back ("box", BRepPrimAPI_MakeBox (gp_Pnt (1.0, 2.0, 3.0), 10.0, 20.0, 30.0).Shape());
+    {
+        TopoDS_Shape aWedge;
+        BRep_Builder aBuilder;
+        ASSERT_TRUE (BRepTools::Read (aWedge, VeltoTest::DataPath ("brep/wedge_ok.brep").c_str(), aBuilder));
+        aPlanar.emplace_back ("wedge", aWedge);
+        v::ModelData_Model aPrism;
+        ASSERT_TRUE (ReadBack (ACISTest::ReadFile (ACISTest::PrismPath()), aPrism));
+        aPlanar.emplace_back ("prism", v::ModelData_ShapeConverter::Convert (aPrism));
+    }
+    for (const auto& aCase : aPlanar) {
+        const Measures aSource = Measure (aCase.second);
+        for (int aVersion : { 700, 400 }) {
+            const std::string aLabel = aCase.first + " at " + std::to_string (aVersion);
+            const std::string aPath  = VeltoTest::TempDir() + "/writer_" + aCase.first + "_" + std::to_string (aVersion) + ".sat";
+            const std::string aText  = Write (ModelOf (aCase.second), [aVersion] (v::ACIS_WriterParameters& theParameters) {
+                theParameters.TargetACISVersion() = aVersion;
+            });
+            ASSERT_FALSE (aText.empty()) << aLabel;
+            ACISTest::WriteFile (aPath, aText);
+            std::string aMeasures;
+            ASSERT_TRUE (ACISTest::RunOracle ("measure '" + aPath + "'", aMeasures)) << aLabel;
+            std::istringstream aStream (aMeasures);
+            double             aVolume = 0.0, anArea = 0.0;
+            ASSERT_TRUE (aStream >> aVolume >> anArea) << aMeasures;
+            EXPECT_NEAR (aSource.Volume, aVolume, 1e-9 * aSource.Volume) << aLabel;
+            EXPECT_NEAR (aSource.Area, anArea, 1e-9 * aSource.Area) << aLabel;
+            ACISTest::ExpectSameRecords (*Records (aText), ACISTest::OracleRecords ("sat", aPath));
+        }
+    }
+    // Curved bodies: ezdxf parses every record with our types and pointers.
+    for (const ShapeCase& aCase : THE_SHAPES) {
+        const std::string aPath = VeltoTest::TempDir() + "/writer_curved.sat";
+        const std::string aText = Write (ModelOf (aCase.Make()));
+        ACISTest::WriteFile (aPath, aText);
+        SCOPED_TRACE (aCase.Name);
+        ACISTest::ExpectSameRecords (*Records (aText), ACISTest::OracleRecords ("sat", aPath));
     }
 }
 
