@@ -1,0 +1,119 @@
+#include <IFC_Reader_Private.hxx>
+
+#include <IFCBase_Helper.hxx>
+#include <IFCBase_Model.hxx>
+#include <IFCModelG_Helper.hxx>
+#include <IFCModelG_ProductStructureConverter.hxx>
+#include <IFCModelG_ProductStructureVisitorWithConverter.hxx>
+#include <IFCModelG_StructuredModel.hxx>
+#include <IFCModelG_StructuredModelBuilder.hxx>
+#include <IFCModelG_StructuredModelVisitorApplier.hxx>
+
+#include <Base_Logger.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelG_ReaderHelper.hxx>
+#include <P21RM_Parser.hxx>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <string>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! The first schema name of the header's FILE_SCHEMA, upper case; empty
+//! when the start of the file names none.
+std::string IFC_Reader_Private_FileSchema (const Base_UTF16String& thePath)
+{
+    std::ifstream aFile (thePath.ToUTF8().Data(), std::ios::binary);
+    if (!aFile) {
+        return std::string();
+    }
+    // The header comes first and is short; a schema name further in is not
+    // worth reading a large file for.
+    std::string aText (65536, '\0');
+    aFile.read (&aText[0], static_cast<std::streamsize> (aText.size()));
+    aText.resize (static_cast<size_t> (std::max<std::streamsize> (aFile.gcount(), 0)));
+    const size_t aKey = aText.find ("FILE_SCHEMA");
+    if (aKey == std::string::npos) {
+        return std::string();
+    }
+    const size_t anOpen = aText.find ('\'', aKey);
+    const size_t anEnd = aText.find (';', aKey);
+    if (anOpen == std::string::npos || (anEnd != std::string::npos && anEnd < anOpen)) {
+        return std::string();
+    }
+    const size_t aClose = aText.find ('\'', anOpen + 1);
+    if (aClose == std::string::npos || aClose - anOpen > 256) {
+        return std::string();
+    }
+    std::string aName = aText.substr (anOpen + 1, aClose - anOpen - 1);
+    for (char& c : aName) {
+        c = static_cast<char> (std::toupper (static_cast<unsigned char> (c)));
+    }
+    return aName;
+}
+
+} // namespace
+
+IFC_Reader_Private::IFC_Reader_Private()
+{
+    IFCBase_Helper::InitStatic();
+}
+
+IFC_Reader_Private::~IFC_Reader_Private()
+{}
+
+bool IFC_Reader_Private::ReadFile (const Base_UTF16String& thePath)
+{
+    const std::shared_ptr<IFCBase_Model> aModel = std::make_shared<IFCBase_Model>();
+    // The reader's own status and parameters: the client's progress, cancel
+    // and concurrency choice reach the parse.
+    P21RM_Parser<IFCBase_Model> aParser (aModel, &P21RM_Parser<IFCBase_Model>::GetDrivers(),
+                                         &P21RM_Parser<IFCBase_Model>::GetCombinedBases(), myParameters.Impl());
+    aParser.ProgressStatus() = myProgressStatus;
+    if (!aParser.Parse (thePath) || myProgressStatus.WasCanceled()) {
+        return false;
+    }
+    const std::string aSchema = IFC_Reader_Private_FileSchema (thePath);
+    if (!aSchema.empty() && aSchema.compare (0, 6, "IFC2X3") != 0) {
+        VELTO_LOG_WARNING ("FILE_SCHEMA names " << aSchema.c_str()
+                           << ": the file is read as IFC2X3, records of types IFC2X3 lacks are left out");
+    }
+    // A reference cycle would make the walks and conversions recurse for ever.
+    IFCBase_Helper::CutCycles (*aModel);
+    myModel = aModel;
+    return true;
+}
+
+bool IFC_Reader_Private::Transfer (ModelData_Model& theModel)
+{
+    return Transfer (myModel, theModel);
+}
+
+bool IFC_Reader_Private::Transfer (const std::shared_ptr<IFCBase_Model>& theEntityModel, ModelData_Model& theModel)
+{
+    if (!theEntityModel) {
+        return false;
+    }
+    const std::shared_ptr<IFCModelG_StructuredModel> aModel = IFCModelG_StructuredModelBuilder::Build (*theEntityModel);
+    aModel->myEntityModel = theEntityModel;
+    const std::shared_ptr<IFC_ReaderParametersImpl>  aParameters = myParameters.SharedIfcImpl();
+    IFCModelG_Helper::ConvertLayers (aModel, theModel);
+    if (!aModel->Root()) {
+        VELTO_LOG_WARNING ("The file has no aggregation of an IfcProject: no structure is read");
+    }
+    {
+        IFCModelG_ProductStructureConverter            aConverter (aModel, theModel, aParameters, nullptr);
+        IFCModelG_ProductStructureVisitorWithConverter aVisitor (aConverter);
+        IFCModelG_StructuredModelVisitorApplier::Apply (aVisitor, aModel, aParameters);
+    }
+    ModelG_ReaderHelper::FinalizeImport (theModel, *aParameters, myProgressStatus);
+    return true;
+}
+
+} // namespace internal
+} // namespace velto
