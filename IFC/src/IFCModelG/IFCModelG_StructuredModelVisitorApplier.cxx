@@ -18,6 +18,7 @@
 #include <Base_Logger.hxx>
 
 #include <unordered_set>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -41,6 +42,7 @@ public:
                                << " leads back to a product that contains it: it is read once");
             return;
         }
+        myRelations.push_back (&theRelation);
         if (const auto* anAggregates = dynamic_cast<const IFCSchema_IfcRelAggregates*> (&theRelation)) {
             for (const auto& anObject : anAggregates->RelatedObjects) {
                 if (const auto* aProduct = dynamic_cast<const IFCSchema_IfcProduct*> (anObject.get())) {
@@ -54,6 +56,7 @@ public:
                 }
             }
         }
+        myRelations.pop_back();
         myPath.erase (&theRelation);
     }
 
@@ -66,6 +69,13 @@ public:
                 return;
             }
         }
+        // A product inside itself would make the scene graph a cycle.
+        if (myPath.count (&theProduct)) {
+            VELTO_LOG_WARNING ("The product #" << myModel.Number (theProduct) << " is a member of itself through #"
+                               << myModel.Number (*myRelations.back()) << ": it is left out there");
+            return;
+        }
+        myPath.insert (&theProduct);
         if (myVisitor.VisitEnter (theProduct)) {
             if (!aChildren || aChildren->empty()) {
                 if (theProduct.Representation && *theProduct.Representation) {
@@ -96,6 +106,7 @@ public:
             }
         }
         myVisitor.VisitLeave (theProduct);
+        myPath.erase (&theProduct);
     }
 
     void Children (const std::vector<boost::intrusive_ptr<IFCSchema_IfcRelationship>>& theChildren)
@@ -142,7 +153,8 @@ private:
     IFCModelG_ProductStructureVisitorWithConverter& myVisitor;
     const IFCModelG_StructuredModel&                myModel;
     bool                                            myIgnoreVirtual;
-    std::unordered_set<const void*>                 myPath;
+    std::unordered_set<const void*>                 myPath;      //!< relationships, products, representations
+    std::vector<const IFCSchema_IfcRelationship*>   myRelations; //!< the relationships walked, innermost last
 };
 
 } // namespace

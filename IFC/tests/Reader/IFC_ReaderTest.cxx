@@ -1,0 +1,692 @@
+// The IFC reader from file to model: the shared files against web-ifc
+// (structure, names, placements, boxes and volumes), and small files that
+// show the reader's rules and its handling of bad input.
+
+#include <IFCTestSchema.hxx>
+
+#include <IFC_Reader.hxx>
+
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_Transformation.hxx>
+
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+
+namespace IFC_ReaderTestLocal {
+
+//! An instance of the model named after an IFC product: the names from the
+//! root down, its placement in the model and the bodies below it.
+struct Node
+{
+    std::vector<std::string>  Path;
+    gp_Trsf                   Placement;
+    std::vector<TopoDS_Shape> Shapes;
+};
+
+std::string Utf8 (const velto::Base_UTF16String& theText)
+{
+    return theText.ToUTF8().Data();
+}
+
+class Tree
+{
+public:
+    //! The named instances of the model; parts are converted when theWithShapes.
+    explicit Tree (const velto::ModelData_Model& theModel, bool theWithShapes) : myWithShapes (theWithShapes)
+    {
+        for (velto::ModelData_Model::ElementIterator anIt (theModel); anIt.HasNext();) {
+            const velto::ModelData_SceneGraphElement& aRoot = anIt.Next();
+            Walk (aRoot, { Utf8 (aRoot.Name()) }, gp_Trsf(), static_cast<size_t> (-1));
+        }
+    }
+
+    std::vector<Node> Nodes;
+
+    //! The nodes at the path.
+    std::vector<const Node*> At (const std::vector<std::string>& thePath) const
+    {
+        std::vector<const Node*> aNodes;
+        for (const Node& aNode : Nodes) {
+            if (aNode.Path == thePath) {
+                aNodes.push_back (&aNode);
+            }
+        }
+        return aNodes;
+    }
+
+private:
+    void Walk (const velto::ModelData_SceneGraphElement& theElement, const std::vector<std::string>& thePath, const gp_Trsf& thePlacement,
+               size_t theOwner)
+    {
+        // A product without shape and without members is an instance of nothing.
+        if (theElement.IsNull()) {
+            return;
+        }
+        if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
+            const auto& anInstance = static_cast<const velto::ModelData_Instance&> (theElement);
+            gp_Trsf     aPlacement = thePlacement;
+            if (anInstance.HasTransformation()) {
+                aPlacement = aPlacement * static_cast<const gp_Trsf&> (anInstance.Transformation());
+            }
+            const std::string aName = Utf8 (anInstance.Name());
+            std::vector<std::string> aPath = thePath;
+            size_t anOwner = theOwner;
+            // The own shape of an aggregate is an instance named like it.
+            const bool isOwnShape = !anInstance.Reference().IsNull() && anInstance.Reference().TypeId() == velto::ModelData_Part::GetTypeId()
+                                    && thePath.back() == aName;
+            if (!aName.empty() && !isOwnShape) {
+                aPath.push_back (aName);
+                anOwner = Nodes.size();
+                Nodes.push_back (Node { aPath, aPlacement, {} });
+            }
+            Walk (anInstance.Reference(), aPath, aPlacement, anOwner);
+        } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
+            for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+                Walk (anIt.Next(), thePath, thePlacement, theOwner);
+            }
+        } else if (myWithShapes && theOwner < Nodes.size()) {
+            const velto::ModelData_BRepRepresentation aRep = static_cast<const velto::ModelData_Part&> (theElement).BRepRepresentation();
+            if (!aRep.IsNull()) {
+                const TopoDS_Shape aShape = aRep.Get().ToOCC();
+                if (!aShape.IsNull()) {
+                    // Mapped items may scale: a location carries no scale.
+                    const bool isRigid = std::abs (thePlacement.ScaleFactor() - 1.) < 1e-12;
+                    Nodes[theOwner].Shapes.push_back (isRigid ? aShape.Moved (TopLoc_Location (thePlacement))
+                                                              : BRepBuilderAPI_Transform (aShape, thePlacement, true).Shape());
+                }
+            }
+        }
+    }
+
+    bool myWithShapes;
+};
+
+struct OracleProduct
+{
+    std::string              Type;
+    int                      Children = 0;
+    bool                     HasMatrix = false;
+    std::array<double, 16>   Matrix {};
+    std::vector<std::string> Path;
+};
+
+struct OracleMesh
+{
+    std::array<double, 6> Box {};
+    double                Volume = 0.;
+    bool                  IsClosed = false;
+    std::string           Name;
+};
+
+struct Oracle
+{
+    std::vector<OracleProduct> Products;
+    std::vector<OracleMesh>    Meshes;
+    std::string                Failure;
+};
+
+std::vector<std::string> Split (const std::string& theText, const std::string& theSeparator)
+{
+    std::vector<std::string> aParts;
+    size_t aStart = 0;
+    for (size_t aPos; (aPos = theText.find (theSeparator, aStart)) != std::string::npos; aStart = aPos + theSeparator.size()) {
+        aParts.push_back (theText.substr (aStart, aPos - aStart));
+    }
+    aParts.push_back (theText.substr (aStart));
+    return aParts;
+}
+
+Oracle RunOracle (const std::string& thePath)
+{
+    Oracle aResult;
+    const IFCTest::Run aRun = IFCTest::Oracle ("structure '" + thePath + "'");
+    if (aRun.Status != 0) {
+        aResult.Failure = aRun.Output;
+        return aResult;
+    }
+    std::istringstream aLines (aRun.Output);
+    for (std::string aLine; std::getline (aLines, aLine);) {
+        std::istringstream aWords (aLine);
+        std::string        aKind;
+        aWords >> aKind;
+        if (aKind == "P") {
+            OracleProduct aProduct;
+            std::string   aFirst;
+            aWords >> aProduct.Type >> aProduct.Children >> aFirst;
+            if (aFirst != "-") {
+                aProduct.HasMatrix = true;
+                aProduct.Matrix[0] = std::stod (aFirst);
+                for (size_t i = 1; i < 16; ++i) {
+                    aWords >> aProduct.Matrix[i];
+                }
+            }
+            std::string aRest;
+            std::getline (aWords, aRest);
+            aProduct.Path = Split (aRest.substr (1), " / ");
+            aResult.Products.push_back (aProduct);
+        } else if (aKind == "M") {
+            OracleMesh aMesh;
+            for (double& aValue : aMesh.Box) {
+                aWords >> aValue;
+            }
+            int isClosed = 0;
+            aWords >> aMesh.Volume >> isClosed;
+            aMesh.IsClosed = isClosed == 1;
+            std::getline (aWords, aMesh.Name);
+            aMesh.Name = aMesh.Name.empty() ? aMesh.Name : aMesh.Name.substr (1);
+            aResult.Meshes.push_back (aMesh);
+        }
+    }
+    return aResult;
+}
+
+std::string Join (const std::vector<std::string>& thePath)
+{
+    std::string aText;
+    for (const std::string& aName : thePath) {
+        aText += (aText.empty() ? "" : " / ") + aName;
+    }
+    return aText;
+}
+
+//! Whether the placement equals the column-major matrix in file units
+//! scaled by theCoef, within 1e-9 relative.
+bool SamePlacement (const gp_Trsf& theTrsf, const std::array<double, 16>& theMatrix, double theCoef)
+{
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            const double anExpected = theMatrix[(c - 1) * 4 + (r - 1)] * (c == 4 ? theCoef : 1.);
+            if (std::abs (theTrsf.Value (r, c) - anExpected) > 1e-9 * std::max (1., std::abs (anExpected))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+Bnd_Box BoxOf (const std::vector<TopoDS_Shape>& theShapes)
+{
+    Bnd_Box aBox;
+    for (const TopoDS_Shape& aShape : theShapes) {
+        BRepBndLib::AddOptimal (aShape, aBox, false, false);
+    }
+    return aBox;
+}
+
+double VolumeOf (const std::vector<TopoDS_Shape>& theShapes)
+{
+    double aVolume = 0.;
+    for (const TopoDS_Shape& aShape : theShapes) {
+        // Closed shells of surface models enclose a volume as solids do.
+        const TopAbs_ShapeEnum aType = TopExp_Explorer (aShape, TopAbs_SOLID).More() ? TopAbs_SOLID : TopAbs_SHELL;
+        for (TopExp_Explorer anExp (aShape, aType); anExp.More(); anExp.Next()) {
+            GProp_GProps aProps;
+            BRepGProp::VolumeProperties (anExp.Current(), aProps);
+            aVolume += std::abs (aProps.Mass());
+        }
+    }
+    return aVolume;
+}
+
+//! Counts of solids, shells and faces, for messages.
+std::string Describe (const std::vector<TopoDS_Shape>& theShapes)
+{
+    std::ostringstream aText;
+    for (const TopoDS_Shape& aShape : theShapes) {
+        int aCounts[3] = {};
+        const TopAbs_ShapeEnum aTypes[3] = { TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE };
+        for (int k = 0; k < 3; ++k) {
+            for (TopExp_Explorer anExp (aShape, aTypes[k]); anExp.More(); anExp.Next()) {
+                ++aCounts[k];
+            }
+        }
+        aText << "[type " << aShape.ShapeType() << ": " << aCounts[0] << " solids " << aCounts[1] << " shells " << aCounts[2] << " faces]";
+    }
+    return aText.str();
+}
+
+//! A file of the given DATA records in a fresh temporary folder, removed
+//! with the object.
+class TempFile
+{
+public:
+    explicit TempFile (const std::string& theText)
+    {
+        char aFolder[] = "/tmp/ifcreaderXXXXXX";
+        myFolder = mkdtemp (aFolder) ? aFolder : "/tmp";
+        myPath = myFolder + "/model.ifc";
+        std::ofstream (myPath, std::ios::binary) << theText;
+    }
+    ~TempFile()
+    {
+        std::remove (myPath.c_str());
+        ::rmdir (myFolder.c_str());
+    }
+    const std::string& Path() const { return myPath; }
+
+private:
+    std::string myFolder;
+    std::string myPath;
+};
+
+struct SharedFile
+{
+    std::string              Name;
+    double                   LengthCoef; //!< file units to millimetres
+    std::array<double, 6>    Box;        //!< whole model, file metres, Z up
+    std::vector<std::string> Storeys;
+    size_t                   Invalid = 0; //!< bodies known to stay invalid
+};
+
+void PrintTo (const SharedFile& theFile, std::ostream* theStream)
+{
+    *theStream << theFile.Name;
+}
+
+const std::vector<SharedFile>& SharedFiles()
+{
+    static const std::vector<SharedFile> aFiles = {
+        { "AC14-FZK-Haus.ifc", 1000., { -3, -3, -1, 15, 13, 6.318 }, { "0. Erdgeschoss", "1. Dachgeschoss" } },
+        { "House.ifc", 1., { -6.04, -8.01, -0.6, 11.5, 6.1, 9.245 },
+          { "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD0\xBD\xD1\x8C 1", "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD0\xBD\xD1\x8C 2",
+            "\xD0\x9A\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBB\xD1\x8F" }, 1 },
+        { "Roof-01_BCAD.ifc", 1000., { 0, -35.013, 0, 25, 0, 8.641 }, {} },
+        { "SmallModelIfc2x3.ifc", 1., { -7.209, -2.559, -0.32, 5.091, 4.741, 3 }, {} },
+    };
+    return aFiles;
+}
+
+bool Read (velto::IFC_Reader& theReader, velto::ModelData_Model& theModel, const std::string& thePath, bool theDelayed,
+           bool theConcurrent = true)
+{
+    theReader.Parameters().DelayedConversion() = theDelayed;
+    theReader.Parameters().Impl()->myConcurrency = theConcurrent;
+    return theReader.ReadFile (velto::Base_UTF16String (thePath.c_str())) && theReader.Transfer (theModel);
+}
+
+} // namespace IFC_ReaderTestLocal
+
+namespace IFCRT = IFC_ReaderTestLocal;
+
+class IFC_ReaderFiles : public ::testing::TestWithParam<IFCRT::SharedFile>
+{};
+
+// Every product web-ifc places in the spatial structure is an instance at
+// the same chain of names, placed by web-ifc's matrix; storeys keep their
+// decoded names.
+TEST_P (IFC_ReaderFiles, StructureNamesAndPlacements)
+{
+    const IFCRT::SharedFile& aFile = GetParam();
+    const std::string        aPath = VeltoTest::DataPath ("ifc/" + aFile.Name);
+    VELTO_REQUIRE_DATA (aPath);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aPath, true));
+    const IFCRT::Tree aTree (aModel, false);
+    ASSERT_FALSE (aTree.Nodes.empty());
+
+    for (const std::string& aStorey : aFile.Storeys) {
+        bool isFound = false;
+        for (const IFCRT::Node& aNode : aTree.Nodes) {
+            isFound = isFound || aNode.Path.back() == aStorey;
+        }
+        EXPECT_TRUE (isFound) << aStorey;
+    }
+
+    const IFCRT::Oracle anOracle = IFCRT::RunOracle (aPath);
+    ASSERT_TRUE (anOracle.Failure.empty()) << anOracle.Failure;
+    size_t aCompared = 0;
+    for (const IFCRT::OracleProduct& aProduct : anOracle.Products) {
+        if (aProduct.Type == "IfcOpeningElement" || (aProduct.Type == "IfcSpace" && aProduct.Children == 0)) {
+            continue;
+        }
+        // Unnamed instances are also the model's own links (mapped items,
+        // parts below products): names are compared without empty ones.
+        std::vector<std::string> aNamed;
+        for (const std::string& aName : aProduct.Path) {
+            if (!aName.empty()) {
+                aNamed.push_back (aName);
+            }
+        }
+        if (aProduct.Path.back().empty()) {
+            continue;
+        }
+        const std::vector<const IFCRT::Node*> aNodes = aTree.At (aNamed);
+        ASSERT_FALSE (aNodes.empty()) << IFCRT::Join (aProduct.Path);
+        if (aProduct.HasMatrix) {
+            bool isPlaced = false;
+            for (const IFCRT::Node* aNode : aNodes) {
+                isPlaced = isPlaced || IFCRT::SamePlacement (aNode->Placement, aProduct.Matrix, aFile.LengthCoef);
+            }
+            EXPECT_TRUE (isPlaced) << IFCRT::Join (aProduct.Path);
+        }
+        ++aCompared;
+    }
+    // web-ifc reads no relationship of House.ifc (its omitted attributes
+    // are written "*"): there the storeys and the geometry speak.
+    std::cout << aFile.Name << ": " << aTree.Nodes.size() << " named instances, " << aCompared << " compared with web-ifc\n";
+}
+
+// After the import is finished, every meshed product of web-ifc has an
+// instance of its name whose bodies fill its box and, for closed meshes,
+// its volume; the whole model fills the file's box.
+TEST_P (IFC_ReaderFiles, BodiesAgreeWithWebIfc)
+{
+    const IFCRT::SharedFile& aFile = GetParam();
+    const std::string        aPath = VeltoTest::DataPath ("ifc/" + aFile.Name);
+    VELTO_REQUIRE_DATA (aPath);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aPath, false));
+    const IFCRT::Tree aTree (aModel, true);
+
+    std::vector<TopoDS_Shape> anAll;
+    size_t                    anInvalid = 0;
+    for (const IFCRT::Node& aNode : aTree.Nodes) {
+        for (const TopoDS_Shape& aShape : aNode.Shapes) {
+            anAll.push_back (aShape);
+            if (!BRepCheck_Analyzer (aShape).IsValid()) {
+                ++anInvalid;
+                std::cout << "  invalid body in " << IFCRT::Join (aNode.Path) << "\n";
+            }
+        }
+    }
+    // One body of House.ifc stays invalid after healing (open).
+    EXPECT_LE (anInvalid, aFile.Invalid) << anInvalid << " invalid bodies";
+    const Bnd_Box aBox = IFCRT::BoxOf (anAll);
+    ASSERT_FALSE (aBox.IsVoid());
+    double aMin[3], aMax[3];
+    aBox.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+    const double aToMetre = 1. / 1000.;
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR (aMin[k] * aToMetre, aFile.Box[k], 1e-3) << k;
+        EXPECT_NEAR (aMax[k] * aToMetre, aFile.Box[k + 3], 1e-3) << k;
+    }
+
+    const IFCRT::Oracle anOracle = IFCRT::RunOracle (aPath);
+    ASSERT_TRUE (anOracle.Failure.empty()) << anOracle.Failure;
+    size_t aVolumes = 0, anUnnamed = 0;
+    for (const IFCRT::OracleMesh& aMesh : anOracle.Meshes) {
+        // An unnamed product cannot be told from the model's own links.
+        if (aMesh.Name.empty()) {
+            ++anUnnamed;
+            continue;
+        }
+        const IFCRT::Node* aBest = nullptr;
+        double             aBestDistance = 0.;
+        std::array<double, 6> aBestBox {};
+        for (const IFCRT::Node& aNode : aTree.Nodes) {
+            if (aNode.Path.back() != aMesh.Name || aNode.Shapes.empty()) {
+                continue;
+            }
+            const Bnd_Box aNodeBox = IFCRT::BoxOf (aNode.Shapes);
+            if (aNodeBox.IsVoid()) {
+                continue;
+            }
+            std::array<double, 6> aCorners;
+            aNodeBox.Get (aCorners[0], aCorners[1], aCorners[2], aCorners[3], aCorners[4], aCorners[5]);
+            double aDistance = 0.;
+            for (size_t k = 0; k < 6; ++k) {
+                aCorners[k] *= aToMetre;
+                aDistance = std::max (aDistance, std::abs (aCorners[k] - aMesh.Box[k]));
+            }
+            if (!aBest || aDistance < aBestDistance) {
+                aBest = &aNode;
+                aBestDistance = aDistance;
+                aBestBox = aCorners;
+            }
+        }
+        ASSERT_TRUE (aBest) << aMesh.Name;
+        if (!aMesh.IsClosed) {
+            // web-ifc's open meshes come from its own clipping of bodies by
+            // half spaces; reported, not compared.
+            std::cout << "  open web-ifc mesh " << aMesh.Name << ": boxes differ by " << aBestDistance << " m\n";
+            continue;
+        }
+        EXPECT_LT (aBestDistance, 1e-3) << aMesh.Name;
+        if (!TopExp_Explorer (aBest->Shapes.front(), TopAbs_SOLID).More()) {
+            // A surface model read as shells: web-ifc welds its mesh closed.
+            std::cout << "  no solid for " << aMesh.Name << ": " << IFCRT::Describe (aBest->Shapes) << "\n";
+            continue;
+        }
+        if (aMesh.Volume > 0.) {
+            const double aVolume = IFCRT::VolumeOf (aBest->Shapes) * aToMetre * aToMetre * aToMetre;
+            EXPECT_NEAR (aVolume, aMesh.Volume, aMesh.Volume * 0.01) << aMesh.Name << " " << IFCRT::Describe (aBest->Shapes);
+            ++aVolumes;
+        }
+    }
+    std::cout << aFile.Name << ": " << anOracle.Meshes.size() << " meshed products (" << anUnnamed << " unnamed), " << aVolumes
+              << " volumes compared\n";
+}
+
+INSTANTIATE_TEST_SUITE_P (Shared, IFC_ReaderFiles, ::testing::ValuesIn (IFCRT::SharedFiles()),
+                          [] (const ::testing::TestParamInfo<IFCRT::SharedFile>& theInfo) {
+                              std::string aName = theInfo.param.Name.substr (0, theInfo.param.Name.find ('.'));
+                              for (char& c : aName) {
+                                  c = std::isalnum (static_cast<unsigned char> (c)) ? c : '_';
+                              }
+                              return aName;
+                          });
+
+namespace IFC_ReaderTestLocal {
+
+//! Project, site, storey (a Cyrillic name), a wall with an apostrophe in its
+//! name, an opening voiding it, an empty space and the layer Walls on the
+//! wall's body; millimetres.
+std::string Fixture (const std::string& theExtra = std::string(), bool theWithProject = true)
+{
+    std::string aRecords =
+        "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n"
+        "#10=IFCUNITASSIGNMENT((#11));\n"
+        "#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+        "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+        "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n"
+        "#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+        "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n"
+        "#31=IFCLOCALPLACEMENT($,#21);\n"
+        "#50=IFCBUILDINGSTOREY('g3',$,'S \\X2\\0423\\X0\\',$,$,#51,$,$,.ELEMENT.,0.);\n"
+        "#51=IFCLOCALPLACEMENT(#31,#52);\n"
+        "#52=IFCAXIS2PLACEMENT3D(#53,$,$);\n"
+        "#53=IFCCARTESIANPOINT((0.,0.,100.));\n"
+        "#60=IFCRELAGGREGATES('g4',$,$,$,#30,(#50));\n"
+        "#70=IFCWALL('g5',$,'W''1',$,$,#71,#80,$);\n"
+        "#71=IFCLOCALPLACEMENT(#51,#72);\n"
+        "#72=IFCAXIS2PLACEMENT3D(#73,$,$);\n"
+        "#73=IFCCARTESIANPOINT((10.,0.,0.));\n"
+        "#80=IFCPRODUCTDEFINITIONSHAPE($,$,(#81));\n"
+        "#81=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n"
+        "#82=IFCEXTRUDEDAREASOLID(#83,#21,#86,50.);\n"
+        "#83=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,100.,200.);\n"
+        "#84=IFCAXIS2PLACEMENT2D(#85,$);\n"
+        "#85=IFCCARTESIANPOINT((0.,0.));\n"
+        "#86=IFCDIRECTION((0.,0.,1.));\n"
+        "#90=IFCRELCONTAINEDINSPATIALSTRUCTURE('g6',$,$,$,(#70,#100,#140),#50);\n"
+        "#100=IFCOPENINGELEMENT('g7',$,'O',$,$,#101,#110,$);\n"
+        "#101=IFCLOCALPLACEMENT(#71,#21);\n"
+        "#110=IFCPRODUCTDEFINITIONSHAPE($,$,(#111));\n"
+        "#111=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#112));\n"
+        "#112=IFCEXTRUDEDAREASOLID(#113,#21,#86,50.);\n"
+        "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.);\n"
+        "#120=IFCRELVOIDSELEMENT('g8',$,$,$,#70,#100);\n"
+        "#130=IFCPRESENTATIONLAYERASSIGNMENT('Walls',$,(#81),$);\n"
+        "#140=IFCSPACE('g9',$,'Room',$,$,#51,$,$,.ELEMENT.,.INTERNAL.,$);\n";
+    if (theWithProject) {
+        aRecords += "#40=IFCRELAGGREGATES('g0',$,$,$,#1,(#30));\n";
+    }
+    return IFCTest::FileText (aRecords + theExtra);
+}
+
+std::vector<std::string> Paths (const velto::ModelData_Model& theModel)
+{
+    std::vector<std::string> aPaths;
+    for (const Node& aNode : Tree (theModel, false).Nodes) {
+        aPaths.push_back (Join (aNode.Path));
+    }
+    return aPaths;
+}
+
+bool Has (const std::vector<std::string>& theList, const std::string& theText)
+{
+    return std::find (theList.begin(), theList.end(), theText) != theList.end();
+}
+
+} // namespace IFC_ReaderTestLocal
+
+// Names decoded, placements composed, the opening cut from the wall, the
+// empty space and the opening left out, the layer made and joined.
+TEST (IFC_Reader, SmallProject)
+{
+    const IFCRT::TempFile  aFile (IFCRT::Fixture());
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+    const IFCRT::Tree aTree (aModel, true);
+    const std::string aWall = "P / Site / S \xD0\xA3 / W'1";
+    const std::vector<std::string> aPaths = IFCRT::Paths (aModel);
+    EXPECT_EQ (aPaths, (std::vector<std::string> { "P / Site", "P / Site / S \xD0\xA3", aWall }));
+    const auto aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+    ASSERT_EQ (aNodes.size(), 1u);
+    EXPECT_TRUE (aNodes.front()->Placement.TranslationPart().IsEqual (gp_XYZ (10., 0., 100.), 1e-12));
+    ASSERT_EQ (aNodes.front()->Shapes.size(), 1u);
+    EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 100. * 200. * 50. - 20. * 20. * 50., 1e-6);
+
+    size_t aLayers = 0;
+    for (velto::ModelData_Model::LayerIterator anIt (aModel); anIt.HasNext();) {
+        const velto::ModelData_Layer& aLayer = anIt.Next();
+        EXPECT_EQ (IFCRT::Utf8 (aLayer.Name()), "Walls");
+        EXPECT_TRUE (aLayer.IsVisible());
+        ++aLayers;
+    }
+    EXPECT_EQ (aLayers, 1u);
+}
+
+TEST (IFC_Reader, VirtualObjectsWhenAsked)
+{
+    const IFCRT::TempFile  aFile (IFCRT::Fixture());
+    velto::IFC_Reader      aReader;
+    EXPECT_TRUE (aReader.Parameters().IgnoreVirtualObjects());
+    aReader.Parameters().IgnoreVirtualObjects() = false;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), true));
+    const std::vector<std::string> aPaths = IFCRT::Paths (aModel);
+    EXPECT_TRUE (IFCRT::Has (aPaths, "P / Site / S \xD0\xA3 / O"));
+    EXPECT_TRUE (IFCRT::Has (aPaths, "P / Site / S \xD0\xA3 / Room"));
+}
+
+// What ReadFile and Transfer answer, in the orders a client may call them.
+TEST (IFC_Reader, CallOrder)
+{
+    const IFCRT::TempFile aFile (IFCRT::Fixture());
+    {
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        EXPECT_FALSE (aReader.Transfer (aModel));
+        EXPECT_FALSE (aReader.ReadFile (velto::Base_UTF16String ("/nonexistent/model.ifc")));
+        std::istringstream aStream (IFCRT::Fixture());
+        EXPECT_FALSE (aReader.ReadFile (aStream));
+        EXPECT_FALSE (aReader.Transfer (aModel));
+    }
+    {
+        // A failed read keeps the file read before; two transfers add the
+        // structure twice.
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        aReader.Parameters().DelayedConversion() = true;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aFile.Path().c_str())));
+        EXPECT_FALSE (aReader.ReadFile (velto::Base_UTF16String ("/nonexistent/model.ifc")));
+        EXPECT_TRUE (aReader.Transfer (aModel));
+        EXPECT_TRUE (aReader.Transfer (aModel));
+        const std::vector<std::string> aPaths = IFCRT::Paths (aModel);
+        EXPECT_EQ (std::count (aPaths.begin(), aPaths.end(), "P / Site"), 2);
+    }
+}
+
+// Files the walk cannot follow as they are.
+TEST (IFC_Reader, OddStructures)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Text;
+        size_t      Roots;
+        std::string Warning;
+    };
+    const Case aCases[] = {
+        { "no project aggregation", IFCRT::Fixture (std::string(), false), 0, "no aggregation of an IfcProject" },
+        // The storey aggregates the site that aggregates it.
+        { "cyclic aggregation", IFCRT::Fixture ("#61=IFCRELAGGREGATES('g10',$,$,$,#50,(#30));\n"), 1, "is a member of itself" },
+        { "other schema", [] {
+              std::string aText = IFCRT::Fixture();
+              aText.replace (aText.find ("IFC2X3"), 6, "IFC4");
+              return aText;
+          }(), 1, "FILE_SCHEMA names IFC4" },
+    };
+    for (const Case& aCase : aCases) {
+        const IFCRT::TempFile  aFile (aCase.Text);
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        VeltoTest::LogCapture  aLog;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), true)) << aCase.Name;
+        size_t aRoots = 0;
+        for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext(); anIt.Next()) {
+            ++aRoots;
+        }
+        EXPECT_EQ (aRoots, aCase.Roots) << aCase.Name;
+        EXPECT_EQ (aLog.Count (aCase.Warning), 1u) << aCase.Name << "\n" << aLog.All();
+        size_t aLayers = 0;
+        for (velto::ModelData_Model::LayerIterator anIt (aModel); anIt.HasNext(); anIt.Next()) {
+            ++aLayers;
+        }
+        EXPECT_EQ (aLayers, 1u) << aCase.Name;
+    }
+}
+
+// Cut and flipped files read to false or to a smaller model, never a crash.
+TEST (IFC_Reader, DamagedFiles)
+{
+    const std::string aText = IFCRT::Fixture();
+    for (size_t i = 1; i <= 20; ++i) {
+        for (int aKind = 0; aKind < 2; ++aKind) {
+            std::string aDamaged = aText;
+            const size_t anOffset = aText.size() * i / 21;
+            if (aKind == 0) {
+                aDamaged.resize (anOffset);
+            } else {
+                aDamaged[anOffset] = static_cast<char> (aDamaged[anOffset] ^ 0x5A);
+            }
+            const IFCRT::TempFile  aFile (aDamaged);
+            velto::IFC_Reader      aReader;
+            velto::ModelData_Model aModel;
+            if (IFCRT::Read (aReader, aModel, aFile.Path(), false, i % 2 == 0)) {
+                const IFCRT::Tree aTree (aModel, true);
+                EXPECT_LE (aTree.Nodes.size(), 3u) << i << " " << aKind;
+            }
+        }
+    }
+}
