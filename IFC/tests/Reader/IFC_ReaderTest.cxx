@@ -6,6 +6,7 @@
 
 #include <IFC_Reader.hxx>
 
+#include <STEP/tests/common/STEPTestModelText.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <ModelData_Assembly.hxx>
@@ -689,4 +690,29 @@ TEST (IFC_Reader, DamagedFiles)
             }
         }
     }
+}
+
+// A part of two bodies takes the parallel path: the same model as the
+// serial one, the opening cut from both bodies.
+TEST (IFC_Reader, ConcurrencyGivesTheSameModel)
+{
+    std::string aText = IFCRT::Fixture ("#150=IFCEXTRUDEDAREASOLID(#83,#151,#86,50.);\n"
+                                        "#151=IFCAXIS2PLACEMENT3D(#152,$,$);\n"
+                                        "#152=IFCCARTESIANPOINT((0.,0.,40.));\n");
+    const std::string aOneBody = "(#20,'Body','SweptSolid',(#82))";
+    aText.replace (aText.find (aOneBody), aOneBody.size(), "(#20,'Body','SweptSolid',(#82,#150))");
+    const IFCRT::TempFile aFile (aText);
+    std::string aTexts[2];
+    for (int aConcurrent = 0; aConcurrent < 2; ++aConcurrent) {
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false, aConcurrent == 1));
+        aTexts[aConcurrent] = STEPTest::ModelText::Of (aModel);
+        const IFCRT::Tree aTree (aModel, true);
+        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+        ASSERT_EQ (aNodes.size(), 1u);
+        // The opening reaches 10 into the second body, raised by 40.
+        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 2. * 100. * 200. * 50. - 20. * 20. * (50. + 10.), 1e-6);
+    }
+    EXPECT_EQ (aTexts[0], aTexts[1]);
 }
