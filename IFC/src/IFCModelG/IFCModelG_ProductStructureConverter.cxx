@@ -3,6 +3,7 @@
 #include <IFCModelG_BRepRepresentationProvider.hxx>
 #include <IFCModelG_BodyExtractor.hxx>
 #include <IFCModelG_Helper.hxx>
+#include <IFCModelG_PropertyTableProvider.hxx>
 #include <IFCModelG_StructuredModel.hxx>
 #include <IFC_ReaderParameters.hxx>
 
@@ -150,6 +151,7 @@ IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConv
             ModelData_Assembly anElement = static_cast<const ModelData_Assembly&> (anAssembly->Element());
             anElement.AddInstance (aPart->Element(), aName);
         }
+        IFCModelG_PropertyTableProvider::AttachProperties (myModel, *aProduct, anAssembly->Element());
     }
     return anAssembly;
 }
@@ -199,6 +201,9 @@ IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConv
         }
     }
     const auto aProvider = MapRepresentations (aRepresentations, aName, aRepresentations.size() != 1);
+    if (!myProducts.empty()) {
+        IFCModelG_PropertyTableProvider::AttachProperties (myModel, *myProducts.back(), aPart->Element());
+    }
     if (aRepresentations.size() == 1) {
         for (const ModelData_Layer& aLayer : IFCModelG_Helper::FindModelLayers (myModel->Layers (*aRepresentations.front()), myTarget)) {
             aPart->Element().AddToLayer (aLayer);

@@ -16,6 +16,7 @@
 #include <ModelData_Layer.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_PropertyTable.hxx>
 #include <ModelData_Transformation.hxx>
 
 #include <BRepBndLib.hxx>
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -715,4 +717,81 @@ TEST (IFC_Reader, ConcurrencyGivesTheSameModel)
         EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 2. * 100. * 200. * 50. - 20. * 20. * (50. + 10.), 1e-6);
     }
     EXPECT_EQ (aTexts[0], aTexts[1]);
+}
+
+namespace IFC_ReaderTestLocal {
+
+//! Every entry of a table as "name=value", values in the classic form.
+struct TableText : velto::ModelData_PropertyTable::VoidVisitor
+{
+    std::map<std::string, std::string> Entries;
+
+    using velto::ModelData_PropertyTable::VoidVisitor::operator();
+    void operator() (const velto::Base_UTF16String& theName, int theValue) override { Entries[Utf8 (theName)] = "i" + std::to_string (theValue); }
+    void operator() (const velto::Base_UTF16String& theName, double theValue) override
+    {
+        std::ostringstream aText;
+        aText.precision (17);
+        aText << "d" << theValue;
+        Entries[Utf8 (theName)] = aText.str();
+    }
+    void operator() (const velto::Base_UTF16String& theName, const velto::Base_UTF16String& theValue) override
+    {
+        Entries[Utf8 (theName)] = "s" + Utf8 (theValue);
+    }
+};
+
+} // namespace IFC_ReaderTestLocal
+
+// Property sets and quantities of the wall reach its part as typed entries.
+TEST (IFC_Reader, Properties)
+{
+    const IFCRT::TempFile aFile (IFCRT::Fixture (
+        "#200=IFCPROPERTYSET('p1',$,'Pset_WallCommon',$,(#201,#202,#203,#204,#205,#207));\n"
+        "#201=IFCPROPERTYSINGLEVALUE('IsExternal',$,IFCBOOLEAN(.T.),$);\n"
+        "#202=IFCPROPERTYSINGLEVALUE('Width',$,IFCLENGTHMEASURE(2500.),$);\n"
+        "#203=IFCPROPERTYSINGLEVALUE('Status',$,IFCLOGICAL(.U.),$);\n"
+        "#204=IFCPROPERTYLISTVALUE('List',$,(IFCREAL(0.1),IFCLABEL('A''s \\X2\\0423\\X0\\')),$);\n"
+        "#205=IFCPROPERTYSINGLEVALUE('Empty',$,$,$);\n"
+        "#207=IFCPROPERTYSINGLEVALUE('Area',$,IFCAREAMEASURE(3.),#208);\n"
+        "#208=IFCSIUNIT(*,.AREAUNIT.,$,.SQUARE_METRE.);\n"
+        "#206=IFCRELDEFINESBYPROPERTIES('r1',$,$,$,(#70),#200);\n"
+        "#210=IFCELEMENTQUANTITY('q1',$,'Qto_WallBaseQuantities',$,$,(#211));\n"
+        "#211=IFCQUANTITYLENGTH('Length',$,$,5000.);\n"
+        "#212=IFCRELDEFINESBYPROPERTIES('r2',$,$,$,(#70),#210);\n"));
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), true));
+    IFCRT::TableText aTable;
+    size_t           aTables = 0;
+    std::function<void (const velto::ModelData_SceneGraphElement&)> aWalk = [&] (const velto::ModelData_SceneGraphElement& theElement) {
+        if (theElement.IsNull()) {
+            return;
+        }
+        const velto::ModelData_PropertyTable aProperties = theElement.Properties();
+        if (!aProperties.IsNull()) {
+            aProperties.Accept (aTable);
+            ++aTables;
+        }
+        if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
+            aWalk (static_cast<const velto::ModelData_Instance&> (theElement).Reference());
+        } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
+            for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+                aWalk (anIt.Next());
+            }
+        }
+    };
+    for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
+        aWalk (anIt.Next());
+    }
+    EXPECT_EQ (aTables, 1u);
+    const std::map<std::string, std::string> anExpected = {
+        { "Pset_WallCommon.IsExternal", "i1" },
+        { "Pset_WallCommon.Width", "d2500" },
+        { "Pset_WallCommon.Status", "sUnknown" },
+        { "Pset_WallCommon.List", "s( 0.10000000000000001, A's \xD0\xA3 )" },
+        { "Pset_WallCommon.Area", "d3000000" },
+        { "Qto_WallBaseQuantities.Length", "d5000" },
+    };
+    EXPECT_EQ (aTable.Entries, anExpected);
 }
