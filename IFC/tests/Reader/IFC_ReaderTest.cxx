@@ -795,3 +795,79 @@ TEST (IFC_Reader, Properties)
     };
     EXPECT_EQ (aTable.Entries, anExpected);
 }
+
+// The project's units: the later of two length units wins; without units
+// the file is read in millimetres.
+TEST (IFC_Reader, Units)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Text;
+        gp_XYZ      Wall;
+    };
+    std::string aTwo = IFCRT::Fixture ("#12=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\n");
+    aTwo.replace (aTwo.find ("IFCUNITASSIGNMENT((#11))"), 24, "IFCUNITASSIGNMENT((#11,#12))");
+    std::string aNone = IFCRT::Fixture();
+    aNone.replace (aNone.find ("(#20),#10)"), 10, "(#20),$)");
+    const Case aCases[] = {
+        { "two length units", aTwo, gp_XYZ (10000., 0., 100000.) },
+        { "no units", aNone, gp_XYZ (10., 0., 100.) },
+    };
+    for (const Case& aCase : aCases) {
+        const IFCRT::TempFile  aFile (aCase.Text);
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), true)) << aCase.Name;
+        const IFCRT::Tree aTree (aModel, false);
+        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+        ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
+        EXPECT_TRUE (aNodes.front()->Placement.TranslationPart().IsEqual (aCase.Wall, 1e-9)) << aCase.Name;
+    }
+}
+
+// Two mapped items of one representation map share one part; the opening
+// of the wall is cut from it.
+TEST (IFC_Reader, MappedItemsShareAPart)
+{
+    std::string aText = IFCRT::Fixture ("#300=IFCREPRESENTATIONMAP(#21,#301);\n"
+                                        "#301=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n"
+                                        "#302=IFCMAPPEDITEM(#300,#304);\n"
+                                        "#303=IFCMAPPEDITEM(#300,#305);\n"
+                                        "#304=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n"
+                                        "#305=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#306,$,$);\n"
+                                        "#306=IFCCARTESIANPOINT((0.,500.,0.));\n");
+    const std::string aPlain = "(#20,'Body','SweptSolid',(#82))";
+    aText.replace (aText.find (aPlain), aPlain.size(), "(#20,'Body','MappedRepresentation',(#302,#303))");
+    const IFCRT::TempFile  aFile (aText);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+
+    std::vector<velto::ModelData_SceneGraphElement> aParts;
+    std::function<void (const velto::ModelData_SceneGraphElement&)> aWalk = [&] (const velto::ModelData_SceneGraphElement& theElement) {
+        if (theElement.IsNull()) {
+            return;
+        }
+        if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
+            aWalk (static_cast<const velto::ModelData_Instance&> (theElement).Reference());
+        } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
+            for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+                aWalk (anIt.Next());
+            }
+        } else {
+            aParts.push_back (theElement);
+        }
+    };
+    for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
+        aWalk (anIt.Next());
+    }
+    ASSERT_EQ (aParts.size(), 2u);
+    EXPECT_TRUE (aParts[0] == aParts[1]);
+    const IFCRT::Tree aTree (aModel, true);
+    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+    ASSERT_EQ (aNodes.size(), 1u);
+    EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 2. * (100. * 200. * 50. - 20. * 20. * 50.), 1e-6);
+    const Bnd_Box aBox = IFCRT::BoxOf (aNodes.front()->Shapes);
+    EXPECT_NEAR (aBox.CornerMax().Y(), 100. + 500., 1e-6);
+}
