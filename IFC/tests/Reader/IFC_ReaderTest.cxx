@@ -871,3 +871,20 @@ TEST (IFC_Reader, MappedItemsShareAPart)
     const Bnd_Box aBox = IFCRT::BoxOf (aNodes.front()->Shapes);
     EXPECT_NEAR (aBox.CornerMax().Y(), 100. + 500., 1e-6);
 }
+
+// A conversion cancelled during the import leaves the parts unconverted, not
+// half converted: the next access converts them whole.
+TEST (IFC_Reader, CancelledConversionRunsAgain)
+{
+    const IFCRT::TempFile  aFile (IFCRT::Fixture());
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    aReader.Parameters().DelayedConversion() = false;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aFile.Path().c_str())));
+    aReader.ProgressStatus().Cancel();
+    aReader.Transfer (aModel);
+    const IFCRT::Tree aTree (aModel, true);
+    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+    ASSERT_EQ (aNodes.size(), 1u);
+    EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 100. * 200. * 50. - 20. * 20. * 50., 1e-6);
+}
