@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 namespace velto {
@@ -57,6 +59,64 @@ std::string IFC_Reader_Private_FileSchema (const Base_UTF16String& thePath)
     return aName;
 }
 
+//! The keywords of the DATA records that the table has no driver for, with
+//! how often each occurs; complex instances are not counted.
+std::map<std::string, size_t> IFC_Reader_Private_Unknown (const Base_UTF16String& thePath, const P21RM_DriverTable& theTable)
+{
+    std::map<std::string, size_t> aCounts;
+    std::ifstream                 aFile (thePath.ToUTF8().Data(), std::ios::binary);
+    if (!aFile) {
+        return aCounts;
+    }
+    std::istreambuf_iterator<char> anIt (aFile), anEnd;
+    bool                           isInString = false;
+    // 0: between records, 1: in "#n", 2: after "=", reading the keyword,
+    // 3: in the record's parameters.
+    int         aState = 0;
+    std::string aKeyword;
+    for (; anIt != anEnd; ++anIt) {
+        const char c = *anIt;
+        if (isInString) {
+            isInString = c != '\'';
+            continue;
+        }
+        switch (aState) {
+            case 0:
+                aState = c == '#' ? 1 : 0;
+                break;
+            case 1:
+                if (c == '=') {
+                    aState = 2;
+                    aKeyword.clear();
+                } else if (!std::isdigit (static_cast<unsigned char> (c)) && !std::isspace (static_cast<unsigned char> (c))) {
+                    aState = c == ';' ? 0 : 3;
+                }
+                break;
+            case 2:
+                if (std::isalnum (static_cast<unsigned char> (c)) || c == '_') {
+                    if (aKeyword.size() < 128) {
+                        aKeyword += c;
+                    }
+                } else if (!std::isspace (static_cast<unsigned char> (c)) || !aKeyword.empty()) {
+                    if (!aKeyword.empty() && theTable.find (Base_String::StringType (aKeyword.c_str())) == theTable.end()) {
+                        ++aCounts[aKeyword];
+                    }
+                    aState = c == ';' ? 0 : 3;
+                    isInString = c == '\'';
+                }
+                break;
+            default:
+                if (c == ';') {
+                    aState = 0;
+                } else if (c == '\'') {
+                    isInString = true;
+                }
+                break;
+        }
+    }
+    return aCounts;
+}
+
 } // namespace
 
 IFC_Reader_Private::IFC_Reader_Private()
@@ -80,8 +140,20 @@ bool IFC_Reader_Private::ReadFile (const Base_UTF16String& thePath)
     }
     const std::string aSchema = IFC_Reader_Private_FileSchema (thePath);
     if (!aSchema.empty() && aSchema.compare (0, 6, "IFC2X3") != 0) {
-        VELTO_LOG_WARNING ("FILE_SCHEMA names " << aSchema.c_str()
-                           << ": the file is read as IFC2X3, records of types IFC2X3 lacks are left out");
+        // Read as far as its records are IFC2X3 ones: say which are lost.
+        std::string aLost;
+        size_t      aListed = 0;
+        const std::map<std::string, size_t> anUnknown =
+            IFC_Reader_Private_Unknown (thePath, P21RM_Parser<IFCBase_Model>::GetDrivers());
+        for (const auto& aKeyword : anUnknown) {
+            if (++aListed > 40) {
+                aLost += ", and " + std::to_string (anUnknown.size() - 40) + " more";
+                break;
+            }
+            aLost += (aLost.empty() ? "" : ", ") + aKeyword.first + " (" + std::to_string (aKeyword.second) + ")";
+        }
+        VELTO_LOG_WARNING ("FILE_SCHEMA names " << aSchema.c_str() << ": the file is read as IFC2X3; records of types without an IFC2X3 reader are left out"
+                           << (aLost.empty() ? std::string() : ": " + aLost).c_str());
     }
     // A reference cycle would make the walks and conversions recurse for ever.
     IFCBase_Helper::CutCycles (*aModel);

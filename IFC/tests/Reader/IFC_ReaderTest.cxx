@@ -645,10 +645,10 @@ TEST (IFC_Reader, OddStructures)
         // The storey aggregates the site that aggregates it.
         { "cyclic aggregation", IFCRT::Fixture ("#61=IFCRELAGGREGATES('g10',$,$,$,#50,(#30));\n"), 1, "is a member of itself" },
         { "other schema", [] {
-              std::string aText = IFCRT::Fixture();
+              std::string aText = IFCRT::Fixture ("#400=IFCNEWTHING('x;#1=IFCFOO()',$);\n#401=IFCNEWTHING($);\n");
               aText.replace (aText.find ("IFC2X3"), 6, "IFC4");
               return aText;
-          }(), 1, "FILE_SCHEMA names IFC4" },
+          }(), 1, "FILE_SCHEMA names IFC4: the file is read as IFC2X3; records of types without an IFC2X3 reader are left out: IFCNEWTHING (2)" },
     };
     for (const Case& aCase : aCases) {
         const IFCRT::TempFile  aFile (aCase.Text);
