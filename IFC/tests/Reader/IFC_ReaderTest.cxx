@@ -9,9 +9,11 @@
 #include <STEP/tests/common/STEPTestModelText.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
+#include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
+#include <ModelData_Color.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Layer.hxx>
 #include <ModelData_Model.hxx>
@@ -887,4 +889,75 @@ TEST (IFC_Reader, CancelledConversionRunsAgain)
     const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
     ASSERT_EQ (aNodes.size(), 1u);
     EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 100. * 200. * 50. - 20. * 20. * 50., 1e-6);
+}
+
+namespace IFC_ReaderTestLocal {
+
+//! The parts of the model, depth first.
+std::vector<velto::ModelData_Part> Parts (const velto::ModelData_Model& theModel)
+{
+    std::vector<velto::ModelData_Part> aParts;
+    std::function<void (const velto::ModelData_SceneGraphElement&)> aWalk = [&] (const velto::ModelData_SceneGraphElement& theElement) {
+        if (theElement.IsNull()) {
+            return;
+        }
+        if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
+            aWalk (static_cast<const velto::ModelData_Instance&> (theElement).Reference());
+        } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
+            for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+                aWalk (anIt.Next());
+            }
+        } else {
+            aParts.push_back (static_cast<const velto::ModelData_Part&> (theElement));
+        }
+    };
+    for (velto::ModelData_Model::ElementIterator anIt (theModel); anIt.HasNext();) {
+        aWalk (anIt.Next());
+    }
+    return aParts;
+}
+
+} // namespace IFC_ReaderTestLocal
+
+// A styled body is coloured, a layer with LayerOn unknown is hidden, and an
+// item no driver converts is logged and left out.
+TEST (IFC_Reader, ColoursLayersAndFailedItems)
+{
+    std::string aText = IFCRT::Fixture ("#500=IFCSTYLEDITEM(#82,(#501),$);\n"
+                                        "#501=IFCPRESENTATIONSTYLEASSIGNMENT((#502));\n"
+                                        "#502=IFCSURFACESTYLE($,.BOTH.,(#503));\n"
+                                        "#503=IFCSURFACESTYLERENDERING(#504,0.,$,$,$,$,$,$,.NOTDEFINED.);\n"
+                                        "#504=IFCCOLOURRGB($,1.,0.,0.);\n"
+                                        "#510=IFCPRESENTATIONLAYERWITHSTYLE('Hidden',$,(#82),$,.U.,.F.,.F.,());\n"
+                                        "#520=IFCEXTRUDEDAREASOLID(#83,#21,#86,0.);\n");
+    const std::string aOneBody = "(#20,'Body','SweptSolid',(#82))";
+    aText.replace (aText.find (aOneBody), aOneBody.size(), "(#20,'Body','SweptSolid',(#82,#520))");
+    const IFCRT::TempFile  aFile (aText);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    VeltoTest::LogCapture  aLog;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+    EXPECT_EQ (aLog.Count ("Failed to convert representation item"), 1u) << aLog.All();
+
+    std::map<std::string, bool> aVisible;
+    for (velto::ModelData_Model::LayerIterator anIt (aModel); anIt.HasNext();) {
+        const velto::ModelData_Layer& aLayer = anIt.Next();
+        aVisible[IFCRT::Utf8 (aLayer.Name())] = aLayer.IsVisible();
+    }
+    EXPECT_EQ (aVisible, (std::map<std::string, bool> { { "Hidden", false }, { "Walls", true } }));
+
+    const std::vector<velto::ModelData_Part> aParts = IFCRT::Parts (aModel);
+    ASSERT_EQ (aParts.size(), 1u);
+    const velto::ModelData_BRepRepresentation aRep = aParts.front().BRepRepresentation();
+    ASSERT_FALSE (aRep.IsNull());
+    size_t aSolids = 0, aRed = 0;
+    for (TopExp_Explorer anExp (aRep.Get().ToOCC(), TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        ++aSolids;
+        velto::ModelData_Color aColor;
+        if (aRep.Appearance (anExp.Current()).ToColor (aColor) && aColor.R() == 1.f && aColor.G() == 0.f && aColor.B() == 0.f) {
+            ++aRed;
+        }
+    }
+    EXPECT_EQ (aSolids, 1u);
+    EXPECT_EQ (aRed, 1u);
 }
