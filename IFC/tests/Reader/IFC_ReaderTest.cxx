@@ -307,6 +307,9 @@ struct SharedFile
     std::array<double, 6>    Box;        //!< whole model, file metres, Z up
     std::vector<std::string> Storeys;
     size_t                   Invalid = 0; //!< bodies known to stay invalid
+    //! Products whose box differs from web-ifc's open mesh of them (walls
+    //! clipped by half spaces); printed, not compared.
+    std::vector<std::string> BoxDiffers;
 };
 
 void PrintTo (const SharedFile& theFile, std::ostream* theStream)
@@ -321,7 +324,7 @@ const std::vector<SharedFile>& SharedFiles()
         { "House.ifc", 1., { -6.04, -8.01, -0.6, 11.5, 6.1, 9.245 },
           { "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD0\xBD\xD1\x8C 1", "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD0\xBD\xD1\x8C 2",
             "\xD0\x9A\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBB\xD1\x8F" }, 1 },
-        { "Roof-01_BCAD.ifc", 1000., { 0, -35.013, 0, 25, 0, 8.641 }, {} },
+        { "Roof-01_BCAD.ifc", 1000., { 0, -35.013, 0, 25, 0, 8.641 }, {}, 0, { "wall_07", "wall_10" } },
         { "SmallModelIfc2x3.ifc", 1., { -7.209, -2.559, -0.32, 5.091, 4.741, 3 }, {} },
     };
     return aFiles;
@@ -468,13 +471,15 @@ TEST_P (IFC_ReaderFiles, BodiesAgreeWithWebIfc)
             }
         }
         ASSERT_TRUE (aBest) << aMesh.Name;
+        const bool isKnown = std::find (aFile.BoxDiffers.begin(), aFile.BoxDiffers.end(), aMesh.Name) != aFile.BoxDiffers.end();
+        if (isKnown) {
+            std::cout << "  " << aMesh.Name << ": boxes differ by " << aBestDistance << " m\n";
+        } else {
+            EXPECT_LT (aBestDistance, 1e-3) << aMesh.Name;
+        }
         if (!aMesh.IsClosed) {
-            // web-ifc's open meshes come from its own clipping of bodies by
-            // half spaces; reported, not compared.
-            std::cout << "  open web-ifc mesh " << aMesh.Name << ": boxes differ by " << aBestDistance << " m\n";
             continue;
         }
-        EXPECT_LT (aBestDistance, 1e-3) << aMesh.Name;
         if (!TopExp_Explorer (aBest->Shapes.front(), TopAbs_SOLID).More()) {
             // A surface model read as shells: web-ifc welds its mesh closed.
             std::cout << "  no solid for " << aMesh.Name << ": " << IFCRT::Describe (aBest->Shapes) << "\n";
