@@ -1,5 +1,6 @@
-// Background tasks of the document: the task manager's run, cancel and stop,
-// and the import task's one result event and notification per outcome.
+// The document without a window: its background tasks (the task manager's
+// run, cancel and stop, the import task's one result event and notification
+// per outcome), its actions and its screenshot maker.
 
 #include <TornavellGuiTest.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
@@ -11,6 +12,7 @@
 #include <TornavellGui_NotificationManager.hxx>
 #include <TornavellGui_NotificationsListModel.hxx>
 #include <TornavellGui_RunnableTask.hxx>
+#include <TornavellGui_ScreenshotMaker.hxx>
 #include <TornavellGui_TaskManager.hxx>
 
 #include <ModelData_Model.hxx>
@@ -21,6 +23,7 @@
 #include <Standard_Failure.hxx>
 
 #include <QApplication>
+#include <QPainter>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -380,4 +383,83 @@ TEST (TornavellGui_ImportTaskTest, ClosingTheDocumentWaitsForItsImport)
     QTest::qWait (20);
     ASSERT_NE (anApp.ActiveGuiDocument(), nullptr);
     EXPECT_TRUE (anApp.ActiveGuiDocument()->Files().empty());
+}
+
+TEST (TornavellGui_DocumentTest, TitlesCountAndDisplayModeActionsStore)
+{
+    TornavellGuiTest::ResetUser();
+    velto::TornavellGui_Application anApp (96, 3);
+    velto::TornavellGui_Document     aFirst (&anApp, nullptr);
+    velto::TornavellGui_Document     aSecond (&anApp, nullptr);
+    const int                        aNumber = aFirst.FileName().mid (9).toInt();
+    EXPECT_TRUE (aFirst.FileName().startsWith (QStringLiteral ("Document "))) << aFirst.FileName().toStdString();
+    EXPECT_EQ (aSecond.FileName(), QStringLiteral ("Document %1").arg (aNumber + 1));
+    EXPECT_EQ (aFirst.Application(), &anApp);
+
+    const std::pair<int, int> THE_MODES[] = { { 0xE270, 0 }, { 0xE272, 2 }, { 0xE273, 4 }, { 0xE271, 1 }, { 0xE271, 1 } };
+    EXPECT_EQ (aFirst.DisplayMode(), 1);
+    for (const auto& aCase : THE_MODES) {
+        EXPECT_TRUE (aFirst.OnAction (aCase.first));
+        EXPECT_EQ (aFirst.DisplayMode(), aCase.second) << std::hex << aCase.first;
+    }
+    // Not a document action: the base's answer.
+    EXPECT_FALSE (aFirst.OnAction (0xE999));
+    // The browser library is looked for in the plugins folder only.
+    VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+    EXPECT_TRUE (aFirst.OnAction (0xE171));
+    EXPECT_EQ (aLog.Count ("Failed to load the library " + velto::TornavellLib_Application::PluginsDirPath().toStdString()
+                           + "/VeltoModelXDEBrowser"),
+               1u)
+        << aLog.All();
+}
+
+TEST (TornavellGui_ScreenshotMakerTest, LogoSizeAndCorner)
+{
+    struct Case
+    {
+        int myWidth;
+        int myHeight;
+        int mySize;
+        int myX;
+        int myY;
+    };
+    const Case THE_CASES[] = { { 1920, 1080, 96, 1792, 952 }, { 200, 150, 24, 168, 118 }, { 3000, 3000, 288, 2616, 2616 },
+                               { 400, 470, 32, 358, 428 } };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWidth);
+        EXPECT_EQ (velto::TornavellGui_ScreenshotMaker::LogoSize (qMin (aCase.myWidth, aCase.myHeight)), aCase.mySize);
+        QImage anImage (aCase.myWidth, aCase.myHeight, QImage::Format_ARGB32_Premultiplied);
+        anImage.fill (Qt::transparent);
+        velto::TornavellGui_ScreenshotMaker::AddLogo (anImage);
+        const QImage aLogo =
+            QImage (QStringLiteral (":/images/desktop/nodpi/logo-%1.png").arg (aCase.mySize)).convertToFormat (anImage.format());
+        ASSERT_FALSE (aLogo.isNull());
+        ASSERT_EQ (aLogo.width(), aCase.mySize);
+        // Over a clear image the stamped square is the logo itself, and
+        // nothing lies outside it.
+        EXPECT_EQ (anImage.copy (aCase.myX, aCase.myY, aCase.mySize, aCase.mySize), aLogo);
+        QImage aRest = anImage;
+        {
+            QPainter aPainter (&aRest);
+            aPainter.setCompositionMode (QPainter::CompositionMode_Source);
+            aPainter.fillRect (aCase.myX, aCase.myY, aCase.mySize, aCase.mySize, Qt::transparent);
+        }
+        QImage aClear (anImage.size(), anImage.format());
+        aClear.fill (Qt::transparent);
+        EXPECT_EQ (aRest, aClear);
+    }
+    EXPECT_EQ (velto::TornavellGui_ScreenshotMaker::FileExtensions().value (0), QStringLiteral (".png"));
+}
+
+TEST (TornavellGui_ScreenshotMakerTest, AViewThatCannotBeGrabbedStillAnswers)
+{
+    TornavellGuiTest::ResetUser();
+    velto::TornavellGui_Application anApp (96, 3);
+    auto*                           aDoc   = new velto::TornavellGui_Document (&anApp, nullptr);
+    auto*                           aMaker = new velto::TornavellGui_ScreenshotMaker (aDoc);
+    QSignalSpy                      aDone (aMaker, &velto::TornavellGui_ScreenshotMaker::done);
+    aMaker->Grab();
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&aDone]() { return aDone.size() == 1; }, 2000));
+    EXPECT_TRUE (aDone.front().front().value<QImage>().isNull());
+    delete aDoc;
 }
