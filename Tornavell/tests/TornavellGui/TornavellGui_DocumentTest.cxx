@@ -151,6 +151,23 @@ private:
     QTimer myTimer;
 };
 
+//! A fresh user with the test plug-ins' text and throwing importers.
+class TornavellGui_ImportTaskTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TornavellGuiTest::ResetUser();
+        TornavellGuiTest::LoadTestPlugins();
+        myTextImporter  = TornavellGuiTaskTest_Importer (TestBridge::TextImporterId());
+        myThrowImporter = TornavellGuiTaskTest_Importer (TestBridge::ThrowImporterId());
+        ASSERT_TRUE (myTextImporter && myThrowImporter);
+    }
+
+    std::shared_ptr<velto::TornavellLib_Importer> myTextImporter;
+    std::shared_ptr<velto::TornavellLib_Importer> myThrowImporter;
+};
+
 } // namespace
 
 TEST (TornavellGui_TaskManagerTest, EveryOutcomeIsLoggedTimedAndRemoved)
@@ -246,13 +263,8 @@ TEST (TornavellGui_TaskManagerTest, StopCancelsRunningTasksAndRefusesNewOnes)
     }
 }
 
-TEST (TornavellGui_ImportTaskTest, EachOutcomeGivesOneEventAndItsNotification)
+TEST_F (TornavellGui_ImportTaskTest, EachOutcomeGivesOneEventAndItsNotification)
 {
-    TornavellGuiTest::ResetUser();
-    TornavellGuiTest::LoadTestPlugins();
-    const auto aText  = TornavellGuiTaskTest_Importer (TestBridge::TextImporterId());
-    const auto aThrow = TornavellGuiTaskTest_Importer (TestBridge::ThrowImporterId());
-    ASSERT_TRUE (aText && aThrow);
 
     struct Case
     {
@@ -290,7 +302,7 @@ TEST (TornavellGui_ImportTaskTest, EachOutcomeGivesOneEventAndItsNotification)
         TornavellGuiTaskTest_Boxes     aBoxes;
         aDoc->installEventFilter (&aSpy);
         VeltoTest::LogCapture aLog (velto::Base_Logger::DEBUG);
-        aDoc->Import (aCase.myIsText ? aText : aThrow, aPath);
+        aDoc->Import (aCase.myIsText ? myTextImporter : myThrowImporter, aPath);
         EXPECT_EQ (aDoc->LastImportPath(), aPath);
         ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aSpy.myResults.empty() && !anApp.TaskManager()->hasActiveTask(); }));
         QTest::qWait (20);
@@ -320,13 +332,8 @@ TEST (TornavellGui_ImportTaskTest, EachOutcomeGivesOneEventAndItsNotification)
     }
 }
 
-TEST (TornavellGui_ImportTaskTest, FilesMergeIntoOneModelAndFailuresLeaveIt)
+TEST_F (TornavellGui_ImportTaskTest, FilesMergeIntoOneModelAndFailuresLeaveIt)
 {
-    TornavellGuiTest::ResetUser();
-    TornavellGuiTest::LoadTestPlugins();
-    const auto aText  = TornavellGuiTaskTest_Importer (TestBridge::TextImporterId());
-    const auto aThrow = TornavellGuiTaskTest_Importer (TestBridge::ThrowImporterId());
-    ASSERT_TRUE (aText && aThrow);
     QTemporaryDir aDir;
     const QString aFirst  = aDir.path() + QStringLiteral ("/first.ttxt");
     const QString aSecond = aDir.path() + QStringLiteral ("/second.ttxt");
@@ -346,13 +353,13 @@ TEST (TornavellGui_ImportTaskTest, FilesMergeIntoOneModelAndFailuresLeaveIt)
         aDoc->Import (theImporter, thePath);
         return TornavellGuiTest::WaitFor ([&]() { return !anApp.TaskManager()->hasActiveTask(); });
     };
-    ASSERT_TRUE (anImport (aText, aFirst));
+    ASSERT_TRUE (anImport (myTextImporter, aFirst));
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aDoc->Files().size() == 1u; }));
     EXPECT_TRUE (aDoc->CanClose());
-    ASSERT_TRUE (anImport (aText, aSecond));
+    ASSERT_TRUE (anImport (myTextImporter, aSecond));
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aDoc->Files().size() == 2u; }));
     EXPECT_FALSE (aDoc->CanClose());
-    ASSERT_TRUE (anImport (aThrow, aBroken));
+    ASSERT_TRUE (anImport (myThrowImporter, aBroken));
     QTest::qWait (50);
     // One model: the roots of both files, none of the failed one.
     EXPECT_EQ (aDoc->LibDocument()->myModel.NumberOfRoots(), 3u);
@@ -360,12 +367,8 @@ TEST (TornavellGui_ImportTaskTest, FilesMergeIntoOneModelAndFailuresLeaveIt)
     EXPECT_EQ (aDoc->Files().back()->myRoots.size(), 2u);
 }
 
-TEST (TornavellGui_ImportTaskTest, ClosingTheDocumentWaitsForItsImport)
+TEST_F (TornavellGui_ImportTaskTest, ClosingTheDocumentWaitsForItsImport)
 {
-    TornavellGuiTest::ResetUser();
-    TornavellGuiTest::LoadTestPlugins();
-    const auto aText = TornavellGuiTaskTest_Importer (TestBridge::TextImporterId());
-    ASSERT_TRUE (aText);
     QTemporaryDir aDir;
     const QString aPath = aDir.path() + QStringLiteral ("/many.ttxt");
     QString       aContent;
@@ -376,7 +379,7 @@ TEST (TornavellGui_ImportTaskTest, ClosingTheDocumentWaitsForItsImport)
     velto::TornavellGui_Application anApp (96, 3);
     anApp.CreateUIProxy();
     anApp.OnFileNew();
-    anApp.ActiveGuiDocument()->Import (aText, aPath);
+    anApp.ActiveGuiDocument()->Import (myTextImporter, aPath);
     // The result posted to the closed document is dropped with it.
     anApp.OnClearCurrentDocument();
     EXPECT_FALSE (anApp.TaskManager()->hasActiveTask());
