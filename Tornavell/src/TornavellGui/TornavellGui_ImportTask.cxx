@@ -91,7 +91,7 @@ void TornavellGui_ImportTask::DoRun()
             aText = theError.What().ToUTF8().Data();
         } catch (...) {
         }
-        QCoreApplication::postEvent (myDocument, new TornavellGui_ImportFinishedEvent (nullptr, myItem, aMask, aText, false));
+        Post (new TornavellGui_ImportFinishedEvent (nullptr, myItem, aMask, aText, false));
         TornavellGui_ImportTask_Update (aNote, TornavellGui_Notification::Error, tr ("Import failed."));
         throw;
     }
@@ -99,7 +99,7 @@ void TornavellGui_ImportTask::DoRun()
     const bool isCanceled = myProgressStatus.WasCanceled();
     TornavellGui_ImportTask_Update (aNote, TornavellGui_Notification::Import,
                                     isCanceled ? tr ("Import canceled.") : tr ("Import completed."));
-    QCoreApplication::postEvent (myDocument, new TornavellGui_ImportFinishedEvent (aData, myItem, aMask, std::string(), isCanceled));
+    Post (new TornavellGui_ImportFinishedEvent (aData, myItem, aMask, std::string(), isCanceled));
 }
 
 } // namespace velto

@@ -9,6 +9,9 @@
 
 #include <Standard_Failure.hxx>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <chrono>
 #include <exception>
 
@@ -25,6 +28,15 @@ TornavellBase_Analytics* TornavellGui_RunnableTask::Analytics() const
 {
     TornavellGui_Application* anApp = myDocument ? myDocument->Application() : nullptr;
     return anApp ? anApp->Analytics() : nullptr;
+}
+
+void TornavellGui_RunnableTask::Post (QEvent* theEvent) const
+{
+    if (myDocument) {
+        QCoreApplication::postEvent (myDocument, theEvent, Qt::NormalEventPriority);
+    } else {
+        delete theEvent;
+    }
 }
 
 void TornavellGui_RunnableTask::Cancel()

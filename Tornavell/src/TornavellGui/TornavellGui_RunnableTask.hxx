@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class QEvent;
+
 #include <string>
 
 namespace velto {
@@ -43,6 +45,10 @@ public:
 
 protected:
     virtual void DoRun() = 0;
+
+    //! Hands the result event to the document's thread; Qt owns it from
+    //! here.
+    void Post (QEvent* theEvent) const;
 
     //! The application's usage analytics, or null outside the desktop
     //! program.
