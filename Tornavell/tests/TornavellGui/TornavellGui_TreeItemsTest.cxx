@@ -1,12 +1,13 @@
 // Structure-tree items without a model: per-representation boxes climbing the
 // tree with check states, summed validation properties of visible shapes,
-// box outlines and the shown-once flag.
+// box outlines and the shown-once flag; the validation-properties cache.
 
 #include <TornavellGuiTest.hxx>
 
 #include <TornavellGui_TreeViewPartItem.hxx>
 #include <TornavellGui_TreeViewPropertyProvidedItem.hxx>
 #include <TornavellGui_TreeViewShapeItem.hxx>
+#include <TornavellGui_ValidationPropertiesCache.hxx>
 
 #include <ModelData_Appearance.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
@@ -22,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -289,4 +293,56 @@ TEST (TornavellGui_TreeItems, ShownOnceAndAppearanceFlags)
 
     EXPECT_EQ (aTree.myRoot->TypeId(), 888899);
     EXPECT_EQ (velto::TornavellGui_TreeViewShapeItem::GetTypeId(), 888833);
+}
+
+TEST (TornavellGui_TreeItems, CacheGivesOneEntryPerLiveItem)
+{
+    using velto::TornavellGui_TreeViewShapeItem;
+    using velto::TornavellGui_ValidationPropertiesCache;
+    TornavellGui_ValidationPropertiesCache aCache;
+    EXPECT_FALSE (aCache.GetProperties (nullptr));
+
+    std::unique_ptr<TornavellGui_TreeViewShapeItem> anItem (new TornavellGui_TreeViewShapeItem());
+    std::unique_ptr<TornavellGui_TreeViewShapeItem> anOther (new TornavellGui_TreeViewShapeItem());
+    auto anEntry = aCache.GetProperties (anItem.get());
+    ASSERT_TRUE (anEntry);
+    EXPECT_EQ (anEntry->second.myVolume, -1.);
+    EXPECT_FALSE (anEntry->second.myHasCentroid);
+    EXPECT_EQ (aCache.GetProperties (anItem.get()), anEntry);
+    EXPECT_NE (aCache.GetProperties (anOther.get()), anEntry);
+
+    // Sixteen threads asking for one new item share one entry and compute
+    // under its lock once.
+    std::unique_ptr<TornavellGui_TreeViewShapeItem> aShared (new TornavellGui_TreeViewShapeItem());
+    std::atomic<int>                                aComputations (0);
+    std::vector<std::shared_ptr<TornavellGui_ValidationPropertiesCache::Entry>> aSeen (16);
+    std::vector<double>                                                        aRead (16, 0.);
+    std::vector<std::thread>                                                   aThreads;
+    for (int aThread = 0; aThread < 16; ++aThread) {
+        aThreads.emplace_back ([&, aThread]() {
+            auto aMine = aCache.GetProperties (aShared.get());
+            tbb::spin_mutex::scoped_lock aGuard (aMine->first);
+            if (aMine->second.myVolume < 0.) {
+                ++aComputations;
+                aMine->second.myVolume = 42.;
+            }
+            aRead[aThread] = aMine->second.myVolume;
+            aSeen[aThread] = aMine;
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    EXPECT_EQ (aComputations.load(), 1);
+    for (int aThread = 0; aThread < 16; ++aThread) {
+        EXPECT_EQ (aSeen[aThread], aSeen[0]);
+        EXPECT_EQ (aRead[aThread], 42.);
+    }
+
+    // A destroyed item's entry goes with it; a holder keeps its copy alive.
+    const TornavellGui_TreeViewShapeItem* aGone = aShared.get();
+    aShared.reset();
+    EXPECT_FALSE (aCache.HasEntry (aGone));
+    EXPECT_EQ (aSeen[0]->second.myVolume, 42.);
+    EXPECT_TRUE (aCache.HasEntry (anItem.get()));
 }
