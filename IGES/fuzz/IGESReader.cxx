@@ -4,7 +4,7 @@
 // properties and every layer read.
 //
 //   python3 IGES/fuzz/iges_seeds.py <corpus folder>
-//   LSAN_OPTIONS=suppressions=IGES/fuzz/IGESReader.lsan.supp  build/fuzz/fuzz/fuzz_IGESReader -dict=IGES/fuzz/IGESParse.dict      -rss_limit_mb=2048 -timeout=10 -max_total_time=600 <corpus folder>
+// LSAN_OPTIONS=suppressions=IGES/fuzz/IGESReader.lsan.supp build/fuzz/fuzz/fuzz_IGESReader -dict=IGES/fuzz/IGESParse.dict -rss_limit_mb=2048 -timeout=10 -max_total_time=600 <corpus folder>
 
 #include <IGES_Reader.hxx>
 

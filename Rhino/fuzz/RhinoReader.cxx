@@ -4,7 +4,7 @@
 // element's name and every layer read.
 //
 //   python3 Rhino/fuzz/rhino_seeds.py <corpus folder>
-//   ASAN_OPTIONS=fast_unwind_on_malloc=0  LSAN_OPTIONS=suppressions=Rhino/fuzz/RhinoReader.lsan.supp:fast_unwind_on_malloc=0  build/fuzz/fuzz/fuzz_RhinoReader -rss_limit_mb=2048 -timeout=10 -max_total_time=600 <corpus folder>
+// ASAN_OPTIONS=fast_unwind_on_malloc=0 LSAN_OPTIONS=suppressions=Rhino/fuzz/RhinoReader.lsan.supp:fast_unwind_on_malloc=0 build/fuzz/fuzz/fuzz_RhinoReader -rss_limit_mb=2048 -timeout=10 -max_total_time=600 <corpus folder>
 
 #include <Rhino_Reader.hxx>
 
