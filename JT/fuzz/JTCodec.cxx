@@ -2,7 +2,9 @@
 // as (a first- or second-generation packet of a version and byte order,
 // 32- or 64-bit, with a predictor; a coordinate or normal array of a
 // version, its values decoded and written back; a double array, curve
-// data or a CAD tag record, the tags written back).
+// data or a CAD tag record, the tags written back; a tri-strip, point or
+// polyline shape LOD read by its driver, its mesh and arrays decoded and
+// written back; the mesh decoder on streams cut from the bytes).
 //
 //   build/fuzz/fuzz/fuzz_JTCodec -rss_limit_mb=2048 -timeout=20 -max_total_time=600 <corpus folder>
 
@@ -16,7 +18,15 @@
 #include <JTCodec_CompressedVertexCoordinateArray.hxx>
 #include <JTCodec_CompressedVertexNormalArray.hxx>
 #include <JTCodec_Float64CDP.hxx>
+#include <JTCodec_DualVFMesh.hxx>
 #include <JTCodec_Int32CDP.hxx>
+#include <JTCodec_MeshCoderDriver.hxx>
+#include <JTE_PolylineSetShapeLODElement.hxx>
+#include <JTE_TriStripSetShapeLODElement.hxx>
+#include <JTRWM_PolylineSetShapeLODElementRMDriver.hxx>
+#include <JTRWM_PolylineSetShapeLODElementWMDriver.hxx>
+#include <JTRWM_TriStripSetShapeLODElementRMDriver.hxx>
+#include <JTRWM_TriStripSetShapeLODElementWMDriver.hxx>
 
 #include <Base_Logger.hxx>
 
@@ -40,6 +50,55 @@ void JTCodecFuzz_Packet (Packet& thePacket, velto::internal::binary_memory_ibuff
         velto::internal::JTCodec_CDP2<typename Values::value_type, typename std::make_unsigned<typename Values::value_type>::type> aWriter;
         aWriter.Format (aValues, thePredictor, theFormatter, aStream);
     }
+}
+
+//! Reads an element with a driver, decodes what it holds and writes it back.
+template <typename Reader, typename Writer>
+void JTCodecFuzz_Element (velto::internal::binary_memory_ibuffer& theBuffer, const velto::internal::JTBase_EntityParser& theParser,
+                          const velto::internal::JTBase_Formatter& theFormatter)
+{
+    using namespace velto::internal;
+    Reader                              aReader;
+    opencascade::handle<JTBase_Element> anElement = aReader.NewEmpty();
+    aReader.Paste (theBuffer, theParser, anElement);
+    if (JTE_TriStripSetShapeLODElement* aLOD = dynamic_cast<JTE_TriStripSetShapeLODElement*> (anElement.get())) {
+        if (JTE_TriStripSetShapeLODElement::DataV9* aData = dynamic_cast<JTE_TriStripSetShapeLODElement::DataV9*> (aLOD->Data.get())) {
+            aData->Data.Representation.ToDualVFMesh();
+            aData->Data.Representation.VertexRecords.Coordinates.ToData (0);
+            aData->Data.Representation.VertexRecords.Normals.ToData (0);
+        } else if (JTE_VertexShapeLODElement::DataV8* anOld = dynamic_cast<JTE_VertexShapeLODElement::DataV8*> (aLOD->Data.get())) {
+            anOld->Representation.Lossy.Coordinates.ToData (0);
+            anOld->Representation.Lossy.Normals.ToData (0);
+        }
+    }
+    std::ostringstream aStream;
+    Writer             aWriter;
+    aWriter.Paste (anElement, theFormatter, aStream);
+}
+
+//! Symbol streams cut from the bytes, decoded into a mesh.
+void JTCodecFuzz_Mesh (const uint8_t* theData, size_t theSize)
+{
+    using namespace velto::internal::jtspec;
+    std::vector<int32_t>  aDegrees[8], aValences, aGroups, aSplits, aPositions;
+    std::vector<uint16_t> aFlags;
+    std::vector<uint64_t> aMasks[8];
+    std::vector<uint32_t> aWords;
+    // two bytes a symbol: which stream, then the value
+    for (size_t i = 0; i + 1 < theSize; i += 2) {
+        const int32_t aValue = theData[i + 1];
+        switch (theData[i] % 6) {
+            case 0: aDegrees[(theData[i] >> 3) & 7].push_back (aValue % 12); break;
+            case 1: aValences.push_back (aValue % 12); break;
+            case 2: aMasks[(theData[i] >> 3) & 7].push_back (static_cast<uint64_t> (aValue) * 0x0101010101010101ull); break;
+            case 3: aSplits.push_back (aValue % 20); break;
+            case 4: aPositions.push_back (aValue % 8); break;
+            default: aWords.push_back (static_cast<uint32_t> (aValue)); break;
+        }
+    }
+    MeshCoderDriver aDriver;
+    aDriver.setInputData (aDegrees, aValences, aGroups, aFlags, aMasks, aWords, aSplits, aPositions, 1u << 31, 1u << 31);
+    aDriver.decode();
 }
 
 } // namespace
@@ -68,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
     const char*           aBegin     = reinterpret_cast<const char*> (theData + 2);
     binary_memory_ibuffer aBuffer (aBegin, aBegin + (theSize - 2));
     try {
-        switch (aSelector % 8) {
+        switch (aSelector % 11) {
             case 0: {
                 JTCodec_Int32CDP aPacket;
                 JTCodecFuzz_Packet<JTCodec_Int32CDP, std::vector<int32_t>> (aPacket, aBuffer, aParser, aPredictor, aFormatter);
@@ -114,6 +173,15 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
                 }
                 break;
             }
+            case 8:
+                JTCodecFuzz_Element<JTRWM_TriStripSetShapeLODElementRMDriver, JTRWM_TriStripSetShapeLODElementWMDriver> (aBuffer, aParser, aFormatter);
+                break;
+            case 9:
+                JTCodecFuzz_Element<JTRWM_PolylineSetShapeLODElementRMDriver, JTRWM_PolylineSetShapeLODElementWMDriver> (aBuffer, aParser, aFormatter);
+                break;
+            case 10:
+                JTCodecFuzz_Mesh (theData + 2, theSize - 2);
+                break;
             default: {
                 JTCodec_CompressedVertexNormalArray anArray;
                 anArray.Parse (aBuffer, aParser);

@@ -27,7 +27,17 @@ def main(folder):
     quant = struct.pack('<ffB', 0.0, 1.0, 8)
     coords = i32(3) + b'\x03' + quant * 3 + (bitlength * 3) + u32(77)
     normals = i32(2) + b'\x03\x06' + bitlength * 4 + u32(5)
+    i16 = lambda v: struct.pack('<h', v)
+    lod_801 = (i16(1) + i32(0) + b'\x00' * 4 + i16(1) + i16(1) + b'\x00' * 7 + b'\x00' + i32(2) + i32(0) + i32(2)
+               + i32(24) + i32(-1) + struct.pack('<6f', 0, 1, 2, 3, 4, 5))
+    empty = i32(0)
+    lod_905 = (i32(9) + i16(1) + i16(1) + struct.pack('<Q', 1) + i16(2) + i32(0) + i16(1) + empty * 20 + i32(0) + empty * 2
+               + u32(0) + struct.pack('<Q', 1) + b'\x00' * 4 + i32(0) + i16(1))
+    mesh = bytes([1, 1, 1, 1, 1, 1, 0x38, 3, 2 | 8, 5])
     seeds = {
+        'tristrip_801': b'\x08\x00' + lod_801,
+        'tristrip_905': b'\x08\x01' + lod_905,
+        'mesh_triangle': b'\x0a\x01' + mesh,
         'cdp2_bitlength': b'\x01\x01' + bitlength,
         'cdp2_mtf': b'\x01\x01' + mtf,
         'cdp2_chop': b'\x01\x01' + chop,

@@ -3,6 +3,7 @@
 
 #include <Base_Macro.hxx>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

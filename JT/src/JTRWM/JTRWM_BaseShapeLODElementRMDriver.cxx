@@ -13,13 +13,12 @@ opencascade::handle<JTBase_Element> JTRWM_BaseShapeLODElementRMDriver::NewEmpty(
 }
 
 void JTRWM_BaseShapeLODElementRMDriver::Paste (binary_memory_ibuffer&                     theBuffer,
-                   const JTBase_EntityParser&                 theParser,
-                   const opencascade::handle<JTBase_Element>& theElement) const
+                                               const JTBase_EntityParser&                 theParser,
+                                               const opencascade::handle<JTBase_Element>& theElement) const
 {
     JTBase_ElementRMDriver::Paste (theBuffer, theParser, theElement);
-    JTE_BaseShapeLODElement& anElement = JTRWM_Cast<JTE_BaseShapeLODElement> (theElement);
-    ParseVersionNumber (theBuffer, theParser, true);
-    anElement.Body.Parse (theBuffer, theParser);
+    // the version number and whatever follows, kept as read
+    JTRWM_Cast<JTE_BaseShapeLODElement> (theElement).Body.Parse (theBuffer, theParser);
 }
 
 } // namespace internal

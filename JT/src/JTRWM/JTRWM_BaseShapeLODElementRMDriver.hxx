@@ -6,7 +6,7 @@
 namespace velto {
 namespace internal {
 
-//! Reads a shape LOD element: its version number, then its body as it is.
+//! Reads a shape LOD element: the common part, then its body as it is.
 class VELTO_EXPORT JTRWM_BaseShapeLODElementRMDriver : public JTBase_ElementRMDriver
 {
 public:

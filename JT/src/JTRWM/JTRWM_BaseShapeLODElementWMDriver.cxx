@@ -8,17 +8,17 @@ namespace velto {
 namespace internal {
 
 void JTRWM_BaseShapeLODElementWMDriver::Paste (const opencascade::handle<JTBase_Element>& theElement,
-                   const JTBase_Formatter&                    theFormatter,
-                   std::ostream&                              theStream) const
+                                               const JTBase_Formatter&                    theFormatter,
+                                               std::ostream&                              theStream) const
 {
     JTBase_ElementWMDriver::Paste (theElement, theFormatter, theStream);
     const JTE_BaseShapeLODElement& anElement = JTRWM_WriteCast<JTE_BaseShapeLODElement> (theElement);
-    // the body was read with its version number: check before writing it
-    if (!anElement.Body.CanWrite (theFormatter)) {
+    if (anElement.Body.SourceByteOrder >= 0) {
+        // raises when the body was read in another major version or byte order
         anElement.Body.Format (theFormatter, theStream, anElement.TypeId());
+    } else {
+        FormatVersionNumber (theFormatter, theStream, true);
     }
-    FormatVersionNumber (theFormatter, theStream, true);
-    anElement.Body.Format (theFormatter, theStream, anElement.TypeId());
 }
 
 } // namespace internal

@@ -6,7 +6,8 @@
 namespace velto {
 namespace internal {
 
-//! Writes a shape LOD element: its version number, then its body as read.
+//! Writes a shape LOD element: the common part and its body as read, or
+//! only the version number for an element made in memory.
 class VELTO_EXPORT JTRWM_BaseShapeLODElementWMDriver : public JTBase_ElementWMDriver
 {
 public:

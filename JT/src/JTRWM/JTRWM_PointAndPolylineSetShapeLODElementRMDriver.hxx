@@ -10,6 +10,9 @@ namespace internal {
 class VELTO_EXPORT JTRWM_PointAndPolylineSetShapeLODElementRMDriver : public JTRWM_VertexShapeLODElementRMDriver
 {
 public:
+    void Paste (binary_memory_ibuffer&                     theBuffer,
+                const JTBase_EntityParser&                 theParser,
+                const opencascade::handle<JTBase_Element>& theElement) const override;
 };
 
 } // namespace internal

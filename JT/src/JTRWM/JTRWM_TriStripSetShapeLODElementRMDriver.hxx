@@ -11,6 +11,9 @@ class VELTO_EXPORT JTRWM_TriStripSetShapeLODElementRMDriver : public JTRWM_Verte
 {
 public:
     opencascade::handle<JTBase_Element> NewEmpty() const override;
+    void Paste (binary_memory_ibuffer&                     theBuffer,
+                const JTBase_EntityParser&                 theParser,
+                const opencascade::handle<JTBase_Element>& theElement) const override;
 };
 
 } // namespace internal

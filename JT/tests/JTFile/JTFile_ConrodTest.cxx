@@ -22,8 +22,11 @@
 #include <JTE_StringPropertyAtomElement.hxx>
 #include <JTE_TriStripSetShapeLODElement.hxx>
 #include <JTE_TriStripSetShapeNodeElement.hxx>
+#include <JTCodec_UniformQuantizerData.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 using namespace velto::internal;
 
@@ -222,4 +225,103 @@ TEST (JTFile_Conrod, ShapeNodesFindTheirLODs)
         }
     }
     EXPECT_EQ (8, aPMIs);
+}
+
+// Each LOD's tri-strips decode to the triangles and vertices its shape node
+// counts, inside the node's box and area, with unit normals on the front side
+// of their triangles (the share is printed: 99.3 % of the corners of
+// triangles with an area; a seventh of the strips' triangles are the
+// degenerate ones that join strips).
+TEST (JTFile_Conrod, TriStripLODsDecode)
+{
+    const JTTest::ReadResult aRead = JTTest::Read (JTTest::ConrodPath());
+    ASSERT_TRUE (aRead.IsRead);
+    const opencascade::handle<JTDS_LSG> anLSG = aRead.Model->LSG();
+    int    aShapes  = 0;
+    size_t aCorners = 0, aFront = 0;
+    for (const opencascade::handle<JTBase_Element>& anElement : anLSG->GraphElements) {
+        const JTE_TriStripSetShapeNodeElement* aShape = dynamic_cast<const JTE_TriStripSetShapeNodeElement*> (anElement.get());
+        if (!aShape) {
+            continue;
+        }
+        ++aShapes;
+        const JTBase_DataSegment* aSegment = nullptr;
+        ASSERT_TRUE (aShape->FindLOD (*anLSG, aSegment));
+        const opencascade::handle<JTE_TriStripSetShapeLODElement> aLOD =
+          opencascade::handle<JTE_TriStripSetShapeLODElement>::DownCast (dynamic_cast<const JTDS_ShapeLODSegment*> (aSegment)->Element());
+        ASSERT_FALSE (aLOD.IsNull());
+        JTE_VertexShapeLODElement::DataV8* aData = dynamic_cast<JTE_VertexShapeLODElement::DataV8*> (aLOD->Data.get());
+        ASSERT_NE (nullptr, aData);
+        JTE_VertexShapeLODElement::VertexBasedShapeCompressedRepData_type& aRep = aData->Representation;
+        ASSERT_TRUE (aRep.IsLossy());
+        JTE_VertexShapeLODElement::LossyQuantizedRawVertexData_type& aLossy = aRep.Lossy;
+        const JTCodec_UniformQuantizerData* aQuantizers[3] = {&aLossy.Coordinates.Quantizer.X, &aLossy.Coordinates.Quantizer.Y,
+                                                              &aLossy.Coordinates.Quantizer.Z};
+        EXPECT_EQ (9, aQuantizers[0]->NumberOfBits);
+        EXPECT_EQ (3, aLossy.Normals.NumberOfBits);
+        ASSERT_TRUE (aLossy.Coordinates.ComputeData());
+        ASSERT_TRUE (aLossy.Normals.ComputeData());
+        const std::vector<float>* aXYZ[3]  = {&aLossy.Coordinates.ToData (0), &aLossy.Coordinates.ToData (1), &aLossy.Coordinates.ToData (2)};
+        const std::vector<float>* aNXYZ[3] = {&aLossy.Normals.ToData (0), &aLossy.Normals.ToData (1), &aLossy.Normals.ToData (2)};
+        ASSERT_EQ (aXYZ[0]->size(), aNXYZ[0]->size());
+        const std::vector<int>& aStrips   = aRep.PrimitiveListIndices;
+        const std::vector<int>& anIndices = aLossy.VertexDataIndices;
+        ASSERT_FALSE (aStrips.empty());
+        EXPECT_EQ (0, aStrips.front());
+        ASSERT_EQ (static_cast<size_t> (aStrips.back()), anIndices.size());
+        EXPECT_EQ (aShape->VertexCountRange[1], static_cast<int> (anIndices.size()));
+
+        const float aBoxMin[3] = {aShape->UntransformedBox.Min.x, aShape->UntransformedBox.Min.y, aShape->UntransformedBox.Min.z};
+        const float aBoxMax[3] = {aShape->UntransformedBox.Max.x, aShape->UntransformedBox.Max.y, aShape->UntransformedBox.Max.z};
+        for (int a = 0; a < 3; ++a) {
+            const double aStep = (aQuantizers[a]->Max - aQuantizers[a]->Min) / ((1 << aQuantizers[a]->NumberOfBits) - 1);
+            const auto   aRange = std::minmax_element (aXYZ[a]->begin(), aXYZ[a]->end());
+            EXPECT_GE (*aRange.first, aBoxMin[a] - aStep);
+            EXPECT_LE (*aRange.second, aBoxMax[a] + aStep);
+        }
+        for (size_t i = 0; i < aNXYZ[0]->size(); ++i) {
+            const double aLength = std::sqrt ((*aNXYZ[0])[i] * (*aNXYZ[0])[i] + (*aNXYZ[1])[i] * (*aNXYZ[1])[i] + (*aNXYZ[2])[i] * (*aNXYZ[2])[i]);
+            ASSERT_NEAR (1., aLength, 1e-6) << i;
+        }
+
+        int    aTriangles = 0;
+        double anArea     = 0.;
+        for (size_t k = 0; k + 1 < aStrips.size(); ++k) {
+            ASSERT_LE (aStrips[k], aStrips[k + 1]);
+            for (int j = aStrips[k]; j + 2 < aStrips[k + 1]; ++j) {
+                ++aTriangles;
+                int aCorner[3] = {anIndices[j], anIndices[j + 1], anIndices[j + 2]};
+                if ((j - aStrips[k]) % 2 == 1) {
+                    std::swap (aCorner[1], aCorner[2]);
+                }
+                double aP[3][3];
+                for (int c = 0; c < 3; ++c) {
+                    ASSERT_GE (aCorner[c], 0);
+                    ASSERT_LT (static_cast<size_t> (aCorner[c]), aXYZ[0]->size());
+                    for (int a = 0; a < 3; ++a) {
+                        aP[c][a] = (*aXYZ[a])[aCorner[c]];
+                    }
+                }
+                const double aU[3] = {aP[1][0] - aP[0][0], aP[1][1] - aP[0][1], aP[1][2] - aP[0][2]};
+                const double aV[3] = {aP[2][0] - aP[0][0], aP[2][1] - aP[0][1], aP[2][2] - aP[0][2]};
+                const double aN[3] = {aU[1] * aV[2] - aU[2] * aV[1], aU[2] * aV[0] - aU[0] * aV[2], aU[0] * aV[1] - aU[1] * aV[0]};
+                const double aTwiceArea = std::sqrt (aN[0] * aN[0] + aN[1] * aN[1] + aN[2] * aN[2]);
+                anArea += 0.5 * aTwiceArea;
+                if (aTwiceArea == 0.) {
+                    continue;
+                }
+                for (int c = 0; c < 3; ++c) {
+                    const int i = aCorner[c];
+                    ++aCorners;
+                    aFront += (*aNXYZ[0])[i] * aN[0] + (*aNXYZ[1])[i] * aN[1] + (*aNXYZ[2])[i] * aN[2] > 0. ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ (aShape->PolygonCountRange[1], aTriangles);
+        EXPECT_NEAR (aShape->Area, anArea, 0.01 * aShape->Area);
+    }
+    EXPECT_EQ (9, aShapes);
+    ASSERT_GT (aCorners, 0u);
+    std::printf ("normals on the front side at %zu of %zu corners\n", aFront, aCorners);
+    EXPECT_GE (static_cast<double> (aFront), 0.9 * static_cast<double> (aCorners));
 }

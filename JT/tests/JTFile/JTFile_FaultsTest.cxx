@@ -275,13 +275,13 @@ TEST (JTFile_Faults, WhatCannotBeWritten)
              return aModel;
          },
          true, ""},
-        {"a little-endian shape LOD written big-endian",
+        {"a little-endian shape LOD written big-endian, from its decoded data",
          [] {
              JTTest::ModelPtr aModel = JTTest::Read (JTTest::Fixture ("scene_905_le")).Model;
              aModel->Header()->FormatData.ByteOrder = 1;
              return aModel;
          },
-         false, "big-endian"},
+         true, ""},
         {"an unrecognized element, changed",
          [] {
              JTTest::ModelPtr aModel = JTTest::Read (JTTest::Fixture ("unknown_elements_905")).Model;

@@ -609,7 +609,7 @@ def jt_file(v, big, segments, lsg_id=LSG_ID, tail="suffix", byte_order=None, toc
     return f
 
 
-def lod_segment(v, big, body=b"\x01\x02\x03\x04\x05\x06\x07\x08"):
+def lod_segment(v, big, body=None):
     p = Out(v, big)
     b = p.new()
     if v >= 900:
@@ -618,7 +618,49 @@ def lod_segment(v, big, body=b"\x01\x02\x03\x04\x05\x06\x07\x08"):
         b.u8(1, "shape LOD version (U8)")
     else:
         b.i16(1, "shape LOD version (I16, present in every version)")
-    b.raw(body, "LOD body, kept as read")
+    if v < 900 and body is None:
+        # the least 8.x vertex data: no primitives, lossless, no records
+        b.i32(0, "vertex binding")
+        b.raw(b"\x00" * 4, "quantization parameters")
+        b.i16(1, "vertex shape LOD version")
+        b.i16(1, "representation version")
+        b.raw(b"\x00" * 3, "normal, texture, colour bindings")
+        b.raw(b"\x00" * 4, "quantization parameters: lossless")
+        b.u8(0, "primitive list indices: null codec")
+        b.i32(0, "no words")
+        b.i32(0, "uncompressed size")
+        b.i32(0, "compressed size")
+    elif body is None:
+        # the least compressed mesh: every symbol stream empty, no vertices
+        def version(what):
+            if v >= 1000:
+                b.u8(1, what + " version (U8)")
+            else:
+                b.i16(1, what + " version (I16)")
+        version("vertex shape LOD")
+        b.u64(0, "vertex bindings")
+        if v >= 1000:
+            b.raw(b"\x00" * 21, "nested element header, not read")
+        version("topo-mesh LOD")
+        b.i32(0, "vertex records object id")
+        if v >= 1000:
+            b.i32(0, "ignored")
+            b.u8(1, "topologically compressed version (U8)")
+        else:
+            b.i16(1, "topologically compressed version")
+        streams = 8 + 3 + 8 + 1 + (0 if v >= 1000 else 1)
+        for i in range(streams):
+            b.i32(0, "empty symbol packet")
+        b.i32(0, "no wide mask words")
+        b.i32(0, "empty split faces")
+        b.i32(0, "empty split positions")
+        b.u32(0, "hash")
+        b.u64(0, "vertex record bindings")
+        b.raw(b"\x00" * 4, "quantization parameters")
+        b.i32(0, "no topological vertices")
+        b.i16(1, "tri-strip version (I16)") if v < 1000 else b.u8(1, "tri-strip version (U8)")
+    else:
+        b.raw(body, "LOD body, kept as read")
     element(p, "tristriplod", 4, b, "tri-strip set shape LOD")
     if v >= 900:
         end_marker(p)

@@ -1,0 +1,113 @@
+#ifndef _JTCodec_DualVFMesh_HeaderFile
+#define _JTCodec_DualVFMesh_HeaderFile
+
+#include <JTCodec_BitVec.hxx>
+
+#include <Base_Macro.hxx>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace velto {
+namespace internal {
+namespace jtspec {
+
+//! A vertex-face incidence mesh: per vertex a ring of incident faces, per
+//! face a ring of vertices and of attribute indices. Rings are cyclic, and
+//! -1 marks a slot not yet known. Accessors are bounded: an index out of
+//! range reads as -1 (or 0) and is never written.
+class VELTO_EXPORT DualVFMesh
+{
+public:
+    struct VtxEnt
+    {
+        uint16_t Valence = 0; //!< 0: unused entry
+        uint16_t Flags   = 0;
+        int32_t  Group   = -1;
+        int32_t  First   = -1; //!< first vertex-face slot
+    };
+
+    struct FaceEnt
+    {
+        uint16_t Degree      = 0; //!< 0: unused entry
+        uint16_t EmptyDegree = 0; //!< vertex slots not yet filled
+        uint16_t AttrCount   = 0;
+        uint16_t Flags       = 0;
+        //! Bit k: vertex slot k starts a new attribute (degree up to 64).
+        uint64_t Mask      = 0;
+        int32_t  First     = -1; //!< first face-vertex slot
+        int32_t  FirstAttr = -1; //!< first face attribute slot
+        //! The mask of a face of degree above 64.
+        std::shared_ptr<BitVec> WideMask;
+    };
+
+public:
+    int32_t numVts() const { return static_cast<int32_t> (myVertices.size()); }
+    int32_t numFaces() const { return static_cast<int32_t> (myFaces.size()); }
+    int32_t numAttrs() const { return static_cast<int32_t> (myFaceAttrs.size()); }
+
+    //! Appends a record; gives it the valence and flags when they differ.
+    bool newVtx (int32_t theVertex, int32_t theValence, uint16_t theFlags);
+    bool newFace (int32_t theFace, int32_t theDegree, int32_t theAttrCount, uint64_t theMask, uint16_t theFlags);
+    bool newFace (int32_t theFace, int32_t theDegree, int32_t theAttrCount, const BitVec& theMask, uint16_t theFlags);
+    bool setFaceAttrs (int32_t theFace, int32_t theAttrCount, uint64_t theMask);
+    bool setFaceAttrs (int32_t theFace, int32_t theAttrCount, const BitVec& theMask);
+
+    int32_t valence (int32_t theVertex) const { return isVtx (theVertex) ? myVertices[theVertex].Valence : 0; }
+    int32_t degree (int32_t theFace) const { return isFace (theFace) ? myFaces[theFace].Degree : 0; }
+    int32_t emptyFaceDegree (int32_t theFace) const { return isFace (theFace) ? myFaces[theFace].EmptyDegree : 0; }
+    int32_t numAttrs (int32_t theFace) const { return isFace (theFace) ? myFaces[theFace].AttrCount : 0; }
+    uint64_t attrMask (int32_t theFace) const { return isFace (theFace) ? myFaces[theFace].Mask : 0; }
+    //! The wide mask of a face of degree above 64, or null.
+    const BitVec* attrMaskWide (int32_t theFace) const { return isFace (theFace) ? myFaces[theFace].WideMask.get() : nullptr; }
+
+    int32_t  vtxGrp (int32_t theVertex) const { return isVtx (theVertex) ? myVertices[theVertex].Group : -1; }
+    uint16_t vtxFlags (int32_t theVertex) const { return isVtx (theVertex) ? myVertices[theVertex].Flags : 0; }
+    uint16_t faceFlags (int32_t theFace) const { return isFace (theFace) ? myFaces[theFace].Flags : 0; }
+    void     setVtxGrp (int32_t theVertex, int32_t theGroup);
+    void     setVtxFlags (int32_t theVertex, uint16_t theFlags);
+    void     setFaceFlags (int32_t theFace, uint16_t theFlags);
+
+    //! The face at a vertex slot (taken cyclically), -1 when unknown.
+    int32_t vtxFace (int32_t theVertex, int32_t theSlot) const;
+    //! The vertex at a face slot (taken cyclically), -1 when unknown.
+    int32_t faceVtx (int32_t theFace, int32_t theSlot) const;
+    bool    setVtxFace (int32_t theVertex, int32_t theSlot, int32_t theFace);
+    bool    setFaceVtx (int32_t theFace, int32_t theSlot, int32_t theVertex);
+    int32_t faceAttr (int32_t theFace, int32_t theSlot) const;
+    bool    setFaceAttr (int32_t theFace, int32_t theSlot, int32_t theAttr);
+
+    int32_t findVtxSlot (int32_t theFace, int32_t theVertex) const;
+    int32_t findFaceSlot (int32_t theVertex, int32_t theFace) const;
+
+    bool isValidVtx (int32_t theVertex) const { return isVtx (theVertex) && myVertices[theVertex].Valence != 0; }
+    bool isValidFace (int32_t theFace) const { return isFace (theFace) && myFaces[theFace].Degree != 0; }
+
+    //! Incidence slots held on either side (for bounding a decode).
+    size_t numVtxFaceSlots() const { return myVtxFaces.size(); }
+    size_t numFaceVtxSlots() const { return myFaceVtxs.size(); }
+
+    void applySizeHints (size_t theVertices, size_t theFaces, size_t theAttrs);
+    void applySizeHints (const DualVFMesh& theOther);
+    void clear();
+
+private:
+    bool isVtx (int32_t theVertex) const { return theVertex >= 0 && theVertex < numVts(); }
+    bool isFace (int32_t theFace) const { return theFace >= 0 && theFace < numFaces(); }
+    bool newFaceRecord (int32_t theFace, int32_t theDegree, int32_t theAttrCount, uint64_t theMask, const BitVec* theWide, uint16_t theFlags);
+    bool setAttrs (int32_t theFace, int32_t theAttrCount, uint64_t theMask, const BitVec* theWide);
+
+private:
+    std::vector<VtxEnt>  myVertices;
+    std::vector<FaceEnt> myFaces;
+    std::vector<int32_t> myVtxFaces;
+    std::vector<int32_t> myFaceVtxs;
+    std::vector<int32_t> myFaceAttrs;
+};
+
+} // namespace jtspec
+} // namespace internal
+} // namespace velto
+
+#endif
