@@ -1,0 +1,192 @@
+#include <RhinoModelWG_ModelConverter.hxx>
+
+#include <Rhino_WriterParameters.hxx>
+
+#include <Base_Logger.hxx>
+#include <Base_ProgressScope.hxx>
+#include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_PartImpl.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <ModelG_WriterHelper.hxx>
+
+#include <gp_Pnt.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! Keeps the polygonal representation it is shown.
+class RhinoModelWG_ModelConverter_PolyVisitor : public ModelData_Part::RepresentationVisitor
+{
+public:
+    void operator() (const ModelData_BRepRepresentation&) override {}
+    void operator() (const ModelData_PolyRepresentation& theRep) override { myRep = theRep; }
+
+    ModelData_PolyRepresentation myRep;
+};
+
+uint8_t RhinoModelWG_ModelConverter_Byte (float theValue)
+{
+    return static_cast<uint8_t> (std::lround (std::min (1.f, std::max (0.f, theValue)) * 255.f));
+}
+
+//! The file's colour of an appearance: A is transparency (0 opaque).
+bool RhinoModelWG_ModelConverter_Color (const ModelData_Appearance& theAppearance, RhinoBase_Color& theColor)
+{
+    ModelData_Color aColor;
+    if (theAppearance.IsNull() || !theAppearance.ToColor (aColor)) {
+        return false;
+    }
+    theColor.R = RhinoModelWG_ModelConverter_Byte (aColor.R());
+    theColor.G = RhinoModelWG_ModelConverter_Byte (aColor.G());
+    theColor.B = RhinoModelWG_ModelConverter_Byte (aColor.B());
+    theColor.A = static_cast<uint8_t> (255 - RhinoModelWG_ModelConverter_Byte (aColor.A()));
+    return true;
+}
+
+} // namespace
+
+RhinoModelWG_ModelConverter::RhinoModelWG_ModelConverter (const Rhino_WriterParameters& theParameters)
+    : myParameters (theParameters)
+{}
+
+RhinoBase_Uuid RhinoModelWG_ModelConverter::MakeId (uint32_t theKind, uint64_t theNumber)
+{
+    // Version 4 and variant bits set as in random ids; the rest is ours.
+    RhinoBase_Uuid anId;
+    anId.Data1 = 0x5E170000u | (theKind & 0xFFFFu);
+    anId.Data2 = 0x3D3A;
+    anId.Data3 = 0x4000;
+    anId.Data4[0] = 0x80;
+    for (int i = 0; i < 7; ++i) {
+        anId.Data4[1 + i] = static_cast<uint8_t> (theNumber >> (8 * (6 - i)));
+    }
+    return anId;
+}
+
+std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const ModelData_Model&                   theModel,
+                                                                      const ModelData_SceneGraphElementFilter& theFilter,
+                                                                      const Base_ProgressStatus&               theStatus)
+{
+    std::shared_ptr<RhinoBase_Model> aResult = std::make_shared<RhinoBase_Model>();
+    const double aCoef = myParameters.Impl()->UnitCoef();
+    aResult->millimetresPerUnit = aCoef;
+
+    // Layers: "Default" first, then the model's in their order.
+    RhinoBase_Layer aDefault;
+    aDefault.name  = "Default";
+    aDefault.color = RhinoBase_Color { 0, 0, 0, 0 };
+    aDefault.id    = MakeId (1, 0);
+    aResult->layers.push_back (aDefault);
+    std::vector<ModelData_Layer> aLayers;
+    for (ModelData_Model::LayerIterator anIt (theModel); anIt.HasNext();) {
+        const ModelData_Layer& aLayer = anIt.Next();
+        RhinoBase_Layer        aRecord;
+        aRecord.name    = aLayer.Name().ToUTF8().Data();
+        aRecord.visible = aLayer.IsVisible();
+        aRecord.index   = static_cast<int> (aResult->layers.size());
+        aRecord.id      = MakeId (1, aResult->layers.size());
+        if (aRecord.name.empty()) {
+            aRecord.name = "Layer " + std::to_string (aRecord.index);
+        }
+        aResult->layers.push_back (aRecord);
+        aLayers.push_back (aLayer);
+    }
+
+    const ModelAlgo_BRepMesherParameters aMesher (ModelAlgo_BRepMesherParameters::Fine, true);
+    ModelAlgo_SceneGraphConverter::CreatePolyForBRep (theModel, theFilter, false, aMesher, Base_UTF16String());
+
+    ModelG_WriterHelper::PlacedPartList aParts;
+    ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts);
+    Base_ProgressScope aScope (theStatus, -1.f);
+    aScope.SetRange (0.f, static_cast<float> (std::max<size_t> (aParts.size(), 1)));
+    for (const ModelG_WriterHelper::PlacedPart& anOccurrence : aParts) {
+        if (theStatus.WasCanceled()) {
+            return nullptr;
+        }
+        const Base_ProgressScope aStep (aScope, 1.f);
+        const ModelData_Part&    aPart = anOccurrence.first.first;
+        const gp_Trsf&           aTrsf = anOccurrence.second.first;
+
+        RhinoBase_Attributes anAttributes;
+        anAttributes.name = aPart.Name().ToUTF8().Data();
+        for (size_t i = 0; i < aLayers.size(); ++i) {
+            if (aLayers[i].Find (aPart)) {
+                anAttributes.layer = static_cast<int> (i + 1);
+                break;
+            }
+        }
+        RhinoModelWG_ModelConverter_PolyVisitor aVisitor;
+        aPart.Impl()->Accept (aVisitor, myParameters.Impl()->myRepresentationSelector, nullptr);
+        if (aVisitor.myRep.IsNull()) {
+            continue;
+        }
+        // All triangles of an occurrence are one mesh object, as one part
+        // is one object of the file.
+        const ModelData_PolyShapeList&  aShapes = aVisitor.myRep.Get();
+        std::shared_ptr<RhinoBase_Mesh> aMesh   = std::make_shared<RhinoBase_Mesh>();
+        const bool                      isMirrored = aTrsf.IsNegative();
+        ModelData_Appearance            anAppearance;
+        for (size_t j = 0; j < aShapes.Size(); ++j) {
+            const ModelData_PolyVertexSet& aShape = aShapes.Element (j);
+            if (aShape.TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
+                continue;
+            }
+            const auto& aSet = static_cast<const ModelData_IndexedTriangleSet&> (aShape);
+            if (aSet.NumberOfFaces() == 0) {
+                continue;
+            }
+            if (anAppearance.IsNull()) {
+                anAppearance = aShape.Appearance();
+            }
+            const int anOffset    = static_cast<int> (aMesh->NumberOfVertices());
+            const int aNbVertices = aSet.NumberOfVertices();
+            for (int i = 0; i < aNbVertices; ++i) {
+                const ModelData_Point& aPoint  = aSet.Coordinate (i);
+                const gp_Pnt           aPlaced = gp_Pnt (aPoint.X(), aPoint.Y(), aPoint.Z()).Transformed (aTrsf);
+                aMesh->vertices.push_back (static_cast<float> (aPlaced.X() / aCoef));
+                aMesh->vertices.push_back (static_cast<float> (aPlaced.Y() / aCoef));
+                aMesh->vertices.push_back (static_cast<float> (aPlaced.Z() / aCoef));
+            }
+            for (int t = 0, aNbFaces = aSet.NumberOfFaces(); t < aNbFaces; ++t) {
+                const int a = anOffset + aSet.CoordinateIndex (t, 0);
+                const int b = anOffset + aSet.CoordinateIndex (t, isMirrored ? 2 : 1);
+                const int c = anOffset + aSet.CoordinateIndex (t, isMirrored ? 1 : 2);
+                aMesh->faces.insert (aMesh->faces.end(), { a, b, c, c });
+            }
+        }
+        if (aMesh->faces.empty()) {
+            continue;
+        }
+        std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
+        anObject->kind          = RhinoBase_Object::Mesh;
+        anObject->type          = 0x20;
+        anObject->mesh          = aMesh;
+        anObject->attributes    = anAttributes;
+        anObject->attributes.id = MakeId (2, aResult->objects.size());
+        if (!anOccurrence.second.second.IsNull()) {
+            anAppearance = anOccurrence.second.second;
+        }
+        if (RhinoModelWG_ModelConverter_Color (anAppearance, anObject->attributes.color)) {
+            anObject->attributes.colorSource = 1;
+        }
+        aResult->objects.push_back (anObject);
+    }
+    return aResult;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,199 @@
+#include <RhinoOracle.hxx>
+#include <RhinoTestSummary.hxx>
+#include <Velto/tests/common/VeltoTest.hxx>
+
+#include <Base_LengthUnit.hxx>
+#include <Base_UTF16String.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_Transformation.hxx>
+#include <ModelData_Vector.hxx>
+#include <Rhino_Writer.hxx>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace Rhino_WriterTest {
+
+using velto::Base_UTF16String;
+
+std::string Bytes (const std::string& thePath)
+{
+    std::ifstream aStream (thePath, std::ios::binary);
+    return std::string ((std::istreambuf_iterator<char> (aStream)), std::istreambuf_iterator<char>());
+}
+
+bool Exists (const std::string& thePath)
+{
+    return std::ifstream (thePath).good();
+}
+
+//! A red 10 x 20 x 30 box on layer "Parts", and a blue 1 x 1 x 1 cube placed
+//! at x = 100, in an assembly.
+velto::ModelData_Model BoxModel()
+{
+    velto::ModelData_Model aModel (Base_UTF16String ("boxes"));
+    velto::ModelData_Part  aBox (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (10., 20., 30.).Shape()),
+                                Base_UTF16String ("box"));
+    aBox.SetAppearance (velto::ModelData_Appearance (velto::ModelData_Color (1.f, 0.f, 0.f)));
+    velto::ModelData_Part aCube (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 1., 1.).Shape()),
+                                 Base_UTF16String ("cube"));
+    aCube.SetAppearance (velto::ModelData_Appearance (velto::ModelData_Color (0.f, 0.f, 1.f)));
+    velto::ModelData_Assembly anAssembly (Base_UTF16String ("top"));
+    anAssembly.AddInstance (aBox, velto::ModelData_Transformation (velto::ModelData_Vector (0., 0., 0.)));
+    anAssembly.AddInstance (aCube, velto::ModelData_Transformation (velto::ModelData_Vector (100., 0., 0.)));
+    aModel.AddRoot (anAssembly);
+    velto::ModelData_Layer aLayer (Base_UTF16String ("Parts"));
+    aLayer.Add (aBox);
+    aModel.AddLayer (aLayer);
+    return aModel;
+}
+
+//! Transfer then WriteFile; false when either fails.
+bool Write (const velto::ModelData_Model& theModel, const std::string& thePath, int theVersion,
+            velto::Base_LengthUnit theUnit = velto::Base_LU_Millimeter)
+{
+    velto::Rhino_Writer aWriter;
+    aWriter.Parameters().Version()    = theVersion;
+    aWriter.Parameters().LengthUnit() = theUnit;
+    return aWriter.Transfer (theModel) && aWriter.WriteFile (Base_UTF16String (thePath.c_str()));
+}
+
+const RhinoOracle::Object* Named (const RhinoOracle::File& theFile, const std::string& theName)
+{
+    for (const RhinoOracle::Object& anObject : theFile.Objects) {
+        if (anObject.Name == theName) {
+            return &anObject;
+        }
+    }
+    return nullptr;
+}
+
+TEST (Rhino_WriterTest, EveryVersionReadsBackInRhino3dmAndOurReader)
+{
+    const velto::ModelData_Model aModel = BoxModel();
+    std::vector<std::string>     aPaths;
+    for (int aVersion = 2; aVersion <= 8; ++aVersion) {
+        aPaths.push_back (VeltoTest::TempDir() + "/boxes_v" + std::to_string (aVersion) + ".3dm");
+        ASSERT_TRUE (Write (aModel, aPaths.back(), aVersion)) << aVersion;
+    }
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read (aPaths);
+    ASSERT_EQ (aFiles.size(), aPaths.size());
+    const int anArchive[] = {2, 3, 4, 50, 60, 70, 80};
+    for (size_t i = 0; i < aFiles.size(); ++i) {
+        const RhinoOracle::File& f = aFiles[i];
+        SCOPED_TRACE (f.Path);
+        ASSERT_TRUE (f.IsRead);
+        EXPECT_EQ (f.ArchiveVersion, anArchive[i]);
+        EXPECT_EQ (f.Unit, 2);
+        EXPECT_EQ (f.LayerNames, (std::vector<std::string> {"Default", "Parts"}));
+        ASSERT_EQ (f.Objects.size(), 2u);
+        const RhinoOracle::Object* aBox  = Named (f, "box");
+        const RhinoOracle::Object* aCube = Named (f, "cube");
+        ASSERT_TRUE (aBox && aCube);
+        for (const RhinoOracle::Object* o : {aBox, aCube}) {
+            EXPECT_TRUE (o->IsValid) << o->Name;
+            EXPECT_EQ (o->Type, 32) << o->Name;
+            EXPECT_EQ (o->ColorSource, 1) << o->Name;
+            EXPECT_EQ (o->Faces, 12) << o->Name;
+        }
+        EXPECT_EQ (aBox->Layer, 1);
+        EXPECT_EQ (aCube->Layer, 0);
+        EXPECT_EQ (aBox->Color, "255,0,0,255");
+        EXPECT_EQ (aCube->Color, "0,0,255,255");
+        EXPECT_EQ (aBox->Box, (std::vector<double> {0., 0., 0., 10., 20., 30.}));
+        EXPECT_EQ (aCube->Box, (std::vector<double> {100., 0., 0., 101., 1., 1.}));
+
+        const RhinoTest::Summary s = RhinoTest::Read (aPaths[i]);
+        ASSERT_TRUE (s.IsRead && s.IsTransferred);
+        EXPECT_EQ (s.Layers, (std::vector<std::string> {"Default", "Parts"}));
+        ASSERT_EQ (s.Parts.size(), 2u);
+        for (const RhinoTest::PartSummary& aPart : s.Parts) {
+            EXPECT_TRUE (aPart.Name == "box" || aPart.Name == "cube") << aPart.Name;
+            EXPECT_EQ (aPart.Triangles, 12) << aPart.Name;
+            velto::ModelData_Color aColor;
+            ASSERT_TRUE (aPart.Part.Appearance().ToColor (aColor)) << aPart.Name;
+            EXPECT_FLOAT_EQ (aColor.R(), aPart.Name == "box" ? 1.f : 0.f);
+            EXPECT_FLOAT_EQ (aColor.B(), aPart.Name == "box" ? 0.f : 1.f);
+        }
+    }
+}
+
+TEST (Rhino_WriterTest, InchesScaleCoordinatesAndStoreTheUnit)
+{
+    const std::string aPath = VeltoTest::TempDir() + "/boxes_in.3dm";
+    ASSERT_TRUE (Write (BoxModel(), aPath, 6, velto::Base_LU_Inch));
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read ({aPath});
+    ASSERT_EQ (aFiles.size(), 1u);
+    EXPECT_EQ (aFiles[0].Unit, 8);
+    const RhinoOracle::Object* aBox = Named (aFiles[0], "box");
+    ASSERT_TRUE (aBox);
+    const double aMax[] = {10. / 25.4, 20. / 25.4, 30. / 25.4};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR (aBox->Box[3 + k], aMax[k], 1e-6) << k;
+    }
+    // Our reader brings the inches back to millimetres.
+    const RhinoTest::Summary s = RhinoTest::Read (aPath);
+    ASSERT_TRUE (s.IsTransferred);
+}
+
+TEST (Rhino_WriterTest, SameModelGivesSameBytes)
+{
+    const std::string aFirst = VeltoTest::TempDir() + "/same_1.3dm", aSecond = VeltoTest::TempDir() + "/same_2.3dm";
+    for (int aVersion : {2, 5, 8}) {
+        ASSERT_TRUE (Write (BoxModel(), aFirst, aVersion));
+        ASSERT_TRUE (Write (BoxModel(), aSecond, aVersion));
+        const std::string aBytes = Bytes (aFirst);
+        EXPECT_FALSE (aBytes.empty());
+        EXPECT_EQ (aBytes, Bytes (aSecond)) << aVersion;
+    }
+}
+
+TEST (Rhino_WriterTest, RefusalsLeaveNoFile)
+{
+    const std::string aPath = VeltoTest::TempDir() + "/refused.3dm";
+    for (int aVersion : {1, 9, -3}) {
+        std::remove (aPath.c_str());
+        velto::Rhino_Writer aWriter;
+        aWriter.Parameters().Version() = aVersion;
+        EXPECT_FALSE (aWriter.Transfer (BoxModel())) << aVersion;
+        EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String (aPath.c_str()))) << aVersion;
+        EXPECT_FALSE (Exists (aPath)) << aVersion;
+        EXPECT_FALSE (Exists (aPath + ".velto-tmp")) << aVersion;
+    }
+    // Before any Transfer there is nothing to write.
+    velto::Rhino_Writer aWriter;
+    EXPECT_EQ (aWriter.Parameters().Version(), 6);
+    EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+    EXPECT_FALSE (Exists (aPath));
+    // A folder that does not exist.
+    velto::Rhino_Writer aMissing;
+    ASSERT_TRUE (aMissing.Transfer (BoxModel()));
+    EXPECT_FALSE (aMissing.WriteFile (Base_UTF16String ((VeltoTest::TempDir() + "/no/such/dir/x.3dm").c_str())));
+}
+
+TEST (Rhino_WriterTest, CancelledWriteLeavesNoFile)
+{
+    const std::string   aPath = VeltoTest::TempDir() + "/cancelled.3dm";
+    velto::Rhino_Writer aWriter;
+    ASSERT_TRUE (aWriter.Transfer (BoxModel()));
+    std::remove (aPath.c_str());
+    aWriter.ProgressStatus().Cancel();
+    EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+    EXPECT_FALSE (Exists (aPath));
+    EXPECT_FALSE (Exists (aPath + ".velto-tmp"));
+}
+
+} // namespace Rhino_WriterTest
