@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace velto {
@@ -91,19 +92,28 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
     aDefault.color = RhinoBase_Color { 0, 0, 0, 0 };
     aDefault.id    = MakeId (1, 0);
     aResult->layers.push_back (aDefault);
-    std::vector<ModelData_Layer> aLayers;
+    // A model layer called "Default" is the file's first layer (readers
+    // rename a second layer of the same name).
+    std::vector<std::pair<ModelData_Layer, int>> aLayers;
+    bool                                         hasDefault = false;
     for (ModelData_Model::LayerIterator anIt (theModel); anIt.HasNext();) {
         const ModelData_Layer& aLayer = anIt.Next();
         RhinoBase_Layer        aRecord;
         aRecord.name    = aLayer.Name().ToUTF8().Data();
         aRecord.visible = aLayer.IsVisible();
-        aRecord.index   = static_cast<int> (aResult->layers.size());
-        aRecord.id      = MakeId (1, aResult->layers.size());
+        if (aRecord.name == "Default" && !hasDefault) {
+            hasDefault                    = true;
+            aResult->layers[0].visible = aRecord.visible;
+            aLayers.emplace_back (aLayer, 0);
+            continue;
+        }
+        aRecord.index = static_cast<int> (aResult->layers.size());
+        aRecord.id    = MakeId (1, aResult->layers.size());
         if (aRecord.name.empty()) {
             aRecord.name = "Layer " + std::to_string (aRecord.index);
         }
+        aLayers.emplace_back (aLayer, aRecord.index);
         aResult->layers.push_back (aRecord);
-        aLayers.push_back (aLayer);
     }
 
     const ModelAlgo_BRepMesherParameters aMesher (ModelAlgo_BRepMesherParameters::Fine, true);
@@ -123,9 +133,9 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
 
         RhinoBase_Attributes anAttributes;
         anAttributes.name = aPart.Name().ToUTF8().Data();
-        for (size_t i = 0; i < aLayers.size(); ++i) {
-            if (aLayers[i].Find (aPart)) {
-                anAttributes.layer = static_cast<int> (i + 1);
+        for (const std::pair<ModelData_Layer, int>& aLayer : aLayers) {
+            if (aLayer.first.Find (aPart)) {
+                anAttributes.layer = aLayer.second;
                 break;
             }
         }

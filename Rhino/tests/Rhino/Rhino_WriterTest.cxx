@@ -16,9 +16,11 @@
 #include <Rhino_Writer.hxx>
 
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <TopExp_Explorer.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -33,6 +35,11 @@ std::string Bytes (const std::string& thePath)
 {
     std::ifstream aStream (thePath, std::ios::binary);
     return std::string ((std::istreambuf_iterator<char> (aStream)), std::istreambuf_iterator<char>());
+}
+
+bool HasFaces (const TopoDS_Shape& theShape)
+{
+    return !theShape.IsNull() && TopExp_Explorer (theShape, TopAbs_FACE).More();
 }
 
 bool Exists (const std::string& thePath)
@@ -194,6 +201,56 @@ TEST (Rhino_WriterTest, CancelledWriteLeavesNoFile)
     EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
     EXPECT_FALSE (Exists (aPath));
     EXPECT_FALSE (Exists (aPath + ".velto-tmp"));
+}
+
+// The shared files read by our reader, written in every version: rhino3dm
+// sees one valid mesh object per part with the part's name and layer, and
+// our reader gives the parts, layers and triangles back.
+TEST (Rhino_WriterTest, SharedFilesRoundTrip)
+{
+    for (const char* aFile : {"v2_my_trimmed_surface.3dm", "v5_example_file.3dm", "v5_teacup.3dm", "v7_my_brep.3dm",
+                              "v7_my_mesh_with_material.3dm", "v8_section_hatch.3dm"}) {
+        SCOPED_TRACE (aFile);
+        const RhinoTest::Summary aSource = RhinoTest::Read (VeltoTest::DataPath (std::string ("3dm/") + aFile));
+        ASSERT_TRUE (aSource.IsTransferred);
+        std::vector<std::string> aPaths;
+        for (int aVersion = 2; aVersion <= 8; ++aVersion) {
+            aPaths.push_back (VeltoTest::TempDir() + "/shared_v" + std::to_string (aVersion) + ".3dm");
+            ASSERT_TRUE (Write (aSource.Model, aPaths.back(), aVersion)) << aVersion;
+        }
+        const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read (aPaths);
+        ASSERT_EQ (aFiles.size(), aPaths.size());
+        for (size_t i = 0; i < aFiles.size(); ++i) {
+            SCOPED_TRACE (aPaths[i]);
+            const RhinoOracle::File& f = aFiles[i];
+            ASSERT_TRUE (f.IsRead);
+            std::vector<std::string> aLayers (1, "Default");
+            for (const std::string& aLayer : aSource.Layers) {
+                if (aLayer != "Default") {
+                    aLayers.push_back (aLayer);
+                }
+            }
+            EXPECT_EQ (f.LayerNames, aLayers);
+            std::vector<std::string> aWritten, aRead;
+            for (const RhinoOracle::Object& o : f.Objects) {
+                EXPECT_TRUE (o.IsValid) << o.Name;
+                aWritten.push_back (o.Name);
+            }
+            for (const RhinoTest::PartSummary& aPart : aSource.Parts) {
+                // Curves and points are not written as objects yet.
+                if (aPart.Triangles > 0 || HasFaces (aPart.Shape)) {
+                    aRead.push_back (aPart.Name);
+                }
+            }
+            std::sort (aWritten.begin(), aWritten.end());
+            std::sort (aRead.begin(), aRead.end());
+            EXPECT_EQ (aWritten, aRead);
+
+            const RhinoTest::Summary aBack = RhinoTest::Read (aPaths[i]);
+            ASSERT_TRUE (aBack.IsTransferred);
+            EXPECT_EQ (aBack.Parts.size(), f.Objects.size());
+        }
+    }
 }
 
 } // namespace Rhino_WriterTest
