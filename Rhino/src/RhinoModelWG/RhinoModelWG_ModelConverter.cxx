@@ -11,6 +11,7 @@
 #include <ModelData_Color.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Layer.hxx>
+#include <ModelData_MaterialObject.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_PartImpl.hxx>
 #include <ModelData_PolyRepresentation.hxx>
@@ -56,6 +57,48 @@ bool RhinoModelWG_ModelConverter_Color (const ModelData_Appearance& theAppearanc
     theColor.B = RhinoModelWG_ModelConverter_Byte (aColor.B());
     theColor.A = static_cast<uint8_t> (255 - RhinoModelWG_ModelConverter_Byte (aColor.A()));
     return true;
+}
+
+RhinoBase_Color RhinoModelWG_ModelConverter_Opaque (const ModelData_Color& theColor)
+{
+    return RhinoBase_Color { RhinoModelWG_ModelConverter_Byte (theColor.R()), RhinoModelWG_ModelConverter_Byte (theColor.G()),
+                             RhinoModelWG_ModelConverter_Byte (theColor.B()), 0 };
+}
+
+//! The index of the appearance's material in the model's table, added when
+//! it is new; -1 without a material.
+int RhinoModelWG_ModelConverter_Material (const ModelData_Appearance& theAppearance, RhinoBase_Model& theModel)
+{
+    if (theAppearance.IsNull()) {
+        return -1;
+    }
+    const ModelData_MaterialObject aMaterial = theAppearance.Material();
+    if (aMaterial.IsNull()) {
+        return -1;
+    }
+    RhinoBase_Material aRecord;
+    aRecord.ambient      = RhinoModelWG_ModelConverter_Opaque (aMaterial.AmbientColor());
+    aRecord.diffuse      = RhinoModelWG_ModelConverter_Opaque (aMaterial.DiffuseColor());
+    aRecord.emission     = RhinoModelWG_ModelConverter_Opaque (aMaterial.EmissionColor());
+    aRecord.specular     = RhinoModelWG_ModelConverter_Opaque (aMaterial.SpecularColor());
+    aRecord.shine        = std::isfinite (aMaterial.Shininess()) ? std::max (0.f, aMaterial.Shininess()) : 0.;
+    aRecord.transparency = 1. - std::min (1.f, std::max (0.f, aMaterial.DiffuseColor().A()));
+    auto aSame = [&aRecord] (const RhinoBase_Material& theOther) {
+        auto aColor = [] (const RhinoBase_Color& a, const RhinoBase_Color& b) { return a.R == b.R && a.G == b.G && a.B == b.B; };
+        return aColor (aRecord.ambient, theOther.ambient) && aColor (aRecord.diffuse, theOther.diffuse)
+               && aColor (aRecord.emission, theOther.emission) && aColor (aRecord.specular, theOther.specular)
+               && aRecord.shine == theOther.shine && aRecord.transparency == theOther.transparency;
+    };
+    for (const RhinoBase_Material& anOther : theModel.materials) {
+        if (aSame (anOther)) {
+            return anOther.index;
+        }
+    }
+    aRecord.index = static_cast<int> (theModel.materials.size());
+    aRecord.name  = "Material " + std::to_string (aRecord.index + 1);
+    aRecord.id    = RhinoModelWG_ModelConverter::MakeId (3, theModel.materials.size());
+    theModel.materials.push_back (aRecord);
+    return aRecord.index;
 }
 
 } // namespace
@@ -192,6 +235,10 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         }
         if (RhinoModelWG_ModelConverter_Color (anAppearance, anObject->attributes.color)) {
             anObject->attributes.colorSource = 1;
+        }
+        anObject->attributes.material = RhinoModelWG_ModelConverter_Material (anAppearance, *aResult);
+        if (anObject->attributes.material >= 0) {
+            anObject->attributes.materialSource = 1;
         }
         aResult->objects.push_back (anObject);
     }

@@ -35,6 +35,7 @@ const uint32_t RhinoWM_Writer_History        = 0x10000026u;
 
 const char RhinoWM_Writer_LayerClass[] = "95809813-E985-11D3-BFE5-0010830122F0";
 const char RhinoWM_Writer_MeshClass[]  = "4ED7D4E4-E947-11D3-BFE5-0010830122F0";
+const char RhinoWM_Writer_MaterialClass[] = "60B5DBBC-E660-11D3-BFE4-0010830122F0";
 
 const char RhinoWM_Writer_Comment[] = "Velto 3dm writer";
 
@@ -81,7 +82,8 @@ void RhinoWM_Writer::WriteSettings()
     myArchive->BeginChunk (0x20008031u);
     myArchive->I32 (102);
     myArchive->U32 (myUnit);
-    myArchive->F64 (0.001 / myMetresPerUnit);
+    // One micrometre, in the file's unit.
+    myArchive->F64 (1e-6 / myMetresPerUnit);
     myArchive->F64 (0.017453292519943295);
     myArchive->F64 (0.01);
     myArchive->I32 (0);
@@ -139,8 +141,63 @@ void RhinoWM_Writer::WriteLayer (const RhinoBase_Layer& theLayer, int theIndex)
     myArchive->EndChunk();
 }
 
-void RhinoWM_Writer::WriteAttributes (const RhinoBase_Attributes& a)
+void RhinoWM_Writer::WriteMaterial (const RhinoBase_Material& theMaterial)
 {
+    BeginComponent (0x20008040u, RhinoWM_Writer_MaterialClass);
+    const bool isComponent = myVersion >= 6;
+    if (isComponent) {
+        myArchive->BeginVersionChunk (1, 0);
+        // The component's id, index and name (bits 1, 4 and 8).
+        myArchive->BeginVersionChunk (1, 0);
+        myArchive->U32 (13);
+        myArchive->Uuid (theMaterial.id);
+        myArchive->I32 (theMaterial.index);
+        myArchive->WString (theMaterial.name);
+        myArchive->EndChunk();
+    } else {
+        myArchive->U8 (0x20);
+        myArchive->BeginVersionChunk (1, 0);
+        myArchive->Uuid (theMaterial.id);
+        myArchive->I32 (theMaterial.index);
+        myArchive->WString (theMaterial.name);
+    }
+    myArchive->Uuid (RhinoBase_Uuid());
+    const RhinoBase_Color aWhite { 0xFF, 0xFF, 0xFF, 0 };
+    for (const RhinoBase_Color& c : { theMaterial.ambient, theMaterial.diffuse, theMaterial.emission, theMaterial.specular, aWhite, aWhite }) {
+        myArchive->Color (c);
+    }
+    // Reflectivity factor and reflectivity, then shine and transparency.
+    myArchive->F64 (1.);
+    myArchive->F64 (0.);
+    myArchive->F64 (theMaterial.shine);
+    myArchive->F64 (theMaterial.transparency);
+    myArchive->BeginVersionChunk (1, 0);
+    myArchive->U32 (0);
+    myArchive->EndChunk();
+    if (isComponent) {
+        myArchive->I32 (0);
+        for (int i = 0; i < 3; ++i) {
+            myArchive->Bool (false);
+        }
+        myArchive->F64 (0.);
+        myArchive->F64 (0.);
+        myArchive->F64 (1.);
+        myArchive->Uuid (RhinoBase_Uuid());
+        myArchive->Bool (false);
+    }
+    myArchive->EndChunk();
+    EndComponent();
+    myArchive->EndChunk();
+}
+
+void RhinoWM_Writer::WriteAttributes (const RhinoBase_Attributes& theAttributes)
+{
+    // Files before version 4 have no material table: colours only.
+    RhinoBase_Attributes a = theAttributes;
+    if (myVersion < 4) {
+        a.material       = -1;
+        a.materialSource = 0;
+    }
     myArchive->BeginChunk (0x02008072u);
     if (myVersion >= 5) {
         myArchive->U8 (0x21);
@@ -283,7 +340,14 @@ std::vector<uint8_t> RhinoWM_Writer::Write (const RhinoBase_Model& theModel, con
     if (v >= 4) {
         WriteEmptyTable (RhinoWM_Writer_TextureMapping);
     }
-    WriteEmptyTable (RhinoWM_Writer_Materials);
+    myArchive->BeginChunk (RhinoWM_Writer_Materials);
+    if (v >= 4) {
+        for (const RhinoBase_Material& aMaterial : theModel.materials) {
+            WriteMaterial (aMaterial);
+        }
+    }
+    myArchive->ValueChunk (RhinoWM_Writer_EndOfTable, 0);
+    myArchive->EndChunk();
     if (v >= 4) {
         WriteEmptyTable (RhinoWM_Writer_Linetypes);
     }

@@ -39,6 +39,7 @@ private:
     void WriteProperties();
     void WriteSettings();
     void WriteLayer (const RhinoBase_Layer& theLayer, int theIndex);
+    void WriteMaterial (const RhinoBase_Material& theMaterial);
     void WriteObject (const RhinoBase_Object& theObject);
     void WriteAttributes (const RhinoBase_Attributes& theAttributes);
     void WriteMesh (const RhinoBase_Mesh& theMesh);

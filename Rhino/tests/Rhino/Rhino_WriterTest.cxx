@@ -9,6 +9,7 @@
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Color.hxx>
 #include <ModelData_Layer.hxx>
+#include <ModelData_Material.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_Transformation.hxx>
@@ -47,8 +48,8 @@ bool Exists (const std::string& thePath)
     return std::ifstream (thePath).good();
 }
 
-//! A red 10 x 20 x 30 box on layer "Parts", and a blue 1 x 1 x 1 cube placed
-//! at x = 100, in an assembly.
+//! A red 10 x 20 x 30 box on layer "Parts", and a 1 x 1 x 1 cube of a half
+//! transparent blue material placed at x = 100, in an assembly.
 velto::ModelData_Model BoxModel()
 {
     velto::ModelData_Model aModel (Base_UTF16String ("boxes"));
@@ -57,7 +58,8 @@ velto::ModelData_Model BoxModel()
     aBox.SetAppearance (velto::ModelData_Appearance (velto::ModelData_Color (1.f, 0.f, 0.f)));
     velto::ModelData_Part aCube (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 1., 1.).Shape()),
                                  Base_UTF16String ("cube"));
-    aCube.SetAppearance (velto::ModelData_Appearance (velto::ModelData_Color (0.f, 0.f, 1.f)));
+    const velto::ModelData_Color aBlue (0.f, 0.f, 1.f, 0.5f);
+    aCube.SetAppearance (velto::ModelData_Appearance (velto::ModelData_Material (aBlue, aBlue, aBlue, aBlue, 10.f)));
     velto::ModelData_Assembly anAssembly (Base_UTF16String ("top"));
     anAssembly.AddInstance (aBox, velto::ModelData_Transformation (velto::ModelData_Vector (0., 0., 0.)));
     anAssembly.AddInstance (aCube, velto::ModelData_Transformation (velto::ModelData_Vector (100., 0., 0.)));
@@ -119,7 +121,9 @@ TEST (Rhino_WriterTest, EveryVersionReadsBackInRhino3dmAndOurReader)
         EXPECT_EQ (aBox->Layer, 1);
         EXPECT_EQ (aCube->Layer, 0);
         EXPECT_EQ (aBox->Color, "255,0,0,255");
-        EXPECT_EQ (aCube->Color, "0,0,255,255");
+        EXPECT_EQ (aCube->Color.substr (0, 8), "0,0,255,");
+        // Materials from version 4 on; before, colours only.
+        EXPECT_EQ (f.Transparencies, anArchive[i] >= 4 ? std::vector<double> {0.5} : std::vector<double>());
         EXPECT_EQ (aBox->Box, (std::vector<double> {0., 0., 0., 10., 20., 30.}));
         EXPECT_EQ (aCube->Box, (std::vector<double> {100., 0., 0., 101., 1., 1.}));
 
@@ -134,6 +138,9 @@ TEST (Rhino_WriterTest, EveryVersionReadsBackInRhino3dmAndOurReader)
             ASSERT_TRUE (aPart.Part.Appearance().ToColor (aColor)) << aPart.Name;
             EXPECT_FLOAT_EQ (aColor.R(), aPart.Name == "box" ? 1.f : 0.f);
             EXPECT_FLOAT_EQ (aColor.B(), aPart.Name == "box" ? 0.f : 1.f);
+            if (aPart.Name == "cube" && anArchive[i] >= 4) {
+                EXPECT_NEAR (aColor.A(), 0.5f, 0.01f);
+            }
         }
     }
 }
