@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -164,6 +165,66 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
 
     ModelG_WriterHelper::PlacedPartList aParts;
     ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts);
+    // A part placed more than once becomes a block definition placed by
+    // references (files of version 2 have no blocks: placed copies).
+    std::map<const void*, size_t> anOccurrences;
+    for (const ModelG_WriterHelper::PlacedPart& anOccurrence : aParts) {
+        ++anOccurrences[anOccurrence.first.first.Impl()];
+    }
+    const bool                             hasBlocks = myParameters.Version() >= 3;
+    std::map<const void*, RhinoBase_Uuid>  aDefinitions;
+
+    // All triangles of a part are one mesh, as one part is one object of
+    // the file; theAppearance takes the first shape's appearance.
+    auto aMeshOf = [&] (const ModelData_Part& thePart, const gp_Trsf& theTrsf, ModelData_Appearance& theAppearance) {
+        std::shared_ptr<RhinoBase_Mesh> aMesh = std::make_shared<RhinoBase_Mesh>();
+        RhinoModelWG_ModelConverter_PolyVisitor aVisitor;
+        thePart.Impl()->Accept (aVisitor, myParameters.Impl()->myRepresentationSelector, nullptr);
+        if (aVisitor.myRep.IsNull()) {
+            return aMesh;
+        }
+        const ModelData_PolyShapeList& aShapes    = aVisitor.myRep.Get();
+        const bool                     isMirrored = theTrsf.IsNegative();
+        for (size_t j = 0; j < aShapes.Size(); ++j) {
+            const ModelData_PolyVertexSet& aShape = aShapes.Element (j);
+            if (aShape.TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
+                continue;
+            }
+            const auto& aSet = static_cast<const ModelData_IndexedTriangleSet&> (aShape);
+            if (aSet.NumberOfFaces() == 0) {
+                continue;
+            }
+            if (theAppearance.IsNull()) {
+                theAppearance = aShape.Appearance();
+            }
+            const int anOffset    = static_cast<int> (aMesh->NumberOfVertices());
+            const int aNbVertices = aSet.NumberOfVertices();
+            for (int i = 0; i < aNbVertices; ++i) {
+                const ModelData_Point& aPoint  = aSet.Coordinate (i);
+                const gp_Pnt           aPlaced = gp_Pnt (aPoint.X(), aPoint.Y(), aPoint.Z()).Transformed (theTrsf);
+                aMesh->vertices.push_back (static_cast<float> (aPlaced.X() / aCoef));
+                aMesh->vertices.push_back (static_cast<float> (aPlaced.Y() / aCoef));
+                aMesh->vertices.push_back (static_cast<float> (aPlaced.Z() / aCoef));
+            }
+            for (int t = 0, aNbFaces = aSet.NumberOfFaces(); t < aNbFaces; ++t) {
+                const int a = anOffset + aSet.CoordinateIndex (t, 0);
+                const int b = anOffset + aSet.CoordinateIndex (t, isMirrored ? 2 : 1);
+                const int c = anOffset + aSet.CoordinateIndex (t, isMirrored ? 1 : 2);
+                aMesh->faces.insert (aMesh->faces.end(), { a, b, c, c });
+            }
+        }
+        return aMesh;
+    };
+    auto aColorAndMaterial = [&] (const ModelData_Appearance& theAppearance, RhinoBase_Attributes& theAttributes) {
+        if (RhinoModelWG_ModelConverter_Color (theAppearance, theAttributes.color)) {
+            theAttributes.colorSource = 1;
+        }
+        theAttributes.material = RhinoModelWG_ModelConverter_Material (theAppearance, *aResult);
+        if (theAttributes.material >= 0) {
+            theAttributes.materialSource = 1;
+        }
+    };
+
     Base_ProgressScope aScope (theStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (std::max<size_t> (aParts.size(), 1)));
     for (const ModelG_WriterHelper::PlacedPart& anOccurrence : aParts) {
@@ -182,64 +243,57 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                 break;
             }
         }
-        RhinoModelWG_ModelConverter_PolyVisitor aVisitor;
-        aPart.Impl()->Accept (aVisitor, myParameters.Impl()->myRepresentationSelector, nullptr);
-        if (aVisitor.myRep.IsNull()) {
-            continue;
-        }
-        // All triangles of an occurrence are one mesh object, as one part
-        // is one object of the file.
-        const ModelData_PolyShapeList&  aShapes = aVisitor.myRep.Get();
-        std::shared_ptr<RhinoBase_Mesh> aMesh   = std::make_shared<RhinoBase_Mesh>();
-        const bool                      isMirrored = aTrsf.IsNegative();
-        ModelData_Appearance            anAppearance;
-        for (size_t j = 0; j < aShapes.Size(); ++j) {
-            const ModelData_PolyVertexSet& aShape = aShapes.Element (j);
-            if (aShape.TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
-                continue;
-            }
-            const auto& aSet = static_cast<const ModelData_IndexedTriangleSet&> (aShape);
-            if (aSet.NumberOfFaces() == 0) {
-                continue;
-            }
-            if (anAppearance.IsNull()) {
-                anAppearance = aShape.Appearance();
-            }
-            const int anOffset    = static_cast<int> (aMesh->NumberOfVertices());
-            const int aNbVertices = aSet.NumberOfVertices();
-            for (int i = 0; i < aNbVertices; ++i) {
-                const ModelData_Point& aPoint  = aSet.Coordinate (i);
-                const gp_Pnt           aPlaced = gp_Pnt (aPoint.X(), aPoint.Y(), aPoint.Z()).Transformed (aTrsf);
-                aMesh->vertices.push_back (static_cast<float> (aPlaced.X() / aCoef));
-                aMesh->vertices.push_back (static_cast<float> (aPlaced.Y() / aCoef));
-                aMesh->vertices.push_back (static_cast<float> (aPlaced.Z() / aCoef));
-            }
-            for (int t = 0, aNbFaces = aSet.NumberOfFaces(); t < aNbFaces; ++t) {
-                const int a = anOffset + aSet.CoordinateIndex (t, 0);
-                const int b = anOffset + aSet.CoordinateIndex (t, isMirrored ? 2 : 1);
-                const int c = anOffset + aSet.CoordinateIndex (t, isMirrored ? 1 : 2);
-                aMesh->faces.insert (aMesh->faces.end(), { a, b, c, c });
-            }
-        }
-        if (aMesh->faces.empty()) {
-            continue;
-        }
         std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
-        anObject->kind          = RhinoBase_Object::Mesh;
-        anObject->type          = 0x20;
-        anObject->mesh          = aMesh;
+        ModelData_Appearance              anAppearance;
+        if (hasBlocks && anOccurrences[aPart.Impl()] > 1) {
+            auto aDefinition = aDefinitions.find (aPart.Impl());
+            if (aDefinition == aDefinitions.end()) {
+                ModelData_Appearance            anOwn;
+                std::shared_ptr<RhinoBase_Mesh> aMesh = aMeshOf (aPart, gp_Trsf(), anOwn);
+                RhinoBase_Definition            aRecord;
+                aRecord.id   = MakeId (4, aResult->definitions.size());
+                aRecord.name = anAttributes.name.empty() ? "Block " + std::to_string (aResult->definitions.size() + 1)
+                                                         : anAttributes.name;
+                if (!aMesh->faces.empty()) {
+                    std::shared_ptr<RhinoBase_Object> aMember = std::make_shared<RhinoBase_Object>();
+                    aMember->kind          = RhinoBase_Object::Mesh;
+                    aMember->type          = 0x20;
+                    aMember->mesh          = aMesh;
+                    aMember->attributes    = anAttributes;
+                    aMember->attributes.id = MakeId (5, aResult->members.size());
+                    aMember->attributes.mode = 3;
+                    aColorAndMaterial (anOwn, aMember->attributes);
+                    aRecord.members.push_back (aMember->attributes.id);
+                    aResult->members.push_back (aMember);
+                }
+                aDefinition = aDefinitions.emplace (aPart.Impl(), aRecord.id).first;
+                aResult->definitions.push_back (aRecord);
+            }
+            anObject->kind       = RhinoBase_Object::Reference;
+            anObject->type       = 0x1000;
+            anObject->definition = aDefinition->second;
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c) {
+                    anObject->xform.M[r][c] = aTrsf.Value (r + 1, c + 1);
+                }
+                anObject->xform.M[r][3] = aTrsf.Value (r + 1, 4) / aCoef;
+            }
+            anAppearance = anOccurrence.second.second;
+        } else {
+            std::shared_ptr<RhinoBase_Mesh> aMesh = aMeshOf (aPart, aTrsf, anAppearance);
+            if (aMesh->faces.empty()) {
+                continue;
+            }
+            anObject->kind = RhinoBase_Object::Mesh;
+            anObject->type = 0x20;
+            anObject->mesh = aMesh;
+            if (!anOccurrence.second.second.IsNull()) {
+                anAppearance = anOccurrence.second.second;
+            }
+        }
         anObject->attributes    = anAttributes;
         anObject->attributes.id = MakeId (2, aResult->objects.size());
-        if (!anOccurrence.second.second.IsNull()) {
-            anAppearance = anOccurrence.second.second;
-        }
-        if (RhinoModelWG_ModelConverter_Color (anAppearance, anObject->attributes.color)) {
-            anObject->attributes.colorSource = 1;
-        }
-        anObject->attributes.material = RhinoModelWG_ModelConverter_Material (anAppearance, *aResult);
-        if (anObject->attributes.material >= 0) {
-            anObject->attributes.materialSource = 1;
-        }
+        aColorAndMaterial (anAppearance, anObject->attributes);
         aResult->objects.push_back (anObject);
     }
     return aResult;

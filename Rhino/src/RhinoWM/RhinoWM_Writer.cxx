@@ -36,6 +36,8 @@ const uint32_t RhinoWM_Writer_History        = 0x10000026u;
 const char RhinoWM_Writer_LayerClass[] = "95809813-E985-11D3-BFE5-0010830122F0";
 const char RhinoWM_Writer_MeshClass[]  = "4ED7D4E4-E947-11D3-BFE5-0010830122F0";
 const char RhinoWM_Writer_MaterialClass[] = "60B5DBBC-E660-11D3-BFE4-0010830122F0";
+const char RhinoWM_Writer_DefinitionClass[] = "26F8BFF6-2618-417F-A158-153D64A94989";
+const char RhinoWM_Writer_ReferenceClass[]  = "F9CFB638-B9D4-4340-87E3-C56E7865D96A";
 
 const char RhinoWM_Writer_Comment[] = "Velto 3dm writer";
 
@@ -190,6 +192,68 @@ void RhinoWM_Writer::WriteMaterial (const RhinoBase_Material& theMaterial)
     myArchive->EndChunk();
 }
 
+void RhinoWM_Writer::WriteEmptyBox()
+{
+    // Minimum above maximum: readers compute the box.
+    for (double v : { 1., 0., 0., -1., 0., 0. }) {
+        myArchive->F64 (v);
+    }
+}
+
+void RhinoWM_Writer::WriteDefinition (const RhinoBase_Definition& theDefinition, int theIndex)
+{
+    BeginComponent (0x20008076u, RhinoWM_Writer_DefinitionClass);
+    auto aMembers = [&]() {
+        myArchive->I32 (static_cast<int32_t> (theDefinition.members.size()));
+        for (const RhinoBase_Uuid& anId : theDefinition.members) {
+            myArchive->Uuid (anId);
+        }
+    };
+    if (myVersion >= 6) {
+        myArchive->BeginVersionChunk (1, 0);
+        // The component: a flag per field (0 absent, 1 present), then its value.
+        myArchive->BeginChunk (0x40008002u);
+        myArchive->I32 (1);
+        myArchive->I32 (0);
+        myArchive->U8 (0);
+        myArchive->U8 (1);
+        myArchive->Uuid (theDefinition.id);
+        myArchive->U8 (0);
+        myArchive->U8 (1);
+        myArchive->I32 (theIndex);
+        myArchive->U8 (1);
+        myArchive->WString (theDefinition.name);
+        myArchive->EndChunk();
+        myArchive->U32 (1);
+        myArchive->BeginVersionChunk (1, 0);
+        myArchive->U32 (0);
+        myArchive->F64 (1.);
+        myArchive->WString (std::string());
+        myArchive->EndChunk();
+        for (int i = 0; i < 3; ++i) {
+            myArchive->WString (std::string());
+        }
+        WriteEmptyBox();
+        myArchive->Bool (true);
+        aMembers();
+        myArchive->Bool (false);
+        myArchive->EndChunk();
+    } else {
+        myArchive->U8 (0x10);
+        myArchive->Uuid (theDefinition.id);
+        aMembers();
+        myArchive->WString (theDefinition.name);
+        for (int i = 0; i < 3; ++i) {
+            myArchive->WString (std::string());
+        }
+        WriteEmptyBox();
+        myArchive->U32 (0);
+        myArchive->WString (std::string());
+    }
+    EndComponent();
+    myArchive->EndChunk();
+}
+
 void RhinoWM_Writer::WriteAttributes (const RhinoBase_Attributes& theAttributes)
 {
     // Files before version 4 have no material table: colours only.
@@ -311,13 +375,23 @@ void RhinoWM_Writer::WriteMesh (const RhinoBase_Mesh& m)
 
 void RhinoWM_Writer::WriteObject (const RhinoBase_Object& theObject)
 {
-    if (theObject.kind != RhinoBase_Object::Mesh || !theObject.mesh) {
+    const bool isMesh      = theObject.kind == RhinoBase_Object::Mesh && theObject.mesh;
+    const bool isReference = theObject.kind == RhinoBase_Object::Reference && myVersion >= 3;
+    if (!isMesh && !isReference) {
         return;
     }
     myArchive->BeginChunk (0x20008070u);
-    myArchive->ValueChunk (RhinoWM_Writer_ObjectType, 0x20);
-    BeginComponent (0, RhinoWM_Writer_MeshClass);
-    WriteMesh (*theObject.mesh);
+    myArchive->ValueChunk (RhinoWM_Writer_ObjectType, isMesh ? 0x20 : 0x1000);
+    if (isMesh) {
+        BeginComponent (0, RhinoWM_Writer_MeshClass);
+        WriteMesh (*theObject.mesh);
+    } else {
+        BeginComponent (0, RhinoWM_Writer_ReferenceClass);
+        myArchive->U8 (0x10);
+        myArchive->Uuid (theObject.definition);
+        myArchive->Xform (theObject.xform);
+        WriteEmptyBox();
+    }
     EndComponent();
     WriteAttributes (theObject.attributes);
     myArchive->ValueChunk (RhinoWM_Writer_ObjectEnd, 0);
@@ -367,11 +441,19 @@ std::vector<uint8_t> RhinoWM_Writer::Write (const RhinoBase_Model& theModel, con
         WriteEmptyTable (RhinoWM_Writer_Hatches);
     }
     if (v >= 3) {
-        WriteEmptyTable (RhinoWM_Writer_Definitions);
+        myArchive->BeginChunk (RhinoWM_Writer_Definitions);
+        for (size_t i = 0; i < theModel.definitions.size(); ++i) {
+            WriteDefinition (theModel.definitions[i], static_cast<int> (i));
+        }
+        myArchive->ValueChunk (RhinoWM_Writer_EndOfTable, 0);
+        myArchive->EndChunk();
     }
     myArchive->BeginChunk (RhinoWM_Writer_Objects);
     {
         const Base_ProgressScope aStep (aScope, 1.f);
+    }
+    for (const RhinoBase_ObjectPtr& aMember : theModel.members) {
+        WriteObject (*aMember);
     }
     for (const RhinoBase_ObjectPtr& anObject : theModel.objects) {
         if (theStatus.WasCanceled()) {

@@ -40,6 +40,8 @@ private:
     void WriteSettings();
     void WriteLayer (const RhinoBase_Layer& theLayer, int theIndex);
     void WriteMaterial (const RhinoBase_Material& theMaterial);
+    void WriteDefinition (const RhinoBase_Definition& theDefinition, int theIndex);
+    void WriteEmptyBox();
     void WriteObject (const RhinoBase_Object& theObject);
     void WriteAttributes (const RhinoBase_Attributes& theAttributes);
     void WriteMesh (const RhinoBase_Mesh& theMesh);

@@ -210,6 +210,61 @@ TEST (Rhino_WriterTest, CancelledWriteLeavesNoFile)
     EXPECT_FALSE (Exists (aPath + ".velto-tmp"));
 }
 
+// A part placed 1,000 times is one block definition and 1,000 references
+// carrying the placements (in the file's unit); version 2 has no blocks and
+// gets 1,000 placed meshes.
+TEST (Rhino_WriterTest, RepeatedPartBecomesOneDefinition)
+{
+    velto::ModelData_Model aModel (Base_UTF16String ("many"));
+    velto::ModelData_Part  aCube (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 1., 1.).Shape()),
+                                 Base_UTF16String ("cube"));
+    velto::ModelData_Assembly anAssembly (Base_UTF16String ("grid"));
+    for (int i = 0; i < 1000; ++i) {
+        anAssembly.AddInstance (aCube, velto::ModelData_Transformation (velto::ModelData_Vector (2. * (i % 10), 2. * (i / 10 % 10), 2. * (i / 100))));
+    }
+    aModel.AddRoot (anAssembly);
+    const std::string aBlocks = VeltoTest::TempDir() + "/many_v6.3dm", aFlat = VeltoTest::TempDir() + "/many_v2.3dm",
+                      anInches = VeltoTest::TempDir() + "/many_v5_in.3dm";
+    ASSERT_TRUE (Write (aModel, aBlocks, 6));
+    ASSERT_TRUE (Write (aModel, aFlat, 2));
+    ASSERT_TRUE (Write (aModel, anInches, 5, velto::Base_LU_Inch));
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read ({aBlocks, aFlat, anInches});
+    ASSERT_EQ (aFiles.size(), 3u);
+    for (size_t k : {0u, 2u}) {
+        const RhinoOracle::File& f = aFiles[k];
+        SCOPED_TRACE (f.Path);
+        EXPECT_EQ (f.Definitions, 1);
+        ASSERT_EQ (f.References.size(), 1000u);
+        const double aScale = k == 2 ? 25.4 : 1.;
+        for (int i = 0; i < 1000; ++i) {
+            const std::vector<double> anExpected {2. * (i % 10) / aScale, 2. * (i / 10 % 10) / aScale, 2. * (i / 100) / aScale};
+            ASSERT_EQ (f.References[i].size(), 3u);
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_NEAR (f.References[i][c], anExpected[c], 1e-9) << i;
+            }
+        }
+        // The definition's one member and the references, all valid.
+        EXPECT_EQ (f.Objects.size(), 1001u);
+        for (const RhinoOracle::Object& o : f.Objects) {
+            EXPECT_TRUE (o.IsValid);
+        }
+    }
+    EXPECT_EQ (aFiles[1].Definitions, 0);
+    EXPECT_TRUE (aFiles[1].References.empty());
+    EXPECT_EQ (aFiles[1].Objects.size(), 1000u);
+
+    // Our reader places the shared part 1,000 times.
+    for (const std::string& aPath : {aBlocks, aFlat}) {
+        const RhinoTest::Summary s = RhinoTest::Read (aPath);
+        ASSERT_TRUE (s.IsTransferred) << aPath;
+        int aTriangles = 0;
+        for (const RhinoTest::PartSummary& aPart : s.Parts) {
+            aTriangles += aPart.Triangles;
+        }
+        EXPECT_GT (aTriangles, 0) << aPath;
+    }
+}
+
 // The shared files read by our reader, written in every version: rhino3dm
 // sees one valid mesh object per part with the part's name and layer, and
 // our reader gives the parts, layers and triangles back.

@@ -32,6 +32,9 @@ struct File
     std::vector<std::string> LayerNames, LayerColors;
     std::vector<double>      Transparencies;
     std::vector<Object>      Objects;
+    int                      Definitions = 0;
+    //! Each block reference's translation (x, y and z).
+    std::vector<std::vector<double>> References;
 };
 
 inline std::string Quote (const std::string& theText)
@@ -132,6 +135,16 @@ inline std::vector<File> Read (const std::vector<std::string>& thePaths)
             f.LayerColors.push_back (w[2]);
         } else if (w[0] == "material" && w.size() >= 2) {
             f.Transparencies.push_back (std::atof (w[1].c_str()));
+        } else if (w[0] == "definitions" && w.size() >= 2) {
+            f.Definitions = std::atoi (w[1].c_str());
+        } else if (w[0] == "reference" && w.size() >= 2) {
+            std::vector<double> aValues;
+            std::istringstream  aText (w[1]);
+            std::string         aValue;
+            while (std::getline (aText, aValue, ',')) {
+                aValues.push_back (std::atof (aValue.c_str()));
+            }
+            f.References.push_back (aValues);
         } else if (w[0] == "object" && w.size() >= 9) {
             Object o;
             o.Type        = std::atoi (w[1].c_str());

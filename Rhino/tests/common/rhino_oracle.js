@@ -16,6 +16,8 @@ function color(c) { return c ? [c.r, c.g, c.b, c.a].join(',') : '-'; }
 //   version <archiveVersion> <unit>
 //   layer <name> <r,g,b,a>
 //   material <transparency>
+//   definitions <count>
+//   reference <translation x,y,z>
 //   object <type> <valid 0|1> <layer> <colour source> <r,g,b,a> <box 6 numbers , separated> <vertices> <faces> <name>
 factory().then((rh) => {
   const lines = [];
@@ -33,12 +35,17 @@ factory().then((rh) => {
     for (let i = 0; i < materials.count; i++) {
       lines.push('material\t' + materials.get(i).transparency);
     }
+    lines.push('definitions\t' + doc.instanceDefinitions().count);
     const objects = doc.objects();
     for (let i = 0; i < objects.count; i++) {
       const o = objects.get(i);
       const g = o.geometry();
       const a = o.attributes();
       const b = g.getBoundingBox();
+      if (g.xform && g.parentIdefId) {
+        const x = g.xform;
+        lines.push('reference\t' + [x.m03, x.m13, x.m23].join(','));
+      }
       const mesh = g.vertices ? [g.vertices().count, g.faces().count] : [0, 0];
       lines.push(['object', g.objectType.value, g.isValid ? 1 : 0, a.layerIndex, a.colorSource.value,
                   color(a.objectColor), [b.min[0], b.min[1], b.min[2], b.max[0], b.max[1], b.max[2]].join(','),
