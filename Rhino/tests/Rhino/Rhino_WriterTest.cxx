@@ -198,6 +198,20 @@ TEST (Rhino_WriterTest, RefusalsLeaveNoFile)
     EXPECT_FALSE (aMissing.WriteFile (Base_UTF16String ((VeltoTest::TempDir() + "/no/such/dir/x.3dm").c_str())));
 }
 
+TEST (Rhino_WriterTest, NeitherRepresentationWritesLayersOnly)
+{
+    const std::string   aPath = VeltoTest::TempDir() + "/layers.3dm";
+    velto::Rhino_Writer aWriter;
+    aWriter.Parameters().WriteBRepRepresentation() = false;
+    aWriter.Parameters().WritePolyRepresentation() = false;
+    ASSERT_TRUE (aWriter.Transfer (BoxModel()));
+    ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read ({aPath});
+    ASSERT_EQ (aFiles.size(), 1u);
+    EXPECT_EQ (aFiles[0].LayerNames, (std::vector<std::string> {"Default", "Parts"}));
+    EXPECT_TRUE (aFiles[0].Objects.empty());
+}
+
 TEST (Rhino_WriterTest, CancelledWriteLeavesNoFile)
 {
     const std::string   aPath = VeltoTest::TempDir() + "/cancelled.3dm";
