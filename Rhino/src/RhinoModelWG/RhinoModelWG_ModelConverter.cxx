@@ -15,10 +15,13 @@
 #include <ModelData_Model.hxx>
 #include <ModelData_PartImpl.hxx>
 #include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyPointSet.hxx>
 #include <ModelData_PolyShapeList.hxx>
 #include <ModelG_WriterHelper.hxx>
 
 #include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +105,57 @@ int RhinoModelWG_ModelConverter_Material (const ModelData_Appearance& theAppeara
     return aRecord.index;
 }
 
+//! Readers take a mesh with a normal of no length for invalid: such a vertex
+//! gets the sum of its faces' normals, or z when it is in none.
+void RhinoModelWG_ModelConverter_CompleteNormals (const RhinoBase_Mesh& theMesh, std::vector<float>& theNormals)
+{
+    auto aLength = [&theNormals] (size_t v) {
+        const float* n = &theNormals[3 * v];
+        return std::sqrt (n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    };
+    std::vector<size_t> aMissing;
+    for (size_t v = 0; v < theMesh.NumberOfVertices(); ++v) {
+        if (!(aLength (v) > 1e-6f)) {
+            aMissing.push_back (v);
+            std::fill_n (&theNormals[3 * v], 3, 0.f);
+        }
+    }
+    if (aMissing.empty()) {
+        return;
+    }
+    std::vector<bool> isMissing (theMesh.NumberOfVertices(), false);
+    for (size_t v : aMissing) {
+        isMissing[v] = true;
+    }
+    const std::vector<float>& p = theMesh.vertices;
+    for (size_t f = 0; f < theMesh.NumberOfFaces(); ++f) {
+        const int*   c = &theMesh.faces[4 * f];
+        const gp_Vec a (p[3 * c[1]] - p[3 * c[0]], p[3 * c[1] + 1] - p[3 * c[0] + 1], p[3 * c[1] + 2] - p[3 * c[0] + 2]);
+        const gp_Vec b (p[3 * c[2]] - p[3 * c[0]], p[3 * c[2] + 1] - p[3 * c[0] + 1], p[3 * c[2] + 2] - p[3 * c[0] + 2]);
+        const gp_Vec n = a.Crossed (b);
+        for (int k = 0; k < 3; ++k) {
+            if (isMissing[c[k]]) {
+                float* t = &theNormals[3 * static_cast<size_t> (c[k])];
+                t[0] += static_cast<float> (n.X());
+                t[1] += static_cast<float> (n.Y());
+                t[2] += static_cast<float> (n.Z());
+            }
+        }
+    }
+    for (size_t v : aMissing) {
+        const float l = aLength (v);
+        float*      t = &theNormals[3 * v];
+        if (l > 0.f && std::isfinite (l)) {
+            t[0] /= l;
+            t[1] /= l;
+            t[2] /= l;
+        } else {
+            t[0] = t[1] = 0.f;
+            t[2] = 1.f;
+        }
+    }
+}
+
 } // namespace
 
 RhinoModelWG_ModelConverter::RhinoModelWG_ModelConverter (const Rhino_WriterParameters& theParameters)
@@ -175,18 +229,74 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
     std::map<const void*, RhinoBase_Uuid>  aDefinitions;
 
     // All triangles of a part are one mesh, as one part is one object of
-    // the file; theAppearance takes the first shape's appearance.
-    auto aMeshOf = [&] (const ModelData_Part& thePart, const gp_Trsf& theTrsf, ModelData_Appearance& theAppearance) {
+    // the file; each polyline is a curve and each point set a cloud.
+    // theAppearance takes the first shape's appearance.
+    typedef std::vector<std::shared_ptr<RhinoBase_Object>> ObjectList;
+    auto aGeometryOf = [&] (const ModelData_Part& thePart, const gp_Trsf& theTrsf, ModelData_Appearance& theAppearance) {
+        ObjectList                      aList;
         std::shared_ptr<RhinoBase_Mesh> aMesh = std::make_shared<RhinoBase_Mesh>();
         RhinoModelWG_ModelConverter_PolyVisitor aVisitor;
         thePart.Impl()->Accept (aVisitor, myParameters.Impl()->myRepresentationSelector, nullptr);
         if (aVisitor.myRep.IsNull()) {
-            return aMesh;
+            return aList;
         }
+        auto aPlace = [&] (const ModelData_Point& thePoint) {
+            const gp_Pnt aPlaced = gp_Pnt (thePoint.X(), thePoint.Y(), thePoint.Z()).Transformed (theTrsf);
+            return RhinoBase_Point { aPlaced.X() / aCoef, aPlaced.Y() / aCoef, aPlaced.Z() / aCoef };
+        };
         const ModelData_PolyShapeList& aShapes    = aVisitor.myRep.Get();
         const bool                     isMirrored = theTrsf.IsNegative();
+        bool                           hasNormals = true;
+        std::vector<float>             aNormals;
         for (size_t j = 0; j < aShapes.Size(); ++j) {
             const ModelData_PolyVertexSet& aShape = aShapes.Element (j);
+            if (aShape.TypeId() == ModelData_PolyLineSet::GetTypeId()) {
+                const auto& aSet = static_cast<const ModelData_PolyLineSet&> (aShape);
+                for (int l = 0, aNbLines = aSet.NumberOfPolyLines(); l < aNbLines; ++l) {
+                    std::shared_ptr<RhinoBase_Curve> aCurve = std::make_shared<RhinoBase_Curve>();
+                    aCurve->kind = RhinoBase_Curve::Polyline;
+                    for (int k = 0, aNb = aSet.NumberOfVertices (l); k < aNb; ++k) {
+                        const RhinoBase_Point p = aPlace (aSet.Coordinate (l, k));
+                        // A repeated point would give a segment of no length,
+                        // which readers take for an invalid curve.
+                        const RhinoBase_Point& q     = aCurve->points.empty() ? p : aCurve->points.back();
+                        const double           aStep = std::sqrt ((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y)
+                                                                  + (p.Z - q.Z) * (p.Z - q.Z));
+                        if (!aCurve->points.empty() && !(aStep > 0.)) {
+                            continue;
+                        }
+                        aCurve->params.push_back (aCurve->params.empty() ? 0. : aCurve->params.back() + aStep);
+                        aCurve->points.push_back (p);
+                    }
+                    if (aCurve->points.size() < 2) {
+                        continue;
+                    }
+                    std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
+                    anObject->kind  = RhinoBase_Object::Curve;
+                    anObject->type  = 4;
+                    anObject->curve = aCurve;
+                    aList.push_back (anObject);
+                }
+            } else if (aShape.TypeId() == ModelData_PolyPointSet::GetTypeId()) {
+                std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
+                // A set of one point is a point object.
+                const bool isPoint = aShape.NumberOfVertices() == 1;
+                anObject->kind     = isPoint ? RhinoBase_Object::Point : RhinoBase_Object::PointCloud;
+                anObject->type     = isPoint ? 1 : 2;
+                for (int k = 0, aNb = aShape.NumberOfVertices(); k < aNb; ++k) {
+                    anObject->points.push_back (aPlace (aShape.Coordinate (k)));
+                }
+                if (!anObject->points.empty()) {
+                    aList.push_back (anObject);
+                }
+            }
+            if (aShape.TypeId() != ModelData_PolyLineSet::GetTypeId() && aShape.TypeId() != ModelData_PolyPointSet::GetTypeId()
+                && aShape.TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
+                continue;
+            }
+            if (theAppearance.IsNull()) {
+                theAppearance = aShape.Appearance();
+            }
             if (aShape.TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
                 continue;
             }
@@ -194,17 +304,37 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             if (aSet.NumberOfFaces() == 0) {
                 continue;
             }
-            if (theAppearance.IsNull()) {
-                theAppearance = aShape.Appearance();
-            }
             const int anOffset    = static_cast<int> (aMesh->NumberOfVertices());
             const int aNbVertices = aSet.NumberOfVertices();
             for (int i = 0; i < aNbVertices; ++i) {
-                const ModelData_Point& aPoint  = aSet.Coordinate (i);
-                const gp_Pnt           aPlaced = gp_Pnt (aPoint.X(), aPoint.Y(), aPoint.Z()).Transformed (theTrsf);
-                aMesh->vertices.push_back (static_cast<float> (aPlaced.X() / aCoef));
-                aMesh->vertices.push_back (static_cast<float> (aPlaced.Y() / aCoef));
-                aMesh->vertices.push_back (static_cast<float> (aPlaced.Z() / aCoef));
+                const RhinoBase_Point p = aPlace (aSet.Coordinate (i));
+                aMesh->vertices.insert (aMesh->vertices.end(), { static_cast<float> (p.X), static_cast<float> (p.Y), static_cast<float> (p.Z) });
+            }
+            // A vertex takes the normal of the first corner at it: the file
+            // keeps one normal per vertex.
+            hasNormals = hasNormals && aSet.HasNormals();
+            if (hasNormals) {
+                aNormals.resize (aMesh->vertices.size(), 0.f);
+                std::vector<bool> isSet (static_cast<size_t> (aNbVertices), false);
+                for (int t = 0, aNbFaces = aSet.NumberOfFaces(); t < aNbFaces; ++t) {
+                    for (int c = 0; c < 3; ++c) {
+                        const int v = aSet.CoordinateIndex (t, c);
+                        if (v < 0 || v >= aNbVertices || isSet[v]) {
+                            continue;
+                        }
+                        isSet[v]      = true;
+                        const auto& n = aSet.VertexNormal (t, c);
+                        gp_Vec      aNormal (n.X(), n.Y(), n.Z());
+                        aNormal.Transform (theTrsf);
+                        if (aNormal.SquareMagnitude() > 0.) {
+                            aNormal.Normalize();
+                        }
+                        float* aTarget = &aNormals[3 * (static_cast<size_t> (anOffset) + v)];
+                        aTarget[0]     = static_cast<float> (aNormal.X());
+                        aTarget[1]     = static_cast<float> (aNormal.Y());
+                        aTarget[2]     = static_cast<float> (aNormal.Z());
+                    }
+                }
             }
             for (int t = 0, aNbFaces = aSet.NumberOfFaces(); t < aNbFaces; ++t) {
                 const int a = anOffset + aSet.CoordinateIndex (t, 0);
@@ -213,7 +343,18 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                 aMesh->faces.insert (aMesh->faces.end(), { a, b, c, c });
             }
         }
-        return aMesh;
+        if (!aMesh->faces.empty()) {
+            if (hasNormals) {
+                RhinoModelWG_ModelConverter_CompleteNormals (*aMesh, aNormals);
+                aMesh->normals.swap (aNormals);
+            }
+            std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
+            anObject->kind = RhinoBase_Object::Mesh;
+            anObject->type = 0x20;
+            anObject->mesh = aMesh;
+            aList.insert (aList.begin(), anObject);
+        }
+        return aList;
     };
     auto aColorAndMaterial = [&] (const ModelData_Appearance& theAppearance, RhinoBase_Attributes& theAttributes) {
         if (RhinoModelWG_ModelConverter_Color (theAppearance, theAttributes.color)) {
@@ -248,19 +389,15 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         if (hasBlocks && anOccurrences[aPart.Impl()] > 1) {
             auto aDefinition = aDefinitions.find (aPart.Impl());
             if (aDefinition == aDefinitions.end()) {
-                ModelData_Appearance            anOwn;
-                std::shared_ptr<RhinoBase_Mesh> aMesh = aMeshOf (aPart, gp_Trsf(), anOwn);
-                RhinoBase_Definition            aRecord;
+                ModelData_Appearance anOwn;
+                const ObjectList     aMembers = aGeometryOf (aPart, gp_Trsf(), anOwn);
+                RhinoBase_Definition aRecord;
                 aRecord.id   = MakeId (4, aResult->definitions.size());
                 aRecord.name = anAttributes.name.empty() ? "Block " + std::to_string (aResult->definitions.size() + 1)
                                                          : anAttributes.name;
-                if (!aMesh->faces.empty()) {
-                    std::shared_ptr<RhinoBase_Object> aMember = std::make_shared<RhinoBase_Object>();
-                    aMember->kind          = RhinoBase_Object::Mesh;
-                    aMember->type          = 0x20;
-                    aMember->mesh          = aMesh;
-                    aMember->attributes    = anAttributes;
-                    aMember->attributes.id = MakeId (5, aResult->members.size());
+                for (const std::shared_ptr<RhinoBase_Object>& aMember : aMembers) {
+                    aMember->attributes      = anAttributes;
+                    aMember->attributes.id   = MakeId (5, aResult->members.size());
                     aMember->attributes.mode = 3;
                     aColorAndMaterial (anOwn, aMember->attributes);
                     aRecord.members.push_back (aMember->attributes.id);
@@ -280,16 +417,17 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             }
             anAppearance = anOccurrence.second.second;
         } else {
-            std::shared_ptr<RhinoBase_Mesh> aMesh = aMeshOf (aPart, aTrsf, anAppearance);
-            if (aMesh->faces.empty()) {
-                continue;
-            }
-            anObject->kind = RhinoBase_Object::Mesh;
-            anObject->type = 0x20;
-            anObject->mesh = aMesh;
+            const ObjectList anObjects = aGeometryOf (aPart, aTrsf, anAppearance);
             if (!anOccurrence.second.second.IsNull()) {
                 anAppearance = anOccurrence.second.second;
             }
+            for (const std::shared_ptr<RhinoBase_Object>& aPlaced : anObjects) {
+                aPlaced->attributes    = anAttributes;
+                aPlaced->attributes.id = MakeId (2, aResult->objects.size());
+                aColorAndMaterial (anAppearance, aPlaced->attributes);
+                aResult->objects.push_back (aPlaced);
+            }
+            continue;
         }
         anObject->attributes    = anAttributes;
         anObject->attributes.id = MakeId (2, aResult->objects.size());

@@ -38,6 +38,10 @@ const char RhinoWM_Writer_MeshClass[]  = "4ED7D4E4-E947-11D3-BFE5-0010830122F0";
 const char RhinoWM_Writer_MaterialClass[] = "60B5DBBC-E660-11D3-BFE4-0010830122F0";
 const char RhinoWM_Writer_DefinitionClass[] = "26F8BFF6-2618-417F-A158-153D64A94989";
 const char RhinoWM_Writer_ReferenceClass[]  = "F9CFB638-B9D4-4340-87E3-C56E7865D96A";
+const char RhinoWM_Writer_NurbsCurveClass[] = "4ED7D4DD-E947-11D3-BFE5-0010830122F0";
+const char RhinoWM_Writer_PolylineClass[]   = "4ED7D4E6-E947-11D3-BFE5-0010830122F0";
+const char RhinoWM_Writer_PointClass[]      = "C3101A1D-F157-11D3-BFE7-0010830122F0";
+const char RhinoWM_Writer_PointCloudClass[] = "2488F347-F8FA-11D3-BFEC-0010830122F0";
 
 const char RhinoWM_Writer_Comment[] = "Velto 3dm writer";
 
@@ -356,9 +360,13 @@ void RhinoWM_Writer::WriteMesh (const RhinoBase_Mesh& m)
         }
     }
     myArchive->CompressedBuffer (reinterpret_cast<const uint8_t*> (m.vertices.data()), m.vertices.size() * sizeof (float));
-    // Normals, texture points, curvatures, colours and the rest of the
-    // per-vertex data are left empty: readers compute the normals.
-    for (int i = 0; i < 10; ++i) {
+    // Without normals of every vertex readers compute them; texture points,
+    // curvatures, colours and the rest of the per-vertex data are empty.
+    const bool hasNormals = m.normals.size() == m.vertices.size();
+    if (hasNormals) {
+        myArchive->CompressedBuffer (reinterpret_cast<const uint8_t*> (m.normals.data()), m.normals.size() * sizeof (float));
+    }
+    for (int i = hasNormals ? 1 : 0; i < 10; ++i) {
         myArchive->U32 (0);
     }
     // No texture mapping: a nil mapping with the identity transformation.
@@ -373,18 +381,100 @@ void RhinoWM_Writer::WriteMesh (const RhinoBase_Mesh& m)
     myArchive->U8 (0);
 }
 
+void RhinoWM_Writer::WritePolyline (const RhinoBase_Curve& theCurve)
+{
+    const int32_t aCount = static_cast<int32_t> (theCurve.points.size());
+    if (myVersion >= 3) {
+        myArchive->U8 (0x10);
+        myArchive->I32 (aCount);
+        for (const RhinoBase_Point& aPoint : theCurve.points) {
+            myArchive->Point (aPoint);
+        }
+        myArchive->I32 (aCount);
+        for (double aParam : theCurve.params) {
+            myArchive->F64 (aParam);
+        }
+        myArchive->I32 (theCurve.dimension);
+        return;
+    }
+    // Readers of version 2 files know no polyline class: the same curve as
+    // a NURBS curve of degree 1, its knots the polyline's parameters.
+    myArchive->U8 (0x10);
+    myArchive->I32 (theCurve.dimension);
+    myArchive->I32 (0);
+    myArchive->I32 (2);
+    myArchive->I32 (aCount);
+    myArchive->I32 (0);
+    myArchive->I32 (0);
+    WriteEmptyBox();
+    myArchive->I32 (aCount);
+    for (double aParam : theCurve.params) {
+        myArchive->F64 (aParam);
+    }
+    myArchive->I32 (aCount);
+    for (const RhinoBase_Point& aPoint : theCurve.points) {
+        myArchive->Point (aPoint);
+    }
+}
+
+void RhinoWM_Writer::WritePointCloud (const std::vector<RhinoBase_Point>& thePoints)
+{
+    myArchive->U8 (0x12);
+    myArchive->I32 (static_cast<int32_t> (thePoints.size()));
+    for (const RhinoBase_Point& aPoint : thePoints) {
+        myArchive->Point (aPoint);
+    }
+    // The world xy plane and its equation z = 0.
+    for (double v : { 0., 0., 0., 1., 0., 0., 0., 1., 0., 0., 0., 1., 0., 0., 1., 0. }) {
+        myArchive->F64 (v);
+    }
+    WriteEmptyBox();
+    // Flags, then no normals, colours or hidden flags.
+    for (int i = 0; i < 4; ++i) {
+        myArchive->I32 (0);
+    }
+}
+
 void RhinoWM_Writer::WriteObject (const RhinoBase_Object& theObject)
 {
     const bool isMesh      = theObject.kind == RhinoBase_Object::Mesh && theObject.mesh;
     const bool isReference = theObject.kind == RhinoBase_Object::Reference && myVersion >= 3;
-    if (!isMesh && !isReference) {
+    const bool isPolyline  = theObject.kind == RhinoBase_Object::Curve && theObject.curve
+                            && theObject.curve->kind == RhinoBase_Curve::Polyline && theObject.curve->points.size() >= 2
+                            && theObject.curve->params.size() == theObject.curve->points.size();
+    const bool isCloud = theObject.kind == RhinoBase_Object::PointCloud && !theObject.points.empty();
+    if (isCloud && myVersion < 3) {
+        // Version 2 files have no point clouds: a point object per point,
+        // as other writers of that version do.
+        RhinoBase_Object aPoint = theObject;
+        aPoint.kind             = RhinoBase_Object::Point;
+        for (size_t i = 0; i < theObject.points.size(); ++i) {
+            aPoint.points.assign (1, theObject.points[i]);
+            aPoint.attributes.id.Data2 = static_cast<uint16_t> (theObject.attributes.id.Data2 ^ ((i + 1) >> 12));
+            aPoint.attributes.id.Data3 = static_cast<uint16_t> (0x4000 | ((i + 1) & 0x0FFF));
+            WriteObject (aPoint);
+        }
+        return;
+    }
+    const bool isPoint = theObject.kind == RhinoBase_Object::Point && theObject.points.size() == 1;
+    if (!isMesh && !isReference && !isPolyline && !isCloud && !isPoint) {
         return;
     }
     myArchive->BeginChunk (0x20008070u);
-    myArchive->ValueChunk (RhinoWM_Writer_ObjectType, isMesh ? 0x20 : 0x1000);
+    myArchive->ValueChunk (RhinoWM_Writer_ObjectType, isMesh ? 0x20 : isReference ? 0x1000 : isPolyline ? 4 : isCloud ? 2 : 1);
     if (isMesh) {
         BeginComponent (0, RhinoWM_Writer_MeshClass);
         WriteMesh (*theObject.mesh);
+    } else if (isPolyline) {
+        BeginComponent (0, myVersion >= 3 ? RhinoWM_Writer_PolylineClass : RhinoWM_Writer_NurbsCurveClass);
+        WritePolyline (*theObject.curve);
+    } else if (isCloud) {
+        BeginComponent (0, RhinoWM_Writer_PointCloudClass);
+        WritePointCloud (theObject.points);
+    } else if (isPoint) {
+        BeginComponent (0, RhinoWM_Writer_PointClass);
+        myArchive->U8 (0x10);
+        myArchive->Point (theObject.points.front());
     } else {
         BeginComponent (0, RhinoWM_Writer_ReferenceClass);
         myArchive->U8 (0x10);

@@ -45,6 +45,8 @@ private:
     void WriteObject (const RhinoBase_Object& theObject);
     void WriteAttributes (const RhinoBase_Attributes& theAttributes);
     void WriteMesh (const RhinoBase_Mesh& theMesh);
+    void WritePolyline (const RhinoBase_Curve& theCurve);
+    void WritePointCloud (const std::vector<RhinoBase_Point>& thePoints);
     void WriteEmptyTable (uint32_t theCode);
     void BeginComponent (uint32_t theRecord, const char* theClassId);
     void EndComponent();

@@ -12,6 +12,9 @@
 #include <ModelData_Material.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyPointSet.hxx>
+#include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_Transformation.hxx>
 #include <ModelData_Vector.hxx>
 #include <Rhino_Writer.hxx>
@@ -38,9 +41,9 @@ std::string Bytes (const std::string& thePath)
     return std::string ((std::istreambuf_iterator<char> (aStream)), std::istreambuf_iterator<char>());
 }
 
-bool HasFaces (const TopoDS_Shape& theShape)
+bool HasEdges (const TopoDS_Shape& theShape)
 {
-    return !theShape.IsNull() && TopExp_Explorer (theShape, TopAbs_FACE).More();
+    return !theShape.IsNull() && TopExp_Explorer (theShape, TopAbs_EDGE).More();
 }
 
 bool Exists (const std::string& thePath)
@@ -80,6 +83,21 @@ bool Write (const velto::ModelData_Model& theModel, const std::string& thePath, 
     return aWriter.Transfer (theModel) && aWriter.WriteFile (Base_UTF16String (thePath.c_str()));
 }
 
+//! The model written in versions 2 to 8 as <stem>_v<version>.3dm; empty
+//! when a write fails.
+std::vector<std::string> WriteEveryVersion (const velto::ModelData_Model& theModel, const std::string& theStem)
+{
+    std::vector<std::string> aPaths;
+    for (int aVersion = 2; aVersion <= 8; ++aVersion) {
+        aPaths.push_back (VeltoTest::TempDir() + "/" + theStem + "_v" + std::to_string (aVersion) + ".3dm");
+        if (!Write (theModel, aPaths.back(), aVersion)) {
+            ADD_FAILURE() << "writing version " << aVersion << " failed";
+            return std::vector<std::string>();
+        }
+    }
+    return aPaths;
+}
+
 const RhinoOracle::Object* Named (const RhinoOracle::File& theFile, const std::string& theName)
 {
     for (const RhinoOracle::Object& anObject : theFile.Objects) {
@@ -93,11 +111,8 @@ const RhinoOracle::Object* Named (const RhinoOracle::File& theFile, const std::s
 TEST (Rhino_WriterTest, EveryVersionReadsBackInRhino3dmAndOurReader)
 {
     const velto::ModelData_Model aModel = BoxModel();
-    std::vector<std::string>     aPaths;
-    for (int aVersion = 2; aVersion <= 8; ++aVersion) {
-        aPaths.push_back (VeltoTest::TempDir() + "/boxes_v" + std::to_string (aVersion) + ".3dm");
-        ASSERT_TRUE (Write (aModel, aPaths.back(), aVersion)) << aVersion;
-    }
+    const std::vector<std::string> aPaths = WriteEveryVersion (aModel, "boxes");
+    ASSERT_FALSE (aPaths.empty());
     const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read (aPaths);
     ASSERT_EQ (aFiles.size(), aPaths.size());
     const int anArchive[] = {2, 3, 4, 50, 60, 70, 80};
@@ -117,6 +132,8 @@ TEST (Rhino_WriterTest, EveryVersionReadsBackInRhino3dmAndOurReader)
             EXPECT_EQ (o->Type, 32) << o->Name;
             EXPECT_EQ (o->ColorSource, 1) << o->Name;
             EXPECT_EQ (o->Faces, 12) << o->Name;
+            // The triangulation's normals, one per vertex.
+            EXPECT_EQ (o->Normals, o->Vertices) << o->Name;
         }
         EXPECT_EQ (aBox->Layer, 1);
         EXPECT_EQ (aCube->Layer, 0);
@@ -142,6 +159,62 @@ TEST (Rhino_WriterTest, EveryVersionReadsBackInRhino3dmAndOurReader)
                 EXPECT_NEAR (aColor.A(), 0.5f, 0.01f);
             }
         }
+    }
+}
+
+// Polygon-only geometry other than triangles: each polyline one curve (a
+// repeated point dropped, a single point left out), each point set one
+// cloud; version 2 has neither class and gets degree-1 NURBS curves and
+// single points.
+TEST (Rhino_WriterTest, PolylinesAndCloudsInEveryVersion)
+{
+    velto::ModelData_PolyLineSet aLines (velto::ModelData_BaseObject::initialized {});
+    const velto::ModelData_Point aZigzag[] = {{0., 0., 0.}, {10., 0., 0.}, {10., 0., 0.}, {10., 5., 0.}, {0., 5., 2.}};
+    aLines.AddPolyLine (aZigzag, 5);
+    const velto::ModelData_Point aSingle[] = {{1., 1., 1.}};
+    aLines.AddPolyLine (aSingle, 1);
+    velto::ModelData_PolyPointSet aCloud (velto::ModelData_BaseObject::initialized {});
+    const velto::ModelData_Point   aPoints[] = {{-1., -2., -3.}, {4., 5., 6.}, {7., 8., 9.}};
+    aCloud.Add (aPoints, 3);
+    velto::ModelData_PolyRepresentation aRep (aLines);
+    aRep.Add (aCloud);
+    velto::ModelData_Model aModel (Base_UTF16String ("wires"));
+    aModel.AddRoot (velto::ModelData_Part (aRep, Base_UTF16String ("sketch")));
+
+    const std::vector<std::string> aPaths = WriteEveryVersion (aModel, "wires");
+    ASSERT_FALSE (aPaths.empty());
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read (aPaths);
+    ASSERT_EQ (aFiles.size(), aPaths.size());
+    for (size_t i = 0; i < aFiles.size(); ++i) {
+        const RhinoOracle::File& f = aFiles[i];
+        SCOPED_TRACE (f.Path);
+        ASSERT_TRUE (f.IsRead);
+        const bool isOld = i == 0;
+        ASSERT_EQ (f.Objects.size(), isOld ? 4u : 2u);
+        for (const RhinoOracle::Object& o : f.Objects) {
+            EXPECT_TRUE (o.IsValid);
+            EXPECT_EQ (o.Name, "sketch");
+        }
+        const RhinoOracle::Object& aCurve = f.Objects[0];
+        EXPECT_EQ (aCurve.Type, 4);
+        EXPECT_EQ (aCurve.Vertices, 4);
+        // A NURBS curve reports its degree.
+        EXPECT_EQ (aCurve.Faces, isOld ? 1 : 0);
+        EXPECT_EQ (aCurve.Box, (std::vector<double> {0., 0., 0., 10., 5., 2.}));
+        if (isOld) {
+            for (size_t k = 1; k < 4; ++k) {
+                EXPECT_EQ (f.Objects[k].Type, 1);
+                EXPECT_EQ (f.Objects[k].Box[0], aPoints[k - 1].X());
+            }
+        } else {
+            EXPECT_EQ (f.Objects[1].Type, 2);
+            EXPECT_EQ (f.Objects[1].Vertices, 3);
+            EXPECT_EQ (f.Objects[1].Box, (std::vector<double> {-1., -2., -3., 7., 8., 9.}));
+        }
+        // Our reader takes the curve and the points back.
+        const RhinoTest::Summary s = RhinoTest::Read (aPaths[i]);
+        ASSERT_TRUE (s.IsRead && s.IsTransferred);
+        EXPECT_EQ (s.Parts.size(), f.Objects.size());
     }
 }
 
@@ -289,11 +362,8 @@ TEST (Rhino_WriterTest, SharedFilesRoundTrip)
         SCOPED_TRACE (aFile);
         const RhinoTest::Summary aSource = RhinoTest::Read (VeltoTest::DataPath (std::string ("3dm/") + aFile));
         ASSERT_TRUE (aSource.IsTransferred);
-        std::vector<std::string> aPaths;
-        for (int aVersion = 2; aVersion <= 8; ++aVersion) {
-            aPaths.push_back (VeltoTest::TempDir() + "/shared_v" + std::to_string (aVersion) + ".3dm");
-            ASSERT_TRUE (Write (aSource.Model, aPaths.back(), aVersion)) << aVersion;
-        }
+        const std::vector<std::string> aPaths = WriteEveryVersion (aSource.Model, "shared");
+        ASSERT_FALSE (aPaths.empty());
         const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read (aPaths);
         ASSERT_EQ (aFiles.size(), aPaths.size());
         for (size_t i = 0; i < aFiles.size(); ++i) {
@@ -307,19 +377,25 @@ TEST (Rhino_WriterTest, SharedFilesRoundTrip)
                 }
             }
             EXPECT_EQ (f.LayerNames, aLayers);
+            // Every part with geometry gives objects of its name: a mesh for
+            // its faces or triangles, curves for its edges, points.
             std::vector<std::string> aWritten, aRead;
             for (const RhinoOracle::Object& o : f.Objects) {
-                EXPECT_TRUE (o.IsValid) << o.Name;
+                EXPECT_TRUE (o.IsValid) << o.Name << " of type " << o.Type;
                 aWritten.push_back (o.Name);
             }
+            size_t aNbWithGeometry = 0;
             for (const RhinoTest::PartSummary& aPart : aSource.Parts) {
-                // Curves and points are not written as objects yet.
-                if (aPart.Triangles > 0 || HasFaces (aPart.Shape)) {
+                if (aPart.Triangles > 0 || aPart.Points > 0 || HasEdges (aPart.Shape)) {
                     aRead.push_back (aPart.Name);
+                    ++aNbWithGeometry;
                 }
             }
+            EXPECT_GE (aWritten.size(), aNbWithGeometry);
             std::sort (aWritten.begin(), aWritten.end());
             std::sort (aRead.begin(), aRead.end());
+            aWritten.erase (std::unique (aWritten.begin(), aWritten.end()), aWritten.end());
+            aRead.erase (std::unique (aRead.begin(), aRead.end()), aRead.end());
             EXPECT_EQ (aWritten, aRead);
 
             const RhinoTest::Summary aBack = RhinoTest::Read (aPaths[i]);

@@ -18,7 +18,7 @@ namespace RhinoOracle {
 
 struct Object
 {
-    int                 Type = 0, Layer = 0, ColorSource = 0, Vertices = 0, Faces = 0;
+    int                 Type = 0, Layer = 0, ColorSource = 0, Vertices = 0, Faces = 0, Normals = 0;
     bool                IsValid = false;
     std::string         Color, Name;
     std::vector<double> Box;
@@ -145,6 +145,8 @@ inline std::vector<File> Read (const std::vector<std::string>& thePaths)
                 aValues.push_back (std::atof (aValue.c_str()));
             }
             f.References.push_back (aValues);
+        } else if (w[0] == "normals" && w.size() >= 2 && !f.Objects.empty()) {
+            f.Objects.back().Normals = std::atoi (w[1].c_str());
         } else if (w[0] == "object" && w.size() >= 9) {
             Object o;
             o.Type        = std::atoi (w[1].c_str());

@@ -19,6 +19,8 @@ function color(c) { return c ? [c.r, c.g, c.b, c.a].join(',') : '-'; }
 //   definitions <count>
 //   reference <translation x,y,z>
 //   object <type> <valid 0|1> <layer> <colour source> <r,g,b,a> <box 6 numbers , separated> <vertices> <faces> <name>
+//     (a cloud or polyline: points, 0; a NURBS curve: control points, degree)
+//   normals <count>            (after a mesh's object line)
 factory().then((rh) => {
   const lines = [];
   for (const file of process.argv.slice(2)) {
@@ -46,10 +48,18 @@ factory().then((rh) => {
         const x = g.xform;
         lines.push('reference\t' + [x.m03, x.m13, x.m23].join(','));
       }
-      const mesh = g.vertices ? [g.vertices().count, g.faces().count] : [0, 0];
+      // Meshes: vertices and faces; clouds and polylines: points, 0; NURBS
+      // curves: control points and the degree.
+      const mesh = g.vertices ? [g.vertices().count, g.faces().count]
+        : g.objectType.value === 2 ? [g.count, 0]
+        : g.pointCount !== undefined ? [g.pointCount, 0]
+        : g.points && g.degree !== undefined ? [g.points().count, g.degree] : [0, 0];
       lines.push(['object', g.objectType.value, g.isValid ? 1 : 0, a.layerIndex, a.colorSource.value,
                   color(a.objectColor), [b.min[0], b.min[1], b.min[2], b.max[0], b.max[1], b.max[2]].join(','),
                   mesh[0], mesh[1], a.name].join('\t'));
+      if (g.normals) {
+        lines.push('normals\t' + g.normals().count);
+      }
     }
   }
   console.log(lines.join('\n'));
