@@ -48,6 +48,14 @@ public:
         return *this;
     }
 
+    //! A number option taken as it is (no table behind it); theField holds
+    //! its default when listed.
+    BridgeFrame_Options& Number (const char* theKey, const char* theProperty, int& theField)
+    {
+        myOptions.push_back ({ theKey, theProperty, nullptr, &theField, -1, false, theField });
+        return *this;
+    }
+
     //! Each option from the settings' current group; a missing key gives the
     //! default, a value that does not convert gives 0 or false.
     void Read (QSettings* theSettings) const
@@ -117,14 +125,14 @@ private:
         const char* myProperty; //!< null: kept in the settings only
         bool*       myFlag;
         int*        myIndex;
-        int         myCount;
+        int         myCount; //!< -1: any number
         bool        myFlagDefault;
         int         myIndexDefault;
     };
 
     static void Set (const Option& theOption, int theValue, const char* theSource)
     {
-        if (theValue >= 0 && theValue < theOption.myCount) {
+        if (theOption.myCount < 0 || (theValue >= 0 && theValue < theOption.myCount)) {
             *theOption.myIndex = theValue;
             return;
         }

@@ -1,0 +1,147 @@
+#include <Rhino_Writer_Private.hxx>
+
+#include <RhinoBase_Model.hxx>
+#include <RhinoModelWG_ModelConverter.hxx>
+#include <RhinoWM_Writer.hxx>
+
+#include <Base_BoostHelper.hxx>
+#include <Base_Logger.hxx>
+#include <Base_LengthUnit.hxx>
+#include <Base_ProgressScope.hxx>
+#include <ModelData_Model.hxx>
+
+#include <boost/filesystem.hpp>
+
+#include <cmath>
+#include <exception>
+#include <fstream>
+#include <ostream>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! The stored unit system of a length unit.
+uint32_t Rhino_Writer_Private_Unit (Base_LengthUnit theUnit)
+{
+    switch (theUnit) {
+        case Base_LU_Millimeter: return 2;
+        case Base_LU_Centimeter: return 3;
+        case Base_LU_Meter: return 4;
+        case Base_LU_Inch: return 8;
+        case Base_LU_Foot: return 9;
+        case Base_LU_Yard: return 19;
+        case Base_LU_Micrometer: return 1;
+        case Base_LU_Decimeter: return 14;
+        case Base_LU_Kilometer: return 5;
+        case Base_LU_Mil: return 7;
+        case Base_LU_Mile: return 10;
+    }
+    return 2;
+}
+
+} // namespace
+
+Rhino_Writer_Private::Rhino_Writer_Private()
+    : myVersion (0)
+{}
+
+Rhino_Writer_Private::~Rhino_Writer_Private()
+{}
+
+bool Rhino_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
+{
+    myModel.reset();
+    NewRWInfo();
+    const int aVersion = myParameters.Version();
+    if (aVersion < 2 || aVersion > 8) {
+        VELTO_LOG_ERROR ("3dm writer: version " << aVersion << " cannot be written (versions 2 to 8 can)");
+        return false;
+    }
+    if (theModel.NumberOfRoots() == 0) {
+        VELTO_LOG_ERROR ("3dm writer: the model is empty");
+        return false;
+    }
+    if (!myParameters.WriteBRepRepresentation() && !myParameters.WritePolyRepresentation()) {
+        VELTO_LOG_WARNING ("3dm writer: neither B-rep nor polygonal representations are asked for; only layers are written");
+    }
+    try {
+        RhinoModelWG_ModelConverter aConverter (myParameters);
+        std::shared_ptr<RhinoBase_Model> aModel = aConverter.Convert (theModel, theFilter, myProgressStatus);
+        if (!aModel) {
+            return false;
+        }
+        if (!myParameters.WriteBRepRepresentation() && !myParameters.WritePolyRepresentation()) {
+            aModel->objects.clear();
+        }
+        myModel   = aModel;
+        myVersion = aVersion;
+    } catch (const std::exception& anError) {
+        VELTO_LOG_ERROR ("3dm writer: the model could not be converted: " << anError.what());
+        return false;
+    }
+    return true;
+}
+
+std::vector<uint8_t> Rhino_Writer_Private::Bytes()
+{
+    if (!myModel) {
+        VELTO_LOG_ERROR ("3dm writer: there is nothing to write (no successful Transfer)");
+        return std::vector<uint8_t>();
+    }
+    const Base_LengthUnit aUnit = myParameters.LengthUnit();
+    RhinoWM_Writer        aWriter (myVersion, Rhino_Writer_Private_Unit (aUnit), myModel->millimetresPerUnit / 1000.);
+    return aWriter.Write (*myModel, myProgressStatus);
+}
+
+bool Rhino_Writer_Private::WriteFile (std::ostream& theStream)
+{
+    if (!theStream.good()) {
+        return false;
+    }
+    std::vector<uint8_t> aBytes;
+    try {
+        aBytes = Bytes();
+    } catch (const std::exception& anError) {
+        VELTO_LOG_ERROR ("3dm writer: " << anError.what());
+        return false;
+    }
+    if (aBytes.empty()) {
+        return false;
+    }
+    theStream.write (reinterpret_cast<const char*> (aBytes.data()), static_cast<std::streamsize> (aBytes.size()));
+    return theStream.flush().good();
+}
+
+bool Rhino_Writer_Private::WriteFile (const Base_UTF16String& thePath)
+{
+    namespace fs = boost::filesystem;
+    const fs::path aTarget = Base_BoostHelper::ToBoostPath (thePath);
+    fs::path       aTemporary = aTarget;
+    aTemporary += ".velto-tmp";
+    bool isWritten = false;
+    {
+        std::ofstream aStream (aTemporary.string(), std::ios::binary | std::ios::trunc);
+        if (!aStream.is_open()) {
+            VELTO_LOG_ERROR ("Cannot create the file " << thePath);
+            return false;
+        }
+        isWritten = WriteFile (aStream);
+    }
+    boost::system::error_code anError;
+    if (isWritten && !myProgressStatus.WasCanceled()) {
+        fs::rename (aTemporary, aTarget, anError);
+        if (!anError) {
+            return true;
+        }
+        VELTO_LOG_ERROR ("Cannot write the file " << thePath << ": " << anError.message().c_str());
+    } else if (!myProgressStatus.WasCanceled() && myModel) {
+        VELTO_LOG_ERROR ("Cannot write the file " << thePath << " (is the disk full?)");
+    }
+    fs::remove (aTemporary, anError);
+    return false;
+}
+
+} // namespace internal
+} // namespace velto

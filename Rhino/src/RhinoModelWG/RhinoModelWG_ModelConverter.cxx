@@ -1,0 +1,441 @@
+#include <RhinoModelWG_ModelConverter.hxx>
+
+#include <Rhino_WriterParameters.hxx>
+
+#include <Base_Logger.hxx>
+#include <Base_ProgressScope.hxx>
+#include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_MaterialObject.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_PartImpl.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyPointSet.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <ModelG_WriterHelper.hxx>
+
+#include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! Keeps the polygonal representation it is shown.
+class RhinoModelWG_ModelConverter_PolyVisitor : public ModelData_Part::RepresentationVisitor
+{
+public:
+    void operator() (const ModelData_BRepRepresentation&) override {}
+    void operator() (const ModelData_PolyRepresentation& theRep) override { myRep = theRep; }
+
+    ModelData_PolyRepresentation myRep;
+};
+
+uint8_t RhinoModelWG_ModelConverter_Byte (float theValue)
+{
+    return static_cast<uint8_t> (std::lround (std::min (1.f, std::max (0.f, theValue)) * 255.f));
+}
+
+//! The file's colour of an appearance: A is transparency (0 opaque).
+bool RhinoModelWG_ModelConverter_Color (const ModelData_Appearance& theAppearance, RhinoBase_Color& theColor)
+{
+    ModelData_Color aColor;
+    if (theAppearance.IsNull() || !theAppearance.ToColor (aColor)) {
+        return false;
+    }
+    theColor.R = RhinoModelWG_ModelConverter_Byte (aColor.R());
+    theColor.G = RhinoModelWG_ModelConverter_Byte (aColor.G());
+    theColor.B = RhinoModelWG_ModelConverter_Byte (aColor.B());
+    theColor.A = static_cast<uint8_t> (255 - RhinoModelWG_ModelConverter_Byte (aColor.A()));
+    return true;
+}
+
+RhinoBase_Color RhinoModelWG_ModelConverter_Opaque (const ModelData_Color& theColor)
+{
+    return RhinoBase_Color { RhinoModelWG_ModelConverter_Byte (theColor.R()), RhinoModelWG_ModelConverter_Byte (theColor.G()),
+                             RhinoModelWG_ModelConverter_Byte (theColor.B()), 0 };
+}
+
+//! The index of the appearance's material in the model's table, added when
+//! it is new; -1 without a material.
+int RhinoModelWG_ModelConverter_Material (const ModelData_Appearance& theAppearance, RhinoBase_Model& theModel)
+{
+    if (theAppearance.IsNull()) {
+        return -1;
+    }
+    const ModelData_MaterialObject aMaterial = theAppearance.Material();
+    if (aMaterial.IsNull()) {
+        return -1;
+    }
+    RhinoBase_Material aRecord;
+    aRecord.ambient      = RhinoModelWG_ModelConverter_Opaque (aMaterial.AmbientColor());
+    aRecord.diffuse      = RhinoModelWG_ModelConverter_Opaque (aMaterial.DiffuseColor());
+    aRecord.emission     = RhinoModelWG_ModelConverter_Opaque (aMaterial.EmissionColor());
+    aRecord.specular     = RhinoModelWG_ModelConverter_Opaque (aMaterial.SpecularColor());
+    aRecord.shine        = std::isfinite (aMaterial.Shininess()) ? std::max (0.f, aMaterial.Shininess()) : 0.;
+    aRecord.transparency = 1. - std::min (1.f, std::max (0.f, aMaterial.DiffuseColor().A()));
+    auto aSame = [&aRecord] (const RhinoBase_Material& theOther) {
+        auto aColor = [] (const RhinoBase_Color& a, const RhinoBase_Color& b) { return a.R == b.R && a.G == b.G && a.B == b.B; };
+        return aColor (aRecord.ambient, theOther.ambient) && aColor (aRecord.diffuse, theOther.diffuse)
+               && aColor (aRecord.emission, theOther.emission) && aColor (aRecord.specular, theOther.specular)
+               && aRecord.shine == theOther.shine && aRecord.transparency == theOther.transparency;
+    };
+    for (const RhinoBase_Material& anOther : theModel.materials) {
+        if (aSame (anOther)) {
+            return anOther.index;
+        }
+    }
+    aRecord.index = static_cast<int> (theModel.materials.size());
+    aRecord.name  = "Material " + std::to_string (aRecord.index + 1);
+    aRecord.id    = RhinoModelWG_ModelConverter::MakeId (3, theModel.materials.size());
+    theModel.materials.push_back (aRecord);
+    return aRecord.index;
+}
+
+//! Readers take a mesh with a normal of no length for invalid: such a vertex
+//! gets the sum of its faces' normals, or z when it is in none.
+void RhinoModelWG_ModelConverter_CompleteNormals (const RhinoBase_Mesh& theMesh, std::vector<float>& theNormals)
+{
+    auto aLength = [&theNormals] (size_t v) {
+        const float* n = &theNormals[3 * v];
+        return std::sqrt (n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    };
+    std::vector<size_t> aMissing;
+    for (size_t v = 0; v < theMesh.NumberOfVertices(); ++v) {
+        if (!(aLength (v) > 1e-6f)) {
+            aMissing.push_back (v);
+            std::fill_n (&theNormals[3 * v], 3, 0.f);
+        }
+    }
+    if (aMissing.empty()) {
+        return;
+    }
+    std::vector<bool> isMissing (theMesh.NumberOfVertices(), false);
+    for (size_t v : aMissing) {
+        isMissing[v] = true;
+    }
+    const std::vector<float>& p = theMesh.vertices;
+    for (size_t f = 0; f < theMesh.NumberOfFaces(); ++f) {
+        const int*   c = &theMesh.faces[4 * f];
+        const gp_Vec a (p[3 * c[1]] - p[3 * c[0]], p[3 * c[1] + 1] - p[3 * c[0] + 1], p[3 * c[1] + 2] - p[3 * c[0] + 2]);
+        const gp_Vec b (p[3 * c[2]] - p[3 * c[0]], p[3 * c[2] + 1] - p[3 * c[0] + 1], p[3 * c[2] + 2] - p[3 * c[0] + 2]);
+        const gp_Vec n = a.Crossed (b);
+        for (int k = 0; k < 3; ++k) {
+            if (isMissing[c[k]]) {
+                float* t = &theNormals[3 * static_cast<size_t> (c[k])];
+                t[0] += static_cast<float> (n.X());
+                t[1] += static_cast<float> (n.Y());
+                t[2] += static_cast<float> (n.Z());
+            }
+        }
+    }
+    for (size_t v : aMissing) {
+        const float l = aLength (v);
+        float*      t = &theNormals[3 * v];
+        if (l > 0.f && std::isfinite (l)) {
+            t[0] /= l;
+            t[1] /= l;
+            t[2] /= l;
+        } else {
+            t[0] = t[1] = 0.f;
+            t[2] = 1.f;
+        }
+    }
+}
+
+} // namespace
+
+RhinoModelWG_ModelConverter::RhinoModelWG_ModelConverter (const Rhino_WriterParameters& theParameters)
+    : myParameters (theParameters)
+{}
+
+RhinoBase_Uuid RhinoModelWG_ModelConverter::MakeId (uint32_t theKind, uint64_t theNumber)
+{
+    // Version 4 and variant bits set as in random ids; the rest is ours.
+    RhinoBase_Uuid anId;
+    anId.Data1 = 0x5E170000u | (theKind & 0xFFFFu);
+    anId.Data2 = 0x3D3A;
+    anId.Data3 = 0x4000;
+    anId.Data4[0] = 0x80;
+    for (int i = 0; i < 7; ++i) {
+        anId.Data4[1 + i] = static_cast<uint8_t> (theNumber >> (8 * (6 - i)));
+    }
+    return anId;
+}
+
+std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const ModelData_Model&                   theModel,
+                                                                      const ModelData_SceneGraphElementFilter& theFilter,
+                                                                      const Base_ProgressStatus&               theStatus)
+{
+    std::shared_ptr<RhinoBase_Model> aResult = std::make_shared<RhinoBase_Model>();
+    const double aCoef = myParameters.Impl()->UnitCoef();
+    aResult->millimetresPerUnit = aCoef;
+
+    // Layers: "Default" first, then the model's in their order.
+    RhinoBase_Layer aDefault;
+    aDefault.name  = "Default";
+    aDefault.color = RhinoBase_Color { 0, 0, 0, 0 };
+    aDefault.id    = MakeId (1, 0);
+    aResult->layers.push_back (aDefault);
+    // A model layer called "Default" is the file's first layer (readers
+    // rename a second layer of the same name).
+    std::vector<std::pair<ModelData_Layer, int>> aLayers;
+    bool                                         hasDefault = false;
+    for (ModelData_Model::LayerIterator anIt (theModel); anIt.HasNext();) {
+        const ModelData_Layer& aLayer = anIt.Next();
+        RhinoBase_Layer        aRecord;
+        aRecord.name    = aLayer.Name().ToUTF8().Data();
+        aRecord.visible = aLayer.IsVisible();
+        if (aRecord.name == "Default" && !hasDefault) {
+            hasDefault                    = true;
+            aResult->layers[0].visible = aRecord.visible;
+            aLayers.emplace_back (aLayer, 0);
+            continue;
+        }
+        aRecord.index = static_cast<int> (aResult->layers.size());
+        aRecord.id    = MakeId (1, aResult->layers.size());
+        if (aRecord.name.empty()) {
+            aRecord.name = "Layer " + std::to_string (aRecord.index);
+        }
+        aLayers.emplace_back (aLayer, aRecord.index);
+        aResult->layers.push_back (aRecord);
+    }
+
+    const ModelAlgo_BRepMesherParameters aMesher (ModelAlgo_BRepMesherParameters::Fine, true);
+    ModelAlgo_SceneGraphConverter::CreatePolyForBRep (theModel, theFilter, false, aMesher, Base_UTF16String());
+
+    ModelG_WriterHelper::PlacedPartList aParts;
+    ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts);
+    // A part placed more than once becomes a block definition placed by
+    // references (files of version 2 have no blocks: placed copies).
+    std::map<const void*, size_t> anOccurrences;
+    for (const ModelG_WriterHelper::PlacedPart& anOccurrence : aParts) {
+        ++anOccurrences[anOccurrence.first.first.Impl()];
+    }
+    const bool                             hasBlocks = myParameters.Version() >= 3;
+    std::map<const void*, RhinoBase_Uuid>  aDefinitions;
+
+    // All triangles of a part are one mesh, as one part is one object of
+    // the file; each polyline is a curve and each point set a cloud.
+    // theAppearance takes the first shape's appearance.
+    typedef std::vector<std::shared_ptr<RhinoBase_Object>> ObjectList;
+    auto aGeometryOf = [&] (const ModelData_Part& thePart, const gp_Trsf& theTrsf, ModelData_Appearance& theAppearance) {
+        ObjectList                      aList;
+        std::shared_ptr<RhinoBase_Mesh> aMesh = std::make_shared<RhinoBase_Mesh>();
+        RhinoModelWG_ModelConverter_PolyVisitor aVisitor;
+        thePart.Impl()->Accept (aVisitor, myParameters.Impl()->myRepresentationSelector, nullptr);
+        if (aVisitor.myRep.IsNull()) {
+            return aList;
+        }
+        auto aPlace = [&] (const ModelData_Point& thePoint) {
+            const gp_Pnt aPlaced = gp_Pnt (thePoint.X(), thePoint.Y(), thePoint.Z()).Transformed (theTrsf);
+            return RhinoBase_Point { aPlaced.X() / aCoef, aPlaced.Y() / aCoef, aPlaced.Z() / aCoef };
+        };
+        const ModelData_PolyShapeList& aShapes    = aVisitor.myRep.Get();
+        const bool                     isMirrored = theTrsf.IsNegative();
+        bool                           hasNormals = true;
+        std::vector<float>             aNormals;
+        for (size_t j = 0; j < aShapes.Size(); ++j) {
+            const ModelData_PolyVertexSet& aShape = aShapes.Element (j);
+            if (aShape.TypeId() == ModelData_PolyLineSet::GetTypeId()) {
+                const auto& aSet = static_cast<const ModelData_PolyLineSet&> (aShape);
+                for (int l = 0, aNbLines = aSet.NumberOfPolyLines(); l < aNbLines; ++l) {
+                    std::shared_ptr<RhinoBase_Curve> aCurve = std::make_shared<RhinoBase_Curve>();
+                    aCurve->kind = RhinoBase_Curve::Polyline;
+                    for (int k = 0, aNb = aSet.NumberOfVertices (l); k < aNb; ++k) {
+                        const RhinoBase_Point p = aPlace (aSet.Coordinate (l, k));
+                        // A repeated point would give a segment of no length,
+                        // which readers take for an invalid curve.
+                        const RhinoBase_Point& q     = aCurve->points.empty() ? p : aCurve->points.back();
+                        const double           aStep = std::sqrt ((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y)
+                                                                  + (p.Z - q.Z) * (p.Z - q.Z));
+                        if (!aCurve->points.empty() && !(aStep > 0.)) {
+                            continue;
+                        }
+                        aCurve->params.push_back (aCurve->params.empty() ? 0. : aCurve->params.back() + aStep);
+                        aCurve->points.push_back (p);
+                    }
+                    if (aCurve->points.size() < 2) {
+                        continue;
+                    }
+                    std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
+                    anObject->kind  = RhinoBase_Object::Curve;
+                    anObject->type  = 4;
+                    anObject->curve = aCurve;
+                    aList.push_back (anObject);
+                }
+            } else if (aShape.TypeId() == ModelData_PolyPointSet::GetTypeId()) {
+                std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
+                // A set of one point is a point object.
+                const bool isPoint = aShape.NumberOfVertices() == 1;
+                anObject->kind     = isPoint ? RhinoBase_Object::Point : RhinoBase_Object::PointCloud;
+                anObject->type     = isPoint ? 1 : 2;
+                for (int k = 0, aNb = aShape.NumberOfVertices(); k < aNb; ++k) {
+                    anObject->points.push_back (aPlace (aShape.Coordinate (k)));
+                }
+                if (!anObject->points.empty()) {
+                    aList.push_back (anObject);
+                }
+            }
+            if (aShape.TypeId() != ModelData_PolyLineSet::GetTypeId() && aShape.TypeId() != ModelData_PolyPointSet::GetTypeId()
+                && aShape.TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
+                continue;
+            }
+            if (theAppearance.IsNull()) {
+                theAppearance = aShape.Appearance();
+            }
+            if (aShape.TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
+                continue;
+            }
+            const auto& aSet = static_cast<const ModelData_IndexedTriangleSet&> (aShape);
+            if (aSet.NumberOfFaces() == 0) {
+                continue;
+            }
+            const int anOffset    = static_cast<int> (aMesh->NumberOfVertices());
+            const int aNbVertices = aSet.NumberOfVertices();
+            for (int i = 0; i < aNbVertices; ++i) {
+                const RhinoBase_Point p = aPlace (aSet.Coordinate (i));
+                aMesh->vertices.insert (aMesh->vertices.end(), { static_cast<float> (p.X), static_cast<float> (p.Y), static_cast<float> (p.Z) });
+            }
+            // A vertex takes the normal of the first corner at it: the file
+            // keeps one normal per vertex.
+            hasNormals = hasNormals && aSet.HasNormals();
+            if (hasNormals) {
+                aNormals.resize (aMesh->vertices.size(), 0.f);
+                std::vector<bool> isSet (static_cast<size_t> (aNbVertices), false);
+                for (int t = 0, aNbFaces = aSet.NumberOfFaces(); t < aNbFaces; ++t) {
+                    for (int c = 0; c < 3; ++c) {
+                        const int v = aSet.CoordinateIndex (t, c);
+                        if (v < 0 || v >= aNbVertices || isSet[v]) {
+                            continue;
+                        }
+                        isSet[v]      = true;
+                        const auto& n = aSet.VertexNormal (t, c);
+                        gp_Vec      aNormal (n.X(), n.Y(), n.Z());
+                        aNormal.Transform (theTrsf);
+                        if (aNormal.SquareMagnitude() > 0.) {
+                            aNormal.Normalize();
+                        }
+                        float* aTarget = &aNormals[3 * (static_cast<size_t> (anOffset) + v)];
+                        aTarget[0]     = static_cast<float> (aNormal.X());
+                        aTarget[1]     = static_cast<float> (aNormal.Y());
+                        aTarget[2]     = static_cast<float> (aNormal.Z());
+                    }
+                }
+            }
+            for (int t = 0, aNbFaces = aSet.NumberOfFaces(); t < aNbFaces; ++t) {
+                const int a = anOffset + aSet.CoordinateIndex (t, 0);
+                const int b = anOffset + aSet.CoordinateIndex (t, isMirrored ? 2 : 1);
+                const int c = anOffset + aSet.CoordinateIndex (t, isMirrored ? 1 : 2);
+                aMesh->faces.insert (aMesh->faces.end(), { a, b, c, c });
+            }
+        }
+        if (!aMesh->faces.empty()) {
+            if (hasNormals) {
+                RhinoModelWG_ModelConverter_CompleteNormals (*aMesh, aNormals);
+                aMesh->normals.swap (aNormals);
+            }
+            std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
+            anObject->kind = RhinoBase_Object::Mesh;
+            anObject->type = 0x20;
+            anObject->mesh = aMesh;
+            aList.insert (aList.begin(), anObject);
+        }
+        return aList;
+    };
+    auto aColorAndMaterial = [&] (const ModelData_Appearance& theAppearance, RhinoBase_Attributes& theAttributes) {
+        if (RhinoModelWG_ModelConverter_Color (theAppearance, theAttributes.color)) {
+            theAttributes.colorSource = 1;
+        }
+        theAttributes.material = RhinoModelWG_ModelConverter_Material (theAppearance, *aResult);
+        if (theAttributes.material >= 0) {
+            theAttributes.materialSource = 1;
+        }
+    };
+
+    Base_ProgressScope aScope (theStatus, -1.f);
+    aScope.SetRange (0.f, static_cast<float> (std::max<size_t> (aParts.size(), 1)));
+    for (const ModelG_WriterHelper::PlacedPart& anOccurrence : aParts) {
+        if (theStatus.WasCanceled()) {
+            return nullptr;
+        }
+        const Base_ProgressScope aStep (aScope, 1.f);
+        const ModelData_Part&    aPart = anOccurrence.first.first;
+        const gp_Trsf&           aTrsf = anOccurrence.second.first;
+
+        RhinoBase_Attributes anAttributes;
+        anAttributes.name = aPart.Name().ToUTF8().Data();
+        for (const std::pair<ModelData_Layer, int>& aLayer : aLayers) {
+            if (aLayer.first.Find (aPart)) {
+                anAttributes.layer = aLayer.second;
+                break;
+            }
+        }
+        std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
+        ModelData_Appearance              anAppearance;
+        if (hasBlocks && anOccurrences[aPart.Impl()] > 1) {
+            auto aDefinition = aDefinitions.find (aPart.Impl());
+            if (aDefinition == aDefinitions.end()) {
+                ModelData_Appearance anOwn;
+                const ObjectList     aMembers = aGeometryOf (aPart, gp_Trsf(), anOwn);
+                RhinoBase_Definition aRecord;
+                aRecord.id   = MakeId (4, aResult->definitions.size());
+                aRecord.name = anAttributes.name.empty() ? "Block " + std::to_string (aResult->definitions.size() + 1)
+                                                         : anAttributes.name;
+                for (const std::shared_ptr<RhinoBase_Object>& aMember : aMembers) {
+                    aMember->attributes      = anAttributes;
+                    aMember->attributes.id   = MakeId (5, aResult->members.size());
+                    aMember->attributes.mode = 3;
+                    aColorAndMaterial (anOwn, aMember->attributes);
+                    aRecord.members.push_back (aMember->attributes.id);
+                    aResult->members.push_back (aMember);
+                }
+                aDefinition = aDefinitions.emplace (aPart.Impl(), aRecord.id).first;
+                aResult->definitions.push_back (aRecord);
+            }
+            anObject->kind       = RhinoBase_Object::Reference;
+            anObject->type       = 0x1000;
+            anObject->definition = aDefinition->second;
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c) {
+                    anObject->xform.M[r][c] = aTrsf.Value (r + 1, c + 1);
+                }
+                anObject->xform.M[r][3] = aTrsf.Value (r + 1, 4) / aCoef;
+            }
+            anAppearance = anOccurrence.second.second;
+        } else {
+            const ObjectList anObjects = aGeometryOf (aPart, aTrsf, anAppearance);
+            if (!anOccurrence.second.second.IsNull()) {
+                anAppearance = anOccurrence.second.second;
+            }
+            for (const std::shared_ptr<RhinoBase_Object>& aPlaced : anObjects) {
+                aPlaced->attributes    = anAttributes;
+                aPlaced->attributes.id = MakeId (2, aResult->objects.size());
+                aColorAndMaterial (anAppearance, aPlaced->attributes);
+                aResult->objects.push_back (aPlaced);
+            }
+            continue;
+        }
+        anObject->attributes    = anAttributes;
+        anObject->attributes.id = MakeId (2, aResult->objects.size());
+        aColorAndMaterial (anAppearance, anObject->attributes);
+        aResult->objects.push_back (anObject);
+    }
+    return aResult;
+}
+
+} // namespace internal
+} // namespace velto

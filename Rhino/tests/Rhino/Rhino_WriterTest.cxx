@@ -1,0 +1,408 @@
+#include <RhinoOracle.hxx>
+#include <RhinoTestSummary.hxx>
+#include <Velto/tests/common/VeltoTest.hxx>
+
+#include <Base_LengthUnit.hxx>
+#include <Base_UTF16String.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_Material.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyPointSet.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_Transformation.hxx>
+#include <ModelData_Vector.hxx>
+#include <Rhino_Writer.hxx>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <TopExp_Explorer.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace Rhino_WriterTest {
+
+using velto::Base_UTF16String;
+
+std::string Bytes (const std::string& thePath)
+{
+    std::ifstream aStream (thePath, std::ios::binary);
+    return std::string ((std::istreambuf_iterator<char> (aStream)), std::istreambuf_iterator<char>());
+}
+
+bool HasEdges (const TopoDS_Shape& theShape)
+{
+    return !theShape.IsNull() && TopExp_Explorer (theShape, TopAbs_EDGE).More();
+}
+
+bool Exists (const std::string& thePath)
+{
+    return std::ifstream (thePath).good();
+}
+
+//! A red 10 x 20 x 30 box on layer "Parts", and a 1 x 1 x 1 cube of a half
+//! transparent blue material placed at x = 100, in an assembly.
+velto::ModelData_Model BoxModel()
+{
+    velto::ModelData_Model aModel (Base_UTF16String ("boxes"));
+    velto::ModelData_Part  aBox (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (10., 20., 30.).Shape()),
+                                Base_UTF16String ("box"));
+    aBox.SetAppearance (velto::ModelData_Appearance (velto::ModelData_Color (1.f, 0.f, 0.f)));
+    velto::ModelData_Part aCube (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 1., 1.).Shape()),
+                                 Base_UTF16String ("cube"));
+    const velto::ModelData_Color aBlue (0.f, 0.f, 1.f, 0.5f);
+    aCube.SetAppearance (velto::ModelData_Appearance (velto::ModelData_Material (aBlue, aBlue, aBlue, aBlue, 10.f)));
+    velto::ModelData_Assembly anAssembly (Base_UTF16String ("top"));
+    anAssembly.AddInstance (aBox, velto::ModelData_Transformation (velto::ModelData_Vector (0., 0., 0.)));
+    anAssembly.AddInstance (aCube, velto::ModelData_Transformation (velto::ModelData_Vector (100., 0., 0.)));
+    aModel.AddRoot (anAssembly);
+    velto::ModelData_Layer aLayer (Base_UTF16String ("Parts"));
+    aLayer.Add (aBox);
+    aModel.AddLayer (aLayer);
+    return aModel;
+}
+
+//! Transfer then WriteFile; false when either fails.
+bool Write (const velto::ModelData_Model& theModel, const std::string& thePath, int theVersion,
+            velto::Base_LengthUnit theUnit = velto::Base_LU_Millimeter)
+{
+    velto::Rhino_Writer aWriter;
+    aWriter.Parameters().Version()    = theVersion;
+    aWriter.Parameters().LengthUnit() = theUnit;
+    return aWriter.Transfer (theModel) && aWriter.WriteFile (Base_UTF16String (thePath.c_str()));
+}
+
+//! The model written in versions 2 to 8 as <stem>_v<version>.3dm; empty
+//! when a write fails.
+std::vector<std::string> WriteEveryVersion (const velto::ModelData_Model& theModel, const std::string& theStem)
+{
+    std::vector<std::string> aPaths;
+    for (int aVersion = 2; aVersion <= 8; ++aVersion) {
+        aPaths.push_back (VeltoTest::TempDir() + "/" + theStem + "_v" + std::to_string (aVersion) + ".3dm");
+        if (!Write (theModel, aPaths.back(), aVersion)) {
+            ADD_FAILURE() << "writing version " << aVersion << " failed";
+            return std::vector<std::string>();
+        }
+    }
+    return aPaths;
+}
+
+const RhinoOracle::Object* Named (const RhinoOracle::File& theFile, const std::string& theName)
+{
+    for (const RhinoOracle::Object& anObject : theFile.Objects) {
+        if (anObject.Name == theName) {
+            return &anObject;
+        }
+    }
+    return nullptr;
+}
+
+TEST (Rhino_WriterTest, EveryVersionReadsBackInRhino3dmAndOurReader)
+{
+    const velto::ModelData_Model aModel = BoxModel();
+    const std::vector<std::string> aPaths = WriteEveryVersion (aModel, "boxes");
+    ASSERT_FALSE (aPaths.empty());
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read (aPaths);
+    ASSERT_EQ (aFiles.size(), aPaths.size());
+    const int anArchive[] = {2, 3, 4, 50, 60, 70, 80};
+    for (size_t i = 0; i < aFiles.size(); ++i) {
+        const RhinoOracle::File& f = aFiles[i];
+        SCOPED_TRACE (f.Path);
+        ASSERT_TRUE (f.IsRead);
+        EXPECT_EQ (f.ArchiveVersion, anArchive[i]);
+        EXPECT_EQ (f.Unit, 2);
+        EXPECT_EQ (f.LayerNames, (std::vector<std::string> {"Default", "Parts"}));
+        ASSERT_EQ (f.Objects.size(), 2u);
+        const RhinoOracle::Object* aBox  = Named (f, "box");
+        const RhinoOracle::Object* aCube = Named (f, "cube");
+        ASSERT_TRUE (aBox && aCube);
+        for (const RhinoOracle::Object* o : {aBox, aCube}) {
+            EXPECT_TRUE (o->IsValid) << o->Name;
+            EXPECT_EQ (o->Type, 32) << o->Name;
+            EXPECT_EQ (o->ColorSource, 1) << o->Name;
+            EXPECT_EQ (o->Faces, 12) << o->Name;
+            // The triangulation's normals, one per vertex.
+            EXPECT_EQ (o->Normals, o->Vertices) << o->Name;
+        }
+        EXPECT_EQ (aBox->Layer, 1);
+        EXPECT_EQ (aCube->Layer, 0);
+        EXPECT_EQ (aBox->Color, "255,0,0,255");
+        EXPECT_EQ (aCube->Color.substr (0, 8), "0,0,255,");
+        // Materials from version 4 on; before, colours only.
+        EXPECT_EQ (f.Transparencies, anArchive[i] >= 4 ? std::vector<double> {0.5} : std::vector<double>());
+        EXPECT_EQ (aBox->Box, (std::vector<double> {0., 0., 0., 10., 20., 30.}));
+        EXPECT_EQ (aCube->Box, (std::vector<double> {100., 0., 0., 101., 1., 1.}));
+
+        const RhinoTest::Summary s = RhinoTest::Read (aPaths[i]);
+        ASSERT_TRUE (s.IsRead && s.IsTransferred);
+        EXPECT_EQ (s.Layers, (std::vector<std::string> {"Default", "Parts"}));
+        ASSERT_EQ (s.Parts.size(), 2u);
+        for (const RhinoTest::PartSummary& aPart : s.Parts) {
+            EXPECT_TRUE (aPart.Name == "box" || aPart.Name == "cube") << aPart.Name;
+            EXPECT_EQ (aPart.Triangles, 12) << aPart.Name;
+            velto::ModelData_Color aColor;
+            ASSERT_TRUE (aPart.Part.Appearance().ToColor (aColor)) << aPart.Name;
+            EXPECT_FLOAT_EQ (aColor.R(), aPart.Name == "box" ? 1.f : 0.f);
+            EXPECT_FLOAT_EQ (aColor.B(), aPart.Name == "box" ? 0.f : 1.f);
+            if (aPart.Name == "cube" && anArchive[i] >= 4) {
+                EXPECT_NEAR (aColor.A(), 0.5f, 0.01f);
+            }
+        }
+    }
+}
+
+// Polygon-only geometry other than triangles: each polyline one curve (a
+// repeated point dropped, a single point left out), each point set one
+// cloud; version 2 has neither class and gets degree-1 NURBS curves and
+// single points.
+TEST (Rhino_WriterTest, PolylinesAndCloudsInEveryVersion)
+{
+    velto::ModelData_PolyLineSet aLines (velto::ModelData_BaseObject::initialized {});
+    const velto::ModelData_Point aZigzag[] = {{0., 0., 0.}, {10., 0., 0.}, {10., 0., 0.}, {10., 5., 0.}, {0., 5., 2.}};
+    aLines.AddPolyLine (aZigzag, 5);
+    const velto::ModelData_Point aSingle[] = {{1., 1., 1.}};
+    aLines.AddPolyLine (aSingle, 1);
+    velto::ModelData_PolyPointSet aCloud (velto::ModelData_BaseObject::initialized {});
+    const velto::ModelData_Point   aPoints[] = {{-1., -2., -3.}, {4., 5., 6.}, {7., 8., 9.}};
+    aCloud.Add (aPoints, 3);
+    velto::ModelData_PolyRepresentation aRep (aLines);
+    aRep.Add (aCloud);
+    velto::ModelData_Model aModel (Base_UTF16String ("wires"));
+    aModel.AddRoot (velto::ModelData_Part (aRep, Base_UTF16String ("sketch")));
+
+    const std::vector<std::string> aPaths = WriteEveryVersion (aModel, "wires");
+    ASSERT_FALSE (aPaths.empty());
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read (aPaths);
+    ASSERT_EQ (aFiles.size(), aPaths.size());
+    for (size_t i = 0; i < aFiles.size(); ++i) {
+        const RhinoOracle::File& f = aFiles[i];
+        SCOPED_TRACE (f.Path);
+        ASSERT_TRUE (f.IsRead);
+        const bool isOld = i == 0;
+        ASSERT_EQ (f.Objects.size(), isOld ? 4u : 2u);
+        for (const RhinoOracle::Object& o : f.Objects) {
+            EXPECT_TRUE (o.IsValid);
+            EXPECT_EQ (o.Name, "sketch");
+        }
+        const RhinoOracle::Object& aCurve = f.Objects[0];
+        EXPECT_EQ (aCurve.Type, 4);
+        EXPECT_EQ (aCurve.Vertices, 4);
+        // A NURBS curve reports its degree.
+        EXPECT_EQ (aCurve.Faces, isOld ? 1 : 0);
+        EXPECT_EQ (aCurve.Box, (std::vector<double> {0., 0., 0., 10., 5., 2.}));
+        if (isOld) {
+            for (size_t k = 1; k < 4; ++k) {
+                EXPECT_EQ (f.Objects[k].Type, 1);
+                EXPECT_EQ (f.Objects[k].Box[0], aPoints[k - 1].X());
+            }
+        } else {
+            EXPECT_EQ (f.Objects[1].Type, 2);
+            EXPECT_EQ (f.Objects[1].Vertices, 3);
+            EXPECT_EQ (f.Objects[1].Box, (std::vector<double> {-1., -2., -3., 7., 8., 9.}));
+        }
+        // Our reader takes the curve and the points back.
+        const RhinoTest::Summary s = RhinoTest::Read (aPaths[i]);
+        ASSERT_TRUE (s.IsRead && s.IsTransferred);
+        EXPECT_EQ (s.Parts.size(), f.Objects.size());
+    }
+}
+
+TEST (Rhino_WriterTest, InchesScaleCoordinatesAndStoreTheUnit)
+{
+    const std::string aPath = VeltoTest::TempDir() + "/boxes_in.3dm";
+    ASSERT_TRUE (Write (BoxModel(), aPath, 6, velto::Base_LU_Inch));
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read ({aPath});
+    ASSERT_EQ (aFiles.size(), 1u);
+    EXPECT_EQ (aFiles[0].Unit, 8);
+    const RhinoOracle::Object* aBox = Named (aFiles[0], "box");
+    ASSERT_TRUE (aBox);
+    const double aMax[] = {10. / 25.4, 20. / 25.4, 30. / 25.4};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR (aBox->Box[3 + k], aMax[k], 1e-6) << k;
+    }
+    // Our reader brings the inches back to millimetres.
+    const RhinoTest::Summary s = RhinoTest::Read (aPath);
+    ASSERT_TRUE (s.IsTransferred);
+}
+
+TEST (Rhino_WriterTest, SameModelGivesSameBytes)
+{
+    const std::string aFirst = VeltoTest::TempDir() + "/same_1.3dm", aSecond = VeltoTest::TempDir() + "/same_2.3dm";
+    for (int aVersion : {2, 5, 8}) {
+        ASSERT_TRUE (Write (BoxModel(), aFirst, aVersion));
+        ASSERT_TRUE (Write (BoxModel(), aSecond, aVersion));
+        const std::string aBytes = Bytes (aFirst);
+        EXPECT_FALSE (aBytes.empty());
+        EXPECT_EQ (aBytes, Bytes (aSecond)) << aVersion;
+    }
+}
+
+TEST (Rhino_WriterTest, RefusalsLeaveNoFile)
+{
+    const std::string aPath = VeltoTest::TempDir() + "/refused.3dm";
+    for (int aVersion : {1, 9, -3}) {
+        std::remove (aPath.c_str());
+        velto::Rhino_Writer aWriter;
+        aWriter.Parameters().Version() = aVersion;
+        EXPECT_FALSE (aWriter.Transfer (BoxModel())) << aVersion;
+        EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String (aPath.c_str()))) << aVersion;
+        EXPECT_FALSE (Exists (aPath)) << aVersion;
+        EXPECT_FALSE (Exists (aPath + ".velto-tmp")) << aVersion;
+    }
+    // Before any Transfer there is nothing to write.
+    velto::Rhino_Writer aWriter;
+    EXPECT_EQ (aWriter.Parameters().Version(), 6);
+    EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+    EXPECT_FALSE (Exists (aPath));
+    // A folder that does not exist.
+    velto::Rhino_Writer aMissing;
+    ASSERT_TRUE (aMissing.Transfer (BoxModel()));
+    EXPECT_FALSE (aMissing.WriteFile (Base_UTF16String ((VeltoTest::TempDir() + "/no/such/dir/x.3dm").c_str())));
+}
+
+TEST (Rhino_WriterTest, NeitherRepresentationWritesLayersOnly)
+{
+    const std::string   aPath = VeltoTest::TempDir() + "/layers.3dm";
+    velto::Rhino_Writer aWriter;
+    aWriter.Parameters().WriteBRepRepresentation() = false;
+    aWriter.Parameters().WritePolyRepresentation() = false;
+    ASSERT_TRUE (aWriter.Transfer (BoxModel()));
+    ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read ({aPath});
+    ASSERT_EQ (aFiles.size(), 1u);
+    EXPECT_EQ (aFiles[0].LayerNames, (std::vector<std::string> {"Default", "Parts"}));
+    EXPECT_TRUE (aFiles[0].Objects.empty());
+}
+
+TEST (Rhino_WriterTest, CancelledWriteLeavesNoFile)
+{
+    const std::string   aPath = VeltoTest::TempDir() + "/cancelled.3dm";
+    velto::Rhino_Writer aWriter;
+    ASSERT_TRUE (aWriter.Transfer (BoxModel()));
+    std::remove (aPath.c_str());
+    aWriter.ProgressStatus().Cancel();
+    EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+    EXPECT_FALSE (Exists (aPath));
+    EXPECT_FALSE (Exists (aPath + ".velto-tmp"));
+}
+
+// A part placed 1,000 times is one block definition and 1,000 references
+// carrying the placements (in the file's unit); version 2 has no blocks and
+// gets 1,000 placed meshes.
+TEST (Rhino_WriterTest, RepeatedPartBecomesOneDefinition)
+{
+    velto::ModelData_Model aModel (Base_UTF16String ("many"));
+    velto::ModelData_Part  aCube (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 1., 1.).Shape()),
+                                 Base_UTF16String ("cube"));
+    velto::ModelData_Assembly anAssembly (Base_UTF16String ("grid"));
+    for (int i = 0; i < 1000; ++i) {
+        anAssembly.AddInstance (aCube, velto::ModelData_Transformation (velto::ModelData_Vector (2. * (i % 10), 2. * (i / 10 % 10), 2. * (i / 100))));
+    }
+    aModel.AddRoot (anAssembly);
+    const std::string aBlocks = VeltoTest::TempDir() + "/many_v6.3dm", aFlat = VeltoTest::TempDir() + "/many_v2.3dm",
+                      anInches = VeltoTest::TempDir() + "/many_v5_in.3dm";
+    ASSERT_TRUE (Write (aModel, aBlocks, 6));
+    ASSERT_TRUE (Write (aModel, aFlat, 2));
+    ASSERT_TRUE (Write (aModel, anInches, 5, velto::Base_LU_Inch));
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read ({aBlocks, aFlat, anInches});
+    ASSERT_EQ (aFiles.size(), 3u);
+    for (size_t k : {0u, 2u}) {
+        const RhinoOracle::File& f = aFiles[k];
+        SCOPED_TRACE (f.Path);
+        EXPECT_EQ (f.Definitions, 1);
+        ASSERT_EQ (f.References.size(), 1000u);
+        const double aScale = k == 2 ? 25.4 : 1.;
+        for (int i = 0; i < 1000; ++i) {
+            const std::vector<double> anExpected {2. * (i % 10) / aScale, 2. * (i / 10 % 10) / aScale, 2. * (i / 100) / aScale};
+            ASSERT_EQ (f.References[i].size(), 3u);
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_NEAR (f.References[i][c], anExpected[c], 1e-9) << i;
+            }
+        }
+        // The definition's one member and the references, all valid.
+        EXPECT_EQ (f.Objects.size(), 1001u);
+        for (const RhinoOracle::Object& o : f.Objects) {
+            EXPECT_TRUE (o.IsValid);
+        }
+    }
+    EXPECT_EQ (aFiles[1].Definitions, 0);
+    EXPECT_TRUE (aFiles[1].References.empty());
+    EXPECT_EQ (aFiles[1].Objects.size(), 1000u);
+
+    // Our reader places the shared part 1,000 times.
+    for (const std::string& aPath : {aBlocks, aFlat}) {
+        const RhinoTest::Summary s = RhinoTest::Read (aPath);
+        ASSERT_TRUE (s.IsTransferred) << aPath;
+        int aTriangles = 0;
+        for (const RhinoTest::PartSummary& aPart : s.Parts) {
+            aTriangles += aPart.Triangles;
+        }
+        EXPECT_GT (aTriangles, 0) << aPath;
+    }
+}
+
+// The shared files read by our reader, written in every version: rhino3dm
+// sees one valid mesh object per part with the part's name and layer, and
+// our reader gives the parts, layers and triangles back.
+TEST (Rhino_WriterTest, SharedFilesRoundTrip)
+{
+    for (const char* aFile : {"v2_my_trimmed_surface.3dm", "v5_example_file.3dm", "v5_teacup.3dm", "v7_my_brep.3dm",
+                              "v7_my_mesh_with_material.3dm", "v8_section_hatch.3dm"}) {
+        SCOPED_TRACE (aFile);
+        const RhinoTest::Summary aSource = RhinoTest::Read (VeltoTest::DataPath (std::string ("3dm/") + aFile));
+        ASSERT_TRUE (aSource.IsTransferred);
+        const std::vector<std::string> aPaths = WriteEveryVersion (aSource.Model, "shared");
+        ASSERT_FALSE (aPaths.empty());
+        const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read (aPaths);
+        ASSERT_EQ (aFiles.size(), aPaths.size());
+        for (size_t i = 0; i < aFiles.size(); ++i) {
+            SCOPED_TRACE (aPaths[i]);
+            const RhinoOracle::File& f = aFiles[i];
+            ASSERT_TRUE (f.IsRead);
+            std::vector<std::string> aLayers (1, "Default");
+            for (const std::string& aLayer : aSource.Layers) {
+                if (aLayer != "Default") {
+                    aLayers.push_back (aLayer);
+                }
+            }
+            EXPECT_EQ (f.LayerNames, aLayers);
+            // Every part with geometry gives objects of its name: a mesh for
+            // its faces or triangles, curves for its edges, points.
+            std::vector<std::string> aWritten, aRead;
+            for (const RhinoOracle::Object& o : f.Objects) {
+                EXPECT_TRUE (o.IsValid) << o.Name << " of type " << o.Type;
+                aWritten.push_back (o.Name);
+            }
+            size_t aNbWithGeometry = 0;
+            for (const RhinoTest::PartSummary& aPart : aSource.Parts) {
+                if (aPart.Triangles > 0 || aPart.Points > 0 || HasEdges (aPart.Shape)) {
+                    aRead.push_back (aPart.Name);
+                    ++aNbWithGeometry;
+                }
+            }
+            EXPECT_GE (aWritten.size(), aNbWithGeometry);
+            std::sort (aWritten.begin(), aWritten.end());
+            std::sort (aRead.begin(), aRead.end());
+            aWritten.erase (std::unique (aWritten.begin(), aWritten.end()), aWritten.end());
+            aRead.erase (std::unique (aRead.begin(), aRead.end()), aRead.end());
+            EXPECT_EQ (aWritten, aRead);
+
+            const RhinoTest::Summary aBack = RhinoTest::Read (aPaths[i]);
+            ASSERT_TRUE (aBack.IsTransferred);
+            EXPECT_EQ (aBack.Parts.size(), f.Objects.size());
+        }
+    }
+}
+
+} // namespace Rhino_WriterTest

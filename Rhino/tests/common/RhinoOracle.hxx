@@ -1,0 +1,176 @@
+#ifndef _RhinoOracle_HeaderFile
+#define _RhinoOracle_HeaderFile
+
+// What rhino3dm, an independent 3dm reader run in Node, sees in files: the
+// archive version, units, layers, materials and objects (see
+// common/rhino_oracle.js). A missing Node or rhino3dm is a test failure.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace RhinoOracle {
+
+struct Object
+{
+    int                 Type = 0, Layer = 0, ColorSource = 0, Vertices = 0, Faces = 0, Normals = 0;
+    bool                IsValid = false;
+    std::string         Color, Name;
+    std::vector<double> Box;
+};
+
+struct File
+{
+    std::string              Path;
+    bool                     IsRead = false;
+    int                      ArchiveVersion = 0, Unit = 0;
+    std::vector<std::string> LayerNames, LayerColors;
+    std::vector<double>      Transparencies;
+    std::vector<Object>      Objects;
+    int                      Definitions = 0;
+    //! Each block reference's translation (x, y and z).
+    std::vector<std::vector<double>> References;
+};
+
+inline std::string Quote (const std::string& theText)
+{
+    std::string aQuoted = "'";
+    for (const char aChar : theText) {
+        aQuoted += aChar == '\'' ? std::string ("'\\''") : std::string (1, aChar);
+    }
+    return aQuoted + "'";
+}
+
+inline std::string Run (const std::string& theCommand, int& theStatus)
+{
+    std::string anOutput;
+    FILE*       aPipe = popen (theCommand.c_str(), "r");
+    if (!aPipe) {
+        theStatus = -1;
+        return anOutput;
+    }
+    char aBuffer[4096];
+    while (size_t aRead = fread (aBuffer, 1, sizeof (aBuffer), aPipe)) {
+        anOutput.append (aBuffer, aRead);
+    }
+    const int aStatus = pclose (aPipe);
+    theStatus         = WIFEXITED (aStatus) ? WEXITSTATUS (aStatus) : -1;
+    return anOutput;
+}
+
+//! Where scripts/install-deps.sh puts the Rhino tree's npm oracle.
+inline std::string NodeModules()
+{
+    const char*       aCache = std::getenv ("VELTO_NPM_CACHE");
+    const char*       aHome  = std::getenv ("HOME");
+    const std::string aRoot  = aCache && *aCache ? std::string (aCache) : std::string (aHome ? aHome : "") + "/.cache/velto/npm";
+    return aRoot + "/Rhino/node_modules";
+}
+
+inline std::vector<std::string> Split (const std::string& theLine)
+{
+    std::vector<std::string> aWords;
+    std::string              aWord;
+    std::istringstream       aStream (theLine);
+    while (std::getline (aStream, aWord, '\t')) {
+        aWords.push_back (aWord);
+    }
+    return aWords;
+}
+
+//! The oracle's view of each file, in order; empty (with a failure) when
+//! the oracle cannot run.
+inline std::vector<File> Read (const std::vector<std::string>& thePaths)
+{
+    std::vector<File> aFiles;
+    int               aStatus = 0;
+    Run ("node --version > /dev/null 2>&1", aStatus);
+    if (aStatus != 0) {
+        ADD_FAILURE() << "node is not installed: scripts/install-deps.sh installs it (Debian nodejs)";
+        return aFiles;
+    }
+    const char*       aTests   = std::getenv ("VELTO_TESTS_DIR");
+    const std::string aScript  = (aTests && *aTests ? std::string (aTests) : std::string ("Rhino/tests")) + "/common/rhino_oracle.js";
+    std::string       aCommand = "NODE_PATH=" + Quote (NodeModules()) + " node " + Quote (aScript);
+    for (const std::string& aPath : thePaths) {
+        aCommand += " " + Quote (aPath);
+    }
+    const std::string anOutput = Run (aCommand + " 2>&1", aStatus);
+    if (aStatus == 2) {
+        ADD_FAILURE() << "the Rhino npm oracle (rhino3dm) is not installed in " << NodeModules()
+                      << ": run scripts/install-deps.sh\n" << anOutput;
+        return aFiles;
+    }
+    if (aStatus != 0) {
+        ADD_FAILURE() << "the rhino3dm oracle failed:\n" << anOutput;
+        return aFiles;
+    }
+    std::istringstream aLines (anOutput);
+    std::string        aLine;
+    while (std::getline (aLines, aLine)) {
+        const std::vector<std::string> w = Split (aLine);
+        if (w.empty()) {
+            continue;
+        }
+        if (w[0] == "file" && w.size() > 1) {
+            aFiles.emplace_back();
+            aFiles.back().Path = w[1];
+            continue;
+        }
+        if (aFiles.empty()) {
+            continue;
+        }
+        File& f = aFiles.back();
+        if (w[0] == "version" && w.size() >= 3) {
+            f.IsRead         = true;
+            f.ArchiveVersion = std::atoi (w[1].c_str());
+            f.Unit           = std::atoi (w[2].c_str());
+        } else if (w[0] == "layer" && w.size() >= 3) {
+            f.LayerNames.push_back (w[1]);
+            f.LayerColors.push_back (w[2]);
+        } else if (w[0] == "material" && w.size() >= 2) {
+            f.Transparencies.push_back (std::atof (w[1].c_str()));
+        } else if (w[0] == "definitions" && w.size() >= 2) {
+            f.Definitions = std::atoi (w[1].c_str());
+        } else if (w[0] == "reference" && w.size() >= 2) {
+            std::vector<double> aValues;
+            std::istringstream  aText (w[1]);
+            std::string         aValue;
+            while (std::getline (aText, aValue, ',')) {
+                aValues.push_back (std::atof (aValue.c_str()));
+            }
+            f.References.push_back (aValues);
+        } else if (w[0] == "normals" && w.size() >= 2 && !f.Objects.empty()) {
+            f.Objects.back().Normals = std::atoi (w[1].c_str());
+        } else if (w[0] == "object" && w.size() >= 9) {
+            Object o;
+            o.Type        = std::atoi (w[1].c_str());
+            o.IsValid     = w[2] == "1";
+            o.Layer       = std::atoi (w[3].c_str());
+            o.ColorSource = std::atoi (w[4].c_str());
+            o.Color       = w[5];
+            std::istringstream aBox (w[6]);
+            std::string        aValue;
+            while (std::getline (aBox, aValue, ',')) {
+                o.Box.push_back (std::atof (aValue.c_str()));
+            }
+            o.Vertices = std::atoi (w[7].c_str());
+            o.Faces    = std::atoi (w[8].c_str());
+            o.Name     = w.size() > 9 ? w[9] : std::string();
+            f.Objects.push_back (o);
+        }
+    }
+    if (aFiles.size() != thePaths.size()) {
+        ADD_FAILURE() << "the rhino3dm oracle reported " << aFiles.size() << " of " << thePaths.size() << " files:\n" << anOutput;
+    }
+    return aFiles;
+}
+
+} // namespace RhinoOracle
+
+#endif

@@ -1,0 +1,66 @@
+// Reports what rhino3dm (an independent 3dm reader) sees in 3dm files, one
+// JSON line per file. Exit status 2 when rhino3dm is not installed.
+let factory;
+try {
+  factory = require('rhino3dm');
+} catch (e) {
+  console.error('rhino3dm is not installed: ' + e.message);
+  process.exit(2);
+}
+const fs = require('fs');
+
+function color(c) { return c ? [c.r, c.g, c.b, c.a].join(',') : '-'; }
+
+// Line format, one record per line, words separated by tabs:
+//   file <path> / unread
+//   version <archiveVersion> <unit>
+//   layer <name> <r,g,b,a>
+//   material <transparency>
+//   definitions <count>
+//   reference <translation x,y,z>
+//   object <type> <valid 0|1> <layer> <colour source> <r,g,b,a> <box 6 numbers , separated> <vertices> <faces> <name>
+//     (a cloud or polyline: points, 0; a NURBS curve: control points, degree)
+//   normals <count>            (after a mesh's object line)
+factory().then((rh) => {
+  const lines = [];
+  for (const file of process.argv.slice(2)) {
+    lines.push('file\t' + file);
+    const doc = rh.File3dm.fromByteArray(new Uint8Array(fs.readFileSync(file)));
+    if (!doc) { lines.push('unread'); continue; }
+    lines.push('version\t' + doc.archiveVersion + '\t' + doc.settings().modelUnitSystem.value);
+    const layers = doc.layers();
+    for (let i = 0; i < layers.count; i++) {
+      const l = layers.get(i);
+      lines.push('layer\t' + l.name + '\t' + color(l.color));
+    }
+    const materials = doc.materials();
+    for (let i = 0; i < materials.count; i++) {
+      lines.push('material\t' + materials.get(i).transparency);
+    }
+    lines.push('definitions\t' + doc.instanceDefinitions().count);
+    const objects = doc.objects();
+    for (let i = 0; i < objects.count; i++) {
+      const o = objects.get(i);
+      const g = o.geometry();
+      const a = o.attributes();
+      const b = g.getBoundingBox();
+      if (g.xform && g.parentIdefId) {
+        const x = g.xform;
+        lines.push('reference\t' + [x.m03, x.m13, x.m23].join(','));
+      }
+      // Meshes: vertices and faces; clouds and polylines: points, 0; NURBS
+      // curves: control points and the degree.
+      const mesh = g.vertices ? [g.vertices().count, g.faces().count]
+        : g.objectType.value === 2 ? [g.count, 0]
+        : g.pointCount !== undefined ? [g.pointCount, 0]
+        : g.points && g.degree !== undefined ? [g.points().count, g.degree] : [0, 0];
+      lines.push(['object', g.objectType.value, g.isValid ? 1 : 0, a.layerIndex, a.colorSource.value,
+                  color(a.objectColor), [b.min[0], b.min[1], b.min[2], b.max[0], b.max[1], b.max[2]].join(','),
+                  mesh[0], mesh[1], a.name].join('\t'));
+      if (g.normals) {
+        lines.push('normals\t' + g.normals().count);
+      }
+    }
+  }
+  console.log(lines.join('\n'));
+});

@@ -1,0 +1,233 @@
+// The Rhino plug-in as the applications load it: its constants, options and
+// pages, the default export, and conversions through tornavellconv in both
+// directions.
+
+#include <Base_ProgressStatus.hxx>
+#include <Base_UTF16String.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <Rhino_Reader.hxx>
+#include <TornavellLib_Exporter.hxx>
+#include <TornavellLib_Importer.hxx>
+#include <TornavellLib_Tornavell.hxx>
+#include <TornavellTest.hxx>
+#include <TornavellTest_Plugins.hxx>
+#include <UZBase_Plugin.hxx>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const QUuid THE_RhinoBridge_Test_Plugin ("9001A3B8-5E9B-4FEA-9320-4DD7CA3E3057");
+const QUuid THE_RhinoBridge_Test_Importer ("1186B46F-B3FC-4AE6-92A1-62A4409E0870");
+const QUuid THE_RhinoBridge_Test_Exporter ("2D3D3A68-5A9D-443D-824A-054F80186E2E");
+
+std::shared_ptr<velto::TornavellLib_Exporter> RhinoBridge_Test_Exporter (const std::shared_ptr<velto::UZBase_Plugin>& thePlugin)
+{
+    return thePlugin ? std::dynamic_pointer_cast<velto::TornavellLib_Exporter> (thePlugin->Create (THE_RhinoBridge_Test_Exporter))
+                     : nullptr;
+}
+
+velto::ModelData_Model RhinoBridge_Test_Box()
+{
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (10., 20., 30.).Shape()),
+                                           velto::Base_UTF16String ("box")));
+    return aModel;
+}
+
+//! The header's version field of a 3dm file ("" when it is not one).
+QString RhinoBridge_Test_Version (const QString& thePath)
+{
+    QFile aFile (thePath);
+    if (!aFile.open (QIODevice::ReadOnly)) {
+        return QString();
+    }
+    const QByteArray aHeader = aFile.read (32);
+    return aHeader.startsWith ("3D Geometry File Format ") ? QString::fromLatin1 (aHeader.mid (24)).trimmed() : QString();
+}
+
+//! Parts our reader reads from a 3dm file; -1 when it cannot.
+int RhinoBridge_Test_Parts (const QString& thePath)
+{
+    velto::Rhino_Reader aReader;
+    velto::ModelData_Model aModel;
+    if (!aReader.ReadFile (velto::Base_UTF16String (thePath.toUtf8().constData())) || !aReader.Transfer (aModel)) {
+        return -1;
+    }
+    struct Counter : velto::ModelData_Model::VoidElementVisitor
+    {
+        int  myParts = 0;
+        void operator() (const velto::ModelData_Part&) override { ++myParts; }
+    } aCounter;
+    aModel.Accept (aCounter);
+    return aCounter.myParts;
+}
+
+} // namespace
+
+TEST (RhinoBridge_Test, Constants)
+{
+    const auto aPlugin = TornavellTest::LoadPlugin ("libRhinoBridge.so");
+    ASSERT_TRUE (aPlugin);
+    EXPECT_EQ (aPlugin->ID(), THE_RhinoBridge_Test_Plugin);
+    EXPECT_EQ (aPlugin->Version(), 198400);
+    const QList<QUuid> anIds { THE_RhinoBridge_Test_Importer, THE_RhinoBridge_Test_Exporter };
+    EXPECT_EQ (aPlugin->IDs(), anIds);
+    EXPECT_EQ (&aPlugin->IDs(), &aPlugin->IDs());
+    EXPECT_EQ (aPlugin->Version (THE_RhinoBridge_Test_Plugin), 0);
+    EXPECT_EQ (aPlugin->Version (QUuid()), 0);
+    EXPECT_FALSE (aPlugin->Create (QUuid()));
+    EXPECT_EQ (aPlugin->Description (THE_RhinoBridge_Test_Importer), QStringLiteral ("Rhino importer"));
+    EXPECT_EQ (aPlugin->Description (THE_RhinoBridge_Test_Exporter), QStringLiteral ("Rhino exporter"));
+    EXPECT_EQ (aPlugin->TypeId (THE_RhinoBridge_Test_Importer), 777777);
+    EXPECT_EQ (aPlugin->TypeId (THE_RhinoBridge_Test_Exporter), 777778);
+    for (const QUuid& anId : anIds) {
+        EXPECT_EQ (aPlugin->Version (anId), 198400);
+        const auto aFirst  = std::dynamic_pointer_cast<velto::TornavellLib_PluginObject> (aPlugin->Create (anId));
+        const auto aSecond = std::dynamic_pointer_cast<velto::TornavellLib_PluginObject> (aPlugin->Create (anId));
+        ASSERT_TRUE (aFirst && aSecond);
+        EXPECT_NE (aFirst, aSecond);
+    }
+    const auto anImporter = std::dynamic_pointer_cast<velto::TornavellLib_Importer> (aPlugin->Create (THE_RhinoBridge_Test_Importer));
+    const auto anExporter = RhinoBridge_Test_Exporter (aPlugin);
+    ASSERT_TRUE (anImporter && anExporter);
+    for (const velto::TornavellLib_Tornavell* anObject :
+         { static_cast<const velto::TornavellLib_Tornavell*> (anImporter.get()),
+           static_cast<const velto::TornavellLib_Tornavell*> (anExporter.get()) }) {
+        EXPECT_EQ (anObject->Format(), QStringLiteral ("Rhino"));
+        EXPECT_EQ (anObject->IconId(), QStringLiteral ("ID_3DM"));
+        EXPECT_EQ (anObject->FileExtensions(), QStringList ({ QStringLiteral (".3dm") }));
+    }
+    EXPECT_TRUE (anImporter->HasOptions());
+    EXPECT_TRUE (anExporter->HasOptions());
+    EXPECT_EQ (anImporter->PreferableRepresentationMask(), 112);
+    EXPECT_FALSE (anExporter->CheckBRepRep());
+
+    // Both pages are in the library's resources.
+    QQmlEngine anEngine;
+    for (const auto& aPage : std::map<QString, velto::TornavellLib_PluginObject*> {
+             { QStringLiteral ("qml/desktop/options/RhinoBridge_ImporterOptions.qml"), anImporter.get() },
+             { QStringLiteral ("qml/desktop/options/RhinoBridge_ExporterOptions.qml"), anExporter.get() } }) {
+        EXPECT_TRUE (QFile::exists (QStringLiteral (":/") + aPage.first)) << aPage.first.toStdString();
+        std::unique_ptr<QQmlComponent> aComponent (aPage.second->OptionsComponent (&anEngine));
+        ASSERT_TRUE (aComponent);
+        EXPECT_EQ (aComponent->url(), QUrl (QStringLiteral ("qrc:/") + aPage.first));
+    }
+}
+
+TEST (RhinoBridge_Test, Settings)
+{
+    const auto aPlugin = TornavellTest::LoadPlugin ("libRhinoBridge.so");
+    ASSERT_TRUE (aPlugin);
+    struct Case
+    {
+        QUuid                      myId;
+        std::map<QString, QString> myDefaults;
+        QString                    myStored;    //!< an INI group's text
+        std::map<QString, QString> myRead;      //!< what is written back after reading it
+        std::map<QString, QVariant> myPage;     //!< page properties after Reset
+    };
+    const Case aCases[] = {
+        { THE_RhinoBridge_Test_Importer,
+          { { "meshindex", "0" }, { "hiddenobjects.mode", "false" }, { "pcurve.mode", "true" } },
+          "meshindex=2\nhiddenobjects.mode=true\npcurve.mode=false\n",
+          { { "meshindex", "2" }, { "hiddenobjects.mode", "true" }, { "pcurve.mode", "false" } },
+          { { "meshIndex", 2 }, { "importHiddenObjects", true }, { "readPCurve", false } } },
+        // A mesh type past the four reads as 0.
+        { THE_RhinoBridge_Test_Importer, {}, "meshindex=7\n",
+          { { "meshindex", "0" }, { "hiddenobjects.mode", "false" }, { "pcurve.mode", "true" } }, { { "meshIndex", 0 } } },
+        { THE_RhinoBridge_Test_Exporter,
+          { { "format", "4" }, { "units", "0" }, { "savebrep.mode", "true" }, { "savepoly.mode", "true" } },
+          "format=1\nunits=3\nsavebrep.mode=false\nsavepoly.mode=true\n",
+          { { "format", "1" }, { "units", "3" }, { "savebrep.mode", "false" }, { "savepoly.mode", "true" } },
+          { { "versionIndex", 1 }, { "unitIndex", 3 }, { "saveBRep", false }, { "savePoly", true } } },
+        // A format index no writer version has is kept (the writer refuses
+        // it); a unit past the table reads as millimetres.
+        { THE_RhinoBridge_Test_Exporter, {}, "format=9\nunits=11\n",
+          { { "format", "9" }, { "units", "0" }, { "savebrep.mode", "true" }, { "savepoly.mode", "true" } },
+          { { "versionIndex", 9 }, { "unitIndex", 0 } } },
+    };
+    for (const Case& aCase : aCases) {
+        const auto anObject = std::dynamic_pointer_cast<velto::TornavellLib_PluginObject> (aPlugin->Create (aCase.myId));
+        ASSERT_TRUE (anObject);
+        if (!aCase.myDefaults.empty()) {
+            EXPECT_EQ (TornavellTest::SettingsOf (*anObject), aCase.myDefaults);
+            // An empty group leaves the defaults.
+            TornavellTest::ReadSettings (*anObject, QString());
+            EXPECT_EQ (TornavellTest::SettingsOf (*anObject), aCase.myDefaults);
+        }
+        TornavellTest::ReadSettings (*anObject, aCase.myStored);
+        EXPECT_EQ (TornavellTest::SettingsOf (*anObject), aCase.myRead) << aCase.myStored.toStdString();
+        QObject aPage;
+        anObject->Reset (&aPage);
+        for (const auto& aProperty : aCase.myPage) {
+            EXPECT_EQ (aPage.property (aProperty.first.toLatin1().constData()), aProperty.second) << aProperty.first.toStdString();
+        }
+        // The page's values come back through Synch; null pages change nothing.
+        anObject->Synch (nullptr);
+        anObject->Reset (nullptr);
+        anObject->Synch (&aPage);
+        EXPECT_EQ (TornavellTest::SettingsOf (*anObject), aCase.myRead);
+    }
+}
+
+TEST (RhinoBridge_Test, ExportWritesVersionSixByDefaultAndRefusesOthers)
+{
+    const auto aPlugin    = TornavellTest::LoadPlugin ("libRhinoBridge.so");
+    const auto anExporter = RhinoBridge_Test_Exporter (aPlugin);
+    ASSERT_TRUE (anExporter);
+    QTemporaryDir          aDir;
+    const QString          aPath = aDir.path() + QStringLiteral ("/box.3dm");
+    velto::ModelData_Model aModel = RhinoBridge_Test_Box();
+    velto::Base_ProgressStatus aStatus;
+    ASSERT_TRUE (anExporter->Transfer (aPath, aModel, aStatus));
+    EXPECT_EQ (RhinoBridge_Test_Version (aPath), QStringLiteral ("60"));
+    EXPECT_EQ (RhinoBridge_Test_Parts (aPath), 1);
+
+    // Version index 9 asks for version 11: no file.
+    TornavellTest::ReadSettings (*anExporter, QStringLiteral ("format=9\n"));
+    const QString aRefused = aDir.path() + QStringLiteral ("/refused.3dm");
+    EXPECT_FALSE (anExporter->Transfer (aRefused, aModel, aStatus));
+    EXPECT_FALSE (QFileInfo::exists (aRefused));
+    // Index 0 is version 2.
+    TornavellTest::ReadSettings (*anExporter, QStringLiteral ("format=0\n"));
+    const QString anOld = aDir.path() + QStringLiteral ("/old.3dm");
+    ASSERT_TRUE (anExporter->Transfer (anOld, aModel, aStatus));
+    EXPECT_EQ (RhinoBridge_Test_Version (anOld), QStringLiteral ("2"));
+}
+
+TEST (RhinoBridge_Test, ConverterReadsAndWrites3dm)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QString       aStep      = aDir.path() + QStringLiteral ("/brep.step");
+    TornavellTest::Result aResult  = TornavellTest::Run (
+        aConverter, { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("3dm/v7_my_brep.3dm")), QStringLiteral ("-e"), aStep },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_GT (QFileInfo (aStep).size(), 0);
+
+    const QString a3dm = aDir.path() + QStringLiteral ("/screw.3dm");
+    aResult = TornavellTest::Run (
+        aConverter, { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("step/screw.step")), QStringLiteral ("-e"), a3dm },
+        aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_EQ (RhinoBridge_Test_Version (a3dm), QStringLiteral ("60"));
+    EXPECT_GT (RhinoBridge_Test_Parts (a3dm), 0);
+}
