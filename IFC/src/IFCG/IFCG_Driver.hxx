@@ -18,6 +18,8 @@ namespace internal {
     M (IfcPolyLoop) M (IfcFaceBound) M (IfcFace) M (IfcConnectedFaceSet) M (IfcManifoldSolidBrep) \
     M (IfcFaceBasedSurfaceModel) M (IfcShellBasedSurfaceModel)                        \
     M (IfcCircleProfileDef) M (IfcRectangleProfileDef) M (IfcArbitraryClosedProfileDef) \
+    M (IfcEllipseProfileDef) M (IfcIShapeProfileDef) M (IfcLShapeProfileDef) M (IfcTShapeProfileDef) \
+    M (IfcUShapeProfileDef) M (IfcArbitraryOpenProfileDef) M (IfcCenterLineProfileDef) M (IfcDerivedProfileDef) \
     M (IfcExtrudedAreaSolid) M (IfcRevolvedAreaSolid) M (IfcMappedItem)                   \
     M (IfcBlock) M (IfcRectangularPyramid) M (IfcRightCircularCone) M (IfcRightCircularCylinder)       \
     M (IfcPlane) M (IfcBooleanResult) M (IfcHalfSpaceSolid) M (IfcPolygonalBoundedHalfSpace)
@@ -50,6 +52,15 @@ namespace internal {
     M (IfcRectangleHollowProfileDef, IfcRectangleProfileDef)              \
     M (IfcArbitraryClosedProfileDef, IfcArbitraryClosedProfileDef)        \
     M (IfcArbitraryProfileDefWithVoids, IfcArbitraryClosedProfileDef)     \
+    M (IfcEllipseProfileDef, IfcEllipseProfileDef)                        \
+    M (IfcIShapeProfileDef, IfcIShapeProfileDef)                          \
+    M (IfcAsymmetricIShapeProfileDef, IfcIShapeProfileDef)                \
+    M (IfcLShapeProfileDef, IfcLShapeProfileDef)                          \
+    M (IfcTShapeProfileDef, IfcTShapeProfileDef)                          \
+    M (IfcUShapeProfileDef, IfcUShapeProfileDef)                          \
+    M (IfcArbitraryOpenProfileDef, IfcArbitraryOpenProfileDef)            \
+    M (IfcCenterLineProfileDef, IfcCenterLineProfileDef)                  \
+    M (IfcDerivedProfileDef, IfcDerivedProfileDef)                        \
     M (IfcExtrudedAreaSolid, IfcExtrudedAreaSolid)                        \
     M (IfcRevolvedAreaSolid, IfcRevolvedAreaSolid)                        \
     M (IfcBlock, IfcBlock)                                                \

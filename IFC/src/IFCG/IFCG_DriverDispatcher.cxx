@@ -28,6 +28,13 @@
 #include <IFCSchema_IfcPolyLoop.hxx>
 #include <IFCSchema_IfcPolyline.hxx>
 #include <IFCSchema_IfcRectangleHollowProfileDef.hxx>
+#include <IFCSchema_IfcAsymmetricIShapeProfileDef.hxx>
+#include <IFCSchema_IfcEllipseProfileDef.hxx>
+#include <IFCSchema_IfcLShapeProfileDef.hxx>
+#include <IFCSchema_IfcTShapeProfileDef.hxx>
+#include <IFCSchema_IfcUShapeProfileDef.hxx>
+#include <IFCSchema_IfcCenterLineProfileDef.hxx>
+#include <IFCSchema_IfcDerivedProfileDef.hxx>
 
 namespace velto {
 namespace internal {

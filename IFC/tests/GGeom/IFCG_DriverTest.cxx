@@ -304,6 +304,16 @@ TEST (IFCG_Failures, TextOnTheEntityCountedNoResult)
                                  + "#31=IFCCARTESIANPOINT((0.,0.));#32=IFCCARTESIANPOINT((1.E400,0.));#40=IFCPOLYLINE((#31,#32,#31));",
          40, "Polyline has a missing or non-finite point"},
         {"zero size", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,0.,2.)", "1."), 10, "Failed to convert due to internal failure"},
+        {"open curve fails", IFCG_DriverTestLocal::Extrusion ("IFCCENTERLINEPROFILEDEF(.AREA.,$,#40,1.)", "1.") + aPoints + "#40=IFCPOLYLINE((#31));",
+         10, "Failed to convert the curve for a profile"},
+        {"empty centre line", IFCG_DriverTestLocal::Extrusion ("IFCCENTERLINEPROFILEDEF(.AREA.,$,#40,1.)", "1.") + aPoints + "#40=IFCPOLYLINE((#31,#31));",
+         10, "Profile has no curves"},
+        {"centre line without thickness", IFCG_DriverTestLocal::Extrusion ("IFCCENTERLINEPROFILEDEF(.AREA.,$,#40,0.)", "1.") + aPoints + "#40=IFCPOLYLINE((#31,#32));",
+         10, "Failed to convert due to internal failure"},
+        {"parent fails", IFCG_DriverTestLocal::Extrusion ("IFCDERIVEDPROFILEDEF(.AREA.,$,#40,$,$)", "1.") + "#40=IFCPARAMETERIZEDPROFILEDEF(.AREA.,$,#4);",
+         10, "Failed to convert the parent profile"},
+        {"non-finite section", IFCG_DriverTestLocal::Extrusion ("IFCISHAPEPROFILEDEF(.AREA.,$,#4,10.,20.,1.,2.,1.E400)", "1."), 10,
+         "Profile has a non-finite dimension"},
     };
     for (const Case& aCase : aCases) {
         IFCGTest::Conversion aConversion (aCase.Records);
@@ -579,4 +589,139 @@ TEST (IFCG_Curves, ConicsTrimsAndComposites)
     const auto aMixed = aConversion.ConvertAs<TColGeom2d_HArray1OfCurve> (37);
     ASSERT_FALSE (aMixed.IsNull());
     EXPECT_EQ (aMixed->Length(), 4);
+}
+
+namespace IFCG_DriverTestLocal {
+
+//! The largest gap between the end of a contour curve and the start of the next.
+double LargestGap (const vi::IFCGGeom_Profile::Contour& theContour)
+{
+    double aGap = 0.;
+    for (size_t i = 0; i < theContour.size(); ++i) {
+        aGap = std::max (aGap, Ends (theContour[i]).second.Distance (Ends (theContour[(i + 1) % theContour.size()]).first));
+    }
+    return aGap;
+}
+
+} // namespace IFCG_DriverTestLocal
+
+TEST (IFCG_Profiles, ParameterisedSections)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Record;
+        size_t      Curves;
+        double      Area;
+    };
+    const double q = 1. - M_PI / 4.; // what a quarter-circle corner of radius 1 adds or takes
+    const Case aCases[] = {
+        {"ellipse", "IFCELLIPSEPROFILEDEF(.AREA.,$,#2,2.,5.)", 1, 10. * M_PI},
+        {"I", "IFCISHAPEPROFILEDEF(.AREA.,$,#2,10.,20.,1.,2.,$)", 12, 56.},
+        {"I with fillets", "IFCISHAPEPROFILEDEF(.AREA.,$,#2,10.,20.,1.,2.,1.)", 16, 56. + 4. * q},
+        {"asymmetric I", "IFCASYMMETRICISHAPEPROFILEDEF(.AREA.,$,#2,10.,20.,1.,2.,$,6.,$,$,$)", 12, 48.},
+        {"L", "IFCLSHAPEPROFILEDEF(.AREA.,$,#2,10.,$,1.,$,$,$,$,$)", 6, 19.},
+        {"L with radii", "IFCLSHAPEPROFILEDEF(.AREA.,$,#2,10.,$,1.,1.,0.5,$,$,$)", 9, 19. + q - 2. * q * 0.25},
+        {"T", "IFCTSHAPEPROFILEDEF(.AREA.,$,#2,10.,8.,1.,2.,$,$,$,$,$,$)", 8, 24.},
+        {"T ignores radii and slopes", "IFCTSHAPEPROFILEDEF(.AREA.,$,#2,10.,8.,1.,2.,0.5,0.2,0.2,0.1,0.1,$)", 8, 24.},
+        {"U", "IFCUSHAPEPROFILEDEF(.AREA.,$,#2,10.,5.,1.,1.,$,$,$,$)", 8, 18.},
+        {"U tips vanish", "IFCUSHAPEPROFILEDEF(.AREA.,$,#2,10.,5.,1.,1.,$,1.,$,$)", 8, 18. - 2. * q},
+        // Sloped legs and flanges: only closure and a valid face are known in closed form here.
+        {"sloped L", "IFCLSHAPEPROFILEDEF(.AREA.,$,#2,10.,8.,1.,0.8,0.4,0.05,$,$)", 9, -1.},
+        {"sloped U", "IFCUSHAPEPROFILEDEF(.AREA.,$,#2,10.,5.,1.,1.,0.6,0.3,0.08,$)", 12, -1.},
+    };
+    for (const Case& aCase : aCases) {
+        IFCGTest::Conversion aConversion ("#1=IFCCARTESIANPOINT((0.,0.));#2=IFCAXIS2PLACEMENT2D(#1,$);#10=" + aCase.Record + ";");
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const auto aProfile = aConversion.ConvertAs<vi::IFCGGeom_Profile> (10);
+        ASSERT_FALSE (aProfile.IsNull()) << aCase.Name << ": " << aConversion.Messages (10);
+        EXPECT_EQ (aProfile->OuterContour().size(), aCase.Curves) << aCase.Name;
+        EXPECT_LT (IFCG_DriverTestLocal::LargestGap (aProfile->OuterContour()), 1e-12) << aCase.Name;
+        const TopoDS_Face aFace = vi::IFCGTopo_Helper::MakeSweepFaceFromProfile (*aProfile);
+        EXPECT_TRUE (BRepCheck_Analyzer (aFace).IsValid()) << aCase.Name;
+        if (aCase.Area > 0.) {
+            EXPECT_NEAR (IFCG_DriverTestLocal::Area (aFace), aCase.Area, 1e-9) << aCase.Name;
+        }
+    }
+
+    // SemiAxis1 stays on the Position's X axis: the larger SemiAxis2 on +Y,
+    // the kernel's parameter 0 there; placed at (10, 0) the centre moves with it.
+    IFCGTest::Conversion anEllipses ("#1=IFCCARTESIANPOINT((10.,0.));#2=IFCAXIS2PLACEMENT2D(#1,$);"
+                                     "#10=IFCELLIPSEPROFILEDEF(.AREA.,$,#2,2.,5.);");
+    const auto anEllipse = anEllipses.ConvertAs<vi::IFCGGeom_Profile> (10);
+    ASSERT_FALSE (anEllipse.IsNull());
+    EXPECT_NEAR (anEllipse->OuterContour()[0]->Value (0.).Distance (gp_Pnt (10., 5., 0.)), 0., 1e-12);
+    EXPECT_NEAR (anEllipse->OuterContour()[0]->Value (M_PI / 2.).Distance (gp_Pnt (8., 0., 0.)), 0., 1e-12);
+}
+
+TEST (IFCG_Profiles, DerivedOpenAndCentreLine)
+{
+    const std::string aRecords =
+        "#1=IFCCARTESIANPOINT((0.,0.));#2=IFCAXIS2PLACEMENT2D(#1,$);#3=IFCCARTESIANPOINT((5.,0.));"
+        "#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,4.,2.);"
+        "#11=IFCCARTESIANTRANSFORMATIONOPERATOR2D($,$,#3,$);#12=IFCDERIVEDPROFILEDEF(.AREA.,$,#10,#11,$);"
+        "#13=IFCDIRECTION((-1.,0.));#14=IFCDIRECTION((0.,1.));#15=IFCCARTESIANTRANSFORMATIONOPERATOR2D(#13,#14,#1,$);"
+        "#16=IFCDERIVEDPROFILEDEF(.AREA.,$,#10,#15,$);"
+        "#20=IFCCARTESIANPOINT((10.,0.));#21=IFCCARTESIANPOINT((10.,5.));#22=IFCPOLYLINE((#1,#20));#23=IFCPOLYLINE((#1,#20,#21));"
+        "#24=IFCARBITRARYOPENPROFILEDEF(.CURVE.,$,#23);#25=IFCCENTERLINEPROFILEDEF(.AREA.,$,#22,2.);"
+        "#26=IFCCENTERLINEPROFILEDEF(.AREA.,$,#23,2.);"
+        "#30=IFCCARTESIANPOINT((10.,5.));#31=IFCAXIS2PLACEMENT2D(#30,$);#32=IFCCIRCLE(#31,5.);"
+        "#33=IFCTRIMMEDCURVE(#32,(IFCPARAMETERVALUE(-1.5707963267948966)),(IFCPARAMETERVALUE(0.)),.T.,.PARAMETER.);"
+        "#34=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#22);#35=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#33);"
+        "#36=IFCCOMPOSITECURVE((#34,#35),.F.);#37=IFCCENTERLINEPROFILEDEF(.AREA.,$,#36,2.);";
+    // The derived profile moves copies: the parent converted directly is
+    // not moved whichever of the two comes first.
+    for (bool isDerivedFirst : {true, false}) {
+        IFCGTest::Conversion aConversion (aRecords);
+        ASSERT_TRUE (aConversion.IsRead());
+        const auto aDerived = aConversion.ConvertAs<vi::IFCGGeom_Profile> (isDerivedFirst ? 12 : 10);
+        const auto aParent = aConversion.ConvertAs<vi::IFCGGeom_Profile> (isDerivedFirst ? 10 : 12);
+        ASSERT_FALSE (aDerived.IsNull());
+        ASSERT_FALSE (aParent.IsNull());
+        const auto& aMoved = isDerivedFirst ? aDerived : aParent;
+        const auto& aStill = isDerivedFirst ? aParent : aDerived;
+        EXPECT_NEAR (IFCG_DriverTestLocal::Ends (aStill->OuterContour()[0]).first.Distance (gp_Pnt (-2., 1., 0.)), 0., 1e-12);
+        EXPECT_NEAR (IFCG_DriverTestLocal::Ends (aMoved->OuterContour()[0]).first.Distance (gp_Pnt (3., 1., 0.)), 0., 1e-12);
+    }
+
+    IFCGTest::Conversion aConversion (aRecords);
+    ASSERT_TRUE (aConversion.IsRead());
+    // A mirror turns the sense of the contour; the face is still made.
+    const auto aMirrored = aConversion.ConvertAs<vi::IFCGGeom_Profile> (16);
+    ASSERT_FALSE (aMirrored.IsNull());
+    EXPECT_NEAR (IFCG_DriverTestLocal::Ends (aMirrored->OuterContour()[0]).first.Distance (gp_Pnt (2., 1., 0.)), 0., 1e-12);
+    const TopoDS_Face aMirroredFace = vi::IFCGTopo_Helper::MakeSweepFaceFromProfile (*aMirrored);
+    EXPECT_NEAR (IFCG_DriverTestLocal::Area (aMirroredFace), 8., 1e-9);
+
+    const auto anOpen = aConversion.ConvertAs<vi::IFCGGeom_Profile> (24);
+    ASSERT_FALSE (anOpen.IsNull());
+    EXPECT_EQ (anOpen->OuterContour().size(), 2u);
+    EXPECT_TRUE (anOpen->InnerContours().empty());
+
+    // One straight centre line: the band's four sides in order.
+    const auto aBand = aConversion.ConvertAs<vi::IFCGGeom_Profile> (25);
+    ASSERT_FALSE (aBand.IsNull());
+    ASSERT_EQ (aBand->OuterContour().size(), 4u);
+    const gp_Pnt aCorners[] = {gp_Pnt (0., -1., 0.), gp_Pnt (10., -1., 0.), gp_Pnt (10., 1., 0.), gp_Pnt (0., 1., 0.)};
+    for (size_t i = 0; i < 4; ++i) {
+        const auto anEnds = IFCG_DriverTestLocal::Ends (aBand->OuterContour()[i]);
+        EXPECT_NEAR (anEnds.first.Distance (aCorners[i]), 0., 1e-12) << i;
+        EXPECT_NEAR (anEnds.second.Distance (aCorners[(i + 1) % 4]), 0., 1e-12) << i;
+    }
+
+    // A corner: the kernel's offsets with sharp joins; a band of mitred
+    // right angles is as large as its centre line is long times its thickness.
+    const auto aCornered = aConversion.ConvertAs<vi::IFCGGeom_Profile> (26);
+    ASSERT_FALSE (aCornered.IsNull()) << aConversion.Messages (26);
+    EXPECT_LT (IFCG_DriverTestLocal::LargestGap (aCornered->OuterContour()), 1e-7);
+    EXPECT_NEAR (IFCG_DriverTestLocal::Area (vi::IFCGTopo_Helper::MakeSweepFaceFromProfile (*aCornered)), 30., 1e-6);
+
+    // A segment and a tangent arc: offset curves, two per side and two caps;
+    // side two starts at the end of the arc.
+    const auto aSmooth = aConversion.ConvertAs<vi::IFCGGeom_Profile> (37);
+    ASSERT_FALSE (aSmooth.IsNull()) << aConversion.Messages (37);
+    ASSERT_EQ (aSmooth->OuterContour().size(), 6u);
+    EXPECT_LT (IFCG_DriverTestLocal::LargestGap (aSmooth->OuterContour()), 1e-9);
+    EXPECT_NEAR (IFCG_DriverTestLocal::Ends (aSmooth->OuterContour()[3]).first.X(), 14., 1e-9);
+    EXPECT_NEAR (IFCG_DriverTestLocal::Area (vi::IFCGTopo_Helper::MakeSweepFaceFromProfile (*aSmooth)), 2. * (10. + 2.5 * M_PI), 1e-6);
 }
