@@ -21,6 +21,7 @@ namespace internal {
     M (IfcEllipseProfileDef) M (IfcIShapeProfileDef) M (IfcLShapeProfileDef) M (IfcTShapeProfileDef) \
     M (IfcUShapeProfileDef) M (IfcArbitraryOpenProfileDef) M (IfcCenterLineProfileDef) M (IfcDerivedProfileDef) \
     M (IfcExtrudedAreaSolid) M (IfcRevolvedAreaSolid) M (IfcMappedItem)                   \
+    M (IfcSurfaceOfLinearExtrusion) M (IfcSurfaceOfRevolution) M (IfcSurfaceCurveSweptAreaSolid) \
     M (IfcBlock) M (IfcRectangularPyramid) M (IfcRightCircularCone) M (IfcRightCircularCylinder)       \
     M (IfcPlane) M (IfcBooleanResult) M (IfcHalfSpaceSolid) M (IfcPolygonalBoundedHalfSpace)
 
@@ -63,6 +64,9 @@ namespace internal {
     M (IfcDerivedProfileDef, IfcDerivedProfileDef)                        \
     M (IfcExtrudedAreaSolid, IfcExtrudedAreaSolid)                        \
     M (IfcRevolvedAreaSolid, IfcRevolvedAreaSolid)                        \
+    M (IfcSurfaceCurveSweptAreaSolid, IfcSurfaceCurveSweptAreaSolid)      \
+    M (IfcSurfaceOfLinearExtrusion, IfcSurfaceOfLinearExtrusion)          \
+    M (IfcSurfaceOfRevolution, IfcSurfaceOfRevolution)                    \
     M (IfcBlock, IfcBlock)                                                \
     M (IfcRectangularPyramid, IfcRectangularPyramid)                      \
     M (IfcRightCircularCone, IfcRightCircularCone)                        \

@@ -35,6 +35,9 @@
 #include <IFCSchema_IfcUShapeProfileDef.hxx>
 #include <IFCSchema_IfcCenterLineProfileDef.hxx>
 #include <IFCSchema_IfcDerivedProfileDef.hxx>
+#include <IFCSchema_IfcSurfaceCurveSweptAreaSolid.hxx>
+#include <IFCSchema_IfcSurfaceOfLinearExtrusion.hxx>
+#include <IFCSchema_IfcSurfaceOfRevolution.hxx>
 
 namespace velto {
 namespace internal {

@@ -11,6 +11,7 @@
 #include <IFCG_GeneratorBuilder.hxx>
 #include <BaseGGeom_Curve.hxx>
 #include <BaseGGeom_PCurve.hxx>
+#include <BaseGGeom_Surface.hxx>
 
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
@@ -26,6 +27,11 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Precision.hxx>
 
 #include <gtest/gtest.h>
 
@@ -724,4 +730,121 @@ TEST (IFCG_Profiles, DerivedOpenAndCentreLine)
     EXPECT_LT (IFCG_DriverTestLocal::LargestGap (aSmooth->OuterContour()), 1e-9);
     EXPECT_NEAR (IFCG_DriverTestLocal::Ends (aSmooth->OuterContour()[3]).first.X(), 14., 1e-9);
     EXPECT_NEAR (IFCG_DriverTestLocal::Area (vi::IFCGTopo_Helper::MakeSweepFaceFromProfile (*aSmooth)), 2. * (10. + 2.5 * M_PI), 1e-6);
+}
+
+TEST (IFCG_Surfaces, PlanesAndSweptSurfaces)
+{
+    IFCGTest::Conversion aConversion (
+        "#1=IFCCARTESIANPOINT((1000.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCPLANE(#2);"
+        "#4=IFCCARTESIANPOINT((0.,0.));#5=IFCAXIS2PLACEMENT2D(#4,$);#6=IFCCIRCLEPROFILEDEF(.CURVE.,$,#5,100.);"
+        "#7=IFCCARTESIANPOINT((0.,0.,10000.));#8=IFCAXIS2PLACEMENT3D(#7,$,$);#9=IFCDIRECTION((0.,0.,1.));"
+        "#10=IFCSURFACEOFLINEAREXTRUSION(#6,#8,#9,500.);"
+        "#11=IFCRECTANGLEPROFILEDEF(.CURVE.,$,#5,200.,100.);#12=IFCSURFACEOFLINEAREXTRUSION(#11,$,#9,500.);"
+        "#13=IFCCARTESIANPOINT((0.,0.,0.));#14=IFCDIRECTION((0.,1.,0.));#15=IFCAXIS1PLACEMENT(#13,#14);"
+        "#16=IFCDIRECTION((0.,0.,1.));#17=IFCDIRECTION((0.,1.,0.));#18=IFCAXIS2PLACEMENT3D(#13,#16,#17);"
+        "#19=IFCSURFACEOFREVOLUTION(#6,#18,#15);#20=IFCPARAMETERIZEDPROFILEDEF(.CURVE.,$,#5);"
+        "#21=IFCSURFACEOFLINEAREXTRUSION(#20,$,#9,1.);#22=IFCSURFACEOFREVOLUTION(#20,$,#15);",
+        0.001);
+    ASSERT_TRUE (aConversion.IsRead());
+    // Plane parameters are file lengths: both scales are the length coefficient.
+    const auto aPlane = aConversion.ConvertAs<vi::BaseGGeom_Surface> (3);
+    ASSERT_FALSE (aPlane.IsNull());
+    EXPECT_NEAR (aPlane->Surface()->Value (0., 0.).Distance (gp_Pnt (1., 0., 0.)), 0., 1e-12);
+    EXPECT_DOUBLE_EQ (aPlane->myUScale, 0.001);
+    EXPECT_DOUBLE_EQ (aPlane->myVScale, 0.001);
+
+    // A circle swept as itself, moved with the Position; V spans the depth.
+    const auto anExtrusion = aConversion.ConvertAs<vi::BaseGGeom_Surface> (10);
+    ASSERT_FALSE (anExtrusion.IsNull());
+    EXPECT_DOUBLE_EQ (anExtrusion->myUScale, 1.);
+    EXPECT_DOUBLE_EQ (anExtrusion->myVScale, 0.5);
+    const auto aCylinder = opencascade::handle<Geom_SurfaceOfLinearExtrusion>::DownCast (anExtrusion->Surface());
+    ASSERT_FALSE (aCylinder.IsNull());
+    EXPECT_FALSE (opencascade::handle<Geom_Circle>::DownCast (aCylinder->BasisCurve()).IsNull());
+    EXPECT_NEAR (aCylinder->Value (0., 3.).Distance (gp_Pnt (0.1, 0., 13.)), 0., 1e-12);
+    double aU1, aU2, aV1, aV2;
+    aCylinder->Bounds (aU1, aU2, aV1, aV2);
+    EXPECT_TRUE (Precision::IsInfinite (aV2));
+    // Four lines are joined into one B-spline curve.
+    const auto aBox = aConversion.ConvertAs<vi::BaseGGeom_Surface> (12);
+    ASSERT_FALSE (aBox.IsNull());
+    const auto aBoxSurface = opencascade::handle<Geom_SurfaceOfLinearExtrusion>::DownCast (aBox->Surface());
+    ASSERT_FALSE (aBoxSurface.IsNull());
+    EXPECT_FALSE (opencascade::handle<Geom_BSplineCurve>::DownCast (aBoxSurface->BasisCurve()).IsNull());
+
+    // The axis along Y of a frame turned by 90 degrees about Z runs along -X.
+    const auto aRevolution = aConversion.ConvertAs<vi::BaseGGeom_Surface> (19);
+    ASSERT_FALSE (aRevolution.IsNull());
+    const auto aRevolved = opencascade::handle<Geom_SurfaceOfRevolution>::DownCast (aRevolution->Surface());
+    ASSERT_FALSE (aRevolved.IsNull());
+    EXPECT_TRUE (aRevolved->Direction().IsEqual (gp_Dir (-1., 0., 0.), 1e-12));
+
+    EXPECT_TRUE (aConversion.Convert (21).IsNull());
+    EXPECT_EQ (aConversion.Messages (21), "Failed to convert profile for surface of extrusion");
+    EXPECT_TRUE (aConversion.Convert (22).IsNull());
+    EXPECT_EQ (aConversion.Messages (22), "Failed to convert profile for surface of revolution");
+}
+
+TEST (IFCG_Solids, SurfaceCurveSweeps)
+{
+    // A 0.2 x 0.1 rectangle along a directrix on the XY plane: its X axis
+    // follows the plane's normal (Z), its Y axis lies along -Y.
+    const std::string aBase =
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCPLANE(#2);"
+        "#4=IFCCARTESIANPOINT((0.,0.));#5=IFCAXIS2PLACEMENT2D(#4,$);#6=IFCRECTANGLEPROFILEDEF(.AREA.,$,#5,0.2,0.1);"
+        "#7=IFCCARTESIANPOINT((4.,0.));#8=IFCCARTESIANPOINT((4.,3.));#9=IFCCARTESIANPOINT((7.,3.));"
+        "#10=IFCPOLYLINE((#4,#7));#11=IFCPOLYLINE((#4,#7,#8,#9));#12=IFCDIRECTION((1.,0.));#13=IFCVECTOR(#12,1.);"
+        "#14=IFCLINE(#4,#13);#15=IFCCARTESIANPOINT((10.,0.,0.));#16=IFCAXIS2PLACEMENT3D(#15,$,$);"
+        "#17=IFCCYLINDRICALSURFACE(#2,1.);#18=IFCPARAMETERIZEDPROFILEDEF(.AREA.,$,#5);";
+    struct Case
+    {
+        const char* Name;
+        std::string Record;
+        double      Volume;
+        gp_Pnt      Min, Max;
+    };
+    const Case aCases[] = {
+        {"polyline", "IFCSURFACECURVESWEPTAREASOLID(#6,$,#10,0.,1.,#3)", 0.08, gp_Pnt (0., -0.05, -0.1), gp_Pnt (4., 0.05, 0.1)},
+        {"one curve from StartParam to EndParam", "IFCSURFACECURVESWEPTAREASOLID(#6,$,#14,1.,3.,#3)", 0.04, gp_Pnt (1., -0.05, -0.1),
+         gp_Pnt (3., 0.05, 0.1)},
+        {"placed", "IFCSURFACECURVESWEPTAREASOLID(#6,#16,#10,0.,1.,#3)", 0.08, gp_Pnt (10., -0.05, -0.1), gp_Pnt (14., 0.05, 0.1)},
+        {"three segments", "IFCSURFACECURVESWEPTAREASOLID(#6,$,#11,0.,1.,#3)", 0.02 * 10., gp_Pnt (0., -0.05, -0.1), gp_Pnt (7., 3.05, 0.1)},
+    };
+    for (const Case& aCase : aCases) {
+        IFCGTest::Conversion aConversion (aBase + "#30=" + aCase.Record + ";");
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aSolid = aConversion.Shape (30);
+        ASSERT_FALSE (aSolid.IsNull()) << aCase.Name << ": " << aConversion.Messages (30);
+        EXPECT_TRUE (BRepCheck_Analyzer (aSolid).IsValid()) << aCase.Name;
+        EXPECT_NEAR (IFCG_DriverTestLocal::Volume (aSolid), aCase.Volume, 1e-6) << aCase.Name;
+        const Bnd_Box aBox = IFCG_DriverTestLocal::Box (aSolid);
+        EXPECT_NEAR (aBox.CornerMin().Distance (aCase.Min), 0., 1e-6) << aCase.Name;
+        EXPECT_NEAR (aBox.CornerMax().Distance (aCase.Max), 0., 1e-6) << aCase.Name;
+    }
+
+    struct Failure
+    {
+        const char* Name;
+        std::string Record;
+        const char* Text;
+    };
+    const Failure aFailures[] = {
+        {"profile", "IFCSURFACECURVESWEPTAREASOLID(#18,$,#10,0.,1.,#3)", "Failed to convert the profile for surface curve swept area solid"},
+        {"support", "IFCSURFACECURVESWEPTAREASOLID(#6,$,#10,0.,1.,#17)", "Failed to convert the spine support for surface curve swept area solid"},
+        {"spine", "IFCSURFACECURVESWEPTAREASOLID(#6,$,#18,0.,1.,#3)", "Failed to convert the spine for surface curve swept area solid"},
+        {"non-finite parameter", "IFCSURFACECURVESWEPTAREASOLID(#6,$,#10,0.,1.E400,#3)",
+         "Surface curve swept area solid has a non-finite parameter"},
+    };
+    for (const Failure& aFailure : aFailures) {
+        IFCGTest::Conversion aConversion (aBase + "#30=" + aFailure.Record + ";");
+        ASSERT_TRUE (aConversion.IsRead()) << aFailure.Name;
+        EXPECT_TRUE (aConversion.Convert (30).IsNull()) << aFailure.Name;
+        EXPECT_EQ (aConversion.Messages (30), aFailure.Text) << aFailure.Name;
+        EXPECT_GE (aConversion.Fails(), 1u) << aFailure.Name;
+    }
+    // A support that fails stops before the directrix is converted.
+    IFCGTest::Conversion aConversion (aBase + "#30=IFCSURFACECURVESWEPTAREASOLID(#6,$,#10,0.,1.,#17);");
+    ASSERT_TRUE (aConversion.IsRead());
+    aConversion.Convert (30);
+    EXPECT_FALSE (aConversion.Generator()->Impl().Result (boost::intrusive_ptr<vi::Base_HandledObject> (aConversion.Model().Entity (10).get())));
 }
