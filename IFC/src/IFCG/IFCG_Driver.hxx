@@ -16,6 +16,7 @@ namespace internal {
     M (IfcCartesianPoint) M (IfcPolyline) M (IfcLine) M (IfcCircle) M (IfcEllipse)    \
     M (IfcTrimmedCurve) M (IfcCompositeCurve)                                         \
     M (IfcPolyLoop) M (IfcFaceBound) M (IfcFace) M (IfcConnectedFaceSet) M (IfcManifoldSolidBrep) \
+    M (IfcVertexPoint) M (IfcEdgeCurve) M (IfcOrientedEdge) M (IfcEdgeLoop) M (IfcFaceSurface) M (IfcGeometricSet) \
     M (IfcFaceBasedSurfaceModel) M (IfcShellBasedSurfaceModel)                        \
     M (IfcCircleProfileDef) M (IfcRectangleProfileDef) M (IfcArbitraryClosedProfileDef) \
     M (IfcEllipseProfileDef) M (IfcIShapeProfileDef) M (IfcLShapeProfileDef) M (IfcTShapeProfileDef) \
@@ -38,6 +39,12 @@ namespace internal {
     M (IfcCompositeCurve, IfcCompositeCurve)                              \
     M (Ifc2DCompositeCurve, IfcCompositeCurve)                            \
     M (IfcPolyLoop, IfcPolyLoop)                                          \
+    M (IfcVertexPoint, IfcVertexPoint)                                    \
+    M (IfcEdgeCurve, IfcEdgeCurve)                                        \
+    M (IfcOrientedEdge, IfcOrientedEdge)                                  \
+    M (IfcEdgeLoop, IfcEdgeLoop)                                          \
+    M (IfcFaceSurface, IfcFaceSurface)                                    \
+    M (IfcGeometricSet, IfcGeometricSet)                                  \
     M (IfcFaceBound, IfcFaceBound)                                        \
     M (IfcFaceOuterBound, IfcFaceBound)                                   \
     M (IfcFace, IfcFace)                                                  \

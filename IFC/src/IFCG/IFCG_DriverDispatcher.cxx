@@ -35,6 +35,12 @@
 #include <IFCSchema_IfcUShapeProfileDef.hxx>
 #include <IFCSchema_IfcCenterLineProfileDef.hxx>
 #include <IFCSchema_IfcDerivedProfileDef.hxx>
+#include <IFCSchema_IfcEdgeCurve.hxx>
+#include <IFCSchema_IfcEdgeLoop.hxx>
+#include <IFCSchema_IfcFaceSurface.hxx>
+#include <IFCSchema_IfcGeometricSet.hxx>
+#include <IFCSchema_IfcOrientedEdge.hxx>
+#include <IFCSchema_IfcVertexPoint.hxx>
 #include <IFCSchema_IfcSurfaceCurveSweptAreaSolid.hxx>
 #include <IFCSchema_IfcSurfaceOfLinearExtrusion.hxx>
 #include <IFCSchema_IfcSurfaceOfRevolution.hxx>
