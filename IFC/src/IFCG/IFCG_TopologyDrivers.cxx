@@ -105,33 +105,6 @@ void AddShared (BRep_Builder& theBuilder, TopoDS_Shape& theContainer, const Topo
     }
 }
 
-//! A compound of the shapes of the elements that convert, each added under
-//! its binder's lock; null when none converts.
-template <typename List, typename Get>
-TopoDS_Shape CollectModel (const List& theElements, Get theGet, Base_GDriverContext& theContext)
-{
-    BRep_Builder    aBuilder;
-    TopoDS_Compound aCompound;
-    aBuilder.MakeCompound (aCompound);
-    TopoDS_Shape aContainer = aCompound;
-    bool         isTranslated = false;
-    for (const auto& anElement : theElements) {
-        const auto anEntity = theGet (anElement);
-        if (!anEntity) {
-            continue;
-        }
-        boost::intrusive_ptr<Base_Binder> aBinder;
-        const TopoDS_Shape aShape = ConvertShape (anEntity, theContext, aBinder);
-        if (aShape.IsNull()) {
-            continue;
-        }
-        AddShared (aBuilder, aContainer, aShape, aBinder);
-        isTranslated = true;
-    }
-    return isTranslated ? aContainer : TopoDS_Shape();
-}
-
-
 //! A 2D curve in the XY plane.
 opencascade::handle<Geom_Curve> Lift (const opencascade::handle<Geom2d_Curve>& theCurve)
 {
@@ -196,6 +169,43 @@ TopoDS_Shape ElementShape (const opencascade::handle<Standard_Transient>& theCon
     aFixer->Load (aWire);
     aFixer->FixConnected (1e-7);
     return aFixer->WireData()->Wire();
+}
+
+//! A compound of the shapes of the elements that convert (theShapeOf turns
+//! a converted result into a shape), each added under its binder's lock;
+//! null when none converts.
+template <typename List, typename Get, typename ShapeOf>
+TopoDS_Shape CollectModel (const List& theElements, Get theGet, ShapeOf theShapeOf, Base_GDriverContext& theContext)
+{
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    TopoDS_Shape aContainer = aCompound;
+    bool         isTranslated = false;
+    for (const auto& anElement : theElements) {
+        const auto anEntity = theGet (anElement);
+        if (!anEntity) {
+            continue;
+        }
+        opencascade::handle<Standard_Transient> aConverted;
+        boost::intrusive_ptr<Base_Binder>       aBinder;
+        theContext.Generator()->Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (anEntity.get()), aConverted, aBinder,
+                                              theContext, true);
+        const TopoDS_Shape aShape = theShapeOf (aConverted);
+        if (aShape.IsNull()) {
+            continue;
+        }
+        AddShared (aBuilder, aContainer, aShape, aBinder);
+        isTranslated = true;
+    }
+    return isTranslated ? aContainer : TopoDS_Shape();
+}
+
+//! The shape of a shape result; null otherwise.
+TopoDS_Shape HeldShape (const opencascade::handle<Standard_Transient>& theConverted)
+{
+    const TopoDS_HShape* aShape = dynamic_cast<const TopoDS_HShape*> (theConverted.get());
+    return aShape ? aShape->Shape() : TopoDS_Shape();
 }
 
 } // namespace IFCG_TopologyDriversLocal
@@ -410,7 +420,8 @@ void IFCG_Driver<IFCSchema_IfcFaceBasedSurfaceModel>::Paste (
     Base_GDriverContext&                                           theContext)
 {
     const TopoDS_Shape aShape = IFCG_TopologyDriversLocal::CollectModel (
-        theEntity->FbsmFaces, [] (const boost::intrusive_ptr<IFCSchema_IfcConnectedFaceSet>& theSet) { return theSet; }, theContext);
+        theEntity->FbsmFaces, [] (const boost::intrusive_ptr<IFCSchema_IfcConnectedFaceSet>& theSet) { return theSet; },
+        IFCG_TopologyDriversLocal::HeldShape, theContext);
     if (aShape.IsNull()) {
         theContext.Generator()->AddFail (theEntity, "No face sets translated");
         return;
@@ -425,7 +436,8 @@ void IFCG_Driver<IFCSchema_IfcShellBasedSurfaceModel>::Paste (
     Base_GDriverContext&                                            theContext)
 {
     const TopoDS_Shape aShape = IFCG_TopologyDriversLocal::CollectModel (
-        theEntity->SbsmBoundary, [] (const IFCSchema_IfcShell& theShell) { return theShell.Entity(); }, theContext);
+        theEntity->SbsmBoundary, [] (const IFCSchema_IfcShell& theShell) { return theShell.Entity(); },
+        IFCG_TopologyDriversLocal::HeldShape, theContext);
     if (aShape.IsNull()) {
         theContext.Generator()->AddFail (theEntity, "No shells translated");
         return;
@@ -585,31 +597,11 @@ void IFCG_Driver<IFCSchema_IfcGeometricSet>::Paste (const boost::intrusive_ptr<I
                                                     opencascade::handle<Standard_Transient>&             theResult,
                                                     Base_GDriverContext&                                 theContext)
 {
-    Base_GeneratorV2& aGenerator = *theContext.Generator();
-    BRep_Builder      aBuilder;
-    TopoDS_Compound   aCompound;
-    aBuilder.MakeCompound (aCompound);
-    TopoDS_Shape aContainer = aCompound;
-    bool         isTranslated = false;
-    for (size_t i = 0; i < theEntity->Elements.size(); ++i) {
-        const auto& anElement = theEntity->Elements[i].Entity();
-        if (!anElement) {
-            continue;
-        }
-        opencascade::handle<Standard_Transient> aConverted;
-        boost::intrusive_ptr<Base_Binder>       aBinder;
-        if (!aGenerator.Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (anElement.get()), aConverted, aBinder, theContext, true)) {
-            continue;
-        }
-        const TopoDS_Shape aShape = IFCG_TopologyDriversLocal::ElementShape (aConverted);
-        if (aShape.IsNull()) {
-            continue;
-        }
-        IFCG_TopologyDriversLocal::AddShared (aBuilder, aContainer, aShape, aBinder);
-        isTranslated = true;
-    }
-    if (!isTranslated) {
-        aGenerator.AddFail (theEntity, "No elements translated");
+    const TopoDS_Shape aContainer = IFCG_TopologyDriversLocal::CollectModel (
+        theEntity->Elements, [] (const IFCSchema_IfcGeometricSetSelect& theElement) { return theElement.Entity(); },
+        IFCG_TopologyDriversLocal::ElementShape, theContext);
+    if (aContainer.IsNull()) {
+        theContext.Generator()->AddFail (theEntity, "No elements translated");
         return;
     }
     theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aContainer));
