@@ -20,7 +20,7 @@
 #include <IFCSchema_IfcCartesianPoint.hxx>
 #include <IFCSchema_IfcClosedShell.hxx>
 #include <IFCSchema_IfcFace.hxx>
-#include <IFCSchema_IfcFaceBound.hxx>
+#include <IFCSchema_IfcFaceOuterBound.hxx>
 #include <IFCSchema_IfcFacetedBrep.hxx>
 #include <IFCSchema_IfcPolyLoop.hxx>
 #include <P21RM_Parser.hxx>
