@@ -226,7 +226,10 @@ void IFCG_Driver<IFCSchema_IfcCompositeCurve>::Paste (const boost::intrusive_ptr
         if (is2D) {
             std::vector<opencascade::handle<Geom2d_Curve>> aPiece;
             if (const TColGeom2d_HArray1OfCurve* anArray = dynamic_cast<const TColGeom2d_HArray1OfCurve*> (aResult.get())) {
-                aPiece.assign (anArray->begin(), anArray->end());
+                // By index: the iterators of an empty kernel array read past it.
+                for (Standard_Integer k = anArray->Lower(); k <= anArray->Upper(); ++k) {
+                    aPiece.push_back (anArray->Value (k));
+                }
             } else if (const BaseGGeom_PCurve* aCurve = dynamic_cast<const BaseGGeom_PCurve*> (aResult.get())) {
                 aPiece.push_back (aCurve->Curve());
             }
@@ -236,7 +239,9 @@ void IFCG_Driver<IFCSchema_IfcCompositeCurve>::Paste (const boost::intrusive_ptr
         } else {
             std::vector<opencascade::handle<Geom_Curve>> aPiece;
             if (const TColGeom_HArray1OfCurve* anArray = dynamic_cast<const TColGeom_HArray1OfCurve*> (aResult.get())) {
-                aPiece.assign (anArray->begin(), anArray->end());
+                for (Standard_Integer k = anArray->Lower(); k <= anArray->Upper(); ++k) {
+                    aPiece.push_back (anArray->Value (k));
+                }
             } else if (const BaseGGeom_Curve* aCurve = dynamic_cast<const BaseGGeom_Curve*> (aResult.get())) {
                 aPiece.push_back (aCurve->Curve());
             }

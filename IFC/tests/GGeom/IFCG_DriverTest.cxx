@@ -549,7 +549,8 @@ TEST (IFCG_Curves, ConicsTrimsAndComposites)
         "#24=IFCTRIMMEDCURVE(#11,(),(IFCPARAMETERVALUE(30.)),.T.,.PARAMETER.);"
         "#30=IFCCARTESIANPOINT((1.,0.));#31=IFCCARTESIANPOINT((1.,1.));#32=IFCPOLYLINE((#3,#30,#31,#12));"
         "#33=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.F.,#32);#34=IFCCOMPOSITECURVE((#33),.F.);#35=IFCCOMPOSITECURVE((),.F.);"
-        "#36=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#20);#37=IFCCOMPOSITECURVE((#36,#33),.F.);",
+        "#36=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#20);#37=IFCCOMPOSITECURVE((#36,#33),.F.);"
+        "#38=IFCPOLYLINE((#3,#3));#39=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#38);#40=IFCCOMPOSITECURVE((#39,#33),.F.);",
         1., M_PI / 180.);
     ASSERT_TRUE (aConversion.IsRead());
     // The ellipse's second semi-axis is the larger: its X direction turns to (0, -1, 0).
@@ -595,6 +596,10 @@ TEST (IFCG_Curves, ConicsTrimsAndComposites)
     const auto aMixed = aConversion.ConvertAs<TColGeom2d_HArray1OfCurve> (37);
     ASSERT_FALSE (aMixed.IsNull());
     EXPECT_EQ (aMixed->Length(), 4);
+    // A segment whose points all coincide adds no curve.
+    const auto aDegenerate = aConversion.ConvertAs<TColGeom2d_HArray1OfCurve> (40);
+    ASSERT_FALSE (aDegenerate.IsNull());
+    EXPECT_EQ (aDegenerate->Length(), 3);
 }
 
 namespace IFCG_DriverTestLocal {
