@@ -16,6 +16,8 @@
 #include <Base_GeneratorV2.hxx>
 #include <IFCBase_Helper.hxx>
 #include <IFCG_GeneratorHelper.hxx>
+#include <IFCG_Helper.hxx>
+#include <IFCSchema_IfcUnitAssignment.hxx>
 #include <IFCSchema_IfcBooleanClippingResult.hxx>
 #include <IFCSchema_IfcCartesianPoint.hxx>
 #include <IFCSchema_IfcClosedShell.hxx>
@@ -91,13 +93,13 @@ void Add (Figures& theFigures, const TopoDS_Shape& theShape)
 }
 
 //! The drivers' route: a fresh generator per item, as the reader does.
-Figures Drivers (const std::vector<const vi::IFCSchema_IfcFacetedBrep*>& theItems)
+Figures Drivers (const std::vector<const vi::IFCSchema_IfcFacetedBrep*>& theItems, double theCoef)
 {
     Figures aFigures;
     velto::Base_ReaderParameters aParameters;
     for (const vi::IFCSchema_IfcFacetedBrep* anItem : theItems) {
         auto aGenerator = vi::IFCG_GeneratorHelper::Create (velto::Base_UTF16String(), aParameters.Impl(),
-                                                            std::make_shared<vi::Base_RWInfo>(), 1., 1.);
+                                                            std::make_shared<vi::Base_RWInfo>(), theCoef, 1.);
         opencascade::handle<Standard_Transient> aResult;
         if (aGenerator->Paste (boost::intrusive_ptr<vi::Base_HandledObject> (const_cast<vi::IFCSchema_IfcFacetedBrep*> (anItem)), aResult, true)) {
             Add (aFigures, opencascade::handle<TopoDS_HShape>::DownCast (aResult)->Shape());
@@ -107,7 +109,7 @@ Figures Drivers (const std::vector<const vi::IFCSchema_IfcFacetedBrep*>& theItem
 }
 
 //! The kernel's route: a polygon and a face per face, sewing, a solid.
-Figures Kernel (const std::vector<const vi::IFCSchema_IfcFacetedBrep*>& theItems)
+Figures Kernel (const std::vector<const vi::IFCSchema_IfcFacetedBrep*>& theItems, double theCoef)
 {
     Figures aFigures;
     for (const vi::IFCSchema_IfcFacetedBrep* anItem : theItems) {
@@ -121,7 +123,7 @@ Figures Kernel (const std::vector<const vi::IFCSchema_IfcFacetedBrep*>& theItems
                 BRepBuilderAPI_MakePolygon aPolygon;
                 for (const auto& aPoint : aLoop->Polygon) {
                     const auto& c = aPoint->Coordinates;
-                    aPolygon.Add (gp_Pnt (c.size() > 0 ? c[0] : 0., c.size() > 1 ? c[1] : 0., c.size() > 2 ? c[2] : 0.));
+                    aPolygon.Add (gp_Pnt (c.size() > 0 ? c[0] * theCoef : 0., c.size() > 1 ? c[1] * theCoef : 0., c.size() > 2 ? c[2] * theCoef : 0.));
                 }
                 aPolygon.Close();
                 if (aPolygon.IsDone()) {
@@ -257,14 +259,21 @@ int main (int argc, char** argv)
     for (const char* aName : {"AC14-FZK-Haus.ifc", "House.ifc", "Roof-01_BCAD.ifc"}) {
         anInputs.push_back ({aName, B::ReadFile (VeltoBench::DataPath (std::string ("ifc/") + aName))});
     }
-    anInputs.push_back ({"generated mesh", B::Mesh (129)});
+    if (!std::getenv ("IFCG_BENCH_FILES_ONLY")) {
+        anInputs.push_back ({"generated mesh", B::Mesh (129)});
+    }
     std::printf ("%-18s %6s %9s | %10s %10s | %10s %10s | %s\n", "input", "items", "faces", "drivers s", "kernel s", "drivers MB",
                  "kernel MB", "counts and volume");
     for (const Input& anInput : anInputs) {
         const std::shared_ptr<vi::IFCBase_Model> aModel = B::Read (anInput.Text);
         std::vector<const vi::IFCSchema_IfcFacetedBrep*> anItems;
-        long aFaceCount = 0;
+        long   aFaceCount = 0;
+        double aCoef = 1.;
         for (const vi::P21Base_Model::Entry& anEntry : *aModel) {
+            // Model lengths in millimetres, as the reader converts.
+            if (const auto* aUnits = dynamic_cast<const vi::IFCSchema_IfcUnitAssignment*> (anEntry.Entity.get())) {
+                aCoef = vi::IFCG_Helper::LengthAndAngleCoefficients (*aUnits).first;
+            }
             if (const auto* aBrep = dynamic_cast<const vi::IFCSchema_IfcFacetedBrep*> (anEntry.Entity.get())) {
                 if (aBrep->Outer) {
                     anItems.push_back (aBrep);
@@ -278,11 +287,11 @@ int main (int argc, char** argv)
         for (int r = 0; r < aRuns; ++r) {
             double aSeconds = 0.;
             long   aKB = 0;
-            if (B::InChild ([&] { return B::Drivers (anItems); }, aSeconds, aKB, aFigures[0])) {
+            if (B::InChild ([&] { return B::Drivers (anItems, aCoef); }, aSeconds, aKB, aFigures[0])) {
                 aBest[0] = std::min (aBest[0], aSeconds);
                 aPeak[0] = std::max (aPeak[0], aKB);
             }
-            if (B::InChild ([&] { return B::Kernel (anItems); }, aSeconds, aKB, aFigures[1])) {
+            if (B::InChild ([&] { return B::Kernel (anItems, aCoef); }, aSeconds, aKB, aFigures[1])) {
                 aBest[1] = std::min (aBest[1], aSeconds);
                 aPeak[1] = std::max (aPeak[1], aKB);
             }
@@ -296,6 +305,9 @@ int main (int argc, char** argv)
                      aFigures[0].Vertices, aFigures[1].Vertices, aFigures[0].Volume, aFigures[1].Volume);
     }
 
+    if (std::getenv ("IFCG_BENCH_FILES_ONLY")) {
+        return 0;
+    }
     // House.ifc's clipping results, one generator per item as the reader does.
     const std::shared_ptr<vi::IFCBase_Model> aHouse = B::Read (anInputs[1].Text);
     std::vector<vi::P21Schema_BaseEntity*>    aClippings;
