@@ -11,8 +11,8 @@
 // text), then the record.
 //
 // Given -xt_make_seeds=<folder>, it writes there the sample record of every
-// type at the first and last version of its window and at 13006 and 31001
-// when inside it, in both forms, and exits.
+// type at both ends of each of its layouts and at 13006 and 31001 when
+// inside its window, in both forms, and exits.
 //
 //   python3 Para/fuzz/xt_seeds.py build/fuzz/fuzz <parse corpus> <record corpus>
 //   build/fuzz/fuzz/fuzz_ParaRecord -rss_limit_mb=2048 -timeout=10 -max_total_time=600 <corpus folder>
@@ -33,6 +33,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,15 +152,14 @@ void ParaRecordFuzz_MakeSeeds (const std::string& theFolder)
     const std::vector<const ParaSchemaTest::TypeInfo*>& aTypes = ParaRecordFuzz_Types();
     for (size_t t = 0; t < aTypes.size(); ++t) {
         const ParaSchemaTest::TypeInfo& aType = *aTypes[t];
-        int                             aLow = -1, aHigh = -1;
-        for (int aVersion = 150; aVersion <= 31100; ++aVersion) {
-            if (aType.Create (aVersion, false)) {
-                aLow  = aLow < 0 ? aVersion : aLow;
-                aHigh = aVersion;
-            }
+        // Both ends of every layout, where fields come and go.
+        std::set<int> aVersions = {13006, 31001};
+        for (int i = 0; i < aType.Table->NbLayouts; ++i) {
+            aVersions.insert (aType.Table->Layouts[i].Lo);
+            aVersions.insert (aType.Table->Layouts[i].Hi);
         }
-        for (const int aVersion : {aLow, 13006, 31001, aHigh}) {
-            if (aVersion < 0 || !aType.Create (aVersion, false)) {
+        for (const int aVersion : aVersions) {
+            if (!aType.Create (aVersion, false)) {
                 continue;
             }
             for (const bool isText : {true, false}) {

@@ -50,6 +50,14 @@ def main():
         'string-13006.x_t': text_file(b'SCH_1300000_13006', b'84 3 1 a\\\\b '),
         'string-12006.x_t': text_file(b'SCH_1200000_12006', b'84 3 1 a\\b ',
                                       b': TRANSMIT FILE created by modeller version 1200000'),
+        # A KEY (102) with a backslash; a KNOT_VECTOR (44) whose stored count
+        # is not its length; code 5 as LINK and as INTERNAL_DS_STATE; a CPC
+        # (36) of the old variable form.
+        'key-13006.x_t': text_file(b'SCH_1300000_13006', b'102 3 1 a\\\\b '),
+        'knots-13006.x_t': text_file(b'SCH_1300000_13006', b'44 2 1 F7 0.5 1.5 '),
+        'link-7015.x_t': text_file(b'SCH_1300000_7015', b'5 1 0 0 0 0 T '),
+        'state-4038.x_t': text_file(b'SCH_1300000_4038', b'5 1 0 7 '),
+        'cpc-1400.x_t': text_file(b'SCH_1300000_1400', b'36 1 1 0 0 0 0 0 0 +0 0 0 0 '),
     }
     for name, text in seeds.items():
         with open(os.path.join(parse_out, name), 'wb') as f:

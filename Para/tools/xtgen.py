@@ -348,9 +348,11 @@ def parse_field(t, words, number):
     if len(letter) != 1 or letter not in LETTERS:
         fail(number, 'unknown type letter %r' % letter)
     pc, count, member, write = 0, 0, name, None
+    has_pc = False
     for w in words[3:-1]:
         if w.startswith('pc='):
             pc = int(w[3:])
+            has_pc = True
         elif w == 'var':
             count = 1
         elif w.startswith('count='):
@@ -363,7 +365,8 @@ def parse_field(t, words, number):
             write = 'string'
         else:
             fail(number, 'unknown field option %s' % w)
-    if (letter == 'p') != (pc != 0):
+    # A reference may name no class (pc=0), but must say so.
+    if (letter == 'p') != has_pc:
         fail(number, 'a reference field, and only one, has a pointer class')
     ranges = parse_ranges(words[-1], number, t.window)
     for other in t.variants:
@@ -880,14 +883,17 @@ def gen_type_tables(schema, t):
     o.append('// ---- the tables of %s ----\n\n' % n)
     for i, v in enumerate(t.variants):
         v.index = i
-    o.append('const ParaSchema_TypeTable::Variant %sVariants[] = {\n' % p)
+    # A type without fields has no table: C++ has no empty arrays.
+    if t.variants:
+        o.append('const ParaSchema_TypeTable::Variant %sVariants[] = {\n' % p)
     for v in t.variants:
         field = 'ParaSchema_Detail::Field<&%s::%s, \'%s\', %d>' % (n, v.member, v.letter, v.count if v.count >= 2 else 0)
         write = '&%s::Write' % field
         if v.write == 'string':
             write = '&ParaSchema_Detail::StringArrayWrite<&%s::%s>::Write' % (n, v.member)
         o.append('    {"%s", \'%s\', %d, %d, &%s::Read, %s},\n' % (v.name, v.letter, v.pc, v.count, field, write))
-    o.append('};\n\n')
+    if t.variants:
+        o.append('};\n\n')
     for k, (lo, hi, fields, _) in enumerate(t.layouts):
         if fields:
             o.append('const unsigned short %sLayout%d[] = {%s};\n' % (p, k, ', '.join(str(f.index) for f in fields)))

@@ -1,10 +1,275 @@
 #include <ACIS_Writer_Private.hxx>
 
+#include <ACISAttr_AttributeHelper.hxx>
+#include <ACISBase_EntityVisitorHelper.hxx>
+#include <ACISBase_Formatter.hxx>
 #include <ACISBase_Helper.hxx>
+#include <ACISBase_Model.hxx>
+#include <ACISModelXDEWG_BRepRepresentationConverter.hxx>
+#include <ACISTopo_Body.hxx>
+#include <ACISTopo_Transform.hxx>
+#include <ACISTopo_TransformDef.hxx>
+#include <ACISWGTopo_GeneratorContext.hxx>
+#include <ACISWGTopo_ModelAppender.hxx>
+#include <ACISWGTopo_SharedGeneratorContext.hxx>
 #include <ACISWMTopo.hxx>
+#include <Algo_Transform.hxx>
+#include <Base_Allocator.hxx>
+#include <Base_Logger.hxx>
+#include <Base_OFStream.hxx>
+#include <Base_ProgressScope.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <ModelG_WriterHelper.hxx>
+
+#include <Standard_CLocaleSentry.hxx>
+#include <Standard_Failure.hxx>
+#include <TColStd_HArray1OfTransient.hxx>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/partitioner.h>
+#include <tbb/task_group.h>
+
+#include <cmath>
+#include <exception>
+#include <unordered_set>
 
 namespace velto {
 namespace internal {
+
+namespace ACIS_Writer_PrivateLocal {
+
+//! Name, colour and placement of one occurrence on one of its bodies.
+void ApplyOccurrence (const ModelG_WriterHelper::PlacedPart&    theOccurrence,
+                      const opencascade::handle<ACISTopo_Body>& theBody,
+                      double                                    theUnitCoef)
+{
+    if (theBody.IsNull()) {
+        return;
+    }
+    const Base_UTF16String aName = theOccurrence.first.first.Name();
+    if (!aName.IsEmpty()) {
+        ACISAttr_AttributeHelper::CreateNameAttribute (aName.ToExtendedString(), theBody);
+    }
+    if (!theOccurrence.second.second.IsNull()) {
+        ACISAttr_AttributeHelper::CreateColorAttribute (theOccurrence.second.second, theBody);
+    }
+    const gp_Trsf& aTrsf = theOccurrence.second.first;
+    if (Algo_Transform::IsIdentity (aTrsf)) {
+        return;
+    }
+    opencascade::handle<ACISTopo_TransformDef> aDef = new ACISTopo_TransformDef();
+    aDef->matrix      = aTrsf.HVectorialPart();
+    aDef->translation = aTrsf.TranslationPart() / theUnitCoef;
+    aDef->scale       = aTrsf.ScaleFactor();
+    // A rotation with a translation has the compound form: test the matrix.
+    bool isRotating = false;
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            isRotating = isRotating || std::abs (aDef->matrix.Value (i, j) - (i == j ? 1.0 : 0.0)) > 1e-12;
+        }
+    }
+    aDef->rotate = isRotating;
+    opencascade::handle<ACISTopo_Transform> aTransform = new ACISTopo_Transform();
+    aTransform->definition                            = aDef;
+    theBody->transform.SetEntity (aTransform);
+}
+
+template <typename F>
+void ForEachBody (const opencascade::handle<Standard_Transient>& theSlot, F theFunction)
+{
+    if (const opencascade::handle<ACISTopo_Body> aBody = opencascade::handle<ACISTopo_Body>::DownCast (theSlot)) {
+        theFunction (aBody);
+    } else if (const opencascade::handle<TColStd_HArray1OfTransient> aList = opencascade::handle<TColStd_HArray1OfTransient>::DownCast (theSlot)) {
+        for (int i = aList->Lower(); i <= aList->Upper(); ++i) {
+            if (const opencascade::handle<ACISTopo_Body> anElement = opencascade::handle<ACISTopo_Body>::DownCast (aList->Value (i))) {
+                theFunction (anElement);
+            }
+        }
+    }
+}
+
+} // namespace ACIS_Writer_PrivateLocal
+
+ACIS_Writer_Private::ACIS_Writer_Private()
+{
+    ACISBase_Helper::InitStatic();
+}
+
+ACIS_Writer_Private::~ACIS_Writer_Private() = default;
+
+bool ACIS_Writer_Private::Transfer (const ModelData_Model& theModel)
+{
+    return Transfer (theModel, ModelData_SceneGraphElementAnyFilter());
+}
+
+bool ACIS_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
+{
+    myModel.reset();
+    const int aVersion = myParameters.TargetACISVersion();
+    if (aVersion < ACIS_WriterParameters::MinTargetVersion() || aVersion > ACIS_WriterParameters::MaxTargetVersion()) {
+        VELTO_LOG_ERROR ("ACIS version " << aVersion << " cannot be written; the writer lays out versions "
+                                         << ACIS_WriterParameters::MinTargetVersion() << " to "
+                                         << ACIS_WriterParameters::MaxTargetVersion());
+        return false;
+    }
+    std::shared_ptr<ACISBase_Model> aModel;
+    try {
+        Transfer (theModel, theFilter, aModel, ProgressStatus(), myParameters, RWInfo());
+    } catch (const Standard_Failure& aFailure) {
+        VELTO_LOG_ERROR ("Exception caught during converting model: " << aFailure.GetMessageString());
+        return false;
+    } catch (const std::exception& anError) {
+        VELTO_LOG_ERROR ("Exception caught during converting model: " << anError.what());
+        return false;
+    }
+    myModel = aModel;
+    return true;
+}
+
+bool ACIS_Writer_Private::Transfer (const ModelData_Model&              theModel,
+                                    std::shared_ptr<ACISBase_Model>&    theResult,
+                                    const ACIS_WriterParameters&        theParameters,
+                                    const std::shared_ptr<Base_RWInfo>& theRWInfo)
+{
+    Base_ProgressStatus aStatus;
+    return Transfer (theModel, ModelData_SceneGraphElementAnyFilter(), theResult, aStatus, theParameters, theRWInfo);
+}
+
+bool ACIS_Writer_Private::Transfer (const ModelData_Model&                   theModel,
+                                    const ModelData_SceneGraphElementFilter& theFilter,
+                                    std::shared_ptr<ACISBase_Model>&         theResult,
+                                    Base_ProgressStatus&                     theStatus,
+                                    const ACIS_WriterParameters&             theParameters,
+                                    const std::shared_ptr<Base_RWInfo>&      theRWInfo)
+{
+    namespace L = ACIS_Writer_PrivateLocal;
+    opencascade::handle<ACISBase_FileHeader> aHeader = new ACISBase_FileHeader();
+    aHeader->SetVersion (theParameters.TargetACISVersion());
+    const double aUnitCoef = theParameters.Impl()->UnitCoef();
+    // Every length of the file is in the written unit: the header says how
+    // many millimetres that is.
+    aHeader->unitScale = aUnitCoef;
+    theResult          = std::make_shared<ACISBase_Model> (aHeader);
+
+    const boost::shared_ptr<ACISWGTopo_SharedGeneratorContext> aShared (new ACISWGTopo_SharedGeneratorContext (theParameters));
+    ModelG_WriterHelper::PlacedPartList anOccurrences;
+    ModelG_WriterHelper::AccumulateParts (theModel, theFilter, anOccurrences);
+    const size_t aNbOccurrences = anOccurrences.size();
+
+    // The B-rep built from a mesh changes the part: do it once per part,
+    // before occurrences of the same part convert side by side.
+    {
+        std::unordered_set<const void*> aDone;
+        for (ModelG_WriterHelper::PlacedPart& anOccurrence : anOccurrences) {
+            ModelData_Part& aPart = anOccurrence.first.first;
+            if (aDone.insert (static_cast<const void*> (aPart.Impl())).second) {
+                ModelAlgo_SceneGraphConverter::CreateBRepForPoly (aPart, theParameters.Impl()->myRepresentationSelector, Base_UTF16String());
+            }
+        }
+    }
+
+    std::vector<opencascade::handle<Standard_Transient>> aSlots (aNbOccurrences);
+    Base_ProgressScope                                   aScope (theStatus, -1.f);
+    aScope.SetRange (0.f, static_cast<float> (aNbOccurrences));
+    const auto aConvert = [&] (size_t i) {
+        Base_ProgressScope                        anOccurrenceScope (aScope, 1.f);
+        const ModelG_WriterHelper::PlacedPart&    anOccurrence = anOccurrences[i];
+        const ModelData_BRepRepresentation        aRep         = anOccurrence.first.first.BRepRepresentation();
+        if (aRep.IsNull()) {
+            return;
+        }
+        const std::shared_ptr<ACISWGTopo_GeneratorContext> aContext =
+            std::allocate_shared<ACISWGTopo_GeneratorContext> (Base_Allocator<ACISWGTopo_GeneratorContext>(), aRep, aShared);
+        opencascade::handle<Standard_Transient> aResult;
+        ACISModelXDEWG_BRepRepresentationConverter::Convert (aRep, anOccurrence.first.second, theRWInfo, aContext, theStatus, aResult);
+        L::ForEachBody (aResult, [&] (const opencascade::handle<ACISTopo_Body>& theBody) {
+            L::ApplyOccurrence (anOccurrence, theBody, aUnitCoef);
+        });
+        aSlots[i] = aResult;
+    };
+    if (aNbOccurrences > 1 && aShared->Impl().myConcurrency) {
+        tbb::task_group_context aContext;
+        tbb::parallel_for (
+            tbb::blocked_range<size_t> (0, aNbOccurrences, 1),
+            [&] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    aConvert (i);
+                }
+            },
+            tbb::simple_partitioner(), aContext);
+    } else {
+        for (size_t i = 0; i < aNbOccurrences; ++i) {
+            aConvert (i);
+        }
+    }
+
+    int aNbBodies = 0;
+    for (const opencascade::handle<Standard_Transient>& aSlot : aSlots) {
+        L::ForEachBody (aSlot, [&] (const opencascade::handle<ACISTopo_Body>& theBody) {
+            ACISWGTopo_ModelAppender::Append (*theResult, theBody);
+            ++aNbBodies;
+        });
+    }
+    aHeader->numberOfTopLevelEntities = aNbBodies;
+    ACISWGTopo_ModelAppender anAppender (theResult);
+    for (const opencascade::handle<Standard_Transient>& aSlot : aSlots) {
+        L::ForEachBody (aSlot, [&] (const opencascade::handle<ACISTopo_Body>& theBody) {
+            ACISBase_EntityVisitorHelper::ApplyWithUniqueVisitor (*theBody, anAppender);
+        });
+    }
+    return true;
+}
+
+bool ACIS_Writer_Private::WriteFile (const Base_UTF16String& thePath)
+{
+    if (!myModel) {
+        VELTO_LOG_ERROR ("Nothing to write: no model was transferred");
+        return false;
+    }
+    return Base_Writer_Private::WriteFile (thePath);
+}
+
+bool ACIS_Writer_Private::WriteFile (std::ostream& theStream)
+{
+    try {
+        return WriteFile (myModel, ProgressStatus(), theStream);
+    } catch (const Standard_Failure& aFailure) {
+        VELTO_LOG_ERROR ("Exception caught during writing: " << aFailure.GetMessageString());
+    } catch (const std::exception& anError) {
+        VELTO_LOG_ERROR ("Exception caught during writing: " << anError.what());
+    }
+    return false;
+}
+
+bool ACIS_Writer_Private::WriteFile (const std::shared_ptr<ACISBase_Model>& theModel, Base_ProgressStatus& theStatus, std::ostream& theStream)
+{
+    if (!theModel) {
+        return false;
+    }
+    Standard_CLocaleSentry aLocale;
+    ACISBase_Formatter     aFormatter;
+    aFormatter.SetWriterDrivers (GetWMDriverTable());
+    return aFormatter.Format (theModel, theStream, theStatus);
+}
+
+bool ACIS_Writer_Private::WriteFile (const std::shared_ptr<ACISBase_Model>& theModel, const TCollection_ExtendedString& thePath)
+{
+    if (!theModel) {
+        return false;
+    }
+    const Base_UTF16String aPath (thePath);
+    Base_OFStream          aStream (aPath);
+    if (!aStream.IsOpen()) {
+        return false;
+    }
+    Base_ProgressStatus aStatus;
+    return WriteFile (theModel, aStatus, aStream.Stream());
+}
 
 opencascade::handle<ACISBase_MDriverTable>& ACIS_Writer_Private::GetWMDriverTable()
 {

@@ -5,6 +5,7 @@
 #include <ACIS_Reader_Private.hxx>
 #include <ACIS_Writer_Private.hxx>
 #include <ACISGTopo_GeneratorHelper.hxx>
+#include <ACISWGTopo_GeneratorHelper.hxx>
 #include <Base_Helper.hxx>
 
 #include <atomic>
@@ -53,6 +54,10 @@ void ACISBase_Helper::InitStatic()
     ACIS_Writer_Private::GetWMDriverTable();
     ACISGTopo_GeneratorHelper::TransientDriverTable();
     ACISGTopo_GeneratorHelper::TransientBinderFactoryTable();
+    ACISWGTopo_GeneratorHelper::ShapeDriverTable();
+    ACISWGTopo_GeneratorHelper::TransientDriverTable();
+    ACISWGTopo_GeneratorHelper::ShapeBinderFactoryTable();
+    ACISWGTopo_GeneratorHelper::TransientBinderFactoryTable();
     ACISBase_HelperIsDone().store (true, std::memory_order_release);
 }
 

@@ -8,6 +8,8 @@
 namespace velto {
 namespace internal {
 
+class ACISGeom_HelixData;
+
 //! Tests of values read from a file before they reach kernel constructors:
 //! SAB carries raw infinities and NaN, and zero vectors cannot be
 //! normalised.
@@ -19,6 +21,10 @@ public:
 
     //! Finite and longer than the kernel's resolution.
     static bool IsDirection (const gp_XYZ& theValue);
+
+    //! Every value finite, a radius above zero and a bounded, non-empty range; a
+    //! record with zero vectors gives a description that is not finite.
+    static bool IsHelix (const ACISGeom_HelixData& theData);
 };
 
 } // namespace internal

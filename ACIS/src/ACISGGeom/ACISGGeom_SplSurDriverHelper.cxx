@@ -9,6 +9,7 @@
 #include <BaseGGeom_Surface.hxx>
 
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Curve.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
@@ -94,6 +95,26 @@ bool ACISGGeom_SplSurDriverHelper::PasteApproximation (const opencascade::handle
     }
     theResult = new BaseGGeom_Surface (aSurface, 1.0, 1.0);
     return true;
+}
+
+opencascade::handle<Geom_Curve> ACISGGeom_SplSurDriverHelper::PasteCurve (const opencascade::handle<Standard_Transient>& theSource,
+                                                                         Base_GeneratorV2*                              theGenerator)
+{
+    opencascade::handle<Standard_Transient> aResult;
+    if (!theSource.IsNull()) {
+        theGenerator->Paste (theSource, aResult, true);
+    }
+    return opencascade::handle<Geom_Curve>::DownCast (aResult);
+}
+
+opencascade::handle<BaseGGeom_Surface> ACISGGeom_SplSurDriverHelper::PasteSurface (const opencascade::handle<Standard_Transient>& theSource,
+                                                                                 Base_GeneratorV2* theGenerator)
+{
+    opencascade::handle<Standard_Transient> aResult;
+    if (!theSource.IsNull()) {
+        theGenerator->Paste (theSource, aResult, true);
+    }
+    return opencascade::handle<BaseGGeom_Surface>::DownCast (aResult);
 }
 
 } // namespace internal

@@ -19,9 +19,37 @@
 #include <ACISGGeom_SplSurDriver.hxx>
 #include <ACISGGeom_ExactSplSurDriver.hxx>
 #include <ACISGGeom_SubSplSurDriver.hxx>
+#include <ACISGGeom_OffsetIntCurDriver.hxx>
+#include <ACISGGeom_ProjIntCurDriver.hxx>
+#include <ACISGGeom_ParCurDriver.hxx>
+#include <ACISGGeom_ImpParCurDriver.hxx>
+#include <ACISGGeom_BlendSupportDriver.hxx>
+#include <ACISGGeom_VarRadConstDriver.hxx>
+#include <ACISGGeom_VarRadTwoEndsDriver.hxx>
+#include <ACISGGeom_VarRadRotEllipseDriver.hxx>
+#include <ACISGGeom_VarRadFunctionalDriver.hxx>
+#include <ACISGGeom_VarRadFixedWidthDriver.hxx>
+#include <ACISGGeom_VarBlendSplSurDriver.hxx>
+#include <ACISGGeom_RbBlendSplSurDriver.hxx>
+#include <ACISGGeom_VblSurfDriver.hxx>
+#include <ACISGGeom_BdyGeomCircleDriver.hxx>
+#include <ACISGGeom_BdyGeomPCurveDriver.hxx>
+#include <ACISGGeom_BdyGeomPlaneDriver.hxx>
+#include <ACISGGeom_BdyGeomDegDriver.hxx>
+#include <ACISGGeom_CylSplSurDriver.hxx>
+#include <ACISGGeom_RotSplSurDriver.hxx>
+#include <ACISGGeom_OffSplSurDriver.hxx>
+#include <ACISGGeom_TubeSplSurDriver.hxx>
+#include <ACISGGeom_PipeSplSurDriver.hxx>
+#include <ACISGGeom_SweepSplSurDriver.hxx>
+#include <ACISGGeom_NetSplSurDriver.hxx>
+#include <ACISGGeom_SkinSplSurDriver.hxx>
+#include <ACISGGeom_SumSplSurDriver.hxx>
 #include <ACISGGeom_SplineDefDriver.hxx>
 #include <ACISGGeom_IntCurveDefDriver.hxx>
 #include <ACISGGeom_IntCurDriver.hxx>
+#include <ACISGGeom_HelixDefDriver.hxx>
+#include <ACISGGeom_HelixIntCurDriver.hxx>
 #include <ACISGGeom_CurveDriver.hxx>
 #include <ACISGGeom_DegenerateCurveDefDriver.hxx>
 #include <ACISGGeom_EllipseDefDriver.hxx>
@@ -76,11 +104,39 @@ boost::shared_ptr<ACISGTopo_GeneratorHelper::Traits::DriverMapType>& ACISGTopo_G
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_EllipseDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_IntCurveDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_IntCurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_HelixDefDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_HelixIntCurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_OffsetIntCurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_ProjIntCurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_ParCurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_ImpParCurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SurfaceDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SplineDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SplSurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_ExactSplSurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SubSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_BlendSupportDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_VarRadConstDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_VarRadTwoEndsDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_VarRadRotEllipseDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_VarRadFunctionalDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_VarRadFixedWidthDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_VarBlendSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_RbBlendSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_VblSurfDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_BdyGeomCircleDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_BdyGeomPCurveDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_BdyGeomPlaneDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_BdyGeomDegDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_CylSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_RotSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_OffSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_TubeSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_PipeSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SweepSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_NetSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SkinSplSurDriver> (*aTable);
+        ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SumSplSurDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_ConeDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_PlaneDefDriver> (*aTable);
         ACISGTopo_GeneratorHelper_Bind<ACISGGeom_SphereDefDriver> (*aTable);

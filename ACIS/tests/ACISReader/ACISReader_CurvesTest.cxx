@@ -3,6 +3,7 @@
 // of the data they refuse.
 
 #include <ACISTest.hxx>
+#include <ACISTestGenerator.hxx>
 
 #include <ACISGTopo_GeneratorHelper.hxx>
 #include <ACISBase_Helper.hxx>
@@ -29,27 +30,6 @@
 namespace {
 
 namespace vi = velto::internal;
-
-boost::shared_ptr<vi::Base_GeneratorV2> ACISReaderCurves_Generator (double theUnit)
-{
-    vi::ACISBase_Helper::InitStatic();
-    velto::ACIS_ReaderParameters aParameters;
-    aParameters.Impl()->myLengthCoefficient = theUnit;
-    return vi::ACISGTopo_GeneratorHelper::CreateGenerator (TCollection_ExtendedString ("curves"), nullptr, aParameters, nullptr);
-}
-
-std::string ACISReaderCurves_Fails (const vi::Base_GeneratorV2& theGenerator, const opencascade::handle<Standard_Transient>& theSource,
-                                    Message_Gravity theGravity)
-{
-    const boost::intrusive_ptr<vi::Base_Binder> aBinder = theGenerator.Impl().Result (theSource);
-    std::string                                 aTexts;
-    if (aBinder) {
-        for (vi::Base_Binder::MessageList::Iterator anIt (aBinder->Messages (theGravity)); anIt.More(); anIt.Next()) {
-            aTexts += TCollection_AsciiString (anIt.Value()).ToCString();
-        }
-    }
-    return aTexts;
-}
 
 opencascade::handle<vi::ACISGeom_EllipseDef> ACISReaderCurves_Ellipse (const gp_XYZ& theNormal, const gp_XYZ& theMajor, double theRatio)
 {
@@ -88,7 +68,7 @@ TEST (ACISReader_Curves, EllipsesByTheirRatio)
     };
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.Name);
-        const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISReaderCurves_Generator (1000.0);
+        const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (1000.0);
         const opencascade::handle<vi::ACISGeom_EllipseDef> anEllipse = ACISReaderCurves_Ellipse (aCase.Normal, aCase.Major, aCase.Ratio);
         opencascade::handle<Standard_Transient> aResult;
         aGenerator->Paste (anEllipse, aResult, true);
@@ -98,14 +78,14 @@ TEST (ACISReader_Curves, EllipsesByTheirRatio)
             ASSERT_FALSE (aResult.IsNull());
             EXPECT_EQ (aResult->DynamicType(), aCase.Type);
         }
-        EXPECT_EQ (ACISReaderCurves_Fails (*aGenerator, anEllipse, Message_Fail), aCase.Fail);
-        EXPECT_EQ (ACISReaderCurves_Fails (*aGenerator, anEllipse, Message_Warning), aCase.Warning);
+        EXPECT_EQ (ACISTest::Messages (*aGenerator, anEllipse, Message_Fail), aCase.Fail);
+        EXPECT_EQ (ACISTest::Messages (*aGenerator, anEllipse, Message_Warning), aCase.Warning);
     }
 }
 
 TEST (ACISReader_Curves, MinorAxisEllipseKeepsTheFilesParametrisation)
 {
-    const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISReaderCurves_Generator (1.0);
+    const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (1.0);
     const opencascade::handle<vi::ACISGeom_EllipseDef> anEllipse = ACISReaderCurves_Ellipse (gp_XYZ (0, 0, 1), gp_XYZ (1, 0, 0), 2.0);
     opencascade::handle<Standard_Transient> aResult;
     aGenerator->Paste (anEllipse, aResult, true);
@@ -123,7 +103,7 @@ TEST (ACISReader_Curves, MinorAxisEllipseKeepsTheFilesParametrisation)
 
 TEST (ACISReader_Curves, StraightScalesItsRootNotItsDirection)
 {
-    const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISReaderCurves_Generator (10.0);
+    const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (10.0);
     opencascade::handle<vi::ACISGeom_StraightDef> aStraight = new vi::ACISGeom_StraightDef();
     aStraight->rootPoint = gp_XYZ (1, 0, 0);
     aStraight->direction = gp_XYZ (0, 0, 2);
@@ -141,7 +121,7 @@ TEST (ACISReader_Surfaces, SubSurfaceThatIsItsOwnBasisEndsWithAFail)
 {
     // A "ref" inside a record to the record itself: the sub-surface's basis
     // is the sub-surface.
-    const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISReaderCurves_Generator (1.0);
+    const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (1.0);
     opencascade::handle<vi::ACISGeom_SubSplSur>   aSub       = new vi::ACISGeom_SubSplSur();
     opencascade::handle<vi::ACISGeom_SplineDef>   aDef       = new vi::ACISGeom_SplineDef();
     aDef->splSur                                             = aSub;
@@ -150,17 +130,17 @@ TEST (ACISReader_Surfaces, SubSurfaceThatIsItsOwnBasisEndsWithAFail)
     aGenerator->Paste (aDef, aResult, true);
     EXPECT_TRUE (aResult.IsNull());
     // The generator's cycle message, then the driver's own.
-    const std::string aFails = ACISReaderCurves_Fails (*aGenerator, aSub, Message_Fail);
+    const std::string aFails = ACISTest::Messages (*aGenerator, aSub, Message_Fail);
     EXPECT_NE (aFails.find ("cyclic"), std::string::npos) << aFails;
     EXPECT_NE (aFails.find ("Failed to translate basis surface"), std::string::npos) << aFails;
-    EXPECT_EQ (ACISReaderCurves_Fails (*aGenerator, aDef, Message_Fail), "Failed to translate associated definition");
+    EXPECT_EQ (ACISTest::Messages (*aGenerator, aDef, Message_Fail), "Failed to translate associated definition");
     // Break the cycle so that the records are freed.
     aSub->parent.Nullify();
 }
 
 TEST (ACISReader_PCurves, SharedExplicitCurveReversedAndOffsetOnCopies)
 {
-    const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISReaderCurves_Generator (1000.0);
+    const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (1000.0);
     opencascade::handle<vi::ACISGeom_Bs2CurveDef> aBs = new vi::ACISGeom_Bs2CurveDef();
     aBs->kind           = vi::ACISGeom::Spline_Nubs;
     aBs->degree         = 1;

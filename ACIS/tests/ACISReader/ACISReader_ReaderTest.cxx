@@ -156,6 +156,11 @@ TEST (ACISReader_Curved, AnalyticFacesWithoutLoopsGiveClosedFormSolids)
         {"torus 3/1", "torus-surface $-1 -1 $-1 0 0 0 0 0 1 3 1 1 0 0 forward_v I I I I", 6.0 * aPi * aPi, 12.0 * aPi * aPi},
         {"sphere r 5 off centre, axis tilted", "sphere-surface $-1 -1 $-1 1 2 3 5 0 1 0 1 0 0 forward_v I I I I",
          500.0 * aPi / 3.0, 100.0 * aPi},
+        // The circle about (3, 0, 0) in the xz plane revolved about z, with
+        // no stored approximation: the revolution is built from its profile.
+        {"torus 3/1 as a revolution", "spline-surface $-1 -1 $-1 forward { rot_spl_sur ellipse 3 0 0 0 1 0 1 0 0 1 I I 0 0 0 0 0 1 "
+                                      "none F 0 F 1 F 2 F 3 periodic open low unknown 0 0 0 0 0 0 } I I I I",
+         6.0 * aPi * aPi, 12.0 * aPi * aPi},
     };
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.Name);

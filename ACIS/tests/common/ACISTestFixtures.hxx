@@ -7,7 +7,10 @@
 // ezdxf's parse_sat, whose record count, type names and pointer targets
 // must be the library's.
 
+#include <ACISTestGenerator.hxx>
 #include <ACISTestOracle.hxx>
+
+#include <ACISGeom_GeomEntity.hxx>
 
 #include <ACISGeom_IntCurve.hxx>
 #include <ACISGeom_IntCurveDef.hxx>
@@ -83,6 +86,21 @@ inline void ExpectExactRecords (const Fixture& theFixture)
     }
 }
 
+//! Every geometric record of the model through the reader's drivers: a
+//! record they cannot use gives messages, never an escaping exception.
+inline void ConvertGeometry (const ModelPtr& theModel)
+{
+    velto::ACIS_ReaderParameters                                aParameters;
+    const boost::shared_ptr<velto::internal::Base_GeneratorV2> aGenerator =
+        vi::ACISGTopo_GeneratorHelper::CreateGenerator (TCollection_ExtendedString ("fixtures"), theModel, aParameters, nullptr);
+    for (vi::ACISBase_Model::ObjectIterator anIt (*theModel); anIt.More(); anIt.Next()) {
+        if (anIt.Value()->IsKind (STANDARD_TYPE (vi::ACISGeom_GeomEntity))) {
+            opencascade::handle<Standard_Transient> aResult;
+            EXPECT_NO_THROW (aGenerator->Paste (anIt.Value(), aResult, true)) << anIt.Value()->DynamicType()->Name();
+        }
+    }
+}
+
 //! Runs the fixtures of a family: the checks of each file, the records one
 //! by one, and ezdxf's reading of all of them (one oracle run).
 inline void RunFixtures (const std::string& theFamily, const std::vector<Fixture>& theFixtures)
@@ -103,6 +121,7 @@ inline void RunFixtures (const std::string& theFamily, const std::vector<Fixture
         if (aFixture.Check) {
             aFixture.Check (aModel);
         }
+        ConvertGeometry (aModel);
         WriteFile (aFolder + "/" + aFixture.Name + ".sat", aText);
     }
     const std::map<std::string, std::vector<OracleRecord> > anOracle = OracleFolder (aFolder);

@@ -1,12 +1,13 @@
 #include <IFCG_GeneratorBuilder.hxx>
 
 #include <IFCG_GeneratorHelper.hxx>
+#include <IFC_ReaderParameters.hxx>
 
 namespace velto {
 namespace internal {
 
 IFCG_GeneratorBuilder::IFCG_GeneratorBuilder (const Base_UTF16String&                           theName,
-                                              const std::shared_ptr<Base_ReaderParametersImpl>& theParameters,
+                                              const std::shared_ptr<IFC_ReaderParametersImpl>&  theParameters,
                                               std::shared_ptr<Base_RWInfo>                      theRWInfo,
                                               double                                            theLengthCoefficient,
                                               double                                            theAngleCoefficient)

@@ -12,7 +12,7 @@ namespace velto {
 namespace internal {
 
 class Base_GeneratorV2;
-class Base_ReaderParametersImpl;
+class IFC_ReaderParametersImpl;
 
 //! The recipe of the geometry generators of one part: the reader's options,
 //! the read's statistics, the text put in front of every message and the
@@ -21,7 +21,7 @@ class VELTO_EXPORT IFCG_GeneratorBuilder
 {
 public:
     IFCG_GeneratorBuilder (const Base_UTF16String&                           theName,
-                           const std::shared_ptr<Base_ReaderParametersImpl>& theParameters,
+                           const std::shared_ptr<IFC_ReaderParametersImpl>&  theParameters,
                            std::shared_ptr<Base_RWInfo>                      theRWInfo,
                            double                                            theLengthCoefficient,
                            double                                            theAngleCoefficient);
@@ -31,7 +31,7 @@ public:
     boost::shared_ptr<Base_GeneratorV2> Build() const;
 
 private:
-    std::shared_ptr<Base_ReaderParametersImpl> myParameters;
+    std::shared_ptr<IFC_ReaderParametersImpl>  myParameters;
     std::shared_ptr<Base_RWInfo>               myRWInfo;
     Base_UTF16String                           myName;
     double                                     myLengthCoefficient;

@@ -9,6 +9,7 @@
 #include <IFCGTopo_Helper.hxx>
 #include <IFCG_DriverApplier.hxx>
 #include <IFCG_GeneratorBuilder.hxx>
+#include <IFC_ReaderParameters.hxx>
 #include <BaseGGeom_Curve.hxx>
 #include <BaseGGeom_PCurve.hxx>
 #include <BaseGGeom_Surface.hxx>
@@ -114,7 +115,9 @@ TEST (IFCG_Generator, BuilderMakesIndependentGenerators)
 {
     IFCTest::Model aModel;
     ASSERT_TRUE (aModel.Read ("#1=IFCCARTESIANPOINT((0.,0.));#2=IFCCARTESIANPOINT((1.,0.));#3=IFCPOLYLINE((#1,#2));"));
-    const vi::IFCG_GeneratorBuilder aBuilder (velto::Base_UTF16String ("Site/Wall"), IFCTest::ReaderParameters (false),
+    velto::IFC_ReaderParameters aParameters;
+    aParameters.Impl()->myConcurrency = false;
+    const vi::IFCG_GeneratorBuilder aBuilder (velto::Base_UTF16String ("Site/Wall"), aParameters.SharedIfcImpl(),
                                               std::make_shared<vi::Base_RWInfo>(), 1000., 2.);
     const boost::shared_ptr<vi::Base_GeneratorV2> aFirst = aBuilder.Build();
     const boost::shared_ptr<vi::Base_GeneratorV2> aSecond = aBuilder.Build();

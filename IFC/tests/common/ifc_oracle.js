@@ -20,6 +20,18 @@
 //                                     enclose and their box (min x y z, max
 //                                     x y z), in metres and in the file's
 //                                     axes (web-ifc's Y-up turned back)
+//   node ifc_oracle.js structure FILE per product of the spatial structure one
+//                                     line "P", its type, its number of
+//                                     children, its world placement matrix
+//                                     (16 numbers, column-major, file
+//                                     units, or "-" without placement) and
+//                                     the names from the project down,
+//                                     joined by " / "; then per meshed
+//                                     product one line "M", the product's
+//                                     name, its box in file units, Z up
+//                                     (xmin ymin zmin xmax ymax zmax), its
+//                                     mesh volume and 1 when every mesh is
+//                                     closed
 //
 // Exits with 2 and a message on standard error when web-ifc is missing, so
 // that the tests fail rather than pass without it.
@@ -88,6 +100,95 @@ async function lines(thePath, theWithClasses) {
     process.stdout.write(anOut.join('\n') + '\n');
 }
 
+// Part 21 text as it reads: \\X2\\ runs of UTF-16 code units, \\X\\hh and
+// doubled apostrophes.
+function decode(theText) {
+    if (typeof theText !== 'string') {
+        return '';
+    }
+    return theText.replace(/\\X2\\((?:[0-9A-Fa-f]{4})*)\\X0\\/g, (m, h) => {
+        let r = '';
+        for (let i = 0; i < h.length; i += 4) {
+            r += String.fromCharCode(parseInt(h.substr(i, 4), 16));
+        }
+        return r;
+    }).replace(/\\X\\([0-9A-Fa-f]{2})/g, (m, h) => String.fromCharCode(parseInt(h, 16))).replace(/''/g, "'");
+}
+
+async function structure(thePath) {
+    const anApi = new W.IfcAPI();
+    await anApi.Init(undefined, true);
+    const aModel = anApi.OpenModel(new Uint8Array(require('fs').readFileSync(thePath)));
+    const aTree = await anApi.properties.getSpatialStructure(aModel, false);
+    const anOut = [];
+    const aName = (theId) => {
+        const aLine = anApi.GetLine(aModel, theId, false);
+        return aLine && aLine.Name ? decode(aLine.Name.value) : '';
+    };
+    const aWalk = (theNode, thePath) => {
+        const aLine = anApi.GetLine(aModel, theNode.expressID, false);
+        const aPath = thePath.concat([aName(theNode.expressID)]);
+        if (thePath.length > 0) {
+            let aMatrix = '-';
+            if (aLine && aLine.ObjectPlacement && aLine.ObjectPlacement.value) {
+                aMatrix = Array.from(anApi.GetWorldTransformMatrix(aModel, aLine.ObjectPlacement.value)).join(' ');
+            }
+            anOut.push('P ' + theNode.type + ' ' + (theNode.children || []).length + ' ' + aMatrix + ' ' + aPath.join(' / '));
+        }
+        for (const aChild of theNode.children || []) {
+            aWalk(aChild, aPath);
+        }
+    };
+    aWalk(aTree, []);
+    anApi.StreamAllMeshes(aModel, (theMesh) => {
+        const aBox = [Infinity, Infinity, Infinity, -Infinity, -Infinity, -Infinity];
+        let aVolume = 0;
+        let isClosed = 1;
+        for (let g = 0; g < theMesh.geometries.size(); ++g) {
+            const aPlaced = theMesh.geometries.get(g);
+            const aGeometry = anApi.GetGeometry(aModel, aPlaced.geometryExpressID);
+            const aVertices = anApi.GetVertexArray(aGeometry.GetVertexData(), aGeometry.GetVertexDataSize());
+            const anIndices = anApi.GetIndexArray(aGeometry.GetIndexData(), aGeometry.GetIndexDataSize());
+            const T = aPlaced.flatTransformation;
+            const aPoints = [];
+            for (let i = 0; i + 5 < aVertices.length; i += 6) {
+                const x = aVertices[i], y = aVertices[i + 1], z = aVertices[i + 2];
+                // Y up back to the file's Z up.
+                const X = T[0] * x + T[4] * y + T[8] * z + T[12];
+                const Y = T[1] * x + T[5] * y + T[9] * z + T[13];
+                const Z = T[2] * x + T[6] * y + T[10] * z + T[14];
+                aPoints.push([X, -Z, Y]);
+            }
+            for (const p of aPoints) {
+                for (let k = 0; k < 3; ++k) {
+                    aBox[k] = Math.min(aBox[k], p[k]);
+                    aBox[k + 3] = Math.max(aBox[k + 3], p[k]);
+                }
+            }
+            const anEdges = new Map();
+            const aKey = (p) => p.map((c) => Math.round(c * 1e5)).join(',');
+            for (let t = 0; t + 2 < anIndices.length; t += 3) {
+                const a = aPoints[anIndices[t]], b = aPoints[anIndices[t + 1]], c = aPoints[anIndices[t + 2]];
+                aVolume += (a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) + a[2] * (b[0] * c[1] - b[1] * c[0])) / 6;
+                const k = [aKey(a), aKey(b), aKey(c)];
+                for (let e = 0; e < 3; ++e) {
+                    const aPair = [k[e], k[(e + 1) % 3]].sort().join('|');
+                    anEdges.set(aPair, (anEdges.get(aPair) || 0) + 1);
+                }
+            }
+            for (const n of anEdges.values()) {
+                if (n !== 2) {
+                    isClosed = 0;
+                }
+            }
+            aGeometry.delete();
+        }
+        anOut.push('M ' + aBox.join(' ') + ' ' + Math.abs(aVolume) + ' ' + isClosed + ' ' + aName(theMesh.expressID));
+    });
+    anApi.CloseModel(aModel);
+    process.stdout.write(anOut.join('\n') + '\n');
+}
+
 async function meshes(thePath) {
     const anApi = new W.IfcAPI();
     await anApi.Init(undefined, true);
@@ -146,7 +247,12 @@ if (aCommand === 'keys') {
         process.stderr.write('ifc_oracle: ' + e.message + '\n');
         process.exit(1);
     });
+} else if (aCommand === 'structure' && process.argv.length === 4) {
+    structure(process.argv[3]).catch((e) => {
+        process.stderr.write('ifc_oracle: ' + e.message + '\n');
+        process.exit(1);
+    });
 } else {
-    process.stderr.write('usage: node ifc_oracle.js keys [IFC4] NAME... | lines FILE | records FILE | meshes FILE\n');
+    process.stderr.write('usage: node ifc_oracle.js keys [IFC4] NAME... | lines FILE | records FILE | meshes FILE | structure FILE\n');
     process.exit(1);
 }

@@ -129,3 +129,51 @@ TEST (ParaBase_RealFileTest, WritesBackToAnEqualModel)
         }
     }
 }
+
+// Records of an edge, its line, a face and a halfedge as the file holds them.
+TEST (ParaBase_RealFileTest, TopologyAndCurveRecords)
+{
+    const std::string aPath = ParaTest::RealFilePath();
+    VELTO_REQUIRE_DATA (aPath);
+    ParaBase::Parser aParser;
+    ASSERT_TRUE (ParaTest::Parse (aParser, ParaTest::ReadFile (aPath)));
+    const ParaBase_Model& aModel = *aParser.Model();
+    auto                  aTagOf = [] (const ParaBase_EntityRef& theRef) { return theRef.Entity().IsNull() ? 0 : theRef.Entity()->Tag(); };
+
+    const opencascade::handle<EDGE> anEdge = opencascade::handle<EDGE>::DownCast (aModel.Find (40));
+    ASSERT_FALSE (anEdge.IsNull());
+    EXPECT_EQ (ParaBase::THE_NULL_REAL, anEdge->tolerance);
+    EXPECT_EQ (42, aTagOf (anEdge->halfedge));
+    EXPECT_EQ (43, aTagOf (anEdge->next));
+    EXPECT_EQ (0, aTagOf (anEdge->previous));
+    EXPECT_EQ (41, aTagOf (anEdge->curve));
+    EXPECT_EQ (1, aTagOf (anEdge->owner));
+
+    const opencascade::handle<LINE> aLine = opencascade::handle<LINE>::DownCast (aModel.Find (41));
+    ASSERT_FALSE (aLine.IsNull());
+    EXPECT_EQ (40, aTagOf (aLine->owner));
+    EXPECT_EQ ('+', aLine->sense);
+    EXPECT_EQ (0.0, aLine->pvec.X);
+    EXPECT_EQ (0.0, aLine->pvec.Y);
+    EXPECT_EQ (0.0, aLine->pvec.Z);
+    EXPECT_EQ (0.0, aLine->direction.X);
+    EXPECT_EQ (1.0, aLine->direction.Y);
+    EXPECT_EQ (0.0, aLine->direction.Z);
+
+    const opencascade::handle<FACE> aFace = opencascade::handle<FACE>::DownCast (aModel.Find (22));
+    ASSERT_FALSE (aFace.IsNull());
+    EXPECT_EQ (ParaBase::THE_NULL_REAL, aFace->tolerance);
+    EXPECT_EQ (28, aTagOf (aFace->loop));
+    EXPECT_EQ (4, aTagOf (aFace->shell));
+    EXPECT_EQ (34, aTagOf (aFace->surface));
+    EXPECT_EQ ('+', aFace->sense);
+
+    const opencascade::handle<HALFEDGE> aHalfedge = opencascade::handle<HALFEDGE>::DownCast (aModel.Find (42));
+    ASSERT_FALSE (aHalfedge.IsNull());
+    EXPECT_EQ (28, aTagOf (aHalfedge->loop));
+    EXPECT_EQ (45, aTagOf (aHalfedge->forward));
+    EXPECT_EQ (51, aTagOf (aHalfedge->backward));
+    EXPECT_EQ (7, aTagOf (aHalfedge->vertex));
+    EXPECT_EQ (83, aTagOf (aHalfedge->other));
+    EXPECT_EQ (40, aTagOf (aHalfedge->edge));
+}

@@ -123,38 +123,19 @@ TEST (ParaSchema_EmbeddedTest, DeclaredAgainstWrittenRecords)
         if (!aBase) {
             continue;
         }
-        typedef std::vector<std::tuple<std::string, char, int> > Layout;
-        auto aLayoutOf = [] (const boost::intrusive_ptr<ParaBase_RMDriver>& theDriver) {
-            Layout aLayout;
-            for (const ParaBase_SchemaField& aField : *theDriver->SchemaFields()) {
-                aLayout.emplace_back (aField.Name().c_str(), aField.Type(), aField.Count());
-            }
-            return aLayout;
-        };
-        const Layout aBaseLayout = aLayoutOf (aBase);
-        std::string  aRanges;
-        int          aStart = -1;
+        const ParaSchemaTest::FieldLayout aBaseLayout = ParaSchemaTest::LayoutOf (aBase);
+        std::string                       aRanges;
+        int                               aStart = -1;
         for (int aVersion = 13007; aVersion <= 31101; ++aVersion) {
             bool isDifferent = false;
             if (aVersion <= 31100) {
-                const Layout aRecord = aLayoutOf (aType->Create (aVersion, true));
+                const ParaSchemaTest::FieldLayout aRecord = ParaSchemaTest::LayoutOf (aType->Create (aVersion, true));
                 if ((*aType->WMDriver)->MatchBaseSchema (aVersion)) {
                     isDifferent = aRecord != aBaseLayout;
                 } else {
                     ParaBase_SchemaFieldDiffList aDiffs;
                     (*aType->WMDriver)->SchemaFields (aVersion, aDiffs);
-                    Layout aDeclared;
-                    size_t i = 0;
-                    for (const ParaBase_SchemaFieldDiff& aDiff : aDiffs) {
-                        if (aDiff.Kind == 'C' && i < aBaseLayout.size()) {
-                            aDeclared.push_back (aBaseLayout[i++]);
-                        } else if (aDiff.Kind == 'D') {
-                            ++i;
-                        } else if (aDiff.Kind == 'I' || aDiff.Kind == 'A') {
-                            aDeclared.emplace_back (std::string (aDiff.Name, aDiff.NameLength), aDiff.Type[0], aDiff.Count);
-                        }
-                    }
-                    isDifferent = aDeclared != aRecord;
+                    isDifferent = ParaSchemaTest::Declared (aBaseLayout, aDiffs) != aRecord;
                 }
                 if (isDifferent) {
                     for (const int aTarget : aTargets) {

@@ -47,6 +47,9 @@ TEST (ParaSchema_GeneratorTest, RefusesInconsistentRows)
         {"layout naming a missing field", "layout 150-20000   : a", "layout 150-20000   : a c", "missing field c"},
         {"layouts leaving a gap", "layout 150-20000", "layout 150-19000", "gap"},
         {"a field no layout holds", "field b p pc=500   20001-31100", "field b p pc=500   19001-31100", "not those of the layouts"},
+        {"a reference without its class", "field b p pc=500   20001-31100", "field b p 20001-31100", "has a pointer class"},
+        {"a value with a class", "field a d          all", "field a d pc=3 all", "has a pointer class"},
+        {"a reference of class 0", "field b p pc=500   20001-31100", "field b p pc=0 20001-31100", "ok"},
         {"steps not giving the record", "steps 20001- : C A:b", "steps 20001- : C", "do not give the record"},
         {"no steps where the layout differs", "  steps 20001- : C A:b\n", "", "no steps"},
         {"duplicate type", "end\n", "end\ntype ONE\n  base ParaBase_Entity\nend\n", "duplicate type"},
@@ -79,7 +82,7 @@ TEST (ParaSchema_GeneratorTest, RefusesInconsistentRows)
     for (size_t i = 0; i < aCases.size(); ++i) {
         ASSERT_TRUE (std::getline (aLog, aLine)) << aCases[i].Name;
         EXPECT_NE (std::string::npos, aLine.find (aCases[i].Message)) << aCases[i].Name << ": " << aLine;
-        if (i > 0) {
+        if (std::strcmp (aCases[i].Message, "ok") != 0) {
             EXPECT_NE (std::string::npos, aLine.find ("xt.schema:")) << aCases[i].Name << ": " << aLine;
         }
     }

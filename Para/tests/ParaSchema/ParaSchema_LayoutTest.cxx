@@ -32,8 +32,11 @@ TEST (ParaSchema_LayoutTest, FieldCountsAtLayoutBoundaries)
             ASSERT_TRUE (aWith && aWithout) << aName << " " << aVersion;
             const size_t aFields = static_cast<size_t> (std::stoi (aCount));
             EXPECT_EQ (aFields, aWith->FieldReaders().size()) << aName << " " << aVersion;
-            ASSERT_NE (nullptr, aWith->SchemaFields()) << aName << " " << aVersion;
-            EXPECT_EQ (aFields, aWith->SchemaFields()->size()) << aName << " " << aVersion;
+            // A record of the tag alone has no descriptions at all.
+            ASSERT_EQ (aFields == 0, aWith->SchemaFields() == nullptr) << aName << " " << aVersion;
+            if (aFields > 0) {
+                EXPECT_EQ (aFields, aWith->SchemaFields()->size()) << aName << " " << aVersion;
+            }
             EXPECT_EQ (nullptr, aWithout->SchemaFields()) << aName << " " << aVersion;
             ASSERT_EQ (aWith->FieldReaders().size(), aWithout->FieldReaders().size());
             for (size_t i = 0; i < aFields; ++i) {

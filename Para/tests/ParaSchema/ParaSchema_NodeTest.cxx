@@ -9,20 +9,6 @@ using namespace velto::internal;
 
 namespace {
 
-template <typename T>
-opencascade::handle<T> NodeTest_Make (int theTag)
-{
-    opencascade::handle<T> aNode = new T();
-    aNode->SetTag (theTag);
-    return aNode;
-}
-
-void NodeTest_Link (ParaBase_EntityRef& theRef, const opencascade::handle<ParaBase_Entity>& theNode)
-{
-    theRef.SetEntity (theNode);
-    theRef.SetKey (0);
-}
-
 std::vector<std::string> NodeTest_Visit (const opencascade::handle<ParaBase_Entity>& theRoot,
                                          const std::vector<std::string>& theRefused = {})
 {
@@ -47,181 +33,181 @@ TEST (ParaSchema_NodeTest, VisitOrders)
     const std::vector<NodeTest_VisitCase> aCases = {
         {"BLENDED_EDGE: surface part, both supports, spine; not boundary",
          [] {
-             auto aNode = NodeTest_Make<BLENDED_EDGE> (1);
-             NodeTest_Link (aNode->geometric_owner, NodeTest_Make<GEOMETRIC_OWNER> (2));
-             NodeTest_Link (aNode->surface[0], NodeTest_Make<PLANE> (3));
-             NodeTest_Link (aNode->surface[1], NodeTest_Make<PLANE> (4));
-             NodeTest_Link (aNode->spine, NodeTest_Make<LINE> (5));
-             NodeTest_Link (aNode->boundary[0], NodeTest_Make<PLANE> (6));
-             NodeTest_Link (aNode->start, NodeTest_Make<PLANE> (7));
+             auto aNode = ParaSchemaTest::Make<BLENDED_EDGE> (1);
+             ParaSchemaTest::Link (aNode->geometric_owner, ParaSchemaTest::Make<GEOMETRIC_OWNER> (2));
+             ParaSchemaTest::Link (aNode->surface[0], ParaSchemaTest::Make<PLANE> (3));
+             ParaSchemaTest::Link (aNode->surface[1], ParaSchemaTest::Make<PLANE> (4));
+             ParaSchemaTest::Link (aNode->spine, ParaSchemaTest::Make<LINE> (5));
+             ParaSchemaTest::Link (aNode->boundary[0], ParaSchemaTest::Make<PLANE> (6));
+             ParaSchemaTest::Link (aNode->start, ParaSchemaTest::Make<PLANE> (7));
              return aNode;
          },
          {"+BLENDED_EDGE#1", "+GEOMETRIC_OWNER#2", "-GEOMETRIC_OWNER#2", "+PLANE#3", "-PLANE#3", "+PLANE#4", "-PLANE#4",
           "+LINE#5", "-LINE#5", "-BLENDED_EDGE#1"}},
         {"BLENDED_VERTEX: surface, sub_surface, boundary; empty entries skipped",
          [] {
-             auto aNode = NodeTest_Make<BLENDED_VERTEX> (1);
-             NodeTest_Link (aNode->surface[0], NodeTest_Make<PLANE> (2));
-             NodeTest_Link (aNode->surface[1], NodeTest_Make<PLANE> (3));
-             NodeTest_Link (aNode->sub_surface[1], NodeTest_Make<PLANE> (4));
-             NodeTest_Link (aNode->boundary[2], NodeTest_Make<PLANE> (5));
+             auto aNode = ParaSchemaTest::Make<BLENDED_VERTEX> (1);
+             ParaSchemaTest::Link (aNode->surface[0], ParaSchemaTest::Make<PLANE> (2));
+             ParaSchemaTest::Link (aNode->surface[1], ParaSchemaTest::Make<PLANE> (3));
+             ParaSchemaTest::Link (aNode->sub_surface[1], ParaSchemaTest::Make<PLANE> (4));
+             ParaSchemaTest::Link (aNode->boundary[2], ParaSchemaTest::Make<PLANE> (5));
              return aNode;
          },
          {"+BLENDED_VERTEX#1", "+PLANE#2", "-PLANE#2", "+PLANE#3", "-PLANE#3", "+PLANE#4", "-PLANE#4", "+PLANE#5", "-PLANE#5",
           "-BLENDED_VERTEX#1"}},
         {"BLEND_BOUND: the blend",
          [] {
-             auto aNode = NodeTest_Make<BLEND_BOUND> (1);
-             NodeTest_Link (aNode->blend, NodeTest_Make<PLANE> (2));
+             auto aNode = ParaSchemaTest::Make<BLEND_BOUND> (1);
+             ParaSchemaTest::Link (aNode->blend, ParaSchemaTest::Make<PLANE> (2));
              return aNode;
          },
          {"+BLEND_BOUND#1", "+PLANE#2", "-PLANE#2", "-BLEND_BOUND#1"}},
         {"BLEND_OVERLAP: surfaces then sub-surfaces",
          [] {
-             auto aNode = NodeTest_Make<BLEND_OVERLAP> (1);
-             NodeTest_Link (aNode->surface[1], NodeTest_Make<PLANE> (2));
-             NodeTest_Link (aNode->sub_surface[3], NodeTest_Make<PLANE> (3));
+             auto aNode = ParaSchemaTest::Make<BLEND_OVERLAP> (1);
+             ParaSchemaTest::Link (aNode->surface[1], ParaSchemaTest::Make<PLANE> (2));
+             ParaSchemaTest::Link (aNode->sub_surface[3], ParaSchemaTest::Make<PLANE> (3));
              return aNode;
          },
          {"+BLEND_OVERLAP#1", "+PLANE#2", "-PLANE#2", "+PLANE#3", "-PLANE#3", "-BLEND_OVERLAP#1"}},
         {"ASSEMBLY: attributes, chains, each instance of a ring that misses the first once",
          [] {
-             auto aNode = NodeTest_Make<ASSEMBLY> (1);
-             NodeTest_Link (aNode->attributes_features, NodeTest_Make<ATTRIBUTE> (2));
-             NodeTest_Link (aNode->attribute_chains, NodeTest_Make<LIST> (3));
-             auto a = NodeTest_Make<INSTANCE> (4);
-             auto b = NodeTest_Make<INSTANCE> (5);
-             auto c = NodeTest_Make<INSTANCE> (6);
-             NodeTest_Link (aNode->sub_instance, a);
-             NodeTest_Link (a->next_in_part, b);
-             NodeTest_Link (b->next_in_part, c);
-             NodeTest_Link (c->next_in_part, b);
+             auto aNode = ParaSchemaTest::Make<ASSEMBLY> (1);
+             ParaSchemaTest::Link (aNode->attributes_features, ParaSchemaTest::Make<ATTRIBUTE> (2));
+             ParaSchemaTest::Link (aNode->attribute_chains, ParaSchemaTest::Make<LIST> (3));
+             auto a = ParaSchemaTest::Make<INSTANCE> (4);
+             auto b = ParaSchemaTest::Make<INSTANCE> (5);
+             auto c = ParaSchemaTest::Make<INSTANCE> (6);
+             ParaSchemaTest::Link (aNode->sub_instance, a);
+             ParaSchemaTest::Link (a->next_in_part, b);
+             ParaSchemaTest::Link (b->next_in_part, c);
+             ParaSchemaTest::Link (c->next_in_part, b);
              return aNode;
          },
          {"+ASSEMBLY#1", "+ATTRIBUTE#2", "-ATTRIBUTE#2", "+LIST#3", "-LIST#3", "+INSTANCE#4", "-INSTANCE#4", "+INSTANCE#5",
           "-INSTANCE#5", "+INSTANCE#6", "-INSTANCE#6", "-ASSEMBLY#1"}},
         {"BODY: attributes, chains, regions",
          [] {
-             auto aNode = NodeTest_Make<BODY> (1);
-             NodeTest_Link (aNode->attributes_features, NodeTest_Make<ATTRIBUTE> (2));
-             NodeTest_Link (aNode->attribute_chains, NodeTest_Make<LIST> (3));
-             auto r = NodeTest_Make<REGION> (4);
-             NodeTest_Link (r->next, NodeTest_Make<REGION> (5));
-             NodeTest_Link (aNode->region, r);
-             NodeTest_Link (aNode->shell, NodeTest_Make<SHELL> (6));
+             auto aNode = ParaSchemaTest::Make<BODY> (1);
+             ParaSchemaTest::Link (aNode->attributes_features, ParaSchemaTest::Make<ATTRIBUTE> (2));
+             ParaSchemaTest::Link (aNode->attribute_chains, ParaSchemaTest::Make<LIST> (3));
+             auto r = ParaSchemaTest::Make<REGION> (4);
+             ParaSchemaTest::Link (r->next, ParaSchemaTest::Make<REGION> (5));
+             ParaSchemaTest::Link (aNode->region, r);
+             ParaSchemaTest::Link (aNode->shell, ParaSchemaTest::Make<SHELL> (6));
              return aNode;
          },
          {"+BODY#1", "+ATTRIBUTE#2", "-ATTRIBUTE#2", "+LIST#3", "-LIST#3", "+REGION#4", "-REGION#4", "+REGION#5", "-REGION#5",
           "-BODY#1"}},
         {"ATTRIBUTE: owner, definition, every field",
          [] {
-             auto aNode = NodeTest_Make<ATTRIBUTE> (1);
-             NodeTest_Link (aNode->owner, NodeTest_Make<POINT> (2));
-             auto aDef = NodeTest_Make<ATTRIB_DEF> (3);
-             NodeTest_Link (aDef->identifier, NodeTest_Make<ATT_DEF_ID> (4));
-             NodeTest_Link (aDef->field_names, NodeTest_Make<FIELD_NAMES> (5));
-             NodeTest_Link (aNode->definition, aDef);
+             auto aNode = ParaSchemaTest::Make<ATTRIBUTE> (1);
+             ParaSchemaTest::Link (aNode->owner, ParaSchemaTest::Make<POINT> (2));
+             auto aDef = ParaSchemaTest::Make<ATTRIB_DEF> (3);
+             ParaSchemaTest::Link (aDef->identifier, ParaSchemaTest::Make<ATT_DEF_ID> (4));
+             ParaSchemaTest::Link (aDef->field_names, ParaSchemaTest::Make<FIELD_NAMES> (5));
+             ParaSchemaTest::Link (aNode->definition, aDef);
              aNode->fields.resize (3);
-             NodeTest_Link (aNode->fields[0], NodeTest_Make<CHAR_VALUES> (6));
-             NodeTest_Link (aNode->fields[2], NodeTest_Make<REAL_VALUES> (7));
-             NodeTest_Link (aNode->next, NodeTest_Make<ATTRIBUTE> (8));
+             ParaSchemaTest::Link (aNode->fields[0], ParaSchemaTest::Make<CHAR_VALUES> (6));
+             ParaSchemaTest::Link (aNode->fields[2], ParaSchemaTest::Make<REAL_VALUES> (7));
+             ParaSchemaTest::Link (aNode->next, ParaSchemaTest::Make<ATTRIBUTE> (8));
              return aNode;
          },
          {"+ATTRIBUTE#1", "POINT#2", "+ATTRIB_DEF#3", "ATT_DEF_ID#4", "+FIELD_NAMES#5", "-FIELD_NAMES#5", "-ATTRIB_DEF#3",
           "CHAR_VALUES#6", "REAL_VALUES#7", "-ATTRIBUTE#1"}},
         {"BEZIER_CURVE: its segments",
          [] {
-             auto aNode = NodeTest_Make<BEZIER_CURVE> (1);
+             auto aNode = ParaSchemaTest::Make<BEZIER_CURVE> (1);
              aNode->segment.resize (3);
-             NodeTest_Link (aNode->segment[0], NodeTest_Make<BASIC_SEGMENT> (2));
-             NodeTest_Link (aNode->segment[2], NodeTest_Make<BASIC_SEGMENT> (3));
+             ParaSchemaTest::Link (aNode->segment[0], ParaSchemaTest::Make<BASIC_SEGMENT> (2));
+             ParaSchemaTest::Link (aNode->segment[2], ParaSchemaTest::Make<BASIC_SEGMENT> (3));
              return aNode;
          },
          {"+BEZIER_CURVE#1", "BASIC_SEGMENT#2", "BASIC_SEGMENT#3", "-BEZIER_CURVE#1"}},
         {"BEZIER_SURF: its patches, then unsanitised",
          [] {
-             auto aNode = NodeTest_Make<BEZIER_SURF> (1);
+             auto aNode = ParaSchemaTest::Make<BEZIER_SURF> (1);
              aNode->patch.resize (1);
-             NodeTest_Link (aNode->patch[0], NodeTest_Make<BASIC_PATCH> (2));
-             NodeTest_Link (aNode->unsanitised, NodeTest_Make<CHAR_VALUES> (3));
+             ParaSchemaTest::Link (aNode->patch[0], ParaSchemaTest::Make<BASIC_PATCH> (2));
+             ParaSchemaTest::Link (aNode->unsanitised, ParaSchemaTest::Make<CHAR_VALUES> (3));
              return aNode;
          },
          {"+BEZIER_SURF#1", "BASIC_PATCH#2", "CHAR_VALUES#3", "-BEZIER_SURF#1"}},
         {"B_CURVE: curve part, nurbs, data",
          [] {
-             auto aNode  = NodeTest_Make<B_CURVE> (1);
-             auto anOwner = NodeTest_Make<GEOMETRIC_OWNER> (2);
-             NodeTest_Link (anOwner->shared_geometry, NodeTest_Make<PLANE> (3));
-             NodeTest_Link (aNode->geometric_owner, anOwner);
-             NodeTest_Link (aNode->nurbs, NodeTest_Make<NURBS_CURVE> (4));
-             NodeTest_Link (aNode->data, NodeTest_Make<CURVE_DATA> (5));
+             auto aNode  = ParaSchemaTest::Make<B_CURVE> (1);
+             auto anOwner = ParaSchemaTest::Make<GEOMETRIC_OWNER> (2);
+             ParaSchemaTest::Link (anOwner->shared_geometry, ParaSchemaTest::Make<PLANE> (3));
+             ParaSchemaTest::Link (aNode->geometric_owner, anOwner);
+             ParaSchemaTest::Link (aNode->nurbs, ParaSchemaTest::Make<NURBS_CURVE> (4));
+             ParaSchemaTest::Link (aNode->data, ParaSchemaTest::Make<CURVE_DATA> (5));
              return aNode;
          },
          {"+B_CURVE#1", "+GEOMETRIC_OWNER#2", "+PLANE#3", "-PLANE#3", "-GEOMETRIC_OWNER#2", "+NURBS_CURVE#4", "-NURBS_CURVE#4",
           "CURVE_DATA#5", "-B_CURVE#1"}},
         {"B_SURFACE: surface part, nurbs, data",
          [] {
-             auto aNode = NodeTest_Make<B_SURFACE> (1);
-             NodeTest_Link (aNode->nurbs, NodeTest_Make<NURBS_SURF> (2));
-             NodeTest_Link (aNode->data, NodeTest_Make<SURFACE_DATA> (3));
+             auto aNode = ParaSchemaTest::Make<B_SURFACE> (1);
+             ParaSchemaTest::Link (aNode->nurbs, ParaSchemaTest::Make<NURBS_SURF> (2));
+             ParaSchemaTest::Link (aNode->data, ParaSchemaTest::Make<SURFACE_DATA> (3));
              return aNode;
          },
          {"+B_SURFACE#1", "+NURBS_SURF#2", "-NURBS_SURF#2", "SURFACE_DATA#3", "-B_SURFACE#1"}},
         {"BSPLINE_CURVE: knots, vertices",
          [] {
-             auto aNode = NodeTest_Make<BSPLINE_CURVE> (1);
-             NodeTest_Link (aNode->knot_vector, NodeTest_Make<KNOT_VECTOR> (2));
-             NodeTest_Link (aNode->bspline_vertices, NodeTest_Make<BSPLINE_VERTICES> (3));
+             auto aNode = ParaSchemaTest::Make<BSPLINE_CURVE> (1);
+             ParaSchemaTest::Link (aNode->knot_vector, ParaSchemaTest::Make<KNOT_VECTOR> (2));
+             ParaSchemaTest::Link (aNode->bspline_vertices, ParaSchemaTest::Make<BSPLINE_VERTICES> (3));
              return aNode;
          },
          {"+BSPLINE_CURVE#1", "KNOT_VECTOR#2", "BSPLINE_VERTICES#3", "-BSPLINE_CURVE#1"}},
         {"BSPLINE_SURF: row knots, column knots (empty), vertices",
          [] {
-             auto aNode = NodeTest_Make<BSPLINE_SURF> (1);
-             NodeTest_Link (aNode->row_knots, NodeTest_Make<KNOT_VECTOR> (2));
-             NodeTest_Link (aNode->bspline_vertices, NodeTest_Make<BSPLINE_VERTICES> (3));
+             auto aNode = ParaSchemaTest::Make<BSPLINE_SURF> (1);
+             ParaSchemaTest::Link (aNode->row_knots, ParaSchemaTest::Make<KNOT_VECTOR> (2));
+             ParaSchemaTest::Link (aNode->bspline_vertices, ParaSchemaTest::Make<BSPLINE_VERTICES> (3));
              return aNode;
          },
          {"+BSPLINE_SURF#1", "KNOT_VECTOR#2", "BSPLINE_VERTICES#3", "-BSPLINE_SURF#1"}},
         {"CIRCLE: the geometric owner chain",
          [] {
-             auto aNode = NodeTest_Make<CIRCLE> (1);
-             auto a     = NodeTest_Make<GEOMETRIC_OWNER> (2);
-             NodeTest_Link (a->next, NodeTest_Make<GEOMETRIC_OWNER> (3));
-             NodeTest_Link (aNode->geometric_owner, a);
+             auto aNode = ParaSchemaTest::Make<CIRCLE> (1);
+             auto a     = ParaSchemaTest::Make<GEOMETRIC_OWNER> (2);
+             ParaSchemaTest::Link (a->next, ParaSchemaTest::Make<GEOMETRIC_OWNER> (3));
+             ParaSchemaTest::Link (aNode->geometric_owner, a);
              return aNode;
          },
          {"+CIRCLE#1", "+GEOMETRIC_OWNER#2", "-GEOMETRIC_OWNER#2", "+GEOMETRIC_OWNER#3", "-GEOMETRIC_OWNER#3", "-CIRCLE#1"}},
         {"ATTRIB_DEF: identifier, field names",
          [] {
-             auto aNode = NodeTest_Make<ATTRIB_DEF> (1);
-             NodeTest_Link (aNode->identifier, NodeTest_Make<ATT_DEF_ID> (2));
-             NodeTest_Link (aNode->next, NodeTest_Make<ATTRIB_DEF> (3));
+             auto aNode = ParaSchemaTest::Make<ATTRIB_DEF> (1);
+             ParaSchemaTest::Link (aNode->identifier, ParaSchemaTest::Make<ATT_DEF_ID> (2));
+             ParaSchemaTest::Link (aNode->next, ParaSchemaTest::Make<ATTRIB_DEF> (3));
              return aNode;
          },
          {"+ATTRIB_DEF#1", "ATT_DEF_ID#2", "-ATTRIB_DEF#1"}},
         {"GEOMETRIC_OWNER: the shared geometry only",
          [] {
-             auto aNode = NodeTest_Make<GEOMETRIC_OWNER> (1);
-             NodeTest_Link (aNode->shared_geometry, NodeTest_Make<PLANE> (2));
-             NodeTest_Link (aNode->owner, NodeTest_Make<PLANE> (3));
-             NodeTest_Link (aNode->next, NodeTest_Make<GEOMETRIC_OWNER> (4));
+             auto aNode = ParaSchemaTest::Make<GEOMETRIC_OWNER> (1);
+             ParaSchemaTest::Link (aNode->shared_geometry, ParaSchemaTest::Make<PLANE> (2));
+             ParaSchemaTest::Link (aNode->owner, ParaSchemaTest::Make<PLANE> (3));
+             ParaSchemaTest::Link (aNode->next, ParaSchemaTest::Make<GEOMETRIC_OWNER> (4));
              return aNode;
          },
          {"+GEOMETRIC_OWNER#1", "+PLANE#2", "-PLANE#2", "-GEOMETRIC_OWNER#1"}},
-        {"CONE", [] { return NodeTest_Make<CONE> (1); }, {"+CONE#1", "-CONE#1"}},
-        {"AXIS_VALUES", [] { return NodeTest_Make<AXIS_VALUES> (1); }, {"AXIS_VALUES#1"}},
-        {"BOX_VALUES", [] { return NodeTest_Make<BOX_VALUES> (1); }, {"BOX_VALUES#1"}},
-        {"CHART", [] { return NodeTest_Make<CHART> (1); }, {"CHART#1"}},
-        {"CHAR_VALUES", [] { return NodeTest_Make<CHAR_VALUES> (1); }, {"CHAR_VALUES#1"}},
-        {"BULLETIN_BOARD", [] { return NodeTest_Make<BULLETIN_BOARD> (1); }, {}},
-        {"BYTE_VALUES", [] { return NodeTest_Make<BYTE_VALUES> (1); }, {}},
-        {"CHAIN_HEAD", [] { return NodeTest_Make<CHAIN_HEAD> (1); }, {}},
-        {"CONE_FORM", [] { return NodeTest_Make<CONE_FORM> (1); }, {}},
+        {"CONE", [] { return ParaSchemaTest::Make<CONE> (1); }, {"+CONE#1", "-CONE#1"}},
+        {"AXIS_VALUES", [] { return ParaSchemaTest::Make<AXIS_VALUES> (1); }, {"AXIS_VALUES#1"}},
+        {"BOX_VALUES", [] { return ParaSchemaTest::Make<BOX_VALUES> (1); }, {"BOX_VALUES#1"}},
+        {"CHART", [] { return ParaSchemaTest::Make<CHART> (1); }, {"CHART#1"}},
+        {"CHAR_VALUES", [] { return ParaSchemaTest::Make<CHAR_VALUES> (1); }, {"CHAR_VALUES#1"}},
+        {"BULLETIN_BOARD", [] { return ParaSchemaTest::Make<BULLETIN_BOARD> (1); }, {}},
+        {"BYTE_VALUES", [] { return ParaSchemaTest::Make<BYTE_VALUES> (1); }, {}},
+        {"CHAIN_HEAD", [] { return ParaSchemaTest::Make<CHAIN_HEAD> (1); }, {}},
+        {"CONE_FORM", [] { return ParaSchemaTest::Make<CONE_FORM> (1); }, {}},
         {"CHAR_LIS_BLOCK: the next block not followed",
          [] {
-             auto aNode = NodeTest_Make<CHAR_LIS_BLOCK> (1);
-             NodeTest_Link (aNode->next_block, NodeTest_Make<CHAR_VALUES> (2));
+             auto aNode = ParaSchemaTest::Make<CHAR_LIS_BLOCK> (1);
+             ParaSchemaTest::Link (aNode->next_block, ParaSchemaTest::Make<CHAR_VALUES> (2));
              return aNode;
          },
          {}},
@@ -257,11 +243,11 @@ TEST (ParaSchema_NodeTest, RefusedEnterGivesOnlyLeave)
 TEST (ParaSchema_NodeTest, ResolveWithOneUnknownTag)
 {
     ParaBase_Model aModel;
-    opencascade::handle<PLANE> aPlane = NodeTest_Make<PLANE> (2);
-    opencascade::handle<LINE>  aLine  = NodeTest_Make<LINE> (3);
+    opencascade::handle<PLANE> aPlane = ParaSchemaTest::Make<PLANE> (2);
+    opencascade::handle<LINE>  aLine  = ParaSchemaTest::Make<LINE> (3);
     aModel.Bind (2, aPlane);
     aModel.Bind (3, aLine);
-    opencascade::handle<BLENDED_EDGE> anEdge = NodeTest_Make<BLENDED_EDGE> (1);
+    opencascade::handle<BLENDED_EDGE> anEdge = ParaSchemaTest::Make<BLENDED_EDGE> (1);
     anEdge->surface[0].SetKey (2);
     anEdge->surface[1].SetKey (0);
     anEdge->spine.SetKey (99);
@@ -284,14 +270,14 @@ TEST (ParaSchema_NodeTest, ResolveWithOneUnknownTag)
 // cloned once.
 TEST (ParaSchema_NodeTest, CloneKeepsTheShapeOfTheGraph)
 {
-    opencascade::handle<BLENDED_EDGE> a = NodeTest_Make<BLENDED_EDGE> (1);
-    opencascade::handle<BLENDED_EDGE> b = NodeTest_Make<BLENDED_EDGE> (2);
-    opencascade::handle<PLANE>        p = NodeTest_Make<PLANE> (3);
-    NodeTest_Link (a->next, b);
-    NodeTest_Link (b->previous, a);
-    NodeTest_Link (a->surface[0], p);
-    NodeTest_Link (b->surface[1], p);
-    NodeTest_Link (p->owner, p);
+    opencascade::handle<BLENDED_EDGE> a = ParaSchemaTest::Make<BLENDED_EDGE> (1);
+    opencascade::handle<BLENDED_EDGE> b = ParaSchemaTest::Make<BLENDED_EDGE> (2);
+    opencascade::handle<PLANE>        p = ParaSchemaTest::Make<PLANE> (3);
+    ParaSchemaTest::Link (a->next, b);
+    ParaSchemaTest::Link (b->previous, a);
+    ParaSchemaTest::Link (a->surface[0], p);
+    ParaSchemaTest::Link (b->surface[1], p);
+    ParaSchemaTest::Link (p->owner, p);
     a->blend_type = 'R';
     a->range      = {1.5, 2.5};
     std::vector<opencascade::handle<ParaBase_Entity> > aClones;

@@ -4,35 +4,44 @@ using namespace velto::internal;
 
 namespace {
 
-//! A model of one CHAR_VALUES and one ATT_DEF_ID holding the text, written
-//! and read back; the texts read.
+//! A model of one CHAR_VALUES, one ATT_DEF_ID and one KEY holding the text,
+//! written and read back; the texts of the first two read. A KEY that does
+//! not read back as the CHAR_VALUES does shows as "<key differs>".
 std::pair<std::string, std::string> StringTest_Trip (const std::string& theText, int theMajor,
                                                      ParaBase_Formatter::FileFormat theFormat)
 {
     std::shared_ptr<ParaBase_Model>  aModel = std::make_shared<ParaBase_Model> (theMajor);
     opencascade::handle<CHAR_VALUES> aChars = new CHAR_VALUES();
     opencascade::handle<ATT_DEF_ID>  anId   = new ATT_DEF_ID();
+    opencascade::handle<KEY>         aKey   = new KEY();
     aChars->values.assign (theText.data(), theText.size());
     anId->string.assign (theText.data(), theText.size());
+    aKey->string.assign (theText.data(), theText.size());
     aChars->SetTag (1);
     anId->SetTag (2);
+    aKey->SetTag (3);
     aModel->Bind (1, aChars);
     aModel->Bind (2, anId);
+    aModel->Bind (3, aKey);
     // A node after the texts shows that the file stays in step.
     opencascade::handle<CHAR_VALUES> aLast = new CHAR_VALUES();
     aLast->values = "end";
-    aLast->SetTag (3);
-    aModel->Bind (3, aLast);
+    aLast->SetTag (4);
+    aModel->Bind (4, aLast);
     ParaBase::Parser aParser;
     if (!ParaTest::Parse (aParser, ParaTest::Write (aModel, theFormat))) {
         return {"<not read>", ""};
     }
     const ParaBase_Model& aRead = *aParser.Model();
-    if (static_cast<const CHAR_VALUES&> (*aRead.Find (3)).values != "end") {
+    if (static_cast<const CHAR_VALUES&> (*aRead.Find (4)).values != "end") {
         return {"<out of step>", ""};
     }
     const ParaBase_String& a = static_cast<const CHAR_VALUES&> (*aRead.Find (1)).values;
     const ParaBase_String& b = static_cast<const ATT_DEF_ID&> (*aRead.Find (2)).string;
+    const ParaBase_String& k = static_cast<const KEY&> (*aRead.Find (3)).string;
+    if (std::string (k.data(), k.size()) != std::string (a.data(), a.size())) {
+        return {"<key differs>", ""};
+    }
     return {std::string (a.data(), a.size()), std::string (b.data(), b.size())};
 }
 

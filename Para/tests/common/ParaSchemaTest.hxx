@@ -8,10 +8,12 @@
 #include <ParaSchemaTest_Samples.hxx>
 
 #include <ParaBase_DataParser.hxx>
+#include <ParaBase_WMDriver.hxx>
 
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace ParaSchemaTest {
@@ -101,6 +103,53 @@ inline std::vector<std::string> FieldNames (const boost::intrusive_ptr<ParaBase_
         }
     }
     return aNames;
+}
+
+//! A record's fields as (name, type letter, element count).
+typedef std::vector<std::tuple<std::string, char, int> > FieldLayout;
+
+inline FieldLayout LayoutOf (const boost::intrusive_ptr<ParaBase_RMDriver>& theDriver)
+{
+    FieldLayout aLayout;
+    if (theDriver && theDriver->SchemaFields()) {
+        for (const ParaBase_SchemaField& aField : *theDriver->SchemaFields()) {
+            aLayout.emplace_back (aField.Name().c_str(), aField.Type(), aField.Count());
+        }
+    }
+    return aLayout;
+}
+
+//! The layout that embedded-schema steps declare: theBase edited by them.
+inline FieldLayout Declared (const FieldLayout& theBase, const ParaBase_SchemaFieldDiffList& theDiffs)
+{
+    FieldLayout aLayout;
+    size_t      i = 0;
+    for (const ParaBase_SchemaFieldDiff& aDiff : theDiffs) {
+        if (aDiff.Kind == 'C' && i < theBase.size()) {
+            aLayout.push_back (theBase[i++]);
+        } else if (aDiff.Kind == 'D') {
+            ++i;
+        } else if (aDiff.Kind == 'I' || aDiff.Kind == 'A') {
+            aLayout.emplace_back (std::string (aDiff.Name, aDiff.NameLength), aDiff.Type[0], aDiff.Count);
+        }
+    }
+    return aLayout;
+}
+
+//! A new node of class T with the tag.
+template <typename T>
+opencascade::handle<T> Make (int theTag)
+{
+    opencascade::handle<T> aNode = new T();
+    aNode->SetTag (theTag);
+    return aNode;
+}
+
+//! theRef holds theNode, as a resolved reference does.
+inline void Link (ParaBase_EntityRef& theRef, const opencascade::handle<ParaBase_Entity>& theNode)
+{
+    theRef.SetEntity (theNode);
+    theRef.SetKey (0);
 }
 
 //! Lines of a data file of the tests, without comments.

@@ -13,6 +13,7 @@
 #include <TornavellGui_SettingsItem.hxx>
 #include <TornavellGui_SiteSettings.hxx>
 #include <TornavellGui_TaskManager.hxx>
+#include <TornavellGui_TreeViewPropertyProvidedItem.hxx>
 #include <TornavellGui_UIProxy.hxx>
 #include <TornavellGui_UpdateCheckerThread.hxx>
 #include <TornavellGui_VisualizationSettingsItem.hxx>

@@ -5,9 +5,15 @@
 
 #include <Base_Macro.hxx>
 
+#include <QList>
+#include <QMetaObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
+#include <list>
 #include <memory>
 
 #include <QQuickItem>
@@ -15,26 +21,45 @@
 namespace velto {
 
 class TornavellGui_Application;
+class TornavellLib_Document;
 class TornavellLib_Exporter;
 class TornavellLib_Importer;
+struct TornavellLib_FileData;
 class UZQuickOcc_View3d;
 
 //! The open document of the desktop program, made over the main window's
 //! QML item "document" (every panel of the workspace lies below it) and
-//! driving the 3D view item "view3d" found there.
+//! driving the 3D view item "view3d" found there. Long work runs as tasks
+//! of the application's task manager, whose results come back as events.
 class VELTO_EXPORT TornavellGui_Document : public UZQuickDesk_Document
 {
     Q_OBJECT
 
 public:
+    typedef QList<QPair<QString, QVariant>> PropertyList;
+
     TornavellGui_Document (TornavellGui_Application* theApplication, QQuickItem* theRootItem);
+    //! Cancels this document's tasks and waits for them: they post their
+    //! results to the document.
     ~TornavellGui_Document() override;
 
     QQuickItem*        RootItem() const { return myRootItem; }
     UZQuickOcc_View3d* View3d() const { return myView; }
 
+    //! The parent application; null when the parent is of another class.
+    TornavellGui_Application* Application() const;
+
+    const std::shared_ptr<TornavellLib_Document>&            LibDocument() const { return myLibDocument; }
+    const std::list<std::shared_ptr<TornavellLib_FileData>>& Files() const { return myFiles; }
+    const QString&                                           LastImportPath() const { return myLastImportPath; }
+    int                                                      DisplayMode() const { return myDisplayMode; }
+
+    bool IsModified() const override { return myIsModified; }
     //! Whether the document may close without asking.
-    bool CanClose() override;
+    bool CanClose() override { return !myIsModified; }
+    bool OnNewDocument() override;
+    void OnCloseDocument() override;
+    void InitDocument() override;
     //! Handles an action id of the QML action set; false when it did not.
     bool OnAction (int theActionID) override;
 
@@ -44,20 +69,61 @@ public:
     //! again with the new granularity.
     void UpdateBRepTriangulation();
 
+    //! Stores the display mode (0 wireframe, 1 shading, 2 and 4 shading with
+    //! boundaries); the same mode again does nothing.
+    void SetDisplayMode (int theMode);
+
     //! Queues the import of a file with an importer; the document reports
-    //! the outcome.
+    //! the outcome when the task's result arrives.
     void Import (const std::shared_ptr<TornavellLib_Importer>& theImporter, const QString& thePath);
     //! Queues the export to a file with an exporter; the document reports
     //! the outcome.
     void Export (const std::shared_ptr<TornavellLib_Exporter>& theExporter, const QString& thePath);
 
+    //! Adds an imported file to the document.
+    void AddFile (const std::shared_ptr<TornavellLib_FileData>& theFileData, int theMask);
+
+    //! Shows the external model browser when its library is in the
+    //! application's plugins folder; logs an error otherwise.
+    void ShowModelBrowser();
+    void UpdateModelBrowser();
+
+    //! Sets the properties on every item of that object name below the root
+    //! item; the last item found, or null.
+    QObject* SetItemProperties (const QString& theObjectName, const PropertyList& theProperties);
+    QObject* SetItemProperty (const QString& theObjectName, const QPair<QString, QVariant>& theProperty);
+    //! Sets the named model properties of the first such item to null.
+    void ResetItemModels (const QString& theObjectName, const QStringList& theProperties);
+    //! Kept to be disconnected when the document closes.
+    void AddConnection (const QMetaObject::Connection& theConnection) { myConnections.append (theConnection); }
+
 public Q_SLOTS:
     //! The length and angle units of the library settings applied.
     void onUnitsChanged();
 
+protected:
+    //! The results of the background tasks, on the GUI thread.
+    void customEvent (QEvent* theEvent) override;
+
 private:
-    QPointer<QQuickItem> myRootItem;
-    UZQuickOcc_View3d*   myView;
+    class ModelBrowserHelper;
+
+    //! A message box with one Close button.
+    void ShowMessage (int theIcon, const QString& theTitle, const QString& theText) const;
+    //! The text followed by the plea to send the file, with the address.
+    static QString TextWithSupportMail (const QString& theText);
+
+private:
+    std::shared_ptr<TornavellLib_Document>            myLibDocument;
+    QPointer<QQuickItem>                              myRootItem;
+    UZQuickOcc_View3d*                                myView;
+    std::list<std::shared_ptr<TornavellLib_FileData>> myFiles;
+    std::shared_ptr<ModelBrowserHelper>               myModelBrowser;
+    QString                                           myLastImportPath;
+    int                                               myDisplayMode;
+    bool                                              myIsModified;
+    bool                                              myIsFreshContent;
+    QList<QMetaObject::Connection>                    myConnections;
 };
 
 } // namespace velto

@@ -24,8 +24,14 @@ public:
     explicit TornavellGui_ScreenshotMaker (TornavellGui_Document* theDocument);
     ~TornavellGui_ScreenshotMaker() override;
 
-    //! Starts grabbing; done() follows on the GUI thread.
+    //! Starts grabbing; done() follows on the GUI thread, with a null image
+    //! when the view cannot be grabbed.
     void Grab();
+
+    //! Stamps the logo into the bottom-right corner, sized by the image.
+    static void AddLogo (QImage& theImage);
+    //! The side of the logo for an image whose smaller side is theSide.
+    static int LogoSize (int theSide);
 
     //! ".png", ".jpg", ".jpeg", ".bmp".
     static QStringList FileExtensions();

@@ -1,19 +1,134 @@
 #include <TornavellGui_TaskManager.hxx>
 
+#include <TornavellGui_RunnableTask.hxx>
+
+#include <Base_Logger.hxx>
+
+#include <QRunnable>
+#include <QThreadPool>
+
 namespace velto {
+
+//! One pool job per task; the pool deletes it after run().
+class TornavellGui_TaskManager::RunnableItem : public QRunnable
+{
+public:
+    RunnableItem (const std::shared_ptr<TornavellGui_RunnableTask>& theTask, TornavellGui_TaskManager* theManager)
+        : myTask (theTask),
+          myManager (theManager)
+    {}
+
+    void run() override
+    {
+        // A task cancelled while it waited in the pool's queue is skipped
+        // but still leaves the manager.
+        if (!myTask->WasCanceled()) {
+            myTask->Run();
+        }
+        myManager->Finished (myTask);
+    }
+
+private:
+    std::shared_ptr<TornavellGui_RunnableTask> myTask;
+    TornavellGui_TaskManager*                  myManager;
+};
 
 TornavellGui_TaskManager::TornavellGui_TaskManager (QObject* theParent)
     : QObject (theParent),
-      myHasActiveTask (false),
       myIsStopped (false)
 {}
 
-TornavellGui_TaskManager::~TornavellGui_TaskManager() = default;
+TornavellGui_TaskManager::~TornavellGui_TaskManager()
+{
+    Stop();
+    tbb::spin_mutex::scoped_lock aLock (myLock);
+    myTasks.clear();
+}
+
+bool TornavellGui_TaskManager::Append (const std::shared_ptr<TornavellGui_RunnableTask>& theTask)
+{
+    if (!theTask) {
+        return false;
+    }
+    {
+        tbb::spin_mutex::scoped_lock aLock (myLock);
+        if (myIsStopped) {
+            aLock.release();
+            VELTO_LOG_WARNING (theTask->Name() << " refused: the task manager is stopped");
+            return false;
+        }
+        myTasks.push_back (theTask);
+        QThreadPool::globalInstance()->start (new RunnableItem (theTask, this), 0);
+    }
+    Q_EMIT hasActiveTaskChanged();
+    return true;
+}
+
+void TornavellGui_TaskManager::Finished (std::shared_ptr<TornavellGui_RunnableTask> theTask)
+{
+    bool isStopped = false;
+    {
+        tbb::spin_mutex::scoped_lock aLock (myLock);
+        myTasks.remove (theTask);
+        if (!myTasks.empty()) {
+            return;
+        }
+        isStopped = myIsStopped;
+    }
+    if (isStopped) {
+        Q_EMIT Stopped();
+    }
+    Q_EMIT hasActiveTaskChanged();
+}
 
 void TornavellGui_TaskManager::Stop()
 {
-    // No task runs yet: the queue is stopped at once.
-    myIsStopped = true;
+    {
+        tbb::spin_mutex::scoped_lock aLock (myLock);
+        if (myIsStopped) {
+            return;
+        }
+        myIsStopped = true;
+        if (!myTasks.empty()) {
+            for (const std::shared_ptr<TornavellGui_RunnableTask>& aTask : myTasks) {
+                aTask->Cancel();
+            }
+            return;
+        }
+    }
+    Q_EMIT Stopped();
+}
+
+void TornavellGui_TaskManager::CancelTasksOf (const TornavellGui_Document* theDocument)
+{
+    tbb::spin_mutex::scoped_lock aLock (myLock);
+    for (const std::shared_ptr<TornavellGui_RunnableTask>& aTask : myTasks) {
+        if (aTask->Document() == theDocument) {
+            aTask->Cancel();
+        }
+    }
+}
+
+std::size_t TornavellGui_TaskManager::NumOfTasksOf (const TornavellGui_Document* theDocument) const
+{
+    tbb::spin_mutex::scoped_lock aLock (myLock);
+    std::size_t                  aCount = 0;
+    for (const std::shared_ptr<TornavellGui_RunnableTask>& aTask : myTasks) {
+        aCount += aTask->Document() == theDocument ? 1 : 0;
+    }
+    return aCount;
+}
+
+std::size_t TornavellGui_TaskManager::NumOfTasks() const
+{
+    tbb::spin_mutex::scoped_lock aLock (myLock);
+    return myTasks.size();
+}
+
+bool TornavellGui_TaskManager::isStopped() const
+{
+    tbb::spin_mutex::scoped_lock aLock (myLock);
+    return myIsStopped && myTasks.empty();
 }
 
 } // namespace velto

@@ -5,13 +5,21 @@
 
 #include <QObject>
 
-#include <atomic>
+#include <tbb/spin_mutex.h>
+
+#include <cstddef>
+#include <list>
+#include <memory>
 
 namespace velto {
 
+class TornavellGui_Document;
+class TornavellGui_RunnableTask;
+
 //! The application's one queue of background tasks of the document
-//! (import, export, display and the like). The shell asks whether a task is
-//! active (the window is locked meanwhile) and stops the queue at shutdown.
+//! (import, export, display and the like). Every accepted task starts at
+//! once on Qt's global thread pool; the shell asks whether a task is active
+//! (the window is locked meanwhile) and stops the queue at shutdown.
 class VELTO_EXPORT TornavellGui_TaskManager : public QObject
 {
     Q_OBJECT
@@ -19,21 +27,39 @@ class VELTO_EXPORT TornavellGui_TaskManager : public QObject
 
 public:
     explicit TornavellGui_TaskManager (QObject* theParent = nullptr);
+    //! Stops the queue; running tasks are not waited for, so the owner
+    //! waits for isStopped() first.
     ~TornavellGui_TaskManager() override;
 
-    bool hasActiveTask() const { return myHasActiveTask; }
+    //! Starts the task; false, with a log line, once the manager is stopped,
+    //! so that the caller can undo what it prepared for the task.
+    bool Append (const std::shared_ptr<TornavellGui_RunnableTask>& theTask);
 
-    //! Cancels every queued and running task; once they have ended the
-    //! manager reports stopped and takes no new task.
-    void Stop();
-    bool isStopped() const { return myIsStopped; }
+    std::size_t NumOfTasks() const;
+    bool        hasActiveTask() const { return NumOfTasks() != 0; }
+    //! Stopped and every task has ended.
+    bool isStopped() const;
+
+    //! Cancels the tasks working for the document, which must outlive them.
+    void        CancelTasksOf (const TornavellGui_Document* theDocument);
+    std::size_t NumOfTasksOf (const TornavellGui_Document* theDocument) const;
 
 Q_SIGNALS:
+    void Stopped();
     void hasActiveTaskChanged();
 
+public Q_SLOTS:
+    //! Drops an ended task; called on the worker thread that ran it.
+    void Finished (std::shared_ptr<TornavellGui_RunnableTask> theTask);
+    //! Cancels every task in flight and refuses new ones; waits for nothing.
+    void Stop();
+
 private:
-    std::atomic<bool> myHasActiveTask;
-    std::atomic<bool> myIsStopped;
+    class RunnableItem;
+
+    std::list<std::shared_ptr<TornavellGui_RunnableTask>> myTasks;
+    bool                                                  myIsStopped;
+    mutable tbb::spin_mutex                               myLock;
 };
 
 } // namespace velto

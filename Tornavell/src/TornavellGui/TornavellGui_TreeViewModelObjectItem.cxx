@@ -6,7 +6,7 @@ namespace velto {
 
 TornavellGui_TreeViewModelObjectItem::TornavellGui_TreeViewModelObjectItem (const ModelData_SceneGraphElement& theElement,
                                                                             QObject*                           theParent)
-    : UZBase_TreeViewModelItem (theParent),
+    : TornavellGui_TreeViewPropertyProvidedItem (theParent),
       myElement (theElement)
 {}
 

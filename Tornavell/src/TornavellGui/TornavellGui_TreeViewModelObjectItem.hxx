@@ -1,7 +1,7 @@
 #ifndef _TornavellGui_TreeViewModelObjectItem_HeaderFile
 #define _TornavellGui_TreeViewModelObjectItem_HeaderFile
 
-#include <UZBase_TreeViewModelItem.hxx>
+#include <TornavellGui_TreeViewPropertyProvidedItem.hxx>
 
 #include <ModelData_SceneGraphElement.hxx>
 
@@ -9,7 +9,7 @@ namespace velto {
 
 //! A structure-tree item standing for a scene-graph element (an assembly,
 //! a part, or an instance of one).
-class VELTO_EXPORT TornavellGui_TreeViewModelObjectItem : public UZBase_TreeViewModelItem
+class VELTO_EXPORT TornavellGui_TreeViewModelObjectItem : public TornavellGui_TreeViewPropertyProvidedItem
 {
     Q_OBJECT
 

@@ -5,7 +5,7 @@
 namespace velto {
 
 TornavellGui_TreeViewShapeItem::TornavellGui_TreeViewShapeItem (QObject* theParent)
-    : UZBase_TreeViewModelItem (theParent)
+    : TornavellGui_TreeViewPropertyProvidedItem (theParent)
 {}
 
 TornavellGui_TreeViewShapeItem::~TornavellGui_TreeViewShapeItem() = default;
@@ -28,6 +28,11 @@ TornavellGui_TreeViewPartItem* TornavellGui_TreeViewShapeItem::PartParent() cons
         }
     }
     return nullptr;
+}
+
+TornavellGui_TreeViewPropertyProvidedItem::PropertiesResult TornavellGui_TreeViewShapeItem::GetProperties (const RepMode&)
+{
+    return PropertiesResult (TornavellLib_Helper::ValidationProperties(), false);
 }
 
 } // namespace velto

@@ -2,14 +2,14 @@
 #define _TornavellGui_TreeViewShapeItem_HeaderFile
 
 #include <Base_Macro.hxx>
-#include <UZBase_TreeViewModelItem.hxx>
+#include <TornavellGui_TreeViewPropertyProvidedItem.hxx>
 
 namespace velto {
 
 class TornavellGui_TreeViewPartItem;
 
 //! A structure-tree item standing for a body or a polygonal set of a part.
-class VELTO_EXPORT TornavellGui_TreeViewShapeItem : public UZBase_TreeViewModelItem
+class VELTO_EXPORT TornavellGui_TreeViewShapeItem : public TornavellGui_TreeViewPropertyProvidedItem
 {
     Q_OBJECT
 
@@ -23,6 +23,9 @@ public:
 
     //! The first part item up the parent chain; null without one.
     TornavellGui_TreeViewPartItem* PartParent() const;
+
+    //! Unknown and not complete until the body's values are computed.
+    PropertiesResult GetProperties (const RepMode& theRepMode) override;
 };
 
 } // namespace velto

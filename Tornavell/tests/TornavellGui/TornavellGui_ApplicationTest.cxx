@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -137,7 +138,11 @@ TEST_F (TornavellGui_ApplicationTest, ImportChoosesByExtensionThenByFilter)
         anApp.Import (aCase.myPaths);
         TornavellGuiTest::WaitFor ([&anApp]() { return false; }, 50);
         EXPECT_EQ (anApp.RecentFileModel()->rowCount(), aCase.myImported) << aCase.myPaths.join (' ').toStdString();
-        const QStringList aNotes = TornavellGuiApplication_Notes (anApp);
+        // The import task's own progress note is not what is looked for.
+        QStringList aNotes = TornavellGuiApplication_Notes (anApp);
+        aNotes.erase (std::remove_if (aNotes.begin(), aNotes.end(),
+                                      [] (const QString& theNote) { return theNote.endsWith (QLatin1String (": Import completed.")); }),
+                      aNotes.end());
         if (aCase.myNote.isEmpty()) {
             EXPECT_TRUE (aNotes.isEmpty()) << aNotes.join ('|').toStdString();
         } else {

@@ -148,9 +148,9 @@ TEST (TornavellGuiGL_ProgramTest, StartsDrawsAndClosesOnRequest)
     aProgram.start (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavell"), { aModel });
     ASSERT_TRUE (aProgram.waitForStarted (10000)) << aProgram.errorString().toStdString();
     auto aLogText = [&aLog]() { return TornavellTest::ReadText (aLog); };
-    // The main window is up and the file went to its importer.
+    // The main window is up and the file went through its import task.
     const bool isLoaded = TornavellGuiTest::WaitFor (
-        [&]() { return aProgram.state() != QProcess::Running || aLogText().contains (QStringLiteral ("using plugin STEP")); }, 120000);
+        [&]() { return aProgram.state() != QProcess::Running || aLogText().contains (QStringLiteral ("ImportTask finished")); }, 120000);
     ASSERT_TRUE (isLoaded && aProgram.state() == QProcess::Running) << aLogText().right (4000).toStdString();
     QTest::qWait (3000);
 

@@ -1,0 +1,27 @@
+#ifndef _ACISGGeom_BdyGeomCircleDriver_HeaderFile
+#define _ACISGGeom_BdyGeomCircleDriver_HeaderFile
+
+#include <ACISGGeom_BdyGeomDriver.hxx>
+
+namespace velto {
+namespace internal {
+
+//! Converts a circular boundary into a curve on a cylinder or torus, or a plain curve.
+class VELTO_EXPORT ACISGGeom_BdyGeomCircleDriver : public ACISGGeom_BdyGeomDriver
+{
+public:
+    static const opencascade::handle<Standard_Type>& GetSourceType();
+
+    const opencascade::handle<Standard_Type>& SourceType() const override { return GetSourceType(); }
+
+    using ACISGGeom_BdyGeomDriver::Paste;
+
+    void Paste (const opencascade::handle<Standard_Transient>& theSource,
+                opencascade::handle<Standard_Transient>&       theResult,
+                Base_GeneratorV2*                              theGenerator) const override;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,69 @@
+#include <ACISModelXDEWG_BRepRepresentationConverter.hxx>
+
+#include <ACISTopo_Body.hxx>
+#include <ACISWGTopo_BodyConverter.hxx>
+#include <ACISWGTopo_GeneratorContext.hxx>
+#include <ACISWGTopo_SharedGeneratorContext.hxx>
+#include <Base_ProgressScope.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
+
+#include <TColStd_HArray1OfTransient.hxx>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/partitioner.h>
+#include <tbb/task_group.h>
+
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+void ACISModelXDEWG_BRepRepresentationConverter::Convert (const ModelData_BRepRepresentation&                 theRepresentation,
+                                                          const TCollection_ExtendedString&                   theName,
+                                                          const std::shared_ptr<Base_RWInfo>&                 theRWInfo,
+                                                          const std::shared_ptr<ACISWGTopo_GeneratorContext>& theContext,
+                                                          Base_ProgressStatus&                                theStatus,
+                                                          opencascade::handle<Standard_Transient>&            theResult)
+{
+    const ModelData_BodyList& aBodies = theRepresentation.Get();
+    if (aBodies.IsNull() || aBodies.Size() == 0) {
+        return;
+    }
+    const size_t                                    aNbBodies = aBodies.Size();
+    std::vector<opencascade::handle<ACISTopo_Body>> aResults (aNbBodies);
+    Base_ProgressScope                              aScope (theStatus, -1.f);
+    aScope.SetRange (0.f, static_cast<float> (aNbBodies));
+    const auto aConvert = [&] (size_t i) {
+        Base_ProgressScope aBodyScope (aScope, 1.f);
+        ACISWGTopo_BodyConverter::Convert (aBodies.Element (i), theName, theRWInfo, theContext, theStatus, aResults[i]);
+    };
+    if (aNbBodies > 1 && theContext->mySharedContext->Impl().myConcurrency) {
+        tbb::task_group_context aContext;
+        tbb::parallel_for (
+            tbb::blocked_range<size_t> (0, aNbBodies, 1),
+            [&] (const tbb::blocked_range<size_t>& theRange) {
+                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    aConvert (i);
+                }
+            },
+            tbb::simple_partitioner(), aContext);
+    } else {
+        for (size_t i = 0; i < aNbBodies; ++i) {
+            aConvert (i);
+        }
+    }
+    if (aNbBodies == 1) {
+        theResult = aResults.front();
+        return;
+    }
+    opencascade::handle<TColStd_HArray1OfTransient> aList = new TColStd_HArray1OfTransient (1, static_cast<int> (aNbBodies));
+    for (size_t i = 0; i < aNbBodies; ++i) {
+        aList->SetValue (static_cast<int> (i) + 1, aResults[i]);
+    }
+    theResult = aList;
+}
+
+} // namespace internal
+} // namespace velto

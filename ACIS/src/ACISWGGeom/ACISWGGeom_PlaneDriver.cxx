@@ -1,0 +1,28 @@
+#include <ACISWGGeom_PlaneDriver.hxx>
+
+#include <ACISGeom_Plane.hxx>
+#include <ACISGeom_PlaneDef.hxx>
+#include <ACISWGGeom_GeometryDriverHelper.hxx>
+#include <ACISWGGeom_Surface.hxx>
+
+namespace velto {
+namespace internal {
+
+void ACISWGGeom_PlaneDriver::Paste (const opencascade::handle<Standard_Transient>& theSource,
+                                    opencascade::handle<Standard_Transient>&       theResult,
+                                    Base_GeneratorV2*                              theGenerator) const
+{
+    const opencascade::handle<Geom_Plane>& aPlane = opencascade::handle<Geom_Plane>::DownCast (theSource);
+    const gp_Ax3& aFrame = aPlane->Position();
+    opencascade::handle<ACISGeom_PlaneDef> aDef = new ACISGeom_PlaneDef();
+    aDef->rootPoint  = aFrame.Location().XYZ() * ACISWGGeom_GeometryDriverHelper::LengthFactor (theGenerator);
+    aDef->normal     = ACISWGGeom_GeometryDriverHelper::IsRightHanded (aFrame) ? aFrame.Direction().XYZ() : aFrame.Direction().Reversed().XYZ();
+    aDef->uDirection = aFrame.XDirection().XYZ();
+    aDef->reverseV   = false;
+    opencascade::handle<ACISGeom_Plane> aSurface = new ACISGeom_Plane();
+    aSurface->definition = aDef;
+    theResult = new ACISWGGeom_Surface (aSurface);
+}
+
+} // namespace internal
+} // namespace velto

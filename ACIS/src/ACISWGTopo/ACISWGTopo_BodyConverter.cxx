@@ -1,0 +1,310 @@
+#include <ACISWGTopo_BodyConverter.hxx>
+
+#include <ACISTopo_Body.hxx>
+#include <ACISTopo_CoEdge.hxx>
+#include <ACISTopo_Edge.hxx>
+#include <ACISTopo_Face.hxx>
+#include <ACISTopo_Loop.hxx>
+#include <ACISTopo_Lump.hxx>
+#include <ACISTopo_Shell.hxx>
+#include <ACISTopo_Vertex.hxx>
+#include <ACISTopo_Wire.hxx>
+#include <ACISWGTopo_GeneratorContext.hxx>
+#include <ACISWGTopo_GeneratorHelper.hxx>
+#include <ACISWGTopo_ShapeDriverHelper.hxx>
+#include <ACISWGTopo_SharedGeneratorContext.hxx>
+#include <ACISWGTopo_WireDriverHelper.hxx>
+#include <Base_Allocator.hxx>
+#include <Base_GeneratorHelper.hxx>
+#include <Base_GeneratorV2.hxx>
+#include <ModelData_Body.hxx>
+
+#include <TopoDS.hxx>
+#include <TopoDS_Builder.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace ACISWGTopo_BodyConverterLocal {
+
+//! The end of a sibling chain: stops at a null next, at the first again or
+//! at an entity that is its own next.
+template <typename T, typename N>
+opencascade::handle<T> LastOf (const opencascade::handle<T>& theFirst, N theNext)
+{
+    opencascade::handle<T> aLast = theFirst;
+    for (;;) {
+        const opencascade::handle<T> aNext = theNext (aLast);
+        if (aNext.IsNull() || aNext == theFirst || aNext == aLast) {
+            return aLast;
+        }
+        aLast = aNext;
+    }
+}
+
+bool ConvertWire (const TopoDS_Wire& theWire, const opencascade::handle<ACISTopo_Body>& theBody, Base_GeneratorV2* theGenerator)
+{
+    opencascade::handle<ACISTopo_Wire> aWire = new ACISTopo_Wire();
+    if (!ACISWGTopo_WireDriverHelper::Paste (theWire, aWire, theGenerator)) {
+        return false;
+    }
+    theGenerator->Impl().Bind (theWire, aWire);
+    if (!theBody->wire.HasEntity()) {
+        theBody->wire.SetEntity (aWire);
+    } else {
+        LastOf (theBody->wire.Entity(), [] (const opencascade::handle<ACISTopo_Wire>& theW) { return theW->nextWire.Entity(); })
+            ->nextWire.SetEntity (aWire);
+    }
+    aWire->owner.SetEntity (theBody);
+    return true;
+}
+
+bool WireWalk (const TopoDS_Shape& theShape, const opencascade::handle<ACISTopo_Body>& theBody, Base_GeneratorV2* theGenerator)
+{
+    switch (theShape.ShapeType()) {
+    case TopAbs_COMPOUND:
+        for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
+            if (!WireWalk (anIt.Value(), theBody, theGenerator)) {
+                return false;
+            }
+        }
+        return true;
+    case TopAbs_WIRE:
+        return ConvertWire (TopoDS::Wire (theShape), theBody, theGenerator);
+    case TopAbs_EDGE: {
+        TopoDS_Wire    aWire;
+        TopoDS_Builder aBuilder;
+        aBuilder.MakeWire (aWire);
+        aBuilder.Add (aWire, theShape);
+        return ConvertWire (aWire, theBody, theGenerator);
+    }
+    default:
+        return false;
+    }
+}
+
+void AppendLump (const opencascade::handle<ACISTopo_Lump>& theLump, const opencascade::handle<ACISTopo_Body>& theBody)
+{
+    if (!theBody->lump.HasEntity()) {
+        theBody->lump.SetEntity (theLump);
+    } else {
+        LastOf (theBody->lump.Entity(), [] (const opencascade::handle<ACISTopo_Lump>& theL) { return theL->nextLump.Entity(); })
+            ->nextLump.SetEntity (theLump);
+    }
+    theLump->body.SetEntity (theBody);
+}
+
+bool ConvertShell (const TopoDS_Shell& theShell, const opencascade::handle<ACISTopo_Body>& theBody, Base_GeneratorV2* theGenerator)
+{
+    opencascade::handle<Standard_Transient> aResult;
+    boost::intrusive_ptr<Base_Binder>       aBinder;
+    ACISWGTopo_ShapeDriverHelper::PasteChild (theGenerator, theShell, aResult, aBinder);
+    const opencascade::handle<ACISTopo_Shell> aShell = opencascade::handle<ACISTopo_Shell>::DownCast (aResult);
+    if (aShell.IsNull()) {
+        return false;
+    }
+    for (opencascade::handle<ACISTopo_Face> aFace = aShell->face.Entity(); !aFace.IsNull(); aFace = aFace->nextFace.Entity()) {
+        aFace->doubleSided = true;
+    }
+    opencascade::handle<ACISTopo_Lump> aLump = new ACISTopo_Lump();
+    aLump->shell.SetEntity (aShell);
+    aShell->owner.SetEntity (aLump);
+    theGenerator->Bind (aLump);
+    AppendLump (aLump, theBody);
+    return true;
+}
+
+bool ShellWalk (const TopoDS_Shape& theShape, const opencascade::handle<ACISTopo_Body>& theBody, Base_GeneratorV2* theGenerator)
+{
+    switch (theShape.ShapeType()) {
+    case TopAbs_COMPOUND:
+        for (TopoDS_Iterator anIt (theShape); anIt.More(); anIt.Next()) {
+            if (!ShellWalk (anIt.Value(), theBody, theGenerator)) {
+                return false;
+            }
+        }
+        return true;
+    case TopAbs_SHELL:
+        return ConvertShell (TopoDS::Shell (theShape), theBody, theGenerator);
+    case TopAbs_FACE: {
+        TopoDS_Shell   aShell;
+        TopoDS_Builder aBuilder;
+        aBuilder.MakeShell (aShell);
+        aBuilder.Add (aShell, theShape);
+        return ConvertShell (aShell, theBody, theGenerator);
+    }
+    default:
+        return false;
+    }
+}
+
+void MakeAcorn (const TopoDS_Shape& theShape, const opencascade::handle<ACISTopo_Body>& theBody, Base_GeneratorV2* theGenerator)
+{
+    opencascade::handle<Standard_Transient> aResult;
+    boost::intrusive_ptr<Base_Binder>       aBinder;
+    ACISWGTopo_ShapeDriverHelper::PasteChild (theGenerator, theShape, aResult, aBinder);
+    const opencascade::handle<ACISTopo_Vertex> aVertex = opencascade::handle<ACISTopo_Vertex>::DownCast (aResult);
+    if (aVertex.IsNull()) {
+        return;
+    }
+    opencascade::handle<ACISTopo_Edge> anEdge = new ACISTopo_Edge();
+    theGenerator->Bind (anEdge);
+    anEdge->startVertex.SetEntity (aVertex);
+    anEdge->endVertex.SetEntity (aVertex);
+    anEdge->startParameter = 0.0;
+    anEdge->endParameter   = 0.0;
+    aVertex->edge.SetEntity (anEdge);
+    opencascade::handle<ACISTopo_CoEdge> aCoEdge = new ACISTopo_CoEdge();
+    theGenerator->Bind (aCoEdge);
+    aCoEdge->edge.SetEntity (anEdge);
+    aCoEdge->nextCoedge.SetEntity (aCoEdge);
+    aCoEdge->previousCoedge.SetEntity (aCoEdge);
+    anEdge->coedge.SetEntity (aCoEdge);
+    opencascade::handle<ACISTopo_Wire> aWire = new ACISTopo_Wire();
+    theGenerator->Bind (aWire);
+    aWire->coedge.SetEntity (aCoEdge);
+    aCoEdge->owner.SetEntity (aWire);
+    opencascade::handle<ACISTopo_Shell> aShell = new ACISTopo_Shell();
+    theGenerator->Bind (aShell);
+    aShell->wire.SetEntity (aWire);
+    aWire->owner.SetEntity (aShell);
+    opencascade::handle<ACISTopo_Lump> aLump = new ACISTopo_Lump();
+    theGenerator->Bind (aLump);
+    aLump->shell.SetEntity (aShell);
+    aShell->owner.SetEntity (aLump);
+    theBody->lump.SetEntity (aLump);
+    aLump->body.SetEntity (theBody);
+}
+
+//! The coedges of a ring from its first, in next order.
+void CollectRing (const opencascade::handle<ACISTopo_CoEdge>& theFirst, std::vector<opencascade::handle<ACISTopo_CoEdge>>& theCoEdges)
+{
+    opencascade::handle<ACISTopo_CoEdge> aCoEdge = theFirst;
+    for (size_t aGuard = 0; !aCoEdge.IsNull() && aGuard < 1000000; ++aGuard) {
+        theCoEdges.push_back (aCoEdge);
+        aCoEdge = aCoEdge->nextCoedge.Entity();
+        if (aCoEdge == theFirst) {
+            break;
+        }
+    }
+}
+
+//! Partner rings and the edges of vertices are linked first come, first
+//! served, which with concurrent conversion depends on timing. Links them
+//! again in the order of the body's faces and wires, so that a body is
+//! written the same whatever the threads did.
+void Settle (const opencascade::handle<ACISTopo_Body>& theBody)
+{
+    std::vector<opencascade::handle<ACISTopo_CoEdge>> aCoEdges;
+    for (opencascade::handle<ACISTopo_Lump> aLump = theBody->lump.Entity(); !aLump.IsNull(); aLump = aLump->nextLump.Entity()) {
+        for (opencascade::handle<ACISTopo_Shell> aShell = aLump->shell.Entity(); !aShell.IsNull(); aShell = aShell->nextShell.Entity()) {
+            for (opencascade::handle<ACISTopo_Face> aFace = aShell->face.Entity(); !aFace.IsNull(); aFace = aFace->nextFace.Entity()) {
+                for (opencascade::handle<ACISTopo_Loop> aLoop = aFace->loop.Entity(); !aLoop.IsNull(); aLoop = aLoop->nextLoop.Entity()) {
+                    CollectRing (aLoop->coedge.Entity(), aCoEdges);
+                }
+            }
+        }
+    }
+    for (opencascade::handle<ACISTopo_Wire> aWire = theBody->wire.Entity(); !aWire.IsNull(); aWire = aWire->nextWire.Entity()) {
+        CollectRing (aWire->coedge.Entity(), aCoEdges);
+    }
+    std::unordered_map<const ACISTopo_Edge*, std::vector<opencascade::handle<ACISTopo_CoEdge>>> aRings;
+    std::vector<opencascade::handle<ACISTopo_Edge>>                                             anEdges;
+    for (const opencascade::handle<ACISTopo_CoEdge>& aCoEdge : aCoEdges) {
+        const opencascade::handle<ACISTopo_Edge>& anEdge = aCoEdge->edge.Entity();
+        if (anEdge.IsNull()) {
+            continue;
+        }
+        std::vector<opencascade::handle<ACISTopo_CoEdge>>& aRing = aRings[anEdge.get()];
+        if (aRing.empty()) {
+            anEdges.push_back (anEdge);
+        }
+        aRing.push_back (aCoEdge);
+    }
+    std::unordered_set<const ACISTopo_Vertex*> aSettled;
+    for (const opencascade::handle<ACISTopo_Edge>& anEdge : anEdges) {
+        const std::vector<opencascade::handle<ACISTopo_CoEdge>>& aRing = aRings[anEdge.get()];
+        anEdge->coedge.SetEntity (aRing.front());
+        for (size_t i = 0; i < aRing.size(); ++i) {
+            if (aRing.size() == 1) {
+                aRing[i]->partner.Nullify();
+            } else {
+                aRing[i]->partner.SetEntity (aRing[(i + 1) % aRing.size()]);
+            }
+        }
+        for (const opencascade::handle<ACISTopo_Vertex>& aVertex : { anEdge->startVertex.Entity(), anEdge->endVertex.Entity() }) {
+            if (!aVertex.IsNull() && aSettled.insert (aVertex.get()).second) {
+                aVertex->edge.SetEntity (anEdge);
+            }
+        }
+    }
+}
+
+} // namespace ACISWGTopo_BodyConverterLocal
+
+void ACISWGTopo_BodyConverter::Convert (const ModelData_Body&                               theBody,
+                                        const TCollection_ExtendedString&                   theName,
+                                        const std::shared_ptr<Base_RWInfo>&                 theRWInfo,
+                                        const std::shared_ptr<ACISWGTopo_GeneratorContext>& theContext,
+                                        Base_ProgressStatus&                                theStatus,
+                                        opencascade::handle<ACISTopo_Body>&                 theResult)
+{
+    std::shared_ptr<ACISWGTopo_GeneratorContext> aContext = std::allocate_shared<ACISWGTopo_GeneratorContext> (
+        Base_Allocator<ACISWGTopo_GeneratorContext>(), theContext->myRepresentation, theContext->mySharedContext);
+    aContext->myShape = theBody;
+    boost::shared_ptr<Base_GeneratorV2> aGenerator = ACISWGTopo_GeneratorHelper::CreateGenerator (theName, theRWInfo, aContext);
+    aGenerator->ProgressStatus() = theStatus;
+    Convert (theBody, theResult, aGenerator.get());
+}
+
+void ACISWGTopo_BodyConverter::Convert (const ModelData_Body& theBody, opencascade::handle<ACISTopo_Body>& theResult, Base_GeneratorV2* theGenerator)
+{
+    namespace L = ACISWGTopo_BodyConverterLocal;
+    if (theBody.IsNull()) {
+        return;
+    }
+    const TopoDS_Shape& aShape = theBody;
+    const ACISWGTopo_GeneratorContext* aContext = dynamic_cast<const ACISWGTopo_GeneratorContext*> (theGenerator->Context().get());
+    if (aContext && aContext->mySharedContext && aContext->mySharedContext->Impl().myConcurrency) {
+        Base_GeneratorHelper::ApplyConcurrentConversion (*theGenerator, aShape);
+    }
+    opencascade::handle<ACISTopo_Body> aBody = new ACISTopo_Body();
+    theGenerator->Bind (aBody);
+    switch (theBody.BodyType()) {
+    case ModelData_BT_Acorn:
+        L::MakeAcorn (aShape, aBody, theGenerator);
+        break;
+    case ModelData_BT_Wireframe:
+        L::WireWalk (aShape, aBody, theGenerator);
+        break;
+    case ModelData_BT_Sheet:
+        L::ShellWalk (aShape, aBody, theGenerator);
+        break;
+    case ModelData_BT_Solid: {
+        opencascade::handle<Standard_Transient> aResult;
+        boost::intrusive_ptr<Base_Binder>       aBinder;
+        ACISWGTopo_ShapeDriverHelper::PasteChild (theGenerator, aShape, aResult, aBinder);
+        const opencascade::handle<ACISTopo_Lump> aLump = opencascade::handle<ACISTopo_Lump>::DownCast (aResult);
+        if (!aLump.IsNull()) {
+            aBody->lump.SetEntity (aLump);
+            aLump->body.SetEntity (aBody);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    L::Settle (aBody);
+    ACISWGTopo_ShapeDriverHelper::ConvertAttributes (theBody, aBody, theGenerator);
+    theResult = aBody;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,41 @@
+#ifndef _ACISWGTopo_BodyConverter_HeaderFile
+#define _ACISWGTopo_BodyConverter_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <Standard_Handle.hxx>
+#include <TCollection_ExtendedString.hxx>
+
+#include <memory>
+
+namespace velto {
+class Base_ProgressStatus;
+class ModelData_Body;
+
+namespace internal {
+
+class ACISTopo_Body;
+class ACISWGTopo_GeneratorContext;
+class Base_GeneratorV2;
+class Base_RWInfo;
+
+//! One kernel body into one ACIS body of the matching kind (acorn,
+//! wireframe, sheet or solid) with the body's own attributes.
+class VELTO_EXPORT ACISWGTopo_BodyConverter
+{
+public:
+    //! With a generator of the body's own, whose messages carry theName.
+    static void Convert (const ModelData_Body&                               theBody,
+                         const TCollection_ExtendedString&                   theName,
+                         const std::shared_ptr<Base_RWInfo>&                 theRWInfo,
+                         const std::shared_ptr<ACISWGTopo_GeneratorContext>& theContext,
+                         Base_ProgressStatus&                                theStatus,
+                         opencascade::handle<ACISTopo_Body>&                 theResult);
+
+    static void Convert (const ModelData_Body& theBody, opencascade::handle<ACISTopo_Body>& theResult, Base_GeneratorV2* theGenerator);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

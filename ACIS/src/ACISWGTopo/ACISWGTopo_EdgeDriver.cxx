@@ -1,0 +1,96 @@
+#include <ACISWGTopo_EdgeDriver.hxx>
+
+#include <ACISGeom_Curve.hxx>
+#include <ACISGeom_CurveDef.hxx>
+#include <ACISTopo_Edge.hxx>
+#include <ACISTopo_Vertex.hxx>
+#include <ACISWGTopo_ShapeDriverHelper.hxx>
+#include <Algo_BSplineCurveProcessor.hxx>
+#include <Algo_SimplifyCurveProcessor.hxx>
+#include <Base_GeneratorV2.hxx>
+
+#include <BRep_Tool.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <Geom_Hyperbola.hxx>
+#include <Geom_OffsetCurve.hxx>
+#include <Geom_Parabola.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
+
+namespace velto {
+namespace internal {
+
+void ACISWGTopo_EdgeDriver::Paste (const TopoDS_Shape&                      theShape,
+                                   opencascade::handle<Standard_Transient>& theResult,
+                                   Base_GeneratorV2*                        theGenerator) const
+{
+    typedef ACISWGTopo_ShapeDriverHelper Helper;
+    if (theShape.IsNull()) {
+        Helper::Report (theGenerator, theShape, Message_Fail, "Null Edge");
+        ACISWGTopo_ShapeDriverHelper::Paste (theShape, theResult, theGenerator);
+        return;
+    }
+    const TopoDS_Edge& anEdge = TopoDS::Edge (theShape);
+    if (BRep_Tool::Degenerated (anEdge)) {
+        return;
+    }
+    opencascade::handle<ACISTopo_Edge> anAcisEdge = new ACISTopo_Edge();
+    anAcisEdge->reversed                          = false;
+
+    double                          aFirst = 0.0, aLast = 0.0;
+    opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, aFirst, aLast);
+    if (!aCurve.IsNull()) {
+        opencascade::handle<Algo_SimplifyCurveProcessor> aSimplifier = new Algo_SimplifyCurveProcessor();
+        if (aSimplifier->Process (aCurve, aFirst, aLast, aCurve)) {
+            Helper::Report (theGenerator, theShape, Message_Info, "Original curve has been simplified");
+        }
+        opencascade::handle<Algo_BSplineCurveProcessor> aConverter = new Algo_BSplineCurveProcessor();
+        aConverter->Types().Add (STANDARD_TYPE (Geom_BezierCurve));
+        aConverter->Types().Add (STANDARD_TYPE (Geom_OffsetCurve));
+        aConverter->Types().Add (STANDARD_TYPE (Geom_Parabola));
+        aConverter->Types().Add (STANDARD_TYPE (Geom_Hyperbola));
+        if (aConverter->Process (aCurve, aFirst, aLast, aCurve)) {
+            Helper::Report (theGenerator, theShape, Message_Info, "Original curve has been converted to B-Spline");
+        }
+        opencascade::handle<Standard_Transient> aResult;
+        boost::intrusive_ptr<Base_Binder>       aBinder;
+        Helper::PasteChild (theGenerator, opencascade::handle<Standard_Transient> (aCurve), aResult, aBinder);
+        const opencascade::handle<ACISGeom_Curve> anAcisCurve = opencascade::handle<ACISGeom_Curve>::DownCast (aResult);
+        if (!anAcisCurve.IsNull() && !anAcisCurve->definition.IsNull()) {
+            anAcisEdge->curve.SetEntity (anAcisCurve);
+            double aStart = aFirst, anEnd = aLast;
+            anAcisCurve->definition->OriginalRange (aFirst, aLast, theGenerator->UnitCoef(), aStart, anEnd);
+            anAcisEdge->startParameter = aStart;
+            anAcisEdge->endParameter   = anEnd;
+        } else {
+            Helper::Report (theGenerator, theShape, Message_Fail, "Failed to translate edge curve");
+        }
+    }
+
+    TopoDS_Vertex aVertices[2];
+    TopExp::Vertices (anEdge, aVertices[0], aVertices[1], false);
+    for (int i = 0; i < 2; ++i) {
+        if (aVertices[i].IsNull()) {
+            continue;
+        }
+        opencascade::handle<Standard_Transient> aResult;
+        boost::intrusive_ptr<Base_Binder>       aBinder;
+        Helper::PasteChild (theGenerator, aVertices[i], aResult, aBinder);
+        const opencascade::handle<ACISTopo_Vertex> aVertex = opencascade::handle<ACISTopo_Vertex>::DownCast (aResult);
+        if (aVertex.IsNull()) {
+            Helper::Report (theGenerator, theShape, Message_Fail, "Failed to translate vertex %d", i + 1);
+            continue;
+        }
+        (i == 0 ? anAcisEdge->startVertex : anAcisEdge->endVertex).SetEntity (aVertex);
+        Base_Binder::Mutex::scoped_lock aLock (Helper::MutexOf (aBinder));
+        if (!aVertex->edge.HasEntity()) {
+            aVertex->edge.SetEntity (anAcisEdge);
+        }
+    }
+    theResult = anAcisEdge;
+    ACISWGTopo_ShapeDriverHelper::Paste (theShape, theResult, theGenerator);
+}
+
+} // namespace internal
+} // namespace velto

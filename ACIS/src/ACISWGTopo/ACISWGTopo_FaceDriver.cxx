@@ -1,0 +1,241 @@
+#include <ACISWGTopo_FaceDriver.hxx>
+
+#include <ACISGeom_Cone.hxx>
+#include <ACISGeom_ConeDef.hxx>
+#include <ACISGeom_EllipseDef.hxx>
+#include <ACISGeom_Surface.hxx>
+#include <ACISGeom_Bs2CurveDef.hxx>
+#include <ACISGeom_CurveDef.hxx>
+#include <ACISGeom_Curve.hxx>
+#include <ACISGeom_ExpParCur.hxx>
+#include <ACISGeom_PCurve.hxx>
+#include <ACISGeom_PCurveDef.hxx>
+#include <ACISGeom_Spline.hxx>
+#include <ACISTopo_Edge.hxx>
+#include <Algo_BSplineCurveProcessor.hxx>
+#include <BaseGGeom_PCurve.hxx>
+#include <ACISTopo_CoEdge.hxx>
+#include <ACISTopo_Face.hxx>
+#include <ACISTopo_Loop.hxx>
+#include <ACISWGGeom_Surface.hxx>
+#include <ACISWGTopo_ShapeDriverHelper.hxx>
+#include <ACISWGTopo_WireDriverHelper.hxx>
+#include <Algo_Surface.hxx>
+#include <Algo_Wire.hxx>
+#include <Base_GeneratorV2.hxx>
+
+#include <BRepTools.hxx>
+#include <BSplCLib.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <ShapeExtend_WireData.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace ACISWGTopo_FaceDriverLocal {
+
+const double THE_TWO_PI  = 6.283185307179586;
+const double THE_EPSILON = 1e-7 / 100.0;
+
+//! Takes the coedges of the loops made so far out of their edges' rings.
+void DropLoops (const std::vector<std::pair<TopoDS_Wire, opencascade::handle<ACISTopo_Loop>>>& theLoops,
+                Base_GeneratorV2*                                                               theGenerator)
+{
+    for (const auto& aLoop : theLoops) {
+        ACISWGTopo_WireDriverHelper::RemoveLoop (aLoop.first, aLoop.second, theGenerator);
+    }
+}
+
+//! The pcurves of a loop's coedges on a spline face, each limited to its
+//! edge's range and parametrised as the edge's ACIS curve.
+void PastePCurves (const TopoDS_Face&                             theFace,
+                   const opencascade::handle<Geom_Surface>&       theSurface,
+                   const opencascade::handle<ACISWGGeom_Surface>& theWrapper,
+                   const opencascade::handle<ShapeExtend_WireData>& theData,
+                   const opencascade::handle<ACISTopo_Loop>&      theLoop,
+                   Base_GeneratorV2*                              theGenerator)
+{
+    typedef ACISWGTopo_ShapeDriverHelper Helper;
+    const opencascade::handle<Algo_BSplineCurveProcessor> aProcessor = new Algo_BSplineCurveProcessor();
+    for (int i = 1; i <= theData->NbEdges(); ++i) {
+        const TopoDS_Edge                 anEdge = theData->Edge (i);
+        double                            aFirst = 0.0, aLast = 0.0;
+        opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast);
+        if (aCurve.IsNull()) {
+            continue;
+        }
+        const bool isConverted = aProcessor->Process (aCurve, aFirst, aLast, aCurve);
+        const opencascade::handle<ACISTopo_CoEdge> aCoEdge = ACISWGTopo_WireDriverHelper::FindLoopCoEdge (anEdge, theLoop, theGenerator);
+        if (aCoEdge.IsNull()) {
+            continue;
+        }
+        const opencascade::handle<ACISTopo_Edge> anAcisEdge = aCoEdge->edge.Entity();
+        if (anAcisEdge.IsNull() || !anAcisEdge->curve.HasEntity() || anAcisEdge->curve->definition.IsNull()) {
+            // No curve, no range to parametrise the pcurve by.
+            Helper::Report (theGenerator, aCoEdge, Message_Warning, "Failed to translate pcurve");
+            continue;
+        }
+        if (std::abs (aFirst - aCurve->FirstParameter()) > THE_EPSILON || std::abs (aLast - aCurve->LastParameter()) > THE_EPSILON) {
+            const opencascade::handle<Geom2d_BSplineCurve> aBSpline = opencascade::handle<Geom2d_BSplineCurve>::DownCast (
+                isConverted ? aCurve : opencascade::handle<Geom2d_Curve>::DownCast (aCurve->Copy()));
+            if (aBSpline.IsNull()) {
+                Helper::Report (theGenerator, aCoEdge, Message_Warning, "Failed to translate pcurve");
+                continue;
+            }
+            aBSpline->Segment (std::max (aBSpline->FirstParameter(), aFirst), std::min (aBSpline->LastParameter(), aLast));
+            aCurve = aBSpline;
+        } else if (!isConverted) {
+            aCurve = opencascade::handle<Geom2d_Curve>::DownCast (aCurve->Copy());
+        }
+        theWrapper->TransformPCurve (aCurve);
+        opencascade::handle<BaseGGeom_PCurve> aSource = new BaseGGeom_PCurve (aCurve);
+        aSource->SetSurface (theSurface);
+        opencascade::handle<Standard_Transient> aResult;
+        boost::intrusive_ptr<Base_Binder>       aBinder;
+        Helper::PasteChild (theGenerator, opencascade::handle<Standard_Transient> (aSource), aResult, aBinder);
+        const opencascade::handle<ACISGeom_PCurve> aPCurve = opencascade::handle<ACISGeom_PCurve>::DownCast (aResult);
+        if (aPCurve.IsNull()) {
+            Helper::Report (theGenerator, aCoEdge, Message_Warning, "Failed to translate pcurve");
+            continue;
+        }
+        double aStart = aFirst, anEnd = aLast;
+        anAcisEdge->curve->definition->OriginalRange (aFirst, aLast, theGenerator->UnitCoef(), aStart, anEnd);
+        const opencascade::handle<ACISGeom_PCurveDef>& aDef    = aPCurve->definition;
+        const opencascade::handle<ACISGeom_ExpParCur>  aParCur = opencascade::handle<ACISGeom_ExpParCur>::DownCast (aDef->parCur);
+        if ((aStart != aFirst || anEnd != aLast) && !aParCur.IsNull() && !aParCur->curve->knots.IsNull()) {
+            BSplCLib::Reparametrize (aStart, anEnd, aParCur->curve->knots->ChangeArray1());
+        }
+        aCoEdge->pcurve.SetEntity (aPCurve);
+        aDef->reversed = anEdge.Orientation() == TopAbs_REVERSED;
+    }
+}
+
+} // namespace ACISWGTopo_FaceDriverLocal
+
+void ACISWGTopo_FaceDriver::Paste (const TopoDS_Shape&                      theShape,
+                                   opencascade::handle<Standard_Transient>& theResult,
+                                   Base_GeneratorV2*                        theGenerator) const
+{
+    namespace L = ACISWGTopo_FaceDriverLocal;
+    typedef ACISWGTopo_ShapeDriverHelper Helper;
+    if (theShape.IsNull()) {
+        Helper::Report (theGenerator, theShape, Message_Fail, "Null face");
+        ACISWGTopo_ShapeDriverHelper::Paste (theShape, theResult, theGenerator);
+        return;
+    }
+    const TopoDS_Face&                 aKernelFace = TopoDS::Face (theShape);
+    opencascade::handle<ACISTopo_Face> aFace       = new ACISTopo_Face();
+    opencascade::handle<Geom_Surface>  aSurface    = BRep_Tool::Surface (aKernelFace);
+    if (aSurface.IsNull()) {
+        Helper::Report (theGenerator, theShape, Message_Fail, "No face surface");
+        return;
+    }
+    double aUMin = 0.0, aUMax = 0.0, aVMin = 0.0, aVMax = 0.0;
+    BRepTools::UVBounds (aKernelFace, aUMin, aUMax, aVMin, aVMax);
+    bool      isFlipped = false;
+    gp_Trsf2d aTrsf;
+    if (Algo_Surface::PreprocessSurface (aSurface, aUMin, aUMax, aVMin, aVMax, aSurface, isFlipped, aTrsf, true, true)) {
+        Helper::Report (theGenerator, theShape, Message_Info, "Original surface has been adjusted before conversion");
+    }
+
+    opencascade::handle<Standard_Transient> aResult;
+    boost::intrusive_ptr<Base_Binder>       aSurfaceBinder;
+    Helper::PasteChild (theGenerator, opencascade::handle<Standard_Transient> (aSurface), aResult, aSurfaceBinder);
+    const opencascade::handle<ACISWGGeom_Surface> aWrapper = opencascade::handle<ACISWGGeom_Surface>::DownCast (aResult);
+    if (aWrapper.IsNull() || aWrapper->Surface().IsNull()) {
+        Helper::Report (theGenerator, theShape, Message_Fail, "Failed to translate face surface");
+        return;
+    }
+    const opencascade::handle<ACISGeom_Surface> anAcisSurface = aWrapper->Surface();
+    aFace->surface.SetEntity (anAcisSurface);
+    aFace->reversed = ((aKernelFace.Orientation() == TopAbs_REVERSED) != aWrapper->IsNormalReversed()) != isFlipped;
+
+    bool isRotated = false;
+    // ACIS cones have no parameter offset: a full cylinder whose range
+    // starts elsewhere than at angle 0 gets its seam where the face has it.
+    const opencascade::handle<Geom_CylindricalSurface> aCylinder = opencascade::handle<Geom_CylindricalSurface>::DownCast (aSurface);
+    if (!aCylinder.IsNull() && std::abs (aUMax - aUMin - L::THE_TWO_PI) < L::THE_EPSILON && std::abs (aUMin) > L::THE_EPSILON) {
+        const opencascade::handle<ACISGeom_ConeDef> aCone = opencascade::handle<ACISGeom_ConeDef>::DownCast (anAcisSurface->definition);
+        if (!aCone.IsNull() && !aCone->baseEllipse.IsNull()) {
+            Base_Binder::Mutex::scoped_lock aLock (Helper::MutexOf (aSurfaceBinder));
+            const double aLength = aCone->baseEllipse->majorAxis.Modulus();
+            gp_Dir       anX     = aCylinder->Position().XDirection();
+            anX.Rotate (aCylinder->Axis(), aUMin);
+            aCone->baseEllipse->majorAxis = anX.XYZ() * aLength;
+        }
+        Helper::Report (theGenerator, theShape, Message_Warning, "Resulting ACIS cone has been rotated to align with face range");
+        isRotated = true;
+    }
+
+    std::vector<std::pair<TopoDS_Wire, opencascade::handle<ACISTopo_Loop>>> aLoops;
+    opencascade::handle<ACISTopo_Loop>                                      aPrevious;
+    int                                                                     anIndex = 0;
+    for (TopExp_Explorer anExp (aKernelFace, TopAbs_WIRE); anExp.More(); anExp.Next()) {
+        ++anIndex;
+        const TopoDS_Wire&                      aWire = TopoDS::Wire (anExp.Current());
+        opencascade::handle<Standard_Transient> aLoopResult;
+        boost::intrusive_ptr<Base_Binder>       aLoopBinder;
+        Helper::PasteChild (theGenerator, aWire, aLoopResult, aLoopBinder);
+        const opencascade::handle<ACISTopo_Loop> aLoop = opencascade::handle<ACISTopo_Loop>::DownCast (aLoopResult);
+        if (aLoop.IsNull()) {
+            Helper::Report (theGenerator, theShape, Message_Fail, "Failed to translate wire %d. Cancelled face conversion.", anIndex);
+            L::DropLoops (aLoops, theGenerator);
+            return;
+        }
+        aLoops.emplace_back (aWire, aLoop);
+        if (aPrevious.IsNull()) {
+            aFace->loop.SetEntity (aLoop);
+        } else {
+            aPrevious->nextLoop.SetEntity (aLoop);
+        }
+        {
+            Base_Binder::Mutex::scoped_lock aLock (Helper::MutexOf (aLoopBinder));
+            aLoop->face.SetEntity (aFace);
+        }
+        aPrevious = aLoop;
+
+        opencascade::handle<ShapeExtend_WireData> aData;
+        if (Algo_Wire::Reorder (aWire, aKernelFace, true, aData)) {
+            const int aNbEdges = aData.IsNull() ? 0 : aData->NbEdges();
+            if (aNbEdges == 0) {
+                Helper::Report (theGenerator, theShape, Message_Fail, "Failed to orient faces edges. Face skipped.");
+                L::DropLoops (aLoops, theGenerator);
+                return;
+            }
+            opencascade::handle<ACISTopo_CoEdge> aLast = ACISWGTopo_WireDriverHelper::FindLoopCoEdge (aData->Edge (aNbEdges), aLoop, theGenerator);
+            for (int i = 1; i <= aNbEdges && !aLast.IsNull(); ++i) {
+                const opencascade::handle<ACISTopo_CoEdge> aNext = ACISWGTopo_WireDriverHelper::FindLoopCoEdge (aData->Edge (i), aLoop, theGenerator);
+                if (aNext.IsNull()) {
+                    break;
+                }
+                aLast->nextCoedge.SetEntity (aNext);
+                aNext->previousCoedge.SetEntity (aLast);
+                if (i == 1) {
+                    aLoop->coedge.SetEntity (aNext);
+                }
+                aLast = aNext;
+            }
+        }
+        if (!isRotated && !aWrapper->IsPCurvesUnusable() && anAcisSurface->IsKind (STANDARD_TYPE (ACISGeom_Spline))) {
+            if (aData.IsNull()) {
+                aData = new ShapeExtend_WireData (aWire);
+            }
+            L::PastePCurves (aKernelFace, aSurface, aWrapper, aData, aLoop, theGenerator);
+        }
+    }
+    theResult = aFace;
+    ACISWGTopo_ShapeDriverHelper::Paste (theShape, theResult, theGenerator);
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,45 @@
+#ifndef _IFC_Reader_Private_HeaderFile
+#define _IFC_Reader_Private_HeaderFile
+
+#include <IFC_ReaderParameters.hxx>
+
+#include <Base_Reader_Private.hxx>
+
+#include <memory>
+
+namespace velto {
+namespace internal {
+
+class IFCBase_Model;
+
+class VELTO_EXPORT IFC_Reader_Private : public Base_Reader_Private
+{
+public:
+    IFC_Reader_Private();
+    ~IFC_Reader_Private() override;
+
+    using Base_Reader_Private::ReadFile;
+
+    //! Parses the file with the IFC2x3 table; on false the entity model of
+    //! an earlier read stays.
+    bool ReadFile (const Base_UTF16String& thePath) override;
+
+    //! Transfers the entity model read last; false when nothing was read.
+    bool Transfer (ModelData_Model& theModel) override;
+
+    bool Transfer (const std::shared_ptr<IFCBase_Model>& theEntityModel, ModelData_Model& theModel);
+
+    const IFC_ReaderParameters& Parameters() const { return myParameters; }
+    IFC_ReaderParameters&       Parameters() { return myParameters; }
+
+    const std::shared_ptr<IFCBase_Model>& EntityModel() const { return myModel; }
+
+private:
+    IFC_ReaderParameters           myParameters;
+    std::shared_ptr<IFCBase_Model> myModel;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

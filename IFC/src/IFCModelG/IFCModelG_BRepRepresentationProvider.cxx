@@ -1,0 +1,303 @@
+#include <IFCModelG_BRepRepresentationProvider.hxx>
+
+#include <IFCModelG_StructuredModel.hxx>
+#include <IFCModelG_SubshapeAttributeConverter.hxx>
+#include <IFC_ReaderParameters.hxx>
+
+#include <IFCG_GeneratorBuilder.hxx>
+#include <IFCGTopo_Helper.hxx>
+#include <IFCSchema_IfcClosedShell.hxx>
+#include <IFCSchema_IfcFace.hxx>
+#include <IFCSchema_IfcFaceBound.hxx>
+#include <IFCSchema_IfcManifoldSolidBrep.hxx>
+#include <IFCSchema_IfcPolyLoop.hxx>
+#include <IFCSchema_IfcRepresentationItem.hxx>
+
+#include <Algo_FixShape.hxx>
+#include <Algo_Shape.hxx>
+#include <Base_ConcurrentGeneratorApplier.hxx>
+#include <Base_Exception.hxx>
+#include <Base_GeneratorV2.hxx>
+#include <Base_Logger.hxx>
+#include <Base_ProgressScope.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+
+#include <BRepBuilderAPI_Transform.hxx>
+#include <Standard_Failure.hxx>
+#include <TopoDS_HShape.hxx>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/partitioner.h>
+#include <tbb/task_group.h>
+
+#include <exception>
+#include <string>
+#include <unordered_set>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+typedef Base_ConcurrentGeneratorApplier<boost::intrusive_ptr<Base_HandledObject>> IFCModelG_BRRP_Applier;
+
+//! Converts the poly loops of a faceted B-rep on this thread, then its faces
+//! in parallel: the loops fill the generator's unlocked vertex grid and edge
+//! table, the faces only read them from the memo. A face bounded by anything
+//! but a poly loop would write them from several threads, so such a solid
+//! keeps the serial conversion.
+void IFCModelG_BRRP_ConvertFacesAhead (const IFCSchema_IfcRepresentationItem& theItem, Base_GeneratorV2& theGenerator)
+{
+    const auto* aBrep = dynamic_cast<const IFCSchema_IfcManifoldSolidBrep*> (&theItem);
+    if (!aBrep || !aBrep->Outer) {
+        return;
+    }
+    IFCModelG_BRRP_Applier::GroupsType aGroups (2);
+    std::unordered_set<const void*>    aSeen;
+    for (const auto& aFace : aBrep->Outer->CfsFaces) {
+        if (!aFace) {
+            return;
+        }
+        for (const auto& aBound : aFace->Bounds) {
+            if (!aBound || !dynamic_cast<const IFCSchema_IfcPolyLoop*> (aBound->Bound.get())) {
+                return;
+            }
+            if (aSeen.insert (aBound->Bound.get()).second) {
+                aGroups[0].emplace_back (aBound->Bound.get());
+            }
+        }
+        if (aSeen.insert (aFace.get()).second) {
+            aGroups[1].emplace_back (aFace.get());
+        }
+    }
+    // Fewer faces convert faster than the threads start.
+    if (aGroups[1].size() < 16) {
+        return;
+    }
+    for (const auto& aLoop : aGroups[0]) {
+        opencascade::handle<Standard_Transient> aResult;
+        theGenerator.Paste (aLoop, aResult, true);
+    }
+    aGroups.erase (aGroups.begin());
+    IFCModelG_BRRP_Applier::ApplyConcurrentConversion (theGenerator, aGroups);
+}
+
+//! Runs theStep, reporting a failure of the kernel or of the library as
+//! the failure of theWhat; false when it failed.
+template <typename F>
+bool IFCModelG_BRRP_Guard (const char* theWhat, const F& theStep)
+{
+    try {
+        theStep();
+        return true;
+    } catch (const Standard_Failure& aFailure) {
+        VELTO_LOG_ERROR (theWhat << " failed, the body keeps its shape before it: " << aFailure.GetMessageString());
+    } catch (const Base_Exception& anException) {
+        VELTO_LOG_ERROR (theWhat << " failed, the body keeps its shape before it: " << anException.What());
+    } catch (const std::exception& anException) {
+        VELTO_LOG_ERROR (theWhat << " failed, the body keeps its shape before it: " << anException.what());
+    }
+    return false;
+}
+
+} // namespace
+
+IFCModelG_BRepRepresentationProvider::IFCModelG_BRepRepresentationProvider (std::shared_ptr<IFCModelG_StructuredModel>       theModel,
+                                                                            ModelData_ModelImpl&                             theTarget,
+                                                                            const std::shared_ptr<IFCG_GeneratorBuilder>&    theBuilder,
+                                                                            const std::shared_ptr<IFC_ReaderParametersImpl>& theParameters)
+    : myBuilder (theBuilder), myModel (std::move (theModel)), myTarget (theTarget), myParameters (theParameters)
+{}
+
+IFCModelG_BRepRepresentationProvider::~IFCModelG_BRepRepresentationProvider()
+{}
+
+void IFCModelG_BRepRepresentationProvider::AddBodies (const ItemList& theItems, double thePrecision, const std::vector<ModelData_Layer>& theLayers)
+{
+    for (const ItemType& anItem : theItems) {
+        myBodies.push_back (BodySourceType { anItem, thePrecision, theLayers });
+    }
+}
+
+void IFCModelG_BRepRepresentationProvider::AddBodies (const ItemList& theItems, double thePrecision)
+{
+    AddBodies (theItems, thePrecision, std::vector<ModelData_Layer>());
+}
+
+void IFCModelG_BRepRepresentationProvider::AddOpenings (const ItemList& theItems, double thePrecision, const gp_Trsf& theTransformation)
+{
+    for (const ItemType& anItem : theItems) {
+        myOpenings.push_back (OpeningSourceType { anItem, thePrecision, theTransformation });
+    }
+}
+
+IFCModelG_BRepRepresentationProvider::ConversionResult
+IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double thePrecision, const velto::Base_ProgressStatus& theStatus,
+                                               Base_ProgressScope& theScope) const
+{
+    ConversionResult aResult;
+    if (!theItem) {
+        return aResult;
+    }
+    const boost::shared_ptr<Base_GeneratorV2> aGenerator = myBuilder->Build();
+    aGenerator->ProgressStatus() = theStatus;
+    const boost::intrusive_ptr<Base_HandledObject> aSource (theItem.get());
+    if (myParameters->myConcurrency) {
+        IFCModelG_BRRP_ConvertFacesAhead (*theItem, *aGenerator);
+    }
+    opencascade::handle<Standard_Transient> aConverted;
+    const opencascade::handle<TopoDS_HShape> aHolder =
+        aGenerator->Paste (aSource, aConverted, true) ? opencascade::handle<TopoDS_HShape>::DownCast (aConverted)
+                                                      : opencascade::handle<TopoDS_HShape>();
+    if (aHolder.IsNull() || aHolder->Shape().IsNull()) {
+        aGenerator->AddFail (aSource, "Failed to convert representation item");
+        return aResult;
+    }
+    TopoDS_Shape aShape = aHolder->Shape();
+    if (myParameters->myApplyShapeHealing) {
+        opencascade::handle<BRepTools_ReShape> aHistory;
+        IFCModelG_BRRP_Guard ("Shape healing", [&] {
+            const TopoDS_Shape aHealed = FixShape (aShape, thePrecision, theScope, aHistory);
+            if (!aHealed.IsNull()) {
+                aShape = aHealed;
+                aResult.ReShape = aHistory;
+            }
+        });
+    }
+    aResult.Generator = aGenerator;
+    aResult.Shape = aShape;
+    return aResult;
+}
+
+IFCModelG_BRepRepresentationProvider::ConversionResult
+IFCModelG_BRepRepresentationProvider::ConvertBody (const BodySourceType& theBody, const velto::Base_ProgressStatus& theStatus,
+                                                   Base_ProgressScope& theScope) const
+{
+    return Convert (theBody.Item, theBody.Precision, theStatus, theScope);
+}
+
+IFCModelG_BRepRepresentationProvider::ConversionResult
+IFCModelG_BRepRepresentationProvider::ConvertOpening (const OpeningSourceType& theOpening, const velto::Base_ProgressStatus& theStatus,
+                                                      Base_ProgressScope& theScope) const
+{
+    ConversionResult aResult = Convert (theOpening.Item, theOpening.Precision, theStatus, theScope);
+    if (!aResult.Shape.IsNull()) {
+        // An opening that cannot be placed cuts nothing rather than the
+        // wrong place.
+        TopoDS_Shape aMoved;
+        IFCModelG_BRRP_Guard ("Placing an opening", [&] {
+            aMoved = BRepBuilderAPI_Transform (aResult.Shape, theOpening.Transformation, false).Shape();
+        });
+        aResult.Shape = aMoved;
+    }
+    return aResult;
+}
+
+void IFCModelG_BRepRepresentationProvider::Cut (ConversionResult& theBody, const std::vector<ConversionResult>& theOpenings) const
+{
+    if (theBody.Shape.IsNull()) {
+        return;
+    }
+    TopoDS_Shape aCurrent = theBody.Shape;
+    for (const ConversionResult& anOpening : theOpenings) {
+        if (anOpening.Shape.IsNull()) {
+            continue;
+        }
+        IFCModelG_BRRP_Guard ("Cutting an opening", [&] {
+            TopoDS_Shape aCut;
+            if (IFCGTopo_Helper::BooleanCut (aCurrent, anOpening.Shape, aCut)) {
+                aCurrent = aCut;
+            }
+        });
+    }
+    IFCModelG_BRRP_Guard ("Simplifying a body", [&] {
+        const TopoDS_Shape aSimple = Algo_Shape::TrySimplify (aCurrent);
+        if (!aSimple.IsNull()) {
+            aCurrent = aSimple;
+        }
+    });
+    if (!theBody.ReShape.IsNull() && !aCurrent.IsSame (theBody.Shape)) {
+        IFCModelG_BRRP_Guard ("Recording the history of a body", [&] { theBody.ReShape->Replace (theBody.Shape, aCurrent); });
+    }
+    theBody.Shape = aCurrent;
+}
+
+void IFCModelG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentation& theRep, velto::Base_ProgressStatus& theStatus) const
+{
+    const size_t                  aNbBodies = myBodies.size();
+    const size_t                  aNbOpenings = myOpenings.size();
+    std::vector<ConversionResult> aBodies (aNbBodies);
+    std::vector<ConversionResult> anOpenings (aNbOpenings);
+    {
+        Base_ProgressScope aScope (theStatus, -1.f);
+        aScope.SetRange (0.f, static_cast<float> (2 * aNbBodies + aNbOpenings));
+        auto aBodyStep = [&] (size_t i) {
+            if (!theStatus.WasCanceled()) {
+                Base_ProgressScope aStep (aScope, 1.f);
+                aBodies[i] = ConvertBody (myBodies[i], theStatus, aStep);
+            }
+        };
+        auto anOpeningStep = [&] (size_t i) {
+            if (!theStatus.WasCanceled()) {
+                Base_ProgressScope aStep (aScope, 1.f);
+                anOpenings[i] = ConvertOpening (myOpenings[i], theStatus, aStep);
+            }
+        };
+        auto aCutStep = [&] (size_t i) {
+            if (!theStatus.WasCanceled()) {
+                Cut (aBodies[i], anOpenings);
+            }
+        };
+        auto aLoop = [&] (size_t theCount, const auto& theStep) {
+            if (theCount == 0) {
+                return;
+            }
+            tbb::task_group_context aContext;
+            tbb::parallel_for (
+                tbb::blocked_range<size_t> (0, theCount),
+                [&] (const tbb::blocked_range<size_t>& theRange) {
+                    for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                        theStep (i);
+                    }
+                },
+                tbb::auto_partitioner(), aContext);
+        };
+        if (!myParameters->myConcurrency || aNbBodies < 2) {
+            for (size_t i = 0; i < aNbBodies; ++i) {
+                aBodyStep (i);
+            }
+            for (size_t i = 0; i < aNbOpenings; ++i) {
+                anOpeningStep (i);
+            }
+            for (size_t i = 0; i < aNbBodies; ++i) {
+                aCutStep (i);
+            }
+        } else {
+            aLoop (aNbBodies, aBodyStep);
+            aLoop (aNbOpenings, anOpeningStep);
+            aLoop (aNbBodies, aCutStep);
+        }
+    }
+    if (theStatus.WasCanceled()) {
+        // Part of the bodies would look like the whole part: the
+        // representation takes back what was added and keeps this provider.
+        VELTO_LOG_WARNING ("Conversion of IFC geometry was cancelled");
+        throw Base_Exception (Base_UTF16String ("Conversion of IFC geometry was cancelled"));
+    }
+    for (size_t i = 0; i < aNbBodies; ++i) {
+        const ConversionResult& aBody = aBodies[i];
+        if (aBody.Shape.IsNull()) {
+            continue;
+        }
+        theRep.Add (aBody.Shape);
+        for (const ModelData_Layer& aLayer : myBodies[i].Layers) {
+            theRep.AddToLayer (aBody.Shape, aLayer);
+        }
+        IFCModelG_SubshapeAttributeConverter aConverter (theRep, aBody.Generator, aBody.ReShape, *myModel, myTarget);
+        aConverter.Convert (*myBodies[i].Item);
+    }
+}
+
+} // namespace internal
+} // namespace velto

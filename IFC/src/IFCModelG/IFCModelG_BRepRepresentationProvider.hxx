@@ -1,0 +1,102 @@
+#ifndef _IFCModelG_BRepRepresentationProvider_HeaderFile
+#define _IFCModelG_BRepRepresentationProvider_HeaderFile
+
+#include <ModelData_BRepRepresentationImpl.hxx>
+#include <ModelData_Layer.hxx>
+
+#include <BRepTools_ReShape.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Trsf.hxx>
+
+#include <boost/shared_ptr.hpp>
+#include <boost/smart_ptr/intrusive_ptr.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace velto {
+
+class Base_ProgressScope;
+
+namespace internal {
+
+class Base_GeneratorV2;
+class IFC_ReaderParametersImpl;
+class IFCG_GeneratorBuilder;
+class IFCModelG_StructuredModel;
+class IFCSchema_IfcRepresentationItem;
+class ModelData_ModelImpl;
+
+//! Converts the body items of one part, and the openings that void its
+//! element, when the part's B-rep is first needed: each item through a
+//! generator of its own (in parallel when allowed), healed, every opening
+//! cut from every body.
+class VELTO_EXPORT IFCModelG_BRepRepresentationProvider : public ModelData_BRepRepresentationImpl::Provider
+{
+public:
+    typedef boost::intrusive_ptr<IFCSchema_IfcRepresentationItem> ItemType;
+    typedef std::vector<ItemType>                                   ItemList;
+
+    struct BodySourceType
+    {
+        ItemType                     Item;
+        double                       Precision;
+        std::vector<ModelData_Layer> Layers;
+    };
+
+    struct OpeningSourceType
+    {
+        ItemType Item;
+        double   Precision;
+        gp_Trsf  Transformation; //!< into the frame of the element's bodies
+    };
+
+    struct ConversionResult
+    {
+        boost::shared_ptr<Base_GeneratorV2>    Generator;
+        opencascade::handle<BRepTools_ReShape> ReShape;
+        TopoDS_Shape                           Shape;
+    };
+
+    IFCModelG_BRepRepresentationProvider (std::shared_ptr<IFCModelG_StructuredModel>       theModel,
+                                          ModelData_ModelImpl&                             theTarget,
+                                          const std::shared_ptr<IFCG_GeneratorBuilder>&    theBuilder,
+                                          const std::shared_ptr<IFC_ReaderParametersImpl>& theParameters);
+    ~IFCModelG_BRepRepresentationProvider() override;
+
+    void AddBodies (const ItemList& theItems, double thePrecision, const std::vector<ModelData_Layer>& theLayers);
+    void AddBodies (const ItemList& theItems, double thePrecision);
+    void AddOpenings (const ItemList& theItems, double thePrecision, const gp_Trsf& theTransformation);
+
+    bool HasBodies() const { return !myBodies.empty(); }
+    const std::vector<BodySourceType>&    Bodies() const { return myBodies; }
+    const std::vector<OpeningSourceType>& Openings() const { return myOpenings; }
+
+    using ModelData_BRepRepresentationImpl::Provider::Feed;
+
+    //! Fills the representation; a cancelled status leaves it unfilled (the
+    //! conversion is thrown away and runs again on the next access).
+    void Feed (ModelData_BRepRepresentation& theRep, velto::Base_ProgressStatus& theStatus) const override;
+
+    ConversionResult ConvertBody (const BodySourceType& theBody, const velto::Base_ProgressStatus& theStatus,
+                                  Base_ProgressScope& theScope) const;
+    ConversionResult ConvertOpening (const OpeningSourceType& theOpening, const velto::Base_ProgressStatus& theStatus,
+                                     Base_ProgressScope& theScope) const;
+
+private:
+    ConversionResult Convert (const ItemType& theItem, double thePrecision, const velto::Base_ProgressStatus& theStatus,
+                              Base_ProgressScope& theScope) const;
+    void Cut (ConversionResult& theBody, const std::vector<ConversionResult>& theOpenings) const;
+
+    std::vector<BodySourceType>                myBodies;
+    std::vector<OpeningSourceType>             myOpenings;
+    std::shared_ptr<IFCG_GeneratorBuilder>     myBuilder;
+    std::shared_ptr<IFCModelG_StructuredModel> myModel;
+    ModelData_ModelImpl&                       myTarget;
+    std::shared_ptr<IFC_ReaderParametersImpl>  myParameters;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,66 @@
+#ifndef _IFCModelG_Helper_HeaderFile
+#define _IFCModelG_Helper_HeaderFile
+
+#include <IFCSchema_BaseEntity.hxx>
+
+#include <Base_UTF16String.hxx>
+#include <ModelData_Layer.hxx>
+
+#include <boost/optional.hpp>
+#include <boost/smart_ptr/intrusive_ptr.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace velto {
+
+class ModelData_Color;
+class ModelData_Model;
+
+namespace internal {
+
+class IFCModelG_StructuredModel;
+class ModelData_ModelImpl;
+class IFCSchema_IfcPresentationLayerAssignment;
+class IFCSchema_IfcProductRepresentation;
+class IFCSchema_IfcRepresentation;
+class IFCSchema_IfcStyledItem;
+
+class VELTO_EXPORT IFCModelG_Helper
+{
+public:
+    typedef std::shared_ptr<std::vector<boost::intrusive_ptr<IFCSchema_IfcPresentationLayerAssignment>>> LayerListType;
+
+    //! One model layer per distinct layer-assignment name, in the order the
+    //! names are first met; the first assignment of a name decides whether
+    //! the layer is visible.
+    static void ConvertLayers (const std::shared_ptr<IFCModelG_StructuredModel>& theModel, ModelData_Model& theTarget);
+
+    //! The model layer of each assignment, by name (the first layer of the
+    //! name); empty for a null list.
+    static std::vector<ModelData_Layer> FindModelLayers (const LayerListType& theAssignments, const ModelData_Model& theTarget);
+    static std::vector<ModelData_Layer> FindModelLayers (const LayerListType& theAssignments, const ModelData_ModelImpl& theTarget);
+
+    //! The text of a file string (Part 21 escapes decoded); "" for none.
+    static Base_UTF16String Text (const IFCSchema_String& theText);
+    static Base_UTF16String Text (const boost::optional<IFCSchema_String>& theText);
+
+    //! The surface colour of the first shading or rendering style of the
+    //! item's styles (alpha from the rendering's transparency); false and
+    //! theColor untouched when none has one.
+    static bool FindAndConvertColor (const IFCSchema_IfcStyledItem& theItem, ModelData_Color& theColor);
+
+    //! A bounding box or 2D curve view, never turned into a body.
+    static bool IsUnsupportedRepresentation (const IFCSchema_IfcRepresentation& theRepresentation);
+
+    //! Whether the representation places representation maps.
+    static bool IsMappedRepresentation (const IFCSchema_IfcRepresentation& theRepresentation);
+
+    //! Whether one of the representations places representation maps.
+    static bool HasMappedRepresentations (const IFCSchema_IfcProductRepresentation& theRepresentation);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,451 @@
+#include <IFCModelG_ProductStructureConverter.hxx>
+
+#include <IFCModelG_BRepRepresentationProvider.hxx>
+#include <IFCModelG_BodyExtractor.hxx>
+#include <IFCModelG_Helper.hxx>
+#include <IFCModelG_PropertyTableProvider.hxx>
+#include <IFCModelG_StructuredModel.hxx>
+#include <IFC_ReaderParameters.hxx>
+
+#include <IFCG_GeneratorBuilder.hxx>
+#include <IFCGGeom_Helper.hxx>
+#include <IFCSchema_IfcElement.hxx>
+#include <IFCSchema_IfcGeometricRepresentationSubContext.hxx>
+#include <IFCSchema_IfcLocalPlacement.hxx>
+#include <IFCSchema_IfcMappedItem.hxx>
+#include <IFCSchema_IfcOpeningElement.hxx>
+#include <IFCSchema_IfcProduct.hxx>
+#include <IFCSchema_IfcProductRepresentation.hxx>
+#include <IFCSchema_IfcRelAggregates.hxx>
+#include <IFCSchema_IfcRelContainedInSpatialStructure.hxx>
+#include <IFCSchema_IfcRepresentation.hxx>
+#include <IFCSchema_IfcSpace.hxx>
+#include <IFCSchema_IfcSpatialStructureElement.hxx>
+#include <IFCSchema_IfcStyledItem.hxx>
+
+#include <Base_Logger.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_ElementTarget.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+
+#include <gp.hxx>
+#include <gp_Ax3.hxx>
+
+#include <cmath>
+#include <unordered_set>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! Every component within 1e-9 of the identity's.
+bool IFCModelG_PSC_IsIdentity (const gp_Trsf& theTrsf)
+{
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            if (std::abs (theTrsf.Value (r, c) - (r == c ? 1. : 0.)) > 1e-9) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+//! The frame moved by the transformation, Z recomputed as X × Y.
+gp_Ax2 IFCModelG_PSC_Transformed (const gp_Ax2& theAxes, const gp_Trsf& theTrsf)
+{
+    gp_Pnt aLocation = theAxes.Location();
+    gp_Dir anX = theAxes.XDirection();
+    gp_Dir aY = theAxes.YDirection();
+    aLocation.Transform (theTrsf);
+    anX.Transform (theTrsf);
+    aY.Transform (theTrsf);
+    return gp_Ax2 (aLocation, anX.Crossed (aY), anX);
+}
+
+Base_UTF16String IFCModelG_PSC_Name (const IFCSchema_IfcRoot* theRoot)
+{
+    return theRoot ? IFCModelG_Helper::Text (theRoot->Name) : Base_UTF16String();
+}
+
+} // namespace
+
+IFCModelG_ProductStructureConverter::IFCModelG_ProductStructureConverter (const std::shared_ptr<IFCModelG_StructuredModel>& theModel,
+                                                                          const ModelData_Model&                            theTarget,
+                                                                          const std::shared_ptr<IFC_ReaderParametersImpl>&  theParameters,
+                                                                          const std::shared_ptr<Base_RWInfo>&               theRWInfo)
+    : myModel (theModel), myTarget (theTarget), myBuilder (theTarget), myParameters (theParameters), myRWInfo (theRWInfo)
+{}
+
+IFCModelG_ProductStructureConverter::~IFCModelG_ProductStructureConverter()
+{}
+
+// Making elements.
+
+IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::Map (const IFCSchema_IfcRelAggregates& theEntity)
+{
+    return MapAssembly (theEntity.RelatingObject.get());
+}
+
+IFCModelG_ProductStructureConverter::TargetHandle
+IFCModelG_ProductStructureConverter::Map (const IFCSchema_IfcRelContainedInSpatialStructure& theEntity)
+{
+    return MapAssembly (theEntity.RelatingStructure.get());
+}
+
+IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::Map (const IFCSchema_IfcProduct& theEntity)
+{
+    return MapInstance (theEntity);
+}
+
+IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::Map (const IFCSchema_IfcMappedItem& theEntity)
+{
+    return MapInstance (theEntity);
+}
+
+IFCModelG_ProductStructureConverter::TargetHandle
+IFCModelG_ProductStructureConverter::Map (const IFCSchema_IfcProductRepresentation& theEntity)
+{
+    const IFCSchema_IfcProduct* aProduct = myProducts.empty() ? nullptr : myProducts.back();
+    if ((!aProduct || !myModel->AssemblyChildren (*aProduct)) && !IFCModelG_Helper::HasMappedRepresentations (theEntity)) {
+        return MapPart (theEntity);
+    }
+    return MapAssembly (aProduct);
+}
+
+IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::Map (const IFCSchema_IfcRepresentation& theEntity)
+{
+    TargetHandle anElement;
+    if (IFCModelG_Helper::IsMappedRepresentation (theEntity)) {
+        anElement = MapAssembly (theEntity);
+    } else {
+        const Base_UTF16String aName = IFCModelG_Helper::Text (theEntity.RepresentationIdentifier);
+        const auto             aProvider = MapRepresentations (
+            RepresentationList (1, boost::intrusive_ptr<IFCSchema_IfcRepresentation> (const_cast<IFCSchema_IfcRepresentation*> (&theEntity))),
+            aName, false);
+        anElement = myBuilder.CreatePart (aName);
+        // Also without body: the part always has a B-rep representation.
+        myBuilder.SetProvider (anElement, std::shared_ptr<ModelData_BRepRepresentation::Provider> (aProvider));
+    }
+    for (const ModelData_Layer& aLayer : IFCModelG_Helper::FindModelLayers (myModel->Layers (theEntity), myTarget)) {
+        anElement->Element().AddToLayer (aLayer);
+    }
+    return anElement;
+}
+
+IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::MapAssembly (const IFCSchema_IfcObjectDefinition* theObject)
+{
+    const Base_UTF16String aName = IFCModelG_PSC_Name (theObject);
+    TargetHandle           anAssembly = myBuilder.CreateAssembly (aName);
+    const auto*            aProduct = dynamic_cast<const IFCSchema_IfcProduct*> (theObject);
+    if (aProduct) {
+        // The product's own shape sits beside its children.
+        if (myModel->AssemblyChildren (*aProduct) && !dynamic_cast<const IFCSchema_IfcSpace*> (aProduct) && aProduct->Representation
+            && *aProduct->Representation) {
+            const TargetHandle aPart = MapPart (**aProduct->Representation);
+            ModelData_Assembly anElement = static_cast<const ModelData_Assembly&> (anAssembly->Element());
+            anElement.AddInstance (aPart->Element(), aName);
+        }
+        IFCModelG_PropertyTableProvider::AttachProperties (myModel, *aProduct, anAssembly->Element());
+    }
+    return anAssembly;
+}
+
+IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::MapAssembly (const IFCSchema_IfcRepresentation& theRepresentation)
+{
+    return myBuilder.CreateAssembly (IFCModelG_Helper::Text (theRepresentation.RepresentationIdentifier));
+}
+
+IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::MapInstance (const IFCSchema_IfcProduct& theProduct)
+{
+    const gp_Ax2  anAxes = ExtractPlacementFromProduct (theProduct);
+    TargetHandle  anInstance = myBuilder.CreateInstance (IFCModelG_PSC_Name (&theProduct));
+    const gp_Trsf aTrsf = CreateTransformation (anAxes);
+    if (!IFCModelG_PSC_IsIdentity (aTrsf)) {
+        myBuilder.SetTransformation (anInstance, aTrsf);
+    }
+    SetColor (anInstance, myModel->StyledItem (theProduct));
+    return anInstance;
+}
+
+IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::MapInstance (const IFCSchema_IfcMappedItem& theItem)
+{
+    const gp_Trsf aTrsf = IFCGGeom_Helper::ConvertMappedItemTransformation (theItem, myModel->LengthCoef());
+    TargetHandle  anInstance = myBuilder.CreateInstance (Base_UTF16String());
+    myBuilder.SetTransformation (anInstance, aTrsf);
+    SetColor (anInstance, myModel->StyledItem (static_cast<const IFCSchema_IfcRepresentationItem&> (theItem)));
+    return anInstance;
+}
+
+void IFCModelG_ProductStructureConverter::SetColor (TargetHandle& theTarget, const boost::intrusive_ptr<IFCSchema_IfcStyledItem>& theItem)
+{
+    ModelData_Color aColor (0.f, 0.f, 0.f, 1.f);
+    if (theItem && IFCModelG_Helper::FindAndConvertColor (*theItem, aColor)) {
+        myBuilder.SetAppearance (theTarget, ModelData_Appearance (aColor));
+    }
+}
+
+IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::MapPart (const IFCSchema_IfcProductRepresentation& theRepresentation)
+{
+    const Base_UTF16String aName = IFCModelG_Helper::Text (theRepresentation.Name);
+    TargetHandle           aPart = myBuilder.CreatePart (aName);
+    RepresentationList     aRepresentations;
+    for (const auto& aRep : theRepresentation.Representations) {
+        if (aRep) {
+            aRepresentations.push_back (aRep);
+        }
+    }
+    const auto aProvider = MapRepresentations (aRepresentations, aName, aRepresentations.size() != 1);
+    if (!myProducts.empty()) {
+        IFCModelG_PropertyTableProvider::AttachProperties (myModel, *myProducts.back(), aPart->Element());
+    }
+    if (aRepresentations.size() == 1) {
+        for (const ModelData_Layer& aLayer : IFCModelG_Helper::FindModelLayers (myModel->Layers (*aRepresentations.front()), myTarget)) {
+            aPart->Element().AddToLayer (aLayer);
+        }
+    }
+    if (aProvider->HasBodies()) {
+        myBuilder.SetProvider (aPart, std::shared_ptr<ModelData_BRepRepresentation::Provider> (aProvider));
+    }
+    return aPart;
+}
+
+std::shared_ptr<IFCModelG_BRepRepresentationProvider>
+IFCModelG_ProductStructureConverter::MapRepresentations (const RepresentationList& theRepresentations, const Base_UTF16String& theName,
+                                                         bool theWithLayers)
+{
+    const auto aProvider = std::make_shared<IFCModelG_BRepRepresentationProvider> (
+        myModel, *myTarget.Impl(), CreateGeneratorBuilder (theName, myModel->LengthCoef(), myModel->AngleCoef()), myParameters);
+    IFCModelG_BodyExtractor anExtractor;
+    for (const auto& aRep : theRepresentations) {
+        anExtractor.Extract (*aRep);
+        const double aPrecision = RepresentationPrecision (*aRep);
+        if (theWithLayers) {
+            aProvider->AddBodies (anExtractor, aPrecision, IFCModelG_Helper::FindModelLayers (myModel->Layers (*aRep), myTarget));
+        } else {
+            aProvider->AddBodies (anExtractor, aPrecision);
+        }
+    }
+    for (const IFCSchema_IfcProduct* aProduct : myProducts) {
+        if (const auto* anElement = dynamic_cast<const IFCSchema_IfcElement*> (aProduct)) {
+            if (const auto anOpenings = myModel->GetOpeningsInElement (*anElement)) {
+                MapOpenings (*anOpenings, aProvider);
+            }
+        }
+    }
+    return aProvider;
+}
+
+void IFCModelG_ProductStructureConverter::MapOpenings (const OpeningList&                                           theOpenings,
+                                                       const std::shared_ptr<IFCModelG_BRepRepresentationProvider>& theProvider)
+{
+    for (const auto& anOpening : theOpenings) {
+        gp_Ax2 anAxes;
+        if (anOpening->ObjectPlacement && *anOpening->ObjectPlacement) {
+            anAxes = ConvertPlacementToGlobalCS (anOpening->ObjectPlacement->get());
+        } else {
+            anAxes = myPlacements.empty() ? myModel->myWorldCoordinateSystem : myPlacements.back();
+        }
+        gp_Trsf aTrsf = CreateTransformation (anAxes);
+        for (const gp_Trsf& aMapped : myMappedItems) {
+            aTrsf.Multiply (aMapped.Inverted());
+        }
+        if (!anOpening->Representation || !*anOpening->Representation) {
+            continue;
+        }
+        const IFCSchema_IfcRepresentation* aBody = nullptr;
+        const IFCSchema_IfcRepresentation* aLast = nullptr;
+        for (const auto& aRep : (*anOpening->Representation)->Representations) {
+            if (!aRep) {
+                continue;
+            }
+            aLast = aRep.get();
+            if (!aBody && aRep->RepresentationIdentifier && *aRep->RepresentationIdentifier == "Body") {
+                aBody = aRep.get();
+            }
+        }
+        if (!aBody) {
+            aBody = aLast;
+        }
+        if (!aBody) {
+            continue;
+        }
+        IFCModelG_BodyExtractor anExtractor;
+        anExtractor.Extract (*aBody);
+        theProvider->AddOpenings (anExtractor, RepresentationPrecision (*aBody), aTrsf);
+    }
+}
+
+std::shared_ptr<IFCG_GeneratorBuilder> IFCModelG_ProductStructureConverter::CreateGeneratorBuilder (const Base_UTF16String& theName,
+                                                                                                   double theLengthCoef,
+                                                                                                   double theAngleCoef) const
+{
+    Base_UTF16String aPath (myBuilder.CurrentPath());
+    aPath += Base_UTF16String ("/");
+    aPath += theName;
+    return std::make_shared<IFCG_GeneratorBuilder> (aPath, myParameters, myRWInfo, theLengthCoef, theAngleCoef);
+}
+
+// Placements.
+
+gp_Trsf IFCModelG_ProductStructureConverter::CreateTransformation (const gp_Ax2& theAxes) const
+{
+    gp_Trsf aTrsf;
+    aTrsf.SetTransformation (gp_Ax3 (theAxes), gp_Ax3 (myPlacements.empty() ? gp::XOY() : myPlacements.back()));
+    return aTrsf;
+}
+
+gp_Ax2 IFCModelG_ProductStructureConverter::ExtractPlacementFromProduct (const IFCSchema_IfcProduct& theProduct) const
+{
+    if (theProduct.ObjectPlacement && *theProduct.ObjectPlacement) {
+        return ConvertPlacementToGlobalCS (theProduct.ObjectPlacement->get());
+    }
+    return myPlacements.empty() ? myModel->myWorldCoordinateSystem : myPlacements.back();
+}
+
+gp_Ax2 IFCModelG_ProductStructureConverter::ConvertPlacementToGlobalCS (const IFCSchema_IfcObjectPlacement* thePlacement) const
+{
+    const auto* aLocal = dynamic_cast<const IFCSchema_IfcLocalPlacement*> (thePlacement);
+    if (!aLocal) {
+        return gp::XOY();
+    }
+    const double c = myModel->LengthCoef();
+    gp_Ax2       anAxes = IFCGGeom_Helper::ConvertLocalPlacement (const_cast<IFCSchema_IfcLocalPlacement*> (aLocal), c);
+    std::vector<gp_Ax2>                        aChain;
+    std::unordered_set<const IFCSchema_IfcLocalPlacement*> aSeen { aLocal };
+    const IFCSchema_IfcLocalPlacement*         aCurrent = aLocal;
+    while (aCurrent->PlacementRelTo && *aCurrent->PlacementRelTo) {
+        const auto* aNext = dynamic_cast<const IFCSchema_IfcLocalPlacement*> (aCurrent->PlacementRelTo->get());
+        if (!aNext || !aSeen.insert (aNext).second) {
+            // Only local placements can be followed; the chain is read up
+            // to the link that leads elsewhere.
+            VELTO_LOG_WARNING ("The placement #" << myModel->Number (*aCurrent)
+                               << " is relative to a placement that is not a local placement: the chain stops there");
+            break;
+        }
+        aChain.push_back (IFCGGeom_Helper::ConvertLocalPlacement (const_cast<IFCSchema_IfcLocalPlacement*> (aNext), c));
+        aCurrent = aNext;
+    }
+    gp_Trsf aFold;
+    while (!aChain.empty()) {
+        aFold.SetTransformation (gp_Ax3 (aChain.back()), gp_Ax3 (gp::XOY()));
+        aChain.pop_back();
+        if (!aChain.empty()) {
+            aChain.back() = IFCModelG_PSC_Transformed (aChain.back(), aFold);
+        }
+    }
+    anAxes = IFCModelG_PSC_Transformed (anAxes, aFold);
+    gp_Trsf aWorld;
+    aWorld.SetTransformation (gp_Ax3 (myModel->myWorldCoordinateSystem), gp_Ax3 (gp::XOY()));
+    return IFCModelG_PSC_Transformed (anAxes, aWorld);
+}
+
+double IFCModelG_ProductStructureConverter::RepresentationPrecision (const IFCSchema_IfcRepresentation& theRepresentation)
+{
+    const IFCSchema_IfcRepresentationContext* aContext = theRepresentation.ContextOfItems.get();
+    if (const auto* aSub = dynamic_cast<const IFCSchema_IfcGeometricRepresentationSubContext*> (aContext)) {
+        double aPrecision = aSub->ParentContext && aSub->ParentContext->Precision ? *aSub->ParentContext->Precision : 1e-7;
+        if (aSub->Precision) {
+            aPrecision = *aSub->Precision;
+        }
+        return aPrecision;
+    }
+    if (const auto* aGeometric = dynamic_cast<const IFCSchema_IfcGeometricRepresentationContext*> (aContext)) {
+        return aGeometric->Precision ? *aGeometric->Precision : 1e-7;
+    }
+    return 1e-7;
+}
+
+// Walking.
+
+void IFCModelG_ProductStructureConverter::VisitEnter (const IFCSchema_IfcRelAggregates&, const TargetHandle& theTarget, bool theIsNew)
+{
+    myBuilder.VisitEnterAssembly (theTarget, theIsNew);
+}
+
+void IFCModelG_ProductStructureConverter::VisitEnter (const IFCSchema_IfcRelContainedInSpatialStructure&, const TargetHandle& theTarget,
+                                                      bool theIsNew)
+{
+    myBuilder.VisitEnterAssembly (theTarget, theIsNew);
+}
+
+void IFCModelG_ProductStructureConverter::VisitEnter (const IFCSchema_IfcProduct& theEntity, const TargetHandle& theTarget, bool theIsNew)
+{
+    myPlacements.push_back (ExtractPlacementFromProduct (theEntity));
+    myProducts.push_back (&theEntity);
+    myBuilder.VisitEnterInstance (theTarget, theIsNew);
+}
+
+void IFCModelG_ProductStructureConverter::VisitEnter (const IFCSchema_IfcMappedItem& theEntity, const TargetHandle& theTarget, bool theIsNew)
+{
+    myMappedItems.push_back (IFCGGeom_Helper::ConvertMappedItemTransformation (theEntity, myModel->LengthCoef()));
+    myBuilder.VisitEnterInstance (theTarget, theIsNew);
+}
+
+void IFCModelG_ProductStructureConverter::VisitEnter (const IFCSchema_IfcProductRepresentation& theEntity, const TargetHandle& theTarget,
+                                                      bool theIsNew)
+{
+    if (IFCModelG_Helper::HasMappedRepresentations (theEntity)) {
+        myBuilder.VisitEnterAssembly (theTarget, theIsNew);
+    } else {
+        myBuilder.VisitEnterPart (theTarget, theIsNew);
+    }
+}
+
+void IFCModelG_ProductStructureConverter::VisitEnter (const IFCSchema_IfcRepresentation& theEntity, const TargetHandle& theTarget, bool theIsNew)
+{
+    if (IFCModelG_Helper::IsMappedRepresentation (theEntity)) {
+        myBuilder.VisitEnterAssembly (theTarget, theIsNew);
+    } else {
+        myBuilder.VisitEnterPart (theTarget, theIsNew);
+    }
+}
+
+void IFCModelG_ProductStructureConverter::VisitLeave (const IFCSchema_IfcRelAggregates&, const TargetHandle&)
+{
+    myBuilder.VisitLeaveAssembly();
+}
+
+void IFCModelG_ProductStructureConverter::VisitLeave (const IFCSchema_IfcRelContainedInSpatialStructure&, const TargetHandle&)
+{
+    myBuilder.VisitLeaveAssembly();
+}
+
+void IFCModelG_ProductStructureConverter::VisitLeave (const IFCSchema_IfcProduct&, const TargetHandle&)
+{
+    myPlacements.pop_back();
+    myProducts.pop_back();
+    myBuilder.VisitLeaveInstance();
+}
+
+void IFCModelG_ProductStructureConverter::VisitLeave (const IFCSchema_IfcMappedItem&, const TargetHandle&)
+{
+    myMappedItems.pop_back();
+    myBuilder.VisitLeaveInstance();
+}
+
+void IFCModelG_ProductStructureConverter::VisitLeave (const IFCSchema_IfcProductRepresentation& theEntity, const TargetHandle&)
+{
+    if (IFCModelG_Helper::HasMappedRepresentations (theEntity)) {
+        myBuilder.VisitLeaveAssembly();
+    } else {
+        myBuilder.VisitLeavePart();
+    }
+}
+
+void IFCModelG_ProductStructureConverter::VisitLeave (const IFCSchema_IfcRepresentation& theEntity, const TargetHandle&)
+{
+    if (IFCModelG_Helper::IsMappedRepresentation (theEntity)) {
+        myBuilder.VisitLeaveAssembly();
+    } else {
+        myBuilder.VisitLeavePart();
+    }
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,115 @@
+#ifndef _IFCModelG_ProductStructureConverter_HeaderFile
+#define _IFCModelG_ProductStructureConverter_HeaderFile
+
+#include <Base_ProgressStatus.hxx>
+#include <Base_RWInfo.hxx>
+#include <Base_UTF16String.hxx>
+#include <ModelG_ModelBuilder.hxx>
+
+#include <gp_Ax2.hxx>
+#include <gp_Trsf.hxx>
+
+#include <boost/smart_ptr/intrusive_ptr.hpp>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+class IFC_ReaderParametersImpl;
+class IFCG_GeneratorBuilder;
+class IFCModelG_BRepRepresentationProvider;
+class IFCModelG_StructuredModel;
+class IFCSchema_IfcMappedItem;
+class IFCSchema_IfcObjectDefinition;
+class IFCSchema_IfcObjectPlacement;
+class IFCSchema_IfcOpeningElement;
+class IFCSchema_IfcProduct;
+class IFCSchema_IfcProductRepresentation;
+class IFCSchema_IfcRelAggregates;
+class IFCSchema_IfcRelContainedInSpatialStructure;
+class IFCSchema_IfcRepresentation;
+
+//! Turns the walk of the product structure into the scene graph:
+//! relationships become assemblies, products and mapped items instances,
+//! representations parts with lazy B-rep providers.
+class VELTO_EXPORT IFCModelG_ProductStructureConverter
+{
+public:
+    typedef ModelG_BaseBuilder::TargetHandle TargetHandle;
+    typedef std::vector<boost::intrusive_ptr<IFCSchema_IfcRepresentation>> RepresentationList;
+    typedef std::vector<boost::intrusive_ptr<IFCSchema_IfcOpeningElement>> OpeningList;
+
+    IFCModelG_ProductStructureConverter (const std::shared_ptr<IFCModelG_StructuredModel>& theModel,
+                                         const ModelData_Model&                            theTarget,
+                                         const std::shared_ptr<IFC_ReaderParametersImpl>&  theParameters,
+                                         const std::shared_ptr<Base_RWInfo>&               theRWInfo);
+    ~IFCModelG_ProductStructureConverter();
+
+    TargetHandle Map (const IFCSchema_IfcRelAggregates& theEntity);
+    TargetHandle Map (const IFCSchema_IfcRelContainedInSpatialStructure& theEntity);
+    TargetHandle Map (const IFCSchema_IfcProduct& theEntity);
+    TargetHandle Map (const IFCSchema_IfcMappedItem& theEntity);
+    TargetHandle Map (const IFCSchema_IfcProductRepresentation& theEntity);
+    TargetHandle Map (const IFCSchema_IfcRepresentation& theEntity);
+
+    void VisitEnter (const IFCSchema_IfcRelAggregates& theEntity, const TargetHandle& theTarget, bool theIsNew);
+    void VisitEnter (const IFCSchema_IfcRelContainedInSpatialStructure& theEntity, const TargetHandle& theTarget, bool theIsNew);
+    void VisitEnter (const IFCSchema_IfcProduct& theEntity, const TargetHandle& theTarget, bool theIsNew);
+    void VisitEnter (const IFCSchema_IfcMappedItem& theEntity, const TargetHandle& theTarget, bool theIsNew);
+    void VisitEnter (const IFCSchema_IfcProductRepresentation& theEntity, const TargetHandle& theTarget, bool theIsNew);
+    void VisitEnter (const IFCSchema_IfcRepresentation& theEntity, const TargetHandle& theTarget, bool theIsNew);
+
+    void VisitLeave (const IFCSchema_IfcRelAggregates& theEntity, const TargetHandle& theTarget);
+    void VisitLeave (const IFCSchema_IfcRelContainedInSpatialStructure& theEntity, const TargetHandle& theTarget);
+    void VisitLeave (const IFCSchema_IfcProduct& theEntity, const TargetHandle& theTarget);
+    void VisitLeave (const IFCSchema_IfcMappedItem& theEntity, const TargetHandle& theTarget);
+    void VisitLeave (const IFCSchema_IfcProductRepresentation& theEntity, const TargetHandle& theTarget);
+    void VisitLeave (const IFCSchema_IfcRepresentation& theEntity, const TargetHandle& theTarget);
+
+    TargetHandle MapAssembly (const IFCSchema_IfcObjectDefinition* theObject);
+    TargetHandle MapAssembly (const IFCSchema_IfcRepresentation& theRepresentation);
+    TargetHandle MapInstance (const IFCSchema_IfcProduct& theProduct);
+    TargetHandle MapInstance (const IFCSchema_IfcMappedItem& theItem);
+    TargetHandle MapPart (const IFCSchema_IfcProductRepresentation& theRepresentation);
+
+    std::shared_ptr<IFCModelG_BRepRepresentationProvider> MapRepresentations (const RepresentationList& theRepresentations,
+                                                                              const Base_UTF16String&   theName,
+                                                                              bool                      theWithLayers);
+    void MapOpenings (const OpeningList& theOpenings, const std::shared_ptr<IFCModelG_BRepRepresentationProvider>& theProvider);
+
+    std::shared_ptr<IFCG_GeneratorBuilder> CreateGeneratorBuilder (const Base_UTF16String& theName, double theLengthCoef,
+                                                                   double theAngleCoef) const;
+
+    //! The placement of theAxes relative to the enclosing product.
+    gp_Trsf CreateTransformation (const gp_Ax2& theAxes) const;
+
+    //! The product's frame in model coordinates; its parent's when it has
+    //! no placement.
+    gp_Ax2 ExtractPlacementFromProduct (const IFCSchema_IfcProduct& theProduct) const;
+
+    gp_Ax2 ConvertPlacementToGlobalCS (const IFCSchema_IfcObjectPlacement* thePlacement) const;
+
+    //! The precision of the representation's context, 1e-7 when it has none.
+    static double RepresentationPrecision (const IFCSchema_IfcRepresentation& theRepresentation);
+
+private:
+    void SetColor (TargetHandle& theTarget, const boost::intrusive_ptr<class IFCSchema_IfcStyledItem>& theItem);
+
+    Base_ProgressStatus                         myStatus;
+    std::shared_ptr<IFCModelG_StructuredModel>  myModel;
+    ModelData_Model                             myTarget;
+    ModelG_ModelBuilder                         myBuilder;
+    std::shared_ptr<IFC_ReaderParametersImpl>   myParameters;
+    std::shared_ptr<Base_RWInfo>                myRWInfo;
+    std::deque<gp_Ax2>                          myPlacements;
+    std::vector<const IFCSchema_IfcProduct*>    myProducts;
+    std::vector<gp_Trsf>                        myMappedItems;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,177 @@
+#include <IFCModelG_StructuredModelVisitorApplier.hxx>
+
+#include <IFCModelG_Helper.hxx>
+#include <IFCModelG_ProductStructureVisitorWithConverter.hxx>
+#include <IFCModelG_StructuredModel.hxx>
+#include <IFC_ReaderParameters.hxx>
+
+#include <IFCSchema_IfcMappedItem.hxx>
+#include <IFCSchema_IfcOpeningElement.hxx>
+#include <IFCSchema_IfcProduct.hxx>
+#include <IFCSchema_IfcProductRepresentation.hxx>
+#include <IFCSchema_IfcRelAggregates.hxx>
+#include <IFCSchema_IfcRelContainedInSpatialStructure.hxx>
+#include <IFCSchema_IfcRepresentationMap.hxx>
+#include <IFCSchema_IfcShapeRepresentation.hxx>
+#include <IFCSchema_IfcSpace.hxx>
+
+#include <Base_Logger.hxx>
+
+#include <unordered_set>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+class IFCModelG_SMVA_Walk
+{
+public:
+    IFCModelG_SMVA_Walk (IFCModelG_ProductStructureVisitorWithConverter& theVisitor, const IFCModelG_StructuredModel& theModel,
+                         bool theIgnoreVirtual)
+        : myVisitor (theVisitor), myModel (theModel), myIgnoreVirtual (theIgnoreVirtual)
+    {}
+
+    void Relationship (const IFCSchema_IfcRelationship& theRelation)
+    {
+        // A relationship already on the path leads back to a product being
+        // walked: entering it again would never end.
+        if (!myPath.insert (&theRelation).second) {
+            VELTO_LOG_WARNING ("The aggregation or containment #" << myModel.Number (theRelation)
+                               << " leads back to a product that contains it: it is read once");
+            return;
+        }
+        myRelations.push_back (&theRelation);
+        if (const auto* anAggregates = dynamic_cast<const IFCSchema_IfcRelAggregates*> (&theRelation)) {
+            for (const auto& anObject : anAggregates->RelatedObjects) {
+                if (const auto* aProduct = dynamic_cast<const IFCSchema_IfcProduct*> (anObject.get())) {
+                    Product (*aProduct);
+                }
+            }
+        } else if (const auto* aContained = dynamic_cast<const IFCSchema_IfcRelContainedInSpatialStructure*> (&theRelation)) {
+            for (const auto& aProduct : aContained->RelatedElements) {
+                if (aProduct) {
+                    Product (*aProduct);
+                }
+            }
+        }
+        myRelations.pop_back();
+        myPath.erase (&theRelation);
+    }
+
+    void Product (const IFCSchema_IfcProduct& theProduct)
+    {
+        const auto aChildren = myModel.AssemblyChildren (theProduct);
+        if (myIgnoreVirtual) {
+            if (dynamic_cast<const IFCSchema_IfcOpeningElement*> (&theProduct)
+                || (dynamic_cast<const IFCSchema_IfcSpace*> (&theProduct) && !aChildren)) {
+                return;
+            }
+        }
+        // A product inside itself would make the scene graph a cycle.
+        if (myPath.count (&theProduct)) {
+            VELTO_LOG_WARNING ("The product #" << myModel.Number (theProduct) << " is a member of itself through #"
+                               << myModel.Number (*myRelations.back()) << ": it is left out there");
+            return;
+        }
+        myPath.insert (&theProduct);
+        if (myVisitor.VisitEnter (theProduct)) {
+            if (!aChildren || aChildren->empty()) {
+                if (theProduct.Representation && *theProduct.Representation) {
+                    const IFCSchema_IfcProductRepresentation& aRep = **theProduct.Representation;
+                    myVisitor.VisitEnter (aRep);
+                    if (IFCModelG_Helper::HasMappedRepresentations (aRep)) {
+                        for (const auto& aShape : aRep.Representations) {
+                            if (const auto* aShapeRep = dynamic_cast<const IFCSchema_IfcShapeRepresentation*> (aShape.get())) {
+                                ShapeRepresentation (*aShapeRep);
+                            }
+                        }
+                    }
+                    myVisitor.VisitLeave (aRep);
+                }
+            } else {
+                const IFCSchema_IfcRelationship& aFirst = *aChildren->front();
+                if (const auto* anAggregates = dynamic_cast<const IFCSchema_IfcRelAggregates*> (&aFirst)) {
+                    if (myVisitor.VisitEnter (*anAggregates)) {
+                        Children (*aChildren);
+                    }
+                    myVisitor.VisitLeave (*anAggregates);
+                } else if (const auto* aContained = dynamic_cast<const IFCSchema_IfcRelContainedInSpatialStructure*> (&aFirst)) {
+                    if (myVisitor.VisitEnter (*aContained)) {
+                        Children (*aChildren);
+                    }
+                    myVisitor.VisitLeave (*aContained);
+                }
+            }
+        }
+        myVisitor.VisitLeave (theProduct);
+        myPath.erase (&theProduct);
+    }
+
+    void Children (const std::vector<boost::intrusive_ptr<IFCSchema_IfcRelationship>>& theChildren)
+    {
+        for (const auto& aChild : theChildren) {
+            Relationship (*aChild);
+        }
+    }
+
+    void ShapeRepresentation (const IFCSchema_IfcShapeRepresentation& theRepresentation)
+    {
+        if (!myPath.insert (&theRepresentation).second) {
+            VELTO_LOG_WARNING ("The representation #" << myModel.Number (theRepresentation)
+                               << " maps itself through its mapped items: it is read once");
+            return;
+        }
+        const bool isSupported = !IFCModelG_Helper::IsUnsupportedRepresentation (theRepresentation);
+        if (isSupported) {
+            myVisitor.VisitEnter (static_cast<const IFCSchema_IfcRepresentation&> (theRepresentation));
+        }
+        if (IFCModelG_Helper::IsMappedRepresentation (theRepresentation)) {
+            for (const auto& anItem : theRepresentation.Items) {
+                const auto* aMapped = dynamic_cast<const IFCSchema_IfcMappedItem*> (anItem.get());
+                if (!aMapped) {
+                    continue;
+                }
+                myVisitor.VisitEnter (*aMapped);
+                if (aMapped->MappingSource) {
+                    if (const auto* aMappedRep = dynamic_cast<const IFCSchema_IfcShapeRepresentation*> (
+                            aMapped->MappingSource->MappedRepresentation.get())) {
+                        ShapeRepresentation (*aMappedRep);
+                    }
+                }
+                myVisitor.VisitLeave (*aMapped);
+            }
+        }
+        if (isSupported) {
+            myVisitor.VisitLeave (static_cast<const IFCSchema_IfcRepresentation&> (theRepresentation));
+        }
+        myPath.erase (&theRepresentation);
+    }
+
+private:
+    IFCModelG_ProductStructureVisitorWithConverter& myVisitor;
+    const IFCModelG_StructuredModel&                myModel;
+    bool                                            myIgnoreVirtual;
+    std::unordered_set<const void*>                 myPath;      //!< relationships, products, representations
+    std::vector<const IFCSchema_IfcRelationship*>   myRelations; //!< the relationships walked, innermost last
+};
+
+} // namespace
+
+void IFCModelG_StructuredModelVisitorApplier::Apply (IFCModelG_ProductStructureVisitorWithConverter&  theVisitor,
+                                                     const std::shared_ptr<IFCModelG_StructuredModel>& theModel,
+                                                     const std::shared_ptr<IFC_ReaderParametersImpl>&  theParameters)
+{
+    const boost::intrusive_ptr<IFCSchema_IfcRelAggregates> aRoot = theModel->Root();
+    if (!aRoot) {
+        return;
+    }
+    IFCModelG_SMVA_Walk aWalk (theVisitor, *theModel, !theParameters || theParameters->myIgnoreVirtualObjects);
+    theVisitor.VisitEnter (*aRoot);
+    aWalk.Relationship (*aRoot);
+    theVisitor.VisitLeave (*aRoot);
+}
+
+} // namespace internal
+} // namespace velto

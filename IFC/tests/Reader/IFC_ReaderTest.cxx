@@ -1,0 +1,968 @@
+// The IFC reader from file to model: the shared files against web-ifc
+// (structure, names, placements, boxes and volumes), and small files that
+// show the reader's rules and its handling of bad input.
+
+#include <IFCTestSchema.hxx>
+
+#include <IFC_Reader.hxx>
+
+#include <STEP/tests/common/STEPTestModelText.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PropertyTable.hxx>
+#include <ModelData_Transformation.hxx>
+
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+
+namespace IFC_ReaderTestLocal {
+
+//! An instance of the model named after an IFC product: the names from the
+//! root down, its placement in the model and the bodies below it.
+struct Node
+{
+    std::vector<std::string>  Path;
+    gp_Trsf                   Placement;
+    std::vector<TopoDS_Shape> Shapes;
+};
+
+std::string Utf8 (const velto::Base_UTF16String& theText)
+{
+    return theText.ToUTF8().Data();
+}
+
+class Tree
+{
+public:
+    //! The named instances of the model; parts are converted when theWithShapes.
+    explicit Tree (const velto::ModelData_Model& theModel, bool theWithShapes) : myWithShapes (theWithShapes)
+    {
+        for (velto::ModelData_Model::ElementIterator anIt (theModel); anIt.HasNext();) {
+            const velto::ModelData_SceneGraphElement& aRoot = anIt.Next();
+            Walk (aRoot, { Utf8 (aRoot.Name()) }, gp_Trsf(), static_cast<size_t> (-1));
+        }
+    }
+
+    std::vector<Node> Nodes;
+
+    //! The nodes at the path.
+    std::vector<const Node*> At (const std::vector<std::string>& thePath) const
+    {
+        std::vector<const Node*> aNodes;
+        for (const Node& aNode : Nodes) {
+            if (aNode.Path == thePath) {
+                aNodes.push_back (&aNode);
+            }
+        }
+        return aNodes;
+    }
+
+private:
+    void Walk (const velto::ModelData_SceneGraphElement& theElement, const std::vector<std::string>& thePath, const gp_Trsf& thePlacement,
+               size_t theOwner)
+    {
+        // A product without shape and without members is an instance of nothing.
+        if (theElement.IsNull()) {
+            return;
+        }
+        if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
+            const auto& anInstance = static_cast<const velto::ModelData_Instance&> (theElement);
+            gp_Trsf     aPlacement = thePlacement;
+            if (anInstance.HasTransformation()) {
+                aPlacement = aPlacement * static_cast<const gp_Trsf&> (anInstance.Transformation());
+            }
+            const std::string aName = Utf8 (anInstance.Name());
+            std::vector<std::string> aPath = thePath;
+            size_t anOwner = theOwner;
+            // The own shape of an aggregate is an instance named like it.
+            const bool isOwnShape = !anInstance.Reference().IsNull() && anInstance.Reference().TypeId() == velto::ModelData_Part::GetTypeId()
+                                    && thePath.back() == aName;
+            if (!aName.empty() && !isOwnShape) {
+                aPath.push_back (aName);
+                anOwner = Nodes.size();
+                Nodes.push_back (Node { aPath, aPlacement, {} });
+            }
+            Walk (anInstance.Reference(), aPath, aPlacement, anOwner);
+        } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
+            for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+                Walk (anIt.Next(), thePath, thePlacement, theOwner);
+            }
+        } else if (myWithShapes && theOwner < Nodes.size()) {
+            const velto::ModelData_BRepRepresentation aRep = static_cast<const velto::ModelData_Part&> (theElement).BRepRepresentation();
+            if (!aRep.IsNull()) {
+                const TopoDS_Shape aShape = aRep.Get().ToOCC();
+                if (!aShape.IsNull()) {
+                    // Mapped items may scale: a location carries no scale.
+                    const bool isRigid = std::abs (thePlacement.ScaleFactor() - 1.) < 1e-12;
+                    Nodes[theOwner].Shapes.push_back (isRigid ? aShape.Moved (TopLoc_Location (thePlacement))
+                                                              : BRepBuilderAPI_Transform (aShape, thePlacement, true).Shape());
+                }
+            }
+        }
+    }
+
+    bool myWithShapes;
+};
+
+struct OracleProduct
+{
+    std::string              Type;
+    int                      Children = 0;
+    bool                     HasMatrix = false;
+    std::array<double, 16>   Matrix {};
+    std::vector<std::string> Path;
+};
+
+struct OracleMesh
+{
+    std::array<double, 6> Box {};
+    double                Volume = 0.;
+    bool                  IsClosed = false;
+    std::string           Name;
+};
+
+struct Oracle
+{
+    std::vector<OracleProduct> Products;
+    std::vector<OracleMesh>    Meshes;
+    std::string                Failure;
+};
+
+std::vector<std::string> Split (const std::string& theText, const std::string& theSeparator)
+{
+    std::vector<std::string> aParts;
+    size_t aStart = 0;
+    for (size_t aPos; (aPos = theText.find (theSeparator, aStart)) != std::string::npos; aStart = aPos + theSeparator.size()) {
+        aParts.push_back (theText.substr (aStart, aPos - aStart));
+    }
+    aParts.push_back (theText.substr (aStart));
+    return aParts;
+}
+
+Oracle RunOracle (const std::string& thePath)
+{
+    Oracle aResult;
+    const IFCTest::Run aRun = IFCTest::Oracle ("structure '" + thePath + "'");
+    if (aRun.Status != 0) {
+        aResult.Failure = aRun.Output;
+        return aResult;
+    }
+    std::istringstream aLines (aRun.Output);
+    for (std::string aLine; std::getline (aLines, aLine);) {
+        std::istringstream aWords (aLine);
+        std::string        aKind;
+        aWords >> aKind;
+        if (aKind == "P") {
+            OracleProduct aProduct;
+            std::string   aFirst;
+            aWords >> aProduct.Type >> aProduct.Children >> aFirst;
+            if (aFirst != "-") {
+                aProduct.HasMatrix = true;
+                aProduct.Matrix[0] = std::stod (aFirst);
+                for (size_t i = 1; i < 16; ++i) {
+                    aWords >> aProduct.Matrix[i];
+                }
+            }
+            std::string aRest;
+            std::getline (aWords, aRest);
+            aProduct.Path = Split (aRest.substr (1), " / ");
+            aResult.Products.push_back (aProduct);
+        } else if (aKind == "M") {
+            OracleMesh aMesh;
+            for (double& aValue : aMesh.Box) {
+                aWords >> aValue;
+            }
+            int isClosed = 0;
+            aWords >> aMesh.Volume >> isClosed;
+            aMesh.IsClosed = isClosed == 1;
+            std::getline (aWords, aMesh.Name);
+            aMesh.Name = aMesh.Name.empty() ? aMesh.Name : aMesh.Name.substr (1);
+            aResult.Meshes.push_back (aMesh);
+        }
+    }
+    return aResult;
+}
+
+std::string Join (const std::vector<std::string>& thePath)
+{
+    std::string aText;
+    for (const std::string& aName : thePath) {
+        aText += (aText.empty() ? "" : " / ") + aName;
+    }
+    return aText;
+}
+
+//! Whether the placement equals the column-major matrix in file units
+//! scaled by theCoef, within 1e-9 relative.
+bool SamePlacement (const gp_Trsf& theTrsf, const std::array<double, 16>& theMatrix, double theCoef)
+{
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            const double anExpected = theMatrix[(c - 1) * 4 + (r - 1)] * (c == 4 ? theCoef : 1.);
+            if (std::abs (theTrsf.Value (r, c) - anExpected) > 1e-9 * std::max (1., std::abs (anExpected))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+Bnd_Box BoxOf (const std::vector<TopoDS_Shape>& theShapes)
+{
+    Bnd_Box aBox;
+    for (const TopoDS_Shape& aShape : theShapes) {
+        BRepBndLib::AddOptimal (aShape, aBox, false, false);
+    }
+    return aBox;
+}
+
+double VolumeOf (const std::vector<TopoDS_Shape>& theShapes)
+{
+    double aVolume = 0.;
+    for (const TopoDS_Shape& aShape : theShapes) {
+        // Closed shells of surface models enclose a volume as solids do.
+        const TopAbs_ShapeEnum aType = TopExp_Explorer (aShape, TopAbs_SOLID).More() ? TopAbs_SOLID : TopAbs_SHELL;
+        for (TopExp_Explorer anExp (aShape, aType); anExp.More(); anExp.Next()) {
+            GProp_GProps aProps;
+            BRepGProp::VolumeProperties (anExp.Current(), aProps);
+            aVolume += std::abs (aProps.Mass());
+        }
+    }
+    return aVolume;
+}
+
+//! Counts of solids, shells and faces, for messages.
+std::string Describe (const std::vector<TopoDS_Shape>& theShapes)
+{
+    std::ostringstream aText;
+    for (const TopoDS_Shape& aShape : theShapes) {
+        int aCounts[3] = {};
+        const TopAbs_ShapeEnum aTypes[3] = { TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE };
+        for (int k = 0; k < 3; ++k) {
+            for (TopExp_Explorer anExp (aShape, aTypes[k]); anExp.More(); anExp.Next()) {
+                ++aCounts[k];
+            }
+        }
+        aText << "[type " << aShape.ShapeType() << ": " << aCounts[0] << " solids " << aCounts[1] << " shells " << aCounts[2] << " faces]";
+    }
+    return aText.str();
+}
+
+//! A file of the given DATA records in a fresh temporary folder, removed
+//! with the object.
+class TempFile
+{
+public:
+    explicit TempFile (const std::string& theText)
+    {
+        char aFolder[] = "/tmp/ifcreaderXXXXXX";
+        myFolder = mkdtemp (aFolder) ? aFolder : "/tmp";
+        myPath = myFolder + "/model.ifc";
+        std::ofstream (myPath, std::ios::binary) << theText;
+    }
+    ~TempFile()
+    {
+        std::remove (myPath.c_str());
+        ::rmdir (myFolder.c_str());
+    }
+    const std::string& Path() const { return myPath; }
+
+private:
+    std::string myFolder;
+    std::string myPath;
+};
+
+struct SharedFile
+{
+    std::string              Name;
+    double                   LengthCoef; //!< file units to millimetres
+    std::array<double, 6>    Box;        //!< whole model, file metres, Z up
+    std::vector<std::string> Storeys;
+    size_t                   Invalid = 0; //!< bodies known to stay invalid
+    //! Products whose box differs from web-ifc's open mesh of them (walls
+    //! clipped by half spaces); printed, not compared.
+    std::vector<std::string> BoxDiffers;
+};
+
+void PrintTo (const SharedFile& theFile, std::ostream* theStream)
+{
+    *theStream << theFile.Name;
+}
+
+const std::vector<SharedFile>& SharedFiles()
+{
+    static const std::vector<SharedFile> aFiles = {
+        { "AC14-FZK-Haus.ifc", 1000., { -3, -3, -1, 15, 13, 6.318 }, { "0. Erdgeschoss", "1. Dachgeschoss" } },
+        { "House.ifc", 1., { -6.04, -8.01, -0.6, 11.5, 6.1, 9.245 },
+          { "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD0\xBD\xD1\x8C 1", "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD0\xBD\xD1\x8C 2",
+            "\xD0\x9A\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBB\xD1\x8F" }, 1 },
+        { "Roof-01_BCAD.ifc", 1000., { 0, -35.013, 0, 25, 0, 8.641 }, {}, 0, { "wall_07", "wall_10" } },
+        { "SmallModelIfc2x3.ifc", 1., { -7.209, -2.559, -0.32, 5.091, 4.741, 3 }, {} },
+    };
+    return aFiles;
+}
+
+bool Read (velto::IFC_Reader& theReader, velto::ModelData_Model& theModel, const std::string& thePath, bool theDelayed,
+           bool theConcurrent = true)
+{
+    theReader.Parameters().DelayedConversion() = theDelayed;
+    theReader.Parameters().Impl()->myConcurrency = theConcurrent;
+    return theReader.ReadFile (velto::Base_UTF16String (thePath.c_str())) && theReader.Transfer (theModel);
+}
+
+} // namespace IFC_ReaderTestLocal
+
+namespace IFCRT = IFC_ReaderTestLocal;
+
+class IFC_ReaderFiles : public ::testing::TestWithParam<IFCRT::SharedFile>
+{};
+
+// Every product web-ifc places in the spatial structure is an instance at
+// the same chain of names, placed by web-ifc's matrix; storeys keep their
+// decoded names.
+TEST_P (IFC_ReaderFiles, StructureNamesAndPlacements)
+{
+    const IFCRT::SharedFile& aFile = GetParam();
+    const std::string        aPath = VeltoTest::DataPath ("ifc/" + aFile.Name);
+    VELTO_REQUIRE_DATA (aPath);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aPath, true));
+    const IFCRT::Tree aTree (aModel, false);
+    ASSERT_FALSE (aTree.Nodes.empty());
+
+    for (const std::string& aStorey : aFile.Storeys) {
+        bool isFound = false;
+        for (const IFCRT::Node& aNode : aTree.Nodes) {
+            isFound = isFound || aNode.Path.back() == aStorey;
+        }
+        EXPECT_TRUE (isFound) << aStorey;
+    }
+
+    const IFCRT::Oracle anOracle = IFCRT::RunOracle (aPath);
+    ASSERT_TRUE (anOracle.Failure.empty()) << anOracle.Failure;
+    size_t aCompared = 0;
+    for (const IFCRT::OracleProduct& aProduct : anOracle.Products) {
+        if (aProduct.Type == "IfcOpeningElement" || (aProduct.Type == "IfcSpace" && aProduct.Children == 0)) {
+            continue;
+        }
+        // Unnamed instances are also the model's own links (mapped items,
+        // parts below products): names are compared without empty ones.
+        std::vector<std::string> aNamed;
+        for (const std::string& aName : aProduct.Path) {
+            if (!aName.empty()) {
+                aNamed.push_back (aName);
+            }
+        }
+        if (aProduct.Path.back().empty()) {
+            continue;
+        }
+        const std::vector<const IFCRT::Node*> aNodes = aTree.At (aNamed);
+        ASSERT_FALSE (aNodes.empty()) << IFCRT::Join (aProduct.Path);
+        if (aProduct.HasMatrix) {
+            bool isPlaced = false;
+            for (const IFCRT::Node* aNode : aNodes) {
+                isPlaced = isPlaced || IFCRT::SamePlacement (aNode->Placement, aProduct.Matrix, aFile.LengthCoef);
+            }
+            EXPECT_TRUE (isPlaced) << IFCRT::Join (aProduct.Path);
+        }
+        ++aCompared;
+    }
+    // web-ifc reads no relationship of House.ifc (its omitted attributes
+    // are written "*"): there the storeys and the geometry speak.
+    std::cout << aFile.Name << ": " << aTree.Nodes.size() << " named instances, " << aCompared << " compared with web-ifc\n";
+}
+
+// After the import is finished, every meshed product of web-ifc has an
+// instance of its name whose bodies fill its box and, for closed meshes,
+// its volume; the whole model fills the file's box.
+TEST_P (IFC_ReaderFiles, BodiesAgreeWithWebIfc)
+{
+    const IFCRT::SharedFile& aFile = GetParam();
+    const std::string        aPath = VeltoTest::DataPath ("ifc/" + aFile.Name);
+    VELTO_REQUIRE_DATA (aPath);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aPath, false));
+    const IFCRT::Tree aTree (aModel, true);
+
+    std::vector<TopoDS_Shape> anAll;
+    size_t                    anInvalid = 0;
+    for (const IFCRT::Node& aNode : aTree.Nodes) {
+        for (const TopoDS_Shape& aShape : aNode.Shapes) {
+            anAll.push_back (aShape);
+            if (!BRepCheck_Analyzer (aShape).IsValid()) {
+                ++anInvalid;
+                std::cout << "  invalid body in " << IFCRT::Join (aNode.Path) << "\n";
+            }
+        }
+    }
+    // One body of House.ifc stays invalid after healing (open).
+    EXPECT_LE (anInvalid, aFile.Invalid) << anInvalid << " invalid bodies";
+    const Bnd_Box aBox = IFCRT::BoxOf (anAll);
+    ASSERT_FALSE (aBox.IsVoid());
+    double aMin[3], aMax[3];
+    aBox.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+    const double aToMetre = 1. / 1000.;
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR (aMin[k] * aToMetre, aFile.Box[k], 1e-3) << k;
+        EXPECT_NEAR (aMax[k] * aToMetre, aFile.Box[k + 3], 1e-3) << k;
+    }
+
+    const IFCRT::Oracle anOracle = IFCRT::RunOracle (aPath);
+    ASSERT_TRUE (anOracle.Failure.empty()) << anOracle.Failure;
+    size_t aVolumes = 0, anUnnamed = 0;
+    for (const IFCRT::OracleMesh& aMesh : anOracle.Meshes) {
+        // An unnamed product cannot be told from the model's own links.
+        if (aMesh.Name.empty()) {
+            ++anUnnamed;
+            continue;
+        }
+        const IFCRT::Node* aBest = nullptr;
+        double             aBestDistance = 0.;
+        std::array<double, 6> aBestBox {};
+        for (const IFCRT::Node& aNode : aTree.Nodes) {
+            if (aNode.Path.back() != aMesh.Name || aNode.Shapes.empty()) {
+                continue;
+            }
+            const Bnd_Box aNodeBox = IFCRT::BoxOf (aNode.Shapes);
+            if (aNodeBox.IsVoid()) {
+                continue;
+            }
+            std::array<double, 6> aCorners;
+            aNodeBox.Get (aCorners[0], aCorners[1], aCorners[2], aCorners[3], aCorners[4], aCorners[5]);
+            double aDistance = 0.;
+            for (size_t k = 0; k < 6; ++k) {
+                aCorners[k] *= aToMetre;
+                aDistance = std::max (aDistance, std::abs (aCorners[k] - aMesh.Box[k]));
+            }
+            if (!aBest || aDistance < aBestDistance) {
+                aBest = &aNode;
+                aBestDistance = aDistance;
+                aBestBox = aCorners;
+            }
+        }
+        ASSERT_TRUE (aBest) << aMesh.Name;
+        const bool isKnown = std::find (aFile.BoxDiffers.begin(), aFile.BoxDiffers.end(), aMesh.Name) != aFile.BoxDiffers.end();
+        if (isKnown) {
+            std::cout << "  " << aMesh.Name << ": boxes differ by " << aBestDistance << " m\n";
+        } else {
+            EXPECT_LT (aBestDistance, 1e-3) << aMesh.Name;
+        }
+        if (!aMesh.IsClosed) {
+            continue;
+        }
+        if (!TopExp_Explorer (aBest->Shapes.front(), TopAbs_SOLID).More()) {
+            // A surface model read as shells: web-ifc welds its mesh closed.
+            std::cout << "  no solid for " << aMesh.Name << ": " << IFCRT::Describe (aBest->Shapes) << "\n";
+            continue;
+        }
+        if (aMesh.Volume > 0.) {
+            const double aVolume = IFCRT::VolumeOf (aBest->Shapes) * aToMetre * aToMetre * aToMetre;
+            EXPECT_NEAR (aVolume, aMesh.Volume, aMesh.Volume * 0.01) << aMesh.Name << " " << IFCRT::Describe (aBest->Shapes);
+            ++aVolumes;
+        }
+    }
+    std::cout << aFile.Name << ": " << anOracle.Meshes.size() << " meshed products (" << anUnnamed << " unnamed), " << aVolumes
+              << " volumes compared\n";
+}
+
+INSTANTIATE_TEST_SUITE_P (Shared, IFC_ReaderFiles, ::testing::ValuesIn (IFCRT::SharedFiles()),
+                          [] (const ::testing::TestParamInfo<IFCRT::SharedFile>& theInfo) {
+                              std::string aName = theInfo.param.Name.substr (0, theInfo.param.Name.find ('.'));
+                              for (char& c : aName) {
+                                  c = std::isalnum (static_cast<unsigned char> (c)) ? c : '_';
+                              }
+                              return aName;
+                          });
+
+namespace IFC_ReaderTestLocal {
+
+//! Project, site, storey (a Cyrillic name), a wall with an apostrophe in its
+//! name, an opening voiding it, an empty space and the layer Walls on the
+//! wall's body; millimetres.
+std::string Fixture (const std::string& theExtra = std::string(), bool theWithProject = true)
+{
+    std::string aRecords =
+        "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n"
+        "#10=IFCUNITASSIGNMENT((#11));\n"
+        "#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+        "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+        "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n"
+        "#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+        "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n"
+        "#31=IFCLOCALPLACEMENT($,#21);\n"
+        "#50=IFCBUILDINGSTOREY('g3',$,'S \\X2\\0423\\X0\\',$,$,#51,$,$,.ELEMENT.,0.);\n"
+        "#51=IFCLOCALPLACEMENT(#31,#52);\n"
+        "#52=IFCAXIS2PLACEMENT3D(#53,$,$);\n"
+        "#53=IFCCARTESIANPOINT((0.,0.,100.));\n"
+        "#60=IFCRELAGGREGATES('g4',$,$,$,#30,(#50));\n"
+        "#70=IFCWALL('g5',$,'W''1',$,$,#71,#80,$);\n"
+        "#71=IFCLOCALPLACEMENT(#51,#72);\n"
+        "#72=IFCAXIS2PLACEMENT3D(#73,$,$);\n"
+        "#73=IFCCARTESIANPOINT((10.,0.,0.));\n"
+        "#80=IFCPRODUCTDEFINITIONSHAPE($,$,(#81));\n"
+        "#81=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n"
+        "#82=IFCEXTRUDEDAREASOLID(#83,#21,#86,50.);\n"
+        "#83=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,100.,200.);\n"
+        "#84=IFCAXIS2PLACEMENT2D(#85,$);\n"
+        "#85=IFCCARTESIANPOINT((0.,0.));\n"
+        "#86=IFCDIRECTION((0.,0.,1.));\n"
+        "#90=IFCRELCONTAINEDINSPATIALSTRUCTURE('g6',$,$,$,(#70,#100,#140),#50);\n"
+        "#100=IFCOPENINGELEMENT('g7',$,'O',$,$,#101,#110,$);\n"
+        "#101=IFCLOCALPLACEMENT(#71,#21);\n"
+        "#110=IFCPRODUCTDEFINITIONSHAPE($,$,(#111));\n"
+        "#111=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#112));\n"
+        "#112=IFCEXTRUDEDAREASOLID(#113,#21,#86,50.);\n"
+        "#113=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,20.,20.);\n"
+        "#120=IFCRELVOIDSELEMENT('g8',$,$,$,#70,#100);\n"
+        "#130=IFCPRESENTATIONLAYERASSIGNMENT('Walls',$,(#81),$);\n"
+        "#140=IFCSPACE('g9',$,'Room',$,$,#51,$,$,.ELEMENT.,.INTERNAL.,$);\n";
+    if (theWithProject) {
+        aRecords += "#40=IFCRELAGGREGATES('g0',$,$,$,#1,(#30));\n";
+    }
+    return IFCTest::FileText (aRecords + theExtra);
+}
+
+std::vector<std::string> Paths (const velto::ModelData_Model& theModel)
+{
+    std::vector<std::string> aPaths;
+    for (const Node& aNode : Tree (theModel, false).Nodes) {
+        aPaths.push_back (Join (aNode.Path));
+    }
+    return aPaths;
+}
+
+bool Has (const std::vector<std::string>& theList, const std::string& theText)
+{
+    return std::find (theList.begin(), theList.end(), theText) != theList.end();
+}
+
+} // namespace IFC_ReaderTestLocal
+
+// Names decoded, placements composed, the opening cut from the wall, the
+// empty space and the opening left out, the layer made and joined.
+TEST (IFC_Reader, SmallProject)
+{
+    const IFCRT::TempFile  aFile (IFCRT::Fixture());
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+    const IFCRT::Tree aTree (aModel, true);
+    const std::string aWall = "P / Site / S \xD0\xA3 / W'1";
+    const std::vector<std::string> aPaths = IFCRT::Paths (aModel);
+    EXPECT_EQ (aPaths, (std::vector<std::string> { "P / Site", "P / Site / S \xD0\xA3", aWall }));
+    const auto aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+    ASSERT_EQ (aNodes.size(), 1u);
+    EXPECT_TRUE (aNodes.front()->Placement.TranslationPart().IsEqual (gp_XYZ (10., 0., 100.), 1e-12));
+    ASSERT_EQ (aNodes.front()->Shapes.size(), 1u);
+    EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 100. * 200. * 50. - 20. * 20. * 50., 1e-6);
+
+    size_t aLayers = 0;
+    for (velto::ModelData_Model::LayerIterator anIt (aModel); anIt.HasNext();) {
+        const velto::ModelData_Layer& aLayer = anIt.Next();
+        EXPECT_EQ (IFCRT::Utf8 (aLayer.Name()), "Walls");
+        EXPECT_TRUE (aLayer.IsVisible());
+        ++aLayers;
+    }
+    EXPECT_EQ (aLayers, 1u);
+}
+
+TEST (IFC_Reader, VirtualObjectsWhenAsked)
+{
+    const IFCRT::TempFile  aFile (IFCRT::Fixture());
+    velto::IFC_Reader      aReader;
+    EXPECT_TRUE (aReader.Parameters().IgnoreVirtualObjects());
+    aReader.Parameters().IgnoreVirtualObjects() = false;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), true));
+    const std::vector<std::string> aPaths = IFCRT::Paths (aModel);
+    EXPECT_TRUE (IFCRT::Has (aPaths, "P / Site / S \xD0\xA3 / O"));
+    EXPECT_TRUE (IFCRT::Has (aPaths, "P / Site / S \xD0\xA3 / Room"));
+}
+
+// What ReadFile and Transfer answer, in the orders a client may call them.
+TEST (IFC_Reader, CallOrder)
+{
+    const IFCRT::TempFile aFile (IFCRT::Fixture());
+    {
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        EXPECT_FALSE (aReader.Transfer (aModel));
+        EXPECT_FALSE (aReader.ReadFile (velto::Base_UTF16String ("/nonexistent/model.ifc")));
+        std::istringstream aStream (IFCRT::Fixture());
+        EXPECT_FALSE (aReader.ReadFile (aStream));
+        EXPECT_FALSE (aReader.Transfer (aModel));
+    }
+    {
+        // A failed read keeps the file read before; two transfers add the
+        // structure twice.
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        aReader.Parameters().DelayedConversion() = true;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aFile.Path().c_str())));
+        EXPECT_FALSE (aReader.ReadFile (velto::Base_UTF16String ("/nonexistent/model.ifc")));
+        EXPECT_TRUE (aReader.Transfer (aModel));
+        EXPECT_TRUE (aReader.Transfer (aModel));
+        const std::vector<std::string> aPaths = IFCRT::Paths (aModel);
+        EXPECT_EQ (std::count (aPaths.begin(), aPaths.end(), "P / Site"), 2);
+    }
+}
+
+// Files the walk cannot follow as they are.
+TEST (IFC_Reader, OddStructures)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Text;
+        size_t      Roots;
+        std::string Warning;
+    };
+    const Case aCases[] = {
+        { "no project aggregation", IFCRT::Fixture (std::string(), false), 0, "no aggregation of an IfcProject" },
+        // The storey aggregates the site that aggregates it.
+        { "cyclic aggregation", IFCRT::Fixture ("#61=IFCRELAGGREGATES('g10',$,$,$,#50,(#30));\n"), 1, "is a member of itself" },
+        { "other schema", [] {
+              std::string aText = IFCRT::Fixture ("#400=IFCNEWTHING('x;#1=IFCFOO()',$);\n#401=IFCNEWTHING($);\n");
+              aText.replace (aText.find ("IFC2X3"), 6, "IFC4");
+              return aText;
+          }(), 1, "FILE_SCHEMA names IFC4: the file is read as IFC2X3; records of types without an IFC2X3 reader are left out: IFCNEWTHING (2)" },
+    };
+    for (const Case& aCase : aCases) {
+        const IFCRT::TempFile  aFile (aCase.Text);
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        VeltoTest::LogCapture  aLog;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), true)) << aCase.Name;
+        size_t aRoots = 0;
+        for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext(); anIt.Next()) {
+            ++aRoots;
+        }
+        EXPECT_EQ (aRoots, aCase.Roots) << aCase.Name;
+        EXPECT_EQ (aLog.Count (aCase.Warning), 1u) << aCase.Name << "\n" << aLog.All();
+        size_t aLayers = 0;
+        for (velto::ModelData_Model::LayerIterator anIt (aModel); anIt.HasNext(); anIt.Next()) {
+            ++aLayers;
+        }
+        EXPECT_EQ (aLayers, 1u) << aCase.Name;
+    }
+}
+
+// Cut and flipped files read to false or to a smaller model, never a crash.
+TEST (IFC_Reader, DamagedFiles)
+{
+    const std::string aText = IFCRT::Fixture();
+    for (size_t i = 1; i <= 20; ++i) {
+        for (int aKind = 0; aKind < 2; ++aKind) {
+            std::string aDamaged = aText;
+            const size_t anOffset = aText.size() * i / 21;
+            if (aKind == 0) {
+                aDamaged.resize (anOffset);
+            } else {
+                aDamaged[anOffset] = static_cast<char> (aDamaged[anOffset] ^ 0x5A);
+            }
+            const IFCRT::TempFile  aFile (aDamaged);
+            velto::IFC_Reader      aReader;
+            velto::ModelData_Model aModel;
+            if (IFCRT::Read (aReader, aModel, aFile.Path(), false, i % 2 == 0)) {
+                const IFCRT::Tree aTree (aModel, true);
+                EXPECT_LE (aTree.Nodes.size(), 3u) << i << " " << aKind;
+            }
+        }
+    }
+}
+
+// A part of two bodies takes the parallel path: the same model as the
+// serial one, the opening cut from both bodies.
+TEST (IFC_Reader, ConcurrencyGivesTheSameModel)
+{
+    std::string aText = IFCRT::Fixture ("#150=IFCEXTRUDEDAREASOLID(#83,#151,#86,50.);\n"
+                                        "#151=IFCAXIS2PLACEMENT3D(#152,$,$);\n"
+                                        "#152=IFCCARTESIANPOINT((0.,0.,40.));\n");
+    const std::string aOneBody = "(#20,'Body','SweptSolid',(#82))";
+    aText.replace (aText.find (aOneBody), aOneBody.size(), "(#20,'Body','SweptSolid',(#82,#150))");
+    const IFCRT::TempFile aFile (aText);
+    std::string aTexts[2];
+    for (int aConcurrent = 0; aConcurrent < 2; ++aConcurrent) {
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false, aConcurrent == 1));
+        aTexts[aConcurrent] = STEPTest::ModelText::Of (aModel);
+        const IFCRT::Tree aTree (aModel, true);
+        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+        ASSERT_EQ (aNodes.size(), 1u);
+        // The opening reaches 10 into the second body, raised by 40.
+        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 2. * 100. * 200. * 50. - 20. * 20. * (50. + 10.), 1e-6);
+    }
+    EXPECT_EQ (aTexts[0], aTexts[1]);
+}
+
+namespace IFC_ReaderTestLocal {
+
+//! Every entry of a table as "name=value", values in the classic form.
+struct TableText : velto::ModelData_PropertyTable::VoidVisitor
+{
+    std::map<std::string, std::string> Entries;
+
+    using velto::ModelData_PropertyTable::VoidVisitor::operator();
+    void operator() (const velto::Base_UTF16String& theName, int theValue) override { Entries[Utf8 (theName)] = "i" + std::to_string (theValue); }
+    void operator() (const velto::Base_UTF16String& theName, double theValue) override
+    {
+        std::ostringstream aText;
+        aText.precision (17);
+        aText << "d" << theValue;
+        Entries[Utf8 (theName)] = aText.str();
+    }
+    void operator() (const velto::Base_UTF16String& theName, const velto::Base_UTF16String& theValue) override
+    {
+        Entries[Utf8 (theName)] = "s" + Utf8 (theValue);
+    }
+};
+
+} // namespace IFC_ReaderTestLocal
+
+// Property sets and quantities of the wall reach its part as typed entries.
+TEST (IFC_Reader, Properties)
+{
+    const IFCRT::TempFile aFile (IFCRT::Fixture (
+        "#200=IFCPROPERTYSET('p1',$,'Pset_WallCommon',$,(#201,#202,#203,#204,#205,#207));\n"
+        "#201=IFCPROPERTYSINGLEVALUE('IsExternal',$,IFCBOOLEAN(.T.),$);\n"
+        "#202=IFCPROPERTYSINGLEVALUE('Width',$,IFCLENGTHMEASURE(2500.),$);\n"
+        "#203=IFCPROPERTYSINGLEVALUE('Status',$,IFCLOGICAL(.U.),$);\n"
+        "#204=IFCPROPERTYLISTVALUE('List',$,(IFCREAL(0.1),IFCLABEL('A''s \\X2\\0423\\X0\\')),$);\n"
+        "#205=IFCPROPERTYSINGLEVALUE('Empty',$,$,$);\n"
+        "#207=IFCPROPERTYSINGLEVALUE('Area',$,IFCAREAMEASURE(3.),#208);\n"
+        "#208=IFCSIUNIT(*,.AREAUNIT.,$,.SQUARE_METRE.);\n"
+        "#206=IFCRELDEFINESBYPROPERTIES('r1',$,$,$,(#70),#200);\n"
+        "#210=IFCELEMENTQUANTITY('q1',$,'Qto_WallBaseQuantities',$,$,(#211));\n"
+        "#211=IFCQUANTITYLENGTH('Length',$,$,5000.);\n"
+        "#212=IFCRELDEFINESBYPROPERTIES('r2',$,$,$,(#70),#210);\n"));
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), true));
+    IFCRT::TableText aTable;
+    size_t           aTables = 0;
+    std::function<void (const velto::ModelData_SceneGraphElement&)> aWalk = [&] (const velto::ModelData_SceneGraphElement& theElement) {
+        if (theElement.IsNull()) {
+            return;
+        }
+        const velto::ModelData_PropertyTable aProperties = theElement.Properties();
+        if (!aProperties.IsNull()) {
+            aProperties.Accept (aTable);
+            ++aTables;
+        }
+        if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
+            aWalk (static_cast<const velto::ModelData_Instance&> (theElement).Reference());
+        } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
+            for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+                aWalk (anIt.Next());
+            }
+        }
+    };
+    for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
+        aWalk (anIt.Next());
+    }
+    EXPECT_EQ (aTables, 1u);
+    const std::map<std::string, std::string> anExpected = {
+        { "Pset_WallCommon.IsExternal", "i1" },
+        { "Pset_WallCommon.Width", "d2500" },
+        { "Pset_WallCommon.Status", "sUnknown" },
+        { "Pset_WallCommon.List", "s( 0.10000000000000001, A's \xD0\xA3 )" },
+        { "Pset_WallCommon.Area", "d3000000" },
+        { "Qto_WallBaseQuantities.Length", "d5000" },
+    };
+    EXPECT_EQ (aTable.Entries, anExpected);
+}
+
+// The project's units: the later of two length units wins; without units
+// the file is read in millimetres.
+TEST (IFC_Reader, Units)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Text;
+        gp_XYZ      Wall;
+    };
+    std::string aTwo = IFCRT::Fixture ("#12=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\n");
+    aTwo.replace (aTwo.find ("IFCUNITASSIGNMENT((#11))"), 24, "IFCUNITASSIGNMENT((#11,#12))");
+    std::string aNone = IFCRT::Fixture();
+    aNone.replace (aNone.find ("(#20),#10)"), 10, "(#20),$)");
+    const Case aCases[] = {
+        { "two length units", aTwo, gp_XYZ (10000., 0., 100000.) },
+        { "no units", aNone, gp_XYZ (10., 0., 100.) },
+    };
+    for (const Case& aCase : aCases) {
+        const IFCRT::TempFile  aFile (aCase.Text);
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), true)) << aCase.Name;
+        const IFCRT::Tree aTree (aModel, false);
+        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+        ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
+        EXPECT_TRUE (aNodes.front()->Placement.TranslationPart().IsEqual (aCase.Wall, 1e-9)) << aCase.Name;
+    }
+}
+
+// Two mapped items of one representation map share one part; the opening
+// of the wall is cut from it.
+TEST (IFC_Reader, MappedItemsShareAPart)
+{
+    std::string aText = IFCRT::Fixture ("#300=IFCREPRESENTATIONMAP(#21,#301);\n"
+                                        "#301=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n"
+                                        "#302=IFCMAPPEDITEM(#300,#304);\n"
+                                        "#303=IFCMAPPEDITEM(#300,#305);\n"
+                                        "#304=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n"
+                                        "#305=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#306,$,$);\n"
+                                        "#306=IFCCARTESIANPOINT((0.,500.,0.));\n");
+    const std::string aPlain = "(#20,'Body','SweptSolid',(#82))";
+    aText.replace (aText.find (aPlain), aPlain.size(), "(#20,'Body','MappedRepresentation',(#302,#303))");
+    const IFCRT::TempFile  aFile (aText);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+
+    std::vector<velto::ModelData_SceneGraphElement> aParts;
+    std::function<void (const velto::ModelData_SceneGraphElement&)> aWalk = [&] (const velto::ModelData_SceneGraphElement& theElement) {
+        if (theElement.IsNull()) {
+            return;
+        }
+        if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
+            aWalk (static_cast<const velto::ModelData_Instance&> (theElement).Reference());
+        } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
+            for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+                aWalk (anIt.Next());
+            }
+        } else {
+            aParts.push_back (theElement);
+        }
+    };
+    for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
+        aWalk (anIt.Next());
+    }
+    ASSERT_EQ (aParts.size(), 2u);
+    EXPECT_TRUE (aParts[0] == aParts[1]);
+    const IFCRT::Tree aTree (aModel, true);
+    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+    ASSERT_EQ (aNodes.size(), 1u);
+    EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 2. * (100. * 200. * 50. - 20. * 20. * 50.), 1e-6);
+    const Bnd_Box aBox = IFCRT::BoxOf (aNodes.front()->Shapes);
+    EXPECT_NEAR (aBox.CornerMax().Y(), 100. + 500., 1e-6);
+}
+
+// A conversion cancelled during the import leaves the parts unconverted, not
+// half converted: the next access converts them whole.
+TEST (IFC_Reader, CancelledConversionRunsAgain)
+{
+    const IFCRT::TempFile  aFile (IFCRT::Fixture());
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    aReader.Parameters().DelayedConversion() = false;
+    ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aFile.Path().c_str())));
+    aReader.ProgressStatus().Cancel();
+    aReader.Transfer (aModel);
+    const IFCRT::Tree aTree (aModel, true);
+    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+    ASSERT_EQ (aNodes.size(), 1u);
+    EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 100. * 200. * 50. - 20. * 20. * 50., 1e-6);
+}
+
+namespace IFC_ReaderTestLocal {
+
+//! The parts of the model, depth first.
+std::vector<velto::ModelData_Part> Parts (const velto::ModelData_Model& theModel)
+{
+    std::vector<velto::ModelData_Part> aParts;
+    std::function<void (const velto::ModelData_SceneGraphElement&)> aWalk = [&] (const velto::ModelData_SceneGraphElement& theElement) {
+        if (theElement.IsNull()) {
+            return;
+        }
+        if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
+            aWalk (static_cast<const velto::ModelData_Instance&> (theElement).Reference());
+        } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
+            for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+                aWalk (anIt.Next());
+            }
+        } else {
+            aParts.push_back (static_cast<const velto::ModelData_Part&> (theElement));
+        }
+    };
+    for (velto::ModelData_Model::ElementIterator anIt (theModel); anIt.HasNext();) {
+        aWalk (anIt.Next());
+    }
+    return aParts;
+}
+
+} // namespace IFC_ReaderTestLocal
+
+// A styled body is coloured, a layer with LayerOn unknown is hidden, and an
+// item no driver converts is logged and left out.
+TEST (IFC_Reader, ColoursLayersAndFailedItems)
+{
+    std::string aText = IFCRT::Fixture ("#500=IFCSTYLEDITEM(#82,(#501),$);\n"
+                                        "#501=IFCPRESENTATIONSTYLEASSIGNMENT((#502));\n"
+                                        "#502=IFCSURFACESTYLE($,.BOTH.,(#503));\n"
+                                        "#503=IFCSURFACESTYLERENDERING(#504,0.,$,$,$,$,$,$,.NOTDEFINED.);\n"
+                                        "#504=IFCCOLOURRGB($,1.,0.,0.);\n"
+                                        "#510=IFCPRESENTATIONLAYERWITHSTYLE('Hidden',$,(#82),$,.U.,.F.,.F.,());\n"
+                                        "#520=IFCEXTRUDEDAREASOLID(#83,#21,#86,0.);\n");
+    const std::string aOneBody = "(#20,'Body','SweptSolid',(#82))";
+    aText.replace (aText.find (aOneBody), aOneBody.size(), "(#20,'Body','SweptSolid',(#82,#520))");
+    const IFCRT::TempFile  aFile (aText);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    VeltoTest::LogCapture  aLog;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+    EXPECT_EQ (aLog.Count ("Failed to convert representation item"), 1u) << aLog.All();
+
+    std::map<std::string, bool> aVisible;
+    for (velto::ModelData_Model::LayerIterator anIt (aModel); anIt.HasNext();) {
+        const velto::ModelData_Layer& aLayer = anIt.Next();
+        aVisible[IFCRT::Utf8 (aLayer.Name())] = aLayer.IsVisible();
+    }
+    EXPECT_EQ (aVisible, (std::map<std::string, bool> { { "Hidden", false }, { "Walls", true } }));
+
+    const std::vector<velto::ModelData_Part> aParts = IFCRT::Parts (aModel);
+    ASSERT_EQ (aParts.size(), 1u);
+    const velto::ModelData_BRepRepresentation aRep = aParts.front().BRepRepresentation();
+    ASSERT_FALSE (aRep.IsNull());
+    size_t aSolids = 0, aRed = 0;
+    for (TopExp_Explorer anExp (aRep.Get().ToOCC(), TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        ++aSolids;
+        velto::ModelData_Color aColor;
+        if (aRep.Appearance (anExp.Current()).ToColor (aColor) && aColor.R() == 1.f && aColor.G() == 0.f && aColor.B() == 0.f) {
+            ++aRed;
+        }
+    }
+    EXPECT_EQ (aSolids, 1u);
+    EXPECT_EQ (aRed, 1u);
+}

@@ -1,0 +1,46 @@
+#ifndef _TornavellGui_DisplayCompletedEvent_HeaderFile
+#define _TornavellGui_DisplayCompletedEvent_HeaderFile
+
+#include <Base_ProgressStatus.hxx>
+
+#include <list>
+#include <memory>
+
+#include <QEvent>
+
+namespace velto {
+
+class ModelData_RepresentationSelector;
+class TornavellGui_BlockingNotification;
+class UZBase_TreeViewModelItem;
+
+//! The last event of a display task. The items and the notification are
+//! only pointed to: they belong to the tree model and the notification
+//! manager.
+class TornavellGui_DisplayCompletedEvent : public QEvent
+{
+public:
+    static constexpr QEvent::Type TheType = static_cast<QEvent::Type> (QEvent::User + 6);
+
+    TornavellGui_DisplayCompletedEvent (const std::list<UZBase_TreeViewModelItem*>& theItems, const std::shared_ptr<ModelData_RepresentationSelector>& theSelector, bool theIsAfterImport, const Base_ProgressStatus& theProgressStatus, TornavellGui_BlockingNotification* theNotification, bool theIsCanceled)
+        : QEvent (TheType),
+          myItems (theItems),
+          mySelector (theSelector),
+          myIsAfterImport (theIsAfterImport),
+          myProgressStatus (theProgressStatus),
+          myNotification (theNotification),
+          myIsCanceled (theIsCanceled)
+    {}
+
+public:
+    std::list<UZBase_TreeViewModelItem*> myItems;
+    std::shared_ptr<ModelData_RepresentationSelector> mySelector;
+    bool myIsAfterImport;
+    Base_ProgressStatus myProgressStatus;
+    TornavellGui_BlockingNotification* myNotification;
+    bool myIsCanceled;
+};
+
+} // namespace velto
+
+#endif

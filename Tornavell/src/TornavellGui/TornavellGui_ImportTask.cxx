@@ -1,0 +1,105 @@
+#include <TornavellGui_ImportTask.hxx>
+
+#include <TornavellGui_Application.hxx>
+#include <TornavellGui_BlockingNotification.hxx>
+#include <TornavellGui_Document.hxx>
+#include <TornavellGui_ImportFinishedEvent.hxx>
+#include <TornavellGui_NotificationManager.hxx>
+
+#include <BaseError_UnexpectedFormat.hxx>
+#include <BaseError_UnsupportedVersion.hxx>
+#include <Base_UTF16String.hxx>
+#include <TornavellBase_Analytics.hxx>
+#include <TornavellLib_Document.hxx>
+#include <TornavellLib_Importer.hxx>
+
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
+
+namespace velto {
+
+namespace {
+
+//! The notification lives on the GUI thread once pushed: its changes are
+//! made there, and dropped if it is gone by then.
+void TornavellGui_ImportTask_Update (TornavellGui_BlockingNotification* theNotification,
+                                     TornavellGui_Notification::LevelType theLevel, const QString& theText)
+{
+    if (!theNotification) {
+        return;
+    }
+    QPointer<TornavellGui_BlockingNotification> aNote (theNotification);
+    QMetaObject::invokeMethod (
+        theNotification,
+        [aNote, theLevel, theText]() {
+            if (aNote) {
+                aNote->setLevel (theLevel);
+                aNote->setShortDescription (theText);
+                Q_EMIT aNote->finished();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+TornavellGui_ImportTask::TornavellGui_ImportTask (TornavellGui_Document*                        theDocument,
+                                                  const std::shared_ptr<TornavellLib_Importer>& theImporter,
+                                                  const QString& thePath, UZBase_TreeViewModelItem* theItem)
+    : TornavellGui_RunnableTask (theDocument, "ImportTask"),
+      myItem (theItem),
+      myImporter (theImporter),
+      myPath (thePath)
+{
+    myLabel = QFileInfo (thePath).suffix();
+}
+
+TornavellGui_ImportTask::~TornavellGui_ImportTask() = default;
+
+void TornavellGui_ImportTask::DoRun()
+{
+    const QFileInfo           aFile (myPath);
+    TornavellGui_Application* anApp = myDocument ? myDocument->Application() : nullptr;
+    if (TornavellBase_Analytics* anAnalytics = Analytics()) {
+        // The suffix and the size only: a path would tell about the user.
+        anAnalytics->sendEvent (QStringLiteral ("ImportTask"), myImporter ? myImporter->Format() : QString(), myLabel,
+                                aFile.size());
+    }
+
+    TornavellGui_BlockingNotification* aNote = nullptr;
+    if (anApp && anApp->NotificationManager()) {
+        aNote = new TornavellGui_BlockingNotification (aFile.fileName(), tr ("Importing..."), myProgressStatus);
+        aNote->setLevel (TornavellGui_Notification::Import);
+        anApp->NotificationManager()->pushNotification (aNote);
+    }
+
+    const ModelData_RepresentationMask aMask = static_cast<ModelData_RepresentationMask> (
+        myImporter ? myImporter->PreferableRepresentationMask() : ModelData_RM_Poly);
+    std::shared_ptr<TornavellLib_FileData> aData;
+    try {
+        if (myDocument && myDocument->LibDocument() && myImporter) {
+            aData = myDocument->LibDocument()->Import (myImporter, myPath, myProgressStatus);
+        }
+    } catch (...) {
+        std::string aText;
+        try {
+            throw;
+        } catch (const BaseError_UnsupportedVersion& theError) {
+            aText = theError.What().ToUTF8().Data();
+        } catch (const BaseError_UnexpectedFormat& theError) {
+            aText = theError.What().ToUTF8().Data();
+        } catch (...) {
+        }
+        Post (new TornavellGui_ImportFinishedEvent (nullptr, myItem, aMask, aText, false));
+        TornavellGui_ImportTask_Update (aNote, TornavellGui_Notification::Error, tr ("Import failed."));
+        throw;
+    }
+
+    const bool isCanceled = myProgressStatus.WasCanceled();
+    TornavellGui_ImportTask_Update (aNote, TornavellGui_Notification::Import,
+                                    isCanceled ? tr ("Import canceled.") : tr ("Import completed."));
+    Post (new TornavellGui_ImportFinishedEvent (aData, myItem, aMask, std::string(), isCanceled));
+}
+
+} // namespace velto

@@ -1,0 +1,468 @@
+// The document without a window: its background tasks (the task manager's
+// run, cancel and stop, the import task's one result event and notification
+// per outcome), its actions and its screenshot maker.
+
+#include <TornavellGuiTest.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
+#include <TornavellGui_Application.hxx>
+#include <TornavellGui_Document.hxx>
+#include <TornavellGui_ImportFinishedEvent.hxx>
+#include <TornavellGui_Notification.hxx>
+#include <TornavellGui_NotificationManager.hxx>
+#include <TornavellGui_NotificationsListModel.hxx>
+#include <TornavellGui_RunnableTask.hxx>
+#include <TornavellGui_ScreenshotMaker.hxx>
+#include <TornavellGui_TaskManager.hxx>
+
+#include <ModelData_Model.hxx>
+#include <TornavellLib_Document.hxx>
+#include <TornavellLib_Importer.hxx>
+#include <TestPlugins/TestBridge_Ids.hxx>
+
+#include <Standard_Failure.hxx>
+
+#include <QApplication>
+#include <QPainter>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum TornavellGuiTaskTest_Kind
+{
+    TornavellGuiTaskTest_Success,
+    TornavellGuiTaskTest_StdException,
+    TornavellGuiTaskTest_Failure,
+    TornavellGuiTaskTest_Other,
+    TornavellGuiTaskTest_Midway
+};
+
+//! Does what its kind says; a midway task waits until it is cancelled.
+class TornavellGuiTaskTest_Task : public velto::TornavellGui_RunnableTask
+{
+public:
+    TornavellGuiTaskTest_Task (TornavellGuiTaskTest_Kind theKind, const std::string& theName)
+        : velto::TornavellGui_RunnableTask (nullptr, theName),
+          myKind (theKind),
+          myIsStarted (false),
+          myIsDone (false)
+    {}
+
+    std::atomic<bool> myIsStarted;
+    std::atomic<bool> myIsDone;
+
+protected:
+    void DoRun() override
+    {
+        myIsStarted = true;
+        switch (myKind) {
+            case TornavellGuiTaskTest_StdException: throw std::runtime_error ("broken");
+            case TornavellGuiTaskTest_Failure: throw Standard_Failure ("kernel");
+            case TornavellGuiTaskTest_Other: throw 42;
+            case TornavellGuiTaskTest_Midway:
+                while (!WasCanceled()) {
+                    QThread::msleep (1);
+                }
+                break;
+            case TornavellGuiTaskTest_Success: break;
+        }
+        myIsDone = true;
+    }
+
+private:
+    TornavellGuiTaskTest_Kind myKind;
+};
+
+//! Keeps the import results posted to the document before it handles them.
+class TornavellGuiTaskTest_ImportSpy : public QObject
+{
+public:
+    struct Result
+    {
+        bool        myHasData;
+        int         myMask;
+        std::string myError;
+        bool        myIsCanceled;
+    };
+
+    bool eventFilter (QObject*, QEvent* theEvent) override
+    {
+        if (theEvent->type() == velto::TornavellGui_ImportFinishedEvent::TheType) {
+            const auto* anEvent = static_cast<velto::TornavellGui_ImportFinishedEvent*> (theEvent);
+            myResults.push_back ({ anEvent->myFileData != nullptr, anEvent->myMask, anEvent->myErrorText, anEvent->myIsCanceled });
+        }
+        return false;
+    }
+
+    std::vector<Result> myResults;
+};
+
+std::shared_ptr<velto::TornavellLib_Importer> TornavellGuiTaskTest_Importer (const QUuid& theId)
+{
+    return std::dynamic_pointer_cast<velto::TornavellLib_Importer> (velto::TornavellLib_PluginCache::DefaultCache()->PluginObject (
+        theId, velto::TornavellLib_Application::Instance()->ListOfPublicSettings(), true));
+}
+
+//! The short description of the newest notification titled theTitle.
+velto::TornavellGui_Notification* TornavellGuiTaskTest_Note (velto::TornavellGui_Application& theApp, const QString& theTitle)
+{
+    velto::TornavellGui_NotificationsListModel* aList = theApp.NotificationManager()->StaticList();
+    for (int aRow = 0; aRow < aList->rowCount(); ++aRow) {
+        if (aList->Notification (aRow)->title() == theTitle) {
+            return aList->Notification (aRow);
+        }
+    }
+    return nullptr;
+}
+
+//! Answers every message box the document shows and keeps its title and
+//! text.
+class TornavellGuiTaskTest_Boxes
+{
+public:
+    TornavellGuiTaskTest_Boxes()
+    {
+        QObject::connect (&myTimer, &QTimer::timeout, [this]() {
+            for (QWidget* aWidget : QApplication::topLevelWidgets()) {
+                QMessageBox* aBox = qobject_cast<QMessageBox*> (aWidget);
+                if (aBox && aBox->isVisible()) {
+                    myTexts.append (aBox->windowTitle() + QStringLiteral (": ") + aBox->text());
+                    aBox->done (QMessageBox::Close);
+                }
+            }
+        });
+        myTimer.start (5);
+    }
+
+    QStringList myTexts;
+
+private:
+    QTimer myTimer;
+};
+
+//! A fresh user with the test plug-ins' text and throwing importers.
+class TornavellGui_ImportTaskTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TornavellGuiTest::ResetUser();
+        TornavellGuiTest::LoadTestPlugins();
+        myTextImporter  = TornavellGuiTaskTest_Importer (TestBridge::TextImporterId());
+        myThrowImporter = TornavellGuiTaskTest_Importer (TestBridge::ThrowImporterId());
+        ASSERT_TRUE (myTextImporter && myThrowImporter);
+    }
+
+    std::shared_ptr<velto::TornavellLib_Importer> myTextImporter;
+    std::shared_ptr<velto::TornavellLib_Importer> myThrowImporter;
+};
+
+} // namespace
+
+TEST (TornavellGui_TaskManagerTest, EveryOutcomeIsLoggedTimedAndRemoved)
+{
+    struct Case
+    {
+        TornavellGuiTaskTest_Kind myKind;
+        bool                      myIsCanceledFirst;
+        const char*               myError; //!< the error line, or null
+    };
+    const Case THE_CASES[] = {
+        { TornavellGuiTaskTest_Success, false, nullptr },
+        { TornavellGuiTaskTest_StdException, false, "exception [broken]" },
+        { TornavellGuiTaskTest_Failure, false, "failure [kernel]" },
+        { TornavellGuiTaskTest_Other, false, "exeption [unknown]" },
+        { TornavellGuiTaskTest_Success, true, nullptr },
+        { TornavellGuiTaskTest_Midway, false, nullptr },
+    };
+    int anIndex = 0;
+    for (const Case& aCase : THE_CASES) {
+        const std::string aName = "CaseTask" + std::to_string (anIndex++);
+        SCOPED_TRACE (aName);
+        VeltoTest::LogCapture              aLog (velto::Base_Logger::DEBUG);
+        velto::TornavellGui_TaskManager    aManager;
+        QSignalSpy                         anActive (&aManager, &velto::TornavellGui_TaskManager::hasActiveTaskChanged);
+        const auto aTask = std::make_shared<TornavellGuiTaskTest_Task> (aCase.myKind, aName);
+        if (aCase.myIsCanceledFirst) {
+            aTask->Cancel();
+        }
+        ASSERT_TRUE (aManager.Append (aTask));
+        if (aCase.myKind == TornavellGuiTaskTest_Midway) {
+            ASSERT_TRUE (TornavellGuiTest::WaitFor ([&aTask]() { return aTask->myIsStarted.load(); }));
+            EXPECT_TRUE (aManager.hasActiveTask());
+            aTask->Cancel();
+        }
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&aManager]() { return !aManager.hasActiveTask(); }));
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&anActive]() { return anActive.size() == 2; }));
+        EXPECT_EQ (aTask->myIsStarted.load(), !aCase.myIsCanceledFirst);
+        // A task skipped before its start leaves no line at all.
+        const size_t aLines = aCase.myIsCanceledFirst ? 0u : 1u;
+        EXPECT_EQ (aLog.Count (aName + " started"), aLines) << aLog.All();
+        EXPECT_EQ (aLog.Count (aName + " finished ["), aLines) << aLog.All();
+        if (aCase.myError) {
+            EXPECT_EQ (aLog.Count (aName + " " + aCase.myError), 1u) << aLog.All();
+        }
+        EXPECT_EQ (aLog.Count ("exeption") + aLog.Count ("exception [") + aLog.Count ("failure ["), aCase.myError ? 1u : 0u);
+    }
+}
+
+TEST (TornavellGui_TaskManagerTest, StopCancelsRunningTasksAndRefusesNewOnes)
+{
+    {
+        // Nothing running: stopped at once, once.
+        velto::TornavellGui_TaskManager aManager;
+        QSignalSpy                      aStopped (&aManager, &velto::TornavellGui_TaskManager::Stopped);
+        QSignalSpy                      anActive (&aManager, &velto::TornavellGui_TaskManager::hasActiveTaskChanged);
+        aManager.Stop();
+        aManager.Stop();
+        EXPECT_EQ (aStopped.size(), 1);
+        EXPECT_TRUE (aManager.isStopped());
+        VeltoTest::LogCapture aLog (velto::Base_Logger::WARNING);
+        const auto aLate = std::make_shared<TornavellGuiTaskTest_Task> (TornavellGuiTaskTest_Success, "LateTask");
+        EXPECT_FALSE (aManager.Append (aLate));
+        EXPECT_EQ (aLog.Count ("LateTask refused"), 1u) << aLog.All();
+        QTest::qWait (20);
+        EXPECT_FALSE (aLate->myIsStarted.load());
+        EXPECT_EQ (anActive.size(), 0);
+    }
+    {
+        // Two running: both cancelled, stopped only after the second ends.
+        velto::TornavellGui_TaskManager aManager;
+        QSignalSpy                      aStopped (&aManager, &velto::TornavellGui_TaskManager::Stopped);
+        QSignalSpy                      anActive (&aManager, &velto::TornavellGui_TaskManager::hasActiveTaskChanged);
+        const auto aFirst  = std::make_shared<TornavellGuiTaskTest_Task> (TornavellGuiTaskTest_Midway, "FirstTask");
+        const auto aSecond = std::make_shared<TornavellGuiTaskTest_Task> (TornavellGuiTaskTest_Midway, "SecondTask");
+        const auto aThird  = std::make_shared<TornavellGuiTaskTest_Task> (TornavellGuiTaskTest_Success, "ThirdTask");
+        ASSERT_TRUE (aManager.Append (aFirst));
+        ASSERT_TRUE (aManager.Append (aSecond));
+        ASSERT_TRUE (aManager.Append (aThird));
+        EXPECT_EQ (anActive.size(), 3);
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aFirst->myIsStarted && aSecond->myIsStarted; }));
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aManager.NumOfTasks() == 2u; }));
+        EXPECT_EQ (anActive.size(), 3);
+        aManager.Stop();
+        EXPECT_TRUE (aFirst->WasCanceled());
+        EXPECT_TRUE (aSecond->WasCanceled());
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aManager.isStopped(); }));
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aStopped.size() == 1; }));
+        EXPECT_TRUE (aFirst->myIsDone && aSecond->myIsDone);
+        QTest::qWait (20);
+        EXPECT_EQ (aStopped.size(), 1);
+        EXPECT_EQ (anActive.size(), 4);
+    }
+}
+
+TEST_F (TornavellGui_ImportTaskTest, EachOutcomeGivesOneEventAndItsNotification)
+{
+
+    struct Case
+    {
+        const char* myFile;
+        const char* myContent;
+        bool        myIsText;
+        bool        myHasData;
+        const char* myError;
+        bool        myIsCanceled;
+        const char* myNote;
+        int         myLevel;
+        const char* myBox; //!< the start of the document's message box, or null
+    };
+    const Case THE_CASES[] = {
+        { "good.ttxt", "part a\npart b\n", true, true, "", false, "Import completed.", 3, nullptr },
+        { "fail.ttxt", "part a\nfail\n", true, false, "", false, "Import completed.", 3,
+          "Tornavell Error: An error occurred during import operation." },
+        { "cancel.ttxt", "cancel\n", true, false, "", true, "Import canceled.", 3, nullptr },
+        { "version.throw", "version\n", false, false, "9.9", false, "Import failed.", 2, "Import Failed: " },
+        { "format.throw", "format\n", false, false, "Test throw", false, "Import failed.", 2, "Import Failed: Imported file is not a valid Test throw" },
+        { "std.throw", "other\n", false, false, "", false, "Import failed.", 2,
+          "Tornavell Error: An error occurred during import operation." },
+    };
+    QTemporaryDir aDir;
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myFile);
+        const QString aPath = aDir.path() + QLatin1Char ('/') + QLatin1String (aCase.myFile);
+        ASSERT_TRUE (TornavellTest::WriteText (aPath, QString::fromUtf8 (aCase.myContent)));
+        velto::TornavellGui_Application anApp (96, 3);
+        anApp.CreateUIProxy();
+        anApp.OnFileNew();
+        velto::TornavellGui_Document* aDoc = anApp.ActiveGuiDocument();
+        ASSERT_NE (aDoc, nullptr);
+        TornavellGuiTaskTest_ImportSpy aSpy;
+        TornavellGuiTaskTest_Boxes     aBoxes;
+        aDoc->installEventFilter (&aSpy);
+        VeltoTest::LogCapture aLog (velto::Base_Logger::DEBUG);
+        aDoc->Import (aCase.myIsText ? myTextImporter : myThrowImporter, aPath);
+        EXPECT_EQ (aDoc->LastImportPath(), aPath);
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aSpy.myResults.empty() && !anApp.TaskManager()->hasActiveTask(); }));
+        QTest::qWait (20);
+        ASSERT_EQ (aSpy.myResults.size(), 1u);
+        const TornavellGuiTaskTest_ImportSpy::Result& aResult = aSpy.myResults.front();
+        EXPECT_EQ (aResult.myHasData, aCase.myHasData);
+        EXPECT_EQ (aResult.myIsCanceled, aCase.myIsCanceled);
+        EXPECT_NE (aResult.myError.find (aCase.myError), std::string::npos) << aResult.myError;
+        EXPECT_EQ (aResult.myError.empty(), std::string (aCase.myError).empty()) << aResult.myError;
+        EXPECT_EQ (aResult.myMask, 112);
+        EXPECT_EQ (aLog.Count ("ImportTask finished ["), 1u) << aLog.All();
+        velto::TornavellGui_Notification* aNote = TornavellGuiTaskTest_Note (anApp, QLatin1String (aCase.myFile));
+        ASSERT_NE (aNote, nullptr);
+        EXPECT_EQ (aNote->shortDescription(), QLatin1String (aCase.myNote));
+        EXPECT_EQ (static_cast<int> (aNote->level()), aCase.myLevel);
+        // The document keeps the file only when the import brought it.
+        EXPECT_EQ (aDoc->Files().size(), aCase.myHasData ? 1u : 0u);
+        EXPECT_EQ (aDoc->LibDocument()->myFileList.size(), aCase.myHasData ? 1u : 0u);
+        if (aCase.myBox) {
+            EXPECT_TRUE (TornavellGuiTest::WaitFor (
+                [&]() { return aBoxes.myTexts.filter (QLatin1String (aCase.myBox)).size() == 1; }, 2000))
+                << aBoxes.myTexts.join ('|').toStdString();
+        } else {
+            EXPECT_TRUE (aBoxes.myTexts.filter (QStringLiteral ("Import")).isEmpty()) << aBoxes.myTexts.join ('|').toStdString();
+        }
+        aDoc->removeEventFilter (&aSpy);
+    }
+}
+
+TEST_F (TornavellGui_ImportTaskTest, FilesMergeIntoOneModelAndFailuresLeaveIt)
+{
+    QTemporaryDir aDir;
+    const QString aFirst  = aDir.path() + QStringLiteral ("/first.ttxt");
+    const QString aSecond = aDir.path() + QStringLiteral ("/second.ttxt");
+    const QString aBroken = aDir.path() + QStringLiteral ("/broken.throw");
+    ASSERT_TRUE (TornavellTest::WriteText (aFirst, QStringLiteral ("part a\n")));
+    ASSERT_TRUE (TornavellTest::WriteText (aSecond, QStringLiteral ("part b\npart c\n")));
+    ASSERT_TRUE (TornavellTest::WriteText (aBroken, QStringLiteral ("version\n")));
+
+    TornavellGuiTaskTest_Boxes      aBoxes;
+    velto::TornavellGui_Application anApp (96, 3);
+    anApp.CreateUIProxy();
+    anApp.OnFileNew();
+    velto::TornavellGui_Document* aDoc = anApp.ActiveGuiDocument();
+    ASSERT_NE (aDoc, nullptr);
+    EXPECT_TRUE (aDoc->CanClose());
+    const auto anImport = [&] (const std::shared_ptr<velto::TornavellLib_Importer>& theImporter, const QString& thePath) {
+        aDoc->Import (theImporter, thePath);
+        return TornavellGuiTest::WaitFor ([&]() { return !anApp.TaskManager()->hasActiveTask(); });
+    };
+    ASSERT_TRUE (anImport (myTextImporter, aFirst));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aDoc->Files().size() == 1u; }));
+    EXPECT_TRUE (aDoc->CanClose());
+    ASSERT_TRUE (anImport (myTextImporter, aSecond));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aDoc->Files().size() == 2u; }));
+    EXPECT_FALSE (aDoc->CanClose());
+    ASSERT_TRUE (anImport (myThrowImporter, aBroken));
+    QTest::qWait (50);
+    // One model: the roots of both files, none of the failed one.
+    EXPECT_EQ (aDoc->LibDocument()->myModel.NumberOfRoots(), 3u);
+    EXPECT_EQ (aDoc->Files().size(), 2u);
+    EXPECT_EQ (aDoc->Files().back()->myRoots.size(), 2u);
+}
+
+TEST_F (TornavellGui_ImportTaskTest, ClosingTheDocumentWaitsForItsImport)
+{
+    QTemporaryDir aDir;
+    const QString aPath = aDir.path() + QStringLiteral ("/many.ttxt");
+    QString       aContent;
+    for (int aPart = 0; aPart < 2000; ++aPart) {
+        aContent += QStringLiteral ("part p%1\n").arg (aPart);
+    }
+    ASSERT_TRUE (TornavellTest::WriteText (aPath, aContent));
+    velto::TornavellGui_Application anApp (96, 3);
+    anApp.CreateUIProxy();
+    anApp.OnFileNew();
+    anApp.ActiveGuiDocument()->Import (myTextImporter, aPath);
+    // The result posted to the closed document is dropped with it.
+    anApp.OnClearCurrentDocument();
+    EXPECT_FALSE (anApp.TaskManager()->hasActiveTask());
+    QTest::qWait (20);
+    ASSERT_NE (anApp.ActiveGuiDocument(), nullptr);
+    EXPECT_TRUE (anApp.ActiveGuiDocument()->Files().empty());
+}
+
+TEST (TornavellGui_DocumentTest, TitlesCountAndDisplayModeActionsStore)
+{
+    TornavellGuiTest::ResetUser();
+    velto::TornavellGui_Application anApp (96, 3);
+    velto::TornavellGui_Document     aFirst (&anApp, nullptr);
+    velto::TornavellGui_Document     aSecond (&anApp, nullptr);
+    const int                        aNumber = aFirst.FileName().mid (9).toInt();
+    EXPECT_TRUE (aFirst.FileName().startsWith (QStringLiteral ("Document "))) << aFirst.FileName().toStdString();
+    EXPECT_EQ (aSecond.FileName(), QStringLiteral ("Document %1").arg (aNumber + 1));
+    EXPECT_EQ (aFirst.Application(), &anApp);
+
+    const std::pair<int, int> THE_MODES[] = { { 0xE270, 0 }, { 0xE272, 2 }, { 0xE273, 4 }, { 0xE271, 1 }, { 0xE271, 1 } };
+    EXPECT_EQ (aFirst.DisplayMode(), 1);
+    for (const auto& aCase : THE_MODES) {
+        EXPECT_TRUE (aFirst.OnAction (aCase.first));
+        EXPECT_EQ (aFirst.DisplayMode(), aCase.second) << std::hex << aCase.first;
+    }
+    // Not a document action: the base's answer.
+    EXPECT_FALSE (aFirst.OnAction (0xE999));
+    // The browser library is looked for in the plugins folder only.
+    VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+    EXPECT_TRUE (aFirst.OnAction (0xE171));
+    EXPECT_EQ (aLog.Count ("Failed to load the library " + velto::TornavellLib_Application::PluginsDirPath().toStdString()
+                           + "/VeltoModelXDEBrowser"),
+               1u)
+        << aLog.All();
+}
+
+TEST (TornavellGui_ScreenshotMakerTest, LogoSizeAndCorner)
+{
+    struct Case
+    {
+        int myWidth;
+        int myHeight;
+        int mySize;
+        int myX;
+        int myY;
+    };
+    const Case THE_CASES[] = { { 1920, 1080, 96, 1792, 952 }, { 200, 150, 24, 168, 118 }, { 3000, 3000, 288, 2616, 2616 },
+                               { 400, 470, 32, 358, 428 } };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWidth);
+        EXPECT_EQ (velto::TornavellGui_ScreenshotMaker::LogoSize (qMin (aCase.myWidth, aCase.myHeight)), aCase.mySize);
+        QImage anImage (aCase.myWidth, aCase.myHeight, QImage::Format_ARGB32_Premultiplied);
+        anImage.fill (Qt::transparent);
+        velto::TornavellGui_ScreenshotMaker::AddLogo (anImage);
+        const QImage aLogo =
+            QImage (QStringLiteral (":/images/desktop/nodpi/logo-%1.png").arg (aCase.mySize)).convertToFormat (anImage.format());
+        ASSERT_FALSE (aLogo.isNull());
+        ASSERT_EQ (aLogo.width(), aCase.mySize);
+        // Over a clear image the stamped square is the logo itself, and
+        // nothing lies outside it.
+        EXPECT_EQ (anImage.copy (aCase.myX, aCase.myY, aCase.mySize, aCase.mySize), aLogo);
+        QImage aRest = anImage;
+        {
+            QPainter aPainter (&aRest);
+            aPainter.setCompositionMode (QPainter::CompositionMode_Source);
+            aPainter.fillRect (aCase.myX, aCase.myY, aCase.mySize, aCase.mySize, Qt::transparent);
+        }
+        QImage aClear (anImage.size(), anImage.format());
+        aClear.fill (Qt::transparent);
+        EXPECT_EQ (aRest, aClear);
+    }
+    EXPECT_EQ (velto::TornavellGui_ScreenshotMaker::FileExtensions().value (0), QStringLiteral (".png"));
+}
+
+TEST (TornavellGui_ScreenshotMakerTest, AViewThatCannotBeGrabbedStillAnswers)
+{
+    TornavellGuiTest::ResetUser();
+    velto::TornavellGui_Application anApp (96, 3);
+    auto*                           aDoc   = new velto::TornavellGui_Document (&anApp, nullptr);
+    auto*                           aMaker = new velto::TornavellGui_ScreenshotMaker (aDoc);
+    QSignalSpy                      aDone (aMaker, &velto::TornavellGui_ScreenshotMaker::done);
+    aMaker->Grab();
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&aDone]() { return aDone.size() == 1; }, 2000));
+    EXPECT_TRUE (aDone.front().front().value<QImage>().isNull());
+    delete aDoc;
+}
