@@ -7,6 +7,8 @@ folders (outside the checkout, never committed):
               as the parser hands it to a driver)
   OUT/parse   a flag byte (records inside a DATA section, serial or
               parallel) and a run of consecutive records of a file
+  OUT/geometry  a flag byte (whole file, serial or concurrent, cycles cut
+              or left) and each geometry fixture of IFC/tests/data/geometry
 
     python3 IFC/fuzz/ifc_fuzz_seeds.py OUT [TESTDATA]
 
@@ -73,6 +75,14 @@ def main():
                 with open(os.path.join(out, 'parse', '%s-%d-%d' % (name, start, flag)), 'wb') as f:
                     f.write(bytes([flag]) + chunk.encode('latin-1'))
                 count += 1
+    os.makedirs(os.path.join(out, 'geometry'), exist_ok=True)
+    fixtures = os.path.join(here, '..', 'tests', 'data', 'geometry')
+    for name in sorted(os.listdir(fixtures)):
+        text = open(os.path.join(fixtures, name), 'rb').read()
+        for flag in (0, 2, 4, 6):
+            with open(os.path.join(out, 'geometry', '%s-%d' % (name, flag)), 'wb') as f:
+                f.write(bytes([flag]) + text)
+            count += 1
     print('%s: %d seeds' % (out, count))
     return 0
 

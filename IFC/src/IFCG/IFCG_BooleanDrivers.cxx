@@ -79,7 +79,8 @@ void IFCG_Driver<IFCSchema_IfcPlane>::Paste (const boost::intrusive_ptr<IFCSchem
     const gp_Ax2 aFrame = theEntity->Position ? IFCGGeom_Helper::Convert3DPlacement (*theEntity->Position, aGenerator.UnitCoef(),
                                                                                      IFCGGeom_Reporter (&aGenerator, theEntity.get()))
                                               : gp_Ax2();
-    theResult = new BaseGGeom_Surface (new Geom_Plane (gp_Ax3 (aFrame)));
+    // Plane parameters are file lengths, the kernel's model lengths.
+    theResult = new BaseGGeom_Surface (new Geom_Plane (gp_Ax3 (aFrame)), aGenerator.UnitCoef(), aGenerator.UnitCoef());
 }
 
 // =======================================================================

@@ -5,6 +5,7 @@
 #include <IFCG_Driver.hxx>
 
 #include <IFCGGeom_Helper.hxx>
+#include <IFCGGeom_PCurveContext.hxx>
 
 #include <Base_GeneratorV2.hxx>
 #include <IFCG_Helper.hxx>
@@ -68,10 +69,16 @@ void IFCG_Driver<IFCSchema_IfcPolyline>::Paste (const boost::intrusive_ptr<IFCSc
     }
     const IFCGGeom_Reporter aReporter (&aGenerator, theEntity.get());
     if (IFCGGeom_Helper::Is2D (*aPoints[0])) {
+        // In a surface's parameter space the points become kernel parameters.
+        const IFCGGeom_PCurveContext* aPCurveContext = dynamic_cast<const IFCGGeom_PCurveContext*> (&theContext);
+        auto aParameters = [&] (const IFCSchema_IfcCartesianPoint& thePoint) {
+            const gp_Pnt2d aPoint = IFCGGeom_Helper::Convert2DPoint (thePoint, aReporter);
+            return aPCurveContext ? gp_Pnt2d (aPoint.X() * aPCurveContext->UScale(), aPoint.Y() * aPCurveContext->VScale()) : aPoint;
+        };
         std::vector<opencascade::handle<Geom2d_Curve>> aSegments;
-        gp_Pnt2d aPrevious = IFCGGeom_Helper::Convert2DPoint (*aPoints[0], aReporter);
+        gp_Pnt2d aPrevious = aParameters (*aPoints[0]);
         for (size_t i = 1; i < aPoints.size(); ++i) {
-            const gp_Pnt2d aNext = IFCGGeom_Helper::Convert2DPoint (*aPoints[i], aReporter);
+            const gp_Pnt2d aNext = aParameters (*aPoints[i]);
             const double aLength = aPrevious.Distance (aNext);
             if (aLength > Precision::PConfusion()) {
                 const opencascade::handle<Geom2d_Line> aLine =
@@ -219,7 +226,10 @@ void IFCG_Driver<IFCSchema_IfcCompositeCurve>::Paste (const boost::intrusive_ptr
         if (is2D) {
             std::vector<opencascade::handle<Geom2d_Curve>> aPiece;
             if (const TColGeom2d_HArray1OfCurve* anArray = dynamic_cast<const TColGeom2d_HArray1OfCurve*> (aResult.get())) {
-                aPiece.assign (anArray->begin(), anArray->end());
+                // By index: the iterators of an empty kernel array read past it.
+                for (Standard_Integer k = anArray->Lower(); k <= anArray->Upper(); ++k) {
+                    aPiece.push_back (anArray->Value (k));
+                }
             } else if (const BaseGGeom_PCurve* aCurve = dynamic_cast<const BaseGGeom_PCurve*> (aResult.get())) {
                 aPiece.push_back (aCurve->Curve());
             }
@@ -229,7 +239,9 @@ void IFCG_Driver<IFCSchema_IfcCompositeCurve>::Paste (const boost::intrusive_ptr
         } else {
             std::vector<opencascade::handle<Geom_Curve>> aPiece;
             if (const TColGeom_HArray1OfCurve* anArray = dynamic_cast<const TColGeom_HArray1OfCurve*> (aResult.get())) {
-                aPiece.assign (anArray->begin(), anArray->end());
+                for (Standard_Integer k = anArray->Lower(); k <= anArray->Upper(); ++k) {
+                    aPiece.push_back (anArray->Value (k));
+                }
             } else if (const BaseGGeom_Curve* aCurve = dynamic_cast<const BaseGGeom_Curve*> (aResult.get())) {
                 aPiece.push_back (aCurve->Curve());
             }

@@ -16,9 +16,13 @@ namespace internal {
     M (IfcCartesianPoint) M (IfcPolyline) M (IfcLine) M (IfcCircle) M (IfcEllipse)    \
     M (IfcTrimmedCurve) M (IfcCompositeCurve)                                         \
     M (IfcPolyLoop) M (IfcFaceBound) M (IfcFace) M (IfcConnectedFaceSet) M (IfcManifoldSolidBrep) \
+    M (IfcVertexPoint) M (IfcEdgeCurve) M (IfcOrientedEdge) M (IfcEdgeLoop) M (IfcFaceSurface) M (IfcGeometricSet) \
     M (IfcFaceBasedSurfaceModel) M (IfcShellBasedSurfaceModel)                        \
     M (IfcCircleProfileDef) M (IfcRectangleProfileDef) M (IfcArbitraryClosedProfileDef) \
+    M (IfcEllipseProfileDef) M (IfcIShapeProfileDef) M (IfcLShapeProfileDef) M (IfcTShapeProfileDef) \
+    M (IfcUShapeProfileDef) M (IfcArbitraryOpenProfileDef) M (IfcCenterLineProfileDef) M (IfcDerivedProfileDef) \
     M (IfcExtrudedAreaSolid) M (IfcRevolvedAreaSolid) M (IfcMappedItem)                   \
+    M (IfcSurfaceOfLinearExtrusion) M (IfcSurfaceOfRevolution) M (IfcSurfaceCurveSweptAreaSolid) \
     M (IfcBlock) M (IfcRectangularPyramid) M (IfcRightCircularCone) M (IfcRightCircularCylinder)       \
     M (IfcPlane) M (IfcBooleanResult) M (IfcHalfSpaceSolid) M (IfcPolygonalBoundedHalfSpace)
 
@@ -35,6 +39,12 @@ namespace internal {
     M (IfcCompositeCurve, IfcCompositeCurve)                              \
     M (Ifc2DCompositeCurve, IfcCompositeCurve)                            \
     M (IfcPolyLoop, IfcPolyLoop)                                          \
+    M (IfcVertexPoint, IfcVertexPoint)                                    \
+    M (IfcEdgeCurve, IfcEdgeCurve)                                        \
+    M (IfcOrientedEdge, IfcOrientedEdge)                                  \
+    M (IfcEdgeLoop, IfcEdgeLoop)                                          \
+    M (IfcFaceSurface, IfcFaceSurface)                                    \
+    M (IfcGeometricSet, IfcGeometricSet)                                  \
     M (IfcFaceBound, IfcFaceBound)                                        \
     M (IfcFaceOuterBound, IfcFaceBound)                                   \
     M (IfcFace, IfcFace)                                                  \
@@ -50,8 +60,20 @@ namespace internal {
     M (IfcRectangleHollowProfileDef, IfcRectangleProfileDef)              \
     M (IfcArbitraryClosedProfileDef, IfcArbitraryClosedProfileDef)        \
     M (IfcArbitraryProfileDefWithVoids, IfcArbitraryClosedProfileDef)     \
+    M (IfcEllipseProfileDef, IfcEllipseProfileDef)                        \
+    M (IfcIShapeProfileDef, IfcIShapeProfileDef)                          \
+    M (IfcAsymmetricIShapeProfileDef, IfcIShapeProfileDef)                \
+    M (IfcLShapeProfileDef, IfcLShapeProfileDef)                          \
+    M (IfcTShapeProfileDef, IfcTShapeProfileDef)                          \
+    M (IfcUShapeProfileDef, IfcUShapeProfileDef)                          \
+    M (IfcArbitraryOpenProfileDef, IfcArbitraryOpenProfileDef)            \
+    M (IfcCenterLineProfileDef, IfcCenterLineProfileDef)                  \
+    M (IfcDerivedProfileDef, IfcDerivedProfileDef)                        \
     M (IfcExtrudedAreaSolid, IfcExtrudedAreaSolid)                        \
     M (IfcRevolvedAreaSolid, IfcRevolvedAreaSolid)                        \
+    M (IfcSurfaceCurveSweptAreaSolid, IfcSurfaceCurveSweptAreaSolid)      \
+    M (IfcSurfaceOfLinearExtrusion, IfcSurfaceOfLinearExtrusion)          \
+    M (IfcSurfaceOfRevolution, IfcSurfaceOfRevolution)                    \
     M (IfcBlock, IfcBlock)                                                \
     M (IfcRectangularPyramid, IfcRectangularPyramid)                      \
     M (IfcRightCircularCone, IfcRightCircularCone)                        \

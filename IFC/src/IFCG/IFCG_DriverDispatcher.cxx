@@ -28,6 +28,22 @@
 #include <IFCSchema_IfcPolyLoop.hxx>
 #include <IFCSchema_IfcPolyline.hxx>
 #include <IFCSchema_IfcRectangleHollowProfileDef.hxx>
+#include <IFCSchema_IfcAsymmetricIShapeProfileDef.hxx>
+#include <IFCSchema_IfcEllipseProfileDef.hxx>
+#include <IFCSchema_IfcLShapeProfileDef.hxx>
+#include <IFCSchema_IfcTShapeProfileDef.hxx>
+#include <IFCSchema_IfcUShapeProfileDef.hxx>
+#include <IFCSchema_IfcCenterLineProfileDef.hxx>
+#include <IFCSchema_IfcDerivedProfileDef.hxx>
+#include <IFCSchema_IfcEdgeCurve.hxx>
+#include <IFCSchema_IfcEdgeLoop.hxx>
+#include <IFCSchema_IfcFaceSurface.hxx>
+#include <IFCSchema_IfcGeometricSet.hxx>
+#include <IFCSchema_IfcOrientedEdge.hxx>
+#include <IFCSchema_IfcVertexPoint.hxx>
+#include <IFCSchema_IfcSurfaceCurveSweptAreaSolid.hxx>
+#include <IFCSchema_IfcSurfaceOfLinearExtrusion.hxx>
+#include <IFCSchema_IfcSurfaceOfRevolution.hxx>
 
 namespace velto {
 namespace internal {

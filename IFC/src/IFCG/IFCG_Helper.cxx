@@ -1,5 +1,15 @@
 #include <IFCG_Helper.hxx>
 
+#include <ModelData_Color.hxx>
+#include <IFCSchema_IfcColourRgb.hxx>
+#include <IFCSchema_IfcPresentationStyleAssignment.hxx>
+#include <IFCSchema_IfcProductRepresentation.hxx>
+#include <IFCSchema_IfcRepresentation.hxx>
+#include <IFCSchema_IfcStyledItem.hxx>
+#include <IFCSchema_IfcSurfaceStyle.hxx>
+#include <IFCSchema_IfcSurfaceStyleRendering.hxx>
+#include <IFCSchema_IfcSurfaceStyleShading.hxx>
+
 #include <IFCSchema_IfcConversionBasedUnit.hxx>
 #include <IFCSchema_IfcDerivedUnit.hxx>
 #include <IFCSchema_IfcDerivedUnitElement.hxx>
@@ -146,6 +156,79 @@ std::pair<double, double> IFCG_Helper::LengthAndAngleCoefficients (const IFCSche
 const P21Schema_ValueEntity<double>* IFCG_Helper::TryDoubleValueEntity (const P21Schema_BaseSelect& theSelect)
 {
     return dynamic_cast<const P21Schema_ValueEntity<double>*> (theSelect.Entity().get());
+}
+
+// =======================================================================
+ModelData_Color IFCG_Helper::ConvertColor (const IFCSchema_IfcColourRgb& theColour)
+{
+    // A component that is not a number would pass the clamp unchanged.
+    auto aComponent = [] (double theValue) { return std::isfinite (theValue) ? static_cast<float> (theValue) : 0.f; };
+    ModelData_Color aColor;
+    aColor.SetValue (0, aComponent (theColour.Red));
+    aColor.SetValue (1, aComponent (theColour.Green));
+    aColor.SetValue (2, aComponent (theColour.Blue));
+    aColor.SetValue (3, 1.f);
+    return aColor;
+}
+
+// =======================================================================
+bool IFCG_Helper::FindAndConvertColor (const IFCSchema_IfcStyledItem& theItem, ModelData_Color& theColour)
+{
+    // Surface colours are reached only through style assignments, their
+    // surface styles and those styles' elements: walking just that path
+    // keeps hostile reference cycles elsewhere out of reach.
+    for (size_t i = 0; i < theItem.Styles.size(); ++i) {
+        const IFCSchema_IfcPresentationStyleAssignment* anAssignment = theItem.Styles[i].get();
+        if (!anAssignment) {
+            continue;
+        }
+        for (size_t j = 0; j < anAssignment->Styles.size(); ++j) {
+            const IFCSchema_IfcSurfaceStyle* aStyle = dynamic_cast<const IFCSchema_IfcSurfaceStyle*> (anAssignment->Styles[j].Entity().get());
+            if (!aStyle) {
+                continue;
+            }
+            for (size_t k = 0; k < aStyle->Styles.size(); ++k) {
+                // A rendering is a shading too: test it first.
+                const P21Schema_BaseEntity* anElement = aStyle->Styles[k].Entity().get();
+                const IFCSchema_IfcSurfaceStyleShading* aShading = dynamic_cast<const IFCSchema_IfcSurfaceStyleShading*> (anElement);
+                if (!aShading || !aShading->SurfaceColour) {
+                    continue;
+                }
+                ModelData_Color aColor = ConvertColor (*aShading->SurfaceColour);
+                if (const IFCSchema_IfcSurfaceStyleRendering* aRendering = dynamic_cast<const IFCSchema_IfcSurfaceStyleRendering*> (anElement)) {
+                    // Clamped like every other component: a transparency out of
+                    // 0..1 must not make an alpha no consumer can use.
+                    const double aTransparency = aRendering->Transparency.value_or (0.);
+                    aColor.SetValue (3, std::isfinite (aTransparency) ? static_cast<float> (1. - aTransparency) : 1.f);
+                }
+                theColour = aColor;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// =======================================================================
+bool IFCG_Helper::IsUnsupportedRepresentation (const IFCSchema_IfcRepresentation& theRepresentation)
+{
+    const IFCSchema_String aType = theRepresentation.RepresentationType.value_or (IFCSchema_String());
+    return aType == "BoundingBox" || aType == "Curve2D";
+}
+
+bool IFCG_Helper::IsMappedRepresentation (const IFCSchema_IfcRepresentation& theRepresentation)
+{
+    return theRepresentation.RepresentationType && *theRepresentation.RepresentationType == "MappedRepresentation";
+}
+
+bool IFCG_Helper::HasMappedRepresentations (const IFCSchema_IfcProductRepresentation& theRepresentation)
+{
+    for (size_t i = 0; i < theRepresentation.Representations.size(); ++i) {
+        if (theRepresentation.Representations[i] && IsMappedRepresentation (*theRepresentation.Representations[i])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace internal

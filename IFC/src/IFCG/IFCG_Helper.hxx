@@ -7,15 +7,21 @@
 #include <utility>
 
 namespace velto {
+class ModelData_Color;
 namespace internal {
 
+class IFCSchema_IfcColourRgb;
+class IFCSchema_IfcProductRepresentation;
+class IFCSchema_IfcRepresentation;
+class IFCSchema_IfcStyledItem;
 class IFCSchema_IfcUnit;
 class IFCSchema_IfcUnitAssignment;
 class P21Schema_BaseSelect;
 template <typename T>
 class P21Schema_ValueEntity;
 
-//! Stateless services of the IFC reader: the kind and coefficient of units.
+//! Stateless services of the IFC reader: the kind and coefficient of units,
+//! colours of styled items and the kinds of representations.
 class VELTO_EXPORT IFCG_Helper
 {
 public:
@@ -40,6 +46,24 @@ public:
 
     //! The real value held by the select, or null.
     static const P21Schema_ValueEntity<double>* TryDoubleValueEntity (const P21Schema_BaseSelect& theSelect);
+
+    //! The colour's red, green and blue, each clamped to 0..1, opaque.
+    static ModelData_Color ConvertColor (const IFCSchema_IfcColourRgb& theColour);
+
+    //! The surface colour of the first shading or rendering in the item's
+    //! styles, a rendering's transparency as its alpha; false, theColour
+    //! untouched, when there is none.
+    static bool FindAndConvertColor (const IFCSchema_IfcStyledItem& theItem, ModelData_Color& theColour);
+
+    //! Whether the representation's type is one the reader does not convert
+    //! ("BoundingBox", "Curve2D"; case-sensitive).
+    static bool IsUnsupportedRepresentation (const IFCSchema_IfcRepresentation& theRepresentation);
+
+    //! Whether the representation's type is "MappedRepresentation".
+    static bool IsMappedRepresentation (const IFCSchema_IfcRepresentation& theRepresentation);
+
+    //! Whether one of the representations is a mapped representation.
+    static bool HasMappedRepresentations (const IFCSchema_IfcProductRepresentation& theRepresentation);
 };
 
 } // namespace internal

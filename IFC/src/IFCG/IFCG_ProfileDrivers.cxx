@@ -12,10 +12,33 @@
 #include <IFCSchema_IfcCircleHollowProfileDef.hxx>
 #include <IFCSchema_IfcCurve.hxx>
 #include <IFCSchema_IfcRectangleHollowProfileDef.hxx>
+#include <IFCSchema_IfcAsymmetricIShapeProfileDef.hxx>
+#include <IFCSchema_IfcEllipseProfileDef.hxx>
+#include <IFCSchema_IfcLShapeProfileDef.hxx>
+#include <IFCSchema_IfcTShapeProfileDef.hxx>
+#include <IFCSchema_IfcUShapeProfileDef.hxx>
+#include <IFCSchema_IfcArbitraryOpenProfileDef.hxx>
+#include <IFCSchema_IfcBoundedCurve.hxx>
+#include <IFCSchema_IfcCartesianTransformationOperator2D.hxx>
+#include <IFCSchema_IfcCenterLineProfileDef.hxx>
+#include <IFCSchema_IfcDerivedProfileDef.hxx>
+#include <IFCGTopo_Helper.hxx>
 
+#include <BRepOffsetAPI_MakeOffset.hxx>
+#include <BRep_Tool.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_OffsetCurve.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <gp.hxx>
 
+#include <BRepTools_WireExplorer.hxx>
+#include <TopExp_Explorer.hxx>
+
+#include <algorithm>
 #include <cmath>
 
 namespace velto {
@@ -72,6 +95,126 @@ gp_Ax2 ProfileAxis (const IFCSchema_IfcParameterizedProfileDef& theProfile, doub
     const gp_Pnt2d aLocation = aPlacement.Location();
     const gp_Dir2d aX = aPlacement.XDirection();
     return gp_Ax2 (gp_Pnt (aLocation.X(), aLocation.Y(), 0.), gp::DZ(), gp_Dir (aX.X(), aX.Y(), 0.));
+}
+
+
+//! An outline built curve by curve around the origin; angles in radians.
+class Outline
+{
+public:
+    void S (double theX1, double theY1, double theX2, double theY2)
+    {
+        myContour.push_back (IFCGGeom_ProfileHelper::LineSegment (theX1, theY1, theX2, theY2));
+    }
+    void A (double theCX, double theCY, double theRadius, double theStart, double theSweep)
+    {
+        myContour.push_back (IFCGGeom_ProfileHelper::CircleArc (theCX, theCY, theRadius, theStart, theSweep));
+    }
+
+    //! The profile of the outline placed at the entity's Position.
+    opencascade::handle<IFCGGeom_Profile> Placed (const IFCSchema_IfcParameterizedProfileDef& theEntity, double theCoef) const
+    {
+        const opencascade::handle<IFCGGeom_Profile> aProfile = new IFCGGeom_Profile (myContour);
+        aProfile->Transform (IFCGGeom_ProfileHelper::GetTrsfToProfilePosition (theEntity, theCoef));
+        return aProfile;
+    }
+
+private:
+    IFCGGeom_Profile::Contour myContour;
+};
+
+//! Converts a curve of a profile through the generator and lifts it into a
+//! contour; false when the curve gives no result.
+bool ConvertContour (const boost::intrusive_ptr<IFCSchema_IfcCurve>& theCurve,
+                     Base_GDriverContext&                           theContext,
+                     IFCGGeom_Profile::Contour&                     theContour)
+{
+    if (!theCurve) {
+        return false;
+    }
+    Base_GeneratorV2&                       aGenerator = *theContext.Generator();
+    opencascade::handle<Standard_Transient> aCurve;
+    boost::intrusive_ptr<Base_Binder>       aBinder;
+    if (!aGenerator.Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (theCurve.get()), aCurve, aBinder, theContext, true)
+        || aCurve.IsNull()) {
+        return false;
+    }
+    theContour = IFCGGeom_ProfileHelper::WrapConvertedCurveInContour (aCurve, aGenerator.UnitCoef());
+    return true;
+}
+
+//! The curve of an open or centre-line profile as a contour; false, with
+//! the failure recorded on the profile, when there is none to use.
+bool ConvertOpenContour (const boost::intrusive_ptr<IFCSchema_IfcArbitraryOpenProfileDef>& theEntity,
+                         Base_GDriverContext&                                              theContext,
+                         IFCGGeom_Profile::Contour&                                        theContour)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    if (!ConvertContour (theEntity->Curve, theContext, theContour)) {
+        aGenerator.AddFail (theEntity, "Failed to convert the curve for a profile");
+        return false;
+    }
+    if (theContour.empty()) {
+        aGenerator.AddFail (theEntity, "Profile has no curves");
+        return false;
+    }
+    return true;
+}
+
+//! The point of a curve at its first (last) parameter.
+gp_Pnt StartPoint (const opencascade::handle<Geom_Curve>& theCurve) { return theCurve->Value (theCurve->FirstParameter()); }
+gp_Pnt EndPoint (const opencascade::handle<Geom_Curve>& theCurve) { return theCurve->Value (theCurve->LastParameter()); }
+
+//! The segment from theFrom to theTo; the kernel refuses coincident points.
+opencascade::handle<Geom_Curve> Cap (const gp_Pnt& theFrom, const gp_Pnt& theTo)
+{
+    const gp_Vec aVec (theFrom, theTo);
+    return new Geom_TrimmedCurve (new Geom_Line (theFrom, gp_Dir (aVec)), 0., aVec.Magnitude());
+}
+
+//! Whether every joint of the chain continues the previous curve's tangent.
+bool IsSmooth (const IFCGGeom_Profile::Contour& theCurves)
+{
+    for (size_t i = 0; i + 1 < theCurves.size(); ++i) {
+        gp_Pnt aP;
+        gp_Vec anOut, anIn;
+        theCurves[i]->D1 (theCurves[i]->LastParameter(), aP, anOut);
+        theCurves[i + 1]->D1 (theCurves[i + 1]->FirstParameter(), aP, anIn);
+        if (anOut.Magnitude() <= gp::Resolution() || anIn.Magnitude() <= gp::Resolution()
+            || gp_Dir (anOut).Angle (gp_Dir (anIn)) > 1e-12) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! The edges of an offset as trimmed curves in wire order and the sense of
+//! their edges, the chain turned so that it starts next to theStart.
+IFCGGeom_Profile::Contour OffsetChain (const TopoDS_Shape& theOffset, const gp_Pnt& theStart)
+{
+    IFCGGeom_Profile::Contour aChain;
+    for (TopExp_Explorer aWires (theOffset, TopAbs_WIRE); aWires.More(); aWires.Next()) {
+        for (BRepTools_WireExplorer anEdges (TopoDS::Wire (aWires.Current())); anEdges.More(); anEdges.Next()) {
+            const TopoDS_Edge& anEdge = anEdges.Current();
+            double f = 0., l = 0.;
+            const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (anEdge, f, l);
+            if (aCurve.IsNull()) {
+                continue;
+            }
+            opencascade::handle<Geom_Curve> aTrimmed = new Geom_TrimmedCurve (aCurve, f, l);
+            if (anEdge.Orientation() == TopAbs_REVERSED) {
+                aTrimmed->Reverse();
+            }
+            aChain.push_back (aTrimmed);
+        }
+    }
+    if (!aChain.empty() && EndPoint (aChain.back()).SquareDistance (theStart) < StartPoint (aChain.front()).SquareDistance (theStart)) {
+        std::reverse (aChain.begin(), aChain.end());
+        for (opencascade::handle<Geom_Curve>& aCurve : aChain) {
+            aCurve->Reverse();
+        }
+    }
+    return aChain;
 }
 
 } // namespace IFCG_ProfileDriversLocal
@@ -139,21 +282,8 @@ void IFCG_Driver<IFCSchema_IfcArbitraryClosedProfileDef>::Paste (
     Base_GDriverContext&                                               theContext)
 {
     Base_GeneratorV2& aGenerator = *theContext.Generator();
-    const double      c = aGenerator.UnitCoef();
-    auto aConvert = [&] (const boost::intrusive_ptr<IFCSchema_IfcCurve>& theCurve, IFCGGeom_Profile::Contour& theContour) {
-        if (!theCurve) {
-            return false;
-        }
-        opencascade::handle<Standard_Transient> aCurve;
-        boost::intrusive_ptr<Base_Binder>       aBinder;
-        if (!aGenerator.Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (theCurve.get()), aCurve, aBinder, theContext, true)) {
-            return false;
-        }
-        theContour = IFCGGeom_ProfileHelper::WrapConvertedCurveInContour (aCurve, c);
-        return true;
-    };
     IFCGGeom_Profile::Contour anOuter;
-    if (!aConvert (theEntity->OuterCurve, anOuter)) {
+    if (!IFCG_ProfileDriversLocal::ConvertContour (theEntity->OuterCurve, theContext, anOuter)) {
         aGenerator.AddFail (theEntity, "Failed to convert outer contour for arbitrary closed profile");
         return;
     }
@@ -162,7 +292,7 @@ void IFCG_Driver<IFCSchema_IfcArbitraryClosedProfileDef>::Paste (
             dynamic_cast<const IFCSchema_IfcArbitraryProfileDefWithVoids*> (theEntity.get())) {
         for (size_t i = 0; i < aVoids->InnerCurves.size(); ++i) {
             IFCGGeom_Profile::Contour anInner;
-            if (!aConvert (aVoids->InnerCurves[i], anInner)) {
+            if (!IFCG_ProfileDriversLocal::ConvertContour (aVoids->InnerCurves[i], theContext, anInner)) {
                 aGenerator.AddFail (theEntity, "Failed to convert inner contour for arbitrary closed profile");
                 return;
             }
@@ -180,6 +310,334 @@ void IFCG_Driver<IFCSchema_IfcArbitraryClosedProfileDef>::Paste (
         return;
     }
     theResult = new IFCGGeom_Profile (anOuter, anInners);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcEllipseProfileDef>::Paste (const boost::intrusive_ptr<IFCSchema_IfcEllipseProfileDef>& theEntity,
+                                                         opencascade::handle<Standard_Transient>& theResult,
+                                                         Base_GDriverContext&                     theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const double      c = aGenerator.UnitCoef();
+    const double      a1 = theEntity->SemiAxis1 * c;
+    const double      a2 = theEntity->SemiAxis2 * c;
+    if (!IFCG_ProfileDriversLocal::AllFinite ({a1, a2})) {
+        aGenerator.AddFail (theEntity, "Profile has a non-finite dimension");
+        return;
+    }
+    gp_Ax2 anAxis = IFCG_ProfileDriversLocal::ProfileAxis (*theEntity, c, IFCGGeom_Reporter (&aGenerator, theEntity.get()));
+    // The kernel's major axis is its X axis: SemiAxis1 stays on the
+    // Position's X axis even when it is the shorter one.
+    if (a1 < a2) {
+        anAxis.SetXDirection (anAxis.YDirection());
+    }
+    theResult = new IFCGGeom_Profile (IFCGGeom_Profile::Contour (1, new Geom_Ellipse (anAxis, std::max (a1, a2), std::min (a1, a2))));
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcIShapeProfileDef>::Paste (const boost::intrusive_ptr<IFCSchema_IfcIShapeProfileDef>& theEntity,
+                                                        opencascade::handle<Standard_Transient>& theResult,
+                                                        Base_GDriverContext&                     theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const double      c = aGenerator.UnitCoef();
+    const double      W = theEntity->OverallWidth * c;
+    const double      D = theEntity->OverallDepth * c;
+    const double      tw = theEntity->WebThickness * c;
+    const double      tf = theEntity->FlangeThickness * c;
+    const double      r = theEntity->FilletRadius.value_or (0.) * c;
+    double            Wt = W, tt = tf, rt = r;
+    if (const IFCSchema_IfcAsymmetricIShapeProfileDef* anAsymmetric =
+            dynamic_cast<const IFCSchema_IfcAsymmetricIShapeProfileDef*> (theEntity.get())) {
+        Wt = anAsymmetric->TopFlangeWidth * c;
+        tt = anAsymmetric->TopFlangeThickness ? *anAsymmetric->TopFlangeThickness * c : tf;
+        rt = anAsymmetric->TopFlangeFilletRadius ? *anAsymmetric->TopFlangeFilletRadius * c : r;
+    }
+    if (!IFCG_ProfileDriversLocal::AllFinite ({W, D, tw, tf, r, Wt, tt, rt})) {
+        aGenerator.AddFail (theEntity, "Profile has a non-finite dimension");
+        return;
+    }
+    const double h = D / 2., yt = h - tt, yb = -h + tf, w = tw / 2.;
+    IFCG_ProfileDriversLocal::Outline o;
+    o.S (-Wt / 2., h, Wt / 2., h);
+    o.S (Wt / 2., h, Wt / 2., yt);
+    o.S (Wt / 2., yt, w + rt, yt);
+    if (rt > 0.) {
+        o.A (w + rt, yt - rt, rt, M_PI / 2., M_PI / 2.);
+    }
+    o.S (w, yt - rt, w, yb + r);
+    if (r > 0.) {
+        o.A (w + r, yb + r, r, M_PI, M_PI / 2.);
+    }
+    o.S (w + r, yb, W / 2., yb);
+    o.S (W / 2., yb, W / 2., -h);
+    o.S (W / 2., -h, -W / 2., -h);
+    o.S (-W / 2., -h, -W / 2., yb);
+    o.S (-W / 2., yb, -w - r, yb);
+    if (r > 0.) {
+        o.A (-w - r, yb + r, r, 1.5 * M_PI, M_PI / 2.);
+    }
+    o.S (-w, yb + r, -w, yt - rt);
+    if (rt > 0.) {
+        o.A (-w - rt, yt - rt, rt, 0., M_PI / 2.);
+    }
+    o.S (-w - rt, yt, -Wt / 2., yt);
+    o.S (-Wt / 2., yt, -Wt / 2., h);
+    theResult = o.Placed (*theEntity, c);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcTShapeProfileDef>::Paste (const boost::intrusive_ptr<IFCSchema_IfcTShapeProfileDef>& theEntity,
+                                                        opencascade::handle<Standard_Transient>& theResult,
+                                                        Base_GDriverContext&                     theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const double      c = aGenerator.UnitCoef();
+    const double      D = theEntity->Depth * c;
+    const double      B = theEntity->FlangeWidth * c;
+    const double      tw = theEntity->WebThickness * c;
+    const double      tf = theEntity->FlangeThickness * c;
+    if (!IFCG_ProfileDriversLocal::AllFinite ({D, B, tw, tf})) {
+        aGenerator.AddFail (theEntity, "Profile has a non-finite dimension");
+        return;
+    }
+    const double h = D / 2., w = tw / 2., b = B / 2.;
+    IFCG_ProfileDriversLocal::Outline o;
+    o.S (-b, h, b, h);
+    o.S (b, h, b, h - tf);
+    o.S (b, h - tf, w, h - tf);
+    o.S (w, h - tf, w, -h);
+    o.S (w, -h, -w, -h);
+    o.S (-w, -h, -w, h - tf);
+    o.S (-w, h - tf, -b, h - tf);
+    o.S (-b, h - tf, -b, h);
+    theResult = o.Placed (*theEntity, c);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcLShapeProfileDef>::Paste (const boost::intrusive_ptr<IFCSchema_IfcLShapeProfileDef>& theEntity,
+                                                        opencascade::handle<Standard_Transient>& theResult,
+                                                        Base_GDriverContext&                     theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const double      c = aGenerator.UnitCoef();
+    const double      D = theEntity->Depth * c;
+    const double      W = theEntity->Width ? *theEntity->Width * c : D;
+    const double      t = theEntity->Thickness * c;
+    const double      rf = theEntity->FilletRadius.value_or (0.) * c;
+    const double      re = theEntity->EdgeRadius.value_or (0.) * c;
+    const double      s = theEntity->LegSlope.value_or (0.) * aGenerator.AngleCoef();
+    if (!IFCG_ProfileDriversLocal::AllFinite ({D, W, t, rf, re, s})) {
+        aGenerator.AddFail (theEntity, "Profile has a non-finite dimension");
+        return;
+    }
+    const double sn = std::sin (s), cs = std::cos (s);
+    // P ends the vertical leg's edge arc, Q starts the horizontal one's;
+    // the inner faces run from P and into Q and meet where the root fillet sits.
+    const double xA = -W / 2. + t, yA = D / 2. - (1. - sn) * re;
+    const double xB = W / 2. - (1. - sn) * re, yB = -D / 2. + t;
+    const double dx = xB - xA, dy = yB - yA, k = std::cos (2. * s);
+    const double s1 = (-sn * dx - cs * dy) / k;
+    const double s2 = (sn * dy + cs * dx) / k;
+    const double z = rf * std::tan (M_PI / 4. - s);
+    const double e = rf / std::cos (M_PI / 4. - s) / std::sqrt (2.);
+    IFCG_ProfileDriversLocal::Outline o;
+    o.S (W / 2., -D / 2., -W / 2., -D / 2.);
+    o.S (-W / 2., -D / 2., -W / 2., D / 2.);
+    if (re > 0.) {
+        if (t > re) {
+            o.S (-W / 2., D / 2., xA - re * cs, D / 2.);
+        }
+        o.A (xA - re * cs, D / 2. - re, re, M_PI / 2., s - M_PI / 2.);
+    } else {
+        o.S (-W / 2., D / 2., -W / 2. + t, D / 2.);
+    }
+    o.S (xA, yA, xA + (s1 - z) * sn, yA - (s1 - z) * cs);
+    if (rf > 0.) {
+        o.A (xA + s1 * sn + e, yA - s1 * cs + e, rf, M_PI + s, M_PI / 2. - 2. * s);
+    }
+    o.S (xB - (s2 - z) * cs, yB + (s2 - z) * sn, xB, yB);
+    if (re > 0.) {
+        o.A (W / 2. - re, yB - re * cs, re, M_PI / 2. - s, s - M_PI / 2.);
+        if (t > re) {
+            o.S (W / 2., yB - re * cs, W / 2., -D / 2.);
+        }
+    } else {
+        o.S (W / 2., yB, W / 2., -D / 2.);
+    }
+    theResult = o.Placed (*theEntity, c);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcUShapeProfileDef>::Paste (const boost::intrusive_ptr<IFCSchema_IfcUShapeProfileDef>& theEntity,
+                                                        opencascade::handle<Standard_Transient>& theResult,
+                                                        Base_GDriverContext&                     theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const double      c = aGenerator.UnitCoef();
+    const double      D = theEntity->Depth * c;
+    const double      B = theEntity->FlangeWidth * c;
+    const double      tw = theEntity->WebThickness * c;
+    const double      tf = theEntity->FlangeThickness * c;
+    const double      rf = theEntity->FilletRadius.value_or (0.) * c;
+    const double      re = theEntity->EdgeRadius.value_or (0.) * c;
+    const double      s = theEntity->FlangeSlope.value_or (0.) * aGenerator.AngleCoef();
+    if (!IFCG_ProfileDriversLocal::AllFinite ({D, B, tw, tf, rf, re, s})) {
+        aGenerator.AddFail (theEntity, "Profile has a non-finite dimension");
+        return;
+    }
+    const double sn = std::sin (s), cs = std::cos (s), h = D / 2.;
+    // J is the web's inner face; the sloped flange face runs from x = O
+    // (edge arc) to x = N (root fillet), P thick at O.
+    const double J = -B / 2. + tw;
+    const double N = J + (1. - sn) * rf;
+    const double O = B / 2. - (1. - sn) * re;
+    const double P = tf - sn * (O - N);
+    const double Q = re * cs;
+    IFCG_ProfileDriversLocal::Outline o;
+    o.S (B / 2., -h, -B / 2., -h);
+    o.S (-B / 2., -h, -B / 2., h);
+    o.S (-B / 2., h, B / 2., h);
+    if (P > Q) {
+        o.S (B / 2., h, B / 2., h - P + Q);
+    }
+    if (re > 0.) {
+        o.A (O - re * sn, h - P + Q, re, 0., s - M_PI / 2.);
+    }
+    o.S (O, h - P, N, h - tf);
+    if (rf > 0.) {
+        o.A (N + rf * sn, h - tf - rf * cs, rf, M_PI / 2. + s, M_PI / 2. - s);
+    }
+    o.S (J, h - tf - rf * cs, J, -h + tf + rf * cs);
+    if (rf > 0.) {
+        o.A (N + rf * sn, -h + tf + rf * cs, rf, M_PI, M_PI / 2. - s);
+    }
+    o.S (N, -h + tf, O, -h + P);
+    if (re > 0.) {
+        o.A (O - re * sn, -h + P - Q, re, M_PI / 2. - s, s - M_PI / 2.);
+    }
+    if (P > Q) {
+        o.S (B / 2., -h + P - Q, B / 2., -h);
+    }
+    theResult = o.Placed (*theEntity, c);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcArbitraryOpenProfileDef>::Paste (
+    const boost::intrusive_ptr<IFCSchema_IfcArbitraryOpenProfileDef>& theEntity,
+    opencascade::handle<Standard_Transient>&                         theResult,
+    Base_GDriverContext&                                             theContext)
+{
+    IFCGGeom_Profile::Contour aContour;
+    if (IFCG_ProfileDriversLocal::ConvertOpenContour (theEntity, theContext, aContour)) {
+        theResult = new IFCGGeom_Profile (aContour);
+    }
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcCenterLineProfileDef>::Paste (
+    const boost::intrusive_ptr<IFCSchema_IfcCenterLineProfileDef>& theEntity,
+    opencascade::handle<Standard_Transient>&                      theResult,
+    Base_GDriverContext&                                          theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const double      h = theEntity->Thickness * aGenerator.UnitCoef() / 2.;
+    if (!std::isfinite (h)) {
+        aGenerator.AddFail (theEntity, "Profile has a non-finite dimension");
+        return;
+    }
+    IFCGGeom_Profile::Contour aLine;
+    if (!IFCG_ProfileDriversLocal::ConvertOpenContour (theEntity, theContext, aLine)) {
+        return;
+    }
+    IFCGGeom_Profile::Contour aSideOne, aSideTwo;
+    if (IFCG_ProfileDriversLocal::IsSmooth (aLine)) {
+        for (const opencascade::handle<Geom_Curve>& aCurve : aLine) {
+            aSideOne.push_back (new Geom_OffsetCurve (aCurve, h, gp::DZ()));
+        }
+        for (auto aCurve = aLine.rbegin(); aCurve != aLine.rend(); ++aCurve) {
+            opencascade::handle<Geom_Curve> aLeft = new Geom_OffsetCurve (*aCurve, h, -gp::DZ());
+            aLeft->Reverse();
+            aSideTwo.push_back (aLeft);
+        }
+    } else {
+        // At a corner the sides are the kernel's open offsets, extended to
+        // meet instead of rounded.
+        const TopoDS_Wire aWire = IFCGTopo_Helper::MakeWireFromCompositeCurve (aLine);
+        const gp_Pnt      aStart = IFCG_ProfileDriversLocal::StartPoint (aLine.front());
+        const gp_Pnt      anEnd = IFCG_ProfileDriversLocal::EndPoint (aLine.back());
+        BRepOffsetAPI_MakeOffset aRight (aWire, GeomAbs_Intersection, true);
+        aRight.Perform (-h, 0.);
+        BRepOffsetAPI_MakeOffset aLeft (aWire, GeomAbs_Intersection, true);
+        aLeft.Perform (h, 0.);
+        if (!aRight.IsDone() || !aLeft.IsDone()) {
+            aGenerator.AddFail (theEntity, "Failed to offset the centre line of a profile");
+            return;
+        }
+        aSideOne = IFCG_ProfileDriversLocal::OffsetChain (aRight.Shape(), aStart);
+        aSideTwo = IFCG_ProfileDriversLocal::OffsetChain (aLeft.Shape(), anEnd);
+        if (aSideOne.empty() || aSideTwo.empty()) {
+            aGenerator.AddFail (theEntity, "Failed to offset the centre line of a profile");
+            return;
+        }
+    }
+    IFCGGeom_Profile::Contour aBand (aSideOne);
+    aBand.push_back (IFCG_ProfileDriversLocal::Cap (IFCG_ProfileDriversLocal::EndPoint (aSideOne.back()),
+                                                    IFCG_ProfileDriversLocal::StartPoint (aSideTwo.front())));
+    aBand.insert (aBand.end(), aSideTwo.begin(), aSideTwo.end());
+    aBand.push_back (IFCG_ProfileDriversLocal::Cap (IFCG_ProfileDriversLocal::EndPoint (aBand.back()),
+                                                    IFCG_ProfileDriversLocal::StartPoint (aSideOne.front())));
+    theResult = new IFCGGeom_Profile (aBand);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcDerivedProfileDef>::Paste (const boost::intrusive_ptr<IFCSchema_IfcDerivedProfileDef>& theEntity,
+                                                         opencascade::handle<Standard_Transient>& theResult,
+                                                         Base_GDriverContext&                     theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    // The parent is converted free of whatever context reached this profile.
+    Base_GDriverContext                     aPlain (&aGenerator);
+    opencascade::handle<Standard_Transient> aConverted;
+    boost::intrusive_ptr<Base_Binder>       aBinder;
+    const opencascade::handle<IFCGGeom_Profile> aParent =
+        theEntity->ParentProfile
+                && aGenerator.Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (theEntity->ParentProfile.get()), aConverted,
+                                            aBinder, aPlain, true)
+            ? opencascade::handle<IFCGGeom_Profile>::DownCast (aConverted)
+            : opencascade::handle<IFCGGeom_Profile>();
+    if (aParent.IsNull()) {
+        aGenerator.AddFail (theEntity, "Failed to convert the parent profile");
+        return;
+    }
+    gp_Trsf aTrsf;
+    if (theEntity->Operator) {
+        aTrsf = gp_Trsf (IFCGGeom_Helper::Convert2DTransformation (*theEntity->Operator, aGenerator.UnitCoef(),
+                                                                   IFCGGeom_Reporter (&aGenerator, theEntity.get())));
+    }
+    // The parent's profile is shared with its other users: move copies.
+    auto aCopy = [] (const IFCGGeom_Profile::Contour& theContour) {
+        IFCGGeom_Profile::Contour aResult;
+        for (const opencascade::handle<Geom_Curve>& aCurve : theContour) {
+            aResult.push_back (opencascade::handle<Geom_Curve>::DownCast (aCurve->Copy()));
+        }
+        return aResult;
+    };
+    std::vector<IFCGGeom_Profile::Contour> anInners;
+    for (const IFCGGeom_Profile::Contour& anInner : aParent->InnerContours()) {
+        anInners.push_back (aCopy (anInner));
+    }
+    const opencascade::handle<IFCGGeom_Profile> aProfile = new IFCGGeom_Profile (aCopy (aParent->OuterContour()), anInners);
+    aProfile->Transform (aTrsf);
+    theResult = aProfile;
 }
 
 } // namespace internal

@@ -1,5 +1,5 @@
-// Swept solid drivers: profiles swept into kernel solids, placed at their
-// Position.
+// Swept solid and swept surface drivers: profiles swept into kernel solids,
+// placed at their Position, and profile curves swept into surfaces.
 
 #include <IFCG_Driver.hxx>
 
@@ -18,8 +18,33 @@
 #include <IFCSchema_IfcRevolvedAreaSolid.hxx>
 #include <IFCSchema_IfcRightCircularCone.hxx>
 #include <IFCSchema_IfcRightCircularCylinder.hxx>
+#include <IFCSchema_IfcCurve.hxx>
+#include <IFCSchema_IfcSurface.hxx>
+#include <IFCSchema_IfcSurfaceCurveSweptAreaSolid.hxx>
+#include <IFCSchema_IfcSurfaceOfLinearExtrusion.hxx>
+#include <IFCSchema_IfcSurfaceOfRevolution.hxx>
+#include <IFCGGeom_PCurveContext.hxx>
+#include <BaseGGeom_PCurve.hxx>
+#include <BaseGGeom_Surface.hxx>
 
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Curve2d.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRepLib.hxx>
+#include <BRepOffsetAPI_MakePipeShell.hxx>
+#include <GeomConvert_CompCurveToBSplineCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BoundedCurve.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TColGeom2d_HArray1OfCurve.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -92,6 +117,40 @@ bool CheckFinite (const Base_GeneratorV2& theGenerator, const Base_HandledObject
         }
     }
     return true;
+}
+
+
+//! The curve a swept surface sweeps: the one curve of the outer contour, or
+//! the contour joined into one B-spline curve (curves that do not touch the
+//! chain are left out); null for an empty contour.
+opencascade::handle<Geom_Curve> SweptCurve (const IFCGGeom_Profile& theProfile)
+{
+    const IFCGGeom_Profile::Contour& aCurves = theProfile.OuterContour();
+    if (aCurves.size() <= 1) {
+        return aCurves.empty() ? opencascade::handle<Geom_Curve>() : aCurves.front();
+    }
+    GeomConvert_CompCurveToBSplineCurve aJoined (Convert_TgtThetaOver2);
+    for (const opencascade::handle<Geom_Curve>& aCurve : aCurves) {
+        opencascade::handle<Geom_BoundedCurve> aBounded = opencascade::handle<Geom_BoundedCurve>::DownCast (aCurve);
+        if (aBounded.IsNull()) {
+            aBounded = new Geom_TrimmedCurve (aCurve, aCurve->FirstParameter(), aCurve->LastParameter());
+        }
+        aJoined.Add (aBounded, 1e-7, false, true, 0);
+    }
+    return aJoined.BSplineCurve();
+}
+
+//! The transformation from the frame of an optional Position to its parent.
+gp_Trsf PositionTrsf (const boost::intrusive_ptr<IFCSchema_IfcAxis2Placement3D>& thePosition,
+                      const Base_GeneratorV2& theGenerator, const Base_HandledObject* theEntity)
+{
+    gp_Trsf aTrsf;
+    if (thePosition) {
+        aTrsf.SetTransformation (gp_Ax3 (IFCGGeom_Helper::Convert3DPlacement (*thePosition, theGenerator.UnitCoef(),
+                                                                               IFCGGeom_Reporter (&theGenerator, theEntity))),
+                                 gp::XOY());
+    }
+    return aTrsf;
 }
 
 } // namespace IFCG_SolidDriversLocal
@@ -229,6 +288,192 @@ void IFCG_Driver<IFCSchema_IfcRightCircularCylinder>::Paste (
     }
     BRepPrimAPI_MakeCylinder aCylinder (IFCG_SolidDriversLocal::PrimitiveFrame (*theEntity, aGenerator), r, h);
     theResult = new TopoDS_HShape (aCylinder.Shape());
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcSurfaceOfLinearExtrusion>::Paste (
+    const boost::intrusive_ptr<IFCSchema_IfcSurfaceOfLinearExtrusion>& theEntity,
+    opencascade::handle<Standard_Transient>&                          theResult,
+    Base_GDriverContext&                                              theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const opencascade::handle<IFCGGeom_Profile> aProfile = IFCG_SolidDriversLocal::ConvertProfile (theEntity->SweptCurve, theContext);
+    if (aProfile.IsNull()) {
+        aGenerator.AddFail (theEntity, "Failed to convert profile for surface of extrusion");
+        return;
+    }
+    const opencascade::handle<Geom_Curve> aCurve = IFCG_SolidDriversLocal::SweptCurve (*aProfile);
+    if (aCurve.IsNull()) {
+        aGenerator.AddFail (theEntity, "Profile has no curves");
+        return;
+    }
+    const double aDepth = theEntity->Depth * aGenerator.UnitCoef();
+    if (!std::isfinite (aDepth)) {
+        aGenerator.AddFail (theEntity, "Surface of extrusion has a non-finite depth");
+        return;
+    }
+    const gp_Dir aDirection = theEntity->ExtrudedDirection
+                            ? IFCGGeom_Helper::Convert3DDirection (*theEntity->ExtrudedDirection, gp::DZ(),
+                                                                   IFCGGeom_Reporter (&aGenerator, theEntity.get()))
+                            : gp::DZ();
+    const opencascade::handle<Geom_Surface> aSurface = new Geom_SurfaceOfLinearExtrusion (aCurve, aDirection);
+    aSurface->Transform (IFCG_SolidDriversLocal::PositionTrsf (theEntity->Position, aGenerator, theEntity.get()));
+    // The file's v runs from 0 to 1 along the whole extrusion vector.
+    theResult = new BaseGGeom_Surface (aSurface, 1., aDepth);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcSurfaceOfRevolution>::Paste (const boost::intrusive_ptr<IFCSchema_IfcSurfaceOfRevolution>& theEntity,
+                                                           opencascade::handle<Standard_Transient>& theResult,
+                                                           Base_GDriverContext&                     theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const opencascade::handle<IFCGGeom_Profile> aProfile = IFCG_SolidDriversLocal::ConvertProfile (theEntity->SweptCurve, theContext);
+    if (aProfile.IsNull()) {
+        aGenerator.AddFail (theEntity, "Failed to convert profile for surface of revolution");
+        return;
+    }
+    const opencascade::handle<Geom_Curve> aCurve = IFCG_SolidDriversLocal::SweptCurve (*aProfile);
+    if (aCurve.IsNull()) {
+        aGenerator.AddFail (theEntity, "Profile has no curves");
+        return;
+    }
+    const gp_Ax1 anAxis = theEntity->AxisPosition
+                        ? IFCGGeom_Helper::ConvertAxis1Placement (*theEntity->AxisPosition, aGenerator.UnitCoef(),
+                                                                  IFCGGeom_Reporter (&aGenerator, theEntity.get()))
+                        : gp::OZ();
+    const opencascade::handle<Geom_Surface> aSurface = new Geom_SurfaceOfRevolution (aCurve, anAxis);
+    aSurface->Transform (IFCG_SolidDriversLocal::PositionTrsf (theEntity->Position, aGenerator, theEntity.get()));
+    theResult = new BaseGGeom_Surface (aSurface, 1., 1.);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcSurfaceCurveSweptAreaSolid>::Paste (
+    const boost::intrusive_ptr<IFCSchema_IfcSurfaceCurveSweptAreaSolid>& theEntity,
+    opencascade::handle<Standard_Transient>&                            theResult,
+    Base_GDriverContext&                                                theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    const opencascade::handle<IFCGGeom_Profile> aProfile = IFCG_SolidDriversLocal::ConvertProfile (theEntity->SweptArea, theContext);
+    if (aProfile.IsNull()) {
+        aGenerator.AddFail (theEntity, "Failed to convert the profile for surface curve swept area solid");
+        return;
+    }
+    const TopoDS_Wire aProfileWire = IFCGTopo_Helper::MakeWireFromCompositeCurve (aProfile->OuterContour());
+    if (aProfileWire.IsNull()) {
+        aGenerator.AddFail (theEntity, "Profile has no curves");
+        return;
+    }
+    opencascade::handle<Standard_Transient> aConverted;
+    boost::intrusive_ptr<Base_Binder>       aBinder;
+    const BaseGGeom_Surface* aSupport =
+        theEntity->ReferenceSurface
+                && aGenerator.Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (theEntity->ReferenceSurface.get()), aConverted,
+                                            aBinder, theContext, true)
+            ? dynamic_cast<const BaseGGeom_Surface*> (aConverted.get())
+            : nullptr;
+    const opencascade::handle<Geom_Surface> aSurface = aSupport ? aSupport->Surface() : opencascade::handle<Geom_Surface>();
+    if (aSurface.IsNull()) {
+        aGenerator.AddFail (theEntity, "Failed to convert the spine support for surface curve swept area solid");
+        return;
+    }
+    const double aStart = theEntity->StartParam, anEnd = theEntity->EndParam;
+    if (!std::isfinite (aStart) || !std::isfinite (anEnd)) {
+        aGenerator.AddFail (theEntity, "Surface curve swept area solid has a non-finite parameter");
+        return;
+    }
+    const TopoDS_Face aSupportFace = BRepBuilderAPI_MakeFace (aSurface, 1e-7).Face();
+
+    // The directrix in the support's parameter space: the spine's edges lie on it.
+    IFCGGeom_PCurveContext aPCurveContext (&aGenerator, aSupport->myUScale, aSupport->myVScale);
+    opencascade::handle<Standard_Transient> aDirectrix;
+    if (!theEntity->Directrix
+        || !aGenerator.Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (theEntity->Directrix.get()), aDirectrix, aBinder,
+                                     aPCurveContext, true)) {
+        aGenerator.AddFail (theEntity, "Failed to convert the spine for surface curve swept area solid");
+        return;
+    }
+    BRepBuilderAPI_MakeWire aSpineMaker;
+    auto anAddEdge = [&] (const opencascade::handle<Geom2d_Curve>& theCurve, double theFirst, double theLast) {
+        BRepBuilderAPI_MakeEdge anEdge (theCurve, aSurface, theFirst, theLast);
+        if (!anEdge.IsDone()) {
+            return false;
+        }
+        BRepLib::BuildCurve3d (anEdge.Edge(), 1e-5, GeomAbs_C1, 14, 0);
+        aSpineMaker.Add (anEdge.Edge());
+        return true;
+    };
+    bool isSpineMade = false;
+    if (const BaseGGeom_PCurve* aPCurve = dynamic_cast<const BaseGGeom_PCurve*> (aDirectrix.get())) {
+        isSpineMade = !aPCurve->Curve().IsNull() && anAddEdge (aPCurve->Curve(), aStart, anEnd);
+    } else if (const TColGeom2d_HArray1OfCurve* aList = dynamic_cast<const TColGeom2d_HArray1OfCurve*> (aDirectrix.get())) {
+        // Every segment past the start is taken from the start parameter on.
+        double aSum = 0.;
+        isSpineMade = true;
+        for (Standard_Integer i = aList->Lower(); i <= aList->Upper() && isSpineMade; ++i) {
+            const opencascade::handle<Geom2d_Curve>& aCurve = aList->Value (i);
+            aSum += aCurve->LastParameter() - aCurve->FirstParameter();
+            if (aSum > aStart) {
+                isSpineMade = anAddEdge (aCurve, aStart, aCurve->LastParameter());
+            }
+        }
+    }
+    if (!isSpineMade || !aSpineMaker.IsDone()) {
+        aGenerator.AddFail (theEntity, "Failed to convert the spine for surface curve swept area solid");
+        return;
+    }
+    const TopoDS_Wire aSpine = IFCGTopo_Helper::ConnectWire (aSpineMaker.Wire(), true);
+    TopoDS_Iterator aFirstEdge (aSpine);
+    if (!aFirstEdge.More()) {
+        aGenerator.AddFail (theEntity, "Failed to convert the spine for surface curve swept area solid");
+        return;
+    }
+
+    // The profile stands square to the spine's start with its X axis along
+    // the part of the surface normal square to the tangent.
+    const TopoDS_Edge&         anEdge = TopoDS::Edge (aFirstEdge.Value());
+    const BRepAdaptor_Curve2d  aCurve2d (anEdge, aSupportFace);
+    const gp_Pnt2d             aUV = aCurve2d.Value (aCurve2d.FirstParameter());
+    const BRepAdaptor_Surface  aSurfaceAdaptor (aSupportFace);
+    gp_Pnt                     aP;
+    gp_Vec                     aDu, aDv;
+    aSurfaceAdaptor.D1 (aUV.X(), aUV.Y(), aP, aDu, aDv);
+    const BRepAdaptor_Curve anEdgeOnFace (anEdge, aSupportFace);
+    gp_Pnt                  anOrigin;
+    gp_Vec                  aTangent;
+    anEdgeOnFace.D1 (anEdgeOnFace.FirstParameter(), anOrigin, aTangent);
+    const gp_Vec aNormal = aDu.Crossed (aDv);
+    if (aNormal.Magnitude() <= gp::Resolution() || aTangent.Magnitude() <= gp::Resolution()) {
+        aGenerator.AddFail (theEntity, "Failed to build a surface curve swept area solid");
+        return;
+    }
+    const gp_Vec T = aTangent.Normalized();
+    const gp_Vec X = T.Crossed (aNormal.Normalized().Crossed (T));
+    if (X.Magnitude() <= gp::Resolution()) {
+        aGenerator.AddFail (theEntity, "Failed to build a surface curve swept area solid");
+        return;
+    }
+    gp_Trsf aToFrame;
+    aToFrame.SetTransformation (gp_Ax3 (aP, gp_Dir (T), gp_Dir (X)), gp::XOY());
+    const TopoDS_Shape aPlacedProfile = BRepBuilderAPI_Transform (aProfileWire, aToFrame, false).Shape();
+
+    BRepOffsetAPI_MakePipeShell aPipe (aSpine);
+    aPipe.Add (aPlacedProfile, false, false);
+    aPipe.SetTransitionMode (BRepBuilderAPI_RightCorner);
+    if (!aPipe.SetMode (aSupportFace)) {
+        aGenerator.AddFail (theEntity, "Failed to build a surface curve swept area solid");
+        return;
+    }
+    aPipe.Build();
+    if (!aPipe.IsDone() || !aPipe.MakeSolid()) {
+        aGenerator.AddFail (theEntity, "Failed to build a surface curve swept area solid");
+        return;
+    }
+    // Placed by its Position like every other swept solid.
+    theResult = new TopoDS_HShape (IFCG_SolidDriversLocal::Place (aPipe.Shape(), theEntity->Position, aGenerator, theEntity.get()));
 }
 
 } // namespace internal

@@ -1,5 +1,6 @@
-// Topology drivers: points into shared vertices, poly loops into wires of
-// shared edges, bounds, planar faces, face sets and faceted B-rep solids.
+// Topology drivers: points into shared vertices, vertices, edges, poly and
+// edge loops into wires of shared edges, bounds, planar faces and faces on
+// surfaces, face sets, faceted B-rep solids, surface models and geometric sets.
 
 #include <IFCG_Driver.hxx>
 
@@ -21,11 +22,35 @@
 #include <IFCSchema_IfcManifoldSolidBrep.hxx>
 #include <IFCSchema_IfcOpenShell.hxx>
 #include <IFCSchema_IfcPolyLoop.hxx>
+#include <IFCSchema_IfcCompositeCurve.hxx>
+#include <IFCSchema_IfcCurve.hxx>
+#include <IFCSchema_IfcEdgeCurve.hxx>
+#include <IFCSchema_IfcEdgeLoop.hxx>
+#include <IFCSchema_IfcFaceSurface.hxx>
+#include <IFCSchema_IfcGeometricSet.hxx>
+#include <IFCSchema_IfcOrientedEdge.hxx>
+#include <IFCSchema_IfcPoint.hxx>
+#include <IFCSchema_IfcPolyline.hxx>
+#include <IFCSchema_IfcSurface.hxx>
+#include <IFCSchema_IfcVertexPoint.hxx>
+#include <IFCGTopo_FaceSurfaceContext.hxx>
+#include <Algo_Shape.hxx>
+#include <BaseGGeom_Curve.hxx>
+#include <BaseGGeom_PCurve.hxx>
+#include <BaseGGeom_Surface.hxx>
 
 #include <BRepBuilderAPI_FindPlane.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRep_Builder.hxx>
+#include <GeomAPI.hxx>
+#include <Geom_CartesianPoint.hxx>
+#include <ShapeExtend_WireData.hxx>
+#include <ShapeFix_Wire.hxx>
+#include <TColGeom2d_HArray1OfCurve.hxx>
+#include <TColGeom_HArray1OfCurve.hxx>
 #include <Geom_Plane.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
@@ -36,6 +61,7 @@
 #include <TopoDS_Solid.hxx>
 #include <gp_Pln.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -79,10 +105,77 @@ void AddShared (BRep_Builder& theBuilder, TopoDS_Shape& theContainer, const Topo
     }
 }
 
-//! A compound of the shapes of the elements that convert, each added under
-//! its binder's lock; null when none converts.
-template <typename List, typename Get>
-TopoDS_Shape CollectModel (const List& theElements, Get theGet, Base_GDriverContext& theContext)
+//! A 2D curve in the XY plane.
+opencascade::handle<Geom_Curve> Lift (const opencascade::handle<Geom2d_Curve>& theCurve)
+{
+    return theCurve.IsNull() ? opencascade::handle<Geom_Curve>() : GeomAPI::To3d (theCurve, gp_Pln (gp::XOY()));
+}
+
+//! The curves of a converted curve result, 2D ones lifted into the XY plane,
+//! in order; empty for any other result.
+std::vector<opencascade::handle<Geom_Curve>> CurvesOf (const opencascade::handle<Standard_Transient>& theConverted)
+{
+    std::vector<opencascade::handle<Geom_Curve>> aCurves;
+    if (const BaseGGeom_Curve* aCurve = dynamic_cast<const BaseGGeom_Curve*> (theConverted.get())) {
+        aCurves.push_back (aCurve->Curve());
+    } else if (const BaseGGeom_PCurve* aPCurve = dynamic_cast<const BaseGGeom_PCurve*> (theConverted.get())) {
+        aCurves.push_back (Lift (aPCurve->Curve()));
+    } else if (const TColGeom_HArray1OfCurve* anArray = dynamic_cast<const TColGeom_HArray1OfCurve*> (theConverted.get())) {
+        for (Standard_Integer i = anArray->Lower(); i <= anArray->Upper(); ++i) {
+            aCurves.push_back (anArray->Value (i));
+        }
+    } else if (const TColGeom2d_HArray1OfCurve* anArray2d = dynamic_cast<const TColGeom2d_HArray1OfCurve*> (theConverted.get())) {
+        for (Standard_Integer i = anArray2d->Lower(); i <= anArray2d->Upper(); ++i) {
+            aCurves.push_back (Lift (anArray2d->Value (i)));
+        }
+    }
+    aCurves.erase (std::remove_if (aCurves.begin(), aCurves.end(), [] (const opencascade::handle<Geom_Curve>& theCurve) {
+                       return theCurve.IsNull();
+                   }),
+                   aCurves.end());
+    return aCurves;
+}
+
+//! The shape a converted element of a geometric set adds to it; null for
+//! results that have no shape.
+TopoDS_Shape ElementShape (const opencascade::handle<Standard_Transient>& theConverted)
+{
+    if (const TopoDS_HShape* aShape = dynamic_cast<const TopoDS_HShape*> (theConverted.get())) {
+        return aShape->Shape();
+    }
+    if (const BaseGGeom_Surface* aSurface = dynamic_cast<const BaseGGeom_Surface*> (theConverted.get())) {
+        return aSurface->Surface().IsNull() ? TopoDS_Shape() : TopoDS_Shape (BRepBuilderAPI_MakeFace (aSurface->Surface(), 1e-7).Face());
+    }
+    if (const Geom_CartesianPoint* aPoint = dynamic_cast<const Geom_CartesianPoint*> (theConverted.get())) {
+        return BRepBuilderAPI_MakeVertex (aPoint->Pnt()).Vertex();
+    }
+    const std::vector<opencascade::handle<Geom_Curve>> aCurves = CurvesOf (theConverted);
+    const bool isArray = dynamic_cast<const TColGeom_HArray1OfCurve*> (theConverted.get())
+                      || dynamic_cast<const TColGeom2d_HArray1OfCurve*> (theConverted.get());
+    if (aCurves.empty()) {
+        return TopoDS_Shape();
+    }
+    if (!isArray) {
+        return BRepBuilderAPI_MakeEdge (aCurves.front()).Edge();
+    }
+    // Each edge with its own vertices; the fixer joins consecutive ends.
+    BRep_Builder aBuilder;
+    TopoDS_Wire  aWire;
+    aBuilder.MakeWire (aWire);
+    for (const opencascade::handle<Geom_Curve>& aCurve : aCurves) {
+        aBuilder.Add (aWire, BRepBuilderAPI_MakeEdge (aCurve).Edge());
+    }
+    opencascade::handle<ShapeFix_Wire> aFixer = new ShapeFix_Wire();
+    aFixer->Load (aWire);
+    aFixer->FixConnected (1e-7);
+    return aFixer->WireData()->Wire();
+}
+
+//! A compound of the shapes of the elements that convert (theShapeOf turns
+//! a converted result into a shape), each added under its binder's lock;
+//! null when none converts.
+template <typename List, typename Get, typename ShapeOf>
+TopoDS_Shape CollectModel (const List& theElements, Get theGet, ShapeOf theShapeOf, Base_GDriverContext& theContext)
 {
     BRep_Builder    aBuilder;
     TopoDS_Compound aCompound;
@@ -94,8 +187,11 @@ TopoDS_Shape CollectModel (const List& theElements, Get theGet, Base_GDriverCont
         if (!anEntity) {
             continue;
         }
-        boost::intrusive_ptr<Base_Binder> aBinder;
-        const TopoDS_Shape aShape = ConvertShape (anEntity, theContext, aBinder);
+        opencascade::handle<Standard_Transient> aConverted;
+        boost::intrusive_ptr<Base_Binder>       aBinder;
+        theContext.Generator()->Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (anEntity.get()), aConverted, aBinder,
+                                              theContext, true);
+        const TopoDS_Shape aShape = theShapeOf (aConverted);
         if (aShape.IsNull()) {
             continue;
         }
@@ -103,6 +199,13 @@ TopoDS_Shape CollectModel (const List& theElements, Get theGet, Base_GDriverCont
         isTranslated = true;
     }
     return isTranslated ? aContainer : TopoDS_Shape();
+}
+
+//! The shape of a shape result; null otherwise.
+TopoDS_Shape HeldShape (const opencascade::handle<Standard_Transient>& theConverted)
+{
+    const TopoDS_HShape* aShape = dynamic_cast<const TopoDS_HShape*> (theConverted.get());
+    return aShape ? aShape->Shape() : TopoDS_Shape();
 }
 
 } // namespace IFCG_TopologyDriversLocal
@@ -317,7 +420,8 @@ void IFCG_Driver<IFCSchema_IfcFaceBasedSurfaceModel>::Paste (
     Base_GDriverContext&                                           theContext)
 {
     const TopoDS_Shape aShape = IFCG_TopologyDriversLocal::CollectModel (
-        theEntity->FbsmFaces, [] (const boost::intrusive_ptr<IFCSchema_IfcConnectedFaceSet>& theSet) { return theSet; }, theContext);
+        theEntity->FbsmFaces, [] (const boost::intrusive_ptr<IFCSchema_IfcConnectedFaceSet>& theSet) { return theSet; },
+        IFCG_TopologyDriversLocal::HeldShape, theContext);
     if (aShape.IsNull()) {
         theContext.Generator()->AddFail (theEntity, "No face sets translated");
         return;
@@ -332,12 +436,175 @@ void IFCG_Driver<IFCSchema_IfcShellBasedSurfaceModel>::Paste (
     Base_GDriverContext&                                            theContext)
 {
     const TopoDS_Shape aShape = IFCG_TopologyDriversLocal::CollectModel (
-        theEntity->SbsmBoundary, [] (const IFCSchema_IfcShell& theShell) { return theShell.Entity(); }, theContext);
+        theEntity->SbsmBoundary, [] (const IFCSchema_IfcShell& theShell) { return theShell.Entity(); },
+        IFCG_TopologyDriversLocal::HeldShape, theContext);
     if (aShape.IsNull()) {
         theContext.Generator()->AddFail (theEntity, "No shells translated");
         return;
     }
     theResult = new TopoDS_HShape (aShape);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcVertexPoint>::Paste (const boost::intrusive_ptr<IFCSchema_IfcVertexPoint>& theEntity,
+                                                   opencascade::handle<Standard_Transient>&            theResult,
+                                                   Base_GDriverContext&                                theContext)
+{
+    opencascade::handle<Standard_Transient> aPoint;
+    boost::intrusive_ptr<Base_Binder>       aBinder;
+    if (!theEntity->VertexGeometry
+        || !theContext.Generator()->Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (theEntity->VertexGeometry.get()), aPoint,
+                                                  aBinder, theContext, true)
+        || !dynamic_cast<const TopoDS_HShape*> (aPoint.get())) {
+        theContext.Generator()->AddFail (theEntity, "Failed to convert the point of a vertex");
+        return;
+    }
+    // The point's own holder: one vertex however many vertex points use it.
+    theResult = aPoint;
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcEdgeCurve>::Paste (const boost::intrusive_ptr<IFCSchema_IfcEdgeCurve>& theEntity,
+                                                 opencascade::handle<Standard_Transient>&          theResult,
+                                                 Base_GDriverContext&                              theContext)
+{
+    Base_GeneratorV2& aGenerator = *theContext.Generator();
+    boost::intrusive_ptr<IFCSchema_IfcVertexPoint> aStart (dynamic_cast<IFCSchema_IfcVertexPoint*> (theEntity->EdgeStart.get()));
+    boost::intrusive_ptr<IFCSchema_IfcVertexPoint> anEnd (dynamic_cast<IFCSchema_IfcVertexPoint*> (theEntity->EdgeEnd.get()));
+    if (!theEntity->SameSense) {
+        std::swap (aStart, anEnd);
+    }
+    if (!aStart || !anEnd) {
+        aGenerator.AddFail (theEntity, "The edge is missing a vertex");
+        return;
+    }
+    const TopoDS_Shape aFirst = IFCG_TopologyDriversLocal::ConvertShape (aStart, theContext);
+    const TopoDS_Shape aSecond = IFCG_TopologyDriversLocal::ConvertShape (anEnd, theContext);
+    if (aFirst.IsNull() || aSecond.IsNull() || aFirst.ShapeType() != TopAbs_VERTEX || aSecond.ShapeType() != TopAbs_VERTEX) {
+        aGenerator.AddFail (theEntity, "Failed to convert the edge vertices");
+        return;
+    }
+    opencascade::handle<Standard_Transient> aConverted;
+    boost::intrusive_ptr<Base_Binder>       aBinder;
+    if (!theEntity->EdgeGeometry
+        || !aGenerator.Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (theEntity->EdgeGeometry.get()), aConverted, aBinder,
+                                     theContext, true)) {
+        aGenerator.AddFail (theEntity, "Failed to convert the edge curve");
+        return;
+    }
+    const std::vector<opencascade::handle<Geom_Curve>> aCurves = IFCG_TopologyDriversLocal::CurvesOf (aConverted);
+    if (aCurves.size() != 1) {
+        // Polylines and composite curves are lists of curves: one of them
+        // can carry the edge, several cannot.
+        const char* aText = dynamic_cast<const IFCSchema_IfcPolyline*> (theEntity->EdgeGeometry.get())
+                              ? "Edge curve on a polyline of several segments is not supported"
+                          : dynamic_cast<const IFCSchema_IfcCompositeCurve*> (theEntity->EdgeGeometry.get())
+                              ? "Edge curve on a composite curve of several segments is not supported"
+                              : "Edge curve on an unsupported kind of curve";
+        aGenerator.AddFail (theEntity, aText);
+        return;
+    }
+    TopoDS_Edge anEdge = BRepBuilderAPI_MakeEdge (aCurves.front(), TopoDS::Vertex (aFirst), TopoDS::Vertex (aSecond)).Edge();
+    if (!theEntity->SameSense) {
+        anEdge.Reverse();
+    }
+    theResult = new TopoDS_HShape (anEdge);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcOrientedEdge>::Paste (const boost::intrusive_ptr<IFCSchema_IfcOrientedEdge>& theEntity,
+                                                    opencascade::handle<Standard_Transient>&             theResult,
+                                                    Base_GDriverContext&                                 theContext)
+{
+    TopoDS_Shape anEdge = IFCG_TopologyDriversLocal::ConvertShape (theEntity->EdgeElement, theContext);
+    if (anEdge.IsNull()) {
+        return;
+    }
+    if (!theEntity->Orientation) {
+        anEdge.Reverse();
+    }
+    theResult = new TopoDS_HShape (anEdge);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcEdgeLoop>::Paste (const boost::intrusive_ptr<IFCSchema_IfcEdgeLoop>& theEntity,
+                                                opencascade::handle<Standard_Transient>&         theResult,
+                                                Base_GDriverContext&                             theContext)
+{
+    BRep_Builder aBuilder;
+    TopoDS_Wire  aWire;
+    aBuilder.MakeWire (aWire);
+    for (size_t i = 0; i < theEntity->EdgeList.size(); ++i) {
+        const TopoDS_Shape anEdge = IFCG_TopologyDriversLocal::ConvertShape (theEntity->EdgeList[i], theContext);
+        if (anEdge.IsNull() || anEdge.ShapeType() != TopAbs_EDGE) {
+            theContext.Generator()->AddFail (theEntity, "Failed to convert an edge of a loop");
+            return;
+        }
+        aBuilder.Add (aWire, anEdge);
+    }
+    theResult = new TopoDS_HShape (aWire);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcFaceSurface>::Paste (const boost::intrusive_ptr<IFCSchema_IfcFaceSurface>& theEntity,
+                                                   opencascade::handle<Standard_Transient>&            theResult,
+                                                   Base_GDriverContext&                                theContext)
+{
+    Base_GeneratorV2&                       aGenerator = *theContext.Generator();
+    Base_GDriverContext                     aPlain (&aGenerator);
+    opencascade::handle<Standard_Transient> aConverted;
+    boost::intrusive_ptr<Base_Binder>       aBinder;
+    const BaseGGeom_Surface* aSurface =
+        theEntity->FaceSurface
+                && aGenerator.Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (theEntity->FaceSurface.get()), aConverted, aBinder,
+                                            aPlain, true)
+            ? dynamic_cast<const BaseGGeom_Surface*> (aConverted.get())
+            : nullptr;
+    if (!aSurface || aSurface->Surface().IsNull()) {
+        aGenerator.AddFail (theEntity, "Failed to convert the surface for a face");
+        return;
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Face  aFace;
+    aBuilder.MakeFace (aFace, aSurface->Surface(), 1e-7);
+    if (!theEntity->SameSense) {
+        aFace.Reverse();
+    }
+    IFCGTopo_FaceSurfaceContext aSurfaceContext (&aGenerator, aConverted);
+    std::vector<TopoDS_Shape>   aWires;
+    for (size_t i = 0; i < theEntity->Bounds.size(); ++i) {
+        const TopoDS_Shape aWire = IFCG_TopologyDriversLocal::ConvertShape (theEntity->Bounds[i], aSurfaceContext);
+        if (aWire.IsNull() || aWire.ShapeType() != TopAbs_WIRE) {
+            aGenerator.AddFail (theEntity, "Failed to convert the bound for a face");
+            return;
+        }
+        aWires.push_back (aWire);
+    }
+    for (const TopoDS_Shape& aWire : aWires) {
+        aBuilder.Add (aFace, aWire);
+    }
+    theResult = new TopoDS_HShape (aFace);
+}
+
+// =======================================================================
+template <>
+void IFCG_Driver<IFCSchema_IfcGeometricSet>::Paste (const boost::intrusive_ptr<IFCSchema_IfcGeometricSet>& theEntity,
+                                                    opencascade::handle<Standard_Transient>&             theResult,
+                                                    Base_GDriverContext&                                 theContext)
+{
+    const TopoDS_Shape aContainer = IFCG_TopologyDriversLocal::CollectModel (
+        theEntity->Elements, [] (const IFCSchema_IfcGeometricSetSelect& theElement) { return theElement.Entity(); },
+        IFCG_TopologyDriversLocal::ElementShape, theContext);
+    if (aContainer.IsNull()) {
+        theContext.Generator()->AddFail (theEntity, "No elements translated");
+        return;
+    }
+    theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aContainer));
 }
 
 } // namespace internal

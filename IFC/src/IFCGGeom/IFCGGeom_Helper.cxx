@@ -1,5 +1,7 @@
 #include <IFCGGeom_Helper.hxx>
 
+#include <IFCSchema_IfcCompositeCurveSegment.hxx>
+
 #include <Base_GeneratorV2.hxx>
 #include <IFCBase_VoidEntityVisitor.hxx>
 #include <IFCSchema_IfcAxis1Placement.hxx>
@@ -116,13 +118,40 @@ bool SquarePart (const gp_Dir& theMain, const gp_Dir& theReference, gp_Dir& theR
     return Normalize (aPart, theResult);
 }
 
+//! A walk through curves that ends at a fixed nesting: files may make
+//! curves refer to themselves through trims and composite segments.
+class CurveWalker : public IFCBase_VoidEntityVisitor<true>
+{
+public:
+    using IFCBase_VoidEntityVisitor<true>::VisitEnter;
+    using IFCBase_VoidEntityVisitor<true>::VisitLeave;
+
+    bool VisitEnter (const IFCSchema_IfcCompositeCurveSegment&) override { return Enter(); }
+    void VisitLeave (const IFCSchema_IfcCompositeCurveSegment&) override { --myDepth; }
+
+protected:
+    //! Walks the basis curve of a trim unless the walk is too deep.
+    void WalkBasis (const IFCSchema_IfcTrimmedCurve& theCurve)
+    {
+        if (theCurve.BasisCurve && Enter()) {
+            theCurve.BasisCurve->Accept (*this, true);
+        }
+        --myDepth;
+    }
+
+private:
+    bool Enter() { return ++myDepth <= 64; }
+
+    int myDepth = 0;
+};
+
 //! The dimension of the first curve of a walk that tells it.
-class CurveDimensionGetter : public IFCBase_VoidEntityVisitor<true>
+class CurveDimensionGetter : public CurveWalker
 {
 public:
     CurveDimensionGetter() : myDimension (0) {}
 
-    using IFCBase_VoidEntityVisitor<true>::VisitEnter;
+    using CurveWalker::VisitEnter;
 
     bool VisitEnter (const IFCSchema_IfcBSplineCurve& theCurve) override
     {
@@ -162,9 +191,7 @@ public:
 
     bool VisitEnter (const IFCSchema_IfcTrimmedCurve& theCurve) override
     {
-        if (theCurve.BasisCurve) {
-            theCurve.BasisCurve->Accept (*this, true);
-        }
+        WalkBasis (theCurve);
         return false;
     }
 
@@ -184,13 +211,13 @@ private:
 };
 
 //! The parameter scale of the last curve of a walk that tells it.
-class CurveScaleGetter : public IFCBase_VoidEntityVisitor<true>
+class CurveScaleGetter : public CurveWalker
 {
 public:
     CurveScaleGetter (double theLengthCoef, double theAngleCoef)
         : myScale (0.0), myLengthCoef (theLengthCoef), myAngleCoef (theAngleCoef) {}
 
-    using IFCBase_VoidEntityVisitor<true>::VisitEnter;
+    using CurveWalker::VisitEnter;
 
     bool VisitEnter (const IFCSchema_IfcBSplineCurve&) override
     {
@@ -219,9 +246,7 @@ public:
 
     bool VisitEnter (const IFCSchema_IfcTrimmedCurve& theCurve) override
     {
-        if (theCurve.BasisCurve) {
-            theCurve.BasisCurve->Accept (*this, true);
-        }
+        WalkBasis (theCurve);
         return false;
     }
 

@@ -202,3 +202,21 @@ TEST (IFCGGeom_Helper, CurveDimensionAndParameterScale)
     EXPECT_TRUE (vi::IFCGGeom_Helper::Is3D (*aCurve (11)));
     EXPECT_FALSE (vi::IFCGGeom_Helper::Is2D (*aCurve (14)) || vi::IFCGGeom_Helper::Is3D (*aCurve (14)));
 }
+
+TEST (IFCGGeom_Helper, CurveWalksEndOnSelfReference)
+{
+    namespace vi = velto::internal;
+    // Cycles left in place: a trim of itself and a composite curve of itself.
+    IFCTest::Model aModel;
+    ASSERT_TRUE (aModel.Read ("#1=IFCTRIMMEDCURVE(#1,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(1.)),.T.,.PARAMETER.);"
+                              "#2=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#3);#3=IFCCOMPOSITECURVE((#2),.F.);",
+                              false, false));
+    for (uint64_t n : {1u, 3u}) {
+        const auto aCurve = aModel.Get<vi::IFCSchema_IfcCurve> (n);
+        ASSERT_TRUE (aCurve);
+        EXPECT_FALSE (vi::IFCGGeom_Helper::Is2D (*aCurve)) << n;
+        EXPECT_FALSE (vi::IFCGGeom_Helper::Is3D (*aCurve)) << n;
+        EXPECT_EQ (vi::IFCGGeom_Helper::CurveParameterScale (*aCurve, *vi::IFCG_GeneratorHelper::Create()), 0.) << n;
+    }
+    vi::IFCBase_Helper::CutCycles (aModel.Data());
+}

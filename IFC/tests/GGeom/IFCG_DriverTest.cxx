@@ -12,6 +12,7 @@
 #include <IFC_ReaderParameters.hxx>
 #include <BaseGGeom_Curve.hxx>
 #include <BaseGGeom_PCurve.hxx>
+#include <BaseGGeom_Surface.hxx>
 
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
@@ -27,6 +28,11 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Precision.hxx>
 
 #include <gtest/gtest.h>
 
@@ -307,6 +313,16 @@ TEST (IFCG_Failures, TextOnTheEntityCountedNoResult)
                                  + "#31=IFCCARTESIANPOINT((0.,0.));#32=IFCCARTESIANPOINT((1.E400,0.));#40=IFCPOLYLINE((#31,#32,#31));",
          40, "Polyline has a missing or non-finite point"},
         {"zero size", IFCG_DriverTestLocal::Extrusion ("IFCRECTANGLEPROFILEDEF(.AREA.,$,#4,0.,2.)", "1."), 10, "Failed to convert due to internal failure"},
+        {"open curve fails", IFCG_DriverTestLocal::Extrusion ("IFCCENTERLINEPROFILEDEF(.AREA.,$,#40,1.)", "1.") + aPoints + "#40=IFCPOLYLINE((#31));",
+         10, "Failed to convert the curve for a profile"},
+        {"empty centre line", IFCG_DriverTestLocal::Extrusion ("IFCCENTERLINEPROFILEDEF(.AREA.,$,#40,1.)", "1.") + aPoints + "#40=IFCPOLYLINE((#31,#31));",
+         10, "Profile has no curves"},
+        {"centre line without thickness", IFCG_DriverTestLocal::Extrusion ("IFCCENTERLINEPROFILEDEF(.AREA.,$,#40,0.)", "1.") + aPoints + "#40=IFCPOLYLINE((#31,#32));",
+         10, "Failed to convert due to internal failure"},
+        {"parent fails", IFCG_DriverTestLocal::Extrusion ("IFCDERIVEDPROFILEDEF(.AREA.,$,#40,$,$)", "1.") + "#40=IFCPARAMETERIZEDPROFILEDEF(.AREA.,$,#4);",
+         10, "Failed to convert the parent profile"},
+        {"non-finite section", IFCG_DriverTestLocal::Extrusion ("IFCISHAPEPROFILEDEF(.AREA.,$,#4,10.,20.,1.,2.,1.E400)", "1."), 10,
+         "Profile has a non-finite dimension"},
     };
     for (const Case& aCase : aCases) {
         IFCGTest::Conversion aConversion (aCase.Records);
@@ -536,7 +552,8 @@ TEST (IFCG_Curves, ConicsTrimsAndComposites)
         "#24=IFCTRIMMEDCURVE(#11,(),(IFCPARAMETERVALUE(30.)),.T.,.PARAMETER.);"
         "#30=IFCCARTESIANPOINT((1.,0.));#31=IFCCARTESIANPOINT((1.,1.));#32=IFCPOLYLINE((#3,#30,#31,#12));"
         "#33=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.F.,#32);#34=IFCCOMPOSITECURVE((#33),.F.);#35=IFCCOMPOSITECURVE((),.F.);"
-        "#36=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#20);#37=IFCCOMPOSITECURVE((#36,#33),.F.);",
+        "#36=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#20);#37=IFCCOMPOSITECURVE((#36,#33),.F.);"
+        "#38=IFCPOLYLINE((#3,#3));#39=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#38);#40=IFCCOMPOSITECURVE((#39,#33),.F.);",
         1., M_PI / 180.);
     ASSERT_TRUE (aConversion.IsRead());
     // The ellipse's second semi-axis is the larger: its X direction turns to (0, -1, 0).
@@ -582,4 +599,260 @@ TEST (IFCG_Curves, ConicsTrimsAndComposites)
     const auto aMixed = aConversion.ConvertAs<TColGeom2d_HArray1OfCurve> (37);
     ASSERT_FALSE (aMixed.IsNull());
     EXPECT_EQ (aMixed->Length(), 4);
+    // A segment whose points all coincide adds no curve.
+    const auto aDegenerate = aConversion.ConvertAs<TColGeom2d_HArray1OfCurve> (40);
+    ASSERT_FALSE (aDegenerate.IsNull());
+    EXPECT_EQ (aDegenerate->Length(), 3);
+}
+
+namespace IFCG_DriverTestLocal {
+
+//! The largest gap between the end of a contour curve and the start of the next.
+double LargestGap (const vi::IFCGGeom_Profile::Contour& theContour)
+{
+    double aGap = 0.;
+    for (size_t i = 0; i < theContour.size(); ++i) {
+        aGap = std::max (aGap, Ends (theContour[i]).second.Distance (Ends (theContour[(i + 1) % theContour.size()]).first));
+    }
+    return aGap;
+}
+
+} // namespace IFCG_DriverTestLocal
+
+TEST (IFCG_Profiles, ParameterisedSections)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Record;
+        size_t      Curves;
+        double      Area;
+    };
+    const double q = 1. - M_PI / 4.; // what a quarter-circle corner of radius 1 adds or takes
+    const Case aCases[] = {
+        {"ellipse", "IFCELLIPSEPROFILEDEF(.AREA.,$,#2,2.,5.)", 1, 10. * M_PI},
+        {"I", "IFCISHAPEPROFILEDEF(.AREA.,$,#2,10.,20.,1.,2.,$)", 12, 56.},
+        {"I with fillets", "IFCISHAPEPROFILEDEF(.AREA.,$,#2,10.,20.,1.,2.,1.)", 16, 56. + 4. * q},
+        {"asymmetric I", "IFCASYMMETRICISHAPEPROFILEDEF(.AREA.,$,#2,10.,20.,1.,2.,$,6.,$,$,$)", 12, 48.},
+        {"L", "IFCLSHAPEPROFILEDEF(.AREA.,$,#2,10.,$,1.,$,$,$,$,$)", 6, 19.},
+        {"L with radii", "IFCLSHAPEPROFILEDEF(.AREA.,$,#2,10.,$,1.,1.,0.5,$,$,$)", 9, 19. + q - 2. * q * 0.25},
+        {"T", "IFCTSHAPEPROFILEDEF(.AREA.,$,#2,10.,8.,1.,2.,$,$,$,$,$,$)", 8, 24.},
+        {"T ignores radii and slopes", "IFCTSHAPEPROFILEDEF(.AREA.,$,#2,10.,8.,1.,2.,0.5,0.2,0.2,0.1,0.1,$)", 8, 24.},
+        {"U", "IFCUSHAPEPROFILEDEF(.AREA.,$,#2,10.,5.,1.,1.,$,$,$,$)", 8, 18.},
+        {"U tips vanish", "IFCUSHAPEPROFILEDEF(.AREA.,$,#2,10.,5.,1.,1.,$,1.,$,$)", 8, 18. - 2. * q},
+        // Sloped legs and flanges: only closure and a valid face are known in closed form here.
+        {"sloped L", "IFCLSHAPEPROFILEDEF(.AREA.,$,#2,10.,8.,1.,0.8,0.4,0.05,$,$)", 9, -1.},
+        {"sloped U", "IFCUSHAPEPROFILEDEF(.AREA.,$,#2,10.,5.,1.,1.,0.6,0.3,0.08,$)", 12, -1.},
+    };
+    for (const Case& aCase : aCases) {
+        IFCGTest::Conversion aConversion ("#1=IFCCARTESIANPOINT((0.,0.));#2=IFCAXIS2PLACEMENT2D(#1,$);#10=" + aCase.Record + ";");
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const auto aProfile = aConversion.ConvertAs<vi::IFCGGeom_Profile> (10);
+        ASSERT_FALSE (aProfile.IsNull()) << aCase.Name << ": " << aConversion.Messages (10);
+        EXPECT_EQ (aProfile->OuterContour().size(), aCase.Curves) << aCase.Name;
+        EXPECT_LT (IFCG_DriverTestLocal::LargestGap (aProfile->OuterContour()), 1e-12) << aCase.Name;
+        const TopoDS_Face aFace = vi::IFCGTopo_Helper::MakeSweepFaceFromProfile (*aProfile);
+        EXPECT_TRUE (BRepCheck_Analyzer (aFace).IsValid()) << aCase.Name;
+        if (aCase.Area > 0.) {
+            EXPECT_NEAR (IFCG_DriverTestLocal::Area (aFace), aCase.Area, 1e-9) << aCase.Name;
+        }
+    }
+
+    // SemiAxis1 stays on the Position's X axis: the larger SemiAxis2 on +Y,
+    // the kernel's parameter 0 there; placed at (10, 0) the centre moves with it.
+    IFCGTest::Conversion anEllipses ("#1=IFCCARTESIANPOINT((10.,0.));#2=IFCAXIS2PLACEMENT2D(#1,$);"
+                                     "#10=IFCELLIPSEPROFILEDEF(.AREA.,$,#2,2.,5.);");
+    const auto anEllipse = anEllipses.ConvertAs<vi::IFCGGeom_Profile> (10);
+    ASSERT_FALSE (anEllipse.IsNull());
+    EXPECT_NEAR (anEllipse->OuterContour()[0]->Value (0.).Distance (gp_Pnt (10., 5., 0.)), 0., 1e-12);
+    EXPECT_NEAR (anEllipse->OuterContour()[0]->Value (M_PI / 2.).Distance (gp_Pnt (8., 0., 0.)), 0., 1e-12);
+}
+
+TEST (IFCG_Profiles, DerivedOpenAndCentreLine)
+{
+    const std::string aRecords =
+        "#1=IFCCARTESIANPOINT((0.,0.));#2=IFCAXIS2PLACEMENT2D(#1,$);#3=IFCCARTESIANPOINT((5.,0.));"
+        "#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,4.,2.);"
+        "#11=IFCCARTESIANTRANSFORMATIONOPERATOR2D($,$,#3,$);#12=IFCDERIVEDPROFILEDEF(.AREA.,$,#10,#11,$);"
+        "#13=IFCDIRECTION((-1.,0.));#14=IFCDIRECTION((0.,1.));#15=IFCCARTESIANTRANSFORMATIONOPERATOR2D(#13,#14,#1,$);"
+        "#16=IFCDERIVEDPROFILEDEF(.AREA.,$,#10,#15,$);"
+        "#20=IFCCARTESIANPOINT((10.,0.));#21=IFCCARTESIANPOINT((10.,5.));#22=IFCPOLYLINE((#1,#20));#23=IFCPOLYLINE((#1,#20,#21));"
+        "#24=IFCARBITRARYOPENPROFILEDEF(.CURVE.,$,#23);#25=IFCCENTERLINEPROFILEDEF(.AREA.,$,#22,2.);"
+        "#26=IFCCENTERLINEPROFILEDEF(.AREA.,$,#23,2.);"
+        "#30=IFCCARTESIANPOINT((10.,5.));#31=IFCAXIS2PLACEMENT2D(#30,$);#32=IFCCIRCLE(#31,5.);"
+        "#33=IFCTRIMMEDCURVE(#32,(IFCPARAMETERVALUE(-1.5707963267948966)),(IFCPARAMETERVALUE(0.)),.T.,.PARAMETER.);"
+        "#34=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#22);#35=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#33);"
+        "#36=IFCCOMPOSITECURVE((#34,#35),.F.);#37=IFCCENTERLINEPROFILEDEF(.AREA.,$,#36,2.);";
+    // The derived profile moves copies: the parent converted directly is
+    // not moved whichever of the two comes first.
+    for (bool isDerivedFirst : {true, false}) {
+        IFCGTest::Conversion aConversion (aRecords);
+        ASSERT_TRUE (aConversion.IsRead());
+        const auto aDerived = aConversion.ConvertAs<vi::IFCGGeom_Profile> (isDerivedFirst ? 12 : 10);
+        const auto aParent = aConversion.ConvertAs<vi::IFCGGeom_Profile> (isDerivedFirst ? 10 : 12);
+        ASSERT_FALSE (aDerived.IsNull());
+        ASSERT_FALSE (aParent.IsNull());
+        const auto& aMoved = isDerivedFirst ? aDerived : aParent;
+        const auto& aStill = isDerivedFirst ? aParent : aDerived;
+        EXPECT_NEAR (IFCG_DriverTestLocal::Ends (aStill->OuterContour()[0]).first.Distance (gp_Pnt (-2., 1., 0.)), 0., 1e-12);
+        EXPECT_NEAR (IFCG_DriverTestLocal::Ends (aMoved->OuterContour()[0]).first.Distance (gp_Pnt (3., 1., 0.)), 0., 1e-12);
+    }
+
+    IFCGTest::Conversion aConversion (aRecords);
+    ASSERT_TRUE (aConversion.IsRead());
+    // A mirror turns the sense of the contour; the face is still made.
+    const auto aMirrored = aConversion.ConvertAs<vi::IFCGGeom_Profile> (16);
+    ASSERT_FALSE (aMirrored.IsNull());
+    EXPECT_NEAR (IFCG_DriverTestLocal::Ends (aMirrored->OuterContour()[0]).first.Distance (gp_Pnt (2., 1., 0.)), 0., 1e-12);
+    const TopoDS_Face aMirroredFace = vi::IFCGTopo_Helper::MakeSweepFaceFromProfile (*aMirrored);
+    EXPECT_NEAR (IFCG_DriverTestLocal::Area (aMirroredFace), 8., 1e-9);
+
+    const auto anOpen = aConversion.ConvertAs<vi::IFCGGeom_Profile> (24);
+    ASSERT_FALSE (anOpen.IsNull());
+    EXPECT_EQ (anOpen->OuterContour().size(), 2u);
+    EXPECT_TRUE (anOpen->InnerContours().empty());
+
+    // One straight centre line: the band's four sides in order.
+    const auto aBand = aConversion.ConvertAs<vi::IFCGGeom_Profile> (25);
+    ASSERT_FALSE (aBand.IsNull());
+    ASSERT_EQ (aBand->OuterContour().size(), 4u);
+    const gp_Pnt aCorners[] = {gp_Pnt (0., -1., 0.), gp_Pnt (10., -1., 0.), gp_Pnt (10., 1., 0.), gp_Pnt (0., 1., 0.)};
+    for (size_t i = 0; i < 4; ++i) {
+        const auto anEnds = IFCG_DriverTestLocal::Ends (aBand->OuterContour()[i]);
+        EXPECT_NEAR (anEnds.first.Distance (aCorners[i]), 0., 1e-12) << i;
+        EXPECT_NEAR (anEnds.second.Distance (aCorners[(i + 1) % 4]), 0., 1e-12) << i;
+    }
+
+    // A corner: the kernel's offsets with sharp joins; a band of mitred
+    // right angles is as large as its centre line is long times its thickness.
+    const auto aCornered = aConversion.ConvertAs<vi::IFCGGeom_Profile> (26);
+    ASSERT_FALSE (aCornered.IsNull()) << aConversion.Messages (26);
+    EXPECT_LT (IFCG_DriverTestLocal::LargestGap (aCornered->OuterContour()), 1e-7);
+    EXPECT_NEAR (IFCG_DriverTestLocal::Area (vi::IFCGTopo_Helper::MakeSweepFaceFromProfile (*aCornered)), 30., 1e-6);
+
+    // A segment and a tangent arc: offset curves, two per side and two caps;
+    // side two starts at the end of the arc.
+    const auto aSmooth = aConversion.ConvertAs<vi::IFCGGeom_Profile> (37);
+    ASSERT_FALSE (aSmooth.IsNull()) << aConversion.Messages (37);
+    ASSERT_EQ (aSmooth->OuterContour().size(), 6u);
+    EXPECT_LT (IFCG_DriverTestLocal::LargestGap (aSmooth->OuterContour()), 1e-9);
+    EXPECT_NEAR (IFCG_DriverTestLocal::Ends (aSmooth->OuterContour()[3]).first.X(), 14., 1e-9);
+    EXPECT_NEAR (IFCG_DriverTestLocal::Area (vi::IFCGTopo_Helper::MakeSweepFaceFromProfile (*aSmooth)), 2. * (10. + 2.5 * M_PI), 1e-6);
+}
+
+TEST (IFCG_Surfaces, PlanesAndSweptSurfaces)
+{
+    IFCGTest::Conversion aConversion (
+        "#1=IFCCARTESIANPOINT((1000.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCPLANE(#2);"
+        "#4=IFCCARTESIANPOINT((0.,0.));#5=IFCAXIS2PLACEMENT2D(#4,$);#6=IFCCIRCLEPROFILEDEF(.CURVE.,$,#5,100.);"
+        "#7=IFCCARTESIANPOINT((0.,0.,10000.));#8=IFCAXIS2PLACEMENT3D(#7,$,$);#9=IFCDIRECTION((0.,0.,1.));"
+        "#10=IFCSURFACEOFLINEAREXTRUSION(#6,#8,#9,500.);"
+        "#11=IFCRECTANGLEPROFILEDEF(.CURVE.,$,#5,200.,100.);#12=IFCSURFACEOFLINEAREXTRUSION(#11,$,#9,500.);"
+        "#13=IFCCARTESIANPOINT((0.,0.,0.));#14=IFCDIRECTION((0.,1.,0.));#15=IFCAXIS1PLACEMENT(#13,#14);"
+        "#16=IFCDIRECTION((0.,0.,1.));#17=IFCDIRECTION((0.,1.,0.));#18=IFCAXIS2PLACEMENT3D(#13,#16,#17);"
+        "#19=IFCSURFACEOFREVOLUTION(#6,#18,#15);#20=IFCPARAMETERIZEDPROFILEDEF(.CURVE.,$,#5);"
+        "#21=IFCSURFACEOFLINEAREXTRUSION(#20,$,#9,1.);#22=IFCSURFACEOFREVOLUTION(#20,$,#15);",
+        0.001);
+    ASSERT_TRUE (aConversion.IsRead());
+    // Plane parameters are file lengths: both scales are the length coefficient.
+    const auto aPlane = aConversion.ConvertAs<vi::BaseGGeom_Surface> (3);
+    ASSERT_FALSE (aPlane.IsNull());
+    EXPECT_NEAR (aPlane->Surface()->Value (0., 0.).Distance (gp_Pnt (1., 0., 0.)), 0., 1e-12);
+    EXPECT_DOUBLE_EQ (aPlane->myUScale, 0.001);
+    EXPECT_DOUBLE_EQ (aPlane->myVScale, 0.001);
+
+    // A circle swept as itself, moved with the Position; V spans the depth.
+    const auto anExtrusion = aConversion.ConvertAs<vi::BaseGGeom_Surface> (10);
+    ASSERT_FALSE (anExtrusion.IsNull());
+    EXPECT_DOUBLE_EQ (anExtrusion->myUScale, 1.);
+    EXPECT_DOUBLE_EQ (anExtrusion->myVScale, 0.5);
+    const auto aCylinder = opencascade::handle<Geom_SurfaceOfLinearExtrusion>::DownCast (anExtrusion->Surface());
+    ASSERT_FALSE (aCylinder.IsNull());
+    EXPECT_FALSE (opencascade::handle<Geom_Circle>::DownCast (aCylinder->BasisCurve()).IsNull());
+    EXPECT_NEAR (aCylinder->Value (0., 3.).Distance (gp_Pnt (0.1, 0., 13.)), 0., 1e-12);
+    double aU1, aU2, aV1, aV2;
+    aCylinder->Bounds (aU1, aU2, aV1, aV2);
+    EXPECT_TRUE (Precision::IsInfinite (aV2));
+    // Four lines are joined into one B-spline curve.
+    const auto aBox = aConversion.ConvertAs<vi::BaseGGeom_Surface> (12);
+    ASSERT_FALSE (aBox.IsNull());
+    const auto aBoxSurface = opencascade::handle<Geom_SurfaceOfLinearExtrusion>::DownCast (aBox->Surface());
+    ASSERT_FALSE (aBoxSurface.IsNull());
+    EXPECT_FALSE (opencascade::handle<Geom_BSplineCurve>::DownCast (aBoxSurface->BasisCurve()).IsNull());
+
+    // The axis along Y of a frame turned by 90 degrees about Z runs along -X.
+    const auto aRevolution = aConversion.ConvertAs<vi::BaseGGeom_Surface> (19);
+    ASSERT_FALSE (aRevolution.IsNull());
+    const auto aRevolved = opencascade::handle<Geom_SurfaceOfRevolution>::DownCast (aRevolution->Surface());
+    ASSERT_FALSE (aRevolved.IsNull());
+    EXPECT_TRUE (aRevolved->Direction().IsEqual (gp_Dir (-1., 0., 0.), 1e-12));
+
+    EXPECT_TRUE (aConversion.Convert (21).IsNull());
+    EXPECT_EQ (aConversion.Messages (21), "Failed to convert profile for surface of extrusion");
+    EXPECT_TRUE (aConversion.Convert (22).IsNull());
+    EXPECT_EQ (aConversion.Messages (22), "Failed to convert profile for surface of revolution");
+}
+
+TEST (IFCG_Solids, SurfaceCurveSweeps)
+{
+    // A 0.2 x 0.1 rectangle along a directrix on the XY plane: its X axis
+    // follows the plane's normal (Z), its Y axis lies along -Y.
+    const std::string aBase =
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCAXIS2PLACEMENT3D(#1,$,$);#3=IFCPLANE(#2);"
+        "#4=IFCCARTESIANPOINT((0.,0.));#5=IFCAXIS2PLACEMENT2D(#4,$);#6=IFCRECTANGLEPROFILEDEF(.AREA.,$,#5,0.2,0.1);"
+        "#7=IFCCARTESIANPOINT((4.,0.));#8=IFCCARTESIANPOINT((4.,3.));#9=IFCCARTESIANPOINT((7.,3.));"
+        "#10=IFCPOLYLINE((#4,#7));#11=IFCPOLYLINE((#4,#7,#8,#9));#12=IFCDIRECTION((1.,0.));#13=IFCVECTOR(#12,1.);"
+        "#14=IFCLINE(#4,#13);#15=IFCCARTESIANPOINT((10.,0.,0.));#16=IFCAXIS2PLACEMENT3D(#15,$,$);"
+        "#17=IFCCYLINDRICALSURFACE(#2,1.);#18=IFCPARAMETERIZEDPROFILEDEF(.AREA.,$,#5);";
+    struct Case
+    {
+        const char* Name;
+        std::string Record;
+        double      Volume;
+        gp_Pnt      Min, Max;
+    };
+    const Case aCases[] = {
+        {"polyline", "IFCSURFACECURVESWEPTAREASOLID(#6,$,#10,0.,1.,#3)", 0.08, gp_Pnt (0., -0.05, -0.1), gp_Pnt (4., 0.05, 0.1)},
+        {"one curve from StartParam to EndParam", "IFCSURFACECURVESWEPTAREASOLID(#6,$,#14,1.,3.,#3)", 0.04, gp_Pnt (1., -0.05, -0.1),
+         gp_Pnt (3., 0.05, 0.1)},
+        {"placed", "IFCSURFACECURVESWEPTAREASOLID(#6,#16,#10,0.,1.,#3)", 0.08, gp_Pnt (10., -0.05, -0.1), gp_Pnt (14., 0.05, 0.1)},
+        {"three segments", "IFCSURFACECURVESWEPTAREASOLID(#6,$,#11,0.,1.,#3)", 0.02 * 10., gp_Pnt (0., -0.05, -0.1), gp_Pnt (7., 3.05, 0.1)},
+    };
+    for (const Case& aCase : aCases) {
+        IFCGTest::Conversion aConversion (aBase + "#30=" + aCase.Record + ";");
+        ASSERT_TRUE (aConversion.IsRead()) << aCase.Name;
+        const TopoDS_Shape aSolid = aConversion.Shape (30);
+        ASSERT_FALSE (aSolid.IsNull()) << aCase.Name << ": " << aConversion.Messages (30);
+        EXPECT_TRUE (BRepCheck_Analyzer (aSolid).IsValid()) << aCase.Name;
+        EXPECT_NEAR (IFCG_DriverTestLocal::Volume (aSolid), aCase.Volume, 1e-6) << aCase.Name;
+        const Bnd_Box aBox = IFCG_DriverTestLocal::Box (aSolid);
+        EXPECT_NEAR (aBox.CornerMin().Distance (aCase.Min), 0., 1e-6) << aCase.Name;
+        EXPECT_NEAR (aBox.CornerMax().Distance (aCase.Max), 0., 1e-6) << aCase.Name;
+    }
+
+    struct Failure
+    {
+        const char* Name;
+        std::string Record;
+        const char* Text;
+    };
+    const Failure aFailures[] = {
+        {"profile", "IFCSURFACECURVESWEPTAREASOLID(#18,$,#10,0.,1.,#3)", "Failed to convert the profile for surface curve swept area solid"},
+        {"support", "IFCSURFACECURVESWEPTAREASOLID(#6,$,#10,0.,1.,#17)", "Failed to convert the spine support for surface curve swept area solid"},
+        {"spine", "IFCSURFACECURVESWEPTAREASOLID(#6,$,#18,0.,1.,#3)", "Failed to convert the spine for surface curve swept area solid"},
+        {"non-finite parameter", "IFCSURFACECURVESWEPTAREASOLID(#6,$,#10,0.,1.E400,#3)",
+         "Surface curve swept area solid has a non-finite parameter"},
+    };
+    for (const Failure& aFailure : aFailures) {
+        IFCGTest::Conversion aConversion (aBase + "#30=" + aFailure.Record + ";");
+        ASSERT_TRUE (aConversion.IsRead()) << aFailure.Name;
+        EXPECT_TRUE (aConversion.Convert (30).IsNull()) << aFailure.Name;
+        EXPECT_EQ (aConversion.Messages (30), aFailure.Text) << aFailure.Name;
+        EXPECT_GE (aConversion.Fails(), 1u) << aFailure.Name;
+    }
+    // A support that fails stops before the directrix is converted.
+    IFCGTest::Conversion aConversion (aBase + "#30=IFCSURFACECURVESWEPTAREASOLID(#6,$,#10,0.,1.,#17);");
+    ASSERT_TRUE (aConversion.IsRead());
+    aConversion.Convert (30);
+    EXPECT_FALSE (aConversion.Generator()->Impl().Result (boost::intrusive_ptr<vi::Base_HandledObject> (aConversion.Model().Entity (10).get())));
 }

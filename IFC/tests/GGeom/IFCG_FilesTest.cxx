@@ -1,6 +1,7 @@
 // Every item of a "Body" shape representation of the shared IFC files
 // converts through a fresh generator with the file's unit coefficients, and
-// extruded profiles have the volume of their area times their depth.
+// extruded profiles have the volume of their area times their depth; the
+// products of small files per driver family agree with web-ifc's meshes.
 
 #include <IFCGTest.hxx>
 
@@ -17,14 +18,22 @@
 #include <IFCSchema_IfcRectangleProfileDef.hxx>
 #include <IFCSchema_IfcShapeRepresentation.hxx>
 #include <IFCSchema_IfcUnitAssignment.hxx>
+#include <IFCSchema_IfcProduct.hxx>
+#include <IFCSchema_IfcProductRepresentation.hxx>
+#include <IFCSchema_IfcRepresentation.hxx>
+#include <IFCSchema_IfcRepresentationItem.hxx>
+#include <IFCTestSchema.hxx>
 
+#include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 
@@ -150,3 +159,73 @@ INSTANTIATE_TEST_SUITE_P (Shared, IFCG_Files,
                               }
                               return aName;
                           });
+
+// web-ifc as a second opinion: every product of a small file per driver
+// family (identity placements) has the volume and box of web-ifc's mesh.
+// web-ifc's meshes of curved solids are inscribed polygons of a dozen or so
+// sides: there the mesh must lie within the solid and take at least 93 % of
+// its volume.
+TEST (IFCG_Oracle, ItemsMatchWebIfcMeshes)
+{
+    const char* aTests = std::getenv ("VELTO_TESTS_DIR");
+    for (const char* aFile : {"ifcg_swept.ifc", "ifcg_surfacesweep.ifc", "ifcg_csg.ifc", "ifcg_clipping.ifc", "ifcg_brep.ifc"}) {
+        const std::string aPath = std::string (aTests ? aTests : "IFC/tests") + "/data/geometry/" + aFile;
+        const IFCTest::Run aRun = IFCTest::Oracle ("meshes '" + aPath + "'");
+        ASSERT_EQ (aRun.Status, 0) << aRun.Output;
+        IFCTest::Model aModel;
+        ASSERT_TRUE (aModel.ReadFile (IFCTest::ReadText (aPath))) << aFile;
+        const std::pair<double, double> aCoefficients =
+            vi::IFCG_Helper::LengthAndAngleCoefficients (*aModel.Get<vi::IFCSchema_IfcUnitAssignment> (6));
+        // Our model is in millimetres, web-ifc's in metres.
+        const double k = 1. / aCoefficients.first;
+        size_t aCompared = 0;
+        for (const std::vector<std::string>& aLine : IFCTest::Words (aRun.Output)) {
+            ASSERT_EQ (aLine.size(), 8u) << aFile << ": " << aRun.Output;
+            const auto aProduct = aModel.Get<vi::IFCSchema_IfcProduct> (std::stoull (aLine[0]));
+            ASSERT_TRUE (aProduct && aProduct->Representation && aProduct->Name) << aFile << " #" << aLine[0];
+            const std::string aKind (aProduct->Name->c_str());
+            const bool        isCurved = aKind == "curved";
+            double aVolume = 0.;
+            Bnd_Box aBox;
+            for (const auto& aRepresentation : (*aProduct->Representation)->Representations) {
+                for (const auto& anItem : aRepresentation->Items) {
+                    auto aGenerator = vi::IFCG_GeneratorHelper::Create (velto::Base_UTF16String(), IFCTest::ReaderParameters (false),
+                                                                        std::make_shared<vi::Base_RWInfo>(), aCoefficients.first,
+                                                                        aCoefficients.second);
+                    opencascade::handle<Standard_Transient> aResult;
+                    ASSERT_TRUE (aGenerator->Paste (boost::intrusive_ptr<vi::Base_HandledObject> (anItem.get()), aResult, true))
+                        << aFile << " #" << aLine[0];
+                    const TopoDS_Shape aShape = opencascade::handle<TopoDS_HShape>::DownCast (aResult)->Shape();
+                    EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid()) << aFile << " #" << aLine[0];
+                    GProp_GProps aProps;
+                    BRepGProp::VolumeProperties (aShape, aProps);
+                    aVolume += aProps.Mass() * k * k * k;
+                    BRepBndLib::AddOptimal (aShape, aBox, false, false);
+                }
+            }
+            const double aMeshVolume = std::stod (aLine[1]);
+            const gp_Pnt aMin (std::stod (aLine[2]), std::stod (aLine[3]), std::stod (aLine[4]));
+            const gp_Pnt aMax (std::stod (aLine[5]), std::stod (aLine[6]), std::stod (aLine[7]));
+            const gp_Pnt aOurMin (aBox.CornerMin().XYZ() * k), aOurMax (aBox.CornerMax().XYZ() * k);
+            const double aSize = aOurMin.Distance (aOurMax);
+            if (aKind == "base corner") {
+                // web-ifc centres a pyramid's base on its Position; IFC puts
+                // a corner there: only the volume and the box's size agree.
+                EXPECT_NEAR (aMeshVolume, aVolume, std::abs (aVolume) * 1e-6) << aFile << " #" << aLine[0];
+                EXPECT_LT ((aMax.XYZ() - aMin.XYZ() - (aOurMax.XYZ() - aOurMin.XYZ())).Modulus(), 1e-6 * aSize) << aFile << " #" << aLine[0];
+            } else if (isCurved) {
+                EXPECT_LE (aMeshVolume, aVolume * (1. + 1e-6)) << aFile << " #" << aLine[0];
+                EXPECT_GE (aMeshVolume, aVolume * 0.93) << aFile << " #" << aLine[0];
+                EXPECT_LT (aMin.Distance (aOurMin), 0.05 * aSize) << aFile << " #" << aLine[0];
+                EXPECT_LT (aMax.Distance (aOurMax), 0.05 * aSize) << aFile << " #" << aLine[0];
+            } else {
+                // web-ifc meshes in single precision.
+                EXPECT_NEAR (aMeshVolume, aVolume, std::abs (aVolume) * 1e-6) << aFile << " #" << aLine[0];
+                EXPECT_LT (aMin.Distance (aOurMin), 1e-6 * aSize) << aFile << " #" << aLine[0];
+                EXPECT_LT (aMax.Distance (aOurMax), 1e-6 * aSize) << aFile << " #" << aLine[0];
+            }
+            ++aCompared;
+        }
+        EXPECT_GT (aCompared, 0u) << aFile << ": web-ifc meshed no product";
+    }
+}

@@ -1,10 +1,15 @@
 // Units: the kind and coefficient of each unit, and the length and angle
-// coefficients of an assignment.
+// coefficients of an assignment; colours of styled items and the kinds of
+// representations.
 
 #include <IFCGTest.hxx>
 
 #include <IFCG_Helper.hxx>
 #include <IFCSchema_IfcUnitAssignment.hxx>
+#include <IFCSchema_IfcProductRepresentation.hxx>
+#include <IFCSchema_IfcRepresentation.hxx>
+#include <IFCSchema_IfcStyledItem.hxx>
+#include <ModelData_Color.hxx>
 
 #include <gtest/gtest.h>
 
@@ -47,4 +52,49 @@ TEST (IFCG_Helper, UnitsAndCoefficients)
         EXPECT_NEAR (aCoefficients.first, aCase.Length, aCase.Length * 1e-12) << aCase.Name;
         EXPECT_NEAR (aCoefficients.second, aCase.Angle, 1e-12) << aCase.Name;
     }
+}
+
+TEST (IFCG_Helper, ColoursAndRepresentationKinds)
+{
+    namespace vi = velto::internal;
+    IFCTest::Model aModel;
+    ASSERT_TRUE (aModel.Read (
+        "#1=IFCCOLOURRGB($,0.2,1.5,0.4);#2=IFCCOLOURRGB($,0.9,0.9,0.9);"
+        "#3=IFCSURFACESTYLERENDERING(#1,0.25,$,$,$,$,$,$,.FLAT.);#4=IFCSURFACESTYLERENDERING(#2,0.5,$,$,$,$,$,$,.FLAT.);"
+        "#5=IFCSURFACESTYLE($,.BOTH.,(#3));#6=IFCSURFACESTYLE($,.BOTH.,(#4));"
+        "#7=IFCPRESENTATIONSTYLEASSIGNMENT((#5));#8=IFCPRESENTATIONSTYLEASSIGNMENT((#6));#9=IFCSTYLEDITEM($,(#7,#8),$);"
+        "#10=IFCCURVESTYLE($,$,$,#2);#11=IFCPRESENTATIONSTYLEASSIGNMENT((#10));#12=IFCSTYLEDITEM($,(#11),$);"
+        "#13=IFCSURFACESTYLESHADING(#2);#14=IFCSURFACESTYLE($,.BOTH.,(#13));#15=IFCPRESENTATIONSTYLEASSIGNMENT((#14));"
+        "#16=IFCSTYLEDITEM($,(#11,#15),$);"
+        "#20=IFCSHAPEREPRESENTATION($,$,'BoundingBox',());#21=IFCSHAPEREPRESENTATION($,$,'boundingbox',());"
+        "#22=IFCSHAPEREPRESENTATION($,$,$,());#23=IFCSHAPEREPRESENTATION($,$,'MappedRepresentation',());"
+        "#24=IFCSHAPEREPRESENTATION($,$,'Curve2D',());#25=IFCPRODUCTDEFINITIONSHAPE($,$,(#20,#23));"
+        "#26=IFCPRODUCTDEFINITIONSHAPE($,$,(#20,#22));#27=IFCPRODUCTDEFINITIONSHAPE($,$,());"));
+    // The first rendering wins, its transparency as alpha; components clamped.
+    velto::ModelData_Color aColor;
+    ASSERT_TRUE (vi::IFCG_Helper::FindAndConvertColor (*aModel.Get<vi::IFCSchema_IfcStyledItem> (9), aColor));
+    EXPECT_FLOAT_EQ (aColor.R(), 0.2f);
+    EXPECT_FLOAT_EQ (aColor.G(), 1.f);
+    EXPECT_FLOAT_EQ (aColor.A(), 0.75f);
+    // Curve styles give no colour and leave the caller's alone.
+    const velto::ModelData_Color aBefore (0.1, 0.2, 0.3);
+    velto::ModelData_Color       anUntouched = aBefore;
+    EXPECT_FALSE (vi::IFCG_Helper::FindAndConvertColor (*aModel.Get<vi::IFCSchema_IfcStyledItem> (12), anUntouched));
+    EXPECT_EQ (anUntouched, aBefore);
+    // A shading past a curve style: opaque.
+    ASSERT_TRUE (vi::IFCG_Helper::FindAndConvertColor (*aModel.Get<vi::IFCSchema_IfcStyledItem> (16), aColor));
+    EXPECT_FLOAT_EQ (aColor.R(), 0.9f);
+    EXPECT_FLOAT_EQ (aColor.A(), 1.f);
+
+    typedef vi::IFCSchema_IfcRepresentation R;
+    EXPECT_TRUE (vi::IFCG_Helper::IsUnsupportedRepresentation (*aModel.Get<R> (20)));
+    EXPECT_FALSE (vi::IFCG_Helper::IsUnsupportedRepresentation (*aModel.Get<R> (21)));
+    EXPECT_FALSE (vi::IFCG_Helper::IsUnsupportedRepresentation (*aModel.Get<R> (22)));
+    EXPECT_FALSE (vi::IFCG_Helper::IsMappedRepresentation (*aModel.Get<R> (22)));
+    EXPECT_TRUE (vi::IFCG_Helper::IsUnsupportedRepresentation (*aModel.Get<R> (24)));
+    EXPECT_TRUE (vi::IFCG_Helper::IsMappedRepresentation (*aModel.Get<R> (23)));
+    typedef vi::IFCSchema_IfcProductRepresentation P;
+    EXPECT_TRUE (vi::IFCG_Helper::HasMappedRepresentations (*aModel.Get<P> (25)));
+    EXPECT_FALSE (vi::IFCG_Helper::HasMappedRepresentations (*aModel.Get<P> (26)));
+    EXPECT_FALSE (vi::IFCG_Helper::HasMappedRepresentations (*aModel.Get<P> (27)));
 }

@@ -10,6 +10,7 @@
 #include <Base_ConcurrentGeneratorApplier.hxx>
 
 #include <BRepCheck_Analyzer.hxx>
+#include <BRep_Tool.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
@@ -49,6 +50,13 @@ double Volume (const TopoDS_Shape& theShape)
 {
     GProp_GProps aProps;
     BRepGProp::VolumeProperties (theShape, aProps);
+    return aProps.Mass();
+}
+
+double Length (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::LinearProperties (theShape, aProps);
     return aProps.Mass();
 }
 
@@ -292,4 +300,100 @@ TEST (IFCG_Topology, SurfaceModels)
     EXPECT_EQ (aConversion.Messages (65), "No face sets translated");
     EXPECT_TRUE (aConversion.Shape (66).IsNull());
     EXPECT_EQ (aConversion.Messages (66), "No shells translated");
+}
+
+TEST (IFCG_Topology, EdgesLoopsAndFacesOnSurfaces)
+{
+    IFCGTest::Conversion aConversion (
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCCARTESIANPOINT((1.,0.,0.));#3=IFCCARTESIANPOINT((0.,1.,0.));"
+        "#4=IFCCARTESIANPOINT((2.,0.,0.));#5=IFCVERTEXPOINT(#1);#6=IFCVERTEXPOINT(#2);#7=IFCVERTEXPOINT(#3);#8=IFCVERTEXPOINT(#4);"
+        "#9=IFCDIRECTION((1.,0.,0.));#10=IFCVECTOR(#9,1.);#11=IFCLINE(#1,#10);#12=IFCEDGECURVE(#8,#5,#11,.F.);"
+        "#13=IFCAXIS2PLACEMENT3D(#1,$,$);#14=IFCCIRCLE(#13,1.);#15=IFCEDGECURVE(#6,#6,#14,.T.);"
+        "#16=IFCCARTESIANPOINT((0.,0.));#17=IFCAXIS2PLACEMENT2D(#16,$);#18=IFCCIRCLE(#17,1.);#19=IFCEDGECURVE(#6,#7,#18,.T.);"
+        "#20=IFCPOLYLINE((#1,#2));#21=IFCEDGECURVE(#5,#6,#20,.T.);#22=IFCPOLYLINE((#1,#2,#3));#23=IFCEDGECURVE(#5,#7,#22,.T.);"
+        "#24=IFCVERTEX();#25=IFCEDGECURVE(#24,#6,#11,.T.);"
+        "#26=IFCPOLYLINE((#2,#3));#27=IFCEDGECURVE(#6,#7,#26,.T.);#28=IFCPOLYLINE((#1,#3));#29=IFCEDGECURVE(#5,#7,#28,.T.);"
+        "#30=IFCORIENTEDEDGE(*,*,#21,.T.);#31=IFCORIENTEDEDGE(*,*,#27,.T.);#32=IFCORIENTEDEDGE(*,*,#29,.F.);"
+        "#33=IFCEDGELOOP((#30,#31,#32));#34=IFCORIENTEDEDGE(*,*,#23,.T.);#35=IFCEDGELOOP((#30,#31,#34));"
+        "#36=IFCFACEOUTERBOUND(#33,.T.);#37=IFCPLANE(#13);#38=IFCFACESURFACE((#36),#37,.F.);"
+        "#39=IFCFACEBOUND(#35,.T.);#40=IFCFACESURFACE((#36,#39),#37,.T.);#41=IFCFACESURFACE((#36),#14,.T.);");
+    ASSERT_TRUE (aConversion.IsRead());
+    // A vertex point hands out its point's own vertex.
+    EXPECT_EQ (aConversion.Convert (5).get(), aConversion.Convert (1).get());
+
+    // Against the curve's sense: read with its orientation the edge runs
+    // from EdgeStart (2, 0, 0); underneath it follows the line.
+    const TopoDS_Shape anAgainst = aConversion.Shape (12);
+    ASSERT_FALSE (anAgainst.IsNull()) << aConversion.Messages (12);
+    EXPECT_EQ (anAgainst.Orientation(), TopAbs_REVERSED);
+    EXPECT_NEAR (BRep_Tool::Pnt (TopExp::FirstVertex (TopoDS::Edge (anAgainst), true)).X(), 2., 1e-12);
+    EXPECT_NEAR (BRep_Tool::Pnt (TopExp::FirstVertex (TopoDS::Edge (anAgainst), false)).X(), 0., 1e-12);
+
+    // A full circle between one vertex is one closed edge; a 2D circle is
+    // lifted into the XY plane.
+    const TopoDS_Shape aClosed = aConversion.Shape (15);
+    ASSERT_FALSE (aClosed.IsNull());
+    EXPECT_TRUE (BRep_Tool::IsClosed (aClosed));
+    EXPECT_NEAR (IFCG_TopologyTestLocal::Length (aClosed), 2. * M_PI, 1e-9);
+    const TopoDS_Shape aQuarter = aConversion.Shape (19);
+    ASSERT_FALSE (aQuarter.IsNull()) << aConversion.Messages (19);
+    EXPECT_NEAR (IFCG_TopologyTestLocal::Length (aQuarter), M_PI / 2., 1e-9);
+
+    // A polyline of one segment carries its edge; one of several cannot.
+    EXPECT_FALSE (aConversion.Shape (21).IsNull());
+    EXPECT_TRUE (aConversion.Shape (23).IsNull());
+    EXPECT_EQ (aConversion.Messages (23), "Edge curve on a polyline of several segments is not supported");
+    EXPECT_TRUE (aConversion.Shape (25).IsNull());
+    EXPECT_EQ (aConversion.Messages (25), "The edge is missing a vertex");
+
+    // A reversed use of an edge is the same edge turned; its own result stays.
+    const TopoDS_Shape aTurned = aConversion.Shape (32);
+    const TopoDS_Shape anElement = aConversion.Shape (29);
+    ASSERT_FALSE (aTurned.IsNull());
+    EXPECT_TRUE (aTurned.IsSame (anElement));
+    EXPECT_EQ (aTurned.Orientation(), TopAbs_REVERSED);
+    EXPECT_EQ (anElement.Orientation(), TopAbs_FORWARD);
+
+    const TopoDS_Shape aLoop = aConversion.Shape (33);
+    ASSERT_FALSE (aLoop.IsNull());
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aLoop, TopAbs_EDGE), 3);
+    EXPECT_TRUE (aConversion.Shape (35).IsNull());
+    EXPECT_EQ (aConversion.Messages (35), "Failed to convert an edge of a loop");
+
+    // A face on a plane against its sense; a failing bound leaves no face.
+    const TopoDS_Shape aFace = aConversion.Shape (38);
+    ASSERT_FALSE (aFace.IsNull()) << aConversion.Messages (38);
+    EXPECT_EQ (aFace.Orientation(), TopAbs_REVERSED);
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties (aFace, aProps);
+    // The loop runs counterclockwise about the plane's normal: turned, the
+    // face measures it negative.
+    EXPECT_NEAR (aProps.Mass(), -0.5, 1e-9);
+    EXPECT_TRUE (aConversion.Shape (40).IsNull());
+    EXPECT_EQ (aConversion.Messages (40), "Failed to convert the bound for a face");
+    EXPECT_TRUE (aConversion.Shape (41).IsNull());
+    EXPECT_EQ (aConversion.Messages (41), "Failed to convert the surface for a face");
+}
+
+TEST (IFCG_Topology, GeometricSets)
+{
+    IFCGTest::Conversion aConversion (
+        "#1=IFCCARTESIANPOINT((0.,0.,0.));#2=IFCCARTESIANPOINT((1.,0.,0.));#3=IFCCARTESIANPOINT((1.,1.,0.));"
+        "#4=IFCPOLYLINE((#1,#2,#3));#5=IFCGEOMETRICSET((#4));#6=IFCAXIS2PLACEMENT3D(#1,$,$);#7=IFCCIRCLE(#6,1.);"
+        "#8=IFCGEOMETRICSET((#2,#7));#9=IFCPOLYLINE((#1));#10=IFCGEOMETRICSET((#9));#11=IFCGEOMETRICCURVESET((#4));");
+    ASSERT_TRUE (aConversion.IsRead());
+    // One element: its own shape, not a compound; the polyline's edges joined.
+    const TopoDS_Shape aWire = aConversion.Shape (5);
+    ASSERT_FALSE (aWire.IsNull());
+    EXPECT_EQ (aWire.ShapeType(), TopAbs_WIRE);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aWire, TopAbs_VERTEX), 3);
+    const TopoDS_Shape aSet = aConversion.Shape (8);
+    ASSERT_FALSE (aSet.IsNull());
+    EXPECT_EQ (aSet.ShapeType(), TopAbs_COMPOUND);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aSet, TopAbs_EDGE), 1);
+    EXPECT_EQ (IFCG_TopologyTestLocal::Count (aSet, TopAbs_VERTEX), 2);
+    EXPECT_TRUE (aConversion.Shape (10).IsNull());
+    EXPECT_EQ (aConversion.Messages (10), "No elements translated");
+    // The curve set is not a geometric set by its own type.
+    EXPECT_TRUE (aConversion.Convert (11).IsNull());
 }

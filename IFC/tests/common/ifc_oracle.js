@@ -15,6 +15,11 @@
 //                                     on a first line ("schema IFC4") and the
 //                                     class it reads each record as after
 //                                     the instance number
+//   node ifc_oracle.js meshes FILE    per product with geometry one line: its
+//                                     instance number, the volume its meshes
+//                                     enclose and their box (min x y z, max
+//                                     x y z), in metres and in the file's
+//                                     axes (web-ifc's Y-up turned back)
 //   node ifc_oracle.js structure FILE per product of the spatial structure one
 //                                     line "P", its type, its number of
 //                                     children, its world placement matrix
@@ -184,11 +189,61 @@ async function structure(thePath) {
     process.stdout.write(anOut.join('\n') + '\n');
 }
 
+async function meshes(thePath) {
+    const anApi = new W.IfcAPI();
+    await anApi.Init(undefined, true);
+    const aModel = anApi.OpenModel(new Uint8Array(require('fs').readFileSync(thePath)));
+    const aProducts = new Map();
+    anApi.StreamAllMeshes(aModel, (theMesh) => {
+        const aProduct = aProducts.get(theMesh.expressID)
+                      || { volume: 0, min: [Infinity, Infinity, Infinity], max: [-Infinity, -Infinity, -Infinity] };
+        aProducts.set(theMesh.expressID, aProduct);
+        for (let g = 0; g < theMesh.geometries.size(); ++g) {
+            const aPlaced = theMesh.geometries.get(g);
+            const aGeometry = anApi.GetGeometry(aModel, aPlaced.geometryExpressID);
+            const aVertices = anApi.GetVertexArray(aGeometry.GetVertexData(), aGeometry.GetVertexDataSize());
+            const anIndices = anApi.GetIndexArray(aGeometry.GetIndexData(), aGeometry.GetIndexDataSize());
+            const m = aPlaced.flatTransformation;
+            // Column-major placement, then web-ifc's (x, z, -y) turned back.
+            const aPoint = (i) => {
+                const x = aVertices[6 * i], y = aVertices[6 * i + 1], z = aVertices[6 * i + 2];
+                const X = m[0] * x + m[4] * y + m[8] * z + m[12];
+                const Y = m[1] * x + m[5] * y + m[9] * z + m[13];
+                const Z = m[2] * x + m[6] * y + m[10] * z + m[14];
+                return [X, -Z, Y];
+            };
+            for (let t = 0; t + 2 < anIndices.length; t += 3) {
+                const a = aPoint(anIndices[t]), b = aPoint(anIndices[t + 1]), c = aPoint(anIndices[t + 2]);
+                aProduct.volume += (a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0])
+                                    + a[2] * (b[0] * c[1] - b[1] * c[0])) / 6;
+                for (const p of [a, b, c]) {
+                    for (let k = 0; k < 3; ++k) {
+                        aProduct.min[k] = Math.min(aProduct.min[k], p[k]);
+                        aProduct.max[k] = Math.max(aProduct.max[k], p[k]);
+                    }
+                }
+            }
+            aGeometry.delete();
+        }
+    });
+    const anOut = [];
+    for (const [anId, aProduct] of aProducts) {
+        anOut.push([anId, aProduct.volume].concat(aProduct.min, aProduct.max).join(' '));
+    }
+    anApi.CloseModel(aModel);
+    process.stdout.write(anOut.join('\n') + '\n');
+}
+
 const aCommand = process.argv[2];
 if (aCommand === 'keys') {
     keys(process.argv.slice(3));
 } else if ((aCommand === 'lines' || aCommand === 'records') && process.argv.length === 4) {
     lines(process.argv[3], aCommand === 'records').catch((e) => {
+        process.stderr.write('ifc_oracle: ' + e.message + '\n');
+        process.exit(1);
+    });
+} else if (aCommand === 'meshes' && process.argv.length === 4) {
+    meshes(process.argv[3]).catch((e) => {
         process.stderr.write('ifc_oracle: ' + e.message + '\n');
         process.exit(1);
     });
@@ -198,6 +253,6 @@ if (aCommand === 'keys') {
         process.exit(1);
     });
 } else {
-    process.stderr.write('usage: node ifc_oracle.js keys [IFC4] NAME... | lines FILE | records FILE | structure FILE\n');
+    process.stderr.write('usage: node ifc_oracle.js keys [IFC4] NAME... | lines FILE | records FILE | meshes FILE | structure FILE\n');
     process.exit(1);
 }
