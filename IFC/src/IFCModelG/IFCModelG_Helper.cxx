@@ -23,15 +23,6 @@
 namespace velto {
 namespace internal {
 
-namespace {
-
-bool IFCModelG_Helper_TypeIs (const IFCSchema_IfcRepresentation& theRepresentation, const char* theType)
-{
-    return theRepresentation.RepresentationType && *theRepresentation.RepresentationType == theType;
-}
-
-} // namespace
-
 void IFCModelG_Helper::ConvertLayers (const std::shared_ptr<IFCModelG_StructuredModel>& theModel, ModelData_Model& theTarget)
 {
     std::set<IFCSchema_String> aNames;
@@ -78,61 +69,6 @@ Base_UTF16String IFCModelG_Helper::Text (const IFCSchema_String& theText)
 Base_UTF16String IFCModelG_Helper::Text (const boost::optional<IFCSchema_String>& theText)
 {
     return theText ? Text (*theText) : Base_UTF16String();
-}
-
-bool IFCModelG_Helper::FindAndConvertColor (const IFCSchema_IfcStyledItem& theItem, ModelData_Color& theColor)
-{
-    for (const auto& anAssignment : theItem.Styles) {
-        if (!anAssignment) {
-            continue;
-        }
-        for (const IFCSchema_IfcPresentationStyleSelect& aSelect : anAssignment->Styles) {
-            const boost::intrusive_ptr<IFCSchema_IfcSurfaceStyle> aStyle = aSelect.IfcSurfaceStyle();
-            if (!aStyle) {
-                continue;
-            }
-            for (const IFCSchema_IfcSurfaceStyleElementSelect& anElement : aStyle->Styles) {
-                const boost::intrusive_ptr<IFCSchema_IfcSurfaceStyleShading> aShading = anElement.IfcSurfaceStyleShading();
-                if (!aShading || !aShading->SurfaceColour) {
-                    continue;
-                }
-                const IFCSchema_IfcColourRgb& aRgb = *aShading->SurfaceColour;
-                ModelData_Color aColor;
-                aColor.SetValue (0, static_cast<float> (aRgb.Red));
-                aColor.SetValue (1, static_cast<float> (aRgb.Green));
-                aColor.SetValue (2, static_cast<float> (aRgb.Blue));
-                aColor.SetValue (3, 1.f);
-                if (const auto* aRendering = dynamic_cast<const IFCSchema_IfcSurfaceStyleRendering*> (aShading.get())) {
-                    if (aRendering->Transparency) {
-                        aColor.SetValue (3, static_cast<float> (1. - *aRendering->Transparency));
-                    }
-                }
-                theColor = aColor;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool IFCModelG_Helper::IsUnsupportedRepresentation (const IFCSchema_IfcRepresentation& theRepresentation)
-{
-    return IFCModelG_Helper_TypeIs (theRepresentation, "BoundingBox") || IFCModelG_Helper_TypeIs (theRepresentation, "Curve2D");
-}
-
-bool IFCModelG_Helper::IsMappedRepresentation (const IFCSchema_IfcRepresentation& theRepresentation)
-{
-    return IFCModelG_Helper_TypeIs (theRepresentation, "MappedRepresentation");
-}
-
-bool IFCModelG_Helper::HasMappedRepresentations (const IFCSchema_IfcProductRepresentation& theRepresentation)
-{
-    for (const auto& aRepresentation : theRepresentation.Representations) {
-        if (aRepresentation && IsMappedRepresentation (*aRepresentation)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace internal

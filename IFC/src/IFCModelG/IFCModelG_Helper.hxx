@@ -44,20 +44,6 @@ public:
     //! The text of a file string (Part 21 escapes decoded); "" for none.
     static Base_UTF16String Text (const IFCSchema_String& theText);
     static Base_UTF16String Text (const boost::optional<IFCSchema_String>& theText);
-
-    //! The surface colour of the first shading or rendering style of the
-    //! item's styles (alpha from the rendering's transparency); false and
-    //! theColor untouched when none has one.
-    static bool FindAndConvertColor (const IFCSchema_IfcStyledItem& theItem, ModelData_Color& theColor);
-
-    //! A bounding box or 2D curve view, never turned into a body.
-    static bool IsUnsupportedRepresentation (const IFCSchema_IfcRepresentation& theRepresentation);
-
-    //! Whether the representation places representation maps.
-    static bool IsMappedRepresentation (const IFCSchema_IfcRepresentation& theRepresentation);
-
-    //! Whether one of the representations places representation maps.
-    static bool HasMappedRepresentations (const IFCSchema_IfcProductRepresentation& theRepresentation);
 };
 
 } // namespace internal

@@ -1,4 +1,5 @@
 #include <IFCModelG_ProductStructureConverter.hxx>
+#include <IFCG_Helper.hxx>
 
 #include <IFCModelG_BRepRepresentationProvider.hxx>
 #include <IFCModelG_BodyExtractor.hxx>
@@ -112,7 +113,7 @@ IFCModelG_ProductStructureConverter::TargetHandle
 IFCModelG_ProductStructureConverter::Map (const IFCSchema_IfcProductRepresentation& theEntity)
 {
     const IFCSchema_IfcProduct* aProduct = myProducts.empty() ? nullptr : myProducts.back();
-    if ((!aProduct || !myModel->AssemblyChildren (*aProduct)) && !IFCModelG_Helper::HasMappedRepresentations (theEntity)) {
+    if ((!aProduct || !myModel->AssemblyChildren (*aProduct)) && !IFCG_Helper::HasMappedRepresentations (theEntity)) {
         return MapPart (theEntity);
     }
     return MapAssembly (aProduct);
@@ -121,7 +122,7 @@ IFCModelG_ProductStructureConverter::Map (const IFCSchema_IfcProductRepresentati
 IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::Map (const IFCSchema_IfcRepresentation& theEntity)
 {
     TargetHandle anElement;
-    if (IFCModelG_Helper::IsMappedRepresentation (theEntity)) {
+    if (IFCG_Helper::IsMappedRepresentation (theEntity)) {
         anElement = MapAssembly (theEntity);
     } else {
         const Base_UTF16String aName = IFCModelG_Helper::Text (theEntity.RepresentationIdentifier);
@@ -185,7 +186,7 @@ IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConv
 void IFCModelG_ProductStructureConverter::SetColor (TargetHandle& theTarget, const boost::intrusive_ptr<IFCSchema_IfcStyledItem>& theItem)
 {
     ModelData_Color aColor (0.f, 0.f, 0.f, 1.f);
-    if (theItem && IFCModelG_Helper::FindAndConvertColor (*theItem, aColor)) {
+    if (theItem && IFCG_Helper::FindAndConvertColor (*theItem, aColor)) {
         myBuilder.SetAppearance (theTarget, ModelData_Appearance (aColor));
     }
 }
@@ -390,7 +391,7 @@ void IFCModelG_ProductStructureConverter::VisitEnter (const IFCSchema_IfcMappedI
 void IFCModelG_ProductStructureConverter::VisitEnter (const IFCSchema_IfcProductRepresentation& theEntity, const TargetHandle& theTarget,
                                                       bool theIsNew)
 {
-    if (IFCModelG_Helper::HasMappedRepresentations (theEntity)) {
+    if (IFCG_Helper::HasMappedRepresentations (theEntity)) {
         myBuilder.VisitEnterAssembly (theTarget, theIsNew);
     } else {
         myBuilder.VisitEnterPart (theTarget, theIsNew);
@@ -399,7 +400,7 @@ void IFCModelG_ProductStructureConverter::VisitEnter (const IFCSchema_IfcProduct
 
 void IFCModelG_ProductStructureConverter::VisitEnter (const IFCSchema_IfcRepresentation& theEntity, const TargetHandle& theTarget, bool theIsNew)
 {
-    if (IFCModelG_Helper::IsMappedRepresentation (theEntity)) {
+    if (IFCG_Helper::IsMappedRepresentation (theEntity)) {
         myBuilder.VisitEnterAssembly (theTarget, theIsNew);
     } else {
         myBuilder.VisitEnterPart (theTarget, theIsNew);
@@ -431,7 +432,7 @@ void IFCModelG_ProductStructureConverter::VisitLeave (const IFCSchema_IfcMappedI
 
 void IFCModelG_ProductStructureConverter::VisitLeave (const IFCSchema_IfcProductRepresentation& theEntity, const TargetHandle&)
 {
-    if (IFCModelG_Helper::HasMappedRepresentations (theEntity)) {
+    if (IFCG_Helper::HasMappedRepresentations (theEntity)) {
         myBuilder.VisitLeaveAssembly();
     } else {
         myBuilder.VisitLeavePart();
@@ -440,7 +441,7 @@ void IFCModelG_ProductStructureConverter::VisitLeave (const IFCSchema_IfcProduct
 
 void IFCModelG_ProductStructureConverter::VisitLeave (const IFCSchema_IfcRepresentation& theEntity, const TargetHandle&)
 {
-    if (IFCModelG_Helper::IsMappedRepresentation (theEntity)) {
+    if (IFCG_Helper::IsMappedRepresentation (theEntity)) {
         myBuilder.VisitLeaveAssembly();
     } else {
         myBuilder.VisitLeavePart();

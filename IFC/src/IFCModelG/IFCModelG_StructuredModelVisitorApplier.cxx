@@ -1,4 +1,5 @@
 #include <IFCModelG_StructuredModelVisitorApplier.hxx>
+#include <IFCG_Helper.hxx>
 
 #include <IFCModelG_Helper.hxx>
 #include <IFCModelG_ProductStructureVisitorWithConverter.hxx>
@@ -81,7 +82,7 @@ public:
                 if (theProduct.Representation && *theProduct.Representation) {
                     const IFCSchema_IfcProductRepresentation& aRep = **theProduct.Representation;
                     myVisitor.VisitEnter (aRep);
-                    if (IFCModelG_Helper::HasMappedRepresentations (aRep)) {
+                    if (IFCG_Helper::HasMappedRepresentations (aRep)) {
                         for (const auto& aShape : aRep.Representations) {
                             if (const auto* aShapeRep = dynamic_cast<const IFCSchema_IfcShapeRepresentation*> (aShape.get())) {
                                 ShapeRepresentation (*aShapeRep);
@@ -123,11 +124,11 @@ public:
                                << " maps itself through its mapped items: it is read once");
             return;
         }
-        const bool isSupported = !IFCModelG_Helper::IsUnsupportedRepresentation (theRepresentation);
+        const bool isSupported = !IFCG_Helper::IsUnsupportedRepresentation (theRepresentation);
         if (isSupported) {
             myVisitor.VisitEnter (static_cast<const IFCSchema_IfcRepresentation&> (theRepresentation));
         }
-        if (IFCModelG_Helper::IsMappedRepresentation (theRepresentation)) {
+        if (IFCG_Helper::IsMappedRepresentation (theRepresentation)) {
             for (const auto& anItem : theRepresentation.Items) {
                 const auto* aMapped = dynamic_cast<const IFCSchema_IfcMappedItem*> (anItem.get());
                 if (!aMapped) {

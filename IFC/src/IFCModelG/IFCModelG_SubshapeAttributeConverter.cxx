@@ -1,4 +1,5 @@
 #include <IFCModelG_SubshapeAttributeConverter.hxx>
+#include <IFCG_Helper.hxx>
 
 #include <IFCModelG_Helper.hxx>
 #include <IFCModelG_StructuredModel.hxx>
@@ -169,7 +170,7 @@ void IFCModelG_SubshapeAttributeConverter::ConvertColor (const IFCSchema_IfcRepr
         return;
     }
     ModelData_Color aColor (0.f, 0.f, 0.f, 1.f);
-    if (IFCModelG_Helper::FindAndConvertColor (*aStyled, aColor)) {
+    if (IFCG_Helper::FindAndConvertColor (*aStyled, aColor)) {
         myModifier.SetColor (aColor, myTarget.AppearanceRepository());
     }
 }
