@@ -63,7 +63,6 @@
 #include <ACISGeom_IntCurve.hxx>
 #include <ACISGeom_SplSur.hxx>
 
-#include <Base_ConstantMessageContextProviderV2.hxx>
 #include <Base_CopyBinderFactory.hxx>
 #include <Base_GeomBinder.hxx>
 #include <BaseGGeom_SurfaceBinder.hxx>
@@ -176,13 +175,7 @@ boost::shared_ptr<Base_GeneratorV2> ACISGTopo_GeneratorHelper::CreateGenerator (
     const Base_ReaderParametersImpl&              anImpl   = *theParameters.Impl();
     boost::shared_ptr<Base_GeneratorV2>           aGenerator =
         Base_GeneratorV2::Create (anImpl.myConcurrency, anImpl.myLengthCoefficient, anImpl.myAngleCoefficient, theRWInfo, aContext);
-    typedef Base_GeneratorImplV2::TransientMapper TransientMapper;
-    boost::shared_ptr<TransientMapper> aMapper (new TransientMapper());
-    aMapper->SetDrivers (TransientDriverTable());
-    aMapper->SetBinderFactories (TransientBinderFactoryTable());
-    aMapper->SetMessageContextProvider (boost::shared_ptr<TransientMapper::MessageContextProviderType> (
-        new Base_ConstantMessageContextProviderV2<opencascade::handle<Standard_Transient>> (theName)));
-    aGenerator->Impl().myTransientMapper = aMapper;
+    aGenerator->Impl().SetTransientMapper (theName, TransientDriverTable(), TransientBinderFactoryTable());
     return aGenerator;
 }
 

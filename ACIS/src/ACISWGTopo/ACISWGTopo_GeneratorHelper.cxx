@@ -20,7 +20,6 @@
 #include <ACISWGTopo_VertexDriver.hxx>
 #include <ACISWGTopo_WireDriver.hxx>
 
-#include <Base_ConstantMessageContextProviderV2.hxx>
 
 namespace velto {
 namespace internal {
@@ -109,21 +108,8 @@ boost::shared_ptr<Base_GeneratorV2> ACISWGTopo_GeneratorHelper::CreateGenerator 
     boost::shared_ptr<Base_GeneratorV2> aGenerator  = Base_GeneratorV2::Create (
         aParameters.myConcurrency, aParameters.UnitCoef(), aParameters.myAngleCoefficient, theRWInfo, theContext);
 
-    typedef Base_GeneratorImplV2::TransientMapper TransientMapper;
-    boost::shared_ptr<TransientMapper> aTransients (new TransientMapper());
-    aTransients->SetDrivers (TransientDriverTable());
-    aTransients->SetBinderFactories (TransientBinderFactoryTable());
-    aTransients->SetMessageContextProvider (boost::shared_ptr<TransientMapper::MessageContextProviderType> (
-        new Base_ConstantMessageContextProviderV2<opencascade::handle<Standard_Transient>> (theName)));
-    aGenerator->Impl().myTransientMapper = aTransients;
-
-    typedef Base_GeneratorImplV2::ShapeMapper ShapeMapper;
-    boost::shared_ptr<ShapeMapper> aShapes (new ShapeMapper());
-    aShapes->SetDrivers (ShapeDriverTable());
-    aShapes->SetBinderFactories (ShapeBinderFactoryTable());
-    aShapes->SetMessageContextProvider (boost::shared_ptr<ShapeMapper::MessageContextProviderType> (
-        new Base_ConstantMessageContextProviderV2<TopoDS_Shape> (theName)));
-    aGenerator->Impl().myShapeMapper = aShapes;
+    aGenerator->Impl().SetTransientMapper (theName, TransientDriverTable(), TransientBinderFactoryTable());
+    aGenerator->Impl().SetShapeMapper (theName, ShapeDriverTable(), ShapeBinderFactoryTable());
     return aGenerator;
 }
 

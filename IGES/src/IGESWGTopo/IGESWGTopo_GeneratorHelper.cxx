@@ -1,6 +1,5 @@
 #include <IGESWGTopo_GeneratorHelper.hxx>
 
-#include <Base_ConstantMessageContextProviderV2.hxx>
 #include <Base_CountBinderFactory.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <IGESWGGeom_Drivers.hxx>
@@ -105,21 +104,8 @@ boost::shared_ptr<Base_GeneratorV2> IGESWGTopo_GeneratorHelper::CreateGenerator 
     boost::shared_ptr<Base_GeneratorV2> aGenerator =
         Base_GeneratorV2::Create (aParameters.myConcurrency, aParameters.UnitCoef(), aParameters.myAngleCoefficient, theRWInfo, theContext);
 
-    typedef Base_GeneratorImplV2::TransientMapper TransientMapper;
-    boost::shared_ptr<TransientMapper> aTransients (new TransientMapper());
-    aTransients->SetDrivers (TransientDriverTable());
-    aTransients->SetBinderFactories (TransientBinderFactoryTable());
-    aTransients->SetMessageContextProvider (boost::shared_ptr<TransientMapper::MessageContextProviderType> (
-        new Base_ConstantMessageContextProviderV2<opencascade::handle<Standard_Transient>> (theName)));
-    aGenerator->Impl().myTransientMapper = aTransients;
-
-    typedef Base_GeneratorImplV2::ShapeMapper ShapeMapper;
-    boost::shared_ptr<ShapeMapper> aShapes (new ShapeMapper());
-    aShapes->SetDrivers (ShapeDriverTable());
-    aShapes->SetBinderFactories (ShapeBinderFactoryTable());
-    aShapes->SetMessageContextProvider (boost::shared_ptr<ShapeMapper::MessageContextProviderType> (
-        new Base_ConstantMessageContextProviderV2<TopoDS_Shape> (theName)));
-    aGenerator->Impl().myShapeMapper = aShapes;
+    aGenerator->Impl().SetTransientMapper (theName, TransientDriverTable(), TransientBinderFactoryTable());
+    aGenerator->Impl().SetShapeMapper (theName, ShapeDriverTable(), ShapeBinderFactoryTable());
     return aGenerator;
 }
 

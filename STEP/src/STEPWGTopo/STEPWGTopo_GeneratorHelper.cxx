@@ -1,6 +1,5 @@
 #include <STEPWGTopo_GeneratorHelper.hxx>
 
-#include <Base_ConstantMessageContextProviderV2.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <STEPBase_Helper.hxx>
 #include <STEPModelWG_PartConverterContext.hxx>
@@ -127,21 +126,8 @@ boost::shared_ptr<Base_GeneratorV2> STEPWGTopo_GeneratorHelper::CreateGenerator 
         theParameters.myConcurrency, theParameters.UnitCoef(), theParameters.myAngleCoefficient, theRWInfo, theContext);
     const TCollection_ExtendedString aName = theName.ToExtendedString();
 
-    typedef Base_GeneratorImplV2::TransientMapper TransientMapper;
-    boost::shared_ptr<TransientMapper> aTransients (new TransientMapper());
-    aTransients->SetDrivers (TransientDriverTable());
-    aTransients->SetBinderFactories (TransientBinderFactoryTable());
-    aTransients->SetMessageContextProvider (boost::shared_ptr<TransientMapper::MessageContextProviderType> (
-        new Base_ConstantMessageContextProviderV2<opencascade::handle<Standard_Transient>> (aName)));
-    aGenerator->Impl().myTransientMapper = aTransients;
-
-    typedef Base_GeneratorImplV2::ShapeMapper ShapeMapper;
-    boost::shared_ptr<ShapeMapper> aShapes (new ShapeMapper());
-    aShapes->SetDrivers (ShapeDriverTable());
-    aShapes->SetBinderFactories (ShapeBinderFactoryTable());
-    aShapes->SetMessageContextProvider (boost::shared_ptr<ShapeMapper::MessageContextProviderType> (
-        new Base_ConstantMessageContextProviderV2<TopoDS_Shape> (aName)));
-    aGenerator->Impl().myShapeMapper = aShapes;
+    aGenerator->Impl().SetTransientMapper (aName, TransientDriverTable(), TransientBinderFactoryTable());
+    aGenerator->Impl().SetShapeMapper (aName, ShapeDriverTable(), ShapeBinderFactoryTable());
     return aGenerator;
 }
 

@@ -1,5 +1,7 @@
 #include <Base_GeneratorImplV2.hxx>
 
+#include <Base_ConstantMessageContextProviderV2.hxx>
+
 namespace velto {
 namespace internal {
 
@@ -194,6 +196,30 @@ void Base_GeneratorImplV2::Bind (const opencascade::handle<Standard_Transient>& 
                                  const opencascade::handle<Standard_Transient>& theResult)
 {
     Base_GeneratorImplV2Tools::Bind (myTransientMapper.get(), theSource, theResult);
+}
+
+void Base_GeneratorImplV2::SetTransientMapper (const TCollection_ExtendedString&                           theName,
+                                                const boost::shared_ptr<TransientMapper::DriverMapType>&        theDrivers,
+                                                const boost::shared_ptr<TransientMapper::BinderFactoryMapType>& theBinders)
+{
+    boost::shared_ptr<TransientMapper> aMapper (new TransientMapper());
+    aMapper->SetDrivers (theDrivers);
+    aMapper->SetBinderFactories (theBinders);
+    aMapper->SetMessageContextProvider (boost::shared_ptr<TransientMapper::MessageContextProviderType> (
+        new Base_ConstantMessageContextProviderV2<opencascade::handle<Standard_Transient>> (theName)));
+    myTransientMapper = aMapper;
+}
+
+void Base_GeneratorImplV2::SetShapeMapper (const TCollection_ExtendedString&                       theName,
+                                            const boost::shared_ptr<ShapeMapper::DriverMapType>&        theDrivers,
+                                            const boost::shared_ptr<ShapeMapper::BinderFactoryMapType>& theBinders)
+{
+    boost::shared_ptr<ShapeMapper> aMapper (new ShapeMapper());
+    aMapper->SetDrivers (theDrivers);
+    aMapper->SetBinderFactories (theBinders);
+    aMapper->SetMessageContextProvider (boost::shared_ptr<ShapeMapper::MessageContextProviderType> (
+        new Base_ConstantMessageContextProviderV2<TopoDS_Shape> (theName)));
+    myShapeMapper = aMapper;
 }
 
 void Base_GeneratorImplV2::AddHandledObjectMapper (

@@ -83,6 +83,17 @@ public:
     void Bind (const opencascade::handle<Standard_Transient>& theSource,
                const opencascade::handle<Standard_Transient>& theResult);
 
+    //! Installs a new transient mapper over a format's driver and binder
+    //! tables, its messages named theName; its memo starts empty.
+    void SetTransientMapper (const TCollection_ExtendedString&                           theName,
+                             const boost::shared_ptr<TransientMapper::DriverMapType>&        theDrivers,
+                             const boost::shared_ptr<TransientMapper::BinderFactoryMapType>& theBinders);
+
+    //! The same for shapes.
+    void SetShapeMapper (const TCollection_ExtendedString&                       theName,
+                         const boost::shared_ptr<ShapeMapper::DriverMapType>&        theDrivers,
+                         const boost::shared_ptr<ShapeMapper::BinderFactoryMapType>& theBinders);
+
     //! Installs a new handled-object mapper with an empty memo; the mapper
     //! that was there before is released with its memo.
     void AddHandledObjectMapper (
