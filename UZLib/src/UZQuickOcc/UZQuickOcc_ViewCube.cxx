@@ -1,5 +1,6 @@
 #include <UZQuickOcc_ViewCube.hxx>
 
+#include <ModelPrs_OCCViewCubeHelper.hxx>
 #include <OpenGl_Context.hxx>
 
 #include <QGuiApplication>
@@ -116,60 +117,13 @@ void UZQuickOcc_ViewCube::Render (const Handle(OpenGl_Workspace)& theWorkspace)
     const Handle(OpenGl_Context)& aCtx = theWorkspace->GetGlContext();
     NCollection_Mat4<float>       aWorld, aProjection;
     ResetTransformations (aWorld, aProjection);
-    aCtx->WorldViewState.Push();
-    aCtx->ProjectionState.Push();
-    aCtx->ProjectionState.SetCurrent (aProjection);
-    aCtx->ApplyProjectionMatrix();
-    aCtx->WorldViewState.SetCurrent (aWorld);
-    aCtx->ApplyWorldViewMatrix();
-    aCtx->ApplyModelViewMatrix();
-
-    OpenGl_GlCore11Fwd* aGl        = aCtx->core11fwd;
-    const bool          aDepthTest = aGl->glIsEnabled (GL_DEPTH_TEST) == GL_TRUE;
-    const bool          aCull      = aGl->glIsEnabled (GL_CULL_FACE) == GL_TRUE;
-    GLint               aDepthFunc = GL_LESS, aCullMode = GL_BACK;
-    GLboolean           aDepthMask = GL_TRUE;
-    aGl->glGetIntegerv (GL_DEPTH_FUNC, &aDepthFunc);
-    aGl->glGetIntegerv (GL_CULL_FACE_MODE, &aCullMode);
-    aGl->glGetBooleanv (GL_DEPTH_WRITEMASK, &aDepthMask);
-    if (!aDepthTest) {
-        aGl->glEnable (GL_DEPTH_TEST);
-    }
-    aGl->glClear (GL_DEPTH_BUFFER_BIT);
-    aGl->glDepthFunc (GL_LEQUAL);
-    if (!aDepthMask) {
-        aGl->glDepthMask (GL_TRUE);
-    }
-    aGl->glCullFace (GL_BACK);
-    if (!aCull) {
-        aGl->glEnable (GL_CULL_FACE);
-    }
-    GLint aSaved[4] = {0, 0, 0, 0};
-    aGl->glGetIntegerv (GL_VIEWPORT, aSaved);
-    aGl->glViewport (myViewPort[0], myViewPort[1], myViewPort[2], myViewPort[3]);
+    const ModelPrs_OCCViewCubeHelper::OverlayState anOverlay (*aCtx, aWorld, aProjection, myViewPort);
     for (const std::shared_ptr<UZQuickOcc_ViewCubeSide>& aSide : mySides) {
         aSide->SetFontSize (aCtx, myFontSize);
         aSide->Render (theWorkspace);
     }
     myTrihedron->SetFontSize (aCtx, myFontSize);
     myTrihedron->Render (theWorkspace);
-    if (!aDepthTest) {
-        aGl->glDisable (GL_DEPTH_TEST);
-    }
-    if (!aDepthMask) {
-        aGl->glDepthMask (GL_FALSE);
-    }
-    if (!aCull) {
-        aGl->glDisable (GL_CULL_FACE);
-    }
-    aGl->glCullFace (static_cast<GLenum> (aCullMode));
-    aGl->glDepthFunc (static_cast<GLenum> (aDepthFunc));
-    aCtx->WorldViewState.Pop();
-    aCtx->ProjectionState.Pop();
-    aCtx->ApplyProjectionMatrix();
-    aCtx->ApplyWorldViewMatrix();
-    aCtx->ApplyModelViewMatrix();
-    aGl->glViewport (aSaved[0], aSaved[1], aSaved[2], aSaved[3]);
 }
 
 void UZQuickOcc_ViewCube::Release (OpenGl_Context* theContext)

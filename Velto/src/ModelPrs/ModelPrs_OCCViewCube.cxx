@@ -165,38 +165,8 @@ void ModelPrs_OCCViewCube::Render (const Handle(OpenGl_Workspace)& theWorkspace)
     const Handle(OpenGl_Context)& aCtx = theWorkspace->GetGlContext();
     NCollection_Mat4<float>       aWorldView, aProjection;
     ResetTransformations (aWorldView, aProjection);
-    aCtx->WorldViewState.Push();
-    aCtx->ProjectionState.Push();
-    aCtx->WorldViewState.SetCurrent (aWorldView);
-    aCtx->ProjectionState.SetCurrent (aProjection);
-    aCtx->ApplyProjectionMatrix();
-    aCtx->ApplyWorldViewMatrix();
-    aCtx->ApplyModelViewMatrix();
-
-    OpenGl_GlCore11Fwd* aGl = aCtx->core11fwd;
-    const bool  aDepthTest  = aGl->glIsEnabled (GL_DEPTH_TEST) == GL_TRUE;
-    const bool  aCull       = aGl->glIsEnabled (GL_CULL_FACE) == GL_TRUE;
-    GLint       aDepthFunc  = GL_LESS, aCullMode = GL_BACK;
-    GLboolean   aDepthMask  = GL_TRUE;
-    aGl->glGetIntegerv (GL_DEPTH_FUNC, &aDepthFunc);
-    aGl->glGetIntegerv (GL_CULL_FACE_MODE, &aCullMode);
-    aGl->glGetBooleanv (GL_DEPTH_WRITEMASK, &aDepthMask);
-    if (!aDepthTest) {
-        aGl->glEnable (GL_DEPTH_TEST);
-    }
-    aGl->glClear (GL_DEPTH_BUFFER_BIT);
-    aGl->glDepthFunc (GL_LEQUAL);
-    if (!aDepthMask) {
-        aGl->glDepthMask (GL_TRUE);
-    }
-    aGl->glCullFace (GL_BACK);
-    if (!aCull) {
-        aGl->glEnable (GL_CULL_FACE);
-    }
-    GLint aViewPort[4] = {0, 0, 0, 0};
-    aGl->glGetIntegerv (GL_VIEWPORT, aViewPort);
-    const ViewPortArray aCubeVp = ViewPort();
-    aGl->glViewport (aCubeVp[0], aCubeVp[1], aCubeVp[2], aCubeVp[3]);
+    const ViewPortArray                            aCubeVp = ViewPort();
+    const ModelPrs_OCCViewCubeHelper::OverlayState anOverlay (*aCtx, aWorldView, aProjection, aCubeVp.data());
 
     const int aFontSize = FontSize();
     for (const std::shared_ptr<ModelPrs_OCCViewCubeSide>& aSide : mySides) {
@@ -205,24 +175,6 @@ void ModelPrs_OCCViewCube::Render (const Handle(OpenGl_Workspace)& theWorkspace)
     }
     myTrihedron->SetFontSize (aCtx, aFontSize);
     myTrihedron->Render (theWorkspace, myRenderingData);
-
-    if (!aDepthTest) {
-        aGl->glDisable (GL_DEPTH_TEST);
-    }
-    if (!aCull) {
-        aGl->glDisable (GL_CULL_FACE);
-    }
-    if (!aDepthMask) {
-        aGl->glDepthMask (GL_FALSE);
-    }
-    aGl->glCullFace (static_cast<GLenum> (aCullMode));
-    aGl->glDepthFunc (static_cast<GLenum> (aDepthFunc));
-    aCtx->WorldViewState.Pop();
-    aCtx->ProjectionState.Pop();
-    aCtx->ApplyProjectionMatrix();
-    aCtx->ApplyWorldViewMatrix();
-    aCtx->ApplyModelViewMatrix();
-    aGl->glViewport (aViewPort[0], aViewPort[1], aViewPort[2], aViewPort[3]);
 }
 
 } // namespace internal

@@ -6,6 +6,8 @@
 #include <ModelPrs_ViewCubeStyle.hxx>
 
 #include <Graphic3d_Aspects.hxx>
+#include <OpenGl_Context.hxx>
+#include <OpenGl_GlCore11Fwd.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -153,6 +155,71 @@ bool ModelPrs_OCCViewCubeHelper::IsPointOnTriangle (const gp_XYZ& theP, const gp
         aSum += std::acos (std::max (-1., std::min (1., aV[i].Dot (aV[(i + 1) % 3]))));
     }
     return std::abs (aSum * 180. / 3.14159265359 - 360.) <= 1e-7;
+}
+
+ModelPrs_OCCViewCubeHelper::OverlayState::OverlayState (OpenGl_Context&                theContext,
+                                                        const NCollection_Mat4<float>& theWorldView,
+                                                        const NCollection_Mat4<float>& theProjection,
+                                                        const int                      theViewPort[4])
+    : myContext (theContext)
+{
+    myContext.WorldViewState.Push();
+    myContext.ProjectionState.Push();
+    myContext.WorldViewState.SetCurrent (theWorldView);
+    myContext.ProjectionState.SetCurrent (theProjection);
+    myContext.ApplyProjectionMatrix();
+    myContext.ApplyWorldViewMatrix();
+    myContext.ApplyModelViewMatrix();
+
+    OpenGl_GlCore11Fwd* aGl = myContext.core11fwd;
+    myDepthTest             = aGl->glIsEnabled (GL_DEPTH_TEST) == GL_TRUE;
+    myCull                  = aGl->glIsEnabled (GL_CULL_FACE) == GL_TRUE;
+    GLint     aDepthFunc = GL_LESS, aCullMode = GL_BACK;
+    GLboolean aDepthMask = GL_TRUE;
+    aGl->glGetIntegerv (GL_DEPTH_FUNC, &aDepthFunc);
+    aGl->glGetIntegerv (GL_CULL_FACE_MODE, &aCullMode);
+    aGl->glGetBooleanv (GL_DEPTH_WRITEMASK, &aDepthMask);
+    myDepthFunc = aDepthFunc;
+    myCullMode  = aCullMode;
+    myDepthMask = aDepthMask == GL_TRUE;
+    if (!myDepthTest) {
+        aGl->glEnable (GL_DEPTH_TEST);
+    }
+    aGl->glClear (GL_DEPTH_BUFFER_BIT);
+    aGl->glDepthFunc (GL_LEQUAL);
+    if (!myDepthMask) {
+        aGl->glDepthMask (GL_TRUE);
+    }
+    aGl->glCullFace (GL_BACK);
+    if (!myCull) {
+        aGl->glEnable (GL_CULL_FACE);
+    }
+    GLint aSaved[4] = {0, 0, 0, 0};
+    aGl->glGetIntegerv (GL_VIEWPORT, aSaved);
+    std::copy (aSaved, aSaved + 4, myViewPort);
+    aGl->glViewport (theViewPort[0], theViewPort[1], theViewPort[2], theViewPort[3]);
+}
+
+ModelPrs_OCCViewCubeHelper::OverlayState::~OverlayState()
+{
+    OpenGl_GlCore11Fwd* aGl = myContext.core11fwd;
+    if (!myDepthTest) {
+        aGl->glDisable (GL_DEPTH_TEST);
+    }
+    if (!myCull) {
+        aGl->glDisable (GL_CULL_FACE);
+    }
+    if (!myDepthMask) {
+        aGl->glDepthMask (GL_FALSE);
+    }
+    aGl->glCullFace (static_cast<GLenum> (myCullMode));
+    aGl->glDepthFunc (static_cast<GLenum> (myDepthFunc));
+    myContext.WorldViewState.Pop();
+    myContext.ProjectionState.Pop();
+    myContext.ApplyProjectionMatrix();
+    myContext.ApplyWorldViewMatrix();
+    myContext.ApplyModelViewMatrix();
+    aGl->glViewport (myViewPort[0], myViewPort[1], myViewPort[2], myViewPort[3]);
 }
 
 } // namespace internal

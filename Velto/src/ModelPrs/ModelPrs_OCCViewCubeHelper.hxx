@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+class OpenGl_Context;
+template <typename Element_t> class NCollection_Mat4;
+
 namespace velto {
 class ModelPrs_ViewCubeStyle;
 
@@ -65,6 +68,32 @@ public:
 
     //! The angles seen from the point to the three corners add up to 360 degrees.
     static bool IsPointOnTriangle (const gp_XYZ& theP, const gp_XYZ& theA, const gp_XYZ& theB, const gp_XYZ& theC);
+
+    //! The GL state a view cube draws in over a view: its own matrices and
+    //! viewport, a depth test against a cleared depth buffer, back faces
+    //! culled. The view's state comes back when the object goes, so that a
+    //! cube never changes how the rest of the frame draws.
+    class VELTO_EXPORT OverlayState
+    {
+    public:
+        OverlayState (OpenGl_Context&                theContext,
+                      const NCollection_Mat4<float>& theWorldView,
+                      const NCollection_Mat4<float>& theProjection,
+                      const int                      theViewPort[4]);
+        ~OverlayState();
+
+    private:
+        OverlayState (const OverlayState&)            = delete;
+        OverlayState& operator= (const OverlayState&) = delete;
+
+        OpenGl_Context& myContext;
+        bool            myDepthTest;
+        bool            myCull;
+        bool            myDepthMask;
+        int             myDepthFunc;
+        int             myCullMode;
+        int             myViewPort[4];
+    };
 };
 
 } // namespace internal
