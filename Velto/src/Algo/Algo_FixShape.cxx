@@ -34,6 +34,7 @@
 #include <ShapeFix_Wire.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
@@ -622,7 +623,11 @@ void Algo_FixShapeFaceGraph (const TopoDS_Shape&                theShape,
         }
         aFaceVertices.emplace_back();
         for (TopExp_Explorer aVertexExp (aFaceExp.Current(), TopAbs_VERTEX); aVertexExp.More(); aVertexExp.Next()) {
-            const int aVertex = aVertices.Add (aVertexExp.Current()) - 1;
+            // A face placed twice (a mapped item's copies) is two faces over
+            // one face and one set of edges, which fixing either one changes:
+            // vertices are told apart without their placement, so the two
+            // copies are fixed one after the other.
+            const int aVertex = aVertices.Add (aVertexExp.Current().Located (TopLoc_Location())) - 1;
             if (aVertex == static_cast<int> (aVertexFaces.size())) {
                 aVertexFaces.emplace_back();
             }

@@ -17,6 +17,7 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_CurveRepresentation.hxx>
 #include <BRep_TEdge.hxx>
@@ -585,6 +586,28 @@ TEST (Algo_FixShapeTest, PCurvesOfPlacedFacesOnTheirOwnSurfaces)
             }
         }
     }
+}
+
+// A mapped item's copies are one shape at several places: the faces differ
+// by their placement only and share every edge, so their repairs run one
+// after the other and each copy comes out whole.
+TEST (Algo_FixShapeTest, OneShapePlacedManyTimesOnEightThreads)
+{
+    const TopoDS_Shape aBox = AlgoTest::Stripped (BRepPrimAPI_MakeBox (2., 3., 4.).Shape());
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aCopies;
+    aBuilder.MakeCompound (aCopies);
+    for (int i = 0; i < 16; ++i) {
+        gp_Trsf aMove;
+        aMove.SetTranslation (gp_Vec (10. * i, 0., 0.));
+        aBuilder.Add (aCopies, aBox.Moved (TopLoc_Location (aMove)));
+    }
+    TopoDS_Shape aResult;
+    tbb::task_arena (8).execute ([&] { aResult = FixShape (aCopies, 1e-7); });
+    const AlgoTest::Measures aMeasures = AlgoTest::Measure (aResult);
+    EXPECT_TRUE (aMeasures.IsValid);
+    EXPECT_NEAR (16. * 24., aMeasures.Volume, 1e-9);
+    EXPECT_LT (LargestPCurveDeviation (aResult), 1e-6);
 }
 
 } // namespace Algo_FixShapeTest
