@@ -4,8 +4,6 @@
 
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
-#include <ModelAlgo_BRepMesherParameters.hxx>
-#include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Color.hxx>
@@ -214,8 +212,7 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         aResult->layers.push_back (aRecord);
     }
 
-    const ModelAlgo_BRepMesherParameters aMesher (ModelAlgo_BRepMesherParameters::Fine, true);
-    ModelAlgo_SceneGraphConverter::CreatePolyForBRep (theModel, theFilter, false, aMesher, Base_UTF16String());
+    ModelG_WriterHelper::MeshAndLoad (theModel, myParameters, theFilter, theStatus);
 
     ModelG_WriterHelper::PlacedPartList aParts;
     ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts);

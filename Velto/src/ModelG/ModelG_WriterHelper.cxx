@@ -178,10 +178,10 @@ void ModelG_WriterHelper_Walk (const TRoot& theRoot, ModelData_Model::ElementVis
 
 } // namespace
 
-ModelG_WriterHelper::NamedPartList ModelG_WriterHelper::PrepareMeshedParts (const ModelData_Model&                   theModel,
-                                                                         const Base_WriterParameters&             theParameters,
-                                                                         const ModelData_SceneGraphElementFilter& theFilter,
-                                                                         const Base_ProgressStatus&               theStatus)
+void ModelG_WriterHelper::MeshAndLoad (const ModelData_Model&                   theModel,
+                                       const Base_WriterParameters&             theParameters,
+                                       const ModelData_SceneGraphElementFilter& theFilter,
+                                       const Base_ProgressStatus&               theStatus)
 {
     const ModelAlgo_BRepMesherParameters aMesher (ModelAlgo_BRepMesherParameters::Fine, true);
     ModelAlgo_SceneGraphConverter::CreatePolyForBRep (theModel, theFilter, false, aMesher, Base_UTF16String());
@@ -189,6 +189,14 @@ ModelG_WriterHelper::NamedPartList ModelG_WriterHelper::PrepareMeshedParts (cons
     const std::shared_ptr<Base_WriterParametersImpl>& anImpl = theParameters.Impl();
     ModelData_RepresentationVisitorApplier::Apply (theModel, theFilter, aTouch, anImpl->myRepresentationSelector,
                                                    anImpl->myConcurrency, theStatus);
+}
+
+ModelG_WriterHelper::NamedPartList ModelG_WriterHelper::PrepareMeshedParts (const ModelData_Model&                   theModel,
+                                                                         const Base_WriterParameters&             theParameters,
+                                                                         const ModelData_SceneGraphElementFilter& theFilter,
+                                                                         const Base_ProgressStatus&               theStatus)
+{
+    MeshAndLoad (theModel, theParameters, theFilter, theStatus);
     NamedPartList aParts;
     AccumulateParts (theModel, theFilter, aParts, true);
     return aParts;

@@ -41,9 +41,15 @@ public:
         PlacedPart;
     typedef std::vector<PlacedPart, NCollection_StdAllocator<PlacedPart> > PlacedPartList;
 
-    //! The parts of a writer of meshes, each once: B-rep without a mesh is
-    //! meshed first (fine preset), then the representations the parameters
-    //! select are loaded.
+    //! What a writer of meshes needs before it walks the parts: B-rep
+    //! without a mesh is meshed (fine preset), then the representations the
+    //! parameters select are loaded (in parallel where they allow it).
+    static void MeshAndLoad (const ModelData_Model&                   theModel,
+                             const Base_WriterParameters&             theParameters,
+                             const ModelData_SceneGraphElementFilter& theFilter,
+                             const Base_ProgressStatus&               theStatus);
+
+    //! The parts of a writer of meshes, each once, after `MeshAndLoad`.
     static NamedPartList PrepareMeshedParts (const ModelData_Model&                   theModel,
                                              const Base_WriterParameters&             theParameters,
                                              const ModelData_SceneGraphElementFilter& theFilter,
