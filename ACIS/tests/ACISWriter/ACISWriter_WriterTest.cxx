@@ -60,6 +60,15 @@
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <GeomConvert.hxx>
+#include <Quantity_Color.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_BezierSurface.hxx>
@@ -82,6 +91,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -771,5 +781,113 @@ TEST (ACISWriter_Transfer, ThousandScrewsWriteAlikeInParallelAndReadBack)
     ASSERT_EQ (1, aOne.Solids);
     for (int anIndex : { 1, aSolids.Extent() }) {
         ExpectSameBody (aOne, Measure (aSolids.FindKey (anIndex)), "screw " + std::to_string (anIndex));
+    }
+}
+
+namespace {
+
+//! The name of a label, empty when it has none.
+std::string LabelName (const TDF_Label& theLabel)
+{
+    opencascade::handle<TDataStd_Name> aName;
+    if (!theLabel.FindAttribute (TDataStd_Name::GetID(), aName)) {
+        return std::string();
+    }
+    return v::Base_UTF16String (aName->Get()).ToUTF8().Data();
+}
+
+//! A colour to 8 bits a channel, as a text that sorts.
+std::string ColourKey (double theR, double theG, double theB)
+{
+    char aText[16];
+    std::snprintf (aText, sizeof (aText), "%02x%02x%02x", static_cast<int> (std::lround (theR * 255.0)),
+                   static_cast<int> (std::lround (theG * 255.0)), static_cast<int> (std::lround (theB * 255.0)));
+    return aText;
+}
+
+//! The names of the parts placed below theLabel, and the colours set on
+//! them and on their sub-shapes, as the kernel's document has them.
+void CollectPlaced (const TDF_Label&                              theLabel,
+                    const opencascade::handle<XCAFDoc_ColorTool>& theColours,
+                    std::set<std::string>&                        theNames,
+                    std::set<std::string>&                        theColourKeys)
+{
+    TDF_Label aShape = theLabel;
+    if (XCAFDoc_ShapeTool::IsReference (theLabel)) {
+        XCAFDoc_ShapeTool::GetReferredShape (theLabel, aShape);
+    }
+    auto aCollect = [&theColours, &theColourKeys] (const TDF_Label& theOwner) {
+        for (XCAFDoc_ColorType aType : { XCAFDoc_ColorGen, XCAFDoc_ColorSurf }) {
+            Quantity_Color aColour;
+            if (theColours->GetColor (theOwner, aType, aColour)) {
+                // The kernel keeps colours linear; files and our model have
+                // them as sRGB.
+                double aR = 0.0, aG = 0.0, aB = 0.0;
+                aColour.Values (aR, aG, aB, Quantity_TOC_sRGB);
+                theColourKeys.insert (ColourKey (aR, aG, aB));
+            }
+        }
+    };
+    if (XCAFDoc_ShapeTool::IsAssembly (aShape)) {
+        TDF_LabelSequence aComponents;
+        XCAFDoc_ShapeTool::GetComponents (aShape, aComponents);
+        for (int i = 1; i <= aComponents.Length(); ++i) {
+            CollectPlaced (aComponents.Value (i), theColours, theNames, theColourKeys);
+        }
+        return;
+    }
+    theNames.insert (LabelName (aShape));
+    aCollect (aShape);
+    TDF_LabelSequence aSubShapes;
+    XCAFDoc_ShapeTool::GetSubShapes (aShape, aSubShapes);
+    for (int i = 1; i <= aSubShapes.Length(); ++i) {
+        aCollect (aSubShapes.Value (i));
+    }
+}
+
+} // namespace
+
+TEST (ACISWriter_Oracle, NamesAndColoursAsTheKernelReadsTheStepFiles)
+{
+    for (const char* aFile : { "as1-oc-214-mat.stp", "as1_motor.step", "linkrods.step", "PQFP-240_32.1x32.1mm_P0.5mm.step" }) {
+        SCOPED_TRACE (aFile);
+        const std::string aPath = VeltoTest::DataPath (std::string ("step/") + aFile);
+
+        opencascade::handle<TDocStd_Document> aDoc;
+        XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+        STEPCAFControl_Reader aKernelReader;
+        aKernelReader.SetNameMode (true);
+        aKernelReader.SetColorMode (true);
+        ASSERT_EQ (IFSelect_RetDone, aKernelReader.ReadFile (aPath.c_str()));
+        ASSERT_TRUE (aKernelReader.Transfer (aDoc));
+        std::set<std::string> aKernelNames, aKernelColours;
+        TDF_LabelSequence     aFree;
+        XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
+        for (int i = 1; i <= aFree.Length(); ++i) {
+            CollectPlaced (aFree.Value (i), XCAFDoc_DocumentTool::ColorTool (aDoc->Main()), aKernelNames, aKernelColours);
+        }
+
+        v::STEP_Reader     aReader;
+        v::ModelData_Model aModel;
+        ASSERT_TRUE (aReader.ReadFile (v::Base_UTF16String (aPath.c_str())));
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        const auto aRecords = Records (Write (aModel));
+        ASSERT_TRUE (aRecords);
+        std::set<std::string> aNames, aColours;
+        for (const auto& aBody : BodiesOf (aRecords)) {
+            v::Base_UTF16String aName;
+            vi::ACISAttr_AttributeHelper::ConvertNameAttribute (vi::ACISAttr_AttributeHelper::FindNameAttribute (aBody), aName);
+            aNames.insert (aName.ToUTF8().Data());
+        }
+        for (int i = 1; i < aRecords->Entities().Length(); ++i) {
+            const auto anEntity = opencascade::handle<vi::ACISBase_Entity>::DownCast (aRecords->Entities().Value (i));
+            v::ModelData_Color aColour;
+            if (!anEntity.IsNull()
+                && vi::ACISAttr_AttributeHelper::ConvertColorAttribute (vi::ACISAttr_AttributeHelper::FindColorAttribute (anEntity), aColour)) {
+                aColours.insert (ColourKey (aColour.R(), aColour.G(), aColour.B()));
+            }
+        }
+        EXPECT_EQ (aKernelNames, aNames);
+        EXPECT_EQ (aKernelColours, aColours);
     }
 }
