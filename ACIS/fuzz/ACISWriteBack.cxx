@@ -1,6 +1,7 @@
 // Fuzz target of the reader and the writer end to end: any bytes read by
-// ACIS_Reader into a model, that model written by ACIS_Writer as SAT of the
-// version the first byte picks, and the text read back by ACIS_Reader.
+// ACIS_Reader into a model, that model written by ACIS_Writer as SAT 700
+// (400 for an odd number of bytes, so that seeds stay whole files), and
+// the text read back by ACIS_Reader.
 // The writer converts every B-rep the reader makes of a broken file, and the
 // read-back converts the writer's.
 //
@@ -36,15 +37,12 @@ inline bool Read (const char* theData, size_t theSize, velto::ModelData_Model& t
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
 {
-    if (theSize < 2) {
-        return 0;
-    }
     velto::ModelData_Model aModel;
-    if (!ACISWriteBackFuzz::Read (reinterpret_cast<const char*> (theData) + 1, theSize - 1, aModel)) {
+    if (!ACISWriteBackFuzz::Read (reinterpret_cast<const char*> (theData), theSize, aModel)) {
         return 0;
     }
     velto::ACIS_Writer aWriter;
-    aWriter.Parameters().TargetACISVersion() = (theData[0] & 1) ? 400 : 700;
+    aWriter.Parameters().TargetACISVersion() = (theSize & 1) ? 400 : 700;
     aWriter.Parameters().Impl()->myConcurrency = false;
     if (!aWriter.Transfer (aModel)) {
         return 0;
