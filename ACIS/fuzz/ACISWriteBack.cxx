@@ -13,6 +13,7 @@
 #include <ACIS_Writer.hxx>
 #include <ACIS_Writer_Private.hxx>
 #include <ACIS_WriterParameters.hxx>
+#include <BaseError_UnsupportedVersion.hxx>
 
 #include <ModelData_Model.hxx>
 #include <ModelData_ShapeConverter.hxx>
@@ -26,11 +27,20 @@
 
 namespace ACISWriteBackFuzz {
 
-//! The model of the bytes; false when the reader refused them.
+//! The model of the bytes; false when the reader refused them. The memory
+//! read lets the parser's refusal of a version out, as the parse target
+//! expects it.
 inline bool Read (const char* theData, size_t theSize, velto::ModelData_Model& theModel)
 {
     velto::ACIS_Reader aReader;
-    return aReader.ReadMemory (theData, theSize) && aReader.Transfer (theModel);
+    try {
+        if (!aReader.ReadMemory (theData, theSize)) {
+            return false;
+        }
+    } catch (const velto::BaseError_UnsupportedVersion&) {
+        return false;
+    }
+    return aReader.Transfer (theModel);
 }
 
 } // namespace ACISWriteBackFuzz
