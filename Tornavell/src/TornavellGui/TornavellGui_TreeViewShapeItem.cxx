@@ -1,6 +1,8 @@
 #include <TornavellGui_TreeViewShapeItem.hxx>
 
 #include <TornavellGui_AISInteractiveObjectOwner.hxx>
+#include <TornavellGui_DesktopTreeViewBodyFilter.hxx>
+#include <TornavellGui_DesktopTreeViewModel.hxx>
 #include <TornavellGui_TreeViewModelObjectItem.hxx>
 #include <TornavellGui_TreeViewPartItem.hxx>
 #include <TornavellGui_ValidationPropertiesCache.hxx>
@@ -83,8 +85,12 @@ void TornavellGui_TreeViewShapeItem::AddRepMode (const RepMode& theRepMode)
 
 void TornavellGui_TreeViewShapeItem::setState (ItemStates theState, bool theToNotify)
 {
-    // The body filter of the desktop tree model hooks in here once that
-    // model exists; until then the base handles the state alone.
+    // The filter reads the old state from the item, so it hears first.
+    if (theState != state()) {
+        if (auto* aModel = dynamic_cast<TornavellGui_DesktopTreeViewModel*> (Model())) {
+            aModel->BodyFilter()->onItemStateChanged (this, theState);
+        }
+    }
     TornavellGui_TreeViewPropertyProvidedItem::setState (theState, theToNotify);
 }
 
