@@ -6,6 +6,9 @@
 #include <TornavellGuiTest.hxx>
 
 #include <TornavellGui_AISInteractiveObjectOwner.hxx>
+#include <TornavellGui_DesktopTreeViewBodyFilter.hxx>
+#include <TornavellGui_DesktopTreeViewModel.hxx>
+#include <TornavellGui_SceneGraphBrowser.hxx>
 #include <TornavellGui_Helper.hxx>
 #include <TornavellGui_TreeViewAssemblyItem.hxx>
 #include <TornavellGui_TreeViewBodyItem.hxx>
@@ -28,7 +31,12 @@
 #include <ModelData_Transformation.hxx>
 #include <ModelData_Vector.hxx>
 #include <ModelPrs_View3dObjectImpl.hxx>
+#include <Base_ProgressStatus.hxx>
+#include <TornavellLib_Application.hxx>
+#include <TornavellLib_Document.hxx>
 #include <TornavellLib_FileData.hxx>
+#include <TornavellLib_Importer.hxx>
+#include <TornavellLib_PluginCache.hxx>
 #include <UZBase_TreeViewModel.hxx>
 #include <UZBase_TreeViewModelRootItem.hxx>
 
@@ -39,8 +47,19 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 #include <gp_Ax2.hxx>
 
+#include <QAbstractItemModelTester>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -48,6 +67,9 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -507,4 +529,235 @@ TEST (TornavellGui_StructureItems, PathsAndRelations)
     EXPECT_FALSE (TornavellGui_TreeViewModelHelper::FilterPartVisibleOnly (aJItem));
     aJItem->setState (UZBase_TreeViewModelItem::Loading, false);
     EXPECT_TRUE (TornavellGui_TreeViewModelHelper::FilterPartVisibleOnly (aJItem));
+}
+
+namespace {
+
+// One row per assembly or part, depth first: its depth, its definition's
+// name and whether it is an assembly.
+struct StructureItemsTest_Node
+{
+    int         myDepth;
+    std::string myName;
+    bool        myIsAssembly;
+
+    bool operator== (const StructureItemsTest_Node& theOther) const
+    {
+        return myDepth == theOther.myDepth && myName == theOther.myName && myIsAssembly == theOther.myIsAssembly;
+    }
+};
+
+std::ostream& operator<< (std::ostream& theStream, const StructureItemsTest_Node& theNode)
+{
+    return theStream << theNode.myDepth << (theNode.myIsAssembly ? " A " : " P ") << theNode.myName;
+}
+
+void StructureItemsTest_KernelNodes (const Handle (XCAFDoc_ShapeTool) & theTool, const TDF_Label& theLabel, int theDepth,
+                                     std::vector<StructureItemsTest_Node>& theNodes)
+{
+    Handle (TDataStd_Name) aName;
+    std::string            aText;
+    if (theLabel.FindAttribute (TDataStd_Name::GetID(), aName)) {
+        aText = TCollection_AsciiString (aName->Get()).ToCString();
+    }
+    const bool anIsAssembly = XCAFDoc_ShapeTool::IsAssembly (theLabel);
+    theNodes.push_back ({ theDepth, aText, anIsAssembly });
+    if (!anIsAssembly) {
+        return;
+    }
+    TDF_LabelSequence aComponents;
+    XCAFDoc_ShapeTool::GetComponents (theLabel, aComponents, false);
+    for (Standard_Integer anIndex = 1; anIndex <= aComponents.Length(); ++anIndex) {
+        TDF_Label aReferred;
+        if (XCAFDoc_ShapeTool::GetReferredShape (aComponents.Value (anIndex), aReferred)) {
+            StructureItemsTest_KernelNodes (theTool, aReferred, theDepth + 1, theNodes);
+        }
+    }
+}
+
+void StructureItemsTest_TreeNodes (UZBase_TreeViewModelItem* theItem, int theDepth, std::vector<StructureItemsTest_Node>& theNodes,
+                                   std::vector<TornavellGui_TreeViewPartItem*>& theParts)
+{
+    for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
+        auto* anObject = dynamic_cast<velto::TornavellGui_TreeViewModelObjectItem*> (aChild);
+        if (!anObject) {
+            continue;
+        }
+        const bool anIsAssembly = dynamic_cast<velto::TornavellGui_TreeViewAssemblyItem*> (aChild) != nullptr;
+        theNodes.push_back ({ theDepth, velto::TornavellGui_Helper::ToQString (anObject->GetReferenceOrSGE().Name()).toStdString(),
+                              anIsAssembly });
+        if (anIsAssembly) {
+            StructureItemsTest_TreeNodes (aChild, theDepth + 1, theNodes, theParts);
+        } else if (auto* aPart = dynamic_cast<TornavellGui_TreeViewPartItem*> (aChild)) {
+            theParts.push_back (aPart);
+        }
+    }
+}
+
+} // namespace
+
+TEST (TornavellGui_StructureItems, StepAssembliesMatchTheKernel)
+{
+    TornavellGuiTest::LoadTestPlugins();
+    const auto anImporter = std::dynamic_pointer_cast<velto::TornavellLib_Importer> (
+        velto::TornavellLib_PluginCache::DefaultCache()->PluginObject (QUuid (QStringLiteral ("ac61d53b-18dc-467b-b3d0-1f91f0d955ff")),
+                                                                       velto::TornavellLib_Application::Instance()->ListOfPublicSettings(),
+                                                                       true));
+    ASSERT_TRUE (anImporter) << "the STEP importer plug-in is missing from the test program";
+
+    for (const char* aFileName : { "as1-oc-214-mat.stp", "as1_motor.step", "trj6_as1-pe-214.stp" }) {
+        SCOPED_TRACE (aFileName);
+        const QString aPath = TornavellTest::DataPath (QStringLiteral ("step/") + QLatin1String (aFileName));
+        ASSERT_TRUE (QFileInfo::exists (aPath)) << aPath.toStdString();
+
+        // The kernel's view: free shapes, their components, their names.
+        Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
+        XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+        STEPCAFControl_Reader aReader;
+        aReader.SetNameMode (true);
+        ASSERT_EQ (aReader.ReadFile (aPath.toLocal8Bit().constData()), IFSelect_RetDone);
+        ASSERT_TRUE (aReader.Transfer (aDoc));
+        Handle (XCAFDoc_ShapeTool) aTool = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+        TDF_LabelSequence aFree;
+        aTool->GetFreeShapes (aFree);
+        std::vector<StructureItemsTest_Node> aKernel;
+        for (Standard_Integer anIndex = 1; anIndex <= aFree.Length(); ++anIndex) {
+            StructureItemsTest_KernelNodes (aTool, aFree.Value (anIndex), 0, aKernel);
+        }
+
+        // Ours: the file through the importer, browsed into a file item.
+        velto::TornavellLib_Document aDocument;
+        velto::Base_ProgressStatus   aStatus;
+        const std::shared_ptr<velto::TornavellLib_FileData> aData = aDocument.Import (anImporter, aPath, aStatus);
+        ASSERT_TRUE (aData);
+        velto::TornavellGui_DesktopTreeViewModel aModel;
+        auto* aFile = new velto::TornavellGui_TreeViewFileItem (aData);
+        {
+            velto::TornavellGui_SceneGraphBrowser aBrowser (aFile);
+            for (const velto::ModelData_SceneGraphElement& aRoot : aData->myRoots) {
+                aRoot.Accept (aBrowser);
+            }
+        }
+        aModel.AddItem (aFile);
+        std::vector<StructureItemsTest_Node>         aTree;
+        std::vector<TornavellGui_TreeViewPartItem*> aParts;
+        StructureItemsTest_TreeNodes (aFile, 0, aTree, aParts);
+        EXPECT_EQ (aTree, aKernel);
+
+        // Bodies come per part on demand, once; every part of these files
+        // has a solid, and the filter counts them all as hidden.
+        ASSERT_FALSE (aParts.empty());
+        for (TornavellGui_TreeViewPartItem* aPart : aParts) {
+            EXPECT_EQ (aPart->NumberOfChildren(), 0);
+            velto::TornavellGui_SceneGraphBrowser::BuildPartChildren (aPart, StructureItemsTest_BRepMode());
+            EXPECT_GT (aPart->NumberOfChildren(), 0);
+        }
+        aModel.AddChildrenRows (aFile);
+        QAbstractItemModelTester aTester (&aModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        aModel.BodyFilter()->Update();
+        EXPECT_TRUE (aModel.BodyFilter()->IsBRepMode());
+        EXPECT_EQ (aModel.BodyFilter()->GetItemState (3), UZBase_TreeViewModelItem::Unchecked);
+        EXPECT_TRUE (aModel.BodyFilter()->GetItemEnabled (3));
+    }
+}
+
+TEST (TornavellGui_StructureItems, TreeModelRolesAndBodyFilter)
+{
+    using velto::TornavellGui_DesktopTreeViewBodyFilter;
+    velto::TornavellGui_DesktopTreeViewModel aModel;
+    std::unique_ptr<QAbstractItemModelTester> aTreeTester (
+        new QAbstractItemModelTester (&aModel, QAbstractItemModelTester::FailureReportingMode::Fatal));
+    TornavellGui_DesktopTreeViewBodyFilter* aFilter = aModel.BodyFilter().get();
+    QAbstractItemModelTester aFilterTester (aFilter, QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    // Two solids in a part with PMI-free elements.
+    StructureItemsTest_Body aData (BRepPrimAPI_MakeBox (1., 1., 1.).Shape());
+    velto::ModelData_Part   aPartElement (aData.myRep, velto::Base_UTF16String ("Block"));
+    auto* aFile  = new velto::TornavellGui_TreeViewFileItem (std::make_shared<velto::TornavellLib_FileData>());
+    auto* aPart  = new TornavellGui_TreeViewPartItem (aPartElement);
+    aFile->AddChild (aPart);
+    aModel.AddItem (aFile);
+
+    // Only parts without shapes: every row checked and disabled.
+    aFilter->Update();
+    for (int aRow = 0; aRow < 4; ++aRow) {
+        EXPECT_EQ (aFilter->GetItemState (aRow), UZBase_TreeViewModelItem::Checked);
+        EXPECT_FALSE (aFilter->GetItemEnabled (aRow));
+    }
+
+    velto::TornavellGui_SceneGraphBrowser::BuildPartChildren (aPart, StructureItemsTest_BRepMode());
+    auto* aSecond = new TornavellGui_TreeViewBodyItem (aData.myBody, aData.myRep);
+    aPart->AddChild (aSecond);
+    aModel.AddChildrenRows (aPart);
+    ASSERT_EQ (aPart->NumberOfChildren(), 2);
+    auto* aFirst = static_cast<TornavellGui_TreeViewBodyItem*> (aPart->GetChild (0));
+
+    const QModelIndex aFileIndex  = aModel.GetModelIndex (aFile);
+    const QModelIndex aPartIndex  = aModel.GetModelIndex (aPart);
+    const QModelIndex aFirstIndex = aModel.GetModelIndex (aFirst);
+    EXPECT_EQ (aModel.roleNames().value (265), QByteArray ("isSubshape"));
+    EXPECT_EQ (aModel.roleNames().value (266), QByteArray ("hasPMI"));
+    EXPECT_EQ (aModel.data (aFirstIndex, 265), QVariant (false));
+    EXPECT_EQ (aModel.data (aPartIndex, 266), QVariant (false));
+    EXPECT_EQ (aModel.data (aFileIndex, 266), QVariant (false));
+    EXPECT_FALSE (aModel.data (QModelIndex(), 266).isValid());
+    EXPECT_EQ (aModel.data (aFirstIndex, 261).toString(), QStringLiteral ("Solid Body"));
+
+    // One solid shown, one hidden: partially checked and enabled; hiding
+    // the shown one changes the row's state too.
+    aFilter->Update();
+    QSignalSpy aChanged (aFilter, &QAbstractItemModel::dataChanged);
+    aFirst->setState (UZBase_TreeViewModelItem::Checked, true);
+    EXPECT_EQ (aFilter->GetItemState (3), UZBase_TreeViewModelItem::PartiallyChecked);
+    EXPECT_TRUE (aFilter->GetItemEnabled (3));
+    aChanged.clear();
+    aFirst->setState (UZBase_TreeViewModelItem::Unchecked, true);
+    EXPECT_EQ (aFilter->GetItemState (3), UZBase_TreeViewModelItem::Unchecked);
+    ASSERT_EQ (aChanged.count(), 1);
+    const QVector<int> aRoles = aChanged.takeFirst().at (2).value<QVector<int>>();
+    EXPECT_TRUE (aRoles.contains (260));
+    EXPECT_TRUE (aRoles.contains (259));
+
+    // The filter's box shows every solid as a click on each would.
+    QSignalSpy aByUI (&aModel, &velto::UZBase_TreeViewModel::stateChangedByUI);
+    EXPECT_TRUE (aFilter->setData (aFilter->index (3, 0), 3, 259));
+    EXPECT_EQ (aByUI.count(), 2);
+    EXPECT_EQ (aFirst->state(), UZBase_TreeViewModelItem::Loading);
+    EXPECT_EQ (aFilter->GetItemState (3), UZBase_TreeViewModelItem::Loading);
+    EXPECT_FALSE (aFilter->setData (aFilter->index (3, 0), 3, 258));
+    EXPECT_FALSE (aFilter->setData (QModelIndex(), 3, 259));
+
+    struct Row
+    {
+        int         myRow;
+        const char* myLabel;
+        const char* myIcon;
+    };
+    const Row aRows[] = { { 0, "Acorn body", "image://imageprovider/icon-L2STRUCTUREPANEL-vertex" },
+                          { 3, "Solid body", "image://imageprovider/icon-L2STRUCTUREPANEL-solid" } };
+    for (const Row& aRow : aRows) {
+        EXPECT_EQ (aFilter->data (aFilter->index (aRow.myRow, 0), 258).toString(), QLatin1String (aRow.myLabel));
+        EXPECT_EQ (aFilter->data (aFilter->index (aRow.myRow, 0), 257).toString(), QLatin1String (aRow.myIcon));
+    }
+    EXPECT_FALSE (aFilter->data (aFilter->index (3, 0), 300).isValid());
+
+    // Polygonal shapes turn the filter to three rows, with a reset.
+    velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
+    const StructureItemsTest_RepMode    aFine =
+        std::make_shared<velto::ModelData_RepresentationNameSelector> (velto::Base_UTF16String ("Fine"));
+    // The generic model announces the removal before the rows go, which the
+    // tester cannot follow: the switch is checked by the filter alone.
+    aTreeTester.reset();
+    aModel.RemoveChildrenRows (aPart);
+    aPart->AddChild (new velto::TornavellGui_TreeViewPolyItem (aSet, velto::ModelData_PolyRepresentation(), aFine));
+    aPart->ReplaceChildren (aFine);
+    aModel.AddChildrenRows (aPart);
+    QSignalSpy aReset (aFilter, &QAbstractItemModel::modelReset);
+    aFilter->Update();
+    EXPECT_FALSE (aFilter->IsBRepMode());
+    EXPECT_EQ (aFilter->rowCount(), 3);
+    EXPECT_EQ (aReset.count(), 1);
+    EXPECT_EQ (aFilter->data (aFilter->index (0, 0), 258).toString(), QStringLiteral ("Triangle Set"));
+    EXPECT_EQ (aFilter->data (aFilter->index (0, 0), 257).toString(),
+               QStringLiteral ("image://imageprovider/icon-L2STRUCTUREPANEL-triangleset/#808080"));
 }
