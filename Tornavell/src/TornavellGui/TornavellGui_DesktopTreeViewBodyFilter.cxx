@@ -2,6 +2,7 @@
 
 #include <TornavellGui_DesktopTreeViewModel.hxx>
 #include <TornavellGui_TreeViewBodyItem.hxx>
+#include <TornavellGui_TreeViewModelHelper.hxx>
 #include <TornavellGui_TreeViewPolyItem.hxx>
 
 #include <ModelData_IndexedTriangleSet.hxx>
@@ -9,7 +10,6 @@
 #include <ModelData_PolyPointSet.hxx>
 #include <UZBase_TreeViewModelRootItem.hxx>
 
-#include <functional>
 
 namespace velto {
 
@@ -43,24 +43,6 @@ int BodyFilterRow (const TornavellGui_TreeViewShapeItem* theItem, int& theIsBody
     }
     theIsBody = -1;
     return 0;
-}
-
-// Depth first, children in order; shapes are leaves of the walk.
-void BodyFilterVisitShapes (UZBase_TreeViewModelItem*                                    theItem,
-                            const std::function<void (TornavellGui_TreeViewShapeItem*)>& theVisit)
-{
-    if (!theItem) {
-        return;
-    }
-    if (theItem->TypeId() == TornavellGui_TreeViewShapeItem::GetTypeId()) {
-        if (auto* aShape = dynamic_cast<TornavellGui_TreeViewShapeItem*> (theItem)) {
-            theVisit (aShape);
-            return;
-        }
-    }
-    for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
-        BodyFilterVisitShapes (aChild, theVisit);
-    }
 }
 
 } // namespace
@@ -131,7 +113,7 @@ void TornavellGui_DesktopTreeViewBodyFilter::Update()
     const bool aWasBRep = myIsBRepMode;
     TornavellGui_DesktopTreeViewModel* aModel = TreeModel();
     if (aModel) {
-        BodyFilterVisitShapes (aModel->RootItem(), [this] (TornavellGui_TreeViewShapeItem* theShape) {
+        TornavellGui_TreeViewModelHelper::ForEachShapeItem (aModel->RootItem(), [this] (TornavellGui_TreeViewShapeItem* theShape) {
             int       anIsBody = -1;
             const int aRow     = BodyFilterRow (theShape, anIsBody);
             if (anIsBody >= 0) {
@@ -187,7 +169,7 @@ void TornavellGui_DesktopTreeViewBodyFilter::ChangeShapeItemVisibility (int theR
         return;
     }
     std::vector<TornavellGui_TreeViewShapeItem*> anItems;
-    BodyFilterVisitShapes (aModel->RootItem(), [&] (TornavellGui_TreeViewShapeItem* theShape) {
+    TornavellGui_TreeViewModelHelper::ForEachShapeItem (aModel->RootItem(), [&] (TornavellGui_TreeViewShapeItem* theShape) {
         int       anIsBody = -1;
         const int aRow     = BodyFilterRow (theShape, anIsBody);
         if (anIsBody >= 0 && aRow == theRow) {

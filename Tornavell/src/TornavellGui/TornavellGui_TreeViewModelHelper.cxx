@@ -56,6 +56,23 @@ bool TornavellGui_TreeViewModelHelper::FilterAll (UZBase_TreeViewModelItem*)
     return true;
 }
 
+void TornavellGui_TreeViewModelHelper::ForEachShapeItem (UZBase_TreeViewModelItem*                                    theItem,
+                                                         const std::function<void (TornavellGui_TreeViewShapeItem*)>& theVisit)
+{
+    if (!theItem) {
+        return;
+    }
+    if (theItem->TypeId() == TornavellGui_TreeViewShapeItem::GetTypeId()) {
+        if (auto* aShape = dynamic_cast<TornavellGui_TreeViewShapeItem*> (theItem)) {
+            theVisit (aShape);
+            return;
+        }
+    }
+    for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
+        ForEachShapeItem (aChild, theVisit);
+    }
+}
+
 bool TornavellGui_TreeViewModelHelper::IsParent (const UZBase_TreeViewModelItem* theParent,
                                                  const UZBase_TreeViewModelItem* theItem)
 {

@@ -5,6 +5,7 @@
 #include <Base_Macro.hxx>
 #include <ModelData_SceneGraphElement.hxx>
 
+#include <functional>
 #include <vector>
 
 namespace velto {
@@ -34,6 +35,11 @@ public:
     static bool IsParent (const UZBase_TreeViewModelItem* theParent, const UZBase_TreeViewModelItem* theItem);
     //! The same item, or one is an ancestor of the other.
     static bool IsRelated (const UZBase_TreeViewModelItem* theA, const UZBase_TreeViewModelItem* theB);
+
+    //! Visits the shape items below an item (itself included) depth first;
+    //! shape items are not descended into.
+    static void ForEachShapeItem (UZBase_TreeViewModelItem*                                    theItem,
+                                  const std::function<void (TornavellGui_TreeViewShapeItem*)>& theVisit);
 
     //! The path of the item's model-object ancestors, without the item.
     static PathType BuildAncestors (const UZBase_TreeViewModelItem* theItem);
