@@ -6,6 +6,7 @@
 #include <TornavellGuiTest.hxx>
 
 #include <TornavellGui_AISInteractiveObjectOwner.hxx>
+#include <TornavellGui_AndroidTreeViewModel.hxx>
 #include <TornavellGui_DesktopTreeViewBodyFilter.hxx>
 #include <TornavellGui_DesktopTreeViewModel.hxx>
 #include <TornavellGui_SceneGraphBrowser.hxx>
@@ -760,4 +761,61 @@ TEST (TornavellGui_StructureItems, TreeModelRolesAndBodyFilter)
     EXPECT_EQ (aFilter->data (aFilter->index (0, 0), 258).toString(), QStringLiteral ("Triangle Set"));
     EXPECT_EQ (aFilter->data (aFilter->index (0, 0), 257).toString(),
                QStringLiteral ("image://imageprovider/icon-L2STRUCTUREPANEL-triangleset/#808080"));
+}
+
+TEST (TornavellGui_StructureItems, CompactModelGoesOneLevelAtATime)
+{
+    using velto::TornavellGui_AndroidTreeViewModel;
+    TornavellGui_AndroidTreeViewModel aModel;
+    QAbstractItemModelTester          aTester (&aModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy                        aRootSpy (&aModel, &TornavellGui_AndroidTreeViewModel::isRootChanged);
+
+    // file > assembly > (assembly > part, part)
+    velto::ModelData_Part     aP (velto::Base_UTF16String ("P"));
+    velto::ModelData_Assembly anA (velto::Base_UTF16String ("A"));
+    velto::ModelData_Assembly aB (velto::Base_UTF16String ("B"));
+    auto* aFile   = new velto::TornavellGui_TreeViewFileItem (std::make_shared<velto::TornavellLib_FileData>());
+    auto* anAItem = new velto::TornavellGui_TreeViewAssemblyItem (anA);
+    auto* aBItem  = new velto::TornavellGui_TreeViewAssemblyItem (aB);
+    auto* aPItem  = new TornavellGui_TreeViewPartItem (aP);
+    aFile->AddChild (anAItem);
+    anAItem->AddChildren ({ aBItem, aPItem });
+    aBItem->AddChild (new TornavellGui_TreeViewPartItem (aP));
+    aModel.AddItem (aFile);
+    EXPECT_TRUE (aModel.isRoot());
+    ASSERT_EQ (aModel.rowCount(), 1);
+    EXPECT_FALSE (aModel.hasChildren (aModel.index (0, 0)));
+    EXPECT_TRUE (aModel.flags (aModel.index (0, 0)).testFlag (Qt::ItemNeverHasChildren));
+    EXPECT_FALSE (aModel.index (1, 0).isValid());
+
+    aModel.expand (0);
+    aModel.expand (0);
+    EXPECT_EQ (aRootSpy.count(), 2);
+    ASSERT_EQ (aModel.rowCount(), 2);
+    EXPECT_EQ (aModel.data (aModel.index (1, 0), 261).toString(), QStringLiteral ("P"));
+    // A leaf does not open.
+    aModel.expand (1);
+    EXPECT_EQ (aModel.rowCount(), 2);
+    EXPECT_EQ (aRootSpy.count(), 2);
+
+    // Changes of shown rows are told; a file added now waits below the root.
+    QSignalSpy aChanged (&aModel, &QAbstractItemModel::dataChanged);
+    aPItem->setState (UZBase_TreeViewModelItem::Checked, true);
+    EXPECT_EQ (aChanged.count(), 1);
+    aPItem->setSelected (true);
+    EXPECT_TRUE (aModel.hasSelection());
+    aModel.AddItem (new velto::TornavellGui_TreeViewFileItem (std::make_shared<velto::TornavellLib_FileData>()));
+    EXPECT_EQ (aModel.rowCount(), 2);
+
+    aModel.up();
+    EXPECT_FALSE (aModel.isRoot());
+    EXPECT_EQ (aRootSpy.count(), 2);
+    EXPECT_FALSE (aModel.hasSelection());
+    EXPECT_EQ (aModel.rowCount(), 1);
+    aModel.up();
+    EXPECT_TRUE (aModel.isRoot());
+    EXPECT_EQ (aRootSpy.count(), 3);
+    EXPECT_EQ (aModel.rowCount(), 2);
+    aModel.up();
+    EXPECT_EQ (aRootSpy.count(), 3);
 }
