@@ -1,6 +1,15 @@
 #include <IFCModelWG_Helper.hxx>
 
 #include <Base_Tools.hxx>
+#include <IFC4Schema_IfcAxis2Placement3D.hxx>
+#include <IFC4Schema_IfcCartesianPoint.hxx>
+#include <IFC4Schema_IfcCartesianTransformationOperator3D.hxx>
+#include <IFC4Schema_IfcDirection.hxx>
+#include <IFCWGGeom_Helper.hxx>
+
+#include <gp_Dir.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
 
 #include <boost/uuid/name_generator_sha1.hpp>
 
@@ -76,6 +85,34 @@ bool IFCModelWG_Helper::DecodeGUID (const std::string& theText, boost::uuids::uu
         theId.data[15 - i] = static_cast<uint8_t> (aLow >> (8 * i));
     }
     return true;
+}
+
+boost::intrusive_ptr<IFC4Schema_IfcAxis2Placement3D> IFCModelWG_Helper::CreateTransformation (const gp_Trsf& theTrsf, double theCoef)
+{
+    boost::intrusive_ptr<IFC4Schema_IfcAxis2Placement3D> aPlacement = make_intrusive<IFC4Schema_IfcAxis2Placement3D>();
+    const gp_XYZ& aMove = theTrsf.TranslationPart();
+    aPlacement->Location = IFCWGGeom_Helper::ConvertPoint (gp_Pnt (aMove), theCoef);
+    const auto aColumn = [&] (int theCol) {
+        boost::intrusive_ptr<IFC4Schema_IfcDirection> aDir = make_intrusive<IFC4Schema_IfcDirection>();
+        const gp_Mat& aMatrix = theTrsf.HVectorialPart();
+        aDir->DirectionRatios = { aMatrix (1, theCol), aMatrix (2, theCol), aMatrix (3, theCol) };
+        return aDir;
+    };
+    aPlacement->Axis = aColumn (3);
+    aPlacement->RefDirection = aColumn (1);
+    return aPlacement;
+}
+
+boost::intrusive_ptr<IFC4Schema_IfcCartesianTransformationOperator3D> IFCModelWG_Helper::CreateDefaultCTO()
+{
+    boost::intrusive_ptr<IFC4Schema_IfcCartesianTransformationOperator3D> anOperator =
+        make_intrusive<IFC4Schema_IfcCartesianTransformationOperator3D>();
+    anOperator->Axis1 = IFCWGGeom_Helper::ConvertDirection (gp_Dir (1., 0., 0.));
+    anOperator->Axis2 = IFCWGGeom_Helper::ConvertDirection (gp_Dir (0., 1., 0.));
+    anOperator->LocalOrigin = IFCWGGeom_Helper::ConvertPoint (gp_Pnt (0., 0., 0.), 1.);
+    anOperator->Scale = 1.;
+    anOperator->Axis3 = IFCWGGeom_Helper::ConvertDirection (gp_Dir (0., 0., 1.));
+    return anOperator;
 }
 
 } // namespace internal

@@ -5,11 +5,18 @@
 
 #include <boost/uuid/uuid.hpp>
 
+#include <boost/smart_ptr/intrusive_ptr.hpp>
+
 #include <cstdint>
 #include <string>
 
+class gp_Trsf;
+
 namespace velto {
 namespace internal {
+
+class IFC4Schema_IfcAxis2Placement3D;
+class IFC4Schema_IfcCartesianTransformationOperator3D;
 
 //! Small pieces the IFC writer's converters share.
 class VELTO_EXPORT IFCModelWG_Helper
@@ -29,6 +36,14 @@ public:
 
     //! The UUID of a 22-character GlobalId; false for any other text.
     static bool DecodeGUID (const std::string& theText, boost::uuids::uuid& theId);
+
+    //! The placement of theTrsf: its translation divided by theCoef, the
+    //! third and first columns of its rotation as axis and reference
+    //! direction. Its scale is not a placement's: mapped items carry it.
+    static boost::intrusive_ptr<IFC4Schema_IfcAxis2Placement3D> CreateTransformation (const gp_Trsf& theTrsf, double theCoef);
+
+    //! A new identity operator of scale 1 (the target of mapped items).
+    static boost::intrusive_ptr<IFC4Schema_IfcCartesianTransformationOperator3D> CreateDefaultCTO();
 };
 
 } // namespace internal
