@@ -111,7 +111,11 @@ static P21BenchHarness::Sample RunWebIfc (P21BenchHarness::Task, const std::stri
     if (::pclose (aPipe) != 0) {
         return aSample;
     }
-    std::istringstream (anOutput) >> aSample.Seconds >> aSample.CpuSeconds;
+    // web-ifc prints its own messages on the same stream: the figures are
+    // the last line.
+    const size_t anEnd = anOutput.find_last_not_of ('\n');
+    const size_t aLast = anEnd == std::string::npos ? 0 : anOutput.find_last_of ('\n', anEnd);
+    std::istringstream (anOutput.substr (aLast == std::string::npos ? 0 : aLast + 1)) >> aSample.Seconds >> aSample.CpuSeconds;
     std::ifstream aTimeFile (aTimes);
     const std::string aTimeText ((std::istreambuf_iterator<char> (aTimeFile)), std::istreambuf_iterator<char>());
     const size_t aPeak = aTimeText.find ("Maximum resident set size (kbytes):");
@@ -132,10 +136,8 @@ static std::string MakeCopies()
     }
     const std::string aPath = std::string (std::getenv ("TMPDIR") ? std::getenv ("TMPDIR") : "/tmp") + "/velto-bench-fzk20-"
                             + std::to_string (::getpid()) + ".ifc";
-    // The script copies until the size is reached: 19.5 sources give 20 copies.
-    const double      aMB = 19.5 * static_cast<double> (aStat.st_size) / 1e6;
-    const std::string aCommand = "python3 " + Quoted (Root() + "/IFC/bench/ifc_make_large.py") + " " + Quoted (aPath) + " "
-                               + std::to_string (aMB) + " " + Quoted (aSource);
+    const std::string aCommand = "python3 " + Quoted (Root() + "/IFC/bench/ifc_make_large.py") + " " + Quoted (aPath) + " 20x "
+                               + Quoted (aSource);
     return std::system (aCommand.c_str()) == 0 ? aPath : std::string();
 }
 
