@@ -3,8 +3,9 @@
 given IFC file (by default AC14-FZK-Haus.ifc of the shared test data) copied
 until the output reaches the given size in MB (or the given number of
 copies), every copy's instance numbers shifted past the previous copy's, so
-that all references stay within their copy. The output goes where the caller says (a temporary folder); such
-files are never committed.
+that all references stay within their copy; a number of copies forms one
+model, the first project aggregating the sites of all. The output goes
+where the caller says (a temporary folder); such files are never committed.
 
     python3 IFC/bench/ifc_make_large.py /tmp/velto-bench/fzk-200.ifc 200 [SOURCE]
     python3 IFC/bench/ifc_make_large.py /tmp/velto-bench/fzk-20x.ifc 20x [SOURCE]
@@ -37,6 +38,12 @@ def main():
     pieces = re.split(r"('(?:[^']|'')*')", data)
     numbers = [int(n) for i, p in enumerate(pieces) if i % 2 == 0 for n in re.findall(r'#(\d+)', p)]
     step = max(numbers) + 1
+    # With a number of copies they form one model of many buildings: the
+    # first copy's project aggregates every copy's sites, and the other
+    # copies lose their own project aggregation.
+    project = re.search(r'#(\d+)\s*=\s*IFCPROJECT\s*\(', data) if size.endswith('x') else None
+    aggregation = project and re.search(
+        r"(#\d+\s*=\s*IFCRELAGGREGATES\((?:[^;']|'(?:[^']|'')*')*?,#%s,\()([^)]*)(\)\);)" % project.group(1), data)
     os.makedirs(os.path.dirname(os.path.abspath(out_path)), exist_ok=True)
     with open(out_path, 'w', encoding='latin-1', newline='') as out:
         out.write(head)
@@ -46,6 +53,12 @@ def main():
             shift = copy * step
             chunk = ''.join(p if i % 2 else re.sub(r'#(\d+)', lambda m: '#%d' % (int(m.group(1)) + shift), p)
                             for i, p in enumerate(pieces))
+            if aggregation:
+                own = ''.join(p if i % 2 else re.sub(r'#(\d+)', lambda m: '#%d' % (int(m.group(1)) + shift), p)
+                              for i, p in enumerate(re.split(r"('(?:[^']|'')*')", aggregation.group(0))))
+                sites = [int(n) for n in re.findall(r'#(\d+)', aggregation.group(2))]
+                every = ','.join('#%d' % (n + k * step) for k in range(copies) for n in sites)
+                chunk = chunk.replace(own, aggregation.group(1) + every + aggregation.group(3) if copy == 0 else '')
             out.write(chunk)
             written += len(chunk)
             copy += 1
