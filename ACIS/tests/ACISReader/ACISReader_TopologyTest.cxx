@@ -14,6 +14,7 @@
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelImpl.hxx>
+#include <ModelData_Part.hxx>
 #include <ModelData_ShapeConverter.hxx>
 
 #include <BRepCheck_Analyzer.hxx>
@@ -30,7 +31,11 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <tbb/global_control.h>
+
 #include <cmath>
+#include <thread>
+#include <vector>
 #include <sstream>
 
 namespace {
@@ -136,6 +141,47 @@ TopoDS_Edge EdgeAt (const TopoDS_Face& theFace, const gp_Pnt& thePoint)
         }
     }
     return TopoDS_Edge();
+}
+
+//! A wire body of one edge on a right-handed helix about (1, 2, 3) + s (0, 0, 2):
+//! radius 5, pitch 10, two turns. Records: 0 body, 1 wire, 2 coedge,
+//! 3 edge, 4 and 5 vertices, 6 helix, 7 and 8 points.
+std::string HelixWireText()
+{
+    return ACISTest::SatText (
+        700, -1,
+        {"body $-1 -1 $-1 $-1 $1 $-1", "wire $-1 -1 $-1 $-1 $2 $0 $-1 out", "coedge $-1 -1 $-1 $-1 $-1 $-1 $3 forward $1 $-1",
+         "edge $-1 -1 $-1 $4 0 $5 12.566370614359172 $2 $6 forward @7 unknown", "vertex $-1 -1 $-1 $3 $7",
+         "vertex $-1 -1 $-1 $3 $8", "helix-curve $-1 -1 $-1 1 2 3 0 0 2 5 0 0 10 T 1 0 F 0 F 12.566370614359172 I I",
+         "point $-1 -1 $-1 6 2 3", "point $-1 -1 $-1 6 2 23"});
+}
+
+//! Counts, volume, area (by their bits) and validity of what a text reads
+//! into, for comparing reads exactly.
+std::string Dump (const std::string& theText, bool theIsConcurrent)
+{
+    const TopoDS_Shape aShape = ReadShape (theText, true, theIsConcurrent);
+    std::string        aDump;
+    for (const TopAbs_ShapeEnum aType : {TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX}) {
+        aDump += std::to_string (MapOf (aShape, aType).Extent()) + " ";
+    }
+    GProp_GProps aVolume, anArea;
+    BRepGProp::VolumeProperties (aShape, aVolume);
+    BRepGProp::SurfaceProperties (aShape, anArea);
+    return aDump + ACISTest::RealBits (aVolume.Mass()) + " " + ACISTest::RealBits (anArea.Mass()) + " "
+         + (BRepCheck_Analyzer (aShape).IsValid() ? "valid" : "invalid");
+}
+
+//! The bodies of the procedural and topological drivers: a revolved
+//! torus, faces sharing a spline surface, a seam, a helix.
+std::vector<std::string> CurvedSet()
+{
+    return {ACISTest::SatText (700, -1,
+                               {"body $-1 -1 $-1 $1 $-1 $-1", "lump $-1 -1 $-1 $-1 $2 $0", "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1",
+                                "face $-1 -1 $-1 $-1 $-1 $2 $-1 $4 forward single",
+                                "spline-surface $-1 -1 $-1 forward { rot_spl_sur ellipse 3 0 0 0 1 0 1 0 0 1 I I 0 0 0 0 0 1 "
+                                "none F 0 F 1 F 2 F 3 periodic open low unknown 0 0 0 0 0 0 } I I I I"}),
+            TwoFacesOnOneSurface (false), SeamCylinderText(), HelixWireText()};
 }
 
 } // namespace
@@ -254,15 +300,7 @@ TEST (ACISReader_Topology, ARootThatGivesNoShapeIsCountedAsAFailedRoot)
 
 TEST (ACISReader_Topology, HelixEdgeOfAWireBodyFollowsItsClosedForm)
 {
-    // A wire body of one edge on a right-handed helix about (1, 2, 3) + s (0, 0, 2):
-    // radius 5, pitch 10, two turns. Records: 0 body, 1 wire, 2 coedge,
-    // 3 edge, 4 and 5 vertices, 6 helix, 7 and 8 points.
-    const std::string aText = ACISTest::SatText (
-        700, -1,
-        {"body $-1 -1 $-1 $-1 $1 $-1", "wire $-1 -1 $-1 $-1 $2 $0 $-1 out", "coedge $-1 -1 $-1 $-1 $-1 $-1 $3 forward $1 $-1",
-         "edge $-1 -1 $-1 $4 0 $5 12.566370614359172 $2 $6 forward @7 unknown", "vertex $-1 -1 $-1 $3 $7",
-         "vertex $-1 -1 $-1 $3 $8", "helix-curve $-1 -1 $-1 1 2 3 0 0 2 5 0 0 10 T 1 0 F 0 F 12.566370614359172 I I",
-         "point $-1 -1 $-1 6 2 3", "point $-1 -1 $-1 6 2 23"});
+    const std::string aText = HelixWireText();
     for (const double aUnit : {1.0, 25.4}) {
         SCOPED_TRACE (aUnit);
         std::string  aScaled = aText;
@@ -287,4 +325,67 @@ TEST (ACISReader_Topology, HelixEdgeOfAWireBodyFollowsItsClosedForm)
         }
         EXPECT_LT (aWorst, 1e-7 * aUnit);
     }
+}
+
+TEST (ACISReader_Topology, ConcurrencyAtEightThreadsAndTwentyParallelReadsAgree)
+{
+    const std::vector<std::string> aTexts = CurvedSet();
+    std::vector<std::string>       aSerial;
+    for (const std::string& aText : aTexts) {
+        aSerial.push_back (Dump (aText, false));
+    }
+    {
+        tbb::global_control anEight (tbb::global_control::max_allowed_parallelism, 8);
+        for (size_t i = 0; i < aTexts.size(); ++i) {
+            EXPECT_EQ (Dump (aTexts[i], true), aSerial[i]) << i;
+        }
+    }
+    std::vector<std::vector<std::string>> aParallel (20);
+    std::vector<std::thread>              aThreads;
+    for (size_t k = 0; k < aParallel.size(); ++k) {
+        aThreads.emplace_back ([&aTexts, &aParallel, k]() {
+            for (const std::string& aText : aTexts) {
+                aParallel[k].push_back (Dump (aText, k % 2 == 0));
+            }
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    for (const std::vector<std::string>& aDumps : aParallel) {
+        EXPECT_EQ (aDumps, aSerial);
+    }
+}
+
+TEST (ACISReader_Topology, DelayedConversionConvertsOnlyThePartAsked)
+{
+    // Two bodies: a sphere, and a face without surface whose conversion
+    // fails loudly. Records: 0-4 the sphere's body, lump, shell, face and
+    // surface; 5-8 the second body, lump, shell and face.
+    const std::string aText = ACISTest::SatText (
+        700, -1,
+        {"body $-1 -1 $-1 $1 $-1 $-1", "lump $-1 -1 $-1 $-1 $2 $0", "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1",
+         "face $-1 -1 $-1 $-1 $-1 $2 $-1 $4 forward single", "sphere-surface $-1 -1 $-1 0 0 0 5 1 0 0 0 0 1 forward_v I I I I",
+         "body $-1 -1 $-1 $6 $-1 $-1", "lump $-1 -1 $-1 $-1 $7 $5", "shell $-1 -1 $-1 $-1 $-1 $8 $-1 $6",
+         "face $-1 -1 $-1 $-1 $-1 $7 $-1 $-1 forward single"});
+    velto::ACIS_Reader aReader;
+    aReader.Parameters().DelayedConversion() = true;
+    ASSERT_TRUE (aReader.ReadMemory (aText.data(), aText.size()));
+    velto::ModelData_Model aModel;
+    VeltoTest::LogCapture  aLog;
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    EXPECT_EQ (aLog.Count ("Failed to translate a surface"), 0u) << aLog.All();
+    std::vector<velto::ModelData_BRepRepresentation> aReps;
+    for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
+        const velto::ModelData_SceneGraphElement& anElement = anIt.Next();
+        ASSERT_EQ (anElement.TypeId(), velto::ModelData_Part::GetTypeId());
+        aReps.push_back (static_cast<const velto::ModelData_Part&> (anElement).BRepRepresentation());
+    }
+    ASSERT_EQ (aReps.size(), 2u);
+    GProp_GProps aVolume;
+    BRepGProp::VolumeProperties (aReps[0].Get().ToOCC(), aVolume);
+    EXPECT_NEAR (aVolume.Mass(), 500.0 * M_PI / 3.0, 1e-6);
+    EXPECT_EQ (aLog.Count ("Failed to translate a surface"), 0u) << aLog.All();
+    EXPECT_EQ (aReps[1].Get().Size(), 0u);
+    EXPECT_EQ (aLog.Count ("Failed to translate a surface"), 1u) << aLog.All();
 }
