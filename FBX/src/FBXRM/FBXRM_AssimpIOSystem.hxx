@@ -1,6 +1,8 @@
 #ifndef _FBXRM_AssimpIOSystem_HeaderFile
 #define _FBXRM_AssimpIOSystem_HeaderFile
 
+#include <Base_Macro.hxx>
+
 #include <assimp/IOSystem.hpp>
 
 #include <cstddef>
@@ -13,7 +15,7 @@ namespace internal {
 //! name. Whatever else an importer asks for (external references, images,
 //! included files) is refused, so a hostile file cannot make us open or
 //! probe other paths.
-class FBXRM_AssimpIOSystem : public Assimp::IOSystem
+class VELTO_EXPORT FBXRM_AssimpIOSystem : public Assimp::IOSystem
 {
 public:
     //! theData is not owned and must outlive the importer's use.

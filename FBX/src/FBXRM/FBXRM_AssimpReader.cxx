@@ -386,6 +386,8 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
     anImporter.SetIOHandler (new FBXRM_AssimpIOSystem (aName, theData, theSize));
     // Bones are not geometry: no stand-in meshes for them.
     anImporter.SetPropertyBool (AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
+    // Collada names are what users gave; ids are made for references.
+    anImporter.SetPropertyBool (AI_CONFIG_IMPORT_COLLADA_USE_COLLADA_NAMES, true);
     const aiScene* aScene = nullptr;
     try {
         aScene = anImporter.ReadFile (aName, aiProcess_JoinIdenticalVertices);

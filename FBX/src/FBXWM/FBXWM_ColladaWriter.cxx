@@ -37,6 +37,18 @@ aiMatrix4x4 ToAssimp (const FBXBase_Matrix& theMatrix)
     return aMatrix;
 }
 
+//! The name of the node or of its nearest named ancestor: the geometry
+//! carries the part's name, which sits on a node above the mesh's.
+std::string NameOf (const FBXBase_Node& theNode)
+{
+    for (const FBXBase_Node* aNode = &theNode; aNode; aNode = aNode->Parent()) {
+        if (!aNode->Name().empty()) {
+            return aNode->Name();
+        }
+    }
+    return std::string();
+}
+
 //! Arrays assimp frees with delete[] are made with new[] from vectors.
 template <typename T>
 T* Release (std::vector<T>& theItems)
@@ -219,7 +231,7 @@ private:
             aiMesh*                 aMesh    = new aiMesh();
             myMeshes.push_back (aMesh);
             theMeshes.push_back (static_cast<unsigned> (myMeshes.size() - 1));
-            aMesh->mName           = aiString (theNode.Name());
+            aMesh->mName           = aiString (NameOf (theNode));
             aMesh->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
             // Each corner its own vertex: normals and UVs may differ by corner.
             aMesh->mNumVertices = static_cast<unsigned> (aCorners.size());
@@ -278,7 +290,7 @@ private:
         aiMesh* aMesh = new aiMesh();
         myMeshes.push_back (aMesh);
         theMeshes.push_back (static_cast<unsigned> (myMeshes.size() - 1));
-        aMesh->mName           = aiString (theNode.Name());
+        aMesh->mName           = aiString (NameOf (theNode));
         aMesh->mPrimitiveTypes = aiPrimitiveType_LINE;
         aMesh->mNumVertices    = static_cast<unsigned> (aPointNb);
         aMesh->mVertices       = new aiVector3D[static_cast<size_t> (aPointNb)];
