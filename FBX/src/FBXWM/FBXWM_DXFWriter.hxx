@@ -16,7 +16,7 @@ class FBXBase_Model;
 //! Writes a scene as DXF R12 text (AC1009): the drawing extents, one layer
 //! per node that carries a mesh or a line, a 3DFACE per triangle of the
 //! meshes (polygons fanned) and a 3D POLYLINE per polyline, all in world
-//! coordinates of the scene unit. Each entity takes the indexed colour
+//! coordinates of the scene unit, turned Z up. Each entity takes the indexed colour
 //! nearest to the diffuse colour of its material. The same scene always
 //! gives the same bytes.
 class VELTO_EXPORT FBXWM_DXFWriter
