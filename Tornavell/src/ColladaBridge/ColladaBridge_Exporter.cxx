@@ -23,7 +23,7 @@ QString ColladaBridge_Exporter::IconId() const
 bool ColladaBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress)
 {
     Collada_Writer anObject;
-    return BridgeFrame_Transfer::Export (anObject, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (10f, 90f));
+    return BridgeFrame_Transfer::Export (anObject, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (10.f, 90.f));
 }
 
 } // namespace velto

@@ -23,7 +23,7 @@ QString ColladaBridge_Importer::IconId() const
 bool ColladaBridge_Importer::Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress)
 {
     Collada_Reader anObject;
-    return BridgeFrame_Transfer::Import (anObject, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (80f, 20f));
+    return BridgeFrame_Transfer::Import (anObject, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (80.f, 20.f));
 }
 
 } // namespace velto

@@ -23,7 +23,7 @@ QString DXFBridge_Exporter::IconId() const
 bool DXFBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress)
 {
     DXF_Writer anObject;
-    return BridgeFrame_Transfer::Export (anObject, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (50f, 50f));
+    return BridgeFrame_Transfer::Export (anObject, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (50.f, 50.f));
 }
 
 } // namespace velto

@@ -23,7 +23,7 @@ QString FBXBridge_Importer::IconId() const
 bool FBXBridge_Importer::Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress)
 {
     FBX_Reader anObject;
-    return BridgeFrame_Transfer::Import (anObject, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (50f, 50f));
+    return BridgeFrame_Transfer::Import (anObject, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (50.f, 50.f));
 }
 
 } // namespace velto

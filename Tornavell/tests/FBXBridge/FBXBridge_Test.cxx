@@ -187,8 +187,14 @@ TEST (FBXBridge_Test, ConverterConvertsThroughThePlugins)
     for (int i = 0; i + 1 < aRuns.size(); i += 2) {
         const TornavellTest::Result aResult =
             TornavellTest::Run (aProgram, { QStringLiteral ("-i"), aRuns[i], QStringLiteral ("-e"), aRuns[i + 1] }, aUser.Environment(), aDir.path());
-        EXPECT_EQ (aResult.myStatus, 0) << aRuns[i].toStdString() << "\n" << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-        EXPECT_TRUE (QFileInfo (aRuns[i + 1]).size() > 0) << aRuns[i + 1].toStdString();
+        // Cameras and lights alone read, but leave nothing for the writer.
+        const bool isEmpty = aRuns[i].endsWith (QStringLiteral ("cameras.dae")) || aRuns[i].endsWith (QStringLiteral ("lights.dae"));
+        EXPECT_EQ (aResult.myStatus, isEmpty ? 1 : 0) << aRuns[i].toStdString() << "\n" << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Done."))) << aResult.myOut.toStdString();
+        EXPECT_EQ (QFileInfo (aRuns[i + 1]).size() > 0, !isEmpty) << aRuns[i + 1].toStdString();
+        if (isEmpty) {
+            EXPECT_TRUE ((aResult.myOut + aResult.myErr).contains (QStringLiteral ("holds no triangles or polylines")));
+        }
     }
     const auto aDuck = FBXBridge_Test_Parse (aDir.path() + QStringLiteral ("/duck.fbx"));
     ASSERT_TRUE (aDuck);
