@@ -22,20 +22,9 @@ using namespace FBXModelTest;
 
 ModelData_Model Read (const std::string& thePath, bool* theIsRead = nullptr)
 {
-    Collada_Reader  aReader;
-    ModelData_Model aModel;
-    const bool      isRead = aReader.ReadFile (Base_UTF16String (thePath.c_str())) && aReader.Transfer (aModel);
-    if (theIsRead) {
-        *theIsRead = isRead;
-    }
-    return aModel;
+    return ReadModel<Collada_Reader> (thePath, theIsRead);
 }
 
-std::string Bytes (const std::string& thePath)
-{
-    std::ifstream aFile (thePath, std::ios::binary);
-    return std::string ((std::istreambuf_iterator<char> (aFile)), std::istreambuf_iterator<char>());
-}
 
 //! Expects our box in millimetres to be assimp's box times theScale.
 void ExpectBox (const Extent& theOurs, const FBXAssimp::Scene& theTheirs, double theScale, double theTolerance)
@@ -158,7 +147,7 @@ TEST (Collada_ReadWriteTest, UnitOfTheWriterIsTheDocumentsUnit)
         const std::string aPath = VeltoTest::TempDir() + "/unit" + aCase.myMeter + ".dae";
         ASSERT_TRUE (aWriter.Transfer (aModel));
         ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
-        const std::string aText = Bytes (aPath);
+        const std::string aText = FileBytes (aPath);
         std::smatch       aMatch;
         ASSERT_TRUE (std::regex_search (aText, aMatch, std::regex ("<unit[^>]*meter=\"([^\"]*)\"")));
         EXPECT_NEAR (std::stod (aMatch[1].str()), std::stod (aCase.myMeter), 1e-7);
@@ -172,7 +161,7 @@ TEST (Collada_ReadWriteTest, RefusedCalls)
 {
     // No stream reading, no writing before a transfer, no file that is not Collada.
     Collada_Reader     aReader;
-    std::istringstream aStream (Bytes (VeltoTest::DataPath ("dae/duck.dae")));
+    std::istringstream aStream (FileBytes (VeltoTest::DataPath ("dae/duck.dae")));
     EXPECT_FALSE (aReader.ReadFile (aStream));
     Collada_Writer    aWriter;
     const std::string aPath = VeltoTest::TempDir() + "/none.dae";

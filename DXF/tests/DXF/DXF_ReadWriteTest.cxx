@@ -22,21 +22,10 @@ namespace DXF_ReadWriteTest {
 
 using namespace FBXModelTest;
 
-std::string Bytes (const std::string& thePath)
-{
-    std::ifstream aFile (thePath, std::ios::binary);
-    return std::string ((std::istreambuf_iterator<char> (aFile)), std::istreambuf_iterator<char>());
-}
 
 ModelData_Model Read (const std::string& thePath, bool* theIsRead = nullptr)
 {
-    DXF_Reader      aReader;
-    ModelData_Model aModel;
-    const bool      isRead = aReader.ReadFile (Base_UTF16String (thePath.c_str())) && aReader.Transfer (aModel);
-    if (theIsRead) {
-        *theIsRead = isRead;
-    }
-    return aModel;
+    return ReadModel<DXF_Reader> (thePath, theIsRead);
 }
 
 //! Runs the ezdxf oracle with Debian's interpreter (the one that sees
@@ -49,10 +38,10 @@ ModelData_Model Read (const std::string& thePath, bool* theIsRead = nullptr)
     const std::string anErr   = VeltoTest::TempDir() + "/oracle.err";
     const std::string aCommand = "/usr/bin/python3 '" + aScript + "' " + theArguments + " > '" + anOut + "' 2> '" + anErr + "'";
     const int         aStatus  = std::system (aCommand.c_str());
-    theOutput                  = Bytes (anOut);
+    theOutput                  = FileBytes (anOut);
     if (aStatus != 0) {
         return ::testing::AssertionFailure() << "the ezdxf oracle failed (" << aCommand
-                                             << "; python3-ezdxf comes with scripts/install-deps.sh): " << Bytes (anErr);
+                                             << "; python3-ezdxf comes with scripts/install-deps.sh): " << FileBytes (anErr);
     }
     return ::testing::AssertionSuccess();
 }
@@ -212,7 +201,7 @@ TEST (DXF_ReadWriteTest, WrittenDrawingReadsBackEverywhere)
     // The same model writes the same bytes.
     const std::string anAgain = VeltoTest::TempDir() + "/again.dxf";
     ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (anAgain.c_str())));
-    EXPECT_EQ (Bytes (anAgain), Bytes (aPath));
+    EXPECT_EQ (FileBytes (anAgain), FileBytes (aPath));
 }
 
 TEST (DXF_ReadWriteTest, WriterRefusesWithoutAScene)
