@@ -233,18 +233,40 @@ private:
             theMeshes.push_back (static_cast<unsigned> (myMeshes.size() - 1));
             aMesh->mName           = aiString (NameOf (theNode));
             aMesh->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
-            // Each corner its own vertex: normals and UVs may differ by corner.
-            aMesh->mNumVertices = static_cast<unsigned> (aCorners.size());
-            aMesh->mVertices    = new aiVector3D[aCorners.size()];
+            // Corners share their control point's vertex unless normals or
+            // UVs may differ by corner; then each corner is a vertex.
+            const bool isShared = (!aNormals || aNormals->GetMappingMode() == FBXBase_LayerElement::eByControlPoint)
+                               && (!anUVs || anUVs->GetMappingMode() == FBXBase_LayerElement::eByControlPoint);
+            std::vector<int>      aVertexCorners; // a corner standing for each vertex
+            std::vector<unsigned> aFaceVertices (aCorners.size());
+            if (isShared) {
+                std::vector<int> aVertexOf (static_cast<size_t> (aPointNb), -1);
+                for (size_t i = 0; i < aCorners.size(); ++i) {
+                    int& aVertex = aVertexOf[static_cast<size_t> (theMesh.GetPolygonVertices()[static_cast<size_t> (aCorners[i])])];
+                    if (aVertex < 0) {
+                        aVertex = static_cast<int> (aVertexCorners.size());
+                        aVertexCorners.push_back (aCorners[i]);
+                    }
+                    aFaceVertices[i] = static_cast<unsigned> (aVertex);
+                }
+            } else {
+                aVertexCorners = aCorners;
+                for (size_t i = 0; i < aCorners.size(); ++i) {
+                    aFaceVertices[i] = static_cast<unsigned> (i);
+                }
+            }
+            const size_t aVertexNb = aVertexCorners.size();
+            aMesh->mNumVertices    = static_cast<unsigned> (aVertexNb);
+            aMesh->mVertices       = new aiVector3D[aVertexNb];
             if (aNormals) {
-                aMesh->mNormals = new aiVector3D[aCorners.size()];
+                aMesh->mNormals = new aiVector3D[aVertexNb];
             }
             if (anUVs) {
-                aMesh->mTextureCoords[0]    = new aiVector3D[aCorners.size()];
+                aMesh->mTextureCoords[0]    = new aiVector3D[aVertexNb];
                 aMesh->mNumUVComponents[0] = 2;
             }
-            for (size_t i = 0; i < aCorners.size(); ++i) {
-                const int             aCorner = aCorners[i];
+            for (size_t i = 0; i < aVertexNb; ++i) {
+                const int             aCorner = aVertexCorners[i];
                 const int             aPoint  = theMesh.GetPolygonVertices()[static_cast<size_t> (aCorner)];
                 const FBXBase_Vector3 aValue  = theMesh.GetControlPointAt (aPoint);
                 aMesh->mVertices[i]           = aiVector3D (static_cast<ai_real> (aValue[0]), static_cast<ai_real> (aValue[1]), static_cast<ai_real> (aValue[2]));
@@ -262,7 +284,7 @@ private:
             aMesh->mFaces    = new aiFace[aMesh->mNumFaces];
             for (unsigned f = 0; f < aMesh->mNumFaces; ++f) {
                 aMesh->mFaces[f].mNumIndices = 3;
-                aMesh->mFaces[f].mIndices    = new unsigned[3] { 3 * f, 3 * f + 1, 3 * f + 2 };
+                aMesh->mFaces[f].mIndices    = new unsigned[3] { aFaceVertices[3 * f], aFaceVertices[3 * f + 1], aFaceVertices[3 * f + 2] };
             }
             const FBXBase_SurfaceMaterial* aMaterial = nullptr;
             if (isByPolygon && aSlot.first >= 0 && static_cast<size_t> (aSlot.first) < aMaterials->DirectArray().size()) {
