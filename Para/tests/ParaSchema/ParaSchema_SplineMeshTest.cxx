@@ -460,6 +460,15 @@ TEST (ParaSchema_SplineMeshTest, WidenedMembers)
         EXPECT_EQ (-1, ParaSchemaTest::Trip (aParaSurf, 5030, isText)->col);
         EXPECT_EQ (-7, ParaSchemaTest::Trip (aParaSurf, 5030, isText)->row);
     }
+    // The same through the file parser.
+    ParaBase::Parser aParser;
+    ASSERT_TRUE (ParaTest::Parse (aParser, ParaTest::TextFile ("SCH_1300000_9000", "136 1 3 -2 4 7 200 FFT0 0 0 0 ")));
+    const opencascade::handle<NURBS_CURVE> aFileCurve = opencascade::handle<NURBS_CURVE>::DownCast (aParser.Model()->Find (1));
+    ASSERT_FALSE (aFileCurve.IsNull());
+    EXPECT_EQ (-2, aFileCurve->n_vertices);
+    EXPECT_EQ (200, aFileCurve->knot_type);
+    EXPECT_TRUE (aFileCurve->rational);
+
     // A PARTITION counter of -1 read at 7015 (16 bits) is written 32-bit at 7016.
     opencascade::handle<PARTITION> aPartition = ParaSchemaTest::Make<PARTITION> (3);
     aPartition->n_live_in_copy = -1;
@@ -806,6 +815,16 @@ TEST (ParaSchema_SplineMeshTest, CopyAndClear)
     ASSERT_EQ (2u, aCps->patch.size());
     EXPECT_FALSE (aCps->patch[0].HasEntity() || aCps->patch[1].HasEntity());
     EXPECT_EQ (0, aCps->patch[1].KeyValue());
+
+    // A block listing itself (as a hostile file may) is released like any
+    // other reference array: clearing ends and drops the cycle.
+    opencascade::handle<PART_XMT_BLOCK> aBlock = new PART_XMT_BLOCK();
+    aBlock->entries.emplace_back (aBlock);
+    aBlock->entries.emplace_back (aPlane);
+    aBlock->ClearReferences();
+    ASSERT_EQ (2u, aBlock->entries.size());
+    EXPECT_FALSE (aBlock->entries[0].HasEntity() || aBlock->entries[1].HasEntity());
+    EXPECT_EQ (1, aBlock->GetRefCount());
 
     // MESH resolves all twelve references, also those no layout of a version holds.
     ParaBase_Model aModel (31);
