@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace ParaSchemaTest {
@@ -194,7 +195,12 @@ opencascade::handle<T> Trip (const opencascade::handle<T>& theNode, int theVersi
 {
     const TypeInfo*   aType   = FindType (theNode->DynamicType()->Name());
     const std::string aRecord = Record (*aType->WMDriver, theNode, theVersion, theIsText);
-    return opencascade::handle<T>::DownCast (ReadRecord (aType->Create (theVersion, false), aRecord, theVersion, theIsText));
+    const opencascade::handle<ParaBase_Entity> aRead = ReadRecord (aType->Create (theVersion, false), aRecord, theVersion, theIsText);
+    if constexpr (std::is_same<T, ParaBase_Entity>::value) {
+        return aRead;
+    } else {
+        return opencascade::handle<T>::DownCast (aRead);
+    }
 }
 
 //! The node types with readers and writers.
