@@ -232,6 +232,24 @@ TEST (ACISReader_Topology, FacesOnASharedSurfaceGetTheirOwnSurfaceWithTheirPcurv
     EXPECT_NEAR (anArea.Mass(), 1.0, 1e-9);
 }
 
+// Both faces' coedge rings close on their second coedge instead of the
+// first: the face copying its surface walks each coedge once and ends.
+TEST (ACISReader_Topology, RingsThatCloseOnALaterCoedgeEnd)
+{
+    std::string aText = TwoFacesOnOneSurface (false);
+    for (const auto& aChange : {std::pair<std::string, std::string> ("coedge $-1 -1 $-1 $8 $10 $-1 $19", "coedge $-1 -1 $-1 $9 $10 $-1 $19"),
+                                std::pair<std::string, std::string> ("coedge $-1 -1 $-1 $12 $14 $9 $17", "coedge $-1 -1 $-1 $13 $14 $9 $17")}) {
+        const size_t aPos = aText.find (aChange.first);
+        ASSERT_NE (aPos, std::string::npos) << aChange.first;
+        aText.replace (aPos, aChange.first.size(), aChange.second);
+    }
+    for (const bool isConcurrent : {false, true}) {
+        SCOPED_TRACE (isConcurrent ? "concurrency on" : "concurrency off");
+        const TopoDS_Shape aShape = ReadShape (aText, false, isConcurrent);
+        EXPECT_EQ (MapOf (aShape, TopAbs_FACE).Extent(), 2);
+    }
+}
+
 TEST (ACISReader_Topology, PlanesTakeNoStoredPcurves)
 {
     const TopoDS_Shape               aShape = ReadShape (TwoFacesOnOneSurface (true), false, false);
