@@ -19,7 +19,15 @@
 #include <ModelData_Vector.hxx>
 #include <Rhino_Writer.hxx>
 
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <GProp_GProps.hxx>
+#include <gp_Ax2.hxx>
 #include <TopExp_Explorer.hxx>
 
 #include <gtest/gtest.h>
@@ -98,6 +106,20 @@ std::vector<std::string> WriteEveryVersion (const velto::ModelData_Model& theMod
     return aPaths;
 }
 
+double Volume (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (theShape, aProps, 1e-9);
+    return aProps.Mass();
+}
+
+double Area (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties (theShape, aProps, 1e-9);
+    return aProps.Mass();
+}
+
 const RhinoOracle::Object* Named (const RhinoOracle::File& theFile, const std::string& theName)
 {
     for (const RhinoOracle::Object& anObject : theFile.Objects) {
@@ -158,6 +180,72 @@ TEST (Rhino_WriterTest, EveryVersionReadsBackInRhino3dmAndOurReader)
             if (aPart.Name == "cube" && anArchive[i] >= 4) {
                 EXPECT_NEAR (aColor.A(), 0.5f, 0.01f);
             }
+        }
+    }
+}
+
+// Solids of every kind of surface the kernel makes (planes, cylinders,
+// cones, spheres with their singular poles, tori, a plate with a hole) and
+// a placed copy: valid closed B-reps in rhino3dm, with the faces, edges and
+// render meshes, and the same volumes and areas through our reader.
+TEST (Rhino_WriterTest, BRepsInEveryVersion)
+{
+    struct Case
+    {
+        const char*  Name;
+        TopoDS_Shape Shape;
+        int          Faces, Edges;
+    };
+    const TopoDS_Shape aPlate = BRepPrimAPI_MakeBox (20., 20., 5.).Shape();
+    const TopoDS_Shape aPin   = BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (10., 10., -1.), gp::DZ()), 4., 7.).Shape();
+    const std::vector<Case> aCases {
+        {"box", BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), 6, 12},
+        {"cylinder", BRepPrimAPI_MakeCylinder (5., 12.).Shape(), 3, 3},
+        {"cone", BRepPrimAPI_MakeCone (6., 2., 9.).Shape(), 3, 3},
+        {"sphere", BRepPrimAPI_MakeSphere (7.).Shape(), 1, 1},
+        {"torus", BRepPrimAPI_MakeTorus (10., 3.).Shape(), 1, 2},
+        {"plate", BRepAlgoAPI_Cut (aPlate, aPin).Shape(), 7, 15},
+    };
+    velto::ModelData_Model    aModel (Base_UTF16String ("solids"));
+    velto::ModelData_Assembly anAssembly (Base_UTF16String ("top"));
+    for (size_t i = 0; i < aCases.size(); ++i) {
+        velto::ModelData_Part aPart (velto::ModelData_BRepRepresentation (aCases[i].Shape), Base_UTF16String (aCases[i].Name));
+        // Turned and moved, so that the placement reaches the geometry.
+        gp_Trsf aPlacement;
+        aPlacement.SetRotation (gp_Ax1 (gp_Pnt (0., 0., 0.), gp_Dir (1., 1., 0.)), 0.3);
+        aPlacement.SetTranslationPart (gp_Vec (40. * static_cast<double> (i), 3., -2.));
+        anAssembly.AddInstance (aPart, velto::ModelData_Transformation (aPlacement));
+    }
+    aModel.AddRoot (anAssembly);
+
+    const std::vector<std::string> aPaths = WriteEveryVersion (aModel, "solids");
+    ASSERT_FALSE (aPaths.empty());
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read (aPaths);
+    ASSERT_EQ (aFiles.size(), aPaths.size());
+    for (size_t i = 0; i < aFiles.size(); ++i) {
+        const RhinoOracle::File& f = aFiles[i];
+        SCOPED_TRACE (f.Path);
+        ASSERT_TRUE (f.IsRead);
+        ASSERT_EQ (f.Objects.size(), aCases.size());
+        const RhinoTest::Summary s = RhinoTest::Read (aPaths[i]);
+        ASSERT_TRUE (s.IsTransferred);
+        for (const Case& aCase : aCases) {
+            const RhinoOracle::Object* o = Named (f, aCase.Name);
+            ASSERT_TRUE (o) << aCase.Name;
+            EXPECT_EQ (o->Type, 16) << aCase.Name;
+            EXPECT_TRUE (o->IsValid) << aCase.Name;
+            EXPECT_TRUE (o->IsSolid) << aCase.Name;
+            EXPECT_EQ (o->BrepFaces, aCase.Faces) << aCase.Name;
+            EXPECT_EQ (o->BrepEdges, aCase.Edges) << aCase.Name;
+            EXPECT_EQ (o->RenderMeshes, aCase.Faces) << aCase.Name;
+            const RhinoTest::PartSummary* aBack = nullptr;
+            for (const RhinoTest::PartSummary& aPart : s.Parts) {
+                aBack = aPart.Name == aCase.Name ? &aPart : aBack;
+            }
+            ASSERT_TRUE (aBack && !aBack->Shape.IsNull()) << aCase.Name;
+            const double aVolume = Volume (aCase.Shape), anArea = Area (aCase.Shape);
+            EXPECT_NEAR (Volume (aBack->Shape), aVolume, 1e-6 * aVolume) << aCase.Name;
+            EXPECT_NEAR (Area (aBack->Shape), anArea, 1e-6 * anArea) << aCase.Name;
         }
     }
 }
