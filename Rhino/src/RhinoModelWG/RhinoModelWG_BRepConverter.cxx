@@ -17,6 +17,7 @@
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Poly_Triangulation.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TopExp.hxx>
@@ -156,6 +157,26 @@ Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoD
         if (aResult->IsUPeriodic() || aResult->IsVPeriodic() || u1 > U1 + anEps * (U2 - U1) || u2 < U2 - anEps * (U2 - U1)
             || v1 > V1 + anEps * (V2 - V1) || v2 < V2 - anEps * (V2 - V1)) {
             aResult->Segment (u1, u2, v1, v2);
+            // A periodic surface may come back a period away from the face's
+            // range: its knots are moved back under the face's curves.
+            double S1, S2, T1, T2;
+            aResult->Bounds (S1, S2, T1, T2);
+            if (std::abs (S1 - u1) > anEps * (U2 - U1)) {
+                TColStd_Array1OfReal aKnots (1, aResult->NbUKnots());
+                aResult->UKnots (aKnots);
+                for (int i = aKnots.Lower(); i <= aKnots.Upper(); ++i) {
+                    aKnots (i) += u1 - S1;
+                }
+                aResult->SetUKnots (aKnots);
+            }
+            if (std::abs (T1 - v1) > anEps * (V2 - V1)) {
+                TColStd_Array1OfReal aKnots (1, aResult->NbVKnots());
+                aResult->VKnots (aKnots);
+                for (int i = aKnots.Lower(); i <= aKnots.Upper(); ++i) {
+                    aKnots (i) += v1 - T1;
+                }
+                aResult->SetVKnots (aKnots);
+            }
         }
         if (aResult->IsUPeriodic()) {
             aResult->SetUNotPeriodic();
@@ -171,8 +192,9 @@ Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoD
 }
 
 //! Which side or iso-line of the domain a curve of the parameter space runs
-//! along: 3 W, 4 S, 5 E, 6 N, 1 u constant, 2 v constant, 0 none.
-int RhinoModelWG_BRepConverter_Iso (const Geom2d_BSplineCurve& theCurve, double u1, double u2, double v1, double v2)
+//! along: 3 W, 4 S, 5 E, 6 N, 1 u constant, 2 v constant, 0 none. Such a
+//! curve is put exactly on its line, as readers check it exactly.
+int RhinoModelWG_BRepConverter_Iso (Geom2d_BSplineCurve& theCurve, double u1, double u2, double v1, double v2)
 {
     const double tu = 1e-7 * std::max (1., u2 - u1);
     const double tv = 1e-7 * std::max (1., v2 - v1);
@@ -183,13 +205,46 @@ int RhinoModelWG_BRepConverter_Iso (const Geom2d_BSplineCurve& theCurve, double 
         isU = isU && std::abs (p.X() - p0.X()) <= tu;
         isV = isV && std::abs (p.Y() - p0.Y()) <= tv;
     }
-    if (isU && !isV) {
-        return std::abs (p0.X() - u1) <= tu ? 3 : std::abs (p0.X() - u2) <= tu ? 5 : 1;
+    if (isU == isV) {
+        return 0;
     }
-    if (isV && !isU) {
-        return std::abs (p0.Y() - v1) <= tv ? 4 : std::abs (p0.Y() - v2) <= tv ? 6 : 2;
+    int    anIso = 0;
+    double aValue = 0.;
+    if (isU) {
+        anIso  = std::abs (p0.X() - u1) <= tu ? 3 : std::abs (p0.X() - u2) <= tu ? 5 : 1;
+        aValue = anIso == 3 ? u1 : anIso == 5 ? u2 : p0.X();
+    } else {
+        anIso  = std::abs (p0.Y() - v1) <= tv ? 4 : std::abs (p0.Y() - v2) <= tv ? 6 : 2;
+        aValue = anIso == 4 ? v1 : anIso == 6 ? v2 : p0.Y();
     }
-    return 0;
+    for (int i = 1; i <= theCurve.NbPoles(); ++i) {
+        const gp_Pnt2d p = theCurve.Pole (i);
+        theCurve.SetPole (i, isU ? gp_Pnt2d (aValue, p.Y()) : gp_Pnt2d (p.X(), aValue));
+    }
+    return anIso;
+}
+
+//! An edge's curve as a NURBS over the edge's range (kept inside the
+//! curve's own, which the kernel lets the edge pass within tolerance).
+Handle (Geom_BSplineCurve) RhinoModelWG_BRepConverter_EdgeCurve (const TopoDS_Edge& theEdge)
+{
+    double f = 0., l = 0.;
+    const Handle (Geom_Curve) aCurve = BRep_Tool::Curve (TopoDS::Edge (theEdge.Oriented (TopAbs_FORWARD)), f, l);
+    if (aCurve.IsNull()) {
+        return nullptr;
+    }
+    if (!aCurve->IsPeriodic()) {
+        f = std::max (f, aCurve->FirstParameter());
+        l = std::min (l, aCurve->LastParameter());
+    }
+    if (!(l > f)) {
+        return nullptr;
+    }
+    Handle (Geom_BSplineCurve) aNurbs = GeomConvert::CurveToBSplineCurve (new Geom_TrimmedCurve (aCurve, f, l));
+    if (aNurbs->IsPeriodic()) {
+        aNurbs->SetNotPeriodic();
+    }
+    return aNurbs;
 }
 
 RhinoBase_Point RhinoModelWG_BRepConverter_Point (const gp_Pnt& thePoint)
@@ -201,8 +256,10 @@ RhinoBase_Point RhinoModelWG_BRepConverter_Point (const gp_Pnt& thePoint)
 struct RhinoModelWG_BRepConverter_Trim
 {
     Handle (Geom2d_BSplineCurve) Curve;
+    Handle (Geom_BSplineCurve)   Curve3d; //!< of an edge not yet in the B-rep
     TopoDS_Edge Shape;
     int  Edge   = -1;
+    int  Iso    = 0;
     int  Vertex = -1; //!< singular trims: their vertex
     bool Rev3d  = false;
     int  Type   = 0;
@@ -221,7 +278,8 @@ public:
 
 private:
     int  Vertex (const TopoDS_Vertex& theVertex);
-    int  Edge (const TopoDS_Edge& theEdge);
+    bool HasEdge (const TopoDS_Edge& theEdge) const { return myEdges.Contains (theEdge); }
+    int  Edge (const TopoDS_Edge& theEdge, const Handle (Geom_BSplineCurve) & theCurve);
     void RenderMesh (const TopoDS_Face& theFace, bool theIsReversed);
 
     const gp_Trsf&                       myTrsf;
@@ -246,22 +304,17 @@ int RhinoModelWG_BRepConverter_Builder::Vertex (const TopoDS_Vertex& theVertex)
     return static_cast<int> (myBrep->vertices.size()) - 1;
 }
 
-int RhinoModelWG_BRepConverter_Builder::Edge (const TopoDS_Edge& theEdge)
+int RhinoModelWG_BRepConverter_Builder::Edge (const TopoDS_Edge& theEdge, const Handle (Geom_BSplineCurve) & theCurve)
 {
     const int anIndex = myEdges.FindIndex (theEdge);
     if (anIndex > 0) {
         return myEdgeIndices[anIndex - 1];
     }
-    const TopoDS_Edge aForward = TopoDS::Edge (theEdge.Oriented (TopAbs_FORWARD));
-    double            f = 0., l = 0.;
-    Handle (Geom_Curve) aCurve = BRep_Tool::Curve (aForward, f, l);
-    if (aCurve.IsNull() || !(l > f)) {
+    if (theCurve.IsNull()) {
         return -1;
     }
-    Handle (Geom_BSplineCurve) aNurbs = GeomConvert::CurveToBSplineCurve (new Geom_TrimmedCurve (aCurve, f, l));
-    if (aNurbs->IsPeriodic()) {
-        aNurbs->SetNotPeriodic();
-    }
+    const TopoDS_Edge aForward = TopoDS::Edge (theEdge.Oriented (TopAbs_FORWARD));
+    Handle (Geom_BSplineCurve) aNurbs = Handle (Geom_BSplineCurve)::DownCast (theCurve->Copy());
     aNurbs->Transform (myTrsf);
     TopoDS_Vertex aV0, aV1;
     TopExp::Vertices (aForward, aV0, aV1);
@@ -366,6 +419,20 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
             if (aPCurve.IsNull() || !(l > f)) {
                 return false;
             }
+            if (!aPCurve->IsPeriodic()) {
+                f = std::max (f, aPCurve->FirstParameter());
+                l = std::min (l, aPCurve->LastParameter());
+                if (!(l > f)) {
+                    // An edge's range that misses its curve on the face
+                    // altogether: the curve is taken whole, its ends being
+                    // at the edge's vertices.
+                    f = aPCurve->FirstParameter();
+                    l = aPCurve->LastParameter();
+                }
+            }
+            if (!(l > f) || Precision::IsInfinite (f) || Precision::IsInfinite (l)) {
+                return false;
+            }
             RhinoModelWG_BRepConverter_Trim t;
             t.Curve = Geom2dConvert::CurveToBSplineCurve (new Geom2d_TrimmedCurve (aPCurve, f, l));
             if (t.Curve->IsPeriodic()) {
@@ -380,14 +447,18 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
                 t.Type  = 4;
                 t.Rev3d = false;
             } else {
-                // Checked before anything of the face is added, so that a
+                // Made before anything of the face is added, so that a
                 // face left out leaves no edge without trims.
-                TopLoc_Location aLocation;
-                double          f3 = 0., l3 = 0.;
-                TopoDS_Vertex   aV0, aV1;
+                TopoDS_Vertex aV0, aV1;
                 TopExp::Vertices (anEdge, aV0, aV1);
-                if (BRep_Tool::Curve (anEdge, aLocation, f3, l3).IsNull() || !(l3 > f3) || aV0.IsNull() || aV1.IsNull()) {
+                if (aV0.IsNull() || aV1.IsNull()) {
                     return false;
+                }
+                if (!HasEdge (anEdge)) {
+                    t.Curve3d = RhinoModelWG_BRepConverter_EdgeCurve (anEdge);
+                    if (t.Curve3d.IsNull()) {
+                        return false;
+                    }
                 }
                 t.Type = BRep_Tool::IsClosed (anEdge, aForward) ? 3 : 0;
             }
@@ -401,6 +472,16 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
         return false;
     }
 
+    // A loop that does not close in the surface's parameters (curves on
+    // the face that do not meet) would make the whole B-rep invalid.
+    const double aGap = 1e-3 * std::max (u2 - u1, v2 - v1);
+    for (const std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : aLoops) {
+        for (size_t i = 0; i < aLoop.size(); ++i) {
+            if (aLoop[i].Curve->EndPoint().Distance (aLoop[(i + 1) % aLoop.size()].Curve->StartPoint()) >= aGap) {
+                return false;
+            }
+        }
+    }
     const int      aFaceIndex = static_cast<int> (myBrep->faces.size());
     RhinoBase_Brep::Face aFace;
     aFace.surface  = static_cast<int> (myBrep->surfaces.size());
@@ -412,8 +493,23 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
             if (t.Type == 4) {
                 t.Vertex = Vertex (TopExp::FirstVertex (t.Shape));
             } else {
-                t.Edge = Edge (t.Shape);
+                t.Edge = Edge (t.Shape, t.Curve3d);
             }
+        }
+        // Trims stay inside the surface's domain: the kernel lets them
+        // overshoot it within its tolerances, readers of the file do not.
+        const double aSlack = aGap;
+        for (RhinoModelWG_BRepConverter_Trim& t : aLoop) {
+            for (int i = 1; i <= t.Curve->NbPoles(); ++i) {
+                const gp_Pnt2d p = t.Curve->Pole (i);
+                const gp_Pnt2d q (std::min (u2, std::max (u1, p.X())), std::min (v2, std::max (v1, p.Y())));
+                if (p.Distance (q) > 0. && p.Distance (q) < aSlack) {
+                    t.Curve->SetPole (i, q);
+                }
+            }
+        }
+        for (RhinoModelWG_BRepConverter_Trim& t : aLoop) {
+            t.Iso = RhinoModelWG_BRepConverter_Iso (*t.Curve, u1, u2, v1, v2);
         }
         // Consecutive trims meet exactly: the kernel only keeps them within
         // its tolerances.
@@ -434,7 +530,7 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
             aTrim.edge      = t.Edge;
             aTrim.rev3d     = t.Rev3d;
             aTrim.type      = t.Type;
-            aTrim.iso       = RhinoModelWG_BRepConverter_Iso (*t.Curve, u1, u2, v1, v2);
+            aTrim.iso       = t.Iso;
             aTrim.loop      = static_cast<int> (myBrep->loops.size());
             if (t.Edge >= 0) {
                 const RhinoBase_Brep::Edge& anEdge = myBrep->edges[t.Edge];
@@ -443,6 +539,16 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
                 myBrep->edges[t.Edge].trims.push_back (static_cast<int> (myBrep->trims.size()));
             } else {
                 aTrim.vertex[0] = aTrim.vertex[1] = t.Vertex;
+            }
+            // The vertices reach the trim's ends on the surface too.
+            for (int k = 0; k < 2; ++k) {
+                const gp_Pnt2d          anEnd = k == 0 ? t.Curve->StartPoint() : t.Curve->EndPoint();
+                const gp_Pnt            aPoint = aSurface->Value (anEnd.X(), anEnd.Y());
+                RhinoBase_Brep::Vertex& v      = myBrep->vertices[aTrim.vertex[k]];
+                v.tolerance = std::max (v.tolerance, aPoint.Distance (gp_Pnt (v.point.X, v.point.Y, v.point.Z)));
+                if (t.Edge >= 0) {
+                    myBrep->edges[t.Edge].tolerance = std::max (myBrep->edges[t.Edge].tolerance, v.tolerance);
+                }
             }
             myBrep->curves2d.push_back (RhinoModelWG_BRepConverter_Curve2d (t.Curve));
             aRecord.trims.push_back (static_cast<int> (myBrep->trims.size()));
