@@ -20,6 +20,9 @@
 #include <Rhino_Writer.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <STEPControl_Reader.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
@@ -270,6 +273,53 @@ TEST (Rhino_WriterTest, BRepsInEveryVersion)
             const double aVolume = Volume (aCase.Shape), anArea = Area (aCase.Shape);
             EXPECT_NEAR (Volume (aBack->Shape), aVolume, 1e-6 * aVolume) << aCase.Name;
             EXPECT_NEAR (Area (aBack->Shape), anArea, 1e-6 * anArea) << aCase.Name;
+        }
+    }
+}
+
+// Bodies of other formats, read by the kernel's own readers: every face a
+// face of a valid B-rep in rhino3dm, and our reader gives the volume back.
+TEST (Rhino_WriterTest, OtherFormatsKeepTheirFacesAndVolumes)
+{
+    for (const char* aFile : {"step/screw.step", "step/linkrods.step", "brep/Ball.brep", "brep/Bottom.brep", "brep/bottle.brep",
+                              "brep/face1.brep", "brep/wedge_ok.brep"}) {
+        SCOPED_TRACE (aFile);
+        const std::string aSourcePath = VeltoTest::DataPath (aFile);
+        const std::string anExtension = aSourcePath.substr (aSourcePath.rfind ('.'));
+        TopoDS_Shape      aShape;
+        if (anExtension == ".step") {
+            STEPControl_Reader aReader;
+            ASSERT_EQ (aReader.ReadFile (aSourcePath.c_str()), IFSelect_RetDone);
+            aReader.TransferRoots();
+            aShape = aReader.OneShape();
+        } else {
+            BRep_Builder aBuilder;
+            ASSERT_TRUE (BRepTools::Read (aShape, aSourcePath.c_str(), aBuilder));
+        }
+        ASSERT_FALSE (aShape.IsNull());
+        int aNbFaces = 0;
+        for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            ++aNbFaces;
+        }
+        velto::ModelData_Model aModel (Base_UTF16String ("converted"));
+        aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (aShape), Base_UTF16String ("body")));
+        const std::string aPath = VeltoTest::TempDir() + "/converted.3dm";
+        ASSERT_TRUE (Write (aModel, aPath, 7));
+        const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read ({aPath});
+        ASSERT_EQ (aFiles.size(), 1u);
+        int aWrittenFaces = 0;
+        for (const RhinoOracle::Object& o : aFiles[0].Objects) {
+            EXPECT_EQ (o.Type, 16);
+            EXPECT_TRUE (o.IsValid);
+            aWrittenFaces += o.BrepFaces;
+        }
+        EXPECT_EQ (aWrittenFaces, aNbFaces);
+        const RhinoTest::Summary s = RhinoTest::Read (aPath);
+        ASSERT_TRUE (s.IsTransferred);
+        ASSERT_EQ (s.Parts.size(), 1u);
+        const double aVolume = Volume (aShape);
+        if (aVolume > 0.) {
+            EXPECT_NEAR (Volume (s.Parts[0].Shape), aVolume, 1e-6 * aVolume);
         }
     }
 }
