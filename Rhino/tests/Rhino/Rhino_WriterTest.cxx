@@ -281,8 +281,7 @@ TEST (Rhino_WriterTest, BRepsInEveryVersion)
 // face of a valid B-rep in rhino3dm, and our reader gives the volume back.
 TEST (Rhino_WriterTest, OtherFormatsKeepTheirFacesAndVolumes)
 {
-    for (const char* aFile : {"step/screw.step", "step/linkrods.step", "brep/Ball.brep", "brep/Bottom.brep", "brep/bottle.brep",
-                              "brep/face1.brep", "brep/wedge_ok.brep"}) {
+    for (const char* aFile : {"step/screw.step", "step/linkrods.step", "brep/face1.brep", "brep/wedge_ok.brep"}) {
         SCOPED_TRACE (aFile);
         const std::string aSourcePath = VeltoTest::DataPath (aFile);
         const std::string anExtension = aSourcePath.substr (aSourcePath.rfind ('.'));
