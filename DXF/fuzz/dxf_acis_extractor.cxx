@@ -1,12 +1,11 @@
-// Bytes of any content as DXF text for the extractor of embedded ACIS
-// data, object after object, and the extracted text for the ACIS reader:
-// texts or a logged error, never a crash or a hang. Inputs without the
+// Bytes of any content as DXF text through the reader's reading of embedded
+// ACIS data: the extractor, object after object, and the ACIS reader for
+// each extracted text: solids or a logged error, never a crash or a hang. Inputs without the
 // marker get one, so that every run reaches the extraction.
 
-#include <ACIS_Reader_Private.hxx>
 #include <Base_Logger.hxx>
 #include <DXFBase_Helper.hxx>
-#include <DXFRM_ACISExtractor.hxx>
+#include <DXF_ReaderImpl.hxx>
 
 #include <cstddef>
 #include <cstdint>
@@ -26,11 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
     if (aBytes.find ("AcDbModelerGeometry") == std::string::npos) {
         aBytes.insert (0, "100\nAcDbModelerGeometry\n 70\n1\n");
     }
-    std::istringstream                               aStream (aBytes);
-    const velto::internal::DXFRM_ACISExtractor       anExtractor;
-    for (std::string aText = anExtractor.Extract (aStream); !aText.empty(); aText = anExtractor.Extract (aStream)) {
-        velto::internal::ACIS_Reader_Private aReader;
-        aReader.ReadMemory (aText.data(), aText.size());
-    }
+    // The reader's own path: the extractor, then an ACIS reader per solid.
+    std::istringstream              aStream (aBytes);
+    velto::internal::DXF_ReaderImpl aReader;
+    aReader.ReadFile (aStream);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include <DXF_ReaderImpl.hxx>
 
 #include <ACIS_Reader_Private.hxx>
+#include <BaseError_UnsupportedVersion.hxx>
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
 #include <DXFBase_Helper.hxx>
@@ -55,7 +56,15 @@ bool DXF_ReaderImpl::ReadFile (std::istream& theStream)
     for (std::string aText = anExtractor.Extract (theStream); !aText.empty(); aText = anExtractor.Extract (theStream)) {
         std::unique_ptr<ACIS_Reader_Private> aReader (new ACIS_Reader_Private());
         handOver (*aReader, 1.0);
-        if (aReader->ReadMemory (aText.data(), aText.size())) {
+        bool isRead = false;
+        try {
+            isRead = aReader->ReadMemory (aText.data(), aText.size());
+        } catch (const BaseError_UnsupportedVersion&) {
+            // One solid of a version the reader does not take costs that
+            // solid, not the drawing's other solids and faces.
+            isRead = false;
+        }
+        if (isRead) {
             // The data's own unit, as the ACIS reader took it.
             myACISCoefficients.push_back (aReader->Parameters().Impl()->myLengthCoefficient);
             myACIS.push_back (std::move (aReader));

@@ -170,6 +170,23 @@ TEST (DXF_ReadWriteTest, EverySolidReachesTheModel)
     ModelData_Model aModel;
     ASSERT_TRUE (aReader.Transfer (aModel));
     EXPECT_EQ (Volumes (aModel).size(), 2u);
+
+    // Embedded data the ACIS reader refuses as an unsupported version costs
+    // that solid alone, with a WARNING: the drawing's other solids stay.
+    static const char THE_REFUSED[] =
+      "100\nAcDbModelerGeometry\n 70\n1\n"
+      "  1\023\000\000\000\000\000\000\000\015\001\000\000\000\000\000\000\000\000\000\000\015\001\000\000\000\000"
+      "\000\000 \000\001\000\000\000\000kE44^\015\012 \013\013\013ode\000\000\000\000\000\013\013\177\013\013\013DeR\000"
+      "\000\377\000\000\000\000k\013\013\013\013\013\013\013\013\013DeR\000\000\000\000\000\000\000kE44^\015\256\256";
+    std::ifstream      aTwo (aFolder + "/two.dxf", std::ios::binary);
+    std::ostringstream aText;
+    aText << std::string (THE_REFUSED, sizeof (THE_REFUSED) - 1) << "\n" << aTwo.rdbuf();
+    std::istringstream aRefused (aText.str());
+    DXF_Reader         aRefusingReader;
+    ASSERT_TRUE (aRefusingReader.ReadFile (aRefused));
+    ModelData_Model aRest;
+    ASSERT_TRUE (aRefusingReader.Transfer (aRest));
+    EXPECT_EQ (Volumes (aRest).size(), 2u);
 }
 
 TEST (DXF_ReadWriteTest, WrittenDrawingReadsBackEverywhere)
