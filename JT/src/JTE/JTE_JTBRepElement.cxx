@@ -1,9 +1,13 @@
 #include <JTE_JTBRepElement.hxx>
 
+#include <JTBRep_Model.hxx>
+
 IMPLEMENT_STANDARD_RTTIEXT (velto::internal::JTE_JTBRepElement, velto::internal::JTBase_Element)
 
 namespace velto {
 namespace internal {
+
+JTE_JTBRepElement::~JTE_JTBRepElement() = default;
 
 const JTBase_GUID& JTE_JTBRepElement::GetTypeId()
 {

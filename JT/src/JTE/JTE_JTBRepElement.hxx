@@ -4,15 +4,85 @@
 #include <JTBase_Element.hxx>
 #include <JTE_OpaqueBody.hxx>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 namespace velto {
 namespace internal {
 
-//! Exact geometry as JT B-rep. Its body is kept as read.
+class JTBRep_Model;
+
+//! Exact geometry as JT B-rep: topology as parallel integer arrays, one
+//! entry per entity of a kind; child ranges are inclusive.
 class VELTO_EXPORT JTE_JTBRepElement : public JTBase_Element
 {
 public:
+    struct TopologicalEntityCounts_type
+    {
+        int32_t Regions  = 0;
+        int32_t Shells   = 0;
+        int32_t Faces    = 0;
+        int32_t Loops    = 0;
+        int32_t CoEdges  = 0;
+        int32_t Edges    = 0;
+        int32_t Vertices = 0;
+    };
+
+    struct GeometricEntityCounts_type
+    {
+        int32_t Surfaces  = 0;
+        int32_t PCSCurves = 0;
+        int32_t MCSCurves = 0;
+        int32_t Points    = 0;
+    };
+
+    struct RegionsTopologyData_type
+    {
+        std::vector<int32_t> FirstShell, LastShell, Array3;
+    };
+    struct ShellsTopologyData_type
+    {
+        std::vector<int32_t> FirstFace, LastFace, Array3, Array4;
+    };
+    struct FacesTopologyData_type
+    {
+        std::vector<int32_t> FirstLoop, LastLoop, Surface, Array4, Reversed;
+    };
+    struct LoopsTopologyData_type
+    {
+        std::vector<int32_t> FirstCoEdge, LastCoEdge, Array3, Array4;
+    };
+    struct CoEdgesTopologyData_type
+    {
+        //! PCS curve: negative for none.
+        std::vector<int32_t> Edge, PCSCurve, Array3, Reversed;
+    };
+    struct EdgesTopologyData_type
+    {
+        //! Vertices: negative for none.
+        std::vector<int32_t> StartVertex, EndVertex, MCSCurve, Array4;
+    };
+    struct VerticesTopologyData_type
+    {
+        std::vector<int32_t> Array1, Array2;
+    };
+
+    struct TopologyData_type
+    {
+        RegionsTopologyData_type  Regions;
+        ShellsTopologyData_type   Shells;
+        FacesTopologyData_type    Faces;
+        LoopsTopologyData_type    Loops;
+        CoEdgesTopologyData_type  CoEdges;
+        EdgesTopologyData_type    Edges;
+        VerticesTopologyData_type Vertices;
+    };
+
+public:
     JTE_JTBRepElement() {}
     explicit JTE_JTBRepElement (int theObjectId) : JTBase_Element (theObjectId) {}
+    ~JTE_JTBRepElement() override;
 
     static const JTBase_GUID& GetTypeId();
     const JTBase_GUID&        TypeId() const override { return GetTypeId(); }
@@ -23,7 +93,11 @@ public:
 
 public:
     //! The body after the common part, kept as read.
-    JTE_OpaqueBody Body;
+    JTE_OpaqueBody                Body;
+    TopologicalEntityCounts_type  TopologicalCounts;
+    GeometricEntityCounts_type    GeometricCounts;
+    TopologyData_type             Topology;
+    std::shared_ptr<JTBRep_Model> Model;
 };
 
 } // namespace internal
