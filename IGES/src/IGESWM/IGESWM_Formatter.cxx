@@ -4,6 +4,7 @@
 #include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
 #include <Base_SpinLock.hxx>
+#include <Base_TemporaryFile.hxx>
 #include <Base_ThreadSanitizerHints.hxx>
 #include <IGES_WriterParameters.hxx>
 #include <IGESBase_Helper.hxx>
@@ -22,7 +23,6 @@
 #include <tbb/task_group.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cerrno>
 #include <cstdio>
@@ -32,8 +32,6 @@
 #include <ostream>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace velto {
 namespace internal {
@@ -120,62 +118,6 @@ static const IGESWM_BaseDriver* GetDriver (const IGESWM_Formatter::DriverTable& 
     return nullptr;
 }
 
-//! A file created beside the target under a name no other file has, and
-//! removed again unless it was put in the target's place.
-class TemporaryFile
-{
-public:
-    explicit TemporaryFile (const boost::filesystem::path& theTarget) : myDescriptor (-1)
-    {
-        static std::atomic<unsigned> THE_COUNTER (0);
-        const boost::filesystem::path aFolder = theTarget.has_parent_path() ? theTarget.parent_path()
-                                                                            : boost::filesystem::path (".");
-        for (int anAttempt = 0; anAttempt < 100 && myDescriptor < 0; ++anAttempt) {
-            const std::string aName = "." + theTarget.filename().string() + "." + std::to_string (::getpid()) + "."
-                                    + std::to_string (THE_COUNTER.fetch_add (1)) + ".tmp";
-            myPath = aFolder / aName;
-            myDescriptor = ::open (myPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (myDescriptor < 0 && errno != EEXIST) {
-                break;
-            }
-        }
-        if (myDescriptor < 0) {
-            myPath.clear();
-        }
-    }
-
-    ~TemporaryFile()
-    {
-        if (myDescriptor >= 0) {
-            ::close (myDescriptor);
-        }
-        if (!myPath.empty()) {
-            ::unlink (myPath.c_str());
-        }
-    }
-
-    TemporaryFile (const TemporaryFile&) = delete;
-    TemporaryFile& operator= (const TemporaryFile&) = delete;
-
-    int Descriptor() const { return myDescriptor; }
-
-    //! Closes the file and puts it in theTarget's place; false on an error.
-    bool Commit (const boost::filesystem::path& theTarget)
-    {
-        const int aDescriptor = myDescriptor;
-        myDescriptor = -1;
-        if (::close (aDescriptor) != 0 || ::rename (myPath.c_str(), theTarget.c_str()) != 0) {
-            return false;
-        }
-        myPath.clear();
-        return true;
-    }
-
-private:
-    boost::filesystem::path myPath;
-    int                     myDescriptor;
-};
-
 } // namespace IGESWM_FormatterLocal
 
 // =======================================================================
@@ -254,7 +196,7 @@ bool IGESWM_Formatter::Format (const Base_UTF16String& thePath, const Base_Progr
         VELTO_LOG_ERROR ("Cannot write \"" << thePath << "\": it is not a regular file");
         return false;
     }
-    IGESWM_FormatterLocal::TemporaryFile aFile (aTarget);
+    Base_TemporaryFile aFile (aTarget.string());
     if (aFile.Descriptor() < 0) {
         VELTO_LOG_ERROR ("Cannot write \"" << thePath << "\": " << std::strerror (errno));
         return false;
@@ -269,7 +211,7 @@ bool IGESWM_Formatter::Format (const Base_UTF16String& thePath, const Base_Progr
         aStream.flush();
         isOk = isOk && aStream.good();
     }
-    if (isOk && !aFile.Commit (aTarget)) {
+    if (isOk && !aFile.Commit()) {
         isOk = false;
     }
     if (!isOk) {

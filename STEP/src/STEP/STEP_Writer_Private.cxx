@@ -13,6 +13,7 @@
 #include <Base_BoostHelper.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
+#include <Base_TemporaryFile.hxx>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,6 +21,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,39 +31,24 @@ namespace internal {
 // =======================================================================
 namespace STEP_Writer_PrivateLocal {
 
-//! One file of a write: where it goes and the temporary file it is written
-//! to first; a device or pipe target is written directly.
-struct PendingFile
-{
-    std::string Target;
-    std::string Temporary;
-};
-
 bool WriteAll (int theFile, const P21WM_Formatter::LineList& theLines)
 {
     for (const P21WM_Formatter::StringType& aLine : theLines) {
-        size_t aDone = 0;
-        while (aDone < aLine.size()) {
-            const ssize_t aWritten = ::write (theFile, aLine.data() + aDone, aLine.size() - aDone);
-            if (aWritten < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return false;
-            }
-            aDone += static_cast<size_t> (aWritten);
+        if (!Base_TemporaryFile::Write (theFile, aLine.data(), aLine.size())) {
+            return false;
         }
     }
     return true;
 }
 
-//! Writes theLines for theTarget: into a new temporary file beside it (made
-//! exclusively, so nothing that exists is opened), or straight into an
-//! existing target that is no regular file. False, with nothing left, on
-//! failure.
-bool WritePending (const std::string& theTarget, const P21WM_Formatter::LineList& theLines, PendingFile& thePending)
+//! Writes theLines for theTarget: into a new temporary file beside it, kept
+//! in thePending until every file of the write is done, or straight into an
+//! existing target that is no regular file (a device or a pipe). False, with
+//! nothing left, on failure.
+bool WritePending (const std::string&                               theTarget,
+                   const P21WM_Formatter::LineList&                 theLines,
+                   std::vector<std::unique_ptr<Base_TemporaryFile>>& thePending)
 {
-    thePending.Target = theTarget;
     struct stat aStat;
     if (::lstat (theTarget.c_str(), &aStat) == 0 && !S_ISREG (aStat.st_mode) && !S_ISLNK (aStat.st_mode)) {
         if (S_ISDIR (aStat.st_mode)) {
@@ -74,27 +61,11 @@ bool WritePending (const std::string& theTarget, const P21WM_Formatter::LineList
         const bool isWritten = WriteAll (aFile, theLines);
         return ::close (aFile) == 0 && isWritten;
     }
-    const size_t aSlash   = theTarget.find_last_of ('/');
-    const std::string aFolder = aSlash == std::string::npos ? std::string() : theTarget.substr (0, aSlash + 1);
-    std::string aTemplate = aFolder + ".velto-step-XXXXXX";
-    std::vector<char> aName (aTemplate.begin(), aTemplate.end());
-    aName.push_back ('\0');
-    const int aFile = ::mkostemp (aName.data(), O_CLOEXEC);
-    if (aFile < 0) {
+    std::unique_ptr<Base_TemporaryFile> aFile (new Base_TemporaryFile (theTarget));
+    if (aFile->Descriptor() < 0 || !WriteAll (aFile->Descriptor(), theLines)) {
         return false;
     }
-    thePending.Temporary = aName.data();
-    const bool isWritten = WriteAll (aFile, theLines);
-    const bool isClosed  = ::close (aFile) == 0;
-    if (!isWritten || !isClosed) {
-        ::unlink (thePending.Temporary.c_str());
-        thePending.Temporary.clear();
-        return false;
-    }
-    // mkostemp makes the file private; a written model is an ordinary file.
-    const mode_t aMask = ::umask (0);
-    ::umask (aMask);
-    ::chmod (thePending.Temporary.c_str(), 0666 & ~aMask);
+    thePending.push_back (std::move (aFile));
     return true;
 }
 
@@ -172,7 +143,7 @@ bool STEP_Writer_Private::WriteFile (const Base_UTF16String& thePath)
         }
     }
 
-    std::vector<L::PendingFile> aPending;
+    std::vector<std::unique_ptr<Base_TemporaryFile>> aPending;
     bool isWritten = true;
     for (const STEPWG_ModelBuilder* aBuilder : aBuilders) {
         STEPWM_Formatter aFormatter (myParameters);
@@ -183,24 +154,15 @@ bool STEP_Writer_Private::WriteFile (const Base_UTF16String& thePath)
             return aFormatter.FormatAll (*aModel, aBuilder->Name(), aScope);
         }();
         const std::string aTarget = Base_BoostHelper::ToBoostPath (aFolder + aBuilder->Name()).string();
-        L::PendingFile    aFile;
-        if (ProgressStatus().WasCanceled() || !L::WritePending (aTarget, aLines, aFile)) {
+        if (ProgressStatus().WasCanceled() || !L::WritePending (aTarget, aLines, aPending)) {
             VELTO_LOG_ERROR ("Failed to write file " << aTarget);
             isWritten = false;
             break;
         }
-        aPending.push_back (aFile);
     }
-    for (L::PendingFile& aFile : aPending) {
-        if (aFile.Temporary.empty()) {
-            continue; // written in place
-        }
-        if (isWritten && ::rename (aFile.Temporary.c_str(), aFile.Target.c_str()) == 0) {
-            aFile.Temporary.clear();
-            continue;
-        }
-        isWritten = false;
-        ::unlink (aFile.Temporary.c_str());
+    // Files not put in place are removed with their holders.
+    for (std::unique_ptr<Base_TemporaryFile>& aFile : aPending) {
+        isWritten = isWritten && aFile->Commit();
     }
     return isWritten;
 }

@@ -1,5 +1,6 @@
 #include <Base_BoostHelper.hxx>
 #include <Base_Helper.hxx>
+#include <Base_TemporaryFile.hxx>
 
 #include <Base_TestChild.hxx>
 #include <VeltoTest.hxx>
@@ -10,7 +11,9 @@
 #include <boost/filesystem.hpp>
 
 #include <fstream>
+#include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -204,4 +207,84 @@ TEST (Base_PathTest, BoostPathsRoundTrip)
     EXPECT_TRUE (velto::internal::Base_BoostHelper::FromBoostPath (aPath).IsEqual (aText));
     // Bytes that are not UTF-8 decode without reading past the end.
     EXPECT_GT (velto::internal::Base_BoostHelper::FromBoostPath (boost::filesystem::path ("/x\xFF\xE2")).Length(), 0);
+}
+
+namespace Base_PathTestTools {
+
+inline std::string Read (const std::string& thePath)
+{
+    std::ifstream aFile (thePath, std::ios::binary);
+    return std::string (std::istreambuf_iterator<char> (aFile), std::istreambuf_iterator<char>());
+}
+
+inline size_t NumberOfEntries (const std::string& theDir)
+{
+    return static_cast<size_t> (std::distance (boost::filesystem::directory_iterator (theDir),
+                                                boost::filesystem::directory_iterator()));
+}
+
+} // namespace Base_PathTestTools
+
+// A writer's target is replaced only by a complete file: what is not
+// committed leaves the old file and no stray temporary behind.
+TEST (Base_PathTest, TemporaryFileReplacesTargetOnlyOnCommit)
+{
+    using namespace Base_PathTestTools;
+    using velto::internal::Base_TemporaryFile;
+    const std::string aDir    = Fresh ("temporary");
+    const std::string aTarget = aDir + "/model.igs";
+    Touch (aTarget, "old");
+    {
+        Base_TemporaryFile aFile (aTarget);
+        ASSERT_GE (aFile.Descriptor(), 0);
+        EXPECT_EQ (aFile.Path().rfind (aDir + "/.model.igs.", 0), 0u) << aFile.Path();
+        EXPECT_TRUE (aFile.Write ("partial", 7));
+    }
+    EXPECT_EQ (Read (aTarget), "old");
+    EXPECT_EQ (NumberOfEntries (aDir), 1u);
+    {
+        Base_TemporaryFile aFile (aTarget);
+        ASSERT_TRUE (aFile.Write ("new", 3));
+        aFile.Discard();
+        EXPECT_FALSE (aFile.Write ("more", 4));
+        EXPECT_FALSE (aFile.Commit());
+    }
+    EXPECT_EQ (Read (aTarget), "old");
+    {
+        Base_TemporaryFile aFile (aTarget);
+        ASSERT_TRUE (aFile.Write ("new", 3));
+        EXPECT_TRUE (aFile.Commit());
+        EXPECT_FALSE (aFile.Write ("more", 4));
+    }
+    EXPECT_EQ (Read (aTarget), "new");
+    EXPECT_EQ (NumberOfEntries (aDir), 1u);
+
+    // An ordinary new file's permissions, not a private temporary's.
+    const mode_t aMask = ::umask (022);
+    {
+        Base_TemporaryFile aFile (aDir + "/fresh.stp");
+        ASSERT_TRUE (aFile.Commit());
+    }
+    ::umask (aMask);
+    struct stat aStat;
+    ASSERT_EQ (::stat ((aDir + "/fresh.stp").c_str(), &aStat), 0);
+    EXPECT_EQ (aStat.st_mode & 0777, 0644u);
+
+    // A link at the target is replaced, never written through.
+    Touch (aDir + "/elsewhere", "keep");
+    ASSERT_EQ (::symlink ((aDir + "/elsewhere").c_str(), (aDir + "/link.stp").c_str()), 0);
+    {
+        Base_TemporaryFile aFile (aDir + "/link.stp");
+        ASSERT_TRUE (aFile.Write ("model", 5));
+        ASSERT_TRUE (aFile.Commit());
+    }
+    EXPECT_EQ (Read (aDir + "/elsewhere"), "keep");
+    EXPECT_EQ (Read (aDir + "/link.stp"), "model");
+
+    // A folder that is not there: no file, the reason in errno.
+    Base_TemporaryFile aMissing (aDir + "/no/such/folder/x.igs");
+    const int          anError = errno;
+    EXPECT_LT (aMissing.Descriptor(), 0);
+    EXPECT_EQ (anError, ENOENT);
+    EXPECT_FALSE (aMissing.Commit());
 }

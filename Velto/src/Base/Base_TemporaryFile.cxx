@@ -1,0 +1,88 @@
+#include <Base_TemporaryFile.hxx>
+
+#include <atomic>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace velto {
+namespace internal {
+
+Base_TemporaryFile::Base_TemporaryFile (const std::string& theTarget) : myTarget (theTarget), myDescriptor (-1)
+{
+    static std::atomic<unsigned> THE_COUNTER (0);
+    const size_t      aSlash  = theTarget.find_last_of ('/');
+    const std::string aFolder = aSlash == std::string::npos ? std::string() : theTarget.substr (0, aSlash + 1);
+    const std::string aName   = aSlash == std::string::npos ? theTarget : theTarget.substr (aSlash + 1);
+    // The process and a counter make the name; a name taken by somebody
+    // else's file is passed over, never opened.
+    for (int anAttempt = 0; anAttempt < 100 && myDescriptor < 0; ++anAttempt) {
+        myPath = aFolder + "." + aName + "." + std::to_string (::getpid()) + "." + std::to_string (THE_COUNTER.fetch_add (1))
+               + ".tmp";
+        myDescriptor = ::open (myPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (myDescriptor < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    if (myDescriptor < 0) {
+        myPath.clear();
+    }
+}
+
+Base_TemporaryFile::~Base_TemporaryFile()
+{
+    const int anError = errno;
+    Discard();
+    errno = anError;
+}
+
+bool Base_TemporaryFile::Write (int theDescriptor, const void* theData, size_t theSize)
+{
+    const char* aData = static_cast<const char*> (theData);
+    size_t      aDone = 0;
+    while (aDone < theSize) {
+        if (theDescriptor < 0) {
+            return false;
+        }
+        const ssize_t aWritten = ::write (theDescriptor, aData + aDone, theSize - aDone);
+        if (aWritten < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        aDone += static_cast<size_t> (aWritten);
+    }
+    return true;
+}
+
+bool Base_TemporaryFile::Commit()
+{
+    if (myDescriptor < 0) {
+        return false;
+    }
+    const int aDescriptor = myDescriptor;
+    myDescriptor          = -1;
+    if (::close (aDescriptor) != 0 || ::rename (myPath.c_str(), myTarget.c_str()) != 0) {
+        Discard();
+        return false;
+    }
+    myPath.clear();
+    return true;
+}
+
+void Base_TemporaryFile::Discard()
+{
+    if (myDescriptor >= 0) {
+        ::close (myDescriptor);
+        myDescriptor = -1;
+    }
+    if (!myPath.empty()) {
+        ::unlink (myPath.c_str());
+        myPath.clear();
+    }
+}
+
+} // namespace internal
+} // namespace velto

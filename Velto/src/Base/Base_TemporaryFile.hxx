@@ -1,0 +1,58 @@
+#ifndef _Base_TemporaryFile_HeaderFile
+#define _Base_TemporaryFile_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <cstddef>
+#include <string>
+
+namespace velto {
+namespace internal {
+
+//! A file made beside a writer's target under a name no other file has, so
+//! that a failed or cancelled write never leaves a truncated target behind.
+//! It is made exclusively (nothing that exists, nor a link, is opened), with
+//! the permissions an ordinary new file gets, and removed again unless
+//! Commit() put it in the target's place.
+class VELTO_EXPORT Base_TemporaryFile
+{
+public:
+    //! theTarget is a file-system path (UTF-8 bytes). On failure Descriptor()
+    //! is -1 and errno tells why.
+    explicit Base_TemporaryFile (const std::string& theTarget);
+
+    ~Base_TemporaryFile();
+
+    Base_TemporaryFile (const Base_TemporaryFile&) = delete;
+    Base_TemporaryFile& operator= (const Base_TemporaryFile&) = delete;
+
+    //! The open file, -1 when it could not be made or is closed.
+    int Descriptor() const { return myDescriptor; }
+
+    const std::string& Path() const { return myPath; }
+    const std::string& Target() const { return myTarget; }
+
+    //! Writes all theSize bytes, resuming after interruptions; false on an
+    //! error (the disk is full, the file is closed).
+    bool Write (const void* theData, size_t theSize) { return Write (myDescriptor, theData, theSize); }
+
+    //! The same for any open file descriptor.
+    static bool Write (int theDescriptor, const void* theData, size_t theSize);
+
+    //! Closes the file and renames it onto the target; false, with the
+    //! temporary file removed, on an error.
+    bool Commit();
+
+    //! Closes and removes the file; the target is left as it was.
+    void Discard();
+
+private:
+    std::string myTarget;
+    std::string myPath;
+    int         myDescriptor;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif
