@@ -5,7 +5,8 @@
 // data or a CAD tag record, the tags written back; a tri-strip, point or
 // polyline shape LOD read by its driver, its mesh and arrays decoded and
 // written back; the mesh decoder on streams cut from the bytes; a primitive
-// set turned into parameter records; a wireframe element with its model).
+// set turned into parameter records; a wireframe or JT B-rep element with
+// its model).
 //
 //   build/fuzz/fuzz/fuzz_JTCodec -rss_limit_mb=2048 -timeout=20 -max_total_time=600 <corpus folder>
 
@@ -23,10 +24,12 @@
 #include <JTCodec_Int32CDP.hxx>
 #include <JTCodec_MeshCoderDriver.hxx>
 #include <JTBRep_Model.hxx>
+#include <JTE_JTBRepElement.hxx>
 #include <JTE_PolylineSetShapeLODElement.hxx>
 #include <JTE_PrimitiveSetShapeElement.hxx>
 #include <JTE_WireframeRepElement.hxx>
 #include <JTE_TriStripSetShapeLODElement.hxx>
+#include <JTRWM_JTBRepElementRMDriver.hxx>
 #include <JTRWM_PolylineSetShapeLODElementRMDriver.hxx>
 #include <JTRWM_PolylineSetShapeLODElementWMDriver.hxx>
 #include <JTRWM_PrimitiveSetShapeElementRMDriver.hxx>
@@ -133,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
     const char*           aBegin     = reinterpret_cast<const char*> (theData + 2);
     binary_memory_ibuffer aBuffer (aBegin, aBegin + (theSize - 2));
     try {
-        switch (aSelector % 13) {
+        switch (aSelector % 14) {
             case 0: {
                 JTCodec_Int32CDP aPacket;
                 JTCodecFuzz_Packet<JTCodec_Int32CDP, std::vector<int32_t>> (aPacket, aBuffer, aParser, aPredictor, aFormatter);
@@ -194,6 +197,13 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
                 aDriver.Paste (aBuffer, aParser, anElement);
                 std::vector<JTE_PrimitiveSetShapeElement::PrimitiveParams_type> aParams;
                 opencascade::handle<JTE_PrimitiveSetShapeElement>::DownCast (anElement)->Data.ComputePrimitiveParams (aParams);
+                break;
+            }
+            case 13: {
+                JTRWM_JTBRepElementRMDriver         aDriver;
+                opencascade::handle<JTBase_Element> anElement = aDriver.NewEmpty();
+                aDriver.Paste (aBuffer, aParser, anElement);
+                opencascade::handle<JTE_JTBRepElement>::DownCast (anElement)->Model->Roots();
                 break;
             }
             case 12: {

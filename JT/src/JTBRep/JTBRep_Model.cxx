@@ -65,7 +65,9 @@ JTBRep_Model::JTBRep_Model (const JTE_JTBRepElement* theElement, int theVersion)
     Bind (NextId(), myMCSCurves);
     Bind (NextId(), myPCSCurves);
     Bind (NextId(), mySurfaces);
-    if (!theElement) {
+    // without regions an element stores no topology, whatever its other
+    // counts say: the model stays empty
+    if (!theElement || theElement->TopologicalCounts.Regions <= 0) {
         return;
     }
     const JTE_JTBRepElement::TopologicalEntityCounts_type& aCounts = theElement->TopologicalCounts;

@@ -2,7 +2,10 @@
 #define _JTE_JTBRepElement_HeaderFile
 
 #include <JTBase_Element.hxx>
-#include <JTE_OpaqueBody.hxx>
+#include <JTCodec_CompressedCADTagData.hxx>
+#include <JTCodec_CompressedControlPointWeightsData.hxx>
+#include <JTCodec_CompressedCurveData.hxx>
+#include <JTCodec_CompressedEntityListForNonTrivialKnotVector.hxx>
 
 #include <cstdint>
 #include <memory>
@@ -79,6 +82,38 @@ public:
         VerticesTopologyData_type Vertices;
     };
 
+    struct SurfacesGeometricData_type
+    {
+        JTCodec_CompressedEntityListForNonTrivialKnotVector UEntities, VEntities;
+        //! kept, U degree, V degree, U and V control point counts, control
+        //! point dimension (4: rational), kept
+        std::vector<int32_t>                      Fields[7];
+        JTCodec_CompressedControlPointWeightsData Weights;
+        std::vector<double>                       ControlPoints, UKnots, VKnots;
+    };
+
+    struct PCSCurvesGeometricData_type
+    {
+        std::vector<int32_t>        List1;
+        std::vector<int32_t>        List2Indices;
+        std::vector<double>         List2Values;
+        std::vector<int32_t>        List3A, List3B;
+        JTCodec_CompressedCurveData Curves;
+    };
+
+    struct GeometricData_type
+    {
+        SurfacesGeometricData_type  Surfaces;
+        PCSCurvesGeometricData_type PCSCurves;
+        JTCodec_CompressedCurveData MCSCurves;
+        //! x, y, z per point
+        std::vector<float> Points;
+    };
+
+    //! Reads the element after the framework's data; a damaged element
+    //! raises JTBase_DataError.
+    void Parse (binary_memory_ibuffer& theBuffer, const JTBase_EntityParser& theParser);
+
 public:
     JTE_JTBRepElement() {}
     explicit JTE_JTBRepElement (int theObjectId) : JTBase_Element (theObjectId) {}
@@ -92,11 +127,14 @@ public:
     DEFINE_STANDARD_RTTIEXT (JTE_JTBRepElement, JTBase_Element)
 
 public:
-    //! The body after the common part, kept as read.
-    JTE_OpaqueBody                Body;
+    uint32_t                      ReservedValue = 0;
     TopologicalEntityCounts_type  TopologicalCounts;
     GeometricEntityCounts_type    GeometricCounts;
+    double                        ModelValues[4] = {0., 0., 0., 0.};
     TopologyData_type             Topology;
+    GeometricData_type            Geometry;
+    int32_t                       TrailingValues[7] = {0, 0, 0, 0, 0, 0, 0};
+    JTCodec_CompressedCADTagData  CADTags;
     std::shared_ptr<JTBRep_Model> Model;
 };
 

@@ -15,6 +15,7 @@
 #include <JTCodec_CDP2.hxx>
 #include <JTE_JTBRepElement.hxx>
 #include <JTE_WireframeRepElement.hxx>
+#include <JTRWM_JTBRepElementRMDriver.hxx>
 #include <JTRWM_WireframeRepElementRMDriver.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -274,5 +275,124 @@ TEST (JTElements_BRep, TrivialKnots)
         EXPECT_EQ (1, aKernelKnots->Lower());
         EXPECT_EQ (aKnots.back(), aKernelKnots->Value (aKernelKnots->Upper()));
         EXPECT_EQ (aMults.front(), aKernelMults->Value (1));
+    }
+}
+
+namespace {
+
+opencascade::handle<JTE_JTBRepElement> ReadBRep (const std::string& theBody, int theVersion, size_t& theUsed)
+{
+    JTBase_EntityParser aParser;
+    aParser.SetFormatData (JTCodecTest::Format (theVersion));
+    binary_memory_ibuffer               aBuffer (theBody.data(), theBody.data() + theBody.size());
+    JTRWM_JTBRepElementRMDriver         aDriver;
+    opencascade::handle<JTBase_Element> anElement = aDriver.NewEmpty();
+    aDriver.Paste (aBuffer, aParser, anElement);
+    theUsed = aBuffer.Offset();
+    return opencascade::handle<JTE_JTBRepElement>::DownCast (anElement);
+}
+
+//! An integer array packet of the version: a first-generation null packet
+//! before 10.0 (values stored as their first differences), else written.
+std::string BRepArray (const std::vector<int32_t>& theValues, int theVersion, int thePredictor)
+{
+    if (theVersion >= 1000) {
+        JTCodec_CDP2Int32 aPacket (true);
+        return JTCodecTest::Write (aPacket, theValues, theVersion, thePredictor);
+    }
+    JTCodecTest::Bytes aBytes;
+    aBytes.U8 (0).I32 (static_cast<int32_t> (theValues.size()));
+    for (size_t i = 0; i < theValues.size(); ++i) {
+        int32_t aResidual = theValues[i];
+        if (i > 0 && thePredictor == JTCodec_CodecDriver::PredLag1) {
+            aResidual -= theValues[i - 1];
+        } else if (i > 0 && thePredictor == JTCodec_CodecDriver::PredXor1) {
+            aResidual ^= theValues[i - 1];
+        }
+        aBytes.I32 (aResidual);
+    }
+    return aBytes.Data();
+}
+
+} // namespace
+
+TEST (JTElements_BRep, BRepElementLayouts)
+{
+    // one region over one shell over one face, no loops (their block is
+    // absent); 8.x and 9.x carry the reserved word and four model values,
+    // 8.x with a B-rep version of 4 has no CAD tag flag
+    for (int aVersion : {801, 905, 1000}) {
+        for (int aBRepVersion : {4, 5}) {
+            if (aVersion >= 900 && aBRepVersion == 4) {
+                continue;
+            }
+            const int          aLag = JTCodec_CodecDriver::PredLag1, aXor = JTCodec_CodecDriver::PredXor1;
+            JTCodecTest::Bytes aBytes;
+            if (aVersion >= 900) {
+                aBytes.I32 (21);
+            }
+            if (aVersion >= 1000) {
+                aBytes.U8 (1);
+            } else if (aVersion >= 900) {
+                aBytes.U8 (1).U8 (0);
+            } else {
+                aBytes.I32 (aBRepVersion);
+            }
+            if (aVersion < 1000) {
+                aBytes.U32 (7);
+            }
+            aBytes.I32 (1).I32 (1).I32 (1).I32 (0).I32 (0).I32 (0).I32 (0);
+            aBytes.I32 (0).I32 (0).I32 (0).I32 (0);
+            if (aVersion < 1000) {
+                aBytes.I64 (0).I64 (0).I64 (0).I64 (0);
+            }
+            for (int i = 0; i < 3; ++i) {
+                aBytes.Raw (BRepArray ({0}, aVersion, aLag));
+            }
+            for (int aPredictor : {aLag, aLag, aLag, aXor}) {
+                aBytes.Raw (BRepArray ({0}, aVersion, aPredictor));
+            }
+            aBytes.Raw (BRepArray ({3}, aVersion, aLag)).Raw (BRepArray ({2}, aVersion, aLag));
+            for (int aPredictor : {aLag, aLag, aXor}) {
+                aBytes.Raw (BRepArray ({1}, aVersion, aPredictor));
+            }
+            for (int i = 0; i < 7; ++i) {
+                aBytes.I32 (i);
+            }
+            if (aBRepVersion > 4) {
+                aBytes.U32 (0);
+            }
+            size_t     aUsed     = 0;
+            const auto anElement = ReadBRep (aBytes.Data(), aVersion, aUsed);
+            EXPECT_EQ (aBytes.Data().size(), aUsed) << aVersion << " " << aBRepVersion;
+            EXPECT_EQ (aVersion < 1000 ? 7u : 0u, anElement->ReservedValue);
+            EXPECT_EQ ((std::vector<int32_t> {3}), anElement->Topology.Faces.FirstLoop) << aVersion;
+            EXPECT_EQ ((std::vector<int32_t> {1}), anElement->Topology.Faces.Reversed);
+            EXPECT_EQ (6, anElement->TrailingValues[6]);
+            ASSERT_TRUE (anElement->Model);
+            EXPECT_EQ (0, anElement->Model->CoEdgeFaces().Extent());
+            EXPECT_EQ (1, anElement->Model->Roots().Length());
+        }
+    }
+    {
+        // 9.x without regions ends after the model values; the model is empty
+        const std::string aBody = JTCodecTest::Bytes().I32 (21).U8 (1).U8 (0).U32 (0).I32 (0).I32 (5).I32 (0).I32 (0).I32 (0).I32 (0)
+                                    .I32 (0).I32 (0).I32 (0).I32 (0).I32 (0).I64 (0).I64 (0).I64 (0).I64 (0).Data();
+        size_t     aUsed     = 0;
+        const auto anElement = ReadBRep (aBody, 905, aUsed);
+        EXPECT_EQ (aBody.size(), aUsed);
+        EXPECT_EQ (0, anElement->Model->Roots().Length());
+        EXPECT_EQ (0u, anElement->Model->NbEntities (JTBRep_Model::Shells));
+    }
+    {
+        // counts that the arrays do not back fail the element
+        JTCodecTest::Bytes aBytes;
+        aBytes.I32 (21).U8 (1).U8 (0).U32 (0).I32 (1 << 30).I32 (0).I32 (0).I32 (0).I32 (0).I32 (0).I32 (0);
+        aBytes.I32 (0).I32 (0).I32 (0).I32 (0).I64 (0).I64 (0).I64 (0).I64 (0);
+        for (int i = 0; i < 3; ++i) {
+            aBytes.Raw (BRepArray ({0}, 905, JTCodec_CodecDriver::PredLag1));
+        }
+        size_t aUsed = 0;
+        EXPECT_THROW (ReadBRep (aBytes.Data(), 905, aUsed), JTBase_DataError);
     }
 }
