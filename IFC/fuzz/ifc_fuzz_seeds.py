@@ -9,6 +9,9 @@ folders (outside the checkout, never committed):
               parallel) and a run of consecutive records of a file
   OUT/geometry  a flag byte (whole file, serial or concurrent, cycles cut
               or left) and each geometry fixture of IFC/tests/data/geometry
+  OUT/read    a mode byte (serial or concurrent) and a whole file: the
+              geometry fixtures, the small shared files and the head of each
+              shared file cut after a record and closed
 
     python3 IFC/fuzz/ifc_fuzz_seeds.py OUT [TESTDATA]
 
@@ -83,6 +86,25 @@ def main():
             with open(os.path.join(out, 'geometry', '%s-%d' % (name, flag)), 'wb') as f:
                 f.write(bytes([flag]) + text)
             count += 1
+    os.makedirs(os.path.join(out, 'read'), exist_ok=True)
+    for name in sorted(os.listdir(fixtures)):
+        text = open(os.path.join(fixtures, name), 'rb').read()
+        for flag in (0, 1):
+            with open(os.path.join(out, 'read', '%s-%d' % (name, flag)), 'wb') as f:
+                f.write(bytes([flag]) + text)
+            count += 1
+    for name in sorted(os.listdir(folder)):
+        text = open(os.path.join(folder, name), 'rb').read()
+        # Whole files up to 64 KiB; larger ones cut at a record's end, so
+        # the seed keeps the project and the first of the structure.
+        for size in (16384, 65536):
+            cut = text if len(text) <= size else (text[:text.rfind(b';\n', 0, size) + 2] +
+                                                  b'ENDSEC;\nEND-ISO-10303-21;\n')
+            with open(os.path.join(out, 'read', '%s-%d' % (name, size)), 'wb') as f:
+                f.write(bytes([size // 16384 & 1]) + cut)
+            count += 1
+            if len(text) <= size:
+                break
     print('%s: %d seeds' % (out, count))
     return 0
 

@@ -1,10 +1,13 @@
 // Reading and writing XT transmit files, beside the kit's Part 21 parser on
 // the largest STEP files of the shared test data, in one run.
 //
-//   bench_ParaParse --make DIR [--sizes 10,100,500]
+//   bench_ParaParse --make DIR [--sizes 10,100,500] [--nurbs 5000]
 //       writes DIR/xt-<N>mb.x_t (text) and DIR/xt-<N>mb.x_b (neutral binary):
 //       the records of the shared real file repeated with shifted tags until
 //       the text form reaches N MB; the binary form holds the same nodes.
+//       Also DIR/xt-nurbs.x_t and .x_b: 5,000 NURBS_SURF nodes of 16 x 16
+//       rational vertices with their knot and vertex nodes (about 100 MB of
+//       text), checked to read and write back byte for byte.
 //   bench_ParaParse [--runs N] [--no-step] [--no-write] [--out FILE] [--step FILE]... file...
 //       without files, the files --make writes to $TMPDIR/velto-bench;
 //       formats write to a temporary file, or to --out (/dev/null leaves
@@ -24,6 +27,10 @@
 #include <ParaBase_Helper.hxx>
 #include <ParaBase_Model.hxx>
 #include <ParaBase_Parser.hxx>
+#include <ParaSchema_BSPLINE_VERTICES.hxx>
+#include <ParaSchema_KNOT_MULT.hxx>
+#include <ParaSchema_KNOT_SET.hxx>
+#include <ParaSchema_NURBS_SURF.hxx>
 #include <Para_Writer_Private.hxx>
 #include <STEPBase_Helper.hxx>
 
@@ -31,6 +38,7 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -240,6 +248,78 @@ bool Make (const std::string& theDir, int theMB)
     return isOk;
 }
 
+//! B-spline surfaces of 16 x 16 rational vertices, each with its vertex,
+//! multiplicity and knot nodes; the text file is read and written again and
+//! must come back byte for byte.
+bool MakeNurbs (const std::string& theDir, int theSurfaces)
+{
+    vi::ParaBase_Helper::InitStatic();
+    std::shared_ptr<vi::ParaBase_Model> aModel = std::make_shared<vi::ParaBase_Model> (31);
+    const int                           aSide  = 16;
+    auto aKnots = [aSide] (opencascade::handle<vi::KNOT_MULT>& theMult, opencascade::handle<vi::KNOT_SET>& theSet) {
+        theMult = new vi::KNOT_MULT();
+        theSet  = new vi::KNOT_SET();
+        // Degree 3, clamped: end knots of multiplicity 4.
+        const int aDistinct = aSide - 2;
+        for (int i = 0; i < aDistinct; ++i) {
+            theMult->mult.push_back (static_cast<short> (i == 0 || i == aDistinct - 1 ? 4 : 1));
+            theSet->knots.push_back (static_cast<double> (i) / (aDistinct - 1));
+        }
+    };
+    for (int k = 0; k < theSurfaces; ++k) {
+        opencascade::handle<vi::NURBS_SURF>       aSurf     = new vi::NURBS_SURF();
+        opencascade::handle<vi::BSPLINE_VERTICES> aVertices = new vi::BSPLINE_VERTICES();
+        for (int u = 0; u < aSide; ++u) {
+            for (int v = 0; v < aSide; ++v) {
+                const double aWeight = 1.0 + 0.125 * ((u + v + k) % 5);
+                aVertices->vertices.push_back (aWeight * (u * 10.0 + k * 0.001));
+                aVertices->vertices.push_back (aWeight * (v * 10.0 - k * 0.003));
+                aVertices->vertices.push_back (aWeight * std::sin (0.3 * u + 0.2 * v + k));
+                aVertices->vertices.push_back (aWeight);
+            }
+        }
+        opencascade::handle<vi::KNOT_MULT> aUMult, aVMult;
+        opencascade::handle<vi::KNOT_SET>  aUSet, aVSet;
+        aKnots (aUMult, aUSet);
+        aKnots (aVMult, aVSet);
+        aSurf->u_degree = aSurf->v_degree = 3;
+        aSurf->n_u_vertices = aSurf->n_v_vertices = aSide;
+        aSurf->n_u_knots = aSurf->n_v_knots = static_cast<int> (aUSet->knots.size());
+        aSurf->rational   = true;
+        aSurf->vertex_dim = 4;
+        aSurf->u_knot_type = aSurf->v_knot_type = 1;
+        for (const opencascade::handle<vi::ParaBase_Entity>& aNode :
+             std::initializer_list<opencascade::handle<vi::ParaBase_Entity> > {aSurf, aVertices, aUMult, aVMult, aUSet, aVSet}) {
+            aNode->SetTag (aModel->Entities().Length());
+            aModel->Append (aNode);
+        }
+        aSurf->bspline_vertices.SetEntity (aVertices);
+        aSurf->u_knot_mult.SetEntity (aUMult);
+        aSurf->v_knot_mult.SetEntity (aVMult);
+        aSurf->u_knots.SetEntity (aUSet);
+        aSurf->v_knots.SetEntity (aVSet);
+    }
+    const std::string aBase = theDir + "/xt-nurbs";
+    bool              isOk  = WriteModel (aModel, vi::ParaBase_Formatter::FileFormat_Text, aBase + ".x_t")
+                && WriteModel (aModel, vi::ParaBase_Formatter::FileFormat_NeutralBinary, aBase + ".x_b");
+    aModel->ClearReferences();
+    const std::shared_ptr<vi::ParaBase_Model> aRead = isOk ? ReadModel (aBase + ".x_t") : nullptr;
+    isOk = aRead && WriteModel (aRead, vi::ParaBase_Formatter::FileFormat_Text, aBase + "-again.x_t");
+    if (aRead) {
+        aRead->ClearReferences();
+    }
+    std::ifstream     aFirst (aBase + ".x_t", std::ios::binary), aSecond (aBase + "-again.x_t", std::ios::binary);
+    const std::string aFirstBytes ((std::istreambuf_iterator<char> (aFirst)), std::istreambuf_iterator<char>());
+    const std::string aSecondBytes ((std::istreambuf_iterator<char> (aSecond)), std::istreambuf_iterator<char>());
+    if (aFirstBytes == aSecondBytes) {
+        ::unlink ((aBase + "-again.x_t").c_str());
+    }
+    std::printf ("%s.x_t %.1f MB, %s.x_b %.1f MB: %d surfaces; read and written again: %s\n", aBase.c_str(), FileMB (aBase + ".x_t"),
+                 aBase.c_str(), FileMB (aBase + ".x_b"), theSurfaces,
+                 isOk && aFirstBytes == aSecondBytes ? "the same bytes" : "DIFFERENT");
+    return isOk && aFirstBytes == aSecondBytes;
+}
+
 std::vector<int> ParseList (const char* theText)
 {
     std::vector<int> aList;
@@ -293,6 +373,7 @@ int main (int argc, char** argv)
     bool                     isStep = true;
     bool                     isWriting = true;
     std::vector<int>         aSizes = {10, 100, 500};
+    int                      aNurbs = 5000;
     std::vector<std::string> aFiles, aStepFiles;
     std::string              aMakeDir;
     std::string              anOut;
@@ -304,6 +385,8 @@ int main (int argc, char** argv)
             aMakeDir = argv[++i];
         } else if (anArg == "--sizes" && i + 1 < argc) {
             aSizes = ParseList (argv[++i]);
+        } else if (anArg == "--nurbs" && i + 1 < argc) {
+            aNurbs = std::max (1, std::atoi (argv[++i]));
         } else if (anArg == "--no-step") {
             isStep = false;
         } else if (anArg == "--out" && i + 1 < argc) {
@@ -323,13 +406,16 @@ int main (int argc, char** argv)
                 return 1;
             }
         }
-        return 0;
+        return MakeNurbs (aMakeDir, aNurbs) ? 0 : 1;
     }
     if (aFiles.empty()) {
         for (const int aSize : aSizes) {
             for (const char* anExt : {".x_t", ".x_b"}) {
                 aFiles.push_back (aTmp + "/velto-bench/xt-" + std::to_string (aSize) + "mb" + anExt);
             }
+        }
+        for (const char* anExt : {".x_t", ".x_b"}) {
+            aFiles.push_back (aTmp + "/velto-bench/xt-nurbs" + anExt);
         }
     }
     if (aStepFiles.empty()) {

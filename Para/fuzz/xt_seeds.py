@@ -58,6 +58,11 @@ def main():
         'link-7015.x_t': text_file(b'SCH_1300000_7015', b'5 1 0 0 0 0 T '),
         'state-4038.x_t': text_file(b'SCH_1300000_4038', b'5 1 0 7 '),
         'cpc-1400.x_t': text_file(b'SCH_1300000_1400', b'36 1 1 0 0 0 0 0 0 +0 0 0 0 '),
+        # A PATCH (64) of the old variable form, a PARTITION (3) with 16-bit
+        # counters, a NURBS_CURVE (136) with a negative count and a high byte.
+        'patch-1400.x_t': text_file(b'SCH_1300000_1400', b'64 2 1 0.5 1.5 2 3 '),
+        'partition-7015.x_t': text_file(b'SCH_1300000_7015', b'3 1 0 0 0 0 0 0 0 -1 2 0 0 3 4 '),
+        'nurbs-9000.x_t': text_file(b'SCH_1300000_9000', b'136 1 3 -2 4 7 200 FFT0 0 0 0 '),
     }
     for name, text in seeds.items():
         with open(os.path.join(parse_out, name), 'wb') as f:

@@ -628,10 +628,11 @@ def record_at(t, v):
 
 
 def check_schema(schema):
-    # visitor entries against rows
+    # visitor entries against rows; a type may leave its visitor operations
+    # uncalled (accept none), as PATCH_BOUND does
     for name, shape, family, number in schema.visitor:
         t = schema.types.get(name)
-        if t is not None and t.accept_shape != shape:
+        if t is not None and t.accept_shape != shape and t.accept_shape != 'none':
             fail(t.accept_line, '%s: the visitor has a %s for it' % (name, shape))
     for name, shape, family, number in schema.visitor:
         t = schema.types[name]

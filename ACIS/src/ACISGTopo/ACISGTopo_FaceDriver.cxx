@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include <unordered_set>
+
 namespace velto {
 namespace internal {
 
@@ -91,13 +93,16 @@ bool ACISGTopo_FaceDriver::movePCurves (const ACISTopo_Face& theFace, const open
     const opencascade::handle<Standard_Transient> aFaceHandle (const_cast<ACISTopo_Face*> (&theFace));
     const int64_t                                 aKey     = static_cast<int64_t> (reinterpret_cast<intptr_t> (&theFace));
     bool                                          isMoved  = false;
-    const opencascade::handle<ACISTopo_Loop>      aFirstLoop = theFace.loop.Entity();
+    // A damaged file's ring may close on a later member instead of its first
+    // one: each loop and coedge is visited once, as the conversion does.
+    std::unordered_set<const Standard_Transient*> aVisited;
     int                                           aLoopIndex = 0;
-    for (opencascade::handle<ACISTopo_Loop> aLoop = aFirstLoop; !aLoop.IsNull();) {
+    for (opencascade::handle<ACISTopo_Loop> aLoop = theFace.loop.Entity(); !aLoop.IsNull() && aVisited.insert (aLoop.get()).second;
+         aLoop = aLoop->nextLoop.Entity()) {
         ++aLoopIndex;
-        const opencascade::handle<ACISTopo_CoEdge> aFirstCoEdge = aLoop->coedge.Entity();
-        int                                        aCoEdgeIndex = 0;
-        for (opencascade::handle<ACISTopo_CoEdge> aCoEdge = aFirstCoEdge; !aCoEdge.IsNull();) {
+        int aCoEdgeIndex = 0;
+        for (opencascade::handle<ACISTopo_CoEdge> aCoEdge = aLoop->coedge.Entity();
+             !aCoEdge.IsNull() && aVisited.insert (aCoEdge.get()).second; aCoEdge = aCoEdge->nextCoedge.Entity()) {
             ++aCoEdgeIndex;
             opencascade::handle<Standard_Transient> anEdge;
             boost::intrusive_ptr<Base_Binder>       aBinder;
@@ -117,14 +122,6 @@ bool ACISGTopo_FaceDriver::movePCurves (const ACISTopo_Face& theFace, const open
                                                   TopLoc_Location(), aKey)
                        || isMoved;
             }
-            aCoEdge = aCoEdge->nextCoedge.Entity();
-            if (aCoEdge == aFirstCoEdge) {
-                break;
-            }
-        }
-        aLoop = aLoop->nextLoop.Entity();
-        if (aLoop == aFirstLoop) {
-            break;
         }
     }
     return isMoved;

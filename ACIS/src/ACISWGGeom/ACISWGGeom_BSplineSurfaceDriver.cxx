@@ -3,8 +3,6 @@
 #include <ACISAlgo_Surface.hxx>
 #include <ACISGeom_Bs3SurfaceDef.hxx>
 #include <ACISGeom_ExactSplSur.hxx>
-#include <ACISGeom_Spline.hxx>
-#include <ACISGeom_SplineDef.hxx>
 #include <ACISWGGeom_BSplineCurveDriver.hxx>
 #include <ACISWGGeom_GeometryDriverHelper.hxx>
 #include <ACISWGGeom_Surface.hxx>
@@ -86,12 +84,7 @@ void ACISWGGeom_BSplineSurfaceDriver::Paste (const opencascade::handle<Standard_
     aSplSur->exactVStart   = aVMin;
     aSplSur->exactVEnd     = aVMax;
 
-    opencascade::handle<ACISGeom_SplineDef> aSplineDef = new ACISGeom_SplineDef();
-    aSplineDef->reversed                               = false;
-    aSplineDef->splSur                                 = aSplSur;
-    opencascade::handle<ACISGeom_Spline> anEntity      = new ACISGeom_Spline();
-    anEntity->definition                               = aSplineDef;
-    theResult                                          = new ACISWGGeom_Surface (anEntity);
+    theResult = ACISWGGeom_GeometryDriverHelper::MakeSpline (aSplSur, false);
 }
 
 } // namespace internal

@@ -5,6 +5,8 @@
 
 #include <Standard_Handle.hxx>
 
+class Geom_Surface;
+class Geom_SweptSurface;
 class gp_Ax3;
 class gp_XYZ;
 class Standard_Transient;
@@ -12,6 +14,9 @@ class Standard_Transient;
 namespace velto {
 namespace internal {
 
+class ACISGeom_CurveDef;
+class ACISGeom_SplSur;
+class ACISWGGeom_Surface;
 class Base_GeneratorV2;
 
 //! What the writer's geometry drivers share.
@@ -40,6 +45,34 @@ public:
                                                               double                  theSine,
                                                               double                  theCosine,
                                                               const Base_GeneratorV2* theGenerator);
+
+    //! The ACIS definition of theSurface's basis curve, converted through the
+    //! generator and so shared with the edges on that curve, and the curve's
+    //! closure (0 open, 1 closed, 2 periodic). A trimmed basis stands for its
+    //! own basis, whose parameters it keeps. Null, with "Failed to translate
+    //! basis curve" on theSurface, when the curve yields no definition.
+    static opencascade::handle<ACISGeom_CurveDef> PasteBasisCurve (const opencascade::handle<Geom_SweptSurface>& theSurface,
+                                                                   Base_GeneratorV2*                             theGenerator,
+                                                                   int&                                          theClosure);
+
+    //! Kernel parameters of a curve into those of its ACIS definition, in
+    //! place; the unbounded ends of a swept surface stay the markers they are.
+    static void ToCurveRange (const opencascade::handle<ACISGeom_CurveDef>& theCurve, double theUnitCoef, double& theFirst,
+                              double& theLast);
+
+    //! The wrapped ACIS spline surface over theSplSur, whose definition has
+    //! the sense theReversed.
+    static opencascade::handle<ACISWGGeom_Surface> MakeSpline (const opencascade::handle<ACISGeom_SplSur>& theSplSur, bool theReversed);
+
+    //! The singularities of theSurface into theSplSur, exchanged when the
+    //! ACIS parameters are the kernel's swapped.
+    static void SetSingularities (const opencascade::handle<Geom_Surface>&   theSurface,
+                                  bool                                       theSwapped,
+                                  const opencascade::handle<ACISGeom_SplSur>& theSplSur,
+                                  const Base_GeneratorV2*                    theGenerator);
+
+    //! The factor from a kernel curve parameter to its ACIS definition's.
+    static double ParameterFactor (const opencascade::handle<ACISGeom_CurveDef>& theCurve, double theUnitCoef);
 };
 
 } // namespace internal

@@ -21,7 +21,13 @@ void ACISWGGeom_PlaneDriver::Paste (const opencascade::handle<Standard_Transient
     aDef->reverseV   = false;
     opencascade::handle<ACISGeom_Plane> aSurface = new ACISGeom_Plane();
     aSurface->definition = aDef;
-    theResult = new ACISWGGeom_Surface (aSurface);
+    // Plane parameters are lengths: they follow the root into the file's unit
+    // (pcurves reach a plane through an offset of it).
+    const double aFactor = ACISWGGeom_GeometryDriverHelper::LengthFactor (theGenerator);
+    const opencascade::handle<ACISWGGeom_Surface> aWrapper = new ACISWGGeom_Surface (aSurface);
+    aWrapper->myUScale = aFactor;
+    aWrapper->myVScale = aFactor;
+    theResult          = aWrapper;
 }
 
 } // namespace internal

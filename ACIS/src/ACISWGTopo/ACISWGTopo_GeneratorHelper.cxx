@@ -8,8 +8,11 @@
 #include <ACISWGGeom_CylindricalSurfaceDriver.hxx>
 #include <ACISWGGeom_EllipseDriver.hxx>
 #include <ACISWGGeom_LineDriver.hxx>
+#include <ACISWGGeom_OffsetSurfaceDriver.hxx>
 #include <ACISWGGeom_PlaneDriver.hxx>
 #include <ACISWGGeom_SphericalSurfaceDriver.hxx>
+#include <ACISWGGeom_SurfaceOfLinearExtrusionDriver.hxx>
+#include <ACISWGGeom_SurfaceOfRevolutionDriver.hxx>
 #include <ACISWGGeom_ToroidalSurfaceDriver.hxx>
 #include <ACISWGTopo_EdgeDriver.hxx>
 #include <ACISWGTopo_FaceDriver.hxx>
@@ -73,6 +76,9 @@ const boost::shared_ptr<ACISWGTopo_GeneratorHelper::TransientTraits::DriverMapTy
         L::BindTransient<ACISWGGeom_CylindricalSurfaceDriver> (*aTable);
         L::BindTransient<ACISWGGeom_ToroidalSurfaceDriver> (*aTable);
         L::BindTransient<ACISWGGeom_BSplineSurfaceDriver> (*aTable);
+        L::BindTransient<ACISWGGeom_SurfaceOfLinearExtrusionDriver> (*aTable);
+        L::BindTransient<ACISWGGeom_SurfaceOfRevolutionDriver> (*aTable);
+        L::BindTransient<ACISWGGeom_OffsetSurfaceDriver> (*aTable);
         L::BindTransient<ACISWGGeom_Curve2dDriver> (*aTable);
         return aTable;
     }();

@@ -35,6 +35,11 @@
 #include <BaseGGeom_Surface.hxx>
 
 #include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <TColStd_HArray2OfReal.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -49,6 +54,7 @@
 #include <gp_Lin.hxx>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -142,6 +148,70 @@ double ACISReaderProcedural_Distance (const opencascade::handle<Geom_Surface>& t
 {
     GeomAPI_ProjectPointOnSurf aProjector (thePoint, theSurface);
     return aProjector.NbPoints() > 0 ? aProjector.LowerDistance() : 1e100;
+}
+
+//! The kernel surface over a parameter rectangle as a stored block, in the
+//! file's knot convention (end multiplicities one less).
+opencascade::handle<vi::ACISGeom_Bs3SurfaceDef> ACISReaderProcedural_Block (const opencascade::handle<Geom_Surface>& theSurface,
+                                                                            double theU0, double theU1, double theV0, double theV1)
+{
+    const opencascade::handle<Geom_BSplineSurface> aSource =
+        GeomConvert::SurfaceToBSplineSurface (new Geom_RectangularTrimmedSurface (theSurface, theU0, theU1, theV0, theV1));
+    opencascade::handle<vi::ACISGeom_Bs3SurfaceDef> aDef = new vi::ACISGeom_Bs3SurfaceDef();
+    aDef->kind                                         = aSource->IsURational() || aSource->IsVRational() ? vi::ACISGeom::Spline_Nurbs
+                                                                                                           : vi::ACISGeom::Spline_Nubs;
+    aDef->rationalType    = vi::ACISGeom::SplineRationalType_Both;
+    aDef->uDegree         = aSource->UDegree();
+    aDef->vDegree         = aSource->VDegree();
+    aDef->uClosure        = vi::ACISGeom::Closure_Open;
+    aDef->vClosure        = vi::ACISGeom::Closure_Open;
+    aDef->uKnots          = new TColStd_HArray1OfReal (aSource->UKnots());
+    aDef->vKnots          = new TColStd_HArray1OfReal (aSource->VKnots());
+    aDef->uMultiplicities = new TColStd_HArray1OfInteger (aSource->UMultiplicities());
+    aDef->vMultiplicities = new TColStd_HArray1OfInteger (aSource->VMultiplicities());
+    for (const auto& aMults : {aDef->uMultiplicities, aDef->vMultiplicities}) {
+        aMults->ChangeValue (aMults->Lower()) -= 1;
+        aMults->ChangeValue (aMults->Upper()) -= 1;
+    }
+    aDef->controlPoints = new TColgp_HArray2OfPnt (aSource->Poles());
+    if (aDef->kind == vi::ACISGeom::Spline_Nurbs) {
+        aDef->weights = new TColStd_HArray2OfReal (1, aSource->NbUPoles(), 1, aSource->NbVPoles());
+        aSource->Weights (aDef->weights->ChangeArray2());
+    }
+    return aDef;
+}
+
+//! The largest distance from a grid of the stored block to the surface.
+double ACISReaderProcedural_Deviation (const opencascade::handle<vi::ACISGeom_Bs3SurfaceDef>& theBlock,
+                                       const opencascade::handle<Geom_Surface>&                theSurface)
+{
+    const double u0 = theBlock->uKnots->First(), u1 = theBlock->uKnots->Last();
+    const double v0 = theBlock->vKnots->First(), v1 = theBlock->vKnots->Last();
+    TColStd_Array1OfInteger aUMults (theBlock->uMultiplicities->Array1()), aVMults (theBlock->vMultiplicities->Array1());
+    aUMults (aUMults.Lower()) += 1, aUMults (aUMults.Upper()) += 1;
+    aVMults (aVMults.Lower()) += 1, aVMults (aVMults.Upper()) += 1;
+    const opencascade::handle<Geom_BSplineSurface> aBlock =
+        theBlock->weights.IsNull()
+            ? new Geom_BSplineSurface (theBlock->controlPoints->Array2(), theBlock->uKnots->Array1(), theBlock->vKnots->Array1(), aUMults,
+                                       aVMults, theBlock->uDegree, theBlock->vDegree)
+            : new Geom_BSplineSurface (theBlock->controlPoints->Array2(), theBlock->weights->Array2(), theBlock->uKnots->Array1(),
+                                       theBlock->vKnots->Array1(), aUMults, aVMults, theBlock->uDegree, theBlock->vDegree);
+    // Unbounded surfaces are searched near the block only: the projection
+    // over an infinite domain takes very long.
+    double aBounds[4];
+    theSurface->Bounds (aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
+    for (double& aBound : aBounds) {
+        aBound = std::max (-100.0, std::min (100.0, aBound));
+    }
+    double aWorst = 0.0;
+    for (int i = 0; i <= 8; ++i) {
+        for (int j = 0; j <= 8; ++j) {
+            const gp_Pnt               aPoint = aBlock->Value (u0 + (u1 - u0) * i / 8.0, v0 + (v1 - v0) * j / 8.0);
+            GeomAPI_ProjectPointOnSurf aProjector (aPoint, theSurface, aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
+            aWorst = std::max (aWorst, aProjector.NbPoints() > 0 ? aProjector.LowerDistance() : 1e100);
+        }
+    }
+    return aWorst;
 }
 
 //! Restores setting 5087 when a test ends, whatever it set.
@@ -630,4 +700,91 @@ TEST (ACISReader_Procedural, IntersectionCurvesFromTheirPcurvesOrByProjection)
     const boost::shared_ptr<vi::Base_GeneratorV2> aSecond = ACISTest::MakeGenerator (1.0);
     EXPECT_TRUE (ACISReaderProcedural_Paste (*aSecond, aProj).IsNull());
     EXPECT_EQ (ACISTest::Messages (*aSecond, aProj, Message_Fail), "Failed to translate a surface for projection. Skipped");
+}
+
+TEST (ACISReader_Procedural, StoredApproximationAndExactConstructionAgree)
+{
+    // Each record holds a block of the exact surface the kernel makes for
+    // it here; whichever the setting takes, the face lies on that surface.
+    struct Case
+    {
+        const char*                                           Name;
+        std::function<opencascade::handle<vi::ACISGeom_SplSur>()> Make;
+        opencascade::handle<Geom_Surface>                     Exact;
+        double                                                U0, U1, V0, V1;
+    };
+    const gp_Ax3                  anAxis (gp::Origin(), gp::DZ(), gp::DX());
+    const std::vector<Case> aCases = {
+        {"rotsur: a line about z", [] {
+             opencascade::handle<vi::ACISGeom_RotSplSur> aRot = new vi::ACISGeom_RotSplSur();
+             aRot->profile       = ACISReaderProcedural_Line (gp_XYZ (3, 0, 0), gp_XYZ (0, 0, 1));
+             aRot->axisPoint     = gp_XYZ (0, 0, 0);
+             aRot->axisDirection = gp_XYZ (0, 0, 1);
+             return opencascade::handle<vi::ACISGeom_SplSur> (aRot);
+         },
+         new Geom_CylindricalSurface (anAxis, 3.0), 0.0, 1.5 * M_PI, 0.0, 1.0},
+        {"cyl_spl_sur: a circle along z", [] {
+             opencascade::handle<vi::ACISGeom_CylSplSur> aCyl = new vi::ACISGeom_CylSplSur();
+             aCyl->baseCurve = ACISReaderProcedural_Circle (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 1), gp_XYZ (2, 0, 0));
+             aCyl->direction = gp_XYZ (0, 0, 1);
+             aCyl->point     = gp_XYZ (0, 0, 0);
+             return opencascade::handle<vi::ACISGeom_SplSur> (aCyl);
+         },
+         new Geom_CylindricalSurface (anAxis, 2.0), 0.0, 1.5 * M_PI, 0.0, 4.0},
+        {"offsur: a plane raised by 2", [] {
+             opencascade::handle<vi::ACISGeom_PlaneDef> aPlane = new vi::ACISGeom_PlaneDef();
+             aPlane->rootPoint                                 = gp_XYZ (0, 0, 0);
+             aPlane->normal                                    = gp_XYZ (0, 0, 1);
+             aPlane->uDirection                                = gp_XYZ (1, 0, 0);
+             opencascade::handle<vi::ACISGeom_OffSplSur> anOff = new vi::ACISGeom_OffSplSur();
+             anOff->progenitor                                 = aPlane;
+             anOff->offsetDistance                             = 2.0;
+             return opencascade::handle<vi::ACISGeom_SplSur> (anOff);
+         },
+         new Geom_Plane (gp_Pnt (0, 0, 2), gp::DZ()), -1.0, 1.0, -1.0, 1.0},
+        {"tubesur: radius 1.5 about z", [] {
+             opencascade::handle<vi::ACISGeom_TubeSplSur> aTube = new vi::ACISGeom_TubeSplSur();
+             aTube->spine                                       = ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 1), 0.0, 10.0);
+             aTube->radius                                      = 1.5;
+             return opencascade::handle<vi::ACISGeom_SplSur> (aTube);
+         },
+         new Geom_CylindricalSurface (anAxis, 1.5), 0.0, 1.5 * M_PI, 0.0, 10.0},
+        {"sum: two lines", [] {
+             opencascade::handle<vi::ACISGeom_SumSplSur> aSum = new vi::ACISGeom_SumSplSur();
+             aSum->curve1    = ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0));
+             aSum->curve2    = ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 1, 0));
+             aSum->sumPoint  = gp_XYZ (0, 0, 0);
+             aSum->ownUStart = 0.0;
+             aSum->ownUEnd   = 1.0;
+             aSum->ownVStart = 0.0;
+             aSum->ownVEnd   = 1.0;
+             return opencascade::handle<vi::ACISGeom_SplSur> (aSum);
+         },
+         new Geom_Plane (gp_Pnt (0, 0, 0), gp::DZ()), 0.0, 1.0, 0.0, 1.0},
+    };
+    const double aFit = 1e-6;
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        const opencascade::handle<vi::ACISGeom_Bs3SurfaceDef> aBlock =
+            ACISReaderProcedural_Block (aCase.Exact, aCase.U0, aCase.U1, aCase.V0, aCase.V1);
+        opencascade::handle<Geom_Surface> aSurfaces[2];
+        for (const bool isStoredPrefered : {true, false}) {
+            ACISReaderProcedural_Preference               aPreference (isStoredPrefered);
+            const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (1.0);
+            opencascade::handle<vi::ACISGeom_SplSur>      aRecord    = aCase.Make();
+            aRecord->approxLevel                                     = vi::ACISGeom::ApproxLevel_Full;
+            aRecord->approxSurface                                   = aBlock;
+            aRecord->fitTolerance                                    = aFit;
+            const opencascade::handle<vi::BaseGGeom_Surface> aWrapper = ACISReaderProcedural_Surface (*aGenerator, aRecord);
+            ASSERT_FALSE (aWrapper.IsNull()) << isStoredPrefered;
+            EXPECT_EQ (ACISTest::Messages (*aGenerator, aRecord, Message_Fail), "") << isStoredPrefered;
+            aSurfaces[isStoredPrefered ? 0 : 1] = aWrapper->Surface();
+        }
+        // The stored block by default, the construction otherwise: both on
+        // the kernel's surface and on each other within the fit tolerance.
+        EXPECT_FALSE (opencascade::handle<Geom_BSplineSurface>::DownCast (aSurfaces[0]).IsNull());
+        EXPECT_NE (aSurfaces[0], aSurfaces[1]);
+        EXPECT_LT (ACISReaderProcedural_Deviation (aBlock, aSurfaces[0]), 1e-9);
+        EXPECT_LT (ACISReaderProcedural_Deviation (aBlock, aSurfaces[1]), aFit);
+    }
 }

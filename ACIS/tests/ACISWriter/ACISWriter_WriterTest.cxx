@@ -3,6 +3,7 @@
 // the unit of the file, placements, names and colours of occurrences,
 // refused versions and the same bytes with and without concurrency.
 
+#include <ACISTestGenerator.hxx>
 #include <ACISTestOracle.hxx>
 
 #include <ACIS_Reader.hxx>
@@ -12,9 +13,21 @@
 
 #include <ACISAttr_AttributeHelper.hxx>
 #include <ACISBase_Model.hxx>
+#include <ACISGeom_EllipseDef.hxx>
+#include <ACISGeom_OffSplSur.hxx>
+#include <ACISGeom_PlaneDef.hxx>
+#include <ACISGeom_RotSplSur.hxx>
+#include <ACISGeom_Spline.hxx>
+#include <ACISGeom_SplineDef.hxx>
+#include <ACISGeom_StraightDef.hxx>
+#include <ACISGeom_SumSplSur.hxx>
 #include <ACISTopo_Body.hxx>
 #include <ACISTopo_Transform.hxx>
 #include <ACISTopo_TransformDef.hxx>
+#include <ACISWGGeom_Surface.hxx>
+#include <ACISWGTopo_GeneratorContext.hxx>
+#include <ACISWGTopo_GeneratorHelper.hxx>
+#include <ACISWGTopo_SharedGeneratorContext.hxx>
 
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
@@ -29,7 +42,11 @@
 #include <STEP_Reader.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -42,10 +59,39 @@
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <GeomConvert.hxx>
+#include <Quantity_Color.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierSurface.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_OffsetCurve.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <gp_Ax2.hxx>
+
+#include <tbb/global_control.h>
 
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -176,6 +222,42 @@ TopoDS_Shape BoxWithHole()
     return BRepAlgoAPI_Cut (aBox, aTool).Shape();
 }
 
+//! A bulging B-spline from (5, 0, 0) to (5, 0, 10) in the XZ plane.
+opencascade::handle<Geom_BSplineCurve> Bulge()
+{
+    TColgp_Array1OfPnt aPoles (1, 4);
+    aPoles.SetValue (1, gp_Pnt (5.0, 0.0, 0.0));
+    aPoles.SetValue (2, gp_Pnt (9.0, 0.0, 3.0));
+    aPoles.SetValue (3, gp_Pnt (9.0, 0.0, 7.0));
+    aPoles.SetValue (4, gp_Pnt (5.0, 0.0, 10.0));
+    TColStd_Array1OfReal    aKnots (1, 2);
+    TColStd_Array1OfInteger aMults (1, 2);
+    aKnots.SetValue (1, 0.0);
+    aKnots.SetValue (2, 1.0);
+    aMults.Init (4);
+    return new Geom_BSplineCurve (aPoles, aKnots, aMults, 3);
+}
+
+//! A ring whose outer face turns the bulge about z: a surface of
+//! revolution with its seam, between two annuli and an inner cylinder.
+TopoDS_Shape RevolvedBulge (double theAngle)
+{
+    BRepBuilderAPI_MakeWire aWire;
+    aWire.Add (BRepBuilderAPI_MakeEdge (Bulge()).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (gp_Pnt (5.0, 0.0, 10.0), gp_Pnt (2.0, 0.0, 10.0)).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (gp_Pnt (2.0, 0.0, 10.0), gp_Pnt (2.0, 0.0, 0.0)).Edge());
+    aWire.Add (BRepBuilderAPI_MakeEdge (gp_Pnt (2.0, 0.0, 0.0), gp_Pnt (5.0, 0.0, 0.0)).Edge());
+    const TopoDS_Face aProfile = BRepBuilderAPI_MakeFace (aWire.Wire(), true).Face();
+    return BRepPrimAPI_MakeRevol (aProfile, gp::OZ(), theAngle).Shape();
+}
+
+//! A face on theSurface offset by theOffset over the given bounds.
+TopoDS_Shape OffsetSheet (const opencascade::handle<Geom_Surface>& theSurface, double theOffset, double theU1, double theU2,
+                          double theV1, double theV2)
+{
+    return BRepBuilderAPI_MakeFace (new Geom_OffsetSurface (theSurface, theOffset), theU1, theU2, theV1, theV2, 1e-7).Face();
+}
+
 struct ShapeCase
 {
     const char*                   Name;
@@ -191,6 +273,16 @@ const ShapeCase THE_SHAPES[] = {
     { "cone", [] { return BRepPrimAPI_MakeCone (4.0, 1.0, 6.0).Shape(); } },
     { "pointed cone", [] { return BRepPrimAPI_MakeCone (4.0, 0.0, 6.0).Shape(); } },
     { "box with hole", [] { return BoxWithHole(); } },
+    { "revolved spline", [] { return RevolvedBulge (2.0 * M_PI); } },
+    { "quarter revolved spline", [] { return RevolvedBulge (M_PI / 2.0); } },
+    { "offset revolution", [] {
+          return OffsetSheet (new Geom_SurfaceOfRevolution (Bulge(), gp::OZ()), 1.5, 0.0, M_PI, 0.0, 1.0);
+      } },
+    { "offset B-spline", [] {
+          const opencascade::handle<Geom_Surface> aPatch =
+              new Geom_RectangularTrimmedSurface (new Geom_SurfaceOfLinearExtrusion (Bulge(), gp::DY()), 0.0, 1.0, -2.0, 6.0);
+          return OffsetSheet (GeomConvert::SurfaceToBSplineSurface (aPatch), -0.5, 0.0, 1.0, -2.0, 6.0);
+      } },
 };
 
 void ExpectSameBody (const Measures& theSource, const Measures& theBack, const std::string& theLabel)
@@ -313,11 +405,19 @@ TEST (ACISWriter_RoundTrip, InchesKeepTheMillimetreVolumeAndSayTheUnit)
         const auto aRecords = Records (aText);
         ASSERT_TRUE (aRecords) << aCase.Name;
         EXPECT_DOUBLE_EQ (25.4, aRecords->Header()->unitScale) << aCase.Name;
-        const Measures aSource = Measure (aShape);
+        // Against the millimetre file: what the writer approximates on the
+        // way (an offset profile) is the same in both units.
+        const Measures aSource = Measure (ShapeOf (Write (ModelOf (aShape))));
         const Measures aBack   = Measure (ShapeOf (aText));
         EXPECT_TRUE (aBack.IsValid) << aCase.Name;
         EXPECT_EQ (aSource.Faces, aBack.Faces) << aCase.Name;
-        EXPECT_NEAR (aSource.Volume, aBack.Volume, 1e-9 * aSource.Volume) << aCase.Name;
+        if (aSource.Solids > 0) {
+            EXPECT_NEAR (aSource.Volume, aBack.Volume, 1e-9 * aSource.Volume) << aCase.Name;
+        } else {
+            // The volume of an open sheet depends on how the faces are
+            // parametrised; its area does not.
+            EXPECT_NEAR (aSource.Area, aBack.Area, 1e-9 * aSource.Area) << aCase.Name;
+        }
     }
 }
 
@@ -440,4 +540,354 @@ TEST (ACISWriter_Bodies, AcornAndEmptyModels)
     const auto aBodies = BodiesOf (aRecords);
     ASSERT_EQ (1u, aBodies.size());
     ASSERT_TRUE (aBodies[0]->lump.HasEntity());
+}
+
+namespace {
+
+//! A writing generator of one body in theUnit, and the wrapper it makes of
+//! a kernel surface.
+struct SurfaceWriting
+{
+    explicit SurfaceWriting (v::Base_LengthUnit theUnit = v::Base_LU_Millimeter)
+    {
+        vi::ACISBase_Helper::InitStatic();
+        v::ACIS_WriterParameters aParameters;
+        aParameters.LengthUnit() = theUnit;
+        const boost::shared_ptr<vi::ACISWGTopo_SharedGeneratorContext> aShared (new vi::ACISWGTopo_SharedGeneratorContext (aParameters));
+        const auto aContext = std::make_shared<vi::ACISWGTopo_GeneratorContext> (v::ModelData_BRepRepresentation(), aShared);
+        Generator = vi::ACISWGTopo_GeneratorHelper::CreateGenerator (TCollection_ExtendedString ("surfaces"), nullptr, aContext);
+    }
+
+    opencascade::handle<vi::ACISWGGeom_Surface> Paste (const opencascade::handle<Geom_Surface>& theSurface)
+    {
+        opencascade::handle<Standard_Transient> aResult;
+        Generator->Paste (opencascade::handle<Standard_Transient> (theSurface), aResult, true);
+        return opencascade::handle<vi::ACISWGGeom_Surface>::DownCast (aResult);
+    }
+
+    template <typename T>
+    static opencascade::handle<T> SplSurOf (const opencascade::handle<vi::ACISWGGeom_Surface>& theWrapper)
+    {
+        const auto aDef = opencascade::handle<vi::ACISGeom_SplineDef>::DownCast (theWrapper->Surface()->definition);
+        return aDef.IsNull() ? opencascade::handle<T>() : opencascade::handle<T>::DownCast (aDef->splSur);
+    }
+
+    boost::shared_ptr<vi::Base_GeneratorV2> Generator;
+};
+
+opencascade::handle<Geom_Curve> Segment (const gp_Pnt& theStart, const gp_Dir& theDirection, double theLength)
+{
+    return new Geom_TrimmedCurve (new Geom_Line (theStart, theDirection), 0.0, theLength);
+}
+
+} // namespace
+
+TEST (ACISWriter_Surfaces, ExtrusionsBecomeSumsOfTheCurveAndAStraight)
+{
+    const opencascade::handle<Geom_Surface> aTube =
+        new Geom_SurfaceOfLinearExtrusion (new Geom_Circle (gp_Ax2 (gp::Origin(), gp::DZ()), 4.0), gp::DZ());
+    for (v::Base_LengthUnit aUnit : { v::Base_LU_Millimeter, v::Base_LU_Inch }) {
+        SurfaceWriting aWriting (aUnit);
+        const auto     aWrapper = aWriting.Paste (aTube);
+        ASSERT_FALSE (aWrapper.IsNull());
+        const auto aSum = SurfaceWriting::SplSurOf<vi::ACISGeom_SumSplSur> (aWrapper);
+        ASSERT_FALSE (aSum.IsNull());
+        ASSERT_TRUE (aSum->curve1->IsKind (STANDARD_TYPE (vi::ACISGeom_EllipseDef)));
+        const auto aLine = opencascade::handle<vi::ACISGeom_StraightDef>::DownCast (aSum->curve2);
+        ASSERT_FALSE (aLine.IsNull());
+        EXPECT_TRUE (aLine->rootPoint.IsEqual (gp_XYZ (0.0, 0.0, 0.0), 0.0));
+        EXPECT_TRUE (aLine->direction.IsEqual (gp_XYZ (0.0, 0.0, 1.0), 0.0));
+        EXPECT_EQ (vi::ACISGeom::Closure_Periodic, aSum->uClosure);
+        EXPECT_EQ (vi::ACISGeom::Closure_Open, aSum->vClosure);
+        EXPECT_DOUBLE_EQ (0.0, aSum->uRangeStart);
+        EXPECT_DOUBLE_EQ (2.0 * M_PI, aSum->uRangeEnd);
+        EXPECT_DOUBLE_EQ (-2e100, aSum->vRangeStart);
+        EXPECT_DOUBLE_EQ (2e100, aSum->vRangeEnd);
+        EXPECT_DOUBLE_EQ (aSum->ownVEnd, aSum->vRangeEnd);
+        EXPECT_FALSE (opencascade::handle<vi::ACISGeom_SplineDef>::DownCast (aWrapper->Surface()->definition)->reversed);
+        EXPECT_DOUBLE_EQ (1.0, aWrapper->myUScale);
+        EXPECT_DOUBLE_EQ (aUnit == v::Base_LU_Inch ? 1.0 / 25.4 : 1.0, aWrapper->myVScale);
+        EXPECT_FALSE (aWrapper->IsNormalReversed());
+    }
+}
+
+TEST (ACISWriter_Surfaces, RevolutionsSwapTheirParameters)
+{
+    struct Case
+    {
+        const char*                     Name;
+        opencascade::handle<Geom_Curve> Profile;
+        int                             USingularity;
+    };
+    const Case aCases[] = {
+        { "segment off the axis", Segment (gp_Pnt (3.0, 0.0, 0.0), gp::DZ(), 10.0), vi::ACISGeom::Singularity_None },
+        { "segment from the axis", Segment (gp::Origin(), gp_Dir (1.0, 0.0, 1.0), 10.0), vi::ACISGeom::Singularity_Low },
+    };
+    for (const Case& aCase : aCases) {
+        SurfaceWriting aWriting;
+        const auto     aWrapper = aWriting.Paste (new Geom_SurfaceOfRevolution (aCase.Profile, gp::OZ()));
+        ASSERT_FALSE (aWrapper.IsNull()) << aCase.Name;
+        const auto aRot = SurfaceWriting::SplSurOf<vi::ACISGeom_RotSplSur> (aWrapper);
+        ASSERT_FALSE (aRot.IsNull()) << aCase.Name;
+        EXPECT_TRUE (aRot->profile->IsKind (STANDARD_TYPE (vi::ACISGeom_StraightDef))) << aCase.Name;
+        EXPECT_TRUE (aRot->axisDirection.IsEqual (gp_XYZ (0.0, 0.0, 1.0), 0.0)) << aCase.Name;
+        EXPECT_DOUBLE_EQ (0.0, aRot->ownUStart) << aCase.Name;
+        EXPECT_DOUBLE_EQ (10.0, aRot->ownUEnd) << aCase.Name;
+        EXPECT_DOUBLE_EQ (2.0 * M_PI, aRot->ownVEnd) << aCase.Name;
+        EXPECT_DOUBLE_EQ (10.0, aRot->uRangeEnd) << aCase.Name;
+        EXPECT_DOUBLE_EQ (2.0 * M_PI, aRot->vRangeEnd) << aCase.Name;
+        EXPECT_EQ (vi::ACISGeom::Closure_Open, aRot->uClosure) << aCase.Name;
+        EXPECT_EQ (vi::ACISGeom::Closure_Periodic, aRot->vClosure) << aCase.Name;
+        EXPECT_EQ (aCase.USingularity, aRot->uSingularity) << aCase.Name;
+        EXPECT_EQ (vi::ACISGeom::Singularity_None, aRot->vSingularity) << aCase.Name;
+        EXPECT_TRUE (opencascade::handle<vi::ACISGeom_SplineDef>::DownCast (aWrapper->Surface()->definition)->reversed) << aCase.Name;
+        EXPECT_FALSE (aWrapper->IsNormalReversed()) << aCase.Name;
+        gp_Pnt2d aPoint (M_PI, 3.0);
+        aWrapper->Transform (aPoint);
+        EXPECT_NEAR (3.0, aPoint.X(), 1e-12) << aCase.Name;
+        EXPECT_NEAR (M_PI, aPoint.Y(), 1e-12) << aCase.Name;
+    }
+
+    // A profile without an ACIS curve leaves the surface without one.
+    SurfaceWriting                          aWriting;
+    const opencascade::handle<Geom_Surface> aSurface =
+        new Geom_SurfaceOfRevolution (new Geom_OffsetCurve (Bulge(), 1.0, gp::DY()), gp::OZ());
+    EXPECT_TRUE (aWriting.Paste (aSurface).IsNull());
+    EXPECT_EQ ("Failed to translate basis curve", ACISTest::Messages (*aWriting.Generator, aSurface, Message_Fail));
+}
+
+TEST (ACISWriter_Surfaces, OffsetsReferToTheirBasisAndKeepItsParameters)
+{
+    // A bicubic patch closed in u and periodic in v.
+    TColgp_Array2OfPnt aPoles (1, 4, 1, 4);
+    for (int i = 1; i <= 4; ++i) {
+        for (int j = 1; j <= 4; ++j) {
+            const double anAngle = 2.0 * M_PI * (j - 1) / 4.0;
+            const double aRadius = i == 1 || i == 4 ? 2.0 : 5.0;
+            aPoles.SetValue (i, j, gp_Pnt (aRadius * std::cos (anAngle), aRadius * std::sin (anAngle), i == 4 ? 0.0 : 3.0 * (i - 1)));
+        }
+    }
+    aPoles.SetValue (4, 1, aPoles.Value (1, 1));
+    aPoles.SetValue (4, 2, aPoles.Value (1, 2));
+    aPoles.SetValue (4, 3, aPoles.Value (1, 3));
+    aPoles.SetValue (4, 4, aPoles.Value (1, 4));
+    TColStd_Array1OfReal    aUKnots (1, 2), aVKnots (1, 5);
+    TColStd_Array1OfInteger aUMults (1, 2), aVMults (1, 5);
+    aUKnots.SetValue (1, 0.0);
+    aUKnots.SetValue (2, 1.0);
+    aUMults.Init (4);
+    for (int k = 1; k <= 5; ++k) {
+        aVKnots.SetValue (k, k - 1.0);
+        aVMults.SetValue (k, 1);
+    }
+    const opencascade::handle<Geom_Surface> aClosedPeriodic =
+        new Geom_BSplineSurface (aPoles, aUKnots, aVKnots, aUMults, aVMults, 3, 3, false, true);
+
+    {
+        SurfaceWriting                          aWriting (v::Base_LU_Inch);
+        // The offset holds a copy of the plane it is given.
+        const opencascade::handle<Geom_OffsetSurface> aSource = new Geom_OffsetSurface (new Geom_Plane (gp::XOY()), 5.0);
+        const auto                                    aResult = aWriting.Paste (aSource);
+        const auto                                    aBasis  = aWriting.Paste (aSource->BasisSurface());
+        ASSERT_FALSE (aResult.IsNull());
+        const auto anOffset = SurfaceWriting::SplSurOf<vi::ACISGeom_OffSplSur> (aResult);
+        ASSERT_FALSE (anOffset.IsNull());
+        EXPECT_TRUE (aBasis->Surface()->definition == anOffset->progenitor);
+        EXPECT_NEAR (5.0 / 25.4, anOffset->offsetDistance, 1e-15);
+        EXPECT_DOUBLE_EQ (anOffset->progenitor->uRangeStart, anOffset->uRangeStart);
+        EXPECT_DOUBLE_EQ (anOffset->progenitor->vRangeEnd, anOffset->vRangeEnd);
+        EXPECT_EQ (vi::ACISGeom::Closure_Unset, anOffset->uClosure);
+        EXPECT_EQ (vi::ACISGeom::Closure_Unset, anOffset->vClosure);
+        EXPECT_DOUBLE_EQ (aBasis->myUScale, aResult->myUScale);
+    }
+    {
+        SurfaceWriting aWriting;
+        const auto     anOffset = SurfaceWriting::SplSurOf<vi::ACISGeom_OffSplSur> (aWriting.Paste (new Geom_OffsetSurface (aClosedPeriodic, 0.5)));
+        ASSERT_FALSE (anOffset.IsNull());
+        EXPECT_EQ (vi::ACISGeom::Closure_Open, anOffset->uClosure);
+        EXPECT_EQ (vi::ACISGeom::Closure_Periodic, anOffset->vClosure);
+        EXPECT_DOUBLE_EQ (4.0, anOffset->vRangeEnd);
+    }
+    {
+        // Over a revolution the offset is swapped like its basis.
+        SurfaceWriting                          aWriting;
+        const opencascade::handle<Geom_Surface> aRevolution = new Geom_SurfaceOfRevolution (Bulge(), gp::OZ());
+        const auto aResult = aWriting.Paste (new Geom_OffsetSurface (aRevolution, 1.0));
+        ASSERT_FALSE (aResult.IsNull());
+        const auto aBasis = aWriting.Paste (aRevolution);
+        EXPECT_EQ (aBasis->myTrsf.Form(), aResult->myTrsf.Form());
+        EXPECT_NEAR (0.0, (aBasis->myTrsf.HVectorialPart().Column (1) - aResult->myTrsf.HVectorialPart().Column (1)).Modulus(), 1e-15);
+        const auto anOffset = SurfaceWriting::SplSurOf<vi::ACISGeom_OffSplSur> (aResult);
+        ASSERT_FALSE (anOffset.IsNull());
+        EXPECT_EQ (vi::ACISGeom::Closure_Open, anOffset->uClosure);
+        EXPECT_EQ (vi::ACISGeom::Closure_Periodic, anOffset->vClosure);
+    }
+    {
+        SurfaceWriting                          aWriting;
+        const opencascade::handle<Geom_Surface> anOffset = new Geom_OffsetSurface (new Geom_BezierSurface (aPoles), 1.0);
+        EXPECT_TRUE (aWriting.Paste (anOffset).IsNull());
+        EXPECT_EQ ("Failed to translate basis surface", ACISTest::Messages (*aWriting.Generator, anOffset, Message_Fail));
+    }
+}
+
+TEST (ACISWriter_Transfer, ThousandScrewsWriteAlikeInParallelAndReadBack)
+{
+    v::STEP_Reader     aReader;
+    v::ModelData_Model aScrewModel;
+    ASSERT_TRUE (aReader.ReadFile (v::Base_UTF16String (VeltoTest::DataPath ("step/screw.step").c_str())));
+    ASSERT_TRUE (aReader.Transfer (aScrewModel));
+    const TopoDS_Shape aScrew = v::ModelData_ShapeConverter::Convert (aScrewModel);
+    const Measures     aOne   = Measure (aScrew);
+    ASSERT_GT (aOne.Volume, 0.0);
+
+    const v::ModelData_Part aPart (v::ModelData_BRepRepresentation (aScrew), v::Base_UTF16String ("screw"));
+    v::ModelData_Assembly   aGrid (v::Base_UTF16String ("grid"));
+    const int               aCount = 1000;
+    for (int i = 0; i < aCount; ++i) {
+        gp_Trsf aPlace;
+        aPlace.SetRotation (gp::OZ(), 0.001 * i);
+        aPlace.SetTranslationPart (gp_Vec (40.0 * (i % 40), 40.0 * (i / 40), 0.0));
+        aGrid.AddInstance (aPart, v::ModelData_Transformation (aPlace));
+    }
+    v::ModelData_Model aModel;
+    aModel.AddRoot (aGrid);
+
+    const std::string aSerial = Write (aModel, [] (v::ACIS_WriterParameters& theParameters) { theParameters.Impl()->myConcurrency = false; });
+    std::string aParallel;
+    {
+        tbb::global_control aThreads (tbb::global_control::max_allowed_parallelism, 8);
+        aParallel = Write (aModel, [] (v::ACIS_WriterParameters& theParameters) { theParameters.Impl()->myConcurrency = true; });
+    }
+    ASSERT_FALSE (aSerial.empty());
+    EXPECT_TRUE (WithoutHeaderText (aSerial) == WithoutHeaderText (aParallel));
+
+    const auto aRecords = Records (aParallel);
+    ASSERT_TRUE (aRecords);
+    const auto aBodies = BodiesOf (aRecords);
+    ASSERT_EQ (static_cast<size_t> (aCount), aBodies.size());
+    // Every occurrence has its own body and its own placement.
+    EXPECT_TRUE (aBodies[0]->lump.Entity() != aBodies[1]->lump.Entity());
+    ASSERT_TRUE (aBodies[1]->transform.HasEntity());
+    ASSERT_TRUE (aBodies[999]->transform.HasEntity());
+    EXPECT_NEAR (40.0 * 39, aBodies[999]->transform->definition->translation.X(), 1e-9);
+    EXPECT_NEAR (40.0 * 24, aBodies[999]->transform->definition->translation.Y(), 1e-9);
+
+    const TopoDS_Shape         aBack = ShapeOf (aParallel);
+    TopTools_IndexedMapOfShape aSolids, aFaces;
+    TopExp::MapShapes (aBack, TopAbs_SOLID, aSolids);
+    TopExp::MapShapes (aBack, TopAbs_FACE, aFaces);
+    EXPECT_EQ (aCount * aOne.Solids, aSolids.Extent());
+    EXPECT_EQ (aCount * aOne.Faces, aFaces.Extent());
+    ASSERT_EQ (1, aOne.Solids);
+    for (int anIndex : { 1, aSolids.Extent() }) {
+        ExpectSameBody (aOne, Measure (aSolids.FindKey (anIndex)), "screw " + std::to_string (anIndex));
+    }
+}
+
+namespace {
+
+//! The name of a label, empty when it has none.
+std::string LabelName (const TDF_Label& theLabel)
+{
+    opencascade::handle<TDataStd_Name> aName;
+    if (!theLabel.FindAttribute (TDataStd_Name::GetID(), aName)) {
+        return std::string();
+    }
+    return v::Base_UTF16String (aName->Get()).ToUTF8().Data();
+}
+
+//! A colour to 8 bits a channel, as a text that sorts.
+std::string ColourKey (double theR, double theG, double theB)
+{
+    char aText[16];
+    std::snprintf (aText, sizeof (aText), "%02x%02x%02x", static_cast<int> (std::lround (theR * 255.0)),
+                   static_cast<int> (std::lround (theG * 255.0)), static_cast<int> (std::lround (theB * 255.0)));
+    return aText;
+}
+
+//! The names of the parts placed below theLabel, and the colours set on
+//! them and on their sub-shapes, as the kernel's document has them.
+void CollectPlaced (const TDF_Label&                              theLabel,
+                    const opencascade::handle<XCAFDoc_ColorTool>& theColours,
+                    std::set<std::string>&                        theNames,
+                    std::set<std::string>&                        theColourKeys)
+{
+    TDF_Label aShape = theLabel;
+    if (XCAFDoc_ShapeTool::IsReference (theLabel)) {
+        XCAFDoc_ShapeTool::GetReferredShape (theLabel, aShape);
+    }
+    auto aCollect = [&theColours, &theColourKeys] (const TDF_Label& theOwner) {
+        for (XCAFDoc_ColorType aType : { XCAFDoc_ColorGen, XCAFDoc_ColorSurf }) {
+            Quantity_Color aColour;
+            if (theColours->GetColor (theOwner, aType, aColour)) {
+                // The kernel keeps colours linear; files and our model have
+                // them as sRGB.
+                double aR = 0.0, aG = 0.0, aB = 0.0;
+                aColour.Values (aR, aG, aB, Quantity_TOC_sRGB);
+                theColourKeys.insert (ColourKey (aR, aG, aB));
+            }
+        }
+    };
+    if (XCAFDoc_ShapeTool::IsAssembly (aShape)) {
+        TDF_LabelSequence aComponents;
+        XCAFDoc_ShapeTool::GetComponents (aShape, aComponents);
+        for (int i = 1; i <= aComponents.Length(); ++i) {
+            CollectPlaced (aComponents.Value (i), theColours, theNames, theColourKeys);
+        }
+        return;
+    }
+    theNames.insert (LabelName (aShape));
+    aCollect (aShape);
+    TDF_LabelSequence aSubShapes;
+    XCAFDoc_ShapeTool::GetSubShapes (aShape, aSubShapes);
+    for (int i = 1; i <= aSubShapes.Length(); ++i) {
+        aCollect (aSubShapes.Value (i));
+    }
+}
+
+} // namespace
+
+TEST (ACISWriter_Oracle, NamesAndColoursAsTheKernelReadsTheStepFiles)
+{
+    for (const char* aFile : { "as1-oc-214-mat.stp", "as1_motor.step", "linkrods.step", "PQFP-240_32.1x32.1mm_P0.5mm.step" }) {
+        SCOPED_TRACE (aFile);
+        const std::string aPath = VeltoTest::DataPath (std::string ("step/") + aFile);
+
+        opencascade::handle<TDocStd_Document> aDoc;
+        XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+        STEPCAFControl_Reader aKernelReader;
+        aKernelReader.SetNameMode (true);
+        aKernelReader.SetColorMode (true);
+        ASSERT_EQ (IFSelect_RetDone, aKernelReader.ReadFile (aPath.c_str()));
+        ASSERT_TRUE (aKernelReader.Transfer (aDoc));
+        std::set<std::string> aKernelNames, aKernelColours;
+        TDF_LabelSequence     aFree;
+        XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
+        for (int i = 1; i <= aFree.Length(); ++i) {
+            CollectPlaced (aFree.Value (i), XCAFDoc_DocumentTool::ColorTool (aDoc->Main()), aKernelNames, aKernelColours);
+        }
+
+        v::STEP_Reader     aReader;
+        v::ModelData_Model aModel;
+        ASSERT_TRUE (aReader.ReadFile (v::Base_UTF16String (aPath.c_str())));
+        ASSERT_TRUE (aReader.Transfer (aModel));
+        const auto aRecords = Records (Write (aModel));
+        ASSERT_TRUE (aRecords);
+        std::set<std::string> aNames, aColours;
+        for (const auto& aBody : BodiesOf (aRecords)) {
+            v::Base_UTF16String aName;
+            vi::ACISAttr_AttributeHelper::ConvertNameAttribute (vi::ACISAttr_AttributeHelper::FindNameAttribute (aBody), aName);
+            aNames.insert (aName.ToUTF8().Data());
+        }
+        for (int i = 1; i < aRecords->Entities().Length(); ++i) {
+            const auto anEntity = opencascade::handle<vi::ACISBase_Entity>::DownCast (aRecords->Entities().Value (i));
+            v::ModelData_Color aColour;
+            if (!anEntity.IsNull()
+                && vi::ACISAttr_AttributeHelper::ConvertColorAttribute (vi::ACISAttr_AttributeHelper::FindColorAttribute (anEntity), aColour)) {
+                aColours.insert (ColourKey (aColour.R(), aColour.G(), aColour.B()));
+            }
+        }
+        EXPECT_EQ (aKernelNames, aNames);
+        EXPECT_EQ (aKernelColours, aColours);
+    }
 }

@@ -32,6 +32,14 @@ bool FBX_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
     return true;
 }
 
+void FBX_ReaderImpl::TakeOuterParameters (const Base_ReaderParameters& theOuter, const Base_ProgressStatus& theStatus)
+{
+    const double aCentimetre = FBX_ReaderParameters().LengthCoefficient();
+    static_cast<Base_ReaderParametersImpl&> (*myParameters.Impl()) = *theOuter.Impl();
+    myParameters.Impl()->myLengthCoefficient = aCentimetre * theOuter.Impl()->myLengthCoefficient;
+    myProgressStatus                         = theStatus;
+}
+
 double FBX_ReaderImpl::LengthFactor (const FBXBase_Model& theModel, const FBX_ReaderParameters& theParameters)
 {
     const FBXBase_GlobalSettings& aSettings = theModel.GlobalSettings();

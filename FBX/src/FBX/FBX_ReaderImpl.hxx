@@ -29,6 +29,12 @@ public:
     //! root, next to what the model holds already.
     bool Transfer (ModelData_Model& theModel) override;
 
+    //! What the DXF and Collada readers hand over before each call: the
+    //! common fields of theOuter and theStatus. Lengths still go from the
+    //! scene unit to millimetres; the outer length coefficient scales that
+    //! relative to its default of 1.
+    void TakeOuterParameters (const Base_ReaderParameters& theOuter, const Base_ProgressStatus& theStatus);
+
     const FBX_ReaderParameters& Parameters() const { return myParameters; }
     FBX_ReaderParameters&       Parameters() { return myParameters; }
 

@@ -36,6 +36,29 @@ bool FBX_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_
     return true;
 }
 
+std::shared_ptr<FBXBase_Model> FBX_WriterImpl::MakeScene (const Base_WriterParameters&             theOuter,
+                                                          const Base_ProgressStatus&               theStatus,
+                                                          const ModelData_Model&                   theModel,
+                                                          const ModelData_SceneGraphElementFilter& theFilter)
+{
+    FBX_WriterImpl aCore;
+    static_cast<Base_WriterParametersImpl&> (*aCore.myParameters.Impl()) = *theOuter.Impl();
+    aCore.myProgressStatus                                               = theStatus;
+    return aCore.Transfer (theModel, theFilter) ? aCore.myModel : std::shared_ptr<FBXBase_Model>();
+}
+
+bool FBX_WriterImpl::WriteScene (const Base_UTF16String&       thePath,
+                                 FBXBase_Model&                theScene,
+                                 const Base_WriterParameters&  theOuter,
+                                 const Base_ProgressStatus&    theStatus,
+                                 FBXWM_Formatter::OutputFormat theFormat)
+{
+    FBX_WriterParameters aParameters;
+    static_cast<Base_WriterParametersImpl&> (*aParameters.Impl()) = *theOuter.Impl();
+    FBXWM_Formatter aFormatter (theStatus, &aParameters);
+    return aFormatter.Format (thePath, theScene, theFormat);
+}
+
 bool FBX_WriterImpl::WriteFile (const Base_UTF16String& thePath)
 {
     if (!myModel) {

@@ -3,6 +3,7 @@
 
 #include <Base_Writer_Private.hxx>
 #include <FBX_WriterParameters.hxx>
+#include <FBXWM_Formatter.hxx>
 
 #include <memory>
 
@@ -31,6 +32,22 @@ public:
     //! for the FBX output.
     bool WriteFile (const Base_UTF16String& thePath) override;
     using Base_Writer_Private::WriteFile;
+
+    //! What the DXF and Collada writers run: a writer core with default FBX
+    //! options, the common fields of theOuter and theStatus transfers the
+    //! model; its scene, or empty when the transfer fails.
+    static std::shared_ptr<FBXBase_Model> MakeScene (const Base_WriterParameters&            theOuter,
+                                                     const Base_ProgressStatus&              theStatus,
+                                                     const ModelData_Model&                  theModel,
+                                                     const ModelData_SceneGraphElementFilter& theFilter);
+
+    //! The formatter's result for theFormat with default FBX options and the
+    //! common fields of theOuter.
+    static bool WriteScene (const Base_UTF16String&        thePath,
+                            FBXBase_Model&                 theScene,
+                            const Base_WriterParameters&   theOuter,
+                            const Base_ProgressStatus&     theStatus,
+                            FBXWM_Formatter::OutputFormat  theFormat);
 
     const FBX_WriterParameters& Parameters() const { return myParameters; }
     FBX_WriterParameters&       Parameters() { return myParameters; }

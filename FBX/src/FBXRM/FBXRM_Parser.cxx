@@ -7,6 +7,7 @@
 #include <FBXBase_Model.hxx>
 #include <FBXBase_Progress.hxx>
 #include <FBXRM_ArrayDecoder.hxx>
+#include <FBXRM_AssimpReader.hxx>
 #include <FBXRM_BinaryReader.hxx>
 #include <FBXRM_SceneBuilder.hxx>
 #include <FBXRM_TextReader.hxx>
@@ -49,6 +50,17 @@ std::shared_ptr<FBXBase_Model> FBXRM_Parser::Parse (const char* theData, size_t 
     try {
         if (theSize == 0) {
             throw FBXBase_Error ("FBX: the file is empty");
+        }
+        if (!FBXRM_BinaryReader::IsBinary (theData, theSize)) {
+            // Collada and DXF are left to assimp's importers; anything else
+            // must be text FBX.
+            const FBXRM_AssimpReader::Content aContent = FBXRM_AssimpReader::Recognize (theData, theSize);
+            if (aContent != FBXRM_AssimpReader::Unknown) {
+                const std::function<bool (double)> aWhole = [&aStatus] (double theShare) {
+                    return FBXBase_Progress::Report (aStatus, static_cast<float> (100.0 * theShare));
+                };
+                return FBXRM_AssimpReader::Read (theData, theSize, aContent, aWhole);
+            }
         }
         FBXBase_Record aRoot;
         unsigned int   aBinaryVersion = 0;

@@ -16,6 +16,8 @@ class FBXBase_Model;
 //! binary (by its magic) or text, its records read, its arrays decoded (in
 //! parallel when allowed) and the scene built. Progress goes to the status
 //! through the progress callback; a cancelled status stops the read.
+//! Collada and DXF content goes to assimp's importers instead
+//! (FBXRM_AssimpReader).
 class VELTO_EXPORT FBXRM_Parser
 {
 public:
@@ -23,7 +25,7 @@ public:
     explicit FBXRM_Parser (const Base_ProgressStatus& theStatus, bool theParallel = true);
 
     //! The scene of the file, or empty when the file cannot be opened, is
-    //! not an FBX file of version 7 or later, is malformed (the reason is
+    //! neither an FBX file of version 7 or later nor Collada or DXF, is malformed (the reason is
     //! logged as an ERROR) or the read was cancelled.
     std::shared_ptr<FBXBase_Model> Parse (const Base_UTF16String& thePath);
 

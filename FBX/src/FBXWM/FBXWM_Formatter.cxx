@@ -8,6 +8,8 @@
 #include <FBXBase_Model.hxx>
 #include <FBXBase_Progress.hxx>
 #include <FBXWM_BinaryWriter.hxx>
+#include <FBXWM_ColladaWriter.hxx>
+#include <FBXWM_DXFWriter.hxx>
 #include <FBXWM_RecordMaker.hxx>
 #include <FBXWM_TextWriter.hxx>
 #include <FBX_WriterParameters.hxx>
@@ -32,8 +34,8 @@ bool FBXWM_Formatter::Format (const Base_UTF16String& thePath, FBXBase_Model& th
     if (!myParameters) {
         return false;
     }
-    if (theFormat != FBX) {
-        VELTO_LOG_ERROR ("FBX: " << (theFormat == Collada ? "Collada" : "DXF") << " files are written by their own library");
+    if (theFormat != FBX && theFormat != Collada && theFormat != DXF) {
+        VELTO_LOG_ERROR ("FBX: unknown output format " << static_cast<int> (theFormat));
         return false;
     }
     const int  aVersion = FBX_WriterParameters::FileVersion (myParameters->FBXVersion());
@@ -55,13 +57,19 @@ bool FBXWM_Formatter::Format (const Base_UTF16String& thePath, FBXBase_Model& th
         };
         try {
             if (FBXBase_Progress::Report (aStatus, 0.f)) {
-                FBXBase_Record    aRoot;
-                FBXWM_RecordMaker aMaker (theModel, aVersion, !isText);
-                aMaker.Make (aRoot);
-                if (isText) {
-                    isWritten = FBXWM_TextWriter (aVersion).Write (aRoot, aFile.Stream(), aProgress);
+                if (theFormat == DXF) {
+                    isWritten = FBXWM_DXFWriter().Write (theModel, aFile.Stream(), aProgress);
+                } else if (theFormat == Collada) {
+                    isWritten = FBXWM_ColladaWriter().Write (theModel, aFile.Stream());
                 } else {
-                    isWritten = FBXWM_BinaryWriter (aVersion, myParameters->Impl()->myConcurrency).Write (aRoot, aFile.Stream(), aProgress);
+                    FBXBase_Record    aRoot;
+                    FBXWM_RecordMaker aMaker (theModel, aVersion, !isText);
+                    aMaker.Make (aRoot);
+                    if (isText) {
+                        isWritten = FBXWM_TextWriter (aVersion).Write (aRoot, aFile.Stream(), aProgress);
+                    } else {
+                        isWritten = FBXWM_BinaryWriter (aVersion, myParameters->Impl()->myConcurrency).Write (aRoot, aFile.Stream(), aProgress);
+                    }
                 }
                 aFile.Stream().flush();
                 isWritten = isWritten && aFile.Stream().good() && FBXBase_Progress::Report (aStatus, 100.f);

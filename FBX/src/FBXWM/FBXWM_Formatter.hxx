@@ -21,14 +21,14 @@ public:
     enum OutputFormat
     {
         FBX     = 0, //!< binary or, with IsText, text FBX
-        Collada = 1, //!< Collada DAE (written by the Collada library's writer)
-        DXF     = 2  //!< AutoCAD DXF (written by the DXF library's writer)
+        Collada = 1, //!< Collada DAE, through assimp's exporter
+        DXF     = 2  //!< AutoCAD DXF R12 text
     };
 
     //! theParameters are not owned and must outlive the formatter.
     FBXWM_Formatter (const Base_ProgressStatus& theStatus, const FBX_WriterParameters* theParameters);
 
-    //! False when the format is not one this library writes, the file
+    //! False when the format is unknown, the file
     //! cannot be made, writing fails or the status is cancelled.
     bool Format (const Base_UTF16String& thePath, FBXBase_Model& theModel, OutputFormat theFormat);
 

@@ -169,12 +169,12 @@ TEST (FBX_InterfaceTest, FormatterVersionsTextAuthorAndComment)
         EXPECT_EQ (OutputOf (aMeta, aPath),
                    "author " + Hex ("Unspecified") + "\ncomment " + Hex ("Converted with CAD Tornavell 3.7.0 (" + std::string (velto::internal::Base_Helper::ProductDomain()) + ")") + "\n");
     }
-    // Collada and DXF are their own libraries' outputs.
+    // A format the formatter does not know makes no file.
     velto::FBX_WriterParameters aParameters;
-    const std::string           aDae = VeltoTest::TempDir() + "/scene.dae";
+    const std::string           anOther = VeltoTest::TempDir() + "/scene.other";
     EXPECT_FALSE (FBXWM_Formatter (velto::Base_ProgressStatus(), &aParameters)
-                      .Format (velto::Base_UTF16String (aDae.c_str()), *aModel, FBXWM_Formatter::Collada));
-    EXPECT_FALSE (std::filesystem::exists (aDae));
+                      .Format (velto::Base_UTF16String (anOther.c_str()), *aModel, static_cast<FBXWM_Formatter::OutputFormat> (7)));
+    EXPECT_FALSE (std::filesystem::exists (anOther));
 }
 
 TEST (FBX_InterfaceTest, FailedOrCancelledWriteLeavesNoFile)

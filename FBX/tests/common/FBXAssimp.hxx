@@ -6,6 +6,7 @@
 // file's units and axes, as assimp leaves them).
 
 #include <assimp/Importer.hpp>
+#include <assimp/config.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
@@ -28,10 +29,13 @@ struct Scene
     std::vector<std::vector<double> > myDiffuse;
 };
 
-inline Scene Read (const std::string& thePath)
+//! theStandIns false: no meshes standing in for bones or empty scenes.
+inline Scene Read (const std::string& thePath, bool theStandIns = true)
 {
     Scene            aScene;
     Assimp::Importer anImporter;
+    anImporter.SetPropertyBool (AI_CONFIG_IMPORT_NO_SKELETON_MESHES, !theStandIns);
+    anImporter.SetPropertyBool (AI_CONFIG_IMPORT_COLLADA_USE_COLLADA_NAMES, true);
     const aiScene*   aRead = anImporter.ReadFile (thePath, aiProcess_Triangulate);
     if (!aRead || !aRead->mRootNode) {
         aScene.myError = anImporter.GetErrorString();

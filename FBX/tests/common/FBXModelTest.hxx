@@ -193,6 +193,26 @@ inline std::vector<ModelData_Instance> Instances (const ModelData_SceneGraphElem
     return anInstances;
 }
 
+//! A file read and transferred by a reader of the kit (FBX or a format
+//! that reads through FBX scenes); theIsRead tells whether both succeeded.
+template <typename Reader>
+ModelData_Model ReadModel (const std::string& thePath, bool* theIsRead = nullptr)
+{
+    Reader          aReader;
+    ModelData_Model aModel;
+    const bool      isRead = aReader.ReadFile (Base_UTF16String (thePath.c_str())) && aReader.Transfer (aModel);
+    if (theIsRead) {
+        *theIsRead = isRead;
+    }
+    return aModel;
+}
+
+inline std::string FileBytes (const std::string& thePath)
+{
+    std::ifstream aFile (thePath, std::ios::binary);
+    return std::string ((std::istreambuf_iterator<char> (aFile)), std::istreambuf_iterator<char>());
+}
+
 inline ModelData_Material MaterialOf (const ModelData_Part& thePart)
 {
     ModelData_Material aMaterial;

@@ -12,6 +12,7 @@
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BRepRepresentationImpl.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_Color.hxx>
 #include <ModelData_Instance.hxx>
@@ -31,6 +32,8 @@
 #include <TopoDS.hxx>
 
 #include <gtest/gtest.h>
+
+#include <oneapi/tbb/parallel_for.h>
 
 #include <algorithm>
 #include <array>
@@ -877,6 +880,78 @@ TEST (IFC_Reader, MappedItemsShareAPart)
     EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), 2. * (100. * 200. * 50. - 20. * 20. * 50.), 1e-6);
     const Bnd_Box aBox = IFCRT::BoxOf (aNodes.front()->Shapes);
     EXPECT_NEAR (aBox.CornerMax().Y(), 100. + 500., 1e-6);
+}
+
+namespace IFC_ReaderTestLocal {
+
+struct PartCollector : public velto::ModelData_Model::VoidElementVisitor
+{
+    std::vector<velto::ModelData_Part> Parts;
+    void operator() (const velto::ModelData_Part& thePart) override { Parts.push_back (thePart); }
+};
+
+} // namespace IFC_ReaderTestLocal
+
+// With delayed conversion Transfer leaves every body to its provider; the
+// first look at a part converts that part alone.
+TEST (IFC_Reader, DelayedConversionConvertsOnFirstAccess)
+{
+    const std::string aPath = VeltoTest::DataPath ("ifc/AC14-FZK-Haus.ifc");
+    VELTO_REQUIRE_DATA (aPath);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aPath, true));
+    IFCRT::PartCollector aCollector;
+    aModel.Accept (aCollector);
+    std::vector<velto::ModelData_BRepRepresentation> aReps;
+    for (const velto::ModelData_Part& aPart : aCollector.Parts) {
+        const velto::ModelData_BRepRepresentation aRep = aPart.BRepRepresentation();
+        if (!aRep.IsNull()) {
+            EXPECT_TRUE (aRep.Impl()->HasProviders()) << IFCRT::Utf8 (aPart.Name());
+            aReps.push_back (aRep);
+        }
+    }
+    ASSERT_GT (aReps.size(), 2u);
+    EXPECT_GT (aReps.front().Get().Size(), 0u);
+    EXPECT_FALSE (aReps.front().Impl()->HasProviders());
+    for (size_t i = 1; i < aReps.size(); ++i) {
+        EXPECT_TRUE (aReps[i].Impl()->HasProviders()) << i;
+    }
+}
+
+// Reads of one file on many threads at once share nothing that changes the
+// structure: each gives the names and placements of a read alone (the
+// bodies' own agreement is shown by the concurrency test above).
+TEST (IFC_Reader, ParallelReadsAgree)
+{
+    const std::string aPath = VeltoTest::DataPath ("ifc/House.ifc");
+    VELTO_REQUIRE_DATA (aPath);
+    std::string aTexts[20];
+    const auto  aReadOne = [&] (size_t theIndex) {
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        if (!IFCRT::Read (aReader, aModel, aPath, true, theIndex % 2 == 0)) {
+            return;
+        }
+        std::ostringstream aText;
+        aText.precision (17);
+        for (const IFCRT::Node& aNode : IFCRT::Tree (aModel, false).Nodes) {
+            aText << IFCRT::Join (aNode.Path);
+            for (int aRow = 1; aRow <= 3; ++aRow) {
+                for (int aCol = 1; aCol <= 4; ++aCol) {
+                    aText << ' ' << aNode.Placement.Value (aRow, aCol);
+                }
+            }
+            aText << '\n';
+        }
+        aTexts[theIndex] = aText.str();
+    };
+    aReadOne (0);
+    ASSERT_FALSE (aTexts[0].empty());
+    tbb::parallel_for (size_t (1), size_t (20), aReadOne);
+    for (size_t i = 1; i < 20; ++i) {
+        EXPECT_TRUE (aTexts[i] == aTexts[0]) << i;
+    }
 }
 
 // A conversion cancelled during the import leaves the parts unconverted, not

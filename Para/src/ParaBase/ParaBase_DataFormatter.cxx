@@ -3,6 +3,7 @@
 #include <Base_Helper.hxx>
 #include <Base_StreamBuffer.hxx>
 #include <ParaBase_UnrecognizedEntity.hxx>
+#include <ParaSchema_NULLP.hxx>
 
 #include <TCollection_ExtendedString.hxx>
 
@@ -43,15 +44,20 @@ bool DataFormatter::FormatPointer (const ParaBase_EntityRef& theRef, Base_Stream
 {
     int aTag = 0;
     if (theRef.HasEntity()) {
-        // Nodes of a type known only from a file are not written: a
-        // reference to one writes "no node".
-        if (theRef.Entity()->DynamicType() != STANDARD_TYPE (ParaBase_UnrecognizedEntity)) {
+        // A reference to a node that is not written writes "no node".
+        if (!IsLeftOut (*theRef.Entity())) {
             aTag = theRef.Entity()->Tag();
         }
     } else {
         aTag = theRef.KeyValue();
     }
     return FormatPositiveInt (aTag < 0 ? 0 : aTag, theBuffer);
+}
+
+bool DataFormatter::IsLeftOut (const ParaBase_Entity& theNode)
+{
+    const Standard_Type* aType = theNode.DynamicType().get();
+    return aType == STANDARD_TYPE (ParaBase_UnrecognizedEntity).get() || aType == STANDARD_TYPE (NULLP).get();
 }
 
 } // namespace ParaBase

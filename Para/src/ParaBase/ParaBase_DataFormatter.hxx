@@ -52,9 +52,13 @@ public:
                        int theSchemaId) const;
 
     //! The tag of the node the reference holds; 0 for an empty reference and
-    //! for a node of a type known only from a file (no such node is
-    //! written). A reference that holds a tag but no node writes its tag.
+    //! for a node that is never written (see IsLeftOut). A reference that
+    //! holds a tag but no node writes its tag.
     bool FormatPointer (const ParaBase_EntityRef& theRef, Base_StreamBuffer& theBuffer) const;
+
+    //! Nodes no file gets: those of a type known only from a file, and NULLP
+    //! nodes, whose code 1 would end the node data for every reader.
+    static bool IsLeftOut (const ParaBase_Entity& theNode);
 };
 
 } // namespace ParaBase

@@ -6,7 +6,6 @@
 #include <ParaBase_Parser.hxx>
 #include <ParaBase_SchemaDriverTable.hxx>
 #include <ParaBase_TextDataFormatter.hxx>
-#include <ParaBase_UnrecognizedEntity.hxx>
 #include <ParaMSchema.hxx>
 
 #include <tbb/blocked_range.h>
@@ -37,7 +36,7 @@ const size_t THE_FORMATTER_BATCH = 400;
 
 bool ParaBase_Formatter_IsSkipped (const opencascade::handle<ParaBase_Entity>& theNode)
 {
-    return theNode.IsNull() || theNode->DynamicType() == STANDARD_TYPE (ParaBase_UnrecognizedEntity);
+    return theNode.IsNull() || ParaBase::DataFormatter::IsLeftOut (*theNode);
 }
 
 //! Calls theVisit (slot, node, class, whether the class differs from that of

@@ -179,7 +179,7 @@ TEST (ParaBase_FormatterTest, Refusals)
         EXPECT_FALSE (isOk);
         // A node without a writer.
         std::shared_ptr<ParaBase_Model> anEmptyType = FormatterTest_Model (13, 3);
-        opencascade::handle<PARABOLA>   aCurve      = new PARABOLA();
+        opencascade::handle<SILHOUETTE> aCurve      = new SILHOUETTE();
         aCurve->SetTag (9);
         anEmptyType->Bind (9, aCurve);
         ParaTest::Write (anEmptyType, ParaBase_Formatter::FileFormat_Text, false, &isOk);

@@ -177,3 +177,42 @@ TEST (ParaBase_RealFileTest, TopologyAndCurveRecords)
     EXPECT_EQ (83, aTagOf (aHalfedge->other));
     EXPECT_EQ (40, aTagOf (aHalfedge->edge));
 }
+
+// Each loop of the box visits its ring of four halfedges, each once.
+TEST (ParaBase_RealFileTest, LoopsVisitTheirRings)
+{
+    const std::string aPath = ParaTest::RealFilePath();
+    VELTO_REQUIRE_DATA (aPath);
+    ParaBase::Parser aParser;
+    ASSERT_TRUE (ParaTest::Parse (aParser, ParaTest::ReadFile (aPath)));
+    const ParaBase_Model& aModel = *aParser.Model();
+    std::map<std::string, int> aVisits;
+    int                        aLoops = 0;
+    for (int i = 1; i < aModel.Entities().Length(); ++i) {
+        const opencascade::handle<LOOP> aLoop = opencascade::handle<LOOP>::DownCast (aModel.Entities().Value (i));
+        if (aLoop.IsNull()) {
+            continue;
+        }
+        ++aLoops;
+        // A halfedge leads to its partner and back: only the ring is walked.
+        ParaSchemaTest::RecordingVisitor aVisitor;
+        aVisitor.Refused = {"HALFEDGE"};
+        aLoop->Accept (aVisitor);
+        std::vector<std::string> aRing;
+        for (const std::string& anEvent : aVisitor.Events) {
+            if (anEvent.rfind ("+HALFEDGE#", 0) == 0) {
+                aRing.push_back (anEvent.substr (10));
+                ++aVisits[anEvent];
+            }
+        }
+        EXPECT_EQ (4u, aRing.size()) << "LOOP " << aLoop->Tag();
+        if (aLoop->Tag() == 28) {
+            EXPECT_EQ ((std::vector<std::string> {"42", "45", "48", "51"}), aRing);
+        }
+    }
+    EXPECT_EQ (6, aLoops);
+    EXPECT_EQ (24u, aVisits.size());
+    for (const auto& aVisit : aVisits) {
+        EXPECT_EQ (1, aVisit.second) << aVisit.first;
+    }
+}

@@ -9,14 +9,14 @@ using namespace velto::internal;
 
 namespace {
 
-//! A model with one sample node of every type the base schema has, tags 1
-//! and up, its references leading to nodes of the model.
+//! A model with one sample node of every type the base schema has and a
+//! file can hold, tags 1 and up, its references leading to nodes of the model.
 std::shared_ptr<ParaBase_Model> EmbeddedTest_Model (int theMajor)
 {
     std::shared_ptr<ParaBase_Model> aModel = std::make_shared<ParaBase_Model> (theMajor);
     std::vector<const ParaSchemaTest::TypeInfo*> aTypes;
     for (const ParaSchemaTest::TypeInfo* aType : ParaSchemaTest::RowTypes()) {
-        if (aType->Create (13006, false)) {
+        if (aType->Create (13006, false) && !ParaBase::DataFormatter::IsLeftOut (*aType->New())) {
             aTypes.push_back (aType);
         }
     }

@@ -1,8 +1,6 @@
 #include <ParaSchemaTest.hxx>
 
 #include <ParaBase_Clone.hxx>
-#include <ParaBase_SchemaDriver.hxx>
-#include <ParaBase_SchemaDriverTable.hxx>
 
 #include <functional>
 
@@ -11,39 +9,6 @@ using namespace velto::internal;
 // Node types from CPC to LIST: the codes and records that change with the
 // version, the embedded schema of the types whose layout moved after the
 // base schema, visits and the writes the formatter refuses.
-
-namespace {
-
-//! The name of the reader filed under the code in the version's driver set;
-//! empty when there is none.
-std::string TopologyCurveTest_ReaderUnder (int theVersion, int theCode)
-{
-    ParaBase_SchemaDriverTable::SetPtr aSet;
-    ParaBase_SchemaDriverTable::GlobalInstance().FindOrCreateDriver (theVersion, aSet);
-    boost::intrusive_ptr<ParaBase_RMDriver> aDriver;
-    if (!aSet || !aSet->FindDriver (theCode, aDriver)) {
-        return std::string();
-    }
-    return aDriver->TypeName();
-}
-
-//! The record of the node written at the version, in text form.
-std::string TopologyCurveTest_Text (const opencascade::handle<ParaBase_Entity>& theNode, int theVersion)
-{
-    const ParaSchemaTest::TypeInfo* aType = ParaSchemaTest::FindType (theNode->DynamicType()->Name());
-    return ParaSchemaTest::Record (*aType->WMDriver, theNode, theVersion, true);
-}
-
-//! The node written at the version and read back by that version's reader.
-template <typename T>
-opencascade::handle<T> TopologyCurveTest_Trip (const opencascade::handle<T>& theNode, int theVersion, bool theIsText)
-{
-    const ParaSchemaTest::TypeInfo* aType   = ParaSchemaTest::FindType (theNode->DynamicType()->Name());
-    const std::string               aRecord = ParaSchemaTest::Record (*aType->WMDriver, theNode, theVersion, theIsText);
-    return opencascade::handle<T>::DownCast (ParaSchemaTest::ReadRecord (aType->Create (theVersion, false), aRecord, theVersion, theIsText));
-}
-
-} // namespace
 
 // CPC and CPS change codes at 1400/1401 and 2008/2009 and carry -1 between;
 // reader and writer agree at every version, and a set between keeps CPC,
@@ -80,7 +45,7 @@ TEST (ParaSchema_TopologyCurveTest, TypeCodesByVersion)
         {4038, 5, "INTERNAL_DS_STATE"},       {5060, 5, ""},     {7014, 9, "DELTA"},
     };
     for (const SetCase& aSet : aSets) {
-        EXPECT_EQ (aSet.Reader, TopologyCurveTest_ReaderUnder (aSet.Version, aSet.Code)) << aSet.Version << " " << aSet.Code;
+        EXPECT_EQ (aSet.Reader, ParaSchemaTest::ReaderUnder (aSet.Version, aSet.Code)) << aSet.Version << " " << aSet.Code;
     }
     // A record of code 5 in files of those versions.
     struct FileCase
@@ -162,7 +127,7 @@ TEST (ParaSchema_TopologyCurveTest, WidenedAndByteMembers)
     };
     for (const Case& aCase : aCases) {
         for (const bool isText : {true, false}) {
-            const opencascade::handle<ParaBase_Entity> aRead = TopologyCurveTest_Trip (aCase.Build(), aCase.Version, isText);
+            const opencascade::handle<ParaBase_Entity> aRead = ParaSchemaTest::Trip (aCase.Build(), aCase.Version, isText);
             ASSERT_FALSE (aRead.IsNull()) << aCase.What;
             EXPECT_EQ (aCase.Expected, aCase.Value (*aRead)) << aCase.What << (isText ? " text" : " binary");
         }
@@ -293,7 +258,7 @@ TEST (ParaSchema_TopologyCurveTest, RecordsAsWritten)
     };
     for (const Case& aCase : aCases) {
         const opencascade::handle<ParaBase_Entity> aNode = aCase.Build();
-        EXPECT_EQ (aCase.Text, TopologyCurveTest_Text (aNode, aCase.Version)) << aCase.What;
+        EXPECT_EQ (aCase.Text, ParaSchemaTest::Text (aNode, aCase.Version)) << aCase.What;
     }
 }
 

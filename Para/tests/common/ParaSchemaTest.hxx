@@ -8,12 +8,15 @@
 #include <ParaSchemaTest_Samples.hxx>
 
 #include <ParaBase_DataParser.hxx>
+#include <ParaBase_SchemaDriver.hxx>
+#include <ParaBase_SchemaDriverTable.hxx>
 #include <ParaBase_WMDriver.hxx>
 
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace ParaSchemaTest {
@@ -165,6 +168,39 @@ inline std::vector<std::string> DataLines (const std::string& theName)
         }
     }
     return aLines;
+}
+
+//! The name of the reader filed under the code in the version's driver set;
+//! empty when there is none.
+inline std::string ReaderUnder (int theVersion, int theCode)
+{
+    ParaBase_SchemaDriverTable::SetPtr aSet;
+    ParaBase_SchemaDriverTable::GlobalInstance().FindOrCreateDriver (theVersion, aSet);
+    boost::intrusive_ptr<ParaBase_RMDriver> aDriver;
+    if (!aSet || !aSet->FindDriver (theCode, aDriver)) {
+        return std::string();
+    }
+    return aDriver->TypeName();
+}
+
+//! The record of the node written at the version, in text form.
+inline std::string Text (const opencascade::handle<ParaBase_Entity>& theNode, int theVersion)
+{
+    return Record (*FindType (theNode->DynamicType()->Name())->WMDriver, theNode, theVersion, true);
+}
+
+//! The node written at the version and read back by that version's reader.
+template <typename T>
+opencascade::handle<T> Trip (const opencascade::handle<T>& theNode, int theVersion, bool theIsText)
+{
+    const TypeInfo*   aType   = FindType (theNode->DynamicType()->Name());
+    const std::string aRecord = Record (*aType->WMDriver, theNode, theVersion, theIsText);
+    const opencascade::handle<ParaBase_Entity> aRead = ReadRecord (aType->Create (theVersion, false), aRecord, theVersion, theIsText);
+    if constexpr (std::is_same<T, ParaBase_Entity>::value) {
+        return aRead;
+    } else {
+        return opencascade::handle<T>::DownCast (aRead);
+    }
 }
 
 //! The node types with readers and writers.

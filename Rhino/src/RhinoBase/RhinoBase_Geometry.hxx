@@ -140,6 +140,8 @@ struct RhinoBase_Brep
     std::vector<RhinoBase_MeshPtr>    renderMeshes;   //!< per face, null where absent
     std::vector<RhinoBase_MeshPtr>    analysisMeshes; //!< per face, null where absent
     int                               solid = 0;
+    //! The box of the whole B-rep (minimum above maximum: unknown).
+    RhinoBase_Point                   boxMin { 1., 0., 0. }, boxMax { -1., 0., 0. };
 };
 typedef std::shared_ptr<const RhinoBase_Brep> RhinoBase_BrepPtr;
 

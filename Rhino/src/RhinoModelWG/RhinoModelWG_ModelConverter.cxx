@@ -1,11 +1,15 @@
 #include <RhinoModelWG_ModelConverter.hxx>
 
+#include <RhinoModelWG_BRepConverter.hxx>
+
 #include <Rhino_WriterParameters.hxx>
 
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_BodyList.hxx>
 #include <ModelData_Color.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Layer.hxx>
@@ -230,7 +234,34 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
     // theAppearance takes the first shape's appearance.
     typedef std::vector<std::shared_ptr<RhinoBase_Object>> ObjectList;
     auto aGeometryOf = [&] (const ModelData_Part& thePart, const gp_Trsf& theTrsf, ModelData_Appearance& theAppearance) {
-        ObjectList                      aList;
+        ObjectList aList;
+        if (myParameters.WriteBRepRepresentation()) {
+            // Bodies as B-reps; with polygons asked for too, each face
+            // carries its triangulation for display.
+            const ModelData_BRepRepresentation aBRep = thePart.BRepRepresentation();
+            const ModelData_BodyList*          aBodies = aBRep.IsNull() ? nullptr : &aBRep.Get();
+            if (aBodies && !aBodies->IsNull()) {
+                const RhinoModelWG_BRepConverter aConverter (theTrsf, aCoef, myParameters.WritePolyRepresentation());
+                std::vector<RhinoBase_BrepPtr>   aBreps;
+                for (size_t i = 0; i < aBodies->Size(); ++i) {
+                    const ModelData_Body& aBody = aBodies->Element (i);
+                    aConverter.Convert (aBody, aBreps);
+                    if (theAppearance.IsNull()) {
+                        theAppearance = aBRep.Appearance (aBody);
+                    }
+                }
+                for (const RhinoBase_BrepPtr& aBrep : aBreps) {
+                    std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
+                    anObject->kind = RhinoBase_Object::Brep;
+                    anObject->type = 0x10;
+                    anObject->brep = aBrep;
+                    aList.push_back (anObject);
+                }
+                if (!aList.empty()) {
+                    return aList;
+                }
+            }
+        }
         std::shared_ptr<RhinoBase_Mesh> aMesh = std::make_shared<RhinoBase_Mesh>();
         RhinoModelWG_ModelConverter_PolyVisitor aVisitor;
         thePart.Impl()->Accept (aVisitor, myParameters.Impl()->myRepresentationSelector, nullptr);

@@ -4,6 +4,7 @@
 
 #include <Base_ProgressScope.hxx>
 
+#include <algorithm>
 #include <cstring>
 
 namespace velto {
@@ -42,6 +43,41 @@ const char RhinoWM_Writer_NurbsCurveClass[] = "4ED7D4DD-E947-11D3-BFE5-001083012
 const char RhinoWM_Writer_PolylineClass[]   = "4ED7D4E6-E947-11D3-BFE5-0010830122F0";
 const char RhinoWM_Writer_PointClass[]      = "C3101A1D-F157-11D3-BFE7-0010830122F0";
 const char RhinoWM_Writer_PointCloudClass[] = "2488F347-F8FA-11D3-BFEC-0010830122F0";
+const char RhinoWM_Writer_NurbsSurfaceClass[] = "4ED7D4DE-E947-11D3-BFE5-0010830122F0";
+const char RhinoWM_Writer_BrepClass[]         = "60B5DBC5-E660-11D3-BFE4-0010830122F0";
+const uint32_t RhinoWM_Writer_Anonymous       = 0x40008000u;
+
+//! The box of control points of theStride numbers, theDimension of them
+//! coordinates (homogeneous when theRational).
+void RhinoWM_Writer_ControlBox (const std::vector<double>& theCvs, int theDimension, bool theRational, RhinoBase_Point& theMin,
+                                RhinoBase_Point& theMax)
+{
+    const size_t aStride = static_cast<size_t> (theDimension) + (theRational ? 1 : 0);
+    double       aMin[3] = { 0., 0., 0. }, aMax[3] = { 0., 0., 0. };
+    for (size_t i = 0; i + aStride <= theCvs.size(); i += aStride) {
+        const double w = theRational && theCvs[i + aStride - 1] != 0. ? theCvs[i + aStride - 1] : 1.;
+        for (int k = 0; k < theDimension && k < 3; ++k) {
+            const double v = theCvs[i + k] / w;
+            aMin[k]        = i == 0 ? v : std::min (aMin[k], v);
+            aMax[k]        = i == 0 ? v : std::max (aMax[k], v);
+        }
+    }
+    theMin = RhinoBase_Point { aMin[0], aMin[1], aMin[2] };
+    theMax = RhinoBase_Point { aMax[0], aMax[1], aMax[2] };
+}
+
+//! The first (theIsEnd false) or last control point of a clamped NURBS
+//! curve, which is where it starts or ends.
+RhinoBase_Point RhinoWM_Writer_CurveEnd (const RhinoBase_Curve& theCurve, bool theIsEnd)
+{
+    const size_t aStride = static_cast<size_t> (theCurve.dimension) + (theCurve.rational ? 1 : 0);
+    if (theCurve.cvs.size() < aStride || theCurve.dimension < 2) {
+        return RhinoBase_Point();
+    }
+    const double* p = &theCurve.cvs[theIsEnd ? theCurve.cvs.size() - aStride : 0];
+    const double  w = theCurve.rational && p[aStride - 1] != 0. ? p[aStride - 1] : 1.;
+    return RhinoBase_Point { p[0] / w, p[1] / w, theCurve.dimension > 2 ? p[2] / w : 0. };
+}
 
 const char RhinoWM_Writer_Comment[] = "Velto 3dm writer";
 
@@ -417,6 +453,199 @@ void RhinoWM_Writer::WritePolyline (const RhinoBase_Curve& theCurve)
     }
 }
 
+void RhinoWM_Writer::WriteBox (const RhinoBase_Point& theMin, const RhinoBase_Point& theMax)
+{
+    myArchive->Point (theMin);
+    myArchive->Point (theMax);
+}
+
+void RhinoWM_Writer::WriteNurbsCurve (const RhinoBase_Curve& c)
+{
+    myArchive->U8 (0x10);
+    myArchive->I32 (c.dimension);
+    myArchive->I32 (c.rational ? 1 : 0);
+    myArchive->I32 (c.order);
+    myArchive->I32 (c.count);
+    myArchive->I32 (0);
+    myArchive->I32 (0);
+    RhinoBase_Point aMin, aMax;
+    RhinoWM_Writer_ControlBox (c.cvs, c.dimension, c.rational, aMin, aMax);
+    WriteBox (aMin, aMax);
+    myArchive->I32 (static_cast<int32_t> (c.knots.size()));
+    for (double aKnot : c.knots) {
+        myArchive->F64 (aKnot);
+    }
+    myArchive->I32 (c.count);
+    for (double aValue : c.cvs) {
+        myArchive->F64 (aValue);
+    }
+}
+
+void RhinoWM_Writer::WriteNurbsSurface (const RhinoBase_Surface& s)
+{
+    myArchive->U8 (0x10);
+    myArchive->I32 (3);
+    myArchive->I32 (s.rational ? 1 : 0);
+    myArchive->I32 (s.order[0]);
+    myArchive->I32 (s.order[1]);
+    myArchive->I32 (s.count[0]);
+    myArchive->I32 (s.count[1]);
+    myArchive->I32 (0);
+    myArchive->I32 (0);
+    RhinoBase_Point aMin, aMax;
+    RhinoWM_Writer_ControlBox (s.cvs, 3, s.rational, aMin, aMax);
+    WriteBox (aMin, aMax);
+    for (int d = 0; d < 2; ++d) {
+        myArchive->I32 (static_cast<int32_t> (s.knots[d].size()));
+        for (double aKnot : s.knots[d]) {
+            myArchive->F64 (aKnot);
+        }
+    }
+    myArchive->I32 (s.count[0] * s.count[1]);
+    for (double aValue : s.cvs) {
+        myArchive->F64 (aValue);
+    }
+}
+
+void RhinoWM_Writer::WriteBrep (const RhinoBase_Brep& b)
+{
+    auto anIndices = [&] (const std::vector<int>& theList) {
+        myArchive->I32 (static_cast<int32_t> (theList.size()));
+        for (int i : theList) {
+            myArchive->I32 (i);
+        }
+    };
+    // Each table is an ANON chunk of a version, a count and the items.
+    auto aTable = [&] (uint8_t theVersion, size_t theCount, auto theItem) {
+        myArchive->BeginChunk (RhinoWM_Writer_Anonymous);
+        myArchive->U8 (theVersion);
+        myArchive->I32 (static_cast<int32_t> (theCount));
+        for (size_t i = 0; i < theCount; ++i) {
+            theItem (i);
+        }
+        myArchive->EndChunk();
+    };
+    auto aCurves = [&] (const std::vector<RhinoBase_CurvePtr>& theCurves) {
+        aTable (0x10, theCurves.size(), [&] (size_t i) {
+            myArchive->I32 (theCurves[i] ? 1 : 0);
+            if (theCurves[i]) {
+                BeginComponent (0, RhinoWM_Writer_NurbsCurveClass);
+                WriteNurbsCurve (*theCurves[i]);
+                EndComponent();
+            }
+        });
+    };
+    myArchive->U8 (0x32);
+    aCurves (b.curves2d);
+    aCurves (b.curves3d);
+    aTable (0x10, b.surfaces.size(), [&] (size_t i) {
+        myArchive->I32 (b.surfaces[i] ? 1 : 0);
+        if (b.surfaces[i]) {
+            BeginComponent (0, RhinoWM_Writer_NurbsSurfaceClass);
+            WriteNurbsSurface (*b.surfaces[i]);
+            EndComponent();
+        }
+    });
+    // A vertex lists the edges at it, a closed edge twice.
+    std::vector<std::vector<int>> aVertexEdges (b.vertices.size());
+    for (size_t e = 0; e < b.edges.size(); ++e) {
+        for (int v : b.edges[e].vertex) {
+            if (v >= 0 && static_cast<size_t> (v) < aVertexEdges.size()) {
+                aVertexEdges[v].push_back (static_cast<int> (e));
+            }
+        }
+    }
+    aTable (0x10, b.vertices.size(), [&] (size_t i) {
+        myArchive->I32 (static_cast<int32_t> (i));
+        myArchive->Point (b.vertices[i].point);
+        anIndices (aVertexEdges[i]);
+        myArchive->F64 (b.vertices[i].tolerance);
+    });
+    aTable (0x10, b.edges.size(), [&] (size_t i) {
+        const RhinoBase_Brep::Edge& e = b.edges[i];
+        myArchive->I32 (static_cast<int32_t> (i));
+        myArchive->I32 (e.curve);
+        myArchive->I32 (e.reversed ? 1 : 0);
+        myArchive->F64 (e.subDomain.T0);
+        myArchive->F64 (e.subDomain.T1);
+        myArchive->I32 (e.vertex[0]);
+        myArchive->I32 (e.vertex[1]);
+        anIndices (e.trims);
+        myArchive->F64 (e.tolerance);
+        if (myVersion >= 3) {
+            myArchive->F64 (e.subDomain.T0);
+            myArchive->F64 (e.subDomain.T1);
+        }
+    });
+    aTable (0x10, b.trims.size(), [&] (size_t i) {
+        const RhinoBase_Brep::Trim& t = b.trims[i];
+        myArchive->I32 (static_cast<int32_t> (i));
+        myArchive->I32 (t.curve);
+        myArchive->F64 (t.subDomain.T0);
+        myArchive->F64 (t.subDomain.T1);
+        myArchive->I32 (t.edge);
+        myArchive->I32 (t.vertex[0]);
+        myArchive->I32 (t.vertex[1]);
+        myArchive->I32 (t.rev3d ? 1 : 0);
+        myArchive->I32 (t.type);
+        myArchive->I32 (t.iso);
+        myArchive->I32 (t.loop);
+        myArchive->F64 (t.tolerance[0]);
+        myArchive->F64 (t.tolerance[1]);
+        if (myVersion >= 3) {
+            // The domain, then the proxy's flags (not reversed) and room.
+            myArchive->F64 (t.subDomain.T0);
+            myArchive->F64 (t.subDomain.T1);
+            for (int k = 0; k < 32; ++k) {
+                myArchive->U8 (0);
+            }
+        } else {
+            const bool             isCurve = t.curve >= 0 && static_cast<size_t> (t.curve) < b.curves2d.size() && b.curves2d[t.curve];
+            const RhinoBase_Curve  anEmpty;
+            const RhinoBase_Curve& c = isCurve ? *b.curves2d[t.curve] : anEmpty;
+            myArchive->Point (RhinoWM_Writer_CurveEnd (c, false));
+            myArchive->Point (RhinoWM_Writer_CurveEnd (c, true));
+        }
+        myArchive->F64 (0.);
+        myArchive->F64 (0.);
+    });
+    aTable (0x10, b.loops.size(), [&] (size_t i) {
+        myArchive->I32 (static_cast<int32_t> (i));
+        anIndices (b.loops[i].trims);
+        myArchive->I32 (b.loops[i].type);
+        myArchive->I32 (b.loops[i].face);
+    });
+    myArchive->BeginChunk (RhinoWM_Writer_Anonymous);
+    myArchive->U8 (0x11);
+    myArchive->I32 (static_cast<int32_t> (b.faces.size()));
+    for (size_t i = 0; i < b.faces.size(); ++i) {
+        myArchive->I32 (static_cast<int32_t> (i));
+        anIndices (b.faces[i].loops);
+        myArchive->I32 (b.faces[i].surface);
+        myArchive->I32 (b.faces[i].reversed ? 1 : 0);
+        myArchive->I32 (0);
+    }
+    for (size_t i = 0; i < b.faces.size(); ++i) {
+        myArchive->Uuid (RhinoBase_Uuid());
+    }
+    myArchive->EndChunk();
+    WriteBox (b.boxMin, b.boxMax);
+    for (const std::vector<RhinoBase_MeshPtr>* aMeshes : { &b.renderMeshes, &b.analysisMeshes }) {
+        myArchive->BeginChunk (RhinoWM_Writer_Anonymous);
+        for (size_t i = 0; i < b.faces.size(); ++i) {
+            const RhinoBase_MeshPtr aMesh = i < aMeshes->size() ? (*aMeshes)[i] : RhinoBase_MeshPtr();
+            myArchive->U8 (aMesh ? 1 : 0);
+            if (aMesh) {
+                BeginComponent (0, RhinoWM_Writer_MeshClass);
+                WriteMesh (*aMesh);
+                EndComponent();
+            }
+        }
+        myArchive->EndChunk();
+    }
+    myArchive->I32 (b.solid);
+}
+
 void RhinoWM_Writer::WritePointCloud (const std::vector<RhinoBase_Point>& thePoints)
 {
     myArchive->U8 (0x12);
@@ -457,12 +686,17 @@ void RhinoWM_Writer::WriteObject (const RhinoBase_Object& theObject)
         return;
     }
     const bool isPoint = theObject.kind == RhinoBase_Object::Point && theObject.points.size() == 1;
-    if (!isMesh && !isReference && !isPolyline && !isCloud && !isPoint) {
+    const bool isBrep  = theObject.kind == RhinoBase_Object::Brep && theObject.brep;
+    if (!isMesh && !isReference && !isPolyline && !isCloud && !isPoint && !isBrep) {
         return;
     }
     myArchive->BeginChunk (0x20008070u);
-    myArchive->ValueChunk (RhinoWM_Writer_ObjectType, isMesh ? 0x20 : isReference ? 0x1000 : isPolyline ? 4 : isCloud ? 2 : 1);
-    if (isMesh) {
+    myArchive->ValueChunk (RhinoWM_Writer_ObjectType,
+                           isMesh ? 0x20 : isBrep ? 0x10 : isReference ? 0x1000 : isPolyline ? 4 : isCloud ? 2 : 1);
+    if (isBrep) {
+        BeginComponent (0, RhinoWM_Writer_BrepClass);
+        WriteBrep (*theObject.brep);
+    } else if (isMesh) {
         BeginComponent (0, RhinoWM_Writer_MeshClass);
         WriteMesh (*theObject.mesh);
     } else if (isPolyline) {

@@ -46,6 +46,10 @@ private:
     void WriteAttributes (const RhinoBase_Attributes& theAttributes);
     void WriteMesh (const RhinoBase_Mesh& theMesh);
     void WritePolyline (const RhinoBase_Curve& theCurve);
+    void WriteNurbsCurve (const RhinoBase_Curve& theCurve);
+    void WriteNurbsSurface (const RhinoBase_Surface& theSurface);
+    void WriteBrep (const RhinoBase_Brep& theBrep);
+    void WriteBox (const RhinoBase_Point& theMin, const RhinoBase_Point& theMax);
     void WritePointCloud (const std::vector<RhinoBase_Point>& thePoints);
     void WriteEmptyTable (uint32_t theCode);
     void BeginComponent (uint32_t theRecord, const char* theClassId);

@@ -19,6 +19,9 @@ namespace RhinoOracle {
 struct Object
 {
     int                 Type = 0, Layer = 0, ColorSource = 0, Vertices = 0, Faces = 0, Normals = 0;
+    //! B-reps: faces, edges, faces with a render mesh, and whether closed.
+    int                 BrepFaces = 0, BrepEdges = 0, RenderMeshes = 0;
+    bool                IsSolid = false;
     bool                IsValid = false;
     std::string         Color, Name;
     std::vector<double> Box;
@@ -147,6 +150,11 @@ inline std::vector<File> Read (const std::vector<std::string>& thePaths)
             f.References.push_back (aValues);
         } else if (w[0] == "normals" && w.size() >= 2 && !f.Objects.empty()) {
             f.Objects.back().Normals = std::atoi (w[1].c_str());
+        } else if (w[0] == "brep" && w.size() >= 5 && !f.Objects.empty()) {
+            f.Objects.back().BrepFaces    = std::atoi (w[1].c_str());
+            f.Objects.back().BrepEdges    = std::atoi (w[2].c_str());
+            f.Objects.back().IsSolid      = w[3] == "1";
+            f.Objects.back().RenderMeshes = std::atoi (w[4].c_str());
         } else if (w[0] == "object" && w.size() >= 9) {
             Object o;
             o.Type        = std::atoi (w[1].c_str());

@@ -21,6 +21,7 @@ function color(c) { return c ? [c.r, c.g, c.b, c.a].join(',') : '-'; }
 //   object <type> <valid 0|1> <layer> <colour source> <r,g,b,a> <box 6 numbers , separated> <vertices> <faces> <name>
 //     (a cloud or polyline: points, 0; a NURBS curve: control points, degree)
 //   normals <count>            (after a mesh's object line)
+//   brep <faces> <edges> <solid 0|1> <faces with a render mesh>   (after a B-rep's)
 factory().then((rh) => {
   const lines = [];
   for (const file of process.argv.slice(2)) {
@@ -59,6 +60,14 @@ factory().then((rh) => {
                   mesh[0], mesh[1], a.name].join('\t'));
       if (g.normals) {
         lines.push('normals\t' + g.normals().count);
+      }
+      if (g.objectType.value === 16) {
+        const faces = g.faces();
+        let meshes = 0;
+        for (let k = 0; k < faces.count; k++) {
+          if (faces.get(k).getMesh(rh.MeshType.Render)) meshes++;
+        }
+        lines.push(['brep', faces.count, g.edges().count, g.isSolid ? 1 : 0, meshes].join('\t'));
       }
     }
   }

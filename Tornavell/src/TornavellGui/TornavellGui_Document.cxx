@@ -1,9 +1,13 @@
 #include <TornavellGui_Document.hxx>
 
 #include <TornavellGui_Application.hxx>
+#include <TornavellGui_DesktopTreeViewBodyFilter.hxx>
+#include <TornavellGui_DesktopTreeViewModel.hxx>
 #include <TornavellGui_ImportFinishedEvent.hxx>
 #include <TornavellGui_ImportTask.hxx>
+#include <TornavellGui_SceneGraphBrowser.hxx>
 #include <TornavellGui_TaskManager.hxx>
+#include <TornavellGui_TreeViewFileItem.hxx>
 #include <TornavellGui_UIProxy.hxx>
 
 #include <Base_Logger.hxx>
@@ -93,6 +97,7 @@ std::atomic<int> THE_TORNAVELLGUI_DOCUMENT_COUNTER (0);
 TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theApplication, QQuickItem* theRootItem)
     : UZQuickDesk_Document (theApplication),
       myLibDocument (std::make_shared<TornavellLib_Document>()),
+      myTreeModel (new TornavellGui_DesktopTreeViewModel (this)),
       myRootItem (theRootItem),
       myView (nullptr),
       myDisplayMode (1),
@@ -146,6 +151,11 @@ bool TornavellGui_Document::OnNewDocument()
 void TornavellGui_Document::InitDocument()
 {
     UZQuickDesk_Document::InitDocument();
+    SetItemProperty (QStringLiteral ("structurePanel"), qMakePair (QStringLiteral ("model"), QVariant::fromValue<QObject*> (myTreeModel)));
+    if (auto* aDesktop = dynamic_cast<TornavellGui_DesktopTreeViewModel*> (myTreeModel)) {
+        SetItemProperty (QStringLiteral ("structureFilter"),
+                         qMakePair (QStringLiteral ("model"), QVariant::fromValue<QObject*> (aDesktop->BodyFilter().get())));
+    }
     Q_EMIT DocumentChanged (this);
 }
 
@@ -248,9 +258,19 @@ void TornavellGui_Document::Import (const std::shared_ptr<TornavellLib_Importer>
     if (anApp) {
         theImporter->SetUIProxy (anApp->UIProxy());
     }
+    // The file shows as loading until its import ends.
+    auto aPlaceholderData          = std::make_shared<TornavellLib_FileData>();
+    aPlaceholderData->myPath       = thePath;
+    aPlaceholderData->myFormatName = theImporter->DisplayName();
+    auto* aPlaceholder             = new TornavellGui_TreeViewFileItem (aPlaceholderData);
+    aPlaceholder->setState (UZBase_TreeViewModelItem::Loading, true);
+    myTreeModel->AddItem (aPlaceholder);
+
     TornavellGui_TaskManager* aManager = anApp ? anApp->TaskManager() : nullptr;
-    const auto aTask = std::make_shared<TornavellGui_ImportTask> (this, theImporter, thePath, nullptr);
+    const auto aTask = std::make_shared<TornavellGui_ImportTask> (this, theImporter, thePath, aPlaceholder);
     if (!aManager || !aManager->Append (aTask)) {
+        // No task will ever report on this file.
+        myTreeModel->RemoveItem (aPlaceholder);
         return;
     }
     if (anApp->UIMode() != 3 && anApp->UIProxy()) {
@@ -273,7 +293,15 @@ void TornavellGui_Document::AddFile (const std::shared_ptr<TornavellLib_FileData
         return;
     }
     myIsFreshContent = true;
+    auto* aFileItem  = new TornavellGui_TreeViewFileItem (theFileData);
+    {
+        TornavellGui_SceneGraphBrowser aBrowser (aFileItem);
+        for (const ModelData_SceneGraphElement& aRoot : theFileData->myRoots) {
+            aRoot.Accept (aBrowser);
+        }
+    }
     myFiles.push_back (theFileData);
+    myTreeModel->AddItem (aFileItem);
     const bool isModified = myFiles.size() >= 2;
     if (isModified != myIsModified) {
         myIsModified = isModified;
@@ -322,6 +350,10 @@ void TornavellGui_Document::customEvent (QEvent* theEvent)
 {
     if (theEvent->type() == TornavellGui_ImportFinishedEvent::TheType) {
         TornavellGui_ImportFinishedEvent* anEvent = static_cast<TornavellGui_ImportFinishedEvent*> (theEvent);
+        if (anEvent->myItem) {
+            anEvent->myItem->setState (UZBase_TreeViewModelItem::Unchecked, true);
+            myTreeModel->RemoveItem (anEvent->myItem);
+        }
         if (anEvent->myIsCanceled) {
             return;
         }

@@ -21,6 +21,7 @@
 namespace velto {
 
 class TornavellGui_Application;
+class UZBase_TreeViewModel;
 class TornavellLib_Document;
 class TornavellLib_Exporter;
 class TornavellLib_Importer;
@@ -50,6 +51,8 @@ public:
     TornavellGui_Application* Application() const;
 
     const std::shared_ptr<TornavellLib_Document>&            LibDocument() const { return myLibDocument; }
+    //! The structure tree of the imported files (owned by the document).
+    UZBase_TreeViewModel*                                    TreeModel() const { return myTreeModel; }
     const std::list<std::shared_ptr<TornavellLib_FileData>>& Files() const { return myFiles; }
     const QString&                                           LastImportPath() const { return myLastImportPath; }
     int                                                      DisplayMode() const { return myDisplayMode; }
@@ -115,6 +118,7 @@ private:
 
 private:
     std::shared_ptr<TornavellLib_Document>            myLibDocument;
+    UZBase_TreeViewModel*                             myTreeModel;
     QPointer<QQuickItem>                              myRootItem;
     UZQuickOcc_View3d*                                myView;
     std::list<std::shared_ptr<TornavellLib_FileData>> myFiles;

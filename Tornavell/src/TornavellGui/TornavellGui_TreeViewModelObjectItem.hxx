@@ -5,6 +5,8 @@
 
 #include <ModelData_SceneGraphElement.hxx>
 
+#include <TopLoc_Location.hxx>
+
 namespace velto {
 
 //! A structure-tree item standing for a scene-graph element (an assembly,
@@ -27,8 +29,26 @@ public:
     //! same for every item of one part or assembly definition.
     ModelData_SceneGraphElement GetReferenceOrSGE() const;
 
+    //! The element's name; for a nameless instance its reference's.
+    QString Label() const override;
+    //! Renames the item's own element: an instance, not what it references.
+    void    SetLabel (const QString& theText) override;
+    QString TypeName() const override { return myTypeName; }
+    void    SetTypeName (const QString& theName) { myTypeName = theName; }
+
+    ModelData_PropertyTable CustomProperties() const override;
+    void                    FlushCustomPropertiesProviders() const override;
+    ModelData_Appearance    Appearance() override;
+    bool                    SetAppearance (const ModelData_Appearance& theAppearance, bool theIsOwnCopy) override;
+    void                    ClearAppearance() override;
+
+    bool HasPMITable() const;
+    //! The placement of the item's own element in model coordinates.
+    TopLoc_Location GetCombinedTrsf() const;
+
 private:
     ModelData_SceneGraphElement myElement;
+    QString                     myTypeName;
 };
 
 } // namespace velto

@@ -1,13 +1,44 @@
 #include <TornavellGui_TreeViewPartItem.hxx>
 
+#include <TornavellGui_TreeViewShapeItem.hxx>
+
+#include <ModelData_Appearance.hxx>
+#include <ModelData_RepresentationSelector.hxx>
+#include <ModelData_Transformation.hxx>
+#include <ModelPrs_View3dObject.hxx>
+#include <ModelPrs_View3dObjectImpl.hxx>
+
+#include <AIS_InteractiveObject.hxx>
+
 namespace velto {
+
+TornavellGui_TreeViewPartItem::Data::Data (const RepMode& theRepMode)
+    : TornavellGui_TreeViewPropertyProvidedItem::Data (theRepMode),
+      myAISComputingState (NotComputed)
+{}
+
+TornavellGui_TreeViewPartItem::Data::~Data() = default;
 
 TornavellGui_TreeViewPartItem::TornavellGui_TreeViewPartItem (const ModelData_SceneGraphElement& theElement,
                                                               QObject*                           theParent)
-    : TornavellGui_TreeViewModelObjectItem (theElement, theParent)
+    : TornavellGui_TreeViewModelObjectItem (theElement, theParent),
+      myIsChanged (false)
 {}
 
-TornavellGui_TreeViewPartItem::~TornavellGui_TreeViewPartItem() = default;
+TornavellGui_TreeViewPartItem::~TornavellGui_TreeViewPartItem()
+{
+    DisconnectChildren();
+    DetachChildren();
+    // Children of every rep mode are ours, shown or not.
+    std::vector<std::shared_ptr<TornavellGui_TreeViewPropertyProvidedItem::Data>> aRecords;
+    aRecords.swap (myData);
+    for (const auto& aRecord : aRecords) {
+        for (UZBase_TreeViewModelItem* aChild : static_cast<Data*> (aRecord.get())->mySavedChildren) {
+            Q_EMIT childToBeRemoved (aChild);
+            delete aChild;
+        }
+    }
+}
 
 int TornavellGui_TreeViewPartItem::GetTypeId()
 {
@@ -17,6 +48,198 @@ int TornavellGui_TreeViewPartItem::GetTypeId()
 int TornavellGui_TreeViewPartItem::TypeId() const
 {
     return GetTypeId();
+}
+
+QString TornavellGui_TreeViewPartItem::Label() const
+{
+    const QString aLabel = TornavellGui_TreeViewModelObjectItem::Label();
+    return aLabel.isEmpty() ? TornavellGui_TreeViewPropertyProvidedItem::tr ("Unnamed Part") : aLabel;
+}
+
+QString TornavellGui_TreeViewPartItem::IconPath() const
+{
+    return QStringLiteral ("image://imageprovider/icon-L2STRUCTUREPANEL-part");
+}
+
+void TornavellGui_TreeViewPartItem::AddRepMode (const RepMode& theRepMode)
+{
+    if (theRepMode) {
+        myData.push_back (std::make_shared<Data> (theRepMode));
+    }
+}
+
+void TornavellGui_TreeViewPartItem::AddChild (UZBase_TreeViewModelItem* theChild)
+{
+    TornavellGui_TreeViewShapeItem* aShape = dynamic_cast<TornavellGui_TreeViewShapeItem*> (theChild);
+    if (!aShape) {
+        TornavellGui_TreeViewModelObjectItem::AddChild (theChild);
+        return;
+    }
+    const RepMode aRepMode = aShape->FirstRepMode();
+    if (!aRepMode) {
+        return;
+    }
+    bool         aFound  = false;
+    const size_t anIndex = GetDataIndexForRepMode (aRepMode, true, aFound);
+    if (!PartData (anIndex)->mySavedChildren.contains (theChild)) {
+        PartData (anIndex)->mySavedChildren.append (theChild);
+    }
+    TornavellGui_TreeViewModelObjectItem::AddChild (theChild);
+}
+
+void TornavellGui_TreeViewPartItem::AddChildren (const ListOfTreeViewModelItems& theChildren)
+{
+    for (UZBase_TreeViewModelItem* aChild : theChildren) {
+        AddChild (aChild);
+    }
+}
+
+ListOfTreeViewModelItems TornavellGui_TreeViewPartItem::GetSavedChildren (const RepMode& theRepMode) const
+{
+    if (!theRepMode) {
+        return ListOfTreeViewModelItems();
+    }
+    bool         aFound  = false;
+    const size_t anIndex = GetDataIndexForRepMode (theRepMode, aFound);
+    return aFound ? PartData (anIndex)->mySavedChildren : ListOfTreeViewModelItems();
+}
+
+ListOfTreeViewModelItems TornavellGui_TreeViewPartItem::GetSavedChildren (size_t theIndex) const
+{
+    return theIndex < myData.size() ? PartData (theIndex)->mySavedChildren : ListOfTreeViewModelItems();
+}
+
+size_t TornavellGui_TreeViewPartItem::NumberOfSavedChildrenSet() const
+{
+    return myData.size();
+}
+
+TornavellGui_TreeViewPartItem::StateOfComputing
+TornavellGui_TreeViewPartItem::GetAISComputingState (const RepMode& theRepMode) const
+{
+    if (!theRepMode) {
+        return ComputationFailed;
+    }
+    bool         aFound  = false;
+    const size_t anIndex = GetDataIndexForRepMode (theRepMode, aFound);
+    return aFound ? PartData (anIndex)->myAISComputingState : NotComputed;
+}
+
+void TornavellGui_TreeViewPartItem::SetAISComputingState (const RepMode& theRepMode, StateOfComputing theState)
+{
+    if (!theRepMode) {
+        return;
+    }
+    bool         aFound  = false;
+    const size_t anIndex = GetDataIndexForRepMode (theRepMode, true, aFound);
+    PartData (anIndex)->myAISComputingState = theState;
+}
+
+void TornavellGui_TreeViewPartItem::AISComputationFinished (const RepMode& theRepMode)
+{
+    if (!theRepMode) {
+        return;
+    }
+    Q_EMIT bndBoxChanged (theRepMode);
+    SetAISComputingState (theRepMode, ComputationFinished);
+}
+
+void TornavellGui_TreeViewPartItem::ClearAISInteractiveObjects (const RepMode& theRepMode)
+{
+    for (UZBase_TreeViewModelItem* aChild : GetSavedChildren (theRepMode)) {
+        if (auto* aShape = dynamic_cast<TornavellGui_TreeViewShapeItem*> (aChild)) {
+            aShape->ClearAISInteractiveObject();
+        }
+    }
+}
+
+void TornavellGui_TreeViewPartItem::ReplaceChildren (const RepMode& theRepMode)
+{
+    DetachChildren();
+    if (!theRepMode) {
+        return;
+    }
+    bool         aFound  = false;
+    const size_t anIndex = GetDataIndexForRepMode (theRepMode, true, aFound);
+    for (int aState = Checked; aState <= Loading; ++aState) {
+        const ItemStates aKind = static_cast<ItemStates> (aState);
+        AddToChildrenStateCounter (aKind, -static_cast<int> (ChildrenStateCounter (aKind)));
+    }
+    const ListOfTreeViewModelItems aSaved = PartData (anIndex)->mySavedChildren;
+    AddChildren (aSaved);
+    for (UZBase_TreeViewModelItem* aChild : aSaved) {
+        AddToChildrenStateCounter (aChild->state(), 1);
+    }
+    if (aSaved.isEmpty()) {
+        return;
+    }
+    if (state() == PartiallyChecked) {
+        checkState();
+    } else {
+        DoUpdateChildrenStates();
+    }
+}
+
+bool TornavellGui_TreeViewPartItem::UpdateSavedChildrenTrsf (const RepMode& theRepMode)
+{
+    if (!theRepMode) {
+        return false;
+    }
+    const ListOfTreeViewModelItems aSaved = GetSavedChildren (theRepMode);
+    if (aSaved.isEmpty()) {
+        return false;
+    }
+    const TopLoc_Location aPartPlace = GetCombinedTrsf() * myChangedLoc;
+    auto* aFirst = dynamic_cast<TornavellGui_TreeViewShapeItem*> (aSaved.front());
+    if (!aFirst) {
+        return false;
+    }
+    // The children of one rep mode move together: the first tells.
+    const ModelPrs_View3dObject aFirstObject = aFirst->GetAISInteractiveObject();
+    const gp_Trsf               anExpected   = (aPartPlace * aFirst->GetChangedLoc().first).Transformation();
+    const gp_Trsf               aCurrent     = aFirstObject.LocalTransformation();
+    if (ModelData_Transformation (anExpected.Inverted().Multiplied (aCurrent)).IsIdentity()) {
+        return false;
+    }
+    for (UZBase_TreeViewModelItem* aChild : aSaved) {
+        auto* aShape = dynamic_cast<TornavellGui_TreeViewShapeItem*> (aChild);
+        if (!aShape) {
+            continue;
+        }
+        const ModelPrs_View3dObject anObject = aShape->GetAISInteractiveObject();
+        const gp_Trsf aPlace = (aPartPlace * aShape->GetChangedLoc().first).Transformation();
+        ModelPrs_View3dObject (anObject).SetLocalTransformation (ModelData_Transformation (aPlace));
+    }
+    return true;
+}
+
+bool TornavellGui_TreeViewPartItem::SetAppearance (const ModelData_Appearance& theAppearance, bool theIsOwnCopy)
+{
+    const bool aResult = TornavellGui_TreeViewModelObjectItem::SetAppearance (theAppearance, theIsOwnCopy);
+    // The view shows the colour at once, without a redisplay.
+    for (size_t anIndex = 0; anIndex < myData.size(); ++anIndex) {
+        for (UZBase_TreeViewModelItem* aChild : PartData (anIndex)->mySavedChildren) {
+            auto* aShape = dynamic_cast<TornavellGui_TreeViewShapeItem*> (aChild);
+            const ModelPrs_View3dObject anObject = aShape ? aShape->GetAISInteractiveObject() : ModelPrs_View3dObject();
+            if (!anObject.IsNull()) {
+                const_cast<internal::ModelPrs_View3dObjectImpl*> (anObject.Impl())->SetAppearance (theAppearance, -1);
+            }
+        }
+    }
+    return aResult;
+}
+
+void TornavellGui_TreeViewPartItem::ClearChildrenAppearance()
+{
+    TornavellGui_TreeViewModelObjectItem::ClearChildrenAppearance();
+    for (size_t anIndex = 0; anIndex < myData.size(); ++anIndex) {
+        for (UZBase_TreeViewModelItem* aChild : PartData (anIndex)->mySavedChildren) {
+            if (auto* aProvided = qobject_cast<TornavellGui_TreeViewPropertyProvidedItem*> (aChild)) {
+                aProvided->ClearAppearance();
+                aProvided->ClearChildrenAppearance();
+            }
+        }
+    }
 }
 
 } // namespace velto

@@ -3,11 +3,15 @@
 
 #include <TornavellGui_TreeViewModelObjectItem.hxx>
 
+#include <TopLoc_Location.hxx>
+
 #include <cstdint>
+#include <utility>
 
 namespace velto {
 
-//! A structure-tree item standing for a part (or an instance of one).
+//! A structure-tree item standing for a part (or an instance of one). It
+//! owns the shape items of every rep mode and shows those of one at a time.
 class VELTO_EXPORT TornavellGui_TreeViewPartItem : public TornavellGui_TreeViewModelObjectItem
 {
     Q_OBJECT
@@ -24,12 +28,68 @@ public:
         ComputationFinished = 3
     };
 
+    class VELTO_EXPORT Data : public TornavellGui_TreeViewPropertyProvidedItem::Data
+    {
+    public:
+        explicit Data (const RepMode& theRepMode);
+        ~Data() override;
+
+        StateOfComputing         myAISComputingState;
+        ListOfTreeViewModelItems mySavedChildren;
+    };
+
     explicit TornavellGui_TreeViewPartItem (const ModelData_SceneGraphElement& theElement, QObject* theParent = nullptr);
+    //! Deletes the saved children of every rep mode.
     ~TornavellGui_TreeViewPartItem() override;
 
     //! 888877
     static int GetTypeId();
     int        TypeId() const override;
+
+    QString Label() const override;
+    QString IconPath() const override;
+
+    //! A shape item is kept under the rep mode of its first record; one
+    //! without a rep mode is ignored.
+    void AddChild (UZBase_TreeViewModelItem* theChild) override;
+    void AddChildren (const ListOfTreeViewModelItems& theChildren) override;
+    void AddRepMode (const RepMode& theRepMode) override;
+
+    bool SetAppearance (const ModelData_Appearance& theAppearance, bool theIsOwnCopy) override;
+    void ClearChildrenAppearance() override;
+
+    ListOfTreeViewModelItems GetSavedChildren (const RepMode& theRepMode) const;
+    ListOfTreeViewModelItems GetSavedChildren (size_t theIndex) const;
+    size_t                   NumberOfSavedChildrenSet() const;
+
+    //! -1 for a null rep mode, NotComputed for one never seen.
+    StateOfComputing GetAISComputingState (const RepMode& theRepMode) const;
+    void             SetAISComputingState (const RepMode& theRepMode, StateOfComputing theState);
+    //! The shapes of the rep mode have their objects: parents take the new
+    //! box and the shapes may compute their properties.
+    void             AISComputationFinished (const RepMode& theRepMode);
+    void             ClearAISInteractiveObjects (const RepMode& theRepMode);
+
+    //! Shows the saved children of the rep mode (none for a null one); the
+    //! children are neither deleted nor disconnected.
+    void ReplaceChildren (const RepMode& theRepMode);
+    //! Moves the rep mode's objects to the part's place; false when they
+    //! already are there or there are none.
+    bool UpdateSavedChildrenTrsf (const RepMode& theRepMode);
+
+    std::pair<TopLoc_Location, bool> GetChangedLoc() const { return std::make_pair (myChangedLoc, myIsChanged); }
+    void SetChangedLoc (const TopLoc_Location& theLocation, bool theIsChanged)
+    {
+        myChangedLoc = theLocation;
+        myIsChanged  = theIsChanged;
+    }
+
+private:
+    Data* PartData (size_t theIndex) const { return static_cast<Data*> (myData[theIndex].get()); }
+
+private:
+    TopLoc_Location myChangedLoc;
+    bool            myIsChanged;
 };
 
 } // namespace velto

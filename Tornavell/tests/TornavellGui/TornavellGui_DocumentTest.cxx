@@ -18,6 +18,8 @@
 #include <ModelData_Model.hxx>
 #include <TornavellLib_Document.hxx>
 #include <TornavellLib_Importer.hxx>
+#include <UZBase_TreeViewModel.hxx>
+#include <UZBase_TreeViewModelRootItem.hxx>
 #include <TestPlugins/TestBridge_Ids.hxx>
 
 #include <Standard_Failure.hxx>
@@ -28,6 +30,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <QAbstractItemModelTester>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -349,8 +354,21 @@ TEST_F (TornavellGui_ImportTaskTest, FilesMergeIntoOneModelAndFailuresLeaveIt)
     velto::TornavellGui_Document* aDoc = anApp.ActiveGuiDocument();
     ASSERT_NE (aDoc, nullptr);
     EXPECT_TRUE (aDoc->CanClose());
+    velto::UZBase_TreeViewModel* aTree = aDoc->TreeModel();
+    ASSERT_NE (aTree, nullptr);
+    QAbstractItemModelTester aTester (aTree, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto aTopLabels = [aTree]() {
+        QStringList aLabels;
+        for (velto::UZBase_TreeViewModelItem* anItem : aTree->RootItem()->Children()) {
+            aLabels << anItem->Label() + (anItem->state() == velto::UZBase_TreeViewModelItem::Loading ? "*" : "");
+        }
+        return aLabels.join (QLatin1Char ('|'));
+    };
     const auto anImport = [&] (const std::shared_ptr<velto::TornavellLib_Importer>& theImporter, const QString& thePath) {
+        const QString aBefore = aTopLabels();
         aDoc->Import (theImporter, thePath);
+        // The file shows as loading until its result arrives.
+        EXPECT_EQ (aTopLabels(), (aBefore.isEmpty() ? QString() : aBefore + "|") + QFileInfo (thePath).fileName() + "*");
         return TornavellGuiTest::WaitFor ([&]() { return !anApp.TaskManager()->hasActiveTask(); });
     };
     ASSERT_TRUE (anImport (myTextImporter, aFirst));
@@ -365,6 +383,13 @@ TEST_F (TornavellGui_ImportTaskTest, FilesMergeIntoOneModelAndFailuresLeaveIt)
     EXPECT_EQ (aDoc->LibDocument()->myModel.NumberOfRoots(), 3u);
     EXPECT_EQ (aDoc->Files().size(), 2u);
     EXPECT_EQ (aDoc->Files().back()->myRoots.size(), 2u);
+    // Each file heads the parts it added; the failed one left nothing.
+    EXPECT_EQ (aTopLabels(), QStringLiteral ("first.ttxt|second.ttxt"));
+    QStringList aParts;
+    for (velto::UZBase_TreeViewModelItem* aPart : aTree->RootItem()->Children().back()->Children()) {
+        aParts << aPart->Label();
+    }
+    EXPECT_EQ (aParts, QStringList ({ QStringLiteral ("b"), QStringLiteral ("c") }));
 }
 
 TEST_F (TornavellGui_ImportTaskTest, ClosingTheDocumentWaitsForItsImport)

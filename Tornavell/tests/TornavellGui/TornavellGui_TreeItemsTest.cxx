@@ -61,7 +61,11 @@ public:
 class TreeItemsTest_Body : public velto::TornavellGui_TreeViewShapeItem
 {
 public:
-    TreeItemsTest_Body (double theArea, bool theIsComputed) : myArea (theArea), myIsComputed (theIsComputed) {}
+    TreeItemsTest_Body (double theArea, bool theIsComputed)
+        : velto::TornavellGui_TreeViewShapeItem (TreeItemsTest_MakeRepMode (1)),
+          myArea (theArea),
+          myIsComputed (theIsComputed)
+    {}
 
     PropertiesResult GetProperties (const RepMode&) override
     {

@@ -121,6 +121,8 @@ Q_SIGNALS:
 
 protected:
     void ExpandToAndSelect (const QModelIndex& theIndex);
+    //! For models that show the items otherwise and keep the list themselves.
+    std::list<UZBase_TreeViewModelItem*>& SelectionList() { return mySelection; }
     void UpdateChildrenRecursively (UZBase_TreeViewModelItem* theItem, int theRole);
 
 private:

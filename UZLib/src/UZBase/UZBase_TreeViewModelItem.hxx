@@ -116,6 +116,9 @@ protected:
     virtual void DoSetState (ItemStates theState);
     //! Gives the children the item's state, unless it is PartiallyChecked.
     virtual void DoUpdateChildrenStates();
+    //! Empties the children list without deleting, signalling or touching
+    //! the counters: for items that keep and own children elsewhere.
+    void DetachChildren() { myChildren.clear(); }
 
 private:
     bool                      myIsSelected;

@@ -1,0 +1,40 @@
+#ifndef _Collada_WriterImpl_HeaderFile
+#define _Collada_WriterImpl_HeaderFile
+
+#include <Base_Writer_Private.hxx>
+#include <Collada_WriterParameters.hxx>
+
+#include <memory>
+
+namespace velto {
+namespace internal {
+
+class FBXBase_Model;
+
+//! The Collada writer's side of the common writer: Transfer makes an FBX scene
+//! of the model with the FBX writer core and keeps it (a failed Transfer
+//! keeps the scene made before); WriteFile writes the kept scene as Collada.
+class VELTO_EXPORT Collada_WriterImpl : public Base_Writer_Private
+{
+public:
+    Collada_WriterImpl();
+    ~Collada_WriterImpl() override;
+
+    bool Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter) override;
+
+    //! False (and no file) without a scene.
+    bool WriteFile (const Base_UTF16String& thePath) override;
+    using Base_Writer_Private::WriteFile;
+
+    const Collada_WriterParameters& Parameters() const { return myParameters; }
+    Collada_WriterParameters&       Parameters() { return myParameters; }
+
+private:
+    Collada_WriterParameters           myParameters;
+    std::shared_ptr<FBXBase_Model> myScene;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

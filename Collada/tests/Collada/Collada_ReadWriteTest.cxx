@@ -1,0 +1,198 @@
+// Collada files read and written through the FBX scene, measured against
+// assimp's own reading of the same files.
+
+#include <FBXAssimp.hxx>
+#include <FBXModelTest.hxx>
+
+#include <Collada_Reader.hxx>
+#include <Collada_Writer.hxx>
+#include <FBXRM_AssimpIOSystem.hxx>
+
+#include <assimp/IOStream.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <set>
+
+namespace Collada_ReadWriteTest {
+
+using namespace FBXModelTest;
+
+ModelData_Model Read (const std::string& thePath, bool* theIsRead = nullptr)
+{
+    return ReadModel<Collada_Reader> (thePath, theIsRead);
+}
+
+
+//! Expects our box in millimetres to be assimp's box times theScale.
+void ExpectBox (const Extent& theOurs, const FBXAssimp::Scene& theTheirs, double theScale, double theTolerance)
+{
+    for (int k = 0; k < 3; ++k) {
+        const double aSize = std::max (1.0, theScale * (theTheirs.myMax[k] - theTheirs.myMin[k]));
+        EXPECT_NEAR (theOurs.Min (k), theScale * theTheirs.myMin[k], theTolerance * aSize) << "axis " << k;
+        EXPECT_NEAR (theOurs.Max (k), theScale * theTheirs.myMax[k], theTolerance * aSize) << "axis " << k;
+    }
+}
+
+std::set<std::string> PartNames (const ModelData_Model& theModel)
+{
+    std::set<std::string> aNames;
+    for (const Occurrence& anOccurrence : Occurrences (theModel)) {
+        aNames.insert (UTF8 (anOccurrence.myPart.Name()));
+    }
+    return aNames;
+}
+
+TEST (Collada_ReadWriteTest, TestFilesGiveAssimpsTrianglesAndBoxInMillimetres)
+{
+    // assimp gives metres: the file's unit (centimetres, inches, ...) is in its root transform.
+    for (const char* aName : { "dae/duck.dae", "dae/COLLADA.dae", "dae/teapot_instancenodes.DAE", "dae/cameras.dae", "dae/lights.dae" }) {
+        SCOPED_TRACE (aName);
+        const std::string       aPath   = VeltoTest::DataPath (aName);
+        const FBXAssimp::Scene  aTheirs = FBXAssimp::Read (aPath, false);
+        ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
+        bool                  isRead = false;
+        const ModelData_Model aModel = Read (aPath, &isRead);
+        ASSERT_TRUE (isRead);
+        const Extent anExtent = Measure (aModel);
+        EXPECT_EQ (anExtent.myTriangles, aTheirs.myTriangles);
+        EXPECT_EQ (anExtent.myParts, aTheirs.myMeshes);
+        if (aTheirs.myTriangles > 0) {
+            ExpectBox (anExtent, aTheirs, 1000.0, 1e-6);
+        }
+    }
+}
+
+TEST (Collada_ReadWriteTest, DuckKeepsItsNameAndColour)
+{
+    const ModelData_Model         aModel  = Read (VeltoTest::DataPath ("dae/duck.dae"));
+    const std::vector<Occurrence> anItems = Occurrences (aModel);
+    ASSERT_EQ (anItems.size(), 1u);
+    EXPECT_EQ (UTF8 (anItems[0].myPart.Name()), "LOD3spShape");
+    const FBXAssimp::Scene aTheirs = FBXAssimp::Read (VeltoTest::DataPath ("dae/duck.dae"), false);
+    ASSERT_EQ (aTheirs.myDiffuse.size(), 1u);
+    const ModelData_Material aMaterial = MaterialOf (anItems[0].myPart);
+    EXPECT_NEAR (aMaterial.DiffuseColor().R(), aTheirs.myDiffuse[0][0], 1e-6);
+    EXPECT_NEAR (aMaterial.DiffuseColor().G(), aTheirs.myDiffuse[0][1], 1e-6);
+    EXPECT_NEAR (aMaterial.DiffuseColor().B(), aTheirs.myDiffuse[0][2], 1e-6);
+}
+
+TEST (Collada_ReadWriteTest, InstancedTeapotIsPlacedSeveralTimes)
+{
+    const ModelData_Model         aModel  = Read (VeltoTest::DataPath ("dae/teapot_instancenodes.DAE"));
+    const std::vector<Occurrence> anItems = Occurrences (aModel);
+    ASSERT_GT (anItems.size(), 1u);
+    std::set<std::vector<double> > aPlaces;
+    for (const Occurrence& anItem : anItems) {
+        const gp_XYZ aMove = anItem.myPlacement.TranslationPart();
+        aPlaces.insert ({ std::round (aMove.X()), std::round (aMove.Y()), std::round (aMove.Z()) });
+    }
+    EXPECT_EQ (aPlaces.size(), anItems.size()) << "every instance has its own place";
+}
+
+TEST (Collada_ReadWriteTest, WrittenFileReadsBackEverywhere)
+{
+    const ModelData_Model aModel    = Read (VeltoTest::DataPath ("dae/duck.dae"));
+    const Extent          anOrigin  = Measure (aModel);
+    const std::string     aPath     = VeltoTest::TempDir() + "/duck.dae";
+    Collada_Writer        aWriter;
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+    ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+
+    // assimp: the same triangles, the box in metres.
+    const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aPath, false);
+    ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
+    EXPECT_EQ (aTheirs.myTriangles, anOrigin.myTriangles);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR (1000.0 * aTheirs.myMin[k], anOrigin.Min (k), 1e-5 * (anOrigin.Max (k) - anOrigin.Min (k)));
+        EXPECT_NEAR (1000.0 * aTheirs.myMax[k], anOrigin.Max (k), 1e-5 * (anOrigin.Max (k) - anOrigin.Min (k)));
+    }
+    // xmllint: well-formed XML.
+    const std::string aLint = "xmllint --noout '" + aPath + "' > /dev/null 2>&1";
+    ASSERT_EQ (std::system ("command -v xmllint > /dev/null"), 0) << "xmllint is missing: run scripts/install-deps.sh";
+    EXPECT_EQ (std::system (aLint.c_str()), 0);
+
+    // Our reader: counts, box, names and colours.
+    const ModelData_Model aBack     = Read (aPath);
+    const Extent          aBackSize = Measure (aBack);
+    EXPECT_EQ (aBackSize.myTriangles, anOrigin.myTriangles);
+    for (int k = 0; k < 3; ++k) {
+        const double aSize = anOrigin.Max (k) - anOrigin.Min (k);
+        EXPECT_NEAR (aBackSize.Min (k), anOrigin.Min (k), 1e-6 * aSize);
+        EXPECT_NEAR (aBackSize.Max (k), anOrigin.Max (k), 1e-6 * aSize);
+    }
+    EXPECT_EQ (PartNames (aBack), PartNames (aModel));
+    const ModelData_Color aBefore = MaterialOf (Occurrences (aModel)[0].myPart).DiffuseColor();
+    const ModelData_Color anAfter = MaterialOf (Occurrences (aBack)[0].myPart).DiffuseColor();
+    EXPECT_NEAR (anAfter.R(), aBefore.R(), 1e-6);
+    EXPECT_NEAR (anAfter.G(), aBefore.G(), 1e-6);
+    EXPECT_NEAR (anAfter.B(), aBefore.B(), 1e-6);
+}
+
+TEST (Collada_ReadWriteTest, UnitOfTheWriterIsTheDocumentsUnit)
+{
+    ModelData_Model aModel = Read (VeltoTest::DataPath ("dae/duck.dae"));
+    const Extent    anOrigin = Measure (aModel);
+    struct Case
+    {
+        Base_LengthUnit myUnit;
+        const char*     myMeter;
+    } THE_CASES[] = { { Base_LU_Meter, "1" }, { Base_LU_Millimeter, "0.001" } };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myMeter);
+        Collada_Writer aWriter;
+        aWriter.Parameters().LengthUnit() = aCase.myUnit;
+        const std::string aPath = VeltoTest::TempDir() + "/unit" + aCase.myMeter + ".dae";
+        ASSERT_TRUE (aWriter.Transfer (aModel));
+        ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+        const std::string aText = FileBytes (aPath);
+        std::smatch       aMatch;
+        ASSERT_TRUE (std::regex_search (aText, aMatch, std::regex ("<unit[^>]*meter=\"([^\"]*)\"")));
+        EXPECT_NEAR (std::stod (aMatch[1].str()), std::stod (aCase.myMeter), 1e-7);
+        // Lengths reach the model at their size whatever the unit.
+        const Extent aBack = Measure (Read (aPath));
+        EXPECT_NEAR (aBack.Max (0) - aBack.Min (0), anOrigin.Max (0) - anOrigin.Min (0), 1e-5 * (anOrigin.Max (0) - anOrigin.Min (0)));
+    }
+}
+
+TEST (Collada_ReadWriteTest, RefusedCalls)
+{
+    // No stream reading, no writing before a transfer, no file that is not Collada.
+    Collada_Reader     aReader;
+    std::istringstream aStream (FileBytes (VeltoTest::DataPath ("dae/duck.dae")));
+    EXPECT_FALSE (aReader.ReadFile (aStream));
+    Collada_Writer    aWriter;
+    const std::string aPath = VeltoTest::TempDir() + "/none.dae";
+    EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+    EXPECT_FALSE (std::filesystem::exists (aPath));
+    EXPECT_FALSE (aWriter.Transfer (ModelData_Model()));
+
+    const std::string aBad = VeltoTest::TempDir() + "/bad.dae";
+    std::ofstream (aBad) << "<?xml version=\"1.0\"?>\n<COLLADA version=\"1.4.1\"><library_geometries><geometry";
+    for (const std::string& aFile : { aBad, VeltoTest::TempDir() + "/missing.dae" }) {
+        bool isRead = true;
+        Read (aFile, &isRead);
+        EXPECT_FALSE (isRead) << aFile;
+    }
+}
+
+TEST (Collada_ReadWriteTest, ImporterSeesOnlyTheFileRead)
+{
+    const char            aData[] = "data";
+    FBXRM_AssimpIOSystem  aSystem ("$in.dae", aData, 4);
+    EXPECT_TRUE (aSystem.Exists ("$in.dae"));
+    for (const char* anOther : { "/etc/passwd", "texture.png", "../$in.dae", "" }) {
+        SCOPED_TRACE (anOther);
+        EXPECT_FALSE (aSystem.Exists (anOther));
+        EXPECT_EQ (aSystem.Open (anOther), nullptr);
+    }
+    EXPECT_EQ (aSystem.Open ("$in.dae", "wb"), nullptr);
+    Assimp::IOStream* aStream = aSystem.Open ("$in.dae");
+    ASSERT_NE (aStream, nullptr);
+    EXPECT_EQ (aStream->FileSize(), 4u);
+    aSystem.Close (aStream);
+}
+
+} // namespace Collada_ReadWriteTest

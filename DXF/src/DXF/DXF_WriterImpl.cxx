@@ -1,0 +1,31 @@
+#include <DXF_WriterImpl.hxx>
+
+#include <FBXBase_Model.hxx>
+#include <FBX_WriterImpl.hxx>
+
+namespace velto {
+namespace internal {
+
+DXF_WriterImpl::DXF_WriterImpl()
+{}
+
+DXF_WriterImpl::~DXF_WriterImpl()
+{}
+
+bool DXF_WriterImpl::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
+{
+    const std::shared_ptr<FBXBase_Model> aScene = FBX_WriterImpl::MakeScene (myParameters, myProgressStatus, theModel, theFilter);
+    if (!aScene) {
+        return false;
+    }
+    myScene = aScene;
+    return true;
+}
+
+bool DXF_WriterImpl::WriteFile (const Base_UTF16String& thePath)
+{
+    return myScene && FBX_WriterImpl::WriteScene (thePath, *myScene, myParameters, myProgressStatus, FBXWM_Formatter::DXF);
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,242 @@
+// DXF drawings read through assimp's importer and the ACIS reader, and
+// models written as DXF, checked against assimp and ezdxf.
+
+#include <FBXAssimp.hxx>
+#include <FBXModelTest.hxx>
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
+
+#include <DXF_Reader.hxx>
+#include <DXF_ReaderImpl.hxx>
+#include <DXF_Writer.hxx>
+#include <DXFRM_ACISExtractor.hxx>
+#include <FBXWM_DXFWriter.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace DXF_ReadWriteTest {
+
+using namespace FBXModelTest;
+
+
+ModelData_Model Read (const std::string& thePath, bool* theIsRead = nullptr)
+{
+    return ReadModel<DXF_Reader> (thePath, theIsRead);
+}
+
+//! Runs the ezdxf oracle with Debian's interpreter (the one that sees
+//! python3-ezdxf); a missing ezdxf fails with its message.
+::testing::AssertionResult RunOracle (const std::string& theArguments, std::string& theOutput)
+{
+    const char*       aTests  = std::getenv ("VELTO_TESTS_DIR");
+    const std::string aScript = std::string (aTests && *aTests ? aTests : "DXF/tests") + "/oracle/dxf_oracle.py";
+    const std::string anOut   = VeltoTest::TempDir() + "/oracle.out";
+    const std::string anErr   = VeltoTest::TempDir() + "/oracle.err";
+    const std::string aCommand = "/usr/bin/python3 '" + aScript + "' " + theArguments + " > '" + anOut + "' 2> '" + anErr + "'";
+    const int         aStatus  = std::system (aCommand.c_str());
+    theOutput                  = FileBytes (anOut);
+    if (aStatus != 0) {
+        return ::testing::AssertionFailure() << "the ezdxf oracle failed (" << aCommand
+                                             << "; python3-ezdxf comes with scripts/install-deps.sh): " << FileBytes (anErr);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+//! "key value..." lines of the oracle by key.
+std::map<std::string, std::vector<double> > Lines (const std::string& theOutput)
+{
+    std::map<std::string, std::vector<double> > aLines;
+    std::istringstream                           aText (theOutput);
+    std::string                                  aLine;
+    while (std::getline (aText, aLine)) {
+        std::istringstream aWords (aLine);
+        std::string        aKey;
+        aWords >> aKey;
+        std::vector<double>& aValues = aLines[aKey];
+        for (double aValue; aWords >> aValue;) {
+            aValues.push_back (aValue);
+        }
+    }
+    return aLines;
+}
+
+//! Volumes of the solids of the B-rep parts, part by part.
+std::vector<double> Volumes (const ModelData_Model& theModel)
+{
+    std::vector<double> aVolumes;
+    for (const Occurrence& anOccurrence : Occurrences (theModel)) {
+        const ModelData_BRepRepresentation aRep = anOccurrence.myPart.BRepRepresentation();
+        if (!aRep.IsNull()) {
+            aVolumes.push_back (VeltoTest::Measure (aRep.Get().ToOCC()).Volume);
+        }
+    }
+    std::sort (aVolumes.begin(), aVolumes.end());
+    return aVolumes;
+}
+
+TEST (DXF_ReadWriteTest, ExtractorCutsEachACISObject)
+{
+    const char* const THE_HEAD = "  0\n3DSOLID\n100\nAcDbModelerGeometry\n 70\n1\n";
+    struct Case
+    {
+        const char*              myName;
+        std::string              myText;
+        std::vector<std::string> myObjects;
+    } THE_CASES[] = {
+        { "right-aligned codes keep their blanks", std::string (THE_HEAD) + "  1\nabc\n  3\ndef\n100\nAcDb3dSolid\n", { "  1\nabc\n  3\ndef\n" } },
+        { "carriage returns are dropped", "  0\r\n3DSOLID\r\n100\r\nAcDbModelerGeometry\r\n 70\r\n1\r\n  1\r\nabc\r\n  0\r\nEOF\r\n", { "  1\nabc\n" } },
+        { "a code 3 takes one value line", std::string (THE_HEAD) + "  3\nxyz\n100\nAcDb3dSolid\n  1\nnot this\n", { "  3\nxyz\n" } },
+        { "every object in turn", std::string (THE_HEAD) + "  1\nfirst\n  0\n3DSOLID\n100\nAcDbModelerGeometry\n 70\n1\n  1\nsecond\n", { "  1\nfirst\n", "  1\nsecond\n" } },
+        { "the marker's case counts", "100\nacdbmodelergeometry\n 70\n1\n  1\nabc\n", {} },
+        { "no marker", "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n", {} },
+        { "cut after the marker", "100\nAcDbModelerGeometry\n 70\n", {} },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        std::istringstream        aStream (aCase.myText);
+        std::vector<std::string>  anObjects;
+        const DXFRM_ACISExtractor anExtractor;
+        for (std::string aText = anExtractor.Extract (aStream); !aText.empty(); aText = anExtractor.Extract (aStream)) {
+            anObjects.push_back (aText);
+        }
+        EXPECT_EQ (anObjects, aCase.myObjects);
+    }
+    // Text under 64 bytes is no ACIS data: the stream read fails.
+    DXF_Reader         aReader;
+    std::istringstream aShort (std::string (THE_HEAD) + "  1\nabc\n");
+    EXPECT_FALSE (aReader.ReadFile (aShort));
+}
+
+TEST (DXF_ReadWriteTest, TestFilesGiveAssimpsTrianglesAndBoxes)
+{
+    for (const char* aName : { "dxf/3dface.dxf", "dxf/PinkEggFromLW.dxf", "dxf/3_us_main.dxf", "dxf/text.dxf" }) {
+        SCOPED_TRACE (aName);
+        const std::string      aPath   = VeltoTest::DataPath (aName);
+        const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aPath, false);
+        ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
+        bool                  isRead = false;
+        const ModelData_Model aModel = Read (aPath, &isRead);
+        ASSERT_TRUE (isRead);
+        const Extent anExtent = Measure (aModel);
+        EXPECT_EQ (anExtent.myTriangles, aTheirs.myTriangles);
+        if (aTheirs.myTriangles > 0) {
+            for (int k = 0; k < 3; ++k) {
+                const double aSize = std::max (1.0, aTheirs.myMax[k] - aTheirs.myMin[k]);
+                EXPECT_NEAR (anExtent.Min (k), aTheirs.myMin[k], 1e-6 * aSize);
+                EXPECT_NEAR (anExtent.Max (k), aTheirs.myMax[k], 1e-6 * aSize);
+            }
+        }
+    }
+    // Drawings without 3D data are refused, as assimp refuses them.
+    for (const char* aName : { "dxf/colors.dxf", "dxf/insert_bricscad_level_1.dxf" }) {
+        SCOPED_TRACE (aName);
+        EXPECT_FALSE (FBXAssimp::Read (VeltoTest::DataPath (aName), false).myIsRead);
+        bool isRead = true;
+        Read (VeltoTest::DataPath (aName), &isRead);
+        EXPECT_FALSE (isRead);
+    }
+}
+
+TEST (DXF_ReadWriteTest, EverySolidReachesTheModel)
+{
+    const std::string aFolder = VeltoTest::TempDir() + "/fixtures";
+    std::string       anOutput;
+    ASSERT_TRUE (RunOracle ("fixtures '" + aFolder + "'", anOutput));
+    const std::map<std::string, std::vector<double> > aVolumes = Lines (anOutput);
+    for (const char* aName : { "cube.dxf", "two.dxf", "mixed.dxf" }) {
+        SCOPED_TRACE (aName);
+        ASSERT_TRUE (aVolumes.count (aName));
+        std::vector<double> anExpected = aVolumes.at (aName);
+        std::sort (anExpected.begin(), anExpected.end());
+        bool                  isRead = false;
+        const ModelData_Model aModel = Read (aFolder + "/" + aName, &isRead);
+        ASSERT_TRUE (isRead);
+        const std::vector<double> aFound = Volumes (aModel);
+        ASSERT_EQ (aFound.size(), anExpected.size());
+        for (size_t i = 0; i < aFound.size(); ++i) {
+            EXPECT_NEAR (aFound[i], anExpected[i], 1e-6 * anExpected[i]);
+        }
+        // The faces beside the solid stay too: a quad and a triangle.
+        EXPECT_EQ (Measure (aModel).myTriangles, std::string (aName) == "mixed.dxf" ? 3u : 0u);
+    }
+    // A stream gives the solids alone.
+    DXF_Reader    aReader;
+    std::ifstream aStream (aFolder + "/two.dxf", std::ios::binary);
+    ASSERT_TRUE (aReader.ReadFile (aStream));
+    ModelData_Model aModel;
+    ASSERT_TRUE (aReader.Transfer (aModel));
+    EXPECT_EQ (Volumes (aModel).size(), 2u);
+}
+
+TEST (DXF_ReadWriteTest, WrittenDrawingReadsBackEverywhere)
+{
+    const ModelData_Model aModel   = Read (VeltoTest::DataPath ("dxf/3dface.dxf"));
+    const Extent          anOrigin = Measure (aModel);
+    ASSERT_GT (anOrigin.myTriangles, 0u);
+    const std::string aPath = VeltoTest::TempDir() + "/out.dxf";
+    DXF_Writer        aWriter;
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+    ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+
+    std::string anOutput;
+    ASSERT_TRUE (RunOracle ("check '" + aPath + "'", anOutput));
+    const std::map<std::string, std::vector<double> > aCounts = Lines (anOutput);
+    EXPECT_EQ (aCounts.at ("errors"), std::vector<double> { 0.0 });
+    ASSERT_TRUE (aCounts.count ("3DFACE"));
+    EXPECT_EQ (aCounts.at ("3DFACE"), std::vector<double> { double (anOrigin.myTriangles) });
+
+    // Centimetres by default: assimp finds the box a tenth of the model's millimetres.
+    const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aPath, false);
+    ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
+    EXPECT_EQ (aTheirs.myTriangles, anOrigin.myTriangles);
+    for (int k = 0; k < 3; ++k) {
+        const double aSize = std::max (1.0, anOrigin.Max (k) - anOrigin.Min (k));
+        EXPECT_NEAR (10.0 * aTheirs.myMin[k], anOrigin.Min (k), 1e-6 * aSize);
+        EXPECT_NEAR (10.0 * aTheirs.myMax[k], anOrigin.Max (k), 1e-6 * aSize);
+    }
+    // The same model writes the same bytes.
+    const std::string anAgain = VeltoTest::TempDir() + "/again.dxf";
+    ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (anAgain.c_str())));
+    EXPECT_EQ (FileBytes (anAgain), FileBytes (aPath));
+}
+
+TEST (DXF_ReadWriteTest, WriterRefusesWithoutAScene)
+{
+    DXF_Writer        aWriter;
+    const std::string aPath = VeltoTest::TempDir() + "/none.dxf";
+    EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+    EXPECT_FALSE (aWriter.Transfer (ModelData_Model()));
+    EXPECT_FALSE (std::filesystem::exists (aPath));
+    std::ostringstream aStream;
+    EXPECT_FALSE (aWriter.WriteFile (aStream));
+}
+
+TEST (DXF_ReadWriteTest, ColoursAndLayerNames)
+{
+    struct ColorCase
+    {
+        double myR, myG, myB;
+        int    myIndex;
+    } THE_COLORS[] = { { 1, 0, 0, 1 }, { 1, 1, 0, 2 }, { 0, 1, 0, 3 }, { 0, 0, 1, 5 }, { 1, 1, 1, 7 }, { 0.5, 0.5, 0.5, 8 } };
+    for (const ColorCase& aCase : THE_COLORS) {
+        EXPECT_EQ (FBXWM_DXFWriter::NearestIndex (aCase.myR, aCase.myG, aCase.myB), aCase.myIndex);
+    }
+    // Every index's own colour is nearest to itself or an equal colour.
+    for (int i = 1; i <= 255; ++i) {
+        const std::array<int, 3> aColor = FBXWM_DXFWriter::IndexedColor (i);
+        const int                aFound = FBXWM_DXFWriter::NearestIndex (aColor[0] / 255.0, aColor[1] / 255.0, aColor[2] / 255.0);
+        EXPECT_EQ (FBXWM_DXFWriter::IndexedColor (aFound), aColor) << i;
+    }
+    const std::pair<const char*, const char*> THE_NAMES[] = {
+        { "Part 1", "PART_1" }, { "", "LAYER" }, { "a<b>|c", "A_B__C" }, { "$x-y_z", "$X-Y_Z" },
+        { "0123456789012345678901234567890123456789", "0123456789012345678901234567890" }, { "\xC3\xA9t\xC3\xA9", "__T__" } };
+    for (const auto& aName : THE_NAMES) {
+        EXPECT_EQ (FBXWM_DXFWriter::LayerName (aName.first), aName.second);
+    }
+}
+
+} // namespace DXF_ReadWriteTest

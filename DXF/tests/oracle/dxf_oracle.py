@@ -1,0 +1,64 @@
+"""ezdxf as the DXF tests' oracle.
+
+fixtures <folder>: writes DXF drawings with ACIS solids made by ezdxf and
+  prints "<file> <volume>..." with the volume of each solid's polyhedron.
+check <file>: reads a drawing, audits it and prints "errors <n>" and
+  "<entity type> <count>" per type of the model space.
+"""
+import os
+import sys
+
+import ezdxf
+from ezdxf.acis import api as acis
+from ezdxf.render import forms
+
+
+def solid(msp, size, offset):
+    body = acis.body_from_mesh(forms.cube().scale_uniform(size).translate(offset))
+    entity = msp.add_3dsolid()
+    acis.export_dxf(entity, [body])
+
+
+def fixtures(folder):
+    os.makedirs(folder, exist_ok=True)
+    cases = {
+        "cube.dxf": [(10, (0, 0, 0))],
+        "two.dxf": [(10, (0, 0, 0)), (20, (50, 0, 0))],
+        "mixed.dxf": [(10, (0, 0, 0))],
+    }
+    for name, solids in cases.items():
+        doc = ezdxf.new("R2000")
+        msp = doc.modelspace()
+        for size, offset in solids:
+            solid(msp, size, offset)
+        if name == "mixed.dxf":
+            msp.add_3dface([(100, 0, 0), (110, 0, 0), (110, 10, 0), (100, 10, 0)])
+            msp.add_3dface([(100, 0, 5), (110, 0, 5), (110, 10, 5)])
+        path = os.path.join(folder, name)
+        doc.saveas(path)
+        volumes = []
+        for entity in ezdxf.readfile(path).modelspace().query("3DSOLID"):
+            for body in acis.load_dxf(entity):
+                for mesh in acis.mesh_from_body(body):
+                    volumes.append(mesh.diagnose().volume())
+        print(name, " ".join("%.9g" % v for v in volumes))
+
+
+def check(path):
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    print("errors", len(auditor.errors))
+    counts = {}
+    for entity in doc.modelspace():
+        counts[entity.dxftype()] = counts.get(entity.dxftype(), 0) + 1
+    for kind in sorted(counts):
+        print(kind, counts[kind])
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "fixtures":
+        fixtures(sys.argv[2])
+    elif sys.argv[1] == "check":
+        check(sys.argv[2])
+    else:
+        sys.exit("unknown command " + sys.argv[1])

@@ -1,0 +1,418 @@
+#include <FBXRM_AssimpReader.hxx>
+
+#include <Base_Logger.hxx>
+#include <FBXBase_FileTexture.hxx>
+#include <FBXBase_Line.hxx>
+#include <FBXBase_Matrix.hxx>
+#include <FBXBase_Mesh.hxx>
+#include <FBXBase_Model.hxx>
+#include <FBXBase_Node.hxx>
+#include <FBXRM_AssimpIOSystem.hxx>
+#include <FBXUtility_ModelHelper.hxx>
+
+#include <assimp/Importer.hpp>
+#include <assimp/config.h>
+#include <assimp/material.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace FBXRM_AssimpReaderTools {
+
+//! One line of text starting at theFrom, blanks around it removed; theFrom
+//! moves past its line feed.
+std::string NextLine (const char* theData, size_t theSize, size_t& theFrom)
+{
+    size_t anEnd = theFrom;
+    while (anEnd < theSize && theData[anEnd] != '\n') {
+        ++anEnd;
+    }
+    size_t aStart = theFrom, aStop = anEnd;
+    while (aStart < aStop && std::isspace (static_cast<unsigned char> (theData[aStart]))) {
+        ++aStart;
+    }
+    while (aStop > aStart && std::isspace (static_cast<unsigned char> (theData[aStop - 1]))) {
+        --aStop;
+    }
+    theFrom = anEnd < theSize ? anEnd + 1 : theSize;
+    return std::string (theData + aStart, aStop - aStart);
+}
+
+bool IsFinite (const aiVector3D& theVector)
+{
+    return std::isfinite (theVector.x) && std::isfinite (theVector.y) && std::isfinite (theVector.z);
+}
+
+//! Builds the scene from assimp's, checking every index and count it gives.
+class Builder
+{
+public:
+    Builder (const aiScene& theSource, FBXBase_Model& theTarget)
+    : mySource (theSource), myTarget (theTarget), myMaterials (theSource.mMaterials ? theSource.mNumMaterials : 0, nullptr)
+    {}
+
+    void Build()
+    {
+        std::vector<std::pair<const aiNode*, FBXBase_Node*> > aStack;
+        aStack.emplace_back (mySource.mRootNode, myTarget.RootNode());
+        while (!aStack.empty()) {
+            const aiNode* aSource = aStack.back().first;
+            FBXBase_Node* aParent = aStack.back().second;
+            aStack.pop_back();
+            FBXBase_Node* aNode = myTarget.CreateNode (aSource->mName.C_Str());
+            aParent->AddChild (aNode);
+            setTransform (aSource->mTransformation, *aNode);
+            if (aSource->mMeshes) {
+                for (unsigned i = 0; i < aSource->mNumMeshes; ++i) {
+                    const unsigned anIndex = aSource->mMeshes[i];
+                    if (anIndex < mySource.mNumMeshes && mySource.mMeshes && mySource.mMeshes[anIndex]) {
+                        addMesh (*mySource.mMeshes[anIndex], aSource->mName.C_Str(), *aNode);
+                    }
+                }
+            }
+            if (aSource->mChildren) {
+                for (unsigned i = aSource->mNumChildren; i > 0; --i) {
+                    if (const aiNode* aChild = aSource->mChildren[i - 1]) {
+                        aStack.emplace_back (aChild, aNode);
+                    }
+                }
+            }
+        }
+    }
+
+private:
+    static void setTransform (const aiMatrix4x4& theMatrix, FBXBase_Node& theNode)
+    {
+        // assimp multiplies column vectors; the scene keeps row vectors.
+        FBXBase_Matrix aMatrix;
+        bool           isFinite = true;
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                isFinite = isFinite && std::isfinite (theMatrix[c][r]);
+                aMatrix.Set (r, c, theMatrix[c][r]);
+            }
+        }
+        if (!isFinite || std::abs (aMatrix.Determinant()) < 1e-300) {
+            VELTO_LOG_WARNING ("FBX: node " << theNode.Name() << " has a degenerate transformation, which is ignored");
+            return;
+        }
+        if (!aMatrix.IsIdentity()) {
+            theNode.SetLclTranslation (aMatrix.GetT());
+            theNode.SetLclRotation (aMatrix.GetR());
+            theNode.SetLclScaling (aMatrix.GetS());
+        }
+    }
+
+    static std::string meshName (const aiMesh& theMesh, const char* theNodeName)
+    {
+        return theMesh.mName.length > 0 ? std::string (theMesh.mName.C_Str()) : std::string (theNodeName);
+    }
+
+    void addMesh (const aiMesh& theMesh, const char* theNodeName, FBXBase_Node& theParent)
+    {
+        if (!theMesh.mVertices || theMesh.mNumVertices == 0 || theMesh.mNumVertices > static_cast<unsigned> (INT_MAX)
+            || !theMesh.mFaces) {
+            return;
+        }
+        const unsigned aPointNb = theMesh.mNumVertices;
+        std::vector<int> aCorners, aStarts (1, 0);
+        std::vector<std::vector<int> > aLines;
+        std::vector<unsigned>          aFirstCorners;
+        for (unsigned f = 0; f < theMesh.mNumFaces; ++f) {
+            const aiFace& aFace = theMesh.mFaces[f];
+            if (!aFace.mIndices || aFace.mNumIndices < 2) {
+                continue;
+            }
+            bool isValid = true;
+            for (unsigned k = 0; k < aFace.mNumIndices && isValid; ++k) {
+                isValid = aFace.mIndices[k] < aPointNb;
+            }
+            if (!isValid) {
+                VELTO_LOG_WARNING ("FBX: mesh " << theMesh.mName.C_Str() << " has a face with a vertex index out of range, which is skipped");
+                continue;
+            }
+            if (aFace.mNumIndices == 2) {
+                const int a = static_cast<int> (aFace.mIndices[0]), b = static_cast<int> (aFace.mIndices[1]);
+                // Consecutive segments sharing an end make one polyline.
+                if (!aLines.empty() && aLines.back().back() == a) {
+                    aLines.back().push_back (b);
+                } else {
+                    aLines.push_back ({ a, b });
+                }
+                continue;
+            }
+            if (aCorners.size() + aFace.mNumIndices > static_cast<size_t> (INT_MAX)) {
+                break;
+            }
+            for (unsigned k = 0; k < aFace.mNumIndices; ++k) {
+                aCorners.push_back (static_cast<int> (aFace.mIndices[k]));
+            }
+            aStarts.push_back (static_cast<int> (aCorners.size()));
+            aFirstCorners.push_back (aFace.mIndices[0]);
+        }
+        const std::string aName = meshName (theMesh, theNodeName);
+        if (aStarts.size() > 1) {
+            FBXBase_Node* aNode = myTarget.CreateNode (aName);
+            FBXBase_Mesh* aMesh = myTarget.CreateMesh (aName);
+            theParent.AddChild (aNode);
+            aNode->SetNodeAttribute (aMesh);
+            setPoints (theMesh, *aMesh);
+            aMesh->SetPolygons (std::move (aCorners), std::move (aStarts));
+            addNormals (theMesh, *aMesh);
+            addUVs (theMesh, *aMesh);
+            addMaterials (theMesh, aFirstCorners, *aNode, *aMesh);
+        }
+        if (!aLines.empty()) {
+            FBXBase_Node* aNode = myTarget.CreateNode (aName);
+            FBXBase_Line* aLine = myTarget.CreateLine (aName);
+            theParent.AddChild (aNode);
+            aNode->SetNodeAttribute (aLine);
+            setPoints (theMesh, *aLine);
+            for (const std::vector<int>& aPolyline : aLines) {
+                for (size_t k = 0; k < aPolyline.size(); ++k) {
+                    aLine->AddPointIndex (aPolyline[k], k + 1 == aPolyline.size());
+                }
+            }
+            if (FBXBase_SurfaceMaterial* aMaterial = material (theMesh.mMaterialIndex)) {
+                aNode->AddMaterial (aMaterial);
+            }
+        }
+    }
+
+    static void setPoints (const aiMesh& theMesh, FBXBase_Geometry& theGeometry)
+    {
+        std::vector<double>& aPoints = theGeometry.ControlPointCoordinates();
+        aPoints.resize (3 * static_cast<size_t> (theMesh.mNumVertices));
+        for (unsigned i = 0; i < theMesh.mNumVertices; ++i) {
+            const aiVector3D& aPoint = theMesh.mVertices[i];
+            aPoints[3 * i]           = aPoint.x;
+            aPoints[3 * i + 1]       = aPoint.y;
+            aPoints[3 * i + 2]       = aPoint.z;
+        }
+    }
+
+    static void addNormals (const aiMesh& theMesh, FBXBase_Mesh& theMesh2)
+    {
+        if (!theMesh.mNormals) {
+            return;
+        }
+        for (unsigned i = 0; i < theMesh.mNumVertices; ++i) {
+            if (!IsFinite (theMesh.mNormals[i])) {
+                return; // assimp marks normals it could not compute with NaN: none then
+            }
+        }
+        FBXBase_LayerElementNormal* anElement = theMesh2.CreateElementNormal();
+        anElement->SetMappingMode (FBXBase_LayerElement::eByControlPoint);
+        anElement->SetReferenceMode (FBXBase_LayerElement::eDirect);
+        for (unsigned i = 0; i < theMesh.mNumVertices; ++i) {
+            const aiVector3D& aNormal = theMesh.mNormals[i];
+            anElement->AddDirect (FBXBase_Vector3 (aNormal.x, aNormal.y, aNormal.z));
+        }
+    }
+
+    static void addUVs (const aiMesh& theMesh, FBXBase_Mesh& theMesh2)
+    {
+        if (!theMesh.mTextureCoords[0]) {
+            return;
+        }
+        FBXBase_LayerElementUV* anElement = theMesh2.CreateElementUV ("UVSet0");
+        anElement->SetMappingMode (FBXBase_LayerElement::eByControlPoint);
+        anElement->SetReferenceMode (FBXBase_LayerElement::eDirect);
+        anElement->DirectArray().reserve (2 * static_cast<size_t> (theMesh.mNumVertices));
+        for (unsigned i = 0; i < theMesh.mNumVertices; ++i) {
+            const aiVector3D& aUV = theMesh.mTextureCoords[0][i];
+            anElement->AddDirect (std::isfinite (aUV.x) ? aUV.x : 0.0, std::isfinite (aUV.y) ? aUV.y : 0.0);
+        }
+    }
+
+    //! Vertex colours become one material per colour, chosen by each
+    //! polygon's first corner, so that the model gets per-polygon colours;
+    //! otherwise the mesh's material applies to all polygons.
+    void addMaterials (const aiMesh&                theMesh,
+                       const std::vector<unsigned>& theFirstCorners,
+                       FBXBase_Node&                theNode,
+                       FBXBase_Mesh&                theMesh2)
+    {
+        std::vector<int> anIndices;
+        if (theMesh.mColors[0]) {
+            std::map<std::array<float, 4>, int> aColors;
+            for (const unsigned aCorner : theFirstCorners) {
+                const aiColor4D&           aColor = theMesh.mColors[0][aCorner];
+                const std::array<float, 4> aKey { aColor.r, aColor.g, aColor.b, aColor.a };
+                auto                       aFound = aColors.find (aKey);
+                if (aFound == aColors.end()) {
+                    FBXBase_SurfaceMaterial* aMaterial = myTarget.CreateMaterial (FBXBase_SurfaceMaterial::Phong, "Color");
+                    aMaterial->SetVectorProperty ("DiffuseColor", FBXBase_Vector3 (aColor.r, aColor.g, aColor.b));
+                    aMaterial->SetVectorProperty ("TransparentColor", FBXBase_Vector3 (1.0, 1.0, 1.0));
+                    aMaterial->SetDoubleProperty ("TransparencyFactor", 1.0 - std::min (1.0, std::max (0.0, double (aColor.a))));
+                    aFound = aColors.emplace (aKey, theNode.AddMaterial (aMaterial)).first;
+                }
+                anIndices.push_back (aFound->second);
+            }
+        } else if (FBXBase_SurfaceMaterial* aMaterial = material (theMesh.mMaterialIndex)) {
+            anIndices.push_back (theNode.AddMaterial (aMaterial));
+        }
+        if (anIndices.empty()) {
+            return;
+        }
+        FBXBase_LayerElementMaterial* anElement = theMesh2.CreateElementMaterial();
+        const bool isAllSame = std::all_of (anIndices.begin(), anIndices.end(), [&] (int i) { return i == anIndices.front(); });
+        anElement->SetMappingMode (isAllSame ? FBXBase_LayerElement::eAllSame : FBXBase_LayerElement::eByPolygon);
+        anElement->SetReferenceMode (FBXBase_LayerElement::eIndexToDirect);
+        if (isAllSame) {
+            anIndices.resize (1);
+        }
+        anElement->IndexArray() = anIndices;
+        for (int i = 0; i < theNode.GetMaterialCount(); ++i) {
+            anElement->DirectArray().push_back (theNode.GetMaterial (i));
+        }
+    }
+
+    FBXBase_SurfaceMaterial* material (unsigned theIndex)
+    {
+        if (theIndex >= myMaterials.size() || !mySource.mMaterials[theIndex]) {
+            return nullptr;
+        }
+        if (!myMaterials[theIndex]) {
+            myMaterials[theIndex] = makeMaterial (*mySource.mMaterials[theIndex]);
+        }
+        return myMaterials[theIndex];
+    }
+
+    FBXBase_SurfaceMaterial* makeMaterial (const aiMaterial& theSource)
+    {
+        aiString aName;
+        theSource.Get (AI_MATKEY_NAME, aName);
+        FBXBase_SurfaceMaterial* aMaterial = myTarget.CreateMaterial (FBXBase_SurfaceMaterial::Phong, aName.C_Str());
+        static const struct
+        {
+            const char* myKey;
+            unsigned    myType;
+            const char* myProperty;
+        } THE_COLORS[] = { { "$clr.diffuse", 0, "DiffuseColor" },
+                           { "$clr.ambient", 0, "AmbientColor" },
+                           { "$clr.specular", 0, "SpecularColor" },
+                           { "$clr.emissive", 0, "EmissiveColor" } };
+        for (const auto& aColor : THE_COLORS) {
+            aiColor3D aValue;
+            if (theSource.Get (aColor.myKey, aColor.myType, 0, aValue) == aiReturn_SUCCESS && std::isfinite (aValue.r)
+                && std::isfinite (aValue.g) && std::isfinite (aValue.b)) {
+                aMaterial->SetVectorProperty (aColor.myProperty, FBXBase_Vector3 (aValue.r, aValue.g, aValue.b));
+            }
+        }
+        float aShininess = 0.f;
+        if (theSource.Get (AI_MATKEY_SHININESS, aShininess) == aiReturn_SUCCESS && std::isfinite (aShininess)) {
+            aMaterial->SetDoubleProperty ("ShininessExponent", aShininess);
+        }
+        float anOpacity = 1.f;
+        if (theSource.Get (AI_MATKEY_OPACITY, anOpacity) != aiReturn_SUCCESS || !std::isfinite (anOpacity)) {
+            anOpacity = 1.f;
+        }
+        aMaterial->SetVectorProperty ("TransparentColor", FBXBase_Vector3 (1.0, 1.0, 1.0));
+        aMaterial->SetDoubleProperty ("TransparencyFactor", 1.0 - std::min (1.0, std::max (0.0, double (anOpacity))));
+
+        aiString aPath;
+        // Embedded textures ("*n") are not files; the texture rules of the
+        // model side decide where a file is looked for.
+        if (theSource.GetTexture (aiTextureType_DIFFUSE, 0, &aPath) == aiReturn_SUCCESS && aPath.length > 0 && aPath.data[0] != '*') {
+            FBXBase_FileTexture* aTexture = myTarget.CreateFileTexture ("Diffuse_Color");
+            aTexture->SetFileName (aPath.C_Str());
+            aTexture->SetRelativeFileName (aPath.C_Str());
+            aMaterial->EditProperty ("DiffuseColor").ConnectSource (aTexture);
+        }
+        return aMaterial;
+    }
+
+    const aiScene&                         mySource;
+    FBXBase_Model&                         myTarget;
+    std::vector<FBXBase_SurfaceMaterial*>  myMaterials;
+};
+
+} // namespace FBXRM_AssimpReaderTools
+
+FBXRM_AssimpReader::Content FBXRM_AssimpReader::Recognize (const char* theData, size_t theSize)
+{
+    if (!theData || theSize == 0) {
+        return Unknown;
+    }
+    size_t aStart = 0;
+    if (theSize >= 3 && std::memcmp (theData, "\xEF\xBB\xBF", 3) == 0) {
+        aStart = 3;
+    }
+    while (aStart < theSize && std::isspace (static_cast<unsigned char> (theData[aStart]))) {
+        ++aStart;
+    }
+    if (aStart < theSize && theData[aStart] == '<') {
+        const size_t      aLength = std::min (theSize - aStart, static_cast<size_t> (65536));
+        const std::string aHead (theData + aStart, aLength);
+        return aHead.find ("<COLLADA") != std::string::npos ? Collada : Unknown;
+    }
+    // DXF: pairs of a group code line and a value line; comments (999) may
+    // come before the first "0 SECTION".
+    size_t aPosition = aStart;
+    for (int aPair = 0; aPair < 256 && aPosition < theSize; ++aPair) {
+        const std::string aCode  = FBXRM_AssimpReaderTools::NextLine (theData, theSize, aPosition);
+        const std::string aValue = FBXRM_AssimpReaderTools::NextLine (theData, theSize, aPosition);
+        if (aCode == "999") {
+            continue;
+        }
+        return aCode == "0" && aValue == "SECTION" ? DXF : Unknown;
+    }
+    return Unknown;
+}
+
+std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*                         theData,
+                                                         size_t                              theSize,
+                                                         Content                             theContent,
+                                                         const std::function<bool (double)>& theProgress)
+{
+    if (theContent == Unknown || !theData || theSize == 0) {
+        return std::shared_ptr<FBXBase_Model>();
+    }
+    const char* const aName = theContent == Collada ? "$velto$.dae" : "$velto$.dxf";
+    Assimp::Importer  anImporter;
+    anImporter.SetIOHandler (new FBXRM_AssimpIOSystem (aName, theData, theSize));
+    // Bones are not geometry: no stand-in meshes for them.
+    anImporter.SetPropertyBool (AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
+    // Collada names are what users gave; ids are made for references.
+    anImporter.SetPropertyBool (AI_CONFIG_IMPORT_COLLADA_USE_COLLADA_NAMES, true);
+    const aiScene* aScene = nullptr;
+    try {
+        aScene = anImporter.ReadFile (aName, aiProcess_JoinIdenticalVertices);
+    } catch (const std::exception& anError) {
+        VELTO_LOG_ERROR ("FBX: the importer failed: " << anError.what());
+        return std::shared_ptr<FBXBase_Model>();
+    }
+    if (!aScene || !aScene->mRootNode) {
+        VELTO_LOG_ERROR ((theContent == Collada ? "Collada" : "DXF") << ": " << anImporter.GetErrorString());
+        return std::shared_ptr<FBXBase_Model>();
+    }
+    if (theProgress && !theProgress (0.5)) {
+        return std::shared_ptr<FBXBase_Model>();
+    }
+    std::shared_ptr<FBXBase_Model> aModel = FBXUtility_ModelHelper::CreateModel();
+    // Collada coordinates reach us in metres, DXF drawing units count as millimetres.
+    const double aCentimetres = theContent == Collada ? 100.0 : 0.1;
+    aModel->GlobalSettings().SetUnitScaleFactor (aCentimetres);
+    aModel->GlobalSettings().SetOriginalUnitScaleFactor (aCentimetres);
+    FBXRM_AssimpReaderTools::Builder (*aScene, *aModel).Build();
+    if (theProgress && !theProgress (1.0)) {
+        return std::shared_ptr<FBXBase_Model>();
+    }
+    return aModel;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,48 @@
+#ifndef _FBXRM_AssimpReader_HeaderFile
+#define _FBXRM_AssimpReader_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+namespace velto {
+namespace internal {
+
+class FBXBase_Model;
+
+//! Reads Collada and DXF content into a scene through assimp's importers.
+//! The importer sees the bytes given and nothing else. The scene gets one
+//! node per assimp node (local matrices kept), one child node per mesh of
+//! a node, polygons and lines, normals, UV set 0, Phong materials (one per
+//! vertex colour where the file colours vertices, mapped by polygon) and
+//! file textures. Collada lengths are in metres (assimp brings the file's
+//! unit and up axis into the root transform), DXF lengths in millimetres.
+class VELTO_EXPORT FBXRM_AssimpReader
+{
+public:
+    enum Content
+    {
+        Unknown,
+        Collada,
+        DXF
+    };
+
+    //! What the bytes hold: an XML document with a COLLADA element near its
+    //! start, or DXF text opening with a SECTION (comments before it
+    //! allowed). Binary DXF is not read by the importer and is Unknown.
+    static Content Recognize (const char* theData, size_t theSize);
+
+    //! The scene, or empty when the importer refuses the content (the
+    //! reason is logged as an ERROR) or theProgress asks to stop.
+    static std::shared_ptr<FBXBase_Model> Read (const char*                         theData,
+                                                size_t                              theSize,
+                                                Content                             theContent,
+                                                const std::function<bool (double)>& theProgress);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

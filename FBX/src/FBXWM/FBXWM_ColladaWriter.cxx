@@ -1,0 +1,383 @@
+#include <FBXWM_ColladaWriter.hxx>
+
+#include <Base_Logger.hxx>
+#include <FBXBase_DocumentInfo.hxx>
+#include <FBXBase_FileTexture.hxx>
+#include <FBXBase_LayerElementMaterial.hxx>
+#include <FBXBase_Line.hxx>
+#include <FBXBase_Matrix.hxx>
+#include <FBXBase_Mesh.hxx>
+#include <FBXBase_Model.hxx>
+#include <FBXBase_Node.hxx>
+#include <FBXBase_SurfaceMaterial.hxx>
+
+#include <assimp/Exporter.hpp>
+#include <assimp/material.h>
+#include <assimp/metadata.h>
+#include <assimp/scene.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace FBXWM_ColladaWriterTools {
+
+aiMatrix4x4 ToAssimp (const FBXBase_Matrix& theMatrix)
+{
+    aiMatrix4x4 aMatrix;
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            aMatrix[c][r] = static_cast<ai_real> (theMatrix.Get (r, c));
+        }
+    }
+    return aMatrix;
+}
+
+//! The name of the node or of its nearest named ancestor: the geometry
+//! carries the part's name, which sits on a node above the mesh's.
+std::string NameOf (const FBXBase_Node& theNode)
+{
+    for (const FBXBase_Node* aNode = &theNode; aNode; aNode = aNode->Parent()) {
+        if (!aNode->Name().empty()) {
+            return aNode->Name();
+        }
+    }
+    return std::string();
+}
+
+//! Arrays assimp frees with delete[] are made with new[] from vectors.
+template <typename T>
+T* Release (std::vector<T>& theItems)
+{
+    T* anArray = new T[theItems.size()];
+    std::copy (theItems.begin(), theItems.end(), anArray);
+    return anArray;
+}
+
+aiMaterial* MakeMaterial (const FBXBase_SurfaceMaterial* theSource)
+{
+    aiMaterial* aMaterial = new aiMaterial();
+    const aiString aName (theSource ? theSource->Name() : std::string ("Default"));
+    aMaterial->AddProperty (&aName, AI_MATKEY_NAME);
+    if (!theSource) {
+        const aiColor3D aGrey (0.8f, 0.8f, 0.8f);
+        aMaterial->AddProperty (&aGrey, 1, AI_MATKEY_COLOR_DIFFUSE);
+        return aMaterial;
+    }
+    static const struct
+    {
+        const char* myProperty;
+        const char* myKey;
+    } THE_COLORS[] = { { "DiffuseColor", "$clr.diffuse" },
+                       { "AmbientColor", "$clr.ambient" },
+                       { "SpecularColor", "$clr.specular" },
+                       { "EmissiveColor", "$clr.emissive" } };
+    for (const auto& aColor : THE_COLORS) {
+        if (theSource->FindProperty (aColor.myProperty)) {
+            const FBXBase_Vector3 aValue = theSource->VectorProperty (aColor.myProperty);
+            const aiColor3D       aRGB (static_cast<float> (aValue[0]), static_cast<float> (aValue[1]), static_cast<float> (aValue[2]));
+            aMaterial->AddProperty (&aRGB, 1, aColor.myKey, 0, 0);
+        }
+    }
+    const float aShininess = static_cast<float> (theSource->DoubleProperty ("ShininessExponent", 20.0));
+    aMaterial->AddProperty (&aShininess, 1, AI_MATKEY_SHININESS);
+    const float anOpacity = static_cast<float> (1.0 - std::min (1.0, std::max (0.0, theSource->DoubleProperty ("TransparencyFactor", 0.0))));
+    aMaterial->AddProperty (&anOpacity, 1, AI_MATKEY_OPACITY);
+    if (const FBXBase_Property* aDiffuse = theSource->FindProperty ("DiffuseColor")) {
+        for (const FBXBase_Object* aSource : aDiffuse->Sources()) {
+            if (aSource && aSource->GetKind() == FBXBase_Object::FileTextureKind) {
+                const auto&       aTexture = static_cast<const FBXBase_FileTexture&> (*aSource);
+                const std::string aPath    = aTexture.GetRelativeFileName().empty() ? aTexture.GetFileName() : aTexture.GetRelativeFileName();
+                if (!aPath.empty()) {
+                    const aiString aText (aPath);
+                    aMaterial->AddProperty (&aText, AI_MATKEY_TEXTURE_DIFFUSE (0));
+                    break;
+                }
+            }
+        }
+    }
+    return aMaterial;
+}
+
+//! Makes assimp's scene; the scene owns all it holds once made.
+class Builder
+{
+public:
+    explicit Builder (const FBXBase_Model& theModel) : myModel (theModel) {}
+
+    aiScene* Build()
+    {
+        std::unique_ptr<aiScene> aScene (new aiScene());
+        aScene->mRootNode = new aiNode ("Scene");
+        // The exporter writes the root's uniform scale as the unit in metres.
+        const ai_real aMetres = static_cast<ai_real> (myModel.GlobalSettings().UnitScaleFactor() / 100.0);
+        aScene->mRootNode->mTransformation = aiMatrix4x4 (aiVector3D (aMetres, aMetres, aMetres), aiQuaternion(), aiVector3D());
+        std::vector<aiNode*> aRootChildren;
+        const FBXBase_Node*  aRoot = myModel.RootNode();
+        for (int i = 0; i < aRoot->ChildCount(); ++i) {
+            aRootChildren.push_back (convertNode (*aRoot->Child (i), aScene->mRootNode));
+        }
+        attach (*aScene->mRootNode, aRootChildren);
+        if (myMaterials.empty()) {
+            myMaterials.push_back (MakeMaterial (nullptr));
+        }
+        aScene->mNumMaterials = static_cast<unsigned> (myMaterials.size());
+        aScene->mMaterials    = Release (myMaterials);
+        aScene->mNumMeshes    = static_cast<unsigned> (myMeshes.size());
+        aScene->mMeshes       = Release (myMeshes);
+        myMaterials.clear();
+        myMeshes.clear();
+
+        const FBXBase_DocumentInfo& anInfo = *myModel.GetDocumentInfo();
+        aScene->mMetaData                  = new aiMetadata();
+        aScene->mMetaData->Add ("Author", aiString (anInfo.myAuthor));
+        aScene->mMetaData->Add ("Comments", aiString (anInfo.myComment));
+        return aScene.release();
+    }
+
+    ~Builder()
+    {
+        // Only left over when building failed half way.
+        for (aiMaterial* aMaterial : myMaterials) {
+            delete aMaterial;
+        }
+        for (aiMesh* aMesh : myMeshes) {
+            delete aMesh;
+        }
+    }
+
+private:
+    static void attach (aiNode& theParent, std::vector<aiNode*>& theChildren)
+    {
+        if (theChildren.empty()) {
+            return;
+        }
+        theParent.mNumChildren = static_cast<unsigned> (theChildren.size());
+        theParent.mChildren    = Release (theChildren);
+    }
+
+    //! The node and its subtree; iterative over depth would be wiser for
+    //! read scenes, but written scenes are as deep as the model's assemblies.
+    aiNode* convertNode (const FBXBase_Node& theNode, aiNode* theParent)
+    {
+        aiNode* aNode          = new aiNode (theNode.Name());
+        aNode->mParent         = theParent;
+        aNode->mTransformation = ToAssimp (theNode.EvaluateLocalTransform());
+        std::vector<unsigned> aMeshes;
+        if (const FBXBase_NodeAttribute* anAttribute = theNode.GetNodeAttribute (0)) {
+            if (anAttribute->GetKind() == FBXBase_Object::MeshKind) {
+                addMesh (theNode, static_cast<const FBXBase_Mesh&> (*anAttribute), aMeshes);
+            } else if (anAttribute->GetKind() == FBXBase_Object::LineKind) {
+                addLine (theNode, static_cast<const FBXBase_Line&> (*anAttribute), aMeshes);
+            }
+        }
+        if (!aMeshes.empty()) {
+            aNode->mNumMeshes = static_cast<unsigned> (aMeshes.size());
+            aNode->mMeshes    = Release (aMeshes);
+        }
+        std::vector<aiNode*> aChildren;
+        for (int i = 0; i < theNode.ChildCount(); ++i) {
+            aChildren.push_back (convertNode (*theNode.Child (i), aNode));
+        }
+        attach (*aNode, aChildren);
+        return aNode;
+    }
+
+    unsigned materialIndex (const FBXBase_SurfaceMaterial* theMaterial)
+    {
+        const auto aFound = myMaterialIndices.find (theMaterial);
+        if (aFound != myMaterialIndices.end()) {
+            return aFound->second;
+        }
+        myMaterials.push_back (MakeMaterial (theMaterial));
+        const unsigned anIndex = static_cast<unsigned> (myMaterials.size() - 1);
+        myMaterialIndices.emplace (theMaterial, anIndex);
+        return anIndex;
+    }
+
+    void addMesh (const FBXBase_Node& theNode, const FBXBase_Mesh& theMesh, std::vector<unsigned>& theMeshes)
+    {
+        const int aPointNb = theMesh.GetControlPointsCount();
+        // Triangles by material slot of their polygon.
+        const FBXBase_LayerElementMaterial* aMaterials = theMesh.GetElementMaterial();
+        const bool isByPolygon = aMaterials && aMaterials->GetMappingMode() == FBXBase_LayerElement::eByPolygon
+                              && aMaterials->IndexArray().size() >= static_cast<size_t> (theMesh.GetPolygonCount());
+        std::map<int, std::vector<int> > aCornersBySlot; // three corner numbers (flat list positions) per triangle
+        for (int p = 0; p < theMesh.GetPolygonCount(); ++p) {
+            const int aSlot  = isByPolygon ? aMaterials->IndexArray()[static_cast<size_t> (p)] : 0;
+            const int aStart = theMesh.GetPolygonVertexIndex (p);
+            const int aSize  = theMesh.GetPolygonSize (p);
+            for (int k = 1; k + 1 < aSize; ++k) {
+                const int aCorners[3] = { aStart, aStart + k, aStart + k + 1 };
+                bool      isValid     = true;
+                for (const int aCorner : aCorners) {
+                    const int aPoint = theMesh.GetPolygonVertices()[static_cast<size_t> (aCorner)];
+                    isValid          = isValid && aPoint >= 0 && aPoint < aPointNb;
+                }
+                if (isValid) {
+                    std::vector<int>& aList = aCornersBySlot[aSlot];
+                    aList.insert (aList.end(), aCorners, aCorners + 3);
+                }
+            }
+        }
+        const FBXBase_LayerElementNormal* aNormals = usable (theMesh, theMesh.GetElementNormal());
+        const FBXBase_LayerElementUV*     anUVs    = usable (theMesh, theMesh.GetElementUV());
+        for (const auto& aSlot : aCornersBySlot) {
+            const std::vector<int>& aCorners = aSlot.second;
+            aiMesh*                 aMesh    = new aiMesh();
+            myMeshes.push_back (aMesh);
+            theMeshes.push_back (static_cast<unsigned> (myMeshes.size() - 1));
+            aMesh->mName           = aiString (NameOf (theNode));
+            aMesh->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
+            // Corners share their control point's vertex unless normals or
+            // UVs may differ by corner; then each corner is a vertex.
+            const bool isShared = (!aNormals || aNormals->GetMappingMode() == FBXBase_LayerElement::eByControlPoint)
+                               && (!anUVs || anUVs->GetMappingMode() == FBXBase_LayerElement::eByControlPoint);
+            std::vector<int>      aVertexCorners; // a corner standing for each vertex
+            std::vector<unsigned> aFaceVertices (aCorners.size());
+            if (isShared) {
+                std::vector<int> aVertexOf (static_cast<size_t> (aPointNb), -1);
+                for (size_t i = 0; i < aCorners.size(); ++i) {
+                    int& aVertex = aVertexOf[static_cast<size_t> (theMesh.GetPolygonVertices()[static_cast<size_t> (aCorners[i])])];
+                    if (aVertex < 0) {
+                        aVertex = static_cast<int> (aVertexCorners.size());
+                        aVertexCorners.push_back (aCorners[i]);
+                    }
+                    aFaceVertices[i] = static_cast<unsigned> (aVertex);
+                }
+            } else {
+                aVertexCorners = aCorners;
+                for (size_t i = 0; i < aCorners.size(); ++i) {
+                    aFaceVertices[i] = static_cast<unsigned> (i);
+                }
+            }
+            const size_t aVertexNb = aVertexCorners.size();
+            aMesh->mNumVertices    = static_cast<unsigned> (aVertexNb);
+            aMesh->mVertices       = new aiVector3D[aVertexNb];
+            if (aNormals) {
+                aMesh->mNormals = new aiVector3D[aVertexNb];
+            }
+            if (anUVs) {
+                aMesh->mTextureCoords[0]    = new aiVector3D[aVertexNb];
+                aMesh->mNumUVComponents[0] = 2;
+            }
+            for (size_t i = 0; i < aVertexNb; ++i) {
+                const int             aCorner = aVertexCorners[i];
+                const int             aPoint  = theMesh.GetPolygonVertices()[static_cast<size_t> (aCorner)];
+                const FBXBase_Vector3 aValue  = theMesh.GetControlPointAt (aPoint);
+                aMesh->mVertices[i]           = aiVector3D (static_cast<ai_real> (aValue[0]), static_cast<ai_real> (aValue[1]), static_cast<ai_real> (aValue[2]));
+                if (aNormals) {
+                    const FBXBase_Vector3 aNormal = aNormals->Direct (entry (*aNormals, aPoint, aCorner));
+                    aMesh->mNormals[i] = aiVector3D (static_cast<ai_real> (aNormal[0]), static_cast<ai_real> (aNormal[1]), static_cast<ai_real> (aNormal[2]));
+                }
+                if (anUVs) {
+                    const size_t anEntry       = entry (*anUVs, aPoint, aCorner);
+                    aMesh->mTextureCoords[0][i] = aiVector3D (static_cast<ai_real> (anUVs->DirectArray()[2 * anEntry]),
+                                                              static_cast<ai_real> (anUVs->DirectArray()[2 * anEntry + 1]), 0);
+                }
+            }
+            aMesh->mNumFaces = static_cast<unsigned> (aCorners.size() / 3);
+            aMesh->mFaces    = new aiFace[aMesh->mNumFaces];
+            for (unsigned f = 0; f < aMesh->mNumFaces; ++f) {
+                aMesh->mFaces[f].mNumIndices = 3;
+                aMesh->mFaces[f].mIndices    = new unsigned[3] { aFaceVertices[3 * f], aFaceVertices[3 * f + 1], aFaceVertices[3 * f + 2] };
+            }
+            const FBXBase_SurfaceMaterial* aMaterial = nullptr;
+            if (isByPolygon && aSlot.first >= 0 && static_cast<size_t> (aSlot.first) < aMaterials->DirectArray().size()) {
+                aMaterial = aMaterials->DirectArray()[static_cast<size_t> (aSlot.first)];
+            } else {
+                aMaterial = theNode.GetMaterial (isByPolygon ? aSlot.first : 0);
+            }
+            aMesh->mMaterialIndex = materialIndex (aMaterial);
+        }
+    }
+
+    void addLine (const FBXBase_Node& theNode, const FBXBase_Line& theLine, std::vector<unsigned>& theMeshes)
+    {
+        std::vector<std::pair<int, int> > aSegments;
+        const int                         aPointNb = theLine.GetControlPointsCount();
+        for (int i = 0; i + 1 < theLine.GetIndexArraySize(); ++i) {
+            const int a = theLine.GetPointIndexAt (i), b = theLine.GetPointIndexAt (i + 1);
+            if (!theLine.IsEndPoint (i) && a >= 0 && a < aPointNb && b >= 0 && b < aPointNb) {
+                aSegments.emplace_back (a, b);
+            }
+        }
+        if (aSegments.empty()) {
+            return;
+        }
+        aiMesh* aMesh = new aiMesh();
+        myMeshes.push_back (aMesh);
+        theMeshes.push_back (static_cast<unsigned> (myMeshes.size() - 1));
+        aMesh->mName           = aiString (NameOf (theNode));
+        aMesh->mPrimitiveTypes = aiPrimitiveType_LINE;
+        aMesh->mNumVertices    = static_cast<unsigned> (aPointNb);
+        aMesh->mVertices       = new aiVector3D[static_cast<size_t> (aPointNb)];
+        for (int i = 0; i < aPointNb; ++i) {
+            const FBXBase_Vector3 aValue = theLine.GetControlPointAt (i);
+            aMesh->mVertices[i]          = aiVector3D (static_cast<ai_real> (aValue[0]), static_cast<ai_real> (aValue[1]), static_cast<ai_real> (aValue[2]));
+        }
+        aMesh->mNumFaces = static_cast<unsigned> (aSegments.size());
+        aMesh->mFaces    = new aiFace[aSegments.size()];
+        for (size_t f = 0; f < aSegments.size(); ++f) {
+            aMesh->mFaces[f].mNumIndices = 2;
+            aMesh->mFaces[f].mIndices    = new unsigned[2] { static_cast<unsigned> (aSegments[f].first), static_cast<unsigned> (aSegments[f].second) };
+        }
+        aMesh->mMaterialIndex = materialIndex (theNode.GetMaterial (0));
+    }
+
+    //! The element when the writer can use it: mapped by control point or
+    //! polygon corner, and whole.
+    template <typename Element>
+    static const Element* usable (const FBXBase_Mesh& theMesh, const Element* theElement)
+    {
+        if (!theElement) {
+            return nullptr;
+        }
+        const FBXBase_LayerElement::MappingMode aMode = theElement->GetMappingMode();
+        if (aMode != FBXBase_LayerElement::eByControlPoint && aMode != FBXBase_LayerElement::eByPolygonVertex) {
+            return nullptr;
+        }
+        std::string anError;
+        return theMesh.CheckElement (*theElement, anError) ? theElement : nullptr;
+    }
+
+    static size_t entry (const FBXBase_LayerElement& theElement, int thePoint, int theCorner)
+    {
+        const size_t aPlace = theElement.GetMappingMode() == FBXBase_LayerElement::eByControlPoint ? static_cast<size_t> (thePoint)
+                                                                                                     : static_cast<size_t> (theCorner);
+        return theElement.GetReferenceMode() == FBXBase_LayerElement::eDirect ? aPlace
+                                                                               : static_cast<size_t> (theElement.IndexArray()[aPlace]);
+    }
+
+    const FBXBase_Model&                                   myModel;
+    std::vector<aiMaterial*>                               myMaterials;
+    std::vector<aiMesh*>                                   myMeshes;
+    std::map<const FBXBase_SurfaceMaterial*, unsigned>     myMaterialIndices;
+};
+
+} // namespace FBXWM_ColladaWriterTools
+
+bool FBXWM_ColladaWriter::Write (const FBXBase_Model& theModel, std::ostream& theStream)
+{
+    std::unique_ptr<aiScene> aScene;
+    {
+        FBXWM_ColladaWriterTools::Builder aBuilder (theModel);
+        aScene.reset (aBuilder.Build());
+    }
+    Assimp::Exporter        anExporter;
+    const aiExportDataBlob* aBlob = anExporter.ExportToBlob (aScene.get(), "collada");
+    if (!aBlob || !aBlob->data) {
+        VELTO_LOG_ERROR ("Collada: the exporter failed: " << anExporter.GetErrorString());
+        return false;
+    }
+    // Only the document; further blobs would be images.
+    theStream.write (static_cast<const char*> (aBlob->data), static_cast<std::streamsize> (aBlob->size));
+    return theStream.good();
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,351 @@
+#include <FBXWM_DXFWriter.hxx>
+
+#include <FBXBase_AxisSystem.hxx>
+#include <FBXBase_LayerElementMaterial.hxx>
+#include <FBXBase_Line.hxx>
+#include <FBXBase_Matrix.hxx>
+#include <FBXBase_Mesh.hxx>
+#include <FBXBase_Model.hxx>
+#include <FBXBase_Node.hxx>
+#include <FBXBase_SurfaceMaterial.hxx>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <locale>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+namespace FBXWM_DXFWriterTools {
+
+//! A node that carries geometry, with its world matrix and layer.
+struct Item
+{
+    const FBXBase_Node* myNode;
+    FBXBase_Matrix      myWorld;
+    std::string         myLayer;
+    int                 myColor; //!< 0: by layer
+};
+
+int ColorOf (const FBXBase_SurfaceMaterial* theMaterial)
+{
+    if (!theMaterial) {
+        return 0;
+    }
+    const FBXBase_Vector3 aDiffuse = theMaterial->VectorProperty ("DiffuseColor");
+    return FBXWM_DXFWriter::NearestIndex (aDiffuse[0], aDiffuse[1], aDiffuse[2]);
+}
+
+//! Writes group codes right-aligned in three columns and numbers in the C
+//! locale, whatever the global locale is.
+class Output
+{
+public:
+    Output()
+    {
+        myText.imbue (std::locale::classic());
+        myText.precision (std::numeric_limits<double>::max_digits10 - 2);
+    }
+
+    void Pair (int theCode, const std::string& theValue)
+    {
+        code (theCode);
+        myText << theValue << '\n';
+    }
+    void Pair (int theCode, int theValue)
+    {
+        code (theCode);
+        myText << theValue << '\n';
+    }
+    void Real (int theCode, double theValue)
+    {
+        code (theCode);
+        // Negative zero reads as zero everywhere; write it so.
+        myText << (theValue == 0.0 ? 0.0 : theValue) << '\n';
+    }
+    void Point (int theCode, const FBXBase_Vector3& thePoint)
+    {
+        Real (theCode, thePoint[0]);
+        Real (theCode + 10, thePoint[1]);
+        Real (theCode + 20, thePoint[2]);
+    }
+
+    std::ostringstream& Text() { return myText; }
+
+private:
+    void code (int theCode)
+    {
+        if (theCode < 10) {
+            myText << "  ";
+        } else if (theCode < 100) {
+            myText << ' ';
+        }
+        myText << theCode << '\n';
+    }
+
+    std::ostringstream myText;
+};
+
+} // namespace FBXWM_DXFWriterTools
+
+std::array<int, 3> FBXWM_DXFWriter::IndexedColor (int theIndex)
+{
+    static const int THE_BASE[10][3] = { { 0, 0, 0 },     { 255, 0, 0 },   { 255, 255, 0 }, { 0, 255, 0 },     { 0, 255, 255 },
+                                         { 0, 0, 255 },   { 255, 0, 255 }, { 255, 255, 255 }, { 128, 128, 128 }, { 192, 192, 192 } };
+    if (theIndex < 1 || theIndex > 255) {
+        return { 0, 0, 0 };
+    }
+    if (theIndex < 10) {
+        return { THE_BASE[theIndex][0], THE_BASE[theIndex][1], THE_BASE[theIndex][2] };
+    }
+    if (theIndex >= 250) {
+        static const int THE_GREYS[6] = { 51, 80, 105, 130, 190, 255 };
+        const int        aGrey        = THE_GREYS[theIndex - 250];
+        return { aGrey, aGrey, aGrey };
+    }
+    // 24 hues 15 degrees apart, each at five brightness levels, full and
+    // half saturated.
+    static const double THE_LEVELS[5] = { 255.0, 165.0, 127.0, 76.0, 38.0 };
+    const int           anOffset      = theIndex - 10;
+    const double        aHue          = 15.0 * (anOffset / 10);
+    const double        aValue        = THE_LEVELS[(anOffset % 10) / 2];
+    const double        aMin          = (anOffset % 2) ? std::floor (aValue / 2.0) : 0.0;
+    double              aRGB[3]       = { 0.0, 0.0, 0.0 };
+    const double        aSector       = aHue / 60.0;
+    const int           aSide         = static_cast<int> (aSector);
+    const double        aRise         = aSector - aSide;
+    const double        aSpan         = aValue - aMin;
+    const double        anUp = aMin + aSpan * aRise, aDown = aMin + aSpan * (1.0 - aRise);
+    switch (aSide) {
+        case 0: aRGB[0] = aValue; aRGB[1] = anUp; aRGB[2] = aMin; break;
+        case 1: aRGB[0] = aDown; aRGB[1] = aValue; aRGB[2] = aMin; break;
+        case 2: aRGB[0] = aMin; aRGB[1] = aValue; aRGB[2] = anUp; break;
+        case 3: aRGB[0] = aMin; aRGB[1] = aDown; aRGB[2] = aValue; break;
+        case 4: aRGB[0] = anUp; aRGB[1] = aMin; aRGB[2] = aValue; break;
+        default: aRGB[0] = aValue; aRGB[1] = aMin; aRGB[2] = aDown; break;
+    }
+    return { static_cast<int> (std::lround (aRGB[0])), static_cast<int> (std::lround (aRGB[1])),
+             static_cast<int> (std::lround (aRGB[2])) };
+}
+
+int FBXWM_DXFWriter::NearestIndex (double theR, double theG, double theB)
+{
+    const double aTarget[3] = { 255.0 * theR, 255.0 * theG, 255.0 * theB };
+    int          aBest      = 7;
+    double       aBestDistance = std::numeric_limits<double>::max();
+    for (int i = 1; i <= 255; ++i) {
+        const std::array<int, 3> aColor    = IndexedColor (i);
+        double                   aDistance = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            aDistance += (aColor[k] - aTarget[k]) * (aColor[k] - aTarget[k]);
+        }
+        // Strictly nearer only: ties keep the lower index, so the choice is stable.
+        if (aDistance < aBestDistance) {
+            aBestDistance = aDistance;
+            aBest         = i;
+        }
+    }
+    return aBest;
+}
+
+std::string FBXWM_DXFWriter::LayerName (const std::string& theName)
+{
+    std::string aName;
+    for (const char aChar : theName) {
+        if (aName.size() == 31) {
+            break;
+        }
+        const unsigned char aByte = static_cast<unsigned char> (aChar);
+        aName += (aByte < 128 && (std::isalnum (aByte) || aChar == '_' || aChar == '-' || aChar == '$'))
+                   ? static_cast<char> (std::toupper (aByte))
+                   : '_';
+    }
+    return aName.empty() ? std::string ("LAYER") : aName;
+}
+
+bool FBXWM_DXFWriter::Write (const FBXBase_Model&                theModel,
+                             std::ostream&                       theStream,
+                             const std::function<bool (double)>& theProgress)
+{
+    using namespace FBXWM_DXFWriterTools;
+    // The nodes with geometry in tree order, each with its world matrix.
+    std::vector<Item>                                            anItems;
+    std::set<std::string>                                        aLayers { "0" };
+    std::vector<std::pair<const FBXBase_Node*, FBXBase_Matrix> > aStack;
+    // Drawings are Z up: the scene's up axis becomes Z, as DXF readers
+    // (assimp among them) expect when they bring a drawing to Y up.
+    const FBXBase_AxisSystem aDrawing (2, 1, 1, -1, 0, 1);
+    const FBXBase_Matrix     aConversion = theModel.GlobalSettings().GetAxisSystem().ConversionTo (aDrawing);
+    aStack.emplace_back (theModel.RootNode(), aConversion);
+    while (!aStack.empty()) {
+        const FBXBase_Node*  aNode  = aStack.back().first;
+        const FBXBase_Matrix aWorld = aStack.back().second;
+        aStack.pop_back();
+        const FBXBase_NodeAttribute* anAttribute = aNode->GetNodeAttribute (0);
+        if (anAttribute
+            && (anAttribute->GetKind() == FBXBase_Object::MeshKind || anAttribute->GetKind() == FBXBase_Object::LineKind)) {
+            const FBXBase_Matrix aGeometric = FBXBase_Matrix::Translation (aNode->GeometricTranslation())
+                                            * FBXBase_Matrix::RotationMatrix (aNode->GeometricRotation())
+                                            * FBXBase_Matrix::Scaling (aNode->GeometricScaling());
+            // One layer per node; equal names are told apart by a number.
+            const std::string aBase  = LayerName (aNode->Name());
+            std::string       aLayer = aBase;
+            for (int n = 2; aLayers.count (aLayer); ++n) {
+                const std::string aSuffix = "_" + std::to_string (n);
+                aLayer = aBase.substr (0, 31 - aSuffix.size()) + aSuffix;
+            }
+            aLayers.insert (aLayer);
+            anItems.push_back ({ aNode, aWorld * aGeometric, aLayer, ColorOf (aNode->GetMaterial (0)) });
+        }
+        for (int i = aNode->ChildCount(); i > 0; --i) {
+            const FBXBase_Node* aChild = aNode->Child (i - 1);
+            aStack.emplace_back (aChild, aWorld * aChild->EvaluateLocalTransform());
+        }
+    }
+
+    Output anEntities;
+    double aMin[3] = { 0.0, 0.0, 0.0 }, aMax[3] = { 0.0, 0.0, 0.0 };
+    bool   hasPoint = false;
+    const auto aNote = [&] (const FBXBase_Vector3& thePoint) {
+        for (int k = 0; k < 3; ++k) {
+            aMin[k] = hasPoint ? std::min (aMin[k], thePoint[k]) : thePoint[k];
+            aMax[k] = hasPoint ? std::max (aMax[k], thePoint[k]) : thePoint[k];
+        }
+        hasPoint = true;
+    };
+    for (size_t anIndex = 0; anIndex < anItems.size(); ++anIndex) {
+        const Item&                  anItem      = anItems[anIndex];
+        const FBXBase_NodeAttribute* anAttribute = anItem.myNode->GetNodeAttribute (0);
+        const auto& aGeometry = static_cast<const FBXBase_Geometry&> (*anAttribute);
+        std::vector<FBXBase_Vector3> aPoints (static_cast<size_t> (aGeometry.GetControlPointsCount()));
+        for (size_t i = 0; i < aPoints.size(); ++i) {
+            aPoints[i] = anItem.myWorld.MultT (aGeometry.GetControlPointAt (static_cast<int> (i)));
+        }
+        const auto aValid = [&aPoints] (int thePoint) { return thePoint >= 0 && static_cast<size_t> (thePoint) < aPoints.size(); };
+        if (anAttribute->GetKind() == FBXBase_Object::MeshKind) {
+            const auto& aMesh = static_cast<const FBXBase_Mesh&> (*anAttribute);
+            // Per-polygon materials give per-face colours.
+            const FBXBase_LayerElementMaterial* aMaterials = aMesh.GetElementMaterial();
+            const bool isByPolygon = aMaterials && aMaterials->GetMappingMode() == FBXBase_LayerElement::eByPolygon
+                                  && aMaterials->IndexArray().size() >= static_cast<size_t> (aMesh.GetPolygonCount());
+            for (int p = 0; p < aMesh.GetPolygonCount(); ++p) {
+                int aColor = anItem.myColor;
+                if (isByPolygon) {
+                    const int aSlot = aMaterials->IndexArray()[static_cast<size_t> (p)];
+                    aColor          = ColorOf (aSlot >= 0 && static_cast<size_t> (aSlot) < aMaterials->DirectArray().size()
+                                                   ? aMaterials->DirectArray()[static_cast<size_t> (aSlot)]
+                                                   : anItem.myNode->GetMaterial (aSlot));
+                }
+                const int aSize = aMesh.GetPolygonSize (p);
+                const int a     = aMesh.GetPolygonVertex (p, 0);
+                for (int k = 1; k + 1 < aSize; ++k) {
+                    const int b = aMesh.GetPolygonVertex (p, k), c = aMesh.GetPolygonVertex (p, k + 1);
+                    if (!aValid (a) || !aValid (b) || !aValid (c)) {
+                        continue;
+                    }
+                    anEntities.Pair (0, "3DFACE");
+                    anEntities.Pair (8, anItem.myLayer);
+                    if (aColor > 0) {
+                        anEntities.Pair (62, aColor);
+                    }
+                    const FBXBase_Vector3* aCorners[4] = { &aPoints[a], &aPoints[b], &aPoints[c], &aPoints[c] };
+                    for (int i = 0; i < 4; ++i) {
+                        anEntities.Point (10 + i, *aCorners[i]);
+                        aNote (*aCorners[i]);
+                    }
+                }
+            }
+        } else {
+            const auto&      aLine = static_cast<const FBXBase_Line&> (*anAttribute);
+            std::vector<int> aRun;
+            for (int i = 0; i < aLine.GetIndexArraySize(); ++i) {
+                if (aValid (aLine.GetPointIndexAt (i))) {
+                    aRun.push_back (aLine.GetPointIndexAt (i));
+                }
+                if (!aLine.IsEndPoint (i) && i + 1 < aLine.GetIndexArraySize()) {
+                    continue;
+                }
+                if (aRun.size() >= 2) {
+                    anEntities.Pair (0, "POLYLINE");
+                    anEntities.Pair (8, anItem.myLayer);
+                    if (anItem.myColor > 0) {
+                        anEntities.Pair (62, anItem.myColor);
+                    }
+                    anEntities.Pair (66, 1);
+                    anEntities.Point (10, FBXBase_Vector3 (0.0, 0.0, 0.0));
+                    anEntities.Pair (70, 8); // a 3D polyline
+                    for (const int aPoint : aRun) {
+                        anEntities.Pair (0, "VERTEX");
+                        anEntities.Pair (8, anItem.myLayer);
+                        anEntities.Point (10, aPoints[static_cast<size_t> (aPoint)]);
+                        anEntities.Pair (70, 32); // a 3D polyline vertex
+                        aNote (aPoints[static_cast<size_t> (aPoint)]);
+                    }
+                    anEntities.Pair (0, "SEQEND");
+                    anEntities.Pair (8, anItem.myLayer);
+                }
+                aRun.clear();
+            }
+        }
+        if (theProgress && !theProgress (0.9 * double (anIndex + 1) / double (anItems.size()))) {
+            return false;
+        }
+    }
+
+    Output aHead;
+    aHead.Pair (0, "SECTION");
+    aHead.Pair (2, "HEADER");
+    aHead.Pair (9, "$ACADVER");
+    aHead.Pair (1, "AC1009");
+    aHead.Pair (9, "$EXTMIN");
+    aHead.Point (10, FBXBase_Vector3 (aMin[0], aMin[1], aMin[2]));
+    aHead.Pair (9, "$EXTMAX");
+    aHead.Point (10, FBXBase_Vector3 (aMax[0], aMax[1], aMax[2]));
+    aHead.Pair (0, "ENDSEC");
+    aHead.Pair (0, "SECTION");
+    aHead.Pair (2, "TABLES");
+    aHead.Pair (0, "TABLE");
+    aHead.Pair (2, "LTYPE");
+    aHead.Pair (70, 1);
+    aHead.Pair (0, "LTYPE");
+    aHead.Pair (2, "CONTINUOUS");
+    aHead.Pair (70, 0);
+    aHead.Pair (3, "Solid line");
+    aHead.Pair (72, 65);
+    aHead.Pair (73, 0);
+    aHead.Real (40, 0.0);
+    aHead.Pair (0, "ENDTAB");
+    aHead.Pair (0, "TABLE");
+    aHead.Pair (2, "LAYER");
+    aHead.Pair (70, static_cast<int> (anItems.size() + 1));
+    const auto aLayer = [&aHead] (const std::string& theName, int theColor) {
+        aHead.Pair (0, "LAYER");
+        aHead.Pair (2, theName);
+        aHead.Pair (70, 0);
+        aHead.Pair (62, theColor);
+        aHead.Pair (6, "CONTINUOUS");
+    };
+    aLayer ("0", 7);
+    for (const Item& anItem : anItems) {
+        aLayer (anItem.myLayer, anItem.myColor > 0 ? anItem.myColor : 7);
+    }
+    aHead.Pair (0, "ENDTAB");
+    aHead.Pair (0, "ENDSEC");
+    aHead.Pair (0, "SECTION");
+    aHead.Pair (2, "ENTITIES");
+
+    Output aTail;
+    aTail.Pair (0, "ENDSEC");
+    aTail.Pair (0, "EOF");
+
+    theStream << aHead.Text().str() << anEntities.Text().str() << aTail.Text().str();
+    return theStream.good() && (!theProgress || theProgress (1.0));
+}
+
+} // namespace internal
+} // namespace velto

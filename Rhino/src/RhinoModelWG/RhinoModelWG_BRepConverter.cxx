@@ -1,0 +1,677 @@
+#include <RhinoModelWG_BRepConverter.hxx>
+
+#include <Base_Logger.hxx>
+
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <Geom2dConvert.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Poly_Triangulation.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! The file's knots: the kernel's flat knots without the first and last.
+std::vector<double> RhinoModelWG_BRepConverter_Knots (const TColStd_Array1OfReal& theFlat)
+{
+    std::vector<double> aKnots;
+    for (int i = theFlat.Lower() + 1; i < theFlat.Upper(); ++i) {
+        aKnots.push_back (theFlat (i));
+    }
+    return aKnots;
+}
+
+std::shared_ptr<RhinoBase_Curve> RhinoModelWG_BRepConverter_Curve (const Handle (Geom_BSplineCurve) & theCurve)
+{
+    std::shared_ptr<RhinoBase_Curve> c = std::make_shared<RhinoBase_Curve>();
+    c->kind      = RhinoBase_Curve::Nurbs;
+    c->dimension = 3;
+    c->rational  = theCurve->IsRational();
+    c->order     = theCurve->Degree() + 1;
+    c->count     = theCurve->NbPoles();
+    TColStd_Array1OfReal aFlat (1, theCurve->NbPoles() + theCurve->Degree() + 1);
+    theCurve->KnotSequence (aFlat);
+    c->knots = RhinoModelWG_BRepConverter_Knots (aFlat);
+    for (int i = 1; i <= theCurve->NbPoles(); ++i) {
+        const gp_Pnt p = theCurve->Pole (i);
+        const double w = c->rational ? theCurve->Weight (i) : 1.;
+        c->cvs.insert (c->cvs.end(), { w * p.X(), w * p.Y(), w * p.Z() });
+        if (c->rational) {
+            c->cvs.push_back (w);
+        }
+    }
+    return c;
+}
+
+std::shared_ptr<RhinoBase_Curve> RhinoModelWG_BRepConverter_Curve2d (const Handle (Geom2d_BSplineCurve) & theCurve)
+{
+    std::shared_ptr<RhinoBase_Curve> c = std::make_shared<RhinoBase_Curve>();
+    c->kind      = RhinoBase_Curve::Nurbs;
+    c->dimension = 2;
+    c->rational  = theCurve->IsRational();
+    c->order     = theCurve->Degree() + 1;
+    c->count     = theCurve->NbPoles();
+    TColStd_Array1OfReal aFlat (1, theCurve->NbPoles() + theCurve->Degree() + 1);
+    theCurve->KnotSequence (aFlat);
+    c->knots = RhinoModelWG_BRepConverter_Knots (aFlat);
+    for (int i = 1; i <= theCurve->NbPoles(); ++i) {
+        const gp_Pnt2d p = theCurve->Pole (i);
+        const double   w = c->rational ? theCurve->Weight (i) : 1.;
+        c->cvs.insert (c->cvs.end(), { w * p.X(), w * p.Y() });
+        if (c->rational) {
+            c->cvs.push_back (w);
+        }
+    }
+    return c;
+}
+
+std::shared_ptr<RhinoBase_Surface> RhinoModelWG_BRepConverter_Surface (const Handle (Geom_BSplineSurface) & theSurface)
+{
+    std::shared_ptr<RhinoBase_Surface> s = std::make_shared<RhinoBase_Surface>();
+    s->kind     = RhinoBase_Surface::Nurbs;
+    s->rational = theSurface->IsURational() || theSurface->IsVRational();
+    s->order[0] = theSurface->UDegree() + 1;
+    s->order[1] = theSurface->VDegree() + 1;
+    s->count[0] = theSurface->NbUPoles();
+    s->count[1] = theSurface->NbVPoles();
+    TColStd_Array1OfReal aU (1, s->count[0] + s->order[0]);
+    TColStd_Array1OfReal aV (1, s->count[1] + s->order[1]);
+    theSurface->UKnotSequence (aU);
+    theSurface->VKnotSequence (aV);
+    s->knots[0] = RhinoModelWG_BRepConverter_Knots (aU);
+    s->knots[1] = RhinoModelWG_BRepConverter_Knots (aV);
+    for (int i = 1; i <= s->count[0]; ++i) {
+        for (int j = 1; j <= s->count[1]; ++j) {
+            const gp_Pnt p = theSurface->Pole (i, j);
+            const double w = s->rational ? theSurface->Weight (i, j) : 1.;
+            s->cvs.insert (s->cvs.end(), { w * p.X(), w * p.Y(), w * p.Z() });
+            if (s->rational) {
+                s->cvs.push_back (w);
+            }
+        }
+    }
+    return s;
+}
+
+//! The face's surface as a NURBS bounded to the face's parameter range (the
+//! parameters kept, so that the face's curves on it stay valid).
+Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoDS_Face& theFace)
+{
+    TopLoc_Location            aLocation;
+    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace, aLocation);
+    if (aSurface.IsNull()) {
+        return nullptr;
+    }
+    double u1, u2, v1, v2;
+    BRepTools::UVBounds (theFace, u1, u2, v1, v2);
+    if (!(u2 > u1) || !(v2 > v1)) {
+        return nullptr;
+    }
+    Handle (Geom_BSplineSurface) aResult = Handle (Geom_BSplineSurface)::DownCast (aSurface);
+    if (aResult.IsNull()) {
+        // Conversion keeps the parameters of planes and Bezier patches,
+        // which is what is left after the body's own conversion.
+        aResult = GeomConvert::SurfaceToBSplineSurface (new Geom_RectangularTrimmedSurface (aSurface, u1, u2, v1, v2));
+    } else {
+        aResult = Handle (Geom_BSplineSurface)::DownCast (aResult->Copy());
+        double U1, U2, V1, V2;
+        aResult->Bounds (U1, U2, V1, V2);
+        if (!aResult->IsUPeriodic()) {
+            u1 = std::max (u1, U1);
+            u2 = std::min (u2, U2);
+        }
+        if (!aResult->IsVPeriodic()) {
+            v1 = std::max (v1, V1);
+            v2 = std::min (v2, V2);
+        }
+        const double anEps = 1e-12;
+        if (aResult->IsUPeriodic() || aResult->IsVPeriodic() || u1 > U1 + anEps * (U2 - U1) || u2 < U2 - anEps * (U2 - U1)
+            || v1 > V1 + anEps * (V2 - V1) || v2 < V2 - anEps * (V2 - V1)) {
+            aResult->Segment (u1, u2, v1, v2);
+            // A periodic surface may come back a period away from the face's
+            // range: its knots are moved back under the face's curves.
+            double S1, S2, T1, T2;
+            aResult->Bounds (S1, S2, T1, T2);
+            if (std::abs (S1 - u1) > anEps * (U2 - U1)) {
+                TColStd_Array1OfReal aKnots (1, aResult->NbUKnots());
+                aResult->UKnots (aKnots);
+                for (int i = aKnots.Lower(); i <= aKnots.Upper(); ++i) {
+                    aKnots (i) += u1 - S1;
+                }
+                aResult->SetUKnots (aKnots);
+            }
+            if (std::abs (T1 - v1) > anEps * (V2 - V1)) {
+                TColStd_Array1OfReal aKnots (1, aResult->NbVKnots());
+                aResult->VKnots (aKnots);
+                for (int i = aKnots.Lower(); i <= aKnots.Upper(); ++i) {
+                    aKnots (i) += v1 - T1;
+                }
+                aResult->SetVKnots (aKnots);
+            }
+        }
+        if (aResult->IsUPeriodic()) {
+            aResult->SetUNotPeriodic();
+        }
+        if (aResult->IsVPeriodic()) {
+            aResult->SetVNotPeriodic();
+        }
+    }
+    if (!aLocation.IsIdentity()) {
+        aResult->Transform (aLocation.Transformation());
+    }
+    return aResult;
+}
+
+//! Which side or iso-line of the domain a curve of the parameter space runs
+//! along: 3 W, 4 S, 5 E, 6 N, 1 u constant, 2 v constant, 0 none. Such a
+//! curve is put exactly on its line, as readers check it exactly.
+int RhinoModelWG_BRepConverter_Iso (Geom2d_BSplineCurve& theCurve, double u1, double u2, double v1, double v2)
+{
+    const double tu = 1e-7 * std::max (1., u2 - u1);
+    const double tv = 1e-7 * std::max (1., v2 - v1);
+    const gp_Pnt2d p0 = theCurve.Pole (1);
+    bool isU = true, isV = true;
+    for (int i = 2; i <= theCurve.NbPoles(); ++i) {
+        const gp_Pnt2d p = theCurve.Pole (i);
+        isU = isU && std::abs (p.X() - p0.X()) <= tu;
+        isV = isV && std::abs (p.Y() - p0.Y()) <= tv;
+    }
+    if (isU == isV) {
+        return 0;
+    }
+    int    anIso = 0;
+    double aValue = 0.;
+    if (isU) {
+        anIso  = std::abs (p0.X() - u1) <= tu ? 3 : std::abs (p0.X() - u2) <= tu ? 5 : 1;
+        aValue = anIso == 3 ? u1 : anIso == 5 ? u2 : p0.X();
+    } else {
+        anIso  = std::abs (p0.Y() - v1) <= tv ? 4 : std::abs (p0.Y() - v2) <= tv ? 6 : 2;
+        aValue = anIso == 4 ? v1 : anIso == 6 ? v2 : p0.Y();
+    }
+    for (int i = 1; i <= theCurve.NbPoles(); ++i) {
+        const gp_Pnt2d p = theCurve.Pole (i);
+        theCurve.SetPole (i, isU ? gp_Pnt2d (aValue, p.Y()) : gp_Pnt2d (p.X(), aValue));
+    }
+    return anIso;
+}
+
+//! An edge's curve as a NURBS over the edge's range (kept inside the
+//! curve's own, which the kernel lets the edge pass within tolerance).
+Handle (Geom_BSplineCurve) RhinoModelWG_BRepConverter_EdgeCurve (const TopoDS_Edge& theEdge)
+{
+    double f = 0., l = 0.;
+    const Handle (Geom_Curve) aCurve = BRep_Tool::Curve (TopoDS::Edge (theEdge.Oriented (TopAbs_FORWARD)), f, l);
+    if (aCurve.IsNull()) {
+        return nullptr;
+    }
+    if (!aCurve->IsPeriodic()) {
+        f = std::max (f, aCurve->FirstParameter());
+        l = std::min (l, aCurve->LastParameter());
+    }
+    if (!(l > f)) {
+        return nullptr;
+    }
+    Handle (Geom_BSplineCurve) aNurbs = GeomConvert::CurveToBSplineCurve (new Geom_TrimmedCurve (aCurve, f, l));
+    if (aNurbs->IsPeriodic()) {
+        aNurbs->SetNotPeriodic();
+    }
+    return aNurbs;
+}
+
+RhinoBase_Point RhinoModelWG_BRepConverter_Point (const gp_Pnt& thePoint)
+{
+    return RhinoBase_Point { thePoint.X(), thePoint.Y(), thePoint.Z() };
+}
+
+//! One trim while its B-rep is built.
+struct RhinoModelWG_BRepConverter_Trim
+{
+    Handle (Geom2d_BSplineCurve) Curve;
+    Handle (Geom_BSplineCurve)   Curve3d; //!< of an edge not yet in the B-rep
+    TopoDS_Edge Shape;
+    int  Edge   = -1;
+    int  Iso    = 0;
+    int  Vertex = -1; //!< singular trims: their vertex
+    bool Rev3d  = false;
+    int  Type   = 0;
+};
+
+//! Builds one B-rep from the faces of a shape.
+class RhinoModelWG_BRepConverter_Builder
+{
+public:
+    RhinoModelWG_BRepConverter_Builder (const gp_Trsf& theTrsf, double theScale, const TopTools_DataMapOfShapeShape* theOriginals)
+        : myTrsf (theTrsf), myScale (theScale), myOriginals (theOriginals), myBrep (std::make_shared<RhinoBase_Brep>())
+    {}
+
+    bool AddFace (const TopoDS_Face& theFace);
+    std::shared_ptr<RhinoBase_Brep> Finish (const TopoDS_Shape& theShape, bool theIsSolid);
+
+private:
+    int  Vertex (const TopoDS_Vertex& theVertex);
+    bool HasEdge (const TopoDS_Edge& theEdge) const { return myEdges.Contains (theEdge); }
+    int  Edge (const TopoDS_Edge& theEdge, const Handle (Geom_BSplineCurve) & theCurve);
+    void RenderMesh (const TopoDS_Face& theFace, bool theIsReversed);
+
+    const gp_Trsf&                       myTrsf;
+    double                               myScale;
+    const TopTools_DataMapOfShapeShape*  myOriginals;
+    std::shared_ptr<RhinoBase_Brep>      myBrep;
+    TopTools_IndexedMapOfShape           myVertices, myEdges;
+    std::vector<int>                     myEdgeIndices; //!< per edge of myEdges: its index in the B-rep
+};
+
+int RhinoModelWG_BRepConverter_Builder::Vertex (const TopoDS_Vertex& theVertex)
+{
+    const int anIndex = myVertices.FindIndex (theVertex);
+    if (anIndex > 0) {
+        return anIndex - 1;
+    }
+    myVertices.Add (theVertex);
+    RhinoBase_Brep::Vertex v;
+    v.point     = RhinoModelWG_BRepConverter_Point (BRep_Tool::Pnt (theVertex).Transformed (myTrsf));
+    v.tolerance = BRep_Tool::Tolerance (theVertex) * myScale;
+    myBrep->vertices.push_back (v);
+    return static_cast<int> (myBrep->vertices.size()) - 1;
+}
+
+int RhinoModelWG_BRepConverter_Builder::Edge (const TopoDS_Edge& theEdge, const Handle (Geom_BSplineCurve) & theCurve)
+{
+    const int anIndex = myEdges.FindIndex (theEdge);
+    if (anIndex > 0) {
+        return myEdgeIndices[anIndex - 1];
+    }
+    if (theCurve.IsNull()) {
+        return -1;
+    }
+    const TopoDS_Edge aForward = TopoDS::Edge (theEdge.Oriented (TopAbs_FORWARD));
+    Handle (Geom_BSplineCurve) aNurbs = Handle (Geom_BSplineCurve)::DownCast (theCurve->Copy());
+    aNurbs->Transform (myTrsf);
+    TopoDS_Vertex aV0, aV1;
+    TopExp::Vertices (aForward, aV0, aV1);
+    if (aV0.IsNull() || aV1.IsNull()) {
+        return -1;
+    }
+    RhinoBase_Brep::Edge e;
+    e.curve     = static_cast<int> (myBrep->curves3d.size());
+    e.subDomain = RhinoBase_Interval { aNurbs->FirstParameter(), aNurbs->LastParameter() };
+    e.vertex[0] = Vertex (aV0);
+    e.vertex[1] = Vertex (aV1);
+    e.tolerance = BRep_Tool::Tolerance (theEdge) * myScale;
+    // The vertices reach the curve's ends, whatever the kernel's tolerances.
+    for (int k = 0; k < 2; ++k) {
+        RhinoBase_Brep::Vertex& v   = myBrep->vertices[e.vertex[k]];
+        const gp_Pnt            anEnd = k == 0 ? aNurbs->StartPoint() : aNurbs->EndPoint();
+        v.tolerance = std::max (v.tolerance, anEnd.Distance (gp_Pnt (v.point.X, v.point.Y, v.point.Z)));
+    }
+    myBrep->curves3d.push_back (RhinoModelWG_BRepConverter_Curve (aNurbs));
+    myBrep->edges.push_back (e);
+    myEdges.Add (theEdge);
+    myEdgeIndices.push_back (static_cast<int> (myBrep->edges.size()) - 1);
+    return myEdgeIndices.back();
+}
+
+void RhinoModelWG_BRepConverter_Builder::RenderMesh (const TopoDS_Face& theFace, bool theIsReversed)
+{
+    myBrep->renderMeshes.emplace_back();
+    if (!myOriginals) {
+        return;
+    }
+    const TopoDS_Shape* anOriginal = myOriginals->Seek (theFace);
+    if (!anOriginal) {
+        return;
+    }
+    TopLoc_Location                   aLocation;
+    const Handle (Poly_Triangulation) aTriangulation = BRep_Tool::Triangulation (TopoDS::Face (*anOriginal), aLocation);
+    if (aTriangulation.IsNull() || aTriangulation->NbTriangles() == 0) {
+        return;
+    }
+    const gp_Trsf                   aTrsf = myTrsf.Multiplied (aLocation.Transformation());
+    std::shared_ptr<RhinoBase_Mesh> aMesh = std::make_shared<RhinoBase_Mesh>();
+    for (int i = 1; i <= aTriangulation->NbNodes(); ++i) {
+        const gp_Pnt p = aTriangulation->Node (i).Transformed (aTrsf);
+        aMesh->vertices.insert (aMesh->vertices.end(),
+                                { static_cast<float> (p.X()), static_cast<float> (p.Y()), static_cast<float> (p.Z()) });
+    }
+    for (int i = 1; i <= aTriangulation->NbTriangles(); ++i) {
+        int a, b, c;
+        aTriangulation->Triangle (i).Get (a, b, c);
+        if (theIsReversed) {
+            std::swap (b, c);
+        }
+        aMesh->faces.insert (aMesh->faces.end(), { a - 1, b - 1, c - 1, c - 1 });
+    }
+    myBrep->renderMeshes.back() = aMesh;
+}
+
+bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
+{
+    const TopoDS_Face aForward = TopoDS::Face (theFace.Oriented (TopAbs_FORWARD));
+    Handle (Geom_BSplineSurface) aSurface = RhinoModelWG_BRepConverter_FaceSurface (aForward);
+    if (aSurface.IsNull()) {
+        return false;
+    }
+    double u1, u2, v1, v2;
+    aSurface->Bounds (u1, u2, v1, v2);
+
+    // The outer wire first; its trims counter-clockwise in the surface's
+    // parameters, as the kernel keeps them in a face taken forward.
+    const TopoDS_Wire        anOuter = BRepTools::OuterWire (aForward);
+    std::vector<TopoDS_Wire> aWires;
+    if (!anOuter.IsNull()) {
+        aWires.push_back (anOuter);
+    }
+    for (TopoDS_Iterator anIt (aForward); anIt.More(); anIt.Next()) {
+        if (anIt.Value().ShapeType() == TopAbs_WIRE && !anIt.Value().IsSame (anOuter)) {
+            aWires.push_back (TopoDS::Wire (anIt.Value()));
+        }
+    }
+    std::vector<std::vector<RhinoModelWG_BRepConverter_Trim>> aLoops;
+    for (const TopoDS_Wire& aWire : aWires) {
+        std::vector<TopoDS_Edge> anEdges;
+        for (BRepTools_WireExplorer anExp (aWire, aForward); anExp.More(); anExp.Next()) {
+            anEdges.push_back (anExp.Current());
+        }
+        int aNbEdges = 0;
+        for (TopoDS_Iterator anIt (aWire); anIt.More(); anIt.Next()) {
+            ++aNbEdges;
+        }
+        if (static_cast<int> (anEdges.size()) != aNbEdges) {
+            // Not a chain the explorer can follow: the wire's own order.
+            anEdges.clear();
+            for (TopoDS_Iterator anIt (aWire); anIt.More(); anIt.Next()) {
+                anEdges.push_back (TopoDS::Edge (anIt.Value()));
+            }
+        }
+        std::vector<RhinoModelWG_BRepConverter_Trim> aLoop;
+        for (const TopoDS_Edge& anEdge : anEdges) {
+            double f = 0., l = 0.;
+            Handle (Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface (anEdge, aForward, f, l);
+            if (aPCurve.IsNull() || !(l > f)) {
+                return false;
+            }
+            if (!aPCurve->IsPeriodic()) {
+                f = std::max (f, aPCurve->FirstParameter());
+                l = std::min (l, aPCurve->LastParameter());
+                if (!(l > f)) {
+                    // An edge's range that misses its curve on the face
+                    // altogether: the curve is taken whole, its ends being
+                    // at the edge's vertices.
+                    f = aPCurve->FirstParameter();
+                    l = aPCurve->LastParameter();
+                }
+            }
+            if (!(l > f) || Precision::IsInfinite (f) || Precision::IsInfinite (l)) {
+                return false;
+            }
+            RhinoModelWG_BRepConverter_Trim t;
+            t.Curve = Geom2dConvert::CurveToBSplineCurve (new Geom2d_TrimmedCurve (aPCurve, f, l));
+            if (t.Curve->IsPeriodic()) {
+                t.Curve->SetNotPeriodic();
+            }
+            t.Rev3d = anEdge.Orientation() == TopAbs_REVERSED;
+            if (t.Rev3d) {
+                t.Curve->Reverse();
+            }
+            t.Shape = anEdge;
+            if (BRep_Tool::Degenerated (anEdge)) {
+                t.Type  = 4;
+                t.Rev3d = false;
+            } else {
+                // Made before anything of the face is added, so that a
+                // face left out leaves no edge without trims.
+                TopoDS_Vertex aV0, aV1;
+                TopExp::Vertices (anEdge, aV0, aV1);
+                if (aV0.IsNull() || aV1.IsNull()) {
+                    return false;
+                }
+                if (!HasEdge (anEdge)) {
+                    t.Curve3d = RhinoModelWG_BRepConverter_EdgeCurve (anEdge);
+                    if (t.Curve3d.IsNull()) {
+                        return false;
+                    }
+                }
+                t.Type = BRep_Tool::IsClosed (anEdge, aForward) ? 3 : 0;
+            }
+            aLoop.push_back (t);
+        }
+        if (!aLoop.empty()) {
+            aLoops.push_back (std::move (aLoop));
+        }
+    }
+    if (aLoops.empty()) {
+        return false;
+    }
+
+    // A loop that does not close in the surface's parameters (curves on
+    // the face that do not meet) would make the whole B-rep invalid.
+    const double aGap = 1e-3 * std::max (u2 - u1, v2 - v1);
+    for (const std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : aLoops) {
+        for (size_t i = 0; i < aLoop.size(); ++i) {
+            if (aLoop[i].Curve->EndPoint().Distance (aLoop[(i + 1) % aLoop.size()].Curve->StartPoint()) >= aGap) {
+                return false;
+            }
+        }
+    }
+    const int      aFaceIndex = static_cast<int> (myBrep->faces.size());
+    RhinoBase_Brep::Face aFace;
+    aFace.surface  = static_cast<int> (myBrep->surfaces.size());
+    aFace.reversed = (theFace.Orientation() == TopAbs_REVERSED) != myTrsf.IsNegative();
+    aSurface->Transform (myTrsf);
+    myBrep->surfaces.push_back (RhinoModelWG_BRepConverter_Surface (aSurface));
+    for (std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : aLoops) {
+        for (RhinoModelWG_BRepConverter_Trim& t : aLoop) {
+            if (t.Type == 4) {
+                t.Vertex = Vertex (TopExp::FirstVertex (t.Shape));
+            } else {
+                t.Edge = Edge (t.Shape, t.Curve3d);
+            }
+        }
+        // Trims stay inside the surface's domain: the kernel lets them
+        // overshoot it within its tolerances, readers of the file do not.
+        const double aSlack = aGap;
+        for (RhinoModelWG_BRepConverter_Trim& t : aLoop) {
+            for (int i = 1; i <= t.Curve->NbPoles(); ++i) {
+                const gp_Pnt2d p = t.Curve->Pole (i);
+                const gp_Pnt2d q (std::min (u2, std::max (u1, p.X())), std::min (v2, std::max (v1, p.Y())));
+                if (p.Distance (q) > 0. && p.Distance (q) < aSlack) {
+                    t.Curve->SetPole (i, q);
+                }
+            }
+        }
+        for (RhinoModelWG_BRepConverter_Trim& t : aLoop) {
+            t.Iso = RhinoModelWG_BRepConverter_Iso (*t.Curve, u1, u2, v1, v2);
+        }
+        // Consecutive trims meet exactly: the kernel only keeps them within
+        // its tolerances.
+        for (size_t i = 0; i < aLoop.size(); ++i) {
+            Handle (Geom2d_BSplineCurve)& aCurve = aLoop[i].Curve;
+            const gp_Pnt2d aNext = aLoop[(i + 1) % aLoop.size()].Curve->StartPoint();
+            if (aCurve->EndPoint().Distance (aNext) > 0. && aCurve->EndPoint().Distance (aNext) < 1e-3 * std::max (u2 - u1, v2 - v1)) {
+                aCurve->SetPole (aCurve->NbPoles(), aNext);
+            }
+        }
+        RhinoBase_Brep::Loop aRecord;
+        aRecord.type = aFace.loops.empty() ? 1 : 2;
+        aRecord.face = aFaceIndex;
+        for (const RhinoModelWG_BRepConverter_Trim& t : aLoop) {
+            RhinoBase_Brep::Trim aTrim;
+            aTrim.curve     = static_cast<int> (myBrep->curves2d.size());
+            aTrim.subDomain = RhinoBase_Interval { t.Curve->FirstParameter(), t.Curve->LastParameter() };
+            aTrim.edge      = t.Edge;
+            aTrim.rev3d     = t.Rev3d;
+            aTrim.type      = t.Type;
+            aTrim.iso       = t.Iso;
+            aTrim.loop      = static_cast<int> (myBrep->loops.size());
+            if (t.Edge >= 0) {
+                const RhinoBase_Brep::Edge& anEdge = myBrep->edges[t.Edge];
+                aTrim.vertex[0] = anEdge.vertex[t.Rev3d ? 1 : 0];
+                aTrim.vertex[1] = anEdge.vertex[t.Rev3d ? 0 : 1];
+                myBrep->edges[t.Edge].trims.push_back (static_cast<int> (myBrep->trims.size()));
+            } else {
+                aTrim.vertex[0] = aTrim.vertex[1] = t.Vertex;
+            }
+            // The vertices reach the trim's ends on the surface too.
+            for (int k = 0; k < 2; ++k) {
+                const gp_Pnt2d          anEnd = k == 0 ? t.Curve->StartPoint() : t.Curve->EndPoint();
+                const gp_Pnt            aPoint = aSurface->Value (anEnd.X(), anEnd.Y());
+                RhinoBase_Brep::Vertex& v      = myBrep->vertices[aTrim.vertex[k]];
+                v.tolerance = std::max (v.tolerance, aPoint.Distance (gp_Pnt (v.point.X, v.point.Y, v.point.Z)));
+                if (t.Edge >= 0) {
+                    myBrep->edges[t.Edge].tolerance = std::max (myBrep->edges[t.Edge].tolerance, v.tolerance);
+                }
+            }
+            myBrep->curves2d.push_back (RhinoModelWG_BRepConverter_Curve2d (t.Curve));
+            aRecord.trims.push_back (static_cast<int> (myBrep->trims.size()));
+            myBrep->trims.push_back (aTrim);
+        }
+        aFace.loops.push_back (static_cast<int> (myBrep->loops.size()));
+        myBrep->loops.push_back (aRecord);
+    }
+    myBrep->faces.push_back (aFace);
+    RenderMesh (theFace, aFace.reversed);
+    return true;
+}
+
+std::shared_ptr<RhinoBase_Brep> RhinoModelWG_BRepConverter_Builder::Finish (const TopoDS_Shape& theShape, bool theIsSolid)
+{
+    if (myBrep->faces.empty()) {
+        return nullptr;
+    }
+    bool isClosed = true;
+    for (RhinoBase_Brep::Trim& aTrim : myBrep->trims) {
+        if (aTrim.type == 0 && aTrim.edge >= 0) {
+            aTrim.type = myBrep->edges[aTrim.edge].trims.size() == 1 ? 1 : 2;
+        }
+    }
+    for (const RhinoBase_Brep::Edge& anEdge : myBrep->edges) {
+        isClosed = isClosed && anEdge.trims.size() == 2;
+    }
+    myBrep->solid = isClosed ? (theIsSolid ? 1 : 0) : 3;
+    bool hasMeshes = false;
+    for (const RhinoBase_MeshPtr& aMesh : myBrep->renderMeshes) {
+        hasMeshes = hasMeshes || aMesh != nullptr;
+    }
+    if (!hasMeshes) {
+        myBrep->renderMeshes.clear();
+    }
+
+    Bnd_Box aBox;
+    BRepBndLib::Add (theShape, aBox, false);
+    if (!aBox.IsVoid()) {
+        double x[2], y[2], z[2];
+        aBox.Get (x[0], y[0], z[0], x[1], y[1], z[1]);
+        Bnd_Box aPlaced;
+        for (int i = 0; i < 8; ++i) {
+            aPlaced.Add (gp_Pnt (x[i & 1], y[(i >> 1) & 1], z[(i >> 2) & 1]).Transformed (myTrsf));
+        }
+        aPlaced.Get (x[0], y[0], z[0], x[1], y[1], z[1]);
+        myBrep->boxMin = RhinoBase_Point { x[0], y[0], z[0] };
+        myBrep->boxMax = RhinoBase_Point { x[1], y[1], z[1] };
+    }
+    return myBrep;
+}
+
+} // namespace
+
+RhinoModelWG_BRepConverter::RhinoModelWG_BRepConverter (const gp_Trsf& thePlacement, double theUnitCoef, bool theRenderMeshes)
+    : myScale (1. / theUnitCoef), myRenderMeshes (theRenderMeshes)
+{
+    gp_Trsf aScale;
+    if (theUnitCoef != 1.) {
+        aScale.SetScale (gp_Pnt (0., 0., 0.), myScale);
+    }
+    myTrsf = aScale.Multiplied (thePlacement);
+}
+
+bool RhinoModelWG_BRepConverter::Convert (const TopoDS_Shape& theBody, std::vector<RhinoBase_BrepPtr>& theBreps) const
+{
+    TopoDS_Shape                 aConverted;
+    TopTools_DataMapOfShapeShape anOriginals;
+    try {
+        BRepBuilderAPI_NurbsConvert aConverter (theBody, Standard_True);
+        if (!aConverter.IsDone()) {
+            VELTO_LOG_WARNING ("3dm writer: a body could not be converted to NURBS; it is left out");
+            return false;
+        }
+        aConverted = aConverter.Shape();
+        if (myRenderMeshes) {
+            TopTools_IndexedMapOfShape aFaces;
+            TopExp::MapShapes (theBody, TopAbs_FACE, aFaces);
+            for (int i = 1; i <= aFaces.Extent(); ++i) {
+                const TopoDS_Shape& aModified = aConverter.ModifiedShape (aFaces (i));
+                if (!aModified.IsNull()) {
+                    anOriginals.Bind (aModified, aFaces (i));
+                }
+            }
+        }
+    } catch (const Standard_Failure& anError) {
+        VELTO_LOG_WARNING ("3dm writer: a body could not be converted to NURBS (" << anError.GetMessageString()
+                                                                                  << "); it is left out");
+        return false;
+    }
+
+    size_t aNbLeftOut = 0;
+    bool   isAny      = false;
+    auto   aBuild     = [&] (const TopoDS_Shape& theShape, bool theIsSolid) {
+        RhinoModelWG_BRepConverter_Builder aBuilder (myTrsf, myScale, myRenderMeshes ? &anOriginals : nullptr);
+        for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            bool isAdded = false;
+            try {
+                isAdded = aBuilder.AddFace (TopoDS::Face (anExp.Current()));
+            } catch (const Standard_Failure&) {
+                isAdded = false;
+            }
+            aNbLeftOut += isAdded ? 0 : 1;
+        }
+        if (std::shared_ptr<RhinoBase_Brep> aBrep = aBuilder.Finish (theShape, theIsSolid)) {
+            theBreps.push_back (aBrep);
+            isAny = true;
+        }
+    };
+    for (TopExp_Explorer anExp (aConverted, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        aBuild (anExp.Current(), true);
+    }
+    for (TopExp_Explorer anExp (aConverted, TopAbs_SHELL, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+        aBuild (anExp.Current(), false);
+    }
+    for (TopExp_Explorer anExp (aConverted, TopAbs_FACE, TopAbs_SHELL); anExp.More(); anExp.Next()) {
+        aBuild (anExp.Current(), false);
+    }
+    if (aNbLeftOut > 0) {
+        VELTO_LOG_WARNING ("3dm writer: " << static_cast<int> (aNbLeftOut) << " face(s) could not be written as B-rep faces");
+    }
+    return isAny;
+}
+
+} // namespace internal
+} // namespace velto

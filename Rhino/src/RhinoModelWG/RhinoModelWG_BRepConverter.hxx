@@ -1,0 +1,41 @@
+#ifndef _RhinoModelWG_BRepConverter_HeaderFile
+#define _RhinoModelWG_BRepConverter_HeaderFile
+
+#include <RhinoBase_Geometry.hxx>
+
+#include <gp_Trsf.hxx>
+
+#include <vector>
+
+class TopoDS_Shape;
+
+namespace velto {
+namespace internal {
+
+//! Turns a kernel body into the B-reps of a 3dm file: one per solid, per
+//! shell outside solids and per face outside shells. Surfaces and curves
+//! become NURBS bounded to their face or edge; trims run head to tail, the
+//! outer loop counter-clockwise in the surface's parameters whatever the
+//! face's orientation, which goes to the face's reversed flag.
+class VELTO_EXPORT RhinoModelWG_BRepConverter
+{
+public:
+    //! thePlacement takes the body into the world (in millimetres);
+    //! coordinates are divided by theUnitCoef. With theRenderMeshes each
+    //! face carries the triangulation it has as its render mesh.
+    RhinoModelWG_BRepConverter (const gp_Trsf& thePlacement, double theUnitCoef, bool theRenderMeshes);
+
+    //! Appends the B-reps of theBody; faces that cannot be expressed are
+    //! left out with a warning. False when nothing could be converted.
+    bool Convert (const TopoDS_Shape& theBody, std::vector<RhinoBase_BrepPtr>& theBreps) const;
+
+private:
+    gp_Trsf myTrsf;
+    double  myScale;
+    bool    myRenderMeshes;
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

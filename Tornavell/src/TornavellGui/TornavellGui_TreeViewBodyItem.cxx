@@ -1,0 +1,166 @@
+#include <TornavellGui_TreeViewBodyItem.hxx>
+
+#include <TornavellGui_Helper.hxx>
+
+#include <Base_UTF16String.hxx>
+#include <ModelAlgo_BoundingBox.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_BRepRepresentationImpl.hxx>
+#include <ModelData_PropertyTable.hxx>
+#include <ModelData_PropertyTableImpl.hxx>
+#include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelData_Shape.hxx>
+#include <ModelData_Transformation.hxx>
+#include <UZBase_TreeViewModel.hxx>
+
+namespace velto {
+
+namespace {
+
+const char* BodyItemIconName (ModelData_BodyType theType)
+{
+    switch (theType) {
+        case ModelData_BT_Acorn: return "vertex";
+        case ModelData_BT_Wireframe: return "wireframe";
+        case ModelData_BT_Sheet: return "shell";
+        case ModelData_BT_Solid: return "solid";
+        default: break;
+    }
+    return nullptr;
+}
+
+// Depth first in iterator order, as the representation keeps one record per
+// sub-shape whatever its depth.
+void BodyItemRemoveSubshapeAppearances (internal::ModelData_BRepRepresentationImpl& theRep, const ModelData_Shape& theShape)
+{
+    for (ModelData_Shape::Iterator anIt (theShape); anIt.HasNext();) {
+        const ModelData_Shape aSub = anIt.Next();
+        theRep.RemoveAppearance (aSub);
+        BodyItemRemoveSubshapeAppearances (theRep, aSub);
+    }
+}
+
+} // namespace
+
+TornavellGui_TreeViewBodyItem::TornavellGui_TreeViewBodyItem (const ModelData_Body&               theBody,
+                                                              const ModelData_BRepRepresentation& theRep)
+    : TornavellGui_TreeViewShapeItem (std::make_shared<ModelData_RepresentationMaskSelector> (1)),
+      myRep (theRep),
+      myBody (theBody)
+{}
+
+TornavellGui_TreeViewBodyItem::~TornavellGui_TreeViewBodyItem() = default;
+
+QString TornavellGui_TreeViewBodyItem::TypeName() const
+{
+    switch (myBody.BodyType()) {
+        case ModelData_BT_Acorn: return TornavellGui_TreeViewPropertyProvidedItem::tr ("Acorn Body");
+        case ModelData_BT_Wireframe: return TornavellGui_TreeViewPropertyProvidedItem::tr ("Wireframe Body");
+        case ModelData_BT_Sheet: return TornavellGui_TreeViewPropertyProvidedItem::tr ("Sheet Body");
+        case ModelData_BT_Solid: return TornavellGui_TreeViewPropertyProvidedItem::tr ("Solid Body");
+        default: break;
+    }
+    return QString();
+}
+
+QString TornavellGui_TreeViewBodyItem::IconPath() const
+{
+    const QString aTemplate = QStringLiteral ("image://imageprovider/icon-L2STRUCTUREPANEL-%1");
+    const char*   aName     = BodyItemIconName (myBody.BodyType());
+    return aName ? aTemplate.arg (QLatin1String (aName)) : aTemplate;
+}
+
+QString TornavellGui_TreeViewBodyItem::Label() const
+{
+    const QString aName = myRep.IsNull() ? QString() : TornavellGui_Helper::ToQString (myRep.Name (myBody));
+    return aName.isEmpty() ? TypeName() : aName;
+}
+
+void TornavellGui_TreeViewBodyItem::SetLabel (const QString& theText)
+{
+    Rename (theText);
+}
+
+bool TornavellGui_TreeViewBodyItem::Rename (const QString& theText)
+{
+    if (!myRep.IsNull()) {
+        myRep.SetName (myBody, Base_UTF16String (theText.toUtf8().constData()));
+    }
+    const QString aStored = myRep.IsNull() ? QString() : TornavellGui_Helper::ToQString (myRep.Name (myBody));
+    if (UZBase_TreeViewModel* aModel = Model()) {
+        aModel->onItemLabelChanged (this);
+    }
+    Q_EMIT labelChanged();
+    return aStored == theText;
+}
+
+ModelData_PropertyTable TornavellGui_TreeViewBodyItem::CustomProperties() const
+{
+    return myRep.IsNull() ? ModelData_PropertyTable() : myRep.PropertyTable (myBody);
+}
+
+void TornavellGui_TreeViewBodyItem::FlushCustomPropertiesProviders() const
+{
+    const ModelData_PropertyTable aTable = CustomProperties();
+    if (!aTable.IsNull()) {
+        aTable.Impl()->FlushProviders();
+    }
+}
+
+ModelData_Appearance TornavellGui_TreeViewBodyItem::Appearance()
+{
+    return myRep.IsNull() ? ModelData_Appearance() : myRep.Appearance (myBody);
+}
+
+bool TornavellGui_TreeViewBodyItem::SetAppearance (const ModelData_Appearance& theAppearance, bool theIsOwnCopy)
+{
+    SetOwnAppearance (theIsOwnCopy);
+    if (!myRep.IsNull()) {
+        myRep.SetAppearance (myBody, theAppearance);
+    }
+    Q_EMIT appearanceChanged();
+    return Appearance().Impl() == theAppearance.Impl();
+}
+
+void TornavellGui_TreeViewBodyItem::ClearAppearance()
+{
+    TornavellGui_TreeViewShapeItem::ClearAppearance();
+    if (!myRep.IsNull()) {
+        static_cast<internal::ModelData_BRepRepresentationImpl*> (myRep.Impl())->RemoveAppearance (myBody);
+    }
+}
+
+void TornavellGui_TreeViewBodyItem::ClearChildrenAppearance()
+{
+    if (!Children().empty()) {
+        TornavellGui_TreeViewShapeItem::ClearChildrenAppearance();
+        return;
+    }
+    if (!myRep.IsNull() && !myBody.IsNull()) {
+        BodyItemRemoveSubshapeAppearances (*static_cast<internal::ModelData_BRepRepresentationImpl*> (myRep.Impl()),
+                                           myBody);
+    }
+}
+
+void TornavellGui_TreeViewBodyItem::UpdateBndBox (const ModelData_Transformation& theTrsf)
+{
+    ModelData_Box aBox;
+    aBox.Clear();
+    if (!myBody.IsNull()) {
+        ModelAlgo_BoundingBox::Compute (myBody, theTrsf, aBox);
+    }
+    SetBndBox (aBox);
+}
+
+void TornavellGui_TreeViewBodyItem::ComputeInto (TornavellLib_Helper::ValidationProperties& theProperties) const
+{
+    theProperties = TornavellLib_Helper::ComputeValidationProperties (myBody);
+}
+
+bool TornavellGui_TreeViewBodyItem::RecountTriangles (TornavellLib_Helper::ValidationProperties& theProperties) const
+{
+    theProperties.myNumberOfTriangles = TornavellLib_Helper::GetNumOfTriangles (myBody);
+    return true;
+}
+
+} // namespace velto
