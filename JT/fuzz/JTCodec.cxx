@@ -4,7 +4,9 @@
 // version, its values decoded and written back; a double array, curve
 // data or a CAD tag record, the tags written back; a tri-strip, point or
 // polyline shape LOD read by its driver, its mesh and arrays decoded and
-// written back; the mesh decoder on streams cut from the bytes).
+// written back; the mesh decoder on streams cut from the bytes; a primitive
+// set turned into parameter records; a wireframe or JT B-rep element with
+// its model).
 //
 //   build/fuzz/fuzz/fuzz_JTCodec -rss_limit_mb=2048 -timeout=20 -max_total_time=600 <corpus folder>
 
@@ -21,10 +23,17 @@
 #include <JTCodec_DualVFMesh.hxx>
 #include <JTCodec_Int32CDP.hxx>
 #include <JTCodec_MeshCoderDriver.hxx>
+#include <JTBRep_Model.hxx>
+#include <JTE_JTBRepElement.hxx>
 #include <JTE_PolylineSetShapeLODElement.hxx>
+#include <JTE_PrimitiveSetShapeElement.hxx>
+#include <JTE_WireframeRepElement.hxx>
 #include <JTE_TriStripSetShapeLODElement.hxx>
+#include <JTRWM_JTBRepElementRMDriver.hxx>
 #include <JTRWM_PolylineSetShapeLODElementRMDriver.hxx>
 #include <JTRWM_PolylineSetShapeLODElementWMDriver.hxx>
+#include <JTRWM_PrimitiveSetShapeElementRMDriver.hxx>
+#include <JTRWM_WireframeRepElementRMDriver.hxx>
 #include <JTRWM_TriStripSetShapeLODElementRMDriver.hxx>
 #include <JTRWM_TriStripSetShapeLODElementWMDriver.hxx>
 
@@ -127,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
     const char*           aBegin     = reinterpret_cast<const char*> (theData + 2);
     binary_memory_ibuffer aBuffer (aBegin, aBegin + (theSize - 2));
     try {
-        switch (aSelector % 11) {
+        switch (aSelector % 14) {
             case 0: {
                 JTCodec_Int32CDP aPacket;
                 JTCodecFuzz_Packet<JTCodec_Int32CDP, std::vector<int32_t>> (aPacket, aBuffer, aParser, aPredictor, aFormatter);
@@ -182,6 +191,28 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
             case 10:
                 JTCodecFuzz_Mesh (theData + 2, theSize - 2);
                 break;
+            case 11: {
+                JTRWM_PrimitiveSetShapeElementRMDriver aDriver;
+                opencascade::handle<JTBase_Element>    anElement = aDriver.NewEmpty();
+                aDriver.Paste (aBuffer, aParser, anElement);
+                std::vector<JTE_PrimitiveSetShapeElement::PrimitiveParams_type> aParams;
+                opencascade::handle<JTE_PrimitiveSetShapeElement>::DownCast (anElement)->Data.ComputePrimitiveParams (aParams);
+                break;
+            }
+            case 13: {
+                JTRWM_JTBRepElementRMDriver         aDriver;
+                opencascade::handle<JTBase_Element> anElement = aDriver.NewEmpty();
+                aDriver.Paste (aBuffer, aParser, anElement);
+                opencascade::handle<JTE_JTBRepElement>::DownCast (anElement)->Model->Roots();
+                break;
+            }
+            case 12: {
+                JTRWM_WireframeRepElementRMDriver   aDriver;
+                opencascade::handle<JTBase_Element> anElement = aDriver.NewEmpty();
+                aDriver.Paste (aBuffer, aParser, anElement);
+                opencascade::handle<JTE_WireframeRepElement>::DownCast (anElement)->Model->Roots();
+                break;
+            }
             default: {
                 JTCodec_CompressedVertexNormalArray anArray;
                 anArray.Parse (aBuffer, aParser);

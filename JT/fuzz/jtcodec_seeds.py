@@ -48,6 +48,11 @@ def main(folder):
         'normals_905': b'\x04\x01' + normals,
         'doubles_1000': b'\x05\x02' + bitlength,
         'cadtags_905': b'\x07\x01' + b'\x01\x00' + i32(24) + i32(1) + i32(3) + bitlength,
+        'primitives_905': b'\x0b\x01' + i32(1) + i16(1) + i16(1) + struct.pack('<Q', 0x10) + b'\x00' + i16(1)
+                          + i32(8) + i32(1) + struct.pack('<13f', *range(13)) + i32(2),
+        'jtbrep_905': b'\x0d\x01' + i32(1) + i16(1) + u32(0) + i32(1) * 3 + i32(0) * 4 + i32(0) * 4 + b'\x00' * 32
+                      + (b'\x00' + i32(1) + i32(0)) * 12 + i32(0) * 7 + u32(0),
+        'wireframe_905': b'\x0c\x01' + i32(1) + i16(1) + i32(3) + i32(0) + bitlength * 2 + i32(0) + u32(0),
     }
     for name, data in seeds.items():
         with open(os.path.join(folder, name), 'wb') as f:

@@ -85,6 +85,17 @@ unsigned int hash2 (const unsigned int* k, size_t theLength, unsigned int theIni
     return c;
 }
 
+unsigned int hash2Chain (const unsigned int* k, size_t theLength, unsigned int theInitValue)
+{
+    unsigned int c = theInitValue;
+    for (size_t i = 0; i < theLength; ++i) {
+        unsigned int a = 0x9e3779b9u + k[i], b = 0x9e3779b9u;
+        c += 1u;
+        JTBase_Hash_Mix (a, b, c);
+    }
+    return c;
+}
+
 unsigned int hash3 (const unsigned short* k, size_t theLength, unsigned int theInitValue)
 {
     unsigned int a = 0x9e3779b9u, b = 0x9e3779b9u, c = theInitValue;

@@ -50,6 +50,10 @@ bool JTCodec_ArithmeticCodec<Variant, T>::Decode (const std::vector<uint32_t>& t
     uint32_t aLow = 0, aHigh = 0xFFFF;
     size_t   aContext = 0, anOut = 0, anOOB = 0;
     for (int32_t s = 0; s < theSymbolCount; ++s) {
+        // an interval turned inside out (a zero count, say) has no range left
+        if (aHigh < aLow) {
+            return false;
+        }
         const jtspec::ProbContext2<T>& aTable  = theTables[aContext];
         const uint32_t                 aTotal  = aTable.Total;
         const uint32_t                 aRange  = aHigh - aLow + 1;

@@ -20,6 +20,7 @@ template <typename T, typename U>
 void JTCodec_CDP2<T, U>::Parse (binary_memory_ibuffer& theBuffer, const JTBase_EntityParser& theParser, Values& theValues)
 {
     JTCodec_PacketIO::DepthGuard aGuard (myDepth);
+    const char* const            aStart = theBuffer.Position();
     int                          aCount = 0;
     theParser.Parse (theBuffer, aCount);
     if (aCount < 1) {
@@ -145,6 +146,7 @@ void JTCodec_CDP2<T, U>::Parse (binary_memory_ibuffer& theBuffer, const JTBase_E
         theValues = anOOB;
         return;
     }
+    JTCodec_PacketIO::CheckValueCount (aCount, static_cast<size_t> (theBuffer.Position() - aStart));
     const int aDriverCodec = aCodec == JTCodec_CodecDriver::Bitlength ? JTCodec_CodecDriver::Bitlength2 : JTCodec_CodecDriver::Arithmetic2;
     if (!JTCodec_CodecDriver::Decode<T> (aDriverCodec, aWords, aLength, aCount, aTables, anOOB, aCount, theValues, theParser.Version())) {
         JTCodec_PacketIO::Fail ("code text does not decode (codec " + std::to_string (aCodec) + ")");

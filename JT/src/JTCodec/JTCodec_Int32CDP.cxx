@@ -14,6 +14,7 @@ namespace internal {
 void JTCodec_Int32CDP::Parse (binary_memory_ibuffer& theBuffer, const JTBase_EntityParser& theParser, Values& theValues)
 {
     JTCodec_PacketIO::DepthGuard aGuard (myDepth);
+    const char* const            aStart = theBuffer.Position();
     unsigned char      aCodec = 0;
     theParser.Parse (theBuffer, aCodec);
     if (aCodec > JTCodec_CodecDriver::Arithmetic) {
@@ -57,6 +58,7 @@ void JTCodec_Int32CDP::Parse (binary_memory_ibuffer& theBuffer, const JTBase_Ent
     if (aValueCount < 0 || aValueCount > JTCodec_CodecDriver::MaxValues) {
         JTCodec_PacketIO::Fail ("value count out of range");
     }
+    JTCodec_PacketIO::CheckValueCount (aValueCount, static_cast<size_t> (theBuffer.Position() - aStart));
     if (!JTCodec_CodecDriver::Decode<int32_t> (aCodec, aWords, aLength, aValueCount, aTables, anOOB, aSymbolCount, theValues,
                                                theParser.Version())) {
         JTCodec_PacketIO::Fail ("code text does not decode (codec " + std::to_string (aCodec) + ")");

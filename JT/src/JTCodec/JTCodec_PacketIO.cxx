@@ -53,5 +53,12 @@ void JTCodec_PacketIO::Fail (const std::string& theWhat)
     throw JTBase_DataError ("compressed data packet: " + theWhat);
 }
 
+void JTCodec_PacketIO::CheckValueCount (int64_t theCount, size_t thePacketBytes)
+{
+    if (theCount > FreeValues && theCount > static_cast<int64_t> (thePacketBytes) * ValuesPerByte) {
+        Fail (std::to_string (theCount) + " values from a packet of " + std::to_string (thePacketBytes) + " bytes");
+    }
+}
+
 } // namespace internal
 } // namespace velto

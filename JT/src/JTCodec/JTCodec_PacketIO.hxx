@@ -44,6 +44,15 @@ public:
 
     [[noreturn]] static void Fail (const std::string& theWhat);
 
+    //! Fails a packet whose value count its bytes cannot plausibly hold: a
+    //! few bits of code text can stand for any number of equal values, and a
+    //! hostile file would make every later pass walk tens of millions of
+    //! them. Counts up to FreeValues always pass; beyond, each byte of the
+    //! packet may stand for ValuesPerByte values.
+    static void CheckValueCount (int64_t theCount, size_t thePacketBytes);
+    static const int64_t FreeValues    = int64_t (1) << 22;
+    static const int64_t ValuesPerByte = 4096;
+
     //! Counts the nesting of packets inside packets of one packet object.
     class DepthGuard
     {

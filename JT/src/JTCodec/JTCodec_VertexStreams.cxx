@@ -7,6 +7,7 @@
 #include <JTCodec_CDP2.hxx>
 #include <JTCodec_Int32CDP.hxx>
 
+#include <algorithm>
 #include <cstring>
 
 namespace velto {
@@ -128,11 +129,14 @@ uint32_t JTCodec_VertexStreams::ChainStream (const std::vector<uint32_t>& theWor
 
 uint32_t JTCodec_VertexStreams::ChainValues (const std::vector<float>& theValues, uint32_t theStart)
 {
-    uint32_t aHash = theStart;
-    for (float aValue : theValues) {
-        unsigned int aWord;
-        std::memcpy (&aWord, &aValue, sizeof (aWord));
-        aHash = hash2 (&aWord, 1, aHash);
+    static_assert (sizeof (float) == sizeof (unsigned int), "float words");
+    uint32_t      aHash  = theStart;
+    const size_t  aBlock = 4096;
+    unsigned int  aWords[aBlock];
+    for (size_t i = 0; i < theValues.size(); i += aBlock) {
+        const size_t n = std::min (aBlock, theValues.size() - i);
+        std::memcpy (aWords, theValues.data() + i, n * sizeof (unsigned int));
+        aHash = hash2Chain (aWords, n, aHash);
     }
     return aHash;
 }

@@ -7,6 +7,7 @@
 #include <JTBase_Formatter.hxx>
 #include <JTBase_Hash.hxx>
 #include <JTCodec_CDP2.hxx>
+#include <JTCodec_IndexStreams.hxx>
 #include <JTE_PolylineSetShapeLODElement.hxx>
 #include <JTRWM_VertexShapeLODElementRMDriverHelper.hxx>
 #include <JTRWM_VertexShapeLODElementWMDriverHelper.hxx>
@@ -19,26 +20,6 @@ namespace velto {
 namespace internal {
 
 namespace {
-
-void PointPolylineLOD_Parse (binary_memory_ibuffer& theBuffer, const JTBase_EntityParser& theParser, int thePredictor, std::vector<int32_t>& theValues)
-{
-    JTCodec_CDP2Int32 aPacket (false);
-    aPacket.Parse (theBuffer, theParser, thePredictor, theValues);
-}
-
-void PointPolylineLOD_Format (const JTBase_Formatter& theFormatter, std::ostream& theStream, const std::vector<int32_t>& theValues)
-{
-    JTCodec_CDP2Int32 aPacket (false);
-    if (!aPacket.Format (theValues, JTCodec_CodecDriver::PredNULL, theFormatter, theStream)) {
-        throw JTBase_WriteError ("an index list of a point or polyline set could not be written");
-    }
-}
-
-uint32_t PointPolylineLOD_Hash (const std::vector<int32_t>& theValues, uint32_t theStart)
-{
-    const std::vector<unsigned int> aWords (theValues.begin(), theValues.end());
-    return hash2 (aWords.data(), aWords.size(), theStart);
-}
 
 //! Components and packets per component of an auxiliary field type.
 void PointPolylineLOD_FieldShape (unsigned theType, int& theComponents, int& theVectors)
@@ -74,10 +55,10 @@ void JTE_PointAndPolylineSetShapeLODElement::TopoMeshCompressedRepDataV1_type::P
     theParser.Parse (theBuffer, aCount);
     const int aPredictor = isJT10 ? JTCodec_CodecDriver::PredLag1 : JTCodec_CodecDriver::PredNULL;
     if (hasFaceGroup) {
-        PointPolylineLOD_Parse (theBuffer, theParser, aPredictor, FaceGroupListIndices);
+        JTCodec_IndexStreams::Parse (theBuffer, theParser, aPredictor, FaceGroupListIndices);
     }
-    PointPolylineLOD_Parse (theBuffer, theParser, aPredictor, PrimitiveListIndices);
-    PointPolylineLOD_Parse (theBuffer, theParser, aPredictor, VertexListIndices);
+    JTCodec_IndexStreams::Parse (theBuffer, theParser, aPredictor, PrimitiveListIndices);
+    JTCodec_IndexStreams::Parse (theBuffer, theParser, aPredictor, VertexListIndices);
     theParser.Parse (theBuffer, FGPVListIndicesHash);
     Bindings.Parse (theBuffer, theParser);
     Quantization.Parse (theBuffer, theParser);
@@ -89,7 +70,7 @@ void JTE_PointAndPolylineSetShapeLODElement::TopoMeshCompressedRepDataV1_type::P
     if (!isJT10) {
         theParser.Parse (theBuffer, aCount);
     }
-    PointPolylineLOD_Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, UniqueVertexListMap);
+    JTCodec_IndexStreams::Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, UniqueVertexListMap);
     theParser.Parse (theBuffer, UniqueVertexListMapHash);
     JTRWM_VertexShapeLODElementRMDriverHelper::ParseCompressedVertexRecords (theBuffer, theParser, Bindings, Coordinates, Normals, Colors,
                                                                              TextureCoordinates, Flags, AuxiliaryFields);
@@ -106,10 +87,10 @@ void JTE_PointAndPolylineSetShapeLODElement::TopoMeshCompressedRepDataV1_type::F
     aFormatter.Format (NumberOfPrimitiveListIndices(), theStream);
     aFormatter.Format (NumberOfVertexListIndices(), theStream);
     if (theIsPolyline) {
-        PointPolylineLOD_Format (theFormatter, theStream, FaceGroupListIndices);
+        JTCodec_IndexStreams::Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, FaceGroupListIndices, "an index list of a point or polyline set could not be written");
     }
-    PointPolylineLOD_Format (theFormatter, theStream, PrimitiveListIndices);
-    PointPolylineLOD_Format (theFormatter, theStream, VertexListIndices);
+    JTCodec_IndexStreams::Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, PrimitiveListIndices, "an index list of a point or polyline set could not be written");
+    JTCodec_IndexStreams::Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, VertexListIndices, "an index list of a point or polyline set could not be written");
     if (FGPVListIndicesHash == 0) {
         FGPVListIndicesHash = ComputeFGPVListIndicesHash (theIsPolyline);
     }
@@ -125,7 +106,7 @@ void JTE_PointAndPolylineSetShapeLODElement::TopoMeshCompressedRepDataV1_type::F
         return;
     }
     aFormatter.Format (static_cast<int> (NumberOfUniqueVertexCoordinates()), theStream);
-    PointPolylineLOD_Format (theFormatter, theStream, UniqueVertexListMap);
+    JTCodec_IndexStreams::Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, UniqueVertexListMap, "an index list of a point or polyline set could not be written");
     if (UniqueVertexListMapHash == 0) {
         UniqueVertexListMapHash = ComputeUniqueVertexListMapHash();
     }
@@ -138,15 +119,15 @@ uint32_t JTE_PointAndPolylineSetShapeLODElement::TopoMeshCompressedRepDataV1_typ
 {
     uint32_t aHash = 0;
     if (theWithFaceGroups) {
-        aHash = PointPolylineLOD_Hash (FaceGroupListIndices, 0);
+        aHash = JTCodec_IndexStreams::Hash (FaceGroupListIndices, 0);
     }
-    aHash = PointPolylineLOD_Hash (PrimitiveListIndices, aHash);
-    return PointPolylineLOD_Hash (VertexListIndices, aHash);
+    aHash = JTCodec_IndexStreams::Hash (PrimitiveListIndices, aHash);
+    return JTCodec_IndexStreams::Hash (VertexListIndices, aHash);
 }
 
 uint32_t JTE_PointAndPolylineSetShapeLODElement::TopoMeshCompressedRepDataV1_type::ComputeUniqueVertexListMapHash() const
 {
-    return PointPolylineLOD_Hash (UniqueVertexListMap, 0);
+    return JTCodec_IndexStreams::Hash (UniqueVertexListMap, 0);
 }
 
 int64_t JTE_PointAndPolylineSetShapeLODElement::TopoMeshCompressedRepDataV1_type::NumberOfVertexRecords() const
@@ -182,7 +163,7 @@ void JTE_PointAndPolylineSetShapeLODElement::TopoMeshCompressedRepDataV2_type::P
         PointPolylineLOD_FieldShape (aType, aComponents, aVectors);
         std::vector<int32_t> aValues;
         for (int c = 0; c < aComponents * aVectors; ++c) {
-            PointPolylineLOD_Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, aValues);
+            JTCodec_IndexStreams::Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, aValues);
         }
         int32_t aTail = 0;
         theParser.Parse (theBuffer, aTail);

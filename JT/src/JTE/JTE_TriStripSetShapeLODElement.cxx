@@ -8,6 +8,7 @@
 #include <JTBase_Hash.hxx>
 #include <JTCodec_CDP2.hxx>
 #include <JTCodec_DualVFMesh.hxx>
+#include <JTCodec_IndexStreams.hxx>
 #include <JTCodec_MeshCoderDriver.hxx>
 #include <JTCodec_MeshEncoder.hxx>
 #include <JTRWM_VertexShapeLODElementRMDriverHelper.hxx>
@@ -31,33 +32,6 @@ int JTE_TriStripSetShapeLODElement::PolygonCount() const
     const DataV9* aData = dynamic_cast<const DataV9*> (Data.get());
     return aData ? aData->Data.Representation.PolygonCount : 0;
 }
-
-namespace {
-
-void TriStripLOD_Parse (binary_memory_ibuffer& theBuffer, const JTBase_EntityParser& theParser, int thePredictor, std::vector<int32_t>& theValues)
-{
-    JTCodec_CDP2Int32 aPacket (false);
-    aPacket.Parse (theBuffer, theParser, thePredictor, theValues);
-}
-
-void TriStripLOD_Format (const JTBase_Formatter& theFormatter, std::ostream& theStream, int thePredictor, const std::vector<int32_t>& theValues)
-{
-    JTCodec_CDP2Int32 aPacket (false);
-    if (!aPacket.Format (theValues, thePredictor, theFormatter, theStream)) {
-        throw JTBase_WriteError ("a symbol stream of a compressed mesh could not be written");
-    }
-}
-
-uint32_t TriStripLOD_Hash (const std::vector<int32_t>& theValues, uint32_t theStart, uint32_t theMask = 0xFFFFFFFFu)
-{
-    std::vector<unsigned int> aWords (theValues.begin(), theValues.end());
-    for (unsigned int& aWord : aWords) {
-        aWord &= theMask;
-    }
-    return hash2 (aWords.data(), aWords.size(), theStart);
-}
-
-} // namespace
 
 void JTE_TriStripSetShapeLODElement::TopologicallyCompressedVertexRecords_type::Parse (binary_memory_ibuffer&     theBuffer,
                                                                                       const JTBase_EntityParser& theParser)
@@ -92,17 +66,17 @@ void JTE_TriStripSetShapeLODElement::TopologicallyCompressedRepData_type::Parse 
                                                                                 const JTBase_EntityParser& theParser)
 {
     for (std::vector<int32_t>& aStream : FaceDegrees) {
-        TriStripLOD_Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, aStream);
+        JTCodec_IndexStreams::Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, aStream);
     }
-    TriStripLOD_Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, VertexValences);
-    TriStripLOD_Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, VertexGroups);
-    TriStripLOD_Parse (theBuffer, theParser, JTCodec_CodecDriver::PredLag1, VertexFlags);
+    JTCodec_IndexStreams::Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, VertexValences);
+    JTCodec_IndexStreams::Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, VertexGroups);
+    JTCodec_IndexStreams::Parse (theBuffer, theParser, JTCodec_CodecDriver::PredLag1, VertexFlags);
     for (std::vector<int32_t>& aStream : AttributeMasks) {
-        TriStripLOD_Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, aStream);
+        JTCodec_IndexStreams::Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, aStream);
     }
-    TriStripLOD_Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, AttributeMask8_30);
+    JTCodec_IndexStreams::Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, AttributeMask8_30);
     if (!IsJT10) {
-        TriStripLOD_Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, AttributeMask8_4);
+        JTCodec_IndexStreams::Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, AttributeMask8_4);
     }
     int32_t aCount = 0;
     theParser.Parse (theBuffer, aCount);
@@ -114,8 +88,8 @@ void JTE_TriStripSetShapeLODElement::TopologicallyCompressedRepData_type::Parse 
     for (uint32_t& aWord : WideMaskWords) {
         theParser.Parse (theBuffer, aWord);
     }
-    TriStripLOD_Parse (theBuffer, theParser, JTCodec_CodecDriver::PredLag1, SplitFaces);
-    TriStripLOD_Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, SplitPositions);
+    JTCodec_IndexStreams::Parse (theBuffer, theParser, JTCodec_CodecDriver::PredLag1, SplitFaces);
+    JTCodec_IndexStreams::Parse (theBuffer, theParser, JTCodec_CodecDriver::PredNULL, SplitPositions);
     theParser.Parse (theBuffer, HashValue);
     VertexRecords.Parse (theBuffer, theParser);
 }
@@ -158,25 +132,25 @@ void JTE_TriStripSetShapeLODElement::TopologicallyCompressedRepData_type::Format
         HashValue = 0;
     }
     for (const std::vector<int32_t>& aStream : FaceDegrees) {
-        TriStripLOD_Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, aStream);
+        JTCodec_IndexStreams::Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, aStream, "a symbol stream of a compressed mesh could not be written");
     }
-    TriStripLOD_Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, VertexValences);
-    TriStripLOD_Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, VertexGroups);
-    TriStripLOD_Format (theFormatter, theStream, JTCodec_CodecDriver::PredLag1, VertexFlags);
+    JTCodec_IndexStreams::Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, VertexValences, "a symbol stream of a compressed mesh could not be written");
+    JTCodec_IndexStreams::Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, VertexGroups, "a symbol stream of a compressed mesh could not be written");
+    JTCodec_IndexStreams::Format (theFormatter, theStream, JTCodec_CodecDriver::PredLag1, VertexFlags, "a symbol stream of a compressed mesh could not be written");
     for (const std::vector<int32_t>& aStream : AttributeMasks) {
-        TriStripLOD_Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, aStream);
+        JTCodec_IndexStreams::Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, aStream, "a symbol stream of a compressed mesh could not be written");
     }
-    TriStripLOD_Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, AttributeMask8_30);
+    JTCodec_IndexStreams::Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, AttributeMask8_30, "a symbol stream of a compressed mesh could not be written");
     if (!IsJT10) {
-        TriStripLOD_Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, AttributeMask8_4);
+        JTCodec_IndexStreams::Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, AttributeMask8_4, "a symbol stream of a compressed mesh could not be written");
     }
     const JTBase_DataFormatter& aFormatter = theFormatter.DataFormatter();
     aFormatter.Format (static_cast<int> (WideMaskWords.size()), theStream);
     for (uint32_t aWord : WideMaskWords) {
         aFormatter.Format (aWord, theStream);
     }
-    TriStripLOD_Format (theFormatter, theStream, JTCodec_CodecDriver::PredLag1, SplitFaces);
-    TriStripLOD_Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, SplitPositions);
+    JTCodec_IndexStreams::Format (theFormatter, theStream, JTCodec_CodecDriver::PredLag1, SplitFaces, "a symbol stream of a compressed mesh could not be written");
+    JTCodec_IndexStreams::Format (theFormatter, theStream, JTCodec_CodecDriver::PredNULL, SplitPositions, "a symbol stream of a compressed mesh could not be written");
     if (HashValue == 0) {
         HashValue = Hash();
     }
@@ -188,23 +162,23 @@ uint32_t JTE_TriStripSetShapeLODElement::TopologicallyCompressedRepData_type::Ha
 {
     uint32_t aHash = 0;
     for (const std::vector<int32_t>& aStream : FaceDegrees) {
-        aHash = TriStripLOD_Hash (aStream, aHash);
+        aHash = JTCodec_IndexStreams::Hash (aStream, aHash);
     }
-    aHash = TriStripLOD_Hash (VertexValences, aHash);
-    aHash = TriStripLOD_Hash (VertexGroups, aHash);
+    aHash = JTCodec_IndexStreams::Hash (VertexValences, aHash);
+    aHash = JTCodec_IndexStreams::Hash (VertexGroups, aHash);
     const std::vector<unsigned short> aFlags (VertexFlags.begin(), VertexFlags.end());
     aHash                                  = hash3 (aFlags.data(), aFlags.size(), aHash);
     const uint32_t aMask                   = IsJT10 ? 0xFFFFFFFFu : 0x3FFFFFFFu;
     for (const std::vector<int32_t>& aStream : AttributeMasks) {
-        aHash = TriStripLOD_Hash (aStream, aHash, aMask);
+        aHash = JTCodec_IndexStreams::Hash (aStream, aHash, aMask);
     }
-    aHash = TriStripLOD_Hash (AttributeMask8_30, aHash, aMask);
+    aHash = JTCodec_IndexStreams::Hash (AttributeMask8_30, aHash, aMask);
     if (!IsJT10) {
-        aHash = TriStripLOD_Hash (AttributeMask8_4, aHash, 0xFu);
+        aHash = JTCodec_IndexStreams::Hash (AttributeMask8_4, aHash, 0xFu);
     }
     aHash = hash2 (WideMaskWords.data(), WideMaskWords.size(), aHash);
-    aHash = TriStripLOD_Hash (SplitFaces, aHash);
-    return TriStripLOD_Hash (SplitPositions, aHash);
+    aHash = JTCodec_IndexStreams::Hash (SplitFaces, aHash);
+    return JTCodec_IndexStreams::Hash (SplitPositions, aHash);
 }
 
 void JTE_TriStripSetShapeLODElement::TopologicallyCompressedRepData_type::Clear()

@@ -1,9 +1,13 @@
 #include <JTE_WireframeRepElement.hxx>
 
+#include <JTBRep_Model.hxx>
+
 IMPLEMENT_STANDARD_RTTIEXT (velto::internal::JTE_WireframeRepElement, velto::internal::JTBase_Element)
 
 namespace velto {
 namespace internal {
+
+JTE_WireframeRepElement::~JTE_WireframeRepElement() = default;
 
 const JTBase_GUID& JTE_WireframeRepElement::GetTypeId()
 {

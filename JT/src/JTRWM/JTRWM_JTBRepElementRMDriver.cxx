@@ -1,5 +1,6 @@
 #include <JTRWM_JTBRepElementRMDriver.hxx>
 
+#include <JTBRep_Model.hxx>
 #include <JTBase_EntityParser.hxx>
 #include <JTE_JTBRepElement.hxx>
 #include <JTRWM_Cast.hxx>
@@ -17,7 +18,9 @@ void JTRWM_JTBRepElementRMDriver::Paste (binary_memory_ibuffer&                 
                    const opencascade::handle<JTBase_Element>& theElement) const
 {
     JTBase_ElementRMDriver::Paste (theBuffer, theParser, theElement);
-    JTRWM_Cast<JTE_JTBRepElement> (theElement).Body.Parse (theBuffer, theParser);
+    JTE_JTBRepElement& anElement = JTRWM_Cast<JTE_JTBRepElement> (theElement);
+    anElement.Parse (theBuffer, theParser);
+    anElement.Model = std::make_shared<JTBRep_Model> (&anElement, theParser.Version());
 }
 
 } // namespace internal

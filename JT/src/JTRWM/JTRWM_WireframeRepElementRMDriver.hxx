@@ -6,7 +6,7 @@
 namespace velto {
 namespace internal {
 
-//! Reads a WireframeRep element: its body as it is.
+//! Reads a wireframe rep element and builds its B-rep entity model.
 class VELTO_EXPORT JTRWM_WireframeRepElementRMDriver : public JTBase_ElementRMDriver
 {
 public:

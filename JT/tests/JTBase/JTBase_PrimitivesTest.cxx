@@ -262,6 +262,11 @@ TEST (JTBase_Primitives, HashesAgreeWithLookup2)
         std::memcpy (aShorts.data(), aData.data(), aLength * 2);
         ASSERT_EQ (0, JTTest::RunTool ("lookup2.py", "hash3 " + std::to_string (anInit) + " '" + aHex.substr (0, aLength * 4) + "'", anOutput));
         EXPECT_EQ (std::stoul (anOutput), hash3 (aShorts.data(), aLength, anInit)) << aLength;
+        unsigned int aChained = anInit;
+        for (unsigned int aWord : aWords) {
+            aChained = hash2 (&aWord, 1, aChained);
+        }
+        EXPECT_EQ (aChained, hash2Chain (aWords.data(), aLength, anInit)) << aLength;
     }
 }
 

@@ -208,6 +208,16 @@ TEST (JTCodec_Int32CDP, FirstGeneration)
     EXPECT_THROW (aPacket.Format (aValues, Driver::PredNULL, aFormatter, aStream), JTBase_WriteError);
 }
 
+TEST (JTCodec_Packets, LongRunsOfEqualValues)
+{
+    // up to 2^22 values need no bytes of their own
+    std::vector<int32_t> aValues;
+    JTCodec_CDP2Int32    aPacket;
+    Read (aPacket, Bytes().I32 (1 << 22).U8 (1).I32 (15).U32 (0x02080000u).Data(), 905, Driver::PredNULL, aValues);
+    EXPECT_EQ (size_t (1) << 22, aValues.size());
+    EXPECT_EQ (0, aValues.back());
+}
+
 TEST (JTCodec_Packets, DamagedPacketsFail)
 {
     // a packet that nests itself forever
@@ -237,6 +247,8 @@ TEST (JTCodec_Packets, DamagedPacketsFail)
         {"table value bits beyond 32", false,
          Bytes().I32 (1).U8 (3).I32 (32).U32 (0).Bits ("0000000000000001 000010 000001 100001" + std::string (32, '0') + "01 1 0").Data()},
         {"count beyond the limit", false, Bytes().I32 (INT32_MAX).U8 (1).I32 (19).U32 (0x0C360000u).Data()},
+        // fixed width 0 (min = max = 0): any count in 15 bits
+        {"more equal values than the bytes can hold", false, Bytes().I32 ((1 << 22) + 1).U8 (1).I32 (15).U32 (0x02080000u).Data()},
         {"table larger than its bytes", true,
          Bytes().U8 (3).U8 (1).Bits ("11111111111111111111111111111111 000010 000010 000010 000010" + std::string (32, '0')).Data()},
     };

@@ -330,3 +330,16 @@ TEST (JTCodec_VertexArrays, AuxiliaryFields)
     binary_memory_ibuffer aBuffer (aBytes.data(), aBytes.data() + aBytes.size());
     EXPECT_THROW (aHostile.Parse (aBuffer, aParser), JTBase_DataError);
 }
+
+TEST (JTCodec_VertexArrays, ArithmeticIntervalTurnedInsideOut)
+{
+    // a 10.x big-endian normal array whose arithmetic table has a zero
+    // count: the coder's interval empties and the packet must fail, not
+    // divide by zero
+    const std::string THE_BYTES ("\x2e\x00\x06\x00\x03\x00\x00\x00\x08\x00\x03\x00\x00\x00\x01\x18\x00\x01\x01\x00\x03\x5d\x01\x00\x03\x5d\x00\x00\x00\x08\x00\x08\x00\x03\x00\x00\x00\x00\x00\x00\x01\x00\x02\x00\x8b\x00\x98\x98\x98\x00\x00\x00", 52);
+    velto::internal::JTBase_EntityParser aParser;
+    aParser.SetFormatData (JTCodecTest::Format (1000, true));
+    velto::internal::binary_memory_ibuffer         aBuffer (THE_BYTES.data(), THE_BYTES.data() + THE_BYTES.size());
+    velto::internal::JTCodec_CompressedVertexNormalArray anArray;
+    EXPECT_THROW (anArray.Parse (aBuffer, aParser), velto::internal::JTBase_DataError);
+}

@@ -10,11 +10,14 @@
 #include <JTCodec_CompressedVertexFlagArray.hxx>
 #include <JTCodec_DualVFMesh.hxx>
 #include <JTCodec_MeshEncoder.hxx>
+#include <JTCodec_CDP2.hxx>
 #include <JTE_PointSetShapeLODElement.hxx>
+#include <JTE_PrimitiveSetShapeElement.hxx>
 #include <JTE_PolylineSetShapeLODElement.hxx>
 #include <JTE_TriStripSetShapeLODElement.hxx>
 #include <JTRWM_PointSetShapeLODElementRMDriver.hxx>
 #include <JTRWM_PolylineSetShapeLODElementRMDriver.hxx>
+#include <JTRWM_PrimitiveSetShapeElementRMDriver.hxx>
 #include <JTRWM_PolylineSetShapeLODElementWMDriver.hxx>
 #include <JTRWM_TriStripSetShapeLODElementRMDriver.hxx>
 #include <JTRWM_TriStripSetShapeLODElementWMDriver.hxx>
@@ -483,5 +486,212 @@ TEST (JTElements_ShapeLOD, PointSetLayouts)
         JTE_PointAndPolylineSetShapeLODElement::DataV9 aFresh;
         aFresh.Parse (aCheck, aParser, aPoints);
         EXPECT_EQ (0u, aCheck.Remaining()) << aCase.Version;
+    }
+}
+
+namespace {
+
+typedef JTE_PrimitiveSetShapeElement::PrimitiveParams_type PrimitiveParams;
+
+//! Reads a primitive set through its driver; theUsed gets the bytes taken.
+opencascade::handle<JTE_PrimitiveSetShapeElement> ReadPrimitives (const std::string& theBody, int theVersion, bool theBigEndian,
+                                                                  size_t& theUsed)
+{
+    JTBase_EntityParser aParser;
+    aParser.SetFormatData (JTCodecTest::Format (theVersion, theBigEndian));
+    binary_memory_ibuffer                  aBuffer (theBody.data(), theBody.data() + theBody.size());
+    JTRWM_PrimitiveSetShapeElementRMDriver aDriver;
+    opencascade::handle<JTBase_Element>    anElement = aDriver.NewEmpty();
+    aDriver.Paste (aBuffer, aParser, anElement);
+    theUsed = aBuffer.Offset();
+    return opencascade::handle<JTE_PrimitiveSetShapeElement>::DownCast (anElement);
+}
+
+//! The head of a primitive set up to the quantization word, in the layout of theVersion.
+Bytes PrimitiveHead (int theVersion, bool theBig, int theColorBinding, uint64_t theBindings, short theFormatVersion, int theQuantization)
+{
+    Bytes aBytes (theBig);
+    if (theVersion < 900) {
+        aBytes.I32 (0).I32 (theColorBinding);
+        aBytes.Raw (Bytes (theBig).I32 (theFormatVersion).Data().substr (theBig ? 2 : 0, 2));
+    } else if (theVersion < 1000) {
+        aBytes.I32 (3).U8 (1).U8 (0).U8 (1).U8 (0).I64 (static_cast<int64_t> (theBindings)).U8 (0).U8 (1).U8 (0);
+    } else {
+        aBytes.I32 (3).U8 (1).I32 (0).U8 (0).U8 (0).I32 (theColorBinding).I32 (0).U8 (1);
+    }
+    aBytes.I32 (theQuantization);
+    return aBytes;
+}
+
+std::string PrimitivePacket (const std::vector<int32_t>& theCodes, int theVersion)
+{
+    JTCodec_CDP2Int32 aPacket;
+    return JTCodecTest::Write (aPacket, theCodes, theVersion, JTCodec_CodecDriver::PredLag1);
+}
+
+} // namespace
+
+TEST (JTElements_ShapeLOD, PrimitiveSetLosslessRecords)
+{
+    // two 60-byte records: a skipped word, position, size, rotation,
+    // colour, type; the file's byte order is honoured
+    for (bool isBig : {false, true}) {
+        Bytes aRecords (isBig);
+        for (int r = 0; r < 2; ++r) {
+            aRecords.U32 (0xDEADBEEFu);
+            for (int i = 0; i < 13; ++i) {
+                float aValue = static_cast<float> (10 * r + i) + 0.5f;
+                uint32_t aWord;
+                std::memcpy (&aWord, &aValue, 4);
+                aRecords.U32 (aWord);
+            }
+            aRecords.I32 (r + 1);
+        }
+        const std::string aBody = PrimitiveHead (905, isBig, 0, 0, 0, 0).I32 (120).I32 (0).Raw (aRecords.Data()).Data();
+        size_t     aUsed     = 0;
+        const auto anElement = ReadPrimitives (aBody, 905, isBig, aUsed);
+        EXPECT_EQ (aBody.size(), aUsed);
+        EXPECT_EQ (3, anElement->ObjectId());
+        ASSERT_TRUE (anElement->Data.Lossless);
+        EXPECT_EQ (2, anElement->Data.Lossless->NbOfPrimitives());
+        std::vector<PrimitiveParams> aParams;
+        ASSERT_TRUE (anElement->Data.ComputePrimitiveParams (aParams));
+        ASSERT_EQ (2u, aParams.size());
+        EXPECT_EQ (10.5f, aParams[1].Position[0]) << isBig;
+        EXPECT_EQ (13.5f, aParams[1].Size[0]);
+        EXPECT_EQ (16.5f, aParams[1].Rotation[0]);
+        EXPECT_EQ (22.5f, aParams[1].Color[2]);
+        EXPECT_EQ (2, aParams[1].PrimitiveType);
+        EXPECT_EQ (0.5f, aParams[0].Position[0]);
+    }
+}
+
+TEST (JTElements_ShapeLOD, PrimitiveSetPlainLists)
+{
+    // up to four primitives are stored plainly; colours only when bound per
+    // vertex (9.x: bindings 0x10 or 0x20; 8.x and 10.x: colour binding 1)
+    struct Case
+    {
+        int      Version;
+        int      ColorBinding;
+        uint64_t Bindings;
+        short    FormatVersion;
+        bool     WithColor;
+    } THE_CASES[] = {{905, 0, 0x20, 0, true}, {905, 1, 0, 0, false}, {1000, 1, 0, 0, true}, {1000, 2, 0x30, 0, false},
+                     {801, 1, 0, 1, true}, {801, 0, 0, 2, false}};
+    for (const Case& aCase : THE_CASES) {
+        Bytes aBytes = PrimitiveHead (aCase.Version, false, aCase.ColorBinding, aCase.Bindings, aCase.FormatVersion, 12);
+        aBytes.I32 (4);
+        for (int p = 0; p < 4; ++p) {
+            for (int i = 0; i < (aCase.WithColor ? 13 : 10); ++i) {
+                float    aValue = static_cast<float> (p * 100 + i);
+                uint32_t aWord;
+                std::memcpy (&aWord, &aValue, 4);
+                aBytes.U32 (aWord);
+            }
+            aBytes.I32 (7 + p);
+        }
+        if (aCase.FormatVersion == 2) {
+            aBytes.I32 (5);
+        }
+        size_t     aUsed     = 0;
+        const auto anElement = ReadPrimitives (aBytes.Data(), aCase.Version, false, aUsed);
+        EXPECT_EQ (aBytes.Data().size(), aUsed) << aCase.Version << " " << aCase.ColorBinding;
+        EXPECT_EQ (aCase.WithColor, anElement->Data.IsColorBindingPerVertex());
+        std::vector<PrimitiveParams> aParams;
+        ASSERT_TRUE (anElement->Data.ComputePrimitiveParams (aParams));
+        ASSERT_EQ (4u, aParams.size());
+        EXPECT_EQ (300.f, aParams[3].Rotation[0]);
+        EXPECT_EQ (304.f, aParams[3].Position[0]);
+        EXPECT_EQ (307.f, aParams[3].Size[0]);
+        EXPECT_EQ (aCase.WithColor ? 310.f : 0.f, aParams[3].Color[0]);
+        EXPECT_EQ (10, aParams[3].PrimitiveType);
+        EXPECT_EQ (aCase.FormatVersion == 2 ? 5 : 0, anElement->Data.TextureCoordGenType);
+    }
+}
+
+TEST (JTElements_ShapeLOD, PrimitiveSetQuantizedCollection)
+{
+    // five primitives: codes component after component through the ranges,
+    // colours at the collection's bits
+    const int k = 5;
+    for (int aVersion : {905, 1000}) {
+        for (bool withColor : {true, false}) {
+            Bytes aBytes = PrimitiveHead (aVersion, false, withColor ? 1 : 0, withColor ? 0x10 : 0, 0, 2);
+            aBytes.I32 (k);
+            if (aVersion < 1000) {
+                aBytes.I32 (0x101);
+            } else {
+                aBytes.U8 (1);
+            }
+            auto aParameter = [&] (int theComponents, float theMax) {
+                aBytes.I32 (2 * theComponents);
+                for (int c = 0; c < theComponents; ++c) {
+                    for (float aValue : {0.f, theMax * static_cast<float> (c + 1)}) {
+                        uint32_t aWord;
+                        std::memcpy (&aWord, &aValue, 4);
+                        aBytes.U32 (aWord);
+                    }
+                }
+                std::vector<int32_t> aCodes;
+                for (int c = 0; c < theComponents; ++c) {
+                    for (int i = 0; i < k; ++i) {
+                        aCodes.push_back ((i + c) % 4);
+                    }
+                }
+                aBytes.Raw (PrimitivePacket (aCodes, aVersion));
+            };
+            aParameter (3, 3.f);  // position
+            aParameter (4, 6.f);  // rotation
+            aParameter (3, 30.f); // size
+            if (withColor) {
+                aParameter (3, 1.f);
+            }
+            aBytes.Raw (PrimitivePacket ({1, 2, 3, 4, 5}, aVersion));
+            size_t     aUsed     = 0;
+            const auto anElement = ReadPrimitives (aBytes.Data(), aVersion, false, aUsed);
+            EXPECT_EQ (aBytes.Data().size(), aUsed) << aVersion << withColor;
+            std::vector<PrimitiveParams> aParams;
+            ASSERT_TRUE (anElement->Data.ComputePrimitiveParams (aParams));
+            ASSERT_EQ (5u, aParams.size());
+            // 2 bits: codes 0..3 over [0, max]
+            EXPECT_FLOAT_EQ (2.f, aParams[2].Position[0]);
+            EXPECT_FLOAT_EQ (0.f, aParams[3].Position[1]);
+            EXPECT_FLOAT_EQ (24.f, aParams[0].Rotation[3]);
+            EXPECT_FLOAT_EQ (60.f, aParams[2].Size[1]);
+            EXPECT_FLOAT_EQ (withColor ? 1.f : 0.f, aParams[1].Color[0]);
+            EXPECT_EQ (3, aParams[2].PrimitiveType);
+        }
+    }
+}
+
+TEST (JTElements_ShapeLOD, DamagedPrimitiveSets)
+{
+    // a negative count holds nothing; codes too short for the count fail
+    // the conversion; a record block past the element fails the element
+    {
+        const std::string aBody = PrimitiveHead (905, false, 0, 0, 0, 8).I32 (-3).Data();
+        size_t            aUsed = 0;
+        const auto        anElement = ReadPrimitives (aBody, 905, false, aUsed);
+        std::vector<PrimitiveParams> aParams;
+        EXPECT_TRUE (anElement->Data.ComputePrimitiveParams (aParams));
+        EXPECT_TRUE (aParams.empty());
+    }
+    {
+        Bytes aBytes = PrimitiveHead (905, false, 0, 0, 0, 8).I32 (6).I32 (8);
+        for (int p = 0; p < 3; ++p) {
+            aBytes.I32 (0).Raw (PrimitivePacket ({1, 2}, 905));
+        }
+        aBytes.Raw (PrimitivePacket ({1}, 905));
+        size_t     aUsed     = 0;
+        const auto anElement = ReadPrimitives (aBytes.Data(), 905, false, aUsed);
+        std::vector<PrimitiveParams> aParams;
+        EXPECT_FALSE (anElement->Data.ComputePrimitiveParams (aParams));
+        EXPECT_TRUE (aParams.empty());
+    }
+    for (int aCompressed : {0, 40}) {
+        const std::string aBody = PrimitiveHead (905, false, 0, 0, 0, 0).I32 (1 << 30).I32 (aCompressed).I32 (0).Data();
+        size_t            aUsed = 0;
+        EXPECT_THROW (ReadPrimitives (aBody, 905, false, aUsed), JTBase_DataError) << aCompressed;
     }
 }

@@ -1,0 +1,3 @@
+#include <JTBRep_Surfaces.hxx>
+
+IMPLEMENT_STANDARD_RTTIEXT (velto::internal::JTBRep_Surfaces, velto::internal::JTBRep_Entity)

@@ -1,0 +1,398 @@
+// JT B-rep and wireframe elements: the entity model built from their
+// arrays (ids, coedge owners, roots), wireframe reading, trivial knots.
+
+#include <JT/tests/JTCodec/JTCodec_Fixture.hxx>
+
+#include <JTBRep_CoEdge.hxx>
+#include <JTBRep_Edge.hxx>
+#include <JTBRep_MCSCurves.hxx>
+#include <JTBRep_Model.hxx>
+#include <JTBRep_Region.hxx>
+#include <JTBRep_Surfaces.hxx>
+#include <JTBRepGGeom_GeomEntityDriverHelper.hxx>
+#include <JTBase_DataError.hxx>
+#include <JTBase_EntityParser.hxx>
+#include <JTCodec_CDP2.hxx>
+#include <JTE_JTBRepElement.hxx>
+#include <JTE_WireframeRepElement.hxx>
+#include <JTRWM_JTBRepElementRMDriver.hxx>
+#include <JTRWM_WireframeRepElementRMDriver.hxx>
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace velto::internal;
+
+namespace {
+
+//! Fills the topology arrays of an element from a shape the way a JT
+//! writer lays them out: one region over the shells, each kind's children
+//! as consecutive ranges. theOwners gets the face of every coedge.
+void FillFromShape (const TopoDS_Shape& theShape, JTE_JTBRepElement& theElement, std::map<int, int>& theOwners)
+{
+    TopTools_IndexedMapOfShape anEdges, aVertices;
+    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
+    TopExp::MapShapes (theShape, TopAbs_VERTEX, aVertices);
+    JTE_JTBRepElement::TopologyData_type& aTopo = theElement.Topology;
+    std::vector<TopoDS_Shape>             aShells;
+    for (TopExp_Explorer anExp (theShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
+        aShells.push_back (anExp.Current());
+    }
+    if (aShells.empty()) {
+        aShells.push_back (theShape); // a lone face
+    }
+    aTopo.Regions.FirstShell = {0};
+    aTopo.Regions.LastShell  = {static_cast<int32_t> (aShells.size()) - 1};
+    int aFace = 0, aLoop = 0, aCoEdge = 0;
+    for (const TopoDS_Shape& aShell : aShells) {
+        aTopo.Shells.FirstFace.push_back (aFace);
+        for (TopExp_Explorer aFaces (aShell, TopAbs_FACE); aFaces.More(); aFaces.Next(), ++aFace) {
+            aTopo.Faces.FirstLoop.push_back (aLoop);
+            for (TopExp_Explorer aWires (aFaces.Current(), TopAbs_WIRE); aWires.More(); aWires.Next(), ++aLoop) {
+                aTopo.Loops.FirstCoEdge.push_back (aCoEdge);
+                for (TopExp_Explorer aCoEdges (aWires.Current(), TopAbs_EDGE); aCoEdges.More(); aCoEdges.Next(), ++aCoEdge) {
+                    aTopo.CoEdges.Edge.push_back (anEdges.FindIndex (aCoEdges.Current()) - 1);
+                    theOwners[aCoEdge] = aFace;
+                }
+                aTopo.Loops.LastCoEdge.push_back (aCoEdge - 1);
+            }
+            aTopo.Faces.LastLoop.push_back (aLoop - 1);
+        }
+        aTopo.Shells.LastFace.push_back (aFace - 1);
+    }
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        TopoDS_Vertex aFirst, aLast;
+        TopExp::Vertices (TopoDS::Edge (anEdges (i)), aFirst, aLast);
+        aTopo.Edges.StartVertex.push_back (aFirst.IsNull() ? -1 : aVertices.FindIndex (aFirst) - 1);
+        aTopo.Edges.EndVertex.push_back (aLast.IsNull() ? -1 : aVertices.FindIndex (aLast) - 1);
+    }
+    JTE_JTBRepElement::TopologicalEntityCounts_type& aCounts = theElement.TopologicalCounts;
+    aCounts.Regions  = 1;
+    aCounts.Shells   = static_cast<int32_t> (aShells.size());
+    aCounts.Faces    = aFace;
+    aCounts.Loops    = aLoop;
+    aCounts.CoEdges  = aCoEdge;
+    aCounts.Edges    = anEdges.Extent();
+    aCounts.Vertices = aVertices.Extent();
+}
+
+TopoDS_Shape FaceWithHole()
+{
+    BRepBuilderAPI_MakeFace aFace (gp_Pln(), -10., 10., -10., 10.);
+    gp_Circ                 aCircle (gp::XOY(), 3.);
+    BRepBuilderAPI_MakeWire aHole (BRepBuilderAPI_MakeEdge (aCircle).Edge());
+    aFace.Add (TopoDS::Wire (aHole.Wire().Reversed()));
+    return aFace.Face();
+}
+
+opencascade::handle<JTE_WireframeRepElement> ReadWireframe (const std::string& theBody, int theVersion, size_t& theUsed)
+{
+    JTBase_EntityParser aParser;
+    aParser.SetFormatData (JTCodecTest::Format (theVersion));
+    binary_memory_ibuffer                aBuffer (theBody.data(), theBody.data() + theBody.size());
+    JTRWM_WireframeRepElementRMDriver    aDriver;
+    opencascade::handle<JTBase_Element> anElement = aDriver.NewEmpty();
+    aDriver.Paste (aBuffer, aParser, anElement);
+    theUsed = aBuffer.Offset();
+    return opencascade::handle<JTE_WireframeRepElement>::DownCast (anElement);
+}
+
+} // namespace
+
+TEST (JTElements_BRep, ModelOfSolidsAndFaces)
+{
+    struct Case
+    {
+        const char*  Name;
+        TopoDS_Shape Shape;
+    } THE_CASES[] = {{"box", BRepPrimAPI_MakeBox (1., 2., 3.).Shape()},
+                     {"cylinder", BRepPrimAPI_MakeCylinder (2., 5.).Shape()},
+                     {"face with a hole", FaceWithHole()}};
+    for (const Case& aCase : THE_CASES) {
+        opencascade::handle<JTE_JTBRepElement> anElement = new JTE_JTBRepElement (0);
+        std::map<int, int>                     anOwners;
+        FillFromShape (aCase.Shape, *anElement, anOwners);
+        JTBRep_Model aModel (anElement.get(), 905);
+        const JTE_JTBRepElement::TopologicalEntityCounts_type& aCounts = anElement->TopologicalCounts;
+        EXPECT_FALSE (aModel.IsWireframe());
+        EXPECT_EQ (905, aModel.Version());
+        // ids: the three geometry entities, then each kind in index order
+        int aNumber = -2;
+        ASSERT_TRUE (aModel.FindNumber (aModel.MCSCurves(), aNumber));
+        EXPECT_EQ (0, aNumber);
+        ASSERT_TRUE (aModel.FindNumber (aModel.Surfaces(), aNumber));
+        EXPECT_EQ (2, aNumber);
+        const int aFirstEdge = 3 + aCounts.Vertices;
+        ASSERT_TRUE (aModel.FindNumber (aModel.Entity (JTBRep_Model::Edges, 0), aNumber)) << aCase.Name;
+        EXPECT_EQ (aFirstEdge, aNumber);
+        const int aLast = aFirstEdge + aCounts.Edges + aCounts.CoEdges + aCounts.Loops + aCounts.Faces + aCounts.Shells;
+        EXPECT_EQ (aModel.Entity (JTBRep_Model::Regions, 0), aModel.Find (aLast).get()) << aCase.Name;
+        EXPECT_EQ (aLast + 2, aModel.Entities().Length());
+        // every coedge belongs to the face that lists it
+        EXPECT_EQ (static_cast<int> (anOwners.size()), aModel.CoEdgeFaces().Extent()) << aCase.Name;
+        for (const auto& anOwner : anOwners) {
+            int aFace = -1;
+            ASSERT_TRUE (aModel.FaceOfCoEdge (anOwner.first, aFace));
+            EXPECT_EQ (anOwner.second, aFace) << aCase.Name << " coedge " << anOwner.first;
+        }
+        ASSERT_EQ (1, aModel.Roots().Length());
+        EXPECT_EQ (aModel.Entity (JTBRep_Model::Regions, 0), aModel.Roots().First().get());
+    }
+}
+
+TEST (JTElements_BRep, ModelIdsAndBadRanges)
+{
+    // 2 vertices, 3 edges, 1 region: the first edge is id 5, the region last
+    opencascade::handle<JTE_JTBRepElement> anElement = new JTE_JTBRepElement (0);
+    anElement->TopologicalCounts.Vertices = 2;
+    anElement->TopologicalCounts.Edges    = 3;
+    anElement->TopologicalCounts.Regions  = 1;
+    {
+        JTBRep_Model aModel (anElement.get(), 1000);
+        int          aNumber = 0;
+        ASSERT_TRUE (aModel.FindNumber (aModel.Entity (JTBRep_Model::Edges, 0), aNumber));
+        EXPECT_EQ (5, aNumber);
+        EXPECT_EQ (aModel.Entity (JTBRep_Model::Regions, 0), aModel.Find (8).get());
+        EXPECT_EQ (nullptr, aModel.Entity (JTBRep_Model::Edges, 3));
+        EXPECT_EQ (0u, aModel.NbEntities (JTBRep_Model::Faces));
+    }
+    // loop and coedge ranges reversed, negative or past the arrays own nothing
+    anElement->TopologicalCounts.Faces   = 4;
+    anElement->TopologicalCounts.Loops   = 2;
+    anElement->TopologicalCounts.CoEdges = 3;
+    anElement->Topology.Faces.FirstLoop  = {1, 0, -1, 0};
+    anElement->Topology.Faces.LastLoop   = {0, 5, 0, 1};
+    anElement->Topology.Loops.FirstCoEdge = {2, 0};
+    anElement->Topology.Loops.LastCoEdge  = {9, 1};
+    JTBRep_Model aModel (anElement.get(), 905);
+    EXPECT_EQ (2, aModel.CoEdgeFaces().Extent());
+    int aFace = -1;
+    EXPECT_TRUE (aModel.FaceOfCoEdge (1, aFace));
+    EXPECT_EQ (3, aFace);
+    EXPECT_FALSE (aModel.FaceOfCoEdge (2, aFace));
+    // no regions: no roots
+    anElement->TopologicalCounts.Regions = 0;
+    JTBRep_Model anEmpty (anElement.get(), 905);
+    EXPECT_EQ (0, anEmpty.Roots().Length());
+}
+
+TEST (JTElements_BRep, WireframeRead)
+{
+    // edge arrays with PredLag1 in 9.x and PredNULL in 10.x; a CAD tag flag
+    // other than 1 reads nothing more
+    for (int aVersion : {905, 1000}) {
+        const int         aPredictor = aVersion < 1000 ? JTCodec_CodecDriver::PredLag1 : JTCodec_CodecDriver::PredNULL;
+        JTCodec_CDP2Int32 aPacket;
+        JTCodecTest::Bytes aBytes;
+        aBytes.I32 (11);
+        if (aVersion < 1000) {
+            aBytes.U8 (1).U8 (0);
+        } else {
+            aBytes.U8 (1);
+        }
+        aBytes.I32 (4).I32 (0)
+          .Raw (JTCodecTest::Write (aPacket, std::vector<int32_t> {0, 1, 2, 3}, aVersion, aPredictor))
+          .Raw (JTCodecTest::Write (aPacket, std::vector<int32_t> {5, -1, 7, 9}, aVersion, aPredictor))
+          .I32 (0).U32 (2);
+        size_t     aUsed     = 0;
+        const auto anElement = ReadWireframe (aBytes.Data(), aVersion, aUsed);
+        EXPECT_EQ (aBytes.Data().size(), aUsed) << aVersion;
+        EXPECT_EQ ((std::vector<int32_t> {5, -1, 7, 9}), anElement->EdgeArray2);
+        ASSERT_TRUE (anElement->Model);
+        JTBRep_Model& aModel = *anElement->Model;
+        EXPECT_TRUE (aModel.IsWireframe());
+        EXPECT_EQ (6, aModel.Entities().Length()); // null, curves, four edges
+        ASSERT_EQ (4, aModel.Roots().Length());
+        for (int i = 0; i < 4; ++i) {
+            int aNumber = 0;
+            ASSERT_TRUE (aModel.FindNumber (opencascade::handle<JTBRep_Entity>::DownCast (aModel.Roots().Value (i)), aNumber));
+            EXPECT_EQ (i + 1, aNumber);
+        }
+    }
+    {
+        // 8.x, nothing: two counts, the I32 and one byte
+        const std::string aBody = JTCodecTest::Bytes().I32 (0).I32 (0).I32 (0).U8 (0).Data();
+        size_t            aUsed = 0;
+        const auto        anElement = ReadWireframe (aBody, 801, aUsed);
+        EXPECT_EQ (aBody.size(), aUsed);
+        EXPECT_EQ (0, anElement->Model->Roots().Length());
+    }
+    {
+        // an edge count the arrays do not back fails the element
+        JTCodec_CDP2Int32 aPacket;
+        const std::string aBody = JTCodecTest::Bytes()
+                                    .I32 (11).U8 (1).U8 (0).I32 (1 << 30).I32 (0)
+                                    .Raw (JTCodecTest::Write (aPacket, std::vector<int32_t> {0}, 905, 0))
+                                    .Raw (JTCodecTest::Write (aPacket, std::vector<int32_t> {0}, 905, 0))
+                                    .I32 (0).U32 (0)
+                                    .Data();
+        size_t aUsed = 0;
+        EXPECT_THROW (ReadWireframe (aBody, 905, aUsed), JTBase_DataError);
+    }
+}
+
+TEST (JTElements_BRep, TrivialKnots)
+{
+    struct Case
+    {
+        int                 Degree;
+        int                 Count;
+        std::vector<double> Knots;
+        std::vector<int>    Mults;
+    } THE_CASES[] = {{3, 8, {0., 1.}, {4, 4}},
+                     {2, 10, {0., 1. / 3., 2. / 3., 1.}, {3, 2, 2, 3}},
+                     {3, 11, {0., 0.4, 1.}, {4, 3, 4}},
+                     // degree 1 with two interior knots would reach 1 early: uniform instead
+                     {1, 6, {0., 1. / 3., 2. / 3., 1.}, {2, 1, 1, 2}},
+                     {1, 5, {0., 2. / 3., 1.}, {2, 1, 2}}};
+    for (const Case& aCase : THE_CASES) {
+        std::vector<double> aKnots;
+        std::vector<int>    aMults;
+        JTBRepGGeom_GeomEntityDriverHelper::FillTrivialKnots (aCase.Degree, aCase.Count, aKnots, aMults);
+        ASSERT_EQ (aCase.Knots.size(), aKnots.size()) << aCase.Degree << " " << aCase.Count;
+        for (size_t i = 0; i < aKnots.size(); ++i) {
+            EXPECT_NEAR (aCase.Knots[i], aKnots[i], 1e-12) << aCase.Degree << " " << aCase.Count << " " << i;
+        }
+        EXPECT_EQ (aCase.Mults, aMults);
+        opencascade::handle<TColStd_HArray1OfReal>    aKernelKnots;
+        opencascade::handle<TColStd_HArray1OfInteger> aKernelMults;
+        JTBRepGGeom_GeomEntityDriverHelper::FillTrivialKnots (aCase.Degree, aCase.Count, aKernelKnots, aKernelMults);
+        ASSERT_EQ (static_cast<int> (aKnots.size()), aKernelKnots->Length());
+        EXPECT_EQ (1, aKernelKnots->Lower());
+        EXPECT_EQ (aKnots.back(), aKernelKnots->Value (aKernelKnots->Upper()));
+        EXPECT_EQ (aMults.front(), aKernelMults->Value (1));
+    }
+}
+
+namespace {
+
+opencascade::handle<JTE_JTBRepElement> ReadBRep (const std::string& theBody, int theVersion, size_t& theUsed)
+{
+    JTBase_EntityParser aParser;
+    aParser.SetFormatData (JTCodecTest::Format (theVersion));
+    binary_memory_ibuffer               aBuffer (theBody.data(), theBody.data() + theBody.size());
+    JTRWM_JTBRepElementRMDriver         aDriver;
+    opencascade::handle<JTBase_Element> anElement = aDriver.NewEmpty();
+    aDriver.Paste (aBuffer, aParser, anElement);
+    theUsed = aBuffer.Offset();
+    return opencascade::handle<JTE_JTBRepElement>::DownCast (anElement);
+}
+
+//! An integer array packet of the version: a first-generation null packet
+//! before 10.0 (values stored as their first differences), else written.
+std::string BRepArray (const std::vector<int32_t>& theValues, int theVersion, int thePredictor)
+{
+    if (theVersion >= 1000) {
+        JTCodec_CDP2Int32 aPacket (true);
+        return JTCodecTest::Write (aPacket, theValues, theVersion, thePredictor);
+    }
+    JTCodecTest::Bytes aBytes;
+    aBytes.U8 (0).I32 (static_cast<int32_t> (theValues.size()));
+    for (size_t i = 0; i < theValues.size(); ++i) {
+        int32_t aResidual = theValues[i];
+        if (i > 0 && thePredictor == JTCodec_CodecDriver::PredLag1) {
+            aResidual -= theValues[i - 1];
+        } else if (i > 0 && thePredictor == JTCodec_CodecDriver::PredXor1) {
+            aResidual ^= theValues[i - 1];
+        }
+        aBytes.I32 (aResidual);
+    }
+    return aBytes.Data();
+}
+
+} // namespace
+
+TEST (JTElements_BRep, BRepElementLayouts)
+{
+    // one region over one shell over one face, no loops (their block is
+    // absent); 8.x and 9.x carry the reserved word and four model values,
+    // 8.x with a B-rep version of 4 has no CAD tag flag
+    for (int aVersion : {801, 905, 1000}) {
+        for (int aBRepVersion : {4, 5}) {
+            if (aVersion >= 900 && aBRepVersion == 4) {
+                continue;
+            }
+            const int          aLag = JTCodec_CodecDriver::PredLag1, aXor = JTCodec_CodecDriver::PredXor1;
+            JTCodecTest::Bytes aBytes;
+            if (aVersion >= 900) {
+                aBytes.I32 (21);
+            }
+            if (aVersion >= 1000) {
+                aBytes.U8 (1);
+            } else if (aVersion >= 900) {
+                aBytes.U8 (1).U8 (0);
+            } else {
+                aBytes.I32 (aBRepVersion);
+            }
+            if (aVersion < 1000) {
+                aBytes.U32 (7);
+            }
+            aBytes.I32 (1).I32 (1).I32 (1).I32 (0).I32 (0).I32 (0).I32 (0);
+            aBytes.I32 (0).I32 (0).I32 (0).I32 (0);
+            if (aVersion < 1000) {
+                aBytes.I64 (0).I64 (0).I64 (0).I64 (0);
+            }
+            for (int i = 0; i < 3; ++i) {
+                aBytes.Raw (BRepArray ({0}, aVersion, aLag));
+            }
+            for (int aPredictor : {aLag, aLag, aLag, aXor}) {
+                aBytes.Raw (BRepArray ({0}, aVersion, aPredictor));
+            }
+            aBytes.Raw (BRepArray ({3}, aVersion, aLag)).Raw (BRepArray ({2}, aVersion, aLag));
+            for (int aPredictor : {aLag, aLag, aXor}) {
+                aBytes.Raw (BRepArray ({1}, aVersion, aPredictor));
+            }
+            for (int i = 0; i < 7; ++i) {
+                aBytes.I32 (i);
+            }
+            if (aBRepVersion > 4) {
+                aBytes.U32 (0);
+            }
+            size_t     aUsed     = 0;
+            const auto anElement = ReadBRep (aBytes.Data(), aVersion, aUsed);
+            EXPECT_EQ (aBytes.Data().size(), aUsed) << aVersion << " " << aBRepVersion;
+            EXPECT_EQ (aVersion < 1000 ? 7u : 0u, anElement->ReservedValue);
+            EXPECT_EQ ((std::vector<int32_t> {3}), anElement->Topology.Faces.FirstLoop) << aVersion;
+            EXPECT_EQ ((std::vector<int32_t> {1}), anElement->Topology.Faces.Reversed);
+            EXPECT_EQ (6, anElement->TrailingValues[6]);
+            ASSERT_TRUE (anElement->Model);
+            EXPECT_EQ (0, anElement->Model->CoEdgeFaces().Extent());
+            EXPECT_EQ (1, anElement->Model->Roots().Length());
+        }
+    }
+    {
+        // 9.x without regions ends after the model values; the model is empty
+        const std::string aBody = JTCodecTest::Bytes().I32 (21).U8 (1).U8 (0).U32 (0).I32 (0).I32 (5).I32 (0).I32 (0).I32 (0).I32 (0)
+                                    .I32 (0).I32 (0).I32 (0).I32 (0).I32 (0).I64 (0).I64 (0).I64 (0).I64 (0).Data();
+        size_t     aUsed     = 0;
+        const auto anElement = ReadBRep (aBody, 905, aUsed);
+        EXPECT_EQ (aBody.size(), aUsed);
+        EXPECT_EQ (0, anElement->Model->Roots().Length());
+        EXPECT_EQ (0u, anElement->Model->NbEntities (JTBRep_Model::Shells));
+    }
+    {
+        // counts that the arrays do not back fail the element
+        JTCodecTest::Bytes aBytes;
+        aBytes.I32 (21).U8 (1).U8 (0).U32 (0).I32 (1 << 30).I32 (0).I32 (0).I32 (0).I32 (0).I32 (0).I32 (0);
+        aBytes.I32 (0).I32 (0).I32 (0).I32 (0).I64 (0).I64 (0).I64 (0).I64 (0);
+        for (int i = 0; i < 3; ++i) {
+            aBytes.Raw (BRepArray ({0}, 905, JTCodec_CodecDriver::PredLag1));
+        }
+        size_t aUsed = 0;
+        EXPECT_THROW (ReadBRep (aBytes.Data(), 905, aUsed), JTBase_DataError);
+    }
+}
