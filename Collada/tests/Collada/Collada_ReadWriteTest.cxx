@@ -171,7 +171,15 @@ TEST (Collada_ReadWriteTest, RefusedCalls)
 
     const std::string aBad = VeltoTest::TempDir() + "/bad.dae";
     std::ofstream (aBad) << "<?xml version=\"1.0\"?>\n<COLLADA version=\"1.4.1\"><library_geometries><geometry";
-    for (const std::string& aFile : { aBad, VeltoTest::TempDir() + "/missing.dae" }) {
+    // A word among a primitive's indices: the importer would spend
+    // gigabytes on it, so the file is refused before it gets there.
+    std::string       aDuck    = FileBytes (VeltoTest::DataPath ("dae/duck.dae"));
+    const size_t      anIndices = aDuck.find ("<p>");
+    ASSERT_NE (anIndices, std::string::npos);
+    aDuck.insert (anIndices + 7, "/zoneinfo/");
+    const std::string aWord = VeltoTest::TempDir() + "/word.dae";
+    std::ofstream (aWord, std::ios::binary) << aDuck;
+    for (const std::string& aFile : { aBad, aWord, VeltoTest::TempDir() + "/missing.dae" }) {
         bool isRead = true;
         Read (aFile, &isRead);
         EXPECT_FALSE (isRead) << aFile;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -30,6 +31,56 @@ namespace velto {
 namespace internal {
 
 namespace FBXRM_AssimpReaderTools {
+
+//! Whether every number list of a Collada text holds numbers only. The
+//! importer reads a damaged list (a word among the indices of a <p>) into
+//! gigabytes of vertices from a file of a few hundred kilobytes, so such a
+//! file is refused before it reaches the importer. The name of the bad
+//! element is given back.
+bool ColladaListsAreNumbers (const char* theData, size_t theSize, std::string& theBad)
+{
+    struct List
+    {
+        const char* Tag;
+        bool        IsReal;
+    };
+    static const List THE_LISTS[] = { { "p", false },        { "v", false },          { "vcount", false }, { "h", false },
+                                       { "int_array", false }, { "float_array", true } };
+    const std::string aText (theData, theSize);
+    for (const List& aList : THE_LISTS) {
+        const std::string anOpen = std::string ("<") + aList.Tag;
+        const std::string aClose = std::string ("</") + aList.Tag + ">";
+        for (size_t aPos = aText.find (anOpen); aPos != std::string::npos; aPos = aText.find (anOpen, aPos + 1)) {
+            const size_t aNameEnd = aPos + anOpen.size();
+            if (aNameEnd >= aText.size() || (aText[aNameEnd] != '>' && !std::isspace (static_cast<unsigned char> (aText[aNameEnd])))) {
+                continue; // another element whose name starts alike
+            }
+            const size_t aStart = aText.find ('>', aNameEnd);
+            if (aStart == std::string::npos) {
+                break;
+            }
+            if (aText[aStart - 1] == '/') {
+                continue; // empty element
+            }
+            const size_t anEnd = aText.find (aClose, aStart);
+            if (anEnd == std::string::npos) {
+                theBad = aList.Tag;
+                return false;
+            }
+            for (size_t i = aStart + 1; i < anEnd; ++i) {
+                const unsigned char aChar = static_cast<unsigned char> (aText[i]);
+                const bool isAllowed = std::isdigit (aChar) || std::isspace (aChar) || aChar == '-' || aChar == '+'
+                                    || (aList.IsReal && std::strchr (".eEnNaAiIfF", aChar) != nullptr);
+                if (!isAllowed) {
+                    theBad = aList.Tag;
+                    return false;
+                }
+            }
+            aPos = anEnd;
+        }
+    }
+    return true;
+}
 
 //! One line of text starting at theFrom, blanks around it removed; theFrom
 //! moves past its line feed.
@@ -379,6 +430,11 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
                                                          const std::function<bool (double)>& theProgress)
 {
     if (theContent == Unknown || !theData || theSize == 0) {
+        return std::shared_ptr<FBXBase_Model>();
+    }
+    std::string aBadList;
+    if (theContent == Collada && !FBXRM_AssimpReaderTools::ColladaListsAreNumbers (theData, theSize, aBadList)) {
+        VELTO_LOG_ERROR ("Collada: a <" << aBadList.c_str() << "> element holds something other than numbers");
         return std::shared_ptr<FBXBase_Model>();
     }
     const char* const aName = theContent == Collada ? "$velto$.dae" : "$velto$.dxf";
