@@ -5,6 +5,7 @@
 #include <RhinoWM_Writer.hxx>
 
 #include <Base_BoostHelper.hxx>
+#include <Base_TemporaryFile.hxx>
 #include <Base_Logger.hxx>
 #include <Base_LengthUnit.hxx>
 #include <Base_ProgressScope.hxx>
@@ -95,19 +96,21 @@ std::vector<uint8_t> Rhino_Writer_Private::Bytes()
     return aWriter.Write (*myModel, myProgressStatus);
 }
 
-bool Rhino_Writer_Private::WriteFile (std::ostream& theStream)
+bool Rhino_Writer_Private::FileBytes (std::vector<uint8_t>& theBytes)
 {
-    if (!theStream.good()) {
-        return false;
-    }
-    std::vector<uint8_t> aBytes;
     try {
-        aBytes = Bytes();
+        theBytes = Bytes();
     } catch (const std::exception& anError) {
         VELTO_LOG_ERROR ("3dm writer: " << anError.what());
         return false;
     }
-    if (aBytes.empty()) {
+    return !theBytes.empty();
+}
+
+bool Rhino_Writer_Private::WriteFile (std::ostream& theStream)
+{
+    std::vector<uint8_t> aBytes;
+    if (!theStream.good() || !FileBytes (aBytes)) {
         return false;
     }
     theStream.write (reinterpret_cast<const char*> (aBytes.data()), static_cast<std::streamsize> (aBytes.size()));
@@ -116,30 +119,21 @@ bool Rhino_Writer_Private::WriteFile (std::ostream& theStream)
 
 bool Rhino_Writer_Private::WriteFile (const Base_UTF16String& thePath)
 {
-    namespace fs = boost::filesystem;
-    const fs::path aTarget = Base_BoostHelper::ToBoostPath (thePath);
-    fs::path       aTemporary = aTarget;
-    aTemporary += ".velto-tmp";
-    bool isWritten = false;
-    {
-        std::ofstream aStream (aTemporary.string(), std::ios::binary | std::ios::trunc);
-        if (!aStream.is_open()) {
-            VELTO_LOG_ERROR ("Cannot create the file " << thePath);
-            return false;
-        }
-        isWritten = WriteFile (aStream);
+    // Written aside and put in place when complete: a failed or cancelled
+    // write leaves an earlier file of that name as it was.
+    Base_TemporaryFile aFile (Base_BoostHelper::ToBoostPath (thePath).string());
+    if (aFile.Descriptor() < 0) {
+        VELTO_LOG_ERROR ("Cannot create the file " << thePath);
+        return false;
     }
-    boost::system::error_code anError;
-    if (isWritten && !myProgressStatus.WasCanceled()) {
-        fs::rename (aTemporary, aTarget, anError);
-        if (!anError) {
-            return true;
-        }
-        VELTO_LOG_ERROR ("Cannot write the file " << thePath << ": " << anError.message().c_str());
-    } else if (!myProgressStatus.WasCanceled() && myModel) {
-        VELTO_LOG_ERROR ("Cannot write the file " << thePath << " (is the disk full?)");
+    std::vector<uint8_t> aBytes;
+    if (!FileBytes (aBytes) || myProgressStatus.WasCanceled()) {
+        return false;
     }
-    fs::remove (aTemporary, anError);
+    if (aFile.Write (aBytes.data(), aBytes.size()) && aFile.Commit()) {
+        return true;
+    }
+    VELTO_LOG_ERROR ("Cannot write the file " << thePath << " (is the disk full?)");
     return false;
 }
 

@@ -39,6 +39,9 @@ private:
     //! The file's bytes; empty when cancelled or nothing was transferred.
     std::vector<uint8_t> Bytes();
 
+    //! The file's bytes; false, with an ERROR, when they cannot be made.
+    bool FileBytes (std::vector<uint8_t>& theBytes);
+
 private:
     Rhino_WriterParameters           myParameters;
     std::shared_ptr<RhinoBase_Model> myModel;

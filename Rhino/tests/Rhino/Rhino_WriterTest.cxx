@@ -33,6 +33,8 @@
 #include <gp_Ax2.hxx>
 #include <TopExp_Explorer.hxx>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +62,19 @@ bool HasEdges (const TopoDS_Shape& theShape)
 bool Exists (const std::string& thePath)
 {
     return std::ifstream (thePath).good();
+}
+
+//! Whether a writer's temporary file for thePath is left beside it.
+bool HasTemporaryBeside (const std::string& thePath)
+{
+    const std::filesystem::path aTarget (thePath);
+    const std::string           aPrefix = "." + aTarget.filename().string() + ".";
+    for (const auto& anEntry : std::filesystem::directory_iterator (aTarget.parent_path())) {
+        if (anEntry.path().filename().string().rfind (aPrefix, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 //! A red 10 x 20 x 30 box on layer "Parts", and a 1 x 1 x 1 cube of a half
@@ -419,7 +434,7 @@ TEST (Rhino_WriterTest, RefusalsLeaveNoFile)
         EXPECT_FALSE (aWriter.Transfer (BoxModel())) << aVersion;
         EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String (aPath.c_str()))) << aVersion;
         EXPECT_FALSE (Exists (aPath)) << aVersion;
-        EXPECT_FALSE (Exists (aPath + ".velto-tmp")) << aVersion;
+        EXPECT_FALSE (HasTemporaryBeside (aPath)) << aVersion;
     }
     // Before any Transfer there is nothing to write.
     velto::Rhino_Writer aWriter;
@@ -455,7 +470,7 @@ TEST (Rhino_WriterTest, CancelledWriteLeavesNoFile)
     aWriter.ProgressStatus().Cancel();
     EXPECT_FALSE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
     EXPECT_FALSE (Exists (aPath));
-    EXPECT_FALSE (Exists (aPath + ".velto-tmp"));
+    EXPECT_FALSE (HasTemporaryBeside (aPath));
 }
 
 // A part placed 1,000 times is one block definition and 1,000 references
