@@ -1,5 +1,7 @@
 #include <ACISWGTopo_BodyConverter.hxx>
 
+#include <ACISBase_CombinedEntityVisitor.hxx>
+#include <ACISBase_EntityVisitorHelper.hxx>
 #include <ACISTopo_Body.hxx>
 #include <ACISTopo_CoEdge.hxx>
 #include <ACISTopo_Edge.hxx>
@@ -15,6 +17,8 @@
 #include <ACISWGTopo_SharedGeneratorContext.hxx>
 #include <ACISWGTopo_WireDriverHelper.hxx>
 #include <Base_Allocator.hxx>
+#include <Base_Binder.hxx>
+#include <Base_GeneratorImplV2.hxx>
 #include <Base_GeneratorHelper.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <ModelData_Body.hxx>
@@ -33,6 +37,41 @@ namespace velto {
 namespace internal {
 
 namespace ACISWGTopo_BodyConverterLocal {
+
+//! Every entity a body reaches.
+class Reached : public ACISBase_CombinedEntityVisitor
+{
+public:
+    bool DoVisit (const ACISBase_Entity& theEntity) override
+    {
+        Entities.insert (&theEntity);
+        return true;
+    }
+    using ACISBase_CombinedEntityVisitor::DoVisit;
+
+    std::unordered_set<const ACISBase_Entity*> Entities;
+};
+
+//! Topology made for parts of the body that did not join it (a shell or a
+//! face that failed after its loops and edges converted): its entities hold
+//! each other in rings, so their references go, or they would outlive the
+//! write. Geometry may be shared with other bodies and is left alone.
+template <typename Mapper>
+void ReleaseUnjoined (const Mapper* theMapper, const Reached& theReached)
+{
+    if (!theMapper) {
+        return;
+    }
+    for (const auto& anEntry : theMapper->ResultMap()) {
+        if (!anEntry.second) {
+            continue;
+        }
+        ACISTopo_TopoEntity* anEntity = dynamic_cast<ACISTopo_TopoEntity*> (anEntry.second->Result().get());
+        if (anEntity && !theReached.Entities.count (anEntity)) {
+            anEntity->ClearReferences();
+        }
+    }
+}
 
 //! The end of a sibling chain: stops at a null next, at the first again or
 //! at an entity that is its own next.
@@ -262,6 +301,12 @@ void ACISWGTopo_BodyConverter::Convert (const ModelData_Body&                   
     boost::shared_ptr<Base_GeneratorV2> aGenerator = ACISWGTopo_GeneratorHelper::CreateGenerator (theName, theRWInfo, aContext);
     aGenerator->ProgressStatus() = theStatus;
     Convert (theBody, theResult, aGenerator.get());
+    if (!theResult.IsNull()) {
+        ACISWGTopo_BodyConverterLocal::Reached aReached;
+        ACISBase_EntityVisitorHelper::ApplyWithUniqueVisitor (*theResult, aReached);
+        ACISWGTopo_BodyConverterLocal::ReleaseUnjoined (aGenerator->Impl().myShapeMapper.get(), aReached);
+        ACISWGTopo_BodyConverterLocal::ReleaseUnjoined (aGenerator->Impl().myTransientMapper.get(), aReached);
+    }
 }
 
 void ACISWGTopo_BodyConverter::Convert (const ModelData_Body& theBody, opencascade::handle<ACISTopo_Body>& theResult, Base_GeneratorV2* theGenerator)
