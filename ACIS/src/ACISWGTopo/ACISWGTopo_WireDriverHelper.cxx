@@ -52,6 +52,10 @@ bool ACISWGTopo_WireDriverHelper::Paste (const TopoDS_Wire&                     
         opencascade::handle<ACISTopo_CoEdge> aCoEdge = new ACISTopo_CoEdge();
         theGenerator->Bind (aCoEdge);
         aCoEdge->edge.SetEntity (anAcisEdge);
+        // Set before the coedge joins the edge's ring: other faces' threads
+        // read the ring's owners and senses under the edge's lock.
+        aCoEdge->owner.SetEntity (theOwner);
+        aCoEdge->reversed = anEdge.Orientation() == TopAbs_REVERSED;
         {
             Base_Binder::Mutex::scoped_lock aLock (Helper::MutexOf (aBinder));
             const opencascade::handle<ACISTopo_CoEdge> aHead = anAcisEdge->coedge.Entity();
@@ -70,8 +74,6 @@ bool ACISWGTopo_WireDriverHelper::Paste (const TopoDS_Wire&                     
                 }
             }
         }
-        aCoEdge->owner.SetEntity (theOwner);
-        aCoEdge->reversed = anEdge.Orientation() == TopAbs_REVERSED;
         if (aPrevious.IsNull()) {
             aFirst = aCoEdge;
             if (!aLoop.IsNull()) {
