@@ -24,6 +24,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,24 +47,25 @@ bool ColladaListsAreNumbers (const char* theData, size_t theSize, std::string& t
     };
     static const List THE_LISTS[] = { { "p", false },        { "v", false },          { "vcount", false }, { "h", false },
                                        { "int_array", false }, { "float_array", true } };
-    const std::string aText (theData, theSize);
+    // Searched in place: a Collada file may be hundreds of megabytes.
+    const std::string_view aText (theData, theSize);
     for (const List& aList : THE_LISTS) {
         const std::string anOpen = std::string ("<") + aList.Tag;
         const std::string aClose = std::string ("</") + aList.Tag + ">";
-        for (size_t aPos = aText.find (anOpen); aPos != std::string::npos; aPos = aText.find (anOpen, aPos + 1)) {
+        for (size_t aPos = aText.find (anOpen); aPos != std::string_view::npos; aPos = aText.find (anOpen, aPos + 1)) {
             const size_t aNameEnd = aPos + anOpen.size();
             if (aNameEnd >= aText.size() || (aText[aNameEnd] != '>' && !std::isspace (static_cast<unsigned char> (aText[aNameEnd])))) {
                 continue; // another element whose name starts alike
             }
             const size_t aStart = aText.find ('>', aNameEnd);
-            if (aStart == std::string::npos) {
+            if (aStart == std::string_view::npos) {
                 break;
             }
             if (aText[aStart - 1] == '/') {
                 continue; // empty element
             }
             const size_t anEnd = aText.find (aClose, aStart);
-            if (anEnd == std::string::npos) {
+            if (anEnd == std::string_view::npos) {
                 theBad = aList.Tag;
                 return false;
             }

@@ -50,11 +50,24 @@ std::vector<double> RhinoModelWG_BRepConverter_Knots (const TColStd_Array1OfReal
     return aKnots;
 }
 
-std::shared_ptr<RhinoBase_Curve> RhinoModelWG_BRepConverter_Curve (const Handle (Geom_BSplineCurve) & theCurve)
+//! A pole's weighted coordinates, then its weight when the curve is rational.
+void RhinoModelWG_BRepConverter_AppendPole (std::vector<double>& theCvs, const gp_Pnt& thePole, double theWeight)
+{
+    theCvs.insert (theCvs.end(), { theWeight * thePole.X(), theWeight * thePole.Y(), theWeight * thePole.Z() });
+}
+
+void RhinoModelWG_BRepConverter_AppendPole (std::vector<double>& theCvs, const gp_Pnt2d& thePole, double theWeight)
+{
+    theCvs.insert (theCvs.end(), { theWeight * thePole.X(), theWeight * thePole.Y() });
+}
+
+//! A kernel B-spline curve, 3D or 2D, as a file NURBS curve.
+template <typename CurveHandle>
+std::shared_ptr<RhinoBase_Curve> RhinoModelWG_BRepConverter_Nurbs (const CurveHandle& theCurve, int theDimension)
 {
     std::shared_ptr<RhinoBase_Curve> c = std::make_shared<RhinoBase_Curve>();
     c->kind      = RhinoBase_Curve::Nurbs;
-    c->dimension = 3;
+    c->dimension = theDimension;
     c->rational  = theCurve->IsRational();
     c->order     = theCurve->Degree() + 1;
     c->count     = theCurve->NbPoles();
@@ -62,9 +75,8 @@ std::shared_ptr<RhinoBase_Curve> RhinoModelWG_BRepConverter_Curve (const Handle 
     theCurve->KnotSequence (aFlat);
     c->knots = RhinoModelWG_BRepConverter_Knots (aFlat);
     for (int i = 1; i <= theCurve->NbPoles(); ++i) {
-        const gp_Pnt p = theCurve->Pole (i);
         const double w = c->rational ? theCurve->Weight (i) : 1.;
-        c->cvs.insert (c->cvs.end(), { w * p.X(), w * p.Y(), w * p.Z() });
+        RhinoModelWG_BRepConverter_AppendPole (c->cvs, theCurve->Pole (i), w);
         if (c->rational) {
             c->cvs.push_back (w);
         }
@@ -72,26 +84,14 @@ std::shared_ptr<RhinoBase_Curve> RhinoModelWG_BRepConverter_Curve (const Handle 
     return c;
 }
 
+std::shared_ptr<RhinoBase_Curve> RhinoModelWG_BRepConverter_Curve (const Handle (Geom_BSplineCurve) & theCurve)
+{
+    return RhinoModelWG_BRepConverter_Nurbs (theCurve, 3);
+}
+
 std::shared_ptr<RhinoBase_Curve> RhinoModelWG_BRepConverter_Curve2d (const Handle (Geom2d_BSplineCurve) & theCurve)
 {
-    std::shared_ptr<RhinoBase_Curve> c = std::make_shared<RhinoBase_Curve>();
-    c->kind      = RhinoBase_Curve::Nurbs;
-    c->dimension = 2;
-    c->rational  = theCurve->IsRational();
-    c->order     = theCurve->Degree() + 1;
-    c->count     = theCurve->NbPoles();
-    TColStd_Array1OfReal aFlat (1, theCurve->NbPoles() + theCurve->Degree() + 1);
-    theCurve->KnotSequence (aFlat);
-    c->knots = RhinoModelWG_BRepConverter_Knots (aFlat);
-    for (int i = 1; i <= theCurve->NbPoles(); ++i) {
-        const gp_Pnt2d p = theCurve->Pole (i);
-        const double   w = c->rational ? theCurve->Weight (i) : 1.;
-        c->cvs.insert (c->cvs.end(), { w * p.X(), w * p.Y() });
-        if (c->rational) {
-            c->cvs.push_back (w);
-        }
-    }
-    return c;
+    return RhinoModelWG_BRepConverter_Nurbs (theCurve, 2);
 }
 
 std::shared_ptr<RhinoBase_Surface> RhinoModelWG_BRepConverter_Surface (const Handle (Geom_BSplineSurface) & theSurface)
@@ -111,9 +111,8 @@ std::shared_ptr<RhinoBase_Surface> RhinoModelWG_BRepConverter_Surface (const Han
     s->knots[1] = RhinoModelWG_BRepConverter_Knots (aV);
     for (int i = 1; i <= s->count[0]; ++i) {
         for (int j = 1; j <= s->count[1]; ++j) {
-            const gp_Pnt p = theSurface->Pole (i, j);
             const double w = s->rational ? theSurface->Weight (i, j) : 1.;
-            s->cvs.insert (s->cvs.end(), { w * p.X(), w * p.Y(), w * p.Z() });
+            RhinoModelWG_BRepConverter_AppendPole (s->cvs, theSurface->Pole (i, j), w);
             if (s->rational) {
                 s->cvs.push_back (w);
             }
