@@ -15,21 +15,6 @@ namespace {
 
 typedef opencascade::handle<ParaBase_Entity> ShellMarkTest_Node;
 
-//! A model of the major version holding theNodes under tags 1 and up; a
-//! non-zero version replaces the major's own.
-std::shared_ptr<ParaBase_Model> ShellMarkTest_Model (int theMajor, int theVersion, const std::vector<ShellMarkTest_Node>& theNodes)
-{
-    std::shared_ptr<ParaBase_Model> aModel = std::make_shared<ParaBase_Model> (theMajor);
-    if (theVersion > 0) {
-        aModel->Header()->FileSchemaId = theVersion;
-    }
-    for (size_t i = 0; i < theNodes.size(); ++i) {
-        theNodes[i]->SetTag (static_cast<int> (i) + 1);
-        aModel->Bind (static_cast<int> (i) + 1, theNodes[i]);
-    }
-    return aModel;
-}
-
 } // namespace
 
 // POLYLINE is 119, then has no code, then 200; SESSION_DATA goes from 170 to
@@ -596,7 +581,7 @@ TEST (ParaSchema_ShellMarkTest, WritesTheTargetCannotRead)
     for (const Case& aCase : aCases) {
         const ShellMarkTest_Node aNode = ParaSchemaTest::FindType (aCase.Type)->New();
         bool                     isOk  = !aCase.IsOk;
-        ParaTest::Write (ShellMarkTest_Model (aCase.Major, aCase.Version, {aNode}), ParaBase_Formatter::FileFormat_Text, false, &isOk);
+        ParaTest::Write (ParaSchemaTest::ModelOf (aCase.Major, aCase.Version, {aNode}), ParaBase_Formatter::FileFormat_Text, false, &isOk);
         EXPECT_EQ (aCase.IsOk, isOk) << aCase.Type << " " << aCase.Major << " " << aCase.Version;
     }
 }
@@ -605,7 +590,7 @@ TEST (ParaSchema_ShellMarkTest, WritesTheTargetCannotRead)
 // written escaped for its version, read back whole, the file in step.
 TEST (ParaSchema_ShellMarkTest, SchemaTextsSurvive)
 {
-    for (const std::string aText : {std::string ("a\0b", 3), std::string ("a\nb"), std::string ("a\rb"), std::string ("a\\b"),
+    for (const std::string& aText : {std::string ("a\0b", 3), std::string ("a\nb"), std::string ("a\rb"), std::string ("a\\b"),
                                     std::string ("\\\\9\n")}) {
         for (const ParaBase_Formatter::FileFormat aFormat :
              {ParaBase_Formatter::FileFormat_Text, ParaBase_Formatter::FileFormat_NeutralBinary}) {
@@ -614,7 +599,7 @@ TEST (ParaSchema_ShellMarkTest, SchemaTextsSurvive)
             opencascade::handle<SCHEMA_CHAR_VALUES> aLast = new SCHEMA_CHAR_VALUES();
             aLast->values = "end";
             ParaBase::Parser aParser;
-            ASSERT_TRUE (ParaTest::Parse (aParser, ParaTest::Write (ShellMarkTest_Model (31, 30100, {aChars, aLast}), aFormat)));
+            ASSERT_TRUE (ParaTest::Parse (aParser, ParaTest::Write (ParaSchemaTest::ModelOf (31, 30100, {aChars, aLast}), aFormat)));
             const ParaBase_String& aRead = static_cast<const SCHEMA_CHAR_VALUES&> (*aParser.Model()->Find (1)).values;
             const ParaBase_String& anEnd = static_cast<const SCHEMA_CHAR_VALUES&> (*aParser.Model()->Find (2)).values;
             EXPECT_EQ (aText, std::string (aRead.data(), aRead.size())) << aFormat;
