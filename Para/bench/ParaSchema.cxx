@@ -98,9 +98,7 @@ int main (int argc, char** argv)
         aPeaks.push_back (aFigures.ExtraPeakKiB);
         aDrivers = aFigures.Count;
     }
-    std::printf ("writer-driver table
-  %-34s %9ld drivers %10.3f ms %10.1f MB
-", "all node types", aDrivers,
+    std::printf ("writer-driver table\n  %-34s %9ld drivers %10.3f ms %10.1f MB\n", "all node types", aDrivers,
                  1000.0 * VeltoBench::Median (aTimes), VeltoBench::Median (aPeaks) / 1024.0);
     return 0;
 }
