@@ -368,11 +368,7 @@ void TornavellGui_Document::DisplayTreeItem (UZBase_TreeViewModelItem* theItem, 
         aNote->setLevel (TornavellGui_Notification::Display);
         aTask->SetNotification (aNote);
     }
-    TornavellGui_TaskManager* aManager = anApp ? anApp->TaskManager() : nullptr;
-    if (!aManager || !aManager->Append (aTask)) {
-        // Nothing will ever settle the item.
-        theItem->setState (UZBase_TreeViewModelItem::Unchecked, true);
-    }
+    AppendDisplayTask (aTask);
 }
 
 void TornavellGui_Document::DisplayTreeItems (const std::list<UZBase_TreeViewModelItem*>& theItems, bool theIsAfterImport)
@@ -384,14 +380,7 @@ void TornavellGui_Document::DisplayTreeItems (const std::list<UZBase_TreeViewMod
     if (!aMode || theItems.empty()) {
         return;
     }
-    TornavellGui_Application* anApp    = Application();
-    TornavellGui_TaskManager* aManager = anApp ? anApp->TaskManager() : nullptr;
-    auto aTask = std::make_shared<TornavellGui_DisplayTask> (this, theItems, aMode, myDisplayMode, false, theIsAfterImport);
-    if (!aManager || !aManager->Append (aTask)) {
-        for (UZBase_TreeViewModelItem* anItem : theItems) {
-            anItem->setState (UZBase_TreeViewModelItem::Unchecked, true);
-        }
-    }
+    AppendDisplayTask (std::make_shared<TornavellGui_DisplayTask> (this, theItems, aMode, myDisplayMode, false, theIsAfterImport));
 }
 
 void TornavellGui_Document::DisplayAllTreeItems (bool theIsAfterImport)
@@ -429,11 +418,16 @@ void TornavellGui_Document::DisplayModel()
     if (anItems.empty()) {
         return;
     }
+    AppendDisplayTask (std::make_shared<TornavellGui_DisplayTask> (this, anItems, aMode, myDisplayMode, false, false));
+}
+
+void TornavellGui_Document::AppendDisplayTask (const std::shared_ptr<TornavellGui_DisplayTask>& theTask)
+{
     TornavellGui_Application* anApp    = Application();
     TornavellGui_TaskManager* aManager = anApp ? anApp->TaskManager() : nullptr;
-    auto aTask = std::make_shared<TornavellGui_DisplayTask> (this, anItems, aMode, myDisplayMode, false, false);
-    if (!aManager || !aManager->Append (aTask)) {
-        for (UZBase_TreeViewModelItem* anItem : anItems) {
+    if (!aManager || !aManager->Append (theTask)) {
+        // Nothing will ever settle the items.
+        for (UZBase_TreeViewModelItem* anItem : theTask->Items()) {
             anItem->setState (UZBase_TreeViewModelItem::Unchecked, true);
         }
     }

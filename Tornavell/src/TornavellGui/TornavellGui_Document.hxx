@@ -23,6 +23,7 @@ namespace velto {
 class ModelData_RepresentationSelector;
 class ModelPrs_View3dObject;
 class TornavellGui_Application;
+class TornavellGui_DisplayTask;
 class TornavellGui_RepresentationCache;
 class TornavellGui_RepresentationManager;
 class TornavellGui_ValidationPropertiesCache;
@@ -149,6 +150,8 @@ private:
     //! The text followed by the plea to send the file, with the address.
     static QString TextWithSupportMail (const QString& theText);
 
+    //! Queues the task; its items are unchecked when it cannot be queued.
+    void AppendDisplayTask (const std::shared_ptr<TornavellGui_DisplayTask>& theTask);
     //! The results of the display tasks.
     void OnDisplayEvent (QEvent* theEvent);
     void OnDisplayCompleted (QEvent* theEvent);

@@ -117,8 +117,17 @@ void TornavellGui_RepresentationCache::RemoveRepresentation (
 {
     if (myModel) {
         TornavellGui_RepresentationCache_ForEachPart (
-            myModel->RootItem(), [&theSelector] (TornavellGui_TreeViewPartItem* thePart) {
+            myModel->RootItem(), [this, &theSelector] (TornavellGui_TreeViewPartItem* thePart) {
+                // Views must lose the rows before the shapes die.
+                const ListOfTreeViewModelItems aSaved  = thePart->GetSavedChildren (theSelector);
+                const bool                     isShown = !aSaved.isEmpty() && thePart->Children() == aSaved;
+                if (isShown) {
+                    myModel->RemoveChildrenRows (thePart);
+                }
                 thePart->RemoveRepMode (theSelector);
+                if (isShown) {
+                    myModel->AddChildrenRows (thePart);
+                }
             });
     }
 }

@@ -42,6 +42,7 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -227,6 +228,7 @@ TEST (TornavellGui_DisplayTest, CacheKeepsObjectsOnTheShapeItems)
     velto::ModelData_Part aPart (DisplayTest_BRep (3), velto::Base_UTF16String ("three"));
 
     velto::TornavellGui_DesktopTreeViewModel aModel;
+    QAbstractItemModelTester                 aTester (&aModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
     auto* aFile     = new velto::TornavellGui_TreeViewFileItem (DisplayTest_File ({ aPart }));
     auto* aPartItem = new velto::TornavellGui_TreeViewPartItem (aPart);
     aFile->AddChild (aPartItem);
@@ -262,8 +264,13 @@ TEST (TornavellGui_DisplayTest, CacheKeepsObjectsOnTheShapeItems)
     for (const velto::ModelPrs_View3dObject& aKept : aCleared) {
         EXPECT_TRUE (aKept.IsNull());
     }
+    // Forgetting the rep mode takes its shapes away, rows first.
+    QPointer<velto::UZBase_TreeViewModelItem> aShape (aPartItem->GetChild (0));
     aCache.RemoveRepresentation (aBRepMode);
     EXPECT_TRUE (aPartItem->GetSavedChildren (aBRepMode).isEmpty());
+    EXPECT_EQ (aPartItem->NumberOfChildren(), 0);
+    EXPECT_EQ (aModel.rowCount (aModel.GetModelIndex (aPartItem)), 0);
+    EXPECT_TRUE (aShape.isNull());
     EXPECT_TRUE (aCache.InteractiveObjects (aBRepMode, aPath).empty());
 }
 
