@@ -10,6 +10,9 @@
 #include <TornavellGui_DisplayEvent.hxx>
 #include <TornavellGui_DisplayTask.hxx>
 #include <TornavellGui_Document.hxx>
+#include <TornavellGui_Notification.hxx>
+#include <TornavellGui_NotificationManager.hxx>
+#include <TornavellGui_NotificationsListModel.hxx>
 #include <TornavellGui_RepresentationCache.hxx>
 #include <TornavellGui_RepresentationManager.hxx>
 #include <TornavellGui_TaskManager.hxx>
@@ -297,6 +300,11 @@ TEST (TornavellGui_DisplayTest, DisplayTaskPostsOneBatchPerPartThenTheEnd)
     anAssembly.AddInstance (aTwo, velto::ModelData_Transformation(), velto::Base_UTF16String ("a"));
     anAssembly.AddInstance (aTwo, velto::ModelData_Transformation (velto::ModelData_Vector (10., 0., 0.)), velto::Base_UTF16String ("b"));
     anAssembly.AddInstance (aOne, velto::ModelData_Transformation(), velto::Base_UTF16String ("c"));
+    // A part without the B-rep shown cannot be displayed: it ends unchecked,
+    // with one warning.
+    velto::ModelData_Part aMeshOnly ((velto::ModelData_BaseObject::initialized()));
+    aMeshOnly.AddRepresentation (DisplayTest_Poly ("Fine"));
+    anAssembly.AddInstance (aMeshOnly, velto::ModelData_Transformation(), velto::Base_UTF16String ("d"));
     aDoc->LibDocument()->myModel.AddRoot (anAssembly);
     aDoc->AddFile (DisplayTest_File ({ anAssembly }), 1);
 
@@ -312,7 +320,21 @@ TEST (TornavellGui_DisplayTest, DisplayTaskPostsOneBatchPerPartThenTheEnd)
         aBodies += aBatch.myObjects;
     }
     EXPECT_EQ (aBodies, 5);
-    EXPECT_EQ (aFile->state(), velto::UZBase_TreeViewModelItem::Checked);
+    velto::UZBase_TreeViewModelItem* anAssemblyItem = aFile->GetChild (0);
+    ASSERT_NE (anAssemblyItem, nullptr);
+    ASSERT_EQ (anAssemblyItem->NumberOfChildren(), 4);
+    EXPECT_EQ (anAssemblyItem->GetChild (3)->state(), velto::UZBase_TreeViewModelItem::Unchecked);
+    EXPECT_EQ (anAssemblyItem->GetChild (0)->state(), velto::UZBase_TreeViewModelItem::Checked);
+    EXPECT_EQ (aFile->state(), velto::UZBase_TreeViewModelItem::PartiallyChecked);
+    int aWarnings = 0;
+    velto::TornavellGui_NotificationsListModel* aNotes = anApp.NotificationManager()->StaticList();
+    for (int aRow = 0; aRow < aNotes->rowCount(); ++aRow) {
+        if (aNotes->Notification (aRow)->shortDescription() == QStringLiteral ("One or more parts could not be imported.")) {
+            ++aWarnings;
+            EXPECT_EQ (aNotes->Notification (aRow)->level(), velto::TornavellGui_Notification::Warning);
+        }
+    }
+    EXPECT_EQ (aWarnings, 1);
     std::vector<velto::TornavellGui_TreeViewShapeItem*> aShapes;
     velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFile, [&aShapes] (velto::TornavellGui_TreeViewShapeItem* theShape) {
         aShapes.push_back (theShape);
@@ -339,6 +361,18 @@ TEST (TornavellGui_DisplayTest, DisplayTaskPostsOneBatchPerPartThenTheEnd)
     EXPECT_EQ (aSpy.myBatches.front().myObjects, 1);
     EXPECT_FALSE (aSpy.myBatches.front().myIsFitAll);
     EXPECT_TRUE (aSpy.myLastObject.IsSame (aSecond));
+
+    // A batch built for another display mode is dropped; one for the shown
+    // mode checks its items.
+    aShapes.at (1)->setState (velto::UZBase_TreeViewModelItem::Unchecked, true);
+    const std::vector<velto::ModelPrs_View3dObject, velto::Base_Allocator<velto::ModelPrs_View3dObject>> aBatch { aSecond };
+    const auto aMode = aDoc->RepresentationManager()->CurrentRepresentation();
+    velto::TornavellGui_DisplayEvent aStale (aBatch, { aShapes.at (1) }, aMode, 0, false);
+    QCoreApplication::sendEvent (aDoc, &aStale);
+    EXPECT_EQ (aShapes.at (1)->state(), velto::UZBase_TreeViewModelItem::Unchecked);
+    velto::TornavellGui_DisplayEvent aFresh (aBatch, { aShapes.at (1) }, aMode, 1, false);
+    QCoreApplication::sendEvent (aDoc, &aFresh);
+    EXPECT_EQ (aShapes.at (1)->state(), velto::UZBase_TreeViewModelItem::Checked);
 
     // Display-mode actions redisplay what is shown in the new mode; the same
     // mode again queues nothing.
