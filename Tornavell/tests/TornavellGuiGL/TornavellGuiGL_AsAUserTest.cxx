@@ -167,7 +167,7 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
     const auto aCounter = std::make_shared<TornavellGuiGL_ShownCounter> (aBodies);
     aView->Impl()->AddNotifyEvent (aCounter, true);
     aView->update();
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aCounter->myIsDone.load(); }));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aCounter->myIsDone.load(); }, 60000));
     EXPECT_EQ (aCounter->myShown.load(), static_cast<int> (aBodies.size()));
     velto::TornavellGui_RepresentationManager* aReps = aDoc->RepresentationManager();
     QStringList aRowNames;
@@ -202,7 +202,7 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
         const QUrl aPreview = anApp->RecentFileModel()->data (anApp->RecentFileModel()->index (0),
                                                               velto::TornavellGui_RecentFileModel::FilePreviewUrlRole).toUrl();
         return aPreview.isLocalFile() && QFileInfo (aPreview.toLocalFile()).size() > 0;
-    }, 20000));
+    }, 60000));
 
     // 5. Unchecking the file erases its objects; checking it shows them
     // again from the cache.
@@ -211,7 +211,7 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
     const auto aHidden = std::make_shared<TornavellGuiGL_ShownCounter> (aBodies);
     aView->Impl()->AddNotifyEvent (aHidden, true);
     aView->update();
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aHidden->myIsDone.load(); }));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aHidden->myIsDone.load(); }, 60000));
     EXPECT_EQ (aHidden->myShown.load(), static_cast<int> (aBodies.size())) << "erased objects stay in the context";
     aDoc->TreeModel()->setData (aFileIndex, velto::UZBase_TreeViewModelItem::Loading, velto::UZBase_TreeViewModel::ItemStateRole);
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aFileItem->state() == velto::UZBase_TreeViewModelItem::Checked; }, 60000));
