@@ -231,6 +231,10 @@ TEST (DXF_ReadWriteTest, WrittenDrawingReadsBackEverywhere)
     EXPECT_EQ (aCounts.at ("errors"), std::vector<double> { 0.0 });
     ASSERT_TRUE (aCounts.count ("3DFACE"));
     EXPECT_EQ (aCounts.at ("3DFACE"), std::vector<double> { double (anOrigin.myTriangles) });
+    // dxf-parser finds the same faces.
+    std::string aParsed;
+    ASSERT_TRUE (FBXTest::RunNodeOracle ("DXF", FBXTest::TestsDir() + "/oracle/dxf_parser_oracle.mjs", aPath, aParsed));
+    EXPECT_EQ (Lines (aParsed)["3DFACE"], std::vector<double> { double (anOrigin.myTriangles) }) << aParsed;
 
     // Centimetres by default: assimp finds the box a tenth of the model's millimetres.
     const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aPath, false);
