@@ -343,4 +343,143 @@ TEST (IFC_Writer, ProductStructure)
     }
 }
 
+// Names of any script stay inside their strings and read back as given.
+TEST (IFC_Writer, Names)
+{
+    const char* aNames[] = { "O'Brien's part", "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD0\xBD\xD1\x8C 1", "\xE9\x9B\xB6\xE4\xBB\xB6 \\ 2" };
+    velto::ModelData_Model aModel;
+    for (const char* aName : aNames) {
+        aModel.AddRoot (velto::ModelData_Part (Base_UTF16String (aName)));
+    }
+    velto::IFC_Writer aWriter;
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+    const std::string aPath = VeltoTest::TempDir() + "/names.ifc";
+    ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+    const OracleResult aRead = ReadBack (aPath);
+    ASSERT_EQ (aRead.Failure, "");
+    for (const char* aName : aNames) {
+        EXPECT_EQ (aRead.Types.count (std::string (" /  / ") + aName), 1u) << aName << "\n" << aRead.Raw;
+    }
+}
+
+//! The record numbered by theReference ("#12") in a file's text.
+std::string Record (const std::string& theText, const std::string& theReference)
+{
+    const size_t aStart = theText.find ("\n" + theReference + "=");
+    if (aStart == std::string::npos) {
+        return std::string();
+    }
+    return theText.substr (aStart + 1, theText.find ('\n', aStart + 1) - aStart - 1);
+}
+
+//! The record holding theFragment, and the records it refers to by number, in order.
+std::vector<std::string> Follow (const std::string& theText, const std::string& theFragment)
+{
+    std::vector<std::string> aRecords;
+    const size_t aPos = theText.find (theFragment);
+    if (aPos == std::string::npos) {
+        return aRecords;
+    }
+    const size_t aStart = theText.rfind ('\n', aPos) + 1;
+    aRecords.push_back (theText.substr (aStart, theText.find ('\n', aPos) - aStart));
+    const std::string aBody = aRecords.front().substr (aRecords.front().find ('='));
+    const std::regex aReference ("#[0-9]+");
+    for (auto anIt = std::sregex_iterator (aBody.begin(), aBody.end(), aReference); anIt != std::sregex_iterator(); ++anIt) {
+        aRecords.push_back (Record (theText, anIt->str()));
+    }
+    return aRecords;
+}
+
+// Property tables become property sets of their elements: plain values as
+// typed single values, the validation properties in the file's unit (here
+// metres) with their units, points and boxes as complex properties. A date
+// beyond a 32-bit time stamp is written as text, with one warning.
+TEST (IFC_Writer, PropertySets)
+{
+    velto::ModelData_PropertyTable aTable ((velto::ModelData_BaseObject::initialized()));
+    aTable.SetName (Base_UTF16String ("Checks"));
+    aTable.Add (Base_UTF16String ("Count"), 7);
+    aTable.Add (Base_UTF16String ("Negative"), -42L);
+    aTable.Add (Base_UTF16String ("Big"), 9000000000L);
+    aTable.Add (Base_UTF16String ("Ratio"), 0.5f);
+    aTable.Add (velto::ModelData_PropertyTable::VolumePropertyName(), 2.0e9);
+    aTable.Add (Base_UTF16String ("velto_volume"), 2.0e9);
+    aTable.Add (velto::ModelData_PropertyTable::SurfaceAreaPropertyName(), 3.0e6);
+    aTable.Add (Base_UTF16String ("Made"), velto::ModelData_PropertyTable::TimeType (1000));
+    aTable.Add (Base_UTF16String ("Due"), velto::ModelData_PropertyTable::TimeType (5000000000LL));
+    aTable.Add (Base_UTF16String ("Owner"), Base_UTF16String ("O'Brien"));
+    aTable.Add (Base_UTF16String ("Pin"), velto::ModelData_Point (1000., 2000., 3000.));
+    aTable.Add (velto::ModelData_PropertyTable::CentroidPropertyName(), velto::ModelData_Point (1000., 2000., 3000.));
+    aTable.Add (Base_UTF16String ("Room"), velto::ModelData_Box (velto::ModelData_Point (0., 0., 0.), velto::ModelData_Point (1000., 500., 250.)));
+    aTable.Add (velto::ModelData_PropertyTable::BoundingBoxPropertyName(),
+                velto::ModelData_Box (velto::ModelData_Point (0., 0., 0.), velto::ModelData_Point (1000., 500., 250.)));
+    velto::ModelData_Part aWithTable (Base_UTF16String ("With table"));
+    aWithTable.AddProperties (aTable);
+    velto::ModelData_Part anEmptyTable (Base_UTF16String ("Empty table"));
+    velto::ModelData_PropertyTable anEmpty ((velto::ModelData_BaseObject::initialized()));
+    anEmpty.SetName (Base_UTF16String ("Nothing"));
+    anEmptyTable.AddProperties (anEmpty);
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (aWithTable);
+    aModel.AddRoot (anEmptyTable);
+    aModel.AddRoot (velto::ModelData_Part (Base_UTF16String ("No table")));
+
+    velto::IFC_Writer aWriter;
+    aWriter.Parameters().Impl()->myLengthUnit = velto::Base_LU_Meter;
+    VeltoTest::LogCapture aLog (velto::Base_Logger::WARNING);
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+    EXPECT_EQ (aLog.Count ("does not fit a time stamp; it is written as text 2128-06-11T08:53:20Z"), 1u) << aLog.All();
+    const std::string aText = ToText (aWriter);
+
+    EXPECT_EQ (Count (aText, "=IFCPROPERTYSET("), 2u);
+    EXPECT_EQ (Count (aText, "=IFCRELDEFINESBYPROPERTIES("), 2u);
+    EXPECT_NE (aText.find ("'Nothing',$,());"), std::string::npos);
+
+    struct Case
+    {
+        const char*              Fragment;
+        std::vector<std::string> Expected; // the record's tail, then the tails of what it refers to
+    };
+    const Case aCases[] = {
+        { "'Count'", { "('Count',$,IFCINTEGER(7),$);" } },
+        { "'Negative'", { "('Negative',$,IFCTEXT('-42'),$);" } },
+        { "'Big'", { "('Big',$,IFCTEXT('9000000000'),$);" } },
+        { "'Ratio'", { "('Ratio',$,IFCREAL(0.5),$);" } },
+        { "'volume'", { "('volume','geometric validation property',IFCVOLUMEMEASURE(2.0),#", "IFCSIUNIT(*,.VOLUMEUNIT.,$,.CUBIC_METRE.);" } },
+        { "'velto_volume'", { "('velto_volume',$,IFCREAL(2.0E09),$);" } },
+        { "'surface area'", { "('surface area','geometric validation property',IFCAREAMEASURE(3.0),#", "IFCSIUNIT(*,.AREAUNIT.,$,.SQUARE_METRE.);" } },
+        { "'Made'", { "('Made',$,IFCTIMESTAMP(1000),$);" } },
+        { "'Due'", { "('Due',$,IFCTEXT('2128-06-11T08:53:20Z'),$);" } },
+        { "'Owner'", { "('Owner',$,IFCTEXT('O''Brien'),$);" } },
+        { "'Pin'", { "('Pin',$,'',(#", "('X',$,IFCREAL(1000.0),#", "('Y',$,IFCREAL(2000.0),#", "('Z',$,IFCREAL(3000.0),#" } },
+        { "'centroid'", { "('centroid','geometric validation property','',(#", "('X',$,IFCREAL(1.0),#", "('Y',$,IFCREAL(2.0),#", "('Z',$,IFCREAL(3.0),#" } },
+        { "'Room'", { "('Room',$,'',(#", "('bounding box min corner point',$,'',(#", "('bounding box max corner point',$,'',(#" } },
+        { "'bounding box'", { "('bounding box','geometric validation property','',(#", "('bounding box min corner point',$,'',(#", "('bounding box max corner point',$,'',(#" } },
+    };
+    for (const Case& aCase : aCases) {
+        const std::vector<std::string> aRecords = Follow (aText, std::string ("(") + aCase.Fragment + ",");
+        ASSERT_GE (aRecords.size(), aCase.Expected.size()) << aCase.Fragment;
+        for (size_t i = 0; i < aCase.Expected.size(); ++i) {
+            const std::string& aRecord = aRecords[i];
+            EXPECT_NE (aRecord.find (aCase.Expected[i]), std::string::npos) << aCase.Fragment << ": " << aRecord;
+        }
+    }
+    // The box's corners in metres under the validation name, as given under another.
+    for (const auto& aBox : { std::make_pair ("('bounding box',", "IFCREAL(1.0)"), std::make_pair ("('Room',", "IFCREAL(1000.0)") }) {
+        const std::vector<std::string> anOuter = Follow (aText, aBox.first);
+        ASSERT_EQ (anOuter.size(), 3u) << aBox.first;
+        const std::string aMax = anOuter[2];
+        const std::vector<std::string> aCoords = Follow (aText, aMax.substr (aMax.find ('=')));
+        ASSERT_EQ (aCoords.size(), 4u) << aMax;
+        EXPECT_NE (aCoords[1].find (aBox.second), std::string::npos) << aCoords[1];
+    }
+
+    // The whole file is one IFC4 file to web-ifc.
+    const std::string aPath = VeltoTest::TempDir() + "/properties.ifc";
+    ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+    const IFCTest::Run aRun = IFCTest::Oracle ("records '" + aPath + "'");
+    ASSERT_EQ (aRun.Status, 0) << aRun.Output;
+    EXPECT_EQ (aRun.Output.substr (0, 12), "schema IFC4\n");
+}
+
 } // namespace IFC_WriterTestLocal
