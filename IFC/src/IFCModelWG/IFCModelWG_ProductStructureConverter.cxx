@@ -21,6 +21,8 @@
 #include <IFC4Schema_IfcShapeRepresentation.hxx>
 #include <IFC4Schema_IfcUnitAssignment.hxx>
 #include <IFCModelWG_Helper.hxx>
+#include <IFCModelWG_PartConverter.hxx>
+#include <IFCModelWG_PartConverterContext.hxx>
 #include <IFCModelWG_PropertyTableConverter.hxx>
 #include <IFCWGGeom_Helper.hxx>
 #include <IFCWG_ModelBuilder.hxx>
@@ -79,11 +81,18 @@ bool IFCModelWG_ProductStructureConverter::MapParts (const ModelG_WriterHelper::
     myRWInfo = theRWInfo;
     bool isUnique = true;
     for (const ModelG_WriterHelper::NamedPart& aPair : theParts) {
-        // The shape representations of a part come from its representation
-        // converters; a part without any gets an element without shape.
-        isUnique = AddPart (aPair.first, RepresentationList()) && isUnique;
+        isUnique = ConvertPart (aPair.first, Base_UTF16String (aPair.second)) && isUnique;
     }
     return isUnique;
+}
+
+bool IFCModelWG_ProductStructureConverter::ConvertPart (const ModelData_Part& thePart, const Base_UTF16String& theName)
+{
+    ModelData_Part aPart = thePart;
+    IFCModelWG_PartConverter aConverter (
+        aPart, std::make_shared<IFCModelWG_PartConverterContext> (myContexts.RepresentationContext, theName, myParameters, myRWInfo));
+    aConverter.Convert();
+    return AddPart (thePart, aConverter.Representations, aConverter.Entities);
 }
 
 bool IFCModelWG_ProductStructureConverter::AddPart (const ModelData_Part&         thePart,
@@ -105,7 +114,7 @@ IFCModelWG_ProductStructureConverter::Representations (const ModelData_Part& the
     auto aFound = myPartRepresentations.find (thePart);
     if (aFound == myPartRepresentations.end()) {
         // A part the filtered list lacked is converted when it is met.
-        AddPart (thePart, RepresentationList());
+        ConvertPart (thePart, thePart.Name());
         aFound = myPartRepresentations.find (thePart);
     }
     return aFound->second;

@@ -99,6 +99,10 @@ private:
 
     void InitUnits();
 
+    //! Converts thePart under theName (for messages) and adds its entry;
+    //! false when it has one.
+    bool ConvertPart (const ModelData_Part& thePart, const Base_UTF16String& theName);
+
     //! The representations of thePart, converted when the part list lacked it.
     const RepresentationList& Representations (const ModelData_Part& thePart);
 

@@ -21,6 +21,10 @@
 
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Box.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyPointSet.hxx>
+#include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
@@ -480,6 +484,104 @@ TEST (IFC_Writer, PropertySets)
     const IFCTest::Run aRun = IFCTest::Oracle ("records '" + aPath + "'");
     ASSERT_EQ (aRun.Status, 0) << aRun.Output;
     EXPECT_EQ (aRun.Output.substr (0, 12), "schema IFC4\n");
+}
+
+// Polygonal parts in metres: a closed tetrahedron as a faceted B-rep, shown
+// by three occurrences; a lone triangle as a surface model; polylines as a
+// curve set; points as a point list; a part with an empty set has no shape.
+// Triangles without area and polylines of one point are left out, with one
+// warning per set.
+TEST (IFC_Writer, PolygonalParts)
+{
+    using velto::ModelData_Point;
+    const auto aPart = [] (const char* theName, const velto::ModelData_PolyShape& theSet) {
+        return velto::ModelData_Part (velto::ModelData_PolyRepresentation (theSet), Base_UTF16String (theName));
+    };
+    const ModelData_Point aCorners[] = { { 0., 0., 0. }, { 1000., 0., 0. }, { 0., 1000., 0. }, { 0., 0., 1000. } };
+    // Outward faces, then one that repeats a vertex.
+    const int aTetraFaces[] = { 0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3, 0, 0, 1 };
+    velto::ModelData_IndexedTriangleSet aTetra ((velto::ModelData_BaseObject::initialized()));
+    aTetra.AddCoordinates (aCorners, 4, aTetraFaces, 15);
+    velto::ModelData_IndexedTriangleSet aTriangle ((velto::ModelData_BaseObject::initialized()));
+    aTriangle.AddCoordinates (aCorners, 3);
+    velto::ModelData_PolyLineSet aLines ((velto::ModelData_BaseObject::initialized()));
+    aLines.AddPolyLine (aCorners, 3);
+    aLines.AddPolyLine (aCorners, 1);
+    aLines.AddPolyLine (aCorners, 4);
+    velto::ModelData_PolyPointSet aPoints ((velto::ModelData_BaseObject::initialized()));
+    aPoints.Add (aCorners, 4);
+
+    velto::ModelData_Assembly aRow (Base_UTF16String ("Row"));
+    const velto::ModelData_Part aTetraPart = aPart ("Tetra", aTetra);
+    for (int i = 0; i < 3; ++i) {
+        aRow.AddInstance (aTetraPart, velto::ModelData_Transformation (Move (2000. * i, 0., 0.)),
+                          Base_UTF16String (("Tetra " + std::to_string (i)).c_str()));
+    }
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (aRow);
+    aModel.AddRoot (aPart ("Triangle", aTriangle));
+    aModel.AddRoot (aPart ("Lines", aLines));
+    aModel.AddRoot (aPart ("Points", aPoints));
+    aModel.AddRoot (aPart ("Empty", velto::ModelData_IndexedTriangleSet ((velto::ModelData_BaseObject::initialized()))));
+
+    velto::IFC_Writer aWriter;
+    aWriter.Parameters().LengthUnit() = velto::Base_LU_Meter;
+    VeltoTest::LogCapture aLog (velto::Base_Logger::WARNING);
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+    EXPECT_EQ (aLog.Lines().size(), 2u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("Tetra: triangles without area are not written"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("Lines: polylines of fewer than two points are not written"), 1u) << aLog.All();
+    const std::string aPath = VeltoTest::TempDir() + "/poly.ifc";
+    ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+    const std::string aText = ReadAll (aPath);
+
+    const std::pair<const char*, size_t> aCounts[] = {
+        { "=IFCFACETEDBREP(", 1 },      { "=IFCCLOSEDSHELL(", 1 },   { "=IFCSHELLBASEDSURFACEMODEL(", 1 },
+        { "=IFCOPENSHELL(", 1 },        { "=IFCFACE(", 5 },          { "=IFCPOLYLOOP(", 5 },
+        { "=IFCGEOMETRICCURVESET(", 1 }, { "=IFCPOLYLINE(", 2 },      { "=IFCCARTESIANPOINTLIST3D(", 1 },
+        { "=IFCMAPPEDITEM(", 6 },       { "=IFCBUILDINGELEMENTPROXY(", 7 },
+        { "'Body','FacetedBRep',", 1 }, { "'Body','SurfaceModel',", 1 }, { "'Body','GeometricSet',", 1 },
+        { "'Body','PointCloud',", 1 },  { "'Body','MappedItem',", 6 },
+    };
+    for (const auto& aCount : aCounts) {
+        EXPECT_EQ (Count (aText, aCount.first), aCount.second) << aCount.first;
+    }
+    // Millimetres written as metres; every corner a point of its own (the
+    // tetrahedron has 3 faces at (1, 0, 0), the triangle 1, the polylines 2).
+    EXPECT_NE (aText.find ("=IFCCARTESIANPOINTLIST3D(((0.0,0.0,0.0),(1.0,0.0,0.0),(0.0,1.0,0.0),(0.0,0.0,1.0)));"), std::string::npos);
+    EXPECT_EQ (Count (aText, "=IFCCARTESIANPOINT((1.0,0.0,0.0));"), 3u + 1u + 2u);
+
+    const IFCTest::Run aRun = IFCTest::Oracle ("structure '" + aPath + "'");
+    ASSERT_EQ (aRun.Status, 0) << aRun.Output;
+    size_t aNbTetras = 0;
+    std::istringstream aLines2 (aRun.Output);
+    for (std::string aLine; std::getline (aLines2, aLine);) {
+        std::istringstream aWords (aLine);
+        std::string        aKind;
+        std::array<double, 6> aBox;
+        double aVolume = 0.;
+        int    isClosed = 0;
+        aWords >> aKind;
+        if (aKind != "M") {
+            continue;
+        }
+        for (double& aValue : aBox) {
+            aWords >> aValue;
+        }
+        aWords >> aVolume >> isClosed;
+        std::string aName;
+        std::getline (aWords, aName);
+        if (aName.rfind (" Tetra ", 0) == 0) {
+            const int anIndex = std::stoi (aName.substr (7));
+            EXPECT_EQ (isClosed, 1) << aLine;
+            EXPECT_NEAR (aVolume, 1. / 6., 1e-9) << aLine;
+            EXPECT_NEAR (aBox[0], 2. * anIndex, 1e-9) << aLine;
+            EXPECT_NEAR (aBox[3], 2. * anIndex + 1., 1e-9) << aLine;
+            EXPECT_NEAR (aBox[5], 1., 1e-9) << aLine;
+            ++aNbTetras;
+        }
+    }
+    EXPECT_EQ (aNbTetras, 3u) << aRun.Output;
 }
 
 } // namespace IFC_WriterTestLocal
