@@ -20,6 +20,7 @@
 #include <IFC_Writer.hxx>
 
 #include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Box.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_PolyLineSet.hxx>
@@ -35,11 +36,19 @@
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
 
+#include <BRepBndLib.hxx>
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <TopoDS_Shape.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -582,6 +591,56 @@ TEST (IFC_Writer, PolygonalParts)
         }
     }
     EXPECT_EQ (aNbTetras, 3u) << aRun.Output;
+}
+
+// With polygonal representations asked for, a B-rep part is meshed (fine
+// preset) and written as its mesh: web-ifc's volume and box of it match the
+// solid's.
+TEST (IFC_Writer, MeshedBRep)
+{
+    for (const char* aName : { "bottle.brep", "Ball.brep" }) {
+        TopoDS_Shape aShape;
+        BRep_Builder aBuilder;
+        ASSERT_TRUE (BRepTools::Read (aShape, VeltoTest::DataPath ("brep/" + std::string (aName)).c_str(), aBuilder)) << aName;
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aShape, aProps);
+        Bnd_Box aBox;
+        BRepBndLib::AddOptimal (aShape, aBox, false, false);
+        const double aDiagonal = std::sqrt (aBox.SquareExtent());
+
+        velto::ModelData_Model aModel;
+        aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (aShape), Base_UTF16String (aName)));
+        velto::IFC_Writer aWriter;
+        aWriter.Parameters().WritePolyRepresentation() = true;
+        ASSERT_TRUE (aWriter.Transfer (aModel));
+        const std::string aPath = VeltoTest::TempDir() + "/" + aName + ".ifc";
+        ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+
+        const OracleResult aRead = ReadBack (aPath);
+        ASSERT_EQ (aRead.Failure, "");
+        const IFCTest::Run aRun = IFCTest::Oracle ("structure '" + aPath + "'");
+        const size_t aLine = aRun.Output.find ("\nM ");
+        ASSERT_NE (aLine, std::string::npos) << aRun.Output;
+        std::istringstream aWords (aRun.Output.substr (aLine + 3));
+        double aMesh[6];
+        double aVolume = 0.;
+        int    isClosed = 0;
+        for (double& aValue : aMesh) {
+            aWords >> aValue;
+        }
+        aWords >> aVolume >> isClosed;
+        // Closed meshes (one per body) only.
+        EXPECT_GE (Count (ReadAll (aPath), "'Body','FacetedBRep'"), 1u) << aName;
+        EXPECT_EQ (Count (ReadAll (aPath), "'Body','SurfaceModel'"), 0u) << aName;
+        // Metres back to the model's millimetres.
+        EXPECT_NEAR (aVolume * 1e9, aProps.Mass(), 0.01 * aProps.Mass()) << aName;
+        double aMin[3], aMax[3];
+        aBox.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR (aMesh[i] * 1000., aMin[i], 0.01 * aDiagonal) << aName << " " << i;
+            EXPECT_NEAR (aMesh[i + 3] * 1000., aMax[i], 0.01 * aDiagonal) << aName << " " << i;
+        }
+    }
 }
 
 } // namespace IFC_WriterTestLocal
