@@ -13,6 +13,7 @@
 #include <IFC4Schema_IfcPolyLoop.hxx>
 #include <IFC4Schema_IfcShapeRepresentation.hxx>
 #include <IFCBase_Model.hxx>
+#include <IFCModelWG_Helper.hxx>
 #include <IFCModelWG_ProductStructureConverter.hxx>
 #include <IFCModelWG_ProductStructureVisitorWithConverter.hxx>
 #include <IFCWG_ModelBuilder.hxx>
@@ -51,6 +52,7 @@
 #include <cmath>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -641,6 +643,55 @@ TEST (IFC_Writer, MeshedBRep)
             EXPECT_NEAR (aMesh[i + 3] * 1000., aMax[i], 0.01 * aDiagonal) << aName << " " << i;
         }
     }
+}
+
+// 1,000 occurrences of 10 parts: each part's mesh is written once, each
+// occurrence gets its element, and every GlobalId of the file is a valid
+// compressed UUID of its own.
+TEST (IFC_Writer, ThousandOccurrences)
+{
+    const velto::ModelData_Point aCorners[] = { { 0., 0., 0. }, { 10., 0., 0. }, { 0., 10., 0. }, { 0., 0., 10. } };
+    const int aFaces[] = { 0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3 };
+    velto::ModelData_Assembly aRoot (Base_UTF16String ("Field"));
+    for (int p = 0; p < 10; ++p) {
+        velto::ModelData_IndexedTriangleSet aTetra ((velto::ModelData_BaseObject::initialized()));
+        aTetra.AddCoordinates (aCorners, 4, aFaces, 12);
+        const velto::ModelData_Part aPart (velto::ModelData_PolyRepresentation (aTetra),
+                                           Base_UTF16String (("Part " + std::to_string (p)).c_str()));
+        for (int i = 0; i < 100; ++i) {
+            aRoot.AddInstance (aPart, velto::ModelData_Transformation (Move (20. * i, 20. * p, 0.)), Base_UTF16String());
+        }
+    }
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (aRoot);
+    velto::IFC_Writer aWriter;
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+    const std::string aPath = VeltoTest::TempDir() + "/field.ifc";
+    ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+    const std::string aText = ReadAll (aPath);
+    EXPECT_EQ (Count (aText, "=IFCFACETEDBREP("), 10u);
+    EXPECT_EQ (Count (aText, "=IFCBUILDINGELEMENTPROXY("), 1000u);
+    EXPECT_EQ (Count (aText, "=IFCMAPPEDITEM("), 1000u);
+
+    // Every IfcRoot's first attribute.
+    const std::regex aRootRecord ("=IFC(PROJECT|BUILDING|BUILDINGELEMENTPROXY|ELEMENTASSEMBLY|REL[A-Z]+)\\('([^']*)'");
+    std::set<std::string> anIds;
+    size_t aNbRoots = 0;
+    for (auto anIt = std::sregex_iterator (aText.begin(), aText.end(), aRootRecord); anIt != std::sregex_iterator(); ++anIt) {
+        const std::string anId = (*anIt)[2];
+        ++aNbRoots;
+        anIds.insert (anId);
+        boost::uuids::uuid aValue;
+        EXPECT_TRUE (vi::IFCModelWG_Helper::DecodeGUID (anId, aValue)) << anId;
+    }
+    // Project, building, aggregation, containment, the assembly, 1,000
+    // proxies and the assembly's 1,000 aggregations.
+    EXPECT_EQ (aNbRoots, 2005u);
+    EXPECT_EQ (anIds.size(), aNbRoots);
+
+    const IFCTest::Run aRun = IFCTest::Oracle ("structure '" + aPath + "'");
+    ASSERT_EQ (aRun.Status, 0) << aRun.Output;
+    EXPECT_EQ (Count (aRun.Output, "\nM "), 1000u);
 }
 
 } // namespace IFC_WriterTestLocal
