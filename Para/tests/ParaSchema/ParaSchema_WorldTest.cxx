@@ -370,3 +370,135 @@ TEST (ParaSchema_WorldTest, RealFileVerticesAndWalks)
     }
     EXPECT_EQ (0, aFaults.load());
 }
+
+TEST (ParaSchema_WorldTest, VisitOrders)
+{
+    struct Case
+    {
+        const char*                                           Name;
+        std::function<opencascade::handle<ParaBase_Entity>()> Build;
+        std::vector<std::string>                              Events;
+    };
+    const std::vector<Case> aCases = {
+        {"SPHERE: the geometric owner ring; not owner or next",
+         [] {
+             auto aNode = ParaSchemaTest::Make<SPHERE> (1);
+             ParaSchemaTest::Link (aNode->geometric_owner, ParaSchemaTest::Make<GEOMETRIC_OWNER> (2));
+             ParaSchemaTest::Link (aNode->owner, ParaSchemaTest::Make<FACE> (3));
+             ParaSchemaTest::Link (aNode->next, ParaSchemaTest::Make<PLANE> (4));
+             return aNode;
+         },
+         {"+SPHERE#1", "+GEOMETRIC_OWNER#2", "-GEOMETRIC_OWNER#2", "-SPHERE#1"}},
+        {"TORUS: nothing before 5021's geometric owner",
+         [] { return opencascade::handle<ParaBase_Entity> (ParaSchemaTest::Make<TORUS> (1)); },
+         {"+TORUS#1", "-TORUS#1"}},
+        {"SPUN_SURF: surface part, profile",
+         [] {
+             auto aNode = ParaSchemaTest::Make<SPUN_SURF> (1);
+             ParaSchemaTest::Link (aNode->profile, ParaSchemaTest::Make<LINE> (3));
+             ParaSchemaTest::Link (aNode->geometric_owner, ParaSchemaTest::Make<GEOMETRIC_OWNER> (2));
+             return aNode;
+         },
+         {"+SPUN_SURF#1", "+GEOMETRIC_OWNER#2", "-GEOMETRIC_OWNER#2", "+LINE#3", "-LINE#3", "-SPUN_SURF#1"}},
+        {"SWEPT_SURF: surface part, section",
+         [] {
+             auto aNode = ParaSchemaTest::Make<SWEPT_SURF> (1);
+             ParaSchemaTest::Link (aNode->section, ParaSchemaTest::Make<CIRCLE> (2));
+             return aNode;
+         },
+         {"+SWEPT_SURF#1", "+CIRCLE#2", "-CIRCLE#2", "-SWEPT_SURF#1"}},
+        {"VERTEX: point, then attributes; not halfedge or owner",
+         [] {
+             auto aNode = ParaSchemaTest::Make<VERTEX> (1);
+             ParaSchemaTest::Link (aNode->attributes_features, ParaSchemaTest::Make<ATTRIBUTE> (3));
+             ParaSchemaTest::Link (aNode->point, ParaSchemaTest::Make<POINT> (2));
+             ParaSchemaTest::Link (aNode->halfedge, ParaSchemaTest::Make<HALFEDGE> (4));
+             return aNode;
+         },
+         {"+VERTEX#1", "POINT#2", "+ATTRIBUTE#3", "-ATTRIBUTE#3", "-VERTEX#1"}},
+        {"WORLD: the assembly ring, then the body ring",
+         [] {
+             auto aNode   = ParaSchemaTest::Make<WORLD> (1);
+             auto aFirst  = ParaSchemaTest::Make<BODY> (3);
+             auto aSecond = ParaSchemaTest::Make<BODY> (4);
+             ParaSchemaTest::Link (aFirst->next, aSecond);
+             ParaSchemaTest::Link (aSecond->next, aFirst);
+             ParaSchemaTest::Link (aNode->body, aFirst);
+             ParaSchemaTest::Link (aNode->assembly, ParaSchemaTest::Make<ASSEMBLY> (2));
+             ParaSchemaTest::Link (aNode->transform, ParaSchemaTest::Make<TRANSFORM> (5));
+             return aNode;
+         },
+         {"+WORLD#1", "+ASSEMBLY#2", "-ASSEMBLY#2", "+BODY#3", "-BODY#3", "+BODY#4", "-BODY#4", "-WORLD#1"}},
+        {"REGION: attributes, the shell ring",
+         [] {
+             auto aNode = ParaSchemaTest::Make<REGION> (1);
+             ParaSchemaTest::Link (aNode->shell, ParaSchemaTest::Make<SHELL> (3));
+             ParaSchemaTest::Link (aNode->attributes_features, ParaSchemaTest::Make<ATTRIBUTE> (2));
+             return aNode;
+         },
+         {"+REGION#1", "+ATTRIBUTE#2", "-ATTRIBUTE#2", "+SHELL#3", "-SHELL#3", "-REGION#1"}},
+        {"SHELL: vertex, attributes, faces, edges",
+         [] {
+             auto aNode = ParaSchemaTest::Make<SHELL> (1);
+             ParaSchemaTest::Link (aNode->edge, ParaSchemaTest::Make<EDGE> (5));
+             ParaSchemaTest::Link (aNode->face, ParaSchemaTest::Make<FACE> (4));
+             ParaSchemaTest::Link (aNode->attributes_features, ParaSchemaTest::Make<ATTRIBUTE> (3));
+             ParaSchemaTest::Link (aNode->vertex, ParaSchemaTest::Make<VERTEX> (2));
+             return aNode;
+         },
+         {"+SHELL#1", "+VERTEX#2", "-VERTEX#2", "+ATTRIBUTE#3", "-ATTRIBUTE#3", "+FACE#4", "-FACE#4", "+EDGE#5", "-EDGE#5",
+          "-SHELL#1"}},
+        {"POINTER_LIS_BLOCK: every entry that holds a node",
+         [] {
+             auto aNode = ParaSchemaTest::Make<POINTER_LIS_BLOCK> (1);
+             aNode->entries.emplace_back (ParaSchemaTest::Make<BODY> (2));
+             aNode->entries.emplace_back();
+             aNode->entries.emplace_back (ParaSchemaTest::Make<BODY> (3));
+             return aNode;
+         },
+         {"+POINTER_LIS_BLOCK#1", "+BODY#2", "-BODY#2", "+BODY#3", "-BODY#3", "-POINTER_LIS_BLOCK#1"}},
+        {"SUPER_PATCH: first, then last",
+         [] {
+             auto aNode = ParaSchemaTest::Make<SUPER_PATCH> (1);
+             ParaSchemaTest::Link (aNode->last, ParaSchemaTest::Make<SUPER_PATCH> (3));
+             ParaSchemaTest::Link (aNode->first, ParaSchemaTest::Make<BASIC_PATCH> (2));
+             return aNode;
+         },
+         {"+SUPER_PATCH#1", "BASIC_PATCH#2", "+SUPER_PATCH#3", "-SUPER_PATCH#3", "-SUPER_PATCH#1"}},
+        {"SUPER_SEGMENT: an empty first is skipped",
+         [] {
+             auto aNode = ParaSchemaTest::Make<SUPER_SEGMENT> (1);
+             ParaSchemaTest::Link (aNode->last, ParaSchemaTest::Make<BASIC_SEGMENT> (2));
+             return aNode;
+         },
+         {"+SUPER_SEGMENT#1", "BASIC_SEGMENT#2", "-SUPER_SEGMENT#1"}},
+        {"SURFACE_DATA: itself; not its forms",
+         [] {
+             auto aNode = ParaSchemaTest::Make<SURFACE_DATA> (1);
+             ParaSchemaTest::Link (aNode->analytic_form, ParaSchemaTest::Make<SPHERE_FORM> (2));
+             ParaSchemaTest::Link (aNode->associated_surface, ParaSchemaTest::Make<PLANE> (3));
+             return aNode;
+         },
+         {"SURFACE_DATA#1"}},
+        {"TAG_VALUES", [] { return opencascade::handle<ParaBase_Entity> (ParaSchemaTest::Make<TAG_VALUES> (1)); }, {"TAG_VALUES#1"}},
+        {"VECTOR_VALUES", [] { return opencascade::handle<ParaBase_Entity> (ParaSchemaTest::Make<VECTOR_VALUES> (1)); }, {"VECTOR_VALUES#1"}},
+        {"UNICODE_VALUES", [] { return opencascade::handle<ParaBase_Entity> (ParaSchemaTest::Make<UNICODE_VALUES> (1)); }, {"UNICODE_VALUES#1"}},
+    };
+    for (const Case& aCase : aCases) {
+        const opencascade::handle<ParaBase_Entity> aRoot = aCase.Build();
+        ParaSchemaTest::RecordingVisitor           aVisitor;
+        aRoot->Accept (aVisitor);
+        EXPECT_EQ (aCase.Events, aVisitor.Events) << aCase.Name;
+        aRoot->ClearReferences();
+    }
+    // The others call nothing, whatever they refer to.
+    ParaSchemaTest::Pool aPool;
+    for (const char* aName : {"SM_DELTA", "SM_ELEMENT", "SPHERE_FORM", "SPUN_FORM", "STATE", "SU_PARAM_PROPS", "SWEPT_FORM",
+                              "SWEPT_UV_FORM", "TAG_LIS_BLOCK", "TAG_TABLE", "TORUS_FORM", "UNIVERSE", "UNSANITISED", "USFD_TABLE",
+                              "VAR_RADIUS_PIPE_FORM", "VECTOR_COMB", "VECTOR_TOOTH", "WORKSPACE"}) {
+        const opencascade::handle<ParaBase_Entity> aNode = ParaSchemaTest::Sample (*ParaSchemaTest::FindType (aName), aPool);
+        ParaSchemaTest::RecordingVisitor           aVisitor;
+        aNode->Accept (aVisitor);
+        EXPECT_TRUE (aVisitor.Events.empty()) << aName;
+    }
+}
