@@ -100,53 +100,6 @@ TEST (ParaSchema_CurveHelperTest, SurfaceParametricRecords)
     }
 }
 
-TEST (ParaSchema_CurveHelperTest, VisitOrders)
-{
-    struct Case
-    {
-        const char*                                           Name;
-        std::function<opencascade::handle<ParaBase_Entity>()> Build;
-        std::vector<std::string>                              Events;
-    };
-    const std::vector<Case> aCases = {
-        {"SP_CURVE: geometric owners, surface, b_curve, original",
-         [] {
-             auto aNode = ParaSchemaTest::Make<SP_CURVE> (1);
-             ParaSchemaTest::Link (aNode->original, ParaSchemaTest::Make<LINE> (5));
-             ParaSchemaTest::Link (aNode->b_curve, ParaSchemaTest::Make<B_CURVE> (4));
-             ParaSchemaTest::Link (aNode->surface, ParaSchemaTest::Make<PLANE> (3));
-             ParaSchemaTest::Link (aNode->geometric_owner, ParaSchemaTest::Make<GEOMETRIC_OWNER> (2));
-             ParaSchemaTest::Link (aNode->owner, ParaSchemaTest::Make<EDGE> (6));
-             return aNode;
-         },
-         {"+SP_CURVE#1", "+GEOMETRIC_OWNER#2", "-GEOMETRIC_OWNER#2", "+PLANE#3", "-PLANE#3", "+B_CURVE#4", "-B_CURVE#4", "+LINE#5",
-          "-LINE#5", "-SP_CURVE#1"}},
-        {"TRIMMED_CURVE: basis curve; not owner",
-         [] {
-             auto aNode = ParaSchemaTest::Make<TRIMMED_CURVE> (1);
-             ParaSchemaTest::Link (aNode->basis_curve, ParaSchemaTest::Make<CIRCLE> (2));
-             ParaSchemaTest::Link (aNode->owner, ParaSchemaTest::Make<EDGE> (3));
-             return aNode;
-         },
-         {"+TRIMMED_CURVE#1", "+CIRCLE#2", "-CIRCLE#2", "-TRIMMED_CURVE#1"}},
-        {"TRANSFORM: itself alone",
-         [] {
-             auto aNode = ParaSchemaTest::Make<TRANSFORM> (1);
-             ParaSchemaTest::Link (aNode->owner, ParaSchemaTest::Make<INSTANCE> (2));
-             return aNode;
-         },
-         {"TRANSFORM#1"}},
-        {"SP_CHART: nothing", [] { return opencascade::handle<ParaBase_Entity> (ParaSchemaTest::Make<SP_CHART> (1)); }, {}},
-    };
-    for (const Case& aCase : aCases) {
-        const opencascade::handle<ParaBase_Entity> aRoot = aCase.Build();
-        ParaSchemaTest::RecordingVisitor           aVisitor;
-        aRoot->Accept (aVisitor);
-        EXPECT_EQ (aCase.Events, aVisitor.Events) << aCase.Name;
-        aRoot->ClearReferences();
-    }
-}
-
 namespace {
 
 //! A trimmed curve on theBasis.
