@@ -1,5 +1,6 @@
 #include <ParaSchemaTest.hxx>
 
+#include <ParaBase_Clone.hxx>
 #include <ParaBase_EntityVisitorHelper.hxx>
 #include <ParaBase_UniqueEntityVisitor.hxx>
 #include <ParaSchema_CurveHelper.hxx>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -529,4 +531,83 @@ TEST (ParaSchema_WorldTest, VisitOrders)
         aNode->Accept (aVisitor);
         EXPECT_TRUE (aVisitor.Events.empty()) << aName;
     }
+}
+
+// The bases: a plain Surface of its own, and the shared references resolved,
+// cleared and cloned base first (next, attributes_features, previous, owner,
+// geometric_owner), then the type's own.
+TEST (ParaSchema_WorldTest, BasesInOrder)
+{
+    const opencascade::handle<ParaBase_Entity> anEmpty = Surface().NewEmpty();
+    const opencascade::handle<Surface>         aSurface = opencascade::handle<Surface>::DownCast (anEmpty);
+    ASSERT_FALSE (aSurface.IsNull());
+    EXPECT_EQ (STANDARD_TYPE (Surface), aSurface->DynamicType());
+    EXPECT_EQ (0, aSurface->use_count);
+    EXPECT_EQ (0, aSurface->sense);
+    EXPECT_FALSE (aSurface->ExistsInBaseSchema());
+    EXPECT_FALSE (aSurface->next.HasEntity() || aSurface->geometric_owner.HasEntity() || aSurface->owner.HasEntity());
+    EXPECT_TRUE (SPHERE().ExistsInBaseSchema());
+    EXPECT_FALSE (STATE().ExistsInBaseSchema());
+
+    // Clone order: the queue takes the nodes in the order they are met.
+    opencascade::handle<SP_CURVE>                      aCurve = ParaSchemaTest::Make<SP_CURVE> (1);
+    std::vector<opencascade::handle<ParaBase_Entity> > aTargets;
+    for (ParaBase_EntityRef* aRef : {&aCurve->original, &aCurve->b_curve, &aCurve->surface, &aCurve->geometric_owner, &aCurve->owner,
+                                     &aCurve->previous, &aCurve->attributes_features, &aCurve->next}) {
+        aTargets.push_back (ParaSchemaTest::Make<CHAR_VALUES> (10 + static_cast<int> (aTargets.size())));
+        ParaSchemaTest::Link (*aRef, aTargets.back());
+    }
+    aCurve->bezier_vertices.assign ({1.0, 2.0});
+    aCurve->use_count = 3;
+    ParaBase_CloneMap                          aMap;
+    ParaBase_CloneList                         aQueue;
+    const opencascade::handle<ParaBase_Entity> aCopy = aCurve->NewEmpty();
+    aCopy->CopyFrom (*aCurve, aMap, aQueue);
+    std::vector<int> anOrder;
+    for (const auto& aPair : aQueue) {
+        anOrder.push_back (aPair.first->Tag());
+    }
+    EXPECT_EQ ((std::vector<int> {17, 16, 15, 14, 13, 12, 11, 10}), anOrder);
+    const SP_CURVE& aCurveCopy = static_cast<const SP_CURVE&> (*aCopy);
+    EXPECT_EQ (aCurve->bezier_vertices, aCurveCopy.bezier_vertices);
+    EXPECT_EQ (3, aCurveCopy.use_count);
+    EXPECT_EQ (0, aCopy->Tag());
+
+    // A topological node copies what an attribute-carrying node copies.
+    opencascade::handle<VERTEX> aVertex = ParaSchemaTest::Make<VERTEX> (2);
+    aVertex->node_id                    = 9;
+    ParaSchemaTest::Link (aVertex->next, aTargets[0]);
+    ParaSchemaTest::Link (aVertex->attributes_features, aTargets[1]);
+    ParaBase_CloneMap  aVertexMap;
+    ParaBase_CloneList aVertexQueue;
+    const opencascade::handle<ParaBase_Entity> aVertexCopy = aVertex->NewEmpty();
+    aVertexCopy->CopyFrom (*aVertex, aVertexMap, aVertexQueue);
+    EXPECT_EQ (9, static_cast<const VERTEX&> (*aVertexCopy).node_id);
+    ASSERT_EQ (2u, aVertexQueue.size());
+    EXPECT_EQ (10, aVertexQueue.front().first->Tag());
+
+    // Resolving: every reference is tried, one unknown tag fails the whole.
+    ParaBase_Model aModel (13);
+    for (int aTag = 1; aTag <= 3; ++aTag) {
+        const opencascade::handle<ParaBase_Entity> aNode = ParaSchemaTest::Make<CHAR_VALUES> (aTag);
+        aModel.Bind (aTag, aNode);
+    }
+    opencascade::handle<TRIMMED_CURVE> aTrimmed = new TRIMMED_CURVE();
+    aTrimmed->next.SetKey (1);
+    aTrimmed->owner.SetKey (99);
+    aTrimmed->basis_curve.SetKey (3);
+    EXPECT_FALSE (aTrimmed->ResolveReferences (aModel));
+    EXPECT_EQ (aModel.Find (1), aTrimmed->next.Entity());
+    EXPECT_EQ (aModel.Find (3), aTrimmed->basis_curve.Entity());
+    EXPECT_EQ (0, aTrimmed->owner.KeyValue());
+    // Clearing a node never resolved leaves every tag 0.
+    opencascade::handle<SM_ELEMENT> anElement = new SM_ELEMENT();
+    anElement->spare.SetKey (4);
+    anElement->sm_delta.SetKey (5);
+    anElement->ClearReferences();
+    EXPECT_EQ (0, anElement->spare.KeyValue());
+    EXPECT_EQ (0, anElement->sm_delta.KeyValue());
+    aTrimmed->ClearReferences();
+    aCurve->ClearReferences();
+    aVertex->ClearReferences();
 }
