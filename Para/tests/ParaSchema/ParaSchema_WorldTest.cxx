@@ -611,3 +611,40 @@ TEST (ParaSchema_WorldTest, BasesInOrder)
     aCurve->ClearReferences();
     aVertex->ClearReferences();
 }
+
+// A surface two faces share: a plain walk meets it twice, the unique walk
+// once; an assembly without instances walks its two attribute rings only.
+TEST (ParaSchema_WorldTest, SharedNodesAndEmptyRings)
+{
+    opencascade::handle<SHELL> aShell  = ParaSchemaTest::Make<SHELL> (1);
+    opencascade::handle<FACE>  aFirst  = ParaSchemaTest::Make<FACE> (2);
+    opencascade::handle<FACE>  aSecond = ParaSchemaTest::Make<FACE> (3);
+    opencascade::handle<PLANE> aPlane  = ParaSchemaTest::Make<PLANE> (4);
+    ParaSchemaTest::Link (aShell->face, aFirst);
+    ParaSchemaTest::Link (aFirst->next, aSecond);
+    ParaSchemaTest::Link (aFirst->surface, aPlane);
+    ParaSchemaTest::Link (aSecond->surface, aPlane);
+    auto aPlanes = [] (const std::vector<std::string>& theEvents) {
+        return std::count (theEvents.begin(), theEvents.end(), std::string ("+PLANE#4"));
+    };
+    ParaSchemaTest::RecordingVisitor aPlain;
+    aShell->Accept (aPlain);
+    EXPECT_EQ (2, aPlanes (aPlain.Events));
+    ParaSchemaTest::RecordingVisitor aUnique;
+    ParaBase_EntityVisitorHelper::ApplyWithUniqueVisitor (ParaBase_EntityRef (aShell), aUnique);
+    EXPECT_EQ (1, aPlanes (aUnique.Events));
+    // The unique visitor still passes every leave on.
+    EXPECT_EQ (2, std::count (aUnique.Events.begin(), aUnique.Events.end(), std::string ("-PLANE#4")));
+
+    opencascade::handle<ASSEMBLY> anAssembly = ParaSchemaTest::Make<ASSEMBLY> (5);
+    ParaSchemaTest::Link (anAssembly->attributes_features, ParaSchemaTest::Make<ATTRIBUTE> (6));
+    ParaSchemaTest::Link (anAssembly->attribute_chains, ParaSchemaTest::Make<ATTRIBUTE> (7));
+    ParaSchemaTest::RecordingVisitor anAssemblyVisitor;
+    anAssembly->Accept (anAssemblyVisitor);
+    EXPECT_EQ ((std::vector<std::string> {"+ASSEMBLY#5", "+ATTRIBUTE#6", "-ATTRIBUTE#6", "+ATTRIBUTE#7", "-ATTRIBUTE#7", "-ASSEMBLY#5"}),
+               anAssemblyVisitor.Events);
+    for (const opencascade::handle<ParaBase_Entity>& aNode :
+         std::vector<opencascade::handle<ParaBase_Entity> > {aShell, aFirst, aSecond, anAssembly}) {
+        aNode->ClearReferences();
+    }
+}
