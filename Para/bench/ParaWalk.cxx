@@ -112,7 +112,7 @@ struct ParaWalkBench_Body
                 Edges.push_back (anEdge);
                 Nodes += 5;
             }
-            Nodes += 7;
+            Nodes += 3;
         }
     }
 
@@ -219,13 +219,13 @@ int main (int argc, char** argv)
                      aSink += ParaSchema_EDGEHelper::NumberOfParentFaces (*aBody.Edges[static_cast<size_t> (i)]);
                  }));
     std::printf ("  %-34s %8.2f\n", "CurveHelper::IsEdgeOwner", ParaWalkBench_PerCall (aCalls, [&] (long i) {
-                     aSink += ParaSchema_CurveHelper::IsEdgeOwner (static_cast<const Curve&> (*aBody.Edges[static_cast<size_t> (i)]->curve));
+                     aSink += ParaSchema_CurveHelper::IsEdgeOwner (static_cast<const Curve&> (*aBody.Edges[static_cast<size_t> (i)]->curve.get()));
                  }));
     std::printf ("  %-34s %8.2f\n", "ParamScale of a trimmed line", ParaWalkBench_PerCall (aCalls, [&] (long i) {
                      aSink += aTrimmed[static_cast<size_t> (i)]->ParamScale (25.4) > 1.0;
                  }));
     std::printf ("  %-34s %8.2f\n", "SurfaceHelper::IsSame", ParaWalkBench_PerCall (static_cast<long> (aBody.Faces.size()), [&] (long i) {
-                     const Surface& aSurface = static_cast<const Surface&> (*aBody.Faces[static_cast<size_t> (i)]->surface);
+                     const Surface& aSurface = static_cast<const Surface&> (*aBody.Faces[static_cast<size_t> (i)]->surface.get());
                      aSink += ParaSchema_SurfaceHelper::IsSame (aSurface, aSurface);
                  }));
     return aSink.load() < 0 ? 1 : 0;
