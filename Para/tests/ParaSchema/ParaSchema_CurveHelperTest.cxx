@@ -166,6 +166,14 @@ TEST (ParaSchema_CurveHelperTest, ParameterScales)
         }
     }
     aCycle1->ClearReferences();
+    // The long chain is let go link by link: released at once, each curve
+    // would release the next from inside its own destructor.
+    opencascade::handle<ParaBase_Entity> aLink = aLong;
+    aLong.Nullify();
+    while (const opencascade::handle<TRIMMED_CURVE> aCurve = opencascade::handle<TRIMMED_CURVE>::DownCast (aLink)) {
+        aLink = aCurve->basis_curve.Entity();
+        aCurve->basis_curve.Nullify();
+    }
 }
 
 namespace {
