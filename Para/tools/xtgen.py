@@ -1358,6 +1358,8 @@ def main():
     parser.add_argument('--out')
     parser.add_argument('--list', action='store_true')
     parser.add_argument('--check', nargs='+', metavar='SCHEMA')
+    parser.add_argument('--types', type=int, metavar='N',
+                        help='the number of node types the description must hold, each with its row')
     args = parser.parse_args()
     if args.check:
         for path in args.check:
@@ -1375,6 +1377,13 @@ def main():
         files = gen_all(schema)
     except SchemaError as error:
         sys.stderr.write('%s\n' % error)
+        return 1
+    # The registry answers for every type of the format: a description that
+    # lost or gained a row, or names a type without one, must not build.
+    if args.types is not None and (len(schema.types) - len(empty) != args.types or empty):
+        sys.stderr.write('%s: %d node types with a row, %d expected%s\n' % (
+            args.schema, len(schema.types) - len(empty), args.types,
+            ('; without a row: ' + ' '.join(empty)) if empty else ''))
         return 1
     if args.list:
         sys.stdout.write(';'.join(os.path.join(args.out, name) for name in sorted(files)))

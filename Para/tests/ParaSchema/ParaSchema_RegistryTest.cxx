@@ -193,7 +193,7 @@ TEST (ParaSchema_RegistryTest, TypeTableFigures)
 TEST (ParaSchema_RegistryTest, GeneratedAgreesWithTheTable)
 {
     const std::vector<std::string> aNames = RegistryTest_Registered();
-    ASSERT_LE (aNames.size(), RegistryTest_Rows().size());
+    ASSERT_EQ (RegistryTest_Rows().size(), aNames.size());
     for (size_t i = 0; i < aNames.size(); ++i) {
         ASSERT_NE (nullptr, RegistryTest_Find (aNames[i])) << aNames[i];
         if (i > 0) {
@@ -259,6 +259,8 @@ TEST (ParaSchema_RegistryTest, DriverSetEdgeCases)
         {31100, 143, "MESH_CHART"},  {31100, 144, "MESH_CHART_SPAN"}, {31100, 142, "MESH_INTERSECTION"},
         {28050, 119, ""},            {28050, 118, ""},            {28002, 119, "POLYLINE"},     {28101, 119, "OBSOLETE_POLYLINE"},
         {30100, 207, "SCHEMA_CHAR_VALUES"}, {30000, 207, ""},     {30100, 211, "SCHEMA_DATA"},  {26104, 189, "PSM_MESH"},
+        {7015, 9, "SM_DELTA"},       {7014, 169, "SM_DELTA"},     {7015, 169, "UNIVERSE"},      {7016, 5, "UNIVERSE"},
+        {13006, 137, "SP_CURVE"},
     };
     for (const Case& aCase : aCases) {
         ParaBase_SchemaDriver aSet;
@@ -266,6 +268,21 @@ TEST (ParaSchema_RegistryTest, DriverSetEdgeCases)
         boost::intrusive_ptr<ParaBase_RMDriver> aDriver;
         const bool                              isFound = aSet.FindDriver (aCase.Code, aDriver);
         EXPECT_EQ (aCase.Type, std::string (isFound ? aDriver->TypeName() : "")) << aCase.Version << " " << aCase.Code;
+    }
+    // The literal sizes of the sets, and the types 7016 no longer reads.
+    for (const auto& aSize : std::vector<std::pair<int, size_t> > {{150, 66}, {13006, 105}, {31100, 130}, {1500, 63}}) {
+        ParaBase_SchemaDriver aSet;
+        ParaMSchema::AddDrivers (aSet, aSize.first, false);
+        EXPECT_EQ (aSize.second, aSet.Size()) << aSize.first;
+    }
+    {
+        ParaBase_SchemaDriver aSet;
+        ParaMSchema::AddDrivers (aSet, 7016, false);
+        for (const auto& aCode : RegistryTest_Contents (aSet)) {
+            for (const char* aGone : {"SM_DELTA", "STATE", "LINK", "SM_ELEMENT", "SMARK"}) {
+                EXPECT_NE (aGone, aCode.second) << "7016 under " << aCode.first;
+            }
+        }
     }
     for (const int aVersion : {149, 0, -5, 31101}) {
         ParaBase_SchemaDriver aSet;
@@ -311,7 +328,7 @@ TEST (ParaSchema_RegistryTest, WriterTable)
     const std::vector<std::string>                          aNames = RegistryTest_Registered();
     Base_DriverTable<opencascade::handle<ParaBase_WMDriver> > aTable;
     ParaMSchema::AddDrivers (aTable);
-    EXPECT_EQ (static_cast<int> (aNames.size()), aTable.Size());
+    EXPECT_EQ (162, aTable.Size());
     std::vector<opencascade::handle<ParaBase_WMDriver> > aFirst;
     for (const std::string& aName : aNames) {
         const ParaSchemaTest::TypeInfo*        aType = ParaSchemaTest::FindType (aName);
@@ -323,7 +340,7 @@ TEST (ParaSchema_RegistryTest, WriterTable)
     }
     ParaMSchema::AddDrivers (aTable);
     aTable.AddDriver (opencascade::handle<ParaBase_WMDriver>());
-    EXPECT_EQ (static_cast<int> (aNames.size()), aTable.Size());
+    EXPECT_EQ (162, aTable.Size());
     for (size_t i = 0; i < aNames.size(); ++i) {
         opencascade::handle<ParaBase_WMDriver> aDriver;
         ASSERT_TRUE (aTable.Find (ParaSchemaTest::FindType (aNames[i])->New()->DynamicType(), aDriver));
