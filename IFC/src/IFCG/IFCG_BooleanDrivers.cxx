@@ -42,6 +42,10 @@ namespace internal {
 
 namespace IFCG_BooleanDriversLocal {
 
+//! Twice the fuzzy value of the boolean operations: shapes this far apart
+//! do not touch for them.
+const double THE_DISJOINT_GAP = 0.02;
+
 //! The converted result of theEntity, null when it failed.
 opencascade::handle<Standard_Transient> Convert (const Base_HandledObject* theEntity, Base_GDriverContext& theContext)
 {
@@ -107,6 +111,18 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     }
     TopoDS_Shape aShape;
     bool         isDone = false;
+    if (theEntity->Operator == IFCSchema_IfcBooleanOperator_DIFFERENCE && !aBox.IsVoid()) {
+        // A clipping solid away from the first operand removes nothing, and
+        // the boolean operation would cost as much as one that does.
+        Bnd_Box aSecondBox;
+        BRepBndLib::Add (aSecond, aSecondBox, false);
+        Bnd_Box aFirstBox = aBox;
+        aFirstBox.Enlarge (IFCG_BooleanDriversLocal::THE_DISJOINT_GAP);
+        if (!aSecondBox.IsVoid() && aFirstBox.IsOut (aSecondBox)) {
+            theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aFirst));
+            return;
+        }
+    }
     switch (theEntity->Operator) {
     case IFCSchema_IfcBooleanOperator_UNION: isDone = IFCGTopo_Helper::BooleanFuse (aFirst, aSecond, aShape); break;
     case IFCSchema_IfcBooleanOperator_INTERSECTION: isDone = IFCGTopo_Helper::BooleanCommon (aFirst, aSecond, aShape); break;

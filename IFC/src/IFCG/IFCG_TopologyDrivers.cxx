@@ -45,6 +45,7 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <GeomAPI.hxx>
 #include <Geom_CartesianPoint.hxx>
 #include <ShapeExtend_WireData.hxx>
@@ -201,6 +202,40 @@ TopoDS_Shape CollectModel (const List& theElements, Get theGet, ShapeOf theShape
     return isTranslated ? aContainer : TopoDS_Shape();
 }
 
+//! +1 when the straight edges of theWire, as oriented, turn
+//! counter-clockwise about theNormal, -1 clockwise, 0 when their area is
+//! too small to tell.
+int TurnAbout (const TopoDS_Wire& theWire, const gp_Dir& theNormal)
+{
+    gp_XYZ aSum (0., 0., 0.);
+    double aLength = 0.;
+    bool   isFirst = true;
+    gp_XYZ anOrigin;
+    for (TopoDS_Iterator anIt (theWire, true, true); anIt.More(); anIt.Next()) {
+        if (anIt.Value().ShapeType() != TopAbs_EDGE) {
+            return 0;
+        }
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Value());
+        const TopoDS_Vertex aFirst = TopExp::FirstVertex (anEdge, true);
+        const TopoDS_Vertex aLast = TopExp::LastVertex (anEdge, true);
+        if (aFirst.IsNull() || aLast.IsNull()) {
+            return 0;
+        }
+        const gp_XYZ p = BRep_Tool::Pnt (aFirst).XYZ(), q = BRep_Tool::Pnt (aLast).XYZ();
+        if (isFirst) {
+            anOrigin = p;
+            isFirst = false;
+        }
+        aSum += (p - anOrigin).Crossed (q - anOrigin);
+        aLength += (q - p).Modulus();
+    }
+    const double anArea = aSum.Dot (theNormal.XYZ());
+    if (!(std::abs (anArea) > 1.e-6 * aLength * aLength)) {
+        return 0;
+    }
+    return anArea > 0. ? 1 : -1;
+}
+
 //! The shape of a shape result; null otherwise.
 TopoDS_Shape HeldShape (const opencascade::handle<Standard_Transient>& theConverted)
 {
@@ -326,15 +361,24 @@ void IFCG_Driver<IFCSchema_IfcFace>::Paste (const boost::intrusive_ptr<IFCSchema
         aGenerator.AddFail (theEntity, "Failed to convert face due to its bound being non-planar");
         return;
     }
-    const gp_Pln aPlane = aFinder.Plane()->Pln();
-    BRepBuilderAPI_MakeFace aMaker (aPlane, anOuter, true);
+    gp_Pln aPlane = aFinder.Plane()->Pln();
+    // A poly loop turns about the normal of the side it bounds: its area
+    // vector gives that side at once, where the kernel's inside test
+    // classifies a point at infinity against the whole wire.
+    const bool isPolygon = theEntity->Bounds.size() == 1
+                        && dynamic_cast<const IFCSchema_IfcPolyLoop*> (theEntity->Bounds.front()->Bound.get());
+    const int aTurn = isPolygon ? IFCG_TopologyDriversLocal::TurnAbout (anOuter, aPlane.Axis().Direction()) : 0;
+    if (aTurn < 0) {
+        aPlane = gp_Pln (gp_Ax3 (gp_Ax2 (aPlane.Location(), aPlane.Axis().Direction().Reversed())));
+    }
+    BRepBuilderAPI_MakeFace aMaker (aPlane, anOuter, aTurn == 0);
     if (!aMaker.IsDone()) {
         aGenerator.AddFail (theEntity, "Failed to convert face");
         return;
     }
     TopoDS_Face aFace = aMaker.Face();
     TopoDS_Iterator aWires (aFace, true, true);
-    if (aWires.More() && aWires.Value().Orientation() != anOuter.Orientation()) {
+    if (aTurn == 0 && aWires.More() && aWires.Value().Orientation() != anOuter.Orientation()) {
         // Keep the wire as its bound orients it: the face turns instead.
         const gp_Ax2 anOpposite (aPlane.Location(), aPlane.Axis().Direction().Reversed());
         BRepBuilderAPI_MakeFace aReversed (gp_Pln (gp_Ax3 (anOpposite)), anOuter, true);

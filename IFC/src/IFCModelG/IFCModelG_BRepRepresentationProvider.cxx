@@ -22,7 +22,9 @@
 #include <Base_ProgressScope.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <Bnd_Box.hxx>
 #include <Standard_Failure.hxx>
 #include <TopoDS_HShape.hxx>
 
@@ -39,6 +41,10 @@ namespace velto {
 namespace internal {
 
 namespace {
+
+//! Above the fuzzy value of the boolean operations: shapes this far apart
+//! do not touch for them.
+const double IFCModelG_BRRP_TheCutGap = 0.01;
 
 typedef Base_ConcurrentGeneratorApplier<boost::intrusive_ptr<Base_HandledObject>> IFCModelG_BRRP_Applier;
 
@@ -200,8 +206,19 @@ void IFCModelG_BRepRepresentationProvider::Cut (ConversionResult& theBody, const
         return;
     }
     TopoDS_Shape aCurrent = theBody.Shape;
+    // Cuts only remove material, so the first box holds every later shape;
+    // an opening away from it would leave the body as it is, at the price
+    // of a whole boolean operation.
+    Bnd_Box aBodyBox;
+    BRepBndLib::Add (aCurrent, aBodyBox, false);
+    aBodyBox.Enlarge (2. * IFCModelG_BRRP_TheCutGap);
     for (const ConversionResult& anOpening : theOpenings) {
         if (anOpening.Shape.IsNull()) {
+            continue;
+        }
+        Bnd_Box anOpeningBox;
+        BRepBndLib::Add (anOpening.Shape, anOpeningBox, false);
+        if (!aBodyBox.IsVoid() && !anOpeningBox.IsVoid() && aBodyBox.IsOut (anOpeningBox)) {
             continue;
         }
         IFCModelG_BRRP_Guard ("Cutting an opening", [&] {

@@ -101,15 +101,26 @@ TopoDS_Shape Algo_ThreadSafeReShapeApply (ShapeBuild_ReShape&           theConte
     if (aType == TopAbs_VERTEX || aType == TopAbs_SHAPE) {
         return theShape;
     }
+    // Filled only from the first changed sub-shape on: most shapes walked
+    // through keep every sub-shape, and collecting them would cost a copy
+    // of each.
     std::vector<TopoDS_Shape> aParts; // what the result holds, in order
     bool             isModified = false;
+    size_t           aNbKept = 0; // unchanged sub-shapes before the first change
     Standard_Integer aStatus = theStatus;
     for (TopoDS_Iterator anIt (theShape, Standard_False); anIt.More(); anIt.Next()) {
-        const TopoDS_Shape aSub = anIt.Value();
+        const TopoDS_Shape& aSub = anIt.Value();
         aNew = theApply (aSub, theUntil);
         if (aNew != aSub) {
             if (ShapeExtend::DecodeStatus (theStatus, ShapeExtend_DONE4)) {
                 aStatus |= ShapeExtend::EncodeStatus (ShapeExtend_DONE4);
+            }
+            if (!isModified) {
+                aParts.reserve (aNbKept + 1);
+                TopoDS_Iterator aKept (theShape, Standard_False);
+                for (size_t k = 0; k < aNbKept && aKept.More(); ++k, aKept.Next()) {
+                    aParts.push_back (aKept.Value());
+                }
             }
             isModified = true;
         }
@@ -118,6 +129,10 @@ TopoDS_Shape Algo_ThreadSafeReShapeApply (ShapeBuild_ReShape&           theConte
             continue;
         }
         aStatus |= ShapeExtend::EncodeStatus (ShapeExtend_DONE3);
+        if (!isModified) {
+            ++aNbKept; // the same shape as aSub, of its type
+            continue;
+        }
         if (aType == TopAbs_COMPOUND || aNew.ShapeType() == aSub.ShapeType()) {
             aParts.push_back (aNew);
             continue;
