@@ -12,12 +12,17 @@
 #include <ModelData_Material.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_PolyLineSet.hxx>
 #include <ModelData_PolyPointSet.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_Transformation.hxx>
 #include <ModelData_Vector.hxx>
 #include <Rhino_Writer.hxx>
+#include <X3DBase_MFColor.hxx>
+#include <X3DBase_MFVec3d.hxx>
+#include <X3DRendering_Color.hxx>
+#include <X3DRendering_PointSet.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepTools.hxx>
@@ -417,6 +422,63 @@ TEST (Rhino_WriterTest, PolylinesAndCloudsInEveryVersion)
         const RhinoTest::Summary s = RhinoTest::Read (aPaths[i]);
         ASSERT_TRUE (s.IsRead && s.IsTransferred);
         EXPECT_EQ (s.Parts.size(), f.Objects.size());
+    }
+}
+
+// Texture points and colours of mesh vertices, colours of cloud points: a
+// triangle set carries them per corner, the file per vertex.
+TEST (Rhino_WriterTest, VertexTexturePointsAndColoursInEveryVersion)
+{
+    const velto::ModelData_Point aCorners[] = {{0., 0., 0.}, {1., 0., 0.}, {1., 1., 0.}, {0., 1., 0.}};
+    const int                    aTriangles[] = {0, 1, 2, 0, 2, 3};
+    velto::ModelData_IndexedTriangleSet aMesh (velto::ModelData_BaseObject::initialized {});
+    aMesh.AddCoordinates (aCorners, 4, aTriangles, 6);
+    const velto::ModelData_Point2d aUVs[] = {{0., 0.}, {1., 0.}, {1., 1.}, {0., 1.}};
+    aMesh.AddUVCoordinates (aUVs, 4, aTriangles, 6);
+    const velto::ModelData_Color aColors[] = {{1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, {0.f, 0.f, 1.f}, {1.f, 1.f, 1.f}};
+    aMesh.AddColors (aColors, 4, aTriangles, 6);
+
+    opencascade::handle<velto::internal::X3DRendering_PointSet> aNode = new velto::internal::X3DRendering_PointSet();
+    opencascade::handle<velto::internal::X3DBase_MFVec3d>       aPoints = new velto::internal::X3DBase_MFVec3d();
+    opencascade::handle<velto::internal::X3DBase_MFColor>       aPointColors = new velto::internal::X3DBase_MFColor();
+    for (int i = 0; i < 3; ++i) {
+        aPoints->push_back (velto::ModelData_Point (i, 2. * i, 5.));
+        aPointColors->push_back (velto::ModelData_Color (0.f, 0.5f * i, 1.f));
+    }
+    aNode->SetCoord (aPoints);
+    aNode->SetColorNode (new velto::internal::X3DRendering_Color (aPointColors));
+    velto::ModelData_PolyRepresentation aRep (aMesh);
+    aRep.Add (velto::ModelData_PolyPointSet (*aNode));
+    velto::ModelData_Model aModel (Base_UTF16String ("painted"));
+    aModel.AddRoot (velto::ModelData_Part (aRep, Base_UTF16String ("painted")));
+
+    const std::vector<std::string> aPaths = WriteEveryVersion (aModel, "painted");
+    ASSERT_FALSE (aPaths.empty());
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read (aPaths);
+    ASSERT_EQ (aFiles.size(), aPaths.size());
+    for (size_t i = 0; i < aFiles.size(); ++i) {
+        const RhinoOracle::File& f = aFiles[i];
+        SCOPED_TRACE (f.Path);
+        ASSERT_TRUE (f.IsRead);
+        ASSERT_FALSE (f.Objects.empty());
+        const RhinoOracle::Object& aWritten = f.Objects[0];
+        EXPECT_EQ (aWritten.Type, 32);
+        EXPECT_TRUE (aWritten.IsValid);
+        EXPECT_EQ (aWritten.TexturePoints, 4);
+        EXPECT_EQ (aWritten.VertexColors, 4);
+        EXPECT_EQ (aWritten.FirstVertexColor, "255,0,0");
+        // Version 2 has no clouds: the points are written one by one.
+        if (i > 0) {
+            ASSERT_EQ (f.Objects.size(), 2u);
+            EXPECT_EQ (f.Objects[1].Type, 2);
+            EXPECT_EQ (f.Objects[1].VertexColors, 3);
+            EXPECT_EQ (f.Objects[1].FirstVertexColor, "0,0,255");
+        }
+        const RhinoTest::Summary s = RhinoTest::Read (aPaths[i]);
+        ASSERT_TRUE (s.IsTransferred);
+        ASSERT_FALSE (s.Parts.empty());
+        EXPECT_TRUE (s.Parts[0].HasUVs);
+        EXPECT_TRUE (s.Parts[0].HasColors);
     }
 }
 
