@@ -5,6 +5,7 @@
 #include <Base_ProgressStatus.hxx>
 #include <Base_UTF16String.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <Rhino_Reader.hxx>
@@ -15,7 +16,15 @@
 #include <TornavellTest_Plugins.hxx>
 #include <UZBase_Plugin.hxx>
 
+#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <GProp_GProps.hxx>
+#include <IGESControl_Reader.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Shape.hxx>
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +38,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +87,68 @@ int RhinoBridge_Test_Parts (const QString& thePath)
     } aCounter;
     aModel.Accept (aCounter);
     return aCounter.myParts;
+}
+
+//! A source file read by the kernel's own readers.
+TopoDS_Shape RhinoBridge_Test_Source (const QString& thePath)
+{
+    const std::string aPath = thePath.toStdString();
+    TopoDS_Shape      aShape;
+    if (thePath.endsWith (QStringLiteral (".step"))) {
+        STEPControl_Reader aReader;
+        if (aReader.ReadFile (aPath.c_str()) == IFSelect_RetDone) {
+            aReader.TransferRoots();
+            aShape = aReader.OneShape();
+        }
+    } else if (thePath.endsWith (QStringLiteral (".iges"))) {
+        IGESControl_Reader aReader;
+        if (aReader.ReadFile (aPath.c_str()) == IFSelect_RetDone) {
+            aReader.TransferRoots();
+            aShape = aReader.OneShape();
+        }
+    } else {
+        BRep_Builder aBuilder;
+        BRepTools::Read (aShape, aPath.c_str(), aBuilder);
+    }
+    return aShape;
+}
+
+//! Volume of a solid, area of loose faces (adaptive integration: the fixed
+//! rule is off by a percent on NURBS faces).
+double RhinoBridge_Test_Measure (const TopoDS_Shape& theShape, bool theIsSolid)
+{
+    GProp_GProps aProps;
+    if (theIsSolid) {
+        BRepGProp::VolumeProperties (theShape, aProps, 1e-9);
+    } else {
+        BRepGProp::SurfaceProperties (theShape, aProps, 1e-9);
+    }
+    return aProps.Mass();
+}
+
+//! The bodies of the parts our reader reads from a 3dm file.
+std::vector<TopoDS_Shape> RhinoBridge_Test_Bodies (const QString& thePath)
+{
+    velto::Rhino_Reader    aReader;
+    velto::ModelData_Model aModel;
+    std::vector<TopoDS_Shape> aBodies;
+    if (!aReader.ReadFile (velto::Base_UTF16String (thePath.toUtf8().constData())) || !aReader.Transfer (aModel)) {
+        return aBodies;
+    }
+    struct Collector : velto::ModelData_Model::VoidElementVisitor
+    {
+        std::vector<TopoDS_Shape>* myBodies = nullptr;
+        void operator() (const velto::ModelData_Part& thePart) override
+        {
+            const velto::ModelData_BRepRepresentation aBRep = thePart.BRepRepresentation();
+            if (!aBRep.IsNull() && aBRep.Get().Size() > 0) {
+                myBodies->push_back (aBRep.Get().ToOCC());
+            }
+        }
+    } aCollector;
+    aCollector.myBodies = &aBodies;
+    aModel.Accept (aCollector);
+    return aBodies;
 }
 
 } // namespace
@@ -223,11 +296,39 @@ TEST (RhinoBridge_Test, ConverterReadsAndWrites3dm)
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     EXPECT_GT (QFileInfo (aStep).size(), 0);
 
-    const QString a3dm = aDir.path() + QStringLiteral ("/screw.3dm");
-    aResult = TornavellTest::Run (
-        aConverter, { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("step/screw.step")), QStringLiteral ("-e"), a3dm },
-        aUser.Environment(), aDir.path());
-    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-    EXPECT_EQ (RhinoBridge_Test_Version (a3dm), QStringLiteral ("60"));
-    EXPECT_GT (RhinoBridge_Test_Parts (a3dm), 0);
+    // Bodies of other formats keep their faces and volumes (the area of
+    // loose faces); bearing.iges holds faces the kernel keeps only within
+    // loose tolerances.
+    const struct
+    {
+        const char* File;
+        double      Tolerance;
+    } aCases[] = { { "step/screw.step", 1e-6 }, { "step/linkrods.step", 1e-6 }, { "iges/bearing.iges", 1e-3 }, { "brep/Ball.brep", 1e-6 } };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.File);
+        const QString aSource = TornavellTest::DataPath (QString::fromLatin1 (aCase.File));
+        const QString a3dm    = aDir.path() + QStringLiteral ("/") + QFileInfo (aSource).completeBaseName() + QStringLiteral (".3dm");
+        aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), a3dm }, aUser.Environment(),
+                                      aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_EQ (RhinoBridge_Test_Version (a3dm), QStringLiteral ("60"));
+        const TopoDS_Shape aShape = RhinoBridge_Test_Source (aSource);
+        ASSERT_FALSE (aShape.IsNull());
+        const bool    isSolid = TopExp_Explorer (aShape, TopAbs_SOLID).More();
+        const double  anExpected = RhinoBridge_Test_Measure (aShape, isSolid);
+        double        aBack      = 0.;
+        int           aFaces     = 0;
+        for (const TopoDS_Shape& aBody : RhinoBridge_Test_Bodies (a3dm)) {
+            aBack += RhinoBridge_Test_Measure (aBody, isSolid);
+            for (TopExp_Explorer anExp (aBody, TopAbs_FACE); anExp.More(); anExp.Next()) {
+                ++aFaces;
+            }
+        }
+        int aSourceFaces = 0;
+        for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            ++aSourceFaces;
+        }
+        EXPECT_EQ (aFaces, aSourceFaces);
+        EXPECT_NEAR (aBack, anExpected, aCase.Tolerance * anExpected);
+    }
 }
