@@ -6,6 +6,11 @@
 #include <Base_UTF16String.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelData_RepresentationNameSelector.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <Rhino_Reader.hxx>
@@ -87,6 +92,38 @@ int RhinoBridge_Test_Parts (const QString& thePath)
     } aCounter;
     aModel.Accept (aCounter);
     return aCounter.myParts;
+}
+
+//! Triangles of the meshes our reader reads from a 3dm file.
+int RhinoBridge_Test_Triangles (const QString& thePath)
+{
+    velto::Rhino_Reader    aReader;
+    velto::ModelData_Model aModel;
+    if (!aReader.ReadFile (velto::Base_UTF16String (thePath.toUtf8().constData())) || !aReader.Transfer (aModel)) {
+        return -1;
+    }
+    struct Counter : velto::ModelData_Model::VoidElementVisitor
+    {
+        int  myTriangles = 0;
+        void operator() (const velto::ModelData_Part& thePart) override
+        {
+            velto::ModelData_Part::RepresentationIterator aReps (thePart);
+            while (aReps.HasNext()) {
+                const velto::ModelData_Representation& aRep = aReps.Next();
+                if (aRep.TypeId() != velto::ModelData_PolyRepresentation::GetTypeId()) {
+                    continue;
+                }
+                const velto::ModelData_PolyShapeList& aList = static_cast<const velto::ModelData_PolyRepresentation&> (aRep).Get();
+                for (size_t i = 0; i < aList.Size(); ++i) {
+                    if (aList.Element (i).TypeId() == velto::ModelData_IndexedTriangleSet::GetTypeId()) {
+                        myTriangles += static_cast<const velto::ModelData_IndexedTriangleSet&> (aList.Element (i)).NumberOfFaces();
+                    }
+                }
+            }
+        }
+    } aCounter;
+    aModel.Accept (aCounter);
+    return aCounter.myTriangles;
 }
 
 //! A source file read by the kernel's own readers.
@@ -282,6 +319,52 @@ TEST (RhinoBridge_Test, ExportWritesVersionSixByDefaultAndRefusesOthers)
     const QString anOld = aDir.path() + QStringLiteral ("/old.3dm");
     ASSERT_TRUE (anExporter->Transfer (anOld, aModel, aStatus));
     EXPECT_EQ (RhinoBridge_Test_Version (anOld), QStringLiteral ("2"));
+}
+
+// The exporter's representation selector reaches the writer, except the
+// plain B-rep one, which the writer's own choice stands for.
+TEST (RhinoBridge_Test, SelectorIsPassedOnUnlessPlainBRep)
+{
+    const auto aPlugin    = TornavellTest::LoadPlugin ("libRhinoBridge.so");
+    const auto anExporter = RhinoBridge_Test_Exporter (aPlugin);
+    ASSERT_TRUE (anExporter);
+    TornavellTest::ReadSettings (*anExporter, QStringLiteral ("savebrep.mode=false\n"));
+
+    const velto::ModelData_Point aCorners[] = { { 0., 0., 0. }, { 1., 0., 0. }, { 1., 1., 0. }, { 0., 1., 0. } };
+    const int                    aQuad[]    = { 0, 1, 2, 0, 2, 3 };
+    velto::ModelData_IndexedTriangleSet aFineSet (velto::ModelData_BaseObject::initialized {});
+    aFineSet.AddCoordinates (aCorners, 4, aQuad, 6);
+    velto::ModelData_IndexedTriangleSet aCoarseSet (velto::ModelData_BaseObject::initialized {});
+    aCoarseSet.AddCoordinates (aCorners, 3, aQuad, 3);
+    velto::ModelData_PolyRepresentation aFine (aFineSet), aCoarse (aCoarseSet);
+    aFine.SetName (velto::Base_UTF16String ("Fine"));
+    aCoarse.SetName (velto::Base_UTF16String ("Coarse"));
+    velto::ModelData_Part aPart (aFine, velto::Base_UTF16String ("plate"));
+    aPart.AddRepresentation (aCoarse);
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (aPart);
+
+    QTemporaryDir aDir;
+    const struct
+    {
+        std::shared_ptr<velto::ModelData_RepresentationSelector> Selector;
+        int                                                      Triangles;
+    } aCases[] = {
+        { nullptr, 1 }, // the writer's own choice: the last representation
+        { std::make_shared<velto::ModelData_RepresentationNameSelector> (velto::Base_UTF16String ("Coarse")), 1 },
+        { std::make_shared<velto::ModelData_RepresentationNameSelector> (velto::Base_UTF16String ("Fine")), 2 },
+        // The plain B-rep selector is dropped: the writer's own choice stands.
+        { std::make_shared<velto::ModelData_RepresentationMaskSelector> (1), 1 },
+    };
+    int anIndex = 0;
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (anIndex);
+        anExporter->SetRepresentationSelector (aCase.Selector);
+        const QString aPath = aDir.path() + QStringLiteral ("/plate%1.3dm").arg (anIndex++);
+        velto::Base_ProgressStatus aStatus;
+        ASSERT_TRUE (anExporter->Transfer (aPath, aModel, aStatus));
+        EXPECT_EQ (RhinoBridge_Test_Triangles (aPath), aCase.Triangles);
+    }
 }
 
 TEST (RhinoBridge_Test, ConverterReadsAndWrites3dm)
