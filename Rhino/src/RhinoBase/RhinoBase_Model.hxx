@@ -35,6 +35,7 @@ struct RhinoBase_Object
     RhinoBase_Attributes attributes;
 
     std::vector<RhinoBase_Point> points; //!< Point, PointCloud
+    std::vector<RhinoBase_Color> colors; //!< PointCloud: one per point or none
     RhinoBase_CurvePtr           curve;
     RhinoBase_SurfacePtr         surface;
     RhinoBase_BrepPtr            brep;

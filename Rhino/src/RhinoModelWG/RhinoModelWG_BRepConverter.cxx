@@ -19,7 +19,9 @@
 #include <Poly_Triangulation.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_DataMapOfShapeShape.hxx>
@@ -121,6 +123,34 @@ std::shared_ptr<RhinoBase_Surface> RhinoModelWG_BRepConverter_Surface (const Han
     return s;
 }
 
+//! A face's range [t1, t2] in one direction of its surface [T1, T2] made one
+//! the surface can be cut to: inside it, or for a periodic surface at most a
+//! period long (a face's curves may span a period and a hair more; the
+//! trims are brought inside afterwards).
+void RhinoModelWG_BRepConverter_Bound (bool theIsPeriodic, double T1, double T2, double& t1, double& t2)
+{
+    if (!theIsPeriodic) {
+        t1 = std::max (t1, T1);
+        t2 = std::min (t2, T2);
+        return;
+    }
+    const double aPeriod = T2 - T1;
+    const double anExcess = (t2 - t1) - aPeriod;
+    if (!(anExcess > 0.)) {
+        return;
+    }
+    // The surface's own period when the range is that one, a few periods
+    // away at most, else the range cut evenly at both ends.
+    const double aShift = std::round ((t1 - T1) / aPeriod) * aPeriod;
+    if (std::abs (t1 - (T1 + aShift)) <= anExcess && std::abs (t2 - (T2 + aShift)) <= anExcess) {
+        t1 = T1 + aShift;
+        t2 = T2 + aShift;
+    } else {
+        t1 += anExcess / 2.;
+        t2 = t1 + aPeriod;
+    }
+}
+
 //! The face's surface as a NURBS bounded to the face's parameter range (the
 //! parameters kept, so that the face's curves on it stay valid).
 Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoDS_Face& theFace)
@@ -144,14 +174,8 @@ Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoD
         aResult = Handle (Geom_BSplineSurface)::DownCast (aResult->Copy());
         double U1, U2, V1, V2;
         aResult->Bounds (U1, U2, V1, V2);
-        if (!aResult->IsUPeriodic()) {
-            u1 = std::max (u1, U1);
-            u2 = std::min (u2, U2);
-        }
-        if (!aResult->IsVPeriodic()) {
-            v1 = std::max (v1, V1);
-            v2 = std::min (v2, V2);
-        }
+        RhinoModelWG_BRepConverter_Bound (aResult->IsUPeriodic(), U1, U2, u1, u2);
+        RhinoModelWG_BRepConverter_Bound (aResult->IsVPeriodic(), V1, V2, v1, v2);
         const double anEps = 1e-12;
         if (aResult->IsUPeriodic() || aResult->IsVPeriodic() || u1 > U1 + anEps * (U2 - U1) || u2 < U2 - anEps * (U2 - U1)
             || v1 > V1 + anEps * (V2 - V1) || v2 < V2 - anEps * (V2 - V1)) {
@@ -190,17 +214,33 @@ Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoD
     return aResult;
 }
 
+bool RhinoModelWG_BRepConverter_IsUIso (int theIso)
+{
+    return theIso == 1 || theIso == 3 || theIso == 5;
+}
+
+bool RhinoModelWG_BRepConverter_IsVIso (int theIso)
+{
+    return theIso == 2 || theIso == 4 || theIso == 6;
+}
+
 //! Which side or iso-line of the domain a curve of the parameter space runs
 //! along: 3 W, 4 S, 5 E, 6 N, 1 u constant, 2 v constant, 0 none. Such a
-//! curve is put exactly on its line, as readers check it exactly.
-int RhinoModelWG_BRepConverter_Iso (Geom2d_BSplineCurve& theCurve, double u1, double u2, double v1, double v2)
+//! curve is put exactly on its line, as readers check it exactly. One that
+//! runs back and forth along its line (approximations do) becomes the
+//! straight segment between its ends, over the same parameters: readers do
+//! not take a curve that turns back as iso, and the points it covers on the
+//! surface are the same.
+int RhinoModelWG_BRepConverter_Iso (Handle (Geom2d_BSplineCurve) & theCurve, double u1, double u2, double v1, double v2)
 {
-    const double tu = 1e-7 * std::max (1., u2 - u1);
-    const double tv = 1e-7 * std::max (1., v2 - v1);
-    const gp_Pnt2d p0 = theCurve.Pole (1);
+    // Wider than readers' own parameter tolerance (about 1.2e-7 of the
+    // domain), so that no curve they take as iso is left unflagged.
+    const double tu = 1e-6 * std::max (1., u2 - u1);
+    const double tv = 1e-6 * std::max (1., v2 - v1);
+    const gp_Pnt2d p0 = theCurve->Pole (1);
     bool isU = true, isV = true;
-    for (int i = 2; i <= theCurve.NbPoles(); ++i) {
-        const gp_Pnt2d p = theCurve.Pole (i);
+    for (int i = 2; i <= theCurve->NbPoles(); ++i) {
+        const gp_Pnt2d p = theCurve->Pole (i);
         isU = isU && std::abs (p.X() - p0.X()) <= tu;
         isV = isV && std::abs (p.Y() - p0.Y()) <= tv;
     }
@@ -216,9 +256,26 @@ int RhinoModelWG_BRepConverter_Iso (Geom2d_BSplineCurve& theCurve, double u1, do
         anIso  = std::abs (p0.Y() - v1) <= tv ? 4 : std::abs (p0.Y() - v2) <= tv ? 6 : 2;
         aValue = anIso == 4 ? v1 : anIso == 6 ? v2 : p0.Y();
     }
-    for (int i = 1; i <= theCurve.NbPoles(); ++i) {
-        const gp_Pnt2d p = theCurve.Pole (i);
-        theCurve.SetPole (i, isU ? gp_Pnt2d (aValue, p.Y()) : gp_Pnt2d (p.X(), aValue));
+    auto   aFree      = [isU] (const gp_Pnt2d& p) { return isU ? p.Y() : p.X(); };
+    const double aSign = aFree (theCurve->EndPoint()) >= aFree (theCurve->StartPoint()) ? 1. : -1.;
+    bool   isMonotone = true;
+    for (int i = 2; i <= theCurve->NbPoles() && isMonotone; ++i) {
+        isMonotone = aSign * (aFree (theCurve->Pole (i)) - aFree (theCurve->Pole (i - 1))) >= 0.;
+    }
+    if (!isMonotone) {
+        TColgp_Array1OfPnt2d    aPoles (1, 2);
+        TColStd_Array1OfReal    aKnots (1, 2);
+        TColStd_Array1OfInteger aMults (1, 2);
+        aPoles (1) = theCurve->StartPoint();
+        aPoles (2) = theCurve->EndPoint();
+        aKnots (1) = theCurve->FirstParameter();
+        aKnots (2) = theCurve->LastParameter();
+        aMults (1) = aMults (2) = 2;
+        theCurve = new Geom2d_BSplineCurve (aPoles, aKnots, aMults, 1);
+    }
+    for (int i = 1; i <= theCurve->NbPoles(); ++i) {
+        const gp_Pnt2d p = theCurve->Pole (i);
+        theCurve->SetPole (i, isU ? gp_Pnt2d (aValue, p.Y()) : gp_Pnt2d (p.X(), aValue));
     }
     return anIso;
 }
@@ -472,8 +529,10 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
     }
 
     // A loop that does not close in the surface's parameters (curves on
-    // the face that do not meet) would make the whole B-rep invalid.
-    const double aGap = 1e-3 * std::max (u2 - u1, v2 - v1);
+    // the face that do not meet) would make the whole B-rep invalid. Gaps of
+    // a tenth of a percent of the domain come in files of other systems
+    // (bearing.iges), within the kernel's tolerances; they are closed below.
+    const double aGap = 5e-3 * std::max (u2 - u1, v2 - v1);
     for (const std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : aLoops) {
         for (size_t i = 0; i < aLoop.size(); ++i) {
             if (aLoop[i].Curve->EndPoint().Distance (aLoop[(i + 1) % aLoop.size()].Curve->StartPoint()) >= aGap) {
@@ -495,6 +554,36 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
                 t.Edge = Edge (t.Shape, t.Curve3d);
             }
         }
+        // Consecutive trims meet exactly: the kernel only keeps them within
+        // its tolerances. Once iso trims are known, the meeting point keeps
+        // the line of an iso trim on either side, as readers check iso trims
+        // exactly. The first pass lets both ends of a corner come inside
+        // the domain together, the second lets a trim whose end strays off
+        // its line be found iso.
+        auto aMeet = [&aLoop, aGap]() {
+            for (size_t i = 0; i < aLoop.size(); ++i) {
+                RhinoModelWG_BRepConverter_Trim& aTrim = aLoop[i];
+                RhinoModelWG_BRepConverter_Trim& aNext = aLoop[(i + 1) % aLoop.size()];
+                const gp_Pnt2d anEnd  = aTrim.Curve->EndPoint();
+                const gp_Pnt2d aStart = aNext.Curve->StartPoint();
+                const double   aDist  = anEnd.Distance (aStart);
+                if (!(aDist > 0. && aDist < aGap)) {
+                    continue;
+                }
+                gp_Pnt2d aPoint = aStart;
+                for (const RhinoModelWG_BRepConverter_Trim* t : { &aNext, &aTrim }) {
+                    const gp_Pnt2d p = t == &aTrim ? anEnd : aStart;
+                    if (RhinoModelWG_BRepConverter_IsUIso (t->Iso)) {
+                        aPoint.SetX (p.X());
+                    } else if (RhinoModelWG_BRepConverter_IsVIso (t->Iso)) {
+                        aPoint.SetY (p.Y());
+                    }
+                }
+                aTrim.Curve->SetPole (aTrim.Curve->NbPoles(), aPoint);
+                aNext.Curve->SetPole (1, aPoint);
+            }
+        };
+        aMeet();
         // Trims stay inside the surface's domain: the kernel lets them
         // overshoot it within its tolerances, readers of the file do not.
         const double aSlack = aGap;
@@ -507,18 +596,11 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
                 }
             }
         }
+        aMeet();
         for (RhinoModelWG_BRepConverter_Trim& t : aLoop) {
-            t.Iso = RhinoModelWG_BRepConverter_Iso (*t.Curve, u1, u2, v1, v2);
+            t.Iso = RhinoModelWG_BRepConverter_Iso (t.Curve, u1, u2, v1, v2);
         }
-        // Consecutive trims meet exactly: the kernel only keeps them within
-        // its tolerances.
-        for (size_t i = 0; i < aLoop.size(); ++i) {
-            Handle (Geom2d_BSplineCurve)& aCurve = aLoop[i].Curve;
-            const gp_Pnt2d aNext = aLoop[(i + 1) % aLoop.size()].Curve->StartPoint();
-            if (aCurve->EndPoint().Distance (aNext) > 0. && aCurve->EndPoint().Distance (aNext) < 1e-3 * std::max (u2 - u1, v2 - v1)) {
-                aCurve->SetPole (aCurve->NbPoles(), aNext);
-            }
-        }
+        aMeet();
         RhinoBase_Brep::Loop aRecord;
         aRecord.type = aFace.loops.empty() ? 1 : 2;
         aRecord.face = aFaceIndex;

@@ -107,6 +107,18 @@ int RhinoModelWG_ModelConverter_Material (const ModelData_Appearance& theAppeara
     return aRecord.index;
 }
 
+//! A vertex colour as stored: opaque bytes (the file's vertex colours carry
+//! no transparency).
+RhinoBase_Color RhinoModelWG_ModelConverter_VertexColor (const ModelData_Color& theColor)
+{
+    auto aByte = [] (float v) { return static_cast<uint8_t> (std::lround (std::min (1.f, std::max (0.f, v)) * 255.f)); };
+    RhinoBase_Color c;
+    c.R = aByte (theColor.R());
+    c.G = aByte (theColor.G());
+    c.B = aByte (theColor.B());
+    return c;
+}
+
 //! Readers take a mesh with a normal of no length for invalid: such a vertex
 //! gets the sum of its faces' normals, or z when it is in none.
 void RhinoModelWG_ModelConverter_CompleteNormals (const RhinoBase_Mesh& theMesh, std::vector<float>& theNormals)
@@ -276,6 +288,10 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         const bool                     isMirrored = theTrsf.IsNegative();
         bool                           hasNormals = true;
         std::vector<float>             aNormals;
+        // Texture coordinates and colours, kept only when every set has them.
+        bool                           hasUVs = true, hasColors = true;
+        std::vector<float>             anUVs;
+        std::vector<RhinoBase_Color>   aColors;
         for (size_t j = 0; j < aShapes.Size(); ++j) {
             const ModelData_PolyVertexSet& aShape = aShapes.Element (j);
             if (aShape.TypeId() == ModelData_PolyLineSet::GetTypeId()) {
@@ -313,6 +329,11 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                 anObject->type     = isPoint ? 1 : 2;
                 for (int k = 0, aNb = aShape.NumberOfVertices(); k < aNb; ++k) {
                     anObject->points.push_back (aPlace (aShape.Coordinate (k)));
+                }
+                if (!isPoint && aShape.HasColors() && aShape.NumberOfColors() == aShape.NumberOfVertices()) {
+                    for (int k = 0, aNb = aShape.NumberOfColors(); k < aNb; ++k) {
+                        anObject->colors.push_back (RhinoModelWG_ModelConverter_VertexColor (aShape.Color (k)));
+                    }
                 }
                 if (!anObject->points.empty()) {
                     aList.push_back (anObject);
@@ -364,6 +385,32 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
                     }
                 }
             }
+            // Likewise the first corner's texture point and colour.
+            hasUVs    = hasUVs && aSet.HasUVCoordinates();
+            hasColors = hasColors && aSet.HasColors();
+            if (hasUVs || hasColors) {
+                anUVs.resize (hasUVs ? 2 * aMesh->NumberOfVertices() : 0, 0.f);
+                aColors.resize (hasColors ? aMesh->NumberOfVertices() : 0);
+                std::vector<bool> isSet (static_cast<size_t> (aNbVertices), false);
+                for (int t = 0, aNbFaces = aSet.NumberOfFaces(); t < aNbFaces; ++t) {
+                    for (int c = 0; c < 3; ++c) {
+                        const int v = aSet.CoordinateIndex (t, c);
+                        if (v < 0 || v >= aNbVertices || isSet[v]) {
+                            continue;
+                        }
+                        isSet[v]             = true;
+                        const size_t anIndex = static_cast<size_t> (anOffset) + v;
+                        if (hasUVs) {
+                            const ModelData_Point2d& aUV = aSet.UVCoordinate (t, c);
+                            anUVs[2 * anIndex]           = static_cast<float> (aUV.X());
+                            anUVs[2 * anIndex + 1]       = static_cast<float> (aUV.Y());
+                        }
+                        if (hasColors) {
+                            aColors[anIndex] = RhinoModelWG_ModelConverter_VertexColor (aSet.VertexColor (t, c));
+                        }
+                    }
+                }
+            }
             for (int t = 0, aNbFaces = aSet.NumberOfFaces(); t < aNbFaces; ++t) {
                 const int a = anOffset + aSet.CoordinateIndex (t, 0);
                 const int b = anOffset + aSet.CoordinateIndex (t, isMirrored ? 2 : 1);
@@ -375,6 +422,12 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             if (hasNormals) {
                 RhinoModelWG_ModelConverter_CompleteNormals (*aMesh, aNormals);
                 aMesh->normals.swap (aNormals);
+            }
+            if (hasUVs) {
+                aMesh->uvs.swap (anUVs);
+            }
+            if (hasColors) {
+                aMesh->colors.swap (aColors);
             }
             std::shared_ptr<RhinoBase_Object> anObject = std::make_shared<RhinoBase_Object>();
             anObject->kind = RhinoBase_Object::Mesh;

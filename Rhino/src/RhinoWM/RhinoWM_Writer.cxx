@@ -396,13 +396,23 @@ void RhinoWM_Writer::WriteMesh (const RhinoBase_Mesh& m)
         }
     }
     myArchive->CompressedBuffer (reinterpret_cast<const uint8_t*> (m.vertices.data()), m.vertices.size() * sizeof (float));
-    // Without normals of every vertex readers compute them; texture points,
-    // curvatures, colours and the rest of the per-vertex data are empty.
+    // Normals, texture points and colours of every vertex or none (readers
+    // then compute normals); curvatures and the rest stay empty.
     const bool hasNormals = m.normals.size() == m.vertices.size();
-    if (hasNormals) {
-        myArchive->CompressedBuffer (reinterpret_cast<const uint8_t*> (m.normals.data()), m.normals.size() * sizeof (float));
+    const bool hasUVs     = m.uvs.size() == 2 * aNbVertices;
+    const bool hasColors  = m.colors.size() == aNbVertices;
+    myArchive->CompressedBuffer (reinterpret_cast<const uint8_t*> (m.normals.data()), hasNormals ? m.normals.size() * sizeof (float) : 0);
+    myArchive->CompressedBuffer (reinterpret_cast<const uint8_t*> (m.uvs.data()), hasUVs ? m.uvs.size() * sizeof (float) : 0);
+    myArchive->U32 (0);
+    std::vector<uint8_t> aColors;
+    if (hasColors) {
+        aColors.reserve (4 * aNbVertices);
+        for (const RhinoBase_Color& c : m.colors) {
+            aColors.insert (aColors.end(), { c.R, c.G, c.B, c.A });
+        }
     }
-    for (int i = hasNormals ? 1 : 0; i < 10; ++i) {
+    myArchive->CompressedBuffer (aColors.data(), aColors.size());
+    for (int i = 4; i < 10; ++i) {
         myArchive->U32 (0);
     }
     // No texture mapping: a nil mapping with the identity transformation.
@@ -646,7 +656,7 @@ void RhinoWM_Writer::WriteBrep (const RhinoBase_Brep& b)
     myArchive->I32 (b.solid);
 }
 
-void RhinoWM_Writer::WritePointCloud (const std::vector<RhinoBase_Point>& thePoints)
+void RhinoWM_Writer::WritePointCloud (const std::vector<RhinoBase_Point>& thePoints, const std::vector<RhinoBase_Color>& theColors)
 {
     myArchive->U8 (0x12);
     myArchive->I32 (static_cast<int32_t> (thePoints.size()));
@@ -658,10 +668,17 @@ void RhinoWM_Writer::WritePointCloud (const std::vector<RhinoBase_Point>& thePoi
         myArchive->F64 (v);
     }
     WriteEmptyBox();
-    // Flags, then no normals, colours or hidden flags.
-    for (int i = 0; i < 4; ++i) {
-        myArchive->I32 (0);
+    // Flags, no normals, colours of every point or none, no hidden flags.
+    myArchive->I32 (0);
+    myArchive->I32 (0);
+    const bool hasColors = theColors.size() == thePoints.size();
+    myArchive->I32 (hasColors ? static_cast<int32_t> (theColors.size()) : 0);
+    if (hasColors) {
+        for (const RhinoBase_Color& c : theColors) {
+            myArchive->Color (c);
+        }
     }
+    myArchive->I32 (0);
 }
 
 void RhinoWM_Writer::WriteObject (const RhinoBase_Object& theObject)
@@ -704,7 +721,7 @@ void RhinoWM_Writer::WriteObject (const RhinoBase_Object& theObject)
         WritePolyline (*theObject.curve);
     } else if (isCloud) {
         BeginComponent (0, RhinoWM_Writer_PointCloudClass);
-        WritePointCloud (theObject.points);
+        WritePointCloud (theObject.points, theObject.colors);
     } else if (isPoint) {
         BeginComponent (0, RhinoWM_Writer_PointClass);
         myArchive->U8 (0x10);

@@ -50,7 +50,7 @@ private:
     void WriteNurbsSurface (const RhinoBase_Surface& theSurface);
     void WriteBrep (const RhinoBase_Brep& theBrep);
     void WriteBox (const RhinoBase_Point& theMin, const RhinoBase_Point& theMax);
-    void WritePointCloud (const std::vector<RhinoBase_Point>& thePoints);
+    void WritePointCloud (const std::vector<RhinoBase_Point>& thePoints, const std::vector<RhinoBase_Color>& theColors);
     void WriteEmptyTable (uint32_t theCode);
     void BeginComponent (uint32_t theRecord, const char* theClassId);
     void EndComponent();

@@ -19,6 +19,10 @@ namespace RhinoOracle {
 struct Object
 {
     int                 Type = 0, Layer = 0, ColorSource = 0, Vertices = 0, Faces = 0, Normals = 0;
+    //! Meshes: texture points and vertex colours; clouds: colours. The
+    //! first vertex colour as r,g,b (empty without colours).
+    int                 TexturePoints = 0, VertexColors = 0;
+    std::string         FirstVertexColor;
     //! B-reps: faces, edges, faces with a render mesh, and whether closed.
     int                 BrepFaces = 0, BrepEdges = 0, RenderMeshes = 0;
     bool                IsSolid = false;
@@ -150,6 +154,10 @@ inline std::vector<File> Read (const std::vector<std::string>& thePaths)
             f.References.push_back (aValues);
         } else if (w[0] == "normals" && w.size() >= 2 && !f.Objects.empty()) {
             f.Objects.back().Normals = std::atoi (w[1].c_str());
+        } else if (w[0] == "vertexdata" && w.size() >= 4 && !f.Objects.empty()) {
+            f.Objects.back().TexturePoints    = std::atoi (w[1].c_str());
+            f.Objects.back().VertexColors     = std::atoi (w[2].c_str());
+            f.Objects.back().FirstVertexColor = w[3];
         } else if (w[0] == "brep" && w.size() >= 5 && !f.Objects.empty()) {
             f.Objects.back().BrepFaces    = std::atoi (w[1].c_str());
             f.Objects.back().BrepEdges    = std::atoi (w[2].c_str());

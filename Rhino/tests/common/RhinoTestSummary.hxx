@@ -30,6 +30,7 @@ struct PartSummary
     std::string           Name;
     TopoDS_Shape          Shape;
     int                   Triangles = 0, Vertices = 0, Points = 0;
+    bool                  HasUVs = false, HasColors = false; //!< of a triangle set
     velto::ModelData_Part Part;
 };
 
@@ -71,6 +72,8 @@ public:
                     const auto& aTriangles = static_cast<const velto::ModelData_IndexedTriangleSet&> (aSet);
                     aPart.Triangles += aTriangles.NumberOfFaces();
                     aPart.Vertices += aTriangles.NumberOfVertices();
+                    aPart.HasUVs    = aPart.HasUVs || aTriangles.HasUVCoordinates();
+                    aPart.HasColors = aPart.HasColors || aTriangles.HasColors();
                 } else {
                     aPart.Points += aSet.NumberOfVertices();
                 }

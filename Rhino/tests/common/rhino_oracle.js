@@ -21,6 +21,7 @@ function color(c) { return c ? [c.r, c.g, c.b, c.a].join(',') : '-'; }
 //   object <type> <valid 0|1> <layer> <colour source> <r,g,b,a> <box 6 numbers , separated> <vertices> <faces> <name>
 //     (a cloud or polyline: points, 0; a NURBS curve: control points, degree)
 //   normals <count>            (after a mesh's object line)
+//   vertexdata <texture points> <colours> <first colour r,g,b or ->   (after a mesh's or cloud's)
 //   brep <faces> <edges> <solid 0|1> <faces with a render mesh>   (after a B-rep's)
 factory().then((rh) => {
   const lines = [];
@@ -60,6 +61,14 @@ factory().then((rh) => {
                   mesh[0], mesh[1], a.name].join('\t'));
       if (g.normals) {
         lines.push('normals\t' + g.normals().count);
+        const c = g.vertexColors();
+        const first = c.count > 0 ? c.get(0) : null;
+        lines.push(['vertexdata', g.textureCoordinates().count, c.count,
+                    first ? [first.r, first.g, first.b].join(',') : '-'].join('\t'));
+      }
+      if (g.objectType.value === 2) {
+        const c = g.containsColors ? g.getColors() : [];
+        lines.push(['vertexdata', 0, c.length, c.length > 0 ? [c[0].r, c[0].g, c[0].b].join(',') : '-'].join('\t'));
       }
       if (g.objectType.value === 16) {
         const faces = g.faces();

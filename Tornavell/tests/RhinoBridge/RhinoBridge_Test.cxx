@@ -5,6 +5,12 @@
 #include <Base_ProgressStatus.hxx>
 #include <Base_UTF16String.hxx>
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelData_RepresentationNameSelector.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <Rhino_Reader.hxx>
@@ -15,7 +21,15 @@
 #include <TornavellTest_Plugins.hxx>
 #include <UZBase_Plugin.hxx>
 
+#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <GProp_GProps.hxx>
+#include <IGESControl_Reader.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Shape.hxx>
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +43,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +92,100 @@ int RhinoBridge_Test_Parts (const QString& thePath)
     } aCounter;
     aModel.Accept (aCounter);
     return aCounter.myParts;
+}
+
+//! Triangles of the meshes our reader reads from a 3dm file.
+int RhinoBridge_Test_Triangles (const QString& thePath)
+{
+    velto::Rhino_Reader    aReader;
+    velto::ModelData_Model aModel;
+    if (!aReader.ReadFile (velto::Base_UTF16String (thePath.toUtf8().constData())) || !aReader.Transfer (aModel)) {
+        return -1;
+    }
+    struct Counter : velto::ModelData_Model::VoidElementVisitor
+    {
+        int  myTriangles = 0;
+        void operator() (const velto::ModelData_Part& thePart) override
+        {
+            velto::ModelData_Part::RepresentationIterator aReps (thePart);
+            while (aReps.HasNext()) {
+                const velto::ModelData_Representation& aRep = aReps.Next();
+                if (aRep.TypeId() != velto::ModelData_PolyRepresentation::GetTypeId()) {
+                    continue;
+                }
+                const velto::ModelData_PolyShapeList& aList = static_cast<const velto::ModelData_PolyRepresentation&> (aRep).Get();
+                for (size_t i = 0; i < aList.Size(); ++i) {
+                    if (aList.Element (i).TypeId() == velto::ModelData_IndexedTriangleSet::GetTypeId()) {
+                        myTriangles += static_cast<const velto::ModelData_IndexedTriangleSet&> (aList.Element (i)).NumberOfFaces();
+                    }
+                }
+            }
+        }
+    } aCounter;
+    aModel.Accept (aCounter);
+    return aCounter.myTriangles;
+}
+
+//! A source file read by the kernel's own readers.
+TopoDS_Shape RhinoBridge_Test_Source (const QString& thePath)
+{
+    const std::string aPath = thePath.toStdString();
+    TopoDS_Shape      aShape;
+    if (thePath.endsWith (QStringLiteral (".step"))) {
+        STEPControl_Reader aReader;
+        if (aReader.ReadFile (aPath.c_str()) == IFSelect_RetDone) {
+            aReader.TransferRoots();
+            aShape = aReader.OneShape();
+        }
+    } else if (thePath.endsWith (QStringLiteral (".iges"))) {
+        IGESControl_Reader aReader;
+        if (aReader.ReadFile (aPath.c_str()) == IFSelect_RetDone) {
+            aReader.TransferRoots();
+            aShape = aReader.OneShape();
+        }
+    } else {
+        BRep_Builder aBuilder;
+        BRepTools::Read (aShape, aPath.c_str(), aBuilder);
+    }
+    return aShape;
+}
+
+//! Volume of a solid, area of loose faces (adaptive integration: the fixed
+//! rule is off by a percent on NURBS faces).
+double RhinoBridge_Test_Measure (const TopoDS_Shape& theShape, bool theIsSolid)
+{
+    GProp_GProps aProps;
+    if (theIsSolid) {
+        BRepGProp::VolumeProperties (theShape, aProps, 1e-9);
+    } else {
+        BRepGProp::SurfaceProperties (theShape, aProps, 1e-9);
+    }
+    return aProps.Mass();
+}
+
+//! The bodies of the parts our reader reads from a 3dm file.
+std::vector<TopoDS_Shape> RhinoBridge_Test_Bodies (const QString& thePath)
+{
+    velto::Rhino_Reader    aReader;
+    velto::ModelData_Model aModel;
+    std::vector<TopoDS_Shape> aBodies;
+    if (!aReader.ReadFile (velto::Base_UTF16String (thePath.toUtf8().constData())) || !aReader.Transfer (aModel)) {
+        return aBodies;
+    }
+    struct Collector : velto::ModelData_Model::VoidElementVisitor
+    {
+        std::vector<TopoDS_Shape>* myBodies = nullptr;
+        void operator() (const velto::ModelData_Part& thePart) override
+        {
+            const velto::ModelData_BRepRepresentation aBRep = thePart.BRepRepresentation();
+            if (!aBRep.IsNull() && aBRep.Get().Size() > 0) {
+                myBodies->push_back (aBRep.Get().ToOCC());
+            }
+        }
+    } aCollector;
+    aCollector.myBodies = &aBodies;
+    aModel.Accept (aCollector);
+    return aBodies;
 }
 
 } // namespace
@@ -211,6 +321,52 @@ TEST (RhinoBridge_Test, ExportWritesVersionSixByDefaultAndRefusesOthers)
     EXPECT_EQ (RhinoBridge_Test_Version (anOld), QStringLiteral ("2"));
 }
 
+// The exporter's representation selector reaches the writer, except the
+// plain B-rep one, which the writer's own choice stands for.
+TEST (RhinoBridge_Test, SelectorIsPassedOnUnlessPlainBRep)
+{
+    const auto aPlugin    = TornavellTest::LoadPlugin ("libRhinoBridge.so");
+    const auto anExporter = RhinoBridge_Test_Exporter (aPlugin);
+    ASSERT_TRUE (anExporter);
+    TornavellTest::ReadSettings (*anExporter, QStringLiteral ("savebrep.mode=false\n"));
+
+    const velto::ModelData_Point aCorners[] = { { 0., 0., 0. }, { 1., 0., 0. }, { 1., 1., 0. }, { 0., 1., 0. } };
+    const int                    aQuad[]    = { 0, 1, 2, 0, 2, 3 };
+    velto::ModelData_IndexedTriangleSet aFineSet (velto::ModelData_BaseObject::initialized {});
+    aFineSet.AddCoordinates (aCorners, 4, aQuad, 6);
+    velto::ModelData_IndexedTriangleSet aCoarseSet (velto::ModelData_BaseObject::initialized {});
+    aCoarseSet.AddCoordinates (aCorners, 3, aQuad, 3);
+    velto::ModelData_PolyRepresentation aFine (aFineSet), aCoarse (aCoarseSet);
+    aFine.SetName (velto::Base_UTF16String ("Fine"));
+    aCoarse.SetName (velto::Base_UTF16String ("Coarse"));
+    velto::ModelData_Part aPart (aFine, velto::Base_UTF16String ("plate"));
+    aPart.AddRepresentation (aCoarse);
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (aPart);
+
+    QTemporaryDir aDir;
+    const struct
+    {
+        std::shared_ptr<velto::ModelData_RepresentationSelector> Selector;
+        int                                                      Triangles;
+    } aCases[] = {
+        { nullptr, 1 }, // the writer's own choice: the last representation
+        { std::make_shared<velto::ModelData_RepresentationNameSelector> (velto::Base_UTF16String ("Coarse")), 1 },
+        { std::make_shared<velto::ModelData_RepresentationNameSelector> (velto::Base_UTF16String ("Fine")), 2 },
+        // The plain B-rep selector is dropped: the writer's own choice stands.
+        { std::make_shared<velto::ModelData_RepresentationMaskSelector> (1), 1 },
+    };
+    int anIndex = 0;
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (anIndex);
+        anExporter->SetRepresentationSelector (aCase.Selector);
+        const QString aPath = aDir.path() + QStringLiteral ("/plate%1.3dm").arg (anIndex++);
+        velto::Base_ProgressStatus aStatus;
+        ASSERT_TRUE (anExporter->Transfer (aPath, aModel, aStatus));
+        EXPECT_EQ (RhinoBridge_Test_Triangles (aPath), aCase.Triangles);
+    }
+}
+
 TEST (RhinoBridge_Test, ConverterReadsAndWrites3dm)
 {
     TornavellTest::User aUser;
@@ -223,11 +379,39 @@ TEST (RhinoBridge_Test, ConverterReadsAndWrites3dm)
     ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
     EXPECT_GT (QFileInfo (aStep).size(), 0);
 
-    const QString a3dm = aDir.path() + QStringLiteral ("/screw.3dm");
-    aResult = TornavellTest::Run (
-        aConverter, { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("step/screw.step")), QStringLiteral ("-e"), a3dm },
-        aUser.Environment(), aDir.path());
-    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
-    EXPECT_EQ (RhinoBridge_Test_Version (a3dm), QStringLiteral ("60"));
-    EXPECT_GT (RhinoBridge_Test_Parts (a3dm), 0);
+    // Bodies of other formats keep their faces and volumes (the area of
+    // loose faces); bearing.iges holds faces the kernel keeps only within
+    // loose tolerances.
+    const struct
+    {
+        const char* File;
+        double      Tolerance;
+    } aCases[] = { { "step/screw.step", 1e-6 }, { "step/linkrods.step", 1e-6 }, { "iges/bearing.iges", 1e-3 }, { "brep/Ball.brep", 1e-6 } };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.File);
+        const QString aSource = TornavellTest::DataPath (QString::fromLatin1 (aCase.File));
+        const QString a3dm    = aDir.path() + QStringLiteral ("/") + QFileInfo (aSource).completeBaseName() + QStringLiteral (".3dm");
+        aResult = TornavellTest::Run (aConverter, { QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), a3dm }, aUser.Environment(),
+                                      aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_EQ (RhinoBridge_Test_Version (a3dm), QStringLiteral ("60"));
+        const TopoDS_Shape aShape = RhinoBridge_Test_Source (aSource);
+        ASSERT_FALSE (aShape.IsNull());
+        const bool    isSolid = TopExp_Explorer (aShape, TopAbs_SOLID).More();
+        const double  anExpected = RhinoBridge_Test_Measure (aShape, isSolid);
+        double        aBack      = 0.;
+        int           aFaces     = 0;
+        for (const TopoDS_Shape& aBody : RhinoBridge_Test_Bodies (a3dm)) {
+            aBack += RhinoBridge_Test_Measure (aBody, isSolid);
+            for (TopExp_Explorer anExp (aBody, TopAbs_FACE); anExp.More(); anExp.Next()) {
+                ++aFaces;
+            }
+        }
+        int aSourceFaces = 0;
+        for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            ++aSourceFaces;
+        }
+        EXPECT_EQ (aFaces, aSourceFaces);
+        EXPECT_NEAR (aBack, anExpected, aCase.Tolerance * anExpected);
+    }
 }
