@@ -301,7 +301,7 @@ public:
     struct VELTO_EXPORT PMIAssociation_type
     {
         //! Bits 24 to 30 of Source and Destination: the entity list.
-        enum DataType
+        enum DataType : int
         {
             DT_Dimension           = 0,
             DT_Note                = 1,
@@ -393,7 +393,7 @@ public:
     int BaseType() const override { return 9; }
 
     //! Does nothing: the records are checked where they are used.
-    void Check() const {}
+    void Check() const override {}
 
     //! Reads the element's body after the common element data.
     void ParseBody (Buffer& theBuffer, const Parser& theParser);
