@@ -43,7 +43,10 @@ public:
             }
             aConstraints.Append (PointIfDegenerate (aConstraint));
         }
-        const opencascade::handle<Geom_Surface> aSurface = MakeSurface (aConstraints, std::max (aVbl.tolerance, 1e-7), 10, 3, 8);
+        // The plate builder throws when it has nothing to pass through.
+        const opencascade::handle<Geom_Surface> aSurface =
+            aConstraints.IsEmpty() ? opencascade::handle<Geom_Surface>()
+                                   : MakeSurface (aConstraints, std::max (aVbl.tolerance, 1e-7), 10, 3, 8);
         if (aSurface.IsNull()) {
             theGenerator->AddFail (theSource, "Failed to construct a plate surface");
             return;

@@ -177,7 +177,10 @@ void ACISModelXDEG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentatio
     }
     Base_ProgressScope aScope (theStatus, -1.f);
     aScope.SetRange (0.f, 1.f);
-    const boost::shared_ptr<Base_GeneratorV2> aGenerator = ACISGTopo_GeneratorHelper::CreateGenerator (myName, myModel, myParameters, myRWInfo);
+    // The generator gets no read information: it would count every Fail
+    // message of every sub-entity, and a reader counts failed roots only.
+    const boost::shared_ptr<Base_GeneratorV2> aGenerator =
+        ACISGTopo_GeneratorHelper::CreateGenerator (myName, myModel, myParameters, std::shared_ptr<Base_RWInfo>());
     aGenerator->ProgressStatus() = theStatus;
     aGenerator->UnitCoef()       = myUnitCoef;
     const Base_ReaderParametersImpl& anImpl = *myParameters.Impl();
@@ -195,6 +198,9 @@ void ACISModelXDEG_BRepRepresentationProvider::Feed (ModelData_BRepRepresentatio
     }
     if (aConverted.IsNull()) {
         aGenerator->AddFail (myRoot, "Failed to convert a root entity");
+        if (myRWInfo) {
+            myRWInfo->myFailCount.fetch_add (1);
+        }
         return;
     }
     opencascade::handle<BRepTools_ReShape> aHistory;

@@ -7,6 +7,8 @@
 #include <ACISTestGenerator.hxx>
 
 #include <ACISGGeom_Pipe.hxx>
+#include <ACISGeom_BdyGeomPlane.hxx>
+#include <ACISGeom_BlendSupSur.hxx>
 #include <ACISGeom_Bs2CurveDef.hxx>
 #include <ACISGeom_Bs3CurveDef.hxx>
 #include <ACISGeom_Bs3SurfaceDef.hxx>
@@ -22,6 +24,7 @@
 #include <ACISGeom_PipeSplSur.hxx>
 #include <ACISGeom_PlaneDef.hxx>
 #include <ACISGeom_ProjIntCur.hxx>
+#include <ACISGeom_RbBlendSplSur.hxx>
 #include <ACISGeom_RotSplSur.hxx>
 #include <ACISGeom_SkinSplSur.hxx>
 #include <ACISGeom_SkinSplSur_Curve.hxx>
@@ -30,6 +33,10 @@
 #include <ACISGeom_SumSplSur.hxx>
 #include <ACISGeom_SweepSplSur.hxx>
 #include <ACISGeom_TubeSplSur.hxx>
+#include <ACISGeom_VarBlendSplSur.hxx>
+#include <ACISGeom_VarCrossSection.hxx>
+#include <ACISGeom_VarRadConst.hxx>
+#include <ACISGeom_VblSurf.hxx>
 
 #include <Base_Settings.hxx>
 #include <BaseGGeom_Surface.hxx>
@@ -47,6 +54,7 @@
 #include <Geom_OffsetSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
 #include <Standard_DomainError.hxx>
 #include <TColStd_HArray1OfTransient.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
@@ -212,6 +220,34 @@ double ACISReaderProcedural_Deviation (const opencascade::handle<vi::ACISGeom_Bs
         }
     }
     return aWorst;
+}
+
+opencascade::handle<TColStd_HArray1OfTransient> ACISReaderProcedural_Items (std::initializer_list<Transient> theItems)
+{
+    opencascade::handle<TColStd_HArray1OfTransient> anItems = new TColStd_HArray1OfTransient (1, static_cast<int> (theItems.size()));
+    int                                             i       = 1;
+    for (const Transient& anItem : theItems) {
+        anItems->SetValue (i++, anItem);
+    }
+    return anItems;
+}
+
+opencascade::handle<vi::ACISGeom_SkinSplSur_Curve> ACISReaderProcedural_Section (const Transient& theCurve)
+{
+    opencascade::handle<vi::ACISGeom_SkinSplSur_Curve> aNew = new vi::ACISGeom_SkinSplSur_Curve();
+    aNew->curve                                             = opencascade::handle<vi::ACISGeom_CurveDef>::DownCast (theCurve);
+    return aNew;
+}
+
+opencascade::handle<vi::ACISGeom_BlendSupSur> ACISReaderProcedural_PlaneSupport (const gp_XYZ& theNormal, const gp_XYZ& theU)
+{
+    opencascade::handle<vi::ACISGeom_PlaneDef> aPlane = new vi::ACISGeom_PlaneDef();
+    aPlane->rootPoint                                 = gp_XYZ (0, 0, 0);
+    aPlane->normal                                    = theNormal;
+    aPlane->uDirection                                = theU;
+    opencascade::handle<vi::ACISGeom_BlendSupSur> aSupport = new vi::ACISGeom_BlendSupSur();
+    aSupport->supportSurface                               = aPlane;
+    return aSupport;
 }
 
 //! Restores setting 5087 when a test ends, whatever it set.
@@ -712,8 +748,12 @@ TEST (ACISReader_Procedural, StoredApproximationAndExactConstructionAgree)
         std::function<opencascade::handle<vi::ACISGeom_SplSur>()> Make;
         opencascade::handle<Geom_Surface>                     Exact;
         double                                                U0, U1, V0, V1;
+        double                                                Fit = 1e-6; // of the construction, not of the block
     };
     const gp_Ax3                  anAxis (gp::Origin(), gp::DZ(), gp::DX());
+    // The fillet of radius 5 between z = 0 and x = 0 along y: the quarter of
+    // the cylinder about (5, y, 5) from the foot (5, y, 0) to (0, y, 5).
+    const gp_Ax3 aFilletAxis (gp_Pnt (5, 0, 5), gp::DY(), -gp::DZ());
     const std::vector<Case> aCases = {
         {"rotsur: a line about z", [] {
              opencascade::handle<vi::ACISGeom_RotSplSur> aRot = new vi::ACISGeom_RotSplSur();
@@ -761,8 +801,96 @@ TEST (ACISReader_Procedural, StoredApproximationAndExactConstructionAgree)
              return opencascade::handle<vi::ACISGeom_SplSur> (aSum);
          },
          new Geom_Plane (gp_Pnt (0, 0, 0), gp::DZ()), 0.0, 1.0, 0.0, 1.0},
+        {"pipesur: radius 1.5 about z, guided along x", [] {
+             opencascade::handle<vi::ACISGeom_PipeSplSur> aPipe = new vi::ACISGeom_PipeSplSur();
+             aPipe->spine       = ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 1), 0.0, 10.0);
+             aPipe->radius      = 1.5;
+             aPipe->secondCurve = ACISReaderProcedural_Line (gp_XYZ (1, 0, 0), gp_XYZ (0, 0, 1), 0.0, 10.0);
+             aPipe->pipeStart   = 0.0;
+             aPipe->pipeEnd     = 2.0 * M_PI;
+             return opencascade::handle<vi::ACISGeom_SplSur> (aPipe);
+         },
+         new Geom_CylindricalSurface (anAxis, 1.5), 0.0, 1.5 * M_PI, 0.0, 10.0},
+        {"sweepsur: a circle along a circle", [] {
+             opencascade::handle<vi::ACISGeom_SweepSplSur> aSweep = new vi::ACISGeom_SweepSplSur();
+             aSweep->curve1      = ACISReaderProcedural_Circle (gp_XYZ (10, 0, 0), gp_XYZ (0, 1, 0), gp_XYZ (1, 0, 0));
+             aSweep->curve2      = ACISReaderProcedural_Circle (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 1), gp_XYZ (10, 0, 0));
+             aSweep->ownUStart   = 0.0;
+             aSweep->ownUEnd     = 2.0 * M_PI;
+             aSweep->curve2Start = 0.0;
+             aSweep->curve2End   = M_PI;
+             return opencascade::handle<vi::ACISGeom_SplSur> (aSweep);
+         },
+         new Geom_ToroidalSurface (anAxis, 10.0, 1.0), 0.0, M_PI, 0.0, 2.0 * M_PI},
+        {"net: a square of lines", [] {
+             opencascade::handle<vi::ACISGeom_NetSplSur> aNet = new vi::ACISGeom_NetSplSur();
+             aNet->uCurves = ACISReaderProcedural_Items ({ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0)),
+                                                          ACISReaderProcedural_Line (gp_XYZ (0, 1, 0), gp_XYZ (1, 0, 0))});
+             aNet->vCurves = ACISReaderProcedural_Items ({ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 1, 0)),
+                                                          ACISReaderProcedural_Line (gp_XYZ (1, 0, 0), gp_XYZ (0, 1, 0))});
+             return opencascade::handle<vi::ACISGeom_SplSur> (aNet);
+         },
+         new Geom_Plane (gp_Pnt (0, 0, 0), gp::DZ()), 0.0, 1.0, 0.0, 1.0},
+        {"skin: two circles of radius 2", [] {
+             opencascade::handle<vi::ACISGeom_SkinSplSur> aSkin = new vi::ACISGeom_SkinSplSur();
+             aSkin->sections = ACISReaderProcedural_Items (
+                 {ACISReaderProcedural_Section (ACISReaderProcedural_Circle (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 1), gp_XYZ (2, 0, 0))),
+                  ACISReaderProcedural_Section (ACISReaderProcedural_Circle (gp_XYZ (0, 0, 5), gp_XYZ (0, 0, 1), gp_XYZ (2, 0, 0)))});
+             return opencascade::handle<vi::ACISGeom_SplSur> (aSkin);
+         },
+         new Geom_CylindricalSurface (anAxis, 2.0), 0.0, 1.5 * M_PI, 0.0, 5.0},
+        {"rbblnsur: a ball of radius 5 between two planes", [] {
+             opencascade::handle<vi::ACISGeom_RbBlendSplSur> aBlend = new vi::ACISGeom_RbBlendSplSur();
+             aBlend->leftSupport  = ACISReaderProcedural_PlaneSupport (gp_XYZ (0, 0, 1), gp_XYZ (1, 0, 0));
+             aBlend->rightSupport = ACISReaderProcedural_PlaneSupport (gp_XYZ (1, 0, 0), gp_XYZ (0, 1, 0));
+             aBlend->defCurve     = ACISReaderProcedural_Line (gp_XYZ (5, 0, 5), gp_XYZ (0, 1, 0), 0.0, 10.0);
+             aBlend->leftOffset   = 5.0;
+             aBlend->rightOffset  = 5.0;
+             aBlend->radiusKind   = vi::ACISGeom::BlendRadiusType_OneRadius;
+             aBlend->range1Start  = 0.0;
+             aBlend->range1End    = 1.0;
+             aBlend->range3Start  = 0.0;
+             aBlend->range3End    = 10.0;
+             aBlend->vClosure     = vi::ACISGeom::Closure_Open;
+             return opencascade::handle<vi::ACISGeom_SplSur> (aBlend);
+         },
+         new Geom_CylindricalSurface (aFilletAxis, 5.0), 0.0, 0.5 * M_PI, 0.0, 10.0},
+        {"varblendsplsur: a constant radius 5 between two planes", [] {
+             opencascade::handle<vi::ACISGeom_VarBlendSplSur> aBlend = new vi::ACISGeom_VarBlendSplSur();
+             aBlend->leftSupport  = ACISReaderProcedural_PlaneSupport (gp_XYZ (0, 0, 1), gp_XYZ (1, 0, 0));
+             aBlend->rightSupport = ACISReaderProcedural_PlaneSupport (gp_XYZ (1, 0, 0), gp_XYZ (0, 1, 0));
+             aBlend->defCurve     = ACISReaderProcedural_Line (gp_XYZ (5, 0, 5), gp_XYZ (0, 1, 0), 0.0, 10.0);
+             aBlend->radiusKind   = vi::ACISGeom::BlendRadiusType_OneRadius;
+             opencascade::handle<vi::ACISGeom_VarRadConst> aRadius = new vi::ACISGeom_VarRadConst();
+             aRadius->radius                                       = 5.0;
+             aBlend->leftRadius         = aRadius;
+             aBlend->crossSection       = new vi::ACISGeom_VarCrossSection();
+             aBlend->crossSection->form = vi::ACISGeom::CrossSectionFormType_Circular;
+             // The planes' normals point away from the ball: a concave edge.
+             aBlend->convex             = false;
+             aBlend->range1Start        = 0.0;
+             aBlend->range1End          = 1.0;
+             aBlend->range3Start        = 0.0;
+             aBlend->range3End          = 10.0;
+             return opencascade::handle<vi::ACISGeom_SplSur> (aBlend);
+         },
+         new Geom_CylindricalSurface (aFilletAxis, 5.0), 0.0, 0.5 * M_PI, 0.0, 10.0},
+        {"vertexblendsur: four sides of a square on z = 0", [] {
+             opencascade::handle<vi::ACISGeom_VblSurf> aVbl = new vi::ACISGeom_VblSurf();
+             const gp_XYZ aCorners[] = {gp_XYZ (0, 0, 0), gp_XYZ (10, 0, 0), gp_XYZ (10, 10, 0), gp_XYZ (0, 10, 0)};
+             aVbl->boundaries = new TColStd_HArray1OfTransient (1, 4);
+             for (int i = 0; i < 4; ++i) {
+                 opencascade::handle<vi::ACISGeom_BdyGeomPlane> aSide = new vi::ACISGeom_BdyGeomPlane();
+                 aSide->curve      = ACISReaderProcedural_Line (aCorners[i], aCorners[(i + 1) % 4] - aCorners[i], 0.0, 1.0);
+                 aSide->normal     = gp_XYZ (0, 0, 1);
+                 aSide->rangeStart = 0.0;
+                 aSide->rangeEnd   = 1.0;
+                 aVbl->boundaries->SetValue (i + 1, aSide);
+             }
+             return opencascade::handle<vi::ACISGeom_SplSur> (aVbl);
+         },
+         new Geom_Plane (gp_Pnt (0, 0, 0), gp::DZ()), 0.0, 10.0, 0.0, 10.0},
     };
-    const double aFit = 1e-6;
     for (const Case& aCase : aCases) {
         SCOPED_TRACE (aCase.Name);
         const opencascade::handle<vi::ACISGeom_Bs3SurfaceDef> aBlock =
@@ -774,9 +902,9 @@ TEST (ACISReader_Procedural, StoredApproximationAndExactConstructionAgree)
             opencascade::handle<vi::ACISGeom_SplSur>      aRecord    = aCase.Make();
             aRecord->approxLevel                                     = vi::ACISGeom::ApproxLevel_Full;
             aRecord->approxSurface                                   = aBlock;
-            aRecord->fitTolerance                                    = aFit;
+            aRecord->fitTolerance                                    = aCase.Fit;
             const opencascade::handle<vi::BaseGGeom_Surface> aWrapper = ACISReaderProcedural_Surface (*aGenerator, aRecord);
-            ASSERT_FALSE (aWrapper.IsNull()) << isStoredPrefered;
+            ASSERT_FALSE (aWrapper.IsNull()) << isStoredPrefered << ACISTest::Messages (*aGenerator, aRecord, Message_Fail);
             EXPECT_EQ (ACISTest::Messages (*aGenerator, aRecord, Message_Fail), "") << isStoredPrefered;
             aSurfaces[isStoredPrefered ? 0 : 1] = aWrapper->Surface();
         }
@@ -785,6 +913,68 @@ TEST (ACISReader_Procedural, StoredApproximationAndExactConstructionAgree)
         EXPECT_FALSE (opencascade::handle<Geom_BSplineSurface>::DownCast (aSurfaces[0]).IsNull());
         EXPECT_NE (aSurfaces[0], aSurfaces[1]);
         EXPECT_LT (ACISReaderProcedural_Deviation (aBlock, aSurfaces[0]), 1e-9);
-        EXPECT_LT (ACISReaderProcedural_Deviation (aBlock, aSurfaces[1]), aFit);
+        const double aConstructed = ACISReaderProcedural_Deviation (aBlock, aSurfaces[1]);
+        EXPECT_LT (aConstructed, aCase.Fit);
     }
+}
+
+TEST (ACISReader_Procedural, ConstructionsNameThePartTheyCouldNotTranslate)
+{
+    // No stored block to fall back on: the construction's own message.
+    const Transient aBad = ACISReaderProcedural_Circle (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0));
+    const opencascade::handle<vi::ACISGeom_CurveDef> aBadCurve = opencascade::handle<vi::ACISGeom_CurveDef>::DownCast (aBad);
+    const opencascade::handle<vi::ACISGeom_CurveDef> aLine     = ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 1), 0.0, 10.0);
+    opencascade::handle<vi::ACISGeom_RotSplSur> aRot = new vi::ACISGeom_RotSplSur();
+    aRot->profile       = aBadCurve;
+    aRot->axisDirection = gp_XYZ (0, 0, 1);
+    opencascade::handle<vi::ACISGeom_CylSplSur> aCyl = new vi::ACISGeom_CylSplSur();
+    aCyl->baseCurve = aBadCurve;
+    aCyl->direction = gp_XYZ (0, 0, 1);
+    opencascade::handle<vi::ACISGeom_SumSplSur> aSum = new vi::ACISGeom_SumSplSur();
+    aSum->curve1 = aBadCurve;
+    aSum->curve2 = aLine;
+    opencascade::handle<vi::ACISGeom_SweepSplSur> aSweep = new vi::ACISGeom_SweepSplSur();
+    aSweep->curve1 = aBadCurve;
+    aSweep->curve2 = aLine;
+    opencascade::handle<vi::ACISGeom_PipeSplSur> aPipe = new vi::ACISGeom_PipeSplSur();
+    aPipe->spine       = aLine;
+    aPipe->radius      = 1.0;
+    aPipe->secondCurve = aBadCurve;
+    aPipe->pipeEnd     = M_PI;
+    opencascade::handle<vi::ACISGeom_SkinSplSur> aSkin = new vi::ACISGeom_SkinSplSur();
+    aSkin->sections = ACISReaderProcedural_Items ({ACISReaderProcedural_Section (aLine), ACISReaderProcedural_Section (aBad)});
+    opencascade::handle<vi::ACISGeom_RbBlendSplSur> aBlend = new vi::ACISGeom_RbBlendSplSur();
+    aBlend->defCurve = aBadCurve;
+    opencascade::handle<vi::ACISGeom_BdyGeomPlane> aSide = new vi::ACISGeom_BdyGeomPlane();
+    aSide->curve = aBadCurve;
+    opencascade::handle<vi::ACISGeom_VblSurf> aVbl = new vi::ACISGeom_VblSurf();
+    aVbl->boundaries = ACISReaderProcedural_Items ({aSide});
+    const struct
+    {
+        opencascade::handle<vi::ACISGeom_SplSur> Record;
+        const char*                              Fail;
+    } aCases[] = {
+        {aRot, "Failed to translate a curve"},
+        {aCyl, "Failed to translate profile curve"},
+        {aSum, "Failed to translate curves"},
+        {aSweep, "Failed to translate profile curve"},
+        {aPipe, "Failed to translate a U0 curve"},
+        {aSkin, "Failed to translate curve 2"},
+        {aBlend, "Failed to translate definition curve"},
+        {aVbl, "Failed to construct a plate surface"},
+    };
+    for (const auto& aCase : aCases) {
+        SCOPED_TRACE (aCase.Record->DynamicType()->Name());
+        for (const bool isStoredPrefered : {true, false}) {
+            ACISReaderProcedural_Preference               aPreference (isStoredPrefered);
+            const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (1.0);
+            aCase.Record->approxLevel                                = vi::ACISGeom::ApproxLevel_None;
+            EXPECT_TRUE (ACISReaderProcedural_Surface (*aGenerator, aCase.Record).IsNull());
+            EXPECT_EQ (ACISTest::Messages (*aGenerator, aCase.Record, Message_Fail), aCase.Fail);
+        }
+    }
+    // The vertex blend says which boundary it had to leave out.
+    const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (1.0);
+    ACISReaderProcedural_Surface (*aGenerator, aVbl);
+    EXPECT_EQ (ACISTest::Messages (*aGenerator, aVbl, Message_Warning), "Failed to translate boundary 1. Skipped");
 }

@@ -1,7 +1,7 @@
 // Faces, loops, coedges and edges as the reader builds them: faces on one
 // shared surface each get a surface of their own with their pcurves moved
 // onto it, reversed coedges reverse their pcurves, a seam closes on its
-// face, and a root that gives no shape is counted as a failure.
+// face, and only a root that gives no shape is counted as a failure.
 
 #include <ACISTestFixtures.hxx>
 
@@ -290,30 +290,60 @@ TEST (ACISReader_Topology, SeamCoedgesGiveOneEdgeClosedOnTheSide)
     }
 }
 
-TEST (ACISReader_Topology, ARootThatGivesNoShapeIsCountedAsAFailedRoot)
+TEST (ACISReader_Topology, OnlyRootsThatGiveNoShapeAreCountedAsFailed)
 {
-    // A face without surface as the root: it converts to nothing.
-    const std::string aText = ACISTest::SatText (
-        700, -1, {"body $-1 -1 $-1 $1 $-1 $-1", "lump $-1 -1 $-1 $-1 $2 $0", "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1",
-                  "face $-1 -1 $-1 $-1 $-1 $2 $-1 $-1 forward single"});
-    const ACISTest::ModelPtr anAcis = ACISTest::Parse (aText);
-    ASSERT_TRUE (anAcis);
-    const opencascade::handle<velto::internal::ACISTopo_Face> aFace = ACISTest::Record<velto::internal::ACISTopo_Face> (anAcis, 3);
-    ASSERT_FALSE (aFace.IsNull());
-    const std::shared_ptr<velto::internal::Base_RWInfo> anInfo = velto::internal::Base_RWInfo::Create();
-    velto::ModelData_Model                              aModel;
-    velto::internal::ACISModelXDEG_BRepRepresentationProvider aProvider (
-        anAcis, aFace, TCollection_ExtendedString ("lost part"), velto::ACIS_ReaderParameters(), anInfo,
-        aModel.Impl()->AppearanceRepository());
-    aProvider.UnitCoef() = 1.0;
-    velto::ModelData_BRepRepresentation aRep (velto::ModelData_BaseObject::initialized {});
-    VeltoTest::LogCapture               aLog;
-    aProvider.Feed (aRep);
-    EXPECT_EQ (aRep.Get().Size(), 0u);
-    EXPECT_EQ (aLog.Count ("Failed to convert a root entity"), 1u) << aLog.All();
-    EXPECT_NE (aLog.All().find ("lost part"), std::string::npos) << aLog.All();
-    // The face's own fail and the root's.
-    EXPECT_EQ (anInfo->myFailCount.load(), 2u);
+    // A face without surface converts to nothing: as the root it fails the
+    // part; inside the seam cylinder it costs that face alone, and its own
+    // Fail message is no failed root.
+    std::string aCylinder = SeamCylinderText();
+    const std::string aTopFace = "face $-1 -1 $-1 $-1 $8 $2 $-1 $11 forward single";
+    ASSERT_NE (aCylinder.find (aTopFace), std::string::npos);
+    aCylinder.replace (aCylinder.find (aTopFace), aTopFace.size(), "face $-1 -1 $-1 $-1 $8 $2 $-1 $-1 forward single");
+    const struct
+    {
+        const char* myName;
+        std::string myText;
+        int         myRoot;
+        bool        myIsConverted;
+    } aCases[] = {
+        {"lone face", ACISTest::SatText (700, -1, {"body $-1 -1 $-1 $1 $-1 $-1", "lump $-1 -1 $-1 $-1 $2 $0",
+                                                   "shell $-1 -1 $-1 $-1 $-1 $3 $-1 $1",
+                                                   "face $-1 -1 $-1 $-1 $-1 $2 $-1 $-1 forward single"}),
+         3, false},
+        {"body with a lost face", aCylinder, 0, true},
+    };
+    for (const auto& aCase : aCases) {
+        for (const bool isConcurrent : {false, true}) {
+            SCOPED_TRACE (std::string (aCase.myName) + (isConcurrent ? ", concurrency on" : ", concurrency off"));
+            const ACISTest::ModelPtr anAcis = ACISTest::Parse (aCase.myText);
+            ASSERT_TRUE (anAcis);
+            const opencascade::handle<velto::internal::ACISBase_Entity> aRoot = anAcis->Find (aCase.myRoot);
+            ASSERT_FALSE (aRoot.IsNull());
+            velto::ACIS_ReaderParameters aParameters;
+            aParameters.Impl()->myConcurrency = isConcurrent;
+            const std::shared_ptr<velto::internal::Base_RWInfo> anInfo = velto::internal::Base_RWInfo::Create();
+            velto::ModelData_Model                              aModel;
+            velto::internal::ACISModelXDEG_BRepRepresentationProvider aProvider (
+                anAcis, aRoot, TCollection_ExtendedString ("lost part"), aParameters, anInfo,
+                aModel.Impl()->AppearanceRepository());
+            aProvider.UnitCoef() = 1.0;
+            velto::ModelData_BRepRepresentation aRep (velto::ModelData_BaseObject::initialized {});
+            VeltoTest::LogCapture               aLog;
+            aProvider.Feed (aRep);
+            // Every case logs the lost face's own Fail.
+            EXPECT_NE (aLog.All().find ("ERROR"), std::string::npos) << aLog.All();
+            if (aCase.myIsConverted) {
+                EXPECT_EQ (aRep.Get().Size(), 1u);
+                EXPECT_EQ (aLog.Count ("Failed to convert a root entity"), 0u) << aLog.All();
+                EXPECT_EQ (anInfo->myFailCount.load(), 0u);
+            } else {
+                EXPECT_EQ (aRep.Get().Size(), 0u);
+                EXPECT_EQ (aLog.Count ("Failed to convert a root entity"), 1u) << aLog.All();
+                EXPECT_NE (aLog.All().find ("lost part"), std::string::npos) << aLog.All();
+                EXPECT_EQ (anInfo->myFailCount.load(), 1u);
+            }
+        }
+    }
 }
 
 TEST (ACISReader_Topology, HelixEdgeOfAWireBodyFollowsItsClosedForm)

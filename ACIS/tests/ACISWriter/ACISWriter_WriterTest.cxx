@@ -56,6 +56,8 @@
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <TopoDS.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -103,7 +105,7 @@ namespace vi = velto::internal;
 
 struct Measures
 {
-    int    Solids = 0, Shells = 0, Faces = 0, Edges = 0, Vertices = 0;
+    int    Solids = 0, Shells = 0, Faces = 0, Edges = 0, Degenerated = 0, Vertices = 0;
     double Volume = 0.0, Area = 0.0;
     bool   IsValid = false;
 };
@@ -124,6 +126,11 @@ Measures Measure (const TopoDS_Shape& theShape)
     aResult.Faces    = aCount (TopAbs_FACE);
     aResult.Edges    = aCount (TopAbs_EDGE);
     aResult.Vertices = aCount (TopAbs_VERTEX);
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        aResult.Degenerated += BRep_Tool::Degenerated (TopoDS::Edge (anEdges (i))) ? 1 : 0;
+    }
     GProp_GProps aVolume, anArea;
     // Integrated adaptively: the fixed-order rule moves by more than the
     // tolerance between two boundaries of one face split or parametrised
@@ -322,7 +329,6 @@ TEST (ACISWriter_RoundTrip, AnalyticSolidsReadBackAlikeAtBothVersions)
 TEST (ACISWriter_RoundTrip, FilesOfOtherProgramsReadBackAlike)
 {
     std::vector<std::pair<std::string, v::ModelData_Model>> aModels;
-    // Bottom.brep reads back with five edges more.
     for (const char* aName : { "Ball.brep", "bottle.brep", "face1.brep", "wedge_ok.brep" }) {
         TopoDS_Shape aShape;
         BRep_Builder aBuilder;
@@ -348,6 +354,29 @@ TEST (ACISWriter_RoundTrip, FilesOfOtherProgramsReadBackAlike)
             ExpectSameBody (aSource, Measure (ShapeOf (aText)), aLabel);
         }
     }
+}
+
+TEST (ACISWriter_RoundTrip, GapsTheSourceClosedByToleranceComeBackClosedByDegeneratedEdges)
+{
+    // Bottom.brep closes 2D gaps of up to 0.018 at singular corners of four
+    // B-spline faces by vertex and edge tolerances of up to 1e-2, and one of
+    // its pcurves is extrapolated beyond its B-spline. SAT carries neither
+    // the tolerances nor the extrapolation, so healing at the file's
+    // resolution closes those gaps with five more degenerated edges; every
+    // other count, the volume and the area stay the source's.
+    TopoDS_Shape aShape;
+    BRep_Builder aBuilder;
+    ASSERT_TRUE (BRepTools::Read (aShape, VeltoTest::DataPath ("brep/Bottom.brep").c_str(), aBuilder));
+    const Measures aSource = Measure (aShape);
+    const Measures aBack   = Measure (ShapeOf (Write (ModelOf (aShape))));
+    EXPECT_TRUE (aBack.IsValid);
+    EXPECT_EQ (aSource.Solids, aBack.Solids);
+    EXPECT_EQ (aSource.Faces, aBack.Faces);
+    EXPECT_EQ (aSource.Vertices, aBack.Vertices);
+    EXPECT_EQ (aSource.Edges - aSource.Degenerated, aBack.Edges - aBack.Degenerated);
+    EXPECT_EQ (aSource.Degenerated + 5, aBack.Degenerated);
+    EXPECT_NEAR (aSource.Volume, aBack.Volume, 1e-6 * aSource.Volume);
+    EXPECT_NEAR (aSource.Area, aBack.Area, 1e-6 * aSource.Area);
 }
 
 TEST (ACISWriter_Oracle, EzdxfReadsTheWrittenFiles)
