@@ -295,7 +295,10 @@ TEST (JTCodec_MeshCoder, RoundTrips)
 // Disabled until the round trip holds on these meshes: their duals are
 // closed and their rings agree, yet the bottle's encoding does not end, the
 // motor decodes to other face counts, the spider to other vertex counts and
-// the Wuson model does not encode. Run with --gtest_also_run_disabled_tests.
+// the Wuson model does not encode. Closed solids pass the same way; what
+// the failing meshes share is a cap over a hole, whose boundary vertices
+// become dual faces of degree 2: two triangles with their cap already
+// decode to another face count. Run with --gtest_also_run_disabled_tests.
 TEST (JTCodec_MeshCoder, DISABLED_RealMeshes)
 {
     // triangles of the shared files read by the kit's readers (the bottle
@@ -308,6 +311,9 @@ TEST (JTCodec_MeshCoder, DISABLED_RealMeshes)
         std::vector<velto::ModelData_Point> Points;
     };
     std::vector<Case> aCases;
+    aCases.push_back ({"two triangles", {{0, 1, 2}, {0, 2, 3}},
+                       {velto::ModelData_Point (0., 0., 0.), velto::ModelData_Point (1., 0., 0.), velto::ModelData_Point (1., 1., 0.),
+                        velto::ModelData_Point (0., 1., 0.)}});
     {
         TopoDS_Shape aBottle;
         BRep_Builder aBuilder;
