@@ -1,5 +1,8 @@
 #include <TornavellGui_BlockingNotification.hxx>
 
+#include <QMetaObject>
+#include <QPointer>
+
 namespace velto {
 
 TornavellGui_BlockingNotification::ProgressStatusObserver::ProgressStatusObserver (
@@ -93,6 +96,27 @@ void TornavellGui_BlockingNotification::onFinished()
         aStatus.Unregister (*myRetiredObserver);
     }
     setIsImmortal (false);
+}
+
+void TornavellGui_BlockingNotification::UpdateLater (TornavellGui_BlockingNotification* theNotification, int theLevel,
+                                                     const QString& theText, bool theToFinish)
+{
+    if (!theNotification) {
+        return;
+    }
+    QPointer<TornavellGui_BlockingNotification> aNote (theNotification);
+    QMetaObject::invokeMethod (
+        theNotification,
+        [aNote, theLevel, theText, theToFinish]() {
+            if (aNote) {
+                aNote->setLevel (static_cast<LevelType> (theLevel));
+                aNote->setShortDescription (theText);
+                if (theToFinish) {
+                    Q_EMIT aNote->finished();
+                }
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace velto

@@ -45,6 +45,12 @@ public:
     //! Cancels the job while it is in progress.
     void cancel();
 
+    //! From any thread: the notification's level and text are changed on its
+    //! own thread (and finished() emitted when asked), or not at all when it
+    //! is gone by then. A null notification is ignored.
+    static void UpdateLater (TornavellGui_BlockingNotification* theNotification, int theLevel,
+                             const QString& theText, bool theToFinish);
+
 Q_SIGNALS:
     void progressChanged();
     void finished();

@@ -2,17 +2,38 @@
 
 #include <TornavellGui_Application.hxx>
 #include <TornavellGui_DesktopTreeViewBodyFilter.hxx>
+#include <TornavellGui_AISInteractiveObjectOwner.hxx>
+#include <TornavellGui_BlockingNotification.hxx>
+#include <TornavellGui_ChangeClippingPositionNotifyer.hxx>
+#include <TornavellGui_ComputeMeshFinishedEvent.hxx>
 #include <TornavellGui_DesktopTreeViewModel.hxx>
+#include <TornavellGui_DisplayCompletedEvent.hxx>
+#include <TornavellGui_DisplayErrorEvent.hxx>
+#include <TornavellGui_DisplayEvent.hxx>
+#include <TornavellGui_DisplayTask.hxx>
+#include <TornavellGui_Helper.hxx>
 #include <TornavellGui_ImportFinishedEvent.hxx>
 #include <TornavellGui_ImportTask.hxx>
+#include <TornavellGui_NotificationManager.hxx>
+#include <TornavellGui_RepDisplayNotifyer.hxx>
+#include <TornavellGui_RepresentationCache.hxx>
+#include <TornavellGui_RepresentationManager.hxx>
 #include <TornavellGui_SceneGraphBrowser.hxx>
+#include <TornavellGui_TakeScreenshotNotifyer.hxx>
 #include <TornavellGui_TaskManager.hxx>
 #include <TornavellGui_TreeViewFileItem.hxx>
+#include <TornavellGui_TreeViewModelHelper.hxx>
+#include <TornavellGui_TreeViewPartItem.hxx>
+#include <TornavellGui_TreeViewShapeItem.hxx>
 #include <TornavellGui_UIProxy.hxx>
+#include <TornavellGui_ValidationPropertiesCache.hxx>
 
 #include <Base_Logger.hxx>
 #include <Base_Settings.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelPrs_View3dObject.hxx>
+#include <ModelPrs_View3dObjectImpl.hxx>
 #include <TornavellLib_Application.hxx>
 #include <TornavellLib_Document.hxx>
 #include <TornavellLib_Exporter.hxx>
@@ -20,10 +41,15 @@
 #include <TornavellLib_Importer.hxx>
 #include <TornavellLib_Settings.hxx>
 #include <UZBase_MessageBox.hxx>
+#include <UZBase_TreeViewModelRootItem.hxx>
+#include <UZQuickOcc_ScreenShotMaker.hxx>
 #include <UZQuickOcc_View3d.hxx>
+#include <UZQuickOcc_View3dImpl.hxx>
 
 #include <QAbstractItemModel>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QQuickItem>
 #include <QThread>
@@ -92,6 +118,85 @@ namespace {
 
 std::atomic<int> THE_TORNAVELLGUI_DOCUMENT_COUNTER (0);
 
+//! The objects of the shape items of a subtree, in walk order.
+void TornavellGui_Document_Objects (UZBase_TreeViewModelItem* theItem, UZQuickOcc_View3d::ObjectList& theObjects)
+{
+    if (!theItem) {
+        return;
+    }
+    if (auto* aShape = dynamic_cast<TornavellGui_TreeViewShapeItem*> (theItem)) {
+        const ModelPrs_View3dObject anObject = aShape->GetAISInteractiveObject();
+        if (!anObject.IsNull()) {
+            theObjects.push_back (anObject);
+        }
+    }
+    for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
+        TornavellGui_Document_Objects (aChild, theObjects);
+    }
+}
+
+//! Parts still loading when their display ended are unchecked; whether any
+//! was.
+bool TornavellGui_Document_SettleLoading (UZBase_TreeViewModelItem*                                theItem,
+                                          const std::shared_ptr<ModelData_RepresentationSelector>& theSelector)
+{
+    if (!theItem) {
+        return false;
+    }
+    bool isPartlyFailed = false;
+    if (auto* anObject = dynamic_cast<TornavellGui_TreeViewModelObjectItem*> (theItem)) {
+        if (anObject->state() == UZBase_TreeViewModelItem::Loading) {
+            if (anObject->TypeId() != TornavellGui_TreeViewPartItem::GetTypeId()) {
+                if (anObject->NumberOfChildren() == 0) {
+                    anObject->setState (UZBase_TreeViewModelItem::Checked, true);
+                }
+            } else {
+                const ListOfTreeViewModelItems aSaved =
+                    static_cast<TornavellGui_TreeViewPartItem*> (anObject)->GetSavedChildren (theSelector);
+                if (aSaved.isEmpty()) {
+                    anObject->setState (UZBase_TreeViewModelItem::Unchecked, true);
+                    isPartlyFailed = true;
+                }
+                for (UZBase_TreeViewModelItem* aShape : aSaved) {
+                    if (aShape->state() == UZBase_TreeViewModelItem::Loading) {
+                        aShape->setState (UZBase_TreeViewModelItem::Unchecked, true);
+                        isPartlyFailed = true;
+                    }
+                }
+            }
+        }
+    }
+    for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
+        isPartlyFailed = TornavellGui_Document_SettleLoading (aChild, theSelector) || isPartlyFailed;
+    }
+    return isPartlyFailed;
+}
+
+//! Part items below an item (not below parts) that pass the filter and
+//! still load become unchecked.
+void TornavellGui_Document_ResetLoadingParts (UZBase_TreeViewModelItem* theItem,
+                                              bool (*theFilter) (TornavellGui_TreeViewPartItem*))
+{
+    if (!theItem) {
+        return;
+    }
+    if (theItem->TypeId() == TornavellGui_TreeViewPartItem::GetTypeId()) {
+        auto* aPart = static_cast<TornavellGui_TreeViewPartItem*> (theItem);
+        if (theFilter (aPart) && aPart->state() == UZBase_TreeViewModelItem::Loading) {
+            aPart->setState (UZBase_TreeViewModelItem::Unchecked, true);
+        }
+        return;
+    }
+    for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
+        TornavellGui_Document_ResetLoadingParts (aChild, theFilter);
+    }
+}
+
+bool TornavellGui_Document_AnyVisible (TornavellGui_TreeViewPartItem* theItem)
+{
+    return TornavellGui_TreeViewModelHelper::FilterVisibleOnly (theItem);
+}
+
 } // namespace
 
 TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theApplication, QQuickItem* theRootItem)
@@ -100,6 +205,8 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
       myTreeModel (new TornavellGui_DesktopTreeViewModel (this)),
       myRootItem (theRootItem),
       myView (nullptr),
+      myRepresentationManager (nullptr),
+      myValidationCache (new TornavellGui_ValidationPropertiesCache()),
       myDisplayMode (1),
       myIsModified (false),
       myIsFreshContent (true)
@@ -119,6 +226,10 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
         myView->setControlMouseButton (aSettings->viewerMouseButton);
         myView->SetGlobalSelectionMode (0, false);
     }
+    AddConnection (connect (myTreeModel, &UZBase_TreeViewModel::stateChangedByUI, this,
+                            &TornavellGui_Document::onTreeItemStateChangedByUI));
+    myRepresentationCache   = std::make_shared<TornavellGui_RepresentationCache> (myTreeModel);
+    myRepresentationManager = new TornavellGui_RepresentationManager (this);
     // Readers throw their format errors, so that an import can tell why it
     // failed.
     Base_Settings::Default()->SetValue (Base_Settings::Common_UseExceptions, true);
@@ -156,6 +267,10 @@ void TornavellGui_Document::InitDocument()
         SetItemProperty (QStringLiteral ("structureFilter"),
                          qMakePair (QStringLiteral ("model"), QVariant::fromValue<QObject*> (aDesktop->BodyFilter().get())));
     }
+    SetItemProperty (QStringLiteral ("representationPanel"),
+                     qMakePair (QStringLiteral ("representationManager"), QVariant::fromValue<QObject*> (myRepresentationManager)));
+    SetItemProperty (QStringLiteral ("measurementsPanel"),
+                     qMakePair (QStringLiteral ("represenatationManager"), QVariant::fromValue<QObject*> (myRepresentationManager)));
     Q_EMIT DocumentChanged (this);
 }
 
@@ -177,6 +292,7 @@ void TornavellGui_Document::OnCloseDocument()
 
 bool TornavellGui_Document::OnAction (int theActionID)
 {
+    myTreeModel->deselectAll();
     if (myView) {
         myView->UnSelectAll();
     }
@@ -186,6 +302,18 @@ bool TornavellGui_Document::OnAction (int theActionID)
         case 0xE271: SetDisplayMode (1); return true;
         case 0xE272: SetDisplayMode (2); return true;
         case 0xE273: SetDisplayMode (4); return true;
+        case 0xE370: {
+            TornavellGui_TreeViewModelHelper::ForEachShapeItem (myTreeModel->RootItem(), [] (TornavellGui_TreeViewShapeItem* theShape) {
+                const ModelPrs_View3dObject anObject = theShape->GetAISInteractiveObject();
+                if (!anObject.IsNull()) {
+                    const_cast<internal::ModelPrs_View3dObjectImpl*> (anObject.Impl())->AddSelectionMode (4);
+                }
+            });
+            if (myView) {
+                myView->SetGlobalSelectionMode (4, true);
+            }
+            return true;
+        }
         case 0xE371:
         case 0xE372:
             if (myView) {
@@ -214,6 +342,163 @@ void TornavellGui_Document::SetDisplayMode (int theMode)
         return;
     }
     myDisplayMode = theMode;
+    DisplayModel();
+}
+
+void TornavellGui_Document::DisplayTreeItem (UZBase_TreeViewModelItem* theItem, bool theIsAfterImport)
+{
+    if (!theItem) {
+        return;
+    }
+    const std::shared_ptr<ModelData_RepresentationSelector> aMode = myRepresentationManager->CurrentRepresentation();
+    if (!aMode) {
+        theItem->setState (UZBase_TreeViewModelItem::Checked, true);
+        return;
+    }
+    auto* aProvided = dynamic_cast<TornavellGui_TreeViewPropertyProvidedItem*> (theItem);
+    if (aProvided && !aProvided->WasShownOnce()) {
+        theIsAfterImport = true;
+    }
+    theItem->setState (UZBase_TreeViewModelItem::Loading, true);
+    auto aTask = std::make_shared<TornavellGui_DisplayTask> (this, theItem, aMode, myDisplayMode, theIsAfterImport);
+    TornavellGui_Application* anApp = Application();
+    if (anApp && (anApp->UIMode() != 3 || theIsAfterImport)) {
+        auto* aNote = new TornavellGui_BlockingNotification (theItem->Label(), QStringLiteral ("Displaying..."),
+                                                             aTask->ProgressStatus());
+        aNote->setLevel (TornavellGui_Notification::Display);
+        aTask->SetNotification (aNote);
+    }
+    AppendDisplayTask (aTask);
+}
+
+void TornavellGui_Document::DisplayTreeItems (const std::list<UZBase_TreeViewModelItem*>& theItems, bool theIsAfterImport)
+{
+    const std::shared_ptr<ModelData_RepresentationSelector> aMode = myRepresentationManager->CurrentRepresentation();
+    for (UZBase_TreeViewModelItem* anItem : theItems) {
+        anItem->setState (aMode ? UZBase_TreeViewModelItem::Loading : UZBase_TreeViewModelItem::Checked, true);
+    }
+    if (!aMode || theItems.empty()) {
+        return;
+    }
+    AppendDisplayTask (std::make_shared<TornavellGui_DisplayTask> (this, theItems, aMode, myDisplayMode, false, theIsAfterImport));
+}
+
+void TornavellGui_Document::DisplayAllTreeItems (bool theIsAfterImport)
+{
+    DisplayTreeItem (myTreeModel->RootItem(), theIsAfterImport);
+}
+
+void TornavellGui_Document::DisplayModel()
+{
+    const std::shared_ptr<ModelData_RepresentationSelector> aMode = myRepresentationManager->CurrentRepresentation();
+    if (!aMode) {
+        return;
+    }
+    std::list<UZBase_TreeViewModelItem*>                 anItems;
+    std::function<void (UZBase_TreeViewModelItem*)> aWalk = [&] (UZBase_TreeViewModelItem* theItem) {
+        for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
+            if (dynamic_cast<TornavellGui_TreeViewModelObjectItem*> (aChild)
+                && aChild->state() == UZBase_TreeViewModelItem::Checked) {
+                aChild->setState (UZBase_TreeViewModelItem::Loading, true);
+                anItems.push_back (aChild);
+            } else if (aChild->TypeId() == TornavellGui_TreeViewPartItem::GetTypeId()
+                       && aChild->state() == UZBase_TreeViewModelItem::PartiallyChecked) {
+                TornavellGui_TreeViewModelHelper::ForEachShapeItem (aChild, [&anItems] (TornavellGui_TreeViewShapeItem* theShape) {
+                    if (theShape->state() == UZBase_TreeViewModelItem::Checked
+                        || theShape->state() == UZBase_TreeViewModelItem::Loading) {
+                        anItems.push_back (theShape);
+                    }
+                });
+                continue;
+            }
+            aWalk (aChild);
+        }
+    };
+    aWalk (myTreeModel->RootItem());
+    if (anItems.empty()) {
+        return;
+    }
+    AppendDisplayTask (std::make_shared<TornavellGui_DisplayTask> (this, anItems, aMode, myDisplayMode, false, false));
+}
+
+void TornavellGui_Document::AppendDisplayTask (const std::shared_ptr<TornavellGui_DisplayTask>& theTask)
+{
+    TornavellGui_Application* anApp    = Application();
+    TornavellGui_TaskManager* aManager = anApp ? anApp->TaskManager() : nullptr;
+    if (!aManager || !aManager->Append (theTask)) {
+        // Nothing will ever settle the items.
+        for (UZBase_TreeViewModelItem* anItem : theTask->Items()) {
+            anItem->setState (UZBase_TreeViewModelItem::Unchecked, true);
+        }
+    }
+}
+
+void TornavellGui_Document::Erase (const std::list<UZBase_TreeViewModelItem*>& theItems)
+{
+    UZQuickOcc_View3d::ObjectList anObjects;
+    for (UZBase_TreeViewModelItem* anItem : theItems) {
+        TornavellGui_Document_Objects (anItem, anObjects);
+    }
+    if (myView && !anObjects.empty()) {
+        myView->UnSelect (anObjects);
+        myView->Erase (anObjects);
+    }
+}
+
+void TornavellGui_Document::HideTreeItem (UZBase_TreeViewModelItem* theItem)
+{
+    if (!theItem) {
+        return;
+    }
+    Erase ({ theItem });
+    theItem->setState (UZBase_TreeViewModelItem::Unchecked, true);
+}
+
+void TornavellGui_Document::HideTreeItems (const std::list<UZBase_TreeViewModelItem*>& theItems)
+{
+    Erase (theItems);
+    for (UZBase_TreeViewModelItem* anItem : theItems) {
+        anItem->setState (UZBase_TreeViewModelItem::Unchecked, true);
+    }
+}
+
+void TornavellGui_Document::EraseAll()
+{
+    Erase ({ myTreeModel->RootItem() });
+}
+
+void TornavellGui_Document::RemoveAll()
+{
+    UZQuickOcc_View3d::ObjectList anObjects;
+    TornavellGui_Document_Objects (myTreeModel->RootItem(), anObjects);
+    if (myView && !anObjects.empty()) {
+        myView->UnSelect (anObjects);
+        myView->Remove (anObjects);
+    }
+}
+
+void TornavellGui_Document::onTreeItemStateChangedByUI (UZBase_TreeViewModelItem* theItem)
+{
+    if (!theItem) {
+        return;
+    }
+    if (theItem->state() == UZBase_TreeViewModelItem::Unchecked) {
+        HideTreeItem (theItem);
+    } else if (theItem->state() == UZBase_TreeViewModelItem::Loading) {
+        DisplayTreeItem (theItem, false);
+    }
+}
+
+void TornavellGui_Document::PushNotification (int theLevel, const QString& theText) const
+{
+    TornavellGui_Application* anApp = Application();
+    if (!anApp || !anApp->NotificationManager()) {
+        return;
+    }
+    auto* aNote = new TornavellGui_Notification (static_cast<TornavellGui_Notification::LevelType> (theLevel),
+                                                 QFileInfo (myLastImportPath).fileName(), theText, QString(),
+                                                 QDateTime::currentDateTime(), false);
+    anApp->NotificationManager()->pushNotification (aNote);
 }
 
 QObject* TornavellGui_Document::SetItemProperties (const QString& theObjectName, const PropertyList& theProperties)
@@ -287,7 +572,7 @@ void TornavellGui_Document::Export (const std::shared_ptr<TornavellLib_Exporter>
     VELTO_LOG_DEBUG ("Exporting " << thePath.toUtf8().constData());
 }
 
-void TornavellGui_Document::AddFile (const std::shared_ptr<TornavellLib_FileData>& theFileData, int)
+void TornavellGui_Document::AddFile (const std::shared_ptr<TornavellLib_FileData>& theFileData, int theMask)
 {
     if (!theFileData) {
         return;
@@ -302,10 +587,18 @@ void TornavellGui_Document::AddFile (const std::shared_ptr<TornavellLib_FileData
     }
     myFiles.push_back (theFileData);
     myTreeModel->AddItem (aFileItem);
+    myRepresentationManager->Add (theFileData, std::make_shared<ModelData_RepresentationMaskSelector> (theMask));
     const bool isModified = myFiles.size() >= 2;
     if (isModified != myIsModified) {
         myIsModified = isModified;
         Q_EMIT IsModifiedChanged();
+    }
+    if (TornavellLib_Settings::Instance()->delayedDisplayEnabled) {
+        PushNotification (TornavellGui_Notification::Display,
+                          tr ("Product structure is loaded. <br> To display the model check tree nodes in 'Structure' "
+                              "panel. You can always disable delayed display in 'General' settings."));
+    } else {
+        DisplayTreeItem (aFileItem, true);
     }
     UpdateModelBrowser();
 }
@@ -371,7 +664,149 @@ void TornavellGui_Document::customEvent (QEvent* theEvent)
         }
         return;
     }
+    if (theEvent->type() == TornavellGui_DisplayEvent::TheType) {
+        OnDisplayEvent (theEvent);
+        return;
+    }
+    if (theEvent->type() == TornavellGui_DisplayCompletedEvent::TheType) {
+        OnDisplayCompleted (theEvent);
+        return;
+    }
+    if (theEvent->type() == TornavellGui_DisplayErrorEvent::TheType) {
+        OnDisplayError (theEvent);
+        return;
+    }
+    if (theEvent->type() == TornavellGui_ComputeMeshFinishedEvent::TheType) {
+        for (UZBase_TreeViewModelItem* aChild : myTreeModel->RootItem()->Children()) {
+            TornavellGui_Document_ResetLoadingParts (aChild, &TornavellGui_Document_AnyVisible);
+        }
+        return;
+    }
     UZQuickDesk_Document::customEvent (theEvent);
+}
+
+void TornavellGui_Document::OnDisplayEvent (QEvent* theEvent)
+{
+    auto* anEvent = static_cast<TornavellGui_DisplayEvent*> (theEvent);
+    anEvent->accept();
+    if (anEvent->myItems.isEmpty()) {
+        return;
+    }
+    UZQuickOcc_View3d::ObjectList anObjects;
+    UZBase_TreeViewModelItem*     aFirst = anEvent->myItems.front();
+    if (aFirst->TypeId() == TornavellGui_TreeViewShapeItem::GetTypeId()) {
+        const std::shared_ptr<ModelData_RepresentationSelector> aMode = myRepresentationManager->CurrentRepresentation();
+        if (anEvent->myDisplayMode != myDisplayMode || !aMode || !anEvent->mySelector
+            || !aMode->IsEqual (*anEvent->mySelector)) {
+            // Built for a display mode or representation no longer shown.
+            return;
+        }
+        const bool isBRep = TornavellGui_Helper::IsBRepSelector (aMode);
+        for (const ModelPrs_View3dObject& anObject : anEvent->myObjects) {
+            if (anObject.IsNull()) {
+                continue;
+            }
+            auto* anImpl = const_cast<internal::ModelPrs_View3dObjectImpl*> (anObject.Impl());
+            anImpl->AddSelectionMode (0);
+            if (isBRep) {
+                anImpl->AddSelectionMode (4);
+                anImpl->AddSelectionMode (2);
+            }
+            Handle (TornavellGui_AISInteractiveObjectOwner) anOwner =
+                Handle (TornavellGui_AISInteractiveObjectOwner)::DownCast (anImpl->Object()->GetOwner());
+            if (myView && !anOwner.IsNull() && anOwner->TreeItem() && anOwner->TreeItem()->isSelectedByAncestors()) {
+                myView->Select (UZQuickOcc_View3d::ObjectList { anObject }, false);
+            }
+            anObjects.push_back (anObject);
+        }
+        UZBase_TreeViewModelItem* aParent = aFirst->Parent();
+        if (aParent && anEvent->myItems.size() == aParent->NumberOfChildren()) {
+            aParent->setState (UZBase_TreeViewModelItem::Checked, true);
+        } else {
+            for (UZBase_TreeViewModelItem* anItem : anEvent->myItems) {
+                anItem->setState (UZBase_TreeViewModelItem::Checked, true);
+            }
+        }
+    } else {
+        for (const ModelPrs_View3dObject& anObject : anEvent->myObjects) {
+            if (!anObject.IsNull()) {
+                anObjects.push_back (anObject);
+            }
+        }
+    }
+    if (myView) {
+        myView->Display (anObjects, anEvent->myDisplayMode, myView->GetGlobalSelectionMode());
+        if (anEvent->myIsFitAll) {
+            myView->fitAll (false);
+        }
+    }
+}
+
+void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
+{
+    auto*                     anEvent = static_cast<TornavellGui_DisplayCompletedEvent*> (theEvent);
+    TornavellGui_Application* anApp   = Application();
+    const bool                isDesktop = !anApp || anApp->UIMode() == 3;
+    if (myView && myFiles.size() == 1) {
+        myView->Impl()->AddNotifyEvent (std::make_shared<TornavellGui_ChangeClippingPositionNotifyer> (this), false);
+    }
+    bool isPartlyFailed = false;
+    for (UZBase_TreeViewModelItem* anItem : anEvent->myItems) {
+        isPartlyFailed = TornavellGui_Document_SettleLoading (anItem, anEvent->mySelector) || isPartlyFailed;
+    }
+    if (isPartlyFailed && !anEvent->myIsCanceled) {
+        if (!isDesktop && anApp->UIProxy()) {
+            anApp->UIProxy()->ShowToast (tr ("One or more parts could not be imported."));
+        }
+        PushNotification (TornavellGui_Notification::Warning, tr ("One or more parts could not be imported."));
+    }
+    auto* aFileItem = anEvent->myItems.size() == 1 ? dynamic_cast<TornavellGui_TreeViewFileItem*> (anEvent->myItems.front())
+                                                   : nullptr;
+    if (myIsFreshContent && aFileItem) {
+        myTreeModel->deselectAll();
+        if (myView) {
+            myView->UnSelectAll();
+            internal::UZQuickOcc_ScreenShotMaker* aMaker = anApp ? anApp->ScreenShotMaker() : nullptr;
+            if (aMaker && aMaker->IsValid()) {
+                myView->Impl()->AddNotifyEvent (
+                    std::make_shared<TornavellGui_TakeScreenshotNotifyer> (this, aFileItem, anEvent->mySelector), false);
+            }
+        }
+    }
+    if (anEvent->myNotification) {
+        if (!anEvent->myIsCanceled) {
+            anEvent->myNotification->setShortDescription (tr ("Display completed."));
+        }
+        if (myView) {
+            myView->Impl()->AddNotifyEvent (std::make_shared<TornavellGui_RepDisplayNotifyer> (anEvent->myNotification), false);
+        }
+    }
+    if (anEvent->myIsAfterImport) {
+        if (!isDesktop && anApp->UIProxy()) {
+            anApp->UIProxy()->ShowToast (tr ("Import finished"));
+        }
+        if (myView) {
+            myView->fitAll (false);
+        }
+    } else if (myView) {
+        myView->Update (false);
+    }
+    if (myIsFreshContent) {
+        myRepresentationManager->UpdateRepresentationInformation (myLibDocument->myModel);
+    }
+    if (aFileItem) {
+        myIsFreshContent = false;
+    }
+}
+
+void TornavellGui_Document::OnDisplayError (QEvent* theEvent)
+{
+    auto* anEvent = static_cast<TornavellGui_DisplayErrorEvent*> (theEvent);
+    for (UZBase_TreeViewModelItem* anItem : anEvent->myItems) {
+        TornavellGui_Document_ResetLoadingParts (anItem, &TornavellGui_TreeViewModelHelper::FilterPartVisibleOnly);
+    }
+    ShowMessage (UZBase_MessageBox::Information, tr ("Model displaying error"),
+                 TextWithSupportMail (tr ("An error occurred while displaying model.")));
 }
 
 } // namespace velto

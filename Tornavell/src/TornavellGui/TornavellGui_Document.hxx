@@ -20,8 +20,15 @@
 
 namespace velto {
 
+class ModelData_RepresentationSelector;
+class ModelPrs_View3dObject;
 class TornavellGui_Application;
+class TornavellGui_DisplayTask;
+class TornavellGui_RepresentationCache;
+class TornavellGui_RepresentationManager;
+class TornavellGui_ValidationPropertiesCache;
 class UZBase_TreeViewModel;
+class UZBase_TreeViewModelItem;
 class TornavellLib_Document;
 class TornavellLib_Exporter;
 class TornavellLib_Importer;
@@ -56,6 +63,11 @@ public:
     const std::list<std::shared_ptr<TornavellLib_FileData>>& Files() const { return myFiles; }
     const QString&                                           LastImportPath() const { return myLastImportPath; }
     int                                                      DisplayMode() const { return myDisplayMode; }
+    TornavellGui_RepresentationManager*                      RepresentationManager() const { return myRepresentationManager; }
+    const std::shared_ptr<TornavellGui_RepresentationCache>& RepresentationCache() const { return myRepresentationCache; }
+    //! The validation properties of the shown bodies, computed as they are
+    //! displayed.
+    TornavellGui_ValidationPropertiesCache*                  ValidationCache() const { return myValidationCache.get(); }
 
     bool IsModified() const override { return myIsModified; }
     //! Whether the document may close without asking.
@@ -73,8 +85,26 @@ public:
     void UpdateBRepTriangulation();
 
     //! Stores the display mode (0 wireframe, 1 shading, 2 and 4 shading with
-    //! boundaries); the same mode again does nothing.
+    //! boundaries) and shows what is shown in it; the same mode again does
+    //! nothing.
     void SetDisplayMode (int theMode);
+
+    //! Shows an item in the current rep mode through a display task; the
+    //! item is loading until its result arrives. Without a rep mode the item
+    //! is only checked. A first display fits the view and announces its end.
+    void DisplayTreeItem (UZBase_TreeViewModelItem* theItem, bool theIsAfterImport);
+    void DisplayTreeItems (const std::list<UZBase_TreeViewModelItem*>& theItems, bool theIsAfterImport);
+    void DisplayAllTreeItems (bool theIsAfterImport);
+    //! Shows again everything that is shown (after a change of display mode).
+    void DisplayModel();
+    //! Erases the item's objects from the view and unchecks it.
+    void HideTreeItem (UZBase_TreeViewModelItem* theItem);
+    void HideTreeItems (const std::list<UZBase_TreeViewModelItem*>& theItems);
+    //! Unselects and erases the objects of the items' subtrees.
+    void Erase (const std::list<UZBase_TreeViewModelItem*>& theItems);
+    //! Hides every object of the tree; RemoveAll drops them from the view.
+    void EraseAll();
+    void RemoveAll();
 
     //! Queues the import of a file with an importer; the document reports
     //! the outcome when the task's result arrives.
@@ -104,6 +134,10 @@ public Q_SLOTS:
     //! The length and angle units of the library settings applied.
     void onUnitsChanged();
 
+private Q_SLOTS:
+    //! A check box of the structure tree: unchecked hides, loading shows.
+    void onTreeItemStateChangedByUI (velto::UZBase_TreeViewModelItem* theItem);
+
 protected:
     //! The results of the background tasks, on the GUI thread.
     void customEvent (QEvent* theEvent) override;
@@ -116,6 +150,15 @@ private:
     //! The text followed by the plea to send the file, with the address.
     static QString TextWithSupportMail (const QString& theText);
 
+    //! Queues the task; its items are unchecked when it cannot be queued.
+    void AppendDisplayTask (const std::shared_ptr<TornavellGui_DisplayTask>& theTask);
+    //! The results of the display tasks.
+    void OnDisplayEvent (QEvent* theEvent);
+    void OnDisplayCompleted (QEvent* theEvent);
+    void OnDisplayError (QEvent* theEvent);
+    //! A notification of the imported file's name, not kept.
+    void PushNotification (int theLevel, const QString& theText) const;
+
 private:
     std::shared_ptr<TornavellLib_Document>            myLibDocument;
     UZBase_TreeViewModel*                             myTreeModel;
@@ -123,6 +166,9 @@ private:
     UZQuickOcc_View3d*                                myView;
     std::list<std::shared_ptr<TornavellLib_FileData>> myFiles;
     std::shared_ptr<ModelBrowserHelper>               myModelBrowser;
+    TornavellGui_RepresentationManager*               myRepresentationManager;
+    std::shared_ptr<TornavellGui_RepresentationCache> myRepresentationCache;
+    std::unique_ptr<TornavellGui_ValidationPropertiesCache> myValidationCache;
     QString                                           myLastImportPath;
     int                                               myDisplayMode;
     bool                                              myIsModified;

@@ -14,35 +14,9 @@
 #include <TornavellLib_Importer.hxx>
 
 #include <QFileInfo>
-#include <QMetaObject>
-#include <QPointer>
 
 namespace velto {
 
-namespace {
-
-//! The notification lives on the GUI thread once pushed: its changes are
-//! made there, and dropped if it is gone by then.
-void TornavellGui_ImportTask_Update (TornavellGui_BlockingNotification* theNotification,
-                                     TornavellGui_Notification::LevelType theLevel, const QString& theText)
-{
-    if (!theNotification) {
-        return;
-    }
-    QPointer<TornavellGui_BlockingNotification> aNote (theNotification);
-    QMetaObject::invokeMethod (
-        theNotification,
-        [aNote, theLevel, theText]() {
-            if (aNote) {
-                aNote->setLevel (theLevel);
-                aNote->setShortDescription (theText);
-                Q_EMIT aNote->finished();
-            }
-        },
-        Qt::QueuedConnection);
-}
-
-} // namespace
 
 TornavellGui_ImportTask::TornavellGui_ImportTask (TornavellGui_Document*                        theDocument,
                                                   const std::shared_ptr<TornavellLib_Importer>& theImporter,
@@ -92,13 +66,13 @@ void TornavellGui_ImportTask::DoRun()
         } catch (...) {
         }
         Post (new TornavellGui_ImportFinishedEvent (nullptr, myItem, aMask, aText, false));
-        TornavellGui_ImportTask_Update (aNote, TornavellGui_Notification::Error, tr ("Import failed."));
+        TornavellGui_BlockingNotification::UpdateLater (aNote, TornavellGui_Notification::Error, tr ("Import failed."), true);
         throw;
     }
 
     const bool isCanceled = myProgressStatus.WasCanceled();
-    TornavellGui_ImportTask_Update (aNote, TornavellGui_Notification::Import,
-                                    isCanceled ? tr ("Import canceled.") : tr ("Import completed."));
+    TornavellGui_BlockingNotification::UpdateLater (aNote, TornavellGui_Notification::Import,
+                                                    isCanceled ? tr ("Import canceled.") : tr ("Import completed."), true);
     Post (new TornavellGui_ImportFinishedEvent (aData, myItem, aMask, std::string(), isCanceled));
 }
 

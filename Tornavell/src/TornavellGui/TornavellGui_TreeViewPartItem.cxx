@@ -153,18 +153,33 @@ void TornavellGui_TreeViewPartItem::ClearAISInteractiveObjects (const RepMode& t
     }
 }
 
+void TornavellGui_TreeViewPartItem::RemoveRepMode (const RepMode& theRepMode)
+{
+    const ListOfTreeViewModelItems aSaved  = GetSavedChildren (theRepMode);
+    const bool                     isShown = !aSaved.isEmpty() && Children() == aSaved;
+    TornavellGui_TreeViewModelObjectItem::RemoveRepMode (theRepMode);
+    if (isShown) {
+        ReplaceChildren (RepMode());
+    }
+    // The record owned these shapes: nobody else will delete them.
+    for (UZBase_TreeViewModelItem* aChild : aSaved) {
+        Q_EMIT childToBeRemoved (aChild);
+        delete aChild;
+    }
+}
+
 void TornavellGui_TreeViewPartItem::ReplaceChildren (const RepMode& theRepMode)
 {
     DetachChildren();
+    for (int aState = Checked; aState <= Loading; ++aState) {
+        const ItemStates aKind = static_cast<ItemStates> (aState);
+        AddToChildrenStateCounter (aKind, -static_cast<int> (ChildrenStateCounter (aKind)));
+    }
     if (!theRepMode) {
         return;
     }
     bool         aFound  = false;
     const size_t anIndex = GetDataIndexForRepMode (theRepMode, true, aFound);
-    for (int aState = Checked; aState <= Loading; ++aState) {
-        const ItemStates aKind = static_cast<ItemStates> (aState);
-        AddToChildrenStateCounter (aKind, -static_cast<int> (ChildrenStateCounter (aKind)));
-    }
     const ListOfTreeViewModelItems aSaved = PartData (anIndex)->mySavedChildren;
     AddChildren (aSaved);
     for (UZBase_TreeViewModelItem* aChild : aSaved) {

@@ -54,6 +54,9 @@ public:
     void AddChild (UZBase_TreeViewModelItem* theChild) override;
     void AddChildren (const ListOfTreeViewModelItems& theChildren) override;
     void AddRepMode (const RepMode& theRepMode) override;
+    //! Deletes the rep mode's shapes; shown ones leave the part first (the
+    //! model's rows of them must be removed before).
+    void RemoveRepMode (const RepMode& theRepMode) override;
 
     bool SetAppearance (const ModelData_Appearance& theAppearance, bool theIsOwnCopy) override;
     void ClearChildrenAppearance() override;

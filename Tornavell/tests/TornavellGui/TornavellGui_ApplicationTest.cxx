@@ -138,10 +138,15 @@ TEST_F (TornavellGui_ApplicationTest, ImportChoosesByExtensionThenByFilter)
         anApp.Import (aCase.myPaths);
         TornavellGuiTest::WaitFor ([&anApp]() { return false; }, 50);
         EXPECT_EQ (anApp.RecentFileModel()->rowCount(), aCase.myImported) << aCase.myPaths.join (' ').toStdString();
-        // The import task's own progress note is not what is looked for.
+        // The progress notes of the import task and of the display that
+        // follows are not what is looked for.
         QStringList aNotes = TornavellGuiApplication_Notes (anApp);
         aNotes.erase (std::remove_if (aNotes.begin(), aNotes.end(),
-                                      [] (const QString& theNote) { return theNote.endsWith (QLatin1String (": Import completed.")); }),
+                                      [] (const QString& theNote) {
+                                          return theNote.endsWith (QLatin1String (": Import completed."))
+                                                 || theNote.endsWith (QLatin1String (": Displaying..."))
+                                                 || theNote.endsWith (QLatin1String (": Display completed."));
+                                      }),
                       aNotes.end());
         if (aCase.myNote.isEmpty()) {
             EXPECT_TRUE (aNotes.isEmpty()) << aNotes.join ('|').toStdString();

@@ -124,7 +124,9 @@ velto::TornavellGui_Notification* TornavellGuiTaskTest_Note (velto::TornavellGui
 {
     velto::TornavellGui_NotificationsListModel* aList = theApp.NotificationManager()->StaticList();
     for (int aRow = 0; aRow < aList->rowCount(); ++aRow) {
-        if (aList->Notification (aRow)->title() == theTitle) {
+        // The display that follows an import has a note of the same title.
+        if (aList->Notification (aRow)->title() == theTitle
+            && aList->Notification (aRow)->level() != velto::TornavellGui_Notification::Display) {
             return aList->Notification (aRow);
         }
     }

@@ -746,9 +746,6 @@ TEST (TornavellGui_StructureItems, TreeModelRolesAndBodyFilter)
     velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
     const StructureItemsTest_RepMode    aFine =
         std::make_shared<velto::ModelData_RepresentationNameSelector> (velto::Base_UTF16String ("Fine"));
-    // The generic model announces the removal before the rows go, which the
-    // tester cannot follow: the switch is checked by the filter alone.
-    aTreeTester.reset();
     aModel.RemoveChildrenRows (aPart);
     aPart->AddChild (new velto::TornavellGui_TreeViewPolyItem (aSet, velto::ModelData_PolyRepresentation(), aFine));
     aPart->ReplaceChildren (aFine);

@@ -9,9 +9,13 @@
 #include <TornavellGui_Document.hxx>
 #include <TornavellGui_RepDisplayNotifyer.hxx>
 #include <TornavellGui_RecentFileModel.hxx>
+#include <TornavellGui_RepresentationManager.hxx>
+#include <TornavellGui_TreeViewModelHelper.hxx>
+#include <TornavellGui_TreeViewShapeItem.hxx>
 #include <TornavellGui_Startup.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <ModelPrs_View3dObject.hxx>
+#include <ModelPrs_View3dObjectImpl.hxx>
 #include <UZBase_TreeViewModel.hxx>
 #include <UZBase_TreeViewModelRootItem.hxx>
 #include <UZQuickOcc_View3d.hxx>
@@ -50,6 +54,28 @@ public:
     std::atomic<bool>              myIsDone { false };
     bool                           mySawObject = false;
     QThread*                       myThread    = nullptr;
+};
+
+//! Counts, on the render side, the shown objects of the shape items that
+//! have one.
+class TornavellGuiGL_ShownCounter : public velto::internal::NotifyListener
+{
+public:
+    explicit TornavellGuiGL_ShownCounter (const std::vector<Handle (AIS_InteractiveObject)>& theObjects) : myObjects (theObjects) {}
+
+    void Notify() override
+    {
+        int aShown = 0;
+        for (const Handle (AIS_InteractiveObject) & anObject : myObjects) {
+            aShown += anObject->HasInteractiveContext() ? 1 : 0;
+        }
+        myShown  = aShown;
+        myIsDone = true;
+    }
+
+    std::vector<Handle (AIS_InteractiveObject)> myObjects;
+    std::atomic<int>                            myShown { -1 };
+    std::atomic<bool>                           myIsDone { false };
 };
 
 //! Drags files over an item of the window and drops them there.
@@ -122,10 +148,84 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
     ASSERT_TRUE (aFileItem);
     EXPECT_EQ (aFileItem->Label(), QStringLiteral ("as1-oc-214-mat.stp"));
 
-    // 4. A listener queued behind a view command runs after it, on the render
-    // side; a display's notification hears of the end on the GUI thread.
+    // 4. The file's model shows in the view: every body has its object in
+    // the view, the view is fitted to it (the model fills much of it), the
+    // representation row counts the faces and the recent file got its
+    // preview.
     velto::UZQuickOcc_View3d* aView = aDoc->View3d();
     ASSERT_TRUE (aView);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aFileItem->state() == velto::UZBase_TreeViewModelItem::Checked; }, 120000))
+        << "state " << aFileItem->state();
+    std::vector<Handle (AIS_InteractiveObject)> aBodies;
+    velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFileItem, [&aBodies] (velto::TornavellGui_TreeViewShapeItem* theShape) {
+        const velto::ModelPrs_View3dObject anObject = theShape->GetAISInteractiveObject();
+        if (!anObject.IsNull()) {
+            aBodies.push_back (anObject.Impl()->Object());
+        }
+    });
+    EXPECT_GE (aBodies.size(), 10u);
+    const auto aCounter = std::make_shared<TornavellGuiGL_ShownCounter> (aBodies);
+    aView->Impl()->AddNotifyEvent (aCounter, true);
+    aView->update();
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aCounter->myIsDone.load(); }, 60000));
+    EXPECT_EQ (aCounter->myShown.load(), static_cast<int> (aBodies.size()));
+    velto::TornavellGui_RepresentationManager* aReps = aDoc->RepresentationManager();
+    QStringList aRowNames;
+    for (int aRow = 0; aRow < aReps->rowCount(); ++aRow) {
+        aRowNames << aReps->data (aReps->index (aRow), velto::TornavellGui_RepresentationManager::NameRole).toString();
+    }
+    // The library document gives every B-rep an unnamed polygonal twin.
+    EXPECT_EQ (aRowNames, QStringList ({ QStringLiteral ("BRep"), QStringLiteral ("Polygonal 1") }));
+    EXPECT_EQ (aReps->currentIndex(), 0);
+    EXPECT_GT (aReps->data (aReps->index (0), velto::TornavellGui_RepresentationManager::NumOfFacesRole).toInt(), 0);
+    QTest::qWait (1000);
+    const QImage aWhole  = aWindow->grabWindow();
+    const QRectF aRect   = aView->mapRectToScene (QRectF (0., 0., aView->width(), aView->height()));
+    const QImage aViewed = aWhole.copy (aRect.toRect());
+    aWhole.save (aFolder + QStringLiteral ("/TornavellGuiGL_AsAUser_3_shown.png"));
+    {
+        // The background is the one colour that fills most of an empty view.
+        QHash<QRgb, int> aCounts;
+        for (int aY = 0; aY < aViewed.height(); ++aY) {
+            for (int aX = 0; aX < aViewed.width(); ++aX) {
+                ++aCounts[aViewed.pixel (aX, aY) & 0xFFFFFF];
+            }
+        }
+        int aLargest = 0;
+        for (int aCount : aCounts) {
+            aLargest = qMax (aLargest, aCount);
+        }
+        EXPECT_GE (aCounts.size(), 64);
+        EXPECT_LE (double (aLargest) / (double (aViewed.width()) * aViewed.height()), 0.85);
+    }
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        const QUrl aPreview = anApp->RecentFileModel()->data (anApp->RecentFileModel()->index (0),
+                                                              velto::TornavellGui_RecentFileModel::FilePreviewUrlRole).toUrl();
+        return aPreview.isLocalFile() && QFileInfo (aPreview.toLocalFile()).size() > 0;
+    }, 60000));
+
+    // 5. Unchecking the file erases its objects; checking it shows them
+    // again from the cache.
+    const QModelIndex aFileIndex = aDoc->TreeModel()->GetModelIndex (aFileItem);
+    aDoc->TreeModel()->setData (aFileIndex, velto::UZBase_TreeViewModelItem::Unchecked, velto::UZBase_TreeViewModel::ItemStateRole);
+    const auto aHidden = std::make_shared<TornavellGuiGL_ShownCounter> (aBodies);
+    aView->Impl()->AddNotifyEvent (aHidden, true);
+    aView->update();
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aHidden->myIsDone.load(); }, 60000));
+    EXPECT_EQ (aHidden->myShown.load(), static_cast<int> (aBodies.size())) << "erased objects stay in the context";
+    aDoc->TreeModel()->setData (aFileIndex, velto::UZBase_TreeViewModelItem::Loading, velto::UZBase_TreeViewModel::ItemStateRole);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aFileItem->state() == velto::UZBase_TreeViewModelItem::Checked; }, 60000));
+    std::vector<Handle (AIS_InteractiveObject)> aAgain;
+    velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFileItem, [&aAgain] (velto::TornavellGui_TreeViewShapeItem* theShape) {
+        const velto::ModelPrs_View3dObject anObject = theShape->GetAISInteractiveObject();
+        if (!anObject.IsNull()) {
+            aAgain.push_back (anObject.Impl()->Object());
+        }
+    });
+    EXPECT_EQ (aAgain, aBodies) << "the second display reuses the objects";
+
+    // 6. A listener queued behind a view command runs after it, on the render
+    // side; a display's notification hears of the end on the GUI thread.
     Handle (AIS_Shape) aBox = new AIS_Shape (BRepPrimAPI_MakeBox (1., 1., 1.).Shape());
     aView->Display (velto::ModelPrs_View3dObject (aBox), 1, 0);
     const auto aFence = std::make_shared<TornavellGuiGL_Fence> (aBox);
@@ -142,7 +242,7 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
     EXPECT_EQ (aFinishedOn, QThread::currentThread());
     aView->Remove (velto::ModelPrs_View3dObject (aBox));
 
-    // 6. Closing the window shuts the program down and keeps the recent file.
+    // 7. Closing the window shuts the program down and keeps the recent file.
     aWindow->close();
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aWindow->isVisible(); }, 20000));
     QSettings aPrivate (TornavellGuiTest::PrivateFile(), QSettings::IniFormat);

@@ -46,7 +46,7 @@ int UZBase_TreeViewModel::rowCount (const QModelIndex& theParent) const
         return 0;
     }
     UZBase_TreeViewModelItem* anItem = theParent.isValid() ? Item (theParent) : myRoot.get();
-    return anItem ? anItem->NumberOfChildren() : 0;
+    return anItem && !myRowsRemoved.contains (anItem) ? anItem->NumberOfChildren() : 0;
 }
 
 int UZBase_TreeViewModel::columnCount (const QModelIndex&) const
@@ -62,7 +62,7 @@ QVariant UZBase_TreeViewModel::data (const QModelIndex& theIndex, int theRole) c
     }
     switch (theRole) {
         case DetailesRole:   return anItem->Detailes();
-        case ExpandableRole: return anItem->NumberOfChildren() > 0;
+        case ExpandableRole: return anItem->NumberOfChildren() > 0 && !myRowsRemoved.contains (anItem);
         case IconPathRole:   return anItem->IconPath();
         case ItemStateRole:  return static_cast<int> (anItem->state());
         case SelectedRole:   return anItem->isSelected();
@@ -118,7 +118,7 @@ QModelIndex UZBase_TreeViewModel::GetModelIndex (UZBase_TreeViewModelItem* theIt
         return QModelIndex();
     }
     UZBase_TreeViewModelItem* aParent = theItem->Parent();
-    if (!aParent || aParent->NumberOfChildren() == 0) {
+    if (!aParent || aParent->NumberOfChildren() == 0 || myRowsRemoved.contains (aParent)) {
         return QModelIndex();
     }
     const int aRow = aParent->Children().indexOf (theItem);
@@ -169,22 +169,33 @@ void UZBase_TreeViewModel::AddChildrenRows (UZBase_TreeViewModelItem* theItem)
     if (!theItem) {
         return;
     }
+    const bool isRemoved = myRowsRemoved.contains (theItem);
+    const int  aCount    = theItem->NumberOfChildren();
+    if (isRemoved && aCount > 0) {
+        beginInsertRows (GetModelIndex (theItem), 0, aCount - 1);
+    }
+    myRowsRemoved.remove (theItem);
     for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
         ConnectItemChanges (aChild);
+    }
+    if (isRemoved && aCount > 0) {
+        endInsertRows();
     }
 }
 
 void UZBase_TreeViewModel::RemoveChildrenRows (UZBase_TreeViewModelItem* theItem)
 {
     const QModelIndex anIndex = GetModelIndex (theItem);
-    if (!anIndex.isValid() || theItem->NumberOfChildren() == 0) {
+    if (!anIndex.isValid() || theItem->NumberOfChildren() == 0 || myRowsRemoved.contains (theItem)) {
         return;
     }
+    // Views must find the rows gone by the time the removal ends.
     beginRemoveRows (anIndex, 0, theItem->NumberOfChildren() - 1);
     for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
         Forget (aChild);
         DisconnectItemChanges (aChild);
     }
+    myRowsRemoved.insert (theItem);
     endRemoveRows();
 }
 
@@ -211,6 +222,7 @@ void UZBase_TreeViewModel::Clear()
     mySelection.clear();
     myHiddenSelection.clear();
     myFoundItems.clear();
+    myRowsRemoved.clear();
     myRoot->RemoveChildren();
     endResetModel();
 }
@@ -219,6 +231,7 @@ void UZBase_TreeViewModel::Forget (UZBase_TreeViewModelItem* theItem)
 {
     mySelection.remove (theItem);
     myHiddenSelection.remove (theItem);
+    myRowsRemoved.remove (theItem);
     myFoundItems.erase (std::remove (myFoundItems.begin(), myFoundItems.end(), theItem), myFoundItems.end());
     for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
         Forget (aChild);
@@ -231,6 +244,7 @@ void UZBase_TreeViewModel::onItemDestroyed (QObject* theObject)
     auto anIsGone = [theObject] (UZBase_TreeViewModelItem* theItem) { return static_cast<QObject*> (theItem) == theObject; };
     mySelection.remove_if (anIsGone);
     myHiddenSelection.remove_if (anIsGone);
+    myRowsRemoved.remove (theObject);
     myFoundItems.erase (std::remove_if (myFoundItems.begin(), myFoundItems.end(), anIsGone), myFoundItems.end());
 }
 

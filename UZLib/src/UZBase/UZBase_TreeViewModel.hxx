@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QModelIndexList>
+#include <QSet>
 
 #include <list>
 #include <memory>
@@ -71,10 +72,13 @@ public:
     virtual void onItemSelectedChanged (UZBase_TreeViewModelItem* theItem);
     virtual void onItemLabelChanged (UZBase_TreeViewModelItem* theItem);
 
-    //! Connects the children of an item already in the model; no row signals.
+    //! Connects the children of an item already in the model. After
+    //! RemoveChildrenRows the children are inserted as rows again, whatever
+    //! they now are; otherwise no row signals.
     void AddChildrenRows (UZBase_TreeViewModelItem* theItem);
-    //! Announces the removal of all children rows of the item and disconnects
-    //! them; the caller removes the children.
+    //! Removes all children rows of the item and disconnects them. The
+    //! children stay in the item, unseen by views until AddChildrenRows, so
+    //! that the caller may replace them.
     void RemoveChildrenRows (UZBase_TreeViewModelItem* theItem);
 
     //! Invalid for null, the root and items outside the model's tree.
@@ -136,6 +140,8 @@ private:
     std::shared_ptr<UZBase_TreeViewModelRootItem> myRoot;
     std::list<UZBase_TreeViewModelItem*>          mySelection;
     std::list<UZBase_TreeViewModelItem*>          myHiddenSelection;
+    //! Items whose children rows were removed; compared by address only.
+    QSet<const QObject*>                          myRowsRemoved;
     QString                                       mySearchText;
     bool                                          myIsSelectionByProgram;
 };

@@ -251,16 +251,41 @@ TEST_F (UZBase_TreeViewModelTest, RemovedItemsLeaveNoTrace)
     myAssembly->RemoveChild (myBolt);
     EXPECT_FALSE (myModel->hasSelection());
 
-    // Rows announced as removed while their items are still there until the
-    // caller removes them: the tester would see that gap.
-    myTester.reset();
+    // Removed children rows are gone for views as soon as the removal ends,
+    // while the children stay until the caller replaces them; adding the rows
+    // back inserts whatever children the item has then. The tester watches
+    // every step.
     myAssembly->AddChild (new Item (QStringLiteral ("Late")));
     myModel->AddChildrenRows (myAssembly);
     myModel->setSelection ({ myAssembly->GetChild (0) });
+    const QModelIndex anAssembly = myModel->GetModelIndex (myAssembly);
+    QSignalSpy aRemoving (myModel.get(), &QAbstractItemModel::rowsAboutToBeRemoved);
+    QSignalSpy aRemoved (myModel.get(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy anInserted (myModel.get(), &QAbstractItemModel::rowsInserted);
+    int aCountAtEnd = -1;
+    QObject::connect (myModel.get(), &QAbstractItemModel::rowsRemoved, myModel.get(),
+             [&]() { aCountAtEnd = myModel->rowCount (anAssembly); });
     myModel->RemoveChildrenRows (myAssembly);
     EXPECT_FALSE (myModel->hasSelection());
+    ASSERT_EQ (aRemoving.count(), 1);
+    EXPECT_EQ (aRemoving.front().at (2).toInt(), 0);
+    EXPECT_EQ (aRemoved.count(), 1);
+    EXPECT_EQ (aCountAtEnd, 0);
+    EXPECT_EQ (myAssembly->NumberOfChildren(), 1);
+    EXPECT_FALSE (myModel->data (anAssembly, UZBase_TreeViewModel::ExpandableRole).toBool());
+    myModel->RemoveChildrenRows (myAssembly);
+    EXPECT_EQ (aRemoving.count(), 1) << "rows already removed are not removed twice";
+
     myAssembly->RemoveChildren();
-    EXPECT_EQ (myModel->rowCount (myModel->GetModelIndex (myAssembly)), 0);
+    myAssembly->AddChild (new Item (QStringLiteral ("Replacement")));
+    myModel->AddChildrenRows (myAssembly);
+    ASSERT_EQ (anInserted.count(), 1);
+    EXPECT_EQ (anInserted.front().at (2).toInt(), 0);
+    EXPECT_EQ (myModel->rowCount (anAssembly), 1);
+    EXPECT_EQ (myModel->data (myModel->index (0, 0, anAssembly), UZBase_TreeViewModel::LabelRole).toString(),
+               QStringLiteral ("Replacement"));
+    myModel->AddChildrenRows (myAssembly);
+    EXPECT_EQ (anInserted.count(), 1) << "rows already there are not inserted twice";
 
     myModel->Clear();
     EXPECT_EQ (myModel->rowCount(), 0);

@@ -1,0 +1,135 @@
+#include <TornavellGui_RepresentationCache.hxx>
+
+#include <TornavellGui_SceneGraphBrowser.hxx>
+#include <TornavellGui_TreeViewModelHelper.hxx>
+#include <TornavellGui_TreeViewPartItem.hxx>
+#include <TornavellGui_TreeViewShapeItem.hxx>
+
+#include <ModelPrs_View3dObject.hxx>
+#include <UZBase_TreeViewModel.hxx>
+#include <UZBase_TreeViewModelRootItem.hxx>
+
+#include <QDebug>
+
+#include <functional>
+
+namespace velto {
+
+namespace {
+
+TornavellGui_TreeViewPartItem* TornavellGui_RepresentationCache_Part (const UZBase_TreeViewModel* theModel,
+                                                                     const ModelPrs_Displayer::PathType& thePath)
+{
+    UZBase_TreeViewModelItem* anItem = TornavellGui_TreeViewModelHelper::FindTreeViewModelItemByPath (theModel, thePath);
+    if (!anItem) {
+        qDebug() << "Error: cannot find item in tree by path";
+        return nullptr;
+    }
+    return dynamic_cast<TornavellGui_TreeViewPartItem*> (anItem);
+}
+
+void TornavellGui_RepresentationCache_ForEachPart (UZBase_TreeViewModelItem* theItem,
+                                                   const std::function<void (TornavellGui_TreeViewPartItem*)>& theVisit)
+{
+    if (!theItem) {
+        return;
+    }
+    if (theItem->TypeId() == TornavellGui_TreeViewPartItem::GetTypeId()) {
+        theVisit (static_cast<TornavellGui_TreeViewPartItem*> (theItem));
+        return;
+    }
+    for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
+        TornavellGui_RepresentationCache_ForEachPart (aChild, theVisit);
+    }
+}
+
+} // namespace
+
+TornavellGui_RepresentationCache::TornavellGui_RepresentationCache (UZBase_TreeViewModel* theModel)
+    : myModel (theModel)
+{}
+
+TornavellGui_RepresentationCache::~TornavellGui_RepresentationCache() = default;
+
+ModelPrs_DisplayerApplier::ObjectList TornavellGui_RepresentationCache::InteractiveObjects (
+    const std::shared_ptr<ModelData_RepresentationSelector>& theSelector, const PathType& thePath) const
+{
+    ObjectList                     anObjects;
+    TornavellGui_TreeViewPartItem* aPart = TornavellGui_RepresentationCache_Part (myModel, thePath);
+    if (!aPart) {
+        return anObjects;
+    }
+    for (UZBase_TreeViewModelItem* aChild : aPart->GetSavedChildren (theSelector)) {
+        auto* aShape = dynamic_cast<TornavellGui_TreeViewShapeItem*> (aChild);
+        anObjects.push_back (aShape ? aShape->GetAISInteractiveObject() : ModelPrs_View3dObject());
+    }
+    return anObjects;
+}
+
+void TornavellGui_RepresentationCache::SaveInteractiveObjects (
+    const std::shared_ptr<ModelData_RepresentationSelector>& theSelector, const PathType& thePath,
+    const ObjectList& theObjects)
+{
+    if (theObjects.empty()) {
+        return;
+    }
+    TornavellGui_TreeViewPartItem* aPart = TornavellGui_RepresentationCache_Part (myModel, thePath);
+    if (!aPart) {
+        return;
+    }
+    if (aPart->NumberOfChildren() == 0) {
+        TornavellGui_SceneGraphBrowser::BuildPartChildren (aPart, theSelector);
+        for (UZBase_TreeViewModelItem* aChild : aPart->Children()) {
+            aChild->setState (UZBase_TreeViewModelItem::Loading, true);
+            if (myModel) {
+                myModel->ConnectItemChanges (aChild);
+            }
+        }
+    }
+    // The objects come in the order of the part's bodies or poly shapes,
+    // which is the order the shape items were built in.
+    const ListOfTreeViewModelItems& aChildren = aPart->Children();
+    int                             anIndex   = 0;
+    for (auto anObject = theObjects.begin(); anObject != theObjects.end() && anIndex < aChildren.size();
+         ++anObject, ++anIndex) {
+        if (anObject->IsNull()) {
+            continue;
+        }
+        if (auto* aShape = dynamic_cast<TornavellGui_TreeViewShapeItem*> (aChildren.at (anIndex))) {
+            aShape->SetAISInteractiveObject (*anObject, theSelector);
+        }
+    }
+}
+
+void TornavellGui_RepresentationCache::ClearInteractiveObjects (
+    const std::shared_ptr<ModelData_RepresentationSelector>& theSelector)
+{
+    if (myModel) {
+        TornavellGui_RepresentationCache_ForEachPart (
+            myModel->RootItem(), [&theSelector] (TornavellGui_TreeViewPartItem* thePart) {
+                thePart->ClearAISInteractiveObjects (theSelector);
+            });
+    }
+}
+
+void TornavellGui_RepresentationCache::RemoveRepresentation (
+    const std::shared_ptr<ModelData_RepresentationSelector>& theSelector)
+{
+    if (myModel) {
+        TornavellGui_RepresentationCache_ForEachPart (
+            myModel->RootItem(), [this, &theSelector] (TornavellGui_TreeViewPartItem* thePart) {
+                // Views must lose the rows before the shapes die.
+                const ListOfTreeViewModelItems aSaved  = thePart->GetSavedChildren (theSelector);
+                const bool                     isShown = !aSaved.isEmpty() && thePart->Children() == aSaved;
+                if (isShown) {
+                    myModel->RemoveChildrenRows (thePart);
+                }
+                thePart->RemoveRepMode (theSelector);
+                if (isShown) {
+                    myModel->AddChildrenRows (thePart);
+                }
+            });
+    }
+}
+
+} // namespace velto

@@ -1,0 +1,400 @@
+// The road from a file's structure to the view without a display: the
+// representation rows of the files, the objects kept on the shape items and
+// the display task's batches as the document receives them.
+
+#include <TornavellGuiTest.hxx>
+
+#include <TornavellGui_Application.hxx>
+#include <TornavellGui_DesktopTreeViewModel.hxx>
+#include <TornavellGui_DisplayCompletedEvent.hxx>
+#include <TornavellGui_DisplayEvent.hxx>
+#include <TornavellGui_DisplayTask.hxx>
+#include <TornavellGui_Document.hxx>
+#include <TornavellGui_Notification.hxx>
+#include <TornavellGui_NotificationManager.hxx>
+#include <TornavellGui_NotificationsListModel.hxx>
+#include <TornavellGui_RepresentationCache.hxx>
+#include <TornavellGui_RepresentationManager.hxx>
+#include <TornavellGui_TaskManager.hxx>
+#include <TornavellGui_TreeViewFileItem.hxx>
+#include <TornavellGui_TreeViewModelHelper.hxx>
+#include <TornavellGui_TreeViewPartItem.hxx>
+#include <TornavellGui_TreeViewShapeItem.hxx>
+
+#include <Base_UTF16String.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PartImpl.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelData_RepresentationNameSelector.hxx>
+#include <ModelData_Transformation.hxx>
+#include <ModelData_Vector.hxx>
+#include <ModelPrs_View3dObject.hxx>
+#include <TornavellLib_Document.hxx>
+#include <TornavellLib_FileData.hxx>
+#include <UZBase_TreeViewModelRootItem.hxx>
+
+#include <AIS_Shape.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+
+#include <QAbstractItemModelTester>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+typedef std::shared_ptr<velto::ModelData_RepresentationSelector> DisplayTest_RepMode;
+
+velto::ModelData_BRepRepresentation DisplayTest_BRep (int theBodies)
+{
+    velto::ModelData_BRepRepresentation aRep ((velto::ModelData_BaseObject::initialized()));
+    for (int anIndex = 0; anIndex < theBodies; ++anIndex) {
+        aRep.Add (velto::ModelData_Body (BRepPrimAPI_MakeBox (1. + anIndex, 1., 1.).Shape(), velto::ModelData_BT_Solid));
+    }
+    return aRep;
+}
+
+velto::ModelData_PolyRepresentation DisplayTest_Poly (const char* theName)
+{
+    velto::ModelData_PolyRepresentation aRep ((velto::ModelData_BaseObject::initialized()));
+    aRep.Add (velto::ModelData_IndexedTriangleSet ((velto::ModelData_BaseObject::initialized())));
+    if (theName) {
+        aRep.SetName (velto::Base_UTF16String (theName));
+    }
+    return aRep;
+}
+
+std::shared_ptr<velto::TornavellLib_FileData> DisplayTest_File (const std::vector<velto::ModelData_SceneGraphElement>& theRoots)
+{
+    auto aData     = std::make_shared<velto::TornavellLib_FileData>();
+    aData->myPath  = QStringLiteral ("/nowhere/model.stp");
+    aData->myRoots = theRoots;
+    return aData;
+}
+
+QStringList DisplayTest_Rows (const velto::TornavellGui_RepresentationManager& theManager)
+{
+    QStringList aNames;
+    for (int aRow = 0; aRow < theManager.rowCount(); ++aRow) {
+        aNames << theManager.data (theManager.index (aRow), velto::TornavellGui_RepresentationManager::NameRole).toString();
+    }
+    return aNames;
+}
+
+//! Keeps the display results the document receives, in order, and lets
+//! them through.
+class DisplayTest_Spy : public QObject
+{
+public:
+    struct Batch
+    {
+        int  myObjects;
+        int  myItems;
+        int  myMode;
+        bool myIsFitAll;
+    };
+
+    bool eventFilter (QObject*, QEvent* theEvent) override
+    {
+        if (theEvent->type() == velto::TornavellGui_DisplayEvent::TheType) {
+            const auto* anEvent = static_cast<velto::TornavellGui_DisplayEvent*> (theEvent);
+            myOrder += 'b';
+            myBatches.push_back ({ static_cast<int> (anEvent->myObjects.size()), anEvent->myItems.size(),
+                                   anEvent->myDisplayMode, anEvent->myIsFitAll });
+            if (!anEvent->myObjects.empty()) {
+                myLastObject = anEvent->myObjects.front();
+            }
+        } else if (theEvent->type() == velto::TornavellGui_DisplayCompletedEvent::TheType) {
+            myOrder += 'c';
+        }
+        return false;
+    }
+
+    std::string                  myOrder;
+    std::vector<Batch>           myBatches;
+    velto::ModelPrs_View3dObject myLastObject;
+};
+
+} // namespace
+
+TEST (TornavellGui_DisplayTest, RepresentationRowsFollowTheFiles)
+{
+    using velto::TornavellGui_RepresentationManager;
+    const DisplayTest_RepMode aBRepMode = std::make_shared<velto::ModelData_RepresentationMaskSelector> (1);
+    const DisplayTest_RepMode aPolyMode = std::make_shared<velto::ModelData_RepresentationMaskSelector> (112);
+
+    // One B-rep part.
+    velto::ModelData_Part aSolid (DisplayTest_BRep (1), velto::Base_UTF16String ("solid"));
+    // Two parts with two unnamed polygonal representations each.
+    velto::ModelData_Part aMesh1 ((velto::ModelData_BaseObject::initialized()));
+    velto::ModelData_Part aMesh2 ((velto::ModelData_BaseObject::initialized()));
+    for (velto::ModelData_Part* aPart : { &aMesh1, &aMesh2 }) {
+        aPart->AddRepresentation (DisplayTest_Poly (nullptr));
+        aPart->AddRepresentation (DisplayTest_Poly (nullptr));
+    }
+    // B-rep and a named mesh.
+    velto::ModelData_Part aBoth ((velto::ModelData_BaseObject::initialized()));
+    aBoth.AddRepresentation (DisplayTest_BRep (1));
+    aBoth.AddRepresentation (DisplayTest_Poly ("Fine"));
+
+    struct Case
+    {
+        const char*                              myName;
+        std::vector<velto::ModelData_SceneGraphElement> myRoots;
+        DisplayTest_RepMode                      myMode;
+        QStringList                              myRows;
+        int                                      myCurrent;
+        TornavellGui_RepresentationManager::RepresentationType myType;
+        bool                                     myHasExportPoly;
+    };
+    const Case THE_CASES[] = {
+        { "B-rep part", { aSolid }, aBRepMode, { QStringLiteral ("BRep") }, 0, TornavellGui_RepresentationManager::BRep, false },
+        { "unnamed meshes", { aMesh1, aMesh2 }, aPolyMode, { QStringLiteral ("Polygonal 1"), QStringLiteral ("Polygonal 2") }, 0,
+          TornavellGui_RepresentationManager::Poly, true },
+        { "both, polygons asked", { aBoth }, aPolyMode, { QStringLiteral ("BRep"), QStringLiteral ("Fine") }, 1,
+          TornavellGui_RepresentationManager::Poly, true },
+        { "nothing", {}, aBRepMode, {}, -1, TornavellGui_RepresentationManager::Unknown, false },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myName);
+        TornavellGui_RepresentationManager aManager (nullptr);
+        QAbstractItemModelTester           aTester (&aManager, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QSignalSpy                         aChanged (&aManager, &TornavellGui_RepresentationManager::currentRepresentationChanged);
+        EXPECT_EQ (aManager.Add (DisplayTest_File (aCase.myRoots), aCase.myMode), aCase.myCurrent != -1);
+        EXPECT_EQ (aChanged.count(), 1);
+        EXPECT_EQ (DisplayTest_Rows (aManager), aCase.myRows);
+        EXPECT_EQ (aManager.currentIndex(), aCase.myCurrent);
+        EXPECT_EQ (aManager.currentRepresentationType(), aCase.myType);
+        EXPECT_EQ (static_cast<bool> (aManager.ExportPolyRepresentaion()), aCase.myHasExportPoly);
+        EXPECT_FALSE (aManager.data (aManager.index (5), TornavellGui_RepresentationManager::NameRole).isValid());
+        EXPECT_EQ (aManager.property ("availableMeshers").toStringList().value (0), QStringLiteral ("Visualization"));
+    }
+
+    // Unnamed meshes get their names in the model, which the rows select.
+    EXPECT_FALSE (aMesh2.Impl()->Representation (velto::Base_UTF16String ("VELTO_POLY_MESH 2")).IsNull());
+
+    // A second file adds only rows not there yet; the current row stays.
+    TornavellGui_RepresentationManager aManager (nullptr);
+    QAbstractItemModelTester           aTester (&aManager, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    aManager.Add (DisplayTest_File ({ aSolid }), aBRepMode);
+    EXPECT_FALSE (aManager.Add (DisplayTest_File ({ aBoth, aMesh1 }), aPolyMode));
+    EXPECT_EQ (DisplayTest_Rows (aManager),
+               QStringList ({ QStringLiteral ("BRep"), QStringLiteral ("Fine"), QStringLiteral ("Polygonal 1"), QStringLiteral ("Polygonal 2") }));
+    EXPECT_TRUE (aManager.hasBRepRepresentaion());
+
+    // Faces and triangles of the current rep mode over a model; the B-rep
+    // rows count no triangles before a display meshed them.
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (aSolid);
+    aModel.AddRoot (aSolid);
+    aManager.UpdateRepresentationInformation (aModel);
+    EXPECT_EQ (aManager.data (aManager.index (0), TornavellGui_RepresentationManager::NumOfFacesRole).toInt(), 12);
+    EXPECT_EQ (aManager.data (aManager.index (1), TornavellGui_RepresentationManager::NumOfFacesRole).toInt(), -1);
+
+    // Removing rows: after the current row the current stays; the current
+    // row 0 keeps index 0 and asks again; the last one leaves none.
+    QSignalSpy aChanged (&aManager, &TornavellGui_RepresentationManager::currentRepresentationChanged);
+    QSignalSpy aRemoved (&aManager, &TornavellGui_RepresentationManager::representationRemoved);
+    aManager.removeRepresentation (3);
+    aManager.removeRepresentation (7);
+    EXPECT_EQ (aManager.currentIndex(), 0);
+    EXPECT_EQ (aChanged.count(), 0);
+    aManager.removeRepresentation (0);
+    EXPECT_EQ (aManager.currentIndex(), 0);
+    EXPECT_EQ (aChanged.count(), 1);
+    EXPECT_EQ (DisplayTest_Rows (aManager), QStringList ({ QStringLiteral ("Fine"), QStringLiteral ("Polygonal 1") }));
+    aManager.removeRepresentation (1);
+    aManager.removeRepresentation (0);
+    EXPECT_EQ (aManager.currentIndex(), -1);
+    EXPECT_FALSE (aManager.CurrentRepresentation());
+    EXPECT_EQ (aRemoved.count(), 4);
+}
+
+TEST (TornavellGui_DisplayTest, CacheKeepsObjectsOnTheShapeItems)
+{
+    const DisplayTest_RepMode aBRepMode = std::make_shared<velto::ModelData_RepresentationMaskSelector> (1);
+    const DisplayTest_RepMode aFine =
+        std::make_shared<velto::ModelData_RepresentationNameSelector> (velto::Base_UTF16String ("Fine"));
+    velto::ModelData_Part aPart (DisplayTest_BRep (3), velto::Base_UTF16String ("three"));
+
+    velto::TornavellGui_DesktopTreeViewModel aModel;
+    QAbstractItemModelTester                 aTester (&aModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto* aFile     = new velto::TornavellGui_TreeViewFileItem (DisplayTest_File ({ aPart }));
+    auto* aPartItem = new velto::TornavellGui_TreeViewPartItem (aPart);
+    aFile->AddChild (aPartItem);
+    aModel.AddItem (aFile);
+    velto::TornavellGui_RepresentationCache aCache (&aModel);
+    velto::TornavellGui_RepresentationCache::PathType aPath { aPart };
+
+    EXPECT_TRUE (aCache.InteractiveObjects (aBRepMode, aPath).empty()) << "never displayed";
+    EXPECT_TRUE (aCache.InteractiveObjects (aBRepMode, { velto::ModelData_Part (DisplayTest_BRep (1), velto::Base_UTF16String ("x")) }).empty());
+
+    // Three objects for a part whose shapes were never built.
+    velto::TornavellGui_RepresentationCache::ObjectList anObjects;
+    for (int anIndex = 0; anIndex < 3; ++anIndex) {
+        anObjects.push_back (velto::ModelPrs_View3dObject (new AIS_Shape (BRepPrimAPI_MakeBox (1., 1., 1.).Shape())));
+    }
+    aCache.SaveInteractiveObjects (aBRepMode, aPath, anObjects);
+    ASSERT_EQ (aPartItem->NumberOfChildren(), 3);
+    const auto aSaved = aCache.InteractiveObjects (aBRepMode, aPath);
+    ASSERT_EQ (aSaved.size(), 3u);
+    auto anObject = anObjects.begin();
+    for (const velto::ModelPrs_View3dObject& aKept : aSaved) {
+        EXPECT_TRUE (aKept.IsSame (*anObject++));
+    }
+    for (velto::UZBase_TreeViewModelItem* aChild : aPartItem->Children()) {
+        EXPECT_EQ (aChild->state(), velto::UZBase_TreeViewModelItem::Loading);
+    }
+    EXPECT_TRUE (aCache.InteractiveObjects (aFine, aPath).empty());
+
+    // Cleared: one null object per shape, so that they are built again.
+    aCache.ClearInteractiveObjects (aBRepMode);
+    const auto aCleared = aCache.InteractiveObjects (aBRepMode, aPath);
+    ASSERT_EQ (aCleared.size(), 3u);
+    for (const velto::ModelPrs_View3dObject& aKept : aCleared) {
+        EXPECT_TRUE (aKept.IsNull());
+    }
+    // Forgetting the rep mode takes its shapes away, rows first.
+    QPointer<velto::UZBase_TreeViewModelItem> aShape (aPartItem->GetChild (0));
+    aCache.RemoveRepresentation (aBRepMode);
+    EXPECT_TRUE (aPartItem->GetSavedChildren (aBRepMode).isEmpty());
+    EXPECT_EQ (aPartItem->NumberOfChildren(), 0);
+    EXPECT_EQ (aModel.rowCount (aModel.GetModelIndex (aPartItem)), 0);
+    EXPECT_TRUE (aShape.isNull());
+    EXPECT_TRUE (aCache.InteractiveObjects (aBRepMode, aPath).empty());
+}
+
+TEST (TornavellGui_DisplayTest, DisplayTaskPostsOneBatchPerPartThenTheEnd)
+{
+    TornavellGuiTest::ResetUser();
+    velto::TornavellGui_Application anApp (96, 3);
+    anApp.OnFileNew();
+    velto::TornavellGui_Document* aDoc = anApp.ActiveGuiDocument();
+    ASSERT_NE (aDoc, nullptr);
+    DisplayTest_Spy aSpy;
+    aDoc->installEventFilter (&aSpy);
+
+    // Without any representation, checking an item only checks it.
+    velto::UZBase_TreeViewModelItem aLoose;
+    aDoc->DisplayTreeItem (&aLoose, false);
+    EXPECT_EQ (aLoose.state(), velto::UZBase_TreeViewModelItem::Checked);
+    EXPECT_EQ (anApp.TaskManager()->NumOfTasks(), 0u);
+
+    // An assembly with a two-body part placed twice and a one-body part.
+    velto::ModelData_Part     aTwo (DisplayTest_BRep (2), velto::Base_UTF16String ("two"));
+    velto::ModelData_Part     aOne (DisplayTest_BRep (1), velto::Base_UTF16String ("one"));
+    velto::ModelData_Assembly anAssembly (velto::Base_UTF16String ("top"));
+    anAssembly.AddInstance (aTwo, velto::ModelData_Transformation(), velto::Base_UTF16String ("a"));
+    anAssembly.AddInstance (aTwo, velto::ModelData_Transformation (velto::ModelData_Vector (10., 0., 0.)), velto::Base_UTF16String ("b"));
+    anAssembly.AddInstance (aOne, velto::ModelData_Transformation(), velto::Base_UTF16String ("c"));
+    // A part without the B-rep shown cannot be displayed: it ends unchecked,
+    // with one warning.
+    velto::ModelData_Part aMeshOnly ((velto::ModelData_BaseObject::initialized()));
+    aMeshOnly.AddRepresentation (DisplayTest_Poly ("Fine"));
+    anAssembly.AddInstance (aMeshOnly, velto::ModelData_Transformation(), velto::Base_UTF16String ("d"));
+    aDoc->LibDocument()->myModel.AddRoot (anAssembly);
+    aDoc->AddFile (DisplayTest_File ({ anAssembly }), 1);
+
+    velto::UZBase_TreeViewModelItem* aFile = aDoc->TreeModel()->RootItem()->GetChild (0);
+    ASSERT_NE (aFile, nullptr);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aSpy.myOrder.find ('c') != std::string::npos; }));
+    EXPECT_EQ (aSpy.myOrder, "bbbc") << "one batch per part occurrence, then the end";
+    EXPECT_TRUE (aSpy.myBatches.front().myIsFitAll) << "the first batch after an import fits the view";
+    int aBodies = 0;
+    for (const DisplayTest_Spy::Batch& aBatch : aSpy.myBatches) {
+        EXPECT_EQ (aBatch.myObjects, aBatch.myItems);
+        EXPECT_EQ (aBatch.myMode, 1);
+        aBodies += aBatch.myObjects;
+    }
+    EXPECT_EQ (aBodies, 5);
+    velto::UZBase_TreeViewModelItem* anAssemblyItem = aFile->GetChild (0);
+    ASSERT_NE (anAssemblyItem, nullptr);
+    ASSERT_EQ (anAssemblyItem->NumberOfChildren(), 4);
+    EXPECT_EQ (anAssemblyItem->GetChild (3)->state(), velto::UZBase_TreeViewModelItem::Unchecked);
+    EXPECT_EQ (anAssemblyItem->GetChild (0)->state(), velto::UZBase_TreeViewModelItem::Checked);
+    EXPECT_EQ (aFile->state(), velto::UZBase_TreeViewModelItem::PartiallyChecked);
+    int aWarnings = 0;
+    velto::TornavellGui_NotificationsListModel* aNotes = anApp.NotificationManager()->StaticList();
+    for (int aRow = 0; aRow < aNotes->rowCount(); ++aRow) {
+        if (aNotes->Notification (aRow)->shortDescription() == QStringLiteral ("One or more parts could not be imported.")) {
+            ++aWarnings;
+            EXPECT_EQ (aNotes->Notification (aRow)->level(), velto::TornavellGui_Notification::Warning);
+        }
+    }
+    EXPECT_EQ (aWarnings, 1);
+    std::vector<velto::TornavellGui_TreeViewShapeItem*> aShapes;
+    velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFile, [&aShapes] (velto::TornavellGui_TreeViewShapeItem* theShape) {
+        aShapes.push_back (theShape);
+    });
+    ASSERT_EQ (aShapes.size(), 5u);
+    for (velto::TornavellGui_TreeViewShapeItem* aShape : aShapes) {
+        EXPECT_FALSE (aShape->GetAISInteractiveObject().IsNull());
+        EXPECT_FALSE (aShape->BndBox (aDoc->RepresentationManager()->CurrentRepresentation()).IsInfinite());
+    }
+    // The second placement's boxes are moved with it (boxes keep a margin of
+    // the meshing tolerance).
+    EXPECT_NEAR (aShapes.at (2)->BndBox (aDoc->RepresentationManager()->CurrentRepresentation()).MinCorner().X(), 10., 1e-2);
+    EXPECT_NEAR (aShapes.at (0)->BndBox (aDoc->RepresentationManager()->CurrentRepresentation()).MinCorner().X(), 0., 1e-2);
+
+    // One shape item: one batch with the object at its place in its part,
+    // built no more.
+    aSpy.myOrder.clear();
+    aSpy.myBatches.clear();
+    const velto::ModelPrs_View3dObject aSecond = aShapes.at (1)->GetAISInteractiveObject();
+    aDoc->DisplayTreeItem (aShapes.at (1), false);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aSpy.myOrder.find ('c') != std::string::npos; }));
+    EXPECT_EQ (aSpy.myOrder, "bc");
+    ASSERT_EQ (aSpy.myBatches.size(), 1u);
+    EXPECT_EQ (aSpy.myBatches.front().myObjects, 1);
+    EXPECT_FALSE (aSpy.myBatches.front().myIsFitAll);
+    EXPECT_TRUE (aSpy.myLastObject.IsSame (aSecond));
+
+    // A batch built for another display mode is dropped; one for the shown
+    // mode checks its items.
+    aShapes.at (1)->setState (velto::UZBase_TreeViewModelItem::Unchecked, true);
+    const std::vector<velto::ModelPrs_View3dObject, velto::Base_Allocator<velto::ModelPrs_View3dObject>> aBatch { aSecond };
+    const auto aMode = aDoc->RepresentationManager()->CurrentRepresentation();
+    velto::TornavellGui_DisplayEvent aStale (aBatch, { aShapes.at (1) }, aMode, 0, false);
+    QCoreApplication::sendEvent (aDoc, &aStale);
+    EXPECT_EQ (aShapes.at (1)->state(), velto::UZBase_TreeViewModelItem::Unchecked);
+    velto::TornavellGui_DisplayEvent aFresh (aBatch, { aShapes.at (1) }, aMode, 1, false);
+    QCoreApplication::sendEvent (aDoc, &aFresh);
+    EXPECT_EQ (aShapes.at (1)->state(), velto::UZBase_TreeViewModelItem::Checked);
+
+    // Display-mode actions redisplay what is shown in the new mode; the same
+    // mode again queues nothing.
+    const std::pair<int, int> THE_ACTIONS[] = { { 0xE270, 0 }, { 0xE272, 2 }, { 0xE273, 4 }, { 0xE271, 1 } };
+    for (const auto& anAction : THE_ACTIONS) {
+        aSpy.myOrder.clear();
+        aSpy.myBatches.clear();
+        EXPECT_TRUE (aDoc->OnAction (anAction.first));
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aSpy.myOrder.find ('c') != std::string::npos; }));
+        ASSERT_FALSE (aSpy.myBatches.empty());
+        EXPECT_EQ (aSpy.myBatches.front().myMode, anAction.second) << std::hex << anAction.first;
+    }
+    aSpy.myOrder.clear();
+    aDoc->OnAction (0xE271);
+    QTest::qWait (50);
+    EXPECT_EQ (aSpy.myOrder, "");
+
+    // A task cancelled before it starts posts nothing.
+    auto aTask = std::make_shared<velto::TornavellGui_DisplayTask> (aDoc, aFile, aDoc->RepresentationManager()->CurrentRepresentation(), 1, false);
+    aTask->Cancel();
+    aTask->Run();
+    QTest::qWait (50);
+    EXPECT_EQ (aSpy.myOrder, "");
+    aDoc->removeEventFilter (&aSpy);
+}
