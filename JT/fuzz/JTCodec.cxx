@@ -6,7 +6,8 @@
 // polyline shape LOD read by its driver, its mesh and arrays decoded and
 // written back; the mesh decoder on streams cut from the bytes; a primitive
 // set turned into parameter records; a wireframe or JT B-rep element with
-// its model).
+// its model; an XT B-rep element with its XT data, written back; a PMI
+// table with every entity looked up and converted, written back).
 //
 //   build/fuzz/fuzz/fuzz_JTCodec -rss_limit_mb=2048 -timeout=20 -max_total_time=600 <corpus folder>
 
@@ -25,11 +26,19 @@
 #include <JTCodec_MeshCoderDriver.hxx>
 #include <JTBRep_Model.hxx>
 #include <JTE_JTBRepElement.hxx>
+#include <JTE_PMITableMetaDataElement.hxx>
+#include <JTE_XTBRepElement.hxx>
 #include <JTE_PolylineSetShapeLODElement.hxx>
 #include <JTE_PrimitiveSetShapeElement.hxx>
 #include <JTE_WireframeRepElement.hxx>
 #include <JTE_TriStripSetShapeLODElement.hxx>
 #include <JTRWM_JTBRepElementRMDriver.hxx>
+#include <JTRWM_PMITableMetaDataElementRMDriver.hxx>
+#include <JTRWM_PMITableMetaDataElementWMDriver.hxx>
+#include <JTRWM_XTBRepElement10V2RMDriver.hxx>
+#include <JTRWM_XTBRepElementRMDriver.hxx>
+#include <JTRWM_XTBRepElementWMDriver.hxx>
+#include <ModelData_PMIOutline.hxx>
 #include <JTRWM_PolylineSetShapeLODElementRMDriver.hxx>
 #include <JTRWM_PolylineSetShapeLODElementWMDriver.hxx>
 #include <JTRWM_PrimitiveSetShapeElementRMDriver.hxx>
@@ -110,6 +119,53 @@ void JTCodecFuzz_Mesh (const uint8_t* theData, size_t theSize)
     aDriver.decode();
 }
 
+//! Every entity of a PMI table looked up and converted the way the reader does.
+void JTCodecFuzz_PMI (const velto::internal::JTE_PMITableMetaDataElement& theTable)
+{
+    using namespace velto::internal;
+    typedef JTE_PMITableMetaDataElement PMITable;
+    auto aConvert = [&theTable] (const PMITable::BasePMIEntity& theEntity) {
+        velto::ModelData_PMIOutline anOutline;
+        theEntity.ConvertPolylineData (anOutline, 2.);
+        theTable.GetString (theEntity.GetNameStringID());
+        if (const PMITable::TagWithData<PMITable::PMI2DData_type>* a2D = dynamic_cast<const PMITable::TagWithData<PMITable::PMI2DData_type>*> (&theEntity)) {
+            for (const PMITable::TextData2D_type& aText : a2D->Data.Texts) {
+                PMITable::GenericPMIEntity::ConvertTextPolylineData (aText, anOutline, 2.);
+            }
+            if (a2D->Data.Frame.IsValid()) {
+                PMITable::GenericPMIEntity::ConvertFrame (a2D->Data.Frame, 2.);
+            }
+        }
+    };
+    auto aConvertAll = [&aConvert] (const auto& theList) {
+        for (const auto& anEntity : theList) {
+            aConvert (anEntity);
+        }
+    };
+    const PMITable::PMIEntities_type& anEntities = theTable.Entities;
+    aConvertAll (anEntities.Dimension);
+    aConvertAll (anEntities.Note);
+    aConvertAll (anEntities.DatumFeatureSymbol);
+    aConvertAll (anEntities.DatumTarget);
+    aConvertAll (anEntities.FeatureControlFrame);
+    aConvertAll (anEntities.LineWeld);
+    aConvertAll (anEntities.SpotWeld);
+    aConvertAll (anEntities.SurfaceFinish);
+    aConvertAll (anEntities.MeasurementPoint);
+    aConvertAll (anEntities.Locator);
+    aConvertAll (anEntities.ReferenceGeometry);
+    aConvertAll (anEntities.DesignGroup);
+    aConvertAll (anEntities.CoordinateSystem);
+    aConvertAll (theTable.ModelViews);
+    aConvertAll (theTable.GenericEntities);
+    for (const PMITable::PMIAssociation_type& anAssociation : theTable.Associations) {
+        theTable.EntityFromAssociation (anAssociation.Source);
+        theTable.EntityFromAssociation (anAssociation.Destination);
+        theTable.EntityID (anAssociation.Source);
+        theTable.EntityID (anAssociation.Destination);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
@@ -136,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
     const char*           aBegin     = reinterpret_cast<const char*> (theData + 2);
     binary_memory_ibuffer aBuffer (aBegin, aBegin + (theSize - 2));
     try {
-        switch (aSelector % 14) {
+        switch (aSelector % 16) {
             case 0: {
                 JTCodec_Int32CDP aPacket;
                 JTCodecFuzz_Packet<JTCodec_Int32CDP, std::vector<int32_t>> (aPacket, aBuffer, aParser, aPredictor, aFormatter);
@@ -211,6 +267,29 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
                 opencascade::handle<JTBase_Element> anElement = aDriver.NewEmpty();
                 aDriver.Paste (aBuffer, aParser, anElement);
                 opencascade::handle<JTE_WireframeRepElement>::DownCast (anElement)->Model->Roots();
+                break;
+            }
+            case 14: {
+                // the second reader of JT 10 files shares the element type
+                const bool                          isSecond = (aOptions & 0x80) != 0;
+                JTRWM_XTBRepElementRMDriver         aPlain;
+                JTRWM_XTBRepElement10V2RMDriver     aSecond;
+                const JTRWM_XTBRepElementRMDriver&  aDriver   = isSecond ? aSecond : aPlain;
+                opencascade::handle<JTBase_Element> anElement = aDriver.NewEmpty();
+                aDriver.Paste (aBuffer, aParser, anElement);
+                std::ostringstream          aStream;
+                JTRWM_XTBRepElementWMDriver aWriter;
+                aWriter.Paste (anElement, aFormatter, aStream);
+                break;
+            }
+            case 15: {
+                JTRWM_PMITableMetaDataElementRMDriver aDriver;
+                opencascade::handle<JTBase_Element>   anElement = aDriver.NewEmpty();
+                aDriver.Paste (aBuffer, aParser, anElement);
+                JTCodecFuzz_PMI (*opencascade::handle<JTE_PMITableMetaDataElement>::DownCast (anElement));
+                std::ostringstream                     aStream;
+                JTRWM_PMITableMetaDataElementWMDriver aWriter;
+                aWriter.Paste (anElement, aFormatter, aStream);
                 break;
             }
             default: {

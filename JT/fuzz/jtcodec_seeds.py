@@ -54,6 +54,16 @@ def main(folder):
                       + (b'\x00' + i32(1) + i32(0)) * 12 + i32(0) * 7 + u32(0),
         'wireframe_905': b'\x0c\x01' + i32(1) + i16(1) + i32(3) + i32(0) + bitlength * 2 + i32(0) + u32(0),
     }
+    # an XT B-rep element whose XT data are a header-less transmit start, and
+    # PMI tables of JT 8 (version 8, one note) and JT 10 (one design group)
+    seeds['xtbrep_905'] = b'\x0e\x01' + i32(0) + i32(2) + i32(30) + i32(0) + i32(1) + i32(6) + b'PS\x00\x00\x00\x00'
+    seeds['xtbrep_1000_ref'] = b'\x0e\x02' + i32(0) + b'\x01\x01' + u32(1) + bitlength
+    note = (i32(3) + b'\x00' + struct.pack('<f', 1.0) + b'\x01' + i32(0) + i32(2) + i16(0) + i16(1) + i32(0)
+            + i32(2) + struct.pack('<2f', 1, 2) + u32(0))
+    seeds['pmi_801'] = (b'\x0f\x00' + i16(8) + i16(0) + i32(0) + i32(1) + note + i32(0) * 11 + i32(1) + i32(0x01000000) * 5
+                        + i32(0) + i32(1) + i32(1) + b'A' + i32(0) + i32(0) + u32(0))
+    seeds['pmi_1000'] = (b'\x0f\x02' + i32(0) + b'\x01' + i16(0) + i32(1) + i32(0) + i32(1) + i32(2) + struct.pack('<d', 0.5)
+                         + i32(-1) * 2 + i32(0) * 3 + i32(0) * 2 + b'\x01' + i32(0) * 4 + u32(0) + i32(0) * 3)
     for name, data in seeds.items():
         with open(os.path.join(folder, name), 'wb') as f:
             f.write(data)

@@ -13,11 +13,11 @@ opencascade::handle<JTBase_Element> JTRWM_PMITableMetaDataElementRMDriver::NewEm
 }
 
 void JTRWM_PMITableMetaDataElementRMDriver::Paste (binary_memory_ibuffer&                     theBuffer,
-                   const JTBase_EntityParser&                 theParser,
-                   const opencascade::handle<JTBase_Element>& theElement) const
+                                                   const JTBase_EntityParser&                 theParser,
+                                                   const opencascade::handle<JTBase_Element>& theElement) const
 {
     JTBase_ElementRMDriver::Paste (theBuffer, theParser, theElement);
-    JTRWM_Cast<JTE_PMITableMetaDataElement> (theElement).Body.Parse (theBuffer, theParser);
+    JTRWM_Cast<JTE_PMITableMetaDataElement> (theElement).ParseBody (theBuffer, theParser);
 }
 
 } // namespace internal

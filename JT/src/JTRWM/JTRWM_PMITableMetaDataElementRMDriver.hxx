@@ -6,7 +6,7 @@
 namespace velto {
 namespace internal {
 
-//! Reads a PMITableMetaData element: its body as it is.
+//! Reads a PMI table element in the layout of the file's version.
 class VELTO_EXPORT JTRWM_PMITableMetaDataElementRMDriver : public JTBase_ElementRMDriver
 {
 public:

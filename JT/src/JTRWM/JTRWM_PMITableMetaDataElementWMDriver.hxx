@@ -6,7 +6,8 @@
 namespace velto {
 namespace internal {
 
-//! Writes a PMITableMetaData element: its body as read.
+//! Writes a PMI table element: the JT 9 layout into 9.x files, the JT 8
+//! layout into 8.x files; JT 10 targets are refused.
 class VELTO_EXPORT JTRWM_PMITableMetaDataElementWMDriver : public JTBase_ElementWMDriver
 {
 public:

@@ -8,11 +8,11 @@ namespace velto {
 namespace internal {
 
 void JTRWM_XTBRepElement10V2RMDriver::Paste (binary_memory_ibuffer&                     theBuffer,
-                   const JTBase_EntityParser&                 theParser,
-                   const opencascade::handle<JTBase_Element>& theElement) const
+                                             const JTBase_EntityParser&                 theParser,
+                                             const opencascade::handle<JTBase_Element>& theElement) const
 {
-    JTRWM_XTBRepElementRMDriver::Paste (theBuffer, theParser, theElement);
-    JTRWM_Cast<JTE_XTBRepElement> (theElement).Body.IsWritable = false;
+    JTBase_ElementRMDriver::Paste (theBuffer, theParser, theElement);
+    DoRead (theBuffer, theParser, JTRWM_Cast<JTE_XTBRepElement> (theElement), true);
 }
 
 } // namespace internal

@@ -6,7 +6,7 @@
 namespace velto {
 namespace internal {
 
-//! Reads the second XT B-rep layout of JT 10 files; its body cannot be written under the XT B-rep type.
+//! Reads the second XT B-rep layout of JT 10 files: no reference flag, no face or edge lists.
 class VELTO_EXPORT JTRWM_XTBRepElement10V2RMDriver : public JTRWM_XTBRepElementRMDriver
 {
 public:

@@ -6,7 +6,9 @@
 namespace velto {
 namespace internal {
 
-//! Reads a XTBRep element: its body as it is.
+class JTE_XTBRepElement;
+
+//! Reads an XT B-rep element and parses its XT data at once.
 class VELTO_EXPORT JTRWM_XTBRepElementRMDriver : public JTBase_ElementRMDriver
 {
 public:
@@ -14,6 +16,13 @@ public:
     void Paste (binary_memory_ibuffer&                     theBuffer,
                 const JTBase_EntityParser&                 theParser,
                 const opencascade::handle<JTBase_Element>& theElement) const override;
+
+    //! The reading both drivers share; theIsSecondVariant drops the JT 10
+    //! reference flag and the face and edge lists.
+    static void DoRead (binary_memory_ibuffer&     theBuffer,
+                        const JTBase_EntityParser& theParser,
+                        JTE_XTBRepElement&         theElement,
+                        bool                       theIsSecondVariant);
 };
 
 } // namespace internal

@@ -1,12 +1,29 @@
 // The topological mesh coder: symbols of small meshes, encode-then-decode on
-// meshed solids, and streams that describe no mesh.
+// meshed solids and on real meshes read by the kit's readers, and streams
+// that describe no mesh.
 
 #include <JT/tests/JTCodec/JTCodec_MeshFixture.hxx>
 #include <JTCodec_DualVFMesh.hxx>
 #include <JTCodec_MeshCoderDriver.hxx>
 #include <JTCodec_MeshEncoder.hxx>
 
+#include <Base_UTF16String.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <OBJ_Reader.hxx>
+#include <STL_Reader.hxx>
+#include <Velto/tests/common/VeltoTest.hxx>
+#include <X3DGeometry3D_IndexedFaceSet.hxx>
+#include <X3DGeometry3D_IndexedFaceSetBuilder.hxx>
+#include <X3DGeometry3D_VFMesh.hxx>
+#include <X3DGeometry3D_VFMeshHelper.hxx>
+
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
@@ -19,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <array>
 #include <map>
 #include <random>
@@ -32,7 +50,7 @@ using JTCodecTest::Polygons;
 namespace {
 
 //! Triangles of a meshed solid, nodes welded by their coordinates.
-Polygons Triangles (const TopoDS_Shape& theShape, int32_t& theVertices)
+Polygons Triangles (const TopoDS_Shape& theShape, int32_t& theVertices, std::vector<velto::ModelData_Point>* thePoints = nullptr)
 {
     BRepMesh_IncrementalMesh (theShape, 0.05, false, 0.3);
     std::map<std::tuple<double, double, double>, int32_t> aNodes;
@@ -47,8 +65,11 @@ Polygons Triangles (const TopoDS_Shape& theShape, int32_t& theVertices)
         std::vector<int32_t> anIndex (static_cast<size_t> (aPoly->NbNodes()) + 1);
         for (int i = 1; i <= aPoly->NbNodes(); ++i) {
             const gp_Pnt aP = aPoly->Node (i);
-            anIndex[static_cast<size_t> (i)] =
-              aNodes.emplace (std::make_tuple (aP.X(), aP.Y(), aP.Z()), static_cast<int32_t> (aNodes.size())).first->second;
+            const auto   anIt = aNodes.emplace (std::make_tuple (aP.X(), aP.Y(), aP.Z()), static_cast<int32_t> (aNodes.size()));
+            if (anIt.second && thePoints != nullptr) {
+                thePoints->push_back (velto::ModelData_Point (aP.X(), aP.Y(), aP.Z()));
+            }
+            anIndex[static_cast<size_t> (i)] = anIt.first->second;
         }
         for (int t = 1; t <= aPoly->NbTriangles(); ++t) {
             int a, b, c;
@@ -64,6 +85,87 @@ Polygons Triangles (const TopoDS_Shape& theShape, int32_t& theVertices)
     }
     theVertices = static_cast<int32_t> (aNodes.size());
     return aTriangles;
+}
+
+//! Welded triangles of every triangle set of a model.
+Polygons ModelTriangles (const velto::ModelData_Model& theModel, std::vector<velto::ModelData_Point>& thePoints)
+{
+    class Visitor : public velto::ModelData_Model::VoidElementVisitor
+    {
+    public:
+        Visitor (Polygons& theTriangles, std::vector<velto::ModelData_Point>& thePoints) : myTriangles (theTriangles), myPoints (thePoints) {}
+        void operator() (const velto::ModelData_Part& thePart) override
+        {
+            const velto::ModelData_PolyRepresentation aRep = thePart.PolyRepresentation (velto::ModelData_RM_Any);
+            if (aRep.IsNull()) {
+                return;
+            }
+            const velto::ModelData_PolyShapeList& aList = aRep.Get();
+            for (size_t i = 0; i < aList.Size(); ++i) {
+                const velto::ModelData_PolyVertexSet& aShape = aList.Element (i);
+                if (aShape.TypeId() != velto::ModelData_IndexedTriangleSet::GetTypeId()) {
+                    continue;
+                }
+                const velto::ModelData_IndexedTriangleSet& aSet = static_cast<const velto::ModelData_IndexedTriangleSet&> (aShape);
+                for (int t = 0; t < aSet.NumberOfFaces(); ++t) {
+                    std::vector<int32_t> aTriangle;
+                    for (int k = 0; k < 3; ++k) {
+                        const velto::ModelData_Point& aP = aSet.Coordinate (t, k);
+                        const auto anIt = myNodes.emplace (std::make_tuple (aP.X(), aP.Y(), aP.Z()), static_cast<int32_t> (myNodes.size()));
+                        if (anIt.second) {
+                            myPoints.push_back (aP);
+                        }
+                        aTriangle.push_back (anIt.first->second);
+                    }
+                    if (aTriangle[0] != aTriangle[1] && aTriangle[1] != aTriangle[2] && aTriangle[0] != aTriangle[2]) {
+                        myTriangles.push_back (aTriangle);
+                    }
+                }
+            }
+        }
+
+    private:
+        Polygons&                                              myTriangles;
+        std::vector<velto::ModelData_Point>&                   myPoints;
+        std::map<std::tuple<double, double, double>, int32_t> myNodes;
+    };
+    Polygons aTriangles;
+    Visitor  aVisitor (aTriangles, thePoints);
+    theModel.Accept (aVisitor);
+    return aTriangles;
+}
+
+//! The dual of a triangle mesh as the JT writer makes it: the mesh split
+//! into manifold fans and closed by the kit's own helpers, then one dual
+//! face per vertex whose ring is the vertex's faces in fan order.
+Polygons DualOfClosedMesh (const Polygons& theTriangles, const std::vector<velto::ModelData_Point>& thePoints, int32_t& theDualVertices,
+                           bool& theIsClosed)
+{
+    using namespace velto::internal;
+    std::vector<int> anIndices;
+    for (const std::vector<int32_t>& aTriangle : theTriangles) {
+        anIndices.insert (anIndices.end(), aTriangle.begin(), aTriangle.end());
+        anIndices.push_back (-1);
+    }
+    X3DGeometry3D_IndexedFaceSetBuilder aBuilder (theTriangles.size());
+    aBuilder.SetCoordinates (thePoints.data(), thePoints.size(), anIndices.data(), anIndices.size(), true);
+    X3DGeometry3D_VFMesh aMesh (aBuilder.Result(), true, true);
+    theIsClosed = true;
+    X3DGeometry3D_VFMeshHelper::Close (aMesh, theIsClosed);
+    // every vertex a full umbrella: otherwise the dual has open rings
+    theIsClosed = theIsClosed && X3DGeometry3D_VFMeshHelper::CheckValidity (aMesh, true);
+    Polygons aDual;
+    for (size_t v = 0; v < aMesh.Vertices.size(); ++v) {
+        std::vector<int32_t> aRing;
+        for (const X3DGeometry3D_VFMesh::VF& anEntry : aMesh.Vertices[v].Faces) {
+            aRing.push_back (anEntry.Face);
+        }
+        if (!aRing.empty()) {
+            aDual.push_back (aRing);
+        }
+    }
+    theDualVertices = static_cast<int32_t> (aMesh.Faces.size());
+    return aDual;
 }
 
 //! Encodes, decodes the symbols with a fresh driver, and checks that the
@@ -187,6 +289,72 @@ TEST (JTCodec_MeshCoder, RoundTrips)
     for (const Case& aCase : aCases) {
         ASSERT_FALSE (aCase.Faces.empty()) << aCase.Name;
         RoundTrip (MakeMesh (Close (aCase.Faces), aCase.Vertices), aCase.Name);
+    }
+}
+
+// Disabled until the round trip holds on these meshes: their duals are
+// closed and their rings agree, yet the bottle's encoding does not end, the
+// motor decodes to other face counts, the spider to other vertex counts and
+// the Wuson model does not encode. Closed solids pass the same way; what
+// the failing meshes share is a cap over a hole, whose boundary vertices
+// become dual faces of degree 2: two triangles with their cap already
+// decode to another face count. Run with --gtest_also_run_disabled_tests.
+TEST (JTCodec_MeshCoder, DISABLED_RealMeshes)
+{
+    // triangles of the shared files read by the kit's readers (the bottle
+    // meshed by OCCT), split into fans, closed and made dual the way the JT
+    // writer does it
+    struct Case
+    {
+        std::string Name;
+        Polygons    Triangles;
+        std::vector<velto::ModelData_Point> Points;
+    };
+    std::vector<Case> aCases;
+    aCases.push_back ({"two triangles", {{0, 1, 2}, {0, 2, 3}},
+                       {velto::ModelData_Point (0., 0., 0.), velto::ModelData_Point (1., 0., 0.), velto::ModelData_Point (1., 1., 0.),
+                        velto::ModelData_Point (0., 1., 0.)}});
+    {
+        TopoDS_Shape aBottle;
+        BRep_Builder aBuilder;
+        ASSERT_TRUE (BRepTools::Read (aBottle, VeltoTest::DataPath ("brep/bottle.brep").c_str(), aBuilder));
+        int32_t aCount = 0;
+        Case    aCase {"bottle.brep", {}, {}};
+        aCase.Triangles = Triangles (aBottle, aCount, &aCase.Points);
+        aCases.push_back (aCase);
+    }
+    for (const char* aFile : {"stl/motor.stl", "stl/Spider_binary.stl", "obj/WusonOBJ.obj"}) {
+        velto::ModelData_Model aModel;
+        const std::string      aPath = VeltoTest::DataPath (aFile);
+        bool                   isRead = false;
+        if (std::string (aFile).find ("stl/") == 0) {
+            velto::STL_Reader aReader;
+            isRead = aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())) && aReader.Transfer (aModel);
+        } else {
+            velto::OBJ_Reader aReader;
+            isRead = aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())) && aReader.Transfer (aModel);
+        }
+        ASSERT_TRUE (isRead) << aFile;
+        Case aCase {aFile, {}, {}};
+        aCase.Triangles = ModelTriangles (aModel, aCase.Points);
+        aCases.push_back (aCase);
+    }
+    for (const Case& aCase : aCases) {
+        ASSERT_FALSE (aCase.Triangles.empty()) << aCase.Name;
+        int32_t        aDualVertices = 0;
+        bool           isClosed      = false;
+        const Polygons aDual         = DualOfClosedMesh (aCase.Triangles, aCase.Points, aDualVertices, isClosed);
+        std::cout << aCase.Name << ": " << aCase.Triangles.size() << " triangles, " << aDualVertices << " faces after closing, "
+                  << aDual.size() << " vertices after splitting" << (isClosed ? "" : ", some loop not closed") << std::endl;
+        ASSERT_TRUE (isClosed) << aCase.Name;
+        const std::shared_ptr<DualVFMesh> aDualMesh = MakeMesh (aDual, aDualVertices);
+        for (int32_t v = 0; v < aDualMesh->numVts(); ++v) {
+            for (int32_t s = 0; s < aDualMesh->valence (v); ++s) {
+                const int32_t f = aDualMesh->vtxFace (v, s);
+                ASSERT_TRUE (f >= 0 && aDualMesh->findVtxSlot (f, v) >= 0) << aCase.Name << ", dual vertex " << v;
+            }
+        }
+        RoundTrip (aDualMesh, aCase.Name);
     }
 }
 

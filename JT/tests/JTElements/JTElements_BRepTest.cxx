@@ -1,5 +1,6 @@
-// JT B-rep and wireframe elements: the entity model built from their
-// arrays (ids, coedge owners, roots), wireframe reading, trivial knots.
+// JT B-rep, wireframe and XT B-rep elements: the entity model built from
+// their arrays (ids, coedge owners, roots), wireframe reading, trivial
+// knots, XT data written and read back in every layout.
 
 #include <JT/tests/JTCodec/JTCodec_Fixture.hxx>
 
@@ -17,6 +18,15 @@
 #include <JTE_WireframeRepElement.hxx>
 #include <JTRWM_JTBRepElementRMDriver.hxx>
 #include <JTRWM_WireframeRepElementRMDriver.hxx>
+#include <JTRWM_XTBRepElement10V2RMDriver.hxx>
+#include <JTRWM_XTBRepElementRMDriver.hxx>
+#include <JTRWM_XTBRepElementWMDriver.hxx>
+#include <JTE_XTBRepElement.hxx>
+#include <JTBase_Formatter.hxx>
+#include <ParaBase_Model.hxx>
+#include <Para_Reader_Private.hxx>
+#include <Para_Writer_Private.hxx>
+#include <Velto/tests/common/VeltoTest.hxx>
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -33,7 +43,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 
 using namespace velto::internal;
 
@@ -394,5 +406,165 @@ TEST (JTElements_BRep, BRepElementLayouts)
         }
         size_t aUsed = 0;
         EXPECT_THROW (ReadBRep (aBytes.Data(), 905, aUsed), JTBase_DataError);
+    }
+}
+
+namespace {
+
+//! The shared XT file read through the stream reader JT elements use.
+std::shared_ptr<ParaBase_Model> ReadRgbBox()
+{
+    std::ifstream                   aFile (VeltoTest::DataPath ("xt/native-rgb-box.x_t"), std::ios::binary);
+    std::shared_ptr<ParaBase_Model> aModel;
+    EXPECT_TRUE (Para_Reader_Private::ReadFile (aFile, aModel, false, velto::Base_ProgressStatus()));
+    return aModel;
+}
+
+//! The model as a binary transmit stream without header: what an element holds.
+std::string XTBytes (const std::shared_ptr<ParaBase_Model>& theModel)
+{
+    std::ostringstream aStream;
+    EXPECT_TRUE (Para_Writer_Private::WriteFile (theModel, aStream, true, true, false));
+    return aStream.str();
+}
+
+opencascade::handle<JTE_XTBRepElement> ReadXT (const std::string& theBody, int theVersion, bool theIsSecond, size_t& theUsed)
+{
+    JTBase_EntityParser aParser;
+    aParser.SetFormatData (JTCodecTest::Format (theVersion));
+    binary_memory_ibuffer                 aBuffer (theBody.data(), theBody.data() + theBody.size());
+    JTRWM_XTBRepElementRMDriver           aPlain;
+    JTRWM_XTBRepElement10V2RMDriver       aSecond;
+    const JTRWM_XTBRepElementRMDriver&    aDriver   = theIsSecond ? aSecond : aPlain;
+    opencascade::handle<JTBase_Element>   anElement = aDriver.NewEmpty();
+    aDriver.Paste (aBuffer, aParser, anElement);
+    theUsed = aBuffer.Offset();
+    return opencascade::handle<JTE_XTBRepElement>::DownCast (anElement);
+}
+
+std::string WriteXT (const opencascade::handle<JTE_XTBRepElement>& theElement, int theVersion)
+{
+    JTBase_Formatter aFormatter;
+    aFormatter.SetFormatData (JTCodecTest::Format (theVersion));
+    std::ostringstream          aStream;
+    JTRWM_XTBRepElementWMDriver aDriver;
+    aDriver.Paste (theElement, aFormatter, aStream);
+    return aStream.str();
+}
+
+} // namespace
+
+TEST (JTElements_BRep, XTElementRoundTrip)
+{
+    const std::shared_ptr<ParaBase_Model> aModel = ReadRgbBox();
+    ASSERT_TRUE (aModel);
+    const std::string anXT = XTBytes (aModel);
+    ASSERT_FALSE (anXT.empty());
+    struct Case
+    {
+        int         Version;
+        std::string Head; // after the object id: version number and kernel versions
+    };
+    const Case aCases[] = {
+        {905, JTCodecTest::Bytes().I32 (2).I32 (19).I32 (1).I32 (7).Data()},
+        {801, JTCodecTest::Bytes().I32 (1).I32 (19).I32 (1).Data()},
+    };
+    for (const Case& aCase : aCases) {
+        opencascade::handle<JTE_XTBRepElement> anElement = new JTE_XTBRepElement (0);
+        anElement->ParasolidMajorVersion = 19;
+        anElement->ParasolidMinorVersion = 1;
+        anElement->ParasolidBuildNumber  = 7;
+        anElement->XTModel               = aModel;
+        const std::string aBytes = WriteXT (anElement, aCase.Version);
+        const size_t      aHead  = aCase.Version >= 900 ? 4 : 0;
+        ASSERT_GE (aBytes.size(), aHead + aCase.Head.size() + 4) << aCase.Version;
+        EXPECT_EQ (aCase.Head, aBytes.substr (aHead, aCase.Head.size())) << aCase.Version;
+        // the length counts exactly the XT bytes up to the element's end
+        const size_t anAt = aHead + aCase.Head.size();
+        EXPECT_EQ (JTCodecTest::Bytes().I32 (static_cast<int32_t> (anXT.size())).Data(), aBytes.substr (anAt, 4));
+        EXPECT_EQ (anXT, aBytes.substr (anAt + 4)) << aCase.Version;
+
+        size_t     aUsed = 0;
+        const auto aRead = ReadXT (aBytes, aCase.Version, false, aUsed);
+        EXPECT_EQ (aBytes.size(), aUsed);
+        EXPECT_EQ (19, aRead->ParasolidMajorVersion);
+        EXPECT_EQ (1, aRead->ParasolidMinorVersion);
+        EXPECT_EQ (aCase.Version >= 900 ? 7 : 0, aRead->ParasolidBuildNumber);
+        ASSERT_TRUE (aRead->XTModel);
+        EXPECT_EQ (aModel->Entities().Length(), aRead->XTModel->Entities().Length());
+        EXPECT_EQ (anXT, XTBytes (aRead->XTModel)) << aCase.Version;
+        EXPECT_FALSE (aRead->FaceIds || aRead->EdgeIds || aRead->BodyIds);
+    }
+    // JT 10 reading wants lists this kit cannot make: refused, not misread
+    opencascade::handle<JTE_XTBRepElement> anElement = new JTE_XTBRepElement (0);
+    anElement->XTModel                               = aModel;
+    EXPECT_THROW (WriteXT (anElement, 1000), JTBase_WriteError);
+    // no model: an empty XT section
+    anElement->XTModel.reset();
+    const std::string anEmpty = WriteXT (anElement, 905);
+    EXPECT_EQ (JTCodecTest::Bytes().I32 (0).I32 (2).I32 (0).I32 (0).I32 (0).I32 (0).Data(), anEmpty);
+}
+
+TEST (JTElements_BRep, XTElementLayouts)
+{
+    const std::string anXT = XTBytes (ReadRgbBox());
+    JTCodec_CDP2Int32 aPacket (true);
+    const std::string aFaces = JTCodecTest::Write (aPacket, std::vector<int32_t> {4, 5, 6}, 1000, JTCodec_CodecDriver::PredNULL);
+    const std::string anEdges = JTCodecTest::Write (aPacket, std::vector<int32_t> {-1, 9}, 1000, JTCodec_CodecDriver::PredNULL);
+    const std::string aBodies = JTCodecTest::Write (aPacket, std::vector<int32_t> {3, 8}, 1000, JTCodec_CodecDriver::PredNULL);
+    const std::string aKernel = JTCodecTest::Bytes().I32 (30).I32 (0).I32 (212).U8 (0xAB).I32 (static_cast<int32_t> (anXT.size())).Raw (anXT).Data();
+    const std::string anId    = JTCodecTest::Bytes().I32 (0).Data();
+    {
+        // reference form: body ids and nothing after them
+        const std::string aBody = anId + JTCodecTest::Bytes().U8 (1).U8 (1).U32 (2).Raw (aBodies).Data();
+        size_t            aUsed = 0;
+        const auto        anElement = ReadXT (aBody + "trailing", 1000, false, aUsed);
+        EXPECT_EQ (aBody.size(), aUsed);
+        ASSERT_TRUE (anElement->BodyIds);
+        EXPECT_EQ ((std::vector<int32_t> {3, 8}), *anElement->BodyIds);
+        EXPECT_FALSE (anElement->XTModel);
+    }
+    {
+        // plain driver: face and edge lists after the XT data, since the model has both
+        const std::string aBody = anId + JTCodecTest::Bytes().U8 (1).U8 (0).Raw (aKernel).Raw (aFaces).Raw (anEdges).Data();
+        size_t            aUsed = 0;
+        const auto        anElement = ReadXT (aBody, 1000, false, aUsed);
+        EXPECT_EQ (aBody.size(), aUsed);
+        EXPECT_EQ (30, anElement->ParasolidMajorVersion);
+        EXPECT_EQ (212, anElement->ParasolidBuildNumber);
+        ASSERT_TRUE (anElement->XTModel && anElement->FaceIds && anElement->EdgeIds);
+        EXPECT_EQ ((std::vector<int32_t> {4, 5, 6}), *anElement->FaceIds);
+        EXPECT_EQ ((std::vector<int32_t> {-1, 9}), *anElement->EdgeIds);
+        EXPECT_FALSE (anElement->BodyIds);
+    }
+    {
+        // second driver: no reference flag, no lists
+        const std::string aBody = anId + JTCodecTest::Bytes().U8 (1).Raw (aKernel).Data();
+        size_t            aUsed = 0;
+        const auto        anElement = ReadXT (aBody + aFaces, 1000, true, aUsed);
+        EXPECT_EQ (aBody.size(), aUsed);
+        EXPECT_EQ (30, anElement->ParasolidMajorVersion);
+        EXPECT_TRUE (anElement->XTModel);
+        EXPECT_FALSE (anElement->FaceIds || anElement->EdgeIds);
+    }
+}
+
+TEST (JTElements_BRep, DamagedXTElements)
+{
+    {
+        // XT data that do not read: no model, the JT data stay aligned
+        for (const std::string& anXT : {std::string(), std::string ("PS\0\0garbage", 11)}) {
+            const std::string aBody = JTCodecTest::Bytes().I32 (0).I32 (2).I32 (30).I32 (0).I32 (1)
+                                        .I32 (static_cast<int32_t> (anXT.size())).Raw (anXT).Data();
+            size_t     aUsed     = 0;
+            const auto anElement = ReadXT (aBody + "next", 905, false, aUsed);
+            EXPECT_EQ (aBody.size(), aUsed);
+            EXPECT_FALSE (anElement->XTModel);
+        }
+    }
+    for (int32_t aLength : {-1, 1000}) {
+        const std::string aBody = JTCodecTest::Bytes().I32 (0).I32 (2).I32 (30).I32 (0).I32 (1).I32 (aLength).Raw ("abc").Data();
+        size_t            aUsed = 0;
+        EXPECT_THROW (ReadXT (aBody, 905, false, aUsed), JTBase_DataError) << aLength;
     }
 }

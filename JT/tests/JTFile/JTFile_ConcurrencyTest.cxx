@@ -30,7 +30,7 @@ std::string Content (const JTDS_SingleElementSegment& theSegment)
     if (const JTE_BaseShapeLODElement* aLOD = dynamic_cast<const JTE_BaseShapeLODElement*> (anElement.get())) {
         aText << " " << std::string (aLOD->Body.Bytes.begin(), aLOD->Body.Bytes.end());
     } else if (const JTE_PMITableMetaDataElement* aPMI = dynamic_cast<const JTE_PMITableMetaDataElement*> (anElement.get())) {
-        aText << " " << std::string (aPMI->Body.Bytes.begin(), aPMI->Body.Bytes.end());
+        aText << " " << aPMI->PMIVersion << " " << aPMI->Strings.size() << " " << aPMI->Associations.size();
     } else if (const JTE_PropertyProxyMetaDataElement* aProxy = dynamic_cast<const JTE_PropertyProxyMetaDataElement*> (anElement.get())) {
         aText << " " << aProxy->Properties.size();
     }

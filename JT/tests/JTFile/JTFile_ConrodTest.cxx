@@ -205,9 +205,8 @@ TEST (JTFile_Conrod, ShapeNodesFindTheirLODs)
     EXPECT_EQ ((std::vector<int> {847, 5567, 168, 2278, 2130, 1018, 1016, 1019, 3900}), aPolygons);
     EXPECT_EQ (19451, aVertices);
 
-    // the eight PMI segments hold one PMI manager each, all alike
-    std::vector<char> aFirst;
-    int               aPMIs = 0;
+    // the eight PMI segments hold one PMI table each, all empty
+    int aPMIs = 0;
     for (JTBase_Model::EntityTable::Iterator anIt (aRead.Model->Entities()); anIt.More(); anIt.Next()) {
         const opencascade::handle<JTDS_PMIDataSegment> aPMI = opencascade::handle<JTDS_PMIDataSegment>::DownCast (anIt.Value());
         if (aPMI.IsNull()) {
@@ -215,14 +214,17 @@ TEST (JTFile_Conrod, ShapeNodesFindTheirLODs)
         }
         ++aPMIs;
         ASSERT_EQ (1, aPMI->NumberOfElements());
-        const opencascade::handle<JTE_PMITableMetaDataElement> aManager = opencascade::handle<JTE_PMITableMetaDataElement>::DownCast (aPMI->Element());
-        ASSERT_FALSE (aManager.IsNull());
-        if (aFirst.empty()) {
-            aFirst = aManager->Body.Bytes;
-            EXPECT_FALSE (aFirst.empty());
-        } else {
-            EXPECT_EQ (aFirst, aManager->Body.Bytes);
-        }
+        const opencascade::handle<JTE_PMITableMetaDataElement> aTable = opencascade::handle<JTE_PMITableMetaDataElement>::DownCast (aPMI->Element());
+        ASSERT_FALSE (aTable.IsNull());
+        const JTE_PMITableMetaDataElement::PMIEntities_type& anEntities = aTable->Entities;
+        EXPECT_TRUE (anEntities.Dimension.empty() && anEntities.Note.empty() && anEntities.DatumFeatureSymbol.empty()
+                     && anEntities.DatumTarget.empty() && anEntities.FeatureControlFrame.empty() && anEntities.LineWeld.empty()
+                     && anEntities.SpotWeld.empty() && anEntities.SurfaceFinish.empty() && anEntities.MeasurementPoint.empty()
+                     && anEntities.Locator.empty() && anEntities.ReferenceGeometry.empty() && anEntities.DesignGroup.empty()
+                     && anEntities.CoordinateSystem.empty());
+        EXPECT_TRUE (aTable->Associations.empty() && aTable->UserAttributes.empty() && aTable->Strings.empty()
+                     && aTable->ModelViews.empty() && aTable->GenericEntities.empty() && aTable->CADTags.EntityIds.empty());
+        EXPECT_EQ (nullptr, aTable->EntityFromAssociation (0));
     }
     EXPECT_EQ (8, aPMIs);
 }

@@ -1,7 +1,11 @@
 #include <Para_Writer_Private.hxx>
 
+#include <ParaBase_Formatter.hxx>
+#include <ParaBase_Model.hxx>
 #include <ParaBase_WMDriver.hxx>
 #include <ParaMSchema.hxx>
+
+#include <Standard_CLocaleSentry.hxx>
 
 namespace velto {
 namespace internal {
@@ -28,6 +32,24 @@ Para_Writer_Private::DriverTable& Para_Writer_Private::GetDriverTable()
         ParaMSchema::AddDrivers (*THE_TABLE);
     }
     return *THE_TABLE;
+}
+
+bool Para_Writer_Private::WriteFile (const std::shared_ptr<ParaBase_Model>& theModel,
+                                     std::ostream&                          theStream,
+                                     bool                                   theIsBinary,
+                                     bool                                   theSkipHeader,
+                                     bool                                   theUseCLocale)
+{
+    if (!theModel) {
+        return false;
+    }
+    std::unique_ptr<Standard_CLocaleSentry> aLocale;
+    if (theUseCLocale) {
+        aLocale.reset (new Standard_CLocaleSentry());
+    }
+    ParaBase_Formatter aFormatter (GetDriverTable());
+    return aFormatter.Format (theModel, theIsBinary ? ParaBase_Formatter::FileFormat_NeutralBinary : ParaBase_Formatter::FileFormat_Text,
+                              theStream, theSkipHeader);
 }
 
 } // namespace internal
