@@ -20,8 +20,13 @@ set(CMAKE_C_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
 # Release for CI: -O2 without -g (debug info costs a quarter of the build).
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "" FORCE)
-set(CMAKE_C_FLAGS_RELEASE   "-O2 -DNDEBUG" CACHE STRING "" FORCE)
+# Only CMake's own default is replaced: a preset that names its flags (the
+# developer, sanitizer and fuzzing ones) keeps them.
+foreach(_lang CXX C)
+  if(CMAKE_${_lang}_FLAGS_RELEASE STREQUAL "" OR CMAKE_${_lang}_FLAGS_RELEASE STREQUAL "-O3 -DNDEBUG")
+    set(CMAKE_${_lang}_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "" FORCE)
+  endif()
+endforeach()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter
                     # conversions run under signal guards that turn SIGFPE and
