@@ -6,11 +6,14 @@
 // 2 million triangles written by our writer.
 // Writing: the 2 million triangle model as DXF (MB/s, at a quarter and at
 // the full size, to see the growth) and as Collada, the latter against
-// assimp's Collada exporter given the same mesh as assimp reads it.
+// assimp's Collada exporter given the same mesh as assimp reads it from our
+// file (the same vertices, none joined).
 //
 // Every run is a child process of its own (its time and the peak memory it
 // adds); the median of the runs is printed.
-// Usage: bench_ColladaBench [runs] [work folder]
+// Usage: bench_ColladaBench [runs] [work folder] [read,bigread,dxf,collada]
+// (the last: which groups run, "read" being the two small files; all by
+// default)
 
 #include <Velto/bench/VeltoBench.hxx>
 
@@ -140,6 +143,10 @@ int main (int argc, char** argv)
 {
     const int         aRuns = argc > 1 ? std::max (1, std::atoi (argv[1])) : 3;
     const std::string aDir  = argc > 2 ? argv[2] : "/tmp/velto-collada-bench-" + std::to_string (::getpid());
+    const std::string aWhich = argc > 3 ? argv[3] : "read,bigread,dxf,collada";
+    const auto        isOn   = [&aWhich] (const char* theGroup) {
+        return ("," + aWhich + ",").find ("," + std::string (theGroup) + ",") != std::string::npos;
+    };
     std::system (("mkdir -p '" + aDir + "'").c_str());
     std::printf ("load: %s\n", VeltoBench::LoadAverage().c_str());
 
@@ -156,6 +163,9 @@ int main (int argc, char** argv)
                       { VeltoBench::DataPath ("dxf/3_us_main.dxf"), true },
                       { aMesh, false } };
     for (const auto& aRead : THE_READS) {
+        if (!isOn (aRead.myPath == aMesh ? "bigread" : "read")) {
+            continue;
+        }
         const ColladaBench::Figures anOurs = ColladaBench::Median (
             ColladaBench::Plain ([&] {
                 return aRead.myIsDXF ? ColladaBench::Read<velto::DXF_Reader> (aRead.myPath)
@@ -168,6 +178,9 @@ int main (int argc, char** argv)
 
     // DXF writing at two sizes: MB/s and its growth.
     for (const int aSide : { 500, 1000 }) {
+        if (!isOn ("dxf")) {
+            break;
+        }
         const std::string           aPath    = aDir + "/grid" + std::to_string (aSide) + ".dxf";
         const ColladaBench::Figures aFigures = ColladaBench::Median (
             [&] {
@@ -181,6 +194,9 @@ int main (int argc, char** argv)
     }
 
     // Collada writing against assimp's exporter on the same mesh.
+    if (!isOn ("collada")) {
+        return 0;
+    }
     const std::string           anOut  = aDir + "/out.dae";
     const ColladaBench::Figures anOurs = ColladaBench::Median (
         [&] {
@@ -191,7 +207,9 @@ int main (int argc, char** argv)
     const ColladaBench::Figures anAssimp = ColladaBench::Median (
         [&] {
             auto anImporter = std::make_shared<Assimp::Importer>();
-            anImporter->ReadFile (aMesh, aiProcess_JoinIdenticalVertices);
+            // Read as written, vertices not joined: the exporter gets the
+            // vertices our writer hands it (joined, it had a third fewer).
+            anImporter->ReadFile (aMesh, 0u);
             return std::function<long()> ([anImporter, aDir] {
                 Assimp::Exporter anExporter;
                 return anImporter->GetScene() && anExporter.Export (anImporter->GetScene(), "collada", aDir + "/assimp.dae") == AI_SUCCESS ? 1L : -1L;

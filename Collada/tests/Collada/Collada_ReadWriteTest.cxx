@@ -15,6 +15,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 
 namespace Collada_ReadWriteTest {
 
@@ -113,6 +114,21 @@ TEST (Collada_ReadWriteTest, WrittenFileReadsBackEverywhere)
     const std::string aLint = "xmllint --noout '" + aPath + "' > /dev/null 2>&1";
     ASSERT_EQ (std::system ("command -v xmllint > /dev/null"), 0) << "xmllint is missing: run scripts/install-deps.sh";
     EXPECT_EQ (std::system (aLint.c_str()), 0);
+
+    // three.js's ColladaLoader: the same triangles, the box in metres.
+    std::string aThree;
+    ASSERT_TRUE (FBXTest::RunNodeOracle ("Collada", FBXTest::TestsDir() + "/oracle/collada_oracle.mjs", aPath, aThree));
+    std::istringstream aLines (aThree);
+    std::string        aKey;
+    double             aTriangles = -1.0;
+    double             aBox[6]    = { 0, 0, 0, 0, 0, 0 };
+    ASSERT_TRUE (aLines >> aKey >> aTriangles && aKey == "triangles") << aThree;
+    ASSERT_TRUE (aLines >> aKey >> aBox[0] >> aBox[1] >> aBox[2] >> aBox[3] >> aBox[4] >> aBox[5] && aKey == "box") << aThree;
+    EXPECT_EQ (aTriangles, double (anOrigin.myTriangles));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR (1000.0 * aBox[k], anOrigin.Min (k), 1e-5 * (anOrigin.Max (k) - anOrigin.Min (k)));
+        EXPECT_NEAR (1000.0 * aBox[k + 3], anOrigin.Max (k), 1e-5 * (anOrigin.Max (k) - anOrigin.Min (k)));
+    }
 
     // Our reader: counts, box, names and colours.
     const ModelData_Model aBack     = Read (aPath);

@@ -8,6 +8,11 @@
 #include <DXFRM_ACISExtractor.hxx>
 #include <FBX_ReaderImpl.hxx>
 
+#include <algorithm>
+#include <functional>
+#include <istream>
+#include <streambuf>
+
 namespace velto {
 namespace internal {
 
@@ -27,8 +32,56 @@ void DXF_ReaderImpl::handOver (ACIS_Reader_Private& theReader, double theDataCoe
     theReader.ProgressStatus()                         = myProgressStatus;
 }
 
+namespace DXF_ReaderImplTools {
+
+//! A read-only stream over bytes held elsewhere.
+class MemoryBuffer : public std::streambuf
+{
+public:
+    MemoryBuffer (const char* theData, size_t theSize)
+    {
+        char* aData = const_cast<char*> (theData);
+        setg (aData, aData, aData + theSize);
+    }
+};
+
+} // namespace DXF_ReaderImplTools
+
+bool DXF_ReaderImpl::readACIS (const char* theData, size_t theSize)
+{
+    // Lines before the first marker cannot start a solid, so the line-wise
+    // extraction starts at the line that holds it; most drawings have none
+    // and are not split into lines at all.
+    static const char  THE_MARKER[] = "AcDbModelerGeometry";
+    const char* const  anEnd        = theData + theSize;
+    const char* const  aFound =
+        std::search (theData, anEnd, std::boyer_moore_horspool_searcher<const char*> (THE_MARKER, THE_MARKER + sizeof (THE_MARKER) - 1));
+    if (aFound == anEnd) {
+        myACIS.clear();
+        myACISCoefficients.clear();
+        return false;
+    }
+    const char* aLine = aFound;
+    while (aLine != theData && aLine[-1] != '\n') {
+        --aLine;
+    }
+    DXF_ReaderImplTools::MemoryBuffer aBuffer (aLine, static_cast<size_t> (anEnd - aLine));
+    std::istream                      aStream (&aBuffer);
+    return ReadFile (aStream);
+}
+
 bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
 {
+    myFBX.reset (new FBX_ReaderImpl());
+    myFBX->TakeOuterParameters (myParameters, myProgressStatus);
+    // One read of the file serves the ACIS extraction and the importer.
+    const Base_IFStream aMapped (thePath, true);
+    if (aMapped.IsOpen() && aMapped.MMapData()) {
+        const bool isACIS = readACIS (aMapped.MMapData(), aMapped.MMapSize());
+        myHasScene        = myFBX->ReadData (aMapped.MMapData(), aMapped.MMapSize(), thePath);
+        return isACIS || myHasScene;
+    }
+    // An empty file cannot be mapped, and a missing one fails in the importer with its message.
     bool isACIS = false;
     {
         Base_IFStream aFile (thePath, false);
@@ -39,8 +92,6 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
             myACISCoefficients.clear();
         }
     }
-    myFBX.reset (new FBX_ReaderImpl());
-    myFBX->TakeOuterParameters (myParameters, myProgressStatus);
     myHasScene = myFBX->ReadFile (thePath);
     return isACIS || myHasScene;
 }

@@ -23,8 +23,8 @@ public:
     DXF_ReaderImpl();
     ~DXF_ReaderImpl() override;
 
-    //! The ACIS solids of the file, then assimp's read of it; true if
-    //! either gave something.
+    //! The ACIS solids of the file, then assimp's read of the same bytes
+    //! (the file is read once); true if either gave something.
     bool ReadFile (const Base_UTF16String& thePath) override;
 
     //! The ACIS solids only; true if at least one was read.
@@ -42,6 +42,9 @@ public:
     size_t NbACISBodies() const { return myACIS.size(); }
 
 private:
+    //! The stream variant over the bytes of a whole file.
+    bool readACIS (const char* theData, size_t theSize);
+
     //! An ACIS reader with the common fields of the parameters; its length
     //! coefficient (the unit of the data it read) is scaled by ours.
     void handOver (ACIS_Reader_Private& theReader, double theDataCoefficient);

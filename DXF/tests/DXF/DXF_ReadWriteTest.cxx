@@ -12,6 +12,7 @@
 #include <FBXWM_DXFWriter.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_BodyList.hxx>
+#include <ModelData_PolyLineSet.hxx>
 
 #include <cstdlib>
 #include <fstream>
@@ -111,6 +112,23 @@ TEST (DXF_ReadWriteTest, ExtractorCutsEachACISObject)
     EXPECT_FALSE (aReader.ReadFile (aShort));
 }
 
+//! Straight segments of the polyline sets of all occurrences.
+size_t Segments (const ModelData_Model& theModel)
+{
+    size_t aSegments = 0;
+    for (const Occurrence& anOccurrence : Occurrences (theModel)) {
+        for (const ModelData_PolyVertexSet& aSet : Sets (anOccurrence.myPart)) {
+            if (aSet.TypeId() == ModelData_PolyLineSet::GetTypeId()) {
+                const auto& aLines = static_cast<const ModelData_PolyLineSet&> (aSet);
+                for (int i = 0; i < aLines.NumberOfPolyLines(); ++i) {
+                    aSegments += static_cast<size_t> (std::max (0, aLines.NumberOfVertices (i) - 1));
+                }
+            }
+        }
+    }
+    return aSegments;
+}
+
 TEST (DXF_ReadWriteTest, TestFilesGiveAssimpsTrianglesAndBoxes)
 {
     for (const char* aName : { "dxf/3dface.dxf", "dxf/PinkEggFromLW.dxf", "dxf/3_us_main.dxf", "dxf/text.dxf" }) {
@@ -123,6 +141,14 @@ TEST (DXF_ReadWriteTest, TestFilesGiveAssimpsTrianglesAndBoxes)
         ASSERT_TRUE (isRead);
         const Extent anExtent = Measure (aModel);
         EXPECT_EQ (anExtent.myTriangles, aTheirs.myTriangles);
+        // ezdxf, reading the drawing on its own: the 3DFACEs' triangles and
+        // the LINEs (the importer's 3D data in these files) are all there.
+        std::string anOutput;
+        ASSERT_TRUE (RunOracle ("check '" + aPath + "'", anOutput));
+        std::map<std::string, std::vector<double> > aCounts = Lines (anOutput);
+        EXPECT_EQ (aCounts["errors"], std::vector<double> { 0.0 });
+        EXPECT_EQ (double (anExtent.myTriangles), aCounts["3DFACE-triangles"].at (0));
+        EXPECT_EQ (double (Segments (aModel)), aCounts["LINE"].empty() ? 0.0 : aCounts["LINE"][0]);
         if (aTheirs.myTriangles > 0) {
             for (int k = 0; k < 3; ++k) {
                 const double aSize = std::max (1.0, aTheirs.myMax[k] - aTheirs.myMin[k]);
@@ -205,6 +231,10 @@ TEST (DXF_ReadWriteTest, WrittenDrawingReadsBackEverywhere)
     EXPECT_EQ (aCounts.at ("errors"), std::vector<double> { 0.0 });
     ASSERT_TRUE (aCounts.count ("3DFACE"));
     EXPECT_EQ (aCounts.at ("3DFACE"), std::vector<double> { double (anOrigin.myTriangles) });
+    // dxf-parser finds the same faces.
+    std::string aParsed;
+    ASSERT_TRUE (FBXTest::RunNodeOracle ("DXF", FBXTest::TestsDir() + "/oracle/dxf_parser_oracle.mjs", aPath, aParsed));
+    EXPECT_EQ (Lines (aParsed)["3DFACE"], std::vector<double> { double (anOrigin.myTriangles) }) << aParsed;
 
     // Centimetres by default: assimp finds the box a tenth of the model's millimetres.
     const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aPath, false);

@@ -2,8 +2,10 @@
 
 fixtures <folder>: writes DXF drawings with ACIS solids made by ezdxf and
   prints "<file> <volume>..." with the volume of each solid's polyhedron.
-check <file>: reads a drawing, audits it and prints "errors <n>" and
-  "<entity type> <count>" per type of the model space.
+check <file>: reads a drawing, audits it and prints "errors <n>",
+  "<entity type> <count>" per type of the model space, and
+  "3DFACE-triangles <n>": the triangles its 3DFACEs make (one where the
+  fourth corner repeats the third, else two).
 """
 import os
 import sys
@@ -49,8 +51,13 @@ def check(path):
     auditor = doc.audit()
     print("errors", len(auditor.errors))
     counts = {}
+    triangles = 0
     for entity in doc.modelspace():
         counts[entity.dxftype()] = counts.get(entity.dxftype(), 0) + 1
+        if entity.dxftype() == "3DFACE":
+            third, fourth = entity.dxf.get("vtx2"), entity.dxf.get("vtx3")
+            triangles += 1 if fourth is None or third.isclose(fourth) else 2
+    print("3DFACE-triangles", triangles)
     for kind in sorted(counts):
         print(kind, counts[kind])
 

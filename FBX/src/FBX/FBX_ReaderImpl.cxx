@@ -19,12 +19,22 @@ FBX_ReaderImpl::~FBX_ReaderImpl()
 
 bool FBX_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
 {
-    FBXRM_Parser                         aParser (myProgressStatus, myParameters.Impl()->myConcurrency);
-    const std::shared_ptr<FBXBase_Model> aModel = aParser.Parse (thePath);
-    if (!aModel) {
+    FBXRM_Parser aParser (myProgressStatus, myParameters.Impl()->myConcurrency);
+    return keep (aParser.Parse (thePath), thePath);
+}
+
+bool FBX_ReaderImpl::ReadData (const char* theData, size_t theSize, const Base_UTF16String& thePath)
+{
+    FBXRM_Parser aParser (myProgressStatus, myParameters.Impl()->myConcurrency);
+    return keep (aParser.Parse (theData, theSize), thePath);
+}
+
+bool FBX_ReaderImpl::keep (const std::shared_ptr<FBXBase_Model>& theModel, const Base_UTF16String& thePath)
+{
+    if (!theModel) {
         return false;
     }
-    myModel = aModel;
+    myModel = theModel;
     // Textures are looked for beside the file only.
     Base_UTF16String aFolder;
     Base_Helper::FileDir (thePath, aFolder);

@@ -24,6 +24,11 @@ public:
     bool ReadFile (const Base_UTF16String& thePath) override;
     using Base_Reader_Private::ReadFile;
 
+    //! ReadFile over bytes the caller already holds (the whole file named
+    //! thePath, whose folder is where textures are looked for), so that a
+    //! reader that looks at the bytes itself first need not read them twice.
+    bool ReadData (const char* theData, size_t theSize, const Base_UTF16String& thePath);
+
     //! False without a scene. Brings the scene to Y up, right-handed, and
     //! adds the assembly "RootAssembly" built from it to theModel as a new
     //! root, next to what the model holds already.
@@ -57,6 +62,8 @@ public:
                                ModelData_Model&            theModel);
 
 private:
+    bool keep (const std::shared_ptr<FBXBase_Model>& theModel, const Base_UTF16String& thePath);
+
     FBX_ReaderParameters           myParameters;
     std::shared_ptr<FBXBase_Model> myModel;
     Base_UTF16String               myTextureFolder; //!< the folder of the file read last

@@ -12,11 +12,14 @@
 #include <FBXBase_SurfaceMaterial.hxx>
 
 #include <assimp/Exporter.hpp>
+#include <assimp/IOStream.hpp>
+#include <assimp/IOSystem.hpp>
 #include <assimp/material.h>
 #include <assimp/metadata.h>
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -359,6 +362,65 @@ private:
     std::map<const FBXBase_SurfaceMaterial*, unsigned>     myMaterialIndices;
 };
 
+//! The exporter's one output, written straight into the caller's stream:
+//! no copy of the document is held beside the exporter's own.
+class OutputFile : public Assimp::IOStream
+{
+public:
+    explicit OutputFile (std::ostream& theStream) : myStream (theStream), mySize (0) {}
+
+    size_t Read (void*, size_t, size_t) override { return 0; }
+
+    size_t Write (const void* theBuffer, size_t theSize, size_t theCount) override
+    {
+        if (theSize == 0 || theCount == 0) {
+            return 0;
+        }
+        myStream.write (static_cast<const char*> (theBuffer), static_cast<std::streamsize> (theSize * theCount));
+        if (!myStream.good()) {
+            return 0;
+        }
+        mySize += theSize * theCount;
+        return theCount;
+    }
+
+    aiReturn Seek (size_t, aiOrigin) override { return aiReturn_FAILURE; }
+    size_t   Tell() const override { return mySize; }
+    size_t   FileSize() const override { return mySize; }
+    void     Flush() override { myStream.flush(); }
+
+private:
+    std::ostream& myStream;
+    size_t        mySize;
+};
+
+//! Opens the document for writing and nothing else: images and other
+//! files beside it are refused.
+class OutputSystem : public Assimp::IOSystem
+{
+public:
+    static const char* Name() { return "scene.dae"; }
+
+    explicit OutputSystem (std::ostream& theStream) : myStream (theStream) {}
+
+    bool Exists (const char*) const override { return false; }
+    char getOsSeparator() const override { return '/'; }
+
+    Assimp::IOStream* Open (const char* theFile, const char* theMode) override
+    {
+        if (!theFile || std::strcmp (theFile, Name()) != 0 || !theMode || !std::strchr (theMode, 'w')) {
+            VELTO_LOG_WARNING ("Collada: the exporter asked for " << (theFile ? theFile : "") << " beside the document, which is not written");
+            return nullptr;
+        }
+        return new OutputFile (myStream);
+    }
+
+    void Close (Assimp::IOStream* theFile) override { delete theFile; }
+
+private:
+    std::ostream& myStream;
+};
+
 } // namespace FBXWM_ColladaWriterTools
 
 bool FBXWM_ColladaWriter::Write (const FBXBase_Model& theModel, std::ostream& theStream)
@@ -368,14 +430,13 @@ bool FBXWM_ColladaWriter::Write (const FBXBase_Model& theModel, std::ostream& th
         FBXWM_ColladaWriterTools::Builder aBuilder (theModel);
         aScene.reset (aBuilder.Build());
     }
-    Assimp::Exporter        anExporter;
-    const aiExportDataBlob* aBlob = anExporter.ExportToBlob (aScene.get(), "collada");
-    if (!aBlob || !aBlob->data) {
+    Assimp::Exporter anExporter;
+    anExporter.SetIOHandler (new FBXWM_ColladaWriterTools::OutputSystem (theStream));
+    if (anExporter.Export (aScene.get(), "collada", FBXWM_ColladaWriterTools::OutputSystem::Name()) != AI_SUCCESS) {
         VELTO_LOG_ERROR ("Collada: the exporter failed: " << anExporter.GetErrorString());
         return false;
     }
-    // Only the document; further blobs would be images.
-    theStream.write (static_cast<const char*> (aBlob->data), static_cast<std::streamsize> (aBlob->size));
+    theStream.flush();
     return theStream.good();
 }
 

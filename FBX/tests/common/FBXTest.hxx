@@ -95,13 +95,42 @@ inline std::string Quote (const std::string& theText)
     return aQuoted + "'";
 }
 
-//! Where scripts/install-deps.sh puts the FBX tree's npm oracles.
-inline std::string NodeModules()
+//! Where scripts/install-deps.sh puts a tree's npm oracles.
+inline std::string NodeModules (const std::string& theTree = "FBX")
 {
     const char* aCache = std::getenv ("VELTO_NPM_CACHE");
     const char* aHome  = std::getenv ("HOME");
     const std::string aRoot = aCache && *aCache ? std::string (aCache) : std::string (aHome ? aHome : "") + "/.cache/velto/npm";
-    return aRoot + "/FBX/node_modules";
+    return aRoot + "/" + theTree + "/node_modules";
+}
+
+//! `node theScript theFile` with theTree's npm oracles on NODE_PATH; a test
+//! failure (never a skip) when Node or the modules are missing (the
+//! scripts end with status 2 then) or the script fails.
+inline ::testing::AssertionResult RunNodeOracle (const std::string& theTree,
+                                                 const std::string& theScript,
+                                                 const std::string& theFile,
+                                                 std::string&       theOutput)
+{
+    int aStatus = 0;
+    Run ("node --version > /dev/null 2>&1", aStatus);
+    if (aStatus != 0) {
+        return ::testing::AssertionFailure() << "node is not installed: scripts/install-deps.sh installs it (Debian nodejs)";
+    }
+    const std::string aCommand = "NODE_PATH=" + Quote (NodeModules (theTree)) + " node " + Quote (theScript) + " " + Quote (theFile);
+    const std::string anErrors = theFile + ".node-errors";
+    theOutput                  = Run (aCommand + " 2> " + Quote (anErrors), aStatus);
+    const std::string aMessage = ReadBytes (anErrors);
+    std::remove (anErrors.c_str());
+    if (aStatus == 2) {
+        return ::testing::AssertionFailure() << "the " << theTree << " npm oracles are not installed in " << NodeModules (theTree)
+                                             << ": run scripts/install-deps.sh\n"
+                                             << aMessage;
+    }
+    if (aStatus != 0) {
+        return ::testing::AssertionFailure() << theScript << " failed on " << theFile << ":\n" << aMessage;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 inline std::string TestsDir()

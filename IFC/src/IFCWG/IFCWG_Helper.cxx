@@ -11,6 +11,9 @@
 #include <IFC4Schema_IfcVolumeMeasureEntity.hxx>
 #include <P21Base_StringCodec.hxx>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace velto {
 namespace internal {
 
@@ -26,6 +29,16 @@ boost::intrusive_ptr<IFC4Schema_IfcSIUnit> IFCWG_SIUnit (IFC4Schema_IfcUnitEnum 
 
 //! A conversion-based unit of theExponent-th power of length: theFactor of
 //! the millimetre unit of that power.
+//! theValue as the nearest double of its first 15 digits: the powers of the
+//! short decimal factors of the non-metric units (304.8 mm a foot) are exact
+//! decimals that the products in doubles miss in the last bit.
+inline double IFCWG_Decimal (double theValue)
+{
+    char aText[32];
+    std::snprintf (aText, sizeof (aText), "%.15g", theValue);
+    return std::strtod (aText, nullptr);
+}
+
 template <typename Measure>
 boost::intrusive_ptr<IFC4Schema_IfcNamedUnit> IFCWG_ConvertedUnit (int theExponent, IFC4Schema_IfcUnitEnum theType,
                                                                    IFC4Schema_IfcSIUnitName theSIName, const char* theName,
@@ -98,9 +111,10 @@ IFCWG_Helper::UnitsPack::UnitsPack (const boost::intrusive_ptr<IFC4Schema_IfcNam
         }
         const std::string aName (aConverted->Name.c_str());
         AreaUnit = IFCWG_ConvertedUnit<IFC4Schema_IfcAreaMeasureEntity> (2, IFC4Schema_IfcUnitEnum_AREAUNIT, IFC4Schema_IfcSIUnitName_SQUARE_METRE,
-                                                                         ("SQUARE " + aName).c_str(), aFactor * aFactor);
+                                                                         ("SQUARE " + aName).c_str(), IFCWG_Decimal (aFactor * aFactor));
         VolumeUnit = IFCWG_ConvertedUnit<IFC4Schema_IfcVolumeMeasureEntity> (
-            3, IFC4Schema_IfcUnitEnum_VOLUMEUNIT, IFC4Schema_IfcSIUnitName_CUBIC_METRE, ("CUBIC " + aName).c_str(), aFactor * aFactor * aFactor);
+            3, IFC4Schema_IfcUnitEnum_VOLUMEUNIT, IFC4Schema_IfcSIUnitName_CUBIC_METRE, ("CUBIC " + aName).c_str(),
+            IFCWG_Decimal (aFactor * aFactor * aFactor));
     }
     TimeUnit = IFCWG_SIUnit (IFC4Schema_IfcUnitEnum_TIMEUNIT, IFC4Schema_IfcSIUnitName_SECOND);
 }

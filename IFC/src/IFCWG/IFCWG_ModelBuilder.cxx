@@ -5,6 +5,7 @@
 #include <IFCBase_Model.hxx>
 #include <IFCModelWG_Helper.hxx>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace velto {
@@ -50,6 +51,11 @@ void IFCWG_ModelBuilder::AddRoot (const EntityPtr& theEntity)
     if (theEntity) {
         myRoots.push_back (theEntity);
     }
+}
+
+void IFCWG_ModelBuilder::RemoveRoot (const EntityPtr& theEntity)
+{
+    myRoots.erase (std::remove (myRoots.begin(), myRoots.end(), theEntity), myRoots.end());
 }
 
 std::shared_ptr<IFCBase_Model> IFCWG_ModelBuilder::Build (bool theIsDeterministic) const

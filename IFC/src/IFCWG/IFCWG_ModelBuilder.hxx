@@ -31,6 +31,9 @@ public:
     //! Appends a root; a root given twice is still written once.
     void AddRoot (const EntityPtr& theEntity);
 
+    //! Removes every registration of theEntity as a root.
+    void RemoveRoot (const EntityPtr& theEntity);
+
     const std::vector<EntityPtr>& Roots() const { return myRoots; }
 
     //! A new model of every entity reachable from the roots, numbered depth

@@ -16,11 +16,14 @@
 #include <IFC4Schema_IfcRealEntity.hxx>
 #include <IFCWM_FileHeaderBuilder.hxx>
 #include <IFCWM_Formatter.hxx>
+#include <P21WM_FormatterHelper.hxx>
 
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <regex>
 #include <sstream>
 
 namespace IFCWM_FormatterTestLocal {
@@ -202,7 +205,7 @@ TEST (IFCWM_Formatter, ConcurrentBytesEqualSerial)
     const std::string aText = ToStream (aSerial, aModel);
     EXPECT_EQ (ToStream (aParallel, aModel), aText);
     EXPECT_NE (aText.find ("=IFCPROPERTYSINGLEVALUE('Area3',$,IFCREAL(1.0),$);\n"), std::string::npos);
-    EXPECT_NE (aText.find ("=IFCCARTESIANPOINT((0.25,1.0E-04,1.000001E06));\n"), std::string::npos);
+    EXPECT_NE (aText.find ("=IFCCARTESIANPOINT((0.25,1.0E-04,1000001.0));\n"), std::string::npos);
 
     // The samples too, one record of every class.
     vi::P21Base_Model aSamples;
@@ -255,6 +258,62 @@ TEST (IFCWM_Formatter, DanglingReferencesFail)
         EXPECT_NE (aStream.str().find ("#100000=IFCPOLYLOOP((#100002,#100002));\n#100001=IFCLOCALPLACEMENT($,#100003);\n"),
                    std::string::npos);
     }
+}
+
+// IFC reals read back as the very doubles written: large coordinates and
+// volumes keep their last digits, small parameters their relative
+// precision. The shared default (nine decimals) stays for other formats.
+TEST (IFCWM_Formatter, RealsReadBackExactly)
+{
+    struct Case
+    {
+        double      Value;
+        const char* Text;      // the IFC text; null where only the round trip is checked
+        const char* Rounded;   // the default formatter's text, null where not checked
+    };
+    const Case aCases[] = {
+        { 28316846.592, "28316846.592", "2.831684659E07" },
+        { 0.1, "0.1", "0.1" },
+        { 25.4, "25.4", "25.4" },
+        { 1.0, "1.0", "1.0" },
+        { -2.5, "-2.5", "-2.5" },
+        { 0.0, "0.0", "0.0" },
+        { -0.0, "0.0", "0.0" },
+        { 1.0e-7, "1.0E-07", "1.0E-07" },
+        { 1.0e20, "1.0E20", "1.0E20" },
+        { 1234567.0, "1234567.0", nullptr },
+        { 0.00123456789012345, nullptr, "0.001234568" },
+        { 1.0 / 3.0, nullptr, nullptr },
+        { -123456789.123456789, nullptr, nullptr },
+        { 5.0e-324, nullptr, nullptr },
+        { 1.7976931348623157e308, nullptr, nullptr },
+        { 2.2250738585072014e-308, nullptr, nullptr },
+    };
+    const std::regex aReal ("-?[0-9]+\\.[0-9]*(E-?[0-9]+)?");
+    for (const Case& aCase : aCases) {
+        velto::Base_String::StringType aText;
+        vi::P21WM_FormatterHelper::FormatRoundTripReal (aCase.Value, aText);
+        const std::string anIfc (aText.c_str());
+        EXPECT_TRUE (std::regex_match (anIfc, aReal)) << anIfc;
+        if (aCase.Text) {
+            EXPECT_EQ (anIfc, aCase.Text);
+        }
+        EXPECT_EQ (std::strtod (anIfc.c_str(), nullptr), aCase.Value == 0.0 ? 0.0 : aCase.Value) << anIfc;
+        if (aCase.Rounded) {
+            velto::Base_String::StringType aRounded;
+            vi::P21WM_FormatterHelper::FormatReal (aCase.Value, aRounded);
+            EXPECT_EQ (std::string (aRounded.c_str()), aCase.Rounded);
+        }
+    }
+
+    // Through the IFC formatter, in records.
+    vi::P21Base_Model aModel;
+    auto aPoint = vi::make_intrusive<vi::IFC4Schema_IfcCartesianPoint>();
+    aPoint->Coordinates = { 28316846.592, 1.0 / 3.0, -0.1 };
+    aModel.Insert (1, aPoint);
+    vi::IFCWM_Formatter aFormatter (Parameters (true));
+    EXPECT_NE (ToStream (aFormatter, aModel).find ("#1=IFCCARTESIANPOINT((28316846.592,0.3333333333333333,-0.1));\n"),
+               std::string::npos);
 }
 
 } // namespace IFCWM_FormatterTestLocal

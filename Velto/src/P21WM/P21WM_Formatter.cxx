@@ -103,7 +103,8 @@ P21WM_Formatter::P21WM_Formatter (std::unique_ptr<P21WM_FileHeaderBuilder>      
   myIsConcurrent (theParameters ? theParameters->myConcurrency : true),
   myNbDangling (0),
   myFirstDangling (0),
-  myFirstDanglingLine (0)
+  myFirstDanglingLine (0),
+  myIsRoundTripReals (false)
 {
 }
 
@@ -123,7 +124,7 @@ P21WM_Formatter::LineList P21WM_Formatter::FormatAll (const P21Base_Model& theMo
     aLines[aNbEntities + 7] = "ENDSEC;\n";
     aLines[aNbEntities + 8] = "END-ISO-10303-21;\n";
 
-    const P21WM_FormatterContext aContext (&theModel, myApplier.get());
+    const P21WM_FormatterContext aContext (&theModel, myApplier.get(), myIsRoundTripReals);
     if (myBuilder) {
         const std::unique_ptr<P21Base_FileHeader> aHeader = (*myBuilder) (theFileName);
         P21WM_FormatterLocal::HeaderLine ("FILE_DESCRIPTION", aHeader->Description(), aContext, aLines[2]);
@@ -156,7 +157,7 @@ void P21WM_Formatter::FormatData (const P21Base_Model& theModel, LineList& theLi
     auto aFormatRange = [&] (size_t theFirst, size_t theLast) {
         Base_ProgressScope aRangeScope (theScope, static_cast<float> (theLast - theFirst));
         // A context per range: its count belongs to the records of this thread.
-        const P21WM_FormatterContext aContext (&theModel, myApplier.get());
+        const P21WM_FormatterContext aContext (&theModel, myApplier.get(), myIsRoundTripReals);
         size_t aFirst = aNbEntities;
         bool isCanceled = false;
         for (size_t i = theFirst; i < theLast; ++i) {

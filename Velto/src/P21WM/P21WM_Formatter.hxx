@@ -70,6 +70,12 @@ public:
     //! Entities above this count are formatted in parallel.
     static size_t ParallelThreshold() { return 1000; }
 
+protected:
+    //! Reals in their shortest round-trip text instead of the default
+    //! rounding to nine decimals (for formats whose readers take the
+    //! coordinates as the exact values).
+    void SetRoundTripReals (bool theValue) { myIsRoundTripReals = theValue; }
+
 private:
     void FormatData (const P21Base_Model& theModel, LineList& theLines, size_t theFirstLine, Base_ProgressScope& theScope);
 
@@ -90,6 +96,7 @@ private:
     size_t                                   myNbDangling;
     uint64_t                                 myFirstDangling;
     size_t                                   myFirstDanglingLine;
+    bool                                     myIsRoundTripReals;
 };
 
 } // namespace internal

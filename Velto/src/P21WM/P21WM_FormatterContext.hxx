@@ -19,14 +19,18 @@ class P21WM_DriverApplier;
 class P21WM_FormatterContext
 {
 public:
-    P21WM_FormatterContext (const P21Base_Model* theModel, const P21WM_DriverApplier* theApplier)
-    : myModel (theModel), myApplier (theApplier), myNbDangling (0) {}
+    //! theIsRoundTripReals: reals are written in the shortest text that
+    //! reads back as the same double, not rounded to a fixed count of digits.
+    P21WM_FormatterContext (const P21Base_Model* theModel, const P21WM_DriverApplier* theApplier,
+                            bool theIsRoundTripReals = false)
+    : myModel (theModel), myApplier (theApplier), myNbDangling (0), myIsRoundTripReals (theIsRoundTripReals) {}
 
     P21WM_FormatterContext (const P21WM_FormatterContext&) = delete;
     P21WM_FormatterContext& operator= (const P21WM_FormatterContext&) = delete;
 
     const P21Base_Model*       Model()   const { return myModel; }
     const P21WM_DriverApplier* Applier() const { return myApplier; }
+    bool                       IsRoundTripReals() const { return myIsRoundTripReals; }
 
     //! Counts a reference to an entity that the model does not number: the
     //! text written for it names no record of the file.
@@ -39,6 +43,7 @@ private:
     const P21Base_Model*        myModel;
     const P21WM_DriverApplier*  myApplier;
     mutable std::atomic<size_t> myNbDangling;
+    bool                        myIsRoundTripReals;
 };
 
 } // namespace internal

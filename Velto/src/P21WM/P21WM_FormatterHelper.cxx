@@ -8,6 +8,7 @@
 #include <P21WM_DriverApplier.hxx>
 #include <P21WM_EnumGrammar.hxx>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -133,9 +134,44 @@ void P21WM_FormatterHelper::Format (const P21Schema_BaseSelect&   theValue,
 }
 
 // =======================================================================
-void P21WM_FormatterHelper::Format (double theValue, StringType& theOut, const P21WM_FormatterContext&)
+void P21WM_FormatterHelper::Format (double theValue, StringType& theOut, const P21WM_FormatterContext& theContext)
 {
-    FormatReal (theValue, theOut);
+    if (theContext.IsRoundTripReals()) {
+        FormatRoundTripReal (theValue, theOut);
+    } else {
+        FormatReal (theValue, theOut);
+    }
+}
+
+// =======================================================================
+void P21WM_FormatterHelper::FormatRoundTripReal (double theValue, StringType& theOut)
+{
+    if (!std::isfinite (theValue)) {
+        FormatReal (theValue, theOut);
+        return;
+    }
+    if (theValue == 0.0) {
+        theOut.append ("0.0"); // no sign: a negative zero is no different length
+        return;
+    }
+    char aBuffer[40];
+    const std::to_chars_result aResult = std::to_chars (aBuffer, aBuffer + sizeof (aBuffer), theValue);
+    const char* aFirst = aBuffer;
+    const char* anEnd = aResult.ptr;
+    const char* anExponent = std::find (aFirst, anEnd, 'e');
+    const bool  hasPoint = std::find (aFirst, anExponent, '.') != anExponent;
+    theOut.append (aFirst, static_cast<size_t> (anExponent - aFirst));
+    if (!hasPoint) {
+        theOut.append (".0");
+    }
+    if (anExponent != anEnd) {
+        theOut.push_back ('E');
+        const char* aDigits = anExponent + 1;
+        if (*aDigits == '+') {
+            ++aDigits;
+        }
+        theOut.append (aDigits, static_cast<size_t> (anEnd - aDigits));
+    }
 }
 
 // =======================================================================

@@ -51,11 +51,17 @@ public:
     //! A real with up to 9 decimals: fixed notation from 0.001 to below
     //! 100000, scientific otherwise ("1.0E-05", the upper-case exponent of exchange files); always a digit after the
     //! point. A NaN is written 0.0 and an infinity +-1.0e308, with a
-    //! warning, since exchange files have no text for them.
+    //! warning, since exchange files have no text for them. With a context
+    //! that asks for round-trip reals, FormatRoundTripReal.
     static void Format (double theValue, StringType& theOut, const P21WM_FormatterContext& theContext);
 
     //! The same without a context.
     static void FormatReal (double theValue, StringType& theOut);
+
+    //! The shortest text that reads back as exactly theValue ("0.1",
+    //! "28316846.592", "1.0E-07", "1.0E20"), always with a point and an
+    //! upper-case exponent; not finite values as FormatReal writes them.
+    static void FormatRoundTripReal (double theValue, StringType& theOut);
 
     //! A finite real with at most thePrecision fractional digits (trailing
     //! zeros dropped), in fixed notation from 0.001 to 100000 (the notation
