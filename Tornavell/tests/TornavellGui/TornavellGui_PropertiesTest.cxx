@@ -153,11 +153,7 @@ TEST (TornavellGui_PropertiesTest, FixedRowsWithoutSelection)
 TEST (TornavellGui_PropertiesTest, SelectedPartsMatchTheKernel)
 {
     TornavellGuiTest::ResetUser();
-    TornavellGuiTest::LoadTestPlugins();
-    const auto anImporter = std::dynamic_pointer_cast<velto::TornavellLib_Importer> (
-        velto::TornavellLib_PluginCache::DefaultCache()->PluginObject (QUuid (QStringLiteral ("ac61d53b-18dc-467b-b3d0-1f91f0d955ff")),
-                                                                       velto::TornavellLib_Application::Instance()->ListOfPublicSettings(),
-                                                                       true));
+    const auto anImporter = TornavellGuiTest::StepImporter();
     ASSERT_TRUE (anImporter) << "the STEP importer plug-in is missing from the test program";
     const QString aPath = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
     ASSERT_TRUE (QFileInfo::exists (aPath)) << aPath.toStdString();
