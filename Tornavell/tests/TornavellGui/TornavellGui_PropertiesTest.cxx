@@ -13,6 +13,7 @@
 #include <TornavellGui_TreeViewPartItem.hxx>
 
 #include <Base_ProgressStatus.hxx>
+#include <Base_Settings.hxx>
 #include <Base_UTF16String.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Color.hxx>
@@ -102,6 +103,35 @@ struct PropertiesTest_Doc
         });
     }
 
+    //! Imports the file and waits until it is shown; null on failure.
+    velto::UZBase_TreeViewModelItem* Show (const QString& thePath)
+    {
+        const auto anImporter = TornavellGuiTest::StepImporter();
+        if (!anImporter || !myDoc) {
+            return nullptr;
+        }
+        velto::Base_ProgressStatus aStatus;
+        const auto aData = myDoc->LibDocument()->Import (anImporter, thePath, aStatus);
+        if (!aData) {
+            return nullptr;
+        }
+        myDoc->AddFile (aData, 1);
+        velto::UZBase_TreeViewModelItem* aFile = myDoc->TreeModel()->RootItem()->GetChild (0);
+        // Shown once every body below has its object, not before the
+        // display has begun.
+        const bool anIsShown = aFile && TornavellGuiTest::WaitFor ([aFile]() {
+            int  aShapes  = 0;
+            bool anIsDone = aFile->state() == velto::UZBase_TreeViewModelItem::Checked;
+            velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFile, [&] (velto::TornavellGui_TreeViewShapeItem* theShape) {
+                ++aShapes;
+                anIsDone = anIsDone && !theShape->GetAISInteractiveObject().IsNull()
+                        && theShape->state() == velto::UZBase_TreeViewModelItem::Checked;
+            });
+            return anIsDone && aShapes > 0;
+        });
+        return anIsShown ? aFile : nullptr;
+    }
+
     velto::TornavellGui_Application  myApp;
     velto::TornavellGui_Document*    myDoc;
     TornavellGui_PropertiesManager*  myManager;
@@ -165,14 +195,9 @@ TEST (TornavellGui_PropertiesTest, SelectedPartsMatchTheKernel)
     aManager.SetActive (true);
     aManager.SetPropertiesActive (true);
 
-    velto::Base_ProgressStatus aStatus;
-    const auto aData = aFixture.myDoc->LibDocument()->Import (anImporter, aPath, aStatus);
-    ASSERT_TRUE (aData);
-    aFixture.myDoc->AddFile (aData, 1);
-    EXPECT_TRUE (aManager.RepresentationMode()) << "the document hands the current mode over";
-    velto::UZBase_TreeViewModelItem* aFile = aFixture.myDoc->TreeModel()->RootItem()->GetChild (0);
+    velto::UZBase_TreeViewModelItem* aFile = aFixture.Show (aPath);
     ASSERT_NE (aFile, nullptr);
-    ASSERT_TRUE (TornavellGuiTest::WaitFor ([aFile]() { return aFile->state() == velto::UZBase_TreeViewModelItem::Checked; }));
+    EXPECT_TRUE (aManager.RepresentationMode()) << "the document hands the current mode over";
 
     std::vector<velto::TornavellGui_TreeViewBodyItem*> aBodies;
     velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFile, [&aBodies] (velto::TornavellGui_TreeViewShapeItem* theShape) {
@@ -339,4 +364,32 @@ TEST (TornavellGui_PropertiesTest, CustomRowsAndEdits)
 
     aManager.RemovePropertiesProvider (anItem);
     EXPECT_EQ (aManager.rowCount (aCustom), 0);
+}
+
+TEST (TornavellGui_PropertiesTest, ParallelValidationGivesTheSequentialValues)
+{
+    TornavellGuiTest::ResetUser();
+    const QString aPath = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (QFileInfo::exists (aPath)) << aPath.toStdString();
+    velto::TornavellGui_TreeViewPropertyProvidedItem::PropertiesResult aResults[2];
+    const std::shared_ptr<velto::Base_Settings>& aSettings = velto::Base_Settings::Default();
+    for (int aMode = 0; aMode < 2; ++aMode) {
+        aSettings->SetValue (velto::Base_Settings::Common_ConcurrentMode, aMode == 1);
+        PropertiesTest_Doc aFixture;
+        ASSERT_NE (aFixture.myManager, nullptr);
+        aFixture.myManager->SetActive (true);
+        aFixture.myManager->SetPropertiesActive (true);
+        velto::UZBase_TreeViewModelItem* aFile = aFixture.Show (aPath);
+        ASSERT_NE (aFile, nullptr);
+        aFixture.myDoc->TreeModel()->setSelection ({ aFile });
+        ASSERT_TRUE (aFixture.WaitForValues());
+        aResults[aMode] = aFixture.myManager->GetProperties();
+        ASSERT_TRUE (aResults[aMode].second);
+    }
+    aSettings->SetValue (velto::Base_Settings::Common_ConcurrentMode, true);
+    EXPECT_EQ (aResults[0].first.myNumberOfTriangles, aResults[1].first.myNumberOfTriangles);
+    EXPECT_DOUBLE_EQ (aResults[0].first.myVolume, aResults[1].first.myVolume);
+    EXPECT_DOUBLE_EQ (aResults[0].first.mySurfaceArea, aResults[1].first.mySurfaceArea);
+    EXPECT_DOUBLE_EQ (aResults[0].first.myCentroid.X(), aResults[1].first.myCentroid.X());
+    EXPECT_DOUBLE_EQ (aResults[0].first.myCentroid.Z(), aResults[1].first.myCentroid.Z());
 }
