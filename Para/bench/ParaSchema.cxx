@@ -1,6 +1,8 @@
 // What the node-type drivers cost at run time: the time and memory to build
-// the reader-driver set of one schema version, and of every version from 150
-// to 31100, each measured in a fresh child process.
+// the reader-driver set of one schema version (each version the writer
+// targets, and the two built with field descriptions), of every version from
+// 150 to 31100, and the writer-driver table, each measured in a fresh child
+// process.
 //
 //   bench_ParaSchema [--runs N]
 //
@@ -10,11 +12,15 @@
 
 #include <Velto/bench/VeltoBench.hxx>
 
+#include <Base_DriverTable.hxx>
 #include <ParaBase_Helper.hxx>
 #include <ParaBase_SchemaDriverTable.hxx>
+#include <ParaBase_WMDriver.hxx>
 #include <ParaMSchema.hxx>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -71,9 +77,28 @@ int main (int argc, char** argv)
     }
     ParaBase_Helper::InitStatic();
     std::printf ("medians of %d runs; load %s\nreader-driver sets\n", aRuns, VeltoBench::LoadAverage().c_str());
+    for (const int aVersion : {12006, 14000, 15102, 16100, 17106, 18106, 19008, 20000, 25001, 26104, 26105, 28101, 30100, 31001}) {
+        const std::string aWhat = "writer version " + std::to_string (aVersion);
+        ParaSchemaBench_Row (aWhat.c_str(), aVersion, aVersion, aRuns);
+    }
     ParaSchemaBench_Row ("one version (30000)", 30000, 30000, aRuns);
     ParaSchemaBench_Row ("one version with fields (13006)", 13006, 13006, aRuns);
     ParaSchemaBench_Row ("newest version (31100)", 31100, 31100, aRuns);
     ParaSchemaBench_Row ("every version 150..31100", 150, ParaMSchema::MaxSchemaFromFile(), std::min (aRuns, 3));
+    std::vector<double> aTimes;
+    std::vector<long>   aPeaks;
+    long                aDrivers = 0;
+    for (int r = 0; r < aRuns; ++r) {
+        const VeltoBench::StepFigures aFigures = VeltoBench::RunStepInChild ([] {
+            Base_DriverTable<opencascade::handle<ParaBase_WMDriver> > aTable;
+            ParaMSchema::AddDrivers (aTable);
+            return static_cast<long> (aTable.Size());
+        });
+        aTimes.push_back (aFigures.Seconds);
+        aPeaks.push_back (aFigures.ExtraPeakKiB);
+        aDrivers = aFigures.Count;
+    }
+    std::printf ("writer-driver table\n  %-34s %9ld drivers %10.3f ms %10.1f MB\n", "all node types", aDrivers,
+                 1000.0 * VeltoBench::Median (aTimes), VeltoBench::Median (aPeaks) / 1024.0);
     return 0;
 }

@@ -50,7 +50,9 @@ MEMBER_TYPES = {
     'int':      ('int', set('dtnu')),
     'int16':    ('short', set('nw')),
     'uint8':    ('unsigned char', set('u')),
-    'char':     ('char', set('c')),
+    # A char read as a logical keeps 1 or 0 (a flag that older versions
+    # stored as a character).
+    'char':     ('char', set('cl')),
     'double':   ('double', set('f')),
     'bool':     ('bool', set('l')),
     'interval': ('ParaBase::Interval', set('i')),
@@ -748,6 +750,9 @@ def gen_type_header(schema, t):
     if t.base == 'Curve':
         o.append('    double ConvertedParameter (double theParameter, double theScale) const override;\n')
         o.append('    double OriginalParameter (double theParameter, double theScale) const override;\n')
+        fwd = [p[8:] for p in t.param if p.startswith('forward:')]
+        if fwd:
+            o.append('    const ParaBase_EntityRef* ParameterCurve() const override { return &%s; }\n' % fwd[0])
     o.append('\n    DEFINE_STANDARD_RTTIEXT (%s, %s)\n};\n\n' % (t.name, t.base))
     if not t.empty:
         o.append('//! The reader of %s records.\n' % t.name)
@@ -800,9 +805,8 @@ def param_code(t, which, decl):
         return 'return theParameter;'
     if decl == 'scale':
         return 'return theParameter * theScale;' if which == 'ConvertedParameter' else 'return theParameter / theScale;'
-    ref = decl[8:]
-    return ('if (const Curve* aCurve = dynamic_cast<const Curve*> (%s.get())) {\n'
-            '        return aCurve->%s (theParameter, theScale);\n    }\n    return theParameter;' % (ref, which))
+    return 'return Curve::ForwardParameter (%s, theParameter, theScale, %s);' % (
+        decl[8:], 'true' if which == 'ConvertedParameter' else 'false')
 
 
 def gen_type_source(schema, t):

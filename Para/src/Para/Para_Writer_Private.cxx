@@ -22,6 +22,11 @@ Para_Writer_Private::DriverTable& Para_Writer_Private::GetDriverTable()
     // Kept for the life of the process: conversions on other threads may
     // still look drivers up while static objects are destroyed.
     static DriverTable* const THE_TABLE = Para_Writer_Private_MakeTable();
+    // Filled before any thread sees it, so none finds it half filled; an
+    // emptied table is filled again (the same driver objects).
+    if (THE_TABLE->Size() == 0) {
+        ParaMSchema::AddDrivers (*THE_TABLE);
+    }
     return *THE_TABLE;
 }
 

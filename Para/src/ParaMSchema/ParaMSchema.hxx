@@ -28,6 +28,10 @@ public:
     //! The newest schema version with built-in node types.
     static int MaxSchemaFromFile() { return 31100; }
 
+    //! The newest schema version read from samples rather than the built-in
+    //! node types: none.
+    static int MaxSchemaFromSamples() { return 0; }
+
     //! The largest XT type code of a schema version.
     static int MaxTypeId (int theVersion);
 

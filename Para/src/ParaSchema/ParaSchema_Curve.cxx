@@ -20,5 +20,24 @@ void Curve::CopyFrom (const ParaBase_Entity& theSource, ParaBase_CloneMap& theMa
     sense                = aSource.sense;
 }
 
+double Curve::ForwardParameter (const ParaBase_EntityRef& theCurve, double theParameter, double theScale,
+                               bool theIsConverted)
+{
+    const ParaBase_EntityRef* aLink = &theCurve;
+    for (int aStep = 0; aStep < THE_MAX_FORWARD_STEPS; ++aStep) {
+        const Curve* aCurve = dynamic_cast<const Curve*> (aLink->get());
+        if (!aCurve) {
+            return theParameter;
+        }
+        const ParaBase_EntityRef* aNext = aCurve->ParameterCurve();
+        if (!aNext) {
+            return theIsConverted ? aCurve->ConvertedParameter (theParameter, theScale)
+                                  : aCurve->OriginalParameter (theParameter, theScale);
+        }
+        aLink = aNext;
+    }
+    return theParameter;
+}
+
 } // namespace internal
 } // namespace velto

@@ -35,6 +35,20 @@ public:
         return ConvertedParameter (1.0, theScale) - ConvertedParameter (0.0, theScale);
     }
 
+    //! The curve whose parameter this one takes over (a trimmed curve's
+    //! basis, for one); null when the curve has a parameter of its own.
+    virtual const ParaBase_EntityRef* ParameterCurve() const { return nullptr; }
+
+    //! The conversion of the first curve along the ParameterCurve links from
+    //! theCurve that has a parameter of its own. A missing curve, or links
+    //! longer than any real file's (a damaged file's cycle), leave the
+    //! parameter unchanged.
+    static double ForwardParameter (const ParaBase_EntityRef& theCurve, double theParameter, double theScale,
+                                    bool theIsConverted);
+
+    //! How many links ForwardParameter follows at most.
+    static constexpr int THE_MAX_FORWARD_STEPS = 64;
+
     DEFINE_STANDARD_RTTIEXT (Curve, GeomEntity)
 };
 

@@ -59,6 +59,13 @@ inline bool ReadValue (std::istream& s, const ParaBase::DataParser& p, short& v,
 inline bool ReadValue (std::istream& s, const ParaBase::DataParser& p, short& v, Letter<'w'>) { return p.Parse (s, v); }
 inline bool ReadValue (std::istream& s, const ParaBase::DataParser& p, unsigned char& v, Letter<'u'>) { return p.Parse (s, v); }
 inline bool ReadValue (std::istream& s, const ParaBase::DataParser& p, char& v, Letter<'c'>) { return p.Parse (s, v); }
+inline bool ReadValue (std::istream& s, const ParaBase::DataParser& p, char& v, Letter<'l'>)
+{
+    bool       t  = false;
+    const bool ok = p.Parse (s, t);
+    v             = t ? 1 : 0;
+    return ok;
+}
 inline bool ReadValue (std::istream& s, const ParaBase::DataParser& p, double& v, Letter<'f'>) { return p.Parse (s, v); }
 inline bool ReadValue (std::istream& s, const ParaBase::DataParser& p, bool& v, Letter<'l'>) { return p.Parse (s, v); }
 inline bool ReadValue (std::istream& s, const ParaBase::DataParser& p, ParaBase::Interval& v, Letter<'i'>) { return p.Parse (s, v); }
@@ -77,6 +84,7 @@ inline void WriteValue (const Formatter& f, Base_StreamBuffer& b, short v, Lette
 inline void WriteValue (const Formatter& f, Base_StreamBuffer& b, short v, Letter<'w'>) { f.FormatInt16 (v, b); }
 inline void WriteValue (const Formatter& f, Base_StreamBuffer& b, unsigned char v, Letter<'u'>) { f.FormatByte (v, b); }
 inline void WriteValue (const Formatter& f, Base_StreamBuffer& b, char v, Letter<'c'>) { f.FormatChar (v, b); }
+inline void WriteValue (const Formatter& f, Base_StreamBuffer& b, char v, Letter<'l'>) { f.FormatLogical (v != 0, b); }
 inline void WriteValue (const Formatter& f, Base_StreamBuffer& b, double v, Letter<'f'>) { f.FormatReal (v, b); }
 inline void WriteValue (const Formatter& f, Base_StreamBuffer& b, bool v, Letter<'l'>) { f.FormatLogical (v, b); }
 inline void WriteValue (const Formatter& f, Base_StreamBuffer& b, const ParaBase::Interval& v, Letter<'i'>) { f.FormatInterval (v, b); }

@@ -9,6 +9,17 @@ using velto::Base_Settings;
 
 namespace {
 
+//! A node class no writer driver knows (every node type of the schema has one).
+class FormatterTest_Writerless : public ParaBase_Entity
+{
+public:
+    bool ExistsInBaseSchema() const override { return false; }
+    void Accept (ParaBase_EntityVisitor&) const override {}
+    opencascade::handle<ParaBase_Entity> NewEmpty() const override { return new FormatterTest_Writerless(); }
+
+    DEFINE_STANDARD_RTTI_INLINE (FormatterTest_Writerless, ParaBase_Entity)
+};
+
 //! A model of the major version with nodes of several types, the node table
 //! with empty slots where theGap says.
 std::shared_ptr<ParaBase_Model> FormatterTest_Model (int theMajor, int theCount, int theGap = 0)
@@ -179,7 +190,7 @@ TEST (ParaBase_FormatterTest, Refusals)
         EXPECT_FALSE (isOk);
         // A node without a writer.
         std::shared_ptr<ParaBase_Model> anEmptyType = FormatterTest_Model (13, 3);
-        opencascade::handle<SILHOUETTE> aCurve      = new SILHOUETTE();
+        opencascade::handle<ParaBase_Entity> aCurve = new FormatterTest_Writerless();
         aCurve->SetTag (9);
         anEmptyType->Bind (9, aCurve);
         ParaTest::Write (anEmptyType, ParaBase_Formatter::FileFormat_Text, false, &isOk);

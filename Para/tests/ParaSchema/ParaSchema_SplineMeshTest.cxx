@@ -26,22 +26,6 @@ std::shared_ptr<ParaBase_Model> SplineMeshTest_Reread (const std::shared_ptr<Par
     return theParser->Model();
 }
 
-//! A model of the major version holding theNodes under tags 1 and up; a
-//! non-zero version replaces the major's own.
-std::shared_ptr<ParaBase_Model> SplineMeshTest_Model (int theMajor, int theVersion,
-                                                      const std::vector<opencascade::handle<ParaBase_Entity> >& theNodes)
-{
-    std::shared_ptr<ParaBase_Model> aModel = std::make_shared<ParaBase_Model> (theMajor);
-    if (theVersion > 0) {
-        aModel->Header()->FileSchemaId = theVersion;
-    }
-    for (size_t i = 0; i < theNodes.size(); ++i) {
-        theNodes[i]->SetTag (static_cast<int> (i) + 1);
-        aModel->Bind (static_cast<int> (i) + 1, theNodes[i]);
-    }
-    return aModel;
-}
-
 } // namespace
 
 // MESH is 118, then has no code, then 201; OBSOLETE_MESH takes 118 from
@@ -102,7 +86,7 @@ TEST (ParaSchema_SplineMeshTest, TypeCodesByVersion)
         EXPECT_EQ (118, ParaSchemaTest::FindType (aFile.Type)->Create (aFile.Version, false)->TypeId (aFile.Version));
         std::unique_ptr<ParaBase::Parser>     aParser;
         const std::shared_ptr<ParaBase_Model> aRead =
-            SplineMeshTest_Reread (SplineMeshTest_Model (28, aFile.Version, {aNode}), ParaBase_Formatter::FileFormat_Text, aParser);
+            SplineMeshTest_Reread (ParaSchemaTest::ModelOf (28, aFile.Version, {aNode}), ParaBase_Formatter::FileFormat_Text, aParser);
         ASSERT_TRUE (aRead && !aRead->Find (1).IsNull()) << aFile.Version;
         EXPECT_STREQ (aFile.Type, aRead->Find (1)->DynamicType()->Name()) << aFile.Version;
     }
@@ -132,7 +116,7 @@ TEST (ParaSchema_SplineMeshTest, WritesTheTargetCannotRead)
     for (const Case& aCase : aCases) {
         const opencascade::handle<ParaBase_Entity> aNode = ParaSchemaTest::FindType (aCase.Type)->New();
         bool                                       isOk  = !aCase.IsOk;
-        ParaTest::Write (SplineMeshTest_Model (aCase.Major, aCase.Version, {aNode}), ParaBase_Formatter::FileFormat_Text, false, &isOk);
+        ParaTest::Write (ParaSchemaTest::ModelOf (aCase.Major, aCase.Version, {aNode}), ParaBase_Formatter::FileFormat_Text, false, &isOk);
         EXPECT_EQ (aCase.IsOk, isOk) << aCase.Type << " " << aCase.Major << " " << aCase.Version;
     }
     // A MESH written at 31001 goes under 201 and reads back equal.
@@ -143,7 +127,7 @@ TEST (ParaSchema_SplineMeshTest, WritesTheTargetCannotRead)
     aMesh->mesh_box  = {{-1.0, 1.0}, {-2.0, 2.0}, {0.5, 3.5}};
     for (const ParaBase_Formatter::FileFormat aFormat : {ParaBase_Formatter::FileFormat_Text, ParaBase_Formatter::FileFormat_NeutralBinary}) {
         std::unique_ptr<ParaBase::Parser>     aParser;
-        const std::shared_ptr<ParaBase_Model> aRead = SplineMeshTest_Reread (SplineMeshTest_Model (31, 0, {aMesh}), aFormat, aParser);
+        const std::shared_ptr<ParaBase_Model> aRead = SplineMeshTest_Reread (ParaSchemaTest::ModelOf (31, 0, {aMesh}), aFormat, aParser);
         ASSERT_TRUE (aRead && !aRead->Find (1).IsNull());
         ASSERT_EQ (31001, aRead->Header()->FileSchemaId);
         ParaSchemaTest::Compare aCompare;
@@ -165,7 +149,7 @@ TEST (ParaSchema_SplineMeshTest, NullNodesAreLeftOut)
             aLast->node_id = 9;
             std::unique_ptr<ParaBase::Parser>     aParser;
             const std::shared_ptr<ParaBase_Model> aRead =
-                SplineMeshTest_Reread (SplineMeshTest_Model (aMajor, 0, {aFirst, aNull, aLast}), aFormat, aParser);
+                SplineMeshTest_Reread (ParaSchemaTest::ModelOf (aMajor, 0, {aFirst, aNull, aLast}), aFormat, aParser);
             ASSERT_TRUE (aRead) << aMajor;
             EXPECT_TRUE (aRead->Find (2).IsNull()) << aMajor;
             const opencascade::handle<LOOP> aFirstRead = opencascade::handle<LOOP>::DownCast (aRead->Find (1));
@@ -195,7 +179,7 @@ TEST (ParaSchema_SplineMeshTest, BaseModelWrittenAtTheNewest)
     ParaSchemaTest::FindType ("ASSEMBLY")->FillSample (*anAssembly, aFill);
     // Releasing a model clears the references of its nodes: each model is
     // kept until its nodes have been compared.
-    const std::shared_ptr<ParaBase_Model> aSource = SplineMeshTest_Model (13, 0, {aBody, anAssembly});
+    const std::shared_ptr<ParaBase_Model> aSource = ParaSchemaTest::ModelOf (13, 0, {aBody, anAssembly});
     for (const ParaBase_Formatter::FileFormat aFormat : {ParaBase_Formatter::FileFormat_Text, ParaBase_Formatter::FileFormat_NeutralBinary}) {
         std::unique_ptr<ParaBase::Parser>     aBaseParser;
         const std::shared_ptr<ParaBase_Model> aBase = SplineMeshTest_Reread (aSource, aFormat, aBaseParser);
@@ -203,7 +187,7 @@ TEST (ParaSchema_SplineMeshTest, BaseModelWrittenAtTheNewest)
         ASSERT_EQ (13006, aBase->Header()->FileSchemaId);
         const std::string aBaseRecords[] = {ParaSchemaTest::Text (aBase->Find (1), 13006), ParaSchemaTest::Text (aBase->Find (2), 13006)};
         EXPECT_EQ (ParaSchemaTest::Text (aBody, 13006), aBaseRecords[0]);
-        const std::shared_ptr<ParaBase_Model> aTarget = SplineMeshTest_Model (31, 0, {aBase->Find (1), aBase->Find (2)});
+        const std::shared_ptr<ParaBase_Model> aTarget = ParaSchemaTest::ModelOf (31, 0, {aBase->Find (1), aBase->Find (2)});
         std::unique_ptr<ParaBase::Parser>     aNewParser;
         const std::shared_ptr<ParaBase_Model> aNew = SplineMeshTest_Reread (aTarget, aFormat, aNewParser);
         ASSERT_TRUE (aNew);

@@ -203,6 +203,22 @@ opencascade::handle<T> Trip (const opencascade::handle<T>& theNode, int theVersi
     }
 }
 
+//! A model of the major version holding theNodes under tags 1 and up; a
+//! non-zero version replaces the major's own.
+inline std::shared_ptr<ParaBase_Model> ModelOf (int theMajor, int theVersion,
+                                                const std::vector<opencascade::handle<ParaBase_Entity> >& theNodes)
+{
+    std::shared_ptr<ParaBase_Model> aModel = std::make_shared<ParaBase_Model> (theMajor);
+    if (theVersion > 0) {
+        aModel->Header()->FileSchemaId = theVersion;
+    }
+    for (size_t i = 0; i < theNodes.size(); ++i) {
+        theNodes[i]->SetTag (static_cast<int> (i) + 1);
+        aModel->Bind (static_cast<int> (i) + 1, theNodes[i]);
+    }
+    return aModel;
+}
+
 //! The node types with readers and writers.
 inline std::vector<const TypeInfo*> RowTypes()
 {

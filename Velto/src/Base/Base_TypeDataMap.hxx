@@ -67,6 +67,14 @@ public:
         return myValues.IsBound (theType);
     }
 
+    //! The number of entries (registered or cached), read under the read
+    //! lock.
+    int Size() const
+    {
+        tbb::spin_rw_mutex::scoped_lock aLock (myLock, false);
+        return myValues.Extent();
+    }
+
 private:
     mutable NCollection_DataMap<opencascade::handle<Standard_Type>, T> myValues;
     mutable NCollection_Map<opencascade::handle<Standard_Type> >       myMisses;

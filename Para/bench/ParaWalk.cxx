@@ -1,0 +1,232 @@
+// What walking the node graph costs: the unique walk of a generated body of
+// about a million nodes against a plain walk of the same acyclic graph (time
+// and allocations per node), eight unique walks on eight threads against
+// one, and each schema helper per call.
+//
+//   bench_ParaWalk [--faces N] [--runs N]
+
+#include <Velto/bench/VeltoBench.hxx>
+
+#include <ParaBase_EntityVisitorHelper.hxx>
+#include <ParaBase_VoidEntityVisitor.hxx>
+#include <ParaSchema_AllTypes.hxx>
+#include <ParaSchema_CurveHelper.hxx>
+#include <ParaSchema_EDGEHelper.hxx>
+#include <ParaSchema_SurfaceHelper.hxx>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::atomic<long> THE_ALLOCATIONS (0);
+
+} // namespace
+
+void* operator new (std::size_t theSize)
+{
+    THE_ALLOCATIONS.fetch_add (1, std::memory_order_relaxed);
+    if (void* aPtr = std::malloc (theSize ? theSize : 1)) {
+        return aPtr;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete (void* thePtr) noexcept
+{
+    std::free (thePtr);
+}
+
+void operator delete (void* thePtr, std::size_t) noexcept
+{
+    std::free (thePtr);
+}
+
+namespace {
+
+using namespace velto::internal;
+
+//! Counts what it is told about.
+class ParaWalkBench_Counter : public ParaBase_VoidEntityVisitor
+{
+public:
+    long Nodes = 0;
+
+    bool VisitEnter (const BODY&) override { return ++Nodes > 0; }
+    bool VisitEnter (const REGION&) override { return ++Nodes > 0; }
+    bool VisitEnter (const SHELL&) override { return ++Nodes > 0; }
+    bool VisitEnter (const FACE&) override { return ++Nodes > 0; }
+    bool VisitEnter (const LOOP&) override { return ++Nodes > 0; }
+    bool VisitEnter (const HALFEDGE&) override { return ++Nodes > 0; }
+    bool VisitEnter (const EDGE&) override { return ++Nodes > 0; }
+    bool VisitEnter (const VERTEX&) override { return ++Nodes > 0; }
+    bool VisitEnter (const LINE&) override { return ++Nodes > 0; }
+    bool VisitEnter (const PLANE&) override { return ++Nodes > 0; }
+    void operator() (const POINT&) override { ++Nodes; }
+};
+
+template <typename T>
+opencascade::handle<T> ParaWalkBench_Link (ParaBase_EntityRef& theRef)
+{
+    opencascade::handle<T> aNode = new T();
+    theRef.SetEntity (aNode);
+    return aNode;
+}
+
+//! A body of theFaces faces, each a plane and a loop of four halfedges with
+//! their own vertex, point, edge and line: a tree but for the rings.
+struct ParaWalkBench_Body
+{
+    opencascade::handle<BODY>               Body = new BODY();
+    std::vector<opencascade::handle<EDGE> > Edges;
+    std::vector<opencascade::handle<FACE> > Faces;
+    long                                    Nodes = 3;
+
+    explicit ParaWalkBench_Body (int theFaces)
+    {
+        opencascade::handle<REGION> aRegion = ParaWalkBench_Link<REGION> (Body->region);
+        opencascade::handle<SHELL>  aShell  = ParaWalkBench_Link<SHELL> (aRegion->shell);
+        for (int f = 0; f < theFaces; ++f) {
+            opencascade::handle<FACE> aFace = new FACE();
+            if (Faces.empty()) {
+                aShell->face.SetEntity (aFace);
+            } else {
+                Faces.back()->next.SetEntity (aFace);
+            }
+            Faces.push_back (aFace);
+            ParaWalkBench_Link<PLANE> (aFace->surface);
+            opencascade::handle<LOOP>     aLoop = ParaWalkBench_Link<LOOP> (aFace->loop);
+            opencascade::handle<HALFEDGE> aFirst, aLast;
+            for (int h = 0; h < 4; ++h) {
+                opencascade::handle<HALFEDGE> aHalf = new HALFEDGE();
+                (aLast.IsNull() ? aLoop->halfedge : aLast->forward).SetEntity (aHalf);
+                aLast = aHalf;
+                aHalf->loop.SetEntity (aLoop);
+                ParaWalkBench_Link<POINT> (ParaWalkBench_Link<VERTEX> (aHalf->vertex)->point);
+                opencascade::handle<EDGE> anEdge = ParaWalkBench_Link<EDGE> (aHalf->edge);
+                ParaWalkBench_Link<LINE> (anEdge->curve)->owner.SetEntity (anEdge);
+                Edges.push_back (anEdge);
+                Nodes += 5;
+            }
+            Nodes += 3;
+        }
+    }
+
+    ~ParaWalkBench_Body()
+    {
+        // Released face by face: no node lets a long chain go at once.
+        for (const opencascade::handle<FACE>& aFace : Faces) {
+            aFace->next.Nullify();
+        }
+    }
+};
+
+struct ParaWalkBench_Figures
+{
+    double Seconds     = 0.0;
+    long   Allocations = 0;
+    long   Nodes       = 0;
+};
+
+ParaWalkBench_Figures ParaWalkBench_Walk (const ParaWalkBench_Body& theBody, bool theIsUnique)
+{
+    ParaWalkBench_Counter aCounter;
+    const long            anAllocations = THE_ALLOCATIONS.load();
+    const double          aStart        = VeltoBench::Now();
+    if (theIsUnique) {
+        ParaBase_EntityVisitorHelper::ApplyWithUniqueVisitor (ParaBase_EntityRef (theBody.Body), aCounter);
+    } else {
+        theBody.Body->Accept (aCounter);
+    }
+    ParaWalkBench_Figures aFigures;
+    aFigures.Seconds     = VeltoBench::Now() - aStart;
+    aFigures.Allocations = THE_ALLOCATIONS.load() - anAllocations;
+    aFigures.Nodes       = aCounter.Nodes;
+    return aFigures;
+}
+
+template <typename F>
+double ParaWalkBench_PerCall (long theCalls, F theCall)
+{
+    const double aStart = VeltoBench::Now();
+    for (long i = 0; i < theCalls; ++i) {
+        theCall (i);
+    }
+    return 1e9 * (VeltoBench::Now() - aStart) / static_cast<double> (theCalls);
+}
+
+} // namespace
+
+int main (int argc, char** argv)
+{
+    int aFaces = 43500;
+    int aRuns  = 5;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string (argv[i]) == "--faces") {
+            aFaces = std::max (1, std::atoi (argv[++i]));
+        } else if (std::string (argv[i]) == "--runs") {
+            aRuns = std::max (1, std::atoi (argv[++i]));
+        }
+    }
+    const ParaWalkBench_Body aBody (aFaces);
+    std::printf ("graph of %ld nodes; medians of %d runs; load %s\n", aBody.Nodes, aRuns, VeltoBench::LoadAverage().c_str());
+    for (const bool isUnique : {false, true}) {
+        std::vector<double> aTimes;
+        ParaWalkBench_Figures aLast;
+        for (int r = 0; r < aRuns; ++r) {
+            aLast = ParaWalkBench_Walk (aBody, isUnique);
+            aTimes.push_back (aLast.Seconds);
+        }
+        const double aTime = VeltoBench::Median (aTimes);
+        std::printf ("  %-22s %9ld nodes %10.3f ms %8.2f ns/node %9ld allocations %8.4f per node\n", isUnique ? "unique walk" : "plain walk",
+                     aLast.Nodes, 1000.0 * aTime, 1e9 * aTime / aLast.Nodes, aLast.Allocations,
+                     static_cast<double> (aLast.Allocations) / aLast.Nodes);
+    }
+    for (const int aThreads : {1, 8}) {
+        std::vector<double> aTimes;
+        for (int r = 0; r < aRuns; ++r) {
+            const double             aStart = VeltoBench::Now();
+            std::vector<std::thread> aPool;
+            for (int t = 0; t < aThreads; ++t) {
+                aPool.emplace_back ([&aBody] { ParaWalkBench_Walk (aBody, true); });
+            }
+            for (std::thread& aThread : aPool) {
+                aThread.join();
+            }
+            aTimes.push_back (VeltoBench::Now() - aStart);
+        }
+        const double aTime = VeltoBench::Median (aTimes);
+        std::printf ("  %d unique walk(s) on %d thread(s) %10.3f ms %10.2f M nodes/s\n", aThreads, aThreads, 1000.0 * aTime,
+                     aThreads * aBody.Nodes / aTime / 1e6);
+    }
+    const long                         aCalls = static_cast<long> (aBody.Edges.size());
+    std::vector<opencascade::handle<TRIMMED_CURVE> > aTrimmed;
+    for (const opencascade::handle<EDGE>& anEdge : aBody.Edges) {
+        opencascade::handle<TRIMMED_CURVE> aCurve = new TRIMMED_CURVE();
+        aCurve->basis_curve = anEdge->curve;
+        aTrimmed.push_back (aCurve);
+    }
+    std::atomic<long> aSink (0);
+    std::printf ("helpers over %ld edges (ns per call)\n", aCalls);
+    std::printf ("  %-34s %8.2f\n", "EDGEHelper::StartVertex", ParaWalkBench_PerCall (aCalls, [&] (long i) {
+                     aSink += ParaSchema_EDGEHelper::StartVertex (*aBody.Edges[static_cast<size_t> (i)]).HasEntity();
+                 }));
+    std::printf ("  %-34s %8.2f\n", "EDGEHelper::NumberOfParentFaces", ParaWalkBench_PerCall (aCalls, [&] (long i) {
+                     aSink += ParaSchema_EDGEHelper::NumberOfParentFaces (*aBody.Edges[static_cast<size_t> (i)]);
+                 }));
+    std::printf ("  %-34s %8.2f\n", "CurveHelper::IsEdgeOwner", ParaWalkBench_PerCall (aCalls, [&] (long i) {
+                     aSink += ParaSchema_CurveHelper::IsEdgeOwner (static_cast<const Curve&> (*aBody.Edges[static_cast<size_t> (i)]->curve.get()));
+                 }));
+    std::printf ("  %-34s %8.2f\n", "ParamScale of a trimmed line", ParaWalkBench_PerCall (aCalls, [&] (long i) {
+                     aSink += aTrimmed[static_cast<size_t> (i)]->ParamScale (25.4) > 1.0;
+                 }));
+    std::printf ("  %-34s %8.2f\n", "SurfaceHelper::IsSame", ParaWalkBench_PerCall (static_cast<long> (aBody.Faces.size()), [&] (long i) {
+                     const Surface& aSurface = static_cast<const Surface&> (*aBody.Faces[static_cast<size_t> (i)]->surface.get());
+                     aSink += ParaSchema_SurfaceHelper::IsSame (aSurface, aSurface);
+                 }));
+    return aSink.load() < 0 ? 1 : 0;
+}
