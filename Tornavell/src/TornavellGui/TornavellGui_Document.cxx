@@ -27,6 +27,8 @@
 #include <TornavellGui_TreeViewShapeItem.hxx>
 #include <TornavellGui_UIProxy.hxx>
 #include <TornavellGui_ValidationPropertiesCache.hxx>
+#include <TornavellGui_PropertiesManager.hxx>
+#include <TornavellGui_ComputeValPropsFinishedEvent.hxx>
 
 #include <Base_Logger.hxx>
 #include <Base_Settings.hxx>
@@ -207,6 +209,7 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
       myView (nullptr),
       myRepresentationManager (nullptr),
       myValidationCache (new TornavellGui_ValidationPropertiesCache()),
+      myPropertiesManager (nullptr),
       myDisplayMode (1),
       myIsModified (false),
       myIsFreshContent (true)
@@ -221,6 +224,7 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
     }
     SetHighlightEnabled();
     if (myView) {
+        AddConnection (connect (myView, &UZQuickOcc_View3d::selectionChanged, this, &TornavellGui_Document::onView3dSelectionChanged));
         const std::shared_ptr<TornavellLib_Settings>& aSettings = TornavellLib_Settings::Instance();
         myView->ChangeGhostHideModeEnabled (aSettings->ghostHidden);
         myView->setControlMouseButton (aSettings->viewerMouseButton);
@@ -230,6 +234,12 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
                             &TornavellGui_Document::onTreeItemStateChangedByUI));
     myRepresentationCache   = std::make_shared<TornavellGui_RepresentationCache> (myTreeModel);
     myRepresentationManager = new TornavellGui_RepresentationManager (this);
+    myPropertiesManager     = new TornavellGui_PropertiesManager (this);
+    AddConnection (connect (myRepresentationManager, &TornavellGui_RepresentationManager::currentRepresentationChanged, this,
+                            [this]() { myPropertiesManager->SetRepresentationMode (myRepresentationManager->CurrentRepresentation()); }));
+    AddConnection (connect (myTreeModel, &UZBase_TreeViewModel::selectionChanged, this, &TornavellGui_Document::onSelectionChanged));
+    SetItemProperty (QStringLiteral ("propertiesPanel"),
+                     qMakePair (QStringLiteral ("propertiesManager"), QVariant::fromValue<QObject*> (myPropertiesManager)));
     // Readers throw their format errors, so that an import can tell why it
     // failed.
     Base_Settings::Default()->SetValue (Base_Settings::Common_UseExceptions, true);
@@ -334,7 +344,75 @@ void TornavellGui_Document::SetHighlightEnabled()
 
 void TornavellGui_Document::UpdateBRepTriangulation() {}
 
-void TornavellGui_Document::onUnitsChanged() {}
+void TornavellGui_Document::onSelectionChanged (UZBase_TreeViewModelItem* theItem)
+{
+    auto* aProvider = qobject_cast<TornavellGui_TreeViewPropertyProvidedItem*> (theItem);
+    if (aProvider) {
+        if (theItem->isSelected()) {
+            myPropertiesManager->AddPropertiesProvider (aProvider);
+        } else {
+            myPropertiesManager->RemovePropertiesProvider (aProvider);
+        }
+    }
+    if (!myView || (theItem->isSelected() && theItem->state() == UZBase_TreeViewModelItem::Unchecked)) {
+        // Hidden items are not selected in the view.
+        return;
+    }
+    const bool anIsEffective = theItem->isSelected() || theItem->isSelectedByAncestors();
+    TornavellGui_TreeViewModelHelper::ForEachShapeItem (theItem, [this, anIsEffective] (TornavellGui_TreeViewShapeItem* theShape) {
+        const ModelPrs_View3dObject anObject = theShape->GetAISInteractiveObject();
+        if (anObject.IsNull() || theShape->state() == UZBase_TreeViewModelItem::Unchecked) {
+            return;
+        }
+        if (anIsEffective) {
+            myView->Select (UZQuickOcc_View3d::ObjectList { anObject }, false);
+        } else {
+            myView->UnSelect (anObject, UZQuickOcc_View3d::ShapeList());
+        }
+    });
+    if (anIsEffective) {
+        return;
+    }
+    // What stays selected elsewhere in the tree may share objects with the
+    // item just left.
+    for (UZBase_TreeViewModelItem* aSelected : myTreeModel->Selection()) {
+        TornavellGui_TreeViewModelHelper::ForEachShapeItem (aSelected, [this] (TornavellGui_TreeViewShapeItem* theShape) {
+            const ModelPrs_View3dObject anObject = theShape->GetAISInteractiveObject();
+            if (!anObject.IsNull() && theShape->state() != UZBase_TreeViewModelItem::Unchecked) {
+                myView->Select (UZQuickOcc_View3d::ObjectList { anObject }, false);
+            }
+        });
+    }
+}
+
+void TornavellGui_Document::onView3dSelectionChanged (const SelectionType& theSelection)
+{
+    std::list<UZBase_TreeViewModelItem*> anItems;
+    for (const auto& anEntry : theSelection) {
+        const ModelPrs_View3dObject& anObject = anEntry.first;
+        if (anObject.IsNull() || anObject.Impl()->Object().IsNull()) {
+            continue;
+        }
+        Handle (TornavellGui_AISInteractiveObjectOwner) anOwner =
+            Handle (TornavellGui_AISInteractiveObjectOwner)::DownCast (anObject.Impl()->Object()->GetOwner());
+        if (anOwner.IsNull() || !anOwner->TreeItem()) {
+            continue;
+        }
+        UZBase_TreeViewModelItem* anItem = anOwner->TreeItem();
+        auto*                     aShape = qobject_cast<TornavellGui_TreeViewShapeItem*> (anItem);
+        TornavellGui_TreeViewPartItem* aPart = aShape ? aShape->PartParent() : nullptr;
+        anItems.push_back (aPart && aPart->NumberOfChildren() == 1 ? static_cast<UZBase_TreeViewModelItem*> (aPart) : anItem);
+    }
+    myTreeModel->setSelection (anItems);
+    if (myView) {
+        myView->Update (false);
+    }
+}
+
+void TornavellGui_Document::onUnitsChanged()
+{
+    myPropertiesManager->UpdateUnits();
+}
 
 void TornavellGui_Document::SetDisplayMode (int theMode)
 {
@@ -674,6 +752,10 @@ void TornavellGui_Document::customEvent (QEvent* theEvent)
     }
     if (theEvent->type() == TornavellGui_DisplayErrorEvent::TheType) {
         OnDisplayError (theEvent);
+        return;
+    }
+    if (theEvent->type() == TornavellGui_ComputeValPropsFinishedEvent::TheType) {
+        myPropertiesManager->Update();
         return;
     }
     if (theEvent->type() == TornavellGui_ComputeMeshFinishedEvent::TheType) {

@@ -18,12 +18,15 @@
 
 #include <QQuickItem>
 
+#include <UZQuickOcc_SelectionType.hxx>
+
 namespace velto {
 
 class ModelData_RepresentationSelector;
 class ModelPrs_View3dObject;
 class TornavellGui_Application;
 class TornavellGui_DisplayTask;
+class TornavellGui_PropertiesManager;
 class TornavellGui_RepresentationCache;
 class TornavellGui_RepresentationManager;
 class TornavellGui_ValidationPropertiesCache;
@@ -68,6 +71,9 @@ public:
     //! The validation properties of the shown bodies, computed as they are
     //! displayed.
     TornavellGui_ValidationPropertiesCache*                  ValidationCache() const { return myValidationCache.get(); }
+
+    //! The model of the properties panel, made with the document.
+    TornavellGui_PropertiesManager*                          PropertiesManager() const { return myPropertiesManager; }
 
     bool IsModified() const override { return myIsModified; }
     //! Whether the document may close without asking.
@@ -134,6 +140,13 @@ public Q_SLOTS:
     //! The length and angle units of the library settings applied.
     void onUnitsChanged();
 
+    //! Mirrors a structure-tree selection change into the properties panel
+    //! and the view.
+    void onSelectionChanged (velto::UZBase_TreeViewModelItem* theItem);
+    //! Selects in the structure tree the items of the objects picked in the
+    //! view: a part with a single shape by its part row.
+    void onView3dSelectionChanged (const velto::SelectionType& theSelection);
+
 private Q_SLOTS:
     //! A check box of the structure tree: unchecked hides, loading shows.
     void onTreeItemStateChangedByUI (velto::UZBase_TreeViewModelItem* theItem);
@@ -169,6 +182,7 @@ private:
     TornavellGui_RepresentationManager*               myRepresentationManager;
     std::shared_ptr<TornavellGui_RepresentationCache> myRepresentationCache;
     std::unique_ptr<TornavellGui_ValidationPropertiesCache> myValidationCache;
+    TornavellGui_PropertiesManager*                   myPropertiesManager;
     QString                                           myLastImportPath;
     int                                               myDisplayMode;
     bool                                              myIsModified;

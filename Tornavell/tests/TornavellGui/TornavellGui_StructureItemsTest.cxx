@@ -599,11 +599,7 @@ void StructureItemsTest_TreeNodes (UZBase_TreeViewModelItem* theItem, int theDep
 
 TEST (TornavellGui_StructureItems, StepAssembliesMatchTheKernel)
 {
-    TornavellGuiTest::LoadTestPlugins();
-    const auto anImporter = std::dynamic_pointer_cast<velto::TornavellLib_Importer> (
-        velto::TornavellLib_PluginCache::DefaultCache()->PluginObject (QUuid (QStringLiteral ("ac61d53b-18dc-467b-b3d0-1f91f0d955ff")),
-                                                                       velto::TornavellLib_Application::Instance()->ListOfPublicSettings(),
-                                                                       true));
+    const auto anImporter = TornavellGuiTest::StepImporter();
     ASSERT_TRUE (anImporter) << "the STEP importer plug-in is missing from the test program";
 
     for (const char* aFileName : { "as1-oc-214-mat.stp", "as1_motor.step", "trj6_as1-pe-214.stp" }) {

@@ -8,6 +8,7 @@
 #include <TornavellGui_BlockingNotification.hxx>
 #include <TornavellGui_Document.hxx>
 #include <TornavellGui_RepDisplayNotifyer.hxx>
+#include <TornavellGui_PropertiesManager.hxx>
 #include <TornavellGui_RecentFileModel.hxx>
 #include <TornavellGui_RepresentationManager.hxx>
 #include <TornavellGui_TreeViewModelHelper.hxx>
@@ -22,6 +23,7 @@
 #include <UZQuickOcc_View3dImpl.hxx>
 #include <Velto/tests/common/VeltoTest_GL.hxx>
 
+#include <AIS_InteractiveContext.hxx>
 #include <AIS_Shape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 
 namespace {
 
@@ -76,6 +79,24 @@ public:
     std::vector<Handle (AIS_InteractiveObject)> myObjects;
     std::atomic<int>                            myShown { -1 };
     std::atomic<bool>                           myIsDone { false };
+};
+
+//! Reads, on the render side, whether an object is selected in its context.
+class TornavellGuiGL_SelectedProbe : public velto::internal::NotifyListener
+{
+public:
+    explicit TornavellGuiGL_SelectedProbe (const Handle (AIS_InteractiveObject) & theObject) : myObject (theObject) {}
+
+    void Notify() override
+    {
+        AIS_InteractiveContext* aContext = myObject->InteractiveContext();
+        myIsSelected = aContext && aContext->IsSelected (myObject);
+        myIsDone     = true;
+    }
+
+    Handle (AIS_InteractiveObject) myObject;
+    std::atomic<bool>              myIsSelected { false };
+    std::atomic<bool>              myIsDone { false };
 };
 
 //! Drags files over an item of the window and drops them there.
@@ -198,13 +219,87 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
         EXPECT_GE (aCounts.size(), 64);
         EXPECT_LE (double (aLargest) / (double (aViewed.width()) * aViewed.height()), 0.85);
     }
+    // 5. A click on a part in the view selects its row and shows its
+    // properties; choosing a row selects its part in the view.
+    {
+        QHash<QRgb, int> aCounts;
+        for (int aY = 0; aY < aViewed.height(); ++aY) {
+            for (int aX = 0; aX < aViewed.width(); ++aX) {
+                ++aCounts[aViewed.pixel (aX, aY) & 0xFFFFFF];
+            }
+        }
+        QRgb aBackground = 0;
+        for (auto aCount = aCounts.cbegin(); aCount != aCounts.cend(); ++aCount) {
+            if (aCount.value() > aCounts.value (aBackground)) {
+                aBackground = aCount.key();
+            }
+        }
+        // The model pixel nearest the centre with model all around it.
+        auto isModel = [&] (int theX, int theY) {
+            for (int aDY = -3; aDY <= 3; ++aDY) {
+                for (int aDX = -3; aDX <= 3; ++aDX) {
+                    const int aX = theX + aDX, aY = theY + aDY;
+                    if (aX < 0 || aY < 0 || aX >= aViewed.width() || aY >= aViewed.height()
+                        || (aViewed.pixel (aX, aY) & 0xFFFFFF) == aBackground) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        QPoint aTarget (-1, -1);
+        const QPoint aCentre (aViewed.width() / 2, aViewed.height() / 2);
+        for (int aRadius = 0; aRadius < aViewed.width() / 2 && aTarget.x() < 0; aRadius += 2) {
+            for (int anAngle = 0; anAngle < 360 && aTarget.x() < 0; anAngle += 10) {
+                const QPoint aPoint = aCentre + QPoint (int (aRadius * std::cos (anAngle * 3.14159265358979 / 180.)),
+                                                        int (aRadius * std::sin (anAngle * 3.14159265358979 / 180.)));
+                if (isModel (aPoint.x(), aPoint.y())) {
+                    aTarget = aPoint;
+                }
+            }
+        }
+        ASSERT_GE (aTarget.x(), 0) << "no model pixel in the view";
+        velto::TornavellGui_PropertiesManager* aProperties = aDoc->PropertiesManager();
+        aProperties->SetActive (true);
+        aProperties->SetPropertiesActive (true);
+        const QPointF aScene = aRect.topLeft() + QPointF (aTarget);
+        QTest::mouseMove (aWindow, aScene.toPoint());
+        QTest::mousePress (aWindow, Qt::LeftButton, Qt::NoModifier, aScene.toPoint());
+        QTest::mouseRelease (aWindow, Qt::LeftButton, Qt::NoModifier, aScene.toPoint());
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aDoc->TreeModel()->Selection().size() == 1u; }, 60000));
+        velto::UZBase_TreeViewModelItem* aPicked = aDoc->TreeModel()->Selection().front();
+        EXPECT_TRUE (velto::TornavellGui_TreeViewModelHelper::IsParent (aFileItem, aPicked));
+        ASSERT_EQ (aProperties->Providers().size(), 1u);
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+            const QModelIndex aVolume = aProperties->index (0, 0, aProperties->index (velto::TornavellGui_PropertiesManager::Validation, 0));
+            return aProperties->data (aVolume, velto::TornavellGui_PropertiesManager::ValueTypeRole).toInt()
+                    == velto::TornavellGui_PropertiesManager::StringType
+                && aProperties->GetProperties().first.myVolume > 0.;
+        }, 60000)) << "the picked part's volume shows";
+        aWindow->grabWindow().save (aFolder + QStringLiteral ("/TornavellGuiGL_AsAUser_4_picked.png"));
+
+        velto::TornavellGui_TreeViewShapeItem* aLast = nullptr;
+        velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFileItem, [&aLast] (velto::TornavellGui_TreeViewShapeItem* theShape) {
+            aLast = theShape;
+        });
+        ASSERT_TRUE (aLast);
+        aDoc->TreeModel()->setSelection ({ aLast });
+        const auto aProbe = std::make_shared<TornavellGuiGL_SelectedProbe> (aLast->GetAISInteractiveObject().Impl()->Object());
+        aView->Impl()->AddNotifyEvent (aProbe, false);
+        aView->update();
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aProbe->myIsDone.load(); }, 60000));
+        EXPECT_TRUE (aProbe->myIsSelected.load()) << "the chosen row's part is selected in the view";
+        aDoc->TreeModel()->deselectAll();
+        EXPECT_TRUE (aProperties->Providers().empty());
+    }
+
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
         const QUrl aPreview = anApp->RecentFileModel()->data (anApp->RecentFileModel()->index (0),
                                                               velto::TornavellGui_RecentFileModel::FilePreviewUrlRole).toUrl();
         return aPreview.isLocalFile() && QFileInfo (aPreview.toLocalFile()).size() > 0;
     }, 60000));
 
-    // 5. Unchecking the file erases its objects; checking it shows them
+    // 6. Unchecking the file erases its objects; checking it shows them
     // again from the cache.
     const QModelIndex aFileIndex = aDoc->TreeModel()->GetModelIndex (aFileItem);
     aDoc->TreeModel()->setData (aFileIndex, velto::UZBase_TreeViewModelItem::Unchecked, velto::UZBase_TreeViewModel::ItemStateRole);
@@ -224,7 +319,7 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
     });
     EXPECT_EQ (aAgain, aBodies) << "the second display reuses the objects";
 
-    // 6. A listener queued behind a view command runs after it, on the render
+    // 7. A listener queued behind a view command runs after it, on the render
     // side; a display's notification hears of the end on the GUI thread.
     Handle (AIS_Shape) aBox = new AIS_Shape (BRepPrimAPI_MakeBox (1., 1., 1.).Shape());
     aView->Display (velto::ModelPrs_View3dObject (aBox), 1, 0);
@@ -242,7 +337,7 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
     EXPECT_EQ (aFinishedOn, QThread::currentThread());
     aView->Remove (velto::ModelPrs_View3dObject (aBox));
 
-    // 7. Closing the window shuts the program down and keeps the recent file.
+    // 8. Closing the window shuts the program down and keeps the recent file.
     aWindow->close();
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aWindow->isVisible(); }, 20000));
     QSettings aPrivate (TornavellGuiTest::PrivateFile(), QSettings::IniFormat);

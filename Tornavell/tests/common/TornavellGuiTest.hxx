@@ -6,6 +6,7 @@
 // server on the loopback interface (optionally over TLS).
 
 #include <TornavellLib_Application.hxx>
+#include <TornavellLib_Importer.hxx>
 #include <TornavellLib_PluginCache.hxx>
 #include <TornavellTest.hxx>
 
@@ -94,6 +95,15 @@ inline void LoadTestPlugins()
         velto::TornavellLib_PluginCache::DefaultCache()->LookupPlugins (
             TornavellTest::PluginsDir(), velto::TornavellLib_Application::Instance()->ListOfPublicSettings(), true);
     }
+}
+
+//! The STEP importer plug-in of the test plug-ins; null when it is missing.
+inline std::shared_ptr<velto::TornavellLib_Importer> StepImporter()
+{
+    LoadTestPlugins();
+    return std::dynamic_pointer_cast<velto::TornavellLib_Importer> (velto::TornavellLib_PluginCache::DefaultCache()->PluginObject (
+        QUuid (QStringLiteral ("ac61d53b-18dc-467b-b3d0-1f91f0d955ff")),
+        velto::TornavellLib_Application::Instance()->ListOfPublicSettings(), true));
 }
 
 //! Keeps the cache's lists of importers, exporters and meshers and gives
