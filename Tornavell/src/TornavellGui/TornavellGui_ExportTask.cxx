@@ -8,13 +8,16 @@
 #include <TornavellGui_RepresentationManager.hxx>
 #include <TornavellGui_TreeViewModelHelper.hxx>
 #include <TornavellGui_TreeViewPartItem.hxx>
+#include <TornavellGui_UIProxy.hxx>
 
+#include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BaseObject.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Layer.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_PropertyTable.hxx>
 #include <ModelData_RepresentationSelector.hxx>
 #include <ModelData_Transformation.hxx>
 #include <TornavellBase_Analytics.hxx>
@@ -281,7 +284,10 @@ void TornavellGui_ExportTask::DoRun()
         if (!QDir (aFolder).exists()) {
             QDir (aFolder).mkpath (QStringLiteral ("."));
         }
-        if (!QFileInfo (aFolder).isWritable()) {
+        // A file standing where the folder should be is writable too, but
+        // nothing can be written below it.
+        const QFileInfo aFolderInfo (aFolder);
+        if (!aFolderInfo.isDir() || !aFolderInfo.isWritable()) {
             aFail (tr ("Export failed."), tr ("CAD Tornavell does not have access to %1 for writing.").arg (myPath));
             return;
         }
