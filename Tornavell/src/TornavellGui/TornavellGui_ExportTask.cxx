@@ -76,6 +76,17 @@ private:
     TornavellGui_ExportTask_Remap* myRemap;
 };
 
+//! A shared subtree goes out as it is: each of its elements stands for
+//! itself.
+void TornavellGui_ExportTask_Share (TornavellGui_ExportTask_Remap* theRemap, const ModelData_SceneGraphElement& theElement)
+{
+    if (theRemap && theRemap->find (theElement) == theRemap->end()) {
+        TornavellGui_ExportTask_AddTo (theRemap, theElement, theElement);
+        TornavellGui_ExportTask_ChildrenAppender anAppender (theRemap);
+        theElement.Accept (anAppender);
+    }
+}
+
 //! What the item at a path says about its element.
 enum TornavellGui_ExportTask_Choice
 {
@@ -127,11 +138,7 @@ void TornavellGui_ExportTask_FillAssembly (const UZBase_TreeViewModel* theTree, 
         switch (TornavellGui_ExportTask_Choose (theTree, thePath)) {
             case TornavellGui_ExportTask_Whole:
                 theTarget.AddInstance (anInstance);
-                if (theRemap && theRemap->find (anInstance) == theRemap->end()) {
-                    TornavellGui_ExportTask_AddTo (theRemap, anInstance, anInstance);
-                    TornavellGui_ExportTask_ChildrenAppender anAppender (theRemap);
-                    anInstance.Accept (anAppender);
-                }
+                TornavellGui_ExportTask_Share (theRemap, anInstance);
                 break;
             case TornavellGui_ExportTask_Partly: {
                 ModelData_Assembly aCopy (ModelData_BaseObject::initialized {});
@@ -205,11 +212,7 @@ void TornavellGui_ExportTask::FillChecked (const UZBase_TreeViewModel* theTree, 
         switch (TornavellGui_ExportTask_Choose (theTree, aPath)) {
             case TornavellGui_ExportTask_Whole:
                 theTarget.AddRoot (aRoot);
-                if (aRemapPtr && aRemap.find (aRoot) == aRemap.end()) {
-                    TornavellGui_ExportTask_AddTo (aRemapPtr, aRoot, aRoot);
-                    TornavellGui_ExportTask_ChildrenAppender anAppender (aRemapPtr);
-                    aRoot.Accept (anAppender);
-                }
+                TornavellGui_ExportTask_Share (aRemapPtr, aRoot);
                 break;
             case TornavellGui_ExportTask_Partly: {
                 ModelData_Assembly aCopy (ModelData_BaseObject::initialized {});
