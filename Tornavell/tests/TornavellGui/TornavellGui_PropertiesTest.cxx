@@ -92,14 +92,17 @@ struct PropertiesTest_Doc
         myManager = myDoc ? myDoc->PropertiesManager() : nullptr;
     }
 
-    //! Waits until the panel shows values for the selection.
+    //! Waits until the panel shows values for the selection: "n/a" is a
+    //! string too, shown while the values are still being computed.
     bool WaitForValues() const
     {
         return TornavellGuiTest::WaitFor ([this]() {
             return PropertiesTest_Value (*myManager, TornavellGui_PropertiesManager::Validation, 0,
                                          TornavellGui_PropertiesManager::ValueTypeRole)
-                    .toInt()
-                == TornavellGui_PropertiesManager::StringType;
+                       .toInt()
+                    == TornavellGui_PropertiesManager::StringType
+                && PropertiesTest_Value (*myManager, TornavellGui_PropertiesManager::Validation, 0).toString()
+                       != QStringLiteral ("n/a");
         });
     }
 
