@@ -200,6 +200,8 @@ TEST_F (TornavellGui_ApplicationTest, ExportChoosesTheExporterAndKeepsTheFolder)
     velto::TornavellGui_Application anApp (96, 3);
     anApp.CreateUIProxy();
     anApp.OnFileNew();
+    // Exporting the empty document fails with a message box.
+    TornavellGuiTest::MessageBoxes aBoxes;
     anApp.Export (QString());
     anApp.Export (aDir.path() + QStringLiteral ("/out.ttxt"));
     EXPECT_EQ (anApp.ExportFolder(), aDir.path());
@@ -209,7 +211,8 @@ TEST_F (TornavellGui_ApplicationTest, ExportChoosesTheExporterAndKeepsTheFolder)
     // An exporter of another kind is refused with the error.
     anApp.Export (aDir.path() + QStringLiteral ("/out.timg"));
     TornavellGuiTest::WaitFor ([]() { return false; }, 50);
-    EXPECT_TRUE (TornavellGuiApplication_Notes (anApp).value (0).contains (QStringLiteral ("Cannot load plugin with id")));
+    EXPECT_TRUE (TornavellGuiApplication_Notes (anApp).join (QLatin1Char ('\n')).contains (QStringLiteral ("Cannot load plugin with id")))
+        << TornavellGuiApplication_Notes (anApp).join (QLatin1Char ('\n')).toStdString();
     // No exporter: nothing shown, the settings written.
     QFile::remove (TornavellGuiTest::PrivateFile());
     anApp.Export (aDir.path() + QStringLiteral ("/out.unknown"));

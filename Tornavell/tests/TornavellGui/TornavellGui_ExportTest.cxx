@@ -165,36 +165,6 @@ struct ExportTest_Doc
     velto::TornavellGui_Document*   myDoc = nullptr;
 };
 
-//! Answers every message box: keeps its title and text, ticks its check box
-//! when asked and presses the given button.
-class ExportTest_Boxes
-{
-public:
-    ExportTest_Boxes()
-    {
-        QObject::connect (&myTimer, &QTimer::timeout, [this]() {
-            for (QWidget* aWidget : QApplication::topLevelWidgets()) {
-                QMessageBox* aBox = qobject_cast<QMessageBox*> (aWidget);
-                if (aBox && aBox->isVisible()) {
-                    myTexts.append (aBox->windowTitle() + QStringLiteral (": ") + aBox->text());
-                    if (QCheckBox* aCheck = aBox->findChild<QCheckBox*>()) {
-                        aCheck->setChecked (myIsTicking);
-                    }
-                    aBox->done (myButton);
-                }
-            }
-        });
-        myTimer.start (5);
-    }
-
-    QStringList myTexts;
-    int         myButton    = QMessageBox::Close;
-    bool        myIsTicking = false;
-
-private:
-    QTimer myTimer;
-};
-
 //! An assembly "asm" of parts "a" (a box) and "b" (a larger box) with a
 //! layer for each part and one for the assembly.
 bool ExportTest_Build (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&)
@@ -291,7 +261,7 @@ TEST (TornavellGui_ExportTaskTest, CheckedStructureChoosesWhatGoesOut)
     EXPECT_EQ (anExporter->myRoots, 1u);
 
     // Nothing checked: nothing reaches the exporter and the user is told.
-    ExportTest_Boxes aBoxes;
+    TornavellGuiTest::MessageBoxes aBoxes;
     aFile->setState (velto::UZBase_TreeViewModelItem::Unchecked, true);
     anExporter = std::make_shared<ExportTest_Exporter>();
     const QString aNested = aDir.path() + QStringLiteral ("/new/deeper/none.rec");
@@ -322,7 +292,7 @@ TEST (TornavellGui_ExportTaskTest, UnwritableFolderFailsBeforeTheExporter)
     // nor written.
     const QString aBlocker = aDir.path() + QStringLiteral ("/blocker");
     ASSERT_TRUE (TornavellTest::WriteText (aBlocker, QStringLiteral ("x")));
-    ExportTest_Boxes aBoxes;
+    TornavellGuiTest::MessageBoxes aBoxes;
     auto             anExporter = std::make_shared<ExportTest_Exporter>();
     const QString    aTarget    = aBlocker + QStringLiteral ("/out.rec");
     ASSERT_TRUE (aFixture.Export (anExporter, aTarget));
@@ -426,7 +396,7 @@ TEST (TornavellGui_ExportTaskTest, BRepQuestionForAModelWithoutBRep)
     int aCaseIndex = 0;
     for (const Case& aCase : THE_CASES) {
         SCOPED_TRACE (aCaseIndex++);
-        ExportTest_Boxes aBoxes;
+        TornavellGuiTest::MessageBoxes aBoxes;
         aBoxes.myButton    = aCase.myButton;
         aBoxes.myIsTicking = aCase.myIsTicking;
         auto anExporter          = std::make_shared<ExportTest_Exporter>();

@@ -10,6 +10,10 @@
 #include <TornavellLib_PluginCache.hxx>
 #include <TornavellTest.hxx>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -313,6 +317,36 @@ inline bool MakeCertificate (const QString& theFolder, QSslCertificate& theCerti
     theKey         = QSslKey (aKey.readAll(), QSsl::Rsa, QSsl::Pem);
     return !theCertificate.isNull() && !theKey.isNull();
 }
+
+//! Answers every message box: keeps its title and text, ticks its check box
+//! when asked and presses the given button.
+class MessageBoxes
+{
+public:
+    MessageBoxes()
+    {
+        QObject::connect (&myTimer, &QTimer::timeout, [this]() {
+            for (QWidget* aWidget : QApplication::topLevelWidgets()) {
+                QMessageBox* aBox = qobject_cast<QMessageBox*> (aWidget);
+                if (aBox && aBox->isVisible()) {
+                    myTexts.append (aBox->windowTitle() + QStringLiteral (": ") + aBox->text());
+                    if (QCheckBox* aCheck = aBox->findChild<QCheckBox*>()) {
+                        aCheck->setChecked (myIsTicking);
+                    }
+                    aBox->done (myButton);
+                }
+            }
+        });
+        myTimer.start (5);
+    }
+
+    QStringList myTexts;
+    int         myButton    = QMessageBox::Close;
+    bool        myIsTicking = false;
+
+private:
+    QTimer myTimer;
+};
 
 } // namespace TornavellGuiTest
 
