@@ -1,5 +1,7 @@
 #include <IFC_Writer_Private.hxx>
 
+#include <Base_Helper.hxx>
+
 #include <IFCBase_Helper.hxx>
 #include <IFCBase_Model.hxx>
 #include <IFCModelWG_ProductStructureConverter.hxx>
@@ -40,16 +42,9 @@ bool IFC_Writer_Private::WriteFile (const Base_UTF16String& thePath)
     if (!myModelBuilder) {
         return false;
     }
-    const Base_UTF16String::StringType& aUnits = thePath.String();
-    size_t aSeparator = Base_UTF16String::StringType::npos;
-    for (size_t i = 0; i < aUnits.size(); ++i) {
-        if (aUnits[i] == '/' || aUnits[i] == '\\') {
-            aSeparator = i;
-        }
-    }
-    const size_t aNameStart = aSeparator == Base_UTF16String::StringType::npos ? 0 : aSeparator + 1;
-    const Base_UTF16String aFolder (aUnits.substr (0, aNameStart));
-    const Base_UTF16String aName (aUnits.substr (aNameStart));
+    Base_UTF16String aFolder, aName;
+    Base_Helper::FileDir (thePath, aFolder);
+    Base_Helper::FileName (thePath, aName);
     if (aName.IsEmpty()) {
         return false;
     }

@@ -11,6 +11,7 @@
 #include <STEPWM_Formatter.hxx>
 
 #include <Base_BoostHelper.hxx>
+#include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 #include <Base_TemporaryFile.hxx>
@@ -107,17 +108,9 @@ bool STEP_Writer_Private::WriteFile (const Base_UTF16String& thePath)
     if (!myRootBuilder) {
         return false;
     }
-    const Base_UTF16String::StringType& aUnits = thePath.String();
-    size_t aSeparator = Base_UTF16String::StringType::npos;
-    for (size_t i = 0; i < aUnits.size(); ++i) {
-        if (aUnits[i] == '/' || aUnits[i] == '\\') {
-            aSeparator = i;
-        }
-    }
-    const Base_UTF16String aFolder (aSeparator == Base_UTF16String::StringType::npos
-                                        ? Base_UTF16String::StringType()
-                                        : aUnits.substr (0, aSeparator + 1));
-    const Base_UTF16String aName (aSeparator == Base_UTF16String::StringType::npos ? aUnits : aUnits.substr (aSeparator + 1));
+    Base_UTF16String aFolder, aName;
+    Base_Helper::FileDir (thePath, aFolder);
+    Base_Helper::FileName (thePath, aName);
     myRootBuilder->SetName (aName);
     if (aName.IsEmpty()) {
         return false;
