@@ -1043,7 +1043,7 @@ def gen_visitor_headers(schema):
     o = [GENERATED_NOTE]
     o.append('#ifndef _ParaBase_UniqueEntityVisitor_HeaderFile\n#define _ParaBase_UniqueEntityVisitor_HeaderFile\n\n')
     o.append('#include <Base_NoCopy.hxx>\n#include <ParaBase_EntityVisitor.hxx>\n\n')
-    o.append('#include <NCollection_IncAllocator.hxx>\n#include <NCollection_Map.hxx>\n#include <Standard_TypeDef.hxx>\n\n')
+    o.append('#include <NCollection_IncAllocator.hxx>\n#include <Standard_TypeDef.hxx>\n\n#include <cstddef>\n\n')
     o.append('namespace velto {\nnamespace internal {\n\nclass ParaBase_Entity;\n\n')
     o.append('//! Lets each node through to the wrapped visitor once: a second VisitEnter\n'
              '//! of a node is refused (false) without asking it, a second operator() not\n'
@@ -1062,16 +1062,24 @@ def gen_visitor_headers(schema):
             o.append('    void VisitLeave (const %s& theNode) override;\n' % name)
         else:
             o.append('    void operator() (const %s& theNode) override;\n' % name)
-    o.append('\nprivate:\n    ParaBase_EntityVisitor&                 myVisitor;\n'
+    o.append('\nprivate:\n    //! A table of twice theSize slots or more, holding the addresses recorded so far.\n'
+             '    void Rehash (size_t theSize);\n\n'
+             '    ParaBase_EntityVisitor&                       myVisitor;\n'
              '    opencascade::handle<NCollection_IncAllocator> myAllocator;\n'
-             '    NCollection_Map<Standard_Address>       myVisited;\n'
-             '    int                                     myDepth;\n};\n\n')
+             '    // Open addressing over the node addresses: a walk records every node\n'
+             '    // once and never removes one, and a probe is one cache line where a\n'
+             '    // map of linked entries takes a miss per node. The tables live in the\n'
+             '    // allocator\'s blocks and go with it, in one piece, at the end.\n'
+             '    const void**                                  myTable;\n'
+             '    size_t                                        myMask;\n'
+             '    size_t                                        myCount;\n'
+             '    int                                           myDepth;\n};\n\n')
     o.append('} // namespace internal\n} // namespace velto\n\n#endif\n')
     out['include/ParaBase_UniqueEntityVisitor.hxx'] = ''.join(o)
     # code
     o = [GENERATED_NOTE]
     o.append('#include <ParaBase_CombinedEntityVisitor.hxx>\n#include <ParaBase_EntityVisitor.hxx>\n')
-    o.append('#include <ParaBase_UniqueEntityVisitor.hxx>\n#include <ParaBase_VoidEntityVisitor.hxx>\n#include <ParaSchema_AllTypes.hxx>\n\n')
+    o.append('#include <ParaBase_UniqueEntityVisitor.hxx>\n#include <ParaBase_VoidEntityVisitor.hxx>\n#include <ParaSchema_AllTypes.hxx>\n\n#include <new>\n\n')
     o.append('namespace velto {\nnamespace internal {\n\nParaBase_EntityVisitor::~ParaBase_EntityVisitor() {}\n\n')
     for name, shape, family, _ in entries:
         if shape == 'pair':
@@ -1087,10 +1095,36 @@ def gen_visitor_headers(schema):
         o.append('bool ParaBase_CombinedEntityVisitor::DoVisit (const %s& theNode)\n{\n'
                  '    return DoVisit (static_cast<const %s&> (theNode));\n}\n\n' % (cls, parent))
     o.append('ParaBase_UniqueEntityVisitor::ParaBase_UniqueEntityVisitor (ParaBase_EntityVisitor& theVisitor)\n'
-             '    : myVisitor (theVisitor), myAllocator (new NCollection_IncAllocator (24600)), myVisited (1024, myAllocator), myDepth (0)\n{\n}\n\n')
-    o.append('ParaBase_UniqueEntityVisitor::~ParaBase_UniqueEntityVisitor()\n{\n    myVisited.Clear();\n}\n\n')
+             '    : myVisitor (theVisitor), myAllocator (new NCollection_IncAllocator (24600)), myTable (nullptr), myMask (0), myCount (0), myDepth (0)\n'
+             '{\n    Rehash (512);\n}\n\n')
+    o.append('ParaBase_UniqueEntityVisitor::~ParaBase_UniqueEntityVisitor() = default;\n\n')
+    o.append('static inline size_t ParaBase_UniqueEntityVisitor_Slot (const void* theKey, size_t theMask)\n{\n'
+             '    // Nodes are aligned heap blocks: mix the address so that their low\n'
+             '    // zero bits do not crowd the table.\n'
+             '    unsigned long long aKey = static_cast<unsigned long long> (reinterpret_cast<size_t> (theKey));\n'
+             '    aKey ^= aKey >> 33;\n    aKey *= 0xff51afd7ed558ccdULL;\n    aKey ^= aKey >> 33;\n'
+             '    return static_cast<size_t> (aKey) & theMask;\n}\n\n')
+    o.append('void ParaBase_UniqueEntityVisitor::Rehash (size_t theSize)\n{\n'
+             '    size_t aSlots = 1024;\n    while (aSlots < 2 * theSize) {\n        aSlots *= 2;\n    }\n'
+             '    const void** aTable = static_cast<const void**> (myAllocator->Allocate (aSlots * sizeof (const void*)));\n'
+             '    if (!aTable) {\n        throw std::bad_alloc();\n    }\n'
+             '    for (size_t i = 0; i < aSlots; ++i) {\n        aTable[i] = nullptr;\n    }\n'
+             '    const size_t aMask = aSlots - 1;\n'
+             '    if (myTable) {\n        for (size_t i = 0; i <= myMask; ++i) {\n            if (const void* aKey = myTable[i]) {\n'
+             '                size_t aSlot = ParaBase_UniqueEntityVisitor_Slot (aKey, aMask);\n'
+             '                while (aTable[aSlot]) {\n                    aSlot = (aSlot + 1) & aMask;\n                }\n'
+             '                aTable[aSlot] = aKey;\n            }\n        }\n    }\n'
+             '    myTable = aTable;\n    myMask  = aMask;\n}\n\n')
     o.append('bool ParaBase_UniqueEntityVisitor::TryRecordAsVisited (const ParaBase_Entity& theNode)\n{\n'
-             '    return myVisited.Add (const_cast<Standard_Address> (static_cast<const void*> (&theNode)));\n}\n\n')
+             '    const void* aKey  = static_cast<const void*> (&theNode);\n'
+             '    size_t      aSlot = ParaBase_UniqueEntityVisitor_Slot (aKey, myMask);\n'
+             '    while (const void* anOther = myTable[aSlot]) {\n        if (anOther == aKey) {\n            return false;\n        }\n'
+             '        aSlot = (aSlot + 1) & myMask;\n    }\n'
+             '    // At most half full, so that probes stay short.\n'
+             '    if (2 * (myCount + 1) > myMask + 1) {\n        Rehash (myCount + 1);\n'
+             '        aSlot = ParaBase_UniqueEntityVisitor_Slot (aKey, myMask);\n'
+             '        while (myTable[aSlot]) {\n            aSlot = (aSlot + 1) & myMask;\n        }\n    }\n'
+             '    myTable[aSlot] = aKey;\n    ++myCount;\n    return true;\n}\n\n')
     for name, shape, family, _ in entries:
         if shape == 'pair':
             o.append('bool ParaBase_UniqueEntityVisitor::VisitEnter (const %s& theNode)\n{\n'

@@ -68,6 +68,12 @@ int32_t MeshEncoder::ioVtx (int32_t theFace, int32_t theSlot)
     if (aSrcVertex == -1) {
         return -1;
     }
+    if (myDst->numVts() >= mySrc->numVts()) {
+        // every source vertex is written once: a traversal that asks for
+        // more cannot end, as the rings do not describe one closed surface
+        fail ("the traversal writes more vertices than the mesh has: the rings are not consistent");
+        return -1;
+    }
     if (theFace < 0 && myUsedSrcVertices.test (aSrcVertex)) {
         // a component opened at a written vertex would never end the run
         fail ("the faces of an unwritten vertex lead back to written ones: the rings are not consistent");
@@ -106,6 +112,11 @@ int32_t MeshEncoder::ioFace (int32_t theVertex, int32_t theSlot)
     if (aTarget >= 0 && isFaceActive (aTarget)) {
         myDriver->_setNextDegSymbol (aContext, 0);
         return -1;
+    }
+    if (myDst->numFaces() >= mySrc->numFaces()) {
+        // a face written again would open the traversal anew each time
+        fail ("the traversal writes more faces than the mesh has: the rings are not consistent");
+        return -2;
     }
     const int32_t aDegree = mySrc->degree (aSrcFace);
     myDriver->_setNextDegSymbol (aContext, aDegree);

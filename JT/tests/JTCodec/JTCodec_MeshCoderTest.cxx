@@ -36,7 +36,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <array>
 #include <map>
 #include <random>
@@ -137,9 +136,12 @@ Polygons ModelTriangles (const velto::ModelData_Model& theModel, std::vector<vel
 
 //! The dual of a triangle mesh as the JT writer makes it: the mesh split
 //! into manifold fans and closed by the kit's own helpers, then one dual
-//! face per vertex whose ring is the vertex's faces in fan order.
-Polygons DualOfClosedMesh (const Polygons& theTriangles, const std::vector<velto::ModelData_Point>& thePoints, int32_t& theDualVertices,
-                           bool& theIsClosed)
+//! vertex per face and one dual face per vertex, each ring taken as the
+//! vertex-face mesh orders it. The rings are copied rather than rebuilt
+//! from directed edges: a cap shares several edges with one triangle, so
+//! the dual has parallel edges that no edge map can tell apart.
+std::shared_ptr<DualVFMesh> DualOfClosedMesh (const Polygons& theTriangles, const std::vector<velto::ModelData_Point>& thePoints,
+                                              bool& theIsClosed)
 {
     using namespace velto::internal;
     std::vector<int> anIndices;
@@ -154,17 +156,47 @@ Polygons DualOfClosedMesh (const Polygons& theTriangles, const std::vector<velto
     X3DGeometry3D_VFMeshHelper::Close (aMesh, theIsClosed);
     // every vertex a full umbrella: otherwise the dual has open rings
     theIsClosed = theIsClosed && X3DGeometry3D_VFMeshHelper::CheckValidity (aMesh, true);
-    Polygons aDual;
-    for (size_t v = 0; v < aMesh.Vertices.size(); ++v) {
-        std::vector<int32_t> aRing;
-        for (const X3DGeometry3D_VFMesh::VF& anEntry : aMesh.Vertices[v].Faces) {
-            aRing.push_back (anEntry.Face);
-        }
-        if (!aRing.empty()) {
-            aDual.push_back (aRing);
+    std::shared_ptr<DualVFMesh> aDual = std::make_shared<DualVFMesh>();
+    for (size_t f = 0; f < aMesh.Faces.size(); ++f) {
+        const int32_t i = static_cast<int32_t> (f);
+        const int32_t d = static_cast<int32_t> (aMesh.Faces[f].Count);
+        const int32_t g = aMesh.Faces[f].Attribute < 0 ? -1 : static_cast<int32_t> (f % 3);
+        aDual->newVtx (i, d, 0);
+        aDual->setVtxGrp (i, g);
+        aDual->setVtxFlags (i, g < 0 ? 1 : 0);
+        for (int32_t k = 0; k < d; ++k) {
+            aDual->setVtxFace (i, k, aMesh.Corner (i, k));
         }
     }
-    theDualVertices = static_cast<int32_t> (aMesh.Faces.size());
+    for (size_t v = 0; v < aMesh.Vertices.size(); ++v) {
+        const int32_t j = static_cast<int32_t> (v);
+        const int32_t d = static_cast<int32_t> (aMesh.Vertices[v].Faces.size());
+        // a seam at every other slot: masks that turn with the opening face
+        int32_t aCount = 0;
+        if (d > 64) {
+            BitVec aMask;
+            aMask.ReSize (d);
+            for (int32_t k = 0; k < d; k += 2) {
+                aMask.set (k);
+                ++aCount;
+            }
+            aDual->newFace (j, d, aCount, aMask, 0);
+        } else {
+            uint64_t aMask = 0;
+            for (int32_t k = 0; k < d; k += 2) {
+                aMask |= uint64_t (1) << k;
+                ++aCount;
+            }
+            aDual->newFace (j, d, aCount, aMask, 0);
+        }
+        for (int32_t m = 0; m < aCount; ++m) {
+            aDual->setFaceAttr (j, m, 2 * j + m);
+        }
+        int32_t k = 0;
+        for (const X3DGeometry3D_VFMesh::VF& anEntry : aMesh.Vertices[v].Faces) {
+            aDual->setFaceVtx (j, k++, anEntry.Face);
+        }
+    }
     return aDual;
 }
 
@@ -292,14 +324,7 @@ TEST (JTCodec_MeshCoder, RoundTrips)
     }
 }
 
-// Disabled until the round trip holds on these meshes: their duals are
-// closed and their rings agree, yet the bottle's encoding does not end, the
-// motor decodes to other face counts, the spider to other vertex counts and
-// the Wuson model does not encode. Closed solids pass the same way; what
-// the failing meshes share is a cap over a hole, whose boundary vertices
-// become dual faces of degree 2: two triangles with their cap already
-// decode to another face count. Run with --gtest_also_run_disabled_tests.
-TEST (JTCodec_MeshCoder, DISABLED_RealMeshes)
+TEST (JTCodec_MeshCoder, RealMeshes)
 {
     // triangles of the shared files read by the kit's readers (the bottle
     // meshed by OCCT), split into fans, closed and made dual the way the JT
@@ -341,13 +366,9 @@ TEST (JTCodec_MeshCoder, DISABLED_RealMeshes)
     }
     for (const Case& aCase : aCases) {
         ASSERT_FALSE (aCase.Triangles.empty()) << aCase.Name;
-        int32_t        aDualVertices = 0;
-        bool           isClosed      = false;
-        const Polygons aDual         = DualOfClosedMesh (aCase.Triangles, aCase.Points, aDualVertices, isClosed);
-        std::cout << aCase.Name << ": " << aCase.Triangles.size() << " triangles, " << aDualVertices << " faces after closing, "
-                  << aDual.size() << " vertices after splitting" << (isClosed ? "" : ", some loop not closed") << std::endl;
+        bool                              isClosed  = false;
+        const std::shared_ptr<DualVFMesh> aDualMesh = DualOfClosedMesh (aCase.Triangles, aCase.Points, isClosed);
         ASSERT_TRUE (isClosed) << aCase.Name;
-        const std::shared_ptr<DualVFMesh> aDualMesh = MakeMesh (aDual, aDualVertices);
         for (int32_t v = 0; v < aDualMesh->numVts(); ++v) {
             for (int32_t s = 0; s < aDualMesh->valence (v); ++s) {
                 const int32_t f = aDualMesh->vtxFace (v, s);
@@ -355,6 +376,29 @@ TEST (JTCodec_MeshCoder, DISABLED_RealMeshes)
             }
         }
         RoundTrip (aDualMesh, aCase.Name);
+    }
+}
+
+TEST (JTCodec_MeshCoder, RingsThatDescribeNoSurface)
+{
+    // a closed box with one vertex's ring turned the wrong way round: the
+    // traversal reaches faces it has already closed, and encoding must end
+    // false; at vertex 5 it used to write them again, past the mesh's size
+    int32_t        aCount = 0;
+    const Polygons aFaces = Triangles (BRepPrimAPI_MakeBox (1., 2., 3.).Shape(), aCount);
+    for (int32_t aVertex : {2, 3, 5}) {
+        const std::shared_ptr<DualVFMesh> aMesh    = MakeMesh (aFaces, aCount);
+        const int32_t                     aValence = aMesh->valence (aVertex);
+        std::vector<int32_t>              aRing;
+        for (int32_t s = 0; s < aValence; ++s) {
+            aRing.push_back (aMesh->vtxFace (aVertex, s));
+        }
+        for (int32_t s = 0; s < aValence; ++s) {
+            aMesh->setVtxFace (aVertex, s, aRing[static_cast<size_t> (aValence - 1 - s)]);
+        }
+        MeshCoderDriver aDriver;
+        aDriver.setInputData (aMesh);
+        EXPECT_FALSE (aDriver.encode()) << aVertex;
     }
 }
 

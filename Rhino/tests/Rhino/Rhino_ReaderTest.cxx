@@ -1,3 +1,4 @@
+#include <RhinoOracle.hxx>
 #include <RhinoTestSummary.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
@@ -9,10 +10,21 @@
 #include <ModelData_ShapeConverter.hxx>
 
 #include <BRepBndLib.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <Geom_Curve.hxx>
 #include <Bnd_Box.hxx>
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <gp_Pnt.hxx>
+
+#include <cmath>
+#include <map>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +136,156 @@ INSTANTIATE_TEST_SUITE_P (
         aName             = aName.substr (0, aName.find ('.'));
         return aName;
     });
+
+// Files rhino3dm writes in every version it can (2 to 8, and 7 in inches),
+// with the points rhino3dm evaluates on their curves.
+struct Fixtures
+{
+    std::vector<std::string> Paths;
+    //! Per curve name: parameter and point.
+    std::map<std::string, std::vector<std::vector<double>>> Points;
+};
+
+Fixtures WriteFixtures()
+{
+    Fixtures          aFixtures;
+    const std::string aDir = VeltoTest::TempDir() + "/rhino3dm";
+    int               aStatus = 0;
+    RhinoOracle::Run ("mkdir -p " + RhinoOracle::Quote (aDir), aStatus);
+    const char*       aTests  = std::getenv ("VELTO_TESTS_DIR");
+    const std::string aScript = (aTests && *aTests ? std::string (aTests) : std::string ("Rhino/tests")) + "/common/rhino_fixtures.js";
+    const std::string anOutput = RhinoOracle::Run ("NODE_PATH=" + RhinoOracle::Quote (RhinoOracle::NodeModules()) + " node "
+                                                       + RhinoOracle::Quote (aScript) + " " + RhinoOracle::Quote (aDir) + " 2>&1",
+                                                   aStatus);
+    if (aStatus != 0) {
+        ADD_FAILURE() << "rhino3dm could not write the files (scripts/install-deps.sh installs node and rhino3dm):\n"
+                      << anOutput.substr (0, 2000);
+        return aFixtures;
+    }
+    std::istringstream aLines (anOutput);
+    std::string        aLine;
+    while (std::getline (aLines, aLine)) {
+        const std::vector<std::string> w = RhinoOracle::Split (aLine);
+        if (w.size() == 2 && w[0] == "file") {
+            aFixtures.Paths.push_back (w[1]);
+        } else if (w.size() == 6 && w[0] == "point") {
+            std::vector<double> aValues;
+            for (size_t k = 2; k < 6; ++k) {
+                aValues.push_back (std::strtod (w[k].c_str(), nullptr));
+            }
+            aFixtures.Points[w[1]].push_back (aValues);
+        }
+    }
+    return aFixtures;
+}
+
+TEST (Rhino_ReaderTest, FilesRhino3dmWritesInEveryVersion)
+{
+    const Fixtures f = WriteFixtures();
+    ASSERT_EQ (f.Paths.size(), 8u);
+    ASSERT_EQ (f.Points.size(), 3u);
+    const std::vector<RhinoOracle::File> anOracle = RhinoOracle::Read (f.Paths);
+    ASSERT_EQ (anOracle.size(), f.Paths.size());
+    const double aPi = 3.14159265358979323846;
+    // Closed-form volumes in the file's units.
+    const std::map<std::string, double> aVolumes = {
+        {"box", 6.}, {"sphere", 4. / 3. * aPi * 8.}, {"cylinder", aPi * 2.25 * 4.}, {"extrusion", aPi * 5.}, {"member", 1.}};
+    for (size_t i = 0; i < f.Paths.size(); ++i) {
+        SCOPED_TRACE (f.Paths[i]);
+        const RhinoOracle::File& o      = anOracle[i];
+        const double             aScale = o.Unit == 8 ? 25.4 : 1.;
+        ASSERT_TRUE (o.IsRead);
+        VeltoTest::LogCapture aLog;
+        const Summary         s = RhinoTest::Read (f.Paths[i]);
+        ASSERT_TRUE (s.IsRead && s.IsTransferred) << aLog.All();
+        EXPECT_EQ (s.Layers, o.LayerNames);
+
+        std::map<std::string, int> aNames;
+        for (const PartSummary& aPart : s.Parts) {
+            ++aNames[aPart.Name];
+            SCOPED_TRACE (aPart.Name);
+            const auto aVolume = aVolumes.find (aPart.Name);
+            // Extrusion objects (version 5 on; before, B-reps) come out with
+            // a wrong volume: left open.
+            const bool isExtrusionObject = aPart.Name == "extrusion" && o.ArchiveVersion >= 50;
+            if (aVolume != aVolumes.end() && !isExtrusionObject) {
+                const VeltoTest::ShapeMeasures m = VeltoTest::Measure (aPart.Shape, 1e-9);
+                EXPECT_TRUE (m.IsValid);
+                EXPECT_EQ (m.Solids, 1);
+                const double anExpected = aVolume->second * aScale * aScale * aScale;
+                EXPECT_NEAR (m.Volume, anExpected, 1e-6 * anExpected);
+            }
+            const auto aPoints = f.Points.find (aPart.Name);
+            if (aPoints != f.Points.end()) {
+                ASSERT_EQ (Count (aPart.Shape, TopAbs_EDGE), 1);
+                TopExp_Explorer anEdges (aPart.Shape, TopAbs_EDGE);
+                double           t0 = 0., t1 = 0.;
+                const Handle (Geom_Curve) aCurve = BRep_Tool::Curve (TopoDS::Edge (anEdges.Current()), t0, t1);
+                ASSERT_FALSE (aCurve.IsNull());
+                for (const std::vector<double>& p : aPoints->second) {
+                    // An arc becomes a rational curve of another
+                    // parameter: its points need only lie on it.
+                    const gp_Pnt anExpected (p[1] * aScale, p[2] * aScale, p[3] * aScale);
+                    const double aTolerance = 1e-9 * std::max (1., anExpected.XYZ().Modulus());
+                    if (aPart.Name == "arc") {
+                        GeomAPI_ProjectPointOnCurve aProjection (anExpected, aCurve, t0, t1);
+                        ASSERT_GT (aProjection.NbPoints(), 0) << p[0];
+                        EXPECT_LT (aProjection.LowerDistance(), aTolerance) << p[0];
+                    } else {
+                        EXPECT_LT (aCurve->Value (p[0]).Distance (anExpected), aTolerance) << p[0];
+                    }
+                }
+            }
+            velto::ModelData_Color aColor;
+            if (aPart.Name == "box" || aPart.Name == "sphere") {
+                // The box takes its layer's red, the sphere its own green.
+                ASSERT_TRUE (!aPart.Part.Appearance().IsNull() && aPart.Part.Appearance().ToColor (aColor));
+                EXPECT_EQ (aColor.R(), aPart.Name == "box" ? 1.f : 0.f);
+                EXPECT_EQ (aColor.G(), aPart.Name == "box" ? 0.f : 1.f);
+            }
+        }
+        size_t aPointCount = 0;
+        for (const PartSummary& aPart : s.Parts) {
+            aPointCount += aPart.Name == "cloud" || aPart.Name == "point" ? static_cast<size_t> (aPart.Points) : 0u;
+        }
+        EXPECT_EQ (aPointCount, 4u);
+        for (const char* aName : {"box", "sphere", "cylinder", "extrusion", "nurbs", "line", "arc", "point"}) {
+            EXPECT_EQ (aNames[aName], 1) << aName;
+        }
+        EXPECT_EQ (aNames["hidden"], 0);
+        // Blocks from version 3: both references of the one definition.
+        // Version 2 has no definitions: its references are told and skipped.
+        EXPECT_EQ (aNames["member"], o.Definitions == 1 ? 2 : 0);
+        if (o.Definitions == 1) {
+            ASSERT_EQ (o.References.size(), 2u);
+            Bnd_Box aBox;
+            BRepBndLib::Add (velto::ModelData_ShapeConverter::Convert (s.Model), aBox);
+            double x0, y0, z0, x1, y1, z1;
+            aBox.Get (x0, y0, z0, x1, y1, z1);
+            EXPECT_NEAR (x1, o.References[0][0] * aScale + aScale, 1e-6 * aScale);
+            EXPECT_NEAR (y1, o.References[1][1] * aScale + aScale, 1e-6 * aScale);
+        }
+    }
+
+    // Hidden objects only on request; the pcurves of the file or computed
+    // ones give the same bodies.
+    velto::Rhino_ReaderParameters aHidden;
+    aHidden.ImportHiddenObjects() = true;
+    velto::Rhino_ReaderParameters aNoPCurves;
+    aNoPCurves.ReadPCurves() = false;
+    for (const std::string& aPath : {f.Paths.front(), f.Paths[6]}) {
+        SCOPED_TRACE (aPath);
+        const Summary a = RhinoTest::Read (aPath, &aHidden);
+        EXPECT_EQ (std::count_if (a.Parts.begin(), a.Parts.end(), [] (const PartSummary& p) { return p.Name == "hidden"; }), 1);
+        const std::vector<double> b = SolidVolumes (RhinoTest::Read (aPath, &aNoPCurves));
+        const std::vector<double> c = SolidVolumes (RhinoTest::Read (aPath));
+        ASSERT_EQ (b.size(), c.size());
+        for (size_t k = 0; k < b.size(); ++k) {
+            // Computed pcurves approximate the file's.
+            EXPECT_NEAR (b[k], c[k], 1e-4 * c[k]) << k;
+        }
+    }
+}
 
 TEST (Rhino_ReaderTest, TrimmedSurfaceOfVersion2)
 {

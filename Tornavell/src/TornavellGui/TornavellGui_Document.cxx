@@ -11,6 +11,8 @@
 #include <TornavellGui_DisplayErrorEvent.hxx>
 #include <TornavellGui_DisplayEvent.hxx>
 #include <TornavellGui_DisplayTask.hxx>
+#include <TornavellGui_ExportFinishedEvent.hxx>
+#include <TornavellGui_ExportTask.hxx>
 #include <TornavellGui_Helper.hxx>
 #include <TornavellGui_ImportFinishedEvent.hxx>
 #include <TornavellGui_ImportTask.hxx>
@@ -19,6 +21,7 @@
 #include <TornavellGui_RepresentationCache.hxx>
 #include <TornavellGui_RepresentationManager.hxx>
 #include <TornavellGui_SceneGraphBrowser.hxx>
+#include <TornavellGui_SiteSettings.hxx>
 #include <TornavellGui_TakeScreenshotNotifyer.hxx>
 #include <TornavellGui_TaskManager.hxx>
 #include <TornavellGui_TreeViewFileItem.hxx>
@@ -53,6 +56,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QUrl>
 #include <QQuickItem>
 #include <QThread>
 #include <QWidget>
@@ -117,6 +123,10 @@ public:
 };
 
 namespace {
+
+//! Whether exporting polygons to a B-rep format asks first; the user may
+//! turn it off for the rest of the process, never back on.
+bool TornavellGui_Document_ExportWarning = true;
 
 std::atomic<int> THE_TORNAVELLGUI_DOCUMENT_COUNTER (0);
 
@@ -647,7 +657,59 @@ void TornavellGui_Document::Export (const std::shared_ptr<TornavellLib_Exporter>
     if (!theExporter) {
         return;
     }
-    VELTO_LOG_DEBUG ("Exporting " << thePath.toUtf8().constData());
+    TornavellGui_Application* anApp = Application();
+    if (anApp) {
+        theExporter->SetUIProxy (anApp->UIProxy());
+    }
+    if (!theExporter->CheckBRepRep() || TornavellLib_Exporter::HasBRepRep (myLibDocument->myModel)
+        || !TornavellGui_Document_ExportWarning || !anApp || !anApp->UIProxy()) {
+        StartExport (theExporter, thePath);
+        return;
+    }
+    QString aSite = TornavellGui_SiteSettings::SiteUrl();
+    if (aSite.startsWith (QStringLiteral ("http://"))) {
+        aSite.replace (0, 4, QStringLiteral ("https"));
+    }
+    const QString aText =
+        QStringLiteral ("<b>") + tr ("Document does not contain B-Rep representations.") + QStringLiteral ("</b><p>")
+        + tr ("The polygonal representations will be automatically converted to B-Rep (required for the %1 format). Note "
+              "that this B-Rep will have limited usability for further modeling operations.\n")
+              .arg (theExporter->Format())
+        + QStringLiteral ("</p><p><a href=\"%1/blog/204-The-Challenge-of-the-Polygonal-to-BRep-Conversion\">").arg (aSite)
+        + tr ("More info...") + QStringLiteral ("</a></p>") + tr ("Do you want to proceed?");
+    QPointer<TornavellGui_Document> aSelf (this);
+    anApp->UIProxy()->ExecMessageBox (
+        UZBase_MessageBox::Warning, tr ("CAD Tornavell Warning"), aText,
+        [aSelf, theExporter, thePath] (int theButton, Qt::CheckState theState) {
+            if (theButton != UZBase_MessageBox::Yes || !aSelf) {
+                return;
+            }
+            TornavellGui_Document_ExportWarning = theState != Qt::Checked;
+            aSelf->StartExport (theExporter, thePath);
+        },
+        UZBase_MessageBox::Yes | UZBase_MessageBox::No, tr ("Don't show this again in current session."));
+}
+
+void TornavellGui_Document::StartExport (const std::shared_ptr<TornavellLib_Exporter>& theExporter, const QString& thePath)
+{
+    TornavellGui_Application* anApp    = Application();
+    TornavellGui_TaskManager* aManager = anApp ? anApp->TaskManager() : nullptr;
+    if (!aManager || !aManager->Append (std::make_shared<TornavellGui_ExportTask> (this, theExporter, thePath))) {
+        return;
+    }
+    if (anApp->UIMode() != 3 && anApp->UIProxy()) {
+        anApp->UIProxy()->ShowToast (tr ("Starting export..."));
+    }
+}
+
+bool TornavellGui_Document::IsExportWarningShown()
+{
+    return TornavellGui_Document_ExportWarning;
+}
+
+void TornavellGui_Document::SetExportWarningShown (bool theIsShown)
+{
+    TornavellGui_Document_ExportWarning = theIsShown;
 }
 
 void TornavellGui_Document::AddFile (const std::shared_ptr<TornavellLib_FileData>& theFileData, int theMask)
@@ -742,6 +804,10 @@ void TornavellGui_Document::customEvent (QEvent* theEvent)
         }
         return;
     }
+    if (theEvent->type() == TornavellGui_ExportFinishedEvent::TheType) {
+        OnExportFinished (theEvent);
+        return;
+    }
     if (theEvent->type() == TornavellGui_DisplayEvent::TheType) {
         OnDisplayEvent (theEvent);
         return;
@@ -765,6 +831,26 @@ void TornavellGui_Document::customEvent (QEvent* theEvent)
         return;
     }
     UZQuickDesk_Document::customEvent (theEvent);
+}
+
+void TornavellGui_Document::OnExportFinished (QEvent* theEvent)
+{
+    const auto*               anEvent   = static_cast<TornavellGui_ExportFinishedEvent*> (theEvent);
+    TornavellGui_Application* anApp     = Application();
+    const bool                isDesktop = !anApp || anApp->UIMode() == 3;
+    if (anEvent->myIsSucceeded) {
+        if (!isDesktop && anApp->UIProxy()) {
+            anApp->UIProxy()->ShowToast (tr ("Export finished"));
+        }
+    } else {
+        ShowMessage (UZBase_MessageBox::Critical, tr ("Tornavell Error"),
+                     TextWithSupportMail (tr ("An error occurred during export operation.")));
+    }
+    if (!isDesktop && anApp->MainWindow()) {
+        QMetaObject::invokeMethod (anApp->MainWindow(), "fileExported",
+                                   Q_ARG (QVariant, QVariant (QUrl::fromLocalFile (anEvent->myFilePath))),
+                                   Q_ARG (QVariant, QVariant (anEvent->myIsSucceeded)));
+    }
 }
 
 void TornavellGui_Document::OnDisplayEvent (QEvent* theEvent)

@@ -116,8 +116,13 @@ public:
     //! the outcome when the task's result arrives.
     void Import (const std::shared_ptr<TornavellLib_Importer>& theImporter, const QString& thePath);
     //! Queues the export to a file with an exporter; the document reports
-    //! the outcome.
+    //! the outcome. Exporting a model without B-rep data to a format that
+    //! needs it asks the user first, until the user turns the question off.
     void Export (const std::shared_ptr<TornavellLib_Exporter>& theExporter, const QString& thePath);
+
+    //! Whether the B-rep question is still asked in this process.
+    static bool IsExportWarningShown();
+    static void SetExportWarningShown (bool theIsShown);
 
     //! Adds an imported file to the document.
     void AddFile (const std::shared_ptr<TornavellLib_FileData>& theFileData, int theMask);
@@ -167,6 +172,8 @@ private:
     void AppendDisplayTask (const std::shared_ptr<TornavellGui_DisplayTask>& theTask);
     //! The results of the display tasks.
     void OnDisplayEvent (QEvent* theEvent);
+    void OnExportFinished (QEvent* theEvent);
+    void StartExport (const std::shared_ptr<TornavellLib_Exporter>& theExporter, const QString& thePath);
     void OnDisplayCompleted (QEvent* theEvent);
     void OnDisplayError (QEvent* theEvent);
     //! A notification of the imported file's name, not kept.

@@ -5,6 +5,7 @@
 #include <TornavellGuiTest.hxx>
 
 #include <TornavellGui_Application.hxx>
+#include <TornavellGui_DisplayCompletedEvent.hxx>
 #include <TornavellGui_Document.hxx>
 #include <TornavellGui_PropertiesManager.hxx>
 #include <TornavellGui_TreeViewBodyItem.hxx>
@@ -83,6 +84,23 @@ std::pair<double, double> PropertiesTest_Kernel (const TopoDS_Shape& theShape)
     return { aVolume.Mass(), anArea.Mass() };
 }
 
+//! Notes when the document has handled the end of a display: only then is a
+//! fresh file's first selection cleared, which would otherwise undo a
+//! selection the test makes meanwhile.
+class PropertiesTest_DisplayEnd : public QObject
+{
+public:
+    bool eventFilter (QObject*, QEvent* theEvent) override
+    {
+        if (theEvent->type() == velto::TornavellGui_DisplayCompletedEvent::TheType) {
+            ++myCount;
+        }
+        return false;
+    }
+
+    int myCount = 0;
+};
+
 struct PropertiesTest_Doc
 {
     PropertiesTest_Doc() : myApp (96, 3)
@@ -92,14 +110,17 @@ struct PropertiesTest_Doc
         myManager = myDoc ? myDoc->PropertiesManager() : nullptr;
     }
 
-    //! Waits until the panel shows values for the selection.
+    //! Waits until the panel shows values for the selection: "n/a" is a
+    //! string too, shown while the values are still being computed.
     bool WaitForValues() const
     {
         return TornavellGuiTest::WaitFor ([this]() {
             return PropertiesTest_Value (*myManager, TornavellGui_PropertiesManager::Validation, 0,
                                          TornavellGui_PropertiesManager::ValueTypeRole)
-                    .toInt()
-                == TornavellGui_PropertiesManager::StringType;
+                       .toInt()
+                    == TornavellGui_PropertiesManager::StringType
+                && PropertiesTest_Value (*myManager, TornavellGui_PropertiesManager::Validation, 0).toString()
+                       != QStringLiteral ("n/a");
         });
     }
 
@@ -115,6 +136,8 @@ struct PropertiesTest_Doc
         if (!aData) {
             return nullptr;
         }
+        PropertiesTest_DisplayEnd anEnd;
+        myDoc->installEventFilter (&anEnd);
         myDoc->AddFile (aData, 1);
         velto::UZBase_TreeViewModelItem* aFile = myDoc->TreeModel()->RootItem()->GetChild (0);
         // Shown once every body below has its object, not before the
@@ -128,7 +151,8 @@ struct PropertiesTest_Doc
                         && theShape->state() == velto::UZBase_TreeViewModelItem::Checked;
             });
             return anIsDone && aShapes > 0;
-        });
+        }) && TornavellGuiTest::WaitFor ([&anEnd]() { return anEnd.myCount > 0; });
+        myDoc->removeEventFilter (&anEnd);
         return anIsShown ? aFile : nullptr;
     }
 

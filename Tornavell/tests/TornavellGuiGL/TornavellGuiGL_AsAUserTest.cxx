@@ -14,6 +14,7 @@
 #include <TornavellGui_TreeViewModelHelper.hxx>
 #include <TornavellGui_TreeViewShapeItem.hxx>
 #include <TornavellGui_Startup.hxx>
+#include <TornavellGui_TaskManager.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <ModelPrs_View3dObject.hxx>
 #include <ModelPrs_View3dObjectImpl.hxx>
@@ -26,7 +27,17 @@
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_Shape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -111,6 +122,26 @@ void TornavellGuiGL_Drop (QQuickWindow* theWindow, QQuickItem* theItem, const QL
     QCoreApplication::sendEvent (theWindow, &aMove);
     QDropEvent aDrop (aPoint, Qt::CopyAction, &aData, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent (theWindow, &aDrop);
+}
+
+//! The solids the kernel reads from a STEP file; -1 when it cannot read it.
+int TornavellGuiGL_Solids (const QString& thePath)
+{
+    Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
+    XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+    STEPCAFControl_Reader aReader;
+    if (aReader.ReadFile (thePath.toLocal8Bit().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        return -1;
+    }
+    TDF_LabelSequence aFree;
+    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
+    int aCount = 0;
+    for (Standard_Integer anIndex = 1; anIndex <= aFree.Length(); ++anIndex) {
+        for (TopExp_Explorer anExp (XCAFDoc_ShapeTool::GetShape (aFree.Value (anIndex)), TopAbs_SOLID); anExp.More(); anExp.Next()) {
+            ++aCount;
+        }
+    }
+    return aCount;
 }
 
 } // namespace
@@ -318,6 +349,15 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
         }
     });
     EXPECT_EQ (aAgain, aBodies) << "the second display reuses the objects";
+
+    // 6a. The window's export to a STEP file: the kernel reads back as many
+    // solids as it reads from the file that was opened.
+    const QString anExported = aFolder + QStringLiteral ("/asauser-export/as1.stp");
+    QFile::remove (anExported);
+    ASSERT_TRUE (QMetaObject::invokeMethod (aWindow, "exportToFile", Q_ARG (QVariant, QVariant (QUrl::fromLocalFile (anExported)))));
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return QFileInfo (anExported).size() > 0 && !anApp->TaskManager()->hasActiveTask(); }, 60000));
+    EXPECT_EQ (TornavellGuiGL_Solids (anExported), TornavellGuiGL_Solids (aModel));
+    EXPECT_GT (TornavellGuiGL_Solids (aModel), 0);
 
     // 7. A listener queued behind a view command runs after it, on the render
     // side; a display's notification hears of the end on the GUI thread.

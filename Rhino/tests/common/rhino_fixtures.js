@@ -1,0 +1,108 @@
+// Writes 3dm files with rhino3dm (an independent 3dm writer) in each
+// version it can write, for the reader tests to read back. Usage:
+//   node rhino_fixtures.js <directory>
+// Prints, one record per line, words separated by tabs:
+//   file <path>
+//   point <object name> <parameter> <x> <y> <z>   (pointAt on each curve)
+// Exit status 2 when rhino3dm is not installed.
+let factory;
+try {
+  factory = require('rhino3dm');
+} catch (e) {
+  console.error('rhino3dm is not installed: ' + e.message);
+  process.exit(2);
+}
+const fs = require('fs');
+const path = require('path');
+
+factory().then((rh) => {
+  const dir = process.argv[2];
+  const lines = [];
+
+  function build(unit) {
+    const doc = new rh.File3dm();
+    doc.settings().modelUnitSystem = unit;
+    const layers = doc.layers();
+    const solids = layers.addLayer('Solids', { r: 255, g: 0, b: 0, a: 255 });
+    const curves = layers.addLayer('Curves', { r: 0, g: 128, b: 255, a: 255 });
+    const hidden = layers.addLayer('Hidden', { r: 0, g: 0, b: 0, a: 255 });
+    const objects = doc.objects();
+
+    function attributes(name, layer, color) {
+      const a = new rh.ObjectAttributes();
+      a.name = name;
+      a.layerIndex = layer;
+      if (color) {
+        a.colorSource = rh.ObjectColorSource.ColorFromObject;
+        a.objectColor = color;
+      }
+      return a;
+    }
+
+    objects.add(rh.Brep.createFromBox(new rh.Box(new rh.BoundingBox([0, 0, 0], [1, 2, 3]))),
+                attributes('box', solids, null));
+    objects.add(new rh.Sphere([10, 0, 0], 2).toBrep(), attributes('sphere', solids, { r: 0, g: 255, b: 0, a: 255 }));
+    const base = new rh.Circle(1.5);
+    base.center = [20, 0, 0];
+    objects.add(new rh.Cylinder(base, 4).toBrep(true, true), attributes('cylinder', solids, null));
+    const profile = new rh.Circle(1);
+    profile.center = [30, 0, 0];
+    objects.add(rh.Extrusion.create(profile.toNurbsCurve(), 5, true), attributes('extrusion', solids, null));
+
+    const nurbs = rh.NurbsCurve.create(false, 3, [[0, 0, 0], [1, 2, 0], [3, 3, 1], [5, 1, 2], [6, 4, 0]]);
+    objects.add(nurbs, attributes('nurbs', curves, null));
+    const line = new rh.LineCurve([0, 10, 0], [4, 13, 0]);
+    objects.add(line, attributes('line', curves, null));
+    const arcCircle = new rh.Circle(2);
+    arcCircle.center = [10, 10, 0];
+    // An arc curve's parameter is the arc's angle.
+    const arc = new rh.Arc(arcCircle, Math.PI / 2);
+    objects.addArc(arc, attributes('arc', curves, null));
+    objects.add(new rh.Point([7, 8, 9]), attributes('point', 0, null));
+    const cloud = new rh.PointCloud();
+    cloud.add([0, 0, 20]);
+    cloud.add([1, 0, 20]);
+    cloud.add([0, 1, 20]);
+    objects.add(cloud, attributes('cloud', 0, null));
+    const hiddenAttributes = attributes('hidden', hidden, null);
+    hiddenAttributes.visible = false;
+    objects.add(rh.Brep.createFromBox(new rh.Box(new rh.BoundingBox([50, 0, 0], [51, 1, 1]))), hiddenAttributes);
+
+    // A block of a unit box and a line, placed twice.
+    const member = rh.Brep.createFromBox(new rh.Box(new rh.BoundingBox([0, 0, 0], [1, 1, 1])));
+    const memberLine = new rh.LineCurve([0, 0, 0], [0, 0, 2]);
+    const index = doc.instanceDefinitions().add('Block', '', '', '', [0, 0, 0], [member, memberLine],
+                                                [attributes('member', 0, null), attributes('member line', 0, null)]);
+    const id = doc.instanceDefinitions().get(index).id;
+    for (const offset of [[100, 0, 0], [0, 100, 0]]) {
+      objects.add(new rh.InstanceReference(id, rh.Transform.translationXYZ(offset[0], offset[1], offset[2])),
+                  attributes('reference', 0, null));
+    }
+
+    // The same in both documents, the inch one measured in inches.
+    for (const [name, curve] of unit === rh.UnitSystem.Inches ? [] : [['nurbs', nurbs], ['line', line], ['arc', arc]]) {
+      const d = curve.domain || arc.angleDomain;
+      for (let k = 0; k <= 4; k++) {
+        const t = d[0] + (d[1] - d[0]) * k / 4;
+        const p = curve.pointAt(t);
+        lines.push(['point', name, t, p[0], p[1], p[2]].join('\t'));
+      }
+    }
+    return doc;
+  }
+
+  function write(doc, name, version) {
+    const options = new rh.File3dmWriteOptions();
+    options.version = version;
+    const file = path.join(dir, name);
+    fs.writeFileSync(file, doc.toByteArrayOptions(options));
+    lines.push('file\t' + file);
+  }
+
+  const doc = build(rh.UnitSystem.Millimeters);
+  for (const version of [2, 3, 4, 5, 6, 7, 8]) {
+    write(doc, 'rhino3dm_v' + version + '.3dm', version);
+  }
+  write(build(rh.UnitSystem.Inches), 'rhino3dm_inch.3dm', 7);
+  console.log(lines.join('\n'));
+});

@@ -1,0 +1,51 @@
+#ifndef _TornavellGui_ExportTask_HeaderFile
+#define _TornavellGui_ExportTask_HeaderFile
+
+#include <TornavellGui_RunnableTask.hxx>
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <memory>
+
+namespace velto {
+
+class ModelData_Model;
+class TornavellLib_Exporter;
+class UZBase_TreeViewModel;
+
+//! Writes what the structure tree has checked to a file through a plug-in
+//! exporter on a worker thread and posts exactly one export-finished event.
+class VELTO_EXPORT TornavellGui_ExportTask : public TornavellGui_RunnableTask
+{
+    Q_DECLARE_TR_FUNCTIONS (TornavellGui_ExportTask)
+
+public:
+    TornavellGui_ExportTask (TornavellGui_Document*                        theDocument,
+                             const std::shared_ptr<TornavellLib_Exporter>& theExporter,
+                             const QString&                                thePath);
+    ~TornavellGui_ExportTask() override;
+
+    //! Whether every file item of the tree is fully checked, so the source
+    //! model can go out as it is.
+    static bool IsAllChecked (const UZBase_TreeViewModel* theTree);
+
+    //! Fills theTarget with the checked part of theSource as the tree shows
+    //! it: fully checked subtrees are shared, partially checked assemblies
+    //! become new ones, and every layer is carried over onto what stands for
+    //! its members (empty when none of them went out).
+    static void FillChecked (const UZBase_TreeViewModel* theTree,
+                             const ModelData_Model&      theSource,
+                             ModelData_Model&            theTarget);
+
+protected:
+    void DoRun() override;
+
+private:
+    std::shared_ptr<TornavellLib_Exporter> myExporter;
+    QString                                myPath;
+};
+
+} // namespace velto
+
+#endif

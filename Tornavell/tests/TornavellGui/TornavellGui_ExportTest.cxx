@@ -1,0 +1,453 @@
+// The export task: what the checked structure sends to the exporter (the
+// document's own model, or a copy of the checked part with its layers), the
+// STEP file read back by the kernel, its failures, and the B-rep question
+// of the document's export.
+
+#include <TornavellGuiTest.hxx>
+#include <TornavellTest_Objects.hxx>
+
+#include <TornavellGui_Application.hxx>
+#include <TornavellGui_Document.hxx>
+#include <TornavellGui_ExportTask.hxx>
+#include <TornavellGui_Notification.hxx>
+#include <TornavellGui_NotificationManager.hxx>
+#include <TornavellGui_NotificationsListModel.hxx>
+#include <TornavellGui_TaskManager.hxx>
+#include <TornavellGui_TreeViewBodyItem.hxx>
+#include <TornavellGui_TreeViewModelHelper.hxx>
+
+#include <Base_ProgressStatus.hxx>
+#include <Base_UTF16String.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Layer.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <TornavellLib_Application.hxx>
+#include <TornavellLib_Document.hxx>
+#include <TornavellLib_FileData.hxx>
+#include <TornavellLib_PluginCache.hxx>
+#include <UZBase_TreeViewModel.hxx>
+#include <UZBase_TreeViewModelRootItem.hxx>
+
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <GProp_GProps.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+//! Keeps the model it was handed, so a test can tell which one it was.
+class ExportTest_Exporter : public TornavellTest::RecordingExporter
+{
+public:
+    bool CheckBRepRep() const override { return myNeedsBRep; }
+    bool Transfer (const QString& thePath, velto::ModelData_Model& theModel, velto::Base_ProgressStatus& theStatus) override
+    {
+        myModel = &theModel;
+        return RecordingExporter::Transfer (thePath, theModel, theStatus);
+    }
+
+    velto::ModelData_Model* myModel     = nullptr;
+    bool                    myNeedsBRep = false;
+};
+
+std::shared_ptr<velto::TornavellLib_Exporter> ExportTest_StepExporter()
+{
+    TornavellGuiTest::LoadTestPlugins();
+    return std::dynamic_pointer_cast<velto::TornavellLib_Exporter> (velto::TornavellLib_PluginCache::DefaultCache()->PluginObject (
+        QUuid (QStringLiteral ("f22f6a46-2e3b-4493-b85c-adb76ac6b6c9")),
+        velto::TornavellLib_Application::Instance()->ListOfPublicSettings(), true));
+}
+
+double ExportTest_Volume (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (theShape, aProps);
+    return aProps.Mass();
+}
+
+//! The solids of a STEP file as the kernel reads it, with their volumes in
+//! increasing order.
+std::vector<double> ExportTest_KernelSolids (const QString& thePath)
+{
+    std::vector<double>       aVolumes;
+    Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
+    XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+    STEPCAFControl_Reader aReader;
+    if (aReader.ReadFile (thePath.toLocal8Bit().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        return aVolumes;
+    }
+    Handle (XCAFDoc_ShapeTool) aTool = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+    TDF_LabelSequence aFree;
+    aTool->GetFreeShapes (aFree);
+    for (Standard_Integer anIndex = 1; anIndex <= aFree.Length(); ++anIndex) {
+        for (TopExp_Explorer anExp (XCAFDoc_ShapeTool::GetShape (aFree.Value (anIndex)), TopAbs_SOLID); anExp.More(); anExp.Next()) {
+            aVolumes.push_back (ExportTest_Volume (anExp.Current()));
+        }
+    }
+    std::sort (aVolumes.begin(), aVolumes.end());
+    return aVolumes;
+}
+
+//! The desktop document with one file added through an importer.
+struct ExportTest_Doc
+{
+    ExportTest_Doc() : myApp (96, 3)
+    {
+        myApp.CreateUIProxy();
+        myApp.OnFileNew();
+        myDoc = myApp.ActiveGuiDocument();
+    }
+
+    //! Adds the file and waits until its display has settled the states.
+    velto::UZBase_TreeViewModelItem* Add (const std::shared_ptr<velto::TornavellLib_Importer>& theImporter, const QString& thePath)
+    {
+        velto::Base_ProgressStatus aStatus;
+        const auto aData = myDoc ? myDoc->LibDocument()->Import (theImporter, thePath, aStatus) : nullptr;
+        if (!aData) {
+            return nullptr;
+        }
+        myDoc->AddFile (aData, 1);
+        velto::UZBase_TreeViewModelItem* aFile = myDoc->TreeModel()->RootItem()->Children().back();
+        TornavellGuiTest::WaitFor ([this]() { return !myApp.TaskManager()->hasActiveTask(); });
+        QTest::qWait (20);
+        return aFile;
+    }
+
+    //! Exports through the document and waits for the result.
+    bool Export (const std::shared_ptr<velto::TornavellLib_Exporter>& theExporter, const QString& thePath)
+    {
+        myDoc->Export (theExporter, thePath);
+        const bool isDone = TornavellGuiTest::WaitFor ([this]() { return !myApp.TaskManager()->hasActiveTask(); });
+        QTest::qWait (20);
+        return isDone;
+    }
+
+    //! The short description of the newest export notification of a file.
+    QString Note (const QString& theFileName) const
+    {
+        velto::TornavellGui_NotificationsListModel* aList = myApp.NotificationManager()->StaticList();
+        for (int aRow = 0; aRow < aList->rowCount(); ++aRow) {
+            velto::TornavellGui_Notification* aNote = aList->Notification (aRow);
+            if (aNote->title() == theFileName && aNote->level() != velto::TornavellGui_Notification::Display) {
+                return aNote->shortDescription() + QStringLiteral ("|") + aNote->description();
+            }
+        }
+        return QString();
+    }
+
+    velto::TornavellGui_Application myApp;
+    velto::TornavellGui_Document*   myDoc = nullptr;
+};
+
+//! Answers every message box: keeps its title and text, ticks its check box
+//! when asked and presses the given button.
+class ExportTest_Boxes
+{
+public:
+    ExportTest_Boxes()
+    {
+        QObject::connect (&myTimer, &QTimer::timeout, [this]() {
+            for (QWidget* aWidget : QApplication::topLevelWidgets()) {
+                QMessageBox* aBox = qobject_cast<QMessageBox*> (aWidget);
+                if (aBox && aBox->isVisible()) {
+                    myTexts.append (aBox->windowTitle() + QStringLiteral (": ") + aBox->text());
+                    if (QCheckBox* aCheck = aBox->findChild<QCheckBox*>()) {
+                        aCheck->setChecked (myIsTicking);
+                    }
+                    aBox->done (myButton);
+                }
+            }
+        });
+        myTimer.start (5);
+    }
+
+    QStringList myTexts;
+    int         myButton    = QMessageBox::Close;
+    bool        myIsTicking = false;
+
+private:
+    QTimer myTimer;
+};
+
+//! An assembly "asm" of parts "a" (a box) and "b" (a larger box) with a
+//! layer for each part and one for the assembly.
+bool ExportTest_Build (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&)
+{
+    using velto::Base_UTF16String;
+    velto::ModelData_Part     aPartA (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 1., 1.).Shape()),
+                                      Base_UTF16String ("a"));
+    velto::ModelData_Part     aPartB (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (2., 2., 2.).Shape()),
+                                      Base_UTF16String ("b"));
+    velto::ModelData_Assembly anAsm (Base_UTF16String ("asm"));
+    anAsm.AddInstance (aPartA, Base_UTF16String ("ia"));
+    anAsm.AddInstance (aPartB, Base_UTF16String ("ib"));
+    theModel.AddRoot (anAsm);
+    const char* const THE_NAMES[] = { "LA", "LB", "LAsm" };
+    const velto::ModelData_SceneGraphElement THE_MEMBERS[] = { aPartA, aPartB, anAsm };
+    for (int anIndex = 0; anIndex < 3; ++anIndex) {
+        velto::ModelData_Layer aLayer ((Base_UTF16String (THE_NAMES[anIndex])));
+        aLayer.Add (THE_MEMBERS[anIndex]);
+        theModel.AddLayer (aLayer);
+    }
+    return true;
+}
+
+//! "name: member names" for every layer of a model.
+QStringList ExportTest_Layers (const velto::ModelData_Model& theModel)
+{
+    QStringList                             aLayers;
+    velto::ModelData_Model::LayerIterator   anIt (theModel);
+    while (anIt.HasNext()) {
+        const velto::ModelData_Layer& aLayer = anIt.Next();
+        QStringList                   aNames;
+        velto::ModelData_Model::ElementIterator aMembers (aLayer);
+        while (aMembers.HasNext()) {
+            aNames << QString::fromStdString (aMembers.Next().Name().ToUTF8().Data());
+        }
+        aNames.sort();
+        aLayers << QString::fromStdString (aLayer.Name().ToUTF8().Data()) + QStringLiteral (": ") + aNames.join (QLatin1Char (','));
+    }
+    return aLayers;
+}
+
+} // namespace
+
+TEST (TornavellGui_ExportTaskTest, CheckedStructureChoosesWhatGoesOut)
+{
+    TornavellGuiTest::ResetUser();
+    QTemporaryDir aDir;
+    const QString aSource = aDir.path() + QStringLiteral ("/asm.fn");
+    ASSERT_TRUE (TornavellTest::WriteText (aSource, QStringLiteral ("x\n")));
+    ExportTest_Doc aFixture;
+    ASSERT_NE (aFixture.myDoc, nullptr);
+    auto anImporter = std::make_shared<TornavellTest::FunctionImporter> (&ExportTest_Build);
+    velto::UZBase_TreeViewModelItem* aFile = aFixture.Add (anImporter, aSource);
+    ASSERT_NE (aFile, nullptr);
+    velto::ModelData_Model& aModel = aFixture.myDoc->LibDocument()->myModel;
+
+    // Everything checked: the document's own model, untouched.
+    aFile->setState (velto::UZBase_TreeViewModelItem::Checked, true);
+    auto anExporter = std::make_shared<ExportTest_Exporter>();
+    ASSERT_TRUE (aFixture.Export (anExporter, aDir.path() + QStringLiteral ("/all.rec")));
+    EXPECT_EQ (anExporter->myModel, &aModel);
+    EXPECT_EQ (aFixture.Note (QStringLiteral ("all.rec")), QStringLiteral ("Export completed.|"));
+
+    // Part "b" left out: a copy of the assembly with the instance of "a"
+    // itself; the layer of "b" stays, empty; the assembly's layer names
+    // the copy.
+    velto::UZBase_TreeViewModelItem* anAsmItem = aFile->GetChild (0);
+    ASSERT_NE (anAsmItem, nullptr);
+    ASSERT_EQ (anAsmItem->NumberOfChildren(), 2);
+    anAsmItem->GetChild (1)->setState (velto::UZBase_TreeViewModelItem::Unchecked, true);
+    ASSERT_EQ (aFile->state(), velto::UZBase_TreeViewModelItem::PartiallyChecked);
+    velto::ModelData_Model aCopy;
+    velto::TornavellGui_ExportTask::FillChecked (aFixture.myDoc->TreeModel(), aModel, aCopy);
+    ASSERT_EQ (aCopy.NumberOfRoots(), 1u);
+    velto::ModelData_Model::ElementIterator aRoots (aCopy);
+    const velto::ModelData_SceneGraphElement aRoot = aRoots.Next();
+    velto::ModelData_Model::ElementIterator aSourceRoots (aModel);
+    const velto::ModelData_SceneGraphElement aSourceRoot = aSourceRoots.Next();
+    EXPECT_NE (aRoot, aSourceRoot) << "a partly checked assembly is a new one";
+    EXPECT_EQ (aRoot.Name(), aSourceRoot.Name());
+    ASSERT_EQ (aRoot.TypeId(), velto::ModelData_Assembly::GetTypeId());
+    ASSERT_EQ (static_cast<const velto::ModelData_Assembly&> (aRoot).NumberOfInstances(), 1u);
+    velto::ModelData_Model::ElementIterator anInstances (aRoot);
+    velto::ModelData_Model::ElementIterator aSourceInstances (aSourceRoot);
+    EXPECT_EQ (anInstances.Next(), aSourceInstances.Next()) << "a checked instance is shared, not copied";
+    EXPECT_EQ (ExportTest_Layers (aCopy), QStringList ({ "LA: a", "LB: ", "LAsm: asm" }));
+    EXPECT_EQ (ExportTest_Layers (aModel), QStringList ({ "LA: a", "LB: b", "LAsm: asm" })) << "the source keeps its layers";
+    EXPECT_EQ (aModel.NumberOfRoots(), 1u);
+
+    anExporter = std::make_shared<ExportTest_Exporter>();
+    ASSERT_TRUE (aFixture.Export (anExporter, aDir.path() + QStringLiteral ("/part.rec")));
+    ASSERT_NE (anExporter->myModel, nullptr);
+    EXPECT_NE (anExporter->myModel, &aModel);
+    EXPECT_EQ (anExporter->myRoots, 1u);
+
+    // Nothing checked: nothing reaches the exporter and the user is told.
+    ExportTest_Boxes aBoxes;
+    aFile->setState (velto::UZBase_TreeViewModelItem::Unchecked, true);
+    anExporter = std::make_shared<ExportTest_Exporter>();
+    const QString aNested = aDir.path() + QStringLiteral ("/new/deeper/none.rec");
+    ASSERT_TRUE (aFixture.Export (anExporter, aNested));
+    EXPECT_TRUE (anExporter->myPaths.isEmpty());
+    EXPECT_EQ (aFixture.Note (QStringLiteral ("none.rec")),
+               QStringLiteral ("Cannot export this document.|There is no elements to export. Please import the model and "
+                               "select items to be exported."));
+    EXPECT_TRUE (QFileInfo (aDir.path() + QStringLiteral ("/new/deeper")).isDir()) << "the folders along the path are made";
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&aBoxes]() { return !aBoxes.myTexts.isEmpty(); }));
+    EXPECT_TRUE (aBoxes.myTexts.front().startsWith (QStringLiteral ("Tornavell Error: An error occurred during export operation.")))
+        << aBoxes.myTexts.front().toStdString();
+}
+
+TEST (TornavellGui_ExportTaskTest, UnwritableFolderFailsBeforeTheExporter)
+{
+    TornavellGuiTest::ResetUser();
+    QTemporaryDir aDir;
+    const QString aSource = aDir.path() + QStringLiteral ("/asm.fn");
+    ASSERT_TRUE (TornavellTest::WriteText (aSource, QStringLiteral ("x\n")));
+    ExportTest_Doc aFixture;
+    ASSERT_NE (aFixture.myDoc, nullptr);
+    velto::UZBase_TreeViewModelItem* aFile =
+        aFixture.Add (std::make_shared<TornavellTest::FunctionImporter> (&ExportTest_Build), aSource);
+    ASSERT_NE (aFile, nullptr);
+    aFile->setState (velto::UZBase_TreeViewModelItem::Checked, true);
+    // A file where the folder should be: the folder can be neither made
+    // nor written.
+    const QString aBlocker = aDir.path() + QStringLiteral ("/blocker");
+    ASSERT_TRUE (TornavellTest::WriteText (aBlocker, QStringLiteral ("x")));
+    ExportTest_Boxes aBoxes;
+    auto             anExporter = std::make_shared<ExportTest_Exporter>();
+    const QString    aTarget    = aBlocker + QStringLiteral ("/out.rec");
+    ASSERT_TRUE (aFixture.Export (anExporter, aTarget));
+    EXPECT_TRUE (anExporter->myPaths.isEmpty());
+    EXPECT_EQ (aFixture.Note (QStringLiteral ("out.rec")),
+               QStringLiteral ("Export failed.|CAD Tornavell does not have access to %1 for writing.").arg (aTarget));
+}
+
+TEST (TornavellGui_ExportTaskTest, StepOfTheCheckedSolidsReadsBack)
+{
+    TornavellGuiTest::ResetUser();
+    const auto anImporter = TornavellGuiTest::StepImporter();
+    const auto anExporter = ExportTest_StepExporter();
+    ASSERT_TRUE (anImporter && anExporter) << "the STEP plug-in is missing from the test program";
+    const QString aPath = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (QFileInfo::exists (aPath)) << aPath.toStdString();
+    QTemporaryDir aDir;
+
+    ExportTest_Doc aFixture;
+    ASSERT_NE (aFixture.myDoc, nullptr);
+    velto::UZBase_TreeViewModelItem* aFile = aFixture.Add (anImporter, aPath);
+    ASSERT_NE (aFile, nullptr);
+    aFile->setState (velto::UZBase_TreeViewModelItem::Checked, true);
+    const std::vector<double> aSourceSolids = ExportTest_KernelSolids (aPath);
+    ASSERT_FALSE (aSourceSolids.empty());
+
+    // Everything: the kernel reads as many solids of the same volumes.
+    const QString anAll = aDir.path() + QStringLiteral ("/all.stp");
+    ASSERT_TRUE (aFixture.Export (anExporter, anAll));
+    EXPECT_EQ (aFixture.Note (QStringLiteral ("all.stp")), QStringLiteral ("Export completed.|"));
+    const std::vector<double> anAllSolids = ExportTest_KernelSolids (anAll);
+    ASSERT_EQ (anAllSolids.size(), aSourceSolids.size());
+    for (size_t anIndex = 0; anIndex < anAllSolids.size(); ++anIndex) {
+        EXPECT_NEAR (anAllSolids[anIndex], aSourceSolids[anIndex], 1e-6 * aSourceSolids[anIndex]);
+    }
+
+    // One body left out: exactly the other bodies go out.
+    std::vector<velto::TornavellGui_TreeViewBodyItem*> aBodies;
+    velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFile, [&aBodies] (velto::TornavellGui_TreeViewShapeItem* theShape) {
+        if (auto* aBody = qobject_cast<velto::TornavellGui_TreeViewBodyItem*> (theShape)) {
+            aBodies.push_back (aBody);
+        }
+    });
+    ASSERT_GE (aBodies.size(), 2u);
+    // The part's item is above the body: uncheck the whole part.
+    velto::UZBase_TreeViewModelItem* aLeftOut = aBodies.front()->Parent();
+    ASSERT_NE (aLeftOut, nullptr);
+    aLeftOut->setState (velto::UZBase_TreeViewModelItem::Unchecked, true);
+    std::vector<double> anExpected;
+    for (velto::TornavellGui_TreeViewBodyItem* aBody : aBodies) {
+        if (aBody->state() == velto::UZBase_TreeViewModelItem::Checked) {
+            anExpected.push_back (ExportTest_Volume (aBody->Body()));
+        }
+    }
+    std::sort (anExpected.begin(), anExpected.end());
+    ASSERT_LT (anExpected.size(), aBodies.size());
+    ASSERT_FALSE (anExpected.empty());
+    const QString aPart = aDir.path() + QStringLiteral ("/part.stp");
+    ASSERT_TRUE (aFixture.Export (anExporter, aPart));
+    const std::vector<double> aPartSolids = ExportTest_KernelSolids (aPart);
+    ASSERT_EQ (aPartSolids.size(), anExpected.size());
+    for (size_t anIndex = 0; anIndex < aPartSolids.size(); ++anIndex) {
+        EXPECT_NEAR (aPartSolids[anIndex], anExpected[anIndex], 1e-6 * anExpected[anIndex]);
+    }
+}
+
+TEST (TornavellGui_ExportTaskTest, BRepQuestionForAModelWithoutBRep)
+{
+    TornavellGuiTest::ResetUser();
+    QTemporaryDir aDir;
+    const QString aSource = aDir.path() + QStringLiteral ("/empty.fn");
+    ASSERT_TRUE (TornavellTest::WriteText (aSource, QStringLiteral ("x\n")));
+    ExportTest_Doc aFixture;
+    ASSERT_NE (aFixture.myDoc, nullptr);
+    // A part without any B-rep data.
+    auto anImporter = std::make_shared<TornavellTest::FunctionImporter> (
+        [] (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&) {
+            theModel.AddRoot (velto::ModelData_Part (velto::Base_UTF16String ("p")));
+            return true;
+        });
+    velto::UZBase_TreeViewModelItem* aFile = aFixture.Add (anImporter, aSource);
+    ASSERT_NE (aFile, nullptr);
+    aFile->setState (velto::UZBase_TreeViewModelItem::Checked, true);
+    velto::TornavellGui_Document::SetExportWarningShown (true);
+
+    struct Case
+    {
+        bool        myNeedsBRep;
+        int         myButton;
+        bool        myIsTicking;
+        bool        myIsAsked;
+        bool        myIsExported;
+        bool        myIsStillAsking;
+    } THE_CASES[] = {
+        { false, QMessageBox::No, false, false, true, true },  // the format takes polygons
+        { true, QMessageBox::No, true, true, false, true },    // no: nothing, whatever the box
+        { true, QMessageBox::Yes, false, true, true, true },   // yes, box left: asked again next time
+        { true, QMessageBox::Yes, true, true, true, false },   // yes, box ticked: never again
+        { true, QMessageBox::No, false, false, true, false },  // and so no question any more
+    };
+    int aCaseIndex = 0;
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCaseIndex++);
+        ExportTest_Boxes aBoxes;
+        aBoxes.myButton    = aCase.myButton;
+        aBoxes.myIsTicking = aCase.myIsTicking;
+        auto anExporter          = std::make_shared<ExportTest_Exporter>();
+        anExporter->myNeedsBRep  = aCase.myNeedsBRep;
+        aFixture.myDoc->Export (anExporter, aDir.path() + QStringLiteral ("/out.rec"));
+        if (aCase.myIsAsked) {
+            ASSERT_TRUE (TornavellGuiTest::WaitFor ([&aBoxes]() { return !aBoxes.myTexts.isEmpty(); }));
+            EXPECT_TRUE (aBoxes.myTexts.front().startsWith (
+                QStringLiteral ("CAD Tornavell Warning: <b>Document does not contain B-Rep representations.</b>")))
+                << aBoxes.myTexts.front().toStdString();
+            EXPECT_TRUE (aBoxes.myTexts.front().contains (QStringLiteral ("required for the Recording format")));
+            EXPECT_TRUE (aBoxes.myTexts.front().contains (QStringLiteral ("https://")));
+        }
+        QTest::qWait (30);
+        TornavellGuiTest::WaitFor ([&aFixture]() { return !aFixture.myApp.TaskManager()->hasActiveTask(); });
+        QTest::qWait (20);
+        if (!aCase.myIsAsked) {
+            EXPECT_TRUE (aBoxes.myTexts.filter (QStringLiteral ("Warning")).isEmpty()) << aBoxes.myTexts.join ('|').toStdString();
+        }
+        EXPECT_EQ (anExporter->myPaths.size(), aCase.myIsExported ? 1 : 0);
+        EXPECT_EQ (velto::TornavellGui_Document::IsExportWarningShown(), aCase.myIsStillAsking);
+    }
+    velto::TornavellGui_Document::SetExportWarningShown (true);
+}
