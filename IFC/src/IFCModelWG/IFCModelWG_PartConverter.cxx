@@ -1,9 +1,17 @@
 #include <IFCModelWG_PartConverter.hxx>
 
 #include <Base_ProgressScope.hxx>
+#include <IFC4Schema_IfcPresentationLayerWithStyle.hxx>
+#include <IFC4Schema_IfcPresentationStyle.hxx>
+#include <IFC4Schema_IfcRepresentationItem.hxx>
 #include <IFC4Schema_IfcShapeRepresentation.hxx>
+#include <IFC4Schema_IfcStyledItem.hxx>
+#include <IFC4Schema_IfcSurfaceStyle.hxx>
 #include <IFCModelWG_PartConverterContext.hxx>
 #include <IFCModelWG_PolyRepresentationConverter.hxx>
+#include <IFCWG_AppearanceHelper.hxx>
+#include <IFCWG_Helper.hxx>
+#include <IFCWG_StyledItemsCreator.hxx>
 #include <IFC_WriterParameters.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
@@ -12,6 +20,9 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_RepresentationMask.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
+
+#include <algorithm>
+#include <map>
 
 namespace velto {
 namespace internal {
@@ -73,9 +84,81 @@ void IFCModelWG_PartConverter::Convert()
             aMask |= aSelector->Mask();
         }
     }
-    Base_ProgressScope                 aScope (myStatus, -1.f);
-    IFCModelWG_RepresentationConverter aVisitor (*this, myContext, aScope);
-    myPart.Accept (aVisitor, aMask);
+    Base_ProgressScope aScope (myStatus, -1.f);
+    myContext->PartAppearance = myPart.Appearance();
+    if (!myContext->PartAppearance.IsNull()) {
+        myContext->PartStyle = IFCWG_AppearanceHelper::CreateSurfaceStyle (myContext->PartAppearance);
+    }
+    for (ModelData_SceneGraphElement::LayerIterator anIt (myPart); anIt.HasNext();) {
+        myContext->PartLayers.push_back (anIt.Next());
+    }
+    {
+        IFCModelWG_RepresentationConverter aVisitor (*this, myContext, aScope);
+        myPart.Accept (aVisitor, aMask);
+    }
+    AddAppearance();
+    AddLayerAssignments();
+}
+
+void IFCModelWG_PartConverter::AddAppearance()
+{
+    IFCWG_StyledItemsCreator aCreator (myContext->ItemStyles);
+    for (const auto& aShape : Representations) {
+        aShape->Accept (aCreator, true);
+    }
+    for (const auto& aStyledItem : aCreator.StyledItems()) {
+        Entities.push_back (aStyledItem);
+    }
+}
+
+void IFCModelWG_PartConverter::AddLayerAssignments()
+{
+    typedef boost::intrusive_ptr<IFC4Schema_IfcRepresentationItem> ItemPtr;
+    struct NamedLayer
+    {
+        bool                 IsVisible = false;
+        std::vector<ItemPtr> Items;
+    };
+    // Layers met in the part's order first, so that the items of two layers
+    // of one name come in an order that does not depend on the hash map.
+    std::vector<ModelData_Layer> aLayers;
+    aLayers.reserve (myContext->LayerItems.size());
+    for (const ModelData_Layer& aLayer : myContext->PartLayers) {
+        if (myContext->LayerItems.count (aLayer) != 0 && std::find (aLayers.begin(), aLayers.end(), aLayer) == aLayers.end()) {
+            aLayers.push_back (aLayer);
+        }
+    }
+    for (const auto& anEntry : myContext->LayerItems) {
+        if (std::find (aLayers.begin(), aLayers.end(), anEntry.first) == aLayers.end()) {
+            aLayers.push_back (anEntry.first);
+        }
+    }
+    // Readers know a layer by its name: layers of one name become one
+    // assignment holding the items of all of them.
+    std::map<Base_UTF16String, NamedLayer> aByName;
+    for (const ModelData_Layer& aLayer : aLayers) {
+        NamedLayer&                 aNamed = aByName[aLayer.Name()];
+        const std::vector<ItemPtr>& anItems = myContext->LayerItems.at (aLayer);
+        aNamed.IsVisible = aNamed.IsVisible || aLayer.IsVisible();
+        aNamed.Items.insert (aNamed.Items.end(), anItems.begin(), anItems.end());
+    }
+    for (const auto& anEntry : aByName) {
+        if (anEntry.second.Items.empty()) {
+            continue;
+        }
+        boost::intrusive_ptr<IFC4Schema_IfcPresentationLayerWithStyle> anAssignment =
+            make_intrusive<IFC4Schema_IfcPresentationLayerWithStyle>();
+        anAssignment->Name = IFCWG_Helper::UTF16ToString (anEntry.first);
+        for (const ItemPtr& anItem : anEntry.second.Items) {
+            IFC4Schema_IfcLayeredItem aLayered;
+            aLayered.myEntity = anItem;
+            anAssignment->AssignedItems.push_back (aLayered);
+        }
+        anAssignment->LayerOn = anEntry.second.IsVisible ? IFC4Schema_IfcLogical_T : IFC4Schema_IfcLogical_F;
+        anAssignment->LayerFrozen = IFC4Schema_IfcLogical_F;
+        anAssignment->LayerBlocked = IFC4Schema_IfcLogical_F;
+        Entities.push_back (anAssignment);
+    }
 }
 
 } // namespace internal

@@ -30,6 +30,13 @@ public:
 
     void Convert();
 
+    //! Attaches the recorded styles to the items of every representation.
+    void AddAppearance();
+
+    //! One layer assignment per layer name, over the items recorded under
+    //! the layers of that name, in the order of the names.
+    void AddLayerAssignments();
+
     Base_ProgressStatus& ProgressStatus() { return myStatus; }
 
     std::vector<boost::intrusive_ptr<IFC4Schema_IfcShapeRepresentation>> Representations;

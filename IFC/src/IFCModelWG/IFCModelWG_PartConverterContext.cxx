@@ -2,7 +2,10 @@
 
 #include <Base_Logger.hxx>
 #include <Base_RWInfo.hxx>
+#include <IFC4Schema_IfcPresentationStyle.hxx>
 #include <IFC4Schema_IfcRepresentationContext.hxx>
+#include <IFC4Schema_IfcRepresentationItem.hxx>
+#include <IFC4Schema_IfcSurfaceStyle.hxx>
 #include <IFC_WriterParameters.hxx>
 
 namespace velto {

@@ -11,12 +11,16 @@
 #include <IFC4Schema_IfcOpenShell.hxx>
 #include <IFC4Schema_IfcPolyLoop.hxx>
 #include <IFC4Schema_IfcPolyline.hxx>
+#include <IFC4Schema_IfcPresentationStyle.hxx>
 #include <IFC4Schema_IfcRepresentationContext.hxx>
 #include <IFC4Schema_IfcShapeRepresentation.hxx>
 #include <IFC4Schema_IfcShellBasedSurfaceModel.hxx>
+#include <IFC4Schema_IfcSurfaceStyle.hxx>
 #include <IFCModelWG_PartConverterContext.hxx>
 #include <IFCWGGeom_Helper.hxx>
+#include <IFCWG_AppearanceHelper.hxx>
 #include <IFC_WriterParameters.hxx>
+#include <ModelData_Appearance.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_PolyLineSet.hxx>
 #include <ModelData_PolyPointSet.hxx>
@@ -167,6 +171,7 @@ IFCModelWG_PolyRepresentationConverter::Convert (const ModelData_IndexedTriangle
         aShell->CfsFaces = std::move (aFaces);
         boost::intrusive_ptr<IFC4Schema_IfcFacetedBrep> aBrep = make_intrusive<IFC4Schema_IfcFacetedBrep>();
         aBrep->Outer = aShell;
+        ConvertAppearance (theSet, aBrep);
         return aBrep;
     }
     boost::intrusive_ptr<IFC4Schema_IfcOpenShell> aShell = make_intrusive<IFC4Schema_IfcOpenShell>();
@@ -175,6 +180,7 @@ IFCModelWG_PolyRepresentationConverter::Convert (const ModelData_IndexedTriangle
     IFC4Schema_IfcShell aBoundary;
     aBoundary.myEntity = aShell;
     aModel->SbsmBoundary.push_back (aBoundary);
+    ConvertAppearance (theSet, aModel);
     return aModel;
 }
 
@@ -201,7 +207,11 @@ IFCModelWG_PolyRepresentationConverter::Convert (const ModelData_PolyLineSet& th
     if (hasShort) {
         myContext->Warn ("polylines of fewer than two points are not written");
     }
-    return aCurves->Elements.empty() ? ItemPtr() : ItemPtr (aCurves);
+    if (aCurves->Elements.empty()) {
+        return ItemPtr();
+    }
+    ConvertAppearance (theSet, aCurves);
+    return aCurves;
 }
 
 IFCModelWG_PolyRepresentationConverter::ItemPtr
@@ -218,7 +228,24 @@ IFCModelWG_PolyRepresentationConverter::Convert (const ModelData_PolyPointSet& t
         const ModelData_Point& aPoint = theSet.Coordinate (i);
         aList->CoordList.push_back (IFC4Schema_List<double> { aPoint.X() / aCoef, aPoint.Y() / aCoef, aPoint.Z() / aCoef });
     }
+    ConvertAppearance (theSet, aList);
     return aList;
+}
+
+void IFCModelWG_PolyRepresentationConverter::ConvertAppearance (const ModelData_PolyVertexSet& theSet, const ItemPtr& theItem) const
+{
+    const ModelData_Appearance anAppearance = theSet.Appearance();
+    // Point and curve sets take a surface style too: readers colour every
+    // kind of item from it.
+    boost::intrusive_ptr<IFC4Schema_IfcPresentationStyle> aStyle;
+    if (!anAppearance.IsNull()) {
+        aStyle = IFCWG_AppearanceHelper::CreateSurfaceStyle (anAppearance);
+    } else {
+        aStyle = myContext->PartStyle;
+    }
+    if (aStyle && theItem) {
+        myContext->ItemStyles.emplace (theItem, aStyle);
+    }
 }
 
 } // namespace internal

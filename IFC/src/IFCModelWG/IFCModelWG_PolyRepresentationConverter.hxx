@@ -14,6 +14,7 @@ class ModelData_IndexedTriangleSet;
 class ModelData_PolyLineSet;
 class ModelData_PolyPointSet;
 class ModelData_PolyRepresentation;
+class ModelData_PolyVertexSet;
 
 namespace internal {
 
@@ -46,6 +47,10 @@ public:
 
     //! Null without vertices.
     ItemPtr Convert (const ModelData_PolyPointSet& theSet) const;
+
+    //! Records theItem's style: the set's own colour, else the part's; a
+    //! style recorded before for theItem stays.
+    void ConvertAppearance (const ModelData_PolyVertexSet& theSet, const ItemPtr& theItem) const;
 
 private:
     Base_ProgressStatus                              myStatus;

@@ -20,9 +20,11 @@
 #include <IFCWM_Formatter.hxx>
 #include <IFC_Writer.hxx>
 
+#include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Box.hxx>
+#include <ModelData_Color.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_PolyLineSet.hxx>
 #include <ModelData_PolyPointSet.hxx>
@@ -692,6 +694,84 @@ TEST (IFC_Writer, ThousandOccurrences)
     const IFCTest::Run aRun = IFCTest::Oracle ("structure '" + aPath + "'");
     ASSERT_EQ (aRun.Status, 0) << aRun.Output;
     EXPECT_EQ (Count (aRun.Output, "\nM "), 1000u);
+}
+
+// A set's own colour wins over its part's; a set without one takes the
+// part's; a part without appearance gets no style. web-ifc shows each mesh
+// in its colour, with the opacity the transparency leaves.
+TEST (IFC_Writer, Colours)
+{
+    using velto::ModelData_Color;
+    using velto::ModelData_Point;
+    const ModelData_Point aCorners[] = { { 0., 0., 0. }, { 1000., 0., 0. }, { 0., 1000., 0. }, { 0., 0., 1000. } };
+    const int aTetraFaces[] = { 0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3 };
+    const auto aTetra = [&] (const velto::ModelData_Appearance& theAppearance) {
+        velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
+        aSet.AddCoordinates (aCorners, 4, aTetraFaces, 12);
+        aSet.SetAppearance (theAppearance);
+        return aSet;
+    };
+    const velto::ModelData_Appearance aBlue (ModelData_Color (0., 0., 1., 0.25));
+    velto::ModelData_Part aRed (velto::ModelData_PolyRepresentation (aTetra (velto::ModelData_Appearance (ModelData_Color (1., 0., 0.)))),
+                                Base_UTF16String ("Red"));
+    aRed.SetAppearance (aBlue);
+    velto::ModelData_Part aBlueTetra (velto::ModelData_PolyRepresentation (aTetra (velto::ModelData_Appearance())), Base_UTF16String ("Blue"));
+    aBlueTetra.SetAppearance (aBlue);
+    velto::ModelData_Part aPlain (velto::ModelData_PolyRepresentation (aTetra (velto::ModelData_Appearance())), Base_UTF16String ("Plain"));
+    velto::ModelData_PolyLineSet aLines ((velto::ModelData_BaseObject::initialized()));
+    aLines.AddPolyLine (aCorners, 3);
+    aLines.AddPolyLine (aCorners, 4);
+    velto::ModelData_Part aLinesPart (velto::ModelData_PolyRepresentation (aLines), Base_UTF16String ("Lines"));
+    aLinesPart.SetAppearance (velto::ModelData_Appearance (ModelData_Color (0., 1., 0.)));
+    velto::ModelData_PolyPointSet aPoints ((velto::ModelData_BaseObject::initialized()));
+    aPoints.Add (aCorners, 4);
+    aPoints.SetAppearance (velto::ModelData_Appearance (ModelData_Color (0., 1., 0.)));
+    velto::ModelData_Model aModel;
+    for (const velto::ModelData_Part& aPart : { aRed, aBlueTetra, aPlain, aLinesPart }) {
+        aModel.AddRoot (aPart);
+    }
+    aModel.AddRoot (velto::ModelData_Part (velto::ModelData_PolyRepresentation (aPoints), Base_UTF16String ("Points")));
+
+    velto::IFC_Writer aWriter;
+    aWriter.Parameters().LengthUnit() = velto::Base_LU_Meter;
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+    const std::string aPath = VeltoTest::TempDir() + "/colours.ifc";
+    ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+    const std::string aText = ReadAll (aPath);
+    // Red and Blue tetrahedra, the point list, the curve set and each of its
+    // two polylines.
+    EXPECT_EQ (Count (aText, "=IFCSTYLEDITEM("), 6u) << aText;
+    EXPECT_EQ (Count (aText, "=IFCSURFACESTYLESHADING("), 4u);
+    EXPECT_EQ (Count (aText, "=IFCCOLOURRGB($,1.0,0.0,0.0);"), 1u);
+    EXPECT_EQ (Count (aText, "=IFCCOLOURRGB($,0.0,0.0,1.0);"), 1u);
+    EXPECT_NE (aText.find (",0.75);"), std::string::npos);
+
+    const IFCTest::Run aRun = IFCTest::Oracle ("colours '" + aPath + "'");
+    ASSERT_EQ (aRun.Status, 0) << aRun.Output;
+    std::map<std::string, std::array<double, 4>> aColours;
+    std::istringstream aLines2 (aRun.Output);
+    for (std::string aLine; std::getline (aLines2, aLine);) {
+        std::istringstream    aWords (aLine);
+        std::string           aKind, aName;
+        std::array<double, 4> aColour;
+        aWords >> aKind >> aColour[0] >> aColour[1] >> aColour[2] >> aColour[3] >> aName;
+        if (aKind == "C") {
+            aColours[aName] = aColour;
+        }
+    }
+    const std::pair<const char*, std::array<double, 4>> anExpected[] = {
+        { "Red", { 1., 0., 0., 1. } },
+        { "Blue", { 0., 0., 1., 0.25 } },
+    };
+    for (const auto& aCase : anExpected) {
+        ASSERT_EQ (aColours.count (aCase.first), 1u) << aCase.first << "\n" << aRun.Output;
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR (aColours[aCase.first][i], aCase.second[i], 1. / 255.) << aCase.first << " " << i;
+        }
+    }
+    ASSERT_EQ (aColours.count ("Plain"), 1u) << aRun.Output;
+    EXPECT_NE (aColours["Plain"], anExpected[0].second);
+    EXPECT_NE (aColours["Plain"], anExpected[1].second);
 }
 
 } // namespace IFC_WriterTestLocal

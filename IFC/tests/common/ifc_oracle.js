@@ -32,6 +32,10 @@
 //                                     (xmin ymin zmin xmax ymax zmax), its
 //                                     mesh volume and 1 when every mesh is
 //                                     closed
+//   node ifc_oracle.js colours FILE   per placed geometry of a meshed product
+//                                     one line "C", the colour web-ifc
+//                                     shows it in (red green blue alpha,
+//                                     0 to 1) and the product's name
 //
 // Exits with 2 and a message on standard error when web-ifc is missing, so
 // that the tests fail rather than pass without it.
@@ -189,6 +193,23 @@ async function structure(thePath) {
     process.stdout.write(anOut.join('\n') + '\n');
 }
 
+async function colours(thePath) {
+    const anApi = new W.IfcAPI();
+    await anApi.Init(undefined, true);
+    const aModel = anApi.OpenModel(new Uint8Array(require('fs').readFileSync(thePath)));
+    const anOut = [];
+    anApi.StreamAllMeshes(aModel, (theMesh) => {
+        const aLine = anApi.GetLine(aModel, theMesh.expressID, false);
+        const aName = aLine && aLine.Name ? decode(aLine.Name.value) : '';
+        for (let g = 0; g < theMesh.geometries.size(); ++g) {
+            const c = theMesh.geometries.get(g).color;
+            anOut.push('C ' + [c.x, c.y, c.z, c.w].join(' ') + ' ' + aName);
+        }
+    });
+    anApi.CloseModel(aModel);
+    process.stdout.write(anOut.join('\n') + '\n');
+}
+
 async function meshes(thePath) {
     const anApi = new W.IfcAPI();
     await anApi.Init(undefined, true);
@@ -247,12 +268,17 @@ if (aCommand === 'keys') {
         process.stderr.write('ifc_oracle: ' + e.message + '\n');
         process.exit(1);
     });
+} else if (aCommand === 'colours' && process.argv.length === 4) {
+    colours(process.argv[3]).catch((e) => {
+        process.stderr.write('ifc_oracle: ' + e.message + '\n');
+        process.exit(1);
+    });
 } else if (aCommand === 'structure' && process.argv.length === 4) {
     structure(process.argv[3]).catch((e) => {
         process.stderr.write('ifc_oracle: ' + e.message + '\n');
         process.exit(1);
     });
 } else {
-    process.stderr.write('usage: node ifc_oracle.js keys [IFC4] NAME... | lines FILE | records FILE | meshes FILE | structure FILE\n');
+    process.stderr.write('usage: node ifc_oracle.js keys [IFC4] NAME... | lines FILE | records FILE | meshes FILE | colours FILE | structure FILE\n');
     process.exit(1);
 }
