@@ -3,6 +3,7 @@
 // boundaries, with the messages of what they leave out.
 
 #include <ACISTest.hxx>
+#include <ACISTestDefs.hxx>
 #include <ACISTestGenerator.hxx>
 
 #include <ACISGeom_BdyGeomCircle.hxx>
@@ -49,36 +50,14 @@ Transient ACISReaderBlends_Paste (vi::Base_GeneratorV2& theGenerator, const Tran
     return aResult;
 }
 
-opencascade::handle<vi::ACISGeom_StraightDef> ACISReaderBlends_Line (const gp_XYZ& theRoot, const gp_XYZ& theDirection, double theStart,
-                                                                       double theEnd)
-{
-    opencascade::handle<vi::ACISGeom_StraightDef> aLine = new vi::ACISGeom_StraightDef();
-    aLine->rootPoint                                    = theRoot;
-    aLine->direction                                    = theDirection;
-    aLine->rangeStart                                   = theStart;
-    aLine->rangeEnd                                     = theEnd;
-    return aLine;
-}
-
-opencascade::handle<vi::ACISGeom_BlendSupSur> ACISReaderBlends_PlaneSupport (const gp_XYZ& theNormal, const gp_XYZ& theU)
-{
-    opencascade::handle<vi::ACISGeom_PlaneDef> aPlane = new vi::ACISGeom_PlaneDef();
-    aPlane->rootPoint                                 = gp_XYZ (0, 0, 0);
-    aPlane->normal                                    = theNormal;
-    aPlane->uDirection                                = theU;
-    opencascade::handle<vi::ACISGeom_BlendSupSur> aSupport = new vi::ACISGeom_BlendSupSur();
-    aSupport->supportSurface                               = aPlane;
-    return aSupport;
-}
-
 //! A ball of the given offsets rolling between the planes z = 0 and x = 0
 //! along the line through (5, 0, 5) parallel to y, defined on [0, 10].
 opencascade::handle<vi::ACISGeom_RbBlendSplSur> ACISReaderBlends_Rolling (double theLeft, double theRight)
 {
     opencascade::handle<vi::ACISGeom_RbBlendSplSur> aBlend = new vi::ACISGeom_RbBlendSplSur();
-    aBlend->leftSupport  = ACISReaderBlends_PlaneSupport (gp_XYZ (0, 0, 1), gp_XYZ (1, 0, 0));
-    aBlend->rightSupport = ACISReaderBlends_PlaneSupport (gp_XYZ (1, 0, 0), gp_XYZ (0, 1, 0));
-    aBlend->defCurve     = ACISReaderBlends_Line (gp_XYZ (5, 0, 5), gp_XYZ (0, 1, 0), 0.0, 10.0);
+    aBlend->leftSupport  = ACISTest::PlaneSupport (gp_XYZ (0, 0, 1), gp_XYZ (1, 0, 0));
+    aBlend->rightSupport = ACISTest::PlaneSupport (gp_XYZ (1, 0, 0), gp_XYZ (0, 1, 0));
+    aBlend->defCurve     = ACISTest::Line (gp_XYZ (5, 0, 5), gp_XYZ (0, 1, 0), 0.0, 10.0);
     aBlend->leftOffset   = theLeft;
     aBlend->rightOffset  = theRight;
     aBlend->radiusKind   = vi::ACISGeom::BlendRadiusType_OneRadius;
@@ -157,10 +136,10 @@ TEST (ACISReader_Blends, SupportsBecomeSurfacesOrCurves)
     EXPECT_LT (aDegenerate->Value (0.3).Distance (gp_Pnt (10, 20, 30)), 1e-12);
 
     opencascade::handle<vi::ACISGeom_BlendSupCur> aCurve = new vi::ACISGeom_BlendSupCur();
-    aCurve->supportCurve = ACISReaderBlends_Line (gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0), 0.0, 1.0);
+    aCurve->supportCurve = ACISTest::Line (gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0), 0.0, 1.0);
     EXPECT_FALSE (opencascade::handle<Geom_Curve>::DownCast (ACISReaderBlends_Paste (*aGenerator, aCurve)).IsNull());
 
-    const Transient aSurface = ACISReaderBlends_Paste (*aGenerator, ACISReaderBlends_PlaneSupport (gp_XYZ (0, 0, 1), gp_XYZ (1, 0, 0)));
+    const Transient aSurface = ACISReaderBlends_Paste (*aGenerator, ACISTest::PlaneSupport (gp_XYZ (0, 0, 1), gp_XYZ (1, 0, 0)));
     EXPECT_FALSE (opencascade::handle<vi::BaseGGeom_Surface>::DownCast (aSurface).IsNull());
 
     EXPECT_TRUE (ACISReaderBlends_Paste (*aGenerator, new vi::ACISGeom_BlendSupZro()).IsNull());
@@ -277,12 +256,12 @@ TEST (ACISReader_Blends, VertexBlendSkipsTheBoundariesItCannotUse)
 {
     const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (1.0);
     opencascade::handle<vi::ACISGeom_BdyGeomPlane> aFirst    = new vi::ACISGeom_BdyGeomPlane();
-    aFirst->curve      = ACISReaderBlends_Line (gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0), 0.0, 10.0);
+    aFirst->curve      = ACISTest::Line (gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0), 0.0, 10.0);
     aFirst->normal     = gp_XYZ (0, 0, 0);
     aFirst->rangeStart = 0.0;
     aFirst->rangeEnd   = 10.0;
     opencascade::handle<vi::ACISGeom_BdyGeomPlane> aSecond = new vi::ACISGeom_BdyGeomPlane();
-    aSecond->curve      = ACISReaderBlends_Line (gp_XYZ (0, 10, 0), gp_XYZ (1, 0, 0), 0.0, 10.0);
+    aSecond->curve      = ACISTest::Line (gp_XYZ (0, 10, 0), gp_XYZ (1, 0, 0), 0.0, 10.0);
     aSecond->normal     = gp_XYZ (0, 0, 1);
     aSecond->rangeStart = 0.0;
     aSecond->rangeEnd   = 10.0;

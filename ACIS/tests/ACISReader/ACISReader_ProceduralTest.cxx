@@ -4,6 +4,7 @@
 // messages of the data they refuse.
 
 #include <ACISTest.hxx>
+#include <ACISTestDefs.hxx>
 #include <ACISTestGenerator.hxx>
 
 #include <ACISGGeom_Pipe.hxx>
@@ -75,17 +76,6 @@ Transient ACISReaderProcedural_Paste (vi::Base_GeneratorV2& theGenerator, const 
     Transient aResult;
     theGenerator.Paste (theSource, aResult, true);
     return aResult;
-}
-
-opencascade::handle<vi::ACISGeom_StraightDef> ACISReaderProcedural_Line (const gp_XYZ& theRoot, const gp_XYZ& theDirection,
-                                                                           double theStart = 0.0, double theEnd = 1.0)
-{
-    opencascade::handle<vi::ACISGeom_StraightDef> aLine = new vi::ACISGeom_StraightDef();
-    aLine->rootPoint                                    = theRoot;
-    aLine->direction                                    = theDirection;
-    aLine->rangeStart                                   = theStart;
-    aLine->rangeEnd                                     = theEnd;
-    return aLine;
 }
 
 opencascade::handle<vi::ACISGeom_EllipseDef> ACISReaderProcedural_Circle (const gp_XYZ& theCentre, const gp_XYZ& theNormal,
@@ -239,17 +229,6 @@ opencascade::handle<vi::ACISGeom_SkinSplSur_Curve> ACISReaderProcedural_Section 
     return aNew;
 }
 
-opencascade::handle<vi::ACISGeom_BlendSupSur> ACISReaderProcedural_PlaneSupport (const gp_XYZ& theNormal, const gp_XYZ& theU)
-{
-    opencascade::handle<vi::ACISGeom_PlaneDef> aPlane = new vi::ACISGeom_PlaneDef();
-    aPlane->rootPoint                                 = gp_XYZ (0, 0, 0);
-    aPlane->normal                                    = theNormal;
-    aPlane->uDirection                                = theU;
-    opencascade::handle<vi::ACISGeom_BlendSupSur> aSupport = new vi::ACISGeom_BlendSupSur();
-    aSupport->supportSurface                               = aPlane;
-    return aSupport;
-}
-
 //! Restores setting 5087 when a test ends, whatever it set.
 class ACISReaderProcedural_Preference
 {
@@ -391,7 +370,7 @@ TEST (ACISReader_Procedural, RevolutionSwapsUAndV)
 {
     const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (10.0);
     opencascade::handle<vi::ACISGeom_RotSplSur>   aRot       = new vi::ACISGeom_RotSplSur();
-    aRot->profile       = ACISReaderProcedural_Line (gp_XYZ (3, 0, 0), gp_XYZ (0, 0, 1));
+    aRot->profile       = ACISTest::Line (gp_XYZ (3, 0, 0), gp_XYZ (0, 0, 1));
     aRot->axisPoint     = gp_XYZ (0, 0, 0);
     aRot->axisDirection = gp_XYZ (0, 0, 5);
     const opencascade::handle<vi::BaseGGeom_Surface> aWrapper = ACISReaderProcedural_Surface (*aGenerator, aRot);
@@ -436,7 +415,7 @@ TEST (ACISReader_Procedural, StoredApproximationOrExactDefinitionBySetting)
         const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (1.0);
         opencascade::handle<vi::ACISGeom_RotSplSur>   aRot       = new vi::ACISGeom_RotSplSur();
         if (!aCase.ProfileMissing) {
-            aRot->profile = ACISReaderProcedural_Line (gp_XYZ (3, 0, 0), gp_XYZ (0, 0, 1));
+            aRot->profile = ACISTest::Line (gp_XYZ (3, 0, 0), gp_XYZ (0, 0, 1));
         }
         aRot->axisPoint     = gp_XYZ (0, 0, 0);
         aRot->axisDirection = gp_XYZ (0, 0, 1);
@@ -520,7 +499,7 @@ TEST (ACISReader_Procedural, TubePipeAndSweepCarryTheirScales)
     const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (2.0);
 
     opencascade::handle<vi::ACISGeom_TubeSplSur> aTube = new vi::ACISGeom_TubeSplSur();
-    aTube->spine                                       = ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 1), 0.0, 10.0);
+    aTube->spine                                       = ACISTest::Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 1), 0.0, 10.0);
     aTube->radius                                      = 1.5;
     const opencascade::handle<vi::BaseGGeom_Surface> aTubeSurface = ACISReaderProcedural_Surface (*aGenerator, aTube);
     ASSERT_FALSE (aTubeSurface.IsNull());
@@ -529,9 +508,9 @@ TEST (ACISReader_Procedural, TubePipeAndSweepCarryTheirScales)
     EXPECT_LT (ACISReaderProcedural_Distance (aTubeSurface->Surface(), gp_Pnt (3.0, 0.0, 5.0)), 1e-6);
 
     opencascade::handle<vi::ACISGeom_PipeSplSur> aPipe = new vi::ACISGeom_PipeSplSur();
-    aPipe->spine       = ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 3, 4), 0.0, 2.0);
+    aPipe->spine       = ACISTest::Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 3, 4), 0.0, 2.0);
     aPipe->radius      = 1.0;
-    aPipe->secondCurve = ACISReaderProcedural_Line (gp_XYZ (1, 0, 0), gp_XYZ (0, 3, 4), 0.0, 1.0);
+    aPipe->secondCurve = ACISTest::Line (gp_XYZ (1, 0, 0), gp_XYZ (0, 3, 4), 0.0, 1.0);
     aPipe->pipeStart   = 0.0;
     aPipe->pipeEnd     = M_PI;
     const opencascade::handle<vi::BaseGGeom_Surface> aPipeSurface = ACISReaderProcedural_Surface (*aGenerator, aPipe);
@@ -549,7 +528,7 @@ TEST (ACISReader_Procedural, TubePipeAndSweepCarryTheirScales)
     EXPECT_NEAR (aPath.Distance (aStart), 2.0, 1e-4);
 
     opencascade::handle<vi::ACISGeom_SweepSplSur> aSweep = new vi::ACISGeom_SweepSplSur();
-    aSweep->curve1      = ACISReaderProcedural_Line (gp_XYZ (10, 0, 0), gp_XYZ (1, 0, 0));
+    aSweep->curve1      = ACISTest::Line (gp_XYZ (10, 0, 0), gp_XYZ (1, 0, 0));
     aSweep->curve2      = ACISReaderProcedural_Circle (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 1), gp_XYZ (10, 0, 0));
     aSweep->ownUStart   = 0.0;
     aSweep->ownUEnd     = 1.0;
@@ -581,8 +560,8 @@ TEST (ACISReader_Procedural, SumOfTwoStraightsPassesThroughItsPoint)
         SCOPED_TRACE (k);
         const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (k);
         opencascade::handle<vi::ACISGeom_SumSplSur>   aSum       = new vi::ACISGeom_SumSplSur();
-        aSum->curve1    = ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (2, 0, 0));
-        aSum->curve2    = ACISReaderProcedural_Line (gp_XYZ (0, 0, 1), gp_XYZ (0, 3, 0));
+        aSum->curve1    = ACISTest::Line (gp_XYZ (0, 0, 0), gp_XYZ (2, 0, 0));
+        aSum->curve2    = ACISTest::Line (gp_XYZ (0, 0, 1), gp_XYZ (0, 3, 0));
         aSum->sumPoint  = gp_XYZ (1, 1, 1);
         aSum->ownUStart = 0.0;
         aSum->ownUEnd   = 1.0;
@@ -612,10 +591,10 @@ TEST (ACISReader_Procedural, NetAndSkinRebuildTheirOwnParametrisation)
         return anItems;
     };
     opencascade::handle<vi::ACISGeom_NetSplSur> aNet = new vi::ACISGeom_NetSplSur();
-    aNet->uCurves = anArray ({ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0)),
-                              ACISReaderProcedural_Line (gp_XYZ (0, 1, 0), gp_XYZ (1, 0, 0))});
-    aNet->vCurves = anArray ({ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 1, 0)),
-                              ACISReaderProcedural_Line (gp_XYZ (1, 0, 0), gp_XYZ (0, 1, 0))});
+    aNet->uCurves = anArray ({ACISTest::Line (gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0)),
+                              ACISTest::Line (gp_XYZ (0, 1, 0), gp_XYZ (1, 0, 0))});
+    aNet->vCurves = anArray ({ACISTest::Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 1, 0)),
+                              ACISTest::Line (gp_XYZ (1, 0, 0), gp_XYZ (0, 1, 0))});
     aNet->fitTolerance = 0.0;
     const opencascade::handle<vi::BaseGGeom_Surface> aPlate = ACISReaderProcedural_Surface (*aGenerator, aNet);
     ASSERT_FALSE (aPlate.IsNull());
@@ -636,8 +615,8 @@ TEST (ACISReader_Procedural, NetAndSkinRebuildTheirOwnParametrisation)
         return aNew;
     };
     opencascade::handle<vi::ACISGeom_SkinSplSur> aSkin = new vi::ACISGeom_SkinSplSur();
-    aSkin->sections = anArray ({aSection (ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0))),
-                                aSection (ACISReaderProcedural_Line (gp_XYZ (0, 0, 5), gp_XYZ (2, 0, 0)))});
+    aSkin->sections = anArray ({aSection (ACISTest::Line (gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0))),
+                                aSection (ACISTest::Line (gp_XYZ (0, 0, 5), gp_XYZ (2, 0, 0)))});
     const opencascade::handle<vi::BaseGGeom_Surface> aSkinned = ACISReaderProcedural_Surface (*aGenerator, aSkin);
     ASSERT_FALSE (aSkinned.IsNull());
     EXPECT_TRUE (aSkinned->IsPCurvesUnusable());
@@ -723,7 +702,7 @@ TEST (ACISReader_Procedural, IntersectionCurvesFromTheirPcurvesOrByProjection)
     // A projection without stored data is projected again.
     opencascade::handle<vi::ACISGeom_ProjIntCur> aProj = new vi::ACISGeom_ProjIntCur();
     aProj->approxLevel                                 = vi::ACISGeom::ApproxLevel_None;
-    aProj->projectedCurve  = ACISReaderProcedural_Line (gp_XYZ (0, 0, 3), gp_XYZ (1, 0, 0), 0.0, 2.0);
+    aProj->projectedCurve  = ACISTest::Line (gp_XYZ (0, 0, 3), gp_XYZ (1, 0, 0), 0.0, 2.0);
     aProj->projStart       = 0.0;
     aProj->projEnd         = 2.0;
     aProj->surface1        = aPlane (0.0);
@@ -757,7 +736,7 @@ TEST (ACISReader_Procedural, StoredApproximationAndExactConstructionAgree)
     const std::vector<Case> aCases = {
         {"rotsur: a line about z", [] {
              opencascade::handle<vi::ACISGeom_RotSplSur> aRot = new vi::ACISGeom_RotSplSur();
-             aRot->profile       = ACISReaderProcedural_Line (gp_XYZ (3, 0, 0), gp_XYZ (0, 0, 1));
+             aRot->profile       = ACISTest::Line (gp_XYZ (3, 0, 0), gp_XYZ (0, 0, 1));
              aRot->axisPoint     = gp_XYZ (0, 0, 0);
              aRot->axisDirection = gp_XYZ (0, 0, 1);
              return opencascade::handle<vi::ACISGeom_SplSur> (aRot);
@@ -784,15 +763,15 @@ TEST (ACISReader_Procedural, StoredApproximationAndExactConstructionAgree)
          new Geom_Plane (gp_Pnt (0, 0, 2), gp::DZ()), -1.0, 1.0, -1.0, 1.0},
         {"tubesur: radius 1.5 about z", [] {
              opencascade::handle<vi::ACISGeom_TubeSplSur> aTube = new vi::ACISGeom_TubeSplSur();
-             aTube->spine                                       = ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 1), 0.0, 10.0);
+             aTube->spine                                       = ACISTest::Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 1), 0.0, 10.0);
              aTube->radius                                      = 1.5;
              return opencascade::handle<vi::ACISGeom_SplSur> (aTube);
          },
          new Geom_CylindricalSurface (anAxis, 1.5), 0.0, 1.5 * M_PI, 0.0, 10.0},
         {"sum: two lines", [] {
              opencascade::handle<vi::ACISGeom_SumSplSur> aSum = new vi::ACISGeom_SumSplSur();
-             aSum->curve1    = ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0));
-             aSum->curve2    = ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 1, 0));
+             aSum->curve1    = ACISTest::Line (gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0));
+             aSum->curve2    = ACISTest::Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 1, 0));
              aSum->sumPoint  = gp_XYZ (0, 0, 0);
              aSum->ownUStart = 0.0;
              aSum->ownUEnd   = 1.0;
@@ -803,9 +782,9 @@ TEST (ACISReader_Procedural, StoredApproximationAndExactConstructionAgree)
          new Geom_Plane (gp_Pnt (0, 0, 0), gp::DZ()), 0.0, 1.0, 0.0, 1.0},
         {"pipesur: radius 1.5 about z, guided along x", [] {
              opencascade::handle<vi::ACISGeom_PipeSplSur> aPipe = new vi::ACISGeom_PipeSplSur();
-             aPipe->spine       = ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 1), 0.0, 10.0);
+             aPipe->spine       = ACISTest::Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 1), 0.0, 10.0);
              aPipe->radius      = 1.5;
-             aPipe->secondCurve = ACISReaderProcedural_Line (gp_XYZ (1, 0, 0), gp_XYZ (0, 0, 1), 0.0, 10.0);
+             aPipe->secondCurve = ACISTest::Line (gp_XYZ (1, 0, 0), gp_XYZ (0, 0, 1), 0.0, 10.0);
              aPipe->pipeStart   = 0.0;
              aPipe->pipeEnd     = 2.0 * M_PI;
              return opencascade::handle<vi::ACISGeom_SplSur> (aPipe);
@@ -824,10 +803,10 @@ TEST (ACISReader_Procedural, StoredApproximationAndExactConstructionAgree)
          new Geom_ToroidalSurface (anAxis, 10.0, 1.0), 0.0, M_PI, 0.0, 2.0 * M_PI},
         {"net: a square of lines", [] {
              opencascade::handle<vi::ACISGeom_NetSplSur> aNet = new vi::ACISGeom_NetSplSur();
-             aNet->uCurves = ACISReaderProcedural_Items ({ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0)),
-                                                          ACISReaderProcedural_Line (gp_XYZ (0, 1, 0), gp_XYZ (1, 0, 0))});
-             aNet->vCurves = ACISReaderProcedural_Items ({ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 1, 0)),
-                                                          ACISReaderProcedural_Line (gp_XYZ (1, 0, 0), gp_XYZ (0, 1, 0))});
+             aNet->uCurves = ACISReaderProcedural_Items ({ACISTest::Line (gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0)),
+                                                          ACISTest::Line (gp_XYZ (0, 1, 0), gp_XYZ (1, 0, 0))});
+             aNet->vCurves = ACISReaderProcedural_Items ({ACISTest::Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 1, 0)),
+                                                          ACISTest::Line (gp_XYZ (1, 0, 0), gp_XYZ (0, 1, 0))});
              return opencascade::handle<vi::ACISGeom_SplSur> (aNet);
          },
          new Geom_Plane (gp_Pnt (0, 0, 0), gp::DZ()), 0.0, 1.0, 0.0, 1.0},
@@ -841,9 +820,9 @@ TEST (ACISReader_Procedural, StoredApproximationAndExactConstructionAgree)
          new Geom_CylindricalSurface (anAxis, 2.0), 0.0, 1.5 * M_PI, 0.0, 5.0},
         {"rbblnsur: a ball of radius 5 between two planes", [] {
              opencascade::handle<vi::ACISGeom_RbBlendSplSur> aBlend = new vi::ACISGeom_RbBlendSplSur();
-             aBlend->leftSupport  = ACISReaderProcedural_PlaneSupport (gp_XYZ (0, 0, 1), gp_XYZ (1, 0, 0));
-             aBlend->rightSupport = ACISReaderProcedural_PlaneSupport (gp_XYZ (1, 0, 0), gp_XYZ (0, 1, 0));
-             aBlend->defCurve     = ACISReaderProcedural_Line (gp_XYZ (5, 0, 5), gp_XYZ (0, 1, 0), 0.0, 10.0);
+             aBlend->leftSupport  = ACISTest::PlaneSupport (gp_XYZ (0, 0, 1), gp_XYZ (1, 0, 0));
+             aBlend->rightSupport = ACISTest::PlaneSupport (gp_XYZ (1, 0, 0), gp_XYZ (0, 1, 0));
+             aBlend->defCurve     = ACISTest::Line (gp_XYZ (5, 0, 5), gp_XYZ (0, 1, 0), 0.0, 10.0);
              aBlend->leftOffset   = 5.0;
              aBlend->rightOffset  = 5.0;
              aBlend->radiusKind   = vi::ACISGeom::BlendRadiusType_OneRadius;
@@ -857,9 +836,9 @@ TEST (ACISReader_Procedural, StoredApproximationAndExactConstructionAgree)
          new Geom_CylindricalSurface (aFilletAxis, 5.0), 0.0, 0.5 * M_PI, 0.0, 10.0},
         {"varblendsplsur: a constant radius 5 between two planes", [] {
              opencascade::handle<vi::ACISGeom_VarBlendSplSur> aBlend = new vi::ACISGeom_VarBlendSplSur();
-             aBlend->leftSupport  = ACISReaderProcedural_PlaneSupport (gp_XYZ (0, 0, 1), gp_XYZ (1, 0, 0));
-             aBlend->rightSupport = ACISReaderProcedural_PlaneSupport (gp_XYZ (1, 0, 0), gp_XYZ (0, 1, 0));
-             aBlend->defCurve     = ACISReaderProcedural_Line (gp_XYZ (5, 0, 5), gp_XYZ (0, 1, 0), 0.0, 10.0);
+             aBlend->leftSupport  = ACISTest::PlaneSupport (gp_XYZ (0, 0, 1), gp_XYZ (1, 0, 0));
+             aBlend->rightSupport = ACISTest::PlaneSupport (gp_XYZ (1, 0, 0), gp_XYZ (0, 1, 0));
+             aBlend->defCurve     = ACISTest::Line (gp_XYZ (5, 0, 5), gp_XYZ (0, 1, 0), 0.0, 10.0);
              aBlend->radiusKind   = vi::ACISGeom::BlendRadiusType_OneRadius;
              opencascade::handle<vi::ACISGeom_VarRadConst> aRadius = new vi::ACISGeom_VarRadConst();
              aRadius->radius                                       = 5.0;
@@ -881,7 +860,7 @@ TEST (ACISReader_Procedural, StoredApproximationAndExactConstructionAgree)
              aVbl->boundaries = new TColStd_HArray1OfTransient (1, 4);
              for (int i = 0; i < 4; ++i) {
                  opencascade::handle<vi::ACISGeom_BdyGeomPlane> aSide = new vi::ACISGeom_BdyGeomPlane();
-                 aSide->curve      = ACISReaderProcedural_Line (aCorners[i], aCorners[(i + 1) % 4] - aCorners[i], 0.0, 1.0);
+                 aSide->curve      = ACISTest::Line (aCorners[i], aCorners[(i + 1) % 4] - aCorners[i], 0.0, 1.0);
                  aSide->normal     = gp_XYZ (0, 0, 1);
                  aSide->rangeStart = 0.0;
                  aSide->rangeEnd   = 1.0;
@@ -923,7 +902,7 @@ TEST (ACISReader_Procedural, ConstructionsNameThePartTheyCouldNotTranslate)
     // No stored block to fall back on: the construction's own message.
     const Transient aBad = ACISReaderProcedural_Circle (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0));
     const opencascade::handle<vi::ACISGeom_CurveDef> aBadCurve = opencascade::handle<vi::ACISGeom_CurveDef>::DownCast (aBad);
-    const opencascade::handle<vi::ACISGeom_CurveDef> aLine     = ACISReaderProcedural_Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 1), 0.0, 10.0);
+    const opencascade::handle<vi::ACISGeom_CurveDef> aLine     = ACISTest::Line (gp_XYZ (0, 0, 0), gp_XYZ (0, 0, 1), 0.0, 10.0);
     opencascade::handle<vi::ACISGeom_RotSplSur> aRot = new vi::ACISGeom_RotSplSur();
     aRot->profile       = aBadCurve;
     aRot->axisDirection = gp_XYZ (0, 0, 1);
