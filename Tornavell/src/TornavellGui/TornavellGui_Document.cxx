@@ -16,6 +16,7 @@
 #include <TornavellGui_Helper.hxx>
 #include <TornavellGui_ImportFinishedEvent.hxx>
 #include <TornavellGui_ImportTask.hxx>
+#include <TornavellGui_MeasurementManager.hxx>
 #include <TornavellGui_NotificationManager.hxx>
 #include <TornavellGui_RepDisplayNotifyer.hxx>
 #include <TornavellGui_RepresentationCache.hxx>
@@ -220,6 +221,7 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
       myRepresentationManager (nullptr),
       myValidationCache (new TornavellGui_ValidationPropertiesCache()),
       myPropertiesManager (nullptr),
+      myMeasurementManager (nullptr),
       myDisplayMode (1),
       myIsModified (false),
       myIsFreshContent (true)
@@ -245,6 +247,7 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
     myRepresentationCache   = std::make_shared<TornavellGui_RepresentationCache> (myTreeModel);
     myRepresentationManager = new TornavellGui_RepresentationManager (this);
     myPropertiesManager     = new TornavellGui_PropertiesManager (this);
+    myMeasurementManager    = new TornavellGui_MeasurementManager (this);
     AddConnection (connect (myRepresentationManager, &TornavellGui_RepresentationManager::currentRepresentationChanged, this,
                             [this]() { myPropertiesManager->SetRepresentationMode (myRepresentationManager->CurrentRepresentation()); }));
     AddConnection (connect (myTreeModel, &UZBase_TreeViewModel::selectionChanged, this, &TornavellGui_Document::onSelectionChanged));
@@ -289,8 +292,9 @@ void TornavellGui_Document::InitDocument()
     }
     SetItemProperty (QStringLiteral ("representationPanel"),
                      qMakePair (QStringLiteral ("representationManager"), QVariant::fromValue<QObject*> (myRepresentationManager)));
-    SetItemProperty (QStringLiteral ("measurementsPanel"),
-                     qMakePair (QStringLiteral ("represenatationManager"), QVariant::fromValue<QObject*> (myRepresentationManager)));
+    SetItemProperties (QStringLiteral ("measurementsPanel"),
+                       { qMakePair (QStringLiteral ("represenatationManager"), QVariant::fromValue<QObject*> (myRepresentationManager)),
+                         qMakePair (QStringLiteral ("measurementManager"), QVariant::fromValue<QObject*> (myMeasurementManager)) });
     Q_EMIT DocumentChanged (this);
 }
 
@@ -397,6 +401,11 @@ void TornavellGui_Document::onSelectionChanged (UZBase_TreeViewModelItem* theIte
 
 void TornavellGui_Document::onView3dSelectionChanged (const SelectionType& theSelection)
 {
+    if (myMeasurementManager->enabled()) {
+        // While measuring, picks are the measurement's shapes.
+        myMeasurementManager->onSelectionChanged (theSelection);
+        return;
+    }
     std::list<UZBase_TreeViewModelItem*> anItems;
     for (const auto& anEntry : theSelection) {
         const ModelPrs_View3dObject& anObject = anEntry.first;
@@ -422,6 +431,7 @@ void TornavellGui_Document::onView3dSelectionChanged (const SelectionType& theSe
 void TornavellGui_Document::onUnitsChanged()
 {
     myPropertiesManager->UpdateUnits();
+    myMeasurementManager->UpdateUnits();
 }
 
 void TornavellGui_Document::SetDisplayMode (int theMode)

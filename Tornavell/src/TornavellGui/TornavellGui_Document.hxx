@@ -26,6 +26,7 @@ class ModelData_RepresentationSelector;
 class ModelPrs_View3dObject;
 class TornavellGui_Application;
 class TornavellGui_DisplayTask;
+class TornavellGui_MeasurementManager;
 class TornavellGui_PropertiesManager;
 class TornavellGui_RepresentationCache;
 class TornavellGui_RepresentationManager;
@@ -74,6 +75,8 @@ public:
 
     //! The model of the properties panel, made with the document.
     TornavellGui_PropertiesManager*                          PropertiesManager() const { return myPropertiesManager; }
+    //! The model of the measurements panel, made with the document.
+    TornavellGui_MeasurementManager*                         MeasurementManager() const { return myMeasurementManager; }
 
     bool IsModified() const override { return myIsModified; }
     //! Whether the document may close without asking.
@@ -190,6 +193,7 @@ private:
     std::shared_ptr<TornavellGui_RepresentationCache> myRepresentationCache;
     std::unique_ptr<TornavellGui_ValidationPropertiesCache> myValidationCache;
     TornavellGui_PropertiesManager*                   myPropertiesManager;
+    TornavellGui_MeasurementManager*                  myMeasurementManager;
     QString                                           myLastImportPath;
     int                                               myDisplayMode;
     bool                                              myIsModified;
