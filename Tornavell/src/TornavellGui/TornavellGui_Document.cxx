@@ -29,6 +29,9 @@
 #include <TornavellGui_TreeViewModelHelper.hxx>
 #include <TornavellGui_TreeViewPartItem.hxx>
 #include <TornavellGui_TreeViewShapeItem.hxx>
+#include <TornavellGui_TreeViewBodyItem.hxx>
+#include <TornavellGui_TreeViewSubshapeItem.hxx>
+#include <TornavellGui_TreeViewTempSubshapeItem.hxx>
 #include <TornavellGui_UIProxy.hxx>
 #include <TornavellGui_ValidationPropertiesCache.hxx>
 #include <TornavellGui_PropertiesManager.hxx>
@@ -38,6 +41,8 @@
 #include <Base_Settings.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelData_ShapeFactory.hxx>
+#include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 #include <ModelPrs_View3dObject.hxx>
 #include <ModelPrs_View3dObjectImpl.hxx>
 #include <TornavellLib_Application.hxx>
@@ -64,7 +69,9 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 #ifndef TORNAVELL_SUPPORT_EMAIL
@@ -208,6 +215,61 @@ void TornavellGui_Document_ResetLoadingParts (UZBase_TreeViewModelItem* theItem,
 bool TornavellGui_Document_AnyVisible (TornavellGui_TreeViewPartItem* theItem)
 {
     return TornavellGui_TreeViewModelHelper::FilterVisibleOnly (theItem);
+}
+
+//! Sets the display mode of the shared hover and selection styles.
+class TornavellGui_Document_HighlightModes : public internal::NotifyListener
+{
+public:
+    explicit TornavellGui_Document_HighlightModes (int theMode) : myMode (theMode) {}
+
+    static void Apply (int theMode)
+    {
+        internal::ModelPrs_InteractiveObjectFactoryHelper::DynamicHilightStyle()->SetDisplayMode (theMode);
+        internal::ModelPrs_InteractiveObjectFactoryHelper::GetHilightStyle()->SetDisplayMode (theMode);
+    }
+
+    void Notify() override { Apply (myMode); }
+
+private:
+    int myMode;
+};
+
+//! The item as a sub-shape item (picked faces included); null otherwise.
+TornavellGui_TreeViewSubshapeItem* TornavellGui_Document_Subshape (UZBase_TreeViewModelItem* theItem)
+{
+    if (!theItem
+        || (theItem->TypeId() != TornavellGui_TreeViewSubshapeItem::GetTypeId()
+            && theItem->TypeId() != TornavellGui_TreeViewTempSubshapeItem::GetTypeId())) {
+        return nullptr;
+    }
+    return static_cast<TornavellGui_TreeViewSubshapeItem*> (theItem);
+}
+
+//! The shown shape items of a subtree (checked or loading, with an object).
+void TornavellGui_Document_ForEachShown (
+    UZBase_TreeViewModelItem*                                                                     theItem,
+    const std::function<void (TornavellGui_TreeViewShapeItem*, const ModelPrs_View3dObject&)>& theDo)
+{
+    TornavellGui_TreeViewModelHelper::ForEachShapeItem (theItem, [&theDo] (TornavellGui_TreeViewShapeItem* theShape) {
+        const ModelPrs_View3dObject anObject = theShape->GetAISInteractiveObject();
+        if (!anObject.IsNull()
+            && (theShape->state() == UZBase_TreeViewModelItem::Checked
+                || theShape->state() == UZBase_TreeViewModelItem::Loading)) {
+            theDo (theShape, anObject);
+        }
+    });
+}
+
+//! The shapes of the sub-shape items below an item, appended in walk order.
+void TornavellGui_Document_SubshapesBelow (UZBase_TreeViewModelItem* theItem, UZQuickOcc_View3d::ShapeList& theShapes)
+{
+    for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
+        if (auto* aSub = TornavellGui_Document_Subshape (aChild)) {
+            theShapes.push_back (aSub->Shape());
+        }
+        TornavellGui_Document_SubshapesBelow (aChild, theShapes);
+    }
 }
 
 } // namespace
@@ -356,6 +418,17 @@ void TornavellGui_Document::SetHighlightEnabled()
     }
 }
 
+void TornavellGui_Document::UpdateHighlightMode()
+{
+    const int aMode = myDisplayMode == 4 ? 3 : 0;
+    if (!myView) {
+        TornavellGui_Document_HighlightModes::Apply (aMode);
+        return;
+    }
+    // The styles are read while drawing: they change on the render side.
+    myView->Impl()->AddNotifyEvent (std::make_shared<TornavellGui_Document_HighlightModes> (aMode), true);
+}
+
 void TornavellGui_Document::UpdateBRepTriangulation() {}
 
 void TornavellGui_Document::onSelectionChanged (UZBase_TreeViewModelItem* theItem)
@@ -368,34 +441,98 @@ void TornavellGui_Document::onSelectionChanged (UZBase_TreeViewModelItem* theIte
             myPropertiesManager->RemovePropertiesProvider (aProvider);
         }
     }
-    if (!myView || (theItem->isSelected() && theItem->state() == UZBase_TreeViewModelItem::Unchecked)) {
+    if (theItem->isSelected() && theItem->state() == UZBase_TreeViewModelItem::Unchecked) {
         // Hidden items are not selected in the view.
         return;
     }
-    const bool anIsEffective = theItem->isSelected() || theItem->isSelectedByAncestors();
-    TornavellGui_TreeViewModelHelper::ForEachShapeItem (theItem, [this, anIsEffective] (TornavellGui_TreeViewShapeItem* theShape) {
-        const ModelPrs_View3dObject anObject = theShape->GetAISInteractiveObject();
-        if (anObject.IsNull() || theShape->state() == UZBase_TreeViewModelItem::Unchecked) {
+    if (myView) {
+        MirrorSelectionIntoView (theItem);
+    }
+    if (theItem->TypeId() == TornavellGui_TreeViewTempSubshapeItem::GetTypeId()) {
+        if (theItem->isSelected()) {
             return;
         }
-        if (anIsEffective) {
-            myView->Select (UZQuickOcc_View3d::ObjectList { anObject }, false);
-        } else {
-            myView->UnSelect (anObject, UZQuickOcc_View3d::ShapeList());
+        // A picked face lives only while it is selected.
+        myTreeModel->DisconnectItemChanges (theItem);
+        theItem->deleteLater();
+        return;
+    }
+    // Any other change of the tree's selection drops the picked faces.
+    const std::list<UZBase_TreeViewModelItem*> aSelected = myTreeModel->Selection();
+    for (UZBase_TreeViewModelItem* anItem : aSelected) {
+        if (anItem->TypeId() == TornavellGui_TreeViewTempSubshapeItem::GetTypeId()) {
+            anItem->setSelected (false);
         }
-    });
+    }
+}
+
+void TornavellGui_Document::MirrorSelectionIntoView (UZBase_TreeViewModelItem* theItem)
+{
+    const bool anIsEffective = theItem->isSelected() || theItem->isSelectedByAncestors();
+    if (auto* aSub = TornavellGui_Document_Subshape (theItem)) {
+        TornavellGui_TreeViewShapeItem* aBody     = aSub->BodyParent();
+        const ModelPrs_View3dObject     anObject  = aBody ? aBody->GetAISInteractiveObject() : ModelPrs_View3dObject();
+        const bool                      anIsByAncestor = aSub->Parent() && aSub->Parent()->isSelectedByAncestors();
+        if (!anObject.IsNull()) {
+            if (aSub->isSelected() && !anIsByAncestor) {
+                myView->Select (anObject, UZQuickOcc_View3d::ShapeList { aSub->Shape() }, false);
+            } else if (!anIsEffective) {
+                myView->UnSelect (anObject, UZQuickOcc_View3d::ShapeList { aSub->Shape() });
+            }
+        }
+    } else {
+        // Selecting a whole item drops the faces picked below it.
+        UZQuickOcc_View3d::ShapeList aFaces;
+        TornavellGui_Document_ForEachShown (theItem, [&] (TornavellGui_TreeViewShapeItem* theShape, const ModelPrs_View3dObject& theObject) {
+            if (anIsEffective) {
+                TornavellGui_Document_SubshapesBelow (theShape, aFaces);
+                myView->UnSelect (theObject, aFaces);
+                myView->Select (UZQuickOcc_View3d::ObjectList { theObject }, false);
+            } else {
+                myView->UnSelect (theObject, UZQuickOcc_View3d::ShapeList());
+            }
+        });
+    }
     if (anIsEffective) {
         return;
     }
     // What stays selected elsewhere in the tree may share objects with the
     // item just left.
+    std::vector<std::pair<TornavellGui_TreeViewShapeItem*, UZQuickOcc_View3d::ShapeList>> aToSelect, aToDeselect;
+    auto aGroup = [] (std::vector<std::pair<TornavellGui_TreeViewShapeItem*, UZQuickOcc_View3d::ShapeList>>& theGroup,
+                      TornavellGui_TreeViewShapeItem* theBody, const ModelData_Shape& theShape) {
+        auto aFound = std::find_if (theGroup.begin(), theGroup.end(), [theBody] (const auto& theEntry) { return theEntry.first == theBody; });
+        if (aFound == theGroup.end()) {
+            theGroup.emplace_back (theBody, UZQuickOcc_View3d::ShapeList());
+            aFound = theGroup.end() - 1;
+        }
+        aFound->second.push_back (theShape);
+    };
     for (UZBase_TreeViewModelItem* aSelected : myTreeModel->Selection()) {
-        TornavellGui_TreeViewModelHelper::ForEachShapeItem (aSelected, [this] (TornavellGui_TreeViewShapeItem* theShape) {
-            const ModelPrs_View3dObject anObject = theShape->GetAISInteractiveObject();
-            if (!anObject.IsNull() && theShape->state() != UZBase_TreeViewModelItem::Unchecked) {
-                myView->Select (UZQuickOcc_View3d::ObjectList { anObject }, false);
+        if (auto* aSub = TornavellGui_Document_Subshape (aSelected)) {
+            if (aSub->Parent() && aSub->Parent()->isSelectedByAncestors()) {
+                continue;
             }
+            if (TornavellGui_TreeViewShapeItem* aBody = aSub->BodyParent()) {
+                aGroup (aSub->isSelected() ? aToSelect : aToDeselect, aBody, aSub->Shape());
+            }
+            continue;
+        }
+        TornavellGui_Document_ForEachShown (aSelected, [this] (TornavellGui_TreeViewShapeItem*, const ModelPrs_View3dObject& theObject) {
+            myView->Select (UZQuickOcc_View3d::ObjectList { theObject }, false);
         });
+    }
+    for (const auto& anEntry : aToDeselect) {
+        const ModelPrs_View3dObject anObject = anEntry.first->GetAISInteractiveObject();
+        if (!anObject.IsNull()) {
+            myView->UnSelect (anObject, anEntry.second);
+        }
+    }
+    for (const auto& anEntry : aToSelect) {
+        const ModelPrs_View3dObject anObject = anEntry.first->GetAISInteractiveObject();
+        if (!anObject.IsNull()) {
+            myView->Select (anObject, anEntry.second, false);
+        }
     }
 }
 
@@ -417,10 +554,30 @@ void TornavellGui_Document::onView3dSelectionChanged (const SelectionType& theSe
         if (anOwner.IsNull() || !anOwner->TreeItem()) {
             continue;
         }
-        UZBase_TreeViewModelItem* anItem = anOwner->TreeItem();
-        auto*                     aShape = qobject_cast<TornavellGui_TreeViewShapeItem*> (anItem);
-        TornavellGui_TreeViewPartItem* aPart = aShape ? aShape->PartParent() : nullptr;
-        anItems.push_back (aPart && aPart->NumberOfChildren() == 1 ? static_cast<UZBase_TreeViewModelItem*> (aPart) : anItem);
+        UZBase_TreeViewModelItem*      anItem = anOwner->TreeItem();
+        auto*                          aShape = qobject_cast<TornavellGui_TreeViewShapeItem*> (anItem);
+        TornavellGui_TreeViewPartItem* aPart  = aShape ? aShape->PartParent() : nullptr;
+        bool                           anIsFace = false;
+        if (auto* aBody = qobject_cast<TornavellGui_TreeViewBodyItem*> (anItem)) {
+            const TopLoc_Location aPlacement = aPart ? aPart->GetCombinedTrsf() : TopLoc_Location();
+            for (const ModelData_Shape& aPicked : anEntry.second) {
+                if (aPicked.Type() != ModelData_ST_Face) {
+                    continue;
+                }
+                // The face as the body holds it: the representation knows
+                // its name and colour under that location.
+                const ModelData_Shape aFace =
+                    ModelData_ShapeFactory::Create (static_cast<const TopoDS_Shape&> (aPicked).Located (TopLoc_Location()));
+                auto* aTemp = new TornavellGui_TreeViewTempSubshapeItem (aFace, aPlacement, aBody->Representation());
+                aTemp->SetBody (aBody);
+                myTreeModel->ConnectItemChanges (aTemp);
+                anItems.push_back (aTemp);
+                anIsFace = true;
+            }
+        }
+        if (!anIsFace) {
+            anItems.push_back (aPart && aPart->NumberOfChildren() == 1 ? static_cast<UZBase_TreeViewModelItem*> (aPart) : anItem);
+        }
     }
     myTreeModel->setSelection (anItems);
     if (myView) {
@@ -440,6 +597,7 @@ void TornavellGui_Document::SetDisplayMode (int theMode)
         return;
     }
     myDisplayMode = theMode;
+    UpdateHighlightMode();
     DisplayModel();
 }
 

@@ -89,6 +89,9 @@ public:
 
     //! The highlight setting of the library settings applied to the view.
     void SetHighlightEnabled();
+    //! Highlights draw face boundaries when the display mode does (4), else
+    //! they follow the object's mode.
+    void UpdateHighlightMode();
     //! Drops the display triangulation of the B-reps so that they are meshed
     //! again with the new granularity.
     void UpdateBRepTriangulation();
@@ -179,6 +182,8 @@ private:
     void StartExport (const std::shared_ptr<TornavellLib_Exporter>& theExporter, const QString& thePath);
     void OnDisplayCompleted (QEvent* theEvent);
     void OnDisplayError (QEvent* theEvent);
+    //! The view's selection follows a change of the tree's selection.
+    void MirrorSelectionIntoView (UZBase_TreeViewModelItem* theItem);
     //! A notification of the imported file's name, not kept.
     void PushNotification (int theLevel, const QString& theText) const;
 
