@@ -17,6 +17,13 @@
 #include <TornavellGui_ImportFinishedEvent.hxx>
 #include <TornavellGui_ImportTask.hxx>
 #include <TornavellGui_MeasurementManager.hxx>
+#include <TornavellGui_DisplayPMITask.hxx>
+#include <TornavellGui_PMIDisplayErrorEvent.hxx>
+#include <TornavellGui_PMIDisplayEvent.hxx>
+#include <TornavellGui_PMIModelViewListView.hxx>
+#include <TornavellGui_PMITreeViewModel.hxx>
+#include <TornavellGui_TreeViewPMIGraphicalItem.hxx>
+#include <TornavellGui_TreeViewPMIModelObjectItem.hxx>
 #include <TornavellGui_NotificationManager.hxx>
 #include <TornavellGui_RepDisplayNotifyer.hxx>
 #include <TornavellGui_RepresentationCache.hxx>
@@ -235,6 +242,20 @@ private:
     int myMode;
 };
 
+//! The objects of the shown PMI graphical items of a subtree.
+void TornavellGui_Document_ForEachShownPMI (UZBase_TreeViewModelItem*                                   theItem,
+                                            const std::function<void (const ModelPrs_View3dObject&)>& theDo)
+{
+    TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (theItem, [&theDo] (TornavellGui_TreeViewPMIGraphicalItem* theGraphical) {
+        const ModelPrs_View3dObject anObject = theGraphical->GetAISInteractiveObject();
+        if (!anObject.IsNull()
+            && (theGraphical->state() == UZBase_TreeViewModelItem::Checked
+                || theGraphical->state() == UZBase_TreeViewModelItem::Loading)) {
+            theDo (anObject);
+        }
+    });
+}
+
 //! The item as a sub-shape item (picked faces included); null otherwise.
 TornavellGui_TreeViewSubshapeItem* TornavellGui_Document_Subshape (UZBase_TreeViewModelItem* theItem)
 {
@@ -284,6 +305,7 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
       myValidationCache (new TornavellGui_ValidationPropertiesCache()),
       myPropertiesManager (nullptr),
       myMeasurementManager (nullptr),
+      myPMITreeModel (nullptr),
       myDisplayMode (1),
       myIsModified (false),
       myIsFreshContent (true)
@@ -310,11 +332,21 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
     myRepresentationManager = new TornavellGui_RepresentationManager (this);
     myPropertiesManager     = new TornavellGui_PropertiesManager (this);
     myMeasurementManager    = new TornavellGui_MeasurementManager (this);
+    myPMITreeModel          = new TornavellGui_PMITreeViewModel (this);
+    AddConnection (connect (myPMITreeModel, &UZBase_TreeViewModel::stateChangedByUI, this,
+                            &TornavellGui_Document::onPMITreeItemStateChangedByUI));
+    AddConnection (connect (myPMITreeModel, &TornavellGui_PMITreeViewModel::stateChangedByModelView, this,
+                            &TornavellGui_Document::onPMITreeItemStateChangedByModelView));
+    AddConnection (connect (myPMITreeModel, &TornavellGui_PMITreeViewModel::enabledChanged, this,
+                            &TornavellGui_Document::onPMIEnableChanged));
+    AddConnection (connect (myPMITreeModel, &UZBase_TreeViewModel::selectionChanged, this,
+                            &TornavellGui_Document::onPMISelectionChanged));
     AddConnection (connect (myRepresentationManager, &TornavellGui_RepresentationManager::currentRepresentationChanged, this,
                             [this]() { myPropertiesManager->SetRepresentationMode (myRepresentationManager->CurrentRepresentation()); }));
     AddConnection (connect (myTreeModel, &UZBase_TreeViewModel::selectionChanged, this, &TornavellGui_Document::onSelectionChanged));
-    SetItemProperty (QStringLiteral ("propertiesPanel"),
-                     qMakePair (QStringLiteral ("propertiesManager"), QVariant::fromValue<QObject*> (myPropertiesManager)));
+    SetItemProperties (QStringLiteral ("propertiesPanel"),
+                       { qMakePair (QStringLiteral ("pmiTreeModel"), QVariant::fromValue<QObject*> (myPMITreeModel)),
+                         qMakePair (QStringLiteral ("propertiesManager"), QVariant::fromValue<QObject*> (myPropertiesManager)) });
     // Readers throw their format errors, so that an import can tell why it
     // failed.
     Base_Settings::Default()->SetValue (Base_Settings::Common_UseExceptions, true);
@@ -373,6 +405,7 @@ void TornavellGui_Document::OnCloseDocument()
     if (myView) {
         myView->RemoveAll();
     }
+    myPMITreeModel->Clear();
     UZQuickDesk_Document::OnCloseDocument();
 }
 
@@ -464,6 +497,7 @@ void TornavellGui_Document::onSelectionChanged (UZBase_TreeViewModelItem* theIte
             anItem->setSelected (false);
         }
     }
+    myPMITreeModel->setPMISelection (myTreeModel->Selection(), {});
 }
 
 void TornavellGui_Document::MirrorSelectionIntoView (UZBase_TreeViewModelItem* theItem)
@@ -543,7 +577,7 @@ void TornavellGui_Document::onView3dSelectionChanged (const SelectionType& theSe
         myMeasurementManager->onSelectionChanged (theSelection);
         return;
     }
-    std::list<UZBase_TreeViewModelItem*> anItems;
+    std::list<UZBase_TreeViewModelItem*> anItems, aPMIItems;
     for (const auto& anEntry : theSelection) {
         const ModelPrs_View3dObject& anObject = anEntry.first;
         if (anObject.IsNull() || anObject.Impl()->Object().IsNull()) {
@@ -551,7 +585,13 @@ void TornavellGui_Document::onView3dSelectionChanged (const SelectionType& theSe
         }
         Handle (TornavellGui_AISInteractiveObjectOwner) anOwner =
             Handle (TornavellGui_AISInteractiveObjectOwner)::DownCast (anObject.Impl()->Object()->GetOwner());
-        if (anOwner.IsNull() || !anOwner->TreeItem()) {
+        if (anOwner.IsNull()) {
+            continue;
+        }
+        if (!anOwner->TreeItem()) {
+            if (anOwner->PMIItem()) {
+                aPMIItems.push_back (anOwner->PMIItem());
+            }
             continue;
         }
         UZBase_TreeViewModelItem*      anItem = anOwner->TreeItem();
@@ -580,8 +620,149 @@ void TornavellGui_Document::onView3dSelectionChanged (const SelectionType& theSe
         }
     }
     myTreeModel->setSelection (anItems);
+    myPMITreeModel->setPMISelection (anItems, aPMIItems);
     if (myView) {
         myView->Update (false);
+    }
+}
+
+void TornavellGui_Document::onPMISelectionChanged (UZBase_TreeViewModelItem* theItem)
+{
+    if (!myView || !theItem) {
+        return;
+    }
+    const bool anIsEffective = theItem->isSelected() || theItem->isSelectedByAncestors();
+    TornavellGui_Document_ForEachShownPMI (theItem, [&] (const ModelPrs_View3dObject& theObject) {
+        if (anIsEffective) {
+            myView->Select (UZQuickOcc_View3d::ObjectList { theObject }, false);
+        } else {
+            myView->UnSelect (theObject, UZQuickOcc_View3d::ShapeList());
+        }
+    });
+    if (anIsEffective) {
+        return;
+    }
+    for (UZBase_TreeViewModelItem* aSelected : myPMITreeModel->Selection()) {
+        TornavellGui_Document_ForEachShownPMI (aSelected, [this] (const ModelPrs_View3dObject& theObject) {
+            myView->Select (UZQuickOcc_View3d::ObjectList { theObject }, false);
+        });
+    }
+}
+
+void TornavellGui_Document::onPMIEnableChanged()
+{
+    if (!myView) {
+        return;
+    }
+    const bool anIsEnabled = myPMITreeModel->enabled();
+    for (TornavellGui_TreeViewPMIModelObjectItem* aRoot : myPMITreeModel->Roots()) {
+        TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (aRoot, [&] (TornavellGui_TreeViewPMIGraphicalItem* theItem) {
+            const ModelPrs_View3dObject anObject = theItem->GetAISInteractiveObject();
+            if (anObject.IsNull()
+                || (theItem->state() != UZBase_TreeViewModelItem::Checked && theItem->state() != UZBase_TreeViewModelItem::Loading)) {
+                return;
+            }
+            if (anIsEnabled) {
+                myView->Display (anObject, 1, 0);
+                if (theItem->isSelectedByAncestors()) {
+                    myView->Select (anObject, UZQuickOcc_View3d::ShapeList(), true);
+                }
+            } else {
+                myView->UnSelect (anObject, UZQuickOcc_View3d::ShapeList());
+                myView->Erase (anObject);
+            }
+        });
+    }
+}
+
+void TornavellGui_Document::DisplayPMI()
+{
+    std::list<TornavellGui_TreeViewPMIItem*> anItems;
+    TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (myPMITreeModel->RootItem(), [&anItems] (TornavellGui_TreeViewPMIGraphicalItem* theItem) {
+        if (theItem->state() == UZBase_TreeViewModelItem::Checked) {
+            theItem->setState (UZBase_TreeViewModelItem::Loading, true);
+            anItems.push_back (theItem);
+        }
+    });
+    TornavellGui_Application* anApp = Application();
+    if (anApp && anApp->TaskManager()) {
+        anApp->TaskManager()->Append (std::make_shared<TornavellGui_DisplayPMITask> (this, anItems, 1, false));
+    }
+}
+
+void TornavellGui_Document::DisplayPMITreeItem (UZBase_TreeViewModelItem* theItem, bool theIsFitAll)
+{
+    auto* aPMIItem = dynamic_cast<TornavellGui_TreeViewPMIItem*> (theItem);
+    if (!aPMIItem) {
+        return;
+    }
+    int aCount = 0;
+    TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (theItem, [&aCount] (TornavellGui_TreeViewPMIGraphicalItem* theGraphical) {
+        theGraphical->setState (UZBase_TreeViewModelItem::Loading, true);
+        ++aCount;
+    });
+    if (aCount > 0) {
+        TornavellGui_Application* anApp = Application();
+        if (anApp && anApp->TaskManager()) {
+            anApp->TaskManager()->Append (std::make_shared<TornavellGui_DisplayPMITask> (this, aPMIItem, 1, theIsFitAll));
+        }
+        return;
+    }
+    if (auto* aRoot = dynamic_cast<TornavellGui_TreeViewPMIModelObjectItem*> (theItem)) {
+        myPMITreeModel->Update (aRoot);
+    }
+    theItem->setState (UZBase_TreeViewModelItem::Checked, true);
+}
+
+void TornavellGui_Document::HidePMITreeItem (UZBase_TreeViewModelItem* theItem)
+{
+    if (!theItem) {
+        return;
+    }
+    UZQuickOcc_View3d::ObjectList anObjects;
+    TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (theItem, [&anObjects] (TornavellGui_TreeViewPMIGraphicalItem* theGraphical) {
+        const ModelPrs_View3dObject anObject = theGraphical->GetAISInteractiveObject();
+        if (!anObject.IsNull()) {
+            anObjects.push_back (anObject);
+        }
+    });
+    if (myView && !anObjects.empty()) {
+        myView->UnSelect (anObjects);
+        myView->Erase (anObjects);
+    }
+    theItem->setState (UZBase_TreeViewModelItem::Unchecked, true);
+}
+
+void TornavellGui_Document::onPMITreeItemStateChangedByUI (UZBase_TreeViewModelItem* theItem)
+{
+    if (!theItem) {
+        return;
+    }
+    if (theItem->state() == UZBase_TreeViewModelItem::Unchecked) {
+        HidePMITreeItem (theItem);
+    } else if (theItem->state() == UZBase_TreeViewModelItem::Loading) {
+        auto* aRoot = dynamic_cast<TornavellGui_TreeViewPMIModelObjectItem*> (theItem);
+        if (aRoot && aRoot->GetComputingState() == TornavellGui_TreeViewPMIModelObjectItem::NotComputed) {
+            // Shown when read (the model shows a root checked meanwhile).
+            myPMITreeModel->FlushPMIProviders (aRoot);
+            return;
+        }
+        DisplayPMITreeItem (theItem, false);
+    } else {
+        return;
+    }
+    myPMITreeModel->ModelViews()->setCurrentIndex (-1);
+}
+
+void TornavellGui_Document::onPMITreeItemStateChangedByModelView (UZBase_TreeViewModelItem* theItem)
+{
+    if (!theItem) {
+        return;
+    }
+    if (theItem->state() == UZBase_TreeViewModelItem::Unchecked) {
+        HidePMITreeItem (theItem);
+    } else if (theItem->state() == UZBase_TreeViewModelItem::Loading) {
+        DisplayPMITreeItem (theItem, false);
     }
 }
 
@@ -895,6 +1076,7 @@ void TornavellGui_Document::AddFile (const std::shared_ptr<TornavellLib_FileData
     }
     myFiles.push_back (theFileData);
     myTreeModel->AddItem (aFileItem);
+    myPMITreeModel->AddRootItems (TornavellGui_PMITreeViewModelHelper::CreatePMIRoots (aFileItem));
     myRepresentationManager->Add (theFileData, std::make_shared<ModelData_RepresentationMaskSelector> (theMask));
     const bool isModified = myFiles.size() >= 2;
     if (isModified != myIsModified) {
@@ -986,6 +1168,14 @@ void TornavellGui_Document::customEvent (QEvent* theEvent)
     }
     if (theEvent->type() == TornavellGui_DisplayErrorEvent::TheType) {
         OnDisplayError (theEvent);
+        return;
+    }
+    if (theEvent->type() == TornavellGui_PMIDisplayEvent::TheType) {
+        OnPMIDisplay (theEvent);
+        return;
+    }
+    if (theEvent->type() == TornavellGui_PMIDisplayErrorEvent::TheType) {
+        OnPMIDisplayError (theEvent);
         return;
     }
     if (theEvent->type() == TornavellGui_ComputeValPropsFinishedEvent::TheType) {
@@ -1133,6 +1323,42 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
     if (aFileItem) {
         myIsFreshContent = false;
     }
+}
+
+void TornavellGui_Document::OnPMIDisplay (QEvent* theEvent)
+{
+    auto* anEvent = static_cast<TornavellGui_PMIDisplayEvent*> (theEvent);
+    anEvent->accept();
+    if (!anEvent->myPMIItem) {
+        return;
+    }
+    if (myView && anEvent->myPMIItem->TypeId() == TornavellGui_TreeViewPMIGraphicalItem::GetTypeId() && !anEvent->myObject.IsNull()) {
+        myView->Display (anEvent->myObject, anEvent->myDisplayMode, 0);
+        Handle (TornavellGui_AISInteractiveObjectOwner) anOwner =
+            Handle (TornavellGui_AISInteractiveObjectOwner)::DownCast (anEvent->myObject.Impl()->Object()->GetOwner());
+        if (!anOwner.IsNull() && anOwner->PMIItem() && anOwner->PMIItem()->isSelectedByAncestors()) {
+            myView->Select (anEvent->myObject, UZQuickOcc_View3d::ShapeList(), true);
+        }
+    }
+    anEvent->myPMIItem->setState (UZBase_TreeViewModelItem::Checked, true);
+    if (anEvent->myIsFitAll && myView) {
+        myView->fitAll (false);
+    }
+}
+
+void TornavellGui_Document::OnPMIDisplayError (QEvent* theEvent)
+{
+    auto* anEvent = static_cast<TornavellGui_PMIDisplayErrorEvent*> (theEvent);
+    anEvent->accept();
+    for (TornavellGui_TreeViewPMIItem* anItem : anEvent->myPMIItems) {
+        TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (anItem, [] (TornavellGui_TreeViewPMIGraphicalItem* theGraphical) {
+            if (theGraphical->state() == UZBase_TreeViewModelItem::Loading) {
+                theGraphical->setState (UZBase_TreeViewModelItem::Unchecked, true);
+            }
+        });
+    }
+    ShowMessage (UZBase_MessageBox::Information, tr ("PMI displaying error"),
+                 TextWithSupportMail (tr ("An error occurred during displaying PMI.")));
 }
 
 void TornavellGui_Document::OnDisplayError (QEvent* theEvent)

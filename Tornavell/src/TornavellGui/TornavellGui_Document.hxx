@@ -27,6 +27,7 @@ class ModelPrs_View3dObject;
 class TornavellGui_Application;
 class TornavellGui_DisplayTask;
 class TornavellGui_MeasurementManager;
+class TornavellGui_PMITreeViewModel;
 class TornavellGui_PropertiesManager;
 class TornavellGui_RepresentationCache;
 class TornavellGui_RepresentationManager;
@@ -75,6 +76,8 @@ public:
 
     //! The model of the properties panel, made with the document.
     TornavellGui_PropertiesManager*                          PropertiesManager() const { return myPropertiesManager; }
+    //! The PMI tab's tree, made with the document.
+    TornavellGui_PMITreeViewModel*                           PMITreeModel() const { return myPMITreeModel; }
     //! The model of the measurements panel, made with the document.
     TornavellGui_MeasurementManager*                         MeasurementManager() const { return myMeasurementManager; }
 
@@ -117,6 +120,15 @@ public:
     //! Hides every object of the tree; RemoveAll drops them from the view.
     void EraseAll();
     void RemoveAll();
+
+    //! Shows every checked PMI item again (one task, even for none).
+    void DisplayPMI();
+    //! Shows the PMI graphical items below the item (it included); an
+    //! element without any is refreshed and checked.
+    void DisplayPMITreeItem (UZBase_TreeViewModelItem* theItem, bool theIsFitAll);
+    //! Erases the presentations of the PMI items below the item and unchecks
+    //! it.
+    void HidePMITreeItem (UZBase_TreeViewModelItem* theItem);
 
     //! Queues the import of a file with an importer; the document reports
     //! the outcome when the task's result arrives.
@@ -161,6 +173,14 @@ public Q_SLOTS:
 private Q_SLOTS:
     //! A check box of the structure tree: unchecked hides, loading shows.
     void onTreeItemStateChangedByUI (velto::UZBase_TreeViewModelItem* theItem);
+    //! A check box of the PMI tree; an element not read yet is read first.
+    void onPMITreeItemStateChangedByUI (velto::UZBase_TreeViewModelItem* theItem);
+    //! An item the model views shown or hidden.
+    void onPMITreeItemStateChangedByModelView (velto::UZBase_TreeViewModelItem* theItem);
+    //! The view follows the PMI tree's selection.
+    void onPMISelectionChanged (velto::UZBase_TreeViewModelItem* theItem);
+    //! The PMI display switch: the shown annotations leave or come back.
+    void onPMIEnableChanged();
 
 protected:
     //! The results of the background tasks, on the GUI thread.
@@ -182,6 +202,8 @@ private:
     void StartExport (const std::shared_ptr<TornavellLib_Exporter>& theExporter, const QString& thePath);
     void OnDisplayCompleted (QEvent* theEvent);
     void OnDisplayError (QEvent* theEvent);
+    void OnPMIDisplay (QEvent* theEvent);
+    void OnPMIDisplayError (QEvent* theEvent);
     //! The view's selection follows a change of the tree's selection.
     void MirrorSelectionIntoView (UZBase_TreeViewModelItem* theItem);
     //! A notification of the imported file's name, not kept.
@@ -199,6 +221,7 @@ private:
     std::unique_ptr<TornavellGui_ValidationPropertiesCache> myValidationCache;
     TornavellGui_PropertiesManager*                   myPropertiesManager;
     TornavellGui_MeasurementManager*                  myMeasurementManager;
+    TornavellGui_PMITreeViewModel*                    myPMITreeModel;
     QString                                           myLastImportPath;
     int                                               myDisplayMode;
     bool                                              myIsModified;

@@ -89,23 +89,6 @@ std::pair<double, double> PropertiesTest_Kernel (const TopoDS_Shape& theShape)
     return { aVolume.Mass(), anArea.Mass() };
 }
 
-//! Notes when the document has handled the end of a display: only then is a
-//! fresh file's first selection cleared, which would otherwise undo a
-//! selection the test makes meanwhile.
-class PropertiesTest_DisplayEnd : public QObject
-{
-public:
-    bool eventFilter (QObject*, QEvent* theEvent) override
-    {
-        if (theEvent->type() == velto::TornavellGui_DisplayCompletedEvent::TheType) {
-            ++myCount;
-        }
-        return false;
-    }
-
-    int myCount = 0;
-};
-
 struct PropertiesTest_Doc
 {
     PropertiesTest_Doc() : myApp (96, 3)
@@ -141,7 +124,7 @@ struct PropertiesTest_Doc
         if (!aData) {
             return nullptr;
         }
-        PropertiesTest_DisplayEnd anEnd;
+        TornavellGuiTest::EventCounter anEnd (velto::TornavellGui_DisplayCompletedEvent::TheType);
         myDoc->installEventFilter (&anEnd);
         myDoc->AddFile (aData, 1);
         velto::UZBase_TreeViewModelItem* aFile = myDoc->TreeModel()->RootItem()->GetChild (0);
