@@ -46,6 +46,7 @@
 
 #include <Base_Logger.hxx>
 #include <Base_Settings.hxx>
+#include <ModelData_Material.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
 #include <ModelData_ShapeFactory.hxx>
@@ -60,11 +61,15 @@
 #include <TornavellLib_Settings.hxx>
 #include <UZBase_MessageBox.hxx>
 #include <UZBase_TreeViewModelRootItem.hxx>
+#include <UZQuick_Action.hxx>
+#include <UZQuickOcc_BoundingBox.hxx>
 #include <UZQuickOcc_ScreenShotMaker.hxx>
 #include <UZQuickOcc_View3d.hxx>
 #include <UZQuickOcc_View3dImpl.hxx>
 
 #include <QAbstractItemModel>
+#include <QSignalMapper>
+#include <QVector3D>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -342,8 +347,13 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
     AddConnection (connect (myPMITreeModel, &UZBase_TreeViewModel::selectionChanged, this,
                             &TornavellGui_Document::onPMISelectionChanged));
     AddConnection (connect (myRepresentationManager, &TornavellGui_RepresentationManager::currentRepresentationChanged, this,
-                            [this]() { myPropertiesManager->SetRepresentationMode (myRepresentationManager->CurrentRepresentation()); }));
+                            &TornavellGui_Document::onCurrentRepresentationChanged));
+    AddConnection (connect (myRepresentationManager, &TornavellGui_RepresentationManager::computationalRepresentationAdded, this,
+                            &TornavellGui_Document::onRepresentationCountChanged));
+    AddConnection (connect (myRepresentationManager, &TornavellGui_RepresentationManager::representationRemoved, this,
+                            &TornavellGui_Document::onRepresentationCountChanged));
     AddConnection (connect (myTreeModel, &UZBase_TreeViewModel::selectionChanged, this, &TornavellGui_Document::onSelectionChanged));
+    ActivateGhostStyle (true);
     SetItemProperties (QStringLiteral ("propertiesPanel"),
                        { qMakePair (QStringLiteral ("pmiTreeModel"), QVariant::fromValue<QObject*> (myPMITreeModel)),
                          qMakePair (QStringLiteral ("propertiesManager"), QVariant::fromValue<QObject*> (myPropertiesManager)) });
@@ -462,7 +472,171 @@ void TornavellGui_Document::UpdateHighlightMode()
     myView->Impl()->AddNotifyEvent (std::make_shared<TornavellGui_Document_HighlightModes> (aMode), true);
 }
 
-void TornavellGui_Document::UpdateBRepTriangulation() {}
+void TornavellGui_Document::UpdateBRepTriangulation()
+{
+    const RepMode aMode   = myRepresentationManager->CurrentRepresentation();
+    const bool    isBRep = TornavellGui_Helper::IsBRepSelector (aMode);
+    myLibDocument->ClearBRepTriangulation();
+    if (isBRep) {
+        RemoveAll();
+    }
+    const auto aBRep = std::make_shared<ModelData_RepresentationMaskSelector> (1);
+    myRepresentationCache->ClearInteractiveObjects (aBRep);
+    myRepresentationManager->ResetRepresentationInformation (aBRep);
+    TornavellGui_TreeViewModelHelper::ForEachPartItem (myTreeModel->RootItem(), [&aMode] (TornavellGui_TreeViewPartItem* thePart) {
+        for (UZBase_TreeViewModelItem* aChild : thePart->GetSavedChildren (aMode)) {
+            if (auto* aShape = qobject_cast<TornavellGui_TreeViewShapeItem*> (aChild)) {
+                aShape->PropertiesShouldBeRecomputed();
+            }
+        }
+    });
+    if (isBRep) {
+        DisplayModel();
+        if (myPMITreeModel->enabled()) {
+            DisplayPMI();
+        }
+        myMeasurementManager->DisplayItems();
+    }
+}
+
+void TornavellGui_Document::ActivateGhostStyle (bool theIsActive)
+{
+    if (!myView) {
+        return;
+    }
+    const ModelData_Color    aColor (0.f, 0.f, 0.f, theIsActive ? 0.25f : 0.07f);
+    const ModelData_Material aDefault;
+    const ModelData_Material aGhost (aColor, aColor, aColor, aColor, aDefault.Shininess());
+    myView->ChangeGhostHideStyle (aGhost, myDisplayMode == 0 || myDisplayMode == 3 ? 0 : 1);
+}
+
+void TornavellGui_Document::UpdateCuttingBndBox (const RepMode& theSelector)
+{
+    const RepMode aCurrent = myRepresentationManager->CurrentRepresentation();
+    if (!myView || bool (theSelector) != bool (aCurrent) || (theSelector && !theSelector->IsEqual (*aCurrent))) {
+        return;
+    }
+    // The tree's root is generic: the box is that of its files together.
+    ModelData_Box aBox;
+    aBox.Clear();
+    bool isAny = false;
+    for (UZBase_TreeViewModelItem* aChild : myTreeModel->RootItem()->Children()) {
+        if (auto* aFile = dynamic_cast<TornavellGui_TreeViewPropertyProvidedItem*> (aChild)) {
+            const ModelData_Box aFileBox = aFile->BndBox (aCurrent);
+            if (!aFileBox.IsInfinite()) {
+                aBox.Add (aFileBox);
+            }
+            isAny = true;
+        }
+    }
+    if (!isAny) {
+        return;
+    }
+    // An empty box has its sides at infinity.
+    if (aBox.IsInfinite()) {
+        myView->bndBox()->reset();
+        return;
+    }
+    const double          aFactor = static_cast<double> (0.05f);
+    const ModelData_Point aMin    = aBox.MinCorner();
+    const ModelData_Point aMax    = aBox.MaxCorner();
+    const double          aDX = (aMax.X() - aMin.X()) * aFactor, aDY = (aMax.Y() - aMin.Y()) * aFactor, aDZ = (aMax.Z() - aMin.Z()) * aFactor;
+    myView->bndBox()->setBoundingBox (QVector3D (float (aMin.X() - aDX), float (aMin.Y() - aDY), float (aMin.Z() - aDZ)),
+                                      QVector3D (float (aMax.X() + aDX), float (aMax.Y() + aDY), float (aMax.Z() + aDZ)));
+}
+
+void TornavellGui_Document::TriggerAction (int theActionID) const
+{
+    TornavellGui_Application* anApp  = Application();
+    auto*                     anAction = anApp && anApp->ActionMapper()
+                                           ? qobject_cast<internal::UZQuick_Action*> (anApp->ActionMapper()->mapping (theActionID))
+                                           : nullptr;
+    if (anAction && !anAction->selected()) {
+        anAction->trigger();
+    }
+}
+
+void TornavellGui_Document::onRepresentationCountChanged()
+{
+    myIsModified = true;
+    Q_EMIT IsModifiedChanged();
+}
+
+void TornavellGui_Document::onCurrentRepresentationChanged (bool theNeedDisplay)
+{
+    const RepMode aNew = myRepresentationManager->CurrentRepresentation();
+    const RepMode anOld = myPropertiesManager->RepresentationMode();
+    if (aNew && anOld && aNew->IsEqual (*anOld)) {
+        return;
+    }
+    myPropertiesManager->SetRepresentationMode (aNew);
+    UpdateCuttingBndBox (aNew);
+    const bool isBRep = TornavellGui_Helper::IsBRepSelector (aNew);
+    SetItemProperty (QStringLiteral ("structurePanel"), qMakePair (QStringLiteral ("isSubshapesEnabled"), QVariant (isBRep)));
+    TornavellGui_TreeViewModelHelper::ForEachPartItem (myTreeModel->RootItem(), [this] (TornavellGui_TreeViewPartItem* thePart) {
+        myTreeModel->CollapseItem (thePart);
+    });
+    if (myView) {
+        myView->UnSelectAll();
+    }
+    myTreeModel->deselectAll();
+    if (anOld) {
+        TornavellGui_TreeViewModelHelper::ForEachShapeItem (myTreeModel->RootItem(), [] (TornavellGui_TreeViewShapeItem* theShape) {
+            theShape->ChangeGhostHideEnabled (false);
+        });
+    }
+    EraseAll();
+    if (anOld) {
+        TornavellGui_TreeViewModelHelper::ForEachPartItem (myTreeModel->RootItem(), [this, &aNew] (TornavellGui_TreeViewPartItem* thePart) {
+            myTreeModel->RemoveChildrenRows (thePart);
+            thePart->ReplaceChildren (aNew);
+            myTreeModel->AddChildrenRows (thePart);
+        });
+        if (auto* aDesktop = dynamic_cast<TornavellGui_DesktopTreeViewModel*> (myTreeModel)) {
+            aDesktop->BodyFilter()->Update();
+        }
+        if (myView && TornavellLib_Settings::Instance()->ghostHidden) {
+            myView->ChangeGhostHideModeEnabled (false);
+            myView->ChangeGhostHideModeEnabled (true);
+        }
+        if (aNew) {
+            TornavellGui_TreeViewModelHelper::ForEachShapeItem (myTreeModel->RootItem(), [] (TornavellGui_TreeViewShapeItem* theShape) {
+                theShape->ChangeGhostHideEnabled (true);
+            });
+        }
+    }
+    TornavellGui_Application* anApp = Application();
+    auto anAction = [anApp] (int theId) {
+        return anApp && anApp->ActionMapper() ? qobject_cast<internal::UZQuick_Action*> (anApp->ActionMapper()->mapping (theId)) : nullptr;
+    };
+    if (isBRep && anAction (0xE372)) {
+        anAction (0xE372)->setSelected (false);
+    }
+    if (anAction (0xE273)) {
+        anAction (0xE273)->setEnabled (!isBRep);
+    }
+    if (anOld) {
+        myIsFreshContent = true;
+        if (isBRep && myDisplayMode == 4) {
+            myDisplayMode = 2;
+            TriggerAction (0xE272);
+        }
+        if (theNeedDisplay) {
+            DisplayModel();
+        }
+        if (myPMITreeModel->enabled()) {
+            DisplayPMI();
+        }
+    } else if (isBRep) {
+        myDisplayMode = 2;
+        TriggerAction (0xE272);
+    } else {
+        myDisplayMode = 1;
+        TriggerAction (0xE271);
+    }
+    UpdateHighlightMode();
+    TriggerAction (isBRep ? 0xE371 : 0xE372);
+}
 
 void TornavellGui_Document::onSelectionChanged (UZBase_TreeViewModelItem* theItem)
 {
@@ -780,6 +954,7 @@ void TornavellGui_Document::SetDisplayMode (int theMode)
     myDisplayMode = theMode;
     UpdateHighlightMode();
     DisplayModel();
+    ActivateGhostStyle (true);
 }
 
 void TornavellGui_Document::DisplayTreeItem (UZBase_TreeViewModelItem* theItem, bool theIsAfterImport)
@@ -1077,6 +1252,8 @@ void TornavellGui_Document::AddFile (const std::shared_ptr<TornavellLib_FileData
     myFiles.push_back (theFileData);
     myTreeModel->AddItem (aFileItem);
     myPMITreeModel->AddRootItems (TornavellGui_PMITreeViewModelHelper::CreatePMIRoots (aFileItem));
+    AddConnection (connect (aFileItem, &TornavellGui_TreeViewPropertyProvidedItem::bndBoxChanged, this,
+                            &TornavellGui_Document::UpdateCuttingBndBox));
     myRepresentationManager->Add (theFileData, std::make_shared<ModelData_RepresentationMaskSelector> (theMask));
     const bool isModified = myFiles.size() >= 2;
     if (isModified != myIsModified) {
@@ -1215,7 +1392,8 @@ void TornavellGui_Document::OnDisplayEvent (QEvent* theEvent)
 {
     auto* anEvent = static_cast<TornavellGui_DisplayEvent*> (theEvent);
     anEvent->accept();
-    if (anEvent->myItems.isEmpty()) {
+    if (anEvent->myItems.isEmpty() || !anEvent->AreItemsAlive()) {
+        // A batch for items gone meanwhile is stale.
         return;
     }
     UZQuickOcc_View3d::ObjectList anObjects;
@@ -1271,6 +1449,7 @@ void TornavellGui_Document::OnDisplayEvent (QEvent* theEvent)
 void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
 {
     auto*                     anEvent = static_cast<TornavellGui_DisplayCompletedEvent*> (theEvent);
+    anEvent->DropDeadItems();
     TornavellGui_Application* anApp   = Application();
     const bool                isDesktop = !anApp || anApp->UIMode() == 3;
     if (myView && myFiles.size() == 1) {

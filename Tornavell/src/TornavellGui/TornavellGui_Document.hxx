@@ -50,6 +50,7 @@ class VELTO_EXPORT TornavellGui_Document : public UZQuickDesk_Document
 
 public:
     typedef QList<QPair<QString, QVariant>> PropertyList;
+    typedef std::shared_ptr<ModelData_RepresentationSelector> RepMode;
 
     TornavellGui_Document (TornavellGui_Application* theApplication, QQuickItem* theRootItem);
     //! Cancels this document's tasks and waits for them: they post their
@@ -98,6 +99,11 @@ public:
     //! Drops the display triangulation of the B-reps so that they are meshed
     //! again with the new granularity.
     void UpdateBRepTriangulation();
+    //! The look of hidden objects drawn as ghosts (stronger when active).
+    void ActivateGhostStyle (bool theIsActive);
+    //! The sectioning box follows the shown model's box, 5 % larger on every
+    //! side; boxes of another representation are ignored.
+    void UpdateCuttingBndBox (const std::shared_ptr<ModelData_RepresentationSelector>& theSelector);
 
     //! Stores the display mode (0 wireframe, 1 shading, 2 and 4 shading with
     //! boundaries) and shows what is shown in it; the same mode again does
@@ -171,6 +177,11 @@ public Q_SLOTS:
     void onView3dSelectionChanged (const velto::SelectionType& theSelection);
 
 private Q_SLOTS:
+    //! The structure below every part follows the new representation, and
+    //! the view's modes with it.
+    void onCurrentRepresentationChanged (bool theNeedDisplay);
+    //! A computed representation came or went.
+    void onRepresentationCountChanged();
     //! A check box of the structure tree: unchecked hides, loading shows.
     void onTreeItemStateChangedByUI (velto::UZBase_TreeViewModelItem* theItem);
     //! A check box of the PMI tree; an element not read yet is read first.
@@ -204,6 +215,8 @@ private:
     void OnDisplayError (QEvent* theEvent);
     void OnPMIDisplay (QEvent* theEvent);
     void OnPMIDisplayError (QEvent* theEvent);
+    //! Triggers the action of the main window unless it is selected.
+    void TriggerAction (int theActionID) const;
     //! The view's selection follows a change of the tree's selection.
     void MirrorSelectionIntoView (UZBase_TreeViewModelItem* theItem);
     //! A notification of the imported file's name, not kept.

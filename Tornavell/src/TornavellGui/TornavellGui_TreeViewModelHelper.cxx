@@ -96,6 +96,21 @@ bool TornavellGui_TreeViewModelHelper::IsRelated (const UZBase_TreeViewModelItem
     return theA == theB || IsParent (theA, theB) || IsParent (theB, theA);
 }
 
+void TornavellGui_TreeViewModelHelper::ForEachPartItem (UZBase_TreeViewModelItem*                                   theItem,
+                                                        const std::function<void (TornavellGui_TreeViewPartItem*)>& theVisit)
+{
+    if (!theItem) {
+        return;
+    }
+    if (theItem->TypeId() == TornavellGui_TreeViewPartItem::GetTypeId()) {
+        theVisit (static_cast<TornavellGui_TreeViewPartItem*> (theItem));
+        return;
+    }
+    for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
+        ForEachPartItem (aChild, theVisit);
+    }
+}
+
 void TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (
     UZBase_TreeViewModelItem*                                           theItem,
     const std::function<void (TornavellGui_TreeViewPMIGraphicalItem*)>& theVisit)

@@ -42,6 +42,11 @@ public:
     static void ForEachShapeItem (UZBase_TreeViewModelItem*                                    theItem,
                                   const std::function<void (TornavellGui_TreeViewShapeItem*)>& theVisit);
 
+    //! Visits the part items below an item (itself included) depth first;
+    //! part items are not descended into.
+    static void ForEachPartItem (UZBase_TreeViewModelItem*                                   theItem,
+                                 const std::function<void (TornavellGui_TreeViewPartItem*)>& theVisit);
+
     //! Visits the PMI graphical items below an item (itself included) depth
     //! first.
     static void ApplyToAllPMIGraphicalItems (UZBase_TreeViewModelItem*                                           theItem,
