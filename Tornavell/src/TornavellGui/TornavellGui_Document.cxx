@@ -6,6 +6,7 @@
 #include <TornavellGui_BlockingNotification.hxx>
 #include <TornavellGui_ChangeClippingPositionNotifyer.hxx>
 #include <TornavellGui_ComputeMeshFinishedEvent.hxx>
+#include <TornavellGui_ContextMenu.hxx>
 #include <TornavellGui_DesktopTreeViewModel.hxx>
 #include <TornavellGui_DisplayCompletedEvent.hxx>
 #include <TornavellGui_DisplayErrorEvent.hxx>
@@ -63,6 +64,7 @@
 #include <UZBase_TreeViewModelRootItem.hxx>
 #include <UZQuick_Action.hxx>
 #include <UZQuickOcc_BoundingBox.hxx>
+#include <UZQuickOcc_GestureDetector.hxx>
 #include <UZQuickOcc_ScreenShotMaker.hxx>
 #include <UZQuickOcc_View3d.hxx>
 #include <UZQuickOcc_View3dImpl.hxx>
@@ -311,6 +313,7 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
       myPropertiesManager (nullptr),
       myMeasurementManager (nullptr),
       myPMITreeModel (nullptr),
+      myContextMenu (nullptr),
       myDisplayMode (1),
       myIsModified (false),
       myIsFreshContent (true)
@@ -338,6 +341,25 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
     myPropertiesManager     = new TornavellGui_PropertiesManager (this);
     myMeasurementManager    = new TornavellGui_MeasurementManager (this);
     myPMITreeModel          = new TornavellGui_PMITreeViewModel (this);
+    myContextMenu           = new TornavellGui_ContextMenu (this);
+    AddConnection (connect (myMeasurementManager, &TornavellGui_MeasurementManager::enabledChanged, this,
+                            &TornavellGui_Document::onMeasurementManagerEnabledChanged));
+    AddConnection (connect (myContextMenu, &TornavellGui_ContextMenu::stateChangedByUI, this,
+                            &TornavellGui_Document::onTreeItemStateChangedByUI));
+    AddConnection (connect (myContextMenu, &TornavellGui_ContextMenu::manipulatorEnabledChanged, this,
+                            &TornavellGui_Document::onManipulatorEnabledChanged));
+    AddConnection (connect (myTreeModel, &UZBase_TreeViewModel::contextMenuRequired, myContextMenu,
+                            &TornavellGui_ContextMenu::onContextMenuRequired));
+    AddConnection (connect (myTreeModel, &UZBase_TreeViewModel::appearanceChanged, this, &TornavellGui_Document::onAppearanceChanged));
+    if (myView) {
+        AddConnection (connect (myView, &UZQuickOcc_View3d::contextMenuRequired, myContextMenu,
+                                &TornavellGui_ContextMenu::onContextMenuRequired));
+        AddConnection (connect (myView, &UZQuickOcc_View3d::selectionChanged, myContextMenu, &TornavellGui_ContextMenu::onSelectionChanged));
+        AddConnection (connect (myContextMenu, &TornavellGui_ContextMenu::tap, myView->Impl()->myGestureDetector.get(),
+                                &internal::UZQuickOcc_GestureDetector::tap));
+        AddConnection (connect (myView, &UZQuickOcc_View3d::manipulatorMoved, this, &TornavellGui_Document::onManipulatorMoved));
+        AddConnection (connect (myView, &UZQuickOcc_View3d::manipulatorFinished, this, &TornavellGui_Document::onManipulatorMoveFinished));
+    }
     AddConnection (connect (myPMITreeModel, &UZBase_TreeViewModel::stateChangedByUI, this,
                             &TornavellGui_Document::onPMITreeItemStateChangedByUI));
     AddConnection (connect (myPMITreeModel, &TornavellGui_PMITreeViewModel::stateChangedByModelView, this,
@@ -399,6 +421,10 @@ void TornavellGui_Document::InitDocument()
     SetItemProperties (QStringLiteral ("measurementsPanel"),
                        { qMakePair (QStringLiteral ("represenatationManager"), QVariant::fromValue<QObject*> (myRepresentationManager)),
                          qMakePair (QStringLiteral ("measurementManager"), QVariant::fromValue<QObject*> (myMeasurementManager)) });
+    SetItemProperty (QStringLiteral ("contextMenu"), qMakePair (QStringLiteral ("model"), QVariant::fromValue<QObject*> (myContextMenu)));
+    if (QObject* aMenu = myRootItem ? myRootItem->findChild<QObject*> (QStringLiteral ("manipulatorMenu")) : nullptr) {
+        AddConnection (QObject::connect (aMenu, SIGNAL (transactionEnded (bool)), this, SLOT (onManipulatorTransactionFinished (bool))));
+    }
     Q_EMIT DocumentChanged (this);
 }
 
@@ -416,11 +442,15 @@ void TornavellGui_Document::OnCloseDocument()
         myView->RemoveAll();
     }
     myPMITreeModel->Clear();
+    if (QObject* aMenu = myRootItem ? myRootItem->findChild<QObject*> (QStringLiteral ("contextMenu")) : nullptr) {
+        aMenu->setProperty ("model", QVariant::fromValue<QObject*> (nullptr));
+    }
     UZQuickDesk_Document::OnCloseDocument();
 }
 
 bool TornavellGui_Document::OnAction (int theActionID)
 {
+    onManipulatorTransactionFinished (false);
     myTreeModel->deselectAll();
     if (myView) {
         myView->UnSelectAll();
@@ -476,6 +506,7 @@ void TornavellGui_Document::UpdateBRepTriangulation()
 {
     const RepMode aMode   = myRepresentationManager->CurrentRepresentation();
     const bool    isBRep = TornavellGui_Helper::IsBRepSelector (aMode);
+    onManipulatorTransactionFinished (false);
     myLibDocument->ClearBRepTriangulation();
     if (isBRep) {
         RemoveAll();
@@ -556,6 +587,25 @@ void TornavellGui_Document::TriggerAction (int theActionID) const
     }
 }
 
+void TornavellGui_Document::onMeasurementManagerEnabledChanged()
+{
+    if (myMeasurementManager->enabled()) {
+        myContextMenu->setEnabled (false);
+        onManipulatorTransactionFinished (false);
+        return;
+    }
+    // What the tree still selects is selected in the view again.
+    const std::list<UZBase_TreeViewModelItem*> aSelected = myTreeModel->Selection();
+    for (UZBase_TreeViewModelItem* anItem : aSelected) {
+        // Not announced through the model again: that would list the item
+        // twice in its selection.
+        if (myView && !(anItem->state() == UZBase_TreeViewModelItem::Unchecked)) {
+            MirrorSelectionIntoView (anItem);
+        }
+    }
+    myContextMenu->setEnabled (true);
+}
+
 void TornavellGui_Document::onRepresentationCountChanged()
 {
     myIsModified = true;
@@ -569,6 +619,7 @@ void TornavellGui_Document::onCurrentRepresentationChanged (bool theNeedDisplay)
     if (aNew && anOld && aNew->IsEqual (*anOld)) {
         return;
     }
+    onManipulatorTransactionFinished (false);
     myPropertiesManager->SetRepresentationMode (aNew);
     UpdateCuttingBndBox (aNew);
     const bool isBRep = TornavellGui_Helper::IsBRepSelector (aNew);
@@ -640,6 +691,7 @@ void TornavellGui_Document::onCurrentRepresentationChanged (bool theNeedDisplay)
 
 void TornavellGui_Document::onSelectionChanged (UZBase_TreeViewModelItem* theItem)
 {
+    onManipulatorTransactionFinished (false);
     auto* aProvider = qobject_cast<TornavellGui_TreeViewPropertyProvidedItem*> (theItem);
     if (aProvider) {
         if (theItem->isSelected()) {
@@ -1096,6 +1148,11 @@ void TornavellGui_Document::onTreeItemStateChangedByUI (UZBase_TreeViewModelItem
     }
     if (theItem->state() == UZBase_TreeViewModelItem::Unchecked) {
         HideTreeItem (theItem);
+        const std::list<UZBase_TreeViewModelItem*>& aSelected = myTreeModel->Selection();
+        if (myContextMenu->manipulatorEnabled() && !aSelected.empty()
+            && aSelected.front()->state() == UZBase_TreeViewModelItem::Unchecked) {
+            onManipulatorTransactionFinished (false);
+        }
     } else if (theItem->state() == UZBase_TreeViewModelItem::Loading) {
         DisplayTreeItem (theItem, false);
     }

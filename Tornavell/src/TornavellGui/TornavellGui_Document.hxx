@@ -18,14 +18,24 @@
 
 #include <QQuickItem>
 
+#include <TopLoc_Location.hxx>
+
 #include <UZQuickOcc_SelectionType.hxx>
+
+#include <ModelData_Transformation.hxx>
+#include <ModelPrs_View3dObject.hxx>
+
+#include <vector>
 
 namespace velto {
 
 class ModelData_RepresentationSelector;
 class ModelPrs_View3dObject;
 class TornavellGui_Application;
+class ModelData_SceneGraphElement;
+class TornavellGui_ContextMenu;
 class TornavellGui_DisplayTask;
+class TornavellGui_TreeViewShapeItem;
 class TornavellGui_MeasurementManager;
 class TornavellGui_PMITreeViewModel;
 class TornavellGui_PropertiesManager;
@@ -77,6 +87,15 @@ public:
 
     //! The model of the properties panel, made with the document.
     TornavellGui_PropertiesManager*                          PropertiesManager() const { return myPropertiesManager; }
+    //! The model of the pop-up menu of the view and the structure tree.
+    TornavellGui_ContextMenu*                                ContextMenu() const { return myContextMenu; }
+    //! The product of the drags of the open manipulation (identity when
+    //! none is open).
+    const ModelData_Transformation&                          ManipulatorTransformation() const { return myManipulatorTrsf; }
+    bool                                                     IsManipulating() const { return !myManipulatorObjects.empty(); }
+    //! The items that stand for the same part (or the same body of it) in
+    //! every place of the assembly, the item's own included.
+    QList<UZBase_TreeViewModelItem*>                         GetSimilarItems (UZBase_TreeViewModelItem* theItem) const;
     //! The PMI tab's tree, made with the document.
     TornavellGui_PMITreeViewModel*                           PMITreeModel() const { return myPMITreeModel; }
     //! The model of the measurements panel, made with the document.
@@ -169,6 +188,16 @@ public Q_SLOTS:
     //! The length and angle units of the library settings applied.
     void onUnitsChanged();
 
+    //! The manipulator is attached to the selection (opening a manipulation)
+    //! or detached.
+    void onManipulatorEnabledChanged (bool theIsEnabled);
+    //! During a drag: every other place of the moved data follows.
+    void onManipulatorMoved();
+    //! The end of one drag with its transformation.
+    void onManipulatorMoveFinished (velto::ModelData_Transformation theTransformation);
+    //! Keeps the manipulation in the model, or puts everything back.
+    void onManipulatorTransactionFinished (bool theApplyTrsf);
+
     //! Mirrors a structure-tree selection change into the properties panel
     //! and the view.
     void onSelectionChanged (velto::UZBase_TreeViewModelItem* theItem);
@@ -182,6 +211,11 @@ private Q_SLOTS:
     void onCurrentRepresentationChanged (bool theNeedDisplay);
     //! A computed representation came or went.
     void onRepresentationCountChanged();
+    //! Measuring and the context menu with its manipulator exclude each
+    //! other.
+    void onMeasurementManagerEnabledChanged();
+    //! An appearance edit repaints every place of that part or body.
+    void onAppearanceChanged (velto::UZBase_TreeViewModelItem* theItem);
     //! A check box of the structure tree: unchecked hides, loading shows.
     void onTreeItemStateChangedByUI (velto::UZBase_TreeViewModelItem* theItem);
     //! A check box of the PMI tree; an element not read yet is read first.
@@ -215,6 +249,11 @@ private:
     void OnDisplayError (QEvent* theEvent);
     void OnPMIDisplay (QEvent* theEvent);
     void OnPMIDisplayError (QEvent* theEvent);
+    //! Writes an accepted manipulation of a selected item into the model.
+    void StoreManipulation (UZBase_TreeViewModelItem* theItem, const TopLoc_Location* theMove);
+    //! Gives every part item of that element the changed location, the first
+    //! one the flag that bakes it.
+    void StorePartMove (const ModelData_SceneGraphElement& thePart, const TopLoc_Location& theMove);
     //! Triggers the action of the main window unless it is selected.
     void TriggerAction (int theActionID) const;
     //! The view's selection follows a change of the tree's selection.
@@ -235,6 +274,10 @@ private:
     TornavellGui_PropertiesManager*                   myPropertiesManager;
     TornavellGui_MeasurementManager*                  myMeasurementManager;
     TornavellGui_PMITreeViewModel*                    myPMITreeModel;
+    TornavellGui_ContextMenu*                         myContextMenu;
+    std::list<ModelPrs_View3dObject>                  myManipulatorObjects;
+    std::vector<TornavellGui_TreeViewShapeItem*>      myManipulatorItems;
+    ModelData_Transformation                          myManipulatorTrsf;
     QString                                           myLastImportPath;
     int                                               myDisplayMode;
     bool                                              myIsModified;
