@@ -13,7 +13,9 @@
 #include <TornavellGui_DisplayEvent.hxx>
 #include <TornavellGui_DisplayTask.hxx>
 #include <TornavellGui_ExportFinishedEvent.hxx>
+#include <TornavellGui_ExplodeNotifyer.hxx>
 #include <TornavellGui_ExportTask.hxx>
+#include <ModelPrs_AssemblyExplodeHelper.hxx>
 #include <TornavellGui_Helper.hxx>
 #include <TornavellGui_ImportFinishedEvent.hxx>
 #include <TornavellGui_ImportTask.hxx>
@@ -314,6 +316,7 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
       myMeasurementManager (nullptr),
       myPMITreeModel (nullptr),
       myContextMenu (nullptr),
+      myExplodeShift (0.0),
       myDisplayMode (1),
       myIsModified (false),
       myIsFreshContent (true)
@@ -342,6 +345,8 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
     myMeasurementManager    = new TornavellGui_MeasurementManager (this);
     myPMITreeModel          = new TornavellGui_PMITreeViewModel (this);
     myContextMenu           = new TornavellGui_ContextMenu (this);
+    myExplodeListeners[0]   = std::make_shared<TornavellGui_ExplodeNotifyer> (this);
+    myExplodeListeners[1]   = std::make_shared<TornavellGui_ExplodeNotifyer> (this);
     AddConnection (connect (myMeasurementManager, &TornavellGui_MeasurementManager::enabledChanged, this,
                             &TornavellGui_Document::onMeasurementManagerEnabledChanged));
     AddConnection (connect (myContextMenu, &TornavellGui_ContextMenu::stateChangedByUI, this,
@@ -386,6 +391,12 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
 
 TornavellGui_Document::~TornavellGui_Document()
 {
+    for (const auto& aListener : myExplodeListeners) {
+        aListener->Detach();
+        while (aListener->IsBusy()) {
+            QThread::msleep (1);
+        }
+    }
     TornavellGui_Application* anApp = Application();
     if (TornavellGui_TaskManager* aManager = anApp ? anApp->TaskManager() : nullptr) {
         aManager->CancelTasksOf (this);
@@ -422,6 +433,18 @@ void TornavellGui_Document::InitDocument()
                        { qMakePair (QStringLiteral ("represenatationManager"), QVariant::fromValue<QObject*> (myRepresentationManager)),
                          qMakePair (QStringLiteral ("measurementManager"), QVariant::fromValue<QObject*> (myMeasurementManager)) });
     SetItemProperty (QStringLiteral ("contextMenu"), qMakePair (QStringLiteral ("model"), QVariant::fromValue<QObject*> (myContextMenu)));
+    if (myRootItem) {
+        for (const char* aCombo : { "lengthUnitsComboBox", "angleUnitsComboBox" }) {
+            for (QObject* aBox : myRootItem->findChildren<QObject*> (QString::fromLatin1 (aCombo))) {
+                AddConnection (QObject::connect (aBox, SIGNAL (updated()), this, SLOT (onUnitsChanged())));
+            }
+        }
+    }
+    TornavellGui_Application* anApp = Application();
+    if (QObject* aSlider = anApp ? anApp->FindObject (QStringLiteral ("explodeViewSlider")) : nullptr) {
+        AddConnection (QObject::connect (aSlider, SIGNAL (explodeViewValueChanged (double)), this, SLOT (onExplodeViewValueChanged (double))));
+        AddConnection (QObject::connect (aSlider, SIGNAL (explodeFinished()), this, SLOT (onExplodeFinished())));
+    }
     if (QObject* aMenu = myRootItem ? myRootItem->findChild<QObject*> (QStringLiteral ("manipulatorMenu")) : nullptr) {
         AddConnection (QObject::connect (aMenu, SIGNAL (transactionEnded (bool)), this, SLOT (onManipulatorTransactionFinished (bool))));
     }
@@ -471,6 +494,7 @@ bool TornavellGui_Document::OnAction (int theActionID)
             if (myView) {
                 myView->SetGlobalSelectionMode (4, true);
             }
+            UpdateExplodedView3dObjects (4);
             return true;
         }
         case 0xE371:
@@ -478,6 +502,7 @@ bool TornavellGui_Document::OnAction (int theActionID)
             if (myView) {
                 myView->SetGlobalSelectionMode (0, false);
             }
+            UpdateExplodedView3dObjects (0);
             return true;
         default: break;
     }
@@ -509,6 +534,7 @@ void TornavellGui_Document::UpdateBRepTriangulation()
     onManipulatorTransactionFinished (false);
     myLibDocument->ClearBRepTriangulation();
     if (isBRep) {
+        ResetExplodeHelper();
         RemoveAll();
     }
     const auto aBRep = std::make_shared<ModelData_RepresentationMaskSelector> (1);
@@ -627,6 +653,7 @@ void TornavellGui_Document::onCurrentRepresentationChanged (bool theNeedDisplay)
     TornavellGui_TreeViewModelHelper::ForEachPartItem (myTreeModel->RootItem(), [this] (TornavellGui_TreeViewPartItem* thePart) {
         myTreeModel->CollapseItem (thePart);
     });
+    ResetExplodeHelper();
     if (myView) {
         myView->UnSelectAll();
     }
@@ -994,8 +1021,17 @@ void TornavellGui_Document::onPMITreeItemStateChangedByModelView (UZBase_TreeVie
 
 void TornavellGui_Document::onUnitsChanged()
 {
-    myPropertiesManager->UpdateUnits();
+    // A unit chosen in one panel is the choice of every panel.
+    const QObject* aSender = sender();
+    const QString  aName   = aSender ? aSender->objectName() : QString();
+    if (aName == QLatin1String ("lengthUnitsComboBox") || aName == QLatin1String ("angleUnitsComboBox")) {
+        const int                                     anIndex   = aSender->property ("currentIndex").toInt();
+        const std::shared_ptr<TornavellLib_Settings>& aSettings = TornavellLib_Settings::Instance();
+        (aName == QLatin1String ("lengthUnitsComboBox") ? aSettings->lengthUnitsMeasure : aSettings->angleUnitsMeasure) = anIndex;
+        SetItemProperty (aName, qMakePair (QStringLiteral ("currentIndex"), QVariant (anIndex)));
+    }
     myMeasurementManager->UpdateUnits();
+    myPropertiesManager->UpdateUnits();
 }
 
 void TornavellGui_Document::SetDisplayMode (int theMode)

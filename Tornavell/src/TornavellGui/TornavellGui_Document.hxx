@@ -13,8 +13,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
+#include <atomic>
 #include <list>
 #include <memory>
+#include <mutex>
 
 #include <QQuickItem>
 
@@ -33,8 +36,12 @@ class ModelData_RepresentationSelector;
 class ModelPrs_View3dObject;
 class TornavellGui_Application;
 class ModelData_SceneGraphElement;
+namespace internal {
+class ModelPrs_AssemblyExplodeHelper;
+}
 class TornavellGui_ContextMenu;
 class TornavellGui_DisplayTask;
+class TornavellGui_ExplodeNotifyer;
 class TornavellGui_TreeViewShapeItem;
 class TornavellGui_MeasurementManager;
 class TornavellGui_PMITreeViewModel;
@@ -109,6 +116,18 @@ public:
     void InitDocument() override;
     //! Handles an action id of the QML action set; false when it did not.
     bool OnAction (int theActionID) override;
+
+    //! The shift of the exploded view last asked for (0: together).
+    double ExplodeShift() const { return myExplodeShift; }
+    //! Moves the exploded parts to the current shift (render side when an
+    //! explode listener runs it).
+    void DoExplode();
+    //! Puts the parts back together and forgets the exploded view.
+    void ResetExplodeHelper();
+    //! While exploded, the moved objects' selection data for that mode.
+    void UpdateExplodedView3dObjects (int theMode);
+    //! Measuring is available (or not) while the model is together.
+    void ChangeMeasuremenstEnabled (bool theIsEnabled);
 
     //! The highlight setting of the library settings applied to the view.
     void SetHighlightEnabled();
@@ -187,6 +206,11 @@ public:
 public Q_SLOTS:
     //! The length and angle units of the library settings applied.
     void onUnitsChanged();
+
+    //! The explode slider moved (0 to 10).
+    void onExplodeViewValueChanged (double theValue);
+    //! The explode slider was let go: the boxes follow the moved parts.
+    void onExplodeFinished();
 
     //! The manipulator is attached to the selection (opening a manipulation)
     //! or detached.
@@ -278,6 +302,11 @@ private:
     std::list<ModelPrs_View3dObject>                  myManipulatorObjects;
     std::vector<TornavellGui_TreeViewShapeItem*>      myManipulatorItems;
     ModelData_Transformation                          myManipulatorTrsf;
+    std::shared_ptr<internal::ModelPrs_AssemblyExplodeHelper> myExplodeHelper;
+    //! Guards the helper between the render side's moves and its reset.
+    mutable std::mutex                                myExplodeMutex;
+    std::atomic<double>                               myExplodeShift;
+    std::array<std::shared_ptr<TornavellGui_ExplodeNotifyer>, 2> myExplodeListeners;
     QString                                           myLastImportPath;
     int                                               myDisplayMode;
     bool                                              myIsModified;

@@ -8,6 +8,8 @@
 #include <TornavellGui_ContextMenu.hxx>
 #include <TornavellGui_DisplayCompletedEvent.hxx>
 #include <TornavellGui_Document.hxx>
+#include <TornavellGui_MeasurementManager.hxx>
+#include <TornavellGui_PropertiesManager.hxx>
 #include <TornavellGui_TreeViewFileItem.hxx>
 #include <TornavellGui_TreeViewModelHelper.hxx>
 #include <TornavellGui_TreeViewPartItem.hxx>
@@ -30,11 +32,14 @@
 
 #include <BRepPrimAPI_MakeBox.hxx>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -192,4 +197,90 @@ TEST (TornavellGui_ToolsTest, RightClickPicksFirstAndSimilarItemsAreFound)
     EXPECT_EQ (aFixture.myDoc->GetSimilarItems (aFixture.myParts[2]).size(), 1);
     EXPECT_TRUE (aFixture.myDoc->GetSimilarItems (aFixture.myParts[0]->Parent()).isEmpty()) << "not below a part";
     aFixture.myDoc->TreeModel()->deselectAll();
+}
+
+TEST (TornavellGui_ToolsTest, ExplodeShiftsAndTheToolsItStops)
+{
+    ToolsTest_Doc                    aFixture;
+    velto::TornavellGui_Document*    aDoc      = aFixture.myDoc.get();
+    velto::TornavellGui_PropertiesManager* aProps = aDoc->PropertiesManager();
+    // Without a helper, 0 changes nothing.
+    aDoc->onExplodeViewValueChanged (0.0);
+    EXPECT_EQ (aDoc->ExplodeShift(), 0.0);
+    // The cubic curve of the slider: m (v / m)^3 with m = 10.
+    struct Case
+    {
+        double myValue;
+        double myShift;
+    };
+    const Case aCases[] = { { 5.0, 1.25 }, { 0.1, 1e-5 }, { 10.0, 10.0 }, { 2.0, 0.08 } };
+    aDoc->TreeModel()->setSelection ({ aFixture.myParts[2] });
+    aDoc->ContextMenu()->setManipulatorEnabled (true);
+    ASSERT_TRUE (aDoc->IsManipulating());
+    for (const Case& aCase : aCases) {
+        aDoc->onExplodeViewValueChanged (aCase.myValue);
+        EXPECT_NEAR (aDoc->ExplodeShift(), aCase.myShift, 1e-12 * std::max (1., aCase.myShift)) << aCase.myValue;
+    }
+    // Exploding stopped the manipulation, the box tool and measuring.
+    EXPECT_FALSE (aDoc->IsManipulating());
+    EXPECT_FALSE (aProps->IsBndBoxEnabled());
+    EXPECT_TRUE (aDoc->MeasurementManager()->IsHidden());
+    // A value within 0.05 of the shift is ignored.
+    aDoc->onExplodeViewValueChanged (0.1001);
+    EXPECT_NEAR (aDoc->ExplodeShift(), 0.08, 1e-12) << "0.1001 is near the shift 0.08";
+    // Back together: the tools come back.
+    aDoc->onExplodeViewValueChanged (0.0);
+    EXPECT_EQ (aDoc->ExplodeShift(), 0.0);
+    EXPECT_TRUE (aProps->IsBndBoxEnabled());
+    EXPECT_FALSE (aDoc->MeasurementManager()->IsHidden());
+    // Letting go recomputes the boxes; a reset forgets the helper.
+    aDoc->onExplodeViewValueChanged (3.0);
+    aDoc->onExplodeFinished();
+    aDoc->ResetExplodeHelper();
+    EXPECT_EQ (aDoc->ExplodeShift(), 0.0);
+    aDoc->onExplodeViewValueChanged (0.0);
+    EXPECT_EQ (aDoc->ExplodeShift(), 0.0) << "no helper after the reset";
+    aDoc->TreeModel()->deselectAll();
+}
+
+TEST (TornavellGui_ToolsTest, AUnitChosenInOnePanelIsTheChoiceOfAll)
+{
+    ToolsTest_Doc aFixture;
+    QQmlEngine    anEngine;
+    QQmlComponent aCombo (&anEngine);
+    aCombo.setData ("import QtQuick 2.0\nItem { property int currentIndex: 0; signal updated() }", QUrl());
+    std::vector<QObject*> aBoxes;
+    for (const char* aName : { "lengthUnitsComboBox", "lengthUnitsComboBox", "angleUnitsComboBox" }) {
+        QObject* aBox = aCombo.create();
+        ASSERT_TRUE (aBox) << aCombo.errorString().toStdString();
+        aBox->setObjectName (QString::fromLatin1 (aName));
+        qobject_cast<QQuickItem*> (aBox)->setParentItem (&aFixture.myRoot);
+        aBox->setParent (&aFixture.myRoot);
+        aBoxes.push_back (aBox);
+    }
+    aFixture.myDoc->InitDocument();
+    const auto aSettings = velto::TornavellLib_Settings::Instance();
+    const int  aLength   = aSettings->lengthUnitsMeasure;
+    const int  anAngle   = aSettings->angleUnitsMeasure;
+    aBoxes[0]->setProperty ("currentIndex", 2);
+    QMetaObject::invokeMethod (aBoxes[0], "updated");
+    EXPECT_EQ (aSettings->lengthUnitsMeasure, 2);
+    EXPECT_EQ (aBoxes[1]->property ("currentIndex").toInt(), 2) << "the other panel shows the same unit";
+    EXPECT_EQ (aFixture.myDoc->MeasurementManager()->lengthUnits(), QStringLiteral ("m"));
+    EXPECT_EQ (aFixture.myDoc->PropertiesManager()->Units(), QStringLiteral ("m"));
+    aBoxes[2]->setProperty ("currentIndex", 1);
+    QMetaObject::invokeMethod (aBoxes[2], "updated");
+    EXPECT_EQ (aSettings->angleUnitsMeasure, 1);
+    EXPECT_EQ (aFixture.myDoc->MeasurementManager()->angleUnits(), QStringLiteral ("rad"));
+    // Called without a combo box: the managers read the settings again.
+    aSettings->lengthUnitsMeasure = 1;
+    aFixture.myDoc->onUnitsChanged();
+    EXPECT_EQ (aFixture.myDoc->MeasurementManager()->lengthUnits(), QStringLiteral ("cm"));
+    EXPECT_EQ (aBoxes[1]->property ("currentIndex").toInt(), 2);
+    aSettings->lengthUnitsMeasure = aLength;
+    aSettings->angleUnitsMeasure  = anAngle;
+    aFixture.myDoc->onUnitsChanged();
+    for (QObject* aBox : aBoxes) {
+        delete aBox;
+    }
 }
