@@ -9,6 +9,7 @@
 #include <TornavellGui_Application.hxx>
 #include <TornavellGui_ContextMenu.hxx>
 #include <TornavellGui_Document.hxx>
+#include <TornavellGui_ExportPanelModel.hxx>
 #include <TornavellGui_ExportTask.hxx>
 #include <TornavellGui_Notification.hxx>
 #include <TornavellGui_NotificationManager.hxx>
@@ -51,12 +52,14 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -571,4 +574,40 @@ TEST (TornavellGui_ExportTaskTest, MovedPartsGoOutMovedAndTheModelStays)
     EXPECT_TRUE (aParts[2]->GetChangedLoc().first.IsIdentity());
     aDoc->TreeModel()->deselectAll();
     EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QLatin1Char ('\n')).toStdString();
+}
+
+TEST (TornavellGui_ExportTaskTest, ExportPanelModelNamesAndChoosesFormats)
+{
+    velto::TornavellGui_ExportPanelModel aModel ({ QStringLiteral ("STL files (*.stl)"), QStringLiteral ("Foo files (*.foo)"),
+                                                   QStringLiteral ("CAD Tornavell native files (*.xml)") },
+                                                 QStringLiteral (" files ("), nullptr);
+    QAbstractItemModelTester aTester (&aModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    typedef velto::TornavellGui_ExportPanelModel Model;
+    EXPECT_EQ (aModel.rowCount(), 3);
+    EXPECT_EQ (aModel.Items()[0].FullName(), QStringLiteral ("Stereolithography (*.stl)"));
+    EXPECT_EQ (aModel.data (aModel.index (0), Model::IconTextRole).toString(), QStringLiteral ("STL"));
+    EXPECT_EQ (aModel.data (aModel.index (1), Model::FullNameRole).toString(), QStringLiteral ("Foo (*.foo)"));
+    EXPECT_EQ (aModel.data (aModel.index (1), Model::IconTextRole).toString(), QStringLiteral ("Undef"));
+    EXPECT_EQ (aModel.data (aModel.index (2), Model::IconTextRole).toString(), QStringLiteral ("XML"));
+    EXPECT_EQ (aModel.roleNames().size(), 3);
+    EXPECT_TRUE (aModel.selectedFormatsFilterNames().isEmpty());
+    EXPECT_TRUE (aModel.selectedFormatExporterName().isEmpty());
+    QSignalSpy anIndexSpy (&aModel, &Model::selectedFormatIndexChanged);
+    aModel.setSelectedFormatIndex (-1);
+    EXPECT_EQ (anIndexSpy.size(), 0);
+    aModel.setSelectedFormatIndex (2);
+    EXPECT_EQ (anIndexSpy.size(), 1);
+    EXPECT_EQ (aModel.selectedFormatExporterName(), QStringLiteral ("CAD Tornavell native"));
+    // The role moves the selection without a signal; other roles are not
+    // written.
+    EXPECT_TRUE (aModel.setData (aModel.index (0), true, Model::SelectedRole));
+    EXPECT_EQ (anIndexSpy.size(), 1);
+    EXPECT_EQ (aModel.selectedFormatIndex(), 0);
+    EXPECT_FALSE (aModel.data (aModel.index (2), Model::SelectedRole).toBool());
+    EXPECT_FALSE (aModel.setData (aModel.index (1), QStringLiteral ("x"), Model::FullNameRole));
+    EXPECT_EQ (aModel.selectedFormatsFilterNames(), QStringList ({ QStringLiteral ("STL files (*.stl)") }));
+    QSignalSpy aModeSpy (&aModel, &Model::viewModeChanged);
+    aModel.setViewMode (Model::GridViewMode);
+    aModel.setViewMode (Model::GridViewMode);
+    EXPECT_EQ (aModeSpy.size(), 1);
 }
