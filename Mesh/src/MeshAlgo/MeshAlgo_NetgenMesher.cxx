@@ -47,41 +47,6 @@ namespace internal {
 
 namespace {
 
-//! Netgen's message streams and level during a run: all three streams go
-//! to the log file or nowhere, and are put back afterwards, also when an
-//! exception leaves the run.
-class MeshAlgo_NetgenMesher_Streams
-{
-public:
-    MeshAlgo_NetgenMesher_Streams()
-        : myCout (netgen::mycout), myErr (netgen::myerr), myTest (ngcore::testout)
-    {
-        netgen::printmessage_importance = 0;
-        const char* aPath = std::getenv ("VELTO_NETGEN_LOG_FILE");
-        if (aPath && *aPath) {
-            myLog.reset (new std::ofstream (aPath, std::ios::out | std::ios::app));
-        } else {
-            myLog.reset (new std::ostream (nullptr));
-        }
-        netgen::mycout  = myLog.get();
-        netgen::myerr   = myLog.get();
-        ngcore::testout = myLog.get();
-    }
-
-    ~MeshAlgo_NetgenMesher_Streams()
-    {
-        netgen::mycout  = myCout;
-        netgen::myerr   = myErr;
-        ngcore::testout = myTest;
-    }
-
-private:
-    std::ostream*                 myCout;
-    std::ostream*                 myErr;
-    std::ostream*                 myTest;
-    std::unique_ptr<std::ostream> myLog;
-};
-
 netgen::Point<3> MeshAlgo_NetgenMesher_Point (const gp_Pnt& thePoint)
 {
     return netgen::Point<3> (thePoint.X(), thePoint.Y(), thePoint.Z());
@@ -99,6 +64,49 @@ struct MeshAlgo_NetgenMesher_AFPointInfo
 const double THE_NETGEN_NO_GLOBAL_SIZE = 2e100;
 
 } // namespace
+
+struct MeshAlgo_NetgenMesher::Session::Data
+{
+    Data()
+        : mySilencedOut (std::cout), mySilencedErr (std::cerr),
+          myCout (netgen::mycout), myErr (netgen::myerr), myTest (ngcore::testout)
+    {
+        netgen::printmessage_importance = 0;
+        const char* aPath = std::getenv ("VELTO_NETGEN_LOG_FILE");
+        if (aPath && *aPath) {
+            myLog.reset (new std::ofstream (aPath, std::ios::out | std::ios::app));
+        } else {
+            myLog.reset (new std::ostream (nullptr));
+        }
+        netgen::mycout  = myLog.get();
+        netgen::myerr   = myLog.get();
+        ngcore::testout = myLog.get();
+    }
+
+    ~Data()
+    {
+        netgen::mycout  = myCout;
+        netgen::myerr   = myErr;
+        ngcore::testout = myTest;
+    }
+
+    // Netgen's parameters, streams and level are process-wide, and it also
+    // writes straight to the standard streams.
+    Mesh_NetgenRunLock            myLock;
+    stream_suppressor             mySilencedOut;
+    stream_suppressor             mySilencedErr;
+    std::ostream*                 myCout;
+    std::ostream*                 myErr;
+    std::ostream*                 myTest;
+    std::unique_ptr<std::ostream> myLog;
+};
+
+MeshAlgo_NetgenMesher::Session::Session()
+    : myData (new Data())
+{}
+
+MeshAlgo_NetgenMesher::Session::~Session()
+{}
 
 MeshAlgo_NetgenMesher::MeshAlgo_NetgenMesher (const TopoDS_Shape& theShape)
     : myShape (theShape),
@@ -171,12 +179,7 @@ void MeshAlgo_NetgenMesher::SetParameters (const MeshAlgo_NetgenFactory::Paramet
 
 bool MeshAlgo_NetgenMesher::Compute()
 {
-    // Netgen's parameters, streams and level are process-wide, and it also
-    // writes straight to the standard streams.
-    const Mesh_NetgenRunLock            aLock;
-    const stream_suppressor             anOut (std::cout);
-    const stream_suppressor             anErr (std::cerr);
-    const MeshAlgo_NetgenMesher_Streams aStreams;
+    const Session aSession;
     if (!myMeshingParameters) {
         SetParameters (myParameters);
     }
@@ -212,7 +215,7 @@ bool MeshAlgo_NetgenMesher::ComputeStaged()
     Base_ProgressScope aLastScope (aScope, 10.f);
     const std::vector<TopoDS_Face> aFaces = FacesByDescriptor();
     Convert (aFaces);
-    const bool aFacesMeshed = CheckFaces (aFaces);
+    const bool aFacesMeshed = CheckFaces (aFaces, "Netgen");
     if (!myParameters.myIsVolumeMesh) {
         return true;
     }
@@ -228,7 +231,12 @@ bool MeshAlgo_NetgenMesher::ComputeStaged()
     return CheckVolume (aMeshed);
 }
 
-bool MeshAlgo_NetgenMesher::CheckFaces (const std::vector<TopoDS_Face>& theFaces) const
+bool MeshAlgo_NetgenMesher::CheckFaces (const char* theMesher) const
+{
+    return CheckFaces (FacesByDescriptor(), theMesher);
+}
+
+bool MeshAlgo_NetgenMesher::CheckFaces (const std::vector<TopoDS_Face>& theFaces, const char* theMesher) const
 {
     const Mesh_SMDSImpl& aData = *myData.Impl();
     int anEmpty = 0;
@@ -239,7 +247,7 @@ bool MeshAlgo_NetgenMesher::CheckFaces (const std::vector<TopoDS_Face>& theFaces
         }
     }
     if (anEmpty > 0) {
-        VELTO_LOG_WARNING ("Netgen mesher: " << anEmpty << " of " << theFaces.size() << " faces could not be meshed");
+        VELTO_LOG_WARNING (theMesher << " mesher: " << anEmpty << " of " << theFaces.size() << " faces could not be meshed");
     }
     return anEmpty == 0;
 }
@@ -260,54 +268,9 @@ void MeshAlgo_NetgenMesher::Prepare()
     aScope.SetRange (0.f, 100.f);
     {
         Base_ProgressScope aMapScope (aScope, 5.f);
-        for (TopExp_Explorer anExp (myShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
-            myFaces.Add (anExp.Current());
-        }
+        PrepareMaps();
         if (myFaces.IsEmpty()) {
             return;
-        }
-        myFaceData.resize (static_cast<size_t> (myFaces.Extent()));
-
-        for (TopExp_Explorer aFaceExp (myShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next()) {
-            for (TopExp_Explorer anEdgeExp (aFaceExp.Current(), TopAbs_EDGE); anEdgeExp.More(); anEdgeExp.Next()) {
-                int anIndex = myEdges.FindIndex (anEdgeExp.Current());
-                if (anIndex == 0) {
-                    anIndex = myEdges.Add (anEdgeExp.Current(), NCollection_List<TopoDS_Shape> (myAllocator));
-                }
-                myEdges.ChangeFromIndex (anIndex).Append (aFaceExp.Current());
-            }
-        }
-        for (TopExp_Explorer anEdgeExp (myShape, TopAbs_EDGE, TopAbs_FACE); anEdgeExp.More(); anEdgeExp.Next()) {
-            if (!myEdges.Contains (anEdgeExp.Current())) {
-                myEdges.Add (anEdgeExp.Current(), NCollection_List<TopoDS_Shape> (myAllocator));
-            }
-        }
-
-        myVolumeMesh = std::allocate_shared<Mesh_NetgenMeshDS> (Base_Allocator<Mesh_NetgenMeshDS>());
-        myVolumeMesh->Impl()->myMesh = std::make_shared<netgen::Mesh>();
-        netgen::Mesh& aMesh = *NetgenMesh();
-        aMesh.geomtype = netgen::Mesh::GEOM_OCC;
-        aMesh.SetGlobalH (myMeshingParameters->maxh);
-        aMesh.SetMinimalH (myMeshingParameters->minh);
-
-        Bnd_Box aBox;
-        BRepBndLib::Add (myShape, aBox, true);
-        double aXMin = 0., aYMin = 0., aZMin = 0., aXMax = 0., aYMax = 0., aZMax = 0.;
-        if (!aBox.IsVoid()) {
-            aBox.Get (aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
-        }
-        const double aGap = std::sqrt (aBox.IsVoid() ? 0. : aBox.SquareExtent()) / 10.;
-        aMesh.SetLocalH (netgen::Point<3> (aXMin - aGap, aYMin - aGap, aZMin - aGap),
-                         netgen::Point<3> (aXMax + aGap, aYMax + aGap, aZMax + aGap), myParameters.myGrading);
-
-        for (int f = 1; f <= myFaces.Extent(); ++f) {
-            aMesh.AddFaceDescriptor (netgen::FaceDescriptor (f, 1, 0, 0));
-            myVolumeMesh->Impl()->SetFaceDescriptorIndex (TopoDS::Face (myFaces (f)), f);
-            double aMaxH = myMeshingParameters->maxh;
-            if (myParameters.myLocRelMaxSize > 0.) {
-                aMaxH = std::min (aMaxH, myParameters.myLocRelMaxSize * mySizes->BBDiag (myFaces (f), false));
-            }
-            myFaceData.at (static_cast<size_t> (f - 1)).myMaxH = aMaxH;
         }
     }
     {
@@ -328,6 +291,64 @@ void MeshAlgo_NetgenMesher::Prepare()
         ConstrainFace (f, aH);
         ConstrainClosedFaceEdges (f);
     }
+}
+
+void MeshAlgo_NetgenMesher::PrepareMaps()
+{
+    for (TopExp_Explorer anExp (myShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        myFaces.Add (anExp.Current());
+    }
+    if (myFaces.IsEmpty()) {
+        return;
+    }
+    myFaceData.resize (static_cast<size_t> (myFaces.Extent()));
+
+    for (TopExp_Explorer aFaceExp (myShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next()) {
+        for (TopExp_Explorer anEdgeExp (aFaceExp.Current(), TopAbs_EDGE); anEdgeExp.More(); anEdgeExp.Next()) {
+            int anIndex = myEdges.FindIndex (anEdgeExp.Current());
+            if (anIndex == 0) {
+                anIndex = myEdges.Add (anEdgeExp.Current(), NCollection_List<TopoDS_Shape> (myAllocator));
+            }
+            myEdges.ChangeFromIndex (anIndex).Append (aFaceExp.Current());
+        }
+    }
+    for (TopExp_Explorer anEdgeExp (myShape, TopAbs_EDGE, TopAbs_FACE); anEdgeExp.More(); anEdgeExp.Next()) {
+        if (!myEdges.Contains (anEdgeExp.Current())) {
+            myEdges.Add (anEdgeExp.Current(), NCollection_List<TopoDS_Shape> (myAllocator));
+        }
+    }
+
+    myVolumeMesh = std::allocate_shared<Mesh_NetgenMeshDS> (Base_Allocator<Mesh_NetgenMeshDS>());
+    myVolumeMesh->Impl()->myMesh = std::make_shared<netgen::Mesh>();
+    netgen::Mesh& aMesh = *NetgenMesh();
+    aMesh.geomtype = netgen::Mesh::GEOM_OCC;
+    aMesh.SetGlobalH (myMeshingParameters->maxh);
+    aMesh.SetMinimalH (myMeshingParameters->minh);
+
+    Bnd_Box aBox;
+    BRepBndLib::Add (myShape, aBox, true);
+    double aXMin = 0., aYMin = 0., aZMin = 0., aXMax = 0., aYMax = 0., aZMax = 0.;
+    if (!aBox.IsVoid()) {
+        aBox.Get (aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
+    }
+    const double aGap = std::sqrt (aBox.IsVoid() ? 0. : aBox.SquareExtent()) / 10.;
+    aMesh.SetLocalH (netgen::Point<3> (aXMin - aGap, aYMin - aGap, aZMin - aGap),
+                     netgen::Point<3> (aXMax + aGap, aYMax + aGap, aZMax + aGap), myParameters.myGrading);
+
+    for (int f = 1; f <= myFaces.Extent(); ++f) {
+        aMesh.AddFaceDescriptor (netgen::FaceDescriptor (f, 1, 0, 0));
+        myVolumeMesh->Impl()->SetFaceDescriptorIndex (TopoDS::Face (myFaces (f)), f);
+        double aMaxH = myMeshingParameters->maxh;
+        if (myParameters.myLocRelMaxSize > 0.) {
+            aMaxH = std::min (aMaxH, myParameters.myLocRelMaxSize * mySizes->BBDiag (myFaces (f), false));
+        }
+        myFaceData.at (static_cast<size_t> (f - 1)).myMaxH = aMaxH;
+    }
+}
+
+void MeshAlgo_NetgenMesher::RestrictLocalH (const gp_Pnt& thePoint, double theH)
+{
+    NetgenMesh()->RestrictLocalH (MeshAlgo_NetgenMesher_Point (thePoint), theH);
 }
 
 double MeshAlgo_NetgenMesher::MinMaxH (const NCollection_List<TopoDS_Shape>& theFaces) const
@@ -672,7 +693,11 @@ void MeshAlgo_NetgenMesher::MeshEdges()
             continue;
         }
         EdgeInfo& anInfo = anInfos.emplace (anEdge, EdgeInfo (aLocal)).first->second;
-        DivideEdge (anEdge, anInfo);
+        if (myDivider) {
+            myDivider (anEdge, anInfo);
+        } else {
+            DivideEdge (anEdge, anInfo);
+        }
     }
 
     netgen::Mesh& aMesh = *NetgenMesh();
@@ -995,7 +1020,7 @@ bool MeshAlgo_NetgenMesher::NetgenCompute()
         }
     }
     Convert (aFaces);
-    const bool aFacesMeshed = CheckFaces (aFaces);
+    const bool aFacesMeshed = CheckFaces (aFaces, "Netgen");
     return !myParameters.myIsVolumeMesh || CheckVolume (aFacesMeshed && aVolumeMeshed);
 }
 

@@ -14,10 +14,12 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class BRepLProp_SLProps;
+class gp_Pnt;
 class gp_Pnt2d;
 
 namespace netgen {
@@ -74,6 +76,26 @@ public:
     typedef NCollection_IndexedMap<TopoDS_Shape, TopTools_ShapeMapHasher>                         ShapeMap;
     typedef NCollection_IndexedDataMap<TopoDS_Shape, NCollection_List<TopoDS_Shape>, TopTools_ShapeMapHasher> EdgeMap;
     typedef std::vector<FaceData, NCollection_StdAllocator<FaceData>>                             FaceDataVector;
+    typedef std::function<void (const TopoDS_Edge&, EdgeInfo&)>                                   EdgeDivider;
+
+    //! What a run of Netgen's meshers needs of the process while it lasts:
+    //! the process-wide Netgen lock, both standard streams silenced, and
+    //! Netgen's message streams (at level 0) sent to the file
+    //! VELTO_NETGEN_LOG_FILE names (appended) or nowhere; all put back at
+    //! the end, also when an exception leaves the run.
+    class VELTO_EXPORT Session
+    {
+    public:
+        Session();
+        ~Session();
+
+        Session (const Session&) = delete;
+        Session& operator= (const Session&) = delete;
+
+    private:
+        struct Data;
+        std::unique_ptr<Data> myData;
+    };
 
     //! Default parameters, no Netgen objects yet; reads the native setting.
     explicit MeshAlgo_NetgenMesher (const TopoDS_Shape& theShape);
@@ -90,6 +112,24 @@ public:
     //! Maps, Netgen mesh with face descriptors, per-face maximum sizes and the
     //! local size field. Stops after the face map for a shape without faces.
     void Prepare();
+
+    //! The first step of Prepare: the maps, the Netgen mesh with its face
+    //! descriptors and the per-face maximum sizes, without restrictions of
+    //! the local size.
+    void PrepareMaps();
+
+    //! Replaces the division of edges from the local mesh size.
+    void SetEdgeDivider (const EdgeDivider& theDivider) { myDivider = theDivider; }
+
+    //! Lowers the local mesh size at thePoint to theH (after PrepareMaps).
+    void RestrictLocalH (const gp_Pnt& thePoint, double theH);
+
+    //! Sets a face's maximum element size (after PrepareMaps).
+    void SetFaceMaxH (int theFaceIndex, double theH) { myFaceData.at (static_cast<size_t> (theFaceIndex - 1)).myMaxH = theH; }
+
+    //! After Convert: logs one warning with the number of faces that got no
+    //! triangles, under theMesher's name; true when there are none.
+    bool CheckFaces (const char* theMesher) const;
 
     void MeshVertices();
     void MeshEdges();
@@ -158,7 +198,7 @@ private:
     void Convert (const std::vector<TopoDS_Face>& theFaces);
 
     //! Faces without triangles get a warning; true when there are none.
-    bool CheckFaces (const std::vector<TopoDS_Face>& theFaces) const;
+    bool CheckFaces (const std::vector<TopoDS_Face>& theFaces, const char* theMesher) const;
 
     //! Whether the tetrahedra asked for were made (else logged).
     bool CheckVolume (bool theMeshed) const;
@@ -177,6 +217,7 @@ private:
     std::shared_ptr<Mesh_ShapeSizeProvider>    mySizes;
     std::shared_ptr<Mesh_NetgenMeshDS>         myVolumeMesh;
     bool                                       myIsNative;
+    EdgeDivider                                myDivider;
 };
 
 } // namespace internal
