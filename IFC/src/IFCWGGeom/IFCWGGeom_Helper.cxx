@@ -45,11 +45,13 @@ boost::intrusive_ptr<IFC4Schema_IfcAxis2Placement3D> IFCWGGeom_Helper::DefaultAx
     if (theIsNew) {
         return aMake();
     }
-    // Built once and only read afterwards: writers on several threads share it.
-    static std::once_flag                                       aFlag;
-    static boost::intrusive_ptr<IFC4Schema_IfcAxis2Placement3D> aShared;
-    std::call_once (aFlag, [&] { aShared = aMake(); });
-    return aShared;
+    // Built once and only read afterwards: writers on several threads share
+    // it. Never released: entities are freed through a list that belongs to
+    // the thread, which is gone when the process's statics are destroyed.
+    static std::once_flag                                        aFlag;
+    static boost::intrusive_ptr<IFC4Schema_IfcAxis2Placement3D>* aShared = nullptr;
+    std::call_once (aFlag, [&] { aShared = new boost::intrusive_ptr<IFC4Schema_IfcAxis2Placement3D> (aMake()); });
+    return *aShared;
 }
 
 boost::intrusive_ptr<IFC4Schema_IfcCartesianPoint> IFCWGGeom_Helper::ConvertPoint (const gp_Pnt& thePoint, double theCoef)

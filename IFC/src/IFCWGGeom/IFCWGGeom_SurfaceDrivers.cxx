@@ -27,6 +27,8 @@
 #include <gp_Pnt2d.hxx>
 #include <gp_Vec2d.hxx>
 
+#include <algorithm>
+
 namespace velto {
 namespace internal {
 
@@ -305,8 +307,13 @@ void IFCWG_TransientDriver<Geom_SurfaceOfLinearExtrusion>::DoPaste (const openca
     if (!L::FaceBounds (theSource, theContext, aUMin, aVMin, aUMax, aVMax, aGap)) {
         return;
     }
+    const opencascade::handle<Geom_Surface> aSurface = opencascade::handle<Geom_Surface>::DownCast (theSource);
+    // A face's box reaches a gap beyond its pcurves, which the kernel
+    // refuses to trim a bounded profile to.
+    double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+    aSurface->Bounds (aU1, aU2, aV1, aV2);
     const opencascade::handle<Geom_RectangularTrimmedSurface> aTrimmed = new Geom_RectangularTrimmedSurface (
-        opencascade::handle<Geom_Surface>::DownCast (theSource), aUMin, aUMax, aVMin, aVMax, true, true);
+        aSurface, std::max (aUMin, aU1), std::min (aUMax, aU2), aVMin, aVMax, true, true);
     L::PasteBSplineForm (theSource, aTrimmed, theObject, *theContext.Generator());
 }
 
@@ -326,7 +333,7 @@ void IFCWG_TransientDriver<Geom_SurfaceOfRevolution>::DoPaste (const opencascade
     // One full turn; along the profile only as far as the face reaches when
     // the profile runs beyond it (a revolved infinite line).
     const opencascade::handle<Geom_RectangularTrimmedSurface> aTrimmed =
-        aV2 - aVMax > aGap ? new Geom_RectangularTrimmedSurface (aSurface, 0., 2. * M_PI, aVMin, aVMax, true, true)
+        aV2 - aVMax > aGap ? new Geom_RectangularTrimmedSurface (aSurface, 0., 2. * M_PI, std::max (aVMin, aV1), aVMax, true, true)
                            : new Geom_RectangularTrimmedSurface (aSurface, 0., 2. * M_PI, true, true);
     L::PasteBSplineForm (theSource, aTrimmed, theObject, *theContext.Generator());
 }
