@@ -7,6 +7,16 @@
 #include <IFCTestText.hxx>
 
 #include <IFC_Writer.hxx>
+#include <OBJ_Reader.hxx>
+#include <STEP_Reader.hxx>
+
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Layer.hxx>
 
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Model.hxx>
@@ -17,6 +27,14 @@
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Pln.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -36,6 +54,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace IFC_WriterBRepTestLocal {
@@ -182,6 +201,193 @@ TEST (IFC_WriterBRep, SolidsReadBackToTheirVolumes)
         for (size_t i = 0; i < 6; ++i) {
             EXPECT_NEAR (aMesh.Box[i] * 1000., aMeasure.Box[i], 0.01 * aMeasure.Diagonal) << aCase.Name << " " << i;
         }
+    }
+}
+
+//! The record of each number ("#12" -> "#12=IFC...;"), and the numbers in
+//! a record in order.
+std::map<std::string, std::string> Records (const std::string& theText)
+{
+    std::map<std::string, std::string> aRecords;
+    std::istringstream                 aLines (theText);
+    for (std::string aLine; std::getline (aLines, aLine);) {
+        const size_t anEqual = aLine.find ('=');
+        if (!aLine.empty() && aLine[0] == '#' && anEqual != std::string::npos) {
+            aRecords[aLine.substr (0, anEqual)] = aLine;
+        }
+    }
+    return aRecords;
+}
+
+// One part of every body kind: one shape representation per kind in the
+// kinds' order; the sheet's shell before its loose faces, each loose face
+// an open shell; a wire as a composite curve whose reversed edge runs
+// against its curve; an edge without a curve left out with its message
+// under the part's name; the vertex as a point. The part's colour reaches
+// the solid, the sheet and, as a curve style, the wireframe, not the point;
+// the part's layers list every item but the body that is itself on one of
+// them; a layer of a body alone is not written.
+TEST (IFC_WriterBRep, BodiesOfEveryKind)
+{
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aShape;
+    aBuilder.MakeCompound (aShape);
+    const TopoDS_Shape aSolid = BRepPrimAPI_MakeBox (10., 10., 10.).Shape();
+    aBuilder.Add (aShape, aSolid);
+    // A sheet: a shell of one face and two loose faces.
+    const auto aSquare = [] (double theZ) {
+        return BRepBuilderAPI_MakeFace (gp_Pln (gp_Pnt (0., 0., theZ), gp_Dir (0., 0., 1.)), 0., 5., 0., 5.).Face();
+    };
+    TopoDS_Shell aShell;
+    aBuilder.MakeShell (aShell);
+    aBuilder.Add (aShell, aSquare (20.));
+    aBuilder.Add (aShape, aShell);
+    aBuilder.Add (aShape, aSquare (30.));
+    aBuilder.Add (aShape, aSquare (40.));
+    // A wire of two edges, the second reversed, and one edge without curve.
+    const TopoDS_Edge anAB = BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 50.), gp_Pnt (10., 0., 50.)).Edge();
+    const TopoDS_Edge aCB = BRepBuilderAPI_MakeEdge (gp_Pnt (10., 10., 50.), gp_Pnt (10., 0., 50.)).Edge();
+    TopoDS_Edge       aCurveless;
+    aBuilder.MakeEdge (aCurveless);
+    TopoDS_Wire aWire;
+    aBuilder.MakeWire (aWire);
+    aBuilder.Add (aWire, anAB);
+    aBuilder.Add (aWire, aCB.Reversed());
+    aBuilder.Add (aWire, aCurveless);
+    aBuilder.Add (aShape, aWire);
+    aBuilder.Add (aShape, BRepBuilderAPI_MakeVertex (gp_Pnt (1., 2., 60.)).Vertex());
+
+    velto::ModelData_BRepRepresentation aRep (aShape);
+    const velto::ModelData_BodyList&    aBodies = aRep.Get();
+    ASSERT_EQ (aBodies.Size(), 4u);
+    velto::ModelData_Layer aLayerA (Base_UTF16String ("A")), aLayerB (Base_UTF16String ("B")), aLayerC (Base_UTF16String ("C"));
+    for (size_t i = 0; i < aBodies.Size(); ++i) {
+        const velto::ModelData_Body& aBody = aBodies.Element (i);
+        if (aBody.BodyType() == velto::ModelData_BT_Solid) {
+            aRep.AddToLayer (aBody, aLayerB);
+        } else if (aBody.BodyType() == velto::ModelData_BT_Sheet) {
+            aRep.AddToLayer (aBody, aLayerC);
+        }
+    }
+    velto::ModelData_Part aPart (aRep, Base_UTF16String ("Kinds"));
+    aPart.SetAppearance (velto::ModelData_Appearance (velto::ModelData_Color (0., 0., 1.)));
+    aLayerA.Add (aPart);
+    aLayerB.Add (aPart);
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (aPart);
+
+    velto::IFC_Writer     aWriter;
+    VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+    ASSERT_TRUE (aWriter.Transfer (aModel));
+    EXPECT_EQ (aLog.Count ("Kinds: Edge does not have 3D curve"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Lines().size(), 1u) << aLog.All();
+    std::ostringstream aStream;
+    ASSERT_TRUE (aWriter.WriteFile (aStream));
+    const std::string aText = aStream.str();
+
+    size_t aLast = 0;
+    for (const char* aType : { "'Body','AdvancedBrep'", "'Body','SurfaceModel'", "'Body','GeometricSet'", "'Body','PointCloud'" }) {
+        EXPECT_EQ (Count (aText, aType), 1u) << aType;
+        EXPECT_GT (aText.find (aType), aLast) << aType;
+        aLast = aText.find (aType);
+    }
+    EXPECT_EQ (Count (aText, "=IFCSHELLBASEDSURFACEMODEL("), 1u);
+    EXPECT_EQ (Count (aText, "=IFCOPENSHELL("), 3u);
+    EXPECT_EQ (Count (aText, "=IFCCOMPOSITECURVE("), 1u);
+    EXPECT_EQ (Count (aText, "=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,"), 1u);
+    EXPECT_EQ (Count (aText, "=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.F.,"), 1u);
+    EXPECT_NE (aText.find ("=IFCCARTESIANPOINT((1.0,2.0,60.0));"), std::string::npos);
+    // The surface model's boundaries: the shell (of the first square) first.
+    const auto        aRecords = Records (aText);
+    const std::string aModelRecord = aText.substr (aText.find ("=IFCSHELLBASEDSURFACEMODEL(("));
+    EXPECT_EQ (Count (aModelRecord.substr (0, aModelRecord.find (';')), "#"), 3u) << aModelRecord;
+
+    // Styles: the solid, the sheet, the wireframe's set and its curve; one
+    // curve style.
+    EXPECT_EQ (Count (aText, "=IFCSTYLEDITEM("), 4u);
+    EXPECT_EQ (Count (aText, "=IFCCURVESTYLE("), 1u);
+    // Layers: A holds all four items, B all but the solid, C nothing.
+    for (const auto& aLayer : { std::make_pair ("'A'", 4u), std::make_pair ("'B'", 3u) }) {
+        const size_t aPos = aText.find (std::string ("=IFCPRESENTATIONLAYERWITHSTYLE(") + aLayer.first);
+        ASSERT_NE (aPos, std::string::npos) << aLayer.first;
+        const std::string aRecord = aText.substr (aPos, aText.find (';', aPos) - aPos);
+        EXPECT_EQ (Count (aRecord, "#"), aLayer.second) << aRecord;
+    }
+    EXPECT_EQ (Count (aText, "=IFCPRESENTATIONLAYERWITHSTYLE("), 2u);
+    EXPECT_EQ (Count (aText, "=IFCPRESENTATIONLAYERWITHSTYLE('C'"), 0u);
+}
+
+//! Parts and assemblies below a model's roots, by occurrence.
+struct Occurrences : velto::ModelData_Model::VoidElementVisitor
+{
+    void operator() (const velto::ModelData_Part& thePart) override
+    {
+        ++Parts;
+        Names.insert (thePart.Name().ToUTF8().Data());
+    }
+    bool VisitEnter (const velto::ModelData_Assembly&) override
+    {
+        ++Assemblies;
+        return true;
+    }
+    size_t                Parts = 0;
+    size_t                Assemblies = 0;
+    std::set<std::string> Names;
+};
+
+// Files read by the kit's readers and written as IFC4: web-ifc reads each
+// as IFC4 with one project and one building, a proxy per part occurrence,
+// an element assembly per assembly occurrence (the model's own assembly
+// around a root instance among them) and the parts' names; every B-rep body
+// is written as B-rep, every polygonal set as a faceted B-rep or surface
+// model.
+TEST (IFC_WriterBRep, FilesOfOtherFormats)
+{
+    struct Case
+    {
+        const char* Path;
+        bool        IsStep;
+    };
+    for (const Case& aCase : { Case { "step/as1-oc-214-mat.stp", true }, Case { "step/screw.step", true },
+                               Case { "step/PQFP-240_32.1x32.1mm_P0.5mm.step", true }, Case { "step/bug24283_spheres.stp", true },
+                               Case { "obj/spider.obj", false }, Case { "obj/WusonOBJ.obj", false } }) {
+        SCOPED_TRACE (aCase.Path);
+        velto::ModelData_Model aModel;
+        const Base_UTF16String aPath (VeltoTest::DataPath (aCase.Path).c_str());
+        if (aCase.IsStep) {
+            velto::STEP_Reader aReader;
+            ASSERT_TRUE (aReader.ReadFile (aPath) && aReader.Transfer (aModel));
+        } else {
+            velto::OBJ_Reader aReader;
+            ASSERT_TRUE (aReader.ReadFile (aPath) && aReader.Transfer (aModel));
+        }
+        Occurrences anOccurrences;
+        aModel.Accept (anOccurrences);
+        velto::IFC_Writer aWriter;
+        aWriter.Parameters().WritePolyRepresentation() = !aCase.IsStep;
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+        ASSERT_TRUE (aWriter.Transfer (aModel));
+        EXPECT_EQ (aLog.Lines().size(), 0u) << aLog.All();
+        const std::string aFile = VeltoTest::TempDir() + "/model.ifc";
+        ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aFile.c_str())));
+        const std::string aText = ReadAll (aFile);
+        EXPECT_EQ (Count (aText, "=IFCPROJECT("), 1u);
+        EXPECT_EQ (Count (aText, "=IFCBUILDING("), 1u);
+        EXPECT_EQ (Count (aText, "=IFCBUILDINGELEMENTPROXY("), anOccurrences.Parts);
+        EXPECT_EQ (Count (aText, "=IFCELEMENTASSEMBLY("), anOccurrences.Assemblies);
+        if (aCase.IsStep) {
+            EXPECT_GE (Count (aText, "'Body','AdvancedBrep'"), 1u);
+        } else {
+            EXPECT_GE (Count (aText, "'Body','FacetedBRep'") + Count (aText, "'Body','SurfaceModel'"), 1u);
+        }
+        const IFCTest::Run aRun = IFCTest::Oracle ("structure '" + aFile + "'");
+        ASSERT_EQ (aRun.Status, 0) << aRun.Output.substr (0, 2000);
+        for (const std::string& aName : anOccurrences.Names) {
+            EXPECT_NE (aRun.Output.find (aName), std::string::npos) << aName;
+        }
+        const IFCTest::Run aRecords = IFCTest::Oracle ("records '" + aFile + "'");
+        ASSERT_EQ (aRecords.Status, 0) << aRecords.Output.substr (0, 2000);
+        EXPECT_EQ (aRecords.Output.substr (0, 12), "schema IFC4\n");
     }
 }
 
