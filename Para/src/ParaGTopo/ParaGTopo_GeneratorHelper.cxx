@@ -1,15 +1,23 @@
 #include <ParaGTopo_GeneratorHelper.hxx>
 
+#include <GGeom_BCURVEDriver.hxx>
+#include <GGeom_BSURFACEDriver.hxx>
+#include <GGeom_CHARTDriver.hxx>
 #include <GGeom_CIRCLEDriver.hxx>
 #include <GGeom_CONEDriver.hxx>
 #include <GGeom_CYLINDERDriver.hxx>
 #include <GGeom_ELLIPSEDriver.hxx>
 #include <GGeom_LIMITDriver.hxx>
 #include <GGeom_LINEDriver.hxx>
+#include <GGeom_OFFSETSURFDriver.hxx>
 #include <GGeom_PLANEDriver.hxx>
 #include <GGeom_POINTDriver.hxx>
+#include <GGeom_SPCURVEDriver.hxx>
 #include <GGeom_SPHEREDriver.hxx>
+#include <GGeom_SPUNSURFDriver.hxx>
+#include <GGeom_SWEPTSURFDriver.hxx>
 #include <GGeom_TORUSDriver.hxx>
+#include <GGeom_TRIMMEDCURVEDriver.hxx>
 #include <GTopo_BODYDriver.hxx>
 #include <GTopo_EDGEDriver.hxx>
 #include <GTopo_FACEDriver.hxx>
@@ -68,12 +76,20 @@ const boost::shared_ptr<ParaGTopo_GeneratorHelper::Traits::DriverMapType>& ParaG
         ParaGTopo_GeneratorHelper_Bind<GGeom_LINEDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_CIRCLEDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_ELLIPSEDriver> (*aTable);
+        ParaGTopo_GeneratorHelper_Bind<GGeom_BCURVEDriver> (*aTable);
+        ParaGTopo_GeneratorHelper_Bind<GGeom_TRIMMEDCURVEDriver> (*aTable);
+        ParaGTopo_GeneratorHelper_Bind<GGeom_CHARTDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_LIMITDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_PLANEDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_CYLINDERDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_CONEDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_SPHEREDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_TORUSDriver> (*aTable);
+        ParaGTopo_GeneratorHelper_Bind<GGeom_SPUNSURFDriver> (*aTable);
+        ParaGTopo_GeneratorHelper_Bind<GGeom_SWEPTSURFDriver> (*aTable);
+        ParaGTopo_GeneratorHelper_Bind<GGeom_OFFSETSURFDriver> (*aTable);
+        ParaGTopo_GeneratorHelper_Bind<GGeom_BSURFACEDriver> (*aTable);
+        ParaGTopo_GeneratorHelper_Bind<GGeom_SPCURVEDriver> (*aTable);
         return aTable;
     }();
     return THE_TABLE;

@@ -22,6 +22,8 @@
 #include <ModelData_Shape.hxx>
 
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_ListOfStatus.hxx>
+#include <BRepCheck_Result.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <GProp_GProps.hxx>
@@ -94,6 +96,32 @@ inline double Area (const TopoDS_Shape& theShape)
 inline bool IsValid (const TopoDS_Shape& theShape)
 {
     return !theShape.IsNull() && BRepCheck_Analyzer (theShape).IsValid();
+}
+
+//! The kinds of the sub-shapes the kernel's checker finds fault with and
+//! its first complaint about each, for failure messages.
+inline std::string Problems (const TopoDS_Shape& theShape)
+{
+    std::ostringstream         aText;
+    BRepCheck_Analyzer         anAnalyzer (theShape);
+    const TopAbs_ShapeEnum     aKinds[] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_WIRE, TopAbs_FACE, TopAbs_SHELL, TopAbs_SOLID};
+    for (const TopAbs_ShapeEnum aKind : aKinds) {
+        TopTools_IndexedMapOfShape aMap;
+        TopExp::MapShapes (theShape, aKind, aMap);
+        for (int i = 1; i <= aMap.Extent(); ++i) {
+            const opencascade::handle<BRepCheck_Result>& aResult = anAnalyzer.Result (aMap (i));
+            if (aResult.IsNull()) {
+                continue;
+            }
+            for (aResult->InitContextIterator(); aResult->MoreShapeInContext(); aResult->NextShapeInContext()) {
+                const BRepCheck_ListOfStatus& aList = aResult->StatusOnShape();
+                if (!aList.IsEmpty() && aList.First() != BRepCheck_NoError) {
+                    aText << TopAbs::ShapeTypeToString (aKind) << " " << i << ": " << static_cast<int> (aList.First()) << "; ";
+                }
+            }
+        }
+    }
+    return aText.str();
 }
 
 //! The colour the representation gives a sub-shape; false without one.
