@@ -1,12 +1,15 @@
 #include <ParaGTopo_GeneratorHelper.hxx>
 
 #include <GGeom_BCURVEDriver.hxx>
+#include <GGeom_BLENDBOUNDDriver.hxx>
+#include <GGeom_BLENDEDEDGEDriver.hxx>
 #include <GGeom_BSURFACEDriver.hxx>
 #include <GGeom_CHARTDriver.hxx>
 #include <GGeom_CIRCLEDriver.hxx>
 #include <GGeom_CONEDriver.hxx>
 #include <GGeom_CYLINDERDriver.hxx>
 #include <GGeom_ELLIPSEDriver.hxx>
+#include <GGeom_INTERSECTIONDriver.hxx>
 #include <GGeom_LIMITDriver.hxx>
 #include <GGeom_LINEDriver.hxx>
 #include <GGeom_OFFSETSURFDriver.hxx>
@@ -78,6 +81,7 @@ const boost::shared_ptr<ParaGTopo_GeneratorHelper::Traits::DriverMapType>& ParaG
         ParaGTopo_GeneratorHelper_Bind<GGeom_ELLIPSEDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_BCURVEDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_TRIMMEDCURVEDriver> (*aTable);
+        ParaGTopo_GeneratorHelper_Bind<GGeom_INTERSECTIONDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_CHARTDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_LIMITDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_PLANEDriver> (*aTable);
@@ -87,6 +91,8 @@ const boost::shared_ptr<ParaGTopo_GeneratorHelper::Traits::DriverMapType>& ParaG
         ParaGTopo_GeneratorHelper_Bind<GGeom_TORUSDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_SPUNSURFDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_SWEPTSURFDriver> (*aTable);
+        ParaGTopo_GeneratorHelper_Bind<GGeom_BLENDBOUNDDriver> (*aTable);
+        ParaGTopo_GeneratorHelper_Bind<GGeom_BLENDEDEDGEDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_OFFSETSURFDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_BSURFACEDriver> (*aTable);
         ParaGTopo_GeneratorHelper_Bind<GGeom_SPCURVEDriver> (*aTable);
