@@ -220,13 +220,20 @@ bool MeshAlgo_NetgenMesher::ComputeStaged()
         return true;
     }
     netgen::Mesh& aMesh = *NetgenMesh();
-    // Without every face a closed surface cannot be filled.
-    bool aMeshed = aFacesMeshed && netgen::MeshVolume (*myMeshingParameters, aMesh) == netgen::MESHING3_OK;
-    if (aMeshed) {
-        netgen::RemoveIllegalElements (aMesh);
-        if (myMeshingParameters->optsteps3d > 0) {
-            aMeshed = netgen::OptimizeVolume (*myMeshingParameters, aMesh) == netgen::MESHING3_OK;
+    // Without every face a closed surface cannot be filled; a surface Netgen
+    // finds inconsistent (not closed) makes it throw.
+    bool aMeshed = aFacesMeshed;
+    try {
+        aMeshed = aMeshed && netgen::MeshVolume (*myMeshingParameters, aMesh) == netgen::MESHING3_OK;
+        if (aMeshed) {
+            netgen::RemoveIllegalElements (aMesh);
+            if (myMeshingParameters->optsteps3d > 0) {
+                aMeshed = netgen::OptimizeVolume (*myMeshingParameters, aMesh) == netgen::MESHING3_OK;
+            }
         }
+    } catch (const std::exception& theError) {
+        VELTO_LOG_ERROR ("Netgen mesher: " << theError.what());
+        aMeshed = false;
     }
     return CheckVolume (aMeshed);
 }
@@ -999,9 +1006,17 @@ bool MeshAlgo_NetgenMesher::NetgenCompute()
         Base_ProgressScope aStepScope (aScope, aStep.myWeight);
         netgen::mparam.perfstepsstart = aStep.myFirst;
         netgen::mparam.perfstepsend   = aStep.myLast;
-        const int aResult = netgen::OCCGenerateMesh (aGeometry, aMesh, netgen::mparam);
-        if (aStep.myFirst == netgen::MESHCONST_MESHVOLUME && aResult != 0) {
+        if (aStep.myFirst < netgen::MESHCONST_MESHVOLUME) {
+            netgen::OCCGenerateMesh (aGeometry, aMesh, netgen::mparam);
+            continue;
+        }
+        try {
+            aVolumeMeshed = netgen::OCCGenerateMesh (aGeometry, aMesh, netgen::mparam) == 0;
+        } catch (const std::exception& theError) {
+            VELTO_LOG_ERROR ("Netgen mesher: " << theError.what());
             aVolumeMeshed = false;
+        }
+        if (!aVolumeMeshed) {
             break;
         }
     }
