@@ -2,7 +2,12 @@
 // writers: the model's structure, names, placements, units, appearances,
 // properties, polygonal representations and the options that change them.
 
+#include <JTFixtureBuilder.hxx>
 #include <JTReaderTest.hxx>
+
+#include <JT_Reader_Private.hxx>
+
+#include <Base_RWInfo.hxx>
 
 #include <ModelData_PMITable.hxx>
 #include <ModelData_PMITableImpl.hxx>
@@ -123,4 +128,292 @@ TEST (JTFile_Reader, ConrodModel)
     }
     EXPECT_EQ (8u, aTables.size());
     EXPECT_EQ (0u, aLog.Count ("ERROR")) << aLog.All();
+}
+
+namespace {
+
+using namespace velto::internal;
+
+//! Root > assembly "asm" > instance "inst" > part "part" > range LOD >
+//! group > tetrahedron, in the units given to the assembly.
+struct Scene
+{
+    JTTest::Builder                               Build;
+    opencascade::handle<JTE_MetaDataNodeElement>  Assembly;
+    opencascade::handle<JTE_InstanceNodeElement>  Instance;
+    opencascade::handle<JTE_PartNodeElement>      Part;
+    opencascade::handle<JTE_RangeLODNodeElement>  LOD;
+    opencascade::handle<JTE_GroupNodeElement>     Group;
+
+    explicit Scene (const std::string& theUnits = "Millimeters", const std::string& theFile = "scene.jt") : Build (905, theFile)
+    {
+        Assembly = Build.Node<JTE_MetaDataNodeElement> (Build.Root);
+        Build.Name (Assembly, "asm.asm;0;0:");
+        Build.Units (Assembly, theUnits);
+        Instance = Build.Node<JTE_InstanceNodeElement> (Assembly);
+        Build.Name (Instance, "inst.asm;0;1:");
+        Part = Build.Node<JTE_PartNodeElement> (Instance);
+        Build.Name (Part, "part.part;0;0:");
+        LOD   = Build.Node<JTE_RangeLODNodeElement> (Part);
+        Group = Build.Node<JTE_GroupNodeElement> (LOD);
+        Build.Tetrahedron (Group);
+    }
+};
+
+//! Reads an in-memory model through the reader's model-level transfer.
+ModelData_Model Transfer (const JTTest::ModelPtr& theModel, const JT_ReaderParameters& theParameters = JT_ReaderParameters())
+{
+    ModelData_Model aModel;
+    EXPECT_TRUE (JT_Reader_Private::Transfer (TCollection_ExtendedString(), theModel, aModel, theParameters, Base_RWInfo::Create()));
+    return aModel;
+}
+
+//! The only part, its placement through the instances above, and its boxes.
+struct PartView
+{
+    ModelData_Part Part;
+    gp_Trsf        Placement;
+    int            Placements = 0;
+    ModelData_Box  Box;
+    size_t         Shapes = 0;
+    size_t         PolyReps = 0;
+};
+
+PartView FindPart (const ModelData_Model& theModel)
+{
+    struct Finder : ModelData_Model::ElementVisitor
+    {
+        PartView             View;
+        std::vector<gp_Trsf> Stack {gp_Trsf()};
+        void operator() (const ModelData_Part& thePart) override
+        {
+            View.Part      = thePart;
+            View.Placement = Stack.back();
+            ++View.Placements;
+        }
+        bool VisitEnter (const ModelData_Assembly&) override { return true; }
+        void VisitLeave (const ModelData_Assembly&) override {}
+        bool VisitEnter (const ModelData_Instance& theInstance) override
+        {
+            Stack.push_back (theInstance.HasTransformation() ? Stack.back() * static_cast<const gp_Trsf&> (theInstance.Transformation()) : Stack.back());
+            return true;
+        }
+        void VisitLeave (const ModelData_Instance&) override { Stack.pop_back(); }
+    } aFinder;
+    theModel.Accept (aFinder);
+    PartView aView = aFinder.View;
+    if (!aView.Part.IsNull()) {
+        aView.Box = PolyBox (aView.Part, aView.Shapes);
+        for (ModelData_Part::RepresentationIterator anIt (aView.Part); anIt.HasNext();) {
+            aView.PolyReps += anIt.Next().TypeId() == ModelData_PolyRepresentation::GetTypeId() ? 1 : 0;
+        }
+    }
+    return aView;
+}
+
+} // namespace
+
+TEST (JTFile_Reader, UnitsScaleTranslationsAndMeshes)
+{
+    struct Case
+    {
+        const char* Units;
+        double      Coef;
+    } THE_CASES[] = {{"Millimeters", 1.}, {"Centimeters", 10.}, {"Inches", 25.4}, {"Meters", 1000.}, {"nonsense", 1.}};
+    for (const Case& aCase : THE_CASES) {
+        Scene aScene (aCase.Units);
+        aScene.Build.Transform (aScene.Instance, {1., 2., 3.});
+        // through a file and in memory
+        for (int aWay = 0; aWay < 2; ++aWay) {
+            ModelData_Model aModel;
+            if (aWay == 0) {
+                ASSERT_TRUE (JTReaderTest::Read (aScene.Build.Write (std::string ("units_") + aCase.Units + ".jt"), aModel));
+            } else {
+                aModel = Transfer (aScene.Build.Model);
+            }
+            const PartView aPart = FindPart (aModel);
+            ASSERT_FALSE (aPart.Part.IsNull()) << aCase.Units;
+            EXPECT_EQ ("part", JTReaderTest::Text (aPart.Part.Name()));
+            EXPECT_NEAR (3. * aCase.Coef, aPart.Placement.TranslationPart().Z(), 1e-9) << aCase.Units;
+            EXPECT_NEAR (aCase.Coef, aPart.Box.MaxCorner().X(), 1e-5 * aCase.Coef) << aCase.Units;
+            EXPECT_NEAR (0., aPart.Box.MinCorner().X(), 1e-9) << aCase.Units;
+        }
+    }
+}
+
+TEST (JTFile_Reader, ScaledPlacementsScaleWhatLiesBelow)
+{
+    // a scale of 2 on the assembly stays off its own placement: it doubles
+    // the translations and the meshes below
+    Scene aScene;
+    aScene.Build.Transform (aScene.Assembly, {5., 0., 0.}, 2.);
+    aScene.Build.Transform (aScene.Instance, {0., 0., 3.});
+    const ModelData_Model aModel = Transfer (aScene.Build.Model);
+    const PartView        aPart  = FindPart (aModel);
+    EXPECT_NEAR (1., aPart.Placement.ScaleFactor(), 1e-12);
+    EXPECT_NEAR (5., aPart.Placement.TranslationPart().X(), 1e-9);
+    EXPECT_NEAR (6., aPart.Placement.TranslationPart().Z(), 1e-9);
+    EXPECT_NEAR (2., aPart.Box.MaxCorner().X(), 1e-5);
+}
+
+TEST (JTFile_Reader, IncompliantStructuresAreReported)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Warning;
+        size_t      PolyReps;
+        std::function<void (Scene&)> Change;
+    } THE_CASES[] = {
+        {"shape outside a range LOD", "a shape node not owned by a range LOD node. Skipped", 1,
+         [] (Scene& s) { s.Build.Tetrahedron (s.Part); }},
+        {"shape straight below the range LOD", "a shape node not owned by a group node. Still processing", 2,
+         [] (Scene& s) { s.Build.Tetrahedron (s.LOD); }},
+        {"group in a part", "a group node owned by a part node. Skipped", 2,
+         [] (Scene& s) {
+             auto aGroup = s.Build.Node<JTE_GroupNodeElement> (s.Part);
+             auto aLOD   = s.Build.Node<JTE_RangeLODNodeElement> (aGroup);
+             s.Build.Tetrahedron (s.Build.Node<JTE_GroupNodeElement> (aLOD));
+         }},
+    };
+    for (const Case& aCase : THE_CASES) {
+        Scene aScene;
+        aCase.Change (aScene);
+        VeltoTest::LogCapture aLog (Base_Logger::WARNING);
+        const ModelData_Model aModel = Transfer (aScene.Build.Model);
+        EXPECT_EQ (1u, aLog.Count (std::string ("Incompliant JT file structure: ") + aCase.Warning)) << aCase.Name << "\n" << aLog.All();
+        EXPECT_EQ (aCase.PolyReps, FindPart (aModel).PolyReps) << aCase.Name;
+    }
+}
+
+TEST (JTFile_Reader, LevelsOfDetailAndSharedNodes)
+{
+    // three groups below the range LOD: three representations in order
+    Scene aScene;
+    for (float aSize : {2.f, 3.f}) {
+        auto aGroup = aScene.Build.Node<JTE_GroupNodeElement> (aScene.LOD);
+        aScene.Build.Name (aGroup, "lod" + std::to_string (static_cast<int> (aSize)));
+        aScene.Build.Tetrahedron (aGroup, {0.f, 0.f, 0.f}, aSize);
+    }
+    // a second instance of the part
+    auto aSecond = aScene.Build.Node<JTE_InstanceNodeElement> (aScene.Assembly);
+    aScene.Build.Transform (aSecond, {10., 0., 0.});
+    aScene.Build.Share (aSecond, aScene.Part);
+    const ModelData_Model aModel = Transfer (aScene.Build.Model);
+    const PartView        aPart  = FindPart (aModel);
+    EXPECT_EQ (2, aPart.Placements);
+    JTReaderTest::Census aCensus;
+    aModel.Accept (aCensus);
+    EXPECT_EQ (1u, aCensus.Parts.size());
+    std::vector<std::string> aNames;
+    std::vector<double>      aSizes;
+    for (ModelData_Part::RepresentationIterator anIt (aPart.Part); anIt.HasNext();) {
+        const ModelData_Representation& aRep = anIt.Next();
+        aNames.push_back (JTReaderTest::Text (aRep.Name()));
+        ModelData_Part aSingle ((Base_UTF16String()));
+        aSingle.AddRepresentation (aRep);
+        size_t aShapes = 0;
+        aSizes.push_back (PolyBox (aSingle, aShapes).MaxCorner().X());
+    }
+    EXPECT_EQ ((std::vector<std::string> {"", "lod2", "lod3"}), aNames);
+    ASSERT_EQ (3u, aSizes.size());
+    EXPECT_NEAR (1., aSizes[0], 1e-5);
+    EXPECT_NEAR (2., aSizes[1], 1e-5);
+    EXPECT_NEAR (3., aSizes[2], 1e-5);
+}
+
+TEST (JTFile_Reader, AppearancesNamesAndBoxes)
+{
+    Scene aScene ("Centimeters");
+    // a group keeps no appearance; parts with equal materials share one
+    aScene.Build.Material (aScene.Group, 1.f, 0.f, 0.f);
+    aScene.Build.Material (aScene.Part, 0.f, 1.f, 0.f);
+    auto anOther = aScene.Build.Node<JTE_PartNodeElement> (aScene.Build.Node<JTE_InstanceNodeElement> (aScene.Assembly));
+    aScene.Build.Material (anOther, 0.f, 1.f, 0.f);
+    opencascade::handle<JTE_LinestyleAttributeElement> aStyle = new JTE_LinestyleAttributeElement (900);
+    aStyle->DataFlags = 5;
+    aStyle->LineWidth = -2.f;
+    auto aThird = aScene.Build.Node<JTE_PartNodeElement> (aScene.Build.Node<JTE_InstanceNodeElement> (aScene.Assembly));
+    aScene.Build.Attribute (aThird, aStyle);
+    // a second level of detail twice the size, and a child of the root
+    // without a name of its own
+    aScene.Build.Tetrahedron (aScene.Build.Node<JTE_GroupNodeElement> (aScene.LOD), {0.f, 0.f, 0.f}, 2.f);
+    aScene.Build.Name (aScene.Build.Root, "rootname.asm;0;0:");
+    aScene.Build.Node<JTE_MetaDataNodeElement> (aScene.Build.Root);
+    aScene.Build.Root->PartitionFlags   = 1;
+    aScene.Build.Root->UntransformedBox = BBoxF32 {{0.f, 0.f, 0.f}, {3.f, 4.f, 5.f}};
+
+    JT_ReaderParameters aParameters;
+    aParameters.JTImpl().myComputeBoundingBox = true;
+    const ModelData_Model aModel = Transfer (aScene.Build.Model, aParameters);
+    const std::string     aDump  = JTReaderTest::Dump (aModel, false);
+    EXPECT_EQ ("rootname", JTReaderTest::Text (aModel.Name())) << aDump;
+
+    PartFinder aParts;
+    aModel.Accept (aParts);
+    ASSERT_EQ (3u, aParts.Parts.size()) << aDump;
+    std::vector<ModelData_Part> aList;
+    for (const ModelData_SceneGraphElement& anElement : aParts.Elements) {
+        if (anElement.TypeId() == ModelData_Part::GetTypeId()) {
+            aList.push_back (static_cast<const ModelData_Part&> (anElement));
+        }
+    }
+    ASSERT_EQ (3u, aList.size());
+    EXPECT_FALSE (aList[0].Appearance().IsNull());
+    EXPECT_EQ (aList[0].Appearance().Impl(), aList[1].Appearance().Impl()) << "equal materials share one appearance";
+    EXPECT_EQ (std::string::npos, aDump.find ("diffuse 1 0 0")) << "the group's material is not converted\n" << aDump;
+    ASSERT_TRUE (aList[2].Appearance().HasLineProperties());
+    EXPECT_EQ (ModelData_LineProperties::Solid, aList[2].Appearance().LineProperties().Type());
+    EXPECT_FLOAT_EQ (2.f, aList[2].Appearance().LineProperties().WidthScaleFactor());
+
+    // the part's box grows over both levels of detail, in millimetres
+    ModelData_Box aBox;
+    ASSERT_TRUE (aList[0].Properties().FindProperty (ModelData_PropertyTable::BoundingBoxPropertyName(), aBox));
+    EXPECT_NEAR (20., aBox.MaxCorner().X(), 1e-9);
+    EXPECT_NEAR (0., aBox.MinCorner().Z(), 1e-9);
+    // the unnamed child of the root is named after the root and carries
+    // the root partition's box; the named one got its box too
+    EXPECT_NE (std::string::npos, aDump.find ("assembly rootname {" + std::string (ModelData_PropertyTable::BoundingBoxPropertyName().ToUTF8().Data()) + "=[0 0 0 30 40 50];}"))
+        << aDump;
+}
+
+TEST (JTFile_Reader, PropertiesOfTheSceneGraphAndOfMetaData)
+{
+    Scene aScene ("Centimeters");
+    JTTest::Builder& b = aScene.Build;
+    b.Text (aScene.Part, "PartNumber::", "A-12");
+    b.Integer (aScene.Part, "MY_REFSET_KEY", 3);
+    b.Integer (aScene.Part, "RESERVED_INT", 4);
+    b.Text (aScene.Part, "CAD_VOLUME", "2.0");
+    b.Text (aScene.Part, "CAD_CENTER_OF_GRAVITY", "1 2 3");
+    b.Text (aScene.Instance, "CAD_CENTER_OF_GRAVITY", "1,2,3");
+    b.Text (aScene.Instance, "CAD_VOLUME::", "not a number");
+    opencascade::handle<JTE_PropertyProxyMetaDataElement> aMeta = new JTE_PropertyProxyMetaDataElement (800);
+    aMeta->Properties.emplace_back ("Weight::", JTE_PropertyProxyMetaDataElement::ValueType (7));
+    aMeta->Properties.emplace_back ("RESERVED", JTE_PropertyProxyMetaDataElement::ValueType (8));
+    aMeta->Properties.emplace_back ("CAD_VOLUME::", JTE_PropertyProxyMetaDataElement::ValueType (TCollection_ExtendedString ("not a number")));
+    aMeta->Properties.emplace_back (TCollection_ExtendedString (ModelData_PropertyTable::BoundingBoxPropertyName().ToExtendedString()),
+                                    JTE_PropertyProxyMetaDataElement::ValueType (TCollection_ExtendedString ("0 0 0 1 2 3")));
+    b.Segment<JTDS_MetaDataSegment> (aScene.Assembly, "JT_LLPROP_METADATA", aMeta);
+
+    for (int aWay = 0; aWay < 2; ++aWay) {
+        ModelData_Model aModel;
+        if (aWay == 0) {
+            ASSERT_TRUE (JTReaderTest::Read (b.Write ("properties.jt"), aModel));
+        } else {
+            aModel = Transfer (b.Model);
+        }
+        PartFinder aParts;
+        aModel.Accept (aParts);
+        const std::string aDump = JTReaderTest::Dump (aModel, false);
+        EXPECT_NE (std::string::npos, aDump.find ("PartNumber=A-12;MY_REFSET_KEY=3;" + JTReaderTest::Text (ModelData_PropertyTable::VolumePropertyName())
+                                                  + "=2000;" + JTReaderTest::Text (ModelData_PropertyTable::CentroidPropertyName()) + "=(10 20 30);}"))
+            << aDump;
+        EXPECT_EQ (std::string::npos, aDump.find ("RESERVED")) << aDump;
+        EXPECT_EQ (std::string::npos, aDump.find ("not a number);")) << aDump;
+        EXPECT_NE (std::string::npos, aDump.find ("instance inst identity {}")) << "a centroid that does not convert and a mass property key in the scene graph give nothing\n" << aDump;
+        EXPECT_NE (std::string::npos, aDump.find ("assembly asm {Weight=7;CAD_VOLUME=not a number;" + JTReaderTest::Text (ModelData_PropertyTable::BoundingBoxPropertyName())
+                                                  + "=[0 0 0 10 20 30];}"))
+            << aDump;
+    }
 }
