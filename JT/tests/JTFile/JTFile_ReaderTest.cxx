@@ -9,10 +9,14 @@
 
 #include <Base_RWInfo.hxx>
 
+#include <ModelData_Layer.hxx>
 #include <ModelData_PMITable.hxx>
 #include <ModelData_PMITableImpl.hxx>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace velto;
 
@@ -416,4 +420,223 @@ TEST (JTFile_Reader, PropertiesOfTheSceneGraphAndOfMetaData)
                                                   + "=[0 0 0 10 20 30];}"))
             << aDump;
     }
+}
+
+namespace {
+
+//! A partition naming an external file below theParent, with its raw name.
+opencascade::handle<JTE_PartitionNodeElement> External (JTTest::Builder& theBuild, const opencascade::handle<JTBase_Element>& theParent,
+                                                         const std::string& theFile, const std::string& theName)
+{
+    opencascade::handle<JTE_PartitionNodeElement> aPartition = theBuild.Node<JTE_PartitionNodeElement> (theParent);
+    aPartition->FileName = TCollection_ExtendedString (theFile.c_str(), Standard_True);
+    theBuild.Name (aPartition, theName);
+    return aPartition;
+}
+
+//! Writes a builder's model to thePath (folders made as needed).
+void WriteTo (JTTest::Builder& theBuild, const std::string& thePath)
+{
+    JTBase_Formatter aFormatter;
+    EXPECT_TRUE (aFormatter.Format (*theBuild.Model, TCollection_ExtendedString (thePath.c_str(), Standard_True))) << thePath;
+}
+
+//! The elements below the root assembly: name -> (kind, instances, box x).
+struct ExternalView
+{
+    std::string Kind;
+    int         Placed = 0;
+    double      MaxX   = 0.;
+    const void* Impl   = nullptr;
+    gp_XYZ      Translation;
+};
+
+} // namespace
+
+TEST (JTFile_Reader, ExternalFilesOfAShatteredAssembly)
+{
+    const std::string aDir = VeltoTest::TempDir() + "/shattered";
+    ASSERT_EQ (0, system (("rm -rf '" + aDir + "' && mkdir -p '" + aDir + "/parts' '" + aDir + "/sub' '" + aDir + "/../outside'").c_str()));
+    // a millimetre part, placed twice, under an inch master: it keeps its
+    // own units; the partition's placement goes on the element's instance
+    {
+        // the layout of a part file: the part straight below the root
+        JTTest::Builder aPart (905, "a.jt");
+        auto            aPartNode = aPart.Node<JTE_PartNodeElement> (aPart.Root);
+        aPart.Name (aPartNode, "a.part;0;0:");
+        aPart.Units (aPartNode, "Millimeters");
+        aPart.Tetrahedron (aPart.Node<JTE_GroupNodeElement> (aPart.Node<JTE_RangeLODNodeElement> (aPartNode)));
+        WriteTo (aPart, aDir + "/parts/a.jt");
+        Scene anOutside ("Millimeters", "outside.jt");
+        WriteTo (anOutside.Build, aDir + "/../outside/outside.jt");
+        // b names c beside itself, c names b back: a ring
+        JTTest::Builder aB (905, "b.jt"), aC (905, "c.jt");
+        auto aBRoot = aB.Node<JTE_MetaDataNodeElement> (aB.Root);
+        aB.Name (aBRoot, "b.asm;0;0:");
+        External (aB, aBRoot, "c.jt", "c.asm;0;1:");
+        auto aCRoot = aC.Node<JTE_MetaDataNodeElement> (aC.Root);
+        aC.Name (aCRoot, "c.asm;0;0:");
+        External (aC, aCRoot, "b.jt", "b.asm;0;1:");
+        WriteTo (aB, aDir + "/sub/b.jt");
+        WriteTo (aC, aDir + "/sub/c.jt");
+    }
+    ASSERT_EQ (0, symlink ((aDir + "/../outside/outside.jt").c_str(), (aDir + "/link.jt").c_str()));
+    ASSERT_EQ (0, mkfifo ((aDir + "/fifo.jt").c_str(), 0600));
+
+    JTTest::Builder aMaster (905, "master.jt");
+    auto            anAssembly = aMaster.Node<JTE_MetaDataNodeElement> (aMaster.Root);
+    aMaster.Name (anAssembly, "master.asm;0;0:");
+    aMaster.Units (anAssembly, "Inches");
+    aMaster.Transform (External (aMaster, anAssembly, "parts/a.jt", "a.part;0;1:"), {1., 0., 0.});
+    External (aMaster, anAssembly, "parts\\a.jt", "again.part;0;2:");
+    External (aMaster, anAssembly, "missing.jt", "gone.asm;0;3:");
+    External (aMaster, anAssembly, "/etc/hostname", "absolute.asm;0;4:");
+    External (aMaster, anAssembly, "parts/../../outside/outside.jt", "climbing.asm;0;5:");
+    External (aMaster, anAssembly, "link.jt", "link.asm;0;6:");
+    External (aMaster, anAssembly, "fifo.jt", "fifo.asm;0;7:");
+    External (aMaster, anAssembly, "master.jt", "self.asm;0;8:");
+    External (aMaster, anAssembly, "sub/b.jt", "b.asm;0;9:");
+    WriteTo (aMaster, aDir + "/master.jt");
+
+    VeltoTest::LogCapture aLog (Base_Logger::WARNING);
+    ModelData_Model       aModel;
+    ASSERT_TRUE (JTReaderTest::Read (aDir + "/master.jt", aModel, [] (JT_Reader& theReader) { theReader.Parameters().DelayedConversion() = true; }));
+    EXPECT_EQ (1u, aLog.Count ("is already being converted")) << "the master naming itself, at once\n" << aLog.All();
+    EXPECT_EQ (0u, aLog.Count ("missing.jt")) << "nothing is opened before it is needed\n" << aLog.All();
+
+    // opening the elements reads the files
+    const std::string aDump = JTReaderTest::Dump (aModel, false);
+    std::map<std::string, ExternalView> aViews;
+    struct Walker : ModelData_Model::ElementVisitor
+    {
+        std::map<std::string, ExternalView>* Views;
+        int                                  Depth = 0;
+        gp_XYZ                               Translation;
+        void Record (const ModelData_SceneGraphElement& theElement, const char* theKind)
+        {
+            if (Depth != 1) {
+                return;
+            }
+            ExternalView& aView = (*Views)[JTReaderTest::Text (theElement.Name())];
+            aView.Kind          = theKind;
+            aView.Impl          = theElement.Impl();
+            aView.Translation   = Translation;
+            ++aView.Placed;
+            if (theElement.TypeId() == ModelData_Part::GetTypeId()) {
+                size_t aShapes = 0;
+                aView.MaxX     = PolyBox (static_cast<const ModelData_Part&> (theElement), aShapes).MaxCorner().X();
+            }
+        }
+        void operator() (const ModelData_Part& thePart) override { Record (thePart, "part"); }
+        bool VisitEnter (const ModelData_Assembly& theAssembly) override
+        {
+            Record (theAssembly, "assembly");
+            ++Depth;
+            return Depth <= 1;
+        }
+        void VisitLeave (const ModelData_Assembly&) override { --Depth; }
+        bool VisitEnter (const ModelData_Instance& theInstance) override
+        {
+            Translation = theInstance.HasTransformation() ? static_cast<const gp_Trsf&> (theInstance.Transformation()).TranslationPart() : gp_XYZ();
+            return true;
+        }
+        void VisitLeave (const ModelData_Instance&) override {}
+    } aWalker;
+    aWalker.Views = &aViews;
+    aModel.Accept (aWalker);
+
+    ASSERT_EQ (1u, aViews.count ("a")) << aDump;
+    EXPECT_EQ ("part", aViews["a"].Kind);
+    EXPECT_EQ (2, aViews["a"].Placed) << "one element for one file, placed twice\n" << aDump;
+    EXPECT_NEAR (1., aViews["a"].MaxX, 1e-5) << "the part's own millimetres, not the master's inches";
+    EXPECT_EQ (0u, aViews.count ("again"));
+    EXPECT_NE (std::string::npos, aDump.find ("instance  1 0 0 25.4 0 1 0 0 0 0 1 0  {} \n    part a")) << "the partition's placement, in the master's inches\n" << aDump;
+    EXPECT_EQ ("assembly", aViews["gone"].Kind);
+    EXPECT_EQ (1u, aLog.Count ("missing.jt is not read: it was not found")) << aLog.All();
+    for (const char* aRefused : {"/etc/hostname is not read: its name is an absolute path", "outside.jt is not read: its name climbs out",
+                                 "link.jt is not read: its real path", "fifo.jt is not read: it is not a regular file"}) {
+        EXPECT_EQ (1u, aLog.Count (aRefused)) << aRefused << "\n" << aLog.All();
+    }
+    // sub/b.jt names c.jt beside itself; c.jt names b.jt back, which is refused
+    EXPECT_NE (std::string::npos, aDump.find ("assembly b ")) << aDump;
+    EXPECT_NE (std::string::npos, aDump.find ("assembly c ")) << aDump;
+    EXPECT_EQ (2u, aLog.Count ("is already being converted")) << aLog.All();
+}
+
+TEST (JTFile_Reader, LayerFiltersAndReferenceSets)
+{
+    // three parts on layers 1, "2 " and 3, the root naming two filters;
+    // a part named bolt and one named nut in a reference set
+    auto aMake = [] (const std::vector<std::string>& theLayers) {
+        std::unique_ptr<Scene> aScene (new Scene());
+        JTTest::Builder&       b = aScene->Build;
+        // layer keys are user keys; reference set keys are reserved ones
+        // the reader keeps
+        b.Text (aScene->Assembly, "LAYERFILTER1::", "Visible=1,2");
+        b.Text (aScene->Assembly, "LAYERFILTER2::", "Hidden=3");
+        b.Text (aScene->Assembly, "LAYERFILTER3::", "Visible=4,x");
+        b.Text (aScene->Assembly, "ACTIVELAYERFILTER::", "Visible");
+        b.Text (aScene->Assembly, "REFSET1", "Lite=[1]bolt,[2]nut");
+        b.Text (aScene->Assembly, "REFSET_CURRENT", "Lite");
+        const char* const aNames[] = {"bolt.part;0;0:", "nut.part;0;0:", "[1]bolt.part;0;0:"};
+        for (size_t i = 0; i < theLayers.size(); ++i) {
+            auto aPart = b.Node<JTE_PartNodeElement> (b.Node<JTE_InstanceNodeElement> (aScene->Assembly));
+            b.Name (aPart, aNames[i]);
+            b.Text (aPart, "LAYER::", theLayers[i]);
+        }
+        return aScene;
+    };
+    struct Case
+    {
+        int         Mode;
+        std::string Layers;
+        std::string Left;
+    } THE_CASES[] = {
+        {1, "Visible: bolt nut | Hidden: [1]bolt | ", "REFSET1=Lite=[1]bolt,[2]nut;REFSET_CURRENT=Lite;"},
+        {2, "Lite: bolt nut | ", "LAYERFILTER1=Visible=1,2;LAYERFILTER2=Hidden=3;LAYERFILTER3=Visible=4,x;ACTIVELAYERFILTER=Visible;"},
+        {0, "", "LAYERFILTER1=Visible=1,2;LAYERFILTER2=Hidden=3;LAYERFILTER3=Visible=4,x;ACTIVELAYERFILTER=Visible;REFSET1=Lite=[1]bolt,[2]nut;REFSET_CURRENT=Lite;"},
+        {3, "", "LAYERFILTER1=Visible=1,2;LAYERFILTER2=Hidden=3;LAYERFILTER3=Visible=4,x;ACTIVELAYERFILTER=Visible;REFSET1=Lite=[1]bolt,[2]nut;REFSET_CURRENT=Lite;"},
+    };
+    for (const Case& aCase : THE_CASES) {
+        std::unique_ptr<Scene> aScene = aMake ({"1", "1,,2 ", " 3"});
+        JT_ReaderParameters    aParameters;
+        aParameters.LayerConversionMode() = aCase.Mode;
+        VeltoTest::LogCapture aLog (Base_Logger::WARNING);
+        const ModelData_Model aModel = Transfer (aScene->Build.Model, aParameters);
+        std::string           aLayers;
+        for (ModelData_Model::LayerIterator anIt (aModel); anIt.HasNext();) {
+            const ModelData_Layer& aLayer = anIt.Next();
+            aLayers += JTReaderTest::Text (aLayer.Name()) + ":";
+            std::set<std::string> aMembers;
+            for (ModelData_Model::ElementIterator anElements (aLayer); anElements.HasNext();) {
+                aMembers.insert (JTReaderTest::Text (anElements.Next().Name()));
+            }
+            for (const std::string& aMember : aMembers) {
+                aLayers += " " + aMember;
+            }
+            aLayers += " | ";
+        }
+        EXPECT_EQ (aCase.Layers, aLayers) << aCase.Mode;
+        const std::string aDump = JTReaderTest::Dump (aModel, false);
+        EXPECT_NE (std::string::npos, aDump.find ("assembly asm {" + aCase.Left + "}")) << aCase.Mode << "\n" << aDump;
+        // a member that is not a number, even after its blanks are cut, is
+        // passed over with a WARNING (it threw out of the transfer before)
+        EXPECT_EQ (aCase.Mode == 1 ? 1u : 0u, aLog.Count ("Layer number \"x\" is not a number")) << aLog.All();
+    }
+}
+
+TEST (JTFile_Reader, FailedReadsTransferNothing)
+{
+    const std::string aPath = VeltoTest::TempDir() + "/truncated.jt";
+    std::vector<char> aBytes = JTTest::ReadBytes (JTTest::ConrodPath());
+    aBytes.resize (700);
+    JTTest::WriteBytes (aPath, aBytes);
+    JT_Reader       aReader;
+    ModelData_Model aModel;
+    EXPECT_FALSE (aReader.Transfer (aModel)) << "nothing read yet";
+    EXPECT_TRUE (aReader.ReadFile (Base_UTF16String (JTTest::ConrodPath().c_str())));
+    // a failed read leaves no trace of the file read before
+    EXPECT_FALSE (aReader.ReadFile (Base_UTF16String (aPath.c_str())));
+    EXPECT_FALSE (aReader.Transfer (aModel));
+    EXPECT_TRUE (aModel.IsEmpty());
 }
