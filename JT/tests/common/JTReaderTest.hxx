@@ -227,7 +227,6 @@ inline bool Read (const std::string& thePath, ModelData_Model& theModel, const s
 
 } // namespace JTReaderTest
 
-#endif
 
 namespace JTReaderTest {
 
@@ -281,3 +280,5 @@ struct Census : public velto::ModelData_Model::ElementVisitor
 };
 
 } // namespace JTReaderTest
+
+#endif
