@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <thread>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -639,4 +642,82 @@ TEST (JTFile_Reader, FailedReadsTransferNothing)
     EXPECT_FALSE (aReader.ReadFile (Base_UTF16String (aPath.c_str())));
     EXPECT_FALSE (aReader.Transfer (aModel));
     EXPECT_TRUE (aModel.IsEmpty());
+}
+
+TEST (JTFile_Reader, OptionsChangeNothingOfTheModel)
+{
+    // delayed parsing, delayed conversion, discarding and concurrency,
+    // each on and off, give one model: the defaults (parsing delayed,
+    // discarding, concurrency), then each switched alone
+    std::string aReference;
+    for (int aMask : {13, 12, 15, 9, 5}) {
+        JTTest::BoolSetting aConcurrency (Base_Settings::Common_ConcurrentMode, (aMask & 8) != 0);
+        ModelData_Model     aModel;
+        ASSERT_TRUE (JTReaderTest::Read (JTTest::ConrodPath(), aModel, [aMask] (JT_Reader& theReader) {
+            theReader.Parameters().JTImpl().myDelayedParsing      = (aMask & 1) != 0;
+            theReader.Parameters().DelayedConversion()            = (aMask & 2) != 0;
+            theReader.Parameters().JTImpl().myDiscardDataSegments = (aMask & 4) != 0;
+            theReader.Parameters().Impl()->myConcurrency          = (aMask & 8) != 0;
+        }));
+        const std::string aDump = JTReaderTest::Dump (aModel);
+        if (aReference.empty()) {
+            aReference = aDump;
+        }
+        EXPECT_EQ (aReference, aDump) << "options " << aMask;
+    }
+}
+
+TEST (JTFile_Reader, ParallelReadsAgree)
+{
+    ModelData_Model aFirst;
+    ASSERT_TRUE (JTReaderTest::Read (JTTest::ConrodPath(), aFirst));
+    const std::string        aReference = JTReaderTest::Dump (aFirst);
+    std::vector<std::string> aDumps (20);
+    std::vector<std::thread> aThreads;
+    for (size_t i = 0; i < aDumps.size(); ++i) {
+        aThreads.emplace_back ([&aDumps, i] {
+            ModelData_Model aModel;
+            // half of them convert late, on first access, from this thread
+            if (JTReaderTest::Read (JTTest::ConrodPath(), aModel, [i] (JT_Reader& theReader) { theReader.Parameters().DelayedConversion() = (i % 2) != 0; })) {
+                aDumps[i] = JTReaderTest::Dump (aModel);
+            }
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    for (const std::string& aDump : aDumps) {
+        EXPECT_EQ (aReference, aDump);
+    }
+}
+
+TEST (JTFile_Reader, DamagedFilesGiveFalseOrLess)
+{
+    // conrod cut at 20 offsets and with bytes flipped: false or a smaller
+    // model, never a crash or a hang
+    const std::vector<char> aBytes = JTTest::ReadBytes (JTTest::ConrodPath());
+    ModelData_Model         aWhole;
+    ASSERT_TRUE (JTReaderTest::Read (JTTest::ConrodPath(), aWhole));
+    int aWholeTriangles = 0;
+    JTReaderTest::Dump (aWhole, false, &aWholeTriangles);
+    const std::string aPath = VeltoTest::TempDir() + "/damaged.jt";
+    for (int k = 0; k < 40; ++k) {
+        std::vector<char> aDamaged = aBytes;
+        if (k < 20) {
+            aDamaged.resize (static_cast<size_t> (aBytes.size() * (k + 1) / 21));
+        } else {
+            std::mt19937 aRandom (static_cast<unsigned> (k));
+            for (int j = 0; j < 16; ++j) {
+                aDamaged[aRandom() % aDamaged.size()] ^= static_cast<char> (1 + aRandom() % 255);
+            }
+        }
+        JTTest::WriteBytes (aPath, aDamaged);
+        ModelData_Model aModel;
+        if (!JTReaderTest::Read (aPath, aModel)) {
+            continue;
+        }
+        int aTriangles = 0;
+        JTReaderTest::Dump (aModel, false, &aTriangles);
+        EXPECT_LE (aTriangles, aWholeTriangles) << k;
+    }
 }

@@ -28,6 +28,8 @@
 #include <ModelData_Representation.hxx>
 #include <ModelData_Transformation.hxx>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -122,11 +124,11 @@ inline std::string Placement (const ModelData_Instance& theInstance)
     return aText;
 }
 
-//! The triangles of a polygonal representation as a sorted set of
-//! coordinates (in the part's frame), and the number of triangles.
+//! The triangles of a polygonal representation as a hash of the sorted
+//! corners (to 1e-4), and the number of triangles.
 inline std::string Triangles (const ModelData_PolyRepresentation& theRep, int& theCount)
 {
-    std::multiset<std::string> aPoints;
+    std::vector<std::array<long long, 3>> aPoints;
     theCount                               = 0;
     const ModelData_PolyShapeList& aShapes = theRep.Get();
     std::function<void (const ModelData_PolyShapeList&)> aWalk = [&] (const ModelData_PolyShapeList& theList) {
@@ -141,7 +143,7 @@ inline std::string Triangles (const ModelData_PolyRepresentation& theRep, int& t
                 for (int f = 0; f < aTriangles.NumberOfFaces(); ++f) {
                     for (int c = 0; c < 3; ++c) {
                         const ModelData_Point& p = aTriangles.Coordinate (f, c);
-                        aPoints.insert (Number (p.X(), 5) + "," + Number (p.Y(), 5) + "," + Number (p.Z(), 5));
+                        aPoints.push_back ({std::llround (p.X() * 1e4), std::llround (p.Y() * 1e4), std::llround (p.Z() * 1e4)});
                     }
                 }
             } else if (aSet.TypeId() == ModelData_PolyShapeList::GetTypeId()) {
@@ -150,11 +152,14 @@ inline std::string Triangles (const ModelData_PolyRepresentation& theRep, int& t
         }
     };
     aWalk (aShapes);
-    std::string aText;
-    for (const std::string& aPoint : aPoints) {
-        aText += aPoint + ";";
+    std::sort (aPoints.begin(), aPoints.end());
+    size_t aHash = 0;
+    for (const std::array<long long, 3>& aPoint : aPoints) {
+        for (long long aValue : aPoint) {
+            aHash = aHash * 1000003u ^ std::hash<long long>() (aValue);
+        }
     }
-    return aText;
+    return std::to_string (aHash);
 }
 
 //! A text of the whole model, depth first.
@@ -178,7 +183,7 @@ public:
                 int               aCount = 0;
                 const std::string aTriangles = Triangles (static_cast<const ModelData_PolyRepresentation&> (aRep), aCount);
                 NbTriangles += aCount;
-                Line ("poly " + Text (aRep.Name()) + " triangles " + std::to_string (aCount) + (WithTriangles ? " " + std::to_string (std::hash<std::string>() (aTriangles)) : ""));
+                Line ("poly " + Text (aRep.Name()) + " triangles " + std::to_string (aCount) + (WithTriangles ? " " + aTriangles : ""));
             } else {
                 const ModelData_BodyList& aBodies = static_cast<const ModelData_BRepRepresentation&> (aRep).Get();
                 Line ("brep bodies " + std::to_string (aBodies.IsNull() ? 0 : aBodies.Size()));
