@@ -58,6 +58,17 @@ void JTGMesh_Entry (A& theArray, size_t theIndex, double theValues[3])
     }
 }
 
+//! A colour of a codec array's entry, converted from HSV when the array
+//! holds hue, saturation and value.
+ModelData_Color JTGMesh_Color (const JTCodec_CompressedVertexColorArray& theColors, const double theValues[3])
+{
+    float r = static_cast<float> (theValues[0]), g = static_cast<float> (theValues[1]), b = static_cast<float> (theValues[2]);
+    if (theColors.Quantizer.HSVFlag != 0 && theColors.NumberOfBits != 0) {
+        JTGMesh_VertexShapeLODElementDriverHelper::ConvertHSVToRGB (r, g, b, r, g, b);
+    }
+    return ModelData_Color (r, g, b, 1.f);
+}
+
 //! The four arrays copied entry for entry onto the geometry's fields.
 void JTGMesh_DecodeVertexArrays (JTCodec_CompressedVertexCoordinateArray&        theCoordinates,
                                  JTCodec_CompressedVertexNormalArray&            theNormals,
@@ -89,13 +100,9 @@ void JTGMesh_DecodeVertexArrays (JTCodec_CompressedVertexCoordinateArray&       
         const opencascade::handle<X3DBase_MFColor> aField = new X3DBase_MFColor (aColors, ModelData_Color (0.f, 0.f, 0.f, 1.f));
         for (size_t i = 0; i < aColors; ++i) {
             JTGMesh_Entry (theColors, i, aValues);
-            (*aField)[i] = ModelData_Color (static_cast<float> (aValues[0]), static_cast<float> (aValues[1]), static_cast<float> (aValues[2]), 1.f);
+            (*aField)[i] = JTGMesh_Color (theColors, aValues);
         }
-        const opencascade::handle<X3DRendering_Color> aNode = make_handle<X3DRendering_Color> (aField);
-        if (theColors.Quantizer.HSVFlag != 0 && theColors.NumberOfBits != 0) {
-            JTGMesh_VertexShapeLODElementDriverHelper::ConvertHSVToRGB (*aNode);
-        }
-        theNode.SetColorNode (aNode);
+        theNode.SetColorNode (make_handle<X3DRendering_Color> (aField));
     }
     if (const size_t aTexCoords = JTGMesh_Count (theTexCoords)) {
         const opencascade::handle<X3DBase_MFVec2f> aField = new X3DBase_MFVec2f (aTexCoords);
@@ -210,13 +217,9 @@ void JTGMesh_DecodeIndexedVertexArrays (const std::vector<int>&                 
             return;
         }
         JTGMesh_Entry (theColors, static_cast<size_t> (anIndex), aValues);
-        aField->push_back (ModelData_Color (static_cast<float> (aValues[0]), static_cast<float> (aValues[1]), static_cast<float> (aValues[2]), 1.f));
+        aField->push_back (JTGMesh_Color (theColors, aValues));
     }
-    const opencascade::handle<X3DRendering_Color> aNode = make_handle<X3DRendering_Color> (aField);
-    if (theColors.Quantizer.HSVFlag != 0 && theColors.NumberOfBits != 0) {
-        JTGMesh_VertexShapeLODElementDriverHelper::ConvertHSVToRGB (*aNode);
-    }
-    theNode.SetColorNode (aNode);
+    theNode.SetColorNode (make_handle<X3DRendering_Color> (aField));
 }
 
 //! The unique coordinate of every vertex position: record r belongs to the
@@ -316,30 +319,26 @@ int JTGMesh_CornerAttribute (const jtspec::DualVFMesh& theMesh, int32_t theFace,
 
 } // namespace
 
-void JTGMesh_VertexShapeLODElementDriverHelper::ConvertHSVToRGB (X3DRendering_Color& theColors)
+void JTGMesh_VertexShapeLODElementDriverHelper::ConvertHSVToRGB (float h, float s, float v, float& theR, float& theG, float& theB)
 {
-    if (theColors.Field().IsNull()) {
-        return;
+    const float c = v * s;
+    const float x = c * (1.f - std::abs (static_cast<float> (std::fmod (static_cast<double> (h), 2.0)) - 1.f));
+    const float m = v - c;
+    float       r = c, g = 0.f, b = x;
+    if (h >= 0.f && h < 1.f) {
+        r = c; g = x; b = 0.f;
+    } else if (h >= 1.f && h < 2.f) {
+        r = x; g = c; b = 0.f;
+    } else if (h >= 2.f && h < 3.f) {
+        r = 0.f; g = c; b = x;
+    } else if (h >= 3.f && h < 4.f) {
+        r = 0.f; g = x; b = c;
+    } else if (h >= 4.f && h < 5.f) {
+        r = x; g = 0.f; b = c;
     }
-    for (ModelData_Color& aColor : *theColors.Field()) {
-        const float h = aColor.R(), s = aColor.G(), v = aColor.B();
-        const float c = v * s;
-        const float x = c * (1.f - std::abs (static_cast<float> (std::fmod (static_cast<double> (h), 2.0)) - 1.f));
-        const float m = v - c;
-        float       r = c, g = 0.f, b = x;
-        if (h >= 0.f && h < 1.f) {
-            r = c; g = x; b = 0.f;
-        } else if (h >= 1.f && h < 2.f) {
-            r = x; g = c; b = 0.f;
-        } else if (h >= 2.f && h < 3.f) {
-            r = 0.f; g = c; b = x;
-        } else if (h >= 3.f && h < 4.f) {
-            r = 0.f; g = x; b = c;
-        } else if (h >= 4.f && h < 5.f) {
-            r = x; g = 0.f; b = c;
-        }
-        aColor = ModelData_Color (r + m, g + m, b + m, aColor.A());
-    }
+    theR = r + m;
+    theG = g + m;
+    theB = b + m;
 }
 
 void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&                                theData,

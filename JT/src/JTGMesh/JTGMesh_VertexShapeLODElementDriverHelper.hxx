@@ -11,7 +11,6 @@ namespace velto {
 namespace internal {
 
 class Base_GeneratorV2;
-class X3DRendering_Color;
 
 //! The conversions of the vertex shape LOD data into X3D face, line and
 //! point sets. Each makes its node first, so that a node comes back even
@@ -31,8 +30,10 @@ public:
     static void PastePointSet (MeshData& theData, opencascade::handle<Standard_Transient>& theResult, const Base_GeneratorV2* theGenerator);
     static void PastePointSet (VertexData& theData, opencascade::handle<Standard_Transient>& theResult, const Base_GeneratorV2* theGenerator);
 
-    //! HSV (hue in sextants 0 to 6) to RGB, in place; alpha stays.
-    static void ConvertHSVToRGB (X3DRendering_Color& theColors);
+    //! HSV (hue in sextants 0 to 6, a hue outside taken as the last one) to
+    //! RGB. Model colours hold values of 0 to 1 only: the conversion comes
+    //! before a colour is made.
+    static void ConvertHSVToRGB (float theH, float theS, float theV, float& theR, float& theG, float& theB);
 };
 
 } // namespace internal
