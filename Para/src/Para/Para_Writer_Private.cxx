@@ -334,6 +334,8 @@ bool Para_Writer_Private::WriteFile (const std::shared_ptr<ParaBase_Model>& theM
         VELTO_LOG_ERROR ("Nothing to write: the XT model holds no node");
         return false;
     }
+    // The header names the format that follows it.
+    theModel->Header()->Format = TCollection_ExtendedString (theIsBinary ? "binary" : "text");
     std::unique_ptr<Standard_CLocaleSentry> aLocale;
     if (theUseCLocale) {
         aLocale.reset (new Standard_CLocaleSentry());

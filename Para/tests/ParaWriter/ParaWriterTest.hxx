@@ -14,6 +14,14 @@
 #include <Para_WriterParameters.hxx>
 #include <Para_Writer_Private.hxx>
 
+#include <BaseGGeom_PCurve.hxx>
+#include <Base_GeneratorV2.hxx>
+#include <Base_RWInfo.hxx>
+#include <Base_Settings.hxx>
+#include <ParaWGGeom_Surface.hxx>
+#include <ParaWGTopo_GeneratorContext.hxx>
+#include <ParaWGTopo_GeneratorHelper.hxx>
+
 #include <TopoDS_Shape.hxx>
 
 #include <memory>
@@ -102,6 +110,83 @@ opencascade::handle<T> First (const vi::ParaBase_Model& theModel)
     const std::vector<opencascade::handle<T>> aNodes = NodesOf<T> (theModel);
     return aNodes.empty() ? opencascade::handle<T>() : aNodes.front();
 }
+
+//! A writer generator of its own, for converting single kernel objects.
+struct Generator
+{
+    explicit Generator (double theUnitCoef = 1000.0)
+        : Context (std::make_shared<vi::ParaWGTopo_GeneratorContext>()),
+          Info (vi::Base_RWInfo::Create()),
+          Gen (vi::ParaWGTopo_GeneratorHelper::CreateGenerator ("part", Context, Info))
+    {
+        Gen->UnitCoef() = theUnitCoef;
+    }
+
+    //! The writer's result for a kernel object (memoised as in a body).
+    opencascade::handle<Standard_Transient> Paste (const opencascade::handle<Standard_Transient>& theSource)
+    {
+        opencascade::handle<Standard_Transient> aResult;
+        Gen->Paste (theSource, aResult, true);
+        return aResult;
+    }
+
+    template <typename T>
+    opencascade::handle<T> Node (const opencascade::handle<Standard_Transient>& theSource)
+    {
+        return opencascade::handle<T>::DownCast (Paste (theSource));
+    }
+
+    //! The XT node of a surface's wrapper.
+    template <typename T>
+    opencascade::handle<T> SurfaceNode (const opencascade::handle<Standard_Transient>& theSource)
+    {
+        const opencascade::handle<vi::ParaWGGeom_Surface> aWrapper = Node<vi::ParaWGGeom_Surface> (theSource);
+        return aWrapper.IsNull() ? opencascade::handle<T>() : opencascade::handle<T>::DownCast (aWrapper->Surface());
+    }
+
+    //! Whether the source has a Fail message with that text.
+    bool HasFail (const opencascade::handle<Standard_Transient>& theSource, const char* theText) const
+    {
+        const boost::intrusive_ptr<vi::Base_Binder> aBinder = Gen->Impl().Result (theSource);
+        if (!aBinder) {
+            return false;
+        }
+        for (const TCollection_ExtendedString& aText : aBinder->Messages (Message_Fail)) {
+            if (aText == TCollection_ExtendedString (theText)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::shared_ptr<vi::ParaWGTopo_GeneratorContext> Context;
+    std::shared_ptr<vi::Base_RWInfo>                 Info;
+    boost::shared_ptr<vi::Base_GeneratorV2>          Gen;
+};
+
+//! An integer, real or text setting for the life of the object; the
+//! default (unset) afterwards.
+class Setting
+{
+public:
+    Setting (v::Base_Settings::Id theId, int theValue) : myId (theId), myKind (0) { v::Base_Settings::Default()->SetValue (myId, theValue); }
+    Setting (v::Base_Settings::Id theId, const std::string& theValue) : myId (theId), myKind (2)
+    {
+        v::Base_Settings::Default()->SetValue (myId, v::Base_UTF16String (theValue.c_str()).Data());
+    }
+    ~Setting()
+    {
+        if (myKind == 2) {
+            v::Base_Settings::Default()->SetValue (myId, static_cast<const unsigned short*> (nullptr));
+        } else {
+            v::Base_Settings::Default()->SetValue (myId, myId == v::Base_Settings::Para_WriteToleranceProvider ? 1 : (myId == v::Base_Settings::Para_WriteEdgeNumSamplePoints ? 51 : 0));
+        }
+    }
+
+private:
+    v::Base_Settings::Id myId;
+    int                  myKind;
+};
 
 } // namespace ParaWriterTest
 
