@@ -245,16 +245,31 @@ void ConvertSolid (const ModelData_Body& theBody, const opencascade::handle<BODY
     // no solid.
     if (ConvertFaces (aShape, theGenerator) && Algo_Shape::IsClosed (aShape)) {
         theNode->body_type = 1;
-        for (TopExp_Explorer anExp (aShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
-            const opencascade::handle<SHELL>  aShellA = NewNode<SHELL> (theGenerator);
-            const opencascade::handle<SHELL>  aShellB = NewNode<SHELL> (theGenerator);
-            LinkFaces (anExp.Current(), aShellA, aShellB, theGenerator);
-            const opencascade::handle<REGION> aVoid  = NewNode<REGION> (theGenerator);
-            aVoid->type                              = 'V';
-            const opencascade::handle<REGION> aSolid = NewNode<REGION> (theGenerator);
-            aSolid->type                             = 'S';
-            ParaWGTopo_Helper::ConnectTopEntities (theNode, aVoid, aShellB, aShellA, aSolid);
-            ParaWGTopo_ShapeDriverHelper::ConvertAttributes (ModelData_ShapeFactory::Create (anExp.Current()), aShellA, theGenerator);
+        // One solid region per kernel solid, bounded by all its shells (a
+        // cavity's too); the front of each shell faces a void region of its
+        // own. A solid region per shell would make a cavity a solid.
+        for (TopExp_Explorer aSolids (aShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+            opencascade::handle<REGION> aSolid;
+            opencascade::handle<SHELL>  aLastInSolid;
+            for (TopExp_Explorer anExp (aSolids.Current(), TopAbs_SHELL); anExp.More(); anExp.Next()) {
+                const opencascade::handle<SHELL> aShellA = NewNode<SHELL> (theGenerator);
+                const opencascade::handle<SHELL> aShellB = NewNode<SHELL> (theGenerator);
+                LinkFaces (anExp.Current(), aShellA, aShellB, theGenerator);
+                const opencascade::handle<REGION> aVoid = NewNode<REGION> (theGenerator);
+                aVoid->type                             = 'V';
+                if (aSolid.IsNull()) {
+                    aSolid       = NewNode<REGION> (theGenerator);
+                    aSolid->type = 'S';
+                    ParaWGTopo_Helper::ConnectTopEntities (theNode, aVoid, aShellB, aShellA, aSolid);
+                } else {
+                    ParaWGTopo_Helper::ConnectTopEntities (theNode, aVoid, aShellB);
+                    Set (aShellA->body, theNode);
+                    Set (aShellA->region, aSolid);
+                    Set (aLastInSolid->next, aShellA);
+                }
+                aLastInSolid = aShellA;
+                ParaWGTopo_ShapeDriverHelper::ConvertAttributes (ModelData_ShapeFactory::Create (anExp.Current()), aShellA, theGenerator);
+            }
         }
         ParaWGTopo_Helper::RemoveEdgeCurves (theNode);
         ParaWGTopo_Helper::OrderLinks (theNode);

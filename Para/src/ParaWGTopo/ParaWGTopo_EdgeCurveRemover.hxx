@@ -1,6 +1,7 @@
 #ifndef _ParaWGTopo_EdgeCurveRemover_HeaderFile
 #define _ParaWGTopo_EdgeCurveRemover_HeaderFile
 
+#include <ParaBase_Entity.hxx>
 #include <ParaBase_VoidEntityVisitor.hxx>
 
 namespace velto {
