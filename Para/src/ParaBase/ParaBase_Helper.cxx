@@ -10,6 +10,7 @@
 #include <ParaBase_UniqueEntityVisitor.hxx>
 #include <ParaBase_VoidEntityVisitor.hxx>
 #include <ParaBase_WalkGuard.hxx>
+#include <ParaGTopo_GeneratorHelper.hxx>
 #include <ParaSchema_AllTypes.hxx>
 #include <ParaWGTopo_GeneratorHelper.hxx>
 #include <Para_Writer_Private.hxx>
@@ -237,6 +238,8 @@ void ParaBase_Helper::InitStatic()
     Base_Helper::InitStatic();
     // The tables of the Parasolid reader's and writer's generators are made
     // here, before the library's own tables.
+    ParaGTopo_GeneratorHelper::TransientDriverTable();
+    ParaGTopo_GeneratorHelper::TransientBinderFactoryTable();
     ParaWGTopo_GeneratorHelper::ShapeDriverTable();
     ParaWGTopo_GeneratorHelper::TransientDriverTable();
     ParaWGTopo_GeneratorHelper::ShapeBinderFactoryTable();
