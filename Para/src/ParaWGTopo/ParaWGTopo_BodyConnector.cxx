@@ -126,6 +126,11 @@ void ParaWGTopo_BodyConnector::Add (ParaBase_Entity& theNode, ChainKind theKind)
         return;
     }
     const L::Links aLast = L::LinksOf (*aChain.Last);
+    // A head of another kind (a damaged file's) cannot be linked after.
+    if (!aLast.Next) {
+        aChain.Last = aNode;
+        return;
+    }
     L::Set (*aLast.Next, aNode);
     L::Set (*aLinks.Previous, aChain.Last);
     aLinks.Next->Nullify();

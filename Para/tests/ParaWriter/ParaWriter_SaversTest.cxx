@@ -253,9 +253,25 @@ TEST (ParaWriter_Savers, FaultyFaceModel)
     aVertex->halfedge.SetEntity (aHalves[1]);
     aHalves[1]->next_at_vx.SetEntity (aHalves[2]);
     aHalves[2]->next_at_vx.SetEntity (aHalves[1]);
+    // An attribute that leads to a body whose chain heads are of the wrong
+    // kind, before an edge curve is met.
+    const opencascade::handle<vi::ATTRIBUTE> anAttribute = new vi::ATTRIBUTE();
+    const opencascade::handle<vi::BODY>      aStranger   = new vi::BODY();
+    const opencascade::handle<vi::EDGE>      anEdge      = new vi::EDGE();
+    aStranger->boundary_curve.SetEntity (aLoop);
+    aStranger->vertex.SetEntity (aLoop);
+    anAttribute->owner.SetEntity (aStranger);
+    aBad->attributes_features.SetEntity (anAttribute);
+    aHalves[0]->edge.SetEntity (anEdge);
+    anEdge->curve.SetEntity (new vi::LINE());
     const std::shared_ptr<vi::ParaBase_Model> aDamaged = vi::ParaG_Helper::CreateFileModelFromShape (aBad);
     ASSERT_TRUE (aDamaged);
     EXPECT_EQ (1, Count<vi::FACE> (*aDamaged));
+    for (const opencascade::handle<vi::ParaBase_Entity>& aNode :
+         {opencascade::handle<vi::ParaBase_Entity> (anAttribute), opencascade::handle<vi::ParaBase_Entity> (aStranger),
+          opencascade::handle<vi::ParaBase_Entity> (anEdge)}) {
+        aNode->ClearReferences();
+    }
     for (const opencascade::handle<vi::ParaBase_Entity>& aNode :
          {opencascade::handle<vi::ParaBase_Entity> (aBad), opencascade::handle<vi::ParaBase_Entity> (aLoop),
           opencascade::handle<vi::ParaBase_Entity> (aVertex)}) {
