@@ -2,6 +2,7 @@
 
 #include <Base_Macro.hxx>
 #include <ParaBridge_Exporter.hxx>
+#include <ParaBridge_Importer.hxx>
 
 namespace velto {
 
@@ -15,7 +16,9 @@ const QUuid THE_ParaBridge_ExporterId ("41f7d2d6-79dd-44a9-9de1-330e96942a01");
 
 ParaBridge_Plugin::ParaBridge_Plugin()
     : BridgeFrame_Plugin (THE_ParaBridge_PluginId,
-                          { { THE_ParaBridge_ExporterId, TornavellLib_Exporter::GetTypeId(), QString::fromUtf8 ("Parasolid exporter"),
+                          { { THE_ParaBridge_ImporterId, TornavellLib_Importer::GetTypeId(), QString::fromUtf8 ("Parasolid importer"),
+                              &Make<ParaBridge_Importer> },
+                            { THE_ParaBridge_ExporterId, TornavellLib_Exporter::GetTypeId(), QString::fromUtf8 ("Parasolid exporter"),
                               &Make<ParaBridge_Exporter> } })
 {}
 
