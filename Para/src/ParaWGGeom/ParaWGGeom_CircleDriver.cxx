@@ -25,12 +25,12 @@ void ParaWGGeom_CircleDriver::Paste (const opencascade::handle<Standard_Transien
         Helper::ReportNotFinite (theGenerator, theSource);
         return;
     }
-    const double                      r     = 1.0 / theGenerator->UnitCoef();
+    const double                      c     = theGenerator->UnitCoef();
     const opencascade::handle<CIRCLE> aNode = new CIRCLE();
-    aNode->centre    = Helper::ToVector (aFrame.Location().XYZ(), r);
+    aNode->centre    = Helper::ToLength (aFrame.Location().XYZ(), c);
     aNode->normal    = Helper::ToVector (aFrame.Direction().XYZ());
     aNode->x_axis    = Helper::ToVector (aFrame.XDirection().XYZ());
-    aNode->radius    = aCircle->Radius() * r;
+    aNode->radius    = aCircle->Radius() / c;
     aNode->tolerance = ParaBase::THE_NULL_REAL;
     theResult        = aNode;
     ParaWGGeom_CurveDriver::Paste (theSource, theResult, theGenerator);

@@ -25,7 +25,8 @@ void ParaWGGeom_ConicalSurfaceDriver::Paste (const opencascade::handle<Standard_
     const opencascade::handle<Geom_ConicalSurface> aSurface = opencascade::handle<Geom_ConicalSurface>::DownCast (theSource);
     const gp_Ax3&                   aFrame   = aSurface->Position();
     const bool                      isDirect = Helper::IsDirect (aFrame);
-    const double                    r        = 1.0 / theGenerator->UnitCoef();
+    const double                    c        = theGenerator->UnitCoef();
+    const double                    r        = 1.0 / c;
     const double anAngle = aSurface->SemiAngle();
     if (!Helper::IsFinite (aFrame.Location().XYZ()) || !Helper::AreFinite ({aSurface->RefRadius(), anAngle})) {
         Helper::ReportNotFinite (theGenerator, theSource);
@@ -35,9 +36,9 @@ void ParaWGGeom_ConicalSurfaceDriver::Paste (const opencascade::handle<Standard_
     // direction gets the opposite axis, and its parameters no longer map.
     const double                    aSign = anAngle < 0.0 ? -1.0 : 1.0;
     const opencascade::handle<CONE> aNode = new CONE();
-    aNode->pvec           = Helper::ToVector (aFrame.Location().XYZ(), r);
+    aNode->pvec           = Helper::ToLength (aFrame.Location().XYZ(), c);
     aNode->axis           = Helper::ToVector (aFrame.Direction().XYZ(), aSign);
-    aNode->radius         = aSurface->RefRadius() * r;
+    aNode->radius         = aSurface->RefRadius() / c;
     aNode->sin_half_angle = std::sin (std::abs (anAngle));
     aNode->cos_half_angle = std::cos (anAngle);
     aNode->x_axis         = Helper::ToVector (aFrame.XDirection().XYZ());

@@ -23,15 +23,16 @@ void ParaWGGeom_CylindricalSurfaceDriver::Paste (const opencascade::handle<Stand
     const opencascade::handle<Geom_CylindricalSurface> aSurface = opencascade::handle<Geom_CylindricalSurface>::DownCast (theSource);
     const gp_Ax3&                   aFrame   = aSurface->Position();
     const bool                      isDirect = Helper::IsDirect (aFrame);
-    const double                    r        = 1.0 / theGenerator->UnitCoef();
+    const double                    c        = theGenerator->UnitCoef();
+    const double                    r        = 1.0 / c;
     if (!Helper::IsFinite (aFrame.Location().XYZ()) || !Helper::IsFinite (aSurface->Radius())) {
         Helper::ReportNotFinite (theGenerator, theSource);
         return;
     }
     const opencascade::handle<CYLINDER> aNode = new CYLINDER();
-    aNode->pvec   = Helper::ToVector (aFrame.Location().XYZ(), r);
+    aNode->pvec   = Helper::ToLength (aFrame.Location().XYZ(), c);
     aNode->axis   = Helper::ToVector (aFrame.Direction().XYZ());
-    aNode->radius = aSurface->Radius() * r;
+    aNode->radius = aSurface->Radius() / c;
     aNode->x_axis = Helper::ToVector (aFrame.XDirection().XYZ());
     // The V parameter is a length along the axis.
     const opencascade::handle<ParaWGGeom_Surface> aWrapper = new ParaWGGeom_Surface (aNode, 1.0, r);

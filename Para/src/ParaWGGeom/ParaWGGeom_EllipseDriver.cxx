@@ -25,13 +25,13 @@ void ParaWGGeom_EllipseDriver::Paste (const opencascade::handle<Standard_Transie
         Helper::ReportNotFinite (theGenerator, theSource);
         return;
     }
-    const double                       r     = 1.0 / theGenerator->UnitCoef();
+    const double                       c     = theGenerator->UnitCoef();
     const opencascade::handle<ELLIPSE> aNode = new ELLIPSE();
-    aNode->centre       = Helper::ToVector (aFrame.Location().XYZ(), r);
+    aNode->centre       = Helper::ToLength (aFrame.Location().XYZ(), c);
     aNode->normal       = Helper::ToVector (aFrame.Direction().XYZ());
     aNode->x_axis       = Helper::ToVector (aFrame.XDirection().XYZ());
-    aNode->major_radius = anEllipse->MajorRadius() * r;
-    aNode->minor_radius = anEllipse->MinorRadius() * r;
+    aNode->major_radius = anEllipse->MajorRadius() / c;
+    aNode->minor_radius = anEllipse->MinorRadius() / c;
     aNode->tolerance    = ParaBase::THE_NULL_REAL;
     theResult           = aNode;
     ParaWGGeom_CurveDriver::Paste (theSource, theResult, theGenerator);

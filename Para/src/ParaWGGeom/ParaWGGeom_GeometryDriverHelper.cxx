@@ -65,8 +65,8 @@ opencascade::handle<TRIMMED_CURVE> ParaWGGeom_GeometryDriverHelper::CreateTrimme
     const double aCoef = theGenerator->UnitCoef();
     aCurve->parm_1     = aCurve->OriginalParameter (theT1, aCoef);
     aCurve->parm_2     = aCurve->OriginalParameter (theT2, aCoef);
-    aCurve->point_1    = ToVector (theP1.XYZ(), 1.0 / aCoef);
-    aCurve->point_2    = ToVector (theP2.XYZ(), 1.0 / aCoef);
+    aCurve->point_1    = ToLength (theP1.XYZ(), aCoef);
+    aCurve->point_2    = ToLength (theP2.XYZ(), aCoef);
     CreateGeometricOwner (aCurve, theBasis, theBinder, theGenerator);
     return aCurve;
 }

@@ -62,6 +62,18 @@ public:
         return aVector;
     }
 
+    //! The XT vector of a kernel point: each coordinate divided by the
+    //! length coefficient, the inverse of the reader's multiplication, so
+    //! that a file read and written again keeps its values.
+    static ParaBase::Vector ToLength (const gp_XYZ& theValue, double theCoef)
+    {
+        ParaBase::Vector aVector;
+        aVector.X = theValue.X() / theCoef;
+        aVector.Y = theValue.Y() / theCoef;
+        aVector.Z = theValue.Z() / theCoef;
+        return aVector;
+    }
+
     //! The vector of three null reals: an absent vector.
     static ParaBase::Vector NullVector()
     {

@@ -26,7 +26,7 @@ void ParaWGGeom_LineDriver::Paste (const opencascade::handle<Standard_Transient>
         return;
     }
     const opencascade::handle<LINE> aNode = new LINE();
-    aNode->pvec      = Helper::ToVector (anAxis.Location().XYZ(), 1.0 / theGenerator->UnitCoef());
+    aNode->pvec      = Helper::ToLength (anAxis.Location().XYZ(), theGenerator->UnitCoef());
     aNode->direction = Helper::ToVector (anAxis.Direction().XYZ());
     aNode->tolerance = ParaBase::THE_NULL_REAL;
     theResult        = aNode;

@@ -23,13 +23,14 @@ void ParaWGGeom_PlaneDriver::Paste (const opencascade::handle<Standard_Transient
     const opencascade::handle<Geom_Plane> aSurface = opencascade::handle<Geom_Plane>::DownCast (theSource);
     const gp_Ax3&                   aFrame   = aSurface->Position();
     const bool                      isDirect = Helper::IsDirect (aFrame);
-    const double                    r        = 1.0 / theGenerator->UnitCoef();
+    const double                    c        = theGenerator->UnitCoef();
+    const double                    r        = 1.0 / c;
     if (!Helper::IsFinite (aFrame.Location().XYZ())) {
         Helper::ReportNotFinite (theGenerator, theSource);
         return;
     }
     const opencascade::handle<PLANE> aNode = new PLANE();
-    aNode->pvec   = Helper::ToVector (aFrame.Location().XYZ(), r);
+    aNode->pvec   = Helper::ToLength (aFrame.Location().XYZ(), c);
     aNode->normal = Helper::ToVector (aFrame.Direction().XYZ());
     aNode->x_axis = Helper::ToVector (aFrame.XDirection().XYZ());
     // Plane parameters are lengths.

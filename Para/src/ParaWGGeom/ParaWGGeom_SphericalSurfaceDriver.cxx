@@ -23,14 +23,14 @@ void ParaWGGeom_SphericalSurfaceDriver::Paste (const opencascade::handle<Standar
     const opencascade::handle<Geom_SphericalSurface> aSurface = opencascade::handle<Geom_SphericalSurface>::DownCast (theSource);
     const gp_Ax3&                   aFrame   = aSurface->Position();
     const bool                      isDirect = Helper::IsDirect (aFrame);
-    const double                    r        = 1.0 / theGenerator->UnitCoef();
+    const double                    c        = theGenerator->UnitCoef();
     if (!Helper::IsFinite (aFrame.Location().XYZ()) || !Helper::IsFinite (aSurface->Radius())) {
         Helper::ReportNotFinite (theGenerator, theSource);
         return;
     }
     const opencascade::handle<SPHERE> aNode = new SPHERE();
-    aNode->centre = Helper::ToVector (aFrame.Location().XYZ(), r);
-    aNode->radius = aSurface->Radius() * r;
+    aNode->centre = Helper::ToLength (aFrame.Location().XYZ(), c);
+    aNode->radius = aSurface->Radius() / c;
     aNode->axis   = Helper::ToVector (aFrame.Direction().XYZ());
     aNode->x_axis = Helper::ToVector (aFrame.XDirection().XYZ());
     const opencascade::handle<ParaWGGeom_Surface> aWrapper = new ParaWGGeom_Surface (aNode, 1.0, 1.0);

@@ -92,7 +92,7 @@ void ParaWGGeom_SurfaceOfRevolutionDriver::Paste (const opencascade::handle<Stan
     const double                         aCoef = theGenerator->UnitCoef();
     const opencascade::handle<SPUN_SURF> aNode = new SPUN_SURF();
     aNode->sense = '-';
-    aNode->base  = Helper::ToVector (anAxis.Location().XYZ(), 1.0 / aCoef);
+    aNode->base  = Helper::ToLength (anAxis.Location().XYZ(), aCoef);
     aNode->axis  = Helper::ToVector (anAxis.Direction().XYZ());
     gp_XYZ anX;
     aNode->x_axis = L::XAxis (*aProfile, anAxis, anX) ? Helper::ToVector (anX) : Helper::NullVector();
@@ -126,9 +126,9 @@ void ParaWGGeom_SurfaceOfRevolutionDriver::Paste (const opencascade::handle<Stan
     }
     const bool hasStart = aStartParam != ParaBase::THE_NULL_REAL;
     const bool hasEnd   = anEndParam != ParaBase::THE_NULL_REAL;
-    aNode->start        = hasStart ? Helper::ToVector (aStart.XYZ(), 1.0 / aCoef) : Helper::NullVector();
+    aNode->start        = hasStart ? Helper::ToLength (aStart.XYZ(), aCoef) : Helper::NullVector();
     aNode->start_param  = hasStart ? aNodeProfile->OriginalParameter (aStartParam, aCoef) : ParaBase::THE_NULL_REAL;
-    aNode->end          = hasEnd ? Helper::ToVector (anEnd.XYZ(), 1.0 / aCoef) : Helper::NullVector();
+    aNode->end          = hasEnd ? Helper::ToLength (anEnd.XYZ(), aCoef) : Helper::NullVector();
     aNode->end_param    = hasEnd ? aNodeProfile->OriginalParameter (anEndParam, aCoef) : ParaBase::THE_NULL_REAL;
     Helper::CreateGeometricOwner (aNode, aNodeProfile, aProfileBinder, theGenerator);
 

@@ -23,16 +23,16 @@ void ParaWGGeom_ToroidalSurfaceDriver::Paste (const opencascade::handle<Standard
     const opencascade::handle<Geom_ToroidalSurface> aSurface = opencascade::handle<Geom_ToroidalSurface>::DownCast (theSource);
     const gp_Ax3&                   aFrame   = aSurface->Position();
     const bool                      isDirect = Helper::IsDirect (aFrame);
-    const double                    r        = 1.0 / theGenerator->UnitCoef();
+    const double                    c        = theGenerator->UnitCoef();
     if (!Helper::IsFinite (aFrame.Location().XYZ()) || !Helper::AreFinite ({aSurface->MajorRadius(), aSurface->MinorRadius()})) {
         Helper::ReportNotFinite (theGenerator, theSource);
         return;
     }
     const opencascade::handle<TORUS> aNode = new TORUS();
-    aNode->centre       = Helper::ToVector (aFrame.Location().XYZ(), r);
+    aNode->centre       = Helper::ToLength (aFrame.Location().XYZ(), c);
     aNode->axis         = Helper::ToVector (aFrame.Direction().XYZ());
-    aNode->major_radius = aSurface->MajorRadius() * r;
-    aNode->minor_radius = aSurface->MinorRadius() * r;
+    aNode->major_radius = aSurface->MajorRadius() / c;
+    aNode->minor_radius = aSurface->MinorRadius() / c;
     aNode->x_axis       = Helper::ToVector (aFrame.XDirection().XYZ());
     const opencascade::handle<ParaWGGeom_Surface> aWrapper = new ParaWGGeom_Surface (aNode, 1.0, 1.0);
     aNode->sense = isDirect ? '+' : '-';

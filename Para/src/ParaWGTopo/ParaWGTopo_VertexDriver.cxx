@@ -30,7 +30,7 @@ void ParaWGTopo_VertexDriver::Paste (const TopoDS_Shape&                      th
     }
     const double                     aCoef   = theGenerator->UnitCoef();
     const opencascade::handle<POINT> aNode   = new POINT();
-    aNode->pvec                              = ParaWGGeom_GeometryDriverHelper::ToVector (aPoint.XYZ(), 1.0 / aCoef);
+    aNode->pvec                              = ParaWGGeom_GeometryDriverHelper::ToLength (aPoint.XYZ(), aCoef);
     theGenerator->Bind (aNode);
     const opencascade::handle<VERTEX>  aResult  = new VERTEX();
     const ParaWGTopo_GeneratorContext* aContext = ParaWGTopo_GeneratorContext::Of (theGenerator);

@@ -33,12 +33,6 @@ using namespace ParaWriterTest;
 
 namespace {
 
-//! A model of one part whose single body is theShape taken as theType.
-v::ModelData_Model ParaWriterTopology_Model (const TopoDS_Shape& theShape)
-{
-    return ModelOf (theShape);
-}
-
 std::vector<vi::REGION*> ParaWriterTopology_Regions (const vi::BODY& theBody)
 {
     std::vector<vi::REGION*> aRegions;
