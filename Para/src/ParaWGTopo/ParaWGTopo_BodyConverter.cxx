@@ -298,8 +298,12 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
                                         opencascade::handle<BODY>&                          theResult)
 {
     namespace L = ParaWGTopo_BodyConverterLocal;
-    boost::shared_ptr<Base_GeneratorV2> aGenerator = ParaWGTopo_GeneratorHelper::CreateGenerator (theName, theContext, theRWInfo);
-    aGenerator->ProgressStatus()                   = theStatus;
+    const bool isConcurrent = !theContext->IsSerial();
+    // A concurrent attempt counts into a record of its own: if it has to be
+    // done again on one thread, its messages do not count twice.
+    const std::shared_ptr<Base_RWInfo> anAttemptInfo = isConcurrent ? Base_RWInfo::Create() : theRWInfo;
+    boost::shared_ptr<Base_GeneratorV2> aGenerator   = ParaWGTopo_GeneratorHelper::CreateGenerator (theName, theContext, anAttemptInfo);
+    aGenerator->ProgressStatus()                     = theStatus;
     std::string aFailure;
     try {
         Convert (theBody, theResult, aGenerator.get());
@@ -309,19 +313,36 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                   
     } catch (const std::exception& anError) {
         aFailure = *anError.what() ? anError.what() : "unknown error";
     }
+    const bool isRedone = isConcurrent && aFailure.empty() && theContext->myIsOrderDependent;
     if (!aFailure.empty() || !theResult.IsNull()) {
         L::Reached aReached;
-        if (aFailure.empty()) {
+        if (aFailure.empty() && !isRedone) {
             ParaBase_EntityVisitorHelper::ApplyWithUniqueVisitor (ParaBase_EntityRef (theResult), aReached);
         }
         L::ReleaseUnjoined (aGenerator->Impl().myShapeMapper.get(), aReached);
         L::ReleaseUnjoined (aGenerator->Impl().myTransientMapper.get(), aReached);
+    }
+    if (isRedone) {
+        // Edges with more than two face sides: written the same every time
+        // only when the faces are taken in their order.
+        theResult.Nullify();
+        aGenerator.reset();
+        theContext->myIsSerial = true;
+        Convert (theBody, theName, theContext, theRWInfo, theStatus, theResult);
+        return;
+    }
+    if (isConcurrent && theRWInfo) {
+        theRWInfo->myFailCount.fetch_add (anAttemptInfo->myFailCount.load());
+        theRWInfo->myWarningCount.fetch_add (anAttemptInfo->myWarningCount.load());
     }
     if (!aFailure.empty()) {
         // The rest of the part and of the model is still written.
         theResult.Nullify();
         const std::string aText = "Failed to convert body: " + aFailure;
         aGenerator->AddFail (static_cast<const TopoDS_Shape&> (theBody), aText.c_str());
+        if (isConcurrent && theRWInfo) {
+            theRWInfo->myFailCount.fetch_add (1);
+        }
     }
 }
 
@@ -333,7 +354,7 @@ void ParaWGTopo_BodyConverter::Convert (const ModelData_Body& theBody, opencasca
     }
     const TopoDS_Shape&                aShape   = theBody;
     const ParaWGTopo_GeneratorContext* aContext = ParaWGTopo_GeneratorContext::Of (theGenerator);
-    if (aContext && aContext->mySharedContext && aContext->mySharedContext->Impl().myConcurrency) {
+    if (aContext && !aContext->IsSerial()) {
         Base_GeneratorHelper::ApplyConcurrentConversion (*theGenerator, aShape);
     }
     const opencascade::handle<BODY> aBody = L::NewNode<BODY> (theGenerator);

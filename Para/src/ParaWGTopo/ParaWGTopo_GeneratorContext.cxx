@@ -5,6 +5,7 @@
 #include <Base_GeneratorV2.hxx>
 #include <Base_Settings.hxx>
 #include <ModelData_Body.hxx>
+#include <ParaSchema_EDGE.hxx>
 #include <ParaWGTopo_SharedGeneratorContext.hxx>
 
 #include <algorithm>
@@ -41,6 +42,24 @@ void ParaWGTopo_GeneratorContext::Init (const TopoDS_Shape& theShape)
     } else {
         myToleranceProvider.reset (new AlgoTolerance_StoredToleranceProvider());
     }
+}
+
+bool ParaWGTopo_GeneratorContext::IsSerial() const
+{
+    return myIsSerial || !mySharedContext || !mySharedContext->Impl().myConcurrency;
+}
+
+std::vector<opencascade::handle<EDGE>> ParaWGTopo_GeneratorContext::Twins (const EDGE* theEdge) const
+{
+    std::lock_guard<std::mutex> aLock (myTwinMutex);
+    const auto                  anIt = myTwins.find (theEdge);
+    return anIt == myTwins.end() ? std::vector<opencascade::handle<EDGE>>() : anIt->second;
+}
+
+void ParaWGTopo_GeneratorContext::AddTwin (const EDGE* theEdge, const opencascade::handle<EDGE>& theTwin) const
+{
+    std::lock_guard<std::mutex> aLock (myTwinMutex);
+    myTwins[theEdge].push_back (theTwin);
 }
 
 const ParaWGTopo_GeneratorContext* ParaWGTopo_GeneratorContext::Of (const Base_GeneratorV2* theGenerator)

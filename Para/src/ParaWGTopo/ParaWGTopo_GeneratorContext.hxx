@@ -9,12 +9,18 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <atomic>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
 namespace velto {
 class ModelData_Body;
 
 namespace internal {
 
 class Base_GeneratorV2;
+class EDGE;
 class ParaWGTopo_SharedGeneratorContext;
 
 //! What the drivers of one body reach through Base_GeneratorV2::Context():
@@ -43,9 +49,27 @@ public:
     //! The context of the generator's conversion, or null.
     static const ParaWGTopo_GeneratorContext* Of (const Base_GeneratorV2* theGenerator);
 
+    //! Whether the body's faces and edges are converted on this thread only.
+    bool IsSerial() const;
+
+    //! The further XT edges written for a kernel edge that more than two
+    //! face sides use: each carries two more sides. Made only in serial
+    //! conversions.
+    std::vector<opencascade::handle<EDGE>> Twins (const EDGE* theEdge) const;
+    void                                   AddTwin (const EDGE* theEdge, const opencascade::handle<EDGE>& theTwin) const;
+
     ModelData_BRepRepresentation                          myRepresentation;
     boost::shared_ptr<AlgoTolerance_ToleranceProvider>    myToleranceProvider;
     boost::shared_ptr<ParaWGTopo_SharedGeneratorContext>  mySharedContext;
+    //! Set for a conversion that must not run in parallel.
+    bool                                                  myIsSerial = false;
+    //! Set when a concurrent conversion met what only a serial one writes
+    //! the same every time (an edge with more than two face sides).
+    mutable std::atomic<bool>                             myIsOrderDependent {false};
+
+private:
+    mutable std::mutex                                                       myTwinMutex;
+    mutable std::unordered_map<const EDGE*, std::vector<opencascade::handle<EDGE>>> myTwins;
 };
 
 } // namespace internal

@@ -5,9 +5,12 @@
 #include <ParaSchema_EDGE.hxx>
 #include <ParaSchema_HALFEDGE.hxx>
 #include <ParaSchema_LOOP.hxx>
+#include <ParaWGTopo_GeneratorContext.hxx>
 #include <ParaWGTopo_ShapeDriverHelper.hxx>
 
 #include <TopoDS_Iterator.hxx>
+
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -42,6 +45,21 @@ opencascade::handle<HALFEDGE> ParaWGTopo_LoopHelper::FindHalfedge (const TopoDS_
         }
         aHalf = aNext;
     }
+    // The further sides of an edge with more than two.
+    if (const ParaWGTopo_GeneratorContext* aContext = ParaWGTopo_GeneratorContext::Of (theGenerator)) {
+        for (const opencascade::handle<EDGE>& aTwin : aContext->Twins (anEdge.get())) {
+            const opencascade::handle<HALFEDGE> aPlus  = opencascade::handle<HALFEDGE>::DownCast (aTwin->halfedge.Entity());
+            const opencascade::handle<HALFEDGE> aMinus = opencascade::handle<HALFEDGE>::DownCast (aPlus->other.Entity());
+            const bool isPlus  = aPlus->loop.get() == theLoop.get();
+            const bool isMinus = !aMinus.IsNull() && aMinus->loop.get() == theLoop.get();
+            if (isPlus && isMinus) {
+                return aSense == '+' ? aPlus : aMinus;
+            }
+            if (isPlus || isMinus) {
+                return isPlus ? aPlus : aMinus;
+            }
+        }
+    }
     return aFirst;
 }
 
@@ -57,14 +75,22 @@ void ParaWGTopo_LoopHelper::Release (const TopoDS_Wire& theWire, const opencasca
             continue;
         }
         Base_Binder::Mutex::scoped_lock aLock (aBinder->GetMutex());
-        HALFEDGE* const                 aFirst = dynamic_cast<HALFEDGE*> (anEdge->halfedge.get());
-        ParaBase_WalkGuard              aGuard;
-        for (HALFEDGE* aHalf = aFirst; aHalf && aGuard.Enter (aHalf); aHalf = dynamic_cast<HALFEDGE*> (aHalf->other.get())) {
-            if (aHalf->loop.get() == theLoop.get()) {
-                aHalf->loop.Nullify();
-                aHalf->forward.Nullify();
-                aHalf->backward.Nullify();
-                aHalf->curve.Nullify();
+        std::vector<const EDGE*>        anEdges {anEdge};
+        if (const ParaWGTopo_GeneratorContext* aContext = ParaWGTopo_GeneratorContext::Of (theGenerator)) {
+            for (const opencascade::handle<EDGE>& aTwin : aContext->Twins (anEdge)) {
+                anEdges.push_back (aTwin.get());
+            }
+        }
+        for (const EDGE* aSide : anEdges) {
+            HALFEDGE* const    aFirst = dynamic_cast<HALFEDGE*> (aSide->halfedge.get());
+            ParaBase_WalkGuard aGuard;
+            for (HALFEDGE* aHalf = aFirst; aHalf && aGuard.Enter (aHalf); aHalf = dynamic_cast<HALFEDGE*> (aHalf->other.get())) {
+                if (aHalf->loop.get() == theLoop.get()) {
+                    aHalf->loop.Nullify();
+                    aHalf->forward.Nullify();
+                    aHalf->backward.Nullify();
+                    aHalf->curve.Nullify();
+                }
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <ParaSchema_EDGE.hxx>
 #include <ParaSchema_HALFEDGE.hxx>
 #include <ParaSchema_LOOP.hxx>
+#include <ParaWGTopo_GeneratorContext.hxx>
 #include <ParaWGTopo_LoopHelper.hxx>
 #include <ParaWGTopo_ShapeDriverHelper.hxx>
 
@@ -16,6 +17,52 @@
 
 namespace velto {
 namespace internal {
+
+opencascade::handle<HALFEDGE> ParaWGTopo_WireDriver::TwinHalfedge (const opencascade::handle<EDGE>& theEdge, char theSense,
+                                                                  Base_GeneratorV2* theGenerator)
+{
+    const ParaWGTopo_GeneratorContext* aContext = ParaWGTopo_GeneratorContext::Of (theGenerator);
+    if (!aContext) {
+        return nullptr;
+    }
+    // Which sides go to which coincident edge depends on the order of the
+    // faces: a parallel conversion leaves it to a serial one.
+    if (!aContext->IsSerial()) {
+        aContext->myIsOrderDependent = true;
+        return nullptr;
+    }
+    for (const opencascade::handle<EDGE>& aTwin : aContext->Twins (theEdge.get())) {
+        const opencascade::handle<HALFEDGE> aPlus  = opencascade::handle<HALFEDGE>::DownCast (aTwin->halfedge.Entity());
+        const opencascade::handle<HALFEDGE> aHalf  = aPlus->sense == theSense ? aPlus : opencascade::handle<HALFEDGE>::DownCast (aPlus->other.Entity());
+        if (!aHalf.IsNull() && !aHalf->loop.HasEntity()) {
+            return aHalf;
+        }
+    }
+    const HALFEDGE* aSourcePlus  = dynamic_cast<const HALFEDGE*> (theEdge->halfedge.get());
+    const HALFEDGE* aSourceMinus = aSourcePlus ? dynamic_cast<const HALFEDGE*> (aSourcePlus->other.get()) : nullptr;
+    if (!aSourceMinus) {
+        return nullptr;
+    }
+    const opencascade::handle<EDGE>     aTwin  = new EDGE();
+    const opencascade::handle<HALFEDGE> aPlus  = new HALFEDGE();
+    const opencascade::handle<HALFEDGE> aMinus = new HALFEDGE();
+    theGenerator->Bind (aTwin);
+    theGenerator->Bind (aPlus);
+    theGenerator->Bind (aMinus);
+    aPlus->sense  = '+';
+    aMinus->sense = '-';
+    aPlus->edge.SetEntity (aTwin);
+    aMinus->edge.SetEntity (aTwin);
+    aPlus->other.SetEntity (aMinus);
+    aMinus->other.SetEntity (aPlus);
+    aPlus->vertex.SetEntity (aSourcePlus->vertex.Entity());
+    aMinus->vertex.SetEntity (aSourceMinus->vertex.Entity());
+    aTwin->halfedge.SetEntity (aPlus);
+    aTwin->curve.SetEntity (theEdge->curve.Entity());
+    aTwin->tolerance = theEdge->tolerance;
+    aContext->AddTwin (theEdge.get(), aTwin);
+    return theSense == '+' ? aPlus : aMinus;
+}
 
 void ParaWGTopo_WireDriver::Paste (const TopoDS_Shape&                      theShape,
                                    opencascade::handle<Standard_Transient>& theResult,
@@ -56,16 +103,24 @@ void ParaWGTopo_WireDriver::Paste (const TopoDS_Shape&                      theS
         if (aHalf.IsNull() || aHalf->sense != aSense) {
             aHalf = opencascade::handle<HALFEDGE>::DownCast (aNode->halfedge.Entity());
         }
-        const char* aFailure     = nullptr;
+        const char* aFailure      = nullptr;
         bool        isNonManifold = false;
         {
             Base_Binder::Mutex::scoped_lock aLock (Helper::MutexOf (aBinder));
             if (aHalf->loop.HasEntity()) {
                 const HALFEDGE* anOther = dynamic_cast<const HALFEDGE*> (aHalf->other.get());
-                isNonManifold = !anOther || anOther->loop.HasEntity();
-                aFailure      = isNonManifold ? "The edge %d seems to be shared by more than 2 wires or faces (i.e. the shape is "
-                                                "non-manifold). The wire cannot be converted"
-                                              : "Inconsistent orientation of shared edges in a shell. The wire cannot be converted";
+                isNonManifold           = !anOther || anOther->loop.HasEntity();
+                // More than two face sides: a solid that touches itself along
+                // the edge. Further pairs of sides go to coincident edges.
+                const opencascade::handle<HALFEDGE> aTwin = isNonManifold ? TwinHalfedge (aNode, aSense, theGenerator) : nullptr;
+                if (!aTwin.IsNull()) {
+                    aHalf = aTwin;
+                    aHalf->loop.SetEntity (aLoop);
+                } else {
+                    aFailure = isNonManifold ? "The edge %d seems to be shared by more than 2 wires or faces (i.e. the shape is "
+                                               "non-manifold). The wire cannot be converted"
+                                             : "Inconsistent orientation of shared edges in a shell. The wire cannot be converted";
+                }
             } else {
                 aHalf->loop.SetEntity (aLoop);
             }

@@ -5,7 +5,10 @@
 #include <ParaReaderTest.hxx>
 #include <ParaWriterTest.hxx>
 
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
+
 #include <Para_FileModelTools.hxx>
+#include <STEP_Reader.hxx>
 #include <Para_Reader.hxx>
 
 #include <ModelData_Appearance.hxx>
@@ -41,7 +44,13 @@
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <BRep_Tool.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -390,4 +399,72 @@ TEST (ParaWriter_RoundTrip, PartsSavedPerPart)
     ASSERT_TRUE (ParaReaderTest::ReadAndTransfer (Write (aModel, true), aWithout));
     EXPECT_TRUE (std::filesystem::exists (aSaverDir + "/bracket.x_t"));
     EXPECT_EQ (ParaWriterRoundTrip_Placed (aWith).size(), ParaWriterRoundTrip_Placed (aWithout).size());
+}
+
+namespace {
+
+//! Every placed part shape of a model in one compound.
+TopoDS_Shape ParaWriterRoundTrip_Compound (const v::ModelData_Model& theModel)
+{
+    TopoDS_Compound aCompound;
+    BRep_Builder    aBuilder;
+    aBuilder.MakeCompound (aCompound);
+    for (const auto& aPart : ParaWriterRoundTrip_Placed (theModel)) {
+        const TopoDS_Shape aShape = ParaReaderTest::ShapeOf (aPart.first);
+        if (!aShape.IsNull()) {
+            aBuilder.Add (aCompound, aShape.Moved (TopLoc_Location (aPart.second)));
+        }
+    }
+    return aCompound;
+}
+
+//! What the kernel's own STEP reader makes of a file, placed.
+TopoDS_Shape ParaWriterRoundTrip_KernelStep (const std::string& thePath)
+{
+    opencascade::handle<TDocStd_Document> aDoc;
+    XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+    STEPCAFControl_Reader aReader;
+    TopoDS_Compound       aCompound;
+    BRep_Builder          aBuilder;
+    aBuilder.MakeCompound (aCompound);
+    if (aReader.ReadFile (thePath.c_str()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        return TopoDS_Shape();
+    }
+    TDF_LabelSequence aFree;
+    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
+    for (int i = 1; i <= aFree.Length(); ++i) {
+        aBuilder.Add (aCompound, XCAFDoc_ShapeTool::GetShape (aFree.Value (i)));
+    }
+    return aCompound;
+}
+
+} // namespace
+
+TEST (ParaWriter_RoundTrip, StepFilesThroughXT)
+{
+    for (const std::filesystem::directory_entry& anEntry : std::filesystem::directory_iterator (VeltoTest::DataPath ("step"))) {
+        const std::string aPath = anEntry.path().string();
+        SCOPED_TRACE (aPath);
+        v::STEP_Reader     aStep;
+        v::ModelData_Model aModel;
+        ASSERT_TRUE (aStep.ReadFile (v::Base_UTF16String (aPath.c_str())));
+        ASSERT_TRUE (aStep.Transfer (aModel));
+        std::string aBytes[2];
+        for (const bool isConcurrent : {false, true}) {
+            v::Para_WriterParameters aParameters;
+            aParameters.Impl()->myConcurrency = isConcurrent;
+            std::ostringstream aStream;
+            ASSERT_TRUE (vi::Para_Writer_Private::WriteFile (Transfer (aModel, aParameters), aStream, true, true, true));
+            aBytes[isConcurrent] = aStream.str();
+        }
+        EXPECT_TRUE (aBytes[0] == aBytes[1]);
+        v::ModelData_Model aRead;
+        ASSERT_TRUE (ParaReaderTest::ReadAndTransfer (Write (aModel, true), aRead));
+        const VeltoTest::ShapeMeasures aKernel = VeltoTest::Measure (ParaWriterRoundTrip_KernelStep (aPath), 1e-9);
+        const VeltoTest::ShapeMeasures aBack   = VeltoTest::Measure (ParaWriterRoundTrip_Compound (aRead), 1e-9);
+        EXPECT_EQ (aKernel.Solids, aBack.Solids);
+        EXPECT_EQ (aKernel.Faces, aBack.Faces);
+        EXPECT_NEAR (aKernel.Volume, aBack.Volume, 1e-6 * std::abs (aKernel.Volume));
+        EXPECT_NEAR (aKernel.Area, aBack.Area, 1e-6 * aKernel.Area);
+    }
 }
