@@ -1,7 +1,9 @@
-// Fuzz target of the savers that work on read XT models: any bytes parsed
-// into nodes, then every BODY copied without the product structure and
-// written in both forms and parsed again, the first bodies saved as files of
-// their own into a fresh folder, and every FACE cut out as a one-face sheet
+// Fuzz target of the XT writer behind the reader and of the savers that
+// work on read XT models: any bytes read by the reader into a model (all
+// geometry converted), the model written as text and binary to memory and
+// read again, the read model saved part by part into a fresh folder; then,
+// on the nodes, every BODY copied without the product structure, written in
+// both forms and parsed again, and every FACE cut out as a one-face sheet
 // body and written. Hostile rings and chains must end; nothing may leak.
 //
 //   build/fuzz/fuzz/fuzz_ParaSavers -dict=Para/fuzz/xt.dict \
@@ -13,6 +15,9 @@
 #include <ParaModelXDEG_PartSaverHelper.hxx>
 #include <ParaSchema_BODY.hxx>
 #include <ParaSchema_FACE.hxx>
+#include <ModelData_Model.hxx>
+#include <Para_FileModelTools.hxx>
+#include <Para_Reader.hxx>
 #include <Para_Reader_Private.hxx>
 #include <Para_Writer_Private.hxx>
 
@@ -52,6 +57,25 @@ void ParaSaversFuzz_WriteAndRead (const std::shared_ptr<ParaBase_Model>& theMode
 
 const int THE_MAX_NODES = 16;
 
+//! The whole road: reader, writer, reader again, parts saved.
+void ParaSaversFuzz_RoundTrip (const std::string& theBytes, const std::filesystem::path& theFolder)
+{
+    velto::Para_Reader aReader;
+    aReader.Parameters().DelayedConversion() = false;
+    std::istringstream aStream (theBytes);
+    if (!aReader.ReadFile (aStream)) {
+        return;
+    }
+    velto::ModelData_Model aModel;
+    if (aReader.Transfer (aModel)) {
+        std::shared_ptr<ParaBase_Model> aWritten;
+        if (Para_Writer_Private::Transfer (aModel, aWritten, velto::Para_WriterParameters(), Base_RWInfo::Create())) {
+            ParaSaversFuzz_WriteAndRead (aWritten);
+        }
+    }
+    aReader.CreateFileModelTools().SavePerPart (velto::Base_UTF16String (theFolder.string().c_str()));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
@@ -68,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
         std::filesystem::temp_directory_path() / ("velto-fuzz-savers-" + std::to_string (static_cast<long> (getpid())));
     std::error_code anError;
     std::filesystem::remove_all (THE_FOLDER, anError);
+    ParaSaversFuzz_RoundTrip (std::string (reinterpret_cast<const char*> (theData), theSize), THE_FOLDER / "per-part");
     ParaModelXDEG_PartSaverHelper aHelper (aModel, nullptr, velto::Base_UTF16String (THE_FOLDER.string().c_str()));
     int aNbBodies = 0, aNbFaces = 0;
     for (int i = 1; i < aModel->NbSlots() && (aNbBodies < THE_MAX_NODES || aNbFaces < THE_MAX_NODES); ++i) {
