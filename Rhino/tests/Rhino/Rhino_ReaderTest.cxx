@@ -205,10 +205,9 @@ TEST (Rhino_ReaderTest, FilesRhino3dmWritesInEveryVersion)
             ++aNames[aPart.Name];
             SCOPED_TRACE (aPart.Name);
             const auto aVolume = aVolumes.find (aPart.Name);
-            // Extrusion objects (version 5 on; before, B-reps) come out with
-            // a wrong volume: left open.
-            const bool isExtrusionObject = aPart.Name == "extrusion" && o.ArchiveVersion >= 50;
-            if (aVolume != aVolumes.end() && !isExtrusionObject) {
+            // The extrusion is an extrusion object from version 5, a B-rep
+            // before.
+            if (aVolume != aVolumes.end()) {
                 const VeltoTest::ShapeMeasures m = VeltoTest::Measure (aPart.Shape, 1e-9);
                 EXPECT_TRUE (m.IsValid);
                 EXPECT_EQ (m.Solids, 1);
