@@ -1,5 +1,7 @@
 #include <RhinoModelG_ShapeBuilder.hxx>
 
+#include <RhinoModelG_MitredSweep.hxx>
+
 #include <Base_Logger.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -17,10 +19,7 @@
 #include <Geom_Plane.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_TrimmedCurve.hxx>
-#include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
-#include <TColStd_Array2OfReal.hxx>
-#include <TColgp_Array2OfPnt.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <Precision.hxx>
@@ -128,26 +127,10 @@ void RhinoModelG_ShapeBuilder_SplineSides (const TopoDS_Shape& theShape)
         if (!(v1 > v0)) {
             continue;
         }
-        const gp_Vec               aDirection (anExtrusion->Direction());
-        const int                  n = aCurve->NbPoles();
-        TColgp_Array2OfPnt         aPoles (1, n, 1, 2);
-        TColStd_Array2OfReal       aWeights (1, n, 1, 2);
-        for (int j = 1; j <= n; ++j) {
-            aPoles (j, 1)   = aCurve->Pole (j).Translated (aDirection * v0);
-            aPoles (j, 2)   = aCurve->Pole (j).Translated (aDirection * v1);
-            aWeights (j, 1) = aWeights (j, 2) = aCurve->Weight (j);
-        }
-        TColStd_Array1OfReal    aUKnots (1, aCurve->NbKnots());
-        TColStd_Array1OfInteger aUMults (1, aCurve->NbKnots());
-        aCurve->Knots (aUKnots);
-        aCurve->Multiplicities (aUMults);
-        TColStd_Array1OfReal    aVKnots (1, 2);
-        TColStd_Array1OfInteger aVMults (1, 2);
-        aVKnots (1) = v0;
-        aVKnots (2) = v1;
-        aVMults (1) = aVMults (2) = 2;
-        const opencascade::handle<Geom_BSplineSurface> aSpline = new Geom_BSplineSurface (
-            aPoles, aWeights, aUKnots, aVKnots, aUMults, aVMults, aCurve->Degree(), 1, aCurve->IsPeriodic(), Standard_False);
+        const gp_Vec                                   aDirection (anExtrusion->Direction());
+        const opencascade::handle<Geom_BSplineSurface> aSpline = RhinoModelG_MitredSweep::Ruled (
+            opencascade::handle<Geom_BSplineCurve>::DownCast (aCurve->Translated (aDirection * v0)),
+            opencascade::handle<Geom_BSplineCurve>::DownCast (aCurve->Translated (aDirection * v1)), v0, v1);
 
         // Each edge's curves on the old surface, then the same on the new.
         struct Curves
@@ -537,6 +520,23 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Extrusion (const RhinoBase_Extrusion& x) 
         }
         if (aWires.empty()) {
             return TopoDS_Shape();
+        }
+        // Mitred ends: the end planes' normals, given in the profile's frame.
+        gp_Dir aNormals[2] = {aZ, aZ};
+        bool   isMitred    = false;
+        for (int e = 0; e < 2; ++e) {
+            const RhinoBase_Point& n = x.mitre[e];
+            const gp_XYZ           aNormal = aX.XYZ() * n.X + aY.XYZ() * n.Y + aZ.XYZ() * n.Z;
+            if (!x.hasMitre[e] || !std::isfinite (aNormal.X()) || !std::isfinite (aNormal.Y()) || !std::isfinite (aNormal.Z())
+                || aNormal.Modulus() < 1e-12) {
+                continue;
+            }
+            aNormals[e] = gp_Dir (aNormal);
+            isMitred    = isMitred || !aNormals[e].IsParallel (aZ, Precision::Angular());
+        }
+        if (isMitred) {
+            return RhinoModelG_MitredSweep::Build (aWires, gp_Ax3 (aStart, aZ, aX), aSweep.Magnitude(), aNormals,
+                                                   x.cap[0] && x.cap[1]);
         }
         const bool isCapped = x.cap[0] && x.cap[1] && aWires.front().Closed();
         if (!isCapped) {

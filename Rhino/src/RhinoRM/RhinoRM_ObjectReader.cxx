@@ -208,7 +208,7 @@ bool RhinoRM_ObjectReader::ReadObject (RhinoBase_Object& theObject, std::string&
             theObject.extrusion = ReadExtrusion();
             isRead              = theObject.extrusion != nullptr;
             if (!isRead) {
-                theSkipped = "extrusion with mitred ends or without profile";
+                theSkipped = "extrusion without profile";
             }
             break;
         case InstanceRef:
@@ -731,9 +731,7 @@ std::shared_ptr<RhinoBase_Extrusion> RhinoRM_ObjectReader::ReadExtrusion()
     }
     myArchive.SkipToLimit();
     myArchive.EndChunk();
-    // Mitred ends are not swept: such an extrusion is skipped rather than
-    // read with square ends.
-    return x->profile && !x->hasMitre[0] && !x->hasMitre[1] ? x : nullptr;
+    return x->profile ? x : nullptr;
 }
 
 } // namespace internal
