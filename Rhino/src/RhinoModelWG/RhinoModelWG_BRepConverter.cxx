@@ -934,26 +934,29 @@ void RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (const TopoDS_Shape& theBod
         const TopoDS_Face  aNew = TopoDS::Face (aModified.Oriented (TopAbs_FORWARD));
         const TopoDS_Shape aKey = aNew.Located (TopLoc_Location());
         if (!aDecisions.IsBound (aKey)) {
+            // 0 left as converted, 1 curves restored, 2 also the surface
+            // approximated.
             Handle (Geom_BSplineSurface) aReplacement;
-            bool                         isKept = true;
+            int                          aDecision = 1;
             if (RhinoModelWG_BRepConverter_SameParameters (aFace, aNew)) {
                 aReplacement = RhinoModelWG_BRepConverter_Plane (aFace);
             } else if (RhinoModelWG_BRepConverter_IsWound (aFace)) {
                 aReplacement = RhinoModelWG_BRepConverter_Approximate (aFace);
-                isKept       = !aReplacement.IsNull();
+                aDecision    = aReplacement.IsNull() ? 0 : 2;
             } else {
-                isKept = false;
+                aDecision = 0;
             }
             if (!aReplacement.IsNull()) {
                 TopLoc_Location aLocation;
                 BRep_Tool::Surface (aFace, aLocation);
                 aBuilder.UpdateFace (aNew, aReplacement, aLocation, BRep_Tool::Tolerance (aNew));
             }
-            aDecisions.Bind (aKey, isKept ? 1 : 0);
+            aDecisions.Bind (aKey, aDecision);
         }
         if (aDecisions (aKey) == 0) {
             continue;
         }
+        const bool isApproximated = aDecisions (aKey) == 2;
         TopTools_IndexedMapOfShape        anEdges;
         std::vector<TopoDS_Edge>          anOuts;
         std::vector<Handle (Geom2d_Curve)> aCurves[2];
@@ -994,8 +997,13 @@ void RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (const TopoDS_Shape& theBod
                 aBuilder.UpdateEdge (anOuts[k], aCurves[0][k], aCurves[1][k], aNew, aTolerance);
             }
             aBuilder.Range (anOuts[k], aNew, aRanges[0][k], aRanges[1][k]);
-            const TopoDS_Edge anEdge     = TopoDS::Edge (anEdges (static_cast<int> (k) + 1));
-            double            aDeviation = std::max (BRep_Tool::Tolerance (anEdge), RhinoModelWG_BRepConverter_Deviation (anOuts[k], aNew));
+            // Only where the conversion widened the tolerance for its own
+            // curves (measuring costs more than the rest of a box).
+            const TopoDS_Edge anEdge = TopoDS::Edge (anEdges (static_cast<int> (k) + 1));
+            if (!(aTolerance > BRep_Tool::Tolerance (anEdge)) && !isApproximated) {
+                continue;
+            }
+            double aDeviation = std::max (BRep_Tool::Tolerance (anEdge), RhinoModelWG_BRepConverter_Deviation (anOuts[k], aNew));
             if (aTolerances.IsBound (anOuts[k])) {
                 aDeviation = std::max (aDeviation, aTolerances (anOuts[k]));
             }

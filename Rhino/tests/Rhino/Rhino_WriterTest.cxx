@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -519,6 +520,52 @@ TEST (Rhino_WriterTest, SameModelGivesSameBytes)
         EXPECT_FALSE (aBytes.empty());
         EXPECT_EQ (aBytes, Bytes (aSecond)) << aVersion;
     }
+}
+
+// Buffers of more than a megabyte are deflated block by block, on several
+// threads when allowed: the same bytes either way, one zlib stream that
+// rhino3dm and our reader inflate.
+TEST (Rhino_WriterTest, LargeBuffersDeflateToTheSameBytesOnAnyThreads)
+{
+    const int                    n = 300;
+    std::vector<velto::ModelData_Point> aPoints;
+    std::vector<int>                    anIndices;
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            aPoints.emplace_back (i * 0.5, j * 0.5, std::sin (i * 0.1) * std::cos (j * 0.07));
+        }
+    }
+    for (int j = 0; j + 1 < n; ++j) {
+        for (int i = 0; i + 1 < n; ++i) {
+            const int a = j * n + i;
+            anIndices.insert (anIndices.end(), {a, a + 1, a + n + 1, a, a + n + 1, a + n});
+        }
+    }
+    velto::ModelData_IndexedTriangleSet aMesh (velto::ModelData_BaseObject::initialized {});
+    aMesh.AddCoordinates (aPoints.data(), aPoints.size(), anIndices.data(), anIndices.size());
+    velto::ModelData_Model aModel (Base_UTF16String ("grid"));
+    aModel.AddRoot (velto::ModelData_Part (velto::ModelData_PolyRepresentation (aMesh), Base_UTF16String ("grid")));
+
+    std::string aBytes[2];
+    std::string aPaths[2];
+    for (int k = 0; k < 2; ++k) {
+        aPaths[k] = VeltoTest::TempDir() + "/grid_" + std::to_string (k) + ".3dm";
+        velto::Rhino_Writer aWriter;
+        aWriter.Parameters().Version()             = 7;
+        aWriter.Parameters().Impl()->myConcurrency = k == 1;
+        ASSERT_TRUE (aWriter.Transfer (aModel) && aWriter.WriteFile (Base_UTF16String (aPaths[k].c_str())));
+        aBytes[k] = Bytes (aPaths[k]);
+    }
+    EXPECT_EQ (aBytes[0], aBytes[1]);
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read ({aPaths[1]});
+    ASSERT_EQ (aFiles.size(), 1u);
+    ASSERT_EQ (aFiles[0].Objects.size(), 1u);
+    EXPECT_TRUE (aFiles[0].Objects[0].IsValid);
+    EXPECT_EQ (aFiles[0].Objects[0].Vertices, n * n);
+    EXPECT_EQ (aFiles[0].Objects[0].Faces, 2 * (n - 1) * (n - 1));
+    const RhinoTest::Summary s = RhinoTest::Read (aPaths[1]);
+    ASSERT_EQ (s.Parts.size(), 1u);
+    EXPECT_EQ (s.Parts[0].Triangles, 2 * (n - 1) * (n - 1));
 }
 
 TEST (Rhino_WriterTest, RefusalsLeaveNoFile)
