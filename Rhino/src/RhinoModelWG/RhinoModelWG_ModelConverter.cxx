@@ -20,6 +20,8 @@
 #include <ModelData_PolyLineSet.hxx>
 #include <ModelData_PolyPointSet.hxx>
 #include <ModelData_PolyShapeList.hxx>
+#include <ModelData_RepresentationTouchVisitor.hxx>
+#include <ModelData_RepresentationVisitorApplier.hxx>
 #include <ModelG_WriterHelper.hxx>
 
 #include <gp_Pnt.hxx>
@@ -229,7 +231,15 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         aResult->layers.push_back (aRecord);
     }
 
-    ModelG_WriterHelper::MeshAndLoad (theModel, myParameters, theFilter, theStatus);
+    if (myParameters.WritePolyRepresentation()) {
+        ModelG_WriterHelper::MeshAndLoad (theModel, myParameters, theFilter, theStatus);
+    } else {
+        // B-reps alone need no triangulation (the teacup's made up half of
+        // the conversion): the representations are only loaded.
+        ModelData_RepresentationTouchVisitor aTouch;
+        ModelData_RepresentationVisitorApplier::Apply (theModel, theFilter, aTouch, myParameters.Impl()->myRepresentationSelector,
+                                                       myParameters.Impl()->myConcurrency, theStatus);
+    }
 
     ModelG_WriterHelper::PlacedPartList aParts;
     ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts);
