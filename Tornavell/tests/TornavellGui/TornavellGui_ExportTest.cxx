@@ -44,6 +44,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
+#include <IGESCAFControl_Reader.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
@@ -610,4 +611,68 @@ TEST (TornavellGui_ExportTaskTest, ExportPanelModelNamesAndChoosesFormats)
     aModel.setViewMode (Model::GridViewMode);
     aModel.setViewMode (Model::GridViewMode);
     EXPECT_EQ (aModeSpy.size(), 1);
+}
+
+TEST (TornavellGui_ExportTaskTest, IgesOfTheCheckedSolidsReadsBack)
+{
+    TornavellGuiTest::ResetUser();
+    const auto anImporter = TornavellGuiTest::StepImporter();
+    TornavellGuiTest::LoadTestPlugins();
+    const auto anExporter = std::dynamic_pointer_cast<velto::TornavellLib_Exporter> (velto::TornavellLib_PluginCache::DefaultCache()->PluginObject (
+        QUuid (QStringLiteral ("212ba5d0-1b69-4aaf-9509-44f406db9301")), velto::TornavellLib_Application::Instance()->ListOfPublicSettings(), true));
+    ASSERT_TRUE (anImporter && anExporter) << "the STEP and IGES plug-ins are missing from the test program";
+    const QString aPath = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    QTemporaryDir aDir;
+    ExportTest_Doc aFixture;
+    velto::UZBase_TreeViewModelItem* aFile = aFixture.Add (anImporter, aPath);
+    ASSERT_NE (aFile, nullptr);
+    aFile->setState (velto::UZBase_TreeViewModelItem::Checked, true);
+    std::vector<velto::TornavellGui_TreeViewBodyItem*> aBodies;
+    velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFile, [&aBodies] (velto::TornavellGui_TreeViewShapeItem* theShape) {
+        if (auto* aBody = qobject_cast<velto::TornavellGui_TreeViewBodyItem*> (theShape)) {
+            aBodies.push_back (aBody);
+        }
+    });
+    ASSERT_GE (aBodies.size(), 2u);
+    aBodies.front()->Parent()->setState (velto::UZBase_TreeViewModelItem::Unchecked, true);
+    std::vector<double> anExpected;
+    for (velto::TornavellGui_TreeViewBodyItem* aBody : aBodies) {
+        if (aBody->state() == velto::UZBase_TreeViewModelItem::Checked) {
+            anExpected.push_back (ExportTest_Volume (aBody->Body()));
+        }
+    }
+    std::sort (anExpected.begin(), anExpected.end());
+    ASSERT_LT (anExpected.size(), aBodies.size());
+    const QString aTarget = aDir.path() + QStringLiteral ("/part.igs");
+    ASSERT_TRUE (aFixture.Export (anExporter, aTarget));
+    ASSERT_GT (QFileInfo (aTarget).size(), 0);
+
+    // The kernel's reading: the solids (or the closed shells IGES keeps of
+    // them) of the checked parts.
+    Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
+    XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+    IGESCAFControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (aTarget.toLocal8Bit().constData()), IFSelect_RetDone);
+    ASSERT_TRUE (aReader.Transfer (aDoc));
+    TDF_LabelSequence aFree;
+    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
+    std::vector<double> aRead;
+    for (Standard_Integer anIndex = 1; anIndex <= aFree.Length(); ++anIndex) {
+        const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape (aFree.Value (anIndex));
+        bool               isSolid = false;
+        for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+            aRead.push_back (std::abs (ExportTest_Volume (anExp.Current())));
+            isSolid = true;
+        }
+        if (!isSolid) {
+            for (TopExp_Explorer anExp (aShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
+                aRead.push_back (std::abs (ExportTest_Volume (anExp.Current())));
+            }
+        }
+    }
+    std::sort (aRead.begin(), aRead.end());
+    ASSERT_EQ (aRead.size(), anExpected.size());
+    for (size_t anIndex = 0; anIndex < aRead.size(); ++anIndex) {
+        EXPECT_NEAR (aRead[anIndex], anExpected[anIndex], 1e-4 * anExpected[anIndex]);
+    }
 }

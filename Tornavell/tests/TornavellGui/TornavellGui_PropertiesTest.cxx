@@ -40,6 +40,7 @@
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
+#include <IGESCAFControl_Reader.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
@@ -113,9 +114,10 @@ struct PropertiesTest_Doc
     }
 
     //! Imports the file and waits until it is shown; null on failure.
-    velto::UZBase_TreeViewModelItem* Show (const QString& thePath)
+    velto::UZBase_TreeViewModelItem* Show (const QString&                                       thePath,
+                                           std::shared_ptr<velto::TornavellLib_Importer> theImporter = nullptr)
     {
-        const auto anImporter = TornavellGuiTest::StepImporter();
+        const auto anImporter = theImporter ? theImporter : TornavellGuiTest::StepImporter();
         if (!anImporter || !myDoc) {
             return nullptr;
         }
@@ -296,6 +298,67 @@ TEST (TornavellGui_PropertiesTest, SelectedPartsMatchTheKernel)
     EXPECT_TRUE (PropertiesTest_Value (aManager, TornavellGui_PropertiesManager::General, 0, TornavellGui_PropertiesManager::EditableRole).toBool());
     aFixture.myDoc->TreeModel()->deselectAll();
     EXPECT_TRUE (aManager.Providers().empty());
+}
+
+TEST (TornavellGui_PropertiesTest, IgesBodiesMatchTheKernel)
+{
+    TornavellGuiTest::ResetUser();
+    TornavellGuiTest::LoadTestPlugins();
+    const auto anImporter = std::dynamic_pointer_cast<velto::TornavellLib_Importer> (velto::TornavellLib_PluginCache::DefaultCache()->PluginObject (
+        QUuid (QStringLiteral ("d6f6ce88-394e-498c-ba1e-392bd2fb47ad")), velto::TornavellLib_Application::Instance()->ListOfPublicSettings(), true));
+    ASSERT_TRUE (anImporter) << "the IGES importer plug-in is missing from the test program";
+    const QString aPath = TornavellTest::DataPath (QStringLiteral ("iges/bearing.iges"));
+    ASSERT_TRUE (QFileInfo::exists (aPath)) << aPath.toStdString();
+    PropertiesTest_Doc aFixture;
+    TornavellGui_PropertiesManager& aManager = *aFixture.myManager;
+    aManager.SetActive (true);
+    aManager.SetPropertiesActive (true);
+    velto::UZBase_TreeViewModelItem* aFile = aFixture.Show (aPath, anImporter);
+    ASSERT_NE (aFile, nullptr);
+    std::vector<velto::TornavellGui_TreeViewBodyItem*> aBodies;
+    velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFile, [&aBodies] (velto::TornavellGui_TreeViewShapeItem* theShape) {
+        if (auto* aBody = qobject_cast<velto::TornavellGui_TreeViewBodyItem*> (theShape)) {
+            aBodies.push_back (aBody);
+        }
+    });
+    ASSERT_FALSE (aBodies.empty());
+    // Each body: the kernel's values on the same body, its box the kernel's.
+    for (velto::TornavellGui_TreeViewBodyItem* aBody : aBodies) {
+        aFixture.myDoc->TreeModel()->setSelection ({ aBody });
+        ASSERT_TRUE (TornavellGuiTest::WaitFor ([&aManager]() { return aManager.GetProperties().second; }));
+        const auto aKernel = PropertiesTest_Kernel (aBody->Body());
+        const auto aResult = aManager.GetProperties().first;
+        EXPECT_TRUE (PropertiesTest_Near (aResult.mySurfaceArea, aKernel.second, 1e-9)) << aResult.mySurfaceArea << " " << aKernel.second;
+        // The file's bodies are sheets: they enclose nothing.
+        if (aBody->Body().BodyType() == velto::ModelData_BT_Solid) {
+            EXPECT_TRUE (PropertiesTest_Near (aResult.myVolume, aKernel.first, 1e-9)) << aResult.myVolume << " " << aKernel.first;
+        }
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (aBody->Body(), aProps);
+        if (aResult.myHasCentroid && aProps.Mass() > 0.) {
+            const gp_Pnt aCentre = aProps.CentreOfMass();
+            EXPECT_NEAR (aResult.myCentroid.X(), aCentre.X(), 1e-9 * std::max (1., std::abs (aCentre.X())));
+        }
+    }
+    // The whole file against the kernel's own reading of it.
+    Handle (TDocStd_Document) aKernelDoc = new TDocStd_Document ("XmlXCAF");
+    XCAFApp_Application::GetApplication()->InitDocument (aKernelDoc);
+    IGESCAFControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (aPath.toLocal8Bit().constData()), IFSelect_RetDone);
+    ASSERT_TRUE (aReader.Transfer (aKernelDoc));
+    TDF_LabelSequence aFree;
+    XCAFDoc_DocumentTool::ShapeTool (aKernelDoc->Main())->GetFreeShapes (aFree);
+    double aKernelArea = 0.;
+    for (Standard_Integer anIndex = 1; anIndex <= aFree.Length(); ++anIndex) {
+        aKernelArea += PropertiesTest_Kernel (XCAFDoc_ShapeTool::GetShape (aFree.Value (anIndex))).second;
+    }
+    aFixture.myDoc->TreeModel()->setSelection ({ aFile });
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&aManager]() { return aManager.GetProperties().second; }));
+    // The two readers trim this file's surfaces a little differently: the
+    // areas agree to 9e-6.
+    EXPECT_TRUE (PropertiesTest_Near (aManager.GetProperties().first.mySurfaceArea, aKernelArea, 2e-5))
+        << aManager.GetProperties().first.mySurfaceArea << " " << aKernelArea;
+    aFixture.myDoc->TreeModel()->deselectAll();
 }
 
 TEST (TornavellGui_PropertiesTest, PickedFacesBecomeItemsWhileSelected)
