@@ -104,6 +104,19 @@ double ExportTest_Volume (const TopoDS_Shape& theShape)
     return aProps.Mass();
 }
 
+//! The volumes of the checked bodies, in increasing order.
+std::vector<double> ExportTest_CheckedVolumes (const std::vector<velto::TornavellGui_TreeViewBodyItem*>& theBodies)
+{
+    std::vector<double> aVolumes;
+    for (velto::TornavellGui_TreeViewBodyItem* aBody : theBodies) {
+        if (aBody->state() == velto::UZBase_TreeViewModelItem::Checked) {
+            aVolumes.push_back (ExportTest_Volume (aBody->Body()));
+        }
+    }
+    std::sort (aVolumes.begin(), aVolumes.end());
+    return aVolumes;
+}
+
 //! The solids of a STEP file as the kernel reads it, with their volumes in
 //! increasing order.
 std::vector<double> ExportTest_KernelSolids (const QString& thePath)
@@ -343,24 +356,13 @@ TEST (TornavellGui_ExportTaskTest, StepOfTheCheckedSolidsReadsBack)
     }
 
     // One body left out: exactly the other bodies go out.
-    std::vector<velto::TornavellGui_TreeViewBodyItem*> aBodies;
-    velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFile, [&aBodies] (velto::TornavellGui_TreeViewShapeItem* theShape) {
-        if (auto* aBody = qobject_cast<velto::TornavellGui_TreeViewBodyItem*> (theShape)) {
-            aBodies.push_back (aBody);
-        }
-    });
+    const std::vector<velto::TornavellGui_TreeViewBodyItem*> aBodies = TornavellGuiTest::BodiesOf (aFile);
     ASSERT_GE (aBodies.size(), 2u);
     // The part's item is above the body: uncheck the whole part.
     velto::UZBase_TreeViewModelItem* aLeftOut = aBodies.front()->Parent();
     ASSERT_NE (aLeftOut, nullptr);
     aLeftOut->setState (velto::UZBase_TreeViewModelItem::Unchecked, true);
-    std::vector<double> anExpected;
-    for (velto::TornavellGui_TreeViewBodyItem* aBody : aBodies) {
-        if (aBody->state() == velto::UZBase_TreeViewModelItem::Checked) {
-            anExpected.push_back (ExportTest_Volume (aBody->Body()));
-        }
-    }
-    std::sort (anExpected.begin(), anExpected.end());
+    const std::vector<double> anExpected = ExportTest_CheckedVolumes (aBodies);
     ASSERT_LT (anExpected.size(), aBodies.size());
     ASSERT_FALSE (anExpected.empty());
     const QString aPart = aDir.path() + QStringLiteral ("/part.stp");
@@ -617,9 +619,7 @@ TEST (TornavellGui_ExportTaskTest, IgesOfTheCheckedSolidsReadsBack)
 {
     TornavellGuiTest::ResetUser();
     const auto anImporter = TornavellGuiTest::StepImporter();
-    TornavellGuiTest::LoadTestPlugins();
-    const auto anExporter = std::dynamic_pointer_cast<velto::TornavellLib_Exporter> (velto::TornavellLib_PluginCache::DefaultCache()->PluginObject (
-        QUuid (QStringLiteral ("212ba5d0-1b69-4aaf-9509-44f406db9301")), velto::TornavellLib_Application::Instance()->ListOfPublicSettings(), true));
+    const auto anExporter = TornavellGuiTest::PluginObject<velto::TornavellLib_Exporter> ("212ba5d0-1b69-4aaf-9509-44f406db9301");
     ASSERT_TRUE (anImporter && anExporter) << "the STEP and IGES plug-ins are missing from the test program";
     const QString aPath = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
     QTemporaryDir aDir;
@@ -627,21 +627,10 @@ TEST (TornavellGui_ExportTaskTest, IgesOfTheCheckedSolidsReadsBack)
     velto::UZBase_TreeViewModelItem* aFile = aFixture.Add (anImporter, aPath);
     ASSERT_NE (aFile, nullptr);
     aFile->setState (velto::UZBase_TreeViewModelItem::Checked, true);
-    std::vector<velto::TornavellGui_TreeViewBodyItem*> aBodies;
-    velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFile, [&aBodies] (velto::TornavellGui_TreeViewShapeItem* theShape) {
-        if (auto* aBody = qobject_cast<velto::TornavellGui_TreeViewBodyItem*> (theShape)) {
-            aBodies.push_back (aBody);
-        }
-    });
+    const std::vector<velto::TornavellGui_TreeViewBodyItem*> aBodies = TornavellGuiTest::BodiesOf (aFile);
     ASSERT_GE (aBodies.size(), 2u);
     aBodies.front()->Parent()->setState (velto::UZBase_TreeViewModelItem::Unchecked, true);
-    std::vector<double> anExpected;
-    for (velto::TornavellGui_TreeViewBodyItem* aBody : aBodies) {
-        if (aBody->state() == velto::UZBase_TreeViewModelItem::Checked) {
-            anExpected.push_back (ExportTest_Volume (aBody->Body()));
-        }
-    }
-    std::sort (anExpected.begin(), anExpected.end());
+    const std::vector<double> anExpected = ExportTest_CheckedVolumes (aBodies);
     ASSERT_LT (anExpected.size(), aBodies.size());
     const QString aTarget = aDir.path() + QStringLiteral ("/part.igs");
     ASSERT_TRUE (aFixture.Export (anExporter, aTarget));

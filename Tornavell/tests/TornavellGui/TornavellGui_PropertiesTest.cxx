@@ -213,12 +213,7 @@ TEST (TornavellGui_PropertiesTest, SelectedPartsMatchTheKernel)
     ASSERT_NE (aFile, nullptr);
     EXPECT_TRUE (aManager.RepresentationMode()) << "the document hands the current mode over";
 
-    std::vector<velto::TornavellGui_TreeViewBodyItem*> aBodies;
-    velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFile, [&aBodies] (velto::TornavellGui_TreeViewShapeItem* theShape) {
-        if (auto* aBody = qobject_cast<velto::TornavellGui_TreeViewBodyItem*> (theShape)) {
-            aBodies.push_back (aBody);
-        }
-    });
+    const std::vector<velto::TornavellGui_TreeViewBodyItem*> aBodies = TornavellGuiTest::BodiesOf (aFile);
     ASSERT_FALSE (aBodies.empty());
 
     // Each body alone: the panel's values are the kernel's on the same body,
@@ -303,9 +298,7 @@ TEST (TornavellGui_PropertiesTest, SelectedPartsMatchTheKernel)
 TEST (TornavellGui_PropertiesTest, IgesBodiesMatchTheKernel)
 {
     TornavellGuiTest::ResetUser();
-    TornavellGuiTest::LoadTestPlugins();
-    const auto anImporter = std::dynamic_pointer_cast<velto::TornavellLib_Importer> (velto::TornavellLib_PluginCache::DefaultCache()->PluginObject (
-        QUuid (QStringLiteral ("d6f6ce88-394e-498c-ba1e-392bd2fb47ad")), velto::TornavellLib_Application::Instance()->ListOfPublicSettings(), true));
+    const auto anImporter = TornavellGuiTest::PluginObject<velto::TornavellLib_Importer> ("d6f6ce88-394e-498c-ba1e-392bd2fb47ad");
     ASSERT_TRUE (anImporter) << "the IGES importer plug-in is missing from the test program";
     const QString aPath = TornavellTest::DataPath (QStringLiteral ("iges/bearing.iges"));
     ASSERT_TRUE (QFileInfo::exists (aPath)) << aPath.toStdString();
@@ -315,12 +308,7 @@ TEST (TornavellGui_PropertiesTest, IgesBodiesMatchTheKernel)
     aManager.SetPropertiesActive (true);
     velto::UZBase_TreeViewModelItem* aFile = aFixture.Show (aPath, anImporter);
     ASSERT_NE (aFile, nullptr);
-    std::vector<velto::TornavellGui_TreeViewBodyItem*> aBodies;
-    velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFile, [&aBodies] (velto::TornavellGui_TreeViewShapeItem* theShape) {
-        if (auto* aBody = qobject_cast<velto::TornavellGui_TreeViewBodyItem*> (theShape)) {
-            aBodies.push_back (aBody);
-        }
-    });
+    const std::vector<velto::TornavellGui_TreeViewBodyItem*> aBodies = TornavellGuiTest::BodiesOf (aFile);
     ASSERT_FALSE (aBodies.empty());
     // Each body: the kernel's values on the same body, its box the kernel's.
     for (velto::TornavellGui_TreeViewBodyItem* aBody : aBodies) {

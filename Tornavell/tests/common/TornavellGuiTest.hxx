@@ -5,6 +5,8 @@
 // user's files, the test plug-ins in the plug-in cache, and a small HTTP
 // server on the loopback interface (optionally over TLS).
 
+#include <TornavellGui_TreeViewBodyItem.hxx>
+#include <TornavellGui_TreeViewModelHelper.hxx>
 #include <TornavellLib_Application.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellLib_PluginCache.hxx>
@@ -108,6 +110,27 @@ inline std::shared_ptr<velto::TornavellLib_Importer> StepImporter()
     return std::dynamic_pointer_cast<velto::TornavellLib_Importer> (velto::TornavellLib_PluginCache::DefaultCache()->PluginObject (
         QUuid (QStringLiteral ("ac61d53b-18dc-467b-b3d0-1f91f0d955ff")),
         velto::TornavellLib_Application::Instance()->ListOfPublicSettings(), true));
+}
+
+//! A plug-in object of the test plug-ins by its id; null when it is missing.
+template <typename T>
+std::shared_ptr<T> PluginObject (const char* theId)
+{
+    LoadTestPlugins();
+    return std::dynamic_pointer_cast<T> (velto::TornavellLib_PluginCache::DefaultCache()->PluginObject (
+        QUuid (QString::fromLatin1 (theId)), velto::TornavellLib_Application::Instance()->ListOfPublicSettings(), true));
+}
+
+//! The body items below an item, in tree order.
+inline std::vector<velto::TornavellGui_TreeViewBodyItem*> BodiesOf (velto::UZBase_TreeViewModelItem* theItem)
+{
+    std::vector<velto::TornavellGui_TreeViewBodyItem*> aBodies;
+    velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (theItem, [&aBodies] (velto::TornavellGui_TreeViewShapeItem* theShape) {
+        if (auto* aBody = qobject_cast<velto::TornavellGui_TreeViewBodyItem*> (theShape)) {
+            aBodies.push_back (aBody);
+        }
+    });
+    return aBodies;
 }
 
 //! Keeps the cache's lists of importers, exporters and meshers and gives
