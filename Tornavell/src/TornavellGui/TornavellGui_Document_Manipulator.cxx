@@ -64,6 +64,17 @@ public:
     std::vector<Move> myMoves;
 };
 
+//! Runs a function on the render side.
+class TornavellGui_Document_Painter : public internal::NotifyListener
+{
+public:
+    explicit TornavellGui_Document_Painter (std::function<void()> theDo) : myDo (std::move (theDo)) {}
+    void Notify() override { myDo(); }
+
+private:
+    std::function<void()> myDo;
+};
+
 //! The part item a shape item's object belongs to, through its owner.
 TornavellGui_TreeViewPartItem* TornavellGui_Document_OwnerPart (const ModelPrs_View3dObject& theObject)
 {
@@ -144,28 +155,48 @@ void TornavellGui_Document::onAppearanceChanged (UZBase_TreeViewModelItem* theIt
     ModelData_Appearance anAppearance = aPart->Appearance();
     auto*                aShape       = qobject_cast<TornavellGui_TreeViewShapeItem*> (theItem);
     if (aShape) {
-        anAppearance.CopyAndCombineWith (aShape->Appearance());
+        // The body's own look over the part's; a part without one gives it
+        // whole.
+        const ModelData_Appearance anOwn = aShape->Appearance();
+        if (anAppearance.IsNull()) {
+            anAppearance = anOwn;
+        } else if (!anOwn.IsNull()) {
+            anAppearance.CopyAndCombineWith (anOwn);
+        }
     }
     QList<UZBase_TreeViewModelItem*> anItems = GetSimilarItems (theItem);
     if (aShape) {
         anItems.append (theItem);
     }
-    const RepMode                 aCurrent = myRepresentationManager->CurrentRepresentation();
-    UZQuickOcc_View3d::ObjectList aShown;
+    const RepMode                      aCurrent = myRepresentationManager->CurrentRepresentation();
+    UZQuickOcc_View3d::ObjectList      aShown;
+    std::vector<ModelPrs_View3dObject> aPainted;
     for (UZBase_TreeViewModelItem* anItem : anItems) {
         TornavellGui_TreeViewModelHelper::ForEachShapeItem (anItem, [&] (TornavellGui_TreeViewShapeItem* theShape) {
             const ModelPrs_View3dObject anObject = theShape->GetAISInteractiveObject();
             if (anObject.IsNull()) {
                 return;
             }
-            const_cast<internal::ModelPrs_View3dObjectImpl*> (anObject.Impl())->SetAppearance (anAppearance, -1);
+            aPainted.push_back (anObject);
             const RepMode aMode = theShape->FirstRepMode();
             if (theShape->state() == UZBase_TreeViewModelItem::Checked && aMode && aCurrent && aMode->IsEqual (*aCurrent)) {
                 aShown.push_back (anObject);
             }
         });
     }
-    if (myView && !aShown.empty()) {
+    auto aPaint = [aPainted, anAppearance]() {
+        for (const ModelPrs_View3dObject& anObject : aPainted) {
+            const_cast<internal::ModelPrs_View3dObjectImpl*> (anObject.Impl())->SetAppearance (anAppearance, -1);
+        }
+    };
+    if (!myView) {
+        aPaint();
+        return;
+    }
+    // The objects' looks are read while they are drawn: they change on the
+    // render side, before the redisplay.
+    myView->Impl()->AddNotifyEvent (std::make_shared<TornavellGui_Document_Painter> (aPaint), false);
+    if (!aShown.empty()) {
         myView->Display (aShown, myDisplayMode, myView->GetGlobalSelectionMode());
     }
 }

@@ -13,6 +13,9 @@
 #include <TornavellGui_TreeViewPartItem.hxx>
 #include <TornavellGui_TreeViewShapeItem.hxx>
 
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelPrs_BRepRepresentationObjectBase.hxx>
 #include <ModelPrs_View3dObjectImpl.hxx>
 #include <TornavellLib_Settings.hxx>
 #include <UZBase_TreeViewModel.hxx>
@@ -22,6 +25,7 @@
 #include <UZQuickOcc_View3dImpl.hxx>
 #include <Velto/tests/common/VeltoTest_GL.hxx>
 
+#include <AIS_ConnectedInteractive.hxx>
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_InteractiveObject.hxx>
 
@@ -259,6 +263,54 @@ TEST (TornavellGuiGL_ToolsTest, MenuSectionExplodeAndGhostsAct)
         });
         return aLargest < 1e-6;
     }, 60000)) << aLargest;
+
+    // A colour given to a body of a part placed several times repaints
+    // that body in every place, on the render side.
+    velto::TornavellGui_TreeViewPartItem* aShared = nullptr;
+    for (velto::TornavellGui_TreeViewPartItem* aPart : aParts) {
+        int aPlaces = 0;
+        for (velto::TornavellGui_TreeViewPartItem* anOther : aParts) {
+            aPlaces += anOther->GetReferenceOrSGE() == aPart->GetReferenceOrSGE() ? 1 : 0;
+        }
+        if (aPlaces > 1 && aPart->NumberOfChildren() > 0) {
+            aShared = aPart;
+            break;
+        }
+    }
+    ASSERT_TRUE (aShared) << "the assembly places a part twice";
+    auto* aBody = qobject_cast<velto::TornavellGui_TreeViewShapeItem*> (aShared->GetChild (0));
+    ASSERT_TRUE (aBody);
+    const QList<velto::UZBase_TreeViewModelItem*> aPlaces = aDoc->GetSimilarItems (aBody);
+    ASSERT_GT (aPlaces.size(), 1);
+    const velto::ModelData_Color aRed (1.f, 0.f, 0.f);
+    aBody->SetAppearance (velto::ModelData_Appearance (aRed), true);
+    std::atomic<int> aRedPlaces { 0 };
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        std::vector<Handle (AIS_InteractiveObject)> anObjects;
+        for (velto::UZBase_TreeViewModelItem* aPlace : aPlaces) {
+            const std::vector<Handle (AIS_InteractiveObject)> aMore = TornavellGuiGL_Objects (aPlace);
+            anObjects.insert (anObjects.end(), aMore.begin(), aMore.end());
+        }
+        TornavellGuiGL_OnRenderSide (aView, [&]() {
+            int aCountRed = 0;
+            for (const Handle (AIS_InteractiveObject)& anObject : anObjects) {
+                // A place draws the part's shared object through a connection.
+                Handle (AIS_InteractiveObject) aDrawn = anObject;
+                if (Handle (AIS_ConnectedInteractive) aConnected = Handle (AIS_ConnectedInteractive)::DownCast (anObject)) {
+                    aDrawn = aConnected->ConnectedTo();
+                }
+                Handle (velto::internal::ModelPrs_BRepRepresentationObjectBase) aBRep =
+                    Handle (velto::internal::ModelPrs_BRepRepresentationObjectBase)::DownCast (aDrawn);
+                velto::ModelData_Color aColor;
+                aCountRed += !aBRep.IsNull() && aBRep->Appearance().ToColor (aColor) && aColor == aRed
+                                     && !aBRep->ToBeUpdated()
+                                 ? 1
+                                 : 0;
+            }
+            aRedPlaces = aCountRed;
+        });
+        return aRedPlaces == static_cast<int> (aPlaces.size());
+    }, 60000)) << aRedPlaces << " of " << aPlaces.size() << " places red";
 
     aMenu->setGhostHidden (aGhosts);
     aWindow->close();
