@@ -48,7 +48,8 @@ bool GGeom_INTERSECTIONDriver_Procedural (const INTERSECTION& theCurve, opencasc
         if (!aWrapper || aWrapper->Surface().IsNull()) {
             return false;
         }
-        aSupports[i] = {boost::intrusive_ptr<Geom_Surface> (aWrapper->Surface().get()), aWrapper->IsNormalReversed()};
+        aSupports[i] = {boost::intrusive_ptr<Geom_Surface> (GGeom_GeomEntityDriver::OwnSurface (aWrapper->Surface()).get()),
+                        aWrapper->IsNormalReversed()};
     }
     AlgoGeom_IntersectionCurve::ChartDataType aChart;
     AlgoGeom_IntersectionCurve::PointVector   aPoints;

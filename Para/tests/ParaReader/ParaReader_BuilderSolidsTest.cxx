@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -140,6 +143,12 @@ TEST (ParaReader_BuilderSolids, KernelSolidsReadBackToTheirMeasures)
                                             + (isSkipped ? " without header" : "");
                     const std::string aFile = aBuilder.File (isBinary, isSkipped);
                     ASSERT_FALSE (aFile.empty()) << aWhat;
+                    // The graphs are the fuzz target's seeds.
+                    if (const char* aSeeds = std::getenv ("VELTO_XT_SEED_DIR")) {
+                        std::string aName = aWhat;
+                        std::replace (aName.begin(), aName.end(), ' ', '_');
+                        std::ofstream (std::string (aSeeds) + "/" + aName + (isBinary ? ".x_b" : ".x_t"), std::ios::binary) << aFile;
+                    }
                     velto::ModelData_Model aModel;
                     ASSERT_TRUE (ReadAndTransfer (aFile, aModel)) << aWhat;
                     const std::vector<velto::ModelData_Part> aParts = Parts (aModel);

@@ -40,6 +40,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -112,6 +113,21 @@ public:
     }
 
     double Scale() const { return myScale; }
+
+    //! Moves a node to the front: the model's first node is where a reader
+    //! starts. Before the first call of Model only.
+    void SetFirst (const opencascade::handle<ParaBase_Entity>& theNode)
+    {
+        const auto aFound = std::find (myNodes.begin(), myNodes.end(), theNode);
+        if (aFound != myNodes.end()) {
+            std::rotate (myNodes.begin(), aFound, aFound + 1);
+        }
+    }
+
+    //! Nodes a test gives some faces and edges instead of their own
+    //! geometry (a null node: the builder's own).
+    std::function<opencascade::handle<ParaBase_Entity> (const TopoDS_Face&)> FaceSurface;
+    std::function<opencascade::handle<ParaBase_Entity> (const TopoDS_Edge&)> EdgeCurve;
 
     // Geometry.
 
@@ -486,8 +502,14 @@ public:
         if (!aLocation.IsIdentity()) {
             aSurface = opencascade::handle<Geom_Surface>::DownCast (aSurface->Transformed (aLocation.Transformation()));
         }
-        double aUScale = 1., aVScale = 1.;
-        Link (aFace->surface, Surface (aSurface, aUScale, aVScale));
+        double                               aUScale = 1., aVScale = 1.;
+        opencascade::handle<ParaBase_Entity> aGiven  = FaceSurface ? FaceSurface (theFace) : opencascade::handle<ParaBase_Entity>();
+        if (!aGiven.IsNull()) {
+            aUScale = aVScale = 0.0;
+            Link (aFace->surface, aGiven);
+        } else {
+            Link (aFace->surface, Surface (aSurface, aUScale, aVScale));
+        }
         aFace->sense = theFace.Orientation() == TopAbs_REVERSED ? '-' : '+';
         aFace->type  = 'I';
 
@@ -544,7 +566,10 @@ public:
         myEdgeNodes.push_back (anEdge);
         double                                aFirst = 0., aLast = 0.;
         const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (theEdge, aFirst, aLast);
-        if (!aCurve.IsNull()) {
+        const opencascade::handle<ParaBase_Entity> aGiven = EdgeCurve ? EdgeCurve (theEdge) : opencascade::handle<ParaBase_Entity>();
+        if (!aGiven.IsNull()) {
+            Link (anEdge->curve, aGiven);
+        } else if (!aCurve.IsNull()) {
             opencascade::handle<ParaBase_Entity> aNode = Curve (aCurve, aFirst, aLast);
             if (myOptions.Trimmed) {
                 opencascade::handle<TRIMMED_CURVE> aTrimmed = New<TRIMMED_CURVE>();
