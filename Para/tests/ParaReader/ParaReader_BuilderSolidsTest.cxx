@@ -105,9 +105,7 @@ const Solid THE_SOLIDS[] = {
     {"torus", [] { return BRepPrimAPI_MakeTorus (gp_Ax2 (gp_Pnt (0, 0, 2), gp::DX()), 20, 6).Shape(); }},
     {"prism", Extruded},
     {"revolution", Revolved},
-    // Its torus bands are bounded by two circles at v = 0 and v = 3π/2:
-    // with those pcurves stored, healing closes the band the other way round.
-    {"offset", Offset, false},
+    {"offset", Offset},
 };
 
 void CheckSame (const TopoDS_Shape& theExpected, const TopoDS_Shape& theRead, const std::string& theWhat)
