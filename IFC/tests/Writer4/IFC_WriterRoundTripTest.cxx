@@ -46,17 +46,6 @@ void PrintTo (const SharedFile& theFile, std::ostream* theStream)
     *theStream << theFile.Name;
 }
 
-//! A column-major matrix in file units as a transformation.
-gp_Trsf Transformation (const IFCTest::Product& theProduct)
-{
-    gp_Trsf aTrsf;
-    if (theProduct.HasMatrix) {
-        const std::array<double, 16>& m = theProduct.Matrix;
-        aTrsf.SetValues (m[0], m[4], m[8], m[12], m[1], m[5], m[9], m[13], m[2], m[6], m[10], m[14]);
-    }
-    return aTrsf;
-}
-
 } // namespace IFC_WriterRoundTripTestLocal
 
 namespace IFCWRT = IFC_WriterRoundTripTestLocal;
@@ -103,7 +92,7 @@ TEST_P (IFC_WriterRoundTrip, WebIfcReadsTheSourceAgain)
     for (const auto& aGroup : aGroups) {
         IFCTest::StepTwin::Measure& aMeasure = aMeasures[aGroup.first];
         for (const size_t aMember : aGroup.second.Members) {
-            const IFCTest::StepTwin::Measure aPart = aTwin.Measured (aWritten[aMember].Id, aShapes, IFCWRT::Transformation (aWritten[aMember]), 1e-3);
+            const IFCTest::StepTwin::Measure aPart = aTwin.Measured (aWritten[aMember].Id, aShapes, aWritten[aMember].Placement(), 1e-3);
             aMeasure.Volume += aPart.Volume;
             aMeasure.Bodies += aPart.Bodies;
             aMeasure.Failed += aPart.Failed;

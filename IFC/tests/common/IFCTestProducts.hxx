@@ -7,6 +7,8 @@
 
 #include <IFCTestSchema.hxx>
 
+#include <gp_Trsf.hxx>
+
 #include <array>
 #include <cmath>
 #include <map>
@@ -30,6 +32,17 @@ struct Product
     std::vector<std::string> PathNames;
 
     const std::string& Name() const { return PathNames.back(); }
+
+    //! The world placement as a transformation (identity without one).
+    gp_Trsf Placement() const
+    {
+        gp_Trsf aTrsf;
+        if (HasMatrix) {
+            const std::array<double, 16>& m = Matrix;
+            aTrsf.SetValues (m[0], m[4], m[8], m[12], m[1], m[5], m[9], m[13], m[2], m[6], m[10], m[14]);
+        }
+        return aTrsf;
+    }
 
     //! The names of the path that are not empty.
     std::vector<std::string> Named (size_t theDepth) const

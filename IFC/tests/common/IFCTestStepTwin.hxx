@@ -15,6 +15,7 @@
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <Base_UTF16String.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
 #include <gp_Trsf.hxx>
@@ -61,6 +62,36 @@ inline std::map<int, Record> ParseRecords (const std::string& theText)
                                                                aLine.substr (anOpen + 1, aClose - anOpen - 1) };
     }
     return aRecords;
+}
+
+//! A Part 21 string ("'...'", or "$" for none) as UTF-8: \\X2\\ runs of
+//! UTF-16 code units, \\X\\hh bytes, doubled apostrophes and backslashes.
+inline std::string DecodedText (const std::string& theLiteral)
+{
+    if (theLiteral.size() < 2 || theLiteral.front() != '\'' || theLiteral.back() != '\'') {
+        return std::string();
+    }
+    const std::string aText = theLiteral.substr (1, theLiteral.size() - 2);
+    std::u16string    anOut;
+    for (size_t i = 0; i < aText.size(); ++i) {
+        if (aText.compare (i, 4, "\\X2\\") == 0) {
+            const size_t anEnd = aText.find ("\\X0\\", i + 4);
+            for (size_t k = i + 4; anEnd != std::string::npos && k + 4 <= anEnd; k += 4) {
+                anOut.push_back (static_cast<char16_t> (std::stoul (aText.substr (k, 4), nullptr, 16)));
+            }
+            i = anEnd == std::string::npos ? aText.size() : anEnd + 3;
+        } else if (aText.compare (i, 3, "\\X\\") == 0 && i + 5 <= aText.size()) {
+            anOut.push_back (static_cast<char16_t> (std::stoul (aText.substr (i + 3, 2), nullptr, 16)));
+            i += 4;
+        } else if ((aText[i] == '\'' || aText[i] == '\\') && i + 1 < aText.size() && aText[i + 1] == aText[i]) {
+            anOut.push_back (static_cast<char16_t> (aText[i]));
+            ++i;
+        } else {
+            // Written text is ASCII outside its escapes.
+            anOut.push_back (static_cast<char16_t> (static_cast<unsigned char> (aText[i])));
+        }
+    }
+    return velto::Base_UTF16String (anOut.c_str()).ToUTF8().Data();
 }
 
 //! The arguments of a record or list text, split at its own commas.
@@ -137,6 +168,16 @@ inline std::vector<int> Reached (const std::map<int, Record>& theRecords, int th
         return true;
     });
     return aFound;
+}
+
+//! The volume of a shape, integrated adaptively: the kernel's default
+//! integration differs by 1e-5 between two equal bodies with other
+//! p-curves.
+inline double Volume (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (theShape, aProps, 1e-9);
+    return aProps.Mass();
 }
 
 //! Whether web-ifc 0.0.81 meshes a written body as its records describe
@@ -329,15 +370,12 @@ public:
             gp_Trsf aScale;
             aScale.SetScaleFactor (theToMetre);
             const TopoDS_Shape aPlaced = BRepBuilderAPI_Transform (aShape->second, aScale * theWorld * aBody.second, true).Shape();
-            GProp_GProps       aProps;
             if (TopExp_Explorer (aPlaced, TopAbs_SOLID).More()) {
                 for (TopExp_Explorer anExp (aPlaced, TopAbs_SOLID); anExp.More(); anExp.Next()) {
-                    BRepGProp::VolumeProperties (anExp.Current(), aProps);
-                    aMeasure.Volume += std::abs (aProps.Mass());
+                    aMeasure.Volume += std::abs (Volume (anExp.Current()));
                 }
             } else {
-                BRepGProp::VolumeProperties (aPlaced, aProps);
-                aMeasure.Volume += std::abs (aProps.Mass());
+                aMeasure.Volume += std::abs (Volume (aPlaced));
             }
             Bnd_Box aBox;
             BRepBndLib::AddOptimal (aPlaced, aBox, false, false);
@@ -491,7 +529,8 @@ private:
     static std::string Text3d (const gp_XYZ& theValue)
     {
         char aBuffer[128];
-        std::snprintf (aBuffer, sizeof (aBuffer), "(%.17g,%.17g,%.17g)", theValue.X(), theValue.Y(), theValue.Z());
+        // Part 21 reals: a point and an upper-case exponent.
+        std::snprintf (aBuffer, sizeof (aBuffer), "(%.16E,%.16E,%.16E)", theValue.X(), theValue.Y(), theValue.Z());
         return aBuffer;
     }
 
