@@ -209,8 +209,12 @@ void ModelData_FileModel::Write (const ModelData_Model& theModel,
     // convert part after part, each on the few threads its own body keeps
     // busy. The parts convert all at once beforehand instead, as a reader
     // does when it converts every part at the end of its transfer.
+    Base_ProgressScope aScope (theStatus, -1.f);
     if (myParameters->Impl()->myWriteBRepRepresentation
         && Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true)) {
+        // A share of its own beside the shares of the writing below.
+        aScope.SetRange (0.f, 140.f);
+        Base_ProgressScope aConversionScope (theStatus, 40.f);
         ModelData_RepresentationTouchVisitor aTouch;
         ModelData_RepresentationVisitorApplier::Apply (
           theModel, ModelData_SceneGraphElementAnyFilter(), aTouch,
@@ -231,7 +235,6 @@ void ModelData_FileModel::Write (const ModelData_Model& theModel,
     }
     theFormatter.WriteHeader (LatestFormatVersion(), aHeader);
 
-    Base_ProgressScope aScope (theStatus, -1.f);
     WriteColors (theFormatter);
     WriteMaterials (theFormatter);
     WriteAppearances (theFormatter);
