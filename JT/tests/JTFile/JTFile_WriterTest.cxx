@@ -237,3 +237,314 @@ TEST (JTFile_Writer, ModelsReadBackInEverySplitMode)
         }
     }
 }
+
+namespace {
+
+//! An assembly of instances of parts, each part a box named as given (two
+//! parts may share a name), placed side by side.
+ModelData_Model WriterTest_Boxes (const std::vector<std::string>& theNames, const std::string& theAssembly = "asm")
+{
+    ModelData_Model    aModel (Base_UTF16String ("boxes"));
+    ModelData_Assembly anAssembly (Base_UTF16String (theAssembly.c_str()));
+    double             x = 0.;
+    for (const std::string& aName : theNames) {
+        const ModelData_BRepRepresentation aRep (ModelData_Shape (BRepPrimAPI_MakeBox (gp_Pnt (x, 0., 0.), 1., 2., 3.).Shape()));
+        const ModelData_Part               aPart (aRep, Base_UTF16String (aName.c_str()));
+        anAssembly.AddInstance (aPart, Base_UTF16String());
+        x += 5.;
+    }
+    aModel.AddRoot (anAssembly);
+    return aModel;
+}
+
+std::vector<std::string> WriterTest_Files (const std::string& theFolder)
+{
+    std::vector<std::string> aFiles;
+    std::string              anOutput;
+    JTTest::Run ("cd '" + theFolder + "' && find . -type f | sort", anOutput);
+    std::istringstream aLines (anOutput);
+    for (std::string aLine; std::getline (aLines, aLine);) {
+        aFiles.push_back (aLine.substr (2));
+    }
+    return aFiles;
+}
+
+} // namespace
+
+TEST (JTFile_Writer, SplitFilesAreNamedAndPlacedByTheMode)
+{
+    struct Case
+    {
+        const char*              Name;
+        int                      Mode;
+        std::vector<std::string> Parts;
+        std::vector<std::string> Files;
+    } THE_CASES[] = {
+        {"one file", 0, {"Bolt", "Nut"}, {"main.jt"}},
+        {"per part, in a folder named after the main file", 1, {"Bolt", "Bolt", ""}, {"main.jt", "main/Bolt.jt", "main/Bolt_1.jt", "main/unspecified.jt"}},
+        // the first node of a file (the root assembly here) stays in it
+        {"shattered, beside it", 2, {"Bolt", "Nut"}, {"Bolt.jt", "Nut.jt", "main.jt"}},
+        // names alike once made safe, or like the main file, get files of their own
+        {"safe names", 1, {"a/b", "a_b", "a", "a_1", "a"}, {"main.jt", "main/a.jt", "main/a_1.jt", "main/a_2.jt", "main/a_b.jt", "main/a_b_1.jt"}},
+        {"named like the main file", 2, {"main", "x"}, {"main.jt", "main_1.jt", "x.jt"}},
+    };
+    int k = 0;
+    for (const Case& aCase : THE_CASES) {
+        const std::string aFolder = VeltoTest::TempDir() + "/split" + std::to_string (k++);
+        ::mkdir (aFolder.c_str(), 0755);
+        const ModelData_Model aSource = WriterTest_Boxes (aCase.Parts);
+        JT_Writer             aWriter;
+        aWriter.Parameters().SetFileSplitMode (aCase.Mode);
+        ASSERT_TRUE (aWriter.Transfer (aSource)) << aCase.Name;
+        // a later change of the mode does not move the files the partitions name
+        aWriter.Parameters().SetFileSplitMode (aCase.Mode == 1 ? 2 : 1);
+        const std::string aPath = aFolder + "/main.jt";
+        ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str()))) << aCase.Name;
+        EXPECT_EQ (aCase.Files, WriterTest_Files (aFolder)) << aCase.Name;
+        for (const std::string& aFile : WriterTest_Files (aFolder)) {
+            EXPECT_EQ (0, JTTest::CheckStructure (aFolder + "/" + aFile, true).Status) << aCase.Name << " " << aFile;
+        }
+        // read through late loading: the same tree and volumes as the source
+        ModelData_Model aRead;
+        ASSERT_TRUE (JTReaderTest::Read (aPath, aRead)) << aCase.Name;
+        WriterTest_Volumes aVolumes;
+        aRead.Accept (aVolumes);
+        EXPECT_EQ (aCase.Parts.size(), aVolumes.Volumes.size()) << aCase.Name;
+        for (const double aVolume : aVolumes.Volumes) {
+            EXPECT_NEAR (6., aVolume, 1e-9) << aCase.Name;
+        }
+        // unnamed elements are "unspecified" in JT
+        std::string anExpected = WriterTest_Dump (aSource);
+        for (const std::string aKind : {"instance ", "part "}) {
+            for (size_t aPos = anExpected.find (aKind + " "); aPos != std::string::npos; aPos = anExpected.find (aKind + " ", aPos)) {
+                anExpected.insert (aPos + aKind.size(), "unspecified");
+            }
+        }
+        EXPECT_EQ (anExpected, WriterTest_Dump (aRead)) << aCase.Name;
+        // a stream cannot hold split files
+        std::ostringstream aStream;
+        EXPECT_EQ (aCase.Mode == 0, aWriter.WriteFile (aStream)) << aCase.Name;
+    }
+}
+
+#include <JTModelXDEWG_PropertyTableConverter.hxx>
+#include <Base_IncrementalMeshTriangulator.hxx>
+#include <JTWGMesh_GeneratorHelper.hxx>
+#include <JTWGMesh_ShapeNodeDriver.hxx>
+#include <JTWGTopo_ModelBuilder.hxx>
+
+#include <ModelData_IndexedTriangleSetImpl.hxx>
+#include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyPointSet.hxx>
+#include <X3DGeometry3D_IndexedFaceSetBuilder.hxx>
+#include <X3DRendering_Normal.hxx>
+
+TEST (JTFile_Writer, ParametersAndSplitModes)
+{
+    JT_WriterParameters aParameters;
+    EXPECT_EQ (JT_WriterParameters::SingleFile, aParameters.FileSplitMode());
+    EXPECT_EQ (0, aParameters.LayerConversionMode());
+    EXPECT_EQ (Base_LU_Millimeter, aParameters.PolyRepresentationUnit());
+    EXPECT_FALSE (aParameters.OverrideInstanceNames());
+    EXPECT_TRUE (aParameters.SaveBRepRepresentation());
+    EXPECT_TRUE (aParameters.SavePolyRepresentation());
+    EXPECT_EQ (905, aParameters.JTImpl().myFileVersion);
+    const std::pair<int, JT_WriterParameters::FileSplitModeType> THE_MODES[] = {
+        {5, JT_WriterParameters::Shattered}, {1, JT_WriterParameters::PerPart}, {-3, JT_WriterParameters::Shattered}, {0, JT_WriterParameters::SingleFile}};
+    for (const auto& aMode : THE_MODES) {
+        aParameters.SetFileSplitMode (aMode.first);
+        EXPECT_EQ (aMode.second, aParameters.FileSplitMode()) << aMode.first;
+    }
+    aParameters.SaveBRepRepresentation() = false;
+    EXPECT_FALSE (aParameters.WriteBRepRepresentation());
+}
+
+TEST (JTFile_Writer, PropertyTableKeysAndValues)
+{
+    JTWGTopo_ModelBuilder aBuilder (false, false, JTBase_Units_Millimeters, "m");
+    aBuilder.CreateNewModel (905);
+    const opencascade::handle<JTE_PartNodeElement> aNode = aBuilder.CreatePart (new JTWGTopo_PartTarget(), 0, "p");
+    JTModelXDEWG_PropertyTableConverter::PropertyList aList;
+    JTModelXDEWG_PropertyTableConverter              aConverter (aList, aBuilder, aNode.get());
+    VeltoTest::LogCapture                            aLog;
+    aConverter (Base_UTF16String ("Mass"), 7);
+    aConverter (Base_UTF16String ("Big"), 4294967298l);
+    aConverter (Base_UTF16String ("Small"), -5l);
+    aConverter (Base_UTF16String ("Ratio"), 2.5);
+    aConverter (ModelData_PropertyTable::SurfaceAreaPropertyName(), 2.5);
+    aConverter (ModelData_PropertyTable::VolumePropertyName(), 3.25);
+    aConverter (Base_UTF16String ("Color"), Base_UTF16String ("red"));
+    aConverter (Base_UTF16String ("REFSET001"), Base_UTF16String ("A=x"));
+    aConverter (ModelData_PropertyTable::CentroidPropertyName(), ModelData_Point (0., 1., 2.));
+    aConverter (Base_UTF16String ("Other point"), ModelData_Point (0., 1., 2.));
+    std::string aText;
+    for (const JTModelXDEWG_PropertyTableConverter::PropertyList::value_type& aPair : aList) {
+        aText += JTBase_Tools::ToUTF8 (aPair.first) + "=";
+        const JTE_PropertyProxyMetaDataElement::ValueType& aValue = aPair.second;
+        if (const int* anInt = std::get_if<int> (&aValue)) {
+            aText += "int " + std::to_string (*anInt);
+        } else if (const float* aFloat = std::get_if<float> (&aValue)) {
+            aText += "float " + JTReaderTest::Number (*aFloat);
+        } else if (const TCollection_ExtendedString* aString = std::get_if<TCollection_ExtendedString> (&aValue)) {
+            aText += "text " + JTBase_Tools::ToUTF8 (*aString);
+        }
+        aText += ";";
+    }
+    EXPECT_EQ ("Mass::=int 7;Big::=text 4294967298;Small::=int -5;Ratio::=float 2.5;CAD_SURFACE_AREA::=text 2.5;CAD_VOLUME::=text 3.25;"
+               "Color::=text red;CAD_CENTER_OF_GRAVITY::=text 0 1 2;",
+               aText);
+    EXPECT_EQ (1u, aLog.Count ("does not fit a JT integer"));
+    // the reserved text went to the scene graph's table, without suffix
+    const opencascade::handle<JTBase_Element> aReserved = aBuilder.LSG()->PropertyTable.Property (aNode->ObjectId(), "REFSET001", *aBuilder.LSG());
+    ASSERT_FALSE (aReserved.IsNull());
+    EXPECT_EQ ("A=x", JTBase_Tools::ToUTF8 (opencascade::handle<JTE_StringPropertyAtomElement>::DownCast (aReserved)->Value));
+}
+
+namespace {
+
+opencascade::handle<X3DGeometry3D_IndexedFaceSet> WriterTest_FaceSet (const std::vector<ModelData_Point>& thePoints, const std::vector<int>& theIndices)
+{
+    X3DGeometry3D_IndexedFaceSetBuilder aBuilder;
+    aBuilder.SetCoordinates (thePoints.data(), thePoints.size(), theIndices.data(), theIndices.size(), true);
+    return aBuilder.Result();
+}
+
+ModelData_Model WriterTest_MeshModel (const ModelData_PolyVertexSet& theSet, const char* theName = "mesh")
+{
+    ModelData_PolyRepresentation aRep (theSet);
+    ModelData_Part               aPart (aRep, Base_UTF16String (theName));
+    ModelData_Model              aModel;
+    aModel.AddRoot (aPart);
+    return aModel;
+}
+
+} // namespace
+
+TEST (JTFile_Writer, MeshesEncodeAsTheirKindsWant)
+{
+    const boost::shared_ptr<Base_GeneratorV2> aGenerator = JTWGMesh_GeneratorHelper::CreateGenerator ("t", JT_WriterParameters(), Base_RWInfo::Create());
+    struct Case
+    {
+        const char*                  Name;
+        std::vector<ModelData_Point> Points;
+        std::vector<int>             Indices;
+        int                          Polygons;
+        int                          Attributes; //!< -1: not encoded
+    } THE_CASES[] = {
+        // flat normals: three attributes at each corner of the tetrahedron
+        {"tetrahedron", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {0, 2, 1, -1, 0, 1, 3, -1, 0, 3, 2, -1, 1, 2, 3, -1}, 4, 12},
+        // closed with one face of group -1, which adds no attribute
+        {"single triangle", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 2, -1}, 1, 3},
+    };
+    for (const Case& aCase : THE_CASES) {
+        const opencascade::handle<X3DGeometry3D_IndexedFaceSet>   aSet      = WriterTest_FaceSet (aCase.Points, aCase.Indices);
+        const opencascade::handle<JTE_TriStripSetShapeLODElement> anElement = JTWGMesh_ShapeNodeDriver::Paste (aSet, gp_Trsf(), aGenerator.get());
+        EXPECT_TRUE (aSet->NormalNode().IsNull()) << aCase.Name << ": the model's face set got normals";
+        if (aCase.Attributes < 0) {
+            EXPECT_TRUE (anElement.IsNull()) << aCase.Name;
+            continue;
+        }
+        ASSERT_FALSE (anElement.IsNull()) << aCase.Name;
+        const JTE_TriStripSetShapeLODElement::DataV9& aData = static_cast<const JTE_TriStripSetShapeLODElement::DataV9&> (*anElement->Data);
+        EXPECT_EQ (aCase.Polygons, aData.Data.Representation.PolygonCount) << aCase.Name;
+        EXPECT_EQ (aCase.Attributes, aData.Data.Representation.VertexRecords.NumberOfVertexAttributes) << aCase.Name;
+        EXPECT_EQ (0x2ul | 0x8ul, aData.Bindings.Value) << aCase.Name;
+    }
+
+    // a fan of 70 triangles around one vertex, with its cap: valence 70
+    std::vector<ModelData_Point> aPoints = {{0, 0, 1}};
+    std::vector<int>             anIndices;
+    for (int i = 0; i < 70; ++i) {
+        const double a = 2. * M_PI * i / 70.;
+        aPoints.emplace_back (std::cos (a), std::sin (a), 0.);
+        anIndices.insert (anIndices.end(), {0, 1 + i, 1 + (i + 1) % 70, -1});
+    }
+    // a normal index past the normals: flat normals, with a WARNING
+    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aBad = WriterTest_FaceSet (aPoints, anIndices);
+    opencascade::handle<X3DBase_MFVec3f>                     aNormals = new X3DBase_MFVec3f();
+    aNormals->push_back (ModelData_BaseVector<float> (0.f, 0.f, 1.f));
+    aBad->SetNormalNode (new X3DRendering_Normal (aNormals));
+    const opencascade::handle<X3DBase_MFInt32> aNormalIndex = new X3DBase_MFInt32 (3 * 70, 0);
+    (*aNormalIndex)[7] = 5;
+    aBad->SetNormalIndex (aNormalIndex);
+    VeltoTest::LogCapture aLog;
+    for (const opencascade::handle<X3DGeometry3D_IndexedFaceSet>& aSet : {WriterTest_FaceSet (aPoints, anIndices), aBad}) {
+        const ModelData_Model aModel = WriterTest_MeshModel (ModelData_IndexedTriangleSet (new ModelData_IndexedTriangleSetImpl (aSet)), "fan");
+        const std::string     aPath  = WriterTest_Write (aModel, "fan.jt", 0);
+        ModelData_Model       aRead;
+        ASSERT_TRUE (JTReaderTest::Read (aPath, aRead));
+        EXPECT_EQ (WriterTest_Dump (aModel), WriterTest_Dump (aRead));
+    }
+    EXPECT_EQ (1u, aLog.Count ("written with flat normals"));
+    EXPECT_EQ (1, aBad->NumberOfNormals()) << "the model's normals stay";
+
+    // a polyline set with counts {2, 3} and a point set of four points
+    ModelData_PolyLineSet aLines ((ModelData_BaseObject::initialized()));
+    const ModelData_Point aLine1[2] = {{0, 0, 0}, {3, 0, 0}};
+    const ModelData_Point aLine2[3] = {{0, 0, 0}, {0, 1, 0}, {0, 1, 2}};
+    aLines.AddPolyLine (aLine1, 2);
+    aLines.AddPolyLine (aLine2, 3);
+    ModelData_PolyPointSet aCloud ((ModelData_BaseObject::initialized()));
+    const ModelData_Point  aCloudPoints[4] = {{0, 0, 0}, {2, 3, 4}, {1, 1, 1}, {5, 0, 0}};
+    aCloud.Add (aCloudPoints, 4);
+    for (const ModelData_PolyVertexSet& aSet : {static_cast<const ModelData_PolyVertexSet&> (aLines), static_cast<const ModelData_PolyVertexSet&> (aCloud)}) {
+        const ModelData_Model aModel = WriterTest_MeshModel (aSet, "lines");
+        const std::string     aPath  = WriterTest_Write (aModel, "lines.jt", 0);
+        EXPECT_EQ (0, JTTest::CheckStructure (aPath, true).Status);
+        ModelData_Model aRead;
+        ASSERT_TRUE (JTReaderTest::Read (aPath, aRead));
+        std::string aRepDump;
+        JTReaderTest::Dump (aRead);
+        int aCount = 0;
+        aRepDump = JTReaderTest::Dump (aRead, true, &aCount);
+        EXPECT_NE (std::string::npos, aRepDump.find ("poly")) << aRepDump;
+    }
+}
+
+TEST (JTFile_Writer, InchesScaleCoordinatesPlacementsAndDeflections)
+{
+    // a box meshed fine (0.004 of its diagonal, 20 degrees), placed 25.4 mm
+    // along x, written in inches: the file's transform moves by 1 and its
+    // deflections are in inches; read back, the model is the same in mm
+    ModelData_Model                    aModel (Base_UTF16String ("inches"));
+    ModelData_Assembly                 anAssembly (Base_UTF16String ("asm"));
+    const ModelData_BRepRepresentation aRep (ModelData_Shape (BRepPrimAPI_MakeBox (10., 20., 30.).Shape()));
+    const ModelData_Part               aPart (aRep, Base_UTF16String ("box"));
+    gp_Trsf                            aMove;
+    aMove.SetTranslation (gp_Vec (25.4, 0., 0.));
+    anAssembly.AddInstance (aPart, ModelData_Transformation (aMove), Base_UTF16String ("moved"));
+    aModel.AddRoot (anAssembly);
+    const std::string aPath = WriterTest_Write (aModel, "inches.jt", 0, [] (JT_WriterParameters& p) { p.PolyRepresentationUnit() = Base_LU_Inch; });
+    JTTest::ReadResult aFile = JTTest::Read (aPath, false);
+    ASSERT_TRUE (aFile.IsRead);
+    bool isFound = false;
+    for (const opencascade::handle<JTBase_Element>& anElement : aFile.Model->LSG()->GraphElements) {
+        if (const JTE_GeometricTransformAttributeElement* aTransform = dynamic_cast<const JTE_GeometricTransformAttributeElement*> (anElement.get())) {
+            EXPECT_NEAR (1., aTransform->Matrix[15 - 12], 1e-12);
+            isFound = true;
+        }
+    }
+    EXPECT_TRUE (isFound);
+    const double aDiagonal = Base_IncrementalMeshTriangulator::BBDiag (BRepPrimAPI_MakeBox (10., 20., 30.).Shape());
+    char         aChordal[64];
+    std::snprintf (aChordal, sizeof (aChordal), "%.7g", 0.004 * aDiagonal / 25.4);
+    std::string aChordalValue, anAngularValue;
+    const JTDS_LSG& anLSG = *aFile.Model->LSG();
+    for (const opencascade::handle<JTBase_Element>& anElement : anLSG.GraphElements) {
+        if (anElement->DynamicType() == STANDARD_TYPE (JTE_PartNodeElement)) {
+            const auto aText = [&] (const char* theKey) {
+                const opencascade::handle<JTE_StringPropertyAtomElement> anAtom =
+                    opencascade::handle<JTE_StringPropertyAtomElement>::DownCast (anLSG.PropertyTable.Property (anElement->ObjectId(), theKey, anLSG));
+                return anAtom.IsNull() ? std::string() : JTBase_Tools::ToUTF8 (anAtom->Value);
+            };
+            aChordalValue  = aText ("Chordal");
+            anAngularValue = aText ("Angular");
+        }
+    }
+    // the box's diagonal as the mesher saw it (with its triangulation's box)
+    EXPECT_NEAR (std::atof (aChordal), std::atof (aChordalValue.c_str()), 0.02 * std::atof (aChordal)) << aChordalValue;
+    EXPECT_EQ ("20", anAngularValue);
+    ModelData_Model aRead;
+    ASSERT_TRUE (JTReaderTest::Read (aPath, aRead));
+    EXPECT_EQ (WriterTest_Dump (aModel), WriterTest_Dump (aRead));
+}
