@@ -765,8 +765,12 @@ std::shared_ptr<JTBase_Model> JTWGTopo_ModelBuilder::CreateNewModel (const JTBas
     JTWGTopo_ModelBuilder aBuilder (!isPart, false, JTBase_Units_Millimeters, TCollection_ExtendedString());
     const std::shared_ptr<JTBase_Model> aModel = aBuilder.CreateNewModel (theSource.Header()->Version(), aFinder.Counter);
     AddToAssembly (opencascade::handle<JTE_BaseNodeElement> (const_cast<JTE_MetaDataNodeElement*> (&theNode)), *aBuilder.RootPartition());
+    // the node is walked by hand: a walk of the source may be inside it
+    // already, and a node refuses a second walk of itself
     JTDS_LSGElementAppender anAppender (*aSource, aBuilder);
-    theNode.Accept (anAppender);
+    anAppender.VisitEnter (static_cast<const JTE_BaseNodeElement&> (theNode));
+    theNode.AcceptAttributes (anAppender);
+    theNode.AcceptChildren (anAppender);
     return aModel;
 }
 

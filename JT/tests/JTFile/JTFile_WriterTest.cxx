@@ -15,6 +15,7 @@
 #include <STL_Reader.hxx>
 
 #include <Base_Helper.hxx>
+#include <Base_Settings.hxx>
 #include <Base_UTF16String.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BodyList.hxx>
@@ -547,4 +548,153 @@ TEST (JTFile_Writer, InchesScaleCoordinatesPlacementsAndDeflections)
     ModelData_Model aRead;
     ASSERT_TRUE (JTReaderTest::Read (aPath, aRead));
     EXPECT_EQ (WriterTest_Dump (aModel), WriterTest_Dump (aRead));
+}
+
+namespace {
+
+//! The distinct parts of a model: properties, appearance and the sorted
+//! triangle corners of each, ordered by properties.
+typedef std::pair<std::string, std::vector<std::array<float, 3>>> WriterTest_PartText;
+
+std::vector<WriterTest_PartText> WriterTest_PartTriangles (const ModelData_Model& theModel)
+{
+    struct Collector : public ModelData_Model::VoidElementVisitor
+    {
+        std::set<const void*>            Seen;
+        std::vector<WriterTest_PartText> Texts;
+        void operator() (const ModelData_Part& thePart) override
+        {
+            if (!Seen.insert (thePart.Impl()).second) {
+                return;
+            }
+            std::vector<std::array<float, 3>> aPoints;
+            for (ModelData_Part::RepresentationIterator anIt (thePart); anIt.HasNext();) {
+                const ModelData_Representation& aRep = anIt.Next();
+                if (aRep.TypeId() != ModelData_PolyRepresentation::GetTypeId()) {
+                    continue;
+                }
+                const ModelData_PolyShapeList& aList = static_cast<const ModelData_PolyRepresentation&> (aRep).Get();
+                for (size_t i = 0; !aList.IsNull() && i < aList.Size(); ++i) {
+                    if (aList.Element (i).TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
+                        continue;
+                    }
+                    const ModelData_IndexedTriangleSet& aSet = static_cast<const ModelData_IndexedTriangleSet&> (aList.Element (i));
+                    for (int f = 0; f < aSet.NumberOfFaces(); ++f) {
+                        for (int c = 0; c < 3; ++c) {
+                            const ModelData_Point& p = aSet.Coordinate (f, c);
+                            aPoints.push_back ({static_cast<float> (p.X()), static_cast<float> (p.Y()), static_cast<float> (p.Z())});
+                        }
+                    }
+                }
+            }
+            std::sort (aPoints.begin(), aPoints.end());
+            Texts.emplace_back ("{" + WriterTest_Dumper::Properties (thePart) + "} " + JTReaderTest::Appearance (thePart.Appearance()), aPoints);
+        }
+    } aCollector;
+    theModel.Accept (aCollector);
+    std::sort (aCollector.Texts.begin(), aCollector.Texts.end(),
+               [] (const WriterTest_PartText& a, const WriterTest_PartText& b) { return a.first < b.first; });
+    return aCollector.Texts;
+}
+
+//! The "VELTO_EXTERNAL_FILENAME" of every part of a structure model.
+std::vector<std::string> WriterTest_ExternalNames (const ModelData_Model& theModel)
+{
+    struct Collector : public ModelData_Model::VoidElementVisitor
+    {
+        std::set<std::string> Names;
+        int                   Parts = 0;
+        void operator() (const ModelData_Part& thePart) override
+        {
+            ++Parts;
+            const ModelData_PropertyTable aTable = thePart.Properties();
+            Base_UTF16String              aName;
+            if (!aTable.IsNull() && aTable.FindProperty (ModelData_PropertyTable::ExternalFilenamePropertyName(), aName)) {
+                Names.insert (JTReaderTest::Text (aName));
+            }
+        }
+    } aCollector;
+    theModel.Accept (aCollector);
+    return std::vector<std::string> (aCollector.Names.begin(), aCollector.Names.end());
+}
+
+} // namespace
+
+TEST (JTFile_Writer, PartsOfAReadFileSavedOneByOne)
+{
+    // conrod.jt (JT 8.0): its 8 part nodes, however often placed, each in a
+    // file that passes the checker and reads back to that part's triangles
+    // and material
+    JT_Reader aReader;
+    ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (JTTest::ConrodPath().c_str())));
+    const std::string aFolder = VeltoTest::TempDir() + "/conrod_parts";
+    std::string       anOutput;
+    JTTest::Run ("rm -rf '" + aFolder + "' '" + VeltoTest::TempDir() + "/conrod_prepass'", anOutput);
+    VeltoTest::LogCapture aLog (Base_Logger::ERROR);
+    const ModelData_Model aStructure = aReader.CreateFileModelTools().SavePerPart (Base_UTF16String (aFolder.c_str()));
+    EXPECT_EQ (0u, aLog.Count ("")) << aLog.All();
+    const std::vector<std::string> aFiles = WriterTest_Files (aFolder);
+    EXPECT_EQ (8u, aFiles.size());
+    std::vector<std::string> aNamed;
+    for (const std::string& aFile : WriterTest_ExternalNames (aStructure)) {
+        aNamed.push_back (aFile.substr (aFolder.size() + 1));
+    }
+    EXPECT_EQ (aFiles, aNamed);
+    ModelData_Model aConrod;
+    ASSERT_TRUE (JTReaderTest::Read (JTTest::ConrodPath(), aConrod));
+    std::vector<WriterTest_PartText> aSaved;
+    for (const std::string& aFile : aFiles) {
+        const std::string aPath = aFolder + "/" + aFile;
+        EXPECT_EQ (0, JTTest::CheckStructure (aPath, true).Status) << aFile;
+        ModelData_Model aPart;
+        ASSERT_TRUE (JTReaderTest::Read (aPath, aPart)) << aFile;
+        const std::vector<WriterTest_PartText> aTexts = WriterTest_PartTriangles (aPart);
+        aSaved.insert (aSaved.end(), aTexts.begin(), aTexts.end());
+    }
+    std::sort (aSaved.begin(), aSaved.end(), [] (const WriterTest_PartText& a, const WriterTest_PartText& b) { return a.first < b.first; });
+    // an inch part of conrod is scaled by its placement there and by its
+    // units in its own file: the corners agree to float precision
+    const std::vector<WriterTest_PartText> aParts = WriterTest_PartTriangles (aConrod);
+    ASSERT_EQ (aParts.size(), aSaved.size());
+    for (size_t i = 0; i < aParts.size(); ++i) {
+        EXPECT_EQ (aParts[i].first, aSaved[i].first);
+        ASSERT_EQ (aParts[i].second.size(), aSaved[i].second.size()) << aParts[i].first;
+        EXPECT_GT (aParts[i].second.size(), 0u) << aParts[i].first;
+        for (size_t k = 0; k < aParts[i].second.size(); ++k) {
+            for (int c = 0; c < 3; ++c) {
+                const float a = aParts[i].second[k][c], b = aSaved[i].second[k][c];
+                ASSERT_NEAR (a, b, 1e-5f * std::max (1.f, std::abs (a))) << aParts[i].first << " corner " << k;
+            }
+        }
+    }
+
+    // the pre-pass of the reader's transfer writes the same set; an empty
+    // folder setting saves nothing
+    const std::string aPrePass = VeltoTest::TempDir() + "/conrod_prepass";
+    struct FolderSetting
+    {
+        explicit FolderSetting (const std::string& theValue)
+        {
+            Base_Settings::Default()->SetValue (Base_Settings::Common_PartSaverDir, Base_UTF16String (theValue.c_str()).Data());
+        }
+        ~FolderSetting() { Base_Settings::Default()->SetValue (Base_Settings::Common_PartSaverDir, static_cast<const unsigned short*> (nullptr)); }
+    };
+    {
+        FolderSetting   aSetting (aPrePass);
+        ModelData_Model aModel;
+        ASSERT_TRUE (JTReaderTest::Read (JTTest::ConrodPath(), aModel));
+    }
+    EXPECT_EQ (aFiles.size(), WriterTest_Files (aPrePass).size());
+    {
+        FolderSetting         aSetting ("");
+        VeltoTest::LogCapture aWarnings;
+        ModelData_Model       aModel;
+        ASSERT_TRUE (JTReaderTest::Read (JTTest::ConrodPath(), aModel));
+        EXPECT_LE (aWarnings.Count ("no part is saved"), 1u);
+    }
+    // tools of a reader that read nothing
+    VeltoTest::LogCapture anErrors (Base_Logger::ERROR);
+    const ModelData_Model anEmpty = JT_Reader().CreateFileModelTools().SavePerPart (Base_UTF16String (aFolder.c_str()));
+    EXPECT_EQ (1u, anErrors.Count ("no part to save"));
+    EXPECT_EQ (0u, WriterTest_ExternalNames (anEmpty).size());
 }
