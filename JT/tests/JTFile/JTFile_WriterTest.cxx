@@ -698,3 +698,61 @@ TEST (JTFile_Writer, PartsOfAReadFileSavedOneByOne)
     EXPECT_EQ (1u, anErrors.Count ("no part to save"));
     EXPECT_EQ (0u, WriterTest_ExternalNames (anEmpty).size());
 }
+
+TEST (JTFile_Writer, LayersReadBackInBothModes)
+{
+    // layer A with the parts P and Q, an unnamed layer with Q and R: written
+    // as layer filters or reference sets and read back in the same mode
+    ModelData_Model aModel = WriterTest_Boxes ({"P", "Q", "R"});
+    std::vector<ModelData_Part> aParts;
+    struct Collector : public ModelData_Model::VoidElementVisitor
+    {
+        std::vector<ModelData_Part>* Parts;
+        void operator() (const ModelData_Part& thePart) override { Parts->push_back (thePart); }
+    } aCollector;
+    aCollector.Parts = &aParts;
+    aModel.Accept (aCollector);
+    ASSERT_EQ (3u, aParts.size());
+    ModelData_Layer aFirst (Base_UTF16String ("A")), aSecond ((ModelData_BaseObject::initialized()));
+    aFirst.Add (aParts[0]);
+    aFirst.Add (aParts[1]);
+    aSecond.Add (aParts[1]);
+    aSecond.Add (aParts[2]);
+    aModel.AddLayer (aFirst);
+    aModel.AddLayer (aSecond);
+    auto aLayers = [] (const ModelData_Model& theModel) {
+        std::vector<std::string> aTexts;
+        for (ModelData_Model::LayerIterator anIt (theModel); anIt.HasNext();) {
+            const ModelData_Layer& aLayer = anIt.Next();
+            std::vector<std::string> aMembers;
+            for (ModelData_Model::ElementIterator aMember (aLayer); aMember.HasNext();) {
+                ModelData_SceneGraphElement anElement = aMember.Next();
+                if (anElement.TypeId() == ModelData_Instance::GetTypeId()) {
+                    anElement = static_cast<const ModelData_Instance&> (anElement).Reference();
+                }
+                aMembers.push_back (JTReaderTest::Text (anElement.Name()));
+            }
+            // reference sets name their members: an instance named after its
+            // part is a member with it
+            std::sort (aMembers.begin(), aMembers.end());
+            aMembers.erase (std::unique (aMembers.begin(), aMembers.end()), aMembers.end());
+            std::string aText = JTReaderTest::Text (aLayer.Name()) + ":";
+            for (const std::string& aMember : aMembers) {
+                aText += " " + aMember;
+            }
+            aTexts.push_back (aText);
+        }
+        std::sort (aTexts.begin(), aTexts.end());
+        return aTexts;
+    };
+    for (const int aMode : {1, 2}) {
+        const std::string aPath = WriterTest_Write (aModel, "layers" + std::to_string (aMode) + ".jt", 0,
+                                                    [aMode] (JT_WriterParameters& p) { p.LayerConversionMode() = aMode; });
+        EXPECT_EQ (0, JTTest::CheckStructure (aPath, true).Status);
+        ModelData_Model aRead;
+        ASSERT_TRUE (JTReaderTest::Read (aPath, aRead, [aMode] (JT_Reader& r) { r.Parameters().LayerConversionMode() = aMode; }));
+        const std::vector<std::string> aReadLayers = aLayers (aRead);
+        const std::string anUnnamed = aMode == 1 ? "UNNAMEDFILTER001" : "UNNAMEDREFSET001";
+        EXPECT_EQ ((std::vector<std::string>{"A: P Q", anUnnamed + ": Q R"}), aReadLayers) << aMode;
+    }
+}
