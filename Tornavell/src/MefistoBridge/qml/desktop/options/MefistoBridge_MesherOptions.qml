@@ -47,6 +47,7 @@ TornavellGui_OptionsBase {
 
                     TornavellGui_Slider {
                         id: absoluteSlider
+                        objectName: "absoluteSlider"
                         from: 0.001
                         to: 1000
                         value: 0.001
@@ -54,6 +55,7 @@ TornavellGui_OptionsBase {
                     }
                     TornavellGui_RealValueInputField {
                         id: absoluteField
+                        objectName: "absoluteField"
                         width: 12 * contextMargin
                         minimumValue: 0.001
                         maximumValue: 1000
@@ -73,6 +75,7 @@ TornavellGui_OptionsBase {
 
                     TornavellGui_Slider {
                         id: relativeSlider
+                        objectName: "relativeSlider"
                         from: 1
                         to: 20
                         stepSize: 1
@@ -81,6 +84,7 @@ TornavellGui_OptionsBase {
                         value: 1
                     }
                     TornavellGui_Label {
+                        objectName: "relativeText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: relativeSlider.value.toFixed(0) + "%"
                     }

@@ -69,6 +69,7 @@ TornavellGui_OptionsBase {
 
     TornavellGui_UniversalTabBar {
         id: tabBar
+        objectName: "tabBar"
         width: parent.width
 
         TornavellGui_UniversalTabButton {
@@ -84,6 +85,7 @@ TornavellGui_OptionsBase {
 
     StackLayout {
         id: stack
+        objectName: "stack"
         anchors.top: tabBar.bottom
         anchors.topMargin: contextMargin
         width: parent.width
@@ -114,12 +116,14 @@ TornavellGui_OptionsBase {
 
                         TornavellGui_Slider {
                             id: maxAbsoluteSlider
+                            objectName: "maxAbsoluteSlider"
                             from: 0.001
                             to: 10000
                             onValueChanged: maxAbsoluteField.value = value
                         }
                         TornavellGui_RealValueInputField {
                             id: maxAbsoluteField
+                            objectName: "maxAbsoluteField"
                             width: 12 * contextMargin
                             minimumValue: 0.001
                             maximumValue: 10000
@@ -137,6 +141,7 @@ TornavellGui_OptionsBase {
 
                         TornavellGui_Slider {
                             id: maxRelativeSlider
+                            objectName: "maxRelativeSlider"
                             from: 1
                             to: 20
                             stepSize: 1
@@ -144,6 +149,7 @@ TornavellGui_OptionsBase {
                             onValueChanged: value = Math.round(value)
                         }
                         TornavellGui_TextField {
+                            objectName: "maxRelativeText"
                             width: 8 * contextMargin
                             readOnly: true
                             text: maxRelativeSlider.value.toFixed(0)
@@ -202,6 +208,7 @@ TornavellGui_OptionsBase {
 
                         TornavellGui_Slider {
                             id: minRelativeSlider
+                            objectName: "minRelativeSlider"
                             from: 0
                             to: 100
                             stepSize: 1
@@ -210,6 +217,7 @@ TornavellGui_OptionsBase {
                             value: 10
                         }
                         TornavellGui_TextField {
+                            objectName: "minRelativeText"
                             width: 8 * contextMargin
                             readOnly: true
                             text: (minRelativeSlider.value / 10).toFixed(1)
@@ -232,6 +240,7 @@ TornavellGui_OptionsBase {
 
                 TornavellGui_ComboBox {
                     id: granularityBox
+                    objectName: "granularityBox"
                     width: parent.width
                     currentIndex: 2
                     model: [qsTr("Very coarse"), qsTr("Coarse"), qsTr("Moderate"), qsTr("Fine"), qsTr("Very fine"), qsTr("Custom")]
@@ -255,6 +264,7 @@ TornavellGui_OptionsBase {
 
                         TornavellGui_Slider {
                             id: growthSlider
+                            objectName: "growthSlider"
                             from: 0
                             to: 100
                             stepSize: 1
@@ -287,6 +297,7 @@ TornavellGui_OptionsBase {
 
                         TornavellGui_Slider {
                             id: segmentsSlider
+                            objectName: "segmentsSlider"
                             from: 1
                             to: 10
                             stepSize: 1
@@ -319,6 +330,7 @@ TornavellGui_OptionsBase {
 
                         TornavellGui_Slider {
                             id: curvatureSlider
+                            objectName: "curvatureSlider"
                             from: 1
                             to: 100
                             stepSize: 1
@@ -328,6 +340,7 @@ TornavellGui_OptionsBase {
                             onMoved: root.matchPreset()
                         }
                         TornavellGui_Label {
+                            objectName: "curvatureText"
                             anchors.verticalCenter: parent.verticalCenter
                             text: (curvatureSlider.value / 10).toFixed(1)
                         }
