@@ -3,6 +3,7 @@
 // the format and against streams of the test encoder, its statuses, and the
 // output bound of both.
 
+#include <SLDTest.hxx>
 #include <SLDTestImplode.hxx>
 
 #include <BaseError_UnexpectedFormat.hxx>
@@ -37,30 +38,9 @@ std::vector<uint8_t> Deflate (const std::string& theText, int theLevel = 6)
     return aBytes;
 }
 
-vi::Base_ByteView View (const std::vector<uint8_t>& theBytes)
-{
-    return vi::Base_ByteView (theBytes.data(), theBytes.data() + theBytes.size());
-}
-
-std::string Text (const vi::SLDUtils_Bytes& theBytes)
-{
-    return std::string (theBytes.begin(), theBytes.end());
-}
-
-//! Text that compresses, over several windows of either decoder.
-std::string SampleText (size_t theSize)
-{
-    std::string  aText;
-    std::mt19937 aRandom (7);
-    while (aText.size() < theSize) {
-        aText += "face " + std::to_string (aRandom() % 97) + " edge " + std::to_string (aRandom() % 13) + " ";
-        if (aRandom() % 5 == 0) {
-            aText.push_back (static_cast<char> (aRandom() % 256));
-        }
-    }
-    aText.resize (theSize);
-    return aText;
-}
+using SLDTest::SampleText;
+using SLDTest::Text;
+using SLDTest::View;
 
 std::string Inflate (const std::vector<uint8_t>& theBytes)
 {
