@@ -2,6 +2,7 @@
 
 #include <Base_Helper.hxx>
 #include <Base_SpinLock.hxx>
+#include <ParaBase_Helper.hxx>
 #include <SLDRM_Parser.hxx>
 
 #include <atomic>
@@ -36,6 +37,8 @@ void SLDBase_Helper::InitStatic()
         return;
     }
     Base_Helper::InitStatic();
+    // The XT library's tables, which the extraction of part bodies reads.
+    ParaBase_Helper::InitStatic();
     SLDRM_Parser::FillDrivers();
     SLDBase_HelperIsDone().store (true, std::memory_order_release);
 }
