@@ -4,6 +4,7 @@
 #include <Base_UTF16String.hxx>
 #include <SLDUtils_Types.hxx>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,10 @@ public:
     //! Base_CFBFReader::Base_CFBFReadingError, a broken zip-like layout
     //! BaseError_UnexpectedFormat.
     static std::unique_ptr<SLDUtils_Storage> CreateStorage (const Base_UTF16String& thePath);
+
+    //! How many containers CreateStorage opened in this process, for
+    //! diagnostics (a file an assembly places many times is opened once).
+    static size_t NbOpened();
 };
 
 } // namespace internal

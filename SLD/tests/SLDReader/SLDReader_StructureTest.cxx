@@ -6,6 +6,7 @@
 
 #include <SLDTest.hxx>
 #include <SLDTestContainer.hxx>
+#include <SLDTestDocument.hxx>
 
 #include <SLDBase_Helper.hxx>
 #include <SLDBase_Model.hxx>
@@ -32,39 +33,12 @@ namespace vi = velto::internal;
 using SLDTest::Entry;
 using SLDTest::Kind;
 
-//! A component tree from its parts.
-std::string Tree (const std::string& theFiles, const std::string& theModels, const std::string& theConfigurations)
-{
-    return "<?xml version=\"1.0\"?>\n<swSolidWorks>\n <swHeader swObjCount=\"1\">" + theFiles
-         + "</swHeader>\n <swModelList swObjCount=\"1\">" + theModels + "</swModelList>\n <swConfigurationList>"
-         + theConfigurations + "</swConfigurationList>\n</swSolidWorks>\n";
-}
-
-std::string File (int theId, const std::string& thePath, const std::string& theType = "PART")
-{
-    return "<swFile id=\"" + std::to_string (theId) + "\" swDocType=\"" + theType + "\" swPath=\"" + thePath + "\"/>";
-}
-
-std::string Model (int theId, const std::string& theName, int theFile, const std::string& theChildren = "", int theConfiguration = 0)
-{
-    return "<swModel id=\"" + std::to_string (theId) + "\" swName=\"" + theName + "\" swConfigurationId=\""
-         + std::to_string (theConfiguration) + "\" swFileRef=\"" + std::to_string (theFile) + "\">" + theChildren + "</swModel>";
-}
-
-const char* const THE_IDENTITY = "1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1";
-
-std::string Reference (int theId, const std::string& theName, int theModel, int theComponent,
-                       const std::string& theTransform = THE_IDENTITY, const std::string& theHidden = "NO")
-{
-    return "<swReference id=\"" + std::to_string (theId) + "\" swName=\"" + theName + "\" swConfigurationId=\"0\" swID=\""
-         + std::to_string (theComponent) + "\" swHidden=\"" + theHidden + "\" swModelRef=\"" + std::to_string (theModel)
-         + "\" swTransform=\"" + theTransform + "\"/>";
-}
-
-std::string Configuration (int theModel, const std::string& theRecent)
-{
-    return "<swConfiguration swMostRecentConfiguration=\"" + theRecent + "\" swModelRef=\"" + std::to_string (theModel) + "\"/>";
-}
+using SLDTest::Configuration;
+using SLDTest::File;
+using SLDTest::Model;
+using SLDTest::Reference;
+using SLDTest::THE_IDENTITY;
+using SLDTest::Tree;
 
 //! The document model of a component tree read straight from its text.
 std::shared_ptr<vi::SLDBase_Model> ReadTree (const std::string& theXml, bool* theIsRead = nullptr)
@@ -343,15 +317,7 @@ TEST (SLDRM_Parser, ReplacementsAndConfigurationFromContainers)
     // The path replacements: a header, then records of two strings (3
     // bytes, a count, UTF-16 units). The second record replaces the first's
     // value; the third is cut short by the entry's end and dropped.
-    auto aString = [] (const std::string& theText) {
-        std::string aBytes ("\x01\x02\x03", 3);
-        aBytes.push_back (static_cast<char> (theText.size()));
-        for (char aChar : theText) {
-            aBytes.push_back (aChar);
-            aBytes.push_back ('\0');
-        }
-        return aBytes;
-    };
+    auto aString = SLDTest::ReplaceString;
     const std::string aReplaces = std::string ("HEAD", 4) + aString ("C:\\Proj\\sub\\bolt.SLDPRT") + aString ("C:\\Lib\\old.SLDPRT")
                                 + aString ("D:/x/bolt.SLDPRT") + aString ("E:\\std\\bolt_m6.SLDPRT") + aString ("nut.SLDPRT")
                                 + aString ("nut_m8.SLDPRT").substr (0, 9);

@@ -6,6 +6,7 @@
 
 #include <SLDTest.hxx>
 #include <SLDTestContainer.hxx>
+#include <SLDTestDocument.hxx>
 
 #include <Para/tests/common/ParaTest.hxx>
 
@@ -28,29 +29,8 @@ namespace {
 namespace vi = velto::internal;
 using SLDTest::Kind;
 
-std::string Le32 (uint32_t theValue)
-{
-    std::string aBytes (4, '\0');
-    for (int i = 0; i < 4; ++i) {
-        aBytes[static_cast<size_t> (i)] = static_cast<char> (theValue >> (8 * i));
-    }
-    return aBytes;
-}
-
-//! A chunk: sizes U and C, then the deflate data of theData, with the zlib
-//! wrapper or raw (the wrapped stream without its first two bytes).
-std::string Chunk (const std::string& theData, bool theIsWrapped)
-{
-    uLongf      aSize = compressBound (static_cast<uLong> (theData.size()));
-    std::string aBytes (aSize, '\0');
-    compress2 (reinterpret_cast<Bytef*> (&aBytes[0]), &aSize, reinterpret_cast<const Bytef*> (theData.data()),
-               static_cast<uLong> (theData.size()), 6);
-    aBytes.resize (aSize);
-    if (!theIsWrapped) {
-        aBytes.erase (0, 2);
-    }
-    return Le32 (static_cast<uint32_t> (theData.size())) + Le32 (static_cast<uint32_t> (aBytes.size())) + aBytes;
-}
+using SLDTest::Chunk;
+using SLDTest::Le32;
 
 //! A local-body record: its header (3 bytes, k, 1 byte, k 16-bit
 //! characters and 4 bytes, 26 bytes), its chunks and the 8 zero bytes.
@@ -96,10 +76,7 @@ TEST (SLDUtils_ParasolidExtractor, BoxPartition)
     VELTO_REQUIRE_DATA (ParaTest::RealFilePath());
     const std::string aBox = ParaTest::ReadFile (ParaTest::RealFilePath());
     ASSERT_GT (aBox.size(), 3000u);
-    // 20 header bytes; a third of the text zlib-wrapped, the rest raw; a
-    // chunk of size 0 and bytes that are never read.
-    const std::string aPartition = std::string (20, '\x55') + Chunk (aBox.substr (0, 1200), true) + Chunk (aBox.substr (1200), false)
-                                 + Le32 (0) + Le32 (77) + "junk that is not a chunk";
+    const std::string aPartition = SLDTest::Partition (aBox);
     const std::shared_ptr<vi::ParaBase_Model> aRaw = ReadXT (aBox);
     ASSERT_TRUE (aRaw);
     vi::SLDBase_Helper::InitStatic();
