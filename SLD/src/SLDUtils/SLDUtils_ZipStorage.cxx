@@ -132,6 +132,16 @@ bool SLDUtils_ZipStorage::DoesExist (const std::string& theName) const
     return myIndex.find (theName) != myIndex.end();
 }
 
+std::vector<std::string> SLDUtils_ZipStorage::EntryNames() const
+{
+    std::vector<std::string> aNames;
+    aNames.reserve (myIndex.size());
+    for (const IndexType::value_type& anEntry : myIndex) {
+        aNames.push_back (anEntry.first);
+    }
+    return aNames;
+}
+
 void SLDUtils_ZipStorage::ExtractZip (const std::string& thePath) const
 {
     SLDUtils_Bytes anEnd (myEndRecord, myEndRecord + SLDUtils_ZipStorageEndSize);

@@ -9,6 +9,7 @@
 #include <boost/iostreams/device/mapped_file.hpp>
 
 #include <unordered_map>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -26,6 +27,9 @@ public:
     //! The inflated entry; a deflate error raises zlib's error.
     SLDUtils_Bytes GetEntry (const std::string& theName) const override;
     bool           DoesExist (const std::string& theName) const override;
+
+    //! The decoded names of the entries, in no particular order.
+    std::vector<std::string> EntryNames() const;
 
     //! Indexes the central directory: BaseError_UnexpectedFormat when no end
     //! record is found or a directory header does not lie inside the

@@ -4,6 +4,7 @@
   sld_fixtures.py container --kind zip|cfb --out FILE MANIFEST
       [--comment TEXT] [--blank-signatures]
   sld_fixtures.py testzip FILE
+  sld_fixtures.py seeds FOLDER [TESTDATA]
 
 MANIFEST holds one entry a line, three fields separated by tabs: the form,
 the entry name and the file with the entry's bytes. The forms:
@@ -25,6 +26,12 @@ fields) whose names are scrambled in the central and the local headers
 The compound kind is written by libgsf's "gsf createole" from a folder tree
 of the entries (a "/" in a name is a storage) and read back with olefile:
 every stream must hold its entry's bytes, else the script fails.
+
+seeds writes the seeds of the fuzz targets into FOLDER: part and assembly
+containers of both kinds (the part's partition holds the shared box file
+of TESTDATA/xt when given), and below FOLDER/structure the texts of a
+component tree, keywords and path replacements, below FOLDER/decompress
+deflate and imploded streams.
 
 testzip checks a standard ZIP archive with zipfile's testzip() and prints
 each member's name and size; it fails when a member does not read back.
@@ -209,6 +216,64 @@ def testzip(path):
             raise SystemExit("testzip: bad member " + bad)
 
 
+def chunk(data, wrapped):
+    packed = zlib.compress(data)
+    if not wrapped:
+        packed = packed[2:]
+    return struct.pack("<II", len(data), len(packed)) + packed
+
+
+def replace_string(text):
+    units = text.encode("utf-16-le")
+    return b"\x01\x02\x03" + bytes([len(text)]) + units
+
+
+SEED_TREE = (b'<?xml version="1.0"?><swSolidWorks><swHeader swObjCount="2">'
+             b'<swFile id="1" swDocType="ASSEMBLY" swPath="C:\\P\\top.SLDASM"/>'
+             b'<swFile id="2" swDocType="PART" swPath="C:\\P\\sub\\box.SLDPRT"/></swHeader>'
+             b'<swModelList swObjCount="2"><swModel id="10" swName="top" swConfigurationId="0" swFileRef="1">'
+             b'<swPropertyList><swProperty swReference="box-1@top" swColor="-16776961"/></swPropertyList>'
+             b'<swReference id="11" swName="box-1" swConfigurationId="0" swID="5" swHidden="NO" swModelRef="20" '
+             b'swTransform="1 0 0 0 0 1 0 0 0 0 1 0 0.01 0.02 0 1"/>'
+             b'<swReference id="12" swName="box-2" swConfigurationId="0" swID="6" swHidden="YES" swModelRef="20" '
+             b'swTransform="0 1 0 0 -1 0 0 0 0 0 1 0 0 0 0.5 1"/></swModel>'
+             b'<swModel id="20" swName="box" swConfigurationId="0" swFileRef="2"/></swModelList>'
+             b'<swConfigurationList><swConfiguration swMostRecentConfiguration="YES" swModelRef="10"/>'
+             b'</swConfigurationList></swSolidWorks>')
+SEED_KEYWORDS = b'<Keywords><Reference id="5" Name="Box A"/></Keywords>'
+SEED_FEATURES = (b'<swSolidWorks><swConfigurationList><swConfiguration swMostRecentConfiguration="YES" swID="0"/>'
+                 b'</swConfigurationList></swSolidWorks>')
+
+
+def seeds(folder, testdata):
+    os.makedirs(os.path.join(folder, "structure"), exist_ok=True)
+    os.makedirs(os.path.join(folder, "decompress"), exist_ok=True)
+    replaces = b"HEAD" + replace_string("C:\\P\\sub\\box.SLDPRT") + replace_string("box.SLDPRT")
+    box = b""
+    if testdata:
+        with open(os.path.join(testdata, "xt", "native-rgb-box.x_t"), "rb") as f:
+            box = f.read()
+    partition = bytes(20) + chunk(box[:1000], True) + chunk(box[1000:], False) + bytes(8)
+    bodies = b"LBOD" + b"\x01\x02\x03\x01\x00B\x00WXYZ" + bytes(26) + chunk(box, True) + bytes(8)
+    part = [("plain", "Contents/Config-0-Partition", partition), ("plain", "swXmlContents/Features", SEED_FEATURES),
+            ("plain", "Config-0-FeatureBodies/LocalBodies", bodies)]
+    assembly = [("plain", "swXmlContents/COMPINSTANCETREE", SEED_TREE), ("plain", "swXmlContents/KeyWords", SEED_KEYWORDS),
+                ("plain", "SwDocMgrTempStorage/ReplaceRef", replaces)]
+    packed = [("plain", "swXmlContents/COMPINSTANCETREE__ZLB", b"ZLB1" + bytes(20) + zlib.compress(SEED_TREE)),
+              ("plain", "SwDocMgrTempStorage/ReplaceRef__Zip", implode_literals(replaces))]
+    for name, entries in (("part", part), ("assembly", assembly), ("packed", packed)):
+        make_zip(entries, os.path.join(folder, name + ".zip"), "", False)
+        make_cfb(entries, os.path.join(folder, name + ".cfb"))
+    for name, data in (("tree.xml", SEED_TREE), ("keywords.xml", SEED_KEYWORDS), ("replaces.bin", replaces)):
+        with open(os.path.join(folder, "structure", name), "wb") as f:
+            f.write(data)
+    streams = {"wrapped": zlib.compress(SEED_TREE), "raw": zlib.compress(SEED_TREE)[2:],
+               "implode": implode_literals(SEED_KEYWORDS), "aiai": bytes([0, 4, 0x82, 0x24, 0x25, 0x8F, 0x80, 0x7F])}
+    for name, data in streams.items():
+        with open(os.path.join(folder, "decompress", name), "wb") as f:
+            f.write(data)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = parser.add_subparsers(dest="command", required=True)
@@ -220,9 +285,15 @@ def main():
     c.add_argument("manifest")
     t = sub.add_parser("testzip")
     t.add_argument("path")
+    d = sub.add_parser("seeds")
+    d.add_argument("folder")
+    d.add_argument("testdata", nargs="?", default="")
     args = parser.parse_args()
     if args.command == "testzip":
         testzip(args.path)
+        return
+    if args.command == "seeds":
+        seeds(args.folder, args.testdata)
         return
     entries = read_manifest(args.manifest)
     if args.kind == "zip":
