@@ -7,6 +7,7 @@
 #include <IFC4Schema_IfcShapeRepresentation.hxx>
 #include <IFC4Schema_IfcStyledItem.hxx>
 #include <IFC4Schema_IfcSurfaceStyle.hxx>
+#include <IFCModelWG_BRepRepresentationConverter.hxx>
 #include <IFCModelWG_PartConverterContext.hxx>
 #include <IFCModelWG_PolyRepresentationConverter.hxx>
 #include <IFCWG_AppearanceHelper.hxx>
@@ -41,21 +42,30 @@ public:
     IFCModelWG_RepresentationConverter (const IFCModelWG_RepresentationConverter&) = delete;
     IFCModelWG_RepresentationConverter& operator= (const IFCModelWG_RepresentationConverter&) = delete;
 
-    void operator() (const ModelData_BRepRepresentation&) override {}
+    void operator() (const ModelData_BRepRepresentation& theRep) override
+    {
+        Convert<IFCModelWG_BRepRepresentationConverter> (theRep);
+    }
 
     void operator() (const ModelData_PolyRepresentation& theRep) override
+    {
+        Convert<IFCModelWG_PolyRepresentationConverter> (theRep);
+    }
+
+private:
+    template <typename C, typename R>
+    void Convert (const R& theRep)
     {
         if (myConverter.ProgressStatus().WasCanceled()) {
             return;
         }
         Base_ProgressScope aScope (myScope, 1.f);
-        const IFCModelWG_PolyRepresentationConverter aConverter (myConverter.ProgressStatus(), myContext);
+        const C aConverter (myConverter.ProgressStatus(), myContext);
         for (const auto& aShape : aConverter (theRep)) {
             myConverter.Representations.push_back (aShape);
         }
     }
 
-private:
     IFCModelWG_PartConverter&                        myConverter;
     std::shared_ptr<IFCModelWG_PartConverterContext> myContext;
     Base_ProgressScope&                              myScope;

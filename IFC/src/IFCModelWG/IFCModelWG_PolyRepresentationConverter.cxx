@@ -63,15 +63,6 @@ bool IFCModelWG_IsDegenerate (const ModelData_IndexedTriangleSet& theSet, int th
 
 } // namespace
 
-IFCModelWG_PolyRepresentationConverter::IFCModelWG_PolyRepresentationConverter (
-    const Base_ProgressStatus&                              theStatus,
-    const std::shared_ptr<IFCModelWG_PartConverterContext>& theContext)
-: myStatus (theStatus),
-  myContext (theContext)
-{}
-
-IFCModelWG_PolyRepresentationConverter::~IFCModelWG_PolyRepresentationConverter() = default;
-
 std::vector<boost::intrusive_ptr<IFC4Schema_IfcShapeRepresentation>>
 IFCModelWG_PolyRepresentationConverter::operator() (const ModelData_PolyRepresentation& theRep) const
 {

@@ -1,7 +1,7 @@
 #ifndef _IFCModelWG_PolyRepresentationConverter_HeaderFile
 #define _IFCModelWG_PolyRepresentationConverter_HeaderFile
 
-#include <Base_ProgressStatus.hxx>
+#include <IFCModelWG_BaseRepresentationConverter.hxx>
 
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 
@@ -18,21 +18,18 @@ class ModelData_PolyVertexSet;
 
 namespace internal {
 
-struct IFCModelWG_PartConverterContext;
 class IFC4Schema_IfcRepresentationItem;
 class IFC4Schema_IfcShapeRepresentation;
 
 //! Turns a polygonal representation into shape representations, one per
 //! set: closed triangle sets as faceted B-reps, open ones as surface
 //! models, polyline sets as curve sets, point sets as point lists.
-class VELTO_EXPORT IFCModelWG_PolyRepresentationConverter
+class VELTO_EXPORT IFCModelWG_PolyRepresentationConverter : public IFCModelWG_BaseRepresentationConverter
 {
 public:
     typedef boost::intrusive_ptr<IFC4Schema_IfcRepresentationItem> ItemPtr;
 
-    IFCModelWG_PolyRepresentationConverter (const Base_ProgressStatus&                              theStatus,
-                                            const std::shared_ptr<IFCModelWG_PartConverterContext>& theContext);
-    ~IFCModelWG_PolyRepresentationConverter();
+    using IFCModelWG_BaseRepresentationConverter::IFCModelWG_BaseRepresentationConverter;
 
     std::vector<boost::intrusive_ptr<IFC4Schema_IfcShapeRepresentation>> operator() (const ModelData_PolyRepresentation& theRep) const;
 
@@ -51,10 +48,6 @@ public:
     //! Records theItem's style: the set's own colour, else the part's; a
     //! style recorded before for theItem stays.
     void ConvertAppearance (const ModelData_PolyVertexSet& theSet, const ItemPtr& theItem) const;
-
-private:
-    Base_ProgressStatus                              myStatus;
-    std::shared_ptr<IFCModelWG_PartConverterContext> myContext;
 };
 
 } // namespace internal

@@ -124,22 +124,22 @@ Base_String::StringType IFCWG_Helper::UTF16ToString (const Base_UTF16String& the
     return P21Base_StringCodec::Encode (theText);
 }
 
-std::vector<double> IFCWG_Helper::ArrayToVector (const NCollection_Array1<double>& theArray)
+IFC4Schema_List<double> IFCWG_Helper::ArrayToVector (const NCollection_Array1<double>& theArray)
 {
-    return std::vector<double> (theArray.begin(), theArray.end());
+    return IFC4Schema_List<double> (theArray.begin(), theArray.end());
 }
 
-std::vector<int> IFCWG_Helper::ArrayToVector (const NCollection_Array1<int>& theArray)
+IFC4Schema_List<int> IFCWG_Helper::ArrayToVector (const NCollection_Array1<int>& theArray)
 {
-    return std::vector<int> (theArray.begin(), theArray.end());
+    return IFC4Schema_List<int> (theArray.begin(), theArray.end());
 }
 
-std::vector<std::vector<double>> IFCWG_Helper::ArrayToVector (const NCollection_Array2<double>& theArray)
+IFC4Schema_List<IFC4Schema_List<double>> IFCWG_Helper::ArrayToVector (const NCollection_Array2<double>& theArray)
 {
-    std::vector<std::vector<double>> aRows;
+    IFC4Schema_List<IFC4Schema_List<double>> aRows;
     aRows.reserve (static_cast<size_t> (theArray.ColLength()));
     for (int aRow = theArray.LowerRow(); aRow <= theArray.UpperRow(); ++aRow) {
-        std::vector<double> aValues;
+        IFC4Schema_List<double> aValues;
         aValues.reserve (static_cast<size_t> (theArray.RowLength()));
         for (int aCol = theArray.LowerCol(); aCol <= theArray.UpperCol(); ++aCol) {
             aValues.push_back (theArray (aRow, aCol));

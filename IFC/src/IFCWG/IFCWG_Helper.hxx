@@ -3,6 +3,7 @@
 
 #include <Base_LengthUnit.hxx>
 #include <Base_String.hxx>
+#include <IFC4Schema_BaseEntity.hxx>
 
 #include <NCollection_Array1.hxx>
 #include <NCollection_Array2.hxx>
@@ -47,9 +48,10 @@ public:
     //! name stays inside its string.
     static Base_String::StringType UTF16ToString (const Base_UTF16String& theText);
 
-    static std::vector<double>              ArrayToVector (const NCollection_Array1<double>& theArray);
-    static std::vector<int>                 ArrayToVector (const NCollection_Array1<int>& theArray);
-    static std::vector<std::vector<double>> ArrayToVector (const NCollection_Array2<double>& theArray);
+    //! Kernel arrays as the entities' lists; a grid row by row.
+    static IFC4Schema_List<double>                  ArrayToVector (const NCollection_Array1<double>& theArray);
+    static IFC4Schema_List<int>                     ArrayToVector (const NCollection_Array1<int>& theArray);
+    static IFC4Schema_List<IFC4Schema_List<double>> ArrayToVector (const NCollection_Array2<double>& theArray);
 };
 
 } // namespace internal

@@ -149,12 +149,12 @@ TEST (IFCModelWG_Helper, PlacementsOperatorsTextsAndArrays)
 
     NCollection_Array1<double> aRow (3, 5);
     aRow.Init (1.5);
-    EXPECT_EQ (vi::IFCWG_Helper::ArrayToVector (aRow), std::vector<double> (3, 1.5));
+    EXPECT_EQ (vi::IFCWG_Helper::ArrayToVector (aRow), vi::IFC4Schema_List<double> (3, 1.5));
     NCollection_Array2<double> aGrid (0, 1, 1, 3);
     for (int i = 0; i <= 1; ++i) {
         for (int j = 1; j <= 3; ++j) {
             aGrid (i, j) = 10. * i + j;
         }
     }
-    EXPECT_EQ (vi::IFCWG_Helper::ArrayToVector (aGrid), (std::vector<std::vector<double>> { { 1., 2., 3. }, { 11., 12., 13. } }));
+    EXPECT_EQ (vi::IFCWG_Helper::ArrayToVector (aGrid), (vi::IFC4Schema_List<vi::IFC4Schema_List<double>> { { 1., 2., 3. }, { 11., 12., 13. } }));
 }

@@ -3,6 +3,7 @@
 // instances) as web-ifc reads it back, and property tables as property sets.
 
 #include <IFCTestSchema.hxx>
+#include <IFCTestText.hxx>
 
 #include <IFC4Schema_IfcCartesianPoint.hxx>
 #include <IFC4Schema_IfcClosedShell.hxx>
@@ -63,22 +64,8 @@ namespace IFC_WriterTestLocal {
 namespace vi = velto::internal;
 using velto::Base_UTF16String;
 
-std::string ReadAll (const std::string& thePath)
-{
-    std::ifstream aFile (thePath, std::ios::binary);
-    std::ostringstream aText;
-    aText << aFile.rdbuf();
-    return aText.str();
-}
-
-size_t Count (const std::string& theText, const std::string& theWord)
-{
-    size_t aCount = 0;
-    for (size_t aPos = theText.find (theWord); aPos != std::string::npos; aPos = theText.find (theWord, aPos + 1)) {
-        ++aCount;
-    }
-    return aCount;
-}
+using IFCTest::Count;
+using IFCTest::ReadAll;
 
 std::string ToText (velto::IFC_Writer& theWriter)
 {
@@ -598,8 +585,8 @@ TEST (IFC_Writer, PolygonalParts)
 }
 
 // With polygonal representations asked for, a B-rep part is meshed (fine
-// preset) and written as its mesh: web-ifc's volume and box of it match the
-// solid's.
+// preset) and written as its mesh beside its B-rep; the mesh alone (no
+// B-rep asked for) reads back in web-ifc to the solid's volume and box.
 TEST (IFC_Writer, MeshedBRep)
 {
     for (const char* aName : { "bottle.brep", "Ball.brep" }) {
@@ -616,7 +603,16 @@ TEST (IFC_Writer, MeshedBRep)
         aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (aShape), Base_UTF16String (aName)));
         velto::IFC_Writer aWriter;
         aWriter.Parameters().WritePolyRepresentation() = true;
+        // Both kinds when both are asked for: the B-rep's, then the mesh's.
         ASSERT_TRUE (aWriter.Transfer (aModel));
+        const std::string aBoth = ToText (aWriter);
+        EXPECT_GE (Count (aBoth, "'Body','AdvancedBrep'"), 1u) << aName;
+        EXPECT_GE (Count (aBoth, "'Body','FacetedBRep'"), 1u) << aName;
+        EXPECT_LT (aBoth.find ("'Body','AdvancedBrep'"), aBoth.find ("'Body','FacetedBRep'")) << aName;
+        // The mesh alone for the reader.
+        aWriter.Parameters().WriteBRepRepresentation() = false;
+        ASSERT_TRUE (aWriter.Transfer (aModel));
+        EXPECT_EQ (Count (ToText (aWriter), "'Body','AdvancedBrep'"), 0u) << aName;
         const std::string aPath = VeltoTest::TempDir() + "/" + aName + ".ifc";
         ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
 

@@ -10,6 +10,7 @@
 #include <ParaBase_UniqueEntityVisitor.hxx>
 #include <ParaBase_VoidEntityVisitor.hxx>
 #include <ParaBase_WalkGuard.hxx>
+#include <ParaGTopo_GeneratorHelper.hxx>
 #include <ParaSchema_AllTypes.hxx>
 #include <Para_Writer_Private.hxx>
 
@@ -235,7 +236,9 @@ void ParaBase_Helper::InitStatic()
     }
     Base_Helper::InitStatic();
     // The tables of the Parasolid reader's and writer's generators are made
-    // here, before the library's own tables, once those generators exist.
+    // here, before the library's own tables.
+    ParaGTopo_GeneratorHelper::TransientDriverTable();
+    ParaGTopo_GeneratorHelper::TransientBinderFactoryTable();
     ParaBase_SchemaDriverTable::GlobalInstance();
     Para_Writer_Private::GetDriverTable();
     THE_PARA_INITIALISED.store (true, std::memory_order_release);

@@ -230,12 +230,18 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
     EXPECT_EQ (aRowNames, QStringList ({ QStringLiteral ("BRep"), QStringLiteral ("Polygonal 1") }));
     EXPECT_EQ (aReps->currentIndex(), 0);
     EXPECT_GT (aReps->data (aReps->index (0), velto::TornavellGui_RepresentationManager::NumOfFacesRole).toInt(), 0);
-    QTest::qWait (1000);
-    const QImage aWhole  = aWindow->grabWindow();
-    const QRectF aRect   = aView->mapRectToScene (QRectF (0., 0., aView->width(), aView->height()));
-    const QImage aViewed = aWhole.copy (aRect.toRect());
-    aWhole.save (aFolder + QStringLiteral ("/TornavellGuiGL_AsAUser_3_shown.png"));
-    {
+    // The objects are in the context, but on a loaded machine the render
+    // thread may not have drawn them yet: grab until a frame shows the model
+    // (many colours, the background at most 85 % of the view) or time runs out.
+    const QRectF aRect = aView->mapRectToScene (QRectF (0., 0., aView->width(), aView->height()));
+    QImage aWhole, aViewed;
+    int aColours = 0;
+    double aBackgroundShare = 1.;
+    auto aModelShows = [&]() {
+        aView->update();
+        QTest::qWait (100);
+        aWhole  = aWindow->grabWindow();
+        aViewed = aWhole.copy (aRect.toRect());
         // The background is the one colour that fills most of an empty view.
         QHash<QRgb, int> aCounts;
         for (int aY = 0; aY < aViewed.height(); ++aY) {
@@ -247,9 +253,13 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
         for (int aCount : aCounts) {
             aLargest = qMax (aLargest, aCount);
         }
-        EXPECT_GE (aCounts.size(), 64);
-        EXPECT_LE (double (aLargest) / (double (aViewed.width()) * aViewed.height()), 0.85);
-    }
+        aColours = aCounts.size();
+        aBackgroundShare = double (aLargest) / (double (aViewed.width()) * aViewed.height());
+        return aColours >= 64 && aBackgroundShare <= 0.85;
+    };
+    EXPECT_TRUE (TornavellGuiTest::WaitFor (aModelShows, 60000))
+        << aColours << " colours, background " << aBackgroundShare << " of the view";
+    aWhole.save (aFolder + QStringLiteral ("/TornavellGuiGL_AsAUser_3_shown.png"));
     // 5. A click on a part in the view selects its row and shows its
     // properties; choosing a row selects its part in the view.
     {

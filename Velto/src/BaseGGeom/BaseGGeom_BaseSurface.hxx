@@ -24,8 +24,14 @@ public:
     BaseGGeom_BaseSurface (const BaseGGeom_BaseSurface& theOther)
         : BaseGGeom_UseCounter (theOther),
           BaseGGeom_ParametricTransformer (theOther),
+          myExtraData (theOther.myExtraData),
           myNormalReversed (theOther.myNormalReversed),
           myPCurvesUnusable (theOther.myPCurvesUnusable) {}
+
+    //! Whatever the reader that made the surface keeps with it; shared by
+    //! copies of the wrapper.
+    const opencascade::handle<Standard_Transient>& ExtraData() const { return myExtraData; }
+    void SetExtraData (const opencascade::handle<Standard_Transient>& theData) { myExtraData = theData; }
 
     //! The kernel surface's normal is opposite to the source surface's: faces
     //! built on it take the opposite orientation.
@@ -48,6 +54,7 @@ protected:
     void assignFrom (const BaseGGeom_BaseSurface& theOther);
 
 private:
+    opencascade::handle<Standard_Transient> myExtraData;
     bool myNormalReversed;
     bool myPCurvesUnusable;
 };

@@ -28,6 +28,7 @@ public:
         myGeometry = theOther.Geometry();
         myUseCount.store (theOther.UseCount(), std::memory_order_relaxed);
         assignFrom (theOther);
+        SetExtraData (theOther.ExtraData());
     }
 
     DEFINE_STANDARD_RTTIEXT (BaseGGeom_Surface, base_type_surface)

@@ -1,0 +1,63 @@
+#include <GGeom_GeomEntityDriver.hxx>
+
+#include <Standard_ConstructionError.hxx>
+
+#include <cmath>
+
+namespace velto {
+namespace internal {
+
+void GGeom_GeomEntityDriver::Paste (const opencascade::handle<Standard_Transient>&,
+                                    opencascade::handle<Standard_Transient>&,
+                                    Base_GeneratorV2*) const
+{}
+
+double GGeom_GeomEntityDriver::Length (double theValue, double theCoef)
+{
+    const double aValue = theValue * theCoef;
+    if (!std::isfinite (aValue)) {
+        throw Standard_ConstructionError ("XT geometry: a length is not finite");
+    }
+    return aValue;
+}
+
+gp_Pnt GGeom_GeomEntityDriver::Point (const ParaBase::Vector& theVector, double theCoef)
+{
+    return gp_Pnt (Length (theVector.X, theCoef), Length (theVector.Y, theCoef), Length (theVector.Z, theCoef));
+}
+
+gp_Dir GGeom_GeomEntityDriver::Direction (const ParaBase::Vector& theVector)
+{
+    const gp_XYZ aVector (theVector.X, theVector.Y, theVector.Z);
+    const double aLength = aVector.Modulus();
+    if (!std::isfinite (aLength) || aLength <= gp::Resolution()) {
+        throw Standard_ConstructionError ("XT geometry: a direction is of no length or not finite");
+    }
+    return gp_Dir (aVector / aLength);
+}
+
+bool GGeom_GeomEntityDriver::HasXAxis (const ParaBase::Vector& theXAxis)
+{
+    const double aSquare = theXAxis.X * theXAxis.X + theXAxis.Y * theXAxis.Y + theXAxis.Z * theXAxis.Z;
+    return std::isfinite (aSquare) && aSquare > 1e-14;
+}
+
+gp_Ax2 GGeom_GeomEntityDriver::CurveFrame (const ParaBase::Vector& theOrigin, const ParaBase::Vector& theMain,
+                                           const ParaBase::Vector& theXAxis, double theCoef)
+{
+    const gp_Pnt anOrigin = Point (theOrigin, theCoef);
+    const gp_Dir aMain    = Direction (theMain);
+    return HasXAxis (theXAxis) ? gp_Ax2 (anOrigin, aMain, Direction (theXAxis)) : gp_Ax2 (anOrigin, aMain);
+}
+
+gp_Ax3 GGeom_GeomEntityDriver::SurfaceFrame (const ParaBase::Vector& theOrigin, const ParaBase::Vector& theMain,
+                                             const ParaBase::Vector& theXAxis, double theCoef, bool& theIsDefault)
+{
+    const gp_Pnt anOrigin = Point (theOrigin, theCoef);
+    const gp_Dir aMain    = Direction (theMain);
+    theIsDefault          = !HasXAxis (theXAxis);
+    return theIsDefault ? gp_Ax3 (anOrigin, aMain) : gp_Ax3 (anOrigin, aMain, Direction (theXAxis));
+}
+
+} // namespace internal
+} // namespace velto

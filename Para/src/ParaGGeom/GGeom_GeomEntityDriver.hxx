@@ -1,0 +1,58 @@
+#ifndef _GGeom_GeomEntityDriver_HeaderFile
+#define _GGeom_GeomEntityDriver_HeaderFile
+
+#include <Base_GDriverV3.hxx>
+#include <Base_Macro.hxx>
+#include <ParaBase_Types.hxx>
+
+#include <Standard_Transient.hxx>
+#include <Standard_Type.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Pnt.hxx>
+
+namespace velto {
+namespace internal {
+
+//! The base of the reader's drivers of XT geometry, with the checked reading
+//! of the values every driver scales or normalises: a value that is not
+//! finite, or a direction of no length, makes no geometry (the kernel's
+//! construction error is raised, and the node fails).
+class VELTO_EXPORT GGeom_GeomEntityDriver
+    : public Base_GDriverV3<opencascade::handle<Standard_Transient>, const opencascade::handle<Standard_Type>&>
+{
+public:
+    using Base_GDriverV3<opencascade::handle<Standard_Transient>, const opencascade::handle<Standard_Type>&>::Paste;
+    void Paste (const opencascade::handle<Standard_Transient>& theSource,
+                opencascade::handle<Standard_Transient>&       theResult,
+                Base_GeneratorV2*                              theGenerator) const override;
+
+    //! theValue × theCoef.
+    static double Length (double theValue, double theCoef);
+
+    //! theVector × theCoef.
+    static gp_Pnt Point (const ParaBase::Vector& theVector, double theCoef);
+
+    //! theVector normalised.
+    static gp_Dir Direction (const ParaBase::Vector& theVector);
+
+    //! Whether an x_axis is given: longer than the kernel's confusion
+    //! tolerance.
+    static bool HasXAxis (const ParaBase::Vector& theXAxis);
+
+    //! The placement of a curve: origin, main direction and, when given, the
+    //! x_axis's part perpendicular to the main direction.
+    static gp_Ax2 CurveFrame (const ParaBase::Vector& theOrigin, const ParaBase::Vector& theMain,
+                              const ParaBase::Vector& theXAxis, double theCoef);
+
+    //! The same for a surface; theIsDefault tells that the kernel's own X
+    //! direction was used.
+    static gp_Ax3 SurfaceFrame (const ParaBase::Vector& theOrigin, const ParaBase::Vector& theMain,
+                                const ParaBase::Vector& theXAxis, double theCoef, bool& theIsDefault);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,146 @@
+// The IFC plug-in as the applications load it: one importer without
+// options, progress through the reader's own scopes, and House.ifc through
+// tornavellconv to the native format and to STEP, which OCCT reads to the
+// same solids.
+
+#include <Base_ProgressStatus.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <TornavellLib_Importer.hxx>
+#include <TornavellTest.hxx>
+#include <TornavellTest_Plugins.hxx>
+#include <UZBase_Plugin.hxx>
+
+#include <BRepGProp.hxx>
+#include <BRep_Builder.hxx>
+#include <GProp_GProps.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+const QUuid THE_IFCBridge_Test_Plugin ("C6055663-7681-449F-A8F6-9922644D5BF8");
+const QUuid THE_IFCBridge_Test_Importer ("3ECCAEA4-417A-417D-AD53-B8A7EFD4FAF8");
+
+//! The volumes of a shape's solids, in increasing order.
+std::vector<double> IFCBridge_Test_Volumes (const TopoDS_Shape& theShape)
+{
+    std::vector<double> aVolumes;
+    for (TopExp_Explorer anIt (theShape, TopAbs_SOLID); anIt.More(); anIt.Next()) {
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (anIt.Current(), aProps);
+        aVolumes.push_back (std::abs (aProps.Mass()));
+    }
+    std::sort (aVolumes.begin(), aVolumes.end());
+    return aVolumes;
+}
+
+//! Records the values a status goes through.
+class IFCBridge_Test_Values : public velto::Base_ProgressStatus::Observer
+{
+public:
+    void ChangedValue (const velto::Base_ProgressStatus& theStatus) override { myValues.push_back (theStatus.Value()); }
+    void Completed (const velto::Base_ProgressStatus& theStatus) override { myValues.push_back (theStatus.Value()); }
+
+    std::vector<float> myValues;
+};
+
+} // namespace
+
+TEST (IFCBridge_Test, RootObjectAndImporter)
+{
+    const auto aPlugin = TornavellTest::LoadPlugin ("libIFCBridge.so");
+    ASSERT_TRUE (aPlugin);
+    EXPECT_EQ (aPlugin->ID(), THE_IFCBridge_Test_Plugin);
+    EXPECT_EQ (aPlugin->IDs(), QList<QUuid> ({ THE_IFCBridge_Test_Importer }));
+    EXPECT_EQ (aPlugin->TypeId (THE_IFCBridge_Test_Importer), velto::TornavellLib_Importer::GetTypeId());
+    EXPECT_EQ (aPlugin->Description (THE_IFCBridge_Test_Importer), QStringLiteral ("IFC importer"));
+    // Only the importer's id makes an object.
+    for (const QUuid& anId : { THE_IFCBridge_Test_Plugin, QUuid::createUuid(), QUuid() }) {
+        EXPECT_FALSE (aPlugin->Create (anId));
+        EXPECT_TRUE (aPlugin->Description (anId).isEmpty());
+    }
+    const auto anImporter = std::dynamic_pointer_cast<velto::TornavellLib_Importer> (aPlugin->Create (THE_IFCBridge_Test_Importer));
+    ASSERT_TRUE (anImporter);
+    EXPECT_EQ (anImporter->Format(), QStringLiteral ("IFC"));
+    EXPECT_EQ (anImporter->IconId(), QStringLiteral ("ID_IFC"));
+    EXPECT_EQ (anImporter->FileExtensions(), QStringList (QStringLiteral (".ifc")));
+    EXPECT_FALSE (anImporter->HasOptions());
+    EXPECT_EQ (anImporter->PreferableRepresentationMask(), 1);
+    QQmlEngine anEngine;
+    EXPECT_EQ (anImporter->OptionsComponent (&anEngine), nullptr);
+}
+
+// The reader's progress reaches the caller's status, rising to its end; an
+// unreadable file fails and leaves the model empty.
+TEST (IFCBridge_Test, ImportReportsTheReadersProgress)
+{
+    const auto aPlugin = TornavellTest::LoadPlugin ("libIFCBridge.so");
+    ASSERT_TRUE (aPlugin);
+    const auto anImporter = std::dynamic_pointer_cast<velto::TornavellLib_Importer> (aPlugin->Create (THE_IFCBridge_Test_Importer));
+    ASSERT_TRUE (anImporter);
+    velto::ModelData_Model     aModel;
+    velto::Base_ProgressStatus aStatus;
+    IFCBridge_Test_Values      aValues;
+    aStatus.Register (aValues, 0.f, 0);
+    ASSERT_TRUE (anImporter->Transfer (TornavellTest::DataPath (QStringLiteral ("ifc/SmallModelIfc2x3.ifc")), aModel, aStatus));
+    aStatus.Unregister (aValues);
+    EXPECT_FALSE (aModel.IsEmpty());
+    ASSERT_FALSE (aValues.myValues.empty());
+    EXPECT_TRUE (std::is_sorted (aValues.myValues.begin(), aValues.myValues.end()));
+    EXPECT_FLOAT_EQ (aValues.myValues.back(), 100.f);
+
+    QTemporaryDir aDir;
+    const QString aBroken = aDir.path() + QStringLiteral ("/broken.ifc");
+    ASSERT_TRUE (TornavellTest::WriteText (aBroken, QStringLiteral ("ISO-10303-21;\nHEADER;\nnot a header\n")));
+    velto::ModelData_Model     anEmpty;
+    velto::Base_ProgressStatus anOther;
+    EXPECT_FALSE (anImporter->Transfer (aBroken, anEmpty, anOther));
+    EXPECT_TRUE (anEmpty.IsEmpty());
+}
+
+// House.ifc converted on the command line: OCCT reads the written STEP file
+// to the solids of the native file written beside it.
+TEST (IFCBridge_Test, ConverterWritesStepAndNative)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aStep = aDir.path() + QStringLiteral ("/out.step");
+    const QString       aNative = aDir.path() + QStringLiteral ("/out.xml");
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                            { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("ifc/House.ifc")), QStringLiteral ("-e"),
+                              aStep, aNative },
+                            aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (aModel.Open (velto::Base_UTF16String (aNative.toUtf8().constData())));
+    velto::Base_ProgressStatus aStatus;
+    TopoDS_Compound            aModelShape;
+    BRep_Builder().MakeCompound (aModelShape);
+    for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
+        BRep_Builder().Add (aModelShape, velto::internal::ModelAlgo_SceneGraphConverter::ConvertToShape (
+                                             anIt.Next(), velto::internal::ModelData_SceneGraphElementAnyFilter(), aStatus, false));
+    }
+    const std::vector<double> anExpected = IFCBridge_Test_Volumes (aModelShape);
+    ASSERT_FALSE (anExpected.empty());
+
+    STEPControl_Reader aReader;
+    ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    const std::vector<double> aRead = IFCBridge_Test_Volumes (aReader.OneShape());
+    ASSERT_EQ (aRead.size(), anExpected.size());
+    for (size_t i = 0; i < aRead.size(); ++i) {
+        EXPECT_NEAR (aRead[i], anExpected[i], 1e-6 * std::max (1., anExpected[i])) << i;
+    }
+}
