@@ -8,6 +8,8 @@
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelImpl.hxx>
 #include <ParaBase_Model.hxx>
+#include <ParaModelXDEG_BRepRepresentationProvider.hxx>
+#include <Para_ReaderParameters.hxx>
 #include <SLDRM_ParserHelper.hxx>
 #include <SLDSchema_Model.hxx>
 #include <SLDSchema_Reference.hxx>
@@ -146,6 +148,12 @@ SLDModelG_ProductStructureConverter::TargetHandle SLDModelG_ProductStructureConv
     if (!anXT) {
         return aPart;
     }
+    // The bodies convert when the representation is first needed; the
+    // provider keeps the XT model, nothing of the document.
+    const std::shared_ptr<ModelData_BRepRepresentation::Provider> aProvider =
+        std::make_shared<ParaModelXDEG_BRepRepresentationProvider> (anXT, anXT->Find (1), TCollection_ExtendedString(), Para_ReaderParameters(),
+                                                                    myRWInfo, myTarget.Impl()->AppearanceRepository());
+    myBuilder.SetProvider (aPart, aProvider);
     return aPart;
 }
 

@@ -87,15 +87,27 @@ private:
     Base_ByteView myView;
 };
 
-//! Parses one XT stream held in memory; null when it is not XT.
-std::shared_ptr<ParaBase_Model> SLDUtils_ParasolidExtractorRead (const SLDUtils_Bytes& theBytes)
+//! Parses one XT stream held in memory with an XT reader of the given
+//! common options; null when it is not XT.
+std::shared_ptr<ParaBase_Model> SLDUtils_ParasolidExtractorRead (const SLDUtils_Bytes& theBytes, const SLD_ReaderParameters& theParameters)
 {
+    Para_Reader_Private              aReader;
+    Base_ReaderParametersImpl&       aTo   = *aReader.Parameters().Impl();
+    const Base_ReaderParametersImpl& aFrom = *theParameters.Impl();
+    aTo.myConcurrency       = aFrom.myConcurrency;
+    aTo.myApplyShapeHealing = aFrom.myApplyShapeHealing;
+    aTo.myDelayedConversion = aFrom.myDelayedConversion;
+    aTo.myAdditionalFlag1   = aFrom.myAdditionalFlag1;
+    aTo.myAdditionalFlag2   = aFrom.myAdditionalFlag2;
+    aTo.myAdditionalFlag3   = aFrom.myAdditionalFlag3;
+    aTo.myReadPMI           = aFrom.myReadPMI;
+    aTo.myLengthCoefficient = aFrom.myLengthCoefficient;
+    aTo.myAngleCoefficient  = aFrom.myAngleCoefficient;
     boost::iostreams::stream<boost::iostreams::array_source> aStream (reinterpret_cast<const char*> (theBytes.data()), theBytes.size());
-    std::shared_ptr<ParaBase_Model>                          aModel;
-    if (!Para_Reader_Private::ReadFile (aStream, aModel, false, Base_ProgressStatus()) || !aModel) {
+    if (!aReader.ReadFile (aStream) || !aReader.Model()) {
         return std::shared_ptr<ParaBase_Model>();
     }
-    return aModel;
+    return aReader.Model();
 }
 
 } // namespace
@@ -154,7 +166,7 @@ std::vector<SLDUtils_Bytes> SLDUtils_ParasolidExtractor::ExtractExternalBodies (
     return aBodies;
 }
 
-std::shared_ptr<ParaBase_Model> SLDUtils_ParasolidExtractor::ExtractModel (const SLD_ReaderParameters&, int theConfigurationId)
+std::shared_ptr<ParaBase_Model> SLDUtils_ParasolidExtractor::ExtractModel (const SLD_ReaderParameters& theParameters, int theConfigurationId)
 {
     const unsigned long anId = theConfigurationId == -1 ? SLDRM_ParserHelper::GetActualConfigurationID (myStorage)
                                                         : static_cast<unsigned long> (theConfigurationId);
@@ -165,12 +177,12 @@ std::shared_ptr<ParaBase_Model> SLDUtils_ParasolidExtractor::ExtractModel (const
         if (aPartition.empty()) {
             return std::shared_ptr<ParaBase_Model>();
         }
-        const std::shared_ptr<ParaBase_Model> aModel = SLDUtils_ParasolidExtractorRead (aPartition);
+        const std::shared_ptr<ParaBase_Model> aModel = SLDUtils_ParasolidExtractorRead (aPartition, theParameters);
         if (!aModel) {
             return aModel;
         }
         for (const SLDUtils_Bytes& aBody : ExtractExternalBodies (anId)) {
-            const std::shared_ptr<ParaBase_Model> aBodyModel = SLDUtils_ParasolidExtractorRead (aBody);
+            const std::shared_ptr<ParaBase_Model> aBodyModel = SLDUtils_ParasolidExtractorRead (aBody, theParameters);
             if (aBodyModel) {
                 ParaBase_Helper::MoveModel (*aBodyModel, *aModel);
             }

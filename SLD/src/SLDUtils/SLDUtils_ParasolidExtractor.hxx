@@ -22,7 +22,8 @@ public:
     explicit SLDUtils_ParasolidExtractor (std::unique_ptr<SLDUtils_Storage> theStorage);
 
     //! The configuration's bodies, the external ones merged into the
-    //! partition's model in stored order; -1 takes the file's active
+    //! partition's model in stored order, each stream read by an XT reader
+    //! given the common options of theParameters; -1 takes the file's active
     //! configuration (a broken features entry raises then). Empty when
     //! there is no partition, or when its data are broken or not XT; an
     //! external body that does not read is left out.

@@ -13,6 +13,7 @@
 
 #include <Para/tests/common/ParaTest.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
 
 #include <SLDBase_Helper.hxx>
 #include <SLDBase_Model.hxx>
@@ -26,6 +27,7 @@
 #include <SLD_Reader.hxx>
 
 #include <ModelData_Model.hxx>
+#include <ModelData_ShapeConverter.hxx>
 
 #include <gtest/gtest.h>
 
@@ -99,7 +101,6 @@ TEST (SLDModelG_ProductStructureConverter, AssemblyFolder)
     VELTO_REQUIRE_DATA (ParaTest::RealFilePath());
     const std::string aFolder = WriteAssemblyFolder();
     velto::SLD_Reader aReader;
-    aReader.Parameters().DelayedConversion() = true;
     ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aFolder + "/top.SLDASM")));
     velto::ModelData_Model aModel;
     const size_t           anOpened = vi::SLDUtils_Storage::NbOpened();
@@ -113,13 +114,17 @@ TEST (SLDModelG_ProductStructureConverter, AssemblyFolder)
     // component. The sub-assembly's own colour applies to its washer; the
     // top's entry for "washer-1" does not reach that deep.
     EXPECT_EQ ("A(K\xC3\xBChler){"
-               "I(Bolt A t=10,20,0){P(bolt#1)}"
-               "I(nut-1 c=0,0,1,1){P(\xC3\xA9" "crou#2)}"
-               "I(gear-1 t=100,0,0){P(gear#3)}I(gear-2 t=200,0,0){P(gear#3)}I(gear-3 t=300,0,0){P(gear#3)}"
-               "I(plate-1){P(plate#4)}I(plate-2){P(plate#5)}"
-               "I(subasm-1){A(subasm){I(washer-1 c=0,1,0,1){P(washer#6)}I(bolt-2){P(bolt#1)}}}"
+               "I(Bolt A t=10,20,0){P(bolt#1 brep)}"
+               "I(nut-1 c=0,0,1,1){P(\xC3\xA9" "crou#2 brep)}"
+               "I(gear-1 t=100,0,0){P(gear#3 brep)}I(gear-2 t=200,0,0){P(gear#3 brep)}I(gear-3 t=300,0,0){P(gear#3 brep)}"
+               "I(plate-1){P(plate#4 brep)}I(plate-2){P(plate#5 brep)}"
+               "I(subasm-1){A(subasm){I(washer-1 c=0,1,0,1){P(washer#6 brep)}I(bolt-2){P(bolt#1 brep)}}}"
                "I(missing-1){P(missing#7)}}",
                SLDTest::SceneDump::Of (aModel));
+    // Every part found holds the box: nine placed copies of it.
+    const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (velto::ModelData_ShapeConverter::Convert (aModel));
+    EXPECT_EQ (9, aMeasures.Solids);
+    EXPECT_NEAR (9 * 24000.0, aMeasures.Volume, 1e-6 * 9 * 24000.0);
 }
 
 //! A converter over a document model whose file was read from theFolder

@@ -7,9 +7,10 @@
 #include <SLDTestDocument.hxx>
 #include <SLDTestScene.hxx>
 
-#include <Para/tests/common/ParaTest.hxx>
+#include <SLDTestXT.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
+#include <Para_Reader.hxx>
 #include <SLDBase_Model.hxx>
 #include <SLDSchema_File.hxx>
 #include <SLDSchema_Model.hxx>
@@ -85,6 +86,56 @@ TEST (SLD_Reader, NamesReadAsPartsAndAssemblies)
     // Another extension keeps the model read before.
     EXPECT_FALSE (aReader.ReadFile (velto::Base_UTF16String (aFolder + "/notes.txt")));
     EXPECT_EQ (aModel, Impl (aReader).Model());
+}
+
+//! The model the reader makes of a file, every B-rep converted.
+bool ReadModel (const std::string& thePath, velto::ModelData_Model& theModel)
+{
+    velto::SLD_Reader aReader;
+    aReader.Parameters().DelayedConversion() = false;
+    return aReader.ReadFile (velto::Base_UTF16String (thePath)) && aReader.Transfer (theModel);
+}
+
+TEST (SLD_Reader, BoxPartReadsAsItsXT)
+{
+    VELTO_REQUIRE_DATA (ParaTest::RealFilePath());
+    // The oracle: the XT reader on the box's own text.
+    velto::Para_Reader aParaReader;
+    velto::ModelData_Model aParaModel;
+    ASSERT_TRUE (aParaReader.ReadFile (velto::Base_UTF16String (ParaTest::RealFilePath())) && aParaReader.Transfer (aParaModel));
+    const std::vector<std::string> anExpected = SLDTest::BRepSummaries (aParaModel);
+    ASSERT_EQ (std::vector<std::string> ({ "bodies=1 faces=6 planar=6 volume=24000 colours=0,1,0,1x1 0.8,0.2,0.1,1x5 " }), anExpected);
+    for (Kind aKind : { Kind::Zip, Kind::Compound }) {
+        const std::string aPath = VeltoTest::TempDir() + "/Box " + SLDTest::KindName (aKind) + ".SLDPRT";
+        SLDTest::MakeContainer (aPath, aKind, { { "Contents/Config-0-Partition", SLDTest::Partition (ParaTest::ReadFile (ParaTest::RealFilePath())) },
+                                                { "swXmlContents/Features", SLDTest::Features (0) } });
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (ReadModel (aPath, aModel));
+        EXPECT_EQ ("P(Box " + std::string (SLDTest::KindName (aKind)) + "#1 brep)", SLDTest::SceneDump::Of (aModel));
+        EXPECT_EQ (anExpected, SLDTest::BRepSummaries (aModel));
+    }
+}
+
+TEST (SLD_Reader, ExternalBodiesJoinThePart)
+{
+    VELTO_REQUIRE_DATA (ParaTest::RealFilePath());
+    const std::string aBox = ParaTest::ReadFile (ParaTest::RealFilePath());
+    // The partition: a WORLD holding the box, written by the XT formatter.
+    const std::string aPartition = SLDTest::WorldText ({ aBox });
+    ASSERT_FALSE (aPartition.empty());
+    // Two local bodies: the box again, and text that is no XT.
+    auto aRecord = [] (const std::string& theChunks) {
+        return std::string ("\x01\x02\x03\x01\x00" "B\0" "WXYZ", 11) + std::string (26, '\0') + theChunks + std::string (8, '\0');
+    };
+    const std::string aBodies = std::string ("LBOD", 4) + aRecord (SLDTest::Chunk (aBox, true)) + aRecord (SLDTest::Chunk ("no XT here", false));
+    const std::string aPath = VeltoTest::TempDir() + "/two.SLDPRT";
+    SLDTest::MakeContainer (aPath, Kind::Zip, { { "Contents/Config-4-Partition", SLDTest::Partition (aPartition) },
+                                                { "Config-4-FeatureBodies/LocalBodies", aBodies },
+                                                { "swXmlContents/Features", SLDTest::Features (4) } });
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (ReadModel (aPath, aModel));
+    EXPECT_EQ (std::vector<std::string> ({ "bodies=2 faces=12 planar=12 volume=48000 colours=0,1,0,1x2 0.8,0.2,0.1,1x10 " }),
+               SLDTest::BRepSummaries (aModel));
 }
 
 TEST (SLD_Reader, FilesThatCannotBeRead)

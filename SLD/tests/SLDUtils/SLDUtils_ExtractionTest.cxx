@@ -8,7 +8,7 @@
 #include <SLDTestContainer.hxx>
 #include <SLDTestDocument.hxx>
 
-#include <Para/tests/common/ParaTest.hxx>
+#include <SLDTestXT.hxx>
 
 #include <BaseError_UnexpectedFormat.hxx>
 #include <ParaSchema_AllTypes.hxx>
@@ -150,11 +150,7 @@ TEST (SLDUtils_ParasolidExtractor, LocalBodiesMergeInRecordOrder)
 
     // The partition: a WORLD and nothing else. A second body: one BODY node
     // of type 3, told apart by its highest node id.
-    std::shared_ptr<vi::ParaBase_Model> aWorldModel = std::make_shared<vi::ParaBase_Model> (30);
-    opencascade::handle<vi::WORLD>      aWorld      = new vi::WORLD();
-    aWorld->SetTag (1);
-    aWorldModel->Bind (1, aWorld);
-    const std::string aPartitionText = ParaTest::Write (aWorldModel, vi::ParaBase_Formatter::FileFormat_Text);
+    const std::string aPartitionText = SLDTest::WorldText ({});
     ASSERT_FALSE (aPartitionText.empty());
     std::shared_ptr<vi::ParaBase_Model> aSmallModel = std::make_shared<vi::ParaBase_Model> (30);
     opencascade::handle<vi::BODY>       aSmall      = new vi::BODY();
