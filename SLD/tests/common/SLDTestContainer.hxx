@@ -37,10 +37,13 @@ struct Entry
     std::string Form = "plain";
 };
 
-inline std::string TestsDir()
+//! The script beside this header, found from the tests folder of any tree
+//! (CTest passes it; a test run by hand from the source root finds it too).
+inline std::string ScriptPath()
 {
-    const char* aDir = std::getenv ("VELTO_TESTS_DIR");
-    return aDir && *aDir ? aDir : "SLD/tests";
+    const char*       aDir   = std::getenv ("VELTO_TESTS_DIR");
+    const std::string aTests = aDir && *aDir ? aDir : "SLD/tests";
+    return aTests + "/../../SLD/tests/common/sld_fixtures.py";
 }
 
 inline std::string ReadFile (const std::string& thePath)
@@ -65,7 +68,7 @@ inline void WriteFile (const std::string& thePath, const std::string& theBytes)
 inline std::string RunScript (const std::string& theArguments)
 {
     const std::string anOut     = VeltoTest::TempDir() + "/sld_fixtures.out";
-    const std::string aCommand  = "/usr/bin/python3 '" + TestsDir() + "/common/sld_fixtures.py' " + theArguments + " > '" + anOut + "' 2>&1";
+    const std::string aCommand  = "/usr/bin/python3 '" + ScriptPath() + "' " + theArguments + " > '" + anOut + "' 2>&1";
     const int         aStatus   = std::system (aCommand.c_str());
     const std::string anOutput  = ReadFile (anOut);
     if (aStatus != 0) {
