@@ -125,7 +125,7 @@ bool SLD_ReaderImpl::Transfer (ModelData_Model& theModel)
         }
         const boost::intrusive_ptr<SLDSchema_BaseEntity> aRoot = myModel->Entity (myModel->RootId());
         if (!dynamic_cast<SLDSchema_Model*> (aRoot.get())) {
-            VELTO_LOG_ERROR ("SolidWorks reader: the assembly marks no configuration as the one to read");
+            VELTO_LOG_ERROR ("SolidWorks reader: the structure names no model to read (no configuration marked as the most recent)");
             return false;
         }
         SLDModelG_ProductStructureConverter            aConverter (myModel, theModel, myParameters, myRWInfo);

@@ -58,6 +58,9 @@ public:
 //! reserved nothing.
 const size_t SLDUtils_DecompressorStep = 16384;
 
+//! The most output asked for in one call.
+const size_t SLDUtils_DecompressorPiece = size_t (1) << 20;
+
 } // namespace
 
 void SLDUtils_Decompressor::Decompress (const Base_ByteView& theInput, SLDUtils_Bytes& theOutput)
@@ -85,12 +88,13 @@ void SLDUtils_Decompressor::Decompress (const Base_ByteView& theInput, SLDUtils_
         if (aSize >= theLimit) {
             throw BaseError_UnexpectedFormat ("SolidWorks");
         }
-        // What the caller reserved first, then growing by doubling.
+        // What the caller reserved first, then growing by doubling; a piece
+        // at a time, since the room is zeroed before zlib fills it.
         size_t aRoom = theOutput.capacity() - aSize;
         if (aRoom < SLDUtils_DecompressorStep) {
             aRoom = std::max (SLDUtils_DecompressorStep, aSize);
         }
-        aRoom = std::min ({ aRoom, theLimit - aSize, static_cast<size_t> (UINT_MAX) });
+        aRoom = std::min ({ aRoom, SLDUtils_DecompressorPiece, theLimit - aSize });
         theOutput.resize (aSize + aRoom);
         aStream.next_out  = theOutput.data() + aSize;
         aStream.avail_out = static_cast<uInt> (aRoom);

@@ -70,7 +70,11 @@ public:
         // What the chunk claims, as far as its compressed bytes can yield it.
         const size_t aRoom = std::min ({ static_cast<size_t> (anUncompressed), static_cast<size_t> (aCompressed) * 1032 + 64,
                                          SLDUtils_Decompressor::MaxOutputSize - std::min (theOutput.size(), SLDUtils_Decompressor::MaxOutputSize) });
-        theOutput.reserve (theOutput.size() + aRoom);
+        // Room for the chunk, growing by at least half again: a partition of
+        // many chunks is not copied once per chunk.
+        if (theOutput.capacity() - theOutput.size() < aRoom) {
+            theOutput.reserve (std::max (theOutput.size() + aRoom, theOutput.capacity() + theOutput.capacity() / 2));
+        }
         SLDUtils_Decompressor::Decompress (Base_ByteView (myView.begin(), myView.begin() + aCompressed), theOutput);
         myView += aCompressed;
         return true;
@@ -128,6 +132,20 @@ SLDUtils_Bytes SLDUtils_ParasolidExtractor::ExtractOne (unsigned long theConfigu
     }
     SLDUtils_ParasolidExtractorCursor aCursor (anEntry);
     aCursor.Skip (20);
+    // The whole stream's room at once, as far as the chunks' compressed
+    // bytes can yield it; a chunk that runs past the entry is the format
+    // error of the pass that reads it.
+    size_t aTotal = 0;
+    for (const unsigned char* aNext = aCursor.Next(); anEntry.data() + anEntry.size() - aNext >= 8;) {
+        const size_t anUncompressed = SLDUtils_ReadU32 (aNext);
+        const size_t aCompressed    = SLDUtils_ReadU32 (aNext + 4);
+        if (anUncompressed == 0 || static_cast<size_t> (anEntry.data() + anEntry.size() - aNext - 8) < aCompressed) {
+            break;
+        }
+        aTotal += std::min (anUncompressed, aCompressed * 1032 + 64);
+        aNext += 8 + aCompressed;
+    }
+    anOutput.reserve (std::min (aTotal, SLDUtils_Decompressor::MaxOutputSize));
     while (!aCursor.IsEmpty() && aCursor.Chunk (anOutput)) {
     }
     return anOutput;

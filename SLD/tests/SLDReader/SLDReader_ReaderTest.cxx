@@ -169,7 +169,7 @@ TEST (SLD_Reader, FilesThatCannotBeRead)
         velto::ModelData_Model aScene;
         EXPECT_FALSE (aReader.Transfer (aScene)) << aCase.Name;
         EXPECT_TRUE (aScene.IsEmpty()) << aCase.Name;
-        EXPECT_EQ (1u, aLog.Count (aCase.IsModelMade ? "marks no configuration" : "no file was read")) << aCase.Name;
+        EXPECT_EQ (1u, aLog.Count (aCase.IsModelMade ? "names no model to read" : "no file was read")) << aCase.Name;
     }
     // The empty assembly's model is the new one, without a root.
     velto::SLD_Reader aReader;
@@ -191,7 +191,7 @@ TEST (SLD_Reader, RootThatIsNoModel)
     ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aFolder + "/odd.SLDASM")));
     velto::ModelData_Model aScene;
     EXPECT_FALSE (aReader.Transfer (aScene));
-    EXPECT_EQ (1u, aLog.Count ("marks no configuration"));
+    EXPECT_EQ (1u, aLog.Count ("names no model to read"));
 }
 
 } // namespace
