@@ -2,9 +2,10 @@
 """Writes the seeds of the JT fuzz target into a folder: conrod.jt from the
 shared test data, cuts of it, and the fixtures of the tests' generator.
 Every seed begins with one byte of switches (bit 0 delayed parsing, bit 1
-concurrent writing), as the target reads it.
+concurrent writing), as the target of the parser reads it; with --raw the
+seeds are the files alone, for the target of the reader.
 
-    jt_seeds.py CORPUS [TESTDATA]
+    jt_seeds.py [--raw] CORPUS [TESTDATA]
 """
 
 import os
@@ -16,6 +17,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def main(argv):
+    raw = "--raw" in argv
+    argv = [a for a in argv if a != "--raw"]
     if len(argv) < 2:
         sys.stderr.write(__doc__)
         return 2
@@ -32,6 +35,10 @@ def main(argv):
         for name in sorted(os.listdir(tmp)):
             seeds[name[:-3]] = open(os.path.join(tmp, name), "rb").read()
     for name, body in seeds.items():
+        if raw:
+            with open(os.path.join(out, name), "wb") as f:
+                f.write(body)
+            continue
         for switches in (1, 2):
             with open(os.path.join(out, "%s_%d" % (name, switches)), "wb") as f:
                 f.write(bytes([switches]) + body)

@@ -145,14 +145,31 @@ bool JTCodec_ArithmeticCodec<Variant, T>::BuildProbabilityTable (const Values&  
             ++theTable.Entries[static_cast<size_t> (anIt->second)].Count;
         }
     }
+    // More distinct values than the coder's total can hold need an escape
+    // entry, which this encoder does not make.
+    if (theTable.Entries.size() > 16384) {
+        return false;
+    }
     if (theValues.size() > 16383) {
-        const int32_t a = static_cast<int32_t> (theValues.size() / 16384) + 1;
-        for (jtspec::CntxEntry2<T>& anEntry : theTable.Entries) {
-            if (anEntry.Count >= a) {
-                anEntry.Count /= a;
-            } else if (anEntry.Count != 0) {
-                anEntry.Count = 1;
+        // Every rare value keeps a count of 1, so the first divisor can leave
+        // a total above the limit; a larger one is tried until it fits.
+        std::vector<int32_t> aCounts;
+        aCounts.reserve (theTable.Entries.size());
+        for (const jtspec::CntxEntry2<T>& anEntry : theTable.Entries) {
+            aCounts.push_back (anEntry.Count);
+        }
+        int64_t a = static_cast<int64_t> (theValues.size() / 16384) + 1;
+        for (;;) {
+            int64_t aTotal = 0;
+            for (size_t i = 0; i < aCounts.size(); ++i) {
+                const int64_t aCount = aCounts[i] >= a ? aCounts[i] / a : 1;
+                theTable.Entries[i].Count = static_cast<int32_t> (aCount);
+                aTotal += aCount;
             }
+            if (aTotal <= 16384) {
+                break;
+            }
+            a += std::max<int64_t> (1, a / 8);
         }
     }
     std::stable_sort (theTable.Entries.begin(), theTable.Entries.end(),

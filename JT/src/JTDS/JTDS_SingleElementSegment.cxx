@@ -29,6 +29,20 @@ void JTDS_SingleElementSegment::Clear()
     myIsLoaded.store (false, std::memory_order_release);
 }
 
+void JTDS_SingleElementSegment::Discard()
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    if (!mySource.Owner || myIsModified) {
+        Clear();
+        return;
+    }
+    myElement.Nullify();
+    myElements.clear();
+    myRecord = mySource;
+    myState  = State_LateLoading;
+    myIsLoaded.store (false, std::memory_order_release);
+}
+
 void JTDS_SingleElementSegment::AddElement (const opencascade::handle<JTBase_Element>& theElement)
 {
     switch (myState) {
@@ -119,6 +133,8 @@ opencascade::handle<JTBase_Element> JTDS_SingleElementSegment::Element() const
     if (!Load()) {
         return opencascade::handle<JTBase_Element>();
     }
+    // a discard on another thread may empty the segment meanwhile
+    std::lock_guard<std::mutex> aLock (myMutex);
     if (myState == State_OneElement) {
         return myElement;
     }

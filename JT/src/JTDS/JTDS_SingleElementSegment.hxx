@@ -48,6 +48,13 @@ public:
     //! 1 or the list length after loading; 0 when nothing could be loaded.
     int NumberOfElements() const;
 
+    //! Releases the elements of a segment read from a file: it goes back to
+    //! its late-loading state and is read again, from where it lies, when
+    //! next asked for (and can still be copied to a new file unchanged). A
+    //! segment made in memory is emptied. A handle taken before keeps its
+    //! element.
+    void Discard();
+
     //! Reads the segment from its record (nothing outside the late-loading
     //! state). False, with a WARNING and the segment left as it was, when
     //! the file or the segment cannot be read.

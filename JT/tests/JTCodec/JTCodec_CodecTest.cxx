@@ -299,6 +299,41 @@ TEST (JTCodec_Arithmetic, TableBuilding)
     }
 }
 
+TEST (JTCodec_Arithmetic, RareValuesStillFitTheTable)
+{
+    // 32767 values, 3000 of them seen once: halving leaves 14883 + 3000
+    // counts, above the total the coder holds, so a larger divisor is taken
+    std::vector<int32_t> aValues (32767 - 3000, 7);
+    for (int32_t i = 0; i < 3000; ++i) {
+        aValues.push_back (1000 + i);
+    }
+    jtspec::ProbContext2<int32_t>        aTable;
+    std::unordered_map<int32_t, int64_t> anIndex;
+    ASSERT_TRUE ((JTCodec_ArithmeticCodec<2, int32_t>::BuildProbabilityTable (aValues, aTable, anIndex)));
+    EXPECT_LE (aTable.Total, 16384u);
+    ASSERT_EQ (3001u, aTable.Entries.size());
+    EXPECT_GT (aTable.Entries[0].Count, 1);
+    EXPECT_EQ (1, aTable.Entries[1].Count);
+
+    const JTCodec_ArithmeticCodec<2, int32_t> aCodec;
+    int32_t                                   aLength = 0, aCount = 0;
+    std::vector<uint32_t>                     aText;
+    Tables32                                  aTables;
+    std::vector<int32_t>                      anOOB;
+    ASSERT_TRUE (aCodec.Encode (aValues, aLength, aTables, anOOB, aCount, aText));
+    std::vector<int32_t> aDecoded;
+    ASSERT_TRUE (Driver::Decode<int32_t> (Driver::Arithmetic2, aText, aLength, aCount, aTables, anOOB, aCount, aDecoded, 905));
+    EXPECT_EQ (aValues, aDecoded);
+
+    // more distinct values than the total can count need an escape entry,
+    // which the encoder does not write: it refuses rather than overflow
+    std::vector<int32_t> aDistinct (16385);
+    for (size_t i = 0; i < aDistinct.size(); ++i) {
+        aDistinct[i] = static_cast<int32_t> (i);
+    }
+    EXPECT_FALSE ((JTCodec_ArithmeticCodec<2, int32_t>::BuildProbabilityTable (aDistinct, aTable, anIndex)));
+}
+
 TEST (JTCodec_Arithmetic, ContextSwitching)
 {
     // table 0: value 1 (stays) and an escape that moves to table 1; table 1:

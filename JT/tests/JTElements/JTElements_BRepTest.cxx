@@ -3,6 +3,7 @@
 // knots, XT data written and read back in every layout.
 
 #include <JT/tests/JTCodec/JTCodec_Fixture.hxx>
+#include <JTBRepFixture.hxx>
 
 #include <JTBRep_CoEdge.hxx>
 #include <JTBRep_Edge.hxx>
@@ -51,55 +52,9 @@ using namespace velto::internal;
 
 namespace {
 
-//! Fills the topology arrays of an element from a shape the way a JT
-//! writer lays them out: one region over the shells, each kind's children
-//! as consecutive ranges. theOwners gets the face of every coedge.
 void FillFromShape (const TopoDS_Shape& theShape, JTE_JTBRepElement& theElement, std::map<int, int>& theOwners)
 {
-    TopTools_IndexedMapOfShape anEdges, aVertices;
-    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
-    TopExp::MapShapes (theShape, TopAbs_VERTEX, aVertices);
-    JTE_JTBRepElement::TopologyData_type& aTopo = theElement.Topology;
-    std::vector<TopoDS_Shape>             aShells;
-    for (TopExp_Explorer anExp (theShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
-        aShells.push_back (anExp.Current());
-    }
-    if (aShells.empty()) {
-        aShells.push_back (theShape); // a lone face
-    }
-    aTopo.Regions.FirstShell = {0};
-    aTopo.Regions.LastShell  = {static_cast<int32_t> (aShells.size()) - 1};
-    int aFace = 0, aLoop = 0, aCoEdge = 0;
-    for (const TopoDS_Shape& aShell : aShells) {
-        aTopo.Shells.FirstFace.push_back (aFace);
-        for (TopExp_Explorer aFaces (aShell, TopAbs_FACE); aFaces.More(); aFaces.Next(), ++aFace) {
-            aTopo.Faces.FirstLoop.push_back (aLoop);
-            for (TopExp_Explorer aWires (aFaces.Current(), TopAbs_WIRE); aWires.More(); aWires.Next(), ++aLoop) {
-                aTopo.Loops.FirstCoEdge.push_back (aCoEdge);
-                for (TopExp_Explorer aCoEdges (aWires.Current(), TopAbs_EDGE); aCoEdges.More(); aCoEdges.Next(), ++aCoEdge) {
-                    aTopo.CoEdges.Edge.push_back (anEdges.FindIndex (aCoEdges.Current()) - 1);
-                    theOwners[aCoEdge] = aFace;
-                }
-                aTopo.Loops.LastCoEdge.push_back (aCoEdge - 1);
-            }
-            aTopo.Faces.LastLoop.push_back (aLoop - 1);
-        }
-        aTopo.Shells.LastFace.push_back (aFace - 1);
-    }
-    for (int i = 1; i <= anEdges.Extent(); ++i) {
-        TopoDS_Vertex aFirst, aLast;
-        TopExp::Vertices (TopoDS::Edge (anEdges (i)), aFirst, aLast);
-        aTopo.Edges.StartVertex.push_back (aFirst.IsNull() ? -1 : aVertices.FindIndex (aFirst) - 1);
-        aTopo.Edges.EndVertex.push_back (aLast.IsNull() ? -1 : aVertices.FindIndex (aLast) - 1);
-    }
-    JTE_JTBRepElement::TopologicalEntityCounts_type& aCounts = theElement.TopologicalCounts;
-    aCounts.Regions  = 1;
-    aCounts.Shells   = static_cast<int32_t> (aShells.size());
-    aCounts.Faces    = aFace;
-    aCounts.Loops    = aLoop;
-    aCounts.CoEdges  = aCoEdge;
-    aCounts.Edges    = anEdges.Extent();
-    aCounts.Vertices = aVertices.Extent();
+    JTBRepFixture::FillTopology (theShape, theElement, theOwners);
 }
 
 TopoDS_Shape FaceWithHole()

@@ -7,6 +7,9 @@
 #include <memory>
 
 namespace velto {
+class Base_UTF16String;
+class ModelData_Model;
+
 namespace internal {
 
 class ParaBase_Model;
@@ -38,6 +41,15 @@ public:
     explicit Para_FileModelTools (const std::shared_ptr<internal::Para_FileModelToolsImpl>& theImpl) : myImpl (theImpl) {}
 
     bool IsNull() const { return !myImpl; }
+
+    //! Writes every distinct body of the read model as a ".x_t" file of its
+    //! own into theDirectory (named after its name attribute, made a plain
+    //! and unique file name) and returns a model that mirrors the product
+    //! structure: assemblies, instances without placements, and parts that
+    //! name their file in the "VELTO_EXTERNAL_FILENAME" property (a part
+    //! whose file was not written names none). Empty tools give an empty
+    //! model and write nothing.
+    ModelData_Model SavePerPart (const Base_UTF16String& theDirectory) const;
 
     const std::shared_ptr<internal::Para_FileModelToolsImpl>& Impl() const { return myImpl; }
 

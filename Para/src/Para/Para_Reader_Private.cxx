@@ -3,11 +3,13 @@
 #include <ParaBase_Helper.hxx>
 #include <ParaBase_Model.hxx>
 #include <ParaBase_Parser.hxx>
+#include <ParaModelXDEG_PartSaver.hxx>
 #include <ParaModelXDEG_ProductStructureConverter.hxx>
 #include <ParaModelXDEG_ProductStructureVisitorWithMapper.hxx>
 
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
+#include <Base_Settings.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelG_ReaderHelper.hxx>
 
@@ -101,6 +103,13 @@ bool Para_Reader_Private::Transfer (const std::shared_ptr<ParaBase_Model>& theMo
         return false;
     }
     ParaBase_Helper::InitStatic();
+    // Every part into a file of its own first, when a folder is set.
+    const unsigned short* aPartDir = Base_Settings::Default()->StringValue (Base_Settings::Common_PartSaverDir, nullptr);
+    if (aPartDir && *aPartDir) {
+        ParaModelXDEG_PartSaver                                                  aSaver (theModel, theRWInfo, Base_UTF16String (aPartDir));
+        ParaModelXDEG_ProductStructureVisitorWithMapper<ParaModelXDEG_PartSaver> aVisitor (aSaver);
+        theModel->Accept (aVisitor);
+    }
     {
         ParaModelXDEG_ProductStructureConverter aConverter (theModel, theTarget, theParameters, theRWInfo);
         ParaModelXDEG_ProductStructureVisitorWithMapper<ParaModelXDEG_ProductStructureConverter> aVisitor (aConverter);

@@ -12,6 +12,7 @@
 #include <ParaBase_WalkGuard.hxx>
 #include <ParaGTopo_GeneratorHelper.hxx>
 #include <ParaSchema_AllTypes.hxx>
+#include <ParaWGTopo_GeneratorHelper.hxx>
 #include <Para_Writer_Private.hxx>
 
 #include <atomic>
@@ -239,6 +240,10 @@ void ParaBase_Helper::InitStatic()
     // here, before the library's own tables.
     ParaGTopo_GeneratorHelper::TransientDriverTable();
     ParaGTopo_GeneratorHelper::TransientBinderFactoryTable();
+    ParaWGTopo_GeneratorHelper::ShapeDriverTable();
+    ParaWGTopo_GeneratorHelper::TransientDriverTable();
+    ParaWGTopo_GeneratorHelper::ShapeBinderFactoryTable();
+    ParaWGTopo_GeneratorHelper::TransientBinderFactoryTable();
     ParaBase_SchemaDriverTable::GlobalInstance();
     Para_Writer_Private::GetDriverTable();
     THE_PARA_INITIALISED.store (true, std::memory_order_release);

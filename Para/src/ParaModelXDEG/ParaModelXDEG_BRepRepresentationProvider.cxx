@@ -6,6 +6,7 @@
 #include <ParaBase_Model.hxx>
 #include <ParaBase_WalkGuard.hxx>
 #include <ParaGTopo_GeneratorHelper.hxx>
+#include <ParaG_FaultyShapeSaver.hxx>
 #include <ParaModelXDEG_ProductStructureConverter.hxx>
 #include <ParaSchema_BODY.hxx>
 #include <ParaSchema_EDGE.hxx>
@@ -354,6 +355,13 @@ void ParaModelXDEG_BRepRepresentationProvider::Feed (const std::shared_ptr<ParaB
         ParaModelXDEG_SubshapeAttributeConverter anAttributes (*aResult.Generator, aResult.History, theRep, theRepository);
         ParaBase_EntityVisitorHelper::ApplyWithUniqueVisitor (
             ParaBase_EntityRef (opencascade::handle<ParaBase_Entity> (const_cast<BODY*> (theBodies[i]))), anAttributes);
+    }
+    // Faces that failed, each as a file of its own for diagnosis.
+    if (ParaG_FaultyShapeSaver::IsEnabled()) {
+        ParaG_FaultyShapeSaver aSaver (ParaG_FaultyShapeSaver::SettingDirectory(), Base_UTF16String (theName));
+        for (const ParaModelXDEG_BodyResult& aResult : aResults) {
+            aSaver.Save (aResult.Generator);
+        }
     }
     if (theContext) {
         ParaModelXDEG_SubshapeContext::BodyConversions aConversions;

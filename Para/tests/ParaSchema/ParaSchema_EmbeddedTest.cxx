@@ -50,31 +50,6 @@ void EmbeddedTest_Compare (const ParaBase_Model& theA, const ParaBase_Model& the
     }
 }
 
-//! Replaces the first occurrence of theFrom by theTo (same length), the
-//! line breaks of a text file inside the occurrence left where they are.
-bool EmbeddedTest_Replace (std::string& theBytes, const std::string& theFrom, const std::string& theTo)
-{
-    for (size_t aStart = 0; aStart < theBytes.size(); ++aStart) {
-        std::vector<size_t> aPlaces;
-        for (size_t i = aStart; i < theBytes.size() && aPlaces.size() < theFrom.size(); ++i) {
-            if (theBytes[i] == '\n' && !aPlaces.empty()) {
-                continue;
-            }
-            if (theBytes[i] != theFrom[aPlaces.size()]) {
-                break;
-            }
-            aPlaces.push_back (i);
-        }
-        if (aPlaces.size() == theFrom.size()) {
-            for (size_t k = 0; k < aPlaces.size(); ++k) {
-                theBytes[aPlaces[k]] = theTo[k];
-            }
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 // A file of a writer target above the base schema, read as if its schema
@@ -93,7 +68,7 @@ TEST (ParaSchema_EmbeddedTest, UnknownSchemaReadsLikeTheKnownOne)
             ASSERT_TRUE (isOk) << aWhat;
             ParaBase::Parser aDirect;
             ASSERT_TRUE (ParaTest::Parse (aDirect, aBytes)) << aWhat;
-            ASSERT_TRUE (EmbeddedTest_Replace (aBytes, "_" + std::to_string (aVersion) + "_13006", "_33000_13006")) << aWhat;
+            ASSERT_TRUE (ParaTest::ReplaceInFile (aBytes, "_" + std::to_string (aVersion) + "_13006", "_33000_13006")) << aWhat;
             ParaBase::Parser anEmbedded;
             ASSERT_TRUE (ParaTest::Parse (anEmbedded, aBytes)) << aWhat;
             EXPECT_EQ (33000, anEmbedded.Model()->Header()->FileSchemaId);

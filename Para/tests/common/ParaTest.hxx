@@ -21,6 +21,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace ParaTest {
 
@@ -86,6 +87,31 @@ inline std::string TextFile (const std::string& theKey, const std::string& theRe
 {
     return "T" + std::to_string (theVersion.size()) + " " + theVersion + std::to_string (theKey.size()) + " " + theKey
          + "0 " + theRecords + "1 0\n";
+}
+
+//! Replaces the first occurrence of theFrom by theTo (same length), the
+//! line breaks of a text file inside the occurrence left where they are.
+inline bool ReplaceInFile (std::string& theBytes, const std::string& theFrom, const std::string& theTo)
+{
+    for (size_t aStart = 0; aStart < theBytes.size(); ++aStart) {
+        std::vector<size_t> aPlaces;
+        for (size_t i = aStart; i < theBytes.size() && aPlaces.size() < theFrom.size(); ++i) {
+            if (theBytes[i] == '\n' && !aPlaces.empty()) {
+                continue;
+            }
+            if (theBytes[i] != theFrom[aPlaces.size()]) {
+                break;
+            }
+            aPlaces.push_back (i);
+        }
+        if (aPlaces.size() == theFrom.size()) {
+            for (size_t k = 0; k < aPlaces.size(); ++k) {
+                theBytes[aPlaces[k]] = theTo[k];
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace ParaTest

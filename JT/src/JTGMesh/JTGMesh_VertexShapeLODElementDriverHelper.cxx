@@ -1,0 +1,536 @@
+#include <JTGMesh_VertexShapeLODElementDriverHelper.hxx>
+
+#include <JTCodec_DualVFMesh.hxx>
+
+#include <Base_GeneratorV2.hxx>
+#include <X3DBase_MFColor.hxx>
+#include <X3DBase_MFInt32.hxx>
+#include <X3DBase_MFVec2f.hxx>
+#include <X3DBase_MFVec3d.hxx>
+#include <X3DBase_MFVec3f.hxx>
+#include <X3DCore_X3DNode.hxx>
+#include <X3DGeometry3D_IndexedFaceSet.hxx>
+#include <X3DRendering_Color.hxx>
+#include <X3DRendering_LineSet.hxx>
+#include <X3DRendering_Normal.hxx>
+#include <X3DRendering_PointSet.hxx>
+#include <X3DRendering_TextureCoordinate.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+typedef std::vector<float> JTGMesh_Floats;
+
+//! The length coefficient, or 1 when within 1e-6 of it.
+double JTGMesh_Coef (const Base_GeneratorV2* theGenerator)
+{
+    const double aCoef = theGenerator ? theGenerator->UnitCoef() : 1.0;
+    return std::abs (aCoef - 1.0) < 1e-6 ? 1.0 : aCoef;
+}
+
+//! Component c of a codec array, or an empty array.
+template <typename A>
+const JTGMesh_Floats& JTGMesh_Component (A& theArray, int theComponent)
+{
+    static const JTGMesh_Floats THE_NONE;
+    return theComponent < 3 ? theArray.ToData (theComponent) : THE_NONE;
+}
+
+//! The number of entries of a codec array whose first component decoded.
+template <typename A>
+size_t JTGMesh_Count (A& theArray)
+{
+    return theArray.Size() == 0 ? 0 : JTGMesh_Component (theArray, 0).size();
+}
+
+//! Entry i of each component (0 past the end of one).
+template <typename A>
+void JTGMesh_Entry (A& theArray, size_t theIndex, double theValues[3])
+{
+    for (int c = 0; c < 3; ++c) {
+        const JTGMesh_Floats& aComponent = JTGMesh_Component (theArray, c);
+        theValues[c]                     = theIndex < aComponent.size() ? aComponent[theIndex] : 0.0;
+    }
+}
+
+//! A colour of a codec array's entry, converted from HSV when the array
+//! holds hue, saturation and value.
+ModelData_Color JTGMesh_Color (const JTCodec_CompressedVertexColorArray& theColors, const double theValues[3])
+{
+    float r = static_cast<float> (theValues[0]), g = static_cast<float> (theValues[1]), b = static_cast<float> (theValues[2]);
+    if (theColors.Quantizer.HSVFlag != 0 && theColors.NumberOfBits != 0) {
+        JTGMesh_VertexShapeLODElementDriverHelper::ConvertHSVToRGB (r, g, b, r, g, b);
+    }
+    return ModelData_Color (r, g, b, 1.f);
+}
+
+//! The four arrays copied entry for entry onto the geometry's fields.
+void JTGMesh_DecodeVertexArrays (JTCodec_CompressedVertexCoordinateArray&        theCoordinates,
+                                 JTCodec_CompressedVertexNormalArray&            theNormals,
+                                 JTCodec_CompressedVertexColorArray&             theColors,
+                                 JTCodec_CompressedVertexTextureCoordinateArray& theTexCoords,
+                                 double                                          theCoef,
+                                 X3DRendering_X3DComposedGeometryNode&           theNode)
+{
+    const size_t aCount = JTGMesh_Count (theCoordinates);
+    if (aCount == 0) {
+        return;
+    }
+    double                                 aValues[3];
+    const opencascade::handle<X3DBase_MFVec3d> aCoord = new X3DBase_MFVec3d (aCount);
+    for (size_t i = 0; i < aCount; ++i) {
+        JTGMesh_Entry (theCoordinates, i, aValues);
+        (*aCoord)[i] = ModelData_Point (aValues[0] * theCoef, aValues[1] * theCoef, aValues[2] * theCoef);
+    }
+    theNode.SetCoord (aCoord);
+    if (const size_t aNormals = JTGMesh_Count (theNormals)) {
+        const opencascade::handle<X3DBase_MFVec3f> aField = new X3DBase_MFVec3f (aNormals);
+        for (size_t i = 0; i < aNormals; ++i) {
+            JTGMesh_Entry (theNormals, i, aValues);
+            (*aField)[i] = ModelData_BaseVector<float> (static_cast<float> (aValues[0]), static_cast<float> (aValues[1]), static_cast<float> (aValues[2]));
+        }
+        theNode.SetNormalNode (make_handle<X3DRendering_Normal> (aField));
+    }
+    if (const size_t aColors = JTGMesh_Count (theColors)) {
+        const opencascade::handle<X3DBase_MFColor> aField = new X3DBase_MFColor (aColors, ModelData_Color (0.f, 0.f, 0.f, 1.f));
+        for (size_t i = 0; i < aColors; ++i) {
+            JTGMesh_Entry (theColors, i, aValues);
+            (*aField)[i] = JTGMesh_Color (theColors, aValues);
+        }
+        theNode.SetColorNode (make_handle<X3DRendering_Color> (aField));
+    }
+    if (const size_t aTexCoords = JTGMesh_Count (theTexCoords)) {
+        const opencascade::handle<X3DBase_MFVec2f> aField = new X3DBase_MFVec2f (aTexCoords);
+        for (size_t i = 0; i < aTexCoords; ++i) {
+            JTGMesh_Entry (theTexCoords, i, aValues);
+            (*aField)[i] = ModelData_Point2d (aValues[0], aValues[1]);
+        }
+        theNode.SetTexCoordNode (make_handle<X3DRendering_TextureCoordinate> (aField));
+    }
+}
+
+//! The plain float records of JT 8 lossless data; attributes only when
+//! there is one per vertex.
+void JTGMesh_CopyRawVertexData (const JTE_VertexShapeLODElement::LosslessCompressedRawVertexData_type& theRaw,
+                                double                                                                 theCoef,
+                                X3DRendering_X3DGeometryNode&                                          theNode,
+                                X3DRendering_X3DComposedGeometryNode*                                  theComposed)
+{
+    const size_t aCount = theRaw.Coordinates.size();
+    if (aCount == 0) {
+        return;
+    }
+    const opencascade::handle<X3DBase_MFVec3d> aCoord = new X3DBase_MFVec3d (aCount);
+    for (size_t i = 0; i < aCount; ++i) {
+        const XYZBuffer<float>& aPoint = theRaw.Coordinates[i];
+        (*aCoord)[i]                   = ModelData_Point (aPoint.x * theCoef, aPoint.y * theCoef, aPoint.z * theCoef);
+    }
+    theNode.SetCoord (aCoord);
+    if (theRaw.Colors.size() == aCount) {
+        const opencascade::handle<X3DBase_MFColor> aField = new X3DBase_MFColor (aCount, ModelData_Color (0.f, 0.f, 0.f, 1.f));
+        for (size_t i = 0; i < aCount; ++i) {
+            (*aField)[i] = ModelData_Color (theRaw.Colors[i].x, theRaw.Colors[i].y, theRaw.Colors[i].z, 1.f);
+        }
+        theNode.SetColorNode (make_handle<X3DRendering_Color> (aField));
+    }
+    if (!theComposed) {
+        return;
+    }
+    if (theRaw.Normals.size() == aCount) {
+        const opencascade::handle<X3DBase_MFVec3f> aField = new X3DBase_MFVec3f (aCount);
+        for (size_t i = 0; i < aCount; ++i) {
+            (*aField)[i] = ModelData_BaseVector<float> (theRaw.Normals[i].x, theRaw.Normals[i].y, theRaw.Normals[i].z);
+        }
+        theComposed->SetNormalNode (make_handle<X3DRendering_Normal> (aField));
+    }
+    if (theRaw.TextureCoordinates.size() == 2 * aCount) {
+        const opencascade::handle<X3DBase_MFVec2f> aField = new X3DBase_MFVec2f (aCount);
+        for (size_t i = 0; i < aCount; ++i) {
+            (*aField)[i] = ModelData_Point2d (theRaw.TextureCoordinates[2 * i], theRaw.TextureCoordinates[2 * i + 1]);
+        }
+        theComposed->SetTexCoordNode (make_handle<X3DRendering_TextureCoordinate> (aField));
+    }
+}
+
+//! True when the primitive list starts at 0 or more and never goes back.
+bool JTGMesh_IsValidPrimitiveList (const std::vector<int>& theList)
+{
+    if (theList.empty() || theList.front() < 0) {
+        return false;
+    }
+    for (size_t i = 1; i < theList.size(); ++i) {
+        if (theList[i] < theList[i - 1]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+//! The points of the primitives' positions (coordinates through theCoordIndices,
+//! colours through theColorIndices when the colour array has one per
+//! position).
+void JTGMesh_DecodeIndexedVertexArrays (const std::vector<int>&                  thePrimitives,
+                                        const std::vector<int>&                  theCoordIndices,
+                                        const std::vector<int>&                  theColorIndices,
+                                        JTCodec_CompressedVertexCoordinateArray& theCoordinates,
+                                        JTCodec_CompressedVertexColorArray&      theColors,
+                                        double                                   theCoef,
+                                        X3DRendering_X3DGeometryNode&            theNode)
+{
+    if (!JTGMesh_IsValidPrimitiveList (thePrimitives)) {
+        return;
+    }
+    const size_t aFirst = static_cast<size_t> (thePrimitives.front());
+    const size_t aLast  = static_cast<size_t> (thePrimitives.back());
+    const size_t aCount = aLast - aFirst;
+    if (aCount == 0 || theCoordIndices.size() < aLast) {
+        return;
+    }
+    const size_t aNbCoords = JTGMesh_Count (theCoordinates);
+    double       aValues[3];
+    const opencascade::handle<X3DBase_MFVec3d> aCoord = new X3DBase_MFVec3d();
+    aCoord->reserve (aCount);
+    for (size_t k = aFirst; k < aLast; ++k) {
+        const int anIndex = theCoordIndices[k];
+        if (anIndex < 0 || static_cast<size_t> (anIndex) >= aNbCoords) {
+            // a position outside the coordinates makes no point set
+            return;
+        }
+        JTGMesh_Entry (theCoordinates, static_cast<size_t> (anIndex), aValues);
+        aCoord->push_back (ModelData_Point (aValues[0] * theCoef, aValues[1] * theCoef, aValues[2] * theCoef));
+    }
+    theNode.SetCoord (aCoord);
+    const size_t aNbColors = JTGMesh_Count (theColors);
+    if (aNbColors != aCount || theColorIndices.size() < aLast) {
+        return;
+    }
+    const opencascade::handle<X3DBase_MFColor> aField = new X3DBase_MFColor();
+    aField->reserve (aCount);
+    for (size_t k = aFirst; k < aLast; ++k) {
+        const int anIndex = theColorIndices[k];
+        if (anIndex < 0 || static_cast<size_t> (anIndex) >= aNbColors) {
+            return;
+        }
+        JTGMesh_Entry (theColors, static_cast<size_t> (anIndex), aValues);
+        aField->push_back (JTGMesh_Color (theColors, aValues));
+    }
+    theNode.SetColorNode (make_handle<X3DRendering_Color> (aField));
+}
+
+//! The unique coordinate of every vertex position: record r belongs to the
+//! unique vertex whose range of records holds it.
+std::vector<int> JTGMesh_UniqueVertexIndices (const JTGMesh_VertexShapeLODElementDriverHelper::MeshData& theData)
+{
+    std::vector<int> aResult;
+    if (theData.UniqueVertexListMap.empty() || theData.NumberOfVertexRecords() == 0) {
+        return aResult;
+    }
+    std::vector<int64_t> anEnds (theData.UniqueVertexListMap.size());
+    int64_t              aTotal = 0;
+    for (size_t u = 0; u < anEnds.size(); ++u) {
+        aTotal += std::max (0, theData.UniqueVertexListMap[u]);
+        anEnds[u] = aTotal;
+    }
+    aResult.reserve (theData.VertexListIndices.size());
+    for (int32_t aRecord : theData.VertexListIndices) {
+        const auto anIt = aRecord < 0 ? anEnds.end() : std::upper_bound (anEnds.begin(), anEnds.end(), static_cast<int64_t> (aRecord));
+        aResult.push_back (anIt == anEnds.end() ? -1 : static_cast<int> (anIt - anEnds.begin()));
+    }
+    return aResult;
+}
+
+opencascade::handle<X3DBase_MFInt32> JTGMesh_VertexCounts (const std::vector<int>& thePrimitives)
+{
+    const opencascade::handle<X3DBase_MFInt32> aCounts = new X3DBase_MFInt32();
+    for (size_t i = 1; i < thePrimitives.size(); ++i) {
+        aCounts->push_back (thePrimitives[i] - thePrimitives[i - 1]);
+    }
+    return aCounts;
+}
+
+//! Leaves out the attribute nodes that some corner does not index within.
+void JTGMesh_CheckAttributeIndices (X3DGeometry3D_IndexedFaceSet& theSet, const opencascade::handle<X3DBase_MFInt32>& theIndices)
+{
+    int aMin = 0, aMax = -1;
+    for (int anIndex : *theIndices) {
+        aMin = std::min (aMin, anIndex);
+        aMax = std::max (aMax, anIndex);
+    }
+    const bool isNormalsOk   = aMin >= 0 && aMax < theSet.NumberOfNormals();
+    const bool isColorsOk    = aMin >= 0 && aMax < theSet.NumberOfColors();
+    const bool isTexCoordsOk = aMin >= 0 && aMax < theSet.NumberOfTexCoords();
+    if (theSet.HasNormals() && isNormalsOk) {
+        theSet.SetNormalIndex (theIndices);
+    } else {
+        theSet.SetNormalNode (nullptr);
+    }
+    if (theSet.HasColors() && isColorsOk) {
+        theSet.SetColorIndex (theIndices);
+    } else {
+        theSet.SetColorNode (nullptr);
+    }
+    if (theSet.HasTexCoords() && isTexCoordsOk) {
+        theSet.SetTexCoordIndex (theIndices);
+    } else {
+        theSet.SetTexCoordNode (nullptr);
+    }
+}
+
+//! The attribute record a corner of a dual face (a topological vertex)
+//! takes: the one that begins at the nearest set mask bit at or before the
+//! corner's slot, wrapping past slot 0; -1 without any bit.
+int JTGMesh_CornerAttribute (const jtspec::DualVFMesh& theMesh, int32_t theFace, int32_t theVertex)
+{
+    const int32_t d = theMesh.degree (theFace);
+    int32_t       s = theMesh.findVtxSlot (theFace, theVertex);
+    for (int aPass = 0; aPass < 2; ++aPass) {
+        int32_t aCount = 0;
+        if (d <= 64) {
+            const uint64_t aMask = theMesh.attrMask (theFace);
+            const uint64_t aBits = s < 0 || s >= 63 ? aMask : (aMask & ((uint64_t (2) << s) - 1));
+            aCount               = __builtin_popcountll (aBits);
+            if (aCount >= 1) {
+                return theMesh.faceAttr (theFace, aCount - 1);
+            }
+            if (aMask == 0) {
+                return -1;
+            }
+        } else {
+            const jtspec::BitVec* aMask = theMesh.attrMaskWide (theFace);
+            if (!aMask || !aMask->has_set_bits()) {
+                return -1;
+            }
+            for (int32_t k = 0; s >= 0 && k <= s; ++k) {
+                aCount += aMask->test (k) ? 1 : 0;
+            }
+            if (aCount >= 1) {
+                return theMesh.faceAttr (theFace, aCount - 1);
+            }
+        }
+        s = d - 1;
+    }
+    return -1;
+}
+
+} // namespace
+
+void JTGMesh_VertexShapeLODElementDriverHelper::ConvertHSVToRGB (float h, float s, float v, float& theR, float& theG, float& theB)
+{
+    const float c = v * s;
+    const float x = c * (1.f - std::abs (static_cast<float> (std::fmod (static_cast<double> (h), 2.0)) - 1.f));
+    const float m = v - c;
+    float       r = c, g = 0.f, b = x;
+    if (h >= 0.f && h < 1.f) {
+        r = c; g = x; b = 0.f;
+    } else if (h >= 1.f && h < 2.f) {
+        r = x; g = c; b = 0.f;
+    } else if (h >= 2.f && h < 3.f) {
+        r = 0.f; g = c; b = x;
+    } else if (h >= 3.f && h < 4.f) {
+        r = 0.f; g = x; b = c;
+    } else if (h >= 4.f && h < 5.f) {
+        r = x; g = 0.f; b = c;
+    }
+    theR = r + m;
+    theG = g + m;
+    theB = b + m;
+}
+
+void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&                                theData,
+                                                                  opencascade::handle<Standard_Transient>& theResult,
+                                                                  const Base_GeneratorV2*                  theGenerator)
+{
+    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSet = make_handle<X3DGeometry3D_IndexedFaceSet>();
+    aSet->SetSolid (false);
+    theResult          = aSet;
+    const double aCoef = JTGMesh_Coef (theGenerator);
+    const std::shared_ptr<jtspec::DualVFMesh> aMesh = theData.ToDualVFMesh();
+    if (!aMesh || aMesh->numVts() == 0 || aMesh->numFaces() == 0) {
+        return;
+    }
+    JTE_TriStripSetShapeLODElement::TopologicallyCompressedVertexRecords_type& aRecords = theData.VertexRecords;
+    JTGMesh_DecodeVertexArrays (aRecords.Coordinates, aRecords.Normals, aRecords.Colors, aRecords.TextureCoordinates[0], aCoef, *aSet);
+    const int aNbCoords = aSet->NumberOfVertices();
+    const opencascade::handle<X3DBase_MFInt32> aCoordIndex = new X3DBase_MFInt32();
+    const opencascade::handle<X3DBase_MFInt32> anAttributes = new X3DBase_MFInt32();
+    for (int32_t v = 0; v < aMesh->numVts(); ++v) {
+        if (aMesh->vtxGrp (v) < 0 || aMesh->valence (v) < 3) {
+            continue;
+        }
+        int32_t aCorners[3];
+        bool    isValid = true;
+        for (int32_t j = 0; j < 3; ++j) {
+            aCorners[j] = aMesh->vtxFace (v, j);
+            isValid     = isValid && aCorners[j] >= 0 && aCorners[j] < aNbCoords;
+        }
+        if (!isValid) {
+            continue;
+        }
+        for (int32_t j = 0; j < 3; ++j) {
+            aCoordIndex->push_back (aCorners[j]);
+            anAttributes->push_back (JTGMesh_CornerAttribute (*aMesh, aCorners[j], v));
+        }
+    }
+    if (!aCoordIndex->empty()) {
+        aSet->SetCoordIndex (aCoordIndex);
+        aSet->SetNormalPerVertex (true);
+        aSet->SetColorPerVertex (true);
+        JTGMesh_CheckAttributeIndices (*aSet, anAttributes);
+    } else {
+        aSet->SetCoord (nullptr);
+    }
+    theData.Clear();
+}
+
+void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (VertexData&                              theData,
+                                                                  opencascade::handle<Standard_Transient>& theResult,
+                                                                  const Base_GeneratorV2*                  theGenerator)
+{
+    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSet = make_handle<X3DGeometry3D_IndexedFaceSet>();
+    aSet->SetSolid (false);
+    theResult                      = aSet;
+    const double            aCoef  = JTGMesh_Coef (theGenerator);
+    const std::vector<int>& aStrips = theData.PrimitiveListIndices;
+    if (!JTGMesh_IsValidPrimitiveList (aStrips)) {
+        return;
+    }
+    size_t aTriangles = 0;
+    for (size_t s = 0; s + 1 < aStrips.size(); ++s) {
+        const size_t aCount = static_cast<size_t> (aStrips[s + 1] - aStrips[s]);
+        aTriangles += aCount >= 3 ? aCount - 2 : 0;
+    }
+    if (aTriangles == 0) {
+        return;
+    }
+    const std::vector<int>* aMap = nullptr;
+    if (theData.IsLossy()) {
+        if (theData.Lossy.VertexDataIndices.size() < static_cast<size_t> (aStrips.back())) {
+            return;
+        }
+        JTGMesh_DecodeVertexArrays (theData.Lossy.Coordinates, theData.Lossy.Normals, theData.Lossy.Colors, theData.Lossy.TextureCoordinates,
+                                    aCoef, *aSet);
+        aSet->SetNormalPerVertex (theData.NormalBinding == 1);
+        aSet->SetColorPerVertex (theData.ColorBinding == 1);
+        aMap = &theData.Lossy.VertexDataIndices;
+    } else {
+        JTGMesh_CopyRawVertexData (theData.Lossless, aCoef, *aSet, aSet.get());
+        if (aSet->NumberOfVertices() == 0) {
+            return;
+        }
+        aSet->SetNormalPerVertex (true);
+        aSet->SetColorPerVertex (true);
+    }
+    const int aNbCoords = aSet->NumberOfVertices();
+    auto      aVertex   = [aMap] (int thePosition) { return aMap ? (*aMap)[static_cast<size_t> (thePosition)] : thePosition; };
+    const opencascade::handle<X3DBase_MFInt32> aCoordIndex = new X3DBase_MFInt32();
+    aCoordIndex->reserve (3 * aTriangles);
+    for (size_t s = 0; s + 1 < aStrips.size(); ++s) {
+        int t = 0;
+        for (int i = aStrips[s]; i + 2 < aStrips[s + 1]; ++i, ++t) {
+            const int a = aVertex (i), b = aVertex ((t % 2) == 0 ? i + 1 : i + 2), c = aVertex ((t % 2) == 0 ? i + 2 : i + 1);
+            if (a < 0 || b < 0 || c < 0 || a >= aNbCoords || b >= aNbCoords || c >= aNbCoords) {
+                continue;
+            }
+            aCoordIndex->push_back (a);
+            aCoordIndex->push_back (b);
+            aCoordIndex->push_back (c);
+        }
+    }
+    if (aCoordIndex->empty()) {
+        aSet->SetCoord (nullptr);
+        return;
+    }
+    aSet->SetCoordIndex (aCoordIndex);
+    // attributes follow the coordinates: one per vertex, or per triangle
+    const int aNeeded = aSet->NormalPerVertex() ? aNbCoords : aSet->NumberOfFaces();
+    if (aSet->HasNormals() && aSet->NumberOfNormals() < aNeeded) {
+        aSet->SetNormalNode (nullptr);
+    }
+    if (aSet->HasColors() && aSet->NumberOfColors() < (aSet->ColorPerVertex() ? aNbCoords : aSet->NumberOfFaces())) {
+        aSet->SetColorNode (nullptr);
+    }
+    if (aSet->HasTexCoords() && aSet->NumberOfTexCoords() < aNbCoords) {
+        aSet->SetTexCoordNode (nullptr);
+    }
+}
+
+namespace {
+
+//! The points of topological mesh data: coordinates through their unique
+//! vertices, colours one per vertex record.
+void JTGMesh_FillFromMesh (JTGMesh_VertexShapeLODElementDriverHelper::MeshData& theData, double theCoef, X3DRendering_X3DGeometryNode& theNode)
+{
+    const std::vector<int> aCoordIndices = JTGMesh_UniqueVertexIndices (theData);
+    JTGMesh_DecodeIndexedVertexArrays (theData.PrimitiveListIndices, aCoordIndices, theData.VertexListIndices, theData.Coordinates, theData.Colors,
+                                       theCoef, theNode);
+}
+
+//! The points of JT 8 vertex-based data.
+void JTGMesh_FillFromVertices (JTGMesh_VertexShapeLODElementDriverHelper::VertexData& theData, double theCoef, X3DRendering_X3DGeometryNode& theNode)
+{
+    if (theData.IsLossy()) {
+        JTGMesh_DecodeIndexedVertexArrays (theData.PrimitiveListIndices, theData.Lossy.VertexDataIndices, theData.Lossy.VertexDataIndices,
+                                           theData.Lossy.Coordinates, theData.Lossy.Colors, theCoef, theNode);
+    } else if (JTGMesh_IsValidPrimitiveList (theData.PrimitiveListIndices)
+               && static_cast<size_t> (theData.PrimitiveListIndices.back()) <= theData.Lossless.Coordinates.size()) {
+        JTGMesh_CopyRawVertexData (theData.Lossless, theCoef, theNode, nullptr);
+    }
+}
+
+//! A line set over the points, one polyline per primitive.
+template <typename D, typename F>
+void JTGMesh_PasteLines (D& theData, opencascade::handle<Standard_Transient>& theResult, const Base_GeneratorV2* theGenerator, F theFill)
+{
+    const opencascade::handle<X3DRendering_LineSet> aSet = make_handle<X3DRendering_LineSet>();
+    theResult                                            = aSet;
+    theFill (theData, JTGMesh_Coef (theGenerator), *aSet);
+    if (aSet->NumberOfVertices() > 0) {
+        aSet->SetVertexCount (JTGMesh_VertexCounts (theData.PrimitiveListIndices));
+    }
+}
+
+template <typename D, typename F>
+void JTGMesh_PastePoints (D& theData, opencascade::handle<Standard_Transient>& theResult, const Base_GeneratorV2* theGenerator, F theFill)
+{
+    const opencascade::handle<X3DRendering_PointSet> aSet = make_handle<X3DRendering_PointSet>();
+    theResult                                             = aSet;
+    theFill (theData, JTGMesh_Coef (theGenerator), *aSet);
+}
+
+} // namespace
+
+void JTGMesh_VertexShapeLODElementDriverHelper::PastePolylineSet (MeshData&                                theData,
+                                                                  opencascade::handle<Standard_Transient>& theResult,
+                                                                  const Base_GeneratorV2*                  theGenerator)
+{
+    JTGMesh_PasteLines (theData, theResult, theGenerator, JTGMesh_FillFromMesh);
+}
+
+void JTGMesh_VertexShapeLODElementDriverHelper::PastePolylineSet (VertexData&                              theData,
+                                                                  opencascade::handle<Standard_Transient>& theResult,
+                                                                  const Base_GeneratorV2*                  theGenerator)
+{
+    JTGMesh_PasteLines (theData, theResult, theGenerator, JTGMesh_FillFromVertices);
+}
+
+void JTGMesh_VertexShapeLODElementDriverHelper::PastePointSet (MeshData&                                theData,
+                                                               opencascade::handle<Standard_Transient>& theResult,
+                                                               const Base_GeneratorV2*                  theGenerator)
+{
+    JTGMesh_PastePoints (theData, theResult, theGenerator, JTGMesh_FillFromMesh);
+}
+
+void JTGMesh_VertexShapeLODElementDriverHelper::PastePointSet (VertexData&                              theData,
+                                                               opencascade::handle<Standard_Transient>& theResult,
+                                                               const Base_GeneratorV2*                  theGenerator)
+{
+    JTGMesh_PastePoints (theData, theResult, theGenerator, JTGMesh_FillFromVertices);
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,44 @@
+#include <ParaWGGeom_SphericalSurfaceDriver.hxx>
+
+#include <Base_GeneratorV2.hxx>
+#include <ParaSchema_SPHERE.hxx>
+#include <ParaWGGeom_GeometryDriverHelper.hxx>
+#include <ParaWGGeom_Surface.hxx>
+
+#include <Geom_SphericalSurface.hxx>
+
+namespace velto {
+namespace internal {
+
+const opencascade::handle<Standard_Type>& ParaWGGeom_SphericalSurfaceDriver::GetSourceType()
+{
+    return STANDARD_TYPE (Geom_SphericalSurface);
+}
+
+void ParaWGGeom_SphericalSurfaceDriver::Paste (const opencascade::handle<Standard_Transient>& theSource,
+                                   opencascade::handle<Standard_Transient>&       theResult,
+                                   Base_GeneratorV2*                              theGenerator) const
+{
+    typedef ParaWGGeom_GeometryDriverHelper Helper;
+    const opencascade::handle<Geom_SphericalSurface> aSurface = opencascade::handle<Geom_SphericalSurface>::DownCast (theSource);
+    const gp_Ax3&                   aFrame   = aSurface->Position();
+    const bool                      isDirect = Helper::IsDirect (aFrame);
+    const double                    c        = theGenerator->UnitCoef();
+    if (!Helper::IsFinite (aFrame.Location().XYZ()) || !Helper::IsFinite (aSurface->Radius())) {
+        Helper::ReportNotFinite (theGenerator, theSource);
+        return;
+    }
+    const opencascade::handle<SPHERE> aNode = new SPHERE();
+    aNode->centre = Helper::ToLength (aFrame.Location().XYZ(), c);
+    aNode->radius = aSurface->Radius() / c;
+    aNode->axis   = Helper::ToVector (aFrame.Direction().XYZ());
+    aNode->x_axis = Helper::ToVector (aFrame.XDirection().XYZ());
+    const opencascade::handle<ParaWGGeom_Surface> aWrapper = new ParaWGGeom_Surface (aNode, 1.0, 1.0);
+    aNode->sense = isDirect ? '+' : '-';
+    aWrapper->SetPCurvesUnusable (aWrapper->IsPCurvesUnusable() || !isDirect);
+    theResult = aWrapper;
+    ParaWGGeom_SurfaceDriver::Paste (theSource, theResult, theGenerator);
+}
+
+} // namespace internal
+} // namespace velto

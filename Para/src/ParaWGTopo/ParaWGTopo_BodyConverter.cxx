@@ -1,0 +1,387 @@
+#include <ParaWGTopo_BodyConverter.hxx>
+
+#include <Algo_Shape.hxx>
+#include <Base_GeneratorHelper.hxx>
+#include <Base_GeneratorV2.hxx>
+#include <ModelData_Body.hxx>
+#include <ModelData_ShapeFactory.hxx>
+#include <ParaBase_CombinedEntityVisitor.hxx>
+#include <ParaBase_EntityVisitorHelper.hxx>
+#include <ParaBase_Types.hxx>
+#include <ParaSchema_BODY.hxx>
+#include <ParaSchema_EDGE.hxx>
+#include <ParaSchema_FACE.hxx>
+#include <ParaSchema_REGION.hxx>
+#include <ParaSchema_SHELL.hxx>
+#include <ParaSchema_VERTEX.hxx>
+#include <ParaWGGeom_Surface.hxx>
+#include <ParaWGTopo_GeneratorContext.hxx>
+#include <ParaWGTopo_GeneratorHelper.hxx>
+#include <ParaWGTopo_Helper.hxx>
+#include <ParaWGTopo_ShapeDriverHelper.hxx>
+#include <ParaWGTopo_SharedGeneratorContext.hxx>
+
+#include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopoDS.hxx>
+
+#include <exception>
+#include <string>
+#include <unordered_set>
+
+namespace velto {
+namespace internal {
+
+namespace ParaWGTopo_BodyConverterLocal {
+
+template <typename T>
+void Set (ParaBase_EntityRef& theRef, const opencascade::handle<T>& theNode)
+{
+    theRef.SetEntity (theNode);
+    theRef.SetKey (0);
+}
+
+template <typename T>
+opencascade::handle<T> NewNode (Base_GeneratorV2* theGenerator)
+{
+    const opencascade::handle<T> aNode = new T();
+    theGenerator->Bind (aNode);
+    return aNode;
+}
+
+//! Every node a body reaches.
+class Reached : public ParaBase_CombinedEntityVisitor
+{
+public:
+    using ParaBase_CombinedEntityVisitor::DoVisit;
+
+    bool DoVisit (const ParaBase_Entity& theNode) override
+    {
+        Nodes.insert (&theNode);
+        return true;
+    }
+
+    std::unordered_set<const ParaBase_Entity*> Nodes;
+};
+
+//! Nodes made for parts of the body that did not join it (a face that
+//! failed after its loops and edges converted) hold each other in rings:
+//! their references go, or they would outlive the write.
+template <typename Mapper>
+void ReleaseUnjoined (const Mapper* theMapper, const Reached& theReached)
+{
+    if (!theMapper) {
+        return;
+    }
+    for (const auto& anEntry : theMapper->ResultMap()) {
+        if (!anEntry.second) {
+            continue;
+        }
+        const opencascade::handle<Standard_Transient>& aResult = anEntry.second->Result();
+        ParaBase_Entity*                               aNode   = dynamic_cast<ParaBase_Entity*> (aResult.get());
+        if (const ParaWGGeom_Surface* aWrapper = dynamic_cast<const ParaWGGeom_Surface*> (aResult.get())) {
+            aNode = aWrapper->Surface().get();
+        }
+        if (aNode && !theReached.Nodes.count (aNode)) {
+            aNode->ClearReferences();
+        }
+    }
+}
+
+//! Converts every face of the shape; false when one of them gives no node,
+//! so that the written shells would not close.
+bool ConvertFaces (const TopoDS_Shape& theShape, Base_GeneratorV2* theGenerator)
+{
+    bool isComplete = true;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        opencascade::handle<Standard_Transient> aResult;
+        boost::intrusive_ptr<Base_Binder>       aBinder;
+        if (!ParaWGTopo_ShapeDriverHelper::PasteChild (theGenerator, anExp.Current(), aResult, aBinder)) {
+            isComplete = false;
+        }
+    }
+    return isComplete;
+}
+
+//! The faces of theShape into the face shell and the front shell.
+bool LinkFaces (const TopoDS_Shape& theShape, const opencascade::handle<SHELL>& theFaceShell, const opencascade::handle<SHELL>& theFrontShell,
+                Base_GeneratorV2* theGenerator)
+{
+    opencascade::handle<FACE> aPrevious;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        opencascade::handle<Standard_Transient> aResult;
+        boost::intrusive_ptr<Base_Binder>       aBinder;
+        if (!ParaWGTopo_ShapeDriverHelper::PasteChild (theGenerator, anExp.Current(), aResult, aBinder)) {
+            continue;
+        }
+        const opencascade::handle<FACE> aFace = opencascade::handle<FACE>::DownCast (aResult);
+        if (aFace.IsNull()) {
+            continue;
+        }
+        if (aPrevious.IsNull()) {
+            Set (theFaceShell->face, aFace);
+            Set (theFrontShell->front_face, aFace);
+        } else {
+            Set (aPrevious->next, aFace);
+            Set (aPrevious->next_front, aFace);
+        }
+        Base_Binder::Mutex::scoped_lock aLock (ParaWGTopo_ShapeDriverHelper::MutexOf (aBinder));
+        if (!aPrevious.IsNull()) {
+            Set (aFace->previous, aPrevious);
+            Set (aFace->previous_front, aPrevious);
+        }
+        if (aFace->shell.HasEntity()) {
+            return false;
+        }
+        Set (aFace->shell, theFaceShell);
+        Set (aFace->front_shell, theFrontShell);
+        aPrevious = aFace;
+    }
+    return true;
+}
+
+void ConvertSheet (const TopoDS_Shape& theShape, const opencascade::handle<BODY>& theBody, Base_GeneratorV2* theGenerator)
+{
+    theBody->body_type = 3;
+    // A sheet closes only when every face is written.
+    const bool isClosed = ConvertFaces (theShape, theGenerator) && Algo_Shape::IsClosed (theShape);
+    const opencascade::handle<SHELL>  aShellA   = NewNode<SHELL> (theGenerator);
+    const opencascade::handle<REGION> aRegion1  = NewNode<REGION> (theGenerator);
+    aRegion1->type                              = 'V';
+    opencascade::handle<SHELL>        aShellB   = aShellA;
+    opencascade::handle<REGION>       aRegion2  = aRegion1;
+    if (isClosed) {
+        aShellB        = NewNode<SHELL> (theGenerator);
+        aRegion2       = NewNode<REGION> (theGenerator);
+        aRegion2->type = 'V';
+    }
+    LinkFaces (theShape, aShellA, aShellB, theGenerator);
+    ParaWGTopo_Helper::ConnectTopEntities (theBody, aRegion2, aShellB, aShellA, aRegion1);
+    ParaWGTopo_Helper::RemoveEdgeCurves (theBody);
+    ParaWGTopo_Helper::OrderLinks (theBody);
+    ParaWGTopo_Helper::ConnectBody (theBody, true, true);
+    for (TopExp_Explorer anExp (theShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
+        ParaWGTopo_ShapeDriverHelper::ConvertAttributes (ModelData_ShapeFactory::Create (anExp.Current()), theBody, theGenerator);
+    }
+}
+
+void ConvertWire (const TopoDS_Shape& theShape, const opencascade::handle<BODY>& theBody, Base_GeneratorV2* theGenerator)
+{
+    const opencascade::handle<SHELL> aShell = NewNode<SHELL> (theGenerator);
+    TopTools_MapOfShape              aTaken;
+    opencascade::handle<EDGE>        aPrevious;
+    for (TopExp_Explorer anExp (theShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        if (!aTaken.Add (anExp.Current())) {
+            continue;
+        }
+        opencascade::handle<Standard_Transient> aResult;
+        boost::intrusive_ptr<Base_Binder>       aBinder;
+        const opencascade::handle<EDGE>         anEdge =
+            ParaWGTopo_ShapeDriverHelper::PasteChild (theGenerator, anExp.Current(), aResult, aBinder) ? opencascade::handle<EDGE>::DownCast (aResult) : nullptr;
+        if (anEdge.IsNull()) {
+            ParaWGTopo_ShapeDriverHelper::Report (theGenerator, anExp.Current(), Message_Fail, "Failed to convert edge. Skipped");
+            continue;
+        }
+        if (aPrevious.IsNull()) {
+            Set (aShell->edge, anEdge);
+        } else {
+            Set (aPrevious->next, anEdge);
+        }
+        Base_Binder::Mutex::scoped_lock aLock (ParaWGTopo_ShapeDriverHelper::MutexOf (aBinder));
+        if (!aPrevious.IsNull()) {
+            Set (anEdge->previous, aPrevious);
+        }
+        if (anEdge->owner.HasEntity()) {
+            return;
+        }
+        Set (anEdge->owner, aShell);
+        aPrevious = anEdge;
+    }
+    const opencascade::handle<REGION> aRegion = NewNode<REGION> (theGenerator);
+    aRegion->type                             = 'V';
+    theBody->body_type                        = 2;
+    ParaWGTopo_Helper::ConnectTopEntities (theBody, aRegion, aShell);
+    ParaWGTopo_Helper::OrderLinks (theBody);
+    ParaWGTopo_Helper::ConnectBody (theBody, false, false);
+}
+
+void ConvertAcorn (const TopoDS_Shape& theShape, const opencascade::handle<BODY>& theBody, Base_GeneratorV2* theGenerator)
+{
+    TopExp_Explorer anExp (theShape, TopAbs_VERTEX);
+    if (!anExp.More()) {
+        ParaWGTopo_ShapeDriverHelper::Report (theGenerator, theShape, Message_Fail, "Acorn body without a vertex. Skipped");
+        return;
+    }
+    opencascade::handle<Standard_Transient> aResult;
+    boost::intrusive_ptr<Base_Binder>       aBinder;
+    const opencascade::handle<VERTEX>       aVertex =
+        ParaWGTopo_ShapeDriverHelper::PasteChild (theGenerator, anExp.Current(), aResult, aBinder) ? opencascade::handle<VERTEX>::DownCast (aResult) : nullptr;
+    if (aVertex.IsNull()) {
+        return;
+    }
+    const opencascade::handle<SHELL> aShell = NewNode<SHELL> (theGenerator);
+    Set (aShell->vertex, aVertex);
+    {
+        Base_Binder::Mutex::scoped_lock aLock (ParaWGTopo_ShapeDriverHelper::MutexOf (aBinder));
+        if (aVertex->owner.HasEntity()) {
+            return;
+        }
+        Set (aVertex->owner, aShell);
+    }
+    Set (aShell->point, aVertex->point.Entity());
+    const opencascade::handle<REGION> aRegion = NewNode<REGION> (theGenerator);
+    aRegion->type                             = 'V';
+    theBody->body_type                        = 2;
+    ParaWGTopo_Helper::ConnectTopEntities (theBody, aRegion, aShell);
+    Set (theBody->boundary_point, aVertex->point.Entity());
+    Set (theBody->vertex, aVertex);
+}
+
+void ConvertSolid (const ModelData_Body& theBody, const opencascade::handle<BODY>& theNode, Base_GeneratorV2* theGenerator)
+{
+    const TopoDS_Shape& aShape = theBody;
+    // A solid closes only when every face is written: one that is not is
+    // no solid.
+    if (ConvertFaces (aShape, theGenerator) && Algo_Shape::IsClosed (aShape)) {
+        theNode->body_type = 1;
+        // One solid region per kernel solid, bounded by all its shells (a
+        // cavity's too); the front of each shell faces a void region of its
+        // own. A solid region per shell would make a cavity a solid.
+        for (TopExp_Explorer aSolids (aShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+            opencascade::handle<REGION> aSolid;
+            opencascade::handle<SHELL>  aLastInSolid;
+            for (TopExp_Explorer anExp (aSolids.Current(), TopAbs_SHELL); anExp.More(); anExp.Next()) {
+                const opencascade::handle<SHELL> aShellA = NewNode<SHELL> (theGenerator);
+                const opencascade::handle<SHELL> aShellB = NewNode<SHELL> (theGenerator);
+                LinkFaces (anExp.Current(), aShellA, aShellB, theGenerator);
+                const opencascade::handle<REGION> aVoid = NewNode<REGION> (theGenerator);
+                aVoid->type                             = 'V';
+                if (aSolid.IsNull()) {
+                    aSolid       = NewNode<REGION> (theGenerator);
+                    aSolid->type = 'S';
+                    ParaWGTopo_Helper::ConnectTopEntities (theNode, aVoid, aShellB, aShellA, aSolid);
+                } else {
+                    ParaWGTopo_Helper::ConnectTopEntities (theNode, aVoid, aShellB);
+                    Set (aShellA->body, theNode);
+                    Set (aShellA->region, aSolid);
+                    Set (aLastInSolid->next, aShellA);
+                }
+                aLastInSolid = aShellA;
+                ParaWGTopo_ShapeDriverHelper::ConvertAttributes (ModelData_ShapeFactory::Create (anExp.Current()), aShellA, theGenerator);
+            }
+        }
+        ParaWGTopo_Helper::RemoveEdgeCurves (theNode);
+        ParaWGTopo_Helper::OrderLinks (theNode);
+        ParaWGTopo_Helper::ConnectBody (theNode, true, true);
+        for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
+            ParaWGTopo_ShapeDriverHelper::ConvertAttributes (ModelData_ShapeFactory::Create (anExp.Current()), theNode, theGenerator);
+        }
+        return;
+    }
+    TopExp_Explorer aShells (aShape, TopAbs_SHELL);
+    if (!aShells.More()) {
+        return;
+    }
+    ParaWGTopo_ShapeDriverHelper::Report (theGenerator, aShape, Message_Fail, "Disconnected solid converted to sheet body");
+    const ModelData_Body aSheet = ModelData_Body::Create (ModelData_ShapeFactory::Create (aShells.Current()));
+    ConvertSheet (aSheet, theNode, theGenerator);
+}
+
+} // namespace ParaWGTopo_BodyConverterLocal
+
+void ParaWGTopo_BodyConverter::Convert (const ModelData_Body&                               theBody,
+                                        const TCollection_ExtendedString&                   theName,
+                                        const std::shared_ptr<ParaWGTopo_GeneratorContext>& theContext,
+                                        const std::shared_ptr<Base_RWInfo>&                 theRWInfo,
+                                        Base_ProgressStatus&                                theStatus,
+                                        opencascade::handle<BODY>&                          theResult)
+{
+    namespace L = ParaWGTopo_BodyConverterLocal;
+    const bool isConcurrent = !theContext->IsSerial();
+    // A concurrent attempt counts into a record of its own: if it has to be
+    // done again on one thread, its messages do not count twice.
+    const std::shared_ptr<Base_RWInfo> anAttemptInfo = isConcurrent ? Base_RWInfo::Create() : theRWInfo;
+    boost::shared_ptr<Base_GeneratorV2> aGenerator   = ParaWGTopo_GeneratorHelper::CreateGenerator (theName, theContext, anAttemptInfo);
+    aGenerator->ProgressStatus()                     = theStatus;
+    std::string aFailure;
+    try {
+        Convert (theBody, theResult, aGenerator.get());
+    } catch (const Standard_Failure& anError) {
+        const char* aText = anError.GetMessageString();
+        aFailure          = aText && *aText ? aText : anError.DynamicType()->Name();
+    } catch (const std::exception& anError) {
+        aFailure = *anError.what() ? anError.what() : "unknown error";
+    }
+    const bool isRedone = isConcurrent && aFailure.empty() && theContext->myIsOrderDependent;
+    if (!aFailure.empty() || !theResult.IsNull()) {
+        L::Reached aReached;
+        if (aFailure.empty() && !isRedone) {
+            ParaBase_EntityVisitorHelper::ApplyWithUniqueVisitor (ParaBase_EntityRef (theResult), aReached);
+        }
+        L::ReleaseUnjoined (aGenerator->Impl().myShapeMapper.get(), aReached);
+        L::ReleaseUnjoined (aGenerator->Impl().myTransientMapper.get(), aReached);
+    }
+    if (isRedone) {
+        // Edges with more than two face sides: written the same every time
+        // only when the faces are taken in their order.
+        theResult.Nullify();
+        aGenerator.reset();
+        theContext->myIsSerial = true;
+        Convert (theBody, theName, theContext, theRWInfo, theStatus, theResult);
+        return;
+    }
+    if (isConcurrent && theRWInfo) {
+        theRWInfo->myFailCount.fetch_add (anAttemptInfo->myFailCount.load());
+        theRWInfo->myWarningCount.fetch_add (anAttemptInfo->myWarningCount.load());
+    }
+    if (!aFailure.empty()) {
+        // The rest of the part and of the model is still written.
+        theResult.Nullify();
+        const std::string aText = "Failed to convert body: " + aFailure;
+        aGenerator->AddFail (static_cast<const TopoDS_Shape&> (theBody), aText.c_str());
+        if (isConcurrent && theRWInfo) {
+            theRWInfo->myFailCount.fetch_add (1);
+        }
+    }
+}
+
+void ParaWGTopo_BodyConverter::Convert (const ModelData_Body& theBody, opencascade::handle<BODY>& theResult, Base_GeneratorV2* theGenerator)
+{
+    namespace L = ParaWGTopo_BodyConverterLocal;
+    if (theBody.IsNull()) {
+        return;
+    }
+    const TopoDS_Shape&                aShape   = theBody;
+    const ParaWGTopo_GeneratorContext* aContext = ParaWGTopo_GeneratorContext::Of (theGenerator);
+    if (aContext && !aContext->IsSerial()) {
+        Base_GeneratorHelper::ApplyConcurrentConversion (*theGenerator, aShape);
+    }
+    const opencascade::handle<BODY> aBody = L::NewNode<BODY> (theGenerator);
+    aBody->res_size                       = 1000.0;
+    aBody->res_linear                     = 1e-8;
+    aBody->state                          = 1;
+    aBody->nom_geom_state                 = 1;
+    aBody->tolerance                      = ParaBase::THE_NULL_REAL;
+    switch (theBody.BodyType()) {
+    case ModelData_BT_Acorn:
+        L::ConvertAcorn (aShape, aBody, theGenerator);
+        break;
+    case ModelData_BT_Wireframe:
+        L::ConvertWire (aShape, aBody, theGenerator);
+        break;
+    case ModelData_BT_Sheet:
+        L::ConvertSheet (aShape, aBody, theGenerator);
+        break;
+    case ModelData_BT_Solid:
+        L::ConvertSolid (theBody, aBody, theGenerator);
+        break;
+    default:
+        break;
+    }
+    ParaWGTopo_ShapeDriverHelper::ConvertAttributes (theBody, aBody, theGenerator);
+    theResult = aBody;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,43 @@
+#ifndef _ParaWGTopo_BodyConverter_HeaderFile
+#define _ParaWGTopo_BodyConverter_HeaderFile
+
+#include <Base_ProgressStatus.hxx>
+#include <Base_RWInfo.hxx>
+
+#include <Standard_Handle.hxx>
+#include <TCollection_ExtendedString.hxx>
+
+#include <memory>
+
+namespace velto {
+class ModelData_Body;
+
+namespace internal {
+
+class BODY;
+class Base_GeneratorV2;
+class ParaWGTopo_GeneratorContext;
+
+//! One kernel body into one XT BODY with its regions and shells, linked and
+//! with attributes; node identifiers come later, per model.
+class VELTO_EXPORT ParaWGTopo_BodyConverter
+{
+public:
+    //! With a generator of its own, named theName. A body whose conversion
+    //! throws gets no node; the failure is recorded on its shape.
+    static void Convert (const ModelData_Body&                               theBody,
+                         const TCollection_ExtendedString&                   theName,
+                         const std::shared_ptr<ParaWGTopo_GeneratorContext>& theContext,
+                         const std::shared_ptr<Base_RWInfo>&                 theRWInfo,
+                         Base_ProgressStatus&                                theStatus,
+                         opencascade::handle<BODY>&                          theResult);
+
+    //! A null body leaves theResult; otherwise it receives the new BODY, also
+    //! when nothing could be converted into it.
+    static void Convert (const ModelData_Body& theBody, opencascade::handle<BODY>& theResult, Base_GeneratorV2* theGenerator);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,364 @@
+// Bodies, regions, shells and the topology below them as the writer links
+// them: solids with cavities, sheets, wires and acorns, halfedges of seams,
+// shared curves and surfaces, tolerances, face-side curves by edge mode,
+// node identifiers, and faces that cannot be written.
+
+#include <ParaWriterTest.hxx>
+
+#include <ParaSchema_AllTypes.hxx>
+#include <ParaWGTopo_ShapeDriverHelper.hxx>
+
+#include <ModelData_Body.hxx>
+#include <ModelData_ShapeFactory.hxx>
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+
+using namespace ParaWriterTest;
+
+namespace {
+
+std::vector<vi::REGION*> ParaWriterTopology_Regions (const vi::BODY& theBody)
+{
+    std::vector<vi::REGION*> aRegions;
+    for (vi::REGION* aRegion = dynamic_cast<vi::REGION*> (theBody.region.get()); aRegion && aRegions.size() < 20;
+         aRegion             = dynamic_cast<vi::REGION*> (aRegion->next.get())) {
+        aRegions.push_back (aRegion);
+    }
+    return aRegions;
+}
+
+std::vector<vi::SHELL*> ParaWriterTopology_Shells (const vi::REGION& theRegion)
+{
+    std::vector<vi::SHELL*> aShells;
+    for (vi::SHELL* aShell = dynamic_cast<vi::SHELL*> (theRegion.shell.get()); aShell && aShells.size() < 20;
+         aShell            = dynamic_cast<vi::SHELL*> (aShell->next.get())) {
+        aShells.push_back (aShell);
+    }
+    return aShells;
+}
+
+std::string ParaWriterTopology_Types (const vi::BODY& theBody)
+{
+    std::string aTypes;
+    for (const vi::REGION* aRegion : ParaWriterTopology_Regions (theBody)) {
+        aTypes.push_back (aRegion->type);
+    }
+    return aTypes;
+}
+
+//! The written XT model of theShape, or null.
+std::shared_ptr<vi::ParaBase_Model> ParaWriterTopology_Write (const TopoDS_Shape& theShape, int theEdgeMode = 0)
+{
+    v::Para_WriterParameters aParameters;
+    static_cast<vi::Para_WriterParametersImpl&> (*aParameters.Impl()).myEdgeMode = theEdgeMode;
+    return Transfer (ModelOf (theShape), aParameters);
+}
+
+TopoDS_Shape ParaWriterTopology_Box()
+{
+    return BRepPrimAPI_MakeBox (10., 20., 30.).Shape();
+}
+
+} // namespace
+
+TEST (ParaWriter_Topology, SolidsAndCavities)
+{
+    const std::shared_ptr<vi::ParaBase_Model> aBox = ParaWriterTopology_Write (ParaWriterTopology_Box());
+    ASSERT_TRUE (aBox);
+    const opencascade::handle<vi::BODY> aBody = First<vi::BODY> (*aBox);
+    EXPECT_EQ (1, aBody->body_type);
+    EXPECT_EQ ("VS", ParaWriterTopology_Types (*aBody));
+    const std::vector<vi::REGION*> aRegions = ParaWriterTopology_Regions (*aBody);
+    ASSERT_EQ (2u, aRegions.size());
+    EXPECT_EQ (aRegions[1]->shell.get(), aBody->shell.get());
+    for (const opencascade::handle<vi::FACE>& aFace : NodesOf<vi::FACE> (*aBox)) {
+        EXPECT_EQ (aRegions[1]->shell.get(), aFace->shell.get());
+        EXPECT_EQ (aRegions[0]->shell.get(), aFace->front_shell.get());
+    }
+
+    // A cavity bounds the same solid region; its front faces a void of its own.
+    const TopoDS_Shape aCut = BRepAlgoAPI_Cut (BRepPrimAPI_MakeBox (20., 20., 20.).Shape(),
+                                               BRepPrimAPI_MakeBox (gp_Pnt (5., 5., 5.), 10., 10., 10.).Shape())
+                                  .Shape();
+    const std::shared_ptr<vi::ParaBase_Model> aHollow = ParaWriterTopology_Write (aCut);
+    ASSERT_TRUE (aHollow);
+    const opencascade::handle<vi::BODY> aHollowBody = First<vi::BODY> (*aHollow);
+    EXPECT_EQ ("VSV", ParaWriterTopology_Types (*aHollowBody));
+    EXPECT_EQ (2u, ParaWriterTopology_Shells (*ParaWriterTopology_Regions (*aHollowBody)[1]).size());
+    EXPECT_EQ (4, Count<vi::SHELL> (*aHollow));
+}
+
+TEST (ParaWriter_Topology, SheetsWiresAndAcorns)
+{
+    // An open sheet: one shell on both sides of its face, one void region.
+    const TopoDS_Face                         aFace  = BRepBuilderAPI_MakeFace (gp_Pln(), 0., 10., 0., 10.);
+    const std::shared_ptr<vi::ParaBase_Model> aSheet = ParaWriterTopology_Write (aFace);
+    ASSERT_TRUE (aSheet);
+    const opencascade::handle<vi::BODY> aSheetBody = First<vi::BODY> (*aSheet);
+    EXPECT_EQ (3, aSheetBody->body_type);
+    EXPECT_EQ ("V", ParaWriterTopology_Types (*aSheetBody));
+    const opencascade::handle<vi::FACE> aFaceNode = First<vi::FACE> (*aSheet);
+    EXPECT_EQ (aFaceNode->shell.get(), aFaceNode->front_shell.get());
+
+    // A closed sheet: two shells in two void regions.
+    TopExp_Explorer                           aShells (ParaWriterTopology_Box(), TopAbs_SHELL);
+    const std::shared_ptr<vi::ParaBase_Model> aClosed = ParaWriterTopology_Write (aShells.Current());
+    ASSERT_TRUE (aClosed);
+    const opencascade::handle<vi::BODY> aClosedBody = First<vi::BODY> (*aClosed);
+    EXPECT_EQ (3, aClosedBody->body_type);
+    EXPECT_EQ ("VV", ParaWriterTopology_Types (*aClosedBody));
+    EXPECT_EQ (2, Count<vi::SHELL> (*aClosed));
+
+    // A wire whose edges repeat: each edge once, the vertex chain's head only.
+    const TopoDS_Edge anEdge1 = BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (10., 0., 0.));
+    const TopoDS_Edge anEdge2 = BRepBuilderAPI_MakeEdge (BRep_Tool::Pnt (TopExp::LastVertex (anEdge1)), gp_Pnt (10., 10., 0.));
+    TopoDS_Compound   aWires;
+    BRep_Builder      aBuilder;
+    aBuilder.MakeCompound (aWires);
+    aBuilder.Add (aWires, BRepBuilderAPI_MakeWire (anEdge1, anEdge2).Wire());
+    aBuilder.Add (aWires, anEdge1.Reversed());
+    const std::shared_ptr<vi::ParaBase_Model> aWire = ParaWriterTopology_Write (aWires);
+    ASSERT_TRUE (aWire);
+    const opencascade::handle<vi::BODY> aWireBody = First<vi::BODY> (*aWire);
+    EXPECT_EQ (2, aWireBody->body_type);
+    EXPECT_EQ (2, Count<vi::EDGE> (*aWire));
+    EXPECT_EQ (3, Count<vi::VERTEX> (*aWire));
+    ASSERT_TRUE (aWireBody->vertex.HasEntity());
+    for (const opencascade::handle<vi::VERTEX>& aVertex : NodesOf<vi::VERTEX> (*aWire)) {
+        EXPECT_EQ (aWireBody.get(), aVertex->owner.get());
+        EXPECT_FALSE (aVertex->next.HasEntity());
+    }
+
+    // An acorn of one vertex; of three vertices, three acorns.
+    const std::shared_ptr<vi::ParaBase_Model> anAcorn = ParaWriterTopology_Write (BRepBuilderAPI_MakeVertex (gp_Pnt (1., 2., 3.)));
+    ASSERT_TRUE (anAcorn);
+    const opencascade::handle<vi::BODY> anAcornBody = opencascade::handle<vi::BODY>::DownCast (anAcorn->Find (1));
+    ASSERT_FALSE (anAcornBody.IsNull());
+    EXPECT_EQ (2, anAcornBody->body_type);
+    ASSERT_TRUE (anAcornBody->boundary_point.HasEntity());
+    EXPECT_DOUBLE_EQ (0.002, dynamic_cast<const vi::POINT*> (anAcornBody->boundary_point.get())->pvec.Y);
+    TopoDS_Compound aPoints;
+    aBuilder.MakeCompound (aPoints);
+    for (int i = 0; i < 3; ++i) {
+        aBuilder.Add (aPoints, BRepBuilderAPI_MakeVertex (gp_Pnt (i, 0., 0.)));
+    }
+    const std::shared_ptr<vi::ParaBase_Model> anAcorns = ParaWriterTopology_Write (aPoints);
+    ASSERT_TRUE (anAcorns);
+    EXPECT_EQ (3, Count<vi::BODY> (*anAcorns));
+    EXPECT_FALSE (opencascade::handle<vi::POINTER_LIS_BLOCK>::DownCast (anAcorns->Find (1)).IsNull());
+}
+
+TEST (ParaWriter_Topology, HalfedgesSeamsAndSharedGeometry)
+{
+    const std::shared_ptr<vi::ParaBase_Model> aCylinder = ParaWriterTopology_Write (BRepPrimAPI_MakeCylinder (5., 10.).Shape());
+    ASSERT_TRUE (aCylinder);
+    // The seam's two halfedges lie in the lateral face's one loop.
+    int aNbSeams = 0;
+    for (const opencascade::handle<vi::EDGE>& anEdge : NodesOf<vi::EDGE> (*aCylinder)) {
+        const vi::HALFEDGE* aPlus  = dynamic_cast<const vi::HALFEDGE*> (anEdge->halfedge.get());
+        const vi::HALFEDGE* aMinus = dynamic_cast<const vi::HALFEDGE*> (aPlus->other.get());
+        ASSERT_TRUE (aPlus && aMinus);
+        EXPECT_EQ ('+', aPlus->sense);
+        EXPECT_EQ ('-', aMinus->sense);
+        EXPECT_TRUE (aPlus->loop.HasEntity());
+        EXPECT_TRUE (aMinus->loop.HasEntity());
+        aNbSeams += aPlus->loop.get() == aMinus->loop.get() ? 1 : 0;
+    }
+    EXPECT_EQ (1, aNbSeams);
+
+    // Two edges on one kernel line share one LINE, in a ring.
+    const opencascade::handle<Geom_Line> aLine = new Geom_Line (gp_Pnt(), gp_Dir (1., 0., 0.));
+    TopoDS_Compound                      aTwo;
+    BRep_Builder                         aBuilder;
+    aBuilder.MakeCompound (aTwo);
+    aBuilder.Add (aTwo, BRepBuilderAPI_MakeEdge (aLine, 0., 10.).Edge());
+    aBuilder.Add (aTwo, BRepBuilderAPI_MakeEdge (aLine, 20., 30.).Edge());
+    const std::shared_ptr<vi::ParaBase_Model> aShared = ParaWriterTopology_Write (aTwo);
+    ASSERT_TRUE (aShared);
+    EXPECT_EQ (1, Count<vi::LINE> (*aShared));
+    const std::vector<opencascade::handle<vi::EDGE>> anEdges = NodesOf<vi::EDGE> (*aShared);
+    ASSERT_EQ (2u, anEdges.size());
+    EXPECT_EQ (anEdges[0]->curve.get(), anEdges[1]->curve.get());
+    EXPECT_EQ (anEdges[1].get(), anEdges[0]->next_on_curve.get());
+    EXPECT_EQ (anEdges[0].get(), anEdges[1]->next_on_curve.get());
+    EXPECT_EQ (anEdges[1].get(), anEdges[0]->previous_on_curve.get());
+
+    // Two faces on one kernel plane share one PLANE, in a ring.
+    const opencascade::handle<Geom_Plane> aPlane = new Geom_Plane (gp_Ax3());
+    TopoDS_Shell                          aShell;
+    aBuilder.MakeShell (aShell);
+    aBuilder.Add (aShell, BRepBuilderAPI_MakeFace (aPlane, 0., 1., 0., 1., 1e-7).Face());
+    aBuilder.Add (aShell, BRepBuilderAPI_MakeFace (aPlane, 2., 3., 0., 1., 1e-7).Face());
+    const std::shared_ptr<vi::ParaBase_Model> aFaces = ParaWriterTopology_Write (aShell);
+    ASSERT_TRUE (aFaces);
+    EXPECT_EQ (1, Count<vi::PLANE> (*aFaces));
+    const std::vector<opencascade::handle<vi::FACE>> aFaceNodes = NodesOf<vi::FACE> (*aFaces);
+    ASSERT_EQ (2u, aFaceNodes.size());
+    EXPECT_EQ (aFaceNodes[1].get(), aFaceNodes[0]->next_on_surface.get());
+    EXPECT_EQ (aFaceNodes[0].get(), aFaceNodes[1]->next_on_surface.get());
+    EXPECT_EQ (aFaceNodes[0].get(), dynamic_cast<const vi::PLANE*> (aFaceNodes[0]->surface.get())->owner.get());
+}
+
+TEST (ParaWriter_Topology, TolerancesAndFaceSideCurves)
+{
+    const Setting aStored (v::Base_Settings::Para_WriteToleranceProvider, 0);
+    // With c = 1000 a tolerance below 5e-6 mm is accurate.
+    struct Case
+    {
+        double Tolerance;
+        double Written;
+    };
+    const Case aCases[] = {{4.9e-6, -31415800000000.0}, {5.1e-6, 5.1e-9}, {1e-3, 1e-6}, {5.5e-6, 5.5e-9}};
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Tolerance);
+        const TopoDS_Shape aBox = ParaWriterTopology_Box();
+        BRep_Builder       aBuilder;
+        TopExp_Explorer    aVertices (aBox, TopAbs_VERTEX);
+        aBuilder.UpdateVertex (TopoDS::Vertex (aVertices.Current()), aCase.Tolerance);
+        const std::shared_ptr<vi::ParaBase_Model> aModel = ParaWriterTopology_Write (aBox);
+        ASSERT_TRUE (aModel);
+        int aNbTolerant = 0;
+        for (const opencascade::handle<vi::VERTEX>& aVertex : NodesOf<vi::VERTEX> (*aModel)) {
+            if (aVertex->tolerance != -31415800000000.0) {
+                ++aNbTolerant;
+                EXPECT_NEAR (aCase.Written, aVertex->tolerance, 1e-20);
+            }
+        }
+        EXPECT_EQ (aCase.Written == -31415800000000.0 ? 0 : 1, aNbTolerant);
+        // The three edges at an inaccurate vertex lie on trimmed curves.
+        EXPECT_EQ (aNbTolerant * 3, Count<vi::TRIMMED_CURVE> (*aModel));
+    }
+    EXPECT_FALSE (vi::ParaWGTopo_ShapeDriverHelper::IsAccurate (5e-6, 1000.));
+    EXPECT_TRUE (vi::ParaWGTopo_ShapeDriverHelper::IsAccurate (4.99e-6, 1000.));
+
+    // Edge modes: 0 face-side curves for inaccurate edges only, 1 none, 2 on
+    // every face side, after which the edges lose their own curves.
+    const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (5., 10.).Shape();
+    for (const int aMode : {0, 1, 2}) {
+        SCOPED_TRACE (aMode);
+        const std::shared_ptr<vi::ParaBase_Model> aModel = ParaWriterTopology_Write (aCylinder, aMode);
+        ASSERT_TRUE (aModel);
+        const int aNbHalfedges = 2 * Count<vi::EDGE> (*aModel);
+        EXPECT_EQ (aMode == 2 ? aNbHalfedges : 0, Count<vi::SP_CURVE> (*aModel));
+        for (const opencascade::handle<vi::EDGE>& anEdge : NodesOf<vi::EDGE> (*aModel)) {
+            EXPECT_EQ (aMode == 2, !anEdge->curve.HasEntity());
+            if (aMode == 2) {
+                EXPECT_GE (anEdge->tolerance, 5e-9);
+            }
+        }
+        for (const opencascade::handle<vi::HALFEDGE>& aHalf : NodesOf<vi::HALFEDGE> (*aModel)) {
+            const vi::TRIMMED_CURVE* aSide = dynamic_cast<const vi::TRIMMED_CURVE*> (aHalf->curve.get());
+            EXPECT_EQ (aMode == 2, aSide != nullptr);
+            if (aSide) {
+                EXPECT_EQ (aHalf.get(), aSide->owner.get());
+                EXPECT_TRUE (dynamic_cast<const vi::SP_CURVE*> (aSide->basis_curve.get()));
+            }
+        }
+    }
+}
+
+TEST (ParaWriter_Topology, FacesThatCannotBeWritten)
+{
+    // An edge without a 3D curve: its wire is not written with a gap, its
+    // face fails and the solid, no longer closed, becomes a sheet.
+    const TopoDS_Shape aBox = ParaWriterTopology_Box();
+    TopExp_Explorer    anEdges (aBox, TopAbs_EDGE);
+    BRep_Builder       aBuilder;
+    aBuilder.UpdateEdge (TopoDS::Edge (anEdges.Current()), opencascade::handle<Geom_Curve>(), TopLoc_Location(), 1e-7);
+    v::ModelData_Model                        aModel = ModelOf (aBox);
+    std::shared_ptr<vi::ParaBase_Model>       anXT;
+    const std::shared_ptr<vi::Base_RWInfo>    anInfo = vi::Base_RWInfo::Create();
+    ASSERT_TRUE (vi::Para_Writer_Private::Transfer (aModel, anXT, v::Para_WriterParameters(), anInfo));
+    const opencascade::handle<vi::BODY> aBody = First<vi::BODY> (*anXT);
+    EXPECT_EQ (3, aBody->body_type);
+    EXPECT_EQ (4, Count<vi::FACE> (*anXT));
+    EXPECT_GE (anInfo->myFailCount.load(), 3u);
+    // Never an open loop.
+    for (const opencascade::handle<vi::LOOP>& aLoop : NodesOf<vi::LOOP> (*anXT)) {
+        int                 aCount = 0;
+        const vi::HALFEDGE* aFirst = dynamic_cast<const vi::HALFEDGE*> (aLoop->halfedge.get());
+        const vi::HALFEDGE* aHalf  = aFirst;
+        do {
+            ASSERT_TRUE (aHalf);
+            EXPECT_EQ (aLoop.get(), aHalf->loop.get());
+            aHalf = dynamic_cast<const vi::HALFEDGE*> (aHalf->forward.get());
+            ++aCount;
+        } while (aHalf != aFirst && aCount < 100);
+        EXPECT_EQ (4, aCount);
+    }
+    // The free sides of the edges beside the lost faces have no loop.
+    int aNbFree = 0;
+    for (const opencascade::handle<vi::HALFEDGE>& aHalf : NodesOf<vi::HALFEDGE> (*anXT)) {
+        aNbFree += aHalf->loop.HasEntity() ? 0 : 1;
+        if (!aHalf->loop.HasEntity()) {
+            EXPECT_FALSE (aHalf->forward.HasEntity());
+        }
+    }
+    EXPECT_EQ (6, aNbFree);
+
+    // Two faces that use their shared edge the same way.
+    TopExp_Explorer aFaces (aBox, TopAbs_FACE);
+    TopoDS_Shell    aShell;
+    aBuilder.MakeShell (aShell);
+    const TopoDS_Shape aBox2 = ParaWriterTopology_Box();
+    TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+    TopExp::MapShapesAndAncestors (aBox2, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    const TopTools_ListOfShape& aPair = anEdgeFaces.FindFromIndex (1);
+    aBuilder.Add (aShell, aPair.First());
+    aBuilder.Add (aShell, aPair.Last().Reversed());
+    std::shared_ptr<vi::ParaBase_Model>    aBad;
+    const std::shared_ptr<vi::Base_RWInfo> aBadInfo = vi::Base_RWInfo::Create();
+    v::Para_WriterParameters               aSerial;
+    aSerial.Impl()->myConcurrency = false;
+    ASSERT_TRUE (vi::Para_Writer_Private::Transfer (ModelOf (aShell), aBad, aSerial, aBadInfo));
+    EXPECT_EQ (1, Count<vi::FACE> (*aBad));
+    EXPECT_GE (aBadInfo->myFailCount.load(), 2u);
+}
+
+TEST (ParaWriter_Topology, NodeIdentifiers)
+{
+    // Identifiers already given stay; new ones follow the largest met.
+    const opencascade::handle<vi::BODY>   aBody   = new vi::BODY();
+    const opencascade::handle<vi::REGION> aRegion = new vi::REGION();
+    const opencascade::handle<vi::SHELL>  aShell  = new vi::SHELL();
+    const opencascade::handle<vi::FACE>   aFace   = new vi::FACE();
+    aBody->region.SetEntity (aRegion);
+    aRegion->shell.SetEntity (aShell);
+    aShell->face.SetEntity (aFace);
+    aShell->node_id = 7;
+    EXPECT_EQ (8, vi::ParaWGTopo_ShapeDriverHelper::AssignNodeIds (aBody));
+    EXPECT_EQ (1, aRegion->node_id);
+    EXPECT_EQ (7, aShell->node_id);
+    EXPECT_EQ (8, aFace->node_id);
+    // The nodes an SP_CURVE refers to are not numbered through it.
+    const opencascade::handle<vi::SP_CURVE> aCurve  = new vi::SP_CURVE();
+    const opencascade::handle<vi::B_CURVE>  aBCurve = new vi::B_CURVE();
+    aCurve->b_curve.SetEntity (aBCurve);
+    aFace->surface.Nullify();
+    const opencascade::handle<vi::LOOP> aLoop = new vi::LOOP();
+    aFace->loop.SetEntity (aLoop);
+    EXPECT_EQ (1, vi::ParaWGTopo_ShapeDriverHelper::AssignNodeIds (aCurve));
+    EXPECT_EQ (1, aCurve->node_id);
+    EXPECT_EQ (0, aBCurve->node_id);
+    aBody->ClearReferences();
+    aRegion->ClearReferences();
+    aShell->ClearReferences();
+    aFace->ClearReferences();
+    aCurve->ClearReferences();
+}

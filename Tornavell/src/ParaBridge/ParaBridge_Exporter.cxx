@@ -1,0 +1,32 @@
+#include <ParaBridge_Exporter.hxx>
+
+#include <BridgeFrame_Transfer.hxx>
+#include <Para_Writer.hxx>
+
+namespace velto {
+
+QString ParaBridge_Exporter::Format() const
+{
+    return QStringLiteral ("Parasolid");
+}
+
+QStringList ParaBridge_Exporter::FileExtensions() const
+{
+    return { QStringLiteral (".x_t"), QStringLiteral (".x_b") };
+}
+
+QString ParaBridge_Exporter::IconId() const
+{
+    return QStringLiteral ("ID_PARASOLID");
+}
+
+bool ParaBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress)
+{
+    Para_Writer aWriter;
+    SetupWriterParameters (aWriter.Parameters());
+    // The version every XT reader of the last decades reads.
+    aWriter.Parameters().TargetParasolidVersion() = 12;
+    return BridgeFrame_Transfer::Export (aWriter, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (30.f, 70.f));
+}
+
+} // namespace velto

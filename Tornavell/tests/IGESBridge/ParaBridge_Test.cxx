@@ -1,0 +1,134 @@
+// The Parasolid plug-in as the applications load it: its constants, the
+// files its exporter writes, and tornavellconv converting STEP to XT and
+// back, checked against OCCT's reading of the STEP files.
+
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
+
+#include <Base_ProgressStatus.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <TornavellLib_Exporter.hxx>
+#include <TornavellLib_Importer.hxx>
+#include <TornavellTest.hxx>
+#include <TornavellTest_Plugins.hxx>
+#include <UZBase_Plugin.hxx>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Builder.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QUuid THE_ParaBridge_Test_Plugin ("995e7e96-f62e-4eb5-87a3-d261ed320c74");
+const QUuid THE_ParaBridge_Test_Importer ("5e84d515-82d3-4ac8-8312-55dae48f1f97");
+const QUuid THE_ParaBridge_Test_Exporter ("41f7d2d6-79dd-44a9-9de1-330e96942a01");
+
+std::shared_ptr<velto::UZBase_Plugin> ParaBridge_Test_Plugin()
+{
+    return TornavellTest::LoadPlugin ("libParaBridge.so");
+}
+
+QByteArray ParaBridge_Test_Read (const QString& thePath)
+{
+    QFile aFile (thePath);
+    return aFile.open (QIODevice::ReadOnly) ? aFile.readAll() : QByteArray();
+}
+
+//! OCCT's reading of a STEP file, every root in one compound.
+TopoDS_Shape ParaBridge_Test_ReadStep (const QString& thePath)
+{
+    STEPControl_Reader aReader;
+    TopoDS_Compound    aCompound;
+    BRep_Builder().MakeCompound (aCompound);
+    if (aReader.ReadFile (thePath.toLocal8Bit().constData()) == IFSelect_RetDone) {
+        aReader.TransferRoots();
+        for (int i = 1; i <= aReader.NbShapes(); ++i) {
+            BRep_Builder().Add (aCompound, aReader.Shape (i));
+        }
+    }
+    return aCompound;
+}
+
+} // namespace
+
+TEST (ParaBridge_Test, Constants)
+{
+    const auto aPlugin = ParaBridge_Test_Plugin();
+    ASSERT_TRUE (aPlugin);
+    EXPECT_EQ (THE_ParaBridge_Test_Plugin, aPlugin->ID());
+    EXPECT_EQ (QStringLiteral ("Parasolid importer"), aPlugin->Description (THE_ParaBridge_Test_Importer));
+    EXPECT_EQ (QStringLiteral ("Parasolid exporter"), aPlugin->Description (THE_ParaBridge_Test_Exporter));
+    const auto anImporter = std::dynamic_pointer_cast<velto::TornavellLib_Importer> (aPlugin->Create (THE_ParaBridge_Test_Importer));
+    const auto anExporter = std::dynamic_pointer_cast<velto::TornavellLib_Exporter> (aPlugin->Create (THE_ParaBridge_Test_Exporter));
+    ASSERT_TRUE (anImporter);
+    ASSERT_TRUE (anExporter);
+    EXPECT_EQ (QStringLiteral ("Parasolid"), anImporter->Format());
+    EXPECT_EQ (QStringLiteral ("ID_PARASOLID"), anImporter->IconId());
+    EXPECT_EQ ((QStringList { QStringLiteral (".x_t"), QStringLiteral (".x_b"), QStringLiteral (".xmt_txt"), QStringLiteral (".xmt_bin"),
+                             QStringLiteral (".xmp_txt"), QStringLiteral (".xmp_bin") }),
+               anImporter->FileExtensions());
+    EXPECT_FALSE (anImporter->HasOptions());
+    EXPECT_EQ (1, anImporter->PreferableRepresentationMask());
+    EXPECT_EQ (QStringLiteral ("Parasolid"), anExporter->Format());
+    EXPECT_EQ (QStringLiteral ("ID_PARASOLID"), anExporter->IconId());
+    EXPECT_EQ ((QStringList { QStringLiteral (".x_t"), QStringLiteral (".x_b") }), anExporter->FileExtensions());
+    EXPECT_FALSE (anExporter->HasOptions());
+    EXPECT_TRUE (anExporter->CheckBRepRep());
+}
+
+TEST (ParaBridge_Test, ExtensionPicksTheFormat)
+{
+    const auto aPlugin = ParaBridge_Test_Plugin();
+    ASSERT_TRUE (aPlugin);
+    QTemporaryDir          aDir;
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1.0, 2.0, 3.0).Shape()),
+                                           velto::Base_UTF16String ("box")));
+    for (const QString& anExtension : { QStringLiteral (".x_t"), QStringLiteral (".x_b") }) {
+        const auto anExporter = std::dynamic_pointer_cast<velto::TornavellLib_Exporter> (aPlugin->Create (THE_ParaBridge_Test_Exporter));
+        ASSERT_TRUE (anExporter);
+        const QString              aPath = aDir.path() + QStringLiteral ("/box") + anExtension;
+        velto::Base_ProgressStatus aStatus;
+        ASSERT_TRUE (anExporter->Transfer (aPath, aModel, aStatus));
+        const QByteArray aBytes = ParaBridge_Test_Read (aPath);
+        const int        aData  = aBytes.indexOf ("**END_OF_HEADER");
+        ASSERT_GT (aData, 0);
+        const QByteArray aFirst = aBytes.mid (aBytes.indexOf ('\n', aData) + 1, 3);
+        // Neutral binary starts "PS" after the header, text "T".
+        EXPECT_EQ (anExtension == QStringLiteral (".x_b") ? QByteArray ("PS") : QByteArray ("T"), aFirst.left (anExtension == QStringLiteral (".x_b") ? 2 : 1));
+        EXPECT_TRUE (aBytes.contains ("SCH_1200000_12006"));
+    }
+}
+
+TEST (ParaBridge_Test, ConverterRoundTrips)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    auto aRun = [&] (const QString& theIn, const QString& theOut) {
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (aConverter, { QStringLiteral ("-i"), theIn, QStringLiteral ("-e"), theOut }, aUser.Environment(), aDir.path());
+        EXPECT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    };
+    // STEP to binary XT and back to STEP: the screw's solids, volume and area.
+    const QString aScrew    = TornavellTest::DataPath (QStringLiteral ("step/screw.step"));
+    const QString anXT      = aDir.path() + QStringLiteral ("/out.x_b");
+    const QString aBackStep = aDir.path() + QStringLiteral ("/back.step");
+    aRun (aScrew, anXT);
+    EXPECT_TRUE (ParaBridge_Test_Read (anXT).contains ("**END_OF_HEADER"));
+    aRun (anXT, aBackStep);
+    const VeltoTest::ShapeMeasures aSource = VeltoTest::Measure (ParaBridge_Test_ReadStep (aScrew), 1e-7);
+    const VeltoTest::ShapeMeasures aBack   = VeltoTest::Measure (ParaBridge_Test_ReadStep (aBackStep), 1e-7);
+    EXPECT_EQ (aSource.Solids, aBack.Solids);
+    EXPECT_EQ (aSource.Faces, aBack.Faces);
+    EXPECT_NEAR (aSource.Volume, aBack.Volume, 1e-6 * aSource.Volume);
+    EXPECT_NEAR (aSource.Area, aBack.Area, 1e-6 * aSource.Area);
+    EXPECT_TRUE (aBack.IsValid);
+}
