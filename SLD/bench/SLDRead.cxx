@@ -16,11 +16,19 @@
 // (SLD/tests/common/sld_fixtures.py, run with /usr/bin/python3; run the
 // benchmark from the source root or give --script).
 //
-//   bench_SLDRead [--runs N] [--copies 1,16,2000] [--dir /tmp/velto-bench/sld] [--script path]
+// With --step, the STEP file read by the kernel into one shape, written as
+// one part by our XT writer, is the partition of one more part, imported
+// beside the XT reader on that XT text and our STEP reader on the STEP file
+// itself.
+//
+//   bench_SLDRead [--runs N] [--copies 1,16,2000] [--step file.step] [--dir /tmp/velto-bench/sld] [--script path]
 
 #include <Velto/bench/VeltoBench.hxx>
 
+#include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <Para_Writer.hxx>
 #include <ModelData_ShapeConverter.hxx>
 #include <Para_Reader.hxx>
 #include <STEP_Reader.hxx>
@@ -168,11 +176,31 @@ Figures Median (int theRuns, const std::function<long()>& theTask)
     return aFigures;
 }
 
-void PartSide (const std::string& theScript, const std::string& theDir, const std::string& theBox, int theCopies, int theRuns)
+//! The STEP file as the kernel reads it, written as one part by our XT
+//! writer; empty when either fails.
+std::string XTOfStep (const std::string& theStep, const std::string& theXT)
 {
-    const std::string aText = WorldOfBoxes (theBox, theCopies);
-    const std::string aPart = theDir + "/boxes" + std::to_string (theCopies) + ".SLDPRT";
-    const std::string aRaw  = theDir + "/boxes" + std::to_string (theCopies) + ".x_t";
+    const TopoDS_Shape aShape = VeltoBench::ReadShape (theStep);
+    if (aShape.IsNull()) {
+        return std::string();
+    }
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (aShape), velto::Base_UTF16String ("part")));
+    velto::Para_Writer aWriter;
+    if (!aWriter.Transfer (aModel) || !aWriter.WriteFile (velto::Base_UTF16String (theXT))) {
+        return std::string();
+    }
+    return ReadFile (theXT);
+}
+
+//! The part of theText (an XT partition) named theName, and its sides; the
+//! STEP side reads theStep, or when empty the XT model written as STEP.
+void PartSide (const std::string& theScript, const std::string& theDir, const std::string& theText, const std::string& theName,
+               const std::string& theStep, int theRuns)
+{
+    const std::string& aText = theText;
+    const std::string  aPart = theDir + "/" + theName + ".SLDPRT";
+    const std::string  aRaw  = theDir + "/" + theName + ".x_t";
     WriteFile (aRaw, aText);
     const std::string aPartition = Partition (aText);
     if (!MakeContainer (theScript, aPart, "zip", { { "Contents/Config-0-Partition", aPartition }, { "swXmlContents/Features", THE_FEATURES } })) {
@@ -227,8 +255,8 @@ void PartSide (const std::string& theScript, const std::string& theDir, const st
         }
         return static_cast<long> (velto::ModelData_ShapeConverter::Convert (aModel).IsNull() ? -1 : 1);
     };
-    const std::string aStep = theDir + "/boxes" + std::to_string (theCopies) + ".step";
-    {
+    const std::string aStep = theStep.empty() ? theDir + "/" + theName + ".step" : theStep;
+    if (theStep.empty()) {
         velto::Para_Reader     aReader;
         velto::ModelData_Model aModel;
         velto::STEP_Writer     aWriter;
@@ -249,7 +277,7 @@ void PartSide (const std::string& theScript, const std::string& theDir, const st
         velto::STEP_Reader aReader;
         return anImport (aReader, aReader.Parameters(), aStep);
     });
-    std::printf ("part of %d box bodies: XT %.2f MB, container %.2f MB, %ld nodes\n", theCopies, aMB,
+    std::printf ("part %s: XT %.2f MB, container %.2f MB, %ld nodes\n", theName.c_str(), aMB,
                  static_cast<double> (aPartition.size()) / 1e6, aRawRead.Count);
     std::printf ("  raw XT parse           %8.4f s  %7.1f MB/s  peak +%ld KiB\n", aRawRead.Seconds, aMB / aRawRead.Seconds, aRawRead.PeakKiB);
     std::printf ("  container+inflate+XT   %8.4f s  %7.1f MB/s  peak +%ld KiB  ratio %.3f\n", aContainer.Seconds, aMB / aContainer.Seconds,
@@ -317,6 +345,7 @@ int main (int theArgc, char** theArgv)
 {
     int              aRuns   = 5;
     std::vector<int> aCopies = { 1, 16, 2000 };
+    std::string      aStepFile;
     std::string      aDir    = "/tmp/velto-bench/sld";
     std::string      aScript = "SLD/tests/common/sld_fixtures.py";
     for (int i = 1; i + 1 < theArgc; i += 2) {
@@ -325,6 +354,8 @@ int main (int theArgc, char** theArgv)
             aRuns = std::atoi (theArgv[i + 1]);
         } else if (anArg == "--dir") {
             aDir = theArgv[i + 1];
+        } else if (anArg == "--step") {
+            aStepFile = theArgv[i + 1];
         } else if (anArg == "--script") {
             aScript = theArgv[i + 1];
         } else if (anArg == "--copies") {
@@ -343,7 +374,15 @@ int main (int theArgc, char** theArgv)
     }
     std::printf ("load: %s\n", VeltoBench::LoadAverage().c_str());
     for (int aCount : aCopies) {
-        SLDReadBench::PartSide (aScript, aDir, aBox, aCount, aRuns);
+        SLDReadBench::PartSide (aScript, aDir, SLDReadBench::WorldOfBoxes (aBox, aCount), "boxes" + std::to_string (aCount), "", aRuns);
+    }
+    if (!aStepFile.empty()) {
+        const std::string aText = SLDReadBench::XTOfStep (aStepFile, aDir + "/step_part.x_t");
+        if (aText.empty()) {
+            std::printf ("%s did not become XT\n", aStepFile.c_str());
+        } else {
+            SLDReadBench::PartSide (aScript, aDir, aText, "step_part", aStepFile, aRuns);
+        }
     }
     SLDReadBench::AssemblySide (aScript, aDir, aBox, "cfb", aRuns);
     SLDReadBench::AssemblySide (aScript, aDir, aBox, "zip", aRuns);
