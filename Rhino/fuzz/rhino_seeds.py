@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the seeds of the 3dm fuzz target into a folder: the shared 3dm test
-files (the large teacup cut to its first objects), each also cut at a few
+files (the large teacup cut to its first objects) and the 3dm files of any
+further folders (the ones rhino3dm writes for the reader tests:
+node Rhino/tests/common/rhino_fixtures.js <folder>), each also cut at a few
 places. The first byte of every seed chooses the fuzz target's options.
 
-    rhino_seeds.py <corpus folder> [testdata folder]
+    rhino_seeds.py <corpus folder> [testdata folder] [more 3dm folders...]
 """
 
 import os
@@ -16,12 +18,11 @@ def main():
         return 1
     out = sys.argv[1]
     data = sys.argv[2] if len(sys.argv) > 2 else os.environ.get('VELTO_TESTDATA_DIR', '/work/shared/testdata')
-    folder = os.path.join(data, '3dm')
+    folders = [os.path.join(data, '3dm')] + sys.argv[3:]
     os.makedirs(out, exist_ok=True)
     count = 0
-    for name in sorted(os.listdir(folder)):
-        if not name.endswith('.3dm'):
-            continue
+    files = [(folder, name) for folder in folders for name in sorted(os.listdir(folder)) if name.endswith('.3dm')]
+    for folder, name in files:
         with open(os.path.join(folder, name), 'rb') as f:
             data_bytes = f.read()
         if len(data_bytes) > 400000:

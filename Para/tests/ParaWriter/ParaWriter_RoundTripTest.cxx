@@ -385,6 +385,21 @@ TEST (ParaWriter_RoundTrip, PartsSavedPerPart)
     v::ModelData_Model aPart;
     const TopoDS_Shape aBack = ParaWriterRoundTrip_Read (ParaTest::ReadFile (aDir + "/bracket.x_t"), aPart);
     ParaWriterRoundTrip_ExpectSame (BRepPrimAPI_MakeBox (10., 20., 30.).Shape(), aBack);
+    // A damaged file whose body leads to another body: the saving stops
+    // with an error, it does not throw.
+    {
+        const std::shared_ptr<vi::ParaBase_Model> aHostile = std::make_shared<vi::ParaBase_Model> (12);
+        const opencascade::handle<vi::BODY>       anOuter  = new vi::BODY();
+        const opencascade::handle<vi::BODY>       anInner  = new vi::BODY();
+        anOuter->attributes_features.SetEntity (anInner);
+        anOuter->SetTag (1);
+        anInner->SetTag (2);
+        aHostile->Append (anOuter);
+        aHostile->Append (anInner);
+        const v::Para_FileModelTools aTools (
+            std::make_shared<vi::Para_FileModelToolsImpl> (aHostile, v::Para_ReaderParameters(), vi::Base_RWInfo::Create()));
+        EXPECT_NO_THROW (aTools.SavePerPart (v::Base_UTF16String ((aDir + "/hostile").c_str())));
+    }
     // Empty tools write nothing.
     EXPECT_EQ (0u, v::Para_FileModelTools().SavePerPart (v::Base_UTF16String (aDir.c_str())).NumberOfRoots());
 

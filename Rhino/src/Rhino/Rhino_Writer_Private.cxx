@@ -92,7 +92,8 @@ std::vector<uint8_t> Rhino_Writer_Private::Bytes()
         return std::vector<uint8_t>();
     }
     const Base_LengthUnit aUnit = myParameters.LengthUnit();
-    RhinoWM_Writer        aWriter (myVersion, Rhino_Writer_Private_Unit (aUnit), myModel->millimetresPerUnit / 1000.);
+    RhinoWM_Writer        aWriter (myVersion, Rhino_Writer_Private_Unit (aUnit), myModel->millimetresPerUnit / 1000.,
+                                   myParameters.Impl()->myConcurrency);
     return aWriter.Write (*myModel, myProgressStatus);
 }
 

@@ -1,5 +1,7 @@
 #include <RhinoModelG_ShapeBuilder.hxx>
 
+#include <RhinoModelG_MitredSweep.hxx>
+
 #include <Base_Logger.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -7,12 +9,19 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Builder.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <BSplCLib.hxx>
 #include <Geom2d_BSplineCurve.hxx>
-#include <TColStd_Array1OfReal.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <Precision.hxx>
 #include <ShapeFix_Face.hxx>
 #include <Standard_Failure.hxx>
@@ -81,6 +90,85 @@ opencascade::handle<Geom2d_Curve> RhinoModelG_ShapeBuilder_Fit (const opencascad
     } catch (const Standard_Failure&) {
     }
     return nullptr;
+}
+
+//! The sides of a swept profile as B-spline surfaces. The sweep makes a
+//! surface of linear extrusion over each curved profile edge, and the
+//! kernel's mass properties integrate such a surface across the kinks of a
+//! B-spline with repeated inner knots (a rational circle) as if it were
+//! smooth: a capped circle came out 3.6 % too large. The same surface as a
+//! B-spline (the curve's poles and weights, degree 1 along the sweep, the
+//! same parameters) is exact and measures right; the faces are changed in
+//! place, their edges' parameter-space curves carried over unchanged.
+void RhinoModelG_ShapeBuilder_SplineSides (const TopoDS_Shape& theShape)
+{
+    BRep_Builder               aBuilder;
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        const TopoDS_Face&                                aFace = TopoDS::Face (aFaces (i));
+        TopLoc_Location                                   aLocation;
+        const opencascade::handle<Geom_Surface>&          aSurface = BRep_Tool::Surface (aFace, aLocation);
+        const opencascade::handle<Geom_SurfaceOfLinearExtrusion> anExtrusion =
+            opencascade::handle<Geom_SurfaceOfLinearExtrusion>::DownCast (aSurface);
+        if (anExtrusion.IsNull()) {
+            continue;
+        }
+        opencascade::handle<Geom_Curve> aBasis = anExtrusion->BasisCurve();
+        while (aBasis->IsKind (STANDARD_TYPE (Geom_TrimmedCurve))) {
+            aBasis = opencascade::handle<Geom_TrimmedCurve>::DownCast (aBasis)->BasisCurve();
+        }
+        const opencascade::handle<Geom_BSplineCurve> aCurve = opencascade::handle<Geom_BSplineCurve>::DownCast (aBasis);
+        if (aCurve.IsNull()) {
+            continue;
+        }
+        double u0 = 0., u1 = 0., v0 = 0., v1 = 0.;
+        BRepTools::UVBounds (aFace, u0, u1, v0, v1);
+        if (!(v1 > v0)) {
+            continue;
+        }
+        const gp_Vec                                   aDirection (anExtrusion->Direction());
+        const opencascade::handle<Geom_BSplineSurface> aSpline = RhinoModelG_MitredSweep::Ruled (
+            opencascade::handle<Geom_BSplineCurve>::DownCast (aCurve->Translated (aDirection * v0)),
+            opencascade::handle<Geom_BSplineCurve>::DownCast (aCurve->Translated (aDirection * v1)), v0, v1);
+
+        // Each edge's curves on the old surface, then the same on the new.
+        struct Curves
+        {
+            TopoDS_Edge                       Edge;
+            opencascade::handle<Geom2d_Curve> Forward, Reversed;
+            double                            First = 0., Last = 0., Tolerance = 0.;
+        };
+        std::vector<Curves>        aList;
+        TopTools_IndexedMapOfShape anEdges;
+        TopExp::MapShapes (aFace, TopAbs_EDGE, anEdges);
+        for (int k = 1; k <= anEdges.Extent(); ++k) {
+            Curves c;
+            c.Edge      = TopoDS::Edge (anEdges (k));
+            c.Tolerance = BRep_Tool::Tolerance (c.Edge);
+            const TopoDS_Edge aForward = TopoDS::Edge (c.Edge.Oriented (TopAbs_FORWARD));
+            c.Forward = BRep_Tool::CurveOnSurface (aForward, aFace, c.First, c.Last);
+            if (BRep_Tool::IsClosed (aForward, aFace)) {
+                double f = 0., l = 0.;
+                c.Reversed = BRep_Tool::CurveOnSurface (TopoDS::Edge (c.Edge.Oriented (TopAbs_REVERSED)), aFace, f, l);
+            }
+            if (c.Forward.IsNull()) {
+                return;
+            }
+            aList.push_back (c);
+        }
+        const TopLoc_Location aWhole = aFace.Location() * aLocation;
+        aBuilder.UpdateFace (aFace, aSpline, aLocation, BRep_Tool::Tolerance (aFace));
+        for (const Curves& c : aList) {
+            aBuilder.UpdateEdge (c.Edge, opencascade::handle<Geom2d_Curve>(), aSurface, aWhole, c.Tolerance);
+            if (c.Reversed.IsNull()) {
+                aBuilder.UpdateEdge (c.Edge, c.Forward, aFace, c.Tolerance);
+            } else {
+                aBuilder.UpdateEdge (c.Edge, c.Forward, c.Reversed, aFace, c.Tolerance);
+            }
+            aBuilder.Range (c.Edge, aFace, c.First, c.Last);
+        }
+    }
 }
 
 } // namespace
@@ -433,6 +521,23 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Extrusion (const RhinoBase_Extrusion& x) 
         if (aWires.empty()) {
             return TopoDS_Shape();
         }
+        // Mitred ends: the end planes' normals, given in the profile's frame.
+        gp_Dir aNormals[2] = {aZ, aZ};
+        bool   isMitred    = false;
+        for (int e = 0; e < 2; ++e) {
+            const RhinoBase_Point& n = x.mitre[e];
+            const gp_XYZ           aNormal = aX.XYZ() * n.X + aY.XYZ() * n.Y + aZ.XYZ() * n.Z;
+            if (!x.hasMitre[e] || !std::isfinite (aNormal.X()) || !std::isfinite (aNormal.Y()) || !std::isfinite (aNormal.Z())
+                || aNormal.Modulus() < 1e-12) {
+                continue;
+            }
+            aNormals[e] = gp_Dir (aNormal);
+            isMitred    = isMitred || !aNormals[e].IsParallel (aZ, Precision::Angular());
+        }
+        if (isMitred) {
+            return RhinoModelG_MitredSweep::Build (aWires, gp_Ax3 (aStart, aZ, aX), aSweep.Magnitude(), aNormals,
+                                                   x.cap[0] && x.cap[1]);
+        }
         const bool isCapped = x.cap[0] && x.cap[1] && aWires.front().Closed();
         if (!isCapped) {
             BRep_Builder    aBuilder;
@@ -441,6 +546,7 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Extrusion (const RhinoBase_Extrusion& x) 
             for (const TopoDS_Wire& aWire : aWires) {
                 BRepPrimAPI_MakePrism aPrism (aWire, aSweep);
                 if (aPrism.IsDone()) {
+                    RhinoModelG_ShapeBuilder_SplineSides (aPrism.Shape());
                     aBuilder.Add (aSides, aPrism.Shape());
                 }
             }
@@ -459,6 +565,7 @@ TopoDS_Shape RhinoModelG_ShapeBuilder::Extrusion (const RhinoBase_Extrusion& x) 
         aFix.Perform();
         BRepPrimAPI_MakePrism aPrism (aFix.Face(), aSweep);
         if (aPrism.IsDone()) {
+            RhinoModelG_ShapeBuilder_SplineSides (aPrism.Shape());
             return aPrism.Shape();
         }
     } catch (const Standard_Failure&) {

@@ -5,15 +5,21 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepTools.hxx>
-#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_TEdge.hxx>
+#include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <GeomConvert.hxx>
+#include <GeomConvert_ApproxSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Poly_Triangulation.hxx>
@@ -22,8 +28,11 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
+#include <TopTools_DataMapOfShapeReal.hxx>
 #include <TopTools_DataMapOfShapeShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -151,6 +160,50 @@ void RhinoModelWG_BRepConverter_Bound (bool theIsPeriodic, double T1, double T2,
     }
 }
 
+//! The face's range in its surface's parameters, widened in the surface's
+//! directions that are not periodic (all, for a surface to be unrolled) to
+//! the control points of the face's curves: trims are kept inside the surface's domain pole by pole, and a
+//! domain as tight as the curves moves the poles of a curve that bulges
+//! (an ellipse's apex: bottle.brep's thread lost 0.7 % of its area).
+void RhinoModelWG_BRepConverter_Range (const TopoDS_Face& theFace, const Handle (Geom_Surface) & theSurface, double& u1,
+                                       double& u2, double& v1, double& v2, bool theIsUnrolled = false)
+{
+    BRepTools::UVBounds (theFace, u1, u2, v1, v2);
+    const bool isU = theIsUnrolled || !theSurface->IsUPeriodic(), isV = theIsUnrolled || !theSurface->IsVPeriodic();
+    if (!isU && !isV) {
+        return;
+    }
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        double f = 0., l = 0.;
+        const Handle (Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface (TopoDS::Edge (anExp.Current()), theFace, f, l);
+        if (aCurve.IsNull() || !(l > f) || Precision::IsInfinite (f) || Precision::IsInfinite (l)) {
+            continue;
+        }
+        const Handle (Geom2d_BSplineCurve) aSpline = Geom2dConvert::CurveToBSplineCurve (new Geom2d_TrimmedCurve (aCurve, f, l));
+        for (int i = 1; i <= aSpline->NbPoles(); ++i) {
+            const gp_Pnt2d p = aSpline->Pole (i);
+            if (isU) {
+                u1 = std::min (u1, p.X());
+                u2 = std::max (u2, p.X());
+            }
+            if (isV) {
+                v1 = std::min (v1, p.Y());
+                v2 = std::max (v2, p.Y());
+            }
+        }
+    }
+    double U1, U2, V1, V2;
+    theSurface->Bounds (U1, U2, V1, V2);
+    if (!theSurface->IsUPeriodic()) {
+        u1 = std::max (u1, U1);
+        u2 = std::min (u2, U2);
+    }
+    if (!theSurface->IsVPeriodic()) {
+        v1 = std::max (v1, V1);
+        v2 = std::min (v2, V2);
+    }
+}
+
 //! The face's surface as a NURBS bounded to the face's parameter range (the
 //! parameters kept, so that the face's curves on it stay valid).
 Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoDS_Face& theFace)
@@ -161,7 +214,7 @@ Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_FaceSurface (const TopoD
         return nullptr;
     }
     double u1, u2, v1, v2;
-    BRepTools::UVBounds (theFace, u1, u2, v1, v2);
+    RhinoModelWG_BRepConverter_Range (theFace, aSurface, u1, u2, v1, v2);
     if (!(u2 > u1) || !(v2 > v1)) {
         return nullptr;
     }
@@ -308,6 +361,60 @@ RhinoBase_Point RhinoModelWG_BRepConverter_Point (const gp_Pnt& thePoint)
     return RhinoBase_Point { thePoint.X(), thePoint.Y(), thePoint.Z() };
 }
 
+//! A wire's edges head to tail in the face's parameters. The wire's own
+//! order when it chains; else each next edge is the one starting nearest
+//! to where the last ended. Following the edges by their shared vertices
+//! goes wrong where a seam meets other edges at one vertex (a closed
+//! surface whose seam is split by a handle joining it: the teacup).
+std::vector<TopoDS_Edge> RhinoModelWG_BRepConverter_Chain (const TopoDS_Wire& theWire, const TopoDS_Face& theFace, double theGap)
+{
+    struct Occurrence
+    {
+        TopoDS_Edge Edge;
+        gp_Pnt2d    Start, End;
+    };
+    std::vector<Occurrence> anAll;
+    for (TopoDS_Iterator anIt (theWire); anIt.More(); anIt.Next()) {
+        Occurrence o;
+        o.Edge = TopoDS::Edge (anIt.Value());
+        double f = 0., l = 0.;
+        const Handle (Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface (o.Edge, theFace, f, l);
+        if (!aPCurve.IsNull() && !Precision::IsInfinite (f) && !Precision::IsInfinite (l)) {
+            const bool isReversed = o.Edge.Orientation() == TopAbs_REVERSED;
+            o.Start = aPCurve->Value (isReversed ? l : f);
+            o.End   = aPCurve->Value (isReversed ? f : l);
+        }
+        anAll.push_back (o);
+    }
+    std::vector<TopoDS_Edge> anEdges;
+    bool                     isChained = true;
+    for (size_t i = 0; i < anAll.size(); ++i) {
+        anEdges.push_back (anAll[i].Edge);
+        isChained = isChained && anAll[i].End.Distance (anAll[(i + 1) % anAll.size()].Start) < theGap;
+    }
+    if (isChained || anAll.size() < 3) {
+        return anEdges;
+    }
+    anEdges.assign (1, anAll.front().Edge);
+    std::vector<bool> isUsed (anAll.size(), false);
+    isUsed[0]      = true;
+    gp_Pnt2d anEnd = anAll.front().End;
+    for (size_t k = 1; k < anAll.size(); ++k) {
+        size_t aBest = 0;
+        double aDist = RealLast();
+        for (size_t i = 1; i < anAll.size(); ++i) {
+            if (!isUsed[i] && anEnd.Distance (anAll[i].Start) < aDist) {
+                aBest = i;
+                aDist = anEnd.Distance (anAll[i].Start);
+            }
+        }
+        isUsed[aBest] = true;
+        anEdges.push_back (anAll[aBest].Edge);
+        anEnd = anAll[aBest].End;
+    }
+    return anEdges;
+}
+
 //! One trim while its B-rep is built.
 struct RhinoModelWG_BRepConverter_Trim
 {
@@ -451,23 +558,13 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
             aWires.push_back (TopoDS::Wire (anIt.Value()));
         }
     }
+    // Gaps of a tenth of a percent of the domain come in files of other
+    // systems (bearing.iges), within the kernel's tolerances; they are
+    // closed below.
+    const double aGap = 5e-3 * std::max (u2 - u1, v2 - v1);
     std::vector<std::vector<RhinoModelWG_BRepConverter_Trim>> aLoops;
     for (const TopoDS_Wire& aWire : aWires) {
-        std::vector<TopoDS_Edge> anEdges;
-        for (BRepTools_WireExplorer anExp (aWire, aForward); anExp.More(); anExp.Next()) {
-            anEdges.push_back (anExp.Current());
-        }
-        int aNbEdges = 0;
-        for (TopoDS_Iterator anIt (aWire); anIt.More(); anIt.Next()) {
-            ++aNbEdges;
-        }
-        if (static_cast<int> (anEdges.size()) != aNbEdges) {
-            // Not a chain the explorer can follow: the wire's own order.
-            anEdges.clear();
-            for (TopoDS_Iterator anIt (aWire); anIt.More(); anIt.Next()) {
-                anEdges.push_back (TopoDS::Edge (anIt.Value()));
-            }
-        }
+        const std::vector<TopoDS_Edge> anEdges = RhinoModelWG_BRepConverter_Chain (aWire, aForward, aGap);
         std::vector<RhinoModelWG_BRepConverter_Trim> aLoop;
         for (const TopoDS_Edge& anEdge : anEdges) {
             double f = 0., l = 0.;
@@ -529,10 +626,7 @@ bool RhinoModelWG_BRepConverter_Builder::AddFace (const TopoDS_Face& theFace)
     }
 
     // A loop that does not close in the surface's parameters (curves on
-    // the face that do not meet) would make the whole B-rep invalid. Gaps of
-    // a tenth of a percent of the domain come in files of other systems
-    // (bearing.iges), within the kernel's tolerances; they are closed below.
-    const double aGap = 5e-3 * std::max (u2 - u1, v2 - v1);
+    // the face that do not meet) would make the whole B-rep invalid.
     for (const std::vector<RhinoModelWG_BRepConverter_Trim>& aLoop : aLoops) {
         for (size_t i = 0; i < aLoop.size(); ++i) {
             if (aLoop[i].Curve->EndPoint().Distance (aLoop[(i + 1) % aLoop.size()].Curve->StartPoint()) >= aGap) {
@@ -682,6 +776,260 @@ std::shared_ptr<RhinoBase_Brep> RhinoModelWG_BRepConverter_Builder::Finish (cons
     return myBrep;
 }
 
+//! Whether two surfaces give the same points at the same parameters over
+//! the face's range.
+bool RhinoModelWG_BRepConverter_SameParameters (const TopoDS_Face& theFace, const TopoDS_Face& theOther)
+{
+    const Handle (Geom_Surface) a = BRep_Tool::Surface (theFace);
+    const Handle (Geom_Surface) b = BRep_Tool::Surface (theOther);
+    if (a.IsNull() || b.IsNull()) {
+        return false;
+    }
+    double u1, u2, v1, v2;
+    BRepTools::UVBounds (theFace, u1, u2, v1, v2);
+    if (!(u2 > u1) || !(v2 > v1) || Precision::IsInfinite (u1) || Precision::IsInfinite (u2) || Precision::IsInfinite (v1)
+        || Precision::IsInfinite (v2)) {
+        return false;
+    }
+    const int n = 4;
+    for (int i = 0; i <= n; ++i) {
+        for (int j = 0; j <= n; ++j) {
+            const double u = u1 + (u2 - u1) * i / n, v = v1 + (v2 - v1) * j / n;
+            const gp_Pnt p = a->Value (u, v);
+            if (p.Distance (b->Value (u, v)) > 1e-9 * std::max (1., p.XYZ().Modulus())) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+//! Whether the face runs over more than one period of its surface (a
+//! thread wound twice round a cylinder): a NURBS surface can cover it only
+//! unrolled, which the conversion does not do.
+bool RhinoModelWG_BRepConverter_IsWound (const TopoDS_Face& theFace)
+{
+    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace);
+    if (aSurface.IsNull() || (!aSurface->IsUPeriodic() && !aSurface->IsVPeriodic())) {
+        return false;
+    }
+    double u1, u2, v1, v2;
+    BRepTools::UVBounds (theFace, u1, u2, v1, v2);
+    return (aSurface->IsUPeriodic() && u2 - u1 > aSurface->UPeriod() * (1. + 1e-6))
+        || (aSurface->IsVPeriodic() && v2 - v1 > aSurface->VPeriod() * (1. + 1e-6));
+}
+
+//! The face's surface (unplaced) as a B-spline of the same parameters over
+//! the face's range, within a ten-millionth of the face's size.
+Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_Approximate (const TopoDS_Face& theFace)
+{
+    TopLoc_Location             aLocation;
+    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace, aLocation);
+    if (aSurface.IsNull()) {
+        return nullptr;
+    }
+    double u1, u2, v1, v2;
+    RhinoModelWG_BRepConverter_Range (theFace, aSurface, u1, u2, v1, v2, true);
+    Bnd_Box aBox;
+    BRepBndLib::Add (theFace, aBox, false);
+    if (aBox.IsVoid() || !(u2 > u1) || !(v2 > v1)) {
+        return nullptr;
+    }
+    const double                      aTolerance = std::max (1e-7 * std::sqrt (aBox.SquareExtent()), Precision::Confusion());
+    const Handle (GeomAdaptor_Surface) anAdaptor = new GeomAdaptor_Surface (aSurface, u1, u2, v1, v2);
+    GeomConvert_ApproxSurface          anApprox (anAdaptor, aTolerance, GeomAbs_C2, GeomAbs_C2, 9, 9, 1000, 0);
+    return anApprox.HasResult() && anApprox.MaxError() <= 10. * aTolerance ? anApprox.Surface() : nullptr;
+}
+
+//! A plane face's surface (unplaced) as a B-spline of its parameters over the
+//! range of its curves' control points: the conversion bounds it to the
+//! curves themselves, and the poles of an arc reaching the range's side
+//! would be moved inside (Bottom.brep's base gained 0.1 % of area). Null
+//! for other faces.
+Handle (Geom_BSplineSurface) RhinoModelWG_BRepConverter_Plane (const TopoDS_Face& theFace)
+{
+    TopLoc_Location           aLocation;
+    const Handle (Geom_Plane) aPlane = Handle (Geom_Plane)::DownCast (BRep_Tool::Surface (theFace, aLocation));
+    if (aPlane.IsNull()) {
+        return nullptr;
+    }
+    double u[2], v[2];
+    RhinoModelWG_BRepConverter_Range (theFace, aPlane, u[0], u[1], v[0], v[1]);
+    if (!(u[1] > u[0]) || !(v[1] > v[0]) || Precision::IsInfinite (u[0]) || Precision::IsInfinite (u[1])
+        || Precision::IsInfinite (v[0]) || Precision::IsInfinite (v[1])) {
+        return nullptr;
+    }
+    TColgp_Array2OfPnt      aPoles (1, 2, 1, 2);
+    TColStd_Array1OfReal    aUKnots (1, 2), aVKnots (1, 2);
+    TColStd_Array1OfInteger aMults (1, 2);
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            aPoles (i + 1, j + 1) = aPlane->Value (u[i], v[j]);
+        }
+        aUKnots (i + 1) = u[i];
+        aVKnots (i + 1) = v[i];
+        aMults (i + 1)  = 2;
+    }
+    return new Geom_BSplineSurface (aPoles, aUKnots, aVKnots, aMults, aMults, 1, 1);
+}
+
+//! The conversion to NURBS may rebuild a face's curves on its surface
+//! wrongly even where the surface keeps its parameters (B-splines,
+//! planes): on a surface closed without being periodic whose seam is split
+//! by other edges (the teacup's cup, where the handle joins the seam) both
+//! curves of one seam edge came out on the same side, and the face lost
+//! most of its area. Where the parameters are kept, the faces take their
+//! edges' curves back from the body as it was. A face wound more than once
+//! round its surface lost half of it (bottle.brep's thread): it gets its
+//! surface approximated in its own parameters, and its curves back too.
+//! How far the edge's curves on the face stray from its 3D curve: the
+//! largest distance of sample points of each on the surface from it.
+double RhinoModelWG_BRepConverter_Deviation (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
+{
+    double                      f = 0., l = 0.;
+    const Handle (Geom_Curve)   aCurve = BRep_Tool::Curve (theEdge, f, l);
+    const Handle (Geom_Surface) aSurface = BRep_Tool::Surface (theFace);
+    if (aCurve.IsNull() || aSurface.IsNull()) {
+        return 0.;
+    }
+    double aDeviation = 0.;
+    for (const TopoDS_Edge& anEdge : {theEdge, TopoDS::Edge (theEdge.Reversed())}) {
+        double                      a = 0., b = 0.;
+        const Handle (Geom2d_Curve) aPCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, a, b);
+        if (aPCurve.IsNull()) {
+            continue;
+        }
+        for (int i = 0; i <= 8; ++i) {
+            const gp_Pnt2d              uv = aPCurve->Value (a + (b - a) * i / 8.);
+            const gp_Pnt                p  = aSurface->Value (uv.X(), uv.Y());
+            GeomAPI_ProjectPointOnCurve aProjection (p, aCurve, f, l);
+            double                      d = std::min (p.Distance (aCurve->Value (f)), p.Distance (aCurve->Value (l)));
+            if (aProjection.NbPoints() > 0) {
+                d = std::min (d, aProjection.LowerDistance());
+            }
+            aDeviation = std::max (aDeviation, d);
+        }
+    }
+    return aDeviation;
+}
+
+void RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (const TopoDS_Shape& theBody, BRepBuilderAPI_NurbsConvert& theConverter)
+{
+    BRep_Builder               aBuilder;
+    // The conversion widened the tolerances of edges and vertices for the
+    // curves it made: those it lost are set anew from the original ones and
+    // the curves as they are now.
+    TopTools_DataMapOfShapeReal aTolerances;
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (theBody, TopAbs_FACE, aFaces);
+    // A face placed more than once shares its surface: it is decided and
+    // replaced once, its curves restored for each placement.
+    TopTools_DataMapOfShapeInteger aDecisions;
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        const TopoDS_Face aFace = TopoDS::Face (aFaces (i).Oriented (TopAbs_FORWARD));
+        const TopoDS_Shape& aModified = theConverter.ModifiedShape (aFace);
+        if (aModified.IsNull() || aModified.ShapeType() != TopAbs_FACE) {
+            continue;
+        }
+        const TopoDS_Face  aNew = TopoDS::Face (aModified.Oriented (TopAbs_FORWARD));
+        const TopoDS_Shape aKey = aNew.Located (TopLoc_Location());
+        if (!aDecisions.IsBound (aKey)) {
+            // 0 left as converted, 1 curves restored, 2 also the surface
+            // approximated.
+            Handle (Geom_BSplineSurface) aReplacement;
+            int                          aDecision = 1;
+            if (RhinoModelWG_BRepConverter_SameParameters (aFace, aNew)) {
+                aReplacement = RhinoModelWG_BRepConverter_Plane (aFace);
+            } else if (RhinoModelWG_BRepConverter_IsWound (aFace)) {
+                aReplacement = RhinoModelWG_BRepConverter_Approximate (aFace);
+                aDecision    = aReplacement.IsNull() ? 0 : 2;
+            } else {
+                aDecision = 0;
+            }
+            if (!aReplacement.IsNull()) {
+                TopLoc_Location aLocation;
+                BRep_Tool::Surface (aFace, aLocation);
+                aBuilder.UpdateFace (aNew, aReplacement, aLocation, BRep_Tool::Tolerance (aNew));
+            }
+            aDecisions.Bind (aKey, aDecision);
+        }
+        if (aDecisions (aKey) == 0) {
+            continue;
+        }
+        const bool isApproximated = aDecisions (aKey) == 2;
+        TopTools_IndexedMapOfShape        anEdges;
+        std::vector<TopoDS_Edge>          anOuts;
+        std::vector<Handle (Geom2d_Curve)> aCurves[2];
+        std::vector<double>               aRanges[2];
+        TopExp::MapShapes (aFace, TopAbs_EDGE, anEdges);
+        for (int k = 1; k <= anEdges.Extent(); ++k) {
+            const TopoDS_Edge   anEdge = TopoDS::Edge (anEdges (k).Oriented (TopAbs_FORWARD));
+            const TopoDS_Shape& aNewEdge = theConverter.ModifiedShape (anEdge);
+            if (aNewEdge.IsNull() || aNewEdge.ShapeType() != TopAbs_EDGE) {
+                break;
+            }
+            double f = 0., l = 0., f2 = 0., l2 = 0.;
+            const Handle (Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface (anEdge, aFace, f, l);
+            Handle (Geom2d_Curve)       aReversed;
+            if (BRep_Tool::IsClosed (anEdge, aFace)) {
+                aReversed = BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdge.Reversed()), aFace, f2, l2);
+                if (aReversed.IsNull()) {
+                    break;
+                }
+            }
+            if (aCurve.IsNull()) {
+                break;
+            }
+            anOuts.push_back (TopoDS::Edge (aNewEdge.Oriented (TopAbs_FORWARD)));
+            aCurves[0].push_back (aCurve);
+            aCurves[1].push_back (aReversed);
+            aRanges[0].push_back (f);
+            aRanges[1].push_back (l);
+        }
+        if (anOuts.size() != static_cast<size_t> (anEdges.Extent())) {
+            continue;
+        }
+        for (size_t k = 0; k < anOuts.size(); ++k) {
+            const double aTolerance = BRep_Tool::Tolerance (anOuts[k]);
+            if (aCurves[1][k].IsNull()) {
+                aBuilder.UpdateEdge (anOuts[k], aCurves[0][k], aNew, aTolerance);
+            } else {
+                aBuilder.UpdateEdge (anOuts[k], aCurves[0][k], aCurves[1][k], aNew, aTolerance);
+            }
+            aBuilder.Range (anOuts[k], aNew, aRanges[0][k], aRanges[1][k]);
+            // Only where the conversion widened the tolerance for its own
+            // curves (measuring costs more than the rest of a box).
+            const TopoDS_Edge anEdge = TopoDS::Edge (anEdges (static_cast<int> (k) + 1));
+            if (!(aTolerance > BRep_Tool::Tolerance (anEdge)) && !isApproximated) {
+                continue;
+            }
+            double aDeviation = std::max (BRep_Tool::Tolerance (anEdge), RhinoModelWG_BRepConverter_Deviation (anOuts[k], aNew));
+            if (aTolerances.IsBound (anOuts[k])) {
+                aDeviation = std::max (aDeviation, aTolerances (anOuts[k]));
+            }
+            aTolerances.Bind (anOuts[k], aDeviation);
+            for (TopoDS_Iterator aVertices (anEdge); aVertices.More(); aVertices.Next()) {
+                const TopoDS_Shape& aVertex = theConverter.ModifiedShape (aVertices.Value());
+                if (aVertex.IsNull() || aVertex.ShapeType() != TopAbs_VERTEX) {
+                    continue;
+                }
+                double aTolerance = std::max (aDeviation, BRep_Tool::Tolerance (TopoDS::Vertex (aVertices.Value())));
+                if (aTolerances.IsBound (aVertex)) {
+                    aTolerance = std::max (aTolerance, aTolerances (aVertex));
+                }
+                aTolerances.Bind (aVertex, aTolerance);
+            }
+        }
+    }
+    for (TopTools_DataMapOfShapeReal::Iterator anIt (aTolerances); anIt.More(); anIt.Next()) {
+        if (anIt.Key().ShapeType() == TopAbs_EDGE) {
+            Handle (BRep_TEdge)::DownCast (anIt.Key().TShape())->Tolerance (anIt.Value());
+        } else {
+            Handle (BRep_TVertex)::DownCast (anIt.Key().TShape())->Tolerance (anIt.Value());
+        }
+    }
+}
+
 } // namespace
 
 RhinoModelWG_BRepConverter::RhinoModelWG_BRepConverter (const gp_Trsf& thePlacement, double theUnitCoef, bool theRenderMeshes)
@@ -705,6 +1053,7 @@ bool RhinoModelWG_BRepConverter::Convert (const TopoDS_Shape& theBody, std::vect
             return false;
         }
         aConverted = aConverter.Shape();
+        RhinoModelWG_BRepConverter_KeepCurvesOnSurfaces (theBody, aConverter);
         if (myRenderMeshes) {
             TopTools_IndexedMapOfShape aFaces;
             TopExp::MapShapes (theBody, TopAbs_FACE, aFaces);

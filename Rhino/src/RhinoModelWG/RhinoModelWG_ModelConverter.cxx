@@ -20,9 +20,12 @@
 #include <ModelData_PolyLineSet.hxx>
 #include <ModelData_PolyPointSet.hxx>
 #include <ModelData_PolyShapeList.hxx>
+#include <ModelData_RepresentationTouchVisitor.hxx>
+#include <ModelData_RepresentationVisitorApplier.hxx>
 #include <ModelG_WriterHelper.hxx>
 
 #include <gp_Pnt.hxx>
+#include <tbb/parallel_for.h>
 #include <gp_Vec.hxx>
 
 #include <algorithm>
@@ -228,7 +231,15 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         aResult->layers.push_back (aRecord);
     }
 
-    ModelG_WriterHelper::MeshAndLoad (theModel, myParameters, theFilter, theStatus);
+    if (myParameters.WritePolyRepresentation()) {
+        ModelG_WriterHelper::MeshAndLoad (theModel, myParameters, theFilter, theStatus);
+    } else {
+        // B-reps alone need no triangulation (the teacup's made up half of
+        // the conversion): the representations are only loaded.
+        ModelData_RepresentationTouchVisitor aTouch;
+        ModelData_RepresentationVisitorApplier::Apply (theModel, theFilter, aTouch, myParameters.Impl()->myRepresentationSelector,
+                                                       myParameters.Impl()->myConcurrency, theStatus);
+    }
 
     ModelG_WriterHelper::PlacedPartList aParts;
     ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts);
@@ -447,15 +458,67 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         }
     };
 
+    // The geometry of each placed part, and of each block's part once, is
+    // converted first, the parts independently (in parallel when allowed);
+    // the records are then put in the parts' order.
+    struct Geometry
+    {
+        const ModelData_Part* Part = nullptr;
+        gp_Trsf               Trsf;
+        ObjectList            Objects;
+        ModelData_Appearance  Appearance;
+    };
+    std::vector<Geometry>         aGeometries;
+    std::vector<size_t>           aGeometryIndex (aParts.size());
+    std::map<const void*, size_t> aBlockGeometries;
+    for (size_t i = 0; i < aParts.size(); ++i) {
+        const ModelData_Part& aPart = aParts[i].first.first;
+        if (hasBlocks && anOccurrences[aPart.Impl()] > 1) {
+            const auto aFound = aBlockGeometries.emplace (aPart.Impl(), aGeometries.size());
+            aGeometryIndex[i] = aFound.first->second;
+            if (!aFound.second) {
+                continue;
+            }
+        } else {
+            aGeometryIndex[i] = aGeometries.size();
+        }
+        Geometry aGeometry;
+        aGeometry.Part = &aPart;
+        if (!(hasBlocks && anOccurrences[aPart.Impl()] > 1)) {
+            aGeometry.Trsf = aParts[i].second.first;
+        }
+        aGeometries.push_back (aGeometry);
+    }
     Base_ProgressScope aScope (theStatus, -1.f);
-    aScope.SetRange (0.f, static_cast<float> (std::max<size_t> (aParts.size(), 1)));
-    for (const ModelG_WriterHelper::PlacedPart& anOccurrence : aParts) {
+    aScope.SetRange (0.f, static_cast<float> (std::max<size_t> (aParts.size() + aGeometries.size(), 1)));
+    {
+        Base_ProgressScope aConversion (aScope, static_cast<float> (aGeometries.size()));
+        aConversion.SetRange (0.f, static_cast<float> (std::max<size_t> (aGeometries.size(), 1)));
+        auto aConvert = [&] (size_t theIndex) {
+            if (theStatus.WasCanceled()) {
+                return;
+            }
+            const Base_ProgressScope aStep (aConversion, 1.f);
+            Geometry&                g = aGeometries[theIndex];
+            g.Objects                  = aGeometryOf (*g.Part, g.Trsf, g.Appearance);
+        };
+        if (myParameters.Impl()->myConcurrency && aGeometries.size() > 1) {
+            tbb::parallel_for (size_t (0), aGeometries.size(), aConvert);
+        } else {
+            for (size_t i = 0; i < aGeometries.size(); ++i) {
+                aConvert (i);
+            }
+        }
+    }
+    for (size_t i = 0; i < aParts.size(); ++i) {
+        const ModelG_WriterHelper::PlacedPart& anOccurrence = aParts[i];
         if (theStatus.WasCanceled()) {
             return nullptr;
         }
         const Base_ProgressScope aStep (aScope, 1.f);
         const ModelData_Part&    aPart = anOccurrence.first.first;
         const gp_Trsf&           aTrsf = anOccurrence.second.first;
+        Geometry&                aGeometry = aGeometries[aGeometryIndex[i]];
 
         RhinoBase_Attributes anAttributes;
         anAttributes.name = aPart.Name().ToUTF8().Data();
@@ -470,8 +533,8 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
         if (hasBlocks && anOccurrences[aPart.Impl()] > 1) {
             auto aDefinition = aDefinitions.find (aPart.Impl());
             if (aDefinition == aDefinitions.end()) {
-                ModelData_Appearance anOwn;
-                const ObjectList     aMembers = aGeometryOf (aPart, gp_Trsf(), anOwn);
+                const ModelData_Appearance& anOwn    = aGeometry.Appearance;
+                const ObjectList&           aMembers = aGeometry.Objects;
                 RhinoBase_Definition aRecord;
                 aRecord.id   = MakeId (4, aResult->definitions.size());
                 aRecord.name = anAttributes.name.empty() ? "Block " + std::to_string (aResult->definitions.size() + 1)
@@ -498,7 +561,8 @@ std::shared_ptr<RhinoBase_Model> RhinoModelWG_ModelConverter::Convert (const Mod
             }
             anAppearance = anOccurrence.second.second;
         } else {
-            const ObjectList anObjects = aGeometryOf (aPart, aTrsf, anAppearance);
+            const ObjectList& anObjects = aGeometry.Objects;
+            anAppearance                = aGeometry.Appearance;
             if (!anOccurrence.second.second.IsNull()) {
                 anAppearance = anOccurrence.second.second;
             }

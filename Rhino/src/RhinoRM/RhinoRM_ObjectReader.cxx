@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -32,11 +34,6 @@ bool RhinoRM_IsFamilyB (const RhinoBase_Uuid& theId, uint8_t theLow)
            && theId.Data4 == THE_BASE.Data4;
 }
 
-bool RhinoRM_Is (const RhinoBase_Uuid& theId, const char* theText)
-{
-    return theId == RhinoBase_Uuid::FromString (theText);
-}
-
 //! The i32 dimension of a curve: 2 or 3.
 int RhinoRM_Dimension (int theValue)
 {
@@ -54,50 +51,36 @@ RhinoRM_ObjectReader::RhinoRM_ObjectReader (RhinoBase_Archive& theArchive, uint3
 
 RhinoRM_ObjectReader::ClassKind RhinoRM_ObjectReader::KindOf (const RhinoBase_Uuid& theId)
 {
-    if (RhinoRM_IsFamilyA (theId, 0xDD) || RhinoRM_Is (theId, "5EAF1119-0B51-11D4-BFFE-0010830122F0")) {
-        return NurbsCurve;
+    // Asked once per class record: the ids are parsed once.
+    static const std::pair<uint8_t, ClassKind> THE_FAMILY_A[] = {{0xDD, NurbsCurve}, {0xDE, NurbsSurface}, {0xDF, PlaneSurface},
+                                                                 {0xE0, PolyCurve},  {0xDB, LineCurve},    {0xE4, Mesh},
+                                                                 {0xE6, PolylineCurve}};
+    static const std::vector<std::pair<RhinoBase_Uuid, ClassKind>> THE_OTHERS = [] {
+        const std::pair<const char*, ClassKind> aTexts[] = {
+            {"5EAF1119-0B51-11D4-BFFE-0010830122F0", NurbsCurve}, {"4760C817-0BE3-11D4-BFFE-0010830122F0", NurbsSurface},
+            {"F06FC243-A32A-4608-9DD8-A7D2C4CE2A36", Brep},       {"CF33BE2A-09B4-11D4-BFFB-0010830122F0", ArcCurve},
+            {"C3101A1D-F157-11D3-BFE7-0010830122F0", Point},      {"2488F347-F8FA-11D3-BFEC-0010830122F0", PointCloud},
+            {"A16220D3-163B-11D4-8000-0010830122F0", RevSurface}, {"0A8401B6-4D34-4B99-8615-1B4E723DC4E5", RevSurface},
+            {"C4CD5359-446D-4690-9FF5-29059732472B", SumSurface}, {"665F6331-2A66-4CCE-81D0-B5EEBD9B5417", SumSurface},
+            {"36F53175-72B8-4D47-BF1F-B4E6FC24F4B9", Extrusion},  {"F9CFB638-B9D4-4340-87E3-C56E7865D96A", InstanceRef}};
+        std::vector<std::pair<RhinoBase_Uuid, ClassKind>> anIds;
+        for (const auto& aText : aTexts) {
+            anIds.emplace_back (RhinoBase_Uuid::FromString (aText.first), aText.second);
+        }
+        return anIds;
+    }();
+    for (const auto& aFamily : THE_FAMILY_A) {
+        if (RhinoRM_IsFamilyA (theId, aFamily.first)) {
+            return aFamily.second;
+        }
     }
-    if (RhinoRM_IsFamilyA (theId, 0xDE) || RhinoRM_Is (theId, "4760C817-0BE3-11D4-BFFE-0010830122F0")) {
-        return NurbsSurface;
-    }
-    if (RhinoRM_IsFamilyA (theId, 0xDF)) {
-        return PlaneSurface;
-    }
-    if (RhinoRM_IsFamilyA (theId, 0xE0)) {
-        return PolyCurve;
-    }
-    if (RhinoRM_IsFamilyA (theId, 0xDB)) {
-        return LineCurve;
-    }
-    if (RhinoRM_IsFamilyA (theId, 0xE4)) {
-        return Mesh;
-    }
-    if (RhinoRM_IsFamilyA (theId, 0xE6)) {
-        return PolylineCurve;
-    }
-    if (RhinoRM_IsFamilyB (theId, 0xC5) || RhinoRM_Is (theId, "F06FC243-A32A-4608-9DD8-A7D2C4CE2A36")) {
+    if (RhinoRM_IsFamilyB (theId, 0xC5)) {
         return Brep;
     }
-    if (RhinoRM_Is (theId, "CF33BE2A-09B4-11D4-BFFB-0010830122F0")) {
-        return ArcCurve;
-    }
-    if (RhinoRM_Is (theId, "C3101A1D-F157-11D3-BFE7-0010830122F0")) {
-        return Point;
-    }
-    if (RhinoRM_Is (theId, "2488F347-F8FA-11D3-BFEC-0010830122F0")) {
-        return PointCloud;
-    }
-    if (RhinoRM_Is (theId, "A16220D3-163B-11D4-8000-0010830122F0") || RhinoRM_Is (theId, "0A8401B6-4D34-4B99-8615-1B4E723DC4E5")) {
-        return RevSurface;
-    }
-    if (RhinoRM_Is (theId, "C4CD5359-446D-4690-9FF5-29059732472B") || RhinoRM_Is (theId, "665F6331-2A66-4CCE-81D0-B5EEBD9B5417")) {
-        return SumSurface;
-    }
-    if (RhinoRM_Is (theId, "36F53175-72B8-4D47-BF1F-B4E6FC24F4B9")) {
-        return Extrusion;
-    }
-    if (RhinoRM_Is (theId, "F9CFB638-B9D4-4340-87E3-C56E7865D96A")) {
-        return InstanceRef;
+    for (const auto& anId : THE_OTHERS) {
+        if (theId == anId.first) {
+            return anId.second;
+        }
     }
     return Unknown;
 }
@@ -208,7 +191,7 @@ bool RhinoRM_ObjectReader::ReadObject (RhinoBase_Object& theObject, std::string&
             theObject.extrusion = ReadExtrusion();
             isRead              = theObject.extrusion != nullptr;
             if (!isRead) {
-                theSkipped = "extrusion with mitred ends or without profile";
+                theSkipped = "extrusion without profile";
             }
             break;
         case InstanceRef:
@@ -731,9 +714,7 @@ std::shared_ptr<RhinoBase_Extrusion> RhinoRM_ObjectReader::ReadExtrusion()
     }
     myArchive.SkipToLimit();
     myArchive.EndChunk();
-    // Mitred ends are not swept: such an extrusion is skipped rather than
-    // read with square ends.
-    return x->profile && !x->hasMitre[0] && !x->hasMitre[1] ? x : nullptr;
+    return x->profile ? x : nullptr;
 }
 
 } // namespace internal

@@ -1,6 +1,10 @@
 #include <RhinoWM_Archive.hxx>
 
+#include <tbb/parallel_for.h>
 #include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
 
 #include <cstdio>
 #include <cstring>
@@ -12,6 +16,108 @@ namespace internal {
 namespace {
 
 const uint32_t RhinoWM_Archive_AnonCode = 0x40008000u;
+
+//! Buffers above this are deflated block by block.
+const size_t RhinoWM_Archive_Block = size_t (1) << 20;
+
+//! Runs theJob (i) for i below theCount, at once when theIsParallel.
+template <class Job>
+void RhinoWM_Archive_ForEach (size_t theCount, bool theIsParallel, const Job& theJob)
+{
+    if (theIsParallel && theCount > 1) {
+        tbb::parallel_for (size_t (0), theCount, theJob);
+    } else {
+        for (size_t i = 0; i < theCount; ++i) {
+            theJob (i);
+        }
+    }
+}
+
+//! The crc32 of the bytes, in blocks joined together.
+uint32_t RhinoWM_Archive_Crc (const uint8_t* theData, size_t theSize, bool theIsParallel)
+{
+    const size_t          aCount = (theSize + RhinoWM_Archive_Block - 1) / RhinoWM_Archive_Block;
+    std::vector<uLong>    aCrcs (aCount);
+    RhinoWM_Archive_ForEach (aCount, theIsParallel, [&] (size_t i) {
+        const size_t aBegin = i * RhinoWM_Archive_Block;
+        aCrcs[i] = crc32 (crc32 (0L, Z_NULL, 0), theData + aBegin, static_cast<uInt> (std::min (RhinoWM_Archive_Block, theSize - aBegin)));
+    });
+    uLong aCrc = crc32 (0L, Z_NULL, 0);
+    for (size_t i = 0; i < aCount; ++i) {
+        aCrc = crc32_combine (aCrc, aCrcs[i], static_cast<z_off_t> (std::min (RhinoWM_Archive_Block, theSize - i * RhinoWM_Archive_Block)));
+    }
+    return static_cast<uint32_t> (aCrc);
+}
+
+//! One zlib stream of the bytes at the default level. A large buffer is
+//! deflated in blocks of a megabyte, each primed with the 32 kB before it
+//! (as a single pass would see them, so the size stays within a hair of a
+//! single pass) and ended on a byte boundary, so that the blocks can be
+//! deflated at once and joined: the same bytes however many threads run.
+std::vector<uint8_t> RhinoWM_Archive_Deflate (const uint8_t* theData, size_t theSize, bool theIsParallel)
+{
+    if (theSize <= RhinoWM_Archive_Block) {
+        uLongf               aLength = compressBound (static_cast<uLong> (theSize));
+        std::vector<uint8_t> aDeflated (aLength);
+        if (compress2 (aDeflated.data(), &aLength, theData, static_cast<uLong> (theSize), Z_DEFAULT_COMPRESSION) != Z_OK) {
+            throw std::runtime_error ("3dm writer: zlib failed to deflate a buffer");
+        }
+        aDeflated.resize (aLength);
+        return aDeflated;
+    }
+    const size_t                      aCount = (theSize + RhinoWM_Archive_Block - 1) / RhinoWM_Archive_Block;
+    std::vector<std::vector<uint8_t>> aBlocks (aCount);
+    std::vector<uLong>                anAdlers (aCount);
+    std::atomic<bool>                 isDone (true);
+    RhinoWM_Archive_ForEach (aCount, theIsParallel, [&] (size_t i) {
+        const size_t aBegin  = i * RhinoWM_Archive_Block;
+        const size_t aLength = std::min (RhinoWM_Archive_Block, theSize - aBegin);
+        const bool   isLast  = i + 1 == aCount;
+        anAdlers[i]          = adler32 (adler32 (0L, Z_NULL, 0), theData + aBegin, static_cast<uInt> (aLength));
+        z_stream aStream;
+        std::memset (&aStream, 0, sizeof (aStream));
+        if (deflateInit2 (&aStream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+            isDone = false;
+            return;
+        }
+        const size_t aPrimed = std::min<size_t> (aBegin, 32768);
+        bool         isOk    = aPrimed == 0
+                    || deflateSetDictionary (&aStream, theData + aBegin - aPrimed, static_cast<uInt> (aPrimed)) == Z_OK;
+        std::vector<uint8_t>& anOut = aBlocks[i];
+        anOut.resize (deflateBound (&aStream, static_cast<uLong> (aLength)) + 64);
+        aStream.next_in   = const_cast<Bytef*> (theData + aBegin);
+        aStream.avail_in  = static_cast<uInt> (aLength);
+        aStream.next_out  = anOut.data();
+        aStream.avail_out = static_cast<uInt> (anOut.size());
+        if (isOk) {
+            const int aResult = deflate (&aStream, isLast ? Z_FINISH : Z_SYNC_FLUSH);
+            isOk = (isLast ? aResult == Z_STREAM_END : aResult == Z_OK) && aStream.avail_in == 0 && aStream.avail_out > 0;
+        }
+        anOut.resize (aStream.total_out);
+        deflateEnd (&aStream);
+        if (!isOk) {
+            isDone = false;
+        }
+    });
+    if (!isDone) {
+        throw std::runtime_error ("3dm writer: zlib failed to deflate a buffer");
+    }
+    // The zlib header of the default level, the blocks, the Adler-32 of the
+    // whole, most significant byte first.
+    std::vector<uint8_t> aDeflated {0x78, 0x9C};
+    uLong                anAdler = anAdlers.front();
+    for (size_t i = 0; i < aCount; ++i) {
+        aDeflated.insert (aDeflated.end(), aBlocks[i].begin(), aBlocks[i].end());
+        if (i > 0) {
+            anAdler = adler32_combine (anAdler, anAdlers[i],
+                                       static_cast<z_off_t> (std::min (RhinoWM_Archive_Block, theSize - i * RhinoWM_Archive_Block)));
+        }
+    }
+    for (int k = 3; k >= 0; --k) {
+        aDeflated.push_back (static_cast<uint8_t> ((anAdler >> (8 * k)) & 0xFF));
+    }
+    return aDeflated;
+}
 
 } // namespace
 
@@ -224,20 +330,16 @@ void RhinoWM_Archive::CompressedBuffer (const uint8_t* theData, size_t theSize)
     if (theSize == 0) {
         return;
     }
-    U32 (static_cast<uint32_t> (crc32 (crc32 (0L, Z_NULL, 0), theData, static_cast<uInt> (theSize))));
+    U32 (RhinoWM_Archive_Crc (theData, theSize, myIsParallel));
     if (theSize <= 128) {
         U8 (0);
         Bytes (theData, theSize);
         return;
     }
     U8 (1);
-    uLongf               aLength = compressBound (static_cast<uLong> (theSize));
-    std::vector<uint8_t> aDeflated (aLength);
-    if (compress2 (aDeflated.data(), &aLength, theData, static_cast<uLong> (theSize), Z_DEFAULT_COMPRESSION) != Z_OK) {
-        throw std::runtime_error ("3dm writer: zlib failed to deflate a buffer");
-    }
+    const std::vector<uint8_t> aDeflated = RhinoWM_Archive_Deflate (theData, theSize, myIsParallel);
     BeginChunk (RhinoWM_Archive_AnonCode);
-    Bytes (aDeflated.data(), aLength);
+    Bytes (aDeflated.data(), aDeflated.size());
     EndChunk();
 }
 

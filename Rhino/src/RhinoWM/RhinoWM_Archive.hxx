@@ -54,7 +54,11 @@ public:
 
     //! A compressed buffer: u32 size, then (when not empty) crc, mode and
     //! the bytes, deflated in an ANON chunk when there are more than 128.
+    //! The bytes are the same whether deflated in parallel or not.
     void CompressedBuffer (const uint8_t* theData, size_t theSize);
+
+    //! Whether large buffers are deflated on several threads.
+    void SetParallel (bool theIsParallel) { myIsParallel = theIsParallel; }
 
     size_t Size() const { return myBytes.size(); }
     //! The bytes written; the chunks must all be closed.
@@ -70,6 +74,7 @@ private:
     };
 
     int                  myVersion;
+    bool                 myIsParallel = false;
     std::vector<uint8_t> myBytes;
     std::vector<Open>    myStack;
 };

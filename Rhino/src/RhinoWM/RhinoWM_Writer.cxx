@@ -86,8 +86,8 @@ const double RhinoWM_Writer_Unset = -1.23432101234321e+308;
 
 } // namespace
 
-RhinoWM_Writer::RhinoWM_Writer (int theVersion, uint32_t theUnit, double theMetresPerUnit)
-    : myVersion (theVersion), myUnit (theUnit), myMetresPerUnit (theMetresPerUnit)
+RhinoWM_Writer::RhinoWM_Writer (int theVersion, uint32_t theUnit, double theMetresPerUnit, bool theIsParallel)
+    : myVersion (theVersion), myUnit (theUnit), myMetresPerUnit (theMetresPerUnit), myIsParallel (theIsParallel)
 {}
 
 RhinoWM_Writer::~RhinoWM_Writer()
@@ -742,6 +742,7 @@ void RhinoWM_Writer::WriteObject (const RhinoBase_Object& theObject)
 std::vector<uint8_t> RhinoWM_Writer::Write (const RhinoBase_Model& theModel, const Base_ProgressStatus& theStatus)
 {
     myArchive.reset (new RhinoWM_Archive (HeaderVersion (myVersion)));
+    myArchive->SetParallel (myIsParallel);
     const int v = myVersion;
     myArchive->BeginChunk (0x00000001u);
     myArchive->Bytes (reinterpret_cast<const uint8_t*> (RhinoWM_Writer_Comment), std::strlen (RhinoWM_Writer_Comment));

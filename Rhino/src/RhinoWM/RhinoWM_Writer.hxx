@@ -23,7 +23,9 @@ class VELTO_EXPORT RhinoWM_Writer
 public:
     //! theVersion is the file version 2 to 8; theUnit the stored unit
     //! system and theMetresPerUnit its length.
-    RhinoWM_Writer (int theVersion, uint32_t theUnit, double theMetresPerUnit);
+    //! With theIsParallel large buffers are deflated on several threads
+    //! (the same bytes).
+    RhinoWM_Writer (int theVersion, uint32_t theUnit, double theMetresPerUnit, bool theIsParallel = false);
     ~RhinoWM_Writer();
 
     //! The file's bytes; empty when cancelled through theStatus.
@@ -60,6 +62,7 @@ private:
     int                              myVersion;
     uint32_t                         myUnit;
     double                           myMetresPerUnit;
+    bool                             myIsParallel;
 };
 
 } // namespace internal

@@ -8,6 +8,9 @@
 #include <ModelData_Color.hxx>
 #include <ModelData_Material.hxx>
 #include <ModelData_ShapeConverter.hxx>
+#include <RhinoModelG_MitredSweep.hxx>
+
+#include <BRepBuilderAPI_MakePolygon.hxx>
 
 #include <BRepBndLib.hxx>
 #include <BRep_Tool.hxx>
@@ -20,6 +23,8 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Pnt.hxx>
 
 #include <cmath>
@@ -189,7 +194,10 @@ TEST (Rhino_ReaderTest, FilesRhino3dmWritesInEveryVersion)
     const double aPi = 3.14159265358979323846;
     // Closed-form volumes in the file's units.
     const std::map<std::string, double> aVolumes = {
-        {"box", 6.}, {"sphere", 4. / 3. * aPi * 8.}, {"cylinder", aPi * 2.25 * 4.}, {"extrusion", aPi * 5.}, {"member", 1.}};
+        {"box", 6.}, {"sphere", 4. / 3. * aPi * 8.}, {"cylinder", aPi * 2.25 * 4.}, {"extrusion", aPi * 5.}, {"member", 1.},
+        // The mitred plate: its area times its length at the centroid
+        // (3 + 0.1 at the end plane, 0.3 before the start: 3.2).
+        {"mitred", (8. - aPi / 4.) * 3.2}, {"mitred brep", (8. - aPi / 4.) * 3.2}};
     for (size_t i = 0; i < f.Paths.size(); ++i) {
         SCOPED_TRACE (f.Paths[i]);
         const RhinoOracle::File& o      = anOracle[i];
@@ -200,15 +208,16 @@ TEST (Rhino_ReaderTest, FilesRhino3dmWritesInEveryVersion)
         ASSERT_TRUE (s.IsRead && s.IsTransferred) << aLog.All();
         EXPECT_EQ (s.Layers, o.LayerNames);
 
-        std::map<std::string, int> aNames;
+        std::map<std::string, int>     aNames;
+        std::map<std::string, Bnd_Box> aBoxes;
         for (const PartSummary& aPart : s.Parts) {
             ++aNames[aPart.Name];
+            BRepBndLib::AddOptimal (aPart.Shape, aBoxes[aPart.Name], false, false);
             SCOPED_TRACE (aPart.Name);
             const auto aVolume = aVolumes.find (aPart.Name);
-            // Extrusion objects (version 5 on; before, B-reps) come out with
-            // a wrong volume: left open.
-            const bool isExtrusionObject = aPart.Name == "extrusion" && o.ArchiveVersion >= 50;
-            if (aVolume != aVolumes.end() && !isExtrusionObject) {
+            // The extrusion is an extrusion object from version 5, a B-rep
+            // before.
+            if (aVolume != aVolumes.end()) {
                 const VeltoTest::ShapeMeasures m = VeltoTest::Measure (aPart.Shape, 1e-9);
                 EXPECT_TRUE (m.IsValid);
                 EXPECT_EQ (m.Solids, 1);
@@ -249,9 +258,20 @@ TEST (Rhino_ReaderTest, FilesRhino3dmWritesInEveryVersion)
             aPointCount += aPart.Name == "cloud" || aPart.Name == "point" ? static_cast<size_t> (aPart.Points) : 0u;
         }
         EXPECT_EQ (aPointCount, 4u);
-        for (const char* aName : {"box", "sphere", "cylinder", "extrusion", "nurbs", "line", "arc", "point"}) {
+        for (const char* aName : {"box", "sphere", "cylinder", "extrusion", "mitred", "mitred brep", "nurbs", "line", "arc", "point"}) {
             EXPECT_EQ (aNames[aName], 1) << aName;
         }
+        // The mitred extrusion where rhino3dm's own B-rep of it is (its
+        // extent along the path comes from both end planes).
+        const Bnd_Box& aMitred = aBoxes["mitred"];
+        const Bnd_Box& aBRep   = aBoxes["mitred brep"];
+        ASSERT_FALSE (aMitred.IsVoid() || aBRep.IsVoid());
+        for (int k = 0; k < 2; ++k) {
+            const gp_Pnt a = k == 0 ? aMitred.CornerMin() : aMitred.CornerMax();
+            const gp_Pnt b = k == 0 ? aBRep.CornerMin() : aBRep.CornerMax();
+            EXPECT_LT (a.Distance (b), 1e-6 * aScale) << k;
+        }
+        EXPECT_NEAR (aBRep.CornerMin().Z(), -0.8 * aScale, 1e-6 * aScale);
         EXPECT_EQ (aNames["hidden"], 0);
         // Blocks from version 3: both references of the one definition.
         // Version 2 has no definitions: its references are told and skipped.
@@ -657,6 +677,45 @@ TEST (Rhino_ReaderTest, NestedPolyCurveIsOneWire)
     const Summary s = RhinoTest::Read (Write ("nested.3dm", Header() + ObjectTable (CurveRecord (NestedPolyCurve (3)))));
     ASSERT_EQ (s.Parts.size(), 1u);
     EXPECT_EQ (Count (s.Parts[0].Shape, TopAbs_EDGE), 1);
+}
+
+TEST (Rhino_ReaderTest, MitredEndsCutTheSweep)
+{
+    // A 2 x 2 square swept 1 along z from the origin; the end planes'
+    // normals in world coordinates.
+    struct Case
+    {
+        gp_Dir Start, End;
+        double Volume; //!< 0: refused
+        const char* Warning;
+    };
+    const Case aCases[] = {
+        // Start plane z = -0.1 x: 1.1 long at the centroid.
+        {gp_Dir (0.1, 0., 1.), gp_Dir (0., 0., 1.), 4.4, nullptr},
+        // Mitres both ways: 1 - 0.2 + 0.3 at the centroid (1, 1).
+        {gp_Dir (0., 0.2, -1.), gp_Dir (-0.3, 0., 1.), 4. * 1.1, nullptr},
+        // z = x at the start, z = 1 - x at the end: they cross at x = 0.5.
+        {gp_Dir (-1., 0., 1.), gp_Dir (1., 0., 1.), 0., "end planes meet over its profile"},
+        {gp_Dir (1., 0., 0.), gp_Dir (0., 0., 1.), 0., "end plane runs along its path"},
+    };
+    const TopoDS_Wire aSquare =
+        BRepBuilderAPI_MakePolygon (gp_Pnt (0., 0., 0.), gp_Pnt (2., 0., 0.), gp_Pnt (2., 2., 0.), gp_Pnt (0., 2., 0.), Standard_True);
+    for (const Case& c : aCases) {
+        SCOPED_TRACE (c.Volume);
+        VeltoTest::LogCapture aLog;
+        const gp_Dir          aNormals[2] = {c.Start, c.End};
+        const TopoDS_Shape    aShape = velto::internal::RhinoModelG_MitredSweep::Build ({aSquare}, gp_Ax3(), 1., aNormals, true);
+        if (c.Warning) {
+            EXPECT_TRUE (aShape.IsNull());
+            EXPECT_EQ (aLog.Count (c.Warning), 1u) << aLog.All();
+            continue;
+        }
+        const VeltoTest::ShapeMeasures m = VeltoTest::Measure (aShape, 1e-9);
+        EXPECT_TRUE (m.IsValid);
+        EXPECT_EQ (m.Solids, 1);
+        EXPECT_NEAR (m.Volume, c.Volume, 1e-9 * c.Volume);
+        EXPECT_EQ (Count (aShape, TopAbs_FACE), 6);
+    }
 }
 
 TEST (Rhino_ReaderTest, DumpModeLogsChunkLevels)

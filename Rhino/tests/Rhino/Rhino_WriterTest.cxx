@@ -37,16 +37,20 @@
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <GProp_GProps.hxx>
 #include <gp_Ax2.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,6 +67,13 @@ std::string Bytes (const std::string& thePath)
 bool HasEdges (const TopoDS_Shape& theShape)
 {
     return !theShape.IsNull() && TopExp_Explorer (theShape, TopAbs_EDGE).More();
+}
+
+int Count (const TopoDS_Shape& theShape, TopAbs_ShapeEnum theType)
+{
+    TopTools_IndexedMapOfShape aMap;
+    TopExp::MapShapes (theShape, theType, aMap);
+    return aMap.Extent();
 }
 
 bool Exists (const std::string& thePath)
@@ -299,13 +310,12 @@ TEST (Rhino_WriterTest, BRepsInEveryVersion)
 }
 
 // Bodies of other formats, read by the kernel's own readers: every face a
-// face of a valid B-rep in rhino3dm, and our reader gives the volume back.
-// Among them: trims that overshoot a bounded surface and corners open by a
-// tenth of a percent (bearing.iges), faces spanning a period and a hair
-// more (Ball, Bottom), trims fitted back and forth along a side. Files
-// whose faces the kernel keeps only within loose tolerances read back
-// within the tolerance of their row (the volume, or the area of loose
-// faces); bottle.brep is a known fault: one face of 9.7 reads back as 5.0.
+// face of a valid B-rep in rhino3dm, and our reader gives the volume back
+// (or the area of loose faces). Among them: trims that overshoot a bounded
+// surface and corners open by a tenth of a percent (bearing.iges), faces
+// spanning a period and a hair more (Ball, Bottom), trims fitted back and
+// forth along a side, a plane bounded by arcs that touch its range's sides
+// (Bottom), a thread wound twice round a cylinder (bottle).
 TEST (Rhino_WriterTest, OtherFormatsKeepTheirFacesAndVolumes)
 {
     const struct
@@ -314,7 +324,7 @@ TEST (Rhino_WriterTest, OtherFormatsKeepTheirFacesAndVolumes)
         double      Tolerance;
     } aCases[] = {
         {"step/screw.step", 1e-6}, {"step/linkrods.step", 1e-6}, {"brep/face1.brep", 1e-6}, {"brep/wedge_ok.brep", 1e-6},
-        {"brep/Ball.brep", 1e-6},  {"iges/bearing.iges", 1e-3},  {"brep/Bottom.brep", 1e-3}, {"brep/bottle.brep", 3e-3},
+        {"brep/Ball.brep", 1e-6},  {"iges/bearing.iges", 1e-6},  {"brep/Bottom.brep", 1e-6}, {"brep/bottle.brep", 1e-6},
     };
     for (const auto& aCase : aCases) {
         const char* aFile = aCase.File;
@@ -512,6 +522,52 @@ TEST (Rhino_WriterTest, SameModelGivesSameBytes)
     }
 }
 
+// Buffers of more than a megabyte are deflated block by block, on several
+// threads when allowed: the same bytes either way, one zlib stream that
+// rhino3dm and our reader inflate.
+TEST (Rhino_WriterTest, LargeBuffersDeflateToTheSameBytesOnAnyThreads)
+{
+    const int                    n = 300;
+    std::vector<velto::ModelData_Point> aPoints;
+    std::vector<int>                    anIndices;
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            aPoints.emplace_back (i * 0.5, j * 0.5, std::sin (i * 0.1) * std::cos (j * 0.07));
+        }
+    }
+    for (int j = 0; j + 1 < n; ++j) {
+        for (int i = 0; i + 1 < n; ++i) {
+            const int a = j * n + i;
+            anIndices.insert (anIndices.end(), {a, a + 1, a + n + 1, a, a + n + 1, a + n});
+        }
+    }
+    velto::ModelData_IndexedTriangleSet aMesh (velto::ModelData_BaseObject::initialized {});
+    aMesh.AddCoordinates (aPoints.data(), aPoints.size(), anIndices.data(), anIndices.size());
+    velto::ModelData_Model aModel (Base_UTF16String ("grid"));
+    aModel.AddRoot (velto::ModelData_Part (velto::ModelData_PolyRepresentation (aMesh), Base_UTF16String ("grid")));
+
+    std::string aBytes[2];
+    std::string aPaths[2];
+    for (int k = 0; k < 2; ++k) {
+        aPaths[k] = VeltoTest::TempDir() + "/grid_" + std::to_string (k) + ".3dm";
+        velto::Rhino_Writer aWriter;
+        aWriter.Parameters().Version()             = 7;
+        aWriter.Parameters().Impl()->myConcurrency = k == 1;
+        ASSERT_TRUE (aWriter.Transfer (aModel) && aWriter.WriteFile (Base_UTF16String (aPaths[k].c_str())));
+        aBytes[k] = Bytes (aPaths[k]);
+    }
+    EXPECT_EQ (aBytes[0], aBytes[1]);
+    const std::vector<RhinoOracle::File> aFiles = RhinoOracle::Read ({aPaths[1]});
+    ASSERT_EQ (aFiles.size(), 1u);
+    ASSERT_EQ (aFiles[0].Objects.size(), 1u);
+    EXPECT_TRUE (aFiles[0].Objects[0].IsValid);
+    EXPECT_EQ (aFiles[0].Objects[0].Vertices, n * n);
+    EXPECT_EQ (aFiles[0].Objects[0].Faces, 2 * (n - 1) * (n - 1));
+    const RhinoTest::Summary s = RhinoTest::Read (aPaths[1]);
+    ASSERT_EQ (s.Parts.size(), 1u);
+    EXPECT_EQ (s.Parts[0].Triangles, 2 * (n - 1) * (n - 1));
+}
+
 TEST (Rhino_WriterTest, RefusalsLeaveNoFile)
 {
     const std::string aPath = VeltoTest::TempDir() + "/refused.3dm";
@@ -648,6 +704,16 @@ TEST (Rhino_WriterTest, SharedFilesRoundTrip)
                 EXPECT_TRUE (o.IsValid) << o.Name << " of type " << o.Type;
                 aWritten.push_back (o.Name);
             }
+            // Every face of every body in a B-rep (the teacup's cup has a
+            // seam split where the handle joins it).
+            int aSourceFaces = 0, aWrittenFaces = 0;
+            for (const RhinoTest::PartSummary& aPart : aSource.Parts) {
+                aSourceFaces += aPart.Shape.IsNull() ? 0 : Count (aPart.Shape, TopAbs_FACE);
+            }
+            for (const RhinoOracle::Object& o : f.Objects) {
+                aWrittenFaces += o.BrepFaces;
+            }
+            EXPECT_EQ (aWrittenFaces, aSourceFaces);
             size_t aNbWithGeometry = 0;
             for (const RhinoTest::PartSummary& aPart : aSource.Parts) {
                 if (aPart.Triangles > 0 || aPart.Points > 0 || HasEdges (aPart.Shape)) {
@@ -665,6 +731,19 @@ TEST (Rhino_WriterTest, SharedFilesRoundTrip)
             const RhinoTest::Summary aBack = RhinoTest::Read (aPaths[i]);
             ASSERT_TRUE (aBack.IsTransferred);
             EXPECT_EQ (aBack.Parts.size(), f.Objects.size());
+            // The bodies' areas back, part by part.
+            std::map<std::string, double> anAreas[2];
+            for (int k = 0; k < 2; ++k) {
+                for (const RhinoTest::PartSummary& aPart : (k == 0 ? aSource : aBack).Parts) {
+                    if (!aPart.Shape.IsNull() && Count (aPart.Shape, TopAbs_FACE) > 0) {
+                        anAreas[k][aPart.Name] += Area (aPart.Shape);
+                    }
+                }
+            }
+            ASSERT_EQ (anAreas[0].size(), anAreas[1].size());
+            for (const auto& anArea : anAreas[0]) {
+                EXPECT_NEAR (anAreas[1][anArea.first], anArea.second, 1e-6 * anArea.second) << anArea.first;
+            }
         }
     }
 }

@@ -48,6 +48,17 @@ factory().then((rh) => {
     const profile = new rh.Circle(1);
     profile.center = [30, 0, 0];
     objects.add(rh.Extrusion.create(profile.toNurbsCurve(), 5, true), attributes('extrusion', solids, null));
+    // A 4 x 2 plate 3 long with a hole of radius 0.5 in its middle, both
+    // ends mitred, and the B-rep rhino3dm makes of it. The hole lies in the
+    // profile's plane, whose origin is the path's start (40, 0, 0).
+    const plate = rh.Extrusion.create(new rh.PolylineCurve([[40, 0, 0], [44, 0, 0], [44, 2, 0], [40, 2, 0], [40, 0, 0]]), 3, true);
+    const hole = new rh.Circle(0.5);
+    hole.center = [2, 1, 0];
+    plate.addInnerProfile(hole.toNurbsCurve());
+    plate.miterPlaneNormalAtStart = [0.2, -0.1, 1];
+    plate.miterPlaneNormalAtEnd = [-0.1, 0.3, 1];
+    objects.add(plate, attributes('mitred', solids, null));
+    objects.add(plate.toBrep(false), attributes('mitred brep', solids, null));
 
     const nurbs = rh.NurbsCurve.create(false, 3, [[0, 0, 0], [1, 2, 0], [3, 3, 1], [5, 1, 2], [6, 4, 0]]);
     objects.add(nurbs, attributes('nurbs', curves, null));

@@ -7,11 +7,11 @@
 #include <memory>
 
 class TopoDS_Shape;
-class Mesh_SMDS;
 
 namespace velto {
 
 class Base_ProgressStatus;
+class Mesh_SMDS;
 
 namespace internal {
 

@@ -6,11 +6,10 @@
 
 #include <memory>
 
-class Mesh_SMDS;
-
 namespace velto {
 
 class Base_ProgressStatus;
+class Mesh_SMDS;
 class ModelData_Body;
 class ModelData_BRepRepresentation;
 class ModelData_Model;

@@ -8,10 +8,9 @@
 
 #include <memory>
 
-class Mesh_SMDS;
-
 namespace velto {
 
+class Mesh_SMDS;
 class ModelData_Body;
 class ModelData_BRepRepresentation;
 

@@ -1,32 +1,9 @@
 #include <AlgoMeshTestTools.hxx>
 #include <Velto/tests/common/VeltoMeshDeviation.hxx>
 #include <VeltoTest.hxx>
-
-#include <BRep_Builder.hxx>
-#include <STEPControl_Reader.hxx>
+#include <VeltoTestShapes.hxx>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-TopoDS_Shape AlgoMeshFiles_Read (const std::string& theName)
-{
-    const std::string aPath = VeltoTest::DataPath (theName);
-    TopoDS_Shape      aShape;
-    if (theName.size() > 5 && theName.compare (theName.size() - 5, 5, ".brep") == 0) {
-        BRep_Builder aBuilder;
-        BRepTools::Read (aShape, aPath.c_str(), aBuilder);
-        return aShape;
-    }
-    STEPControl_Reader aReader;
-    if (aReader.ReadFile (aPath.c_str()) == IFSelect_RetDone) {
-        aReader.TransferRoots();
-        aShape = aReader.OneShape();
-    }
-    return aShape;
-}
-
-} // namespace
 
 // Real parts against the kernel's mesher at the same absolute deflection.
 TEST (AlgoMesh_MesherFilesTest, RealPartsAgainstKernelMesher)
@@ -35,7 +12,7 @@ TEST (AlgoMesh_MesherFilesTest, RealPartsAgainstKernelMesher)
     // the benchmark: meshing them twice and projecting takes too long here.
     for (const char* aName : { "brep/face1.brep", "brep/wedge_ok.brep", "brep/Ball.brep", "brep/bottle.brep", "step/screw.step" }) {
         SCOPED_TRACE (aName);
-        const TopoDS_Shape aShape = AlgoMeshFiles_Read (aName);
+        const TopoDS_Shape aShape = VeltoTest::ReadKernelShape (aName);
         ASSERT_FALSE (aShape.IsNull());
         Bnd_Box aBox;
         BRepBndLib::Add (aShape, aBox);
@@ -44,7 +21,7 @@ TEST (AlgoMesh_MesherFilesTest, RealPartsAgainstKernelMesher)
         const double aDefl = 0.004 * std::max ({ aX1 - aX0, aY1 - aY0, aZ1 - aZ0 });
         const double anAngle = 0.5;
 
-        const TopoDS_Shape aPeer = AlgoMeshFiles_Read (aName);
+        const TopoDS_Shape aPeer = VeltoTest::ReadKernelShape (aName);
         BRepMesh_IncrementalMesh (aPeer, aDefl, false, anAngle, true);
         const int aPeerTriangles = AlgoMeshTestTools::TriangleCount (aPeer);
         const int aPeerFaces     = AlgoMeshTestTools::TriangulatedFaces (aPeer);

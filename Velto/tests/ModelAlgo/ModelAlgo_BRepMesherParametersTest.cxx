@@ -9,9 +9,9 @@ namespace {
 class ModelAlgo_TestMeshAlgo : public velto::internal::Base_MeshAlgoFactoryImpl
 {
 public:
-    std::shared_ptr<Mesh_SMDS> CreateDS() const override { return nullptr; }
+    std::shared_ptr<velto::Mesh_SMDS> CreateDS() const override { return nullptr; }
     std::shared_ptr<Algo> CreateAlgo() const override { return nullptr; }
-    std::shared_ptr<velto::internal::X3DWGTopo_FaceMeshProvider> CreateFaceMeshProvider (const Mesh_SMDS&) const override { return nullptr; }
+    std::shared_ptr<velto::internal::X3DWGTopo_FaceMeshProvider> CreateFaceMeshProvider (const velto::Mesh_SMDS&) const override { return nullptr; }
 };
 
 } // namespace

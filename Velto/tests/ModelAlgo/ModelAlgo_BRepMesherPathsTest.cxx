@@ -37,12 +37,16 @@
 #include <thread>
 #include <vector>
 
+namespace velto {
+
 //! The volume mesh of the fake algorithm: what was asked of it.
 class Mesh_SMDS
 {
 public:
     int myComputed = 0;
 };
+
+} // namespace velto
 
 namespace ModelAlgo_BRepMesherPathsTest {
 

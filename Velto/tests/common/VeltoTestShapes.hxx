@@ -1,11 +1,17 @@
 #ifndef _VeltoTestShapes_HeaderFile
 #define _VeltoTestShapes_HeaderFile
 
-// Kernel shapes that tests of several libraries build alike.
+// Kernel shapes that tests of several libraries build or read alike.
 
+#include <Velto/tests/common/VeltoTest.hxx>
+
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <Poly_Triangulation.hxx>
+#include <STEPControl_Reader.hxx>
 #include <TopoDS_Face.hxx>
+
+#include <string>
 
 namespace VeltoTest {
 
@@ -23,6 +29,25 @@ inline TopoDS_Face MeshOnlyFace()
     aMesh->SetTriangle (1, Poly_Triangle (1, 2, 3));
     aBuilder.UpdateFace (aFace, aMesh);
     return aFace;
+}
+
+//! A shared test file (a kernel B-rep or a STEP file) read by the kernel's
+//! own readers; null when it is missing or does not read.
+inline TopoDS_Shape ReadKernelShape (const std::string& theRelative)
+{
+    const std::string aPath = DataPath (theRelative);
+    TopoDS_Shape      aShape;
+    if (theRelative.size() > 5 && theRelative.compare (theRelative.size() - 5, 5, ".brep") == 0) {
+        BRep_Builder aBuilder;
+        BRepTools::Read (aShape, aPath.c_str(), aBuilder);
+        return aShape;
+    }
+    STEPControl_Reader aReader;
+    if (aReader.ReadFile (aPath.c_str()) == IFSelect_RetDone) {
+        aReader.TransferRoots();
+        aShape = aReader.OneShape();
+    }
+    return aShape;
 }
 
 } // namespace VeltoTest

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Builds Netgen from Debian's own source package for the volume mesher
+# (Mesh/). Debian's libnglib-dev installs only the C interface (nglib.h), and
+# its libraries are built with MPI and Python, so the C++ headers the mesher
+# needs (meshing, occ, interface, core) would not match their layout. This
+# build has the same version, links the machine's OCCT, and nothing else: no
+# GUI, Python, MPI or tests, -O2 without debug information.
+#
+# The result is cached outside the checkout (like ccache), keyed by the
+# installed libnglib-dev version, so a second build or a fresh clone reuses it;
+# parallel builds wait for the first and reuse its result. Prints the install
+# prefix on its last line.
+#
+# The deb-src entry lives in a private apt configuration used by this script
+# alone; the machine's sources stay as they are.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/debian-source.sh"
+
+VERSION="$(dpkg-query -W -f='${Version}' libnglib-dev)"
+SRC_PACKAGE="$(dpkg-query -W -f='${source:Package}' libnglib-dev)"
+SRC_VERSION="$(dpkg-query -W -f='${source:Version}' libnglib-dev)"
+CACHE_ROOT="${VELTO_NETGEN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velto/netgen}"
+PREFIX="$CACHE_ROOT/$VERSION"
+if [ -f "$PREFIX/.complete" ]; then
+  echo "$PREFIX"
+  exit 0
+fi
+
+mkdir -p "$CACHE_ROOT"
+exec 9>"$CACHE_ROOT/.lock"
+flock 9 # one build at a time on the machine; the others wait and reuse it
+if [ -f "$PREFIX/.complete" ]; then
+  echo "$PREFIX"
+  exit 0
+fi
+
+WORK="$(mktemp -d "$CACHE_ROOT/build.XXXXXX")"
+trap 'rm -rf "$WORK"' EXIT
+
+SRC="$(velto_debian_source "$WORK" "$SRC_PACKAGE" "$SRC_VERSION" build-netgen)"
+
+# Debian's fix-version.patch sets properties on the GUI targets, which do not
+# exist without the GUI: configuring fails unless it is taken back.
+if [ -f "$SRC/debian/patches/fix-version.patch" ]; then
+  patch -d "$SRC" -R -p1 -s < "$SRC/debian/patches/fix-version.patch" >&2
+fi
+# The mesher links the core, meshing, OCC and interface (writers) libraries;
+# the STL geometry, the C interface, tutorials, documents and tests are left
+# out to keep the cold build short.
+sed -i '/add_subdirectory(stlgeom)/d' "$SRC/libsrc/CMakeLists.txt"
+sed -i -E '/^add_subdirectory\((tutorials|py_tutorials|doc|nglib|tests)\)/d' "$SRC/CMakeLists.txt"
+
+echo "build-netgen: building the mesher libraries (OCC, no GUI, Python or MPI)" >&2
+start=$(date +%s)
+cmake -S "$SRC" -B "$WORK/build" -G Ninja \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+  -DUSE_OCC=ON -DUSE_PYTHON=OFF -DUSE_GUI=OFF -DUSE_MPI=OFF \
+  -DUSE_SUPERBUILD=OFF -DUSE_NATIVE_ARCH=OFF -DENABLE_UNIT_TESTS=OFF \
+  -DUSE_JPEG=OFF -DUSE_MPEG=OFF -DUSE_INTERNAL_TCL=OFF \
+  -DINSTALL_PROFILES=OFF >&2
+cmake --build "$WORK/build" -j "${VELTO_NETGEN_JOBS:-4}" >&2
+cmake --install "$WORK/build" >&2
+echo "build-netgen: built in $(( $(date +%s) - start )) s" >&2
+touch "$PREFIX/.complete"
+echo "$PREFIX"
