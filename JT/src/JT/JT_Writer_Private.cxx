@@ -28,6 +28,7 @@
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
+#include <exception>
 #include <functional>
 #include <set>
 #include <string>
@@ -59,7 +60,15 @@ bool JT_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelDa
 {
     myModel.reset();
     mySplitMode = myParameters.FileSplitMode();
-    return Transfer (theModel, theFilter, myModel, myProgressStatus, myParameters, NewRWInfo());
+    // the common writer catches only the kernel's failures: the others end
+    // here as a failed transfer that keeps no model
+    try {
+        return Transfer (theModel, theFilter, myModel, myProgressStatus, myParameters, NewRWInfo());
+    } catch (const std::exception& anError) {
+        VELTO_LOG_ERROR ("Exception caught during converting model to JT: " << anError.what());
+        myModel.reset();
+        return false;
+    }
 }
 
 bool JT_Writer_Private::Transfer (const ModelData_Model&              theModel,
