@@ -204,6 +204,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
     std::shared_ptr<vi::IFCBase_Model> aRead = std::make_shared<vi::IFCBase_Model>();
     vi::P21RM_Parser<vi::IFCBase_Model> aParser (aRead, &vi::P21RM_Parser<vi::IFCBase_Model>::GetDrivers(),
                                                 &vi::P21RM_Parser<vi::IFCBase_Model>::GetCombinedBases(), aParameters.Impl());
-    aParser.Parse (aText.data(), aText.size());
+    if (!aParser.Parse (aText.data(), aText.size())) {
+        std::abort();
+    }
     return 0;
 }

@@ -3,7 +3,9 @@
 // (boxes and volumes against the kernel's) and checked record by record
 // where the reader cannot tell.
 
+#include <IFCTestProducts.hxx>
 #include <IFCTestSchema.hxx>
+#include <IFCTestStepTwin.hxx>
 #include <IFCTestText.hxx>
 
 #include <IFC_Writer.hxx>
@@ -17,6 +19,7 @@
 #include <ModelData_Color.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Layer.hxx>
+#include <ModelData_Transformation.hxx>
 
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Model.hxx>
@@ -36,6 +39,7 @@
 #include <TopoDS_Compound.hxx>
 #include <gp_Pln.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
@@ -46,6 +50,7 @@
 #include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <gtest/gtest.h>
@@ -117,9 +122,7 @@ struct Measure
 Measure Measured (const TopoDS_Shape& theShape)
 {
     Measure      aMeasure;
-    GProp_GProps aProps;
-    BRepGProp::VolumeProperties (theShape, aProps);
-    aMeasure.Volume = aProps.Mass();
+    aMeasure.Volume = IFCTest::Volume (theShape);
     Bnd_Box aBox;
     BRepBndLib::AddOptimal (theShape, aBox, false, false);
     aBox.Get (aMeasure.Box[0], aMeasure.Box[1], aMeasure.Box[2], aMeasure.Box[3], aMeasure.Box[4], aMeasure.Box[5]);
@@ -388,6 +391,298 @@ TEST (IFC_WriterBRep, FilesOfOtherFormats)
         const IFCTest::Run aRecords = IFCTest::Oracle ("records '" + aFile + "'");
         ASSERT_EQ (aRecords.Status, 0) << aRecords.Output.substr (0, 2000);
         EXPECT_EQ (aRecords.Output.substr (0, 12), "schema IFC4\n");
+    }
+}
+
+
+//! A part occurrence of a model as the writer shows it: the proxy's name
+//! (the instance's, else the part's), the placement and the part.
+struct Occurrence
+{
+    std::string           Name;
+    gp_Trsf               Placement;
+    velto::ModelData_Part Part;
+};
+
+void Collect (const velto::ModelData_SceneGraphElement& theElement, const std::string& theName, const gp_Trsf& thePlacement,
+              std::vector<Occurrence>& theOccurrences)
+{
+    if (theElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
+        const auto& anInstance = static_cast<const velto::ModelData_Instance&> (theElement);
+        gp_Trsf     aPlacement = thePlacement;
+        if (anInstance.HasTransformation()) {
+            aPlacement = aPlacement * static_cast<const gp_Trsf&> (anInstance.Transformation());
+        }
+        Collect (anInstance.Reference(), anInstance.Name().ToUTF8().Data(), aPlacement, theOccurrences);
+    } else if (theElement.TypeId() == velto::ModelData_Assembly::GetTypeId()) {
+        for (velto::ModelData_Model::ElementIterator anIt (theElement); anIt.HasNext();) {
+            Collect (anIt.Next(), std::string(), thePlacement, theOccurrences);
+        }
+    } else if (theElement.TypeId() == velto::ModelData_Part::GetTypeId()) {
+        const auto& aPart = static_cast<const velto::ModelData_Part&> (theElement);
+        theOccurrences.push_back ({ theName.empty() ? std::string (aPart.Name().ToUTF8().Data()) : theName, thePlacement, aPart });
+    }
+}
+
+//! What the model says a part occurrence shows, in metres: the placed
+//! bodies' volume and box; the colour of each body (its own, else the
+//! part's) and those of its solids, shells and faces that have their own.
+struct Expected
+{
+    double                              Volume = 0.;
+    std::array<double, 6>               Box = IFCTest::VoidBox();
+    std::vector<std::array<double, 4> > BodyColours;
+    std::vector<std::array<double, 4> > AllColours;
+};
+
+Expected ExpectedOf (const Occurrence& theOccurrence)
+{
+    Expected                                   anExpected;
+    const velto::ModelData_BRepRepresentation aRep = theOccurrence.Part.BRepRepresentation();
+    if (aRep.IsNull()) {
+        return anExpected;
+    }
+    gp_Trsf aToMetre;
+    aToMetre.SetScaleFactor (1e-3);
+    velto::ModelData_Color aPartColour;
+    const bool             hasPartColour = theOccurrence.Part.Appearance().ToColor (aPartColour);
+    const auto             RGBA = [] (const velto::ModelData_Color& theColour) {
+        return std::array<double, 4> { theColour.R(), theColour.G(), theColour.B(), theColour.A() };
+    };
+    const velto::ModelData_BodyList& aBodies = aRep.Get();
+    for (size_t i = 0; i < aBodies.Size(); ++i) {
+        const velto::ModelData_Body& aBody = aBodies.Element (i);
+        const TopoDS_Shape&          aShape = aBody;
+        const TopoDS_Shape aPlaced = BRepBuilderAPI_Transform (aShape, aToMetre * theOccurrence.Placement, true).Shape();
+        const Measure      aMeasure = Measured (aPlaced);
+        anExpected.Volume += std::abs (aMeasure.Volume);
+        IFCTest::AddBox (anExpected.Box, aMeasure.Box);
+        velto::ModelData_Color aColour;
+        if (aRep.Appearance (aBody).ToColor (aColour) || (hasPartColour && (aColour = aPartColour, true))) {
+            anExpected.BodyColours.push_back (RGBA (aColour));
+            anExpected.AllColours.push_back (RGBA (aColour));
+        }
+        TopTools_MapOfShape aStyled;
+        aStyled.Add (aShape);
+        for (const TopAbs_ShapeEnum aType : { TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE }) {
+            for (TopExp_Explorer anExp (aShape, aType); anExp.More(); anExp.Next()) {
+                if (aStyled.Add (anExp.Current()) && aRep.Appearance (anExp.Current()).ToColor (aColour)) {
+                    anExpected.AllColours.push_back (RGBA (aColour));
+                }
+            }
+        }
+    }
+    return anExpected;
+}
+
+//! The colours a written file's styled items give to the items reached from
+//! theBody (surface styles' shading colours, with 1 - transparency as alpha).
+std::vector<std::array<double, 4> > StyledColours (const std::map<int, IFCTest::Record>& theRecords, const std::multimap<int, int>& theStyles,
+                                                   int theBody)
+{
+    std::vector<std::array<double, 4> > aColours;
+    IFCTest::Walk (theRecords, theBody, [&] (int theId, const IFCTest::Record&) {
+        const auto aRange = theStyles.equal_range (theId);
+        for (auto aStyle = aRange.first; aStyle != aRange.second; ++aStyle) {
+            IFCTest::Walk (theRecords, aStyle->second, [&] (int, const IFCTest::Record& theRecord) {
+                if (theRecord.Keyword == "IFCSURFACESTYLESHADING") {
+                    const std::vector<std::string> aShading = IFCTest::SplitArguments (theRecord.Arguments);
+                    const std::vector<std::string> aRGB = IFCTest::SplitArguments (theRecords.at (std::atoi (aShading.at (0).c_str() + 1)).Arguments);
+                    const double anAlpha = aShading.size() > 1 && aShading[1] != "$" ? 1. - std::stod (aShading[1]) : 1.;
+                    aColours.push_back ({ std::stod (aRGB.at (1)), std::stod (aRGB.at (2)), std::stod (aRGB.at (3)), anAlpha });
+                }
+                return true;
+            });
+        }
+        return true;
+    });
+    return aColours;
+}
+
+//! Whether two lists of colours hold the same colours as often, within
+//! 1/255.
+bool SameColours (std::vector<std::array<double, 4> > theFirst, std::vector<std::array<double, 4> > theSecond)
+{
+    const auto Key = [] (const std::array<double, 4>& theColour) {
+        return std::array<long, 4> { std::lround (theColour[0] * 255.), std::lround (theColour[1] * 255.), std::lround (theColour[2] * 255.),
+                                     std::lround (theColour[3] * 255.) };
+    };
+    std::multiset<std::array<long, 4> > aFirst, aSecond;
+    for (const auto& aColour : theFirst) {
+        aFirst.insert (Key (aColour));
+    }
+    for (const auto& aColour : theSecond) {
+        aSecond.insert (Key (aColour));
+    }
+    return aFirst == aSecond;
+}
+
+//! A model of 10 solid parts of every surface kind, 100 occurrences each.
+velto::ModelData_Model ThousandOccurrences()
+{
+    velto::ModelData_Assembly aRoot (Base_UTF16String ("Field"));
+    for (int p = 0; p < 10; ++p) {
+        const double aSize = 5. + p;
+        TopoDS_Shape aShape;
+        switch (p % 5) {
+            case 0:  aShape = BRepPrimAPI_MakeBox (aSize, 2. * aSize, 3.).Shape(); break;
+            case 1:  aShape = BRepPrimAPI_MakeCylinder (aSize / 2., aSize).Shape(); break;
+            case 2:  aShape = BRepPrimAPI_MakeCone (aSize / 2., 1., aSize).Shape(); break;
+            case 3:  aShape = BRepPrimAPI_MakeSphere (aSize / 2.).Shape(); break;
+            default: aShape = Nurbs (BRepPrimAPI_MakeBox (aSize, aSize, aSize).Shape()); break;
+        }
+        velto::ModelData_Part aPart (velto::ModelData_BRepRepresentation (aShape), Base_UTF16String (("Part " + std::to_string (p)).c_str()));
+        aPart.SetAppearance (velto::ModelData_Appearance (velto::ModelData_Color (p / 10., 0.5, 1. - p / 10.)));
+        for (int i = 0; i < 100; ++i) {
+            gp_Trsf aMove;
+            aMove.SetTranslation (gp_Vec (40. * i, 40. * p, 0.));
+            aRoot.AddInstance (aPart, velto::ModelData_Transformation (aMove), Base_UTF16String());
+        }
+    }
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (aRoot);
+    return aModel;
+}
+
+// Models read by the kit's readers (and one built here) written as IFC4 in
+// millimetres; each part occurrence against its proxy, matched by name and
+// the nearest box. Through the kernel's reading of the written geometry's
+// STEP twin, placed by web-ifc's placements: the placed bodies' box and
+// volume. Through web-ifc's meshes, where it meshes the records faithfully:
+// planar bodies to 1e-6, B-spline bodies to its tessellation (2 %); none of
+// the shared files' bodies qualifies (every one has circles, cylinders,
+// spheres or rational edges). web-ifc shows every body in the model's body
+// or part colour within 1/255; the colours of solids, shells and faces,
+// which it does not show, are those of the written styled items.
+TEST (IFC_WriterBRep, ModelsAgainstTheKernelAndWebIfc)
+{
+    struct Case
+    {
+        const char* Path; //!< a shared file, or "" for the built model
+        bool        IsStep;
+    };
+    for (const Case& aCase : { Case { "step/as1-oc-214-mat.stp", true }, Case { "step/screw.step", true },
+                               Case { "step/PQFP-240_32.1x32.1mm_P0.5mm.step", true }, Case { "step/bug24283_spheres.stp", true },
+                               Case { "brep/bottle.brep", false }, Case { "brep/Ball.brep", false }, Case { "", false } }) {
+        SCOPED_TRACE (*aCase.Path ? aCase.Path : "1,000 occurrences");
+        velto::ModelData_Model aModel;
+        if (aCase.IsStep) {
+            velto::STEP_Reader aReader;
+            ASSERT_TRUE (aReader.ReadFile (Base_UTF16String (VeltoTest::DataPath (aCase.Path).c_str())) && aReader.Transfer (aModel));
+        } else if (*aCase.Path) {
+            const std::string aName = std::string (aCase.Path).substr (5);
+            aModel.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (ReadBRep (aName)), Base_UTF16String (aName.c_str())));
+        } else {
+            aModel = ThousandOccurrences();
+        }
+        std::vector<Occurrence> anOccurrences;
+        for (velto::ModelData_Model::ElementIterator anIt (aModel); anIt.HasNext();) {
+            Collect (anIt.Next(), std::string(), gp_Trsf(), anOccurrences);
+        }
+        velto::IFC_Writer aWriter;
+        ASSERT_TRUE (aWriter.Transfer (aModel));
+        const std::string aFile = *aCase.Path ? std::string (aCase.Path).substr (5) : std::string ("field");
+        const std::string aPath = VeltoTest::TempDir() + "/" + aFile + ".ifc";
+        ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+
+        std::string                         aFailure;
+        const std::vector<IFCTest::Product> aProducts = IFCTest::Products (aPath, aFailure);
+        ASSERT_EQ (aFailure, "");
+        const IFCTest::StepTwin           aTwin (ReadAll (aPath));
+        const std::map<int, TopoDS_Shape> aShapes = aTwin.Shapes (VeltoTest::TempDir() + "/" + aFile + ".stp", aFailure);
+        ASSERT_EQ (aFailure, "");
+        // Every written proxy, meshed by web-ifc or not.
+        std::map<int, std::string> aProxies;
+        for (const auto& aRecord : aTwin.Records()) {
+            if (aRecord.second.Keyword == "IFCBUILDINGELEMENTPROXY") {
+                aProxies[aRecord.first] = IFCTest::SplitArguments (aRecord.second.Arguments).at (2);
+            }
+        }
+        ASSERT_EQ (aProxies.size(), anOccurrences.size());
+        std::multimap<int, int> aStyles; // item -> its styled items
+        for (const auto& aRecord : aTwin.Records()) {
+            if (aRecord.second.Keyword == "IFCSTYLEDITEM") {
+                aStyles.emplace (std::atoi (IFCTest::SplitArguments (aRecord.second.Arguments).at (0).c_str() + 1), aRecord.first);
+            }
+        }
+        std::map<int, const IFCTest::Product*> aMeshed;
+        for (const IFCTest::Product& aProduct : aProducts) {
+            aMeshed[aProduct.Id] = &aProduct;
+        }
+        // The kernel's measure of each proxy, placed by web-ifc.
+        std::map<int, IFCTest::StepTwin::Measure> aMeasures;
+        for (const auto& aProxy : aProxies) {
+            const auto aProduct = aMeshed.find (aProxy.first);
+            aMeasures[aProxy.first] = aTwin.Measured (aProxy.first, aShapes, aProduct == aMeshed.end() ? gp_Trsf() : aProduct->second->Placement(), 1e-3);
+        }
+        size_t        aJudged = 0, aColours = 0;
+        std::set<int> aTaken;
+        for (const Occurrence& anOccurrence : anOccurrences) {
+            const Expected anExpected = ExpectedOf (anOccurrence);
+            int            aBest = 0;
+            double         aBestDistance = 0.;
+            for (const auto& aProxy : aProxies) {
+                if (aTaken.count (aProxy.first) || IFCTest::DecodedText (aProxy.second) != anOccurrence.Name) {
+                    continue;
+                }
+                const double aDistance = IFCTest::BoxDistance (aMeasures.at (aProxy.first).Box, anExpected.Box);
+                if (!aBest || aDistance < aBestDistance) {
+                    aBest = aProxy.first;
+                    aBestDistance = aDistance;
+                }
+            }
+            ASSERT_NE (aBest, 0) << anOccurrence.Name;
+            aTaken.insert (aBest);
+            SCOPED_TRACE (anOccurrence.Name + " (#" + std::to_string (aBest) + ")");
+            const IFCTest::StepTwin::Measure& aMeasure = aMeasures.at (aBest);
+            const double aDiagonal = std::sqrt (std::pow (anExpected.Box[3] - anExpected.Box[0], 2) + std::pow (anExpected.Box[4] - anExpected.Box[1], 2)
+                                                + std::pow (anExpected.Box[5] - anExpected.Box[2], 2));
+            EXPECT_EQ (aMeasure.Failed, 0u);
+            EXPECT_LT (aBestDistance, 1e-6 * aDiagonal + 1e-9);
+            // The kernel's reader makes the p-curves by projection: volumes
+            // of curved bodies move by up to a few 1e-6.
+            EXPECT_NEAR (aMeasure.Volume, anExpected.Volume, 1e-5 * anExpected.Volume);
+
+            const auto aProduct = aMeshed.find (aBest);
+            if (aProduct == aMeshed.end()) {
+                continue;
+            }
+            bool        isFaithful = true, isPlanar = true;
+            std::string aReason;
+            for (const auto& aBody : aTwin.PlacedBodies (aBest)) {
+                isFaithful = isFaithful && IFCTest::WebIfcMeshesFaithfully (aTwin.Records(), aBody.first, aReason);
+                IFCTest::Walk (aTwin.Records(), aBody.first, [&isPlanar] (int, const IFCTest::Record& theRecord) {
+                    isPlanar = isPlanar && theRecord.Keyword != "IFCBSPLINESURFACEWITHKNOTS";
+                    return isPlanar;
+                });
+            }
+            const IFCTest::Product& aMesh = *aProduct->second;
+            if (isFaithful) {
+                ++aJudged;
+                const double aTolerance = isPlanar ? 1e-6 : 0.02;
+                EXPECT_LT (IFCTest::BoxDistance (aMesh.Box, anExpected.Box), aTolerance * aDiagonal) << "web-ifc";
+                EXPECT_NEAR (aMesh.Volume, anExpected.Volume, aTolerance * anExpected.Volume) << "web-ifc";
+            }
+            // web-ifc shows each body in the colour of the body's styled item.
+            for (const std::array<double, 4>& aColour : aMesh.Colours) {
+                bool isExpected = false;
+                for (const std::array<double, 4>& anExpectedColour : anExpected.BodyColours) {
+                    isExpected = isExpected || SameColours ({ aColour }, { anExpectedColour });
+                }
+                EXPECT_TRUE (isExpected || anExpected.BodyColours.empty()) << aColour[0] << " " << aColour[1] << " " << aColour[2] << " " << aColour[3];
+                aColours += isExpected ? 1 : 0;
+            }
+            // Sub-shape colours web-ifc does not show: the styled items of
+            // the records.
+            std::vector<std::array<double, 4> > aStyled;
+            for (const auto& aBody : aTwin.PlacedBodies (aBest)) {
+                const auto aBodyColours = StyledColours (aTwin.Records(), aStyles, aBody.first);
+                aStyled.insert (aStyled.end(), aBodyColours.begin(), aBodyColours.end());
+            }
+            EXPECT_TRUE (SameColours (aStyled, anExpected.AllColours)) << aStyled.size() << " styled items, " << anExpected.AllColours.size() << " colours";
+        }
+        std::cout << "  " << anOccurrences.size() << " occurrences, " << aMeshed.size() << " meshed by web-ifc, " << aJudged
+                  << " judged by it, " << aColours << " colours shown by it\n";
     }
 }
 

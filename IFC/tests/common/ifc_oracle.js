@@ -32,6 +32,18 @@
 //                                     (xmin ymin zmin xmax ymax zmax), its
 //                                     mesh volume and 1 when every mesh is
 //                                     closed
+//   node ifc_oracle.js products FILE  per meshed product one line of fields
+//                                     joined by tabs: "M", its instance
+//                                     number, its box in metres, Z up (six
+//                                     numbers joined by spaces), its mesh
+//                                     volume, 1 when every mesh is closed,
+//                                     its world placement (16 numbers,
+//                                     column-major, file units, or "-"),
+//                                     its colours ("r g b a" joined by ";")
+//                                     and then its spatial path from the
+//                                     project down to itself, one field
+//                                     per product: its number, a space
+//                                     and its name
 //   node ifc_oracle.js colours FILE   per placed geometry of a meshed product
 //                                     one line "C", the colour web-ifc
 //                                     shows it in (red green blue alpha,
@@ -119,6 +131,57 @@ function decode(theText) {
     }).replace(/\\X\\([0-9A-Fa-f]{2})/g, (m, h) => String.fromCharCode(parseInt(h, 16))).replace(/''/g, "'");
 }
 
+// What a streamed mesh of a product holds: its box in metres, Z up (web-ifc's
+// Y up turned back), the volume its triangles enclose, 1 when every edge
+// of every geometry has two triangles, and the colour of each geometry.
+function measure(theApi, theModel, theMesh) {
+    const aBox = [Infinity, Infinity, Infinity, -Infinity, -Infinity, -Infinity];
+    let aVolume = 0;
+    let isClosed = 1;
+    const aColours = [];
+    for (let g = 0; g < theMesh.geometries.size(); ++g) {
+        const aPlaced = theMesh.geometries.get(g);
+        const c = aPlaced.color;
+        aColours.push([c.x, c.y, c.z, c.w].join(' '));
+        const aGeometry = theApi.GetGeometry(theModel, aPlaced.geometryExpressID);
+        const aVertices = theApi.GetVertexArray(aGeometry.GetVertexData(), aGeometry.GetVertexDataSize());
+        const anIndices = theApi.GetIndexArray(aGeometry.GetIndexData(), aGeometry.GetIndexDataSize());
+        const T = aPlaced.flatTransformation;
+        const aPoints = [];
+        for (let i = 0; i + 5 < aVertices.length; i += 6) {
+            const x = aVertices[i], y = aVertices[i + 1], z = aVertices[i + 2];
+            const X = T[0] * x + T[4] * y + T[8] * z + T[12];
+            const Y = T[1] * x + T[5] * y + T[9] * z + T[13];
+            const Z = T[2] * x + T[6] * y + T[10] * z + T[14];
+            aPoints.push([X, -Z, Y]);
+        }
+        for (const p of aPoints) {
+            for (let k = 0; k < 3; ++k) {
+                aBox[k] = Math.min(aBox[k], p[k]);
+                aBox[k + 3] = Math.max(aBox[k + 3], p[k]);
+            }
+        }
+        const anEdges = new Map();
+        const aKey = (p) => p.map((v) => Math.round(v * 1e5)).join(',');
+        for (let t = 0; t + 2 < anIndices.length; t += 3) {
+            const a = aPoints[anIndices[t]], b = aPoints[anIndices[t + 1]], d = aPoints[anIndices[t + 2]];
+            aVolume += (a[0] * (b[1] * d[2] - b[2] * d[1]) - a[1] * (b[0] * d[2] - b[2] * d[0]) + a[2] * (b[0] * d[1] - b[1] * d[0])) / 6;
+            const k = [aKey(a), aKey(b), aKey(d)];
+            for (let e = 0; e < 3; ++e) {
+                const aPair = [k[e], k[(e + 1) % 3]].sort().join('|');
+                anEdges.set(aPair, (anEdges.get(aPair) || 0) + 1);
+            }
+        }
+        for (const n of anEdges.values()) {
+            if (n !== 2) {
+                isClosed = 0;
+            }
+        }
+        aGeometry.delete();
+    }
+    return { box: aBox, volume: Math.abs(aVolume), closed: isClosed, colours: aColours };
+}
+
 async function structure(thePath) {
     const anApi = new W.IfcAPI();
     await anApi.Init(undefined, true);
@@ -145,49 +208,40 @@ async function structure(thePath) {
     };
     aWalk(aTree, []);
     anApi.StreamAllMeshes(aModel, (theMesh) => {
-        const aBox = [Infinity, Infinity, Infinity, -Infinity, -Infinity, -Infinity];
-        let aVolume = 0;
-        let isClosed = 1;
-        for (let g = 0; g < theMesh.geometries.size(); ++g) {
-            const aPlaced = theMesh.geometries.get(g);
-            const aGeometry = anApi.GetGeometry(aModel, aPlaced.geometryExpressID);
-            const aVertices = anApi.GetVertexArray(aGeometry.GetVertexData(), aGeometry.GetVertexDataSize());
-            const anIndices = anApi.GetIndexArray(aGeometry.GetIndexData(), aGeometry.GetIndexDataSize());
-            const T = aPlaced.flatTransformation;
-            const aPoints = [];
-            for (let i = 0; i + 5 < aVertices.length; i += 6) {
-                const x = aVertices[i], y = aVertices[i + 1], z = aVertices[i + 2];
-                // Y up back to the file's Z up.
-                const X = T[0] * x + T[4] * y + T[8] * z + T[12];
-                const Y = T[1] * x + T[5] * y + T[9] * z + T[13];
-                const Z = T[2] * x + T[6] * y + T[10] * z + T[14];
-                aPoints.push([X, -Z, Y]);
-            }
-            for (const p of aPoints) {
-                for (let k = 0; k < 3; ++k) {
-                    aBox[k] = Math.min(aBox[k], p[k]);
-                    aBox[k + 3] = Math.max(aBox[k + 3], p[k]);
-                }
-            }
-            const anEdges = new Map();
-            const aKey = (p) => p.map((c) => Math.round(c * 1e5)).join(',');
-            for (let t = 0; t + 2 < anIndices.length; t += 3) {
-                const a = aPoints[anIndices[t]], b = aPoints[anIndices[t + 1]], c = aPoints[anIndices[t + 2]];
-                aVolume += (a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) + a[2] * (b[0] * c[1] - b[1] * c[0])) / 6;
-                const k = [aKey(a), aKey(b), aKey(c)];
-                for (let e = 0; e < 3; ++e) {
-                    const aPair = [k[e], k[(e + 1) % 3]].sort().join('|');
-                    anEdges.set(aPair, (anEdges.get(aPair) || 0) + 1);
-                }
-            }
-            for (const n of anEdges.values()) {
-                if (n !== 2) {
-                    isClosed = 0;
-                }
-            }
-            aGeometry.delete();
+        const m = measure(anApi, aModel, theMesh);
+        anOut.push('M ' + m.box.join(' ') + ' ' + m.volume + ' ' + m.closed + ' ' + aName(theMesh.expressID));
+    });
+    anApi.CloseModel(aModel);
+    process.stdout.write(anOut.join('\n') + '\n');
+}
+
+async function products(thePath) {
+    const anApi = new W.IfcAPI();
+    await anApi.Init(undefined, true);
+    const aModel = anApi.OpenModel(new Uint8Array(require('fs').readFileSync(thePath)));
+    const aName = (theId) => {
+        const aLine = anApi.GetLine(aModel, theId, false);
+        return aLine && aLine.Name ? decode(aLine.Name.value) : '';
+    };
+    const aPaths = new Map();
+    const aWalk = (theNode, thePath) => {
+        const aPath = thePath.concat([theNode.expressID + ' ' + aName(theNode.expressID)]);
+        aPaths.set(theNode.expressID, aPath);
+        for (const aChild of theNode.children || []) {
+            aWalk(aChild, aPath);
         }
-        anOut.push('M ' + aBox.join(' ') + ' ' + Math.abs(aVolume) + ' ' + isClosed + ' ' + aName(theMesh.expressID));
+    };
+    aWalk(await anApi.properties.getSpatialStructure(aModel, false), []);
+    const anOut = [];
+    anApi.StreamAllMeshes(aModel, (theMesh) => {
+        const m = measure(anApi, aModel, theMesh);
+        const aLine = anApi.GetLine(aModel, theMesh.expressID, false);
+        let aMatrix = '-';
+        if (aLine && aLine.ObjectPlacement && aLine.ObjectPlacement.value) {
+            aMatrix = Array.from(anApi.GetWorldTransformMatrix(aModel, aLine.ObjectPlacement.value)).join(' ');
+        }
+        const aPath = aPaths.get(theMesh.expressID) || [theMesh.expressID + ' ' + aName(theMesh.expressID)];
+        anOut.push(['M', theMesh.expressID, m.box.join(' '), m.volume, m.closed, aMatrix, m.colours.join(';')].concat(aPath).join('\t'));
     });
     anApi.CloseModel(aModel);
     process.stdout.write(anOut.join('\n') + '\n');
@@ -268,6 +322,11 @@ if (aCommand === 'keys') {
         process.stderr.write('ifc_oracle: ' + e.message + '\n');
         process.exit(1);
     });
+} else if (aCommand === 'products' && process.argv.length === 4) {
+    products(process.argv[3]).catch((e) => {
+        process.stderr.write('ifc_oracle: ' + e.message + '\n');
+        process.exit(1);
+    });
 } else if (aCommand === 'colours' && process.argv.length === 4) {
     colours(process.argv[3]).catch((e) => {
         process.stderr.write('ifc_oracle: ' + e.message + '\n');
@@ -279,6 +338,6 @@ if (aCommand === 'keys') {
         process.exit(1);
     });
 } else {
-    process.stderr.write('usage: node ifc_oracle.js keys [IFC4] NAME... | lines FILE | records FILE | meshes FILE | colours FILE | structure FILE\n');
+    process.stderr.write('usage: node ifc_oracle.js keys [IFC4] NAME... | lines FILE | records FILE | meshes FILE | products FILE | colours FILE | structure FILE\n');
     process.exit(1);
 }

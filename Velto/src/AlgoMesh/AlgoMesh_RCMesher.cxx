@@ -142,7 +142,11 @@ ModelData_IndexedTriangleSet AlgoMesh_RCMesher::Triangulate (const TopoDS_Face& 
             aNodes.push_back (anEntry.second + 1);
         }
         theEdgeNodes.emplace (anEdge, std::move (aNodes));
-        theSides[k] = std::make_pair (AlgoMesh_EdgeKey (anEdge), std::move (aParams));
+        // Swapped rather than move-assigned: Boost's deque clears itself
+        // first, and clearing a deque that never held a block offsets a null
+        // pointer.
+        theSides[k].first = AlgoMesh_EdgeKey (anEdge);
+        theSides[k].second.swap (aParams);
     }
     return aWriter.Result();
 }
