@@ -21,6 +21,9 @@ TornavellGui_ApplicationWindow {
     property int stateOfAnalytics: typeof analyticsState !== "undefined" ? analyticsState : -1
     property bool locked: false
     property bool canBeClosed: true
+    // The selection's box, while the properties panel outlines it.
+    property vector3d bndBoxMinCorner
+    property vector3d bndBoxMaxCorner
 
     signal importFiles(var theUrls)
     signal exportToFile(var theUrl)

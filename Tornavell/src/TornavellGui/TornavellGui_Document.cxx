@@ -380,6 +380,8 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
     AddConnection (connect (myRepresentationManager, &TornavellGui_RepresentationManager::representationRemoved, this,
                             &TornavellGui_Document::onRepresentationCountChanged));
     AddConnection (connect (myTreeModel, &UZBase_TreeViewModel::selectionChanged, this, &TornavellGui_Document::onSelectionChanged));
+    AddConnection (connect (myPropertiesManager, &TornavellGui_PropertiesManager::visualBndBoxChanged, this,
+                            &TornavellGui_Document::onBndBoxChanged));
     ActivateGhostStyle (true);
     SetItemProperties (QStringLiteral ("propertiesPanel"),
                        { qMakePair (QStringLiteral ("pmiTreeModel"), QVariant::fromValue<QObject*> (myPMITreeModel)),
@@ -600,6 +602,20 @@ void TornavellGui_Document::UpdateCuttingBndBox (const RepMode& theSelector)
     const double          aDX = (aMax.X() - aMin.X()) * aFactor, aDY = (aMax.Y() - aMin.Y()) * aFactor, aDZ = (aMax.Z() - aMin.Z()) * aFactor;
     myView->bndBox()->setBoundingBox (QVector3D (float (aMin.X() - aDX), float (aMin.Y() - aDY), float (aMin.Z() - aDZ)),
                                       QVector3D (float (aMax.X() + aDX), float (aMax.Y() + aDY), float (aMax.Z() + aDZ)));
+}
+
+void TornavellGui_Document::onBndBoxChanged()
+{
+    TornavellGui_Application* anApp   = Application();
+    QQuickWindow*             aWindow = anApp ? anApp->MainWindow() : nullptr;
+    if (!aWindow) {
+        return;
+    }
+    const ModelData_Box   aBox = myPropertiesManager->CurrentBndBox();
+    const ModelData_Point aMin = aBox.MinCorner();
+    const ModelData_Point aMax = aBox.MaxCorner();
+    aWindow->setProperty ("bndBoxMinCorner", QVector3D (float (aMin.X()), float (aMin.Y()), float (aMin.Z())));
+    aWindow->setProperty ("bndBoxMaxCorner", QVector3D (float (aMax.X()), float (aMax.Y()), float (aMax.Z())));
 }
 
 void TornavellGui_Document::TriggerAction (int theActionID) const

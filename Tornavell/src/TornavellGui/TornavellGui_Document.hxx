@@ -250,6 +250,9 @@ private Q_SLOTS:
     void onPMISelectionChanged (velto::UZBase_TreeViewModelItem* theItem);
     //! The PMI display switch: the shown annotations leave or come back.
     void onPMIEnableChanged();
+    //! The selection's box as the window's two corners, for the panels that
+    //! place tools on it.
+    void onBndBoxChanged();
 
 protected:
     //! The results of the background tasks, on the GUI thread.

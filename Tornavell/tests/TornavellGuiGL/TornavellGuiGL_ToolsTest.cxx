@@ -10,10 +10,12 @@
 #include <TornavellGui_RepresentationManager.hxx>
 #include <TornavellGui_Startup.hxx>
 #include <TornavellGui_TreeViewModelHelper.hxx>
+#include <TornavellGui_PropertiesManager.hxx>
 #include <TornavellGui_TreeViewPartItem.hxx>
 #include <TornavellGui_TreeViewShapeItem.hxx>
 
 #include <ModelData_Appearance.hxx>
+#include <ModelData_Box.hxx>
 #include <ModelData_Color.hxx>
 #include <ModelPrs_BRepRepresentationObjectBase.hxx>
 #include <ModelPrs_View3dObjectImpl.hxx>
@@ -38,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -311,6 +314,26 @@ TEST (TornavellGuiGL_ToolsTest, MenuSectionExplodeAndGhostsAct)
         });
         return aRedPlaces == static_cast<int> (aPlaces.size());
     }, 60000)) << aRedPlaces << " of " << aPlaces.size() << " places red";
+
+    // With the box outline on, the selection's box reaches the window as
+    // two corners.
+    velto::TornavellGui_PropertiesManager* aProperties = aDoc->PropertiesManager();
+    aProperties->SetActive (true);
+    aProperties->SetBndBoxActive (true);
+    aDoc->TreeModel()->setSelection ({ aShared });
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        const velto::ModelData_Box aBox = aProperties->CurrentBndBox();
+        if (aBox.IsInfinite()) {
+            return false;
+        }
+        const QVector3D aMin = aWindow->property ("bndBoxMinCorner").value<QVector3D>();
+        const QVector3D aMax = aWindow->property ("bndBoxMaxCorner").value<QVector3D>();
+        return std::abs (aMin.x() - aBox.MinCorner().X()) < 1e-3 && std::abs (aMin.z() - aBox.MinCorner().Z()) < 1e-3
+            && std::abs (aMax.x() - aBox.MaxCorner().X()) < 1e-3 && std::abs (aMax.y() - aBox.MaxCorner().Y()) < 1e-3
+            && aMax.x() > aMin.x();
+    }, 60000)) << "the window holds the selection's box";
+    aDoc->TreeModel()->deselectAll();
+    aProperties->SetActive (false);
 
     aMenu->setGhostHidden (aGhosts);
     aWindow->close();
