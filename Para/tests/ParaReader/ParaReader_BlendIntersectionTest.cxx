@@ -216,11 +216,12 @@ TEST (ParaReader_Intersection, PlaneAndCylinderFollowTheirChart)
             const gp_Pnt                aPoint = aRead->Value (aReadFirst + (aReadLast - aReadFirst) * i / 20);
             GeomAPI_ProjectPointOnCurve aProjection (aPoint, anExact);
             ASSERT_GT (aProjection.NbPoints(), 0);
-            // The fitted curve is an arc-length approximation within 1e-4,
-            // the procedural one samples its own: 2e-6 of the radius.
-            EXPECT_LT (aProjection.LowerDistance(), 2e-5) << isProcedural << " " << i;
+            // The fitted curve is an arc-length approximation within a tenth
+            // of the XT precision (3e-7 here; it was 1.4e-5 at a fixed 1e-4);
+            // the procedural one refines its own samples to 1e-5 (6e-6).
+            EXPECT_LT (aProjection.LowerDistance(), isProcedural ? 1e-5 : 1e-6) << isProcedural << " " << i;
         }
-        EXPECT_LT (aRead->Value (aReadFirst).Distance (anExact->Value (aFirst)), 2e-5) << isProcedural;
+        EXPECT_LT (aRead->Value (aReadFirst).Distance (anExact->Value (aFirst)), isProcedural ? 1e-5 : 1e-6) << isProcedural;
     }
 }
 
@@ -243,7 +244,7 @@ TEST (ParaReader_Intersection, FittingPicksOrientsAndRefuses)
     for (const bool isAgainst : {false, true}) {
         const NCollection_Array1<gp_Pnt> aRow = isAgainst ? aPoints ({30, 20, 10, 0}) : aPoints ({0, 10, 20, 30});
         opencascade::handle<BaseGGeom_Curve> aResult;
-        ASSERT_TRUE (ParaAlgo_Intersector::Intersect (aBottom, aSide, aRow, false, false, aProcessor, true, aResult)) << isAgainst;
+        ASSERT_TRUE (ParaAlgo_Intersector::Intersect (aBottom, aSide, aRow, false, false, aProcessor, true, 1e-6, aResult)) << isAgainst;
         const opencascade::handle<Geom_Curve> aCurve = aResult->Curve();
         EXPECT_NEAR (aCurve->FirstParameter(), 0.0, 1e-9);
         EXPECT_NEAR (aCurve->LastParameter(), 30.0, 1e-6);
@@ -252,11 +253,11 @@ TEST (ParaReader_Intersection, FittingPicksOrientsAndRefuses)
     }
     // Back and forth along an open curve, and points far from every branch.
     opencascade::handle<BaseGGeom_Curve> aResult;
-    EXPECT_FALSE (ParaAlgo_Intersector::Intersect (aBottom, aSide, aPoints ({0, 10, 5}), false, false, aProcessor, true, aResult));
+    EXPECT_FALSE (ParaAlgo_Intersector::Intersect (aBottom, aSide, aPoints ({0, 10, 5}), false, false, aProcessor, true, 1e-6, aResult));
     NCollection_Array1<gp_Pnt> aFar (1, 3);
     aFar (1) = gp_Pnt (0, 1, 1);
     aFar (2) = gp_Pnt (1, 1, 1);
     aFar (3) = gp_Pnt (2, 1, 1);
-    EXPECT_FALSE (ParaAlgo_Intersector::Intersect (aBottom, aSide, aFar, false, false, aProcessor, true, aResult));
+    EXPECT_FALSE (ParaAlgo_Intersector::Intersect (aBottom, aSide, aFar, false, false, aProcessor, true, 1e-6, aResult));
     EXPECT_TRUE (aResult.IsNull());
 }
