@@ -9,6 +9,7 @@
 #include <ParaAlgo_Intersector.hxx>
 #include <ParaGTopo_GeneratorHelper.hxx>
 
+#include <AlgoGeom_RollingBallSurface.hxx>
 #include <Base_Binder.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <BaseGGeom_Curve.hxx>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace ParaReaderTest;
 using ParaTestBuilder::Link;
@@ -118,21 +120,31 @@ TEST (ParaReader_Blend, RollingBallBetweenTwoPlanesKeepsItsRadius)
         const opencascade::handle<Geom_Surface> aSurface = BlendSurface (aFixture, isProcedural, aGenerator);
         ASSERT_FALSE (aSurface.IsNull()) << isProcedural;
         aSurfaces[isProcedural ? 0 : 1] = aSurface;
-        double aU1, aU2, aV1, aV2;
-        aSurface->Bounds (aU1, aU2, aV1, aV2);
+        // The procedural blend and the B-spline approximation its faces
+        // take, or the swept blend.
+        std::vector<opencascade::handle<Geom_Surface>> aForms = {aSurface};
+        if (const AlgoGeom_RollingBallSurface* aBall = dynamic_cast<const AlgoGeom_RollingBallSurface*> (aSurface.get())) {
+            ASSERT_FALSE (aBall->Approximation().IsNull());
+            aForms.push_back (aBall->Approximation());
+        }
+        EXPECT_EQ (aForms.size(), isProcedural ? 2u : 1u);
         const double aTolerance = isProcedural ? 1e-7 : 1e-4 * r;
-        for (int i = 0; i <= 10; ++i) {
-            for (int j = 0; j <= 10; ++j) {
-                const gp_Pnt aPoint = aSurface->Value (aU1 + (aU2 - aU1) * i / 10.0, aV1 + (aV2 - aV1) * j / 10.0);
-                const double aDistance = std::hypot (aPoint.Y() - r, aPoint.Z() - r);
-                EXPECT_NEAR (aDistance, r, aTolerance) << isProcedural << " " << i << " " << j;
+        for (size_t k = 0; k < aForms.size(); ++k) {
+            double aU1, aU2, aV1, aV2;
+            aForms[k]->Bounds (aU1, aU2, aV1, aV2);
+            for (int i = 0; i <= 10; ++i) {
+                for (int j = 0; j <= 10; ++j) {
+                    const gp_Pnt aPoint    = aForms[k]->Value (aU1 + (aU2 - aU1) * i / 10.0, aV1 + (aV2 - aV1) * j / 10.0);
+                    const double aDistance = std::hypot (aPoint.Y() - r, aPoint.Z() - r);
+                    EXPECT_NEAR (aDistance, r, aTolerance) << isProcedural << " " << k << " " << i << " " << j;
+                }
+                // Its two boundaries lie on the planes.
+                const gp_Pnt aFirst = aForms[k]->Value (aU1 + (aU2 - aU1) * i / 10.0, aV1);
+                const gp_Pnt aLast  = aForms[k]->Value (aU1 + (aU2 - aU1) * i / 10.0, aV2);
+                EXPECT_NEAR (std::min (std::fabs (aFirst.Y()), std::fabs (aFirst.Z())), 0.0, aTolerance) << isProcedural << k;
+                EXPECT_NEAR (std::min (std::fabs (aLast.Y()), std::fabs (aLast.Z())), 0.0, aTolerance) << isProcedural << k;
+                EXPECT_NEAR (std::max (std::fabs (aFirst.Y()), std::fabs (aFirst.Z())), r, aTolerance) << isProcedural << k;
             }
-            // Its two boundaries lie on the planes.
-            const gp_Pnt aFirst = aSurface->Value (aU1 + (aU2 - aU1) * i / 10.0, aV1);
-            const gp_Pnt aLast  = aSurface->Value (aU1 + (aU2 - aU1) * i / 10.0, aV2);
-            EXPECT_NEAR (std::min (std::fabs (aFirst.Y()), std::fabs (aFirst.Z())), 0.0, aTolerance) << isProcedural;
-            EXPECT_NEAR (std::min (std::fabs (aLast.Y()), std::fabs (aLast.Z())), 0.0, aTolerance) << isProcedural;
-            EXPECT_NEAR (std::max (std::fabs (aFirst.Y()), std::fabs (aFirst.Z())), r, aTolerance) << isProcedural;
         }
     }
 }
