@@ -15,6 +15,17 @@ namespace {
 const double THE_ALGOMESH_DELAUNAY_EPS   = 1e-7 / 100.;
 const double THE_ALGOMESH_DELAUNAY_EPS2  = THE_ALGOMESH_DELAUNAY_EPS * THE_ALGOMESH_DELAUNAY_EPS;
 const double THE_ALGOMESH_DELAUNAY_ANGLE = 1e-4;
+// The angle tests and the orientation test of a flip run on unnormalised
+// products of coordinate differences, whose rounding error is a few 1e-16 of
+// the product of the lengths involved. On a face measured in large units
+// (an annulus 36 m across, in millimetres) that error is far above the
+// absolute thresholds, and four points on one circle read "flip" both ways
+// round: the repair then turned a ring of cocircular points for ever. A flip
+// is made only when the products ask for it beyond this fraction of their
+// scale (a sine of 1e-12 rad, some hundred times their worst rounding):
+// every flip then makes the triangulation strictly more Delaunay, so the
+// repair ends.
+const double THE_ALGOMESH_DELAUNAY_ROUNDING = 1e-12;
 
 // Visited triangles of one walk: short walks stay in the inline storage and
 // are searched linearly, long ones move to a hash set.
@@ -54,6 +65,15 @@ inline double AlgoMesh_DelaunayHelper_Cross (const ModelData_Point2d& theA, cons
 {
     // (A - p) x (B - p)
     return (theA.X() - theP.X()) * (theB.Y() - theP.Y()) - (theA.Y() - theP.Y()) * (theB.X() - theP.X());
+}
+
+//! True when a, b, c turn counter-clockwise beyond the rounding of the test.
+inline bool AlgoMesh_DelaunayHelper_IsStrictlyLeft (const ModelData_Point2d& theA, const ModelData_Point2d& theB,
+                                                    const ModelData_Point2d& theC)
+{
+    const double ux = theB.X() - theA.X(), uy = theB.Y() - theA.Y();
+    const double vx = theC.X() - theA.X(), vy = theC.Y() - theA.Y();
+    return ux * vy - uy * vx > THE_ALGOMESH_DELAUNAY_ROUNDING * std::sqrt ((ux * ux + uy * uy) * (vx * vx + vy * vy));
 }
 
 } // namespace
@@ -229,14 +249,17 @@ bool AlgoMesh_DelaunayHelper::CheckDelaunay (const ModelData_Point2d& p1, const 
     const double b4x = p2.X() - p4.X(), b4y = p2.Y() - p4.Y();
     const double l   = a3x * b3x + a3y * b3y;
     const double m   = a4x * b4x + a4y * b4y;
+    // |a||b| at each apex: the scale of its dot and cross products.
+    const double aScale3 = std::sqrt ((a3x * a3x + a3y * a3y) * (b3x * b3x + b3y * b3y));
+    const double aScale4 = std::sqrt ((a4x * a4x + a4y * a4y) * (b4x * b4x + b4y * b4y));
     if (l < -THE_ALGOMESH_DELAUNAY_ANGLE && m < -THE_ALGOMESH_DELAUNAY_ANGLE) {
-        return false;
+        return !(l < -THE_ALGOMESH_DELAUNAY_ROUNDING * aScale3 && m < -THE_ALGOMESH_DELAUNAY_ROUNDING * aScale4);
     }
     if (l >= THE_ALGOMESH_DELAUNAY_ANGLE && m >= THE_ALGOMESH_DELAUNAY_ANGLE) {
         return true;
     }
     const double s = m * (a3x * b3y - a3y * b3x) + l * (b4x * a4y - b4y * a4x);
-    return !(s < -THE_ALGOMESH_DELAUNAY_ANGLE);
+    return !(s < -THE_ALGOMESH_DELAUNAY_ANGLE && s < -THE_ALGOMESH_DELAUNAY_ROUNDING * aScale3 * aScale4);
 }
 
 bool AlgoMesh_DelaunayHelper::CheckDelaunay (const std::array<gp_Pnt, 4>& thePoints)
@@ -261,10 +284,19 @@ bool AlgoMesh_DelaunayHelper::FixDelaunay (AlgoMesh_TriangulationData& theData, 
     if (s0 == AlgoMesh_Triangle::NotFound || s1 == AlgoMesh_Triangle::NotFound) {
         return false;
     }
-    const uint32_t apex0 = aT0.Points[(s0 + 2) % 3];
-    const uint32_t apex1 = aT1.Points[(s1 + 2) % 3];
-    if (CheckDelaunay (theData.Point (anEdge.Points[0]), theData.Point (anEdge.Points[1]), theData.Point (apex0),
-                       theData.Point (apex1))) {
+    const uint32_t           apex0 = aT0.Points[(s0 + 2) % 3];
+    const uint32_t           apex1 = aT1.Points[(s1 + 2) % 3];
+    const ModelData_Point2d& p1    = theData.Point (anEdge.Points[0]);
+    const ModelData_Point2d& p2    = theData.Point (anEdge.Points[1]);
+    const ModelData_Point2d& p3    = theData.Point (apex0);
+    const ModelData_Point2d& p4    = theData.Point (apex1);
+    if (CheckDelaunay (p1, p2, p3, p4)) {
+        return false;
+    }
+    // The new diagonal must run inside the quadrilateral: a flip across a
+    // concave or flat corner would lay a triangle over its neighbour, turned
+    // against the face.
+    if (!AlgoMesh_DelaunayHelper_IsStrictlyLeft (p1, p4, p3) || !AlgoMesh_DelaunayHelper_IsStrictlyLeft (p4, p2, p3)) {
         return false;
     }
     theData.FlipEdge (t0, t1, s0, s1);

@@ -358,6 +358,7 @@ void AlgoMesh_TriangulationData::SplitEdge (uint32_t theTriangle, size_t theSlot
 
 void AlgoMesh_TriangulationData::FlipEdge (uint32_t theA, uint32_t theB, size_t i, size_t j)
 {
+    ++myFlipsCount;
     AlgoMesh_Triangle& a  = Triangle (theA);
     AlgoMesh_Triangle& b  = Triangle (theB);
     const size_t       i1 = (i + 1) % 3, i2 = (i + 2) % 3;

@@ -201,6 +201,9 @@ public:
     void SplitTriangleByInternalPoint (uint32_t theTriangle, const ModelData_Point2d& thePoint, AlgoMesh_SplitResult& theOut);
     void SplitEdge (uint32_t theTriangle, size_t theSlot, const ModelData_Point2d& thePoint, AlgoMesh_SplitResult& theOut);
     void FlipEdge (uint32_t theA, uint32_t theB, size_t theSlotInA, size_t theSlotInB);
+    //! Flips made so far, undone ones included: the work of the Delaunay
+    //! repair, for measuring it.
+    uint64_t FlipsCount() const { return myFlipsCount; }
     void RemoveTriangle (uint32_t theTriangle);
     void RemoveEdge (int32_t theEdge);
 
@@ -261,6 +264,7 @@ private:
     PointTable                                       myPoints;
     EdgeTable                                        myEdges;
     TriangleTable                                    myTriangles;
+    uint64_t                                         myFlipsCount = 0;
 };
 
 } // namespace internal

@@ -1,8 +1,11 @@
 #include <AlgoMeshTestTools.hxx>
 
 #include <AlgoMesh_EdgeDiscretizer.hxx>
+#include <AlgoMesh_GCMesher.hxx>
 #include <AlgoMesh_Polygon.hxx>
 #include <AlgoMesh_RCMesher.hxx>
+#include <AlgoMesh_TriangulationData.hxx>
+#include <AlgoMesh_TriangulationDataHelper.hxx>
 #include <ModelData_Box2d.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -15,15 +18,18 @@
 #include <BRep_Builder.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <gp_Pln.hxx>
+#include <Geom_Plane.hxx>
 
 #include <gtest/gtest.h>
 
 using velto::ModelData_Box2d;
 using velto::internal::AlgoMesh_EdgeDiscretizer;
 using velto::internal::AlgoMesh_EdgeKey;
+using velto::internal::AlgoMesh_GCMesher;
 using velto::internal::AlgoMesh_MesherParameters;
 using velto::internal::AlgoMesh_Polygon;
 using velto::internal::AlgoMesh_RCMesher;
+using velto::internal::AlgoMesh_TriangulationData;
 using velto::internal::DiscrEdgeMapType;
 using velto::internal::EdgeMapType;
 
@@ -37,6 +43,17 @@ TopoDS_Face AlgoMeshFaces_Of (const TopoDS_Shape& theShape, const opencascade::h
         }
     }
     return TopoDS_Face();
+}
+
+//! A kernel B-rep kept with the core's tests (data/ in the tests folder).
+TopoDS_Shape AlgoMeshFaces_ReadFixture (const std::string& theName)
+{
+    const char*       aDir  = std::getenv ("VELTO_TESTS_DIR");
+    const std::string aPath = std::string (aDir && *aDir ? aDir : "Velto/tests") + "/data/AlgoMesh/" + theName;
+    TopoDS_Shape      aShape;
+    BRep_Builder      aBuilder;
+    BRepTools::Read (aShape, aPath.c_str(), aBuilder);
+    return aShape;
 }
 
 } // namespace
@@ -157,4 +174,67 @@ TEST (AlgoMesh_FaceMeshersTest, BoundaryPolygon)
     EXPECT_NEAR (boost::geometry::area (aPolygon.Polygon()), 100. - M_PI * 4., 0.2);
     const auto& aRing = aPolygon.Polygon().outer();
     EXPECT_TRUE (boost::geometry::equals (aRing.front(), aRing.back())) << "closed";
+}
+
+// The end face of a motor housing read from a STEP file in millimetres: an
+// annulus 36 m across on a plane, every boundary point on one of two circles.
+// At that scale the rounding of the empty-circle test exceeded its thresholds
+// and the Delaunay repair flipped four cocircular points round and round
+// without end. At the fine preset (0.004 of its size, 20 degrees) and coarser
+// ones the face now ends after a few flips per point, with a valid
+// triangulation that covers the region between its two boundary polygons
+// exactly and no triangle turned over.
+TEST (AlgoMesh_FaceMeshersTest, CocircularBoundariesOfALargeFace)
+{
+    const TopoDS_Shape aShape = AlgoMeshFaces_ReadFixture ("plane_annulus_36m.brep");
+    ASSERT_FALSE (aShape.IsNull());
+    const TopoDS_Face aFace = AlgoMeshFaces_Of (aShape, STANDARD_TYPE (Geom_Plane));
+    ASSERT_FALSE (aFace.IsNull());
+    for (const double aDeflection : { 144., 519.2, 1800. }) {
+        SCOPED_TRACE (aDeflection);
+        auto aParameters               = std::make_shared<AlgoMesh_MesherParameters>();
+        aParameters->ChordalDeflection = aDeflection;
+        aParameters->AngularDeflection = 20. * M_PI / 180.;
+        DiscrEdgeMapType aMap;
+        AlgoMesh_EdgeDiscretizer::AddDiscretization (aFace, aParameters, aMap);
+        EdgeMapType                aNodes;
+        AlgoMesh_TriangulationData aData;
+        const velto::ModelData_IndexedTriangleSet aSet = AlgoMesh_GCMesher::Triangulate (aFace, aMap, *aParameters, aNodes, aData);
+        EXPECT_TRUE (velto::internal::AlgoMesh_TriangulationDataHelper::CheckValidity (aData));
+        EXPECT_LE (aData.FlipsCount(), 10u * aData.PointsCount()) << "the repair's work, not its time";
+
+        // The whole road, as the B-rep mesher takes it.
+        BRepTools::Clean (aFace);
+        ASSERT_TRUE (AlgoMeshTestTools::Mesh (aFace, aDeflection, aParameters->AngularDeflection));
+        TopLoc_Location                                aLoc;
+        const opencascade::handle<Poly_Triangulation>& aTri = BRep_Tool::Triangulation (aFace, aLoc);
+        ASSERT_FALSE (aTri.IsNull());
+        ASSERT_TRUE (aTri->HasUVNodes());
+        int aTurned = 0;
+        for (int t = 1; t <= aTri->NbTriangles(); ++t) {
+            int n1, n2, n3;
+            aTri->Triangle (t).Get (n1, n2, n3);
+            const gp_XY a = aTri->UVNode (n1).XY(), b = aTri->UVNode (n2).XY(), c = aTri->UVNode (n3).XY();
+            aTurned += (b - a).Crossed (c - a) > 0. ? 0 : 1;
+        }
+        EXPECT_EQ (aTurned, 0);
+        // The region between the polygons of the two circles, in the plane z = 9000.
+        double aBoundary = 0.;
+        for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const opencascade::handle<Poly_PolygonOnTriangulation> aPoly =
+                BRep_Tool::PolygonOnTriangulation (TopoDS::Edge (anExp.Current()), aTri, aLoc);
+            ASSERT_FALSE (aPoly.IsNull());
+            double aRing = 0.;
+            for (int k = 1; k < aPoly->NbNodes(); ++k) {
+                const gp_Pnt a = aTri->Node (aPoly->Node (k)), b = aTri->Node (aPoly->Node (k + 1));
+                aRing += (a.X() * b.Y() - a.Y() * b.X()) / 2.;
+            }
+            aBoundary += anExp.Current().Orientation() == TopAbs_REVERSED ? -aRing : aRing;
+        }
+        const AlgoMeshTestTools::Report aReport = AlgoMeshTestTools::Check (aFace);
+        EXPECT_EQ (aReport.Inverted, 0);
+        EXPECT_EQ (aReport.ZeroArea, 0);
+        EXPECT_NEAR (aReport.MeshArea, std::abs (aBoundary), 1e-9 * std::abs (aBoundary));
+        EXPECT_NEAR (aReport.MeshArea, M_PI * (18000. * 18000. - 16000. * 16000.), 0.02 * aReport.MeshArea);
+    }
 }

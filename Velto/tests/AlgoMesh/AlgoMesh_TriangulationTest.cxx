@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,11 +28,12 @@ namespace {
 
 // A triangulation of the unit square's super-structure with the given points
 // inserted one by one with repair.
-std::vector<uint32_t> AlgoMeshTri_Insert (AlgoMesh_TriangulationData& theData, const std::vector<ModelData_Point2d>& thePoints)
+std::vector<uint32_t> AlgoMeshTri_Insert (AlgoMesh_TriangulationData& theData, const std::vector<ModelData_Point2d>& thePoints,
+                                          double theSize = 1.)
 {
     ModelData_Box2d aBox;
     aBox.Add (ModelData_Point2d (0, 0));
-    aBox.Add (ModelData_Point2d (1, 1));
+    aBox.Add (ModelData_Point2d (theSize, theSize));
     AlgoMesh_GCMesher::AddSuperstructure (aBox, theData);
     std::vector<uint32_t> anIds;
     uint32_t              aStart = 1;
@@ -126,6 +130,58 @@ TEST (AlgoMesh_TriangulationTest, RandomInsertionsStayValidAndDelaunay)
         EXPECT_EQ (AlgoMeshTri_NonDelaunay (aData), 0);
         EXPECT_EQ (anIds.back(), anIds[5]) << "a point on a vertex takes the vertex";
         EXPECT_EQ (aData.PointsCount(), 3u + 200u);
+    }
+}
+
+// Points on circles, as the discretized edges of round faces give them,
+// in parameter planes of any size: the empty-circle test decides the two
+// diagonals of four cocircular points alike (never "flip" for both), so the
+// repair ends after a few flips per point with every triangle
+// counter-clockwise. At 36 m in millimetres its rounding once exceeded its
+// thresholds and the repair flipped a ring of such points for ever.
+TEST (AlgoMesh_TriangulationTest, CocircularPointsAtAnyScale)
+{
+    std::mt19937                           aRandom (7);
+    std::uniform_real_distribution<double> anAngle (0., 2. * M_PI);
+    for (const double aRadius : { 1e-3, 1., 18000., 1e7 }) {
+        SCOPED_TRACE (aRadius);
+        const ModelData_Point2d aCentre (aRadius, aRadius);
+        auto anOn = [&] (double theRadius, double theAngle) {
+            return ModelData_Point2d (aCentre.X() + theRadius * std::cos (theAngle), aCentre.Y() + theRadius * std::sin (theAngle));
+        };
+        int aBothFlip = 0;
+        for (int i = 0; i < 2000; ++i) {
+            std::array<double, 4> a = { anAngle (aRandom), anAngle (aRandom), anAngle (aRandom), anAngle (aRandom) };
+            std::sort (a.begin(), a.end());
+            // Counter-clockwise p1, p4, p2, p3 around the circle: p1-p2 and p3-p4 are the diagonals.
+            const ModelData_Point2d p1 = anOn (aRadius, a[0]), p4 = anOn (aRadius, a[1]), p2 = anOn (aRadius, a[2]), p3 = anOn (aRadius, a[3]);
+            aBothFlip += !AlgoMesh_DelaunayHelper::CheckDelaunay (p1, p2, p3, p4) && !AlgoMesh_DelaunayHelper::CheckDelaunay (p3, p4, p2, p1);
+        }
+        EXPECT_EQ (aBothFlip, 0);
+
+        // Two rings of 36 points, 10 degrees apart, as a plane annulus gives them.
+        std::vector<ModelData_Point2d> aPoints;
+        for (int k = 0; k < 36; ++k) {
+            aPoints.push_back (anOn (aRadius, k * M_PI / 18.));
+            aPoints.push_back (anOn (aRadius * 8. / 9., M_PI / 2. + k * M_PI / 18.));
+        }
+        AlgoMesh_TriangulationData aData;
+        AlgoMeshTri_Insert (aData, aPoints, 2. * aRadius);
+        EXPECT_LE (aData.FlipsCount(), 10u * aPoints.size());
+        EXPECT_TRUE (AlgoMesh_TriangulationDataHelper::CheckValidity (aData));
+        EXPECT_EQ (AlgoMeshTri_NonDelaunay (aData), 0);
+        int aTurned = 0;
+        for (uint32_t t = 1; t <= aData.TrianglesCount(); ++t) {
+            const auto& aTri = aData.Triangle (t);
+            if (aTri.IsDeleted()) {
+                continue;
+            }
+            const ModelData_Point2d& a0 = aData.Point (aTri.Points[0]);
+            const ModelData_Point2d& a1 = aData.Point (aTri.Points[1]);
+            const ModelData_Point2d& a2 = aData.Point (aTri.Points[2]);
+            aTurned += (a1.X() - a0.X()) * (a2.Y() - a0.Y()) - (a1.Y() - a0.Y()) * (a2.X() - a0.X()) > 0. ? 0 : 1;
+        }
+        EXPECT_EQ (aTurned, 0);
     }
 }
 
