@@ -144,8 +144,20 @@ struct Generator
         return aWrapper.IsNull() ? opencascade::handle<T>() : opencascade::handle<T>::DownCast (aWrapper->Surface());
     }
 
-    //! Whether the source has a Fail message with that text.
-    bool HasFail (const opencascade::handle<Standard_Transient>& theSource, const char* theText) const
+    //! The writer's node for a kernel shape, null when it gives none.
+    opencascade::handle<Standard_Transient> PasteShape (const TopoDS_Shape& theShape)
+    {
+        opencascade::handle<Standard_Transient> aResult;
+        boost::intrusive_ptr<vi::Base_Binder>   aBinder;
+        vi::Base_GDriverContext                 aContext (Gen.get());
+        Gen->Impl().Paste (theShape, aResult, aBinder, aContext, true);
+        return aResult;
+    }
+
+    //! Whether the source (a kernel object or shape) has a Fail message with
+    //! that text.
+    template <typename S>
+    bool HasFail (const S& theSource, const char* theText) const
     {
         const boost::intrusive_ptr<vi::Base_Binder> aBinder = Gen->Impl().Result (theSource);
         if (!aBinder) {
