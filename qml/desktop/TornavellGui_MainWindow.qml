@@ -187,6 +187,7 @@ TornavellGui_ApplicationWindow {
             id: contextMenu
             objectName: "contextMenu"
             locked: mainWindow.locked
+            onPropertiesRequested: mainWindow.showPropertiesPanel(true, 0)
         }
 
         TornavellGui_ViewOptionsPanel {
@@ -201,7 +202,7 @@ TornavellGui_ApplicationWindow {
         TornavellGui_ManipulatorTransactionMenu {
             id: manipulatorMenu
             objectName: "manipulatorMenu"
-            visible: false
+            visible: contextMenu.model ? contextMenu.model.manipulatorEnabled : false
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: view.horizontalCenter
             anchors.bottomMargin: 2 * contextMargin

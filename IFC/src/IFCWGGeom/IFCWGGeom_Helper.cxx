@@ -6,6 +6,7 @@
 #include <IFC4Schema_IfcAxis1Placement.hxx>
 #include <IFC4Schema_IfcAxis2Placement3D.hxx>
 #include <IFC4Schema_IfcBSplineSurface.hxx>
+#include <IFC4Schema_IfcBoundedCurve.hxx>
 #include <IFC4Schema_IfcCartesianPoint.hxx>
 #include <IFC4Schema_IfcCurve.hxx>
 #include <IFC4Schema_IfcCylindricalSurface.hxx>

@@ -14,6 +14,8 @@
 #include <IFC4Schema_IfcOpenShell.hxx>
 #include <IFC4Schema_IfcOrientedEdge.hxx>
 #include <IFC4Schema_IfcPresentationStyle.hxx>
+#include <IFC4Schema_IfcCurveStyle.hxx>
+#include <IFC4Schema_IfcSurfaceStyle.hxx>
 #include <IFC4Schema_IfcSurface.hxx>
 #include <IFC4Schema_IfcVertexPoint.hxx>
 #include <IFCModelWG_PartConverterContext.hxx>

@@ -18,4 +18,9 @@ JT_ReaderParameters& JT_Reader::Parameters()
     return static_cast<internal::JT_Reader_Private&> (*Private()).Parameters();
 }
 
+JT_FileModelTools JT_Reader::CreateFileModelTools() const
+{
+    return JT_FileModelTools (static_cast<const internal::JT_Reader_Private&> (*Private()).CreateFileModelTools());
+}
+
 } // namespace velto

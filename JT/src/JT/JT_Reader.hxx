@@ -2,6 +2,7 @@
 #define _JT_Reader_HeaderFile
 
 #include <Base_Reader.hxx>
+#include <JT_FileModelTools.hxx>
 #include <JT_ReaderParameters.hxx>
 
 namespace velto {
@@ -21,6 +22,9 @@ public:
     //! The options; assigning others makes the reader share them.
     const JT_ReaderParameters& Parameters() const;
     JT_ReaderParameters&       Parameters();
+
+    //! Tools over the file read last (empty ones when none was read).
+    JT_FileModelTools CreateFileModelTools() const;
 };
 
 } // namespace velto

@@ -1,5 +1,7 @@
 #include <JT_Reader_Private.hxx>
 
+#include <JT_FileModelToolsImpl.hxx>
+
 #include <JTBase_Helper.hxx>
 #include <JTBase_Model.hxx>
 #include <JTBase_Parser.hxx>
@@ -15,6 +17,7 @@
 
 #include <Base_IFileStreamProviderFactory.hxx>
 #include <Base_Logger.hxx>
+#include <Base_Settings.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelImpl.hxx>
 #include <ModelData_SceneGraphElement.hxx>
@@ -22,6 +25,7 @@
 
 #include <Standard_Failure.hxx>
 
+#include <atomic>
 #include <exception>
 
 namespace velto {
@@ -59,7 +63,8 @@ bool JT_Reader_Private::ReadFile (const Base_UTF16String& thePath)
 bool JT_Reader_Private::ReadFile (const std::shared_ptr<FactoryType>& theFactory, const Base_UTF16String& theName)
 {
     myModel.reset();
-    myIsRead = false;
+    myIsRead  = false;
+    myFactory = theFactory;
     const TCollection_ExtendedString aName = theName.ToExtendedString();
     JTBase_Parser::DirName (aName, myDirName);
     myPath = aName;
@@ -80,6 +85,20 @@ bool JT_Reader_Private::ReadFile (const TCollection_ExtendedString& theName, std
     const bool isRead    = aReader.JT_Reader_Private::ReadFile (Base_UTF16String (theName));
     theModel             = aReader.Model();
     return isRead;
+}
+
+std::shared_ptr<JT_FileModelToolsImpl> JT_Reader_Private::CreateFileModelTools() const
+{
+    if (!myModel) {
+        return std::shared_ptr<JT_FileModelToolsImpl>();
+    }
+    const std::shared_ptr<JT_FileModelToolsImpl> aTools = std::make_shared<JT_FileModelToolsImpl>();
+    aTools->Model                                       = myModel;
+    aTools->Parameters                                  = myParameters;
+    aTools->Directory                                   = Base_UTF16String (myDirName);
+    aTools->Path                                        = Base_UTF16String (myPath);
+    aTools->Factory = myFactory ? myFactory : std::make_shared<Base_IFileStreamProviderFactory> (true);
+    return aTools;
 }
 
 bool JT_Reader_Private::Transfer (ModelData_Model& theModel)
@@ -138,6 +157,25 @@ bool JT_Reader_Private::Transfer (const TCollection_ExtendedString&    theDirect
     // Only the kernel's failures are caught by the common reader: anything
     // else from the conversion ends here as a failed transfer.
     try {
+        // the part saving pre-pass: only files come out of it
+        if (const unsigned short* aFolder = Base_Settings::Default()->StringValue (Base_Settings::Common_PartSaverDir, nullptr)) {
+            const Base_UTF16String aTarget (aFolder);
+            if (aTarget.IsEmpty()) {
+                // said once: the settings keep an unset text as the empty one
+                static std::atomic<bool> THE_IS_SAID (false);
+                if (!THE_IS_SAID.exchange (true)) {
+                    VELTO_LOG_WARNING ("The part saver folder (VELTO_PART_SAVER_DIR) is empty; no part is saved");
+                }
+            } else {
+                JT_FileModelToolsImpl aTools;
+                aTools.Model      = theModel;
+                aTools.Parameters = theParameters;
+                aTools.Directory  = Base_UTF16String (theDirectory);
+                aTools.Path       = Base_UTF16String (theFile);
+                aTools.Factory    = aFactory;
+                aTools.SaveParts (aTarget, nullptr);
+            }
+        }
         const double      aUnitCoef = JTBase_Tools::UnitCoef (anLSG->Units());
         const std::string aSelf     = JTModelXDEG_SceneGraphElementProvider::RealPath (JTBase_Tools::ToUTF8 (theFile));
         JTModelXDEG_LSGConverter aConverter (theDirectory, aFactory, theTarget, theParameters, aUnitCoef, theInfo, aSelf);

@@ -20,6 +20,7 @@ class ModelData_SceneGraphElement;
 namespace internal {
 
 class JTBase_Model;
+class JT_FileModelToolsImpl;
 
 //! The JT reader's side of the common reader: the JT model of the file read
 //! last (shared with the providers of every transfer), its folder, the
@@ -81,6 +82,9 @@ public:
                           ModelData_SceneGraphElement&                            theElement,
                           const std::shared_ptr<JTModelXDEG_LSGConverterContext>& theContext,
                           const JTModelXDEG_LSGConverter::ContextData&            theData);
+
+    //! The tools over the file read last; none when nothing was read.
+    std::shared_ptr<JT_FileModelToolsImpl> CreateFileModelTools() const;
 
     //! Made and filled on the first call, shared afterwards.
     static const opencascade::handle<JTBase_DataSegmentRMDriverTable>& GetDSRMDriverTable();

@@ -1,9 +1,48 @@
 #include <JT_Writer_Private.hxx>
 
+#include <JTModelXDEWG_LayerConverter.hxx>
+#include <JTModelXDEWG_PartConverter.hxx>
+#include <JTModelXDEWG_SceneGraphConverter.hxx>
+#include <JTModelXDEWG_SceneGraphVisitorWithConverter.hxx>
+#include <JTWGTopo_ModelBuilder.hxx>
+
+#include <JTBase_Formatter.hxx>
+#include <JTBase_Helper.hxx>
+#include <JTBase_Model.hxx>
+#include <JTBase_Parser.hxx>
+#include <JTBase_Tools.hxx>
+#include <JTDS_LSG.hxx>
+#include <JTE_PartitionNodeElement.hxx>
 #include <JTRWM.hxx>
+
+#include <Base_Logger.hxx>
+#include <Base_ProgressScope.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_RootCounter.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <ModelG_WriterHelper.hxx>
+
+#include <OSD.hxx>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
+#include <exception>
+#include <functional>
+#include <set>
+#include <string>
 
 namespace velto {
 namespace internal {
+
+JT_Writer_Private::JT_Writer_Private()
+    : mySplitMode (JT_WriterParameters::SingleFile)
+{
+    JTBase_Helper::InitStatic();
+}
+
+JT_Writer_Private::~JT_Writer_Private() {}
 
 const opencascade::handle<JTBase_DataSegmentWMDriverTable>& JT_Writer_Private::GetDSWMDriverTable()
 {
@@ -15,6 +54,240 @@ const opencascade::handle<JTBase_ElementWMDriverTable>& JT_Writer_Private::GetEW
 {
     static const opencascade::handle<JTBase_ElementWMDriverTable> THE_TABLE = JTRWM::NewTable<JTBase_ElementWMDriverTable>();
     return THE_TABLE;
+}
+
+bool JT_Writer_Private::Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
+{
+    myModel.reset();
+    mySplitMode = myParameters.FileSplitMode();
+    // the common writer catches only the kernel's failures: the others end
+    // here as a failed transfer that keeps no model
+    try {
+        return Transfer (theModel, theFilter, myModel, myProgressStatus, myParameters, NewRWInfo());
+    } catch (const std::exception& anError) {
+        VELTO_LOG_ERROR ("Exception caught during converting model to JT: " << anError.what());
+        myModel.reset();
+        return false;
+    }
+}
+
+bool JT_Writer_Private::Transfer (const ModelData_Model&              theModel,
+                                  std::shared_ptr<JTBase_Model>&      theResult,
+                                  const JT_WriterParameters&          theParameters,
+                                  const std::shared_ptr<Base_RWInfo>& theInfo)
+{
+    Base_ProgressStatus aStatus;
+    return Transfer (theModel, ModelData_SceneGraphElementAnyFilter(), theResult, aStatus, theParameters, theInfo);
+}
+
+bool JT_Writer_Private::Transfer (const ModelData_Model&                   theModel,
+                                  const ModelData_SceneGraphElementFilter& theFilter,
+                                  std::shared_ptr<JTBase_Model>&           theResult,
+                                  Base_ProgressStatus&                     theStatus,
+                                  const JT_WriterParameters&               theParameters,
+                                  const std::shared_ptr<Base_RWInfo>&      theInfo)
+{
+    ModelData_RootCounter aCounter;
+    theModel.Accept (aCounter);
+    bool isAssembly = true, hasExtraNode = true;
+    if (aCounter.NumberOfRoots() == 1 && aCounter.NumberOfParts() == 1) {
+        isAssembly   = false;
+        hasExtraNode = false;
+    } else if (aCounter.NumberOfRoots() == 1 && aCounter.NumberOfAssemblies() == 1) {
+        hasExtraNode = false;
+    }
+    const boost::shared_ptr<JTWGTopo_ModelBuilder> aBuilder (new JTWGTopo_ModelBuilder (
+        isAssembly, hasExtraNode, static_cast<JTBase_Units> (theParameters.PolyRepresentationUnit()), theModel.Name().ToExtendedString()));
+    theResult = aBuilder->CreateNewModel (theParameters.JTImpl().myFileVersion);
+
+    ModelG_WriterHelper::NamedPartList aParts;
+    ModelG_WriterHelper::AccumulateParts (theModel, theFilter, aParts, true);
+
+    JTModelXDEWG_LayerMarks aMarks;
+    ModelData_PropertyTable aLayerTable;
+    const int               aLayerMode = theParameters.LayerConversionMode();
+    if (aLayerMode != JT_WriterParameters::NoLayerConversion) {
+        const bool isFilters = aLayerMode == JT_WriterParameters::LayerFilters;
+        aLayerTable          = ModelData_PropertyTable ((ModelData_BaseObject::initialized()));
+        JTModelXDEWG_LayerConverter::ConvertLayers (theModel, aMarks, aLayerTable, isFilters,
+                                                    JTModelXDEWG_LayerConverter::StartIndex (theModel, isFilters));
+    }
+
+    Base_ProgressScope aScope (theStatus, -1.f);
+    aScope.SetRange (0.f, static_cast<float> (aParts.size()));
+    JTModelXDEWG_PartTargetMap aTargets;
+    auto aConvert = [&] (size_t i) {
+        Base_ProgressScope                       aPartScope (aScope, 1.f);
+        opencascade::handle<JTWGTopo_PartTarget> aTarget;
+        Base_ProgressStatus                      aStatus = aScope.Owner();
+        JTModelXDEWG_PartConverter::Convert (aParts[i].first, aParts[i].second, theParameters, theInfo, aStatus, aTarget);
+        JTModelXDEWG_PartTargetMap::accessor anAccessor;
+        aTargets.insert (anAccessor, aParts[i].first);
+        anAccessor->second = aTarget;
+    };
+    if (aParts.size() >= 2 && theParameters.Impl()->myConcurrency) {
+        tbb::this_task_arena::isolate ([&] {
+            tbb::parallel_for (tbb::blocked_range<size_t> (0, aParts.size(), 1), [&aConvert] (const tbb::blocked_range<size_t>& theRange) {
+                OSD::SetThreadLocalSignal (OSD::SignalMode(), false);
+                for (size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                    aConvert (i);
+                }
+            });
+        });
+    } else {
+        for (size_t i = 0; i < aParts.size(); ++i) {
+            aConvert (i);
+        }
+    }
+
+    JTModelXDEWG_SceneGraphConverter aConverter (aBuilder, aTargets, aMarks, theParameters);
+    {
+        JTModelXDEWG_SceneGraphVisitorWithConverter aVisitor (aConverter);
+        theModel.Accept (aVisitor);
+    }
+    if (aLayerMode != JT_WriterParameters::NoLayerConversion) {
+        const opencascade::handle<JTE_PartitionNodeElement>& aRoot = aBuilder->RootPartition();
+        if (!aRoot->Children.empty() && aRoot->Children.front().get()) {
+            if (const JTE_BaseNodeElement* aFirst = dynamic_cast<const JTE_BaseNodeElement*> (aRoot->Children.front().get())) {
+                aConverter.ConvertProperties (aLayerTable, *aFirst, *aBuilder);
+            }
+        }
+    }
+    return true;
+}
+
+bool JT_Writer_Private::WriteFile (const Base_UTF16String& thePath)
+{
+    return WriteFile (myModel, thePath.ToExtendedString(), mySplitMode);
+}
+
+bool JT_Writer_Private::WriteFile (std::ostream& theStream)
+{
+    if (!myModel) {
+        return false;
+    }
+    if (!myModel->ChildModels().empty()) {
+        VELTO_LOG_ERROR ("The JT model is split into " << myModel->ChildModels().size()
+                                                       << " further files, which a stream cannot hold; write it to a path instead");
+        return false;
+    }
+    JTBase_Formatter aFormatter;
+    return aFormatter.Format (*myModel, theStream);
+}
+
+bool JT_Writer_Private::WriteFile (const std::shared_ptr<JTBase_Model>& theModel,
+                                   const TCollection_ExtendedString&    thePath,
+                                   const JT_WriterParameters&           theParameters)
+{
+    return WriteFile (theModel, thePath, theParameters.FileSplitMode());
+}
+
+namespace {
+
+//! Every model of the tree once, each before its children.
+void JT_Writer_Private_Collect (const std::shared_ptr<JTBase_Model>& theModel, std::vector<std::shared_ptr<JTBase_Model> >& theModels)
+{
+    if (!theModel || std::find (theModels.begin(), theModels.end(), theModel) != theModels.end()) {
+        return;
+    }
+    theModels.push_back (theModel);
+    for (const std::shared_ptr<JTBase_Model>& aChild : theModel->ChildModels()) {
+        JT_Writer_Private_Collect (aChild, theModels);
+    }
+}
+
+//! Renames a child file and every partition of the tree that names it.
+void JT_Writer_Private_Rename (const std::vector<std::shared_ptr<JTBase_Model> >& theModels,
+                               const TCollection_ExtendedString&                  theOld,
+                               const TCollection_ExtendedString&                  theNew)
+{
+    for (const std::shared_ptr<JTBase_Model>& aModel : theModels) {
+        const opencascade::handle<JTDS_LSG> anLSG = aModel->LSG();
+        if (anLSG.IsNull()) {
+            continue;
+        }
+        for (const opencascade::handle<JTBase_Element>& anElement : anLSG->GraphElements) {
+            JTE_PartitionNodeElement* aPartition = dynamic_cast<JTE_PartitionNodeElement*> (anElement.get());
+            if (aPartition && aPartition->FileName == theOld) {
+                aPartition->FileName = theNew;
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool JT_Writer_Private::WriteFile (const std::shared_ptr<JTBase_Model>&   theModel,
+                                   const TCollection_ExtendedString&      thePath,
+                                   JT_WriterParameters::FileSplitModeType theSplitMode)
+{
+    if (!theModel) {
+        return false;
+    }
+    TCollection_ExtendedString aFileName, aDirName, aBaseName;
+    JTBase_Parser::FileName (thePath, aFileName);
+    JTBase_Parser::DirName (thePath, aDirName);
+    JTBase_Parser::BaseName (thePath, aBaseName);
+    theModel->SetFileName (aFileName);
+
+    std::vector<std::shared_ptr<JTBase_Model> > aModels;
+    JT_Writer_Private_Collect (theModel, aModels);
+    const bool isPerPart = theSplitMode == JT_WriterParameters::PerPart;
+    TCollection_ExtendedString aPrefix = aBaseName;
+    aPrefix += "/";
+    if (!isPerPart) {
+        // split files lie beside the main file: none may take its name
+        std::set<std::string> aNames;
+        for (const std::shared_ptr<JTBase_Model>& aModel : aModels) {
+            aNames.insert (JTBase_Tools::ToUTF8 (aModel->FileName()));
+        }
+        for (size_t i = 1; i < aModels.size(); ++i) {
+            if (aModels[i]->FileName() != aFileName) {
+                continue;
+            }
+            TCollection_ExtendedString aBase;
+            JTBase_Parser::BaseName (aFileName, aBase);
+            for (int k = 1;; ++k) {
+                const std::string aCandidate = JTBase_Tools::ToUTF8 (aBase) + "_" + std::to_string (k) + ".jt";
+                if (aNames.insert (aCandidate).second) {
+                    const TCollection_ExtendedString aNew (aCandidate.c_str(), Standard_True);
+                    JT_Writer_Private_Rename (aModels, aFileName, aNew);
+                    theModel->SetFileName (aFileName);
+                    aModels[i]->SetFileName (aNew);
+                    break;
+                }
+            }
+        }
+    } else {
+        // the main file's partitions name the files in the folder after it
+        const opencascade::handle<JTDS_LSG> anLSG = theModel->LSG();
+        for (size_t i = 1; !anLSG.IsNull() && i < anLSG->GraphElements.size(); ++i) {
+            JTE_PartitionNodeElement* aPartition = dynamic_cast<JTE_PartitionNodeElement*> (anLSG->GraphElements[i].get());
+            if (aPartition && aPartition->TypeId() == JTE_PartitionNodeElement::GetTypeId()) {
+                TCollection_ExtendedString aName;
+                JTBase_Parser::FileName (aPartition->FileName, aName);
+                aPartition->FileName = aPrefix + aName;
+            }
+        }
+    }
+    bool isOk = true;
+    for (const std::shared_ptr<JTBase_Model>& aModel : aModels) {
+        if (!isOk) {
+            break;
+        }
+        TCollection_ExtendedString aPath = thePath;
+        if (aModel != theModel) {
+            if (isPerPart) {
+                TCollection_ExtendedString aName;
+                JTBase_Parser::FileName (aModel->FileName(), aName);
+                aModel->SetFileName (aPrefix + aName);
+            }
+            aPath = aDirName + aModel->FileName();
+        }
+        JTBase_Formatter aFormatter;
+        isOk = aFormatter.Format (*aModel, aPath);
+    }
+    return isOk;
 }
 
 } // namespace internal

@@ -10,6 +10,7 @@
 #include <JTE_EndOfElements.hxx>
 #include <JT_Reader_Private.hxx>
 #include <JT_Writer_Private.hxx>
+#include <JTWGMesh_GeneratorHelper.hxx>
 #include <ParaBase_Helper.hxx>
 
 #include <Base_SpinLock.hxx>
@@ -62,6 +63,8 @@ void JTBase_Helper::InitStatic()
     //   JTGMesh_GeneratorHelper::DriverTable(); JTGMesh_GeneratorHelper::BinderFactoryTable();
     //   JTWGMesh_GeneratorHelper::DriverTable(); JTWGMesh_GeneratorHelper::BinderFactoryTable();
 
+    JTWGMesh_GeneratorHelper::DriverTable();
+    JTWGMesh_GeneratorHelper::BinderFactoryTable();
     JT_Reader_Private::GetDSRMDriverTable();
     JT_Reader_Private::GetERMDriverTable();
     JT_Writer_Private::GetDSWMDriverTable();

@@ -15,6 +15,10 @@
 #include <JTE_WireframeRepElement.hxx>
 #include <JTE_XTBRepElement.hxx>
 
+#include <ParaBase_Model.hxx>
+#include <ParaModelXDEG_BRepRepresentationProvider.hxx>
+#include <ParaSchema_BODY.hxx>
+
 #include <Algo_FixShape.hxx>
 #include <Base_GDriverContext.hxx>
 #include <Base_GeneratorV2.hxx>
@@ -80,11 +84,57 @@ void JTModelXDEG_BRepRepresentationConverter::operator() (const JTDS_WireframeSe
 
 void JTModelXDEG_BRepRepresentationConverter::operator() (const JTDS_XTBRepSegment& theSegment)
 {
-    const opencascade::handle<JTBase_Element> anElement = Element (theSegment);
-    const JTE_XTBRepElement*                  anXT      = dynamic_cast<const JTE_XTBRepElement*> (anElement.get());
-    if (anXT && anXT->XTModel) {
-        VELTO_LOG_WARNING ("XT B-rep data segment " << theSegment.SegmentId().ToString() << " of " << myName
-                                                    << " is not converted: this build reads JT B-rep and wireframe data only");
+    const opencascade::handle<JTBase_Element>    anElement = Element (theSegment);
+    const opencascade::handle<JTE_XTBRepElement> anXT      = opencascade::handle<JTE_XTBRepElement>::DownCast (anElement);
+    if (anXT.IsNull() || !anXT->XTModel) {
+        return;
+    }
+    FeedXT (anXT->XTModel, nullptr, anXT);
+}
+
+void JTModelXDEG_BRepRepresentationConverter::ConvertMultiXTBRep (const JTDS_XTBRepSegment& theSubordinate, const JTDS_XTBRepSegment& theContext)
+{
+    const opencascade::handle<JTE_XTBRepElement> aSubordinate = opencascade::handle<JTE_XTBRepElement>::DownCast (theSubordinate.Element());
+    const opencascade::handle<JTE_XTBRepElement> aContext     = opencascade::handle<JTE_XTBRepElement>::DownCast (theContext.Element());
+    if (aContext.IsNull() || !aContext->XTModel) {
+        return;
+    }
+    ParaModelXDEG_SubshapeContext::BodyList aBodies;
+    if (!aSubordinate.IsNull() && aSubordinate->BodyIds) {
+        for (const int32_t anId : *aSubordinate->BodyIds) {
+            const opencascade::handle<ParaBase_Entity> aBody = aContext->XTModel->FindBody (anId);
+            if (const BODY* aNode = dynamic_cast<const BODY*> (aBody.get())) {
+                aBodies.push_back (aNode);
+            }
+        }
+    }
+    FeedXT (aContext->XTModel, &aBodies, aContext);
+    if (myParameters.JTImpl().myDiscardDataSegments) {
+        const_cast<JTDS_XTBRepSegment&> (theSubordinate).Discard();
+    }
+}
+
+Para_ReaderParameters JTModelXDEG_BRepRepresentationConverter::XTParameters() const
+{
+    Para_ReaderParameters aParameters;
+    aParameters.ParaImpl().myConcurrency       = myParameters.Impl()->myConcurrency;
+    aParameters.ParaImpl().myApplyShapeHealing = myParameters.Impl()->myApplyShapeHealing;
+    return aParameters;
+}
+
+void JTModelXDEG_BRepRepresentationConverter::FeedXT (const std::shared_ptr<ParaBase_Model>&         theModel,
+                                                      const ParaModelXDEG_SubshapeContext::BodyList* theBodies,
+                                                      const opencascade::handle<JTE_XTBRepElement>&  theElement)
+{
+    std::shared_ptr<ParaModelXDEG_SubshapeContext> aContext;
+    if (myPMIContext) {
+        aContext = std::make_shared<ParaPartPMIContext> (myPMIContext, theElement);
+    }
+    if (theBodies) {
+        ParaModelXDEG_BRepRepresentationProvider::Feed (theModel, *theBodies, myName, XTParameters(), aContext, myInfo, myStatus, myRep,
+                                                        myRepository);
+    } else {
+        ParaModelXDEG_BRepRepresentationProvider::Feed (theModel, myName, XTParameters(), aContext, myInfo, myStatus, myRep, myRepository);
     }
 }
 
@@ -176,6 +226,27 @@ void JTModelXDEG_BRepRepresentationConverter::Convert (const std::shared_ptr<JTB
         const JTBRepShapeProvider aProvider (theModel, &aRecords);
         myPMIContext->ResolveAssociations (myRep, aProvider, theElement);
     }
+}
+
+ParaPartPMIContext::ParaPartPMIContext (const std::shared_ptr<JTModelXDEG_PartPMIContext>& theContext,
+                                        const opencascade::handle<JTE_XTBRepElement>&      theElement)
+    : myContext (theContext), myElement (theElement)
+{}
+
+ParaPartPMIContext::~ParaPartPMIContext() {}
+
+void ParaPartPMIContext::ProcessSubshapes (ModelData_BRepRepresentation& theRep, const BodyList& theBodies, const BodyConversions& theConversions)
+{
+    if (!myContext) {
+        return;
+    }
+    JTModelXDEG_BodyRecords aRecords;
+    aRecords.reserve (theConversions.size());
+    for (const BodyConversion& aConversion : theConversions) {
+        aRecords.push_back (JTModelXDEG_BodyRecord{aConversion.first, aConversion.second});
+    }
+    const XTBRepShapesProvider aProvider (BodyList (theBodies), &aRecords);
+    myContext->ResolveAssociations (theRep, aProvider, myElement);
 }
 
 } // namespace internal

@@ -142,7 +142,21 @@ bool JTModelXDEG_PartPMIContext::DoResolveAssociations (ModelData_BRepRepresenta
         }
         return true;
     }
-    // Without lists the sub-shapes carry the identifiers of their XT entities.
+    // Without lists the associations name XT node identifiers: those of the
+    // faces and edges the provider found, or those the sub-shapes carry.
+    TagList    anIds;
+    bool       hasIds = false;
+    if (theProvider.EntityIds (ModelData_ST_Face, anIds)) {
+        ResolveTagAssociations (theRep, theProvider, anIds, ModelData_ST_Face);
+        hasIds = true;
+    }
+    if (theProvider.EntityIds (ModelData_ST_Edge, anIds)) {
+        ResolveTagAssociations (theRep, theProvider, anIds, ModelData_ST_Edge);
+        hasIds = true;
+    }
+    if (hasIds) {
+        return true;
+    }
     static const Base_UTF16String THE_ID ("XT_ENTITY_ID");
     std::vector<ModelData_Shape>  aShapes;
     for (ModelData_BRepRepresentation::SubshapeIterator anIt (theRep); anIt.HasNext();) {

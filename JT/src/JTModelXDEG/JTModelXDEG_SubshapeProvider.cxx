@@ -1,8 +1,18 @@
 #include <JTModelXDEG_SubshapeProvider.hxx>
 
+#include <map>
+
 #include <JTBRepGTopo_GeneratorHelper.hxx>
 #include <JTBRep_Model.hxx>
 #include <JTE_JTBRepElement.hxx>
+
+#include <ParaBase_CombinedEntityVisitor.hxx>
+#include <ParaBase_EntityVisitorHelper.hxx>
+#include <ParaSchema_BODY.hxx>
+#include <ParaSchema_EDGE.hxx>
+#include <ParaSchema_FACE.hxx>
+#include <ParaSchema_NodeEntity.hxx>
+#include <ParaSchema_TopoEntity.hxx>
 
 #include <Base_GeneratorHelper.hxx>
 #include <Base_GeneratorV2.hxx>
@@ -14,12 +24,29 @@ JTModelXDEG_SubshapeProvider::JTModelXDEG_SubshapeProvider (const JTModelXDEG_Bo
     : myRecords (theRecords), myIsFilled (false)
 {}
 
-bool JTModelXDEG_SubshapeProvider::Get (ModelData_ShapeType theType, uint64_t theIndex, TopoDS_Shape& theShape, bool& theSplit) const
+void JTModelXDEG_SubshapeProvider::EnsureFilled() const
 {
     if (!myIsFilled) {
         const_cast<JTModelXDEG_SubshapeProvider*> (this)->Fill();
         myIsFilled = true;
     }
+}
+
+bool JTModelXDEG_SubshapeProvider::EntityIds (ModelData_ShapeType theType, std::vector<int32_t>& theIds) const
+{
+    EnsureFilled();
+    const std::vector<int32_t>& anIds = theType == ModelData_ST_Face ? myFaceIds : myEdgeIds;
+    const size_t                aSize = theType == ModelData_ST_Face ? myFaces.size() : myEdges.size();
+    if (anIds.size() != aSize || anIds.empty()) {
+        return false;
+    }
+    theIds = anIds;
+    return true;
+}
+
+bool JTModelXDEG_SubshapeProvider::Get (ModelData_ShapeType theType, uint64_t theIndex, TopoDS_Shape& theShape, bool& theSplit) const
+{
+    EnsureFilled();
     const std::vector<opencascade::handle<Standard_Transient> >& aList = theType == ModelData_ST_Face ? myFaces : myEdges;
     return DoGet (aList, theIndex, ComputeBodyIndex (theType, theIndex), theShape, theSplit);
 }
@@ -156,6 +183,60 @@ void JTBRepShapeProvider::Collect (int theLevel, int theIndex)
             break;
         default:
             break;
+    }
+}
+
+namespace {
+
+//! The faces and edges of one XT body by node identifier; geometry and
+//! attributes are not walked, nor what lies below an edge.
+class NodeEntityCollector : public ParaBase_CombinedEntityVisitor
+{
+public:
+    std::map<int, opencascade::handle<Standard_Transient> > Faces;
+    std::map<int, opencascade::handle<Standard_Transient> > Edges;
+
+    using ParaBase_CombinedEntityVisitor::DoVisit;
+    using ParaBase_CombinedEntityVisitor::VisitEnter;
+
+    bool VisitEnter (const FACE& theNode) override
+    {
+        Faces.emplace (theNode.node_id, opencascade::handle<Standard_Transient> (&theNode));
+        return true;
+    }
+
+    bool VisitEnter (const EDGE& theNode) override
+    {
+        Edges.emplace (theNode.node_id, opencascade::handle<Standard_Transient> (&theNode));
+        return false;
+    }
+
+    bool DoVisit (const NodeEntity&) override { return false; }
+    bool DoVisit (const TopoEntity&) override { return true; }
+};
+
+} // namespace
+
+XTBRepShapesProvider::XTBRepShapesProvider (const BodyList& theBodies, const JTModelXDEG_BodyRecords* theRecords)
+    : JTModelXDEG_SubshapeProvider (theRecords), myBodies (theBodies)
+{}
+
+void XTBRepShapesProvider::Fill()
+{
+    for (const BODY* aBody : myBodies) {
+        NodeEntityCollector aCollector;
+        if (aBody) {
+            ParaBase_EntityVisitorHelper::ApplyWithUniqueVisitor (ParaBase_EntityRef (opencascade::handle<ParaBase_Entity> (const_cast<BODY*> (aBody))), aCollector);
+        }
+        for (const auto& aFace : aCollector.Faces) {
+            myFaces.push_back (aFace.second);
+            myFaceIds.push_back (aFace.first);
+        }
+        for (const auto& anEdge : aCollector.Edges) {
+            myEdges.push_back (anEdge.second);
+            myEdgeIds.push_back (anEdge.first);
+        }
+        myCounts.emplace_back (aCollector.Faces.size(), aCollector.Edges.size());
     }
 }
 

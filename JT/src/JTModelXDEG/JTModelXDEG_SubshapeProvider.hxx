@@ -1,6 +1,8 @@
 #ifndef _JTModelXDEG_SubshapeProvider_HeaderFile
 #define _JTModelXDEG_SubshapeProvider_HeaderFile
 
+#include <ParaModelXDEG_SubshapeContext.hxx>
+
 #include <Base_Macro.hxx>
 #include <ModelData_ShapeType.hxx>
 
@@ -50,11 +52,17 @@ public:
     //! The body a global index belongs to (0 past the last).
     uint64_t ComputeBodyIndex (ModelData_ShapeType theType, uint64_t theIndex) const;
 
+    //! The identifiers the source gives its faces (theType Face) or edges,
+    //! in the order of the global indices; false when it has none.
+    bool EntityIds (ModelData_ShapeType theType, std::vector<int32_t>& theIds) const;
+
 protected:
     ~JTModelXDEG_SubshapeProvider() {}
 
     //! Fills the lists and the per-body counts.
     virtual void Fill() = 0;
+
+    void EnsureFilled() const;
 
     bool DoGet (const std::vector<opencascade::handle<Standard_Transient> >& theList,
                 uint64_t                                                     theIndex,
@@ -66,6 +74,8 @@ protected:
     std::vector<opencascade::handle<Standard_Transient> > myFaces;
     std::vector<opencascade::handle<Standard_Transient> > myEdges;
     std::vector<std::pair<uint64_t, uint64_t> >           myCounts; //!< faces, edges per body
+    std::vector<int32_t>                                  myFaceIds; //!< only sources with identifiers
+    std::vector<int32_t>                                  myEdgeIds;
     const JTModelXDEG_BodyRecords*                        myRecords;
     mutable bool                                          myIsFilled;
 };
@@ -89,6 +99,23 @@ private:
     std::unordered_set<int>              myFaceIndices;
     std::unordered_set<int>              myEdgeIndices;
     const std::shared_ptr<JTBRep_Model>* myModel;
+};
+
+//! The faces and edges of converted XT bodies, body by body, each body's in
+//! ascending order of their node identifiers.
+class VELTO_EXPORT XTBRepShapesProvider : public JTModelXDEG_SubshapeProvider
+{
+public:
+    typedef ParaModelXDEG_SubshapeContext::BodyList BodyList;
+
+    XTBRepShapesProvider (const BodyList& theBodies, const JTModelXDEG_BodyRecords* theRecords);
+    ~XTBRepShapesProvider() {}
+
+protected:
+    void Fill() override;
+
+private:
+    BodyList myBodies;
 };
 
 } // namespace internal

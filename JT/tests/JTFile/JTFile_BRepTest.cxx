@@ -66,20 +66,6 @@ Converted Convert (const opencascade::handle<JTE_JTBRepElement>& theElement, boo
     return aResult;
 }
 
-double Volume (const TopoDS_Shape& theShape)
-{
-    GProp_GProps aProps;
-    BRepGProp::VolumeProperties (theShape, aProps, 1e-12);
-    return aProps.Mass();
-}
-
-double Area (const TopoDS_Shape& theShape)
-{
-    GProp_GProps aProps;
-    BRepGProp::SurfaceProperties (theShape, aProps, 1e-12);
-    return aProps.Mass();
-}
-
 int Count (const TopoDS_Shape& theShape, TopAbs_ShapeEnum theType)
 {
     TopTools_IndexedMapOfShape aMap;
@@ -116,8 +102,8 @@ TEST (JTFile_BRep, SolidsComeBackWithTheirFacesVolumesAndAreas)
             ASSERT_EQ (1, aResult.Bodies) << aCase.Name;
             EXPECT_TRUE (BRepCheck_Analyzer (aResult.Shape).IsValid()) << aCase.Name;
             EXPECT_EQ (Count (aSource, TopAbs_FACE), Count (aResult.Shape, TopAbs_FACE)) << aCase.Name;
-            EXPECT_NEAR (Volume (aSource), Volume (aResult.Shape), 1e-9 * Volume (aSource)) << aCase.Name;
-            EXPECT_NEAR (Area (aSource), Area (aResult.Shape), 1e-9 * Area (aSource)) << aCase.Name;
+            EXPECT_NEAR (JTReaderTest::Volume (aSource), JTReaderTest::Volume (aResult.Shape), 1e-9 * JTReaderTest::Volume (aSource)) << aCase.Name;
+            EXPECT_NEAR (JTReaderTest::Area (aSource), JTReaderTest::Area (aResult.Shape), 1e-9 * JTReaderTest::Area (aSource)) << aCase.Name;
             EXPECT_EQ (0, aResult.Info->myFailCount.load()) << aCase.Name;
         }
     }

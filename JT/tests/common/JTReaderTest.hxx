@@ -28,6 +28,10 @@
 #include <ModelData_Representation.hxx>
 #include <ModelData_Transformation.hxx>
 
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <TopoDS_Shape.hxx>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -218,6 +222,22 @@ inline std::string Dump (const ModelData_Model& theModel, bool theWithTriangles 
         *theTriangles = aDumper.NbTriangles;
     }
     return aDumper.Out.str();
+}
+
+//! The kernel's volume and area of a shape, integrated finely enough for
+//! comparisons at 1e-9.
+inline double Volume (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::VolumeProperties (theShape, aProps, 1e-12);
+    return aProps.Mass();
+}
+
+inline double Area (const TopoDS_Shape& theShape)
+{
+    GProp_GProps aProps;
+    BRepGProp::SurfaceProperties (theShape, aProps, 1e-12);
+    return aProps.Mass();
 }
 
 //! Reads a file into a new model; false when reading or transferring fails.

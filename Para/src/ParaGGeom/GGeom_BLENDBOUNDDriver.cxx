@@ -36,8 +36,10 @@ void GGeom_BLENDBOUNDDriver::Paste (const opencascade::handle<Standard_Transient
         return;
     }
     const BaseGGeom_Surface* aWrapper = dynamic_cast<const BaseGGeom_Surface*> (aBlendResult.get());
-    AlgoGeom_RollingBallSurface* aBlend =
-        aWrapper ? dynamic_cast<AlgoGeom_RollingBallSurface*> (aWrapper->Surface().get()) : nullptr;
+    const opencascade::handle<Geom_Surface> aKernel =
+        aWrapper && aWrapper->Surface()->IsKind (STANDARD_TYPE (AlgoGeom_RollingBallSurface)) ? OwnSurface (aWrapper->Surface())
+                                                                                                : opencascade::handle<Geom_Surface>();
+    AlgoGeom_RollingBallSurface* aBlend = dynamic_cast<AlgoGeom_RollingBallSurface*> (aKernel.get());
     if (!aBlend) {
         // An approximated blend has no boundary surface of its own.
         return;

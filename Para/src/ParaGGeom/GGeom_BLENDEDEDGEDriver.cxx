@@ -60,7 +60,8 @@ bool GGeom_BLENDEDEDGEDriver_Procedural (const BLENDED_EDGE&                    
         if (!aWrapper || aWrapper->Surface().IsNull()) {
             return false;
         }
-        aSupports[static_cast<size_t> (i)] = {boost::intrusive_ptr<Geom_Surface> (aWrapper->Surface().get()), aWrapper->IsNormalReversed()};
+        aSupports[static_cast<size_t> (i)] = {boost::intrusive_ptr<Geom_Surface> (GGeom_GeomEntityDriver::OwnSurface (aWrapper->Surface()).get()),
+                                              aWrapper->IsNormalReversed()};
     }
     const AlgoGeom_RollingBallSurface::BlendType aType = std::toupper (static_cast<unsigned char> (theBlend.blend_type)) == 'E'
                                                              ? AlgoGeom_RollingBallSurface::BlendTypeE

@@ -1,5 +1,8 @@
 #include <GGeom_GeomEntityDriver.hxx>
 
+#include <AlgoGeom_SurfaceHelper.hxx>
+#include <AlgoGeom_UserDefinedSurface.hxx>
+
 #include <Standard_ConstructionError.hxx>
 
 #include <cmath>
@@ -34,6 +37,14 @@ gp_Dir GGeom_GeomEntityDriver::Direction (const ParaBase::Vector& theVector)
         throw Standard_ConstructionError ("XT geometry: a direction is of no length or not finite");
     }
     return gp_Dir (aVector / aLength);
+}
+
+opencascade::handle<Geom_Surface> GGeom_GeomEntityDriver::OwnSurface (const opencascade::handle<Geom_Surface>& theSurface)
+{
+    if (theSurface.IsNull() || !theSurface->IsKind (STANDARD_TYPE (AlgoGeom_UserDefinedSurface))) {
+        return theSurface;
+    }
+    return opencascade::handle<Geom_Surface> (AlgoGeom_SurfaceHelper::Copy (*theSurface).get());
 }
 
 bool GGeom_GeomEntityDriver::HasXAxis (const ParaBase::Vector& theXAxis)

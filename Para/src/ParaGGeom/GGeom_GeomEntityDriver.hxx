@@ -11,6 +11,7 @@
 #include <gp_Ax3.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
+#include <Geom_Surface.hxx>
 
 namespace velto {
 namespace internal {
@@ -40,6 +41,12 @@ public:
     //! Whether an x_axis is given: longer than the kernel's confusion
     //! tolerance.
     static bool HasXAxis (const ParaBase::Vector& theXAxis);
+
+    //! The surface for a consumer that keeps and evaluates it: a procedural
+    //! surface caches what it evaluates, so that one object cannot serve
+    //! consumers on several threads; each gets a copy of its own. Any other
+    //! surface is returned itself.
+    static opencascade::handle<Geom_Surface> OwnSurface (const opencascade::handle<Geom_Surface>& theSurface);
 
     //! The placement of a curve: origin, main direction and, when given, the
     //! x_axis's part perpendicular to the main direction.

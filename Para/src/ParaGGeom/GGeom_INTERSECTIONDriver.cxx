@@ -7,13 +7,22 @@
 #include <ParaGGeom_INTERSECTIONDriverHelper.hxx>
 #include <ParaGGeom_LIMITDriverHelper.hxx>
 #include <ParaGTopo_GeneratorContext.hxx>
+#include <ParaSchema_BLENDED_EDGE.hxx>
+#include <ParaSchema_BLEND_BOUND.hxx>
 #include <ParaSchema_CHART.hxx>
+#include <ParaSchema_EDGE.hxx>
+#include <ParaSchema_FACE.hxx>
+#include <ParaSchema_GEOMETRIC_OWNER.hxx>
+#include <ParaSchema_HALFEDGE.hxx>
 #include <ParaSchema_INTERSECTION.hxx>
 #include <ParaSchema_INTERSECTIONHelper.hxx>
 #include <ParaSchema_LIMIT.hxx>
+#include <ParaSchema_LOOP.hxx>
+#include <ParaSchema_TRIMMED_CURVE.hxx>
 
 #include <AlgoGeom_BlendBoundSurface.hxx>
 #include <AlgoGeom_IntersectionCurve.hxx>
+#include <AlgoGeom_RollingBallSurface.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <BaseGGeom_Curve.hxx>
 #include <BaseGGeom_Surface.hxx>
@@ -27,11 +36,75 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 namespace velto {
 namespace internal {
 
 namespace {
+
+//! The blends of the faces on both sides of the intersection's edge.
+std::vector<const BLENDED_EDGE*> GGeom_INTERSECTIONDriver_SideBlends (const INTERSECTION& theCurve)
+{
+    std::vector<const BLENDED_EDGE*> aBlends;
+    const EDGE*                      anEdge = dynamic_cast<const EDGE*> (theCurve.owner.get());
+    if (!anEdge) {
+        const GEOMETRIC_OWNER* anOwner   = dynamic_cast<const GEOMETRIC_OWNER*> (theCurve.geometric_owner.get());
+        const TRIMMED_CURVE*   aTrimmed = anOwner ? dynamic_cast<const TRIMMED_CURVE*> (anOwner->owner.get()) : nullptr;
+        anEdge                          = aTrimmed ? dynamic_cast<const EDGE*> (aTrimmed->owner.get()) : nullptr;
+    }
+    const HALFEDGE* aHalf = anEdge ? dynamic_cast<const HALFEDGE*> (anEdge->halfedge.get()) : nullptr;
+    if (!aHalf) {
+        return aBlends;
+    }
+    const ParaBase_Entity* aSides[2] = {aHalf, aHalf->other.get()};
+    for (const ParaBase_Entity* aSide : aSides) {
+        const HALFEDGE* aSideHalf = dynamic_cast<const HALFEDGE*> (aSide);
+        const LOOP*     aLoop     = aSideHalf ? dynamic_cast<const LOOP*> (aSideHalf->loop.get()) : nullptr;
+        const FACE*     aFace     = aLoop ? dynamic_cast<const FACE*> (aLoop->face.get()) : nullptr;
+        if (const BLENDED_EDGE* aBlend = aFace ? dynamic_cast<const BLENDED_EDGE*> (aFace->surface.get()) : nullptr) {
+            aBlends.push_back (aBlend);
+        }
+    }
+    return aBlends;
+}
+
+//! A boundary of a blend that goes on through the neighbouring blend face is
+//! put on that face's blend when it covers more of it.
+void GGeom_INTERSECTIONDriver_ContinueBlend (const INTERSECTION& theCurve, const AlgoGeom_IntersectionCurve::SurfaceArray& theSupports,
+                                             Base_GeneratorV2* theGenerator)
+{
+    for (size_t k = 0; k < 2; ++k) {
+        AlgoGeom_BlendBoundSurface* aBound = dynamic_cast<AlgoGeom_BlendBoundSurface*> (theSupports[k].first.get());
+        if (!aBound) {
+            continue;
+        }
+        const BLEND_BOUND*  aBoundNode = dynamic_cast<const BLEND_BOUND*> (theCurve.surface[k].get());
+        const BLENDED_EDGE* aBlend     = aBoundNode ? dynamic_cast<const BLENDED_EDGE*> (aBoundNode->blend.get()) : nullptr;
+        if (!aBlend) {
+            return;
+        }
+        for (const BLENDED_EDGE* aCandidate : GGeom_INTERSECTIONDriver_SideBlends (theCurve)) {
+            if (aCandidate->surface[0].get() != aBlend->surface[0].get() || aCandidate->surface[1].get() != aBlend->surface[1].get()
+                || std::fabs (aCandidate->range[0]) - std::fabs (aBlend->range[0]) >= 1e-7) {
+                continue;
+            }
+            opencascade::handle<Standard_Transient> aConverted;
+            GTopo_TopoEntityDriver::PasteNode (aCandidate, aConverted, theGenerator, false);
+            const BaseGGeom_Surface* aWrapper = dynamic_cast<const BaseGGeom_Surface*> (aConverted.get());
+            const opencascade::handle<Geom_Surface> aKernel =
+                aWrapper ? GGeom_GeomEntityDriver::OwnSurface (aWrapper->Surface()) : opencascade::handle<Geom_Surface>();
+            AlgoGeom_RollingBallSurface* aRolling = dynamic_cast<AlgoGeom_RollingBallSurface*> (aKernel.get());
+            if (!aRolling || !aBound->Blend()) {
+                continue;
+            }
+            if (aBound->Blend()->Chart().BBoxSqDiag() < aRolling->Chart().BBoxSqDiag()) {
+                aBound->SetBlend (boost::intrusive_ptr<AlgoGeom_RollingBallSurface> (aRolling));
+            }
+        }
+        return;
+    }
+}
 
 //! The procedural intersection curve; false leaves target as it was.
 bool GGeom_INTERSECTIONDriver_Procedural (const INTERSECTION& theCurve, opencascade::handle<Standard_Transient>& theResult,
@@ -48,8 +121,10 @@ bool GGeom_INTERSECTIONDriver_Procedural (const INTERSECTION& theCurve, opencasc
         if (!aWrapper || aWrapper->Surface().IsNull()) {
             return false;
         }
-        aSupports[i] = {boost::intrusive_ptr<Geom_Surface> (aWrapper->Surface().get()), aWrapper->IsNormalReversed()};
+        aSupports[i] = {boost::intrusive_ptr<Geom_Surface> (GGeom_GeomEntityDriver::OwnSurface (aWrapper->Surface()).get()),
+                        aWrapper->IsNormalReversed()};
     }
+    GGeom_INTERSECTIONDriver_ContinueBlend (theCurve, aSupports, theGenerator);
     AlgoGeom_IntersectionCurve::ChartDataType aChart;
     AlgoGeom_IntersectionCurve::PointVector   aPoints;
     if (const CHART* aChartNode = dynamic_cast<const CHART*> (theCurve.chart.get())) {

@@ -18,6 +18,7 @@
 #include <Standard_Failure.hxx>
 
 #include <cmath>
+#include <utility>
 
 namespace velto {
 namespace internal {
@@ -141,6 +142,11 @@ void GGeom_TRIMMEDCURVEDriver::Paste (const opencascade::handle<Standard_Transie
             aHandOn();
             return;
         }
+        if (aRange[0] > aRange[1] && !aResulting->IsPeriodic()) {
+            // The points run against the kernel curve (a trimmed piece of a
+            // reversed basis): the kernel trims increasing ranges only.
+            std::swap (aRange[0], aRange[1]);
+        }
         const bool isWhole = std::fabs (aRange[0] - aResulting->FirstParameter()) <= 1e-9
                           && std::fabs (aRange[1] - aResulting->LastParameter()) <= 1e-9;
         if (isWhole && aResulting == a3d->Curve()) {
@@ -174,6 +180,9 @@ void GGeom_TRIMMEDCURVEDriver::Paste (const opencascade::handle<Standard_Transie
         return;
     }
     aWrapper->InvertTransformPCurve (aResulting);
+    if (aRange[0] > aRange[1] && !aResulting->IsPeriodic()) {
+        std::swap (aRange[0], aRange[1]);
+    }
     const bool isWhole = std::fabs (aRange[0] - aResulting->FirstParameter()) <= 1e-9
                       && std::fabs (aRange[1] - aResulting->LastParameter()) <= 1e-9;
     opencascade::handle<BaseGGeom_PCurve> aCopy = new BaseGGeom_PCurve (*a2d);

@@ -12,6 +12,7 @@
 namespace velto {
 namespace internal {
 
+class Base_GeneratorV2;
 class ParaBase_Model;
 
 //! What every driver of one reader generator reads: the XT model (kept

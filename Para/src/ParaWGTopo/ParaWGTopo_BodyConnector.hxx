@@ -3,6 +3,8 @@
 
 #include <ParaBase_CombinedEntityVisitor.hxx>
 
+#include <Standard_Handle.hxx>
+
 namespace velto {
 namespace internal {
 

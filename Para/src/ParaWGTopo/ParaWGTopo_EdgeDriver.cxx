@@ -7,6 +7,7 @@
 #include <ParaSchema_Curve.hxx>
 #include <ParaSchema_EDGE.hxx>
 #include <ParaSchema_HALFEDGE.hxx>
+#include <ParaSchema_TRIMMED_CURVE.hxx>
 #include <ParaSchema_VERTEX.hxx>
 #include <ParaBase_WalkGuard.hxx>
 #include <ParaTopo_EDGEHelper.hxx>

@@ -6,6 +6,7 @@
 #include <ParaTestBuilder.hxx>
 
 #include <Para_ReaderParameters.hxx>
+#include <ParaAlgo_Intersector.hxx>
 #include <ParaGTopo_GeneratorHelper.hxx>
 
 #include <Base_Binder.hxx>
@@ -221,4 +222,41 @@ TEST (ParaReader_Intersection, PlaneAndCylinderFollowTheirChart)
         }
         EXPECT_LT (aRead->Value (aReadFirst).Distance (anExact->Value (aFirst)), 2e-5) << isProcedural;
     }
+}
+
+TEST (ParaReader_Intersection, FittingPicksOrientsAndRefuses)
+{
+    // Two planes meeting along the X axis.
+    const opencascade::handle<Geom_Surface> aBottom = new Geom_Plane (gp::Origin(), gp::DZ());
+    const opencascade::handle<Geom_Surface> aSide   = new Geom_Plane (gp::Origin(), gp::DY());
+    auto aPoints = [] (std::initializer_list<double> theXs) {
+        NCollection_Array1<gp_Pnt> anArray (1, static_cast<int> (theXs.size()));
+        int                        i = 1;
+        for (const double x : theXs) {
+            anArray (i++) = gp_Pnt (x, 0, 0);
+        }
+        return anArray;
+    };
+    const opencascade::handle<Algo_BSplineCurveProcessor> aProcessor = new Algo_BSplineCurveProcessor();
+    // Points along the line: a curve from the first to the last, parameters
+    // from 0 by their spacing.
+    for (const bool isAgainst : {false, true}) {
+        const NCollection_Array1<gp_Pnt> aRow = isAgainst ? aPoints ({30, 20, 10, 0}) : aPoints ({0, 10, 20, 30});
+        opencascade::handle<BaseGGeom_Curve> aResult;
+        ASSERT_TRUE (ParaAlgo_Intersector::Intersect (aBottom, aSide, aRow, false, false, aProcessor, true, aResult)) << isAgainst;
+        const opencascade::handle<Geom_Curve> aCurve = aResult->Curve();
+        EXPECT_NEAR (aCurve->FirstParameter(), 0.0, 1e-9);
+        EXPECT_NEAR (aCurve->LastParameter(), 30.0, 1e-6);
+        EXPECT_LT (aCurve->Value (aCurve->FirstParameter()).Distance (aRow (1)), 1e-6) << isAgainst;
+        EXPECT_LT (aCurve->Value (aCurve->LastParameter()).Distance (aRow (4)), 1e-6) << isAgainst;
+    }
+    // Back and forth along an open curve, and points far from every branch.
+    opencascade::handle<BaseGGeom_Curve> aResult;
+    EXPECT_FALSE (ParaAlgo_Intersector::Intersect (aBottom, aSide, aPoints ({0, 10, 5}), false, false, aProcessor, true, aResult));
+    NCollection_Array1<gp_Pnt> aFar (1, 3);
+    aFar (1) = gp_Pnt (0, 1, 1);
+    aFar (2) = gp_Pnt (1, 1, 1);
+    aFar (3) = gp_Pnt (2, 1, 1);
+    EXPECT_FALSE (ParaAlgo_Intersector::Intersect (aBottom, aSide, aFar, false, false, aProcessor, true, aResult));
+    EXPECT_TRUE (aResult.IsNull());
 }

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -102,9 +105,7 @@ const Solid THE_SOLIDS[] = {
     {"torus", [] { return BRepPrimAPI_MakeTorus (gp_Ax2 (gp_Pnt (0, 0, 2), gp::DX()), 20, 6).Shape(); }},
     {"prism", Extruded},
     {"revolution", Revolved},
-    // Its torus bands are bounded by two circles at v = 0 and v = 3π/2:
-    // with those pcurves stored, healing closes the band the other way round.
-    {"offset", Offset, false},
+    {"offset", Offset},
 };
 
 void CheckSame (const TopoDS_Shape& theExpected, const TopoDS_Shape& theRead, const std::string& theWhat)
@@ -140,6 +141,12 @@ TEST (ParaReader_BuilderSolids, KernelSolidsReadBackToTheirMeasures)
                                             + (isSkipped ? " without header" : "");
                     const std::string aFile = aBuilder.File (isBinary, isSkipped);
                     ASSERT_FALSE (aFile.empty()) << aWhat;
+                    // The graphs are the fuzz target's seeds.
+                    if (const char* aSeeds = std::getenv ("VELTO_XT_SEED_DIR")) {
+                        std::string aName = aWhat;
+                        std::replace (aName.begin(), aName.end(), ' ', '_');
+                        std::ofstream (std::string (aSeeds) + "/" + aName + (isBinary ? ".x_b" : ".x_t"), std::ios::binary) << aFile;
+                    }
                     velto::ModelData_Model aModel;
                     ASSERT_TRUE (ReadAndTransfer (aFile, aModel)) << aWhat;
                     const std::vector<velto::ModelData_Part> aParts = Parts (aModel);

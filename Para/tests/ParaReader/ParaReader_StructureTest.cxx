@@ -9,6 +9,7 @@
 #include <ParaBase_Helper.hxx>
 #include <ParaModelXDEG_BRepRepresentationProvider.hxx>
 
+#include <Base_Binder.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <ModelData_AppearanceRepository.hxx>
 #include <ModelData_BRepRepresentationImpl.hxx>
@@ -384,4 +385,44 @@ TEST (ParaReader_EntryPoints, StaticFeedHandsTheBodiesToTheContext)
                                                     TCollection_ExtendedString(), velto::Para_ReaderParameters(), anUnused, nullptr,
                                                     aStatus, anEmpty, aModel.Impl()->AppearanceRepository());
     EXPECT_EQ (anUnused->myBodies, 0u);
+}
+
+TEST (ParaReader_Structure, AFailedBodyLeavesTheOthers)
+{
+    // A solid body whose shell chain holds a face, not a shell: the kernel
+    // refuses to put it into a solid, and only that body is lost.
+    for (const bool isConcurrent : {false, true}) {
+        ParaTestBuilder::Builder                   aBuilder;
+        const opencascade::handle<ParaBase_Entity> aBlock = aBuilder.New<POINTER_LIS_BLOCK>();
+        ThreeBodies (aBuilder, aBlock);
+        POINTER_LIS_BLOCK* aList   = dynamic_cast<POINTER_LIS_BLOCK*> (aBlock.get());
+        BODY*              aBroken = dynamic_cast<BODY*> (aList->entries[1].get());
+        const SHELL*       aShell  = dynamic_cast<const SHELL*> (aBroken->shell.get());
+        Link (aBroken->shell, opencascade::handle<ParaBase_Entity> (aShell->face.get()));
+        aBroken->region.Nullify();
+        velto::Para_ReaderParameters aParameters;
+        aParameters.Impl()->myConcurrency = isConcurrent;
+        const std::shared_ptr<Base_RWInfo>  anInfo = Base_RWInfo::Create();
+        velto::ModelData_BRepRepresentation aRep;
+        velto::ModelData_Model              aModel;
+        velto::Base_ProgressStatus          aStatus;
+        struct Context : public ParaModelXDEG_SubshapeContext
+        {
+            void ProcessSubshapes (velto::ModelData_BRepRepresentation&, const BodyList& theBodies,
+                                   const BodyConversions& theConversions) override
+            {
+                const opencascade::handle<Standard_Transient> aBody (const_cast<BODY*> (theBodies[1]));
+                const boost::intrusive_ptr<Base_Binder>       aBinder = theConversions[1].first->Impl().Result (aBody);
+                for (Base_Binder::MessageList::Iterator anIt (aBinder->Messages (Message_Fail)); anIt.More(); anIt.Next()) {
+                    myIsReported = myIsReported || anIt.Value() == TCollection_ExtendedString ("Failed to convert a BODY");
+                }
+            }
+            bool myIsReported = false;
+        };
+        const std::shared_ptr<Context> aContext = std::make_shared<Context>();
+        ParaModelXDEG_BRepRepresentationProvider::Feed (aBuilder.Model(), TCollection_ExtendedString(), aParameters, aContext, anInfo,
+                                                        aStatus, aRep, aModel.Impl()->AppearanceRepository());
+        EXPECT_EQ (aRep.Get().Size(), 2u) << isConcurrent;
+        EXPECT_TRUE (aContext->myIsReported) << isConcurrent;
+    }
 }

@@ -11,6 +11,7 @@
 
 #include <ParaSchema_AllTypes.hxx>
 
+#include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dConvert.hxx>
@@ -40,6 +41,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -112,6 +114,21 @@ public:
     }
 
     double Scale() const { return myScale; }
+
+    //! Moves a node to the front: the model's first node is where a reader
+    //! starts. Before the first call of Model only.
+    void SetFirst (const opencascade::handle<ParaBase_Entity>& theNode)
+    {
+        const auto aFound = std::find (myNodes.begin(), myNodes.end(), theNode);
+        if (aFound != myNodes.end()) {
+            std::rotate (myNodes.begin(), aFound, aFound + 1);
+        }
+    }
+
+    //! Nodes a test gives some faces and edges instead of their own
+    //! geometry (a null node: the builder's own).
+    std::function<opencascade::handle<ParaBase_Entity> (const TopoDS_Face&)> FaceSurface;
+    std::function<opencascade::handle<ParaBase_Entity> (const TopoDS_Edge&)> EdgeCurve;
 
     // Geometry.
 
@@ -257,7 +274,8 @@ public:
             aNode->axis                         = Vec (Main (aCylinder->Position()));
             aNode->x_axis                       = Vec (aCylinder->Position().XDirection().XYZ());
             aNode->radius                       = aCylinder->Radius() * myScale;
-            theVScale                           = c;
+            // A left-handed frame written right-handed runs v the other way.
+            theVScale = aCylinder->Position().Direct() ? c : -c;
             return Sensed (aNode, aCylinder->Position());
         }
         if (const Geom_ConicalSurface* aCone = dynamic_cast<const Geom_ConicalSurface*> (theSurface.get())) {
@@ -268,7 +286,7 @@ public:
             aNode->radius                   = aCone->RefRadius() * myScale;
             aNode->sin_half_angle           = std::sin (aCone->SemiAngle());
             aNode->cos_half_angle           = std::cos (aCone->SemiAngle());
-            theVScale                       = c / aNode->cos_half_angle;
+            theVScale                       = aCone->Position().Direct() ? c / aNode->cos_half_angle : 0.0;
             return Sensed (aNode, aCone->Position());
         }
         if (const Geom_SphericalSurface* aSphere = dynamic_cast<const Geom_SphericalSurface*> (theSurface.get())) {
@@ -277,6 +295,7 @@ public:
             aNode->axis                       = Vec (Main (aSphere->Position()));
             aNode->x_axis                     = Vec (aSphere->Position().XDirection().XYZ());
             aNode->radius                     = aSphere->Radius() * myScale;
+            theVScale                         = aSphere->Position().Direct() ? 1.0 : -1.0;
             return Sensed (aNode, aSphere->Position());
         }
         if (const Geom_ToroidalSurface* aTorus = dynamic_cast<const Geom_ToroidalSurface*> (theSurface.get())) {
@@ -286,6 +305,7 @@ public:
             aNode->x_axis                    = Vec (aTorus->Position().XDirection().XYZ());
             aNode->major_radius              = aTorus->MajorRadius() * myScale;
             aNode->minor_radius              = aTorus->MinorRadius() * myScale;
+            theVScale                        = aTorus->Position().Direct() ? 1.0 : -1.0;
             return Sensed (aNode, aTorus->Position());
         }
         if (const Geom_SurfaceOfRevolution* aRevolution = dynamic_cast<const Geom_SurfaceOfRevolution*> (theSurface.get())) {
@@ -486,8 +506,14 @@ public:
         if (!aLocation.IsIdentity()) {
             aSurface = opencascade::handle<Geom_Surface>::DownCast (aSurface->Transformed (aLocation.Transformation()));
         }
-        double aUScale = 1., aVScale = 1.;
-        Link (aFace->surface, Surface (aSurface, aUScale, aVScale));
+        double                               aUScale = 1., aVScale = 1.;
+        opencascade::handle<ParaBase_Entity> aGiven  = FaceSurface ? FaceSurface (theFace) : opencascade::handle<ParaBase_Entity>();
+        if (!aGiven.IsNull()) {
+            aUScale = aVScale = 0.0;
+            Link (aFace->surface, aGiven);
+        } else {
+            Link (aFace->surface, Surface (aSurface, aUScale, aVScale));
+        }
         aFace->sense = theFace.Orientation() == TopAbs_REVERSED ? '-' : '+';
         aFace->type  = 'I';
 
@@ -544,7 +570,10 @@ public:
         myEdgeNodes.push_back (anEdge);
         double                                aFirst = 0., aLast = 0.;
         const opencascade::handle<Geom_Curve> aCurve = BRep_Tool::Curve (theEdge, aFirst, aLast);
-        if (!aCurve.IsNull()) {
+        const opencascade::handle<ParaBase_Entity> aGiven = EdgeCurve ? EdgeCurve (theEdge) : opencascade::handle<ParaBase_Entity>();
+        if (!aGiven.IsNull()) {
+            Link (anEdge->curve, aGiven);
+        } else if (!aCurve.IsNull()) {
             opencascade::handle<ParaBase_Entity> aNode = Curve (aCurve, aFirst, aLast);
             if (myOptions.Trimmed) {
                 opencascade::handle<TRIMMED_CURVE> aTrimmed = New<TRIMMED_CURVE>();
@@ -630,7 +659,7 @@ private:
                     Link (aVertex->halfedge, aHalf);
                 }
             }
-            if (myOptions.PCurves && theUScale > 0.0 && theVScale > 0.0) {
+            if (myOptions.PCurves && theUScale != 0.0 && theVScale != 0.0) {
                 PCurve (anEdge, theFace, theSurface, theUScale, theVScale, *aHalf);
             }
             if (aLast.IsNull()) {
@@ -657,9 +686,26 @@ private:
         }
         opencascade::handle<Geom2d_BSplineCurve> aSpline =
             Geom2dConvert::CurveToBSplineCurve (new Geom2d_TrimmedCurve (aCurve, aFirst, aLast));
+        // Without a seam the pcurves of a face on a closed surface must lie
+        // in one period with the face: a kernel pcurve may stand a period off.
+        double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+        BRepTools::UVBounds (theFace, aU1, aU2, aV1, aV2);
+        const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
+        const gp_Pnt2d aMiddle = aSpline->Value (0.5 * (aSpline->FirstParameter() + aSpline->LastParameter()));
+        double aShiftU = 0., aShiftV = 0.;
+        if (aSurface->IsUPeriodic()) {
+            const double aPeriod = aSurface->UPeriod();
+            while (aMiddle.X() + aShiftU < aU1 - 1e-9) aShiftU += aPeriod;
+            while (aMiddle.X() + aShiftU > aU2 + 1e-9) aShiftU -= aPeriod;
+        }
+        if (aSurface->IsVPeriodic()) {
+            const double aPeriod = aSurface->VPeriod();
+            while (aMiddle.Y() + aShiftV < aV1 - 1e-9) aShiftV += aPeriod;
+            while (aMiddle.Y() + aShiftV > aV2 + 1e-9) aShiftV -= aPeriod;
+        }
         for (int i = 1; i <= aSpline->NbPoles(); ++i) {
             const gp_Pnt2d aPole = aSpline->Pole (i);
-            aSpline->SetPole (i, gp_Pnt2d (aPole.X() / theUScale, aPole.Y() / theVScale));
+            aSpline->SetPole (i, gp_Pnt2d ((aPole.X() + aShiftU) / theUScale, (aPole.Y() + aShiftV) / theVScale));
         }
         // The file's pcurve runs with the halfedge.
         if (theEdge.Orientation() == TopAbs_REVERSED) {

@@ -9,10 +9,12 @@
 
 namespace velto {
 
-//! An importer or exporter (Base) with options: settings, page properties
-//! and the options page all go through its option list, which the derived
-//! object fills in its constructor.
-template <typename Base>
+//! A plug-in object (Base: an importer, exporter or mesher) with options:
+//! settings, page properties and the options page all go through its option
+//! list (Options: a class with Read, Write, Synch and Reset as
+//! BridgeFrame_Options has them), which the derived object fills in its
+//! constructor.
+template <typename Base, typename Options = BridgeFrame_Options>
 class BridgeFrame_OptionsObject : public Base
 {
 public:
@@ -30,7 +32,7 @@ protected:
     //! thePageUrl: the page in the plug-in's resources ("qrc:/...").
     explicit BridgeFrame_OptionsObject (const char* thePageUrl) : myPageUrl (thePageUrl) {}
 
-    BridgeFrame_Options myOptions;
+    Options myOptions;
 
 private:
     const char* myPageUrl;

@@ -4,6 +4,12 @@
 #include <Base_ProgressStatus.hxx>
 
 #include <list>
+#include <utility>
+#include <vector>
+
+#include <QPointer>
+
+#include <UZBase_TreeViewModelItem.hxx>
 #include <memory>
 
 #include <QEvent>
@@ -12,7 +18,6 @@ namespace velto {
 
 class ModelData_RepresentationSelector;
 class TornavellGui_BlockingNotification;
-class UZBase_TreeViewModelItem;
 
 //! The last event of a display task. The items and the notification are
 //! only pointed to: they belong to the tree model and the notification
@@ -30,7 +35,23 @@ public:
           myProgressStatus (theProgressStatus),
           myNotification (theNotification),
           myIsCanceled (theIsCanceled)
-    {}
+    {
+        for (UZBase_TreeViewModelItem* anItem : theItems) {
+            myGuards.emplace_back (anItem, anItem);
+        }
+    }
+
+    //! Forgets the items deleted while the event waited (a change of
+    //! representation or a closed file).
+    void DropDeadItems()
+    {
+        myItems.clear();
+        for (const auto& aGuard : myGuards) {
+            if (aGuard.second) {
+                myItems.push_back (aGuard.first);
+            }
+        }
+    }
 
 public:
     std::list<UZBase_TreeViewModelItem*> myItems;
@@ -39,6 +60,9 @@ public:
     Base_ProgressStatus myProgressStatus;
     TornavellGui_BlockingNotification* myNotification;
     bool myIsCanceled;
+
+private:
+    std::vector<std::pair<UZBase_TreeViewModelItem*, QPointer<UZBase_TreeViewModelItem>>> myGuards;
 };
 
 } // namespace velto

@@ -5,6 +5,9 @@
 #include <ModelPrs_View3dObject.hxx>
 
 #include <QList>
+#include <QPointer>
+
+#include <UZBase_TreeViewModelItem.hxx>
 
 #include <memory>
 #include <vector>
@@ -14,7 +17,6 @@
 namespace velto {
 
 class ModelData_RepresentationSelector;
-class UZBase_TreeViewModelItem;
 
 //! One batch of presentation objects built by a display task, with the
 //! items they belong to (in the same order).
@@ -30,7 +32,23 @@ public:
           mySelector (theSelector),
           myDisplayMode (theDisplayMode),
           myIsFitAll (theIsFitAll)
-    {}
+    {
+        for (UZBase_TreeViewModelItem* anItem : theItems) {
+            myGuards.append (anItem);
+        }
+    }
+
+    //! Whether every item still exists: a change of representation or a
+    //! closed file may have deleted them while the batch waited.
+    bool AreItemsAlive() const
+    {
+        for (const QPointer<UZBase_TreeViewModelItem>& aGuard : myGuards) {
+            if (!aGuard) {
+                return false;
+            }
+        }
+        return true;
+    }
 
 public:
     std::vector<ModelPrs_View3dObject, Base_Allocator<ModelPrs_View3dObject>> myObjects;
@@ -38,6 +56,9 @@ public:
     std::shared_ptr<ModelData_RepresentationSelector> mySelector;
     int myDisplayMode;
     bool myIsFitAll;
+
+private:
+    QList<QPointer<UZBase_TreeViewModelItem>> myGuards;
 };
 
 } // namespace velto

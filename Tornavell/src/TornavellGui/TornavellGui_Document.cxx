@@ -6,16 +6,27 @@
 #include <TornavellGui_BlockingNotification.hxx>
 #include <TornavellGui_ChangeClippingPositionNotifyer.hxx>
 #include <TornavellGui_ComputeMeshFinishedEvent.hxx>
+#include <TornavellGui_ContextMenu.hxx>
 #include <TornavellGui_DesktopTreeViewModel.hxx>
 #include <TornavellGui_DisplayCompletedEvent.hxx>
 #include <TornavellGui_DisplayErrorEvent.hxx>
 #include <TornavellGui_DisplayEvent.hxx>
 #include <TornavellGui_DisplayTask.hxx>
 #include <TornavellGui_ExportFinishedEvent.hxx>
+#include <TornavellGui_ExplodeNotifyer.hxx>
 #include <TornavellGui_ExportTask.hxx>
+#include <ModelPrs_AssemblyExplodeHelper.hxx>
 #include <TornavellGui_Helper.hxx>
 #include <TornavellGui_ImportFinishedEvent.hxx>
 #include <TornavellGui_ImportTask.hxx>
+#include <TornavellGui_MeasurementManager.hxx>
+#include <TornavellGui_DisplayPMITask.hxx>
+#include <TornavellGui_PMIDisplayErrorEvent.hxx>
+#include <TornavellGui_PMIDisplayEvent.hxx>
+#include <TornavellGui_PMIModelViewListView.hxx>
+#include <TornavellGui_PMITreeViewModel.hxx>
+#include <TornavellGui_TreeViewPMIGraphicalItem.hxx>
+#include <TornavellGui_TreeViewPMIModelObjectItem.hxx>
 #include <TornavellGui_NotificationManager.hxx>
 #include <TornavellGui_RepDisplayNotifyer.hxx>
 #include <TornavellGui_RepresentationCache.hxx>
@@ -28,6 +39,9 @@
 #include <TornavellGui_TreeViewModelHelper.hxx>
 #include <TornavellGui_TreeViewPartItem.hxx>
 #include <TornavellGui_TreeViewShapeItem.hxx>
+#include <TornavellGui_TreeViewBodyItem.hxx>
+#include <TornavellGui_TreeViewSubshapeItem.hxx>
+#include <TornavellGui_TreeViewTempSubshapeItem.hxx>
 #include <TornavellGui_UIProxy.hxx>
 #include <TornavellGui_ValidationPropertiesCache.hxx>
 #include <TornavellGui_PropertiesManager.hxx>
@@ -35,8 +49,11 @@
 
 #include <Base_Logger.hxx>
 #include <Base_Settings.hxx>
+#include <ModelData_Material.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelData_ShapeFactory.hxx>
+#include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 #include <ModelPrs_View3dObject.hxx>
 #include <ModelPrs_View3dObjectImpl.hxx>
 #include <TornavellLib_Application.hxx>
@@ -47,11 +64,16 @@
 #include <TornavellLib_Settings.hxx>
 #include <UZBase_MessageBox.hxx>
 #include <UZBase_TreeViewModelRootItem.hxx>
+#include <UZQuick_Action.hxx>
+#include <UZQuickOcc_BoundingBox.hxx>
+#include <UZQuickOcc_GestureDetector.hxx>
 #include <UZQuickOcc_ScreenShotMaker.hxx>
 #include <UZQuickOcc_View3d.hxx>
 #include <UZQuickOcc_View3dImpl.hxx>
 
 #include <QAbstractItemModel>
+#include <QSignalMapper>
+#include <QVector3D>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -63,7 +85,9 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 #ifndef TORNAVELL_SUPPORT_EMAIL
@@ -209,6 +233,75 @@ bool TornavellGui_Document_AnyVisible (TornavellGui_TreeViewPartItem* theItem)
     return TornavellGui_TreeViewModelHelper::FilterVisibleOnly (theItem);
 }
 
+//! Sets the display mode of the shared hover and selection styles.
+class TornavellGui_Document_HighlightModes : public internal::NotifyListener
+{
+public:
+    explicit TornavellGui_Document_HighlightModes (int theMode) : myMode (theMode) {}
+
+    static void Apply (int theMode)
+    {
+        internal::ModelPrs_InteractiveObjectFactoryHelper::DynamicHilightStyle()->SetDisplayMode (theMode);
+        internal::ModelPrs_InteractiveObjectFactoryHelper::GetHilightStyle()->SetDisplayMode (theMode);
+    }
+
+    void Notify() override { Apply (myMode); }
+
+private:
+    int myMode;
+};
+
+//! The objects of the shown PMI graphical items of a subtree.
+void TornavellGui_Document_ForEachShownPMI (UZBase_TreeViewModelItem*                                   theItem,
+                                            const std::function<void (const ModelPrs_View3dObject&)>& theDo)
+{
+    TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (theItem, [&theDo] (TornavellGui_TreeViewPMIGraphicalItem* theGraphical) {
+        const ModelPrs_View3dObject anObject = theGraphical->GetAISInteractiveObject();
+        if (!anObject.IsNull()
+            && (theGraphical->state() == UZBase_TreeViewModelItem::Checked
+                || theGraphical->state() == UZBase_TreeViewModelItem::Loading)) {
+            theDo (anObject);
+        }
+    });
+}
+
+//! The item as a sub-shape item (picked faces included); null otherwise.
+TornavellGui_TreeViewSubshapeItem* TornavellGui_Document_Subshape (UZBase_TreeViewModelItem* theItem)
+{
+    if (!theItem
+        || (theItem->TypeId() != TornavellGui_TreeViewSubshapeItem::GetTypeId()
+            && theItem->TypeId() != TornavellGui_TreeViewTempSubshapeItem::GetTypeId())) {
+        return nullptr;
+    }
+    return static_cast<TornavellGui_TreeViewSubshapeItem*> (theItem);
+}
+
+//! The shown shape items of a subtree (checked or loading, with an object).
+void TornavellGui_Document_ForEachShown (
+    UZBase_TreeViewModelItem*                                                                     theItem,
+    const std::function<void (TornavellGui_TreeViewShapeItem*, const ModelPrs_View3dObject&)>& theDo)
+{
+    TornavellGui_TreeViewModelHelper::ForEachShapeItem (theItem, [&theDo] (TornavellGui_TreeViewShapeItem* theShape) {
+        const ModelPrs_View3dObject anObject = theShape->GetAISInteractiveObject();
+        if (!anObject.IsNull()
+            && (theShape->state() == UZBase_TreeViewModelItem::Checked
+                || theShape->state() == UZBase_TreeViewModelItem::Loading)) {
+            theDo (theShape, anObject);
+        }
+    });
+}
+
+//! The shapes of the sub-shape items below an item, appended in walk order.
+void TornavellGui_Document_SubshapesBelow (UZBase_TreeViewModelItem* theItem, UZQuickOcc_View3d::ShapeList& theShapes)
+{
+    for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
+        if (auto* aSub = TornavellGui_Document_Subshape (aChild)) {
+            theShapes.push_back (aSub->Shape());
+        }
+        TornavellGui_Document_SubshapesBelow (aChild, theShapes);
+    }
+}
+
 } // namespace
 
 TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theApplication, QQuickItem* theRootItem)
@@ -220,6 +313,10 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
       myRepresentationManager (nullptr),
       myValidationCache (new TornavellGui_ValidationPropertiesCache()),
       myPropertiesManager (nullptr),
+      myMeasurementManager (nullptr),
+      myPMITreeModel (nullptr),
+      myContextMenu (nullptr),
+      myExplodeShift (0.0),
       myDisplayMode (1),
       myIsModified (false),
       myIsFreshContent (true)
@@ -245,11 +342,48 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
     myRepresentationCache   = std::make_shared<TornavellGui_RepresentationCache> (myTreeModel);
     myRepresentationManager = new TornavellGui_RepresentationManager (this);
     myPropertiesManager     = new TornavellGui_PropertiesManager (this);
+    myMeasurementManager    = new TornavellGui_MeasurementManager (this);
+    myPMITreeModel          = new TornavellGui_PMITreeViewModel (this);
+    myContextMenu           = new TornavellGui_ContextMenu (this);
+    myExplodeListeners[0]   = std::make_shared<TornavellGui_ExplodeNotifyer> (this);
+    myExplodeListeners[1]   = std::make_shared<TornavellGui_ExplodeNotifyer> (this);
+    AddConnection (connect (myMeasurementManager, &TornavellGui_MeasurementManager::enabledChanged, this,
+                            &TornavellGui_Document::onMeasurementManagerEnabledChanged));
+    AddConnection (connect (myContextMenu, &TornavellGui_ContextMenu::stateChangedByUI, this,
+                            &TornavellGui_Document::onTreeItemStateChangedByUI));
+    AddConnection (connect (myContextMenu, &TornavellGui_ContextMenu::manipulatorEnabledChanged, this,
+                            &TornavellGui_Document::onManipulatorEnabledChanged));
+    AddConnection (connect (myTreeModel, &UZBase_TreeViewModel::contextMenuRequired, myContextMenu,
+                            &TornavellGui_ContextMenu::onContextMenuRequired));
+    AddConnection (connect (myTreeModel, &UZBase_TreeViewModel::appearanceChanged, this, &TornavellGui_Document::onAppearanceChanged));
+    if (myView) {
+        AddConnection (connect (myView, &UZQuickOcc_View3d::contextMenuRequired, myContextMenu,
+                                &TornavellGui_ContextMenu::onContextMenuRequired));
+        AddConnection (connect (myView, &UZQuickOcc_View3d::selectionChanged, myContextMenu, &TornavellGui_ContextMenu::onSelectionChanged));
+        AddConnection (connect (myContextMenu, &TornavellGui_ContextMenu::tap, myView->Impl()->myGestureDetector.get(),
+                                &internal::UZQuickOcc_GestureDetector::tap));
+        AddConnection (connect (myView, &UZQuickOcc_View3d::manipulatorMoved, this, &TornavellGui_Document::onManipulatorMoved));
+        AddConnection (connect (myView, &UZQuickOcc_View3d::manipulatorFinished, this, &TornavellGui_Document::onManipulatorMoveFinished));
+    }
+    AddConnection (connect (myPMITreeModel, &UZBase_TreeViewModel::stateChangedByUI, this,
+                            &TornavellGui_Document::onPMITreeItemStateChangedByUI));
+    AddConnection (connect (myPMITreeModel, &TornavellGui_PMITreeViewModel::stateChangedByModelView, this,
+                            &TornavellGui_Document::onPMITreeItemStateChangedByModelView));
+    AddConnection (connect (myPMITreeModel, &TornavellGui_PMITreeViewModel::enabledChanged, this,
+                            &TornavellGui_Document::onPMIEnableChanged));
+    AddConnection (connect (myPMITreeModel, &UZBase_TreeViewModel::selectionChanged, this,
+                            &TornavellGui_Document::onPMISelectionChanged));
     AddConnection (connect (myRepresentationManager, &TornavellGui_RepresentationManager::currentRepresentationChanged, this,
-                            [this]() { myPropertiesManager->SetRepresentationMode (myRepresentationManager->CurrentRepresentation()); }));
+                            &TornavellGui_Document::onCurrentRepresentationChanged));
+    AddConnection (connect (myRepresentationManager, &TornavellGui_RepresentationManager::computationalRepresentationAdded, this,
+                            &TornavellGui_Document::onRepresentationCountChanged));
+    AddConnection (connect (myRepresentationManager, &TornavellGui_RepresentationManager::representationRemoved, this,
+                            &TornavellGui_Document::onRepresentationCountChanged));
     AddConnection (connect (myTreeModel, &UZBase_TreeViewModel::selectionChanged, this, &TornavellGui_Document::onSelectionChanged));
-    SetItemProperty (QStringLiteral ("propertiesPanel"),
-                     qMakePair (QStringLiteral ("propertiesManager"), QVariant::fromValue<QObject*> (myPropertiesManager)));
+    ActivateGhostStyle (true);
+    SetItemProperties (QStringLiteral ("propertiesPanel"),
+                       { qMakePair (QStringLiteral ("pmiTreeModel"), QVariant::fromValue<QObject*> (myPMITreeModel)),
+                         qMakePair (QStringLiteral ("propertiesManager"), QVariant::fromValue<QObject*> (myPropertiesManager)) });
     // Readers throw their format errors, so that an import can tell why it
     // failed.
     Base_Settings::Default()->SetValue (Base_Settings::Common_UseExceptions, true);
@@ -257,6 +391,12 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
 
 TornavellGui_Document::~TornavellGui_Document()
 {
+    for (const auto& aListener : myExplodeListeners) {
+        aListener->Detach();
+        while (aListener->IsBusy()) {
+            QThread::msleep (1);
+        }
+    }
     TornavellGui_Application* anApp = Application();
     if (TornavellGui_TaskManager* aManager = anApp ? anApp->TaskManager() : nullptr) {
         aManager->CancelTasksOf (this);
@@ -289,8 +429,25 @@ void TornavellGui_Document::InitDocument()
     }
     SetItemProperty (QStringLiteral ("representationPanel"),
                      qMakePair (QStringLiteral ("representationManager"), QVariant::fromValue<QObject*> (myRepresentationManager)));
-    SetItemProperty (QStringLiteral ("measurementsPanel"),
-                     qMakePair (QStringLiteral ("represenatationManager"), QVariant::fromValue<QObject*> (myRepresentationManager)));
+    SetItemProperties (QStringLiteral ("measurementsPanel"),
+                       { qMakePair (QStringLiteral ("represenatationManager"), QVariant::fromValue<QObject*> (myRepresentationManager)),
+                         qMakePair (QStringLiteral ("measurementManager"), QVariant::fromValue<QObject*> (myMeasurementManager)) });
+    SetItemProperty (QStringLiteral ("contextMenu"), qMakePair (QStringLiteral ("model"), QVariant::fromValue<QObject*> (myContextMenu)));
+    if (myRootItem) {
+        for (const char* aCombo : { "lengthUnitsComboBox", "angleUnitsComboBox" }) {
+            for (QObject* aBox : myRootItem->findChildren<QObject*> (QString::fromLatin1 (aCombo))) {
+                AddConnection (QObject::connect (aBox, SIGNAL (updated()), this, SLOT (onUnitsChanged())));
+            }
+        }
+    }
+    TornavellGui_Application* anApp = Application();
+    if (QObject* aSlider = anApp ? anApp->FindObject (QStringLiteral ("explodeViewSlider")) : nullptr) {
+        AddConnection (QObject::connect (aSlider, SIGNAL (explodeViewValueChanged (double)), this, SLOT (onExplodeViewValueChanged (double))));
+        AddConnection (QObject::connect (aSlider, SIGNAL (explodeFinished()), this, SLOT (onExplodeFinished())));
+    }
+    if (QObject* aMenu = myRootItem ? myRootItem->findChild<QObject*> (QStringLiteral ("manipulatorMenu")) : nullptr) {
+        AddConnection (QObject::connect (aMenu, SIGNAL (transactionEnded (bool)), this, SLOT (onManipulatorTransactionFinished (bool))));
+    }
     Q_EMIT DocumentChanged (this);
 }
 
@@ -307,11 +464,16 @@ void TornavellGui_Document::OnCloseDocument()
     if (myView) {
         myView->RemoveAll();
     }
+    myPMITreeModel->Clear();
+    if (QObject* aMenu = myRootItem ? myRootItem->findChild<QObject*> (QStringLiteral ("contextMenu")) : nullptr) {
+        aMenu->setProperty ("model", QVariant::fromValue<QObject*> (nullptr));
+    }
     UZQuickDesk_Document::OnCloseDocument();
 }
 
 bool TornavellGui_Document::OnAction (int theActionID)
 {
+    onManipulatorTransactionFinished (false);
     myTreeModel->deselectAll();
     if (myView) {
         myView->UnSelectAll();
@@ -332,6 +494,7 @@ bool TornavellGui_Document::OnAction (int theActionID)
             if (myView) {
                 myView->SetGlobalSelectionMode (4, true);
             }
+            UpdateExplodedView3dObjects (4);
             return true;
         }
         case 0xE371:
@@ -339,6 +502,7 @@ bool TornavellGui_Document::OnAction (int theActionID)
             if (myView) {
                 myView->SetGlobalSelectionMode (0, false);
             }
+            UpdateExplodedView3dObjects (0);
             return true;
         default: break;
     }
@@ -352,10 +516,209 @@ void TornavellGui_Document::SetHighlightEnabled()
     }
 }
 
-void TornavellGui_Document::UpdateBRepTriangulation() {}
+void TornavellGui_Document::UpdateHighlightMode()
+{
+    const int aMode = myDisplayMode == 4 ? 3 : 0;
+    if (!myView) {
+        TornavellGui_Document_HighlightModes::Apply (aMode);
+        return;
+    }
+    // The styles are read while drawing: they change on the render side.
+    myView->Impl()->AddNotifyEvent (std::make_shared<TornavellGui_Document_HighlightModes> (aMode), true);
+}
+
+void TornavellGui_Document::UpdateBRepTriangulation()
+{
+    const RepMode aMode   = myRepresentationManager->CurrentRepresentation();
+    const bool    isBRep = TornavellGui_Helper::IsBRepSelector (aMode);
+    onManipulatorTransactionFinished (false);
+    myLibDocument->ClearBRepTriangulation();
+    if (isBRep) {
+        ResetExplodeHelper();
+        RemoveAll();
+    }
+    const auto aBRep = std::make_shared<ModelData_RepresentationMaskSelector> (1);
+    myRepresentationCache->ClearInteractiveObjects (aBRep);
+    myRepresentationManager->ResetRepresentationInformation (aBRep);
+    TornavellGui_TreeViewModelHelper::ForEachPartItem (myTreeModel->RootItem(), [&aMode] (TornavellGui_TreeViewPartItem* thePart) {
+        for (UZBase_TreeViewModelItem* aChild : thePart->GetSavedChildren (aMode)) {
+            if (auto* aShape = qobject_cast<TornavellGui_TreeViewShapeItem*> (aChild)) {
+                aShape->PropertiesShouldBeRecomputed();
+            }
+        }
+    });
+    if (isBRep) {
+        DisplayModel();
+        if (myPMITreeModel->enabled()) {
+            DisplayPMI();
+        }
+        myMeasurementManager->DisplayItems();
+    }
+}
+
+void TornavellGui_Document::ActivateGhostStyle (bool theIsActive)
+{
+    if (!myView) {
+        return;
+    }
+    const ModelData_Color    aColor (0.f, 0.f, 0.f, theIsActive ? 0.25f : 0.07f);
+    const ModelData_Material aDefault;
+    const ModelData_Material aGhost (aColor, aColor, aColor, aColor, aDefault.Shininess());
+    myView->ChangeGhostHideStyle (aGhost, myDisplayMode == 0 || myDisplayMode == 3 ? 0 : 1);
+}
+
+void TornavellGui_Document::UpdateCuttingBndBox (const RepMode& theSelector)
+{
+    const RepMode aCurrent = myRepresentationManager->CurrentRepresentation();
+    if (!myView || bool (theSelector) != bool (aCurrent) || (theSelector && !theSelector->IsEqual (*aCurrent))) {
+        return;
+    }
+    // The tree's root is generic: the box is that of its files together.
+    ModelData_Box aBox;
+    aBox.Clear();
+    bool isAny = false;
+    for (UZBase_TreeViewModelItem* aChild : myTreeModel->RootItem()->Children()) {
+        if (auto* aFile = dynamic_cast<TornavellGui_TreeViewPropertyProvidedItem*> (aChild)) {
+            const ModelData_Box aFileBox = aFile->BndBox (aCurrent);
+            if (!aFileBox.IsInfinite()) {
+                aBox.Add (aFileBox);
+            }
+            isAny = true;
+        }
+    }
+    if (!isAny) {
+        return;
+    }
+    // An empty box has its sides at infinity.
+    if (aBox.IsInfinite()) {
+        myView->bndBox()->reset();
+        return;
+    }
+    const double          aFactor = static_cast<double> (0.05f);
+    const ModelData_Point aMin    = aBox.MinCorner();
+    const ModelData_Point aMax    = aBox.MaxCorner();
+    const double          aDX = (aMax.X() - aMin.X()) * aFactor, aDY = (aMax.Y() - aMin.Y()) * aFactor, aDZ = (aMax.Z() - aMin.Z()) * aFactor;
+    myView->bndBox()->setBoundingBox (QVector3D (float (aMin.X() - aDX), float (aMin.Y() - aDY), float (aMin.Z() - aDZ)),
+                                      QVector3D (float (aMax.X() + aDX), float (aMax.Y() + aDY), float (aMax.Z() + aDZ)));
+}
+
+void TornavellGui_Document::TriggerAction (int theActionID) const
+{
+    TornavellGui_Application* anApp  = Application();
+    auto*                     anAction = anApp && anApp->ActionMapper()
+                                           ? qobject_cast<internal::UZQuick_Action*> (anApp->ActionMapper()->mapping (theActionID))
+                                           : nullptr;
+    if (anAction && !anAction->selected()) {
+        anAction->trigger();
+    }
+}
+
+void TornavellGui_Document::onMeasurementManagerEnabledChanged()
+{
+    if (myMeasurementManager->enabled()) {
+        myContextMenu->setEnabled (false);
+        onManipulatorTransactionFinished (false);
+        return;
+    }
+    // What the tree still selects is selected in the view again.
+    const std::list<UZBase_TreeViewModelItem*> aSelected = myTreeModel->Selection();
+    for (UZBase_TreeViewModelItem* anItem : aSelected) {
+        // Not announced through the model again: that would list the item
+        // twice in its selection.
+        if (myView && !(anItem->state() == UZBase_TreeViewModelItem::Unchecked)) {
+            MirrorSelectionIntoView (anItem);
+        }
+    }
+    myContextMenu->setEnabled (true);
+}
+
+void TornavellGui_Document::onRepresentationCountChanged()
+{
+    myIsModified = true;
+    Q_EMIT IsModifiedChanged();
+}
+
+void TornavellGui_Document::onCurrentRepresentationChanged (bool theNeedDisplay)
+{
+    const RepMode aNew = myRepresentationManager->CurrentRepresentation();
+    const RepMode anOld = myPropertiesManager->RepresentationMode();
+    if (aNew && anOld && aNew->IsEqual (*anOld)) {
+        return;
+    }
+    onManipulatorTransactionFinished (false);
+    myPropertiesManager->SetRepresentationMode (aNew);
+    UpdateCuttingBndBox (aNew);
+    const bool isBRep = TornavellGui_Helper::IsBRepSelector (aNew);
+    SetItemProperty (QStringLiteral ("structurePanel"), qMakePair (QStringLiteral ("isSubshapesEnabled"), QVariant (isBRep)));
+    TornavellGui_TreeViewModelHelper::ForEachPartItem (myTreeModel->RootItem(), [this] (TornavellGui_TreeViewPartItem* thePart) {
+        myTreeModel->CollapseItem (thePart);
+    });
+    ResetExplodeHelper();
+    if (myView) {
+        myView->UnSelectAll();
+    }
+    myTreeModel->deselectAll();
+    if (anOld) {
+        TornavellGui_TreeViewModelHelper::ForEachShapeItem (myTreeModel->RootItem(), [] (TornavellGui_TreeViewShapeItem* theShape) {
+            theShape->ChangeGhostHideEnabled (false);
+        });
+    }
+    EraseAll();
+    if (anOld) {
+        TornavellGui_TreeViewModelHelper::ForEachPartItem (myTreeModel->RootItem(), [this, &aNew] (TornavellGui_TreeViewPartItem* thePart) {
+            myTreeModel->RemoveChildrenRows (thePart);
+            thePart->ReplaceChildren (aNew);
+            myTreeModel->AddChildrenRows (thePart);
+        });
+        if (auto* aDesktop = dynamic_cast<TornavellGui_DesktopTreeViewModel*> (myTreeModel)) {
+            aDesktop->BodyFilter()->Update();
+        }
+        if (myView && TornavellLib_Settings::Instance()->ghostHidden) {
+            myView->ChangeGhostHideModeEnabled (false);
+            myView->ChangeGhostHideModeEnabled (true);
+        }
+        if (aNew) {
+            TornavellGui_TreeViewModelHelper::ForEachShapeItem (myTreeModel->RootItem(), [] (TornavellGui_TreeViewShapeItem* theShape) {
+                theShape->ChangeGhostHideEnabled (true);
+            });
+        }
+    }
+    TornavellGui_Application* anApp = Application();
+    auto anAction = [anApp] (int theId) {
+        return anApp && anApp->ActionMapper() ? qobject_cast<internal::UZQuick_Action*> (anApp->ActionMapper()->mapping (theId)) : nullptr;
+    };
+    if (isBRep && anAction (0xE372)) {
+        anAction (0xE372)->setSelected (false);
+    }
+    if (anAction (0xE273)) {
+        anAction (0xE273)->setEnabled (!isBRep);
+    }
+    if (anOld) {
+        myIsFreshContent = true;
+        if (isBRep && myDisplayMode == 4) {
+            myDisplayMode = 2;
+            TriggerAction (0xE272);
+        }
+        if (theNeedDisplay) {
+            DisplayModel();
+        }
+        if (myPMITreeModel->enabled()) {
+            DisplayPMI();
+        }
+    } else if (isBRep) {
+        myDisplayMode = 2;
+        TriggerAction (0xE272);
+    } else {
+        myDisplayMode = 1;
+        TriggerAction (0xE271);
+    }
+    UpdateHighlightMode();
+    TriggerAction (isBRep ? 0xE371 : 0xE372);
+}
 
 void TornavellGui_Document::onSelectionChanged (UZBase_TreeViewModelItem* theItem)
 {
+    onManipulatorTransactionFinished (false);
     auto* aProvider = qobject_cast<TornavellGui_TreeViewPropertyProvidedItem*> (theItem);
     if (aProvider) {
         if (theItem->isSelected()) {
@@ -364,40 +727,110 @@ void TornavellGui_Document::onSelectionChanged (UZBase_TreeViewModelItem* theIte
             myPropertiesManager->RemovePropertiesProvider (aProvider);
         }
     }
-    if (!myView || (theItem->isSelected() && theItem->state() == UZBase_TreeViewModelItem::Unchecked)) {
+    if (theItem->isSelected() && theItem->state() == UZBase_TreeViewModelItem::Unchecked) {
         // Hidden items are not selected in the view.
         return;
     }
-    const bool anIsEffective = theItem->isSelected() || theItem->isSelectedByAncestors();
-    TornavellGui_TreeViewModelHelper::ForEachShapeItem (theItem, [this, anIsEffective] (TornavellGui_TreeViewShapeItem* theShape) {
-        const ModelPrs_View3dObject anObject = theShape->GetAISInteractiveObject();
-        if (anObject.IsNull() || theShape->state() == UZBase_TreeViewModelItem::Unchecked) {
+    if (myView) {
+        MirrorSelectionIntoView (theItem);
+    }
+    if (theItem->TypeId() == TornavellGui_TreeViewTempSubshapeItem::GetTypeId()) {
+        if (theItem->isSelected()) {
             return;
         }
-        if (anIsEffective) {
-            myView->Select (UZQuickOcc_View3d::ObjectList { anObject }, false);
-        } else {
-            myView->UnSelect (anObject, UZQuickOcc_View3d::ShapeList());
+        // A picked face lives only while it is selected.
+        myTreeModel->DisconnectItemChanges (theItem);
+        theItem->deleteLater();
+        return;
+    }
+    // Any other change of the tree's selection drops the picked faces.
+    const std::list<UZBase_TreeViewModelItem*> aSelected = myTreeModel->Selection();
+    for (UZBase_TreeViewModelItem* anItem : aSelected) {
+        if (anItem->TypeId() == TornavellGui_TreeViewTempSubshapeItem::GetTypeId()) {
+            anItem->setSelected (false);
         }
-    });
+    }
+    myPMITreeModel->setPMISelection (myTreeModel->Selection(), {});
+}
+
+void TornavellGui_Document::MirrorSelectionIntoView (UZBase_TreeViewModelItem* theItem)
+{
+    const bool anIsEffective = theItem->isSelected() || theItem->isSelectedByAncestors();
+    if (auto* aSub = TornavellGui_Document_Subshape (theItem)) {
+        TornavellGui_TreeViewShapeItem* aBody     = aSub->BodyParent();
+        const ModelPrs_View3dObject     anObject  = aBody ? aBody->GetAISInteractiveObject() : ModelPrs_View3dObject();
+        const bool                      anIsByAncestor = aSub->Parent() && aSub->Parent()->isSelectedByAncestors();
+        if (!anObject.IsNull()) {
+            if (aSub->isSelected() && !anIsByAncestor) {
+                myView->Select (anObject, UZQuickOcc_View3d::ShapeList { aSub->Shape() }, false);
+            } else if (!anIsEffective) {
+                myView->UnSelect (anObject, UZQuickOcc_View3d::ShapeList { aSub->Shape() });
+            }
+        }
+    } else {
+        // Selecting a whole item drops the faces picked below it.
+        UZQuickOcc_View3d::ShapeList aFaces;
+        TornavellGui_Document_ForEachShown (theItem, [&] (TornavellGui_TreeViewShapeItem* theShape, const ModelPrs_View3dObject& theObject) {
+            if (anIsEffective) {
+                TornavellGui_Document_SubshapesBelow (theShape, aFaces);
+                myView->UnSelect (theObject, aFaces);
+                myView->Select (UZQuickOcc_View3d::ObjectList { theObject }, false);
+            } else {
+                myView->UnSelect (theObject, UZQuickOcc_View3d::ShapeList());
+            }
+        });
+    }
     if (anIsEffective) {
         return;
     }
     // What stays selected elsewhere in the tree may share objects with the
     // item just left.
+    std::vector<std::pair<TornavellGui_TreeViewShapeItem*, UZQuickOcc_View3d::ShapeList>> aToSelect, aToDeselect;
+    auto aGroup = [] (std::vector<std::pair<TornavellGui_TreeViewShapeItem*, UZQuickOcc_View3d::ShapeList>>& theGroup,
+                      TornavellGui_TreeViewShapeItem* theBody, const ModelData_Shape& theShape) {
+        auto aFound = std::find_if (theGroup.begin(), theGroup.end(), [theBody] (const auto& theEntry) { return theEntry.first == theBody; });
+        if (aFound == theGroup.end()) {
+            theGroup.emplace_back (theBody, UZQuickOcc_View3d::ShapeList());
+            aFound = theGroup.end() - 1;
+        }
+        aFound->second.push_back (theShape);
+    };
     for (UZBase_TreeViewModelItem* aSelected : myTreeModel->Selection()) {
-        TornavellGui_TreeViewModelHelper::ForEachShapeItem (aSelected, [this] (TornavellGui_TreeViewShapeItem* theShape) {
-            const ModelPrs_View3dObject anObject = theShape->GetAISInteractiveObject();
-            if (!anObject.IsNull() && theShape->state() != UZBase_TreeViewModelItem::Unchecked) {
-                myView->Select (UZQuickOcc_View3d::ObjectList { anObject }, false);
+        if (auto* aSub = TornavellGui_Document_Subshape (aSelected)) {
+            if (aSub->Parent() && aSub->Parent()->isSelectedByAncestors()) {
+                continue;
             }
+            if (TornavellGui_TreeViewShapeItem* aBody = aSub->BodyParent()) {
+                aGroup (aSub->isSelected() ? aToSelect : aToDeselect, aBody, aSub->Shape());
+            }
+            continue;
+        }
+        TornavellGui_Document_ForEachShown (aSelected, [this] (TornavellGui_TreeViewShapeItem*, const ModelPrs_View3dObject& theObject) {
+            myView->Select (UZQuickOcc_View3d::ObjectList { theObject }, false);
         });
+    }
+    for (const auto& anEntry : aToDeselect) {
+        const ModelPrs_View3dObject anObject = anEntry.first->GetAISInteractiveObject();
+        if (!anObject.IsNull()) {
+            myView->UnSelect (anObject, anEntry.second);
+        }
+    }
+    for (const auto& anEntry : aToSelect) {
+        const ModelPrs_View3dObject anObject = anEntry.first->GetAISInteractiveObject();
+        if (!anObject.IsNull()) {
+            myView->Select (anObject, anEntry.second, false);
+        }
     }
 }
 
 void TornavellGui_Document::onView3dSelectionChanged (const SelectionType& theSelection)
 {
-    std::list<UZBase_TreeViewModelItem*> anItems;
+    if (myMeasurementManager->enabled()) {
+        // While measuring, picks are the measurement's shapes.
+        myMeasurementManager->onSelectionChanged (theSelection);
+        return;
+    }
+    std::list<UZBase_TreeViewModelItem*> anItems, aPMIItems;
     for (const auto& anEntry : theSelection) {
         const ModelPrs_View3dObject& anObject = anEntry.first;
         if (anObject.IsNull() || anObject.Impl()->Object().IsNull()) {
@@ -405,22 +838,199 @@ void TornavellGui_Document::onView3dSelectionChanged (const SelectionType& theSe
         }
         Handle (TornavellGui_AISInteractiveObjectOwner) anOwner =
             Handle (TornavellGui_AISInteractiveObjectOwner)::DownCast (anObject.Impl()->Object()->GetOwner());
-        if (anOwner.IsNull() || !anOwner->TreeItem()) {
+        if (anOwner.IsNull()) {
             continue;
         }
-        UZBase_TreeViewModelItem* anItem = anOwner->TreeItem();
-        auto*                     aShape = qobject_cast<TornavellGui_TreeViewShapeItem*> (anItem);
-        TornavellGui_TreeViewPartItem* aPart = aShape ? aShape->PartParent() : nullptr;
-        anItems.push_back (aPart && aPart->NumberOfChildren() == 1 ? static_cast<UZBase_TreeViewModelItem*> (aPart) : anItem);
+        if (!anOwner->TreeItem()) {
+            if (anOwner->PMIItem()) {
+                aPMIItems.push_back (anOwner->PMIItem());
+            }
+            continue;
+        }
+        UZBase_TreeViewModelItem*      anItem = anOwner->TreeItem();
+        auto*                          aShape = qobject_cast<TornavellGui_TreeViewShapeItem*> (anItem);
+        TornavellGui_TreeViewPartItem* aPart  = aShape ? aShape->PartParent() : nullptr;
+        bool                           anIsFace = false;
+        if (auto* aBody = qobject_cast<TornavellGui_TreeViewBodyItem*> (anItem)) {
+            const TopLoc_Location aPlacement = aPart ? aPart->GetCombinedTrsf() : TopLoc_Location();
+            for (const ModelData_Shape& aPicked : anEntry.second) {
+                if (aPicked.Type() != ModelData_ST_Face) {
+                    continue;
+                }
+                // The face as the body holds it: the representation knows
+                // its name and colour under that location.
+                const ModelData_Shape aFace =
+                    ModelData_ShapeFactory::Create (static_cast<const TopoDS_Shape&> (aPicked).Located (TopLoc_Location()));
+                auto* aTemp = new TornavellGui_TreeViewTempSubshapeItem (aFace, aPlacement, aBody->Representation());
+                aTemp->SetBody (aBody);
+                myTreeModel->ConnectItemChanges (aTemp);
+                anItems.push_back (aTemp);
+                anIsFace = true;
+            }
+        }
+        if (!anIsFace) {
+            anItems.push_back (aPart && aPart->NumberOfChildren() == 1 ? static_cast<UZBase_TreeViewModelItem*> (aPart) : anItem);
+        }
     }
     myTreeModel->setSelection (anItems);
+    myPMITreeModel->setPMISelection (anItems, aPMIItems);
     if (myView) {
         myView->Update (false);
     }
 }
 
+void TornavellGui_Document::onPMISelectionChanged (UZBase_TreeViewModelItem* theItem)
+{
+    if (!myView || !theItem) {
+        return;
+    }
+    const bool anIsEffective = theItem->isSelected() || theItem->isSelectedByAncestors();
+    TornavellGui_Document_ForEachShownPMI (theItem, [&] (const ModelPrs_View3dObject& theObject) {
+        if (anIsEffective) {
+            myView->Select (UZQuickOcc_View3d::ObjectList { theObject }, false);
+        } else {
+            myView->UnSelect (theObject, UZQuickOcc_View3d::ShapeList());
+        }
+    });
+    if (anIsEffective) {
+        return;
+    }
+    for (UZBase_TreeViewModelItem* aSelected : myPMITreeModel->Selection()) {
+        TornavellGui_Document_ForEachShownPMI (aSelected, [this] (const ModelPrs_View3dObject& theObject) {
+            myView->Select (UZQuickOcc_View3d::ObjectList { theObject }, false);
+        });
+    }
+}
+
+void TornavellGui_Document::onPMIEnableChanged()
+{
+    if (!myView) {
+        return;
+    }
+    const bool anIsEnabled = myPMITreeModel->enabled();
+    for (TornavellGui_TreeViewPMIModelObjectItem* aRoot : myPMITreeModel->Roots()) {
+        TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (aRoot, [&] (TornavellGui_TreeViewPMIGraphicalItem* theItem) {
+            const ModelPrs_View3dObject anObject = theItem->GetAISInteractiveObject();
+            if (anObject.IsNull()
+                || (theItem->state() != UZBase_TreeViewModelItem::Checked && theItem->state() != UZBase_TreeViewModelItem::Loading)) {
+                return;
+            }
+            if (anIsEnabled) {
+                myView->Display (anObject, 1, 0);
+                if (theItem->isSelectedByAncestors()) {
+                    myView->Select (anObject, UZQuickOcc_View3d::ShapeList(), true);
+                }
+            } else {
+                myView->UnSelect (anObject, UZQuickOcc_View3d::ShapeList());
+                myView->Erase (anObject);
+            }
+        });
+    }
+}
+
+void TornavellGui_Document::DisplayPMI()
+{
+    std::list<TornavellGui_TreeViewPMIItem*> anItems;
+    TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (myPMITreeModel->RootItem(), [&anItems] (TornavellGui_TreeViewPMIGraphicalItem* theItem) {
+        if (theItem->state() == UZBase_TreeViewModelItem::Checked) {
+            theItem->setState (UZBase_TreeViewModelItem::Loading, true);
+            anItems.push_back (theItem);
+        }
+    });
+    TornavellGui_Application* anApp = Application();
+    if (anApp && anApp->TaskManager()) {
+        anApp->TaskManager()->Append (std::make_shared<TornavellGui_DisplayPMITask> (this, anItems, 1, false));
+    }
+}
+
+void TornavellGui_Document::DisplayPMITreeItem (UZBase_TreeViewModelItem* theItem, bool theIsFitAll)
+{
+    auto* aPMIItem = dynamic_cast<TornavellGui_TreeViewPMIItem*> (theItem);
+    if (!aPMIItem) {
+        return;
+    }
+    int aCount = 0;
+    TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (theItem, [&aCount] (TornavellGui_TreeViewPMIGraphicalItem* theGraphical) {
+        theGraphical->setState (UZBase_TreeViewModelItem::Loading, true);
+        ++aCount;
+    });
+    if (aCount > 0) {
+        TornavellGui_Application* anApp = Application();
+        if (anApp && anApp->TaskManager()) {
+            anApp->TaskManager()->Append (std::make_shared<TornavellGui_DisplayPMITask> (this, aPMIItem, 1, theIsFitAll));
+        }
+        return;
+    }
+    if (auto* aRoot = dynamic_cast<TornavellGui_TreeViewPMIModelObjectItem*> (theItem)) {
+        myPMITreeModel->Update (aRoot);
+    }
+    theItem->setState (UZBase_TreeViewModelItem::Checked, true);
+}
+
+void TornavellGui_Document::HidePMITreeItem (UZBase_TreeViewModelItem* theItem)
+{
+    if (!theItem) {
+        return;
+    }
+    UZQuickOcc_View3d::ObjectList anObjects;
+    TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (theItem, [&anObjects] (TornavellGui_TreeViewPMIGraphicalItem* theGraphical) {
+        const ModelPrs_View3dObject anObject = theGraphical->GetAISInteractiveObject();
+        if (!anObject.IsNull()) {
+            anObjects.push_back (anObject);
+        }
+    });
+    if (myView && !anObjects.empty()) {
+        myView->UnSelect (anObjects);
+        myView->Erase (anObjects);
+    }
+    theItem->setState (UZBase_TreeViewModelItem::Unchecked, true);
+}
+
+void TornavellGui_Document::onPMITreeItemStateChangedByUI (UZBase_TreeViewModelItem* theItem)
+{
+    if (!theItem) {
+        return;
+    }
+    if (theItem->state() == UZBase_TreeViewModelItem::Unchecked) {
+        HidePMITreeItem (theItem);
+    } else if (theItem->state() == UZBase_TreeViewModelItem::Loading) {
+        auto* aRoot = dynamic_cast<TornavellGui_TreeViewPMIModelObjectItem*> (theItem);
+        if (aRoot && aRoot->GetComputingState() == TornavellGui_TreeViewPMIModelObjectItem::NotComputed) {
+            // Shown when read (the model shows a root checked meanwhile).
+            myPMITreeModel->FlushPMIProviders (aRoot);
+            return;
+        }
+        DisplayPMITreeItem (theItem, false);
+    } else {
+        return;
+    }
+    myPMITreeModel->ModelViews()->setCurrentIndex (-1);
+}
+
+void TornavellGui_Document::onPMITreeItemStateChangedByModelView (UZBase_TreeViewModelItem* theItem)
+{
+    if (!theItem) {
+        return;
+    }
+    if (theItem->state() == UZBase_TreeViewModelItem::Unchecked) {
+        HidePMITreeItem (theItem);
+    } else if (theItem->state() == UZBase_TreeViewModelItem::Loading) {
+        DisplayPMITreeItem (theItem, false);
+    }
+}
+
 void TornavellGui_Document::onUnitsChanged()
 {
+    // A unit chosen in one panel is the choice of every panel.
+    const QObject* aSender = sender();
+    const QString  aName   = aSender ? aSender->objectName() : QString();
+    if (aName == QLatin1String ("lengthUnitsComboBox") || aName == QLatin1String ("angleUnitsComboBox")) {
+        const int                                     anIndex   = aSender->property ("currentIndex").toInt();
+        const std::shared_ptr<TornavellLib_Settings>& aSettings = TornavellLib_Settings::Instance();
+        (aName == QLatin1String ("lengthUnitsComboBox") ? aSettings->lengthUnitsMeasure : aSettings->angleUnitsMeasure) = anIndex;
+        SetItemProperty (aName, qMakePair (QStringLiteral ("currentIndex"), QVariant (anIndex)));
+    }
+    myMeasurementManager->UpdateUnits();
     myPropertiesManager->UpdateUnits();
 }
 
@@ -430,7 +1040,9 @@ void TornavellGui_Document::SetDisplayMode (int theMode)
         return;
     }
     myDisplayMode = theMode;
+    UpdateHighlightMode();
     DisplayModel();
+    ActivateGhostStyle (true);
 }
 
 void TornavellGui_Document::DisplayTreeItem (UZBase_TreeViewModelItem* theItem, bool theIsAfterImport)
@@ -572,6 +1184,11 @@ void TornavellGui_Document::onTreeItemStateChangedByUI (UZBase_TreeViewModelItem
     }
     if (theItem->state() == UZBase_TreeViewModelItem::Unchecked) {
         HideTreeItem (theItem);
+        const std::list<UZBase_TreeViewModelItem*>& aSelected = myTreeModel->Selection();
+        if (myContextMenu->manipulatorEnabled() && !aSelected.empty()
+            && aSelected.front()->state() == UZBase_TreeViewModelItem::Unchecked) {
+            onManipulatorTransactionFinished (false);
+        }
     } else if (theItem->state() == UZBase_TreeViewModelItem::Loading) {
         DisplayTreeItem (theItem, false);
     }
@@ -727,6 +1344,9 @@ void TornavellGui_Document::AddFile (const std::shared_ptr<TornavellLib_FileData
     }
     myFiles.push_back (theFileData);
     myTreeModel->AddItem (aFileItem);
+    myPMITreeModel->AddRootItems (TornavellGui_PMITreeViewModelHelper::CreatePMIRoots (aFileItem));
+    AddConnection (connect (aFileItem, &TornavellGui_TreeViewPropertyProvidedItem::bndBoxChanged, this,
+                            &TornavellGui_Document::UpdateCuttingBndBox));
     myRepresentationManager->Add (theFileData, std::make_shared<ModelData_RepresentationMaskSelector> (theMask));
     const bool isModified = myFiles.size() >= 2;
     if (isModified != myIsModified) {
@@ -820,6 +1440,14 @@ void TornavellGui_Document::customEvent (QEvent* theEvent)
         OnDisplayError (theEvent);
         return;
     }
+    if (theEvent->type() == TornavellGui_PMIDisplayEvent::TheType) {
+        OnPMIDisplay (theEvent);
+        return;
+    }
+    if (theEvent->type() == TornavellGui_PMIDisplayErrorEvent::TheType) {
+        OnPMIDisplayError (theEvent);
+        return;
+    }
     if (theEvent->type() == TornavellGui_ComputeValPropsFinishedEvent::TheType) {
         myPropertiesManager->Update();
         return;
@@ -857,7 +1485,8 @@ void TornavellGui_Document::OnDisplayEvent (QEvent* theEvent)
 {
     auto* anEvent = static_cast<TornavellGui_DisplayEvent*> (theEvent);
     anEvent->accept();
-    if (anEvent->myItems.isEmpty()) {
+    if (anEvent->myItems.isEmpty() || !anEvent->AreItemsAlive()) {
+        // A batch for items gone meanwhile is stale.
         return;
     }
     UZQuickOcc_View3d::ObjectList anObjects;
@@ -913,6 +1542,7 @@ void TornavellGui_Document::OnDisplayEvent (QEvent* theEvent)
 void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
 {
     auto*                     anEvent = static_cast<TornavellGui_DisplayCompletedEvent*> (theEvent);
+    anEvent->DropDeadItems();
     TornavellGui_Application* anApp   = Application();
     const bool                isDesktop = !anApp || anApp->UIMode() == 3;
     if (myView && myFiles.size() == 1) {
@@ -965,6 +1595,42 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
     if (aFileItem) {
         myIsFreshContent = false;
     }
+}
+
+void TornavellGui_Document::OnPMIDisplay (QEvent* theEvent)
+{
+    auto* anEvent = static_cast<TornavellGui_PMIDisplayEvent*> (theEvent);
+    anEvent->accept();
+    if (!anEvent->myPMIItem) {
+        return;
+    }
+    if (myView && anEvent->myPMIItem->TypeId() == TornavellGui_TreeViewPMIGraphicalItem::GetTypeId() && !anEvent->myObject.IsNull()) {
+        myView->Display (anEvent->myObject, anEvent->myDisplayMode, 0);
+        Handle (TornavellGui_AISInteractiveObjectOwner) anOwner =
+            Handle (TornavellGui_AISInteractiveObjectOwner)::DownCast (anEvent->myObject.Impl()->Object()->GetOwner());
+        if (!anOwner.IsNull() && anOwner->PMIItem() && anOwner->PMIItem()->isSelectedByAncestors()) {
+            myView->Select (anEvent->myObject, UZQuickOcc_View3d::ShapeList(), true);
+        }
+    }
+    anEvent->myPMIItem->setState (UZBase_TreeViewModelItem::Checked, true);
+    if (anEvent->myIsFitAll && myView) {
+        myView->fitAll (false);
+    }
+}
+
+void TornavellGui_Document::OnPMIDisplayError (QEvent* theEvent)
+{
+    auto* anEvent = static_cast<TornavellGui_PMIDisplayErrorEvent*> (theEvent);
+    anEvent->accept();
+    for (TornavellGui_TreeViewPMIItem* anItem : anEvent->myPMIItems) {
+        TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (anItem, [] (TornavellGui_TreeViewPMIGraphicalItem* theGraphical) {
+            if (theGraphical->state() == UZBase_TreeViewModelItem::Loading) {
+                theGraphical->setState (UZBase_TreeViewModelItem::Unchecked, true);
+            }
+        });
+    }
+    ShowMessage (UZBase_MessageBox::Information, tr ("PMI displaying error"),
+                 TextWithSupportMail (tr ("An error occurred during displaying PMI.")));
 }
 
 void TornavellGui_Document::OnDisplayError (QEvent* theEvent)

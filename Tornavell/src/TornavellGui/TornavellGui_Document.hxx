@@ -13,19 +13,38 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
+#include <atomic>
 #include <list>
 #include <memory>
+#include <mutex>
 
 #include <QQuickItem>
 
+#include <TopLoc_Location.hxx>
+
 #include <UZQuickOcc_SelectionType.hxx>
+
+#include <ModelData_Transformation.hxx>
+#include <ModelPrs_View3dObject.hxx>
+
+#include <vector>
 
 namespace velto {
 
 class ModelData_RepresentationSelector;
 class ModelPrs_View3dObject;
 class TornavellGui_Application;
+class ModelData_SceneGraphElement;
+namespace internal {
+class ModelPrs_AssemblyExplodeHelper;
+}
+class TornavellGui_ContextMenu;
 class TornavellGui_DisplayTask;
+class TornavellGui_ExplodeNotifyer;
+class TornavellGui_TreeViewShapeItem;
+class TornavellGui_MeasurementManager;
+class TornavellGui_PMITreeViewModel;
 class TornavellGui_PropertiesManager;
 class TornavellGui_RepresentationCache;
 class TornavellGui_RepresentationManager;
@@ -48,6 +67,7 @@ class VELTO_EXPORT TornavellGui_Document : public UZQuickDesk_Document
 
 public:
     typedef QList<QPair<QString, QVariant>> PropertyList;
+    typedef std::shared_ptr<ModelData_RepresentationSelector> RepMode;
 
     TornavellGui_Document (TornavellGui_Application* theApplication, QQuickItem* theRootItem);
     //! Cancels this document's tasks and waits for them: they post their
@@ -74,6 +94,19 @@ public:
 
     //! The model of the properties panel, made with the document.
     TornavellGui_PropertiesManager*                          PropertiesManager() const { return myPropertiesManager; }
+    //! The model of the pop-up menu of the view and the structure tree.
+    TornavellGui_ContextMenu*                                ContextMenu() const { return myContextMenu; }
+    //! The product of the drags of the open manipulation (identity when
+    //! none is open).
+    const ModelData_Transformation&                          ManipulatorTransformation() const { return myManipulatorTrsf; }
+    bool                                                     IsManipulating() const { return !myManipulatorObjects.empty(); }
+    //! The items that stand for the same part (or the same body of it) in
+    //! every place of the assembly, the item's own included.
+    QList<UZBase_TreeViewModelItem*>                         GetSimilarItems (UZBase_TreeViewModelItem* theItem) const;
+    //! The PMI tab's tree, made with the document.
+    TornavellGui_PMITreeViewModel*                           PMITreeModel() const { return myPMITreeModel; }
+    //! The model of the measurements panel, made with the document.
+    TornavellGui_MeasurementManager*                         MeasurementManager() const { return myMeasurementManager; }
 
     bool IsModified() const override { return myIsModified; }
     //! Whether the document may close without asking.
@@ -84,11 +117,31 @@ public:
     //! Handles an action id of the QML action set; false when it did not.
     bool OnAction (int theActionID) override;
 
+    //! The shift of the exploded view last asked for (0: together).
+    double ExplodeShift() const { return myExplodeShift; }
+    //! Moves the exploded parts to the current shift (render side when an
+    //! explode listener runs it).
+    void DoExplode();
+    //! Puts the parts back together and forgets the exploded view.
+    void ResetExplodeHelper();
+    //! While exploded, the moved objects' selection data for that mode.
+    void UpdateExplodedView3dObjects (int theMode);
+    //! Measuring is available (or not) while the model is together.
+    void ChangeMeasuremenstEnabled (bool theIsEnabled);
+
     //! The highlight setting of the library settings applied to the view.
     void SetHighlightEnabled();
+    //! Highlights draw face boundaries when the display mode does (4), else
+    //! they follow the object's mode.
+    void UpdateHighlightMode();
     //! Drops the display triangulation of the B-reps so that they are meshed
     //! again with the new granularity.
     void UpdateBRepTriangulation();
+    //! The look of hidden objects drawn as ghosts (stronger when active).
+    void ActivateGhostStyle (bool theIsActive);
+    //! The sectioning box follows the shown model's box, 5 % larger on every
+    //! side; boxes of another representation are ignored.
+    void UpdateCuttingBndBox (const std::shared_ptr<ModelData_RepresentationSelector>& theSelector);
 
     //! Stores the display mode (0 wireframe, 1 shading, 2 and 4 shading with
     //! boundaries) and shows what is shown in it; the same mode again does
@@ -111,6 +164,15 @@ public:
     //! Hides every object of the tree; RemoveAll drops them from the view.
     void EraseAll();
     void RemoveAll();
+
+    //! Shows every checked PMI item again (one task, even for none).
+    void DisplayPMI();
+    //! Shows the PMI graphical items below the item (it included); an
+    //! element without any is refreshed and checked.
+    void DisplayPMITreeItem (UZBase_TreeViewModelItem* theItem, bool theIsFitAll);
+    //! Erases the presentations of the PMI items below the item and unchecks
+    //! it.
+    void HidePMITreeItem (UZBase_TreeViewModelItem* theItem);
 
     //! Queues the import of a file with an importer; the document reports
     //! the outcome when the task's result arrives.
@@ -145,6 +207,21 @@ public Q_SLOTS:
     //! The length and angle units of the library settings applied.
     void onUnitsChanged();
 
+    //! The explode slider moved (0 to 10).
+    void onExplodeViewValueChanged (double theValue);
+    //! The explode slider was let go: the boxes follow the moved parts.
+    void onExplodeFinished();
+
+    //! The manipulator is attached to the selection (opening a manipulation)
+    //! or detached.
+    void onManipulatorEnabledChanged (bool theIsEnabled);
+    //! During a drag: every other place of the moved data follows.
+    void onManipulatorMoved();
+    //! The end of one drag with its transformation.
+    void onManipulatorMoveFinished (velto::ModelData_Transformation theTransformation);
+    //! Keeps the manipulation in the model, or puts everything back.
+    void onManipulatorTransactionFinished (bool theApplyTrsf);
+
     //! Mirrors a structure-tree selection change into the properties panel
     //! and the view.
     void onSelectionChanged (velto::UZBase_TreeViewModelItem* theItem);
@@ -153,8 +230,26 @@ public Q_SLOTS:
     void onView3dSelectionChanged (const velto::SelectionType& theSelection);
 
 private Q_SLOTS:
+    //! The structure below every part follows the new representation, and
+    //! the view's modes with it.
+    void onCurrentRepresentationChanged (bool theNeedDisplay);
+    //! A computed representation came or went.
+    void onRepresentationCountChanged();
+    //! Measuring and the context menu with its manipulator exclude each
+    //! other.
+    void onMeasurementManagerEnabledChanged();
+    //! An appearance edit repaints every place of that part or body.
+    void onAppearanceChanged (velto::UZBase_TreeViewModelItem* theItem);
     //! A check box of the structure tree: unchecked hides, loading shows.
     void onTreeItemStateChangedByUI (velto::UZBase_TreeViewModelItem* theItem);
+    //! A check box of the PMI tree; an element not read yet is read first.
+    void onPMITreeItemStateChangedByUI (velto::UZBase_TreeViewModelItem* theItem);
+    //! An item the model views shown or hidden.
+    void onPMITreeItemStateChangedByModelView (velto::UZBase_TreeViewModelItem* theItem);
+    //! The view follows the PMI tree's selection.
+    void onPMISelectionChanged (velto::UZBase_TreeViewModelItem* theItem);
+    //! The PMI display switch: the shown annotations leave or come back.
+    void onPMIEnableChanged();
 
 protected:
     //! The results of the background tasks, on the GUI thread.
@@ -176,6 +271,17 @@ private:
     void StartExport (const std::shared_ptr<TornavellLib_Exporter>& theExporter, const QString& thePath);
     void OnDisplayCompleted (QEvent* theEvent);
     void OnDisplayError (QEvent* theEvent);
+    void OnPMIDisplay (QEvent* theEvent);
+    void OnPMIDisplayError (QEvent* theEvent);
+    //! Writes an accepted manipulation of a selected item into the model.
+    void StoreManipulation (UZBase_TreeViewModelItem* theItem, const TopLoc_Location* theMove);
+    //! Gives every part item of that element the changed location, the first
+    //! one the flag that bakes it.
+    void StorePartMove (const ModelData_SceneGraphElement& thePart, const TopLoc_Location& theMove);
+    //! Triggers the action of the main window unless it is selected.
+    void TriggerAction (int theActionID) const;
+    //! The view's selection follows a change of the tree's selection.
+    void MirrorSelectionIntoView (UZBase_TreeViewModelItem* theItem);
     //! A notification of the imported file's name, not kept.
     void PushNotification (int theLevel, const QString& theText) const;
 
@@ -190,6 +296,17 @@ private:
     std::shared_ptr<TornavellGui_RepresentationCache> myRepresentationCache;
     std::unique_ptr<TornavellGui_ValidationPropertiesCache> myValidationCache;
     TornavellGui_PropertiesManager*                   myPropertiesManager;
+    TornavellGui_MeasurementManager*                  myMeasurementManager;
+    TornavellGui_PMITreeViewModel*                    myPMITreeModel;
+    TornavellGui_ContextMenu*                         myContextMenu;
+    std::list<ModelPrs_View3dObject>                  myManipulatorObjects;
+    std::vector<TornavellGui_TreeViewShapeItem*>      myManipulatorItems;
+    ModelData_Transformation                          myManipulatorTrsf;
+    std::shared_ptr<internal::ModelPrs_AssemblyExplodeHelper> myExplodeHelper;
+    //! Guards the helper between the render side's moves and its reset.
+    mutable std::mutex                                myExplodeMutex;
+    std::atomic<double>                               myExplodeShift;
+    std::array<std::shared_ptr<TornavellGui_ExplodeNotifyer>, 2> myExplodeListeners;
     QString                                           myLastImportPath;
     int                                               myDisplayMode;
     bool                                              myIsModified;

@@ -1,5 +1,8 @@
 #include <TornavellGui_ExportTask.hxx>
 
+#include <TornavellGui_TreeViewBodyItem.hxx>
+#include <TornavellGui_TreeViewShapeItem.hxx>
+
 #include <TornavellGui_Application.hxx>
 #include <TornavellGui_BlockingNotification.hxx>
 #include <TornavellGui_Document.hxx>
@@ -13,6 +16,8 @@
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_BaseObject.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Layer.hxx>
 #include <ModelData_Model.hxx>
@@ -26,6 +31,9 @@
 #include <UZBase_TreeViewModel.hxx>
 #include <UZBase_TreeViewModelItem.hxx>
 #include <UZBase_TreeViewModelRootItem.hxx>
+
+#include <TopLoc_Location.hxx>
+#include <TopoDS_Shape.hxx>
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,6 +95,20 @@ void TornavellGui_ExportTask_Share (TornavellGui_ExportTask_Remap* theRemap, con
     }
 }
 
+//! A new instance as the given one (name, appearance, properties,
+//! placement), referencing nothing yet.
+ModelData_Instance TornavellGui_ExportTask_NewInstance (const ModelData_Instance& theInstance)
+{
+    ModelData_Instance aNew (ModelData_BaseObject::initialized {});
+    aNew.SetName (theInstance.Name());
+    aNew.SetAppearance (theInstance.Appearance());
+    aNew.AddProperties (theInstance.Properties());
+    if (theInstance.HasTransformation()) {
+        aNew.SetTransformation (theInstance.Transformation());
+    }
+    return aNew;
+}
+
 //! What the item at a path says about its element.
 enum TornavellGui_ExportTask_Choice
 {
@@ -143,13 +165,7 @@ void TornavellGui_ExportTask_FillAssembly (const UZBase_TreeViewModel* theTree, 
             case TornavellGui_ExportTask_Partly: {
                 ModelData_Assembly aCopy (ModelData_BaseObject::initialized {});
                 TornavellGui_ExportTask_FillAssembly (theTree, thePath, aRef, aCopy, theRemap);
-                ModelData_Instance aNew (ModelData_BaseObject::initialized {});
-                aNew.SetName (anInstance.Name());
-                aNew.SetAppearance (anInstance.Appearance());
-                aNew.AddProperties (anInstance.Properties());
-                if (anInstance.HasTransformation()) {
-                    aNew.SetTransformation (anInstance.Transformation());
-                }
+                ModelData_Instance aNew = TornavellGui_ExportTask_NewInstance (anInstance);
                 aNew.SetReference (aCopy);
                 theTarget.AddInstance (aNew);
                 if (theRemap) {
@@ -166,6 +182,176 @@ void TornavellGui_ExportTask_FillAssembly (const UZBase_TreeViewModel* theTree, 
     }
 }
 
+//! Every layer of the source onto what stands for its members (kept empty
+//! when none went out).
+void TornavellGui_ExportTask_CarryLayers (const ModelData_Model& theSource, const TornavellGui_ExportTask_Remap& theRemap,
+                                          ModelData_Model& theTarget)
+{
+    ModelData_Model::LayerIterator aLayers (theSource);
+    while (aLayers.HasNext()) {
+        const ModelData_Layer& aLayer = aLayers.Next();
+        ModelData_Layer        aNew (aLayer.Name());
+        ModelData_Model::ElementIterator aMembers (aLayer);
+        while (aMembers.HasNext()) {
+            const auto anEntry = theRemap.find (aMembers.Next());
+            if (anEntry == theRemap.end()) {
+                continue;
+            }
+            for (const ModelData_SceneGraphElement& anElement : anEntry->second) {
+                aNew.Add (anElement);
+            }
+        }
+        // Kept even when empty: the layer itself is part of the document.
+        theTarget.AddLayer (aNew);
+    }
+}
+
+//! Copies a graph with moved parts, sharing what no move reaches.
+class TornavellGui_ExportTask_Mover
+{
+public:
+    TornavellGui_ExportTask_Mover (const TornavellGui_ExportTask::MoveList& theMoves, TornavellGui_ExportTask_Remap& theRemap)
+        : myRemap (theRemap)
+    {
+        for (const TornavellGui_ExportTask::Move& aMove : theMoves) {
+            if (aMove.myBody.IsNull()) {
+                myPartMoves.emplace (aMove.myPart, aMove.myTrsf);
+            } else {
+                myBodyMoves[aMove.myPart].push_back (aMove);
+            }
+        }
+    }
+
+    //! Whether the part itself is moved, and how.
+    bool PartMove (const ModelData_SceneGraphElement& thePart, gp_Trsf& theTrsf) const
+    {
+        const auto aFound = myPartMoves.find (thePart);
+        if (aFound == myPartMoves.end()) {
+            return false;
+        }
+        theTrsf = aFound->second;
+        return true;
+    }
+
+    //! The element as it goes out: itself when no move reaches below it.
+    ModelData_SceneGraphElement Copy (const ModelData_SceneGraphElement& theElement)
+    {
+        const auto aDone = myCopies.find (theElement);
+        if (aDone != myCopies.end()) {
+            return aDone->second;
+        }
+        ModelData_SceneGraphElement aResult = theElement;
+        if (theElement.TypeId() == ModelData_Part::GetTypeId()) {
+            aResult = CopyPart (static_cast<const ModelData_Part&> (theElement));
+        } else if (theElement.TypeId() == ModelData_Assembly::GetTypeId() && IsReached (theElement)) {
+            ModelData_Assembly aNew (ModelData_BaseObject::initialized {});
+            aNew.SetName (theElement.Name());
+            aNew.SetAppearance (theElement.Appearance());
+            aNew.AddProperties (theElement.Properties());
+            ModelData_Model::ElementIterator anIt (theElement);
+            while (anIt.HasNext()) {
+                const ModelData_SceneGraphElement& aChild = anIt.Next();
+                if (aChild.IsNull() || aChild.TypeId() != ModelData_Instance::GetTypeId()) {
+                    continue;
+                }
+                const auto& anInstance = static_cast<const ModelData_Instance&> (aChild);
+                aNew.AddInstance (CopyInstance (anInstance));
+            }
+            aResult = aNew;
+        }
+        TornavellGui_ExportTask_AddTo (&myRemap, theElement, aResult);
+        if (aResult == theElement) {
+            TornavellGui_ExportTask_Share (&myRemap, theElement);
+        }
+        myCopies.emplace (theElement, aResult);
+        return aResult;
+    }
+
+private:
+    ModelData_Instance CopyInstance (const ModelData_Instance& theInstance)
+    {
+        const ModelData_SceneGraphElement aRef = theInstance.Reference();
+        gp_Trsf                           aMove;
+        const bool                        isMoved = !aRef.IsNull() && PartMove (aRef, aMove);
+        if (!isMoved && (aRef.IsNull() || !IsReached (aRef))) {
+            TornavellGui_ExportTask_Share (&myRemap, theInstance);
+            return theInstance;
+        }
+        ModelData_Instance aNew = TornavellGui_ExportTask_NewInstance (theInstance);
+        if (isMoved) {
+            // The part's geometry moved in its own frame: below the placement.
+            gp_Trsf aTrsf = theInstance.HasTransformation() ? static_cast<const gp_Trsf&> (theInstance.Transformation()) : gp_Trsf();
+            aTrsf.Multiply (aMove);
+            aNew.SetTransformation (ModelData_Transformation (aTrsf));
+        }
+        aNew.SetReference (Copy (aRef));
+        TornavellGui_ExportTask_AddTo (&myRemap, theInstance, aNew);
+        return aNew;
+    }
+
+    ModelData_SceneGraphElement CopyPart (const ModelData_Part& thePart)
+    {
+        const auto aBodies = myBodyMoves.find (thePart);
+        if (aBodies == myBodyMoves.end() || thePart.BRepRepresentation().IsNull()) {
+            return thePart;
+        }
+        const ModelData_BRepRepresentation& aSource = thePart.BRepRepresentation();
+        ModelData_BRepRepresentation        aRep ((ModelData_BaseObject::initialized()));
+        const ModelData_BodyList&           aList = aSource.Get();
+        for (size_t anIndex = 0; anIndex < aList.Size(); ++anIndex) {
+            const ModelData_Body& aBody = aList.Element (anIndex);
+            ModelData_Body        aNew  = aBody;
+            for (const TornavellGui_ExportTask::Move& aMove : aBodies->second) {
+                if (aMove.myBody.IsEqual (aBody)) {
+                    const TopoDS_Shape& aShape = aBody;
+                    aNew = ModelData_Body (aShape.Moved (TopLoc_Location (aMove.myTrsf)), aBody.BodyType());
+                }
+            }
+            aRep.Add (aNew);
+            aRep.SetName (aNew, aSource.Name (aBody));
+            aRep.SetAppearance (aNew, aSource.Appearance (aBody));
+        }
+        ModelData_Part aPart (aRep, thePart.Name());
+        aPart.SetAppearance (thePart.Appearance());
+        aPart.AddProperties (thePart.Properties());
+        for (ModelData_Part::RepresentationIterator anIt (thePart); anIt.HasNext();) {
+            const ModelData_Representation& anOther = anIt.Next();
+            if (anOther != aSource) {
+                aPart.AddRepresentation (anOther);
+            }
+        }
+        return aPart;
+    }
+
+    //! Whether a move is at or below the element.
+    bool IsReached (const ModelData_SceneGraphElement& theElement)
+    {
+        const auto aKnown = myIsReached.find (theElement);
+        if (aKnown != myIsReached.end()) {
+            return aKnown->second;
+        }
+        bool isReached = myPartMoves.count (theElement) > 0 || myBodyMoves.count (theElement) > 0;
+        if (!isReached && theElement.TypeId() == ModelData_Assembly::GetTypeId()) {
+            ModelData_Model::ElementIterator anIt (theElement);
+            while (anIt.HasNext() && !isReached) {
+                const ModelData_SceneGraphElement& aChild = anIt.Next();
+                if (!aChild.IsNull() && aChild.TypeId() == ModelData_Instance::GetTypeId()) {
+                    const ModelData_SceneGraphElement aRef = static_cast<const ModelData_Instance&> (aChild).Reference();
+                    isReached = !aRef.IsNull() && IsReached (aRef);
+                }
+            }
+        }
+        myIsReached.emplace (theElement, isReached);
+        return isReached;
+    }
+
+    TornavellGui_ExportTask_Remap& myRemap;
+    std::unordered_map<ModelData_BaseObject, gp_Trsf, ModelData_BaseObjectHash>                                       myPartMoves;
+    std::unordered_map<ModelData_BaseObject, std::vector<TornavellGui_ExportTask::Move>, ModelData_BaseObjectHash>   myBodyMoves;
+    std::unordered_map<ModelData_BaseObject, ModelData_SceneGraphElement, ModelData_BaseObjectHash>                   myCopies;
+    std::unordered_map<ModelData_BaseObject, bool, ModelData_BaseObjectHash>                                          myIsReached;
+};
+
 } // namespace
 
 TornavellGui_ExportTask::TornavellGui_ExportTask (TornavellGui_Document*                        theDocument,
@@ -176,6 +362,58 @@ TornavellGui_ExportTask::TornavellGui_ExportTask (TornavellGui_Document*        
       myPath (thePath)
 {
     myLabel = QFileInfo (thePath).suffix();
+    if (theDocument) {
+        myMoves = CollectMoves (theDocument->TreeModel());
+    }
+}
+
+TornavellGui_ExportTask::MoveList TornavellGui_ExportTask::CollectMoves (const UZBase_TreeViewModel* theTree)
+{
+    MoveList aMoves;
+    if (!theTree) {
+        return aMoves;
+    }
+    TornavellGui_TreeViewModelHelper::ForEachPartItem (theTree->RootItem(), [&aMoves] (TornavellGui_TreeViewPartItem* thePart) {
+        // Of the places of one part, the one with the flag stands for all.
+        const auto aPartMove = thePart->GetChangedLoc();
+        if (aPartMove.second && !aPartMove.first.IsIdentity()) {
+            aMoves.push_back ({ thePart->GetReferenceOrSGE(), ModelData_Body(), aPartMove.first.Transformation() });
+        }
+        TornavellGui_TreeViewModelHelper::ForEachShapeItem (thePart, [&] (TornavellGui_TreeViewShapeItem* theShape) {
+            const auto aBodyMove = theShape->GetChangedLoc();
+            auto*      aBody     = qobject_cast<TornavellGui_TreeViewBodyItem*> (theShape);
+            if (aBody && aBodyMove.second && !aBodyMove.first.IsIdentity()) {
+                aMoves.push_back ({ thePart->GetReferenceOrSGE(), aBody->Body(), aBodyMove.first.Transformation() });
+            }
+        });
+    });
+    return aMoves;
+}
+
+void TornavellGui_ExportTask::FillMoved (const ModelData_Model& theSource, const MoveList& theMoves, ModelData_Model& theTarget)
+{
+    TornavellGui_ExportTask_Remap aRemap;
+    TornavellGui_ExportTask_Mover aMover (theMoves, aRemap);
+    theTarget.SetName (theSource.Name());
+    ModelData_Model::ElementIterator aRoots (theSource);
+    while (aRoots.HasNext()) {
+        const ModelData_SceneGraphElement& aRoot = aRoots.Next();
+        if (aRoot.IsNull()) {
+            continue;
+        }
+        gp_Trsf aMove;
+        if (aRoot.TypeId() == ModelData_Part::GetTypeId() && aMover.PartMove (aRoot, aMove)) {
+            // A root part has no placement of its own to carry the move.
+            ModelData_Assembly aHolder (aRoot.Name());
+            ModelData_Instance anInstance (aMover.Copy (aRoot), ModelData_Transformation (aMove), aRoot.Name());
+            aHolder.AddInstance (anInstance);
+            theTarget.AddRoot (aHolder);
+            TornavellGui_ExportTask_AddTo (&aRemap, aRoot, aMover.Copy (aRoot));
+            continue;
+        }
+        theTarget.AddRoot (aMover.Copy (aRoot));
+    }
+    TornavellGui_ExportTask_CarryLayers (theSource, aRemap, theTarget);
 }
 
 TornavellGui_ExportTask::~TornavellGui_ExportTask() = default;
@@ -228,25 +466,8 @@ void TornavellGui_ExportTask::FillChecked (const UZBase_TreeViewModel* theTree, 
         }
     }
 
-    if (!hasLayers) {
-        return;
-    }
-    ModelData_Model::LayerIterator aLayers (theSource);
-    while (aLayers.HasNext()) {
-        const ModelData_Layer& aLayer = aLayers.Next();
-        ModelData_Layer        aNew (aLayer.Name());
-        ModelData_Model::ElementIterator aMembers (aLayer);
-        while (aMembers.HasNext()) {
-            const auto anEntry = aRemap.find (aMembers.Next());
-            if (anEntry == aRemap.end()) {
-                continue;
-            }
-            for (const ModelData_SceneGraphElement& anElement : anEntry->second) {
-                aNew.Add (anElement);
-            }
-        }
-        // Kept even when empty: the layer itself is part of the document.
-        theTarget.AddLayer (aNew);
+    if (hasLayers) {
+        TornavellGui_ExportTask_CarryLayers (theSource, aRemap, theTarget);
     }
 }
 
@@ -307,7 +528,14 @@ void TornavellGui_ExportTask::DoRun()
         if (!isAll) {
             FillChecked (myDocument->TreeModel(), aSource, aFiltered);
         }
-        ModelData_Model& aModel = isAll ? aSource : aFiltered;
+        ModelData_Model& aChecked = isAll ? aSource : aFiltered;
+        // Kept manipulations go out in a copy: the shared model stays as the
+        // view and the other tasks see it.
+        ModelData_Model  aMoved;
+        if (!myMoves.empty()) {
+            FillMoved (aChecked, myMoves, aMoved);
+        }
+        ModelData_Model& aModel = myMoves.empty() ? aChecked : aMoved;
         if (!TornavellLib_Exporter::HasRoots (aModel)) {
             aFail (tr ("Cannot export this document."),
                    tr ("There is no elements to export. Please import the model and select items to be exported."));

@@ -7,6 +7,12 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
+
+#include <ModelData_Body.hxx>
+#include <ModelData_SceneGraphElement.hxx>
+
+#include <gp_Trsf.hxx>
 
 namespace velto {
 
@@ -38,12 +44,31 @@ public:
                              const ModelData_Model&      theSource,
                              ModelData_Model&            theTarget);
 
+    //! A manipulation kept in the structure tree: a part's geometry moved in
+    //! its own frame, or one body of a part moved within it.
+    struct Move
+    {
+        ModelData_SceneGraphElement myPart;
+        ModelData_Body              myBody; //!< null: the whole part
+        gp_Trsf                     myTrsf;
+    };
+    typedef std::vector<Move> MoveList;
+
+    //! The manipulations the tree keeps (GUI thread).
+    static MoveList CollectMoves (const UZBase_TreeViewModel* theTree);
+    //! Fills theTarget with theSource as the moves place it: instances of a
+    //! moved part carry the move, a moved root part is placed by a new
+    //! instance, a part with moved bodies is copied with them moved. The
+    //! source is left as it is.
+    static void FillMoved (const ModelData_Model& theSource, const MoveList& theMoves, ModelData_Model& theTarget);
+
 protected:
     void DoRun() override;
 
 private:
     std::shared_ptr<TornavellLib_Exporter> myExporter;
     QString                                myPath;
+    MoveList                               myMoves;
 };
 
 } // namespace velto

@@ -28,21 +28,6 @@ TornavellGui_TreeViewPartItem* TornavellGui_RepresentationCache_Part (const UZBa
     return dynamic_cast<TornavellGui_TreeViewPartItem*> (anItem);
 }
 
-void TornavellGui_RepresentationCache_ForEachPart (UZBase_TreeViewModelItem* theItem,
-                                                   const std::function<void (TornavellGui_TreeViewPartItem*)>& theVisit)
-{
-    if (!theItem) {
-        return;
-    }
-    if (theItem->TypeId() == TornavellGui_TreeViewPartItem::GetTypeId()) {
-        theVisit (static_cast<TornavellGui_TreeViewPartItem*> (theItem));
-        return;
-    }
-    for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
-        TornavellGui_RepresentationCache_ForEachPart (aChild, theVisit);
-    }
-}
-
 } // namespace
 
 TornavellGui_RepresentationCache::TornavellGui_RepresentationCache (UZBase_TreeViewModel* theModel)
@@ -105,7 +90,7 @@ void TornavellGui_RepresentationCache::ClearInteractiveObjects (
     const std::shared_ptr<ModelData_RepresentationSelector>& theSelector)
 {
     if (myModel) {
-        TornavellGui_RepresentationCache_ForEachPart (
+        TornavellGui_TreeViewModelHelper::ForEachPartItem (
             myModel->RootItem(), [&theSelector] (TornavellGui_TreeViewPartItem* thePart) {
                 thePart->ClearAISInteractiveObjects (theSelector);
             });
@@ -116,7 +101,7 @@ void TornavellGui_RepresentationCache::RemoveRepresentation (
     const std::shared_ptr<ModelData_RepresentationSelector>& theSelector)
 {
     if (myModel) {
-        TornavellGui_RepresentationCache_ForEachPart (
+        TornavellGui_TreeViewModelHelper::ForEachPartItem (
             myModel->RootItem(), [this, &theSelector] (TornavellGui_TreeViewPartItem* thePart) {
                 // Views must lose the rows before the shapes die.
                 const ListOfTreeViewModelItems aSaved  = thePart->GetSavedChildren (theSelector);

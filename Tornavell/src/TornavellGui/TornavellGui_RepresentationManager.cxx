@@ -1,5 +1,17 @@
 #include <TornavellGui_RepresentationManager.hxx>
 
+#include <TornavellGui_Application.hxx>
+#include <TornavellGui_ComputeMeshTask.hxx>
+#include <TornavellGui_TaskManager.hxx>
+#include <TornavellGui_UIProxy.hxx>
+#include <TornavellLib_Application.hxx>
+#include <TornavellLib_Helper.hxx>
+#include <TornavellLib_PluginCache.hxx>
+#include <TornavellLib_PluginMesher.hxx>
+#include <TornavellLib_Settings.hxx>
+
+#include <QCoreApplication>
+
 #include <TornavellGui_Document.hxx>
 #include <TornavellGui_Helper.hxx>
 #include <TornavellGui_RepresentationCache.hxx>
@@ -302,6 +314,55 @@ void TornavellGui_RepresentationManager::AddComputationalRepresentation (const Q
     // The new mesh is shown part by part as it is computed.
     Q_EMIT currentRepresentationChanged (false);
     Q_EMIT computationalRepresentationAdded();
+}
+
+void TornavellGui_RepresentationManager::addRepresentation (int theId)
+{
+    if (theId < 0 || theId >= myAvailableMeshers.size()) {
+        return;
+    }
+    ++myComputedCounter;
+    QString aName = tr ("Polygonal") + QLatin1Char (' ') + QString::number (myComputedCounter);
+    for (const RepresentationInfo* aRow : myRows) {
+        while (aRow->myName.startsWith (aName)) {
+            ++myComputedCounter;
+            aName = tr ("Polygonal") + QLatin1Char (' ') + QString::number (myComputedCounter);
+        }
+    }
+    aName += QStringLiteral (" [") + myAvailableMeshers.at (theId) + QLatin1Char (']');
+    ModelAlgo_BRepMesher      aMesher;
+    QString                   aLabel;
+    TornavellGui_Application* anApp = TornavellGui_Application::Instance();
+    if (theId == 0) {
+        aMesher.Parameters() = TornavellLib_Settings::Instance()->VisualisationMesherParams();
+        aLabel               = tr ("Visualization");
+    } else {
+        const std::shared_ptr<TornavellLib_PluginCache>& aCache = TornavellLib_PluginCache::DefaultCache();
+        const QUuid anId = TornavellLib_Helper::FindGUID (aCache->myMeshers, myAvailableMeshers.at (theId));
+        const auto  aMesherObject = std::dynamic_pointer_cast<TornavellLib_PluginMesher> (
+            aCache->PluginObject (anId, TornavellLib_Application::Instance()->ListOfPublicSettings(), true));
+        if (!aMesherObject) {
+            if (anApp && anApp->UIProxy()) {
+                const auto    aData     = aCache->myObjectData.value (anId);
+                const QString aLocation = aData ? aCache->myLocations.value (aData->myPluginId) : QString();
+                anApp->UIProxy()->ErrorMessage (QCoreApplication::applicationName(),
+                                                tr ("Cannot load plugin with id %1 from the library %2").arg (anId.toString(), aLocation),
+                                                QString());
+            }
+            --myComputedCounter;
+            return;
+        }
+        if (anApp) {
+            aMesherObject->SetUIProxy (anApp->UIProxy());
+        }
+        aMesher.Parameters().ComputationalMeshAlgo() = aMesherObject->MeshAlgoFactory();
+        aLabel                                       = aMesherObject->DisplayName();
+    }
+    AddComputationalRepresentation (aName);
+    auto* aDocument = qobject_cast<TornavellGui_Document*> (parent());
+    if (anApp && anApp->TaskManager() && aDocument) {
+        anApp->TaskManager()->Append (std::make_shared<TornavellGui_ComputeMeshTask> (aDocument, aMesher, aLabel, aName));
+    }
 }
 
 void TornavellGui_RepresentationManager::removeRepresentation (int theId)

@@ -85,6 +85,11 @@ public:
     //! current without asking for a redisplay.
     void AddComputationalRepresentation (const QString& theName);
 
+    //! A row for a new polygonal representation computed by the mesher of
+    //! that index of availableMeshers, made current; the mesh follows in a
+    //! task. An index outside the list, or a mesher plug-in that does not
+    //! load, adds nothing.
+    Q_INVOKABLE void addRepresentation (int theId);
     //! Drops the row, its objects and the representation in the model.
     Q_INVOKABLE void removeRepresentation (int theId);
 

@@ -83,15 +83,7 @@ void TornavellGui_TreeViewBodyItem::SetLabel (const QString& theText)
 
 bool TornavellGui_TreeViewBodyItem::Rename (const QString& theText)
 {
-    if (!myRep.IsNull()) {
-        myRep.SetName (myBody, Base_UTF16String (theText.toUtf8().constData()));
-    }
-    const QString aStored = myRep.IsNull() ? QString() : TornavellGui_Helper::ToQString (myRep.Name (myBody));
-    if (UZBase_TreeViewModel* aModel = Model()) {
-        aModel->onItemLabelChanged (this);
-    }
-    Q_EMIT labelChanged();
-    return aStored == theText;
+    return RenameInRepresentation (myRep, myBody, theText);
 }
 
 ModelData_PropertyTable TornavellGui_TreeViewBodyItem::CustomProperties() const
@@ -101,10 +93,7 @@ ModelData_PropertyTable TornavellGui_TreeViewBodyItem::CustomProperties() const
 
 void TornavellGui_TreeViewBodyItem::FlushCustomPropertiesProviders() const
 {
-    const ModelData_PropertyTable aTable = CustomProperties();
-    if (!aTable.IsNull()) {
-        aTable.Impl()->FlushProviders();
-    }
+    FlushProviders (CustomProperties());
 }
 
 ModelData_Appearance TornavellGui_TreeViewBodyItem::Appearance()

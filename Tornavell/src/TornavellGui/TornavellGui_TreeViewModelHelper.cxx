@@ -2,6 +2,7 @@
 
 #include <TornavellGui_TreeViewModelObjectItem.hxx>
 #include <TornavellGui_TreeViewPartItem.hxx>
+#include <TornavellGui_TreeViewPMIGraphicalItem.hxx>
 #include <TornavellGui_TreeViewShapeItem.hxx>
 
 #include <ModelData_Instance.hxx>
@@ -93,6 +94,37 @@ bool TornavellGui_TreeViewModelHelper::IsRelated (const UZBase_TreeViewModelItem
         return false;
     }
     return theA == theB || IsParent (theA, theB) || IsParent (theB, theA);
+}
+
+void TornavellGui_TreeViewModelHelper::ForEachPartItem (UZBase_TreeViewModelItem*                                   theItem,
+                                                        const std::function<void (TornavellGui_TreeViewPartItem*)>& theVisit)
+{
+    if (!theItem) {
+        return;
+    }
+    if (theItem->TypeId() == TornavellGui_TreeViewPartItem::GetTypeId()) {
+        theVisit (static_cast<TornavellGui_TreeViewPartItem*> (theItem));
+        return;
+    }
+    for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
+        ForEachPartItem (aChild, theVisit);
+    }
+}
+
+void TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (
+    UZBase_TreeViewModelItem*                                           theItem,
+    const std::function<void (TornavellGui_TreeViewPMIGraphicalItem*)>& theVisit)
+{
+    if (!theItem) {
+        return;
+    }
+    if (theItem->TypeId() == TornavellGui_TreeViewPMIGraphicalItem::GetTypeId()) {
+        theVisit (static_cast<TornavellGui_TreeViewPMIGraphicalItem*> (theItem));
+        return;
+    }
+    for (UZBase_TreeViewModelItem* aChild : theItem->Children()) {
+        ApplyToAllPMIGraphicalItems (aChild, theVisit);
+    }
 }
 
 TornavellGui_TreeViewModelHelper::PathType TornavellGui_TreeViewModelHelper::BuildAncestors (

@@ -11,6 +11,7 @@
 namespace velto {
 
 class TornavellGui_TreeViewPartItem;
+class TornavellGui_TreeViewPMIGraphicalItem;
 class TornavellGui_TreeViewShapeItem;
 class UZBase_TreeViewModel;
 class UZBase_TreeViewModelItem;
@@ -40,6 +41,16 @@ public:
     //! shape items are not descended into.
     static void ForEachShapeItem (UZBase_TreeViewModelItem*                                    theItem,
                                   const std::function<void (TornavellGui_TreeViewShapeItem*)>& theVisit);
+
+    //! Visits the part items below an item (itself included) depth first;
+    //! part items are not descended into.
+    static void ForEachPartItem (UZBase_TreeViewModelItem*                                   theItem,
+                                 const std::function<void (TornavellGui_TreeViewPartItem*)>& theVisit);
+
+    //! Visits the PMI graphical items below an item (itself included) depth
+    //! first.
+    static void ApplyToAllPMIGraphicalItems (UZBase_TreeViewModelItem*                                           theItem,
+                                             const std::function<void (TornavellGui_TreeViewPMIGraphicalItem*)>& theVisit);
 
     //! The path of the item's model-object ancestors, without the item.
     static PathType BuildAncestors (const UZBase_TreeViewModelItem* theItem);

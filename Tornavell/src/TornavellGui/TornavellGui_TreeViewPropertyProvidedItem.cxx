@@ -1,10 +1,15 @@
 #include <TornavellGui_TreeViewPropertyProvidedItem.hxx>
 
+#include <TornavellGui_Helper.hxx>
 #include <TornavellGui_TreeViewPartItem.hxx>
 #include <TornavellGui_TreeViewShapeItem.hxx>
 
 #include <ModelData_Appearance.hxx>
+#include <Base_UTF16String.hxx>
+#include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_PropertyTable.hxx>
+#include <ModelData_PropertyTableImpl.hxx>
+#include <UZBase_TreeViewModel.hxx>
 #include <ModelData_RepresentationSelector.hxx>
 
 #include <AIS_Shape.hxx>
@@ -323,6 +328,29 @@ ModelData_PropertyTable TornavellGui_TreeViewPropertyProvidedItem::CustomPropert
 void TornavellGui_TreeViewPropertyProvidedItem::FlushCustomPropertiesProviders() const
 {}
 
+void TornavellGui_TreeViewPropertyProvidedItem::FlushProviders (const ModelData_PropertyTable& theTable)
+{
+    if (!theTable.IsNull()) {
+        theTable.Impl()->FlushProviders();
+    }
+}
+
+bool TornavellGui_TreeViewPropertyProvidedItem::RenameInRepresentation (const ModelData_BRepRepresentation& theRep,
+                                                                        const ModelData_Shape&              theShape,
+                                                                        const QString&                      theText)
+{
+    ModelData_BRepRepresentation aRep = theRep;
+    if (!aRep.IsNull()) {
+        aRep.SetName (theShape, Base_UTF16String (theText.toUtf8().constData()));
+    }
+    const QString aStored = aRep.IsNull() ? QString() : TornavellGui_Helper::ToQString (aRep.Name (theShape));
+    if (UZBase_TreeViewModel* aModel = Model()) {
+        aModel->onItemLabelChanged (this);
+    }
+    Q_EMIT labelChanged();
+    return aStored == theText;
+}
+
 ModelData_Appearance TornavellGui_TreeViewPropertyProvidedItem::Appearance()
 {
     return ModelData_Appearance();
@@ -366,6 +394,11 @@ ModelPrs_View3dObject TornavellGui_TreeViewPropertyProvidedItem::VisualBndBox (c
         }
     }
     return VisualBndBox (BndBox (theRepMode));
+}
+
+bool TornavellGui_TreeViewPropertyProvidedItem::IsSameBox (const ModelData_Box& theA, const ModelData_Box& theB)
+{
+    return TreeItemSameBoxes (theA, theB);
 }
 
 ModelPrs_View3dObject TornavellGui_TreeViewPropertyProvidedItem::VisualBndBox (const ModelData_Box& theBox)

@@ -18,6 +18,8 @@
 namespace velto {
 
 class ModelData_Appearance;
+class ModelData_BRepRepresentation;
+class ModelData_Shape;
 class ModelData_PropertyTable;
 class ModelData_RepresentationSelector;
 
@@ -79,6 +81,9 @@ public:
     //! polyline for a flat one, else a solid box.
     static ModelPrs_View3dObject VisualBndBox (const ModelData_Box& theBox);
 
+    //! Both corners within the tolerance of the stored boxes.
+    static bool IsSameBox (const ModelData_Box& theA, const ModelData_Box& theB);
+
     //! True when the stored box of the rep mode changed; the box is the union
     //! of the boxes of the children that are not unchecked.
     bool UpdateBndBox (const RepMode& theRepMode);
@@ -100,6 +105,13 @@ Q_SIGNALS:
 
 protected:
     void DoSetState (ItemStates theState) override;
+
+    //! Names a shape of a B-rep representation and tells the model and the
+    //! views; true when the representation now holds exactly the text.
+    bool RenameInRepresentation (const ModelData_BRepRepresentation& theRep, const ModelData_Shape& theShape,
+                                 const QString& theText);
+    //! Runs the table's pending providers; nothing for a null table.
+    static void FlushProviders (const ModelData_PropertyTable& theTable);
 
     //! The first record whose rep mode is equal (IsEqual, not identity);
     //! the record count when there is none. The caller holds the lock.

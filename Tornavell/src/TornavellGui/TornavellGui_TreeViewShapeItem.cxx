@@ -27,24 +27,6 @@ bool ShapeItemHasAnyValue (const TornavellLib_Helper::ValidationProperties& theP
         || theProps.myHasCentroid;
 }
 
-// Corners closer than this (squared) count as one point, as for every item.
-constexpr double THE_ShapeItemSquareTolerance = 1e-14;
-
-bool ShapeItemSameBoxes (const ModelData_Box& theA, const ModelData_Box& theB)
-{
-    for (int aCorner = 0; aCorner < 2; ++aCorner) {
-        const ModelData_Point& aP  = theA.Corner (aCorner);
-        const ModelData_Point& aQ  = theB.Corner (aCorner);
-        const double           aDX = aP.X() - aQ.X();
-        const double           aDY = aP.Y() - aQ.Y();
-        const double           aDZ = aP.Z() - aQ.Z();
-        if (aDX * aDX + aDY * aDY + aDZ * aDZ > THE_ShapeItemSquareTolerance) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 TornavellGui_TreeViewShapeItem::Data::Data (const RepMode& theRepMode)
@@ -181,7 +163,7 @@ void TornavellGui_TreeViewShapeItem::SetBndBox (const ModelData_Box& theBox)
     {
         Lock::scoped_lock aGuard (myLock);
         Data*             aData = FirstData();
-        if (!aData || ShapeItemSameBoxes (theBox, aData->myBndBox)) {
+        if (!aData || IsSameBox (theBox, aData->myBndBox)) {
             return;
         }
         aData->myBndBox = theBox;

@@ -5,11 +5,15 @@
 #include <TornavellGuiTest.hxx>
 
 #include <TornavellGui_Application.hxx>
+#include <TornavellGui_ComputeMeshFinishedEvent.hxx>
+#include <TornavellGui_ComputeMeshTask.hxx>
+#include <TornavellGui_TreeViewPolyItem.hxx>
 #include <TornavellGui_DesktopTreeViewModel.hxx>
 #include <TornavellGui_DisplayCompletedEvent.hxx>
 #include <TornavellGui_DisplayEvent.hxx>
 #include <TornavellGui_DisplayTask.hxx>
 #include <TornavellGui_Document.hxx>
+#include <TornavellGui_Helper.hxx>
 #include <TornavellGui_Notification.hxx>
 #include <TornavellGui_NotificationManager.hxx>
 #include <TornavellGui_NotificationsListModel.hxx>
@@ -19,6 +23,7 @@
 #include <TornavellGui_TreeViewFileItem.hxx>
 #include <TornavellGui_TreeViewModelHelper.hxx>
 #include <TornavellGui_TreeViewPartItem.hxx>
+#include <TornavellGui_TreeViewPropertyProvidedItem.hxx>
 #include <TornavellGui_TreeViewShapeItem.hxx>
 
 #include <Base_UTF16String.hxx>
@@ -35,22 +40,34 @@
 #include <ModelData_RepresentationNameSelector.hxx>
 #include <ModelData_Transformation.hxx>
 #include <ModelData_Vector.hxx>
+#include <ModelAlgo_BRepMesher.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <TornavellLib_Helper.hxx>
+#include <TornavellLib_Settings.hxx>
+#include <Base_ProgressStatus.hxx>
 #include <ModelPrs_View3dObject.hxx>
 #include <TornavellLib_Document.hxx>
 #include <TornavellLib_FileData.hxx>
 #include <UZBase_TreeViewModelRootItem.hxx>
+#include <UZQuickOcc_BoundingBox.hxx>
+#include <UZQuickOcc_View3d.hxx>
 
 #include <AIS_Shape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 
 #include <QAbstractItemModelTester>
+#include <QQuickItem>
+#include <QVector3D>
 #include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -312,11 +329,13 @@ TEST (TornavellGui_DisplayTest, DisplayTaskPostsOneBatchPerPartThenTheEnd)
     ASSERT_NE (aFile, nullptr);
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aSpy.myOrder.find ('c') != std::string::npos; }));
     EXPECT_EQ (aSpy.myOrder, "bbbc") << "one batch per part occurrence, then the end";
+    EXPECT_EQ (aDoc->DisplayMode(), 2);
     EXPECT_TRUE (aSpy.myBatches.front().myIsFitAll) << "the first batch after an import fits the view";
     int aBodies = 0;
     for (const DisplayTest_Spy::Batch& aBatch : aSpy.myBatches) {
         EXPECT_EQ (aBatch.myObjects, aBatch.myItems);
-        EXPECT_EQ (aBatch.myMode, 1);
+        // A document's first B-rep shows in shading with boundaries.
+        EXPECT_EQ (aBatch.myMode, 2);
         aBodies += aBatch.myObjects;
     }
     EXPECT_EQ (aBodies, 5);
@@ -370,7 +389,7 @@ TEST (TornavellGui_DisplayTest, DisplayTaskPostsOneBatchPerPartThenTheEnd)
     velto::TornavellGui_DisplayEvent aStale (aBatch, { aShapes.at (1) }, aMode, 0, false);
     QCoreApplication::sendEvent (aDoc, &aStale);
     EXPECT_EQ (aShapes.at (1)->state(), velto::UZBase_TreeViewModelItem::Unchecked);
-    velto::TornavellGui_DisplayEvent aFresh (aBatch, { aShapes.at (1) }, aMode, 1, false);
+    velto::TornavellGui_DisplayEvent aFresh (aBatch, { aShapes.at (1) }, aMode, aDoc->DisplayMode(), false);
     QCoreApplication::sendEvent (aDoc, &aFresh);
     EXPECT_EQ (aShapes.at (1)->state(), velto::UZBase_TreeViewModelItem::Checked);
 
@@ -397,4 +416,196 @@ TEST (TornavellGui_DisplayTest, DisplayTaskPostsOneBatchPerPartThenTheEnd)
     QTest::qWait (50);
     EXPECT_EQ (aSpy.myOrder, "");
     aDoc->removeEventFilter (&aSpy);
+}
+
+TEST (TornavellGui_DisplayTest, ComputedRepresentationsAreMeshedShownAndRemoved)
+{
+    TornavellGuiTest::ResetUser();
+    TornavellGuiTest::LoadTestPlugins();
+    velto::TornavellGui_Application anApp (96, 3);
+    anApp.OnFileNew();
+    velto::TornavellGui_Document* aDoc = anApp.ActiveGuiDocument();
+    ASSERT_NE (aDoc, nullptr);
+    velto::TornavellGui_RepresentationManager* aReps = aDoc->RepresentationManager();
+    QAbstractItemModelTester aTester (aReps, QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    // A part of two bodies placed twice, a box and a cylinder.
+    velto::ModelData_Part aTwo (DisplayTest_BRep (2), velto::Base_UTF16String ("two"));
+    velto::ModelData_Part aOne (DisplayTest_BRep (1), velto::Base_UTF16String ("one"));
+    velto::ModelData_BRepRepresentation aRound ((velto::ModelData_BaseObject::initialized()));
+    aRound.Add (velto::ModelData_Body (BRepPrimAPI_MakeCylinder (3., 7.).Shape(), velto::ModelData_BT_Solid));
+    velto::ModelData_Part     aCylinder (aRound, velto::Base_UTF16String ("round"));
+    velto::ModelData_Assembly anAssembly (velto::Base_UTF16String ("top"));
+    anAssembly.AddInstance (aTwo, velto::ModelData_Transformation(), velto::Base_UTF16String ("a"));
+    anAssembly.AddInstance (aTwo, velto::ModelData_Transformation (velto::ModelData_Vector (10., 0., 0.)), velto::Base_UTF16String ("b"));
+    anAssembly.AddInstance (aOne, velto::ModelData_Transformation(), velto::Base_UTF16String ("c"));
+    anAssembly.AddInstance (aCylinder, velto::ModelData_Transformation(), velto::Base_UTF16String ("d"));
+    aDoc->LibDocument()->myModel.AddRoot (anAssembly);
+    TornavellGuiTest::EventCounter aDisplays (velto::TornavellGui_DisplayCompletedEvent::TheType);
+    TornavellGuiTest::EventCounter aMeshed (velto::TornavellGui_ComputeMeshFinishedEvent::TheType);
+    aDoc->installEventFilter (&aDisplays);
+    aDoc->installEventFilter (&aMeshed);
+    aDoc->AddFile (DisplayTest_File ({ anAssembly }), 1);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aDisplays.myCount > 0; }));
+    EXPECT_FALSE (aDoc->IsModified());
+    const int aRowsBefore = aReps->rowCount();
+
+    // The built-in mesher: a new current row, every shown part meshed once
+    // per distinct B-rep and shown in the new representation.
+    const QStringList aMeshers = aReps->property ("availableMeshers").toStringList();
+    ASSERT_GE (aMeshers.size(), 2) << "Visualization and the test plug-in's mesher";
+    EXPECT_EQ (aMeshers.front(), QStringLiteral ("Visualization"));
+    aReps->addRepresentation (0);
+    ASSERT_EQ (aReps->rowCount(), aRowsBefore + 1);
+    const QString aName = aReps->data (aReps->index (aRowsBefore), velto::TornavellGui_RepresentationManager::NameRole).toString();
+    EXPECT_TRUE (aName.startsWith (QStringLiteral ("Polygonal "))) << aName.toStdString();
+    EXPECT_TRUE (aName.endsWith (QStringLiteral (" [Visualization]"))) << aName.toStdString();
+    EXPECT_EQ (aReps->currentIndex(), aRowsBefore);
+    EXPECT_TRUE (aDoc->IsModified()) << "a computed representation changes the document";
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aMeshed.myCount == 1; }, 60000));
+    const velto::ModelAlgo_BRepMesher aDirect (velto::TornavellLib_Settings::Instance()->VisualisationMesherParams());
+    int                               aDirectTriangles = 0;
+    // The summary counts every placement: the part placed twice twice.
+    for (const velto::ModelData_Part& aPart : { aTwo, aTwo, aOne, aCylinder }) {
+        velto::ModelData_PolyRepresentation aPoly ((velto::ModelData_BaseObject::initialized()));
+        const velto::ModelData_BodyList& aBodies = aPart.BRepRepresentation().Get();
+        for (size_t aBody = 0; aBody < aBodies.Size(); ++aBody) {
+            aPoly.Add (aDirect.Compute (aBodies.Element (aBody), aPart.BRepRepresentation()));
+        }
+        aDirectTriangles += velto::TornavellLib_Helper::GetNumOfTriangles (aPoly);
+    }
+    EXPECT_GT (aDirectTriangles, 0);
+    EXPECT_EQ (velto::TornavellLib_Helper::GetNumOfTriangles (aDoc->LibDocument()->myModel, aName), aDirectTriangles)
+        << "the meshes of every placement";
+    // Every part ends shown with objects of the new representation.
+    std::vector<velto::TornavellGui_TreeViewPartItem*> aParts;
+    std::function<void (velto::UZBase_TreeViewModelItem*)> aWalk = [&] (velto::UZBase_TreeViewModelItem* theItem) {
+        if (theItem->TypeId() == velto::TornavellGui_TreeViewPartItem::GetTypeId()) {
+            aParts.push_back (static_cast<velto::TornavellGui_TreeViewPartItem*> (theItem));
+            return;
+        }
+        for (velto::UZBase_TreeViewModelItem* aChild : theItem->Children()) {
+            aWalk (aChild);
+        }
+    };
+    aWalk (aDoc->TreeModel()->RootItem());
+    ASSERT_EQ (aParts.size(), 4u);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        for (velto::TornavellGui_TreeViewPartItem* aPart : aParts) {
+            if (aPart->state() != velto::UZBase_TreeViewModelItem::Checked || aPart->NumberOfChildren() == 0) {
+                return false;
+            }
+            for (velto::UZBase_TreeViewModelItem* aChild : aPart->Children()) {
+                auto* aPoly = qobject_cast<velto::TornavellGui_TreeViewPolyItem*> (aChild);
+                if (!aPoly || aPoly->GetAISInteractiveObject().IsNull()) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }, 60000)) << "the parts show their meshes";
+
+    // Cancelled midway: the parts meshed before keep their representation,
+    // the others get none.
+    {
+        velto::ModelAlgo_BRepMesher aMesher (velto::TornavellLib_Settings::Instance()->VisualisationMesherParams());
+        velto::TornavellGui_ComputeMeshTask aTask (aDoc, aMesher, QStringLiteral ("Visualization"), QStringLiteral ("Halfway"));
+        ASSERT_EQ (aTask.Parts().size(), 4u);
+        // Cancelled as soon as one part has the new representation.
+        struct Canceller : public velto::Base_ProgressStatus::CancellationChecker
+        {
+            bool operator()() const override
+            {
+                for (const velto::ModelData_PolyRepresentation& aPoly : velto::TornavellLib_Helper::CollectPolyRepresentations (myModel)) {
+                    if (velto::TornavellGui_Helper::ToQString (aPoly.Name()) == QStringLiteral ("Halfway")) {
+                        return true;
+                    }
+                }
+                return false;
+            }
+            velto::ModelData_Model myModel;
+        } aCanceller;
+        aCanceller.myModel = aDoc->LibDocument()->myModel;
+        aTask.ProgressStatus().SetCancellationChecker (aCanceller);
+        aTask.Run();
+        aTask.ProgressStatus().RemoveCancellationChecker();
+        const auto aPolys = velto::TornavellLib_Helper::CollectPolyRepresentations (aDoc->LibDocument()->myModel);
+        std::set<const void*> aHalfway;
+        for (const velto::ModelData_PolyRepresentation& aPoly : aPolys) {
+            if (velto::TornavellGui_Helper::ToQString (aPoly.Name()) == QStringLiteral ("Halfway")) {
+                aHalfway.insert (aPoly.Impl());
+            }
+        }
+        EXPECT_GE (aHalfway.size(), 1u) << "the first part was done before the cancel";
+        EXPECT_LT (aHalfway.size(), 3u) << "the parts after the cancel were left";
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aMeshed.myCount == 2; }));
+        bool isCancelNoted = false;
+        velto::TornavellGui_NotificationsListModel* aNotes = anApp.NotificationManager()->StaticList();
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+            for (int aRow = 0; aRow < aNotes->rowCount(); ++aRow) {
+                isCancelNoted = isCancelNoted || aNotes->Notification (aRow)->shortDescription() == QStringLiteral ("Mesh generation canceled.");
+            }
+            return isCancelNoted;
+        }));
+    }
+
+    // Removed: the row and the representation in the model go.
+    aReps->removeRepresentation (aRowsBefore);
+    EXPECT_EQ (aReps->rowCount(), aRowsBefore);
+    EXPECT_EQ (velto::TornavellLib_Helper::GetNumOfTriangles (aDoc->LibDocument()->myModel, aName), 0);
+
+    // A mesher plug-in: its name on the row.
+    aReps->addRepresentation (1);
+    ASSERT_EQ (aReps->rowCount(), aRowsBefore + 1);
+    EXPECT_TRUE (aReps->data (aReps->index (aRowsBefore), velto::TornavellGui_RepresentationManager::NameRole)
+                     .toString()
+                     .endsWith (QStringLiteral (" [") + aMeshers.at (1) + QLatin1Char (']')));
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aMeshed.myCount == 3; }, 60000));
+    // An index outside the list adds nothing.
+    aReps->addRepresentation (aMeshers.size());
+    EXPECT_EQ (aReps->rowCount(), aRowsBefore + 1);
+    aDoc->removeEventFilter (&aDisplays);
+    aDoc->removeEventFilter (&aMeshed);
+}
+
+TEST (TornavellGui_DisplayTest, SectioningBoxFollowsTheShownModel)
+{
+    TornavellGuiTest::ResetUser();
+    velto::TornavellGui_Application anApp (96, 3);
+    QQuickItem                       aRoot;
+    auto*                            aView = new velto::UZQuickOcc_View3d (&aRoot);
+    aView->setObjectName (QStringLiteral ("view3d"));
+    std::unique_ptr<velto::TornavellGui_Document> aDoc (new velto::TornavellGui_Document (&anApp, &aRoot));
+    velto::ModelData_BRepRepresentation aRep ((velto::ModelData_BaseObject::initialized()));
+    aRep.Add (velto::ModelData_Body (BRepPrimAPI_MakeBox (100., 50., 20.).Shape(), velto::ModelData_BT_Solid));
+    velto::ModelData_Part aPart (aRep, velto::Base_UTF16String ("block"));
+    aDoc->LibDocument()->myModel.AddRoot (aPart);
+    TornavellGuiTest::EventCounter aDisplays (velto::TornavellGui_DisplayCompletedEvent::TheType);
+    aDoc->installEventFilter (&aDisplays);
+    aDoc->AddFile (DisplayTest_File ({ aPart }), 1);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aDisplays.myCount > 0; }));
+    aDoc->removeEventFilter (&aDisplays);
+    // 5 % more on every side of the shown box (which keeps a margin of the
+    // meshing tolerance around the 100 x 50 x 20 block).
+    auto* aFile = dynamic_cast<velto::TornavellGui_TreeViewPropertyProvidedItem*> (aDoc->TreeModel()->RootItem()->GetChild (0));
+    ASSERT_TRUE (aFile);
+    const velto::ModelData_Box aShown = aFile->BndBox (aDoc->RepresentationManager()->CurrentRepresentation());
+    EXPECT_NEAR (aShown.MaxCorner().X() - aShown.MinCorner().X(), 100., 1.);
+    const QVector3D aMin = aView->bndBox()->minCorner();
+    const QVector3D aMax = aView->bndBox()->maxCorner();
+    const double    aDX  = (aShown.MaxCorner().X() - aShown.MinCorner().X()) * 0.05;
+    const double    aDY  = (aShown.MaxCorner().Y() - aShown.MinCorner().Y()) * 0.05;
+    const double    aDZ  = (aShown.MaxCorner().Z() - aShown.MinCorner().Z()) * 0.05;
+    EXPECT_NEAR (aMin.x(), aShown.MinCorner().X() - aDX, 1e-4);
+    EXPECT_NEAR (aMin.y(), aShown.MinCorner().Y() - aDY, 1e-4);
+    EXPECT_NEAR (aMin.z(), aShown.MinCorner().Z() - aDZ, 1e-4);
+    EXPECT_NEAR (aMax.x(), aShown.MaxCorner().X() + aDX, 1e-4);
+    EXPECT_NEAR (aMax.y(), aShown.MaxCorner().Y() + aDY, 1e-4);
+    EXPECT_NEAR (aMax.z(), aShown.MaxCorner().Z() + aDZ, 1e-4);
+    // A box of another representation changes nothing.
+    aView->bndBox()->reset();
+    aDoc->UpdateCuttingBndBox (std::make_shared<velto::ModelData_RepresentationMaskSelector> (2));
+    EXPECT_EQ (aView->bndBox()->maxCorner(), QVector3D());
+    aDoc->UpdateCuttingBndBox (aDoc->RepresentationManager()->CurrentRepresentation());
+    EXPECT_NEAR (aView->bndBox()->maxCorner().x(), aShown.MaxCorner().X() + aDX, 1e-4);
 }

@@ -34,6 +34,8 @@
 #include <QAbstractItemModelTester>
 #include <QFileInfo>
 
+#include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -431,6 +433,10 @@ TEST (TornavellGui_DocumentTest, TitlesCountAndDisplayModeActionsStore)
     for (const auto& aCase : THE_MODES) {
         EXPECT_TRUE (aFirst.OnAction (aCase.first));
         EXPECT_EQ (aFirst.DisplayMode(), aCase.second) << std::hex << aCase.first;
+        // Highlights show face boundaries only where the model does.
+        const int aHighlight = aCase.second == 4 ? 3 : 0;
+        EXPECT_EQ (velto::internal::ModelPrs_InteractiveObjectFactoryHelper::GetHilightStyle()->DisplayMode(), aHighlight);
+        EXPECT_EQ (velto::internal::ModelPrs_InteractiveObjectFactoryHelper::DynamicHilightStyle()->DisplayMode(), aHighlight);
     }
     // Not a document action: the base's answer.
     EXPECT_FALSE (aFirst.OnAction (0xE999));

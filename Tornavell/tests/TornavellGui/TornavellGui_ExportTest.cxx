@@ -7,7 +7,9 @@
 #include <TornavellTest_Objects.hxx>
 
 #include <TornavellGui_Application.hxx>
+#include <TornavellGui_ContextMenu.hxx>
 #include <TornavellGui_Document.hxx>
+#include <TornavellGui_ExportPanelModel.hxx>
 #include <TornavellGui_ExportTask.hxx>
 #include <TornavellGui_Notification.hxx>
 #include <TornavellGui_NotificationManager.hxx>
@@ -15,6 +17,7 @@
 #include <TornavellGui_TaskManager.hxx>
 #include <TornavellGui_TreeViewBodyItem.hxx>
 #include <TornavellGui_TreeViewModelHelper.hxx>
+#include <TornavellGui_TreeViewPartItem.hxx>
 
 #include <Base_ProgressStatus.hxx>
 #include <Base_UTF16String.hxx>
@@ -24,14 +27,20 @@
 #include <ModelData_Layer.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Transformation.hxx>
+#include <ModelData_Vector.hxx>
 #include <TornavellLib_Application.hxx>
 #include <TornavellLib_Document.hxx>
 #include <TornavellLib_FileData.hxx>
 #include <TornavellLib_PluginCache.hxx>
 #include <UZBase_TreeViewModel.hxx>
 #include <UZBase_TreeViewModelRootItem.hxx>
+#include <UZQuickOcc_View3d.hxx>
 
+#include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
@@ -43,11 +52,14 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -420,4 +432,182 @@ TEST (TornavellGui_ExportTaskTest, BRepQuestionForAModelWithoutBRep)
         EXPECT_EQ (velto::TornavellGui_Document::IsExportWarningShown(), aCase.myIsStillAsking);
     }
     velto::TornavellGui_Document::SetExportWarningShown (true);
+}
+
+namespace {
+
+//! Part "a" (a unit box) placed at the origin and 10 along x, and part "b"
+//! (a box of 2) in an assembly "asm".
+bool ExportTest_BuildTwice (const QString&, velto::ModelData_Model& theModel, velto::Base_ProgressStatus&)
+{
+    using velto::Base_UTF16String;
+    velto::ModelData_Part     aPartA (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 1., 1.).Shape()), Base_UTF16String ("a"));
+    velto::ModelData_Part     aPartB (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (2., 2., 2.).Shape()), Base_UTF16String ("b"));
+    velto::ModelData_Assembly anAsm (Base_UTF16String ("asm"));
+    anAsm.AddInstance (aPartA, velto::ModelData_Transformation(), Base_UTF16String ("ia1"));
+    anAsm.AddInstance (aPartA, velto::ModelData_Transformation (velto::ModelData_Vector (10., 0., 0.)), Base_UTF16String ("ia2"));
+    anAsm.AddInstance (aPartB, velto::ModelData_Transformation (velto::ModelData_Vector (0., -5., 0.)), Base_UTF16String ("ib"));
+    theModel.AddRoot (anAsm);
+    return true;
+}
+
+//! The lower corners of the solids of a STEP file as the kernel reads it,
+//! "x,y,z" rounded to 1e-3 and sorted.
+QStringList ExportTest_Corners (const QString& thePath)
+{
+    QStringList               aCorners;
+    Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
+    XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+    STEPCAFControl_Reader aReader;
+    if (aReader.ReadFile (thePath.toLocal8Bit().constData()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
+        return aCorners;
+    }
+    TDF_LabelSequence aFree;
+    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
+    for (Standard_Integer anIndex = 1; anIndex <= aFree.Length(); ++anIndex) {
+        for (TopExp_Explorer anExp (XCAFDoc_ShapeTool::GetShape (aFree.Value (anIndex)), TopAbs_SOLID); anExp.More(); anExp.Next()) {
+            Bnd_Box aBox;
+            BRepBndLib::AddOptimal (anExp.Current(), aBox, false, false);
+            double aX0, aY0, aZ0, aX1, aY1, aZ1;
+            aBox.Get (aX0, aY0, aZ0, aX1, aY1, aZ1);
+            aCorners << QStringLiteral ("%1,%2,%3").arg (std::round (aX0 * 1e3) / 1e3).arg (std::round (aY0 * 1e3) / 1e3).arg (std::round (aZ0 * 1e3) / 1e3);
+        }
+    }
+    aCorners.sort();
+    return aCorners;
+}
+
+} // namespace
+
+TEST (TornavellGui_ExportTaskTest, MovedPartsGoOutMovedAndTheModelStays)
+{
+    TornavellGuiTest::ResetUser();
+    const auto aStep = ExportTest_StepExporter();
+    ASSERT_TRUE (aStep) << "the STEP exporter plug-in is missing from the test program";
+    QTemporaryDir                    aDir;
+    velto::TornavellGui_Application anApp (96, 3);
+    anApp.CreateUIProxy();
+    QQuickItem aRoot;
+    auto*      aView = new velto::UZQuickOcc_View3d (&aRoot);
+    aView->setObjectName (QStringLiteral ("view3d"));
+    std::unique_ptr<velto::TornavellGui_Document> aDoc (new velto::TornavellGui_Document (&anApp, &aRoot));
+    TornavellGuiTest::MessageBoxes aBoxes;
+    const QString                  aSource = aDir.path() + QStringLiteral ("/twice.fn");
+    ASSERT_TRUE (TornavellTest::WriteText (aSource, QStringLiteral ("x\n")));
+    auto                       anImporter = std::make_shared<TornavellTest::FunctionImporter> (&ExportTest_BuildTwice);
+    velto::Base_ProgressStatus aStatus;
+    const auto                 aData = aDoc->LibDocument()->Import (anImporter, aSource, aStatus);
+    ASSERT_TRUE (aData);
+    aDoc->AddFile (aData, 1);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !anApp.TaskManager()->hasActiveTask(); }));
+    QTest::qWait (20);
+    std::vector<velto::TornavellGui_TreeViewPartItem*> aParts;
+    velto::TornavellGui_TreeViewModelHelper::ForEachPartItem (aDoc->TreeModel()->RootItem(), [&aParts] (velto::TornavellGui_TreeViewPartItem* thePart) {
+        aParts.push_back (thePart);
+    });
+    ASSERT_EQ (aParts.size(), 3u);
+    const QString aBefore = aDir.path() + QStringLiteral ("/before.stp");
+    auto          anExport = [&] (const QString& thePath) {
+        aDoc->Export (aStep, thePath);
+        return TornavellGuiTest::WaitFor ([&]() { return !anApp.TaskManager()->hasActiveTask(); }) && QFileInfo (thePath).size() > 0;
+    };
+    ASSERT_TRUE (anExport (aBefore));
+    EXPECT_EQ (ExportTest_Corners (aBefore), QStringList ({ "0,-5,0", "0,0,0", "10,0,0" }));
+
+    // The first place of "a" moved in two drags: both places of the part
+    // follow, and accepting keeps the move on both part items, the first
+    // one baking it.
+    aDoc->TreeModel()->setSelection ({ aParts[0] });
+    aDoc->ContextMenu()->setManipulatorEnabled (true);
+    ASSERT_TRUE (aDoc->IsManipulating());
+    aDoc->onManipulatorMoveFinished (velto::ModelData_Transformation (velto::ModelData_Vector (0., 5., 0.)));
+    aDoc->onManipulatorMoveFinished (velto::ModelData_Transformation (velto::ModelData_Vector (0., 0., 3.)));
+    const gp_XYZ aMoved = static_cast<const gp_Trsf&> (aDoc->ManipulatorTransformation()).TranslationPart();
+    EXPECT_NEAR ((aMoved - gp_XYZ (0., 5., 3.)).Modulus(), 0., 1e-12) << "the drags add up";
+    aDoc->onManipulatorMoved();
+    aDoc->onManipulatorTransactionFinished (true);
+    EXPECT_FALSE (aDoc->IsManipulating());
+    EXPECT_FALSE (aDoc->ContextMenu()->manipulatorEnabled());
+    EXPECT_TRUE (aParts[0]->GetChangedLoc().second);
+    EXPECT_FALSE (aParts[1]->GetChangedLoc().second);
+    EXPECT_NEAR ((aParts[1]->GetChangedLoc().first.Transformation().TranslationPart() - gp_XYZ (0., 5., 3.)).Modulus(), 0., 1e-12);
+    EXPECT_TRUE (aParts[2]->GetChangedLoc().first.IsIdentity()) << "part b did not move";
+
+    // The export writes both places of "a" moved; the model in memory is as
+    // it was.
+    const QString anAfter = aDir.path() + QStringLiteral ("/after.stp");
+    ASSERT_TRUE (anExport (anAfter));
+    EXPECT_EQ (ExportTest_Corners (anAfter), QStringList ({ "0,-5,0", "0,5,3", "10,5,3" }));
+    ASSERT_TRUE (anExport (aBefore));
+    const velto::ModelData_SceneGraphElement aPartA = aParts[0]->GetReferenceOrSGE();
+    Bnd_Box                                  aShared;
+    BRepBndLib::AddOptimal (static_cast<const velto::ModelData_Part&> (aPartA).BRepRepresentation().Get().First(), aShared, false, false);
+    EXPECT_NEAR (aShared.CornerMin().Y(), 0., 1e-7) << "the shared part's shape is not moved";
+
+    // A manipulation rejected changes nothing.
+    aDoc->TreeModel()->setSelection ({ aParts[2] });
+    aDoc->ContextMenu()->setManipulatorEnabled (true);
+    ASSERT_TRUE (aDoc->IsManipulating());
+    aDoc->onManipulatorMoveFinished (velto::ModelData_Transformation (velto::ModelData_Vector (7., 0., 0.)));
+    aDoc->onManipulatorTransactionFinished (false);
+    EXPECT_FALSE (aDoc->IsManipulating());
+    EXPECT_TRUE (aParts[2]->GetChangedLoc().first.IsIdentity());
+    // Another selection cancels an open manipulation.
+    aDoc->TreeModel()->setSelection ({ aParts[2] });
+    aDoc->ContextMenu()->setManipulatorEnabled (true);
+    aDoc->onManipulatorMoveFinished (velto::ModelData_Transformation (velto::ModelData_Vector (7., 0., 0.)));
+    aDoc->TreeModel()->setSelection ({ aParts[1] });
+    EXPECT_FALSE (aDoc->IsManipulating());
+    EXPECT_TRUE (aParts[2]->GetChangedLoc().first.IsIdentity());
+
+    // An assembly moved: its instances in the model carry the move, no
+    // changed location is kept.
+    velto::UZBase_TreeViewModelItem* anAsmItem = aParts[0]->Parent();
+    ASSERT_TRUE (anAsmItem);
+    aDoc->TreeModel()->setSelection ({ anAsmItem });
+    aDoc->ContextMenu()->setManipulatorEnabled (true);
+    ASSERT_TRUE (aDoc->IsManipulating());
+    aDoc->onManipulatorMoveFinished (velto::ModelData_Transformation (velto::ModelData_Vector (0., 0., 100.)));
+    aDoc->onManipulatorTransactionFinished (true);
+    const auto& anInstance = static_cast<const velto::ModelData_Instance&> (aParts[2]->Element());
+    EXPECT_NEAR (static_cast<const gp_Trsf&> (anInstance.Transformation()).TranslationPart().Z(), 100., 1e-12);
+    EXPECT_TRUE (aParts[2]->GetChangedLoc().first.IsIdentity());
+    aDoc->TreeModel()->deselectAll();
+    EXPECT_TRUE (aBoxes.myTexts.isEmpty()) << aBoxes.myTexts.join (QLatin1Char ('\n')).toStdString();
+}
+
+TEST (TornavellGui_ExportTaskTest, ExportPanelModelNamesAndChoosesFormats)
+{
+    velto::TornavellGui_ExportPanelModel aModel ({ QStringLiteral ("STL files (*.stl)"), QStringLiteral ("Foo files (*.foo)"),
+                                                   QStringLiteral ("CAD Tornavell native files (*.xml)") },
+                                                 QStringLiteral (" files ("), nullptr);
+    QAbstractItemModelTester aTester (&aModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    typedef velto::TornavellGui_ExportPanelModel Model;
+    EXPECT_EQ (aModel.rowCount(), 3);
+    EXPECT_EQ (aModel.Items()[0].FullName(), QStringLiteral ("Stereolithography (*.stl)"));
+    EXPECT_EQ (aModel.data (aModel.index (0), Model::IconTextRole).toString(), QStringLiteral ("STL"));
+    EXPECT_EQ (aModel.data (aModel.index (1), Model::FullNameRole).toString(), QStringLiteral ("Foo (*.foo)"));
+    EXPECT_EQ (aModel.data (aModel.index (1), Model::IconTextRole).toString(), QStringLiteral ("Undef"));
+    EXPECT_EQ (aModel.data (aModel.index (2), Model::IconTextRole).toString(), QStringLiteral ("XML"));
+    EXPECT_EQ (aModel.roleNames().size(), 3);
+    EXPECT_TRUE (aModel.selectedFormatsFilterNames().isEmpty());
+    EXPECT_TRUE (aModel.selectedFormatExporterName().isEmpty());
+    QSignalSpy anIndexSpy (&aModel, &Model::selectedFormatIndexChanged);
+    aModel.setSelectedFormatIndex (-1);
+    EXPECT_EQ (anIndexSpy.size(), 0);
+    aModel.setSelectedFormatIndex (2);
+    EXPECT_EQ (anIndexSpy.size(), 1);
+    EXPECT_EQ (aModel.selectedFormatExporterName(), QStringLiteral ("CAD Tornavell native"));
+    // The role moves the selection without a signal; other roles are not
+    // written.
+    EXPECT_TRUE (aModel.setData (aModel.index (0), true, Model::SelectedRole));
+    EXPECT_EQ (anIndexSpy.size(), 1);
+    EXPECT_EQ (aModel.selectedFormatIndex(), 0);
+    EXPECT_FALSE (aModel.data (aModel.index (2), Model::SelectedRole).toBool());
+    EXPECT_FALSE (aModel.setData (aModel.index (1), QStringLiteral ("x"), Model::FullNameRole));
+    EXPECT_EQ (aModel.selectedFormatsFilterNames(), QStringList ({ QStringLiteral ("STL files (*.stl)") }));
+    QSignalSpy aModeSpy (&aModel, &Model::viewModeChanged);
+    aModel.setViewMode (Model::GridViewMode);
+    aModel.setViewMode (Model::GridViewMode);
+    EXPECT_EQ (aModeSpy.size(), 1);
 }

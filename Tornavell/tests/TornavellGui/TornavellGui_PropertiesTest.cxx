@@ -12,6 +12,7 @@
 #include <TornavellGui_TreeViewFileItem.hxx>
 #include <TornavellGui_TreeViewModelHelper.hxx>
 #include <TornavellGui_TreeViewPartItem.hxx>
+#include <TornavellGui_TreeViewTempSubshapeItem.hxx>
 
 #include <Base_ProgressStatus.hxx>
 #include <Base_Settings.hxx>
@@ -22,6 +23,8 @@
 #include <ModelData_Point.hxx>
 #include <ModelData_PropertyTable.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelData_ShapeFactory.hxx>
+#include <UZQuickOcc_SelectionType.hxx>
 #include <TornavellLib_Application.hxx>
 #include <TornavellLib_Document.hxx>
 #include <TornavellLib_FileData.hxx>
@@ -40,6 +43,7 @@
 #include <STEPCAFControl_Reader.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -47,6 +51,7 @@
 #include <QAbstractItemModelTester>
 #include <QColor>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -84,23 +89,6 @@ std::pair<double, double> PropertiesTest_Kernel (const TopoDS_Shape& theShape)
     return { aVolume.Mass(), anArea.Mass() };
 }
 
-//! Notes when the document has handled the end of a display: only then is a
-//! fresh file's first selection cleared, which would otherwise undo a
-//! selection the test makes meanwhile.
-class PropertiesTest_DisplayEnd : public QObject
-{
-public:
-    bool eventFilter (QObject*, QEvent* theEvent) override
-    {
-        if (theEvent->type() == velto::TornavellGui_DisplayCompletedEvent::TheType) {
-            ++myCount;
-        }
-        return false;
-    }
-
-    int myCount = 0;
-};
-
 struct PropertiesTest_Doc
 {
     PropertiesTest_Doc() : myApp (96, 3)
@@ -136,7 +124,7 @@ struct PropertiesTest_Doc
         if (!aData) {
             return nullptr;
         }
-        PropertiesTest_DisplayEnd anEnd;
+        TornavellGuiTest::EventCounter anEnd (velto::TornavellGui_DisplayCompletedEvent::TheType);
         myDoc->installEventFilter (&anEnd);
         myDoc->AddFile (aData, 1);
         velto::UZBase_TreeViewModelItem* aFile = myDoc->TreeModel()->RootItem()->GetChild (0);
@@ -308,6 +296,91 @@ TEST (TornavellGui_PropertiesTest, SelectedPartsMatchTheKernel)
     EXPECT_TRUE (PropertiesTest_Value (aManager, TornavellGui_PropertiesManager::General, 0, TornavellGui_PropertiesManager::EditableRole).toBool());
     aFixture.myDoc->TreeModel()->deselectAll();
     EXPECT_TRUE (aManager.Providers().empty());
+}
+
+TEST (TornavellGui_PropertiesTest, PickedFacesBecomeItemsWhileSelected)
+{
+    TornavellGuiTest::ResetUser();
+    const QString aPath = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    PropertiesTest_Doc aFixture;
+    TornavellGui_PropertiesManager& aManager = *aFixture.myManager;
+    aManager.SetActive (true);
+    aManager.SetPropertiesActive (true);
+    velto::UZBase_TreeViewModelItem* aFile = aFixture.Show (aPath);
+    ASSERT_NE (aFile, nullptr);
+    velto::UZBase_TreeViewModel* aTree = aFixture.myDoc->TreeModel();
+
+    // A body alone in its part, as the view reports a pick in it.
+    std::vector<velto::TornavellGui_TreeViewBodyItem*> aBodies;
+    velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFile, [&aBodies] (velto::TornavellGui_TreeViewShapeItem* theShape) {
+        auto* aBody = qobject_cast<velto::TornavellGui_TreeViewBodyItem*> (theShape);
+        if (aBody && aBody->PartParent() && aBody->PartParent()->NumberOfChildren() == 1) {
+            aBodies.push_back (aBody);
+        }
+    });
+    ASSERT_GE (aBodies.size(), 2u);
+    velto::TornavellGui_TreeViewBodyItem* aBody    = aBodies.front();
+    const velto::ModelPrs_View3dObject    anObject = aBody->GetAISInteractiveObject();
+    const TopLoc_Location                 aPlace   = aBody->PartParent()->GetCombinedTrsf();
+    std::list<velto::ModelData_Shape>     aPlacedFaces;
+    std::vector<TopoDS_Shape>             aFaces;
+    for (TopExp_Explorer anExp (aBody->Body(), TopAbs_FACE); anExp.More() && aFaces.size() < 3; anExp.Next()) {
+        aFaces.push_back (anExp.Current());
+        aPlacedFaces.push_back (velto::ModelData_ShapeFactory::Create (anExp.Current().Moved (aPlace)));
+    }
+    ASSERT_EQ (aFaces.size(), 3u);
+
+    // Three faces picked: three items under that body, all selected, shown.
+    velto::SelectionType aPick;
+    aPick[anObject] = aPlacedFaces;
+    aFixture.myDoc->onView3dSelectionChanged (aPick);
+    std::vector<QPointer<velto::UZBase_TreeViewModelItem>> aPicked;
+    for (velto::UZBase_TreeViewModelItem* anItem : aTree->Selection()) {
+        aPicked.emplace_back (anItem);
+    }
+    ASSERT_EQ (aPicked.size(), 3u);
+    for (size_t anIndex = 0; anIndex < aPicked.size(); ++anIndex) {
+        auto* aFace = qobject_cast<velto::TornavellGui_TreeViewTempSubshapeItem*> (aPicked[anIndex].data());
+        ASSERT_TRUE (aFace);
+        EXPECT_EQ (aFace->BodyParent(), aBody);
+        EXPECT_EQ (aFace->PartParent(), aBody->PartParent());
+        EXPECT_EQ (aFace->state(), velto::UZBase_TreeViewModelItem::Checked);
+        EXPECT_TRUE (aFace->Shape().IsSame (velto::ModelData_ShapeFactory::Create (aFaces[anIndex])));
+        EXPECT_FALSE (aFace->Label().isEmpty());
+    }
+    EXPECT_EQ (aManager.Providers().size(), 3u);
+    EXPECT_EQ (aBody->NumberOfChildren(), 0) << "picked faces stay beside the tree";
+
+    // One face: the panel shows the kernel's area of that face.
+    aPick[anObject] = { aPlacedFaces.front() };
+    aFixture.myDoc->onView3dSelectionChanged (aPick);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&aPicked]() {
+        return !aPicked[0] && !aPicked[1] && !aPicked[2];
+    })) << "the faces of the last pick are gone";
+    ASSERT_EQ (aManager.Providers().size(), 1u);
+    // A face has an area and no volume.
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&aManager]() {
+        return PropertiesTest_Value (aManager, TornavellGui_PropertiesManager::Validation, 1).toString() != QStringLiteral ("n/a");
+    }));
+    EXPECT_EQ (PropertiesTest_Value (aManager, TornavellGui_PropertiesManager::Validation, 1).toString(),
+               TornavellGui_PropertiesManager::FormatNumber (PropertiesTest_Kernel (aFaces.front()).second, true));
+    EXPECT_TRUE (PropertiesTest_Near (aManager.GetProperties().first.mySurfaceArea, PropertiesTest_Kernel (aFaces.front()).second, 1e-9));
+    QPointer<velto::UZBase_TreeViewModelItem> aLast (aTree->Selection().front());
+
+    // The whole object picked selects its part; another row drops the face.
+    aPick[anObject] = {};
+    aFixture.myDoc->onView3dSelectionChanged (aPick);
+    ASSERT_EQ (aTree->Selection().size(), 1u);
+    EXPECT_EQ (aTree->Selection().front(), aBody->PartParent());
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&aLast]() { return !aLast; }));
+    aPick[anObject] = { aPlacedFaces.back() };
+    aFixture.myDoc->onView3dSelectionChanged (aPick);
+    aLast = aTree->Selection().front();
+    aTree->setSelection ({ aBodies.back() });
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&aLast]() { return !aLast; }));
+    ASSERT_EQ (aTree->Selection().size(), 1u);
+    EXPECT_EQ (aTree->Selection().front(), aBodies.back());
+    aTree->deselectAll();
 }
 
 TEST (TornavellGui_PropertiesTest, CustomRowsAndEdits)

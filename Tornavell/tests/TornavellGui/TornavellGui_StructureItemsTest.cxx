@@ -17,6 +17,8 @@
 #include <TornavellGui_TreeViewModelHelper.hxx>
 #include <TornavellGui_TreeViewPartItem.hxx>
 #include <TornavellGui_TreeViewPolyItem.hxx>
+#include <TornavellGui_TreeViewSubshapeItem.hxx>
+#include <TornavellGui_TreeViewTempSubshapeItem.hxx>
 #include <TornavellGui_ValidationPropertiesCache.hxx>
 
 #include <Base_UTF16String.hxx>
@@ -29,6 +31,7 @@
 #include <ModelData_PolyLineSet.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
 #include <ModelData_RepresentationNameSelector.hxx>
+#include <ModelData_ShapeFactory.hxx>
 #include <ModelData_Transformation.hxx>
 #include <ModelData_Vector.hxx>
 #include <ModelPrs_View3dObjectImpl.hxx>
@@ -54,6 +57,10 @@
 #include <TDF_LabelSequence.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <BRep_Builder.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -164,6 +171,128 @@ TEST (TornavellGui_StructureItems, BodyTypeNamesIconsAndLabels)
     EXPECT_TRUE (anItem.Appearance() == aRed);
     anItem.ClearAppearance();
     EXPECT_TRUE (anItem.Appearance().IsNull());
+}
+
+TEST (TornavellGui_StructureItems, SubshapeItemsLabelsEditsAndValues)
+{
+    const TopoDS_Shape      aBox = BRepPrimAPI_MakeBox (gp_Pnt (1., 2., 3.), 10., 20., 30.).Shape();
+    StructureItemsTest_Body aData (aBox);
+    std::vector<velto::ModelData_Shape> aFaces, aShells;
+    for (TopExp_Explorer anExp (aBox, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aFaces.push_back (velto::ModelData_ShapeFactory::Create (anExp.Current()));
+    }
+    for (TopExp_Explorer anExp (aBox, TopAbs_SHELL); anExp.More(); anExp.Next()) {
+        aShells.push_back (velto::ModelData_ShapeFactory::Create (anExp.Current()));
+    }
+    ASSERT_EQ (aFaces.size(), 6u);
+    ASSERT_EQ (aShells.size(), 1u);
+    typedef velto::TornavellGui_TreeViewSubshapeItem SubItem;
+    const gp_Trsf                                    aMove = gp_Trsf();
+    gp_Trsf                                          aShift;
+    aShift.SetTranslation (gp_Vec (100., 0., 0.));
+
+    // Four faces and a shell under one body of a part: numbers for the
+    // faces only.
+    auto* aPart = new TornavellGui_TreeViewPartItem (velto::ModelData_Part (aData.myRep, velto::Base_UTF16String ("p")));
+    auto* aBody = new TornavellGui_TreeViewBodyItem (aData.myBody, aData.myRep);
+    aPart->AddChild (aBody);
+    std::vector<SubItem*> aSubs;
+    for (size_t anIndex = 0; anIndex < 4; ++anIndex) {
+        aSubs.push_back (new SubItem (aFaces[anIndex], TopLoc_Location (aShift), aData.myRep));
+    }
+    aSubs.push_back (new SubItem (aShells[0], TopLoc_Location (aMove), aData.myRep));
+    for (SubItem* aSub : aSubs) {
+        aBody->AddChild (aSub);
+    }
+    EXPECT_EQ (aSubs[2]->Label(), QStringLiteral ("Face3"));
+    EXPECT_EQ (aSubs[4]->Label(), QStringLiteral ("Shell"));
+    EXPECT_EQ (aSubs[0]->TypeName(), QStringLiteral ("Face"));
+    EXPECT_EQ (aSubs[0]->IconPath(), QStringLiteral ("image://imageprovider/icon-L2STRUCTUREPANEL-face"));
+    EXPECT_EQ (aSubs[0]->TypeId(), 888844);
+    EXPECT_FALSE (aSubs[0]->isSearchable());
+    EXPECT_EQ (aSubs[0]->PartParent(), aPart);
+    EXPECT_EQ (aSubs[0]->BodyParent(), aBody);
+    // The state is the part's.
+    EXPECT_EQ (aSubs[0]->state(), aPart->state());
+    SubItem aLonely (aFaces[5], TopLoc_Location(), aData.myRep);
+    EXPECT_EQ (aLonely.state(), UZBase_TreeViewModelItem::Unchecked) << "no part";
+    EXPECT_EQ (aLonely.Label(), QStringLiteral ("Face")) << "no parent, no number";
+    {
+        auto* aSingle = new TornavellGui_TreeViewBodyItem (aData.myBody, aData.myRep);
+        auto* anOnly  = new SubItem (aFaces[5], TopLoc_Location(), aData.myRep);
+        aSingle->AddChild (anOnly);
+        EXPECT_EQ (anOnly->Label(), QStringLiteral ("Face"));
+        delete aSingle;
+    }
+
+    // The box of a face under its placement; the values computed at once.
+    Bnd_Box aKernelBox;
+    BRepBndLib::Add (static_cast<const TopoDS_Shape&> (aFaces[1]).Moved (TopLoc_Location (aShift)), aKernelBox);
+    const ModelData_Box aBoxOfFace = aSubs[1]->BndBox (StructureItemsTest_BRepMode());
+    double aX0, aY0, aZ0, aX1, aY1, aZ1;
+    aKernelBox.Get (aX0, aY0, aZ0, aX1, aY1, aZ1);
+    EXPECT_NEAR (aBoxOfFace.MinCorner().X(), aX0, 1e-6);
+    EXPECT_NEAR (aBoxOfFace.MaxCorner().X(), aX1, 1e-6);
+    EXPECT_NEAR (aBoxOfFace.MaxCorner().Z(), aZ1, 1e-6);
+    GProp_GProps anArea;
+    BRepGProp::SurfaceProperties (aFaces[1], anArea);
+    const auto aValues = aSubs[1]->GetProperties (StructureItemsTest_RepMode());
+    EXPECT_TRUE (aValues.second);
+    EXPECT_TRUE (StructureItemsTest_Near (aValues.first.mySurfaceArea, anArea.Mass(), 1e-9));
+    // The outline is for the B-rep only.
+    EXPECT_TRUE (aSubs[1]->VisualBndBox (std::make_shared<velto::ModelData_RepresentationMaskSelector> (2)).IsNull());
+    const velto::ModelPrs_View3dObject anOutline = aSubs[1]->VisualBndBox (StructureItemsTest_BRepMode());
+    EXPECT_FALSE (anOutline.IsNull());
+    EXPECT_TRUE (anOutline == aSubs[1]->VisualBndBox (StructureItemsTest_BRepMode()));
+
+    // A renamed face is renamed in the representation: a second item of the
+    // same face shows it.
+    EXPECT_TRUE (aSubs[3]->Rename (QStringLiteral ("Top")));
+    EXPECT_EQ (aSubs[3]->Label(), QStringLiteral ("Top"));
+    SubItem aSecond (aFaces[3], TopLoc_Location(), aData.myRep);
+    EXPECT_EQ (aSecond.Label(), QStringLiteral ("Top"));
+
+    // A picked face: beside the tree, under its body, always shown.
+    velto::TornavellGui_TreeViewTempSubshapeItem aPicked (aFaces[3], TopLoc_Location(), aData.myRep);
+    aPicked.SetBody (aBody);
+    EXPECT_EQ (aPicked.TypeId(), 888822);
+    EXPECT_EQ (aPicked.state(), UZBase_TreeViewModelItem::Checked);
+    EXPECT_EQ (aPicked.PartParent(), aPart);
+    EXPECT_EQ (aPicked.Label(), QStringLiteral ("Top"));
+    EXPECT_EQ (aBody->NumberOfChildren(), 5);
+    velto::TornavellGui_TreeViewTempSubshapeItem aPlain (aFaces[4], TopLoc_Location(), aData.myRep);
+    aPlain.SetBody (aBody);
+    EXPECT_EQ (aPlain.Label(), QStringLiteral ("Face")) << "not among the body's children";
+
+    // Appearances: a face's own; a solid body's from its solids, the last
+    // one that has one.
+    const velto::ModelData_Appearance aRed (velto::ModelData_Color (1.f, 0.f, 0.f));
+    EXPECT_TRUE (aSubs[0]->SetAppearance (aRed, true));
+    EXPECT_TRUE (aData.myRep.Appearance (aFaces[0]).Impl() == aRed.Impl());
+    aSubs[0]->ClearAppearance();
+    EXPECT_TRUE (aData.myRep.Appearance (aFaces[0]).IsNull());
+    const velto::ModelData_Appearance aGreen (velto::ModelData_Color (0.f, 1.f, 0.f));
+    const velto::ModelData_Appearance aBlue (velto::ModelData_Color (0.f, 0.f, 1.f));
+    const TopoDS_Shape      aSecondSolid = BRepPrimAPI_MakeBox (gp_Pnt (50., 0., 0.), 1., 1., 1.).Solid();
+    TopoDS_Compound         aTwo;
+    BRep_Builder            aBuilder;
+    aBuilder.MakeCompound (aTwo);
+    aBuilder.Add (aTwo, TopoDS::Solid (BRepPrimAPI_MakeBox (1., 1., 1.).Solid()));
+    aBuilder.Add (aTwo, aSecondSolid);
+    StructureItemsTest_Body aSolids (aTwo);
+    std::vector<velto::ModelData_Shape> aChildren;
+    for (velto::ModelData_Shape::Iterator anIt (aSolids.myBody); anIt.HasNext();) {
+        aChildren.push_back (anIt.Next());
+    }
+    ASSERT_EQ (aChildren.size(), 2u);
+    aSolids.myRep.SetAppearance (aSolids.myBody, aRed);
+    SubItem aSolidBody (aSolids.myBody, TopLoc_Location(), aSolids.myRep);
+    EXPECT_EQ (aSolidBody.TypeName(), QStringLiteral ("Solid Body"));
+    EXPECT_TRUE (aSolidBody.Appearance().Impl() == aRed.Impl());
+    aSolids.myRep.SetAppearance (aChildren[0], aGreen);
+    aSolids.myRep.SetAppearance (aChildren[1], aBlue);
+    EXPECT_TRUE (aSolidBody.Appearance().Impl() == aBlue.Impl());
+    delete aPart;
 }
 
 TEST (TornavellGui_StructureItems, PolyItemsByKind)

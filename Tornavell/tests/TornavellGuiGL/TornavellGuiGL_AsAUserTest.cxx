@@ -8,6 +8,8 @@
 #include <TornavellGui_BlockingNotification.hxx>
 #include <TornavellGui_Document.hxx>
 #include <TornavellGui_RepDisplayNotifyer.hxx>
+#include <TornavellGui_MeasurementCurrentItem.hxx>
+#include <TornavellGui_MeasurementManager.hxx>
 #include <TornavellGui_PropertiesManager.hxx>
 #include <TornavellGui_RecentFileModel.hxx>
 #include <TornavellGui_RepresentationManager.hxx>
@@ -17,6 +19,7 @@
 #include <TornavellGui_TaskManager.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <ModelPrs_View3dObject.hxx>
+#include <ModelPrs_View3dDimensionObjectImpl.hxx>
 #include <ModelPrs_View3dObjectImpl.hxx>
 #include <UZBase_TreeViewModel.hxx>
 #include <UZBase_TreeViewModelRootItem.hxx>
@@ -26,6 +29,7 @@
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_Shape.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPCAFControl_Reader.hxx>
@@ -332,6 +336,57 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
         EXPECT_TRUE (aProbe->myIsSelected.load()) << "the chosen row's part is selected in the view";
         aDoc->TreeModel()->deselectAll();
         EXPECT_TRUE (aProperties->Providers().empty());
+
+        // 5a. Measuring two faces: the distance of the two picked faces is
+        // the kernel's, and it is drawn.
+        velto::TornavellGui_MeasurementManager*     aMeasuring = aDoc->MeasurementManager();
+        velto::TornavellGui_MeasurementCurrentItem* aMeasure   = aMeasuring->CurrentItem();
+        aMeasuring->setEnabled (true);
+        aMeasure->setMeasurementMode (velto::TornavellGui_MeasurementCurrentItem::Distance);
+        EXPECT_EQ (aView->GetGlobalSelectionMode(), 4);
+        // The second face: the model pixel farthest from the first in the
+        // middle of the view (the view cube and the trihedron sit in its
+        // corners).
+        QPoint aFar (-1, -1);
+        for (int aY = aViewed.height() / 4; aY < 3 * aViewed.height() / 4; aY += 6) {
+            for (int aX = aViewed.width() / 4; aX < 3 * aViewed.width() / 4; aX += 6) {
+                if (isModel (aX, aY)
+                    && (aFar.x() < 0 || (QPoint (aX, aY) - aTarget).manhattanLength() > (aFar - aTarget).manhattanLength())) {
+                    aFar = QPoint (aX, aY);
+                }
+            }
+        }
+        ASSERT_GE (aFar.x(), 0);
+        int aRow = 0;
+        for (const QPoint& aPixel : { aTarget, aFar }) {
+            const QPoint aPoint = (aRect.topLeft() + QPointF (aPixel)).toPoint();
+            QTest::mouseMove (aWindow, aPoint);
+            QTest::mousePress (aWindow, Qt::LeftButton, Qt::NoModifier, aPoint);
+            QTest::mouseRelease (aWindow, Qt::LeftButton, Qt::NoModifier, aPoint);
+            ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aMeasure->Shape (aRow).IsNull(); }, 60000)) << "face " << aRow;
+            EXPECT_EQ (aMeasure->Shape (aRow).Type(), velto::ModelData_ST_Face);
+            ++aRow;
+        }
+        ASSERT_TRUE (aMeasure->isReady());
+        EXPECT_TRUE (aDoc->TreeModel()->Selection().empty()) << "picks while measuring leave the tree alone";
+        BRepExtrema_DistShapeShape aKernel (aMeasure->Shape (0), aMeasure->Shape (1));
+        ASSERT_TRUE (aKernel.IsDone());
+        EXPECT_NEAR (aMeasure->ResultValue(), aKernel.Value(), 1e-6 * std::max (1., aKernel.Value()));
+        if (aKernel.Value() > 1e-6) {
+            ASSERT_FALSE (aMeasure->Presentation().IsNull());
+            const auto aShown = std::make_shared<TornavellGuiGL_ShownCounter> (
+                std::vector<Handle (AIS_InteractiveObject)> { aMeasure->Presentation().Impl()->Object() });
+            aView->Impl()->AddNotifyEvent (aShown, true);
+            aView->update();
+            ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aShown->myIsDone.load(); }, 60000));
+            EXPECT_EQ (aShown->myShown.load(), 1) << "the distance is drawn";
+        }
+        aWindow->grabWindow().save (aFolder + QStringLiteral ("/TornavellGuiGL_AsAUser_5_measured.png"));
+        aMeasuring->saveItem();
+        EXPECT_EQ (aMeasuring->rowCount(), 1);
+        aMeasure->setMeasurementMode (velto::TornavellGui_MeasurementCurrentItem::Undefined);
+        aMeasuring->setEnabled (false);
+        EXPECT_EQ (aView->GetGlobalSelectionMode(), 0);
     }
 
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {

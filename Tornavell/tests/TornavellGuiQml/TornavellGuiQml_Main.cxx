@@ -2,6 +2,9 @@
 // the program's QML types and resources, and the context values its
 // controls read, as the application sets them.
 
+#include <TornavellGui_ContextMenu.hxx>
+#include <TornavellGui_ExportPanelModel.hxx>
+#include <TornavellGui_MeasurementManager.hxx>
 #include <TornavellGui_Startup.hxx>
 
 #include <QQmlContext>
@@ -25,6 +28,19 @@ public Q_SLOTS:
         aContext->setContextProperty (QStringLiteral ("contextScale"), 1.0);
         aContext->setContextProperty (QStringLiteral ("contextMargin"), 8);
         aContext->setContextProperty (QStringLiteral ("contextSpacing"), 4);
+        // The export panel's formats as the application builds them.
+        auto* aFormats = new velto::TornavellGui_ExportPanelModel (
+            { QStringLiteral ("STEP files (*.stp *.step)"), QStringLiteral ("STL files (*.stl)"), QStringLiteral ("Foo files (*.foo)") },
+            QStringLiteral (" files ("), theEngine);
+        aContext->setContextProperty (QStringLiteral ("exportPanelModel"), aFormats);
+        // The workspace's models without a document: nothing is selected
+        // and no view is driven.
+        auto* aMeasurements = new velto::TornavellGui_MeasurementManager (nullptr);
+        aMeasurements->setParent (theEngine);
+        aContext->setContextProperty (QStringLiteral ("testMeasurementManager"), aMeasurements);
+        auto* aMenu = new velto::TornavellGui_ContextMenu (nullptr);
+        aMenu->setParent (theEngine);
+        aContext->setContextProperty (QStringLiteral ("testContextMenu"), aMenu);
     }
 };
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 using velto::ListOfSettingsType;
 using velto::TornavellLib_PluginCache;
 
@@ -46,7 +48,9 @@ TEST (TornavellLib_PluginCacheTest, ScanRegistersEveryObjectOnce)
         EXPECT_EQ (aCache.myImporters.count (anId), 1) << anId.toString().toStdString();
     }
     EXPECT_EQ (aCache.myExporters.count (TestBridge::TextExporterId()), 1);
-    EXPECT_EQ (aCache.myMeshers, QList<QUuid> ({ TestBridge::MesherId() }));
+    // The test tree's mesher beside the kit's own mesher plug-ins, each once.
+    EXPECT_EQ (aCache.myMeshers.count (TestBridge::MesherId()), 1);
+    EXPECT_EQ (QSet<QUuid> (aCache.myMeshers.begin(), aCache.myMeshers.end()).size(), aCache.myMeshers.size());
     // The image exporter of the test tree's plug-ins is filed there too.
     EXPECT_EQ (aCache.myOtherObjects.count (TestBridge::OtherExporterId()), 1);
     EXPECT_EQ (aCache.myOtherObjects.count (QUuid ("7299022c-2011-4b30-962c-caaa39cbcb05")), 1);

@@ -318,6 +318,25 @@ inline bool MakeCertificate (const QString& theFolder, QSslCertificate& theCerti
     return !theCertificate.isNull() && !theKey.isNull();
 }
 
+//! Counts the events of one type an object receives while it is installed
+//! as the object's event filter.
+class EventCounter : public QObject
+{
+public:
+    explicit EventCounter (QEvent::Type theType) : myType (theType) {}
+
+    bool eventFilter (QObject*, QEvent* theEvent) override
+    {
+        if (theEvent->type() == myType) {
+            ++myCount;
+        }
+        return false;
+    }
+
+    QEvent::Type myType;
+    int          myCount = 0;
+};
+
 //! Answers every message box: keeps its title and text, ticks its check box
 //! when asked and presses the given button.
 class MessageBoxes

@@ -119,6 +119,11 @@ protected:
     //! Empties the children list without deleting, signalling or touching
     //! the counters: for items that keep and own children elsewhere.
     void DetachChildren() { myChildren.clear(); }
+    //! Takes every occurrence of one child out of the list in the same way.
+    void DetachChild (UZBase_TreeViewModelItem* theChild) { myChildren.removeAll (theChild); }
+    //! Points the parent link at an item without becoming its child: for
+    //! items that stand beside the tree but look up through it.
+    void SetParentLink (UZBase_TreeViewModelItem* theParent) { myParent = theParent; }
 
 private:
     bool                      myIsSelected;

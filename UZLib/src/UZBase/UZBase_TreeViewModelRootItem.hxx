@@ -14,6 +14,12 @@ public:
 
     //! 999998
     int TypeId() const override;
+
+    //! Detaches a child without deleting it: models whose top-level items
+    //! live elsewhere show and hide them. The child keeps its parent link.
+    void TakeChild (UZBase_TreeViewModelItem* theChild) { DetachChild (theChild); }
+    //! Detaches every child without deleting it.
+    void TakeChildren() { DetachChildren(); }
 };
 
 } // namespace velto

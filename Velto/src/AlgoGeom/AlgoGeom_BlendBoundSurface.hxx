@@ -23,6 +23,10 @@ public:
                                 bool theSense);
 
     const boost::intrusive_ptr<AlgoGeom_RollingBallSurface>& Blend() const { return myBlend; }
+
+    //! Puts the boundary on another blend of the same supports: a reader
+    //! continues a boundary onto the blend that covers more of it.
+    void SetBlend (const boost::intrusive_ptr<AlgoGeom_RollingBallSurface>& theBlend) { myBlend = theBlend; }
     int  Boundary() const { return myBoundary; }
     bool Sense() const { return mySense; }
 

@@ -24,7 +24,7 @@ enum Base_XmlNestingCheckState
 
 } // namespace
 
-Base_XmlNestingCheck::Base_XmlNestingCheck (int theLimit)
+Base_XmlNestingCheck::Base_XmlNestingCheck (int theLimit, bool theIsCheckingReferences)
 : myLimit (theLimit),
   myDepth (0),
   myState (Base_XNC_Text),
@@ -35,7 +35,8 @@ Base_XmlNestingCheck::Base_XmlNestingCheck (int theLimit)
   myHasElement (false),
   myReference (0),
   myReferenceValue (0),
-  myHasBadReference (false)
+  myHasBadReference (false),
+  myIsCheckingReferences (theIsCheckingReferences)
 {}
 
 bool Base_XmlNestingCheck::StepReference (char theChar)
@@ -86,7 +87,7 @@ bool Base_XmlNestingCheck::Feed (const char* theData, size_t theSize)
                 continue;
             }
         }
-        if (c == '&' && (myState == Base_XNC_Text || myState == Base_XNC_Quoted)) {
+        if (c == '&' && myIsCheckingReferences && (myState == Base_XNC_Text || myState == Base_XNC_Quoted)) {
             myReference = 1;
             continue;
         }
@@ -211,13 +212,13 @@ bool Base_XmlNestingCheck::IsComplete() const
     return myHasElement && !IsInDeclaration() && myReference < 2;
 }
 
-bool Base_XmlNestingCheck::IsWithin (std::istream& theStream, int theLimit)
+bool Base_XmlNestingCheck::IsWithin (std::istream& theStream, int theLimit, bool theIsCheckingReferences)
 {
     const std::istream::pos_type aStart = theStream.tellg();
     if (aStart == std::istream::pos_type (-1)) {
         return false;
     }
-    Base_XmlNestingCheck aCheck (theLimit);
+    Base_XmlNestingCheck aCheck (theLimit, theIsCheckingReferences);
     char             aBuffer[1 << 16];
     bool             isWithin = true;
     while (isWithin && theStream) {

@@ -21,7 +21,9 @@ namespace internal {
 class VELTO_EXPORT Base_XmlNestingCheck
 {
 public:
-    explicit Base_XmlNestingCheck (int theLimit);
+    //! Without theIsCheckingReferences character references are not looked
+    //! at: for XML readers that take every reference.
+    explicit Base_XmlNestingCheck (int theLimit, bool theIsCheckingReferences = true);
 
     //! False once the nesting has passed the limit, a character reference
     //! the parser cannot take was met, or a declaration follows an element.
@@ -52,8 +54,9 @@ public:
     //! Scans the stream from its position to its end and puts it back;
     //! false when the nesting passes the limit, a character reference is
     //! refused, no element starts, the text ends inside a declaration or a
-    //! reference, or the stream cannot be put back.
-    static bool IsWithin (std::istream& theStream, int theLimit);
+    //! reference, or the stream cannot be put back. Without
+    //! theIsCheckingReferences references are not looked at.
+    static bool IsWithin (std::istream& theStream, int theLimit, bool theIsCheckingReferences = true);
 
 private:
     bool StepReference (char theChar);
@@ -70,6 +73,7 @@ private:
     int  myReference;      //!< 0 none, 1 after "&", 2 after "&#", 3 after "&#x", 4 hex digits, 5 decimal digits
     int  myReferenceValue;
     bool myHasBadReference;
+    bool myIsCheckingReferences;
 };
 
 } // namespace internal

@@ -68,6 +68,15 @@ void ModelData_PMITableImpl::DeleteProviders()
     myProviders.clear();
 }
 
+bool ModelData_PMITableImpl::HasProviders() const
+{
+    tbb::spin_mutex::scoped_lock aLock;
+    if (!aLock.try_acquire (myFlushLock)) {
+        return true;
+    }
+    return !myProviders.empty();
+}
+
 void ModelData_PMITableImpl::FlushProviders()
 {
     // A provider that reaches its own table again (through an element, say)

@@ -58,6 +58,10 @@ public:
     //! nothing twice.
     void FlushProviders();
 
+    //! Whether providers wait to be fed; true while a flush runs. Never
+    //! waits for a running flush.
+    bool HasProviders() const;
+
     DataVector&  Data() { return myData; }
     ViewVector&  Views() { return myViews; }
     PlaneVector& Planes() { return myPlanes; }
@@ -67,7 +71,7 @@ private:
     ViewVector     myViews;
     PlaneVector    myPlanes;
     ProviderVector myProviders;
-    tbb::spin_mutex myFlushLock;
+    mutable tbb::spin_mutex myFlushLock;
 
     //! Items taken out after a failed provider. B-rep subshapes point at the
     //! items attached to them without holding them, so these stay alive as

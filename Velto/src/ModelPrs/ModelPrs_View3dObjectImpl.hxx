@@ -22,6 +22,9 @@ public:
 
     const Handle (AIS_InteractiveObject) & Object() const { return myObject; }
     const gp_Trsf& BaseTransformation() const { return myBaseTransformation; }
+    //! A new base position, such as the place a manipulation was accepted at;
+    //! the object itself does not move.
+    void SetBaseTransformation (const gp_Trsf& theTransformation) { myBaseTransformation = theTransformation; }
 
     //! theIndex within the children of a multiple connection colours that
     //! child only; -1 the whole object.

@@ -9,10 +9,56 @@ FocusScope {
 
     property var model: null
     property bool hasSelection: model && model.hasSelection !== undefined ? model.hasSelection : false
-    property bool ghostsShown: model && model.ghostsShown !== undefined ? model.ghostsShown : false
+    property bool ghostsShown: model && model.ghostHidden !== undefined ? model.ghostHidden : false
     property bool locked: false
+    // Set while the exploded view is on: no manipulation then.
+    property bool explodeActive: false
 
     signal entryTriggered(string theEntry)
+    signal propertiesRequested()
+
+    // Whether an entry can act on what is selected now.
+    function isEntryEnabled(theEntry) {
+        if (!model) {
+            return false
+        }
+        switch (theEntry) {
+        case "hide": return model.hasSelection && !model.selectedItemsUnchecked && model.selectedItemsIsNotSubshapes
+        case "showOnly": return model.hasSelection && model.selectedItemsIsNotSubshapes
+        case "showAll": return !model.rootChecked && model.hasTreeViewItems
+        case "clearSelection": return model.hasSelection
+        case "focus": return model.hasSelection ? model.selectedItemsChecked : model.hasTreeViewItems
+        case "manipulate": return model.hasSelection && !model.selectedItemsUnchecked && model.selectedItemsIsNotSubshapes
+                                  && !model.selectedItemsCount && !explodeActive
+        default: return true
+        }
+    }
+    // What an entry does, through the model.
+    function trigger(theEntry) {
+        if (!model) {
+            return
+        }
+        switch (theEntry) {
+        case "hide": model.hideSelected(); break
+        case "showOnly": model.isolateSelected(); break
+        case "showAll": model.showAll(); break
+        case "clearSelection": model.clearSelection(); break
+        case "focus": if (model.hasSelection) { model.flyToSelected() } else { model.flyToVisible() } break
+        case "displayGhosts": model.ghostHidden = !model.ghostHidden; break
+        case "properties": propertiesRequested(); break
+        case "manipulate": model.manipulatorEnabled = !model.manipulatorEnabled; break
+        }
+    }
+
+    onEntryTriggered: trigger(theEntry)
+
+    Connections {
+        target: menu.model
+        ignoreUnknownSignals: true
+        function onShowContextMenu(theX, theY, theOnTreeView) {
+            menu.openAt(theX, theY)
+        }
+    }
 
     function openAt(theX, theY) {
         var aParent = menu.parent
@@ -69,10 +115,12 @@ FocusScope {
                     color: Theme.fontColorOnLight
                     wrapMode: Text.NoWrap
                 }
+                opacity: menu.isEntryEnabled(modelData.name) ? 1.0 : 0.4
                 MouseArea {
                     id: entryArea
                     anchors.fill: parent
                     hoverEnabled: true
+                    enabled: menu.isEntryEnabled(modelData.name)
                     onClicked: {
                         menu.entryTriggered(modelData.name)
                         menu.close()

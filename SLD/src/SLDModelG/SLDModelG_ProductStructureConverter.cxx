@@ -1,0 +1,283 @@
+#include <SLDModelG_ProductStructureConverter.hxx>
+
+#include <Algo_Transform.hxx>
+#include <Base_BoostHelper.hxx>
+#include <Base_Helper.hxx>
+#include <Base_Logger.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_ModelImpl.hxx>
+#include <ParaBase_Model.hxx>
+#include <ParaModelXDEG_BRepRepresentationProvider.hxx>
+#include <Para_ReaderParameters.hxx>
+#include <SLDRM_ParserHelper.hxx>
+#include <SLDSchema_Model.hxx>
+#include <SLDSchema_Reference.hxx>
+#include <SLDUtils_ParasolidExtractor.hxx>
+#include <SLDUtils_Storage.hxx>
+
+#include <Standard_Failure.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <cmath>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+//! The directory part of a stored path with the parts that could lead out
+//! of the folder dropped: "..", ".", empty parts and a drive; "/" joined,
+//! with a trailing "/" when not empty.
+Base_UTF16String SLDModelG_ProductStructureConverterInside (const Base_UTF16String::StringType& theDirectory)
+{
+    Base_UTF16String::StringType aResult;
+    Base_UTF16String::StringType aPart;
+    bool                         isFirst = true;
+    for (size_t i = 0; i <= theDirectory.size(); ++i) {
+        if (i < theDirectory.size() && theDirectory[i] != '/' && theDirectory[i] != '\\') {
+            aPart.push_back (theDirectory[i]);
+            continue;
+        }
+        const bool isDrive = isFirst && aPart.size() == 2 && aPart[1] == ':';
+        const bool isDot   = aPart.size() == 1 && aPart[0] == '.';
+        const bool isUp    = aPart.size() == 2 && aPart[0] == '.' && aPart[1] == '.';
+        if (!aPart.empty() && !isDrive && !isDot && !isUp) {
+            aResult += aPart;
+            aResult.push_back ('/');
+        }
+        isFirst = false;
+        aPart.clear();
+    }
+    return Base_UTF16String (aResult);
+}
+
+bool SLDModelG_ProductStructureConverterExists (const Base_UTF16String& thePath, const Base_UTF16String& theFolder)
+{
+    boost::system::error_code anError;
+    const boost::filesystem::file_status aStatus = boost::filesystem::status (Base_BoostHelper::ToBoostPath (thePath), anError);
+    return boost::filesystem::exists (aStatus) && !Base_Helper::LeadsOutOf (thePath, theFolder);
+}
+
+} // namespace
+
+SLDModelG_ProductStructureConverter::SLDModelG_ProductStructureConverter (const std::shared_ptr<SLDBase_Model>& theModel,
+                                                                          ModelData_Model&                      theTarget,
+                                                                          const SLD_ReaderParameters&           theParameters,
+                                                                          const std::shared_ptr<Base_RWInfo>&   theRWInfo)
+    : myModel (theModel), myBuilder (theTarget), myParameters (theParameters), myRWInfo (theRWInfo), myTarget (theTarget)
+{}
+
+Base_UTF16String SLDModelG_ProductStructureConverter::Name (const std::string& theText)
+{
+    if (Base_Helper::IsUTF8 (theText.c_str())) {
+        return Base_UTF16String (theText);
+    }
+    Base_UTF16String::StringType aText (theText.size(), 0);
+    for (size_t i = 0; i < theText.size(); ++i) {
+        aText[i] = static_cast<unsigned char> (theText[i]);
+    }
+    return Base_UTF16String (aText);
+}
+
+Base_UTF16String SLDModelG_ProductStructureConverter::Folder() const
+{
+    // A file read by its bare name lies in the working folder, not in "/".
+    return myModel->Directory().empty() ? Base_UTF16String (".") : Name (myModel->Directory());
+}
+
+SLDModelG_ProductStructureConverter::TargetHandle SLDModelG_ProductStructureConverter::Map (const SLDSchema_Model& theModel)
+{
+    if (theModel.references.empty()) {
+        return ConvertPart (theModel);
+    }
+    TargetHandle anAssembly = myBuilder.CreateAssembly (Name (theModel.name).ToExtendedString());
+    if (myModel->Entity (myModel->RootId()).get() != &theModel) {
+        MergePathReplaces (theModel);
+    }
+    return anAssembly;
+}
+
+SLDModelG_ProductStructureConverter::TargetHandle SLDModelG_ProductStructureConverter::Map (const SLDSchema_Reference& theReference)
+{
+    const SLDBase_Model::NameReplaceMap::const_iterator aReplaced = myModel->NameReplaces().find (theReference.componentId);
+    const std::string& aName = aReplaced == myModel->NameReplaces().end() ? theReference.name : aReplaced->second;
+    TargetHandle       anInstance = myBuilder.CreateInstance (Name (aName).ToExtendedString());
+    SetColor (aName, anInstance);
+    SetTransform (theReference, anInstance);
+    return anInstance;
+}
+
+void SLDModelG_ProductStructureConverter::VisitEnter (const SLDSchema_Model& theModel, const TargetHandle& theTarget, bool theIsFirst)
+{
+    myColors.push_back (&theModel.colors);
+    myBuilder.VisitEnter (theTarget, theIsFirst);
+}
+
+void SLDModelG_ProductStructureConverter::VisitLeave (const SLDSchema_Model&, const TargetHandle&)
+{
+    myColors.pop_back();
+    myBuilder.VisitLeave();
+}
+
+void SLDModelG_ProductStructureConverter::VisitEnter (const SLDSchema_Reference&, const TargetHandle& theTarget, bool theIsFirst)
+{
+    myBuilder.VisitEnter (theTarget, theIsFirst);
+}
+
+void SLDModelG_ProductStructureConverter::VisitLeave (const SLDSchema_Reference&, const TargetHandle&)
+{
+    myBuilder.VisitLeave();
+}
+
+SLDModelG_ProductStructureConverter::TargetHandle SLDModelG_ProductStructureConverter::ConvertPart (const SLDSchema_Model& theModel)
+{
+    TargetHandle aPart = myBuilder.CreatePart (Name (theModel.name).ToExtendedString());
+    if (!theModel.file) {
+        return aPart;
+    }
+    Base_UTF16String aPath = GetCurrentPath (theModel.file->path, false);
+    if (!FindExistingFile (aPath, false, Folder())) {
+        return aPart;
+    }
+    SLDUtils_ParasolidExtractor anExtractor (SLDUtils_Storage::CreateStorage (aPath));
+    const std::shared_ptr<ParaBase_Model> anXT = anExtractor.ExtractModel (myParameters, theModel.configurationId);
+    if (!anXT) {
+        return aPart;
+    }
+    // The bodies convert when the representation is first needed; the
+    // provider keeps the XT model, nothing of the document.
+    const std::shared_ptr<ModelData_BRepRepresentation::Provider> aProvider =
+        std::make_shared<ParaModelXDEG_BRepRepresentationProvider> (anXT, anXT->Find (1), TCollection_ExtendedString(), Para_ReaderParameters(),
+                                                                    myRWInfo, myTarget.Impl()->AppearanceRepository());
+    myBuilder.SetProvider (aPart, aProvider);
+    return aPart;
+}
+
+Base_UTF16String SLDModelG_ProductStructureConverter::GetCurrentPath (const std::string& theStoredPath, bool theIsAssembly) const
+{
+    const Base_UTF16String aFolder = Folder();
+    const Base_UTF16String aStored = Name (theStoredPath);
+    Base_UTF16String       aFirst  = aFolder;
+    aFirst += Base_UTF16String ("/");
+    aFirst += SLDRM_ParserHelper::FileName (ApplyPathReplaces (myModel->PathReplaces(), SLDRM_ParserHelper::FileName (aStored)));
+    if (FindExistingFile (aFirst, theIsAssembly, aFolder)) {
+        return aFirst;
+    }
+    // The stored sub-folders, taken relative to the root file's folder: the
+    // root's folder as long as it is, whatever the stored text there.
+    const SLDSchema_Model* aRoot = dynamic_cast<const SLDSchema_Model*> (myModel->Entity (myModel->RootId()).get());
+    if (!aRoot || !aRoot->file) {
+        return aFirst;
+    }
+    const Base_UTF16String aRootPath = Name (aRoot->file->path);
+    const size_t           aSkip     = aRootPath.Length() - SLDRM_ParserHelper::FileName (aRootPath).Length();
+    const Base_UTF16String aRelative (aSkip < aStored.Length() ? aStored.String().substr (aSkip) : Base_UTF16String::StringType());
+    const Base_UTF16String aName = SLDRM_ParserHelper::FileName (aRelative);
+    Base_UTF16String       aSecond = aFolder;
+    aSecond += Base_UTF16String ("/");
+    aSecond += SLDModelG_ProductStructureConverterInside (aRelative.String().substr (0, aRelative.Length() - aName.Length()));
+    aSecond += SLDRM_ParserHelper::FileName (ApplyPathReplaces (myModel->PathReplaces(), aName));
+    return aSecond;
+}
+
+bool SLDModelG_ProductStructureConverter::FindExistingFile (Base_UTF16String&       thePath,
+                                                            bool                    theIsAssembly,
+                                                            const Base_UTF16String& theFolder)
+{
+    for (Base_UTF16String::CharType& aChar : thePath.String()) {
+        if (aChar == '\\') {
+            aChar = '/';
+        }
+    }
+    if (SLDModelG_ProductStructureConverterExists (thePath, theFolder)) {
+        return true;
+    }
+    Base_UTF16String anExtension;
+    Base_Helper::Extension (thePath, anExtension);
+    const Base_UTF16String::StringType aStem = thePath.String().substr (0, thePath.Length() - anExtension.Length());
+    for (const char* aVariant : { theIsAssembly ? "sldasm" : "sldprt", theIsAssembly ? "SLDASM" : "SLDPRT" }) {
+        thePath = Base_UTF16String (aStem) + Base_UTF16String (aVariant);
+        if (SLDModelG_ProductStructureConverterExists (thePath, theFolder)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Base_UTF16String SLDModelG_ProductStructureConverter::ApplyPathReplaces (const SLDBase_Model::PathReplaceMap& theTable,
+                                                                         const Base_UTF16String&              theName)
+{
+    const SLDBase_Model::PathReplaceMap::const_iterator aReplaced = theTable.find (theName);
+    return aReplaced == theTable.end() ? theName : aReplaced->second;
+}
+
+void SLDModelG_ProductStructureConverter::MergePathReplaces (const SLDSchema_Model& theModel)
+{
+    if (!theModel.file) {
+        return;
+    }
+    Base_UTF16String aPath = GetCurrentPath (theModel.file->path, true);
+    if (!FindExistingFile (aPath, true, Folder())) {
+        return;
+    }
+    const std::unique_ptr<SLDUtils_Storage> aStorage = SLDUtils_Storage::CreateStorage (aPath);
+    for (const SLDBase_Model::PathReplaceMap::value_type& aReplace : SLDRM_ParserHelper::GetPathReplaces (aStorage)) {
+        myModel->PathReplaces()[aReplace.first] = aReplace.second;
+    }
+}
+
+void SLDModelG_ProductStructureConverter::SetColor (const std::string& theName, TargetHandle& theTarget)
+{
+    if (myColors.empty()) {
+        return;
+    }
+    const ColorMap::const_iterator aColor = myColors.back()->find (theName);
+    if (aColor == myColors.back()->end()) {
+        return;
+    }
+    myBuilder.SetAppearance (theTarget, myTarget.Impl()->AppearanceRepository().Insert (aColor->second));
+}
+
+void SLDModelG_ProductStructureConverter::SetTransform (const SLDSchema_Reference& theReference, TargetHandle& theTarget)
+{
+    const std::vector<double>& t = theReference.transform;
+    if (t.size() < 15) {
+        VELTO_LOG_WARNING ("SolidWorks reader: the placement of component " << Name (theReference.name) << " holds " << t.size()
+                                                                            << " numbers, 15 are needed; it is not placed");
+        return;
+    }
+    for (size_t i = 0; i < 15; ++i) {
+        if (!std::isfinite (t[i])) {
+            VELTO_LOG_WARNING ("SolidWorks reader: the placement of component " << Name (theReference.name)
+                                                                                << " holds a value that is not finite; it is not placed");
+            return;
+        }
+    }
+    // A 4 by 4 matrix stored column by column; the last row is not read.
+    gp_Trsf aTrsf;
+    try {
+        aTrsf.SetValues (t[0], t[4], t[8], t[12], t[1], t[5], t[9], t[13], t[2], t[6], t[10], t[14]);
+    } catch (const Standard_Failure&) {
+        VELTO_LOG_WARNING ("SolidWorks reader: the placement of component " << Name (theReference.name)
+                                                                            << " is singular; it is not placed");
+        return;
+    }
+    const double aUnit = myParameters.Impl()->myLengthCoefficient;
+    const gp_Vec aTranslation (t[12] * aUnit, t[13] * aUnit, t[14] * aUnit);
+    if (!std::isfinite (aTranslation.X()) || !std::isfinite (aTranslation.Y()) || !std::isfinite (aTranslation.Z())) {
+        VELTO_LOG_WARNING ("SolidWorks reader: the placement of component " << Name (theReference.name)
+                                                                            << " moves it out of reach; it is not placed");
+        return;
+    }
+    aTrsf.SetTranslationPart (aTranslation);
+    if (!Algo_Transform::IsIdentity (aTrsf)) {
+        myBuilder.SetTransformation (theTarget, aTrsf);
+    }
+}
+
+} // namespace internal
+} // namespace velto

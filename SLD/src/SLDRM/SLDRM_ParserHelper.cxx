@@ -1,0 +1,170 @@
+#include <SLDRM_ParserHelper.hxx>
+
+#include <Base_Helper.hxx>
+#include <Base_XmlNestingCheck.hxx>
+#include <SLDUtils_DataStorageHelper.hxx>
+#include <SLDUtils_Storage.hxx>
+
+#include <boost/property_tree/xml_parser.hpp>
+#include <boost/spirit/include/qi_numeric.hpp>
+#include <boost/spirit/include/qi_parse.hpp>
+
+#include <cstdint>
+#include <locale>
+
+namespace velto {
+namespace internal {
+
+namespace {
+
+template <class T>
+T SLDRM_ParserHelperValue (const SLDRM_Tree& theElement, const std::string& theAttribute)
+{
+    typedef boost::property_tree::stream_translator<char, std::char_traits<char>, std::allocator<char>, T> Translator;
+    return theElement.get<T> (SLDRM_Tree::path_type ("<xmlattr>." + theAttribute), Translator (std::locale::classic()));
+}
+
+//! One string of a path-replacement record: 3 bytes, a count n of UTF-16
+//! units, n units. False when the entry ends before the string does.
+bool SLDRM_ParserHelperString (const unsigned char*& theNext, const unsigned char* theEnd, Base_UTF16String& theText)
+{
+    if (theEnd - theNext < 4) {
+        return false;
+    }
+    const size_t aCount = theNext[3];
+    if (static_cast<size_t> (theEnd - theNext - 4) < 2 * aCount) {
+        return false;
+    }
+    theNext += 4;
+    Base_UTF16String::StringType aUnits (aCount, 0);
+    for (size_t i = 0; i < aCount; ++i, theNext += 2) {
+        aUnits[i] = static_cast<Base_UTF16String::CharType> (theNext[0] | (theNext[1] << 8));
+    }
+    theText = Base_UTF16String (aUnits);
+    return true;
+}
+
+} // namespace
+
+Base_UTF16String SLDRM_ParserHelper::FileName (const Base_UTF16String& thePath)
+{
+    Base_UTF16String aName;
+    Base_Helper::FileName (thePath, aName);
+    return aName;
+}
+
+SLDBase_Model::PathReplaceMap SLDRM_ParserHelper::GetPathReplaces (const std::unique_ptr<SLDUtils_Storage>& theStorage)
+{
+    SLDBase_Model::PathReplaceMap aMap;
+    const SLDUtils_BytesOwner     anOwner = SLDUtils_DataStorageHelper::GetPathReplaces (theStorage);
+    const SLDUtils_Bytes&         aBytes  = anOwner.Bytes();
+    if (aBytes.size() < 4) {
+        return aMap;
+    }
+    const unsigned char* aNext = aBytes.data() + 4;
+    const unsigned char* anEnd = aBytes.data() + aBytes.size();
+    while (aNext != anEnd) {
+        Base_UTF16String aStored, aReplacement;
+        if (!SLDRM_ParserHelperString (aNext, anEnd, aStored) || !SLDRM_ParserHelperString (aNext, anEnd, aReplacement)) {
+            break;
+        }
+        aMap[FileName (aStored)] = FileName (aReplacement);
+    }
+    return aMap;
+}
+
+unsigned long SLDRM_ParserHelper::FindMostRecentItem (const SLDRM_Tree& theList, const std::string& theAttributePath)
+{
+    unsigned long aResult = 0;
+    typedef boost::property_tree::stream_translator<char, std::char_traits<char>, std::allocator<char>, unsigned long> Translator;
+    for (const SLDRM_Tree::value_type& aChild : theList) {
+        if (aChild.first == "swConfiguration" && Text (aChild.second, "swMostRecentConfiguration") == "YES") {
+            aResult = aChild.second.get<unsigned long> (SLDRM_Tree::path_type (theAttributePath), Translator (std::locale::classic()));
+        }
+    }
+    return aResult;
+}
+
+unsigned long SLDRM_ParserHelper::GetActualConfigurationID (const std::unique_ptr<SLDUtils_Storage>& theStorage)
+{
+    const SLDUtils_BytesOwner anOwner = SLDUtils_DataStorageHelper::GetFeature (theStorage);
+    if (anOwner.IsEmpty()) {
+        return 0;
+    }
+    SLDRM_Tree aDocument;
+    ReadXml (*anOwner.GetStream(), aDocument);
+    unsigned long aResult = 0;
+    for (const SLDRM_Tree::value_type& aChild : aDocument.get_child ("swSolidWorks")) {
+        if (aChild.first == "swConfigurationList") {
+            aResult = FindMostRecentItem (aChild.second, "<xmlattr>.swID");
+        }
+    }
+    return aResult;
+}
+
+bool SLDRM_ParserHelper::ReadXml (std::istream& theStream, SLDRM_Tree& theTree)
+{
+    // Only the depth matters to this reader: it takes any character
+    // reference.
+    if (!Base_XmlNestingCheck::IsWithin (theStream, MaxXmlDepth, false)) {
+        return false;
+    }
+    try {
+        SLDRM_Tree aTree;
+        boost::property_tree::read_xml (theStream, aTree);
+        theTree.swap (aTree);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string SLDRM_ParserHelper::Text (const SLDRM_Tree& theElement, const std::string& theAttribute)
+{
+    return theElement.get<std::string> (SLDRM_Tree::path_type ("<xmlattr>." + theAttribute));
+}
+
+unsigned long SLDRM_ParserHelper::Unsigned (const SLDRM_Tree& theElement, const std::string& theAttribute)
+{
+    return SLDRM_ParserHelperValue<unsigned long> (theElement, theAttribute);
+}
+
+int SLDRM_ParserHelper::Signed (const SLDRM_Tree& theElement, const std::string& theAttribute)
+{
+    return SLDRM_ParserHelperValue<int> (theElement, theAttribute);
+}
+
+std::vector<double> SLDRM_ParserHelper::ParseNumbers (const std::string& theText)
+{
+    namespace qi = boost::spirit::qi;
+    std::vector<double> aNumbers;
+    const char*         aNext = theText.data();
+    const char* const   anEnd = aNext + theText.size();
+    double              aValue = 0.0;
+    if (!qi::parse (aNext, anEnd, qi::double_, aValue)) {
+        return aNumbers;
+    }
+    aNumbers.push_back (aValue);
+    while (aNext != anEnd && (*aNext == ' ' || *aNext == '\t')) {
+        ++aNext;
+        if (!qi::parse (aNext, anEnd, qi::double_, aValue)) {
+            break;
+        }
+        aNumbers.push_back (aValue);
+    }
+    return aNumbers;
+}
+
+ModelData_Color SLDRM_ParserHelper::ParseColor (const std::string& theText)
+{
+    const uint32_t  aValue = static_cast<uint32_t> (std::stoi (theText.substr (0, theText.find (' '))));
+    ModelData_Color aColor;
+    aColor.SetValue (0, static_cast<float> ((aValue >> 16) & 255) / 255.0f);
+    aColor.SetValue (1, static_cast<float> ((aValue >> 8) & 255) / 255.0f);
+    aColor.SetValue (2, static_cast<float> (aValue & 255) / 255.0f);
+    aColor.SetValue (3, static_cast<float> (aValue >> 24) / 255.0f);
+    return aColor;
+}
+
+} // namespace internal
+} // namespace velto

@@ -1,0 +1,68 @@
+#ifndef _SLDRM_ParserHelper_HeaderFile
+#define _SLDRM_ParserHelper_HeaderFile
+
+#include <ModelData_Color.hxx>
+#include <SLDBase_Model.hxx>
+#include <SLDRM_BaseDriver.hxx>
+
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velto {
+namespace internal {
+
+class SLDUtils_Storage;
+
+//! Readers of the product-structure entries and of attribute values.
+class VELTO_EXPORT SLDRM_ParserHelper
+{
+public:
+    //! Deeper element nesting than this is refused before the XML reader,
+    //! which recurses once per level, sees the text.
+    static constexpr int MaxXmlDepth = 256;
+
+    //! The text after the last "/" or "\\"; all of it without one.
+    static Base_UTF16String FileName (const Base_UTF16String& thePath);
+
+    //! The path replacements of the container (file names only); empty
+    //! when it has none. A record cut short by the end of the entry is
+    //! dropped.
+    static SLDBase_Model::PathReplaceMap GetPathReplaces (const std::unique_ptr<SLDUtils_Storage>& theStorage);
+
+    //! The unsigned value at theAttributePath of the last "swConfiguration"
+    //! child whose "swMostRecentConfiguration" is exactly "YES"; 0 when none.
+    static unsigned long FindMostRecentItem (const SLDRM_Tree& theList, const std::string& theAttributePath);
+
+    //! The "swID" of the active configuration in "swXmlContents/Features";
+    //! 0 when the entry is absent.
+    static unsigned long GetActualConfigurationID (const std::unique_ptr<SLDUtils_Storage>& theStorage);
+
+    //! Reads an XML document from the stream's position; false (theTree
+    //! untouched) when the text is nested deeper than MaxXmlDepth or the
+    //! XML reader refuses it.
+    static bool ReadXml (std::istream& theStream, SLDRM_Tree& theTree);
+
+    //! The text of a required attribute as it stands.
+    static std::string Text (const SLDRM_Tree& theElement, const std::string& theAttribute);
+
+    //! A required attribute read by formatted input in the classic locale,
+    //! the whole value consumed.
+    static unsigned long Unsigned (const SLDRM_Tree& theElement, const std::string& theAttribute);
+    static int           Signed (const SLDRM_Tree& theElement, const std::string& theAttribute);
+
+    //! The numbers of a placement text: one at the start, then one after
+    //! each single blank or tab, up to the first place where none can be
+    //! read.
+    static std::vector<double> ParseNumbers (const std::string& theText);
+
+    //! A colour value: the text up to the first blank, read as std::stoi
+    //! reads it (raising its exceptions), taken as 0xAARRGGBB.
+    static ModelData_Color ParseColor (const std::string& theText);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

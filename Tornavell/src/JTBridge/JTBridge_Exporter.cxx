@@ -1,0 +1,73 @@
+#include <JTBridge_Exporter.hxx>
+
+#include <BridgeFrame_Transfer.hxx>
+#include <JT_Writer.hxx>
+
+#include <Base_Logger.hxx>
+
+#include <algorithm>
+
+namespace velto {
+
+JTBridge_Exporter::JTBridge_Exporter()
+    : BridgeFrame_OptionsObject ("qrc:/qml/desktop/options/JTBridge_ExporterOptions.qml"),
+      mySplitMode (0),
+      mySaveBRep (true),
+      mySavePoly (true),
+      myOverrideInstanceNames (false),
+      myUnitIndex (0)
+{
+    myOptions.Number ("split", "splitMode", mySplitMode)
+        .Flag ("savebrep", "saveBRep", mySaveBRep)
+        .Flag ("savepoly", "savePoly", mySavePoly)
+        .Flag ("overrideinstances", "overrideInstanceNames", myOverrideInstanceNames)
+        .Index ("units", "unitIndex", myUnitIndex, 11);
+}
+
+QString JTBridge_Exporter::Format() const
+{
+    return QStringLiteral ("JT");
+}
+
+QStringList JTBridge_Exporter::FileExtensions() const
+{
+    return { QStringLiteral (".jt") };
+}
+
+QString JTBridge_Exporter::IconId() const
+{
+    return QStringLiteral ("ID_JT");
+}
+
+void JTBridge_Exporter::ReadSettings (QSettings* theSettings)
+{
+    if (!theSettings) {
+        return;
+    }
+    mySplitMode             = std::clamp (theSettings->value (QStringLiteral ("split"), QVariant (1)).toInt(), 0, 2);
+    mySaveBRep              = theSettings->value (QStringLiteral ("savebrep"), QVariant (true)).toBool();
+    mySavePoly              = theSettings->value (QStringLiteral ("savepoly"), QVariant (true)).toBool();
+    myOverrideInstanceNames = theSettings->value (QStringLiteral ("overrideinstances"), QVariant (true)).toBool();
+    const int aUnit         = theSettings->value (QStringLiteral ("units"), QVariant (0)).toInt();
+    if (aUnit < 0 || aUnit > 10) {
+        VELTO_LOG_WARNING ("Option \"units\": index " << aUnit << " from the settings is outside 0..10; millimetres are used");
+        myUnitIndex = 0;
+    } else {
+        myUnitIndex = aUnit;
+    }
+}
+
+bool JTBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& theModel, Base_ProgressStatus& theProgress)
+{
+    JT_Writer           aWriter;
+    JT_WriterParameters aParameters;
+    aParameters.SetFileSplitMode (mySplitMode);
+    aParameters.SaveBRepRepresentation() = mySaveBRep;
+    aParameters.SavePolyRepresentation() = mySavePoly;
+    aParameters.OverrideInstanceNames()  = myOverrideInstanceNames;
+    aParameters.PolyRepresentationUnit() = static_cast<Base_LengthUnit> (myUnitIndex);
+    aWriter.Parameters()                 = aParameters;
+    return BridgeFrame_Transfer::Export (aWriter, thePath, theModel, theProgress, BridgeFrame_Transfer::Weights::Of (30.f, 70.f));
+}
+
+} // namespace velto

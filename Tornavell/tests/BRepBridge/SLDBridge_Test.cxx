@@ -1,0 +1,125 @@
+// The SolidWorks plug-in as the applications load it: its importer with the
+// texts of its table and no options, an import that fails, and a part file
+// holding the shared box converted to STEP by tornavellconv, read back by
+// the kernel's own STEP reader.
+
+#include <SLD/tests/common/SLDTestContainer.hxx>
+#include <SLD/tests/common/SLDTestDocument.hxx>
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
+
+#include <Base_ProgressStatus.hxx>
+#include <ModelData_Model.hxx>
+#include <TornavellLib_Importer.hxx>
+#include <TornavellTest.hxx>
+#include <TornavellTest_Plugins.hxx>
+#include <UZBase_Plugin.hxx>
+
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <Quantity_Color.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <map>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QUuid THE_SLDBridge_Test_Plugin ("103d5ae4-6c6d-4081-87c0-b8a092a92ac6");
+const QUuid THE_SLDBridge_Test_Importer ("4b137fef-7e2e-4d26-90c3-3c0736983498");
+
+} // namespace
+
+TEST (SLDBridge_Test, RootObjectAndImporter)
+{
+    const auto aPlugin = TornavellTest::LoadPlugin ("libSLDBridge.so");
+    ASSERT_TRUE (aPlugin);
+    EXPECT_EQ (aPlugin->ID(), THE_SLDBridge_Test_Plugin);
+    EXPECT_EQ (aPlugin->IDs(), QList<QUuid> ({ THE_SLDBridge_Test_Importer }));
+    EXPECT_EQ (aPlugin->TypeId (THE_SLDBridge_Test_Importer), 777777);
+    EXPECT_EQ (aPlugin->Description (THE_SLDBridge_Test_Importer), QStringLiteral ("SolidWorks importer"));
+    // Only the importer's id creates an object.
+    for (const QUuid& anId : { THE_SLDBridge_Test_Plugin, QUuid::createUuid(), QUuid() }) {
+        EXPECT_FALSE (aPlugin->Create (anId));
+        EXPECT_TRUE (aPlugin->Description (anId).isEmpty());
+    }
+    const auto anImporter = std::dynamic_pointer_cast<velto::TornavellLib_Importer> (aPlugin->Create (THE_SLDBridge_Test_Importer));
+    ASSERT_TRUE (anImporter);
+    EXPECT_EQ (anImporter->TypeId(), 777777);
+    EXPECT_EQ (anImporter->Format(), QStringLiteral ("SolidWorks"));
+    EXPECT_EQ (anImporter->DisplayName(), QStringLiteral ("SolidWorks"));
+    EXPECT_EQ (anImporter->IconId(), QStringLiteral ("ID_SOLIDWORKS"));
+    EXPECT_EQ (anImporter->FileExtensions(), QStringList ({ QStringLiteral (".sldprt"), QStringLiteral (".sldasm") }));
+    EXPECT_EQ (anImporter->PreferableRepresentationMask(), 1);
+    EXPECT_FALSE (anImporter->HasOptions());
+    QQmlEngine anEngine;
+    EXPECT_EQ (anImporter->CreateOptionsComponent (&anEngine), nullptr);
+    EXPECT_TRUE (TornavellTest::SettingsOf (*anImporter).empty());
+
+    // A file that is not there: false, and the model stays empty.
+    QTemporaryDir                aDir;
+    velto::ModelData_Model       aModel;
+    velto::Base_ProgressStatus   aStatus;
+    EXPECT_FALSE (anImporter->Transfer (aDir.path() + QStringLiteral ("/missing.SLDPRT"), aModel, aStatus));
+    EXPECT_TRUE (aModel.IsEmpty());
+}
+
+TEST (SLDBridge_Test, ConverterWritesThePartAsSTEP)
+{
+    const std::string aBoxPath = VeltoTest::DataPath ("xt/native-rgb-box.x_t");
+    VELTO_REQUIRE_DATA (aBoxPath);
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const std::string   aPart = aDir.path().toStdString() + "/box.SLDPRT";
+    SLDTest::MakeContainer (aPart, SLDTest::Kind::Zip, { { "Contents/Config-0-Partition", SLDTest::Partition (SLDTest::ReadFile (aBoxPath)) },
+                                                         { "swXmlContents/Features", SLDTest::Features (0) } });
+    const QString               anOut = aDir.path() + QStringLiteral ("/out.step");
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                            { QStringLiteral ("-i"), QString::fromStdString (aPart), QStringLiteral ("-e"), anOut }, aUser.Environment(),
+                            aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+
+    Handle (TDocStd_Document) aDoc = new TDocStd_Document ("XmlXCAF");
+    XCAFApp_Application::GetApplication()->InitDocument (aDoc);
+    STEPCAFControl_Reader aReader;
+    aReader.SetColorMode (true);
+    ASSERT_EQ (aReader.ReadFile (anOut.toLocal8Bit().constData()), IFSelect_RetDone);
+    ASSERT_TRUE (aReader.Transfer (aDoc));
+    Handle (XCAFDoc_ShapeTool) aShapes  = XCAFDoc_DocumentTool::ShapeTool (aDoc->Main());
+    Handle (XCAFDoc_ColorTool) aColours = XCAFDoc_DocumentTool::ColorTool (aDoc->Main());
+    TDF_LabelSequence          aFree;
+    aShapes->GetFreeShapes (aFree);
+    ASSERT_EQ (aFree.Length(), 1);
+    const TopoDS_Shape             aShape    = XCAFDoc_ShapeTool::GetShape (aFree.Value (1));
+    const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (aShape);
+    EXPECT_EQ (aMeasures.Solids, 1);
+    EXPECT_EQ (aMeasures.Faces, 6);
+    EXPECT_NEAR (aMeasures.Volume, 24000., 1e-6 * 24000.);
+    // Five faces of the body's colour and one green.
+    std::map<std::string, int> aFaceColours;
+    for (TopExp_Explorer aFace (aShape, TopAbs_FACE); aFace.More(); aFace.Next()) {
+        Quantity_Color     aColour;
+        std::ostringstream aText;
+        if (aColours->GetColor (aFace.Current(), XCAFDoc_ColorSurf, aColour) || aColours->GetColor (aFace.Current(), XCAFDoc_ColorGen, aColour)) {
+            // The file's values, as the kernel keeps them linear.
+            double aRed = 0., aGreen = 0., aBlue = 0.;
+            aColour.Values (aRed, aGreen, aBlue, Quantity_TOC_sRGB);
+            aText.precision (2);
+            aText << std::fixed << aRed << "," << aGreen << "," << aBlue;
+        } else {
+            aText << "none";
+        }
+        ++aFaceColours[aText.str()];
+    }
+    EXPECT_EQ (aFaceColours, (std::map<std::string, int> { { "0.80,0.20,0.10", 5 }, { "0.00,1.00,0.00", 1 } }));
+}

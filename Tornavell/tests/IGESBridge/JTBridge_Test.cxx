@@ -1,0 +1,144 @@
+// The JT plug-in as the applications load it: its constants, the
+// exporter's options from the settings, and tornavellconv converting JT to
+// STEP and glTF and STEP to JT in each split mode and back, checked
+// against OCCT's reading of the STEP files.
+
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
+
+#include <TornavellLib_Exporter.hxx>
+#include <TornavellLib_Importer.hxx>
+#include <TornavellTest.hxx>
+#include <TornavellTest_Plugins.hxx>
+#include <UZBase_Plugin.hxx>
+
+#include <BRep_Builder.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QUuid THE_JTBridge_Test_Plugin ("225a4fa6-c9fe-4437-9721-5b604c659f6a");
+const QUuid THE_JTBridge_Test_Importer ("af537d0d-3882-4e45-b947-767a4fc46a49");
+const QUuid THE_JTBridge_Test_Exporter ("5129dc5b-43dc-4a18-a041-964a7440339e");
+
+TopoDS_Shape JTBridge_Test_ReadStep (const QString& thePath)
+{
+    STEPControl_Reader aReader;
+    TopoDS_Compound    aCompound;
+    BRep_Builder().MakeCompound (aCompound);
+    if (aReader.ReadFile (thePath.toLocal8Bit().constData()) == IFSelect_RetDone) {
+        aReader.TransferRoots();
+        for (int i = 1; i <= aReader.NbShapes(); ++i) {
+            BRep_Builder().Add (aCompound, aReader.Shape (i));
+        }
+    }
+    return aCompound;
+}
+
+} // namespace
+
+TEST (JTBridge_Test, ConstantsAndOptions)
+{
+    const auto aPlugin = TornavellTest::LoadPlugin ("libJTBridge.so");
+    ASSERT_TRUE (aPlugin);
+    EXPECT_EQ (THE_JTBridge_Test_Plugin, aPlugin->ID());
+    EXPECT_EQ (QStringLiteral ("JT importer"), aPlugin->Description (THE_JTBridge_Test_Importer));
+    EXPECT_EQ (QStringLiteral ("JT exporter"), aPlugin->Description (THE_JTBridge_Test_Exporter));
+    const auto anImporter = std::dynamic_pointer_cast<velto::TornavellLib_Importer> (aPlugin->Create (THE_JTBridge_Test_Importer));
+    ASSERT_TRUE (anImporter);
+    EXPECT_EQ (QStringLiteral ("JT"), anImporter->Format());
+    EXPECT_EQ (QStringLiteral ("ID_JT"), anImporter->IconId());
+    EXPECT_EQ (QStringList { QStringLiteral (".jt") }, anImporter->FileExtensions());
+    EXPECT_FALSE (anImporter->HasOptions());
+    EXPECT_EQ (112, anImporter->PreferableRepresentationMask());
+
+    // the exporter's options: the constructor's, then the settings'
+    // fallbacks (per part, instance names overridden), then stored values
+    struct Case
+    {
+        const char* Stored;
+        int         Split;
+        bool        Override;
+        int         Unit;
+    } THE_CASES[] = {
+        {nullptr, 0, false, 0}, {"", 1, true, 0}, {"split=-3\n", 0, true, 0}, {"split=7\noverrideinstances=false\n", 2, false, 0},
+        {"split=2\nunits=3\n", 2, true, 3}, {"units=15\n", 1, true, 0},
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Stored ? aCase.Stored : "(never read)");
+        const auto anExporter = std::dynamic_pointer_cast<velto::TornavellLib_Exporter> (aPlugin->Create (THE_JTBridge_Test_Exporter));
+        ASSERT_TRUE (anExporter);
+        EXPECT_EQ (QStringLiteral ("JT"), anExporter->Format());
+        EXPECT_EQ (QStringLiteral ("ID_JT"), anExporter->IconId());
+        EXPECT_EQ (QStringList { QStringLiteral (".jt") }, anExporter->FileExtensions());
+        EXPECT_TRUE (anExporter->HasOptions());
+        EXPECT_FALSE (anExporter->CheckBRepRep());
+        VeltoTest::LogCapture aLog;
+        if (aCase.Stored) {
+            TornavellTest::ReadSettings (*anExporter, QString::fromUtf8 (aCase.Stored));
+        }
+        QTemporaryDir aDir;
+        const QString aPath = aDir.path() + QStringLiteral ("/out.ini");
+        {
+            QSettings aSettings (aPath, QSettings::IniFormat);
+            anExporter->WriteSettings (&aSettings);
+        }
+        QSettings aWritten (aPath, QSettings::IniFormat);
+        EXPECT_EQ (aCase.Split, aWritten.value (QStringLiteral ("split")).toInt());
+        EXPECT_EQ (aCase.Override, aWritten.value (QStringLiteral ("overrideinstances")).toBool());
+        EXPECT_EQ (aCase.Unit, aWritten.value (QStringLiteral ("units")).toInt());
+        EXPECT_TRUE (aWritten.value (QStringLiteral ("savebrep")).toBool());
+        EXPECT_TRUE (aWritten.value (QStringLiteral ("savepoly")).toBool());
+        EXPECT_EQ (aCase.Stored && std::string (aCase.Stored).find ("units=15") != std::string::npos ? 1u : 0u, aLog.Count ("millimetres are used"));
+    }
+}
+
+TEST (JTBridge_Test, ConverterReadsAndWritesJT)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    auto aRun = [&] (const QStringList& theArguments) {
+        const TornavellTest::Result aResult = TornavellTest::Run (aConverter, theArguments, aUser.Environment(), aDir.path());
+        EXPECT_EQ (0, aResult.myStatus) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    };
+    // conrod.jt (meshes only) to STEP and to GLB
+    const QString aConrod = TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"));
+    for (const QString& anOut : {QStringLiteral ("/conrod.step"), QStringLiteral ("/conrod.glb")}) {
+        aRun ({QStringLiteral ("-i"), aConrod, QStringLiteral ("-e"), aDir.path() + anOut});
+        EXPECT_GT (QFileInfo (aDir.path() + anOut).size(), 10000) << anOut.toStdString();
+    }
+    // STEP to JT in each split mode, then JT to native XML and to STEP: the
+    // solids and volume OCCT reads from the source
+    const QString                  aSource  = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    const VeltoTest::ShapeMeasures aMeasure = VeltoTest::Measure (JTBridge_Test_ReadStep (aSource), 1e-7);
+    const QStringList              aFiles[3] = {{QStringLiteral ("m0.jt")},
+                                                {QStringLiteral ("m1.jt"), QStringLiteral ("m1/nut.jt"), QStringLiteral ("m1/rod.jt")},
+                                                {QStringLiteral ("m2.jt"), QStringLiteral ("rod-assembly.jt"), QStringLiteral ("nut.jt")}};
+    for (int aMode = 0; aMode < 3; ++aMode) {
+        SCOPED_TRACE (aMode);
+        const QString aSettings = aDir.path() + QStringLiteral ("/split%1.ini").arg (aMode);
+        ASSERT_TRUE (TornavellTest::WriteText (aSettings, QStringLiteral ("[%7B5129dc5b-43dc-4a18-a041-964a7440339e%7D]\nsplit=%1\n").arg (aMode)));
+        const QString aJT = aDir.path() + QStringLiteral ("/m%1.jt").arg (aMode);
+        aRun ({QStringLiteral ("-s"), aSettings, QStringLiteral ("-i"), aSource, QStringLiteral ("-e"), aJT});
+        for (const QString& aFile : aFiles[aMode]) {
+            EXPECT_TRUE (QFileInfo::exists (aDir.path() + QStringLiteral ("/") + aFile)) << aFile.toStdString();
+        }
+        const QString anXML = aDir.path() + QStringLiteral ("/m%1.xml").arg (aMode);
+        aRun ({QStringLiteral ("-i"), aJT, QStringLiteral ("-e"), anXML});
+        EXPECT_GT (QFileInfo (anXML).size(), 1000);
+        const QString aBack = aDir.path() + QStringLiteral ("/m%1.step").arg (aMode);
+        aRun ({QStringLiteral ("-i"), aJT, QStringLiteral ("-e"), aBack});
+        const VeltoTest::ShapeMeasures aRead = VeltoTest::Measure (JTBridge_Test_ReadStep (aBack), 1e-7);
+        EXPECT_EQ (aMeasure.Solids, aRead.Solids);
+        EXPECT_NEAR (aMeasure.Volume, aRead.Volume, 1e-6 * aMeasure.Volume);
+    }
+}

@@ -1,0 +1,267 @@
+// The view's tools on the running program: the context menu's entries, the
+// sectioning plane, the exploded view and the ghosts, read back from the
+// render side and from the pixels.
+
+#include <TornavellGuiTest.hxx>
+
+#include <TornavellGui_Application.hxx>
+#include <TornavellGui_ContextMenu.hxx>
+#include <TornavellGui_Document.hxx>
+#include <TornavellGui_RepresentationManager.hxx>
+#include <TornavellGui_Startup.hxx>
+#include <TornavellGui_TreeViewModelHelper.hxx>
+#include <TornavellGui_TreeViewPartItem.hxx>
+#include <TornavellGui_TreeViewShapeItem.hxx>
+
+#include <ModelPrs_View3dObjectImpl.hxx>
+#include <TornavellLib_Settings.hxx>
+#include <UZBase_TreeViewModel.hxx>
+#include <UZBase_TreeViewModelRootItem.hxx>
+#include <UZQuickOcc_BoundingBox.hxx>
+#include <UZQuickOcc_View3d.hxx>
+#include <UZQuickOcc_View3dImpl.hxx>
+#include <Velto/tests/common/VeltoTest_GL.hxx>
+
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_InteractiveObject.hxx>
+
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+namespace {
+
+//! Runs a function on the render side, behind the view's commands queued
+//! before it.
+class TornavellGuiGL_ToolsProbe : public velto::internal::NotifyListener
+{
+public:
+    explicit TornavellGuiGL_ToolsProbe (std::function<void()> theDo) : myDo (std::move (theDo)) {}
+    void Notify() override
+    {
+        myDo();
+        myIsDone = true;
+    }
+
+    std::function<void()> myDo;
+    std::atomic<bool>     myIsDone { false };
+};
+
+bool TornavellGuiGL_OnRenderSide (velto::UZQuickOcc_View3d* theView, const std::function<void()>& theDo)
+{
+    const auto aProbe = std::make_shared<TornavellGuiGL_ToolsProbe> (theDo);
+    theView->Impl()->AddNotifyEvent (aProbe, true);
+    theView->update();
+    return TornavellGuiTest::WaitFor ([&aProbe]() { return aProbe->myIsDone.load(); }, 60000);
+}
+
+//! How many of the objects the render side shows.
+int TornavellGuiGL_Displayed (velto::UZQuickOcc_View3d* theView, const std::vector<Handle (AIS_InteractiveObject)>& theObjects)
+{
+    std::atomic<int> aShown { -1 };
+    TornavellGuiGL_OnRenderSide (theView, [&]() {
+        int aCount = 0;
+        for (const Handle (AIS_InteractiveObject)& anObject : theObjects) {
+            AIS_InteractiveContext* aContext = anObject->InteractiveContext();
+            aCount += aContext && aContext->IsDisplayed (anObject) ? 1 : 0;
+        }
+        aShown = aCount;
+    });
+    return aShown;
+}
+
+std::vector<Handle (AIS_InteractiveObject)> TornavellGuiGL_Objects (velto::UZBase_TreeViewModelItem* theItem)
+{
+    std::vector<Handle (AIS_InteractiveObject)> anObjects;
+    velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (theItem, [&anObjects] (velto::TornavellGui_TreeViewShapeItem* theShape) {
+        if (!theShape->GetAISInteractiveObject().IsNull()) {
+            anObjects.push_back (theShape->GetAISInteractiveObject().Impl()->Object());
+        }
+    });
+    return anObjects;
+}
+
+} // namespace
+
+TEST (TornavellGuiGL_ToolsTest, MenuSectionExplodeAndGhostsAct)
+{
+    VELTO_REQUIRE_DISPLAY();
+    const QString aModel = TornavellTest::DataPath (QStringLiteral ("step/as1-oc-214-mat.stp"));
+    ASSERT_TRUE (QFileInfo::exists (aModel)) << aModel.toStdString();
+    TornavellGuiTest::ResetUser();
+    TornavellGuiTest::SetPrivate (QStringLiteral ("main window/size"), QSize (1024, 768));
+    TornavellGuiTest::SetPrivate (QStringLiteral ("main window/pos"), QPoint (0, 0));
+    velto::TornavellGui_Startup                      aStartup (false);
+    std::unique_ptr<velto::TornavellGui_Application> anApp = aStartup.CreateApplication();
+    ASSERT_TRUE (anApp);
+    QQuickItem* aStartPage = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aStartPage = qobject_cast<QQuickItem*> (anApp->FindObject (QStringLiteral ("startPage")));
+        return anApp->MainWindow() && anApp->MainWindow()->isExposed() && aStartPage && aStartPage->isVisible();
+    }, 60000));
+    QQuickWindow* aWindow = anApp->MainWindow();
+    // The file dropped on the start page, which closes.
+    QQuickItem* aDropArea = qobject_cast<QQuickItem*> (anApp->FindObject (QStringLiteral ("dropArea")));
+    ASSERT_TRUE (aDropArea);
+    {
+        const QPoint aPoint = aDropArea->mapToScene (QPointF (aDropArea->width() / 2., aDropArea->height() / 2.)).toPoint();
+        QMimeData    aData;
+        aData.setUrls ({ QUrl::fromLocalFile (aModel) });
+        QDragEnterEvent anEnter (aPoint, Qt::CopyAction, &aData, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent (aWindow, &anEnter);
+        QDragMoveEvent aMove (aPoint, Qt::CopyAction, &aData, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent (aWindow, &aMove);
+        QDropEvent aDrop (aPoint, Qt::CopyAction, &aData, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent (aWindow, &aDrop);
+    }
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aStartPage->isVisible(); }, 60000));
+    velto::TornavellGui_Document* aDoc = nullptr;
+    velto::UZBase_TreeViewModelItem* aFile = nullptr;
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        aDoc  = anApp->ActiveGuiDocument();
+        aFile = aDoc && !aDoc->TreeModel()->RootItem()->Children().isEmpty() ? aDoc->TreeModel()->RootItem()->Children().front() : nullptr;
+        return aFile && aFile->state() == velto::UZBase_TreeViewModelItem::Checked && aFile->NumberOfChildren() > 0;
+    }, 120000));
+    velto::UZQuickOcc_View3d*        aView = aDoc->View3d();
+    velto::TornavellGui_ContextMenu* aMenu = aDoc->ContextMenu();
+    ASSERT_TRUE (aView && aMenu);
+    std::vector<velto::TornavellGui_TreeViewPartItem*> aParts;
+    velto::TornavellGui_TreeViewModelHelper::ForEachPartItem (aFile, [&aParts] (velto::TornavellGui_TreeViewPartItem* thePart) {
+        aParts.push_back (thePart);
+    });
+    ASSERT_GE (aParts.size(), 3u);
+    const std::vector<Handle (AIS_InteractiveObject)> anAll = TornavellGuiGL_Objects (aFile);
+    const int                                          aCount = static_cast<int> (anAll.size());
+    ASSERT_GT (aCount, 2);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiGL_Displayed (aView, anAll) == aCount; }, 60000));
+
+    // The pixels of the model: the coloured ones (the background, the view's
+    // overlays and the ghosts are grey); the drawn ones: all but white.
+    const QRect aRect = aView->mapRectToScene (QRectF (0., 0., aView->width(), aView->height())).toRect();
+    auto        aGrab = [&]() {
+        TornavellGuiGL_OnRenderSide (aView, []() {});
+        QTest::qWait (50);
+        return aWindow->grabWindow().copy (aRect);
+    };
+    auto aCountPixels = [] (const QImage& theImage, bool theIsColoured) {
+        int aPixels = 0;
+        for (int aY = 0; aY < theImage.height(); aY += 2) {
+            for (int aX = 0; aX < theImage.width(); aX += 2) {
+                const QColor aColor (theImage.pixel (aX, aY));
+                aPixels += (theIsColoured ? aColor.hsvSaturation() > 80 && aColor.value() > 40 : aColor.lightness() < 230) ? 1 : 0;
+            }
+        }
+        return aPixels;
+    };
+    auto aModelPixels = [&] (const QImage& theImage) { return aCountPixels (theImage, true); };
+    auto aDrawnPixels = [&] (const QImage& theImage) { return aCountPixels (theImage, false); };
+    const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
+    const bool    aGhosts = velto::TornavellLib_Settings::Instance()->ghostHidden;
+    aMenu->setGhostHidden (false);
+    // "Show all" brings every body back.
+    aMenu->showAll();
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiGL_Displayed (aView, anAll) == aCount; }, 60000));
+    int aWhole = 0;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aWhole = aModelPixels (aGrab())) > 500; }, 60000)) << aWhole;
+    aGrab().save (aFolder + QStringLiteral ("/TornavellGuiGL_Tools_1_all.png"));
+
+    // "Hide" on the largest part takes its bodies away, uncovering the
+    // background.
+    velto::TornavellGui_TreeViewPartItem* aBig = aParts.front();
+    auto aSize = [&] (velto::TornavellGui_TreeViewPartItem* thePart) {
+        const velto::ModelData_Box aBox = thePart->BndBox (aDoc->RepresentationManager()->CurrentRepresentation());
+        return aBox.IsInfinite() ? 0. : (aBox.MaxCorner().X() - aBox.MinCorner().X()) * (aBox.MaxCorner().Y() - aBox.MinCorner().Y());
+    };
+    for (velto::TornavellGui_TreeViewPartItem* aPart : aParts) {
+        if (aSize (aPart) > aSize (aBig)) {
+            aBig = aPart;
+        }
+    }
+    const std::vector<Handle (AIS_InteractiveObject)> aFirst = TornavellGuiGL_Objects (aBig);
+    aDoc->TreeModel()->setSelection ({ aBig });
+    aMenu->hideSelected();
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiGL_Displayed (aView, aFirst) == 0; }, 60000));
+    EXPECT_EQ (TornavellGuiGL_Displayed (aView, anAll), aCount - static_cast<int> (aFirst.size()));
+    // Ghosts draw the hidden part; without them it is gone.
+    int aHidden = 0, aWithout = 0, aWith = 0;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aHidden = aModelPixels (aGrab())) < aWhole; }, 60000))
+        << aHidden << " of " << aWhole;
+    aGrab().save (aFolder + QStringLiteral ("/TornavellGuiGL_Tools_2_hidden.png"));
+    aWithout = aDrawnPixels (aGrab());
+    aMenu->setGhostHidden (true);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aWith = aDrawnPixels (aGrab())) > aWithout; }, 60000))
+        << aWith << " with ghosts, " << aWithout << " without";
+    aMenu->setGhostHidden (false);
+
+    // "Show only" one other part: it alone stays.
+    velto::TornavellGui_TreeViewPartItem* anOther = aParts.back() == aBig ? aParts.front() : aParts.back();
+    const std::vector<Handle (AIS_InteractiveObject)> aLast = TornavellGuiGL_Objects (anOther);
+    aDoc->TreeModel()->setSelection ({ anOther });
+    aMenu->isolateSelected();
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiGL_Displayed (aView, anAll) == static_cast<int> (aLast.size()); }, 60000));
+    EXPECT_EQ (TornavellGuiGL_Displayed (aView, aLast), static_cast<int> (aLast.size()));
+    aMenu->showAll();
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiGL_Displayed (aView, anAll) == aCount; }, 60000));
+    aView->fitAll (false);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aWhole = aModelPixels (aGrab())) > 500; }, 60000));
+
+    // A sectioning plane through the middle of the box cuts half away.
+    const QVector3D aMin = aView->bndBox()->minCorner(), aMax = aView->bndBox()->maxCorner();
+    ASSERT_LT (aMin.x(), aMax.x()) << "the sectioning box follows the model";
+    const QVector3D aMid = (aMin + aMax) / 2.f;
+    const int       aPlane = aView->addClipPlane (aMid.x(), aMid.y(), aMid.z(), 0., 1., 0.);
+    int             aCut   = 0;
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aCut = aModelPixels (aGrab())) < aWhole * 9 / 10; }, 60000))
+        << aCut << " of " << aWhole;
+    aGrab().save (aFolder + QStringLiteral ("/TornavellGuiGL_Tools_3_cut.png"));
+    aView->removeClipPlane (aPlane);
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aModelPixels (aGrab()) > aCut; }, 60000));
+
+    // Exploded: the bodies move from where they stand; together again, they
+    // are back.
+    aDoc->onExplodeViewValueChanged (10.0);
+    EXPECT_NEAR (aDoc->ExplodeShift(), 10.0, 1e-9);
+    std::atomic<int> aMoved { 0 };
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        TornavellGuiGL_OnRenderSide (aView, [&]() {
+            int aCountMoved = 0;
+            for (const Handle (AIS_InteractiveObject)& anObject : anAll) {
+                aCountMoved += anObject->LocalTransformation().TranslationPart().Modulus() > 1e-6 ? 1 : 0;
+            }
+            aMoved = aCountMoved;
+        });
+        return aMoved > 0;
+    }, 60000));
+    aDoc->onExplodeFinished();
+    aDoc->onExplodeViewValueChanged (0.0);
+    std::atomic<double> aLargest { 1. };
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        std::vector<gp_Trsf> aBases;
+        for (velto::TornavellGui_TreeViewPartItem* aPart : aParts) {
+            velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aPart, [&aBases] (velto::TornavellGui_TreeViewShapeItem* theShape) {
+                aBases.push_back (theShape->GetAISInteractiveObject().Impl()->BaseTransformation());
+            });
+        }
+        TornavellGuiGL_OnRenderSide (aView, [&]() {
+            double aFar = 0.;
+            for (size_t anIndex = 0; anIndex < anAll.size() && anIndex < aBases.size(); ++anIndex) {
+                aFar = std::max (aFar, (anAll[anIndex]->LocalTransformation().TranslationPart() - aBases[anIndex].TranslationPart()).Modulus());
+            }
+            aLargest = aFar;
+        });
+        return aLargest < 1e-6;
+    }, 60000)) << aLargest;
+
+    aMenu->setGhostHidden (aGhosts);
+    aWindow->close();
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aWindow->isVisible(); }, 20000));
+    anApp.reset();
+}
