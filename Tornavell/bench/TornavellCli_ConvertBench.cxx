@@ -215,9 +215,17 @@ Phases RunKit (const Context& theContext, const std::string& theInput, const std
                                                           "XDG_CONFIG_HOME=" + theContext.Home + "/.config",
                                                           std::string ("VELTO_CONCURRENCY=") + (theConcurrent ? "1" : "0"),
                                                           "VELTO_DEBUG=1", "VELTO_LOGGER_LEVEL=0", "VELTO_LOG_FILE=" + aLog });
+    // The application's settings decide the concurrency and set it over
+    // the environment's: "conc off" takes a settings file that says so.
+    std::vector<std::string> anArgs { theContext.Converter, "-i", theInput, "-e", theOutput };
+    if (!theConcurrent) {
+        const std::string aSettings = theContext.Work + "/serial.ini";
+        std::ofstream (aSettings) << "[common]\nconcurrent=false\n";
+        anArgs.insert (anArgs.end(), { "-s", aSettings });
+    }
     Output anOutput;
     Phases aPhases;
-    const bool isDone = Spawn ({ theContext.Converter, "-i", theInput, "-e", theOutput }, anEnv, anOutput, aPhases);
+    const bool isDone = Spawn (anArgs, anEnv, anOutput, aPhases);
     if (!isDone || anOutput.Done.size() != 2 || !anOutput.FirstSeen.count ("Importing")
         || !anOutput.FirstSeen.count ("Exporting")) {
         std::printf ("    tornavellconv failed:\n%s\n", anOutput.Text.c_str());
@@ -405,8 +413,9 @@ int Main (int argc, char** argv)
     }
     ::getloadavg (aLoad, 3);
     std::printf ("\nload average at the end %.2f %.2f %.2f\n", aLoad[0], aLoad[1], aLoad[2]);
-    const std::string aCleanup = aContext.Work + "/trace.log";
-    ::unlink (aCleanup.c_str());
+    for (const char* aName : { "/trace.log", "/serial.ini" }) {
+        ::unlink ((aContext.Work + aName).c_str());
+    }
     ::rmdir (aContext.Home.c_str());
     ::rmdir (aContext.Work.c_str());
     return 0;

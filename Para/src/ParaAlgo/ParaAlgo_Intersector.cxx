@@ -102,6 +102,7 @@ bool ParaAlgo_Intersector::Intersect (const opencascade::handle<Geom_Surface>&  
                                       bool                                                   theEnd,
                                       const opencascade::handle<Algo_BSplineCurveProcessor>& theProcessor,
                                       bool                                                   theReparametrize,
+                                      double                                                 theTolerance,
                                       opencascade::handle<BaseGGeom_Curve>&                  theResult)
 {
     const int lo = thePoints.Lower();
@@ -357,8 +358,10 @@ bool ParaAlgo_Intersector::Intersect (const opencascade::handle<Geom_Surface>&  
             try {
                 OCC_CATCH_SIGNALS
                 const opencascade::handle<Adaptor3d_Curve> anAdaptor = new GeomAdaptor_Curve (aCurve, t0, t1);
-                Approx_CurvilinearParameter                anApprox (anAdaptor, 1e-4, GeomAbs_C2, 5, 10000);
-                if (anApprox.IsDone() && anApprox.HasResult() && anApprox.MaxError3d() < 0.001) {
+                Approx_CurvilinearParameter                anApprox (anAdaptor, theTolerance, GeomAbs_C2, 5, 10000);
+                // A tolerance the approximation could not reach everywhere
+                // still leaves a result, taken within 0.001.
+                if (anApprox.HasResult() && anApprox.MaxError3d() < 0.001) {
                     opencascade::handle<Geom_BSplineCurve> anArc = anApprox.Curve3d();
                     if (!anArc.IsNull() && Reparametrize (anArc, s (lo), s (up))) {
                         aCurve  = anArc;

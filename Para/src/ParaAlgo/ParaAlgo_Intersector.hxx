@@ -11,6 +11,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <gp_Pnt.hxx>
 
+#include <algorithm>
+
 namespace velto {
 namespace internal {
 
@@ -24,11 +26,18 @@ public:
     //! The distance within which a fitted curve counts as closed.
     static double ClosureTolerance() { return 0.0648; }
 
+    //! The distance within which a curve re-parametrised by its length
+    //! follows the intersection: a tenth of the XT linear precision (1e-8 m)
+    //! in model units (theUnitCoef model units a metre), so that edges on it
+    //! keep the model's precision; not below 1e-8.
+    static double FitTolerance (double theUnitCoef) { return std::max (theUnitCoef * 1e-9, 1e-8); }
+
     //! True when a curve was put into theResult; false leaves it as it was.
     //! theStart and theEnd tell that the first or last point is a
     //! terminator (an end where a branch may pass more than once). With
     //! theReparametrize the curve takes a parameter that follows the points'
-    //! spacing; a curve that cannot is marked as not keeping it.
+    //! spacing, approximated within theTolerance (FitTolerance); a curve that
+    //! cannot is marked as not keeping it.
     static bool Intersect (const opencascade::handle<Geom_Surface>&               theS1,
                            const opencascade::handle<Geom_Surface>&               theS2,
                            const NCollection_Array1<gp_Pnt>&                      thePoints,
@@ -36,6 +45,7 @@ public:
                            bool                                                   theEnd,
                            const opencascade::handle<Algo_BSplineCurveProcessor>& theProcessor,
                            bool                                                   theReparametrize,
+                           double                                                 theTolerance,
                            opencascade::handle<BaseGGeom_Curve>&                  theResult);
 };
 

@@ -185,7 +185,8 @@ void GGeom_INTERSECTIONDriver_Approximate (const INTERSECTION& theCurve, const o
             const LIMIT* anEnd  = dynamic_cast<const LIMIT*> (theCurve.end.get());
             ParaAlgo_Intersector::Intersect (aSurfaces[0], aSurfaces[1], aPoints->Array1(), aStart && aStart->type == 'T',
                                              anEnd && anEnd->type == 'T',
-                                             ParaGTopo_GeneratorContext::Of (*theGenerator).myBSplineCurveProcessor, true, aWrapper);
+                                             ParaGTopo_GeneratorContext::Of (*theGenerator).myBSplineCurveProcessor, true,
+                                             ParaAlgo_Intersector::FitTolerance (aCoef), aWrapper);
             if (!aWrapper.IsNull() && aWrapper->IsParameterisationChanged()) {
                 theGenerator->AddWarning (theSource, "The original curve parametrization has not been preserved");
                 isKept = false;

@@ -9,6 +9,7 @@
 #include <ParaAlgo_Intersector.hxx>
 #include <ParaGTopo_GeneratorHelper.hxx>
 
+#include <AlgoGeom_RollingBallSurface.hxx>
 #include <Base_Binder.hxx>
 #include <Base_GeneratorV2.hxx>
 #include <BaseGGeom_Curve.hxx>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace ParaReaderTest;
 using ParaTestBuilder::Link;
@@ -118,21 +120,31 @@ TEST (ParaReader_Blend, RollingBallBetweenTwoPlanesKeepsItsRadius)
         const opencascade::handle<Geom_Surface> aSurface = BlendSurface (aFixture, isProcedural, aGenerator);
         ASSERT_FALSE (aSurface.IsNull()) << isProcedural;
         aSurfaces[isProcedural ? 0 : 1] = aSurface;
-        double aU1, aU2, aV1, aV2;
-        aSurface->Bounds (aU1, aU2, aV1, aV2);
+        // The procedural blend and the B-spline approximation its faces
+        // take, or the swept blend.
+        std::vector<opencascade::handle<Geom_Surface>> aForms = {aSurface};
+        if (const AlgoGeom_RollingBallSurface* aBall = dynamic_cast<const AlgoGeom_RollingBallSurface*> (aSurface.get())) {
+            ASSERT_FALSE (aBall->Approximation().IsNull());
+            aForms.push_back (aBall->Approximation());
+        }
+        EXPECT_EQ (aForms.size(), isProcedural ? 2u : 1u);
         const double aTolerance = isProcedural ? 1e-7 : 1e-4 * r;
-        for (int i = 0; i <= 10; ++i) {
-            for (int j = 0; j <= 10; ++j) {
-                const gp_Pnt aPoint = aSurface->Value (aU1 + (aU2 - aU1) * i / 10.0, aV1 + (aV2 - aV1) * j / 10.0);
-                const double aDistance = std::hypot (aPoint.Y() - r, aPoint.Z() - r);
-                EXPECT_NEAR (aDistance, r, aTolerance) << isProcedural << " " << i << " " << j;
+        for (size_t k = 0; k < aForms.size(); ++k) {
+            double aU1, aU2, aV1, aV2;
+            aForms[k]->Bounds (aU1, aU2, aV1, aV2);
+            for (int i = 0; i <= 10; ++i) {
+                for (int j = 0; j <= 10; ++j) {
+                    const gp_Pnt aPoint    = aForms[k]->Value (aU1 + (aU2 - aU1) * i / 10.0, aV1 + (aV2 - aV1) * j / 10.0);
+                    const double aDistance = std::hypot (aPoint.Y() - r, aPoint.Z() - r);
+                    EXPECT_NEAR (aDistance, r, aTolerance) << isProcedural << " " << k << " " << i << " " << j;
+                }
+                // Its two boundaries lie on the planes.
+                const gp_Pnt aFirst = aForms[k]->Value (aU1 + (aU2 - aU1) * i / 10.0, aV1);
+                const gp_Pnt aLast  = aForms[k]->Value (aU1 + (aU2 - aU1) * i / 10.0, aV2);
+                EXPECT_NEAR (std::min (std::fabs (aFirst.Y()), std::fabs (aFirst.Z())), 0.0, aTolerance) << isProcedural << k;
+                EXPECT_NEAR (std::min (std::fabs (aLast.Y()), std::fabs (aLast.Z())), 0.0, aTolerance) << isProcedural << k;
+                EXPECT_NEAR (std::max (std::fabs (aFirst.Y()), std::fabs (aFirst.Z())), r, aTolerance) << isProcedural << k;
             }
-            // Its two boundaries lie on the planes.
-            const gp_Pnt aFirst = aSurface->Value (aU1 + (aU2 - aU1) * i / 10.0, aV1);
-            const gp_Pnt aLast  = aSurface->Value (aU1 + (aU2 - aU1) * i / 10.0, aV2);
-            EXPECT_NEAR (std::min (std::fabs (aFirst.Y()), std::fabs (aFirst.Z())), 0.0, aTolerance) << isProcedural;
-            EXPECT_NEAR (std::min (std::fabs (aLast.Y()), std::fabs (aLast.Z())), 0.0, aTolerance) << isProcedural;
-            EXPECT_NEAR (std::max (std::fabs (aFirst.Y()), std::fabs (aFirst.Z())), r, aTolerance) << isProcedural;
         }
     }
 }
@@ -216,11 +228,12 @@ TEST (ParaReader_Intersection, PlaneAndCylinderFollowTheirChart)
             const gp_Pnt                aPoint = aRead->Value (aReadFirst + (aReadLast - aReadFirst) * i / 20);
             GeomAPI_ProjectPointOnCurve aProjection (aPoint, anExact);
             ASSERT_GT (aProjection.NbPoints(), 0);
-            // The fitted curve is an arc-length approximation within 1e-4,
-            // the procedural one samples its own: 2e-6 of the radius.
-            EXPECT_LT (aProjection.LowerDistance(), 2e-5) << isProcedural << " " << i;
+            // The fitted curve is an arc-length approximation within a tenth
+            // of the XT precision (3e-7 here; it was 1.4e-5 at a fixed 1e-4);
+            // the procedural one refines its own samples to 1e-5 (6e-6).
+            EXPECT_LT (aProjection.LowerDistance(), isProcedural ? 1e-5 : 1e-6) << isProcedural << " " << i;
         }
-        EXPECT_LT (aRead->Value (aReadFirst).Distance (anExact->Value (aFirst)), 2e-5) << isProcedural;
+        EXPECT_LT (aRead->Value (aReadFirst).Distance (anExact->Value (aFirst)), isProcedural ? 1e-5 : 1e-6) << isProcedural;
     }
 }
 
@@ -243,7 +256,7 @@ TEST (ParaReader_Intersection, FittingPicksOrientsAndRefuses)
     for (const bool isAgainst : {false, true}) {
         const NCollection_Array1<gp_Pnt> aRow = isAgainst ? aPoints ({30, 20, 10, 0}) : aPoints ({0, 10, 20, 30});
         opencascade::handle<BaseGGeom_Curve> aResult;
-        ASSERT_TRUE (ParaAlgo_Intersector::Intersect (aBottom, aSide, aRow, false, false, aProcessor, true, aResult)) << isAgainst;
+        ASSERT_TRUE (ParaAlgo_Intersector::Intersect (aBottom, aSide, aRow, false, false, aProcessor, true, 1e-6, aResult)) << isAgainst;
         const opencascade::handle<Geom_Curve> aCurve = aResult->Curve();
         EXPECT_NEAR (aCurve->FirstParameter(), 0.0, 1e-9);
         EXPECT_NEAR (aCurve->LastParameter(), 30.0, 1e-6);
@@ -252,11 +265,11 @@ TEST (ParaReader_Intersection, FittingPicksOrientsAndRefuses)
     }
     // Back and forth along an open curve, and points far from every branch.
     opencascade::handle<BaseGGeom_Curve> aResult;
-    EXPECT_FALSE (ParaAlgo_Intersector::Intersect (aBottom, aSide, aPoints ({0, 10, 5}), false, false, aProcessor, true, aResult));
+    EXPECT_FALSE (ParaAlgo_Intersector::Intersect (aBottom, aSide, aPoints ({0, 10, 5}), false, false, aProcessor, true, 1e-6, aResult));
     NCollection_Array1<gp_Pnt> aFar (1, 3);
     aFar (1) = gp_Pnt (0, 1, 1);
     aFar (2) = gp_Pnt (1, 1, 1);
     aFar (3) = gp_Pnt (2, 1, 1);
-    EXPECT_FALSE (ParaAlgo_Intersector::Intersect (aBottom, aSide, aFar, false, false, aProcessor, true, aResult));
+    EXPECT_FALSE (ParaAlgo_Intersector::Intersect (aBottom, aSide, aFar, false, false, aProcessor, true, 1e-6, aResult));
     EXPECT_TRUE (aResult.IsNull());
 }

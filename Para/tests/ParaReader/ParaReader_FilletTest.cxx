@@ -10,6 +10,7 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <ElCLib.hxx>
 #include <gp_Lin.hxx>
@@ -222,9 +223,34 @@ TEST (ParaReader_Fillet, FilletedBoxReadsToTheKernelsVolume)
         EXPECT_EQ (Count (aRead, TopAbs_FACE), Count (aFillet.Shape, TopAbs_FACE)) << isProcedural;
         EXPECT_TRUE (IsValid (aRead)) << isProcedural << ": " << Problems (aRead);
         // The face on a procedural blend takes the blend's B-spline
-        // approximation, whose sections are parabolas through the arc's ends
-        // and middle (up to 1 % of the radius off the ball): its volume is
-        // within 3e-4. The swept blend here is the exact cylinder.
-        EXPECT_NEAR (Volume (aRead), aVolume, aVolume * (isProcedural ? 5e-4 : 1e-6)) << isProcedural;
+        // approximation, whose sections are the ball's arcs; the swept
+        // blend here is the exact cylinder. Both read within 4e-7.
+        EXPECT_NEAR (Volume (aRead), aVolume, aVolume * 1e-6) << isProcedural;
+        // The blend face lies on the kernel's fillet cylinder (parabolic
+        // sections were 1 % of the radius off it).
+        const opencascade::handle<Geom_CylindricalSurface> aCylinder =
+            opencascade::handle<Geom_CylindricalSurface>::DownCast (BRep_Tool::Surface (aFillet.Blend));
+        ASSERT_FALSE (aCylinder.IsNull());
+        const gp_Lin anAxis (aCylinder->Axis());
+        int          aBlends = 0;
+        for (TopExp_Explorer anExp (aRead, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            const TopoDS_Face& aFace = TopoDS::Face (anExp.Current());
+            if (BRepAdaptor_Surface (aFace).GetType() == GeomAbs_Plane) {
+                continue;
+            }
+            ++aBlends;
+            double aU1, aU2, aV1, aV2;
+            BRepTools::UVBounds (aFace, aU1, aU2, aV1, aV2);
+            const opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (aFace);
+            double aMax = 0.;
+            for (int i = 0; i <= 10; ++i) {
+                for (int j = 0; j <= 10; ++j) {
+                    const gp_Pnt aPoint = aSurface->Value (aU1 + (aU2 - aU1) * i / 10., aV1 + (aV2 - aV1) * j / 10.);
+                    aMax = std::max (aMax, std::fabs (anAxis.Distance (aPoint) - aCylinder->Radius()));
+                }
+            }
+            EXPECT_LT (aMax, 1e-7) << isProcedural;
+        }
+        EXPECT_EQ (aBlends, 1) << isProcedural;
     }
 }

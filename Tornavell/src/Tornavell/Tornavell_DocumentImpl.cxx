@@ -86,6 +86,9 @@ bool DocumentImpl::Import (const QString& thePath)
     }
     if (anId.isNull()) {
         VELTO_LOG_DEBUG ("Unable to find plugin uuid for " << anInfo.suffix().toStdString() << " file extension.");
+        // Said at WARNING too: otherwise the converter could only tell the
+        // user that no reason was given.
+        VELTO_LOG_WARNING ("No installed plug-in reads files with the extension \"." << anInfo.suffix().toStdString() << "\"");
         return false;
     }
     const auto anImporter = Tornavell_DocumentImpl_Object<TornavellLib_Importer> (anId);
@@ -114,6 +117,7 @@ bool DocumentImpl::Export (const QString& thePath)
     }
     if (anId.isNull()) {
         VELTO_LOG_DEBUG ("Unable to find plugin uuid for " << anInfo.suffix().toStdString() << " file extension.");
+        VELTO_LOG_WARNING ("No installed plug-in writes files with the extension \"." << anInfo.suffix().toStdString() << "\"");
         return false;
     }
     const auto anExporter = Tornavell_DocumentImpl_Object<TornavellLib_Exporter> (anId);

@@ -202,8 +202,21 @@ TEST_F (TornavellCli_ConverterTest, FailedImportsSayWhy)
         EXPECT_FALSE (aResult.myOut.contains (QLatin1Char ('<'))) << aResult.myOut.toStdString();
         EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("ERROR: Failed to import %1. Exiting").arg (QLatin1String (aCase.myName))));
     }
-    // A run that succeeds writes nothing on standard error.
+    // A file no plug-in takes is refused with that reason, on either side.
     Write ("a.ttxt", "part a\n");
+    Write ("drawing.xyz", "nothing\n");
+    const struct { QStringList myArgs; const char* myReason; } THE_UNKNOWN[] = {
+        { { QStringLiteral ("-i"), QStringLiteral ("drawing.xyz") }, "No installed plug-in reads files with the extension \".xyz\"" },
+        { { QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"), QStringLiteral ("out.xyz") },
+          "No installed plug-in writes files with the extension \".xyz\"" },
+    };
+    for (const auto& aCase : THE_UNKNOWN) {
+        const TornavellTest::Result aResult = Convert (aCase.myArgs);
+        EXPECT_EQ (aResult.myStatus, 1) << aCase.myReason;
+        EXPECT_TRUE (aResult.myErr.contains (QString::fromUtf8 (aCase.myReason))) << aResult.myErr.toStdString();
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("no reason was given"))) << aResult.myErr.toStdString();
+    }
+    // A run that succeeds writes nothing on standard error.
     const TornavellTest::Result aGood = Convert ({ QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"),
                                                    QStringLiteral ("b.ttxt") });
     EXPECT_EQ (aGood.myStatus, 0);

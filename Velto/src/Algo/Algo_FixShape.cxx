@@ -705,6 +705,105 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
     return true;
 }
 
+//! Whether the kernel's repair of a shell's face orientations
+//! (ShapeFix_Shell::FixFaceOrientation) leaves the shell as it is: the faces
+//! are distinct, none is internal or external, they hang together through
+//! their edges, and every edge is used twice, once forward and once
+//! reversed (a degenerated edge may stand alone). The kernel then gathers
+//! all the faces into one shell, reverses none and records nothing, and its
+//! check of the shell's closed flag finds no free edge. It finds that out
+//! by searching the remaining faces anew after each face it adds, which
+//! takes minutes on a shell of ten thousand faces; this takes one pass.
+bool Algo_FixShapeIsOrientedShell (const TopoDS_Shape& theShell)
+{
+    struct Use
+    {
+        int myForward = 0, myReversed = 0;
+        int myFaces[2] = { -1, -1 };
+    };
+    NCollection_IndexedDataMap<TopoDS_Shape, Use, TopTools_ShapeMapHasher> anEdges;
+    Algo_FixShapeShapeMap aFaces;
+    for (TopoDS_Iterator aFaceIt (theShell); aFaceIt.More(); aFaceIt.Next()) {
+        const TopoDS_Shape& aFace = aFaceIt.Value();
+        const int aNbFaces = aFaces.Extent();
+        if (aFace.ShapeType() != TopAbs_FACE || aFace.Orientation() == TopAbs_INTERNAL
+            || aFace.Orientation() == TopAbs_EXTERNAL || aFaces.Add (aFace) <= aNbFaces) {
+            return false;
+        }
+        for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            const TopoDS_Shape& anEdge = anExp.Current();
+            const TopAbs_Orientation anOrientation = anEdge.Orientation();
+            if (anOrientation != TopAbs_FORWARD && anOrientation != TopAbs_REVERSED) {
+                return false;
+            }
+            int anIndex = anEdges.FindIndex (anEdge);
+            if (anIndex == 0) {
+                anIndex = anEdges.Add (anEdge, Use());
+            }
+            Use& aUse = anEdges.ChangeFromIndex (anIndex);
+            int& aCount = anOrientation == TopAbs_FORWARD ? aUse.myForward : aUse.myReversed;
+            if (++aCount > 1) {
+                return false;
+            }
+            aUse.myFaces[aUse.myFaces[0] < 0 ? 0 : 1] = aNbFaces;
+        }
+    }
+    const int aNbFaces = aFaces.Extent();
+    if (aNbFaces < 2) {
+        return false;
+    }
+    // The faces' groups, joined along every edge.
+    std::vector<int> aGroups (static_cast<size_t> (aNbFaces));
+    for (int i = 0; i < aNbFaces; ++i) {
+        aGroups[static_cast<size_t> (i)] = i;
+    }
+    const auto aRoot = [&aGroups] (int theFace) {
+        while (aGroups[static_cast<size_t> (theFace)] != theFace) {
+            int& aParent = aGroups[static_cast<size_t> (theFace)];
+            aParent = aGroups[static_cast<size_t> (aParent)];
+            theFace = aParent;
+        }
+        return theFace;
+    };
+    int aNbGroups = aNbFaces;
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        const Use& aUse = anEdges.FindFromIndex (i);
+        if (aUse.myForward + aUse.myReversed == 1) {
+            if (!BRep_Tool::Degenerated (TopoDS::Edge (anEdges.FindKey (i)))) {
+                return false; // a free edge
+            }
+            continue;
+        }
+        const int a = aRoot (aUse.myFaces[0]), b = aRoot (aUse.myFaces[1]);
+        if (a != b) {
+            aGroups[static_cast<size_t> (std::max (a, b))] = std::min (a, b);
+            --aNbGroups;
+        }
+    }
+    return aNbGroups == 1;
+}
+
+//! Whether the kernel's shell repair would change no shell of the solids
+//! of theShape once the records of theReShape are applied: then it need
+//! not run. The records are applied in a private context, so that the
+//! shared one stays exactly as the kernel will find it.
+bool Algo_FixShapeAreShellsOriented (const TopoDS_Shape& theShape, const opencascade::handle<ShapeBuild_ReShape>& theReShape)
+{
+    Algo_ThreadSafeReShape* aShared = dynamic_cast<Algo_ThreadSafeReShape*> (theReShape.get());
+    if (!aShared) {
+        return false;
+    }
+    const TopoDS_Shape aShape = aShared->NewTaskContext (theShape)->Apply (theShape);
+    for (TopExp_Explorer aSolids (aShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
+        for (TopExp_Explorer aShells (aSolids.Current(), TopAbs_SHELL); aShells.More(); aShells.Next()) {
+            if (!Algo_FixShapeIsOrientedShell (aShells.Current())) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 //! The edges of a shape with the locks of their vertices: the kernel's edge
 //! repairs also raise the tolerances of the edge's vertices, which other
 //! edges share.
@@ -913,6 +1012,12 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
                 Algo_FixShapeKeepSolidOrientation (aTool);
             }
             aTool->FixSolidTool()->FixShellTool()->FixFaceMode() = 0;
+            // With the faces fixed, all that the shell repair of a solid
+            // would do is orient the faces; where it would find them oriented
+            // already, it is left out.
+            if (Algo_FixShapeAreShellsOriented (theShape, aReShape)) {
+                aTool->FixSolidTool()->FixShellMode() = 0;
+            }
             aTool->FixFreeFaceMode() = 0; // the face mode of the shape tool itself
             aTool->SetContext (aReShape);
             return aTool;

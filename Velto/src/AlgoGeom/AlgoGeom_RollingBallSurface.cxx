@@ -21,6 +21,7 @@
 #include <Geom_UndefinedValue.hxx>
 #include <ShapeAnalysis.hxx>
 #include <ShapeCustom_Surface.hxx>
+#include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Dir.hxx>
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 
 namespace velto {
 namespace internal {
@@ -55,6 +57,51 @@ boost::intrusive_ptr<Geom_Surface> RollingBall_PrepareSupport (const boost::intr
         aBase = anOffset->BasisSurface().get();
     }
     return new AlgoGeom_ExtendedSurface (aBase, AlgoGeom_ExtendedSurface::DefaultExtFactor());
+}
+
+// The point at theV of the section of a solved record: the spherical
+// interpolation of the two radius vectors, and its V derivative. Returns the
+// angle between the radius vectors; below 1e-9 the contacts coincide and
+// the point is their middle.
+double RollingBall_SectionPoint (const AlgoBlend_PointData& theRecord, const Geom_Curve& theSpine, double theV, gp_Pnt& theP,
+                                 gp_Vec& theDv)
+{
+    const gp_Pnt& C = theRecord.Position;
+    const gp_Vec  a (C, theRecord.Supports[0].Position);
+    const gp_Vec  b (C, theRecord.Supports[1].Position);
+    const double  aLa = a.Magnitude(), aLb = b.Magnitude();
+    if (aLa <= 0. || aLb <= 0.) {
+        throw Geom_UndefinedValue ("AlgoGeom_RollingBallSurface: zero radius vector");
+    }
+    const double theta = gp_Dir (a).Angle (gp_Dir (b));
+    if (std::abs (theta) <= 1e-9) {
+        theP  = gp_Pnt ((theRecord.Supports[0].Position.XYZ() + theRecord.Supports[1].Position.XYZ()) * 0.5);
+        theDv = gp_Vec (0., 0., 0.);
+        return theta;
+    }
+    const double aCross = a.Crossed (b).Magnitude();
+    if (aCross > 1e-12 * aLa * aLb) {
+        const double s = std::sin (theV * theta), c = std::cos (theV * theta);
+        const double k   = aLa * aLb / aCross;
+        const double cot = a.Dot (b) / (aLa * aLb) * k;
+        theP  = C.Translated (a * (c - s * cot) + b * (s * k));
+        theDv = theta * (b * (c * k) - a * (s + cot * c));
+        return theta;
+    }
+    // Opposite contacts: the arc lies in the plane normal to the spine; a
+    // turns about the spine tangent while its length goes from |a| to |b|.
+    gp_Pnt aS;
+    gp_Vec aT;
+    theSpine.D1 (theRecord.Parameter, aS, aT);
+    if (aT.SquareMagnitude() <= 0.) {
+        throw Geom_UndefinedValue ("AlgoGeom_RollingBallSurface: no spine tangent");
+    }
+    const gp_Dir anAxis (aT);
+    const gp_Vec aTurned = a.Rotated (gp_Ax1 (gp::Origin(), anAxis), theV * theta);
+    const double aScale  = (1. - theV) + theV * aLb / aLa;
+    theP  = C.Translated (aTurned * aScale);
+    theDv = gp_Vec (anAxis).Crossed (aTurned) * (theta * aScale) + aTurned * ((aLb - aLa) / aLa);
+    return theta;
 }
 
 } // namespace
@@ -318,42 +365,8 @@ bool AlgoGeom_RollingBallSurface::DN (double theU, double theV, int theN, gp_Pnt
     AlgoBlend_PointData aRecord;
     aRecord.Init (theU);
     FillPointAtParameter (aRecord);
-    const gp_Pnt& C = aRecord.Position;
-    const gp_Vec  a (C, aRecord.Supports[0].Position);
-    const gp_Vec  b (C, aRecord.Supports[1].Position);
-    const double  aLa = a.Magnitude(), aLb = b.Magnitude();
-    if (aLa <= 0. || aLb <= 0.) {
-        throw Geom_UndefinedValue ("AlgoGeom_RollingBallSurface: zero radius vector");
-    }
-    const double theta = gp_Dir (a).Angle (gp_Dir (b));
-    gp_Vec aDv;
-    if (std::abs (theta) > 1e-9) {
-        const double aCross = a.Crossed (b).Magnitude();
-        if (aCross > 1e-12 * aLa * aLb) {
-            const double s = std::sin (theV * theta), c = std::cos (theV * theta);
-            const double k   = aLa * aLb / aCross;
-            const double cot = a.Dot (b) / (aLa * aLb) * k;
-            theP = C.Translated (a * (c - s * cot) + b * (s * k));
-            aDv  = theta * (b * (c * k) - a * (s + cot * c));
-        } else {
-            // Opposite contacts: the arc lies in the plane normal to the
-            // spine; a turns about the spine tangent while its length goes
-            // from |a| to |b|.
-            gp_Pnt aS;
-            gp_Vec aT;
-            mySpine->D1 (theU, aS, aT);
-            if (aT.SquareMagnitude() <= 0.) {
-                throw Geom_UndefinedValue ("AlgoGeom_RollingBallSurface: no spine tangent");
-            }
-            const gp_Dir anAxis (aT);
-            const gp_Vec aTurned = a.Rotated (gp_Ax1 (gp::Origin(), anAxis), theV * theta);
-            const double aScale  = (1. - theV) + theV * aLb / aLa;
-            theP = C.Translated (aTurned * aScale);
-            aDv  = gp_Vec (anAxis).Crossed (aTurned) * (theta * aScale) + aTurned * ((aLb - aLa) / aLa);
-        }
-    } else {
-        theP = gp_Pnt ((aRecord.Supports[0].Position.XYZ() + aRecord.Supports[1].Position.XYZ()) * 0.5);
-    }
+    gp_Vec       aDv;
+    const double theta = RollingBall_SectionPoint (aRecord, *mySpine, theV, theP, aDv);
     if (theN >= 1) {
         if (std::abs (theta) > 1e-9) {
             theD[0] = DerivDu (theU, theV);
@@ -460,31 +473,105 @@ opencascade::handle<Geom_BezierCurve> AlgoGeom_RollingBallSurface::GetIsoU (doub
     AlgoBlend_PointData aRecord;
     aRecord.Init (theU);
     FillPointAtParameter (aRecord);
-    const gp_Pnt& C = aRecord.Position;
     const gp_Pnt& A = aRecord.Supports[0].Position;
     const gp_Pnt& B = aRecord.Supports[1].Position;
-    const double  r = C.Distance (B);
-    const gp_Pnt  M ((A.XYZ() + B.XYZ()) * 0.5);
-    const double  d = C.Distance (M);
-    TColgp_Array1OfPnt aPoles (1, 3);
-    aPoles (1) = A;
-    aPoles (3) = B;
-    aPoles (2) = d > 0. ? C.Translated (gp_Vec (C, M) / d * (2. * r - d)) : M;
-    return new Geom_BezierCurve (aPoles);
+    const gp_XYZ  aMid = (A.XYZ() + B.XYZ()) * 0.5;
+    gp_Pnt        S;
+    gp_Vec        aDv;
+    const double  theta = RollingBall_SectionPoint (aRecord, *mySpine, 0.5, S, aDv);
+    TColgp_Array1OfPnt   aPoles (1, 3);
+    TColStd_Array1OfReal aWeights (1, 3);
+    aPoles (1)   = A;
+    aPoles (3)   = B;
+    aWeights (1) = aWeights (3) = 1.;
+    if (std::abs (theta) <= 1e-9) {
+        aPoles (2)   = gp_Pnt (aMid);
+        aWeights (2) = 1.;
+    } else {
+        // The conic through both contacts and the section's middle S whose
+        // middle weight is cos (theta / 2): with equal radius vectors that
+        // is the arc itself, its middle pole where the tangents at the
+        // contacts meet (S divides the segment from the chord's middle to
+        // the pole in the ratio w : 1). A half turn has its pole at
+        // infinity: the weight keeps a floor there.
+        const double w = std::max (std::cos (theta / 2.), 1e-3);
+        aPoles (2)   = gp_Pnt ((S.XYZ() * (1. + w) - aMid) / w);
+        aWeights (2) = w;
+    }
+    return new Geom_BezierCurve (aPoles, aWeights);
 }
 
 namespace {
 
+//! The difference stencil at x of a function over [a, b] with step h: up to
+//! three (offset, coefficient) pairs, one-sided within h of either end.
+struct RollingBall_Stencil
+{
+    int    Count;
+    double Offsets[3];
+    double Coefficients[3];
+
+    RollingBall_Stencil (double x, double a, double b, double h)
+    {
+        if (x < a + h) {
+            Count = 3;
+            Offsets[0] = 0.;
+            Offsets[1] = h;
+            Offsets[2] = 2. * h;
+            Coefficients[0] = -3. / (2. * h);
+            Coefficients[1] = 4. / (2. * h);
+            Coefficients[2] = -1. / (2. * h);
+        } else if (x > b - h) {
+            Count = 3;
+            Offsets[0] = 0.;
+            Offsets[1] = -h;
+            Offsets[2] = -2. * h;
+            Coefficients[0] = 3. / (2. * h);
+            Coefficients[1] = -4. / (2. * h);
+            Coefficients[2] = 1. / (2. * h);
+        } else {
+            Count = 2;
+            Offsets[0] = h;
+            Offsets[1] = -h;
+            Coefficients[0] = 1. / (2. * h);
+            Coefficients[1] = -1. / (2. * h);
+        }
+    }
+};
+
 gp_Vec RollingBall_Difference (const std::function<gp_Pnt (double)>& theP, double x, double a, double b, double h)
 {
-    if (x < a + h) {
-        return (3. * gp_Vec (theP (x), theP (x + h)) - gp_Vec (theP (x + h), theP (x + 2. * h))) / (2. * h);
+    const RollingBall_Stencil aStencil (x, a, b, h);
+    gp_XYZ aSum (0., 0., 0.);
+    for (int k = 0; k < aStencil.Count; ++k) {
+        aSum += theP (x + aStencil.Offsets[k]).XYZ() * aStencil.Coefficients[k];
     }
-    if (x > b - h) {
-        return (3. * gp_Vec (theP (x - h), theP (x)) - gp_Vec (theP (x - 2. * h), theP (x - h))) / (2. * h);
-    }
-    return gp_Vec (theP (x - h), theP (x + h)) / (2. * h);
+    return gp_Vec (aSum);
 }
+
+//! A section in homogeneous form: its three poles times their weights, and
+//! the weights.
+struct RollingBall_HomogeneousSection
+{
+    gp_XYZ Poles[3];
+    double Weights[3];
+
+    explicit RollingBall_HomogeneousSection (const Geom_BezierCurve& theSection)
+    {
+        for (int j = 0; j < 3; ++j) {
+            Weights[j] = theSection.Weight (j + 1);
+            Poles[j]   = theSection.Pole (j + 1).XYZ() * Weights[j];
+        }
+    }
+
+    RollingBall_HomogeneousSection()
+    {
+        for (int j = 0; j < 3; ++j) {
+            Poles[j]   = gp_XYZ (0., 0., 0.);
+            Weights[j] = 0.;
+        }
+    }
+};
 
 } // namespace
 
@@ -545,25 +632,42 @@ opencascade::handle<Geom_Surface> AlgoGeom_RollingBallSurface::ComputeApproximat
     }
     double aU1, aU2, aV1, aV2;
     Bounds (aU1, aU2, aV1, aV2);
+    const double h = (aU2 - aU1) * 1e-4;
+    // Each sample's exact section, with the U derivative of its poles and
+    // weights taken in homogeneous form (poles times weights), so that the
+    // cubic between two samples follows the rational sections and not only
+    // their poles.
     Algo_MakeBSplineHelper::PntRows  aPoles (2 * N, Algo_MakeBSplineHelper::PntVector (3));
     Algo_MakeBSplineHelper::RealRows aWeights (2 * N, Algo_MakeBSplineHelper::RealVector (3, 1.));
     for (size_t i = 0; i < N; ++i) {
         const double t = aParams[i];
-        const opencascade::handle<Geom_BezierCurve> aSection = GetIsoU (t);
-        const double w = aSection->Weight (2);
-        const double p = i > 0 ? t - aParams[i - 1] : 0.;
-        const double q = i + 1 < N ? aParams[i + 1] - t : 0.;
-        const gp_Vec dA = DerivDu (t, aV1);
-        const gp_Vec dC = DerivDu (t, 0.5);
-        const gp_Vec dB = DerivDu (t, aV2);
-        const gp_Vec dM = (2. / w) * (dC - dA / 4. - dB / 4.);
-        const gp_Vec aD[3] = {dA, dM, dB};
-        for (int j = 0; j < 3; ++j) {
-            const gp_Pnt& aPole = aSection->Pole (j + 1);
-            aPoles[2 * i][j]     = aPole.Translated (aD[j] * (-p / 3.));
-            aPoles[2 * i + 1][j] = aPole.Translated (aD[j] * (q / 3.));
+        const RollingBall_HomogeneousSection aSection (*GetIsoU (t));
+        RollingBall_HomogeneousSection       aDerivative;
+        const RollingBall_Stencil            aStencil (t, aU1, aU2, h);
+        for (int k = 0; k < aStencil.Count; ++k) {
+            const RollingBall_HomogeneousSection aSample (*GetIsoU (t + aStencil.Offsets[k]));
+            for (int j = 0; j < 3; ++j) {
+                aDerivative.Poles[j] += aSample.Poles[j] * aStencil.Coefficients[k];
+                aDerivative.Weights[j] += aSample.Weights[j] * aStencil.Coefficients[k];
+            }
         }
-        aWeights[2 * i][1] = aWeights[2 * i + 1][1] = w;
+        const double aSpans[2] = {i > 0 ? t - aParams[i - 1] : 0., i + 1 < N ? aParams[i + 1] - t : 0.};
+        for (int j = 0; j < 3; ++j) {
+            // The contacts keep weight 1; a middle weight that would fall
+            // to half its value within a span keeps its value instead, its
+            // pole moving as the exact one does.
+            if (j != 1 || std::max (aSpans[0], aSpans[1]) * std::abs (aDerivative.Weights[j]) / 3. > 0.5 * aSection.Weights[j]) {
+                const gp_XYZ aPole = aSection.Poles[j] / aSection.Weights[j];
+                aDerivative.Poles[j] -= aPole * aDerivative.Weights[j];
+                aDerivative.Weights[j] = 0.;
+            }
+            for (int k = 0; k < 2; ++k) {
+                const double aStep   = k == 0 ? -aSpans[0] / 3. : aSpans[1] / 3.;
+                const double aWeight = aSection.Weights[j] + aStep * aDerivative.Weights[j];
+                aPoles[2 * i + k][j]   = gp_Pnt ((aSection.Poles[j] + aDerivative.Poles[j] * aStep) / aWeight);
+                aWeights[2 * i + k][j] = aWeight;
+            }
+        }
     }
     Algo_MakeBSplineHelper::RealVector aUKnots;
     for (int k = 0; k < 4; ++k) {

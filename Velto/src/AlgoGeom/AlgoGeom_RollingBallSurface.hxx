@@ -95,7 +95,9 @@ public:
     //! surface near the section at theU.
     double VParameterHint (const gp_Pnt& theP, double theU, double theDistance) const;
 
-    //! The section at theU as a quadratic through both contacts.
+    //! The section at theU as a rational quadratic through both contacts
+    //! and the section's middle: the arc itself when the radius vectors
+    //! have one length.
     opencascade::handle<Geom_BezierCurve> GetIsoU (double theU) const;
 
     //! Finite-difference derivatives of the exact surface.

@@ -32,7 +32,11 @@
 #include <ModelData_PMIGraphicalElementComponent.hxx>
 #include <ModelData_PropertyTableImpl.hxx>
 #include <ModelData_Representation.hxx>
+#include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelData_RepresentationTouchVisitor.hxx>
+#include <ModelData_RepresentationVisitorApplier.hxx>
 #include <ModelData_SceneGraphElement.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
 #include <ModelData_Shape.hxx>
 #include <ModelData_ShapeStorage.hxx>
 #include <ModelData_Texture.hxx>
@@ -200,6 +204,23 @@ void ModelData_FileModel::Write (const ModelData_Model& theModel,
     mySettings.reset (new ModelData_FormatterSettings (theFormatter.Settings()));
     myParameters.reset (new ModelData_WriterParameters (theParameters));
 
+    // The registration below walks the parts one by one and converts each
+    // delayed B-rep on its way; a model read with delayed conversion would
+    // convert part after part, each on the few threads its own body keeps
+    // busy. The parts convert all at once beforehand instead, as a reader
+    // does when it converts every part at the end of its transfer.
+    Base_ProgressScope aScope (theStatus, -1.f);
+    if (myParameters->Impl()->myWriteBRepRepresentation
+        && Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true)) {
+        // A share of its own beside the shares of the writing below.
+        aScope.SetRange (0.f, 140.f);
+        Base_ProgressScope aConversionScope (theStatus, 40.f);
+        ModelData_RepresentationTouchVisitor aTouch;
+        ModelData_RepresentationVisitorApplier::Apply (
+          theModel, ModelData_SceneGraphElementAnyFilter(), aTouch,
+          std::make_shared<ModelData_RepresentationMaskSelector> (ModelData_RM_BRep), true, theStatus);
+    }
+
     Add (theModel);
 
     const bool isDeterministic = Base_Settings::Default()->BoolValue (Base_Settings::Writer_DeterministicWrite, false);
@@ -214,7 +235,6 @@ void ModelData_FileModel::Write (const ModelData_Model& theModel,
     }
     theFormatter.WriteHeader (LatestFormatVersion(), aHeader);
 
-    Base_ProgressScope aScope (theStatus, -1.f);
     WriteColors (theFormatter);
     WriteMaterials (theFormatter);
     WriteAppearances (theFormatter);

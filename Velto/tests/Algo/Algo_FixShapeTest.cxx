@@ -610,4 +610,64 @@ TEST (Algo_FixShapeTest, OneShapePlacedManyTimesOnEightThreads)
     EXPECT_LT (LargestPCurveDeviation (aResult), 1e-6);
 }
 
+//! The orientation of every face as the result holds it, in order.
+std::string FaceOrientations (const TopoDS_Shape& theShape)
+{
+    std::string aText;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aText += anExp.Current().Orientation() == TopAbs_FORWARD ? 'F' : (anExp.Current().Orientation() == TopAbs_REVERSED ? 'R' : 'I');
+    }
+    return aText;
+}
+
+// Solids whose shells the kernel's shell repair leaves alone (its faces all
+// oriented alike) and solids it must repair: the kit, which leaves the repair
+// out where nothing is to be done, gives the kernel's solid in every case.
+TEST (Algo_FixShapeTest, ShellRepairOnlyWhereItChangesSomething)
+{
+    struct Case
+    {
+        const char* Name;
+        int         Reversed; //!< index of a face turned round, -1 none
+        int         Left;     //!< index of a face left out, -1 none
+        int         Twice;    //!< index of a face put in twice, -1 none
+    };
+    const Case THE_CASES[] = {
+        { "oriented", -1, -1, -1 },
+        { "one face turned round", 3, -1, -1 },
+        { "one face missing", -1, 2, -1 },
+        { "one face twice", -1, -1, 4 },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Name);
+        auto aSolid = [&aCase] {
+            const TopoDS_Shape aCylinder = AlgoTest::Stripped (BRepPrimAPI_MakeCylinder (2., 3.).Shape());
+            BRep_Builder aBuilder;
+            TopoDS_Shell aShell;
+            aBuilder.MakeShell (aShell);
+            int i = 0;
+            for (TopExp_Explorer anExp (aCylinder, TopAbs_FACE); anExp.More(); anExp.Next(), ++i) {
+                if (i == aCase.Left) {
+                    continue;
+                }
+                aBuilder.Add (aShell, i == aCase.Reversed ? anExp.Current().Reversed() : anExp.Current());
+                if (i == aCase.Twice) {
+                    aBuilder.Add (aShell, anExp.Current());
+                }
+            }
+            aShell.Closed (BRep_Tool::IsClosed (aShell));
+            TopoDS_Solid aResult;
+            aBuilder.MakeSolid (aResult);
+            aBuilder.Add (aResult, aShell);
+            return aResult;
+        };
+        for (const int aThreads : { 1, 8 }) {
+            SCOPED_TRACE (aThreads);
+            const TopoDS_Shape aKernelInput = aSolid();
+            const TopoDS_Shape aHealed = CompareShapeWithKernel (aThreads, aSolid(), aKernelInput);
+            EXPECT_EQ (FaceOrientations (aHealed), FaceOrientations (AlgoTest::KernelFix (aSolid(), 1e-7)));
+        }
+    }
+}
+
 } // namespace Algo_FixShapeTest

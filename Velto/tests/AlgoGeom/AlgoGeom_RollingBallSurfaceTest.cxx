@@ -6,9 +6,11 @@
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_Ellipse.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Parabola.hxx>
@@ -77,10 +79,26 @@ TEST (AlgoGeom_RollingBallSurfaceTest, QuarterCylinderBetweenPlanes)
             // Closed form: a quarter turn from A to B.
             const gp_Pnt anExpected = C.Translated (gp_Vec (C, A) * std::cos (v * M_PI / 2.) + gp_Vec (C, B) * std::sin (v * M_PI / 2.));
             EXPECT_LT (P.Distance (anExpected), 1e-9);
-            // The approximation's section is a parabola through the ends
-            // and the middle of the arc: within 3 % of the radius.
-            EXPECT_LT (aBall->Approximation()->Value (t, v).Distance (P), 0.03 * r);
+            // The approximation's section is the arc itself, in the
+            // rational parametrisation of a conic: on the ball, between
+            // the contacts, and through the contacts and the arc's middle.
+            const gp_Pnt Q = aBall->Approximation()->Value (t, v);
+            EXPECT_NEAR (Q.Distance (C), r, 1e-12) << t << " " << v;
+            EXPECT_NEAR (Q.X(), t, 1e-12);
+            EXPECT_GE (Q.Y(), -1e-12);
+            EXPECT_GE (Q.Z(), -1e-12);
+            if (k % 4 == 0) {
+                EXPECT_LT (Q.Distance (P), 1e-12) << t << " " << v;
+            }
         }
+        // The section: the quarter arc as a rational quadratic, its middle
+        // pole on the box edge where the tangents at the contacts meet.
+        const opencascade::handle<Geom_BezierCurve> aSection = aBall->GetIsoU (t);
+        ASSERT_EQ (aSection->NbPoles(), 3);
+        EXPECT_NEAR (aSection->Weight (2), std::sqrt (0.5), 1e-12);
+        EXPECT_LT (aSection->Pole (2).Distance (gp_Pnt (t, 0, 0)), 1e-12);
+        EXPECT_LT (aSection->Pole (1).Distance (A), 1e-12);
+        EXPECT_LT (aSection->Pole (3).Distance (B), 1e-12);
         gp_Pnt P;
         gp_Vec aDu, aDv;
         aBall->D1 (t, 0.5, P, aDu, aDv);
@@ -144,22 +162,31 @@ TEST (AlgoGeom_RollingBallSurfaceTest, TorusPatchAlongACircle)
         opencascade::handle<Geom_BSplineSurface>::DownCast (aBall->Approximation());
     ASSERT_FALSE (anApprox.IsNull());
     EXPECT_TRUE (anApprox->IsUPeriodic());
-    double aMaxExact = 0., aMaxApprox = 0.;
-    for (int i = 0; i < 20; ++i) {
-        const double u = 2. * M_PI * i / 20.;
+    // Off the torus: the distance from the spine circle less r.
+    auto anOffTorus = [&] (const gp_Pnt& P) { return std::abs (std::hypot (std::hypot (P.X(), P.Y()) - (R + r), P.Z() - r) - r); };
+    double aMaxExact = 0., aMaxApprox = 0., aMaxSections = 0.;
+    for (int i = 0; i < 40; ++i) {
+        const double u = 2. * M_PI * i / 40.;
         const gp_Pnt C = aSpine->Value (u);
-        for (int k = 0; k < 5; ++k) {
-            const double v = k / 4.;
+        for (int k = 0; k <= 8; ++k) {
+            const double v = k / 8.;
             const gp_Pnt P = aBall->Value (u, v);
             // Torus: at distance r from the spine point, in its meridian.
             aMaxExact  = std::max (aMaxExact, std::abs (P.Distance (C) - r));
-            aMaxApprox = std::max (aMaxApprox, anApprox->Value (u, v).Distance (P));
+            aMaxApprox = std::max (aMaxApprox, anOffTorus (anApprox->Value (u, v)));
+            if (k % 4 == 0) {
+                aMaxSections = std::max (aMaxSections, anApprox->Value (u, v).Distance (P));
+            }
         }
     }
     EXPECT_LT (aMaxExact, 1e-7);
-    EXPECT_LT (aMaxApprox, 0.03 * r);
-    std::cout << "torus patch: approximation deviation on a 20 x 5 grid " << aMaxApprox << ", poles "
-              << anApprox->NbUPoles() << " x " << anApprox->NbVPoles() << std::endl;
+    // The sections are exact (parabolas were 1e-2 r off the torus): what
+    // is left is the cubic along the spine between chart samples 15 degrees
+    // apart, about 6e-5 r.
+    EXPECT_LT (aMaxApprox, 1e-4 * r);
+    EXPECT_LT (aMaxSections, 1e-4 * r);
+    std::cout << "torus patch: approximation off the torus on a 40 x 9 grid " << aMaxApprox << ", off the exact contacts and middles "
+              << aMaxSections << ", poles " << anApprox->NbUPoles() << " x " << anApprox->NbVPoles() << std::endl;
 }
 
 TEST (AlgoGeom_RollingBallSurfaceTest, DegenerateCases)
@@ -183,6 +210,14 @@ TEST (AlgoGeom_RollingBallSurfaceTest, DegenerateCases)
         EXPECT_NEAR (P.Distance (gp_Pnt (1, 0, 1)), 1., 1e-9);
         EXPECT_NEAR (P.X(), 1., 1e-9);
         EXPECT_NEAR (aDv.Magnitude(), M_PI, 1e-9);
+        // No conic of positive weights is a half turn: the approximation's
+        // middle weight keeps a floor of 1e-3, which leaves its section
+        // within 3e-4 of the circle, through both contacts and the middle.
+        const gp_Pnt Q = aBetween->Approximation()->Value (1., k / 4.);
+        EXPECT_NEAR (Q.Distance (gp_Pnt (1, 0, 1)), 1., 3e-4) << k;
+        if (k % 2 == 0) {
+            EXPECT_LT (Q.Distance (P), 1e-9) << k;
+        }
     }
 
     // No chart (radius below 1e-7): evaluation fails cleanly.
@@ -237,4 +272,48 @@ TEST (AlgoGeom_RollingBallSurfaceTest, BlendBoundaries)
     }
     // The supports swapped: the sense rule swaps them back.
     EXPECT_NE (RollingBallTest_Quarter (1., false)->Flags() & 1, RollingBallTest_Quarter (1., true)->Flags() & 1);
+}
+
+TEST (AlgoGeom_RollingBallSurfaceTest, SectionsThatOpenAndCloseAlongTheSpine)
+{
+    // A ball of radius 1 on the plane z = 0 rolling round a cylinder of
+    // radius 3 whose axis leans 30 degrees over the plane: its centre runs
+    // on the ellipse at height 1 and 4 from the axis, and the angle between
+    // its contacts changes all the way round (the middle weight with it).
+    const double r = 1., R = 3., anAngle = M_PI / 6.;
+    const boost::intrusive_ptr<Geom_Surface> aPlane = new Geom_Plane (gp_Pln (gp::Origin(), gp::DZ()));
+    const boost::intrusive_ptr<Geom_Surface> aCylinder =
+        new Geom_CylindricalSurface (gp_Ax3 (gp::Origin(), gp_Dir (std::cos (anAngle), 0., std::sin (anAngle))), R);
+    const boost::intrusive_ptr<Geom_Curve> aSpine =
+        new Geom_Ellipse (gp_Ax2 (gp_Pnt (r / std::tan (anAngle), 0., r), gp::DZ(), gp::DX()), (R + r) / std::sin (anAngle), R + r);
+    const boost::intrusive_ptr<AlgoGeom_RollingBallSurface> aBall = AlgoGeom_RollingBallSurface::Build (
+        aSpine, AlgoGeom_RollingBallSurface::LimitArray(), {std::make_pair (aPlane, false), std::make_pair (aCylinder, false)},
+        {r, r}, false, AlgoGeom_RollingBallSurface::BlendTypeR);
+    const opencascade::handle<Geom_Surface>& anApprox = aBall->Approximation();
+    ASSERT_FALSE (anApprox.IsNull());
+    double aMinWeight = 1., aMaxWeight = 0., aMaxOff = 0., aMaxExact = 0.;
+    GeomAPI_ProjectPointOnCurve aProjector;
+    for (int i = 0; i < 48; ++i) {
+        const double u = 2. * M_PI * (i + 0.5) / 48.;
+        const double w = aBall->GetIsoU (u)->Weight (2);
+        aMinWeight = std::min (aMinWeight, w);
+        aMaxWeight = std::max (aMaxWeight, w);
+        for (int k = 0; k <= 8; ++k) {
+            const double v = k / 8.;
+            aMaxExact = std::max (aMaxExact, std::abs (aBall->Value (u, v).Distance (aSpine->Value (u)) - r));
+            const gp_Pnt Q = anApprox->Value (u, v);
+            aProjector.Init (Q, opencascade::handle<Geom_Curve> (aSpine.get()));
+            ASSERT_GT (aProjector.NbPoints(), 0);
+            aMaxOff = std::max (aMaxOff, std::abs (aProjector.LowerDistance() - r));
+        }
+    }
+    EXPECT_LT (aMaxExact, 1e-7);
+    EXPECT_LT (aMinWeight, 0.6);
+    EXPECT_GT (aMaxWeight, 0.8);
+    // On the ball's path within what the cubic along the spine leaves
+    // (3e-4 r; parabolic sections were 7e-2 r off, sections of a fixed
+    // middle weight between the samples 6e-3 r).
+    EXPECT_LT (aMaxOff, 5e-4 * r);
+    std::cout << "tilted cylinder: middle weights " << aMinWeight << " to " << aMaxWeight << ", approximation off the ball " << aMaxOff
+              << std::endl;
 }

@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -730,6 +731,70 @@ TEST (ModelData_FileModelTest, PresentationsForFormsWithoutShapeData)
                                "WriteShapePresentation WriteShapePresentation WriteShapePresentation WriteShapePresentation "
                                "EndBodyPresentation EndBRepPresentation EndBRep";
     EXPECT_NE (aSequence.find (aFaces), std::string::npos) << aSequence;
+}
+
+//! Parts whose B-reps are still to be read, as after a read with delayed
+//! conversion: the writer converts them all before it registers any, on
+//! several threads when concurrency is on; the result is the same either way.
+TEST (ModelData_FileModelTest, PendingBRepsConvertOnceSequentialOrParallel)
+{
+    class BoxProvider : public ModelData_BRepRepresentation::Provider
+    {
+    public:
+        BoxProvider (double theSize, std::atomic<int>& theRuns) : mySize (theSize), myRuns (theRuns) {}
+        void Feed (ModelData_BRepRepresentation& theRep) const override
+        {
+            theRep.Add (BRepPrimAPI_MakeBox (mySize, 1., 1.).Solid());
+            ++myRuns;
+        }
+        double            mySize;
+        std::atomic<int>& myRuns;
+    };
+    class PolyProvider : public ModelData_PolyRepresentation::Provider
+    {
+    public:
+        explicit PolyProvider (std::atomic<int>& theRuns) : myRuns (theRuns) {}
+        void Feed (ModelData_PolyRepresentation&) const override { ++myRuns; }
+        std::atomic<int>& myRuns;
+    };
+    const std::shared_ptr<Base_Settings>& aSettings = Base_Settings::Default();
+    const bool isConcurrent = aSettings->BoolValue (Base_Settings::Common_ConcurrentMode, true);
+    std::vector<double> aVolumes[2];
+    for (const bool isParallel : { false, true }) {
+        std::atomic<int> aBRepRuns (0), aPolyRuns (0);
+        ModelData_Model    aModel;
+        ModelData_Assembly aRoot (Base_UTF16String ("root"));
+        const int aNbParts = 24;
+        for (int i = 0; i < aNbParts; ++i) {
+            ModelData_BRepRepresentation aBRep ((ModelData_BaseObject::initialized()));
+            aBRep.AddProvider (std::make_shared<BoxProvider> (1. + i, aBRepRuns));
+            ModelData_PolyRepresentation aPoly ((ModelData_BaseObject::initialized()));
+            aPoly.AddProvider (std::make_shared<PolyProvider> (aPolyRuns));
+            const ModelData_Part aPart (aBRep, aPoly, Base_UTF16String ("part"));
+            // Each part twice: converted once all the same.
+            aRoot.AddInstance (aPart, Base_UTF16String ("first"));
+            aRoot.AddInstance (aPart, Base_UTF16String ("second"));
+        }
+        aModel.AddRoot (aRoot);
+        aSettings->SetValue (Base_Settings::Common_ConcurrentMode, isParallel);
+        MemoryFormatter aFormatter;
+        WriteModel (aModel, aFormatter);
+        aSettings->SetValue (Base_Settings::Common_ConcurrentMode, isConcurrent);
+        EXPECT_EQ (aBRepRuns, aNbParts) << isParallel;
+        EXPECT_EQ (aPolyRuns, aNbParts) << isParallel; // the poly providers run at registration, as before
+        const ModelData_Model aRead = ReadModel (aFormatter.myRecords);
+        ModelData_Model::ElementIterator aRoots (aRead);
+        ASSERT_TRUE (aRoots.HasNext());
+        for (ModelData_Model::ElementIterator anIt (aRoots.Next()); anIt.HasNext();) {
+            const ModelData_Instance& anInstance = static_cast<const ModelData_Instance&> (anIt.Next());
+            const ModelData_SceneGraphElement aReference = anInstance.Reference();
+            const ModelData_Part& aPart = static_cast<const ModelData_Part&> (aReference);
+            aVolumes[isParallel].push_back (Volume (aPart.BRepRepresentation().Get().ToOCC()));
+        }
+        ASSERT_EQ (aVolumes[isParallel].size(), static_cast<size_t> (2 * aNbParts));
+        EXPECT_NEAR (aVolumes[isParallel].back(), aNbParts, 1e-9);
+    }
+    EXPECT_EQ (aVolumes[0], aVolumes[1]);
 }
 
 } // namespace ModelData_FileModelTestTools
