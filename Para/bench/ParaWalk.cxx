@@ -1,14 +1,24 @@
 // What walking the node graph costs: the unique walk of a generated body of
 // about a million nodes against a plain walk of the same acyclic graph (time
 // and allocations per node), eight unique walks on eight threads against
-// one, and each schema helper per call.
+// one, and each schema helper per call. With --step, also the unique walks
+// of a STEP file's model written as XT by the kit's writer and read back by
+// its parser (a real file's graph has rings: no plain walk ends on it).
 //
-//   bench_ParaWalk [--faces N] [--runs N]
+//   bench_ParaWalk [--faces N] [--runs N] [--step file.step]
 
 #include <Velto/bench/VeltoBench.hxx>
 
+#include <ModelData_Model.hxx>
+#include <ParaBase_CombinedEntityVisitor.hxx>
 #include <ParaBase_EntityVisitorHelper.hxx>
+#include <ParaBase_Model.hxx>
 #include <ParaBase_VoidEntityVisitor.hxx>
+#include <Para_Reader_Private.hxx>
+#include <Para_WriterParameters.hxx>
+#include <Para_Writer_Private.hxx>
+#include <STEP_Reader.hxx>
+#include <Base_RWInfo.hxx>
 #include <ParaSchema_AllTypes.hxx>
 #include <ParaSchema_CurveHelper.hxx>
 #include <ParaSchema_EDGEHelper.hxx>
@@ -18,6 +28,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -67,6 +79,17 @@ public:
     bool VisitEnter (const LINE&) override { return ++Nodes > 0; }
     bool VisitEnter (const PLANE&) override { return ++Nodes > 0; }
     void operator() (const POINT&) override { ++Nodes; }
+};
+
+//! Counts every node.
+class ParaWalkBench_All : public ParaBase_CombinedEntityVisitor
+{
+public:
+    using ParaBase_CombinedEntityVisitor::DoVisit;
+
+    long Nodes = 0;
+
+    bool DoVisit (const ParaBase_Entity&) override { return ++Nodes > 0; }
 };
 
 template <typename T>
@@ -132,6 +155,20 @@ struct ParaWalkBench_Figures
     long   Nodes       = 0;
 };
 
+//! Unique walks of a real file's nodes from its first one.
+ParaWalkBench_Figures ParaWalkBench_WalkAll (const opencascade::handle<ParaBase_Entity>& theRoot)
+{
+    ParaWalkBench_All aCounter;
+    const long        anAllocations = THE_ALLOCATIONS.load();
+    const double      aStart        = VeltoBench::Now();
+    ParaBase_EntityVisitorHelper::ApplyWithUniqueVisitor (ParaBase_EntityRef (theRoot), aCounter);
+    ParaWalkBench_Figures aFigures;
+    aFigures.Seconds     = VeltoBench::Now() - aStart;
+    aFigures.Allocations = THE_ALLOCATIONS.load() - anAllocations;
+    aFigures.Nodes       = aCounter.Nodes;
+    return aFigures;
+}
+
 ParaWalkBench_Figures ParaWalkBench_Walk (const ParaWalkBench_Body& theBody, bool theIsUnique)
 {
     ParaWalkBench_Counter aCounter;
@@ -149,6 +186,73 @@ ParaWalkBench_Figures ParaWalkBench_Walk (const ParaWalkBench_Body& theBody, boo
     return aFigures;
 }
 
+//! The median wall time of theThreads copies of theWalk run at once.
+template <typename F>
+double ParaWalkBench_OnThreads (int theThreads, int theRuns, F theWalk)
+{
+    std::vector<double> aTimes;
+    for (int r = 0; r < theRuns; ++r) {
+        const double             aStart = VeltoBench::Now();
+        std::vector<std::thread> aPool;
+        for (int t = 0; t < theThreads; ++t) {
+            aPool.emplace_back (theWalk);
+        }
+        for (std::thread& aThread : aPool) {
+            aThread.join();
+        }
+        aTimes.push_back (VeltoBench::Now() - aStart);
+    }
+    return VeltoBench::Median (aTimes);
+}
+
+//! A STEP file read by the kit, written as XT text and parsed again; null
+//! when a step fails.
+std::shared_ptr<ParaBase_Model> ParaWalkBench_StepAsXT (const std::string& thePath)
+{
+    velto::STEP_Reader     aReader;
+    velto::ModelData_Model aModel;
+    if (!aReader.ReadFile (velto::Base_UTF16String (thePath.c_str())) || !aReader.Transfer (aModel)) {
+        return nullptr;
+    }
+    std::shared_ptr<ParaBase_Model> aWritten;
+    if (!Para_Writer_Private::Transfer (aModel, aWritten, velto::Para_WriterParameters(), Base_RWInfo::Create())) {
+        return nullptr;
+    }
+    std::stringstream aBytes;
+    if (!Para_Writer_Private::WriteFile (aWritten, aBytes, false, false, true)) {
+        return nullptr;
+    }
+    aWritten.reset();
+    std::shared_ptr<ParaBase_Model> aRead;
+    aBytes.seekg (0);
+    return Para_Reader_Private::ReadFile (aBytes, aRead, false, velto::Base_ProgressStatus()) ? aRead : nullptr;
+}
+
+void ParaWalkBench_RealFile (const std::string& thePath, int theRuns)
+{
+    const std::shared_ptr<ParaBase_Model> aModel = ParaWalkBench_StepAsXT (thePath);
+    if (!aModel || aModel->NbSlots() < 2) {
+        std::printf ("%s: not read or not written\n", thePath.c_str());
+        return;
+    }
+    const opencascade::handle<ParaBase_Entity> aRoot = aModel->Find (1);
+    std::vector<double>                        aTimes;
+    ParaWalkBench_Figures                      aLast;
+    for (int r = 0; r < theRuns; ++r) {
+        aLast = ParaWalkBench_WalkAll (aRoot);
+        aTimes.push_back (aLast.Seconds);
+    }
+    const double aTime = VeltoBench::Median (aTimes);
+    std::printf ("%s written as XT: %d nodes in the file\n", thePath.c_str(), aModel->NbSlots() - 1);
+    std::printf ("  %-22s %9ld nodes %10.3f ms %8.2f ns/node %9ld allocations %8.4f per node\n", "unique walk", aLast.Nodes,
+                 1000.0 * aTime, 1e9 * aTime / aLast.Nodes, aLast.Allocations, static_cast<double> (aLast.Allocations) / aLast.Nodes);
+    for (const int aThreads : {1, 8}) {
+        const double aWall = ParaWalkBench_OnThreads (aThreads, theRuns, [&aRoot] { ParaWalkBench_WalkAll (aRoot); });
+        std::printf ("  %d unique walk(s) on %d thread(s) %10.3f ms %10.2f M nodes/s\n", aThreads, aThreads, 1000.0 * aWall,
+                     aThreads * aLast.Nodes / aWall / 1e6);
+    }
+}
+
 template <typename F>
 double ParaWalkBench_PerCall (long theCalls, F theCall)
 {
@@ -163,13 +267,16 @@ double ParaWalkBench_PerCall (long theCalls, F theCall)
 
 int main (int argc, char** argv)
 {
-    int aFaces = 43500;
-    int aRuns  = 5;
+    int                      aFaces = 43500;
+    int                      aRuns  = 5;
+    std::vector<std::string> aSteps;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string (argv[i]) == "--faces") {
             aFaces = std::max (1, std::atoi (argv[++i]));
         } else if (std::string (argv[i]) == "--runs") {
             aRuns = std::max (1, std::atoi (argv[++i]));
+        } else if (std::string (argv[i]) == "--step") {
+            aSteps.push_back (argv[++i]);
         }
     }
     const ParaWalkBench_Body aBody (aFaces);
@@ -187,19 +294,7 @@ int main (int argc, char** argv)
                      static_cast<double> (aLast.Allocations) / aLast.Nodes);
     }
     for (const int aThreads : {1, 8}) {
-        std::vector<double> aTimes;
-        for (int r = 0; r < aRuns; ++r) {
-            const double             aStart = VeltoBench::Now();
-            std::vector<std::thread> aPool;
-            for (int t = 0; t < aThreads; ++t) {
-                aPool.emplace_back ([&aBody] { ParaWalkBench_Walk (aBody, true); });
-            }
-            for (std::thread& aThread : aPool) {
-                aThread.join();
-            }
-            aTimes.push_back (VeltoBench::Now() - aStart);
-        }
-        const double aTime = VeltoBench::Median (aTimes);
+        const double aTime = ParaWalkBench_OnThreads (aThreads, aRuns, [&aBody] { ParaWalkBench_Walk (aBody, true); });
         std::printf ("  %d unique walk(s) on %d thread(s) %10.3f ms %10.2f M nodes/s\n", aThreads, aThreads, 1000.0 * aTime,
                      aThreads * aBody.Nodes / aTime / 1e6);
     }
@@ -228,5 +323,8 @@ int main (int argc, char** argv)
                      const Surface& aSurface = static_cast<const Surface&> (*aBody.Faces[static_cast<size_t> (i)]->surface.get());
                      aSink += ParaSchema_SurfaceHelper::IsSame (aSurface, aSurface);
                  }));
+    for (const std::string& aStep : aSteps) {
+        ParaWalkBench_RealFile (aStep, aRuns);
+    }
     return aSink.load() < 0 ? 1 : 0;
 }

@@ -1062,15 +1062,25 @@ def gen_visitor_headers(schema):
             o.append('    void VisitLeave (const %s& theNode) override;\n' % name)
         else:
             o.append('    void operator() (const %s& theNode) override;\n' % name)
-    o.append('\nprivate:\n    //! A table of twice theSize slots or more, holding the addresses recorded so far.\n'
-             '    void Rehash (size_t theSize);\n\n'
+    o.append('\nprivate:\n'
+             '    //! The 16-byte units of one 4 KB page of memory that hold a node recorded\n'
+             '    //! so far, one bit a unit. Two nodes never share a unit: each is larger.\n'
+             '    struct Page\n    {\n'
+             '        unsigned long long Key; //!< the page number plus 1; 0 for a free slot\n'
+             '        unsigned long long Units[4];\n    };\n\n'
+             '    //! A table of twice thePages slots or more, holding the pages recorded so far.\n'
+             '    void Rehash (size_t thePages);\n\n'
+             '    //! The page\'s entry, added when it is new.\n'
+             '    Page& Find (unsigned long long theKey);\n\n'
              '    ParaBase_EntityVisitor&                       myVisitor;\n'
              '    opencascade::handle<NCollection_IncAllocator> myAllocator;\n'
-             '    // Open addressing over the node addresses: a walk records every node\n'
-             '    // once and never removes one, and a probe is one cache line where a\n'
-             '    // map of linked entries takes a miss per node. The tables live in the\n'
+             '    // A set of pages, each with the units of its nodes: a walk mostly meets\n'
+             '    // nodes that lie near the one before, so most probes end at the page of\n'
+             '    // the last one, and a million nodes take a table of a few megabytes\n'
+             '    // where one slot per address took tens. The tables live in the\n'
              '    // allocator\'s blocks and go with it, in one piece, at the end.\n'
-             '    const void**                                  myTable;\n'
+             '    Page*                                         myTable;\n'
+             '    Page*                                         myLast;\n'
              '    size_t                                        myMask;\n'
              '    size_t                                        myCount;\n'
              '    int                                           myDepth;\n};\n\n')
@@ -1095,36 +1105,44 @@ def gen_visitor_headers(schema):
         o.append('bool ParaBase_CombinedEntityVisitor::DoVisit (const %s& theNode)\n{\n'
                  '    return DoVisit (static_cast<const %s&> (theNode));\n}\n\n' % (cls, parent))
     o.append('ParaBase_UniqueEntityVisitor::ParaBase_UniqueEntityVisitor (ParaBase_EntityVisitor& theVisitor)\n'
-             '    : myVisitor (theVisitor), myAllocator (new NCollection_IncAllocator (24600)), myTable (nullptr), myMask (0), myCount (0), myDepth (0)\n'
-             '{\n    Rehash (512);\n}\n\n')
+             '    : myVisitor (theVisitor), myAllocator (new NCollection_IncAllocator (24600)), myTable (nullptr), myLast (nullptr), myMask (0),\n'
+             '      myCount (0), myDepth (0)\n'
+             '{\n    Rehash (32);\n}\n\n')
     o.append('ParaBase_UniqueEntityVisitor::~ParaBase_UniqueEntityVisitor() = default;\n\n')
-    o.append('static inline size_t ParaBase_UniqueEntityVisitor_Slot (const void* theKey, size_t theMask)\n{\n'
-             '    // Nodes are aligned heap blocks: mix the address so that their low\n'
-             '    // zero bits do not crowd the table.\n'
-             '    unsigned long long aKey = static_cast<unsigned long long> (reinterpret_cast<size_t> (theKey));\n'
-             '    aKey ^= aKey >> 33;\n    aKey *= 0xff51afd7ed558ccdULL;\n    aKey ^= aKey >> 33;\n'
-             '    return static_cast<size_t> (aKey) & theMask;\n}\n\n')
-    o.append('void ParaBase_UniqueEntityVisitor::Rehash (size_t theSize)\n{\n'
-             '    size_t aSlots = 1024;\n    while (aSlots < 2 * theSize) {\n        aSlots *= 2;\n    }\n'
-             '    const void** aTable = static_cast<const void**> (myAllocator->Allocate (aSlots * sizeof (const void*)));\n'
+    o.append('static_assert (sizeof (ParaBase_Entity) >= 16, "two nodes must not share a 16-byte unit");\n\n')
+    o.append('static inline size_t ParaBase_UniqueEntityVisitor_Slot (unsigned long long theKey, size_t theMask)\n{\n'
+             '    theKey ^= theKey >> 33;\n    theKey *= 0xff51afd7ed558ccdULL;\n    theKey ^= theKey >> 33;\n'
+             '    return static_cast<size_t> (theKey) & theMask;\n}\n\n')
+    o.append('void ParaBase_UniqueEntityVisitor::Rehash (size_t thePages)\n{\n'
+             '    size_t aSlots = 64;\n    while (aSlots < 2 * thePages) {\n        aSlots *= 2;\n    }\n'
+             '    Page* aTable = static_cast<Page*> (myAllocator->Allocate (aSlots * sizeof (Page)));\n'
              '    if (!aTable) {\n        throw std::bad_alloc();\n    }\n'
-             '    for (size_t i = 0; i < aSlots; ++i) {\n        aTable[i] = nullptr;\n    }\n'
+             '    for (size_t i = 0; i < aSlots; ++i) {\n        aTable[i].Key = 0;\n    }\n'
              '    const size_t aMask = aSlots - 1;\n'
-             '    if (myTable) {\n        for (size_t i = 0; i <= myMask; ++i) {\n            if (const void* aKey = myTable[i]) {\n'
-             '                size_t aSlot = ParaBase_UniqueEntityVisitor_Slot (aKey, aMask);\n'
-             '                while (aTable[aSlot]) {\n                    aSlot = (aSlot + 1) & aMask;\n                }\n'
-             '                aTable[aSlot] = aKey;\n            }\n        }\n    }\n'
-             '    myTable = aTable;\n    myMask  = aMask;\n}\n\n')
-    o.append('bool ParaBase_UniqueEntityVisitor::TryRecordAsVisited (const ParaBase_Entity& theNode)\n{\n'
-             '    const void* aKey  = static_cast<const void*> (&theNode);\n'
-             '    size_t      aSlot = ParaBase_UniqueEntityVisitor_Slot (aKey, myMask);\n'
-             '    while (const void* anOther = myTable[aSlot]) {\n        if (anOther == aKey) {\n            return false;\n        }\n'
+             '    if (myTable) {\n        for (size_t i = 0; i <= myMask; ++i) {\n            if (myTable[i].Key) {\n'
+             '                size_t aSlot = ParaBase_UniqueEntityVisitor_Slot (myTable[i].Key, aMask);\n'
+             '                while (aTable[aSlot].Key) {\n                    aSlot = (aSlot + 1) & aMask;\n                }\n'
+             '                aTable[aSlot] = myTable[i];\n            }\n        }\n    }\n'
+             '    myTable = aTable;\n    myMask  = aMask;\n    myLast  = nullptr;\n}\n\n')
+    o.append('ParaBase_UniqueEntityVisitor::Page& ParaBase_UniqueEntityVisitor::Find (unsigned long long theKey)\n{\n'
+             '    size_t aSlot = ParaBase_UniqueEntityVisitor_Slot (theKey, myMask);\n'
+             '    while (myTable[aSlot].Key) {\n        if (myTable[aSlot].Key == theKey) {\n            return myTable[aSlot];\n        }\n'
              '        aSlot = (aSlot + 1) & myMask;\n    }\n'
              '    // At most half full, so that probes stay short.\n'
              '    if (2 * (myCount + 1) > myMask + 1) {\n        Rehash (myCount + 1);\n'
-             '        aSlot = ParaBase_UniqueEntityVisitor_Slot (aKey, myMask);\n'
-             '        while (myTable[aSlot]) {\n            aSlot = (aSlot + 1) & myMask;\n        }\n    }\n'
-             '    myTable[aSlot] = aKey;\n    ++myCount;\n    return true;\n}\n\n')
+             '        aSlot = ParaBase_UniqueEntityVisitor_Slot (theKey, myMask);\n'
+             '        while (myTable[aSlot].Key) {\n            aSlot = (aSlot + 1) & myMask;\n        }\n    }\n'
+             '    ++myCount;\n    Page& aPage = myTable[aSlot];\n    aPage.Key   = theKey;\n'
+             '    aPage.Units[0] = aPage.Units[1] = aPage.Units[2] = aPage.Units[3] = 0;\n    return aPage;\n}\n\n')
+    o.append('bool ParaBase_UniqueEntityVisitor::TryRecordAsVisited (const ParaBase_Entity& theNode)\n{\n'
+             '    const unsigned long long anAddress = static_cast<unsigned long long> (reinterpret_cast<size_t> (&theNode));\n'
+             '    const unsigned long long aKey      = (anAddress >> 12) + 1;\n'
+             '    if (!myLast || myLast->Key != aKey) {\n        myLast = &Find (aKey);\n    }\n'
+             '    const unsigned           aUnit = static_cast<unsigned> (anAddress >> 4) & 0xffU;\n'
+             '    unsigned long long&      aWord = myLast->Units[aUnit >> 6];\n'
+             '    const unsigned long long aBit  = 1ULL << (aUnit & 63U);\n'
+             '    if (aWord & aBit) {\n        return false;\n    }\n'
+             '    aWord |= aBit;\n    return true;\n}\n\n')
     for name, shape, family, _ in entries:
         if shape == 'pair':
             o.append('bool ParaBase_UniqueEntityVisitor::VisitEnter (const %s& theNode)\n{\n'

@@ -31,25 +31,37 @@ void ParaBase_EntityVisitorHelper::ApplyVisitor (const ParaBase_EntityRefVector&
     }
 }
 
+namespace {
+
+//! The node as a sibling, or null. The kernel's type check compares type
+//! descriptors where dynamic_cast compares the names of types across
+//! libraries.
+const SiblingEntity* ParaBase_EntityVisitorHelper_Sibling (const ParaBase_Entity* theNode)
+{
+    return theNode && theNode->IsKind (STANDARD_TYPE (SiblingEntity)) ? static_cast<const SiblingEntity*> (theNode) : nullptr;
+}
+
+} // namespace
+
 void ParaBase_EntityVisitorHelper::VisitSiblings (const ParaBase_EntityRef& theFirst, ParaBase_EntityVisitor& theVisitor)
 {
-    if (!theFirst.HasEntity()) {
-        return;
-    }
-    opencascade::handle<SiblingEntity> aCurrent = opencascade::handle<SiblingEntity>::DownCast (theFirst.Entity());
-    if (aCurrent.IsNull()) {
+    // Plain pointers: the chain holds its nodes, and a count taken and given
+    // back per node is a write to every node walked, which walks of one body
+    // on several threads would fight over.
+    const SiblingEntity* aCurrent = ParaBase_EntityVisitorHelper_Sibling (theFirst.get());
+    if (!aCurrent) {
         return;
     }
     ParaBase_WalkGuard aGuard;
-    aGuard.Enter (aCurrent.get());
+    aGuard.Enter (aCurrent);
     for (;;) {
         aCurrent->Accept (theVisitor);
-        const ParaBase_EntityRef& aNext = aCurrent->next;
-        if (!aNext.HasEntity() || aNext.Entity() == aCurrent) {
+        const ParaBase_Entity* aNext = aCurrent->next.get();
+        if (!aNext || aNext == aCurrent) {
             return;
         }
-        opencascade::handle<SiblingEntity> aSibling = opencascade::handle<SiblingEntity>::DownCast (aNext.Entity());
-        if (aSibling.IsNull() || !aGuard.Enter (aSibling.get())) {
+        const SiblingEntity* aSibling = ParaBase_EntityVisitorHelper_Sibling (aNext);
+        if (!aSibling || !aGuard.Enter (aSibling)) {
             return;
         }
         aCurrent = aSibling;

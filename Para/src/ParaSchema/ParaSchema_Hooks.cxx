@@ -18,11 +18,16 @@ template <typename T>
 void ParaSchema_Hooks_WalkRing (const ParaBase_EntityRef& theFirst, ParaBase_EntityRef T::*theLink,
                                 ParaBase_EntityVisitor& theVisitor)
 {
-    opencascade::handle<T> aCurrent = opencascade::handle<T>::DownCast (theFirst.Entity());
-    ParaBase_WalkGuard     aGuard;
-    while (!aCurrent.IsNull() && aGuard.Enter (aCurrent.get())) {
+    // Plain pointers and the kernel's type check, as in VisitSiblings: the
+    // ring holds its nodes.
+    const auto anAs = [] (const ParaBase_Entity* theNode) {
+        return theNode && theNode->IsKind (STANDARD_TYPE (T)) ? static_cast<const T*> (theNode) : nullptr;
+    };
+    const T*           aCurrent = anAs (theFirst.get());
+    ParaBase_WalkGuard aGuard;
+    while (aCurrent && aGuard.Enter (aCurrent)) {
         aCurrent->Accept (theVisitor);
-        aCurrent = opencascade::handle<T>::DownCast (((*aCurrent).*theLink).Entity());
+        aCurrent = anAs ((aCurrent->*theLink).get());
     }
 }
 

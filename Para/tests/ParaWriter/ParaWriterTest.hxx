@@ -7,8 +7,10 @@
 #include <ParaTest.hxx>
 
 #include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_Transformation.hxx>
 #include <ParaBase_Model.hxx>
 #include <Para_Reader_Private.hxx>
 #include <Para_WriterParameters.hxx>
@@ -23,6 +25,7 @@
 #include <ParaWGTopo_GeneratorHelper.hxx>
 
 #include <TopoDS_Shape.hxx>
+#include <gp_Trsf.hxx>
 
 #include <memory>
 #include <sstream>
@@ -42,6 +45,42 @@ inline v::ModelData_Model ModelOf (const TopoDS_Shape& theShape, const char* the
     const v::ModelData_Part               aPart (aRep, v::Base_UTF16String (theName));
     aModel.AddRoot (aPart);
     return aModel;
+}
+
+//! The parts under theElement with their placements in the model, depth
+//! first, each as often as it is placed.
+inline void CollectPlaced (const v::ModelData_SceneGraphElement& theElement, const gp_Trsf& thePlace,
+                           std::vector<std::pair<v::ModelData_Part, gp_Trsf>>& theParts)
+{
+    if (theElement.TypeId() == v::ModelData_Part::GetTypeId()) {
+        theParts.emplace_back (static_cast<const v::ModelData_Part&> (theElement), thePlace);
+        return;
+    }
+    if (theElement.TypeId() == v::ModelData_Instance::GetTypeId()) {
+        const v::ModelData_Instance& anInstance = static_cast<const v::ModelData_Instance&> (theElement);
+        gp_Trsf                      aPlace     = thePlace;
+        if (anInstance.HasTransformation()) {
+            aPlace.Multiply (anInstance.Transformation());
+        }
+        if (!anInstance.Reference().IsNull()) {
+            CollectPlaced (anInstance.Reference(), aPlace, theParts);
+        }
+        return;
+    }
+    v::ModelData_Model::ElementIterator anIt (theElement);
+    while (anIt.HasNext()) {
+        CollectPlaced (anIt.Next(), thePlace, theParts);
+    }
+}
+
+inline std::vector<std::pair<v::ModelData_Part, gp_Trsf>> PlacedParts (const v::ModelData_Model& theModel)
+{
+    std::vector<std::pair<v::ModelData_Part, gp_Trsf>> aParts;
+    v::ModelData_Model::ElementIterator                anIt (theModel);
+    while (anIt.HasNext()) {
+        CollectPlaced (anIt.Next(), gp_Trsf(), aParts);
+    }
+    return aParts;
 }
 
 //! The XT model the writer makes of theModel; null when the transfer fails.
@@ -144,8 +183,20 @@ struct Generator
         return aWrapper.IsNull() ? opencascade::handle<T>() : opencascade::handle<T>::DownCast (aWrapper->Surface());
     }
 
-    //! Whether the source has a Fail message with that text.
-    bool HasFail (const opencascade::handle<Standard_Transient>& theSource, const char* theText) const
+    //! The writer's node for a kernel shape, null when it gives none.
+    opencascade::handle<Standard_Transient> PasteShape (const TopoDS_Shape& theShape)
+    {
+        opencascade::handle<Standard_Transient> aResult;
+        boost::intrusive_ptr<vi::Base_Binder>   aBinder;
+        vi::Base_GDriverContext                 aContext (Gen.get());
+        Gen->Impl().Paste (theShape, aResult, aBinder, aContext, true);
+        return aResult;
+    }
+
+    //! Whether the source (a kernel object or shape) has a Fail message with
+    //! that text.
+    template <typename S>
+    bool HasFail (const S& theSource, const char* theText) const
     {
         const boost::intrusive_ptr<vi::Base_Binder> aBinder = Gen->Impl().Result (theSource);
         if (!aBinder) {

@@ -5,7 +5,9 @@
 #include <ParaWriterTest.hxx>
 
 #include <ParaSchema_AllTypes.hxx>
+#include <ParaBase_EntityVisitorHelper.hxx>
 #include <ParaWGGeom_GeometryDriverHelper.hxx>
+#include <ParaWGTopo_EdgeCurveRemover.hxx>
 
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
@@ -192,6 +194,44 @@ TEST (ParaWriter_Geometry, TrimmedCurvesShareTheirBasis)
     EXPECT_EQ (aSecond.get(), aRing[1]->owner.get());
     EXPECT_EQ (aRing[1], aRecord1->previous.get());
     EXPECT_EQ (aRing[1], aRecord1->next.get());
+
+    // Edges whose face sides carry curves of their own lose their trimmed
+    // curves, and each takes its own record out of the ring: first the one
+    // that is not the basis's first, then the last.
+    std::vector<opencascade::handle<vi::ParaBase_Entity>> aNodes;
+    const auto anEdgeOn = [&aNodes] (const opencascade::handle<vi::TRIMMED_CURVE>& theCurve) {
+        const opencascade::handle<vi::EDGE> anEdge = new vi::EDGE();
+        const opencascade::handle<vi::LOOP> aLoop  = new vi::LOOP();
+        opencascade::handle<vi::HALFEDGE>   aSides[2] = {new vi::HALFEDGE(), new vi::HALFEDGE()};
+        for (int i = 0; i < 2; ++i) {
+            aSides[i]->loop.SetEntity (aLoop);
+            aSides[i]->curve.SetEntity (new vi::TRIMMED_CURVE());
+            aSides[i]->other.SetEntity (aSides[1 - i]);
+            aSides[i]->edge.SetEntity (anEdge);
+            aNodes.push_back (aSides[i]);
+        }
+        anEdge->halfedge.SetEntity (aSides[0]);
+        anEdge->curve.SetEntity (theCurve);
+        theCurve->owner.SetEntity (anEdge);
+        aNodes.push_back (anEdge);
+        return anEdge;
+    };
+    const opencascade::handle<vi::EDGE> anEdges[2] = {anEdgeOn (aFirst), anEdgeOn (aSecond)};
+    vi::ParaWGTopo_EdgeCurveRemover     aRemover;
+    vi::ParaBase_EntityVisitorHelper::ApplyWithUniqueVisitor (vi::ParaBase_EntityRef (anEdges[1]), aRemover);
+    EXPECT_FALSE (anEdges[1]->curve.HasEntity());
+    EXPECT_FALSE (aSecond->owner.HasEntity());
+    ASSERT_EQ (1u, OwnerRing (*aLine).size());
+    EXPECT_EQ (aRecord1, aLine->geometric_owner.get());
+    EXPECT_EQ (aFirst.get(), aRecord1->owner.get());
+    EXPECT_EQ (aRecord1, aRecord1->next.get());
+    EXPECT_EQ (aRecord1, aRecord1->previous.get());
+    vi::ParaBase_EntityVisitorHelper::ApplyWithUniqueVisitor (vi::ParaBase_EntityRef (anEdges[0]), aRemover);
+    EXPECT_FALSE (anEdges[0]->curve.HasEntity());
+    EXPECT_FALSE (aLine->geometric_owner.HasEntity());
+    for (const opencascade::handle<vi::ParaBase_Entity>& aNode : aNodes) {
+        aNode->ClearReferences();
+    }
 
     // Over a circle the parameters are angles, as they are.
     ASSERT_TRUE (vi::ParaWGGeom_GeometryDriverHelper::PasteChild (

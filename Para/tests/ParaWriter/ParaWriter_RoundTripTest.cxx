@@ -5,10 +5,7 @@
 #include <ParaReaderTest.hxx>
 #include <ParaWriterTest.hxx>
 
-#include <Velto/tests/common/VeltoShapeMeasures.hxx>
-
 #include <Para_FileModelTools.hxx>
-#include <STEP_Reader.hxx>
 #include <Para_Reader.hxx>
 
 #include <ModelData_Appearance.hxx>
@@ -44,13 +41,7 @@
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <BRep_Tool.hxx>
 #include <TColgp_Array1OfPnt.hxx>
-#include <STEPCAFControl_Reader.hxx>
-#include <TDF_LabelSequence.hxx>
-#include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
-#include <XCAFApp_Application.hxx>
-#include <XCAFDoc_DocumentTool.hxx>
-#include <XCAFDoc_ShapeTool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -187,41 +178,6 @@ TEST (ParaWriter_RoundTrip, SolidsReadBack)
 
 namespace {
 
-//! The parts of a model with their placements in the model, depth first.
-void ParaWriterRoundTrip_Collect (const v::ModelData_SceneGraphElement& theElement, const gp_Trsf& thePlace,
-                                  std::vector<std::pair<v::ModelData_Part, gp_Trsf>>& theParts)
-{
-    if (theElement.TypeId() == v::ModelData_Part::GetTypeId()) {
-        theParts.emplace_back (static_cast<const v::ModelData_Part&> (theElement), thePlace);
-        return;
-    }
-    if (theElement.TypeId() == v::ModelData_Instance::GetTypeId()) {
-        const v::ModelData_Instance& anInstance = static_cast<const v::ModelData_Instance&> (theElement);
-        gp_Trsf                      aPlace     = thePlace;
-        if (anInstance.HasTransformation()) {
-            aPlace.Multiply (anInstance.Transformation());
-        }
-        if (!anInstance.Reference().IsNull()) {
-            ParaWriterRoundTrip_Collect (anInstance.Reference(), aPlace, theParts);
-        }
-        return;
-    }
-    v::ModelData_Model::ElementIterator anIt (theElement);
-    while (anIt.HasNext()) {
-        ParaWriterRoundTrip_Collect (anIt.Next(), thePlace, theParts);
-    }
-}
-
-std::vector<std::pair<v::ModelData_Part, gp_Trsf>> ParaWriterRoundTrip_Placed (const v::ModelData_Model& theModel)
-{
-    std::vector<std::pair<v::ModelData_Part, gp_Trsf>> aParts;
-    v::ModelData_Model::ElementIterator                anIt (theModel);
-    while (anIt.HasNext()) {
-        ParaWriterRoundTrip_Collect (anIt.Next(), gp_Trsf(), aParts);
-    }
-    return aParts;
-}
-
 } // namespace
 
 TEST (ParaWriter_RoundTrip, StructureNamesColoursAndPlacements)
@@ -243,14 +199,14 @@ TEST (ParaWriter_RoundTrip, StructureNamesColoursAndPlacements)
     v::ModelData_Model aModel;
     aModel.AddRoot (aTop);
 
-    const auto aSource = ParaWriterRoundTrip_Placed (aModel);
+    const auto aSource = PlacedParts (aModel);
     std::string aBytes[2];
     for (const bool isBinary : {false, true}) {
         SCOPED_TRACE (isBinary ? "binary" : "text");
         aBytes[isBinary] = Write (aModel, isBinary);
         v::ModelData_Model aRead;
         ASSERT_TRUE (ParaReaderTest::ReadAndTransfer (aBytes[isBinary], aRead));
-        const auto aBack = ParaWriterRoundTrip_Placed (aRead);
+        const auto aBack = PlacedParts (aRead);
         ASSERT_EQ (aSource.size(), aBack.size());
         // The box is shared: one part placed twice.
         EXPECT_EQ (aBack[0].first, aBack[2].first);
@@ -376,7 +332,7 @@ TEST (ParaWriter_RoundTrip, PartsSavedPerPart)
     ASSERT_TRUE (aReader.ReadFile (aStream));
     const std::string       aDir   = VeltoTest::TempDir();
     const v::ModelData_Model aSaved = aReader.CreateFileModelTools().SavePerPart (v::Base_UTF16String (aDir.c_str()));
-    const auto              aParts = ParaWriterRoundTrip_Placed (aSaved);
+    const auto              aParts = PlacedParts (aSaved);
     ASSERT_EQ (2u, aParts.size());
     EXPECT_EQ (aParts[0].first, aParts[1].first);
     v::Base_UTF16String aPath;
@@ -413,73 +369,5 @@ TEST (ParaWriter_RoundTrip, PartsSavedPerPart)
     }
     ASSERT_TRUE (ParaReaderTest::ReadAndTransfer (Write (aModel, true), aWithout));
     EXPECT_TRUE (std::filesystem::exists (aSaverDir + "/bracket.x_t"));
-    EXPECT_EQ (ParaWriterRoundTrip_Placed (aWith).size(), ParaWriterRoundTrip_Placed (aWithout).size());
-}
-
-namespace {
-
-//! Every placed part shape of a model in one compound.
-TopoDS_Shape ParaWriterRoundTrip_Compound (const v::ModelData_Model& theModel)
-{
-    TopoDS_Compound aCompound;
-    BRep_Builder    aBuilder;
-    aBuilder.MakeCompound (aCompound);
-    for (const auto& aPart : ParaWriterRoundTrip_Placed (theModel)) {
-        const TopoDS_Shape aShape = ParaReaderTest::ShapeOf (aPart.first);
-        if (!aShape.IsNull()) {
-            aBuilder.Add (aCompound, aShape.Moved (TopLoc_Location (aPart.second)));
-        }
-    }
-    return aCompound;
-}
-
-//! What the kernel's own STEP reader makes of a file, placed.
-TopoDS_Shape ParaWriterRoundTrip_KernelStep (const std::string& thePath)
-{
-    opencascade::handle<TDocStd_Document> aDoc;
-    XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
-    STEPCAFControl_Reader aReader;
-    TopoDS_Compound       aCompound;
-    BRep_Builder          aBuilder;
-    aBuilder.MakeCompound (aCompound);
-    if (aReader.ReadFile (thePath.c_str()) != IFSelect_RetDone || !aReader.Transfer (aDoc)) {
-        return TopoDS_Shape();
-    }
-    TDF_LabelSequence aFree;
-    XCAFDoc_DocumentTool::ShapeTool (aDoc->Main())->GetFreeShapes (aFree);
-    for (int i = 1; i <= aFree.Length(); ++i) {
-        aBuilder.Add (aCompound, XCAFDoc_ShapeTool::GetShape (aFree.Value (i)));
-    }
-    return aCompound;
-}
-
-} // namespace
-
-TEST (ParaWriter_RoundTrip, StepFilesThroughXT)
-{
-    for (const std::filesystem::directory_entry& anEntry : std::filesystem::directory_iterator (VeltoTest::DataPath ("step"))) {
-        const std::string aPath = anEntry.path().string();
-        SCOPED_TRACE (aPath);
-        v::STEP_Reader     aStep;
-        v::ModelData_Model aModel;
-        ASSERT_TRUE (aStep.ReadFile (v::Base_UTF16String (aPath.c_str())));
-        ASSERT_TRUE (aStep.Transfer (aModel));
-        std::string aBytes[2];
-        for (const bool isConcurrent : {false, true}) {
-            v::Para_WriterParameters aParameters;
-            aParameters.Impl()->myConcurrency = isConcurrent;
-            std::ostringstream aStream;
-            ASSERT_TRUE (vi::Para_Writer_Private::WriteFile (Transfer (aModel, aParameters), aStream, true, true, true));
-            aBytes[isConcurrent] = aStream.str();
-        }
-        EXPECT_TRUE (aBytes[0] == aBytes[1]);
-        v::ModelData_Model aRead;
-        ASSERT_TRUE (ParaReaderTest::ReadAndTransfer (Write (aModel, true), aRead));
-        const VeltoTest::ShapeMeasures aKernel = VeltoTest::Measure (ParaWriterRoundTrip_KernelStep (aPath), 1e-9);
-        const VeltoTest::ShapeMeasures aBack   = VeltoTest::Measure (ParaWriterRoundTrip_Compound (aRead), 1e-9);
-        EXPECT_EQ (aKernel.Solids, aBack.Solids);
-        EXPECT_EQ (aKernel.Faces, aBack.Faces);
-        EXPECT_NEAR (aKernel.Volume, aBack.Volume, 1e-6 * std::abs (aKernel.Volume));
-        EXPECT_NEAR (aKernel.Area, aBack.Area, 1e-6 * aKernel.Area);
-    }
+    EXPECT_EQ (PlacedParts (aWith).size(), PlacedParts (aWithout).size());
 }

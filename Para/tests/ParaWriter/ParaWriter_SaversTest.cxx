@@ -2,6 +2,8 @@
 // copies without the product structure, the mirrored model) and saving faces
 // whose conversion failed as one-face sheet bodies.
 
+#include <ParaReaderTest.hxx>
+#include <ParaTestBuilder.hxx>
 #include <ParaWriterTest.hxx>
 
 #include <ParaBase_AttributeHelper.hxx>
@@ -324,4 +326,53 @@ TEST (ParaWriter_Savers, FaultyFacesAreSavedPerGenerator)
     ASSERT_FALSE (aBody.IsNull());
     EXPECT_EQ (3, aBody->body_type);
     EXPECT_EQ (1, Count<vi::FACE> (*aRead));
+}
+
+TEST (ParaWriter_Savers, FacesThatFailInTheReader)
+{
+    // A box as a file's nodes, two of its faces without a surface: the
+    // reader's provider fails them and saves each as a sheet of its own.
+    ParaTestBuilder::Builder aBuilder;
+    aBuilder.Body (BRepPrimAPI_MakeBox (10., 20., 30.).Shape());
+    const std::vector<opencascade::handle<vi::FACE>> aFaces = NodesOf<vi::FACE> (*aBuilder.Model());
+    ASSERT_EQ (6u, aFaces.size());
+    aFaces[1]->surface.Nullify();
+    aFaces[4]->surface.Nullify();
+    const std::string aFile = aBuilder.File();
+
+    const fs::path aBase = VeltoTest::TempDir();
+    fs::remove_all (aBase / "saved");
+    for (const bool isSet : {false, true}) {
+        SCOPED_TRACE (isSet);
+        const Setting      aSetting (v::Base_Settings::Common_FaultyShapeSaverDir, isSet ? (aBase / "saved").string() : std::string());
+        v::ModelData_Model aModel;
+        ASSERT_TRUE (ParaReaderTest::ReadAndTransfer (aFile, aModel));
+        const std::vector<v::ModelData_Part> aParts = ParaReaderTest::Parts (aModel);
+        ASSERT_EQ (1u, aParts.size());
+        EXPECT_EQ (4, ParaReaderTest::Count (ParaReaderTest::ShapeOf (aParts[0]), TopAbs_FACE));
+        const std::set<std::string> aSaved = ParaWriterSavers_Files (aBase / "saved");
+        if (!isSet) {
+            EXPECT_TRUE (aSaved.empty());
+            EXPECT_FALSE (fs::exists (aBase / "saved"));
+            continue;
+        }
+        // One body, one generator: both files in its folder.
+        ASSERT_EQ (2u, aSaved.size());
+        const std::string aFolder = fs::path (*aSaved.begin()).parent_path().string();
+        EXPECT_FALSE (aFolder.empty());
+        EXPECT_EQ ((std::set<std::string> {aFolder + "/FaultyFace_0.x_t", aFolder + "/FaultyFace_1.x_t"}), aSaved);
+        for (const std::string& aName : aSaved) {
+            SCOPED_TRACE (aName);
+            const std::shared_ptr<vi::ParaBase_Model> aRead = Parse (ParaTest::ReadFile ((aBase / "saved" / aName).string()));
+            ASSERT_TRUE (aRead);
+            const opencascade::handle<vi::BODY> aBody = opencascade::handle<vi::BODY>::DownCast (aRead->Find (1));
+            ASSERT_FALSE (aBody.IsNull());
+            EXPECT_EQ (3, aBody->body_type);
+            EXPECT_EQ (1, Count<vi::BODY> (*aRead));
+            const std::vector<opencascade::handle<vi::FACE>> aSheet = NodesOf<vi::FACE> (*aRead);
+            ASSERT_EQ (1u, aSheet.size());
+            EXPECT_FALSE (aSheet[0]->surface.HasEntity());
+            EXPECT_EQ (4, Count<vi::EDGE> (*aRead));
+        }
+    }
 }

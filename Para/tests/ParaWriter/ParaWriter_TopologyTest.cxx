@@ -5,8 +5,13 @@
 
 #include <ParaWriterTest.hxx>
 
+#include <Base_AbstractBinderFactory.hxx>
+#include <ParaBase_Helper.hxx>
 #include <ParaSchema_AllTypes.hxx>
 #include <ParaWGTopo_ShapeDriverHelper.hxx>
+#include <ParaWGTopo_SharedGeneratorContext.hxx>
+#include <Velto/tests/common/Base_TestChild.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <ModelData_Body.hxx>
 #include <ModelData_ShapeFactory.hxx>
@@ -28,6 +33,10 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <gp_Lin.hxx>
+
+#include <algorithm>
+#include <stdexcept>
 
 using namespace ParaWriterTest;
 
@@ -361,4 +370,177 @@ TEST (ParaWriter_Topology, NodeIdentifiers)
     aShell->ClearReferences();
     aFace->ClearReferences();
     aCurve->ClearReferences();
+}
+
+namespace {
+
+//! A planar face of theEdges, each used as it is given, in that order.
+TopoDS_Face ParaWriterTopology_Face (const gp_Pln& thePlane, const std::vector<TopoDS_Edge>& theEdges)
+{
+    BRep_Builder aBuilder;
+    TopoDS_Wire  aWire;
+    aBuilder.MakeWire (aWire);
+    for (const TopoDS_Edge& anEdge : theEdges) {
+        aBuilder.Add (aWire, anEdge);
+    }
+    TopoDS_Face aFace;
+    aBuilder.MakeFace (aFace, new Geom_Plane (thePlane), 1e-7);
+    aBuilder.Add (aFace, aWire);
+    return aFace;
+}
+
+//! The first wire of a face, as the face driver meets it.
+TopoDS_Shape ParaWriterTopology_Wire (const TopoDS_Face& theFace)
+{
+    TopExp_Explorer aWires (theFace, TopAbs_WIRE);
+    return aWires.Current();
+}
+
+} // namespace
+
+TEST (ParaWriter_Topology, EdgesWithoutEnds)
+{
+    // An infinite edge has no vertex for its halfedges to end at: it fails,
+    // and so do its wire and face.
+    const TopoDS_Edge anOpen     = BRepBuilderAPI_MakeEdge (gp_Lin (gp_Pnt (0., 5., 0.), gp_Dir (1., 0., 0.)));
+    const TopoDS_Edge aSegment   = BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (10., 0., 0.));
+    const TopoDS_Face anOpenFace = ParaWriterTopology_Face (gp_Pln(), {aSegment, anOpen});
+    Generator         aGen;
+    EXPECT_TRUE (aGen.PasteShape (anOpenFace).IsNull());
+    EXPECT_TRUE (aGen.HasFail (static_cast<const TopoDS_Shape&> (anOpen), "Null vertex"));
+    EXPECT_TRUE (aGen.HasFail (ParaWriterTopology_Wire (anOpenFace), "Failed to translate edge 2"));
+    EXPECT_TRUE (aGen.HasFail (static_cast<const TopoDS_Shape&> (anOpenFace), "Failed to translate wire 1. Cancelled face conversion."));
+    EXPECT_FALSE (aGen.PasteShape (aSegment).IsNull());
+
+    // In a wire body the other edges stay.
+    TopoDS_Compound aWires;
+    BRep_Builder    aBuilder;
+    aBuilder.MakeCompound (aWires);
+    aBuilder.Add (aWires, aSegment);
+    aBuilder.Add (aWires, anOpen);
+    std::shared_ptr<vi::ParaBase_Model>    aModel;
+    const std::shared_ptr<vi::Base_RWInfo> anInfo = vi::Base_RWInfo::Create();
+    ASSERT_TRUE (vi::Para_Writer_Private::Transfer (ModelOf (aWires), aModel, v::Para_WriterParameters(), anInfo));
+    const opencascade::handle<vi::BODY> aBody = First<vi::BODY> (*aModel);
+    ASSERT_FALSE (aBody.IsNull());
+    EXPECT_EQ (2, aBody->body_type);
+    EXPECT_EQ (1, Count<vi::EDGE> (*aModel));
+    EXPECT_EQ (2u, anInfo->myFailCount.load());
+}
+
+TEST (ParaWriter_Topology, EdgesOfThreeFaces)
+{
+    // One edge, forward in the first face, reversed in the second and
+    // forward again, second of its wire, in the third.
+    const TopoDS_Vertex aV1    = BRepBuilderAPI_MakeVertex (gp_Pnt (0., 0., 0.));
+    const TopoDS_Vertex aV2    = BRepBuilderAPI_MakeVertex (gp_Pnt (10., 0., 0.));
+    const TopoDS_Edge   aShared = BRepBuilderAPI_MakeEdge (aV1, aV2);
+    std::vector<TopoDS_Vertex> aCorners;
+    for (const gp_Pnt& aPoint : {gp_Pnt (10., 10., 0.), gp_Pnt (0., 10., 0.), gp_Pnt (0., -10., 0.), gp_Pnt (10., -10., 0.),
+                                 gp_Pnt (10., 0., 10.), gp_Pnt (0., 0., 10.)}) {
+        aCorners.push_back (BRepBuilderAPI_MakeVertex (aPoint));
+    }
+    const auto anEdge = [] (const TopoDS_Vertex& theFrom, const TopoDS_Vertex& theTo) -> TopoDS_Edge {
+        return BRepBuilderAPI_MakeEdge (theFrom, theTo);
+    };
+    const TopoDS_Face aFaces[3] = {
+        ParaWriterTopology_Face (gp_Pln(), {aShared, anEdge (aV2, aCorners[0]), anEdge (aCorners[0], aCorners[1]), anEdge (aCorners[1], aV1)}),
+        ParaWriterTopology_Face (gp_Pln(), {anEdge (aV1, aCorners[2]), anEdge (aCorners[2], aCorners[3]), anEdge (aCorners[3], aV2),
+                                            TopoDS::Edge (aShared.Reversed())}),
+        ParaWriterTopology_Face (gp_Pln (gp_Pnt(), gp_Dir (0., 1., 0.)),
+                                 {anEdge (aCorners[5], aV1), aShared, anEdge (aV2, aCorners[4]), anEdge (aCorners[4], aCorners[5])}),
+    };
+    const char* const aMessage =
+        "The edge 2 seems to be shared by more than 2 wires or faces (i.e. the shape is non-manifold). The wire cannot be converted";
+    for (const bool isSerial : {false, true}) {
+        SCOPED_TRACE (isSerial);
+        Generator aGen;
+        aGen.Context->mySharedContext->myParameters.Impl()->myConcurrency = true;
+        aGen.Context->myIsSerial                                          = isSerial;
+        EXPECT_FALSE (aGen.PasteShape (aFaces[0]).IsNull());
+        EXPECT_FALSE (aGen.PasteShape (aFaces[1]).IsNull());
+        const opencascade::handle<vi::FACE> aThird = opencascade::handle<vi::FACE>::DownCast (aGen.PasteShape (aFaces[2]));
+        // A concurrent conversion leaves such an edge to a serial one, which
+        // gives the third side and its partner an edge of their own.
+        EXPECT_EQ (!isSerial, aGen.HasFail (ParaWriterTopology_Wire (aFaces[2]), aMessage));
+        EXPECT_EQ (!isSerial, aGen.Context->myIsOrderDependent.load());
+        EXPECT_EQ (isSerial, !aThird.IsNull());
+        if (aThird.IsNull()) {
+            continue;
+        }
+        const opencascade::handle<vi::EDGE> anEdge = opencascade::handle<vi::EDGE>::DownCast (aGen.PasteShape (aShared));
+        const vi::LOOP*                     aLoop  = dynamic_cast<const vi::LOOP*> (aThird->loop.get());
+        ASSERT_TRUE (aLoop && !anEdge.IsNull());
+        int                 aNbTwins = 0;
+        const vi::HALFEDGE* aHalf    = dynamic_cast<const vi::HALFEDGE*> (aLoop->halfedge.get());
+        for (int i = 0; i < 4 && aHalf; ++i, aHalf = dynamic_cast<const vi::HALFEDGE*> (aHalf->forward.get())) {
+            const vi::EDGE* anOwn = dynamic_cast<const vi::EDGE*> (aHalf->edge.get());
+            ASSERT_TRUE (anOwn);
+            EXPECT_NE (anEdge.get(), anOwn);
+            aNbTwins += anOwn->curve.get() == anEdge->curve.get() ? 1 : 0;
+        }
+        EXPECT_EQ (1, aNbTwins);
+    }
+}
+
+namespace {
+
+//! Binders that cannot be made: the failure of a body's conversion outside
+//! any driver (a binder is made before the generator's own guard).
+class ParaWriterTopology_FailingBinders : public vi::Base_AbstractBinderFactory
+{
+public:
+    boost::intrusive_ptr<vi::Base_Binder> Create() const override { throw std::runtime_error ("no binder for a face"); }
+};
+
+} // namespace
+
+TEST (ParaWriter_Topology, BodyThatThrows)
+{
+    if (Base_TestChild::IsChild()) {
+        GTEST_SKIP();
+    }
+    // The face binders of the writer's table are replaced for the process
+    // that runs the child: a fresh one, whose table has cached nothing yet.
+    int               aStatus = -1;
+    const std::string anOut   = Base_TestChild::Run ("ParaWriter_Topology.BodyThatThrowsChild", "", &aStatus);
+    EXPECT_EQ (0, aStatus) << anOut;
+    EXPECT_NE (anOut.find ("[  PASSED  ] 1 test"), std::string::npos) << anOut;
+}
+
+TEST (ParaWriter_Topology, BodyThatThrowsChild)
+{
+    VELTO_CHILD_ONLY();
+    vi::ParaBase_Helper::InitStatic();
+    ASSERT_TRUE (vi::ParaWGTopo_GeneratorHelper::ShapeBinderFactoryTable()->Bind (
+        TopAbs_FACE, boost::shared_ptr<vi::Base_AbstractBinderFactory> (new ParaWriterTopology_FailingBinders())));
+    // One part of a box and a wire body, one of an acorn: the box's body
+    // fails alone, in a serial and in a concurrent conversion.
+    v::ModelData_BRepRepresentation aRep;
+    aRep.Add (ParaWriterTopology_Box());
+    aRep.Add (BRepBuilderAPI_MakeWire (BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (10., 0., 0.))).Wire());
+    v::ModelData_Model anInput;
+    anInput.AddRoot (v::ModelData_Part (aRep, v::Base_UTF16String ("box and wire")));
+    anInput.AddRoot (v::ModelData_Part (v::ModelData_BRepRepresentation (BRepBuilderAPI_MakeVertex (gp_Pnt (1., 2., 3.)).Shape()),
+                                        v::Base_UTF16String ("acorn")));
+    for (const bool isConcurrent : {false, true}) {
+        SCOPED_TRACE (isConcurrent);
+        v::Para_WriterParameters aParameters;
+        aParameters.Impl()->myConcurrency = isConcurrent;
+        std::shared_ptr<vi::ParaBase_Model>    aModel;
+        const std::shared_ptr<vi::Base_RWInfo> anInfo = vi::Base_RWInfo::Create();
+        VeltoTest::LogCapture                  aLog;
+        ASSERT_TRUE (vi::Para_Writer_Private::Transfer (anInput, aModel, aParameters, anInfo));
+        EXPECT_EQ (0, Count<vi::FACE> (*aModel));
+        EXPECT_EQ (1, Count<vi::EDGE> (*aModel));
+        const std::vector<opencascade::handle<vi::BODY>> aBodies = NodesOf<vi::BODY> (*aModel);
+        // The failed body is left out; the wire and the acorn are written.
+        ASSERT_EQ (2u, aBodies.size());
+        for (const opencascade::handle<vi::BODY>& aBody : aBodies) {
+            EXPECT_EQ (2, aBody->body_type);
+        }
+        EXPECT_EQ (1u, anInfo->myFailCount.load());
+        EXPECT_EQ (1u, aLog.Count ("Failed to convert body: no binder for a face"));
+        EXPECT_FALSE (Bytes (aModel, false).empty());
+    }
 }

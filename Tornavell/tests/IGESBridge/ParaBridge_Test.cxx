@@ -5,6 +5,7 @@
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
 
 #include <Base_ProgressStatus.hxx>
+#include <Base_Settings.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,16 @@ TopoDS_Shape ParaBridge_Test_ReadStep (const QString& thePath)
     }
     return aCompound;
 }
+
+//! The values a status takes, as the importer's steps move it.
+class ParaBridge_Test_Values : public velto::Base_ProgressStatus::Observer
+{
+public:
+    void ChangedValue (const velto::Base_ProgressStatus& theStatus) override { myValues.push_back (theStatus.Value()); }
+    void Completed (const velto::Base_ProgressStatus&) override {}
+
+    std::vector<float> myValues;
+};
 
 } // namespace
 
@@ -131,4 +144,49 @@ TEST (ParaBridge_Test, ConverterRoundTrips)
     EXPECT_NEAR (aSource.Volume, aBack.Volume, 1e-6 * aSource.Volume);
     EXPECT_NEAR (aSource.Area, aBack.Area, 1e-6 * aSource.Area);
     EXPECT_TRUE (aBack.IsValid);
+}
+
+TEST (ParaBridge_Test, ProgressWeights)
+{
+    const auto aPlugin = ParaBridge_Test_Plugin();
+    ASSERT_TRUE (aPlugin);
+    QTemporaryDir          aDir;
+    const QString          aPath = aDir.path() + QStringLiteral ("/box.x_t");
+    velto::ModelData_Model aSource;
+    aSource.AddRoot (velto::ModelData_Part (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1.0, 2.0, 3.0).Shape()),
+                                            velto::Base_UTF16String ("box")));
+    // Serial steps on a box report nothing of their own before they end, so
+    // the status shows the plug-in's weights alone (a concurrent conversion
+    // reports its first group of shapes early). Converting 30, writing 70.
+    const auto aSettings    = velto::Base_Settings::Default();
+    const bool isConcurrent = aSettings->BoolValue (velto::Base_Settings::Common_ConcurrentMode, true);
+    const bool isDelayed    = aSettings->BoolValue (velto::Base_Settings::Reader_DelayedConversion, false);
+    aSettings->SetValue (velto::Base_Settings::Common_ConcurrentMode, false);
+    {
+        const auto anExporter = std::dynamic_pointer_cast<velto::TornavellLib_Exporter> (aPlugin->Create (THE_ParaBridge_Test_Exporter));
+        ASSERT_TRUE (anExporter);
+        velto::Base_ProgressStatus aStatus;
+        ParaBridge_Test_Values     aValues;
+        aStatus.Register (aValues, 0.f, 0);
+        ASSERT_TRUE (anExporter->Transfer (aPath, aSource, aStatus));
+        aStatus.Unregister (aValues);
+        EXPECT_EQ ((std::vector<float> { 30.f, 100.f }), aValues.myValues);
+    }
+    // Reading 90 and transferring 10 with delayed conversion, 15 and 85
+    // without.
+    for (const bool isDelayedNow : { true, false }) {
+        SCOPED_TRACE (isDelayedNow);
+        aSettings->SetValue (velto::Base_Settings::Reader_DelayedConversion, isDelayedNow);
+        const auto anImporter = std::dynamic_pointer_cast<velto::TornavellLib_Importer> (aPlugin->Create (THE_ParaBridge_Test_Importer));
+        ASSERT_TRUE (anImporter);
+        velto::ModelData_Model     aModel;
+        velto::Base_ProgressStatus aStatus;
+        ParaBridge_Test_Values     aValues;
+        aStatus.Register (aValues, 0.f, 0);
+        EXPECT_TRUE (anImporter->Transfer (aPath, aModel, aStatus));
+        aStatus.Unregister (aValues);
+        EXPECT_EQ ((std::vector<float> { isDelayedNow ? 90.f : 15.f, 100.f }), aValues.myValues);
+    }
+    aSettings->SetValue (velto::Base_Settings::Reader_DelayedConversion, isDelayed);
+    aSettings->SetValue (velto::Base_Settings::Common_ConcurrentMode, isConcurrent);
 }
