@@ -189,14 +189,6 @@ TEST (JTFile_PMI, ItemsViewsAndFaceAssociations)
     // element with a dimension (code 128) associated with the face tagged
     // 102 (through the element's tag list) and with the id 104, a note in a
     // model view
-    TopoDS_Shape                           aBox      = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
-    opencascade::handle<JTE_JTBRepElement> aBRep     = JTBRepFixture::Element (aBox);
-    std::vector<int64_t>                   aTags;
-    for (int i = 0; i < aBRep->TopologicalCounts.Faces; ++i) {
-        aTags.push_back (100 + i);
-    }
-    aBRep->CADTags.SetData (aTags);
-
     opencascade::handle<JTE_PMITableMetaDataElement> aPMI = new JTE_PMITableMetaDataElement (1);
     aPMI->Strings = {"dim", "note", "view", "label"};
     JTE_PMITableMetaDataElement::GenericPMIEntity aDimension;
@@ -240,10 +232,8 @@ TEST (JTFile_PMI, ItemsViewsAndFaceAssociations)
     aTable.AddProvider (aTableProvider);
     const std::shared_ptr<JTModelXDEG_PartPMIContext> aContext = aTableProvider->CreatePMIContext (aTable);
 
-    opencascade::handle<JTDS_JTBRepSegment> aBRepSegment = new JTDS_JTBRepSegment (JTBase_Tools::GenerateGUID());
-    aBRepSegment->AddElement (aBRep);
     ModelData_AppearanceRepository         aRepository;
-    JTModelXDEG_BRepRepresentationProvider aProvider ({aBRepSegment}, "box", aParameters, nullptr, aRepository);
+    JTModelXDEG_BRepRepresentationProvider aProvider ({PMITest_Box()}, "box", aParameters, nullptr, aRepository);
     aProvider.SetPMIContext (aContext);
     ModelData_BRepRepresentation aRep ((ModelData_BaseObject::initialized()));
     Base_ProgressStatus          aStatus;
@@ -259,17 +249,7 @@ TEST (JTFile_PMI, ItemsViewsAndFaceAssociations)
     EXPECT_NEAR (2000., aSaved.Camera().Location().Z(), 1e-9);
     EXPECT_NEAR (1., std::abs (aSaved.Camera().UpDirection().Z()), 1e-9) << "looking along y, the up direction falls back";
     // the dimension sits on the faces tagged 102 and 104
-    int aFaceIndex = 0, aWithPMI = 0;
-    for (TopExp_Explorer aFaces (aRep.Get().ToOCC(), TopAbs_FACE); aFaces.More(); aFaces.Next(), ++aFaceIndex) {
-        ModelData_BRepRepresentation::PMIDataIterator anIt (ModelData_Shape (ModelData_ShapeConverter::Convert (aFaces.Current())), aRep);
-        int aCount = 0;
-        while (anIt.HasNext()) {
-            EXPECT_EQ ("dim", JTReaderTest::Text (anIt.Next().Name()));
-            ++aCount;
-        }
-        aWithPMI += aCount > 0 ? 1 : 0;
-    }
-    EXPECT_EQ (2, aWithPMI);
+    EXPECT_EQ ((std::map<int, std::string> {{2, "dim;"}, {4, "dim;"}}), PMITest_FacePMI (aRep));
     EXPECT_EQ (2u, aContext->NumberOfAssociations());
 }
 
