@@ -132,6 +132,7 @@ bool JTCodec_ArithmeticCodec<Variant, T>::BuildProbabilityTable (const Values&  
                                                                  std::unordered_map<T, int64_t>& theIndex)
 {
     theTable.Entries.clear();
+    theTable.HasEscape = false;
     theIndex.clear();
     for (const T& aValue : theValues) {
         auto anIt = theIndex.find (aValue);
@@ -145,10 +146,39 @@ bool JTCodec_ArithmeticCodec<Variant, T>::BuildProbabilityTable (const Values&  
             ++theTable.Entries[static_cast<size_t> (anIt->second)].Count;
         }
     }
-    // More distinct values than the coder's total can hold need an escape
-    // entry, which this encoder does not make.
+    // More distinct values than the coder's total can count: the values seen
+    // at least a times keep an entry (count / a), every other value goes out
+    // of band behind one escape entry. Then no kept count is below 1 and the
+    // total is at most N / a + 1 <= 16384.
     if (theTable.Entries.size() > 16384) {
-        return false;
+        const int64_t a = static_cast<int64_t> (theValues.size() / 16384) + 1;
+        std::vector<jtspec::CntxEntry2<T>> aKept;
+        int64_t                            anEscaped = 0;
+        for (const jtspec::CntxEntry2<T>& anEntry : theTable.Entries) {
+            if (anEntry.Count >= a) {
+                aKept.push_back (anEntry);
+                aKept.back().Count = static_cast<int32_t> (anEntry.Count / a);
+            } else {
+                anEscaped += anEntry.Count;
+            }
+        }
+        std::stable_sort (aKept.begin(), aKept.end(),
+                          [] (const jtspec::CntxEntry2<T>& theA, const jtspec::CntxEntry2<T>& theB) { return theA.Value < theB.Value; });
+        theIndex.clear();
+        for (size_t i = 0; i < aKept.size(); ++i) {
+            theIndex[aKept[i].Value] = static_cast<int64_t> (i);
+        }
+        // the escape's own value is never decoded; the smallest value keeps
+        // the table's value field as narrow as the kept entries need
+        jtspec::CntxEntry2<T> anEscape;
+        anEscape.Symbol = -2;
+        anEscape.Count  = static_cast<int32_t> (std::max<int64_t> (1, anEscaped / a));
+        anEscape.Value  = aKept.empty() ? theValues.front() : aKept.front().Value;
+        aKept.push_back (anEscape);
+        theTable.Entries.swap (aKept);
+        theTable.HasEscape = true;
+        theTable.Accumulate();
+        return theTable.Total <= 16384;
     }
     if (theValues.size() > 16383) {
         // Every rare value keeps a count of 1, so the first divisor can leave
@@ -216,7 +246,11 @@ bool JTCodec_ArithmeticCodec<Variant, T>::Encode (const Values&          theValu
         }
     };
     for (const T& aValue : theValues) {
-        const jtspec::CntxEntry2<T>& anEntry = aTable.Entries[static_cast<size_t> (anIndex[aValue])];
+        const auto                   aFound  = anIndex.find (aValue);
+        const jtspec::CntxEntry2<T>& anEntry = aTable.Entries[aFound != anIndex.end() ? static_cast<size_t> (aFound->second) : aTable.Entries.size() - 1];
+        if (aFound == anIndex.end()) {
+            theOOBValues.push_back (aValue);
+        }
         const uint32_t               c       = static_cast<uint32_t> (anEntry.Cumulative);
         const uint32_t               k       = static_cast<uint32_t> (anEntry.Count);
         const uint32_t               aRange  = aHigh - aLow + 1;

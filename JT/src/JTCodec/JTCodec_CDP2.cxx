@@ -279,13 +279,18 @@ bool JTCodec_CDP2<T, U>::Format (const Values& theValues, JTCodec_CodecDriver::C
     JTBase_BitFormatter            aBits (aConsumer);
     typedef typename std::make_unsigned<T>::type UT;
     auto aBitLength = [] (uint64_t theValue) { return theValue == 0 ? 0 : 64 - __builtin_clzll (theValue); };
+    // the escape entry's value lies within the ordinary ones (the encoder
+    // gives it the smallest), so the widths come from a scan of all entries
     int32_t aMaxCount = 0;
+    T       aMinimum  = aTable.Entries.front().Value;
+    T       aMaximum  = aMinimum;
     for (const jtspec::CntxEntry2<T>& anEntry : aTable.Entries) {
         aMaxCount = anEntry.Count > aMaxCount ? anEntry.Count : aMaxCount;
+        aMinimum  = std::min (aMinimum, anEntry.Value);
+        aMaximum  = std::max (aMaximum, anEntry.Value);
     }
-    const T   aMinimum   = aTable.Entries.front().Value;
     const int aCountBits = std::max (1, aBitLength (static_cast<uint32_t> (aMaxCount)));
-    const int aValueBits = std::max (1, aBitLength (static_cast<uint64_t> (static_cast<UT> (aTable.Entries.back().Value) - static_cast<UT> (aMinimum))));
+    const int aValueBits = std::max (1, aBitLength (static_cast<uint64_t> (static_cast<UT> (aMaximum) - static_cast<UT> (aMinimum))));
     aBits.Put (static_cast<int> (aTable.Entries.size()), 16);
     if (!isV10) {
         aBits.Put (2, 6);
@@ -297,8 +302,10 @@ bool JTCodec_CDP2<T, U>::Format (const Values& theValues, JTCodec_CodecDriver::C
     }
     aBits.Put (static_cast<int> (aMinimum), 32);
     for (const jtspec::CntxEntry2<T>& anEntry : aTable.Entries) {
-        // the encoder makes ordinary entries only (symbol -1)
-        aBits.Put (isV10 ? 0 : anEntry.Symbol + 2, isV10 ? 1 : 2);
+        // ordinary entries have symbol -1, the escape -2: stored + 2 before
+        // 10.0, one bit set for the escape from 10.0
+        const bool isEscape = anEntry.Symbol == -2;
+        aBits.Put (isV10 ? (isEscape ? 1 : 0) : anEntry.Symbol + 2, isV10 ? 1 : 2);
         aBits.Put (anEntry.Count, aCountBits);
         aBits.Put (static_cast<int> (static_cast<UT> (anEntry.Value) - static_cast<UT> (aMinimum)), aValueBits);
     }
@@ -306,9 +313,22 @@ bool JTCodec_CDP2<T, U>::Format (const Values& theValues, JTCodec_CodecDriver::C
     aBits.Put (0, static_cast<int> ((32 - aNbBits % 32) % 32));
     aBits.Flush();
     JTCodec_PacketIO::WriteBits (aTableWords, aNbBits, theStream);
-    if (!isV10) {
-        // the out-of-band list: an empty nested packet
-        aData.Format (0, theStream);
+    // the values coded as the escape: before 10.0 always a nested packet
+    // (empty without escape); from 10.0 only with an escape entry, raw or
+    // nested as this packet reads them
+    if (!isV10 || aTable.HasEscape) {
+        if (isV10 && myRawOOB) {
+            aData.Format (static_cast<int> (anOOB.size()), theStream);
+            for (const T& aValue : anOOB) {
+                if (sizeof (T) == 8) {
+                    aData.Format (static_cast<long> (aValue), theStream);
+                } else {
+                    aData.Format (static_cast<int> (aValue), theStream);
+                }
+            }
+        } else {
+            Format (anOOB, JTCodec_CodecDriver::Bitlength, theFormatter, theStream);
+        }
     }
     return true;
 }

@@ -2,7 +2,9 @@
 
 #include <JTBase_EntityParser.hxx>
 #include <JTBase_Formatter.hxx>
+
 #include <cstring>
+#include <mutex>
 
 IMPLEMENT_STANDARD_RTTIEXT (velto::internal::JTE_DatePropertyAtomElement, velto::internal::JTE_BasePropertyAtomData)
 
@@ -56,8 +58,14 @@ void JTE_DatePropertyAtomElement::Data_type::Convert (long theTime, std::tm& the
 
 void JTE_DatePropertyAtomElement::Data_type::Convert (const std::tm& theTime, long& theResult)
 {
-    std::tm aTime = theTime;
-    theResult     = static_cast<long> (std::mktime (&aTime));
+    // glibc's mktime reads the time zone again on every call, freeing and
+    // copying its name under a lock of its own that the thread sanitizer
+    // cannot see; parallel reads convert dates on several threads, so they
+    // take turns here, which the sanitizer does see.
+    static std::mutex           THE_MUTEX;
+    std::tm                     aTime = theTime;
+    std::lock_guard<std::mutex> aLock (THE_MUTEX);
+    theResult = static_cast<long> (std::mktime (&aTime));
 }
 
 void JTE_DatePropertyAtomElement::Data_type::Parse (binary_memory_ibuffer& theBuffer, const JTBase_EntityParser& theParser)

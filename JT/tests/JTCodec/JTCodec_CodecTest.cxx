@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 #include <unordered_map>
 
 using namespace velto::internal;
@@ -37,6 +38,26 @@ jtspec::ProbContext2<int32_t> Table (const std::vector<std::pair<int32_t, int32_
     aTable.Accumulate();
     return aTable;
 }
+
+//! What an encoder gives back, decodable again by any codec of the driver.
+struct Coded
+{
+    int32_t               Length = 0;
+    int32_t               Count  = 0;
+    std::vector<uint32_t> Text;
+    Tables32              Tables;
+    std::vector<int32_t>  OOB;
+
+    bool Encode (const JTCodec_Codec<int32_t>& theCodec, const std::vector<int32_t>& theValues)
+    {
+        return theCodec.Encode (theValues, Length, Tables, OOB, Count, Text);
+    }
+
+    bool Decode (int theCodec, std::vector<int32_t>& theValues) const
+    {
+        return Driver::Decode<int32_t> (theCodec, Text, Length, Count, Tables, OOB, Count, theValues, 905);
+    }
+};
 
 } // namespace
 
@@ -252,27 +273,25 @@ TEST (JTCodec_Arithmetic, WorkedCodeTexts)
     };
     const JTCodec_ArithmeticCodec<2, int32_t> aCodec;
     for (const Case& aCase : THE_CASES) {
-        int32_t               aLength = 0, aCount = 0;
-        std::vector<uint32_t> aText;
-        Tables32              aTables;
-        std::vector<int32_t>  anOOB;
-        ASSERT_TRUE (aCodec.Encode (aCase.Values, aLength, aTables, anOOB, aCount, aText));
-        EXPECT_EQ (32, aLength);
-        ASSERT_EQ (1u, aText.size());
-        EXPECT_EQ (aCase.Bits + std::string (32 - aCase.Bits.size(), '0'), BitText (aText[0]));
-        ASSERT_EQ (1u, aTables.size());
-        ASSERT_EQ (aCase.Table.size(), aTables[0].Entries.size());
+        Coded aCoded;
+        ASSERT_TRUE (aCoded.Encode (aCodec, aCase.Values));
+        EXPECT_EQ (32, aCoded.Length);
+        ASSERT_EQ (1u, aCoded.Text.size());
+        EXPECT_EQ (aCase.Bits + std::string (32 - aCase.Bits.size(), '0'), BitText (aCoded.Text[0]));
+        ASSERT_EQ (1u, aCoded.Tables.size());
+        const jtspec::ProbContext2<int32_t>& aTable = aCoded.Tables[0];
+        ASSERT_EQ (aCase.Table.size(), aTable.Entries.size());
         int32_t aCumulative = 0;
         for (size_t i = 0; i < aCase.Table.size(); ++i) {
-            EXPECT_EQ (aCase.Table[i].first, aTables[0].Entries[i].Count);
-            EXPECT_EQ (aCase.Table[i].second, aTables[0].Entries[i].Value);
-            EXPECT_EQ (aCumulative, aTables[0].Entries[i].Cumulative);
+            EXPECT_EQ (aCase.Table[i].first, aTable.Entries[i].Count);
+            EXPECT_EQ (aCase.Table[i].second, aTable.Entries[i].Value);
+            EXPECT_EQ (aCumulative, aTable.Entries[i].Cumulative);
             aCumulative += aCase.Table[i].first;
         }
-        EXPECT_EQ (8u, aTables[0].Total);
+        EXPECT_EQ (8u, aTable.Total);
         for (int aVariant : {Driver::Arithmetic, Driver::Arithmetic2}) {
             std::vector<int32_t> aDecoded;
-            ASSERT_TRUE (Driver::Decode<int32_t> (aVariant, aText, aLength, 8, aTables, anOOB, 8, aDecoded, 905));
+            ASSERT_TRUE (aCoded.Decode (aVariant, aDecoded));
             EXPECT_EQ (aCase.Values, aDecoded);
         }
     }
@@ -316,22 +335,91 @@ TEST (JTCodec_Arithmetic, RareValuesStillFitTheTable)
     EXPECT_EQ (1, aTable.Entries[1].Count);
 
     const JTCodec_ArithmeticCodec<2, int32_t> aCodec;
-    int32_t                                   aLength = 0, aCount = 0;
-    std::vector<uint32_t>                     aText;
-    Tables32                                  aTables;
-    std::vector<int32_t>                      anOOB;
-    ASSERT_TRUE (aCodec.Encode (aValues, aLength, aTables, anOOB, aCount, aText));
+    Coded                                     aCoded;
+    ASSERT_TRUE (aCoded.Encode (aCodec, aValues));
     std::vector<int32_t> aDecoded;
-    ASSERT_TRUE (Driver::Decode<int32_t> (Driver::Arithmetic2, aText, aLength, aCount, aTables, anOOB, aCount, aDecoded, 905));
+    ASSERT_TRUE (aCoded.Decode (Driver::Arithmetic2, aDecoded));
     EXPECT_EQ (aValues, aDecoded);
 
-    // more distinct values than the total can count need an escape entry,
-    // which the encoder does not write: it refuses rather than overflow
-    std::vector<int32_t> aDistinct (16385);
+}
+
+TEST (JTCodec_Arithmetic, EscapeCarriesWhatTheTableCannotCount)
+{
+    // More distinct values than the coder's total can count: values seen at
+    // least a = N / 16384 + 1 times keep an entry, the rest go out of band
+    // behind one escape entry, in the order they occur.
+    std::mt19937 aRandom (11);
+    struct Case
+    {
+        const char*          Name;
+        std::vector<int32_t> Values;
+        size_t               Kept; // entries besides the escape
+    };
+    std::vector<Case> aCases;
+    {
+        Case aCase {"16385 distinct", std::vector<int32_t> (16385), 0};
+        for (size_t i = 0; i < aCase.Values.size(); ++i) {
+            aCase.Values[i] = static_cast<int32_t> (i) * 3 - 20000;
+        }
+        aCases.push_back (aCase);
+    }
+    {
+        // 40000 values: a = 3; 0 and 1 are frequent, 20000 values seen once
+        Case aCase {"frequent and rare", {}, 2};
+        for (int32_t i = 0; i < 20000; ++i) {
+            aCase.Values.push_back (static_cast<int32_t> (aRandom() % 2));
+            aCase.Values.push_back (100 + i);
+        }
+        aCases.push_back (aCase);
+    }
+    {
+        Case aCase {"full range", std::vector<int32_t> (100000), 0};
+        for (int32_t& aValue : aCase.Values) {
+            aValue = static_cast<int32_t> (aRandom());
+        }
+        aCase.Values[5] = INT32_MIN;
+        aCase.Values[6] = INT32_MAX;
+        aCases.push_back (aCase);
+    }
+    const JTCodec_ArithmeticCodec<2, int32_t> aCodec;
+    for (const Case& aCase : aCases) {
+        Coded aCoded;
+        ASSERT_TRUE (aCoded.Encode (aCodec, aCase.Values)) << aCase.Name;
+        ASSERT_EQ (1u, aCoded.Tables.size());
+        const jtspec::ProbContext2<int32_t>& aTable = aCoded.Tables[0];
+        EXPECT_TRUE (aTable.HasEscape) << aCase.Name;
+        EXPECT_LE (aTable.Total, 16384u) << aCase.Name;
+        ASSERT_EQ (aCase.Kept + 1, aTable.Entries.size()) << aCase.Name;
+        EXPECT_EQ (-2, aTable.Entries.back().Symbol);
+        const int32_t a = static_cast<int32_t> (aCase.Values.size() / 16384) + 1;
+        std::unordered_map<int32_t, int32_t> aSeen;
+        for (int32_t aValue : aCase.Values) {
+            ++aSeen[aValue];
+        }
+        std::vector<int32_t> anEscaped;
+        for (int32_t aValue : aCase.Values) {
+            if (aSeen[aValue] < a) {
+                anEscaped.push_back (aValue);
+            }
+        }
+        EXPECT_EQ (anEscaped, aCoded.OOB) << aCase.Name;
+        for (int aVariant : {Driver::Arithmetic, Driver::Arithmetic2}) {
+            std::vector<int32_t> aDecoded;
+            ASSERT_TRUE (aCoded.Decode (aVariant, aDecoded)) << aCase.Name;
+            EXPECT_EQ (aCase.Values, aDecoded) << aCase.Name;
+        }
+    }
+
+    // up to 16384 distinct values the table stays without escape
+    std::vector<int32_t> aDistinct (16384);
     for (size_t i = 0; i < aDistinct.size(); ++i) {
         aDistinct[i] = static_cast<int32_t> (i);
     }
-    EXPECT_FALSE ((JTCodec_ArithmeticCodec<2, int32_t>::BuildProbabilityTable (aDistinct, aTable, anIndex)));
+    jtspec::ProbContext2<int32_t>        aTable;
+    std::unordered_map<int32_t, int64_t> anIndex;
+    ASSERT_TRUE ((JTCodec_ArithmeticCodec<2, int32_t>::BuildProbabilityTable (aDistinct, aTable, anIndex)));
+    EXPECT_FALSE (aTable.HasEscape);
+    EXPECT_EQ (16384u, aTable.Entries.size());
 }
 
 TEST (JTCodec_Arithmetic, ContextSwitching)

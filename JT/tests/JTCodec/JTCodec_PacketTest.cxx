@@ -175,6 +175,46 @@ TEST (JTCodec_CDP2, OutOfBandFieldByVersion)
     EXPECT_EQ (aRaw.size(), aUsed);
 }
 
+TEST (JTCodec_CDP2, ArithmeticPacketsWithEscape)
+{
+    // Residual streams with more distinct values than a table can count,
+    // written as arithmetic packets: the escaped values travel in the
+    // out-of-band field of each layout (nested before 10.0 and in 10.0
+    // without raw values, raw I32s with them) and read back exactly.
+    // (80000 values, a quarter of them seen once: 20000 distinct)
+    std::mt19937         aRandom (5);
+    std::vector<int32_t> aValues (80000);
+    for (size_t i = 0; i < aValues.size(); ++i) {
+        aValues[i] = i % 4 == 0 ? static_cast<int32_t> (aRandom()) : static_cast<int32_t> (aRandom() % 9) - 4;
+    }
+    aValues[1] = INT32_MIN;
+    aValues[2] = INT32_MAX;
+    const struct
+    {
+        int  Version;
+        bool RawOOB;
+    } THE_LAYOUTS[] = {{905, false}, {1000, false}, {1000, true}};
+    for (const auto& aLayout : THE_LAYOUTS) {
+        for (bool isBig : {false, true}) {
+            JTCodec_CDP2Int32 aPacket (aLayout.RawOOB);
+            velto::internal::JTBase_Formatter aFormatter;
+            aFormatter.SetFormatData (JTCodecTest::Format (aLayout.Version, isBig));
+            std::ostringstream aStream;
+            ASSERT_TRUE (aPacket.Format (aValues, Driver::Arithmetic, aFormatter, aStream));
+            const std::string aBytes = aStream.str();
+            ASSERT_GT (aBytes.size(), 4u);
+            EXPECT_EQ (3, static_cast<unsigned char> (aBytes[4]));
+            // the escaped quarter costs about its 32 bits each, the rest few
+            EXPECT_LT (aBytes.size(), aValues.size() * 2);
+            std::vector<int32_t> aRead;
+            size_t               aUsed = 0;
+            Read (aPacket, aBytes + "tail", aLayout.Version, Driver::PredNULL, aRead, &aUsed, isBig);
+            EXPECT_EQ (aValues, aRead) << aLayout.Version << (aLayout.RawOOB ? " raw" : "");
+            EXPECT_EQ (aBytes.size(), aUsed);
+        }
+    }
+}
+
 TEST (JTCodec_Int32CDP, FirstGeneration)
 {
     // null codec: the words are the values

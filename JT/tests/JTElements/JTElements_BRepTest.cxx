@@ -1,6 +1,7 @@
 // JT B-rep, wireframe and XT B-rep elements: the entity model built from
 // their arrays (ids, coedge owners, roots), wireframe reading, trivial
-// knots, XT data written and read back in every layout.
+// knots, XT data written and read back in every layout, converting to the
+// volume and area of the XT file it came from.
 
 #include <JT/tests/JTCodec/JTCodec_Fixture.hxx>
 #include <JTBRepFixture.hxx>
@@ -25,7 +26,10 @@
 #include <JTE_XTBRepElement.hxx>
 #include <JTBase_Formatter.hxx>
 #include <ParaBase_Model.hxx>
+#include <Para_Reader.hxx>
+#include <Para_ReaderParameters.hxx>
 #include <Para_Reader_Private.hxx>
+#include <JTReaderTest.hxx>
 #include <Para_Writer_Private.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
 
@@ -397,6 +401,42 @@ opencascade::handle<JTE_XTBRepElement> ReadXT (const std::string& theBody, int t
     return opencascade::handle<JTE_XTBRepElement>::DownCast (anElement);
 }
 
+//! Volume and area of every body of a model's B-reps.
+std::pair<double, double> XTMeasure (const velto::ModelData_Model& theModel)
+{
+    struct Measure : public velto::ModelData_Model::VoidElementVisitor
+    {
+        double Volume = 0., Area = 0.;
+        void   operator() (const velto::ModelData_Part& thePart) override
+        {
+            for (velto::ModelData_Part::RepresentationIterator anIt (thePart); anIt.HasNext();) {
+                const velto::ModelData_Representation& aRep = anIt.Next();
+                if (aRep.TypeId() != velto::ModelData_BRepRepresentation::GetTypeId()) {
+                    continue;
+                }
+                const velto::ModelData_BodyList& aBodies = static_cast<const velto::ModelData_BRepRepresentation&> (aRep).Get();
+                for (size_t i = 0; !aBodies.IsNull() && i < aBodies.Size(); ++i) {
+                    Volume += JTReaderTest::Volume (aBodies.Element (i));
+                    Area += JTReaderTest::Area (aBodies.Element (i));
+                }
+            }
+        }
+    } aMeasure;
+    theModel.Accept (aMeasure);
+    return {aMeasure.Volume, aMeasure.Area};
+}
+
+//! The same of what an XT model converts to through the XT reader's
+//! transfer (conversion not delayed).
+std::pair<double, double> XTMeasure (const std::shared_ptr<ParaBase_Model>& theModel)
+{
+    velto::ModelData_Model       aTarget;
+    velto::Base_ProgressStatus   aProgress;
+    velto::Para_ReaderParameters aParameters;
+    EXPECT_TRUE (Para_Reader_Private::Transfer (theModel, aTarget, aProgress, aParameters, std::make_shared<Base_RWInfo>()));
+    return XTMeasure (aTarget);
+}
+
 std::string WriteXT (const opencascade::handle<JTE_XTBRepElement>& theElement, int theVersion)
 {
     JTBase_Formatter aFormatter;
@@ -415,6 +455,17 @@ TEST (JTElements_BRep, XTElementRoundTrip)
     ASSERT_TRUE (aModel);
     const std::string anXT = XTBytes (aModel);
     ASSERT_FALSE (anXT.empty());
+    // the .x_t file read directly by the XT reader
+    std::pair<double, double> aSource;
+    {
+        velto::Para_Reader     aReader;
+        velto::ModelData_Model aDirect;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (VeltoTest::DataPath ("xt/native-rgb-box.x_t").c_str())));
+        ASSERT_TRUE (aReader.Transfer (aDirect));
+        aSource = XTMeasure (aDirect);
+        ASSERT_GT (aSource.first, 0.);
+        ASSERT_GT (aSource.second, 0.);
+    }
     struct Case
     {
         int         Version;
@@ -449,6 +500,10 @@ TEST (JTElements_BRep, XTElementRoundTrip)
         EXPECT_EQ (aModel->Entities().Length(), aRead->XTModel->Entities().Length());
         EXPECT_EQ (anXT, XTBytes (aRead->XTModel)) << aCase.Version;
         EXPECT_FALSE (aRead->FaceIds || aRead->EdgeIds || aRead->BodyIds);
+        // the model read back converts to the solid the .x_t file holds
+        const std::pair<double, double> aReadMeasure = XTMeasure (aRead->XTModel);
+        EXPECT_NEAR (aSource.first, aReadMeasure.first, 1e-9 * aSource.first) << aCase.Version;
+        EXPECT_NEAR (aSource.second, aReadMeasure.second, 1e-9 * aSource.second) << aCase.Version;
     }
     // JT 10 reading wants lists this kit cannot make: refused, not misread
     opencascade::handle<JTE_XTBRepElement> anElement = new JTE_XTBRepElement (0);

@@ -1,6 +1,8 @@
 // The reader's mesh conversion: JT 8 vertex-based strips and point sets,
-// HSV colours, the length coefficient, primitive sets meshed into shapes,
-// and the poly provider's cache, discarding and shared segments.
+// the attribute record each corner of a compressed mesh takes from its
+// vertex's mask (64-bit and wide), HSV colours, the length coefficient,
+// primitive sets meshed into shapes, and the poly provider's cache,
+// discarding and shared segments.
 
 #include <JTFixtureBuilder.hxx>
 #include <JTReaderTest.hxx>
@@ -219,5 +221,143 @@ TEST (JTFile_Mesh, ProvidersConvertOnceAndDiscard)
         anOther.Feed (aThird);
         ASSERT_FALSE (aThird.Get().IsNull());
         EXPECT_EQ (1u, aThird.Get().Size());
+    }
+}
+
+namespace {
+
+//! The normal index of every triangle corner of a face set, by the corner's
+//! topological vertex and triangle (dual face and dual vertex).
+struct MeshTest_Corner
+{
+    int32_t Vertex;
+    int32_t Triangle;
+    int     Normal;
+};
+
+//! The corners of the face set the helper makes of theMesh, whose dual
+//! faces (topological vertices) and attribute records all have positions
+//! and normals; theIsNormals false when the face set kept no normals.
+std::vector<MeshTest_Corner> MeshTest_Corners (const std::shared_ptr<jtspec::DualVFMesh>& theMesh, int32_t theVertices, int32_t theRecords,
+                                               bool& theIsNormals)
+{
+    JTE_TriStripSetShapeLODElement::TopologicallyCompressedRepData_type aData;
+    std::shared_ptr<jtspec::MeshEncoder>                                anEncoder;
+    EXPECT_TRUE (aData.FromDualVFMesh (theMesh, anEncoder));
+    std::vector<float> aX (static_cast<size_t> (theVertices)), aY (aX.size()), aZ (aX.size());
+    for (int32_t i = 0; i < theVertices; ++i) {
+        aX[static_cast<size_t> (i)] = static_cast<float> (i);
+    }
+    aData.VertexRecords.NumberOfTopologicalVertices = theVertices;
+    aData.VertexRecords.NumberOfVertexAttributes    = theRecords;
+    aData.VertexRecords.Coordinates.FromData (aX, aY, aZ, 900);
+    aData.VertexRecords.Normals.FromData (std::vector<float> (static_cast<size_t> (theRecords), 0.f), std::vector<float> (static_cast<size_t> (theRecords), 0.f),
+                                          std::vector<float> (static_cast<size_t> (theRecords), 1.f), 900);
+    const boost::shared_ptr<Base_GeneratorV2> aGenerator = JTGMesh_GeneratorHelper::CreateGenerator ("corners", nullptr);
+    opencascade::handle<Standard_Transient>   aResult;
+    MeshHelper::PasteTriStripSet (aData, aResult, aGenerator.get());
+    const X3DGeometry3D_IndexedFaceSet* aSet = dynamic_cast<const X3DGeometry3D_IndexedFaceSet*> (aResult.get());
+    std::vector<MeshTest_Corner>        aCorners;
+    if (!aSet || aSet->CoordIndex().IsNull()) {
+        ADD_FAILURE() << "no face set";
+        return aCorners;
+    }
+    theIsNormals = aSet->HasNormals() && !aSet->NormalIndex().IsNull();
+    int32_t aTriangle = 0;
+    for (int32_t v = 0; v < theMesh->numVts(); ++v) {
+        if (theMesh->vtxGrp (v) < 0) {
+            continue;
+        }
+        for (int j = 0; j < 3; ++j) {
+            const size_t k = static_cast<size_t> (3 * aTriangle + j);
+            aCorners.push_back ({(*aSet->CoordIndex())[k], v, theIsNormals ? (*aSet->NormalIndex())[k] : -1});
+        }
+        ++aTriangle;
+    }
+    return aCorners;
+}
+
+} // namespace
+
+TEST (JTFile_Mesh, CornersTakeTheRecordOfTheirMaskBit)
+{
+    // a tetrahedron: vertices 0, 2, 3 begin one record at slot 0 (numbered
+    // ten times the vertex); vertex 1 (degree 3) has the mask of each case
+    const struct
+    {
+        uint64_t         Mask;
+        std::vector<int> Records; //!< vertex 1's records
+        std::vector<int> BySlot;  //!< the record index each slot takes
+    } THE_CASES[] = {
+        {0x2, {7}, {7, 7, 7}},    // bit 1: slot 0 wraps to the record of slot 1
+        {0x5, {5, 6}, {5, 5, 6}}, // bits 0 and 2
+        {0x7, {4, 5, 6}, {4, 5, 6}},
+        {0x0, {}, {-1, -1, -1}},  // no bit: no record, so the normals go
+    };
+    for (const auto& aCase : THE_CASES) {
+        const std::shared_ptr<jtspec::DualVFMesh> aMesh = JTCodecTest::MakeMesh ({{0, 1, 2}, {0, 2, 3}, {0, 3, 1}, {1, 3, 2}}, 4);
+        for (int32_t f = 0; f < 4; ++f) {
+            const bool isCase = f == 1;
+            aMesh->setFaceAttrs (f, isCase ? static_cast<int32_t> (aCase.Records.size()) : 1, isCase ? aCase.Mask : 1);
+            for (size_t k = 0; k < (isCase ? aCase.Records.size() : 1); ++k) {
+                aMesh->setFaceAttr (f, static_cast<int32_t> (k), isCase ? aCase.Records[k] : 10 * f);
+            }
+        }
+        bool                               isNormals = false;
+        const std::vector<MeshTest_Corner> aCorners  = MeshTest_Corners (aMesh, 4, 31, isNormals);
+        ASSERT_EQ (12u, aCorners.size());
+        EXPECT_EQ (aCase.Mask != 0, isNormals) << aCase.Mask;
+        for (const MeshTest_Corner& aCorner : aCorners) {
+            if (!isNormals) {
+                continue;
+            }
+            const int anExpected = aCorner.Vertex == 1 ? aCase.BySlot[static_cast<size_t> (aMesh->findVtxSlot (1, aCorner.Triangle))] : 10 * aCorner.Vertex;
+            EXPECT_EQ (anExpected, aCorner.Normal) << aCase.Mask << " vertex " << aCorner.Vertex << " triangle " << aCorner.Triangle;
+        }
+    }
+
+    // a bipyramid over a 70-gon: the apexes have degree 70 and wide masks
+    // (top: bits 0 and 2, records 5 and 6; bottom: bit 1, record 7), each
+    // equator vertex one record at slot 0 (100 + its number)
+    const int32_t      n = 70;
+    JTCodecTest::Polygons aRings;
+    std::vector<int32_t>  aTop, aBottom;
+    for (int32_t i = 0; i < n; ++i) {
+        aTop.push_back (i);
+        aBottom.push_back (n + (n - i) % n);
+    }
+    aRings.push_back (aTop);
+    aRings.push_back (aBottom);
+    for (int32_t i = 0; i < n; ++i) {
+        aRings.push_back ({i, (i + n - 1) % n, n + (i + n - 1) % n, n + i});
+    }
+    const std::shared_ptr<jtspec::DualVFMesh> aMesh = JTCodecTest::MakeMesh (aRings, 2 * n);
+    JTCodecTest::BitVec                       aTopMask, aBottomMask;
+    aTopMask.ReSize (n);
+    aTopMask.set (0);
+    aTopMask.set (2);
+    aBottomMask.ReSize (n);
+    aBottomMask.set (1);
+    aMesh->setFaceAttrs (0, 2, aTopMask);
+    aMesh->setFaceAttr (0, 0, 5);
+    aMesh->setFaceAttr (0, 1, 6);
+    aMesh->setFaceAttrs (1, 1, aBottomMask);
+    aMesh->setFaceAttr (1, 0, 7);
+    for (int32_t i = 0; i < n; ++i) {
+        aMesh->setFaceAttrs (2 + i, 1, 1);
+        aMesh->setFaceAttr (2 + i, 0, 100 + i);
+    }
+    bool                               isNormals = false;
+    const std::vector<MeshTest_Corner> aCorners  = MeshTest_Corners (aMesh, n + 2, 100 + n, isNormals);
+    ASSERT_TRUE (isNormals);
+    ASSERT_EQ (static_cast<size_t> (3 * 2 * n), aCorners.size());
+    for (const MeshTest_Corner& aCorner : aCorners) {
+        int anExpected = 100 + aCorner.Vertex - 2;
+        if (aCorner.Vertex == 0) {
+            anExpected = aMesh->findVtxSlot (0, aCorner.Triangle) <= 1 ? 5 : 6;
+        } else if (aCorner.Vertex == 1) {
+            anExpected = 7;
+        }
+        EXPECT_EQ (anExpected, aCorner.Normal) << "vertex " << aCorner.Vertex << " triangle " << aCorner.Triangle;
     }
 }

@@ -1,11 +1,14 @@
 // PMI of JT files: the semantic keys of generic entities, and the items,
 // saved views and face associations a PMI table provider makes, attached
-// to the faces of the part's converted JT B-rep.
+// to the faces of the part's converted JT B-rep, also from the PMI of an
+// assembly whose labels name the part.
 
 #include <JTBRepFixture.hxx>
 #include <JTReaderTest.hxx>
 
+#include <JTModelXDEG_AssemblyPMIContext.hxx>
 #include <JTModelXDEG_BRepRepresentationProvider.hxx>
+#include <JTModelXDEG_LSGConverterContext.hxx>
 #include <JTModelXDEG_PMISemanticAttributeCollector.hxx>
 #include <JTModelXDEG_PMITableProvider.hxx>
 #include <JTModelXDEG_PartPMIContext.hxx>
@@ -34,7 +37,11 @@
 
 #include <BRepPrimAPI_MakeBox.hxx>
 
+#include <TopExp_Explorer.hxx>
+
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace velto;
 using namespace velto::internal;
@@ -84,6 +91,66 @@ std::string Semantics (ModelData_PMIType theType, const std::vector<std::pair<st
     return aText;
 }
 
+//! A box as JT B-rep whose faces carry the tags 100, 101, ... in a segment.
+opencascade::handle<JTDS_JTBRepSegment> PMITest_Box()
+{
+    TopoDS_Shape                           aBox  = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    opencascade::handle<JTE_JTBRepElement> aBRep = JTBRepFixture::Element (aBox);
+    std::vector<int64_t>                   aTags;
+    for (int i = 0; i < aBRep->TopologicalCounts.Faces; ++i) {
+        aTags.push_back (100 + i);
+    }
+    aBRep->CADTags.SetData (aTags);
+    opencascade::handle<JTDS_JTBRepSegment> aSegment = new JTDS_JTBRepSegment (JTBase_Tools::GenerateGUID());
+    aSegment->AddElement (aBRep);
+    return aSegment;
+}
+
+//! A PMI element of dimensions (code 128, value 10) named by theStrings[0]
+//! (further names follow), each associated with a face id under a label
+//! (string index; -1 for none).
+opencascade::handle<JTDS_PMIDataSegment> PMITest_Dimensions (const std::vector<std::string>&        theStrings,
+                                                             const std::vector<std::pair<int, int>>& theFacesAndLabels)
+{
+    opencascade::handle<JTE_PMITableMetaDataElement> aPMI = new JTE_PMITableMetaDataElement (1);
+    for (const std::string& aString : theStrings) {
+        aPMI->Strings.push_back (TCollection_ExtendedString (aString.c_str()));
+    }
+    JTE_PMITableMetaDataElement::GenericPMIEntity aDimension;
+    aDimension.EntityType        = 128;
+    aDimension.Data.NameStringId = 0;
+    JTE_PMITableMetaDataElement::PMIProperty_type aValue;
+    aValue.Key.Text   = "value";
+    aValue.Value.Text = "10";
+    aDimension.Properties.push_back (aValue);
+    aPMI->GenericEntities = {aDimension};
+    for (const std::pair<int, int>& aFace : theFacesAndLabels) {
+        JTE_PMITableMetaDataElement::PMIAssociation_type a;
+        a.Source        = 18 << 24;
+        a.Destination   = (16 << 24) | aFace.first;
+        a.LabelStringId = aFace.second;
+        aPMI->Associations.push_back (a);
+    }
+    opencascade::handle<JTDS_PMIDataSegment> aSegment = new JTDS_PMIDataSegment (JTBase_Tools::GenerateGUID());
+    aSegment->AddElement (aPMI);
+    return aSegment;
+}
+
+//! The names of the PMI items on each face of the representation that has
+//! any, by face index.
+std::map<int, std::string> PMITest_FacePMI (const ModelData_BRepRepresentation& theRep)
+{
+    std::map<int, std::string> aResult;
+    int                        aFaceIndex = 0;
+    for (TopExp_Explorer aFaces (theRep.Get().ToOCC(), TopAbs_FACE); aFaces.More(); aFaces.Next(), ++aFaceIndex) {
+        ModelData_BRepRepresentation::PMIDataIterator anIt (ModelData_Shape (ModelData_ShapeConverter::Convert (aFaces.Current())), theRep);
+        while (anIt.HasNext()) {
+            aResult[aFaceIndex] += JTReaderTest::Text (anIt.Next().Name()) + ";";
+        }
+    }
+    return aResult;
+}
+
 } // namespace
 
 TEST (JTFile_PMI, SemanticKeys)
@@ -122,14 +189,6 @@ TEST (JTFile_PMI, ItemsViewsAndFaceAssociations)
     // element with a dimension (code 128) associated with the face tagged
     // 102 (through the element's tag list) and with the id 104, a note in a
     // model view
-    TopoDS_Shape                           aBox      = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
-    opencascade::handle<JTE_JTBRepElement> aBRep     = JTBRepFixture::Element (aBox);
-    std::vector<int64_t>                   aTags;
-    for (int i = 0; i < aBRep->TopologicalCounts.Faces; ++i) {
-        aTags.push_back (100 + i);
-    }
-    aBRep->CADTags.SetData (aTags);
-
     opencascade::handle<JTE_PMITableMetaDataElement> aPMI = new JTE_PMITableMetaDataElement (1);
     aPMI->Strings = {"dim", "note", "view", "label"};
     JTE_PMITableMetaDataElement::GenericPMIEntity aDimension;
@@ -173,10 +232,8 @@ TEST (JTFile_PMI, ItemsViewsAndFaceAssociations)
     aTable.AddProvider (aTableProvider);
     const std::shared_ptr<JTModelXDEG_PartPMIContext> aContext = aTableProvider->CreatePMIContext (aTable);
 
-    opencascade::handle<JTDS_JTBRepSegment> aBRepSegment = new JTDS_JTBRepSegment (JTBase_Tools::GenerateGUID());
-    aBRepSegment->AddElement (aBRep);
     ModelData_AppearanceRepository         aRepository;
-    JTModelXDEG_BRepRepresentationProvider aProvider ({aBRepSegment}, "box", aParameters, nullptr, aRepository);
+    JTModelXDEG_BRepRepresentationProvider aProvider ({PMITest_Box()}, "box", aParameters, nullptr, aRepository);
     aProvider.SetPMIContext (aContext);
     ModelData_BRepRepresentation aRep ((ModelData_BaseObject::initialized()));
     Base_ProgressStatus          aStatus;
@@ -192,16 +249,78 @@ TEST (JTFile_PMI, ItemsViewsAndFaceAssociations)
     EXPECT_NEAR (2000., aSaved.Camera().Location().Z(), 1e-9);
     EXPECT_NEAR (1., std::abs (aSaved.Camera().UpDirection().Z()), 1e-9) << "looking along y, the up direction falls back";
     // the dimension sits on the faces tagged 102 and 104
-    int aFaceIndex = 0, aWithPMI = 0;
-    for (TopExp_Explorer aFaces (aRep.Get().ToOCC(), TopAbs_FACE); aFaces.More(); aFaces.Next(), ++aFaceIndex) {
-        ModelData_BRepRepresentation::PMIDataIterator anIt (ModelData_Shape (ModelData_ShapeConverter::Convert (aFaces.Current())), aRep);
-        int aCount = 0;
-        while (anIt.HasNext()) {
-            EXPECT_EQ ("dim", JTReaderTest::Text (anIt.Next().Name()));
-            ++aCount;
-        }
-        aWithPMI += aCount > 0 ? 1 : 0;
-    }
-    EXPECT_EQ (2, aWithPMI);
+    EXPECT_EQ ((std::map<int, std::string> {{2, "dim;"}, {4, "dim;"}}), PMITest_FacePMI (aRep));
     EXPECT_EQ (2u, aContext->NumberOfAssociations());
+}
+
+TEST (JTFile_PMI, AssemblyPMIReachesThePartsItsLabelsName)
+{
+    // labels: a path, backslash and zero, the part name, ".part;", a number
+    const struct
+    {
+        const char* Label;
+        bool        IsPart;
+        const char* Name;
+    } THE_LABELS[] = {
+        {"root/sub\\0bracket.part;3", true, "bracket"},
+        {"bracket.part;3", true, "bracket"},
+        {"a\\0b\\0nut.part;1", true, "nut"},
+        {"x.part;1\\0bolt.part;2", true, "bolt"},
+        {"bracket.asm;1", false, ""},
+        {"\\0.part;1", true, ""},
+    };
+    for (const auto& aCase : THE_LABELS) {
+        TCollection_ExtendedString aName ("unchanged");
+        EXPECT_EQ (aCase.IsPart, JTModelXDEG_AssemblyPMIContext::IsPartName (TCollection_ExtendedString (aCase.Label), aName)) << aCase.Label;
+        EXPECT_EQ (aCase.IsPart ? aCase.Name : "unchanged", JTReaderTest::Text (Base_UTF16String (aName))) << aCase.Label;
+    }
+
+    // An assembly's PMI: "adim" on face id 102 of the part bracket, on face
+    // 103 under a label naming an assembly (ignored), on face 104 of the part
+    // nut; the part bracket's own PMI: "pdim" on face 101.
+    JT_ReaderParameters aParameters;
+    aParameters.Impl()->myConcurrency = false;
+    for (const bool hasPartPMI : {false, true}) {
+        // (fed segments are discarded: each pass makes its own)
+        const opencascade::handle<JTDS_PMIDataSegment> anAssemblySegment =
+            PMITest_Dimensions ({"adim", "top\\0bracket.part;3", "bracket.asm;1", "nut.part;1"}, {{102, 1}, {103, 2}, {104, 3}});
+        const opencascade::handle<JTDS_PMIDataSegment> aPartSegment = PMITest_Dimensions ({"pdim"}, {{101, -1}});
+        const auto aContext = std::make_shared<JTModelXDEG_LSGConverterContext> (TCollection_ExtendedString(), nullptr, aParameters, nullptr, 1., nullptr);
+        const auto anAssemblyProvider = std::make_shared<JTModelXDEG_PMITableProvider> (anAssemblySegment, aParameters, nullptr, 1.);
+        ModelData_PMITable anAssemblyTable;
+        anAssemblyTable.AddProvider (anAssemblyProvider);
+        ASSERT_TRUE (anAssemblyProvider->HasAssociations());
+        // each part name of the strings gets a context of its own
+        EXPECT_EQ (2u, anAssemblyProvider->PopulatePMIContextMap (anAssemblyTable, aContext));
+        const std::shared_ptr<JTModelXDEG_PartPMIContext> aBracket = aContext->FindPMIContext ("bracket");
+        ASSERT_TRUE (aBracket);
+        ASSERT_TRUE (aContext->FindPMIContext ("nut"));
+        EXPECT_FALSE (aContext->FindPMIContext ("top"));
+
+        // the part's own table joins the context the assembly made for it
+        ModelData_PMITable aPartTable;
+        if (hasPartPMI) {
+            const auto aPartProvider = std::make_shared<JTModelXDEG_PMITableProvider> (aPartSegment, aParameters, nullptr, 1.);
+            aPartTable.AddProvider (aPartProvider);
+            aPartProvider->SetPMIContext (aBracket);
+            aBracket->AddPartPMITable (aPartTable);
+        }
+        ModelData_AppearanceRepository         aRepository;
+        JTModelXDEG_BRepRepresentationProvider aProvider ({PMITest_Box()}, "bracket", aParameters, nullptr, aRepository);
+        aProvider.SetPMIContext (aBracket);
+        ModelData_BRepRepresentation aRep ((ModelData_BaseObject::initialized()));
+        Base_ProgressStatus          aStatus;
+        aProvider.Feed (aRep, aStatus);
+
+        // building the part's B-rep fed the assembly's table (and the
+        // part's): the face tagged 102 has the assembly's item, 101 the part's
+        std::map<int, std::string> anExpected = {{2, "adim;"}};
+        if (hasPartPMI) {
+            anExpected[1] = "pdim;";
+        }
+        EXPECT_EQ (anExpected, PMITest_FacePMI (aRep)) << hasPartPMI;
+        EXPECT_EQ (hasPartPMI ? 2u : 1u, aBracket->NumberOfAssociations()) << hasPartPMI;
+        EXPECT_EQ (1u, aContext->FindPMIContext ("nut")->NumberOfAssociations()) << hasPartPMI;
+        EXPECT_EQ (1u, anAssemblyTable.NumberOfPMIData());
+    }
 }

@@ -1,6 +1,7 @@
 // The JT reader on conrod.jt and on files made through the element
-// writers: the model's structure, names, placements, units, appearances,
-// properties, polygonal representations and the options that change them.
+// writers: the model's structure, names, placements, units, appearances
+// (texture files taken from the file's folder only), properties, polygonal
+// representations and the options that change them.
 
 #include <JTFixtureBuilder.hxx>
 #include <JTReaderTest.hxx>
@@ -9,9 +10,13 @@
 
 #include <Base_RWInfo.hxx>
 
+#include <JTE_TextureImageAttributeElement.hxx>
+
+#include <ModelData_FileTexture.hxx>
 #include <ModelData_Layer.hxx>
 #include <ModelData_PMITable.hxx>
 #include <ModelData_PMITableImpl.hxx>
+#include <ModelData_TextureSet.hxx>
 
 #include <gtest/gtest.h>
 
@@ -719,5 +724,74 @@ TEST (JTFile_Reader, DamagedFilesGiveFalseOrLess)
         int aTriangles = 0;
         JTReaderTest::Dump (aModel, false, &aTriangles);
         EXPECT_LE (aTriangles, aWholeTriangles) << k;
+    }
+}
+
+TEST (JTFile_Reader, TextureFilesComeFromTheFilesFolderOnly)
+{
+    // the JT files lie in textures/, with wood.png beside them, sub/inner.png
+    // below them, and outside.png next to the folder (link.png leads there)
+    const std::string aFolder = VeltoTest::TempDir() + "/textures";
+    std::string       anOutput;
+    JTTest::Run ("rm -rf '" + aFolder + "' && mkdir -p '" + aFolder + "/sub' && touch '" + aFolder + "/wood.png' '" + aFolder
+                     + "/sub/inner.png' '" + VeltoTest::TempDir() + "/outside.png' && ln -s ../outside.png '" + aFolder + "/link.png'",
+                 anOutput);
+    const struct
+    {
+        std::string Name;
+        std::string Found; //!< below the folder; empty: left out
+    } THE_CASES[] = {
+        {"wood.png", "wood.png"},
+        {"sub/inner.png", "sub/inner.png"},
+        {"sub\\inner.png", "sub/inner.png"},
+        {"../outside.png", ""},
+        {VeltoTest::TempDir() + "/outside.png", ""},
+        // an absolute name elsewhere is looked for by its file name, inside
+        {"/nowhere/wood.png", "wood.png"},
+        {"link.png", ""},
+        {"missing.png", ""},
+    };
+    int k = 0;
+    for (const auto& aCase : THE_CASES) {
+        JTTest::Builder aBuild (905, "t.jt");
+        auto            aPart = aBuild.Node<JTE_PartNodeElement> (aBuild.Root);
+        aBuild.Name (aPart, "textured.part;0;0:");
+        opencascade::handle<JTE_TextureImageAttributeElement> aTexture = new JTE_TextureImageAttributeElement (9000);
+        const auto                                             aData    = std::make_shared<JTE_TextureImageAttributeElement::TextureDataV9_1>();
+        aData->JTTextureType                                            = 2;
+        aData->ImageFileNames                                           = {TCollection_ExtendedString (aCase.Name.c_str(), Standard_True)};
+        aTexture->TextureData                                           = aData;
+        aBuild.Attribute (aPart, aTexture);
+        const std::string aPath = aBuild.Write ("textures/case" + std::to_string (k++) + ".jt");
+
+        VeltoTest::LogCapture aLog (Base_Logger::WARNING);
+        ModelData_Model       aModel;
+        ASSERT_TRUE (JTReaderTest::Read (aPath, aModel)) << aCase.Name;
+        PartFinder aParts;
+        aModel.Accept (aParts);
+        ASSERT_EQ (1u, aParts.Found.size()) << aCase.Name;
+        const ModelData_Appearance anAppearance = aParts.Found.begin()->second.Appearance();
+        std::vector<std::string>   aFiles;
+        if (!anAppearance.IsNull() && !anAppearance.TextureSet().IsNull()) {
+            for (ModelData_TextureSet::TextureIterator anIt (anAppearance.TextureSet()); anIt.HasNext();) {
+                const ModelData_Texture& aModelTexture = anIt.Next();
+                if (aModelTexture.TypeId() == ModelData_FileTexture::GetTypeId()) {
+                    aFiles.push_back (static_cast<const ModelData_FileTexture&> (aModelTexture).FilePath().ToUTF8().Data());
+                }
+            }
+        }
+        if (aCase.Found.empty()) {
+            EXPECT_TRUE (aFiles.empty()) << aCase.Name;
+            EXPECT_EQ (1u, aLog.Count ("is not in the folder of the JT file")) << aCase.Name << "\n" << aLog.All();
+        } else {
+            ASSERT_EQ (1u, aFiles.size()) << aCase.Name;
+            char* aReal = ::realpath ((aFolder + "/" + aCase.Found).c_str(), nullptr);
+            char* aGot  = ::realpath (aFiles.front().c_str(), nullptr);
+            ASSERT_TRUE (aReal && aGot) << aCase.Name << " " << aFiles.front();
+            EXPECT_EQ (std::string (aReal), std::string (aGot)) << aCase.Name;
+            std::free (aReal);
+            std::free (aGot);
+            EXPECT_EQ (0u, aLog.Count ("")) << aCase.Name << "\n" << aLog.All();
+        }
     }
 }

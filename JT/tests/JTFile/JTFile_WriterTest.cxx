@@ -1,8 +1,10 @@
 // The JT writer, checked through our reader: models read from STEP, OBJ and
 // STL files, written in each split mode and read back, keep their tree,
 // names, placements, colours, properties, triangles (bit for bit) and
-// B-rep volumes; the files pass the structure checker; split files are
-// named and placed as the modes say.
+// B-rep volumes, also for 1,000 instances of ten parts; written and read
+// through STEP instead, the same models keep the same names, placements and
+// volumes; the files pass the structure checker; split files are named and
+// placed as the modes say.
 
 #include <JTFixtureBuilder.hxx>
 #include <JTReaderTest.hxx>
@@ -12,6 +14,7 @@
 
 #include <OBJ_Reader.hxx>
 #include <STEP_Reader.hxx>
+#include <STEP_Writer.hxx>
 #include <STL_Reader.hxx>
 
 #include <Base_Helper.hxx>
@@ -26,10 +29,14 @@
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <numeric>
+#include <set>
+#include <map>
 
 #include <sys/stat.h>
 
@@ -82,10 +89,15 @@ std::string WriterTest_Write (const ModelData_Model& theModel, const std::string
 //! The volume of every B-rep of a model's parts, in visit order.
 struct WriterTest_Volumes : public ModelData_Model::VoidElementVisitor
 {
-    std::vector<double> Volumes;
-    int                 Invalid = 0;
+    std::vector<double>   Volumes;
+    int                   Invalid = 0;
+    bool                  IsDistinct = false; //!< each part once, however often placed
+    std::set<const void*> Seen;
     void operator() (const ModelData_Part& thePart) override
     {
+        if (IsDistinct && !Seen.insert (thePart.Impl()).second) {
+            return;
+        }
         for (ModelData_Part::RepresentationIterator anIt (thePart); anIt.HasNext();) {
             const ModelData_Representation& aRep = anIt.Next();
             if (aRep.TypeId() != ModelData_BRepRepresentation::GetTypeId()) {
@@ -112,6 +124,8 @@ class WriterTest_Dumper : public ModelData_Model::ElementVisitor
 public:
     std::ostringstream Out;
     int                Depth = 0;
+    //! Only what JT and STEP both keep: names, placements, B-rep volumes.
+    bool               IsStructure = false;
 
     void Line (const std::string& theText) { Out << std::string (static_cast<size_t> (2 * Depth), ' ') << theText << "\n"; }
 
@@ -171,13 +185,23 @@ public:
 
     void operator() (const ModelData_Part& thePart) override
     {
+        if (IsStructure) {
+            auto anIt = myVolumes.find (thePart.Impl());
+            if (anIt == myVolumes.end()) {
+                WriterTest_Volumes aVolumes;
+                aVolumes (thePart);
+                anIt = myVolumes.emplace (thePart.Impl(), std::accumulate (aVolumes.Volumes.begin(), aVolumes.Volumes.end(), 0.)).first;
+            }
+            Line ("part " + JTReaderTest::Text (thePart.Name()) + " " + JTReaderTest::Number (anIt->second, 9));
+            return;
+        }
         Line ("part " + JTReaderTest::Text (thePart.Name()) + " {" + Properties (thePart) + "} " + JTReaderTest::Appearance (thePart.Appearance()) + " "
               + Triangles (thePart));
     }
     bool VisitEnter (const ModelData_Assembly& theAssembly) override
     {
-        Line ("assembly " + JTReaderTest::Text (theAssembly.Name()) + " {" + Properties (theAssembly) + "} "
-              + JTReaderTest::Appearance (theAssembly.Appearance()));
+        Line ("assembly " + JTReaderTest::Text (theAssembly.Name())
+              + (IsStructure ? "" : " {" + Properties (theAssembly) + "} " + JTReaderTest::Appearance (theAssembly.Appearance())));
         ++Depth;
         return true;
     }
@@ -188,17 +212,21 @@ public:
         if (aName.IsEmpty() && !theInstance.Reference().IsNull()) {
             aName = theInstance.Reference().Name();
         }
-        Line ("instance " + JTReaderTest::Text (aName) + " " + JTReaderTest::Placement (theInstance) + " {" + Properties (theInstance) + "} "
-              + JTReaderTest::Appearance (theInstance.Appearance()));
+        Line ("instance " + JTReaderTest::Text (aName) + " " + JTReaderTest::Placement (theInstance)
+              + (IsStructure ? "" : " {" + Properties (theInstance) + "} " + JTReaderTest::Appearance (theInstance.Appearance())));
         ++Depth;
         return true;
     }
     void VisitLeave (const ModelData_Instance&) override { --Depth; }
+
+private:
+    std::map<const void*, double> myVolumes;
 };
 
-std::string WriterTest_Dump (const ModelData_Model& theModel)
+std::string WriterTest_Dump (const ModelData_Model& theModel, bool theIsStructure = false)
 {
     WriterTest_Dumper aDumper;
+    aDumper.IsStructure = theIsStructure;
     theModel.Accept (aDumper);
     return aDumper.Out.str();
 }
@@ -271,6 +299,115 @@ std::vector<std::string> WriterTest_Files (const std::string& theFolder)
 }
 
 } // namespace
+
+namespace {
+
+//! 1,000 named instances of ten named, coloured parts with a property each
+//! (boxes and cylinders of several sizes), turned and moved on a grid.
+ModelData_Model WriterTest_Thousand()
+{
+    ModelData_Model    aModel (Base_UTF16String ("thousand"));
+    ModelData_Assembly anAssembly (Base_UTF16String ("plant"));
+    for (int p = 0; p < 10; ++p) {
+        const TopoDS_Shape aShape = p % 2 == 0 ? BRepPrimAPI_MakeBox (1. + p, 2., 3.).Shape()
+                                               : BRepPrimAPI_MakeCylinder (1. + 0.5 * p, 4.).Shape();
+        ModelData_Part aPart (ModelData_BRepRepresentation (ModelData_Shape (aShape)), Base_UTF16String (("part" + std::to_string (p)).c_str()));
+        aPart.SetAppearance (ModelData_Appearance (ModelData_Color (0.1f * static_cast<float> (p), 0.25f, 0.75f)));
+        ModelData_PropertyTable aTable ((ModelData_BaseObject::initialized()));
+        aTable.Add (Base_UTF16String ("Index"), p);
+        aPart.AddProperties (aTable);
+        for (int i = 0; i < 100; ++i) {
+            gp_Trsf aTurn, aMove;
+            aTurn.SetRotation (gp::OZ(), 0.01 * i);
+            aMove.SetTranslation (gp_Vec (20. * (i % 10) + 5., 20. * (i / 10), 30. * p));
+            anAssembly.AddInstance (aPart, ModelData_Transformation (aMove * aTurn),
+                                    Base_UTF16String (("i" + std::to_string (p) + "_" + std::to_string (i)).c_str()));
+        }
+    }
+    aModel.AddRoot (anAssembly);
+    return aModel;
+}
+
+} // namespace
+
+TEST (JTFile_Writer, ThousandInstancesReadBackInEverySplitMode)
+{
+    const ModelData_Model aSource = WriterTest_Thousand();
+    WriterTest_Volumes    aSourceVolumes;
+    aSourceVolumes.IsDistinct = true;
+    aSource.Accept (aSourceVolumes);
+    for (const int aMode : {0, 1, 2}) {
+        const std::string aFolder = VeltoTest::TempDir() + "/thousand" + std::to_string (aMode);
+        ::mkdir (aFolder.c_str(), 0755);
+        JT_Writer aWriter;
+        aWriter.Parameters().SetFileSplitMode (aMode);
+        ASSERT_TRUE (aWriter.Transfer (aSource));
+        // the first transfer gave each part the fine mesh it writes
+        const std::string anExpected = WriterTest_Dump (aSource);
+        // the assembly, and each instance with the part it places
+        ASSERT_EQ (2001, std::count (anExpected.begin(), anExpected.end(), '\n'));
+        const std::string aPath = aFolder + "/plant.jt";
+        ASSERT_TRUE (aWriter.WriteFile (Base_UTF16String (aPath.c_str())));
+        // the parts in files of their own: ten, however often placed
+        const std::vector<std::string> aFiles = WriterTest_Files (aFolder);
+        EXPECT_EQ (aMode == 0 ? 1u : 11u, aFiles.size()) << aMode;
+        // (the part files of both split modes are alike: one mode's are checked)
+        for (const std::string& aFile : aFiles) {
+            if (aMode == 2 || aFile == "plant.jt") {
+                EXPECT_EQ (0, JTTest::CheckStructure (aFolder + "/" + aFile, true).Status) << aMode << " " << aFile;
+            }
+        }
+        ModelData_Model aRead;
+        ASSERT_TRUE (JTReaderTest::Read (aPath, aRead)) << aMode;
+        EXPECT_EQ (anExpected, WriterTest_Dump (aRead)) << aMode;
+        JTReaderTest::Census aCensus;
+        aRead.Accept (aCensus);
+        EXPECT_EQ (10u, aCensus.Parts.size()) << aMode;
+        EXPECT_EQ (1000, aCensus.PlacedParts) << aMode;
+        WriterTest_Volumes aReadVolumes;
+        aReadVolumes.IsDistinct = true;
+        aRead.Accept (aReadVolumes);
+        ASSERT_EQ (aSourceVolumes.Volumes.size(), aReadVolumes.Volumes.size()) << aMode;
+        for (size_t i = 0; i < aSourceVolumes.Volumes.size(); ++i) {
+            EXPECT_NEAR (aSourceVolumes.Volumes[i], aReadVolumes.Volumes[i], 1e-9 * aSourceVolumes.Volumes[i]) << aMode << " " << i;
+        }
+        EXPECT_EQ (0, aReadVolumes.Invalid) << aMode;
+    }
+}
+
+TEST (JTFile_Writer, JTAndSTEPRoundTripsAgree)
+{
+    // the same models written and read back through JT and through STEP
+    struct Source
+    {
+        std::string     Name;
+        ModelData_Model Model;
+    };
+    std::vector<Source> aSources;
+    for (const char* aFile : {"step/as1-oc-214-mat.stp", "step/bug24283_spheres.stp"}) {
+        aSources.push_back ({aFile, WriterTest_ReadSource (aFile)});
+    }
+    aSources.push_back ({"1,000 instances", WriterTest_Thousand()});
+    int k = 0;
+    for (const Source& aSource : aSources) {
+        const std::string aBase = VeltoTest::TempDir() + "/both" + std::to_string (k++);
+        const std::string aJT   = WriterTest_Write (aSource.Model, "both" + std::to_string (k) + ".jt", 0);
+        STEP_Writer       aStepWriter;
+        ASSERT_TRUE (aStepWriter.Transfer (aSource.Model) && aStepWriter.WriteFile (Base_UTF16String ((aBase + ".step").c_str()))) << aSource.Name;
+        ModelData_Model aFromJT, aFromSTEP;
+        ASSERT_TRUE (JTReaderTest::Read (aJT, aFromJT)) << aSource.Name;
+        STEP_Reader aStepReader;
+        ASSERT_TRUE (aStepReader.ReadFile (Base_UTF16String ((aBase + ".step").c_str())) && aStepReader.Transfer (aFromSTEP)) << aSource.Name;
+        EXPECT_EQ (WriterTest_Dump (aFromSTEP, true), WriterTest_Dump (aFromJT, true)) << aSource.Name;
+        JTReaderTest::Census aJTCensus, aSTEPCensus;
+        aFromJT.Accept (aJTCensus);
+        aFromSTEP.Accept (aSTEPCensus);
+        EXPECT_EQ (aSTEPCensus.Parts.size(), aJTCensus.Parts.size()) << aSource.Name;
+        EXPECT_EQ (aSTEPCensus.Assemblies.size(), aJTCensus.Assemblies.size()) << aSource.Name;
+        EXPECT_EQ (aSTEPCensus.Instances.size(), aJTCensus.Instances.size()) << aSource.Name;
+        EXPECT_EQ (aSTEPCensus.PlacedParts, aJTCensus.PlacedParts) << aSource.Name;
+    }
+}
 
 TEST (JTFile_Writer, SplitFilesAreNamedAndPlacedByTheMode)
 {

@@ -1,0 +1,719 @@
+// JT reading and writing side by side with the geometry kernel's exchange
+// code on the same shapes and meshes, each measurement in a child process
+// of its own. Never run by CI.
+//
+//   bench_JTExchange [--runs N] [--inputs pqfp,toroid,asm1000,torus,sphere,motor]
+//                    [--sizes 0.5,2,8] [--only write|read|extra]
+//
+// Inputs: the PQFP-240 and toroid STEP files of the shared test data (and
+// as1_motor.step when asked for), read by STEP_Reader; an assembly of 1,000
+// instances of ten kernel solids; a kernel-meshed torus and sphere of 0.5, 2
+// and 8 M triangles. The STEP inputs and the assembly come as B-rep only and
+// as fine meshes only (ModelAlgo_BRepMesher); the torus and sphere as meshes
+// only, in copies of their own (eight of 0.5 M, four of 2 M, one of 8 M, to
+// stay within the shared machine's memory), so that the parts' meshes are
+// coded several at once at 8 threads.
+//
+// A preparing child writes every input once: the model in the native binary
+// format twice (B-rep only; meshes only, as read back from the JT file of the
+// meshes), the same as JT (B-rep only, meshes only), GLB written by the kit's
+// glTF writer and, for the assembly, STEP written by the kernel. Then each row is the median of N children that load what they need
+// untimed and time one step:
+//   write  JT_Writer Transfer + WriteFile (split modes 0, 1, 2) against
+//          STEPCAFControl_Writer Transfer + Write on an XDE document made by
+//          ModelXDE_Converter (B-rep), and RWGltf_CafWriter::Perform on the
+//          document RWGltf_CafReader makes of our GLB (meshes: the kit's XDE
+//          bridge carries no polygonal representations);
+//   read   JT_Reader ReadFile + Transfer with every representation converted,
+//          against STEPCAFControl_Reader ReadFile + Transfer on the STEP file
+//          and RWGltf_CafReader::Perform on the GLB;
+//   extra  delayed parsing alone, the latency of the first representation
+//          with delayed conversion, discarding of data segments off, conrod
+//          and SavePerPart of the largest JT file written.
+// Each row: wall seconds (processor seconds of all threads), the memory the
+// timed step added, the child's whole peak resident set (as GNU time's
+// maximum resident set), file size; kit rows end with the kernel's time over
+// ours (above 1: we are faster) and our whole peak over the kernel's.
+
+#include <Velto/bench/VeltoBench.hxx>
+
+#include <GLTF_Writer.hxx>
+#include <GLTF_WriterParameters.hxx>
+#include <JT_FileModelTools.hxx>
+#include <JT_Reader.hxx>
+#include <JT_Writer.hxx>
+#include <ModelXDE_Converter.hxx>
+#include <STEP_Reader.hxx>
+
+#include <Base_UTF16String.hxx>
+#include <ModelAlgo_BRepMesher.hxx>
+#include <ModelAlgo_BRepMesherParameters.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_Color.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_Shape.hxx>
+#include <ModelData_Transformation.hxx>
+#include <ModelData_Vector.hxx>
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRepPrimAPI_MakeWedge.hxx>
+#include <BRep_Tool.hxx>
+#include <Message_ProgressRange.hxx>
+#include <Poly_Triangulation.hxx>
+#include <RWGltf_CafReader.hxx>
+#include <RWGltf_CafWriter.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <TColStd_IndexedDataMapOfStringString.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <XCAFApp_Application.hxx>
+
+#include <tbb/global_control.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace JTExchange {
+
+namespace fs = std::filesystem;
+
+//! What one child measured.
+struct Figures
+{
+    double Seconds    = -1.; //!< negative: the step failed
+    double Cpu        = 0.;
+    long   StepPeakKB = 0;   //!< peak resident set above what the child held before the step
+    long   PeakKB     = 0;   //!< the child's whole peak resident set
+    double Bytes      = 0.;  //!< what the step wrote
+};
+
+//! Started by a task when its untimed preparation is done.
+struct Timer
+{
+    long                  Base = 0;
+    VeltoBench::Stopwatch Watch;
+
+    void Start()
+    {
+        VeltoBench::ResetPeak();
+        Base  = VeltoBench::StatusKiB ("VmRSS");
+        Watch = VeltoBench::Stopwatch();
+    }
+};
+
+typedef std::function<bool (Timer&, Figures&)> Task;
+
+//! The task in a child with theThreads threads; its figures.
+Figures Child (int theThreads, const Task& theTask)
+{
+    const VeltoBench::ChildRun<Figures> aRun = VeltoBench::RunInChild<Figures> ([&] {
+        tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
+        Figures             aFigures;
+        Timer               aTimer;
+        aTimer.Start();
+        if (!theTask (aTimer, aFigures)) {
+            return Figures();
+        }
+        aFigures.Seconds    = aTimer.Watch.Seconds();
+        aFigures.Cpu        = aTimer.Watch.CpuSeconds();
+        aFigures.StepPeakKB = VeltoBench::StatusKiB ("VmHWM") - aTimer.Base;
+        return aFigures;
+    });
+    Figures aFigures = aRun.Ok ? aRun.Value : Figures();
+    aFigures.PeakKB  = aRun.PeakKB;
+    return aFigures;
+}
+
+//! The median of theRuns children by time, with the median peaks.
+Figures Median (int theRuns, int theThreads, const Task& theTask)
+{
+    std::vector<Figures> aRuns;
+    std::vector<long>    aSteps, aPeaks;
+    for (int r = 0; r < theRuns; ++r) {
+        const Figures aFigures = Child (theThreads, theTask);
+        if (aFigures.Seconds < 0.) {
+            return aFigures;
+        }
+        aRuns.push_back (aFigures);
+        aSteps.push_back (aFigures.StepPeakKB);
+        aPeaks.push_back (aFigures.PeakKB);
+    }
+    std::sort (aRuns.begin(), aRuns.end(), [] (const Figures& a, const Figures& b) { return a.Seconds < b.Seconds; });
+    Figures aMedian    = aRuns[aRuns.size() / 2];
+    aMedian.StepPeakKB = VeltoBench::Median (aSteps);
+    aMedian.PeakKB     = VeltoBench::Median (aPeaks);
+    return aMedian;
+}
+
+void Row (const std::string& theWhat, int theThreads, const Figures& theFigures, const Figures* thePeer = nullptr)
+{
+    if (theFigures.Seconds < 0.) {
+        std::printf ("  %-34s %2dt  failed\n", theWhat.c_str(), theThreads);
+        std::fflush (stdout);
+        return;
+    }
+    std::printf ("  %-34s %2dt %8.3f s (%8.3f) step %8.1f MB peak %8.1f MB", theWhat.c_str(), theThreads, theFigures.Seconds, theFigures.Cpu,
+                 theFigures.StepPeakKB / 1024., theFigures.PeakKB / 1024.);
+    if (theFigures.Bytes > 0.) {
+        std::printf (" file %8.2f MB", theFigures.Bytes / 1e6);
+    }
+    if (thePeer && thePeer->Seconds > 0.) {
+        std::printf ("  speed x%.2f memory x%.2f", thePeer->Seconds / theFigures.Seconds,
+                     static_cast<double> (theFigures.PeakKB) / static_cast<double> (std::max (thePeer->PeakKB, 1l)));
+    }
+    std::printf ("\n");
+    std::fflush (stdout);
+}
+
+//! Bytes of a file, or of every file below a folder.
+double Bytes (const std::string& thePath)
+{
+    std::error_code anError;
+    if (fs::is_directory (thePath, anError)) {
+        double aSum = 0.;
+        for (const auto& anEntry : fs::recursive_directory_iterator (thePath, anError)) {
+            if (anEntry.is_regular_file (anError)) {
+                aSum += static_cast<double> (anEntry.file_size (anError));
+            }
+        }
+        return aSum;
+    }
+    return fs::exists (thePath, anError) ? static_cast<double> (fs::file_size (thePath, anError)) : 0.;
+}
+
+//! Converts every representation of every part (lazy providers run).
+struct Loader : public velto::ModelData_Model::VoidElementVisitor
+{
+    long Parts = 0;
+    bool First = false; //!< stop after the first representation
+
+    void operator() (const velto::ModelData_Part& thePart) override
+    {
+        if (First && Parts > 0) {
+            return;
+        }
+        ++Parts;
+        for (velto::ModelData_Part::RepresentationIterator anIt (thePart); anIt.HasNext();) {
+            const velto::ModelData_Representation& aRep = anIt.Next();
+            if (aRep.TypeId() == velto::ModelData_BRepRepresentation::GetTypeId()) {
+                static_cast<const velto::ModelData_BRepRepresentation&> (aRep).Get();
+            } else if (aRep.TypeId() == velto::ModelData_PolyRepresentation::GetTypeId()) {
+                static_cast<const velto::ModelData_PolyRepresentation&> (aRep).Get();
+            }
+            if (First) {
+                return;
+            }
+        }
+    }
+};
+
+void LoadAll (const velto::ModelData_Model& theModel)
+{
+    Loader aLoader;
+    theModel.Accept (aLoader);
+}
+
+bool OpenNative (const std::string& thePath, velto::ModelData_Model& theModel)
+{
+    if (!theModel.Open (velto::Base_UTF16String (thePath.c_str()))) {
+        return false;
+    }
+    LoadAll (theModel);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Inputs
+
+struct Input
+{
+    std::string Name;
+    std::string StepFile;          //!< a STEP input's source file
+    int         Surface    = 0;    //!< 1 torus, 2 sphere: a mesh input
+    double      MTriangles = 0.;   //!< its triangles per copy, in millions
+    int         Copies     = 1;
+    bool        HasBRep    = true;
+    std::string Dir;
+
+    std::string Native (bool theBRep) const { return Dir + (theBRep ? "/brep.vxb" : "/mesh.vxb"); }
+    std::string JT (bool theBRep) const { return Dir + (theBRep ? "/brep.jt" : "/mesh.jt"); }
+    std::string GLB() const { return Dir + "/mesh.glb"; }
+    std::string KernelStep() const { return StepFile.empty() ? Dir + "/kernel.step" : StepFile; }
+};
+
+//! Ten kernel solids, 100 instances of each on a grid, in one assembly.
+velto::ModelData_Model MakeAssembly()
+{
+    std::vector<TopoDS_Shape> aShapes;
+    aShapes.push_back (BRepPrimAPI_MakeBox (10., 20., 30.).Shape());
+    aShapes.push_back (BRepPrimAPI_MakeCylinder (8., 25.).Shape());
+    aShapes.push_back (BRepPrimAPI_MakeCone (10., 3., 20.).Shape());
+    aShapes.push_back (BRepPrimAPI_MakeSphere (12.).Shape());
+    aShapes.push_back (BRepPrimAPI_MakeTorus (12., 4.).Shape());
+    aShapes.push_back (BRepPrimAPI_MakeWedge (20., 10., 15., 5.).Shape());
+    aShapes.push_back (BRepAlgoAPI_Cut (BRepPrimAPI_MakeBox (20., 20., 10.).Shape(),
+                                        BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (10., 10., -1.), gp::DZ()), 5., 12.).Shape())
+                           .Shape());
+    {
+        const TopoDS_Shape       aBox = BRepPrimAPI_MakeBox (20., 15., 10.).Shape();
+        BRepFilletAPI_MakeFillet aFillet (aBox);
+        for (TopExp_Explorer anExp (aBox, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+            aFillet.Add (2., TopoDS::Edge (anExp.Current()));
+        }
+        aShapes.push_back (aFillet.Shape());
+    }
+    aShapes.push_back (BRepAlgoAPI_Cut (BRepPrimAPI_MakeSphere (12.).Shape(), BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), 20., 20., 20.).Shape()).Shape());
+    aShapes.push_back (BRepPrimAPI_MakeTorus (12., 3., 4.).Shape());
+    velto::ModelData_Model    aModel (velto::Base_UTF16String ("assembly1000"));
+    velto::ModelData_Assembly anAssembly (velto::Base_UTF16String ("assembly"));
+    for (size_t p = 0; p < aShapes.size(); ++p) {
+        velto::ModelData_Part aPart (velto::ModelData_BRepRepresentation (velto::ModelData_Shape (aShapes[p])),
+                                     velto::Base_UTF16String (("part" + std::to_string (p)).c_str()));
+        aPart.SetAppearance (velto::ModelData_Appearance (velto::ModelData_Color (0.1f * static_cast<float> (p), 0.5f, 0.8f)));
+        for (int i = 0; i < 100; ++i) {
+            anAssembly.AddInstance (aPart, velto::ModelData_Transformation (velto::ModelData_Vector (50. * (i % 10), 50. * (i / 10), 60. * p)),
+                                    velto::Base_UTF16String (("i" + std::to_string (p) + "_" + std::to_string (i)).c_str()));
+        }
+    }
+    aModel.AddRoot (anAssembly);
+    return aModel;
+}
+
+//! The kernel's mesh of a torus or sphere with about theMillions M
+//! triangles: the deflection is refined from a first try (triangles grow
+//! as one over the deflection).
+TopoDS_Shape MeshSurface (int theSurface, double theMillions, long& theTriangles)
+{
+    const TopoDS_Shape aShape = theSurface == 1 ? BRepPrimAPI_MakeTorus (100., 30.).Shape() : BRepPrimAPI_MakeSphere (100.).Shape();
+    double             aDeflection = 0.05;
+    for (int aTry = 0; aTry < 3; ++aTry) {
+        BRepTools::Clean (aShape);
+        BRepMesh_IncrementalMesh aMesh (aShape, aDeflection, false, 1.0, true);
+        theTriangles = 0;
+        for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            TopLoc_Location                          aLocation;
+            const opencascade::handle<Poly_Triangulation> aTriangulation = BRep_Tool::Triangulation (TopoDS::Face (anExp.Current()), aLocation);
+            theTriangles += aTriangulation.IsNull() ? 0 : aTriangulation->NbTriangles();
+        }
+        const double aRatio = static_cast<double> (theTriangles) / (theMillions * 1e6);
+        if (aRatio > 0.95 && aRatio < 1.05) {
+            break;
+        }
+        aDeflection *= aRatio;
+    }
+    return aShape;
+}
+
+//! The faces' triangles of a meshed shape as one triangle set.
+velto::ModelData_IndexedTriangleSet TriangleSet (const TopoDS_Shape& theShape)
+{
+    std::vector<velto::ModelData_Point> aPoints;
+    std::vector<int>                    anIndices;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        const TopoDS_Face&                            aFace = TopoDS::Face (anExp.Current());
+        TopLoc_Location                               aLocation;
+        const opencascade::handle<Poly_Triangulation> aTriangulation = BRep_Tool::Triangulation (aFace, aLocation);
+        if (aTriangulation.IsNull()) {
+            continue;
+        }
+        const int aFirst = static_cast<int> (aPoints.size());
+        for (int i = 1; i <= aTriangulation->NbNodes(); ++i) {
+            const gp_Pnt p = aTriangulation->Node (i).Transformed (aLocation.Transformation());
+            aPoints.emplace_back (p.X(), p.Y(), p.Z());
+        }
+        const bool isReversed = aFace.Orientation() == TopAbs_REVERSED;
+        for (int t = 1; t <= aTriangulation->NbTriangles(); ++t) {
+            int a = 0, b = 0, c = 0;
+            aTriangulation->Triangle (t).Get (a, b, c);
+            if (isReversed) {
+                std::swap (b, c);
+            }
+            anIndices.insert (anIndices.end(), {aFirst + a - 1, aFirst + b - 1, aFirst + c - 1});
+        }
+    }
+    velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
+    aSet.AddCoordinates (aPoints.data(), aPoints.size(), anIndices.data(), anIndices.size());
+    return aSet;
+}
+
+//! Writes what the measurements of an input load; false when it cannot.
+bool Prepare (const Input& theInput)
+{
+    velto::ModelData_Model aModel;
+    if (!theInput.StepFile.empty()) {
+        velto::STEP_Reader aReader;
+        if (!aReader.ReadFile (velto::Base_UTF16String (theInput.StepFile.c_str())) || !aReader.Transfer (aModel)) {
+            return false;
+        }
+    } else if (theInput.Surface == 0) {
+        aModel = MakeAssembly();
+    } else {
+        long               aTriangles = 0;
+        const TopoDS_Shape aShape     = MeshSurface (theInput.Surface, theInput.MTriangles, aTriangles);
+        std::printf ("  %s: %ld triangles a copy, %d copies\n", theInput.Name.c_str(), aTriangles, theInput.Copies);
+        aModel = velto::ModelData_Model (velto::Base_UTF16String (theInput.Name.c_str()));
+        velto::ModelData_Assembly aLODs (velto::Base_UTF16String ("lods"));
+        for (int i = 0; i < theInput.Copies; ++i) {
+            const velto::ModelData_Part aPart (velto::ModelData_PolyRepresentation (TriangleSet (aShape)),
+                                               velto::Base_UTF16String (("lod" + std::to_string (i)).c_str()));
+            aLODs.AddInstance (aPart, velto::ModelData_Transformation (velto::ModelData_Vector (300. * i, 0., 0.)));
+        }
+        aModel.AddRoot (aLODs);
+    }
+    LoadAll (aModel);
+    const VeltoBench::Stopwatch aWatch;
+    auto                        aStage = [&aWatch] (const char* theWhat) {
+        std::printf ("  (%s after %.1f s)\n", theWhat, aWatch.Seconds());
+        std::fflush (stdout);
+    };
+    aStage ("model made");
+    auto aWriteJT = [&theInput] (const velto::ModelData_Model& theModel, bool theBRep) {
+        velto::JT_Writer aWriter;
+        aWriter.Parameters().SaveBRepRepresentation() = theBRep;
+        aWriter.Parameters().SavePolyRepresentation() = !theBRep;
+        return aWriter.Transfer (theModel) && aWriter.WriteFile (velto::Base_UTF16String (theInput.JT (theBRep).c_str()));
+    };
+    if (theInput.HasBRep) {
+        if (!aModel.Save (velto::Base_UTF16String (theInput.Native (true).c_str()), velto::ModelData_Model::Binary) || !aWriteJT (aModel, true)) {
+            return false;
+        }
+        if (theInput.StepFile.empty()) {
+            opencascade::handle<TDocStd_Document> aDoc;
+            XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+            STEPCAFControl_Writer aWriter;
+            if (!velto::ModelXDE_Converter::Convert (aModel, aDoc) || !aWriter.Transfer (aDoc)
+                || aWriter.Write (theInput.KernelStep().c_str()) != IFSelect_RetDone) {
+                return false;
+            }
+        }
+        velto::ModelAlgo_BRepMesher (velto::ModelAlgo_BRepMesherParameters (velto::ModelAlgo_BRepMesherParameters::Fine, true)).Compute (aModel);
+        aStage ("B-rep written and meshed");
+    }
+    // the meshes alone, as the JT file holds them (the model has no way to
+    // drop its B-reps): its triangles are the source's, bit for bit
+    velto::ModelData_Model aMeshes;
+    velto::JT_Reader       aReader;
+    if (!aWriteJT (aModel, false) || !aReader.ReadFile (velto::Base_UTF16String (theInput.JT (false).c_str())) || !aReader.Transfer (aMeshes)) {
+        return false;
+    }
+    LoadAll (aMeshes);
+    aStage ("meshes written as JT and read back");
+    if (!aMeshes.Save (velto::Base_UTF16String (theInput.Native (false).c_str()), velto::ModelData_Model::Binary)) {
+        return false;
+    }
+    velto::GLTF_Writer aGLTF;
+    aGLTF.Parameters().GLTFFormat() = velto::GLTF_WriterParameters::GLB;
+    if (!aGLTF.Transfer (aMeshes) || !aGLTF.WriteFile (velto::Base_UTF16String (theInput.GLB().c_str()))) {
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Steps
+
+bool OurWrite (const Input& theInput, bool theBRep, int theThreads, int theMode, const std::string& theOut, Timer& theTimer, Figures& theFigures)
+{
+    velto::ModelData_Model aModel;
+    if (!OpenNative (theInput.Native (theBRep), aModel)) {
+        return false;
+    }
+    std::error_code anError;
+    fs::remove_all (theInput.Dir + "/out", anError);
+    fs::create_directories (theInput.Dir + "/out", anError);
+    theTimer.Start();
+    velto::JT_Writer aWriter;
+    aWriter.Parameters().SaveBRepRepresentation() = theBRep;
+    aWriter.Parameters().SavePolyRepresentation() = !theBRep;
+    aWriter.Parameters().SetFileSplitMode (theMode);
+    aWriter.Parameters().Impl()->myConcurrency = theThreads > 1;
+    if (!aWriter.Transfer (aModel) || !aWriter.WriteFile (velto::Base_UTF16String (theOut.c_str()))) {
+        return false;
+    }
+    theFigures.Bytes = Bytes (theInput.Dir + "/out");
+    return true;
+}
+
+opencascade::handle<TDocStd_Document> NewDocument()
+{
+    opencascade::handle<TDocStd_Document> aDoc;
+    XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+    return aDoc;
+}
+
+bool ReadGLB (const std::string& thePath, bool theParallel, const opencascade::handle<TDocStd_Document>& theDoc)
+{
+    RWGltf_CafReader aReader;
+    aReader.SetDocument (theDoc);
+    aReader.SetSystemLengthUnit (1.);
+    aReader.SetSystemCoordinateSystem (RWMesh_CoordinateSystem_glTF);
+    aReader.SetParallel (theParallel);
+    aReader.SetToSkipLateDataLoading (false);
+    aReader.SetToKeepLateData (false);
+    return aReader.Perform (thePath.c_str(), Message_ProgressRange());
+}
+
+bool KernelWrite (const Input& theInput, bool theBRep, Timer& theTimer, Figures& theFigures)
+{
+    opencascade::handle<TDocStd_Document> aDoc = NewDocument();
+    const std::string                           anOut = theInput.Dir + (theBRep ? "/kernel-out.step" : "/kernel-out.glb");
+    if (theBRep) {
+        velto::ModelData_Model aModel;
+        if (!OpenNative (theInput.Native (true), aModel) || !velto::ModelXDE_Converter::Convert (aModel, aDoc)) {
+            return false;
+        }
+        theTimer.Start();
+        STEPCAFControl_Writer aWriter;
+        if (!aWriter.Transfer (aDoc) || aWriter.Write (anOut.c_str()) != IFSelect_RetDone) {
+            return false;
+        }
+    } else {
+        if (!ReadGLB (theInput.GLB(), true, aDoc)) {
+            return false;
+        }
+        theTimer.Start();
+        RWGltf_CafWriter aWriter (anOut.c_str(), true);
+        aWriter.ChangeCoordinateSystemConverter().SetInputLengthUnit (0.001);
+        TColStd_IndexedDataMapOfStringString anInfo;
+        if (!aWriter.Perform (aDoc, anInfo, Message_ProgressRange())) {
+            return false;
+        }
+    }
+    theFigures.Bytes = Bytes (anOut);
+    return true;
+}
+
+struct ReadOptions
+{
+    bool DelayedParsing    = true;
+    bool DelayedConversion = false;
+    bool Discard           = true;
+    bool ParseOnly         = false; //!< time ReadFile alone
+    bool FirstAccess       = false; //!< time the first representation after Transfer
+};
+
+bool OurRead (const std::string& thePath, int theThreads, const ReadOptions& theOptions, Timer& theTimer, Figures& theFigures)
+{
+    velto::JT_Reader aReader;
+    aReader.Parameters().Impl()->myConcurrency       = theThreads > 1;
+    aReader.Parameters().DelayedConversion()         = theOptions.DelayedConversion;
+    aReader.Parameters().JTImpl().myDelayedParsing   = theOptions.DelayedParsing;
+    aReader.Parameters().JTImpl().myDiscardDataSegments = theOptions.Discard;
+    if (!aReader.ReadFile (velto::Base_UTF16String (thePath.c_str()))) {
+        return false;
+    }
+    if (theOptions.ParseOnly) {
+        return true;
+    }
+    velto::ModelData_Model aModel;
+    if (!aReader.Transfer (aModel)) {
+        return false;
+    }
+    if (theOptions.FirstAccess) {
+        theTimer.Start();
+        Loader aLoader;
+        aLoader.First = true;
+        aModel.Accept (aLoader);
+        return aLoader.Parts > 0;
+    }
+    LoadAll (aModel);
+    theFigures.Bytes = Bytes (thePath);
+    return true;
+}
+
+bool KernelRead (const Input& theInput, bool theBRep, int theThreads, Figures& theFigures)
+{
+    opencascade::handle<TDocStd_Document> aDoc = NewDocument();
+    if (!theBRep) {
+        theFigures.Bytes = Bytes (theInput.GLB());
+        return ReadGLB (theInput.GLB(), theThreads > 1, aDoc);
+    }
+    STEPCAFControl_Reader aReader;
+    theFigures.Bytes = Bytes (theInput.KernelStep());
+    return aReader.ReadFile (theInput.KernelStep().c_str()) == IFSelect_RetDone && aReader.Transfer (aDoc);
+}
+
+std::vector<std::string> Split (const std::string& theText)
+{
+    std::vector<std::string> aParts;
+    size_t                   aStart = 0;
+    while (aStart <= theText.size()) {
+        const size_t anEnd = std::min (theText.find (',', aStart), theText.size());
+        if (anEnd > aStart) {
+            aParts.push_back (theText.substr (aStart, anEnd - aStart));
+        }
+        aStart = anEnd + 1;
+    }
+    return aParts;
+}
+
+} // namespace JTExchange
+
+int main (int argc, char** argv)
+{
+    using namespace JTExchange;
+    int                      aRuns   = 3;
+    std::vector<std::string> aNames  = {"pqfp", "toroid", "asm1000", "torus", "sphere"};
+    std::vector<std::string> aSizes  = {"0.5", "2", "8"};
+    std::string              anOnly;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string anOption = argv[i];
+        if (anOption == "--runs") {
+            aRuns = std::max (1, std::atoi (argv[i + 1]));
+        } else if (anOption == "--inputs") {
+            aNames = Split (argv[i + 1]);
+        } else if (anOption == "--sizes") {
+            aSizes = Split (argv[i + 1]);
+        } else if (anOption == "--only") {
+            anOnly = argv[i + 1];
+        }
+    }
+    VeltoBench::SilenceKernel();
+    const std::string aRoot = (fs::temp_directory_path() / ("velto-bench-jtx-" + std::to_string (::getpid()))).string();
+    std::vector<Input> anInputs;
+    for (const std::string& aName : aNames) {
+        Input anInput;
+        anInput.Name = aName;
+        if (aName == "pqfp") {
+            anInput.StepFile = VeltoBench::DataPath ("step/PQFP-240_32.1x32.1mm_P0.5mm.step");
+        } else if (aName == "toroid") {
+            anInput.StepFile = VeltoBench::DataPath ("step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step");
+        } else if (aName == "motor") {
+            anInput.StepFile = VeltoBench::DataPath ("step/as1_motor.step");
+        } else if (aName == "torus" || aName == "sphere") {
+            for (const std::string& aSize : aSizes) {
+                Input aMesh;
+                aMesh.Surface    = aName == "torus" ? 1 : 2;
+                aMesh.MTriangles = std::atof (aSize.c_str());
+                aMesh.Copies     = aMesh.MTriangles <= 1. ? 8 : (aMesh.MTriangles <= 4. ? 4 : 1);
+                aMesh.HasBRep    = false;
+                aMesh.Name       = aName + "-" + aSize + "M";
+                anInputs.push_back (aMesh);
+            }
+            continue;
+        } else if (aName != "asm1000") {
+            std::printf ("unknown input %s\n", aName.c_str());
+            continue;
+        }
+        anInputs.push_back (anInput);
+    }
+    std::printf ("medians of %d runs; load %s\n", aRuns, VeltoBench::LoadAverage().c_str());
+    std::string aLargest;
+    double      aLargestBytes = 0.;
+    for (Input& anInput : anInputs) {
+        anInput.Dir = aRoot + "/" + anInput.Name;
+        fs::create_directories (anInput.Dir);
+        std::printf ("\n%s\n", anInput.Name.c_str());
+        const VeltoBench::Stopwatch                   aPrepareWatch;
+        const VeltoBench::ChildRun<int> aPrepared = VeltoBench::RunInChild<int> ([&] { return Prepare (anInput) ? 1 : 0; });
+        if (!aPrepared.Ok || aPrepared.Value != 1) {
+            std::printf ("  not prepared\n");
+            continue;
+        }
+        std::printf ("  prepared in %.1f s; JT B-rep %.2f MB, JT meshes %.2f MB, GLB %.2f MB, STEP %.2f MB\n", aPrepareWatch.Seconds(),
+                     Bytes (anInput.JT (true)) / 1e6, Bytes (anInput.JT (false)) / 1e6, Bytes (anInput.GLB()) / 1e6,
+                     anInput.HasBRep ? Bytes (anInput.KernelStep()) / 1e6 : 0.);
+        for (const bool isBRep : {true, false}) {
+            if (isBRep && !anInput.HasBRep) {
+                continue;
+            }
+            const char* aKind = isBRep ? "B-rep" : "meshes";
+            if (anOnly.empty() || anOnly == "write") {
+                const Figures aPeer = Median (aRuns, 8, [&] (Timer& t, Figures& f) { return KernelWrite (anInput, isBRep, t, f); });
+                Row (std::string ("write ") + aKind + (isBRep ? ", STEPCAF" : ", RWGltf"), isBRep ? 1 : 8, aPeer);
+                for (const int aMode : {0, 1, 2}) {
+                    for (const int aThreads : {1, 8}) {
+                        if (aMode > 0 && aThreads == 1) {
+                            continue;
+                        }
+                        const std::string anOut   = anInput.Dir + "/out/main.jt";
+                        const Figures     aFigures = Median (aRuns, aThreads, [&] (Timer& t, Figures& f) {
+                            return OurWrite (anInput, isBRep, aThreads, aMode, anOut, t, f);
+                        });
+                        Row (std::string ("write ") + aKind + ", JT mode " + std::to_string (aMode), aThreads, aFigures, &aPeer);
+                    }
+                }
+            }
+            if (anOnly.empty() || anOnly == "read") {
+                const std::string aJT = anInput.JT (isBRep);
+                if (Bytes (aJT) > aLargestBytes) {
+                    aLargestBytes = Bytes (aJT);
+                    aLargest      = aJT;
+                }
+                for (const int aThreads : {1, 8}) {
+                    const Figures aPeer = Median (aRuns, aThreads, [&] (Timer&, Figures& f) { return KernelRead (anInput, isBRep, aThreads, f); });
+                    Row (std::string ("read ") + aKind + (isBRep ? ", STEPCAF" : ", RWGltf"), aThreads, aPeer);
+                    const Figures aFigures = Median (aRuns, aThreads, [&] (Timer& t, Figures& f) { return OurRead (aJT, aThreads, ReadOptions(), t, f); });
+                    Row (std::string ("read ") + aKind + ", JT", aThreads, aFigures, &aPeer);
+                }
+            }
+            if (anOnly.empty() || anOnly == "extra") {
+                ReadOptions aParse;
+                aParse.ParseOnly = true;
+                Row (std::string ("ReadFile ") + aKind + ", delayed parsing", 8,
+                     Median (aRuns, 8, [&] (Timer& t, Figures& f) { return OurRead (anInput.JT (isBRep), 8, aParse, t, f); }));
+                aParse.DelayedParsing = false;
+                Row (std::string ("ReadFile ") + aKind + ", whole file parsed", 8,
+                     Median (aRuns, 8, [&] (Timer& t, Figures& f) { return OurRead (anInput.JT (isBRep), 8, aParse, t, f); }));
+                ReadOptions aFirst;
+                aFirst.DelayedConversion = true;
+                aFirst.FirstAccess       = true;
+                Row (std::string ("first representation ") + aKind, 8,
+                     Median (aRuns, 8, [&] (Timer& t, Figures& f) { return OurRead (anInput.JT (isBRep), 8, aFirst, t, f); }));
+                ReadOptions aKeep;
+                aKeep.Discard = false;
+                Row (std::string ("read ") + aKind + ", segments kept", 8,
+                     Median (aRuns, 8, [&] (Timer& t, Figures& f) { return OurRead (anInput.JT (isBRep), 8, aKeep, t, f); }));
+            }
+        }
+    }
+    if (anOnly.empty() || anOnly == "extra") {
+        std::printf ("\nconrod.jt\n");
+        const std::string aConrod = VeltoBench::DataPath ("jt/conrod.jt");
+        for (const int aThreads : {1, 8}) {
+            Row ("read conrod", aThreads, Median (aRuns, aThreads, [&] (Timer& t, Figures& f) { return OurRead (aConrod, aThreads, ReadOptions(), t, f); }));
+        }
+        if (!aLargest.empty()) {
+            std::printf ("\nSavePerPart of %s (%.2f MB)\n", aLargest.c_str(), aLargestBytes / 1e6);
+            Row ("SavePerPart", 8, Median (aRuns, 8, [&] (Timer& t, Figures& f) {
+                     velto::JT_Reader aReader;
+                     if (!aReader.ReadFile (velto::Base_UTF16String (aLargest.c_str()))) {
+                         return false;
+                     }
+                     const std::string aFolder = fs::path (aLargest).parent_path().string() + "/parts";
+                     std::error_code   anError;
+                     fs::remove_all (aFolder, anError);
+                     t.Start();
+                     aReader.CreateFileModelTools().SavePerPart (velto::Base_UTF16String (aFolder.c_str()));
+                     f.Bytes = Bytes (aFolder);
+                     return f.Bytes > 0.;
+                 }));
+        }
+    }
+    std::printf ("\nload after: %s\n", VeltoBench::LoadAverage().c_str());
+    std::error_code anError;
+    fs::remove_all (aRoot, anError);
+    return 0;
+}
