@@ -1068,6 +1068,7 @@ def gen_visitor_headers(schema):
              '    struct Page\n    {\n'
              '        unsigned long long Key; //!< the page number plus 1; 0 for a free slot\n'
              '        unsigned long long Units[4];\n    };\n\n'
+             '    static constexpr size_t RecentPages = 16;\n\n'
              '    //! A table of twice thePages slots or more, holding the pages recorded so far.\n'
              '    void Rehash (size_t thePages);\n\n'
              '    //! The page\'s entry, added when it is new.\n'
@@ -1080,7 +1081,11 @@ def gen_visitor_headers(schema):
              '    // where one slot per address took tens. The tables live in the\n'
              '    // allocator\'s blocks and go with it, in one piece, at the end.\n'
              '    Page*                                         myTable;\n'
-             '    Page*                                         myLast;\n'
+             '    // The entries of the pages met last, by the low bits of their number:\n'
+             '    // a node\'s neighbours in the walk (its chain\'s next one, the nodes it\n'
+             '    // refers to) lie on a few pages at once, between which one entry\n'
+             '    // alone would go back to the table at every step.\n'
+             '    Page*                                         myRecent[RecentPages];\n'
              '    size_t                                        myMask;\n'
              '    size_t                                        myCount;\n'
              '    int                                           myDepth;\n};\n\n')
@@ -1105,14 +1110,19 @@ def gen_visitor_headers(schema):
         o.append('bool ParaBase_CombinedEntityVisitor::DoVisit (const %s& theNode)\n{\n'
                  '    return DoVisit (static_cast<const %s&> (theNode));\n}\n\n' % (cls, parent))
     o.append('ParaBase_UniqueEntityVisitor::ParaBase_UniqueEntityVisitor (ParaBase_EntityVisitor& theVisitor)\n'
-             '    : myVisitor (theVisitor), myAllocator (new NCollection_IncAllocator (24600)), myTable (nullptr), myLast (nullptr), myMask (0),\n'
+             '    : myVisitor (theVisitor), myAllocator (new NCollection_IncAllocator (24600)), myTable (nullptr), myMask (0),\n'
              '      myCount (0), myDepth (0)\n'
              '{\n    Rehash (32);\n}\n\n')
     o.append('ParaBase_UniqueEntityVisitor::~ParaBase_UniqueEntityVisitor() = default;\n\n')
     o.append('static_assert (sizeof (ParaBase_Entity) >= 16, "two nodes must not share a 16-byte unit");\n\n')
     o.append('static inline size_t ParaBase_UniqueEntityVisitor_Slot (unsigned long long theKey, size_t theMask)\n{\n'
-             '    theKey ^= theKey >> 33;\n    theKey *= 0xff51afd7ed558ccdULL;\n    theKey ^= theKey >> 33;\n'
-             '    return static_cast<size_t> (theKey) & theMask;\n}\n\n')
+             '    // Sixteen pages one after the other in memory take sixteen slots one\n'
+             '    // after the other, placed by a mix of the rest of their number: a walk\n'
+             '    // meets pages mostly in the order they were filled, so its probes mostly\n'
+             '    // find their cache line loaded, not one line per page at random.\n'
+             '    unsigned long long aRun = theKey >> 4;\n'
+             '    aRun ^= aRun >> 33;\n    aRun *= 0xff51afd7ed558ccdULL;\n    aRun ^= aRun >> 33;\n'
+             '    return static_cast<size_t> ((aRun << 4) | (theKey & 15U)) & theMask;\n}\n\n')
     o.append('void ParaBase_UniqueEntityVisitor::Rehash (size_t thePages)\n{\n'
              '    size_t aSlots = 64;\n    while (aSlots < 2 * thePages) {\n        aSlots *= 2;\n    }\n'
              '    Page* aTable = static_cast<Page*> (myAllocator->Allocate (aSlots * sizeof (Page)));\n'
@@ -1123,7 +1133,8 @@ def gen_visitor_headers(schema):
              '                size_t aSlot = ParaBase_UniqueEntityVisitor_Slot (myTable[i].Key, aMask);\n'
              '                while (aTable[aSlot].Key) {\n                    aSlot = (aSlot + 1) & aMask;\n                }\n'
              '                aTable[aSlot] = myTable[i];\n            }\n        }\n    }\n'
-             '    myTable = aTable;\n    myMask  = aMask;\n    myLast  = nullptr;\n}\n\n')
+             '    myTable = aTable;\n    myMask  = aMask;\n'
+             '    for (Page*& aRecent : myRecent) {\n        aRecent = nullptr;\n    }\n}\n\n')
     o.append('ParaBase_UniqueEntityVisitor::Page& ParaBase_UniqueEntityVisitor::Find (unsigned long long theKey)\n{\n'
              '    size_t aSlot = ParaBase_UniqueEntityVisitor_Slot (theKey, myMask);\n'
              '    while (myTable[aSlot].Key) {\n        if (myTable[aSlot].Key == theKey) {\n            return myTable[aSlot];\n        }\n'
@@ -1137,9 +1148,12 @@ def gen_visitor_headers(schema):
     o.append('bool ParaBase_UniqueEntityVisitor::TryRecordAsVisited (const ParaBase_Entity& theNode)\n{\n'
              '    const unsigned long long anAddress = static_cast<unsigned long long> (reinterpret_cast<size_t> (&theNode));\n'
              '    const unsigned long long aKey      = (anAddress >> 12) + 1;\n'
-             '    if (!myLast || myLast->Key != aKey) {\n        myLast = &Find (aKey);\n    }\n'
+             '    Page*&                   aRecent   = myRecent[aKey & (RecentPages - 1)];\n'
+             '    if (!aRecent || aRecent->Key != aKey) {\n'
+             '        // Find may grow the table, which forgets the recent pages first.\n'
+             '        Page* aPage = &Find (aKey);\n        aRecent     = aPage;\n    }\n'
              '    const unsigned           aUnit = static_cast<unsigned> (anAddress >> 4) & 0xffU;\n'
-             '    unsigned long long&      aWord = myLast->Units[aUnit >> 6];\n'
+             '    unsigned long long&      aWord = aRecent->Units[aUnit >> 6];\n'
              '    const unsigned long long aBit  = 1ULL << (aUnit & 63U);\n'
              '    if (aWord & aBit) {\n        return false;\n    }\n'
              '    aWord |= aBit;\n    return true;\n}\n\n')
