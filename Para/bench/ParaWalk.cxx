@@ -27,6 +27,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <sstream>
 #include <string>
@@ -186,23 +187,49 @@ ParaWalkBench_Figures ParaWalkBench_Walk (const ParaWalkBench_Body& theBody, boo
     return aFigures;
 }
 
-//! The median wall time of theThreads copies of theWalk run at once.
-template <typename F>
-double ParaWalkBench_OnThreads (int theThreads, int theRuns, F theWalk)
+//! Medians of theThreads copies of theWalk run at once: the wall time, and
+//! the processor time per walk, which on a loaded machine tells walks that
+//! slow each other down from walks that wait for a core.
+struct ParaWalkBench_Parallel
 {
-    std::vector<double> aTimes;
+    double Wall = 0.0;
+    double Cpu  = 0.0;
+};
+
+template <typename F>
+ParaWalkBench_Parallel ParaWalkBench_OnThreads (int theThreads, int theRuns, F theWalk)
+{
+    std::vector<double> aWalls, aCpus;
     for (int r = 0; r < theRuns; ++r) {
-        const double             aStart = VeltoBench::Now();
-        std::vector<std::thread> aPool;
+        const VeltoBench::Stopwatch aWatch;
+        std::vector<std::thread>    aPool;
         for (int t = 0; t < theThreads; ++t) {
             aPool.emplace_back (theWalk);
         }
         for (std::thread& aThread : aPool) {
             aThread.join();
         }
-        aTimes.push_back (VeltoBench::Now() - aStart);
+        aWalls.push_back (aWatch.Seconds());
+        aCpus.push_back (aWatch.CpuSeconds() / theThreads);
     }
-    return VeltoBench::Median (aTimes);
+    return {VeltoBench::Median (aWalls), VeltoBench::Median (aCpus)};
+}
+
+void ParaWalkBench_PrintThreads (long theNodes, int theRuns, const std::function<void()>& theWalk)
+{
+    double aRate = 0.0;
+    for (const int aThreads : {1, 8}) {
+        const ParaWalkBench_Parallel aTime = ParaWalkBench_OnThreads (aThreads, theRuns, theWalk);
+        const double                 aNow  = aThreads * theNodes / aTime.Wall / 1e6;
+        std::printf ("  %d unique walk(s) on %d thread(s) %10.3f ms %10.2f M nodes/s %8.3f ms CPU per walk", aThreads, aThreads,
+                     1000.0 * aTime.Wall, aNow, 1000.0 * aTime.Cpu);
+        if (aThreads == 1) {
+            aRate = aNow;
+            std::printf ("\n");
+        } else {
+            std::printf ("  x%.2f one walk's rate\n", aNow / aRate);
+        }
+    }
 }
 
 //! A STEP file read by the kit, written as XT text and parsed again; null
@@ -246,11 +273,7 @@ void ParaWalkBench_RealFile (const std::string& thePath, int theRuns)
     std::printf ("%s written as XT: %d nodes in the file\n", thePath.c_str(), aModel->NbSlots() - 1);
     std::printf ("  %-22s %9ld nodes %10.3f ms %8.2f ns/node %9ld allocations %8.4f per node\n", "unique walk", aLast.Nodes,
                  1000.0 * aTime, 1e9 * aTime / aLast.Nodes, aLast.Allocations, static_cast<double> (aLast.Allocations) / aLast.Nodes);
-    for (const int aThreads : {1, 8}) {
-        const double aWall = ParaWalkBench_OnThreads (aThreads, theRuns, [&aRoot] { ParaWalkBench_WalkAll (aRoot); });
-        std::printf ("  %d unique walk(s) on %d thread(s) %10.3f ms %10.2f M nodes/s\n", aThreads, aThreads, 1000.0 * aWall,
-                     aThreads * aLast.Nodes / aWall / 1e6);
-    }
+    ParaWalkBench_PrintThreads (aLast.Nodes, theRuns, [&aRoot] { ParaWalkBench_WalkAll (aRoot); });
 }
 
 template <typename F>
@@ -281,23 +304,27 @@ int main (int argc, char** argv)
     }
     const ParaWalkBench_Body aBody (aFaces);
     std::printf ("graph of %ld nodes; medians of %d runs; load %s\n", aBody.Nodes, aRuns, VeltoBench::LoadAverage().c_str());
-    for (const bool isUnique : {false, true}) {
-        std::vector<double> aTimes;
-        ParaWalkBench_Figures aLast;
-        for (int r = 0; r < aRuns; ++r) {
-            aLast = ParaWalkBench_Walk (aBody, isUnique);
-            aTimes.push_back (aLast.Seconds);
+    // Plain and unique runs alternate, so that both see the same load.
+    std::vector<double>   aTimes[2];
+    ParaWalkBench_Figures aLast[2];
+    for (int r = 0; r < aRuns; ++r) {
+        for (const bool isUnique : {false, true}) {
+            aLast[isUnique] = ParaWalkBench_Walk (aBody, isUnique);
+            aTimes[isUnique].push_back (aLast[isUnique].Seconds);
         }
-        const double aTime = VeltoBench::Median (aTimes);
-        std::printf ("  %-22s %9ld nodes %10.3f ms %8.2f ns/node %9ld allocations %8.4f per node\n", isUnique ? "unique walk" : "plain walk",
-                     aLast.Nodes, 1000.0 * aTime, 1e9 * aTime / aLast.Nodes, aLast.Allocations,
-                     static_cast<double> (aLast.Allocations) / aLast.Nodes);
     }
-    for (const int aThreads : {1, 8}) {
-        const double aTime = ParaWalkBench_OnThreads (aThreads, aRuns, [&aBody] { ParaWalkBench_Walk (aBody, true); });
-        std::printf ("  %d unique walk(s) on %d thread(s) %10.3f ms %10.2f M nodes/s\n", aThreads, aThreads, 1000.0 * aTime,
-                     aThreads * aBody.Nodes / aTime / 1e6);
+    for (const bool isUnique : {false, true}) {
+        const double aTime = VeltoBench::Median (aTimes[isUnique]);
+        std::printf ("  %-22s %9ld nodes %10.3f ms %8.2f ns/node %9ld allocations %8.4f per node", isUnique ? "unique walk" : "plain walk",
+                     aLast[isUnique].Nodes, 1000.0 * aTime, 1e9 * aTime / aLast[isUnique].Nodes, aLast[isUnique].Allocations,
+                     static_cast<double> (aLast[isUnique].Allocations) / aLast[isUnique].Nodes);
+        if (isUnique) {
+            std::printf ("  x%.2f the plain walk\n", aTime / VeltoBench::Median (aTimes[0]));
+        } else {
+            std::printf ("\n");
+        }
     }
+    ParaWalkBench_PrintThreads (aBody.Nodes, aRuns, [&aBody] { ParaWalkBench_Walk (aBody, true); });
     const long                         aCalls = static_cast<long> (aBody.Edges.size());
     std::vector<opencascade::handle<TRIMMED_CURVE> > aTrimmed;
     for (const opencascade::handle<EDGE>& anEdge : aBody.Edges) {
