@@ -8,6 +8,7 @@
 #include <Base_AbstractBinderFactory.hxx>
 #include <ParaBase_Helper.hxx>
 #include <ParaSchema_AllTypes.hxx>
+#include <ParaWGTopo_BodyConverter.hxx>
 #include <ParaWGTopo_ShapeDriverHelper.hxx>
 #include <ParaWGTopo_SharedGeneratorContext.hxx>
 #include <Velto/tests/common/Base_TestChild.hxx>
@@ -29,6 +30,7 @@
 #include <Geom_Plane.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
@@ -36,6 +38,7 @@
 #include <gp_Lin.hxx>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 using namespace ParaWriterTest;
@@ -542,5 +545,106 @@ TEST (ParaWriter_Topology, BodyThatThrowsChild)
         EXPECT_EQ (1u, anInfo->myFailCount.load());
         EXPECT_EQ (1u, aLog.Count ("Failed to convert body: no binder for a face"));
         EXPECT_FALSE (Bytes (aModel, false).empty());
+    }
+}
+
+TEST (ParaWriter_Topology, FailureMessages)
+{
+    // Each failure the topology writers name, on the shape it concerns.
+    BRep_Builder             aBuilder;
+    std::vector<TopoDS_Face> aFaces;
+    for (TopExp_Explorer anExp (ParaWriterTopology_Box(), TopAbs_FACE); anExp.More(); anExp.Next()) {
+        aFaces.push_back (TopoDS::Face (anExp.Current()));
+    }
+    ASSERT_EQ (6u, aFaces.size());
+    const auto aBodyOf = [] (Generator& theGen, const TopoDS_Shape& theShape) {
+        opencascade::handle<vi::BODY> aBody;
+        vi::ParaWGTopo_BodyConverter::Convert (v::ModelData_Body::Create (v::ModelData_ShapeFactory::Create (theShape)), aBody,
+                                               theGen.Gen.get());
+        return aBody;
+    };
+
+    // A face without a surface.
+    TopoDS_Face aBare;
+    aBuilder.MakeFace (aBare);
+    aBuilder.Add (aBare, ParaWriterTopology_Wire (aFaces[0]));
+    {
+        Generator aGen;
+        EXPECT_TRUE (aGen.PasteShape (aBare).IsNull());
+        EXPECT_TRUE (aGen.HasFail (static_cast<const TopoDS_Shape&> (aBare), "No face surface"));
+    }
+
+    // In a wire body beside a good edge: one without a 3D curve, which gives
+    // no node without a word of its own, and one whose curve cannot be
+    // written.
+    const TopoDS_Edge aGood    = BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (10., 0., 0.));
+    const TopoDS_Edge aNoCurve = BRepBuilderAPI_MakeEdge (gp_Pnt (10., 0., 0.), gp_Pnt (10., 10., 0.));
+    aBuilder.UpdateEdge (aNoCurve, opencascade::handle<Geom_Curve>(), TopLoc_Location(), 1e-7);
+    const TopoDS_Edge aBadCurve = BRepBuilderAPI_MakeEdge (gp_Pnt (10., 10., 0.), gp_Pnt (0., 10., 0.));
+    aBuilder.UpdateEdge (aBadCurve, new Geom_Line (gp_Pnt (std::numeric_limits<double>::quiet_NaN(), 10., 0.), gp_Dir (-1., 0., 0.)),
+                         TopLoc_Location(), 1e-7);
+    TopoDS_Compound aWires;
+    aBuilder.MakeCompound (aWires);
+    aBuilder.Add (aWires, aGood);
+    aBuilder.Add (aWires, aNoCurve);
+    aBuilder.Add (aWires, aBadCurve);
+    {
+        Generator                           aGen;
+        const opencascade::handle<vi::BODY> aBody = aBodyOf (aGen, aWires);
+        ASSERT_FALSE (aBody.IsNull());
+        EXPECT_EQ (2, aBody->body_type);
+        EXPECT_FALSE (aGen.HasFail (static_cast<const TopoDS_Shape&> (aNoCurve), "Failed to translate edge curve"));
+        EXPECT_TRUE (aGen.HasFail (static_cast<const TopoDS_Shape&> (aBadCurve), "Failed to translate edge curve"));
+        for (const TopoDS_Edge& aLost : {aNoCurve, aBadCurve}) {
+            EXPECT_TRUE (aGen.HasFail (static_cast<const TopoDS_Shape&> (aLost), "Failed to convert edge. Skipped"));
+        }
+        const vi::SHELL* aShell = dynamic_cast<const vi::SHELL*> (aBody->shell.get());
+        ASSERT_TRUE (aShell);
+        const vi::EDGE* anEdge = dynamic_cast<const vi::EDGE*> (aShell->edge.get());
+        ASSERT_TRUE (anEdge);
+        EXPECT_FALSE (anEdge->next.HasEntity());
+    }
+
+    // One wire object bounding two faces: the second cannot take its loop.
+    TopoDS_Face aSecond;
+    aBuilder.MakeFace (aSecond, new Geom_Plane (gp_Pln()), 1e-7);
+    aBuilder.Add (aSecond, ParaWriterTopology_Wire (aFaces[0]));
+    {
+        Generator aGen;
+        EXPECT_FALSE (aGen.PasteShape (aFaces[0]).IsNull());
+        EXPECT_TRUE (aGen.PasteShape (aSecond).IsNull());
+        EXPECT_TRUE (aGen.HasFail (static_cast<const TopoDS_Shape&> (aSecond),
+                                   "Cannot convert a face boundary shared by multiples faces. Skipped."));
+    }
+
+    // Two faces of a box that run along their shared edge the same way.
+    TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+    TopExp::MapShapesAndAncestors (ParaWriterTopology_Box(), TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    const TopTools_ListOfShape& aPair     = anEdgeFaces.FindFromIndex (1);
+    const TopoDS_Face           aReversed = TopoDS::Face (aPair.Last().Reversed());
+    {
+        Generator aGen;
+        EXPECT_FALSE (aGen.PasteShape (aPair.First()).IsNull());
+        EXPECT_TRUE (aGen.PasteShape (aReversed).IsNull());
+        EXPECT_TRUE (aGen.HasFail (ParaWriterTopology_Wire (aReversed),
+                                   "Inconsistent orientation of shared edges in a shell. The wire cannot be converted"));
+    }
+
+    // A solid bounded by an open shell is written as a sheet of that shell.
+    TopoDS_Shell anOpen;
+    aBuilder.MakeShell (anOpen);
+    for (size_t i = 1; i < aFaces.size(); ++i) {
+        aBuilder.Add (anOpen, aFaces[i]);
+    }
+    TopoDS_Solid aSolid;
+    aBuilder.MakeSolid (aSolid);
+    aBuilder.Add (aSolid, anOpen);
+    {
+        Generator                           aGen;
+        const opencascade::handle<vi::BODY> aBody = aBodyOf (aGen, aSolid);
+        ASSERT_FALSE (aBody.IsNull());
+        EXPECT_EQ (3, aBody->body_type);
+        EXPECT_TRUE (aGen.HasFail (static_cast<const TopoDS_Shape&> (aSolid), "Disconnected solid converted to sheet body"));
+        EXPECT_EQ (1u, aGen.Info->myFailCount.load());
     }
 }
