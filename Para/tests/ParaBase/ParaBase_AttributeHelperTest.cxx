@@ -206,6 +206,9 @@ TEST (ParaBase_AttributeHelperTest, Properties)
 {
     opencascade::handle<UNICODE_VALUES> aUnicode = new UNICODE_VALUES();
     aUnicode->values.assign ({0x41, 0x3b1, 0, 0x42});
+    // Without a 0, every unit is text.
+    opencascade::handle<UNICODE_VALUES> anUnended = new UNICODE_VALUES();
+    anUnended->values.assign ({0x61, 0x62, 0x63});
     const AttributeHelperTest_Attr aSkipped =
         AttributeHelperTest_Make (AttributeHelperTest_Def (9000, "skipped"), {AttributeHelperTest_Ints ({5})});
     const std::vector<AttributeHelperTest_Attr> aChain = {
@@ -215,6 +218,7 @@ TEST (ParaBase_AttributeHelperTest, Properties)
         AttributeHelperTest_Make (AttributeHelperTest_Def (9000, "text"), {AttributeHelperTest_Text ("abc")}),
         AttributeHelperTest_Make (AttributeHelperTest_Def (9000, "empty text"), {AttributeHelperTest_Text ("")}),
         AttributeHelperTest_Make (AttributeHelperTest_Def (9000, "unicode"), {aUnicode}),
+        AttributeHelperTest_Make (AttributeHelperTest_Def (9000, "unended"), {anUnended}),
         AttributeHelperTest_Make (AttributeHelperTest_Def (9000, "reals first"), {AttributeHelperTest_Reals ({1, 2}), AttributeHelperTest_Ints ({3})}),
         AttributeHelperTest_Make (AttributeHelperTest_Def (9000), {AttributeHelperTest_Ints ({1})}),
         AttributeHelperTest_Make (AttributeHelperTest_Def (8017, "SDL/TYSA_NAME"), {AttributeHelperTest_Text ("n")}),
@@ -234,7 +238,7 @@ TEST (ParaBase_AttributeHelperTest, Properties)
         void operator() (const Base_UTF16String& theName, const Base_UTF16String&) override { List.push_back (std::string (theName.ToUTF8().Data()) + ":text"); }
     } aNames;
     aTable.Accept (aNames);
-    EXPECT_EQ ((std::vector<std::string> {"one int:int", "one real:real", "text:text", "empty text:text", "unicode:text"}), aNames.List);
+    EXPECT_EQ ((std::vector<std::string> {"one int:int", "one real:real", "text:text", "empty text:text", "unicode:text", "unended:text"}), aNames.List);
     int anInt = 0;
     EXPECT_TRUE (aTable.FindProperty (Base_UTF16String ("one int"), anInt));
     EXPECT_EQ (7, anInt);
@@ -245,6 +249,8 @@ TEST (ParaBase_AttributeHelperTest, Properties)
     EXPECT_TRUE (aTable.FindProperty (Base_UTF16String ("unicode"), aText));
     const Base_UTF16String::CharType aUnits[] = {0x41, 0x3b1};
     EXPECT_TRUE (Base_UTF16String (aUnits, 2) == aText);
+    EXPECT_TRUE (aTable.FindProperty (Base_UTF16String ("unended"), aText));
+    EXPECT_EQ (std::string ("abc"), aText.ToUTF8().Data());
 
     // Nothing to add.
     ModelData_PropertyTable anEmpty;
