@@ -83,6 +83,7 @@
 #include <QUrl>
 #include <QQuickItem>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -151,6 +152,10 @@ namespace {
 //! Whether exporting polygons to a B-rep format asks first; the user may
 //! turn it off for the rest of the process, never back on.
 bool TornavellGui_Document_ExportWarning = true;
+
+//! Whether the rate request was shown in this process; the settings file
+//! keeps only the next time to ask.
+bool TornavellGui_Document_RateRequestShown = false;
 
 std::atomic<int> THE_TORNAVELLGUI_DOCUMENT_COUNTER (0);
 
@@ -927,8 +932,7 @@ void TornavellGui_Document::onPMIEnableChanged()
     for (TornavellGui_TreeViewPMIModelObjectItem* aRoot : myPMITreeModel->Roots()) {
         TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (aRoot, [&] (TornavellGui_TreeViewPMIGraphicalItem* theItem) {
             const ModelPrs_View3dObject anObject = theItem->GetAISInteractiveObject();
-            if (anObject.IsNull()
-                || (theItem->state() != UZBase_TreeViewModelItem::Checked && theItem->state() != UZBase_TreeViewModelItem::Loading)) {
+            if (anObject.IsNull() || !TornavellGui_TreeViewModelHelper::FilterGraphicalPMIVisibleOnly (theItem)) {
                 return;
             }
             if (anIsEnabled) {
@@ -1335,6 +1339,37 @@ void TornavellGui_Document::StartExport (const std::shared_ptr<TornavellLib_Expo
     }
 }
 
+bool TornavellGui_Document::CheckRateRequest()
+{
+    TornavellGui_Application* anApp = Application();
+    if (anApp && anApp->TaskManager() && anApp->TaskManager()->NumOfTasks() > 0) {
+        // Never ask while the user still waits for work to end.
+        QTimer::singleShot (15000, this, &TornavellGui_Document::CheckRateRequest);
+        return false;
+    }
+    const std::shared_ptr<TornavellLib_Settings>& aSettings = TornavellLib_Settings::Instance();
+    const QDateTime&                              aNext     = aSettings->nextRateUsRequestTime;
+    if (!aNext.isValid()
+        || (QDateTime::currentDateTime() < aNext && (TornavellGui_Document_RateRequestShown || aSettings->numOfImports != 10))) {
+        return false;
+    }
+    TornavellGui_Document_RateRequestShown = true;
+    if (anApp && anApp->MainWindow()) {
+        QMetaObject::invokeMethod (anApp->MainWindow(), "showRateUsRequest");
+    }
+    return true;
+}
+
+bool TornavellGui_Document::IsRateRequestShown()
+{
+    return TornavellGui_Document_RateRequestShown;
+}
+
+void TornavellGui_Document::SetRateRequestShown (bool theIsShown)
+{
+    TornavellGui_Document_RateRequestShown = theIsShown;
+}
+
 bool TornavellGui_Document::IsExportWarningShown()
 {
     return TornavellGui_Document_ExportWarning;
@@ -1564,6 +1599,9 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
     if (myView && myFiles.size() == 1) {
         myView->Impl()->AddNotifyEvent (std::make_shared<TornavellGui_ChangeClippingPositionNotifyer> (this), false);
     }
+    if (!isDesktop) {
+        QTimer::singleShot (10000, this, &TornavellGui_Document::CheckRateRequest);
+    }
     bool isPartlyFailed = false;
     for (UZBase_TreeViewModelItem* anItem : anEvent->myItems) {
         isPartlyFailed = TornavellGui_Document_SettleLoading (anItem, anEvent->mySelector) || isPartlyFailed;
@@ -1611,6 +1649,7 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
     if (aFileItem) {
         myIsFreshContent = false;
     }
+    myPropertiesManager->Update();
 }
 
 void TornavellGui_Document::OnPMIDisplay (QEvent* theEvent)

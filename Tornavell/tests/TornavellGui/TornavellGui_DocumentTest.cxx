@@ -449,6 +449,57 @@ TEST (TornavellGui_DocumentTest, TitlesCountAndDisplayModeActionsStore)
         << aLog.All();
 }
 
+TEST (TornavellGui_DocumentTest, RateRequestComesOnceItsTimeHasCome)
+{
+    TornavellGuiTest::ResetUser();
+    // A phone: the rate request is not a desktop feature.
+    velto::TornavellGui_Application                      anApp (96, 1);
+    velto::TornavellGui_Document                         aDoc (&anApp, nullptr);
+    const std::shared_ptr<velto::TornavellLib_Settings>& aSettings = velto::TornavellLib_Settings::Instance();
+    const QDateTime                                      aSavedTime    = aSettings->nextRateUsRequestTime;
+    const int                                            aSavedImports = aSettings->numOfImports;
+    const bool                                           aSavedShown   = velto::TornavellGui_Document::IsRateRequestShown();
+
+    struct Case
+    {
+        int  myDays; //!< from now to the next request time; 0: no valid time
+        int  myImports;
+        bool myIsShownBefore;
+        bool myIsAsked;
+    };
+    const Case THE_CASES[] = {
+        { -1, 3, false, true },  // the time has come
+        { -1, 3, true, true },   // ... even after an earlier request
+        { 7, 10, false, true },  // the tenth import, before the time
+        { 7, 10, true, false },  // ... but only once
+        { 7, 9, false, false },  // neither
+        { 7, 11, false, false }, // the tenth import passed unseen
+        { 0, 10, false, false }, // no time set: never
+    };
+    for (const Case& aCase : THE_CASES) {
+        aSettings->nextRateUsRequestTime = aCase.myDays == 0 ? QDateTime() : QDateTime::currentDateTime().addDays (aCase.myDays);
+        aSettings->numOfImports          = aCase.myImports;
+        velto::TornavellGui_Document::SetRateRequestShown (aCase.myIsShownBefore);
+        EXPECT_EQ (aDoc.CheckRateRequest(), aCase.myIsAsked) << aCase.myDays << " days, " << aCase.myImports << " imports";
+        EXPECT_EQ (velto::TornavellGui_Document::IsRateRequestShown(), aCase.myIsShownBefore || aCase.myIsAsked);
+    }
+
+    // Not while a task runs: the check waits for it.
+    aSettings->nextRateUsRequestTime = QDateTime::currentDateTime().addDays (-1);
+    velto::TornavellGui_Document::SetRateRequestShown (false);
+    const auto aBusy = std::make_shared<TornavellGuiTaskTest_Task> (TornavellGuiTaskTest_Midway, "BusyTask");
+    ASSERT_TRUE (anApp.TaskManager()->Append (aBusy));
+    EXPECT_FALSE (aDoc.CheckRateRequest());
+    EXPECT_FALSE (velto::TornavellGui_Document::IsRateRequestShown());
+    aBusy->Cancel();
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return anApp.TaskManager()->NumOfTasks() == 0u; }));
+    EXPECT_TRUE (aDoc.CheckRateRequest());
+
+    aSettings->nextRateUsRequestTime = aSavedTime;
+    aSettings->numOfImports          = aSavedImports;
+    velto::TornavellGui_Document::SetRateRequestShown (aSavedShown);
+}
+
 TEST (TornavellGui_ScreenshotMakerTest, LogoSizeAndCorner)
 {
     struct Case
