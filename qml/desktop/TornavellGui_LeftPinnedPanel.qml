@@ -153,6 +153,7 @@ TornavellGui_ShadowedItem {
         id: toolsPage
         visible: false
         enabled: !panel.locked
+        onNeedOpenLocalSettings: panel.needOpenLocalSettings(groupId, sectionName)
     }
 
     MouseArea {

@@ -114,6 +114,20 @@ public:
     std::atomic<bool>              myIsDone { false };
 };
 
+//! The first item below theItem, by its visual children, named theName.
+QQuickItem* TornavellGuiGL_ItemNamed (QQuickItem* theItem, const QString& theName)
+{
+    for (QQuickItem* aChild : theItem->childItems()) {
+        if (aChild->objectName() == theName) {
+            return aChild;
+        }
+        if (QQuickItem* aFound = TornavellGuiGL_ItemNamed (aChild, theName)) {
+            return aFound;
+        }
+    }
+    return nullptr;
+}
+
 //! Drags files over an item of the window and drops them there.
 void TornavellGuiGL_Drop (QQuickWindow* theWindow, QQuickItem* theItem, const QList<QUrl>& theUrls)
 {
@@ -234,6 +248,31 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
     EXPECT_EQ (aRowNames, QStringList ({ QStringLiteral ("BRep"), QStringLiteral ("Polygonal 1") }));
     EXPECT_EQ (aReps->currentIndex(), 0);
     EXPECT_GT (aReps->data (aReps->index (0), velto::TornavellGui_RepresentationManager::NumOfFacesRole).toInt(), 0);
+    // The tools page's representation panel shows the manager's rows: the
+    // B-rep counts its faces, a row not counted yet says so.
+    {
+        QQuickItem* aPanel = qobject_cast<QQuickItem*> (anApp->FindObject (QStringLiteral ("representationPanel")));
+        ASSERT_TRUE (aPanel);
+        EXPECT_EQ (aPanel->property ("representationManager").value<QObject*>(), aReps);
+        for (int aRow = 0; aRow < aReps->rowCount(); ++aRow) {
+            QQuickItem* aRowItem = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("representationRow%1").arg (aRow));
+            ASSERT_TRUE (aRowItem) << "row " << aRow;
+            const int aFaces = aReps->data (aReps->index (aRow), velto::TornavellGui_RepresentationManager::NumOfFacesRole).toInt();
+            const int aTriangles =
+                aReps->data (aReps->index (aRow), velto::TornavellGui_RepresentationManager::NumOfTrianglesRole).toInt();
+            const QString anInfo = aFaces >= 0       ? QStringLiteral ("%1 faces").arg (aFaces)
+                                 : aTriangles >= 0 ? QStringLiteral ("%1 triangles").arg (aTriangles)
+                                                   : QStringLiteral ("(not yet computed)");
+            EXPECT_EQ (aRowItem->property ("info").toString(), anInfo) << "row " << aRow;
+            EXPECT_EQ (aRowItem->property ("isCurrent").toBool(), aRow == aReps->currentIndex()) << "row " << aRow;
+        }
+        QQuickItem* aMeshers = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("mesherArea"));
+        ASSERT_TRUE (aMeshers);
+        EXPECT_TRUE (aMeshers->isEnabled()) << "the document has a B-rep to mesh";
+        QQuickItem* aBox = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("mesherComboBox"));
+        ASSERT_TRUE (aBox);
+        EXPECT_EQ (aBox->property ("count").toInt(), aReps->property ("availableMeshers").toStringList().size());
+    }
     // The objects are in the context, but on a loaded machine the render
     // thread may not have drawn them yet: grab until a frame shows the model
     // (many colours, the background at most 85 % of the view) or time runs out.
