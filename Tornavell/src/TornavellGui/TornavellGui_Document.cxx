@@ -388,9 +388,16 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
     AddConnection (connect (myPropertiesManager, &TornavellGui_PropertiesManager::visualBndBoxChanged, this,
                             &TornavellGui_Document::onBndBoxChanged));
     ActivateGhostStyle (true);
-    SetItemProperties (QStringLiteral ("propertiesPanel"),
-                       { qMakePair (QStringLiteral ("pmiTreeModel"), QVariant::fromValue<QObject*> (myPMITreeModel)),
-                         qMakePair (QStringLiteral ("propertiesManager"), QVariant::fromValue<QObject*> (myPropertiesManager)) });
+    QPointer<QObject> aPropertiesPanel = SetItemProperties (
+        QStringLiteral ("propertiesPanel"),
+        { qMakePair (QStringLiteral ("pmiTreeModel"), QVariant::fromValue<QObject*> (myPMITreeModel)),
+          qMakePair (QStringLiteral ("propertiesManager"), QVariant::fromValue<QObject*> (myPropertiesManager)) });
+    // The panel shows values only while something is selected.
+    AddConnection (connect (myTreeModel, &UZBase_TreeViewModel::selectionChanged, this, [this, aPropertiesPanel]() {
+        if (aPropertiesPanel) {
+            aPropertiesPanel->setProperty ("active", !myTreeModel->Selection().empty());
+        }
+    }));
     // Readers throw their format errors, so that an import can tell why it
     // failed.
     Base_Settings::Default()->SetValue (Base_Settings::Common_UseExceptions, true);
@@ -440,8 +447,11 @@ void TornavellGui_Document::InitDocument()
                        { qMakePair (QStringLiteral ("represenatationManager"), QVariant::fromValue<QObject*> (myRepresentationManager)),
                          qMakePair (QStringLiteral ("measurementManager"), QVariant::fromValue<QObject*> (myMeasurementManager)) });
     SetItemProperty (QStringLiteral ("contextMenu"), qMakePair (QStringLiteral ("model"), QVariant::fromValue<QObject*> (myContextMenu)));
+    const std::shared_ptr<TornavellLib_Settings>& aSettings = TornavellLib_Settings::Instance();
+    SetItemProperty (QStringLiteral ("angleUnitsComboBox"), qMakePair (QStringLiteral ("currentIndex"), QVariant (aSettings->angleUnitsMeasure)));
+    SetItemProperty (QStringLiteral ("lengthUnitsComboBox"), qMakePair (QStringLiteral ("currentIndex"), QVariant (aSettings->lengthUnitsMeasure)));
     if (myRootItem) {
-        for (const char* aCombo : { "lengthUnitsComboBox", "angleUnitsComboBox" }) {
+        for (const char* aCombo : { "angleUnitsComboBox", "lengthUnitsComboBox" }) {
             for (QObject* aBox : myRootItem->findChildren<QObject*> (QString::fromLatin1 (aCombo))) {
                 AddConnection (QObject::connect (aBox, SIGNAL (updated()), this, SLOT (onUnitsChanged())));
             }
