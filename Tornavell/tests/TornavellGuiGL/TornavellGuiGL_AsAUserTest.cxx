@@ -13,6 +13,7 @@
 #include <TornavellGui_PropertiesManager.hxx>
 #include <TornavellGui_RecentFileModel.hxx>
 #include <TornavellGui_RepresentationManager.hxx>
+#include <TornavellLib_Settings.hxx>
 #include <TornavellGui_TreeViewModelHelper.hxx>
 #include <TornavellGui_TreeViewShapeItem.hxx>
 #include <TornavellGui_Startup.hxx>
@@ -360,6 +361,32 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
                     == velto::TornavellGui_PropertiesManager::StringType
                 && aProperties->GetProperties().first.myVolume > 0.;
         }, 60000)) << "the picked part's volume shows";
+        // The properties panel's rows show the manager's values, the unit of
+        // a volume as a power.
+        {
+            QQuickItem* aPanel = qobject_cast<QQuickItem*> (anApp->FindObject (QStringLiteral ("propertiesPanel")));
+            ASSERT_TRUE (aPanel);
+            QQuickItem* aCategory = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("propertyCategory3"));
+            ASSERT_TRUE (aCategory);
+            EXPECT_EQ (aCategory->property ("label").toString(), QStringLiteral ("Validation"));
+            ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aCategory->property ("expanded").toBool(); }, 60000))
+                << "categories open once the model is set";
+            QQuickItem* aVolumeRow = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("propertyRow3_0"));
+            ASSERT_TRUE (aVolumeRow);
+            const QModelIndex aVolume = aProperties->index (0, 0, aProperties->index (velto::TornavellGui_PropertiesManager::Validation, 0));
+            const QString aUnit = aProperties->data (aVolume, velto::TornavellGui_PropertiesManager::MeasureRole).toString();
+            ASSERT_TRUE (aUnit.endsWith (QLatin1Char ('3'))) << aUnit.toStdString();
+            EXPECT_TRUE (aVolumeRow->property ("name").toString().endsWith (QStringLiteral ("(%1<sup>3</sup>)").arg (aUnit.chopped (1))))
+                << aVolumeRow->property ("name").toString().toStdString();
+            EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+                return aVolumeRow->property ("value").toString()
+                    == aProperties->data (aVolume, velto::TornavellGui_PropertiesManager::ValueRole).toString();
+            }, 60000)) << aVolumeRow->property ("value").toString().toStdString();
+            EXPECT_EQ (aVolumeRow->property ("valueType").toString(), QStringLiteral ("text"));
+            QQuickItem* aUnits = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("lengthUnitsComboBox"));
+            ASSERT_TRUE (aUnits);
+            EXPECT_EQ (aUnits->property ("currentIndex").toInt(), velto::TornavellLib_Settings::Instance()->lengthUnitsMeasure);
+        }
         aWindow->grabWindow().save (aFolder + QStringLiteral ("/TornavellGuiGL_AsAUser_4_picked.png"));
 
         velto::TornavellGui_TreeViewShapeItem* aLast = nullptr;
@@ -408,6 +435,24 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
         }
         ASSERT_TRUE (aMeasure->isReady());
         EXPECT_TRUE (aDoc->TreeModel()->Selection().empty()) << "picks while measuring leave the tree alone";
+        // The measurements panel names both faces and shows the result with
+        // its unit.
+        {
+            QQuickItem* aPanel = qobject_cast<QQuickItem*> (anApp->FindObject (QStringLiteral ("measurementsPanel")));
+            ASSERT_TRUE (aPanel);
+            for (int aShape = 0; aShape < 2; ++aShape) {
+                QQuickItem* aShapeRow = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("measurementShape%1").arg (aShape));
+                ASSERT_TRUE (aShapeRow) << aShape;
+                EXPECT_EQ (aShapeRow->property ("text").toString(),
+                           aMeasure->data (aMeasure->index (aShape), Qt::UserRole + 1).toString());
+                QQuickItem* aBox = TornavellGuiGL_ItemNamed (aShapeRow, QStringLiteral ("selectionModeBox"));
+                ASSERT_TRUE (aBox);
+                EXPECT_EQ (aBox->property ("currentText").toString(), QStringLiteral ("Face")) << "a distance between faces";
+            }
+            QQuickItem* aResult = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("measurementResult"));
+            ASSERT_TRUE (aResult);
+            EXPECT_EQ (aResult->property ("text").toString(), aMeasure->result() + QLatin1Char (' ') + aMeasuring->lengthUnits());
+        }
         BRepExtrema_DistShapeShape aKernel (aMeasure->Shape (0), aMeasure->Shape (1));
         ASSERT_TRUE (aKernel.IsDone());
         EXPECT_NEAR (aMeasure->ResultValue(), aKernel.Value(), 1e-6 * std::max (1., aKernel.Value()));
