@@ -24,6 +24,7 @@ TornavellGui_ShadowedItem {
     signal shouldBeClosed()
     signal startSearching()
     signal needOpenLocalSettings(int groupId, string sectionName)
+    signal propertiesRequested(int theIndex)
 
     color: Theme.panelBgColorDefault
     width: defaultWidth
@@ -148,6 +149,7 @@ TornavellGui_ShadowedItem {
     TornavellGui_StructurePanel {
         id: structurePage
         visible: false
+        onPropertiesRequested: panel.propertiesRequested(theIndex)
     }
     TornavellGui_ToolsPanel {
         id: toolsPage

@@ -249,6 +249,7 @@ TornavellGui_ApplicationWindow {
                 mainWindow.showSettingsPanel()
                 floatingPanel.openLocalSettings(groupId, sectionName)
             }
+            onPropertiesRequested: mainWindow.showPropertiesPanel(true, theIndex)
         }
 
         TornavellGui_RightPinnedPanel {

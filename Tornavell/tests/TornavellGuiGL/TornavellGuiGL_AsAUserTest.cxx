@@ -12,6 +12,8 @@
 #include <TornavellGui_MeasurementManager.hxx>
 #include <TornavellGui_PropertiesManager.hxx>
 #include <TornavellGui_RecentFileModel.hxx>
+#include <TornavellGui_DesktopTreeViewBodyFilter.hxx>
+#include <TornavellGui_DesktopTreeViewModel.hxx>
 #include <TornavellGui_RepresentationManager.hxx>
 #include <TornavellLib_Settings.hxx>
 #include <TornavellGui_TreeViewModelHelper.hxx>
@@ -479,16 +481,22 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
         return aPreview.isLocalFile() && QFileInfo (aPreview.toLocalFile()).size() > 0;
     }, 60000));
 
-    // 6. Unchecking the file erases its objects; checking it shows them
-    // again from the cache.
+    // 6. Unchecking the file's check box in the structure panel erases its
+    // objects; checking it shows them again from the cache.
+    QObject* aStructure = anApp->FindObject (QStringLiteral ("structurePanel"));
+    ASSERT_TRUE (aStructure);
     const QModelIndex aFileIndex = aDoc->TreeModel()->GetModelIndex (aFileItem);
-    aDoc->TreeModel()->setData (aFileIndex, velto::UZBase_TreeViewModelItem::Unchecked, velto::UZBase_TreeViewModel::ItemStateRole);
+    auto aClickCheckBox = [&]() {
+        ASSERT_TRUE (QMetaObject::invokeMethod (aStructure, "toggleItem", Q_ARG (QVariant, QVariant::fromValue (aFileIndex))));
+    };
+    aClickCheckBox();
+    EXPECT_EQ (aFileItem->state(), velto::UZBase_TreeViewModelItem::Unchecked);
     const auto aHidden = std::make_shared<TornavellGuiGL_ShownCounter> (aBodies);
     aView->Impl()->AddNotifyEvent (aHidden, true);
     aView->update();
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aHidden->myIsDone.load(); }, 60000));
     EXPECT_EQ (aHidden->myShown.load(), static_cast<int> (aBodies.size())) << "erased objects stay in the context";
-    aDoc->TreeModel()->setData (aFileIndex, velto::UZBase_TreeViewModelItem::Loading, velto::UZBase_TreeViewModel::ItemStateRole);
+    aClickCheckBox();
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aFileItem->state() == velto::UZBase_TreeViewModelItem::Checked; }, 60000));
     std::vector<Handle (AIS_InteractiveObject)> aAgain;
     velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFileItem, [&aAgain] (velto::TornavellGui_TreeViewShapeItem* theShape) {
@@ -498,6 +506,30 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
         }
     });
     EXPECT_EQ (aAgain, aBodies) << "the second display reuses the objects";
+    // The filter's first kind of body: its check box hides every body of
+    // that kind and shows them again.
+    {
+        auto* aDesktop = dynamic_cast<velto::TornavellGui_DesktopTreeViewModel*> (aDoc->TreeModel());
+        ASSERT_TRUE (aDesktop);
+        const auto aFilter = aDesktop->BodyFilter();
+        int aKindRow = 0;
+        while (aKindRow < aFilter->rowCount()
+               && !aFilter->data (aFilter->index (aKindRow), velto::TornavellGui_DesktopTreeViewBodyFilter::ItemEnabledRole).toBool()) {
+            ++aKindRow;
+        }
+        ASSERT_LT (aKindRow, aFilter->rowCount()) << "a kind of body the file has";
+        const QModelIndex aKind = aFilter->index (aKindRow);
+        const int aRole = velto::TornavellGui_DesktopTreeViewBodyFilter::ItemStateRole;
+        ASSERT_EQ (aFilter->data (aKind, aRole).toInt(), int (velto::UZBase_TreeViewModelItem::Checked));
+        ASSERT_TRUE (QMetaObject::invokeMethod (aStructure, "toggleFilterRow", Q_ARG (QVariant, aKindRow)));
+        EXPECT_EQ (aFilter->data (aKind, aRole).toInt(), int (velto::UZBase_TreeViewModelItem::Unchecked));
+        EXPECT_NE (aFileItem->state(), velto::UZBase_TreeViewModelItem::Checked);
+        ASSERT_TRUE (QMetaObject::invokeMethod (aStructure, "toggleFilterRow", Q_ARG (QVariant, aKindRow)));
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+            return aFilter->data (aKind, aRole).toInt() == int (velto::UZBase_TreeViewModelItem::Checked)
+                && aFileItem->state() == velto::UZBase_TreeViewModelItem::Checked;
+        }, 60000)) << "the kind shown again";
+    }
 
     // 6a. The window's export to a STEP file: the kernel reads back as many
     // solids as it reads from the file that was opened.
