@@ -7,6 +7,7 @@
 #include <TornavellGui_ChangeClippingPositionNotifyer.hxx>
 #include <TornavellGui_ComputeMeshFinishedEvent.hxx>
 #include <TornavellGui_ContextMenu.hxx>
+#include <TornavellGui_AndroidTreeViewModel.hxx>
 #include <TornavellGui_DesktopTreeViewModel.hxx>
 #include <TornavellGui_DisplayCompletedEvent.hxx>
 #include <TornavellGui_DisplayErrorEvent.hxx>
@@ -312,7 +313,9 @@ void TornavellGui_Document_SubshapesBelow (UZBase_TreeViewModelItem* theItem, UZ
 TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theApplication, QQuickItem* theRootItem)
     : UZQuickDesk_Document (theApplication),
       myLibDocument (std::make_shared<TornavellLib_Document>()),
-      myTreeModel (new TornavellGui_DesktopTreeViewModel (this)),
+      myTreeModel (theApplication && theApplication->UIMode() != 3
+                       ? static_cast<UZBase_TreeViewModel*> (new TornavellGui_AndroidTreeViewModel (this))
+                       : new TornavellGui_DesktopTreeViewModel (this)),
       myRootItem (theRootItem),
       myView (nullptr),
       myRepresentationManager (nullptr),

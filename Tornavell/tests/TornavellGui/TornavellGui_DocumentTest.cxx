@@ -6,6 +6,8 @@
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <TornavellGui_Application.hxx>
+#include <TornavellGui_AndroidTreeViewModel.hxx>
+#include <TornavellGui_DesktopTreeViewModel.hxx>
 #include <TornavellGui_Document.hxx>
 #include <TornavellGui_ImportFinishedEvent.hxx>
 #include <TornavellGui_Notification.hxx>
@@ -427,6 +429,7 @@ TEST (TornavellGui_DocumentTest, TitlesCountAndDisplayModeActionsStore)
     EXPECT_TRUE (aFirst.FileName().startsWith (QStringLiteral ("Document "))) << aFirst.FileName().toStdString();
     EXPECT_EQ (aSecond.FileName(), QStringLiteral ("Document %1").arg (aNumber + 1));
     EXPECT_EQ (aFirst.Application(), &anApp);
+    EXPECT_TRUE (dynamic_cast<velto::TornavellGui_DesktopTreeViewModel*> (aFirst.TreeModel()));
 
     const std::pair<int, int> THE_MODES[] = { { 0xE270, 0 }, { 0xE272, 2 }, { 0xE273, 4 }, { 0xE271, 1 }, { 0xE271, 1 } };
     EXPECT_EQ (aFirst.DisplayMode(), 1);
@@ -455,6 +458,8 @@ TEST (TornavellGui_DocumentTest, RateRequestComesOnceItsTimeHasCome)
     // A phone: the rate request is not a desktop feature.
     velto::TornavellGui_Application                      anApp (96, 1);
     velto::TornavellGui_Document                         aDoc (&anApp, nullptr);
+    // Off the desktop the structure is the compact, one level at a time.
+    EXPECT_TRUE (dynamic_cast<velto::TornavellGui_AndroidTreeViewModel*> (aDoc.TreeModel()));
     const std::shared_ptr<velto::TornavellLib_Settings>& aSettings = velto::TornavellLib_Settings::Instance();
     const QDateTime                                      aSavedTime    = aSettings->nextRateUsRequestTime;
     const int                                            aSavedImports = aSettings->numOfImports;
