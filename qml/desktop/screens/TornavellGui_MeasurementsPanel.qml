@@ -88,8 +88,21 @@ FocusScope {
         return aUnit === "rad" ? theValue : theValue + " " + aUnit
     }
 
+    // Measurements stand on B-rep shapes: shown only in a B-rep
+    // representation (1).
+    readonly property bool isBRep: represenatationManager ? represenatationManager.currentRepresentationType === 1 : true
+    function updateHidden() {
+        if (measurementManager) {
+            measurementManager.setHidden(!isBRep)
+        }
+    }
+
     onActiveChanged: updateEnabled()
-    onMeasurementManagerChanged: updateEnabled()
+    onMeasurementManagerChanged: {
+        updateEnabled()
+        updateHidden()
+    }
+    onIsBRepChanged: updateHidden()
 
     Column {
         id: column
