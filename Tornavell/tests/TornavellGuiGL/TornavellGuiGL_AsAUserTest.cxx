@@ -385,6 +385,17 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
                     == aProperties->data (aVolume, velto::TornavellGui_PropertiesManager::ValueRole).toString();
             }, 60000)) << aVolumeRow->property ("value").toString().toStdString();
             EXPECT_EQ (aVolumeRow->property ("valueType").toString(), QStringLiteral ("text"));
+            // A name typed into the Name row renames the picked item.
+            QQuickItem* aNameRow = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("propertyRow0_0"));
+            ASSERT_TRUE (aNameRow);
+            EXPECT_EQ (aNameRow->property ("name").toString(), QStringLiteral ("Name"));
+            EXPECT_TRUE (aNameRow->property ("editable").toBool()) << "one item is selected";
+            const QString aName = aPicked->Label();
+            ASSERT_TRUE (QMetaObject::invokeMethod (aNameRow, "valueApplied", Q_ARG (QVariant, QStringLiteral ("Renamed part"))));
+            EXPECT_EQ (aPicked->Label(), QStringLiteral ("Renamed part"));
+            EXPECT_EQ (aNameRow->property ("value").toString(), QStringLiteral ("Renamed part"));
+            ASSERT_TRUE (QMetaObject::invokeMethod (aNameRow, "valueApplied", Q_ARG (QVariant, aName)));
+            EXPECT_EQ (aPicked->Label(), aName);
             QQuickItem* aUnits = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("lengthUnitsComboBox"));
             ASSERT_TRUE (aUnits);
             EXPECT_EQ (aUnits->property ("currentIndex").toInt(), velto::TornavellLib_Settings::Instance()->lengthUnitsMeasure);
