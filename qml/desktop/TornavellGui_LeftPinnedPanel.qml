@@ -16,7 +16,7 @@ TornavellGui_ShadowedItem {
     property var currentPanel: stack.currentItem
     property real headerHeight: 6 * contextMargin
     property bool measurementPanelIsActive: false
-    property bool explodeIsActive: false
+    readonly property bool explodeIsActive: toolsPage.explodeIsActive
     property bool locked: false
     property alias structurePanel: structurePage
     property alias toolsPanel: toolsPage

@@ -190,6 +190,7 @@ TornavellGui_ApplicationWindow {
             id: contextMenu
             objectName: "contextMenu"
             locked: mainWindow.locked
+            explodeActive: pinnedPanel.explodeIsActive
             onPropertiesRequested: mainWindow.showPropertiesPanel(true, 0)
         }
 

@@ -569,6 +569,20 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
     EXPECT_EQ (aFinishedOn, QThread::currentThread());
     aView->Remove (velto::ModelPrs_View3dObject (aBox));
 
+    // 7a. While the explode slider is off zero the context menu offers no
+    // manipulation.
+    {
+        QObject* aSlider = anApp->FindObject (QStringLiteral ("explodeViewSlider"));
+        QObject* aMenu   = anApp->FindObject (QStringLiteral ("contextMenu"));
+        ASSERT_TRUE (aSlider && aMenu);
+        EXPECT_FALSE (aMenu->property ("explodeActive").toBool());
+        aSlider->setProperty ("value", 20.);
+        EXPECT_TRUE (aMenu->property ("explodeActive").toBool());
+        aSlider->setProperty ("value", 0.);
+        EXPECT_FALSE (aMenu->property ("explodeActive").toBool());
+        EXPECT_EQ (aDoc->ExplodeShift(), 0.);
+    }
+
     // 8. Closing the window shuts the program down and keeps the recent file.
     aWindow->close();
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !aWindow->isVisible(); }, 20000));

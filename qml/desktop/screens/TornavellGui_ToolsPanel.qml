@@ -12,6 +12,9 @@ TornavellGui_StaticPanel {
     title: qsTr("Tools")
     screenName: AnalyticsConfig.toolsScreen
 
+    // The model is apart while the slider is off zero.
+    readonly property bool explodeIsActive: explodeSlider.value > 0
+
     signal needOpenLocalSettings(int groupId, string sectionName)
 
     Column {
