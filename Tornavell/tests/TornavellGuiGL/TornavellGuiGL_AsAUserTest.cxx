@@ -496,6 +496,7 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
     // objects; checking it shows them again from the cache.
     QObject* aStructure = anApp->FindObject (QStringLiteral ("structurePanel"));
     ASSERT_TRUE (aStructure);
+    EXPECT_TRUE (aStructure->property ("isSubshapesEnabled").toBool()) << "picked faces may be used in the B-rep";
     const QModelIndex aFileIndex = aDoc->TreeModel()->GetModelIndex (aFileItem);
     auto aClickCheckBox = [&]() {
         ASSERT_TRUE (QMetaObject::invokeMethod (aStructure, "toggleItem", Q_ARG (QVariant, QVariant::fromValue (aFileIndex))));

@@ -15,6 +15,8 @@ C1.TreeView {
     // A row whose role noCheckBoxRole is true shows no check box; a row
     // whose role buttonRole is true shows a button that emits buttonClicked.
     property int noCheckBoxRole: -1
+    // Whether the rows without a check box may be used.
+    property bool noCheckBoxRowsEnabled: true
     property int buttonRole: -1
     property url buttonIcon: ""
 
@@ -72,6 +74,8 @@ C1.TreeView {
         width: control.viewport.width
         delegate: Row {
             spacing: contextMargin / 2
+            enabled: control.noCheckBoxRowsEnabled || !control.roleIsSet(styleData.index, control.noCheckBoxRole)
+            opacity: enabled ? 1 : 0.5
             TornavellGui_Image {
                 width: 2 * contextMargin
                 height: width

@@ -64,6 +64,7 @@ TornavellGui_StaticPanel {
         anchors.fill: parent
         model: panel.model
         noCheckBoxRole: 265
+        noCheckBoxRowsEnabled: panel.isSubshapesEnabled
         buttonRole: 266
         buttonIcon: Theme.iconPMI
         onItemStateClicked: panel.toggleItem(theIndex)
