@@ -9,6 +9,7 @@
 #include <TornavellGui_AndroidTreeViewModel.hxx>
 #include <TornavellGui_DesktopTreeViewModel.hxx>
 #include <TornavellGui_Document.hxx>
+#include <TornavellLib_Settings.hxx>
 #include <TornavellGui_ImportFinishedEvent.hxx>
 #include <TornavellGui_Notification.hxx>
 #include <TornavellGui_NotificationManager.hxx>
