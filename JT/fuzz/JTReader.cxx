@@ -22,15 +22,37 @@
 
 namespace {
 
-std::string JTFuzz_Folder()
+std::string& JTFuzz_FolderName()
 {
     static std::string THE_FOLDER;
-    if (THE_FOLDER.empty()) {
-        char aTemplate[] = "/tmp/fuzz_JTReader_XXXXXX";
-        const char* aFolder = mkdtemp (aTemplate);
-        THE_FOLDER = aFolder ? aFolder : "/tmp";
-    }
     return THE_FOLDER;
+}
+
+//! Takes the folder away when the process ends, so that the many processes
+//! of a forking run leave none behind.
+void JTFuzz_RemoveFolder()
+{
+    const std::string& aFolder = JTFuzz_FolderName();
+    if (!aFolder.empty()) {
+        std::remove ((aFolder + "/a.jt").c_str());
+        std::remove ((aFolder + "/b.jt").c_str());
+        ::rmdir (aFolder.c_str());
+    }
+}
+
+std::string JTFuzz_Folder()
+{
+    std::string& aName = JTFuzz_FolderName();
+    if (aName.empty()) {
+        char aTemplate[] = "/tmp/fuzz_JTReader_XXXXXX";
+        if (const char* aFolder = mkdtemp (aTemplate)) {
+            aName = aFolder;
+            std::atexit (JTFuzz_RemoveFolder);
+        } else {
+            aName = "/tmp";
+        }
+    }
+    return aName;
 }
 
 } // namespace
