@@ -127,13 +127,16 @@ inline std::vector<BodyRecord> ModelBodies (const velto::ModelData_Model& theMod
     return aRecords;
 }
 
-inline bool IsNear (double theA, double theB, double theRelative)
+//! Within theRelative of the larger value, or of theFloor when both are
+//! smaller (a shell's volume is zero up to rounding).
+inline bool IsNear (double theA, double theB, double theRelative, double theFloor = 0.)
 {
-    return std::abs (theA - theB) <= theRelative * std::max ({ 1., std::abs (theA), std::abs (theB) });
+    return std::abs (theA - theB) <= theRelative * std::max ({ theFloor, std::abs (theA), std::abs (theB) });
 }
 
 //! Empty when the two lists agree: equal names, counts and validity, volume,
-//! area and tolerances within theRelative; else a line per difference.
+//! area and tolerances within theRelative of their size; else two lines
+//! per body that differs.
 inline std::string CompareBodies (const std::vector<BodyRecord>& theFirst,
                                   const std::vector<BodyRecord>& theSecond,
                                   double                         theRelative = 1e-9)
@@ -147,7 +150,7 @@ inline std::string CompareBodies (const std::vector<BodyRecord>& theFirst,
         const BodyRecord& a = theFirst[i];
         const BodyRecord& b = theSecond[i];
         const bool isEqual = a.Part == b.Part && std::equal (a.Counts, a.Counts + 5, b.Counts) && a.IsValid == b.IsValid
-                          && IsNear (a.Volume, b.Volume, theRelative) && IsNear (a.Area, b.Area, theRelative)
+                          && IsNear (a.Volume, b.Volume, theRelative, 1e-3) && IsNear (a.Area, b.Area, theRelative, 1e-3)
                           && IsNear (a.FaceTolerance, b.FaceTolerance, theRelative)
                           && IsNear (a.EdgeTolerance, b.EdgeTolerance, theRelative)
                           && IsNear (a.VertexTolerance, b.VertexTolerance, theRelative);
