@@ -183,12 +183,14 @@ function(velto_add_tests lib)
     # Test folders named *GL draw: they carry the label "gl" and need an X
     # display (scripts/run-tests.sh provides a virtual one). They take turns
     # on it: the virtual server, busy with several drawing clients on a
-    # loaded machine, refuses connections now and then.
+    # loaded machine, refuses connections now and then. Each takes seconds:
+    # one that hangs (a crashed renderer thread can leave the process stuck
+    # in its exit) is stopped after five minutes, not the preset's fifteen.
     set(_labels "${lib}")
     set(_lock "")
     if(_gname MATCHES "GL$")
       list(APPEND _labels gl)
-      set(_lock " RESOURCE_LOCK velto_display")
+      set(_lock " RESOURCE_LOCK velto_display TIMEOUT 300")
     endif()
     set(_envfile ${CMAKE_CURRENT_BINARY_DIR}/${_exe}_environment.cmake)
     file(WRITE ${_envfile}

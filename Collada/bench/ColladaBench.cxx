@@ -10,7 +10,9 @@
 // file (the same vertices, none joined).
 //
 // Every run is a child process of its own (its time and the peak memory it
-// adds); the median of the runs is printed.
+// adds); the median of the runs is printed. The small files are read a
+// second time in the same child as well ("again"): that run's figures leave
+// out what either side sets up once per process.
 // Usage: bench_ColladaBench [runs] [work folder] [read,bigread,dxf,collada]
 // (the last: which groups run, "read" being the two small files; all by
 // default)
@@ -129,6 +131,17 @@ std::function<std::function<long()>()> Plain (const std::function<long()>& theSt
     return [theStep] { return theStep; };
 }
 
+//! The step run once before it is measured: what the measured run adds
+//! then leaves out the library pages and tables each side sets up on first
+//! use, and keeps what the reading itself holds.
+std::function<std::function<long()>()> Warm (const std::function<long()>& theStep)
+{
+    return [theStep] {
+        theStep();
+        return theStep;
+    };
+}
+
 void Compare (const std::string& theWhat, double theFileMB, const Figures& theOurs, const Figures& theAssimp)
 {
     std::printf ("%-34s %8.1f MB | ours %7.3f s %7.1f MB | assimp %7.3f s %7.1f MB | time +%.0f %%, memory +%.0f %%\n",
@@ -166,14 +179,17 @@ int main (int argc, char** argv)
         if (!isOn (aRead.myPath == aMesh ? "bigread" : "read")) {
             continue;
         }
-        const ColladaBench::Figures anOurs = ColladaBench::Median (
-            ColladaBench::Plain ([&] {
-                return aRead.myIsDXF ? ColladaBench::Read<velto::DXF_Reader> (aRead.myPath)
-                                     : ColladaBench::Read<velto::Collada_Reader> (aRead.myPath);
-            }),
-            aRuns);
-        const ColladaBench::Figures anAssimp = ColladaBench::Median (ColladaBench::Plain ([&] { return ColladaBench::AssimpRead (aRead.myPath); }), aRuns);
-        ColladaBench::Compare ("read " + aRead.myPath.substr (aRead.myPath.find_last_of ('/') + 1), ColladaBench::FileMB (aRead.myPath), anOurs, anAssimp);
+        const std::function<long()> anOurRead = [&] {
+            return aRead.myIsDXF ? ColladaBench::Read<velto::DXF_Reader> (aRead.myPath) : ColladaBench::Read<velto::Collada_Reader> (aRead.myPath);
+        };
+        const std::function<long()> anAssimpRead = [&] { return ColladaBench::AssimpRead (aRead.myPath); };
+        const std::string           aName        = "read " + aRead.myPath.substr (aRead.myPath.find_last_of ('/') + 1);
+        ColladaBench::Compare (aName, ColladaBench::FileMB (aRead.myPath), ColladaBench::Median (ColladaBench::Plain (anOurRead), aRuns),
+                               ColladaBench::Median (ColladaBench::Plain (anAssimpRead), aRuns));
+        if (aRead.myPath != aMesh) {
+            ColladaBench::Compare (aName + " again", ColladaBench::FileMB (aRead.myPath), ColladaBench::Median (ColladaBench::Warm (anOurRead), aRuns),
+                                   ColladaBench::Median (ColladaBench::Warm (anAssimpRead), aRuns));
+        }
     }
 
     // DXF writing at two sizes: MB/s and its growth.

@@ -16,6 +16,7 @@
 #include <Base_Logger.hxx>
 #include <TornavellLib.hxx>
 #include <TornavellLib_Application.hxx>
+#include <UZQuickOcc_View3dHelper.hxx>
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -115,6 +116,10 @@ TornavellGui_Startup::TornavellGui_Startup (bool theRedirectStreams)
     }
     qInstallMessageHandler (&QMessageToLoggerRedirector);
     TornavellLib::InitEnvironment (nullptr);
+    // The view kit names the kernel's shader folder in the environment. Done
+    // here, before any view, reader or loader thread runs: a variable added
+    // later moves the environment while other threads read it.
+    UZQuickOcc_View3dHelper::InitShadersDirectory();
     VELTO_LOG_DEBUG ("CASROOT is " << qgetenv ("CASROOT").constData());
     RegisterQmlTypes();
 

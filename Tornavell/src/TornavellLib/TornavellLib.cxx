@@ -8,22 +8,38 @@
 #include <OSD.hxx>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace velto {
 namespace TornavellLib {
 
+namespace {
+
+//! Changes the environment only where it differs: a second start-up in one
+//! process (the tests make several) then leaves it alone while other
+//! threads read it.
+void TornavellLib_SetEnv (const char* theName, const char* theValue)
+{
+    const char* aCurrent = std::getenv (theName);
+    if (!aCurrent || std::strcmp (aCurrent, theValue) != 0) {
+        ::setenv (theName, theValue, 1);
+    }
+}
+
+} // namespace
+
 void InitEnvironment (const char* theRoot)
 {
     OSD::SetSignal (Standard_False);
-    ::setenv ("CSF_EXCEPTION_PROMPT", "0", 1);
-    ::setenv ("CSF_LANGUAGE", "us", 1);
+    TornavellLib_SetEnv ("CSF_EXCEPTION_PROMPT", "0");
+    TornavellLib_SetEnv ("CSF_LANGUAGE", "us");
     if (theRoot) {
-        ::setenv ("CASROOT", theRoot, 1);
+        TornavellLib_SetEnv ("CASROOT", theRoot);
         return;
     }
     const QString aRoot = InstallationRoot (QCoreApplication::applicationDirPath());
     if (!aRoot.isEmpty()) {
-        ::setenv ("CASROOT", QFile::encodeName (aRoot).constData(), 1);
+        TornavellLib_SetEnv ("CASROOT", QFile::encodeName (aRoot).constData());
     }
 }
 

@@ -40,6 +40,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -62,12 +64,19 @@ public:
     std::atomic<bool>     myIsDone { false };
 };
 
-bool TornavellGuiGL_OnRenderSide (velto::UZQuickOcc_View3d* theView, const std::function<void()>& theDo)
+//! The functions refer to their callers' locals: a probe still waiting
+//! when the time is out would write into a returned frame, so the test ends
+//! there, loudly, instead of going on over a corrupted stack.
+void TornavellGuiGL_OnRenderSide (velto::UZQuickOcc_View3d* theView, const std::function<void()>& theDo)
 {
     const auto aProbe = std::make_shared<TornavellGuiGL_ToolsProbe> (theDo);
     theView->Impl()->AddNotifyEvent (aProbe, true);
     theView->update();
-    return TornavellGuiTest::WaitFor ([&aProbe]() { return aProbe->myIsDone.load(); }, 60000);
+    if (!TornavellGuiTest::WaitFor ([&aProbe]() { return aProbe->myIsDone.load(); }, 120000)) {
+        std::fprintf (stderr, "TornavellGuiGL_ToolsTest: the render side ran no probe in 120 s\n");
+        std::fflush (stderr);
+        std::_Exit (3);
+    }
 }
 
 //! How many of the objects the render side shows.

@@ -421,7 +421,12 @@ void UZQuickOcc_View3dRenderer::render()
         const std::int64_t aStart    = UZQuickOcc_NowNs();
         const std::int64_t aSince    = (aStart - myLastRedrawTime) / 1000000;
         if (isResized) {
+            // A resized framebuffer holds nothing yet, and only a redraw sets
+            // the kernel's workspace up (lights, shader programs): the view
+            // cube drawn over it before the first redraw read programs that
+            // did not exist yet.
             myViewPort->View()->MustBeResized();
+            myViewPort->View()->Redraw();
             const std::int64_t aNow = UZQuickOcc_NowNs();
             myLastRedrawTime        = aNow;
             myLastRedrawDuration    = (aNow - aStart) / 1000000;

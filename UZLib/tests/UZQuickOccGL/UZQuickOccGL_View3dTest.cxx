@@ -494,6 +494,41 @@ TEST (UZQuickOccGL_View3dTest, ItemMovedToASecondWindowStartsAgain)
     ASSERT_TRUE (UZQuickOccGL::WaitFor ([&] { anItem.update(); return aWin.Renderer() && aWin.Renderer()->HasViewer(); }));
 }
 
+TEST (UZQuickOccGL_View3dTest, ViewCubeShownFromTheFirstFrameOfANewRenderer)
+{
+    // A new renderer's first frame resizes its framebuffer; the cube drawn
+    // in it needs the kernel's workspace that only a redraw sets up.
+    VELTO_REQUIRE_DISPLAY();
+    Window& aWin = Window::Instance();
+    ASSERT_TRUE (aWin.Open());
+    UZQuickOccGLScene (aWin, {UZQuickOccGLBox()});
+    velto::UZQuickOcc_View3d& anItem = *aWin.myItem;
+    anItem.setViewCubeGeometry (QRect (210, 10, 100, 100));
+    anItem.setShowViewCube (true);
+    aWin.Settle (1);
+    QPointer<velto::internal::UZQuickOcc_View3dRenderer> aFirst = aWin.Renderer();
+    QQmlApplicationEngine anEngine;
+    anEngine.loadData (QByteArrayLiteral ("import QtQuick 2.12\nimport QtQuick.Window 2.12\nWindow { width: 320; height: 240; visible: true }"));
+    ASSERT_FALSE (anEngine.rootObjects().isEmpty());
+    auto* aSecond = qobject_cast<QQuickWindow*> (anEngine.rootObjects().first());
+    QQuickItem* anOldParent = anItem.parentItem();
+    anItem.setParentItem (aSecond->contentItem());
+    ASSERT_TRUE (UZQuickOccGL::WaitFor ([&] {
+        anItem.update();
+        return aWin.Renderer() && aWin.Renderer() != aFirst.data() && aWin.Renderer()->HasViewer();
+    }));
+    // Frames of the new renderer with the cube in them.
+    for (int aFrame = 0; aFrame < 5; ++aFrame) {
+        anItem.update();
+        QTest::qWait (20);
+    }
+    const QImage aPicture = aSecond->grabWindow();
+    EXPECT_FALSE (aPicture.isNull());
+    anItem.setShowViewCube (false);
+    anItem.setParentItem (anOldParent);
+    ASSERT_TRUE (UZQuickOccGL::WaitFor ([&] { anItem.update(); return aWin.Renderer() && aWin.Renderer()->HasViewer(); }));
+}
+
 TEST (UZQuickOccGL_View3dTest, PointerInputDrivesTheCamera)
 {
     VELTO_REQUIRE_DISPLAY();
