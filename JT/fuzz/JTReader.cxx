@@ -10,21 +10,7 @@
 
 #include <JT_Reader.hxx>
 
-#include <Base_Logger.hxx>
-#include <ModelData_Assembly.hxx>
-#include <ModelData_BRepRepresentation.hxx>
-#include <ModelData_BodyList.hxx>
-#include <ModelData_IndexedTriangleSet.hxx>
-#include <ModelData_Instance.hxx>
-#include <ModelData_Model.hxx>
-#include <ModelData_PMITable.hxx>
-#include <ModelData_PMITableImpl.hxx>
-#include <ModelData_Part.hxx>
-#include <ModelData_PolyRepresentation.hxx>
-#include <ModelData_PolyShapeList.hxx>
-#include <ModelData_PolyVertexSet.hxx>
-#include <ModelData_PropertyTable.hxx>
-#include <ModelData_Representation.hxx>
+#include <JTFuzz_ModelReader.hxx>
 
 #include <cstddef>
 #include <cstdint>
@@ -36,81 +22,44 @@
 
 namespace {
 
-//! Reads what the model holds, so that every lazy provider runs.
-class JTFuzz_Reader : public velto::ModelData_Model::ElementVisitor
+std::string& JTFuzz_FolderName()
 {
-public:
-    double Sum = 0.;
+    static std::string THE_FOLDER;
+    return THE_FOLDER;
+}
 
-    void Element (const velto::ModelData_SceneGraphElement& theElement)
-    {
-        Sum += static_cast<double> (theElement.Name().Length());
-        const velto::ModelData_PropertyTable aTable = theElement.Properties();
-        if (!aTable.IsNull()) {
-            Sum += static_cast<double> (aTable.Size());
-        }
-        velto::ModelData_PMITable aPMI = theElement.PMI();
-        if (!aPMI.IsNull()) {
-            static_cast<velto::internal::ModelData_PMITableImpl*> (aPMI.Impl())->FlushProviders();
-            Sum += static_cast<double> (aPMI.NumberOfPMIData() + aPMI.NumberOfSavedViews());
-        }
+//! Takes the folder away when the process ends, so that the many processes
+//! of a forking run leave none behind.
+void JTFuzz_RemoveFolder()
+{
+    const std::string& aFolder = JTFuzz_FolderName();
+    if (!aFolder.empty()) {
+        std::remove ((aFolder + "/a.jt").c_str());
+        std::remove ((aFolder + "/b.jt").c_str());
+        ::rmdir (aFolder.c_str());
     }
-    void operator() (const velto::ModelData_Part& thePart) override
-    {
-        Element (thePart);
-        for (velto::ModelData_Part::RepresentationIterator anIt (thePart); anIt.HasNext();) {
-            const velto::ModelData_Representation& aRep = anIt.Next();
-            if (aRep.TypeId() == velto::ModelData_PolyRepresentation::GetTypeId()) {
-                const velto::ModelData_PolyShapeList& aList = static_cast<const velto::ModelData_PolyRepresentation&> (aRep).Get();
-                for (size_t i = 0; !aList.IsNull() && i < aList.Size(); ++i) {
-                    const velto::ModelData_PolyVertexSet& aSet = aList.Element (i);
-                    if (!aSet.IsNull() && aSet.TypeId() == velto::ModelData_IndexedTriangleSet::GetTypeId()) {
-                        const velto::ModelData_IndexedTriangleSet& aTriangles = static_cast<const velto::ModelData_IndexedTriangleSet&> (aSet);
-                        for (int f = 0; f < aTriangles.NumberOfFaces(); ++f) {
-                            Sum += aTriangles.Coordinate (f, 0).X() + aTriangles.Coordinate (f, 2).Z();
-                        }
-                    }
-                }
-            } else {
-                const velto::ModelData_BodyList& aBodies = static_cast<const velto::ModelData_BRepRepresentation&> (aRep).Get();
-                Sum += aBodies.IsNull() ? 0. : static_cast<double> (aBodies.Size());
-            }
-        }
-    }
-    bool VisitEnter (const velto::ModelData_Assembly& theAssembly) override
-    {
-        Element (theAssembly);
-        return true;
-    }
-    void VisitLeave (const velto::ModelData_Assembly&) override {}
-    bool VisitEnter (const velto::ModelData_Instance& theInstance) override
-    {
-        Element (theInstance);
-        return true;
-    }
-    void VisitLeave (const velto::ModelData_Instance&) override {}
-};
+}
 
 std::string JTFuzz_Folder()
 {
-    static std::string THE_FOLDER;
-    if (THE_FOLDER.empty()) {
+    std::string& aName = JTFuzz_FolderName();
+    if (aName.empty()) {
         char aTemplate[] = "/tmp/fuzz_JTReader_XXXXXX";
-        const char* aFolder = mkdtemp (aTemplate);
-        THE_FOLDER = aFolder ? aFolder : "/tmp";
+        if (const char* aFolder = mkdtemp (aTemplate)) {
+            aName = aFolder;
+            std::atexit (JTFuzz_RemoveFolder);
+        } else {
+            aName = "/tmp";
+        }
     }
-    return THE_FOLDER;
+    return aName;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
 {
-    static bool isQuiet = [] {
-        velto::Base_Logger::GlobalInstance().SetLevel (velto::Base_Logger::FATAL);
-        return true;
-    }();
-    (void) isQuiet;
+    JTFuzz::Quiet();
     static unsigned aRun = 0;
     ++aRun;
     const std::string aFolder = JTFuzz_Folder();
@@ -119,16 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* theData, size_t theSize)
         std::ofstream aFile (aFolder + aName, std::ios::binary | std::ios::trunc);
         aFile.write (reinterpret_cast<const char*> (theData), static_cast<std::streamsize> (theSize));
     }
-    velto::JT_Reader aReader;
-    aReader.Parameters().DelayedConversion()   = false;
-    aReader.Parameters().ReadPMI()             = true;
-    aReader.Parameters().LayerConversionMode() = (aRun % 2) + 1;
-    velto::ModelData_Model aModel;
-    if (aReader.ReadFile (velto::Base_UTF16String (aPath.c_str())) && aReader.Transfer (aModel)) {
-        JTFuzz_Reader aVisitor;
-        aModel.Accept (aVisitor);
-        volatile double aSum = aVisitor.Sum;
-        (void) aSum;
-    }
+    JTFuzz::ReadWhole (aPath, static_cast<int> (aRun % 2) + 1);
     return 0;
 }

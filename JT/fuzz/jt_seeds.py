@@ -1,14 +1,17 @@
 #!/usr/bin/python3
 """Writes the seeds of the JT fuzz target into a folder: conrod.jt from the
-shared test data, cuts of it, and the fixtures of the tests' generator.
+shared test data, cuts of it, the fixtures of the tests' generator and,
+with --written DIR (repeatable), the files our writer wrote below DIR (the
+writer tests leave theirs, in each split mode, in /tmp/velto-tests/JTFile_Writer.*).
 Every seed begins with one byte of switches (bit 0 delayed parsing, bit 1
 concurrent writing), as the target of the parser reads it; with --raw the
-seeds are the files alone, for the target of the reader.
+seeds are the files alone, for the targets of the reader and the savers.
 
-    jt_seeds.py [--raw] CORPUS [TESTDATA]
+    jt_seeds.py [--raw] [--written DIR] CORPUS [TESTDATA]
 """
 
 import os
+import stat
 import subprocess
 import sys
 import tempfile
@@ -19,6 +22,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 def main(argv):
     raw = "--raw" in argv
     argv = [a for a in argv if a != "--raw"]
+    written = []
+    while "--written" in argv:
+        at = argv.index("--written")
+        if at + 1 >= len(argv):
+            sys.stderr.write(__doc__)
+            return 2
+        written.append(argv[at + 1])
+        del argv[at:at + 2]
     if len(argv) < 2:
         sys.stderr.write(__doc__)
         return 2
@@ -34,6 +45,19 @@ def main(argv):
         subprocess.check_call([sys.executable, os.path.join(HERE, "..", "tests", "tools", "jt_fixtures.py"), tmp])
         for name in sorted(os.listdir(tmp)):
             seeds[name[:-3]] = open(os.path.join(tmp, name), "rb").read()
+    for top in written:
+        # small files only: a seed of megabytes slows every run that starts from it
+        found = []
+        for folder, _, names in os.walk(top):
+            for name in sorted(names):
+                path = os.path.join(folder, name)
+                # regular files only: the reader tests leave FIFOs named .jt
+                info = os.lstat(path)
+                if name.endswith(".jt") and stat.S_ISREG(info.st_mode) and info.st_size <= 256 * 1024:
+                    found.append(path)
+        for path in sorted(found)[:200]:
+            key = "written_" + os.path.basename(os.path.normpath(top)) + "_" + os.path.relpath(path, top).replace(os.sep, "_")[:-3]
+            seeds[key] = open(path, "rb").read()
     for name, body in seeds.items():
         if raw:
             with open(os.path.join(out, name), "wb") as f:

@@ -16,7 +16,7 @@ TornavellGui_ShadowedItem {
     property var currentPanel: stack.currentItem
     property real headerHeight: 6 * contextMargin
     property bool measurementPanelIsActive: false
-    property bool explodeIsActive: false
+    readonly property bool explodeIsActive: toolsPage.explodeIsActive
     property bool locked: false
     property alias structurePanel: structurePage
     property alias toolsPanel: toolsPage
@@ -24,6 +24,7 @@ TornavellGui_ShadowedItem {
     signal shouldBeClosed()
     signal startSearching()
     signal needOpenLocalSettings(int groupId, string sectionName)
+    signal propertiesRequested(int theIndex)
 
     color: Theme.panelBgColorDefault
     width: defaultWidth
@@ -148,11 +149,13 @@ TornavellGui_ShadowedItem {
     TornavellGui_StructurePanel {
         id: structurePage
         visible: false
+        onPropertiesRequested: panel.propertiesRequested(theIndex)
     }
     TornavellGui_ToolsPanel {
         id: toolsPage
         visible: false
         enabled: !panel.locked
+        onNeedOpenLocalSettings: panel.needOpenLocalSettings(groupId, sectionName)
     }
 
     MouseArea {

@@ -190,6 +190,7 @@ TornavellGui_ApplicationWindow {
             id: contextMenu
             objectName: "contextMenu"
             locked: mainWindow.locked
+            explodeActive: pinnedPanel.explodeIsActive
             onPropertiesRequested: mainWindow.showPropertiesPanel(true, 0)
         }
 
@@ -249,6 +250,7 @@ TornavellGui_ApplicationWindow {
                 mainWindow.showSettingsPanel()
                 floatingPanel.openLocalSettings(groupId, sectionName)
             }
+            onPropertiesRequested: mainWindow.showPropertiesPanel(true, theIndex)
         }
 
         TornavellGui_RightPinnedPanel {

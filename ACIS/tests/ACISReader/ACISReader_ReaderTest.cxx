@@ -6,6 +6,7 @@
 
 #include <ACIS_Reader.hxx>
 #include <ACIS_Reader_Private.hxx>
+#include <Velto/tests/common/VeltoModelBodies.hxx>
 
 #include <ACISBase_Model.hxx>
 
@@ -225,6 +226,10 @@ TEST (ACISReader_Transfer, ConcurrencyOnAndOffGiveTheSameBody)
     EXPECT_EQ (aMeasures[0].Faces, aMeasures[1].Faces);
     EXPECT_EQ (aMeasures[0].Edges, aMeasures[1].Edges);
     EXPECT_DOUBLE_EQ (aMeasures[0].Volume, aMeasures[1].Volume);
+
+    // The process-wide setting switches the parallel healing as well: every
+    // body the same, tolerances included.
+    EXPECT_EQ (VeltoTest::ConcurrencyDifferences<velto::ACIS_Reader> (ACISTest::PrismPath()), "");
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include <STEP/tests/common/STEPTestModelText.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
+#include <Velto/tests/common/VeltoModelBodies.hxx>
 
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
@@ -1040,4 +1041,15 @@ TEST (IFC_Reader, ColoursLayersAndFailedItems)
     }
     EXPECT_EQ (aSolids, 1u);
     EXPECT_EQ (aRed, 1u);
+}
+
+// With concurrency off a body is healed by the kernel's repair alone, with
+// it on partly by the parallel passes beforehand: both give every body the
+// same counts, volume, area and tolerances. The parallel raise of edge
+// tolerances on planes once went up to 5e-5 above the kernel's.
+TEST (IFC_Reader, HealingGivesTheSameBodiesWithConcurrencyOffAndOn)
+{
+    const std::string aPath = VeltoTest::DataPath ("ifc/AC14-FZK-Haus.ifc");
+    VELTO_REQUIRE_DATA (aPath);
+    EXPECT_EQ (VeltoTest::ConcurrencyDifferences<velto::IFC_Reader> (aPath), "");
 }

@@ -3,6 +3,7 @@
 // faces, the same volume and area, and valid bodies.
 
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
+#include <Velto/tests/common/VeltoModelBodies.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
 
 #include <IGES_Reader.hxx>
@@ -131,3 +132,17 @@ INSTANTIATE_TEST_SUITE_P (Files, IGESConversion_Files,
                           });
 
 } // namespace IGESConversion_FilesTestLocal
+
+// With concurrency off a body is healed by the kernel's repair alone, with
+// it on partly by the parallel passes beforehand: both give every body the
+// same counts, volume, area and tolerances. On the spring the parallel
+// pcurves were once projected otherwise than the sequential ones, and its
+// volume came out 14294.08 against 14290.39.
+TEST (IGESConversion_Healing, SameBodiesWithConcurrencyOffAndOn)
+{
+    for (const char* aName : { "iges/bug22869_Spring.igs", "iges/OCC8842_cone_CATIA.igs" }) {
+        const std::string aPath = VeltoTest::DataPath (aName);
+        VELTO_REQUIRE_DATA (aPath);
+        EXPECT_EQ (VeltoTest::ConcurrencyDifferences<velto::IGES_Reader> (aPath), "");
+    }
+}

@@ -3,7 +3,6 @@
 #include <JT_FileModelToolsImpl.hxx>
 
 #include <JTModelXDEG_BasePartSaver.hxx>
-#include <JTModelXDEG_LSGGraphElementVisitorWithMapper.hxx>
 
 #include <JTBase_Model.hxx>
 #include <JTModelXDEG_SceneGraphElementProvider.hxx>
@@ -40,9 +39,7 @@ void JT_FileModelToolsImpl::SaveParts (const Base_UTF16String& theFolder, const 
     if (!aSelf.empty()) {
         aChain->Files.push_back (aSelf);
     }
-    JTModelXDEG_BasePartSaver                                               aSaver (aContext, theBuilder, aChain);
-    JTModelXDEG_LSGGraphElementVisitorWithMapper<JTModelXDEG_BasePartSaver> aWalker (aSaver);
-    Model->LSG()->Accept (aWalker);
+    JTModelXDEG_BasePartSaver::SaveParts (*Model->LSG(), aContext, theBuilder, aChain);
 }
 
 } // namespace internal

@@ -1,6 +1,8 @@
 #include <JTModelXDEG_BasePartSaver.hxx>
 
 #include <JTModelXDEG_LSGGraphElementVisitorWithMapper.hxx>
+#include <JTModelXDEG_PartSaver.hxx>
+#include <JTModelXDEG_PartSaverWithModelBuilder.hxx>
 #include <JTModelXDEG_SceneGraphElementProvider.hxx>
 
 #include <JTBase_Model.hxx>
@@ -269,9 +271,23 @@ void JTModelXDEG_BasePartSaver::ReadExternalFile (const ModelData_SceneGraphElem
     if (myBuilder) {
         aBuilder = std::make_shared<ModelG_SGEBuilder> (theElement, aRepository);
     }
-    JTModelXDEG_BasePartSaver                                               aSaver (myContext, aBuilder, aChain);
-    JTModelXDEG_LSGGraphElementVisitorWithMapper<JTModelXDEG_BasePartSaver> aWalker (aSaver);
-    aModel->LSG()->Accept (aWalker);
+    SaveParts (*aModel->LSG(), myContext, aBuilder, aChain);
+}
+
+void JTModelXDEG_BasePartSaver::SaveParts (const JTDS_LSG&                                      theLSG,
+                                           const std::shared_ptr<JTModelXDEG_PartSaverContext>& theContext,
+                                           const std::shared_ptr<ModelG_BaseBuilder>&           theBuilder,
+                                           const std::shared_ptr<const FileChain>&              theChain)
+{
+    if (theBuilder) {
+        JTModelXDEG_PartSaverWithModelBuilder                                               aSaver (theContext, theBuilder, theChain);
+        JTModelXDEG_LSGGraphElementVisitorWithMapper<JTModelXDEG_PartSaverWithModelBuilder> aWalker (aSaver);
+        theLSG.Accept (aWalker);
+    } else {
+        JTModelXDEG_PartSaver                                               aSaver (theContext, theChain);
+        JTModelXDEG_LSGGraphElementVisitorWithMapper<JTModelXDEG_PartSaver> aWalker (aSaver);
+        theLSG.Accept (aWalker);
+    }
 }
 
 } // namespace internal

@@ -111,6 +111,13 @@ public:
     //! the node, ".jt".
     TCollection_ExtendedString GetFileName (const JTE_PartNodeElement& thePart, const std::shared_ptr<JTBase_Model>& theModel) const;
 
+    //! Walks theLSG with the saver of the road: JTModelXDEG_PartSaver without
+    //! a builder (files only), JTModelXDEG_PartSaverWithModelBuilder with one.
+    static void SaveParts (const JTDS_LSG&                                      theLSG,
+                           const std::shared_ptr<JTModelXDEG_PartSaverContext>& theContext,
+                           const std::shared_ptr<ModelG_BaseBuilder>&           theBuilder,
+                           const std::shared_ptr<const FileChain>&              theChain);
+
     //! Reads the external file into theElement (files only without builder).
     void ReadExternalFile (const ModelData_SceneGraphElement& theElement, const TCollection_ExtendedString& theFileName);
 

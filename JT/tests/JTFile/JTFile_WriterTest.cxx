@@ -124,7 +124,7 @@ class WriterTest_Dumper : public ModelData_Model::ElementVisitor
 public:
     std::ostringstream Out;
     int                Depth = 0;
-    //! Only what JT and STEP both keep: names, placements, B-rep volumes.
+    //! Only what JT and STEP both keep: names and placements.
     bool               IsStructure = false;
 
     void Line (const std::string& theText) { Out << std::string (static_cast<size_t> (2 * Depth), ' ') << theText << "\n"; }
@@ -186,13 +186,7 @@ public:
     void operator() (const ModelData_Part& thePart) override
     {
         if (IsStructure) {
-            auto anIt = myVolumes.find (thePart.Impl());
-            if (anIt == myVolumes.end()) {
-                WriterTest_Volumes aVolumes;
-                aVolumes (thePart);
-                anIt = myVolumes.emplace (thePart.Impl(), std::accumulate (aVolumes.Volumes.begin(), aVolumes.Volumes.end(), 0.)).first;
-            }
-            Line ("part " + JTReaderTest::Text (thePart.Name()) + " " + JTReaderTest::Number (anIt->second, 9));
+            Line ("part " + JTReaderTest::Text (thePart.Name()));
             return;
         }
         Line ("part " + JTReaderTest::Text (thePart.Name()) + " {" + Properties (thePart) + "} " + JTReaderTest::Appearance (thePart.Appearance()) + " "
@@ -218,9 +212,6 @@ public:
         return true;
     }
     void VisitLeave (const ModelData_Instance&) override { --Depth; }
-
-private:
-    std::map<const void*, double> myVolumes;
 };
 
 std::string WriterTest_Dump (const ModelData_Model& theModel, bool theIsStructure = false)
@@ -231,12 +222,30 @@ std::string WriterTest_Dump (const ModelData_Model& theModel, bool theIsStructur
     return aDumper.Out.str();
 }
 
+//! theDump of a model of several roots as it reads back from JT: the roots
+//! as instances without placement in an assembly named theName.
+std::string WriterTest_UnderOneRoot (const std::string& theDump, const std::string& theName, bool theIsStructure = false)
+{
+    const std::string  anEnd   = theIsStructure ? "\n" : " {} \n";
+    std::string        aResult = "assembly " + theName + anEnd;
+    std::istringstream aLines (theDump);
+    for (std::string aLine; std::getline (aLines, aLine);) {
+        if (aLine.compare (0, 1, " ") != 0) {
+            const size_t aStart = aLine.find (' ') + 1;
+            const size_t anEndOfName = theIsStructure ? std::string::npos : aLine.find (" {", aStart);
+            aResult += "  instance " + aLine.substr (aStart, anEndOfName - aStart) + " identity" + anEnd;
+        }
+        aResult += "    " + aLine + "\n";
+    }
+    return aResult;
+}
+
 } // namespace
 
 TEST (JTFile_Writer, ModelsReadBackInEverySplitMode)
 {
     const char* anOnly = std::getenv ("JT_WRITER_TEST_ONLY");
-    for (const char* aFile : {"step/as1-oc-214-mat.stp", "step/bug24283_spheres.stp", "obj/cube_with_vertexcolors.obj",
+    for (const char* aFile : {"step/as1-oc-214-mat.stp", "step/as1_motor.step", "step/bug24283_spheres.stp", "obj/cube_with_vertexcolors.obj",
                               "stl/motor.stl", "stl/Spider_binary.stl", "stl/shape.stl", "stl/triangle.stl", "stl/3DSMaxExport.STL"}) {
         if (anOnly && std::string (anOnly) != aFile) {
             continue;
@@ -253,6 +262,11 @@ TEST (JTFile_Writer, ModelsReadBackInEverySplitMode)
             std::string anExpected = WriterTest_Dump (aSource);
             if (anExpected.compare (0, 6, "part  ") == 0 && std::count (anExpected.begin(), anExpected.end(), '\n') == 1) {
                 anExpected.insert (5, JTReaderTest::Text (aSource.Name()));
+            }
+            // a JT scene graph has one root: several roots come back as
+            // placed once each in an assembly named after the model
+            if (aSource.NumberOfRoots() > 1) {
+                anExpected = WriterTest_UnderOneRoot (anExpected, JTReaderTest::Text (aSource.Name()));
             }
             EXPECT_EQ (anExpected, WriterTest_Dump (aRead)) << aName;
             WriterTest_Volumes aSourceVolumes, aReadVolumes;
@@ -384,7 +398,7 @@ TEST (JTFile_Writer, JTAndSTEPRoundTripsAgree)
         ModelData_Model Model;
     };
     std::vector<Source> aSources;
-    for (const char* aFile : {"step/as1-oc-214-mat.stp", "step/bug24283_spheres.stp"}) {
+    for (const char* aFile : {"step/as1-oc-214-mat.stp", "step/as1_motor.step", "step/bug24283_spheres.stp"}) {
         aSources.push_back ({aFile, WriterTest_ReadSource (aFile)});
     }
     aSources.push_back ({"1,000 instances", WriterTest_Thousand()});
@@ -398,14 +412,28 @@ TEST (JTFile_Writer, JTAndSTEPRoundTripsAgree)
         ASSERT_TRUE (JTReaderTest::Read (aJT, aFromJT)) << aSource.Name;
         STEP_Reader aStepReader;
         ASSERT_TRUE (aStepReader.ReadFile (Base_UTF16String ((aBase + ".step").c_str())) && aStepReader.Transfer (aFromSTEP)) << aSource.Name;
-        EXPECT_EQ (WriterTest_Dump (aFromSTEP, true), WriterTest_Dump (aFromJT, true)) << aSource.Name;
+        // STEP keeps several roots, JT places them in one assembly
+        const size_t aRoots = aSource.Model.NumberOfRoots() > 1 ? aSource.Model.NumberOfRoots() : 0;
+        const std::string aFromSTEPDump = WriterTest_Dump (aFromSTEP, true);
+        EXPECT_EQ (aRoots > 0 ? WriterTest_UnderOneRoot (aFromSTEPDump, JTReaderTest::Text (aSource.Model.Name()), true) : aFromSTEPDump,
+                   WriterTest_Dump (aFromJT, true))
+            << aSource.Name;
         JTReaderTest::Census aJTCensus, aSTEPCensus;
         aFromJT.Accept (aJTCensus);
         aFromSTEP.Accept (aSTEPCensus);
         EXPECT_EQ (aSTEPCensus.Parts.size(), aJTCensus.Parts.size()) << aSource.Name;
-        EXPECT_EQ (aSTEPCensus.Assemblies.size(), aJTCensus.Assemblies.size()) << aSource.Name;
-        EXPECT_EQ (aSTEPCensus.Instances.size(), aJTCensus.Instances.size()) << aSource.Name;
+        EXPECT_EQ (aSTEPCensus.Assemblies.size() + (aRoots > 0 ? 1 : 0), aJTCensus.Assemblies.size()) << aSource.Name;
+        EXPECT_EQ (aSTEPCensus.Instances.size() + aRoots, aJTCensus.Instances.size()) << aSource.Name;
         EXPECT_EQ (aSTEPCensus.PlacedParts, aJTCensus.PlacedParts) << aSource.Name;
+        // STEP keeps about ten significant digits of a coordinate
+        WriterTest_Volumes aJTVolumes, aSTEPVolumes;
+        aJTVolumes.IsDistinct = aSTEPVolumes.IsDistinct = true;
+        aFromJT.Accept (aJTVolumes);
+        aFromSTEP.Accept (aSTEPVolumes);
+        ASSERT_EQ (aSTEPVolumes.Volumes.size(), aJTVolumes.Volumes.size()) << aSource.Name;
+        for (size_t i = 0; i < aJTVolumes.Volumes.size(); ++i) {
+            EXPECT_NEAR (aSTEPVolumes.Volumes[i], aJTVolumes.Volumes[i], 1e-8 * std::abs (aSTEPVolumes.Volumes[i])) << aSource.Name << " " << i;
+        }
     }
 }
 

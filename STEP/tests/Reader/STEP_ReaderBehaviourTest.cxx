@@ -5,6 +5,7 @@
 #include <STEPTestModelText.hxx>
 #include <STEPTestTree.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
+#include <Velto/tests/common/VeltoModelBodies.hxx>
 
 #include <Base_Settings.hxx>
 #include <ModelData_Appearance.hxx>
@@ -183,6 +184,20 @@ TEST (STEP_ReaderBehaviour, ThousandsOfSharedFacesInParallel)
     ASSERT_NE (aSequential.find (" 1 1 2048 "), std::string::npos) << aSequential;
     tbb::global_control aThreads (tbb::global_control::max_allowed_parallelism, 8);
     EXPECT_EQ (Dump (Read (aPath)), aSequential);
+}
+
+// With concurrency off a body is healed by the kernel's repair alone, with
+// it on partly by the parallel passes beforehand: both give every body the
+// same counts, volume, area and tolerances. The two files are those where
+// the parallel passes once gave smaller edge tolerances (PQFP-240) or other
+// ones on two bodies (as1_motor).
+TEST (STEP_ReaderBehaviour, HealingGivesTheSameBodiesWithConcurrencyOffAndOn)
+{
+    for (const char* aName : { "step/PQFP-240_32.1x32.1mm_P0.5mm.step", "step/as1_motor.step" }) {
+        const std::string aPath = VeltoTest::DataPath (aName);
+        VELTO_REQUIRE_DATA (aPath);
+        EXPECT_EQ (VeltoTest::ConcurrencyDifferences<velto::STEP_Reader> (aPath), "");
+    }
 }
 
 TEST (STEP_ReaderBehaviour, DelayedConversionOutlivesTheReader)

@@ -3,6 +3,9 @@
 
 #include <TornavellGui_RunnableTask.hxx>
 
+class QObject;
+class QString;
+
 namespace velto {
 
 class TornavellGui_TreeViewPMIModelObjectItem;

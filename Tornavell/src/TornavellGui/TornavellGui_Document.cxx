@@ -7,6 +7,7 @@
 #include <TornavellGui_ChangeClippingPositionNotifyer.hxx>
 #include <TornavellGui_ComputeMeshFinishedEvent.hxx>
 #include <TornavellGui_ContextMenu.hxx>
+#include <TornavellGui_AndroidTreeViewModel.hxx>
 #include <TornavellGui_DesktopTreeViewModel.hxx>
 #include <TornavellGui_DisplayCompletedEvent.hxx>
 #include <TornavellGui_DisplayErrorEvent.hxx>
@@ -83,6 +84,7 @@
 #include <QUrl>
 #include <QQuickItem>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -151,6 +153,10 @@ namespace {
 //! Whether exporting polygons to a B-rep format asks first; the user may
 //! turn it off for the rest of the process, never back on.
 bool TornavellGui_Document_ExportWarning = true;
+
+//! Whether the rate request was shown in this process; the settings file
+//! keeps only the next time to ask.
+bool TornavellGui_Document_RateRequestShown = false;
 
 std::atomic<int> THE_TORNAVELLGUI_DOCUMENT_COUNTER (0);
 
@@ -307,7 +313,9 @@ void TornavellGui_Document_SubshapesBelow (UZBase_TreeViewModelItem* theItem, UZ
 TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theApplication, QQuickItem* theRootItem)
     : UZQuickDesk_Document (theApplication),
       myLibDocument (std::make_shared<TornavellLib_Document>()),
-      myTreeModel (new TornavellGui_DesktopTreeViewModel (this)),
+      myTreeModel (theApplication && theApplication->UIMode() != 3
+                       ? static_cast<UZBase_TreeViewModel*> (new TornavellGui_AndroidTreeViewModel (this))
+                       : new TornavellGui_DesktopTreeViewModel (this)),
       myRootItem (theRootItem),
       myView (nullptr),
       myRepresentationManager (nullptr),
@@ -383,9 +391,16 @@ TornavellGui_Document::TornavellGui_Document (TornavellGui_Application* theAppli
     AddConnection (connect (myPropertiesManager, &TornavellGui_PropertiesManager::visualBndBoxChanged, this,
                             &TornavellGui_Document::onBndBoxChanged));
     ActivateGhostStyle (true);
-    SetItemProperties (QStringLiteral ("propertiesPanel"),
-                       { qMakePair (QStringLiteral ("pmiTreeModel"), QVariant::fromValue<QObject*> (myPMITreeModel)),
-                         qMakePair (QStringLiteral ("propertiesManager"), QVariant::fromValue<QObject*> (myPropertiesManager)) });
+    QPointer<QObject> aPropertiesPanel = SetItemProperties (
+        QStringLiteral ("propertiesPanel"),
+        { qMakePair (QStringLiteral ("pmiTreeModel"), QVariant::fromValue<QObject*> (myPMITreeModel)),
+          qMakePair (QStringLiteral ("propertiesManager"), QVariant::fromValue<QObject*> (myPropertiesManager)) });
+    // The panel shows values only while something is selected.
+    AddConnection (connect (myTreeModel, &UZBase_TreeViewModel::selectionChanged, this, [this, aPropertiesPanel]() {
+        if (aPropertiesPanel) {
+            aPropertiesPanel->setProperty ("active", !myTreeModel->Selection().empty());
+        }
+    }));
     // Readers throw their format errors, so that an import can tell why it
     // failed.
     Base_Settings::Default()->SetValue (Base_Settings::Common_UseExceptions, true);
@@ -435,8 +450,11 @@ void TornavellGui_Document::InitDocument()
                        { qMakePair (QStringLiteral ("represenatationManager"), QVariant::fromValue<QObject*> (myRepresentationManager)),
                          qMakePair (QStringLiteral ("measurementManager"), QVariant::fromValue<QObject*> (myMeasurementManager)) });
     SetItemProperty (QStringLiteral ("contextMenu"), qMakePair (QStringLiteral ("model"), QVariant::fromValue<QObject*> (myContextMenu)));
+    const std::shared_ptr<TornavellLib_Settings>& aSettings = TornavellLib_Settings::Instance();
+    SetItemProperty (QStringLiteral ("angleUnitsComboBox"), qMakePair (QStringLiteral ("currentIndex"), QVariant (aSettings->angleUnitsMeasure)));
+    SetItemProperty (QStringLiteral ("lengthUnitsComboBox"), qMakePair (QStringLiteral ("currentIndex"), QVariant (aSettings->lengthUnitsMeasure)));
     if (myRootItem) {
-        for (const char* aCombo : { "lengthUnitsComboBox", "angleUnitsComboBox" }) {
+        for (const char* aCombo : { "angleUnitsComboBox", "lengthUnitsComboBox" }) {
             for (QObject* aBox : myRootItem->findChildren<QObject*> (QString::fromLatin1 (aCombo))) {
                 AddConnection (QObject::connect (aBox, SIGNAL (updated()), this, SLOT (onUnitsChanged())));
             }
@@ -927,8 +945,7 @@ void TornavellGui_Document::onPMIEnableChanged()
     for (TornavellGui_TreeViewPMIModelObjectItem* aRoot : myPMITreeModel->Roots()) {
         TornavellGui_TreeViewModelHelper::ApplyToAllPMIGraphicalItems (aRoot, [&] (TornavellGui_TreeViewPMIGraphicalItem* theItem) {
             const ModelPrs_View3dObject anObject = theItem->GetAISInteractiveObject();
-            if (anObject.IsNull()
-                || (theItem->state() != UZBase_TreeViewModelItem::Checked && theItem->state() != UZBase_TreeViewModelItem::Loading)) {
+            if (anObject.IsNull() || !TornavellGui_TreeViewModelHelper::FilterGraphicalPMIVisibleOnly (theItem)) {
                 return;
             }
             if (anIsEnabled) {
@@ -1335,6 +1352,37 @@ void TornavellGui_Document::StartExport (const std::shared_ptr<TornavellLib_Expo
     }
 }
 
+bool TornavellGui_Document::CheckRateRequest()
+{
+    TornavellGui_Application* anApp = Application();
+    if (anApp && anApp->TaskManager() && anApp->TaskManager()->NumOfTasks() > 0) {
+        // Never ask while the user still waits for work to end.
+        QTimer::singleShot (15000, this, &TornavellGui_Document::CheckRateRequest);
+        return false;
+    }
+    const std::shared_ptr<TornavellLib_Settings>& aSettings = TornavellLib_Settings::Instance();
+    const QDateTime&                              aNext     = aSettings->nextRateUsRequestTime;
+    if (!aNext.isValid()
+        || (QDateTime::currentDateTime() < aNext && (TornavellGui_Document_RateRequestShown || aSettings->numOfImports != 10))) {
+        return false;
+    }
+    TornavellGui_Document_RateRequestShown = true;
+    if (anApp && anApp->MainWindow()) {
+        QMetaObject::invokeMethod (anApp->MainWindow(), "showRateUsRequest");
+    }
+    return true;
+}
+
+bool TornavellGui_Document::IsRateRequestShown()
+{
+    return TornavellGui_Document_RateRequestShown;
+}
+
+void TornavellGui_Document::SetRateRequestShown (bool theIsShown)
+{
+    TornavellGui_Document_RateRequestShown = theIsShown;
+}
+
 bool TornavellGui_Document::IsExportWarningShown()
 {
     return TornavellGui_Document_ExportWarning;
@@ -1564,6 +1612,9 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
     if (myView && myFiles.size() == 1) {
         myView->Impl()->AddNotifyEvent (std::make_shared<TornavellGui_ChangeClippingPositionNotifyer> (this), false);
     }
+    if (!isDesktop) {
+        QTimer::singleShot (10000, this, &TornavellGui_Document::CheckRateRequest);
+    }
     bool isPartlyFailed = false;
     for (UZBase_TreeViewModelItem* anItem : anEvent->myItems) {
         isPartlyFailed = TornavellGui_Document_SettleLoading (anItem, anEvent->mySelector) || isPartlyFailed;
@@ -1611,6 +1662,7 @@ void TornavellGui_Document::OnDisplayCompleted (QEvent* theEvent)
     if (aFileItem) {
         myIsFreshContent = false;
     }
+    myPropertiesManager->Update();
 }
 
 void TornavellGui_Document::OnPMIDisplay (QEvent* theEvent)

@@ -186,6 +186,13 @@ public:
     static bool IsExportWarningShown();
     static void SetExportWarningShown (bool theIsShown);
 
+    //! Off the desktop, asks the window to show the rate request once the
+    //! next request time has come, or at the tenth import; answers whether it
+    //! asked. While tasks run it tries again later.
+    bool        CheckRateRequest();
+    static bool IsRateRequestShown();
+    static void SetRateRequestShown (bool theIsShown);
+
     //! Adds an imported file to the document.
     void AddFile (const std::shared_ptr<TornavellLib_FileData>& theFileData, int theMask);
 

@@ -22,6 +22,7 @@
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_RepresentationSelector.hxx>
 #include <ModelPrs_View3dObjectImpl.hxx>
 #include <UZBase_TreeViewModel.hxx>
 #include <UZBase_TreeViewModelRootItem.hxx>

@@ -52,6 +52,12 @@ bool TornavellGui_TreeViewModelHelper::FilterShapeVisibleOnly (TornavellGui_Tree
     return aState == UZBase_TreeViewModelItem::Checked || aState == UZBase_TreeViewModelItem::Loading;
 }
 
+bool TornavellGui_TreeViewModelHelper::FilterGraphicalPMIVisibleOnly (TornavellGui_TreeViewPMIGraphicalItem* theItem)
+{
+    const UZBase_TreeViewModelItem::ItemStates aState = theItem->state();
+    return aState == UZBase_TreeViewModelItem::Checked || aState == UZBase_TreeViewModelItem::Loading;
+}
+
 bool TornavellGui_TreeViewModelHelper::FilterAll (UZBase_TreeViewModelItem*)
 {
     return true;

@@ -30,6 +30,7 @@ public:
     //! Checked or loading: a partially shown part is not drawn as a whole.
     static bool FilterPartVisibleOnly (TornavellGui_TreeViewPartItem* theItem);
     static bool FilterShapeVisibleOnly (TornavellGui_TreeViewShapeItem* theItem);
+    static bool FilterGraphicalPMIVisibleOnly (TornavellGui_TreeViewPMIGraphicalItem* theItem);
     static bool FilterAll (UZBase_TreeViewModelItem* theItem);
 
     //! theParent is a strict ancestor of theItem.

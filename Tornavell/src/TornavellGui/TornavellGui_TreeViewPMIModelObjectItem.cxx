@@ -4,6 +4,8 @@
 #include <TornavellGui_TreeViewModelObjectItem.hxx>
 
 #include <ModelData_Instance.hxx>
+#include <ModelData_Transformation.hxx>
+#include <TopLoc_Location.hxx>
 #include <ModelPrs_InteractiveObjectFactoryHelper.hxx>
 
 #include <ModelData_PMITable.hxx>

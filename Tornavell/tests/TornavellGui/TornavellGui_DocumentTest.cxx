@@ -6,7 +6,10 @@
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <TornavellGui_Application.hxx>
+#include <TornavellGui_AndroidTreeViewModel.hxx>
+#include <TornavellGui_DesktopTreeViewModel.hxx>
 #include <TornavellGui_Document.hxx>
+#include <TornavellLib_Settings.hxx>
 #include <TornavellGui_ImportFinishedEvent.hxx>
 #include <TornavellGui_Notification.hxx>
 #include <TornavellGui_NotificationManager.hxx>
@@ -427,6 +430,7 @@ TEST (TornavellGui_DocumentTest, TitlesCountAndDisplayModeActionsStore)
     EXPECT_TRUE (aFirst.FileName().startsWith (QStringLiteral ("Document "))) << aFirst.FileName().toStdString();
     EXPECT_EQ (aSecond.FileName(), QStringLiteral ("Document %1").arg (aNumber + 1));
     EXPECT_EQ (aFirst.Application(), &anApp);
+    EXPECT_TRUE (dynamic_cast<velto::TornavellGui_DesktopTreeViewModel*> (aFirst.TreeModel()));
 
     const std::pair<int, int> THE_MODES[] = { { 0xE270, 0 }, { 0xE272, 2 }, { 0xE273, 4 }, { 0xE271, 1 }, { 0xE271, 1 } };
     EXPECT_EQ (aFirst.DisplayMode(), 1);
@@ -447,6 +451,59 @@ TEST (TornavellGui_DocumentTest, TitlesCountAndDisplayModeActionsStore)
                            + "/VeltoModelXDEBrowser"),
                1u)
         << aLog.All();
+}
+
+TEST (TornavellGui_DocumentTest, RateRequestComesOnceItsTimeHasCome)
+{
+    TornavellGuiTest::ResetUser();
+    // A phone: the rate request is not a desktop feature.
+    velto::TornavellGui_Application                      anApp (96, 1);
+    velto::TornavellGui_Document                         aDoc (&anApp, nullptr);
+    // Off the desktop the structure is the compact, one level at a time.
+    EXPECT_TRUE (dynamic_cast<velto::TornavellGui_AndroidTreeViewModel*> (aDoc.TreeModel()));
+    const std::shared_ptr<velto::TornavellLib_Settings>& aSettings = velto::TornavellLib_Settings::Instance();
+    const QDateTime                                      aSavedTime    = aSettings->nextRateUsRequestTime;
+    const int                                            aSavedImports = aSettings->numOfImports;
+    const bool                                           aSavedShown   = velto::TornavellGui_Document::IsRateRequestShown();
+
+    struct Case
+    {
+        int  myDays; //!< from now to the next request time; 0: no valid time
+        int  myImports;
+        bool myIsShownBefore;
+        bool myIsAsked;
+    };
+    const Case THE_CASES[] = {
+        { -1, 3, false, true },  // the time has come
+        { -1, 3, true, true },   // ... even after an earlier request
+        { 7, 10, false, true },  // the tenth import, before the time
+        { 7, 10, true, false },  // ... but only once
+        { 7, 9, false, false },  // neither
+        { 7, 11, false, false }, // the tenth import passed unseen
+        { 0, 10, false, false }, // no time set: never
+    };
+    for (const Case& aCase : THE_CASES) {
+        aSettings->nextRateUsRequestTime = aCase.myDays == 0 ? QDateTime() : QDateTime::currentDateTime().addDays (aCase.myDays);
+        aSettings->numOfImports          = aCase.myImports;
+        velto::TornavellGui_Document::SetRateRequestShown (aCase.myIsShownBefore);
+        EXPECT_EQ (aDoc.CheckRateRequest(), aCase.myIsAsked) << aCase.myDays << " days, " << aCase.myImports << " imports";
+        EXPECT_EQ (velto::TornavellGui_Document::IsRateRequestShown(), aCase.myIsShownBefore || aCase.myIsAsked);
+    }
+
+    // Not while a task runs: the check waits for it.
+    aSettings->nextRateUsRequestTime = QDateTime::currentDateTime().addDays (-1);
+    velto::TornavellGui_Document::SetRateRequestShown (false);
+    const auto aBusy = std::make_shared<TornavellGuiTaskTest_Task> (TornavellGuiTaskTest_Midway, "BusyTask");
+    ASSERT_TRUE (anApp.TaskManager()->Append (aBusy));
+    EXPECT_FALSE (aDoc.CheckRateRequest());
+    EXPECT_FALSE (velto::TornavellGui_Document::IsRateRequestShown());
+    aBusy->Cancel();
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return anApp.TaskManager()->NumOfTasks() == 0u; }));
+    EXPECT_TRUE (aDoc.CheckRateRequest());
+
+    aSettings->nextRateUsRequestTime = aSavedTime;
+    aSettings->numOfImports          = aSavedImports;
+    velto::TornavellGui_Document::SetRateRequestShown (aSavedShown);
 }
 
 TEST (TornavellGui_ScreenshotMakerTest, LogoSizeAndCorner)

@@ -56,6 +56,9 @@ struct ToolsTest_Doc
         myApp.reset (new velto::TornavellGui_Application (96, 3));
         myView = new velto::UZQuickOcc_View3d (&myRoot);
         myView->setObjectName (QStringLiteral ("view3d"));
+        // Stands for the properties panel: the document writes its "active".
+        myPropertiesPanel = new QObject (&myRoot);
+        myPropertiesPanel->setObjectName (QStringLiteral ("propertiesPanel"));
         myDoc.reset (new velto::TornavellGui_Document (myApp.get(), &myRoot));
         using velto::Base_UTF16String;
         velto::ModelData_Part aA (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeBox (1., 1., 1.).Shape()), Base_UTF16String ("a"));
@@ -84,6 +87,7 @@ struct ToolsTest_Doc
     std::unique_ptr<velto::TornavellGui_Application> myApp;
     QQuickItem                                       myRoot;
     velto::UZQuickOcc_View3d*                        myView = nullptr;
+    QObject*                                         myPropertiesPanel = nullptr;
     std::unique_ptr<velto::TornavellGui_Document>    myDoc;
     std::vector<velto::TornavellGui_TreeViewPartItem*> myParts;
     velto::TornavellGui_ContextMenu*                 myMenu = nullptr;
@@ -243,6 +247,19 @@ TEST (TornavellGui_ToolsTest, ExplodeShiftsAndTheToolsItStops)
     aDoc->TreeModel()->deselectAll();
 }
 
+TEST (TornavellGui_ToolsTest, ThePropertiesPanelIsActiveWhileSomethingIsSelected)
+{
+    ToolsTest_Doc aFixture;
+    ASSERT_EQ (aFixture.myParts.size(), 4u);
+    velto::UZBase_TreeViewModel* aTree = aFixture.myDoc->TreeModel();
+    aTree->setSelection ({ aFixture.myParts[0] });
+    EXPECT_TRUE (aFixture.myPropertiesPanel->property ("active").toBool());
+    aTree->setSelection ({ aFixture.myParts[0], aFixture.myParts[2] });
+    EXPECT_TRUE (aFixture.myPropertiesPanel->property ("active").toBool());
+    aTree->deselectAll();
+    EXPECT_FALSE (aFixture.myPropertiesPanel->property ("active").toBool());
+}
+
 TEST (TornavellGui_ToolsTest, AUnitChosenInOnePanelIsTheChoiceOfAll)
 {
     ToolsTest_Doc aFixture;
@@ -258,10 +275,18 @@ TEST (TornavellGui_ToolsTest, AUnitChosenInOnePanelIsTheChoiceOfAll)
         aBox->setParent (&aFixture.myRoot);
         aBoxes.push_back (aBox);
     }
-    aFixture.myDoc->InitDocument();
     const auto aSettings = velto::TornavellLib_Settings::Instance();
     const int  aLength   = aSettings->lengthUnitsMeasure;
     const int  anAngle   = aSettings->angleUnitsMeasure;
+    // The boxes start at the settings' units.
+    aSettings->lengthUnitsMeasure = 4;
+    aSettings->angleUnitsMeasure  = 1;
+    aFixture.myDoc->InitDocument();
+    EXPECT_EQ (aBoxes[0]->property ("currentIndex").toInt(), 4);
+    EXPECT_EQ (aBoxes[1]->property ("currentIndex").toInt(), 4);
+    EXPECT_EQ (aBoxes[2]->property ("currentIndex").toInt(), 1);
+    aSettings->lengthUnitsMeasure = aLength;
+    aSettings->angleUnitsMeasure  = anAngle;
     aBoxes[0]->setProperty ("currentIndex", 2);
     QMetaObject::invokeMethod (aBoxes[0], "updated");
     EXPECT_EQ (aSettings->lengthUnitsMeasure, 2);

@@ -12,7 +12,10 @@
 #include <TornavellGui_MeasurementManager.hxx>
 #include <TornavellGui_PropertiesManager.hxx>
 #include <TornavellGui_RecentFileModel.hxx>
+#include <TornavellGui_DesktopTreeViewBodyFilter.hxx>
+#include <TornavellGui_DesktopTreeViewModel.hxx>
 #include <TornavellGui_RepresentationManager.hxx>
+#include <TornavellLib_Settings.hxx>
 #include <TornavellGui_TreeViewModelHelper.hxx>
 #include <TornavellGui_TreeViewShapeItem.hxx>
 #include <TornavellGui_Startup.hxx>
@@ -113,6 +116,20 @@ public:
     std::atomic<bool>              myIsSelected { false };
     std::atomic<bool>              myIsDone { false };
 };
+
+//! The first item below theItem, by its visual children, named theName.
+QQuickItem* TornavellGuiGL_ItemNamed (QQuickItem* theItem, const QString& theName)
+{
+    for (QQuickItem* aChild : theItem->childItems()) {
+        if (aChild->objectName() == theName) {
+            return aChild;
+        }
+        if (QQuickItem* aFound = TornavellGuiGL_ItemNamed (aChild, theName)) {
+            return aFound;
+        }
+    }
+    return nullptr;
+}
 
 //! Drags files over an item of the window and drops them there.
 void TornavellGuiGL_Drop (QQuickWindow* theWindow, QQuickItem* theItem, const QList<QUrl>& theUrls)
@@ -234,6 +251,31 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
     EXPECT_EQ (aRowNames, QStringList ({ QStringLiteral ("BRep"), QStringLiteral ("Polygonal 1") }));
     EXPECT_EQ (aReps->currentIndex(), 0);
     EXPECT_GT (aReps->data (aReps->index (0), velto::TornavellGui_RepresentationManager::NumOfFacesRole).toInt(), 0);
+    // The tools page's representation panel shows the manager's rows: the
+    // B-rep counts its faces, a row not counted yet says so.
+    {
+        QQuickItem* aPanel = qobject_cast<QQuickItem*> (anApp->FindObject (QStringLiteral ("representationPanel")));
+        ASSERT_TRUE (aPanel);
+        EXPECT_EQ (aPanel->property ("representationManager").value<QObject*>(), aReps);
+        for (int aRow = 0; aRow < aReps->rowCount(); ++aRow) {
+            QQuickItem* aRowItem = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("representationRow%1").arg (aRow));
+            ASSERT_TRUE (aRowItem) << "row " << aRow;
+            const int aFaces = aReps->data (aReps->index (aRow), velto::TornavellGui_RepresentationManager::NumOfFacesRole).toInt();
+            const int aTriangles =
+                aReps->data (aReps->index (aRow), velto::TornavellGui_RepresentationManager::NumOfTrianglesRole).toInt();
+            const QString anInfo = aFaces >= 0       ? QStringLiteral ("%1 faces").arg (aFaces)
+                                 : aTriangles >= 0 ? QStringLiteral ("%1 triangles").arg (aTriangles)
+                                                   : QStringLiteral ("(not yet computed)");
+            EXPECT_EQ (aRowItem->property ("info").toString(), anInfo) << "row " << aRow;
+            EXPECT_EQ (aRowItem->property ("isCurrent").toBool(), aRow == aReps->currentIndex()) << "row " << aRow;
+        }
+        QQuickItem* aMeshers = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("mesherArea"));
+        ASSERT_TRUE (aMeshers);
+        EXPECT_TRUE (aMeshers->isEnabled()) << "the document has a B-rep to mesh";
+        QQuickItem* aBox = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("mesherComboBox"));
+        ASSERT_TRUE (aBox);
+        EXPECT_EQ (aBox->property ("count").toInt(), aReps->property ("availableMeshers").toStringList().size());
+    }
     // The objects are in the context, but on a loaded machine the render
     // thread may not have drawn them yet: grab until a frame shows the model
     // (many colours, the background at most 85 % of the view) or time runs out.
@@ -321,6 +363,43 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
                     == velto::TornavellGui_PropertiesManager::StringType
                 && aProperties->GetProperties().first.myVolume > 0.;
         }, 60000)) << "the picked part's volume shows";
+        // The properties panel's rows show the manager's values, the unit of
+        // a volume as a power.
+        {
+            QQuickItem* aPanel = qobject_cast<QQuickItem*> (anApp->FindObject (QStringLiteral ("propertiesPanel")));
+            ASSERT_TRUE (aPanel);
+            QQuickItem* aCategory = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("propertyCategory3"));
+            ASSERT_TRUE (aCategory);
+            EXPECT_EQ (aCategory->property ("label").toString(), QStringLiteral ("Validation"));
+            ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aCategory->property ("expanded").toBool(); }, 60000))
+                << "categories open once the model is set";
+            QQuickItem* aVolumeRow = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("propertyRow3_0"));
+            ASSERT_TRUE (aVolumeRow);
+            const QModelIndex aVolume = aProperties->index (0, 0, aProperties->index (velto::TornavellGui_PropertiesManager::Validation, 0));
+            const QString aUnit = aProperties->data (aVolume, velto::TornavellGui_PropertiesManager::MeasureRole).toString();
+            ASSERT_TRUE (aUnit.endsWith (QLatin1Char ('3'))) << aUnit.toStdString();
+            EXPECT_TRUE (aVolumeRow->property ("name").toString().endsWith (QStringLiteral ("(%1<sup>3</sup>)").arg (aUnit.chopped (1))))
+                << aVolumeRow->property ("name").toString().toStdString();
+            EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+                return aVolumeRow->property ("value").toString()
+                    == aProperties->data (aVolume, velto::TornavellGui_PropertiesManager::ValueRole).toString();
+            }, 60000)) << aVolumeRow->property ("value").toString().toStdString();
+            EXPECT_EQ (aVolumeRow->property ("valueType").toString(), QStringLiteral ("text"));
+            // A name typed into the Name row renames the picked item.
+            QQuickItem* aNameRow = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("propertyRow0_0"));
+            ASSERT_TRUE (aNameRow);
+            EXPECT_EQ (aNameRow->property ("name").toString(), QStringLiteral ("Name"));
+            EXPECT_TRUE (aNameRow->property ("editable").toBool()) << "one item is selected";
+            const QString aName = aPicked->Label();
+            ASSERT_TRUE (QMetaObject::invokeMethod (aNameRow, "valueApplied", Q_ARG (QVariant, QStringLiteral ("Renamed part"))));
+            EXPECT_EQ (aPicked->Label(), QStringLiteral ("Renamed part"));
+            EXPECT_EQ (aNameRow->property ("value").toString(), QStringLiteral ("Renamed part"));
+            ASSERT_TRUE (QMetaObject::invokeMethod (aNameRow, "valueApplied", Q_ARG (QVariant, aName)));
+            EXPECT_EQ (aPicked->Label(), aName);
+            QQuickItem* aUnits = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("lengthUnitsComboBox"));
+            ASSERT_TRUE (aUnits);
+            EXPECT_EQ (aUnits->property ("currentIndex").toInt(), velto::TornavellLib_Settings::Instance()->lengthUnitsMeasure);
+        }
         aWindow->grabWindow().save (aFolder + QStringLiteral ("/TornavellGuiGL_AsAUser_4_picked.png"));
 
         velto::TornavellGui_TreeViewShapeItem* aLast = nullptr;
@@ -369,6 +448,24 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
         }
         ASSERT_TRUE (aMeasure->isReady());
         EXPECT_TRUE (aDoc->TreeModel()->Selection().empty()) << "picks while measuring leave the tree alone";
+        // The measurements panel names both faces and shows the result with
+        // its unit.
+        {
+            QQuickItem* aPanel = qobject_cast<QQuickItem*> (anApp->FindObject (QStringLiteral ("measurementsPanel")));
+            ASSERT_TRUE (aPanel);
+            for (int aShape = 0; aShape < 2; ++aShape) {
+                QQuickItem* aShapeRow = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("measurementShape%1").arg (aShape));
+                ASSERT_TRUE (aShapeRow) << aShape;
+                EXPECT_EQ (aShapeRow->property ("text").toString(),
+                           aMeasure->data (aMeasure->index (aShape), Qt::UserRole + 1).toString());
+                QQuickItem* aBox = TornavellGuiGL_ItemNamed (aShapeRow, QStringLiteral ("selectionModeBox"));
+                ASSERT_TRUE (aBox);
+                EXPECT_EQ (aBox->property ("currentText").toString(), QStringLiteral ("Face")) << "a distance between faces";
+            }
+            QQuickItem* aResult = TornavellGuiGL_ItemNamed (aPanel, QStringLiteral ("measurementResult"));
+            ASSERT_TRUE (aResult);
+            EXPECT_EQ (aResult->property ("text").toString(), aMeasure->result() + QLatin1Char (' ') + aMeasuring->lengthUnits());
+        }
         BRepExtrema_DistShapeShape aKernel (aMeasure->Shape (0), aMeasure->Shape (1));
         ASSERT_TRUE (aKernel.IsDone());
         EXPECT_NEAR (aMeasure->ResultValue(), aKernel.Value(), 1e-6 * std::max (1., aKernel.Value()));
@@ -395,16 +492,23 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
         return aPreview.isLocalFile() && QFileInfo (aPreview.toLocalFile()).size() > 0;
     }, 60000));
 
-    // 6. Unchecking the file erases its objects; checking it shows them
-    // again from the cache.
+    // 6. Unchecking the file's check box in the structure panel erases its
+    // objects; checking it shows them again from the cache.
+    QObject* aStructure = anApp->FindObject (QStringLiteral ("structurePanel"));
+    ASSERT_TRUE (aStructure);
+    EXPECT_TRUE (aStructure->property ("isSubshapesEnabled").toBool()) << "picked faces may be used in the B-rep";
     const QModelIndex aFileIndex = aDoc->TreeModel()->GetModelIndex (aFileItem);
-    aDoc->TreeModel()->setData (aFileIndex, velto::UZBase_TreeViewModelItem::Unchecked, velto::UZBase_TreeViewModel::ItemStateRole);
+    auto aClickCheckBox = [&]() {
+        ASSERT_TRUE (QMetaObject::invokeMethod (aStructure, "toggleItem", Q_ARG (QVariant, QVariant::fromValue (aFileIndex))));
+    };
+    aClickCheckBox();
+    EXPECT_EQ (aFileItem->state(), velto::UZBase_TreeViewModelItem::Unchecked);
     const auto aHidden = std::make_shared<TornavellGuiGL_ShownCounter> (aBodies);
     aView->Impl()->AddNotifyEvent (aHidden, true);
     aView->update();
     ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aHidden->myIsDone.load(); }, 60000));
     EXPECT_EQ (aHidden->myShown.load(), static_cast<int> (aBodies.size())) << "erased objects stay in the context";
-    aDoc->TreeModel()->setData (aFileIndex, velto::UZBase_TreeViewModelItem::Loading, velto::UZBase_TreeViewModel::ItemStateRole);
+    aClickCheckBox();
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aFileItem->state() == velto::UZBase_TreeViewModelItem::Checked; }, 60000));
     std::vector<Handle (AIS_InteractiveObject)> aAgain;
     velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (aFileItem, [&aAgain] (velto::TornavellGui_TreeViewShapeItem* theShape) {
@@ -414,6 +518,30 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
         }
     });
     EXPECT_EQ (aAgain, aBodies) << "the second display reuses the objects";
+    // The filter's first kind of body: its check box hides every body of
+    // that kind and shows them again.
+    {
+        auto* aDesktop = dynamic_cast<velto::TornavellGui_DesktopTreeViewModel*> (aDoc->TreeModel());
+        ASSERT_TRUE (aDesktop);
+        const auto aFilter = aDesktop->BodyFilter();
+        int aKindRow = 0;
+        while (aKindRow < aFilter->rowCount()
+               && !aFilter->data (aFilter->index (aKindRow), velto::TornavellGui_DesktopTreeViewBodyFilter::ItemEnabledRole).toBool()) {
+            ++aKindRow;
+        }
+        ASSERT_LT (aKindRow, aFilter->rowCount()) << "a kind of body the file has";
+        const QModelIndex aKind = aFilter->index (aKindRow);
+        const int aRole = velto::TornavellGui_DesktopTreeViewBodyFilter::ItemStateRole;
+        ASSERT_EQ (aFilter->data (aKind, aRole).toInt(), int (velto::UZBase_TreeViewModelItem::Checked));
+        ASSERT_TRUE (QMetaObject::invokeMethod (aStructure, "toggleFilterRow", Q_ARG (QVariant, aKindRow)));
+        EXPECT_EQ (aFilter->data (aKind, aRole).toInt(), int (velto::UZBase_TreeViewModelItem::Unchecked));
+        EXPECT_NE (aFileItem->state(), velto::UZBase_TreeViewModelItem::Checked);
+        ASSERT_TRUE (QMetaObject::invokeMethod (aStructure, "toggleFilterRow", Q_ARG (QVariant, aKindRow)));
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+            return aFilter->data (aKind, aRole).toInt() == int (velto::UZBase_TreeViewModelItem::Checked)
+                && aFileItem->state() == velto::UZBase_TreeViewModelItem::Checked;
+        }, 60000)) << "the kind shown again";
+    }
 
     // 6a. The window's export to a STEP file: the kernel reads back as many
     // solids as it reads from the file that was opened.
@@ -441,6 +569,20 @@ TEST (TornavellGuiGL_AsAUserTest, StartPageDropAndClose)
     EXPECT_NE (aFence->myThread, QThread::currentThread());
     EXPECT_EQ (aFinishedOn, QThread::currentThread());
     aView->Remove (velto::ModelPrs_View3dObject (aBox));
+
+    // 7a. While the explode slider is off zero the context menu offers no
+    // manipulation.
+    {
+        QObject* aSlider = anApp->FindObject (QStringLiteral ("explodeViewSlider"));
+        QObject* aMenu   = anApp->FindObject (QStringLiteral ("contextMenu"));
+        ASSERT_TRUE (aSlider && aMenu);
+        EXPECT_FALSE (aMenu->property ("explodeActive").toBool());
+        aSlider->setProperty ("value", 20.);
+        EXPECT_TRUE (aMenu->property ("explodeActive").toBool());
+        aSlider->setProperty ("value", 0.);
+        EXPECT_FALSE (aMenu->property ("explodeActive").toBool());
+        EXPECT_EQ (aDoc->ExplodeShift(), 0.);
+    }
 
     // 8. Closing the window shuts the program down and keeps the recent file.
     aWindow->close();

@@ -81,15 +81,6 @@ public:
 
 namespace {
 
-//! One face of an edge; a seam edge is used twice by its face, in both
-//! orientations, whether or not it carries its two pcurves yet.
-struct Algo_FixShapeEdgeUse
-{
-    TopoDS_Face myFace;
-    bool        myIsSeam;
-};
-typedef std::vector<Algo_FixShapeEdgeUse> Algo_FixShapeEdgeUses;
-typedef NCollection_IndexedDataMap<TopoDS_Shape, Algo_FixShapeEdgeUses, TopTools_ShapeMapHasher> Algo_FixShapeEdgeIndex;
 typedef NCollection_IndexedMap<TopoDS_Shape, TopTools_ShapeMapHasher>                          Algo_FixShapeShapeMap;
 
 double Algo_FixShapeSeconds (std::chrono::steady_clock::time_point theFrom)
@@ -210,136 +201,139 @@ double Algo_FixShapeFacePrecision (const TopoDS_Face& theFace, double thePrecisi
     return (thePrecision > m && m > Precision::Confusion()) ? m : thePrecision;
 }
 
-//! Adds the missing pcurves of the edges of one face. The work is grouped by
-//! face, not by edge, so that the analysis of each surface (whose projection
-//! structures cost far more than the projections) is built once, and only
-//! when an edge of the face lacks its pcurve. The two faces of an edge may
-//! run at once: each pcurve is added under the edge's own lock.
-struct Algo_FixShapeEdgeTask
+//! Adds the pcurves the face's edges lack on its surface, as the kernel's
+//! wire repair would add them first; on a surface with a singularity none.
+//! On a plane the kernel needs none stored, but it then projects the edge
+//! anew each time its pcurve there is asked for, tens of times per edge in
+//! a repair: that same projection is stored once.
+//! theLock (edge) gives what holds the edge while it lives: the faces of one
+//! edge may run at once. A pcurve depends only on its face and on the edge's
+//! 3D curve, range and vertex tolerances, which nothing changes here, so the
+//! faces may come in any order: the pcurves are the same. With theIsTree the
+//! projections use the kernel's tree algorithm at 1e-7.
+template <typename EdgeLock>
+void Algo_FixShapeAddPCurves (const TopoDS_Face& theFace, double thePrecision, bool theIsTree, const EdgeLock& theLock)
 {
-    const Algo_FixShapeEdgeIndex*   myIndex;
-    const std::vector<TopoDS_Face>* myFaces;
-    std::vector<tbb::spin_mutex>*   myLocks;
-    const Base_ProgressStatus*      myStatus;
-    double                          myPrecision;
-    bool                            myTree;
-
-    void operator() (const tbb::blocked_range<int>& theRange) const
-    {
-        for (int i = theRange.begin(); i != theRange.end(); ++i) {
-            if (!Fix ((*myFaces)[static_cast<size_t> (i)])) {
-                tbb::task::current_context()->cancel_group_execution();
+    TopLoc_Location aLocation;
+    const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (theFace, aLocation);
+    if (aSurface.IsNull()) {
+        return;
+    }
+    const bool isPlanar = Algo_FixShapeIsPlanar (aSurface);
+    TopTools_IndexedMapOfShape anEdges;
+    std::vector<int> aUses;
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const int anIndex = anEdges.Add (anExp.Current());
+        aUses.resize (static_cast<size_t> (anEdges.Extent()), 0);
+        ++aUses[static_cast<size_t> (anIndex - 1)];
+    }
+    // One analysis of the surface for all the edges, as the kernel's wire
+    // repair shares it: its projection grid costs more than the projections.
+    // It works on a copy: the kernel's evaluation of some surfaces (offsets,
+    // sweeps) keeps caches, and another face may share the surface. The
+    // repair tool is new for each edge: its projector keeps the points it
+    // projected last while the analysis stays the same, which would let one
+    // edge's projection start from another's.
+    opencascade::handle<ShapeAnalysis_Surface> anAnalysis;
+    double aPrecision = thePrecision;
+    for (int i = 1; i <= anEdges.Extent(); ++i) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
+        if (BRep_Tool::Degenerated (anEdge)) {
+            continue;
+        }
+        [[maybe_unused]] const auto aLock = theLock (anEdge);
+        double aFirst = 0., aLast = 0.;
+        if (isPlanar) {
+            Standard_Boolean isStored = Standard_True;
+            if (BRep_Tool::IsClosed (anEdge, theFace)) {
+                continue;
+            }
+            const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast, &isStored);
+            if (!aCurve.IsNull() && !isStored) {
+                BRep_Builder aBuilder;
+                aBuilder.UpdateEdge (anEdge, aCurve, theFace, BRep_Tool::Tolerance (anEdge));
+                aBuilder.Range (anEdge, theFace, aFirst, aLast);
+            }
+            continue;
+        }
+        if (!BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast).IsNull()) {
+            continue;
+        }
+        if (anAnalysis.IsNull()) {
+            anAnalysis = new MyShapeAnalysis_Surface (opencascade::handle<Geom_Surface>::DownCast (
+              aLocation.IsIdentity() ? aSurface->Copy() : aSurface->Transformed (aLocation.Transformation())), theIsTree);
+            // The kernel's wire repair cuts an edge at a singularity of the
+            // surface (a pole), and closes the boundary there with a
+            // degenerated edge, only when it adds the edge's pcurve itself:
+            // a pcurve added here would run across the pole, and the seam
+            // repair would cut the face into slivers.
+            if (anAnalysis->HasSingularities (thePrecision)
+                && anAnalysis->HasSingularities (Algo_FixShapeFacePrecision (theFace, thePrecision))) {
                 return;
             }
+            aPrecision = theIsTree ? Precision::Confusion() : Algo_FixShapeFacePrecision (theFace, thePrecision);
         }
+        // An edge used twice by the face is its seam.
+        ShapeFix_Edge().FixAddPCurve (anEdge, aSurface, aLocation, aUses[static_cast<size_t> (i - 1)] > 1, anAnalysis, aPrecision);
     }
+}
 
-    //! False when cancelled.
-    bool Fix (const TopoDS_Face& theFace) const
-    {
-        if (myStatus->WasCanceled()) {
-            return false;
-        }
-        // The pcurve is stored on the face's own surface with the face's
-        // location beside it; the projection is made on the placed surface,
-        // where the edge's curve lies.
-        TopLoc_Location aLoc;
-        const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (theFace, aLoc);
-        if (aSurface.IsNull() || Algo_FixShapeIsPlanar (aSurface)) {
-            return true;
-        }
-        opencascade::handle<MyShapeAnalysis_Surface> anAnalysis;
-        opencascade::handle<ShapeFix_Edge>           aFixer;
-        ShapeAnalysis_Edge anEdgeAnalysis;
-        double aPrecision = myPrecision;
-        Algo_FixShapeShapeMap aDone;
-        for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
-            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
-            const int anIndex = myIndex->FindIndex (anEdge);
-            if (anIndex == 0 || !aDone.Add (anEdge) || BRep_Tool::Degenerated (anEdge)) {
-                continue;
-            }
-            if (myStatus->WasCanceled()) {
-                return false;
-            }
-            bool isSeam = false;
-            for (const Algo_FixShapeEdgeUse& aUse : myIndex->FindFromIndex (anIndex)) {
-                if (aUse.myFace.IsSame (theFace)) {
-                    isSeam = aUse.myIsSeam;
-                }
-            }
-            tbb::spin_mutex::scoped_lock anEdgeLock ((*myLocks)[static_cast<size_t> (anIndex - 1)]);
-            opencascade::handle<Geom2d_Curve> aPCurve;
-            double aFirst = 0., aLast = 0.;
-            if (!isSeam && HasPCurve (anEdge, aSurface, aLoc, aPCurve, aFirst, aLast)) {
-                continue;
-            }
-            if (anAnalysis.IsNull()) {
-                const opencascade::handle<Geom_Surface> aPlaced = opencascade::handle<Geom_Surface>::DownCast (
-                  aLoc.IsIdentity() ? aSurface->Copy() : aSurface->Transformed (aLoc.Transformation()));
-                anAnalysis = new MyShapeAnalysis_Surface (aPlaced, myTree);
-                aFixer = new ShapeFix_Edge();
-                // The face's least edge size may lower the precision; measured
-                // only where it can matter: for a surface singular within the
-                // working precision, and for the default projection.
-                const bool isSingular = anAnalysis->HasSingularities (myPrecision);
-                if (isSingular || !myTree) {
-                    aPrecision = Algo_FixShapeFacePrecision (theFace, myPrecision);
-                }
-                if (isSingular && anAnalysis->HasSingularities (aPrecision)) {
-                    return true; // left to the kernel's pass
-                }
-                if (myTree) {
-                    aPrecision = Precision::Confusion();
-                }
-            }
-            // Pcurves missing from a seam are added as a pair, as the kernel's
-            // wire fixing does; one pcurve would make the seam a boundary.
-            isSeam = isSeam || anEdgeAnalysis.IsSeam (anEdge, theFace);
-            aFixer->FixAddPCurve (anEdge, aSurface, aLoc, isSeam, anAnalysis, aPrecision);
-        }
-        return true;
-    }
+//! The lock of Algo_FixShapeAddPCurves when one thread adds every pcurve.
+struct Algo_FixShapeNoEdgeLock
+{
+    int operator() (const TopoDS_Edge&) const { return 0; }
 };
 
+//! Whether the pcurves are projected with the kernel's tree algorithm
+//! ("VELTO_EXTALGO" above 1, as by default). Sequential healing adds them
+//! the same way as the parallel pass, before the kernel's repair: left to
+//! the kernel, they would be projected otherwise (its own algorithm and
+//! precision), and the two would give other tolerances, even volumes.
+bool Algo_FixShapeIsTree()
+{
+    return Base_Settings::Default()->IntValue (Base_Settings::ShapeHealing_ExtAlgo, 2) > 1;
+}
+
+//! The pcurves of every face, one face after the other.
+void Algo_FixShapeAddAllPCurves (const TopoDS_Shape& theShape, double thePrecision)
+{
+    const bool isTree = Algo_FixShapeIsTree();
+    for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        Algo_FixShapeAddPCurves (TopoDS::Face (aFaces.Current()), thePrecision, isTree, Algo_FixShapeNoEdgeLock());
+    }
+}
+
+//! The same pcurves, faces in parallel. The work is grouped by face, not by
+//! edge, so that the analysis of each surface is built once, and only when
+//! an edge of the face lacks its pcurve. Each edge is locked by its
+//! underlying edge: the copies of a placed face share it.
 void Algo_FixShapeEdges (const TopoDS_Shape& theShape, double thePrecision, const Base_ProgressScope& theScope)
 {
     const auto aStart = std::chrono::steady_clock::now();
-    Algo_FixShapeEdgeIndex anIndex;
-    Algo_FixShapeShapeMap  aFaceEdges, aFaceSet;
-    std::vector<TopoDS_Face> aFaces;
+    Algo_FixShapeShapeMap aFaces, anEdges;
     for (TopExp_Explorer aFaceExp (theShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next()) {
-        aFaceEdges.Clear (Standard_False);
-        const TopoDS_Face& aFace = TopoDS::Face (aFaceExp.Current());
-        if (aFaceSet.Add (aFace) > static_cast<int> (aFaces.size())) {
-            aFaces.push_back (aFace);
-        }
-        for (TopExp_Explorer anEdgeExp (aFace, TopAbs_EDGE); anEdgeExp.More(); anEdgeExp.Next()) {
-            const TopoDS_Shape& anEdge = anEdgeExp.Current();
-            const int aCount = aFaceEdges.Extent();
-            const int aLocal = aFaceEdges.Add (anEdge);
-            if (aLocal <= aCount) {
-                // met again in this face: its use was the last one appended
-                if (aFaceEdges.FindKey (aLocal).Orientation() != anEdge.Orientation()) {
-                    anIndex.ChangeFromKey (anEdge).back().myIsSeam = true;
-                }
-                continue;
-            }
-            if (Algo_FixShapeEdgeUses* aUses = anIndex.ChangeSeek (anEdge)) {
-                aUses->push_back (Algo_FixShapeEdgeUse { aFace, false });
-            } else {
-                anIndex.Add (anEdge, Algo_FixShapeEdgeUses (1, Algo_FixShapeEdgeUse { aFace, false }));
-            }
-        }
+        aFaces.Add (aFaceExp.Current());
+    }
+    for (TopExp_Explorer anEdgeExp (theShape, TopAbs_EDGE); anEdgeExp.More(); anEdgeExp.Next()) {
+        anEdges.Add (anEdgeExp.Current().Located (TopLoc_Location()));
     }
     const Base_ProgressStatus aStatus = theScope.Owner();
-    const bool isTree = Base_Settings::Default()->IntValue (Base_Settings::ShapeHealing_ExtAlgo, 2) > 1;
-    if (!aFaces.empty()) {
-        std::vector<tbb::spin_mutex> aLocks (static_cast<size_t> (anIndex.Extent()));
-        const Algo_FixShapeEdgeTask aTask { &anIndex, &aFaces, &aLocks, &aStatus, thePrecision, isTree };
+    const bool isTree = Algo_FixShapeIsTree();
+    std::vector<tbb::spin_mutex> aLocks (static_cast<size_t> (anEdges.Extent()));
+    const auto aLock = [&] (const TopoDS_Edge& theEdge) {
+        return std::unique_lock<tbb::spin_mutex> (aLocks[static_cast<size_t> (anEdges.FindIndex (theEdge.Located (TopLoc_Location())) - 1)]);
+    };
+    if (aFaces.Extent() > 0) {
         tbb::task_group_context aContext;
-        tbb::parallel_for (tbb::blocked_range<int> (0, static_cast<int> (aFaces.size()), 1), aTask,
-                           tbb::simple_partitioner(), aContext);
+        tbb::parallel_for (tbb::blocked_range<int> (1, aFaces.Extent() + 1, 1), [&] (const tbb::blocked_range<int>& theRange) {
+            for (int i = theRange.begin(); i != theRange.end(); ++i) {
+                if (aStatus.WasCanceled()) {
+                    tbb::task::current_context()->cancel_group_execution();
+                    return;
+                }
+                Algo_FixShapeAddPCurves (TopoDS::Face (aFaces (i)), thePrecision, isTree, aLock);
+            }
+        }, tbb::simple_partitioner(), aContext);
     }
     VELTO_LOG_DEBUG ("FixShapeEdges time: " << Algo_FixShapeSeconds (aStart));
 }
@@ -483,74 +477,6 @@ void Algo_FixShapeKeepSolidOrientation (const opencascade::handle<ShapeFix_Shape
     VELTO_LOG_WARNING ("The orientation of solids is kept as read: the boundaries of some faces lie far from their edges");
 }
 
-//! Adds the pcurves the face's edges lack on its surface, as the kernel's
-//! wire repair does first; on a surface with a singularity none. On a plane
-//! the kernel needs none stored, but it then projects the edge anew each
-//! time its pcurve there is asked for, tens of times per edge in a repair:
-//! that same projection is stored once.
-void Algo_FixShapeAddPCurves (const TopoDS_Face& theFace, double thePrecision)
-{
-    TopLoc_Location aLocation;
-    const opencascade::handle<Geom_Surface>& aSurface = BRep_Tool::Surface (theFace, aLocation);
-    if (aSurface.IsNull()) {
-        return;
-    }
-    if (Algo_FixShapeIsPlanar (aSurface)) {
-        TopTools_IndexedMapOfShape anEdges;
-        TopExp::MapShapes (theFace, TopAbs_EDGE, anEdges);
-        BRep_Builder aBuilder;
-        for (int i = 1; i <= anEdges.Extent(); ++i) {
-            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
-            double             aFirst = 0., aLast = 0.;
-            Standard_Boolean   isStored = Standard_True;
-            if (BRep_Tool::Degenerated (anEdge) || BRep_Tool::IsClosed (anEdge, theFace)) {
-                continue;
-            }
-            const opencascade::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast, &isStored);
-            if (!aCurve.IsNull() && !isStored) {
-                aBuilder.UpdateEdge (anEdge, aCurve, theFace, BRep_Tool::Tolerance (anEdge));
-                aBuilder.Range (anEdge, theFace, aFirst, aLast);
-            }
-        }
-        return;
-    }
-    TopTools_IndexedMapOfShape anEdges;
-    std::vector<int>           aUses;
-    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
-        const int anIndex = anEdges.Add (anExp.Current());
-        aUses.resize (static_cast<size_t> (anEdges.Extent()), 0);
-        ++aUses[static_cast<size_t> (anIndex - 1)];
-    }
-    // One analysis of the surface for all the edges, as the kernel's wire
-    // repair shares it: its projection grid costs more than the projections.
-    // The repair tool is new for each edge: its projector keeps the points
-    // it projected last while the analysis stays the same, which would let
-    // one edge's projection start from another's.
-    opencascade::handle<ShapeAnalysis_Surface> anAnalysis;
-    for (int i = 1; i <= anEdges.Extent(); ++i) {
-        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
-        double aFirst = 0., aLast = 0.;
-        if (!BRep_Tool::Degenerated (anEdge) && BRep_Tool::CurveOnSurface (anEdge, theFace, aFirst, aLast).IsNull()) {
-            if (anAnalysis.IsNull()) {
-                anAnalysis = new ShapeAnalysis_Surface (
-                  aLocation.IsIdentity() ? aSurface
-                                         : opencascade::handle<Geom_Surface>::DownCast (aSurface->Transformed (aLocation.Transformation())));
-                // The kernel's wire repair cuts an edge at a singularity of
-                // the surface (a pole), and closes the boundary there with a
-                // degenerated edge, only when it adds the edge's pcurve
-                // itself: a pcurve added here would run across the pole, and
-                // the seam repair would cut the face into slivers.
-                if (anAnalysis->HasSingularities (thePrecision)
-                    && anAnalysis->HasSingularities (Algo_FixShapeFacePrecision (theFace, thePrecision))) {
-                    return;
-                }
-            }
-            // An edge used twice by the face is its seam.
-            ShapeFix_Edge().FixAddPCurve (anEdge, aSurface, aLocation, aUses[static_cast<size_t> (i - 1)] > 1, anAnalysis, thePrecision);
-        }
-    }
-}
-
 void Algo_FixShapeReportTangled()
 {
     VELTO_LOG_WARNING ("A face boundary curve winds too often to repair where it crosses itself; it is kept as it is");
@@ -589,9 +515,6 @@ struct NodeBody
         aWireFixer->PreferencePCurveMode() = Standard_True;
         aWireFixer->FixGaps2dMode() = 0;
         aWireFixer->SetMinTolerance (1e-6);
-        // The kernel would add the missing pcurves itself, just before it
-        // repairs them; they are added here so that they can be looked at.
-        Algo_FixShapeAddPCurves (myFace, myPrecision);
         if (Algo_FixShapeIsTangled (myFace)) {
             aWireFixer->FixSelfIntersectionMode() = 0;
             Algo_FixShapeReportTangled();
@@ -804,52 +727,54 @@ bool Algo_FixShapeAreShellsOriented (const TopoDS_Shape& theShape, const opencas
     return true;
 }
 
-//! The edges of a shape with the locks of their vertices: the kernel's edge
-//! repairs also raise the tolerances of the edge's vertices, which other
-//! edges share.
+//! The edges of a shape with the locks of what a repair of one edge
+//! changes: the edge and its vertices, told apart without their placement
+//! (the copies of a placed face share them). The kernel's edge repairs also
+//! raise the tolerances of the edge's vertices, which other edges share.
 struct Algo_FixShapeEdgeLocks
 {
     explicit Algo_FixShapeEdgeLocks (const TopoDS_Shape& theShape)
     {
         TopExp::MapShapes (theShape, TopAbs_EDGE, myEdges);
-        Algo_FixShapeShapeMap aVertices;
-        myVertices.resize (static_cast<size_t> (myEdges.Extent()));
+        Algo_FixShapeShapeMap aHeld;
+        myHeld.resize (static_cast<size_t> (myEdges.Extent()));
         for (int i = 1; i <= myEdges.Extent(); ++i) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (myEdges (i));
             TopoDS_Vertex aV1, aV2;
-            TopExp::Vertices (TopoDS::Edge (myEdges (i)), aV1, aV2);
-            std::array<int, 2>& anIndices = myVertices[static_cast<size_t> (i - 1)];
-            anIndices = { aV1.IsNull() ? -1 : aVertices.Add (aV1) - 1, aV2.IsNull() ? -1 : aVertices.Add (aV2) - 1 };
-            if (anIndices[0] > anIndices[1]) {
-                std::swap (anIndices[0], anIndices[1]);
-            }
+            TopExp::Vertices (anEdge, aV1, aV2);
+            std::array<int, 3>& anIndices = myHeld[static_cast<size_t> (i - 1)];
+            anIndices = { aHeld.Add (anEdge.Located (TopLoc_Location())) - 1,
+                          aV1.IsNull() ? -1 : aHeld.Add (aV1.Located (TopLoc_Location())) - 1,
+                          aV2.IsNull() ? -1 : aHeld.Add (aV2.Located (TopLoc_Location())) - 1 };
+            std::sort (anIndices.begin(), anIndices.end());
         }
-        myLocks = std::vector<tbb::spin_mutex> (static_cast<size_t> (aVertices.Extent()));
+        myLocks = std::vector<tbb::spin_mutex> (static_cast<size_t> (aHeld.Extent()));
     }
 
-    //! Runs theWork for the edge (index from 1) with its vertices locked, in
+    //! Runs theWork for the edge (index from 1) with its locks held, taken in
     //! index order so that no two edges wait for each other in a circle.
     template <typename Work>
     void Locked (int theEdge, Work theWork)
     {
-        const std::array<int, 2>& anIndices = myVertices[static_cast<size_t> (theEdge - 1)];
-        std::unique_lock<tbb::spin_mutex> aFirst, aSecond;
-        if (anIndices[0] >= 0) {
-            aFirst = std::unique_lock<tbb::spin_mutex> (myLocks[static_cast<size_t> (anIndices[0])]);
-        }
-        if (anIndices[1] >= 0 && anIndices[1] != anIndices[0]) {
-            aSecond = std::unique_lock<tbb::spin_mutex> (myLocks[static_cast<size_t> (anIndices[1])]);
+        const std::array<int, 3>& anIndices = myHeld[static_cast<size_t> (theEdge - 1)];
+        std::unique_lock<tbb::spin_mutex> aLocks[3];
+        for (size_t i = 0; i < 3; ++i) {
+            if (anIndices[i] >= 0 && (i == 0 || anIndices[i] != anIndices[i - 1])) {
+                aLocks[i] = std::unique_lock<tbb::spin_mutex> (myLocks[static_cast<size_t> (anIndices[i])]);
+            }
         }
         theWork();
     }
 
     TopTools_IndexedMapOfShape       myEdges;
-    std::vector<std::array<int, 2>>  myVertices;
+    std::vector<std::array<int, 3>>  myHeld;
     std::vector<tbb::spin_mutex>     myLocks;
 };
 
 //! One edge's raise of its tolerance to the deviation of its curve from its
-//! pcurve on a plane (where pcurves are computed, never checked before), as
-//! the kernel's same-parameter pass does it.
+//! pcurve on a plane (where pcurves are computed, never checked before),
+//! exactly as the kernel's same-parameter pass does it: only a deviation
+//! beyond the edge's tolerance raises it.
 void Algo_FixShapePlanarTolerance (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
 {
     opencascade::handle<Geom_Surface> aSurface = BRep_Tool::Surface (theFace);
@@ -868,14 +793,19 @@ void Algo_FixShapePlanarTolerance (const TopoDS_Edge& theEdge, const TopoDS_Face
     const opencascade::handle<GeomAdaptor_Surface> aPlane = new GeomAdaptor_Surface (aSurface);
     const Adaptor3d_CurveOnSurface anOnPlane (new Geom2dAdaptor_Curve (aPCurve, aFirst, aLast), aPlane);
     const double aTolerance0 = BRep_Tool::Tolerance (theEdge);
-    double aSquare = 0.;
+    double aSquare = aTolerance0 * aTolerance0;
+    bool   isChanged = false;
     const int aCount = 23;
     for (int i = 0; i < aCount; ++i) {
         const double t = (aFirst * (aCount - 1 - i) + aLast * i) / (aCount - 1);
-        aSquare = std::max (aSquare, aCurve->Value (t).SquareDistance (anOnPlane.Value (t)));
+        const double aDistance = aCurve->Value (t).SquareDistance (anOnPlane.Value (t));
+        if (aSquare < aDistance) {
+            aSquare   = aDistance;
+            isChanged = true;
+        }
     }
     const double aTolerance = 1.00005 * std::sqrt (aSquare);
-    if (aTolerance >= aTolerance0) {
+    if (isChanged && aTolerance >= aTolerance0) {
         BRep_Builder aBuilder;
         aBuilder.UpdateEdge (theEdge, aTolerance);
         for (TopoDS_Iterator anIt (theEdge); anIt.More(); anIt.Next()) {
@@ -885,28 +815,34 @@ void Algo_FixShapePlanarTolerance (const TopoDS_Edge& theEdge, const TopoDS_Face
 }
 
 //! The kernel's same-parameter pass and vertex tolerance pass on the healed
-//! shape, edge by edge in parallel (each edge with its vertices locked).
-//! Every change is the kernel's own repair of one edge or a raise of a
-//! vertex tolerance to a larger value, so the order of the edges does not
-//! matter; the planar raises of one edge keep the kernel's face order.
-//! False when cancelled.
+//! shape, edge by edge in parallel (each edge locked with its vertices).
+//! Each edge goes through the very calls the kernel makes for it, in its
+//! order: the repair once per occurrence of the edge in the shape, on each
+//! face of the edge in turn (a repair that failed is tried again at the next
+//! occurrence, from the tolerance the failure left), then the raises on
+//! planes in face order, then the vertex tolerances, which the kernel checks
+//! only when the shape has more than one face. What one edge's calls do to
+//! another edge's is a raise of a shared vertex's tolerance, so the order
+//! of the edges does not matter. False when cancelled.
 bool Algo_FixShapeTolerances (const TopoDS_Shape& theShape, const Base_ProgressScope& theScope)
 {
     const auto aStart = std::chrono::steady_clock::now();
     Algo_FixShapeEdgeLocks anEdges (theShape);
     const int aNbEdges = anEdges.myEdges.Extent();
-    // Per edge, the faces that use it: every occurrence, in explorer order.
+    // Per edge, the faces that use it (every occurrence, in explorer order,
+    // as the kernel's map of ancestors lists them) and its occurrences.
     std::vector<std::vector<std::pair<TopoDS_Edge, TopoDS_Face>>> aUses (static_cast<size_t> (aNbEdges));
-    for (TopExp_Explorer aFaceExp (theShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next()) {
+    std::vector<std::vector<TopoDS_Edge>> anOccurrences (static_cast<size_t> (aNbEdges));
+    int aNbFaces = 0;
+    for (TopExp_Explorer aFaceExp (theShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next(), ++aNbFaces) {
         const TopoDS_Face& aFace = TopoDS::Face (aFaceExp.Current());
         for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
             const int anIndex = anEdges.myEdges.FindIndex (anExp.Current());
             aUses[static_cast<size_t> (anIndex - 1)].emplace_back (TopoDS::Edge (anExp.Current()), aFace);
         }
     }
-    std::vector<char> isFree (static_cast<size_t> (aNbEdges), 0);
-    for (TopExp_Explorer anExp (theShape, TopAbs_EDGE, TopAbs_FACE); anExp.More(); anExp.Next()) {
-        isFree[static_cast<size_t> (anEdges.myEdges.FindIndex (anExp.Current()) - 1)] = 1;
+    for (TopExp_Explorer anExp (theShape, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        anOccurrences[static_cast<size_t> (anEdges.myEdges.FindIndex (anExp.Current()) - 1)].push_back (TopoDS::Edge (anExp.Current()));
     }
     const Base_ProgressStatus aStatus = theScope.Owner();
     auto aPass = [&] (auto theWork) {
@@ -924,14 +860,19 @@ bool Algo_FixShapeTolerances (const TopoDS_Shape& theShape, const Base_ProgressS
         return !aStatus.WasCanceled();
     };
     const bool isDone = aPass ([&] (int i, ShapeFix_Edge& theFixer) {
-        // The kernel repairs an edge at each of its uses; once repaired, an
-        // edge is not changed by a second repair.
-        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.myEdges (i));
-        theFixer.FixSameParameter (anEdge);
-        if (!BRep_Tool::SameParameter (anEdge)) {
-            BRep_Builder aBuilder;
-            aBuilder.SameRange (anEdge, Standard_False);
-            aBuilder.SameParameter (anEdge, Standard_False);
+        const std::vector<std::pair<TopoDS_Edge, TopoDS_Face>>& aFaces = aUses[static_cast<size_t> (i - 1)];
+        for (const TopoDS_Edge& anEdge : anOccurrences[static_cast<size_t> (i - 1)]) {
+            for (const std::pair<TopoDS_Edge, TopoDS_Face>& aUse : aFaces) {
+                theFixer.FixSameParameter (anEdge, aUse.second);
+            }
+            if (aFaces.empty()) {
+                theFixer.FixSameParameter (anEdge);
+            }
+            if (!BRep_Tool::SameParameter (anEdge)) {
+                BRep_Builder aBuilder;
+                aBuilder.SameRange (anEdge, Standard_False);
+                aBuilder.SameParameter (anEdge, Standard_False);
+            }
         }
     }) && aPass ([&] (int i, ShapeFix_Edge&) {
         for (const std::pair<TopoDS_Edge, TopoDS_Face>& aUse : aUses[static_cast<size_t> (i - 1)]) {
@@ -939,15 +880,11 @@ bool Algo_FixShapeTolerances (const TopoDS_Shape& theShape, const Base_ProgressS
                 Algo_FixShapePlanarTolerance (aUse.first, aUse.second);
             }
         }
-    }) && aPass ([&] (int i, ShapeFix_Edge& theFixer) {
-        const std::vector<std::pair<TopoDS_Edge, TopoDS_Face>>& aFaces = aUses[static_cast<size_t> (i - 1)];
-        for (const std::pair<TopoDS_Edge, TopoDS_Face>& aUse : aFaces) {
+    }) && (aNbFaces < 2 || aPass ([&] (int i, ShapeFix_Edge& theFixer) {
+        for (const std::pair<TopoDS_Edge, TopoDS_Face>& aUse : aUses[static_cast<size_t> (i - 1)]) {
             theFixer.FixVertexTolerance (aUse.first, aUse.second);
         }
-        if (isFree[static_cast<size_t> (i - 1)]) {
-            theFixer.FixVertexTolerance (TopoDS::Edge (anEdges.myEdges (i)));
-        }
-    });
+    }));
     VELTO_LOG_DEBUG ("FixShapeTolerances time: " << Algo_FixShapeSeconds (aStart));
     return isDone;
 }
@@ -996,6 +933,8 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
         aTool->FixSameParameterMode() = 0;
         aTool->FixVertexTolMode() = 0;
         theAreTolerancesLeft = true;
+    } else {
+        Algo_FixShapeAddAllPCurves (theShape, aPrecision);
     }
     if (Algo_FixShapeCanceled (theScope)) {
         return aTool;
@@ -1028,7 +967,6 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
     int aNumber = 0;
     for (TopExp_Explorer aFaces (theShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
         const TopoDS_Face& aFace = TopoDS::Face (aFaces.Current());
-        Algo_FixShapeAddPCurves (aFace, aPrecision);
         ++aNumber;
         if (Algo_FixShapeIsTangled (aFace)) {
             aWireFixer->FixSelfIntersectionMode() = 0;

@@ -16,8 +16,8 @@ namespace internal {
 //! a vertex at once). The passes are switched by the process settings
 //! "VELTO_CONCURRENCY", "VELTO_SHAPEHEALING_EDGECONCURRENCY",
 //! "VELTO_SHAPEHEALING_FACECONCURRENCY", "VELTO_SHAPEHEALING_PREPROCESS"
-//! and "VELTO_EXTALGO".
-//! The input's edges are changed in place (pcurves added or reversed,
+//! and "VELTO_EXTALGO"; with the passes on or off the healed body is the
+//! same. The input's edges are changed in place (pcurves added or reversed,
 //! ranges and flags), as the kernel's own healing does.
 
 //! Short form: maximum tolerance 1, no progress, no history.

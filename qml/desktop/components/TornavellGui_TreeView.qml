@@ -12,8 +12,21 @@ import TornavellGui 1.2
 C1.TreeView {
     id: control
 
+    // A row whose role noCheckBoxRole is true shows no check box; a row
+    // whose role buttonRole is true shows a button that emits buttonClicked.
+    property int noCheckBoxRole: -1
+    // Whether the rows without a check box may be used.
+    property bool noCheckBoxRowsEnabled: true
+    property int buttonRole: -1
+    property url buttonIcon: ""
+
     signal contextMenuRequired(int x, int y)
     signal itemStateClicked(var theIndex, int theState)
+    signal buttonClicked(var theIndex)
+
+    function roleIsSet(theIndex, theRole) {
+        return theRole >= 0 && control.model && theIndex && theIndex.valid ? control.model.data(theIndex, theRole) === true : false
+    }
 
     function itemState(theIndex) {
         return control.model && theIndex && theIndex.valid ? control.model.data(theIndex, 262) : 1
@@ -61,10 +74,13 @@ C1.TreeView {
         width: control.viewport.width
         delegate: Row {
             spacing: contextMargin / 2
+            enabled: control.noCheckBoxRowsEnabled || !control.roleIsSet(styleData.index, control.noCheckBoxRole)
+            opacity: enabled ? 1 : 0.5
             TornavellGui_Image {
                 width: 2 * contextMargin
                 height: width
                 anchors.verticalCenter: parent.verticalCenter
+                visible: !control.roleIsSet(styleData.index, control.noCheckBoxRole)
                 source: control.stateIcon(styleData.index, styleData.value)
                 MouseArea {
                     anchors.fill: parent
@@ -77,6 +93,17 @@ C1.TreeView {
                 elide: Text.ElideRight
                 isOnLight: Theme.structureItemTextOnLight
                 anchors.verticalCenter: parent.verticalCenter
+            }
+            TornavellGui_Image {
+                width: 2 * contextMargin
+                height: width
+                anchors.verticalCenter: parent.verticalCenter
+                visible: styleData.value !== undefined && control.roleIsSet(styleData.index, control.buttonRole)
+                source: control.buttonIcon
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: control.buttonClicked(styleData.index)
+                }
             }
         }
     }

@@ -24,6 +24,22 @@ FocusScope {
         { "mode": Measurement.Angle3Vertex, "text": qsTr("Angle by three points") }
     ]
     property alias modeButtons: modeButtons
+    readonly property int mode: current ? current.measurementMode : Measurement.Undefined
+    // The picks a row may take in this mode; none: no box.
+    readonly property var selectionChoices: {
+        switch (mode) {
+        case Measurement.Distance:
+            return [{ "text": qsTr("Vertex"), "mode": 1 }, { "text": qsTr("Edge"), "mode": 2 },
+                    { "text": qsTr("Face"), "mode": 4 }, { "text": qsTr("Solid"), "mode": 6 }]
+        case Measurement.Length:
+            return [{ "text": qsTr("Edge"), "mode": 2 }, { "text": qsTr("Wire"), "mode": 3 }]
+        case Measurement.Radius:
+        case Measurement.Diameter:
+            return [{ "text": qsTr("Edge"), "mode": 2 }, { "text": qsTr("Face"), "mode": 4 }]
+        default:
+            return []
+        }
+    }
 
     implicitHeight: column.implicitHeight
 
@@ -40,8 +56,53 @@ FocusScope {
         current.measurementMode = current.measurementMode === theMode ? Measurement.Undefined : theMode
     }
 
+    function choiceOf(theSelectionMode) {
+        for (var anIndex = 0; anIndex < selectionChoices.length; ++anIndex) {
+            if (selectionChoices[anIndex].mode === theSelectionMode) {
+                return anIndex
+            }
+        }
+        return -1
+    }
+    // What a row without a shape asks for.
+    function prompt(theChoice) {
+        switch (mode) {
+        case Measurement.Distance:
+        case Measurement.Radius:
+        case Measurement.Diameter:
+            return qsTr("Select ") + theChoice
+        case Measurement.Length:
+            return qsTr("Select an Edge")
+        case Measurement.AngleBetweenPlanes:
+            return qsTr("Select a planar face")
+        default:
+            return qsTr("Select a Vertex")
+        }
+    }
+    // The result with its unit: none for coordinates nor for radians.
+    function withUnit(theValue) {
+        if (!measurementManager || mode === Measurement.Coordinates) {
+            return theValue
+        }
+        var aUnit = mode >= Measurement.AngleBetweenPlanes ? measurementManager.angleUnits : measurementManager.lengthUnits
+        return aUnit === "rad" ? theValue : theValue + " " + aUnit
+    }
+
+    // Measurements stand on B-rep shapes: shown only in a B-rep
+    // representation (1).
+    readonly property bool isBRep: represenatationManager ? represenatationManager.currentRepresentationType === 1 : true
+    function updateHidden() {
+        if (measurementManager) {
+            measurementManager.setHidden(!isBRep)
+        }
+    }
+
     onActiveChanged: updateEnabled()
-    onMeasurementManagerChanged: updateEnabled()
+    onMeasurementManagerChanged: {
+        updateEnabled()
+        updateHidden()
+    }
+    onIsBRepChanged: updateHidden()
 
     Column {
         id: column
@@ -67,14 +128,61 @@ FocusScope {
         Repeater {
             objectName: "measurementShapes"
             model: panel.current
-            delegate: TornavellGui_Label {
-                text: model.label !== undefined ? model.label : qsTr("Select a shape")
+            delegate: Row {
+                id: shapeRow
+                objectName: "measurementShape" + index
+                readonly property int rowIndex: index
+                readonly property var shapeModel: model.shapeModel
+                readonly property string text: model.label !== undefined ? model.label : panel.prompt(selectionBox.currentText)
+                spacing: contextMargin / 2
+                TornavellGui_ComboBox {
+                    id: selectionBox
+                    objectName: "selectionModeBox"
+                    visible: panel.selectionChoices.length > 0
+                    width: 10 * contextMargin
+                    model: panel.selectionChoices
+                    textRole: "text"
+                    currentIndex: panel.choiceOf(shapeRow.shapeModel ? shapeRow.shapeModel.selectionMode : -1)
+                    onActivated: {
+                        panel.current.setSelectionMode(panel.selectionChoices[index].mode, shapeRow.rowIndex)
+                        currentIndex = Qt.binding(function () {
+                            return panel.choiceOf(shapeRow.shapeModel ? shapeRow.shapeModel.selectionMode : -1)
+                        })
+                    }
+                }
+                TornavellGui_Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: shapeRow.text
+                    font.bold: panel.current ? panel.current.currentIndex === shapeRow.rowIndex : false
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: panel.current.currentIndex = shapeRow.rowIndex
+                    }
+                }
             }
         }
         TornavellGui_Label {
             objectName: "measurementResult"
             visible: panel.current ? panel.current.isReady : false
-            text: panel.current ? panel.current.result : ""
+            text: panel.current ? panel.withUnit(panel.current.result) : ""
+        }
+        TornavellGui_Label {
+            objectName: "measurementOtherResult"
+            visible: panel.current ? panel.current.isReady && panel.current.otherResult !== ""
+                                     && (panel.mode === Measurement.Radius || panel.mode === Measurement.Diameter) : false
+            text: panel.current ? panel.withUnit(panel.current.otherResult) : ""
+        }
+        Row {
+            objectName: "measurementUnits"
+            spacing: contextMargin
+            visible: panel.current ? panel.current.isReady : false
+            TornavellGui_UnitsComboBox {
+                objectName: "lengthUnitsComboBox"
+            }
+            TornavellGui_UnitsComboBox {
+                objectName: "angleUnitsComboBox"
+                isAngle: true
+            }
         }
         Row {
             spacing: contextMargin

@@ -1,5 +1,6 @@
 import QtQuick 2.8
 import TornavellGui 1.3
+import QtQml.Models 2.2
 import "../components"
 
 // The properties of the selection, shown in the right pinned panel, and
@@ -15,11 +16,163 @@ TornavellGui_StaticPanel {
 
     title: qsTr("Properties")
 
-    Column {
-        objectName: "propertiesList"
-        width: parent.width
-        spacing: contextMargin / 2
+    // How the view shows a value, by the manager's PropertyType.
+    function valueTypeName(theType) {
+        switch (theType) {
+        case PropertiesManager.LoadingType: return "loading"
+        case PropertiesManager.ColorType: return "color"
+        case PropertiesManager.OpacityType: return "opacity"
+        default: return "text"
+        }
+    }
+    // "mm3" reads as mm with a superscript 3.
+    function nameWithMeasure(theName, theMeasure) {
+        if (!theMeasure) {
+            return theName
+        }
+        var aParts = /^(.*?)(\d+)$/.exec(theMeasure)
+        var aMeasure = aParts ? aParts[1] + "<sup>" + aParts[2] + "</sup>" : theMeasure
+        return theName + " (" + aMeasure + ")"
+    }
+    // Live only while shown on its tab. Hiding the panel makes the manager
+    // inactive; while hidden, a selection change writes nothing.
+    function updateActive() {
+        if (propertiesManager) {
+            propertiesManager.active = active && visible && propertyPanelIndex === 0
+        }
+    }
+
+    onActiveChanged: if (visible) updateActive()
+    onPropertyPanelIndexChanged: if (visible) updateActive()
+    onVisibleChanged: updateActive()
+    onPropertiesManagerChanged: {
+        if (visible) {
+            updateActive()
+        }
+        if (propertiesManager) {
+            expandTimer.start()
+        }
+    }
+
+    Timer {
+        id: expandTimer
+        interval: 0
+        onTriggered: {
+            for (var anIndex = 0; anIndex < categoryRows.count; ++anIndex) {
+                categoryRows.itemAt(anIndex).expanded = true
+            }
+        }
+    }
+
+    DelegateModel {
+        id: categories
+        model: panel.propertiesManager
+        delegate: Column {
+            id: category
+            objectName: "propertyCategory" + index
+            readonly property int categoryIndex: index
+            readonly property string label: model.category !== undefined ? model.category : ""
+            property bool expanded: false
+            width: propertiesList.width
+
+            onExpandedChanged: {
+                if (!panel.propertiesManager) {
+                    return
+                }
+                if (categoryIndex === 3 || categoryIndex === 4) {
+                    panel.propertiesManager.propertiesActive = expanded
+                } else if (categoryIndex === 5) {
+                    panel.propertiesManager.customPropertiesActive = expanded
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: 4 * contextMargin
+                TornavellGui_Image {
+                    id: branch
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 2 * contextMargin
+                    height: width
+                    source: category.expanded ? Theme.iconStructureBranchExpanded : Theme.iconStructureBranch
+                }
+                TornavellGui_Label {
+                    anchors.left: branch.right
+                    anchors.leftMargin: contextMargin / 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: category.label
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: category.expanded = !category.expanded
+                }
+                TornavellGui_Switch {
+                    objectName: "bndBoxSwitch"
+                    visible: category.categoryIndex === 2
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    checked: panel.propertiesManager ? panel.propertiesManager.bndBoxActive : false
+                    enabled: panel.propertiesManager ? panel.propertiesManager.bndBoxEnabled : false
+                    onToggled: {
+                        if (panel.propertiesManager.bndBoxEnabled) {
+                            panel.propertiesManager.bndBoxActive = checked
+                        }
+                    }
+                }
+            }
+            Repeater {
+                model: DelegateModel {
+                    id: rows
+                    model: panel.propertiesManager
+                    rootIndex: categories.modelIndex(category.categoryIndex)
+                    // The nested delegate does not see the category's ids:
+                    // the category is its parent.
+                    delegate: TornavellGui_PropertiesItemDelegate {
+                        readonly property int categoryIndex: parent ? parent.categoryIndex : -1
+                        objectName: "propertyRow" + categoryIndex + "_" + model.index
+                        width: parent ? parent.width : 0
+                        visible: parent ? parent.expanded : false
+                        height: visible ? implicitHeight : 0
+                        name: panel.nameWithMeasure(model.propertyName !== undefined ? model.propertyName : "", model.measure)
+                        value: model.value
+                        valueType: panel.valueTypeName(model.valueType)
+                        editable: model.editable === true
+                        onValueApplied: panel.propertiesManager.setData(
+                            panel.propertiesManager.index(model.index, 0, panel.propertiesManager.index(categoryIndex, 0)), theValue, 259)
+                    }
+                }
+            }
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
         visible: panel.propertyPanelIndex === 0
+        contentHeight: propertiesList.implicitHeight
+        clip: true
+
+        Column {
+            id: propertiesList
+            objectName: "propertiesList"
+            width: parent.width
+            spacing: contextMargin / 2
+
+            Row {
+                spacing: contextMargin
+                TornavellGui_Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Units")
+                }
+                TornavellGui_UnitsComboBox {
+                    objectName: "lengthUnitsComboBox"
+                }
+            }
+            Repeater {
+                id: categoryRows
+                objectName: "propertyCategories"
+                model: categories
+            }
+        }
     }
 
     Item {

@@ -10,16 +10,67 @@ TornavellGui_StaticPanel {
     objectName: "structurePanel"
 
     property var model: null
+    // Picked faces may be chosen only in the B-rep representation.
+    property bool isSubshapesEnabled: true
+
+    signal propertiesRequested(int theIndex)
 
     title: qsTr("Structure")
     screenName: AnalyticsConfig.structureScreen
     additionalOptionsModel: [{ "text": qsTr("Filter"), "action": function () { filter.visible = !filter.visible } }]
+
+    // Unchecked asks for the display (loading); anything else hides.
+    function toggleItem(theIndex) {
+        if (!model || !theIndex || !theIndex.valid || model.data(theIndex, 265) === true) {
+            return
+        }
+        model.setData(theIndex, model.data(theIndex, 262) === 1 ? 3 : 1, 262)
+    }
+    // The selected rows in selection order, up to the first picked face.
+    function toggleSelected() {
+        var aSelected = tree.selection.selectedIndexes
+        for (var anIndex = 0; anIndex < aSelected.length; ++anIndex) {
+            if (model.data(aSelected[anIndex], 265) === true) {
+                return
+            }
+            toggleItem(aSelected[anIndex])
+        }
+    }
+    // The row's PMI: shown, the row alone selected, the PMI tab opened.
+    function showPMI(theIndex) {
+        if (model.data(theIndex, 262) === 1) {
+            toggleItem(theIndex)
+        }
+        var aSelected = tree.selection.selectedIndexes
+        if (aSelected.length !== 1 || aSelected[0] !== theIndex) {
+            model.deselectAll()
+            model.needSelect(theIndex)
+        }
+        propertiesRequested(1)
+    }
+    function toggleFilterRow(theRow) {
+        var aFilter = filter.model
+        if (!aFilter) {
+            return
+        }
+        // The filter's own role numbers: "itemState" is 259.
+        var anIndex = aFilter.index(theRow, 0)
+        aFilter.setData(anIndex, aFilter.data(anIndex, 259) === 1 ? 3 : 1, 259)
+    }
 
     TornavellGui_TreeView {
         id: tree
         objectName: "structureTree"
         anchors.fill: parent
         model: panel.model
+        noCheckBoxRole: 265
+        noCheckBoxRowsEnabled: panel.isSubshapesEnabled
+        buttonRole: 266
+        buttonIcon: Theme.iconPMI
+        onItemStateClicked: panel.toggleItem(theIndex)
+        onButtonClicked: panel.showPMI(theIndex)
+        onContextMenuRequired: if (panel.model) panel.model.contextMenuRequired(x, y)
+        Keys.onSpacePressed: panel.toggleSelected()
     }
     ListView {
         id: filter
@@ -29,5 +80,32 @@ TornavellGui_StaticPanel {
         anchors.right: parent.right
         height: contentHeight
         visible: false
+        delegate: Row {
+            objectName: "structureFilterRow" + index
+            spacing: contextMargin / 2
+            enabled: model.itemEnabled
+            TornavellGui_Image {
+                width: 2 * contextMargin
+                height: width
+                anchors.verticalCenter: parent.verticalCenter
+                source: model.itemState === 0 ? Theme.iconStructureVisible
+                      : model.itemState === 2 ? Theme.iconStructurePartiallyVisible
+                      : model.itemState === 3 ? Theme.iconLoading : Theme.iconStructureInvisible
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: panel.toggleFilterRow(index)
+                }
+            }
+            TornavellGui_Image {
+                width: 2 * contextMargin
+                height: width
+                anchors.verticalCenter: parent.verticalCenter
+                source: model.iconPath
+            }
+            TornavellGui_Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: model.label
+            }
+        }
     }
 }

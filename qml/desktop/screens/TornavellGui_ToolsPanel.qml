@@ -3,8 +3,8 @@ import TornavellGui 1.3
 import "../components"
 import "../../js/AnalyticsConfig.js" as AnalyticsConfig
 
-// The tools page of the left pinned panel: the exploded view, the
-// measurements and the size of their dimensions.
+// The tools page of the left pinned panel: the representations, the
+// exploded view, the measurements and the size of their dimensions.
 TornavellGui_StaticPanel {
     id: panel
     objectName: "toolsPanel"
@@ -12,11 +12,21 @@ TornavellGui_StaticPanel {
     title: qsTr("Tools")
     screenName: AnalyticsConfig.toolsScreen
 
+    // The model is apart while the slider is off zero.
+    readonly property bool explodeIsActive: explodeSlider.value > 0
+
+    signal needOpenLocalSettings(int groupId, string sectionName)
+
     Column {
         id: tools
         objectName: "toolsList"
         width: parent.width
         spacing: contextMargin
+
+        TornavellGui_RepresentationPanel {
+            width: parent.width
+            onNeedOpenLocalSettings: panel.needOpenLocalSettings(groupId, sectionName)
+        }
 
         TornavellGui_Label {
             text: qsTr("Explode")
