@@ -46,6 +46,13 @@ struct ParaWriterStep_File
     bool IsPlacedInColours;
 };
 
+//! The file's name in test listings (GoogleTest prints the bytes of a
+//! structure otherwise, which change from run to run).
+inline void PrintTo (const ParaWriterStep_File& theFile, std::ostream* theOut)
+{
+    *theOut << theFile.Name;
+}
+
 namespace {
 
 const ParaWriterStep_File THE_FILES[] = {
