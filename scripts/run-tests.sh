@@ -9,16 +9,14 @@ t0=$(date +%s)
 t1=$(date +%s)
 set +e
 # Tests labelled gl draw: every test runs on a virtual X display with Mesa's
-# software renderer, so a machine without a screen runs them too. They take
-# turns on the display beside the others, and one that fails runs once more:
-# a drawing test's outcome can hang on the order of the render and GUI
-# threads, which the load of the rest of the suite changes. A second failure
-# fails the run; the first one's output stays in the log, to be read and
-# mended.
+# software renderer, so a machine without a screen runs them too. They run
+# after the others, and one that fails runs once more: a drawing test's
+# outcome can hang on the order of the render and GUI threads, which the
+# load of the rest of the suite changes. A second failure fails the run; the
+# first one's output stays in the log, to be read and mended.
 "$VELTO_ROOT/scripts/with-display.sh" bash -c '
-  ctest --preset ci -j "$(nproc)" --progress -L "^gl$" --repeat until-pass:2 & gl=$!
   ctest --preset ci -j "$(nproc)" --progress -LE "^gl$"; a=$?
-  wait $gl; b=$?
+  ctest --preset ci -j "$(nproc)" --progress -L "^gl$" --repeat until-pass:2; b=$?
   exit $(( a != 0 || b != 0 ))' 2>&1 | grep -v '^\s*[0-9]*/[0-9]* Test *#[0-9]*: .* Passed'
 rc=${PIPESTATUS[0]}
 set -e
