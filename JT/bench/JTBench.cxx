@@ -14,6 +14,8 @@
 
 #include <Velto/bench/VeltoBench.hxx>
 
+#include <JTBenchOptions.hxx>
+
 #include <JTBase_Formatter.hxx>
 #include <JTBase_Model.hxx>
 #include <JTBase_Parser.hxx>
@@ -63,21 +65,6 @@ struct Result
     double Seconds = -1.;
     long   PeakKB  = 0;
 };
-
-std::vector<int> Numbers (const char* theText)
-{
-    std::vector<int> aValues;
-    for (const char* p = theText; *p;) {
-        aValues.push_back (std::atoi (p));
-        while (*p && *p != ',') {
-            ++p;
-        }
-        if (*p == ',') {
-            ++p;
-        }
-    }
-    return aValues;
-}
 
 //! An assembly of theParts parts in sub-assemblies of ten as a JT model:
 //! partition -> group -> instances (transform) -> part (material, name,
@@ -242,17 +229,13 @@ int main (int argc, char** argv)
     std::vector<int> aParts   = {2000, 8000, 20000, 32000};
     std::vector<int> aThreads = {1, 8};
     std::string      anOnly;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string anOption = argv[i];
-        if (anOption == "--runs") {
-            aRuns = std::atoi (argv[i + 1]);
-        } else if (anOption == "--parts") {
-            aParts = Numbers (argv[i + 1]);
-        } else if (anOption == "--threads") {
-            aThreads = Numbers (argv[i + 1]);
-        } else if (anOption == "--only") {
-            anOnly = argv[i + 1];
-        }
+    if (!JTBenchOptions::Parse (argc, argv,
+                                {{"--runs", [&] (const std::string& v) { aRuns = std::max (1, std::atoi (v.c_str())); }},
+                                 {"--parts", [&] (const std::string& v) { aParts = JTBenchOptions::Numbers (v); }},
+                                 {"--threads", [&] (const std::string& v) { aThreads = JTBenchOptions::Numbers (v); }},
+                                 {"--only", [&] (const std::string& v) { anOnly = v; }}},
+                                "bench_JTBench [--runs N] [--parts 2000,8000] [--threads 1,8] [--only TEXT]")) {
+        return 2;
     }
     VeltoBench::SilenceKernel();
     const std::string aDir = "/tmp/velto-bench-jt";

@@ -3,7 +3,8 @@
 // of its own. Never run by CI.
 //
 //   bench_JTExchange [--runs N] [--inputs pqfp,toroid,asm1000,torus,sphere,motor]
-//                    [--sizes 0.5,2,8] [--only write|read|extra]
+//                    [--sizes 0.5,2,8] [--copies N] [--only write|read|extra|coder]
+//                    [--rows TEXT] [--cache DIR]
 //
 // Inputs: the PQFP-240 and toroid STEP files of the shared test data (and
 // as1_motor.step when asked for), read by STEP_Reader; an assembly of 1,000
@@ -29,13 +30,26 @@
 //          and RWGltf_CafReader::Perform on the GLB;
 //   extra  delayed parsing alone, the latency of the first representation
 //          with delayed conversion, discarding of data segments off, conrod
-//          and SavePerPart of the largest JT file written.
+//          and SavePerPart of the largest JT file written;
+//   coder  (torus and sphere) the mesh coder alone, each LOD of the JT file
+//          on a task of its own, so that 8 threads code 8 LODs at once:
+//          decode (ToDualVFMesh, ToData, the triangles of the reader's face
+//          set; and with the file's parse and segment loading before it)
+//          against RWGltf_CafReader::Perform on the GLB, encode
+//          (FromDualVFMesh, FromData, the element's Format) of the decoded
+//          dual meshes and arrays, and the writer's mesh path (the face set
+//          to an element, then Format) against RWGltf_CafWriter::Perform.
+// --rows keeps the coder's rows whose name holds TEXT (with the peers' rows);
+// --copies sets the LODs of every torus and sphere input; --cache keeps the
+// prepared inputs in DIR (one folder each, reused when it is complete).
 // Each row: wall seconds (processor seconds of all threads), the memory the
 // timed step added, the child's whole peak resident set (as GNU time's
 // maximum resident set), file size; kit rows end with the kernel's time over
 // ours (above 1: we are faster) and our whole peak over the kernel's.
 
 #include <Velto/bench/VeltoBench.hxx>
+
+#include <JTBenchOptions.hxx>
 
 #include <GLTF_Writer.hxx>
 #include <GLTF_WriterParameters.hxx>
@@ -44,6 +58,19 @@
 #include <JT_Writer.hxx>
 #include <ModelXDE_Converter.hxx>
 #include <STEP_Reader.hxx>
+
+#include <JTBase_Formatter.hxx>
+#include <JTBase_Model.hxx>
+#include <JTBase_Parser.hxx>
+#include <JTCodec_DualVFMesh.hxx>
+#include <JTCodec_MeshEncoder.hxx>
+#include <JTDS_ShapeLODSegment.hxx>
+#include <JTE_TriStripSetShapeLODElement.hxx>
+#include <JTGMesh_VertexShapeLODElementDriverHelper.hxx>
+#include <JTWGMesh_ShapeNodeDriver.hxx>
+
+#include <Base_IFileStreamProviderFactory.hxx>
+#include <X3DGeometry3D_IndexedFaceSet.hxx>
 
 #include <Base_UTF16String.hxx>
 #include <ModelAlgo_BRepMesher.hxx>
@@ -85,11 +112,14 @@
 #include <XCAFApp_Application.hxx>
 
 #include <tbb/global_control.h>
+#include <tbb/parallel_for.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -555,18 +585,188 @@ bool KernelRead (const Input& theInput, bool theBRep, int theThreads, Figures& t
     return aReader.ReadFile (theInput.KernelStep().c_str()) == IFSelect_RetDone && aReader.Transfer (aDoc);
 }
 
-std::vector<std::string> Split (const std::string& theText)
+// ---------------------------------------------------------------------------
+// The mesh coder alone: the shape LOD elements of the meshes' JT file, each
+// LOD on a task of its own (8 LODs at once at 8 threads)
+
+typedef velto::internal::JTE_TriStripSetShapeLODElement          LODElement;
+typedef LODElement::TopologicallyCompressedRepData_type           LODRep;
+
+//! The tri-strip LOD elements of a JT file, every segment loaded.
+bool LoadLODs (const std::string& thePath, bool theDelayed, std::vector<opencascade::handle<LODElement>>& theLODs)
 {
-    std::vector<std::string> aParts;
-    size_t                   aStart = 0;
-    while (aStart <= theText.size()) {
-        const size_t anEnd = std::min (theText.find (',', aStart), theText.size());
-        if (anEnd > aStart) {
-            aParts.push_back (theText.substr (aStart, anEnd - aStart));
-        }
-        aStart = anEnd + 1;
+    velto::internal::JTBase_Parser aParser (theDelayed);
+    if (!aParser.Parse (std::make_shared<velto::internal::Base_IFileStreamProviderFactory> (true), TCollection_ExtendedString (thePath.c_str()))) {
+        return false;
     }
-    return aParts;
+    const std::shared_ptr<velto::internal::JTBase_Model>& aModel = aParser.Model();
+    std::vector<opencascade::handle<velto::internal::JTDS_ShapeLODSegment>> aSegments;
+    for (int i = 0; i <= aModel->NbDataSegments() + 1; ++i) {
+        const opencascade::handle<velto::internal::JTDS_ShapeLODSegment> aSegment =
+            opencascade::handle<velto::internal::JTDS_ShapeLODSegment>::DownCast (aModel->Find (i));
+        if (!aSegment.IsNull()) {
+            aSegments.push_back (aSegment);
+        }
+    }
+    theLODs.assign (aSegments.size(), opencascade::handle<LODElement>());
+    // a delayed segment loads itself on first access, on the task's thread
+    tbb::parallel_for (size_t (0), aSegments.size(), [&] (size_t i) { theLODs[i] = opencascade::handle<LODElement>::DownCast (aSegments[i]->Element()); });
+    for (const opencascade::handle<LODElement>& aLOD : theLODs) {
+        if (aLOD.IsNull() || !std::dynamic_pointer_cast<LODElement::DataV9> (aLOD->Data)) {
+            return false;
+        }
+    }
+    return !theLODs.empty();
+}
+
+LODRep& Representation (const opencascade::handle<LODElement>& theLOD)
+{
+    return std::static_pointer_cast<LODElement::DataV9> (theLOD->Data)->Data.Representation;
+}
+
+//! Writes an element as a 9.5 file would hold it (before the segment's
+//! compression); its bytes.
+size_t FormatLOD (const opencascade::handle<velto::internal::JTBase_Element>& theElement)
+{
+    velto::internal::JTBase_Formatter                 aFormatter;
+    velto::internal::JTBase_FileHeader::FormatDataType aFormat;
+    aFormat.Version   = 905;
+    aFormat.ByteOrder = 0;
+    aFormatter.SetFormatData (aFormat);
+    std::ostringstream aStream;
+    return aFormatter.FormatElement (theElement, aStream) ? static_cast<size_t> (aStream.tellp()) : 0;
+}
+
+//! What an encoder gets: the decoded dual mesh and float arrays of a LOD.
+struct EncoderInput
+{
+    std::shared_ptr<velto::internal::jtspec::DualVFMesh> Dual;
+    std::vector<float>                                   Coordinates[3];
+    std::vector<float>                                   Normals[3];
+    int32_t                                              Polygons = 0;
+};
+
+enum CoderStep
+{
+    PeerRead,     //!< RWGltf_CafReader::Perform on the GLB
+    Decode,       //!< ToDualVFMesh, ToData, triangles (the reader's face set)
+    ParseDecode,  //!< the file parsed with delayed segments, then Decode
+    PeerWrite,    //!< RWGltf_CafWriter::Perform of the GLB's document
+    Encode,       //!< FromDualVFMesh, FromData, Format
+    WriterPath    //!< the writer's face set to element (JTWGMesh), then Format
+};
+
+bool OurCoder (const Input& theInput, CoderStep theStep, Timer& theTimer, Figures& theFigures)
+{
+    std::vector<opencascade::handle<LODElement>> aLODs;
+    if (theStep == ParseDecode) {
+        theTimer.Start();
+    }
+    if (!LoadLODs (theInput.JT (false), theStep == ParseDecode, aLODs)) {
+        return false;
+    }
+    const size_t                                                   aCount = aLODs.size();
+    std::vector<opencascade::handle<velto::internal::X3DGeometry3D_IndexedFaceSet>> aSets (aCount);
+    auto aDecode = [&] (size_t i) {
+        opencascade::handle<Standard_Transient> aResult;
+        velto::internal::JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (Representation (aLODs[i]), aResult, nullptr);
+        aSets[i] = opencascade::handle<velto::internal::X3DGeometry3D_IndexedFaceSet>::DownCast (aResult);
+    };
+    if (theStep == Decode || theStep == ParseDecode) {
+        if (theStep == Decode) {
+            theTimer.Start();
+        }
+        tbb::parallel_for (size_t (0), aCount, aDecode);
+        for (const auto& aSet : aSets) {
+            if (aSet.IsNull() || aSet->NumberOfFaces() == 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+    std::vector<size_t> aBytes (aCount, 0);
+    if (theStep == WriterPath) {
+        tbb::parallel_for (size_t (0), aCount, aDecode);
+        aLODs.clear();
+        theTimer.Start();
+        tbb::parallel_for (size_t (0), aCount, [&] (size_t i) {
+            const opencascade::handle<LODElement> anElement = velto::internal::JTWGMesh_ShapeNodeDriver::Paste (aSets[i], gp_Trsf(), nullptr);
+            aBytes[i]                                       = anElement.IsNull() ? 0 : FormatLOD (anElement);
+        });
+    } else {
+        std::vector<EncoderInput> anInputs (aCount);
+        for (size_t i = 0; i < aCount; ++i) {
+            LODRep& aRep        = Representation (aLODs[i]);
+            anInputs[i].Dual    = aRep.ToDualVFMesh();
+            for (int c = 0; c < 3; ++c) {
+                anInputs[i].Coordinates[c] = aRep.VertexRecords.Coordinates.ToData (c);
+                anInputs[i].Normals[c]     = aRep.VertexRecords.Normals.ToData (c);
+            }
+            for (int32_t v = 0; anInputs[i].Dual && v < anInputs[i].Dual->numVts(); ++v) {
+                anInputs[i].Polygons += anInputs[i].Dual->vtxGrp (v) >= 0 ? 1 : 0;
+            }
+            if (!anInputs[i].Dual) {
+                return false;
+            }
+        }
+        aLODs.clear();
+        theTimer.Start();
+        tbb::parallel_for (size_t (0), aCount, [&] (size_t i) {
+            const EncoderInput&                          anInput   = anInputs[i];
+            const opencascade::handle<LODElement>        anElement = new LODElement();
+            const std::shared_ptr<LODElement::DataV9>    aData     = std::make_shared<LODElement::DataV9>();
+            anElement->Data                                        = aData;
+            LODRep& aRep                                           = aData->Data.Representation;
+            aRep.PolygonCount                                      = anInput.Polygons;
+            aRep.VertexRecords.NumberOfVertexAttributes            = anInput.Dual->numAttrs();
+            std::shared_ptr<velto::internal::jtspec::MeshEncoder> anEncoder;
+            if (!aRep.FromDualVFMesh (anInput.Dual, anEncoder)) {
+                return;
+            }
+            aRep.VertexRecords.NumberOfTopologicalVertices = static_cast<int32_t> (anInput.Coordinates[0].size());
+            aRep.VertexRecords.Coordinates.FromData (anInput.Coordinates[0], anInput.Coordinates[1], anInput.Coordinates[2], 900);
+            aRep.VertexRecords.Normals.FromData (anInput.Normals[0], anInput.Normals[1], anInput.Normals[2], 900);
+            aRep.VertexRecords.Bindings = velto::internal::JTE_VertexBindings (0xA);
+            aData->Bindings             = velto::internal::JTE_VertexBindings (0xA);
+            aBytes[i]                   = FormatLOD (anElement);
+        });
+    }
+    for (const size_t aSize : aBytes) {
+        if (aSize == 0) {
+            return false;
+        }
+        theFigures.Bytes += static_cast<double> (aSize);
+    }
+    return true;
+}
+
+//! The coder's rows of a mesh input against the kernel's glTF reader and
+//! writer on the same triangles.
+void CoderRows (const Input& theInput, int theRuns, const std::string& theRows)
+{
+    auto isWanted = [&theRows] (const std::string& theRow) { return theRow.find (theRows) != std::string::npos; };
+    for (const int aThreads : {1, 8}) {
+        Figures aPeer;
+        for (const CoderStep aStep : {PeerRead, Decode, ParseDecode, PeerWrite, Encode, WriterPath}) {
+            const char* const aNames[] = {"decode, RWGltf_CafReader", "decode, JT coder",         "parse + decode, JT coder",
+                                          "encode, RWGltf_CafWriter", "encode, JT coder",         "encode, writer mesh path"};
+            const std::string aName    = aNames[aStep];
+            const bool        isPeer   = aStep == PeerRead || aStep == PeerWrite;
+            if (!isPeer && !isWanted (aName)) {
+                continue;
+            }
+            const Figures aFigures = Median (theRuns, aThreads, [&] (Timer& t, Figures& f) {
+                if (isPeer) {
+                    return aStep == PeerRead ? KernelRead (theInput, false, aThreads, f) : KernelWrite (theInput, false, t, f);
+                }
+                return OurCoder (theInput, aStep, t, f);
+            });
+            if (isPeer) {
+                aPeer = aFigures;
+            }
+            Row (aName, aThreads, aFigures, isPeer ? nullptr : &aPeer);
+        }
+    }
 }
 
 } // namespace JTExchange
@@ -578,20 +778,25 @@ int main (int argc, char** argv)
     std::vector<std::string> aNames  = {"pqfp", "toroid", "asm1000", "torus", "sphere"};
     std::vector<std::string> aSizes  = {"0.5", "2", "8"};
     std::string              anOnly;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string anOption = argv[i];
-        if (anOption == "--runs") {
-            aRuns = std::max (1, std::atoi (argv[i + 1]));
-        } else if (anOption == "--inputs") {
-            aNames = Split (argv[i + 1]);
-        } else if (anOption == "--sizes") {
-            aSizes = Split (argv[i + 1]);
-        } else if (anOption == "--only") {
-            anOnly = argv[i + 1];
-        }
+    std::string              aCache;
+    int                      aCopies = 0;
+    std::string              aRows;
+    if (!JTBenchOptions::Parse (argc, argv,
+                                {{"--runs", [&] (const std::string& v) { aRuns = std::max (1, std::atoi (v.c_str())); }},
+                                 {"--inputs", [&] (const std::string& v) { aNames = JTBenchOptions::Split (v); }},
+                                 {"--sizes", [&] (const std::string& v) { aSizes = JTBenchOptions::Split (v); }},
+                                 {"--only", [&] (const std::string& v) { anOnly = v; }},
+                                 {"--cache", [&] (const std::string& v) { aCache = v; }},
+                                 {"--rows", [&] (const std::string& v) { aRows = v; }},
+                                 {"--copies", [&] (const std::string& v) { aCopies = std::max (1, std::atoi (v.c_str())); }}},
+                                "bench_JTExchange [--runs N] [--inputs pqfp,toroid,asm1000,torus,sphere,motor] [--sizes 0.5,2,8]"
+                                " [--copies N] [--only write|read|extra|coder] [--rows TEXT] [--cache DIR]")) {
+        return 2;
     }
     VeltoBench::SilenceKernel();
-    const std::string aRoot = (fs::temp_directory_path() / ("velto-bench-jtx-" + std::to_string (::getpid()))).string();
+    // prepared inputs stay in the cache folder for the next run
+    const std::string aRoot =
+        aCache.empty() ? (fs::temp_directory_path() / ("velto-bench-jtx-" + std::to_string (::getpid()))).string() : fs::absolute (aCache).string();
     std::vector<Input> anInputs;
     for (const std::string& aName : aNames) {
         Input anInput;
@@ -607,9 +812,9 @@ int main (int argc, char** argv)
                 Input aMesh;
                 aMesh.Surface    = aName == "torus" ? 1 : 2;
                 aMesh.MTriangles = std::atof (aSize.c_str());
-                aMesh.Copies     = aMesh.MTriangles <= 1. ? 8 : (aMesh.MTriangles <= 4. ? 4 : 1);
+                aMesh.Copies     = aCopies > 0 ? aCopies : (aMesh.MTriangles <= 1. ? 8 : (aMesh.MTriangles <= 4. ? 4 : 1));
                 aMesh.HasBRep    = false;
-                aMesh.Name       = aName + "-" + aSize + "M";
+                aMesh.Name       = aName + "-" + aSize + "M-x" + std::to_string (aMesh.Copies);
                 anInputs.push_back (aMesh);
             }
             continue;
@@ -626,17 +831,25 @@ int main (int argc, char** argv)
         anInput.Dir = aRoot + "/" + anInput.Name;
         fs::create_directories (anInput.Dir);
         std::printf ("\n%s\n", anInput.Name.c_str());
-        const VeltoBench::Stopwatch                   aPrepareWatch;
-        const VeltoBench::ChildRun<int> aPrepared = VeltoBench::RunInChild<int> ([&] { return Prepare (anInput) ? 1 : 0; });
-        if (!aPrepared.Ok || aPrepared.Value != 1) {
-            std::printf ("  not prepared\n");
-            continue;
+        const VeltoBench::Stopwatch aPrepareWatch;
+        const std::string           aMark    = anInput.Dir + "/prepared";
+        const bool                  isCached = fs::exists (aMark);
+        if (!isCached) {
+            const VeltoBench::ChildRun<int> aPrepared = VeltoBench::RunInChild<int> ([&] { return Prepare (anInput) ? 1 : 0; });
+            if (!aPrepared.Ok || aPrepared.Value != 1) {
+                std::printf ("  not prepared\n");
+                continue;
+            }
+            std::ofstream (aMark) << "inputs of bench_JTExchange\n";
         }
-        std::printf ("  prepared in %.1f s; JT B-rep %.2f MB, JT meshes %.2f MB, GLB %.2f MB, STEP %.2f MB\n", aPrepareWatch.Seconds(),
-                     Bytes (anInput.JT (true)) / 1e6, Bytes (anInput.JT (false)) / 1e6, Bytes (anInput.GLB()) / 1e6,
+        std::printf ("  %s in %.1f s; JT B-rep %.2f MB, JT meshes %.2f MB, GLB %.2f MB, STEP %.2f MB\n", isCached ? "cached" : "prepared",
+                     aPrepareWatch.Seconds(), Bytes (anInput.JT (true)) / 1e6, Bytes (anInput.JT (false)) / 1e6, Bytes (anInput.GLB()) / 1e6,
                      anInput.HasBRep ? Bytes (anInput.KernelStep()) / 1e6 : 0.);
+        if (!anInput.HasBRep && (anOnly.empty() || anOnly == "coder")) {
+            CoderRows (anInput, aRuns, aRows);
+        }
         for (const bool isBRep : {true, false}) {
-            if (isBRep && !anInput.HasBRep) {
+            if (anOnly == "coder" || (isBRep && !anInput.HasBRep)) {
                 continue;
             }
             const char* aKind = isBRep ? "B-rep" : "meshes";
@@ -714,6 +927,15 @@ int main (int argc, char** argv)
     }
     std::printf ("\nload after: %s\n", VeltoBench::LoadAverage().c_str());
     std::error_code anError;
-    fs::remove_all (aRoot, anError);
+    if (aCache.empty()) {
+        fs::remove_all (aRoot, anError);
+    } else {
+        for (const Input& anInput : anInputs) {
+            fs::remove_all (anInput.Dir + "/out", anError);
+            fs::remove_all (anInput.Dir + "/parts", anError);
+            fs::remove (anInput.Dir + "/kernel-out.glb", anError);
+            fs::remove (anInput.Dir + "/kernel-out.step", anError);
+        }
+    }
     return 0;
 }
