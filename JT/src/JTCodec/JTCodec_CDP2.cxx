@@ -265,10 +265,13 @@ bool JTCodec_CDP2<T, U>::Format (const Values& theValues, JTCodec_CodecDriver::C
         throw JTBase_WriteError ("values could not be encoded");
     }
     aData.Format (static_cast<int> (aLength), theStream);
+    // the code text in one write: a stream call per word costs more than
+    // coding it
     const size_t aNbWords = (static_cast<size_t> (aLength) + 31) / 32;
-    for (size_t i = 0; i < aNbWords; ++i) {
-        aData.Format (static_cast<unsigned int> (aWords[i]), theStream);
+    if (aWords.size() < aNbWords) {
+        throw JTBase_WriteError ("values could not be encoded");
     }
+    aData.ArrayFormatter().FormatArray (aWords.data(), aNbWords, theStream);
     if (aCodec != JTCodec_CodecDriver::Arithmetic) {
         return true;
     }

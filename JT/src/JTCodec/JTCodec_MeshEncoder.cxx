@@ -14,24 +14,30 @@ void MeshEncoder::init (const std::shared_ptr<DualVFMesh>& theSource)
     myUsedSrcVertices = BitVec();
     myUsedCount       = 0;
     myNextUnused      = 0;
-    myActiveFaceSet.clear();
     const size_t aVertices = theSource ? static_cast<size_t> (theSource->numVts()) : 0;
     const size_t aFaces    = theSource ? static_cast<size_t> (theSource->numFaces()) : 0;
+    myIsActive.assign (aFaces, 0);
     myDstVtxOrigin.assign (aVertices, Int32Pair());
     mySrcFaceTarget.assign (aFaces, Int32Pair());
     myDstFaceOrigin.assign (aFaces, Int32Pair());
+    myAttrOrigin.reserve (theSource ? static_cast<size_t> (theSource->numAttrs()) : 0);
 }
 
 void MeshEncoder::addActiveFace (int32_t theFace)
 {
     MeshCodec::addActiveFace (theFace);
-    myActiveFaceSet.insert (theFace);
+    if (static_cast<size_t> (theFace) >= myIsActive.size()) {
+        myIsActive.resize (static_cast<size_t> (theFace) + 1, 0);
+    }
+    myIsActive[static_cast<size_t> (theFace)] = 1;
 }
 
 void MeshEncoder::removeActiveFace (int32_t theFace)
 {
     MeshCodec::removeActiveFace (theFace);
-    myActiveFaceSet.erase (theFace);
+    if (theFace >= 0 && static_cast<size_t> (theFace) < myIsActive.size()) {
+        myIsActive[static_cast<size_t> (theFace)] = 0;
+    }
 }
 
 int32_t MeshEncoder::findUnusedSrcFace()
@@ -162,7 +168,14 @@ int32_t MeshEncoder::ioFace (int32_t theVertex, int32_t theSlot)
     for (int32_t j = 0; j < aCount; ++j) {
         const int32_t anAttr = mySrc->faceAttr (aSrcFace, (aBelow + j) % aCount);
         myDst->setFaceAttr (aFace, j, aBase + j);
-        myAttrMap.emplace (aBase + j, Int32Pair {anAttr, aSrcFace});
+        // a number already mapped keeps its first origin
+        const size_t aKey = static_cast<size_t> (aBase + j);
+        if (aKey >= myAttrOrigin.size()) {
+            myAttrOrigin.resize (aKey + 1);
+        }
+        if (myAttrOrigin[aKey].First == -1 && myAttrOrigin[aKey].Second == -1) {
+            myAttrOrigin[aKey] = Int32Pair {anAttr, aSrcFace};
+        }
     }
     mySrcFaceTarget[static_cast<size_t> (aSrcFace)] = {aFace, -aRotation};
     if (static_cast<size_t> (aFace) >= myDstFaceOrigin.size()) {
@@ -175,7 +188,7 @@ int32_t MeshEncoder::ioFace (int32_t theVertex, int32_t theSlot)
 bool MeshEncoder::isFaceActive (int32_t theFace)
 {
     mySplitOffset = -1;
-    if (myActiveFaceSet.count (theFace) != 0) {
+    if (theFace >= 0 && static_cast<size_t> (theFace) < myIsActive.size() && myIsActive[static_cast<size_t> (theFace)] != 0) {
         mySplitOffset = activeFaceOffset (theFace);
     }
     return mySplitOffset >= 0;

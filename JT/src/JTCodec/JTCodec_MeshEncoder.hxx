@@ -3,8 +3,7 @@
 
 #include <JTCodec_MeshCodec.hxx>
 
-#include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -29,8 +28,9 @@ public:
     const std::vector<Int32Pair>& DestinationVertexOrigin() const { return myDstVtxOrigin; }
     //! Per destination face: the source face and the rotation.
     const std::vector<Int32Pair>& DestinationFaceOrigin() const { return myDstFaceOrigin; }
-    //! Per destination attribute: the source attribute and source face.
-    const std::unordered_map<int32_t, Int32Pair>& AttributeMap() const { return myAttrMap; }
+    //! Per destination attribute (their numbers run from 0 without gaps):
+    //! the source attribute and source face.
+    const std::vector<Int32Pair>& AttributeOrigin() const { return myAttrOrigin; }
 
 protected:
     void    addActiveFace (int32_t theFace) override;
@@ -48,8 +48,10 @@ private:
     std::vector<Int32Pair>                 myDstVtxOrigin;
     std::vector<Int32Pair>                 mySrcFaceTarget;
     std::vector<Int32Pair>                 myDstFaceOrigin;
-    std::unordered_map<int32_t, Int32Pair> myAttrMap;
-    std::unordered_set<int32_t>            myActiveFaceSet;
+    std::vector<Int32Pair>                 myAttrOrigin;
+    //! Per destination face: on the active stack (the stack only ever
+    //! holds faces written, which number at most the source's).
+    std::vector<char>                      myIsActive;
     BitVec                                 myUsedSrcVertices;
     int32_t                                myUsedCount  = 0;
     int32_t                                myNextUnused = 0;

@@ -93,10 +93,7 @@ void JTCodec_VertexStreams::FromFloats (bool theIsJT10, const std::vector<float>
         theMantissas.clear();
         return;
     }
-    std::vector<unsigned int> aMantissas, anExponents;
-    JTBase_Tools::Uncombine (theValues, aMantissas, anExponents);
-    theExponents.assign (anExponents.begin(), anExponents.end());
-    theMantissas.assign (aMantissas.begin(), aMantissas.end());
+    JTBase_Tools::Uncombine (theValues, theMantissas, theExponents);
 }
 
 void JTCodec_VertexStreams::Reform (bool                      theIsJT10,

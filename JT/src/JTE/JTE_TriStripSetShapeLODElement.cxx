@@ -14,6 +14,7 @@
 #include <JTRWM_VertexShapeLODElementRMDriverHelper.hxx>
 #include <JTRWM_VertexShapeLODElementWMDriverHelper.hxx>
 
+#include <algorithm>
 #include <string>
 
 IMPLEMENT_STANDARD_RTTIEXT (velto::internal::JTE_TriStripSetShapeLODElement, velto::internal::JTE_VertexShapeLODElement)
@@ -237,18 +238,23 @@ bool JTE_TriStripSetShapeLODElement::TopologicallyCompressedRepData_type::FromDu
     if (!isEncoded) {
         return false;
     }
+    // the driver goes with this call: its streams move over rather than copy
     for (int c = 0; c < 8; ++c) {
-        FaceDegrees[c] = aDriver.DegreeSymbols[c];
+        FaceDegrees[c].swap (aDriver.DegreeSymbols[c]);
     }
-    VertexValences.assign (aDriver.ValenceSymbols.begin(), aDriver.ValenceSymbols.end());
-    VertexGroups.assign (aDriver.GroupSymbols.begin(), aDriver.GroupSymbols.end());
+    VertexValences.swap (aDriver.ValenceSymbols);
+    VertexGroups.swap (aDriver.GroupSymbols);
     VertexFlags.assign (aDriver.FlagSymbols.begin(), aDriver.FlagSymbols.end());
     for (int c = 0; c < 7; ++c) {
-        for (uint64_t aMask : aDriver.MaskSymbols[c]) {
-            AttributeMasks[c].push_back (static_cast<int32_t> (static_cast<uint32_t> (aMask)));
-        }
+        AttributeMasks[c].resize (aDriver.MaskSymbols[c].size());
+        std::transform (aDriver.MaskSymbols[c].begin(), aDriver.MaskSymbols[c].end(), AttributeMasks[c].begin(),
+                        [] (uint64_t theMask) { return static_cast<int32_t> (static_cast<uint32_t> (theMask)); });
     }
-    for (uint64_t aMask : aDriver.MaskSymbols[7]) {
+    const std::vector<uint64_t>& aWide = aDriver.MaskSymbols[7];
+    AttributeMasks[7].reserve (aWide.size());
+    AttributeMask8_30.reserve (aWide.size());
+    AttributeMask8_4.reserve (IsJT10 ? 0 : aWide.size());
+    for (uint64_t aMask : aWide) {
         if (IsJT10) {
             AttributeMasks[7].push_back (static_cast<int32_t> (static_cast<uint32_t> (aMask)));
             AttributeMask8_30.push_back (static_cast<int32_t> (static_cast<uint32_t> (aMask >> 32)));
@@ -258,9 +264,9 @@ bool JTE_TriStripSetShapeLODElement::TopologicallyCompressedRepData_type::FromDu
             AttributeMask8_4.push_back (static_cast<int32_t> (aMask >> 60));
         }
     }
-    WideMaskWords = aDriver.WideMaskWords;
-    SplitFaces    = aDriver.SplitFaceSymbols;
-    SplitPositions = aDriver.SplitPosSymbols;
+    WideMaskWords.swap (aDriver.WideMaskWords);
+    SplitFaces.swap (aDriver.SplitFaceSymbols);
+    SplitPositions.swap (aDriver.SplitPosSymbols);
     HashValue     = Hash();
     return true;
 }

@@ -267,15 +267,12 @@ opencascade::handle<JTE_TriStripSetShapeLODElement> JTWGMesh_ShapeNodeDriver::Pa
     aRep.VertexRecords.Coordinates.FromData (aX, aY, aZ, 900);
 
     // normals at the written attribute records
-    const std::unordered_map<int32_t, jtspec::MeshEncoder::Int32Pair>& anAttributes = anEncoder->AttributeMap();
-    size_t                                                             aNbRecords   = 0;
-    for (const auto& anAttribute : anAttributes) {
-        aNbRecords = std::max (aNbRecords, static_cast<size_t> (anAttribute.first) + 1);
-    }
+    const std::vector<jtspec::MeshEncoder::Int32Pair>& anAttributes = anEncoder->AttributeOrigin();
+    const size_t                                       aNbRecords   = anAttributes.size();
     std::vector<float> aNX (aNbRecords, 0.f), aNY (aNbRecords, 0.f), aNZ (aNbRecords, 0.f);
-    for (const auto& anAttribute : anAttributes) {
-        const int n = anAttribute.second.First;
-        if (anAttribute.first < 0 || n < 0 || n >= aSet->NumberOfNormals()) {
+    for (size_t r = 0; r < aNbRecords; ++r) {
+        const int n = anAttributes[r].First;
+        if (n < 0 || n >= aSet->NumberOfNormals()) {
             continue;
         }
         const ModelData_BaseVector<float>& aNormal = aSet->Normal (n);
@@ -285,7 +282,6 @@ opencascade::handle<JTE_TriStripSetShapeLODElement> JTWGMesh_ShapeNodeDriver::Pa
             aDir = gp_Dir (x, y, z);
         }
         aDir.Transform (thePlacement);
-        const size_t r = static_cast<size_t> (anAttribute.first);
         aNX[r]         = static_cast<float> (aDir.X());
         aNY[r]         = static_cast<float> (aDir.Y());
         aNZ[r]         = static_cast<float> (aDir.Z());
@@ -306,9 +302,9 @@ opencascade::handle<JTE_TriStripSetShapeLODElement> JTWGMesh_ShapeNodeDriver::Pa
                 }
             }
         }
-        for (const auto& anAttribute : anAttributes) {
-            const int aVertex = anAttribute.second.Second;
-            if (anAttribute.first < 0 || aVertex < 0) {
+        for (size_t r = 0; r < aNbRecords; ++r) {
+            const int aVertex = anAttributes[r].Second;
+            if (anAttributes[r].First < 0 || aVertex < 0) {
                 continue;
             }
             const int anOwner = aMesh.OwnerVertexIndex (aVertex);
@@ -317,7 +313,6 @@ opencascade::handle<JTE_TriStripSetShapeLODElement> JTWGMesh_ShapeNodeDriver::Pa
                 continue;
             }
             const ModelData_Color& aColor = aSet->Color (c);
-            const size_t           r      = static_cast<size_t> (anAttribute.first);
             aColors[0][r]                 = aColor.R();
             aColors[1][r]                 = aColor.G();
             aColors[2][r]                 = aColor.B();

@@ -256,9 +256,10 @@ void RoundTrip (const std::shared_ptr<DualVFMesh>& theSource, const std::string&
         }
         // attributes are numbered in traversal order
         for (int32_t j = 0; j < aMesh.numAttrs (f); ++j) {
-            const auto anIt = anEncoder.AttributeMap().find (aMesh.faceAttr (f, j));
-            ASSERT_NE (anEncoder.AttributeMap().end(), anIt);
-            EXPECT_EQ (g, anIt->second.Second);
+            const int32_t anAttr = aMesh.faceAttr (f, j);
+            ASSERT_GE (anAttr, 0);
+            ASSERT_LT (static_cast<size_t> (anAttr), anEncoder.AttributeOrigin().size());
+            EXPECT_EQ (g, anEncoder.AttributeOrigin()[static_cast<size_t> (anAttr)].Second);
         }
     }
 }
