@@ -11,6 +11,56 @@ namespace internal {
 
 namespace {
 
+//! Packs the fields of a fixed-width code text as JTBase_BitFormatter does
+//! (first bit the most significant of the first word), inline and into
+//! words reserved beforehand: one call per value through the formatter
+//! costs more than the coding.
+class JTCodec_BitlengthCodec2_Packer
+{
+public:
+    JTCodec_BitlengthCodec2_Packer (std::vector<uint32_t>& theWords, uint64_t theNbBits) : myWords (theWords)
+    {
+        myWords.reserve (static_cast<size_t> ((theNbBits + 31) / 32));
+    }
+
+    //! The low theCount (0..32) bits of theValue.
+    void Put (uint32_t theValue, int theCount)
+    {
+        if (theCount <= 0) {
+            return;
+        }
+        if (theCount < 32) {
+            theValue &= (1u << theCount) - 1u;
+        }
+        myAccumulator = (myAccumulator << theCount) | theValue;
+        myPending += theCount;
+        myNbBits += static_cast<uint64_t> (theCount);
+        if (myPending >= 32) {
+            myPending -= 32;
+            myWords.push_back (static_cast<uint32_t> (myAccumulator >> myPending));
+            myAccumulator &= (uint64_t (1) << myPending) - 1u;
+        }
+    }
+
+    //! Pads with zero bits to a whole word.
+    void Finish()
+    {
+        if (myPending > 0) {
+            myWords.push_back (static_cast<uint32_t> (myAccumulator << (32 - myPending)));
+            myAccumulator = 0;
+            myPending     = 0;
+        }
+    }
+
+    uint64_t NbBits() const { return myNbBits; }
+
+private:
+    std::vector<uint32_t>& myWords;
+    uint64_t               myAccumulator = 0;
+    int                    myPending     = 0;
+    uint64_t               myNbBits      = 0;
+};
+
 //! Bit length of a value read as unsigned (0 for 0).
 int JTCodec_BitLength32 (uint32_t theValue)
 {
@@ -297,26 +347,24 @@ bool JTCodec_BitlengthCodec2<T>::Encode (const Values&          theValues,
         aMin             = aV < aMin ? aV : aMin;
         aMax             = aV > aMax ? aV : aMax;
     }
-    JTBase_VecU32Consumer aConsumer (theCodeText);
-    JTBase_BitFormatter   aBits (aConsumer);
-    const int             aMinWidth = JTCodec_BitsInSymbol (aMin) + 1;
-    const int             aMaxWidth = JTCodec_BitsInSymbol (aMax) + 1;
-    const int             aWidth    = JTCodec_BitLength32 (static_cast<uint32_t> (aMax) - static_cast<uint32_t> (aMin));
-    aBits.Put (0, 1);
-    aBits.Put (aMinWidth, 6);
-    aBits.Put (aMaxWidth, 6);
-    aBits.Put (aMin, aMinWidth);
-    aBits.Put (aMax, aMaxWidth);
-    for (const T& aValue : theValues) {
-        aBits.Put (static_cast<int> (static_cast<uint32_t> (aValue) - static_cast<uint32_t> (aMin)), aWidth);
-    }
-    if (aBits.NbBits() > static_cast<unsigned long long> (INT32_MAX)) {
+    const int      aMinWidth = JTCodec_BitsInSymbol (aMin) + 1;
+    const int      aMaxWidth = JTCodec_BitsInSymbol (aMax) + 1;
+    const int      aWidth    = JTCodec_BitLength32 (static_cast<uint32_t> (aMax) - static_cast<uint32_t> (aMin));
+    const uint64_t aNbBits   = 13u + static_cast<uint64_t> (aMinWidth + aMaxWidth) + static_cast<uint64_t> (aWidth) * theValues.size();
+    if (aNbBits > static_cast<uint64_t> (INT32_MAX)) {
         return false;
     }
+    JTCodec_BitlengthCodec2_Packer aBits (theCodeText, aNbBits);
+    aBits.Put (0, 1);
+    aBits.Put (static_cast<uint32_t> (aMinWidth), 6);
+    aBits.Put (static_cast<uint32_t> (aMaxWidth), 6);
+    aBits.Put (static_cast<uint32_t> (aMin), aMinWidth);
+    aBits.Put (static_cast<uint32_t> (aMax), aMaxWidth);
+    for (const T& aValue : theValues) {
+        aBits.Put (static_cast<uint32_t> (aValue) - static_cast<uint32_t> (aMin), aWidth);
+    }
     theCodeTextLength = static_cast<int32_t> (aBits.NbBits());
-    const int aPad    = static_cast<int> ((32 - aBits.NbBits() % 32) % 32);
-    aBits.Put (0, aPad);
-    aBits.Flush();
+    aBits.Finish();
     return true;
 }
 
