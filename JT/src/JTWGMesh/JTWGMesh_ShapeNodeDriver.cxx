@@ -18,7 +18,9 @@
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace velto {
@@ -169,9 +171,12 @@ opencascade::handle<JTE_TriStripSetShapeLODElement> JTWGMesh_ShapeNodeDriver::Pa
     }
     const double s = Scale (theGenerator);
 
-    X3DGeometry3D_VFMesh aMesh (aSet, true, true);
-    const int            aNbSource = static_cast<int> (aMesh.Faces.size());
-    bool                 isOk      = true;
+    // the vertex-face mesh is the largest structure here: it goes before
+    // the encoder runs, leaving the vertex owners it is still needed for
+    std::unique_ptr<X3DGeometry3D_VFMesh> aMeshHolder = std::make_unique<X3DGeometry3D_VFMesh> (aSet, true, true);
+    X3DGeometry3D_VFMesh&                 aMesh       = *aMeshHolder;
+    const int                             aNbSource   = static_cast<int> (aMesh.Faces.size());
+    bool                                  isOk        = true;
     X3DGeometry3D_VFMeshHelper::Close (aMesh, isOk);
     if (static_cast<int> (aMesh.Faces.size()) > aNbSource) {
         VELTO_LOG_DEBUG ("Face set was closed with " << (static_cast<int> (aMesh.Faces.size()) - aNbSource) << " new face(s)");
@@ -188,9 +193,18 @@ opencascade::handle<JTE_TriStripSetShapeLODElement> JTWGMesh_ShapeNodeDriver::Pa
     }
 
     // the dual: one vertex per face (its group, flags 1 for faces added by
-    // closing), one face per vertex
-    const std::shared_ptr<jtspec::DualVFMesh> aDual = std::make_shared<jtspec::DualVFMesh>();
-    for (size_t f = 0; f < aMesh.Faces.size(); ++f) {
+    // closing), one face per vertex; every slot vector reserved at its size
+    const std::shared_ptr<jtspec::DualVFMesh> aDual    = std::make_shared<jtspec::DualVFMesh>();
+    const size_t                              aNbFaces = aMesh.Faces.size();
+    const size_t                              aNbVerts = aMesh.Vertices.size();
+    size_t                                    aNbSlots = 0;
+    for (size_t f = 0; f < aNbFaces; ++f) {
+        aNbSlots += aMesh.Faces[f].Count;
+    }
+    // the hint reserves three slots per dual vertex on both sides; a mesh of
+    // triangles has exactly those, one with larger closing faces more
+    aDual->applySizeHints (std::max (aNbFaces, (aNbSlots + 2) / 3), aNbVerts, aNbVerts);
+    for (size_t f = 0; f < aNbFaces; ++f) {
         const int32_t i = static_cast<int32_t> (f);
         const int32_t d = static_cast<int32_t> (aMesh.Faces[f].Count);
         const int32_t g = aMesh.Faces[f].Attribute < 0 ? -1 : aMesh.Faces[f].Attribute;
@@ -201,7 +215,7 @@ opencascade::handle<JTE_TriStripSetShapeLODElement> JTWGMesh_ShapeNodeDriver::Pa
             aDual->setVtxFace (i, k, aMesh.Corner (i, k));
         }
     }
-    for (size_t v = 0; v < aMesh.Vertices.size(); ++v) {
+    for (size_t v = 0; v < aNbVerts; ++v) {
         const int32_t j = static_cast<int32_t> (v);
         const int32_t d = static_cast<int32_t> (aMesh.Vertices[v].Faces.size());
         if (d > 64) {
@@ -218,7 +232,7 @@ opencascade::handle<JTE_TriStripSetShapeLODElement> JTWGMesh_ShapeNodeDriver::Pa
     }
     int32_t              aTotal = 0;
     std::vector<int32_t> aValues;
-    for (size_t v = 0; v < aMesh.Vertices.size(); ++v) {
+    for (size_t v = 0; v < aNbVerts; ++v) {
         const int j = static_cast<int> (v);
         const int d = static_cast<int> (aMesh.Vertices[v].Faces.size());
         if (d > 64) {
@@ -229,6 +243,13 @@ opencascade::handle<JTE_TriStripSetShapeLODElement> JTWGMesh_ShapeNodeDriver::Pa
             aTotal += JTWGMesh_ShapeNodeDriver_SetVertexAttributes (*aSet, aMesh, *aDual, j, aMask, aValues, aNbSource);
         }
     }
+    // a vertex split off another takes the coordinate (and colour) of the
+    // vertex it was split from
+    std::vector<int32_t> anOwners (aNbVerts);
+    for (size_t v = 0; v < aNbVerts; ++v) {
+        anOwners[v] = aMesh.OwnerVertexIndex (static_cast<int> (v));
+    }
+    aMeshHolder.reset();
 
     const opencascade::handle<JTE_TriStripSetShapeLODElement>        anElement = new JTE_TriStripSetShapeLODElement();
     const std::shared_ptr<JTE_TriStripSetShapeLODElement::DataV9>    aData     = std::make_shared<JTE_TriStripSetShapeLODElement::DataV9>();
@@ -237,17 +258,24 @@ opencascade::handle<JTE_TriStripSetShapeLODElement> JTWGMesh_ShapeNodeDriver::Pa
     unsigned long                                                    aBinding  = 0x2;
     aRep.PolygonCount                                                          = aSet->NumberOfFaces();
     aRep.VertexRecords.NumberOfVertexAttributes                                = aTotal;
-    std::shared_ptr<jtspec::MeshEncoder> anEncoder;
-    if (!aRep.FromDualVFMesh (aDual, anEncoder) || !anEncoder) {
-        if (theGenerator) {
-            theGenerator->AddFail (opencascade::handle<Standard_Transient> (theFaceSet), "The indexed face set is not a closed 2-manifold. Skipped");
+    std::vector<jtspec::MeshEncoder::Int32Pair> aVertices, anAttributes;
+    {
+        std::shared_ptr<jtspec::MeshEncoder> anEncoder;
+        if (!aRep.FromDualVFMesh (aDual, anEncoder) || !anEncoder) {
+            if (theGenerator) {
+                theGenerator->AddFail (opencascade::handle<Standard_Transient> (theFaceSet), "The indexed face set is not a closed 2-manifold. Skipped");
+            }
+            return opencascade::handle<JTE_TriStripSetShapeLODElement>();
         }
-        return opencascade::handle<JTE_TriStripSetShapeLODElement>();
+        // what is left to do needs only where each written vertex and
+        // attribute came from: the meshes go now, the element keeps none
+        aVertices    = anEncoder->DestinationFaceOrigin();
+        anAttributes = anEncoder->AttributeOrigin();
+        aRep.ReleaseDualVFMesh();
     }
 
     // coordinates in the order of the written topological vertices
-    const std::vector<jtspec::MeshEncoder::Int32Pair>& aVertices = anEncoder->DestinationFaceOrigin();
-    std::vector<float>                                 aX, aY, aZ;
+    std::vector<float> aX, aY, aZ;
     aX.reserve (aVertices.size());
     aY.reserve (aVertices.size());
     aZ.reserve (aVertices.size());
@@ -255,7 +283,8 @@ opencascade::handle<JTE_TriStripSetShapeLODElement> JTWGMesh_ShapeNodeDriver::Pa
         // the reader takes a dual face's index as its coordinate index
         gp_Pnt aPlaced;
         if (anOrigin.First >= 0) {
-            const ModelData_Point& aPoint = aSet->Coordinate (aMesh.OwnerVertexIndex (anOrigin.First));
+            const int              anOwner = static_cast<size_t> (anOrigin.First) < anOwners.size() ? anOwners[static_cast<size_t> (anOrigin.First)] : anOrigin.First;
+            const ModelData_Point& aPoint  = aSet->Coordinate (anOwner);
             aPlaced.SetCoord (aPoint.X(), aPoint.Y(), aPoint.Z());
         }
         aPlaced.Transform (thePlacement);
@@ -267,8 +296,7 @@ opencascade::handle<JTE_TriStripSetShapeLODElement> JTWGMesh_ShapeNodeDriver::Pa
     aRep.VertexRecords.Coordinates.FromData (aX, aY, aZ, 900);
 
     // normals at the written attribute records
-    const std::vector<jtspec::MeshEncoder::Int32Pair>& anAttributes = anEncoder->AttributeOrigin();
-    const size_t                                       aNbRecords   = anAttributes.size();
+    const size_t aNbRecords = anAttributes.size();
     std::vector<float> aNX (aNbRecords, 0.f), aNY (aNbRecords, 0.f), aNZ (aNbRecords, 0.f);
     for (size_t r = 0; r < aNbRecords; ++r) {
         const int n = anAttributes[r].First;
@@ -307,7 +335,7 @@ opencascade::handle<JTE_TriStripSetShapeLODElement> JTWGMesh_ShapeNodeDriver::Pa
             if (anAttributes[r].First < 0 || aVertex < 0) {
                 continue;
             }
-            const int anOwner = aMesh.OwnerVertexIndex (aVertex);
+            const int anOwner = static_cast<size_t> (aVertex) < anOwners.size() ? anOwners[static_cast<size_t> (aVertex)] : aVertex;
             const int c       = anOwner >= 0 && static_cast<size_t> (anOwner) < aVertexColor.size() ? aVertexColor[static_cast<size_t> (anOwner)] : -1;
             if (c < 0) {
                 continue;
