@@ -28,6 +28,8 @@
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
+#include <algorithm>
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <set>
@@ -158,7 +160,7 @@ bool JT_Writer_Private::Transfer (const ModelData_Model&                   theMo
 
 bool JT_Writer_Private::WriteFile (const Base_UTF16String& thePath)
 {
-    return WriteFile (myModel, thePath.ToExtendedString(), mySplitMode);
+    return WriteFile (myModel, thePath.ToExtendedString(), mySplitMode, myParameters.Impl()->myConcurrency);
 }
 
 bool JT_Writer_Private::WriteFile (std::ostream& theStream)
@@ -219,7 +221,8 @@ void JT_Writer_Private_Rename (const std::vector<std::shared_ptr<JTBase_Model> >
 
 bool JT_Writer_Private::WriteFile (const std::shared_ptr<JTBase_Model>&   theModel,
                                    const TCollection_ExtendedString&      thePath,
-                                   JT_WriterParameters::FileSplitModeType theSplitMode)
+                                   JT_WriterParameters::FileSplitModeType theSplitMode,
+                                   bool                                   theIsParallel)
 {
     if (!theModel) {
         return false;
@@ -270,22 +273,39 @@ bool JT_Writer_Private::WriteFile (const std::shared_ptr<JTBase_Model>&   theMod
             }
         }
     }
-    bool isOk = true;
-    for (const std::shared_ptr<JTBase_Model>& aModel : aModels) {
-        if (!isOk) {
-            break;
+    std::vector<TCollection_ExtendedString> aPaths (aModels.size(), thePath);
+    for (size_t i = 1; i < aModels.size(); ++i) {
+        if (isPerPart) {
+            TCollection_ExtendedString aName;
+            JTBase_Parser::FileName (aModels[i]->FileName(), aName);
+            aModels[i]->SetFileName (aPrefix + aName);
         }
-        TCollection_ExtendedString aPath = thePath;
-        if (aModel != theModel) {
-            if (isPerPart) {
-                TCollection_ExtendedString aName;
-                JTBase_Parser::FileName (aModel->FileName(), aName);
-                aModel->SetFileName (aPrefix + aName);
-            }
-            aPath = aDirName + aModel->FileName();
-        }
+        aPaths[i] = aDirName + aModels[i]->FileName();
+    }
+    auto aWrite = [&aModels, &aPaths] (size_t i) {
         JTBase_Formatter aFormatter;
-        isOk = aFormatter.Format (*aModel, aPath);
+        return aFormatter.Format (*aModels[i], aPaths[i]);
+    };
+    // the main file, then the first split file, which makes the folder the
+    // split files share; the others need nothing of each other
+    const size_t aSerial = theIsParallel ? std::min<size_t> (2, aModels.size()) : aModels.size();
+    for (size_t i = 0; i < aSerial; ++i) {
+        if (!aWrite (i)) {
+            return false;
+        }
+    }
+    std::atomic<bool> isOk (true);
+    if (aSerial < aModels.size()) {
+        tbb::this_task_arena::isolate ([&] {
+            tbb::parallel_for (tbb::blocked_range<size_t> (aSerial, aModels.size(), 1), [&] (const tbb::blocked_range<size_t>& theRange) {
+                OSD::SetThreadLocalSignal (OSD::SignalMode(), false);
+                for (size_t i = theRange.begin(); i != theRange.end() && isOk.load (std::memory_order_relaxed); ++i) {
+                    if (!aWrite (i)) {
+                        isOk = false;
+                    }
+                }
+            });
+        });
     }
     return isOk;
 }

@@ -55,13 +55,16 @@ public:
                           const std::shared_ptr<Base_RWInfo>& theInfo);
 
     //! Writes the tree depth first, each model before its children, and
-    //! stops at the first file that cannot be written. Files are named by
-    //! theSplitMode: per part the split files go into "<base>/", otherwise
-    //! beside the main file; a split file named like the main file is
-    //! renamed, with the partitions that name it.
+    //! stops at the first file that cannot be written; with theIsParallel
+    //! the split files after the first are written at once (each stops the
+    //! others' start when it fails). Files are named by theSplitMode: per
+    //! part the split files go into "<base>/", otherwise beside the main
+    //! file; a split file named like the main file is renamed, with the
+    //! partitions that name it.
     static bool WriteFile (const std::shared_ptr<JTBase_Model>& theModel,
                            const TCollection_ExtendedString&    thePath,
-                           JT_WriterParameters::FileSplitModeType theSplitMode);
+                           JT_WriterParameters::FileSplitModeType theSplitMode,
+                           bool                                 theIsParallel = false);
 
     //! The same with the split mode of the parameters.
     static bool WriteFile (const std::shared_ptr<JTBase_Model>& theModel, const TCollection_ExtendedString& thePath, const JT_WriterParameters& theParameters);
