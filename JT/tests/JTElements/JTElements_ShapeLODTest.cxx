@@ -292,6 +292,16 @@ TEST (JTElements_ShapeLOD, TriStripMeshWrittenAndReadBack)
     ASSERT_TRUE (aRep.FromDualVFMesh (aMesh, anEncoder));
     ASSERT_TRUE (anEncoder);
     EXPECT_EQ (aMesh, aRep.ToDualVFMesh());
+    {
+        // a writer drops the kept mesh; asking again decodes the streams
+        aRep.ReleaseDualVFMesh();
+        const std::shared_ptr<velto::internal::jtspec::DualVFMesh> aDecoded = aRep.ToDualVFMesh();
+        ASSERT_TRUE (aDecoded);
+        EXPECT_NE (aMesh, aDecoded);
+        EXPECT_EQ (aMesh->numVts(), aDecoded->numVts());
+        EXPECT_EQ (aMesh->numFaces(), aDecoded->numFaces());
+        EXPECT_EQ (aMesh->numAttrs(), aDecoded->numAttrs());
+    }
     std::vector<float> aX, aY, aZ;
     for (int i = 0; i < 65; ++i) {
         aX.push_back (static_cast<float> (i));
