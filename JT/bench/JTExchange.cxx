@@ -337,7 +337,9 @@ velto::ModelData_Model MakeAssembly()
 TopoDS_Shape MeshSurface (int theSurface, double theMillions, long& theTriangles)
 {
     const TopoDS_Shape aShape = theSurface == 1 ? BRepPrimAPI_MakeTorus (100., 30.).Shape() : BRepPrimAPI_MakeSphere (100.).Shape();
-    double             aDeflection = 0.05;
+    // 0.05 gives about 0.5 M triangles on both; the triangles grow as one
+    // over the deflection, so the first try is near the count asked for
+    double             aDeflection = 0.05 * 0.5 / std::max (theMillions, 0.01);
     for (int aTry = 0; aTry < 3; ++aTry) {
         BRepTools::Clean (aShape);
         BRepMesh_IncrementalMesh aMesh (aShape, aDeflection, false, 1.0, true);
