@@ -68,23 +68,30 @@ void TornavellGui_TreeViewPartItem::AddRepMode (const RepMode& theRepMode)
     }
 }
 
-void TornavellGui_TreeViewPartItem::AddChild (UZBase_TreeViewModelItem* theChild)
+bool TornavellGui_TreeViewPartItem::SaveChild (UZBase_TreeViewModelItem* theChild)
 {
     TornavellGui_TreeViewShapeItem* aShape = dynamic_cast<TornavellGui_TreeViewShapeItem*> (theChild);
-    if (!aShape) {
-        TornavellGui_TreeViewModelObjectItem::AddChild (theChild);
-        return;
-    }
-    const RepMode aRepMode = aShape->FirstRepMode();
+    const RepMode                   aRepMode = aShape ? aShape->FirstRepMode() : RepMode();
     if (!aRepMode) {
-        return;
+        return false;
     }
     bool         aFound  = false;
     const size_t anIndex = GetDataIndexForRepMode (aRepMode, true, aFound);
     if (!PartData (anIndex)->mySavedChildren.contains (theChild)) {
         PartData (anIndex)->mySavedChildren.append (theChild);
     }
-    TornavellGui_TreeViewModelObjectItem::AddChild (theChild);
+    return true;
+}
+
+void TornavellGui_TreeViewPartItem::AddChild (UZBase_TreeViewModelItem* theChild)
+{
+    if (!dynamic_cast<TornavellGui_TreeViewShapeItem*> (theChild)) {
+        TornavellGui_TreeViewModelObjectItem::AddChild (theChild);
+        return;
+    }
+    if (SaveChild (theChild)) {
+        TornavellGui_TreeViewModelObjectItem::AddChild (theChild);
+    }
 }
 
 void TornavellGui_TreeViewPartItem::AddChildren (const ListOfTreeViewModelItems& theChildren)

@@ -53,6 +53,11 @@ public:
     //! without a rep mode is ignored.
     void AddChild (UZBase_TreeViewModelItem* theChild) override;
     void AddChildren (const ListOfTreeViewModelItems& theChildren) override;
+    //! Keeps a shape item under the rep mode of its first record without
+    //! showing it; false when it is not kept (not a shape item, or no rep
+    //! mode). A display worker keeps the shapes it builds so; they are shown
+    //! on the GUI thread (AddChild).
+    bool SaveChild (UZBase_TreeViewModelItem* theChild);
     void AddRepMode (const RepMode& theRepMode) override;
     //! Deletes the rep mode's shapes; shown ones leave the part first (the
     //! model's rows of them must be removed before).
