@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace velto {
 
@@ -94,6 +95,8 @@ public:
 
 private:
     Data* PartData (size_t theIndex) const { return static_cast<Data*> (myData[theIndex].get()); }
+    //! Copies of every record's saved children, in record order.
+    std::vector<ListOfTreeViewModelItems> AllSavedChildren() const;
 
 private:
     TopLoc_Location myChangedLoc;

@@ -382,6 +382,55 @@ TEST (TornavellGui_DisplayTest, ShapesBuiltByADisplayWorkerAreShownOnTheGuiThrea
     EXPECT_EQ (aParts.front()->NumberOfChildren(), 1);
 }
 
+TEST (TornavellGui_DisplayTest, PartRecordsMadeByADisplayWorkerAreReadSafely)
+{
+    // A display marks every part of its items computed, making the part's
+    // record of the rep mode when there is none, while the GUI thread reads
+    // the part's records for the boxes of its parents.
+    velto::ModelData_Part aPart (DisplayTest_BRep (1), velto::Base_UTF16String ("part"));
+    auto* aFile     = new velto::TornavellGui_TreeViewFileItem (DisplayTest_File ({ aPart }));
+    auto* aPartItem = new velto::TornavellGui_TreeViewPartItem (aPart);
+    aFile->AddChild (aPartItem);
+    velto::TornavellGui_DesktopTreeViewModel aModel;
+    aModel.AddItem (aFile);
+    std::vector<DisplayTest_RepMode> aModes;
+    for (int anIndex = 0; anIndex < 200; ++anIndex) {
+        aModes.push_back (std::make_shared<velto::ModelData_RepresentationNameSelector> (
+            velto::Base_UTF16String (std::to_string (anIndex).c_str())));
+    }
+
+    std::atomic<bool> isReading (false);
+    std::atomic<bool> isMarked (false);
+    std::thread       aWorker ([&]() {
+        while (!isReading) {
+            std::this_thread::yield();
+        }
+        for (const DisplayTest_RepMode& aMode : aModes) {
+            aPartItem->AISComputationFinished (aMode);
+        }
+        isMarked = true;
+    });
+    size_t aFinished = 0;
+    do {
+        isReading = true;
+        for (const DisplayTest_RepMode& aMode : aModes) {
+            EXPECT_TRUE (aPartItem->BndBox (aMode).IsInfinite());
+            if (aPartItem->GetAISComputingState (aMode) == velto::TornavellGui_TreeViewPartItem::ComputationFinished) {
+                ++aFinished;
+            }
+        }
+    } while (!isMarked);
+    aWorker.join();
+
+    EXPECT_EQ (aPartItem->NumberOfSavedChildrenSet(), aModes.size());
+    for (const DisplayTest_RepMode& aMode : aModes) {
+        EXPECT_EQ (aPartItem->GetAISComputingState (aMode), velto::TornavellGui_TreeViewPartItem::ComputationFinished);
+        EXPECT_TRUE (aPartItem->GetSavedChildren (aMode).isEmpty());
+    }
+    // The parent takes the boxes the worker announced, on this thread.
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aFile->NumberOfRepModes() == aModes.size(); }));
+}
+
 TEST (TornavellGui_DisplayTest, DisplayTaskPostsOneBatchPerPartThenTheEnd)
 {
     TornavellGuiTest::ResetUser();
