@@ -4,6 +4,19 @@ namespace velto {
 namespace internal {
 namespace jtspec {
 
+namespace {
+
+//! Appends n unknown slots; rings are mostly three to six slots long, for
+//! which single appends cost less than a counted fill.
+void DualVFMesh_Append (std::vector<int32_t>& theSlots, int32_t theCount)
+{
+    for (int32_t i = 0; i < theCount; ++i) {
+        theSlots.push_back (-1);
+    }
+}
+
+} // namespace
+
 bool DualVFMesh::newVtx (int32_t theVertex, int32_t theValence, uint16_t theFlags)
 {
     myVertices.emplace_back();
@@ -15,7 +28,7 @@ bool DualVFMesh::newVtx (int32_t theVertex, int32_t theValence, uint16_t theFlag
         aVertex.Valence = static_cast<uint16_t> (theValence);
         aVertex.Flags   = theFlags;
         aVertex.First   = static_cast<int32_t> (myVtxFaces.size());
-        myVtxFaces.resize (myVtxFaces.size() + static_cast<size_t> (theValence), -1);
+        DualVFMesh_Append (myVtxFaces, theValence);
     }
     return true;
 }
@@ -32,7 +45,7 @@ bool DualVFMesh::newFaceRecord (int32_t theFace, int32_t theDegree, int32_t theA
         aFace.EmptyDegree = static_cast<uint16_t> (theDegree);
         aFace.Flags       = theFlags;
         aFace.First       = static_cast<int32_t> (myFaceVtxs.size());
-        myFaceVtxs.resize (myFaceVtxs.size() + static_cast<size_t> (theDegree), -1);
+        DualVFMesh_Append (myFaceVtxs, theDegree);
         return setAttrs (theFace, theAttrCount, theMask, theWide);
     }
     return true;
@@ -61,7 +74,7 @@ bool DualVFMesh::setAttrs (int32_t theFace, int32_t theAttrCount, uint64_t theMa
         aFace.WideMask = std::make_shared<BitVec> (*theWide);
     }
     aFace.FirstAttr = static_cast<int32_t> (myFaceAttrs.size());
-    myFaceAttrs.resize (myFaceAttrs.size() + static_cast<size_t> (theAttrCount), -1);
+    DualVFMesh_Append (myFaceAttrs, theAttrCount);
     return true;
 }
 

@@ -19,7 +19,7 @@ void MeshDecoder::reserve()
     myDst->applySizeHints (static_cast<size_t> (aVertices), static_cast<size_t> (aFaces), static_cast<size_t> (anAttrs));
 }
 
-size_t MeshDecoder::maxSlots() const
+size_t MeshDecoder::computeMaxSlots() const
 {
     // a surface has about two incidences per vertex and face (Euler); the
     // slack covers genus and odd meshes, and keeps hostile valences and
