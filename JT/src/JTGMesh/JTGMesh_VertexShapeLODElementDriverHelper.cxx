@@ -84,6 +84,18 @@ struct JTGMesh_Components
     }
 };
 
+//! Drops the decoded values a codec array keeps once they are copied onto a
+//! node: they are a cache (decoded again when asked for), and a large
+//! mesh's would otherwise stay beside the node's copy until the element
+//! goes.
+template <typename A>
+void JTGMesh_ReleaseOutputs (A& theArray)
+{
+    for (JTGMesh_Floats& anOutput : theArray.Outputs) {
+        JTGMesh_Floats().swap (anOutput);
+    }
+}
+
 //! A colour of a codec array's entry, converted from HSV when the array
 //! holds hue, saturation and value.
 ModelData_Color JTGMesh_Color (const JTCodec_CompressedVertexColorArray& theColors, const double theValues[3])
@@ -117,6 +129,7 @@ void JTGMesh_DecodeVertexArrays (JTCodec_CompressedVertexCoordinateArray&       
             aPoints[i] = ModelData_Point (aValues[0] * theCoef, aValues[1] * theCoef, aValues[2] * theCoef);
         }
     }
+    JTGMesh_ReleaseOutputs (theCoordinates);
     theNode.SetCoord (aCoord);
     if (const size_t aNormals = JTGMesh_Count (theNormals)) {
         const opencascade::handle<X3DBase_MFVec3f> aField = new X3DBase_MFVec3f (aNormals);
@@ -127,6 +140,7 @@ void JTGMesh_DecodeVertexArrays (JTCodec_CompressedVertexCoordinateArray&       
             aVectors[i] = ModelData_BaseVector<float> (static_cast<float> (aValues[0]), static_cast<float> (aValues[1]), static_cast<float> (aValues[2]));
         }
         theNode.SetNormalNode (make_handle<X3DRendering_Normal> (aField));
+        JTGMesh_ReleaseOutputs (theNormals);
     }
     if (const size_t aColors = JTGMesh_Count (theColors)) {
         const opencascade::handle<X3DBase_MFColor> aField = new X3DBase_MFColor (aColors, ModelData_Color (0.f, 0.f, 0.f, 1.f));
@@ -136,6 +150,7 @@ void JTGMesh_DecodeVertexArrays (JTCodec_CompressedVertexCoordinateArray&       
             (*aField)[i] = JTGMesh_Color (theColors, aValues);
         }
         theNode.SetColorNode (make_handle<X3DRendering_Color> (aField));
+        JTGMesh_ReleaseOutputs (theColors);
     }
     if (const size_t aTexCoords = JTGMesh_Count (theTexCoords)) {
         const opencascade::handle<X3DBase_MFVec2f> aField = new X3DBase_MFVec2f (aTexCoords);
@@ -145,6 +160,7 @@ void JTGMesh_DecodeVertexArrays (JTCodec_CompressedVertexCoordinateArray&       
             (*aField)[i] = ModelData_Point2d (aValues[0], aValues[1]);
         }
         theNode.SetTexCoordNode (make_handle<X3DRendering_TextureCoordinate> (aField));
+        JTGMesh_ReleaseOutputs (theTexCoords);
     }
 }
 
@@ -387,6 +403,8 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&     
     if (!aMesh || aMesh->numVts() == 0 || aMesh->numFaces() == 0) {
         return;
     }
+    // the symbol streams are done with once the mesh is decoded
+    theData.Clear();
     JTE_TriStripSetShapeLODElement::TopologicallyCompressedVertexRecords_type& aRecords = theData.VertexRecords;
     JTGMesh_DecodeVertexArrays (aRecords.Coordinates, aRecords.Normals, aRecords.Colors, aRecords.TextureCoordinates[0], aCoef, *aSet);
     const int aNbCoords = aSet->NumberOfVertices();
@@ -431,7 +449,6 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&     
     } else {
         aSet->SetCoord (nullptr);
     }
-    theData.Clear();
 }
 
 void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (VertexData&                              theData,
