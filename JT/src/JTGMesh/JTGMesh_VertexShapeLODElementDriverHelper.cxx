@@ -408,38 +408,39 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&     
     JTE_TriStripSetShapeLODElement::TopologicallyCompressedVertexRecords_type& aRecords = theData.VertexRecords;
     JTGMesh_DecodeVertexArrays (aRecords.Coordinates, aRecords.Normals, aRecords.Colors, aRecords.TextureCoordinates[0], aCoef, *aSet);
     const int aNbCoords = aSet->NumberOfVertices();
-    // one pass counts the triangles, so that both index lists are made at
-    // their final size and filled in place
-    const jtspec::DualVFMesh& aDual      = *aMesh;
-    auto                      isTriangle = [&aDual, aNbCoords] (int32_t v) {
+    // both index lists are made for every dual vertex being a triangle (as
+    // in a mesh the kit wrote) and filled in place; the rare dual vertex
+    // that is none only shortens them
+    const jtspec::DualVFMesh&                  aDual        = *aMesh;
+    const size_t                               aMaxCorners  = 3 * static_cast<size_t> (aDual.numVts());
+    const opencascade::handle<X3DBase_MFInt32> aCoordIndex  = new X3DBase_MFInt32 (aMaxCorners);
+    const opencascade::handle<X3DBase_MFInt32> anAttributes = new X3DBase_MFInt32 (aMaxCorners);
+    int*                                       aCoords      = aCoordIndex->data();
+    int*                                       anAttrs      = anAttributes->data();
+    for (int32_t v = 0; v < aDual.numVts(); ++v) {
         if (aDual.vtxGrp (v) < 0 || aDual.valence (v) < 3) {
-            return false;
+            continue;
         }
+        int32_t aCorners[3];
+        bool    isValid = true;
         for (int32_t j = 0; j < 3; ++j) {
-            const int32_t aCorner = aDual.vtxFace (v, j);
-            if (aCorner < 0 || aCorner >= aNbCoords) {
-                return false;
-            }
+            aCorners[j] = aDual.vtxFace (v, j);
+            isValid     = isValid && aCorners[j] >= 0 && aCorners[j] < aNbCoords;
         }
-        return true;
-    };
-    size_t aNbTriangles = 0;
-    for (int32_t v = 0; v < aDual.numVts(); ++v) {
-        aNbTriangles += isTriangle (v) ? 1 : 0;
-    }
-    const opencascade::handle<X3DBase_MFInt32> aCoordIndex  = new X3DBase_MFInt32 (3 * aNbTriangles);
-    const opencascade::handle<X3DBase_MFInt32> anAttributes = new X3DBase_MFInt32 (3 * aNbTriangles);
-    int* aCoords = aCoordIndex->data();
-    int* anAttrs = anAttributes->data();
-    for (int32_t v = 0; v < aDual.numVts(); ++v) {
-        if (!isTriangle (v)) {
+        if (!isValid) {
             continue;
         }
         for (int32_t j = 0; j < 3; ++j) {
-            const int32_t aCorner = aDual.vtxFace (v, j);
-            *aCoords++            = aCorner;
-            *anAttrs++            = JTGMesh_CornerAttribute (aDual, aCorner, v);
+            *aCoords++ = aCorners[j];
+            *anAttrs++ = JTGMesh_CornerAttribute (aDual, aCorners[j], v);
         }
+    }
+    const size_t aNbCorners = static_cast<size_t> (aCoords - aCoordIndex->data());
+    if (aNbCorners < aMaxCorners) {
+        aCoordIndex->Array().resize (aNbCorners);
+        aCoordIndex->Array().shrink_to_fit();
+        anAttributes->Array().resize (aNbCorners);
+        anAttributes->Array().shrink_to_fit();
     }
     if (!aCoordIndex->empty()) {
         aSet->SetCoordIndex (aCoordIndex);
