@@ -179,6 +179,13 @@ public:
     size_t numFaceVtxSlots() const { return myFaceVtxs.size(); }
 
     void applySizeHints (size_t theVertices, size_t theFaces, size_t theAttrs);
+    //! Reserves the incidence slots of either side, when they are known
+    //! better than three per vertex.
+    void reserveSlots (size_t theVtxFaceSlots, size_t theFaceVtxSlots)
+    {
+        myVtxFaces.reserve (theVtxFaceSlots);
+        myFaceVtxs.reserve (theFaceVtxSlots);
+    }
     void applySizeHints (const DualVFMesh& theOther);
     void clear();
 

@@ -343,7 +343,7 @@ int JTGMesh_CornerAttribute (const jtspec::DualVFMesh& theMesh, int32_t theFace,
         if (d <= 64) {
             const uint64_t aMask = theMesh.attrMask (theFace);
             const uint64_t aBits = s < 0 || s >= 63 ? aMask : (aMask & ((uint64_t (2) << s) - 1));
-            aCount               = __builtin_popcountll (aBits);
+            aCount               = jtspec::PopCount64 (aBits);
             if (aCount >= 1) {
                 return theMesh.faceAttr (theFace, aCount - 1);
             }
