@@ -403,8 +403,6 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&     
     if (!aMesh || aMesh->numVts() == 0 || aMesh->numFaces() == 0) {
         return;
     }
-    // the symbol streams are done with once the mesh is decoded
-    theData.Clear();
     JTE_TriStripSetShapeLODElement::TopologicallyCompressedVertexRecords_type& aRecords = theData.VertexRecords;
     JTGMesh_DecodeVertexArrays (aRecords.Coordinates, aRecords.Normals, aRecords.Colors, aRecords.TextureCoordinates[0], aCoef, *aSet);
     const int aNbCoords = aSet->NumberOfVertices();
@@ -450,6 +448,10 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&     
     } else {
         aSet->SetCoord (nullptr);
     }
+    // the decoded mesh goes once its triangles are out; the symbol streams
+    // stay, a third of its size, so that a segment kept loaded (no
+    // discarding) converts again for another shape node
+    theData.ReleaseDualVFMesh();
 }
 
 void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (VertexData&                              theData,
