@@ -4,6 +4,7 @@
 #include <FBXAssimp.hxx>
 #include <FBXModelTest.hxx>
 
+#include <Base_IFStream.hxx>
 #include <Collada_Reader.hxx>
 #include <Collada_Writer.hxx>
 #include <FBXRM_AssimpIOSystem.hxx>
@@ -217,6 +218,42 @@ TEST (Collada_ReadWriteTest, ImporterSeesOnlyTheFileRead)
     ASSERT_NE (aStream, nullptr);
     EXPECT_EQ (aStream->FileSize(), 4u);
     aSystem.Close (aStream);
+}
+
+TEST (Collada_ReadWriteTest, MappedFileReadsWholeAfterItsPagesAreLetGo)
+{
+    // Larger than a piece of the stream (1 MB), of an odd size.
+    const std::string   aPath = VeltoTest::DataPath ("dxf/3_us_main.dxf");
+    const std::string   aBytes = FileBytes (aPath);
+    const Base_IFStream aFile (Base_UTF16String (aPath.c_str()), true);
+    ASSERT_TRUE (aFile.IsOpen() && aFile.MMapData());
+    ASSERT_EQ (aFile.MMapSize(), aBytes.size());
+    ASSERT_GT (aBytes.size(), size_t (1) << 20);
+    FBXRM_AssimpIOSystem::Release (aFile.MMapData(), aFile.MMapSize());
+    FBXRM_AssimpIOSystem aSystem ("$in.dxf", aFile.MMapData(), aFile.MMapSize(), true);
+    for (int aPass = 0; aPass < 2; ++aPass) { // the second reads pages let go by the first
+        SCOPED_TRACE (aPass);
+        Assimp::IOStream* aStream = aSystem.Open ("$in.dxf");
+        ASSERT_NE (aStream, nullptr);
+        EXPECT_EQ (aStream->FileSize(), aBytes.size());
+        std::string aRead (aBytes.size(), '\0');
+        EXPECT_EQ (aStream->Read (&aRead[0], aBytes.size(), 1), 1u);
+        EXPECT_TRUE (aRead == aBytes);
+        EXPECT_EQ (aStream->Tell(), aBytes.size());
+        EXPECT_EQ (aStream->Read (&aRead[0], 1, 1), 0u);
+        // Seeking as assimp's memory stream does; whole items only.
+        EXPECT_EQ (aStream->Seek (aBytes.size() + 1, aiOrigin_SET), aiReturn_FAILURE);
+        EXPECT_EQ (aStream->Seek (7, aiOrigin_END), aiReturn_SUCCESS);
+        EXPECT_EQ (aStream->Tell(), aBytes.size() - 7);
+        EXPECT_EQ (aStream->Read (&aRead[0], 3, 5), 2u);
+        EXPECT_EQ (aRead.compare (0, 6, aBytes, aBytes.size() - 7, 6), 0);
+        EXPECT_EQ (aStream->Seek (2, aiOrigin_CUR), aiReturn_FAILURE);
+        EXPECT_EQ (aStream->Seek (10, aiOrigin_SET), aiReturn_SUCCESS);
+        EXPECT_EQ (aStream->Seek (5, aiOrigin_CUR), aiReturn_SUCCESS);
+        EXPECT_EQ (aStream->Read (&aRead[0], 1, 4), 4u);
+        EXPECT_EQ (aRead.compare (0, 4, aBytes, 15, 4), 0);
+        aSystem.Close (aStream);
+    }
 }
 
 } // namespace Collada_ReadWriteTest

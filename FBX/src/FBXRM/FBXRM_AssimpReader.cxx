@@ -47,11 +47,24 @@ bool ColladaListsAreNumbers (const char* theData, size_t theSize, std::string& t
     };
     static const List THE_LISTS[] = { { "p", false },        { "v", false },          { "vcount", false }, { "h", false },
                                        { "int_array", false }, { "float_array", true } };
+    // Which bytes a list may hold: 1 in any list, 2 in real lists only. A
+    // table, not the locale's classification: the text is scanned whole.
+    static const std::array<unsigned char, 256> THE_ALLOWED = [] {
+        std::array<unsigned char, 256> aTable {};
+        for (const char* aChar = "0123456789 \t\n\v\f\r-+"; *aChar; ++aChar) {
+            aTable[static_cast<unsigned char> (*aChar)] = 1;
+        }
+        for (const char* aChar = ".eEnNaAiIfF"; *aChar; ++aChar) {
+            aTable[static_cast<unsigned char> (*aChar)] = 2;
+        }
+        return aTable;
+    }();
     // Searched in place: a Collada file may be hundreds of megabytes.
     const std::string_view aText (theData, theSize);
     for (const List& aList : THE_LISTS) {
         const std::string anOpen = std::string ("<") + aList.Tag;
         const std::string aClose = std::string ("</") + aList.Tag + ">";
+        const unsigned char aLimit = aList.IsReal ? 2 : 1;
         for (size_t aPos = aText.find (anOpen); aPos != std::string_view::npos; aPos = aText.find (anOpen, aPos + 1)) {
             const size_t aNameEnd = aPos + anOpen.size();
             if (aNameEnd >= aText.size() || (aText[aNameEnd] != '>' && !std::isspace (static_cast<unsigned char> (aText[aNameEnd])))) {
@@ -70,10 +83,8 @@ bool ColladaListsAreNumbers (const char* theData, size_t theSize, std::string& t
                 return false;
             }
             for (size_t i = aStart + 1; i < anEnd; ++i) {
-                const unsigned char aChar = static_cast<unsigned char> (aText[i]);
-                const bool isAllowed = std::isdigit (aChar) || std::isspace (aChar) || aChar == '-' || aChar == '+'
-                                    || (aList.IsReal && std::strchr (".eEnNaAiIfF", aChar) != nullptr);
-                if (!isAllowed) {
+                const unsigned char aKind = THE_ALLOWED[static_cast<unsigned char> (aText[i])];
+                if (aKind == 0 || aKind > aLimit) {
                     theBad = aList.Tag;
                     return false;
                 }
@@ -429,7 +440,8 @@ FBXRM_AssimpReader::Content FBXRM_AssimpReader::Recognize (const char* theData, 
 std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*                         theData,
                                                          size_t                              theSize,
                                                          Content                             theContent,
-                                                         const std::function<bool (double)>& theProgress)
+                                                         const std::function<bool (double)>& theProgress,
+                                                         bool                                theIsFileMapping)
 {
     if (theContent == Unknown || !theData || theSize == 0) {
         return std::shared_ptr<FBXBase_Model>();
@@ -439,9 +451,14 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
         VELTO_LOG_ERROR ("Collada: a <" << aBadList.c_str() << "> element holds something other than numbers");
         return std::shared_ptr<FBXBase_Model>();
     }
+    if (theIsFileMapping) {
+        // Looked at whole, and the importer reads its own copy: the pages
+        // need not stay beside it.
+        FBXRM_AssimpIOSystem::Release (theData, theSize);
+    }
     const char* const aName = theContent == Collada ? "$velto$.dae" : "$velto$.dxf";
     Assimp::Importer  anImporter;
-    anImporter.SetIOHandler (new FBXRM_AssimpIOSystem (aName, theData, theSize));
+    anImporter.SetIOHandler (new FBXRM_AssimpIOSystem (aName, theData, theSize, theIsFileMapping));
     // Bones are not geometry: no stand-in meshes for them.
     anImporter.SetPropertyBool (AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
     // Collada names are what users gave; ids are made for references.
