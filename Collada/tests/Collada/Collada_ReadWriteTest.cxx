@@ -8,6 +8,8 @@
 #include <Collada_Reader.hxx>
 #include <Collada_Writer.hxx>
 #include <FBXRM_AssimpIOSystem.hxx>
+#include <FBXRM_AssimpReader.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <assimp/IOStream.hpp>
 
@@ -218,6 +220,36 @@ TEST (Collada_ReadWriteTest, ImporterSeesOnlyTheFileRead)
     ASSERT_NE (aStream, nullptr);
     EXPECT_EQ (aStream->FileSize(), 4u);
     aSystem.Close (aStream);
+}
+
+TEST (Collada_ReadWriteTest, NumberListsHoldOnlyNumbers)
+{
+    // What reaches the importer: the element refused first, or none.
+    const struct
+    {
+        const char* myText;
+        const char* myRefused;
+    } THE_CASES[] = {
+        { "<param name=\"x\">word</param><pz>word</pz><P>word</P>", nullptr }, // other elements
+        { "<p/><p count=\"1\"/><v></v>", nullptr },                              // empty lists
+        { "<float_array id=\"a\" count=\"4\">1.5e-3 NaN -INF +2</float_array>", nullptr },
+        { "<vcount>3\t3\r\n</vcount><p>0 1 2 2 1 0</p>", nullptr },
+        { "<int_array count=\"1\">1.5</int_array>", "int_array" },              // reals in an integer list
+        { "<polylist><vcount>3 x</vcount></polylist>", "vcount" },
+        { "<p>0 1 2</p><h>1;2</h>", "h" },
+        { "<v>0</v><p>0 1 2", "p" },                                                 // never closed
+        { "<p>0 1 <v>2</v></p>", "p" },                                              // an element inside
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myText);
+        const std::string aText = std::string ("<?xml version=\"1.0\"?>\n<COLLADA version=\"1.4.1\">") + aCase.myText + "</COLLADA>";
+        VeltoTest::LogCapture aLog (Base_Logger::ERROR);
+        FBXRM_AssimpReader::Read (aText.data(), aText.size(), FBXRM_AssimpReader::Collada, nullptr);
+        EXPECT_EQ (aLog.Count ("element holds something other than numbers"), aCase.myRefused ? 1u : 0u);
+        if (aCase.myRefused) {
+            EXPECT_EQ (aLog.Count (std::string ("a <") + aCase.myRefused + "> element"), 1u);
+        }
+    }
 }
 
 TEST (Collada_ReadWriteTest, MappedFileReadsWholeAfterItsPagesAreLetGo)

@@ -42,11 +42,16 @@ bool ColladaListsAreNumbers (const char* theData, size_t theSize, std::string& t
 {
     struct List
     {
-        const char* Tag;
-        bool        IsReal;
+        std::string_view Tag;
+        std::string_view Close;
+        bool             IsReal;
     };
-    static const List THE_LISTS[] = { { "p", false },        { "v", false },          { "vcount", false }, { "h", false },
-                                       { "int_array", false }, { "float_array", true } };
+    static const List THE_LISTS[] = { { "p", "</p>", false },
+                                       { "v", "</v>", false },
+                                       { "vcount", "</vcount>", false },
+                                       { "h", "</h>", false },
+                                       { "int_array", "</int_array>", false },
+                                       { "float_array", "</float_array>", true } };
     // Which bytes a list may hold: 1 in any list, 2 in real lists only. A
     // table, not the locale's classification: the text is scanned whole.
     static const std::array<unsigned char, 256> THE_ALLOWED = [] {
@@ -59,38 +64,45 @@ bool ColladaListsAreNumbers (const char* theData, size_t theSize, std::string& t
         }
         return aTable;
     }();
-    // Searched in place: a Collada file may be hundreds of megabytes.
+    // Searched in place and in one pass over the tags: a Collada file may
+    // be hundreds of megabytes.
     const std::string_view aText (theData, theSize);
-    for (const List& aList : THE_LISTS) {
-        const std::string anOpen = std::string ("<") + aList.Tag;
-        const std::string aClose = std::string ("</") + aList.Tag + ">";
-        const unsigned char aLimit = aList.IsReal ? 2 : 1;
-        for (size_t aPos = aText.find (anOpen); aPos != std::string_view::npos; aPos = aText.find (anOpen, aPos + 1)) {
-            const size_t aNameEnd = aPos + anOpen.size();
-            if (aNameEnd >= aText.size() || (aText[aNameEnd] != '>' && !std::isspace (static_cast<unsigned char> (aText[aNameEnd])))) {
-                continue; // another element whose name starts alike
-            }
-            const size_t aStart = aText.find ('>', aNameEnd);
-            if (aStart == std::string_view::npos) {
+    for (size_t aPos = aText.find ('<'); aPos != std::string_view::npos; aPos = aText.find ('<', aPos + 1)) {
+        const List* aList    = nullptr;
+        size_t      aNameEnd = 0;
+        for (const List& aCandidate : THE_LISTS) {
+            aNameEnd = aPos + 1 + aCandidate.Tag.size();
+            // The whole name: not another element whose name starts alike.
+            if (aNameEnd < aText.size() && aText.compare (aPos + 1, aCandidate.Tag.size(), aCandidate.Tag) == 0
+                && (aText[aNameEnd] == '>' || std::isspace (static_cast<unsigned char> (aText[aNameEnd])))) {
+                aList = &aCandidate;
                 break;
             }
-            if (aText[aStart - 1] == '/') {
-                continue; // empty element
-            }
-            const size_t anEnd = aText.find (aClose, aStart);
-            if (anEnd == std::string_view::npos) {
-                theBad = aList.Tag;
+        }
+        if (!aList) {
+            continue;
+        }
+        const size_t aStart = aText.find ('>', aNameEnd);
+        if (aStart == std::string_view::npos) {
+            break; // no element is closed after this one
+        }
+        if (aText[aStart - 1] == '/') {
+            continue; // empty element
+        }
+        const size_t anEnd = aText.find (aList->Close, aStart);
+        if (anEnd == std::string_view::npos) {
+            theBad = std::string (aList->Tag);
+            return false;
+        }
+        const unsigned char aLimit = aList->IsReal ? 2 : 1;
+        for (size_t i = aStart + 1; i < anEnd; ++i) {
+            const unsigned char aKind = THE_ALLOWED[static_cast<unsigned char> (aText[i])];
+            if (aKind == 0 || aKind > aLimit) {
+                theBad = std::string (aList->Tag);
                 return false;
             }
-            for (size_t i = aStart + 1; i < anEnd; ++i) {
-                const unsigned char aKind = THE_ALLOWED[static_cast<unsigned char> (aText[i])];
-                if (aKind == 0 || aKind > aLimit) {
-                    theBad = aList.Tag;
-                    return false;
-                }
-            }
-            aPos = anEnd;
         }
+        aPos = anEnd;
     }
     return true;
 }
