@@ -52,17 +52,22 @@ bool ColladaListsAreNumbers (const char* theData, size_t theSize, std::string& t
                                        { "h", "</h>", false },
                                        { "int_array", "</int_array>", false },
                                        { "float_array", "</float_array>", true } };
-    // Which bytes a list may hold: 1 in any list, 2 in real lists only. A
-    // table, not the locale's classification: the text is scanned whole.
-    static const std::array<unsigned char, 256> THE_ALLOWED = [] {
-        std::array<unsigned char, 256> aTable {};
+    // The bytes a list may not hold, for integer lists [0] and real lists
+    // [1]: a table, not the locale's classification, as the text is scanned
+    // whole.
+    static const std::array<std::array<unsigned char, 256>, 2> THE_REFUSED = [] {
+        std::array<std::array<unsigned char, 256>, 2> aTables {};
+        for (std::array<unsigned char, 256>& aTable : aTables) {
+            aTable.fill (1);
+        }
         for (const char* aChar = "0123456789 \t\n\v\f\r-+"; *aChar; ++aChar) {
-            aTable[static_cast<unsigned char> (*aChar)] = 1;
+            aTables[0][static_cast<unsigned char> (*aChar)] = 0;
+            aTables[1][static_cast<unsigned char> (*aChar)] = 0;
         }
         for (const char* aChar = ".eEnNaAiIfF"; *aChar; ++aChar) {
-            aTable[static_cast<unsigned char> (*aChar)] = 2;
+            aTables[1][static_cast<unsigned char> (*aChar)] = 0;
         }
-        return aTable;
+        return aTables;
     }();
     // Searched in place and in one pass over the tags: a Collada file may
     // be hundreds of megabytes.
@@ -94,13 +99,15 @@ bool ColladaListsAreNumbers (const char* theData, size_t theSize, std::string& t
             theBad = std::string (aList->Tag);
             return false;
         }
-        const unsigned char aLimit = aList->IsReal ? 2 : 1;
+        // Without a branch per byte: most of a file is its lists.
+        const std::array<unsigned char, 256>& aRefused = THE_REFUSED[aList->IsReal ? 1 : 0];
+        unsigned char                         isBad    = 0;
         for (size_t i = aStart + 1; i < anEnd; ++i) {
-            const unsigned char aKind = THE_ALLOWED[static_cast<unsigned char> (aText[i])];
-            if (aKind == 0 || aKind > aLimit) {
-                theBad = std::string (aList->Tag);
-                return false;
-            }
+            isBad |= aRefused[static_cast<unsigned char> (aText[i])];
+        }
+        if (isBad != 0) {
+            theBad = std::string (aList->Tag);
+            return false;
         }
         aPos = anEnd;
     }
