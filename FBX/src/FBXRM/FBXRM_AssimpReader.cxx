@@ -210,9 +210,22 @@ private:
             return;
         }
         const unsigned aPointNb = theMesh.mNumVertices;
+        // The arrays the scene keeps are made to size: grown by doubling,
+        // a large mesh would hold up to twice its corners.
+        size_t aCornerNb = 0, aPolygonNb = 0;
+        for (unsigned f = 0; f < theMesh.mNumFaces; ++f) {
+            const aiFace& aFace = theMesh.mFaces[f];
+            if (aFace.mIndices && aFace.mNumIndices >= 3) {
+                aCornerNb += aFace.mNumIndices;
+                ++aPolygonNb;
+            }
+        }
         std::vector<int> aCorners, aStarts (1, 0);
         std::vector<std::vector<int> > aLines;
         std::vector<unsigned>          aFirstCorners;
+        aCorners.reserve (std::min (aCornerNb, static_cast<size_t> (INT_MAX)));
+        aStarts.reserve (aPolygonNb + 1);
+        aFirstCorners.reserve (aPolygonNb);
         for (unsigned f = 0; f < theMesh.mNumFaces; ++f) {
             const aiFace& aFace = theMesh.mFaces[f];
             if (!aFace.mIndices || aFace.mNumIndices < 2) {
@@ -299,6 +312,7 @@ private:
         FBXBase_LayerElementNormal* anElement = theMesh2.CreateElementNormal();
         anElement->SetMappingMode (FBXBase_LayerElement::eByControlPoint);
         anElement->SetReferenceMode (FBXBase_LayerElement::eDirect);
+        anElement->DirectArray().reserve (3 * static_cast<size_t> (theMesh.mNumVertices));
         for (unsigned i = 0; i < theMesh.mNumVertices; ++i) {
             const aiVector3D& aNormal = theMesh.mNormals[i];
             anElement->AddDirect (FBXBase_Vector3 (aNormal.x, aNormal.y, aNormal.z));
