@@ -239,6 +239,8 @@ TEST (Collada_ReadWriteTest, NumberListsHoldOnlyNumbers)
         { "<p>0 1 2</p><h>1;2</h>", "h" },
         { "<v>0</v><p>0 1 2", "p" },                                                 // never closed
         { "<p>0 1 <v>2</v></p>", "p" },                                              // an element inside
+        { "<p>0 1\f2</p>", "p" },                                                    // blanks XML does not have
+        { "<float_array count=\"2\">1\v2</float_array>", "float_array" },
     };
     for (const auto& aCase : THE_CASES) {
         SCOPED_TRACE (aCase.myText);

@@ -54,13 +54,14 @@ bool ColladaListsAreNumbers (const char* theData, size_t theSize, std::string& t
                                        { "float_array", "</float_array>", true } };
     // The bytes a list may not hold, for integer lists [0] and real lists
     // [1]: a table, not the locale's classification, as the text is scanned
-    // whole.
+    // whole. Between numbers only XML's blanks: the importer reads a form
+    // feed or vertical tab in a <p> as an endless run of zeros.
     static const std::array<std::array<unsigned char, 256>, 2> THE_REFUSED = [] {
         std::array<std::array<unsigned char, 256>, 2> aTables {};
         for (std::array<unsigned char, 256>& aTable : aTables) {
             aTable.fill (1);
         }
-        for (const char* aChar = "0123456789 \t\n\v\f\r-+"; *aChar; ++aChar) {
+        for (const char* aChar = "0123456789 \t\n\r-+"; *aChar; ++aChar) {
             aTables[0][static_cast<unsigned char> (*aChar)] = 0;
             aTables[1][static_cast<unsigned char> (*aChar)] = 0;
         }
