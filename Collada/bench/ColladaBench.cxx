@@ -12,7 +12,11 @@
 // Every run is a child process of its own (its time and the peak memory it
 // adds); the median of the runs is printed. The small files are read a
 // second time in the same child as well ("again"): that run's figures leave
-// out what either side sets up once per process.
+// out what either side sets up once per process. And once more each in a
+// program started afresh ("fresh process"): a forked child finds the
+// library pages its parent touched at start-up unmapped and counts them
+// again as it touches them, which a program that starts and reads one
+// file does not.
 // Usage: bench_ColladaBench [runs] [work folder] [read,bigread,dxf,collada]
 // (the last: which groups run, "read" being the two small files; all by
 // default)
@@ -35,6 +39,7 @@
 #include <assimp/scene.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -142,6 +147,56 @@ std::function<std::function<long()>()> Warm (const std::function<long()>& theSte
     };
 }
 
+//! The read of one file on one side (ours or assimp's), from a child that
+//! runs the step alone in this program started afresh: theRuns children,
+//! the medians of the time and of the peak memory the step adds.
+Figures Fresh (bool isOurs, bool isDXF, const std::string& thePath, int theRuns)
+{
+    std::vector<double> aSeconds, aPeaks;
+    for (int r = 0; r < theRuns; ++r) {
+        int aPipe[2];
+        if (::pipe (aPipe) != 0) {
+            return Figures();
+        }
+        const pid_t aChild = ::fork();
+        if (aChild == 0) {
+            ::close (aPipe[0]);
+            ::dup2 (aPipe[1], 1);
+            ::execl ("/proc/self/exe", "bench_ColladaBench", "--fresh", isOurs ? "ours" : "assimp", isDXF ? "dxf" : "dae",
+                     thePath.c_str(), static_cast<char*> (nullptr));
+            ::_exit (127);
+        }
+        ::close (aPipe[1]);
+        char          aText[128] = {};
+        const ssize_t aLength    = ::read (aPipe[0], aText, sizeof (aText) - 1);
+        ::close (aPipe[0]);
+        int aStatus = 0;
+        ::waitpid (aChild, &aStatus, 0);
+        double aTime = -1.0, aKiB = 0.0;
+        if (aLength <= 0 || !WIFEXITED (aStatus) || WEXITSTATUS (aStatus) != 0 || std::sscanf (aText, "%lf %lf", &aTime, &aKiB) != 2) {
+            std::fprintf (stderr, "a fresh run failed\n");
+            return Figures();
+        }
+        aSeconds.push_back (aTime);
+        aPeaks.push_back (aKiB / 1024.0);
+    }
+    return Figures { VeltoBench::Median (aSeconds), VeltoBench::Median (aPeaks) };
+}
+
+//! The child's side of Fresh: the step once, its seconds and added peak KiB.
+int FreshChild (const std::string& theSide, const std::string& theKind, const std::string& thePath)
+{
+    VeltoBench::ResetPeak();
+    const long                  aBase  = VeltoBench::StatusKiB ("VmRSS");
+    const VeltoBench::Stopwatch aWatch;
+    const long                  aCount = theSide == "assimp" ? AssimpRead (thePath)
+                                       : theKind == "dxf"    ? Read<velto::DXF_Reader> (thePath)
+                                                             : Read<velto::Collada_Reader> (thePath);
+    const double                aSeconds = aWatch.Seconds();
+    std::printf ("%.6f %ld\n", aSeconds, VeltoBench::StatusKiB ("VmHWM") - aBase);
+    return aCount < 0 ? 1 : 0;
+}
+
 void Compare (const std::string& theWhat, double theFileMB, const Figures& theOurs, const Figures& theAssimp)
 {
     std::printf ("%-34s %8.1f MB | ours %7.3f s %7.1f MB | assimp %7.3f s %7.1f MB | time +%.0f %%, memory +%.0f %%\n",
@@ -154,6 +209,9 @@ void Compare (const std::string& theWhat, double theFileMB, const Figures& theOu
 
 int main (int argc, char** argv)
 {
+    if (argc == 5 && std::string (argv[1]) == "--fresh") {
+        return ColladaBench::FreshChild (argv[2], argv[3], argv[4]);
+    }
     const int         aRuns = argc > 1 ? std::max (1, std::atoi (argv[1])) : 3;
     const std::string aDir  = argc > 2 ? argv[2] : "/tmp/velto-collada-bench-" + std::to_string (::getpid());
     const std::string aWhich = argc > 3 ? argv[3] : "read,bigread,dxf,collada";
@@ -189,6 +247,9 @@ int main (int argc, char** argv)
         if (aRead.myPath != aMesh) {
             ColladaBench::Compare (aName + " again", ColladaBench::FileMB (aRead.myPath), ColladaBench::Median (ColladaBench::Warm (anOurRead), aRuns),
                                    ColladaBench::Median (ColladaBench::Warm (anAssimpRead), aRuns));
+            ColladaBench::Compare (aName + " fresh process", ColladaBench::FileMB (aRead.myPath),
+                                   ColladaBench::Fresh (true, aRead.myIsDXF, aRead.myPath, aRuns),
+                                   ColladaBench::Fresh (false, aRead.myIsDXF, aRead.myPath, aRuns));
         }
     }
 

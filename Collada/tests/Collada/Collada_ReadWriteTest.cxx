@@ -4,9 +4,12 @@
 #include <FBXAssimp.hxx>
 #include <FBXModelTest.hxx>
 
+#include <Base_IFStream.hxx>
 #include <Collada_Reader.hxx>
 #include <Collada_Writer.hxx>
 #include <FBXRM_AssimpIOSystem.hxx>
+#include <FBXRM_AssimpReader.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <assimp/IOStream.hpp>
 
@@ -217,6 +220,74 @@ TEST (Collada_ReadWriteTest, ImporterSeesOnlyTheFileRead)
     ASSERT_NE (aStream, nullptr);
     EXPECT_EQ (aStream->FileSize(), 4u);
     aSystem.Close (aStream);
+}
+
+TEST (Collada_ReadWriteTest, NumberListsHoldOnlyNumbers)
+{
+    // What reaches the importer: the element refused first, or none.
+    const struct
+    {
+        const char* myText;
+        const char* myRefused;
+    } THE_CASES[] = {
+        { "<param name=\"x\">word</param><pz>word</pz><P>word</P>", nullptr }, // other elements
+        { "<p/><p count=\"1\"/><v></v>", nullptr },                              // empty lists
+        { "<float_array id=\"a\" count=\"4\">1.5e-3 NaN -INF +2</float_array>", nullptr },
+        { "<vcount>3\t3\r\n</vcount><p>0 1 2 2 1 0</p>", nullptr },
+        { "<int_array count=\"1\">1.5</int_array>", "int_array" },              // reals in an integer list
+        { "<polylist><vcount>3 x</vcount></polylist>", "vcount" },
+        { "<p>0 1 2</p><h>1;2</h>", "h" },
+        { "<v>0</v><p>0 1 2", "p" },                                                 // never closed
+        { "<p>0 1 <v>2</v></p>", "p" },                                              // an element inside
+        { "<p>0 1\f2</p>", "p" },                                                    // blanks XML does not have
+        { "<float_array count=\"2\">1\v2</float_array>", "float_array" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myText);
+        const std::string aText = std::string ("<?xml version=\"1.0\"?>\n<COLLADA version=\"1.4.1\">") + aCase.myText + "</COLLADA>";
+        VeltoTest::LogCapture aLog (Base_Logger::ERROR);
+        FBXRM_AssimpReader::Read (aText.data(), aText.size(), FBXRM_AssimpReader::Collada, nullptr);
+        EXPECT_EQ (aLog.Count ("element holds something other than numbers"), aCase.myRefused ? 1u : 0u);
+        if (aCase.myRefused) {
+            EXPECT_EQ (aLog.Count (std::string ("a <") + aCase.myRefused + "> element"), 1u);
+        }
+    }
+}
+
+TEST (Collada_ReadWriteTest, MappedFileReadsWholeAfterItsPagesAreLetGo)
+{
+    // Larger than a piece of the stream (1 MB), of an odd size.
+    const std::string   aPath = VeltoTest::DataPath ("dxf/3_us_main.dxf");
+    const std::string   aBytes = FileBytes (aPath);
+    const Base_IFStream aFile (Base_UTF16String (aPath.c_str()), true);
+    ASSERT_TRUE (aFile.IsOpen() && aFile.MMapData());
+    ASSERT_EQ (aFile.MMapSize(), aBytes.size());
+    ASSERT_GT (aBytes.size(), size_t (1) << 20);
+    FBXRM_AssimpIOSystem::Release (aFile.MMapData(), aFile.MMapSize());
+    FBXRM_AssimpIOSystem aSystem ("$in.dxf", aFile.MMapData(), aFile.MMapSize(), true);
+    for (int aPass = 0; aPass < 2; ++aPass) { // the second reads pages let go by the first
+        SCOPED_TRACE (aPass);
+        Assimp::IOStream* aStream = aSystem.Open ("$in.dxf");
+        ASSERT_NE (aStream, nullptr);
+        EXPECT_EQ (aStream->FileSize(), aBytes.size());
+        std::string aRead (aBytes.size(), '\0');
+        EXPECT_EQ (aStream->Read (&aRead[0], aBytes.size(), 1), 1u);
+        EXPECT_TRUE (aRead == aBytes);
+        EXPECT_EQ (aStream->Tell(), aBytes.size());
+        EXPECT_EQ (aStream->Read (&aRead[0], 1, 1), 0u);
+        // Seeking as assimp's memory stream does; whole items only.
+        EXPECT_EQ (aStream->Seek (aBytes.size() + 1, aiOrigin_SET), aiReturn_FAILURE);
+        EXPECT_EQ (aStream->Seek (7, aiOrigin_END), aiReturn_SUCCESS);
+        EXPECT_EQ (aStream->Tell(), aBytes.size() - 7);
+        EXPECT_EQ (aStream->Read (&aRead[0], 3, 5), 2u);
+        EXPECT_EQ (aRead.compare (0, 6, aBytes, aBytes.size() - 7, 6), 0);
+        EXPECT_EQ (aStream->Seek (2, aiOrigin_CUR), aiReturn_FAILURE);
+        EXPECT_EQ (aStream->Seek (10, aiOrigin_SET), aiReturn_SUCCESS);
+        EXPECT_EQ (aStream->Seek (5, aiOrigin_CUR), aiReturn_SUCCESS);
+        EXPECT_EQ (aStream->Read (&aRead[0], 1, 4), 4u);
+        EXPECT_EQ (aRead.compare (0, 4, aBytes, 15, 4), 0);
+        aSystem.Close (aStream);
+    }
 }
 
 } // namespace Collada_ReadWriteTest

@@ -18,9 +18,7 @@ namespace internal {
 
 DXF_ReaderImpl::DXF_ReaderImpl()
 : myFBX (new FBX_ReaderImpl()), myHasScene (false)
-{
-    DXFBase_Helper::InitStatic();
-}
+{}
 
 DXF_ReaderImpl::~DXF_ReaderImpl()
 {}
@@ -78,7 +76,7 @@ bool DXF_ReaderImpl::ReadFile (const Base_UTF16String& thePath)
     const Base_IFStream aMapped (thePath, true);
     if (aMapped.IsOpen() && aMapped.MMapData()) {
         const bool isACIS = readACIS (aMapped.MMapData(), aMapped.MMapSize());
-        myHasScene        = myFBX->ReadData (aMapped.MMapData(), aMapped.MMapSize(), thePath);
+        myHasScene        = myFBX->ReadData (aMapped.MMapData(), aMapped.MMapSize(), thePath, true);
         return isACIS || myHasScene;
     }
     // An empty file cannot be mapped, and a missing one fails in the importer with its message.
@@ -105,6 +103,9 @@ bool DXF_ReaderImpl::ReadFile (std::istream& theStream)
     }
     const DXFRM_ACISExtractor anExtractor;
     for (std::string aText = anExtractor.Extract (theStream); !aText.empty(); aText = anExtractor.Extract (theStream)) {
+        // The ACIS layer's tables are set up with the first solid found:
+        // most drawings hold none, and need not pay for them.
+        DXFBase_Helper::InitStatic();
         std::unique_ptr<ACIS_Reader_Private> aReader (new ACIS_Reader_Private());
         handOver (*aReader, 1.0);
         bool isRead = false;

@@ -27,7 +27,8 @@ public:
     //! ReadFile over bytes the caller already holds (the whole file named
     //! thePath, whose folder is where textures are looked for), so that a
     //! reader that looks at the bytes itself first need not read them twice.
-    bool ReadData (const char* theData, size_t theSize, const Base_UTF16String& thePath);
+    //! theIsFileMapping: the bytes are a read-only mapping of that file.
+    bool ReadData (const char* theData, size_t theSize, const Base_UTF16String& thePath, bool theIsFileMapping = false);
 
     //! False without a scene. Brings the scene to Y up, right-handed, and
     //! adds the assembly "RootAssembly" built from it to theModel as a new

@@ -18,8 +18,16 @@ namespace internal {
 class VELTO_EXPORT FBXRM_AssimpIOSystem : public Assimp::IOSystem
 {
 public:
-    //! theData is not owned and must outlive the importer's use.
-    FBXRM_AssimpIOSystem (const std::string& theName, const char* theData, size_t theSize);
+    //! theData is not owned and must outlive the importer's use. With
+    //! theIsFileMapping (theData is a read-only mapping of a file) the pages
+    //! the importer has copied are let go as it reads: it keeps its own copy
+    //! of the whole text, so the mapping need not stay resident beside it.
+    FBXRM_AssimpIOSystem (const std::string& theName, const char* theData, size_t theSize, bool theIsFileMapping = false);
+
+    //! Lets the pages of theData go from the resident memory; they are read
+    //! again from the file when touched. theData must lie in a read-only
+    //! mapping of a file (in any other memory it would lose its contents).
+    static void Release (const char* theData, size_t theSize);
 
     bool             Exists (const char* theFile) const override;
     char             getOsSeparator() const override { return '/'; }
@@ -33,6 +41,7 @@ private:
     std::string myName;
     const char* myData;
     size_t      mySize;
+    bool        myIsFileMapping;
 };
 
 } // namespace internal

@@ -42,44 +42,75 @@ bool ColladaListsAreNumbers (const char* theData, size_t theSize, std::string& t
 {
     struct List
     {
-        const char* Tag;
-        bool        IsReal;
+        std::string_view Tag;
+        std::string_view Close;
+        bool             IsReal;
     };
-    static const List THE_LISTS[] = { { "p", false },        { "v", false },          { "vcount", false }, { "h", false },
-                                       { "int_array", false }, { "float_array", true } };
-    // Searched in place: a Collada file may be hundreds of megabytes.
+    static const List THE_LISTS[] = { { "p", "</p>", false },
+                                       { "v", "</v>", false },
+                                       { "vcount", "</vcount>", false },
+                                       { "h", "</h>", false },
+                                       { "int_array", "</int_array>", false },
+                                       { "float_array", "</float_array>", true } };
+    // The bytes a list may not hold, for integer lists [0] and real lists
+    // [1]: a table, not the locale's classification, as the text is scanned
+    // whole. Between numbers only XML's blanks: the importer reads a form
+    // feed or vertical tab in a <p> as an endless run of zeros.
+    static const std::array<std::array<unsigned char, 256>, 2> THE_REFUSED = [] {
+        std::array<std::array<unsigned char, 256>, 2> aTables {};
+        for (std::array<unsigned char, 256>& aTable : aTables) {
+            aTable.fill (1);
+        }
+        for (const char* aChar = "0123456789 \t\n\r-+"; *aChar; ++aChar) {
+            aTables[0][static_cast<unsigned char> (*aChar)] = 0;
+            aTables[1][static_cast<unsigned char> (*aChar)] = 0;
+        }
+        for (const char* aChar = ".eEnNaAiIfF"; *aChar; ++aChar) {
+            aTables[1][static_cast<unsigned char> (*aChar)] = 0;
+        }
+        return aTables;
+    }();
+    // Searched in place and in one pass over the tags: a Collada file may
+    // be hundreds of megabytes.
     const std::string_view aText (theData, theSize);
-    for (const List& aList : THE_LISTS) {
-        const std::string anOpen = std::string ("<") + aList.Tag;
-        const std::string aClose = std::string ("</") + aList.Tag + ">";
-        for (size_t aPos = aText.find (anOpen); aPos != std::string_view::npos; aPos = aText.find (anOpen, aPos + 1)) {
-            const size_t aNameEnd = aPos + anOpen.size();
-            if (aNameEnd >= aText.size() || (aText[aNameEnd] != '>' && !std::isspace (static_cast<unsigned char> (aText[aNameEnd])))) {
-                continue; // another element whose name starts alike
-            }
-            const size_t aStart = aText.find ('>', aNameEnd);
-            if (aStart == std::string_view::npos) {
+    for (size_t aPos = aText.find ('<'); aPos != std::string_view::npos; aPos = aText.find ('<', aPos + 1)) {
+        const List* aList    = nullptr;
+        size_t      aNameEnd = 0;
+        for (const List& aCandidate : THE_LISTS) {
+            aNameEnd = aPos + 1 + aCandidate.Tag.size();
+            // The whole name: not another element whose name starts alike.
+            if (aNameEnd < aText.size() && aText.compare (aPos + 1, aCandidate.Tag.size(), aCandidate.Tag) == 0
+                && (aText[aNameEnd] == '>' || std::isspace (static_cast<unsigned char> (aText[aNameEnd])))) {
+                aList = &aCandidate;
                 break;
             }
-            if (aText[aStart - 1] == '/') {
-                continue; // empty element
-            }
-            const size_t anEnd = aText.find (aClose, aStart);
-            if (anEnd == std::string_view::npos) {
-                theBad = aList.Tag;
-                return false;
-            }
-            for (size_t i = aStart + 1; i < anEnd; ++i) {
-                const unsigned char aChar = static_cast<unsigned char> (aText[i]);
-                const bool isAllowed = std::isdigit (aChar) || std::isspace (aChar) || aChar == '-' || aChar == '+'
-                                    || (aList.IsReal && std::strchr (".eEnNaAiIfF", aChar) != nullptr);
-                if (!isAllowed) {
-                    theBad = aList.Tag;
-                    return false;
-                }
-            }
-            aPos = anEnd;
         }
+        if (!aList) {
+            continue;
+        }
+        const size_t aStart = aText.find ('>', aNameEnd);
+        if (aStart == std::string_view::npos) {
+            break; // no element is closed after this one
+        }
+        if (aText[aStart - 1] == '/') {
+            continue; // empty element
+        }
+        const size_t anEnd = aText.find (aList->Close, aStart);
+        if (anEnd == std::string_view::npos) {
+            theBad = std::string (aList->Tag);
+            return false;
+        }
+        // Without a branch per byte: most of a file is its lists.
+        const std::array<unsigned char, 256>& aRefused = THE_REFUSED[aList->IsReal ? 1 : 0];
+        unsigned char                         isBad    = 0;
+        for (size_t i = aStart + 1; i < anEnd; ++i) {
+            isBad |= aRefused[static_cast<unsigned char> (aText[i])];
+        }
+        if (isBad != 0) {
+            theBad = std::string (aList->Tag);
+            return false;
+        }
+        aPos = anEnd;
     }
     return true;
 }
@@ -180,9 +211,22 @@ private:
             return;
         }
         const unsigned aPointNb = theMesh.mNumVertices;
+        // The arrays the scene keeps are made to size: grown by doubling,
+        // a large mesh would hold up to twice its corners.
+        size_t aCornerNb = 0, aPolygonNb = 0;
+        for (unsigned f = 0; f < theMesh.mNumFaces; ++f) {
+            const aiFace& aFace = theMesh.mFaces[f];
+            if (aFace.mIndices && aFace.mNumIndices >= 3) {
+                aCornerNb += aFace.mNumIndices;
+                ++aPolygonNb;
+            }
+        }
         std::vector<int> aCorners, aStarts (1, 0);
         std::vector<std::vector<int> > aLines;
         std::vector<unsigned>          aFirstCorners;
+        aCorners.reserve (std::min (aCornerNb, static_cast<size_t> (INT_MAX)));
+        aStarts.reserve (aPolygonNb + 1);
+        aFirstCorners.reserve (aPolygonNb);
         for (unsigned f = 0; f < theMesh.mNumFaces; ++f) {
             const aiFace& aFace = theMesh.mFaces[f];
             if (!aFace.mIndices || aFace.mNumIndices < 2) {
@@ -269,6 +313,7 @@ private:
         FBXBase_LayerElementNormal* anElement = theMesh2.CreateElementNormal();
         anElement->SetMappingMode (FBXBase_LayerElement::eByControlPoint);
         anElement->SetReferenceMode (FBXBase_LayerElement::eDirect);
+        anElement->DirectArray().reserve (3 * static_cast<size_t> (theMesh.mNumVertices));
         for (unsigned i = 0; i < theMesh.mNumVertices; ++i) {
             const aiVector3D& aNormal = theMesh.mNormals[i];
             anElement->AddDirect (FBXBase_Vector3 (aNormal.x, aNormal.y, aNormal.z));
@@ -429,7 +474,8 @@ FBXRM_AssimpReader::Content FBXRM_AssimpReader::Recognize (const char* theData, 
 std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*                         theData,
                                                          size_t                              theSize,
                                                          Content                             theContent,
-                                                         const std::function<bool (double)>& theProgress)
+                                                         const std::function<bool (double)>& theProgress,
+                                                         bool                                theIsFileMapping)
 {
     if (theContent == Unknown || !theData || theSize == 0) {
         return std::shared_ptr<FBXBase_Model>();
@@ -439,9 +485,14 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
         VELTO_LOG_ERROR ("Collada: a <" << aBadList.c_str() << "> element holds something other than numbers");
         return std::shared_ptr<FBXBase_Model>();
     }
+    if (theIsFileMapping) {
+        // Looked at whole, and the importer reads its own copy: the pages
+        // need not stay beside it.
+        FBXRM_AssimpIOSystem::Release (theData, theSize);
+    }
     const char* const aName = theContent == Collada ? "$velto$.dae" : "$velto$.dxf";
     Assimp::Importer  anImporter;
-    anImporter.SetIOHandler (new FBXRM_AssimpIOSystem (aName, theData, theSize));
+    anImporter.SetIOHandler (new FBXRM_AssimpIOSystem (aName, theData, theSize, theIsFileMapping));
     // Bones are not geometry: no stand-in meshes for them.
     anImporter.SetPropertyBool (AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
     // Collada names are what users gave; ids are made for references.

@@ -36,10 +36,13 @@ public:
 
     //! The scene, or empty when the importer refuses the content (the
     //! reason is logged as an ERROR) or theProgress asks to stop.
+    //! theIsFileMapping: theData is a read-only mapping of the file, whose
+    //! pages may be let go once looked at (FBXRM_AssimpIOSystem::Release).
     static std::shared_ptr<FBXBase_Model> Read (const char*                         theData,
                                                 size_t                              theSize,
                                                 Content                             theContent,
-                                                const std::function<bool (double)>& theProgress);
+                                                const std::function<bool (double)>& theProgress,
+                                                bool                                theIsFileMapping = false);
 };
 
 } // namespace internal

@@ -29,8 +29,10 @@ public:
     //! logged as an ERROR) or the read was cancelled.
     std::shared_ptr<FBXBase_Model> Parse (const Base_UTF16String& thePath);
 
-    //! The same from bytes in memory.
-    std::shared_ptr<FBXBase_Model> Parse (const char* theData, size_t theSize);
+    //! The same from bytes in memory. theIsFileMapping: the bytes are a
+    //! read-only mapping of the file, which Collada and DXF reading may let
+    //! go from memory once the importer has its copy.
+    std::shared_ptr<FBXBase_Model> Parse (const char* theData, size_t theSize, bool theIsFileMapping = false);
 
 private:
     Base_ProgressStatus myStatus;
