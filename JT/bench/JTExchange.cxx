@@ -41,7 +41,9 @@
 //          to an element, then Format) against RWGltf_CafWriter::Perform.
 // --rows keeps the coder's rows whose name holds TEXT (with the peers' rows);
 // --copies sets the LODs of every torus and sphere input; --cache keeps the
-// prepared inputs in DIR (one folder each, reused when it is complete).
+// prepared inputs in DIR (one folder each, reused when it is complete), and
+// with --only prepare nothing else runs, so that the large inputs can be made
+// once ahead of the measurements.
 // Each row: wall seconds (processor seconds of all threads), the memory the
 // timed step added, the child's whole peak resident set (as GNU time's
 // maximum resident set), file size; kit rows end with the kernel's time over
