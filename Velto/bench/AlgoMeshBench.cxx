@@ -205,10 +205,13 @@ int main (int argc, char** argv)
         }
     }
     if (aNames.empty()) {
+        // The IGES spring (iges/bug22869_Spring.igs) is measured when named:
+        // the deviation of its meshes from its long B-spline faces takes
+        // minutes a run.
         aNames = { "brep/face1.brep", "brep/wedge_ok.brep", "brep/Ball.brep", "brep/bottle.brep", "brep/Bottom.brep", "step/screw.step",
                    "step/linkrods.step", "step/PQFP-240_32.1x32.1mm_P0.5mm.step",
                    "step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step", "iges/bearing.iges",
-                   "iges/bug22869_Spring.igs", "primitives" };
+                   "primitives" };
     }
     double aLoad[3] = { 0., 0., 0. };
     ::getloadavg (aLoad, 3);
