@@ -27,6 +27,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <IGESControl_Reader.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
@@ -82,7 +83,17 @@ static TopoDS_Shape Read (const std::string& theName)
     if (theName == "primitives") {
         return Primitives();
     }
-    return VeltoBench::ReadShape (DataPath (theName));
+    const std::string aPath = DataPath (theName);
+    if (aPath.size() > 4 && (aPath.compare (aPath.size() - 4, 4, ".igs") == 0 || aPath.compare (aPath.size() - 5, 5, ".iges") == 0)) {
+        TopoDS_Shape       aShape;
+        IGESControl_Reader aReader;
+        if (aReader.ReadFile (aPath.c_str()) == IFSelect_RetDone) {
+            aReader.TransferRoots();
+            aShape = aReader.OneShape();
+        }
+        return aShape;
+    }
+    return VeltoBench::ReadShape (aPath);
 }
 
 static double LargestSide (const TopoDS_Shape& theShape)
@@ -194,9 +205,13 @@ int main (int argc, char** argv)
         }
     }
     if (aNames.empty()) {
+        // The IGES spring (iges/bug22869_Spring.igs) is measured when named:
+        // the deviation of its meshes from its long B-spline faces takes
+        // minutes a run.
         aNames = { "brep/face1.brep", "brep/wedge_ok.brep", "brep/Ball.brep", "brep/bottle.brep", "brep/Bottom.brep", "step/screw.step",
                    "step/linkrods.step", "step/PQFP-240_32.1x32.1mm_P0.5mm.step",
-                   "step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step", "primitives" };
+                   "step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step", "iges/bearing.iges",
+                   "primitives" };
     }
     double aLoad[3] = { 0., 0., 0. };
     ::getloadavg (aLoad, 3);

@@ -269,37 +269,57 @@ bool AlgoMesh_DelaunayHelper::CheckDelaunay (const std::array<gp_Pnt, 4>& thePoi
     return std::abs (d01 - d23) < 1e-5 || d01 > d23;
 }
 
+bool AlgoMesh_DelaunayHelper::IsConvexQuad (const ModelData_Point2d& theP1, const ModelData_Point2d& theP2, const ModelData_Point2d& theP3,
+                                            const ModelData_Point2d& theP4)
+{
+    return AlgoMesh_DelaunayHelper_IsStrictlyLeft (theP1, theP4, theP3) && AlgoMesh_DelaunayHelper_IsStrictlyLeft (theP4, theP2, theP3);
+}
+
+bool AlgoMesh_DelaunayHelper::EdgeQuad (const AlgoMesh_TriangulationData& theData, int32_t theEdge, Quad& theQuad)
+{
+    const AlgoMesh_Edge& anEdge = theData.Edge (theEdge);
+    theQuad.T0                  = anEdge.Triangles[0];
+    theQuad.T1                  = anEdge.Triangles[1];
+    if (theQuad.T0 == 0 || theQuad.T1 == 0) {
+        return false;
+    }
+    const AlgoMesh_Triangle& aT0 = theData.Triangle (theQuad.T0);
+    const AlgoMesh_Triangle& aT1 = theData.Triangle (theQuad.T1);
+    theQuad.S0                   = aT0.TriangleSlot (theQuad.T1);
+    theQuad.S1                   = aT1.TriangleSlot (theQuad.T0);
+    if (theQuad.S0 == AlgoMesh_Triangle::NotFound || theQuad.S1 == AlgoMesh_Triangle::NotFound) {
+        return false;
+    }
+    theQuad.P1 = anEdge.Points[0];
+    theQuad.P2 = anEdge.Points[1];
+    theQuad.P3 = aT0.Points[(theQuad.S0 + 2) % 3];
+    theQuad.P4 = aT1.Points[(theQuad.S1 + 2) % 3];
+    return true;
+}
+
 bool AlgoMesh_DelaunayHelper::FixDelaunay (AlgoMesh_TriangulationData& theData, int32_t theEdge)
 {
     if (!AlgoMesh_TriangulationDataHelper::IsEdgeFlippable (theData, theEdge)) {
         return false;
     }
-    const AlgoMesh_Edge&     anEdge = theData.Edge (theEdge);
-    const uint32_t           t0     = anEdge.Triangles[0];
-    const uint32_t           t1     = anEdge.Triangles[1];
-    const AlgoMesh_Triangle& aT0    = theData.Triangle (t0);
-    const AlgoMesh_Triangle& aT1    = theData.Triangle (t1);
-    const size_t             s0     = aT0.TriangleSlot (t1);
-    const size_t             s1     = aT1.TriangleSlot (t0);
-    if (s0 == AlgoMesh_Triangle::NotFound || s1 == AlgoMesh_Triangle::NotFound) {
+    Quad aQuad;
+    if (!EdgeQuad (theData, theEdge, aQuad)) {
         return false;
     }
-    const uint32_t           apex0 = aT0.Points[(s0 + 2) % 3];
-    const uint32_t           apex1 = aT1.Points[(s1 + 2) % 3];
-    const ModelData_Point2d& p1    = theData.Point (anEdge.Points[0]);
-    const ModelData_Point2d& p2    = theData.Point (anEdge.Points[1]);
-    const ModelData_Point2d& p3    = theData.Point (apex0);
-    const ModelData_Point2d& p4    = theData.Point (apex1);
+    const ModelData_Point2d& p1 = theData.Point (aQuad.P1);
+    const ModelData_Point2d& p2 = theData.Point (aQuad.P2);
+    const ModelData_Point2d& p3 = theData.Point (aQuad.P3);
+    const ModelData_Point2d& p4 = theData.Point (aQuad.P4);
     if (CheckDelaunay (p1, p2, p3, p4)) {
         return false;
     }
     // The new diagonal must run inside the quadrilateral: a flip across a
     // concave or flat corner would lay a triangle over its neighbour, turned
     // against the face.
-    if (!AlgoMesh_DelaunayHelper_IsStrictlyLeft (p1, p4, p3) || !AlgoMesh_DelaunayHelper_IsStrictlyLeft (p4, p2, p3)) {
+    if (!IsConvexQuad (p1, p2, p3, p4)) {
         return false;
     }
-    theData.FlipEdge (t0, t1, s0, s1);
+    theData.FlipEdge (aQuad.T0, aQuad.T1, aQuad.S0, aQuad.S1);
     return true;
 }
 

@@ -50,6 +50,25 @@ public:
     //! The diagonal test in 3D.
     static bool CheckDelaunay (const std::array<gp_Pnt, 4>& thePoints);
 
+    //! The quadrilateral around an edge: the triangles on its positive (T0)
+    //! and negative (T1) side, the edge's slot in each, its ends P1 to P2 and
+    //! the apexes P3 (of T0) and P4 (of T1).
+    struct Quad
+    {
+        uint32_t T0 = 0, T1 = 0;
+        size_t   S0 = 0, S1 = 0;
+        uint32_t P1 = 0, P2 = 0, P3 = 0, P4 = 0;
+    };
+    //! False when the edge lacks a triangle on one side.
+    static bool EdgeQuad (const AlgoMesh_TriangulationData& theData, int32_t theEdge, Quad& theQuad);
+
+    //! True when the diagonal p3-p4 of the quadrilateral p1, p4, p2, p3 (the
+    //! apexes p3 and p4 on either side of p1-p2, counter-clockwise) runs
+    //! strictly inside it, beyond the rounding of the test: flipping p1-p2
+    //! then gives two counter-clockwise triangles.
+    static bool IsConvexQuad (const ModelData_Point2d& theP1, const ModelData_Point2d& theP2, const ModelData_Point2d& theP3,
+                              const ModelData_Point2d& theP4);
+
     //! Flips the edge when it is flippable and not locally Delaunay.
     static bool FixDelaunay (AlgoMesh_TriangulationData& theData, int32_t theEdge);
     //! Repairs outwards from the given sides (those opposite a new point).

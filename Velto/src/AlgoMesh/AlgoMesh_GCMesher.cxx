@@ -98,6 +98,8 @@ ModelData_IndexedTriangleSet AlgoMesh_GCMesher::Triangulate (const TopoDS_Face& 
     const GeomAdaptor_Surface anAdaptor (opencascade::handle<Geom_Surface> (aSurface.get()), aBox.MinCorner().X(), aBox.MaxCorner().X(),
                                          aBox.MinCorner().Y(), aBox.MaxCorner().Y(), 0., 0.);
     RefineByDeflection (theData, anAdaptor, theParameters.ChordalDeflection);
+    FlipTurnedTriangles (theData, anAdaptor,
+                         AlgoMesh_TriangulationDataHelper::NodePositions (theData, anAdaptor, aPolygon.EdgesData(), theFace.Location()));
     return AlgoMesh_TriangulationDataHelper::BuildTriangleSet (theData, *aSurface, anAdaptor, aPolygon.EdgesData(), theFace.Location(),
                                                                theFace.Orientation());
 }
@@ -325,6 +327,109 @@ void AlgoMesh_GCMesher::RefineByDeflection (AlgoMesh_TriangulationData& theData,
             theData.Edge (aSplit.NewEdges[0]).Constraint = AlgoMesh_Constraint::Free;
             theData.Edge (aSplit.NewEdges[2]).Constraint = AlgoMesh_Constraint::Free;
             AlgoMesh_DelaunayHelper::FixDelaunay (theData, aSplit.NewTriangles, aSplit.OuterSlots);
+        }
+    }
+}
+
+void AlgoMesh_GCMesher::FlipTurnedTriangles (AlgoMesh_TriangulationData& theData, const Adaptor3d_Surface& theAdaptor,
+                                              const std::vector<gp_Pnt>& theNodes)
+{
+    // The triangulation is shaped in the parameter plane, but its boundary
+    // nodes sit on the edges' curves and vertices, off the surface by up to
+    // the edges' tolerance. A sliver along the boundary lower than that
+    // offset (in a corner, at a seam, next to a nearly collinear run of edge
+    // points) then lies turned against the surface, though it turns the
+    // right way in the plane; so can a triangle across a tight bend. The
+    // other diagonal of its quadrilateral mostly is not: free and extra
+    // edges are flipped wherever that leaves fewer turned triangles, judged
+    // on the nodes' final places. Boundary and grid edges, with their nodes,
+    // stay as they are: neighbouring faces and cells share them.
+    const double aCoincident = 1e-7 * 1e-7;
+    // How a triangle (counter-clockwise in the plane) lies against the
+    // surface's normal at its centroid: the cosine of the angle between
+    // that normal and its chords' one, and whether it is turned (a cosine
+    // of 0 or below). Neutral (not turned, cosine 1) where the normal is
+    // undefined (at a pole) or two corners meet in space, as the triangle
+    // set leaves such triangles out.
+    struct Fit
+    {
+        int    Turned = 0;
+        double Cosine = 1.;
+    };
+    auto aFit = [&] (uint32_t theA, uint32_t theB, uint32_t theC) {
+        Fit           aResult;
+        const gp_XYZ& a = theNodes[theA].XYZ();
+        const gp_XYZ& b = theNodes[theB].XYZ();
+        const gp_XYZ& c = theNodes[theC].XYZ();
+        if ((b - a).SquareModulus() <= aCoincident || (c - b).SquareModulus() <= aCoincident || (a - c).SquareModulus() <= aCoincident) {
+            return aResult;
+        }
+        const ModelData_Point2d& aUV = theData.Point (theA);
+        const ModelData_Point2d& bUV = theData.Point (theB);
+        const ModelData_Point2d& cUV = theData.Point (theC);
+        gp_Pnt                   aP;
+        gp_Vec                   aDU, aDV;
+        theAdaptor.D1 ((aUV.X() + bUV.X() + cUV.X()) / 3., (aUV.Y() + bUV.Y() + cUV.Y()) / 3., aP, aDU, aDV);
+        const gp_XYZ aNormal = (aDU ^ aDV).XYZ();
+        const double aScale  = aNormal.Modulus();
+        if (aScale <= 1e-12 * aDU.Magnitude() * aDV.Magnitude()) {
+            return aResult;
+        }
+        const gp_XYZ aChords = (b - a) ^ (c - a);
+        const double aLength = aChords.Modulus();
+        aResult.Cosine       = aLength > 0. ? aChords.Dot (aNormal) / (aLength * aScale) : 0.;
+        aResult.Turned       = aResult.Cosine <= 0. ? 1 : 0;
+        return aResult;
+    };
+    auto aTurned = [&] (uint32_t theA, uint32_t theB, uint32_t theC) { return aFit (theA, theB, theC).Turned; };
+    auto aTurnedTriangle = [&] (uint32_t t) {
+        const AlgoMesh_Triangle& aTri = theData.Triangle (t);
+        return !aTri.IsDeleted() && aTri.Points[0] > 3 && aTri.Points[1] > 3 && aTri.Points[2] > 3
+               && aTurned (aTri.Points[0], aTri.Points[1], aTri.Points[2]) == 1;
+    };
+    std::vector<uint32_t> aWork;
+    for (uint32_t t = 1; t <= theData.TrianglesCount(); ++t) {
+        if (aTurnedTriangle (t)) {
+            aWork.push_back (t);
+        }
+    }
+    // Every flip makes the triangulation strictly better (below), so none is
+    // undone and the work ends; the budget only bounds a long way there.
+    size_t aBudget = 4 * static_cast<size_t> (theData.TrianglesCount()) + 100;
+    while (!aWork.empty() && aBudget > 0) {
+        const uint32_t t = aWork.back();
+        aWork.pop_back();
+        if (!aTurnedTriangle (t)) {
+            continue;
+        }
+        for (size_t k = 0; k < 3; ++k) {
+            const int32_t e = theData.Triangle (t).Edges[k];
+            // The extra edges that tie the band to the grid may turn as well:
+            // no Delaunay repair follows that could lay the band along the
+            // cheap parameter.
+            const AlgoMesh_Constraint aKind = theData.Edge (e).Constraint;
+            AlgoMesh_DelaunayHelper::Quad aQuad;
+            if ((aKind != AlgoMesh_Constraint::Free && aKind != AlgoMesh_Constraint::ExtraFixed)
+                || !AlgoMesh_DelaunayHelper::EdgeQuad (theData, e, aQuad)) {
+                continue;
+            }
+            const uint32_t p1 = aQuad.P1, p2 = aQuad.P2, p3 = aQuad.P3, p4 = aQuad.P4;
+            if (p1 <= 3 || p2 <= 3 || p3 <= 3 || p4 <= 3
+                || !AlgoMesh_DelaunayHelper::IsConvexQuad (theData.Point (p1), theData.Point (p2), theData.Point (p3), theData.Point (p4))) {
+                continue;
+            }
+            // Fewer turned triangles, or as many lying closer to the surface.
+            const Fit aOld[2] = { aFit (p1, p2, p3), aFit (p2, p1, p4) };
+            const Fit aNew[2] = { aFit (p1, p4, p3), aFit (p4, p2, p3) };
+            const int aOldTurned = aOld[0].Turned + aOld[1].Turned, aNewTurned = aNew[0].Turned + aNew[1].Turned;
+            if (aNewTurned < aOldTurned
+                || (aNewTurned == aOldTurned && aNew[0].Cosine + aNew[1].Cosine > aOld[0].Cosine + aOld[1].Cosine + 1e-9)) {
+                theData.FlipEdge (aQuad.T0, aQuad.T1, aQuad.S0, aQuad.S1);
+                aWork.push_back (aQuad.T0);
+                aWork.push_back (aQuad.T1);
+                --aBudget;
+                break;
+            }
         }
     }
 }

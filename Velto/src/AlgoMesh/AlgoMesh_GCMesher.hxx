@@ -56,6 +56,13 @@ public:
     //! more than the chordal deflection.
     static void RefineByDeflection (AlgoMesh_TriangulationData& theData, const Adaptor3d_Surface& theAdaptor, double theDeflection);
 
+    //! Flips free and extra edges of the band's triangles whose chords,
+    //! between the nodes' places theNodes (by point id), turn against the
+    //! surface, while a flip leaves fewer such triangles or lays as many
+    //! closer to the surface.
+    static void FlipTurnedTriangles (AlgoMesh_TriangulationData& theData, const Adaptor3d_Surface& theAdaptor,
+                                     const std::vector<gp_Pnt>& theNodes);
+
     //! Removes what lies on the outer side of the recorded boundary edges.
     static void RemoveExcess (AlgoMesh_TriangulationDataHelper::OutsideEdges& theOutside, AlgoMesh_TriangulationData& theData);
 };

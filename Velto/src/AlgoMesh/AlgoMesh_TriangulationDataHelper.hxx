@@ -10,10 +10,12 @@
 #include <NCollection_StdAllocator.hxx>
 #include <TopAbs_Orientation.hxx>
 #include <TopLoc_Location.hxx>
+#include <gp_Pnt.hxx>
 
 #include <boost/container/deque.hpp>
 
 #include <unordered_map>
+#include <vector>
 
 class Adaptor3d_Surface;
 class Geom_Surface;
@@ -59,6 +61,12 @@ public:
 
     static bool CheckTriangleValidity (const AlgoMesh_TriangulationData& theData, uint32_t theTriangle);
     static bool CheckValidity (const AlgoMesh_TriangulationData& theData);
+
+    //! The place in the face's own frame of every triangulation point from 4
+    //! on (by point id) that the triangle set gives its node: on the edges'
+    //! curves and vertices along the boundary, on the surface elsewhere.
+    static std::vector<gp_Pnt> NodePositions (const AlgoMesh_TriangulationData& theData, const Adaptor3d_Surface& theAdaptor,
+                                              const AlgoMesh_Polygon::EdgesDataType& theWires, const TopLoc_Location& theLocation);
 
     //! The live triangles and the quad tree's inner triangles as one set on
     //! the face, in the face's own frame; boundary nodes sit on the edges.

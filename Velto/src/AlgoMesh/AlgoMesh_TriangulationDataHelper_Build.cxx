@@ -82,35 +82,31 @@ private:
     std::unordered_map<std::pair<double, double>, size_t, AlgoMesh_Build_UVHash> myIndex;
 };
 
-} // namespace
-
-ModelData_IndexedTriangleSet AlgoMesh_TriangulationDataHelper::BuildTriangleSet (
-    const AlgoMesh_TriangulationData& theData, const Geom_Surface& theSurface, const Adaptor3d_Surface& theAdaptor,
-    const AlgoMesh_Polygon::EdgesDataType& theWires, const TopLoc_Location& theLocation, TopAbs_Orientation theOrientation)
+//! The vertex's point in the face's own frame.
+gp_Pnt AlgoMesh_Build_VertexPoint (const TopoDS_Vertex& theVertex, const TopLoc_Location& theLocation)
 {
-    // Vertices are matched to edge ends by position, which needs no
-    // orientation.
-    (void) theOrientation;
-    const AlgoMesh_QuadTree&               aTree          = theData.QuadTree();
-    const AlgoMesh_QuadTree::TriangleList  aTreeTriangles = aTree.TriangulateTree();
-    const size_t                           aPointCount    = theData.PointsCount();
-    AlgoMesh_Build_Nodes                   aNodes ((aPointCount > 3 ? aPointCount - 3 : 0) + aTree.Points().size());
-    AlgoMesh_TriangleSetWriter             aWriter;
+    gp_Pnt aP = BRep_Tool::Pnt (theVertex);
+    if (!theLocation.IsIdentity()) {
+        aP.Transform (theLocation.Transformation().Inverted());
+    }
+    return aP;
+}
 
-    // Node k is triangulation point k + 4: the edge-node maps count on it.
-    for (uint32_t p = 4; p <= aPointCount; ++p) {
+//! One node per triangulation point from 4 on (node k is point k + 4), at its
+//! place in the face's own frame: boundary nodes on the edges' curves and
+//! vertices, shared with the neighbouring faces, the others on the surface.
+void AlgoMesh_Build_PlaceNodes (const AlgoMesh_TriangulationData& theData, const Adaptor3d_Surface& theAdaptor,
+                                const AlgoMesh_Polygon::EdgesDataType& theWires, const TopLoc_Location& theLocation,
+                                AlgoMesh_Build_Nodes& theNodes)
+{
+    AlgoMesh_Build_Nodes& aNodes = theNodes;
+    for (uint32_t p = 4; p <= theData.PointsCount(); ++p) {
         aNodes.Add (theData.Point (p));
     }
 
-    const bool    aLocated = !theLocation.IsIdentity();
+    const bool    aLocated  = !theLocation.IsIdentity();
     const gp_Trsf anInverse = aLocated ? theLocation.Transformation().Inverted() : gp_Trsf();
-    auto          aVertexPoint = [&] (const TopoDS_Vertex& theVertex) {
-        gp_Pnt aP = BRep_Tool::Pnt (theVertex);
-        if (aLocated) {
-            aP.Transform (anInverse);
-        }
-        return aP;
-    };
+    auto          aVertexPoint = [&] (const TopoDS_Vertex& theVertex) { return AlgoMesh_Build_VertexPoint (theVertex, theLocation); };
     auto aSetPosition = [&] (const AlgoMesh_Polygon::PointType& theUV, const gp_Pnt& theP) {
         const size_t aNode = aNodes.Find (theUV.get<0>(), theUV.get<1>());
         if (aNode != AlgoMesh_Build_Nodes::npos) {
@@ -181,6 +177,41 @@ ModelData_IndexedTriangleSet AlgoMesh_TriangulationDataHelper::BuildTriangleSet 
             aNodes[i].HasPosition = true;
         }
     }
+}
+
+} // namespace
+
+std::vector<gp_Pnt> AlgoMesh_TriangulationDataHelper::NodePositions (const AlgoMesh_TriangulationData&      theData,
+                                                                     const Adaptor3d_Surface&                theAdaptor,
+                                                                     const AlgoMesh_Polygon::EdgesDataType& theWires,
+                                                                     const TopLoc_Location&                  theLocation)
+{
+    const size_t         aPointCount = theData.PointsCount();
+    AlgoMesh_Build_Nodes aNodes (aPointCount > 3 ? aPointCount - 3 : 0);
+    AlgoMesh_Build_PlaceNodes (theData, theAdaptor, theWires, theLocation, aNodes);
+    std::vector<gp_Pnt> aPositions (aPointCount + 1);
+    for (uint32_t p = 4; p <= aPointCount; ++p) {
+        const ModelData_Point2d& aUV = theData.Point (p);
+        aPositions[p]                = aNodes[aNodes.Find (aUV.X(), aUV.Y())].Position;
+    }
+    return aPositions;
+}
+
+ModelData_IndexedTriangleSet AlgoMesh_TriangulationDataHelper::BuildTriangleSet (
+    const AlgoMesh_TriangulationData& theData, const Geom_Surface& theSurface, const Adaptor3d_Surface& theAdaptor,
+    const AlgoMesh_Polygon::EdgesDataType& theWires, const TopLoc_Location& theLocation, TopAbs_Orientation theOrientation)
+{
+    // Vertices are matched to edge ends by position, which needs no
+    // orientation.
+    (void) theOrientation;
+    const AlgoMesh_QuadTree&               aTree          = theData.QuadTree();
+    const AlgoMesh_QuadTree::TriangleList  aTreeTriangles = aTree.TriangulateTree();
+    const size_t                           aPointCount    = theData.PointsCount();
+    AlgoMesh_Build_Nodes                   aNodes ((aPointCount > 3 ? aPointCount - 3 : 0) + aTree.Points().size());
+    AlgoMesh_TriangleSetWriter             aWriter;
+
+    // Node k is triangulation point k + 4: the edge-node maps count on it.
+    AlgoMesh_Build_PlaceNodes (theData, theAdaptor, theWires, theLocation, aNodes);
 
     std::vector<std::array<size_t, 3>> aTriangles;
     aTriangles.reserve (theData.TrianglesCount() + aTreeTriangles.size());
@@ -258,7 +289,7 @@ ModelData_IndexedTriangleSet AlgoMesh_TriangulationDataHelper::BuildTriangleSet 
             if (!aVExp.More()) {
                 continue;
             }
-            const gp_Pnt        aPole = aVertexPoint (TopoDS::Vertex (aVExp.Current()));
+            const gp_Pnt        aPole = AlgoMesh_Build_VertexPoint (TopoDS::Vertex (aVExp.Current()), theLocation);
             std::vector<size_t> aNear;
             gp_XYZ              aSum;
             for (size_t i = 0; i < aNodes.Size(); ++i) {

@@ -3,7 +3,11 @@
 #include <VeltoTest.hxx>
 #include <VeltoTestShapes.hxx>
 
+#include <BRepBuilderAPI_Copy.hxx>
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 // Real parts against the kernel's mesher at the same absolute deflection.
 TEST (AlgoMesh_MesherFilesTest, RealPartsAgainstKernelMesher)
@@ -40,5 +44,43 @@ TEST (AlgoMesh_MesherFilesTest, RealPartsAgainstKernelMesher)
         // screw: 564 triangles, where 228 stay within the deflection).
         EXPECT_GE (aReport.Triangles, aPeerTriangles / 3);
         EXPECT_LE (aReport.Triangles, aPeerTriangles * 2);
+    }
+}
+
+// Faces whose band slivers lay turned against the surface: they turn the
+// right way in the parameter plane, but their boundary nodes sit on the
+// edges' curves and vertices, off the surface by more than the slivers are
+// high, or their corners span a tight bend. Each face is meshed alone, as
+// the kit meshes it by default (0.004 of its largest side, 20 degrees).
+TEST (AlgoMesh_MesherFilesTest, NoTriangleTurnedAgainstTheSurface)
+{
+    const struct
+    {
+        const char* File;
+        int         Face; //!< index in the file's map of faces
+        const char* What;
+    } THE_CASES[] = {
+        { "brep/Bottom.brep", 117, "B-spline with a pole along one side" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (std::string (aCase.File) + " face " + std::to_string (aCase.Face) + ", " + aCase.What);
+        const TopoDS_Shape aShape = VeltoTest::ReadKernelShape (aCase.File);
+        ASSERT_FALSE (aShape.IsNull());
+        TopTools_IndexedMapOfShape aFaces;
+        TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+        ASSERT_GE (aFaces.Extent(), aCase.Face);
+        const TopoDS_Shape aFace = BRepBuilderAPI_Copy (aFaces (aCase.Face), true, false).Shape();
+        BRepTools::Clean (aFace);
+        Bnd_Box aBox;
+        BRepBndLib::Add (aFace, aBox);
+        double aX0, aY0, aZ0, aX1, aY1, aZ1;
+        aBox.Get (aX0, aY0, aZ0, aX1, aY1, aZ1);
+        const double aDefl = 0.004 * std::max ({ aX1 - aX0, aY1 - aY0, aZ1 - aZ0 });
+        ASSERT_TRUE (AlgoMeshTestTools::Mesh (aFace, aDefl, 20. * M_PI / 180.));
+        const AlgoMeshTestTools::Report aReport = AlgoMeshTestTools::Check (aFace, 1 << 20);
+        EXPECT_EQ (aReport.MeshedFaces, 1);
+        EXPECT_EQ (aReport.Inverted, 0);
+        EXPECT_EQ (aReport.ZeroArea, 0);
+        EXPECT_LE (VeltoTest::LargestMeshDeviation (aFace), aDefl * (1. + 1e-6));
     }
 }
