@@ -18,6 +18,9 @@
 //   scripts/with-display.sh build/bench/bench/bench_TornavellGui_DesktopBench
 //       [--runs N] [--folder F] [--only import|startup|stalls]
 //   build/bench/bench/bench_TornavellGui_DesktopBench generate [--folder F]
+// --wrap "perf record -g -o F --" starts the desktop under the words given,
+// to see where its time goes (its figures then include the wrapper's);
+// --desktop F runs only the desktop, once, importing F.
 //
 // The desktop is the build's own program (bin/tornavell) with its plug-ins,
 // started for a user of its own (a temporary home with its settings written
@@ -52,6 +55,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <sstream>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -233,7 +237,7 @@ std::vector<std::string> Environment (const std::vector<std::string>& theChanges
 class Sides
 {
 public:
-    Sides()
+    explicit Sides (const std::string& theWrap)
         : myBin (ProgramFolder()),
           myReport (myWork.path().toStdString() + "/report.txt"),
           myLog (myWork.path().toStdString() + "/output.log")
@@ -255,6 +259,10 @@ public:
             QSettings aPublic (myUser.File (QString()), QSettings::IniFormat);
             aPublic.setValue (QStringLiteral ("common/version"), aVersion);
             aPublic.setValue (QStringLiteral ("common/iscollectstatistic"), 0);
+        }
+        std::istringstream aWords (theWrap);
+        for (std::string aWord; aWords >> aWord;) {
+            myWrap.push_back (aWord);
         }
         const std::string aHome = myUser.Home().toStdString();
         myDesktopEnv = { "HOME=" + aHome,
@@ -285,7 +293,11 @@ public:
     {
         std::vector<std::string> aChanges = myDesktopEnv;
         aChanges.push_back (theIsImport ? "TORNAVELL_BENCH_IMPORT=" + theFile : "TORNAVELL_BENCH_IMPORT");
-        std::vector<std::string> anArgs { myBin + "/../bin/tornavell" };
+        std::vector<std::string> anArgs = myWrap;
+        anArgs.push_back (myBin + "/../bin/tornavell");
+        if (!myWrap.empty() && myWrap[0].find ('/') == std::string::npos) {
+            anArgs[0] = "/usr/bin/" + anArgs[0];
+        }
         if (!theIsImport) {
             anArgs.push_back (theFile);
         }
@@ -311,6 +323,7 @@ private:
     std::string              myReport;
     std::string              myLog;
     std::vector<std::string> myDesktopEnv;
+    std::vector<std::string> myWrap;
 };
 
 //! The median of one figure over the runs that succeeded.
@@ -355,12 +368,15 @@ void PrintGaps (const std::vector<Run>& theRuns)
 {
     for (const Run& aRun : theRuns) {
         if (aRun.Ok) {
-            std::printf ("      run: %.3f s, longest gap %.1f ms, p99 %.1f ms, %d gaps over 16.7 ms, %d events; longest between events "
-                         "%.1f ms from %s\n",
-                         TornavellBench::Number (aRun.Report, "seconds"), TornavellBench::Number (aRun.Report, "longestgapms"),
-                         TornavellBench::Number (aRun.Report, "p99gapms"), int (TornavellBench::Number (aRun.Report, "gapsover16.7ms")),
-                         int (TornavellBench::Number (aRun.Report, "events")), TornavellBench::Number (aRun.Report, "longestgapeventms"),
-                         EventName (aRun.Report.count ("longestgapevent") ? aRun.Report.at ("longestgapevent") : std::string()).c_str());
+            const TornavellBench::Report& aReport = aRun.Report;
+            std::printf ("      run: %.3f s; between events: longest %.1f ms, p99 %.1f ms, %d over 16.7 ms, %d events, longest began "
+                         "with %s; timer: longest %.1f ms, p99 %.1f ms, %d over 16.7 ms, %d ticks\n",
+                         TornavellBench::Number (aReport, "seconds"), TornavellBench::Number (aReport, "longestgapms"),
+                         TornavellBench::Number (aReport, "p99gapms"), int (TornavellBench::Number (aReport, "gapsover16.7ms")),
+                         int (TornavellBench::Number (aReport, "events")),
+                         EventName (aReport.count ("longestgapevent") ? aReport.at ("longestgapevent") : std::string()).c_str(),
+                         TornavellBench::Number (aReport, "longesttickgapms"), TornavellBench::Number (aReport, "p99tickgapms"),
+                         int (TornavellBench::Number (aReport, "tickgapsover16.7ms")), int (TornavellBench::Number (aReport, "ticks")));
         }
     }
 }
@@ -368,7 +384,7 @@ void PrintGaps (const std::vector<Run>& theRuns)
 int Main (int theArgc, char** theArgv)
 {
     int         aRuns = 3;
-    std::string aFolder, anOnly;
+    std::string aFolder, anOnly, aWrap, aDesktopOnly;
     bool        isGenerateOnly = false;
     for (int anArg = 1; anArg < theArgc; ++anArg) {
         if (std::strcmp (theArgv[anArg], "generate") == 0) {
@@ -379,8 +395,13 @@ int Main (int theArgc, char** theArgv)
             aFolder = theArgv[++anArg];
         } else if (std::strcmp (theArgv[anArg], "--only") == 0 && anArg + 1 < theArgc) {
             anOnly = theArgv[++anArg];
+        } else if (std::strcmp (theArgv[anArg], "--desktop") == 0 && anArg + 1 < theArgc) {
+            aDesktopOnly = theArgv[++anArg];
+        } else if (std::strcmp (theArgv[anArg], "--wrap") == 0 && anArg + 1 < theArgc) {
+            aWrap = theArgv[++anArg];
         } else {
-            std::fprintf (stderr, "usage: %s [generate] [--runs N] [--folder F] [--only import|startup|stalls]\n", theArgv[0]);
+            std::fprintf (stderr, "usage: %s [generate] [--runs N] [--folder F] [--only import|startup|stalls] [--wrap \"words\"] [--desktop F]\n",
+                          theArgv[0]);
             return 2;
         }
     }
@@ -401,18 +422,27 @@ int Main (int theArgc, char** theArgv)
         std::fprintf (stderr, "no X display: run under scripts/with-display.sh\n");
         return 1;
     }
-    const Sides aSides;
+    const Sides aSides (aWrap);
     std::printf ("desktop against the kernel program, medians of %d runs; load before: %s\n", aRuns, VeltoBench::LoadAverage().c_str());
     const auto aSeconds = [] (const Run& theRun) { return TornavellBench::Number (theRun.Report, "seconds"); };
     const auto anAdded  = [] (const Run& theRun) { return TornavellBench::Number (theRun.Report, "addedpeakkib") / 1024.; };
     const auto aWhole   = [] (const Run& theRun) { return theRun.PeakKiB / 1024.; };
     const auto aLongest = [] (const Run& theRun) { return TornavellBench::Number (theRun.Report, "longestgapms"); };
     const auto aP99     = [] (const Run& theRun) { return TornavellBench::Number (theRun.Report, "p99gapms"); };
+    const auto aLongestTick = [] (const Run& theRun) { return TornavellBench::Number (theRun.Report, "longesttickgapms"); };
+    const auto aP99Tick     = [] (const Run& theRun) { return TornavellBench::Number (theRun.Report, "p99tickgapms"); };
+    if (!aDesktopOnly.empty()) {
+        const Run aRun = aSides.Desktop (aDesktopOnly, true);
+        PrintGaps ({ aRun });
+        const double aFrame = TornavellBench::Number (aRun.Report, "frame");
+        std::printf ("import from %.6f to %.6f s of the steady clock\n", aFrame - aSeconds (aRun), aFrame);
+        return aRun.Ok ? 0 : 1;
+    }
 
     if (anOnly.empty() || anOnly == "import") {
         std::printf ("\nimport to first frame (s), peak memory added (MiB), whole process peak (MiB)\n");
-        std::printf ("%-26s %8s %8s %6s %8s %8s %6s %8s %8s %8s %8s %7s\n", "file", "desk s", "kern s", "ratio", "desk+MiB", "kern+MiB",
-                     "ratio", "desk MiB", "kern MiB", "gap ms", "p99 ms", "objects");
+        std::printf ("%-26s %8s %8s %6s %8s %8s %6s %8s %8s %8s %8s %8s %7s\n", "file", "desk s", "kern s", "ratio", "desk+MiB",
+                     "kern+MiB", "ratio", "desk MiB", "kern MiB", "gap ms", "p99 ms", "tick ms", "objects");
         for (const char* aName : { THE_SCREWS, THE_DISTINCT }) {
             const std::string aPath = aFolder + "/" + aName;
             std::vector<Run>  anOurs, aTheirs;
@@ -420,9 +450,9 @@ int Main (int theArgc, char** theArgv)
                 aRuns, [&]() { return aSides.Desktop (aPath, true); }, [&]() { return aSides.Kernel (aPath, true); }, anOurs, aTheirs);
             const double anOurTime = Median (anOurs, aSeconds), aTheirTime = Median (aTheirs, aSeconds);
             const double anOurMem = Median (anOurs, anAdded), aTheirMem = Median (aTheirs, anAdded);
-            std::printf ("%-26s %8.3f %8.3f %6.2f %8.1f %8.1f %6.2f %8.1f %8.1f %8.1f %8.1f %3.0f/%-3.0f\n", aName, anOurTime, aTheirTime,
-                         Ratio (anOurTime, aTheirTime), anOurMem, aTheirMem, Ratio (anOurMem, aTheirMem), Median (anOurs, aWhole),
-                         Median (aTheirs, aWhole), Median (anOurs, aLongest), Median (anOurs, aP99),
+            std::printf ("%-26s %8.3f %8.3f %6.2f %8.1f %8.1f %6.2f %8.1f %8.1f %8.1f %8.1f %8.1f %3.0f/%-3.0f\n", aName, anOurTime,
+                         aTheirTime, Ratio (anOurTime, aTheirTime), anOurMem, aTheirMem, Ratio (anOurMem, aTheirMem), Median (anOurs, aWhole),
+                         Median (aTheirs, aWhole), Median (anOurs, aLongest), Median (anOurs, aP99), Median (anOurs, aLongestTick),
                          Median (anOurs, [] (const Run& r) { return TornavellBench::Number (r.Report, "objects"); }),
                          Median (aTheirs, [] (const Run& r) { return TornavellBench::Number (r.Report, "objects"); }));
             PrintGaps (anOurs);
@@ -445,7 +475,7 @@ int Main (int theArgc, char** theArgv)
     }
     if (anOnly.empty() || anOnly == "stalls") {
         std::printf ("\nGUI-thread gaps while the desktop imports and shows (target: none over 16.7 ms)\n");
-        std::printf ("%-72s %8s %8s %8s\n", "file", "import s", "gap ms", "p99 ms");
+        std::printf ("%-72s %8s %8s %8s %8s %8s\n", "file", "import s", "gap ms", "p99 ms", "tick ms", "tick p99");
         for (const char* aName : { "step/PQFP-240_32.1x32.1mm_P0.5mm.step",
                                    "step/L_CommonMode_Toroid_Vertical_L30.5mm_W15.2mm_Px10.16mm_Py20.32mm_Bourns_8100.step" }) {
             std::vector<Run> anOurs;
@@ -453,7 +483,8 @@ int Main (int theArgc, char** theArgv)
             for (int aRun = 0; aRun < aRuns; ++aRun) {
                 anOurs.push_back (aSides.Desktop (VeltoBench::DataPath (aName), true));
             }
-            std::printf ("%-72s %8.3f %8.1f %8.1f\n", aName + 5, Median (anOurs, aSeconds), Median (anOurs, aLongest), Median (anOurs, aP99));
+            std::printf ("%-72s %8.3f %8.1f %8.1f %8.1f %8.1f\n", aName + 5, Median (anOurs, aSeconds), Median (anOurs, aLongest),
+                         Median (anOurs, aP99), Median (anOurs, aLongestTick), Median (anOurs, aP99Tick));
             PrintGaps (anOurs);
             std::fflush (stdout);
         }

@@ -10,16 +10,22 @@
 // imports that file itself; the report then gives the time from the call of
 // the import to the frame ("seconds"), the peak resident memory added
 // meanwhile, and the gaps between the events the GUI thread handled in that
-// time. A precise 1 ms timer on the GUI thread keeps an idle thread handling
-// events, so that a gap longer than a few milliseconds is the thread busy
-// with one event (or held by the render thread's synchronisation), not the
-// thread waiting.
+// time. An event filter on the application takes the time each event of the
+// GUI thread starts; a precise 1 ms timer on the GUI thread keeps an idle
+// thread handling events, so that a gap longer than a few milliseconds is the
+// thread busy with one event (or held by the render thread's
+// synchronisation), not the thread waiting. The timer's own timeouts are
+// timed too ("tick" figures): Qt hands a thread's posted events out before
+// its timers, so a thread that runs one short posted event after another
+// shows short gaps between events while its timers (animations, the next
+// frame) wait.
 //
 // The whole model is shown when a display task completed, every file row is
 // checked and every shape row's object is in the view's context, read on the
 // render thread by a listener queued behind the view's display commands;
 // the frame is the first one the window swaps after that listener ran (the
-// listener asks for a redraw in that frame).
+// listener asks for a redraw in that frame). TORNAVELL_BENCH_EVENTS names a
+// file for the list of every event of the measured time.
 
 #include <Velto/bench/VeltoBench.hxx>
 #include <Tornavell/bench/TornavellBench_Report.hxx>
@@ -49,6 +55,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +100,8 @@ public:
         QMetaObject::invokeMethod (this, [this]() { myPoll.start(); }, Qt::QueuedConnection);
         myTicker.setTimerType (Qt::PreciseTimer);
         myTicker.setInterval (1);
+        myTicks.reserve (1 << 20);
+        QObject::connect (&myTicker, &QTimer::timeout, this, [this]() { myTicks.push_back (VeltoBench::Now()); });
     }
 
     bool eventFilter (QObject* theReceiver, QEvent* theEvent) override
@@ -187,6 +196,26 @@ private:
         }
     }
 
+    //! The longest gap, the 99th percentile and the count of gaps over a
+    //! frame's budget from the import's call over theTimes to the frame.
+    void AddGaps (std::vector<std::pair<std::string, std::string>>& theFigures, const std::string& thePrefix,
+                  const std::vector<double>& theTimes) const
+    {
+        std::vector<double> aGaps;
+        double              aPrevious = myStart;
+        for (const double aTime : theTimes) {
+            aGaps.push_back (aTime - aPrevious);
+            aPrevious = aTime;
+        }
+        aGaps.push_back (myFrame - aPrevious);
+        const long anOver = std::count_if (aGaps.begin(), aGaps.end(), [] (double theGap) { return theGap > 1. / 60.; });
+        std::sort (aGaps.begin(), aGaps.end());
+        const double aP99 = aGaps[std::min (aGaps.size() - 1, size_t (std::ceil (0.99 * double (aGaps.size()))) - 1)];
+        theFigures.push_back ({ "longest" + thePrefix + "gapms", TornavellBench::Figure (1000. * aGaps.back()) });
+        theFigures.push_back ({ "p99" + thePrefix + "gapms", TornavellBench::Figure (1000. * aP99) });
+        theFigures.push_back ({ thePrefix + "gapsover16.7ms", std::to_string (anOver) });
+    }
+
     void Finish()
     {
         myIsMeasuring = false;
@@ -196,34 +225,35 @@ private:
         if (!myImport.isEmpty()) {
             aFigures.push_back ({ "seconds", TornavellBench::Figure (myFrame - myStart) });
             aFigures.push_back ({ "addedpeakkib", std::to_string (VeltoBench::StatusKiB ("VmHWM") - myBaseKiB) });
-            // The gaps from the import's call to the frame.
-            std::vector<double> aGaps;
-            double              aPrevious = myStart, aLongest = 0.;
+            // The gaps from the import's call to the frame: between the
+            // events the thread handled, and between the ticker's timeouts.
+            std::vector<double> anEventTimes;
+            double              aLongest = 0.;
             Event               aBefore { myStart, 0, "import" }, aLongestStart = aBefore;
-            int                 anOver = 0;
             for (const Event& anEvent : myEvents) {
-                const double aGap = anEvent.Time - aPrevious;
-                aGaps.push_back (aGap);
-                if (aGap > aLongest) {
-                    aLongest      = aGap;
+                if (anEvent.Time - aBefore.Time > aLongest) {
+                    aLongest      = anEvent.Time - aBefore.Time;
                     aLongestStart = aBefore;
                 }
-                anOver += aGap > 1. / 60. ? 1 : 0;
-                aPrevious = anEvent.Time;
-                aBefore   = anEvent;
+                anEventTimes.push_back (anEvent.Time);
+                aBefore = anEvent;
             }
-            aGaps.push_back (myFrame - aPrevious);
-            anOver += aGaps.back() > 1. / 60. ? 1 : 0;
-            std::sort (aGaps.begin(), aGaps.end());
-            const double aP99 = aGaps[std::min (aGaps.size() - 1, size_t (std::ceil (0.99 * double (aGaps.size()))) - 1)];
-            aFigures.push_back ({ "longestgapms", TornavellBench::Figure (1000. * aGaps.back()) });
-            aFigures.push_back ({ "p99gapms", TornavellBench::Figure (1000. * aP99) });
-            aFigures.push_back ({ "gapsover16.7ms", std::to_string (anOver) });
+            AddGaps (aFigures, "", anEventTimes);
+            AddGaps (aFigures, "tick", myTicks);
             aFigures.push_back ({ "events", std::to_string (myEvents.size()) });
+            aFigures.push_back ({ "ticks", std::to_string (myTicks.size()) });
             // The event the longest gap between events began with (the gap
             // from the last event to the frame is left out here).
             aFigures.push_back ({ "longestgapevent", std::to_string (aLongestStart.Type) + "@" + aLongestStart.Receiver });
             aFigures.push_back ({ "longestgapeventms", TornavellBench::Figure (1000. * aLongest) });
+        }
+        if (!myImport.isEmpty() && !qgetenv ("TORNAVELL_BENCH_EVENTS").isEmpty()) {
+            // Every event of the measured time, to see what a gap held.
+            std::ofstream aList (qgetenv ("TORNAVELL_BENCH_EVENTS").constData());
+            aList.precision (9);
+            for (const Event& anEvent : myEvents) {
+                aList << anEvent.Time << ' ' << anEvent.Type << ' ' << anEvent.Receiver << '\n';
+            }
         }
         TornavellBench::WriteReport (aFigures);
         // Closed as the window manager closes it.
@@ -235,6 +265,7 @@ private:
     QTimer                myTicker;
     QQuickWindow*         myWindow = nullptr;
     std::vector<Event>    myEvents;
+    std::vector<double>   myTicks;
     bool                  myIsMeasuring  = false;
     int                   myObjects      = 0;
     long                  myBaseKiB      = 0;
