@@ -21,6 +21,8 @@
 // steps in its trace log (a few lines, written asynchronously); the kit has
 // no meshing step for these targets. Medians of every column.
 
+#include <Tornavell/bench/TornavellBench_Arguments.hxx>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -88,18 +90,10 @@ bool Spawn (const std::vector<std::string>& theArgs, const std::vector<std::stri
     posix_spawn_file_actions_adddup2 (&anActions, aPipe[1], 1);
     posix_spawn_file_actions_addopen (&anActions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose (&anActions, aPipe[0]);
-    std::vector<char*> anArgv, anEnvp;
-    for (const std::string& anArg : theArgs) {
-        anArgv.push_back (const_cast<char*> (anArg.c_str()));
-    }
-    anArgv.push_back (nullptr);
-    for (const std::string& aVar : theEnv) {
-        anEnvp.push_back (const_cast<char*> (aVar.c_str()));
-    }
-    anEnvp.push_back (nullptr);
+    TornavellBench::CStrings anArgv (theArgs), anEnvp (theEnv);
     pid_t aChild = 0;
     const double aStart = Now();
-    const int aFailure = ::posix_spawn (&aChild, anArgv[0], &anActions, nullptr, anArgv.data(), anEnvp.data());
+    const int aFailure = ::posix_spawn (&aChild, anArgv.Data()[0], &anActions, nullptr, anArgv.Data(), anEnvp.Data());
     posix_spawn_file_actions_destroy (&anActions);
     ::close (aPipe[1]);
     if (aFailure != 0) {

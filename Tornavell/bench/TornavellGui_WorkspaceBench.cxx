@@ -15,6 +15,7 @@
 // Medians of R runs. The machine's load is not controlled: say so with the
 // figures.
 
+#include <TornavellBench_Shapes.hxx>
 #include <TornavellGui_DesktopTreeViewModel.hxx>
 #include <TornavellGui_ExportTask.hxx>
 #include <TornavellGui_SceneGraphBrowser.hxx>
@@ -40,9 +41,6 @@
 #include <UZBase_TreeViewModelRootItem.hxx>
 
 #include <BRepGProp.hxx>
-#include <BRepPrimAPI_MakeCone.hxx>
-#include <BRepPrimAPI_MakeCylinder.hxx>
-#include <BRepPrimAPI_MakeTorus.hxx>
 #include <GProp_GProps.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <TDocStd_Document.hxx>
@@ -80,17 +78,6 @@ double Median (std::vector<double> theValues)
 {
     std::sort (theValues.begin(), theValues.end());
     return theValues.empty() ? 0. : theValues[theValues.size() / 2];
-}
-
-//! A part of its own kind and size: cylinders, cones and tori in turn.
-TopoDS_Shape MakeShape (int theIndex)
-{
-    const double aSize = 1. + theIndex * 0.01;
-    switch (theIndex % 3) {
-        case 0: return BRepPrimAPI_MakeCylinder (aSize, 3. * aSize).Shape();
-        case 1: return BRepPrimAPI_MakeCone (aSize, 0.3 * aSize, 2. * aSize).Shape();
-        default: return BRepPrimAPI_MakeTorus (2. * aSize, 0.5 * aSize).Shape();
-    }
 }
 
 gp_Trsf Placement (int theIndex)
@@ -171,7 +158,7 @@ int Run (int theArgc, char** theArgv)
     ModelData_Model           aModel;
     ModelData_Assembly        anAsm (Base_UTF16String ("generated"));
     for (int anIndex = 0; anIndex < aParts; ++anIndex) {
-        aShapes.push_back (MakeShape (anIndex));
+        aShapes.push_back (TornavellBench::DistinctShape (anIndex));
         ModelData_Part aPart (ModelData_BRepRepresentation (aShapes.back()),
                               Base_UTF16String (("part" + std::to_string (anIndex)).c_str()));
         anAsm.AddInstance (aPart, ModelData_Transformation (Placement (anIndex)), Base_UTF16String (("i" + std::to_string (anIndex)).c_str()));

@@ -8,16 +8,23 @@
 // Include it as <Velto/bench/VeltoBench.hxx>; every benchmark has the source
 // root on its include path.
 
+#include <BRepBndLib.hxx>
 #include <BRepTools.hxx>
+#include <Bnd_Box.hxx>
 #include <BRep_Builder.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
 #include <STEPControl_Reader.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
 #include <TopoDS_Shape.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -212,6 +219,23 @@ inline void CompareMedians (int                          theRuns,
     theKernelTime = Median (aKernel);
 }
 
+//! The place of copy theIndex of 1,000 on a 10 x 10 x 10 grid of cells of
+//! theStep, x fastest: the scenes of the first-frame benchmarks.
+inline gp_Trsf GridPlace (int theIndex, double theStep)
+{
+    gp_Trsf aTrsf;
+    aTrsf.SetTranslation (gp_Vec ((theIndex % 10) * theStep, ((theIndex / 10) % 10) * theStep, (theIndex / 100) * theStep));
+    return aTrsf;
+}
+
+//! A new empty XDE document.
+inline Handle (TDocStd_Document) NewXdeDocument()
+{
+    Handle (TDocStd_Document) aDoc;
+    XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
+    return aDoc;
+}
+
 //! Keeps the kernel's own messages out of the figures.
 inline void SilenceKernel()
 {
@@ -235,6 +259,25 @@ inline TopoDS_Shape ReadShape (const std::string& thePath)
         aShape = aReader.OneShape();
     }
     return aShape;
+}
+
+//! screw.step of the shared test data, to be placed on the grid of GridPlace.
+struct GridScrew
+{
+    TopoDS_Shape Shape; //!< null when the file does not read
+    Bnd_Box      Box;
+    double       Step = 0.; //!< the grid's cell: 1.2 times the screw's diagonal
+};
+
+inline GridScrew ReadGridScrew()
+{
+    GridScrew aScrew;
+    aScrew.Shape = ReadShape (DataPath ("step/screw.step"));
+    if (!aScrew.Shape.IsNull()) {
+        BRepBndLib::Add (aScrew.Shape, aScrew.Box);
+        aScrew.Step = std::sqrt (aScrew.Box.SquareExtent()) * 1.2;
+    }
+    return aScrew;
 }
 
 } // namespace VeltoBench

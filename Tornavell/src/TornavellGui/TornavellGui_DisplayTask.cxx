@@ -6,6 +6,7 @@
 #include <TornavellGui_DisplayErrorEvent.hxx>
 #include <TornavellGui_DisplayEvent.hxx>
 #include <TornavellGui_Document.hxx>
+#include <TornavellGui_Helper.hxx>
 #include <TornavellGui_NotificationManager.hxx>
 #include <TornavellGui_RepresentationCache.hxx>
 #include <TornavellGui_TreeViewBodyItem.hxx>
@@ -103,6 +104,14 @@ public:
                 // whole display.
                 anObjects.push_back (anAll.at (static_cast<size_t> (aPosition)));
             }
+        }
+
+        // Picking is computed here rather than on the GUI thread when the
+        // batch arrives: for a large model that computation would hold the
+        // GUI thread for seconds, one batch after the other.
+        const bool isBRep = TornavellGui_Helper::IsBRepSelector (mySelector);
+        for (const ModelPrs_View3dObject& anObject : anObjects) {
+            TornavellGui_Helper::PrepareSelection (anObject, isBRep);
         }
 
         bool isFitAll = false;

@@ -1567,12 +1567,9 @@ void TornavellGui_Document::OnDisplayEvent (QEvent* theEvent)
             if (anObject.IsNull()) {
                 continue;
             }
+            // The display task computed it already; what it could not is done here.
+            TornavellGui_Helper::PrepareSelection (anObject, isBRep);
             auto* anImpl = const_cast<internal::ModelPrs_View3dObjectImpl*> (anObject.Impl());
-            anImpl->AddSelectionMode (0);
-            if (isBRep) {
-                anImpl->AddSelectionMode (4);
-                anImpl->AddSelectionMode (2);
-            }
             Handle (TornavellGui_AISInteractiveObjectOwner) anOwner =
                 Handle (TornavellGui_AISInteractiveObjectOwner)::DownCast (anImpl->Object()->GetOwner());
             if (myView && !anOwner.IsNull() && anOwner->TreeItem() && anOwner->TreeItem()->isSelectedByAncestors()) {

@@ -30,6 +30,19 @@ bool TornavellGui_Helper::IsBRepSelector (const std::shared_ptr<ModelData_Repres
     return theSelector && theSelector->IsEqual (ModelData_RepresentationMaskSelector (1));
 }
 
+void TornavellGui_Helper::PrepareSelection (const ModelPrs_View3dObject& theObject, bool theIsBRep)
+{
+    if (theObject.IsNull()) {
+        return;
+    }
+    auto* anImpl = const_cast<internal::ModelPrs_View3dObjectImpl*> (theObject.Impl());
+    anImpl->AddSelectionMode (0);
+    if (theIsBRep) {
+        anImpl->AddSelectionMode (4);
+        anImpl->AddSelectionMode (2);
+    }
+}
+
 QString TornavellGui_Helper::ToQString (const Base_UTF16String& theText)
 {
     const unsigned short* aData = theText.Data();

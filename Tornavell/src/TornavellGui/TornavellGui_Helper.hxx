@@ -23,6 +23,11 @@ public:
     //! Whether a selector picks the B-rep representation.
     static bool IsBRepSelector (const std::shared_ptr<ModelData_RepresentationSelector>& theSelector);
 
+    //! Computes what picking an object shown for a structure-tree shape item
+    //! needs: the whole object and, for a B-rep, its faces and edges. Modes
+    //! already computed are left as they are.
+    static void PrepareSelection (const ModelPrs_View3dObject& theObject, bool theIsBRep);
+
     static QString ToQString (const Base_UTF16String& theText);
 
     //! "rad" gives radian (0); any other name degree (1).

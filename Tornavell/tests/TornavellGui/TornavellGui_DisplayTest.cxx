@@ -41,9 +41,12 @@
 #include <ModelData_Transformation.hxx>
 #include <ModelData_Vector.hxx>
 #include <ModelAlgo_BRepMesher.hxx>
+#include <ModelPrs_View3dObjectImpl.hxx>
 #include <ModelData_BodyList.hxx>
 #include <ModelData_PolyShapeList.hxx>
 #include <TornavellLib_Helper.hxx>
+
+#include <AIS_InteractiveObject.hxx>
 #include <TornavellLib_Settings.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <ModelPrs_View3dObject.hxx>
@@ -124,6 +127,7 @@ public:
         int  myItems;
         int  myMode;
         bool myIsFitAll;
+        int  myPickable; //!< objects whose whole, face and edge picking was ready on arrival
     };
 
     bool eventFilter (QObject*, QEvent* theEvent) override
@@ -131,8 +135,13 @@ public:
         if (theEvent->type() == velto::TornavellGui_DisplayEvent::TheType) {
             const auto* anEvent = static_cast<velto::TornavellGui_DisplayEvent*> (theEvent);
             myOrder += 'b';
+            int aPickable = 0;
+            for (const velto::ModelPrs_View3dObject& anObject : anEvent->myObjects) {
+                const Handle (AIS_InteractiveObject) aKernel = anObject.IsNull() ? nullptr : anObject.Impl()->Object();
+                aPickable += !aKernel.IsNull() && aKernel->HasSelection (0) && aKernel->HasSelection (4) && aKernel->HasSelection (2);
+            }
             myBatches.push_back ({ static_cast<int> (anEvent->myObjects.size()), anEvent->myItems.size(),
-                                   anEvent->myDisplayMode, anEvent->myIsFitAll });
+                                   anEvent->myDisplayMode, anEvent->myIsFitAll, aPickable });
             if (!anEvent->myObjects.empty()) {
                 myLastObject = anEvent->myObjects.front();
             }
@@ -471,6 +480,7 @@ TEST (TornavellGui_DisplayTest, DisplayTaskPostsOneBatchPerPartThenTheEnd)
     int aBodies = 0;
     for (const DisplayTest_Spy::Batch& aBatch : aSpy.myBatches) {
         EXPECT_EQ (aBatch.myObjects, aBatch.myItems);
+        EXPECT_EQ (aBatch.myPickable, aBatch.myObjects) << "the task computes the picking, not the GUI thread";
         // A document's first B-rep shows in shading with boundaries.
         EXPECT_EQ (aBatch.myMode, 2);
         aBodies += aBatch.myObjects;

@@ -97,47 +97,33 @@ double FirstFrameDeflection (const TopoDS_Shape& theShape)
     return std::sqrt (aBox.SquareExtent()) / 1000.;
 }
 
-gp_Trsf FirstFrameGridPlace (int theIndex, double theStep)
-{
-    gp_Trsf aTrsf;
-    aTrsf.SetTranslation (gp_Vec ((theIndex % 10) * theStep, ((theIndex / 10) % 10) * theStep, (theIndex / 100) * theStep));
-    return aTrsf;
-}
-
-Handle(TDocStd_Document) FirstFrameNewDocument()
-{
-    Handle(TDocStd_Document) aDoc;
-    XCAFApp_Application::GetApplication()->NewDocument ("MDTV-XCAF", aDoc);
-    return aDoc;
-}
-
 bool FirstFrameScrewGrid (FirstFrameInput& theInput)
 {
-    const TopoDS_Shape aScrew = VeltoBench::ReadShape (VeltoBench::DataPath ("step/screw.step"));
-    if (aScrew.IsNull()) {
+    const VeltoBench::GridScrew aGridScrew = VeltoBench::ReadGridScrew();
+    if (aGridScrew.Shape.IsNull()) {
         return false;
     }
-    Bnd_Box aBox;
-    BRepBndLib::Add (aScrew, aBox);
-    const double aStep = std::sqrt (aBox.SquareExtent()) * 1.2;
+    const TopoDS_Shape& aScrew = aGridScrew.Shape;
+    const Bnd_Box&      aBox   = aGridScrew.Box;
+    const double        aStep  = aGridScrew.Step;
 
     // One shape for both sides: each run meshes it in a child process of its own.
     const velto::ModelData_Part aPart (velto::ModelData_BRepRepresentation (aScrew), velto::Base_UTF16String ("screw"));
     theInput.Grid    = velto::ModelData_Assembly (velto::Base_UTF16String ("grid"));
     theInput.UseGrid = true;
-    theInput.Document = FirstFrameNewDocument();
+    theInput.Document = VeltoBench::NewXdeDocument();
     const Handle(XCAFDoc_ShapeTool) aTool = XCAFDoc_DocumentTool::ShapeTool (theInput.Document->Main());
     const TDF_Label aKernelPart = aTool->AddShape (aScrew, false);
     const TDF_Label aKernelGrid = aTool->NewShape();
     for (int i = 0; i < 1000; ++i) {
-        const gp_Trsf aPlace = FirstFrameGridPlace (i, aStep);
+        const gp_Trsf aPlace = VeltoBench::GridPlace (i, aStep);
         theInput.Grid.AddInstance (aPart, velto::ModelData_Transformation (aPlace), velto::Base_UTF16String ("s"));
         aTool->AddComponent (aKernelGrid, aKernelPart, TopLoc_Location (aPlace));
     }
     aTool->UpdateAssemblies();
     Bnd_Box aGridBox;
     aGridBox.Add (aBox);
-    aGridBox.Add (aBox.Transformed (FirstFrameGridPlace (999, aStep)));
+    aGridBox.Add (aBox.Transformed (VeltoBench::GridPlace (999, aStep)));
     theInput.Deflection = std::sqrt (aGridBox.SquareExtent()) / 1000.;
     return true;
 }
@@ -153,7 +139,7 @@ bool FirstFrameStepFile (FirstFrameInput& theInput)
     if (aKernelReader.ReadFile (aPath.c_str()) != IFSelect_RetDone) {
         return false;
     }
-    theInput.Document = FirstFrameNewDocument();
+    theInput.Document = VeltoBench::NewXdeDocument();
     if (!aKernelReader.Transfer (theInput.Document)) {
         return false;
     }
