@@ -819,7 +819,9 @@ void Algo_FixShapePlanarTolerance (const TopoDS_Edge& theEdge, const TopoDS_Face
 //! Each edge goes through the very calls the kernel makes for it, in its
 //! order: the repair once per occurrence of the edge in the shape, on each
 //! face of the edge in turn (a repair that failed is tried again at the next
-//! occurrence, from the tolerance the failure left), then the raises on
+//! occurrence, from the tolerance the failure left; after one that left the
+//! edge same-parameter, the next would only measure again what the first
+//! covered, so it is left out), then the raises on
 //! planes in face order, then the vertex tolerances, which the kernel checks
 //! only when the shape has more than one face. What one edge's calls do to
 //! another edge's is a raise of a shared vertex's tolerance, so the order
@@ -868,11 +870,15 @@ bool Algo_FixShapeTolerances (const TopoDS_Shape& theShape, const Base_ProgressS
             if (aFaces.empty()) {
                 theFixer.FixSameParameter (anEdge);
             }
-            if (!BRep_Tool::SameParameter (anEdge)) {
-                BRep_Builder aBuilder;
-                aBuilder.SameRange (anEdge, Standard_False);
-                aBuilder.SameParameter (anEdge, Standard_False);
+            if (BRep_Tool::SameParameter (anEdge)) {
+                // Same range and same parameter now: the kernel's repair at a
+                // further occurrence only measures the pcurves again, finds
+                // them within the tolerances it raised, and sets nothing.
+                break;
             }
+            BRep_Builder aBuilder;
+            aBuilder.SameRange (anEdge, Standard_False);
+            aBuilder.SameParameter (anEdge, Standard_False);
         }
     }) && aPass ([&] (int i, ShapeFix_Edge&) {
         for (const std::pair<TopoDS_Edge, TopoDS_Face>& aUse : aUses[static_cast<size_t> (i - 1)]) {
