@@ -113,6 +113,25 @@ function(velto_add_library name)
   set_property(GLOBAL APPEND PROPERTY VELTO_INSTALL_HEADERS ${_headers})
 endfunction()
 
+# The program that owns the test programs' shared precompiled header. It is
+# compiled like a test program (same flags, same usage requirements of the
+# core and GoogleTest), so its header is valid for every test unit that
+# reuses it; a program whose flags differ gets GCC's warning and parses the
+# headers as if there were none.
+function(velto_test_pch_owner)
+  if(TARGET VeltoTestPch)
+    return()
+  endif()
+  add_executable(VeltoTestPch ${PROJECT_SOURCE_DIR}/cmake/velto_test_pch.cxx)
+  target_link_libraries(VeltoTestPch PRIVATE VeltoCore GTest::gtest GTest::gmock GTest::gtest_main)
+  if(VELTO_TEST_FLAGS)
+    separate_arguments(_test_flags UNIX_COMMAND "${VELTO_TEST_FLAGS}")
+    target_compile_options(VeltoTestPch PRIVATE ${_test_flags})
+  endif()
+  target_precompile_headers(VeltoTestPch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/velto_test_pch.hxx)
+  set_target_properties(VeltoTestPch PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-support)
+endfunction()
+
 # velto_add_tests(<library> DIR <tests dir> [LINK <targets>...] [MAIN <file>] [QT]
 #                  [GROUPS <group>...] [EXCLUDE <group>...])
 # MAIN replaces GoogleTest's own main; QT runs moc over the groups' headers.
@@ -140,7 +159,20 @@ function(velto_add_tests lib)
     set(_exe ${lib}_${_gname}_tests)
     add_executable(${_exe} ${_srcs})
     if(ARG_MAIN)
-      target_sources(${_exe} PRIVATE ${ARG_MAIN})
+      # A main is compiled once, with the usage requirements of the first
+      # program that names it, for every program that shares it.
+      get_filename_component(_main_name ${ARG_MAIN} NAME_WE)
+      set(_main_lib VeltoTestMain_${_main_name})
+      if(NOT TARGET ${_main_lib})
+        add_library(${_main_lib} OBJECT ${ARG_MAIN})
+        target_link_libraries(${_main_lib} PRIVATE ${lib} ${ARG_LINK} GTest::gtest)
+        set_target_properties(${_main_lib} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+        if(VELTO_TEST_FLAGS)
+          separate_arguments(_test_flags UNIX_COMMAND "${VELTO_TEST_FLAGS}")
+          target_compile_options(${_main_lib} PRIVATE ${_test_flags})
+        endif()
+      endif()
+      target_sources(${_exe} PRIVATE $<TARGET_OBJECTS:${_main_lib}>)
     endif()
     if(ARG_QT)
       file(GLOB _hdrs ${_g}/*.hxx)
@@ -159,6 +191,13 @@ function(velto_add_tests lib)
     endif()
     if(NOT ARG_MAIN)
       target_link_libraries(${_exe} PRIVATE GTest::gtest_main)
+    endif()
+    # Programs that link Qt are compiled position-independent with Qt's
+    # definitions: the shared header would not fit them.
+    string(FIND "${ARG_LINK}" "Qt5::" _links_qt)
+    if(VELTO_TEST_PCH AND NOT ARG_QT AND _links_qt EQUAL -1)
+      velto_test_pch_owner()
+      target_precompile_headers(${_exe} REUSE_FROM VeltoTestPch)
     endif()
     set_target_properties(${_exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     # Data folders reach the tests through the environment, never through a

@@ -73,14 +73,31 @@ bool JTBase_IStream::StartDataSegment (uint64_t theOffset, uint32_t theLength)
     return ReadSegment (aData, theOffset, theLength);
 }
 
+namespace {
+
+//! Empties a buffer of a thread's stack; a large one gives its memory back,
+//! since every thread keeps its own and shape data segments run to many
+//! megabytes, read once each.
+void JTBase_IStream_Release (std::vector<char>& theBuffer)
+{
+    if (theBuffer.capacity() > (size_t (1) << 20)) {
+        std::vector<char>().swap (theBuffer);
+    } else {
+        theBuffer.clear();
+    }
+}
+
+} // namespace
+
 void JTBase_IStream::EndDataSegment()
 {
     StackData& aData = myStacks.local();
     aData.Level      = 0;
     aData.SegmentView.Reset (nullptr, nullptr);
     aData.SectionView.Reset (nullptr, nullptr);
+    JTBase_IStream_Release (aData.SectionBuffer);
     if (!myMapping) {
-        aData.SegmentBuffer.clear();
+        JTBase_IStream_Release (aData.SegmentBuffer);
     }
 }
 
@@ -152,7 +169,7 @@ void JTBase_IStream::EndCompressedSection()
 {
     StackData& aData = myStacks.local();
     aData.Level      = 0;
-    aData.SectionBuffer.clear();
+    JTBase_IStream_Release (aData.SectionBuffer);
     aData.SectionView.Reset (nullptr, nullptr);
 }
 

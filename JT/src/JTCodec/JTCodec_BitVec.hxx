@@ -11,6 +11,17 @@ namespace velto {
 namespace internal {
 namespace jtspec {
 
+//! The set bits of a word. The library is built for the x86-64 baseline,
+//! where the compiler's builtin is a library call: this is a few inline
+//! operations, and the mesh coder counts a mask per face and corner.
+inline int PopCount64 (uint64_t theWord)
+{
+    theWord = theWord - ((theWord >> 1) & 0x5555555555555555ull);
+    theWord = (theWord & 0x3333333333333333ull) + ((theWord >> 2) & 0x3333333333333333ull);
+    theWord = (theWord + (theWord >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int> ((theWord * 0x0101010101010101ull) >> 56);
+}
+
 //! A growable bit set of 32-bit words; words beyond the vector read as 0.
 class BitVec
 {

@@ -4,6 +4,19 @@ namespace velto {
 namespace internal {
 namespace jtspec {
 
+namespace {
+
+//! Appends n unknown slots; rings are mostly three to six slots long, for
+//! which single appends cost less than a counted fill.
+void DualVFMesh_Append (std::vector<int32_t>& theSlots, int32_t theCount)
+{
+    for (int32_t i = 0; i < theCount; ++i) {
+        theSlots.push_back (-1);
+    }
+}
+
+} // namespace
+
 bool DualVFMesh::newVtx (int32_t theVertex, int32_t theValence, uint16_t theFlags)
 {
     myVertices.emplace_back();
@@ -15,7 +28,7 @@ bool DualVFMesh::newVtx (int32_t theVertex, int32_t theValence, uint16_t theFlag
         aVertex.Valence = static_cast<uint16_t> (theValence);
         aVertex.Flags   = theFlags;
         aVertex.First   = static_cast<int32_t> (myVtxFaces.size());
-        myVtxFaces.insert (myVtxFaces.end(), static_cast<size_t> (theValence), -1);
+        DualVFMesh_Append (myVtxFaces, theValence);
     }
     return true;
 }
@@ -32,7 +45,7 @@ bool DualVFMesh::newFaceRecord (int32_t theFace, int32_t theDegree, int32_t theA
         aFace.EmptyDegree = static_cast<uint16_t> (theDegree);
         aFace.Flags       = theFlags;
         aFace.First       = static_cast<int32_t> (myFaceVtxs.size());
-        myFaceVtxs.insert (myFaceVtxs.end(), static_cast<size_t> (theDegree), -1);
+        DualVFMesh_Append (myFaceVtxs, theDegree);
         return setAttrs (theFace, theAttrCount, theMask, theWide);
     }
     return true;
@@ -61,7 +74,7 @@ bool DualVFMesh::setAttrs (int32_t theFace, int32_t theAttrCount, uint64_t theMa
         aFace.WideMask = std::make_shared<BitVec> (*theWide);
     }
     aFace.FirstAttr = static_cast<int32_t> (myFaceAttrs.size());
-    myFaceAttrs.insert (myFaceAttrs.end(), static_cast<size_t> (theAttrCount), -1);
+    DualVFMesh_Append (myFaceAttrs, theAttrCount);
     return true;
 }
 
@@ -94,100 +107,6 @@ void DualVFMesh::setFaceFlags (int32_t theFace, uint16_t theFlags)
     if (isFace (theFace)) {
         myFaces[static_cast<size_t> (theFace)].Flags = theFlags;
     }
-}
-
-static int32_t DualVFMesh_Cyclic (int32_t theSlot, int32_t theCount)
-{
-    const int32_t aSlot = theSlot % theCount;
-    return aSlot < 0 ? aSlot + theCount : aSlot;
-}
-
-int32_t DualVFMesh::vtxFace (int32_t theVertex, int32_t theSlot) const
-{
-    if (!isValidVtx (theVertex)) {
-        return -1;
-    }
-    const VtxEnt& aVertex = myVertices[static_cast<size_t> (theVertex)];
-    return myVtxFaces[static_cast<size_t> (aVertex.First + DualVFMesh_Cyclic (theSlot, aVertex.Valence))];
-}
-
-int32_t DualVFMesh::faceVtx (int32_t theFace, int32_t theSlot) const
-{
-    if (!isValidFace (theFace)) {
-        return -1;
-    }
-    const FaceEnt& aFace = myFaces[static_cast<size_t> (theFace)];
-    return myFaceVtxs[static_cast<size_t> (aFace.First + DualVFMesh_Cyclic (theSlot, aFace.Degree))];
-}
-
-bool DualVFMesh::setVtxFace (int32_t theVertex, int32_t theSlot, int32_t theFace)
-{
-    if (!isValidVtx (theVertex)) {
-        return false;
-    }
-    const VtxEnt& aVertex = myVertices[static_cast<size_t> (theVertex)];
-    myVtxFaces[static_cast<size_t> (aVertex.First + DualVFMesh_Cyclic (theSlot, aVertex.Valence))] = theFace;
-    return true;
-}
-
-bool DualVFMesh::setFaceVtx (int32_t theFace, int32_t theSlot, int32_t theVertex)
-{
-    if (!isValidFace (theFace)) {
-        return false;
-    }
-    FaceEnt& aFace = myFaces[static_cast<size_t> (theFace)];
-    int32_t& aSlot = myFaceVtxs[static_cast<size_t> (aFace.First + DualVFMesh_Cyclic (theSlot, aFace.Degree))];
-    if (aSlot != theVertex && aFace.EmptyDegree > 0) {
-        --aFace.EmptyDegree;
-    }
-    aSlot = theVertex;
-    return true;
-}
-
-int32_t DualVFMesh::faceAttr (int32_t theFace, int32_t theSlot) const
-{
-    if (!isFace (theFace) || theSlot < 0 || theSlot >= myFaces[static_cast<size_t> (theFace)].Degree
-        || theSlot >= myFaces[static_cast<size_t> (theFace)].AttrCount) {
-        return 0;
-    }
-    return myFaceAttrs[static_cast<size_t> (myFaces[static_cast<size_t> (theFace)].FirstAttr + theSlot)];
-}
-
-bool DualVFMesh::setFaceAttr (int32_t theFace, int32_t theSlot, int32_t theAttr)
-{
-    if (!isFace (theFace) || theSlot < 0 || theSlot >= myFaces[static_cast<size_t> (theFace)].AttrCount) {
-        return false;
-    }
-    myFaceAttrs[static_cast<size_t> (myFaces[static_cast<size_t> (theFace)].FirstAttr + theSlot)] = theAttr;
-    return true;
-}
-
-int32_t DualVFMesh::findVtxSlot (int32_t theFace, int32_t theVertex) const
-{
-    if (!isValidFace (theFace)) {
-        return -1;
-    }
-    const FaceEnt& aFace = myFaces[static_cast<size_t> (theFace)];
-    for (int32_t i = 0; i < aFace.Degree; ++i) {
-        if (myFaceVtxs[static_cast<size_t> (aFace.First + i)] == theVertex) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-int32_t DualVFMesh::findFaceSlot (int32_t theVertex, int32_t theFace) const
-{
-    if (!isValidVtx (theVertex)) {
-        return -1;
-    }
-    const VtxEnt& aVertex = myVertices[static_cast<size_t> (theVertex)];
-    for (int32_t i = 0; i < aVertex.Valence; ++i) {
-        if (myVtxFaces[static_cast<size_t> (aVertex.First + i)] == theFace) {
-            return i;
-        }
-    }
-    return -1;
 }
 
 void DualVFMesh::applySizeHints (size_t theVertices, size_t theFaces, size_t theAttrs)

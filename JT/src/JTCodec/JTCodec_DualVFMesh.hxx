@@ -69,17 +69,107 @@ public:
     void     setVtxFlags (int32_t theVertex, uint16_t theFlags);
     void     setFaceFlags (int32_t theFace, uint16_t theFlags);
 
-    //! The face at a vertex slot (taken cyclically), -1 when unknown.
-    int32_t vtxFace (int32_t theVertex, int32_t theSlot) const;
-    //! The vertex at a face slot (taken cyclically), -1 when unknown.
-    int32_t faceVtx (int32_t theFace, int32_t theSlot) const;
-    bool    setVtxFace (int32_t theVertex, int32_t theSlot, int32_t theFace);
-    bool    setFaceVtx (int32_t theFace, int32_t theSlot, int32_t theVertex);
-    int32_t faceAttr (int32_t theFace, int32_t theSlot) const;
-    bool    setFaceAttr (int32_t theFace, int32_t theSlot, int32_t theAttr);
+    // The slot accessors are inline: the mesh coder's traversal calls them
+    // several times per corner.
 
-    int32_t findVtxSlot (int32_t theFace, int32_t theVertex) const;
-    int32_t findFaceSlot (int32_t theVertex, int32_t theFace) const;
+    //! The face at a vertex slot (taken cyclically), -1 when unknown.
+    int32_t vtxFace (int32_t theVertex, int32_t theSlot) const
+    {
+        if (!isValidVtx (theVertex)) {
+            return -1;
+        }
+        const VtxEnt& aVertex = myVertices[static_cast<size_t> (theVertex)];
+        return myVtxFaces[static_cast<size_t> (aVertex.First + cyclic (theSlot, aVertex.Valence))];
+    }
+
+    //! The vertex at a face slot (taken cyclically), -1 when unknown.
+    int32_t faceVtx (int32_t theFace, int32_t theSlot) const
+    {
+        if (!isValidFace (theFace)) {
+            return -1;
+        }
+        const FaceEnt& aFace = myFaces[static_cast<size_t> (theFace)];
+        return myFaceVtxs[static_cast<size_t> (aFace.First + cyclic (theSlot, aFace.Degree))];
+    }
+
+    bool setVtxFace (int32_t theVertex, int32_t theSlot, int32_t theFace)
+    {
+        if (!isValidVtx (theVertex)) {
+            return false;
+        }
+        const VtxEnt& aVertex = myVertices[static_cast<size_t> (theVertex)];
+        myVtxFaces[static_cast<size_t> (aVertex.First + cyclic (theSlot, aVertex.Valence))] = theFace;
+        return true;
+    }
+
+    bool setFaceVtx (int32_t theFace, int32_t theSlot, int32_t theVertex)
+    {
+        if (!isValidFace (theFace)) {
+            return false;
+        }
+        FaceEnt& aFace = myFaces[static_cast<size_t> (theFace)];
+        int32_t& aSlot = myFaceVtxs[static_cast<size_t> (aFace.First + cyclic (theSlot, aFace.Degree))];
+        if (aSlot != theVertex && aFace.EmptyDegree > 0) {
+            --aFace.EmptyDegree;
+        }
+        aSlot = theVertex;
+        return true;
+    }
+
+    int32_t faceAttr (int32_t theFace, int32_t theSlot) const
+    {
+        if (!isFace (theFace)) {
+            return 0;
+        }
+        const FaceEnt& aFace = myFaces[static_cast<size_t> (theFace)];
+        if (theSlot < 0 || theSlot >= aFace.Degree || theSlot >= aFace.AttrCount) {
+            return 0;
+        }
+        return myFaceAttrs[static_cast<size_t> (aFace.FirstAttr + theSlot)];
+    }
+
+    bool setFaceAttr (int32_t theFace, int32_t theSlot, int32_t theAttr)
+    {
+        if (!isFace (theFace)) {
+            return false;
+        }
+        const FaceEnt& aFace = myFaces[static_cast<size_t> (theFace)];
+        if (theSlot < 0 || theSlot >= aFace.AttrCount) {
+            return false;
+        }
+        myFaceAttrs[static_cast<size_t> (aFace.FirstAttr + theSlot)] = theAttr;
+        return true;
+    }
+
+    int32_t findVtxSlot (int32_t theFace, int32_t theVertex) const
+    {
+        if (!isValidFace (theFace)) {
+            return -1;
+        }
+        const FaceEnt& aFace  = myFaces[static_cast<size_t> (theFace)];
+        const int32_t* aSlots = myFaceVtxs.data() + aFace.First;
+        for (int32_t i = 0; i < aFace.Degree; ++i) {
+            if (aSlots[i] == theVertex) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    int32_t findFaceSlot (int32_t theVertex, int32_t theFace) const
+    {
+        if (!isValidVtx (theVertex)) {
+            return -1;
+        }
+        const VtxEnt&  aVertex = myVertices[static_cast<size_t> (theVertex)];
+        const int32_t* aSlots  = myVtxFaces.data() + aVertex.First;
+        for (int32_t i = 0; i < aVertex.Valence; ++i) {
+            if (aSlots[i] == theFace) {
+                return i;
+            }
+        }
+        return -1;
+    }
 
     bool isValidVtx (int32_t theVertex) const { return isVtx (theVertex) && myVertices[theVertex].Valence != 0; }
     bool isValidFace (int32_t theFace) const { return isFace (theFace) && myFaces[theFace].Degree != 0; }
@@ -89,10 +179,34 @@ public:
     size_t numFaceVtxSlots() const { return myFaceVtxs.size(); }
 
     void applySizeHints (size_t theVertices, size_t theFaces, size_t theAttrs);
+    //! Reserves the incidence slots of either side, when they are known
+    //! better than three per vertex.
+    void reserveSlots (size_t theVtxFaceSlots, size_t theFaceVtxSlots)
+    {
+        myVtxFaces.reserve (theVtxFaceSlots);
+        myFaceVtxs.reserve (theFaceVtxSlots);
+    }
     void applySizeHints (const DualVFMesh& theOther);
     void clear();
 
 private:
+    //! theSlot taken modulo theCount (0 to theCount - 1); the traversal
+    //! steps one slot past either end, which needs no division.
+    static int32_t cyclic (int32_t theSlot, int32_t theCount)
+    {
+        if (theSlot >= 0 && theSlot < theCount) {
+            return theSlot;
+        }
+        if (theSlot == -1) {
+            return theCount - 1;
+        }
+        if (theSlot == theCount) {
+            return 0;
+        }
+        const int32_t aSlot = theSlot % theCount;
+        return aSlot < 0 ? aSlot + theCount : aSlot;
+    }
+
     bool isVtx (int32_t theVertex) const { return theVertex >= 0 && theVertex < numVts(); }
     bool isFace (int32_t theFace) const { return theFace >= 0 && theFace < numFaces(); }
     bool newFaceRecord (int32_t theFace, int32_t theDegree, int32_t theAttrCount, uint64_t theMask, const BitVec* theWide, uint16_t theFlags);

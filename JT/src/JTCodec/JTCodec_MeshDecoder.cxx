@@ -17,9 +17,27 @@ void MeshDecoder::reserve()
     const uint64_t aFaces    = std::min<uint64_t> (myDriver->SizeHints[1], aSlots);
     const uint64_t anAttrs   = std::min<uint64_t> (myDriver->SizeHints[2], aSlots);
     myDst->applySizeHints (static_cast<size_t> (aVertices), static_cast<size_t> (aFaces), static_cast<size_t> (anAttrs));
+    // the slots are the sums of the valences and of the degrees: reserved
+    // exactly, a mesh whose rings are not all triangles (one outer ring is
+    // enough) does not make the slot vectors grow to twice their size
+    const size_t aMax       = computeMaxSlots();
+    size_t       aVtxFaces  = 0;
+    size_t       aFaceVtxs  = 0;
+    for (const int32_t aValence : myDriver->ValenceSymbols) {
+        if (aValence < 0) {
+            break;
+        }
+        aVtxFaces += static_cast<size_t> (aValence);
+    }
+    for (const std::vector<int32_t>& aStream : myDriver->DegreeSymbols) {
+        for (const int32_t aDegree : aStream) {
+            aFaceVtxs += aDegree > 0 ? static_cast<size_t> (aDegree) : 0;
+        }
+    }
+    myDst->reserveSlots (std::min (aVtxFaces, aMax), std::min (aFaceVtxs, aMax));
 }
 
-size_t MeshDecoder::maxSlots() const
+size_t MeshDecoder::computeMaxSlots() const
 {
     // a surface has about two incidences per vertex and face (Euler); the
     // slack covers genus and odd meshes, and keeps hostile valences and
@@ -70,7 +88,7 @@ int32_t MeshDecoder::ioFace (int32_t theVertex, int32_t)
         myDst->newFace (aFace, aDegree, aCount, aMask, 0);
     } else {
         const uint64_t aMask = myDriver->_nextAttrMaskSymbol (MeshCoderDriver::_maskCntxt (aDegree));
-        aCount               = __builtin_popcountll (aMask);
+        aCount               = PopCount64 (aMask);
         myDst->newFace (aFace, aDegree, aCount, aMask, 0);
     }
     if (aCount > aDegree) {

@@ -13,7 +13,11 @@ namespace jtspec {
 class VELTO_EXPORT MeshDecoder : public MeshCodec
 {
 protected:
-    int32_t ioVtxInit() override { return ioVtx (-1, -1); }
+    int32_t ioVtxInit() override
+    {
+        myMaxSlots = computeMaxSlots();
+        return ioVtx (-1, -1);
+    }
     int32_t ioVtx (int32_t theFace, int32_t theSlot) override;
     int32_t ioFace (int32_t theVertex, int32_t theSlot) override;
     int32_t ioSplitFace (int32_t theVertex, int32_t theSlot) override;
@@ -22,7 +26,13 @@ protected:
 
 private:
     //! Incidence slots either side of the mesh may hold.
-    size_t maxSlots() const;
+    size_t computeMaxSlots() const;
+    //! The bound of the streams being decoded, taken at each component's
+    //! start rather than summed again for every vertex and face.
+    size_t maxSlots() const { return myMaxSlots != 0 ? myMaxSlots : computeMaxSlots(); }
+
+private:
+    size_t myMaxSlots = 0;
 };
 
 } // namespace jtspec

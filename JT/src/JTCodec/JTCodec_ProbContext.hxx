@@ -77,7 +77,7 @@ class BitReader
 {
 public:
     BitReader (const std::vector<uint32_t>& theCodeText, int32_t theLength)
-        : myCursor (theCodeText, theLength), myWord (0), myUnread (0), myRead (0), myLength (theLength)
+        : myCursor (theCodeText, theLength), myBits (0), myUnread (0), myRead (0), myLength (theLength)
     {}
 
     //! n bits (0 to 32) as an unsigned number.
@@ -90,26 +90,18 @@ public:
         if (theCount > 32) {
             return false;
         }
-        uint64_t aResult = 0;
-        int      aNeeded = theCount;
-        while (aNeeded > 0) {
-            if (myUnread == 0) {
-                uint32_t aWord = 0;
-                int      aBits = 0;
-                if (!myCursor.getNextCodeText (aWord, aBits)) {
-                    return false;
-                }
-                myWord   = aWord;
-                myUnread = aBits;
+        if (myUnread < theCount) {
+            fill();
+            if (myUnread < theCount) {
+                return false;
             }
-            const int aTake = aNeeded < myUnread ? aNeeded : myUnread;
-            aResult         = (aResult << aTake) | (static_cast<uint64_t> (myWord) >> (32 - aTake));
-            myWord          = aTake == 32 ? 0u : (myWord << aTake);
-            myUnread -= aTake;
-            myRead += aTake;
-            aNeeded -= aTake;
         }
-        theValue = static_cast<uint32_t> (aResult);
+        // the unread bits stand at the top of a 64-bit word, so one shift
+        // takes a value of up to 32 bits, whatever word boundary it spans
+        theValue = static_cast<uint32_t> (myBits >> (64 - theCount));
+        myBits <<= theCount;
+        myUnread -= theCount;
+        myRead += theCount;
         return true;
     }
 
@@ -134,9 +126,26 @@ public:
     int64_t Length() const { return myLength; }
 
 private:
+    //! Appends whole words of code text below the unread bits while 32 bits
+    //! or more are free; a last, partly used word adds only its used bits
+    //! (the bits below them are never read: no word follows it).
+    void fill()
+    {
+        while (myUnread <= 32) {
+            uint32_t aWord = 0;
+            int      aBits = 0;
+            if (!myCursor.getNextCodeText (aWord, aBits)) {
+                return;
+            }
+            myBits |= static_cast<uint64_t> (aWord) << (32 - myUnread);
+            myUnread += aBits;
+        }
+    }
+
+private:
     Codec2   myCursor;
-    uint32_t myWord;
-    int      myUnread;
+    uint64_t myBits;   //!< unread bits, most significant first
+    int      myUnread; //!< how many of myBits are unread
     int64_t  myRead;
     int32_t  myLength;
 };

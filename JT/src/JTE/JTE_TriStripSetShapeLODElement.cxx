@@ -181,34 +181,58 @@ uint32_t JTE_TriStripSetShapeLODElement::TopologicallyCompressedRepData_type::Ha
     return JTCodec_IndexStreams::Hash (SplitPositions, aHash);
 }
 
+namespace {
+
+//! Empties a stream and gives its memory back.
+template <typename T>
+void JTE_TriStripSetShapeLODElement_Release (std::vector<T>& theStream)
+{
+    std::vector<T>().swap (theStream);
+}
+
+} // namespace
+
 void JTE_TriStripSetShapeLODElement::TopologicallyCompressedRepData_type::Clear()
 {
     for (int i = 0; i < 8; ++i) {
-        FaceDegrees[i].clear();
-        AttributeMasks[i].clear();
+        JTE_TriStripSetShapeLODElement_Release (FaceDegrees[i]);
+        JTE_TriStripSetShapeLODElement_Release (AttributeMasks[i]);
     }
-    VertexValences.clear();
-    VertexGroups.clear();
-    VertexFlags.clear();
-    AttributeMask8_30.clear();
-    AttributeMask8_4.clear();
-    WideMaskWords.clear();
-    SplitFaces.clear();
-    SplitPositions.clear();
+    JTE_TriStripSetShapeLODElement_Release (VertexValences);
+    JTE_TriStripSetShapeLODElement_Release (VertexGroups);
+    JTE_TriStripSetShapeLODElement_Release (VertexFlags);
+    JTE_TriStripSetShapeLODElement_Release (AttributeMask8_30);
+    JTE_TriStripSetShapeLODElement_Release (AttributeMask8_4);
+    JTE_TriStripSetShapeLODElement_Release (WideMaskWords);
+    JTE_TriStripSetShapeLODElement_Release (SplitFaces);
+    JTE_TriStripSetShapeLODElement_Release (SplitPositions);
 }
+
+namespace {
+
+//! The streams the mesh coder reads in another type than the file's.
+void JTE_TriStripSetShapeLODElement_WidenedStreams (const JTE_TriStripSetShapeLODElement::TopologicallyCompressedRepData_type& theData,
+                                                     std::vector<uint16_t>&                                                   theFlags,
+                                                     std::vector<uint64_t>                                                    theMasks[8])
+{
+    theFlags.assign (theData.VertexFlags.begin(), theData.VertexFlags.end());
+    for (int c = 0; c < 7; ++c) {
+        theMasks[c].reserve (theData.AttributeMasks[c].size());
+        for (int32_t aValue : theData.AttributeMasks[c]) {
+            theMasks[c].push_back (static_cast<uint64_t> (static_cast<int64_t> (aValue)));
+        }
+    }
+    theMasks[7] = theData.WideContextMasks();
+}
+
+} // namespace
 
 std::shared_ptr<jtspec::DualVFMesh> JTE_TriStripSetShapeLODElement::TopologicallyCompressedRepData_type::ConvertToDualVFMesh() const
 {
-    jtspec::MeshCoderDriver     aDriver;
-    const std::vector<uint16_t> aFlags (VertexFlags.begin(), VertexFlags.end());
-    std::vector<uint64_t>       aMasks[8];
-    for (int c = 0; c < 7; ++c) {
-        aMasks[c].reserve (AttributeMasks[c].size());
-        for (int32_t aValue : AttributeMasks[c]) {
-            aMasks[c].push_back (static_cast<uint64_t> (static_cast<int64_t> (aValue)));
-        }
-    }
-    aMasks[7] = WideContextMasks();
+    jtspec::MeshCoderDriver aDriver;
+    std::vector<uint16_t>   aFlags;
+    std::vector<uint64_t>   aMasks[8];
+    JTE_TriStripSetShapeLODElement_WidenedStreams (*this, aFlags, aMasks);
     aDriver.setInputData (FaceDegrees, VertexValences, VertexGroups, aFlags, aMasks, WideMaskWords, SplitFaces, SplitPositions,
                           static_cast<uint64_t> (VertexRecords.NumberOfTopologicalVertices < 0 ? 0 : VertexRecords.NumberOfTopologicalVertices),
                           static_cast<uint64_t> (VertexRecords.NumberOfVertexAttributes < 0 ? 0 : VertexRecords.NumberOfVertexAttributes));
@@ -218,7 +242,39 @@ std::shared_ptr<jtspec::DualVFMesh> JTE_TriStripSetShapeLODElement::Topologicall
 const std::shared_ptr<jtspec::DualVFMesh>& JTE_TriStripSetShapeLODElement::TopologicallyCompressedRepData_type::ToDualVFMesh()
 {
     if (!DualMesh && !myIsDecoded) {
-        DualMesh    = ConvertToDualVFMesh();
+        // the driver reads the streams of the file's types where they are
+        // instead of copies (they come back unchanged after decoding), so
+        // that a large mesh's streams are not held twice
+        jtspec::MeshCoderDriver     aDriver;
+        const std::vector<int32_t>  aNoInts[8];
+        const std::vector<uint64_t> aNoMasks[8];
+        aDriver.setInputData (aNoInts, aNoInts[0], aNoInts[0], std::vector<uint16_t>(), aNoMasks, std::vector<uint32_t>(), aNoInts[0], aNoInts[0],
+                              static_cast<uint64_t> (VertexRecords.NumberOfTopologicalVertices < 0 ? 0 : VertexRecords.NumberOfTopologicalVertices),
+                              static_cast<uint64_t> (VertexRecords.NumberOfVertexAttributes < 0 ? 0 : VertexRecords.NumberOfVertexAttributes));
+        JTE_TriStripSetShapeLODElement_WidenedStreams (*this, aDriver.FlagSymbols, aDriver.MaskSymbols);
+        auto aSwap = [&] {
+            for (int c = 0; c < 8; ++c) {
+                aDriver.DegreeSymbols[c].swap (FaceDegrees[c]);
+            }
+            aDriver.ValenceSymbols.swap (VertexValences);
+            aDriver.GroupSymbols.swap (VertexGroups);
+            aDriver.WideMaskWords.swap (WideMaskWords);
+            aDriver.SplitFaceSymbols.swap (SplitFaces);
+            aDriver.SplitPosSymbols.swap (SplitPositions);
+        };
+        struct SwapBack
+        {
+            const decltype (aSwap)& Swap;
+            ~SwapBack() { Swap(); }
+        };
+        bool isDecoded = false;
+        {
+            aSwap();
+            const SwapBack aGuard {aSwap};
+            aDriver.SizeHints[0] = aDriver.ValenceSymbols.size();
+            isDecoded            = aDriver.decode();
+        }
+        DualMesh    = isDecoded ? aDriver.mesh() : std::shared_ptr<jtspec::DualVFMesh>();
         myIsDecoded = true;
     }
     return DualMesh;

@@ -61,6 +61,13 @@ public:
         //! one; theEncoder gets the encoder with its correspondences. False
         //! (WARNING) when the mesh cannot be encoded.
         bool FromDualVFMesh (const std::shared_ptr<jtspec::DualVFMesh>& theMesh, std::shared_ptr<jtspec::MeshEncoder>& theEncoder);
+        //! Drops the kept mesh (a writer that only formats the streams needs
+        //! none); ToDualVFMesh decodes the streams again when asked.
+        void ReleaseDualVFMesh()
+        {
+            DualMesh.reset();
+            myIsDecoded = false;
+        }
 
         //! The context-7 masks whole, from the streams of either form.
         std::vector<uint64_t> WideContextMasks() const;

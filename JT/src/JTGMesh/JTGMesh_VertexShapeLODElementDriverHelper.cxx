@@ -58,6 +58,44 @@ void JTGMesh_Entry (A& theArray, size_t theIndex, double theValues[3])
     }
 }
 
+//! The three decoded components of a codec array, taken once, so that a
+//! walk over every entry does not look them up again for each entry.
+struct JTGMesh_Components
+{
+    const float* Values[3];
+    size_t       Sizes[3];
+
+    template <typename A>
+    explicit JTGMesh_Components (A& theArray)
+    {
+        for (int c = 0; c < 3; ++c) {
+            const JTGMesh_Floats& aComponent = JTGMesh_Component (theArray, c);
+            Values[c]                        = aComponent.data();
+            Sizes[c]                         = aComponent.size();
+        }
+    }
+
+    //! Entry i (0 past the end of a component), as JTGMesh_Entry gives it.
+    void Entry (size_t theIndex, double theValues[3]) const
+    {
+        for (int c = 0; c < 3; ++c) {
+            theValues[c] = theIndex < Sizes[c] ? Values[c][theIndex] : 0.0;
+        }
+    }
+};
+
+//! Drops the decoded values a codec array keeps once they are copied onto a
+//! node: they are a cache (decoded again when asked for), and a large
+//! mesh's would otherwise stay beside the node's copy until the element
+//! goes.
+template <typename A>
+void JTGMesh_ReleaseOutputs (A& theArray)
+{
+    for (JTGMesh_Floats& anOutput : theArray.Outputs) {
+        JTGMesh_Floats().swap (anOutput);
+    }
+}
+
 //! A colour of a codec array's entry, converted from HSV when the array
 //! holds hue, saturation and value.
 ModelData_Color JTGMesh_Color (const JTCodec_CompressedVertexColorArray& theColors, const double theValues[3])
@@ -83,34 +121,46 @@ void JTGMesh_DecodeVertexArrays (JTCodec_CompressedVertexCoordinateArray&       
     }
     double                                 aValues[3];
     const opencascade::handle<X3DBase_MFVec3d> aCoord = new X3DBase_MFVec3d (aCount);
-    for (size_t i = 0; i < aCount; ++i) {
-        JTGMesh_Entry (theCoordinates, i, aValues);
-        (*aCoord)[i] = ModelData_Point (aValues[0] * theCoef, aValues[1] * theCoef, aValues[2] * theCoef);
+    {
+        const JTGMesh_Components aComponents (theCoordinates);
+        ModelData_Point*         aPoints = aCoord->data();
+        for (size_t i = 0; i < aCount; ++i) {
+            aComponents.Entry (i, aValues);
+            aPoints[i] = ModelData_Point (aValues[0] * theCoef, aValues[1] * theCoef, aValues[2] * theCoef);
+        }
     }
+    JTGMesh_ReleaseOutputs (theCoordinates);
     theNode.SetCoord (aCoord);
     if (const size_t aNormals = JTGMesh_Count (theNormals)) {
         const opencascade::handle<X3DBase_MFVec3f> aField = new X3DBase_MFVec3f (aNormals);
+        const JTGMesh_Components                   aComponents (theNormals);
+        ModelData_BaseVector<float>*               aVectors = aField->data();
         for (size_t i = 0; i < aNormals; ++i) {
-            JTGMesh_Entry (theNormals, i, aValues);
-            (*aField)[i] = ModelData_BaseVector<float> (static_cast<float> (aValues[0]), static_cast<float> (aValues[1]), static_cast<float> (aValues[2]));
+            aComponents.Entry (i, aValues);
+            aVectors[i] = ModelData_BaseVector<float> (static_cast<float> (aValues[0]), static_cast<float> (aValues[1]), static_cast<float> (aValues[2]));
         }
         theNode.SetNormalNode (make_handle<X3DRendering_Normal> (aField));
+        JTGMesh_ReleaseOutputs (theNormals);
     }
     if (const size_t aColors = JTGMesh_Count (theColors)) {
         const opencascade::handle<X3DBase_MFColor> aField = new X3DBase_MFColor (aColors, ModelData_Color (0.f, 0.f, 0.f, 1.f));
+        const JTGMesh_Components                   aComponents (theColors);
         for (size_t i = 0; i < aColors; ++i) {
-            JTGMesh_Entry (theColors, i, aValues);
+            aComponents.Entry (i, aValues);
             (*aField)[i] = JTGMesh_Color (theColors, aValues);
         }
         theNode.SetColorNode (make_handle<X3DRendering_Color> (aField));
+        JTGMesh_ReleaseOutputs (theColors);
     }
     if (const size_t aTexCoords = JTGMesh_Count (theTexCoords)) {
         const opencascade::handle<X3DBase_MFVec2f> aField = new X3DBase_MFVec2f (aTexCoords);
+        const JTGMesh_Components                   aComponents (theTexCoords);
         for (size_t i = 0; i < aTexCoords; ++i) {
-            JTGMesh_Entry (theTexCoords, i, aValues);
+            aComponents.Entry (i, aValues);
             (*aField)[i] = ModelData_Point2d (aValues[0], aValues[1]);
         }
         theNode.SetTexCoordNode (make_handle<X3DRendering_TextureCoordinate> (aField));
+        JTGMesh_ReleaseOutputs (theTexCoords);
     }
 }
 
@@ -293,7 +343,7 @@ int JTGMesh_CornerAttribute (const jtspec::DualVFMesh& theMesh, int32_t theFace,
         if (d <= 64) {
             const uint64_t aMask = theMesh.attrMask (theFace);
             const uint64_t aBits = s < 0 || s >= 63 ? aMask : (aMask & ((uint64_t (2) << s) - 1));
-            aCount               = __builtin_popcountll (aBits);
+            aCount               = jtspec::PopCount64 (aBits);
             if (aCount >= 1) {
                 return theMesh.faceAttr (theFace, aCount - 1);
             }
@@ -356,25 +406,39 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&     
     JTE_TriStripSetShapeLODElement::TopologicallyCompressedVertexRecords_type& aRecords = theData.VertexRecords;
     JTGMesh_DecodeVertexArrays (aRecords.Coordinates, aRecords.Normals, aRecords.Colors, aRecords.TextureCoordinates[0], aCoef, *aSet);
     const int aNbCoords = aSet->NumberOfVertices();
-    const opencascade::handle<X3DBase_MFInt32> aCoordIndex = new X3DBase_MFInt32();
-    const opencascade::handle<X3DBase_MFInt32> anAttributes = new X3DBase_MFInt32();
-    for (int32_t v = 0; v < aMesh->numVts(); ++v) {
-        if (aMesh->vtxGrp (v) < 0 || aMesh->valence (v) < 3) {
+    // both index lists are made for every dual vertex being a triangle (as
+    // in a mesh the kit wrote) and filled in place; the rare dual vertex
+    // that is none only shortens them
+    const jtspec::DualVFMesh&                  aDual        = *aMesh;
+    const size_t                               aMaxCorners  = 3 * static_cast<size_t> (aDual.numVts());
+    const opencascade::handle<X3DBase_MFInt32> aCoordIndex  = new X3DBase_MFInt32 (aMaxCorners);
+    const opencascade::handle<X3DBase_MFInt32> anAttributes = new X3DBase_MFInt32 (aMaxCorners);
+    int*                                       aCoords      = aCoordIndex->data();
+    int*                                       anAttrs      = anAttributes->data();
+    for (int32_t v = 0; v < aDual.numVts(); ++v) {
+        if (aDual.vtxGrp (v) < 0 || aDual.valence (v) < 3) {
             continue;
         }
         int32_t aCorners[3];
         bool    isValid = true;
         for (int32_t j = 0; j < 3; ++j) {
-            aCorners[j] = aMesh->vtxFace (v, j);
+            aCorners[j] = aDual.vtxFace (v, j);
             isValid     = isValid && aCorners[j] >= 0 && aCorners[j] < aNbCoords;
         }
         if (!isValid) {
             continue;
         }
         for (int32_t j = 0; j < 3; ++j) {
-            aCoordIndex->push_back (aCorners[j]);
-            anAttributes->push_back (JTGMesh_CornerAttribute (*aMesh, aCorners[j], v));
+            *aCoords++ = aCorners[j];
+            *anAttrs++ = JTGMesh_CornerAttribute (aDual, aCorners[j], v);
         }
+    }
+    const size_t aNbCorners = static_cast<size_t> (aCoords - aCoordIndex->data());
+    if (aNbCorners < aMaxCorners) {
+        aCoordIndex->Array().resize (aNbCorners);
+        aCoordIndex->Array().shrink_to_fit();
+        anAttributes->Array().resize (aNbCorners);
+        anAttributes->Array().shrink_to_fit();
     }
     if (!aCoordIndex->empty()) {
         aSet->SetCoordIndex (aCoordIndex);
@@ -384,7 +448,10 @@ void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (TopoData&     
     } else {
         aSet->SetCoord (nullptr);
     }
-    theData.Clear();
+    // the decoded mesh goes once its triangles are out; the symbol streams
+    // stay, a third of its size, so that a segment kept loaded (no
+    // discarding) converts again for another shape node
+    theData.ReleaseDualVFMesh();
 }
 
 void JTGMesh_VertexShapeLODElementDriverHelper::PasteTriStripSet (VertexData&                              theData,

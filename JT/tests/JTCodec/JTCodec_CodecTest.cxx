@@ -483,3 +483,37 @@ TEST (JTCodec_Codecs, DamagedCodeTextsAreRefused)
     EXPECT_FALSE (Driver::Decode<int32_t> (Driver::Bitlength2, {0u}, 64, 3, {}, {}, 3, aDecoded, 905));
     EXPECT_FALSE (JTCodec_BitlengthCodec::DoDecode ({0xFFFFFFFFu}, 32, 100, aDecoded)); // widths climb past 32
 }
+
+TEST (JTCodec_Codecs, BitReaderAcrossWordsAndAtTheEnd)
+{
+    // most significant bit first; values span word boundaries, the last
+    // word counts only the bits within the length, and a read past the
+    // length fails (every packet codec reads through this)
+    const std::vector<uint32_t> aWords = {0x12345678u, 0x9ABCDEF0u, 0xFFFFFFFFu};
+    jtspec::BitReader           aReader (aWords, 72);
+    uint32_t                    aValue = 0;
+    ASSERT_TRUE (aReader.GetUnsigned (aValue, 0));
+    EXPECT_EQ (0u, aValue);
+    ASSERT_TRUE (aReader.GetUnsigned (aValue, 4));
+    EXPECT_EQ (0x1u, aValue);
+    ASSERT_TRUE (aReader.GetUnsigned (aValue, 32)); // 28 bits of the first word, 4 of the second
+    EXPECT_EQ (0x23456789u, aValue);
+    int32_t aSigned = 0;
+    ASSERT_TRUE (aReader.GetSigned (aSigned, 4)); // 0xA: -6 in four bits
+    EXPECT_EQ (-6, aSigned);
+    ASSERT_TRUE (aReader.GetUnsigned (aValue, 24));
+    EXPECT_EQ (0xBCDEF0u, aValue);
+    EXPECT_EQ (64, aReader.BitsRead());
+    ASSERT_TRUE (aReader.GetUnsigned (aValue, 7));
+    EXPECT_EQ (0x7Fu, aValue);
+    EXPECT_FALSE (aReader.GetUnsigned (aValue, 33));
+    EXPECT_FALSE (aReader.GetUnsigned (aValue, 2)) << "one bit is left within the length";
+    // a length beyond the words ends with the words
+    const std::vector<uint32_t> aOne = {0x80000001u};
+    jtspec::BitReader           aShort (aOne, 64);
+    ASSERT_TRUE (aShort.GetUnsigned (aValue, 31));
+    EXPECT_EQ (0x40000000u, aValue);
+    ASSERT_TRUE (aShort.GetBit (aValue));
+    EXPECT_EQ (1u, aValue);
+    EXPECT_FALSE (aShort.GetBit (aValue));
+}

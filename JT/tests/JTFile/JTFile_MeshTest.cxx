@@ -12,6 +12,7 @@
 #include <JTModelXDEG_PolyRepresentationProvider.hxx>
 
 #include <JTE_PointSetShapeLODElement.hxx>
+#include <JTE_TriStripSetShapeLODElement.hxx>
 #include <JTE_PrimitiveSetShapeElement.hxx>
 
 #include <Base_RWInfo.hxx>
@@ -215,6 +216,13 @@ TEST (JTFile_Mesh, ProvidersConvertOnceAndDiscard)
         int aTriangles = 0;
         JTReaderTest::Triangles (aFirst, aTriangles);
         EXPECT_EQ (4, aTriangles);
+        if (!isDiscarding) {
+            // a kept segment holds no decoded mesh once converted
+            const JTE_TriStripSetShapeLODElement& anElement = dynamic_cast<const JTE_TriStripSetShapeLODElement&> (*aSegment->Element());
+            const auto* aData = dynamic_cast<const JTE_TriStripSetShapeLODElement::DataV9*> (anElement.Data.get());
+            ASSERT_TRUE (aData);
+            EXPECT_FALSE (aData->Data.Representation.DualMesh);
+        }
         // the discarded segment is read again from the file
         JTModelXDEG_PolyRepresentationProvider anOther (ModelData_Appearance(), aSegment, aParameters, nullptr, 2., "tetra");
         ModelData_PolyRepresentation           aThird ((ModelData_BaseObject::initialized()));

@@ -10,6 +10,8 @@
 #include <UZBase_TreeViewModelRootItem.hxx>
 
 #include <QDebug>
+#include <QMetaObject>
+#include <QThread>
 
 #include <functional>
 
@@ -26,6 +28,26 @@ TornavellGui_TreeViewPartItem* TornavellGui_RepresentationCache_Part (const UZBa
         return nullptr;
     }
     return dynamic_cast<TornavellGui_TreeViewPartItem*> (anItem);
+}
+
+// The part's rows, check states and their propagation are the GUI thread's:
+// its walks of the tree and its models read the shown children unlocked.
+void TornavellGui_RepresentationCache_Show (UZBase_TreeViewModel*                         theModel,
+                                            TornavellGui_TreeViewPartItem*                thePart,
+                                            const std::vector<UZBase_TreeViewModelItem*>& theShapes)
+{
+    // Shown meanwhile (another rep mode made current, or these very shapes
+    // through a switch back): the shown list is left as it is.
+    if (thePart->NumberOfChildren() != 0) {
+        return;
+    }
+    for (UZBase_TreeViewModelItem* aChild : theShapes) {
+        thePart->AddChild (aChild);
+        aChild->setState (UZBase_TreeViewModelItem::Loading, true);
+        if (theModel) {
+            theModel->ConnectItemChanges (aChild);
+        }
+    }
 }
 
 } // namespace
@@ -62,19 +84,41 @@ void TornavellGui_RepresentationCache::SaveInteractiveObjects (
     if (!aPart) {
         return;
     }
-    if (aPart->NumberOfChildren() == 0) {
-        TornavellGui_SceneGraphBrowser::BuildPartChildren (aPart, theSelector);
-        for (UZBase_TreeViewModelItem* aChild : aPart->Children()) {
-            aChild->setState (UZBase_TreeViewModelItem::Loading, true);
-            if (myModel) {
-                myModel->ConnectItemChanges (aChild);
+    std::vector<UZBase_TreeViewModelItem*> aChildren (aPart->Children().begin(), aPart->Children().end());
+    if (aChildren.empty()) {
+        std::vector<UZBase_TreeViewModelItem*> aNew = TornavellGui_SceneGraphBrowser::CreatePartChildren (aPart, theSelector);
+        auto* aFirst = aNew.empty() ? nullptr : dynamic_cast<TornavellGui_TreeViewShapeItem*> (aNew.front());
+        const ListOfTreeViewModelItems aKept =
+            aFirst ? aPart->GetSavedChildren (aFirst->FirstRepMode()) : ListOfTreeViewModelItems();
+        if (!aKept.isEmpty()) {
+            // An earlier display built them and the GUI thread has not shown
+            // them yet.
+            qDeleteAll (aNew);
+            aChildren.assign (aKept.begin(), aKept.end());
+        } else {
+            for (UZBase_TreeViewModelItem* aChild : aNew) {
+                aPart->SaveChild (aChild);
+            }
+            aChildren = aNew;
+            if (QThread::currentThread() == aPart->thread()) {
+                TornavellGui_RepresentationCache_Show (myModel, aPart, aNew);
+            } else {
+                // Built here, they live where the tree lives. The queued call
+                // is dropped with the part, which then deletes them; the
+                // document's display events come after it.
+                for (UZBase_TreeViewModelItem* aChild : aNew) {
+                    aChild->moveToThread (aPart->thread());
+                }
+                UZBase_TreeViewModel* aModel = myModel;
+                QMetaObject::invokeMethod (
+                    aPart, [aModel, aPart, aNew]() { TornavellGui_RepresentationCache_Show (aModel, aPart, aNew); },
+                    Qt::QueuedConnection);
             }
         }
     }
     // The objects come in the order of the part's bodies or poly shapes,
     // which is the order the shape items were built in.
-    const ListOfTreeViewModelItems& aChildren = aPart->Children();
-    int                             anIndex   = 0;
+    size_t anIndex = 0;
     for (auto anObject = theObjects.begin(); anObject != theObjects.end() && anIndex < aChildren.size();
          ++anObject, ++anIndex) {
         if (anObject->IsNull()) {

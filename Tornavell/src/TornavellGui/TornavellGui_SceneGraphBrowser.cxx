@@ -87,17 +87,26 @@ void TornavellGui_SceneGraphBrowser::VisitLeave (const ModelData_Instance&)
 void TornavellGui_SceneGraphBrowser::BuildPartChildren (TornavellGui_TreeViewPartItem*                           thePartItem,
                                                         const std::shared_ptr<ModelData_RepresentationSelector>& theRepMode)
 {
+    for (UZBase_TreeViewModelItem* aChild : CreatePartChildren (thePartItem, theRepMode)) {
+        thePartItem->AddChild (aChild);
+    }
+}
+
+std::vector<UZBase_TreeViewModelItem*> TornavellGui_SceneGraphBrowser::CreatePartChildren (
+    const TornavellGui_TreeViewPartItem* thePartItem, const std::shared_ptr<ModelData_RepresentationSelector>& theRepMode)
+{
+    std::vector<UZBase_TreeViewModelItem*> aChildren;
     if (!thePartItem || !theRepMode) {
-        return;
+        return aChildren;
     }
     const ModelData_SceneGraphElement aPart = thePartItem->GetReferenceOrSGE();
     if (aPart.IsNull() || aPart.TypeId() != ModelData_Part::GetTypeId()) {
-        return;
+        return aChildren;
     }
     const ModelData_Representation aRep =
         static_cast<internal::ModelData_PartImpl*> (aPart.Impl())->Representation (theRepMode);
     if (aRep.IsNull()) {
-        return;
+        return aChildren;
     }
     if (aRep.TypeId() == ModelData_BRepRepresentation::GetTypeId()) {
         const ModelData_BRepRepresentation& aBRep = static_cast<const ModelData_BRepRepresentation&> (aRep);
@@ -105,16 +114,17 @@ void TornavellGui_SceneGraphBrowser::BuildPartChildren (TornavellGui_TreeViewPar
         for (size_t anIndex = 0; anIndex < aBodies.Size(); ++anIndex) {
             const ModelData_Body& aBody = aBodies.Element (anIndex);
             if (aBody.Type() == ModelData_ST_Body) {
-                thePartItem->AddChild (new TornavellGui_TreeViewBodyItem (aBody, aBRep));
+                aChildren.push_back (new TornavellGui_TreeViewBodyItem (aBody, aBRep));
             }
         }
     } else if (aRep.TypeId() == ModelData_PolyRepresentation::GetTypeId()) {
         const ModelData_PolyRepresentation& aPoly = static_cast<const ModelData_PolyRepresentation&> (aRep);
         const ModelData_PolyShapeList&      aSets = aPoly.Get();
         for (size_t anIndex = 0; anIndex < aSets.Size(); ++anIndex) {
-            thePartItem->AddChild (new TornavellGui_TreeViewPolyItem (aSets.Element (anIndex), aPoly, theRepMode));
+            aChildren.push_back (new TornavellGui_TreeViewPolyItem (aSets.Element (anIndex), aPoly, theRepMode));
         }
     }
+    return aChildren;
 }
 
 } // namespace velto

@@ -39,6 +39,9 @@ public:
     //! representation the rep mode selects.
     static void BuildPartChildren (TornavellGui_TreeViewPartItem*                           thePartItem,
                                    const std::shared_ptr<ModelData_RepresentationSelector>& theRepMode);
+    //! The same shape items, new and given to nobody.
+    static std::vector<UZBase_TreeViewModelItem*> CreatePartChildren (
+        const TornavellGui_TreeViewPartItem* thePartItem, const std::shared_ptr<ModelData_RepresentationSelector>& theRepMode);
 
 private:
     //! The element of a new item: the instance it was reached through, else

@@ -68,23 +68,31 @@ void TornavellGui_TreeViewPartItem::AddRepMode (const RepMode& theRepMode)
     }
 }
 
-void TornavellGui_TreeViewPartItem::AddChild (UZBase_TreeViewModelItem* theChild)
+bool TornavellGui_TreeViewPartItem::SaveChild (UZBase_TreeViewModelItem* theChild)
 {
     TornavellGui_TreeViewShapeItem* aShape = dynamic_cast<TornavellGui_TreeViewShapeItem*> (theChild);
-    if (!aShape) {
-        TornavellGui_TreeViewModelObjectItem::AddChild (theChild);
-        return;
-    }
-    const RepMode aRepMode = aShape->FirstRepMode();
+    const RepMode                   aRepMode = aShape ? aShape->FirstRepMode() : RepMode();
     if (!aRepMode) {
-        return;
+        return false;
     }
-    bool         aFound  = false;
-    const size_t anIndex = GetDataIndexForRepMode (aRepMode, true, aFound);
+    Lock::scoped_lock aGuard (myLock);
+    bool              aFound  = false;
+    const size_t      anIndex = GetDataIndexForRepMode (aRepMode, true, aFound);
     if (!PartData (anIndex)->mySavedChildren.contains (theChild)) {
         PartData (anIndex)->mySavedChildren.append (theChild);
     }
-    TornavellGui_TreeViewModelObjectItem::AddChild (theChild);
+    return true;
+}
+
+void TornavellGui_TreeViewPartItem::AddChild (UZBase_TreeViewModelItem* theChild)
+{
+    if (!dynamic_cast<TornavellGui_TreeViewShapeItem*> (theChild)) {
+        TornavellGui_TreeViewModelObjectItem::AddChild (theChild);
+        return;
+    }
+    if (SaveChild (theChild)) {
+        TornavellGui_TreeViewModelObjectItem::AddChild (theChild);
+    }
 }
 
 void TornavellGui_TreeViewPartItem::AddChildren (const ListOfTreeViewModelItems& theChildren)
@@ -99,18 +107,31 @@ ListOfTreeViewModelItems TornavellGui_TreeViewPartItem::GetSavedChildren (const 
     if (!theRepMode) {
         return ListOfTreeViewModelItems();
     }
-    bool         aFound  = false;
-    const size_t anIndex = GetDataIndexForRepMode (theRepMode, aFound);
+    Lock::scoped_lock aGuard (myLock);
+    bool              aFound  = false;
+    const size_t      anIndex = GetDataIndexForRepMode (theRepMode, aFound);
     return aFound ? PartData (anIndex)->mySavedChildren : ListOfTreeViewModelItems();
 }
 
 ListOfTreeViewModelItems TornavellGui_TreeViewPartItem::GetSavedChildren (size_t theIndex) const
 {
+    Lock::scoped_lock aGuard (myLock);
     return theIndex < myData.size() ? PartData (theIndex)->mySavedChildren : ListOfTreeViewModelItems();
+}
+
+std::vector<ListOfTreeViewModelItems> TornavellGui_TreeViewPartItem::AllSavedChildren() const
+{
+    std::vector<ListOfTreeViewModelItems> aLists;
+    Lock::scoped_lock                     aGuard (myLock);
+    for (size_t anIndex = 0; anIndex < myData.size(); ++anIndex) {
+        aLists.push_back (PartData (anIndex)->mySavedChildren);
+    }
+    return aLists;
 }
 
 size_t TornavellGui_TreeViewPartItem::NumberOfSavedChildrenSet() const
 {
+    Lock::scoped_lock aGuard (myLock);
     return myData.size();
 }
 
@@ -120,8 +141,9 @@ TornavellGui_TreeViewPartItem::GetAISComputingState (const RepMode& theRepMode) 
     if (!theRepMode) {
         return ComputationFailed;
     }
-    bool         aFound  = false;
-    const size_t anIndex = GetDataIndexForRepMode (theRepMode, aFound);
+    Lock::scoped_lock aGuard (myLock);
+    bool              aFound  = false;
+    const size_t      anIndex = GetDataIndexForRepMode (theRepMode, aFound);
     return aFound ? PartData (anIndex)->myAISComputingState : NotComputed;
 }
 
@@ -130,8 +152,9 @@ void TornavellGui_TreeViewPartItem::SetAISComputingState (const RepMode& theRepM
     if (!theRepMode) {
         return;
     }
-    bool         aFound  = false;
-    const size_t anIndex = GetDataIndexForRepMode (theRepMode, true, aFound);
+    Lock::scoped_lock aGuard (myLock);
+    bool              aFound  = false;
+    const size_t      anIndex = GetDataIndexForRepMode (theRepMode, true, aFound);
     PartData (anIndex)->myAISComputingState = theState;
 }
 
@@ -178,9 +201,13 @@ void TornavellGui_TreeViewPartItem::ReplaceChildren (const RepMode& theRepMode)
     if (!theRepMode) {
         return;
     }
-    bool         aFound  = false;
-    const size_t anIndex = GetDataIndexForRepMode (theRepMode, true, aFound);
-    const ListOfTreeViewModelItems aSaved = PartData (anIndex)->mySavedChildren;
+    ListOfTreeViewModelItems aSaved;
+    {
+        Lock::scoped_lock aGuard (myLock);
+        bool              aFound  = false;
+        const size_t      anIndex = GetDataIndexForRepMode (theRepMode, true, aFound);
+        aSaved                    = PartData (anIndex)->mySavedChildren;
+    }
     AddChildren (aSaved);
     for (UZBase_TreeViewModelItem* aChild : aSaved) {
         AddToChildrenStateCounter (aChild->state(), 1);
@@ -232,8 +259,8 @@ bool TornavellGui_TreeViewPartItem::SetAppearance (const ModelData_Appearance& t
 {
     const bool aResult = TornavellGui_TreeViewModelObjectItem::SetAppearance (theAppearance, theIsOwnCopy);
     // The view shows the colour at once, without a redisplay.
-    for (size_t anIndex = 0; anIndex < myData.size(); ++anIndex) {
-        for (UZBase_TreeViewModelItem* aChild : PartData (anIndex)->mySavedChildren) {
+    for (const ListOfTreeViewModelItems& aSaved : AllSavedChildren()) {
+        for (UZBase_TreeViewModelItem* aChild : aSaved) {
             auto* aShape = dynamic_cast<TornavellGui_TreeViewShapeItem*> (aChild);
             const ModelPrs_View3dObject anObject = aShape ? aShape->GetAISInteractiveObject() : ModelPrs_View3dObject();
             if (!anObject.IsNull()) {
@@ -247,8 +274,8 @@ bool TornavellGui_TreeViewPartItem::SetAppearance (const ModelData_Appearance& t
 void TornavellGui_TreeViewPartItem::ClearChildrenAppearance()
 {
     TornavellGui_TreeViewModelObjectItem::ClearChildrenAppearance();
-    for (size_t anIndex = 0; anIndex < myData.size(); ++anIndex) {
-        for (UZBase_TreeViewModelItem* aChild : PartData (anIndex)->mySavedChildren) {
+    for (const ListOfTreeViewModelItems& aSaved : AllSavedChildren()) {
+        for (UZBase_TreeViewModelItem* aChild : aSaved) {
             if (auto* aProvided = qobject_cast<TornavellGui_TreeViewPropertyProvidedItem*> (aChild)) {
                 aProvided->ClearAppearance();
                 aProvided->ClearChildrenAppearance();

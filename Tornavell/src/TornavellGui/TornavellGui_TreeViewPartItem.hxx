@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace velto {
 
@@ -53,6 +54,11 @@ public:
     //! without a rep mode is ignored.
     void AddChild (UZBase_TreeViewModelItem* theChild) override;
     void AddChildren (const ListOfTreeViewModelItems& theChildren) override;
+    //! Keeps a shape item under the rep mode of its first record without
+    //! showing it; false when it is not kept (not a shape item, or no rep
+    //! mode). A display worker keeps the shapes it builds so; they are shown
+    //! on the GUI thread (AddChild).
+    bool SaveChild (UZBase_TreeViewModelItem* theChild);
     void AddRepMode (const RepMode& theRepMode) override;
     //! Deletes the rep mode's shapes; shown ones leave the part first (the
     //! model's rows of them must be removed before).
@@ -89,6 +95,8 @@ public:
 
 private:
     Data* PartData (size_t theIndex) const { return static_cast<Data*> (myData[theIndex].get()); }
+    //! Copies of every record's saved children, in record order.
+    std::vector<ListOfTreeViewModelItems> AllSavedChildren() const;
 
 private:
     TopLoc_Location myChangedLoc;

@@ -65,10 +65,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -292,6 +294,141 @@ TEST (TornavellGui_DisplayTest, CacheKeepsObjectsOnTheShapeItems)
     EXPECT_EQ (aModel.rowCount (aModel.GetModelIndex (aPartItem)), 0);
     EXPECT_TRUE (aShape.isNull());
     EXPECT_TRUE (aCache.InteractiveObjects (aBRepMode, aPath).empty());
+}
+
+TEST (TornavellGui_DisplayTest, ShapesBuiltByADisplayWorkerAreShownOnTheGuiThread)
+{
+    // Parts whose shapes were never built get them from a display worker
+    // while this thread walks the tree, as the document and the body filter
+    // do at any time. One body each: a part's first shape is the one whose
+    // arrival a walk can meet.
+    const DisplayTest_RepMode aBRepMode = std::make_shared<velto::ModelData_RepresentationMaskSelector> (1);
+    const int                 THE_PARTS = 200;
+    std::vector<velto::ModelData_SceneGraphElement> aRoots;
+    for (int anIndex = 0; anIndex < THE_PARTS; ++anIndex) {
+        aRoots.push_back (velto::ModelData_Part (DisplayTest_BRep (1), velto::Base_UTF16String ("part")));
+    }
+    velto::TornavellGui_DesktopTreeViewModel aModel;
+    QAbstractItemModelTester                 aTester (&aModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto* aFile = new velto::TornavellGui_TreeViewFileItem (DisplayTest_File (aRoots));
+    std::vector<velto::TornavellGui_TreeViewPartItem*> aParts;
+    for (const velto::ModelData_SceneGraphElement& aRoot : aRoots) {
+        aParts.push_back (new velto::TornavellGui_TreeViewPartItem (aRoot));
+        aFile->AddChild (aParts.back());
+    }
+    aModel.AddItem (aFile);
+    velto::TornavellGui_RepresentationCache aCache (&aModel);
+    std::vector<velto::TornavellGui_RepresentationCache::ObjectList> anObjects (aRoots.size());
+    for (velto::TornavellGui_RepresentationCache::ObjectList& aList : anObjects) {
+        aList.push_back (velto::ModelPrs_View3dObject (new AIS_Shape (BRepPrimAPI_MakeBox (1., 1., 1.).Shape())));
+    }
+
+    std::atomic<bool> isWalking (false);
+    std::atomic<bool> isSaved (false);
+    std::thread       aWorker ([&]() {
+        while (!isWalking) {
+            std::this_thread::yield();
+        }
+        for (size_t anIndex = 0; anIndex < aRoots.size(); ++anIndex) {
+            aCache.SaveInteractiveObjects (aBRepMode, { aRoots[anIndex] }, anObjects[anIndex]);
+        }
+        isSaved = true;
+    });
+    size_t aVisited = 0;
+    do {
+        isWalking = true;
+        velto::TornavellGui_TreeViewModelHelper::ForEachShapeItem (
+            aFile, [&aVisited] (velto::TornavellGui_TreeViewShapeItem*) { ++aVisited; });
+    } while (!isSaved);
+    aWorker.join();
+
+    // The worker kept the shapes on their parts; the parts show them only
+    // once this thread has run the hand-over.
+    for (velto::TornavellGui_TreeViewPartItem* aPart : aParts) {
+        EXPECT_EQ (aPart->NumberOfChildren(), 0);
+        const velto::ListOfTreeViewModelItems aSaved = aPart->GetSavedChildren (aBRepMode);
+        ASSERT_EQ (aSaved.size(), 1);
+        for (velto::UZBase_TreeViewModelItem* aShape : aSaved) {
+            EXPECT_EQ (aShape->thread(), aPart->thread());
+        }
+    }
+    EXPECT_EQ (aVisited, 0u);
+    // A second display of a part whose shapes wait for the hand-over builds
+    // no more of them.
+    std::thread ([&]() { aCache.SaveInteractiveObjects (aBRepMode, { aRoots.front() }, anObjects.front()); }).join();
+    EXPECT_EQ (aParts.front()->GetSavedChildren (aBRepMode).size(), 1);
+    ASSERT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+        for (velto::TornavellGui_TreeViewPartItem* aPart : aParts) {
+            if (aPart->NumberOfChildren() != 1) {
+                return false;
+            }
+        }
+        return true;
+    }));
+    for (size_t aPart = 0; aPart < aParts.size(); ++aPart) {
+        EXPECT_EQ (aParts[aPart]->state(), velto::UZBase_TreeViewModelItem::Loading);
+        int anIndex = 0;
+        for (const velto::ModelPrs_View3dObject& anObject : anObjects[aPart]) {
+            auto* aShape = static_cast<velto::TornavellGui_TreeViewShapeItem*> (aParts[aPart]->GetChild (anIndex++));
+            EXPECT_EQ (aShape->state(), velto::UZBase_TreeViewModelItem::Loading);
+            EXPECT_TRUE (aShape->GetAISInteractiveObject().IsSame (anObject));
+        }
+    }
+    EXPECT_EQ (aFile->state(), velto::UZBase_TreeViewModelItem::Loading);
+
+    // Nor does one of a part that shows them.
+    aCache.SaveInteractiveObjects (aBRepMode, { aRoots.front() }, anObjects.front());
+    EXPECT_EQ (aParts.front()->GetSavedChildren (aBRepMode).size(), 1);
+    EXPECT_EQ (aParts.front()->NumberOfChildren(), 1);
+}
+
+TEST (TornavellGui_DisplayTest, PartRecordsMadeByADisplayWorkerAreReadSafely)
+{
+    // A display marks every part of its items computed, making the part's
+    // record of the rep mode when there is none, while the GUI thread reads
+    // the part's records for the boxes of its parents.
+    velto::ModelData_Part aPart (DisplayTest_BRep (1), velto::Base_UTF16String ("part"));
+    auto* aFile     = new velto::TornavellGui_TreeViewFileItem (DisplayTest_File ({ aPart }));
+    auto* aPartItem = new velto::TornavellGui_TreeViewPartItem (aPart);
+    aFile->AddChild (aPartItem);
+    velto::TornavellGui_DesktopTreeViewModel aModel;
+    aModel.AddItem (aFile);
+    std::vector<DisplayTest_RepMode> aModes;
+    for (int anIndex = 0; anIndex < 200; ++anIndex) {
+        aModes.push_back (std::make_shared<velto::ModelData_RepresentationNameSelector> (
+            velto::Base_UTF16String (std::to_string (anIndex).c_str())));
+    }
+
+    std::atomic<bool> isReading (false);
+    std::atomic<bool> isMarked (false);
+    std::thread       aWorker ([&]() {
+        while (!isReading) {
+            std::this_thread::yield();
+        }
+        for (const DisplayTest_RepMode& aMode : aModes) {
+            aPartItem->AISComputationFinished (aMode);
+        }
+        isMarked = true;
+    });
+    size_t aFinished = 0;
+    do {
+        isReading = true;
+        for (const DisplayTest_RepMode& aMode : aModes) {
+            EXPECT_TRUE (aPartItem->BndBox (aMode).IsInfinite());
+            if (aPartItem->GetAISComputingState (aMode) == velto::TornavellGui_TreeViewPartItem::ComputationFinished) {
+                ++aFinished;
+            }
+        }
+    } while (!isMarked);
+    aWorker.join();
+
+    EXPECT_EQ (aPartItem->NumberOfSavedChildrenSet(), aModes.size());
+    for (const DisplayTest_RepMode& aMode : aModes) {
+        EXPECT_EQ (aPartItem->GetAISComputingState (aMode), velto::TornavellGui_TreeViewPartItem::ComputationFinished);
+        EXPECT_TRUE (aPartItem->GetSavedChildren (aMode).isEmpty());
+    }
+    // The parent takes the boxes the worker announced, on this thread.
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return aFile->NumberOfRepModes() == aModes.size(); }));
 }
 
 TEST (TornavellGui_DisplayTest, DisplayTaskPostsOneBatchPerPartThenTheEnd)

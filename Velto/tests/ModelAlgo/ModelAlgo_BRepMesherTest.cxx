@@ -71,7 +71,7 @@ TEST (ModelAlgo_BRepMesherTest, ExistingTriangulationReusedOnlyWhenAsked)
 {
     const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1, 1, 1).Shape();
     const ModelData_Body aBody = ModelData_Body::Create (ModelData_Shape (aBox));
-    ModelAlgo_BRepMesher aCoarse (ModelAlgo_BRepMesherParameters (ModelAlgo_BRepMesherParameters::Coarse));
+    ModelAlgo_BRepMesher aCoarse {ModelAlgo_BRepMesherParameters (ModelAlgo_BRepMesherParameters::Coarse)};
     aCoarse.Compute (aBody);
     TopLoc_Location aLoc;
     const Handle (Poly_Triangulation) aFirst = BRep_Tool::Triangulation (TopoDS::Face (TopExp_Explorer (aBox, TopAbs_FACE).Current()), aLoc);

@@ -181,7 +181,8 @@ TEST (X3D_NodeTest, TransformToKernel)
     }
 
     // no usable rotation: a zero axis, or a negligible angle
-    for (const double* aRot : { (const double[]) { 0., 0., 0., 1. }, (const double[]) { 0., 0., 1., 1e-13 } }) {
+    const double aRotations[][4] = { { 0., 0., 0., 1. }, { 0., 0., 1., 1e-13 } };
+    for (const double* aRot : aRotations) {
         opencascade::handle<X3DGrouping_Transform> aNode = X3DGrouping_Transform::Create();
         aNode->SetRotation (aRot[0], aRot[1], aRot[2], aRot[3]);
         gp_Trsf aTrsf;

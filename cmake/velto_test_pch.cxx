@@ -1,0 +1,2 @@
+// Compiled only so that the test programs' shared precompiled header has an
+// owner; the program itself is never run.
