@@ -631,12 +631,16 @@ bool Algo_FixShapeFaces (const TopoDS_Shape&                            theShape
 //! Whether the kernel's repair of a shell's face orientations
 //! (ShapeFix_Shell::FixFaceOrientation) leaves the shell as it is: the faces
 //! are distinct, none is internal or external, they hang together through
-//! their edges, and every edge is used twice, once forward and once
-//! reversed (a degenerated edge may stand alone). The kernel then gathers
-//! all the faces into one shell, reverses none and records nothing, and its
-//! check of the shell's closed flag finds no free edge. It finds that out
-//! by searching the remaining faces anew after each face it adds, which
-//! takes minutes on a shell of ten thousand faces; this takes one pass.
+//! their edges, no edge is used more than twice, and every edge used twice
+//! is used once forward and once reversed. The kernel then gathers all the
+//! faces into one shell, reverses none and records nothing. Its closed flag
+//! stays too: the kernel sets it where the count of the edges' uses and the
+//! free edges disagree, which they cannot here unless every edge is
+//! degenerated (refused), and clears it on a shell with a free edge (a
+//! non-degenerated edge used once), so such an open shell must have it
+//! cleared already. The kernel finds that out by searching the remaining
+//! faces anew after each face it adds, which takes minutes on a shell of
+//! ten thousand faces; this takes one pass.
 bool Algo_FixShapeIsOrientedShell (const TopoDS_Shape& theShell)
 {
     struct Use
@@ -672,7 +676,7 @@ bool Algo_FixShapeIsOrientedShell (const TopoDS_Shape& theShell)
         }
     }
     const int aNbFaces = aFaces.Extent();
-    if (aNbFaces < 2) {
+    if (aNbFaces < 1) {
         return false;
     }
     // The faces' groups, joined along every edge.
@@ -689,11 +693,14 @@ bool Algo_FixShapeIsOrientedShell (const TopoDS_Shape& theShell)
         return theFace;
     };
     int aNbGroups = aNbFaces;
+    bool hasBoundary = false; // a non-degenerated edge
     for (int i = 1; i <= anEdges.Extent(); ++i) {
         const Use& aUse = anEdges.FindFromIndex (i);
+        const bool isDegenerated = BRep_Tool::Degenerated (TopoDS::Edge (anEdges.FindKey (i)));
+        hasBoundary = hasBoundary || !isDegenerated;
         if (aUse.myForward + aUse.myReversed == 1) {
-            if (!BRep_Tool::Degenerated (TopoDS::Edge (anEdges.FindKey (i)))) {
-                return false; // a free edge
+            if (!isDegenerated && theShell.Closed()) {
+                return false; // a free edge of a shell flagged closed
             }
             continue;
         }
@@ -703,28 +710,40 @@ bool Algo_FixShapeIsOrientedShell (const TopoDS_Shape& theShell)
             --aNbGroups;
         }
     }
-    return aNbGroups == 1;
+    return hasBoundary && aNbGroups == 1;
 }
 
-//! Whether the kernel's shell repair would change no shell of the solids
-//! of theShape once the records of theReShape are applied: then it need
-//! not run. The records are applied in a private context, so that the
-//! shared one stays exactly as the kernel will find it.
-bool Algo_FixShapeAreShellsOriented (const TopoDS_Shape& theShape, const opencascade::handle<ShapeBuild_ReShape>& theReShape)
+//! Whether the kernel's shell repair would change no shell of theShape once
+//! the records of theReShape are applied, for the shells of its solids
+//! (theInSolids) and for the others (theFree): where it would not, it need
+//! not run. The records are applied in a private context, so that the shared
+//! one stays exactly as the kernel will find it.
+void Algo_FixShapeAreShellsOriented (const TopoDS_Shape&                            theShape,
+                                     const opencascade::handle<ShapeBuild_ReShape>& theReShape,
+                                     bool&                                          theInSolids,
+                                     bool&                                          theFree)
 {
+    theInSolids = theFree = false;
     Algo_ThreadSafeReShape* aShared = dynamic_cast<Algo_ThreadSafeReShape*> (theReShape.get());
     if (!aShared) {
-        return false;
+        return;
     }
     const TopoDS_Shape aShape = aShared->NewTaskContext (theShape)->Apply (theShape);
-    for (TopExp_Explorer aSolids (aShape, TopAbs_SOLID); aSolids.More(); aSolids.Next()) {
-        for (TopExp_Explorer aShells (aSolids.Current(), TopAbs_SHELL); aShells.More(); aShells.Next()) {
-            if (!Algo_FixShapeIsOrientedShell (aShells.Current())) {
+    const auto areOriented = [] (TopExp_Explorer& theShells) {
+        for (; theShells.More(); theShells.Next()) {
+            if (!Algo_FixShapeIsOrientedShell (theShells.Current())) {
                 return false;
             }
         }
+        return true;
+    };
+    TopExp_Explorer aFreeShells (aShape, TopAbs_SHELL, TopAbs_SOLID);
+    theFree = areOriented (aFreeShells);
+    theInSolids = true;
+    for (TopExp_Explorer aSolids (aShape, TopAbs_SOLID); aSolids.More() && theInSolids; aSolids.Next()) {
+        TopExp_Explorer aShells (aSolids.Current(), TopAbs_SHELL);
+        theInSolids = areOriented (aShells);
     }
-    return true;
 }
 
 //! The edges of a shape with the locks of what a repair of one edge
@@ -819,7 +838,9 @@ void Algo_FixShapePlanarTolerance (const TopoDS_Edge& theEdge, const TopoDS_Face
 //! Each edge goes through the very calls the kernel makes for it, in its
 //! order: the repair once per occurrence of the edge in the shape, on each
 //! face of the edge in turn (a repair that failed is tried again at the next
-//! occurrence, from the tolerance the failure left), then the raises on
+//! occurrence, from the tolerance the failure left; after one that left the
+//! edge same-parameter, the next would only measure again what the first
+//! covered, so it is left out), then the raises on
 //! planes in face order, then the vertex tolerances, which the kernel checks
 //! only when the shape has more than one face. What one edge's calls do to
 //! another edge's is a raise of a shared vertex's tolerance, so the order
@@ -868,11 +889,15 @@ bool Algo_FixShapeTolerances (const TopoDS_Shape& theShape, const Base_ProgressS
             if (aFaces.empty()) {
                 theFixer.FixSameParameter (anEdge);
             }
-            if (!BRep_Tool::SameParameter (anEdge)) {
-                BRep_Builder aBuilder;
-                aBuilder.SameRange (anEdge, Standard_False);
-                aBuilder.SameParameter (anEdge, Standard_False);
+            if (BRep_Tool::SameParameter (anEdge)) {
+                // Same range and same parameter now: the kernel's repair at a
+                // further occurrence only measures the pcurves again, finds
+                // them within the tolerances it raised, and sets nothing.
+                break;
             }
+            BRep_Builder aBuilder;
+            aBuilder.SameRange (anEdge, Standard_False);
+            aBuilder.SameParameter (anEdge, Standard_False);
         }
     }) && aPass ([&] (int i, ShapeFix_Edge&) {
         for (const std::pair<TopoDS_Edge, TopoDS_Face>& aUse : aUses[static_cast<size_t> (i - 1)]) {
@@ -951,11 +976,16 @@ opencascade::handle<ShapeFix_Shape> Algo_FixShapePrepare (const TopoDS_Shape& th
                 Algo_FixShapeKeepSolidOrientation (aTool);
             }
             aTool->FixSolidTool()->FixShellTool()->FixFaceMode() = 0;
-            // With the faces fixed, all that the shell repair of a solid
-            // would do is orient the faces; where it would find them oriented
-            // already, it is left out.
-            if (Algo_FixShapeAreShellsOriented (theShape, aReShape)) {
+            // With the faces fixed, all that the shell repair would do is
+            // orient the faces; where it would find them oriented already, it
+            // is left out, in solids and in the shells outside them.
+            bool areInSolidsOriented = false, areFreeOriented = false;
+            Algo_FixShapeAreShellsOriented (theShape, aReShape, areInSolidsOriented, areFreeOriented);
+            if (areInSolidsOriented) {
                 aTool->FixSolidTool()->FixShellMode() = 0;
+            }
+            if (areFreeOriented) {
+                aTool->FixFreeShellMode() = 0; // the shell mode of the shape tool itself
             }
             aTool->FixFreeFaceMode() = 0; // the face mode of the shape tool itself
             aTool->SetContext (aReShape);

@@ -10,6 +10,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include <algorithm>
 #include <vector>
 
 namespace velto {
@@ -49,6 +50,7 @@ public:
             throw Standard_Failure ("Shape healing: the recorded replacements nest too deeply");
         }
         myPath.myShapes.push_back (theShape);
+        myPath.myDeepest = std::max (myPath.myDeepest, myPath.myShapes.size());
     }
 
     ~Algo_ThreadSafeReShapePathScope() { myPath.myShapes.pop_back(); }
@@ -69,6 +71,11 @@ private:
 //! theApply its (virtual) Apply, theRecord records a shape's result,
 //! thePath the shapes whose application is under way. Unlike the kernel's,
 //! it refuses a history that leads back to a shape being applied.
+//! A shape kept whole (nothing recorded about it or below it, walked to the
+//! bottom) is remembered in thePath by its TShape and answered at once the
+//! next time, with what the walk would give: the shape itself, the status
+//! OK, or the failure of a path nested too deeply. No shape below a kept
+//! one can be on the path: the walk down to it would have met a record.
 template <typename ApplyFunction, typename RecordFunction>
 TopoDS_Shape Algo_ThreadSafeReShapeApply (ShapeBuild_ReShape&           theContext,
                                           Standard_Integer&             theStatus,
@@ -79,28 +86,58 @@ TopoDS_Shape Algo_ThreadSafeReShapeApply (ShapeBuild_ReShape&           theConte
                                           const TopAbs_ShapeEnum        theUntil)
 {
     theStatus = ShapeExtend::EncodeStatus (ShapeExtend_OK);
+    thePath.myIsKept = false;
     if (theShape.IsNull()) {
         return theShape;
     }
     const Algo_ThreadSafeReShapePathScope aScope (thePath, theShape);
+    const size_t aDepth = thePath.myShapes.size();
+    const Standard_Boolean isLocated = theContext.ModeConsiderLocation();
+    const TopAbs_ShapeEnum aType = theShape.ShapeType();
+    if (isLocated && aType < TopAbs_VERTEX) {
+        const auto aKept = thePath.myKept.find (theShape.TShape().get());
+        if (aKept != thePath.myKept.end()) {
+            const size_t aDeepest = aDepth + aKept->second.second;
+            if (aDeepest > Algo_ThreadSafeReShape_MaxDepth) {
+                thePath.myIsBroken = true;
+                throw Standard_Failure ("Shape healing: the recorded replacements nest too deeply");
+            }
+            thePath.myDeepest = std::max (thePath.myDeepest, aDeepest);
+            thePath.myIsKept = true;
+            return theShape;
+        }
+    }
     TopoDS_Shape aNew = theContext.Value (theShape);
     if (aNew.IsNull()) {
         theStatus = ShapeExtend::EncodeStatus (ShapeExtend_DONE2);
         return aNew;
     }
-    const Standard_Boolean isLocated = theContext.ModeConsiderLocation();
     if ((isLocated && !aNew.IsPartner (theShape)) || (!isLocated && !aNew.IsSame (theShape))) {
         const TopoDS_Shape aResult = theApply (aNew, theUntil);
+        thePath.myIsKept = false;
         theStatus |= ShapeExtend::EncodeStatus (ShapeExtend_DONE1);
         return aResult;
     }
-    const TopAbs_ShapeEnum aType = theShape.ShapeType();
+    // Whether the shape, walked to the bottom, keeps everything: then it is
+    // remembered, with the depth its walk reached below it.
+    bool isKept = isLocated && theUntil == TopAbs_SHAPE && aNew.IsEqual (theShape)
+               && !theContext.BRepTools_ReShape::IsRecorded (theShape);
+    const auto aKeep = [&thePath, &theShape, &isKept] (size_t theHeight) {
+        if (isKept) {
+            thePath.myKept.emplace (theShape.TShape().get(), std::make_pair (theShape.TShape(), theHeight));
+        }
+        thePath.myIsKept = isKept;
+    };
     if (aType >= theUntil) {
         return aNew;
     }
     if (aType == TopAbs_VERTEX || aType == TopAbs_SHAPE) {
+        aKeep (0);
         return theShape;
     }
+    // The depth reached below this shape, measured from here.
+    const size_t aDeepestBefore = thePath.myDeepest;
+    thePath.myDeepest = aDepth;
     // Filled only from the first changed sub-shape on: most shapes walked
     // through keep every sub-shape, and collecting them would cost a copy
     // of each.
@@ -111,6 +148,7 @@ TopoDS_Shape Algo_ThreadSafeReShapeApply (ShapeBuild_ReShape&           theConte
     for (TopoDS_Iterator anIt (theShape, Standard_False); anIt.More(); anIt.Next()) {
         const TopoDS_Shape& aSub = anIt.Value();
         aNew = theApply (aSub, theUntil);
+        isKept = isKept && thePath.myIsKept;
         if (aNew != aSub) {
             if (ShapeExtend::DecodeStatus (theStatus, ShapeExtend_DONE4)) {
                 aStatus |= ShapeExtend::EncodeStatus (ShapeExtend_DONE4);
@@ -150,8 +188,12 @@ TopoDS_Shape Algo_ThreadSafeReShapeApply (ShapeBuild_ReShape&           theConte
         }
     }
     if (!isModified) {
+        aKeep (thePath.myDeepest - aDepth);
+        thePath.myDeepest = std::max (thePath.myDeepest, aDeepestBefore);
         return theShape; // the status stays the last sub-shape's, as the kernel leaves it
     }
+    thePath.myDeepest = std::max (thePath.myDeepest, aDeepestBefore);
+    thePath.myIsKept = false;
     TopoDS_Shape aResult = theShape.EmptyCopied();
     aResult.Orientation (TopAbs_FORWARD); // the kernel's guard against internal and external shapes
     BRep_Builder aBuilder;
@@ -188,6 +230,7 @@ public:
     {
         BRepTools_ReShape::replace (theShape, theNewShape,
                                     theNewShape.IsNull() ? TReplacementKind_Remove : TReplacementKind_Modify);
+        myPath.Forget (theShape);
     }
 
     const std::vector<Record>& Records() const { return myRecords; }
@@ -209,6 +252,7 @@ protected:
     void replace (const TopoDS_Shape& theShape, const TopoDS_Shape& theNewShape, const TReplacementKind theKind) override
     {
         BRepTools_ReShape::replace (theShape, theNewShape, theKind);
+        myPath.Forget (theShape);
         myRecords.push_back (Record { theShape, theNewShape, theKind });
     }
 
@@ -253,6 +297,7 @@ void Algo_ThreadSafeReShape::Commit (const opencascade::handle<ShapeBuild_ReShap
     std::lock_guard<std::recursive_mutex> aLock (myMutex);
     for (const Algo_ThreadSafeReShapeTask::Record& aRecord : aTask->Records()) {
         BRepTools_ReShape::replace (aRecord.myShape, aRecord.myNewShape, aRecord.myKind);
+        myPath.Forget (aRecord.myShape);
     }
 }
 
@@ -260,6 +305,7 @@ void Algo_ThreadSafeReShape::Clear()
 {
     std::lock_guard<std::recursive_mutex> aLock (myMutex);
     BRepTools_ReShape::Clear();
+    myPath.myKept.clear();
 }
 
 void Algo_ThreadSafeReShape::Remove (const TopoDS_Shape& theShape)
@@ -279,6 +325,7 @@ void Algo_ThreadSafeReShape::replace (const TopoDS_Shape& theShape, const TopoDS
 {
     std::lock_guard<std::recursive_mutex> aLock (myMutex);
     BRepTools_ReShape::replace (theShape, theNewShape, theKind);
+    myPath.Forget (theShape);
 }
 
 Standard_Boolean Algo_ThreadSafeReShape::IsRecorded (const TopoDS_Shape& theShape) const

@@ -5,7 +5,10 @@
 
 #include <ShapeBuild_ReShape.hxx>
 
+#include <TopoDS_TShape.hxx>
+
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace velto {
@@ -35,6 +38,13 @@ namespace internal {
 //! replacement that leads back to a shape being applied, or holds it.
 //! The context stays refused afterwards, so healing that caught the
 //! failure inside cannot go on with it.
+//!
+//! The kernel's healing applies the context to the same shapes again and
+//! again (a body after each stage, an edge at each step of a wire repair),
+//! and most of them hold nothing recorded. With the location mode on,
+//! whether anything below a shape is recorded depends on its TShape only:
+//! Apply remembers the TShapes it walked through without finding a record
+//! and answers for them at once, until a record about one of them is made.
 class VELTO_EXPORT Algo_ThreadSafeReShape : public ShapeBuild_ReShape
 {
 public:
@@ -43,6 +53,22 @@ public:
     {
         std::vector<TopoDS_Shape> myShapes;
         bool                      myIsBroken = false;
+        size_t                    myDeepest  = 0;     //!< the most shapes the path held since the last look
+        bool                      myIsKept   = false; //!< whether the last application found nothing recorded
+
+        //! The TShapes under which nothing is recorded (each kept alive here,
+        //! so that no other TShape takes its address), with the depth of
+        //! the shapes below them. Vertices are listed too, though never
+        //! looked up, so that a record about one clears the list.
+        std::unordered_map<const TopoDS_TShape*, std::pair<opencascade::handle<TopoDS_TShape>, size_t>> myKept;
+
+        //! Forgets what was kept when theShape was kept or lies below a kept shape.
+        void Forget (const TopoDS_Shape& theShape)
+        {
+            if (!myKept.empty() && !theShape.IsNull() && myKept.count (theShape.TShape().get()) > 0) {
+                myKept.clear();
+            }
+        }
     };
 
     Algo_ThreadSafeReShape() {}

@@ -620,9 +620,22 @@ std::string FaceOrientations (const TopoDS_Shape& theShape)
     return aText;
 }
 
-// Solids whose shells the kernel's shell repair leaves alone (its faces all
-// oriented alike) and solids it must repair: the kit, which leaves the repair
-// out where nothing is to be done, gives the kernel's solid in every case.
+//! The closed flag of each shell of theShape, in explorer order.
+std::string ShellFlags (const TopoDS_Shape& theShape)
+{
+    std::string aText;
+    for (TopExp_Explorer anExp (theShape, TopAbs_SHELL); anExp.More(); anExp.Next()) {
+        aText += anExp.Current().Closed() ? 'C' : 'O';
+    }
+    return aText;
+}
+
+// Shells the kernel's shell repair leaves alone (faces all oriented alike,
+// closed or open, in a solid or standing alone in a compound) and shells it
+// must repair (a face turned round or put in twice) or whose closed flag it
+// must clear (an open shell flagged closed): the kit, which leaves the repair
+// out where nothing is to be done, gives the kernel's shape in every case,
+// with the same face orientations and closed flags.
 TEST (Algo_FixShapeTest, ShellRepairOnlyWhereItChangesSomething)
 {
     struct Case
@@ -631,17 +644,30 @@ TEST (Algo_FixShapeTest, ShellRepairOnlyWhereItChangesSomething)
         int         Reversed; //!< index of a face turned round, -1 none
         int         Left;     //!< index of a face left out, -1 none
         int         Twice;    //!< index of a face put in twice, -1 none
+        bool        IsFree;   //!< the shell stands in a compound, not in a solid
+        int         Flag;     //!< the shell's closed flag: -1 as its edges say, 0 or 1 as given
     };
     const Case THE_CASES[] = {
-        { "oriented", -1, -1, -1 },
-        { "one face turned round", 3, -1, -1 },
-        { "one face missing", -1, 2, -1 },
-        { "one face twice", -1, -1, 4 },
+        { "oriented", -1, -1, -1, false, -1 },
+        { "one face turned round", 3, -1, -1, false, -1 },
+        { "one face missing", -1, 2, -1, false, -1 },
+        { "one face twice", -1, -1, 4, false, -1 },
+        { "open, flagged closed", -1, 2, -1, false, 1 },
+        { "free, oriented", -1, -1, -1, true, -1 },
+        { "free, one face turned round", 3, -1, -1, true, -1 },
+        { "free, one face missing", -1, 2, -1, true, -1 },
+        { "free, open, flagged closed", -1, 2, -1, true, 1 },
+        { "free, closed, flagged open", -1, -1, -1, true, 0 },
+        { "free, one face twice", -1, -1, 4, true, -1 },
     };
+    // A cylinder without pcurves, whose faces the face repair replaces (and
+    // so its shell), and a box whose faces it keeps.
+    for (const bool isBox : { false, true })
     for (const Case& aCase : THE_CASES) {
-        SCOPED_TRACE (aCase.Name);
-        auto aSolid = [&aCase] {
-            const TopoDS_Shape aCylinder = AlgoTest::Stripped (BRepPrimAPI_MakeCylinder (2., 3.).Shape());
+        SCOPED_TRACE (std::string (aCase.Name) + (isBox ? ", box" : ", cylinder"));
+        auto aShape = [&aCase, isBox]() -> TopoDS_Shape {
+            const TopoDS_Shape aCylinder = isBox ? BRepPrimAPI_MakeBox (1., 2., 3.).Shape()
+                                                 : AlgoTest::Stripped (BRepPrimAPI_MakeCylinder (2., 3.).Shape());
             BRep_Builder aBuilder;
             TopoDS_Shell aShell;
             aBuilder.MakeShell (aShell);
@@ -655,7 +681,13 @@ TEST (Algo_FixShapeTest, ShellRepairOnlyWhereItChangesSomething)
                     aBuilder.Add (aShell, anExp.Current());
                 }
             }
-            aShell.Closed (BRep_Tool::IsClosed (aShell));
+            aShell.Closed (aCase.Flag < 0 ? BRep_Tool::IsClosed (aShell) : aCase.Flag == 1);
+            if (aCase.IsFree) {
+                TopoDS_Compound aResult;
+                aBuilder.MakeCompound (aResult);
+                aBuilder.Add (aResult, aShell);
+                return aResult;
+            }
             TopoDS_Solid aResult;
             aBuilder.MakeSolid (aResult);
             aBuilder.Add (aResult, aShell);
@@ -663,9 +695,11 @@ TEST (Algo_FixShapeTest, ShellRepairOnlyWhereItChangesSomething)
         };
         for (const int aThreads : { 1, 8 }) {
             SCOPED_TRACE (aThreads);
-            const TopoDS_Shape aKernelInput = aSolid();
-            const TopoDS_Shape aHealed = CompareShapeWithKernel (aThreads, aSolid(), aKernelInput);
-            EXPECT_EQ (FaceOrientations (aHealed), FaceOrientations (AlgoTest::KernelFix (aSolid(), 1e-7)));
+            const TopoDS_Shape aKernelInput = aShape();
+            const TopoDS_Shape aHealed = CompareShapeWithKernel (aThreads, aShape(), aKernelInput);
+            const TopoDS_Shape aKernel = AlgoTest::KernelFix (aShape(), 1e-7);
+            EXPECT_EQ (FaceOrientations (aHealed), FaceOrientations (aKernel));
+            EXPECT_EQ (ShellFlags (aHealed), ShellFlags (aKernel));
         }
     }
 }

@@ -5,8 +5,10 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <gp_Trsf.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -220,6 +222,55 @@ TEST (Algo_ThreadSafeReShape, ApplyRebuildsLikeTheKernel)
     }
 }
 
+// With the location mode on, the context answers again for shapes whose
+// walk found nothing recorded; each record made between applications must
+// still reach the next one, for every shape above it and at any placement:
+// applications interleaved with records give the kernel's trees and status.
+TEST (Algo_ThreadSafeReShape, RecordsBetweenApplicationsReachTheNext)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    TopTools_IndexedMapOfShape anOriginal, aFaces, anEdges, aVertices;
+    TopExp::MapShapes (aBox, anOriginal);
+    TopExp::MapShapes (aBox, TopAbs_FACE, aFaces);
+    TopExp::MapShapes (aBox, TopAbs_EDGE, anEdges);
+    TopExp::MapShapes (aBox, TopAbs_VERTEX, aVertices);
+    gp_Trsf aMove;
+    aMove.SetTranslation (gp_Vec (5., 0., 0.));
+    const TopoDS_Shape aMovedFace = aFaces (1).Moved (TopLoc_Location (aMove));
+    TopoDS_Shell aShell;
+    BRep_Builder().MakeShell (aShell);
+    BRep_Builder().Add (aShell, aFaces (4).EmptyCopied());
+    const TopoDS_Vertex aVertex = BRepBuilderAPI_MakeVertex (BRep_Tool::Pnt (TopoDS::Vertex (aVertices (2))));
+    const std::function<void (const opencascade::handle<ShapeBuild_ReShape>&)> aSteps[] = {
+        [] (const opencascade::handle<ShapeBuild_ReShape>&) {},
+        [&] (const opencascade::handle<ShapeBuild_ReShape>& theReShape) { theReShape->Replace (aVertices (2), aVertex); },
+        [&] (const opencascade::handle<ShapeBuild_ReShape>& theReShape) { theReShape->Remove (anEdges (3)); },
+        [&] (const opencascade::handle<ShapeBuild_ReShape>& theReShape) { theReShape->Replace (aFaces (4), aShell); },
+        [&] (const opencascade::handle<ShapeBuild_ReShape>& theReShape) { theReShape->Replace (aFaces (1), aFaces (1).Reversed()); },
+    };
+    for (const bool isTask : { false, true }) {
+        SCOPED_TRACE (isTask ? "task" : "context");
+        const opencascade::handle<Algo_ThreadSafeReShape> aSafe = new Algo_ThreadSafeReShape();
+        aSafe->ModeConsiderLocation() = Standard_True;
+        const opencascade::handle<ShapeBuild_ReShape> aMine =
+          isTask ? aSafe->NewTaskContext (aBox) : opencascade::handle<ShapeBuild_ReShape> (aSafe);
+        const opencascade::handle<ShapeBuild_ReShape> aPlain = new ShapeBuild_ReShape();
+        aPlain->ModeConsiderLocation() = Standard_True;
+        int aStep = 0;
+        for (const auto& aRecord : aSteps) {
+            SCOPED_TRACE (aStep++);
+            aRecord (aMine);
+            aRecord (aPlain);
+            for (const TopoDS_Shape& aShape : { aBox, aMovedFace, aFaces (2), aBox }) {
+                EXPECT_EQ (Tree (aMine->Apply (aShape), anOriginal), Tree (aPlain->Apply (aShape), anOriginal));
+                for (const ShapeExtend_Status aStatus : { ShapeExtend_OK, ShapeExtend_DONE1, ShapeExtend_DONE2, ShapeExtend_DONE3,
+                                                          ShapeExtend_DONE4, ShapeExtend_FAIL1 }) {
+                    EXPECT_EQ (aMine->Status (aStatus), aPlain->Status (aStatus)) << aStatus;
+                }
+            }
+        }
+    }
+}
 
 // Histories that would be applied without end (a replacement leading back to
 // the shape it replaces, or holding it; a chain deeper than any body) are
