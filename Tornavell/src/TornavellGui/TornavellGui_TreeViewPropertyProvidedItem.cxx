@@ -488,7 +488,9 @@ void TornavellGui_TreeViewPropertyProvidedItem::onChildBndBoxChanged (RepMode th
         ForgetChildBoxes();
         return;
     }
-    PassChildBndBoxChange (sender(), theRepMode);
+    // sender() walks every connection to this item: only a wide node, which
+    // goes on from the child's last box, needs to know the child.
+    PassChildBndBoxChange (NumberOfChildren() >= THE_TreeItemWideNode ? sender() : nullptr, theRepMode);
 }
 
 void TornavellGui_TreeViewPropertyProvidedItem::PassChildBndBoxChange (const QObject* theChild, const RepMode& theRepMode)
