@@ -76,6 +76,8 @@ X3DGeometry3D_VFMesh::X3DGeometry3D_VFMesh (const opencascade::handle<X3DGeometr
         }
     }
 
+    myNbTriangles = aNbFaces;
+
     for (int f = 0; f < aNbFaces; ++f) {
         ConnectToFace (f);
     }
