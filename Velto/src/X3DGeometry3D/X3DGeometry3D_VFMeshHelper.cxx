@@ -303,6 +303,7 @@ bool X3DGeometry3D_VFMeshHelper::FindBoundary (const X3DGeometry3D_VFMesh& theMe
     // half-edges of an edge and of its opposite take part in that, so each
     // such pair of runs is settled on its own, by the same rule in rank order.
     std::vector<char> isOpen (aNbHalfEdges, 0);
+    size_t aNbOpen = 0;
     std::vector<int32_t> aQueue;
     const std::pair<int32_t, int32_t>* const anOutData = anOut.data();
     for (size_t v = 0; v < aNbVertices; ++v) {
@@ -322,6 +323,7 @@ bool X3DGeometry3D_VFMeshHelper::FindBoundary (const X3DGeometry3D_VFMesh& theMe
                 // half-edges cancel in pairs, an odd last one stays open
                 if ((aForthEnd - aForth) % 2 != 0) {
                     isOpen[static_cast<size_t> ((aForthEnd - 1)->second)] = 1;
+                    ++aNbOpen;
                 }
                 continue;
             }
@@ -340,6 +342,7 @@ bool X3DGeometry3D_VFMeshHelper::FindBoundary (const X3DGeometry3D_VFMesh& theMe
             if (aBack == aBackEnd) {
                 for (const std::pair<int32_t, int32_t>* anIt = aForth; anIt != aForthEnd; ++anIt) {
                     isOpen[static_cast<size_t> (anIt->second)] = 1;
+                    ++aNbOpen;
                 }
                 continue;
             }
@@ -367,11 +370,15 @@ bool X3DGeometry3D_VFMeshHelper::FindBoundary (const X3DGeometry3D_VFMesh& theMe
             }
             for (; aHead < aQueue.size(); ++aHead) {
                 isOpen[static_cast<size_t> (aQueue[aHead])] = 1;
+                ++aNbOpen;
             }
         }
     }
     anOut.clear();
     anOut.shrink_to_fit();
+    if (aNbOpen == 0) {
+        return false; // closed: every half-edge has cancelled
+    }
 
     std::vector<HalfEdge> anOpen;
     {
