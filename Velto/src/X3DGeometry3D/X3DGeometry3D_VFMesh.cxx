@@ -57,13 +57,20 @@ X3DGeometry3D_VFMesh::X3DGeometry3D_VFMesh (const opencascade::handle<X3DGeometr
     // every face set is connected as its corners are stored.
     const opencascade::handle<X3DBase_MFInt32>& anAttributes = aFaceSet.Attributes();
     const bool hasAttributes = !anAttributes.IsNull() && !anAttributes->empty();
-    for (int f = 0; f < aNbFaces; ++f) {
-        FaceType& aFace = Faces[f];
+    const int* const aSource = aNbFaces > 0 ? aFaceSet.CoordIndex()->data() : nullptr;
+    FaceSequence::iterator aFaceIt = Faces.begin();
+    for (int f = 0; f < aNbFaces; ++f, ++aFaceIt) {
+        FaceType& aFace = *aFaceIt;
         aFace.Count = 3;
         if (hasAttributes) {
             aFace.Attribute = anAttributes->Array().at (static_cast<size_t> (f));
         }
         aFace.First = 3 * f;
+        // only a triangle that repeats a corner of the face set changes
+        const int* const aTriangle = aSource + 3 * static_cast<size_t> (f);
+        if (aTriangle[0] != aTriangle[1] && aTriangle[0] != aTriangle[2] && aTriangle[1] != aTriangle[2]) {
+            continue;
+        }
         static const int THE_PAIRS[3][2] = { { 0, 1 }, { 0, 2 }, { 1, 2 } };
         for (const auto& aPair : THE_PAIRS) {
             int32_t& aFirst  = Indices[aFace.First + aPair[0]];
@@ -76,8 +83,16 @@ X3DGeometry3D_VFMesh::X3DGeometry3D_VFMesh (const opencascade::handle<X3DGeometr
         }
     }
 
-    for (int f = 0; f < aNbFaces; ++f) {
-        ConnectToFace (f);
+    myNbTriangles = aNbFaces;
+
+    // ConnectToFace of every triangle, walking the corners in order
+    IndexSequence::const_iterator aCorner = Indices.begin();
+    for (int32_t f = 0; f < aNbFaces; ++f) {
+        static const int32_t THE_SLOTS[3][2] = { { 1, 2 }, { 2, 0 }, { 0, 1 } };
+        for (const auto& aSlots : THE_SLOTS) {
+            const VF anEntry = { f, aSlots[0], aSlots[1] };
+            Vertices[*aCorner++].Faces.push_back (anEntry);
+        }
     }
 
     if (theReorder) {

@@ -75,7 +75,12 @@ public:
     X3DGeometry3D_VFMesh& operator= (const X3DGeometry3D_VFMesh&) = delete;
 
     //! Vertex at slot s of face f.
-    int32_t Corner (int theFace, int theSlot) const { return Indices[Faces[theFace].First + theSlot]; }
+    int32_t Corner (int theFace, int theSlot) const
+    {
+        // the face set's triangles start at 3 f: no face record to fetch
+        const int32_t aFirst = theFace < myNbTriangles ? 3 * theFace : Faces[theFace].First;
+        return Indices[aFirst + theSlot];
+    }
 
     //! The vertex that follows (precedes) the entry's vertex in its face.
     int32_t NextVertex (const VF& theEntry) const { return Corner (theEntry.Face, theEntry.NextSlot); }
@@ -122,6 +127,9 @@ public:
     IndexSequence                                 Indices;
     std::unordered_map<int, int, std::hash<int>, std::equal_to<int>,
                        NCollection_StdAllocator<std::pair<const int, int>>> Owners;
+
+private:
+    int32_t myNbTriangles = 0; //!< faces taken from the face set, First = 3 f
 };
 
 } // namespace internal

@@ -9,8 +9,6 @@ namespace internal {
 
 namespace {
 
-const size_t THE_VFMESHHELPER_BLOCK_SIZE = 32000;
-
 //! Open half-edges chained into loops. Equivalent to repeated passes over
 //! the open half-edges in (face, slot) order, each pass extending the loop
 //! at its back (a half-edge ending there) or at its front (one starting
@@ -230,64 +228,169 @@ bool X3DGeometry3D_VFMeshHelper::CheckFaces (const X3DGeometry3D_VFMesh& theMesh
 bool X3DGeometry3D_VFMeshHelper::FindBoundary (const X3DGeometry3D_VFMesh& theMesh, Loops& theLoops, bool)
 {
     theLoops.clear();
-    opencascade::handle<NCollection_IncAllocator> anArena = new NCollection_IncAllocator (THE_VFMESHHELPER_BLOCK_SIZE);
 
-    // Unmatched half-edges per directed edge, oldest first: singly linked
-    // through a pool, so that matching allocates nothing per half-edge.
-    struct Node
+    // Half-edges are ranked in (face, slot) order, the order in which they
+    // would meet in one pass over the corners. The ends of each one come
+    // from a walk along the corner sequence, not from per-corner lookups.
+    size_t aNbHalfEdges = 0;
+    for (const X3DGeometry3D_VFMesh::FaceType& aFace : theMesh.Faces) {
+        aNbHalfEdges += aFace.Count;
+    }
+    if (aNbHalfEdges == 0) {
+        return false;
+    }
+    std::vector<int32_t> aFrom (aNbHalfEdges), aTo (aNbHalfEdges);
+    int32_t aMin = std::numeric_limits<int32_t>::max();
+    int32_t aMax = std::numeric_limits<int32_t>::min();
     {
-        int32_t Face;
-        int32_t Slot;
-        int32_t Next;
-        bool    IsOpen;
-    };
-    struct Queue
-    {
-        int32_t Head;
-        int32_t Tail;
-    };
-    typedef std::pair<const uint64_t, Queue> MapValue;
-    std::vector<Node, X3DBase_ArenaAllocator<Node>> aPool ((X3DBase_ArenaAllocator<Node> (anArena.get())));
-    std::unordered_map<uint64_t, Queue, std::hash<uint64_t>, std::equal_to<uint64_t>,
-                       X3DBase_ArenaAllocator<MapValue>> aMap (theMesh.Faces.size(), std::hash<uint64_t>(),
-                                                               std::equal_to<uint64_t>(),
-                                                               X3DBase_ArenaAllocator<MapValue> (anArena.get()));
-    const auto aKey = [] (int theA, int theB) {
-        return (static_cast<uint64_t> (static_cast<uint32_t> (theA)) << 32) | static_cast<uint32_t> (theB);
-    };
-
-    const int aNbFaces = static_cast<int> (theMesh.Faces.size());
-    for (int f = 0; f < aNbFaces; ++f) {
-        const int aCount = static_cast<int> (theMesh.Faces[f].Count);
-        for (int s = 0; s < aCount; ++s) {
-            const std::pair<int, int> anEdge = Segment (theMesh, HalfEdge (f, s));
-            const auto anOpposite = aMap.find (aKey (anEdge.second, anEdge.first));
-            if (anOpposite != aMap.end()) {
-                Node& aMatched = aPool[anOpposite->second.Head];
-                aMatched.IsOpen = false;
-                if (aMatched.Next < 0) {
-                    aMap.erase (anOpposite);
-                } else {
-                    anOpposite->second.Head = aMatched.Next;
-                }
+        size_t r = 0;
+        for (const X3DGeometry3D_VFMesh::FaceType& aFace : theMesh.Faces) {
+            if (aFace.Count == 0) {
                 continue;
             }
-            const int32_t anIndex = static_cast<int32_t> (aPool.size());
-            aPool.push_back (Node { f, s, -1, true });
-            const auto anIns = aMap.emplace (aKey (anEdge.first, anEdge.second), Queue { anIndex, anIndex });
-            if (!anIns.second) {
-                aPool[anIns.first->second.Tail].Next = anIndex;
-                anIns.first->second.Tail = anIndex;
+            X3DGeometry3D_VFMesh::IndexSequence::const_iterator aCorner = theMesh.Indices.begin() + aFace.First;
+            const int32_t aFirst = *aCorner;
+            for (uint32_t s = 0; s < aFace.Count; ++s, ++r) {
+                const int32_t aVertex = *aCorner;
+                aFrom[r] = aVertex;
+                aTo[r]   = (s + 1 < aFace.Count) ? *++aCorner : aFirst;
+                aMin = std::min (aMin, aVertex);
+                aMax = std::max (aMax, aVertex);
             }
         }
     }
 
-    // The pool was filled in (face, slot) order, so the open half-edges come
-    // out ordered by face, then slot.
+    // The outgoing half-edges of every vertex, ordered by end vertex, then
+    // rank: a directed edge's half-edges form one run, found by search.
+    const size_t aNbVertices = static_cast<size_t> (static_cast<int64_t> (aMax) - aMin) + 1;
+    std::vector<uint32_t> anOffsets (aNbVertices + 1, 0);
+    for (size_t r = 0; r < aNbHalfEdges; ++r) {
+        ++anOffsets[static_cast<size_t> (aFrom[r] - aMin) + 1];
+    }
+    for (size_t v = 0; v < aNbVertices; ++v) {
+        anOffsets[v + 1] += anOffsets[v];
+    }
+    std::vector<std::pair<int32_t, int32_t>> anOut (aNbHalfEdges); // (end, rank)
+    {
+        std::vector<uint32_t> aFill (anOffsets.begin(), anOffsets.end() - 1);
+        for (size_t r = 0; r < aNbHalfEdges; ++r) {
+            anOut[aFill[static_cast<size_t> (aFrom[r] - aMin)]++] = std::make_pair (aTo[r], static_cast<int32_t> (r));
+        }
+    }
+    aFrom.clear();
+    aFrom.shrink_to_fit();
+    aTo.clear();
+    aTo.shrink_to_fit();
+    for (size_t v = 0; v < aNbVertices; ++v) {
+        const auto aBegin = anOut.begin() + anOffsets[v];
+        const auto anEnd  = anOut.begin() + anOffsets[v + 1];
+        if (anEnd - aBegin > 16) {
+            std::sort (aBegin, anEnd);
+            continue;
+        }
+        for (auto anIt = aBegin + (aBegin == anEnd ? 0 : 1); anIt < anEnd; ++anIt) {
+            const std::pair<int32_t, int32_t> aValue = *anIt;
+            auto aHole = anIt;
+            for (; aHole != aBegin && aValue < *(aHole - 1); --aHole) {
+                *aHole = *(aHole - 1);
+            }
+            *aHole = aValue;
+        }
+    }
+
+    // A half-edge cancels the oldest still unmatched half-edge of the
+    // opposite edge; one that finds none waits for a later one. Only the
+    // half-edges of an edge and of its opposite take part in that, so each
+    // such pair of runs is settled on its own, by the same rule in rank order.
+    std::vector<char> isOpen (aNbHalfEdges, 0);
+    size_t aNbOpen = 0;
+    std::vector<int32_t> aQueue;
+    const std::pair<int32_t, int32_t>* const anOutData = anOut.data();
+    for (size_t v = 0; v < aNbVertices; ++v) {
+        const int32_t aVertex = static_cast<int32_t> (v) + aMin;
+        const std::pair<int32_t, int32_t>* const anOutEnd = anOutData + anOffsets[v + 1];
+        for (const std::pair<int32_t, int32_t>* aRun = anOutData + anOffsets[v]; aRun != anOutEnd;) {
+            const int32_t aTarget = aRun->first;
+            const std::pair<int32_t, int32_t>* aRunEnd = aRun + 1;
+            while (aRunEnd != anOutEnd && aRunEnd->first == aTarget) {
+                ++aRunEnd;
+            }
+            const std::pair<int32_t, int32_t>* const aForth    = aRun;
+            const std::pair<int32_t, int32_t>* const aForthEnd = aRunEnd;
+            aRun = aRunEnd;
+            if (aTarget == aVertex) {
+                // an edge from a vertex to itself is its own opposite: its
+                // half-edges cancel in pairs, an odd last one stays open
+                if ((aForthEnd - aForth) % 2 != 0) {
+                    isOpen[static_cast<size_t> ((aForthEnd - 1)->second)] = 1;
+                    ++aNbOpen;
+                }
+                continue;
+            }
+            const std::pair<int32_t, int32_t>* aBack    = nullptr;
+            const std::pair<int32_t, int32_t>* aBackEnd = nullptr;
+            if (aTarget >= aMin && aTarget <= aMax) {
+                const size_t aTargetIndex = static_cast<size_t> (aTarget - aMin);
+                const std::pair<int32_t, int32_t>* const aTargetEnd = anOutData + anOffsets[aTargetIndex + 1];
+                aBack = std::lower_bound (anOutData + anOffsets[aTargetIndex], aTargetEnd,
+                                          std::make_pair (aVertex, std::numeric_limits<int32_t>::min()));
+                aBackEnd = aBack;
+                while (aBackEnd != aTargetEnd && aBackEnd->first == aVertex) {
+                    ++aBackEnd;
+                }
+            }
+            if (aBack == aBackEnd) {
+                for (const std::pair<int32_t, int32_t>* anIt = aForth; anIt != aForthEnd; ++anIt) {
+                    isOpen[static_cast<size_t> (anIt->second)] = 1;
+                    ++aNbOpen;
+                }
+                continue;
+            }
+            if (aTarget < aVertex) {
+                continue; // settled from the other end
+            }
+            if (aForthEnd - aForth == 1 && aBackEnd - aBack == 1) {
+                continue; // the manifold case: the two cancel
+            }
+            aQueue.clear();
+            size_t aHead    = 0;
+            bool   isQueueForth = true;
+            const std::pair<int32_t, int32_t>* aNextForth = aForth;
+            const std::pair<int32_t, int32_t>* aNextBack  = aBack;
+            while (aNextForth != aForthEnd || aNextBack != aBackEnd) {
+                const bool isForth = aNextBack == aBackEnd
+                                  || (aNextForth != aForthEnd && aNextForth->second < aNextBack->second);
+                const int32_t aRank = isForth ? (aNextForth++)->second : (aNextBack++)->second;
+                if (aHead < aQueue.size() && isQueueForth != isForth) {
+                    ++aHead;
+                } else {
+                    aQueue.push_back (aRank);
+                    isQueueForth = isForth;
+                }
+            }
+            for (; aHead < aQueue.size(); ++aHead) {
+                isOpen[static_cast<size_t> (aQueue[aHead])] = 1;
+                ++aNbOpen;
+            }
+        }
+    }
+    anOut.clear();
+    anOut.shrink_to_fit();
+    if (aNbOpen == 0) {
+        return false; // closed: every half-edge has cancelled
+    }
+
     std::vector<HalfEdge> anOpen;
-    for (const Node& aNode : aPool) {
-        if (aNode.IsOpen) {
-            anOpen.emplace_back (aNode.Face, aNode.Slot);
+    {
+        size_t r = 0;
+        const int aNbFaces = static_cast<int> (theMesh.Faces.size());
+        for (int f = 0; f < aNbFaces; ++f) {
+            const int aCount = static_cast<int> (theMesh.Faces[f].Count);
+            for (int s = 0; s < aCount; ++s, ++r) {
+                if (isOpen[r]) {
+                    anOpen.emplace_back (f, s);
+                }
+            }
         }
     }
     if (anOpen.empty()) {

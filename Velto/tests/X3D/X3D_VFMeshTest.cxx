@@ -191,6 +191,43 @@ TEST (X3D_VFMeshTest, LongBoundaryLoop)
     EXPECT_TRUE (X3DGeometry3D_VFMeshHelper::CheckFaces (aMesh));
 }
 
+// An edge used by more than two faces, or running from a vertex to itself
+// (a face added with a repeated corner), leaves open exactly the half-edges
+// that cancelling each one against the oldest unmatched opposite, in (face,
+// slot) order, leaves over; the loops are chained from those.
+TEST (X3D_VFMeshTest, RepeatedEdgesCancelOldestFirst)
+{
+    struct Case
+    {
+        const char*                   myName;
+        std::vector<int>              myIndices;
+        std::vector<std::list<int>>   myAdded;
+        std::vector<std::vector<int>> myLoops;
+    };
+    const Case THE_CASES[] = {
+        { "three faces on one edge", { 0, 1, 2, 1, 0, 3, 0, 1, 4 }, {}, { { 3, 0, 2, 1, 3 }, { 4, 1, 0, 4 } } },
+        { "two each way", { 0, 1, 2, 0, 1, 3, 1, 0, 4, 1, 0, 5 }, {}, { { 4, 0, 2, 1, 4 }, { 5, 0, 3, 1, 5 } } },
+        { "two forth, one back", { 0, 1, 2, 0, 1, 3, 1, 0, 4 }, {}, { { 0, 2, 1, 0 }, { 4, 0, 3, 1, 4 } } },
+        { "back before forth", { 1, 0, 4, 0, 1, 2, 0, 1, 3 }, {}, { { 2, 1, 4, 0, 2 }, { 3, 1, 0, 3 } } },
+        { "one self edge", { 0, 1, 2 }, { { 2, 2, 1 } }, { { 1, 0, 2, 2, 1 } } },
+        { "two self edges", { 0, 1, 2 }, { { 2, 2, 2, 1 } }, { { 1, 0, 2, 1 } } },
+        { "three self edges", { 0, 1, 2 }, { { 2, 2, 2, 2, 1 } }, { { 1, 0, 2, 2, 1 } } },
+    };
+    for (const Case& aCase : THE_CASES) {
+        X3DGeometry3D_VFMesh aMesh (X3DTest::MakeFaceSet (X3DVFMeshTest_Points (6), aCase.myIndices), false, false);
+        for (const std::list<int>& aFace : aCase.myAdded) {
+            aMesh.AddFace (7, aFace);
+        }
+        X3DGeometry3D_VFMeshHelper::Loops aLoops;
+        EXPECT_EQ (X3DGeometry3D_VFMeshHelper::FindBoundary (aMesh, aLoops), !aCase.myLoops.empty()) << aCase.myName;
+        std::vector<std::vector<int>> aFound;
+        for (const X3DGeometry3D_VFMeshHelper::Loop& aLoop : aLoops) {
+            aFound.push_back (X3DVFMeshTest_Loop (aLoop));
+        }
+        EXPECT_EQ (aFound, aCase.myLoops) << aCase.myName;
+    }
+}
+
 TEST (X3D_VFMeshTest, KnownTopology)
 {
     struct Case { const char* myName; X3DTest::FaceSetHandle myFaceSet; int myEuler; size_t myLoops; };
