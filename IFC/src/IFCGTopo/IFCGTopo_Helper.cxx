@@ -44,27 +44,6 @@ bool HasOnlyOrientedSubShapes (const TopoDS_Shape& theShape)
     return true;
 }
 
-//! The result of a finished operation when it is valid; false with the
-//! reason logged otherwise.
-bool TakeResult (BRepAlgoAPI_BooleanOperation& theOperation, TopoDS_Shape& theResult)
-{
-    std::string aReason;
-    if (theOperation.IsDone()) {
-        const TopoDS_Shape aShape = theOperation.Shape();
-        if (BRepCheck_Analyzer (aShape, true).IsValid() && HasOnlyOrientedSubShapes (aShape)) {
-            theResult = aShape;
-            return true;
-        }
-        aReason = "Resulting shape is not valid";
-    } else {
-        std::ostringstream aStream;
-        theOperation.DumpErrors (aStream);
-        aReason = aStream.str();
-    }
-    VELTO_LOG_ERROR ("IFC: BOP failed: " + aReason);
-    return false;
-}
-
 template <typename Operation>
 bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
 {
@@ -75,15 +54,29 @@ bool RunBOP (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& t
     anArguments.Append (theB);
     aFiller.SetArguments (anArguments);
     aFiller.Perform();
+    std::string aReason;
     if (aFiller.HasErrors()) {
         std::ostringstream aStream;
         aFiller.DumpErrors (aStream);
-        VELTO_LOG_ERROR ("IFC: BOP failed: " + aStream.str());
-        return false;
+        aReason = aStream.str();
+    } else {
+        // The operation builds itself from the filler.
+        Operation anOperation (theA, theB, aFiller);
+        if (anOperation.IsDone()) {
+            const TopoDS_Shape aShape = anOperation.Shape();
+            if (BRepCheck_Analyzer (aShape, true).IsValid() && HasOnlyOrientedSubShapes (aShape)) {
+                theResult = aShape;
+                return true;
+            }
+            aReason = "Resulting shape is not valid";
+        } else {
+            std::ostringstream aStream;
+            anOperation.DumpErrors (aStream);
+            aReason = aStream.str();
+        }
     }
-    // The operation builds itself from the filler.
-    Operation anOperation (theA, theB, aFiller);
-    return TakeResult (anOperation, theResult);
+    VELTO_LOG_ERROR ("IFC: BOP failed: " + aReason);
+    return false;
 }
 
 } // namespace IFCGTopo_HelperLocal
@@ -166,21 +159,6 @@ TopoDS_Wire IFCGTopo_Helper::ConnectWire (const TopoDS_Wire& theWire, bool theCl
 bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)
 {
     return IFCGTopo_HelperLocal::RunBOP<BRepAlgoAPI_Cut> (theA, theB, theResult);
-}
-
-bool IFCGTopo_Helper::BooleanCut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult)
-{
-    if (theTools.Size() == 1) {
-        return BooleanCut (theA, theTools.First(), theResult);
-    }
-    TopTools_ListOfShape anArguments;
-    anArguments.Append (theA);
-    BRepAlgoAPI_Cut anOperation;
-    anOperation.SetFuzzyValue (IFCGTopo_HelperLocal::THE_FUZZY_VALUE);
-    anOperation.SetArguments (anArguments);
-    anOperation.SetTools (theTools);
-    anOperation.Build();
-    return IFCGTopo_HelperLocal::TakeResult (anOperation, theResult);
 }
 
 bool IFCGTopo_Helper::BooleanFuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult)

@@ -3,7 +3,6 @@
 
 #include <IFCGGeom_Profile.hxx>
 
-#include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
@@ -34,8 +33,6 @@ public:
     //! value of 0.01; false, logged and theResult untouched, when the
     //! operation fails or its result is not valid.
     static bool BooleanCut (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
-    //! theA minus every tool in one operation, as the same fuzzy cut.
-    static bool BooleanCut (const TopoDS_Shape& theA, const TopTools_ListOfShape& theTools, TopoDS_Shape& theResult);
     static bool BooleanFuse (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
     static bool BooleanCommon (const TopoDS_Shape& theA, const TopoDS_Shape& theB, TopoDS_Shape& theResult);
 

@@ -26,7 +26,6 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <Bnd_Box.hxx>
 #include <Standard_Failure.hxx>
-#include <TopTools_ListOfShape.hxx>
 #include <TopoDS_HShape.hxx>
 
 #include <tbb/blocked_range.h>
@@ -213,9 +212,6 @@ void IFCModelG_BRepRepresentationProvider::Cut (ConversionResult& theBody, const
     Bnd_Box aBodyBox;
     BRepBndLib::Add (aCurrent, aBodyBox, false);
     aBodyBox.Enlarge (2. * IFCModelG_BRRP_TheCutGap);
-    std::vector<const TopoDS_Shape*> aTools;
-    std::vector<Bnd_Box>             aToolBoxes;
-    bool                             areApart = true;
     for (const ConversionResult& anOpening : theOpenings) {
         if (anOpening.Shape.IsNull()) {
             continue;
@@ -225,36 +221,9 @@ void IFCModelG_BRepRepresentationProvider::Cut (ConversionResult& theBody, const
         if (!aBodyBox.IsVoid() && !anOpeningBox.IsVoid() && aBodyBox.IsOut (anOpeningBox)) {
             continue;
         }
-        anOpeningBox.Enlarge (IFCModelG_BRRP_TheCutGap);
-        for (const Bnd_Box& anOther : aToolBoxes) {
-            areApart = areApart && !anOpeningBox.IsVoid() && !anOther.IsVoid() && anOther.IsOut (anOpeningBox);
-        }
-        aTools.push_back (&anOpening.Shape);
-        aToolBoxes.push_back (anOpeningBox);
-    }
-    bool isCut = false;
-    if (areApart && aTools.size() > 1) {
-        // Openings apart from each other cut the same in one operation as
-        // one after the other, and the body is intersected once instead of
-        // once per opening. Openings that touch would merge their vertices
-        // in the fuzzy operation with wider tolerances, so they keep the
-        // cut one by one, as do all of them when the one operation fails.
-        TopTools_ListOfShape aList;
-        for (const TopoDS_Shape* aTool : aTools) {
-            aList.Append (*aTool);
-        }
-        IFCModelG_BRRP_Guard ("Cutting the openings", [&] {
-            TopoDS_Shape aCut;
-            if (IFCGTopo_Helper::BooleanCut (aCurrent, aList, aCut)) {
-                aCurrent = aCut;
-                isCut = true;
-            }
-        });
-    }
-    for (size_t i = 0; i < aTools.size() && !isCut; ++i) {
         IFCModelG_BRRP_Guard ("Cutting an opening", [&] {
             TopoDS_Shape aCut;
-            if (IFCGTopo_Helper::BooleanCut (aCurrent, *aTools[i], aCut)) {
+            if (IFCGTopo_Helper::BooleanCut (aCurrent, anOpening.Shape, aCut)) {
                 aCurrent = aCut;
             }
         });

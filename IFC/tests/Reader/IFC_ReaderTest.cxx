@@ -602,9 +602,8 @@ TEST (IFC_Reader, SmallProject)
 
 // A second opening beside the fixture's 20 x 20 one: apart, touching,
 // overlapping, outside the wall, or the same opening voiding twice. Each
-// takes its material once, whether the openings are cut together or one by
-// one.
-TEST (IFC_Reader, OpeningsCutTogetherOrOneByOne)
+// takes its material once.
+TEST (IFC_Reader, OpeningsApartTouchingAndTwice)
 {
     struct Case
     {
