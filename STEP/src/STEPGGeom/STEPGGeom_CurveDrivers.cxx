@@ -61,9 +61,8 @@
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 
-#include <boost/format.hpp>
-
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace velto {
@@ -251,9 +250,11 @@ bool STEPGGeom_CurveDrivers_AllFinite (const List& theValues)
 
 std::string STEPGGeom_CurveDrivers_ClosedText (bool theMarked, bool theBuilt)
 {
-    return (boost::format ("Curve is %1%marked as closed, but the result is %2%closed") % (theMarked ? "" : "not ")
-            % (theBuilt ? "" : "not "))
-        .str();
+    // Plain concatenation: boost::format parses through the global locale's
+    // character table, which the standard library fills lazily, unguarded,
+    // while the drivers run on many threads.
+    return std::string ("Curve is ") + (theMarked ? "" : "not ") + "marked as closed, but the result is "
+         + (theBuilt ? "" : "not ") + "closed";
 }
 
 STEPGGeom_CurveResult STEPGGeom_CurveDrivers_Wrap (const opencascade::handle<Geom_BSplineCurve>& theCurve)
@@ -391,7 +392,7 @@ void STEPGGeom_CurveDrivers_Trim (const boost::intrusive_ptr<STEPSchema_TrimmedC
     for (int i = 0; i < 2; ++i) {
         if (!STEPGGeom_CurveDrivers_TrimParameter<CurveHandle, Point> (*aTrims[i], theBasis, aScale, aShift, theGen.UnitCoef(),
                                                                        theDimension, aParams[i])) {
-            theGen.AddFail (theEntity, (boost::format ("Failed to extract parameter for trim %1%") % (i + 1)).str().c_str());
+            theGen.AddFail (theEntity, ("Failed to extract parameter for trim " + std::to_string (i + 1)).c_str());
             return;
         }
     }

@@ -47,9 +47,8 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <gp_Ax3.hxx>
 
-#include <boost/format.hpp>
-
 #include <cmath>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -214,9 +213,10 @@ bool STEPGGeom_SurfaceDrivers_Poles (const STEPGGeom_SurfaceDrivers_BSplineData&
 
 std::string STEPGGeom_SurfaceDrivers_ClosedText (bool theMarked, const char* theDirection, bool theBuilt)
 {
-    return (boost::format ("Surface is %1%marked as %2% closed, but the result is %3%closed") % (theMarked ? "" : "not ")
-            % theDirection % (theBuilt ? "" : "not "))
-        .str();
+    // Plain concatenation, as the curve drivers' text: boost::format would
+    // read the locale's lazily filled character table from many threads.
+    return std::string ("Surface is ") + (theMarked ? "" : "not ") + "marked as " + theDirection + " closed, but the result is "
+         + (theBuilt ? "" : "not ") + "closed";
 }
 
 //! The converted surface wrapper of a referenced entity, or null.

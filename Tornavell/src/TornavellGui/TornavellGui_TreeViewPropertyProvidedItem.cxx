@@ -19,7 +19,9 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace velto {
 
@@ -28,6 +30,9 @@ namespace {
 // Corners closer than this (squared) count as one point.
 constexpr double THE_TreeItemSquareTolerance = 1e-14;
 constexpr double THE_TreeItemFlatTolerance   = 1e-7;
+// Below this many children a full pass is as cheap as keeping what each
+// child gave.
+constexpr int THE_TreeItemWideNode = 16;
 
 double TreeItemSquareDistance (const ModelData_Point& theA, const ModelData_Point& theB)
 {
@@ -46,6 +51,65 @@ bool TreeItemSameBoxes (const ModelData_Box& theA, const ModelData_Box& theB)
 TornavellGui_TreeViewPropertyProvidedItem* TreeItemAsProvided (UZBase_TreeViewModelItem* theItem)
 {
     return qobject_cast<TornavellGui_TreeViewPropertyProvidedItem*> (theItem);
+}
+
+// What a child adds to its parent's box: nothing while it is unchecked or
+// its box is not set.
+ModelData_Box TreeItemShare (const TornavellGui_TreeViewPropertyProvidedItem*                 theChild,
+                             const TornavellGui_TreeViewPropertyProvidedItem::RepMode&        theRepMode)
+{
+    if (theChild->state() == UZBase_TreeViewModelItem::Unchecked) {
+        return ModelData_Box();
+    }
+    const ModelData_Box aBox = theChild->BndBox (theRepMode);
+    return aBox.IsInfinite() ? ModelData_Box() : aBox;
+}
+
+bool TreeItemSameCorners (const ModelData_Box& theA, const ModelData_Box& theB)
+{
+    for (int anAxis = 0; anAxis < 3; ++anAxis) {
+        if (theA.MinCorner().Coord (anAxis) != theB.MinCorner().Coord (anAxis)
+            || theA.MaxCorner().Coord (anAxis) != theB.MaxCorner().Coord (anAxis)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Add takes both corners of a box on every axis, so a box stands for the
+// lowest and highest of its two corners.
+double TreeItemLow (const ModelData_Box& theBox, int theAxis)
+{
+    return std::min (theBox.MinCorner().Coord (theAxis), theBox.MaxCorner().Coord (theAxis));
+}
+
+double TreeItemHigh (const ModelData_Box& theBox, int theAxis)
+{
+    return std::max (theBox.MinCorner().Coord (theAxis), theBox.MaxCorner().Coord (theAxis));
+}
+
+// The union without the old share equals the union with it when the new
+// share covers the old one, or when the old one touches no face of the union
+// (every face is then reached by another child). Only then may the new share
+// simply be added.
+bool TreeItemCanAddShare (const ModelData_Box& theOld, const ModelData_Box& theNew, const ModelData_Box& theUnion)
+{
+    if (theOld.IsInfinite()) {
+        return true;
+    }
+    bool isCovered = !theNew.IsInfinite();
+    bool isInside  = true;
+    for (int anAxis = 0; anAxis < 3; ++anAxis) {
+        const double aLow  = TreeItemLow (theOld, anAxis);
+        const double aHigh = TreeItemHigh (theOld, anAxis);
+        if (isCovered && (TreeItemLow (theNew, anAxis) > aLow || TreeItemHigh (theNew, anAxis) < aHigh)) {
+            isCovered = false;
+        }
+        if (!(aLow > TreeItemLow (theUnion, anAxis) && aHigh < TreeItemHigh (theUnion, anAxis))) {
+            isInside = false;
+        }
+    }
+    return isCovered || isInside;
 }
 
 // Shape items give their own sums and are not descended into; every other
@@ -80,6 +144,21 @@ void TreeItemCollectProperties (UZBase_TreeViewModelItem*                       
 }
 
 } // namespace
+
+// The exact union of the shares of a wide node's children, and every listed
+// child with its share (a cleared box for none), as last read. Kept exact, so
+// that a child's change costs one box instead of a pass over its siblings;
+// dropped whenever the list of children changes.
+class TornavellGui_TreeViewPropertyProvidedItem::ChildBoxes
+{
+public:
+    ModelData_Box                                     myUnion;
+    std::unordered_map<const QObject*, ModelData_Box> myShares;
+};
+
+TornavellGui_TreeViewPropertyProvidedItem::Data::Data (const RepMode& theRepMode)
+    : myRepMode (theRepMode)
+{}
 
 TornavellGui_TreeViewPropertyProvidedItem::Data::~Data() = default;
 
@@ -121,15 +200,53 @@ void TornavellGui_TreeViewPropertyProvidedItem::ConnectChild (UZBase_TreeViewMod
 
 void TornavellGui_TreeViewPropertyProvidedItem::AddChild (UZBase_TreeViewModelItem* theChild)
 {
+    ForgetChildBoxes();
     UZBase_TreeViewModelItem::AddChild (theChild);
     ConnectChild (theChild);
 }
 
 void TornavellGui_TreeViewPropertyProvidedItem::AddChildren (const ListOfTreeViewModelItems& theChildren)
 {
+    ForgetChildBoxes();
     UZBase_TreeViewModelItem::AddChildren (theChildren);
     for (UZBase_TreeViewModelItem* aChild : theChildren) {
         ConnectChild (aChild);
+    }
+}
+
+void TornavellGui_TreeViewPropertyProvidedItem::RemoveChild (UZBase_TreeViewModelItem* theChild)
+{
+    ForgetChildBoxes();
+    UZBase_TreeViewModelItem::RemoveChild (theChild);
+}
+
+void TornavellGui_TreeViewPropertyProvidedItem::DetachChildren()
+{
+    ForgetChildBoxes();
+    UZBase_TreeViewModelItem::DetachChildren();
+}
+
+void TornavellGui_TreeViewPropertyProvidedItem::DetachChild (UZBase_TreeViewModelItem* theChild)
+{
+    ForgetChildBoxes();
+    UZBase_TreeViewModelItem::DetachChild (theChild);
+}
+
+void TornavellGui_TreeViewPropertyProvidedItem::ForgetChildBoxes()
+{
+    std::vector<std::unique_ptr<ChildBoxes>> aDropped;
+    Lock::scoped_lock                        aGuard (myLock);
+    for (const std::shared_ptr<Data>& aData : myData) {
+        if (aData->myChildBoxes) {
+            aDropped.push_back (std::move (aData->myChildBoxes));
+        }
+    }
+}
+
+void TornavellGui_TreeViewPropertyProvidedItem::ForgetParentChildBoxes()
+{
+    if (TornavellGui_TreeViewPropertyProvidedItem* aParent = TreeItemAsProvided (Parent())) {
+        aParent->ForgetChildBoxes();
     }
 }
 
@@ -150,6 +267,7 @@ void TornavellGui_TreeViewPropertyProvidedItem::DisconnectChildren()
 void TornavellGui_TreeViewPropertyProvidedItem::RemoveChildren()
 {
     DisconnectChildren();
+    ForgetChildBoxes();
     UZBase_TreeViewModelItem::RemoveChildren();
 }
 
@@ -230,6 +348,9 @@ void TornavellGui_TreeViewPropertyProvidedItem::RemoveRepMode (const RepMode& th
             myData.erase (myData.begin() + static_cast<std::ptrdiff_t> (anIndex));
         }
     }
+    if (aRemoved) {
+        ForgetParentChildBoxes();
+    }
 }
 
 size_t TornavellGui_TreeViewPropertyProvidedItem::NumberOfRepModes() const
@@ -255,48 +376,127 @@ ModelData_Box TornavellGui_TreeViewPropertyProvidedItem::BndBox (const RepMode& 
 
 bool TornavellGui_TreeViewPropertyProvidedItem::UpdateBndBox (const RepMode& theRepMode)
 {
+    const bool isChanged = RecomputeBndBox (theRepMode, nullptr);
+    if (isChanged) {
+        // Nothing is emitted here, so the parent cannot go on from the box
+        // it last read of this item.
+        ForgetParentChildBoxes();
+    }
+    return isChanged;
+}
+
+bool TornavellGui_TreeViewPropertyProvidedItem::RecomputeBndBox (const RepMode&  theRepMode,
+                                                                 const QObject* theChangedChild)
+{
     if (!theRepMode) {
         return false;
     }
-    size_t anIndex = 0;
+    const bool isWide = NumberOfChildren() >= THE_TreeItemWideNode;
+    ModelData_Box anOldShare;
+    bool          isKnown = false;
     {
         Lock::scoped_lock aGuard (myLock);
-        bool aFound = false;
-        anIndex     = GetDataIndexForRepMode (theRepMode, true, aFound);
-    }
-    // Children are asked without our lock: no item lock is held while taking
-    // another's.
-    ModelData_Box aNewBox;
-    if (state() != Unchecked) {
-        for (UZBase_TreeViewModelItem* aChild : Children()) {
-            TornavellGui_TreeViewPropertyProvidedItem* aProvided = TreeItemAsProvided (aChild);
-            if (!aProvided || aProvided->state() == Unchecked) {
-                continue;
-            }
-            const ModelData_Box aChildBox = aProvided->BndBox (theRepMode);
-            if (!aChildBox.IsInfinite()) {
-                aNewBox.Add (aChildBox);
+        bool         aFound  = false;
+        const size_t anIndex = GetDataIndexForRepMode (theRepMode, true, aFound);
+        const std::unique_ptr<ChildBoxes>& aBoxes = myData[anIndex]->myChildBoxes;
+        if (aBoxes && theChangedChild) {
+            const auto aShare = aBoxes->myShares.find (theChangedChild);
+            if (aShare != aBoxes->myShares.end()) {
+                anOldShare = aShare->second;
+                isKnown    = true;
             }
         }
     }
-    Lock::scoped_lock aGuard (myLock);
+    // Children are asked without our lock: no item lock is held while taking
+    // another's.
+    ModelData_Box               aNewBox;
+    std::unique_ptr<ChildBoxes> aFullPass;
+    bool                        isOneChild = false;
+    ModelData_Box               aNewShare;
+    if (state() == Unchecked) {
+        // Nothing is read: the next change reads every child again.
+    } else if (isKnown) {
+        // Only a listed child has a share, so the sender is alive.
+        aNewShare  = TreeItemShare (static_cast<const TornavellGui_TreeViewPropertyProvidedItem*> (theChangedChild),
+                                    theRepMode);
+        isOneChild = true;
+    } else {
+        if (isWide) {
+            aFullPass.reset (new ChildBoxes());
+            aFullPass->myShares.reserve (static_cast<size_t> (NumberOfChildren()));
+        }
+        for (UZBase_TreeViewModelItem* aChild : Children()) {
+            TornavellGui_TreeViewPropertyProvidedItem* aProvided = TreeItemAsProvided (aChild);
+            if (!aProvided) {
+                continue;
+            }
+            const ModelData_Box aShare = TreeItemShare (aProvided, theRepMode);
+            if (!aShare.IsInfinite()) {
+                aNewBox.Add (aShare);
+            }
+            if (aFullPass) {
+                aFullPass->myShares[aProvided] = aShare;
+            }
+        }
+        if (aFullPass) {
+            aFullPass->myUnion = aNewBox;
+        }
+    }
+
+    std::unique_ptr<ChildBoxes> aDropped;
+    Lock::scoped_lock           aGuard (myLock);
     // Another thread may have removed records meanwhile: look again.
     bool aFound = false;
-    anIndex     = GetDataIndexForRepMode (theRepMode, true, aFound);
-    if (TreeItemSameBoxes (aNewBox, myData[anIndex]->myBndBox)) {
+    const size_t anIndex = GetDataIndexForRepMode (theRepMode, true, aFound);
+    Data* aData = myData[anIndex].get();
+    if (isOneChild) {
+        ChildBoxes*    aBoxes = aData->myChildBoxes.get();
+        ModelData_Box* aShare = nullptr;
+        if (aBoxes) {
+            const auto aFoundShare = aBoxes->myShares.find (theChangedChild);
+            // Another pass may have run meanwhile: go on only from the share
+            // read above.
+            if (aFoundShare != aBoxes->myShares.end() && TreeItemSameCorners (aFoundShare->second, anOldShare)) {
+                aShare = &aFoundShare->second;
+            }
+        }
+        if (!aShare || !TreeItemCanAddShare (anOldShare, aNewShare, aBoxes->myUnion)) {
+            // A child shrank or went away: only a full pass knows the union.
+            aGuard.release();
+            return RecomputeBndBox (theRepMode, nullptr);
+        }
+        *aShare = aNewShare;
+        if (!aNewShare.IsInfinite()) {
+            aBoxes->myUnion.Add (aNewShare);
+        }
+        aNewBox = aBoxes->myUnion;
+    } else {
+        aDropped = std::move (aData->myChildBoxes);
+        aData->myChildBoxes = std::move (aFullPass);
+    }
+    if (TreeItemSameBoxes (aNewBox, aData->myBndBox)) {
         return false;
     }
-    myData[anIndex]->myBndBox = aNewBox;
+    aData->myBndBox = aNewBox;
     return true;
 }
 
 void TornavellGui_TreeViewPropertyProvidedItem::onChildBndBoxChanged (RepMode theRepMode)
 {
     if (TypeId() == TornavellGui_TreeViewPartItem::GetTypeId() && state() == Loading) {
+        // The change is not taken now; a later one must read every child.
+        ForgetChildBoxes();
         return;
     }
+    // sender() walks every connection to this item: only a wide node, which
+    // goes on from the child's last box, needs to know the child.
+    PassChildBndBoxChange (NumberOfChildren() >= THE_TreeItemWideNode ? sender() : nullptr, theRepMode);
+}
+
+void TornavellGui_TreeViewPropertyProvidedItem::PassChildBndBoxChange (const QObject* theChild, const RepMode& theRepMode)
+{
     if (theRepMode) {
-        if (UpdateBndBox (theRepMode)) {
+        if (RecomputeBndBox (theRepMode, theChild)) {
             Q_EMIT bndBoxChanged (theRepMode);
         }
         return;
@@ -311,7 +511,7 @@ void TornavellGui_TreeViewPropertyProvidedItem::onChildBndBoxChanged (RepMode th
         }
     }
     for (const RepMode& aRepMode : aRepModes) {
-        onChildBndBoxChanged (aRepMode);
+        PassChildBndBoxChange (theChild, aRepMode);
     }
 }
 

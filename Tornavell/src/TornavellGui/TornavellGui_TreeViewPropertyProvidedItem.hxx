@@ -37,16 +37,22 @@ public:
     typedef std::shared_ptr<ModelData_RepresentationSelector> RepMode;
     typedef std::pair<TornavellLib_Helper::ValidationProperties, bool> PropertiesResult;
 
+private:
+    class ChildBoxes;
+
+public:
     //! One representation's record; subclasses derive their own.
     class VELTO_EXPORT Data
     {
     public:
-        explicit Data (const RepMode& theRepMode) : myRepMode (theRepMode) {}
+        explicit Data (const RepMode& theRepMode);
         virtual ~Data();
 
         RepMode               myRepMode;
         ModelData_Box         myBndBox;
         ModelPrs_View3dObject myVisualBndBox;
+        //! What a wide node last read of each child's box; null while unknown.
+        std::unique_ptr<ChildBoxes> myChildBoxes;
     };
 
     explicit TornavellGui_TreeViewPropertyProvidedItem (QObject* theParent = nullptr);
@@ -58,6 +64,7 @@ public:
 
     void AddChild (UZBase_TreeViewModelItem* theChild) override;
     void AddChildren (const ListOfTreeViewModelItems& theChildren) override;
+    void RemoveChild (UZBase_TreeViewModelItem* theChild) override;
     void RemoveChildren() override;
     void setState (ItemStates theState, bool theToNotify) override;
 
@@ -113,6 +120,18 @@ protected:
     //! Runs the table's pending providers; nothing for a null table.
     static void FlushProviders (const ModelData_PropertyTable& theTable);
 
+    //! The children list changes only through these, so that the boxes read
+    //! from the children are dropped with it.
+    void DetachChildren();
+    void DetachChild (UZBase_TreeViewModelItem* theChild);
+
+    //! Drops what the records know of the children's boxes: the next change
+    //! reads every child again.
+    void ForgetChildBoxes();
+    //! For a box changed without bndBoxChanged: the parent must not go on
+    //! from the box it last read of this item.
+    void ForgetParentChildBoxes();
+
     //! The first record whose rep mode is equal (IsEqual, not identity);
     //! the record count when there is none. The caller holds the lock.
     size_t GetDataIndexForRepMode (const RepMode& theRepMode, bool& theFound) const;
@@ -131,6 +150,9 @@ private Q_SLOTS:
 
 private:
     void ConnectChild (UZBase_TreeViewModelItem* theChild);
+    //! UpdateBndBox after a change reported by one child (null: unknown).
+    bool RecomputeBndBox (const RepMode& theRepMode, const QObject* theChangedChild);
+    void PassChildBndBoxChange (const QObject* theChild, const RepMode& theRepMode);
 
     bool myIsOwnAppearance;
     bool myWasShownOnce;

@@ -96,13 +96,17 @@ void TornavellGui_TreeViewShapeItem::SetAISInteractiveObject (const ModelPrs_Vie
     if (!theObject.IsNull()) {
         theObject.Impl()->Object()->SetOwner (new TornavellGui_AISInteractiveObjectOwner (this));
     }
-    Lock::scoped_lock aGuard (myLock);
-    if (!theObject.IsNull() && myData.empty()) {
-        AddRepMode (theRepMode);
+    {
+        Lock::scoped_lock aGuard (myLock);
+        if (!theObject.IsNull() && myData.empty()) {
+            AddRepMode (theRepMode);
+        }
+        if (Data* aData = FirstData()) {
+            aData->myObject = theObject;
+        }
     }
-    if (Data* aData = FirstData()) {
-        aData->myObject = theObject;
-    }
+    // The box moves with the object's displacement, unannounced.
+    ForgetParentChildBoxes();
 }
 
 ModelPrs_View3dObject TornavellGui_TreeViewShapeItem::GetAISInteractiveObject() const
@@ -116,8 +120,12 @@ void TornavellGui_TreeViewShapeItem::ClearAISInteractiveObject()
 {
     // Objects are released outside the lock: dropping one may take time.
     std::vector<std::shared_ptr<TornavellGui_TreeViewPropertyProvidedItem::Data>> aDropped;
-    Lock::scoped_lock                                                            aGuard (myLock);
-    aDropped.swap (myData);
+    {
+        Lock::scoped_lock aGuard (myLock);
+        aDropped.swap (myData);
+    }
+    // The boxes went with the records, and nothing tells the parent.
+    ForgetParentChildBoxes();
 }
 
 void TornavellGui_TreeViewShapeItem::ChangeGhostHideEnabled (bool theIsEnabled)

@@ -207,11 +207,16 @@ void TornavellGui_TreeViewSubshapeItem::SetBndBox (const ModelData_Box& theBox, 
     if (!TornavellGui_Helper::IsBRepSelector (theRepMode)) {
         return;
     }
-    Lock::scoped_lock aGuard (myLock);
-    Data*             aData = RecordData();
-    if (aData && !IsSameBox (theBox, aData->myBndBox)) {
+    {
+        Lock::scoped_lock aGuard (myLock);
+        Data*             aData = RecordData();
+        if (!aData || IsSameBox (theBox, aData->myBndBox)) {
+            return;
+        }
         aData->myBndBox = theBox;
     }
+    // Set without bndBoxChanged: the parent must read this box again.
+    ForgetParentChildBoxes();
 }
 
 ModelPrs_View3dObject TornavellGui_TreeViewSubshapeItem::VisualBndBox (const RepMode& theRepMode)

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -174,6 +175,76 @@ TEST (TornavellGui_TreeItems, BoxClimbsSeveralLevelsWithChildRecords)
     EXPECT_EQ (aMiddle->NumberOfRepModes(), 0u);
     aMiddle->RemoveRepMode (aRepMode);
     EXPECT_EQ (aMiddle->NumberOfRepModes(), 0u);
+}
+
+TEST (TornavellGui_TreeItems, WideNodeBoxFollowsGrowingShrinkingAndLeavingChildren)
+{
+    // Many children, as under an assembly of many parts: after every step
+    // the node's box must equal the union of its visible children's boxes.
+    const TreeItemsTest_RepMode aRepMode = TreeItemsTest_MakeRepMode (1);
+    std::unique_ptr<TornavellGui_TreeViewPropertyProvidedItem> aNode (new TornavellGui_TreeViewPropertyProvidedItem());
+    std::vector<TreeItemsTest_Leaf*> aLeaves;
+    for (int anIndex = 0; anIndex < 40; ++anIndex) {
+        aLeaves.push_back (new TreeItemsTest_Leaf());
+        aNode->AddChild (aLeaves.back());
+    }
+    aNode->setState (UZBase_TreeViewModelItem::Checked, true);
+    const auto aCube = [] (double theX, double theSize) {
+        return ModelData_Box (ModelData_Point (theX, 0., 0.), ModelData_Point (theX + theSize, theSize, theSize));
+    };
+    const auto aUnion = [&] () {
+        ModelData_Box aBox;
+        for (UZBase_TreeViewModelItem* aChild : aNode->Children()) {
+            auto* aLeaf = static_cast<TreeItemsTest_Leaf*> (aChild);
+            if (aLeaf->state() != UZBase_TreeViewModelItem::Unchecked && !aLeaf->BndBox (aRepMode).IsInfinite()) {
+                aBox.Add (aLeaf->BndBox (aRepMode));
+            }
+        }
+        return aBox;
+    };
+
+    struct Step
+    {
+        const char*           myName;
+        std::function<void()> myChange;
+    };
+    const std::vector<Step> aSteps = {
+        { "every child gets a box", [&] { for (size_t i = 0; i < aLeaves.size(); ++i) aLeaves[i]->SetBox (aRepMode, aCube (double (i), 1.)); } },
+        { "children grow", [&] { for (size_t i = 0; i < aLeaves.size(); i += 3) aLeaves[i]->SetBox (aRepMode, aCube (double (i), 2.5)); } },
+        { "an inner child shrinks", [&] { aLeaves[20]->SetBox (aRepMode, aCube (20., 0.5)); } },
+        { "the child on the far face shrinks", [&] { aLeaves[39]->SetBox (aRepMode, aCube (39., 0.25)); } },
+        { "the tallest children shrink", [&] { for (size_t i = 0; i < aLeaves.size(); i += 3) aLeaves[i]->SetBox (aRepMode, aCube (double (i), 1.)); } },
+        { "a child moves away and back", [&] { aLeaves[5]->SetBox (aRepMode, aCube (-50., 1.)); aLeaves[5]->SetBox (aRepMode, aCube (5., 1.)); } },
+        { "the first child is hidden", [&] { aLeaves[0]->setState (UZBase_TreeViewModelItem::Unchecked, true); } },
+        { "a hidden child changes", [&] { aLeaves[0]->SetBox (aRepMode, aCube (-10., 1.)); aLeaves[1]->SetBox (aRepMode, aCube (1., 1.)); } },
+        { "the first child is shown again", [&] { aLeaves[0]->setState (UZBase_TreeViewModelItem::Checked, true); } },
+        { "the child on the near face goes away", [&] {
+              TreeItemsTest_Leaf* aGone = aLeaves[0];
+              aLeaves.erase (aLeaves.begin());
+              aNode->RemoveChild (aGone);
+              aLeaves[1]->SetBox (aRepMode, aCube (2., 1.)); } },
+        { "a child is added", [&] {
+              aLeaves.push_back (new TreeItemsTest_Leaf());
+              aNode->AddChild (aLeaves.back());
+              aLeaves.back()->setState (UZBase_TreeViewModelItem::Checked, true);
+              aLeaves.back()->SetBox (aRepMode, aCube (100., 3.)); } },
+        { "the added child's box is cleared", [&] { aLeaves.back()->SetBox (aRepMode, ModelData_Box()); } },
+    };
+    for (const Step& aStep : aSteps) {
+        SCOPED_TRACE (aStep.myName);
+        aStep.myChange();
+        EXPECT_TRUE (TreeItemsTest_SameBox (aNode->BndBox (aRepMode), aUnion()));
+        // A full pass finds nothing left to change.
+        EXPECT_FALSE (aNode->UpdateBndBox (aRepMode));
+    }
+
+    // A change that leaves the union as it is is not passed on.
+    QSignalSpy aSpy (aNode.get(), &TornavellGui_TreeViewPropertyProvidedItem::bndBoxChanged);
+    aLeaves[10]->SetBox (aRepMode, aCube (10., 0.5));
+    EXPECT_TRUE (aSpy.isEmpty());
+    aLeaves[10]->SetBox (aRepMode, aCube (10., 40.));
+    EXPECT_EQ (aSpy.count(), 1);
+    EXPECT_TRUE (TreeItemsTest_SameBox (aNode->BndBox (aRepMode), aUnion()));
 }
 
 TEST (TornavellGui_TreeItems, PropertiesSumVisibleShapes)

@@ -272,6 +272,68 @@ TEST (Algo_ThreadSafeReShape, RecordsBetweenApplicationsReachTheNext)
     }
 }
 
+// Tasks record and apply on one shared context at once, as the face tasks of
+// a parallel healing do: what one task's application remembered as holding
+// nothing recorded must not hide from another task the record it just made
+// or committed, and in the end the context applies like the kernel's.
+TEST (Algo_ThreadSafeReShape, ConcurrentRecordsReachEachTasksNextApplication)
+{
+    const int aNbBoxes = 6, aNbThreads = 4;
+    TopoDS_Compound aBody;
+    BRep_Builder().MakeCompound (aBody);
+    for (int i = 0; i < aNbBoxes; ++i) {
+        BRep_Builder().Add (aBody, BRepPrimAPI_MakeBox (gp_Pnt (3. * i, 0., 0.), 1., 2., 3.).Shape());
+    }
+    TopTools_IndexedMapOfShape anOriginal, aFaces;
+    TopExp::MapShapes (aBody, anOriginal);
+    TopExp::MapShapes (aBody, TopAbs_FACE, aFaces);
+    std::vector<TopoDS_Shape> aCopies;
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        aCopies.push_back (aFaces (i).EmptyCopied());
+    }
+    const opencascade::handle<Algo_ThreadSafeReShape> aShared = new Algo_ThreadSafeReShape();
+    aShared->ModeConsiderLocation() = Standard_True;
+    const auto aHolds = [] (const TopoDS_Shape& theShape, const TopoDS_Shape& theFace) {
+        for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+            if (anExp.Current().IsSame (theFace)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<int> aMissed (static_cast<size_t> (aNbThreads), 0);
+    const auto aTask = [&] (int theThread) {
+        for (int i = theThread; i < aFaces.Extent(); i += aNbThreads) {
+            aShared->Apply (aBody);
+            if (i % 2 == 0) {
+                aShared->Replace (aFaces (i + 1), aCopies[static_cast<size_t> (i)]);
+            } else {
+                const opencascade::handle<ShapeBuild_ReShape> aContext = aShared->NewTaskContext (aFaces (i + 1));
+                aContext->Replace (aFaces (i + 1), aCopies[static_cast<size_t> (i)]);
+                aShared->Commit (aContext);
+            }
+            if (!aHolds (aShared->Apply (aBody), aCopies[static_cast<size_t> (i)])) {
+                ++aMissed[static_cast<size_t> (theThread)];
+            }
+        }
+    };
+    std::vector<std::thread> aThreads;
+    for (int t = 0; t < aNbThreads; ++t) {
+        aThreads.emplace_back (aTask, t);
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    EXPECT_EQ (aMissed, std::vector<int> (static_cast<size_t> (aNbThreads), 0));
+
+    const opencascade::handle<ShapeBuild_ReShape> aPlain = new ShapeBuild_ReShape();
+    aPlain->ModeConsiderLocation() = Standard_True;
+    for (int i = 0; i < aFaces.Extent(); ++i) {
+        aPlain->Replace (aFaces (i + 1), aCopies[static_cast<size_t> (i)]);
+    }
+    EXPECT_EQ (Tree (aShared->Apply (aBody), anOriginal), Tree (aPlain->Apply (aBody), anOriginal));
+}
+
 // Histories that would be applied without end (a replacement leading back to
 // the shape it replaces, or holding it; a chain deeper than any body) are
 // refused with a kernel failure instead of running off the stack, by the
