@@ -71,6 +71,56 @@ opencascade::handle<Geom_Plane> BasePlane (const IFCSchema_IfcHalfSpaceSolid& th
     return aSurface ? opencascade::handle<Geom_Plane>::DownCast (aSurface->Surface()) : opencascade::handle<Geom_Plane>();
 }
 
+//! The direction a polygonal bounded half space extends from its base plane
+//! of normal theNormal, given the direction theAxis of its boundary's frame.
+gp_Dir PrismDirection (const gp_Dir& theAxis, const gp_Dir& theNormal, bool theAgreement)
+{
+    gp_Dir aDirection = theAxis;
+    if ((theNormal.Dot (theAxis) > 0.) != !theAgreement) {
+        aDirection.Reverse();
+    }
+    return aDirection;
+}
+
+//! The frame of a polygonal bounded half space's boundary.
+gp_Ax2 BoundaryPosition (const IFCSchema_IfcPolygonalBoundedHalfSpace& theHalfSpace, const Base_GeneratorV2& theGenerator)
+{
+    return theHalfSpace.Position ? IFCGGeom_Helper::Convert3DPlacement (*theHalfSpace.Position, theGenerator.UnitCoef(),
+                                                                        IFCGGeom_Reporter (&theGenerator, &theHalfSpace))
+                                 : gp_Ax2();
+}
+
+//! True when theBox lies wholly on the side of theHalfSpace's base plane
+//! that the half space does not fill: the half space then takes nothing
+//! from a solid in that box.
+bool IsBeyond (const IFCSchema_IfcHalfSpaceSolid& theHalfSpace, const Bnd_Box& theBox, Base_GDriverContext& theContext)
+{
+    const opencascade::handle<Geom_Plane> aPlane = BasePlane (theHalfSpace, theContext);
+    if (aPlane.IsNull() || theBox.IsVoid() || theBox.IsOpen()) {
+        return false;
+    }
+    const gp_Dir N = aPlane->Position().Direction();
+    // The sign of the normal distance of the points the half space fills.
+    double aSide = theHalfSpace.AgreementFlag ? -1. : 1.;
+    if (const auto* aBounded = dynamic_cast<const IFCSchema_IfcPolygonalBoundedHalfSpace*> (&theHalfSpace)) {
+        const gp_Dir D = BoundaryPosition (*aBounded, *theContext.Generator()).Direction();
+        if (std::abs (N.Dot (D)) < 1e-9) {
+            return false;
+        }
+        aSide = PrismDirection (D, N, theHalfSpace.AgreementFlag).Dot (N) > 0. ? 1. : -1.;
+    }
+    double aMin[3], aMax[3];
+    theBox.Get (aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+    const gp_Pnt anOrigin = aPlane->Position().Location();
+    for (int aCorner = 0; aCorner < 8; ++aCorner) {
+        const gp_Pnt aPoint ((aCorner & 1) ? aMax[0] : aMin[0], (aCorner & 2) ? aMax[1] : aMin[1], (aCorner & 4) ? aMax[2] : aMin[2]);
+        if (aSide * gp_Vec (anOrigin, aPoint).Dot (gp_Vec (N)) >= 0.) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace IFCG_BooleanDriversLocal
 
 // =======================================================================
@@ -112,13 +162,17 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     TopoDS_Shape aShape;
     bool         isDone = false;
     if (theEntity->Operator == IFCSchema_IfcBooleanOperator_DIFFERENCE && !aBox.IsVoid()) {
-        // A clipping solid away from the first operand removes nothing, and
-        // the boolean operation would cost as much as one that does.
+        // A clipping solid away from the first operand, or a half space
+        // whose base plane leaves the first operand on its empty side,
+        // removes nothing, and the boolean operation would cost as much as
+        // one that does.
         Bnd_Box aSecondBox;
         BRepBndLib::Add (aSecond, aSecondBox, false);
         Bnd_Box aFirstBox = aBox;
         aFirstBox.Enlarge (IFCG_BooleanDriversLocal::THE_DISJOINT_GAP);
-        if (!aSecondBox.IsVoid() && aFirstBox.IsOut (aSecondBox)) {
+        const auto* aHalfSpace = dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (theEntity->SecondOperand.Entity().get());
+        if ((!aSecondBox.IsVoid() && aFirstBox.IsOut (aSecondBox))
+            || (aHalfSpace && IFCG_BooleanDriversLocal::IsBeyond (*aHalfSpace, aFirstBox, theContext))) {
             theResult = new TopoDS_HShape (Algo_Shape::TrySimplify (aFirst));
             return;
         }
@@ -187,9 +241,7 @@ void IFCG_Driver<IFCSchema_IfcPolygonalBoundedHalfSpace>::Paste (
         return;
     }
     const double c = aGenerator.UnitCoef();
-    const gp_Ax2 aPosition = theEntity->Position ? IFCGGeom_Helper::Convert3DPlacement (*theEntity->Position, c,
-                                                                                        IFCGGeom_Reporter (&aGenerator, theEntity.get()))
-                                                 : gp_Ax2();
+    const gp_Ax2 aPosition = IFCG_BooleanDriversLocal::BoundaryPosition (*theEntity, aGenerator);
     const gp_Dir D = aPosition.Direction();
     const gp_Dir N = aPlane->Position().Direction();
     if (std::abs (N.Dot (D)) < 1e-9) {
@@ -206,10 +258,7 @@ void IFCG_Driver<IFCSchema_IfcPolygonalBoundedHalfSpace>::Paste (
     }
     const TopoDS_Wire aWire = IFCGTopo_Helper::ConnectWire (aWireMaker.Wire(), true);
     const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aPlane->Pln(), aWire, true);
-    gp_Dir E = D;
-    if ((N.Dot (D) > 0.) != !theEntity->AgreementFlag) {
-        E.Reverse();
-    }
+    const gp_Dir E = IFCG_BooleanDriversLocal::PrismDirection (D, N, theEntity->AgreementFlag);
     double aDepth = 0.;
     if (const IFCGTopo_HalfSpaceCreationContext* aContext = dynamic_cast<const IFCGTopo_HalfSpaceCreationContext*> (&theContext)) {
         if (!aContext->Box().IsVoid()) {

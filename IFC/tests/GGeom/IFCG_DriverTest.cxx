@@ -487,7 +487,11 @@ TEST (IFCG_Booleans, HalfSpacesAndBooleans)
         "#11=IFCCARTESIANPOINT((0.,0.));#12=IFCCARTESIANPOINT((1.,0.));#13=IFCCARTESIANPOINT((1.,2.));"
         "#14=IFCCARTESIANPOINT((0.,2.));#15=IFCPOLYLINE((#11,#12,#13,#14,#11));"
         "#16=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#15);#17=IFCPOLYLINE((#11));#18=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.T.,#2,#17);"
-        "#19=IFCCARTESIANPOINT((5.,5.,5.));#20=IFCDIRECTION((0.,0.,1.));";
+        "#19=IFCCARTESIANPOINT((5.,5.,5.));#20=IFCDIRECTION((0.,0.,1.));"
+        "#21=IFCCARTESIANPOINT((0.,0.,3.));#22=IFCAXIS2PLACEMENT3D(#21,$,$);#23=IFCPLANE(#22);"
+        "#24=IFCCARTESIANPOINT((0.,0.,-1.));#25=IFCAXIS2PLACEMENT3D(#24,$,$);#26=IFCPLANE(#25);"
+        "#27=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.F.,#2,#15);#28=IFCHALFSPACESOLID(#23,.F.);#29=IFCHALFSPACESOLID(#26,.T.);"
+        "#31=IFCPOLYGONALBOUNDEDHALFSPACE(#23,.F.,#2,#15);#32=IFCPOLYGONALBOUNDEDHALFSPACE(#26,.F.,#2,#15);";
     struct Case
     {
         const char* Name;
@@ -503,6 +507,13 @@ TEST (IFCG_Booleans, HalfSpacesAndBooleans)
         {"union", "IFCBOOLEANRESULT(.UNION.,#3,#3)", 8., 0., 2.},
         // The bounded half space cuts only below the plane within x in [0, 1].
         {"polygonal bounded", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#16)", 6., 0., 2.},
+        {"polygonal bounded, material above", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#27)", 6., 0., 2.},
+        // Half spaces that leave the box on their empty side take nothing.
+        {"material above a plane over the box", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#28)", 8., 0., 2.},
+        {"material below a plane under the box", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#29)", 8., 0., 2.},
+        {"bounded, above a plane over the box", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#31)", 8., 0., 2.},
+        // From a plane under the box upwards: the box is on the filled side.
+        {"bounded, from a plane under the box", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#32)", 6., 0., 2.},
     };
     for (const Case& aCase : aCases) {
         IFCGTest::Conversion aConversion (aCommon + "#30=" + aCase.Record + ";");

@@ -600,6 +600,49 @@ TEST (IFC_Reader, SmallProject)
     EXPECT_EQ (aLayers, 1u);
 }
 
+// A second opening beside the fixture's 20 x 20 one: apart, touching,
+// overlapping, outside the wall, or the same opening voiding twice. Each
+// takes its material once.
+TEST (IFC_Reader, OpeningsApartTouchingAndTwice)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Extra;
+        double      Volume;
+    };
+    const std::string aSecond = "#200=IFCOPENINGELEMENT('h1',$,'O2',$,$,#201,#110,$);\n#201=IFCLOCALPLACEMENT(#71,#202);\n"
+                                "#202=IFCAXIS2PLACEMENT3D(#203,$,$);\n#204=IFCRELVOIDSELEMENT('h2',$,$,$,#70,#200);\n";
+    const double aWall = 100. * 200. * 50., anOpening = 20. * 20. * 50.;
+    const Case aCases[] = {
+        {"apart", "#203=IFCCARTESIANPOINT((0.,60.,0.));\n", aWall - 2. * anOpening},
+        {"touching", "#203=IFCCARTESIANPOINT((0.,20.,0.));\n", aWall - 2. * anOpening},
+        {"overlapping", "#203=IFCCARTESIANPOINT((0.,10.,0.));\n", aWall - 1.5 * anOpening},
+        {"outside the wall", "#203=IFCCARTESIANPOINT((0.,500.,0.));\n", aWall - anOpening},
+    };
+    for (const Case& aCase : aCases) {
+        const IFCRT::TempFile  aFile (IFCRT::Fixture (aSecond + aCase.Extra));
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
+        const IFCRT::Tree aTree (aModel, true);
+        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+        ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
+        ASSERT_EQ (aNodes.front()->Shapes.size(), 1u) << aCase.Name;
+        EXPECT_TRUE (BRepCheck_Analyzer (aNodes.front()->Shapes.front()).IsValid()) << aCase.Name;
+        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), aCase.Volume, 1e-6) << aCase.Name;
+    }
+    // The same opening voiding the wall twice cuts once.
+    const IFCRT::TempFile  aFile (IFCRT::Fixture ("#121=IFCRELVOIDSELEMENT('g10',$,$,$,#70,#100);\n"));
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+    const IFCRT::Tree aTree (aModel, true);
+    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+    ASSERT_EQ (aNodes.size(), 1u);
+    EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), aWall - anOpening, 1e-6);
+}
+
 TEST (IFC_Reader, VirtualObjectsWhenAsked)
 {
     const IFCRT::TempFile  aFile (IFCRT::Fixture());
