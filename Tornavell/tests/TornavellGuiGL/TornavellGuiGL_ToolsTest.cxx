@@ -9,6 +9,7 @@
 #include <TornavellGui_Document.hxx>
 #include <TornavellGui_RepresentationManager.hxx>
 #include <TornavellGui_Startup.hxx>
+#include <TornavellGui_TaskManager.hxx>
 #include <TornavellGui_TreeViewModelHelper.hxx>
 #include <TornavellGui_PropertiesManager.hxx>
 #include <TornavellGui_TreeViewPartItem.hxx>
@@ -158,6 +159,9 @@ TEST (TornavellGuiGL_ToolsTest, MenuSectionExplodeAndGhostsAct)
     const int                                          aCount = static_cast<int> (anAll.size());
     ASSERT_GT (aCount, 2);
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiGL_Displayed (aView, anAll) == aCount; }, 60000));
+    // The import's end fits the view once its last task is done: a frame
+    // grabbed before that shows the model at the size it was first drawn.
+    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return !anApp->TaskManager()->hasActiveTask(); }, 60000));
 
     // The pixels of the model: the coloured ones (the background, the view's
     // overlays and the ghosts are grey); the drawn ones: all but white.
@@ -179,14 +183,25 @@ TEST (TornavellGuiGL_ToolsTest, MenuSectionExplodeAndGhostsAct)
     };
     auto aModelPixels = [&] (const QImage& theImage) { return aCountPixels (theImage, true); };
     auto aDrawnPixels = [&] (const QImage& theImage) { return aCountPixels (theImage, false); };
+    // The whole model as the settled view draws it: two grabs in a row agree,
+    // so a frame of a fit still under way is not taken for the whole.
+    auto aSettledWhole = [&]() {
+        int aLast = -1, aPixels = 0;
+        EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() {
+            aPixels = aModelPixels (aGrab());
+            const bool isSettled = aPixels > 500 && aPixels == aLast;
+            aLast = aPixels;
+            return isSettled;
+        }, 60000)) << aPixels;
+        return aPixels;
+    };
     const QString aFolder = QString::fromLocal8Bit (qgetenv ("VELTO_TEST_TMPDIR"));
     const bool    aGhosts = velto::TornavellLib_Settings::Instance()->ghostHidden;
     aMenu->setGhostHidden (false);
     // "Show all" brings every body back.
     aMenu->showAll();
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiGL_Displayed (aView, anAll) == aCount; }, 60000));
-    int aWhole = 0;
-    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aWhole = aModelPixels (aGrab())) > 500; }, 60000)) << aWhole;
+    int aWhole = aSettledWhole();
     aGrab().save (aFolder + QStringLiteral ("/TornavellGuiGL_Tools_1_all.png"));
 
     // "Hide" on the largest part takes its bodies away, uncovering the
@@ -227,7 +242,7 @@ TEST (TornavellGuiGL_ToolsTest, MenuSectionExplodeAndGhostsAct)
     aMenu->showAll();
     EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return TornavellGuiGL_Displayed (aView, anAll) == aCount; }, 60000));
     aView->fitAll (false);
-    EXPECT_TRUE (TornavellGuiTest::WaitFor ([&]() { return (aWhole = aModelPixels (aGrab())) > 500; }, 60000));
+    aWhole = aSettledWhole();
 
     // A sectioning plane through the middle of the box cuts half away.
     const QVector3D aMin = aView->bndBox()->minCorner(), aMax = aView->bndBox()->maxCorner();
