@@ -20,6 +20,7 @@
 #include <UZQuickOcc_ViewPort3d.hxx>
 
 #include <Velto/tests/common/VeltoTest.hxx>
+#include <Velto/tests/common/VeltoTest_QuickFrames.hxx>
 
 #include <AIS_ConnectedInteractive.hxx>
 #include <AIS_InteractiveContext.hxx>
@@ -43,7 +44,6 @@
 #include <QOpenGLFunctions>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <cstring>
@@ -238,11 +238,12 @@ int main (int argc, char** argv)
         isRecording = true;
         anItem->addEvent (velto::internal::UZQuickOcc_View3dEvent (velto::internal::UZQuickOcc_View3dEvent::Type::RotateBegin,
                                                                    std::make_shared<velto::internal::OnePointEvent> (QPointF (400, 400))), true);
+        const VeltoTest::QuickFrames aFrames (aWindow);
         for (int i = 1; i <= THE_FRAMES + 5; ++i) {
-            QSignalSpy aSpy (aWindow, &QQuickWindow::frameSwapped);
+            const int aSeen = aFrames.Count();
             anItem->addEvent (velto::internal::UZQuickOcc_View3dEvent (velto::internal::UZQuickOcc_View3dEvent::Type::RotateUpdate,
                                                                        std::make_shared<velto::internal::OnePointEvent> (QPointF (400 + i, 400))), true);
-            BenchWait ([&] { return aSpy.count() > 0; }, 10000);
+            BenchWait ([&] { return aFrames.Count() > aSeen; }, 10000);
         }
         isRecording = false;
         std::vector<double> anItemTimes;

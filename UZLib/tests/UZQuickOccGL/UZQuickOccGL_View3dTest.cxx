@@ -24,6 +24,7 @@
 #include <QOpenGLContext>
 #include <QWheelEvent>
 #include <QPointer>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include <UZQuickOcc_ViewPort3d.hxx>
 
 #include <Velto/tests/common/VeltoTest_GL.hxx>
+#include <Velto/tests/common/VeltoTest_QuickFrames.hxx>
 
 #include <AIS_InteractiveContext.hxx>
 #include <Aspect_DisplayConnection.hxx>
@@ -24,7 +25,6 @@
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -55,6 +55,7 @@ struct Window
     std::unique_ptr<QQmlApplicationEngine> myEngine;
     QQuickWindow*                          myWindow = nullptr;
     velto::UZQuickOcc_View3d*              myItem   = nullptr;
+    std::unique_ptr<VeltoTest::QuickFrames> myFrames;
 
     static Window& Instance()
     {
@@ -77,6 +78,9 @@ struct Window
         }
         myWindow = qobject_cast<QQuickWindow*> (myEngine->rootObjects().first());
         myItem   = myWindow ? myWindow->findChild<velto::UZQuickOcc_View3d*> ("view3d") : nullptr;
+        if (myWindow) {
+            myFrames.reset (new VeltoTest::QuickFrames (myWindow));
+        }
         return myItem && WaitFor ([this] { return Renderer() != nullptr && Renderer()->HasViewer(); });
     }
 
@@ -86,6 +90,7 @@ struct Window
         myItem   = nullptr;
         myWindow = nullptr;
         myEngine.reset();
+        myFrames.reset();
         QTest::qWait (50);
     }
 
@@ -116,12 +121,11 @@ struct Window
         // synchronisation and a frame swapped after that: a frame already
         // in flight when the events came may not have seen them.
         for (int i = 0; i < theFrames; ++i) {
-            QSignalSpy aSpy (myWindow, &QQuickWindow::frameSwapped);
             myItem->Update (true);
             WaitFor ([&] { return myItem->Impl()->myEvents.empty(); }, 5000);
-            const int aSeen = aSpy.count();
+            const int aSeen = myFrames->Count();
             myItem->update();
-            WaitFor ([&] { return aSpy.count() > aSeen; }, 5000);
+            WaitFor ([&] { return myFrames->Count() > aSeen; }, 5000);
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include <Velto/tests/common/VeltoTest.hxx>
 #include <Velto/tests/common/VeltoTest_GL.hxx>
+#include <Velto/tests/common/VeltoTest_QuickFrames.hxx>
 
 #include <ModelPrsQtQuick_BackgroundStyle.hxx>
 #include <ModelPrsQtQuick_ViewCubeStyle.hxx>
@@ -99,10 +100,11 @@ TEST (ModelPrsQtQuick_ViewPortGLTest, PictureMatchesTheOffscreenViewPort)
     ModelPrsQtQuickShow (aScene, aShape);
     aView->Impl()->SetCameraPositionType (ModelPrs_CPT_XposYnegZpos, false);
     aView->fitAll();
+    const VeltoTest::QuickFrames aFrames (aWindow);
     for (int i = 0; i < 10; ++i) {
-        QSignalSpy aSpy (aWindow, &QQuickWindow::frameSwapped);
+        const int aSeen = aFrames.Count();
         aView->update();
-        ModelPrsQtQuickWait ([&] { return aSpy.count() > 0; }, 3000);
+        ModelPrsQtQuickWait ([&] { return aFrames.Count() > aSeen; }, 3000);
         QTest::qWait (40);
     }
     const QImage Ours = aWindow->grabWindow().convertToFormat (QImage::Format_RGB888);
