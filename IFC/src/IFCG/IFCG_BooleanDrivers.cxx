@@ -26,10 +26,14 @@
 #include <BRepLib_MakePolygon.hxx>
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <ElCLib.hxx>
 #include <GeomAPI.hxx>
 #include <GeomProjLib.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Precision.hxx>
 #include <TColGeom2d_HArray1OfCurve.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_HShape.hxx>
@@ -119,6 +123,38 @@ bool IsBeyond (const IFCSchema_IfcHalfSpaceSolid& theHalfSpace, const Bnd_Box& t
         }
     }
     return true;
+}
+
+//! The edge of theCurve, a segment of a boundary in the plane of
+//! thePosition, carried along theDirection onto thePlane; null when it
+//! shrinks to a point. A straight segment stays a line between its carried
+//! ends: the kernel's projection keeps the parametrization of a line that
+//! the carrying stretches, which makes it a B-spline, and a prism of
+//! B-splines has curved sides, whose booleans cost many times those of
+//! planes. Curved segments go through the kernel's projection.
+TopoDS_Edge ProjectedEdge (const opencascade::handle<Geom2d_Curve>& theCurve,
+                           const gp_Ax2&                            thePosition,
+                           const opencascade::handle<Geom_Plane>&   thePlane,
+                           const gp_Dir&                            theDirection)
+{
+    const opencascade::handle<Geom2d_TrimmedCurve> aTrimmed = opencascade::handle<Geom2d_TrimmedCurve>::DownCast (theCurve);
+    const opencascade::handle<Geom2d_Curve> aBasis = aTrimmed.IsNull() ? theCurve : aTrimmed->BasisCurve();
+    if (aBasis->IsKind (STANDARD_TYPE (Geom2d_Line)) && !Precision::IsInfinite (theCurve->FirstParameter())
+        && !Precision::IsInfinite (theCurve->LastParameter())) {
+        const gp_Pln aPlane = thePlane->Pln();
+        const gp_Vec D (theDirection);
+        const double aSlope = D.Dot (gp_Vec (aPlane.Axis().Direction()));
+        auto aCarried = [&] (double theParameter) {
+            const gp_Pnt aPoint = ElCLib::To3d (thePosition, theCurve->Value (theParameter));
+            return aPoint.Translated (D * (gp_Vec (aPoint, aPlane.Location()).Dot (gp_Vec (aPlane.Axis().Direction())) / aSlope));
+        };
+        BRepBuilderAPI_MakeEdge aSegment (aCarried (theCurve->FirstParameter()), aCarried (theCurve->LastParameter()));
+        return aSegment.IsDone() ? aSegment.Edge() : TopoDS_Edge();
+    }
+    const opencascade::handle<Geom_Curve> aLifted = GeomAPI::To3d (theCurve, gp_Pln (gp_Ax3 (thePosition)));
+    const opencascade::handle<Geom_Curve> aProjected = GeomProjLib::ProjectOnPlane (aLifted, thePlane, theDirection, true);
+    BRepBuilderAPI_MakeEdge aSegment (aProjected, theCurve->FirstParameter(), theCurve->LastParameter());
+    return aSegment.IsDone() ? aSegment.Edge() : TopoDS_Edge();
 }
 
 } // namespace IFCG_BooleanDriversLocal
@@ -252,9 +288,14 @@ void IFCG_Driver<IFCSchema_IfcPolygonalBoundedHalfSpace>::Paste (
     for (Standard_Integer i = aBoundary->Lower(); i <= aBoundary->Upper(); ++i) {
         const opencascade::handle<Geom2d_Curve> aCurve = opencascade::handle<Geom2d_Curve>::DownCast (aBoundary->Value (i)->Copy());
         aCurve->Scale (gp::Origin2d(), c);
-        const opencascade::handle<Geom_Curve> aLifted = GeomAPI::To3d (aCurve, gp_Pln (gp_Ax3 (aPosition)));
-        const opencascade::handle<Geom_Curve> aProjected = GeomProjLib::ProjectOnPlane (aLifted, aPlane, D, true);
-        aWireMaker.Add (BRepBuilderAPI_MakeEdge (aProjected, aCurve->FirstParameter(), aCurve->LastParameter()).Edge());
+        const TopoDS_Edge anEdge = IFCG_BooleanDriversLocal::ProjectedEdge (aCurve, aPosition, aPlane, D);
+        if (!anEdge.IsNull()) {
+            aWireMaker.Add (anEdge);
+        }
+    }
+    if (!aWireMaker.IsDone()) {
+        aGenerator.AddFail (theEntity, "Failed to make a wire of the polygonal boundary for polygonal bounded half space");
+        return;
     }
     const TopoDS_Wire aWire = IFCGTopo_Helper::ConnectWire (aWireMaker.Wire(), true);
     const TopoDS_Face aFace = BRepBuilderAPI_MakeFace (aPlane->Pln(), aWire, true);

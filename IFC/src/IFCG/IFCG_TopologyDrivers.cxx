@@ -54,6 +54,8 @@
 #include <TColGeom_HArray1OfCurve.hxx>
 #include <Geom_Plane.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_HShape.hxx>
@@ -92,6 +94,76 @@ TopoDS_Shape ConvertShape (const boost::intrusive_ptr<T>& theEntity, Base_GDrive
 {
     boost::intrusive_ptr<Base_Binder> aBinder;
     return ConvertShape (theEntity, theContext, aBinder);
+}
+
+//! The faces of theShell in groups that share no vertex with one another,
+//! each in the order of the shell; one group for a connected shell.
+std::vector<std::vector<TopoDS_Shape>> ConnectedFaces (const TopoDS_Shape& theShell)
+{
+    std::vector<TopoDS_Shape> aFaces;
+    for (TopoDS_Iterator anIt (theShell); anIt.More(); anIt.Next()) {
+        aFaces.push_back (anIt.Value());
+    }
+    std::vector<size_t> aParents (aFaces.size());
+    for (size_t i = 0; i < aParents.size(); ++i) {
+        aParents[i] = i;
+    }
+    auto aRoot = [&] (size_t i) {
+        while (aParents[i] != i) {
+            i = aParents[i] = aParents[aParents[i]];
+        }
+        return i;
+    };
+    TopTools_DataMapOfShapeInteger aFirstFaces;
+    for (size_t i = 0; i < aFaces.size(); ++i) {
+        for (TopExp_Explorer aVertices (aFaces[i], TopAbs_VERTEX); aVertices.More(); aVertices.Next()) {
+            const Standard_Integer* aFirst = aFirstFaces.Seek (aVertices.Current());
+            if (!aFirst) {
+                aFirstFaces.Bind (aVertices.Current(), static_cast<Standard_Integer> (i));
+            } else {
+                aParents[aRoot (i)] = aRoot (static_cast<size_t> (*aFirst));
+            }
+        }
+    }
+    std::vector<std::vector<TopoDS_Shape>> aGroups;
+    std::vector<size_t>                    aGroupOfRoot (aFaces.size(), aFaces.size());
+    for (size_t i = 0; i < aFaces.size(); ++i) {
+        size_t& aGroup = aGroupOfRoot[aRoot (i)];
+        if (aGroup == aFaces.size()) {
+            aGroup = aGroups.size();
+            aGroups.emplace_back();
+        }
+        aGroups[aGroup].push_back (aFaces[i]);
+    }
+    return aGroups;
+}
+
+//! A compound of one solid per group of faces when there are several groups
+//! and each closes; null otherwise (open pieces stay together for the
+//! healing to sew).
+TopoDS_Shape Lumps (const std::vector<std::vector<TopoDS_Shape>>& thePieces)
+{
+    if (thePieces.size() < 2) {
+        return TopoDS_Shape();
+    }
+    BRep_Builder    aBuilder;
+    TopoDS_Compound aLumps;
+    aBuilder.MakeCompound (aLumps);
+    for (const std::vector<TopoDS_Shape>& aFaces : thePieces) {
+        TopoDS_Shell aPiece;
+        aBuilder.MakeShell (aPiece);
+        for (const TopoDS_Shape& aFace : aFaces) {
+            aBuilder.Add (aPiece, aFace);
+        }
+        if (!BRep_Tool::IsClosed (aPiece)) {
+            return TopoDS_Shape();
+        }
+        TopoDS_Solid aLump;
+        aBuilder.MakeSolid (aLump);
+        aBuilder.Add (aLump, aPiece);
+        aBuilder.Add (aLumps, aLump);
+    }
+    return aLumps;
 }
 
 //! Adds a shape that other containers may share: adding writes to it.
@@ -449,10 +521,30 @@ void IFCG_Driver<IFCSchema_IfcManifoldSolidBrep>::Paste (const boost::intrusive_
     Base_GDriverContext               aPlain (&aGenerator);
     boost::intrusive_ptr<Base_Binder> aBinder;
     const TopoDS_Shape aShell = IFCG_TopologyDriversLocal::ConvertShape (theEntity->Outer, aPlain, aBinder);
-    if (!aShell.IsNull() && aShell.ShapeType() == TopAbs_SHELL) {
-        TopoDS_Shape aContainer = aSolid;
-        IFCG_TopologyDriversLocal::AddShared (aBuilder, aContainer, aShell, aBinder);
+    if (aShell.IsNull() || aShell.ShapeType() != TopAbs_SHELL) {
+        theResult = new TopoDS_HShape (aSolid);
+        return;
     }
+    // An outer shell of closed pieces that share no vertex bounds a solid of
+    // several lumps, however the pieces touch: one solid each. In one solid
+    // the healing takes a piece whose corners reach a rounding's width into
+    // another for a cavity of it.
+    // Adding the shell's faces to the pieces writes to them, as adding the
+    // shell writes to it.
+    const auto aSplit = [&aShell] { return IFCG_TopologyDriversLocal::Lumps (IFCG_TopologyDriversLocal::ConnectedFaces (aShell)); };
+    TopoDS_Shape aLumps;
+    if (aBinder) {
+        Base_Binder::Mutex::scoped_lock aLock (aBinder->GetMutex());
+        aLumps = aSplit();
+    } else {
+        aLumps = aSplit();
+    }
+    if (!aLumps.IsNull()) {
+        theResult = new TopoDS_HShape (aLumps);
+        return;
+    }
+    TopoDS_Shape aContainer = aSolid;
+    IFCG_TopologyDriversLocal::AddShared (aBuilder, aContainer, aShell, aBinder);
     theResult = new TopoDS_HShape (aSolid);
 }
 

@@ -16,6 +16,7 @@
 
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
@@ -25,6 +26,7 @@
 #include <TColGeom2d_HArray1OfCurve.hxx>
 #include <TColGeom_HArray1OfCurve.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <BRep_Tool.hxx>
@@ -491,13 +493,24 @@ TEST (IFCG_Booleans, HalfSpacesAndBooleans)
         "#21=IFCCARTESIANPOINT((0.,0.,3.));#22=IFCAXIS2PLACEMENT3D(#21,$,$);#23=IFCPLANE(#22);"
         "#24=IFCCARTESIANPOINT((0.,0.,-1.));#25=IFCAXIS2PLACEMENT3D(#24,$,$);#26=IFCPLANE(#25);"
         "#27=IFCPOLYGONALBOUNDEDHALFSPACE(#6,.F.,#2,#15);#28=IFCHALFSPACESOLID(#23,.F.);#29=IFCHALFSPACESOLID(#26,.T.);"
-        "#31=IFCPOLYGONALBOUNDEDHALFSPACE(#23,.F.,#2,#15);#32=IFCPOLYGONALBOUNDEDHALFSPACE(#26,.F.,#2,#15);";
+        "#31=IFCPOLYGONALBOUNDEDHALFSPACE(#23,.F.,#2,#15);#32=IFCPOLYGONALBOUNDEDHALFSPACE(#26,.F.,#2,#15);"
+        // The plane z = 0.5 + x / 2, which the vertical boundaries reach slanted.
+        "#40=IFCCARTESIANPOINT((0.,0.,0.5));#41=IFCDIRECTION((-1.,0.,2.));#42=IFCAXIS2PLACEMENT3D(#40,#41,$);#43=IFCPLANE(#42);"
+        "#44=IFCCARTESIANPOINT((0.,0.5));#45=IFCCARTESIANPOINT((1.,0.5));#46=IFCCARTESIANPOINT((1.,1.5));"
+        "#47=IFCCARTESIANPOINT((0.,1.5));#48=IFCPOLYLINE((#44,#45,#46,#47,#44));#49=IFCPOLYGONALBOUNDEDHALFSPACE(#43,.T.,#2,#48);"
+        // A circle of radius 0.5 about (1, 1) in two arcs.
+        "#50=IFCCARTESIANPOINT((1.,1.));#51=IFCAXIS2PLACEMENT2D(#50,$);#52=IFCCIRCLE(#51,0.5);"
+        "#53=IFCTRIMMEDCURVE(#52,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(3.141592653589793)),.T.,.PARAMETER.);"
+        "#54=IFCTRIMMEDCURVE(#52,(IFCPARAMETERVALUE(3.141592653589793)),(IFCPARAMETERVALUE(6.283185307179586)),.T.,.PARAMETER.);"
+        "#55=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#53);#56=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#54);"
+        "#57=IFCCOMPOSITECURVE((#55,#56),.F.);#58=IFCPOLYGONALBOUNDEDHALFSPACE(#43,.T.,#2,#57);";
     struct Case
     {
         const char* Name;
         const char* Record;
         double      Volume;
         double      ZMin, ZMax;
+        bool        IsPlanar = true; //!< every face of the result on a plane
     };
     const Case aCases[] = {
         // The half space with the agreement flag holds the side below the plane: the cut keeps the top.
@@ -514,6 +527,10 @@ TEST (IFCG_Booleans, HalfSpacesAndBooleans)
         {"bounded, above a plane over the box", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#31)", 8., 0., 2.},
         // From a plane under the box upwards: the box is on the filled side.
         {"bounded, from a plane under the box", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#32)", 6., 0., 2.},
+        // Straight sides stay planes where the boundary reaches a slanted
+        // plane; arcs there become elliptic.
+        {"polyline onto a slanted plane", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#49)", 8. - 0.75, 0., 2.},
+        {"arcs onto a slanted plane", "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#3,#58)", 8. - M_PI / 4., 0., 2., false},
     };
     for (const Case& aCase : aCases) {
         IFCGTest::Conversion aConversion (aCommon + "#30=" + aCase.Record + ";");
@@ -525,6 +542,11 @@ TEST (IFCG_Booleans, HalfSpacesAndBooleans)
         const Bnd_Box aBox = IFCG_DriverTestLocal::Box (aShape);
         EXPECT_NEAR (aBox.CornerMin().Z(), aCase.ZMin, 1e-6) << aCase.Name;
         EXPECT_NEAR (aBox.CornerMax().Z(), aCase.ZMax, 1e-6) << aCase.Name;
+        bool isPlanar = true;
+        for (TopExp_Explorer aFaces (aShape, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            isPlanar = isPlanar && BRepAdaptor_Surface (TopoDS::Face (aFaces.Current()), false).GetType() == GeomAbs_Plane;
+        }
+        EXPECT_EQ (isPlanar, aCase.IsPlanar) << aCase.Name;
     }
     struct Failure
     {

@@ -310,7 +310,6 @@ struct SharedFile
     double                   LengthCoef; //!< file units to millimetres
     std::array<double, 6>    Box;        //!< whole model, file metres, Z up
     std::vector<std::string> Storeys;
-    size_t                   Invalid = 0; //!< bodies known to stay invalid
     //! Products whose box differs from web-ifc's open mesh of them (walls
     //! clipped by half spaces); printed, not compared.
     std::vector<std::string> BoxDiffers;
@@ -327,8 +326,8 @@ const std::vector<SharedFile>& SharedFiles()
         { "AC14-FZK-Haus.ifc", 1000., { -3, -3, -1, 15, 13, 6.318 }, { "0. Erdgeschoss", "1. Dachgeschoss" } },
         { "House.ifc", 1., { -6.04, -8.01, -0.6, 11.5, 6.1, 9.245 },
           { "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD0\xBD\xD1\x8C 1", "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD0\xBD\xD1\x8C 2",
-            "\xD0\x9A\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBB\xD1\x8F" }, 1 },
-        { "Roof-01_BCAD.ifc", 1000., { 0, -35.013, 0, 25, 0, 8.641 }, {}, 0, { "wall_07", "wall_10" } },
+            "\xD0\x9A\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBB\xD1\x8F" } },
+        { "Roof-01_BCAD.ifc", 1000., { 0, -35.013, 0, 25, 0, 8.641 }, {}, { "wall_07", "wall_10" } },
         { "SmallModelIfc2x3.ifc", 1., { -7.209, -2.559, -0.32, 5.091, 4.741, 3 }, {} },
     };
     return aFiles;
@@ -429,8 +428,7 @@ TEST_P (IFC_ReaderFiles, BodiesAgreeWithWebIfc)
             }
         }
     }
-    // One body of House.ifc stays invalid after healing (open).
-    EXPECT_LE (anInvalid, aFile.Invalid) << anInvalid << " invalid bodies";
+    EXPECT_EQ (anInvalid, 0u);
     const Bnd_Box aBox = IFCRT::BoxOf (anAll);
     ASSERT_FALSE (aBox.IsVoid());
     double aMin[3], aMax[3];
@@ -641,6 +639,91 @@ TEST (IFC_Reader, OpeningsApartTouchingAndTwice)
     const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
     ASSERT_EQ (aNodes.size(), 1u);
     EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), aWall - anOpening, 1e-6);
+}
+
+namespace IFC_ReaderTestLocal {
+
+//! The records of an axis-parallel box's corners and outward faces from
+//! record theNext on; the faces' numbers are appended to theFaces.
+std::string BoxFaces (int& theNext, const gp_XYZ& theMin, const gp_XYZ& theMax, std::vector<int>& theFaces)
+{
+    std::ostringstream aText;
+    aText.precision (17);
+    const int aFirst = theNext;
+    for (int i = 0; i < 8; ++i) {
+        aText << "#" << theNext++ << "=IFCCARTESIANPOINT((" << ((i & 1) ? theMax : theMin).X() << ","
+              << ((i & 2) ? theMax : theMin).Y() << "," << ((i & 4) ? theMax : theMin).Z() << "));\n";
+    }
+    // Corner i has x from bit 0, y from bit 1, z from bit 2.
+    const int aLoops[6][4] = { { 0, 2, 3, 1 }, { 4, 5, 7, 6 }, { 0, 1, 5, 4 }, { 2, 6, 7, 3 }, { 0, 4, 6, 2 }, { 1, 3, 7, 5 } };
+    for (const auto& aLoop : aLoops) {
+        aText << "#" << theNext << "=IFCPOLYLOOP((";
+        for (int k = 0; k < 4; ++k) {
+            aText << (k ? ",#" : "#") << aFirst + aLoop[k];
+        }
+        aText << "));\n#" << theNext + 1 << "=IFCFACEOUTERBOUND(#" << theNext << ",.T.);\n#" << theNext + 2 << "=IFCFACE((#"
+              << theNext + 1 << "));\n";
+        theFaces.push_back (theNext + 2);
+        theNext += 3;
+    }
+    return aText.str();
+}
+
+} // namespace IFC_ReaderTestLocal
+
+// A faceted B-rep whose one closed shell is several boxes that share no
+// corner: a post, and bars whose ends touch it or reach a rounding's width
+// into it, as railings are written. Each box is a solid of its own.
+TEST (IFC_Reader, FacetedBrepOfSeveralBoxes)
+{
+    struct Case
+    {
+        const char*                            Name;
+        std::vector<std::pair<gp_XYZ, gp_XYZ>> Boxes; //!< corners, min and max
+    };
+    const std::pair<gp_XYZ, gp_XYZ> aPost (gp_XYZ (0., 0., 0.), gp_XYZ (40., 40., 950.));
+    const Case aCases[] = {
+        {"apart", { aPost, { gp_XYZ (100., 15., 500.), gp_XYZ (600., 25., 510.) } }},
+        {"touching", { aPost, { gp_XYZ (40., 15., 500.), gp_XYZ (600., 25., 510.) } }},
+        {"reaching in", { aPost, { gp_XYZ (40. - 2e-5, 15., 500.), gp_XYZ (600., 25., 510.) },
+                          { gp_XYZ (40. - 2e-5, 15., 300.), gp_XYZ (600., 25., 310.) } }},
+    };
+    for (const Case& aCase : aCases) {
+        int              aNext = 1000;
+        std::vector<int> aFaces;
+        std::string      aRecords;
+        double           aVolume = 0.;
+        for (const auto& aBox : aCase.Boxes) {
+            aRecords += IFCRT::BoxFaces (aNext, aBox.first, aBox.second, aFaces);
+            const gp_XYZ aSize = aBox.second - aBox.first;
+            aVolume += aSize.X() * aSize.Y() * aSize.Z();
+        }
+        aRecords += "#900=IFCCLOSEDSHELL((";
+        for (size_t i = 0; i < aFaces.size(); ++i) {
+            aRecords += (i ? ",#" : "#") + std::to_string (aFaces[i]);
+        }
+        aRecords += "));\n#901=IFCFACETEDBREP(#900);\n#902=IFCSHAPEREPRESENTATION(#20,'Body','Brep',(#901));\n"
+                    "#903=IFCPRODUCTDEFINITIONSHAPE($,$,(#902));\n"
+                    "#904=IFCBUILDINGELEMENTPROXY('k1',$,'Railing',$,$,#51,#903,$,$);\n"
+                    "#905=IFCRELCONTAINEDINSPATIALSTRUCTURE('k2',$,$,$,(#904),#50);\n";
+        const IFCRT::TempFile  aFile (IFCRT::Fixture (aRecords));
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
+        const IFCRT::Tree aTree (aModel, true);
+        const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "Railing" });
+        ASSERT_EQ (aNodes.size(), 1u) << aCase.Name;
+        size_t aSolids = 0;
+        for (const TopoDS_Shape& aShape : aNodes.front()->Shapes) {
+            EXPECT_TRUE (BRepCheck_Analyzer (aShape).IsValid()) << aCase.Name;
+            for (TopExp_Explorer aSolid (aShape, TopAbs_SOLID); aSolid.More(); aSolid.Next()) {
+                ++aSolids;
+            }
+        }
+        EXPECT_EQ (aSolids, aCase.Boxes.size()) << aCase.Name << ": " << IFCRT::Describe (aNodes.front()->Shapes);
+        // The bars' ends inside the post add 4e-3 of a cubic unit.
+        EXPECT_NEAR (IFCRT::VolumeOf (aNodes.front()->Shapes), aVolume, 1e-2) << aCase.Name;
+    }
 }
 
 TEST (IFC_Reader, VirtualObjectsWhenAsked)
