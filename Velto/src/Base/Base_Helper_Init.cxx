@@ -47,8 +47,9 @@ void Base_Helper::InitStatic()
         return;
     }
     // The order is fixed: objects that own resources are destroyed at exit
-    // in the reverse order of their creation.
-    VELTOTempPath();
+    // in the reverse order of their creation. The kit's temporary directory
+    // is not among them: VELTOTempPath() creates it on first use, so that a
+    // process that never writes a temporary file leaves none behind.
     Base_OCCHelper::InitStatic();
     EmptyUTF8String();
     EmptyUTF16String();
