@@ -7,9 +7,9 @@
 // touched for the first time). A forked child sees the library pages its
 // parent touched unmapped again, as the readers' benchmarks do, so
 // "--fork" measures in a child of the started program.
-// Usage: bench_ModelData_FirstModelMemory [--fork] [steps|model|files]
-// ("model": only the empty model as a whole; "files": the growth of each
-// step per mapped file, largest first, with "steps" or "model"; "steps" by default)
+// Usage: bench_ModelData_FirstModelMemory [--fork] [files] [steps|model]
+// ("files": each step's growth per mapped file, largest first; "model": the
+// empty model as one step; "steps" by default)
 
 #include <AlgoGeom_PersistenceDriver.hxx>
 #include <Base_Debugger.hxx>
@@ -19,21 +19,7 @@
 #include <Base_OCCHelper.hxx>
 #include <Base_Settings.hxx>
 #include <Base_Tools.hxx>
-#include <ModelData_AppearanceDatum.hxx>
-#include <ModelData_Axis1Placement.hxx>
-#include <ModelData_Axis2Placement.hxx>
-#include <ModelData_Direction.hxx>
-#include <ModelData_Direction2d.hxx>
-#include <ModelData_GuidDatum.hxx>
-#include <ModelData_LayersDatum.hxx>
 #include <ModelData_Model.hxx>
-#include <ModelData_PMITableDatum.hxx>
-#include <ModelData_Point.hxx>
-#include <ModelData_Point2d.hxx>
-#include <ModelData_PropertyTable.hxx>
-#include <ModelData_PropertyTableDatum.hxx>
-#include <ModelData_PropertyTableHelper.hxx>
-#include <ModelData_UTF16StringDatum.hxx>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -105,7 +91,6 @@ ModelData_FirstModelMemory_Steps ModelData_FirstModelMemory_InitSteps()
     using namespace velto;
     using namespace velto::internal;
     return {
-        { "VELTOTempPath", [] { Base_Helper::VELTOTempPath(); } },
         { "Base_OCCHelper::InitStatic", [] { Base_OCCHelper::InitStatic(); } },
         { "empty strings", [] {
              Base_Helper::EmptyUTF8String();
@@ -115,24 +100,6 @@ ModelData_FirstModelMemory_Steps ModelData_FirstModelMemory_InitSteps()
         { "default binders", [] {
              Base_GMapperTypeTraits<opencascade::handle<Standard_Transient>>::DefaultBinders();
              Base_GMapperTypeTraits<TopoDS_Shape>::DefaultBinders();
-         } },
-        { "geometric constants", [] {
-             ModelData_Point::Origin();
-             ModelData_Point2d::Origin();
-             ModelData_Direction::XDir();
-             ModelData_Direction2d::XDir();
-             ModelData_Axis1Placement::OX();
-             ModelData_Axis2Placement::XOY();
-         } },
-        { "property names, datum types", [] {
-             ModelData_PropertyTable::NamePropertyName();
-             ModelData_PropertyTableHelper::BoundingBoxPropertyNameV2();
-             ModelData_AppearanceDatum::GetTypeGuid();
-             ModelData_GuidDatum::GetTypeGuid();
-             ModelData_LayersDatum::GetTypeGuid();
-             ModelData_PropertyTableDatum::GetTypeGuid();
-             ModelData_PMITableDatum::GetTypeGuid();
-             ModelData_UTF16StringDatum::GetTypeGuid();
          } },
         { "Base_Settings::Default", [] { Base_Settings::Default(); } },
         { "Base_Debugger", [] { Base_Debugger::GlobalInstance(); } },
@@ -204,7 +171,7 @@ int main (int argc, char** argv)
         } else if (anArg == "files") {
             anIsByFile = true;
         } else if (anArg != "steps") {
-            std::fprintf (stderr, "usage: %s [--fork] [steps|model|files]\n", argv[0]);
+            std::fprintf (stderr, "usage: %s [--fork] [files] [steps|model]\n", argv[0]);
             return 2;
         }
     }
