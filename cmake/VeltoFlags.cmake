@@ -15,6 +15,16 @@ if(VELTO_LLD)
   endif()
 endif()
 
+# Calls into other libraries are bound when a library is loaded, as the
+# system's libraries (the kernel's, assimp's, TBB's) are built. Bound lazily,
+# the first call of each imported function searches the symbol tables of
+# every library loaded, and each such table page is mapped again in every
+# process forked after start-up: a reader's first model cost a forked child
+# about 3 MB of library pages for that search alone.
+if(VELTO_BIND_NOW)
+  add_link_options(LINKER:-z,now)
+endif()
+
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_C_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)

@@ -23,11 +23,17 @@ inline Base_Debugger& Instance()
 } // namespace Base_DebuggerTools
 
 Base_Debugger::Base_Debugger()
-    : myLevel (0), myIsSaving (false), mySaver (new Base_DebuggerSaver())
+    : myLevel (0), myIsSaving (false)
 {
     // The same once-read value the logger's threshold rule uses.
     myLevel    = Base_Environment::DebugLevel();
-    myIsSaving = !mySaver->OutputDirectory().empty() && Base_Environment::BoolEnvVar ("VELTO_DEBUG_SAVE", false);
+    myIsSaving = !Base_DebuggerSaver::DirectoryFromEnvironment().empty() && Base_Environment::BoolEnvVar ("VELTO_DEBUG_SAVE", false);
+}
+
+Base_DebuggerSaver& Base_Debugger::Saver()
+{
+    std::call_once (mySaverOnce, [this] { mySaver.reset (new Base_DebuggerSaver()); });
+    return *mySaver;
 }
 
 Base_Debugger::~Base_Debugger()
@@ -46,28 +52,28 @@ Base_Debugger& Base_Debugger::GlobalInstance()
 void Base_Debugger::Save (const TopoDS_Shape& theShape)
 {
     if (myLevel != 0 && myIsSaving) {
-        mySaver->Save (theShape);
+        Saver().Save (theShape);
     }
 }
 
 void Base_Debugger::Save (const TopoDS_Shape& theShape, const char* theName)
 {
     if (myLevel != 0 && myIsSaving) {
-        mySaver->Save (theShape, theName, Base_DebuggerSaver::PrefixTag());
+        Saver().Save (theShape, theName, Base_DebuggerSaver::PrefixTag());
     }
 }
 
 void Base_Debugger::Save (const opencascade::handle<Standard_Transient>& theObject)
 {
     if (myLevel != 0 && myIsSaving) {
-        mySaver->Save (theObject);
+        Saver().Save (theObject);
     }
 }
 
 void Base_Debugger::Save (const opencascade::handle<Standard_Transient>& theObject, const char* theName)
 {
     if (myLevel != 0 && myIsSaving) {
-        mySaver->Save (theObject, theName, Base_DebuggerSaver::PrefixTag());
+        Saver().Save (theObject, theName, Base_DebuggerSaver::PrefixTag());
     }
 }
 

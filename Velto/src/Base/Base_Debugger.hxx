@@ -5,6 +5,7 @@
 #include <Base_UTF16String.hxx>
 
 #include <memory>
+#include <mutex>
 
 namespace velto {
 namespace internal {
@@ -26,7 +27,9 @@ public:
     void Save (const opencascade::handle<Standard_Transient>& theObject);
     void Save (const opencascade::handle<Standard_Transient>& theObject, const char* theName);
 
-    Base_DebuggerSaver& Saver() { return *mySaver; }
+    //! Made on first use: its built-in drivers reach into the kernel's
+    //! geometry libraries, which a process that never saves need not touch.
+    Base_DebuggerSaver& Saver();
 
     Base_Debugger();
     ~Base_Debugger();
@@ -36,6 +39,7 @@ public:
 
     int                                 myLevel;
     bool                                myIsSaving;
+    std::once_flag                      mySaverOnce;
     std::unique_ptr<Base_DebuggerSaver> mySaver;
 };
 

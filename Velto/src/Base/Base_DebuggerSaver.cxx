@@ -13,10 +13,8 @@ namespace velto {
 namespace internal {
 
 Base_DebuggerSaver::Base_DebuggerSaver()
-    : myCounter (0)
+    : myDirectory (DirectoryFromEnvironment()), myCounter (0)
 {
-    const char* aDir = std::getenv ("VELTO_DEBUG_SAVE_DIR");
-    myDirectory      = aDir ? aDir : ".";
     Register (new Base_DebuggerGeometrySaveDriver());
     Register (new Base_DebuggerGeometry2dSaveDriver());
     Register (new Base_DebuggerArray1OfPntSaveDriver());
@@ -30,6 +28,12 @@ Base_DebuggerSaver::Base_DebuggerSaver()
 
 Base_DebuggerSaver::~Base_DebuggerSaver()
 {}
+
+Base_DebuggerSaver::StringType Base_DebuggerSaver::DirectoryFromEnvironment()
+{
+    const char* aDir = std::getenv ("VELTO_DEBUG_SAVE_DIR");
+    return aDir ? aDir : ".";
+}
 
 void Base_DebuggerSaver::Register (const opencascade::handle<Base_DebuggerSaveDriver>& theDriver)
 {

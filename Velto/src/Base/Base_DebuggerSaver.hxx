@@ -59,6 +59,9 @@ public:
 
     const StringType& OutputDirectory() const { return myDirectory; }
 
+    //! "VELTO_DEBUG_SAVE_DIR", else ".": the directory a saver made now would write to.
+    static StringType DirectoryFromEnvironment();
+
     void Register (const opencascade::handle<Base_DebuggerSaveDriver>& theDriver);
 
 private:

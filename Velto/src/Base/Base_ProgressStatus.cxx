@@ -11,31 +11,69 @@ namespace internal {
 
 // ---- ScopeManager ----
 
+Base_ProgressStatusImpl::ScopeManager::Stack& Base_ProgressStatusImpl::ScopeManager::Local()
+{
+    const std::thread::id aThis  = std::this_thread::get_id();
+    std::thread::id       anOwner = myOwner.load (std::memory_order_acquire);
+    if (anOwner == aThis) {
+        return myOwnerStack;
+    }
+    if (anOwner == std::thread::id() && myOwner.compare_exchange_strong (anOwner, aThis, std::memory_order_acq_rel)) {
+        return myOwnerStack;
+    }
+    ThreadStacks* anOthers = myOthers.load (std::memory_order_acquire);
+    if (anOthers == nullptr) {
+        ThreadStacks* aNew = new ThreadStacks();
+        if (myOthers.compare_exchange_strong (anOthers, aNew, std::memory_order_acq_rel)) {
+            anOthers = aNew;
+        } else {
+            delete aNew; // another thread made it first: anOthers is that one
+        }
+    }
+    return anOthers->local();
+}
+
+Base_ProgressStatusImpl::ScopeManager::~ScopeManager()
+{
+    delete myOthers.load (std::memory_order_acquire);
+}
+
 Base_ProgressScope* Base_ProgressStatusImpl::ScopeManager::Top()
 {
-    Stack& aStack = myStacks.local();
+    Stack& aStack = Local();
     return aStack.empty() ? nullptr : aStack.back();
 }
 
 void Base_ProgressStatusImpl::ScopeManager::Push (Base_ProgressScope* theScope)
 {
-    myStacks.local().push_back (theScope);
+    Local().push_back (theScope);
 }
 
 void Base_ProgressStatusImpl::ScopeManager::Pop (Base_ProgressScope* theScope)
 {
-    Stack& aStack = myStacks.local();
+    Stack& aStack = Local();
     if (!aStack.empty() && aStack.back() == theScope) {
         aStack.pop_back();
         return;
     }
     // Closed out of order or on another thread: forget it wherever it is,
     // rather than leave a dangling parent for later scopes.
-    for (Stack& aStackOfThread : myStacks) {
-        auto anIt = std::find (aStackOfThread.begin(), aStackOfThread.end(), theScope);
-        if (anIt != aStackOfThread.end()) {
-            aStackOfThread.erase (anIt);
-            return;
+    const auto aForget = [theScope] (Stack& theStack) {
+        const auto anIt = std::find (theStack.begin(), theStack.end(), theScope);
+        if (anIt == theStack.end()) {
+            return false;
+        }
+        theStack.erase (anIt);
+        return true;
+    };
+    if (aForget (myOwnerStack)) {
+        return;
+    }
+    if (ThreadStacks* anOthers = myOthers.load (std::memory_order_acquire)) {
+        for (Stack& aStackOfThread : *anOthers) {
+            if (aForget (aStackOfThread)) {
+                return;
+            }
         }
     }
 }

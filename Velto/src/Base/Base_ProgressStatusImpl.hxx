@@ -10,6 +10,7 @@
 #include <deque>
 #include <list>
 #include <memory>
+#include <thread>
 
 namespace velto {
 class Base_ProgressScope;
@@ -25,12 +26,32 @@ public:
     public:
         typedef std::deque<Base_ProgressScope*, Base_Allocator<Base_ProgressScope*> > Stack;
 
+        ScopeManager() = default;
+        ~ScopeManager();
+
+        ScopeManager (const ScopeManager&) = delete;
+        ScopeManager& operator= (const ScopeManager&) = delete;
+
         Base_ProgressScope* Top();
         void                Push (Base_ProgressScope* theScope);
         void                Pop (Base_ProgressScope* theScope);
 
     private:
-        tbb::enumerable_thread_specific<Stack> myStacks;
+        typedef tbb::enumerable_thread_specific<Stack> ThreadStacks;
+
+        //! This thread's stack.
+        Stack& Local();
+
+    private:
+        // The first thread to open a scope keeps its stack here, the others
+        // in a thread-specific table made when a second thread comes: a
+        // status used from one thread only, as most readings are, makes no
+        // table, whose making sets up the threading library's allocator
+        // (loading and searching its allocation library) in a process that
+        // may never run a parallel loop.
+        std::atomic<std::thread::id> myOwner {};
+        Stack                        myOwnerStack;
+        std::atomic<ThreadStacks*>   myOthers { nullptr };
     };
 
     //! Turns notifications of the root range into those of a status observer.

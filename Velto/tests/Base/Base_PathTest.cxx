@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <cerrno>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -197,6 +198,26 @@ TEST (Base_PathTest, TempDirectoryIsPrivate)
     anOut = Base_TestChild::Run ("Base_PathTest.TempPathChild", "TMPDIR=" + aTmp2);
     EXPECT_NE (anOut.find ("VELTO=\n"), std::string::npos) << anOut;
 
+}
+
+TEST (Base_PathTest, TempDirectoryOnFirstUseChild)
+{
+    VELTO_CHILD_ONLY();
+    const std::string aDir = std::string (std::getenv ("TMPDIR")) + "/velto-3.7.0";
+    velto::internal::Base_Helper::InitStatic();
+    std::printf ("AFTER_INIT=%d\n", boost::filesystem::exists (aDir) ? 1 : 0);
+    velto::internal::Base_Helper::VELTOTempPath();
+    std::printf ("AFTER_USE=%d\n", boost::filesystem::is_directory (aDir) ? 1 : 0);
+}
+
+// The core's one-time set-up leaves the temporary directory alone: a process
+// that never writes a temporary file creates none.
+TEST (Base_PathTest, TempDirectoryIsMadeOnFirstUse)
+{
+    const std::string aTmp  = Base_PathTestTools::Fresh ("tmp-first-use");
+    const std::string anOut = Base_TestChild::Run ("Base_PathTest.TempDirectoryOnFirstUseChild", "TMPDIR=" + aTmp);
+    EXPECT_NE (anOut.find ("AFTER_INIT=0\n"), std::string::npos) << anOut;
+    EXPECT_NE (anOut.find ("AFTER_USE=1\n"), std::string::npos) << anOut;
 }
 
 TEST (Base_PathTest, BoostPathsRoundTrip)

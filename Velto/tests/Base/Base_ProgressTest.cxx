@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -110,6 +111,30 @@ TEST (Base_ProgressTest, NestedRangeMovesParent)
     }
     EXPECT_FLOAT_EQ (aRecorder.myValues.back(), 50.f);
     aStatus.Unregister (aRecorder);
+}
+
+// Scopes nest per thread: the thread of the status's first scope as well as
+// the threads that come later; a scope closed on another thread is no
+// parent of later ones on its own.
+TEST (Base_ProgressTest, ScopesNestPerThread)
+{
+    velto::Base_ProgressStatus                 aStatus;
+    std::unique_ptr<velto::Base_ProgressScope> aFirst (new velto::Base_ProgressScope (aStatus, 10.f));
+    for (int i = 0; i < 2; ++i) { // a second thread, then a third
+        std::thread ([&aStatus] {
+            velto::Base_ProgressScope aScope (aStatus, 1.f);
+            EXPECT_EQ (aScope.Impl()->Parent(), nullptr);
+            velto::Base_ProgressScope aNested (aStatus, 1.f);
+            EXPECT_EQ (aNested.Impl()->Parent(), &aScope);
+        }).join();
+    }
+    {
+        velto::Base_ProgressScope aNested (aStatus, 1.f);
+        EXPECT_EQ (aNested.Impl()->Parent(), aFirst.get());
+    }
+    std::thread ([&aFirst] { aFirst.reset(); }).join();
+    velto::Base_ProgressScope aLater (aStatus, 1.f);
+    EXPECT_EQ (aLater.Impl()->Parent(), nullptr);
 }
 
 TEST (Base_ProgressTest, ObserverThresholdsAndThreads)
