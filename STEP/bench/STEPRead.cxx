@@ -48,6 +48,7 @@
 #include <gp_Circ.hxx>
 
 #include <tbb/global_control.h>
+#include <tbb/parallel_for.h>
 
 #include <algorithm>
 #include <chrono>
@@ -58,6 +59,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
@@ -202,6 +204,11 @@ bool RunKit (const std::string& thePath, int theThreads, bool theIsDelayed, Samp
 {
     tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
     velto::Base_Settings::Default()->SetValue (velto::Base_Settings::Common_ConcurrentMode, theThreads > 1);
+    if (theThreads > 1) {
+        // The worker threads are started before the clock, as they are in a
+        // program that has run parallel work before (as the IGES benchmarks do).
+        tbb::parallel_for (0, 4 * theThreads, [] (int) { std::this_thread::sleep_for (std::chrono::milliseconds (2)); });
+    }
     velto::STEP_Reader aReader;
     aReader.Parameters().DelayedConversion() = theIsDelayed;
     velto::ModelData_Model aModel ((velto::Base_UTF16String()));
