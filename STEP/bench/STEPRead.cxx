@@ -3,13 +3,16 @@
 // into an XCAF document), side by side in one run; ours at several thread
 // counts, and Transfer with delayed conversion.
 //
-//   bench_STEPRead [--runs N] [--threads 1,2,4,8] [--ours-only] file.step...
-//                  (--ours-only: no peer, no child processes: for a profiler)
+//   bench_STEPRead [--runs N] [--threads 1,2,4,8] [--ours-only] [--no-delayed] file.step...
+//                  (--ours-only: no peer, no child processes: for a profiler;
+//                   --no-delayed: without the row of delayed conversion)
 //   bench_STEPRead --make-synthetic out.step   (about 200 parts, 2,000
 //                                               instances on three levels)
 //
 // Every measurement runs in a child process of its own, so that its peak
-// memory (the child's maximum resident set) is that reader's alone.
+// memory (the child's maximum resident set) is that reader's alone. The
+// processor time of all threads over the timed span tells, on a busy
+// machine, the work done from the waiting for a core.
 
 #include <Base_Settings.hxx>
 #include <ModelData_Model.hxx>
@@ -45,6 +48,7 @@
 #include <gp_Circ.hxx>
 
 #include <tbb/global_control.h>
+#include <tbb/parallel_for.h>
 
 #include <algorithm>
 #include <chrono>
@@ -52,8 +56,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
@@ -66,6 +72,7 @@ namespace STEPReadBench {
 struct Sample
 {
     double Parse = -1., Transfer = -1.; //!< seconds; negative when the child failed
+    double Cpu    = 0.;                 //!< processor seconds of parse and transfer, all threads
     long   PeakKB = 0;
 };
 
@@ -74,15 +81,25 @@ double Now()
     return std::chrono::duration<double> (std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double CpuNow()
+{
+    timespec aTime {};
+    ::clock_gettime (CLOCK_PROCESS_CPUTIME_ID, &aTime);
+    return static_cast<double> (aTime.tv_sec) + 1e-9 * static_cast<double> (aTime.tv_nsec);
+}
+
+//! A timed read: fills the sample's times, false when the read failed.
+typedef std::function<bool (Sample&)> ReadTask;
+
 //! Runs the task in a child; it reports its two times through a pipe.
 //! Off under a profiler, which then sees the reads in its own process.
 bool THE_IS_FORKING = true;
 
-Sample Measure (const std::function<bool (double&, double&)>& theTask)
+Sample Measure (const ReadTask& theTask)
 {
     Sample aSample;
     if (!THE_IS_FORKING) {
-        if (!theTask (aSample.Parse, aSample.Transfer)) {
+        if (!theTask (aSample)) {
             aSample.Parse = aSample.Transfer = -1.;
         }
         return aSample;
@@ -96,31 +113,32 @@ Sample Measure (const std::function<bool (double&, double&)>& theTask)
     if (aChild == 0) {
         ::close (aPipe[0]);
         Message::DefaultMessenger()->RemovePrinters (STANDARD_TYPE (Message_PrinterOStream));
-        double aTimes[2] = { -1., -1. };
-        if (!theTask (aTimes[0], aTimes[1])) {
-            aTimes[0] = aTimes[1] = -1.;
+        Sample aTimes;
+        if (!theTask (aTimes)) {
+            aTimes.Parse = aTimes.Transfer = -1.;
         }
-        const ssize_t aWritten = ::write (aPipe[1], aTimes, sizeof (aTimes));
+        const ssize_t aWritten = ::write (aPipe[1], &aTimes, sizeof (aTimes));
         ::_exit (aWritten == sizeof (aTimes) ? 0 : 1);
     }
     ::close (aPipe[1]);
-    double aTimes[2] = { -1., -1. };
-    if (::read (aPipe[0], aTimes, sizeof (aTimes)) != sizeof (aTimes)) {
-        aTimes[0] = aTimes[1] = -1.;
+    Sample aTimes;
+    if (::read (aPipe[0], &aTimes, sizeof (aTimes)) != sizeof (aTimes)) {
+        aTimes.Parse = aTimes.Transfer = -1.;
     }
     ::close (aPipe[0]);
     int    aStatus = 0;
     rusage aUsage {};
     ::wait4 (aChild, &aStatus, 0, &aUsage);
     if (WIFEXITED (aStatus) && WEXITSTATUS (aStatus) == 0) {
-        aSample.Parse    = aTimes[0];
-        aSample.Transfer = aTimes[1];
+        aSample.Parse    = aTimes.Parse;
+        aSample.Transfer = aTimes.Transfer;
+        aSample.Cpu      = aTimes.Cpu;
     }
     aSample.PeakKB = aUsage.ru_maxrss;
     return aSample;
 }
 
-Sample MedianOf (int theRuns, const std::function<bool (double&, double&)>& theTask)
+Sample MedianOf (int theRuns, const ReadTask& theTask)
 {
     std::vector<Sample> aSamples;
     for (int i = 0; i < theRuns; ++i) {
@@ -140,11 +158,12 @@ Sample MedianOf (int theRuns, const std::function<bool (double&, double&)>& theT
     Sample aResult;
     aResult.Parse    = aMedian (&Sample::Parse);
     aResult.Transfer = aMedian (&Sample::Transfer);
+    aResult.Cpu      = aMedian (&Sample::Cpu);
     aResult.PeakKB   = static_cast<long> (aMedian (&Sample::PeakKB));
     return aResult;
 }
 
-bool RunKernel (const std::string& thePath, double& theParse, double& theTransfer)
+bool RunKernel (const std::string& thePath, Sample& theSample)
 {
     Handle (XCAFApp_Application) anApp = XCAFApp_Application::GetApplication();
     Handle (TDocStd_Document) aDoc;
@@ -154,14 +173,16 @@ bool RunKernel (const std::string& thePath, double& theParse, double& theTransfe
     aReader.SetColorMode (true);
     aReader.SetLayerMode (true);
     aReader.SetPropsMode (true);
-    double aStart = Now();
+    const double aCpuStart = CpuNow();
+    double       aStart    = Now();
     if (aReader.ReadFile (thePath.c_str()) != IFSelect_RetDone) {
         return false;
     }
-    theParse = Now() - aStart;
-    aStart   = Now();
-    const bool isDone = aReader.Transfer (aDoc);
-    theTransfer = Now() - aStart;
+    theSample.Parse = Now() - aStart;
+    aStart          = Now();
+    const bool isDone  = aReader.Transfer (aDoc);
+    theSample.Transfer = Now() - aStart;
+    theSample.Cpu      = CpuNow() - aCpuStart;
     return isDone;
 }
 
@@ -179,25 +200,32 @@ struct BodyToucher : velto::ModelData_Model::VoidElementVisitor
     size_t myBodies = 0;
 };
 
-bool RunKit (const std::string& thePath, int theThreads, bool theIsDelayed, double& theParse, double& theTransfer)
+bool RunKit (const std::string& thePath, int theThreads, bool theIsDelayed, Sample& theSample)
 {
     tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, static_cast<size_t> (theThreads));
     velto::Base_Settings::Default()->SetValue (velto::Base_Settings::Common_ConcurrentMode, theThreads > 1);
+    if (theThreads > 1) {
+        // The worker threads are started before the clock, as they are in a
+        // program that has run parallel work before (as the IGES benchmarks do).
+        tbb::parallel_for (0, 4 * theThreads, [] (int) { std::this_thread::sleep_for (std::chrono::milliseconds (2)); });
+    }
     velto::STEP_Reader aReader;
     aReader.Parameters().DelayedConversion() = theIsDelayed;
-    double aStart = Now();
+    velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+    const double aCpuStart = CpuNow();
+    double       aStart    = Now();
     if (!aReader.ReadFile (velto::Base_UTF16String (thePath.c_str()))) {
         return false;
     }
-    theParse = Now() - aStart;
-    velto::ModelData_Model aModel ((velto::Base_UTF16String()));
+    theSample.Parse = Now() - aStart;
     aStart            = Now();
     const bool isDone = aReader.Transfer (aModel);
     if (!theIsDelayed) {
         BodyToucher aToucher;
         aModel.Accept (aToucher);
     }
-    theTransfer = Now() - aStart;
+    theSample.Transfer = Now() - aStart;
+    theSample.Cpu      = CpuNow() - aCpuStart;
     return isDone;
 }
 
@@ -208,11 +236,11 @@ void Row (const std::string& theWhat, const Sample& theSample, const Sample& the
         return;
     }
     const double aTotal = theSample.Parse + theSample.Transfer;
-    std::printf ("  %-28s parse %7.3f s  transfer %7.3f s  total %7.3f s  %7.1f MB peak", theWhat.c_str(), theSample.Parse,
-                 theSample.Transfer, aTotal, theSample.PeakKB / 1024.);
+    std::printf ("  %-28s parse %7.3f s  transfer %7.3f s  total %7.3f s  cpu %7.3f s  %7.1f MB peak", theWhat.c_str(),
+                 theSample.Parse, theSample.Transfer, aTotal, theSample.Cpu, theSample.PeakKB / 1024.);
     if (theKernel.Parse > 0. && &theSample != &theKernel) {
-        std::printf ("  x%.2f total, x%.2f transfer, memory %.2f", (theKernel.Parse + theKernel.Transfer) / aTotal,
-                     theKernel.Transfer / std::max (theSample.Transfer, 1e-9),
+        std::printf ("  x%.2f total, x%.2f cpu, x%.2f transfer, memory %.2f", (theKernel.Parse + theKernel.Transfer) / aTotal,
+                     theKernel.Cpu / std::max (theSample.Cpu, 1e-9), theKernel.Transfer / std::max (theSample.Transfer, 1e-9),
                      static_cast<double> (theSample.PeakKB) / static_cast<double> (theKernel.PeakKB));
     }
     std::printf ("\n");
@@ -306,6 +334,7 @@ int Main (int argc, char** argv)
 {
     int                      aRuns    = 3;
     bool                     isOursOnly = false; // for a profiler: our reads alone
+    bool                     isDelayedRow = true;
     std::vector<int>         aThreads = { 1, 2, 4, 8 };
     std::vector<std::string> aFiles;
     for (int i = 1; i < argc; ++i) {
@@ -320,6 +349,8 @@ int Main (int argc, char** argv)
         } else if (anArg == "--ours-only") {
             isOursOnly     = true;
             THE_IS_FORKING = false;
+        } else if (anArg == "--no-delayed") {
+            isDelayedRow = false;
         } else if (anArg == "--make-synthetic" && i + 1 < argc) {
             Message::DefaultMessenger()->RemovePrinters (STANDARD_TYPE (Message_PrinterOStream));
             const bool isDone = MakeSynthetic (argv[++i]);
@@ -341,21 +372,21 @@ int Main (int argc, char** argv)
         std::printf ("\n%s (%.1f MB)\n", aFile.c_str(), static_cast<double> (aStat.st_size) / 1e6);
         Sample aKernel;
         if (!isOursOnly) {
-            aKernel = MedianOf (aRuns, [&aFile] (double& theParse, double& theTransfer) {
-                return RunKernel (aFile, theParse, theTransfer);
-            });
+            aKernel = MedianOf (aRuns, [&aFile] (Sample& theSample) { return RunKernel (aFile, theSample); });
             Row ("kernel XCAF reader", aKernel, aKernel);
         }
         for (int aCount : aThreads) {
-            const Sample aSample = MedianOf (aRuns, [&aFile, aCount] (double& theParse, double& theTransfer) {
-                return RunKit (aFile, aCount, false, theParse, theTransfer);
+            const Sample aSample = MedianOf (aRuns, [&aFile, aCount] (Sample& theTimes) {
+                return RunKit (aFile, aCount, false, theTimes);
             });
             Row ("reader, " + std::to_string (aCount) + (aCount == 1 ? " thread" : " threads"), aSample, aKernel);
         }
-        const Sample aDelayed = MedianOf (aRuns, [&aFile, &aThreads] (double& theParse, double& theTransfer) {
-            return RunKit (aFile, aThreads.back(), true, theParse, theTransfer);
-        });
-        Row ("reader, delayed conversion", aDelayed, aKernel);
+        if (isDelayedRow) {
+            const Sample aDelayed = MedianOf (aRuns, [&aFile, &aThreads] (Sample& theTimes) {
+                return RunKit (aFile, aThreads.back(), true, theTimes);
+            });
+            Row ("reader, delayed conversion", aDelayed, aKernel);
+        }
     }
     return 0;
 }

@@ -253,15 +253,24 @@ void STEPG_Driver<STEPSchema_OrientedEdge>::Paste (const boost::intrusive_ptr<ST
                 // The kernel edge is shared by the oriented edges of both its faces.
                 Base_Binder::Mutex::scoped_lock aLock (anEdgeBinder->GetMutex());
                 const TopoDS_Edge& aKernelEdge = TopoDS::Edge (anEdge);
+                const bool isSameParameter = BRep_Tool::SameParameter (aKernelEdge);
+                const bool isSameRange     = BRep_Tool::SameRange (aKernelEdge);
                 isAdded = AddPCurve (aKernelEdge, aPCurve->Curve(), aPCurve->Surface(), anEdgeBinder->GetMutex(),
                                      static_cast<int64_t> (reinterpret_cast<intptr_t> (aFaceContext->Face())), false, false);
                 // A parameter curve off its edge would make healing widen
                 // the tolerances up to the miss, merge vertices and change
-                // the face: healing projects the 3D curve instead.
+                // the face: healing projects the 3D curve instead. The edge
+                // is then as it was before, flags included: left cleared,
+                // they would have healing fit the projected curve to the
+                // edge's parameter anew, which is the costliest step of a
+                // repair, for a curve made to follow that parameter.
                 if (isAdded && aGenContext && aGenContext->Precision() > 0.
                     && !STEPGTopo_EdgeDrivers_EndsOnVertices (aKernelEdge, aPCurve->Surface(), aGenContext->Precision())) {
-                    BRep_Builder().UpdateEdge (TopoDS::Edge (aKernelEdge.Oriented (TopAbs_FORWARD)), opencascade::handle<Geom2d_Curve>(),
-                                               aPCurve->Surface(), TopLoc_Location(), BRep_Tool::Tolerance (aKernelEdge));
+                    BRep_Builder aBuilder;
+                    aBuilder.UpdateEdge (TopoDS::Edge (aKernelEdge.Oriented (TopAbs_FORWARD)), opencascade::handle<Geom2d_Curve>(),
+                                         aPCurve->Surface(), TopLoc_Location(), BRep_Tool::Tolerance (aKernelEdge));
+                    aBuilder.SameRange (aKernelEdge, isSameRange);
+                    aBuilder.SameParameter (aKernelEdge, isSameParameter);
                 }
             }
             if (!isAdded) {

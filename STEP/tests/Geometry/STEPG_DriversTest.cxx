@@ -416,6 +416,45 @@ TEST (STEPG_Drivers, ParameterCurvesOffTheirEdgesAreLeftOut)
     EXPECT_EQ (aLeftOut.Fails, 0u) << aLeftOut.Log;
 }
 
+// An edge whose every parameter curve of the file is left out is as it was
+// before they came: same range and same parameter, so that healing keeps
+// the curves it projects and does not fit them to the edge again. An edge
+// that keeps one is not: healing fits that one. OCCT's box with the 2D
+// points at the origin moved by 0.5, which misses both faces of some edges.
+TEST (STEPG_Drivers, EdgesWithoutTheirParameterCurvesKeepTheirFlags)
+{
+    SolidFile aFile = SolidRecords (STEPTest::OcctBoxFile (VeltoTest::TempDir() + "/box.stp"));
+    ASSERT_NE (aFile.Solid, 0u);
+    aFile.Records = std::regex_replace (aFile.Records, std::regex ("CARTESIAN_POINT\\('',\\(0\\.,0\\.\\)\\);"),
+                                        "CARTESIAN_POINT('',(0.,0.5));");
+    const Conversion aConversion = Convert (aFile.Records, aFile.Solid, 1., 1., true, 1e-7);
+    ASSERT_FALSE (aConversion.Shape().IsNull()) << aConversion.Log;
+    TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+    TopExp::MapShapesAndAncestors (aConversion.Shape(), TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    int aBare = 0, aKept = 0;
+    for (int i = 1; i <= anEdgeFaces.Extent(); ++i) {
+        const TopoDS_Edge& anEdge  = TopoDS::Edge (anEdgeFaces.FindKey (i));
+        int                aStored = 0;
+        for (TopTools_ListIteratorOfListOfShape aFace (anEdgeFaces (i)); aFace.More(); aFace.Next()) {
+            double           aFirst = 0., aLast = 0.;
+            Standard_Boolean isStored = Standard_False;
+            BRep_Tool::CurveOnSurface (anEdge, TopoDS::Face (aFace.Value()), aFirst, aLast, &isStored);
+            aStored += isStored ? 1 : 0;
+        }
+        if (aStored == 0) {
+            ++aBare;
+            EXPECT_TRUE (BRep_Tool::SameRange (anEdge)) << "edge " << i;
+            EXPECT_TRUE (BRep_Tool::SameParameter (anEdge)) << "edge " << i;
+        } else {
+            ++aKept;
+            EXPECT_FALSE (BRep_Tool::SameParameter (anEdge)) << "edge " << i;
+        }
+    }
+    EXPECT_GE (aBare, 1);
+    EXPECT_GE (aKept, 1);
+    EXPECT_EQ (aConversion.Fails, 0u) << aConversion.Log;
+}
+
 // A periodic face keeps the file's seam: one edge closed on the face, with its
 // two parameter curves one period (2 pi) apart: the forward and the
 // reversed use. A cone's seam is a parameter line on a surface whose U and
