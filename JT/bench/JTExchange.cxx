@@ -13,7 +13,10 @@
 // as fine meshes only (ModelAlgo_BRepMesher); the torus and sphere as meshes
 // only, in copies of their own (eight of 0.5 M, four of 2 M, one of 8 M, to
 // stay within the shared machine's memory), so that the parts' meshes are
-// coded several at once at 8 threads.
+// coded several at once at 8 threads. The surfaces are grids of faces of
+// about 60 k triangles on the kernel's torus and sphere, sharing their edges
+// (one connected mesh with its seams open, as the primitives' single faces
+// have it), meshed in parallel.
 //
 // A preparing child writes every input once: the model in the native binary
 // format twice (B-rep only; meshes only, as read back from the JT file of the
@@ -98,9 +101,16 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepPrimAPI_MakeWedge.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_ToroidalSurface.hxx>
 #include <Message_ProgressRange.hxx>
+#include <NCollection_DataMap.hxx>
+#include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
+#include <Precision.hxx>
 #include <RWGltf_CafReader.hxx>
 #include <RWGltf_CafWriter.hxx>
 #include <STEPCAFControl_Reader.hxx>
@@ -109,14 +119,21 @@
 #include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Wire.hxx>
 #include <XCAFApp_Application.hxx>
 
 #include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -333,12 +350,106 @@ velto::ModelData_Model MakeAssembly()
     return aModel;
 }
 
+//! A torus (1) or sphere (2) on the kernel's surface as a grid of theU x
+//! theV faces. Neighbouring faces share their edges and corners, so that
+//! the mesher discretises an edge once for both its faces; the edges on the
+//! surface's seams are the grid's own at both ends, open as on the surface's
+//! single face. The sphere's bands have equal areas and meet at the poles
+//! on degenerated edges.
+TopoDS_Shape PatchedSurface (int theSurface, int theU, int theV)
+{
+    const bool                              isSphere = theSurface == 2;
+    const opencascade::handle<Geom_Surface> aSurface =
+        isSphere ? opencascade::handle<Geom_Surface> (new Geom_SphericalSurface (gp_Ax3(), 100.))
+                 : opencascade::handle<Geom_Surface> (new Geom_ToroidalSurface (gp_Ax3(), 100., 30.));
+    std::vector<double> aU (static_cast<size_t> (theU + 1)), aV (static_cast<size_t> (theV + 1));
+    for (int i = 0; i <= theU; ++i) {
+        aU[i] = 2. * M_PI * i / theU;
+    }
+    for (int j = 0; j <= theV; ++j) {
+        aV[j] = isSphere ? std::asin (-1. + 2. * j / theV) : 2. * M_PI * j / theV;
+    }
+    const double               aTolerance = Precision::Confusion();
+    BRep_Builder               aBuilder;
+    auto                       aCorner = [theU] (int i, int j) { return static_cast<size_t> (j * (theU + 1) + i); };
+    std::vector<TopoDS_Vertex> aVertices ((theU + 1) * (theV + 1));
+    for (int j = 0; j <= theV; ++j) {
+        const bool isPole = isSphere && (j == 0 || j == theV);
+        for (int i = 0; i <= theU; ++i) {
+            if (isPole && i > 0) {
+                aVertices[aCorner (i, j)] = aVertices[aCorner (0, j)];
+            } else {
+                aBuilder.MakeVertex (aVertices[aCorner (i, j)], aSurface->Value (aU[i], aV[j]), aTolerance);
+            }
+        }
+    }
+    // the edge from corner (i, j) along u and along v; the iso-lines'
+    // parameters are the surface's, so one pcurve on the shared surface
+    // serves both faces of an edge
+    auto anEdge = [&] (const opencascade::handle<Geom_Curve>& theCurve, const opencascade::handle<Geom2d_Curve>& thePCurve, const TopoDS_Vertex& theFirst,
+                       const TopoDS_Vertex& theLast, double theFrom, double theTo) {
+        TopoDS_Edge anEdge;
+        if (theCurve.IsNull()) {
+            aBuilder.MakeEdge (anEdge);
+            aBuilder.Degenerated (anEdge, true);
+        } else {
+            aBuilder.MakeEdge (anEdge, theCurve, aTolerance);
+        }
+        aBuilder.UpdateEdge (anEdge, thePCurve, aSurface, TopLoc_Location(), aTolerance);
+        aBuilder.Add (anEdge, theFirst.Oriented (TopAbs_FORWARD));
+        aBuilder.Add (anEdge, theLast.Oriented (TopAbs_REVERSED));
+        aBuilder.Range (anEdge, theFrom, theTo);
+        return anEdge;
+    };
+    std::vector<TopoDS_Edge> anAlongU (aVertices.size()), anAlongV (aVertices.size());
+    for (int j = 0; j <= theV; ++j) {
+        const bool                            isPole = isSphere && (j == 0 || j == theV);
+        const opencascade::handle<Geom_Curve> aCircle = isPole ? opencascade::handle<Geom_Curve>() : aSurface->VIso (aV[j]);
+        for (int i = 0; i < theU; ++i) {
+            anAlongU[aCorner (i, j)] = anEdge (aCircle, new Geom2d_Line (gp_Pnt2d (0., aV[j]), gp_Dir2d (1., 0.)), aVertices[aCorner (i, j)],
+                                               aVertices[aCorner (i + 1, j)], aU[i], aU[i + 1]);
+        }
+    }
+    for (int i = 0; i <= theU; ++i) {
+        const opencascade::handle<Geom_Curve> aCircle = aSurface->UIso (aU[i]);
+        for (int j = 0; j < theV; ++j) {
+            anAlongV[aCorner (i, j)] = anEdge (aCircle, new Geom2d_Line (gp_Pnt2d (aU[i], 0.), gp_Dir2d (0., 1.)), aVertices[aCorner (i, j)],
+                                               aVertices[aCorner (i, j + 1)], aV[j], aV[j + 1]);
+        }
+    }
+    TopoDS_Shell aShell;
+    aBuilder.MakeShell (aShell);
+    for (int j = 0; j < theV; ++j) {
+        for (int i = 0; i < theU; ++i) {
+            TopoDS_Wire aWire;
+            aBuilder.MakeWire (aWire);
+            aBuilder.Add (aWire, anAlongU[aCorner (i, j)]);
+            aBuilder.Add (aWire, anAlongV[aCorner (i + 1, j)]);
+            aBuilder.Add (aWire, anAlongU[aCorner (i, j + 1)].Reversed());
+            aBuilder.Add (aWire, anAlongV[aCorner (i, j)].Reversed());
+            aWire.Closed (true);
+            TopoDS_Face aFace;
+            aBuilder.MakeFace (aFace, aSurface, aTolerance);
+            aBuilder.Add (aFace, aWire);
+            aBuilder.Add (aShell, aFace);
+        }
+    }
+    return aShell;
+}
+
 //! The kernel's mesh of a torus or sphere with about theMillions M
 //! triangles: the deflection is refined from a first try (triangles grow
-//! as one over the deflection).
-TopoDS_Shape MeshSurface (int theSurface, double theMillions, long& theTriangles)
+//! as one over the deflection). The kernel's mesher is far from linear in
+//! a face's triangles (the primitive's single face took 288 s at 0.5 M on
+//! the torus and did not finish in 42 minutes at 2 M), so the surface is a
+//! grid of faces of about 60 k triangles each, meshed in parallel on 8
+//! threads.
+TopoDS_Shape MeshSurface (int theSurface, double theMillions, long& theTriangles, int& theFaces)
 {
-    const TopoDS_Shape aShape = theSurface == 1 ? BRepPrimAPI_MakeTorus (100., 30.).Shape() : BRepPrimAPI_MakeSphere (100.).Shape();
+    const int          aV     = std::max (1, static_cast<int> (std::lround (std::sqrt (8. * theMillions))));
+    const TopoDS_Shape aShape = PatchedSurface (theSurface, 2 * aV, aV);
+    theFaces                  = 2 * aV * aV;
+    tbb::global_control aLimit (tbb::global_control::max_allowed_parallelism, 8);
     // 0.05 gives about 0.5 M triangles on both; the triangles grow as one
     // over the deflection, so the first try is near the count asked for
     double             aDeflection = 0.05 * 0.5 / std::max (theMillions, 0.01);
@@ -360,11 +471,29 @@ TopoDS_Shape MeshSurface (int theSurface, double theMillions, long& theTriangles
     return aShape;
 }
 
-//! The faces' triangles of a meshed shape as one triangle set.
+//! The faces' triangles of a meshed shape as one triangle set. Faces that
+//! share an edge share its nodes (the mesher placed them once for both),
+//! and their corners, so that a grid of faces is one connected mesh as the
+//! surface's single face is; the nodes of an edge of one face alone (a seam,
+//! a pole) stay as the face has them.
 velto::ModelData_IndexedTriangleSet TriangleSet (const TopoDS_Shape& theShape)
 {
-    std::vector<velto::ModelData_Point> aPoints;
-    std::vector<int>                    anIndices;
+    TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+    TopExp::MapShapesAndUniqueAncestors (theShape, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    // a pole's corners are not shared through their vertex: each meridian
+    // keeps its own node there, as on the single face
+    TopTools_MapOfShape aPoles;
+    for (int e = 1; e <= anEdgeFaces.Extent(); ++e) {
+        if (BRep_Tool::Degenerated (TopoDS::Edge (anEdgeFaces.FindKey (e)))) {
+            for (TopoDS_Iterator anIt (anEdgeFaces.FindKey (e)); anIt.More(); anIt.Next()) {
+                aPoles.Add (anIt.Value());
+            }
+        }
+    }
+    std::vector<std::vector<int>>                                   anEdgeNodes (static_cast<size_t> (anEdgeFaces.Extent()));
+    NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> aCornerNodes;
+    std::vector<velto::ModelData_Point>                             aPoints;
+    std::vector<int>                                                anIndices;
     for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
         const TopoDS_Face&                            aFace = TopoDS::Face (anExp.Current());
         TopLoc_Location                               aLocation;
@@ -372,10 +501,59 @@ velto::ModelData_IndexedTriangleSet TriangleSet (const TopoDS_Shape& theShape)
         if (aTriangulation.IsNull()) {
             continue;
         }
-        const int aFirst = static_cast<int> (aPoints.size());
+        // the face's shared edges: their polygons' nodes and end vertices
+        struct Shared
+        {
+            std::vector<int>*              Nodes;
+            const TColStd_Array1OfInteger* Polygon;
+            TopoDS_Vertex                  Ends[2];
+        };
+        std::vector<Shared> aShared;
+        for (TopExp_Explorer anEdgeExp (aFace, TopAbs_EDGE); anEdgeExp.More(); anEdgeExp.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdgeExp.Current());
+            const int          e      = anEdgeFaces.FindIndex (anEdge);
+            const opencascade::handle<Poly_PolygonOnTriangulation>& aPolygon = BRep_Tool::PolygonOnTriangulation (anEdge, aTriangulation, aLocation);
+            if (e == 0 || anEdgeFaces (e).Extent() < 2 || aPolygon.IsNull()) {
+                continue;
+            }
+            Shared anEntry {&anEdgeNodes[static_cast<size_t> (e - 1)], &aPolygon->Nodes(), {}};
+            TopExp::Vertices (anEdge, anEntry.Ends[0], anEntry.Ends[1], false);
+            aShared.push_back (anEntry);
+        }
+        std::vector<int> aNodes (static_cast<size_t> (aTriangulation->NbNodes() + 1), -1);
+        for (const Shared& anEntry : aShared) {
+            const TColStd_Array1OfInteger& aPolygon = *anEntry.Polygon;
+            if (static_cast<int> (anEntry.Nodes->size()) == aPolygon.Length()) {
+                for (int k = 0; k < aPolygon.Length(); ++k) {
+                    aNodes[aPolygon (aPolygon.Lower() + k)] = (*anEntry.Nodes)[k];
+                }
+            }
+            for (int anEnd = 0; anEnd < 2; ++anEnd) {
+                const int* aNode = aCornerNodes.Seek (anEntry.Ends[anEnd]);
+                if (aNode) {
+                    aNodes[aPolygon (anEnd == 0 ? aPolygon.Lower() : aPolygon.Upper())] = *aNode;
+                }
+            }
+        }
         for (int i = 1; i <= aTriangulation->NbNodes(); ++i) {
-            const gp_Pnt p = aTriangulation->Node (i).Transformed (aLocation.Transformation());
-            aPoints.emplace_back (p.X(), p.Y(), p.Z());
+            if (aNodes[i] < 0) {
+                aNodes[i]      = static_cast<int> (aPoints.size());
+                const gp_Pnt p = aTriangulation->Node (i).Transformed (aLocation.Transformation());
+                aPoints.emplace_back (p.X(), p.Y(), p.Z());
+            }
+        }
+        for (const Shared& anEntry : aShared) {
+            const TColStd_Array1OfInteger& aPolygon = *anEntry.Polygon;
+            if (anEntry.Nodes->empty()) {
+                for (int k = aPolygon.Lower(); k <= aPolygon.Upper(); ++k) {
+                    anEntry.Nodes->push_back (aNodes[aPolygon (k)]);
+                }
+            }
+            for (int anEnd = 0; anEnd < 2; ++anEnd) {
+                if (!aPoles.Contains (anEntry.Ends[anEnd]) && !aCornerNodes.IsBound (anEntry.Ends[anEnd])) {
+                    aCornerNodes.Bind (anEntry.Ends[anEnd], aNodes[aPolygon (anEnd == 0 ? aPolygon.Lower() : aPolygon.Upper())]);
+                }
+            }
         }
         const bool isReversed = aFace.Orientation() == TopAbs_REVERSED;
         for (int t = 1; t <= aTriangulation->NbTriangles(); ++t) {
@@ -384,7 +562,7 @@ velto::ModelData_IndexedTriangleSet TriangleSet (const TopoDS_Shape& theShape)
             if (isReversed) {
                 std::swap (b, c);
             }
-            anIndices.insert (anIndices.end(), {aFirst + a - 1, aFirst + b - 1, aFirst + c - 1});
+            anIndices.insert (anIndices.end(), {aNodes[a], aNodes[b], aNodes[c]});
         }
     }
     velto::ModelData_IndexedTriangleSet aSet ((velto::ModelData_BaseObject::initialized()));
@@ -404,9 +582,12 @@ bool Prepare (const Input& theInput)
     } else if (theInput.Surface == 0) {
         aModel = MakeAssembly();
     } else {
-        long               aTriangles = 0;
-        const TopoDS_Shape aShape     = MeshSurface (theInput.Surface, theInput.MTriangles, aTriangles);
-        std::printf ("  %s: %ld triangles a copy, %d copies\n", theInput.Name.c_str(), aTriangles, theInput.Copies);
+        long                        aTriangles = 0;
+        int                         aFaces     = 0;
+        const VeltoBench::Stopwatch aMeshWatch;
+        const TopoDS_Shape          aShape = MeshSurface (theInput.Surface, theInput.MTriangles, aTriangles, aFaces);
+        std::printf ("  %s: %ld triangles a copy on %d face(s), meshed in %.1f s, %d copies\n", theInput.Name.c_str(), aTriangles, aFaces,
+                     aMeshWatch.Seconds(), theInput.Copies);
         aModel = velto::ModelData_Model (velto::Base_UTF16String (theInput.Name.c_str()));
         velto::ModelData_Assembly aLODs (velto::Base_UTF16String ("lods"));
         for (int i = 0; i < theInput.Copies; ++i) {
