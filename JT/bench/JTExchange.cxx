@@ -908,6 +908,9 @@ bool OurCoder (const Input& theInput, CoderStep theStep, Timer& theTimer, Figure
             if (!aRep.FromDualVFMesh (anInput.Dual, anEncoder)) {
                 return;
             }
+            // the writer lets the traversal's meshes go here (JTWGMesh): kept
+            // through the arrays and the bytes, they would count in the peak
+            anEncoder.reset();
             aRep.VertexRecords.NumberOfTopologicalVertices = static_cast<int32_t> (anInput.Coordinates[0].size());
             aRep.VertexRecords.Coordinates.FromData (anInput.Coordinates[0], anInput.Coordinates[1], anInput.Coordinates[2], 900);
             aRep.VertexRecords.Normals.FromData (anInput.Normals[0], anInput.Normals[1], anInput.Normals[2], 900);

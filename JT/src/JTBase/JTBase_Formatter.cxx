@@ -351,7 +351,9 @@ bool JTBase_Formatter::FormatElement (const opencascade::handle<JTBase_Element>&
         throw JTBase_WriteError ("an empty element in a segment");
     }
     theElement->Check();
-    std::ostringstream aContent;
+    // read back as well as written: the content goes over from its own
+    // buffer, as a copy would double a large mesh element at its peak
+    std::stringstream  aContent;
     const JTBase_GUID& aType = theElement->TypeId();
     myDataFormatter.Format (aType, aContent);
     if (aType != JTE_EndOfElements::GetTypeId()) {
@@ -367,12 +369,14 @@ bool JTBase_Formatter::FormatElement (const opencascade::handle<JTBase_Element>&
                                      + std::to_string (theElement->ObjectId()) + ")");
         }
     }
-    const std::string aBytes = aContent.str();
-    if (aBytes.size() > static_cast<size_t> (INT_MAX)) {
+    const std::streamoff aSize = aContent.tellp();
+    if (aSize > static_cast<std::streamoff> (INT_MAX)) {
         throw JTBase_WriteError ("an element larger than 2 GiB");
     }
-    myDataFormatter.Format (static_cast<int> (aBytes.size()), theStream);
-    JTBase_DataFormatter::DoFormatBuffer (aBytes.data(), aBytes.size(), theStream);
+    myDataFormatter.Format (static_cast<int> (aSize), theStream);
+    if (aSize > 0) {
+        theStream << aContent.rdbuf();
+    }
     return true;
 }
 

@@ -11,6 +11,12 @@ namespace jtspec {
 
 void MeshCodec::addActiveFace (int32_t theFace)
 {
+    if (theFace >= 0) {
+        if (static_cast<size_t> (theFace) >= myActiveIndex.size()) {
+            myActiveIndex.resize (static_cast<size_t> (theFace) + 1, -1);
+        }
+        myActiveIndex[static_cast<size_t> (theFace)] = static_cast<int32_t> (myActiveFaces.size());
+    }
     myActiveFaces.push_back (theFace);
 }
 
@@ -38,6 +44,7 @@ void MeshCodec::fail (const std::string& theReason)
 void MeshCodec::clear()
 {
     myActiveFaces.clear();
+    myActiveIndex.clear();
     myRemovedFaces = BitVec();
     myAttrCounter  = 0;
     myError.clear();
@@ -233,6 +240,12 @@ int32_t MeshCodec::nextActiveFace()
         const int32_t aFace = myActiveFaces[static_cast<size_t> (i)];
         if (myRemovedFaces.test (aFace)) {
             myActiveFaces.erase (myActiveFaces.begin() + i);
+            for (size_t k = static_cast<size_t> (i); k < myActiveFaces.size(); ++k) {
+                const int32_t aMoved = myActiveFaces[k];
+                if (aMoved >= 0 && static_cast<size_t> (aMoved) < myActiveIndex.size()) {
+                    myActiveIndex[static_cast<size_t> (aMoved)] = static_cast<int32_t> (k);
+                }
+            }
             continue;
         }
         const int32_t anEmpty = myDst->emptyFaceDegree (aFace);
@@ -247,6 +260,13 @@ int32_t MeshCodec::nextActiveFace()
 int32_t MeshCodec::activeFaceOffset (int32_t theFace) const
 {
     const int32_t aSize = static_cast<int32_t> (myActiveFaces.size());
+    // a face enters the stack once, so where it was put is where it is
+    if (theFace >= 0 && static_cast<size_t> (theFace) < myActiveIndex.size()) {
+        const int32_t anIndex = myActiveIndex[static_cast<size_t> (theFace)];
+        if (anIndex >= 0 && anIndex < aSize && myActiveFaces[static_cast<size_t> (anIndex)] == theFace) {
+            return aSize - anIndex;
+        }
+    }
     for (int32_t i = aSize - 1; i >= 0; --i) {
         if (myActiveFaces[static_cast<size_t> (i)] == theFace) {
             return aSize - i;

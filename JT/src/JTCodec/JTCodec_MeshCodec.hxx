@@ -63,6 +63,9 @@ protected:
     std::shared_ptr<DualVFMesh> mySrc;
     std::shared_ptr<DualVFMesh> myDst;
     std::vector<int32_t>        myActiveFaces;
+    //! Per face its index in myActiveFaces while it is there: a lookup
+    //! from the top would walk the whole front of a large mesh.
+    std::vector<int32_t>        myActiveIndex;
     BitVec                      myRemovedFaces;
     int32_t                     myAttrCounter;
     std::string                 myError;
