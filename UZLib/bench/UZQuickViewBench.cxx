@@ -238,12 +238,12 @@ int main (int argc, char** argv)
         isRecording = true;
         anItem->addEvent (velto::internal::UZQuickOcc_View3dEvent (velto::internal::UZQuickOcc_View3dEvent::Type::RotateBegin,
                                                                    std::make_shared<velto::internal::OnePointEvent> (QPointF (400, 400))), true);
-        const VeltoTest::QuickFrames aFrames (aWindow);
+        const VeltoTest::QuickFrames aSwapped (aWindow);
         for (int i = 1; i <= THE_FRAMES + 5; ++i) {
-            const int aSeen = aFrames.Count();
+            const int aSeen = aSwapped.Count();
             anItem->addEvent (velto::internal::UZQuickOcc_View3dEvent (velto::internal::UZQuickOcc_View3dEvent::Type::RotateUpdate,
                                                                        std::make_shared<velto::internal::OnePointEvent> (QPointF (400 + i, 400))), true);
-            BenchWait ([&] { return aFrames.Count() > aSeen; }, 10000);
+            BenchWait ([&] { return aSwapped.Count() > aSeen; }, 10000);
         }
         isRecording = false;
         std::vector<double> anItemTimes;
@@ -278,8 +278,8 @@ int main (int argc, char** argv)
     }
     // The frame route: 10,000 moves given 50 at a time while frames run.
     {
-        int aFramesSeen = 0;
-        const auto aConnection = QObject::connect (aWindow, &QQuickWindow::frameSwapped, [&]() { ++aFramesSeen; });
+        const VeltoTest::QuickFrames aSwapped (aWindow);
+        const int                    aFramesBefore = aSwapped.Count();
         // About 10,000 moves a second: ten every millisecond.
         for (int i = 0; i < 10000; i += 10) {
             for (int k = 0; k < 10; ++k) {
@@ -290,7 +290,7 @@ int main (int argc, char** argv)
         }
         BenchWait ([&] { return anItem->Impl()->myEvents.empty(); });
         QTest::qWait (100);
-        QObject::disconnect (aConnection);
+        const int aFramesSeen = aSwapped.Count() - aFramesBefore;
         std::printf ("frame route: 10,000 moves in %d frames, %.1f events per frame\n", aFramesSeen, aFramesSeen ? 10000. / aFramesSeen : 0.);
     }
     // The screenshot: 400 x 400 from 1200 x 1200, against ToPixMap at 400 x 400.
