@@ -5,6 +5,7 @@
 
 #include <Base_Macro.hxx>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -146,14 +147,8 @@ public:
         if (!isValidFace (theFace)) {
             return -1;
         }
-        const FaceEnt& aFace  = myFaces[static_cast<size_t> (theFace)];
-        const int32_t* aSlots = myFaceVtxs.data() + aFace.First;
-        for (int32_t i = 0; i < aFace.Degree; ++i) {
-            if (aSlots[i] == theVertex) {
-                return i;
-            }
-        }
-        return -1;
+        const FaceEnt& aFace = myFaces[static_cast<size_t> (theFace)];
+        return slotOf (myFaceVtxs.data() + aFace.First, aFace.Degree, theVertex);
     }
 
     int32_t findFaceSlot (int32_t theVertex, int32_t theFace) const
@@ -161,14 +156,8 @@ public:
         if (!isValidVtx (theVertex)) {
             return -1;
         }
-        const VtxEnt&  aVertex = myVertices[static_cast<size_t> (theVertex)];
-        const int32_t* aSlots  = myVtxFaces.data() + aVertex.First;
-        for (int32_t i = 0; i < aVertex.Valence; ++i) {
-            if (aSlots[i] == theFace) {
-                return i;
-            }
-        }
-        return -1;
+        const VtxEnt& aVertex = myVertices[static_cast<size_t> (theVertex)];
+        return slotOf (myVtxFaces.data() + aVertex.First, aVertex.Valence, theFace);
     }
 
     bool isValidVtx (int32_t theVertex) const { return isVtx (theVertex) && myVertices[theVertex].Valence != 0; }
@@ -190,6 +179,17 @@ public:
     void clear();
 
 private:
+    //! The first slot of a ring holding theValue, or -1.
+    static int32_t slotOf (const int32_t* theRing, int32_t theCount, int32_t theValue)
+    {
+        if (theCount <= 0) {
+            return -1;
+        }
+        const int32_t* anEnd  = theRing + theCount;
+        const int32_t* aFound  = std::find (theRing, anEnd, theValue);
+        return aFound == anEnd ? -1 : static_cast<int32_t> (aFound - theRing);
+    }
+
     //! theSlot taken modulo theCount (0 to theCount - 1); the traversal
     //! steps one slot past either end, which needs no division.
     static int32_t cyclic (int32_t theSlot, int32_t theCount)
