@@ -1,5 +1,6 @@
 #include <RhinoBase_Archive.hxx>
 
+#include <BaseError_UnsupportedVersion.hxx>
 #include <Base_Logger.hxx>
 
 #include <zlib.h>
@@ -48,7 +49,8 @@ int RhinoBase_Archive::ReadHeader (const uint8_t* theData, size_t theSize)
         default:
             break;
     }
-    throw RhinoBase_Error ("3dm header: version " + std::to_string (aVersion) + " is not supported");
+    throw BaseError_UnsupportedVersion (Base_UTF16String (std::to_string (aVersion).c_str()), Base_UTF16String ("2"),
+                                        Base_UTF16String ("8"));
 }
 
 void RhinoBase_Archive::Fail (const char* theWhat) const

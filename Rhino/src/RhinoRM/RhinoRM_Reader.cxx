@@ -2,6 +2,7 @@
 
 #include <RhinoRM_ObjectReader.hxx>
 
+#include <BaseError_UnsupportedVersion.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressScope.hxx>
 
@@ -74,7 +75,8 @@ std::shared_ptr<RhinoBase_Model> RhinoRM_Reader::Read (Base_ProgressStatus& theS
 {
     const int aVersion = RhinoBase_Archive::ReadHeader (myData, mySize);
     if (aVersion < 2) {
-        throw RhinoBase_Error ("3dm files of version 1 are not read");
+        // Typed, so that callers can tell an old file from a damaged one.
+        throw BaseError_UnsupportedVersion (Base_UTF16String ("1"), Base_UTF16String ("2"), Base_UTF16String ("8"));
     }
     myArchive.reset (new RhinoBase_Archive (myData, mySize, aVersion));
     myArchive->SetDumpLevel (myDumpLevel);

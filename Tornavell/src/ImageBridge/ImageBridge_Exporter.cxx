@@ -22,7 +22,10 @@
 #include <QImage>
 #include <QSettings>
 
+#include <Standard_Failure.hxx>
+
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 namespace velto {
@@ -140,6 +143,14 @@ bool ImageBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& th
 {
     // The kernel of this kit carries its GLSL programs built in: nothing to
     // set up in the environment or on disk before rendering.
+    // Drawing needs a display even off screen; without one the kernel's
+    // window system would fail with an exception of its own.
+    const QByteArray aDisplay = qgetenv ("DISPLAY");
+    if (aDisplay.isEmpty()) {
+        VELTO_LOG_ERROR ("Pictures need a display: set DISPLAY, or run the converter under a virtual display "
+                         "(xvfb-run tornavellconv ...); the picture was not written.");
+        return false;
+    }
 
     std::shared_ptr<ModelData_RepresentationSelector> aSelector;
     if (mySettings.myRepresentation != -1) {
@@ -186,7 +197,15 @@ bool ImageBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& th
 
     ModelPrs_Scene aScene;
     aScene.AddRoot (aRoot);
-    ModelPrs_OffscreenViewPort aViewPort;
+    std::unique_ptr<ModelPrs_OffscreenViewPort> aViewPortHolder;
+    try {
+        aViewPortHolder.reset (new ModelPrs_OffscreenViewPort());
+    } catch (const Standard_Failure&) {
+        VELTO_LOG_ERROR ("Pictures need a display: the display \"" << aDisplay.constData()
+                                                                    << "\" could not be opened; the picture was not written.");
+        return false;
+    }
+    ModelPrs_OffscreenViewPort& aViewPort = *aViewPortHolder;
     aViewPort.Resize (static_cast<unsigned int> (aPlan.RenderWidth), static_cast<unsigned int> (aPlan.RenderHeight));
     aViewPort.SetCameraProjectionType (static_cast<ModelPrs_CameraProjectionType> (aPlan.Projection));
     aViewPort.SetCameraPositionType (static_cast<ModelPrs_CameraPositionType> (aPlan.Position));

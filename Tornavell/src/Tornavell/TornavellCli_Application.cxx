@@ -1,6 +1,7 @@
 #include <TornavellCli_Application.hxx>
 
 #include <BaseError_UnexpectedFormat.hxx>
+#include <Base_Exception.hxx>
 #include <Base_LoggerAppender.hxx>
 #include <Base_LoggerAppenderImpl.hxx>
 #include <Base_LoggerEvent.hxx>
@@ -16,10 +17,14 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <Standard_Failure.hxx>
+#include <Standard_Type.hxx>
+
 #include <iostream>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace velto {
@@ -78,13 +83,51 @@ public:
     }
 };
 
-//! Keeps the messages of WARNING and above logged while it lives, so that
-//! a failed import or export can say why on standard error: its ERROR and
-//! FATAL messages, or its warnings when it logged no error. The logger's
-//! threshold is lowered to WARNING meanwhile when it stands above.
+//! What a C++ library's own exception text means to a user, for texts that
+//! carry no sentence of their own ("std::bad_alloc", "stoi", ...).
+struct TornavellCli_Application_Explanation
+{
+    const char* myText;     //!< found anywhere in the message
+    const char* mySentence; //!< said before it
+};
+
+const TornavellCli_Application_Explanation THE_EXPLANATIONS[] = {
+    { "bad_alloc", "the file asks for more memory than there is" },
+    { "bad_array_new_length", "the file asks for more memory than there is" },
+    { "vector::", "a count or size in the file is larger than the data can hold" },
+    { "basic_string::", "a text or count in the file is larger than the data can hold" },
+    { "stoi", "a number in the file could not be read" },
+    { "stol", "a number in the file could not be read" },
+    { "stod", "a number in the file could not be read" },
+    { "stof", "a number in the file could not be read" },
+    { "conversion of data to type", "a value in the file could not be read as the type expected there" },
+    { "bad_lexical_cast", "a value in the file could not be read as the type expected there" },
+    { "bad_cast", "the data of the file is not of the kind expected there" },
+    { "out_of_range", "an index or offset in the file points past its data" },
+    { "bad_optional_access", "a value the file should hold is missing" },
+};
+
+//! The message as a user reads it: a bare library exception text gets the
+//! sentence that says what happened.
+std::string TornavellCli_Application_Explain (const std::string& theText)
+{
+    for (const TornavellCli_Application_Explanation& anExplanation : THE_EXPLANATIONS) {
+        if (theText.find (anExplanation.myText) != std::string::npos) {
+            return std::string (anExplanation.mySentence) + " (" + theText + ")";
+        }
+    }
+    return theText;
+}
+
+//! Keeps the WARNING and ERROR records one import or export logs while it
+//! lives, so that the step can tell them on standard error: the first
+//! distinct ones in their order, and how many distinct ones followed. The
+//! logger's threshold is lowered to WARNING meanwhile when it stands above.
 class TornavellCli_Application_Reasons : public Base_LoggerAppender
 {
 public:
+    static constexpr size_t THE_SHOWN = 20;
+
     TornavellCli_Application_Reasons()
         : myLogger (Base_Logger::GlobalInstance()), myPrevious (myLogger.GetLevel())
     {
@@ -99,8 +142,17 @@ public:
 
     ~TornavellCli_Application_Reasons() override
     {
-        myLogger.Unregister (*this);
-        myLogger.SetLevel (myPrevious);
+        Stop();
+    }
+
+    //! No record is kept after this.
+    void Stop()
+    {
+        if (myIsRegistered) {
+            myLogger.Unregister (*this);
+            myLogger.SetLevel (myPrevious);
+            myIsRegistered = false;
+        }
     }
 
     void Append (const unsigned short* theLine) override
@@ -109,44 +161,140 @@ public:
         if (aText.empty()) {
             return;
         }
-        const std::string           aLine = aText.substr (1);
+        const bool                  isError = aText[0] - '0' >= Base_Logger::ERROR;
+        const std::string           aLine   = (isError ? "ERROR: " : "WARNING: ") + TornavellCli_Application_Explain (aText.substr (1));
         std::lock_guard<std::mutex> aLock (myMutex);
-        std::vector<std::string>&   aList = aText[0] - '0' >= Base_Logger::ERROR ? myErrors : myWarnings;
-        // The same reason from several threads or bodies is told once.
-        bool isNew = true;
-        for (const std::string& aKnown : aList) {
-            isNew = isNew && aKnown != aLine;
+        // The same reason from several threads or bodies is told once; only
+        // a hash of each is kept past the lines shown.
+        if (!mySeen.insert (std::hash<std::string>() (aLine)).second) {
+            return;
         }
-        if (isNew && aList.size() < 20) {
-            aList.push_back (aLine);
+        if (myLines.size() < THE_SHOWN) {
+            myLines.push_back (aLine);
+        } else {
+            ++myMore;
         }
     }
 
-    //! Writes the kept errors, or the warnings when there is no error, one
-    //! per line.
-    void Print (std::ostream& theStream)
+    bool IsEmpty()
     {
         std::lock_guard<std::mutex> aLock (myMutex);
-        for (const std::string& aLine : myErrors.empty() ? myWarnings : myErrors) {
+        return myLines.empty();
+    }
+
+    //! Adds a reason of the step itself (an exception's text).
+    void Add (const std::string& theLine)
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        myLines.push_back ("ERROR: " + TornavellCli_Application_Explain (theLine));
+    }
+
+    //! Writes the kept records one per line after theHeader, then the count
+    //! of the rest; nothing when there is none.
+    void Print (std::ostream& theStream, const std::string& theHeader)
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        if (myLines.empty()) {
+            return;
+        }
+        theStream << theHeader << std::endl;
+        for (const std::string& aLine : myLines) {
             theStream << "  " << aLine << std::endl;
         }
-        if (myErrors.empty() && myWarnings.empty()) {
-            theStream << "  no reason was given" << std::endl;
+        if (myMore > 0) {
+            theStream << "  ... and " << myMore << " more warnings; set VELTO_LOG_FILE for all of them" << std::endl;
         }
     }
 
 private:
-    Base_Logger&             myLogger;
-    Base_Logger::Level       myPrevious;
-    std::mutex               myMutex;
-    std::vector<std::string> myErrors;
-    std::vector<std::string> myWarnings;
+    Base_Logger&               myLogger;
+    Base_Logger::Level         myPrevious;
+    bool                       myIsRegistered = true;
+    std::mutex                 myMutex;
+    std::vector<std::string>   myLines;
+    std::unordered_set<size_t> mySeen;
+    size_t                     myMore = 0;
 };
 
-//! Handles "-i" and "-e" from left to right; returns the exit status.
+//! The text of an exception that is none of the kit's typed failures, when
+//! it has one.
+std::string TornavellCli_Application_ExceptionText()
+{
+    try {
+        throw;
+    } catch (const Base_Exception& anError) {
+        return anError.What().ToUTF8().Data();
+    } catch (const Standard_Failure& anError) {
+        const char* aText = anError.GetMessageString();
+        return std::string (anError.DynamicType()->Name()) + (aText && *aText ? std::string (": ") + aText : std::string());
+    } catch (const std::exception& anError) {
+        return anError.what();
+    } catch (...) {
+        return std::string();
+    }
+}
+
+//! One import or export with what it logged told on standard error after
+//! it: true when it succeeded. A typed failure (unsupported version, wrong
+//! format) leaves it after its records are told; any other exception is
+//! told as the step's failure, with status 2 in theStatus. theGoesOn: a
+//! failed export is followed by further arguments.
+bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, bool theGoesOn, const Document& theDocument,
+                                    int& theStatus)
+{
+    const std::string aName = TornavellCli_Application_Utf8 (theArg);
+    std::cout << (theIsImport ? "Importing " : "Exporting ") << aName << "..." << std::flush;
+    TornavellCli_Application_Reasons aReasons;
+    const std::string aFailed = (theIsImport ? "Reading " : "Writing ") + aName + " failed:";
+    bool isDone = false;
+    try {
+        isDone = theIsImport ? theDocument.Import (theArg) : theDocument.Export (theArg);
+    } catch (const BaseError_UnsupportedVersion&) {
+        aReasons.Stop();
+        aReasons.Print (std::cerr, aFailed);
+        throw;
+    } catch (const BaseError_UnexpectedFormat&) {
+        aReasons.Stop();
+        aReasons.Print (std::cerr, aFailed);
+        throw;
+    } catch (...) {
+        aReasons.Stop();
+        const std::string aText = TornavellCli_Application_ExceptionText();
+        aReasons.Add (theIsImport ? "the reader stopped on an error it did not handle"
+                                        + (aText.empty() ? std::string() : ": " + aText)
+                                  : "the writer stopped on an error it did not handle"
+                                        + (aText.empty() ? std::string() : ": " + aText));
+        std::cout << std::endl << "ERROR: Unhandled exception caught. Continuing" << std::endl;
+        aReasons.Print (std::cerr, aFailed);
+        theStatus = 2;
+        return false;
+    }
+    aReasons.Stop();
+    if (isDone) {
+        std::cout << "Done." << std::endl;
+        aReasons.Print (std::cerr, (theIsImport ? "Reading " : "Writing ") + aName + ":");
+        return true;
+    }
+    std::cout << std::endl
+              << (theIsImport ? "ERROR: Failed to import " : "ERROR: Failed to export ") << aName
+              << (!theIsImport && theGoesOn ? ". Continuing" : ". Exiting") << std::endl;
+    if (aReasons.IsEmpty()) {
+        // A writer that refuses without a word has found nothing of its kind
+        // to write; a reader that does says so itself (the facade names it).
+        aReasons.Add (theIsImport ? "the reader gave no reason" : "the model holds no shape this format can write");
+    }
+    aReasons.Print (std::cerr, aFailed);
+    theStatus = 1;
+    return false;
+}
+
+//! Handles "-i" and "-e" from left to right; returns the exit status. A
+//! failed import ends the run; a failed export does not keep the outputs
+//! after it from being written, and the run ends with its status.
 int TornavellCli_Application_Convert (const QStringList& theArgs, const Document& theDocument)
 {
     TornavellCli_Application_Mode aMode = TornavellCli_Application_None;
+    int aStatus = 0;
     for (int i = 1; i < theArgs.size(); ++i) {
         const QString& anArg = theArgs.at (i);
         if (anArg == QLatin1String ("-i")) {
@@ -157,25 +305,20 @@ int TornavellCli_Application_Convert (const QStringList& theArgs, const Document
             aMode = TornavellCli_Application_Settings;
         } else if (aMode == TornavellCli_Application_Import || aMode == TornavellCli_Application_Export) {
             const bool isImport = aMode == TornavellCli_Application_Import;
-            std::cout << (isImport ? "Importing " : "Exporting ") << TornavellCli_Application_Utf8 (anArg) << "..."
-                      << std::flush;
-            TornavellCli_Application_Reasons aReasons;
-            if (!(isImport ? theDocument.Import (anArg) : theDocument.Export (anArg))) {
-                std::cout << std::endl
-                          << (isImport ? "ERROR: Failed to import " : "ERROR: Failed to export ")
-                          << TornavellCli_Application_Utf8 (anArg) << ". Exiting" << std::endl;
-                std::cerr << (isImport ? "Reading " : "Writing ") << TornavellCli_Application_Utf8 (anArg) << " failed:" << std::endl;
-                aReasons.Print (std::cerr);
-                return 1;
+            int aStepStatus = 0;
+            if (!TornavellCli_Application_Step (anArg, isImport, i + 1 < theArgs.size(), theDocument, aStepStatus)) {
+                if (isImport) {
+                    return aStepStatus;
+                }
+                aStatus = aStatus == 0 ? aStepStatus : aStatus;
             }
-            std::cout << "Done." << std::endl;
         } else if (aMode == TornavellCli_Application_None) {
             std::cout << "ERROR!: Invalid argument " << TornavellCli_Application_Utf8 (anArg) << ". Exiting" << std::endl
                       << "Type " << TornavellCli_Application_Utf8 (theArgs.at (0)) << " -h for help" << std::endl;
             return 1;
         }
     }
-    return 0;
+    return aStatus;
 }
 
 int TornavellCli_Application_Run (const QStringList& theArgs)
@@ -195,9 +338,6 @@ int TornavellCli_Application_Run (const QStringList& theArgs)
     } catch (const BaseError_UnexpectedFormat& anError) {
         std::cout << std::endl << anError.What().ToUTF8().Data() << std::endl;
         return 101;
-    } catch (...) {
-        std::cout << std::endl << "ERROR: Unhandled exception caught. Continuing" << std::endl;
-        return 2;
     }
 }
 

@@ -1,18 +1,29 @@
 #include <Tornavell_DocumentImpl.hxx>
 
+#include <BaseError_UnexpectedFormat.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <Base_Settings.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
 #include <ModelData_RepresentationMaskSelector.hxx>
+#include <ModelData_SceneGraphElementUniqueVisitor.hxx>
 #include <TornavellCli_UIProxy.hxx>
 #include <TornavellLib_Application.hxx>
 #include <TornavellLib_Document.hxx>
+#include <TornavellLib_FileData.hxx>
 #include <TornavellLib_Exporter.hxx>
 #include <TornavellLib_Importer.hxx>
 #include <TornavellLib_PluginCache.hxx>
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
 #include <iostream>
 
 namespace velto {
@@ -42,6 +53,168 @@ std::shared_ptr<T> Tornavell_DocumentImpl_Object (const QUuid& theId)
     }
     return anObject;
 }
+
+//! Formats the converter has no importer for, with what the kit offers.
+struct Tornavell_DocumentImpl_Unread
+{
+    const char* mySuffix;
+    const char* myReason;
+};
+
+const Tornavell_DocumentImpl_Unread THE_UNREAD[] = {
+    { "dxf", "DXF files are read by DXF_Reader in client programs; the converter writes DXF only" },
+    { "3ds", "3DS files are read neither by the converter nor by the library" },
+    { "x3d", "X3D files are read by X3D_Reader in client programs; the converter writes X3D only" },
+    { "glb", "glTF files are not read; the converter writes glTF only" },
+    { "gltf", "glTF files are not read; the converter writes glTF only" },
+};
+
+//! The first bytes of a file, as far as the checks below look.
+struct Tornavell_DocumentImpl_Head
+{
+    QByteArray myBytes;
+
+    bool StartsWith (const char* theText, size_t theSize) const
+    {
+        return static_cast<size_t> (myBytes.size()) >= theSize && std::memcmp (myBytes.constData(), theText, theSize) == 0;
+    }
+    bool StartsWith (const char* theText) const { return StartsWith (theText, std::strlen (theText)); }
+    bool Holds (const char* theText) const { return myBytes.contains (theText); }
+    //! The text after blanks and a UTF-8 byte order mark.
+    QByteArray Text() const
+    {
+        QByteArray aText = myBytes.startsWith ("\xEF\xBB\xBF") ? myBytes.mid (3) : myBytes;
+        return aText.trimmed();
+    }
+};
+
+bool Tornavell_DocumentImpl_IsP21 (const Tornavell_DocumentImpl_Head& theHead)
+{
+    return theHead.Text().startsWith ("ISO-10303-21;");
+}
+
+bool Tornavell_DocumentImpl_IsIFC (const Tornavell_DocumentImpl_Head& theHead)
+{
+    const QByteArray aText = theHead.Text().toUpper();
+    const int aSchema = aText.indexOf ("FILE_SCHEMA");
+    return Tornavell_DocumentImpl_IsP21 (theHead) && aSchema >= 0 && aText.indexOf ("'IFC", aSchema) > aSchema
+           && aText.indexOf ("'IFC", aSchema) < aSchema + 40;
+}
+
+bool Tornavell_DocumentImpl_IsXml (const Tornavell_DocumentImpl_Head& theHead, const char* theRoot)
+{
+    const QByteArray aText = theHead.Text();
+    return aText.startsWith ('<') && aText.contains (theRoot);
+}
+
+bool Tornavell_DocumentImpl_IsDXF (const Tornavell_DocumentImpl_Head& theHead)
+{
+    if (theHead.StartsWith ("AutoCAD Binary DXF")) {
+        return true;
+    }
+    // A text DXF file begins with the group code 0 and "SECTION" (or a
+    // comment, code 999).
+    const QList<QByteArray> aLines = theHead.Text().split ('\n');
+    return aLines.size() >= 2 && (aLines[0].trimmed() == "0" || aLines[0].trimmed() == "999")
+           && (aLines[1].trimmed() == "SECTION" || aLines[0].trimmed() == "999");
+}
+
+bool Tornavell_DocumentImpl_IsIGES (const Tornavell_DocumentImpl_Head& theHead)
+{
+    // The start section's first line: 80 columns, S in column 73.
+    const int anEnd = theHead.myBytes.indexOf ('\n');
+    const QByteArray aLine = theHead.myBytes.left (anEnd < 0 ? theHead.myBytes.size() : anEnd);
+    return aLine.size() >= 80 && aLine[72] == 'S' && aLine.mid (73, 7).trimmed() == "1";
+}
+
+//! The format the content of a file shows by its first bytes, named as its
+//! importer names it; empty when the content says nothing certain (OBJ,
+//! STL, SAT text and damaged files among them).
+struct Tornavell_DocumentImpl_Signature
+{
+    const char* myFormat;
+    bool (*myTest) (const Tornavell_DocumentImpl_Head&);
+};
+
+const Tornavell_DocumentImpl_Signature THE_SIGNATURES[] = {
+    { "IFC", Tornavell_DocumentImpl_IsIFC },
+    { "STEP", [] (const Tornavell_DocumentImpl_Head& theHead) { return Tornavell_DocumentImpl_IsP21 (theHead) && !Tornavell_DocumentImpl_IsIFC (theHead); } },
+    { "IGES", Tornavell_DocumentImpl_IsIGES },
+    { "FBX", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("Kaydara FBX Binary") || theHead.Text().startsWith ("; FBX "); } },
+    { "JT", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("Version ") && theHead.myBytes.size() > 8 && theHead.myBytes[8] >= '0' && theHead.myBytes[8] <= '9'; } },
+    { "Rhino", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("3D Geometry File Format "); } },
+    { "ACIS", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("ACIS BinaryFile"); } },
+    { "Parasolid", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.myBytes.left (256).contains ("**ABCDEFGHIJKLMNOPQRSTUVWXYZ"); } },
+    { "SolidWorks", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8); } },
+    { "BRep", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.Text().startsWith ("DBRep_DrawableShape") || theHead.Text().startsWith ("CASCADE Topology V"); } },
+    { "VRML", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("#VRML"); } },
+    { "Collada", [] (const Tornavell_DocumentImpl_Head& theHead) { return Tornavell_DocumentImpl_IsXml (theHead, "<COLLADA"); } },
+    { "X3D", [] (const Tornavell_DocumentImpl_Head& theHead) { return Tornavell_DocumentImpl_IsXml (theHead, "<X3D"); } },
+    { "CAD Tornavell native", [] (const Tornavell_DocumentImpl_Head& theHead) { return Tornavell_DocumentImpl_IsXml (theHead, "<velto"); } },
+    { "DXF", Tornavell_DocumentImpl_IsDXF },
+    { "glTF", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("glTF"); } },
+    { "PNG", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("\x89PNG", 4); } },
+    { "JPEG", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("\xFF\xD8\xFF", 3); } },
+    { "PDF", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("%PDF-"); } },
+};
+
+QString Tornavell_DocumentImpl_ContentFormat (const QString& thePath)
+{
+    QFile aFile (thePath);
+    if (!aFile.open (QIODevice::ReadOnly)) {
+        return QString();
+    }
+    const Tornavell_DocumentImpl_Head aHead { aFile.read (4096) };
+    for (const Tornavell_DocumentImpl_Signature& aSignature : THE_SIGNATURES) {
+        if (aSignature.myTest (aHead)) {
+            return QLatin1String (aSignature.myFormat);
+        }
+    }
+    return QString();
+}
+
+//! Whether the roots hold anything: an assembly (product structure, even
+//! of parts without geometry), or a part with a body or a mesh.
+class Tornavell_DocumentImpl_ContentFinder : public ModelData_Model::VoidElementVisitor
+{
+public:
+    bool VisitEnter (const ModelData_Assembly&) override
+    {
+        myIsFound = true;
+        return false;
+    }
+
+    void operator() (const ModelData_Part& thePart) override
+    {
+        if (myIsFound) {
+            return;
+        }
+        const ModelData_BRepRepresentation aBRep = thePart.BRepRepresentation();
+        if (!aBRep.IsNull() && aBRep.Get().Size() > 0) {
+            myIsFound = true;
+            return;
+        }
+        PolyFinder aPolys;
+        thePart.Accept (aPolys);
+        myIsFound = aPolys.myIsFound;
+    }
+
+    bool IsFound() const { return myIsFound; }
+
+private:
+    struct PolyFinder : public ModelData_Part::VoidRepresentationVisitor
+    {
+        void operator() (const ModelData_PolyRepresentation& theRep) override
+        {
+            myIsFound = myIsFound || theRep.Get().Size() > 0;
+        }
+        using ModelData_Part::VoidRepresentationVisitor::operator();
+
+        bool myIsFound = false;
+    };
+
+    bool myIsFound = false;
+};
 
 } // namespace
 
@@ -86,6 +259,12 @@ bool DocumentImpl::Import (const QString& thePath)
     }
     if (anId.isNull()) {
         VELTO_LOG_DEBUG ("Unable to find plugin uuid for " << anInfo.suffix().toStdString() << " file extension.");
+        for (const Tornavell_DocumentImpl_Unread& anUnread : THE_UNREAD) {
+            if (Tornavell_DocumentImpl_IsOneOf (anInfo.suffix(), { anUnread.mySuffix })) {
+                VELTO_LOG_ERROR (anUnread.myReason);
+                return false;
+            }
+        }
         // Said at WARNING too: otherwise the converter could only tell the
         // user that no reason was given.
         VELTO_LOG_WARNING ("No installed plug-in reads files with the extension \"." << anInfo.suffix().toStdString() << "\"");
@@ -97,9 +276,42 @@ bool DocumentImpl::Import (const QString& thePath)
     }
     anImporter->SetUIProxy (myProxy);
     myRepresentationMask |= anImporter->PreferableRepresentationMask();
+    const std::string aName   = anInfo.fileName().toStdString();
+    const QString     aFormat = anImporter->Format();
+    if (anInfo.isFile()) {
+        // Content of another format than the extension says is refused
+        // before its reader takes it for damage of its own format.
+        const QString aContent = Tornavell_DocumentImpl_ContentFormat (thePath);
+        if (!aContent.isEmpty() && aContent != aFormat) {
+            VELTO_LOG_WARNING ("The content of " << aName << " is that of a " << aContent.toStdString() << " file, while its extension says "
+                                                 << aFormat.toStdString());
+            throw BaseError_UnexpectedFormat (Base_UTF16String (aFormat.toUtf8().constData()));
+        }
+    }
     VELTO_LOG_DEBUG ("Importing model using plugin with uuid " << anId.toString().toStdString());
     Base_ProgressStatus aStatus;
-    return myDocument->Import (anImporter, thePath, aStatus) != nullptr;
+    const std::shared_ptr<TornavellLib_FileData> aRecord = myDocument->Import (anImporter, thePath, aStatus);
+    if (!aRecord) {
+        if (anInfo.isFile() && !aStatus.WasCanceled()) {
+            VELTO_LOG_ERROR ("The " << aFormat.toStdString() << " importer could not read " << aName);
+        }
+        return false;
+    }
+    // A reader that finds nothing it knows in a file may still say it is
+    // done: an empty model is no conversion.
+    Tornavell_DocumentImpl_ContentFinder aFinder;
+    ModelData_SceneGraphElementUniqueVisitor anOnce (aFinder);
+    for (const ModelData_SceneGraphElement& aRoot : aRecord->myRoots) {
+        if (!aFinder.IsFound()) {
+            aRoot.Accept (anOnce);
+        }
+    }
+    if (!aFinder.IsFound()) {
+        VELTO_LOG_ERROR ("Nothing was read from " << aName << ": the " << aFormat.toStdString() << " importer found no shape, "
+                                                  << "mesh, part with geometry or product structure in it" << (anInfo.size() == 0 ? " (the file is empty)" : ""));
+        return false;
+    }
+    return true;
 }
 
 bool DocumentImpl::Export (const QString& thePath)

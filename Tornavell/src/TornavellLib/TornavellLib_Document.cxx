@@ -154,6 +154,13 @@ std::shared_ptr<TornavellLib_FileData> TornavellLib_Document::Import (
                                                 "This file does not exist. Please enter a valid path to file."));
         return nullptr;
     }
+    // A pipe or a device would hold the reader on its open or first read
+    // for as long as nothing writes to it; a folder is no file either.
+    if (!QFileInfo (thePath).isFile()) {
+        ShowError (QCoreApplication::translate ("TornavellLib_Document",
+                                                "This is not a regular file (a folder, a pipe or a device). Please enter a valid path to file."));
+        return nullptr;
+    }
     if (!theImporter) {
         return nullptr;
     }

@@ -93,10 +93,11 @@ TEST_F (TornavellCli_ConverterTest, OutputsAndStatuses)
         { "an import that fails", { "-i", "a.ttxt", "-e", "b.ttxt" }, { { "a.ttxt", "part a\nfail\n" } }, 1,
           "Importing a.ttxt...\nERROR: Cannot import this document. Please send the file to us for further analysis at "
           "support@tornavell.example\n\nERROR: Failed to import a.ttxt. Exiting\n", {} },
-        { "an export that fails keeps the earlier outputs", { "-i", "a.ttxt", "-e", "b.ttxt", "c.ttxt" },
-          { { "a.ttxt", "part failexport\n" } }, 1,
-          "Importing a.ttxt...Done.\nExporting b.ttxt...\nERROR: Failed to export b.ttxt. Exiting\n", {} },
-        { "messages start on a line of their own", { "-i", "a.ttxt" }, { { "a.ttxt", "warn careful\nerror broken\n" } }, 0,
+        { "an export that fails keeps neither the earlier nor the later outputs from being written",
+          { "-i", "a.ttxt", "-e", "b.ttxt", "c.ttxt", "d.xml" }, { { "a.ttxt", "part failexport\n" } }, 1,
+          "Importing a.ttxt...Done.\nExporting b.ttxt...\nERROR: Failed to export b.ttxt. Continuing\n"
+          "Exporting c.ttxt...\nERROR: Failed to export c.ttxt. Continuing\nExporting d.xml...Done.\n", {} },
+        { "messages start on a line of their own", { "-i", "a.ttxt" }, { { "a.ttxt", "warn careful\nerror broken\npart a\n" } }, 0,
           "Importing a.ttxt...\nWARNING: careful\n\nERROR: broken\ndetails\nDone.\n", {} },
         { "any other exception", { "-i", "a.throw", "-e", "b.ttxt" }, { { "a.throw", "other\n" } }, 2,
           "Importing a.throw...\nERROR: Unhandled exception caught. Continuing\n", {} },

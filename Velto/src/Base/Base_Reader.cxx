@@ -49,10 +49,12 @@ bool Read (const std::shared_ptr<internal::Base_Reader_Private>& thePrivate, con
         }
         VELTO_LOG_TRACE ("Finished reading file " << theName << ". Elapsed time: " << internal::Base_RWInfo::Seconds (aTime) << " s");
         return aResult;
-    } catch (const Base_Exception&) {
+    } catch (const Base_Exception& anError) {
         if (Base_Settings::Default()->BoolValue (Base_Settings::Common_UseExceptions, false)) {
             throw;
         }
+        // The false result alone would leave the caller without the reason.
+        VELTO_LOG_ERROR (anError.What());
         return false;
     }
 }

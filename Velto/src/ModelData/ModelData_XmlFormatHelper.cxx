@@ -2,12 +2,14 @@
 
 #include <Base_AutoBuffer.hxx>
 #include <Base_Helper.hxx>
+#include <Base_Logger.hxx>
 #include <Base_OFStream.hxx>
 
 #include <LDOM_Text.hxx>
 #include <LDOM_XmlWriter.hxx>
 #include <NCollection_BaseAllocator.hxx>
 
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -162,6 +164,39 @@ private:
     std::ostream& myTarget;
     std::string   myBuffer;
 };
+
+//! Characters replaced by U+FFFD since the last document was written.
+std::atomic<size_t> THE_REPLACED (0);
+
+//! Whether XML 1.0 can hold the character: not the control characters but
+//! tab, line feed and carriage return, not U+FFFE or U+FFFF.
+inline bool IsXmlChar (uint32_t theChar)
+{
+    return (theChar >= 0x20 || theChar == 0x09 || theChar == 0x0A || theChar == 0x0D) && theChar != 0xFFFE && theChar != 0xFFFF;
+}
+
+//! theText with every character XML 1.0 cannot hold, and every surrogate
+//! that is not one of a pair, replaced by U+FFFD (names from damaged or
+//! hostile files): a document holding them would be refused by every XML
+//! reader.
+std::vector<unsigned short> XmlText (const unsigned short* theText, size_t& theReplaced)
+{
+    std::vector<unsigned short> aText;
+    for (const unsigned short* p = theText; *p != 0; ++p) {
+        const bool isHigh = *p >= 0xD800 && *p <= 0xDBFF;
+        const bool isLow  = *p >= 0xDC00 && *p <= 0xDFFF;
+        if (isHigh && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
+            aText.push_back (*p++);
+            aText.push_back (*p);
+            continue;
+        }
+        const bool isGood = !isHigh && !isLow && IsXmlChar (*p);
+        theReplaced += isGood ? 0 : 1;
+        aText.push_back (isGood ? *p : static_cast<unsigned short> (0xFFFD));
+    }
+    aText.push_back (0);
+    return aText;
+}
 
 } // namespace ModelData_XmlFormatHelperUtf8
 
@@ -568,8 +603,13 @@ void ModelData_XmlFormatHelper::PasteTo (LDOM_Element& theElement, const LDOMStr
 
 void ModelData_XmlFormatHelper::PasteTo (LDOM_Element& theElement, const LDOMString& theName, const unsigned short* theValue)
 {
+    size_t aReplaced = 0;
+    const std::vector<unsigned short> aText = ModelData_XmlFormatHelperUtf8::XmlText (theValue, aReplaced);
+    if (aReplaced > 0) {
+        ModelData_XmlFormatHelperUtf8::THE_REPLACED += aReplaced;
+    }
     Base_Helper::UTF8Buffer aBuffer;
-    Base_Helper::UTF16ToUTF8 (theValue, aBuffer);
+    Base_Helper::UTF16ToUTF8 (aText.data(), aBuffer);
     ModelData_XmlFormatHelperTools::SetText (theElement, theName, aBuffer.Data());
 }
 
@@ -999,6 +1039,11 @@ bool ModelData_XmlFormatHelper::FileWrapper::DoWriteToFile (const LDOM_Document&
 
 bool ModelData_XmlFormatHelper::WriteDocument (std::ostream& theStream, const LDOM_Document& theDocument)
 {
+    const size_t aReplaced = ModelData_XmlFormatHelperUtf8::THE_REPLACED.exchange (0);
+    if (aReplaced > 0) {
+        VELTO_LOG_WARNING ("Native XML: " << aReplaced << " character(s) of names or texts that XML 1.0 cannot hold (control "
+                                          << "characters, U+FFFE, U+FFFF, unpaired surrogates) are written as U+FFFD");
+    }
     ModelData_XmlFormatHelperUtf8::Utf8Filter aFilter (theStream);
     std::ostream aFiltered (&aFilter);
     LDOM_XmlWriter aWriter;

@@ -27,6 +27,7 @@
 #include <QSettings>
 #include <QTextStream>
 
+#include <new>
 #include <stdexcept>
 
 namespace TestBridge {
@@ -154,7 +155,7 @@ public:
 
 //! Adds a part named thrown, then throws what the file's first line names:
 //! "version" the unsupported-version error, "format" the unexpected-format
-//! error, anything else a standard exception.
+//! error, "memory" an allocation failure, anything else a standard exception.
 class ThrowImporter : public velto::TornavellLib_Importer
 {
 public:
@@ -182,6 +183,9 @@ public:
         }
         if (theWhat == QLatin1String ("format")) {
             throw velto::BaseError_UnexpectedFormat (ToUTF16 (QStringLiteral ("Test throw")));
+        }
+        if (theWhat == QLatin1String ("memory")) {
+            throw std::bad_alloc();
         }
         throw std::runtime_error ("test failure");
     }

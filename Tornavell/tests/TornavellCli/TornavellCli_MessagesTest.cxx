@@ -1,0 +1,267 @@
+// What the converter tells about each import and export on standard error:
+// the records a step logged, the reason of a failed or empty read, what
+// the content of a file is when its extension says otherwise. The files are
+// real ones from the shared test data, cut or replaced at test time.
+
+#include <TornavellTest.hxx>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+
+QByteArray TornavellCli_MessagesTest_ReadBytes (const QString& thePath)
+{
+    QFile aFile (thePath);
+    return aFile.open (QIODevice::ReadOnly) ? aFile.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TornavellCli_MessagesTest : public ::testing::Test
+{
+protected:
+    TornavellTest::Result Convert (const QStringList& theArgs, const QProcessEnvironment* theEnv = nullptr)
+    {
+        return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), theArgs,
+                                   theEnv ? *theEnv : myUser.Environment(), myDir.path());
+    }
+
+    QString Path (const QString& theName) const { return myDir.path() + QLatin1Char ('/') + theName; }
+
+    void Write (const QString& theName, const QByteArray& theBytes)
+    {
+        QFile aFile (Path (theName));
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
+        aFile.write (theBytes);
+    }
+
+    //! The first theShare of a shared test file.
+    static QByteArray Cut (const char* theFile, double theShare)
+    {
+        const QByteArray aBytes = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QLatin1String (theFile)));
+        return aBytes.left (static_cast<int> (aBytes.size() * theShare));
+    }
+
+    static std::string Text (const TornavellTest::Result& theResult)
+    {
+        return (theResult.myOut + QStringLiteral ("\n--- stderr ---\n") + theResult.myErr).toStdString();
+    }
+
+    TornavellTest::User myUser;
+    QTemporaryDir       myDir;
+};
+
+// A reader that dropped data says so after "Done.": the records of the
+// step, on standard error, each once.
+TEST_F (TornavellCli_MessagesTest, PartialReadsTellTheirRecords)
+{
+    const struct { const char* myName; QByteArray myBytes; const char* myRecord; } THE_CASES[] = {
+        { "cut.jt", Cut ("jt/conrod.jt", 0.5), "WARNING: TOC entry" },
+        { "cut.sat", Cut ("sat/prism.sat", 0.45), "WARNING: The ACIS data ends without its end marker" },
+        { "cut.step", Cut ("step/screw.step", 0.4), "ERROR: Invalid file: the data section has no end (ENDSEC)" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        ASSERT_FALSE (aCase.myBytes.isEmpty()) << aCase.myName;
+        Write (QLatin1String (aCase.myName), aCase.myBytes);
+        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName), QStringLiteral ("-e"),
+                                                         QStringLiteral ("out.xml") });
+        EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1:\n").arg (QLatin1String (aCase.myName)))) << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myRecord))) << Text (aResult);
+        QStringList aLines = aResult.myErr.split (QLatin1Char ('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ (aLines.removeDuplicates(), 0) << Text (aResult);
+    }
+    // A cut Parasolid file, refused: the framework names the importer.
+    Write (QStringLiteral ("cut.x_t"), Cut ("xt/native-rgb-box.x_t", 0.5));
+    const TornavellTest::Result aXT = Convert ({ QStringLiteral ("-i"), QStringLiteral ("cut.x_t") });
+    EXPECT_EQ (aXT.myStatus, 1);
+    EXPECT_TRUE (aXT.myErr.contains (QStringLiteral ("Reading cut.x_t failed:\n  ERROR: The Parasolid importer could not read cut.x_t")))
+        << Text (aXT);
+    EXPECT_TRUE (aXT.myOut.contains (QStringLiteral ("Cannot import this document"))) << Text (aXT);
+
+    // A clean file: nothing on standard error.
+    const TornavellTest::Result aClean = Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")),
+                                                    QStringLiteral ("-e"), QStringLiteral ("clean.xml") });
+    EXPECT_EQ (aClean.myStatus, 0) << Text (aClean);
+    EXPECT_TRUE (aClean.myErr.isEmpty()) << Text (aClean);
+}
+
+// More than 20 distinct records: the first 20, then how many followed.
+TEST_F (TornavellCli_MessagesTest, ManyRecordsAreCounted)
+{
+    QByteArray aStep = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("step/trj7_c2-ug-214.stp")));
+    const int anEnd = aStep.lastIndexOf ("ENDSEC;");
+    ASSERT_GT (anEnd, 0);
+    QByteArray anUnknown;
+    for (int i = 0; i < 25; ++i) {
+        anUnknown += QByteArray ("#") + QByteArray::number (900000 + i) + "=UNHEARD_OF_" + QByteArray (1, char ('A' + i)) + "('');\n";
+    }
+    aStep.insert (anEnd, anUnknown);
+    Write (QStringLiteral ("many.stp"), aStep);
+    const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QStringLiteral ("many.stp") });
+    EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
+    const QStringList aLines = aResult.myErr.split (QLatin1Char ('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ (aLines.size(), 22) << Text (aResult);
+    EXPECT_EQ (aLines.first(), QStringLiteral ("Reading many.stp:"));
+    EXPECT_TRUE (aLines.last().startsWith (QStringLiteral ("  ... and ")) &&
+                 aLines.last().endsWith (QStringLiteral (" more warnings; set VELTO_LOG_FILE for all of them")))
+        << Text (aResult);
+}
+
+// Per format: a file of zeros, a cut file and a file of another format
+// (DXF text) under the format's extension. None is reported as read: the
+// zeros and the cut fail with a reason or tell their records, the other
+// format ends with status 101 and says what the content is.
+TEST_F (TornavellCli_MessagesTest, NothingReadIsNoConversion)
+{
+    const QByteArray aDXF = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("dxf/3dface.dxf")));
+    ASSERT_FALSE (aDXF.isEmpty());
+    const struct { const char* mySuffix; const char* myFormat; const char* mySample; } THE_FORMATS[] = {
+        { "step", "STEP", "step/screw.step" },     { "igs", "IGES", "iges/OCC8842_cone_CATIA.igs" },
+        { "sat", "ACIS", "sat/prism.sat" },        { "sab", "ACIS", nullptr },
+        { "x_t", "Parasolid", "xt/native-rgb-box.x_t" }, { "x_b", "Parasolid", nullptr },
+        { "jt", "JT", "jt/conrod.jt" },            { "ifc", "IFC", "ifc/SmallModelIfc2x3.ifc" },
+        { "3dm", "Rhino", "3dm/v5_teacup.3dm" },   { "obj", "OBJ", "obj/box.obj" },
+        { "stl", "STL", "stl/Spider_binary.stl" }, { "wrl", "VRML", "vrml/HelloWorld.wrl" },
+        { "dae", "Collada", "dae/duck.dae" },      { "fbx", "FBX", "fbx/box.fbx" },
+        { "brep", "BRep", "brep/face1.brep" },     { "sldprt", "SolidWorks", nullptr },
+        { "sldasm", "SolidWorks", nullptr },       { "xml", "CAD Tornavell native", nullptr },
+    };
+    for (const auto& aFormat : THE_FORMATS) {
+        const QString aSuffix = QLatin1String (aFormat.mySuffix);
+        std::vector<std::pair<QString, QByteArray> > aFiles = { { QStringLiteral ("zero.") + aSuffix, QByteArray (4096, '\0') },
+                                                                { QStringLiteral ("other.") + aSuffix, aDXF } };
+        if (aFormat.mySample) {
+            aFiles.emplace_back (QStringLiteral ("cut.") + aSuffix, Cut (aFormat.mySample, 0.4));
+        }
+        for (const auto& aFile : aFiles) {
+            Write (aFile.first, aFile.second);
+            const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), aFile.first, QStringLiteral ("-e"), QStringLiteral ("out.xml") });
+            const std::string aWhat = aFile.first.toStdString() + "\n" + Text (aResult);
+            if (aFile.first.startsWith (QStringLiteral ("other."))) {
+                EXPECT_EQ (aResult.myStatus, 101) << aWhat;
+                EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: The content of %1 is that of a DXF file, while its extension says %2")
+                                                         .arg (aFile.first, QLatin1String (aFormat.myFormat))))
+                    << aWhat;
+                EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Imported file is not a valid %1 file").arg (QLatin1String (aFormat.myFormat))))
+                    << aWhat;
+            } else if (aResult.myStatus == 0) {
+                // A partial read: said after "Done.".
+                EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1:\n").arg (aFile.first))) << aWhat;
+            } else {
+                EXPECT_EQ (aResult.myStatus, 1) << aWhat;
+                EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1 failed:\n  ").arg (aFile.first))) << aWhat;
+                EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("no reason"))) << aWhat;
+                EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("Done."))) << aWhat;
+            }
+            if (aFile.first.startsWith (QStringLiteral ("zero."))) {
+                EXPECT_NE (aResult.myStatus, 0) << aWhat;
+            }
+        }
+    }
+}
+
+// The kit's typed failures as exit statuses, through a real reader: a 3dm
+// file of version 1 is of a version not read, not a damaged file.
+TEST_F (TornavellCli_MessagesTest, UnsupportedVersionsGiveTheirStatus)
+{
+    QByteArray aHeader ("3D Geometry File Format        1");
+    aHeader.append (QByteArray (64, ' '));
+    Write (QStringLiteral ("old.3dm"), aHeader);
+    const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QStringLiteral ("old.3dm"), QStringLiteral ("-e"), QStringLiteral ("out.xml") });
+    EXPECT_EQ (aResult.myStatus, 100) << Text (aResult);
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Imported file is of version 1 while CAD Tornavell supports only versions 2 to 8")))
+        << Text (aResult);
+    EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("out.xml"))));
+}
+
+// Formats no plug-in imports are refused with what the kit offers for them.
+TEST_F (TornavellCli_MessagesTest, UnreadFormatsSaySo)
+{
+    const struct { const char* myName; const char* myReason; } THE_CASES[] = {
+        { "a.dxf", "DXF files are read by DXF_Reader in client programs; the converter writes DXF only" },
+        { "a.3ds", "3DS files are read neither by the converter nor by the library" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        Write (QLatin1String (aCase.myName), QByteArray ("  0\nSECTION\n  0\nEOF\n"));
+        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName) });
+        EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myReason))) << Text (aResult);
+    }
+}
+
+// Writers with nothing of their kind to write say so, and a failed output
+// does not keep the next ones from being written.
+TEST_F (TornavellCli_MessagesTest, EmptyWritesSayWhatIsMissing)
+{
+    const TornavellTest::Result aResult =
+        Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("dae/cameras.dae")), QStringLiteral ("-e"),
+                   QStringLiteral ("out.obj"), QStringLiteral ("out.stl"), QStringLiteral ("out.xml") });
+    EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
+    for (const char* anOutput : { "out.obj", "out.stl" }) {
+        const int aStart = aResult.myErr.indexOf (QStringLiteral ("Writing %1 failed:\n").arg (QLatin1String (anOutput)));
+        ASSERT_GE (aStart, 0) << Text (aResult);
+        EXPECT_GT (aResult.myErr.indexOf (QStringLiteral ("  "), aStart), aStart) << Text (aResult);
+    }
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("no reason was given"))) << Text (aResult);
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting out.xml...Done."))) << Text (aResult);
+    EXPECT_TRUE (QFileInfo::exists (Path (QStringLiteral ("out.xml"))));
+}
+
+// A library's exception text reaches the user inside a sentence.
+TEST_F (TornavellCli_MessagesTest, ExceptionsComeWithASentence)
+{
+    Write (QStringLiteral ("a.throw"), QByteArray ("memory\n"));
+    const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QStringLiteral ("a.throw") });
+    EXPECT_EQ (aResult.myStatus, 2) << Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral (
+        "ERROR: the file asks for more memory than there is (the reader stopped on an error it did not handle: std::bad_alloc)")))
+        << Text (aResult);
+}
+
+// A pipe as input is refused at once instead of waiting for a writer.
+TEST_F (TornavellCli_MessagesTest, PipesAreRefused)
+{
+    ASSERT_EQ (::mkfifo (Path (QStringLiteral ("pipe.stl")).toLocal8Bit().constData(), 0600), 0);
+    const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QStringLiteral ("pipe.stl") });
+    EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("This is not a regular file (a folder, a pipe or a device)"))) << Text (aResult);
+}
+
+// Names with characters XML 1.0 cannot hold still give a document every
+// XML reader takes (xmllint here), with one warning for the file.
+TEST_F (TornavellCli_MessagesTest, NamesXmlCannotHoldAreReplaced)
+{
+    Write (QStringLiteral ("names.ttxt"), QByteArray ("part bell\x07" "and\x1b" "escape\n" "part not\xEF\xBF\xBF" "a char\n"));
+    const TornavellTest::Result aResult =
+        Convert ({ QStringLiteral ("-i"), QStringLiteral ("names.ttxt"), QStringLiteral ("-e"), QStringLiteral ("names.xml") });
+    ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+    EXPECT_EQ (aResult.myErr.count (QStringLiteral ("written as U+FFFD")), 1) << Text (aResult);
+    QProcess aLint;
+    aLint.start (QStringLiteral ("xmllint"), { QStringLiteral ("--noout"), Path (QStringLiteral ("names.xml")) });
+    ASSERT_TRUE (aLint.waitForFinished (30000));
+    EXPECT_EQ (aLint.exitCode(), 0) << aLint.readAllStandardError().toStdString();
+    const QString anXml = QString::fromUtf8 (TornavellCli_MessagesTest_ReadBytes (Path (QStringLiteral ("names.xml"))));
+    EXPECT_TRUE (anXml.contains (QString::fromUtf8 ("bell\xEF\xBF\xBD" "and\xEF\xBF\xBD" "escape"))) << anXml.left (2000).toStdString();
+}
+
+// Pictures need a display; without one the other outputs are still written.
+TEST_F (TornavellCli_MessagesTest, PicturesWithoutADisplay)
+{
+    QProcessEnvironment anEnv = myUser.Environment();
+    anEnv.remove (QStringLiteral ("DISPLAY"));
+    anEnv.remove (QStringLiteral ("WAYLAND_DISPLAY"));
+    const TornavellTest::Result aResult =
+        Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("brep/face1.brep")), QStringLiteral ("-e"),
+                   QStringLiteral ("x.png"), QStringLiteral ("y.xml") }, &anEnv);
+    EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Writing x.png failed:\n  ERROR: Pictures need a display"))) << Text (aResult);
+    EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("x.png"))));
+    QProcess aLint;
+    aLint.start (QStringLiteral ("xmllint"), { QStringLiteral ("--noout"), Path (QStringLiteral ("y.xml")) });
+    ASSERT_TRUE (aLint.waitForFinished (30000));
+    EXPECT_EQ (aLint.exitCode(), 0) << aLint.readAllStandardError().toStdString();
+}
