@@ -20,6 +20,7 @@
 #include <Standard_Failure.hxx>
 #include <Standard_Type.hxx>
 
+#include <cctype>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -111,9 +112,16 @@ const TornavellCli_Application_Explanation THE_EXPLANATIONS[] = {
 //! sentence that says what happened.
 std::string TornavellCli_Application_Explain (const std::string& theText)
 {
+    // Whole words only: "stol" is no reason in "pistol".
+    const auto isWordChar = [] (char theChar) { return std::isalnum (static_cast<unsigned char> (theChar)) || theChar == '_'; };
     for (const TornavellCli_Application_Explanation& anExplanation : THE_EXPLANATIONS) {
-        if (theText.find (anExplanation.myText) != std::string::npos) {
-            return std::string (anExplanation.mySentence) + " (" + theText + ")";
+        const std::string aWord (anExplanation.myText);
+        for (size_t aPos = theText.find (aWord); aPos != std::string::npos; aPos = theText.find (aWord, aPos + 1)) {
+            const size_t anEnd = aPos + aWord.size();
+            if ((aPos == 0 || !isWordChar (theText[aPos - 1]))
+                && (anEnd == theText.size() || !isWordChar (theText[anEnd]) || !isWordChar (aWord.back()))) {
+                return std::string (anExplanation.mySentence) + " (" + theText + ")";
+            }
         }
     }
     return theText;

@@ -23,8 +23,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace velto {
 
@@ -173,33 +176,55 @@ QString Tornavell_DocumentImpl_ContentFormat (const QString& thePath)
     return QString();
 }
 
-//! Whether the roots hold anything: an assembly (product structure, even
-//! of parts without geometry), or a part with a body or a mesh.
+//! What the roots hold: whether anything at all (an assembly, product
+//! structure even of parts without geometry, or a part with a body or a
+//! mesh), and the parts without geometry, each once.
 class Tornavell_DocumentImpl_ContentFinder : public ModelData_Model::VoidElementVisitor
 {
 public:
+    static constexpr size_t THE_NAMED = 5;
+
     bool VisitEnter (const ModelData_Assembly&) override
     {
         myIsFound = true;
-        return false;
+        return true;
     }
 
     void operator() (const ModelData_Part& thePart) override
     {
-        if (myIsFound) {
-            return;
-        }
+        ++myNbParts;
         const ModelData_BRepRepresentation aBRep = thePart.BRepRepresentation();
-        if (!aBRep.IsNull() && aBRep.Get().Size() > 0) {
-            myIsFound = true;
-            return;
+        bool hasGeometry = !aBRep.IsNull() && aBRep.Get().Size() > 0;
+        if (!hasGeometry) {
+            PolyFinder aPolys;
+            thePart.Accept (aPolys);
+            hasGeometry = aPolys.myIsFound;
         }
-        PolyFinder aPolys;
-        thePart.Accept (aPolys);
-        myIsFound = aPolys.myIsFound;
+        myIsFound = myIsFound || hasGeometry;
+        if (!hasGeometry) {
+            const std::string aName = thePart.Name().ToUTF8().Data();
+            if (myEmpty.size() < THE_NAMED && std::find (myEmpty.begin(), myEmpty.end(), aName) == myEmpty.end()) {
+                myEmpty.push_back (aName);
+            }
+            ++myNbEmpty;
+            myIsCut = myIsCut || (myEmpty.size() == THE_NAMED && std::find (myEmpty.begin(), myEmpty.end(), aName) == myEmpty.end());
+        }
     }
 
     bool IsFound() const { return myIsFound; }
+
+    //! "2 of 3 parts hold no shape or mesh (a, b)", empty when none is.
+    std::string EmptyParts() const
+    {
+        if (myNbEmpty == 0) {
+            return std::string();
+        }
+        std::string aText = std::to_string (myNbEmpty) + " of " + std::to_string (myNbParts) + " parts hold no shape or mesh (";
+        for (size_t i = 0; i < myEmpty.size(); ++i) {
+            aText += (i > 0 ? ", " : "") + (myEmpty[i].empty() ? std::string ("unnamed") : myEmpty[i]);
+        }
+        return aText + (myIsCut ? ", ...)" : ")");
+    }
 
 private:
     struct PolyFinder : public ModelData_Part::VoidRepresentationVisitor
@@ -213,7 +238,11 @@ private:
         bool myIsFound = false;
     };
 
-    bool myIsFound = false;
+    bool                     myIsFound = false;
+    size_t                   myNbParts = 0;
+    size_t                   myNbEmpty = 0;
+    bool                     myIsCut   = false;
+    std::vector<std::string> myEmpty;
 };
 
 } // namespace
@@ -302,9 +331,12 @@ bool DocumentImpl::Import (const QString& thePath)
     Tornavell_DocumentImpl_ContentFinder aFinder;
     ModelData_SceneGraphElementUniqueVisitor anOnce (aFinder);
     for (const ModelData_SceneGraphElement& aRoot : aRecord->myRoots) {
-        if (!aFinder.IsFound()) {
-            aRoot.Accept (anOnce);
-        }
+        aRoot.Accept (anOnce);
+    }
+    if (aFinder.IsFound() && !aFinder.EmptyParts().empty()) {
+        // Parts left empty (a component's file missing, a body dropped) make
+        // a conversion that looks whole.
+        VELTO_LOG_WARNING (aName << ": " << aFinder.EmptyParts());
     }
     if (!aFinder.IsFound()) {
         VELTO_LOG_ERROR ("Nothing was read from " << aName << ": the " << aFormat.toStdString() << " importer found no shape, "

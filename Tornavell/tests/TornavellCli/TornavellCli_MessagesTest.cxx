@@ -3,6 +3,8 @@
 // the content of a file is when its extension says otherwise. The files are
 // real ones from the shared test data, cut or replaced at test time.
 
+#include <SLD/tests/common/SLDTestContainer.hxx>
+#include <SLD/tests/common/SLDTestDocument.hxx>
 #include <TornavellTest.hxx>
 
 #include <gtest/gtest.h>
@@ -87,6 +89,30 @@ TEST_F (TornavellCli_MessagesTest, PartialReadsTellTheirRecords)
                                                     QStringLiteral ("-e"), QStringLiteral ("clean.xml") });
     EXPECT_EQ (aClean.myStatus, 0) << Text (aClean);
     EXPECT_TRUE (aClean.myErr.isEmpty()) << Text (aClean);
+}
+
+// A SolidWorks assembly whose second component's file is missing: the
+// first is read, and the missing one is told after "Done.".
+TEST_F (TornavellCli_MessagesTest, MissingComponentsAreTold)
+{
+    const std::string aBox = TornavellTest::DataPath (QStringLiteral ("xt/native-rgb-box.x_t")).toStdString();
+    const std::string aFolder = myDir.path().toStdString();
+    SLDTest::MakeContainer (aFolder + "/box.SLDPRT", SLDTest::Kind::Zip,
+                            { { "Contents/Config-0-Partition", SLDTest::Partition (SLDTest::ReadFile (aBox)) },
+                              { "swXmlContents/Features", SLDTest::Features (0) } });
+    using namespace SLDTest;
+    const std::string aTree = Tree (File (1, "C:\\Proj\\top.SLDASM", "ASSEMBLY") + File (2, "C:\\Proj\\box.SLDPRT")
+                                        + File (3, "C:\\Proj\\bolt.SLDPRT"),
+                                    Model (10, "top", 1, Reference (11, "box-1", 20, 1) + Reference (12, "bolt-1", 30, 2)) + Model (20, "box", 2)
+                                        + Model (30, "bolt", 3),
+                                    Configuration (10, "YES"));
+    MakeContainer (aFolder + "/top.SLDASM", Kind::Zip, { { "swXmlContents/COMPINSTANCETREE", aTree } });
+    const TornavellTest::Result aResult =
+        Convert ({ QStringLiteral ("-i"), QStringLiteral ("top.SLDASM"), QStringLiteral ("-e"), QStringLiteral ("out.xml") });
+    EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
+    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Importing top.SLDASM...Done."))) << Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Reading top.SLDASM:\n"))) << Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("WARNING: top.SLDASM: 1 of 2 parts hold no shape or mesh (bolt)"))) << Text (aResult);
 }
 
 // More than 20 distinct records: the first 20, then how many followed.
