@@ -147,7 +147,12 @@ const Tornavell_DocumentImpl_Signature THE_SIGNATURES[] = {
     { "JT", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("Version ") && theHead.myBytes.size() > 8 && theHead.myBytes[8] >= '0' && theHead.myBytes[8] <= '9'; } },
     { "Rhino", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("3D Geometry File Format "); } },
     { "ACIS", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("ACIS BinaryFile"); } },
-    { "Parasolid", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.myBytes.left (256).contains ("**ABCDEFGHIJKLMNOPQRSTUVWXYZ"); } },
+    { "Parasolid", [] (const Tornavell_DocumentImpl_Head& theHead) {
+          // The transmit header, or its short form ("T51 : TRANSMIT FILE"
+          // in text, after "PS" and zeros in neutral binary).
+          const QByteArray aStart = theHead.myBytes.left (256);
+          return aStart.contains ("**ABCDEFGHIJKLMNOPQRSTUVWXYZ") || aStart.contains (": TRANSMIT FILE");
+      } },
     { "SolidWorks", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8); } },
     { "BRep", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.Text().startsWith ("DBRep_DrawableShape") || theHead.Text().startsWith ("CASCADE Topology V"); } },
     { "VRML", [] (const Tornavell_DocumentImpl_Head& theHead) { return theHead.StartsWith ("#VRML"); } },

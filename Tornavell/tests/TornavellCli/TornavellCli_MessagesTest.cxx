@@ -190,18 +190,53 @@ TEST_F (TornavellCli_MessagesTest, NothingReadIsNoConversion)
     }
 }
 
-// The kit's typed failures as exit statuses, through a real reader: a 3dm
-// file of version 1 is of a version not read, not a damaged file.
+// The kit's typed failures as exit statuses, through the real readers: a
+// file of a version not read is no damaged file.
 TEST_F (TornavellCli_MessagesTest, UnsupportedVersionsGiveTheirStatus)
 {
-    QByteArray aHeader ("3D Geometry File Format        1");
-    aHeader.append (QByteArray (64, ' '));
-    Write (QStringLiteral ("old.3dm"), aHeader);
-    const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QStringLiteral ("old.3dm"), QStringLiteral ("-e"), QStringLiteral ("out.xml") });
-    EXPECT_EQ (aResult.myStatus, 100) << Text (aResult);
-    EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Imported file is of version 1 while CAD Tornavell supports only versions 2 to 8")))
-        << Text (aResult);
-    EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("out.xml"))));
+    QByteArray a3dm ("3D Geometry File Format        1");
+    a3dm.append (QByteArray (64, ' '));
+    QByteArray aJT = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")));
+    ASSERT_GE (aJT.size(), 80);
+    aJT.replace (0, 80, QByteArray ("Version 10.5 JT").leftJustified (75, ' ') + QByteArray (" \n\r\n ", 5));
+    QByteArray aSAT = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("sat/prism.sat")));
+    ASSERT_TRUE (aSAT.startsWith ("700 "));
+    aSAT.replace (0, 3, "99900");
+    const struct { const char* myName; QByteArray myBytes; const char* myText; } THE_CASES[] = {
+        { "old.3dm", a3dm, "Imported file is of version 1 while CAD Tornavell supports only versions 2 to 8" },
+        { "new.jt", aJT, "Imported file is of version 10.5 while CAD Tornavell supports only versions 8.0 to 10.4" },
+        { "new.sat", aSAT, "Imported file is of version 999.0 while CAD Tornavell supports only versions 1.5 to 28.0" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        Write (QLatin1String (aCase.myName), aCase.myBytes);
+        const TornavellTest::Result aResult =
+            Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName), QStringLiteral ("-e"), QStringLiteral ("out.xml") });
+        EXPECT_EQ (aResult.myStatus, 100) << aCase.myName << "\n" << Text (aResult);
+        EXPECT_TRUE (aResult.myOut.contains (QLatin1String (aCase.myText))) << Text (aResult);
+        EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("out.xml"))));
+    }
+}
+
+// Real files of one format under another format's extension.
+TEST_F (TornavellCli_MessagesTest, OtherFormatsGiveTheirStatus)
+{
+    const struct { const char* mySample; const char* myName; const char* myContent; const char* myExpected; } THE_CASES[] = {
+        { "fbx/box.fbx", "box.dae", "FBX", "Collada" },
+        { "step/screw.step", "screw.igs", "STEP", "IGES" },
+        { "xt/native-rgb-box.x_t", "box.stl", "Parasolid", "STL" },
+        { "jt/conrod.jt", "conrod.3dm", "JT", "Rhino" },
+        { "ifc/SmallModelIfc2x3.ifc", "small.step", "IFC", "STEP" },
+        { "3dm/v5_teacup.3dm", "teacup.obj", "Rhino", "OBJ" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        Write (QLatin1String (aCase.myName), TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QLatin1String (aCase.mySample))));
+        const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QLatin1String (aCase.myName) });
+        EXPECT_EQ (aResult.myStatus, 101) << aCase.myName << "\n" << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("The content of %1 is that of a %2 file, while its extension says %3")
+                                                 .arg (QLatin1String (aCase.myName), QLatin1String (aCase.myContent),
+                                                       QLatin1String (aCase.myExpected))))
+            << Text (aResult);
+    }
 }
 
 // Formats no plug-in imports are refused with what the kit offers for them.
