@@ -283,6 +283,23 @@ TEST_F (TornavellCli_MessagesTest, ExceptionsComeWithASentence)
         << Text (aResult);
 }
 
+// A library's bare text logged by a real reader is told with its sentence:
+// a colour that is no number in a SolidWorks component tree.
+TEST_F (TornavellCli_MessagesTest, LoggedLibraryTextsComeWithASentence)
+{
+    using namespace SLDTest;
+    const std::string aTree = Tree (File (1, "top.SLDASM", "ASSEMBLY") + File (2, "box.SLDPRT"),
+                                    Model (10, "top", 1, "<swPropertyList><swProperty swReference=\"box-1\" swColor=\"zz\"/></swPropertyList>"
+                                                             + Reference (11, "box-1", 20, 1))
+                                        + Model (20, "box", 2),
+                                    Configuration (10, "YES"));
+    MakeContainer (myDir.path().toStdString() + "/top.SLDASM", Kind::Zip, { { "swXmlContents/COMPINSTANCETREE", aTree } });
+    const TornavellTest::Result aResult = Convert ({ QStringLiteral ("-i"), QStringLiteral ("top.SLDASM") });
+    EXPECT_NE (aResult.myStatus, 0) << Text (aResult);
+    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: a number in the file could not be read (SolidWorks reader: "))) << Text (aResult);
+    EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("\n  ERROR: SolidWorks reader: "))) << Text (aResult);
+}
+
 // A pipe as input is refused at once instead of waiting for a writer.
 TEST_F (TornavellCli_MessagesTest, PipesAreRefused)
 {
