@@ -22,7 +22,7 @@
 #include <QImage>
 #include <QSettings>
 
-#include <Standard_Failure.hxx>
+#include <Aspect_DisplayConnectionDefinitionError.hxx>
 
 #include <cstdint>
 #include <memory>
@@ -197,42 +197,45 @@ bool ImageBridge_Exporter::Transfer (const QString& thePath, ModelData_Model& th
 
     ModelPrs_Scene aScene;
     aScene.AddRoot (aRoot);
-    std::unique_ptr<ModelPrs_OffscreenViewPort> aViewPortHolder;
     try {
-        aViewPortHolder.reset (new ModelPrs_OffscreenViewPort());
-    } catch (const Standard_Failure&) {
+        return Draw (aScene, aPlan, thePath);
+    } catch (const Aspect_DisplayConnectionDefinitionError&) {
         VELTO_LOG_ERROR ("Pictures need a display: the display \"" << aDisplay.constData()
                                                                     << "\" could not be opened; the picture was not written.");
         return false;
     }
-    ModelPrs_OffscreenViewPort& aViewPort = *aViewPortHolder;
-    aViewPort.Resize (static_cast<unsigned int> (aPlan.RenderWidth), static_cast<unsigned int> (aPlan.RenderHeight));
-    aViewPort.SetCameraProjectionType (static_cast<ModelPrs_CameraProjectionType> (aPlan.Projection));
-    aViewPort.SetCameraPositionType (static_cast<ModelPrs_CameraPositionType> (aPlan.Position));
+}
+
+bool ImageBridge_Exporter::Draw (ModelPrs_Scene& theScene, const ImageBridge_Settings::Plan& thePlan, const QString& thePath)
+{
+    ModelPrs_OffscreenViewPort aViewPort;
+    aViewPort.Resize (static_cast<unsigned int> (thePlan.RenderWidth), static_cast<unsigned int> (thePlan.RenderHeight));
+    aViewPort.SetCameraProjectionType (static_cast<ModelPrs_CameraProjectionType> (thePlan.Projection));
+    aViewPort.SetCameraPositionType (static_cast<ModelPrs_CameraPositionType> (thePlan.Position));
     aViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (
-        ModelData_Color (aPlan.Background[0], aPlan.Background[1], aPlan.Background[2], aPlan.Background[3])));
-    if (!aViewPort.AttachToScene (aScene)) {
+        ModelData_Color (thePlan.Background[0], thePlan.Background[1], thePlan.Background[2], thePlan.Background[3])));
+    if (!aViewPort.AttachToScene (theScene)) {
         VELTO_LOG_ERROR ("Unable to take a screenshot: the scene could not be drawn.");
         return false;
     }
     // The drawing takes sides only up to the driver's limit: refuse what it
     // cannot draw rather than write a blank picture.
     const int64_t aMaxSide = aViewPort.MaxImageSide();
-    if (aMaxSide > 0 && (aPlan.RenderWidth > aMaxSide || aPlan.RenderHeight > aMaxSide)) {
-        VELTO_LOG_ERROR ("Unable to take a screenshot: the render size " << aPlan.RenderWidth << " x " << aPlan.RenderHeight
+    if (aMaxSide > 0 && (thePlan.RenderWidth > aMaxSide || thePlan.RenderHeight > aMaxSide)) {
+        VELTO_LOG_ERROR ("Unable to take a screenshot: the render size " << thePlan.RenderWidth << " x " << thePlan.RenderHeight
                                                                           << " exceeds what the graphics driver draws (" << aMaxSide << ").");
         return false;
     }
-    aScene.Update();
-    aScene.Wait();
+    theScene.Update();
+    theScene.Wait();
     aViewPort.FitAll();
     std::vector<uint8_t> aBuffer = aViewPort.GrabToBuffer();
-    if (aBuffer.size() != size_t (aPlan.RenderWidth) * size_t (aPlan.RenderHeight) * 4) {
+    if (aBuffer.size() != size_t (thePlan.RenderWidth) * size_t (thePlan.RenderHeight) * 4) {
         VELTO_LOG_ERROR ("Unable to save a screenshot.");
         return false;
     }
-    QImage anImage (aBuffer.data(), aPlan.RenderWidth, aPlan.RenderHeight, QImage::Format_RGBA8888);
-    if (aPlan.RenderWidth != mySettings.myWidth || aPlan.RenderHeight != mySettings.myHeight) {
+    QImage anImage (aBuffer.data(), thePlan.RenderWidth, thePlan.RenderHeight, QImage::Format_RGBA8888);
+    if (thePlan.RenderWidth != mySettings.myWidth || thePlan.RenderHeight != mySettings.myHeight) {
         anImage = anImage.scaled (mySettings.myWidth, mySettings.myHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return SaveQImageAs (anImage, thePath, mySettings.myBase64);

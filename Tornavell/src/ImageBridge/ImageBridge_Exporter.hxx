@@ -10,6 +10,8 @@ class QImage;
 
 namespace velto {
 
+class ModelPrs_Scene;
+
 //! Writes a picture of the model (PNG, JPEG or BMP by the file's suffix),
 //! rendered off screen from a standard camera direction. Its options come
 //! from the settings only.
@@ -48,6 +50,10 @@ public:
     static uint64_t NumberOfOccurrences (const ModelData_Model& theModel);
 
 private:
+    //! Draws the scene as the plan says and saves the picture; a display
+    //! that cannot be opened leaves it as the kernel's exception.
+    bool Draw (ModelPrs_Scene& theScene, const ImageBridge_Settings::Plan& thePlan, const QString& thePath);
+
     ImageBridge_Settings mySettings;
 };
 

@@ -326,20 +326,29 @@ TEST_F (TornavellCli_MessagesTest, NamesXmlCannotHoldAreReplaced)
     EXPECT_TRUE (anXml.contains (QString::fromUtf8 ("bell\xEF\xBF\xBD" "and\xEF\xBF\xBD" "escape"))) << anXml.left (2000).toStdString();
 }
 
-// Pictures need a display; without one the other outputs are still written.
+// Pictures need a display; without one (none named, or one that cannot be
+// opened) the other outputs are still written.
 TEST_F (TornavellCli_MessagesTest, PicturesWithoutADisplay)
 {
-    QProcessEnvironment anEnv = myUser.Environment();
-    anEnv.remove (QStringLiteral ("DISPLAY"));
-    anEnv.remove (QStringLiteral ("WAYLAND_DISPLAY"));
-    const TornavellTest::Result aResult =
-        Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("brep/face1.brep")), QStringLiteral ("-e"),
-                   QStringLiteral ("x.png"), QStringLiteral ("y.xml") }, &anEnv);
-    EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
-    EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Writing x.png failed:\n  ERROR: Pictures need a display"))) << Text (aResult);
-    EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("x.png"))));
-    QProcess aLint;
-    aLint.start (QStringLiteral ("xmllint"), { QStringLiteral ("--noout"), Path (QStringLiteral ("y.xml")) });
-    ASSERT_TRUE (aLint.waitForFinished (30000));
-    EXPECT_EQ (aLint.exitCode(), 0) << aLint.readAllStandardError().toStdString();
+    for (const char* aDisplay : { "", ":7391" }) {
+        QProcessEnvironment anEnv = myUser.Environment();
+        anEnv.remove (QStringLiteral ("DISPLAY"));
+        anEnv.remove (QStringLiteral ("WAYLAND_DISPLAY"));
+        if (*aDisplay != '\0') {
+            anEnv.insert (QStringLiteral ("DISPLAY"), QLatin1String (aDisplay));
+        }
+        QFile::remove (Path (QStringLiteral ("y.xml")));
+        const TornavellTest::Result aResult =
+            Convert ({ QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("brep/face1.brep")), QStringLiteral ("-e"),
+                       QStringLiteral ("x.png"), QStringLiteral ("y.xml") }, &anEnv);
+        EXPECT_EQ (aResult.myStatus, 1) << aDisplay << "\n" << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("Writing x.png failed:\n  ERROR: Pictures need a display"))) << Text (aResult);
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("ERROR: Failed to export x.png. Continuing\nExporting y.xml...Done.")))
+            << Text (aResult);
+        EXPECT_FALSE (QFileInfo::exists (Path (QStringLiteral ("x.png"))));
+        QProcess aLint;
+        aLint.start (QStringLiteral ("xmllint"), { QStringLiteral ("--noout"), Path (QStringLiteral ("y.xml")) });
+        ASSERT_TRUE (aLint.waitForFinished (30000));
+        EXPECT_EQ (aLint.exitCode(), 0) << aLint.readAllStandardError().toStdString();
+    }
 }
