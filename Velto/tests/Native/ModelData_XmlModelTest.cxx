@@ -967,4 +967,36 @@ TEST (ModelData_XmlModelTest, LegacyReferencesCannotMakeCycles)
     EXPECT_TRUE (Children (aReference).empty());
 }
 
+// Names holding what XML 1.0 cannot hold (control characters, U+FFFE,
+// U+FFFF, surrogates without their partner) are written with U+FFFD in
+// their place: the document stays one every XML reader takes.
+TEST (ModelData_XmlModelTest, NamesXmlCannotHoldAreReplaced)
+{
+    if (std::system ("xmllint --version >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "xmllint is not installed";
+    }
+    typedef Base_UTF16String::CharType C;
+    const struct { std::vector<C> myName; std::vector<C> myWritten; } THE_NAMES[] = {
+        { { 'a', 0x01, 'b', 0x1B, 'c' }, { 'a', 0xFFFD, 'b', 0xFFFD, 'c' } },
+        { { 'x', 0xFFFE, 0xFFFF, '\t' }, { 'x', 0xFFFD, 0xFFFD, '\t' } },
+        { { 0xD800, 'y', 0xDC00 }, { 0xFFFD, 'y', 0xFFFD } },
+        { { 'p', 0xD83D, 0xDE00, 'q' }, { 'p', 0xD83D, 0xDE00, 'q' } },
+    };
+    ModelData_Model aModel;
+    for (const auto& aName : THE_NAMES) {
+        aModel.AddRoot (ModelData_Part (Base_UTF16String (aName.myName.data(), aName.myName.size())));
+    }
+    const std::string aPath = VeltoTest::TempDir() + "/names.xml";
+    ASSERT_TRUE (aModel.Save (Base_UTF16String (aPath.c_str())));
+    EXPECT_EQ (std::system (("xmllint --noout '" + aPath + "'").c_str()), 0) << ReadFile (aPath);
+    ModelData_Model aRead;
+    ASSERT_TRUE (aRead.Open (Base_UTF16String (aPath.c_str())));
+    const std::vector<ModelData_SceneGraphElement> aRoots = Roots (aRead);
+    ASSERT_EQ (aRoots.size(), 4u);
+    for (size_t i = 0; i < aRoots.size(); ++i) {
+        const auto& aWritten = THE_NAMES[i].myWritten;
+        EXPECT_TRUE (aRoots[i].Name() == Base_UTF16String (aWritten.data(), aWritten.size())) << i << ": " << aRoots[i].Name().ToUTF8().Data();
+    }
+}
+
 } // namespace ModelData_XmlModelTestCases
