@@ -178,11 +178,11 @@ inline bool IsXmlChar (uint32_t theChar)
 //! theText with every character XML 1.0 cannot hold, and every surrogate
 //! that is not one of a pair, replaced by U+FFFD (names from damaged or
 //! hostile files): a document holding them would be refused by every XML
-//! reader.
+//! reader. A null text is the empty text.
 std::vector<unsigned short> XmlText (const unsigned short* theText, size_t& theReplaced)
 {
     std::vector<unsigned short> aText;
-    for (const unsigned short* p = theText; *p != 0; ++p) {
+    for (const unsigned short* p = theText; p != nullptr && *p != 0; ++p) {
         const bool isHigh = *p >= 0xD800 && *p <= 0xDBFF;
         const bool isLow  = *p >= 0xDC00 && *p <= 0xDFFF;
         if (isHigh && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
