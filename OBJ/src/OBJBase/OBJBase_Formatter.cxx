@@ -219,9 +219,13 @@ void OBJBase_OBJGenerator::WriteSet (const ModelData_IndexedTriangleSet& theSet,
     if (!theMaterial.empty()) {
         myOut += "usemtl " + theMaterial + '\n';
     }
+    // A mirror turns the corners' order: written the other way round, the
+    // placed triangles keep facing outward.
+    const bool isMirror    = ModelG_WriterHelper::IsMirror (theTrsf);
+    const int  aCorners[3] = { 0, isMirror ? 2 : 1, isMirror ? 1 : 2 };
     for (int t = 0, aNbFaces = theSet.NumberOfFaces(); t < aNbFaces; ++t) {
         myOut += 'f';
-        for (int k = 0; k < 3; ++k) {
+        for (const int k : aCorners) {
             myOut += ' ';
             AppendIndex (theSet.CoordinateIndex (t, k) + myVertexOffset + 1);
             if (isTextured) {

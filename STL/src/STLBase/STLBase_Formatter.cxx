@@ -2,6 +2,7 @@
 
 #include <Base_Helper.hxx>
 #include <Base_ProgressScope.hxx>
+#include <ModelG_WriterHelper.hxx>
 #include <STL_WriterParameters.hxx>
 #include <X3DBase_SceneGraph.hxx>
 #include <X3DExp_ShapeNodeExplorer.hxx>
@@ -80,9 +81,10 @@ bool STLBase_Formatter::Facet (const X3DGeometry3D_IndexedFaceSet& theFaceSet,
         thePoints[k] = gp_Pnt (aPoint.X(), aPoint.Y(), aPoint.Z()).Transformed (theTrsf);
         thePoints[k].SetXYZ (thePoints[k].XYZ() / myUnitFactor);
     }
-    if (!theFaceSet.Ccw()) {
+    if (!theFaceSet.Ccw() != ModelG_WriterHelper::IsMirror (theTrsf)) {
         // The vertex order is what most readers use: a clockwise set is
-        // written reversed, with the normal that order gives.
+        // written reversed, with the normal that order gives, and so is a
+        // set placed by a mirror, which turns its order the other way.
         std::swap (thePoints[1], thePoints[2]);
     }
     theNormal            = (thePoints[1].XYZ() - thePoints[0].XYZ()).Crossed (thePoints[2].XYZ() - thePoints[0].XYZ());

@@ -38,6 +38,8 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
+#include <Poly_Triangulation.hxx>
+#include <RWStl.hxx>
 #include <ModelData_BRepRepresentation.hxx>
 #include <ModelData_Part.hxx>
 #include <STEPControl_Reader.hxx>
@@ -226,6 +228,35 @@ TEST (IGESBridge_Test, StepOutputReadsLikeTheIgesInput)
         EXPECT_NEAR (aWritten.Area, anInput.Area, aTolerance * anInput.Area);
         EXPECT_TRUE (aWritten.IsValid);
     }
+}
+
+// bearing.iges to STL: the faces the kit's face mesher refuses (edges it
+// cannot place on their faces' domains) are meshed by the kernel's mesher,
+// so the STL, as OCCT reads it, covers the area OCCT finds in the IGES file.
+TEST (IGESBridge_Test, StlOutputCoversEveryFace)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = TornavellTest::DataPath (QStringLiteral ("iges/bearing.iges"));
+    const QString       anOut   = aDir.path() + QStringLiteral ("/bearing.stl");
+    const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                              { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                              aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const Handle (Poly_Triangulation) aMesh = RWStl::ReadFile (anOut.toLocal8Bit().constData());
+    ASSERT_FALSE (aMesh.IsNull());
+    double anArea = 0.;
+    for (int t = 1; t <= aMesh->NbTriangles(); ++t) {
+        int i1, i2, i3;
+        aMesh->Triangle (t).Get (i1, i2, i3);
+        const gp_XYZ aP1 = aMesh->Node (i1).XYZ();
+        anArea += 0.5 * (aMesh->Node (i2).XYZ() - aP1).Crossed (aMesh->Node (i3).XYZ() - aP1).Modulus();
+    }
+    const IGESBridge_ExporterTest_Peer aPeer = IGESBridge_ExporterTest_Read (anInput);
+    ASSERT_GT (aPeer.myArea, 0.);
+    // A mesh of planes and gently curved faces lies within a few 1e-3 of
+    // the surfaces' area; each missing face took about 1 % away.
+    EXPECT_NEAR (anArea, aPeer.myArea, 5e-3 * aPeer.myArea);
 }
 
 TEST (IGESBridge_ExporterTest, ConstantsAndSettings)

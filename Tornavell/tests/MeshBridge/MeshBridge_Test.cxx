@@ -24,6 +24,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <Poly_Triangulation.hxx>
+#include <RWObj.hxx>
+#include <RWStl.hxx>
+
 #include <gtest/gtest.h>
 
 
@@ -262,4 +266,68 @@ TEST (MeshBridge_Test, ConverterConvertsEveryFile)
             aPart.PolyRepresentation (velto::ModelData_RM_Any).Get().Element (0)).NumberOfFaces());
     }
     EXPECT_EQ (aTriangles, 1368u - 56u);
+}
+
+namespace {
+
+//! A 100 x 200 x 50 mm box placed by a mapped item whose operator is
+//! left-handed (its first axis is -X): a legal mirror.
+const char* const THE_MeshBridge_Test_MirroredIfc =
+    "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('m.ifc','',(''),(''),'','','');\n"
+    "FILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+    "#1=IFCPROJECT('0YvctVUKr0kugbFTf53O9L',$,'P',$,$,$,$,(#20),#10);\n"
+    "#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+    "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+    "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+    "#30=IFCSITE('1YvctVUKr0kugbFTf53O9L',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+    "#40=IFCRELAGGREGATES('2YvctVUKr0kugbFTf53O9L',$,$,$,#1,(#30));\n"
+    "#70=IFCBUILDINGELEMENTPROXY('3YvctVUKr0kugbFTf53O9L',$,'Mirrored',$,$,#71,#80,$,$);\n#71=IFCLOCALPLACEMENT(#31,#21);\n"
+    "#80=IFCPRODUCTDEFINITIONSHAPE($,$,(#81));\n#81=IFCSHAPEREPRESENTATION(#20,'Body','MappedRepresentation',(#302));\n"
+    "#82=IFCEXTRUDEDAREASOLID(#83,#21,#86,50.);\n#83=IFCRECTANGLEPROFILEDEF(.AREA.,$,#84,100.,200.);\n"
+    "#84=IFCAXIS2PLACEMENT2D(#85,$);\n#85=IFCCARTESIANPOINT((100.,0.));\n#86=IFCDIRECTION((0.,0.,1.));\n"
+    "#90=IFCRELCONTAINEDINSPATIALSTRUCTURE('4YvctVUKr0kugbFTf53O9L',$,$,$,(#70),#30);\n"
+    "#300=IFCREPRESENTATIONMAP(#21,#301);\n#301=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n"
+    "#302=IFCMAPPEDITEM(#300,#304);\n#304=IFCCARTESIANTRANSFORMATIONOPERATOR3D(#305,#306,#22,1.,#307);\n"
+    "#305=IFCDIRECTION((-1.,0.,0.));\n#306=IFCDIRECTION((0.,1.,0.));\n#307=IFCDIRECTION((0.,0.,1.));\n"
+    "ENDSEC;\nEND-ISO-10303-21;\n";
+
+//! The volume a closed mesh encloses, positive when its triangles face
+//! outward.
+double MeshBridge_Test_SignedVolume (const Handle (Poly_Triangulation)& theMesh)
+{
+    double aVolume = 0.;
+    for (int t = 1; t <= theMesh->NbTriangles(); ++t) {
+        int i1, i2, i3;
+        theMesh->Triangle (t).Get (i1, i2, i3);
+        aVolume += theMesh->Node (i1).XYZ().Dot (theMesh->Node (i2).XYZ().Crossed (theMesh->Node (i3).XYZ())) / 6.;
+    }
+    return aVolume;
+}
+
+} // namespace
+
+// A mirrored instance written as STL and OBJ: the writers reverse its
+// triangles, so that OCCT's readers of those files find the box's volume
+// enclosed by outward-facing triangles.
+TEST (MeshBridge_Test, MirroredInstanceFacesOutward)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anInput = aDir.path() + QStringLiteral ("/mirrored.ifc");
+    ASSERT_TRUE (TornavellTest::WriteText (anInput, QString::fromLatin1 (THE_MeshBridge_Test_MirroredIfc)));
+    for (const char* anExtension : { "stl", "obj" }) {
+        SCOPED_TRACE (anExtension);
+        const QString anOut = aDir.path() + QStringLiteral ("/mirrored.") + QLatin1String (anExtension);
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                  { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut },
+                                                                  aUser.Environment(), aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        const QByteArray aPath = anOut.toLocal8Bit();
+        const Handle (Poly_Triangulation) aMesh =
+            std::string (anExtension) == "stl" ? RWStl::ReadFile (aPath.constData()) : RWObj::ReadFile (aPath.constData());
+        ASSERT_FALSE (aMesh.IsNull());
+        EXPECT_EQ (aMesh->NbTriangles(), 12);
+        // Millimetres, as the IFC file gives them.
+        EXPECT_NEAR (MeshBridge_Test_SignedVolume (aMesh), 100. * 200. * 50., 1e-3);
+    }
 }

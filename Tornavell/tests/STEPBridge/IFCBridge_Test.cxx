@@ -19,6 +19,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
 
+#include <QFile>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
@@ -142,5 +143,48 @@ TEST (IFCBridge_Test, ConverterWritesStepAndNative)
     ASSERT_EQ (aRead.size(), anExpected.size());
     for (size_t i = 0; i < aRead.size(); ++i) {
         EXPECT_NEAR (aRead[i], anExpected[i], 1e-6 * std::max (1., anExpected[i])) << i;
+    }
+}
+
+// Line ends mean nothing in an exchange file: an IFC file with CR line
+// ends, or none, converts to the solids (as OCCT reads the STEP output) of
+// the file as it is stored.
+TEST (IFCBridge_Test, AnyLineEndsConvert)
+{
+    QFile aSource (TornavellTest::DataPath (QStringLiteral ("ifc/SmallModelIfc2x3.ifc")));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    QByteArray aText = aSource.readAll();
+    aText.replace ("\r\n", "\n");
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    std::vector<double> anExpected;
+    const std::pair<const char*, QByteArray> THE_ENDS[] = { { "LF", "\n" }, { "CR", "\r" }, { "none", "" } };
+    for (const auto& anEnd : THE_ENDS) {
+        SCOPED_TRACE (anEnd.first);
+        const QString anInput = aDir.path() + QStringLiteral ("/in.ifc");
+        const QString aStep = aDir.path() + QStringLiteral ("/out.step");
+        QFile aFile (anInput);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
+        aFile.write (QByteArray (aText).replace ('\n', anEnd.second));
+        aFile.close();
+        QFile::remove (aStep);
+        const TornavellTest::Result aResult =
+            TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), aStep }, aUser.Environment(), aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone);
+        aReader.TransferRoots();
+        const std::vector<double> aRead = IFCBridge_Test_Volumes (aReader.OneShape());
+        if (anExpected.empty()) {
+            anExpected = aRead;
+            ASSERT_FALSE (anExpected.empty());
+            continue;
+        }
+        ASSERT_EQ (aRead.size(), anExpected.size());
+        for (size_t i = 0; i < aRead.size(); ++i) {
+            EXPECT_NEAR (aRead[i], anExpected[i], 1e-6 * std::max (1., anExpected[i])) << i;
+        }
     }
 }

@@ -443,6 +443,39 @@ TEST (STEPBridge_Test, SettingsFileReachesTheReader)
     }
 }
 
+// Line ends mean nothing in an exchange file: screw.step with its line
+// feeds turned into CR, CR LF or nothing converts to the same solids, as
+// OCCT reads them, as the file itself.
+TEST (STEPBridge_Test, AnyLineEndsConvert)
+{
+    QFile aSource (STEPBridge_Test_Data ("screw.step"));
+    ASSERT_TRUE (aSource.open (QIODevice::ReadOnly));
+    const QByteArray aText = aSource.readAll();
+    ASSERT_FALSE (aText.contains ('\r'));
+    const STEPBridge_Test_Peer anExpected = STEPBridge_Test_ReadPeer (aSource.fileName());
+    ASSERT_FALSE (anExpected.mySolids.empty());
+    const std::pair<const char*, QByteArray> THE_ENDS[] = { { "CR", "\r" }, { "CRLF", "\r\n" }, { "none", "" } };
+    TornavellTest::User aUser;
+    for (const auto& anEnd : THE_ENDS) {
+        SCOPED_TRACE (anEnd.first);
+        QTemporaryDir aDir;
+        const QString anInput = aDir.path() + QStringLiteral ("/in.step");
+        const QString anOut = aDir.path() + QStringLiteral ("/out.step");
+        QFile aFile (anInput);
+        ASSERT_TRUE (aFile.open (QIODevice::WriteOnly));
+        aFile.write (QByteArray (aText).replace ('\n', anEnd.second));
+        aFile.close();
+        const auto aResult = STEPBridge_Test_Convert (aUser, aDir.path(), { QStringLiteral ("-i"), anInput, QStringLiteral ("-e"), anOut });
+        ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
+        const STEPBridge_Test_Peer aWritten = STEPBridge_Test_ReadPeer (anOut);
+        ASSERT_EQ (aWritten.mySolids.size(), anExpected.mySolids.size());
+        for (size_t i = 0; i < anExpected.mySolids.size(); ++i) {
+            EXPECT_PRED2 (STEPBridge_Test_Near, aWritten.mySolids[i].first, anExpected.mySolids[i].first) << "volume " << i;
+        }
+    }
+}
+
 //! Why the OCCT comparison of a converted file is not run here, or null.
 //! The comparison of the largest files takes OCCT tens of seconds and is
 //! left to the benchmark; the other is a difference of the kit's STEP

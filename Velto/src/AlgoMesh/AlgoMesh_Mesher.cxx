@@ -292,8 +292,11 @@ void AlgoMesh_Mesher::ProcessException (const std::string& theMessage, const Top
     const std::string aText = theMessage + " Chordal deflection: " + AlgoMesh_Mesher_Number (myParameters->ChordalDeflection)
                             + ", angular deflection: " + AlgoMesh_Mesher_Number (myParameters->AngularDeflection);
     const Base_LoggerMessageConverter aConverted (aText);
-    Base_Logger::GlobalInstance().ForcedLog (Base_Logger::ERROR, aConverted.Data(),
-                                             Base_LoggerLocationInfo (__FILE__, __PRETTY_FUNCTION__, __LINE__));
+    const Base_Logger::Level aLevel = myParameters->ReportsFailedFaces ? Base_Logger::ERROR : Base_Logger::DEBUG;
+    if (aLevel == Base_Logger::ERROR || Base_Logger::GlobalInstance().CanAccept (aLevel)) {
+        Base_Logger::GlobalInstance().ForcedLog (aLevel, aConverted.Data(),
+                                                 Base_LoggerLocationInfo (__FILE__, __PRETTY_FUNCTION__, __LINE__));
+    }
     if (!theFace.IsNull()) {
         Base_Debugger::GlobalInstance().Save (theFace, "Unmeshed_face");
     }

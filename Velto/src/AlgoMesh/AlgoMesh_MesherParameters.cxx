@@ -13,7 +13,8 @@ AlgoMesh_MesherParameters::AlgoMesh_MesherParameters()
       AllowConcurrency (Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, false)),
       FirstSplitContinuity (GeomAbs_C1),
       SecondSplitContinuity (GeomAbs_C2),
-      RelativeMinSize (0.001)
+      RelativeMinSize (0.001),
+      ReportsFailedFaces (true)
 {
 }
 

@@ -30,6 +30,10 @@ public:
     GeomAbs_Shape SecondSplitContinuity;
     //! Minimal cell size as a fraction of the domain's width and height.
     double RelativeMinSize;
+    //! Whether a face that cannot be meshed is an ERROR; a caller that
+    //! meshes such faces another way turns this off (they are then logged
+    //! at debug level).
+    bool ReportsFailedFaces;
 };
 
 } // namespace internal

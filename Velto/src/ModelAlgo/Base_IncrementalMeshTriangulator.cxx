@@ -24,6 +24,7 @@
 #include <cfloat>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -65,22 +66,53 @@ void MeshV2 (const TopoDS_Shape& theShape, const Base_ProgressStatus&, double th
     MeshKernel (theShape, theDeflection, theAngle, theMinSize, false);
 }
 
+//! The faces of the shape that have no mesh.
+std::vector<TopoDS_Face> Unmeshed (const TopoDS_Shape& theShape)
+{
+    std::vector<TopoDS_Face> aFaces;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        TopLoc_Location aLoc;
+        if (BRep_Tool::Triangulation (TopoDS::Face (anExp.Current()), aLoc).IsNull()) {
+            aFaces.push_back (TopoDS::Face (anExp.Current()));
+        }
+    }
+    return aFaces;
+}
+
 // The kit's own face mesher works on one body at a time, its faces in
 // parallel when the concurrency setting allows; a compound that holds
-// several bodies has every one of them meshed, not only the first.
-void MeshV3 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus, double theDeflection, double theAngle, double)
+// several bodies has every one of them meshed, not only the first. A face
+// it refuses (edges it cannot place on the face's domain) is left to the
+// kernel's mesher: run over the body, that keeps the faces that have a mesh
+// of the deflection asked for, and their edges' polygons, and meshes the
+// rest along them, so that the meshes still meet.
+void MeshV3 (const TopoDS_Shape& theShape, const Base_ProgressStatus& theStatus, double theDeflection, double theAngle,
+             double theMinSize)
 {
     AlgoMesh_MesherParameters aParameters;
-    aParameters.ChordalDeflection = theDeflection;
-    aParameters.AngularDeflection = theAngle;
+    aParameters.ChordalDeflection  = theDeflection;
+    aParameters.AngularDeflection  = theAngle;
+    aParameters.ReportsFailedFaces = false;
     const ModelData_BodyList aBodies = ModelData_ShapeFactory::CreateBodyList (theShape);
+    size_t aByKernel = 0;
     for (size_t i = 0; i < aBodies.Size(); ++i) {
         if (theStatus.WasCanceled()) {
             return;
         }
+        const ModelData_Body& aBody = aBodies.Element (i);
         AlgoMesh_Mesher aMesher (aParameters);
         aMesher.Status() = theStatus;
-        aMesher.Perform (aBodies.Element (i));
+        aMesher.Perform (aBody);
+        const std::vector<TopoDS_Face> aRefused = Unmeshed (aBody);
+        if (aRefused.empty() || theStatus.WasCanceled()) {
+            continue;
+        }
+        MeshKernel (aBody, theDeflection, theAngle, theMinSize, false);
+        aByKernel += aRefused.size() - Unmeshed (aBody).size();
+    }
+    if (aByKernel != 0) {
+        VELTO_LOG_WARNING ("Face mesher: " << aByKernel << (aByKernel == 1 ? " face" : " faces")
+                                           << " that the kit's mesher could not mesh were meshed by the kernel's mesher");
     }
 }
 
@@ -158,6 +190,7 @@ Base_IncrementalMeshTriangulator::Base_IncrementalMeshTriangulator (const TopoDS
 
 void Base_IncrementalMeshTriangulator::Perform()
 {
+    myUnmeshedFaces = 0;
     if (myShape.IsNull()) {
         return;
     }
@@ -167,18 +200,19 @@ void Base_IncrementalMeshTriangulator::Perform()
     if (myClean) {
         BRepTools::Clean (myShape);
     }
-    DoPerform (myShape);
+    myUnmeshedFaces = DoPerform (myShape);
 }
 
 void Base_IncrementalMeshTriangulator::Perform (Base_ProgressScope& theScope)
 {
     if (theScope.Owner().WasCanceled()) {
+        myUnmeshedFaces = 0;
         return;
     }
     Perform();
 }
 
-void Base_IncrementalMeshTriangulator::DoPerform (const TopoDS_Shape& theShape) const
+size_t Base_IncrementalMeshTriangulator::DoPerform (const TopoDS_Shape& theShape) const
 {
     const double aDeflection = myIsRelative ? Deflection (theShape, myChordalDeflection) : myChordalDeflection;
     VELTO_LOG_DEBUG ("Absolute distance deflection = " << aDeflection);
@@ -187,6 +221,16 @@ void Base_IncrementalMeshTriangulator::DoPerform (const TopoDS_Shape& theShape) 
     if (Base_Logger::GlobalInstance().CanAccept (Base_Logger::DEBUG)) {
         Base_IncrementalMeshTriangulatorTool::LogStatistics (theShape);
     }
+    if (myProgressStatus.WasCanceled()) {
+        return 0;
+    }
+    const size_t aMissing = Base_IncrementalMeshTriangulatorTool::Unmeshed (theShape).size();
+    if (aMissing != 0) {
+        VELTO_LOG_WARNING ("Mesher: " << aMissing
+                                      << (aMissing == 1 ? " face could not be meshed and is missing from the mesh"
+                                                        : " faces could not be meshed and are missing from the mesh"));
+    }
+    return aMissing;
 }
 
 double Base_IncrementalMeshTriangulator::Deflection (const TopoDS_Shape& theShape, double theValue)

@@ -52,8 +52,13 @@ public:
     //! Nothing when the scope's status was cancelled.
     void Perform (Base_ProgressScope& theScope);
 
-    //! The meshing and logging step of Perform, after its checks.
-    void DoPerform (const TopoDS_Shape& theShape) const;
+    //! The meshing and logging step of Perform, after its checks; returns
+    //! the number of faces left without a mesh (0 when cancelled).
+    size_t DoPerform (const TopoDS_Shape& theShape) const;
+
+    //! The faces that the last Perform left without a mesh (with every
+    //! mesher it tried): what a view of the result misses.
+    size_t UnmeshedFaceCount() const { return myUnmeshedFaces; }
 
     //! The absolute deflection for a relative one: theValue times the largest
     //! side of the shape's geometric bounding box (theValue itself when the
@@ -80,6 +85,7 @@ private:
     double               myMinSize;
     TriangulatorFunction myTriangulator;
     bool                 myClean;
+    size_t               myUnmeshedFaces = 0;
 };
 
 } // namespace internal

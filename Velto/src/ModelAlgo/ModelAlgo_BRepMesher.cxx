@@ -40,8 +40,9 @@ bool Concurrency()
     return Base_Settings::Default()->BoolValue (Base_Settings::Common_ConcurrentMode, true);
 }
 
-void Triangulate (const TopoDS_Shape& theShape, const ModelAlgo_BRepMesherParameters& theParams,
-                  const Base_ProgressStatus& theStatus, Base_ProgressScope& theScope)
+//! Meshes the shape; returns the number of its faces left without a mesh.
+size_t Triangulate (const TopoDS_Shape& theShape, const ModelAlgo_BRepMesherParameters& theParams,
+                    const Base_ProgressStatus& theStatus, Base_ProgressScope& theScope)
 {
     Base_IncrementalMeshTriangulator aT (theShape,
                                          theParams.ChordalDeflection(),
@@ -52,6 +53,7 @@ void Triangulate (const TopoDS_Shape& theShape, const ModelAlgo_BRepMesherParame
                                          static_cast<Base_IncrementalMeshTriangulator::VersionType> (theParams.GetTriangulatorVersion()));
     aT.myProgressStatus = theStatus;
     aT.Perform (theScope);
+    return aT.UnmeshedFaceCount();
 }
 
 double Seconds (const std::chrono::system_clock::time_point& theStart)
@@ -121,14 +123,14 @@ bool ModelAlgo_BRepMesherImpl::BuildTriangulation (const ModelData_Body& theBody
                 if (myProgressStatus.WasCanceled()) {
                     continue;
                 }
-                ModelAlgo_BRepMesherTool::Triangulate (aChildren[i], myParameters, myProgressStatus, aChildScope);
+                myUnmeshedFaces += ModelAlgo_BRepMesherTool::Triangulate (aChildren[i], myParameters, myProgressStatus, aChildScope);
             }
         });
     } else {
         aScope.SetRange (0.f, 1.f);
         Base_ProgressScope aChildScope (aScope, 1.f);
         if (!myProgressStatus.WasCanceled()) {
-            ModelAlgo_BRepMesherTool::Triangulate (theBody, myParameters, myProgressStatus, aChildScope);
+            myUnmeshedFaces += ModelAlgo_BRepMesherTool::Triangulate (theBody, myParameters, myProgressStatus, aChildScope);
         }
     }
     VELTO_LOG_TRACE ("Finished visualization mesh creation. Elapsed time: " << ModelAlgo_BRepMesherTool::Seconds (aStart) << " s");
@@ -208,6 +210,7 @@ ModelAlgo_BRepMesher::ModelAlgo_BRepMesher (const ModelAlgo_BRepMesherParameters
 ModelAlgo_BRepMesherParameters& ModelAlgo_BRepMesher::Parameters()             { return myImpl->myParameters; }
 const ModelAlgo_BRepMesherParameters& ModelAlgo_BRepMesher::Parameters() const { return myImpl->myParameters; }
 Base_ProgressStatus& ModelAlgo_BRepMesher::ProgressStatus() const              { return myImpl->myProgressStatus; }
+size_t ModelAlgo_BRepMesher::UnmeshedFaceCount() const                         { return myImpl->myUnmeshedFaces; }
 
 void ModelAlgo_BRepMesher::Compute (const ModelData_Model& theModel, bool theEnforce) const
 {

@@ -4,6 +4,7 @@
 #include <Base_Macro.hxx>
 #include <ModelAlgo_BRepMesherParameters.hxx>
 
+#include <cstddef>
 #include <memory>
 
 namespace velto {
@@ -36,6 +37,11 @@ public:
 
     //! A caller assigns its own status to observe progress and to cancel.
     Base_ProgressStatus& ProgressStatus() const;
+
+    //! The faces of the bodies this mesher (or a copy of it) triangulated
+    //! that are left without a mesh: the kit's face mesher and then the
+    //! kernel's could not mesh them, and a view of the result misses them.
+    size_t UnmeshedFaceCount() const;
 
     //! Every part with a B-rep gets a lazily meshed polygonal representation
     //! (also when it already has one, with theEnforce), and the polygonal

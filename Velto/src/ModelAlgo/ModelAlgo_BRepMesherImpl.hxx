@@ -6,6 +6,7 @@
 #include <ModelData_PolyShapeList.hxx>
 #include <X3DWGTopo_BodyConverter.hxx>
 
+#include <atomic>
 #include <memory>
 
 namespace velto {
@@ -48,6 +49,8 @@ public:
     ModelAlgo_BRepMesherParameters          myParameters;
     Base_ProgressStatus                     myProgressStatus;
     X3DWGTopo_BodyConverter::FaceMeshMap    myFaceMeshes;
+    //! Faces of the bodies triangulated here that no mesher could mesh.
+    std::atomic<size_t>                     myUnmeshedFaces { 0 };
 };
 
 } // namespace internal

@@ -7,6 +7,7 @@
 
 #include <NCollection_StdAllocator.hxx>
 #include <TCollection_ExtendedString.hxx>
+#include <gp_Mat.hxx>
 #include <gp_Trsf.hxx>
 
 #include <utility>
@@ -54,6 +55,12 @@ public:
                                              const Base_WriterParameters&             theParameters,
                                              const ModelData_SceneGraphElementFilter& theFilter,
                                              const Base_ProgressStatus&               theStatus);
+
+    //! Whether a placement turns space inside out (its linear part has a
+    //! negative determinant: a mirror). A writer that applies such a
+    //! placement to a mesh's points writes each triangle's corners in the
+    //! other order, or the placed mesh faces inward.
+    static bool IsMirror (const gp_Trsf& theTrsf) { return theTrsf.VectorialPart().Determinant() < 0.; }
 
     //! Parts with their name paths; with theUnique each part once.
     static void AccumulateParts (const ModelData_SceneGraphElement& theElement,

@@ -239,15 +239,18 @@ bool P21RM_BaseParser::HasFileStart (P21RM_RecordScanner& theScanner, const char
 }
 
 // =======================================================================
-// The DATA line: "DATA", alone on its line but for white space, then ";".
+// The DATA keyword: "DATA" as a token of its own, then ";". Line ends mean
+// nothing in an exchange file (CR, LF, CRLF or none at all), so the keyword
+// needs only the file's start, white space, the ";" of the header's ENDSEC
+// or the end of a comment before it.
 // =======================================================================
 const char* P21RM_BaseParser::PastDataLine (const char* theKeyword, const char* theBegin, const char* theEnd)
 {
     const char* b = theKeyword;
-    while (b > theBegin && Base_Helper::IsSpace (b[-1]) && b[-1] != '\n') {
+    while (b > theBegin && Base_Helper::IsSpace (b[-1])) {
         --b;
     }
-    if (b > theBegin && b[-1] != '\n') {
+    if (b > theBegin && b[-1] != ';' && b[-1] != '/') {
         return nullptr;
     }
     const char* q = theKeyword + 4;
@@ -257,12 +260,7 @@ const char* P21RM_BaseParser::PastDataLine (const char* theKeyword, const char* 
     if (q >= theEnd || *q != ';') {
         return nullptr;
     }
-    ++q;
-    const char* r = q;
-    while (r < theEnd && Base_Helper::IsSpace (*r) && *r != '\n') {
-        ++r;
-    }
-    return r < theEnd && *r != '\n' ? nullptr : q;
+    return q + 1;
 }
 
 // =======================================================================

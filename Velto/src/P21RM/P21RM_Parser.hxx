@@ -118,8 +118,8 @@ public:
 private:
     bool ParseRange();
 
-    //! Just past the ";" of the DATA line whose keyword is at theKeyword, or
-    //! null when the keyword does not stand alone on its line.
+    //! Just past the ";" of the DATA keyword at theKeyword, or null when
+    //! the keyword is part of another token or no ";" follows it.
     static const char* PastDataLine (const char* theKeyword, const char* theBegin, const char* theEnd);
 
     static bool HasFileStart (P21RM_RecordScanner& theScanner, const char* theBegin, const char* theEnd);

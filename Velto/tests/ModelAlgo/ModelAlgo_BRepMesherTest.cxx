@@ -1,4 +1,5 @@
 #include <ModelAlgoTestTools.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 #include <ModelAlgo_BRepMesher.hxx>
 #include <ModelAlgo_BRepMesherImpl.hxx>
 #include <ModelData_Body.hxx>
@@ -17,6 +18,7 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -38,6 +40,37 @@ TEST (ModelAlgo_BRepMesherTest, SolidBody)
     EXPECT_EQ (ModelAlgoTestTools::Triangles (aList), 12);
 
     EXPECT_TRUE (aMesher.Compute (ModelData_Body()).IsNull());
+}
+
+// A face neither the kit's mesher nor the kernel's can mesh (a plane with
+// no boundary) is counted for the caller, beside the faces that were
+// meshed, and told in one WARNING.
+TEST (ModelAlgo_BRepMesherTest, UnmeshedFacesAreCounted)
+{
+    const auto aBoxAndNakedFace = [] (const TopoDS_Shape& theBox) {
+        BRep_Builder    aB;
+        TopoDS_Compound aShape;
+        aB.MakeCompound (aShape);
+        TopoDS_Face aNaked;
+        aB.MakeFace (aNaked, new Geom_Plane (gp_Pln (gp_Pnt (0, 0, 50), gp_Dir (0, 0, 1))), 1e-7);
+        aB.Add (aShape, theBox);
+        aB.Add (aShape, aNaked);
+        return ModelData_Body (aShape, ModelData_BT_Solid);
+    };
+    const TopoDS_Shape         aBox = BRepPrimAPI_MakeBox (10, 20, 30).Shape();
+    VeltoTest::LogCapture      aLog (velto::Base_Logger::WARNING);
+    const ModelAlgo_BRepMesher aMesher;
+    EXPECT_EQ (aMesher.UnmeshedFaceCount(), 0u);
+    aMesher.Compute (aBoxAndNakedFace (aBox));
+    EXPECT_EQ (ModelAlgoTestTools::TriangulatedFaces (aBox), 6);
+    EXPECT_EQ (aMesher.UnmeshedFaceCount(), 1u);
+    EXPECT_EQ (aLog.Count ("Mesher: 1 face could not be meshed and is missing from the mesh"), 1u) << aLog.All();
+    // The kit's mesher's own report of the face is no error of the run.
+    EXPECT_EQ (aLog.Count ("Chordal deflection"), 0u) << aLog.All();
+    // The count adds up over the bodies meshed, copies of the mesher included.
+    const ModelAlgo_BRepMesher aCopy = aMesher;
+    aCopy.Compute (aBoxAndNakedFace (BRepPrimAPI_MakeBox (1, 2, 3).Shape()));
+    EXPECT_EQ (aMesher.UnmeshedFaceCount(), 2u);
 }
 
 TEST (ModelAlgo_BRepMesherTest, SheetOfManyFacesMeshesEveryFace)

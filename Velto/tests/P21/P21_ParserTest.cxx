@@ -384,9 +384,15 @@ TEST (P21_ParserTest, SectionLayouts)
           "ENDSEC;\r\nEND-ISO-10303-21;\r\n", true, 2, "CRLF line ends" },
         { aHeader + "DATA;\n#1=DIRECTION('',());#2=DIRECTION('',());ENDSEC;END-ISO-10303-21;\n", true, 2,
           "ENDSEC on the line of the last record" },
-        // The DATA line must stand alone: here the header's ENDSEC shares it,
-        // so the file has no data section.
-        { "ISO-10303-21;HEADER;ENDSEC;DATA;\n#1=DIRECTION('',());\nENDSEC;\n", false, 0, "DATA after ENDSEC on one line" },
+        // Line ends mean nothing: CR alone, or none at all.
+        { "ISO-10303-21;\rHEADER;\rENDSEC;\rDATA;\r#1=DIRECTION('',());\r#2=DIRECTION('',\r());\rENDSEC;\r"
+          "END-ISO-10303-21;\r", true, 2, "CR line ends" },
+        { "ISO-10303-21;HEADER;ENDSEC;DATA;#1=DIRECTION('',());#2=DIRECTION('',());ENDSEC;END-ISO-10303-21;", true, 2,
+          "no line ends" },
+        { "ISO-10303-21;HEADER;ENDSEC;/* data */DATA ;\n#1=DIRECTION('',());\nENDSEC;\n", true, 1, "DATA after a comment" },
+        // DATA only as a token of its own, followed by ";".
+        { "ISO-10303-21;HEADER;ENDSEC;XDATA;\n#1=DIRECTION('',());\nENDSEC;\n", false, 0, "DATA inside a longer word" },
+        { "ISO-10303-21;HEADER;ENDSEC;DATA_X;\n#1=DIRECTION('',());\nENDSEC;\n", false, 0, "DATA starting a longer word" },
         { "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('about the\nDATA;\nsection'),'2;1');\nENDSEC;\nDATA;\n"
           "#1=DIRECTION('',());\nENDSEC;\nEND-ISO-10303-21;\n", true, 1, "DATA; inside a header string" },
         { aHeader + "DATA;\n#1=DIRECTION('',());\nENDSEC;\nDATA;\n#2=DIRECTION('',());\nENDSEC;\nEND-ISO-10303-21;\n",
