@@ -197,7 +197,8 @@ bool JTBase_Parser::ParseTOC (JTBase_StreamOwner& theOwner)
     if (aCount == 0) {
         return true;
     }
-    const uint64_t anEntrySize = isWide ? 36 : 32;
+    // a segment id (16 bytes), the offset (4 or 8), the length and the attributes (4 each)
+    const uint64_t anEntrySize = isWide ? 32 : 28;
     const uint64_t aTOCSize    = static_cast<uint64_t> (aCount) * anEntrySize;
     if (aTOCSize > aFileSize - anOffset - 4 || aTOCSize > UINT32_MAX) {
         VELTO_LOG_ERROR ("The table of contents of " << aCount << " entries passes the end of the file");
