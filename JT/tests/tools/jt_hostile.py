@@ -65,8 +65,26 @@ def lsg_file(v, graph, atoms, props, lod=None, extra=()):
     return F.jt_file(v, False, segs)
 
 
+def range_lod(o, oid, children):
+    b = o.new()
+    F.group_node(b, oid, [], children)
+    F.version_field(b, "LOD node version")
+    if b.v < 1000:
+        b.i32(0, "reserved float count")
+        b.i32(0, "reserved integer")
+    F.version_field(b, "range LOD node version")
+    b.i32(0, "range limit count")
+    for c in "xyz":
+        b.f32(0.0, "center " + c)
+    F.element(o, "rangelod", 1, b, "range LOD node %d" % oid)
+
+
 def part_with_shape(o, part_id, shape_id):
-    F.part(o, part_id, [], [shape_id])
+    """A part, its range LOD node and its one level (ids shape_id + 1 and
+    shape_id + 2), and the tri-strip shape node shape_id."""
+    F.part(o, part_id, [], [shape_id + 1])
+    range_lod(o, shape_id + 1, [shape_id + 2])
+    F.group(o, shape_id + 2, [], [shape_id])
     F.tristrip(o, shape_id, [])
 
 
@@ -94,10 +112,10 @@ def chained(n):
 
 def shared(n):
     def graph(o):
-        F.partition(o, 1, [100 + 2 * i for i in range(n)])
+        F.partition(o, 1, [100 + 4 * i for i in range(n)])
         for i in range(n):
-            part_with_shape(o, 100 + 2 * i, 101 + 2 * i)
-    return lsg_file(905, graph, lambda o: None, [(101 + 2 * i, [(24, 25)]) for i in range(n)])
+            part_with_shape(o, 100 + 4 * i, 101 + 4 * i)
+    return lsg_file(905, graph, lambda o: None, [(101 + 4 * i, [(24, 25)]) for i in range(n)])
 
 
 def bomb(mib, copies):
