@@ -219,4 +219,20 @@ TEST (JTBridge_Test, ConverterOnCraftedFiles)
             EXPECT_GE (isCut ? 1030 : aDepth + 2, anAssemblies);
         }
     }
+
+    // one segment of 64 MiB named by twenty table entries: inflated once;
+    // with a budget of 16 MiB for the file, refused with the sizes named
+    {
+        const QString aBomb = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("bomb"), {QStringLiteral ("bomb"), QStringLiteral ("64"), QStringLiteral ("20")});
+        const TornavellTest::Result aRun = aConvert (aBomb, aDir.path() + QStringLiteral ("/bomb.xml"));
+        EXPECT_EQ (0, aRun.myStatus) << aRun.myErr.toStdString();
+        EXPECT_EQ (19, TornavellTest::ReadText (aLog).count (QStringLiteral ("again; the segment is read once")));
+        EXPECT_EQ ("1", anXPath (aDir.path() + QStringLiteral ("/bomb.xml"), QStringLiteral ("count(//part)")).toStdString());
+        anEnv.insert (QStringLiteral ("VELTO_DECOMPRESSION_LIMIT_MB"), QStringLiteral ("16"));
+        const TornavellTest::Result aRefused = aConvert (aBomb, aDir.path() + QStringLiteral ("/refused.xml"));
+        anEnv.remove (QStringLiteral ("VELTO_DECOMPRESSION_LIMIT_MB"));
+        EXPECT_NE (0, aRefused.myStatus);
+        EXPECT_FALSE (QFileInfo::exists (aDir.path() + QStringLiteral ("/refused.xml")));
+        EXPECT_TRUE (TornavellTest::ReadText (aLog).contains (QStringLiteral ("would inflate to more than 16777216 bytes, where the file of ")));
+    }
 }
