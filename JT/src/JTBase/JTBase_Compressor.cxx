@@ -19,6 +19,19 @@ const size_t JTBase_Compressor_Chunk = 4096;
 //! zlib counts in unsigned int: feed at most this much at a time.
 const size_t JTBase_Compressor_MaxIn = static_cast<size_t> (UINT_MAX);
 
+//! Makes room for theNeeded bytes: by half again what is held, never past
+//! theCap (where the limit stops the stream), so that the buffer does not
+//! double past the data as a vector left to itself would.
+void JTBase_Compressor_Grow (std::vector<char>& theOutput, size_t theNeeded, size_t theCap)
+{
+    if (theNeeded <= theOutput.capacity()) {
+        return;
+    }
+    const size_t aHeld = theOutput.capacity();
+    const size_t aWish = std::max (theNeeded, aHeld + aHeld / 2);
+    theOutput.reserve (std::max (theNeeded, std::min (aWish, theCap)));
+}
+
 bool JTBase_Compressor_InflateZlib (const char* theData, size_t theSize, size_t theLimit,
                                     std::vector<char>& theOutput, std::string& theError)
 {
@@ -45,6 +58,7 @@ bool JTBase_Compressor_InflateZlib (const char* theData, size_t theSize, size_t 
         }
         const size_t anOld = theOutput.size();
         const size_t aRoom = std::min (JTBase_Compressor_Chunk, theLimit - (anOld - aStart));
+        JTBase_Compressor_Grow (theOutput, anOld + aRoom, aStart + theLimit);
         theOutput.resize (anOld + aRoom);
         aStream.next_out  = reinterpret_cast<Bytef*> (theOutput.data() + anOld);
         aStream.avail_out = static_cast<uInt> (aRoom);
@@ -87,6 +101,7 @@ bool JTBase_Compressor_InflateXZ (const char* theData, size_t theSize, size_t th
         }
         const size_t anOld = theOutput.size();
         const size_t aRoom = std::min (JTBase_Compressor_Chunk, theLimit - (anOld - aStart));
+        JTBase_Compressor_Grow (theOutput, anOld + aRoom, aStart + theLimit);
         theOutput.resize (anOld + aRoom);
         aStream.next_out  = reinterpret_cast<uint8_t*> (theOutput.data() + anOld);
         aStream.avail_out = aRoom;

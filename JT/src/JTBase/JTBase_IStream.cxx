@@ -13,6 +13,12 @@ namespace internal {
 JTBase_IStream::JTBase_IStream (const ProviderPtr& theProvider)
     : myProvider (theProvider), myStream (nullptr), myMapping (nullptr), myFileSize (0)
 {
+    Open();
+    myBudget.reset (new Base_DecompressionBudget (myFileSize));
+}
+
+void JTBase_IStream::Open()
+{
     if (!myProvider || !myProvider->IsOpen()) {
         return;
     }
@@ -70,6 +76,7 @@ bool JTBase_IStream::StartDataSegment (uint64_t theOffset, uint32_t theLength)
     StackData& aData = myStacks.local();
     aData.Level      = 0;
     aData.SectionView.Reset (nullptr, nullptr);
+    aData.Error.clear();
     return ReadSegment (aData, theOffset, theLength);
 }
 
@@ -140,23 +147,42 @@ void JTBase_IStream::CheckAndExpandBuffer (int theLength)
 
 bool JTBase_IStream::StartCompressedSection (int theCompressedLength, JTBase_CompressionLibType theLibrary)
 {
+    StackData& aData = myStacks.local();
+    aData.Error.clear();
     if (theCompressedLength < 0) {
+        aData.Error = "negative length of compressed data: " + std::to_string (theCompressedLength);
         VELTO_LOG_WARNING ("Negative length of compressed data: " << theCompressedLength);
         return false;
     }
     CheckAndExpandBuffer (theCompressedLength);
-    StackData&             aData = myStacks.local();
     binary_memory_ibuffer& aView = aData.SegmentView;
     if (static_cast<size_t> (theCompressedLength) > aView.Remaining()) {
+        aData.Error = "compressed data of " + std::to_string (theCompressedLength) + " bytes pass the end of the segment";
         VELTO_LOG_WARNING ("Compressed data of " << theCompressedLength << " bytes pass the end of the segment");
         return false;
     }
     aData.SectionBuffer.clear();
+    const uint64_t anAt    = aData.SegmentOffset + static_cast<uint64_t> (aView.Offset());
+    const size_t   aLimit  = static_cast<size_t> (std::min<uint64_t> (MaxSectionSize, myBudget->Left()));
+    const auto     aStream = [&] () {
+        return "JT: the compressed data at byte " + std::to_string (anAt) + " (" + std::to_string (theCompressedLength)
+             + " bytes, in the segment at byte " + std::to_string (aData.SegmentOffset) + ")";
+    };
     std::string anError;
-    if (!JTBase_Compressor::Inflate (aView.Position(), static_cast<size_t> (theCompressedLength), theLibrary,
-                                     MaxSectionSize, aData.SectionBuffer, anError)) {
+    const bool  isInflated = JTBase_Compressor::Inflate (aView.Position(), static_cast<size_t> (theCompressedLength), theLibrary,
+                                                         aLimit, aData.SectionBuffer, anError);
+    if (!isInflated && aData.SectionBuffer.size() >= aLimit && aLimit < MaxSectionSize) {
+        anError = myBudget->Refusal (aStream(), aLimit);
+    } else if (isInflated && !myBudget->Take (aData.SectionBuffer.size())) {
+        // another thread took what was left meanwhile
+        anError = myBudget->Refusal (aStream(), aData.SectionBuffer.size());
+    } else if (!isInflated) {
+        anError = aStream() + ": " + anError;
+    }
+    if (!anError.empty()) {
         VELTO_LOG_WARNING ("Could not decompress data segment data: " << anError);
-        aData.SectionBuffer.clear();
+        aData.Error = anError;
+        JTBase_IStream_Release (aData.SectionBuffer);
         return false;
     }
     aView.Skip (static_cast<size_t> (theCompressedLength));

@@ -4,6 +4,7 @@
 #include <JTBase_CompressionLibType.hxx>
 #include <JTBase_MemoryBuffer.hxx>
 
+#include <Base_DecompressionBudget.hxx>
 #include <Base_StreamProvider.hxx>
 
 #include <tbb/enumerable_thread_specific.h>
@@ -12,6 +13,7 @@
 #include <istream>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace velto {
@@ -20,12 +22,15 @@ namespace internal {
 //! The byte source of one open JT file, shared by every thread that decodes
 //! its segments. Each thread gets its own view of the segment it reads (the
 //! file's mapping, or a copy read under the stream's lock) and its own
-//! buffer of inflated bytes. No view ever reaches past the end of the file.
+//! buffer of inflated bytes. No view ever reaches past the end of the file,
+//! and the compressed sections of all segments, read on any thread and at
+//! any time, inflate together within one budget for the file.
 class VELTO_EXPORT JTBase_IStream
 {
 public:
-    //! Bytes one compressed section may inflate to (1 GiB): a section that
-    //! would grow beyond it fails its segment.
+    //! Bytes one compressed section may inflate to (1 GiB), within what the
+    //! file's budget leaves: a section that would grow beyond it fails its
+    //! segment.
     static constexpr size_t MaxSectionSize = size_t (1) << 30;
 
     //! One thread's state.
@@ -38,6 +43,7 @@ public:
         binary_memory_ibuffer SegmentView;
         binary_memory_ibuffer SectionView;
         int                   Level = 0;
+        std::string           Error;
     };
 
     typedef std::shared_ptr<Base_StreamProvider<std::istream> > ProviderPtr;
@@ -51,6 +57,9 @@ public:
     //! The size of the file (its mapping, or the stream's end).
     uint64_t FileSize() const { return myFileSize; }
     bool     IsMapped() const { return myMapping != nullptr; }
+
+    //! What the file's compressed sections may still inflate to.
+    Base_DecompressionBudget& Budget() { return *myBudget; }
 
     //! Makes [offset, offset + length) this thread's segment view; false
     //! (with a WARNING) when it passes the end of the file or cannot be read.
@@ -71,7 +80,8 @@ public:
 
     //! Inflates the next theCompressedLength bytes of the segment view and
     //! reads on from them. False (WARNING with the reason) on corrupt data,
-    //! data past the segment or the cap, or nothing inflated.
+    //! data past the segment or the cap, or nothing inflated; Error() then
+    //! holds the reason.
     bool StartCompressedSection (int theCompressedLength, JTBase_CompressionLibType theLibrary);
     void EndCompressedSection();
 
@@ -80,10 +90,15 @@ public:
 
     int Level();
 
+    //! Why the calling thread's last compressed section failed (empty after
+    //! a success).
+    const std::string& Error() { return myStacks.local().Error; }
+
     //! Inflates an element's compressed block into a buffer of fixed size.
     static size_t Decompress (const char* theSource, size_t theSourceSize, char* theTarget, size_t theTargetSize, bool theZlib);
 
 private:
+    void Open();
     bool ReadSegment (StackData& theData, uint64_t theOffset, uint32_t theLength);
 
 private:
@@ -91,6 +106,7 @@ private:
     std::istream*                                   myStream;
     const char*                                     myMapping;
     uint64_t                                        myFileSize;
+    std::unique_ptr<Base_DecompressionBudget>       myBudget;
     tbb::enumerable_thread_specific<StackData>      myStacks;
     std::mutex                                      myMutex;
 };

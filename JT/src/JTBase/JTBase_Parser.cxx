@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 namespace velto {
 namespace internal {
@@ -197,7 +198,8 @@ bool JTBase_Parser::ParseTOC (JTBase_StreamOwner& theOwner)
     if (aCount == 0) {
         return true;
     }
-    const uint64_t anEntrySize = isWide ? 36 : 32;
+    // a segment id (16 bytes), the offset (4 or 8), the length and the attributes (4 each)
+    const uint64_t anEntrySize = isWide ? 32 : 28;
     const uint64_t aTOCSize    = static_cast<uint64_t> (aCount) * anEntrySize;
     if (aTOCSize > aFileSize - anOffset - 4 || aTOCSize > UINT32_MAX) {
         VELTO_LOG_ERROR ("The table of contents of " << aCount << " entries passes the end of the file");
@@ -230,6 +232,10 @@ bool JTBase_Parser::ParseDataSegments (const std::shared_ptr<JTBase_StreamOwner>
     const int                                                aNbEntries     = static_cast<int> (myTOC.size());
     VELTO_LOG_TRACE ("TOC size: " << aNbEntries);
 
+    // where each segment was met first: a table naming the same bytes again
+    // gets them read once
+    std::unordered_map<uint64_t, int> aFirstEntries;
+
     Base_ProgressScope aScope (theStatus, -1.f);
     aScope.SetRange (0.f, static_cast<float> (aNbEntries));
     for (int i = 0; i < aNbEntries; ++i) {
@@ -243,6 +249,12 @@ bool JTBase_Parser::ParseDataSegments (const std::shared_ptr<JTBase_StreamOwner>
         if (anEntry.Offset > aFileSize || anEntry.Length > aFileSize - anEntry.Offset || anEntry.Length < 24) {
             VELTO_LOG_WARNING ("TOC entry " << i << " (offset " << static_cast<int64_t> (anEntry.Offset) << ", length " << anEntry.Length
                                << ") does not lie inside the file (" << aFileSize << " bytes); the segment is left out");
+            continue;
+        }
+        const auto aFirst = aFirstEntries.emplace (anEntry.Offset, i);
+        if (!aFirst.second) {
+            VELTO_LOG_WARNING ("TOC entry " << i << " names the segment at " << static_cast<int64_t> (anEntry.Offset) << " of entry "
+                               << aFirst.first->second << " again; the segment is read once");
             continue;
         }
         if (aType == 0) {
@@ -294,7 +306,9 @@ bool JTBase_Parser::ParseDataSegments (const std::shared_ptr<JTBase_StreamOwner>
         }
         if (!anEntityParser.ParseDataSegment (aStream, aSegment, aDriver, anEntry.Offset, anEntry.Length)) {
             if (aSegment->SegmentId() == myModel->Header()->LSGSegmentId || aSegment->TypeId() == JTDS_LSG::GetTypeId()) {
-                VELTO_LOG_ERROR ("The logical scene graph segment " << anEntry.SegmentId.ToString() << " could not be read");
+                const std::string& aReason = aStream.Error();
+                VELTO_LOG_ERROR ("The logical scene graph segment " << anEntry.SegmentId.ToString() << " could not be read"
+                                 << (aReason.empty() ? std::string() : ": " + aReason));
                 return false;
             }
             VELTO_LOG_WARNING ("Data segment " << anEntry.SegmentId.ToString() << " could not be read");

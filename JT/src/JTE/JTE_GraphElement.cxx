@@ -17,6 +17,7 @@ struct JTE_GraphElement_Walk
     size_t                                    Steps = 0;
     bool                                      IsRingLogged = false;
     bool                                      IsBudgetLogged = false;
+    bool                                      IsDepthLogged = false;
 };
 
 JTE_GraphElement_Walk& JTE_GraphElement_CurrentWalk (int theKind)
@@ -35,11 +36,20 @@ JTE_GraphElement::WalkGuard::WalkGuard (const JTBase_Element* theElement, Kind t
         aWalk.Steps          = 0;
         aWalk.IsRingLogged   = false;
         aWalk.IsBudgetLogged = false;
+        aWalk.IsDepthLogged  = false;
     }
     if (++aWalk.Steps > MaxSteps) {
         if (!aWalk.IsBudgetLogged) {
             aWalk.IsBudgetLogged = true;
             VELTO_LOG_WARNING ("The scene graph has more than " << MaxSteps << " paths; the walk stops there");
+        }
+        return;
+    }
+    if (aWalk.Path.size() >= MaxDepth) {
+        if (!aWalk.IsDepthLogged) {
+            aWalk.IsDepthLogged = true;
+            VELTO_LOG_WARNING ("The scene graph nests deeper than " << MaxDepth << " levels at element " << theElement->ObjectId()
+                               << "; what lies below it is left out");
         }
         return;
     }

@@ -23,7 +23,9 @@ public:
     //! step onto an element already on the path (a ring, which only a
     //! damaged file has) is refused, and so is every step once a walk has
     //! made 16 million of them (a file whose shared subgraphs multiply the
-    //! paths beyond reason). Each refusal is logged once per walk. Walks of
+    //! paths beyond reason), and so is a step below MaxDepth levels (the
+    //! walk recurses: a file must not decide how deep the call stack
+    //! grows). Each refusal is logged once per walk. Walks of
     //! different kinds (a visit, a units search started from a visitor) keep
     //! separate paths.
     class VELTO_EXPORT WalkGuard
@@ -43,6 +45,7 @@ public:
         bool IsAllowed() const { return myIsAllowed; }
 
         static constexpr size_t MaxSteps = size_t (1) << 24;
+        static constexpr size_t MaxDepth = 1024;
 
     private:
         const JTBase_Element* myElement;

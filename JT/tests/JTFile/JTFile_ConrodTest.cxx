@@ -111,6 +111,31 @@ TEST (JTFile_Conrod, HeaderAndTableOfContents)
     EXPECT_EQ (1, aRead.TOC.front().SegmentType());
 }
 
+TEST (JTFile_Conrod, TableBehindTheSegments)
+{
+    // a writer may put the table of contents last: the same file with its
+    // table moved there reads as the original does
+    const std::string aPath = VeltoTest::TempDir() + "/conrod_toc_last.jt";
+    std::string       anOutput;
+    ASSERT_EQ (0, JTTest::RunTool ("jt_hostile.py", "toc-behind '" + JTTest::ConrodPath() + "' '" + aPath + "'", anOutput)) << anOutput;
+    const JTTest::ReadResult anOriginal = JTTest::Read (JTTest::ConrodPath());
+    for (bool isDelayed : {true, false}) {
+        VeltoTest::LogCapture    aLog;
+        const JTTest::ReadResult aRead = JTTest::Read (aPath, isDelayed);
+        ASSERT_TRUE (aRead.IsRead) << aLog.All();
+        EXPECT_EQ (61578u - 508u, aRead.Model->Header()->TOCOffset);
+        ASSERT_EQ (18u, aRead.TOC.size());
+        EXPECT_EQ (18, aRead.Model->NbDataSegments());
+        for (size_t i = 0; i < aRead.TOC.size(); ++i) {
+            EXPECT_EQ (anOriginal.TOC[i].Offset - 508u, aRead.TOC[i].Offset) << i;
+            EXPECT_EQ (anOriginal.TOC[i].Length, aRead.TOC[i].Length) << i;
+        }
+        ASSERT_FALSE (aRead.Model->LSG().IsNull());
+        EXPECT_EQ (125u, aRead.Model->LSG()->GraphElements.size());
+        EXPECT_EQ (0u, aLog.Lines().size()) << aLog.All();
+    }
+}
+
 TEST (JTFile_Conrod, SceneGraph)
 {
     const JTTest::ReadResult aRead = JTTest::Read (JTTest::ConrodPath());

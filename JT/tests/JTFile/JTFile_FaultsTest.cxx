@@ -15,7 +15,9 @@
 #include <JTE_PropertyProxyMetaDataElement.hxx>
 #include <JTE_UserDefinedPropertyAtomElement.hxx>
 
+#include <Base_DecompressionBudget.hxx>
 #include <Base_Debugger.hxx>
+#include <Base_Settings.hxx>
 
 #include <cstring>
 #include <filesystem>
@@ -211,6 +213,54 @@ TEST (JTFile_Faults, InflationHasALimit)
         EXPECT_FALSE (JTBase_Compressor::Inflate (aPacked.data(), aPacked.size() / 2, aLibrary, 8 << 20, anOut, anError));
     }
     EXPECT_EQ (size_t (1) << 30, JTBase_IStream::MaxSectionSize);
+}
+
+TEST (JTFile_Faults, OneDecompressionBudgetPerFile)
+{
+    // the budget of the file, set small for the test: 0 leaves the default
+    struct LimitScope
+    {
+        explicit LimitScope (int theMiB) { Set (theMiB); }
+        ~LimitScope() { Set (0); }
+        static void Set (int theMiB)
+        {
+            velto::Base_Settings::Default()->SetValue (static_cast<velto::Base_Settings::Id> (velto::internal::Base_DecompressionBudget::SettingId),
+                                                       theMiB);
+        }
+    } aLimit (64);
+    auto aCrafted = [] (int theMiB, int theCopies) {
+        const std::string aPath = VeltoTest::TempDir() + "/bomb_" + std::to_string (theMiB) + "_" + std::to_string (theCopies) + ".jt";
+        std::string       anOutput;
+        EXPECT_EQ (0, JTTest::RunTool ("jt_hostile.py", "bomb " + std::to_string (theMiB) + " " + std::to_string (theCopies) + " '" + aPath + "'",
+                                       anOutput))
+            << anOutput;
+        return aPath;
+    };
+    // twenty table entries naming one segment of 8 MiB: read once, within the budget
+    {
+        VeltoTest::LogCapture    aLog;
+        const JTTest::ReadResult aRead = JTTest::Read (aCrafted (8, 20), false);
+        EXPECT_TRUE (aRead.IsRead) << aLog.All();
+        EXPECT_EQ (19u, aLog.Count ("again; the segment is read once")) << aLog.All();
+        EXPECT_EQ (0u, aLog.Count ("Could not decompress")) << aLog.All();
+    }
+    // one of 80 MiB passes it: refused, the stream and the sizes named
+    {
+        VeltoTest::LogCapture aLog;
+        EXPECT_FALSE (JTTest::Read (aCrafted (80, 1), false).IsRead);
+        EXPECT_EQ (1u, aLog.Count ("could not be read: JT: the compressed data at byte 226 (")) << aLog.All();
+        EXPECT_EQ (2u, aLog.Count ("bytes, in the segment at byte 193) would inflate to more than 67108864 bytes, where the file of ")) << aLog.All();
+        EXPECT_EQ (2u, aLog.Count ("may expand to 67108864 bytes in all and 0 are taken; set VELTO_DECOMPRESSION_LIMIT_MB")) << aLog.All();
+    }
+    // the buffer of a stream grows to its data, not by doubling past them
+    const std::string aZeros ((4 << 20) + 100, '\0');
+    std::string       aPacked;
+    ASSERT_TRUE (JTBase_Compressor::Deflate (aZeros, JTBase_CompressionLibType_Zlib, aPacked));
+    std::vector<char> anOut;
+    std::string       anError;
+    ASSERT_TRUE (JTBase_Compressor::Inflate (aPacked.data(), aPacked.size(), JTBase_CompressionLibType_Zlib, aZeros.size() + 1, anOut, anError));
+    EXPECT_EQ (aZeros.size(), anOut.size());
+    EXPECT_GE (aZeros.size() + 1, anOut.capacity());
 }
 
 TEST (JTFile_Faults, FileChangedOrGoneBeforeALateLoad)

@@ -4,6 +4,9 @@
 #include <SLDUtils_Decompressor.hxx>
 #include <SLDUtils_Storage.hxx>
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace velto {
 namespace internal {
 
@@ -40,14 +43,20 @@ SLDUtils_BytesOwner SLDUtils_DataStorageHelper::GetData (const std::unique_ptr<S
     if (!aDeflated.empty()) {
         SLDUtils_Bytes anOutput;
         if (aDeflated.size() > 24) {
-            SLDUtils_Decompressor::Decompress (Base_ByteView (aDeflated.data() + 24, aDeflated.data() + aDeflated.size()), anOutput);
+            SLDUtils_Decompressor::Decompress (Base_ByteView (aDeflated.data() + 24, aDeflated.data() + aDeflated.size()), anOutput,
+                                               theStorage->Budget(), "SolidWorks: the entry '" + theName + "__ZLB'");
         }
         return SLDUtils_BytesOwner (std::move (anOutput));
     }
     const SLDUtils_Bytes anImploded = theStorage->GetEntry (theName + "__Zip");
     if (!anImploded.empty()) {
         SLDUtils_Bytes anOutput;
-        SLDUtils_BlastDecompressor::Decompress (Base_ByteView (anImploded.data(), anImploded.data() + anImploded.size()), anOutput);
+        Base_DecompressionBudget& aBudget = theStorage->Budget();
+        SLDUtils_BlastDecompressor::Decompress (Base_ByteView (anImploded.data(), anImploded.data() + anImploded.size()), anOutput,
+                                                static_cast<size_t> (std::min<uint64_t> (SLDUtils_Decompressor::MaxOutputSize, aBudget.Left())));
+        if (!aBudget.Take (anOutput.size())) {
+            throw std::length_error (aBudget.Refusal ("SolidWorks: the entry '" + theName + "__Zip'", anOutput.size()));
+        }
         return SLDUtils_BytesOwner (std::move (anOutput));
     }
     return SLDUtils_BytesOwner (theName, theStorage);

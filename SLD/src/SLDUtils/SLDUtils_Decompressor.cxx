@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 namespace velto {
 namespace internal {
@@ -114,6 +115,30 @@ void SLDUtils_Decompressor::Decompress (const Base_ByteView& theInput, SLDUtils_
         if (aStream.avail_out != 0 && aStream.avail_in == 0 && aNext == theInput.end()) {
             SLDUtils_DecompressorStream::Fail (Z_DATA_ERROR);
         }
+    }
+}
+
+void SLDUtils_Decompressor::Decompress (const Base_ByteView&      theInput,
+                                        SLDUtils_Bytes&           theOutput,
+                                        Base_DecompressionBudget& theBudget,
+                                        const std::string&        theStream)
+{
+    const size_t   aStart = theOutput.size();
+    const uint64_t aLeft  = theBudget.Left();
+    const size_t   aRoom  = static_cast<size_t> (std::min<uint64_t> (MaxOutputSize, aLeft));
+    try {
+        Decompress (theInput, theOutput, aStart + aRoom);
+    } catch (const BaseError_UnexpectedFormat&) {
+        if (aRoom == aLeft && theOutput.size() - aStart >= aRoom) {
+            theOutput.resize (aStart);
+            throw std::length_error (theBudget.Refusal (theStream, aRoom));
+        }
+        throw;
+    }
+    if (!theBudget.Take (theOutput.size() - aStart)) {
+        const size_t aSize = theOutput.size() - aStart;
+        theOutput.resize (aStart);
+        throw std::length_error (theBudget.Refusal (theStream, aSize));
     }
 }
 

@@ -2,10 +2,12 @@
 #define _SLDUtils_Decompressor_HeaderFile
 
 #include <Base_ByteView.hxx>
+#include <Base_DecompressionBudget.hxx>
 #include <Base_UTF16String.hxx>
 #include <SLDUtils_Types.hxx>
 
 #include <cstddef>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -29,6 +31,14 @@ public:
 
     //! The same with another bound of theOutput's size.
     static void Decompress (const Base_ByteView& theInput, SLDUtils_Bytes& theOutput, size_t theLimit);
+
+    //! The same within what the file's budget leaves (and MaxOutputSize):
+    //! output beyond it raises std::length_error naming theStream and the
+    //! sizes; what was inflated is taken from the budget.
+    static void Decompress (const Base_ByteView&      theInput,
+                            SLDUtils_Bytes&           theOutput,
+                            Base_DecompressionBudget& theBudget,
+                            const std::string&        theStream);
 
     //! Maps the file and inflates it after its first 24 bytes (the framing
     //! of the "__ZLB" entries); the mapping's failure passes on.

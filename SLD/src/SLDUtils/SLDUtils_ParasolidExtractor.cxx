@@ -59,7 +59,7 @@ public:
 
     //! One chunk: sizes U and C, then C bytes of deflate data inflated onto
     //! theOutput. False for a chunk of no data (U is 0; C is not read).
-    bool Chunk (SLDUtils_Bytes& theOutput)
+    bool Chunk (SLDUtils_Bytes& theOutput, Base_DecompressionBudget& theBudget, const std::string& theEntry)
     {
         const uint32_t anUncompressed = U32();
         const uint32_t aCompressed    = U32();
@@ -75,7 +75,8 @@ public:
         if (theOutput.capacity() - theOutput.size() < aRoom) {
             theOutput.reserve (std::max (theOutput.size() + aRoom, theOutput.capacity() + theOutput.capacity() / 2));
         }
-        SLDUtils_Decompressor::Decompress (Base_ByteView (myView.begin(), myView.begin() + aCompressed), theOutput);
+        SLDUtils_Decompressor::Decompress (Base_ByteView (myView.begin(), myView.begin() + aCompressed), theOutput, theBudget,
+                                           "SolidWorks: a Parasolid chunk of '" + theEntry + "'");
         myView += aCompressed;
         return true;
     }
@@ -146,7 +147,8 @@ SLDUtils_Bytes SLDUtils_ParasolidExtractor::ExtractOne (unsigned long theConfigu
         aNext += 8 + aCompressed;
     }
     anOutput.reserve (std::min (aTotal, SLDUtils_Decompressor::MaxOutputSize));
-    while (!aCursor.IsEmpty() && aCursor.Chunk (anOutput)) {
+    const std::string aName = "Contents/Config-" + std::to_string (theConfigurationId) + "-Partition";
+    while (!aCursor.IsEmpty() && aCursor.Chunk (anOutput, myStorage->Budget(), aName)) {
     }
     return anOutput;
 }
@@ -157,8 +159,8 @@ std::vector<SLDUtils_Bytes> SLDUtils_ParasolidExtractor::ExtractExternalBodies (
     if (!myStorage) {
         return aBodies;
     }
-    const SLDUtils_Bytes anEntry =
-        myStorage->GetEntry ("Config-" + std::to_string (theConfigurationId) + "-FeatureBodies/LocalBodies");
+    const std::string    aName   = "Config-" + std::to_string (theConfigurationId) + "-FeatureBodies/LocalBodies";
+    const SLDUtils_Bytes anEntry = myStorage->GetEntry (aName);
     if (anEntry.empty()) {
         return aBodies;
     }
@@ -173,7 +175,7 @@ std::vector<SLDUtils_Bytes> SLDUtils_ParasolidExtractor::ExtractExternalBodies (
         SLDUtils_Bytes aBody;
         // Chunks up to 8 zero bytes; a chunk of size 0 is no data here.
         do {
-            aCursor.Chunk (aBody);
+            aCursor.Chunk (aBody, myStorage->Budget(), aName);
             if (aCursor.Size() < 8) {
                 throw BaseError_UnexpectedFormat ("SolidWorks");
             }

@@ -34,10 +34,22 @@ std::unique_ptr<SLDUtils_Storage> SLDUtils_Storage::CreateStorage (const Base_UT
     const boost::iostreams::mapped_file_source aMapping (Base_BoostHelper::ToBoostPath (thePath).string());
     ++SLDUtils_StorageNbOpened();
     static const unsigned char THE_SIGNATURE[8] = { 0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1 };
+    std::unique_ptr<SLDUtils_Storage> aStorage;
     if (aMapping.size() >= 8 && std::memcmp (aMapping.data(), THE_SIGNATURE, 8) == 0) {
-        return SLDUtils_CFBFStorage::Create (aMapping);
+        aStorage = SLDUtils_CFBFStorage::Create (aMapping);
+    } else {
+        aStorage = SLDUtils_ZipStorage::Create (aMapping);
     }
-    return SLDUtils_ZipStorage::Create (aMapping);
+    aStorage->myBudget.reset (new Base_DecompressionBudget (aMapping.size()));
+    return aStorage;
+}
+
+Base_DecompressionBudget& SLDUtils_Storage::Budget() const
+{
+    if (!myBudget) {
+        myBudget.reset (new Base_DecompressionBudget (0));
+    }
+    return *myBudget;
 }
 
 } // namespace internal

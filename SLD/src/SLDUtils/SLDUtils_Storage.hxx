@@ -1,6 +1,7 @@
 #ifndef _SLDUtils_Storage_HeaderFile
 #define _SLDUtils_Storage_HeaderFile
 
+#include <Base_DecompressionBudget.hxx>
 #include <Base_UTF16String.hxx>
 #include <SLDUtils_Types.hxx>
 
@@ -35,6 +36,14 @@ public:
     //! How many containers CreateStorage opened in this process, for
     //! diagnostics (a file an assembly places many times is opened once).
     static size_t NbOpened();
+
+    //! What the compressed entries and streams of the file may inflate to,
+    //! together (of the file's size; a storage not made by CreateStorage
+    //! has the budget's floor).
+    Base_DecompressionBudget& Budget() const;
+
+private:
+    mutable std::unique_ptr<Base_DecompressionBudget> myBudget;
 };
 
 } // namespace internal

@@ -123,7 +123,7 @@ SLDUtils_Bytes SLDUtils_ZipStorage::GetEntry (const std::string& theName) const
     SLDUtils_Bytes      anOutput;
     anOutput.reserve (static_cast<size_t> (std::min ({ aSize, uint64_t (aData.size()) * SLDUtils_ZipStorageMaxRatio + 64,
                                                        uint64_t (SLDUtils_Decompressor::MaxOutputSize) })));
-    SLDUtils_Decompressor::Decompress (aData, anOutput);
+    SLDUtils_Decompressor::Decompress (aData, anOutput, Budget(), "SolidWorks: the entry '" + theName + "'");
     return anOutput;
 }
 

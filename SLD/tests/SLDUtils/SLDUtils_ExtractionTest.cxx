@@ -11,6 +11,7 @@
 #include <SLDTestXT.hxx>
 
 #include <BaseError_UnexpectedFormat.hxx>
+#include <Base_Settings.hxx>
 #include <ParaSchema_AllTypes.hxx>
 #include <Para_Reader_Private.hxx>
 #include <SLDBase_Helper.hxx>
@@ -199,6 +200,40 @@ TEST (SLDUtils_ParasolidExtractor, LocalBodiesMergeInRecordOrder)
             Part (Kind::Compound, { { "Contents/Config-0-Partition", aPartition }, { "Config-0-FeatureBodies/LocalBodies", aBad } }, "cut"));
         EXPECT_THROW (anExtractor.ExtractExternalBodies (0), velto::BaseError_UnexpectedFormat);
         EXPECT_FALSE (anExtractor.ExtractModel (velto::SLD_ReaderParameters(), 0));
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST (SLDUtils_ParasolidExtractor, OneDecompressionBudgetPerFile)
+{
+    // three records of 24 MiB each in a part of a few KB: together past a
+    // budget of 64 MiB for the file, though each stays below it
+    const std::string aZeros (24 << 20, '\0');
+    const std::string aBodies = std::string ("LBOD", 4) + LocalBody (Chunk (aZeros, true)) + LocalBody (Chunk (aZeros, true)) + LocalBody (Chunk (aZeros, false));
+    const std::string aPartition = std::string (20, '\0') + Chunk (SLDTest::WorldText ({}), true) + Le32 (0) + Le32 (0);
+    const auto        aSetLimit  = [] (int theMiB) {
+        velto::Base_Settings::Default()->SetValue (static_cast<velto::Base_Settings::Id> (vi::Base_DecompressionBudget::SettingId), theMiB);
+    };
+    vi::SLDBase_Helper::InitStatic();
+    for (Kind aKind : { Kind::Zip, Kind::Compound }) {
+        const std::vector<SLDTest::Entry> anEntries = { { "Contents/Config-0-Partition", aPartition },
+                                                        { "Config-0-FeatureBodies/LocalBodies", aBodies } };
+        EXPECT_EQ (3u, vi::SLDUtils_ParasolidExtractor (Part (aKind, anEntries, "bodies")).ExtractExternalBodies (0).size());
+        aSetLimit (64);
+        vi::SLDUtils_ParasolidExtractor anExtractor (Part (aKind, anEntries, "bodies"));
+        aSetLimit (0);
+        try {
+            anExtractor.ExtractExternalBodies (0);
+            ADD_FAILURE() << "the third record is inflated";
+        } catch (const std::length_error& anError) {
+            const std::string aText = anError.what();
+            EXPECT_NE (std::string::npos, aText.find ("SolidWorks: a Parasolid chunk of 'Config-0-FeatureBodies/LocalBodies' would inflate to more than "))
+                << aText;
+            EXPECT_NE (std::string::npos, aText.find ("may expand to 67108864 bytes in all and 50")) << aText;
+        }
     }
 }
 

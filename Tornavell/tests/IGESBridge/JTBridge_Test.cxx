@@ -18,6 +18,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -140,5 +142,97 @@ TEST (JTBridge_Test, ConverterReadsAndWritesJT)
         const VeltoTest::ShapeMeasures aRead = VeltoTest::Measure (JTBridge_Test_ReadStep (aBack), 1e-7);
         EXPECT_EQ (aMeasure.Solids, aRead.Solids);
         EXPECT_NEAR (aMeasure.Volume, aRead.Volume, 1e-6 * aMeasure.Volume);
+    }
+}
+
+namespace {
+
+//! Writes a crafted JT file with the JT tests' generator; its path.
+QString JTBridge_Test_Crafted (const QString& theDir, const QString& theName, const QStringList& theArguments)
+{
+    const QString aTool = QString::fromLocal8Bit (qgetenv ("VELTO_TESTS_DIR")) + QStringLiteral ("/../../JT/tests/tools/jt_hostile.py");
+    const QString aPath = theDir + QStringLiteral ("/") + theName + QStringLiteral (".jt");
+    QProcess      aProcess;
+    aProcess.start (QStringLiteral ("/usr/bin/python3"), QStringList { aTool } + theArguments + QStringList { aPath });
+    EXPECT_TRUE (aProcess.waitForFinished (120000)) << theName.toStdString();
+    EXPECT_EQ (0, aProcess.exitCode()) << aProcess.readAllStandardError().toStdString();
+    return aPath;
+}
+
+} // namespace
+
+TEST (JTBridge_Test, ConverterOnCraftedFiles)
+{
+    // files an exporter rarely writes and files a broken exporter or an
+    // attacker writes, through the converter: what it writes is read by
+    // OCCT (STEP) or xmllint (the native XML), what it logs is checked
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       aConverter = TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv");
+    const QString       aLog       = aDir.path() + QStringLiteral ("/velto.log");
+    QProcessEnvironment anEnv      = aUser.Environment();
+    anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);
+    auto aConvert = [&] (const QString& theIn, const QString& theOut) {
+        QFile::remove (aLog);
+        return TornavellTest::Run (aConverter, {QStringLiteral ("-i"), theIn, QStringLiteral ("-e"), theOut}, anEnv, aDir.path());
+    };
+    auto anXPath = [&] (const QString& theXML, const QString& theExpression) {
+        QProcess aProcess;
+        aProcess.start (QStringLiteral ("xmllint"), {QStringLiteral ("--xpath"), theExpression, theXML});
+        aProcess.waitForFinished (60000);
+        return QString::fromUtf8 (aProcess.readAllStandardOutput()).trimmed();
+    };
+
+    // the table of contents behind the segments: the same model as conrod's
+    {
+        const QString aMoved = JTBridge_Test_Crafted (
+            aDir.path(), QStringLiteral ("toc_last"), {QStringLiteral ("toc-behind"), TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt"))});
+        const QString aMovedXML = aDir.path() + QStringLiteral ("/moved.xml");
+        const QString aSourceXML = aDir.path() + QStringLiteral ("/conrod.xml");
+        const TornavellTest::Result aMovedRun = aConvert (aMoved, aMovedXML);
+        EXPECT_EQ (0, aMovedRun.myStatus) << aMovedRun.myErr.toStdString();
+        const TornavellTest::Result aRun = aConvert (TornavellTest::DataPath (QStringLiteral ("jt/conrod.jt")), aSourceXML);
+        EXPECT_EQ (0, aRun.myStatus) << aRun.myErr.toStdString();
+        for (const QString& anExpression : {QStringLiteral ("count(//part)"), QStringLiteral ("count(//instance)"),
+                                            QStringLiteral ("count(//vertexset)"), QStringLiteral ("string(//header/property[@name='name']/@value)")}) {
+            EXPECT_EQ (anXPath (aSourceXML, anExpression).toStdString(), anXPath (aMovedXML, anExpression).toStdString()) << anExpression.toStdString();
+        }
+        EXPECT_EQ ("8", anXPath (aMovedXML, QStringLiteral ("count(//part)")).toStdString());
+    }
+
+    // a hundred thousand group nodes nested one in the other, or instance
+    // nodes each naming the next: converted as deep as the reader follows
+    // a scene graph, the rest left out with a WARNING
+    for (const char* aKind : {"nested", "chained"}) {
+        SCOPED_TRACE (aKind);
+        for (int aDepth : {1000, 100000}) {
+            const QString aName = QStringLiteral ("%1_%2").arg (QLatin1String (aKind)).arg (aDepth);
+            const QString aPath = JTBridge_Test_Crafted (aDir.path(), aName, {QLatin1String (aKind), QString::number (aDepth)});
+            const QString anXML = aDir.path() + QStringLiteral ("/") + aName + QStringLiteral (".xml");
+            const TornavellTest::Result aRun = aConvert (aPath, anXML);
+            ASSERT_EQ (0, aRun.myStatus) << aRun.myErr.toStdString();
+            const bool isCut = aDepth > 1024;
+            EXPECT_EQ (isCut, TornavellTest::ReadText (aLog).contains (QStringLiteral ("nests deeper than 1024 levels"))) << aDepth;
+            EXPECT_EQ (isCut ? "0" : "1", anXPath (anXML, QStringLiteral ("count(//part)")).toStdString()) << aDepth;
+            const int anAssemblies = anXPath (anXML, QStringLiteral ("count(//assembly)")).toInt();
+            EXPECT_LE (std::min (aDepth, 1000), anAssemblies);
+            EXPECT_GE (isCut ? 1030 : aDepth + 2, anAssemblies);
+        }
+    }
+
+    // one segment of 64 MiB named by twenty table entries: inflated once;
+    // with a budget of 16 MiB for the file, refused with the sizes named
+    {
+        const QString aBomb = JTBridge_Test_Crafted (aDir.path(), QStringLiteral ("bomb"), {QStringLiteral ("bomb"), QStringLiteral ("64"), QStringLiteral ("20")});
+        const TornavellTest::Result aRun = aConvert (aBomb, aDir.path() + QStringLiteral ("/bomb.xml"));
+        EXPECT_EQ (0, aRun.myStatus) << aRun.myErr.toStdString();
+        EXPECT_EQ (19, TornavellTest::ReadText (aLog).count (QStringLiteral ("again; the segment is read once")));
+        EXPECT_EQ ("1", anXPath (aDir.path() + QStringLiteral ("/bomb.xml"), QStringLiteral ("count(//part)")).toStdString());
+        anEnv.insert (QStringLiteral ("VELTO_DECOMPRESSION_LIMIT_MB"), QStringLiteral ("16"));
+        const TornavellTest::Result aRefused = aConvert (aBomb, aDir.path() + QStringLiteral ("/refused.xml"));
+        anEnv.remove (QStringLiteral ("VELTO_DECOMPRESSION_LIMIT_MB"));
+        EXPECT_NE (0, aRefused.myStatus);
+        EXPECT_FALSE (QFileInfo::exists (aDir.path() + QStringLiteral ("/refused.xml")));
+        EXPECT_TRUE (TornavellTest::ReadText (aLog).contains (QStringLiteral ("would inflate to more than 16777216 bytes, where the file of ")));
     }
 }

@@ -1,11 +1,21 @@
 #include <ModelData_AssemblyImpl.hxx>
 
+#include <ModelData_SceneGraphElementReleaser.hxx>
+#include <ModelData_SceneGraphElementWalker.hxx>
 #include <ModelData_TypeIds.hxx>
 
 namespace velto {
 namespace internal {
 
 ModelData_AssemblyImpl::ModelData_AssemblyImpl() {}
+
+ModelData_AssemblyImpl::~ModelData_AssemblyImpl()
+{
+    ModelData_SceneGraphElementReleaser aReleaser;
+    for (ModelData_Instance& anInstance : myInstances) {
+        aReleaser.Defer (anInstance);
+    }
+}
 
 ModelData_AssemblyImpl::ModelData_AssemblyImpl (const ModelData_AssemblyImpl& theOther)
     : ModelData_SceneGraphElementImpl (theOther),
@@ -35,16 +45,7 @@ bool ModelData_AssemblyImpl::HasProvider() const
 
 void ModelData_AssemblyImpl::Accept (ModelData_Model::ElementVisitor& theVisitor)
 {
-    const ModelData_Assembly anAssembly (this);
-    if (theVisitor.VisitEnter (anAssembly)) {
-        // By index and by copy: a visitor may feed providers that change
-        // this very list.
-        for (size_t i = 0; i < myInstances.size(); ++i) {
-            const ModelData_Instance anInstance = myInstances[i];
-            anInstance.Accept (theVisitor);
-        }
-    }
-    theVisitor.VisitLeave (anAssembly);
+    ModelData_SceneGraphElementWalker::Walk (*this, theVisitor);
 }
 
 ModelData_SceneGraphElement ModelData_AssemblyImpl::ShallowCopy() const

@@ -19,6 +19,7 @@ public:
 
 public:
     ModelData_AssemblyImpl();
+    ~ModelData_AssemblyImpl() override;
 
     static int GetTypeId();
     int TypeId() const override;

@@ -1,5 +1,7 @@
 #include <ModelData_InstanceImpl.hxx>
 
+#include <ModelData_SceneGraphElementReleaser.hxx>
+#include <ModelData_SceneGraphElementWalker.hxx>
 #include <ModelData_TypeIds.hxx>
 
 namespace velto {
@@ -13,6 +15,8 @@ ModelData_InstanceImpl::ModelData_InstanceImpl()
 ModelData_InstanceImpl::~ModelData_InstanceImpl()
 {
     delete myTransformation.load();
+    ModelData_SceneGraphElementReleaser aReleaser;
+    aReleaser.Defer (myReference);
 }
 
 ModelData_InstanceImpl::ModelData_InstanceImpl (const ModelData_InstanceImpl& theOther)
@@ -42,12 +46,7 @@ ModelData_BaseObject ModelData_InstanceImpl::Construct()
 
 void ModelData_InstanceImpl::Accept (ModelData_Model::ElementVisitor& theVisitor)
 {
-    const ModelData_Instance anInstance (this);
-    if (theVisitor.VisitEnter (anInstance) && !myReference.IsNull()) {
-        const ModelData_SceneGraphElement aReference = myReference;
-        aReference.Accept (theVisitor);
-    }
-    theVisitor.VisitLeave (anInstance);
+    ModelData_SceneGraphElementWalker::Walk (*this, theVisitor);
 }
 
 ModelData_SceneGraphElement ModelData_InstanceImpl::ShallowCopy() const

@@ -17,6 +17,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace velto {
@@ -30,9 +31,10 @@ class ModelData_AppearanceRepository;
 //! children and leaves it. The builder connects each entered element to the
 //! element on top of its stack (or to the model when the stack is empty),
 //! shares equal appearances through the repository and gives the
-//! slash-separated path of names of the stack for messages. A frame holds
-//! its own name only: the path is joined when asked for, so a deep
-//! structure costs its depth, not its depth squared.
+//! slash-separated path of names of the stack for messages. The path is
+//! kept as one text that each enter extends and each leave cuts back, and a
+//! frame holds only where its part of the text ends: a deep structure costs
+//! its depth, not its depth squared, to build and to name.
 //!
 //! Misuse that would corrupt the scene graph fails with Standard_ProgramError:
 //! leaving with an empty stack, or entering an element while a part is on top.
@@ -40,7 +42,8 @@ class VELTO_EXPORT ModelG_BaseBuilder
 {
 public:
     typedef opencascade::handle<ModelData_ElementTarget> TargetHandle;
-    typedef std::pair<TargetHandle, TCollection_ExtendedString> StackEntry;
+    //! A target and the length of the path up to and including its name.
+    typedef std::pair<TargetHandle, size_t> StackEntry;
 
     explicit ModelG_BaseBuilder (ModelData_AppearanceRepository& theRepository);
     virtual ~ModelG_BaseBuilder();
@@ -125,6 +128,7 @@ protected:
 
 private:
     std::deque<StackEntry, Base_Allocator<StackEntry> > myStack;
+    std::u16string                                      myPath;
     ModelData_AppearanceRepository&                     myRepository;
     ModelData_PolyRepresentation                        myCurrentPoly;
 };

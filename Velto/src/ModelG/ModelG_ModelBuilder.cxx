@@ -10,6 +10,8 @@
 
 #include <Standard_ProgramError.hxx>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace velto {
@@ -21,6 +23,9 @@ bool ModelG_Builder_IsOfType (const ModelData_SceneGraphElement& theElement, int
 {
     return !theElement.IsNull() && theElement.TypeId() == theType;
 }
+
+//! The characters of a path that a message shows at most.
+const size_t THE_MESSAGE_PATH_LENGTH = 1024;
 
 Base_UTF16String ModelG_Builder_Name (const TCollection_ExtendedString& theName)
 {
@@ -254,40 +259,28 @@ TCollection_ExtendedString ModelG_BaseBuilder::CurrentPath() const
 
 TCollection_ExtendedString ModelG_BaseBuilder::CurrentPath (size_t theMaxLength) const
 {
-    // From the innermost frame outwards, as long as the names fit.
-    size_t aLength = 0;
-    auto   aFirst  = myStack.end();
-    bool   isCut   = false;
-    for (auto anIt = myStack.end(); anIt != myStack.begin();) {
-        --anIt;
-        const int anOwn = anIt->second.Length();
-        if (anOwn == 0) {
-            continue;
+    // A name starts one past the end of the path before it; the outermost
+    // name whose start leaves at most theMaxLength characters begins the
+    // text, and the innermost name is always kept.
+    const size_t aTotal = myPath.size();
+    size_t       aStart = 0;
+    if (aTotal > theMaxLength) {
+        const size_t aWanted = aTotal - theMaxLength;
+        auto         anEnd   = std::lower_bound (myStack.begin(), myStack.end(), std::max<size_t> (aWanted - 1, 1),
+                                                 [] (const StackEntry& theEntry, size_t theValue) { return theEntry.second < theValue; });
+        if (anEnd == myStack.end() || anEnd->second >= aTotal) {
+            anEnd = std::lower_bound (myStack.begin(), myStack.end(), aTotal,
+                                      [] (const StackEntry& theEntry, size_t theValue) { return theEntry.second < theValue; });
+            aStart = anEnd == myStack.begin() ? 0 : std::prev (anEnd)->second;
+        } else {
+            aStart = anEnd->second;
         }
-        const size_t aNeeded = aLength + static_cast<size_t> (anOwn) + (aLength == 0 ? 0 : 1);
-        if (aLength != 0 && aNeeded > theMaxLength) {
-            isCut = true;
-            break;
-        }
-        aLength = aNeeded;
-        aFirst  = anIt;
+        aStart = aStart == 0 ? 0 : aStart + 1;
     }
-    TCollection_ExtendedString aPath;
-    if (isCut) {
-        aPath = TCollection_ExtendedString (".../");
+    if (aStart == 0) {
+        return TCollection_ExtendedString (myPath.c_str());
     }
-    bool isFirst = true;
-    for (auto anIt = aFirst; anIt != myStack.end(); ++anIt) {
-        if (anIt->second.Length() == 0) {
-            continue;
-        }
-        if (!isFirst) {
-            aPath += TCollection_ExtendedString ("/");
-        }
-        aPath += anIt->second;
-        isFirst = false;
-    }
-    return aPath;
+    return TCollection_ExtendedString (".../") + TCollection_ExtendedString (myPath.c_str() + aStart);
 }
 
 void ModelG_BaseBuilder::ConnectToModel (const ModelData_SceneGraphElement& theElement)
@@ -318,7 +311,8 @@ void ModelG_BaseBuilder::ConnectToModel (const ModelData_SceneGraphElement& theE
         aTopInstance.SetReference (theElement);
         return;
     }
-    VELTO_LOG_WARNING ("Instance (" << Base_UTF16String (CurrentPath()) << ") referring to another instance");
+    // the end of the path: a chain of instances would repeat its whole length in every message
+    VELTO_LOG_WARNING ("Instance (" << Base_UTF16String (CurrentPath (THE_MESSAGE_PATH_LENGTH)) << ") referring to another instance");
     ModelData_Assembly anIntermediate ((ModelData_BaseObject::initialized()));
     anIntermediate.AddInstance (static_cast<const ModelData_Instance&> (theElement));
     aTopInstance.SetReference (anIntermediate);
@@ -327,7 +321,14 @@ void ModelG_BaseBuilder::ConnectToModel (const ModelData_SceneGraphElement& theE
 void ModelG_BaseBuilder::Push (const TargetHandle& theTarget)
 {
     const Base_UTF16String aName = theTarget->Element().Name();
-    myStack.emplace_back (theTarget, aName.IsEmpty() ? TCollection_ExtendedString() : aName.ToExtendedString());
+    if (!aName.IsEmpty()) {
+        const TCollection_ExtendedString aText = aName.ToExtendedString();
+        if (!myPath.empty()) {
+            myPath += u'/';
+        }
+        myPath.append (reinterpret_cast<const char16_t*> (aText.ToExtString()), static_cast<size_t> (aText.Length()));
+    }
+    myStack.emplace_back (theTarget, myPath.size());
 }
 
 void ModelG_BaseBuilder::Pop()
@@ -336,6 +337,7 @@ void ModelG_BaseBuilder::Pop()
         throw Standard_ProgramError ("ModelG_BaseBuilder: leaving more levels than were entered");
     }
     myStack.pop_back();
+    myPath.resize (myStack.empty() ? 0 : myStack.back().second);
 }
 
 // ModelG_ModelBuilder ----------------------------------------------------------

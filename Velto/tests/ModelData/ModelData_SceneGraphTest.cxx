@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <string>
@@ -86,6 +87,57 @@ TEST (ModelData_SceneGraphTest, VisitingIsDepthFirstOncePerPath)
     Tracer aShallow (false);
     aRoot.Accept (aShallow);
     EXPECT_EQ (aShallow.myText, "A:root{ } ");
+}
+
+//! Counts what a walk meets and how deep it goes.
+class DepthCounter : public ModelData_Model::ElementVisitor
+{
+public:
+    void operator() (const ModelData_Part&) override { ++myParts; }
+    bool VisitEnter (const ModelData_Assembly&) override { return Enter(); }
+    void VisitLeave (const ModelData_Assembly&) override { --myDepth; }
+    bool VisitEnter (const ModelData_Instance&) override { return Enter(); }
+    void VisitLeave (const ModelData_Instance&) override { --myDepth; }
+
+    bool Enter()
+    {
+        myMaxDepth = std::max (myMaxDepth, ++myDepth);
+        return true;
+    }
+
+    size_t myParts = 0, myDepth = 0, myMaxDepth = 0;
+};
+
+TEST (ModelData_SceneGraphTest, VisitsAnyDepthAFileCanHold)
+{
+    // a reader lets through what the bytes of a file hold: a chain of a
+    // million assemblies, each the only child of the one above, visited
+    // and released without the call stack growing with it
+    const size_t       aDepth = 1000000;
+    ModelData_Part     aPart ("p");
+    ModelData_Assembly aRoot ("root");
+    {
+        ModelData_Assembly aBottom = aRoot;
+        for (size_t i = 0; i < aDepth; ++i) {
+            ModelData_Assembly aNext ((ModelData_BaseObject::initialized()));
+            aBottom.AddInstance (aNext, Base_UTF16String());
+            aBottom = aNext;
+        }
+        aBottom.AddInstance (aPart, Base_UTF16String ("i"));
+    }
+    DepthCounter aCounter;
+    aRoot.Accept (aCounter);
+    EXPECT_EQ (1u, aCounter.myParts);
+    EXPECT_EQ (2 * aDepth + 2, aCounter.myMaxDepth); // the root, an instance and an assembly per level, the last instance
+    EXPECT_EQ (0u, aCounter.myDepth);
+
+    ModelData_Model aModel;
+    aModel.AddRoot (aRoot);
+    DepthCounter aModelCounter;
+    aModel.Accept (aModelCounter);
+    EXPECT_EQ (1u, aModelCounter.myParts);
+    aRoot = ModelData_Assembly();
+    aModel.Clear();
 }
 
 TEST (ModelData_SceneGraphTest, AddInstanceKeepsInstancesAndWrapsOthers)

@@ -1,6 +1,8 @@
 // The reader-side scene-graph builder and the writer-side flattening, on a
 // three-level assembly with shared parts.
 
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
 #include <ModelData_Appearance.hxx>
 #include <ModelData_AppearanceRepository.hxx>
 #include <ModelData_Assembly.hxx>
@@ -21,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace ModelG_BuilderTest {
 
@@ -261,6 +265,45 @@ TEST (ModelG_BuilderTest, PathsSkipEmptyNames)
     Target aPart = aBuilder.CreatePart ("P");
     aBuilder.VisitEnterPart (aPart, true);
     EXPECT_EQ (Utf8 (aBuilder.CurrentPath()), "A/P");
+}
+
+TEST (ModelG_BuilderTest, PathsOfDeepStructures)
+{
+    // the path grows and shrinks with the stack; a message shows its end
+    ModelData_Model aModel;
+    ModelG_ModelBuilder aBuilder (aModel);
+    const int aDepth = 200000;
+    std::vector<Target> aTargets;
+    for (int i = 0; i < aDepth; ++i) {
+        aTargets.push_back (aBuilder.CreateAssembly (i % 2 == 0 ? "abc" : ""));
+        aBuilder.VisitEnterAssembly (aTargets.back(), true);
+    }
+    EXPECT_EQ (static_cast<size_t> (aDepth / 2 * 4 - 1), Utf8 (aBuilder.CurrentPath()).size());
+    EXPECT_EQ (".../abc/abc", Utf8 (aBuilder.CurrentPath (10)));
+    EXPECT_EQ (".../abc", Utf8 (aBuilder.CurrentPath (3)));
+    EXPECT_EQ (".../abc", Utf8 (aBuilder.CurrentPath (0)));
+    for (int i = 0; i < aDepth - 3; ++i) {
+        aBuilder.VisitLeaveAssembly();
+    }
+    EXPECT_EQ ("abc/abc", Utf8 (aBuilder.CurrentPath()));
+    EXPECT_EQ ("abc/abc", Utf8 (aBuilder.CurrentPath (7)));
+    EXPECT_EQ (".../abc", Utf8 (aBuilder.CurrentPath (6)));
+
+    // a chain of instances, each under the one before: every level is
+    // logged with the end of the path, not with all of it
+    ModelData_Model aChainModel;
+    ModelG_ModelBuilder aChain (aChainModel);
+    VeltoTest::LogCapture aLog;
+    for (int i = 0; i < 20000; ++i) {
+        aChain.VisitEnterInstance (aChain.CreateInstance ("instance"), true);
+    }
+    EXPECT_EQ (19999u, aLog.Count ("referring to another instance"));
+    size_t aLongest = 0;
+    for (const std::string& aLine : aLog.Lines()) {
+        aLongest = std::max (aLongest, aLine.size());
+    }
+    EXPECT_GT (1200u, aLongest);
+    EXPECT_LT (19000u, aLog.Count ("Instance (.../instance/"));
 }
 
 TEST (ModelG_BuilderTest, InstanceUnderInstanceGetsAnAssemblyBetween)

@@ -1,0 +1,159 @@
+#!/usr/bin/python3
+"""JT files an exporter may write but rarely does, and files a broken
+exporter or an attacker writes; the large ones are made at test time
+(Python standard library only).
+
+    jt_hostile.py toc-behind IN OUT     IN with its table of contents moved
+                                        behind its segments
+    jt_hostile.py nested N OUT          N group nodes, each the only child
+                                        of the one before
+    jt_hostile.py chained N OUT         N instance nodes, each naming the
+                                        next, then a part
+    jt_hostile.py shared N OUT          one tri-strip LOD named by the shape
+                                        nodes of N parts
+    jt_hostile.py bomb MIB COPIES OUT   a scene graph segment inflating to
+                                        MIB MiB, named by COPIES table entries
+    jt_hostile.py lod-missing OUT       a shape whose LOD segment is not in
+                                        the file
+"""
+
+import os
+import struct
+import sys
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import jt_fixtures as F  # noqa: E402
+
+
+def toc_behind(src, dst):
+    data = open(src, "rb").read()
+    wide = int(data[8:10].decode("ascii").split(".")[0]) >= 10
+    e = "<" if data[80] == 0 else ">"
+    off_fmt, entry = ("Q", 32) if wide else ("i", 28)
+    toc_at = struct.unpack_from(e + off_fmt, data, 85)[0]
+    count = struct.unpack_from(e + "i", data, toc_at)[0]
+    toc_end = toc_at + 4 + entry * count
+    head = bytearray(data[:toc_at])
+    body = data[toc_end:]
+    shift = toc_end - toc_at
+    toc = bytearray(data[toc_at:toc_end])
+    for i in range(count):
+        pos = 4 + entry * i + 16
+        (offset,) = struct.unpack_from(e + off_fmt, toc, pos)
+        struct.pack_into(e + off_fmt, toc, pos, offset - shift)
+    struct.pack_into(e + off_fmt, head, 85, len(head) + len(body))
+    open(dst, "wb").write(bytes(head) + body + bytes(toc))
+
+
+def lsg_file(v, graph, atoms, props, lod=None, extra=()):
+    """A file of one scene graph (graph(o) writes the nodes, atoms(o) the
+    atoms), its property table, and the least tri-strip LOD."""
+    lsg = F.Out(v, False)
+    graph(lsg)
+    F.end_marker(lsg)
+    F.string_atom(lsg, 20, "JT_PROP_NAME")
+    F.string_atom(lsg, 24, "JT_LLPROP_SHAPEIMPL")
+    F.late_loaded_atom(lsg, 25, F.LOD_ID, 7)
+    atoms(lsg)
+    F.end_marker(lsg)
+    F.property_table(lsg, props)
+    segs = [(F.LSG_ID, 1, F.segment(v, False, F.LSG_ID, 1, lsg, True))]
+    if lod is not False:
+        segs.append((F.LOD_ID, 7, F.segment(v, False, F.LOD_ID, 7, F.lod_segment(v, False), False)))
+    segs += list(extra)
+    return F.jt_file(v, False, segs)
+
+
+def range_lod(o, oid, children):
+    b = o.new()
+    F.group_node(b, oid, [], children)
+    F.version_field(b, "LOD node version")
+    if b.v < 1000:
+        b.i32(0, "reserved float count")
+        b.i32(0, "reserved integer")
+    F.version_field(b, "range LOD node version")
+    b.i32(0, "range limit count")
+    for c in "xyz":
+        b.f32(0.0, "center " + c)
+    F.element(o, "rangelod", 1, b, "range LOD node %d" % oid)
+
+
+def part_with_shape(o, part_id, shape_id):
+    """A part, its range LOD node and its one level (ids shape_id + 1 and
+    shape_id + 2), and the tri-strip shape node shape_id."""
+    F.part(o, part_id, [], [shape_id + 1])
+    range_lod(o, shape_id + 1, [shape_id + 2])
+    F.group(o, shape_id + 2, [], [shape_id])
+    F.tristrip(o, shape_id, [])
+
+
+def nested(n):
+    first = 1000
+
+    def graph(o):
+        F.partition(o, 1, [first])
+        for i in range(n):
+            F.group(o, first + i, [], [first + i + 1] if i + 1 < n else [2])
+        part_with_shape(o, 2, 3)
+    return lsg_file(905, graph, lambda o: None, [(3, [(24, 25)])])
+
+
+def chained(n):
+    first = 1000
+
+    def graph(o):
+        F.partition(o, 1, [first])
+        for i in range(n):
+            F.instance(o, first + i, [], first + i + 1 if i + 1 < n else 2)
+        part_with_shape(o, 2, 3)
+    return lsg_file(905, graph, lambda o: None, [(3, [(24, 25)])])
+
+
+def shared(n):
+    def graph(o):
+        F.partition(o, 1, [100 + 4 * i for i in range(n)])
+        for i in range(n):
+            part_with_shape(o, 100 + 4 * i, 101 + 4 * i)
+    return lsg_file(905, graph, lambda o: None, [(101 + 4 * i, [(24, 25)]) for i in range(n)])
+
+
+def bomb(mib, copies):
+    """The scene graph segment with MiB MiB of zeros behind its property
+    table (one zlib stream), its table entry repeated COPIES times."""
+    v = 905
+    segs = F.scene(v, False, lsg_tail=b"\x00" * (mib << 20))
+    # the copies name the bytes of the first segment again
+    at = 105 + 4 + 28 * (len(segs) + copies - 1)
+    extra = [(F.LSG_ID, at, len(segs[0][2].data()), 1)] * (copies - 1)
+    return F.jt_file(v, False, segs, extra_toc=extra)
+
+
+def lod_missing():
+    def graph(o):
+        F.partition(o, 1, [2])
+        part_with_shape(o, 2, 3)
+    return lsg_file(905, graph, lambda o: None, [(3, [(24, 25)])], lod=False)
+
+
+def main(argv):
+    if len(argv) == 4 and argv[1] == "toc-behind":
+        toc_behind(argv[2], argv[3])
+        return 0
+    makers = {"nested": nested, "chained": chained, "shared": shared}
+    if len(argv) == 4 and argv[1] in makers:
+        data = makers[argv[1]](int(argv[2])).data()
+    elif len(argv) == 5 and argv[1] == "bomb":
+        data = bomb(int(argv[2]), int(argv[3])).data()
+    elif len(argv) == 3 and argv[1] == "lod-missing":
+        data = lod_missing().data()
+    else:
+        sys.stderr.write(__doc__)
+        return 2
+    with open(argv[-1], "wb") as f:
+        f.write(data)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
