@@ -1,7 +1,9 @@
 // tornavellconv on damaged XT, SAT and SolidWorks files: the refused ones
-// say on the console what was expected and where, and a SAT file whose
+// say on the console what was expected and where, a SAT file whose
 // surfaces name each other in a chain thousands deep is read without its
-// face instead of crashing, the rest of the body read back by the kernel.
+// face instead of crashing, the rest of the body read back by the kernel,
+// and a SAT header whose top-level count no file could hold gives the body
+// once, not each of its faces beside it.
 
 #include <Velto/tests/common/VeltoShapeMeasures.hxx>
 #include <Velto/tests/common/VeltoTest.hxx>
@@ -163,4 +165,32 @@ TEST (BRepReaders_ReasonsTest, ChainOfSharedSurfacesIsRefusedNotACrash)
     EXPECT_NE (std::string::npos, aRead.second.find ("WARNING - ACIS record 327 (spline-surface) nests inline objects deeper than 256"))
         << aRead.second.substr (0, 2000);
     EXPECT_NE (std::string::npos, aRead.second.find ("more records name shared objects of records skipped for their depth"));
+}
+
+TEST (BRepReaders_ReasonsTest, TopLevelCountBeyondTheRecordsGivesTheBodyOnce)
+{
+    const std::string aPrismPath = TornavellTest::DataPath (QStringLiteral ("sat/prism.sat")).toStdString();
+    VELTO_REQUIRE_DATA (aPrismPath);
+    std::string aPrism = BRepReaders_ReasonsTest_Read (aPrismPath);
+    ASSERT_EQ (0u, aPrism.rfind ("700 0 1 0 ", 0));
+    QTemporaryDir aDir;
+    auto aMeasure = [&aDir] (const QString& theIn) {
+        const QString                     anOut = aDir.path() + QStringLiteral ("/out.brep");
+        const BRepReaders_ReasonsTest_Run aRun  = BRepReaders_ReasonsTest_Convert (aDir, theIn, anOut);
+        EXPECT_EQ (0, aRun.Result.myStatus) << aRun.Result.myOut.toStdString() << aRun.Result.myErr.toStdString();
+        TopoDS_Shape aShape;
+        BRep_Builder aBuilder;
+        EXPECT_TRUE (BRepTools::Read (aShape, anOut.toStdString().c_str(), aBuilder));
+        return std::make_pair (VeltoTest::Measure (aShape), aRun.Log.toStdString());
+    };
+    const VeltoTest::ShapeMeasures aWhole = aMeasure (QString::fromStdString (aPrismPath)).first;
+    aPrism.replace (0, 10, "700 0 2147483647 0 ");
+    const QString aHuge = aDir.path() + QStringLiteral ("/huge.sat");
+    BRepReaders_ReasonsTest_Write (aHuge, aPrism);
+    const auto aRead = aMeasure (aHuge);
+    EXPECT_EQ (aWhole.Faces, aRead.first.Faces);
+    EXPECT_EQ (aWhole.Solids, aRead.first.Solids);
+    EXPECT_NEAR (aWhole.Area, aRead.first.Area, 1e-9 * aWhole.Area);
+    EXPECT_NE (std::string::npos, aRead.second.find ("The ACIS header announces 2147483647 top-level entities but the file holds"))
+        << aRead.second;
 }
