@@ -17,6 +17,7 @@
 #include <SLDUtils_Storage.hxx>
 
 #include <Standard_Failure.hxx>
+#include <gp_Mat.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
 
@@ -286,6 +287,10 @@ void SLDModelG_ProductStructureConverter::SetTransform (const SLDSchema_Referenc
         VELTO_LOG_WARNING ("SolidWorks reader: the placement of component " << Name (theReference.name)
                                                                             << " is singular; it is not placed");
         return;
+    }
+    if (!Algo_Transform::IsSimilarity (gp_Mat (t[0], t[4], t[8], t[1], t[5], t[9], t[2], t[6], t[10]))) {
+        VELTO_LOG_WARNING ("SolidWorks reader: the placement of component " << Name (theReference.name)
+                                                                            << " shears or stretches it; the nearest rotation is applied instead");
     }
     const double aUnit = myParameters.Impl()->myLengthCoefficient;
     const gp_Vec aTranslation (t[12] * aUnit, t[13] * aUnit, t[14] * aUnit);

@@ -283,6 +283,8 @@ TEST (SLDModelG_ProductStructureConverter, Placements)
         { "singular", "0 0 0 0 0 0 0 0 0 0 0 0 0.01 0 0 1", "I(r)", true },
         { "not finite", "1 0 0 0 0 1 0 0 0 0 1 0 nan 0 0 1", "I(r)", true },
         { "out of reach", "1 0 0 0 0 1 0 0 0 0 1 0 1e308 0 0 1", "I(r)", true },
+        { "a shear", "1 0 0 0 1 1 0 0 0 0 1 0 0 0 0 1", "I(r)", true },
+        { "a rotation", "0 1 0 0 -1 0 0 0 0 0 1 0 0 0 0 1", "I(r t=0,0,0)", false },
     };
     for (const Case& aCase : THE_CASES) {
         VeltoTest::LogCapture  aLog;
