@@ -106,6 +106,17 @@ def main():
     write(out, "string_long.sat", b"700 0 1 0 \n@2147483647 abc")
     write(out, "nested.sat", b"700 0 1 0 \n@1 a @1 b @1 c \n1 1e-7 1e-12 \nbody $-1 -1 " + b"{ " * 2000 + b" #\n")
     write(out, "sab_string.sab", b"ACIS BinaryFile" + (700).to_bytes(4, "little") + bytes(12) + b"\x09\xff\xff\xff\x7fabc")
+    # Offset surfaces each naming the one before by reference, past the
+    # nesting bound; record numbers given twice.
+    common = b"none F 0 F 1 F 2 F 3 periodic open low unknown 0 0 0 0 0 0 "
+    chain = [b"spline-surface $-1 -1 $-1 forward { offsur plane 0 0 0 0 0 1 1 0 0 forward_v I I I I 0 forward forward "
+             + common + b"} I I I I #"]
+    for k in range(1, 140):
+        chain.append(b"spline-surface $-1 -1 $-1 forward { offsur spline forward { ref %d } I I I I 0 forward forward " % (k - 1)
+                     + common + b"} I I I I #")
+    write(out, "offset_chain.sat", b"700 0 1 0 \n@1 a @1 b @1 c \n1 1e-7 1e-12 \n" + b"\n".join(chain) + b"\nEnd-of-ACIS-data ")
+    write(out, "number_twice.sat", b"700 0 1 0 \n@1 a @1 b @1 c \n1 1e-7 1e-12 \n-5 point $-1 -1 $-1 1 2 3 #\n"
+          b"-5 point $-1 -1 $-1 4 5 6 #\nEnd-of-ACIS-data ")
     # The family fixtures of the tests, e.g. build/dev/test-tmp after a run.
     if len(sys.argv) > 3:
         for path in sorted(glob.glob(os.path.join(sys.argv[3], "*", "fixtures_*", "*.sat"))):

@@ -63,6 +63,12 @@ def main():
         'patch-1400.x_t': text_file(b'SCH_1300000_1400', b'64 2 1 0.5 1.5 2 3 '),
         'partition-7015.x_t': text_file(b'SCH_1300000_7015', b'3 1 0 0 0 0 0 0 0 -1 2 0 0 3 4 '),
         'nurbs-9000.x_t': text_file(b'SCH_1300000_9000', b'136 1 3 -2 4 7 200 FFT0 0 0 0 '),
+        # Damage a parse survives or refuses with its reason: a tag given
+        # twice, a reference to a tag no record carries, letters after the
+        # digits of a number.
+        'tag-twice.x_t': text_file(b'SCH_1300000_13006', b'29 1 1 0 0 0 0 1 2 3 29 1 2 0 0 0 0 4 5 6 '),
+        'tag-dangling.x_t': text_file(b'SCH_1300000_13006', b'29 1 1 0 0 77 0 1 2 3 '),
+        'int-letters.x_t': text_file(b'SCH_1300000_13006', b'29 1 1 23abc 0 0 0 1 2 3 '),
     }
     for name, text in seeds.items():
         with open(os.path.join(parse_out, name), 'wb') as f:

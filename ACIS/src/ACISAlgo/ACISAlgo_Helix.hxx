@@ -5,6 +5,8 @@
 
 #include <Standard_Handle.hxx>
 
+#include <string>
+
 class Geom_BSplineCurve;
 
 namespace velto {
@@ -17,8 +19,11 @@ class ACISGeom_HelixData;
 class VELTO_EXPORT ACISAlgo_Helix
 {
 public:
-    //! False, and theCurve null, when the approximation gives nothing.
-    static bool MakeHelix (const ACISGeom_HelixData& theData, opencascade::handle<Geom_BSplineCurve>& theCurve);
+    //! False, and theCurve null, with the reason in theReason when given,
+    //! when the approximation gives nothing within its tolerance (a helix of
+    //! more turns than a curve's spans can follow gives nothing).
+    static bool MakeHelix (const ACISGeom_HelixData& theData, opencascade::handle<Geom_BSplineCurve>& theCurve,
+                           std::string* theReason = nullptr);
 };
 
 } // namespace internal

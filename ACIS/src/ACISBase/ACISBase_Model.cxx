@@ -1,6 +1,7 @@
 #include <ACISBase_Model.hxx>
 
 #include <ACISTopo_Body.hxx>
+#include <Base_Logger.hxx>
 
 #include <mutex>
 
@@ -60,8 +61,19 @@ void ACISBase_Model::ClearReferences()
 void ACISBase_Model::ComputeRoots()
 {
     const bool isProE  = !myHeader.IsNull() && myHeader->IsProEngineerGenerated();
-    const int  aNbTops = myHeader.IsNull() ? 0 : myHeader->numberOfTopLevelEntities;
-    int        aCount  = 0;
+    int        aNbTops = myHeader.IsNull() ? 0 : myHeader->numberOfTopLevelEntities;
+    int        aNbRecords = 0;
+    for (EntityTable::Iterator anIt (myEntities); anIt.More(); anIt.Next()) {
+        aNbRecords += anIt.Value().IsNull() ? 0 : 1;
+    }
+    if (!isProE && aNbTops > aNbRecords) {
+        // A count no file could hold: taking it would make every record a
+        // body of its own, each face and edge beside the body it belongs to.
+        VELTO_LOG_WARNING ("The ACIS header announces " << aNbTops << " top-level entities but the file holds "
+                                                        << aNbRecords << " records; only its bodies are taken as top-level");
+        aNbTops = 0;
+    }
+    int aCount = 0;
     for (EntityTable::Iterator anIt (myEntities); anIt.More(); anIt.Next()) {
         const opencascade::handle<ACISBase_Entity>& anEntity = anIt.Value();
         if (anEntity.IsNull()) {

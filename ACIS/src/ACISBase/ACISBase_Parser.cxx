@@ -60,6 +60,17 @@ protected:
 
 const char THE_BINARY_MAGIC[] = "ACIS BinaryFile";
 
+//! Logs why the header cannot be read, naming what was expected and the
+//! byte where reading stopped; false.
+bool ACISBase_Parser_HeaderFailed (std::istream& theStream, bool theIsBinary, const char* theExpected)
+{
+    std::streambuf*      aBuf = theStream.rdbuf();
+    const std::streampos aPos = aBuf ? aBuf->pubseekoff (0, std::ios_base::cur, std::ios_base::in) : std::streampos (-1);
+    VELTO_LOG_ERROR ("The " << (theIsBinary ? "SAB" : "SAT") << " header cannot be read: " << theExpected
+                            << " was expected (reading stopped at byte " << static_cast<long long> (aPos) << ")");
+    return false;
+}
+
 } // namespace
 
 //! Counts one level of inline objects for the time of a read.
@@ -78,7 +89,11 @@ ACISBase_Parser::ACISBase_Parser()
       myInputStart (0),
       myInputBuffer (nullptr),
       myDepth (0),
+      myDeepest (0),
+      myNbRepeated (0),
+      myNbDroppedForShared (0),
       myRecordDropped (false),
+      myRecordDroppedForShared (false),
       myRecordEnded (false),
       myNextRecordPos (-1),
       myEndMarker (false),
@@ -120,16 +135,24 @@ bool ACISBase_Parser::Parse (std::istream& theStream, const Base_ProgressStatus&
     myModel.reset();
     myCodec.reset();
     if (myEntityDrivers.IsNull() || mySubTypeDrivers.IsNull()) {
+        VELTO_LOG_ERROR ("The ACIS data cannot be read: the parser was given no record drivers");
         return false;
     }
     myLastNumber    = -1;
     myDepth         = 0;
+    myDeepest       = 0;
+    mySubTypeDepths.clear();
+    myNbRepeated    = 0;
+    myFirstRepeated.clear();
+    myNbDroppedForShared = 0;
+    myFirstDroppedForShared.clear();
     myRecordDropped = false;
     myRecordEnded   = false;
     myEndMarker       = false;
     myRecordsRead     = 0;
     myNbSubTypesShort = 0;
     if (!theStream.good()) {
+        VELTO_LOG_ERROR ("The ACIS data cannot be read: the input stream is not readable");
         return false;
     }
     const std::streampos aStart = theStream.tellg();
@@ -173,9 +196,14 @@ bool ACISBase_Parser::ReadHeader (std::istream& theStream)
 
     ACISBase_DataParser& aCodec   = *myCodec;
     ACISBase_FileHeader& aHeader  = *myModel->Header();
-    int                  aVersion = 0;
+    const bool           isBinary = aMatched == 15;
+    auto aFailed = [&theStream, isBinary] (const char* theExpected) {
+        return ACISBase_Parser_HeaderFailed (theStream, isBinary, theExpected);
+    };
+    int aVersion = 0;
     if (!aCodec.ParseInteger (theStream, aVersion)) {
-        return false;
+        return aFailed (isBinary ? "the version number after \"ACIS BinaryFile\""
+                                 : "the version number that opens a SAT file (or \"ACIS BinaryFile\" of a SAB file)");
     }
     const bool isAccepted = (aVersion >= MinSupportedVersion() && aVersion <= MaxSupportedVersion()) || aVersion == 400
                          || aVersion == 20800 || aVersion == 21200 || aVersion == 21500 || aVersion == 21600
@@ -189,33 +217,42 @@ bool ACISBase_Parser::ReadHeader (std::istream& theStream)
     aHeader.SetFileVersion (aVersion);
 
     int aFlags = 0;
-    if (!aCodec.ParseInteger (theStream, aHeader.numberOfRecords) || aHeader.numberOfRecords < 0
-        || !aCodec.ParseInteger (theStream, aHeader.numberOfTopLevelEntities) || aHeader.numberOfTopLevelEntities < 0
-        || !aCodec.ParseInteger (theStream, aFlags)) {
-        return false;
+    if (!aCodec.ParseInteger (theStream, aHeader.numberOfRecords) || aHeader.numberOfRecords < 0) {
+        return aFailed ("the number of records (0 or more) after the version");
+    }
+    if (!aCodec.ParseInteger (theStream, aHeader.numberOfTopLevelEntities) || aHeader.numberOfTopLevelEntities < 0) {
+        return aFailed ("the number of top-level entities (0 or more)");
+    }
+    if (!aCodec.ParseInteger (theStream, aFlags)) {
+        return aFailed ("the history flag after the counts");
     }
     aHeader.history = (aFlags & 1) != 0;
     if (aVersion >= 200) {
-        if (!aCodec.ParseString (theStream, aHeader.product) || !aCodec.ParseString (theStream, aHeader.acisVersion)) {
-            return false;
+        if (!aCodec.ParseString (theStream, aHeader.product)) {
+            return aFailed ("the product string of the header's second line");
+        }
+        if (!aCodec.ParseString (theStream, aHeader.acisVersion)) {
+            return aFailed ("the ACIS version string of the header's second line");
         }
         if (aHeader.IsHighOriginalVersion()) {
             aHeader.SetFileVersion (700);
         }
-        if (!aCodec.ParseString (theStream, aHeader.date) || !aCodec.ParseReal (theStream, aHeader.unitScale)
-            || !aCodec.ParseReal (theStream, aHeader.absoluteTolerance)
+        if (!aCodec.ParseString (theStream, aHeader.date)) {
+            return aFailed ("the date string of the header's second line");
+        }
+        if (!aCodec.ParseReal (theStream, aHeader.unitScale) || !aCodec.ParseReal (theStream, aHeader.absoluteTolerance)
             || !aCodec.ParseReal (theStream, aHeader.normalTolerance)) {
-            return false;
+            return aFailed ("the unit scale and the two tolerances of the header's third line");
         }
         aHeader.unitScale = std::fabs (aHeader.unitScale);
         if (aHeader.Version() >= 2500) {
             bool hasId = false;
             if (!aCodec.ParseLogical (theStream, hasId, "F", "T")) {
-                return false;
+                return aFailed ("the flag that tells whether the header holds an id");
             }
             std::string anId;
             if (hasId && !aCodec.ParseString (theStream, anId)) {
-                return false;
+                return aFailed ("the header's id string");
             }
         }
     }
@@ -248,6 +285,15 @@ bool ACISBase_Parser::ReadRecords (std::istream& theStream, const Base_ProgressS
     }
     if (isOk && !myEndMarker) {
         VELTO_LOG_WARNING ("The ACIS data ends without its end marker; " << myRecordsRead << " records were read");
+    }
+    if (myNbDroppedForShared > 0) {
+        VELTO_LOG_WARNING ("ACIS data: " << myNbDroppedForShared << " more records name shared objects of records skipped "
+                                         << "for their depth, and are skipped too (the first: record "
+                                         << myFirstDroppedForShared << ")");
+    }
+    if (myNbRepeated > 0) {
+        VELTO_LOG_WARNING ("ACIS data: " << myNbRepeated << " records repeat the number of an earlier record (the first: record "
+                                         << myFirstRepeated << "); each replaces the earlier record, which is lost");
     }
     for (ACISBase_Model::EntityTable::Iterator anIt (myModel->Entities()); anIt.More(); anIt.Next()) {
         const opencascade::handle<ACISBase_Entity>& anEntity = anIt.Value();
@@ -289,8 +335,9 @@ bool ACISBase_Parser::ReadRecord (std::istream& theStream)
         return true;
     }
 
-    myRecordDropped = false;
-    myRecordEnded   = false;
+    myRecordDropped          = false;
+    myRecordDroppedForShared = false;
+    myRecordEnded            = false;
     opencascade::handle<ACISBase_Entity> anEntity;
     bool                                 isFound = false;
     std::string                          aName   = aFullName;
@@ -319,9 +366,16 @@ bool ACISBase_Parser::ReadRecord (std::istream& theStream)
         }
         aName.erase (0, aDash + 1);
     }
+    if (myRecordDropped && myRecordDroppedForShared) {
+        if (myNbDroppedForShared++ == 0) {
+            myFirstDroppedForShared = std::to_string (aNumber) + " (" + aFullName + ")";
+        }
+        return true;
+    }
     if (myRecordDropped) {
         VELTO_LOG_WARNING ("ACIS record " << aNumber << " (" << aFullName << ") nests inline objects deeper than "
-                                          << THE_MAX_NESTING << "; the record is skipped");
+                                          << THE_MAX_NESTING
+                                          << ", counting the shared ones it names by reference; the record is skipped");
         return true;
     }
     if (!isFound) {
@@ -329,6 +383,9 @@ bool ACISBase_Parser::ReadRecord (std::istream& theStream)
     }
     if (anEntity.IsNull()) {
         anEntity = new ACISBase_UnrecognizedEntity (aFullName);
+    }
+    if (!myModel->Find (aNumber).IsNull() && myNbRepeated++ == 0) {
+        myFirstRepeated = std::to_string (aNumber) + " (" + aFullName + ")";
     }
     myModel->Bind (aNumber, anEntity);
     ++myRecordsRead;
@@ -378,7 +435,8 @@ bool ACISBase_Parser::ParseSubType (std::istream& theStream, opencascade::handle
     if (myDepth >= THE_MAX_NESTING) {
         return FailRecord ("nesting");
     }
-    Nesting     aLevel (myDepth);
+    Nesting aLevel (myDepth);
+    myDeepest = std::max (myDeepest, myDepth);
     std::string anIdent;
     if (!myCodec->ParseSubTypeStart (theStream) || !myCodec->ParseIdent (theStream, anIdent)) {
         return false;
@@ -390,6 +448,19 @@ bool ACISBase_Parser::ParseSubType (std::istream& theStream, opencascade::handle
         const opencascade::handle<ACISBase_SubTypeObject> aShared = myModel->FindSubType (aNumber);
         if (aShared.IsNull()) {
             return false;
+        }
+        // A shared object nests as deep as where it was written: a chain of
+        // objects each naming the one before is as deep as if it were
+        // written inside each other, and is converted that way.
+        const int aSharedDepth =
+            aNumber >= 0 && static_cast<size_t> (aNumber) < mySubTypeDepths.size() ? mySubTypeDepths[aNumber] : 1;
+        const int aReached = myDepth - 1 + aSharedDepth;
+        myDeepest          = std::max (myDeepest, aReached);
+        if (aReached > THE_MAX_NESTING) {
+            // A shared object already refused with its own record: this
+            // one is told with the others in one message.
+            myRecordDroppedForShared = aSharedDepth > THE_MAX_NESTING;
+            return FailRecord ("nesting");
         }
         theObject = aShared;
         return true;
@@ -408,9 +479,19 @@ bool ACISBase_Parser::ParseSubType (std::istream& theStream, opencascade::handle
     theObject = opencascade::handle<ACISBase_SubTypeObject>::DownCast (anObject);
     // Bound before the fields: objects nested inside take the next numbers.
     myModel->Bind (aNumber, theObject);
+    const int anOuterDeepest = myDeepest;
+    myDeepest                = myDepth;
     if (!anObject.IsNull()) {
         aDriver->Paste (anIdent, theStream, anObject, *this);
     }
+    if (aNumber >= 0) {
+        if (mySubTypeDepths.size() <= static_cast<size_t> (aNumber)) {
+            mySubTypeDepths.resize (static_cast<size_t> (aNumber) + 1, 1);
+        }
+        // A record dropped inside makes the object too deep for any user.
+        mySubTypeDepths[aNumber] = myRecordDropped ? THE_MAX_NESTING + 1 : myDeepest - myDepth + 1;
+    }
+    myDeepest = std::max (anOuterDeepest, myDeepest);
     if (!myRecordEnded && !myRecordDropped) {
         const int aNext = myCodec->PeekByte (theStream);
         if (aNext != '}' && aNext != 16) {
@@ -435,6 +516,7 @@ bool ACISBase_Parser::Paste (const std::string& theTypeName, std::istream& theSt
         return false;
     }
     Nesting aLevel (myDepth);
+    myDeepest = std::max (myDeepest, myDepth);
     return Parse (aDriver, theStream, theObject);
 }
 

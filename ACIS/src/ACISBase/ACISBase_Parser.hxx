@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class gp_Mat;
 class gp_Pnt;
@@ -138,7 +139,14 @@ private:
     long long   myInputStart;    //!< the stream position of the file's start
     const std::streambuf* myInputBuffer; //!< the buffer of the stream parsed
     int         myDepth;         //!< inline objects being read inside each other
+    int         myDeepest;       //!< the deepest level reached inside the shared object being read
+    std::vector<int> mySubTypeDepths; //!< by shared object number: its levels, itself and what it holds or names
+    long long   myNbRepeated;    //!< records whose number an earlier record had
+    std::string myFirstRepeated; //!< the first of them, for the message
+    long long   myNbDroppedForShared;    //!< records skipped for naming an object of a record skipped for depth
+    std::string myFirstDroppedForShared; //!< the first of them, for the message
     bool        myRecordDropped; //!< the record being read nests too deep
+    bool        myRecordDroppedForShared; //!< ... because it names a shared object already too deep
     bool        myRecordEnded;   //!< an unknown inline object skipped to the record end
     long long   myNextRecordPos; //!< where the next record starts after such a skip
     bool        myEndMarker;     //!< the input ended with its end marker

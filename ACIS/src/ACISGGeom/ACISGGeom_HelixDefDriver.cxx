@@ -35,8 +35,9 @@ void ACISGGeom_HelixDefDriver::PasteHelix (const ACISGeom_HelixData&            
         return;
     }
     opencascade::handle<Geom_BSplineCurve> aCurve;
-    if (!ACISAlgo_Helix::MakeHelix (theData, aCurve)) {
-        theGenerator->AddFail (theSource, "Failed to approximate with B-Spline curve");
+    std::string                            aReason;
+    if (!ACISAlgo_Helix::MakeHelix (theData, aCurve, &aReason)) {
+        theGenerator->AddFail (theSource, ("Failed to approximate with B-Spline curve: " + aReason).c_str());
         return;
     }
     theResult = aCurve;

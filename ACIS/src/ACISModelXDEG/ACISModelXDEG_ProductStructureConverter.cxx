@@ -9,6 +9,7 @@
 #include <ACISTopo_Transform.hxx>
 
 #include <Algo_Transform.hxx>
+#include <Base_Logger.hxx>
 #include <ModelData_Appearance.hxx>
 #include <ModelData_Color.hxx>
 #include <ModelData_Model.hxx>
@@ -45,10 +46,21 @@ opencascade::handle<ModelData_ElementTarget> ACISModelXDEG_ProductStructureConve
     const double aLengthUnit = myParameters.Impl()->myLengthCoefficient;
     double       aBodyScale  = 1.0;
     if (const ACISTopo_Body* aBody = dynamic_cast<const ACISTopo_Body*> (&theEntity)) {
-        gp_Trsf aTrsf;
-        if (!aBody->transform.Entity().IsNull()
-            && ACISGTopo_TransformDriverHelper::Paste (*aBody->transform.Entity(), aLengthUnit, aTrsf)
-            && !Algo_Transform::IsIdentity (aTrsf) && !Algo_Transform::IsInversion (aTrsf)) {
+        gp_Trsf                       aTrsf;
+        const ACISTopo_Transform*     aTransform = aBody->transform.Entity().get();
+        const bool                    isPlaced   = aTransform && ACISGTopo_TransformDriverHelper::Paste (*aTransform, aLengthUnit, aTrsf);
+        if (aTransform) {
+            int aNumber = -1;
+            myModel->FindNumber (aBody->transform.Entity(), aNumber);
+            if (!isPlaced) {
+                VELTO_LOG_WARNING ("The ACIS transform " << aNumber << " of a body makes no placement (a singular matrix, a zero "
+                                                         << "scale or a value that is not finite); the body is read untransformed");
+            } else if (!aTransform->definition.IsNull() && !Algo_Transform::IsSimilarity (aTransform->definition->matrix)) {
+                VELTO_LOG_WARNING ("The ACIS transform " << aNumber << " of a body shears or stretches it; the nearest "
+                                                         << "rotation and scale are applied instead");
+            }
+        }
+        if (isPlaced && !Algo_Transform::IsIdentity (aTrsf) && !Algo_Transform::IsInversion (aTrsf)) {
             aBodyScale = aTrsf.ScaleFactor();
             aTrsf.SetScaleFactor (1.0);
             myBuilder.SetTransformation (aTarget, aTrsf);

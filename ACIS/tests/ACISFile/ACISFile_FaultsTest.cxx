@@ -182,6 +182,51 @@ TEST (ACISFile_Faults, RecordNumbersBeyondTheInputAreSkipped)
     EXPECT_EQ (aFive->position.X(), 4.0);
 }
 
+TEST (ACISFile_Faults, RepeatedRecordNumbersAreTold)
+{
+    VeltoTest::LogCapture aLog;
+    bool                  isOk = false;
+    ACISTest::Parse (File ("-5 point $-1 -1 $-1 1 2 3 #\n-5 point $-1 -1 $-1 4 5 6 #\n-6 point $-1 -1 $-1 1 2 3 #\n"
+                           "-6 point $-1 -1 $-1 1 2 3 #\n"),
+                     &isOk);
+    EXPECT_TRUE (isOk);
+    EXPECT_EQ (aLog.Count ("ACIS data: 2 records repeat the number of an earlier record (the first: record 5 (point))"), 1u)
+        << aLog.All();
+    VeltoTest::LogCapture aCleanLog;
+    ACISTest::Parse (File ("-5 point $-1 -1 $-1 1 2 3 #\n-6 point $-1 -1 $-1 4 5 6 #\n" + std::string (THE_POINT)));
+    EXPECT_TRUE (aCleanLog.Lines().empty()) << aCleanLog.All();
+}
+
+// A header that cannot be read says what was expected and where.
+TEST (ACISFile_Faults, DamagedHeadersSayWhatWasExpected)
+{
+    const std::string aSecondLine = "@4 test @9 ACIS 28.0 @24 Thu Jan  1 00:00:00 1970 \n";
+    struct Case
+    {
+        std::string Text;
+        const char* Reason;
+    };
+    const Case THE_CASES[] = {
+        { "", "The SAT header cannot be read: the version number that opens a SAT file" },
+        { "PK\3\4 zip", "The SAT header cannot be read: the version number that opens a SAT file" },
+        { "ACIS BinaryFile", "The SAB header cannot be read: the version number after \"ACIS BinaryFile\" was expected (reading stopped at byte 15)" },
+        { "700 x", "the number of records (0 or more) after the version was expected (reading stopped at byte" },
+        { "700 -3 1 0", "the number of records (0 or more) after the version" },
+        { "700 0 1 0 \n@4 test ", "the ACIS version string of the header's second line" },
+        { "700 0 1 0 \n" + aSecondLine + "1 x", "the unit scale and the two tolerances of the header's third line" },
+        { "2500 0 1 0 \n" + aSecondLine + "1 1e-07 1e-12 \n", "the flag that tells whether the header holds an id" },
+    };
+    for (const Case& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.Text);
+        VeltoTest::LogCapture aLog;
+        bool                  isOk = true;
+        ACISTest::Parse (aCase.Text, &isOk);
+        EXPECT_FALSE (isOk);
+        EXPECT_EQ (aLog.Count (aCase.Reason), 1u) << aLog.All();
+        EXPECT_EQ (aLog.Count ("(reading stopped at byte "), 1u) << aLog.All();
+    }
+}
+
 TEST (ACISFile_Faults, EndMarkers)
 {
     struct Case
@@ -295,6 +340,52 @@ TEST (ACISFile_Faults, DeepNestingDropsTheRecord)
         ACISTest::Parse (File ("body $-1 -1 $-1 " + std::string (100000, '{') + " $-1 $-1 $-1 #\n" + THE_POINT), &isOk);
     EXPECT_TRUE (isOk);
     EXPECT_FALSE (opencascade::handle<vi::ACISGeom_Point>::DownCast (aModel->Find (1)).IsNull());
+}
+
+// An object naming a shared one by reference is as deep as if the shared
+// one were written inside it: a chain of references past the bound drops
+// the records that would reach past it, as the same nesting in text would.
+TEST (ACISFile_Faults, ChainsOfReferencesCountAsNesting)
+{
+    std::string aRecords = "holder $-1 -1 { nest 0 } $-1 #\n";
+    for (int i = 1; i < 300; ++i) {
+        aRecords += "holder $-1 -1 { nest 1 { ref " + std::to_string (i - 1) + " } } $-1 #\n";
+    }
+    VeltoTest::LogCapture aLog;
+    bool                  isOk   = false;
+    ACISTest::ModelPtr    aModel = ParseWithTestDrivers (File (aRecords + THE_POINT), &isOk);
+    EXPECT_TRUE (isOk);
+    using Holder = ACISFile_FaultsTestTools::HolderEntity;
+    // Object k is k + 1 levels deep: 256 levels are kept, the rest dropped.
+    EXPECT_FALSE (opencascade::handle<Holder>::DownCast (aModel->Find (255)).IsNull());
+    EXPECT_TRUE (opencascade::handle<Holder>::DownCast (aModel->Find (256)).IsNull());
+    EXPECT_TRUE (opencascade::handle<Holder>::DownCast (aModel->Find (299)).IsNull());
+    // The first record refused is told, those naming its object in one line.
+    EXPECT_EQ (aLog.Count ("ACIS record 256 (holder) nests inline objects deeper than 256, counting the shared ones it "
+                           "names by reference; the record is skipped"),
+               1u)
+        << aLog.All();
+    EXPECT_EQ (aLog.Count ("ACIS data: 43 more records name shared objects of records skipped for their depth, and are "
+                           "skipped too (the first: record 257 (holder))"),
+               1u)
+        << aLog.All();
+    EXPECT_EQ (aLog.Lines().size(), 2u) << aLog.All();
+    EXPECT_FALSE (opencascade::handle<vi::ACISGeom_Point>::DownCast (aModel->Find (300)).IsNull());
+
+    // A reference inside text nesting adds the levels around it: an object
+    // two levels deep named from level 255 reaches 257, from 254 it reaches 256.
+    for (const int aLevels : { 254, 255 }) {
+        std::string aWrapped = "holder $-1 -1 { nest 1 { nest 0 } } $-1 #\nholder $-1 -1 ";
+        for (int i = 0; i < aLevels; ++i) {
+            aWrapped += "{ nest 1 ";
+        }
+        aWrapped += "{ ref 0 } ";
+        for (int i = 0; i < aLevels; ++i) {
+            aWrapped += "} ";
+        }
+        aModel = ParseWithTestDrivers (File (aWrapped + "$-1 #\n"), &isOk);
+        EXPECT_EQ (opencascade::handle<Holder>::DownCast (aModel->Find (1)).IsNull(), aLevels == 255) << aLevels;
+    }
 }
 
 TEST (ACISFile_Faults, InlineObjectsSharedByReference)

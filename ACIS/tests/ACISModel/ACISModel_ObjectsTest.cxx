@@ -162,6 +162,18 @@ TEST (ACISModel_Objects, RootsAreBodiesAndTheHeadersFirstRecords)
     EXPECT_EQ (ParseRecords (aRecords, aHead)->Roots().Length(), 3);
     const std::string aProE = "700 0 2 0 \n@17 PRO/ENGINEER 2001 @9 ACIS 28.0 @24 Thu Jan  1 00:00:00 1970 \n1 1e-07 1e-12 \n";
     EXPECT_EQ (ParseRecords (aRecords, aProE)->Roots().Length(), 1);
+    // A count larger than the records: only the body, with a WARNING.
+    for (const char* aCount : { "5", "2147483647" }) {
+        VeltoTest::LogCapture aLog;
+        const std::string     aHuge = std::string ("700 0 ") + aCount + " 0 \n@4 test @9 ACIS 28.0 @24 Thu Jan  1 00:00:00 1970 \n1 1e-07 1e-12 \n";
+        EXPECT_EQ (ParseRecords (aRecords, aHuge)->Roots().Length(), 1) << aCount;
+        EXPECT_EQ (aLog.Count (std::string ("The ACIS header announces ") + aCount + " top-level entities but the file holds 4 records"), 1u)
+            << aLog.All();
+    }
+    VeltoTest::LogCapture aLog;
+    const std::string aFour = "700 0 4 0 \n@4 test @9 ACIS 28.0 @24 Thu Jan  1 00:00:00 1970 \n1 1e-07 1e-12 \n";
+    EXPECT_EQ (ParseRecords (aRecords, aFour)->Roots().Length(), 4);
+    EXPECT_TRUE (aLog.Lines().empty()) << aLog.All();
 }
 
 TEST (ACISModel_Objects, FileHeader)

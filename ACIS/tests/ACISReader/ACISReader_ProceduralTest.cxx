@@ -296,6 +296,39 @@ TEST (ACISReader_Procedural, HelixFailsOnDataThatDescribesNone)
     EXPECT_EQ (ACISTest::Messages (*aGenerator, aNaN, Message_Fail), "Invalid helix data");
 }
 
+// A helix the approximation cannot follow within its tolerance (too many
+// turns for the poles a curve may have) is refused, not kept as a curve
+// far from it.
+TEST (ACISReader_Procedural, HelixBeyondTheApproximationIsRefused)
+{
+    struct Case
+    {
+        double Turns;
+        bool   IsMade;
+    };
+    for (const Case& aCase : { Case { 2.0, true }, Case { 200.0, true }, Case { 2400.0, true }, Case { 1.6e8, false } }) {
+        SCOPED_TRACE (aCase.Turns);
+        const boost::shared_ptr<vi::Base_GeneratorV2> aGenerator = ACISTest::MakeGenerator (1.0);
+        opencascade::handle<vi::ACISGeom_HelixDef>    aHelix     = ACISReaderProcedural_Helix (10.0, 0.0, true);
+        aHelix->helixRangeEnd                                    = 2.0 * M_PI * aCase.Turns;
+        const opencascade::handle<Geom_BSplineCurve> aCurve =
+            opencascade::handle<Geom_BSplineCurve>::DownCast (ACISReaderProcedural_Paste (*aGenerator, aHelix));
+        EXPECT_EQ (aCase.IsMade, !aCurve.IsNull());
+        if (aCurve.IsNull()) {
+            EXPECT_NE (ACISTest::Messages (*aGenerator, aHelix, Message_Fail).find ("turns"), std::string::npos)
+                << ACISTest::Messages (*aGenerator, aHelix, Message_Fail);
+            continue;
+        }
+        double aWorst = 0.0;
+        for (int i = 0; i <= 2000; ++i) {
+            const double t = aHelix->helixRangeEnd * i / 2000.0;
+            const gp_Pnt anExpected (1.0 + 5.0 * std::cos (t), 2.0 + 5.0 * std::sin (t), 3.0 + 10.0 * t / (2.0 * M_PI));
+            aWorst = std::max (aWorst, aCurve->Value (t).Distance (anExpected));
+        }
+        EXPECT_LT (aWorst, 1e-6);
+    }
+}
+
 TEST (ACISReader_Procedural, HelixIntCurTakesItsStoredCurveUnlessExactIsPreferred)
 {
     opencascade::handle<vi::ACISGeom_HelixIntCur> aHelix = new vi::ACISGeom_HelixIntCur();

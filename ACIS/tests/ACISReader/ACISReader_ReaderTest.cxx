@@ -341,6 +341,36 @@ TEST (ACISReader_Placement, BodyTransformsSplitIntoPlacementScaleAndMirror)
     }
 }
 
+// A transform a placement cannot hold (a shear) or that makes none (a
+// singular matrix, a zero scale) is told, naming the transform record.
+TEST (ACISReader_Placement, TransformsThatArePlacementsNotAreTold)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Transform;
+        const char* Warning;
+    };
+    const std::vector<Case> aCases = {
+        {"a shear", "1 0 0 1 1 0 0 0 1 0 0 0 1 rotate no_reflect shear", "The ACIS transform 5 of a body shears or stretches it"},
+        {"a stretch", "2 0 0 0 1 0 0 0 1 0 0 0 1 no_rotate no_reflect shear", "The ACIS transform 5 of a body shears or stretches it"},
+        {"singular", "0 0 0 0 0 0 0 0 0 0 0 0 1 no_rotate no_reflect no_shear", "The ACIS transform 5 of a body makes no placement"},
+        {"zero scale", "1 0 0 0 1 0 0 0 1 0 0 0 0 no_rotate no_reflect no_shear", "The ACIS transform 5 of a body makes no placement"},
+        {"a turn and a scale", "0 1 0 -1 0 0 0 0 1 0 0 0 3 rotate no_reflect no_shear", nullptr},
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        VeltoTest::LogCapture aLog;
+        const Measures        aMeasures = ReadText (PlacedSphereText (aCase.Transform));
+        EXPECT_TRUE (aMeasures.IsValid);
+        if (aCase.Warning) {
+            EXPECT_EQ (aLog.Count (aCase.Warning), 1u) << aLog.All();
+        } else {
+            EXPECT_EQ (aLog.Count ("The ACIS transform"), 0u) << aLog.All();
+        }
+    }
+}
+
 TEST (ACISReader_Spline, ExactSurfaceIsItsStoredBlockWithClampedEnds)
 {
     // Degree 1 x 1, u knots 0 1, v knots 2 3 5 (each end multiplicity 1 as

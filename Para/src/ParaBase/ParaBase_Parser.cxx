@@ -7,9 +7,13 @@
 #include <ParaBase_SchemaDriverTable.hxx>
 #include <ParaBase_TextDataParser.hxx>
 
+#include <Base_Logger.hxx>
+
+#include <cstdlib>
 #include <cstring>
 #include <strings.h>
 #include <istream>
+#include <sstream>
 
 namespace velto {
 namespace internal {
@@ -103,14 +107,45 @@ bool ParaBase_Parser_ReadChunk (std::istream& theStream, std::string& theChunk)
     }
 }
 
-//! The leading decimal digits of a text (0 without any).
+//! The leading decimal digits of a text (0 without any), as strtol reads
+//! them: header values and key parts may carry text after their number.
 int ParaBase_Parser_LeadingInt (const std::string& theText)
 {
-    int aValue = 0;
-    if (!TextDataParser::ConvertInt (theText.c_str(), aValue)) {
-        return 0;
+    return static_cast<int> (std::strtol (theText.c_str(), nullptr, 10));
+}
+
+//! Where theStream stands, also after a failed read; -1 when it cannot tell.
+long long ParaBase_Parser_Offset (std::istream& theStream)
+{
+    std::streambuf* aBuf = theStream.rdbuf();
+    if (!aBuf) {
+        return -1;
     }
-    return aValue;
+    const std::streampos aPos = aBuf->pubseekoff (0, std::ios_base::cur, std::ios_base::in);
+    return aPos < 0 ? -1 : static_cast<long long> (aPos);
+}
+
+//! Logs why the XT data cannot be read and where the stream stands; false.
+bool ParaBase_Parser_Fail (std::istream& theStream, const std::string& theWhat)
+{
+    const long long anOffset = ParaBase_Parser_Offset (theStream);
+    if (anOffset >= 0) {
+        VELTO_LOG_ERROR ("XT data cannot be read: " << theWhat << " (reading stopped at byte " << anOffset << ")");
+    } else {
+        VELTO_LOG_ERROR ("XT data cannot be read: " << theWhat);
+    }
+    return false;
+}
+
+//! "type 29 (POINT)" for messages.
+std::string ParaBase_Parser_TypeText (int theCode, const ParaBase_RMDriver* theDriver)
+{
+    std::ostringstream aText;
+    aText << "type " << theCode;
+    if (theDriver && theDriver->TypeName() && *theDriver->TypeName()) {
+        aText << " (" << theDriver->TypeName() << ")";
+    }
+    return aText.str();
 }
 
 } // namespace
@@ -138,7 +173,7 @@ bool Parser::Parse (std::istream& theStream, bool theSkipHeader, const Base_Prog
     myFormatKind = -1;
     mySchemaKey.clear();
     if (!theStream.good()) {
-        return false;
+        return ParaBase_Parser_Fail (theStream, "the input cannot be read");
     }
     // What is left of the input bounds every count, length and tag a record
     // may give.
@@ -152,7 +187,7 @@ bool Parser::Parse (std::istream& theStream, bool theSkipHeader, const Base_Prog
         }
         theStream.seekg (aStart);
         if (!theStream.good()) {
-            return false;
+            return ParaBase_Parser_Fail (theStream, "the input cannot be positioned back at its start");
         }
     }
     myModel = std::make_shared<ParaBase_Model>();
@@ -168,7 +203,7 @@ bool Parser::Parse (std::istream& theStream, bool theSkipHeader, const Base_Prog
 bool Parser::ParseHeader (std::istream& theStream)
 {
     if (!theStream.good()) {
-        return false;
+        return ParaBase_Parser_Fail (theStream, "the input cannot be read");
     }
     if (!myModel) {
         myModel = std::make_shared<ParaBase_Model>();
@@ -177,15 +212,15 @@ bool Parser::ParseHeader (std::istream& theStream)
     std::string aLine;
     if (!ParaBase_Parser_SkipSpace (theStream) || !ParaBase_Parser_ReadLine (theStream, aLine)
         || aLine != THE_PARA_BANNER_1) {
-        return false;
+        return ParaBase_Parser_Fail (theStream, "the header block does not open with the first banner line \"**ABCDEF...\"");
     }
     if (!ParaBase_Parser_ReadLine (theStream, aLine) || aLine != THE_PARA_BANNER_2) {
-        return false;
+        return ParaBase_Parser_Fail (theStream, "the header block's second line is not the banner \"**PARASOLID !...\"");
     }
     std::string aChunk;
     for (;;) {
         if (!ParaBase_Parser_ReadChunk (theStream, aChunk)) {
-            return false;
+            return ParaBase_Parser_Fail (theStream, "the header block ends before its \"**PART1\" section");
         }
         if (aChunk.find ("**PART1") != std::string::npos) {
             break;
@@ -193,7 +228,7 @@ bool Parser::ParseHeader (std::istream& theStream)
     }
     for (;;) {
         if (!ParaBase_Parser_SkipSpace (theStream) || !ParaBase_Parser_ReadChunk (theStream, aChunk)) {
-            return false;
+            return ParaBase_Parser_Fail (theStream, "the header block ends before its \"**PART3\" section");
         }
         if (aChunk.find ("**PART3") != std::string::npos) {
             break;
@@ -224,7 +259,7 @@ bool Parser::ParseHeader (std::istream& theStream)
     }
     for (;;) {
         if (!ParaBase_Parser_ReadLine (theStream, aLine)) {
-            return false;
+            return ParaBase_Parser_Fail (theStream, "the header block ends without its \"**END_OF_HEADER\" line");
         }
         if (aLine.find ("**END_OF_HEADER") != std::string::npos) {
             return true;
@@ -251,7 +286,8 @@ bool Parser::ParseFileData (std::istream& theStream)
         char aRest[3] = {1, 1, 1};
         theStream.read (aRest, 3);
         if (!theStream.good() || aFirst != 'P' || aRest[0] != 'S' || aRest[1] != 0 || aRest[2] != 0) {
-            return false;
+            return ParaBase_Parser_Fail (theStream, "the data starts with neither \"T\" (text), \"B\" (binary) nor \"PS\" and two "
+                                                    "zero bytes: this is no XT transmit data");
         }
         // The two zero bytes are the high half of the 32-bit length that
         // follows: what is left of it is a 16-bit length.
@@ -287,7 +323,14 @@ bool Parser::ParseFileData (std::istream& theStream)
     }
     if (!aTable.FindOrCreateDriver (aHeader.FileSchemaId, myFileDrivers)) {
         if (!myBaseDrivers) {
-            return false;
+            std::ostringstream aWhat;
+            if (theStream.fail()) {
+                aWhat << "the file data ends or is damaged before its schema key";
+            } else {
+                aWhat << "the schema key \"" << mySchemaKey << "\" names schema " << aHeader.FileSchemaId
+                      << ", which no built-in schema covers, and the file embeds no schema";
+            }
+            return ParaBase_Parser_Fail (theStream, aWhat.str());
         }
         // A schema newer than the built-in ones: every driver comes from the
         // embedded schema, into this parse's own set; the shared registry is
@@ -310,7 +353,7 @@ bool Parser::FindDriver (int theTypeId, boost::intrusive_ptr<ParaBase_RMDriver>&
 bool Parser::ParseEntities (std::istream& theStream, const Base_ProgressStatus& theStatus) const
 {
     if (!myParser || !myModel) {
-        return false;
+        return ParaBase_Parser_Fail (theStream, "the file data was not read before the records");
     }
     const DataParser& aParser    = *myParser;
     ParaBase_Model&   aModel     = *myModel;
@@ -325,10 +368,21 @@ bool Parser::ParseEntities (std::istream& theStream, const Base_ProgressStatus& 
     }
     Base_StreamProgressStatusHelper aProgress (theStream, theStatus, 10000);
     std::vector<bool>               aSeen (65536, false);
+    // The last record read, for the messages of a failure after it.
+    long long   aNbRecords = 0;
+    std::string aLastRecord;
+    // Tags given to two records: the later record replaces the earlier one.
+    long long   aNbRepeated = 0;
+    std::string aFirstRepeated;
+    auto anAfterLast = [&aLastRecord]() {
+        return aLastRecord.empty() ? std::string (" before the first record") : " after the record " + aLastRecord;
+    };
     for (;;) {
-        short aCode = 0;
+        const long long aStart = ParaBase_Parser_Offset (theStream);
+        short           aCode  = 0;
         if (!aParser.Parse (theStream, aCode)) {
-            return false;
+            return ParaBase_Parser_Fail (theStream, "the data ends or is damaged where a record type or the end mark was expected"
+                                                        + anAfterLast() + " (" + std::to_string (aNbRecords) + " records read)");
         }
         if (aCode == 0) {
             continue;
@@ -336,24 +390,36 @@ bool Parser::ParseEntities (std::istream& theStream, const Base_ProgressStatus& 
         if (aCode == 1) {
             short aValue = -1;
             if (!aParser.Parse (theStream, aValue)) {
-                return false;
+                return ParaBase_Parser_Fail (theStream, "the data ends or is damaged inside the end mark");
             }
             if (myFormatKind == 0) {
                 if (aValue != 0 && aValue != 1) {
-                    return false;
+                    return ParaBase_Parser_Fail (theStream, "the end mark 1 is followed by " + std::to_string (aValue)
+                                                                + " where 0 or 1 was expected");
                 }
                 if (theStream.good() && theStream.peek() == '\n') {
                     theStream.get();
                 }
             } else if (aValue != 1) {
-                return false;
+                return ParaBase_Parser_Fail (theStream, "the end mark 1 is followed by " + std::to_string (aValue)
+                                                            + " where 1 was expected");
+            }
+            if (aNbRepeated > 0) {
+                VELTO_LOG_WARNING ("XT data: " << aNbRepeated << " records repeat the tag of an earlier record (the first: "
+                                               << aFirstRepeated << "); each replaces the earlier record, which is lost");
             }
             const ParaBase_Model::EntityTable& aNodes = aModel.Entities();
+            long long                          aNbDangling = 0;
+            std::string                        aFirstDangling;
             for (int i = 0; i < aNodes.Length(); ++i) {
                 const opencascade::handle<ParaBase_Entity>& aNode = aNodes.Value (i);
-                if (!aNode.IsNull()) {
-                    aNode->ResolveReferences (aModel);
+                if (!aNode.IsNull() && !aNode->ResolveReferences (aModel) && aNbDangling++ == 0) {
+                    aFirstDangling = "tag " + std::to_string (aNode->Tag()) + " (" + aNode->DynamicType()->Name() + ")";
                 }
+            }
+            if (aNbDangling > 0) {
+                VELTO_LOG_WARNING ("XT data: " << aNbDangling << " nodes refer to tags that no record carries (the first: "
+                                               << aFirstDangling << "); those references are left empty");
             }
             return true;
         }
@@ -363,7 +429,9 @@ bool Parser::ParseEntities (std::istream& theStream, const Base_ProgressStatus& 
             const size_t aSeenIndex = static_cast<size_t> (static_cast<int> (aCode) + 32768);
             if (aSeen[aSeenIndex]) {
                 if (!isFound) {
-                    return false;
+                    return ParaBase_Parser_Fail (theStream, "record " + ParaBase_Parser_TypeText (aCode, nullptr)
+                                                                + " comes again, and neither the schema nor the embedded "
+                                                                  "schema gave a way to read it" + anAfterLast());
                 }
             } else {
                 aSeen[aSeenIndex] = true;
@@ -371,7 +439,8 @@ bool Parser::ParseEntities (std::istream& theStream, const Base_ProgressStatus& 
                 FieldVector aFields;
                 EditVector  anEdits;
                 if (!ParseEmbeddedSchemaType (aCode, theStream, aNames, aFields, anEdits)) {
-                    return false;
+                    return ParaBase_Parser_Fail (theStream, "the embedded schema's description of record " + ParaBase_Parser_TypeText (aCode, aDriver.get())
+                                                                + " is cut or damaged");
                 }
                 if (!isFound) {
                     aDriver = CreateEntityDriverFromEmbeddedSchema (aCode, aNames, aFields, anEdits);
@@ -382,22 +451,38 @@ bool Parser::ParseEntities (std::istream& theStream, const Base_ProgressStatus& 
             }
         }
         if (!aDriver) {
-            return false;
+            return ParaBase_Parser_Fail (theStream, "record type " + std::to_string (aCode)
+                                                        + (aStart >= 0 ? " from byte " + std::to_string (aStart) : std::string())
+                                                        + " is unknown to the schema \""
+                                                        + mySchemaKey + "\"" + (isEmbedded ? " and to the embedded schema" : "")
+                                                        + anAfterLast() + " (a damaged record or record type)");
         }
         const opencascade::handle<ParaBase_Entity> aNode = aDriver->NewEmpty();
         aDriver->Paste (theStream, aParser, *aNode);
         const int aTag = aNode->Tag();
+        const std::string aRecord = ParaBase_Parser_TypeText (aCode, aDriver.get()) + " with tag " + std::to_string (aTag)
+                                  + (aStart >= 0 ? " from byte " + std::to_string (aStart) : std::string());
         if (aTag >= 1) {
             if (aTag > aMaxTag) {
-                return false;
+                return ParaBase_Parser_Fail (theStream, "the record " + aRecord + " has a tag larger than the input could number ("
+                                                            + std::to_string (aMaxTag) + ")");
+            }
+            if (!aModel.Find (aTag).IsNull() && aNbRepeated++ == 0) {
+                aFirstRepeated = aRecord;
             }
             aModel.Bind (aTag, aNode);
         }
+        ++aNbRecords;
+        aLastRecord = aRecord;
         if (!aProgress.CheckAndUpdate()) {
+            VELTO_LOG_WARNING ("XT data: reading was canceled after " << aNbRecords << " records");
             return false;
         }
         if (aTag < 1) {
-            return false;
+            return ParaBase_Parser_Fail (theStream, "the record " + aRecord + " has no tag of 1 or more: it is cut or damaged");
+        }
+        if (theStream.fail()) {
+            return ParaBase_Parser_Fail (theStream, "the record " + aRecord + " ends early or holds a value that cannot be read");
         }
     }
 }

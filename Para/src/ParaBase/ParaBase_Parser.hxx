@@ -16,8 +16,10 @@ namespace internal {
 namespace ParaBase {
 
 //! Reads one XT transmit file (text or neutral binary, with or without a
-//! header block and an embedded schema) into a new model. Failures are a
-//! false result only: nothing is written and nothing thrown on bad data.
+//! header block and an embedded schema) into a new model. A failure is a
+//! false result with an ERROR in the log that says what was expected and at
+//! which byte; nothing is thrown on bad data. Repeated tags and references
+//! to tags no record carries are WARNINGs.
 class VELTO_EXPORT Parser
 {
 public:

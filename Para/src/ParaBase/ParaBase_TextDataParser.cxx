@@ -25,6 +25,13 @@ locale_t ParaBase_TextDataParser_CLocale()
 
 const int THE_TEXT_NULL_INT = -32764;
 
+//! The end of a token: its separator or the end of the text. A number is
+//! the whole token: "23abc" is no 23 but a damaged value.
+bool ParaBase_TextDataParser_IsTokenEnd (char theChar)
+{
+    return theChar == 0 || theChar == ' ' || theChar == '\t';
+}
+
 } // namespace
 
 bool TextDataParser::ReadToken (std::istream& theStream, char* theToken)
@@ -80,7 +87,7 @@ bool TextDataParser::ConvertInt (const char* theToken, int& theValue)
         for (; aDigits < 9 && q[aDigits] >= '0' && q[aDigits] <= '9'; ++aDigits) {
             aValue = aValue * 10 + static_cast<unsigned> (q[aDigits] - '0');
         }
-        if (aDigits > 0 && (q[aDigits] < '0' || q[aDigits] > '9')) {
+        if (aDigits > 0 && ParaBase_TextDataParser_IsTokenEnd (q[aDigits])) {
             theValue = theToken[0] == '-' ? -static_cast<int> (aValue) : static_cast<int> (aValue);
             return true;
         }
@@ -108,6 +115,9 @@ bool TextDataParser::ConvertInt (const char* theToken, int& theValue)
                 isOver = true;
             }
         }
+    }
+    if (!ParaBase_TextDataParser_IsTokenEnd (*p)) {
+        return false;
     }
     long aLong = 0;
     if (isNegative) {
@@ -138,14 +148,14 @@ bool TextDataParser::ConvertReal (const char* theToken, double& theValue)
     if (aBegin != anEnd && *aBegin != '+') {
         double                 aValue  = 0.;
         const std::from_chars_result aResult = std::from_chars (aBegin, anEnd, aValue, std::chars_format::general);
-        if (aResult.ec == std::errc() && aResult.ptr != aBegin && *aResult.ptr != 'x' && *aResult.ptr != 'X') {
+        if (aResult.ec == std::errc() && aResult.ptr == anEnd) {
             theValue = aValue;
             return true;
         }
     }
     char*        aStop   = nullptr;
     const double aValue  = strtod_l (theToken, &aStop, ParaBase_TextDataParser_CLocale());
-    if (aStop == theToken) {
+    if (aStop == theToken || !ParaBase_TextDataParser_IsTokenEnd (*aStop)) {
         return false;
     }
     theValue = aValue;

@@ -30,11 +30,13 @@ public:
     using DataParser::ParseString;
 
     //! The value of an integer token ("?" gives -32764); what the C library's
-    //! strtol gives for the token's leading part, narrowed to 32 bits.
+    //! strtol gives for it, narrowed to 32 bits. False when anything but the
+    //! separator follows the digits.
     static bool ConvertInt (const char* theToken, int& theValue);
 
     //! The value of a real token ("?" gives the null real); what the C
-    //! library's strtod gives in the C locale.
+    //! library's strtod gives in the C locale. False when anything but the
+    //! separator follows the number.
     static bool ConvertReal (const char* theToken, double& theValue);
 
 private:

@@ -1,5 +1,6 @@
 #include <GGeom_BCURVEDriver.hxx>
 
+#include <Base_Logger.hxx>
 #include <ParaGGeom_BSplineData.hxx>
 #include <ParaSchema_B_CURVE.hxx>
 #include <ParaSchema_NURBS_CURVE.hxx>
@@ -50,6 +51,17 @@ void GGeom_BCURVEDriver::Paste (const opencascade::handle<Standard_Transient>& t
         theGenerator->AddFail (theSource, "Wrong B-Spline data. No curve created");
         GGeom_CurveDriver::Paste (theSource, theResult, theGenerator);
         return;
+    }
+    if (is3d) {
+        const long long aFar = ParaGGeom_BSplineData::FarVertex (aValues, static_cast<size_t> (aCount), aDim, isRational);
+        if (aFar >= 0) {
+            VELTO_LOG_WARNING ("The B_CURVE " << aCurve.Tag() << " has its control point " << aFar + 1 << " farther than "
+                                              << ParaGGeom_BSplineData::Reach() << " m from the origin, far outside what a part "
+                                              << "can hold; the curve is not used");
+            theGenerator->AddFail (theSource, "A control point lies far outside the model. No curve created");
+            GGeom_CurveDriver::Paste (theSource, theResult, theGenerator);
+            return;
+        }
     }
     const double           aCoef = theGenerator->UnitCoef();
     TColStd_Array1OfReal   aWeights (1, aCount);

@@ -1,5 +1,6 @@
 #include <GGeom_BSURFACEDriver.hxx>
 
+#include <Base_Logger.hxx>
 #include <ParaGGeom_BSplineData.hxx>
 #include <ParaSchema_B_SURFACE.hxx>
 #include <ParaSchema_NURBS_SURF.hxx>
@@ -45,6 +46,16 @@ void GGeom_BSURFACEDriver::Paste (const opencascade::handle<Standard_Transient>&
     if (!aValues || !ParaGGeom_BSplineData::Knots (aNurbs->u_knots, aNurbs->u_knot_mult, aNurbs->u_degree, aNbU, aUKnots, aUMults)
         || !ParaGGeom_BSplineData::Knots (aNurbs->v_knots, aNurbs->v_knot_mult, aNurbs->v_degree, aNbV, aVKnots, aVMults)) {
         theGenerator->AddFail (theSource, "Wrong B-Spline data. No surface created");
+        GGeom_SurfaceDriver::Paste (theSource, theResult, theGenerator);
+        return;
+    }
+    const long long aFar =
+        ParaGGeom_BSplineData::FarVertex (aValues, static_cast<size_t> (aNbU) * static_cast<size_t> (aNbV), aDim, isRational);
+    if (aFar >= 0) {
+        VELTO_LOG_WARNING ("The B_SURFACE " << aSurface.Tag() << " has its control point " << aFar + 1 << " farther than "
+                                            << ParaGGeom_BSplineData::Reach() << " m from the origin, far outside what a part "
+                                            << "can hold; the surface is not used");
+        theGenerator->AddFail (theSource, "A control point lies far outside the model. No surface created");
         GGeom_SurfaceDriver::Paste (theSource, theResult, theGenerator);
         return;
     }

@@ -67,5 +67,20 @@ const double* ParaGGeom_BSplineData::Vertices (const ParaBase_EntityRef& theVert
     return aVertices->vertices.data();
 }
 
+long long ParaGGeom_BSplineData::FarVertex (const double* theValues, size_t theCount, int theDim, bool theIsRational)
+{
+    const int aCoordinates = theIsRational ? theDim - 1 : theDim;
+    for (size_t i = 0; i < theCount; ++i) {
+        const double* v = theValues + i * static_cast<size_t> (theDim);
+        const double  w = theIsRational ? std::fabs (v[theDim - 1]) : 1.0;
+        for (int k = 0; k < aCoordinates; ++k) {
+            if (!(std::fabs (v[k]) <= Reach() * w)) {
+                return static_cast<long long> (i);
+            }
+        }
+    }
+    return -1;
+}
+
 } // namespace internal
 } // namespace velto

@@ -33,6 +33,17 @@ public:
     //! theCount of them, all finite; null otherwise.
     static const double* Vertices (const ParaBase_EntityRef& theVertices, size_t theCount);
 
+    //! Parasolid keeps its geometry inside a box of 1000 m a side around the
+    //! origin (the file's unit is the metre). A control point 100 times
+    //! farther than that is no geometry anybody meant (it would make shape
+    //! healing run without end): the index of the first such vertex of
+    //! theCount vertices of theDim values (the last one the weight when
+    //! theIsRational), or -1 when all lie within reach.
+    static long long FarVertex (const double* theValues, size_t theCount, int theDim, bool theIsRational);
+
+    //! The reach of FarVertex, in metres from the origin.
+    static double Reach() { return 5e4; }
+
     //! The degrees the kernel takes.
     static bool IsDegree (int theDegree) { return theDegree >= 1 && theDegree <= 25; }
 };

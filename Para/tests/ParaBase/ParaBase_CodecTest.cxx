@@ -323,12 +323,13 @@ TEST (ParaBase_CodecTest, RealsAsTheCLibraryWritesAndReadsThem)
 }
 
 // Integer tokens read as strtol reads them, narrowed to 32 bits: the short
-// common forms and the rare ones (a plus sign, trailing letters, saturation).
+// common forms and the rare ones (a plus sign, saturation). A token with
+// anything after its digits is no number.
 TEST (ParaBase_CodecTest, IntegersAsStrtolReadsThem)
 {
     const char* const aTokens[] = {"0 ", "7 ", "-7 ", "-0 ", "123456789 ", "-123456789 ", "1234567890 ", "-2147483648 ",
                                    "2147483647 ", "2147483648 ", "4294967296 ", "99999999999 ", "-99999999999 ",
-                                   "99999999999999999999999 ", "-99999999999999999999999 ", "+5 ", "12abc ", "0012 ",
+                                   "99999999999999999999999 ", "-99999999999999999999999 ", "+5 ", "0012 ",
                                    "-000000000012 ", "\v3 "};
     for (const char* aToken : aTokens) {
         int        aValue = -1;
@@ -336,8 +337,12 @@ TEST (ParaBase_CodecTest, IntegersAsStrtolReadsThem)
         EXPECT_TRUE (isRead) << aToken;
         EXPECT_EQ (static_cast<int> (std::strtol (aToken, nullptr, 10)), aValue) << aToken;
     }
-    for (const char* aBad : {"- ", "--1 ", "x1 ", "+ "}) {
+    for (const char* aBad : {"- ", "--1 ", "x1 ", "+ ", "12abc ", "23abc", "1.5 ", "-99999999999x "}) {
         int aValue = -1;
         EXPECT_FALSE (ParaBase::TextDataParser::ConvertInt (aBad, aValue)) << aBad;
+    }
+    for (const char* aBad : {"1.5abc ", "2e ", "3,5 ", "x "}) {
+        double aValue = 0.;
+        EXPECT_FALSE (ParaBase::TextDataParser::ConvertReal (aBad, aValue)) << aBad;
     }
 }

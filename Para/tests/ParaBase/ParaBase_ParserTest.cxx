@@ -1,5 +1,7 @@
 #include <ParaTest.hxx>
 
+#include <Velto/tests/common/VeltoLogCapture.hxx>
+
 #include <ParaBase_SchemaDriverTable.hxx>
 #include <ParaBase_UnrecognizedEntity.hxx>
 #include <ParaSchema_AllTypes.hxx>
@@ -159,6 +161,57 @@ TEST (ParaBase_ParserTest, Records)
     aFailed.setstate (std::ios::failbit);
     ParaBase::Parser aParserOfFailed;
     EXPECT_FALSE (aParserOfFailed.Parse (aFailed));
+}
+
+// A refused file says in the log what was expected and where reading
+// stopped; damage the parse survives is a WARNING.
+TEST (ParaBase_ParserTest, FailuresSayWhatAndWhere)
+{
+    const std::string aBanner = "**ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz**************************\n";
+    const std::string aPoint  = "29 1 1 0 0 0 0 1 2 3 ";
+    struct Case
+    {
+        const char* Name;
+        std::string File;
+        const char* Reason;
+    };
+    const std::vector<Case> aCases = {
+        {"another format", "X1234", "neither \"T\" (text), \"B\" (binary) nor \"PS\""},
+        {"a header of one banner", aBanner + "xx\n", "second line is not the banner"},
+        {"a header without its end", aBanner + aBanner.substr (0, 2) + "PARASOLID !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~0123456789**************************\n", "before its \"**PART1\" section"},
+        {"a schema above the built-in ones", ParaTest::TextFile ("SCH_3300000_33000", ""), "names schema 33000, which no built-in schema covers"},
+        {"no record", "T1 x17 SCH_1300000_13006" "0 ", "where a record type or the end mark was expected before the first record (0 records read)"},
+        {"an unknown record type", ParaTest::TextFile ("SCH_1300000_13006", aPoint + "4000 2 "),
+         "record type 4000 from byte 98 is unknown to the schema \"SCH_1300000_13006\" after the record type 29 (POINT) with tag 1 from byte 77"},
+        {"a cut record", "T1 x17 SCH_1300000_13006" "0 29 1 1 0 0 0 0 1 2 ", "the record type 29 (POINT) with tag 1 from byte 26 ends early"},
+        {"letters after a number", ParaTest::TextFile ("SCH_1300000_13006", "29 1 1 0 0 0 0 1 2 3abc "), "holds a value that cannot be read"},
+        {"an integer with letters", ParaTest::TextFile ("SCH_1300000_13006", "29 1 1 23abc 0 0 0 1 2 3 "), "holds a value that cannot be read"},
+        {"a record without a tag", ParaTest::TextFile ("SCH_1300000_13006", "29 0 1 0 0 0 0 1 2 3 "), "has no tag of 1 or more"},
+        {"a tag beyond the input", ParaTest::TextFile ("SCH_1300000_13006", "29 2000000000 1 0 0 0 0 1 2 3 "), "larger than the input could number"},
+        {"a bad end mark", "T1 x17 SCH_1300000_13006" "0 1 2\n", "the end mark 1 is followed by 2 where 0 or 1 was expected"},
+        {"an embedded description cut", "T1 x23 SCH_3300000_33000_13006215 0 84 ", "the embedded schema's description of record type 84"},
+    };
+    for (const Case& aCase : aCases) {
+        VeltoTest::LogCapture aLog;
+        ParaBase::Parser      aParser;
+        EXPECT_FALSE (ParaTest::Parse (aParser, aCase.File)) << aCase.Name;
+        EXPECT_EQ (1u, aLog.Count ("XT data cannot be read: ")) << aCase.Name << "\n" << aLog.All();
+        EXPECT_EQ (1u, aLog.Count (aCase.Reason)) << aCase.Name << "\n" << aLog.All();
+        EXPECT_EQ (1u, aLog.Count ("(reading stopped at byte ")) << aCase.Name << "\n" << aLog.All();
+    }
+
+    // A tag given twice and a tag no record carries: read, with a WARNING
+    // each; a clean file logs nothing.
+    VeltoTest::LogCapture aLog;
+    ParaBase::Parser      aParser;
+    EXPECT_TRUE (ParaTest::Parse (aParser, ParaTest::TextFile ("SCH_1300000_13006", aPoint + "29 1 2 0 0 0 0 4 5 6 29 2 3 0 0 1 77 7 8 9 ")));
+    EXPECT_EQ (1u, aLog.Count ("XT data: 1 records repeat the tag of an earlier record (the first: type 29 (POINT) with tag 1 from byte 98)")) << aLog.All();
+    EXPECT_EQ (1u, aLog.Count ("XT data: 1 nodes refer to tags that no record carries (the first: tag 2 (POINT))")) << aLog.All();
+    EXPECT_EQ (2u, aLog.Lines().size()) << aLog.All();
+    VeltoTest::LogCapture aCleanLog;
+    ParaBase::Parser      aClean;
+    EXPECT_TRUE (ParaTest::Parse (aClean, ParaTest::TextFile ("SCH_1300000_13006", aPoint)));
+    EXPECT_TRUE (aCleanLog.Lines().empty()) << aCleanLog.All();
 }
 
 // A tag the input could not have numbered is refused instead of growing the

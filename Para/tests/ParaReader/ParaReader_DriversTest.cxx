@@ -6,6 +6,7 @@
 
 #include <ParaReaderTest.hxx>
 #include <ParaTestBuilder.hxx>
+#include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <ParaGGeom_CHARTDriverHelper.hxx>
 #include <ParaGTopo_GeneratorHelper.hxx>
@@ -18,6 +19,8 @@
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <TopoDS_HShape.hxx>
 
 #include <gtest/gtest.h>
@@ -116,6 +119,40 @@ TEST (ParaReader_Drivers, KnotRowsAndBSplineData)
         if (aCase.IsMessage) {
             EXPECT_EQ (aRun.Info->myFailCount.load(), 1u) << aCase.Name;
         }
+    }
+}
+
+// A control point far outside what a part can hold (one value changed in a
+// stored B-spline) is refused with a WARNING naming the node, so that shape
+// healing is not set to work on it; one within reach is kept.
+TEST (ParaReader_Drivers, ControlPointsFarOutsideAreRefused)
+{
+    struct Case
+    {
+        const char* Name;
+        double      Far;
+        bool        IsMade;
+    };
+    for (const Case& aCase : { Case { "1e10 m", 1e10, false }, Case { "at 100 m", 100.0, true }, Case { "-1e6 m", -1e6, false } }) {
+        ParaTestBuilder::Builder aBuilder;
+        const opencascade::handle<B_CURVE> aCurve = aBuilder.Spline (1, 2, 3, false, { 0, 0, 0, 0.01, aCase.Far, 0.02 }, { 0, 1 }, { 2, 2 });
+        TColgp_Array2OfPnt aPoles (1, 2, 1, 2);
+        aPoles (1, 1) = gp_Pnt (0, 0, 0), aPoles (1, 2) = gp_Pnt (0, 10, 0), aPoles (2, 1) = gp_Pnt (10, 0, 0);
+        aPoles (2, 2) = gp_Pnt (10, 10, aCase.Far * 1000.0);
+        TColStd_Array1OfReal    aKnots (1, 2);
+        TColStd_Array1OfInteger aMults (1, 2);
+        aKnots (1) = 0, aKnots (2) = 1, aMults (1) = 2, aMults (2) = 2;
+        const opencascade::handle<ParaBase_Entity> aSurface =
+            aBuilder.BSurface (new Geom_BSplineSurface (aPoles, aKnots, aKnots, aMults, aMults, 1, 1));
+        VeltoTest::LogCapture aLog;
+        DriverRun             aRun (aBuilder);
+        EXPECT_EQ (aCase.IsMade, !aRun.Paste (aCurve).IsNull()) << aCase.Name;
+        EXPECT_EQ (aCase.IsMade, !aRun.Paste (aSurface).IsNull()) << aCase.Name;
+        EXPECT_EQ (aCase.IsMade ? 0u : 1u, aLog.Count ("The B_CURVE " + std::to_string (aCurve->Tag()) + " has its control point 2 farther "
+                                                       "than 50000 m from the origin"))
+            << aCase.Name << "\n" << aLog.All();
+        EXPECT_EQ (aCase.IsMade ? 0u : 1u, aLog.Count ("The B_SURFACE " + std::to_string (aSurface->Tag()) + " has its control point 4"))
+            << aCase.Name << "\n" << aLog.All();
     }
 }
 

@@ -1,5 +1,6 @@
 #include <SLD_ReaderImpl.hxx>
 
+#include <Base_CFBFReader.hxx>
 #include <Base_Exception.hxx>
 #include <Base_Logger.hxx>
 #include <ModelData_Model.hxx>
@@ -48,6 +49,11 @@ bool SLD_ReaderImplGuarded (const Base_UTF16String& theWhat, bool theIsRethrowin
 {
     try {
         return theCall();
+    } catch (const Base_CFBFReader::Base_CFBFReadingError& theException) {
+        // A damaged container of the right kind: no other reader is to be
+        // tried, the reason is the damage.
+        VELTO_LOG_ERROR ("SolidWorks reader: " << theWhat << ": its compound-file container is damaged ("
+                                               << theException.What() << ")");
     } catch (const Base_Exception& theException) {
         VELTO_LOG_ERROR ("SolidWorks reader: " << theWhat << ": " << theException.What());
         if (theIsRethrowingKit) {
@@ -131,6 +137,15 @@ bool SLD_ReaderImpl::Transfer (ModelData_Model& theModel)
         SLDModelG_ProductStructureConverter            aConverter (myModel, theModel, myParameters, myRWInfo);
         SLDModelG_ProductStructureVisitorWithConverter aVisitor (aConverter);
         aRoot->Accept (aVisitor);
+        const SLDSchema_Model& aRootModel = static_cast<const SLDSchema_Model&> (*aRoot);
+        if (aRootModel.references.empty() && aConverter.NbPartsRead() == 0) {
+            // A part file that gives no body is nothing read: the WARNING
+            // before says why.
+            VELTO_LOG_ERROR ("SolidWorks reader: nothing can be read from the part file "
+                             << SLDModelG_ProductStructureConverter::Name (aRootModel.file ? aRootModel.file->path : aRootModel.name)
+                             << ": " << aConverter.FirstFailure());
+            return false;
+        }
         ModelG_ReaderHelper::FinalizeImport (theModel, *myParameters.Impl(), myProgressStatus);
         return true;
     });

@@ -17,12 +17,14 @@
 #include <SLDUtils_Storage.hxx>
 
 #include <Standard_Failure.hxx>
+#include <gp_Mat.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
 
 #include <boost/filesystem/operations.hpp>
 
 #include <cmath>
+#include <sstream>
 
 namespace velto {
 namespace internal {
@@ -68,7 +70,8 @@ SLDModelG_ProductStructureConverter::SLDModelG_ProductStructureConverter (const 
                                                                           ModelData_Model&                      theTarget,
                                                                           const SLD_ReaderParameters&           theParameters,
                                                                           const std::shared_ptr<Base_RWInfo>&   theRWInfo)
-    : myModel (theModel), myBuilder (theTarget), myParameters (theParameters), myRWInfo (theRWInfo), myTarget (theTarget)
+    : myModel (theModel), myBuilder (theTarget), myParameters (theParameters), myRWInfo (theRWInfo), myTarget (theTarget),
+      myNbPartsRead (0)
 {}
 
 Base_UTF16String SLDModelG_ProductStructureConverter::Name (const std::string& theText)
@@ -137,17 +140,28 @@ SLDModelG_ProductStructureConverter::TargetHandle SLDModelG_ProductStructureConv
 {
     TargetHandle aPart = myBuilder.CreatePart (Name (theModel.name).ToExtendedString());
     if (!theModel.file) {
+        PartLeftEmpty ("component " + std::string (Name (theModel.name).ToUTF8().Data()) + " names no file");
         return aPart;
     }
     Base_UTF16String aPath = GetCurrentPath (theModel.file->path, false);
     if (!FindExistingFile (aPath, false, Folder())) {
+        const bool isOutside = Base_Helper::LeadsOutOf (aPath, Folder());
+        std::ostringstream aReason;
+        aReason << "the file of component " << Name (theModel.name) << " (" << Name (theModel.file->path) << ") "
+                << (isOutside ? "lies outside the folder " : "was not found in the folder ") << Folder() << ": " << aPath
+                << " was looked for";
+        PartLeftEmpty (aReason.str());
         return aPart;
     }
-    SLDUtils_ParasolidExtractor anExtractor (SLDUtils_Storage::CreateStorage (aPath));
-    const std::shared_ptr<ParaBase_Model> anXT = anExtractor.ExtractModel (myParameters, theModel.configurationId);
+    SLDUtils_ParasolidExtractor           anExtractor (SLDUtils_Storage::CreateStorage (aPath));
+    std::string                           aReason;
+    const std::shared_ptr<ParaBase_Model> anXT = anExtractor.ExtractModel (myParameters, theModel.configurationId, &aReason);
     if (!anXT) {
+        PartLeftEmpty ("component " + std::string (Name (theModel.name).ToUTF8().Data()) + " gives no geometry: "
+                       + aPath.ToUTF8().Data() + " " + aReason);
         return aPart;
     }
+    ++myNbPartsRead;
     // The bodies convert when the representation is first needed; the
     // provider keeps the XT model, nothing of the document.
     const std::shared_ptr<ModelData_BRepRepresentation::Provider> aProvider =
@@ -155,6 +169,14 @@ SLDModelG_ProductStructureConverter::TargetHandle SLDModelG_ProductStructureConv
                                                                     myRWInfo, myTarget.Impl()->AppearanceRepository());
     myBuilder.SetProvider (aPart, aProvider);
     return aPart;
+}
+
+void SLDModelG_ProductStructureConverter::PartLeftEmpty (const std::string& theReason)
+{
+    VELTO_LOG_WARNING ("SolidWorks reader: " << theReason << "; its part is left empty");
+    if (myFirstFailure.empty()) {
+        myFirstFailure = theReason;
+    }
 }
 
 Base_UTF16String SLDModelG_ProductStructureConverter::GetCurrentPath (const std::string& theStoredPath, bool theIsAssembly) const
@@ -265,6 +287,10 @@ void SLDModelG_ProductStructureConverter::SetTransform (const SLDSchema_Referenc
         VELTO_LOG_WARNING ("SolidWorks reader: the placement of component " << Name (theReference.name)
                                                                             << " is singular; it is not placed");
         return;
+    }
+    if (!Algo_Transform::IsSimilarity (gp_Mat (t[0], t[4], t[8], t[1], t[5], t[9], t[2], t[6], t[10]))) {
+        VELTO_LOG_WARNING ("SolidWorks reader: the placement of component " << Name (theReference.name)
+                                                                            << " shears or stretches it; the nearest rotation is applied instead");
     }
     const double aUnit = myParameters.Impl()->myLengthCoefficient;
     const gp_Vec aTranslation (t[12] * aUnit, t[13] * aUnit, t[14] * aUnit);

@@ -67,6 +67,9 @@ public:
     //! numbers, with a value that is not finite, or that is singular.
     void SetTransform (const SLDSchema_Reference& theReference, TargetHandle& theTarget);
 
+    //! A WARNING that a part is left empty and why; the first reason is kept.
+    void PartLeftEmpty (const std::string& theReason);
+
     //! The folder referenced files must lie in: the one of the file read.
     Base_UTF16String Folder() const;
 
@@ -81,6 +84,13 @@ public:
     //! A stored name: UTF-8, or ISO 8859-1 when it is not UTF-8.
     static Base_UTF16String Name (const std::string& theText);
 
+    //! The parts given XT data so far; a part whose file is missing or
+    //! gives none is left empty with a WARNING.
+    size_t NbPartsRead() const { return myNbPartsRead; }
+
+    //! Why the first part left empty is empty; empty when none is.
+    const std::string& FirstFailure() const { return myFirstFailure; }
+
 private:
     std::deque<const ColorMap*>    myColors;
     std::shared_ptr<SLDBase_Model> myModel;
@@ -88,6 +98,8 @@ private:
     SLD_ReaderParameters           myParameters;
     std::shared_ptr<Base_RWInfo>   myRWInfo;
     ModelData_Model&               myTarget;
+    size_t                         myNbPartsRead;
+    std::string                    myFirstFailure;
 };
 
 } // namespace internal

@@ -67,7 +67,7 @@ bool SLDRM_Parser::ParseProductStructure (std::istream& theXml)
     if (!SLDRM_ParserHelper::ReadXml (theXml, aDocument)) {
         return false;
     }
-    const SLDRM_Tree& aRoot = aDocument.get_child ("swSolidWorks");
+    const SLDRM_Tree& aRoot = SLDRM_ParserHelper::Child (aDocument, "swSolidWorks");
     bool              isOk  = true;
     QueueType         aQueue;
     for (const SLDRM_Tree::value_type& aChild : aRoot) {
@@ -145,7 +145,7 @@ void SLDRM_Parser::ParseNameReplaces (std::istream& theXml)
     SLDRM_Tree aDocument;
     SLDRM_ParserHelper::ReadXml (theXml, aDocument);
     SLDBase_Model::NameReplaceMap aNames;
-    for (const SLDRM_Tree::value_type& aChild : aDocument.get_child ("Keywords")) {
+    for (const SLDRM_Tree::value_type& aChild : SLDRM_ParserHelper::Child (aDocument, "Keywords")) {
         if (aChild.first == "Reference") {
             const unsigned long anId = SLDRM_ParserHelper::Unsigned (aChild.second, "id");
             aNames.emplace (anId, SLDRM_ParserHelper::Text (aChild.second, "Name"));

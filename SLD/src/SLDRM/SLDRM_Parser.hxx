@@ -36,9 +36,8 @@ public:
 
     //! False when the component tree is missing or its XML cannot be read
     //! (the replacements are read all the same in the second case). A
-    //! missing required element or attribute, or a value that does not
-    //! convert, raises Boost's property-tree errors (std::stoi's for a
-    //! colour).
+    //! missing required attribute, or a value that does not convert, raises
+    //! std::runtime_error with a sentence naming the attribute and its text.
     bool Parse();
 
     bool ParseProductStructure (std::istream& theXml);

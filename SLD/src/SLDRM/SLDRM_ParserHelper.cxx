@@ -1,6 +1,7 @@
 #include <SLDRM_ParserHelper.hxx>
 
 #include <Base_Helper.hxx>
+#include <Base_Logger.hxx>
 #include <Base_XmlNestingCheck.hxx>
 #include <SLDUtils_DataStorageHelper.hxx>
 #include <SLDUtils_Storage.hxx>
@@ -11,17 +12,36 @@
 
 #include <cstdint>
 #include <locale>
+#include <stdexcept>
+#include <type_traits>
 
 namespace velto {
 namespace internal {
 
 namespace {
 
+//! The text of an attribute; a missing one is told in a sentence.
+std::string SLDRM_ParserHelperText (const SLDRM_Tree& theElement, const std::string& theAttribute)
+{
+    const boost::optional<std::string> aText = theElement.get_optional<std::string> (SLDRM_Tree::path_type ("<xmlattr>." + theAttribute));
+    if (!aText) {
+        throw std::runtime_error ("an element of the component tree lacks its attribute \"" + theAttribute + "\"");
+    }
+    return *aText;
+}
+
 template <class T>
 T SLDRM_ParserHelperValue (const SLDRM_Tree& theElement, const std::string& theAttribute)
 {
     typedef boost::property_tree::stream_translator<char, std::char_traits<char>, std::allocator<char>, T> Translator;
-    return theElement.get<T> (SLDRM_Tree::path_type ("<xmlattr>." + theAttribute), Translator (std::locale::classic()));
+    const std::string        aText  = SLDRM_ParserHelperText (theElement, theAttribute);
+    const boost::optional<T> aValue = theElement.get_optional<T> (SLDRM_Tree::path_type ("<xmlattr>." + theAttribute),
+                                                                  Translator (std::locale::classic()));
+    if (!aValue) {
+        throw std::runtime_error ("the attribute \"" + theAttribute + "\" of the component tree holds \"" + aText.substr (0, 64)
+                                  + "\", which is not " + (std::is_signed<T>::value ? "a whole number" : "a whole number of 0 or more"));
+    }
+    return *aValue;
 }
 
 //! One string of a path-replacement record: 3 bytes, a count n of UTF-16
@@ -94,7 +114,7 @@ unsigned long SLDRM_ParserHelper::GetActualConfigurationID (const std::unique_pt
     SLDRM_Tree aDocument;
     ReadXml (*anOwner.GetStream(), aDocument);
     unsigned long aResult = 0;
-    for (const SLDRM_Tree::value_type& aChild : aDocument.get_child ("swSolidWorks")) {
+    for (const SLDRM_Tree::value_type& aChild : Child (aDocument, "swSolidWorks")) {
         if (aChild.first == "swConfigurationList") {
             aResult = FindMostRecentItem (aChild.second, "<xmlattr>.swID");
         }
@@ -107,6 +127,8 @@ bool SLDRM_ParserHelper::ReadXml (std::istream& theStream, SLDRM_Tree& theTree)
     // Only the depth matters to this reader: it takes any character
     // reference.
     if (!Base_XmlNestingCheck::IsWithin (theStream, MaxXmlDepth, false)) {
+        VELTO_LOG_WARNING ("SolidWorks reader: an XML stream of the file nests its elements deeper than " << MaxXmlDepth
+                                                                                                       << " levels; it is not read");
         return false;
     }
     try {
@@ -114,14 +136,27 @@ bool SLDRM_ParserHelper::ReadXml (std::istream& theStream, SLDRM_Tree& theTree)
         boost::property_tree::read_xml (theStream, aTree);
         theTree.swap (aTree);
         return true;
-    } catch (const std::exception&) {
-        return false;
+    } catch (const boost::property_tree::xml_parser_error& theError) {
+        VELTO_LOG_WARNING ("SolidWorks reader: an XML stream of the file cannot be read: " << theError.message() << " on line "
+                                                                                          << theError.line());
+    } catch (const std::exception& theError) {
+        VELTO_LOG_WARNING ("SolidWorks reader: an XML stream of the file cannot be read: " << theError.what());
     }
+    return false;
+}
+
+const SLDRM_Tree& SLDRM_ParserHelper::Child (const SLDRM_Tree& theElement, const std::string& theName)
+{
+    const boost::optional<const SLDRM_Tree&> aChild = theElement.get_child_optional (SLDRM_Tree::path_type (theName));
+    if (!aChild) {
+        throw std::runtime_error ("the XML of the file has no element <" + theName + "> where it is expected");
+    }
+    return *aChild;
 }
 
 std::string SLDRM_ParserHelper::Text (const SLDRM_Tree& theElement, const std::string& theAttribute)
 {
-    return theElement.get<std::string> (SLDRM_Tree::path_type ("<xmlattr>." + theAttribute));
+    return SLDRM_ParserHelperText (theElement, theAttribute);
 }
 
 unsigned long SLDRM_ParserHelper::Unsigned (const SLDRM_Tree& theElement, const std::string& theAttribute)
@@ -157,7 +192,12 @@ std::vector<double> SLDRM_ParserHelper::ParseNumbers (const std::string& theText
 
 ModelData_Color SLDRM_ParserHelper::ParseColor (const std::string& theText)
 {
-    const uint32_t  aValue = static_cast<uint32_t> (std::stoi (theText.substr (0, theText.find (' '))));
+    uint32_t aValue = 0;
+    try {
+        aValue = static_cast<uint32_t> (std::stoi (theText.substr (0, theText.find (' '))));
+    } catch (const std::logic_error&) {
+        throw std::runtime_error ("the colour \"" + theText.substr (0, 64) + "\" of the component tree is not a number");
+    }
     ModelData_Color aColor;
     aColor.SetValue (0, static_cast<float> ((aValue >> 16) & 255) / 255.0f);
     aColor.SetValue (1, static_cast<float> ((aValue >> 8) & 255) / 255.0f);

@@ -41,10 +41,16 @@ public:
 
     //! Reads an XML document from the stream's position; false (theTree
     //! untouched) when the text is nested deeper than MaxXmlDepth or the
-    //! XML reader refuses it.
+    //! XML reader refuses it, with a WARNING naming the reason (and line).
     static bool ReadXml (std::istream& theStream, SLDRM_Tree& theTree);
 
-    //! The text of a required attribute as it stands.
+    //! A required child element; a missing one raises std::runtime_error
+    //! with a sentence naming it.
+    static const SLDRM_Tree& Child (const SLDRM_Tree& theElement, const std::string& theName);
+
+    //! The text of a required attribute as it stands. The readers of
+    //! required attributes raise std::runtime_error with a sentence naming
+    //! the attribute (and the text that does not convert).
     static std::string Text (const SLDRM_Tree& theElement, const std::string& theAttribute);
 
     //! A required attribute read by formatted input in the classic locale,
@@ -58,7 +64,8 @@ public:
     static std::vector<double> ParseNumbers (const std::string& theText);
 
     //! A colour value: the text up to the first blank, read as std::stoi
-    //! reads it (raising its exceptions), taken as 0xAARRGGBB.
+    //! reads it, taken as 0xAARRGGBB; a text that is no number raises
+    //! std::runtime_error with a sentence.
     static ModelData_Color ParseColor (const std::string& theText);
 };
 

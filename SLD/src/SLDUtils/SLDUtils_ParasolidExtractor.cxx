@@ -186,31 +186,41 @@ std::vector<SLDUtils_Bytes> SLDUtils_ParasolidExtractor::ExtractExternalBodies (
     return aBodies;
 }
 
-std::shared_ptr<ParaBase_Model> SLDUtils_ParasolidExtractor::ExtractModel (const SLD_ReaderParameters& theParameters, int theConfigurationId)
+std::shared_ptr<ParaBase_Model> SLDUtils_ParasolidExtractor::ExtractModel (const SLD_ReaderParameters& theParameters, int theConfigurationId,
+                                                                          std::string* theReason)
 {
     const unsigned long anId = theConfigurationId == -1 ? SLDRM_ParserHelper::GetActualConfigurationID (myStorage)
                                                         : static_cast<unsigned long> (theConfigurationId);
+    std::string         aReason;
     // Broken data of the part are a part without geometry, not a failed
     // import.
     try {
+        const std::string aName = "Contents/Config-" + std::to_string (anId) + "-Partition";
         const SLDUtils_Bytes aPartition = ExtractOne (anId);
         if (aPartition.empty()) {
-            return std::shared_ptr<ParaBase_Model>();
-        }
-        const std::shared_ptr<ParaBase_Model> aModel = SLDUtils_ParasolidExtractorRead (aPartition, theParameters);
-        if (!aModel) {
-            return aModel;
-        }
-        for (const SLDUtils_Bytes& aBody : ExtractExternalBodies (anId)) {
-            const std::shared_ptr<ParaBase_Model> aBodyModel = SLDUtils_ParasolidExtractorRead (aBody, theParameters);
-            if (aBodyModel) {
-                ParaBase_Helper::MoveModel (*aBodyModel, *aModel);
+            aReason = "it holds no body stream \"" + aName + "\"";
+        } else {
+            const std::shared_ptr<ParaBase_Model> aModel = SLDUtils_ParasolidExtractorRead (aPartition, theParameters);
+            if (aModel) {
+                for (const SLDUtils_Bytes& aBody : ExtractExternalBodies (anId)) {
+                    const std::shared_ptr<ParaBase_Model> aBodyModel = SLDUtils_ParasolidExtractorRead (aBody, theParameters);
+                    if (aBodyModel) {
+                        ParaBase_Helper::MoveModel (*aBodyModel, *aModel);
+                    }
+                }
+                return aModel;
             }
+            aReason = "the XT data of its body stream \"" + aName + "\" cannot be read";
         }
-        return aModel;
-    } catch (const std::exception&) {
-    } catch (const Base_Exception&) {
-    } catch (const Standard_Failure&) {
+    } catch (const std::exception& theError) {
+        aReason = std::string ("its body data are damaged (") + theError.what() + ")";
+    } catch (const Base_Exception& theError) {
+        aReason = "its body data are damaged (" + std::string (theError.What().ToUTF8().Data()) + ")";
+    } catch (const Standard_Failure& theFailure) {
+        aReason = std::string ("its body data are damaged (") + theFailure.GetMessageString() + ")";
+    }
+    if (theReason) {
+        *theReason = aReason;
     }
     return std::shared_ptr<ParaBase_Model>();
 }

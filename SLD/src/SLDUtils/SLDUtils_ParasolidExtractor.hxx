@@ -25,9 +25,11 @@ public:
     //! partition's model in stored order, each stream read by an XT reader
     //! given the common options of theParameters; -1 takes the file's active
     //! configuration (a broken features entry raises then). Empty when
-    //! there is no partition, or when its data are broken or not XT; an
-    //! external body that does not read is left out.
-    std::shared_ptr<ParaBase_Model> ExtractModel (const SLD_ReaderParameters& theParameters, int theConfigurationId);
+    //! there is no partition, or when its data are broken or not XT, with
+    //! the reason in theReason when given; an external body that does not
+    //! read is left out.
+    std::shared_ptr<ParaBase_Model> ExtractModel (const SLD_ReaderParameters& theParameters, int theConfigurationId,
+                                                  std::string* theReason = nullptr);
 
     //! The inflated XT stream of the partition; empty without one. Chunks
     //! or a header running past the entry raise BaseError_UnexpectedFormat,

@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -125,6 +126,45 @@ TEST (SLDModelG_ProductStructureConverter, AssemblyFolder)
     const VeltoTest::ShapeMeasures aMeasures = VeltoTest::Measure (velto::ModelData_ShapeConverter::Convert (aModel));
     EXPECT_EQ (9, aMeasures.Solids);
     EXPECT_NEAR (9 * 24000.0, aMeasures.Volume, 1e-6 * 9 * 24000.0);
+}
+
+// A component whose part stays empty says which component, which file was
+// looked for and why: missing, outside the folder, or no body in it.
+TEST (SLDModelG_ProductStructureConverter, ComponentsLeftEmptySayWhy)
+{
+    VELTO_REQUIRE_DATA (ParaTest::RealFilePath());
+    const std::string aFolder  = WriteAssemblyFolder();
+    const std::string aMissing = aFolder + "/missing.SLDPRT";
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Make;
+        std::string Reason;
+    };
+    const std::vector<Case> THE_CASES = {
+        { "missing", [] {}, "the file of component missing (C:\\Proj\\missing.SLDPRT) was not found in the folder " + aFolder + ": "
+                                 + aMissing + " was looked for; its part is left empty" },
+        { "outside", [&] {
+             SLDTest::WriteFile (VeltoTest::TempDir() + "/elsewhere.SLDPRT", "x");
+             std::filesystem::create_symlink (VeltoTest::TempDir() + "/elsewhere.SLDPRT", aMissing);
+         },
+          "the file of component missing (C:\\Proj\\missing.SLDPRT) lies outside the folder " + aFolder + ": " + aMissing
+              + " was looked for; its part is left empty" },
+        { "zeros", [&] { SLDTest::WriteFile (aMissing, std::string (4096, '\0')); },
+          "component missing gives no geometry: " + aMissing + " it holds no body stream \"Contents/Config-0-Partition\"; its part is left empty" },
+    };
+    for (const Case& aCase : THE_CASES) {
+        std::filesystem::remove (aMissing);
+        aCase.Make();
+        VeltoTest::LogCapture aLog;
+        velto::SLD_Reader     aReader;
+        ASSERT_TRUE (aReader.ReadFile (velto::Base_UTF16String (aFolder + "/top.SLDASM")));
+        velto::ModelData_Model aModel;
+        EXPECT_TRUE (aReader.Transfer (aModel)) << aCase.Name;
+        EXPECT_EQ (1u, aLog.Count ("SolidWorks reader: " + aCase.Reason)) << aCase.Name << "\n" << aLog.All();
+        EXPECT_EQ (1u, aLog.Lines().size()) << aCase.Name << "\n" << aLog.All();
+    }
+    std::filesystem::remove (aMissing);
 }
 
 //! A converter over a document model whose file was read from theFolder
@@ -243,6 +283,8 @@ TEST (SLDModelG_ProductStructureConverter, Placements)
         { "singular", "0 0 0 0 0 0 0 0 0 0 0 0 0.01 0 0 1", "I(r)", true },
         { "not finite", "1 0 0 0 0 1 0 0 0 0 1 0 nan 0 0 1", "I(r)", true },
         { "out of reach", "1 0 0 0 0 1 0 0 0 0 1 0 1e308 0 0 1", "I(r)", true },
+        { "a shear", "1 0 0 0 1 1 0 0 0 0 1 0 0 0 0 1", "I(r)", true },
+        { "a rotation", "0 1 0 0 -1 0 0 0 0 0 1 0 0 0 0 1", "I(r t=0,0,0)", false },
     };
     for (const Case& aCase : THE_CASES) {
         VeltoTest::LogCapture  aLog;

@@ -157,7 +157,7 @@ TEST (SLD_Reader, FilesThatCannotBeRead)
         { "/text.SLDPRT", "cannot read", false },
         { "/missing.SLDASM", "cannot read", false },
         { "/empty.SLDASM", "has no component tree", true },
-        { "/bad.SLDASM", "conversion of data", false },
+        { "/bad.SLDASM", "the attribute \"swObjCount\" of the component tree holds \"x\", which is not a whole number", false },
     };
     for (const Case& aCase : THE_CASES) {
         VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
@@ -176,6 +176,40 @@ TEST (SLD_Reader, FilesThatCannotBeRead)
     aReader.ReadFile (velto::Base_UTF16String (aFolder + "/empty.SLDASM"));
     EXPECT_EQ (0u, Impl (aReader).Model()->RootId());
     EXPECT_TRUE (Impl (aReader).Model()->Entities().empty());
+}
+
+// A part file that gives nothing is a failed import with its reason: a
+// damaged compound file, all zeros, a picture named as a part.
+TEST (SLD_Reader, PartFilesThatGiveNothingSayWhy)
+{
+    const std::string aFolder = VeltoTest::TempDir();
+    std::string       aCompound (4096, '\0');
+    aCompound.replace (0, 8, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+    SLDTest::WriteFile (aFolder + "/damaged.SLDPRT", aCompound);
+    SLDTest::WriteFile (aFolder + "/zeros.SLDPRT", std::string (4096, '\0'));
+    std::string aJpeg ("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 20);
+    aJpeg += std::string (2000, '\0') + "\xFF\xD9";
+    SLDTest::WriteFile (aFolder + "/picture.SLDPRT", aJpeg);
+    struct Case
+    {
+        const char* Name;
+        bool        IsRead;
+        std::string Logged;
+    };
+    const Case THE_CASES[] = {
+        { "/damaged.SLDPRT", false, "its compound-file container is damaged (CFBF file corrupted: " },
+        { "/zeros.SLDPRT", true, "nothing can be read from the part file " + aFolder + "/zeros.SLDPRT: component zeros gives no geometry: " },
+        { "/picture.SLDPRT", true, "nothing can be read from the part file " + aFolder + "/picture.SLDPRT: component picture gives no geometry: " },
+    };
+    for (const Case& aCase : THE_CASES) {
+        VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
+        velto::SLD_Reader     aReader;
+        velto::ModelData_Model aScene;
+        const bool isRead = aReader.ReadFile (velto::Base_UTF16String (aFolder + aCase.Name));
+        EXPECT_EQ (aCase.IsRead, isRead) << aCase.Name;
+        EXPECT_FALSE (isRead && aReader.Transfer (aScene)) << aCase.Name;
+        EXPECT_EQ (1u, aLog.Count (aCase.Logged)) << aCase.Name << ": " << aLog.All();
+    }
 }
 
 TEST (SLD_Reader, RootThatIsNoModel)

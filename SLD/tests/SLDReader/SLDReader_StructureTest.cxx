@@ -211,10 +211,16 @@ TEST (SLDRM_Parser, ElementRules)
         EXPECT_EQ (aColor.B, aValue.B()) << aColor.Text;
         EXPECT_EQ (aColor.A, aValue.A()) << aColor.Text;
     }
-    EXPECT_THROW (vi::SLDRM_ParserHelper::ParseColor ("red"), std::invalid_argument);
-    // Cut at the first blank: a leading blank leaves no digits.
-    EXPECT_THROW (vi::SLDRM_ParserHelper::ParseColor (" 255"), std::invalid_argument);
-    EXPECT_THROW (vi::SLDRM_ParserHelper::ParseColor ("99999999999"), std::out_of_range);
+    // Cut at the first blank: a leading blank leaves no digits. What is no
+    // number is told in a sentence.
+    for (const char* aBad : { "red", " 255", "99999999999" }) {
+        try {
+            vi::SLDRM_ParserHelper::ParseColor (aBad);
+            ADD_FAILURE() << aBad << " was read";
+        } catch (const std::runtime_error& theError) {
+            EXPECT_EQ (std::string ("the colour \"") + aBad + "\" of the component tree is not a number", theError.what());
+        }
+    }
 }
 
 TEST (SLDRM_Parser, ErrorsThatEndTheRead)
@@ -223,7 +229,7 @@ TEST (SLDRM_Parser, ErrorsThatEndTheRead)
     {
         const char* Name;
         std::string Xml;
-        int         Outcome; //!< 0 false, 1 path error, 2 data error, 3 stoi error
+        const char* Error; //!< the sentence raised; none when the read gives false
     };
     const std::string aGoodModels = Model (10, "top", 1);
     std::string       aDeep       = "<swSolidWorks>";
@@ -235,36 +241,37 @@ TEST (SLDRM_Parser, ErrorsThatEndTheRead)
     }
     aDeep += "</swSolidWorks>";
     const Case THE_CASES[] = {
-        { "not XML", "<swSolidWorks><swHeader>", 0 },
-        { "no element", "just text", 0 },
-        { "nested too deeply", aDeep, 0 },
-        { "no root", "<other/>", 1 },
-        { "no count", "<swSolidWorks><swHeader/></swSolidWorks>", 1 },
-        { "count not a number", "<swSolidWorks><swHeader swObjCount=\"many\"/></swSolidWorks>", 2 },
-        { "count with trailing text", "<swSolidWorks><swHeader swObjCount=\"1 2\"/></swSolidWorks>", 2 },
-        { "no path", Tree ("<swFile id=\"1\" swDocType=\"PART\"/>", aGoodModels, ""), 1 },
-        { "no id", Tree ("<swFile swDocType=\"PART\" swPath=\"a\"/>", aGoodModels, ""), 1 },
-        { "configuration id not a number", Tree (File (1, "a"), "<swModel id=\"10\" swName=\"a\" swConfigurationId=\"x\" swFileRef=\"1\"/>", ""), 2 },
-        { "hidden missing", Tree (File (1, "a"), Model (10, "t", 1, "<swReference id=\"11\" swName=\"r\" swConfigurationId=\"0\" swID=\"1\" swModelRef=\"10\" swTransform=\"1\"/>"), ""), 1 },
-        { "colour not a number", Tree (File (1, "a"), Model (10, "t", 1, "<swPropertyList><swProperty swReference=\"r\" swColor=\"red\"/></swPropertyList>" + Reference (11, "r", 10, 1)), ""), 3 },
-        { "configuration without its flag", Tree (File (1, "a"), aGoodModels, "<swConfiguration swModelRef=\"10\"/>"), 1 },
+        { "not XML", "<swSolidWorks><swHeader>", nullptr },
+        { "no element", "just text", nullptr },
+        { "nested too deeply", aDeep, nullptr },
+        { "no root", "<other/>", "the XML of the file has no element <swSolidWorks> where it is expected" },
+        { "no count", "<swSolidWorks><swHeader/></swSolidWorks>", "an element of the component tree lacks its attribute \"swObjCount\"" },
+        { "count not a number", "<swSolidWorks><swHeader swObjCount=\"many\"/></swSolidWorks>",
+          "the attribute \"swObjCount\" of the component tree holds \"many\", which is not a whole number of 0 or more" },
+        { "count with trailing text", "<swSolidWorks><swHeader swObjCount=\"1 2\"/></swSolidWorks>",
+          "the attribute \"swObjCount\" of the component tree holds \"1 2\", which is not a whole number of 0 or more" },
+        { "no path", Tree ("<swFile id=\"1\" swDocType=\"PART\"/>", aGoodModels, ""), "lacks its attribute \"swPath\"" },
+        { "no id", Tree ("<swFile swDocType=\"PART\" swPath=\"a\"/>", aGoodModels, ""), "lacks its attribute \"id\"" },
+        { "configuration id not a number", Tree (File (1, "a"), "<swModel id=\"10\" swName=\"a\" swConfigurationId=\"x\" swFileRef=\"1\"/>", ""),
+          "the attribute \"swConfigurationId\" of the component tree holds \"x\", which is not a whole number" },
+        { "hidden missing", Tree (File (1, "a"), Model (10, "t", 1, "<swReference id=\"11\" swName=\"r\" swConfigurationId=\"0\" swID=\"1\" swModelRef=\"10\" swTransform=\"1\"/>"), ""), "lacks its attribute \"swHidden\"" },
+        { "colour not a number", Tree (File (1, "a"), Model (10, "t", 1, "<swPropertyList><swProperty swReference=\"r\" swColor=\"red\"/></swPropertyList>" + Reference (11, "r", 10, 1)), ""),
+          "the colour \"red\" of the component tree is not a number" },
+        { "configuration without its flag", Tree (File (1, "a"), aGoodModels, "<swConfiguration swModelRef=\"10\"/>"), "lacks its attribute \"swMostRecentConfiguration\"" },
     };
     for (const Case& aCase : THE_CASES) {
         const std::string& aXml = aCase.Xml;
         bool isRead = true;
-        switch (aCase.Outcome) {
-        case 0:
+        if (!aCase.Error) {
             ReadTree (aXml, &isRead);
             EXPECT_FALSE (isRead) << aCase.Name;
-            break;
-        case 1:
-            EXPECT_THROW (ReadTree (aXml), boost::property_tree::ptree_bad_path) << aCase.Name;
-            break;
-        case 2:
-            EXPECT_THROW (ReadTree (aXml), boost::property_tree::ptree_bad_data) << aCase.Name;
-            break;
-        default:
-            EXPECT_THROW (ReadTree (aXml), std::invalid_argument) << aCase.Name;
+            continue;
+        }
+        try {
+            ReadTree (aXml);
+            ADD_FAILURE() << aCase.Name << " was read";
+        } catch (const std::exception& theError) {
+            EXPECT_NE (std::string (theError.what()).find (aCase.Error), std::string::npos) << aCase.Name << ": " << theError.what();
         }
     }
     // Character references of any value are taken: the name is UTF-8.
@@ -362,7 +369,7 @@ TEST (SLDRM_Parser, ReplacementsAndConfigurationFromContainers)
                                                                          { "swXmlContents/KeyWords", "<Other/>" } });
     std::unique_ptr<vi::SLDUtils_Storage> aStorage = vi::SLDUtils_Storage::CreateStorage (velto::Base_UTF16String (aFolder + "/keywords.cfb"));
     vi::SLDRM_Parser                      aParser (std::make_shared<vi::SLDBase_Model>(), &aStorage);
-    EXPECT_THROW (aParser.Parse(), boost::property_tree::ptree_bad_path);
+    EXPECT_THROW (aParser.Parse(), std::runtime_error);
 }
 
 TEST (SLDRM_ParserHelper, ActiveConfigurationOfAPart)
@@ -394,7 +401,7 @@ TEST (SLDRM_ParserHelper, ActiveConfigurationOfAPart)
     const std::string aBroken = VeltoTest::TempDir() + "/brokenfeatures.cfb";
     SLDTest::MakeContainer (aBroken, Kind::Compound, { { "swXmlContents/Features", "<swSolidWorks" } });
     EXPECT_THROW (vi::SLDRM_ParserHelper::GetActualConfigurationID (vi::SLDUtils_Storage::CreateStorage (velto::Base_UTF16String (aBroken))),
-                  boost::property_tree::ptree_bad_path);
+                  std::runtime_error);
 }
 
 } // namespace

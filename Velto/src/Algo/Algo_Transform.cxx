@@ -58,6 +58,27 @@ bool Algo_Transform::IsSimple (const gp_Trsf& theTrsf)
     return !IsInversion (theTrsf) && std::abs (std::abs (theTrsf.ScaleFactor()) - 1.) <= Precision::Confusion();
 }
 
+bool Algo_Transform::IsSimilarity (const gp_Mat& theMatrix, double theTolerance)
+{
+    const gp_XYZ aColumns[3] = { theMatrix.Column (1), theMatrix.Column (2), theMatrix.Column (3) };
+    const double aSquare     = aColumns[0].SquareModulus();
+    if (!std::isfinite (aSquare) || aSquare <= gp::Resolution() * gp::Resolution()) {
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const double aLength = aColumns[i].SquareModulus();
+        if (!std::isfinite (aLength) || std::abs (aLength - aSquare) > 2.0 * theTolerance * aSquare) {
+            return false;
+        }
+        for (int j = i + 1; j < 3; ++j) {
+            if (!(std::abs (aColumns[i].Dot (aColumns[j])) <= theTolerance * aSquare)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool Algo_Transform::Convert (const gp_Mat& theRotation, const gp_XYZ& theTranslation, double theScale,
                               double theFactor, gp_Trsf& theResult, bool theApplyScale)
 {

@@ -33,6 +33,12 @@ public:
     //! A rigid motion: no inversion, and a scale of 1 within 1e-7.
     static bool IsSimple (const gp_Trsf& theTrsf);
 
+    //! The matrix is a rotation or mirror times one scale: its columns are
+    //! orthogonal and of one length, within theTolerance relative to it.
+    //! A shear or a stretch is not, and a placement (a gp_Trsf) holds it only
+    //! as the nearest rotation. False for a singular or not finite matrix.
+    static bool IsSimilarity (const gp_Mat& theMatrix, double theTolerance = 1e-6);
+
     //! Sets theResult from the matrix and the translation multiplied by
     //! theFactor; with theApplyScale its scale factor becomes theScale, with
     //! the sign the matrix itself yields (a mirroring matrix turns it

@@ -1,0 +1,196 @@
+// tornavellconv on damaged XT, SAT and SolidWorks files: the refused ones
+// say on the console what was expected and where, a SAT file whose
+// surfaces name each other in a chain thousands deep is read without its
+// face instead of crashing, the rest of the body read back by the kernel,
+// and a SAT header whose top-level count no file could hold gives the body
+// once, not each of its faces beside it.
+
+#include <Velto/tests/common/VeltoShapeMeasures.hxx>
+#include <Velto/tests/common/VeltoTest.hxx>
+
+#include <TornavellTest.hxx>
+
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string BRepReaders_ReasonsTest_Read (const std::string& thePath)
+{
+    std::ifstream      aFile (thePath, std::ios::binary);
+    std::ostringstream aText;
+    aText << aFile.rdbuf();
+    return aText.str();
+}
+
+void BRepReaders_ReasonsTest_Write (const QString& thePath, const std::string& theBytes)
+{
+    std::ofstream aFile (thePath.toStdString(), std::ios::binary);
+    aFile << theBytes;
+}
+
+//! The prism with the plane of its record 6 replaced by an offset surface
+//! at distance 0 of a chain of theLinks offset surfaces, each naming the
+//! one before by reference, the first offsetting that plane: the same
+//! geometry, as deep as the chain. The chain's records are numbered from
+//! 200 on, behind the prism's own.
+std::string BRepReaders_ReasonsTest_Chain (const std::string& thePrism, int theLinks)
+{
+    std::vector<std::string> aLines;
+    std::istringstream       aStream (thePrism);
+    for (std::string aLine; std::getline (aStream, aLine);) {
+        aLines.push_back (aLine);
+    }
+    const std::string aHead   = "plane-surface $-1 -1 $-1 ";
+    std::string&      aPlane  = aLines.at (3 + 6);
+    const std::string aFields = aPlane.substr (aHead.size(), aPlane.rfind ('#') - aHead.size());
+    const std::string aCommon = "none F 0 F 1 F 2 F 3 periodic open low unknown 0 0 0 0 0 0 ";
+    auto anOffset = [&aCommon] (const std::string& theProgenitor) {
+        return "spline-surface $-1 -1 $-1 forward { offsur " + theProgenitor + " 0 forward forward " + aCommon + "} I I I I #";
+    };
+    auto aLink = [] (int theShared) { return "spline forward { ref " + std::to_string (theShared) + " } I I I I"; };
+    std::string aText;
+    for (size_t i = 0; i < 3; ++i) {
+        aText += aLines[i] + "\n";
+    }
+    aText += "-200 " + anOffset ("plane " + aFields) + "\n";
+    for (int k = 1; k < theLinks; ++k) {
+        aText += "-" + std::to_string (200 + k) + " " + anOffset (aLink (k - 1)) + "\n";
+    }
+    aPlane = anOffset (aLink (theLinks - 1));
+    for (size_t i = 3; i < aLines.size(); ++i) {
+        aText += aLines[i] + "\n";
+    }
+    return aText;
+}
+
+struct BRepReaders_ReasonsTest_Run
+{
+    TornavellTest::Result Result;
+    QString               Log;
+};
+
+BRepReaders_ReasonsTest_Run BRepReaders_ReasonsTest_Convert (const QTemporaryDir& theDir, const QString& theIn, const QString& theOut)
+{
+    TornavellTest::User aUser;
+    QProcessEnvironment anEnv = aUser.Environment();
+    const QString       aLog  = theDir.path() + QStringLiteral ("/velto.log");
+    QFile::remove (aLog);
+    anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);
+    BRepReaders_ReasonsTest_Run aRun;
+    aRun.Result = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                      { QStringLiteral ("-i"), theIn, QStringLiteral ("-e"), theOut }, anEnv, theDir.path());
+    aRun.Log = TornavellTest::ReadText (aLog);
+    return aRun;
+}
+
+} // namespace
+
+TEST (BRepReaders_ReasonsTest, RefusedFilesSayWhatAndWhere)
+{
+    const std::string aBoxPath = TornavellTest::DataPath (QStringLiteral ("xt/native-rgb-box.x_t")).toStdString();
+    VELTO_REQUIRE_DATA (aBoxPath);
+    const std::string aBox = BRepReaders_ReasonsTest_Read (aBoxPath);
+    std::string       aCompound (4096, '\0');
+    aCompound.replace (0, 8, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+    struct Case
+    {
+        const char* Name;
+        std::string Bytes;
+        const char* Reason;
+    };
+    const std::vector<Case> aCases = {
+        { "cut.x_t", aBox.substr (0, 600),
+          "XT data cannot be read: the record type 29 (POINT) with tag 19 from byte 582 ends early or holds a value that cannot be "
+          "read (reading stopped at byte 600)" },
+        { "letters.x_t", aBox.substr (0, aBox.find ("29 19 ")) + "29 19x " + aBox.substr (aBox.find ("29 19 ") + 6),
+          "XT data cannot be read: the record type 29 (POINT) with tag -1 from byte 582 has no tag of 1 or more" },
+        { "header.sat", "700 0 1 0 \n@33 Open Design", "The SAT header cannot be read: the product string of the header's second line was expected (reading stopped at byte 26)" },
+        { "text.sat", "this is no SAT file", "The SAT header cannot be read: the version number that opens a SAT file" },
+        { "damaged.SLDPRT", aCompound, "its compound-file container is damaged (CFBF file corrupted: " },
+        { "zeros.SLDPRT", std::string (4096, '\0'),
+          "gives no geometry: " },
+    };
+    QTemporaryDir aDir;
+    for (const Case& aCase : aCases) {
+        const QString aPath = aDir.path() + QStringLiteral ("/") + QString::fromLatin1 (aCase.Name);
+        BRepReaders_ReasonsTest_Write (aPath, aCase.Bytes);
+        const BRepReaders_ReasonsTest_Run aRun = BRepReaders_ReasonsTest_Convert (aDir, aPath, aDir.path() + QStringLiteral ("/out.xml"));
+        const std::string                 anErr = aRun.Result.myErr.toStdString();
+        EXPECT_EQ (1, aRun.Result.myStatus) << aCase.Name << "\n" << anErr;
+        EXPECT_NE (std::string::npos, anErr.find (aCase.Reason)) << aCase.Name << "\n" << anErr;
+        EXPECT_EQ (std::string::npos, anErr.find ("Unhandled exception")) << aCase.Name << "\n" << anErr;
+        EXPECT_EQ (std::string::npos, anErr.find ("no reason was given")) << aCase.Name << "\n" << anErr;
+    }
+}
+
+TEST (BRepReaders_ReasonsTest, ChainOfSharedSurfacesIsRefusedNotACrash)
+{
+    const std::string aPrismPath = TornavellTest::DataPath (QStringLiteral ("sat/prism.sat")).toStdString();
+    VELTO_REQUIRE_DATA (aPrismPath);
+    const std::string aPrism = BRepReaders_ReasonsTest_Read (aPrismPath);
+    QTemporaryDir     aDir;
+    auto aFaces = [&aDir] (const QString& theIn) {
+        const QString                     anOut = aDir.path() + QStringLiteral ("/out.brep");
+        const BRepReaders_ReasonsTest_Run aRun  = BRepReaders_ReasonsTest_Convert (aDir, theIn, anOut);
+        EXPECT_EQ (0, aRun.Result.myStatus) << aRun.Result.myOut.toStdString() << aRun.Result.myErr.toStdString();
+        TopoDS_Shape aShape;
+        BRep_Builder aBuilder;
+        EXPECT_TRUE (BRepTools::Read (aShape, anOut.toStdString().c_str(), aBuilder));
+        return std::make_pair (VeltoTest::Measure (aShape).Faces, aRun.Log.toStdString());
+    };
+    const int aWhole = aFaces (QString::fromStdString (aPrismPath)).first;
+    ASSERT_GT (aWhole, 1);
+    // A short chain is the same plane: the body is whole.
+    const QString aShort = aDir.path() + QStringLiteral ("/short.sat");
+    BRepReaders_ReasonsTest_Write (aShort, BRepReaders_ReasonsTest_Chain (aPrism, 20));
+    EXPECT_EQ (aWhole, aFaces (aShort).first);
+    // 8,500 links: the face on the chain is left out with a WARNING naming
+    // the first record past the bound, the others are read.
+    const QString aLong = aDir.path() + QStringLiteral ("/long.sat");
+    BRepReaders_ReasonsTest_Write (aLong, BRepReaders_ReasonsTest_Chain (aPrism, 8500));
+    const std::pair<int, std::string> aRead = aFaces (aLong);
+    EXPECT_EQ (aWhole - 1, aRead.first);
+    EXPECT_NE (std::string::npos, aRead.second.find ("WARNING - ACIS record 327 (spline-surface) nests inline objects deeper than 256"))
+        << aRead.second.substr (0, 2000);
+    EXPECT_NE (std::string::npos, aRead.second.find ("more records name shared objects of records skipped for their depth"));
+}
+
+TEST (BRepReaders_ReasonsTest, TopLevelCountBeyondTheRecordsGivesTheBodyOnce)
+{
+    const std::string aPrismPath = TornavellTest::DataPath (QStringLiteral ("sat/prism.sat")).toStdString();
+    VELTO_REQUIRE_DATA (aPrismPath);
+    std::string aPrism = BRepReaders_ReasonsTest_Read (aPrismPath);
+    ASSERT_EQ (0u, aPrism.rfind ("700 0 1 0 ", 0));
+    QTemporaryDir aDir;
+    auto aMeasure = [&aDir] (const QString& theIn) {
+        const QString                     anOut = aDir.path() + QStringLiteral ("/out.brep");
+        const BRepReaders_ReasonsTest_Run aRun  = BRepReaders_ReasonsTest_Convert (aDir, theIn, anOut);
+        EXPECT_EQ (0, aRun.Result.myStatus) << aRun.Result.myOut.toStdString() << aRun.Result.myErr.toStdString();
+        TopoDS_Shape aShape;
+        BRep_Builder aBuilder;
+        EXPECT_TRUE (BRepTools::Read (aShape, anOut.toStdString().c_str(), aBuilder));
+        return std::make_pair (VeltoTest::Measure (aShape), aRun.Log.toStdString());
+    };
+    const VeltoTest::ShapeMeasures aWhole = aMeasure (QString::fromStdString (aPrismPath)).first;
+    aPrism.replace (0, 10, "700 0 2147483647 0 ");
+    const QString aHuge = aDir.path() + QStringLiteral ("/huge.sat");
+    BRepReaders_ReasonsTest_Write (aHuge, aPrism);
+    const auto aRead = aMeasure (aHuge);
+    EXPECT_EQ (aWhole.Faces, aRead.first.Faces);
+    EXPECT_EQ (aWhole.Solids, aRead.first.Solids);
+    EXPECT_NEAR (aWhole.Area, aRead.first.Area, 1e-9 * aWhole.Area);
+    EXPECT_NE (std::string::npos, aRead.second.find ("The ACIS header announces 2147483647 top-level entities but the file holds"))
+        << aRead.second;
+}
