@@ -145,22 +145,24 @@ TEST (FBXModel_ReadTest, PhongCubeColoursComeFromItsMaterial)
     VELTO_REQUIRE_DATA (aPath);
     const std::vector<Occurrence> anOccurrences = Occurrences (ReadFile (aPath));
     ASSERT_EQ (anOccurrences.size(), 1u);
-    // The file's material "phong1": DiffuseColor (1, 0.5, 0.5), AmbientColor
+    // The file's material "phong1": DiffuseColor (1, 0.5, 0.5) x DiffuseFactor 0.5, AmbientColor
     // (0.25, 0.5, 0.5) x AmbientFactor 0.5, EmissiveColor (0.5, 0.25, 0.5) x
     // EmissiveFactor 0.5, SpecularColor (0.25, 0.25, 0.5) x SpecularFactor
     // 0.5, TransparentColor (0.75, 0.5, 0.25) x TransparencyFactor 1, so a
     // transparency of 0.5.
     const ModelData_Material aMaterial = MaterialOf (anOccurrences[0].myPart);
-    EXPECT_EQ (aMaterial.DiffuseColor(), ModelData_Color (1.f, 0.5f, 0.5f, 0.5f));
+    EXPECT_EQ (aMaterial.DiffuseColor(), ModelData_Color (0.5f, 0.25f, 0.25f, 0.5f));
     EXPECT_EQ (aMaterial.AmbientColor(), ModelData_Color (0.125f, 0.25f, 0.25f, 1.f));
     EXPECT_EQ (aMaterial.EmissionColor(), ModelData_Color (0.25f, 0.125f, 0.25f, 1.f));
     EXPECT_EQ (aMaterial.SpecularColor(), ModelData_Color (0.125f, 0.125f, 0.25f, 1.f));
     EXPECT_FLOAT_EQ (aMaterial.Shininess(), 64.f);
     const FBXAssimp::Scene anAssimp = FBXAssimp::Read (aPath);
     ASSERT_EQ (anAssimp.myDiffuse.size(), 1u);
-    // assimp reads the same opacity and the diffuse colour scaled by the
-    // file's DiffuseFactor 0.5.
+    // assimp reads the same diffuse colour and opacity.
     EXPECT_EQ (anAssimp.myDiffuse[0], (std::vector<double> { 0.5, 0.25, 0.25, 0.5 }));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ (aMaterial.DiffuseColor().Value (k), anAssimp.myDiffuse[0][static_cast<size_t> (k)]);
+    }
 }
 
 TEST (FBXModel_ReadTest, ImportsJoinOneModel)

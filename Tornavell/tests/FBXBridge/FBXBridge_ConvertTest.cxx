@@ -119,3 +119,18 @@ TEST_F (FBXBridge_ConvertTest, WrittenFbxKeepsItsMaterialsForOthers)
     ASSERT_EQ (FBXBridge_ConvertTest_Colours (aTheirs).size(), 2u);
     EXPECT_EQ (FBXBridge_ConvertTest_Colours (aBack), FBXBridge_ConvertTest_Colours (aTheirs));
 }
+
+// The colour is the file's colour times its factor, as assimp reads it.
+TEST_F (FBXBridge_ConvertTest, PhongFactorsScaleTheColours)
+{
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("fbx/phong_cube.fbx"));
+    const auto    aResult = Convert (aSource, Path (QStringLiteral ("phong.obj")));
+    ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+    const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aSource.toStdString());
+    const FBXAssimp::Scene aBack   = FBXAssimp::Read (Path (QStringLiteral ("phong.obj")).toStdString());
+    ASSERT_EQ (aTheirs.myDiffuse.size(), 1u);
+    ASSERT_EQ (aBack.myDiffuse.size(), 1u) << aBack.myError;
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR (aBack.myDiffuse[0][k], aTheirs.myDiffuse[0][k], 1e-6) << "channel " << k;
+    }
+}
