@@ -134,3 +134,60 @@ TEST_F (FBXBridge_ConvertTest, PhongFactorsScaleTheColours)
         EXPECT_NEAR (aBack.myDiffuse[0][k], aTheirs.myDiffuse[0][k], 1e-6) << "channel " << k;
     }
 }
+
+// Binary FBX: a 'c' (byte) array, deflated as FBX SDK 2018 writes thumbnails,
+// reads as assimp reads it; a value of a type no format version has is
+// skipped with its record's remaining values.
+TEST_F (FBXBridge_ConvertTest, ByteArraysAndUnknownValueTypes)
+{
+    const QByteArray aBox = Read (TornavellTest::DataPath (QStringLiteral ("fbx/box.fbx")));
+    ASSERT_EQ (aBox.mid (23, 4), QByteArray ("\xe8\x1c\x00\x00", 4)) << "version 7400: 32-bit record fields";
+    // The top-level null record: records are chained by their end offsets.
+    uint32_t aPos = 27;
+    for (uint32_t anEnd = 0; std::memcpy (&anEnd, aBox.constData() + aPos, 4), anEnd != 0;) {
+        aPos = anEnd;
+    }
+    // One top-level record holding theValues and, as FBX SDK writes, a
+    // nested "Version"; padded by a raw value so that the footer keeps its
+    // alignment.
+    const auto anInsert = [&] (const QByteArray& theName, const QByteArray& theValues, int theValueCount) {
+        const auto aField = [] (uint32_t theValue) { return QByteArray (reinterpret_cast<const char*> (&theValue), 4); };
+        QByteArray aRecord;
+        for (uint32_t aPad = 0; aRecord.isEmpty() || aRecord.size() % 16 != 0; ++aPad) {
+            const QByteArray aValues = theValues + 'R' + aField (aPad) + QByteArray (static_cast<int> (aPad), 'x');
+            const uint32_t   aStart  = aPos + 13 + static_cast<uint32_t> (theName.size()) + static_cast<uint32_t> (aValues.size());
+            const QByteArray aChild  = aField (aStart + 13 + 7 + 5) + aField (1) + aField (5) + char (7) + QByteArray ("Version") + 'I' + aField (100);
+            const uint32_t   anEnd   = aStart + static_cast<uint32_t> (aChild.size()) + 13;
+            aRecord = aField (anEnd) + aField (static_cast<uint32_t> (theValueCount + 1)) + aField (static_cast<uint32_t> (aValues.size()))
+                    + char (theName.size()) + theName + aValues + aChild + QByteArray (13, '\0');
+        }
+        QByteArray aFile = aBox;
+        aFile.insert (static_cast<int> (aPos), aRecord);
+        return aFile;
+    };
+    QByteArray anImage;
+    for (int i = 0; i < 4096; ++i) {
+        anImage += static_cast<char> (i % 7 == 0 ? 0xff : i % 3);
+    }
+    uLongf     aSize = compressBound (static_cast<uLong> (anImage.size()));
+    QByteArray aDeflated (static_cast<int> (aSize), '\0');
+    ASSERT_EQ (compress2 (reinterpret_cast<Bytef*> (aDeflated.data()), &aSize, reinterpret_cast<const Bytef*> (anImage.constData()),
+                          static_cast<uLong> (anImage.size()), 6),
+               Z_OK);
+    aDeflated.resize (static_cast<int> (aSize));
+    const uint32_t aHead[3] = { static_cast<uint32_t> (anImage.size()), 1, static_cast<uint32_t> (aDeflated.size()) };
+    const QString  aBytes   = Write (QStringLiteral ("bytes.fbx"), anInsert ("Thumbnail", 'c' + QByteArray (reinterpret_cast<const char*> (aHead), 12) + aDeflated, 1));
+    const int32_t  aSeven   = 7;
+    const QString  anOdd    = Write (QStringLiteral ("odd.fbx"), anInsert ("Odd", 'I' + QByteArray (reinterpret_cast<const char*> (&aSeven), 4) + "Z1234", 2));
+
+    const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aBytes.toStdString());
+    ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
+    for (const QString& aFile : { aBytes, anOdd }) {
+        SCOPED_TRACE (aFile.toStdString());
+        const QString anOut    = aFile + QStringLiteral (".obj");
+        const auto    aResult  = Convert (aFile, anOut);
+        ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+        const FBXAssimp::Scene aBack = FBXAssimp::Read (anOut.toStdString());
+        EXPECT_EQ (aBack.myTriangles, aTheirs.myTriangles);
+    }
+}
