@@ -8,6 +8,9 @@
 #include <Collada_Reader.hxx>
 #include <Collada_Writer.hxx>
 #include <FBXRM_AssimpIOSystem.hxx>
+#include <FBXBase_Mesh.hxx>
+#include <FBXBase_Model.hxx>
+#include <FBXBase_Node.hxx>
 #include <FBXRM_AssimpReader.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
@@ -51,11 +54,13 @@ std::set<std::string> PartNames (const ModelData_Model& theModel)
 
 TEST (Collada_ReadWriteTest, TestFilesGiveAssimpsTrianglesAndBoxInMillimetres)
 {
-    // assimp gives metres: the file's unit (centimetres, inches, ...) is in its root transform.
+    // assimp gives metres: the file's unit (centimetres, inches, ...) is in
+    // its root transform. The axes stay as drawn: a Z_UP file (the teapot)
+    // keeps its height in z.
     for (const char* aName : { "dae/duck.dae", "dae/COLLADA.dae", "dae/teapot_instancenodes.DAE", "dae/cameras.dae", "dae/lights.dae" }) {
         SCOPED_TRACE (aName);
         const std::string       aPath   = VeltoTest::DataPath (aName);
-        const FBXAssimp::Scene  aTheirs = FBXAssimp::Read (aPath, false);
+        const FBXAssimp::Scene  aTheirs = FBXAssimp::Read (aPath, false, true);
         ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
         bool                  isRead = false;
         const ModelData_Model aModel = Read (aPath, &isRead);
@@ -251,6 +256,62 @@ TEST (Collada_ReadWriteTest, NumberListsHoldOnlyNumbers)
         if (aCase.myRefused) {
             EXPECT_EQ (aLog.Count (std::string ("a <") + aCase.myRefused + "> element"), 1u);
         }
+    }
+}
+
+TEST (Collada_ReadWriteTest, WhatTheImporterIsGivenAndWhatIsSaid)
+{
+    // One triangle; its positions, its index list and the unit's meter as given.
+    const auto aDocument = [] (const std::string& thePositions, const std::string& theIndices, const std::string& theMeter) {
+        return "<?xml version=\"1.0\"?>\n<COLLADA version=\"1.4.1\"><asset><unit meter=\"" + theMeter
+             + "\"/></asset><library_geometries><geometry id=\"g\" name=\"tri\"><mesh><source id=\"s\">"
+               "<float_array id=\"pos\" count=\"9\">"
+             + thePositions
+             + "</float_array><technique_common><accessor source=\"#pos\" count=\"3\" stride=\"3\"><param name=\"X\" type=\"float\"/>"
+               "<param name=\"Y\" type=\"float\"/><param name=\"Z\" type=\"float\"/></accessor></technique_common></source>"
+               "<vertices id=\"v\"><input semantic=\"POSITION\" source=\"#s\"/></vertices><triangles count=\"1\">"
+               "<input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><p>"
+             + theIndices
+             + "</p></triangles></mesh></geometry></library_geometries><library_visual_scenes><visual_scene id=\"vs\">"
+               "<node><instance_geometry url=\"#g\"/></node></visual_scene></library_visual_scenes>"
+               "<scene><instance_visual_scene url=\"#vs\"/></scene></COLLADA>";
+    };
+    const struct
+    {
+        const char* myWhat;
+        std::string myText;
+        const char* myWarning; //!< said once, or null: nothing said
+        double      myMaxX;    //!< in scene units (centimetres); 0: no mesh
+        double      myMeter;   //!< the root's scaling
+    } THE_CASES[] = {
+        { "plain", aDocument ("0 0 0 1.5 0 0 0 2 0", "0 1 2", "1"), nullptr, 150.0, 1.0 },
+        { "decimal commas", aDocument ("0,0 0,0 0,0 1,5 0,0 0,0 0,0 2,0 0,0", "0 1 2", "0,01"), "decimal commas, which are read as decimal points", 150.0, 0.01 },
+        { "references, CDATA and a comment in lists", aDocument ("0 0 0 1.5&#32;0 0 0 2 0", "0 <!-- 7 -->1<![CDATA[ 2]]>", "1"), nullptr, 150.0, 1.0 },
+        { "a vertex at infinity", aDocument ("0 0 0 INF 0 0 0 2 0", "0 1 2", "1"), "mesh \"tri\" has 1 vertices whose coordinates are not finite numbers", 0.0, 1.0 },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        VeltoTest::LogCapture                aLog (Base_Logger::WARNING);
+        const std::shared_ptr<FBXBase_Model> aScene = FBXRM_AssimpReader::Read (aCase.myText.data(), aCase.myText.size(), FBXRM_AssimpReader::Collada, nullptr);
+        ASSERT_TRUE (aScene) << aLog.All();
+        EXPECT_EQ (aLog.Lines().size(), aCase.myWarning ? 1u : 0u) << aLog.All();
+        if (aCase.myWarning) {
+            EXPECT_EQ (aLog.Count (aCase.myWarning), 1u) << aLog.All();
+        }
+        double aMaxX = 0.0;
+        for (size_t i = 0; i < aScene->ObjectCount(); ++i) {
+            if (aScene->Object (i)->GetKind() == FBXBase_Object::MeshKind) {
+                const auto&                aMesh   = static_cast<const FBXBase_Mesh&> (*aScene->Object (i));
+                const std::vector<double>& aPoints = aMesh.ControlPointCoordinates();
+                EXPECT_EQ (aMesh.GetPolygonCount(), 1);
+                for (size_t k = 0; k < aPoints.size(); k += 3) {
+                    aMaxX = std::max (aMaxX, aPoints[k] * aScene->GlobalSettings().UnitScaleFactor());
+                }
+            }
+        }
+        EXPECT_NEAR (aMaxX, aCase.myMaxX, 1e-9);
+        ASSERT_GT (aScene->RootNode()->ChildCount(), 0);
+        EXPECT_NEAR (aScene->RootNode()->Child (0)->LclScaling()[0], aCase.myMeter, 1e-7);
     }
 }
 

@@ -25,7 +25,8 @@ T ElementOf (FBXBase_Value::Type theType, const void* theData, size_t theIndex)
         case FBXBase_Value::DoubleArray: return static_cast<T> (static_cast<const double*> (theData)[theIndex]);
         case FBXBase_Value::Int32Array: return static_cast<T> (static_cast<const int32_t*> (theData)[theIndex]);
         case FBXBase_Value::Int64Array: return static_cast<T> (static_cast<const int64_t*> (theData)[theIndex]);
-        case FBXBase_Value::BoolArray: return static_cast<T> (static_cast<const uint8_t*> (theData)[theIndex]);
+        case FBXBase_Value::BoolArray:
+        case FBXBase_Value::CharArray: return static_cast<T> (static_cast<const uint8_t*> (theData)[theIndex]);
         default: return T();
     }
 }
@@ -187,7 +188,8 @@ size_t FBXBase_Value::ElementSize (Type theType)
         case Int32Array: return 4;
         case DoubleArray:
         case Int64Array: return 8;
-        case BoolArray: return 1;
+        case BoolArray:
+        case CharArray: return 1;
         default: return 0;
     }
 }
@@ -360,7 +362,7 @@ void FBXBase_Value::SetDecoded (std::vector<int64_t>&& theValues)
 
 void FBXBase_Value::SetDecoded (std::vector<uint8_t>&& theValues)
 {
-    *this = MakeArray (BoolArray, std::move (theValues));
+    *this = MakeArray (myType == CharArray ? CharArray : BoolArray, std::move (theValues));
 }
 
 const void* FBXBase_Value::ArrayBytesDirect (Type theAs) const
@@ -422,6 +424,7 @@ bool FBXBase_Value::ArrayBytes (Type theAs, std::vector<unsigned char>& theOut) 
                 std::memcpy (anOut, &aValue, 8);
                 break;
             }
+            case CharArray: *anOut = static_cast<unsigned char> (IntAt (i)); break;
             default: *anOut = IntAt (i) != 0 ? 1 : 0; break;
         }
     }

@@ -42,7 +42,8 @@ public:
         DoubleArray = 'd',
         Int64Array  = 'l',
         Int32Array  = 'i',
-        BoolArray   = 'b'
+        BoolArray   = 'b',
+        CharArray   = 'c' //!< bytes (image data), kept as they are
     };
 
     //! Array bytes or text still to decode.
@@ -122,7 +123,8 @@ public:
     const Pending*              PendingData() const { return std::get_if<Pending> (&myData); }
     const View*                 ViewData() const { return std::get_if<View> (&myData); }
 
-    //! Replaces a pending array by its decoded elements (the type follows the storage).
+    //! Replaces a pending array by its decoded elements (the type follows
+    //! the storage; bytes stay a CharArray when they were one).
     void SetDecoded (std::vector<double>&& theValues);
     void SetDecoded (std::vector<float>&& theValues);
     void SetDecoded (std::vector<int32_t>&& theValues);

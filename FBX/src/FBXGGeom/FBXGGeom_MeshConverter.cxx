@@ -11,7 +11,10 @@
 #include <ModelData_Point.hxx>
 #include <ModelData_Point2d.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -239,8 +242,16 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
     std::vector<ModelData_Point> aPoints (static_cast<size_t> (aPointNb));
     const std::vector<double>&   aCoordinates = theMesh.ControlPointCoordinates();
     const double aSX = theScale.X() * theFactor, aSY = theScale.Y() * theFactor, aSZ = theScale.Z() * theFactor;
+    size_t       aNonFinite = 0;
     for (size_t i = 0; i < aPoints.size(); ++i) {
         aPoints[i] = ModelData_Point (aCoordinates[3 * i] * aSX, aCoordinates[3 * i + 1] * aSY, aCoordinates[3 * i + 2] * aSZ);
+        aNonFinite += std::isfinite (aPoints[i].X()) && std::isfinite (aPoints[i].Y()) && std::isfinite (aPoints[i].Z()) ? 0 : 1;
+    }
+    if (aNonFinite != 0) {
+        // No writer may write them, and no place for them can be guessed.
+        aProblems.push_back (std::to_string (aNonFinite) + " control point(s) are not finite numbers; the mesh is left out");
+        aWarn();
+        return aSet;
     }
     aSet.AddCoordinates (aPoints.data(), aPoints.size(), aCoordinateIndices.data(), aKeptSizes.data(), aKeptSizes.size());
     std::vector<ModelData_Point>().swap (aPoints);
@@ -258,9 +269,13 @@ ModelData_IndexedTriangleSet FBXGGeom_MeshConverter::Convert (const FBXBase_Mesh
 
     if (const FBXBase_LayerElementNormal* aNormals = theMesh.GetElementNormal()) {
         const size_t aCount = aNormals->DirectCount();
-        if (anElement (*aNormals, aCount, "normals")) {
+        const std::vector<double>& aDirect = aNormals->DirectArray();
+        const bool isFinite = std::all_of (aDirect.begin(), aDirect.begin() + static_cast<std::ptrdiff_t> (std::min (aDirect.size(), 3 * aCount)),
+                                           [] (double theValue) { return std::isfinite (theValue); });
+        if (!isFinite) {
+            aProblems.push_back ("normals left out: some are not finite numbers");
+        } else if (anElement (*aNormals, aCount, "normals")) {
             std::vector<ModelData_BaseVector<float> > aValues (aCount);
-            const std::vector<double>&                aDirect = aNormals->DirectArray();
             for (size_t i = 0; i < aCount; ++i) {
                 aValues[i] = ModelData_BaseVector<float> (static_cast<float> (aDirect[3 * i]), static_cast<float> (aDirect[3 * i + 1]),
                                                           static_cast<float> (aDirect[3 * i + 2]));

@@ -90,7 +90,7 @@ std::vector<ModelData_Color> FBXModelG_MaterialConverter::ConvertLayerElement (c
             aColors.push_back (ModelData_Material().DiffuseColor());
             continue;
         }
-        ModelData_Color aColor = Color (*aMaterial, "DiffuseColor");
+        ModelData_Color aColor = ScaledColor (*aMaterial, "DiffuseColor", "DiffuseFactor");
         aColor.A()             = static_cast<float> (1.0 - Transparency (*aMaterial));
         aColors.push_back (aColor);
     }
@@ -113,7 +113,8 @@ ModelData_Appearance FBXModelG_MaterialConverter::ConvertAppearance (const FBXBa
         }
         isTaken                = true;
         const double t         = Transparency (*aSource);
-        ModelData_Color aDiffuse = Color (*aSource, "DiffuseColor");
+        // Every colour is the file's colour times its factor, as other readers take it.
+        ModelData_Color aDiffuse = ScaledColor (*aSource, "DiffuseColor", "DiffuseFactor");
         aDiffuse.A()           = static_cast<float> (1.0 - t);
         aMaterial.DiffuseColor() = aDiffuse;
         if (aSource->GetShadingModel() == FBXBase_SurfaceMaterial::Other) {

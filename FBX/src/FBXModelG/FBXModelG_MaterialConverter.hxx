@@ -26,14 +26,16 @@ class VELTO_EXPORT FBXModelG_MaterialConverter
 {
 public:
     //! The appearance of a node: the default material, or the first of the
-    //! node's materials (Phong and Lambert: ambient and emission scaled by
-    //! their factors, diffuse with alpha 1 - t, shininess 128 (1 - t), and
+    //! node's materials (every shading model: diffuse scaled by its factor,
+    //! with alpha 1 - t; Phong and Lambert: ambient and emission scaled by
+    //! their factors, shininess 128 (1 - t), and
     //! for Phong the specular colour scaled by its factor; other shading
     //! models: the diffuse colour only), with the textures of all of them
     //! found inside theTextureFolder (FBXModelG_TextureConverter).
     static ModelData_Appearance ConvertAppearance (const FBXBase_Node& theNode, const Base_UTF16String& theTextureFolder);
 
-    //! One colour per material: the diffuse colour with alpha 1 - t.
+    //! One colour per material: the diffuse colour scaled by its factor,
+    //! with alpha 1 - t.
     static std::vector<ModelData_Color> ConvertLayerElement (const std::vector<FBXBase_SurfaceMaterial*>& theMaterials);
 
     //! The transparency t of a material, within 0..1.

@@ -11,6 +11,8 @@
 #include <ModelData_Instance.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 
+#include <cmath>
+
 namespace velto {
 namespace internal {
 
@@ -29,8 +31,14 @@ void FBXModelG_ProductStructureConverter::ExtractAndPushScale (const FBXBase_Nod
     const ModelData_XYZ&  aParent    = myScales.back();
     const FBXBase_Vector3 aLocal     = theNode.LclScaling();
     const FBXBase_Vector3 aGeometric = theNode.GeometricScaling();
-    myScales.push_back (ModelData_XYZ (aParent.X() * aLocal[0] * aGeometric[0], aParent.Y() * aLocal[1] * aGeometric[1],
-                                       aParent.Z() * aLocal[2] * aGeometric[2]));
+    const ModelData_XYZ   aScale (aParent.X() * aLocal[0] * aGeometric[0], aParent.Y() * aLocal[1] * aGeometric[1],
+                                  aParent.Z() * aLocal[2] * aGeometric[2]);
+    if (!std::isfinite (aScale.X()) || !std::isfinite (aScale.Y()) || !std::isfinite (aScale.Z())) {
+        VELTO_LOG_WARNING ("FBX: node \"" << theNode.Name() << "\" has a scaling that is not finite; its parent's is kept");
+        myScales.push_back (aParent);
+        return;
+    }
+    myScales.push_back (aScale);
 }
 
 void FBXModelG_ProductStructureConverter::VisitEnter (const FBXBase_Node* theNode)
@@ -46,6 +54,9 @@ void FBXModelG_ProductStructureConverter::VisitEnter (const FBXBase_Node* theNod
     const ModelData_Transformation aPlacement = aParent.myIsCarried ? aParent.myCarry.Multiplied (aLocal) : aLocal;
     const Base_UTF16String         aName (theNode->Name().c_str());
     const ModelData_Part           aPart        = MakePart (*theNode);
+    // A part shared with nodes met before keeps their name; the placement
+    // carries this node's.
+    const Base_UTF16String anInstanceName = aPart.IsNull() || aPart.Name() == aName ? Base_UTF16String() : aName;
     const bool                     hasChildren  = theNode->ChildCount() > 0;
     const bool                     hasAttribute = theNode->NodeAttributeCount() > 0;
     ModelData_Assembly             aParentAssembly = aParent.myAssembly;
@@ -54,9 +65,9 @@ void FBXModelG_ProductStructureConverter::VisitEnter (const FBXBase_Node* theNod
         ModelData_Assembly anOwn (aName);
         if (!aPart.IsNull()) {
             if (hasChildren) {
-                anOwn.AddInstance (ModelData_Instance (aPart, Base_UTF16String()));
+                anOwn.AddInstance (ModelData_Instance (aPart, anInstanceName));
             } else {
-                aParentAssembly.AddInstance (ModelData_Instance (aPart, aPlacement, Base_UTF16String()));
+                aParentAssembly.AddInstance (ModelData_Instance (aPart, aPlacement, anInstanceName));
             }
         }
         if (hasChildren || !hasAttribute) {
@@ -72,7 +83,7 @@ void FBXModelG_ProductStructureConverter::VisitEnter (const FBXBase_Node* theNod
                                                                    "ancestor at that level");
     }
     if (!aPart.IsNull()) {
-        aParentAssembly.AddInstance (ModelData_Instance (aPart, aPlacement, Base_UTF16String()));
+        aParentAssembly.AddInstance (ModelData_Instance (aPart, aPlacement, anInstanceName));
     }
     if (!hasChildren && !hasAttribute) {
         aParentAssembly.AddInstance (ModelData_Instance (ModelData_Assembly (aName), aPlacement, Base_UTF16String()));
@@ -111,12 +122,23 @@ ModelData_Part FBXModelG_ProductStructureConverter::MakePart (const FBXBase_Node
     if (theNode.NodeAttributeCount() == 0 || !theNode.GetVisibility() || !theNode.Show()) {
         return ModelData_Part();
     }
-    const ModelData_PolyVertexSet aSet = ConvertAttribute (*theNode.GetNodeAttribute (0));
-    if (aSet.IsNull()) {
-        return ModelData_Part();
+    // One part for every node placing the same geometry at the same scale
+    // with the same materials: converted once, however often it is placed.
+    PartKey aKey { theNode.GetNodeAttribute (0), { myScales.back().X(), myScales.back().Y(), myScales.back().Z() }, {} };
+    for (int i = 0; i < theNode.GetMaterialCount(); ++i) {
+        aKey.myMaterials.push_back (theNode.GetMaterial (i));
     }
-    ModelData_Part aPart (ModelData_PolyRepresentation (aSet), Base_UTF16String (theNode.Name().c_str()));
-    aPart.SetAppearance (Appearance (theNode));
+    const auto aFound = myParts.find (aKey);
+    if (aFound != myParts.end()) {
+        return aFound->second;
+    }
+    const ModelData_PolyVertexSet aSet = ConvertAttribute (*aKey.myAttribute);
+    ModelData_Part                aPart;
+    if (!aSet.IsNull()) {
+        aPart = ModelData_Part (ModelData_PolyRepresentation (aSet), Base_UTF16String (theNode.Name().c_str()));
+        aPart.SetAppearance (Appearance (theNode));
+    }
+    myParts.emplace (std::move (aKey), aPart);
     return aPart;
 }
 

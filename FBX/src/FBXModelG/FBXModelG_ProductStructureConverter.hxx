@@ -10,7 +10,9 @@
 #include <ModelData_Transformation.hxx>
 #include <ModelData_XYZ.hxx>
 
+#include <array>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace velto {
@@ -28,9 +30,11 @@ class FBXBase_SurfaceMaterial;
 //!   line) becomes a part named after it: an unplaced instance in its own
 //!   assembly when it has children, else a placed instance in its parent's;
 //! - other nodes (cameras, lights, hidden nodes) leave nothing.
-//! Every node gets its own part; scalings accumulate down the tree and are
-//! carried by the geometry, placements carry none. Equal material lists
-//! share one appearance.
+//! Nodes placing the same attribute at the same accumulated scale with the
+//! same materials share one part (converted once, named after the first
+//! such node; the instances of the others carry their node's name);
+//! scalings accumulate down the tree and are carried by the geometry,
+//! placements carry none. Equal material lists share one appearance.
 //!
 //! The model's own operations recurse once per level: nodes nested deeper
 //! than THE_MAX_DEPTH levels go into the assembly of their ancestor at that
@@ -75,6 +79,18 @@ private:
 
     ModelData_Appearance Appearance (const FBXBase_Node& theNode);
 
+    struct PartKey
+    {
+        const FBXBase_NodeAttribute*                myAttribute;
+        std::array<double, 3>                       myScale;
+        std::vector<const FBXBase_SurfaceMaterial*> myMaterials;
+
+        bool operator< (const PartKey& theOther) const
+        {
+            return std::tie (myAttribute, myScale, myMaterials) < std::tie (theOther.myAttribute, theOther.myScale, theOther.myMaterials);
+        }
+    };
+
     std::vector<ModelData_XYZ>  myScales;
     std::vector<Level>          myLevels;
     ModelData_Assembly          myRoot;
@@ -82,6 +98,7 @@ private:
     Base_UTF16String            myTextureFolder;
     bool                        myIsTooDeepTold;
     std::map<std::vector<const FBXBase_SurfaceMaterial*>, ModelData_Appearance> myAppearances;
+    std::map<PartKey, ModelData_Part>                                            myParts;
 };
 
 } // namespace internal

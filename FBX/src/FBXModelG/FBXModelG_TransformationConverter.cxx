@@ -1,5 +1,6 @@
 #include <FBXModelG_TransformationConverter.hxx>
 
+#include <Base_Logger.hxx>
 #include <FBXBase_Node.hxx>
 
 #include <cmath>
@@ -38,6 +39,8 @@ ModelData_Transformation FBXModelG_TransformationConverter::Convert (const FBXBa
     const double          aY = aT[1] * theFactor * theParentScale.Y();
     const double          aZ = aT[2] * theFactor * theParentScale.Z();
     if (!isFinite || !std::isfinite (aX) || !std::isfinite (aY) || !std::isfinite (aZ) || std::abs (aMatrix.Determinant()) < 1e-6) {
+        VELTO_LOG_WARNING ("FBX: node \"" << theNode.Name()
+                                          << "\" has a placement that is not finite or not invertible; it is placed at its parent's origin");
         return aPlacement;
     }
     // FBX rows are the images of the axes: the placement is the transpose.

@@ -160,6 +160,15 @@ void FBXModelWG_SceneGraphConverter::TryCreateGeometryNode (const ModelData_Poly
             }
         } else if (FBXBase_SurfaceMaterial* aPhong = myAppearances->GetCurentPhong()) {
             aNode->AddMaterial (aPhong);
+            // Other readers give a mesh a material only through its material
+            // element: every polygon takes the node's first one. Each node
+            // sharing the mesh has its own material there.
+            if (!aMaterials) {
+                FBXBase_LayerElementMaterial* anElement = static_cast<FBXBase_Mesh*> (anAttribute)->CreateElementMaterial();
+                anElement->SetMappingMode (FBXBase_LayerElement::eAllSame);
+                anElement->SetReferenceMode (FBXBase_LayerElement::eIndexToDirect);
+                anElement->IndexArray().assign (1, 0);
+            }
         }
     } else if (FBXBase_SurfaceMaterial* aPhong = myAppearances->GetCurentPhong()) {
         // A line's colour is its node's material too.

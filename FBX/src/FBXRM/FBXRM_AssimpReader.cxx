@@ -8,6 +8,7 @@
 #include <FBXBase_Model.hxx>
 #include <FBXBase_Node.hxx>
 #include <FBXRM_AssimpIOSystem.hxx>
+#include <FBXRM_ColladaChecker.hxx>
 #include <FBXUtility_ModelHelper.hxx>
 
 #include <assimp/Importer.hpp>
@@ -32,88 +33,6 @@ namespace velto {
 namespace internal {
 
 namespace FBXRM_AssimpReaderTools {
-
-//! Whether every number list of a Collada text holds numbers only. The
-//! importer reads a damaged list (a word among the indices of a <p>) into
-//! gigabytes of vertices from a file of a few hundred kilobytes, so such a
-//! file is refused before it reaches the importer. The name of the bad
-//! element is given back.
-bool ColladaListsAreNumbers (const char* theData, size_t theSize, std::string& theBad)
-{
-    struct List
-    {
-        std::string_view Tag;
-        std::string_view Close;
-        bool             IsReal;
-    };
-    static const List THE_LISTS[] = { { "p", "</p>", false },
-                                       { "v", "</v>", false },
-                                       { "vcount", "</vcount>", false },
-                                       { "h", "</h>", false },
-                                       { "int_array", "</int_array>", false },
-                                       { "float_array", "</float_array>", true } };
-    // The bytes a list may not hold, for integer lists [0] and real lists
-    // [1]: a table, not the locale's classification, as the text is scanned
-    // whole. Between numbers only XML's blanks: the importer reads a form
-    // feed or vertical tab in a <p> as an endless run of zeros.
-    static const std::array<std::array<unsigned char, 256>, 2> THE_REFUSED = [] {
-        std::array<std::array<unsigned char, 256>, 2> aTables {};
-        for (std::array<unsigned char, 256>& aTable : aTables) {
-            aTable.fill (1);
-        }
-        for (const char* aChar = "0123456789 \t\n\r-+"; *aChar; ++aChar) {
-            aTables[0][static_cast<unsigned char> (*aChar)] = 0;
-            aTables[1][static_cast<unsigned char> (*aChar)] = 0;
-        }
-        for (const char* aChar = ".eEnNaAiIfF"; *aChar; ++aChar) {
-            aTables[1][static_cast<unsigned char> (*aChar)] = 0;
-        }
-        return aTables;
-    }();
-    // Searched in place and in one pass over the tags: a Collada file may
-    // be hundreds of megabytes.
-    const std::string_view aText (theData, theSize);
-    for (size_t aPos = aText.find ('<'); aPos != std::string_view::npos; aPos = aText.find ('<', aPos + 1)) {
-        const List* aList    = nullptr;
-        size_t      aNameEnd = 0;
-        for (const List& aCandidate : THE_LISTS) {
-            aNameEnd = aPos + 1 + aCandidate.Tag.size();
-            // The whole name: not another element whose name starts alike.
-            if (aNameEnd < aText.size() && aText.compare (aPos + 1, aCandidate.Tag.size(), aCandidate.Tag) == 0
-                && (aText[aNameEnd] == '>' || std::isspace (static_cast<unsigned char> (aText[aNameEnd])))) {
-                aList = &aCandidate;
-                break;
-            }
-        }
-        if (!aList) {
-            continue;
-        }
-        const size_t aStart = aText.find ('>', aNameEnd);
-        if (aStart == std::string_view::npos) {
-            break; // no element is closed after this one
-        }
-        if (aText[aStart - 1] == '/') {
-            continue; // empty element
-        }
-        const size_t anEnd = aText.find (aList->Close, aStart);
-        if (anEnd == std::string_view::npos) {
-            theBad = std::string (aList->Tag);
-            return false;
-        }
-        // Without a branch per byte: most of a file is its lists.
-        const std::array<unsigned char, 256>& aRefused = THE_REFUSED[aList->IsReal ? 1 : 0];
-        unsigned char                         isBad    = 0;
-        for (size_t i = aStart + 1; i < anEnd; ++i) {
-            isBad |= aRefused[static_cast<unsigned char> (aText[i])];
-        }
-        if (isBad != 0) {
-            theBad = std::string (aList->Tag);
-            return false;
-        }
-        aPos = anEnd;
-    }
-    return true;
-}
 
 //! One line of text starting at theFrom, blanks around it removed; theFrom
 //! moves past its line feed.
@@ -143,8 +62,12 @@ bool IsFinite (const aiVector3D& theVector)
 class Builder
 {
 public:
-    Builder (const aiScene& theSource, FBXBase_Model& theTarget)
-    : mySource (theSource), myTarget (theTarget), myMaterials (theSource.mMaterials ? theSource.mNumMaterials : 0, nullptr)
+    Builder (const aiScene& theSource, FBXBase_Model& theTarget, const char* theFormat)
+    : myFormat (theFormat),
+      mySource (theSource),
+      myTarget (theTarget),
+      myMaterials (theSource.mMaterials ? theSource.mNumMaterials : 0, nullptr),
+      myConverted (theSource.mMeshes ? theSource.mNumMeshes : 0)
     {}
 
     void Build()
@@ -161,8 +84,8 @@ public:
             if (aSource->mMeshes) {
                 for (unsigned i = 0; i < aSource->mNumMeshes; ++i) {
                     const unsigned anIndex = aSource->mMeshes[i];
-                    if (anIndex < mySource.mNumMeshes && mySource.mMeshes && mySource.mMeshes[anIndex]) {
-                        addMesh (*mySource.mMeshes[anIndex], aSource->mName.C_Str(), *aNode);
+                    if (anIndex < myConverted.size() && mySource.mMeshes[anIndex]) {
+                        placeMesh (anIndex, aSource->mName.C_Str(), *aNode);
                     }
                 }
             }
@@ -177,7 +100,7 @@ public:
     }
 
 private:
-    static void setTransform (const aiMatrix4x4& theMatrix, FBXBase_Node& theNode)
+    void setTransform (const aiMatrix4x4& theMatrix, FBXBase_Node& theNode) const
     {
         // assimp multiplies column vectors; the scene keeps row vectors.
         FBXBase_Matrix aMatrix;
@@ -189,7 +112,7 @@ private:
             }
         }
         if (!isFinite || std::abs (aMatrix.Determinant()) < 1e-300) {
-            VELTO_LOG_WARNING ("FBX: node " << theNode.Name() << " has a degenerate transformation, which is ignored");
+            VELTO_LOG_WARNING (myFormat << ": node \"" << theNode.Name() << "\" has a degenerate or non-finite transformation, which is ignored");
             return;
         }
         if (!aMatrix.IsIdentity()) {
@@ -204,13 +127,61 @@ private:
         return theMesh.mName.length > 0 ? std::string (theMesh.mName.C_Str()) : std::string (theNodeName);
     }
 
-    void addMesh (const aiMesh& theMesh, const char* theNodeName, FBXBase_Node& theParent)
+    //! A mesh of assimp's as the scene keeps it: converted once, however
+    //! many nodes place it (the importer shares a mesh between the nodes
+    //! of instanced ones).
+    struct Converted
+    {
+        bool                                  myIsDone = false;
+        std::string                           myName;
+        FBXBase_Mesh*                         myMesh = nullptr;
+        std::vector<FBXBase_SurfaceMaterial*> myMeshMaterials;
+        FBXBase_Line*                         myLine         = nullptr;
+        FBXBase_SurfaceMaterial*              myLineMaterial = nullptr;
+    };
+
+    //! Child nodes of theParent carrying mesh theIndex's polygons and lines.
+    void placeMesh (unsigned theIndex, const char* theNodeName, FBXBase_Node& theParent)
+    {
+        Converted& aConverted = myConverted[theIndex];
+        if (!aConverted.myIsDone) {
+            aConverted.myIsDone = true;
+            convertMesh (*mySource.mMeshes[theIndex], theNodeName, aConverted);
+        }
+        if (aConverted.myMesh) {
+            FBXBase_Node* aNode = myTarget.CreateNode (aConverted.myName);
+            theParent.AddChild (aNode);
+            aNode->SetNodeAttribute (aConverted.myMesh);
+            for (FBXBase_SurfaceMaterial* aMaterial : aConverted.myMeshMaterials) {
+                aNode->AddMaterial (aMaterial);
+            }
+        }
+        if (aConverted.myLine) {
+            FBXBase_Node* aNode = myTarget.CreateNode (aConverted.myName);
+            theParent.AddChild (aNode);
+            aNode->SetNodeAttribute (aConverted.myLine);
+            if (aConverted.myLineMaterial) {
+                aNode->AddMaterial (aConverted.myLineMaterial);
+            }
+        }
+    }
+
+    void convertMesh (const aiMesh& theMesh, const char* theNodeName, Converted& theConverted)
     {
         if (!theMesh.mVertices || theMesh.mNumVertices == 0 || theMesh.mNumVertices > static_cast<unsigned> (INT_MAX)
             || !theMesh.mFaces) {
             return;
         }
         const unsigned aPointNb = theMesh.mNumVertices;
+        size_t         aBadNb   = 0;
+        for (unsigned i = 0; i < aPointNb; ++i) {
+            aBadNb += IsFinite (theMesh.mVertices[i]) ? 0 : 1;
+        }
+        if (aBadNb != 0) {
+            VELTO_LOG_WARNING (myFormat << ": mesh \"" << meshName (theMesh, theNodeName) << "\" has " << aBadNb
+                                        << " vertices whose coordinates are not finite numbers; the mesh is left out");
+            return;
+        }
         // The arrays the scene keeps are made to size: grown by doubling,
         // a large mesh would hold up to twice its corners.
         size_t aCornerNb = 0, aPolygonNb = 0;
@@ -237,7 +208,7 @@ private:
                 isValid = aFace.mIndices[k] < aPointNb;
             }
             if (!isValid) {
-                VELTO_LOG_WARNING ("FBX: mesh " << theMesh.mName.C_Str() << " has a face with a vertex index out of range, which is skipped");
+                VELTO_LOG_WARNING (myFormat << ": mesh " << theMesh.mName.C_Str() << " has a face with a vertex index out of range, which is skipped");
                 continue;
             }
             if (aFace.mNumIndices == 2) {
@@ -260,31 +231,26 @@ private:
             aFirstCorners.push_back (aFace.mIndices[0]);
         }
         const std::string aName = meshName (theMesh, theNodeName);
+        theConverted.myName     = aName;
         if (aStarts.size() > 1) {
-            FBXBase_Node* aNode = myTarget.CreateNode (aName);
             FBXBase_Mesh* aMesh = myTarget.CreateMesh (aName);
-            theParent.AddChild (aNode);
-            aNode->SetNodeAttribute (aMesh);
             setPoints (theMesh, *aMesh);
             aMesh->SetPolygons (std::move (aCorners), std::move (aStarts));
             addNormals (theMesh, *aMesh);
             addUVs (theMesh, *aMesh);
-            addMaterials (theMesh, aFirstCorners, *aNode, *aMesh);
+            addMaterials (theMesh, aFirstCorners, theConverted.myMeshMaterials, *aMesh);
+            theConverted.myMesh = aMesh;
         }
         if (!aLines.empty()) {
-            FBXBase_Node* aNode = myTarget.CreateNode (aName);
             FBXBase_Line* aLine = myTarget.CreateLine (aName);
-            theParent.AddChild (aNode);
-            aNode->SetNodeAttribute (aLine);
             setPoints (theMesh, *aLine);
             for (const std::vector<int>& aPolyline : aLines) {
                 for (size_t k = 0; k < aPolyline.size(); ++k) {
                     aLine->AddPointIndex (aPolyline[k], k + 1 == aPolyline.size());
                 }
             }
-            if (FBXBase_SurfaceMaterial* aMaterial = material (theMesh.mMaterialIndex)) {
-                aNode->AddMaterial (aMaterial);
-            }
+            theConverted.myLine         = aLine;
+            theConverted.myLineMaterial = material (theMesh.mMaterialIndex);
         }
     }
 
@@ -338,11 +304,16 @@ private:
     //! Vertex colours become one material per colour, chosen by each
     //! polygon's first corner, so that the model gets per-polygon colours;
     //! otherwise the mesh's material applies to all polygons.
-    void addMaterials (const aiMesh&                theMesh,
-                       const std::vector<unsigned>& theFirstCorners,
-                       FBXBase_Node&                theNode,
-                       FBXBase_Mesh&                theMesh2)
+    void addMaterials (const aiMesh&                          theMesh,
+                       const std::vector<unsigned>&           theFirstCorners,
+                       std::vector<FBXBase_SurfaceMaterial*>& theNodeMaterials,
+                       FBXBase_Mesh&                          theMesh2)
     {
+        // The indices are those of the materials of each node placing the mesh.
+        const auto anAdd = [&theNodeMaterials] (FBXBase_SurfaceMaterial* theMaterial) {
+            theNodeMaterials.push_back (theMaterial);
+            return static_cast<int> (theNodeMaterials.size() - 1);
+        };
         std::vector<int> anIndices;
         if (theMesh.mColors[0]) {
             std::map<std::array<float, 4>, int> aColors;
@@ -355,12 +326,12 @@ private:
                     aMaterial->SetVectorProperty ("DiffuseColor", FBXBase_Vector3 (aColor.r, aColor.g, aColor.b));
                     aMaterial->SetVectorProperty ("TransparentColor", FBXBase_Vector3 (1.0, 1.0, 1.0));
                     aMaterial->SetDoubleProperty ("TransparencyFactor", 1.0 - std::min (1.0, std::max (0.0, double (aColor.a))));
-                    aFound = aColors.emplace (aKey, theNode.AddMaterial (aMaterial)).first;
+                    aFound = aColors.emplace (aKey, anAdd (aMaterial)).first;
                 }
                 anIndices.push_back (aFound->second);
             }
         } else if (FBXBase_SurfaceMaterial* aMaterial = material (theMesh.mMaterialIndex)) {
-            anIndices.push_back (theNode.AddMaterial (aMaterial));
+            anIndices.push_back (anAdd (aMaterial));
         }
         if (anIndices.empty()) {
             return;
@@ -373,9 +344,7 @@ private:
             anIndices.resize (1);
         }
         anElement->IndexArray() = anIndices;
-        for (int i = 0; i < theNode.GetMaterialCount(); ++i) {
-            anElement->DirectArray().push_back (theNode.GetMaterial (i));
-        }
+        anElement->DirectArray() = theNodeMaterials;
     }
 
     FBXBase_SurfaceMaterial* material (unsigned theIndex)
@@ -433,9 +402,11 @@ private:
         return aMaterial;
     }
 
+    const char*                            myFormat; //!< for messages
     const aiScene&                         mySource;
     FBXBase_Model&                         myTarget;
     std::vector<FBXBase_SurfaceMaterial*>  myMaterials;
+    std::vector<Converted>                 myConverted;
 };
 
 } // namespace FBXRM_AssimpReaderTools
@@ -444,6 +415,12 @@ FBXRM_AssimpReader::Content FBXRM_AssimpReader::Recognize (const char* theData, 
 {
     if (!theData || theSize == 0) {
         return Unknown;
+    }
+    if (FBXRM_ColladaChecker::IsUTF16 (theData, theSize)) {
+        // What the head says once it is UTF-8; a character cut at its end does not matter.
+        std::string aHead, anError;
+        FBXRM_ColladaChecker::ToUTF8 (theData, std::min (theSize, static_cast<size_t> (131072)), aHead, anError);
+        return aHead.find ("<COLLADA") != std::string::npos ? Collada : Unknown;
     }
     size_t aStart = 0;
     if (theSize >= 3 && std::memcmp (theData, "\xEF\xBB\xBF", 3) == 0) {
@@ -480,10 +457,31 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
     if (theContent == Unknown || !theData || theSize == 0) {
         return std::shared_ptr<FBXBase_Model>();
     }
-    std::string aBadList;
-    if (theContent == Collada && !FBXRM_AssimpReaderTools::ColladaListsAreNumbers (theData, theSize, aBadList)) {
-        VELTO_LOG_ERROR ("Collada: a <" << aBadList.c_str() << "> element holds something other than numbers");
-        return std::shared_ptr<FBXBase_Model>();
+    // The importer sees UTF-8 text whose every count, accessor and node
+    // graph is backed by its bytes; what it is given may be a mended copy.
+    std::string anOwn;
+    if (theContent == Collada) {
+        std::string anError;
+        if (FBXRM_ColladaChecker::IsUTF16 (theData, theSize)) {
+            if (!FBXRM_ColladaChecker::ToUTF8 (theData, theSize, anOwn, anError)) {
+                VELTO_LOG_ERROR ("Collada: " << anError.c_str());
+                return std::shared_ptr<FBXBase_Model>();
+            }
+            theData          = anOwn.data();
+            theSize          = anOwn.size();
+            theIsFileMapping = false;
+        }
+        std::string aMended;
+        if (!FBXRM_ColladaChecker::Check (theData, theSize, aMended, anError)) {
+            VELTO_LOG_ERROR ("Collada: " << anError.c_str());
+            return std::shared_ptr<FBXBase_Model>();
+        }
+        if (!aMended.empty()) {
+            anOwn            = std::move (aMended);
+            theData          = anOwn.data();
+            theSize          = anOwn.size();
+            theIsFileMapping = false;
+        }
     }
     if (theIsFileMapping) {
         // Looked at whole, and the importer reads its own copy: the pages
@@ -497,11 +495,14 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
     anImporter.SetPropertyBool (AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
     // Collada names are what users gave; ids are made for references.
     anImporter.SetPropertyBool (AI_CONFIG_IMPORT_COLLADA_USE_COLLADA_NAMES, true);
+    // The model is Z-up: a file's coordinates are kept as drawn, its
+    // up axis is not turned into Y (the unit still is applied).
+    anImporter.SetPropertyBool (AI_CONFIG_IMPORT_COLLADA_IGNORE_UP_DIRECTION, true);
     const aiScene* aScene = nullptr;
     try {
         aScene = anImporter.ReadFile (aName, aiProcess_JoinIdenticalVertices);
     } catch (const std::exception& anError) {
-        VELTO_LOG_ERROR ("FBX: the importer failed: " << anError.what());
+        VELTO_LOG_ERROR ((theContent == Collada ? "Collada" : "DXF") << ": the importer failed: " << anError.what());
         return std::shared_ptr<FBXBase_Model>();
     }
     if (!aScene || !aScene->mRootNode) {
@@ -516,7 +517,7 @@ std::shared_ptr<FBXBase_Model> FBXRM_AssimpReader::Read (const char*            
     const double aCentimetres = theContent == Collada ? 100.0 : 0.1;
     aModel->GlobalSettings().SetUnitScaleFactor (aCentimetres);
     aModel->GlobalSettings().SetOriginalUnitScaleFactor (aCentimetres);
-    FBXRM_AssimpReaderTools::Builder (*aScene, *aModel).Build();
+    FBXRM_AssimpReaderTools::Builder (*aScene, *aModel, theContent == Collada ? "Collada" : "DXF").Build();
     if (theProgress && !theProgress (1.0)) {
         return std::shared_ptr<FBXBase_Model>();
     }

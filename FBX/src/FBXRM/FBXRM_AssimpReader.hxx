@@ -18,7 +18,10 @@ class FBXBase_Model;
 //! a node, polygons and lines, normals, UV set 0, Phong materials (one per
 //! vertex colour where the file colours vertices, mapped by polygon) and
 //! file textures. Collada lengths are in metres (assimp brings the file's
-//! unit and up axis into the root transform), DXF lengths in millimetres.
+//! unit into the root transform; the coordinates keep their axes, whatever
+//! the file's up axis), DXF lengths in millimetres. A mesh the importer
+//! places under several nodes is converted once and shared. Collada text is
+//! checked (and made UTF-8) by FBXRM_ColladaChecker first.
 class VELTO_EXPORT FBXRM_AssimpReader
 {
 public:

@@ -1,5 +1,6 @@
 #include <FBXRM_BinaryReader.hxx>
 
+#include <Base_Logger.hxx>
 #include <FBXBase_Error.hxx>
 
 #include <cstring>
@@ -38,7 +39,8 @@ FBXRM_BinaryReader::FBXRM_BinaryReader (const char* theData, size_t theSize)
   myRecordHead (13),
   myProgress (nullptr),
   myNextReport (0),
-  myStopped (false)
+  myStopped (false),
+  myIsUnknownTold (false)
 {}
 
 void FBXRM_BinaryReader::Fail (const std::string& theWhat, size_t theOffset) const
@@ -132,7 +134,10 @@ void FBXRM_BinaryReader::ReadList (size_t&                      thePos,
         size_t          aPos       = aValuesStart;
         aRecord.Values().reserve (static_cast<size_t> (aNbValues));
         for (uint64_t i = 0; i < aNbValues; ++i) {
-            ReadValue (aPos, aValuesEnd, aRecord);
+            if (!ReadValue (aPos, aValuesEnd, aRecord)) {
+                aPos = aValuesEnd;
+                break;
+            }
         }
         if (aPos != aValuesEnd) {
             Fail ("a record's values do not fill their declared bytes", aPos);
@@ -163,7 +168,7 @@ void FBXRM_BinaryReader::ReadScalar (size_t& thePos, size_t theEnd, FBXBase_Reco
     thePos += 1 + sizeof (T);
 }
 
-void FBXRM_BinaryReader::ReadValue (size_t& thePos, size_t theEnd, FBXBase_Record& theRecord)
+bool FBXRM_BinaryReader::ReadValue (size_t& thePos, size_t theEnd, FBXBase_Record& theRecord)
 {
     typedef FBXBase_Value V;
     if (thePos >= theEnd) {
@@ -178,12 +183,12 @@ void FBXRM_BinaryReader::ReadValue (size_t& thePos, size_t theEnd, FBXBase_Recor
         }
     };
     switch (aCode) {
-        case 'Y': ReadScalar<int16_t> (thePos, theEnd, theRecord, V::Int16); return;
-        case 'C': ReadScalar<uint8_t> (thePos, theEnd, theRecord, V::Bool); return;
-        case 'I': ReadScalar<int32_t> (thePos, theEnd, theRecord, V::Int32); return;
-        case 'F': ReadScalar<float> (thePos, theEnd, theRecord, V::Float); return;
-        case 'D': ReadScalar<double> (thePos, theEnd, theRecord, V::Double); return;
-        case 'L': ReadScalar<int64_t> (thePos, theEnd, theRecord, V::Int64); return;
+        case 'Y': ReadScalar<int16_t> (thePos, theEnd, theRecord, V::Int16); return true;
+        case 'C': ReadScalar<uint8_t> (thePos, theEnd, theRecord, V::Bool); return true;
+        case 'I': ReadScalar<int32_t> (thePos, theEnd, theRecord, V::Int32); return true;
+        case 'F': ReadScalar<float> (thePos, theEnd, theRecord, V::Float); return true;
+        case 'D': ReadScalar<double> (thePos, theEnd, theRecord, V::Double); return true;
+        case 'L': ReadScalar<int64_t> (thePos, theEnd, theRecord, V::Int64); return true;
         case 'S':
         case 'R': {
             need (4);
@@ -193,13 +198,14 @@ void FBXRM_BinaryReader::ReadValue (size_t& thePos, size_t theEnd, FBXBase_Recor
             }
             theRecord.Add (V::Text (std::string (myData + aStart + 4, aLength), aCode == 'S' ? V::String : V::Raw));
             thePos = aStart + 4 + aLength;
-            return;
+            return true;
         }
         case 'f':
         case 'd':
         case 'l':
         case 'i':
-        case 'b': {
+        case 'b':
+        case 'c': {
             need (12);
             const uint64_t aCount      = ReadUInt (aStart, 4);
             const uint64_t anEncoding  = ReadUInt (aStart + 4, 4);
@@ -223,12 +229,16 @@ void FBXRM_BinaryReader::ReadValue (size_t& thePos, size_t theEnd, FBXBase_Recor
                                   static_cast<uint32_t> (anEncoding) };
             theRecord.Add (V::PendingArray (static_cast<V::Type> (aCode), aPending));
             thePos = aStart + 12 + static_cast<size_t> (aBytes);
-            return;
+            return true;
         }
         default: {
-            std::ostringstream aWhat;
-            aWhat << "a value has the unknown type code " << static_cast<int> (static_cast<unsigned char> (aCode));
-            Fail (aWhat.str(), thePos);
+            if (!myIsUnknownTold) {
+                myIsUnknownTold = true;
+                VELTO_LOG_WARNING ("FBX: record \"" << theRecord.Name() << "\" holds a value of the unknown type code "
+                                                    << static_cast<int> (static_cast<unsigned char> (aCode)) << " at byte " << thePos
+                                                    << "; the record's values from there on are skipped");
+            }
+            return false;
         }
     }
 }

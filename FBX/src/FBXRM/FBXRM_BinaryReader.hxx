@@ -14,7 +14,9 @@ namespace internal {
 //! version 7500, 64-bit from 7500), null records closing nested lists (13 or
 //! 25 zero bytes) and the footer. Every count, offset and size is checked
 //! against the bytes that are there and the enclosing record; nesting is
-//! bounded. Arrays are left pending (they point into the bytes, which must
+//! bounded. A value of an unknown type ends its record's values: the rest
+//! of them are skipped (one WARNING per file), the records around are read,
+//! and whoever needs the record finds it short. Arrays are left pending (they point into the bytes, which must
 //! outlive the records until FBXRM_ArrayDecoder has run).
 class VELTO_EXPORT FBXRM_BinaryReader
 {
@@ -41,8 +43,9 @@ public:
 private:
     //! Records from thePos up to a null record or theEnd.
     void ReadList (size_t& thePos, size_t theEnd, std::vector<FBXBase_Record>& theList, int theDepth, bool theIsTop);
-    //! One property at thePos, not past theEnd.
-    void ReadValue (size_t& thePos, size_t theEnd, FBXBase_Record& theRecord);
+    //! One property at thePos, not past theEnd; false for a value of a type
+    //! the format does not define, whose length is therefore unknown.
+    bool ReadValue (size_t& thePos, size_t theEnd, FBXBase_Record& theRecord);
     template <typename T>
     void ReadScalar (size_t& thePos, size_t theEnd, FBXBase_Record& theRecord, FBXBase_Value::Type theType);
     uint64_t ReadUInt (size_t thePos, size_t theBytes) const;
@@ -56,6 +59,7 @@ private:
     const std::function<bool (double)>* myProgress;
     size_t                              myNextReport;
     bool                                myStopped;
+    bool                                myIsUnknownTold;
 };
 
 } // namespace internal

@@ -120,12 +120,6 @@ TEST (FBXFile_HostileTest, CorruptedBinaryRecords)
               return b;
           },
           "unknown encoding 2" },
-        { "unknown value type", velto::FBX_WriterParameters::FBX_2014,
-          [] (std::string b, size_t theHead) {
-              b[RecordAt (b, "FBXHeaderVersion", theHead) + theHead + 16] = 'Z';
-              return b;
-          },
-          "unknown type code 90" },
         { "null record holding data", velto::FBX_WriterParameters::FBX_2014,
           [] (std::string b, size_t theHead) {
               // The null record closing the time stamp's list ends it.
@@ -151,6 +145,24 @@ TEST (FBXFile_HostileTest, CorruptedBinaryRecords)
         VeltoTest::LogCapture aLog (velto::Base_Logger::ERROR);
         EXPECT_FALSE (Parse (aBytes));
         EXPECT_EQ (aLog.Count (aCase.myError), 1u) << aLog.All();
+    }
+}
+
+TEST (FBXFile_HostileTest, UnknownValueTypeSkipsOnlyItsRecordsValues)
+{
+    // A value type the format does not define, in a record the scene does
+    // not need: the rest of that record's values go, the scene stays.
+    const std::shared_ptr<FBXBase_Model> aModel = MakeScene();
+    for (const velto::FBX_WriterParameters::Version aVersion : { velto::FBX_WriterParameters::FBX_2014, velto::FBX_WriterParameters::FBX_2016 }) {
+        SCOPED_TRACE (aVersion);
+        const size_t aHead  = aVersion >= velto::FBX_WriterParameters::FBX_2016 ? 25 : 13;
+        std::string  aBytes = Written (*aModel, aVersion, false);
+        aBytes[RecordAt (aBytes, "FBXHeaderVersion", aHead) + aHead + 16] = 'Z';
+        VeltoTest::LogCapture                aLog (velto::Base_Logger::WARNING);
+        const std::shared_ptr<FBXBase_Model> aRead = Parse (aBytes);
+        ASSERT_TRUE (aRead) << aLog.All();
+        EXPECT_EQ (aLog.Count ("record \"FBXHeaderVersion\" holds a value of the unknown type code 90"), 1u) << aLog.All();
+        EXPECT_EQ (Summary (*aRead), Summary (*aModel));
     }
 }
 

@@ -6,11 +6,16 @@
 #include <FBXAssimp.hxx>
 #include <FBXModelTest.hxx>
 
+#include <FBXBase_Mesh.hxx>
+#include <FBXBase_Node.hxx>
+#include <FBXUtility_ModelHelper.hxx>
 #include <FBX_Reader.hxx>
 #include <STEP_Reader.hxx>
 #include <Velto/tests/common/VeltoLogCapture.hxx>
 
 #include <cmath>
+#include <set>
+#include <map>
 
 namespace FBXModel_ReadTest {
 
@@ -145,22 +150,95 @@ TEST (FBXModel_ReadTest, PhongCubeColoursComeFromItsMaterial)
     VELTO_REQUIRE_DATA (aPath);
     const std::vector<Occurrence> anOccurrences = Occurrences (ReadFile (aPath));
     ASSERT_EQ (anOccurrences.size(), 1u);
-    // The file's material "phong1": DiffuseColor (1, 0.5, 0.5), AmbientColor
+    // The file's material "phong1": DiffuseColor (1, 0.5, 0.5) x DiffuseFactor 0.5, AmbientColor
     // (0.25, 0.5, 0.5) x AmbientFactor 0.5, EmissiveColor (0.5, 0.25, 0.5) x
     // EmissiveFactor 0.5, SpecularColor (0.25, 0.25, 0.5) x SpecularFactor
     // 0.5, TransparentColor (0.75, 0.5, 0.25) x TransparencyFactor 1, so a
     // transparency of 0.5.
     const ModelData_Material aMaterial = MaterialOf (anOccurrences[0].myPart);
-    EXPECT_EQ (aMaterial.DiffuseColor(), ModelData_Color (1.f, 0.5f, 0.5f, 0.5f));
+    EXPECT_EQ (aMaterial.DiffuseColor(), ModelData_Color (0.5f, 0.25f, 0.25f, 0.5f));
     EXPECT_EQ (aMaterial.AmbientColor(), ModelData_Color (0.125f, 0.25f, 0.25f, 1.f));
     EXPECT_EQ (aMaterial.EmissionColor(), ModelData_Color (0.25f, 0.125f, 0.25f, 1.f));
     EXPECT_EQ (aMaterial.SpecularColor(), ModelData_Color (0.125f, 0.125f, 0.25f, 1.f));
     EXPECT_FLOAT_EQ (aMaterial.Shininess(), 64.f);
     const FBXAssimp::Scene anAssimp = FBXAssimp::Read (aPath);
     ASSERT_EQ (anAssimp.myDiffuse.size(), 1u);
-    // assimp reads the same opacity and the diffuse colour scaled by the
-    // file's DiffuseFactor 0.5.
+    // assimp reads the same diffuse colour and opacity.
     EXPECT_EQ (anAssimp.myDiffuse[0], (std::vector<double> { 0.5, 0.25, 0.25, 0.5 }));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ (aMaterial.DiffuseColor().Value (k), anAssimp.myDiffuse[0][static_cast<size_t> (k)]);
+    }
+}
+
+TEST (FBXModel_ReadTest, NonFiniteNumbersAreRefusedAndSaid)
+{
+    // Beside a sound grid: one placed at NaN, one scaled by infinity, one
+    // with a NaN control point. Nothing non-finite reaches the model.
+    const std::shared_ptr<FBXBase_Model> aScene = FBXUtility_ModelHelper::CreateModel();
+    AddGrid (*aScene, aScene->RootNode(), "sound");
+    AddGrid (*aScene, aScene->RootNode(), "placed");
+    AddGrid (*aScene, aScene->RootNode(), "scaled");
+    AddGrid (*aScene, aScene->RootNode(), "pointed")->ControlPointCoordinates()[4] = std::nan ("");
+    aScene->RootNode()->Child (1)->SetLclTranslation (FBXBase_Vector3 (1.0, std::nan (""), 0.0));
+    aScene->RootNode()->Child (2)->SetLclScaling (FBXBase_Vector3 (1.0, HUGE_VAL, 1.0));
+    VeltoTest::LogCapture         aLog (Base_Logger::WARNING);
+    const std::vector<Occurrence> anItems = Occurrences (FBXModelTest::Convert (aScene));
+    EXPECT_EQ (aLog.Count ("node \"placed\" has a placement that is not finite"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("node \"scaled\" has a scaling that is not finite"), 1u) << aLog.All();
+    EXPECT_EQ (aLog.Count ("mesh \"pointed\": 1 control point(s) are not finite numbers; the mesh is left out"), 1u) << aLog.All();
+    ASSERT_EQ (anItems.size(), 3u);
+    for (const Occurrence& anItem : anItems) {
+        SCOPED_TRACE (UTF8 (anItem.myPart.Name()));
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_TRUE (std::isfinite (anItem.myPlacement.TranslationPart().Coord (k)));
+        }
+        const ModelData_IndexedTriangleSet aSet = Triangles (anItem.myPart);
+        ASSERT_FALSE (aSet.IsNull());
+        for (int i = 0; i < aSet.NumberOfVertices(); ++i) {
+            EXPECT_TRUE (std::isfinite (aSet.Coordinate (i).X()) && std::isfinite (aSet.Coordinate (i).Y()));
+        }
+    }
+}
+
+TEST (FBXModel_ReadTest, MeshUnderManyNodesIsOnePart)
+{
+    // One mesh placed by 50 nodes, 10 of them scaled: two parts, converted
+    // once each, placed 40 and 10 times; the other nodes' names stay on
+    // their instances.
+    const std::shared_ptr<FBXBase_Model> aScene = FBXUtility_ModelHelper::CreateModel();
+    FBXBase_Mesh*                        aMesh  = AddGrid (*aScene, aScene->RootNode(), "n0", 3);
+    for (int i = 1; i < 50; ++i) {
+        FBXBase_Node* aNode = aScene->CreateNode ("n" + std::to_string (i));
+        aScene->RootNode()->AddChild (aNode);
+        aNode->SetNodeAttribute (aMesh);
+        aNode->SetLclTranslation (FBXBase_Vector3 (0.0, 0.0, i));
+        if (i % 5 == 0) {
+            aNode->SetLclScaling (FBXBase_Vector3 (2.0, 2.0, 2.0));
+        }
+    }
+    const ModelData_Model         aModel  = FBXModelTest::Convert (aScene);
+    const std::vector<Occurrence> anItems = Occurrences (aModel);
+    ASSERT_EQ (anItems.size(), 50u);
+    std::map<const void*, int> aParts;
+    std::set<double>           aHeights;
+    for (const Occurrence& anItem : anItems) {
+        ++aParts[anItem.myPart.Impl()];
+        aHeights.insert (std::round (anItem.myPlacement.TranslationPart().Z()));
+    }
+    EXPECT_EQ (aParts.size(), 2u);
+    EXPECT_EQ (aHeights.size(), 50u) << "every node keeps its own place";
+    struct Names : public ModelData_Model::VoidElementVisitor
+    {
+        std::set<std::string> myNames;
+        using ModelData_Model::VoidElementVisitor::VisitEnter;
+        bool VisitEnter (const ModelData_Instance& theInstance) override
+        {
+            myNames.insert (UTF8 (theInstance.Name()));
+            return true;
+        }
+    } aNames;
+    aModel.Accept (aNames);
+    EXPECT_TRUE (aNames.myNames.count ("n7")) << "a shared part's placement carries its node's name";
 }
 
 TEST (FBXModel_ReadTest, ImportsJoinOneModel)

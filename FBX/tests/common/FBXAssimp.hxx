@@ -29,12 +29,14 @@ struct Scene
     std::vector<std::vector<double> > myDiffuse;
 };
 
-//! theStandIns false: no meshes standing in for bones or empty scenes.
-inline Scene Read (const std::string& thePath, bool theStandIns = true)
+//! theStandIns false: no meshes standing in for bones or empty scenes;
+//! theKeepsAxes: Collada coordinates as drawn, not turned to Y up.
+inline Scene Read (const std::string& thePath, bool theStandIns = true, bool theKeepsAxes = false)
 {
     Scene            aScene;
     Assimp::Importer anImporter;
     anImporter.SetPropertyBool (AI_CONFIG_IMPORT_NO_SKELETON_MESHES, !theStandIns);
+    anImporter.SetPropertyBool (AI_CONFIG_IMPORT_COLLADA_IGNORE_UP_DIRECTION, theKeepsAxes);
     anImporter.SetPropertyBool (AI_CONFIG_IMPORT_COLLADA_USE_COLLADA_NAMES, true);
     const aiScene*   aRead = anImporter.ReadFile (thePath, aiProcess_Triangulate);
     if (!aRead || !aRead->mRootNode) {

@@ -1,0 +1,53 @@
+#ifndef _FBXRM_ColladaChecker_HeaderFile
+#define _FBXRM_ColladaChecker_HeaderFile
+
+#include <Base_Macro.hxx>
+
+#include <cstddef>
+#include <string>
+
+namespace velto {
+namespace internal {
+
+//! Checks Collada text on its parsed elements before assimp's importer
+//! sees it: the importer trusts what the file declares, so a count, an
+//! accessor or a node graph the bytes cannot back would crash it, make it
+//! read memory it does not own or allocate gigabytes. Refused are:
+//! - number lists (<p>, <v>, <vcount>, <h>, <int_array>, <float_array>)
+//!   holding anything but numbers between XML blanks, or an element;
+//! - arrays declaring more values than they hold, accessors reaching past
+//!   their array, primitives and skin weights declaring more than their
+//!   index lists hold, and any other count larger than the file;
+//! - <node>s nested or instanced (<instance_node>) deeper than
+//!   THE_MAX_NODE_DEPTH levels, instancing themselves, or expanding to more
+//!   than THE_MAX_NODES nodes.
+//! Comments, CDATA sections and character references are read as XML
+//! reads them. Decimal commas are mended where they cannot mean anything
+//! else: a <float_array> whose every number has one comma and no point,
+//! with as many numbers as its count, and a <unit> meter of that form.
+class VELTO_EXPORT FBXRM_ColladaChecker
+{
+public:
+    //! Levels of <node>s the importer recurses through, as the FBX scene's.
+    static const int THE_MAX_NODE_DEPTH = 1024;
+    //! Nodes the importer may make once every <instance_node> is expanded.
+    static const size_t THE_MAX_NODES = size_t (1) << 20;
+
+    //! True when the bytes open with a UTF-16 byte-order mark.
+    static bool IsUTF16 (const char* theData, size_t theSize);
+
+    //! UTF-16 text (byte-order mark first) as UTF-8 without a mark, its XML
+    //! declaration saying so. False with theError when the text is not
+    //! valid UTF-16; theOut then holds what came before the fault.
+    static bool ToUTF8 (const char* theData, size_t theSize, std::string& theOut, std::string& theError);
+
+    //! True when the text may go to the importer; theMended is then empty,
+    //! or the text to give it instead (decimal commas made points, one
+    //! WARNING). False with theError naming the element and what it holds.
+    static bool Check (const char* theData, size_t theSize, std::string& theMended, std::string& theError);
+};
+
+} // namespace internal
+} // namespace velto
+
+#endif

@@ -1,0 +1,411 @@
+// tornavellconv on FBX and Collada files other programs write, and on
+// damaged and hostile ones made here: its exit status, its console, and its
+// output as assimp's library reads it.
+
+#include <FBXAssimp.hxx>
+#include <TornavellTest.hxx>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cmath>
+#include <cstring>
+#include <set>
+
+namespace {
+
+class FBXBridge_ConvertTest : public ::testing::Test
+{
+protected:
+    TornavellTest::Result Convert (const QString& theIn, const QString& theOut)
+    {
+        return TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                   { QStringLiteral ("-i"), theIn, QStringLiteral ("-e"), theOut }, myUser.Environment(), myDir.path());
+    }
+
+    QString Path (const QString& theName) const { return myDir.path() + QLatin1Char ('/') + theName; }
+
+    QString Write (const QString& theName, const QByteArray& theBytes) const
+    {
+        QFile aFile (Path (theName));
+        EXPECT_TRUE (aFile.open (QIODevice::WriteOnly));
+        aFile.write (theBytes);
+        return aFile.fileName();
+    }
+
+    static QByteArray Read (const QString& thePath)
+    {
+        QFile aFile (thePath);
+        return aFile.open (QIODevice::ReadOnly) ? aFile.readAll() : QByteArray();
+    }
+
+    static QString     Console (const TornavellTest::Result& theResult) { return theResult.myOut + theResult.myErr; }
+    static std::string Text (const TornavellTest::Result& theResult) { return Console (theResult).toStdString(); }
+
+    TornavellTest::User myUser;
+    QTemporaryDir       myDir;
+};
+
+//! A Collada document around theLibraries and a visual scene holding theScene.
+QByteArray FBXBridge_ConvertTest_Collada (const QString& theLibraries, const QString& theScene, const QString& theAsset = QString())
+{
+    return (QStringLiteral ("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                            "<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">\n"
+                            "<asset>%3<up_axis>Z_UP</up_axis></asset>\n%1\n"
+                            "<library_visual_scenes><visual_scene id=\"scene\">%2</visual_scene></library_visual_scenes>\n"
+                            "<scene><instance_visual_scene url=\"#scene\"/></scene>\n</COLLADA>\n")
+                .arg (theLibraries, theScene, theAsset))
+        .toUtf8();
+}
+
+//! A geometry "tri" of theTriangles triangles whose positions are
+//! thePositions (9 numbers per triangle unless theCount says otherwise);
+//! thePrimitive replaces its <triangles> element when given.
+QString FBXBridge_ConvertTest_Geometry (const QString& thePositions, int theCount, const QString& theAccessor = QString(),
+                                        const QString& thePrimitive = QString())
+{
+    const QString anAccessor = theAccessor.isEmpty()
+                                 ? QStringLiteral ("<accessor source=\"#pos\" count=\"%1\" stride=\"3\">").arg (theCount / 3)
+                                 : theAccessor;
+    QString aPrimitive = thePrimitive;
+    if (aPrimitive.isEmpty()) {
+        QString anIndices;
+        for (int i = 0; i < theCount / 3; ++i) {
+            anIndices += QString::number (i) + QLatin1Char (' ');
+        }
+        aPrimitive = QStringLiteral ("<triangles count=\"%1\"><input semantic=\"VERTEX\" source=\"#vtx\" offset=\"0\"/><p>%2</p></triangles>")
+                         .arg (theCount / 9)
+                         .arg (anIndices);
+    }
+    return QStringLiteral ("<library_geometries><geometry id=\"tri\" name=\"tri\"><mesh>"
+                           "<source id=\"src\"><float_array id=\"pos\" count=\"%1\">%2</float_array>"
+                           "<technique_common>%3<param name=\"X\" type=\"float\"/><param name=\"Y\" type=\"float\"/>"
+                           "<param name=\"Z\" type=\"float\"/></accessor></technique_common></source>"
+                           "<vertices id=\"vtx\"><input semantic=\"POSITION\" source=\"#src\"/></vertices>%4"
+                           "</mesh></geometry></library_geometries>")
+        .arg (theCount)
+        .arg (thePositions, anAccessor, aPrimitive);
+}
+
+const QString THE_FBXBridge_ConvertTest_Triangle = QStringLiteral ("0 0 0 1.5 0 0 0 2.25 0");
+const QString THE_FBXBridge_ConvertTest_Placed   = QStringLiteral ("<node id=\"n\"><instance_geometry url=\"#tri\"/></node>");
+
+std::set<std::vector<long> > FBXBridge_ConvertTest_Colours (const FBXAssimp::Scene& theScene)
+{
+    std::set<std::vector<long> > aColours;
+    for (const std::vector<double>& aColour : theScene.myDiffuse) {
+        aColours.insert ({ std::lround (1000 * aColour[0]), std::lround (1000 * aColour[1]), std::lround (1000 * aColour[2]) });
+    }
+    return aColours;
+}
+
+} // namespace
+
+// The green and red cubes stay green and red for assimp once written back.
+TEST_F (FBXBridge_ConvertTest, WrittenFbxKeepsItsMaterialsForOthers)
+{
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("fbx/cubes_with_names.fbx"));
+    const auto    aResult = Convert (aSource, Path (QStringLiteral ("cubes.fbx")));
+    ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+    const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aSource.toStdString());
+    const FBXAssimp::Scene aBack   = FBXAssimp::Read (Path (QStringLiteral ("cubes.fbx")).toStdString());
+    ASSERT_TRUE (aTheirs.myIsRead && aBack.myIsRead) << aBack.myError;
+    EXPECT_EQ (aBack.myMeshes, aTheirs.myMeshes);
+    ASSERT_EQ (FBXBridge_ConvertTest_Colours (aTheirs).size(), 2u);
+    EXPECT_EQ (FBXBridge_ConvertTest_Colours (aBack), FBXBridge_ConvertTest_Colours (aTheirs));
+}
+
+// The colour is the file's colour times its factor, as assimp reads it.
+TEST_F (FBXBridge_ConvertTest, PhongFactorsScaleTheColours)
+{
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("fbx/phong_cube.fbx"));
+    const auto    aResult = Convert (aSource, Path (QStringLiteral ("phong.obj")));
+    ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+    const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aSource.toStdString());
+    const FBXAssimp::Scene aBack   = FBXAssimp::Read (Path (QStringLiteral ("phong.obj")).toStdString());
+    ASSERT_EQ (aTheirs.myDiffuse.size(), 1u);
+    ASSERT_EQ (aBack.myDiffuse.size(), 1u) << aBack.myError;
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR (aBack.myDiffuse[0][k], aTheirs.myDiffuse[0][k], 1e-6) << "channel " << k;
+    }
+}
+
+// Binary FBX: a 'c' (byte) array, deflated as FBX SDK 2018 writes thumbnails,
+// reads as assimp reads it; a value of a type no format version has is
+// skipped with its record's remaining values.
+TEST_F (FBXBridge_ConvertTest, ByteArraysAndUnknownValueTypes)
+{
+    const QByteArray aBox = Read (TornavellTest::DataPath (QStringLiteral ("fbx/box.fbx")));
+    ASSERT_EQ (aBox.mid (23, 4), QByteArray ("\xe8\x1c\x00\x00", 4)) << "version 7400: 32-bit record fields";
+    // The top-level null record: records are chained by their end offsets.
+    uint32_t aPos = 27;
+    for (uint32_t anEnd = 0; std::memcpy (&anEnd, aBox.constData() + aPos, 4), anEnd != 0;) {
+        aPos = anEnd;
+    }
+    // One top-level record holding theValues and, as FBX SDK writes, a
+    // nested "Version"; padded by a raw value so that the footer keeps its
+    // alignment.
+    const auto anInsert = [&] (const QByteArray& theName, const QByteArray& theValues, int theValueCount) {
+        const auto aField = [] (uint32_t theValue) { return QByteArray (reinterpret_cast<const char*> (&theValue), 4); };
+        QByteArray aRecord;
+        for (uint32_t aPad = 0; aRecord.isEmpty() || aRecord.size() % 16 != 0; ++aPad) {
+            const QByteArray aValues = theValues + 'R' + aField (aPad) + QByteArray (static_cast<int> (aPad), 'x');
+            const uint32_t   aStart  = aPos + 13 + static_cast<uint32_t> (theName.size()) + static_cast<uint32_t> (aValues.size());
+            const QByteArray aChild  = aField (aStart + 13 + 7 + 5) + aField (1) + aField (5) + char (7) + QByteArray ("Version") + 'I' + aField (100);
+            const uint32_t   anEnd   = aStart + static_cast<uint32_t> (aChild.size()) + 13;
+            aRecord = aField (anEnd) + aField (static_cast<uint32_t> (theValueCount + 1)) + aField (static_cast<uint32_t> (aValues.size()))
+                    + char (theName.size()) + theName + aValues + aChild + QByteArray (13, '\0');
+        }
+        QByteArray aFile = aBox;
+        aFile.insert (static_cast<int> (aPos), aRecord);
+        return aFile;
+    };
+    QByteArray anImage;
+    for (int i = 0; i < 4096; ++i) {
+        anImage += static_cast<char> (i % 7 == 0 ? 0xff : i % 3);
+    }
+    uLongf     aSize = compressBound (static_cast<uLong> (anImage.size()));
+    QByteArray aDeflated (static_cast<int> (aSize), '\0');
+    ASSERT_EQ (compress2 (reinterpret_cast<Bytef*> (aDeflated.data()), &aSize, reinterpret_cast<const Bytef*> (anImage.constData()),
+                          static_cast<uLong> (anImage.size()), 6),
+               Z_OK);
+    aDeflated.resize (static_cast<int> (aSize));
+    const uint32_t aHead[3] = { static_cast<uint32_t> (anImage.size()), 1, static_cast<uint32_t> (aDeflated.size()) };
+    const QString  aBytes   = Write (QStringLiteral ("bytes.fbx"), anInsert ("Thumbnail", 'c' + QByteArray (reinterpret_cast<const char*> (aHead), 12) + aDeflated, 1));
+    const int32_t  aSeven   = 7;
+    const QString  anOdd    = Write (QStringLiteral ("odd.fbx"), anInsert ("Odd", 'I' + QByteArray (reinterpret_cast<const char*> (&aSeven), 4) + "Z1234", 2));
+
+    const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aBytes.toStdString());
+    ASSERT_TRUE (aTheirs.myIsRead) << aTheirs.myError;
+    for (const QString& aFile : { aBytes, anOdd }) {
+        SCOPED_TRACE (aFile.toStdString());
+        const QString anOut    = aFile + QStringLiteral (".obj");
+        const auto    aResult  = Convert (aFile, anOut);
+        ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+        const FBXAssimp::Scene aBack = FBXAssimp::Read (anOut.toStdString());
+        EXPECT_EQ (aBack.myTriangles, aTheirs.myTriangles);
+    }
+}
+
+// A Z_UP file keeps its height in z: the OBJ's box is the file's box as
+// drawn (assimp told to keep the axes), in millimetres.
+TEST_F (FBXBridge_ConvertTest, ZUpColladaKeepsItsZ)
+{
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("dae/teapot_instancenodes.DAE"));
+    const auto    aResult = Convert (aSource, Path (QStringLiteral ("teapot.obj")));
+    ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+    const FBXAssimp::Scene aDrawn = FBXAssimp::Read (aSource.toStdString(), false, true);
+    const FBXAssimp::Scene aBack  = FBXAssimp::Read (Path (QStringLiteral ("teapot.obj")).toStdString());
+    ASSERT_TRUE (aDrawn.myIsRead && aBack.myIsRead) << aBack.myError;
+    EXPECT_EQ (aBack.myTriangles, aDrawn.myTriangles);
+    double aDiagonal = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        aDiagonal += std::pow (1000.0 * (aDrawn.myMax[k] - aDrawn.myMin[k]), 2);
+    }
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR (aBack.myMin[k], 1000.0 * aDrawn.myMin[k], 1e-3 * std::sqrt (aDiagonal)) << "axis " << k;
+        EXPECT_NEAR (aBack.myMax[k], 1000.0 * aDrawn.myMax[k], 1e-3 * std::sqrt (aDiagonal)) << "axis " << k;
+    }
+}
+
+// UTF-16 (either byte order) reads as the same text in UTF-8 does.
+TEST_F (FBXBridge_ConvertTest, Utf16ColladaReadsAsItsUtf8)
+{
+    const QString aSource = TornavellTest::DataPath (QStringLiteral ("dae/duck.dae"));
+    QString       aText   = QString::fromUtf8 (Read (aSource));
+    aText.replace (QStringLiteral ("encoding=\"utf-8\""), QStringLiteral ("encoding=\"UTF-16\""));
+    const FBXAssimp::Scene aTheirs = FBXAssimp::Read (aSource.toStdString());
+    for (const bool isLittle : { true, false }) {
+        SCOPED_TRACE (isLittle);
+        QByteArray aBytes (isLittle ? "\xff\xfe" : "\xfe\xff", 2);
+        for (const QChar aChar : aText) {
+            const char aLow = static_cast<char> (aChar.unicode() & 0xff), aHigh = static_cast<char> (aChar.unicode() >> 8);
+            aBytes += isLittle ? aLow : aHigh;
+            aBytes += isLittle ? aHigh : aLow;
+        }
+        const QString anIn    = Write (QStringLiteral ("duck16.dae"), aBytes);
+        const auto    aResult = Convert (anIn, Path (QStringLiteral ("duck16.obj")));
+        ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+        EXPECT_FALSE (Console (aResult).contains (QStringLiteral ("FBX:"))) << Text (aResult);
+        EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("duck16.obj")).toStdString()).myTriangles, aTheirs.myTriangles);
+    }
+}
+
+// Decimal commas: read where nothing else can be meant, refused naming the
+// element and the text elsewhere.
+TEST_F (FBXBridge_ConvertTest, DecimalCommas)
+{
+    const QString aUnit = QStringLiteral ("<unit meter=\"0,010000\" name=\"centimeter\"/>");
+    const QString aGood = QStringLiteral ("0,000000 0,000000 0,000000 1,500000 0,000000 0,000000 0,000000 2,250000 0,000000");
+    const auto    aRead = Convert (Write (QStringLiteral ("comma.dae"), FBXBridge_ConvertTest_Collada (FBXBridge_ConvertTest_Geometry (aGood, 9),
+                                                                                                   THE_FBXBridge_ConvertTest_Placed, aUnit)),
+                                Path (QStringLiteral ("comma.obj")));
+    ASSERT_EQ (aRead.myStatus, 0) << Text (aRead);
+    const FBXAssimp::Scene aBack = FBXAssimp::Read (Path (QStringLiteral ("comma.obj")).toStdString());
+    EXPECT_EQ (aBack.myTriangles, 1u);
+    EXPECT_NEAR (aBack.myMax[0], 15.0, 1e-4); // 1.5 centimetres in millimetres
+    EXPECT_NEAR (aBack.myMax[1], 22.5, 1e-4);
+
+    const struct
+    {
+        const char* myPositions;
+        const char* myFound;
+    } THE_REFUSED[] = {
+        { "0,000000 0,000000 0,000000 1,500,000 0,000000 0,000000 0,000000 2,250000 0,000000", "\"1,500,000\"" }, // two commas
+        { "0 0 0 1,5 0 0 0 2,25 0", "\"1,5\"" },                                                          // not every number
+        { "0,0 0,0 0,0 1,5 0,0 0,0 0,0 2,25 0,0 0,0", "\"0,0\"" },                                         // ten for a count of nine
+    };
+    for (const auto& aCase : THE_REFUSED) {
+        SCOPED_TRACE (aCase.myPositions);
+        const auto aResult = Convert (Write (QStringLiteral ("bad.dae"), FBXBridge_ConvertTest_Collada (
+                                                                             FBXBridge_ConvertTest_Geometry (QString::fromLatin1 (aCase.myPositions), 9),
+                                                                             THE_FBXBridge_ConvertTest_Placed)),
+                                      Path (QStringLiteral ("bad.obj")));
+        EXPECT_NE (aResult.myStatus, 0);
+        EXPECT_TRUE (Console (aResult).contains (QStringLiteral ("a <float_array> element \"pos\" holds something other than numbers: ")
+                                             + QString::fromLatin1 (aCase.myFound)))
+            << Text (aResult);
+    }
+}
+
+// Collada the importer would crash on, read garbage from or spend
+// gigabytes on is refused before it gets there, saying what and where;
+// valid XML that a look at the raw text would misjudge is read.
+TEST_F (FBXBridge_ConvertTest, HostileColladaIsRefusedValidReadAsIs)
+{
+    const QString aGeometry = FBXBridge_ConvertTest_Geometry (THE_FBXBridge_ConvertTest_Triangle, 9);
+    // theLevels nodes, each inside the one before, the triangle at the bottom.
+    const auto aNested = [] (int theLevels) {
+        return QStringLiteral ("<node>").repeated (theLevels) + QStringLiteral ("<instance_geometry url=\"#tri\"/>")
+             + QStringLiteral ("</node>").repeated (theLevels);
+    };
+    // Each level places the one below twice: 2^theLevels triangles.
+    const auto aDoubling = [] (int theLevels) {
+        QString aNodes = QStringLiteral ("<node id=\"l0\"><instance_geometry url=\"#tri\"/></node>");
+        for (int i = 1; i <= theLevels; ++i) {
+            aNodes += QStringLiteral ("<node id=\"l%1\"><instance_node url=\"#l%2\"/><instance_node url=\"#l%2\"/></node>").arg (i).arg (i - 1);
+        }
+        return QStringLiteral ("<library_nodes>") + aNodes + QStringLiteral ("</library_nodes>");
+    };
+    const auto aPrimitive = [] (const char* theText) {
+        return FBXBridge_ConvertTest_Geometry (THE_FBXBridge_ConvertTest_Triangle, 9, QString(), QString::fromLatin1 (theText));
+    };
+    const auto anAccessor = [] (const char* theText) {
+        return FBXBridge_ConvertTest_Geometry (THE_FBXBridge_ConvertTest_Triangle, 9, QString::fromLatin1 (theText));
+    };
+    const QString aSkin = QStringLiteral (
+        "<library_controllers><controller id=\"c\"><skin source=\"#tri\"><vertex_weights count=\"%1\">"
+        "<input semantic=\"JOINT\" source=\"#j\" offset=\"0\"/><input semantic=\"WEIGHT\" source=\"#w\" offset=\"1\"/>"
+        "<vcount>1</vcount><v>0 0</v></vertex_weights></skin></controller></library_controllers>");
+    const struct
+    {
+        const char* myWhat;
+        QByteArray  myFile;
+        const char* myMessage; //!< null: read, one triangle or more
+    } THE_CASES[] = {
+        { "a node instancing itself",
+          FBXBridge_ConvertTest_Collada (aGeometry + QStringLiteral ("<library_nodes><node id=\"a\"><instance_node url=\"#a\"/></node></library_nodes>"),
+                                         THE_FBXBridge_ConvertTest_Placed + QStringLiteral ("<node><instance_node url=\"#a\"/></node>")),
+          "the <node> \"a\" holds itself through <instance_node>" },
+        { "a node instancing its ancestor",
+          FBXBridge_ConvertTest_Collada (aGeometry, QStringLiteral ("<node id=\"b\"><node><node><instance_node url=\"#b\"/></node></node></node>")),
+          "the <node> \"b\" holds itself through <instance_node>" },
+        { "7,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (7000)), "<node>s are nested or instanced deeper than 1024 levels" },
+        { "1,000 nested nodes", FBXBridge_ConvertTest_Collada (aGeometry, aNested (1000)), nullptr },
+        { "instances doubling 21 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (21), QStringLiteral ("<node><instance_node url=\"#l21\"/></node>")),
+          "the scene expands to more than 1048576 nodes through <instance_node>" },
+        { "instances doubling 8 times", FBXBridge_ConvertTest_Collada (aGeometry + aDoubling (8), QStringLiteral ("<node><instance_node url=\"#l8\"/></node>")),
+          nullptr },
+        { "an accessor one item past its array", FBXBridge_ConvertTest_Collada (anAccessor ("<accessor source=\"#pos\" count=\"4\" stride=\"3\">"), THE_FBXBridge_ConvertTest_Placed),
+          "an <accessor> of \"pos\" (count 4, stride 3, offset 0) reaches past the array's 9 values" },
+        { "an accessor's stride past its array", FBXBridge_ConvertTest_Collada (anAccessor ("<accessor source=\"#pos\" count=\"3\" stride=\"4\">"), THE_FBXBridge_ConvertTest_Placed),
+          "reaches past the array's 9 values" },
+        { "an accessor's offset past its array",
+          FBXBridge_ConvertTest_Collada (anAccessor ("<accessor source=\"#pos\" count=\"3\" stride=\"3\" offset=\"1\">"), THE_FBXBridge_ConvertTest_Placed),
+          "reaches past the array's 9 values" },
+        { "an array declaring more than it holds",
+          FBXBridge_ConvertTest_Collada (QString (aGeometry).replace (QStringLiteral ("count=\"9\""), QStringLiteral ("count=\"12\"")), THE_FBXBridge_ConvertTest_Placed),
+          "a <float_array> element \"pos\" declares 12 values but holds 9" },
+        { "skin weights counting a billion", FBXBridge_ConvertTest_Collada (aGeometry + aSkin.arg (1000000000), THE_FBXBridge_ConvertTest_Placed),
+          "the count 1000000000 of a <vertex_weights> element is more than the file's" },
+        { "skin weights counting more than their vcount", FBXBridge_ConvertTest_Collada (aGeometry + aSkin.arg (100), THE_FBXBridge_ConvertTest_Placed),
+          "a <vertex_weights> element declares 100 entries but its <vcount> has 1" },
+        { "triangles counting more than their indices",
+          FBXBridge_ConvertTest_Collada (aPrimitive ("<triangles count=\"2\"><input semantic=\"VERTEX\" source=\"#vtx\" offset=\"0\"/><p>0 1 2</p></triangles>"),
+                                         THE_FBXBridge_ConvertTest_Placed),
+          "a <triangles> element needs 6 indices for its count but holds 3" },
+        { "a word among the indices behind a quoted '>'",
+          FBXBridge_ConvertTest_Collada (aPrimitive ("<triangles count=\"1\"><input semantic=\"VERTEX\" source=\"#vtx\" offset=\"0\"/>"
+                                                     "<p a=\"x>0 1 2</p>\">0 1 zz 2</p></triangles>"),
+                                         THE_FBXBridge_ConvertTest_Placed),
+          "a <p> element holds something other than numbers: \"zz\"" },
+        { "a comment holding <p>, a character reference and CDATA in a list",
+          FBXBridge_ConvertTest_Collada (aPrimitive ("<triangles count=\"1\"><!-- <p>x</p> --><input semantic=\"VERTEX\" source=\"#vtx\" offset=\"0\"/>"
+                                                     "<p>0&#32;1<![CDATA[ 2]]></p></triangles>"),
+                                         THE_FBXBridge_ConvertTest_Placed),
+          nullptr },
+    };
+    for (const auto& aCase : THE_CASES) {
+        SCOPED_TRACE (aCase.myWhat);
+        const auto aResult = Convert (Write (QStringLiteral ("case.dae"), aCase.myFile), Path (QStringLiteral ("case.obj")));
+        if (!aCase.myMessage) {
+            EXPECT_EQ (aResult.myStatus, 0) << Text (aResult);
+            EXPECT_GE (FBXAssimp::Read (Path (QStringLiteral ("case.obj")).toStdString()).myTriangles, 1u);
+        } else {
+            EXPECT_NE (aResult.myStatus, 0) << Text (aResult);
+            EXPECT_TRUE (Console (aResult).contains (QString::fromUtf8 (aCase.myMessage))) << Text (aResult);
+        }
+        QFile::remove (Path (QStringLiteral ("case.obj")));
+    }
+}
+
+// One mesh placed by many nodes (Collada) or models (FBX) becomes one part
+// placed as many times: its triangles are converted once (the native file
+// holds them once), and every placement reaches the mesh output.
+TEST_F (FBXBridge_ConvertTest, SharedMeshIsConvertedOnce)
+{
+    const int THE_PLACES    = 1000;
+    const int THE_TRIANGLES = 2000;
+    QString   aPositions, anIndices, aNodes, aVertices, aCorners, aModels, aLinks;
+    for (int i = 0; i < THE_TRIANGLES; ++i) {
+        aPositions += QStringLiteral ("%1 0 0 %1 1 0 %1 0 1 ").arg (i);
+        anIndices += QStringLiteral ("%1 %2 %3 ").arg (3 * i).arg (3 * i + 1).arg (3 * i + 2);
+        aVertices += QStringLiteral ("%1%2,0,0,%2,1,0,%2,0,1").arg (i == 0 ? "" : ",").arg (i);
+        aCorners += QStringLiteral ("%1%2,%3,%4").arg (i == 0 ? "" : ",").arg (3 * i).arg (3 * i + 1).arg (-(3 * i + 2) - 1);
+    }
+    for (int i = 0; i < THE_PLACES; ++i) {
+        aNodes += QStringLiteral ("<node><translate>0 %1 0</translate><instance_geometry url=\"#tri\"/></node>").arg (2 * i);
+        aModels += QStringLiteral ("\tModel: %1, \"Model::m%2\", \"Mesh\" {\n\t\tVersion: 232\n\t\tProperties70:  {\n"
+                                   "\t\t\tP: \"Lcl Translation\", \"Lcl Translation\", \"\", \"A\",0,%3,0\n\t\t}\n\t}\n")
+                       .arg (1000 + i)
+                       .arg (i)
+                       .arg (2 * i);
+        aLinks += QStringLiteral ("\tC: \"OO\",10,%1\n\tC: \"OO\",%1,0\n").arg (1000 + i);
+    }
+    const QString aGeometry = FBXBridge_ConvertTest_Geometry (
+        aPositions, 9 * THE_TRIANGLES, QString(),
+        QStringLiteral ("<triangles count=\"%1\"><input semantic=\"VERTEX\" source=\"#vtx\" offset=\"0\"/><p>%2</p></triangles>").arg (THE_TRIANGLES).arg (anIndices));
+    const QString aFbx = QStringLiteral ("; FBX 7.4.0 project file\nFBXHeaderExtension:  {\n\tFBXHeaderVersion: 1003\n\tFBXVersion: 7400\n}\n"
+                                         "Objects:  {\n\tGeometry: 10, \"Geometry::shared\", \"Mesh\" {\n\t\tVertices: *%1 {\n\t\t\ta: %2\n\t\t}\n"
+                                         "\t\tPolygonVertexIndex: *%3 {\n\t\t\ta: %4\n\t\t}\n\t\tGeometryVersion: 124\n\t}\n%5}\n"
+                                         "Connections:  {\n%6}\n")
+                             .arg (9 * THE_TRIANGLES)
+                             .arg (aVertices)
+                             .arg (3 * THE_TRIANGLES)
+                             .arg (aCorners, aModels, aLinks);
+    for (const QString& anIn : { Write (QStringLiteral ("shared.dae"), FBXBridge_ConvertTest_Collada (aGeometry, aNodes)),
+                                 Write (QStringLiteral ("shared.fbx"), aFbx.toUtf8()) }) {
+        SCOPED_TRACE (anIn.toStdString());
+        const auto aNative = Convert (anIn, Path (QStringLiteral ("shared.xml")));
+        ASSERT_EQ (aNative.myStatus, 0) << Text (aNative);
+        EXPECT_LT (Read (Path (QStringLiteral ("shared.xml"))).size(), 4 * Read (anIn).size()) << "the triangles are written once";
+        const auto aMesh = Convert (anIn, Path (QStringLiteral ("shared.stl")));
+        ASSERT_EQ (aMesh.myStatus, 0) << Text (aMesh);
+        EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("shared.stl")).toStdString()).myTriangles, size_t (THE_PLACES) * THE_TRIANGLES);
+    }
+}
