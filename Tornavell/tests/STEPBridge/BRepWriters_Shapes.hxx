@@ -13,7 +13,9 @@
 #include <GProp_GProps.hxx>
 #include <IGESControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <QFileInfo>
@@ -57,6 +59,7 @@ struct Figures
 {
     int                 mySolids       = 0;
     int                 myFaces        = 0;
+    int                 myEdges        = 0; //!< distinct edges, degenerated ones too
     int                 myClosedShells = 0;
     int                 myOpenShells   = 0;
     double              myVolume       = 0.; //!< signed sum over solids
@@ -70,7 +73,7 @@ struct Figures
     {
         std::ostringstream aStream;
         aStream.precision (10);
-        aStream << mySolids << " solids, " << myFaces << " faces, " << myClosedShells << " closed / " << myOpenShells
+        aStream << mySolids << " solids, " << myFaces << " faces, " << myEdges << " edges, " << myClosedShells << " closed / " << myOpenShells
                 << " open shells, volume " << myVolume << ", area " << myArea;
         return aStream.str();
     }
@@ -99,6 +102,9 @@ inline Figures Measure (const TopoDS_Shape& theShape)
         ++aFigures.myFaces;
         aFigures.myArea += aProps.Mass();
     }
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
+    aFigures.myEdges = anEdges.Extent();
     BRepBndLib::AddOptimal (theShape, aFigures.myBox, false, false);
     return aFigures;
 }
