@@ -24,6 +24,9 @@ public:
     //! False for a model without any, or when cancelled.
     bool Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter) override;
 
+    //! A kernel location may neither scale nor mirror.
+    bool NeedsRigidPlacements() const override { return true; }
+
     //! False, and no file, without a kept shape; a file written only in part
     //! (a failed or cancelled write) is removed.
     bool WriteFile (const Base_UTF16String& thePath) override;

@@ -28,6 +28,10 @@ public:
     //! transfer then stays.
     bool Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter) override;
 
+    //! A transformation matrix of the format may not scale, and the kernel's
+    //! reader turns solids under a mirroring one inside out.
+    bool NeedsRigidPlacements() const override { return true; }
+
     //! The conversion proper.
     bool Transfer (const ModelData_Model&                   theModel,
                    const ModelData_SceneGraphElementFilter& theFilter,

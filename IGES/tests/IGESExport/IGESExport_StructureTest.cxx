@@ -46,6 +46,7 @@
 #include <IGESSchema_CompositeCurve.hxx>
 
 #include <locale>
+#include <map>
 #include <set>
 
 namespace {
@@ -102,22 +103,27 @@ TEST (IGESExport_StructureTest, SharedPartPlacedThreeTimes)
     velto::IGES_Writer aWriter;
     ASSERT_TRUE (IGESExport::Write (aWriter, aModel, aPath));
 
-    // One definition per part and assembly; three instances of the bolt's.
+    // One definition per part and assembly, and one for the mirrored bolt
+    // (a matrix of the format may not mirror): the first two instances share
+    // the bolt's.
     const auto aDefinitions = Entities<vi::IGESSchema_SubfigureDefinition> (aWriter);
-    std::map<std::string, boost::intrusive_ptr<vi::IGESSchema_SubfigureDefinition> > aByName;
+    std::multimap<std::string, boost::intrusive_ptr<vi::IGESSchema_SubfigureDefinition> > aByName;
     for (const auto& aDefinition : aDefinitions) {
-        aByName[Text (aDefinition->subfigureName)] = aDefinition;
+        aByName.emplace (Text (aDefinition->subfigureName), aDefinition);
     }
     ASSERT_EQ (aByName.count ("Frame"), 1u);
-    ASSERT_EQ (aByName.count ("Bolt"), 1u);
+    ASSERT_EQ (aByName.count ("Bolt"), 2u);
     EXPECT_EQ (aByName.count ("Empty"), 0u);
-    const auto& aFrameEntities = aByName["Frame"]->entities;
+    const auto& aFrameEntities = aByName.find ("Frame")->second->entities;
     ASSERT_EQ (aFrameEntities.size(), 3u);
     std::vector<std::string> aNames;
+    std::vector<const void*> aBolts;
     for (const vi::IGESSchema_EntityPtr& anEntity : aFrameEntities) {
         const auto* anInstance = dynamic_cast<const vi::IGESSchema_SingularSubfigureInstance*> (anEntity.get());
         ASSERT_TRUE (anInstance);
-        EXPECT_EQ (anInstance->definition, aByName["Bolt"]);
+        ASSERT_TRUE (anInstance->definition);
+        EXPECT_EQ (Text (anInstance->definition->subfigureName), "Bolt");
+        aBolts.push_back (anInstance->definition.get());
         ASSERT_TRUE (anInstance->transformation);
         aNames.push_back (anInstance->nameProperty ? Text (anInstance->nameProperty->name) : std::string());
         if (anInstance->nameProperty) {
@@ -125,6 +131,8 @@ TEST (IGESExport_StructureTest, SharedPartPlacedThreeTimes)
         }
     }
     EXPECT_EQ (aNames, (std::vector<std::string> { "first", "", "mirrored" }));
+    EXPECT_EQ (aBolts[0], aBolts[1]);
+    EXPECT_NE (aBolts[0], aBolts[2]);
     // The second instance: a quarter turn about z, then (0, 10, 0).
     const auto& aMatrix = dynamic_cast<const vi::IGESSchema_SingularSubfigureInstance&> (*aFrameEntities[1]).transformation->matrix;
     EXPECT_NEAR (aMatrix[0][1], -1., 1e-12);

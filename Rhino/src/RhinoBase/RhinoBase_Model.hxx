@@ -63,8 +63,13 @@ struct RhinoBase_Material
     int             index = -1;
     RhinoBase_Uuid  id;
     RhinoBase_Color ambient, diffuse, emission, specular;
-    double          shine        = 0.;
+    double          shine        = 0.; //!< from 0 to MaxShine
     double          transparency = 0.;
+
+    //! The file's shine runs from 0 to 255, the model's shininess (that of
+    //! the other formats and the display) from 0 to 128.
+    static constexpr double MaxShine     = 255.;
+    static constexpr double MaxShininess = 128.;
 };
 
 struct RhinoBase_Definition

@@ -22,6 +22,7 @@
 #include <gp_Ax3.hxx>
 #include <gp_Trsf.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -36,6 +37,13 @@ namespace {
 ModelData_Color RhinoModelG_ModelConverter_Color (const RhinoBase_Color& c, double theAlpha = 1.)
 {
     return ModelData_Color (c.R / 255.f, c.G / 255.f, c.B / 255.f, static_cast<float> (theAlpha * (255 - c.A) / 255.));
+}
+
+//! The file's shine in the model's range; a value off the file's range is held to it.
+float RhinoModelG_ModelConverter_Shininess (double theShine)
+{
+    const double aShine = std::isfinite (theShine) ? std::min (RhinoBase_Material::MaxShine, std::max (0., theShine)) : 0.;
+    return static_cast<float> (aShine * RhinoBase_Material::MaxShininess / RhinoBase_Material::MaxShine);
 }
 
 //! The mesh as triangles (quads split along their first diagonal), in
@@ -151,9 +159,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
     std::map<RhinoBase_Uuid, size_t>        aLayerById;
     for (size_t i = 0; i < aSource.layers.size(); ++i) {
         const RhinoBase_Layer& aLayer = aSource.layers[i];
-        ModelData_Layer        aTarget (Base_UTF16String (aLayer.name.c_str()));
-        aTarget.IsVisible() = aLayer.visible && !aLayer.hidden;
-        aLayers.push_back (aTarget);
+        aLayers.emplace_back (Base_UTF16String (aLayer.name.c_str()));
         if (!aLayer.id.IsNil()) {
             aLayerById.emplace (aLayer.id, i);
         }
@@ -175,15 +181,19 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
             aCurrent = aParent->second;
         }
     }
-    for (const ModelData_Layer& aLayer : aLayers) {
-        theModel.AddLayer (aLayer);
+    // A layer hidden through a parent is hidden too: its objects stay in
+    // the model, on an invisible layer.
+    for (size_t i = 0; i < aLayers.size(); ++i) {
+        aLayers[i].IsVisible() = !isLayerHidden[i];
+        theModel.AddLayer (aLayers[i]);
     }
 
     size_t aNbHidden = 0;
+    // Objects hidden by themselves; those of a hidden layer are read, their
+    // layer carries the visibility.
     auto   isHiddenObject = [&] (const RhinoBase_Object& theObject) {
-        const RhinoBase_Attributes& a        = theObject.attributes;
-        const bool                  hasLayer = a.layer >= 0 && static_cast<size_t> (a.layer) < aSource.layers.size();
-        return a.mode == 1 || !a.visible || (hasLayer && isLayerHidden[a.layer]);
+        const RhinoBase_Attributes& a = theObject.attributes;
+        return a.mode == 1 || !a.visible;
     };
     // The part of one object (with its layer and appearance); null when
     // the object has nothing to show.
@@ -260,7 +270,7 @@ size_t RhinoModelG_ModelConverter::Convert (ModelData_Model& theModel, const Bas
                                         RhinoModelG_ModelConverter_Color (aMaterialData->diffuse, anAlpha),
                                         RhinoModelG_ModelConverter_Color (aMaterialData->specular, anAlpha),
                                         RhinoModelG_ModelConverter_Color (aMaterialData->emission, anAlpha),
-                                        static_cast<float> (std::isfinite (aMaterialData->shine) ? aMaterialData->shine : 0.));
+                                        RhinoModelG_ModelConverter_Shininess (aMaterialData->shine));
             aPart.SetAppearance (ModelData_Appearance (aTarget));
         } else if (a.colorSource == 1) {
             aPart.SetAppearance (ModelData_Appearance (RhinoModelG_ModelConverter_Color (a.color)));

@@ -90,7 +90,9 @@ int RhinoModelWG_ModelConverter_Material (const ModelData_Appearance& theAppeara
     aRecord.diffuse      = RhinoModelWG_ModelConverter_Opaque (aMaterial.DiffuseColor());
     aRecord.emission     = RhinoModelWG_ModelConverter_Opaque (aMaterial.EmissionColor());
     aRecord.specular     = RhinoModelWG_ModelConverter_Opaque (aMaterial.SpecularColor());
-    aRecord.shine        = std::isfinite (aMaterial.Shininess()) ? std::max (0.f, aMaterial.Shininess()) : 0.;
+    const double aShininess = std::isfinite (aMaterial.Shininess()) ? aMaterial.Shininess() : 0.;
+    aRecord.shine           = std::min (RhinoBase_Material::MaxShininess, std::max (0., aShininess)) * RhinoBase_Material::MaxShine
+                    / RhinoBase_Material::MaxShininess;
     aRecord.transparency = 1. - std::min (1.f, std::max (0.f, aMaterial.DiffuseColor().A()));
     auto aSame = [&aRecord] (const RhinoBase_Material& theOther) {
         auto aColor = [] (const RhinoBase_Color& a, const RhinoBase_Color& b) { return a.R == b.R && a.G == b.G && a.B == b.B; };

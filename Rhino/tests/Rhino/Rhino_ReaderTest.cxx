@@ -6,6 +6,7 @@
 
 #include <Base_Settings.hxx>
 #include <ModelData_Color.hxx>
+#include <ModelData_Layer.hxx>
 #include <ModelData_Material.hxx>
 #include <ModelData_ShapeConverter.hxx>
 #include <RhinoModelG_MitredSweep.hxx>
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <cstdlib>
 #include <cstdint>
 #include <fstream>
@@ -273,6 +275,24 @@ TEST (Rhino_ReaderTest, FilesRhino3dmWritesInEveryVersion)
         }
         EXPECT_NEAR (aBRep.CornerMin().Z(), -0.8 * aScale, 1e-6 * aScale);
         EXPECT_EQ (aNames["hidden"], 0);
+        // The mesh of the switched-off layer is read, onto that layer,
+        // which the model marks invisible as rhino3dm does.
+        EXPECT_EQ (aNames["on hidden layer"], 1);
+        const auto anOff = std::find (o.LayerNames.begin(), o.LayerNames.end(), std::string ("Off"));
+        ASSERT_NE (anOff, o.LayerNames.end());
+        EXPECT_FALSE (o.LayerVisible[static_cast<size_t> (anOff - o.LayerNames.begin())]);
+        bool isOffFound = false;
+        for (velto::ModelData_Model::LayerIterator aLayers (s.Model); aLayers.HasNext();) {
+            const velto::ModelData_Layer& aLayer = aLayers.Next();
+            if (aLayer.Name() == velto::Base_UTF16String ("Off")) {
+                isOffFound = true;
+                EXPECT_FALSE (aLayer.IsVisible());
+                for (const PartSummary& aPart : s.Parts) {
+                    EXPECT_EQ (aLayer.Find (aPart.Part), aPart.Name == "on hidden layer") << aPart.Name;
+                }
+            }
+        }
+        EXPECT_TRUE (isOffFound);
         // Blocks from version 3: both references of the one definition.
         // Version 2 has no definitions: its references are told and skipped.
         EXPECT_EQ (aNames["member"], o.Definitions == 1 ? 2 : 0);
@@ -388,6 +408,24 @@ TEST (Rhino_ReaderTest, MeshWithMaterial)
     EXPECT_NEAR (aMaterial.DiffuseColor().R(), 220. / 255., 1e-6);
     EXPECT_NEAR (aMaterial.DiffuseColor().G(), 220. / 255., 1e-6);
     EXPECT_NEAR (aMaterial.DiffuseColor().A(), 0.8, 1e-6);
+    // The file's shine 89.25 of 255, in the model's range of 0 to 128.
+    EXPECT_NEAR (aMaterial.Shininess(), 89.25 / 255. * 128., 1e-4);
+}
+
+TEST (Rhino_ReaderTest, ShineInTheModelsRange)
+{
+    // The teacup's two materials shine 255 and 51 of 255.
+    const Summary    s = RhinoTest::Read (Path ("v5_teacup.3dm"));
+    std::set<double> aShininess;
+    for (const PartSummary& aPart : s.Parts) {
+        velto::ModelData_Material aMaterial;
+        if (!aPart.Part.Appearance().IsNull() && aPart.Part.Appearance().ToMaterial (aMaterial)) {
+            aShininess.insert (std::round (aMaterial.Shininess() * 100.) / 100.);
+        }
+    }
+    EXPECT_EQ (aShininess.count (25.6), 1u);
+    EXPECT_EQ (aShininess.count (128.), 1u);
+    EXPECT_LE (*aShininess.rbegin(), 128.);
 }
 
 TEST (Rhino_ReaderTest, RenderMeshAreasOfTheTeacup)
@@ -462,18 +500,27 @@ TEST (Rhino_ReaderTest, CrcMismatchIsWarnedAndReadOn)
     EXPECT_EQ (aLog.Count ("CRC of chunk 02008072"), 1u) << aLog.All();
 }
 
-TEST (Rhino_ReaderTest, HiddenObjectsOnlyOnRequest)
+TEST (Rhino_ReaderTest, HiddenLayerKeepsItsObject)
 {
-    // The layer "brep" of v7_my_brep.3dm made hidden (its mode 1) hides
-    // its one object.
+    // The layer "brep" of v7_my_brep.3dm made hidden (its mode 1): its one
+    // object is read onto it, and the model's layer is invisible.
     std::string aBytes = Bytes (Path ("v7_my_brep.3dm"));
     ASSERT_EQ (static_cast<uint8_t> (aBytes[2567]), 0x18);
-    aBytes[2568]              = 1;
-    const std::string aPath   = Write ("hidden.3dm", aBytes);
-    EXPECT_EQ (RhinoTest::Read (aPath).Parts.size(), 0u);
-    velto::Rhino_ReaderParameters aParameters;
-    aParameters.ImportHiddenObjects() = true;
-    EXPECT_EQ (RhinoTest::Read (aPath, &aParameters).Parts.size(), 1u);
+    aBytes[2568]            = 1;
+    const std::string aPath = Write ("hidden.3dm", aBytes);
+    VeltoTest::LogCapture aLog;
+    const Summary         s = RhinoTest::Read (aPath);
+    ASSERT_EQ (s.Parts.size(), 1u);
+    EXPECT_EQ (aLog.Count ("hidden object"), 0u) << aLog.All();
+    size_t aNbLayers = 0;
+    for (velto::ModelData_Model::LayerIterator aLayers (s.Model); aLayers.HasNext();) {
+        const velto::ModelData_Layer& aLayer = aLayers.Next();
+        if (aLayer.Find (s.Parts[0].Part)) {
+            ++aNbLayers;
+            EXPECT_FALSE (aLayer.IsVisible());
+        }
+    }
+    EXPECT_EQ (aNbLayers, 1u);
 }
 
 // Crafted files of version 70: chunks with 8-byte lengths.

@@ -214,6 +214,11 @@ TEST (Rhino_WriterTest, EveryVersionReadsBackInRhino3dmAndOurReader)
             EXPECT_EQ (aCube->Color.substr (0, 8), "0,0,255,");
             // Materials from version 4 on; before, colours only.
             EXPECT_EQ (f.Transparencies, anArchive[i] >= 4 ? std::vector<double> {0.5} : std::vector<double>());
+            // Shininess 10 of the model's 128 is a shine of 19.92 of 255.
+            ASSERT_EQ (f.Shines.size(), f.Transparencies.size());
+            for (const double aShine : f.Shines) {
+                EXPECT_NEAR (aShine, 10. / 128. * 255., 1e-6);
+            }
             for (int k = 0; k < 6; ++k) {
                 EXPECT_NEAR (aBox->Box[k], (std::vector<double> {0., 0., 0., 10., 20., 30.})[k], 1e-6) << k;
                 EXPECT_NEAR (aCube->Box[k], (std::vector<double> {100., 0., 0., 101., 1., 1.})[k], 1e-6) << k;

@@ -37,7 +37,8 @@ struct File
     bool                     IsRead = false;
     int                      ArchiveVersion = 0, Unit = 0;
     std::vector<std::string> LayerNames, LayerColors;
-    std::vector<double>      Transparencies;
+    std::vector<bool>        LayerVisible;
+    std::vector<double>      Transparencies, Shines;
     std::vector<Object>      Objects;
     int                      Definitions = 0;
     //! Each block reference's translation (x, y and z).
@@ -140,8 +141,12 @@ inline std::vector<File> Read (const std::vector<std::string>& thePaths)
         } else if (w[0] == "layer" && w.size() >= 3) {
             f.LayerNames.push_back (w[1]);
             f.LayerColors.push_back (w[2]);
+            f.LayerVisible.push_back (w.size() < 4 || w[3] != "0");
         } else if (w[0] == "material" && w.size() >= 2) {
             f.Transparencies.push_back (std::atof (w[1].c_str()));
+            if (w.size() >= 3) {
+                f.Shines.push_back (std::atof (w[2].c_str()));
+            }
         } else if (w[0] == "definitions" && w.size() >= 2) {
             f.Definitions = std::atoi (w[1].c_str());
         } else if (w[0] == "reference" && w.size() >= 2) {

@@ -26,6 +26,10 @@ factory().then((rh) => {
     const solids = layers.addLayer('Solids', { r: 255, g: 0, b: 0, a: 255 });
     const curves = layers.addLayer('Curves', { r: 0, g: 128, b: 255, a: 255 });
     const hidden = layers.addLayer('Hidden', { r: 0, g: 0, b: 0, a: 255 });
+    const offLayer = new rh.Layer();
+    offLayer.name = 'Off';
+    offLayer.visible = false;
+    const off = layers.add(offLayer);
     const objects = doc.objects();
 
     function attributes(name, layer, color) {
@@ -78,6 +82,13 @@ factory().then((rh) => {
     const hiddenAttributes = attributes('hidden', hidden, null);
     hiddenAttributes.visible = false;
     objects.add(rh.Brep.createFromBox(new rh.Box(new rh.BoundingBox([50, 0, 0], [51, 1, 1]))), hiddenAttributes);
+    // A visible mesh on a layer that is switched off.
+    const offMesh = new rh.Mesh();
+    offMesh.vertices().add(0, 0, 30);
+    offMesh.vertices().add(1, 0, 30);
+    offMesh.vertices().add(0, 1, 30);
+    offMesh.faces().addTriFace(0, 1, 2);
+    objects.add(offMesh, attributes('on hidden layer', off, null));
 
     // A block of a unit box and a line, placed twice.
     const member = rh.Brep.createFromBox(new rh.Box(new rh.BoundingBox([0, 0, 0], [1, 1, 1])));

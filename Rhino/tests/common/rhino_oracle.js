@@ -14,8 +14,8 @@ function color(c) { return c ? [c.r, c.g, c.b, c.a].join(',') : '-'; }
 // Line format, one record per line, words separated by tabs:
 //   file <path> / unread
 //   version <archiveVersion> <unit>
-//   layer <name> <r,g,b,a>
-//   material <transparency>
+//   layer <name> <r,g,b,a> <visible 0|1>
+//   material <transparency> <shine, 0 to 255>
 //   definitions <count>
 //   reference <translation x,y,z>
 //   object <type> <valid 0|1> <layer> <colour source> <r,g,b,a> <box 6 numbers , separated> <vertices> <faces> <name>
@@ -33,11 +33,11 @@ factory().then((rh) => {
     const layers = doc.layers();
     for (let i = 0; i < layers.count; i++) {
       const l = layers.get(i);
-      lines.push('layer\t' + l.name + '\t' + color(l.color));
+      lines.push('layer\t' + l.name + '\t' + color(l.color) + '\t' + (l.visible ? 1 : 0));
     }
     const materials = doc.materials();
     for (let i = 0; i < materials.count; i++) {
-      lines.push('material\t' + materials.get(i).transparency);
+      lines.push('material\t' + materials.get(i).transparency + '\t' + materials.get(i).shine);
     }
     lines.push('definitions\t' + doc.instanceDefinitions().count);
     const objects = doc.objects();

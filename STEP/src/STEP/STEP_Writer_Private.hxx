@@ -25,6 +25,9 @@ public:
     //! last successful transfer then stays.
     bool Transfer (const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter) override;
 
+    //! A placement of the format is a right-handed frame.
+    bool NeedsRigidPlacements() const override { return true; }
+
     //! The main file at thePath and the files it refers to beside it.
     bool WriteFile (const Base_UTF16String& thePath) override;
 

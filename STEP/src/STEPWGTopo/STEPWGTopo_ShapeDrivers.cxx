@@ -44,6 +44,7 @@
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
@@ -100,6 +101,25 @@ void ApplyAttributes (const TopoDS_Shape&                                       
 bool IsReversed (const TopoDS_Shape& theShape)
 {
     return theShape.Orientation() == TopAbs_REVERSED;
+}
+
+//! A face that meets a degenerated edge (a cone's apex, a sphere's pole)
+//! without closing around the surface (no seam): the degenerated edge has
+//! no entity, and a reader that sees only the 3D curves of the others
+//! cannot tell which part of the apex's parameter line the face spans (a
+//! half cone came back with a wrong span and a smaller area). Around a
+//! seam the span is the whole period, and readers find it.
+bool NeedsPCurvesAtApex (const TopoDS_Face& theFace)
+{
+    bool hasDegenerated = false;
+    for (TopExp_Explorer anIt (theFace, TopAbs_EDGE); anIt.More(); anIt.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anIt.Current());
+        if (BRep_Tool::IsClosed (anEdge, theFace)) {
+            return false;
+        }
+        hasDegenerated = hasDegenerated || BRep_Tool::Degenerated (anEdge);
+    }
+    return hasDegenerated;
 }
 
 //! Puts the parameter-plane curve of theEdge on theFace into the edge's
@@ -308,8 +328,11 @@ void STEPWG_ShapeDriver<TopoDS_Face, TopAbs_FACE>::DoPaste (const TopoDS_Shape& 
     aCopy.Orientation (isReversed != isFlipped ? TopAbs_REVERSED : TopAbs_FORWARD);
 
     const STEPWGTopo_GeneratorContext* aContext = STEPWGTopo_ShapeDriversLocal::Context (aGen);
-    const bool toWritePCurves = aContext && aContext->PartContext && aContext->PartContext->Parameters
-                                && aContext->PartContext->Parameters->myWritePCurves;
+    // A face whose degenerated edge goes unwritten keeps its boundary in the
+    // parameter curves of the other edges, whatever the option says.
+    const bool toWritePCurves = (aContext && aContext->PartContext && aContext->PartContext->Parameters
+                                 && aContext->PartContext->Parameters->myWritePCurves)
+                                || STEPWGTopo_ShapeDriversLocal::NeedsPCurvesAtApex (aFace);
     const TopoDS_Wire anOuter = BRepTools::OuterWire (aFace);
 
     boost::intrusive_ptr<STEPSchema_AdvancedFace> anAdvanced = make_intrusive<STEPSchema_AdvancedFace>();

@@ -4,6 +4,7 @@
 #include <Base_Writer_Private.hxx>
 #include <stream_suppressor.hxx>
 
+#include <ModelAlgo_RigidPlacementConverter.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_SceneGraphElement.hxx>
@@ -38,7 +39,12 @@ bool Base_Writer::Transfer (const ModelData_Model& theModel)
     bool                                             aResult = false;
     if (myPrivate) {
         try {
-            aResult = myPrivate->Transfer (theModel, aFilter);
+            if (myPrivate->NeedsRigidPlacements()) {
+                const internal::ModelAlgo_RigidPlacementConverter aRigid (theModel);
+                aResult = myPrivate->Transfer (aRigid.Result(), aFilter);
+            } else {
+                aResult = myPrivate->Transfer (theModel, aFilter);
+            }
         } catch (const Standard_Failure& aFailure) {
             VELTO_LOG_TRACE ("Exception caught during converting model: " << aFailure.GetMessageString());
             aResult = false;

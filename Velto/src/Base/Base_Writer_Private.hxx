@@ -32,6 +32,11 @@ public:
     //! False unless a format writes streams.
     virtual bool WriteFile (std::ostream& theStream);
 
+    //! True for a format whose instance placements are rigid frames:
+    //! Transfer then gets a model whose scaling and mirroring placements
+    //! went into transformed copies of the geometry.
+    virtual bool NeedsRigidPlacements() const { return false; }
+
     Base_ProgressStatus&                ProgressStatus() { return myProgressStatus; }
     const std::shared_ptr<Base_RWInfo>& RWInfo() const { return myRWInfo; }
 

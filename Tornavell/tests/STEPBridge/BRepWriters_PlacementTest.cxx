@@ -1,0 +1,135 @@
+// Placements the B-rep formats cannot hold (a scale, a mirror): the
+// converter's STEP, IGES and .brep files, read by the kernel's own readers,
+// hold the solids of the source model as placed by its instances.
+
+#include <BRepWriters_Shapes.hxx>
+#include <ModelData_BRepRepresentation.hxx>
+#include <ModelData_BodyList.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_SceneGraphElementAnyFilter.hxx>
+#include <ModelData_Transformation.hxx>
+#include <ModelG_WriterHelper.hxx>
+#include <TornavellLib_Importer.hxx>
+#include <TornavellTest.hxx>
+#include <TornavellTest_Plugins.hxx>
+#include <UZBase_Plugin.hxx>
+
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QUuid THE_BRepWriters_IFCImporter ("3ECCAEA4-417A-417D-AD53-B8A7EFD4FAF8");
+
+//! The model's solids, each occurrence moved by the kernel's own transform
+//! (which copies the geometry under a scale).
+TopoDS_Shape BRepWriters_PlacedShape (const velto::ModelData_Model& theModel)
+{
+    velto::internal::ModelG_WriterHelper::PlacedPartList anOccurrences;
+    velto::internal::ModelG_WriterHelper::AccumulateParts (theModel, velto::internal::ModelData_SceneGraphElementAnyFilter(),
+                                                           anOccurrences);
+    TopoDS_Compound aCompound;
+    BRep_Builder().MakeCompound (aCompound);
+    for (const auto& anOccurrence : anOccurrences) {
+        const velto::ModelData_BRepRepresentation aRep = anOccurrence.first.first.BRepRepresentation();
+        if (aRep.IsNull() || aRep.Get().Size() == 0) {
+            continue;
+        }
+        BRep_Builder().Add (aCompound, BRepBuilderAPI_Transform (aRep.Get().ToOCC(), anOccurrence.second.first, true).Shape());
+    }
+    return aCompound;
+}
+
+//! Converts theSource to STEP, IGES and .brep and compares what the kernel
+//! reads from each with the expected figures.
+void BRepWriters_CheckOutputs (const QString& theSource, const BRepWriters::Figures& theExpected)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QStringList   aNames = { QStringLiteral ("out.step"), QStringLiteral ("out.igs"), QStringLiteral ("out.brep") };
+    QStringList         anArgs = { QStringLiteral ("-i"), theSource, QStringLiteral ("-e") };
+    for (const QString& aName : aNames) {
+        anArgs << aDir.path() + QLatin1Char ('/') + aName;
+    }
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"), anArgs, aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("ERROR"))) << aResult.myOut.toStdString();
+
+    for (const QString& aName : aNames) {
+        SCOPED_TRACE (aName.toStdString());
+        const BRepWriters::Figures aRead = BRepWriters::Measure (BRepWriters::ReadWithKernel (aDir.path() + QLatin1Char ('/') + aName));
+        ASSERT_EQ (aRead.myVolumes.size(), theExpected.myVolumes.size()) << aRead.Text();
+        for (size_t i = 0; i < aRead.myVolumes.size(); ++i) {
+            EXPECT_LE (BRepWriters::Relative (aRead.myVolumes[i], theExpected.myVolumes[i]), 1e-6) << i;
+        }
+        // Solids turned inside out would count negative.
+        EXPECT_LE (BRepWriters::Relative (aRead.myVolume, theExpected.myVolume), 1e-6) << aRead.Text();
+        EXPECT_LE (BRepWriters::Relative (aRead.myArea, theExpected.myArea), 1e-6) << aRead.Text() << " / " << theExpected.Text();
+        EXPECT_LE (BRepWriters::BoxDeviation (aRead.myBox, theExpected.myBox), 1e-6);
+    }
+}
+
+} // namespace
+
+// Roof-01_BCAD.ifc's Window01 maps its solids through a transformation with
+// scale 0.001 (its representation is in metres).
+TEST (BRepWriters_PlacementTest, ScaledMappedItemKeepsItsSizeAndPlace)
+{
+    const auto aPlugin = TornavellTest::LoadPlugin ("libIFCBridge.so");
+    ASSERT_TRUE (aPlugin);
+    const auto anImporter = std::dynamic_pointer_cast<velto::TornavellLib_Importer> (aPlugin->Create (THE_BRepWriters_IFCImporter));
+    ASSERT_TRUE (anImporter);
+    const QString              aSource = TornavellTest::DataPath (QStringLiteral ("ifc/Roof-01_BCAD.ifc"));
+    velto::ModelData_Model     aModel;
+    velto::Base_ProgressStatus aStatus;
+    ASSERT_TRUE (anImporter->Transfer (aSource, aModel, aStatus));
+    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters_PlacedShape (aModel));
+    ASSERT_GT (anExpected.mySolids, 3);
+    // The whole roof stays within 40 m.
+    ASSERT_LT (anExpected.Diagonal(), 5e4);
+    BRepWriters_CheckOutputs (aSource, anExpected);
+}
+
+// A native model: one part placed plainly, mirrored, scaled, and mirrored
+// with a scale inside an assembly that is itself scaled.
+TEST (BRepWriters_PlacementTest, MirroredAndScaledInstances)
+{
+    const velto::ModelData_Part aPart (velto::ModelData_BRepRepresentation (BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (3., 1., 0.), gp_Dir (0.2, 0., 1.)), 2., 7.).Shape()),
+                                       velto::Base_UTF16String ("Peg"));
+    gp_Trsf aMirror;
+    aMirror.SetMirror (gp_Ax2 (gp_Pnt (10., 0., 0.), gp_Dir (1., 0.5, 0.)));
+    gp_Trsf aScale;
+    aScale.SetScale (gp_Pnt (0., 20., 0.), 2.5);
+    gp_Trsf aMirrorScale;
+    aMirrorScale.SetScale (gp_Pnt (-20., 0., 5.), -0.5);
+    velto::ModelData_Assembly anInner (velto::Base_UTF16String ("Inner"));
+    anInner.AddInstance (aPart, velto::ModelData_Transformation (aMirrorScale), velto::Base_UTF16String ("mirrored small"));
+    anInner.AddInstance (aPart, velto::ModelData_Transformation (gp_Trsf()), velto::Base_UTF16String ("plain"));
+    velto::ModelData_Assembly aRoot (velto::Base_UTF16String ("Root"));
+    aRoot.AddInstance (aPart, velto::Base_UTF16String ("plain"));
+    aRoot.AddInstance (aPart, velto::ModelData_Transformation (aMirror), velto::Base_UTF16String ("mirrored"));
+    aRoot.AddInstance (aPart, velto::ModelData_Transformation (aScale), velto::Base_UTF16String ("scaled"));
+    gp_Trsf anInnerPlacement;
+    anInnerPlacement.SetScale (gp_Pnt (0., 0., 0.), 3.);
+    anInnerPlacement.SetTranslationPart (gp_Vec (0., 0., 40.));
+    aRoot.AddInstance (anInner, velto::ModelData_Transformation (anInnerPlacement), velto::Base_UTF16String ("inner"));
+    velto::ModelData_Model aModel;
+    aModel.AddRoot (aRoot);
+    const BRepWriters::Figures anExpected = BRepWriters::Measure (BRepWriters_PlacedShape (aModel));
+    ASSERT_EQ (anExpected.mySolids, 5);
+
+    QTemporaryDir aDir;
+    const QString aSource = aDir.path() + QStringLiteral ("/placed.xml");
+    ASSERT_TRUE (aModel.Save (velto::Base_UTF16String (aSource.toUtf8().constData())));
+    BRepWriters_CheckOutputs (aSource, anExpected);
+}

@@ -1,0 +1,134 @@
+#ifndef _BRepWriters_Shapes_HeaderFile
+#define _BRepWriters_Shapes_HeaderFile
+
+// What the kernel's own readers make of a B-rep file, and the figures the
+// writer tests compare: solids, faces, closed shells, volume, area, box.
+
+#include <BRepBndLib.hxx>
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <IGESControl_Reader.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <QFileInfo>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace BRepWriters {
+
+//! The shape the kernel reads from a STEP, IGES or .brep file; null when it
+//! reads nothing.
+inline TopoDS_Shape ReadWithKernel (const QString& thePath)
+{
+    const std::string aPath   = thePath.toLocal8Bit().toStdString();
+    const QString     aSuffix = QFileInfo (thePath).suffix().toLower();
+    TopoDS_Shape      aShape;
+    if (aSuffix == QStringLiteral ("step") || aSuffix == QStringLiteral ("stp")) {
+        STEPControl_Reader aReader;
+        if (aReader.ReadFile (aPath.c_str()) == IFSelect_RetDone && aReader.TransferRoots() > 0) {
+            aShape = aReader.OneShape();
+        }
+    } else if (aSuffix == QStringLiteral ("igs") || aSuffix == QStringLiteral ("iges")) {
+        IGESControl_Reader aReader;
+        if (aReader.ReadFile (aPath.c_str()) == IFSelect_RetDone && aReader.TransferRoots() > 0) {
+            aShape = aReader.OneShape();
+        }
+    } else if (aSuffix == QStringLiteral ("brep")) {
+        BRep_Builder aBuilder;
+        if (!BRepTools::Read (aShape, aPath.c_str(), aBuilder)) {
+            aShape.Nullify();
+        }
+    }
+    return aShape;
+}
+
+struct Figures
+{
+    int                 mySolids       = 0;
+    int                 myFaces        = 0;
+    int                 myEdges        = 0; //!< distinct edges, degenerated ones too
+    int                 myClosedShells = 0;
+    int                 myOpenShells   = 0;
+    double              myVolume       = 0.; //!< signed sum over solids
+    double              myArea         = 0.;
+    std::vector<double> myVolumes; //!< of each solid, increasing
+    Bnd_Box             myBox;     //!< tight, from the geometry
+
+    double Diagonal() const { return myBox.IsVoid() ? 0. : std::sqrt (myBox.SquareExtent()); }
+
+    std::string Text() const
+    {
+        std::ostringstream aStream;
+        aStream.precision (10);
+        aStream << mySolids << " solids, " << myFaces << " faces, " << myEdges << " edges, " << myClosedShells << " closed / " << myOpenShells
+                << " open shells, volume " << myVolume << ", area " << myArea;
+        return aStream.str();
+    }
+};
+
+inline Figures Measure (const TopoDS_Shape& theShape)
+{
+    Figures aFigures;
+    if (theShape.IsNull()) {
+        return aFigures;
+    }
+    for (TopExp_Explorer anIt (theShape, TopAbs_SOLID); anIt.More(); anIt.Next()) {
+        GProp_GProps aProps;
+        BRepGProp::VolumeProperties (anIt.Current(), aProps);
+        ++aFigures.mySolids;
+        aFigures.myVolume += aProps.Mass();
+        aFigures.myVolumes.push_back (std::abs (aProps.Mass()));
+    }
+    std::sort (aFigures.myVolumes.begin(), aFigures.myVolumes.end());
+    for (TopExp_Explorer anIt (theShape, TopAbs_SHELL); anIt.More(); anIt.Next()) {
+        ++(BRep_Tool::IsClosed (anIt.Current()) ? aFigures.myClosedShells : aFigures.myOpenShells);
+    }
+    for (TopExp_Explorer anIt (theShape, TopAbs_FACE); anIt.More(); anIt.Next()) {
+        GProp_GProps aProps;
+        BRepGProp::SurfaceProperties (anIt.Current(), aProps);
+        ++aFigures.myFaces;
+        aFigures.myArea += aProps.Mass();
+    }
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
+    aFigures.myEdges = anEdges.Extent();
+    BRepBndLib::AddOptimal (theShape, aFigures.myBox, false, false);
+    return aFigures;
+}
+
+//! Relative difference, against the larger magnitude (1 when both are 0 is not needed).
+inline double Relative (double theValue, double theReference)
+{
+    const double aScale = std::max (std::abs (theValue), std::abs (theReference));
+    return aScale == 0. ? 0. : std::abs (theValue - theReference) / aScale;
+}
+
+//! The largest distance between matching corners of two boxes, relative to
+//! the reference's diagonal.
+inline double BoxDeviation (const Bnd_Box& theBox, const Bnd_Box& theReference)
+{
+    if (theBox.IsVoid() || theReference.IsVoid()) {
+        return theBox.IsVoid() == theReference.IsVoid() ? 0. : 1.;
+    }
+    const double aDiagonal = std::sqrt (theReference.SquareExtent());
+    const double aMin      = theBox.CornerMin().Distance (theReference.CornerMin());
+    const double aMax      = theBox.CornerMax().Distance (theReference.CornerMax());
+    return aDiagonal == 0. ? std::max (aMin, aMax) : std::max (aMin, aMax) / aDiagonal;
+}
+
+} // namespace BRepWriters
+
+#endif
