@@ -46,6 +46,7 @@
 #include <Quantity_ColorRGBA.hxx>
 #include <TCollection_AsciiString.hxx>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace velto {
@@ -309,7 +310,14 @@ void ModelPrs_AppearanceHelper::Convert (const ModelData_MaterialObject& theMate
     theTarget.SetDiffuseColor (ToColor (theMaterial.DiffuseColor()));
     theTarget.SetSpecularColor (ToColor (theMaterial.SpecularColor()));
     theTarget.SetEmissiveColor (ToColor (theMaterial.EmissionColor()));
-    theTarget.SetShininess (theMaterial.Shininess() * 0.0078125f);
+    // A shininess out of the model's 0-128 range (a reader that kept
+    // another scale) is clamped: the kernel refuses the whole part for it.
+    const float aShininess = theMaterial.Shininess() * 0.0078125f;
+    const float aClamped   = aShininess >= 0.f ? std::min (aShininess, 1.f) : 0.f;
+    if (aClamped != aShininess) {
+        VELTO_LOG_WARNING ("Bad value for Shininess " << theMaterial.Shininess() << " out of 0-128: drawn as " << aClamped * 128.f);
+    }
+    theTarget.SetShininess (aClamped);
     theTarget.SetTransparency (1.0f - theMaterial.DiffuseColor().A());
     theTarget.SetMaterialType (Graphic3d_MATERIAL_PHYSIC);
 }

@@ -103,6 +103,30 @@ TEST (ModelPrs_AppearanceHelperTest, MaterialBecomesKernelMaterial)
     EXPECT_EQ (aKernel.MaterialType(), Graphic3d_MATERIAL_PHYSIC);
 }
 
+// A shininess beyond the model's 0-128 range (a 3dm material's 0-255) is
+// drawn clamped, with a warning, where the kernel would refuse the part.
+TEST (ModelPrs_AppearanceHelperTest, ShininessOutOfRangeIsClampedWithAWarning)
+{
+    const struct
+    {
+        float myModel;
+        float myKernel;
+        bool  myIsWarned;
+    } aCases[] = { { 51.f, 51.f / 128.f, false }, { 0.f, 0.f, false }, { 128.f, 1.f, false },
+                   { 255.f, 1.f, true },          { 128.5f, 1.f, true }, { -3.f, 0.f, true } };
+    for (const auto& aCase : aCases) {
+        VeltoTest::LogCapture aLog;
+        ModelData_Material aMaterial (ModelData_Color (0.1f, 0.2f, 0.3f, 1.0f), ModelData_Color (0.5f, 0.6f, 0.7f, 1.f),
+                                      ModelData_Color (0.9f, 0.8f, 0.7f, 1.0f), ModelData_Color (0.f, 0.f, 0.f, 1.0f),
+                                      aCase.myModel);
+        Graphic3d_MaterialAspect aKernel;
+        ASSERT_NO_THROW (ModelPrs_AppearanceHelper::Convert (ModelData_MaterialObject (aMaterial), aKernel)) << aCase.myModel;
+        EXPECT_FLOAT_EQ (aKernel.Shininess(), aCase.myKernel) << aCase.myModel;
+        EXPECT_EQ (aLog.Count ("Bad value for Shininess"), aCase.myIsWarned ? 1u : 0u) << aCase.myModel << "\n" << aLog.All();
+        AHT_ExpectColor (aKernel.DiffuseColor(), AHT_SRGB (0.5, 0.6, 0.7));
+    }
+}
+
 TEST (ModelPrs_AppearanceHelperTest, ColourAloneSetsDiffuseAmbientAndTransparencyOnly)
 {
     Graphic3d_MaterialAspect aKernel;
