@@ -125,11 +125,14 @@ IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConv
     if (IFCG_Helper::IsMappedRepresentation (theEntity)) {
         anElement = MapAssembly (theEntity);
     } else {
-        const Base_UTF16String aName = IFCModelG_Helper::Text (theEntity.RepresentationIdentifier);
-        const auto             aProvider = MapRepresentations (
+        const auto aProvider = MapRepresentations (
             RepresentationList (1, boost::intrusive_ptr<IFCSchema_IfcRepresentation> (const_cast<IFCSchema_IfcRepresentation*> (&theEntity))),
-            aName, false);
-        anElement = myBuilder.CreatePart (aName);
+            IFCModelG_Helper::Text (theEntity.RepresentationIdentifier), false);
+        // Unnamed, like the mapped items' instances: the name the user sees
+        // is the product's above them. A representation map may serve
+        // products of different names, and its identifier ("Body", "Axis")
+        // names a view of the product, not the product.
+        anElement = myBuilder.CreatePart (Base_UTF16String());
         // Also without body: the part always has a B-rep representation.
         myBuilder.SetProvider (anElement, std::shared_ptr<ModelData_BRepRepresentation::Provider> (aProvider));
     }
@@ -157,9 +160,10 @@ IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConv
     return anAssembly;
 }
 
-IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::MapAssembly (const IFCSchema_IfcRepresentation& theRepresentation)
+IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::MapAssembly (const IFCSchema_IfcRepresentation&)
 {
-    return myBuilder.CreateAssembly (IFCModelG_Helper::Text (theRepresentation.RepresentationIdentifier));
+    // Unnamed for the reason of the parts of representations (Map).
+    return myBuilder.CreateAssembly (Base_UTF16String());
 }
 
 IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::MapInstance (const IFCSchema_IfcProduct& theProduct)

@@ -1,7 +1,8 @@
 // The IFC plug-in as the applications load it: one importer without
-// options, progress through the reader's own scopes, and House.ifc through
+// options, progress through the reader's own scopes, House.ifc through
 // tornavellconv to the native format and to STEP, which OCCT reads to the
-// same solids.
+// same solids, and the names of mapped products as assimp reads them from
+// the OBJ file written.
 
 #include <Base_ProgressStatus.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
@@ -19,7 +20,9 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
 
+#include <QProcessEnvironment>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -143,4 +146,35 @@ TEST (IFCBridge_Test, ConverterWritesStepAndNative)
     for (size_t i = 0; i < aRead.size(); ++i) {
         EXPECT_NEAR (aRead[i], anExpected[i], 1e-6 * std::max (1., anExpected[i])) << i;
     }
+}
+
+// Roof-01's Window01 is a window over a mapped representation of three
+// solids: its meshes carry the window's name, not the representation's
+// identifier "Body", in the OBJ file that assimp reads.
+TEST (IFCBridge_Test, MappedProductKeepsItsNameInObj)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anObj = aDir.path() + QStringLiteral ("/roof.obj");
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                            { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("ifc/Roof-01_BCAD.ifc")), QStringLiteral ("-e"),
+                              anObj },
+                            aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const TornavellTest::Result anInfo =
+        TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), anObj }, QProcessEnvironment::systemEnvironment());
+    ASSERT_EQ (anInfo.myStatus, 0) << anInfo.myErr.toStdString();
+    const QString aTree = anInfo.myOut.mid (anInfo.myOut.indexOf (QStringLiteral ("Node hierarchy")));
+    QStringList   aNodes;
+    // assimp draws each node as "├╴name (mesh n)".
+    const QRegularExpression aNode (QStringLiteral ("\\x{2574}(\\S+) \\(mesh \\d+\\)"));
+    for (auto anIt = aNode.globalMatch (aTree); anIt.hasNext();) {
+        aNodes << anIt.next().captured (1);
+    }
+    EXPECT_EQ (aNodes.size(), 26) << aTree.toStdString();
+    EXPECT_EQ (aNodes.filter (QRegularExpression (QStringLiteral ("^Window01"))),
+               QStringList ({ QStringLiteral ("Window01"), QStringLiteral ("Window01-1"), QStringLiteral ("Window01-2") }))
+        << aTree.toStdString();
+    EXPECT_TRUE (aNodes.filter (QRegularExpression (QStringLiteral ("^Body"))).isEmpty()) << aTree.toStdString();
 }
