@@ -786,6 +786,22 @@ TEST (IFC_Reader, OddStructures)
               aText.replace (aText.find ("IFC2X3"), 6, "IFC4");
               return aText;
           }(), 1, "FILE_SCHEMA names IFC4: the file is read as IFC2X3; records of types without an IFC2X3 reader are left out: IFCNEWTHING (2)" },
+        // Damage that would pass silently: each is said once.
+        { "types the schema lacks", IFCRT::Fixture ("#400=IFCFLOWMOVINGDEVICE('g20',$,'Pump',$,$,#71,$,$);\n"
+                                                    "#401=IFCTRANSPORTELEMENT('g21',$,'Lift',$,$,#71,$,$,$,$,$);\n"
+                                                    "#402=IFCTRANSPORTELEMENT('g22',$,'Lift',$,$,#71,$,$,$,$,$);\n"
+                                                    "#403=IFCRELCONTAINEDINSPATIALSTRUCTURE('g23',$,$,$,(#400,#401,#402),#50);\n"),
+          1, "Records of types without an IFC2X3 reader are left out: IFCFLOWMOVINGDEVICE (1), IFCTRANSPORTELEMENT (2)" },
+        { "placement not finite", [] {
+              std::string aText = IFCRT::Fixture();
+              aText.replace (aText.find ("#73=IFCCARTESIANPOINT((10.,"), 27, "#73=IFCCARTESIANPOINT((1.E999,");
+              return aText;
+          }(), 1, "The placement #71 holds a number that is not finite in #72: it is read as the origin" },
+        { "dangling reference", [] {
+              std::string aText = IFCRT::Fixture();
+              aText.replace (aText.find ("(#70,#100,#140)"), 15, "(#70,#100,#140,#990,#991)");
+              return aText;
+          }(), 1, "The file refers to 2 record numbers that it does not hold (#990, #991): what refers to them is read without them" },
     };
     for (const Case& aCase : aCases) {
         const IFCRT::TempFile  aFile (aCase.Text);
@@ -805,6 +821,42 @@ TEST (IFC_Reader, OddStructures)
         }
         EXPECT_EQ (aLayers, 1u) << aCase.Name;
     }
+}
+
+// One half space clips two solids far apart, joined into one body: each
+// is cut by a half space sized to it, the second one as much as the first.
+TEST (IFC_Reader, SharedHalfSpaceClipsEachBody)
+{
+    std::string aText = IFCRT::Fixture ("#200=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#82,#210);\n"
+                                        "#201=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#202,#210);\n"
+                                        "#202=IFCEXTRUDEDAREASOLID(#83,#203,#86,50.);\n"
+                                        "#203=IFCAXIS2PLACEMENT3D(#204,$,$);\n"
+                                        "#204=IFCCARTESIANPOINT((5000.,0.,0.));\n"
+                                        "#210=IFCHALFSPACESOLID(#211,.F.);\n"
+                                        "#211=IFCPLANE(#212);\n"
+                                        "#212=IFCAXIS2PLACEMENT3D(#213,$,$);\n"
+                                        "#213=IFCCARTESIANPOINT((0.,0.,30.));\n"
+                                        "#214=IFCBOOLEANRESULT(.UNION.,#200,#201);\n");
+    const std::string aPlain = "(#20,'Body','SweptSolid',(#82))";
+    aText.replace (aText.find (aPlain), aPlain.size(), "(#20,'Body','CSG',(#214))");
+    const IFCRT::TempFile  aFile (aText);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+    const IFCRT::Tree aTree (aModel, true);
+    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+    ASSERT_EQ (aNodes.size(), 1u);
+    std::vector<double> aVolumes;
+    for (const TopoDS_Shape& aShape : aNodes.front()->Shapes) {
+        for (TopExp_Explorer anIt (aShape, TopAbs_SOLID); anIt.More(); anIt.Next()) {
+            aVolumes.push_back (IFCRT::VolumeOf ({ anIt.Current() }));
+        }
+    }
+    std::sort (aVolumes.begin(), aVolumes.end());
+    // Both keep the 30 below the plane; the opening cuts the first only.
+    ASSERT_EQ (aVolumes.size(), 2u);
+    EXPECT_NEAR (aVolumes[0], 100. * 200. * 30. - 20. * 20. * 30., 1e-6);
+    EXPECT_NEAR (aVolumes[1], 100. * 200. * 30., 1e-6);
 }
 
 // Cut and flipped files read to false or to a smaller model, never a crash.
