@@ -48,6 +48,9 @@ namespace internal {
 
 namespace {
 
+//! The length of the paths that name bodies in messages, about.
+const size_t IFCModelG_PSC_TheMaxPathLength = 1000;
+
 //! Every component within 1e-9 of the identity's.
 bool IFCModelG_PSC_IsIdentity (const gp_Trsf& theTrsf)
 {
@@ -294,7 +297,9 @@ std::shared_ptr<IFCG_GeneratorBuilder> IFCModelG_ProductStructureConverter::Crea
                                                                                                    double theLengthCoef,
                                                                                                    double theAngleCoef) const
 {
-    Base_UTF16String aPath (myBuilder.CurrentPath());
+    // Messages name a body by its path: a deep structure of long names
+    // keeps its end, or the paths would grow with the square of the depth.
+    Base_UTF16String aPath (myBuilder.CurrentPath (IFCModelG_PSC_TheMaxPathLength));
     aPath += Base_UTF16String ("/");
     aPath += theName;
     return std::make_shared<IFCG_GeneratorBuilder> (aPath, myParameters, myRWInfo, theLengthCoef, theAngleCoef);
