@@ -10,8 +10,9 @@ folders (outside the checkout, never committed):
   OUT/geometry  a flag byte (whole file, serial or concurrent, cycles cut
               or left) and each geometry fixture of IFC/tests/data/geometry
   OUT/read    a mode byte (serial or concurrent) and a whole file: the
-              geometry fixtures, the small shared files and the head of each
-              shared file cut after a record and closed
+              geometry fixtures, the small shared files, the head of each
+              shared file cut after a record and closed, and crafted files
+              that once crashed, hung or exhausted the reader (made here)
 
     python3 IFC/fuzz/ifc_fuzz_seeds.py OUT [TESTDATA]
 
@@ -41,6 +42,88 @@ def compact(text):
     for i, piece in enumerate(re.split(r"('(?:[^']|'')*')", text)):
         out.append(piece if i % 2 else re.sub(r'\s+', '', piece))
     return ''.join(out)
+
+
+CRAFTED_HEAD = """ISO-10303-21;
+HEADER;
+FILE_DESCRIPTION((''),'2;1');
+FILE_NAME('','',(''),(''),'','','');
+FILE_SCHEMA(('IFC2X3'));
+ENDSEC;
+DATA;
+#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);
+#10=IFCUNITASSIGNMENT((#11));
+#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);
+#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);
+#21=IFCAXIS2PLACEMENT3D(#22,$,$);
+#22=IFCCARTESIANPOINT((0.,0.,0.));
+#23=IFCDIRECTION((0.,0.,1.));
+#24=IFCAXIS2PLACEMENT2D(#25,$);
+#25=IFCCARTESIANPOINT((0.,0.));
+#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);
+#31=IFCLOCALPLACEMENT($,#21);
+#40=IFCRELAGGREGATES('g0',$,$,$,#1,(#30));
+#50=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,100.,100.);
+#51=IFCEXTRUDEDAREASOLID(#50,#21,#23,100.);
+#72=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#71),#30);
+"""
+
+
+def crafted():
+    """Name and text of each crafted file: a proxy #71 whose body is #60
+    (the box #51 unless a case replaces it), and the case's records."""
+    def project(items, extra, placement='#31'):
+        return (CRAFTED_HEAD + "#60=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(%s));\n"
+                "#70=IFCPRODUCTDEFINITIONSHAPE($,$,(#60));\n"
+                "#71=IFCBUILDINGELEMENTPROXY('g3',$,'Box',$,$,%s,#70,$,$);\n" % (items, placement)
+                + extra + 'ENDSEC;\nEND-ISO-10303-21;\n')
+
+    def maps(levels, width):
+        # Each level maps the one before it width times; the proxy maps
+        # the last: deep and narrow, or shallow and wide.
+        out = ["#99=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n#98=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#51));\n"]
+        previous, n = 98, 1000
+        for _ in range(levels):
+            out.append('#%d=IFCREPRESENTATIONMAP(#21,#%d);\n' % (n, previous))
+            out += ['#%d=IFCMAPPEDITEM(#%d,#99);\n' % (n + k, n) for k in range(1, width + 1)]
+            previous = n + width + 1
+            out.append("#%d=IFCSHAPEREPRESENTATION(#20,'Body','MappedRepresentation',(%s));\n"
+                       % (previous, ','.join('#%d' % (n + k) for k in range(1, width + 1))))
+            n = previous + 1
+        return project('#51', ''.join(out)).replace('(#60));', '(#%d));' % previous)
+
+    chain = ''.join("#%d=IFCBUILDINGELEMENTPROXY('a%d',$,'A',$,$,#31,$,$,$);\n#%d=IFCRELAGGREGATES('r%d',$,$,$,#%d,(#%d));\n"
+                    % (1000 + 2 * i, i, 1001 + 2 * i, i, 30 if i == 0 else 998 + 2 * i, 1000 + 2 * i) for i in range(1500))
+    complexes = "#700=IFCPROPERTYSINGLEVALUE('v',$,IFCLABEL('x'),$);\n" + ''.join(
+        "#%d=IFCCOMPLEXPROPERTY('c',$,'u',(#%d,#%d));\n" % (700 + i, 699 + i, 699 + i) for i in range(1, 25)) + (
+        "#760=IFCPROPERTYSET('s',$,'Set',$,(#724));\n#761=IFCRELDEFINESBYPROPERTIES('d',$,$,$,(#71),#760);\n")
+    chains = "#97=IFCAXIS2PLACEMENT3D(#96,$,$);\n#96=IFCCARTESIANPOINT((1.,0.,0.));\n" + ''.join(
+        '#%d=IFCLOCALPLACEMENT(#%d,#97);\n' % (2000 + i, 31 if i == 0 else 1999 + i) for i in range(300))
+    return [
+        ('halfspace-shared.ifc', project('#80', "#80=IFCBOOLEANRESULT(.UNION.,#81,#82);\n"
+                                                "#81=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#51,#85);\n"
+                                                "#82=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#83,#85);\n"
+                                                "#83=IFCEXTRUDEDAREASOLID(#50,#84,#23,100.);\n"
+                                                "#84=IFCAXIS2PLACEMENT3D(#86,$,$);\n#86=IFCCARTESIANPOINT((5000.,0.,0.));\n"
+                                                "#85=IFCHALFSPACESOLID(#87,.F.);\n#87=IFCPLANE(#88);\n"
+                                                "#88=IFCAXIS2PLACEMENT3D(#89,$,$);\n#89=IFCCARTESIANPOINT((0.,0.,30.));\n")),
+        ('unknown-types.ifc', project('#51', "#80=IFCFLOWMOVINGDEVICE('g5',$,'Pump',$,$,#31,$,$);\n"
+                                             "#81=IFCTRANSPORTELEMENT('g6',$,'Lift',$,$,#31,$,$,$,$,$);\n"
+                                             "#82=IFCRELCONTAINEDINSPATIALSTRUCTURE('g7',$,$,$,(#80,#81,#990),#30);\n")),
+        ('placement-not-finite.ifc', project('#51', "#80=IFCLOCALPLACEMENT(#31,#81);\n#81=IFCAXIS2PLACEMENT3D(#82,$,$);\n"
+                                                    "#82=IFCCARTESIANPOINT((1.E999,0.,0.));\n", '#80')),
+        ('circle-1e200.ifc', project('#51,#80', "#80=IFCEXTRUDEDAREASOLID(#81,#21,#23,100.);\n"
+                                                "#81=IFCCIRCLEPROFILEDEF(.AREA.,$,#24,1.E200);\n")),
+        ('revolution-1e300.ifc', project('#51,#80', "#80=IFCREVOLVEDAREASOLID(#81,#21,#84,1.E300);\n"
+                                                    "#81=IFCRECTANGLEPROFILEDEF(.AREA.,$,#82,100.,100.);\n"
+                                                    "#82=IFCAXIS2PLACEMENT2D(#83,$);\n#83=IFCCARTESIANPOINT((500.,0.));\n"
+                                                    "#84=IFCAXIS1PLACEMENT(#22,#85);\n#85=IFCDIRECTION((0.,1.,0.));\n")),
+        ('complex-properties-shared.ifc', project('#51', complexes)),
+        ('maps-shared.ifc', maps(12, 4)),
+        ('maps-deep.ifc', maps(1500, 1)),
+        ('aggregation-deep.ifc', project('#51', chain)),
+        ('placement-chain.ifc', project('#51', chains, '#2299')),
+    ]
 
 
 def main():
@@ -105,6 +188,11 @@ def main():
             count += 1
             if len(text) <= size:
                 break
+    for name, text in crafted():
+        for flag in (0, 1):
+            with open(os.path.join(out, 'read', 'crafted-%s-%d' % (name, flag)), 'wb') as f:
+                f.write(bytes([flag]) + text.encode('latin-1'))
+            count += 1
     print('%s: %d seeds' % (out, count))
     return 0
 

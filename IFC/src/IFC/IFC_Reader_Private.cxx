@@ -13,13 +13,13 @@
 #include <ModelData_Model.hxx>
 #include <ModelG_ReaderHelper.hxx>
 #include <P21RM_Parser.hxx>
+#include <P21RM_UnknownTypes.hxx>
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
+#include <vector>
 
 namespace velto {
 namespace internal {
@@ -59,62 +59,19 @@ std::string IFC_Reader_Private_FileSchema (const Base_UTF16String& thePath)
     return aName;
 }
 
-//! The keywords of the DATA records that the table has no driver for, with
-//! how often each occurs; complex instances are not counted.
-std::map<std::string, size_t> IFC_Reader_Private_Unknown (const Base_UTF16String& thePath, const P21RM_DriverTable& theTable)
+//! "A (2), B (1)": at most 40 keywords with their counts.
+std::string IFC_Reader_Private_Keywords (const P21RM_UnknownTypes::CountList& theCounts)
 {
-    std::map<std::string, size_t> aCounts;
-    std::ifstream                 aFile (thePath.ToUTF8().Data(), std::ios::binary);
-    if (!aFile) {
-        return aCounts;
-    }
-    std::istreambuf_iterator<char> anIt (aFile), anEnd;
-    bool                           isInString = false;
-    // 0: between records, 1: in "#n", 2: after "=", reading the keyword,
-    // 3: in the record's parameters.
-    int         aState = 0;
-    std::string aKeyword;
-    for (; anIt != anEnd; ++anIt) {
-        const char c = *anIt;
-        if (isInString) {
-            isInString = c != '\'';
-            continue;
+    std::string aText;
+    size_t      aListed = 0;
+    for (const auto& aKeyword : theCounts) {
+        if (++aListed > 40) {
+            aText += ", and " + std::to_string (theCounts.size() - 40) + " more";
+            break;
         }
-        switch (aState) {
-            case 0:
-                aState = c == '#' ? 1 : 0;
-                break;
-            case 1:
-                if (c == '=') {
-                    aState = 2;
-                    aKeyword.clear();
-                } else if (!std::isdigit (static_cast<unsigned char> (c)) && !std::isspace (static_cast<unsigned char> (c))) {
-                    aState = c == ';' ? 0 : 3;
-                }
-                break;
-            case 2:
-                if (std::isalnum (static_cast<unsigned char> (c)) || c == '_') {
-                    if (aKeyword.size() < 128) {
-                        aKeyword += c;
-                    }
-                } else if (!std::isspace (static_cast<unsigned char> (c)) || !aKeyword.empty()) {
-                    if (!aKeyword.empty() && theTable.find (Base_String::StringType (aKeyword.c_str())) == theTable.end()) {
-                        ++aCounts[aKeyword];
-                    }
-                    aState = c == ';' ? 0 : 3;
-                    isInString = c == '\'';
-                }
-                break;
-            default:
-                if (c == ';') {
-                    aState = 0;
-                } else if (c == '\'') {
-                    isInString = true;
-                }
-                break;
-        }
+        aText += (aText.empty() ? "" : ", ") + std::string (aKeyword.first.c_str()) + " (" + std::to_string (aKeyword.second) + ")";
     }
-    return aCounts;
+    return aText;
 }
 
 } // namespace
@@ -135,25 +92,32 @@ bool IFC_Reader_Private::ReadFile (const Base_UTF16String& thePath)
     P21RM_Parser<IFCBase_Model> aParser (aModel, &P21RM_Parser<IFCBase_Model>::GetDrivers(),
                                          &P21RM_Parser<IFCBase_Model>::GetCombinedBases(), myParameters.Impl());
     aParser.ProgressStatus() = myProgressStatus;
+    // Counted in the one pass: what is left out is said, not lost silently.
+    aParser.SetCountsUnknown (true);
     if (!aParser.Parse (thePath) || myProgressStatus.WasCanceled()) {
         return false;
     }
+    const P21RM_UnknownTypes::CountList anUnknown = aParser.UnknownTypes()->Counts();
     const std::string aSchema = IFC_Reader_Private_FileSchema (thePath);
+    const std::string aLost = IFC_Reader_Private_Keywords (anUnknown);
     if (!aSchema.empty() && aSchema.compare (0, 6, "IFC2X3") != 0) {
         // Read as far as its records are IFC2X3 ones: say which are lost.
-        std::string aLost;
-        size_t      aListed = 0;
-        const std::map<std::string, size_t> anUnknown =
-            IFC_Reader_Private_Unknown (thePath, P21RM_Parser<IFCBase_Model>::GetDrivers());
-        for (const auto& aKeyword : anUnknown) {
-            if (++aListed > 40) {
-                aLost += ", and " + std::to_string (anUnknown.size() - 40) + " more";
-                break;
-            }
-            aLost += (aLost.empty() ? "" : ", ") + aKeyword.first + " (" + std::to_string (aKeyword.second) + ")";
-        }
         VELTO_LOG_WARNING ("FILE_SCHEMA names " << aSchema.c_str() << ": the file is read as IFC2X3; records of types without an IFC2X3 reader are left out"
                            << (aLost.empty() ? std::string() : ": " + aLost).c_str());
+    } else if (!aLost.empty()) {
+        VELTO_LOG_WARNING ("Records of types without an IFC2X3 reader are left out: " << aLost.c_str());
+    }
+    const std::vector<uint64_t> aMissing = aParser.UnknownTypes()->Missing();
+    if (!aMissing.empty()) {
+        std::string aNumbers;
+        for (size_t i = 0; i < aMissing.size() && i < 10; ++i) {
+            aNumbers += (i ? ", #" : "#") + std::to_string (aMissing[i]);
+        }
+        if (aMissing.size() > 10) {
+            aNumbers += ", ...";
+        }
+        VELTO_LOG_WARNING ("The file refers to " << static_cast<unsigned long> (aMissing.size()) << " record numbers that it does not hold ("
+                           << aNumbers.c_str() << "): what refers to them is read without them");
     }
     // A reference cycle would make the walks and conversions recurse for ever.
     IFCBase_Helper::CutCycles (*aModel);

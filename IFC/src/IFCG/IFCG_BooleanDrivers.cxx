@@ -2,6 +2,7 @@
 // boolean is sized by the box of its first.
 
 #include <IFCG_Driver.hxx>
+#include <IFCG_DriverApplier.hxx>
 
 #include <IFCGGeom_Helper.hxx>
 #include <IFCGTopo_HalfSpaceCreationContext.hxx>
@@ -59,6 +60,20 @@ opencascade::handle<Standard_Transient> Convert (const Base_HandledObject* theEn
         theContext.Generator()->Impl().Paste (boost::intrusive_ptr<Base_HandledObject> (const_cast<Base_HandledObject*> (theEntity)),
                                               aResult, aBinder, theContext, true);
     }
+    return aResult;
+}
+
+//! The converted second operand of a boolean. A half space is sized by the
+//! box of the operand it clips, so one that two booleans share is made for
+//! each of them: the memo would hand the second the first one's, too small
+//! to reach its body.
+opencascade::handle<Standard_Transient> ConvertOperand (const Base_HandledObject* theEntity, IFCGTopo_HalfSpaceCreationContext& theContext)
+{
+    if (!dynamic_cast<const IFCSchema_IfcHalfSpaceSolid*> (theEntity)) {
+        return Convert (theEntity, theContext);
+    }
+    opencascade::handle<Standard_Transient> aResult;
+    IFCG_DriverApplier() (boost::intrusive_ptr<Base_HandledObject> (const_cast<Base_HandledObject*> (theEntity)), aResult, theContext);
     return aResult;
 }
 
@@ -190,7 +205,7 @@ void IFCG_Driver<IFCSchema_IfcBooleanResult>::Paste (const boost::intrusive_ptr<
     BRepBndLib::Add (aFirst, aBox, true);
     IFCGTopo_HalfSpaceCreationContext aContext (&aGenerator, aBox);
     const TopoDS_Shape aSecond = IFCG_BooleanDriversLocal::ShapeOf (
-        IFCG_BooleanDriversLocal::Convert (theEntity->SecondOperand.Entity().get(), aContext));
+        IFCG_BooleanDriversLocal::ConvertOperand (theEntity->SecondOperand.Entity().get(), aContext));
     if (aSecond.IsNull()) {
         aGenerator.AddFail (theEntity, "Failed to convert the second boolean operand");
         return;

@@ -46,18 +46,6 @@ namespace internal {
 
 namespace IFCG_ProfileDriversLocal {
 
-//! Whether every value is finite; the kernel's constructors must never see
-//! any other.
-bool AllFinite (std::initializer_list<double> theValues)
-{
-    for (double aValue : theValues) {
-        if (!std::isfinite (aValue)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 //! The axis-parallel rectangle between the corners, with quarter-circle
 //! corners of radius theRadius when it is positive; clockwise from the top.
 IFCGGeom_Profile::Contour RoundedRectangleContour (double theX0, double theY0, double theX1, double theY1, double theRadius)
@@ -230,8 +218,7 @@ void IFCG_Driver<IFCSchema_IfcCircleProfileDef>::Paste (const boost::intrusive_p
     const IFCSchema_IfcCircleHollowProfileDef* aHollow = dynamic_cast<const IFCSchema_IfcCircleHollowProfileDef*> (theEntity.get());
     const double aRadius = theEntity->Radius * c;
     const double anInner = aHollow ? (theEntity->Radius - aHollow->WallThickness) * c : 0.;
-    if (!IFCG_ProfileDriversLocal::AllFinite ({aRadius, anInner})) {
-        aGenerator.AddFail (theEntity, "Profile has a non-finite dimension");
+    if (!IFCGGeom_Helper::CheckLengths (aGenerator, theEntity.get(), "Profile", {aRadius, anInner})) {
         return;
     }
     const gp_Ax2 anAxis =
@@ -260,8 +247,7 @@ void IFCG_Driver<IFCSchema_IfcRectangleProfileDef>::Paste (
     const double t = aHollow ? aHollow->WallThickness * c : 0.;
     const double ro = aHollow && aHollow->OuterFilletRadius ? *aHollow->OuterFilletRadius * c : 0.;
     const double ri = aHollow && aHollow->InnerFilletRadius ? *aHollow->InnerFilletRadius * c : 0.;
-    if (!IFCG_ProfileDriversLocal::AllFinite ({X, Y, t, ro, ri})) {
-        aGenerator.AddFail (theEntity, "Profile has a non-finite dimension");
+    if (!IFCGGeom_Helper::CheckLengths (aGenerator, theEntity.get(), "Profile", {X, Y, t, ro, ri})) {
         return;
     }
     std::vector<IFCGGeom_Profile::Contour> anInners;
@@ -322,8 +308,7 @@ void IFCG_Driver<IFCSchema_IfcEllipseProfileDef>::Paste (const boost::intrusive_
     const double      c = aGenerator.UnitCoef();
     const double      a1 = theEntity->SemiAxis1 * c;
     const double      a2 = theEntity->SemiAxis2 * c;
-    if (!IFCG_ProfileDriversLocal::AllFinite ({a1, a2})) {
-        aGenerator.AddFail (theEntity, "Profile has a non-finite dimension");
+    if (!IFCGGeom_Helper::CheckLengths (aGenerator, theEntity.get(), "Profile", {a1, a2})) {
         return;
     }
     gp_Ax2 anAxis = IFCG_ProfileDriversLocal::ProfileAxis (*theEntity, c, IFCGGeom_Reporter (&aGenerator, theEntity.get()));
@@ -355,8 +340,7 @@ void IFCG_Driver<IFCSchema_IfcIShapeProfileDef>::Paste (const boost::intrusive_p
         tt = anAsymmetric->TopFlangeThickness ? *anAsymmetric->TopFlangeThickness * c : tf;
         rt = anAsymmetric->TopFlangeFilletRadius ? *anAsymmetric->TopFlangeFilletRadius * c : r;
     }
-    if (!IFCG_ProfileDriversLocal::AllFinite ({W, D, tw, tf, r, Wt, tt, rt})) {
-        aGenerator.AddFail (theEntity, "Profile has a non-finite dimension");
+    if (!IFCGGeom_Helper::CheckLengths (aGenerator, theEntity.get(), "Profile", {W, D, tw, tf, r, Wt, tt, rt})) {
         return;
     }
     const double h = D / 2., yt = h - tt, yb = -h + tf, w = tw / 2.;
@@ -400,8 +384,7 @@ void IFCG_Driver<IFCSchema_IfcTShapeProfileDef>::Paste (const boost::intrusive_p
     const double      B = theEntity->FlangeWidth * c;
     const double      tw = theEntity->WebThickness * c;
     const double      tf = theEntity->FlangeThickness * c;
-    if (!IFCG_ProfileDriversLocal::AllFinite ({D, B, tw, tf})) {
-        aGenerator.AddFail (theEntity, "Profile has a non-finite dimension");
+    if (!IFCGGeom_Helper::CheckLengths (aGenerator, theEntity.get(), "Profile", {D, B, tw, tf})) {
         return;
     }
     const double h = D / 2., w = tw / 2., b = B / 2.;
@@ -431,8 +414,7 @@ void IFCG_Driver<IFCSchema_IfcLShapeProfileDef>::Paste (const boost::intrusive_p
     const double      rf = theEntity->FilletRadius.value_or (0.) * c;
     const double      re = theEntity->EdgeRadius.value_or (0.) * c;
     const double      s = theEntity->LegSlope.value_or (0.) * aGenerator.AngleCoef();
-    if (!IFCG_ProfileDriversLocal::AllFinite ({D, W, t, rf, re, s})) {
-        aGenerator.AddFail (theEntity, "Profile has a non-finite dimension");
+    if (!IFCGGeom_Helper::CheckLengths (aGenerator, theEntity.get(), "Profile", {D, W, t, rf, re, s})) {
         return;
     }
     const double sn = std::sin (s), cs = std::cos (s);
@@ -487,8 +469,7 @@ void IFCG_Driver<IFCSchema_IfcUShapeProfileDef>::Paste (const boost::intrusive_p
     const double      rf = theEntity->FilletRadius.value_or (0.) * c;
     const double      re = theEntity->EdgeRadius.value_or (0.) * c;
     const double      s = theEntity->FlangeSlope.value_or (0.) * aGenerator.AngleCoef();
-    if (!IFCG_ProfileDriversLocal::AllFinite ({D, B, tw, tf, rf, re, s})) {
-        aGenerator.AddFail (theEntity, "Profile has a non-finite dimension");
+    if (!IFCGGeom_Helper::CheckLengths (aGenerator, theEntity.get(), "Profile", {D, B, tw, tf, rf, re, s})) {
         return;
     }
     const double sn = std::sin (s), cs = std::cos (s), h = D / 2.;
@@ -549,8 +530,7 @@ void IFCG_Driver<IFCSchema_IfcCenterLineProfileDef>::Paste (
 {
     Base_GeneratorV2& aGenerator = *theContext.Generator();
     const double      h = theEntity->Thickness * aGenerator.UnitCoef() / 2.;
-    if (!std::isfinite (h)) {
-        aGenerator.AddFail (theEntity, "Profile has a non-finite dimension");
+    if (!IFCGGeom_Helper::CheckLengths (aGenerator, theEntity.get(), "Profile", {h})) {
         return;
     }
     IFCGGeom_Profile::Contour aLine;

@@ -105,21 +105,6 @@ gp_Ax2 PrimitiveFrame (const IFCSchema_IfcCsgPrimitive3D& thePrimitive, const Ba
              : gp_Ax2();
 }
 
-//! False, with a Fail on the entity, when a size is not finite: the kernel
-//! builders must not see one.
-bool CheckFinite (const Base_GeneratorV2& theGenerator, const Base_HandledObject* theEntity, std::initializer_list<double> theValues)
-{
-    for (double aValue : theValues) {
-        if (!std::isfinite (aValue)) {
-            theGenerator.AddFail (boost::intrusive_ptr<Base_HandledObject> (const_cast<Base_HandledObject*> (theEntity)),
-                                  "Solid has a non-finite dimension");
-            return false;
-        }
-    }
-    return true;
-}
-
-
 //! The curve a swept surface sweeps: the one curve of the outer contour, or
 //! the contour joined into one B-spline curve (curves that do not touch the
 //! chain are left out); null for an empty contour.
@@ -173,6 +158,9 @@ void IFCG_Driver<IFCSchema_IfcExtrudedAreaSolid>::Paste (const boost::intrusive_
         aGenerator.AddFail (theEntity, "Extruded area solid has a non-finite depth");
         return;
     }
+    if (!IFCGGeom_Helper::CheckLengths (aGenerator, theEntity.get(), "Extruded area solid", {aDepth})) {
+        return;
+    }
     const TopoDS_Face aFace = IFCGTopo_Helper::MakeSweepFaceFromProfile (*aProfile);
     if (aFace.IsNull()) {
         aGenerator.AddFail (theEntity, "Profile has no curves");
@@ -204,9 +192,16 @@ void IFCG_Driver<IFCSchema_IfcRevolvedAreaSolid>::Paste (const boost::intrusive_
         aGenerator.AddFail (theEntity, "Failed to convert the profile for revolved area solid");
         return;
     }
-    const double anAngle = theEntity->Angle * aGenerator.AngleCoef();
-    if (!IFCG_SolidDriversLocal::CheckFinite (aGenerator, theEntity.get(), {anAngle})) {
+    double anAngle = theEntity->Angle * aGenerator.AngleCoef();
+    if (!std::isfinite (anAngle)) {
+        aGenerator.AddFail (theEntity, "Solid has a non-finite dimension");
         return;
+    }
+    if (std::abs (anAngle) > 2. * M_PI * (1. + 1e-12)) {
+        // Turns beyond the full one sweep nothing new, and the kernel's
+        // revolution of such an angle does not end.
+        aGenerator.AddWarning (theEntity, "Revolved area solid turns by more than a full turn: the full turn is used");
+        anAngle = std::copysign (2. * M_PI, anAngle);
     }
     const TopoDS_Face aFace = IFCGTopo_Helper::MakeSweepFaceFromProfile (*aProfile);
     if (aFace.IsNull()) {
@@ -234,7 +229,7 @@ void IFCG_Driver<IFCSchema_IfcBlock>::Paste (const boost::intrusive_ptr<IFCSchem
     const Base_GeneratorV2& aGenerator = *theContext.Generator();
     const double c = aGenerator.UnitCoef();
     const double dx = theEntity->XLength * c, dy = theEntity->YLength * c, dz = theEntity->ZLength * c;
-    if (!IFCG_SolidDriversLocal::CheckFinite (aGenerator, theEntity.get(), {dx, dy, dz})) {
+    if (!IFCGGeom_Helper::CheckLengths (aGenerator, theEntity.get(), "Solid", {dx, dy, dz})) {
         return;
     }
     BRepPrimAPI_MakeBox aBox (IFCG_SolidDriversLocal::PrimitiveFrame (*theEntity, aGenerator), dx, dy, dz);
@@ -249,7 +244,7 @@ void IFCG_Driver<IFCSchema_IfcRectangularPyramid>::Paste (const boost::intrusive
     const Base_GeneratorV2& aGenerator = *theContext.Generator();
     const double c = aGenerator.UnitCoef();
     const double x = theEntity->XLength * c, y = theEntity->YLength * c, h = theEntity->Height * c;
-    if (!IFCG_SolidDriversLocal::CheckFinite (aGenerator, theEntity.get(), {x, y, h})) {
+    if (!IFCGGeom_Helper::CheckLengths (aGenerator, theEntity.get(), "Solid", {x, y, h})) {
         return;
     }
     // The kernel's wedge rises along its own Y axis.
@@ -267,7 +262,7 @@ void IFCG_Driver<IFCSchema_IfcRightCircularCone>::Paste (const boost::intrusive_
     const Base_GeneratorV2& aGenerator = *theContext.Generator();
     const double c = aGenerator.UnitCoef();
     const double r = theEntity->BottomRadius * c, h = theEntity->Height * c;
-    if (!IFCG_SolidDriversLocal::CheckFinite (aGenerator, theEntity.get(), {r, h})) {
+    if (!IFCGGeom_Helper::CheckLengths (aGenerator, theEntity.get(), "Solid", {r, h})) {
         return;
     }
     BRepPrimAPI_MakeCone aCone (IFCG_SolidDriversLocal::PrimitiveFrame (*theEntity, aGenerator), r, 0., h);
@@ -283,7 +278,7 @@ void IFCG_Driver<IFCSchema_IfcRightCircularCylinder>::Paste (
     const Base_GeneratorV2& aGenerator = *theContext.Generator();
     const double c = aGenerator.UnitCoef();
     const double r = theEntity->Radius * c, h = theEntity->Height * c;
-    if (!IFCG_SolidDriversLocal::CheckFinite (aGenerator, theEntity.get(), {r, h})) {
+    if (!IFCGGeom_Helper::CheckLengths (aGenerator, theEntity.get(), "Solid", {r, h})) {
         return;
     }
     BRepPrimAPI_MakeCylinder aCylinder (IFCG_SolidDriversLocal::PrimitiveFrame (*theEntity, aGenerator), r, h);

@@ -27,6 +27,8 @@
 #include <gp_Ax3.hxx>
 
 #include <cmath>
+#include <sstream>
+#include <string>
 
 namespace velto {
 namespace internal {
@@ -281,6 +283,25 @@ bool IFCGGeom_Helper::IsFinite (const IFCSchema_IfcCartesianPoint& thePoint)
 {
     for (size_t i = 0; i < thePoint.Coordinates.size(); ++i) {
         if (!std::isfinite (thePoint.Coordinates[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IFCGGeom_Helper::CheckLengths (const Base_GeneratorV2& theGenerator, const Base_HandledObject* theEntity, const char* theWhat,
+                                    std::initializer_list<double> theValues)
+{
+    const boost::intrusive_ptr<Base_HandledObject> anEntity (const_cast<Base_HandledObject*> (theEntity));
+    for (double aValue : theValues) {
+        if (!std::isfinite (aValue)) {
+            theGenerator.AddFail (anEntity, (std::string (theWhat) + " has a non-finite dimension").c_str());
+            return false;
+        }
+        if (std::abs (aValue) > THE_MAX_LENGTH) {
+            std::ostringstream aText;
+            aText << theWhat << " has a dimension of " << aValue << " mm, beyond " << THE_MAX_LENGTH << " mm: it is refused as implausible";
+            theGenerator.AddWarning (anEntity, aText.str().c_str());
             return false;
         }
     }

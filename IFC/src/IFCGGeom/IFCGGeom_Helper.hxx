@@ -15,6 +15,8 @@
 
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 
+#include <initializer_list>
+
 namespace velto {
 namespace internal {
 
@@ -69,6 +71,17 @@ public:
 
     //! Whether every coordinate of the point is finite.
     static bool IsFinite (const IFCSchema_IfcCartesianPoint& thePoint);
+
+    //! The largest dimension of a profile or a solid, in model lengths
+    //! (millimetres): 10,000 km. Beyond it a file describes no building,
+    //! and the kernel's algorithms fail on such sizes, some by crashing.
+    static constexpr double THE_MAX_LENGTH = 1e10;
+
+    //! Whether every length is finite and within THE_MAX_LENGTH; when one is
+    //! not, theWhat ("Profile", "Solid") gets a Fail on theEntity ("... has a
+    //! non-finite dimension") or a Warning that the size is refused.
+    static bool CheckLengths (const Base_GeneratorV2& theGenerator, const Base_HandledObject* theEntity, const char* theWhat,
+                              std::initializer_list<double> theValues);
 
     //! The first two coordinates, unscaled.
     static gp_Pnt2d Convert2DPoint (const IFCSchema_IfcCartesianPoint& thePoint,

@@ -25,6 +25,7 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <Bnd_Box.hxx>
+#include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
 #include <TopoDS_HShape.hxx>
 
@@ -90,19 +91,22 @@ void IFCModelG_BRRP_ConvertFacesAhead (const IFCSchema_IfcRepresentationItem& th
 }
 
 //! Runs theStep, reporting a failure of the kernel or of the library as
-//! the failure of theWhat; false when it failed.
+//! the failure of theWhat, followed by theOutcome; false when it failed.
 template <typename F>
-bool IFCModelG_BRRP_Guard (const char* theWhat, const F& theStep)
+bool IFCModelG_BRRP_Guard (const char* theWhat, const F& theStep, const char* theOutcome = "the body keeps its shape before it")
 {
     try {
+        // Signals in the kernel (an access violation on sizes it cannot
+        // handle) become exceptions here, not the end of the process.
+        OCC_CATCH_SIGNALS
         theStep();
         return true;
     } catch (const Standard_Failure& aFailure) {
-        VELTO_LOG_ERROR (theWhat << " failed, the body keeps its shape before it: " << aFailure.GetMessageString());
+        VELTO_LOG_ERROR (theWhat << " failed, " << theOutcome << ": " << aFailure.GetMessageString());
     } catch (const Base_Exception& anException) {
-        VELTO_LOG_ERROR (theWhat << " failed, the body keeps its shape before it: " << anException.What());
+        VELTO_LOG_ERROR (theWhat << " failed, " << theOutcome << ": " << anException.What());
     } catch (const std::exception& anException) {
-        VELTO_LOG_ERROR (theWhat << " failed, the body keeps its shape before it: " << anException.what());
+        VELTO_LOG_ERROR (theWhat << " failed, " << theOutcome << ": " << anException.what());
     }
     return false;
 }
@@ -153,9 +157,13 @@ IFCModelG_BRepRepresentationProvider::Convert (const ItemType& theItem, double t
         IFCModelG_BRRP_ConvertFacesAhead (*theItem, *aGenerator);
     }
     opencascade::handle<Standard_Transient> aConverted;
-    const opencascade::handle<TopoDS_HShape> aHolder =
-        aGenerator->Paste (aSource, aConverted, true) ? opencascade::handle<TopoDS_HShape>::DownCast (aConverted)
-                                                      : opencascade::handle<TopoDS_HShape>();
+    opencascade::handle<TopoDS_HShape>      aHolder;
+    // One body that fails in the kernel costs that body, not the file.
+    IFCModelG_BRRP_Guard ("Converting a body", [&] {
+        if (aGenerator->Paste (aSource, aConverted, true)) {
+            aHolder = opencascade::handle<TopoDS_HShape>::DownCast (aConverted);
+        }
+    }, "the body is left out");
     if (aHolder.IsNull() || aHolder->Shape().IsNull()) {
         aGenerator->AddFail (aSource, "Failed to convert representation item");
         return aResult;

@@ -10,6 +10,9 @@
 
 #include <IFCG_GeneratorBuilder.hxx>
 #include <IFCGGeom_Helper.hxx>
+#include <IFCSchema_IfcAxis2Placement3D.hxx>
+#include <IFCSchema_IfcCartesianPoint.hxx>
+#include <IFCSchema_IfcDirection.hxx>
 #include <IFCSchema_IfcElement.hxx>
 #include <IFCSchema_IfcGeometricRepresentationSubContext.hxx>
 #include <IFCSchema_IfcLocalPlacement.hxx>
@@ -36,6 +39,7 @@
 #include <gp.hxx>
 #include <gp_Ax3.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -43,6 +47,9 @@ namespace velto {
 namespace internal {
 
 namespace {
+
+//! The length of the paths that name bodies in messages, about.
+const size_t IFCModelG_PSC_TheMaxPathLength = 1000;
 
 //! Every component within 1e-9 of the identity's.
 bool IFCModelG_PSC_IsIdentity (const gp_Trsf& theTrsf)
@@ -125,11 +132,14 @@ IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConv
     if (IFCG_Helper::IsMappedRepresentation (theEntity)) {
         anElement = MapAssembly (theEntity);
     } else {
-        const Base_UTF16String aName = IFCModelG_Helper::Text (theEntity.RepresentationIdentifier);
-        const auto             aProvider = MapRepresentations (
+        const auto aProvider = MapRepresentations (
             RepresentationList (1, boost::intrusive_ptr<IFCSchema_IfcRepresentation> (const_cast<IFCSchema_IfcRepresentation*> (&theEntity))),
-            aName, false);
-        anElement = myBuilder.CreatePart (aName);
+            IFCModelG_Helper::Text (theEntity.RepresentationIdentifier), false);
+        // Unnamed, like the mapped items' instances: the name the user sees
+        // is the product's above them. A representation map may serve
+        // products of different names, and its identifier ("Body", "Axis")
+        // names a view of the product, not the product.
+        anElement = myBuilder.CreatePart (Base_UTF16String());
         // Also without body: the part always has a B-rep representation.
         myBuilder.SetProvider (anElement, std::shared_ptr<ModelData_BRepRepresentation::Provider> (aProvider));
     }
@@ -157,9 +167,10 @@ IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConv
     return anAssembly;
 }
 
-IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::MapAssembly (const IFCSchema_IfcRepresentation& theRepresentation)
+IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::MapAssembly (const IFCSchema_IfcRepresentation&)
 {
-    return myBuilder.CreateAssembly (IFCModelG_Helper::Text (theRepresentation.RepresentationIdentifier));
+    // Unnamed for the reason of the parts of representations (Map).
+    return myBuilder.CreateAssembly (Base_UTF16String());
 }
 
 IFCModelG_ProductStructureConverter::TargetHandle IFCModelG_ProductStructureConverter::MapInstance (const IFCSchema_IfcProduct& theProduct)
@@ -286,7 +297,9 @@ std::shared_ptr<IFCG_GeneratorBuilder> IFCModelG_ProductStructureConverter::Crea
                                                                                                    double theLengthCoef,
                                                                                                    double theAngleCoef) const
 {
-    Base_UTF16String aPath (myBuilder.CurrentPath());
+    // Messages name a body by its path: a deep structure of long names
+    // keeps its end, or the paths would grow with the square of the depth.
+    Base_UTF16String aPath (myBuilder.CurrentPath (IFCModelG_PSC_TheMaxPathLength));
     aPath += Base_UTF16String ("/");
     aPath += theName;
     return std::make_shared<IFCG_GeneratorBuilder> (aPath, myParameters, myRWInfo, theLengthCoef, theAngleCoef);
@@ -315,12 +328,23 @@ gp_Ax2 IFCModelG_ProductStructureConverter::ConvertPlacementToGlobalCS (const IF
     if (!aLocal) {
         return gp::XOY();
     }
-    const double c = myModel->LengthCoef();
-    gp_Ax2       anAxes = IFCGGeom_Helper::ConvertLocalPlacement (const_cast<IFCSchema_IfcLocalPlacement*> (aLocal), c);
-    std::vector<gp_Ax2>                        aChain;
-    std::unordered_set<const IFCSchema_IfcLocalPlacement*> aSeen { aLocal };
-    const IFCSchema_IfcLocalPlacement*         aCurrent = aLocal;
-    while (aCurrent->PlacementRelTo && *aCurrent->PlacementRelTo) {
+    gp_Trsf aWorld;
+    aWorld.SetTransformation (gp_Ax3 (myModel->myWorldCoordinateSystem), gp_Ax3 (gp::XOY()));
+    return IFCModelG_PSC_Transformed (ChainFrame (*aLocal), aWorld);
+}
+
+const gp_Ax2& IFCModelG_ProductStructureConverter::ChainFrame (const IFCSchema_IfcLocalPlacement& theLocal) const
+{
+    const auto aKnown = myChainFrames.find (&theLocal);
+    if (aKnown != myChainFrames.end()) {
+        return aKnown->second;
+    }
+    // Up the chain to its outermost placement or to one whose frame is
+    // known, without recursion: chains may be as long as the file allows.
+    std::vector<const IFCSchema_IfcLocalPlacement*>        aChain { &theLocal };
+    std::unordered_set<const IFCSchema_IfcLocalPlacement*> aSeen { &theLocal };
+    const gp_Ax2*                                          aBase = nullptr;
+    for (const IFCSchema_IfcLocalPlacement* aCurrent = &theLocal; aCurrent->PlacementRelTo && *aCurrent->PlacementRelTo;) {
         const auto* aNext = dynamic_cast<const IFCSchema_IfcLocalPlacement*> (aCurrent->PlacementRelTo->get());
         if (!aNext || !aSeen.insert (aNext).second) {
             // Only local placements can be followed; the chain is read up
@@ -329,21 +353,51 @@ gp_Ax2 IFCModelG_ProductStructureConverter::ConvertPlacementToGlobalCS (const IF
                                << " is relative to a placement that is not a local placement: the chain stops there");
             break;
         }
-        aChain.push_back (IFCGGeom_Helper::ConvertLocalPlacement (const_cast<IFCSchema_IfcLocalPlacement*> (aNext), c));
+        const auto aFound = myChainFrames.find (aNext);
+        if (aFound != myChainFrames.end()) {
+            aBase = &aFound->second;
+            break;
+        }
+        aChain.push_back (aNext);
         aCurrent = aNext;
     }
-    gp_Trsf aFold;
-    while (!aChain.empty()) {
-        aFold.SetTransformation (gp_Ax3 (aChain.back()), gp_Ax3 (gp::XOY()));
-        aChain.pop_back();
-        if (!aChain.empty()) {
-            aChain.back() = IFCModelG_PSC_Transformed (aChain.back(), aFold);
+    // Down again: each frame is its own one expressed in its parent's.
+    const gp_Ax2* aFrame = aBase;
+    for (auto anIt = aChain.rbegin(); anIt != aChain.rend(); ++anIt) {
+        gp_Ax2 anAxes = LocalFrame (**anIt);
+        if (aFrame) {
+            gp_Trsf aTrsf;
+            aTrsf.SetTransformation (gp_Ax3 (*aFrame), gp_Ax3 (gp::XOY()));
+            anAxes = IFCModelG_PSC_Transformed (anAxes, aTrsf);
+        }
+        aFrame = &myChainFrames.emplace (*anIt, anAxes).first->second;
+    }
+    return *aFrame;
+}
+
+gp_Ax2 IFCModelG_ProductStructureConverter::LocalFrame (const IFCSchema_IfcLocalPlacement& theLocal) const
+{
+    gp_Ax2 aFrame = IFCGGeom_Helper::ConvertLocalPlacement (const_cast<IFCSchema_IfcLocalPlacement*> (&theLocal), myModel->LengthCoef());
+    const boost::intrusive_ptr<IFCSchema_IfcAxis2Placement3D> aPlacement = theLocal.RelativePlacement.IfcAxis2Placement3D();
+    if (!aPlacement) {
+        return aFrame;
+    }
+    auto isFinite = [] (const IFCSchema_List<double>& theValues) {
+        return std::all_of (theValues.begin(), theValues.end(), [] (double theValue) { return std::isfinite (theValue); });
+    };
+    const bool isLocationFinite = !aPlacement->Location || isFinite (aPlacement->Location->Coordinates);
+    auto isDirectionFinite = [&] (const auto& theDirection) { return !theDirection || !*theDirection || isFinite ((*theDirection)->DirectionRatios); };
+    if (!isLocationFinite || !isDirectionFinite (aPlacement->Axis) || !isDirectionFinite (aPlacement->RefDirection)) {
+        // Silently at the origin, the product would look placed. Directions
+        // that are not finite already read as the defaults.
+        VELTO_LOG_WARNING ("The placement #" << myModel->Number (theLocal) << " holds a number that is not finite in #"
+                           << myModel->Number (*aPlacement) << ": it is read as "
+                           << (isLocationFinite ? "its default directions" : "the origin"));
+        if (!isLocationFinite) {
+            aFrame.SetLocation (gp::Origin());
         }
     }
-    anAxes = IFCModelG_PSC_Transformed (anAxes, aFold);
-    gp_Trsf aWorld;
-    aWorld.SetTransformation (gp_Ax3 (myModel->myWorldCoordinateSystem), gp_Ax3 (gp::XOY()));
-    return IFCModelG_PSC_Transformed (anAxes, aWorld);
+    return aFrame;
 }
 
 double IFCModelG_ProductStructureConverter::RepresentationPrecision (const IFCSchema_IfcRepresentation& theRepresentation)

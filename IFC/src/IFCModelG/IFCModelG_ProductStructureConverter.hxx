@@ -12,6 +12,7 @@
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 
 #include <deque>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -92,6 +93,17 @@ public:
 
     gp_Ax2 ConvertPlacementToGlobalCS (const IFCSchema_IfcObjectPlacement* thePlacement) const;
 
+private:
+    //! The frame of theLocal in the frame in which the outermost placement
+    //! of its chain is given; kept once per placement, as products share
+    //! the placements up their chains.
+    const gp_Ax2& ChainFrame (const class IFCSchema_IfcLocalPlacement& theLocal) const;
+
+    //! The frame of theLocal's RelativePlacement; a location or direction
+    //! that is not finite is reported and read as absent.
+    gp_Ax2 LocalFrame (const class IFCSchema_IfcLocalPlacement& theLocal) const;
+
+public:
     //! The precision of the representation's context, 1e-7 when it has none.
     static double RepresentationPrecision (const IFCSchema_IfcRepresentation& theRepresentation);
 
@@ -107,6 +119,7 @@ private:
     std::deque<gp_Ax2>                          myPlacements;
     std::vector<const IFCSchema_IfcProduct*>    myProducts;
     std::vector<gp_Trsf>                        myMappedItems;
+    mutable std::unordered_map<const void*, gp_Ax2> myChainFrames;
 };
 
 } // namespace internal

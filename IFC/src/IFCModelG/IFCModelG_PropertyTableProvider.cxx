@@ -174,6 +174,7 @@ public:
 
     void Set (const IFCSchema_IfcPropertySetDefinition& theSet)
     {
+        mySet = &theSet;
         if (const auto* aSet = dynamic_cast<const IFCSchema_IfcPropertySet*> (&theSet)) {
             const Base_UTF16String aName = IFCModelG_Helper::Text (aSet->Name);
             for (const auto& aProperty : aSet->HasProperties) {
@@ -202,6 +203,17 @@ private:
 
     void Property (const IFCSchema_IfcProperty& theProperty, const Base_UTF16String& thePrefix, size_t theDepth)
     {
+        // Complex properties that share their parts double the entries per
+        // level: a few kilobytes would make millions of them.
+        if (++myVisits > THE_MAX_VISITS) {
+            if (!myIsCut) {
+                myIsCut = true;
+                VELTO_LOG_WARNING ("The property set #" << myModel.Number (*mySet) << " expands to more than "
+                                   << static_cast<unsigned long> (THE_MAX_VISITS)
+                                   << " properties through complex properties that share their parts: the rest are left out");
+            }
+            return;
+        }
         const Base_UTF16String aName = Full (thePrefix, theProperty.Name);
         if (const auto* aSingle = dynamic_cast<const IFCSchema_IfcPropertySingleValue*> (&theProperty)) {
             if (aSingle->NominalValue) {
@@ -277,8 +289,14 @@ private:
         myTable.Add (Full (thePrefix, theQuantity.Name), aValue * aCoef);
     }
 
-    ModelData_PropertyTable&         myTable;
-    const IFCModelG_StructuredModel& myModel;
+    //! Properties visited for one table at most.
+    static const size_t THE_MAX_VISITS = 100000;
+
+    ModelData_PropertyTable&                  myTable;
+    const IFCModelG_StructuredModel&          myModel;
+    const IFCSchema_IfcPropertySetDefinition* mySet = nullptr;
+    size_t                                    myVisits = 0;
+    bool                                      myIsCut = false;
 };
 
 } // namespace

@@ -26,6 +26,12 @@ namespace internal {
 
 namespace {
 
+//! How many relationships, products and representations the walk may be
+//! inside at once. Buildings nest a few tens deep; a file-made chain of
+//! thousands would overflow the stack of this walk, of the scene graph's
+//! visits and of the writers.
+const size_t IFCModelG_SMVA_TheMaxDepth = 1000;
+
 class IFCModelG_SMVA_Walk
 {
 public:
@@ -36,6 +42,9 @@ public:
 
     void Relationship (const IFCSchema_IfcRelationship& theRelation)
     {
+        if (IsTooDeep (theRelation)) {
+            return;
+        }
         // A relationship already on the path leads back to a product being
         // walked: entering it again would never end.
         if (!myPath.insert (&theRelation).second) {
@@ -69,6 +78,9 @@ public:
                 || (dynamic_cast<const IFCSchema_IfcSpace*> (&theProduct) && !aChildren)) {
                 return;
             }
+        }
+        if (IsTooDeep (theProduct)) {
+            return;
         }
         // A product inside itself would make the scene graph a cycle.
         if (myPath.count (&theProduct)) {
@@ -119,23 +131,29 @@ public:
 
     void ShapeRepresentation (const IFCSchema_IfcShapeRepresentation& theRepresentation)
     {
+        if (IsTooDeep (theRepresentation)) {
+            return;
+        }
         if (!myPath.insert (&theRepresentation).second) {
             VELTO_LOG_WARNING ("The representation #" << myModel.Number (theRepresentation)
                                << " maps itself through its mapped items: it is read once");
             return;
         }
         const bool isSupported = !IFCG_Helper::IsUnsupportedRepresentation (theRepresentation);
+        // A representation or mapped item met before already holds its
+        // members, which the new place shares: walking them again would
+        // cost one walk per path, doubling per level of shared maps.
+        bool isNew = true;
         if (isSupported) {
-            myVisitor.VisitEnter (static_cast<const IFCSchema_IfcRepresentation&> (theRepresentation));
+            isNew = myVisitor.VisitEnter (static_cast<const IFCSchema_IfcRepresentation&> (theRepresentation));
         }
-        if (IFCG_Helper::IsMappedRepresentation (theRepresentation)) {
+        if (isNew && IFCG_Helper::IsMappedRepresentation (theRepresentation)) {
             for (const auto& anItem : theRepresentation.Items) {
                 const auto* aMapped = dynamic_cast<const IFCSchema_IfcMappedItem*> (anItem.get());
                 if (!aMapped) {
                     continue;
                 }
-                myVisitor.VisitEnter (*aMapped);
-                if (aMapped->MappingSource) {
+                if (myVisitor.VisitEnter (*aMapped) && aMapped->MappingSource) {
                     if (const auto* aMappedRep = dynamic_cast<const IFCSchema_IfcShapeRepresentation*> (
                             aMapped->MappingSource->MappedRepresentation.get())) {
                         ShapeRepresentation (*aMappedRep);
@@ -151,11 +169,27 @@ public:
     }
 
 private:
+    //! True, with one warning for the walk, when theEntity would be entered
+    //! deeper than the bound: it is left out with all it holds.
+    bool IsTooDeep (const IFCSchema_BaseEntity& theEntity)
+    {
+        if (myPath.size() < IFCModelG_SMVA_TheMaxDepth) {
+            return false;
+        }
+        if (!myIsCut) {
+            myIsCut = true;
+            VELTO_LOG_WARNING ("#" << myModel.Number (theEntity) << " lies more than " << static_cast<unsigned long> (IFCModelG_SMVA_TheMaxDepth)
+                               << " levels deep in the structure of aggregations and mapped representations: it and what it holds are left out");
+        }
+        return true;
+    }
+
     IFCModelG_ProductStructureVisitorWithConverter& myVisitor;
     const IFCModelG_StructuredModel&                myModel;
     bool                                            myIgnoreVirtual;
     std::unordered_set<const void*>                 myPath;      //!< relationships, products, representations
     std::vector<const IFCSchema_IfcRelationship*>   myRelations; //!< the relationships walked, innermost last
+    bool                                            myIsCut = false;
 };
 
 } // namespace

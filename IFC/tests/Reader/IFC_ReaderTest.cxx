@@ -786,6 +786,22 @@ TEST (IFC_Reader, OddStructures)
               aText.replace (aText.find ("IFC2X3"), 6, "IFC4");
               return aText;
           }(), 1, "FILE_SCHEMA names IFC4: the file is read as IFC2X3; records of types without an IFC2X3 reader are left out: IFCNEWTHING (2)" },
+        // Damage that would pass silently: each is said once.
+        { "types the schema lacks", IFCRT::Fixture ("#400=IFCFLOWMOVINGDEVICE('g20',$,'Pump',$,$,#71,$,$);\n"
+                                                    "#401=IFCTRANSPORTELEMENT('g21',$,'Lift',$,$,#71,$,$,$,$,$);\n"
+                                                    "#402=IFCTRANSPORTELEMENT('g22',$,'Lift',$,$,#71,$,$,$,$,$);\n"
+                                                    "#403=IFCRELCONTAINEDINSPATIALSTRUCTURE('g23',$,$,$,(#400,#401,#402),#50);\n"),
+          1, "Records of types without an IFC2X3 reader are left out: IFCFLOWMOVINGDEVICE (1), IFCTRANSPORTELEMENT (2)" },
+        { "placement not finite", [] {
+              std::string aText = IFCRT::Fixture();
+              aText.replace (aText.find ("#73=IFCCARTESIANPOINT((10.,"), 27, "#73=IFCCARTESIANPOINT((1.E999,");
+              return aText;
+          }(), 1, "The placement #71 holds a number that is not finite in #72: it is read as the origin" },
+        { "dangling reference", [] {
+              std::string aText = IFCRT::Fixture();
+              aText.replace (aText.find ("(#70,#100,#140)"), 15, "(#70,#100,#140,#990,#991)");
+              return aText;
+          }(), 1, "The file refers to 2 record numbers that it does not hold (#990, #991): what refers to them is read without them" },
     };
     for (const Case& aCase : aCases) {
         const IFCRT::TempFile  aFile (aCase.Text);
@@ -805,6 +821,42 @@ TEST (IFC_Reader, OddStructures)
         }
         EXPECT_EQ (aLayers, 1u) << aCase.Name;
     }
+}
+
+// One half space clips two solids far apart, joined into one body: each
+// is cut by a half space sized to it, the second one as much as the first.
+TEST (IFC_Reader, SharedHalfSpaceClipsEachBody)
+{
+    std::string aText = IFCRT::Fixture ("#200=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#82,#210);\n"
+                                        "#201=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#202,#210);\n"
+                                        "#202=IFCEXTRUDEDAREASOLID(#83,#203,#86,50.);\n"
+                                        "#203=IFCAXIS2PLACEMENT3D(#204,$,$);\n"
+                                        "#204=IFCCARTESIANPOINT((5000.,0.,0.));\n"
+                                        "#210=IFCHALFSPACESOLID(#211,.F.);\n"
+                                        "#211=IFCPLANE(#212);\n"
+                                        "#212=IFCAXIS2PLACEMENT3D(#213,$,$);\n"
+                                        "#213=IFCCARTESIANPOINT((0.,0.,30.));\n"
+                                        "#214=IFCBOOLEANRESULT(.UNION.,#200,#201);\n");
+    const std::string aPlain = "(#20,'Body','SweptSolid',(#82))";
+    aText.replace (aText.find (aPlain), aPlain.size(), "(#20,'Body','CSG',(#214))");
+    const IFCRT::TempFile  aFile (aText);
+    velto::IFC_Reader      aReader;
+    velto::ModelData_Model aModel;
+    ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false));
+    const IFCRT::Tree aTree (aModel, true);
+    const auto        aNodes = aTree.At ({ "P", "Site", "S \xD0\xA3", "W'1" });
+    ASSERT_EQ (aNodes.size(), 1u);
+    std::vector<double> aVolumes;
+    for (const TopoDS_Shape& aShape : aNodes.front()->Shapes) {
+        for (TopExp_Explorer anIt (aShape, TopAbs_SOLID); anIt.More(); anIt.Next()) {
+            aVolumes.push_back (IFCRT::VolumeOf ({ anIt.Current() }));
+        }
+    }
+    std::sort (aVolumes.begin(), aVolumes.end());
+    // Both keep the 30 below the plane; the opening cuts the first only.
+    ASSERT_EQ (aVolumes.size(), 2u);
+    EXPECT_NEAR (aVolumes[0], 100. * 200. * 30. - 20. * 20. * 30., 1e-6);
+    EXPECT_NEAR (aVolumes[1], 100. * 200. * 30., 1e-6);
 }
 
 // Cut and flipped files read to false or to a smaller model, never a crash.
@@ -1125,6 +1177,149 @@ std::vector<velto::ModelData_Part> Parts (const velto::ModelData_Model& theModel
 }
 
 } // namespace IFC_ReaderTestLocal
+
+namespace IFC_ReaderTestLocal {
+
+//! The fixture with the wall's body representation made of theItems.
+std::string WithWallItems (const std::string& theExtra, const std::string& theItems, const std::string& theType = "SweptSolid")
+{
+    std::string aText = Fixture (theExtra);
+    const std::string aPlain = "(#20,'Body','SweptSolid',(#82))";
+    aText.replace (aText.find (aPlain), aPlain.size(), "(#20,'Body','" + theType + "',(" + theItems + "))");
+    return aText;
+}
+
+//! theLevels representations from #1000 on, each mapping the one before
+//! it theWidth times (the first maps the wall's box); the last is the
+//! wall's body. Deep and narrow, or shallow and wide: every path differs.
+std::string SharedMaps (size_t theLevels, size_t theWidth)
+{
+    std::string aRecords = "#999=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#22,$,$);\n"
+                           "#998=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#82));\n";
+    size_t aPrevious = 998, n = 1000;
+    for (size_t i = 0; i < theLevels; ++i) {
+        aRecords += "#" + std::to_string (n) + "=IFCREPRESENTATIONMAP(#21,#" + std::to_string (aPrevious) + ");\n";
+        std::string anItems;
+        for (size_t k = 1; k <= theWidth; ++k) {
+            aRecords += "#" + std::to_string (n + k) + "=IFCMAPPEDITEM(#" + std::to_string (n) + ",#999);\n";
+            anItems += (k > 1 ? ",#" : "#") + std::to_string (n + k);
+        }
+        aPrevious = n + theWidth + 1;
+        aRecords += "#" + std::to_string (aPrevious) + "=IFCSHAPEREPRESENTATION(#20,'Body','MappedRepresentation',(" + anItems + "));\n";
+        n = aPrevious + 1;
+    }
+    std::string aText = Fixture (aRecords);
+    aText.replace (aText.find ("#80=IFCPRODUCTDEFINITIONSHAPE($,$,(#81))"), 40,
+                   "#80=IFCPRODUCTDEFINITIONSHAPE($,$,(#" + std::to_string (aPrevious) + "))");
+    return aText;
+}
+
+//! theDepth proxies from #1000 on, each aggregating the next, below the site.
+std::string AggregationChain (size_t theDepth)
+{
+    std::string aRecords;
+    size_t      aPrevious = 30;
+    for (size_t i = 0, n = 1000; i < theDepth; ++i, n += 2) {
+        aRecords += "#" + std::to_string (n) + "=IFCBUILDINGELEMENTPROXY('a" + std::to_string (i) + "',$,'A',$,$,#31,$,$,$);\n#"
+                  + std::to_string (n + 1) + "=IFCRELAGGREGATES('r" + std::to_string (i) + "',$,$,$,#" + std::to_string (aPrevious) + ",(#"
+                  + std::to_string (n) + "));\n";
+        aPrevious = n;
+    }
+    return Fixture (aRecords);
+}
+
+//! The first part met going down the first member of every assembly: a
+//! model of shared maps has more paths than a test can walk.
+velto::ModelData_Part FirstPart (const velto::ModelData_Model& theModel)
+{
+    velto::ModelData_SceneGraphElement anElement;
+    for (velto::ModelData_Model::ElementIterator anIt (theModel); anIt.HasNext();) {
+        anElement = anIt.Next();
+        break;
+    }
+    while (!anElement.IsNull() && anElement.TypeId() != velto::ModelData_Part::GetTypeId()) {
+        if (anElement.TypeId() == velto::ModelData_Instance::GetTypeId()) {
+            anElement = static_cast<const velto::ModelData_Instance&> (anElement).Reference();
+            continue;
+        }
+        velto::ModelData_Model::ElementIterator anIt (anElement);
+        anElement = anIt.HasNext() ? anIt.Next() : velto::ModelData_SceneGraphElement();
+    }
+    return anElement.IsNull() ? velto::ModelData_Part() : static_cast<const velto::ModelData_Part&> (anElement);
+}
+
+} // namespace IFC_ReaderTestLocal
+
+// Input made to crash, hang or exhaust the reader: structures deeper than
+// any building (the large ones made here), sizes the kernel cannot work
+// with, and sharing that multiplies per level. Each is read to a model,
+// says what it left out or changed, and keeps the rest.
+TEST (IFC_Reader, HostileInputs)
+{
+    const double aBox = 100. * 200. * 50. - 20. * 20. * 50.;
+    // The 100 x 100 square at 500 from the axis, swept a full turn.
+    const double aRing = 2. * M_PI * 500. * 100. * 100.;
+    const std::string aRevolved = "#610=IFCREVOLVEDAREASOLID(#611,#21,#614,1.E300);\n"
+                                  "#611=IFCRECTANGLEPROFILEDEF(.AREA.,$,#612,100.,100.);\n"
+                                  "#612=IFCAXIS2PLACEMENT2D(#613,$);\n"
+                                  "#613=IFCCARTESIANPOINT((500.,0.));\n"
+                                  "#614=IFCAXIS1PLACEMENT(#22,#615);\n"
+                                  "#615=IFCDIRECTION((0.,1.,0.));\n";
+    std::string aComplex = "#700=IFCPROPERTYSINGLEVALUE('v',$,IFCLABEL('x'),$);\n";
+    for (int i = 1; i <= 24; ++i) {
+        aComplex += "#" + std::to_string (700 + i) + "=IFCCOMPLEXPROPERTY('c',$,'u',(#" + std::to_string (699 + i) + ",#"
+                  + std::to_string (699 + i) + "));\n";
+    }
+    aComplex += "#760=IFCPROPERTYSET('s',$,'Set',$,(#724));\n#761=IFCRELDEFINESBYPROPERTIES('d',$,$,$,(#70),#760);\n";
+    struct Case
+    {
+        const char* Name;
+        std::string Text;
+        std::string Warning;
+        double      Volume; //!< of the first part's bodies; negative: not checked
+        size_t      Properties;
+    };
+    const Case aCases[] = {
+        { "aggregation 30,000 deep", IFCRT::AggregationChain (30000),
+          "levels deep in the structure of aggregations and mapped representations: it and what it holds are left out", -1., 0 },
+        { "mapped representations 45,000 deep", IFCRT::SharedMaps (45000, 1),
+          "levels deep in the structure of aggregations and mapped representations: it and what it holds are left out", -1., 0 },
+        { "circle of radius 1e200", IFCRT::WithWallItems ("#600=IFCEXTRUDEDAREASOLID(#601,#21,#86,50.);\n"
+                                                          "#601=IFCCIRCLEPROFILEDEF(.AREA.,$,#84,1.E200);\n", "#82,#600"),
+          "Profile has a dimension of 1e+200 mm, beyond 1e+10 mm: it is refused as implausible", aBox, 0 },
+        { "revolution of 1e300 degrees", IFCRT::WithWallItems (aRevolved, "#82,#610"),
+          "Revolved area solid turns by more than a full turn: the full turn is used", aBox + aRing, 0 },
+        // 4^12 paths to one box.
+        { "maps shared 12 levels of 4", IFCRT::SharedMaps (12, 4), "", aBox, 0 },
+        // 2^24 paths to one property, all of one name.
+        { "complex properties shared 24 levels of 2", IFCRT::Fixture (aComplex),
+          "expands to more than 100000 properties through complex properties that share their parts: the rest are left out", aBox, 1 },
+    };
+    for (const Case& aCase : aCases) {
+        const IFCRT::TempFile  aFile (aCase.Text);
+        velto::IFC_Reader      aReader;
+        velto::ModelData_Model aModel;
+        VeltoTest::LogCapture  aLog;
+        ASSERT_TRUE (IFCRT::Read (aReader, aModel, aFile.Path(), false)) << aCase.Name;
+        if (!aCase.Warning.empty()) {
+            EXPECT_EQ (aLog.Count (aCase.Warning), 1u) << aCase.Name << "\n" << aLog.All();
+        }
+        const velto::ModelData_Part aPart = IFCRT::FirstPart (aModel);
+        if (aCase.Volume >= 0. || aCase.Properties) {
+            ASSERT_FALSE (aPart.IsNull()) << aCase.Name;
+        }
+        if (aCase.Volume >= 0.) {
+            ASSERT_FALSE (aPart.BRepRepresentation().IsNull()) << aCase.Name;
+            EXPECT_NEAR (IFCRT::VolumeOf ({ aPart.BRepRepresentation().Get().ToOCC() }), aCase.Volume, 1e-6 * aCase.Volume) << aCase.Name;
+        }
+        if (aCase.Properties) {
+            IFCRT::TableText aTable;
+            ASSERT_FALSE (aPart.Properties().IsNull()) << aCase.Name;
+            aPart.Properties().Accept (aTable);
+            EXPECT_EQ (aTable.Entries.size(), aCase.Properties) << aCase.Name;
+        }
+    }
+}
 
 // A styled body is coloured, a layer with LayerOn unknown is hidden, and an
 // item no driver converts is logged and left out.

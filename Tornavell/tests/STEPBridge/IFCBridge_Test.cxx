@@ -1,7 +1,8 @@
 // The IFC plug-in as the applications load it: one importer without
-// options, progress through the reader's own scopes, and House.ifc through
+// options, progress through the reader's own scopes, House.ifc through
 // tornavellconv to the native format and to STEP, which OCCT reads to the
-// same solids.
+// same solids, the names of mapped products as assimp reads them from
+// the OBJ file written, and crafted files that once crashed or hung it.
 
 #include <Base_ProgressStatus.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
@@ -20,12 +21,16 @@
 #include <TopoDS_Compound.hxx>
 
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -185,6 +190,123 @@ TEST (IFCBridge_Test, AnyLineEndsConvert)
         ASSERT_EQ (aRead.size(), anExpected.size());
         for (size_t i = 0; i < aRead.size(); ++i) {
             EXPECT_NEAR (aRead[i], anExpected[i], 1e-6 * std::max (1., anExpected[i])) << i;
+        }
+    }
+}
+
+// Roof-01's Window01 is a window over a mapped representation of three
+// solids: its meshes carry the window's name, not the representation's
+// identifier "Body", in the OBJ file that assimp reads.
+TEST (IFCBridge_Test, MappedProductKeepsItsNameInObj)
+{
+    TornavellTest::User aUser;
+    QTemporaryDir       aDir;
+    const QString       anObj = aDir.path() + QStringLiteral ("/roof.obj");
+    const TornavellTest::Result aResult =
+        TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                            { QStringLiteral ("-i"), TornavellTest::DataPath (QStringLiteral ("ifc/Roof-01_BCAD.ifc")), QStringLiteral ("-e"),
+                              anObj },
+                            aUser.Environment(), aDir.path());
+    ASSERT_EQ (aResult.myStatus, 0) << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+    const TornavellTest::Result anInfo =
+        TornavellTest::Run (QStringLiteral ("assimp"), { QStringLiteral ("info"), anObj }, QProcessEnvironment::systemEnvironment());
+    ASSERT_EQ (anInfo.myStatus, 0) << anInfo.myErr.toStdString();
+    const QString aTree = anInfo.myOut.mid (anInfo.myOut.indexOf (QStringLiteral ("Node hierarchy")));
+    QStringList   aNodes;
+    // assimp draws each node as "├╴name (mesh n)".
+    const QRegularExpression aNode (QStringLiteral ("\\x{2574}(\\S+) \\(mesh \\d+\\)"));
+    for (auto anIt = aNode.globalMatch (aTree); anIt.hasNext();) {
+        aNodes << anIt.next().captured (1);
+    }
+    EXPECT_EQ (aNodes.size(), 26) << aTree.toStdString();
+    EXPECT_EQ (aNodes.filter (QRegularExpression (QStringLiteral ("^Window01"))),
+               QStringList ({ QStringLiteral ("Window01"), QStringLiteral ("Window01-1"), QStringLiteral ("Window01-2") }))
+        << aTree.toStdString();
+    EXPECT_TRUE (aNodes.filter (QRegularExpression (QStringLiteral ("^Body"))).isEmpty()) << aTree.toStdString();
+}
+
+namespace {
+
+//! A project with one proxy of theItems (a 100 x 100 x 100 box is #51) and
+//! theExtra records; millimetres.
+std::string IFCBridge_Test_Project (const std::string& theItems, const std::string& theExtra)
+{
+    return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\n"
+           "FILE_SCHEMA(('IFC2X3'));\nENDSEC;\nDATA;\n"
+           "#1=IFCPROJECT('g1',$,'P',$,$,$,$,(#20),#10);\n#10=IFCUNITASSIGNMENT((#11));\n"
+           "#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-5,#21,$);\n"
+           "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n#23=IFCDIRECTION((0.,0.,1.));\n"
+           "#24=IFCAXIS2PLACEMENT2D(#25,$);\n#25=IFCCARTESIANPOINT((0.,0.));\n"
+           "#30=IFCSITE('g2',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n#31=IFCLOCALPLACEMENT($,#21);\n"
+           "#40=IFCRELAGGREGATES('g0',$,$,$,#1,(#30));\n"
+           "#50=IFCRECTANGLEPROFILEDEF(.AREA.,$,#24,100.,100.);\n#51=IFCEXTRUDEDAREASOLID(#50,#21,#23,100.);\n"
+           "#60=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(" + theItems + "));\n#70=IFCPRODUCTDEFINITIONSHAPE($,$,(#60));\n"
+           "#71=IFCBUILDINGELEMENTPROXY('g3',$,'Box',$,$,#31,#70,$,$);\n"
+           "#72=IFCRELCONTAINEDINSPATIALSTRUCTURE('g4',$,$,$,(#71),#30);\n"
+           + theExtra + "ENDSEC;\nEND-ISO-10303-21;\n";
+}
+
+} // namespace
+
+// Crafted files through tornavellconv to STEP: the process ends well, the
+// log says what was refused, and OCCT reads the box that stays.
+TEST (IFCBridge_Test, CraftedFilesConvertWhatCanBeRead)
+{
+    std::string aChain;
+    for (int i = 0, aPrevious = 30; i < 30000; aPrevious = 1000 + 2 * i, ++i) {
+        aChain += "#" + std::to_string (1000 + 2 * i) + "=IFCBUILDINGELEMENTPROXY('a" + std::to_string (i) + "',$,'A',$,$,#31,$,$,$);\n#"
+                + std::to_string (1001 + 2 * i) + "=IFCRELAGGREGATES('r" + std::to_string (i) + "',$,$,$,#" + std::to_string (aPrevious)
+                + ",(#" + std::to_string (1000 + 2 * i) + "));\n";
+    }
+    const struct
+    {
+        const char* myName;
+        std::string myText;
+        const char* myWarning;
+    } THE_CASES[] = {
+        // Once a crash in the kernel that ended the process.
+        { "circle", IFCBridge_Test_Project ("#51,#80", "#80=IFCEXTRUDEDAREASOLID(#81,#21,#23,100.);\n"
+                                                         "#81=IFCCIRCLEPROFILEDEF(.AREA.,$,#24,1.E200);\n"),
+          "Profile has a dimension of 1e+200 mm, beyond 1e+10 mm: it is refused as implausible" },
+        // Once a revolution that never ended; a full turn of a square
+        // beside the box.
+        { "revolution", IFCBridge_Test_Project ("#51,#80", "#80=IFCREVOLVEDAREASOLID(#81,#21,#84,1.E300);\n"
+                                                             "#81=IFCRECTANGLEPROFILEDEF(.AREA.,$,#82,100.,100.);\n"
+                                                             "#82=IFCAXIS2PLACEMENT2D(#83,$);\n#83=IFCCARTESIANPOINT((500.,0.));\n"
+                                                             "#84=IFCAXIS1PLACEMENT(#22,#85);\n#85=IFCDIRECTION((0.,1.,0.));\n"),
+          "Revolved area solid turns by more than a full turn: the full turn is used" },
+        // Once a stack overflow.
+        { "chain", IFCBridge_Test_Project ("#51", aChain),
+          "levels deep in the structure of aggregations and mapped representations: it and what it holds are left out" },
+    };
+    for (const auto& aCase : THE_CASES) {
+        TornavellTest::User aUser;
+        QTemporaryDir       aDir;
+        const QString       anIfc = aDir.path() + QStringLiteral ("/in.ifc");
+        const QString       aStep = aDir.path() + QStringLiteral ("/out.step");
+        const QString       aLog = aDir.path() + QStringLiteral ("/log.txt");
+        ASSERT_TRUE (TornavellTest::WriteText (anIfc, QString::fromStdString (aCase.myText)));
+        QProcessEnvironment anEnv = aUser.Environment();
+        anEnv.insert (QStringLiteral ("VELTO_LOG_FILE"), aLog);
+        const TornavellTest::Result aResult = TornavellTest::Run (TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                                  { QStringLiteral ("-i"), anIfc, QStringLiteral ("-e"), aStep }, anEnv,
+                                                                  aDir.path());
+        ASSERT_EQ (aResult.myStatus, 0) << aCase.myName << aResult.myOut.toStdString() << aResult.myErr.toStdString();
+        EXPECT_TRUE (aResult.myOut.contains (QStringLiteral ("Exporting %1...Done.").arg (aStep))) << aResult.myOut.toStdString();
+        EXPECT_TRUE (TornavellTest::ReadText (aLog).contains (QLatin1String (aCase.myWarning)))
+            << aCase.myName << "\n" << TornavellTest::ReadText (aLog).toStdString();
+
+        STEPControl_Reader aReader;
+        ASSERT_EQ (aReader.ReadFile (aStep.toLocal8Bit().constData()), IFSelect_RetDone) << aCase.myName;
+        aReader.TransferRoots();
+        const std::vector<double> aVolumes = IFCBridge_Test_Volumes (aReader.OneShape());
+        ASSERT_FALSE (aVolumes.empty()) << aCase.myName;
+        EXPECT_NEAR (aVolumes.front(), 1e6, 1e-3) << aCase.myName;
+        if (std::string (aCase.myName) == "revolution") {
+            ASSERT_EQ (aVolumes.size(), 2u);
+            EXPECT_NEAR (aVolumes.back(), 2. * M_PI * 500. * 1e4, 1e-3);
+        } else {
+            EXPECT_EQ (aVolumes.size(), 1u) << aCase.myName;
         }
     }
 }

@@ -450,16 +450,20 @@ bool P21RM_BaseParser::ParseRange()
             }
             P21Schema_EntityPtr anEntity;
             if (!aDriver && myUnknown) {
-                aDriver = &P21RM_ParserLocal::UnknownDriver();
-                boost::intrusive_ptr<P21Schema_UnknownEntity> anUnknown = make_intrusive<P21Schema_UnknownEntity>();
-                anUnknown->myKeyword.assign (aKeyword ? aKeyword : "", aKeywordLength);
                 if (aKeywordLength != 0) {
                     myUnknown->Add (aKeyword, aKeywordLength);
                 } else {
                     const StringType aParts = P21RM_ParserLocal::PartKeywords (aStart, anOut);
                     myUnknown->Add (aParts.data(), aParts.size());
                 }
-                anEntity = anUnknown;
+                if (myUnknown->Keeps()) {
+                    aDriver = &P21RM_ParserLocal::UnknownDriver();
+                    boost::intrusive_ptr<P21Schema_UnknownEntity> anUnknown = make_intrusive<P21Schema_UnknownEntity>();
+                    anUnknown->myKeyword.assign (aKeyword ? aKeyword : "", aKeywordLength);
+                    anEntity = anUnknown;
+                } else {
+                    myUnknown->AddSkipped (aNumber);
+                }
             }
             if (!aDriver) {
                 anOut = aStart;
@@ -548,7 +552,7 @@ bool P21RM_BaseParser::ParseRange()
             aFill (*aChunk);
         }
     }
-    if (myUnknown) {
+    if (myUnknown && myUnknown->Keeps()) {
         myUnknown->Report();
     }
     return true;
@@ -559,8 +563,18 @@ void P21RM_BaseParser::SetKeepsUnknown (bool theToKeep)
 {
     if (!theToKeep) {
         myUnknown.reset();
-    } else if (!myUnknown) {
-        myUnknown.reset (new P21RM_UnknownTypes());
+    } else if (!myUnknown || !myUnknown->Keeps()) {
+        myUnknown.reset (new P21RM_UnknownTypes (true));
+    }
+}
+
+// =======================================================================
+void P21RM_BaseParser::SetCountsUnknown (bool theToCount)
+{
+    if (!theToCount) {
+        myUnknown.reset();
+    } else if (!myUnknown || myUnknown->Keeps()) {
+        myUnknown.reset (new P21RM_UnknownTypes (false));
     }
 }
 

@@ -109,7 +109,13 @@ public:
     //! end of the read; off by default (they are skipped).
     void SetKeepsUnknown (bool theToKeep);
 
-    //! The types kept as unknown entities, or null when none are kept.
+    //! Skips records of types without a driver but counts them by keyword,
+    //! and notes references that name no record of the file, for the
+    //! reader to report (UnknownTypes); logs nothing itself. Replaces
+    //! SetKeepsUnknown; off by default.
+    void SetCountsUnknown (bool theToCount);
+
+    //! The types kept as unknown entities or counted, or null when neither.
     const P21RM_UnknownTypes* UnknownTypes() const { return myUnknown.get(); }
 
     //! Number of worker tokens of the pipeline when parsing in parallel.

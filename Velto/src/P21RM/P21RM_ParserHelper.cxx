@@ -227,6 +227,9 @@ void P21RM_ParserHelper::ParseEntity (boost::string_view&        theText,
         ConsumeSource (theText, p);
     }
     theTarget = aNumber != 0 ? theContext.GetEntity (aNumber) : P21Schema_EntityPtr();
+    if (aNumber != 0 && !theTarget && theContext.Unknown()) {
+        theContext.Unknown()->AddMissing (aNumber);
+    }
 }
 
 // =======================================================================
@@ -320,7 +323,7 @@ void P21RM_ParserHelper::ParseValueEntity (boost::string_view&        theText,
             }
             return;
         }
-        if (!aDriver && theContext.Unknown() && P21RM_ParserHelperLocal::IsKeyword (aName) && theText.data()[-1] == '(') {
+        if (!aDriver && theContext.Unknown() && theContext.Unknown()->Keeps() && P21RM_ParserHelperLocal::IsKeyword (aName) && theText.data()[-1] == '(') {
             // Kept as it stands: everything up to the ")" that closes it.
             const char* anEnd = theText.data() + theText.size();
             const char* aClose = FindClose (theText.data(), anEnd);
@@ -392,7 +395,7 @@ void P21RM_ParserHelper::ParseCombined (boost::string_view&        theText,
         ParseName (theText, aName);
         const P21RM_BaseDriver* aDriver = theContext.GetDriver (aName);
         const P21RM_ParserHelperLocal::NestingGuard aGuard;
-        if (!aDriver && aGuard.IsAllowed() && theContext.Unknown() && P21RM_ParserHelperLocal::IsKeyword (aName)) {
+        if (!aDriver && aGuard.IsAllowed() && theContext.Unknown() && theContext.Unknown()->Keeps() && P21RM_ParserHelperLocal::IsKeyword (aName)) {
             // Kept as a part of its own, as it stands.
             const char* anEnd = theText.data() + theText.size();
             const char* aClose = FindClose (theText.data(), anEnd);

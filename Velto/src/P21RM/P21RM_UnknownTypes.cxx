@@ -13,6 +13,33 @@ void P21RM_UnknownTypes::Add (const char* theKeyword, size_t theLength)
 }
 
 // =======================================================================
+void P21RM_UnknownTypes::AddSkipped (uint64_t theNumber)
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    mySkipped.insert (theNumber);
+}
+
+// =======================================================================
+void P21RM_UnknownTypes::AddMissing (uint64_t theNumber)
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    myMissing.insert (theNumber);
+}
+
+// =======================================================================
+std::vector<uint64_t> P21RM_UnknownTypes::Missing() const
+{
+    std::lock_guard<std::mutex> aLock (myMutex);
+    std::vector<uint64_t>       aMissing;
+    for (uint64_t aNumber : myMissing) {
+        if (!mySkipped.count (aNumber)) {
+            aMissing.push_back (aNumber);
+        }
+    }
+    return aMissing;
+}
+
+// =======================================================================
 P21RM_UnknownTypes::CountList P21RM_UnknownTypes::Counts() const
 {
     std::lock_guard<std::mutex> aLock (myMutex);
