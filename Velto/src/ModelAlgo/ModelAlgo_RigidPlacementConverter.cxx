@@ -2,6 +2,7 @@
 
 #include <Algo_Transform.hxx>
 #include <Base_Logger.hxx>
+#include <ModelData_Appearance.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Body.hxx>
 #include <ModelData_BodyList.hxx>
