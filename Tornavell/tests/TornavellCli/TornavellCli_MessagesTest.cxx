@@ -281,6 +281,18 @@ TEST_F (TornavellCli_MessagesTest, ExceptionsComeWithASentence)
     EXPECT_TRUE (aResult.myErr.contains (QStringLiteral (
         "ERROR: the file asks for more memory than there is (the reader stopped on an error it did not handle: std::bad_alloc)")))
         << Text (aResult);
+
+    // A damaged compound file: the reader's exception and its logged reason.
+    QByteArray aCompound ("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    for (int i = 0; i < 4096; ++i) {
+        aCompound.append (static_cast<char> (i * 7));
+    }
+    Write (QStringLiteral ("bad.SLDPRT"), aCompound);
+    const TornavellTest::Result aDamaged = Convert ({ QStringLiteral ("-i"), QStringLiteral ("bad.SLDPRT") });
+    EXPECT_EQ (aDamaged.myStatus, 2) << Text (aDamaged);
+    EXPECT_TRUE (aDamaged.myOut.contains (QStringLiteral ("ERROR: Unhandled exception caught. Continuing"))) << Text (aDamaged);
+    EXPECT_TRUE (aDamaged.myErr.contains (QStringLiteral ("Reading bad.SLDPRT failed:\n"))) << Text (aDamaged);
+    EXPECT_TRUE (aDamaged.myErr.contains (QStringLiteral ("CFBF file corrupted"))) << Text (aDamaged);
 }
 
 // A library's bare text logged by a real reader is told with its sentence:
