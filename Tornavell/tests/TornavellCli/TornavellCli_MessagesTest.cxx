@@ -145,23 +145,38 @@ TEST_F (TornavellCli_MessagesTest, NothingReadIsNoConversion)
 {
     const QByteArray aDXF = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("dxf/3dface.dxf")));
     ASSERT_FALSE (aDXF.isEmpty());
+    // Whole files of the formats without a shared test file, written by
+    // the converter and the SolidWorks fixture script; cut below like the
+    // shared ones.
+    const QString aBox = TornavellTest::DataPath (QStringLiteral ("xt/native-rgb-box.x_t"));
+    ASSERT_EQ (Convert ({ QStringLiteral ("-i"), aBox, QStringLiteral ("-e"), Path (QStringLiteral ("whole.x_b")),
+                          Path (QStringLiteral ("whole.xml")) })
+                   .myStatus,
+               0);
+    SLDTest::MakeContainer (Path (QStringLiteral ("whole.sldprt")).toStdString(), SLDTest::Kind::Zip,
+                            { { "Contents/Config-0-Partition", SLDTest::Partition (SLDTest::ReadFile (aBox.toStdString())) },
+                              { "swXmlContents/Features", SLDTest::Features (0) } });
     const struct { const char* mySuffix; const char* myFormat; const char* mySample; } THE_FORMATS[] = {
         { "step", "STEP", "step/screw.step" },     { "igs", "IGES", "iges/OCC8842_cone_CATIA.igs" },
         { "sat", "ACIS", "sat/prism.sat" },        { "sab", "ACIS", nullptr },
-        { "x_t", "Parasolid", "xt/native-rgb-box.x_t" }, { "x_b", "Parasolid", nullptr },
+        { "x_t", "Parasolid", "xt/native-rgb-box.x_t" }, { "x_b", "Parasolid", "whole.x_b" },
         { "jt", "JT", "jt/conrod.jt" },            { "ifc", "IFC", "ifc/SmallModelIfc2x3.ifc" },
         { "3dm", "Rhino", "3dm/v5_teacup.3dm" },   { "obj", "OBJ", "obj/box.obj" },
         { "stl", "STL", "stl/Spider_binary.stl" }, { "wrl", "VRML", "vrml/HelloWorld.wrl" },
         { "dae", "Collada", "dae/duck.dae" },      { "fbx", "FBX", "fbx/box.fbx" },
-        { "brep", "BRep", "brep/face1.brep" },     { "sldprt", "SolidWorks", nullptr },
-        { "sldasm", "SolidWorks", nullptr },       { "xml", "CAD Tornavell native", nullptr },
+        { "brep", "BRep", "brep/face1.brep" },     { "sldprt", "SolidWorks", "whole.sldprt" },
+        { "sldasm", "SolidWorks", nullptr },       { "xml", "CAD Tornavell native", "whole.xml" },
     };
     for (const auto& aFormat : THE_FORMATS) {
         const QString aSuffix = QLatin1String (aFormat.mySuffix);
         std::vector<std::pair<QString, QByteArray> > aFiles = { { QStringLiteral ("zero.") + aSuffix, QByteArray (4096, '\0') },
                                                                 { QStringLiteral ("other.") + aSuffix, aDXF } };
         if (aFormat.mySample) {
-            aFiles.emplace_back (QStringLiteral ("cut.") + aSuffix, Cut (aFormat.mySample, 0.4));
+            const QString aSample = QLatin1String (aFormat.mySample);
+            const QByteArray aWhole = TornavellCli_MessagesTest_ReadBytes (aSample.startsWith (QStringLiteral ("whole."))
+                                                                               ? Path (aSample) : TornavellTest::DataPath (aSample));
+            ASSERT_FALSE (aWhole.isEmpty()) << aFormat.mySample;
+            aFiles.emplace_back (QStringLiteral ("cut.") + aSuffix, aWhole.left (aWhole.size() * 2 / 5));
         }
         for (const auto& aFile : aFiles) {
             Write (aFile.first, aFile.second);
@@ -178,7 +193,10 @@ TEST_F (TornavellCli_MessagesTest, NothingReadIsNoConversion)
                 // A partial read: said after "Done.".
                 EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1:\n").arg (aFile.first))) << aWhat;
             } else {
-                EXPECT_EQ (aResult.myStatus, 1) << aWhat;
+                // A reader may take damage of its own container for another
+                // format (the SolidWorks reader a cut zip-like file): 101,
+                // but with its reason.
+                EXPECT_TRUE (aResult.myStatus == 1 || aResult.myStatus == 101) << aWhat;
                 EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1 failed:\n  ").arg (aFile.first))) << aWhat;
                 EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("no reason"))) << aWhat;
                 EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("Done."))) << aWhat;
