@@ -330,6 +330,28 @@ TEST_F (TornavellCli_MessagesTest, LoggedLibraryTextsComeWithASentence)
     EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("\n  ERROR: SolidWorks reader: "))) << Text (aResult);
 }
 
+// Failures before any reader or writer runs say what they are.
+TEST_F (TornavellCli_MessagesTest, FailuresAroundTheFilesSayWhatTheyAre)
+{
+    Write (QStringLiteral ("a.ttxt"), QByteArray ("part a\n"));
+    ASSERT_TRUE (QDir (myDir.path()).mkdir (QStringLiteral ("folder.stl")));
+    const struct { QStringList myArgs; const char* myReason; } THE_CASES[] = {
+        { { QStringLiteral ("-i"), QStringLiteral ("missing.stl") }, "Reading missing.stl failed:\n  ERROR: missing.stl does not exist" },
+        { { QStringLiteral ("-i"), QStringLiteral ("folder.stl") },
+          "Reading folder.stl failed:\n  ERROR: folder.stl is not a regular file (a folder, a pipe or a device)" },
+        // A folder that is a file (permissions would not stop root).
+        { { QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"), QStringLiteral ("a.ttxt/out.xml") },
+          "Writing a.ttxt/out.xml failed:\n  ERROR: The folder " },
+    };
+    for (const auto& aCase : THE_CASES) {
+        const TornavellTest::Result aResult = Convert (aCase.myArgs);
+        EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myReason))) << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("gave no reason"))) << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("no shape this format can write"))) << Text (aResult);
+    }
+}
+
 // A pipe as input is refused at once instead of waiting for a writer.
 TEST_F (TornavellCli_MessagesTest, PipesAreRefused)
 {
