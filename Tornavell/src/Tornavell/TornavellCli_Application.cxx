@@ -24,6 +24,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -244,11 +245,12 @@ std::string TornavellCli_Application_ExceptionText()
 
 //! One import or export with what it logged told on standard error after
 //! it: true when it succeeded. A typed failure (unsupported version, wrong
-//! format) leaves it after its records are told; any other exception is
+//! format) leaves it with its records in theTypedReasons, to be told after
+//! the exception's text; any other exception is
 //! told as the step's failure, with status 2 in theStatus. theGoesOn: a
 //! failed export is followed by further arguments.
 bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, bool theGoesOn, const Document& theDocument,
-                                    int& theStatus)
+                                    int& theStatus, std::ostringstream& theTypedReasons)
 {
     const std::string aName = TornavellCli_Application_Utf8 (theArg);
     std::cout << (theIsImport ? "Importing " : "Exporting ") << aName << "..." << std::flush;
@@ -259,11 +261,11 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
         isDone = theIsImport ? theDocument.Import (theArg) : theDocument.Export (theArg);
     } catch (const BaseError_UnsupportedVersion&) {
         aReasons.Stop();
-        aReasons.Print (std::cerr, aFailed);
+        aReasons.Print (theTypedReasons, aFailed);
         throw;
     } catch (const BaseError_UnexpectedFormat&) {
         aReasons.Stop();
-        aReasons.Print (std::cerr, aFailed);
+        aReasons.Print (theTypedReasons, aFailed);
         throw;
     } catch (...) {
         aReasons.Stop();
@@ -299,7 +301,7 @@ bool TornavellCli_Application_Step (const QString& theArg, bool theIsImport, boo
 //! Handles "-i" and "-e" from left to right; returns the exit status. A
 //! failed import ends the run; a failed export does not keep the outputs
 //! after it from being written, and the run ends with its status.
-int TornavellCli_Application_Convert (const QStringList& theArgs, const Document& theDocument)
+int TornavellCli_Application_Convert (const QStringList& theArgs, const Document& theDocument, std::ostringstream& theTypedReasons)
 {
     TornavellCli_Application_Mode aMode = TornavellCli_Application_None;
     int aStatus = 0;
@@ -314,7 +316,7 @@ int TornavellCli_Application_Convert (const QStringList& theArgs, const Document
         } else if (aMode == TornavellCli_Application_Import || aMode == TornavellCli_Application_Export) {
             const bool isImport = aMode == TornavellCli_Application_Import;
             int aStepStatus = 0;
-            if (!TornavellCli_Application_Step (anArg, isImport, i + 1 < theArgs.size(), theDocument, aStepStatus)) {
+            if (!TornavellCli_Application_Step (anArg, isImport, i + 1 < theArgs.size(), theDocument, aStepStatus, theTypedReasons)) {
                 if (isImport) {
                     return aStepStatus;
                 }
@@ -338,13 +340,18 @@ int TornavellCli_Application_Run (const QStringList& theArgs)
     if (!TornavellCli_Application_ReadSettingsFiles (theArgs)) {
         return 1;
     }
+    // The records of a step that ended in a typed failure are told after
+    // the failure's own text, as those of any other failed step.
+    std::ostringstream aTypedReasons;
     try {
-        return TornavellCli_Application_Convert (theArgs, *aDocument);
+        return TornavellCli_Application_Convert (theArgs, *aDocument, aTypedReasons);
     } catch (const BaseError_UnsupportedVersion& anError) {
         std::cout << std::endl << anError.What().ToUTF8().Data() << std::endl;
+        std::cerr << aTypedReasons.str() << std::flush;
         return 100;
     } catch (const BaseError_UnexpectedFormat& anError) {
         std::cout << std::endl << anError.What().ToUTF8().Data() << std::endl;
+        std::cerr << aTypedReasons.str() << std::flush;
         return 101;
     }
 }

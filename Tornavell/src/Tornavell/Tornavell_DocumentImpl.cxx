@@ -306,6 +306,7 @@ bool DocumentImpl::Import (const QString& thePath)
     }
     const auto anImporter = Tornavell_DocumentImpl_Object<TornavellLib_Importer> (anId);
     if (!anImporter) {
+        VELTO_LOG_ERROR ("The plug-in that reads files with the extension \"." << anInfo.suffix().toStdString() << "\" could not be loaded");
         return false;
     }
     anImporter->SetUIProxy (myProxy);
@@ -326,7 +327,11 @@ bool DocumentImpl::Import (const QString& thePath)
     Base_ProgressStatus aStatus;
     const std::shared_ptr<TornavellLib_FileData> aRecord = myDocument->Import (anImporter, thePath, aStatus);
     if (!aRecord) {
-        if (anInfo.isFile() && !aStatus.WasCanceled()) {
+        if (!anInfo.exists()) {
+            VELTO_LOG_ERROR (aName << " does not exist");
+        } else if (!anInfo.isFile()) {
+            VELTO_LOG_ERROR (aName << " is not a regular file (a folder, a pipe or a device)");
+        } else if (!aStatus.WasCanceled()) {
             VELTO_LOG_ERROR ("The " << aFormat.toStdString() << " importer could not read " << aName);
         }
         return false;
@@ -371,6 +376,7 @@ bool DocumentImpl::Export (const QString& thePath)
     }
     const auto anExporter = Tornavell_DocumentImpl_Object<TornavellLib_Exporter> (anId);
     if (!anExporter) {
+        VELTO_LOG_ERROR ("The plug-in that writes files with the extension \"." << anInfo.suffix().toStdString() << "\" could not be loaded");
         return false;
     }
     anExporter->SetUIProxy (myProxy);
@@ -379,7 +385,16 @@ bool DocumentImpl::Export (const QString& thePath)
         anExporter->SetRepresentationSelector (std::make_shared<ModelData_RepresentationMaskSelector> (myRepresentationMask));
     }
     VELTO_LOG_DEBUG ("Exporting model using plugin with uuid " << anId.toString().toStdString());
-    return myDocument->Export (anExporter, thePath, aStatus);
+    if (myDocument->Export (anExporter, thePath, aStatus)) {
+        return true;
+    }
+    // The document refuses a folder it cannot make or write without a
+    // record; the converter would otherwise blame the model.
+    const QFileInfo aFolder (anInfo.absolutePath());
+    if (!aFolder.isDir() || !aFolder.isWritable()) {
+        VELTO_LOG_ERROR ("The folder " << aFolder.filePath().toStdString() << " cannot be written");
+    }
+    return false;
 }
 
 } // namespace velto

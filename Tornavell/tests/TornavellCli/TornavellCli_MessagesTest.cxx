@@ -145,23 +145,38 @@ TEST_F (TornavellCli_MessagesTest, NothingReadIsNoConversion)
 {
     const QByteArray aDXF = TornavellCli_MessagesTest_ReadBytes (TornavellTest::DataPath (QStringLiteral ("dxf/3dface.dxf")));
     ASSERT_FALSE (aDXF.isEmpty());
+    // Whole files of the formats without a shared test file, written by
+    // the converter and the SolidWorks fixture script; cut below like the
+    // shared ones.
+    const QString aBox = TornavellTest::DataPath (QStringLiteral ("xt/native-rgb-box.x_t"));
+    ASSERT_EQ (Convert ({ QStringLiteral ("-i"), aBox, QStringLiteral ("-e"), Path (QStringLiteral ("whole.x_b")),
+                          Path (QStringLiteral ("whole.xml")) })
+                   .myStatus,
+               0);
+    SLDTest::MakeContainer (Path (QStringLiteral ("whole.sldprt")).toStdString(), SLDTest::Kind::Zip,
+                            { { "Contents/Config-0-Partition", SLDTest::Partition (SLDTest::ReadFile (aBox.toStdString())) },
+                              { "swXmlContents/Features", SLDTest::Features (0) } });
     const struct { const char* mySuffix; const char* myFormat; const char* mySample; } THE_FORMATS[] = {
         { "step", "STEP", "step/screw.step" },     { "igs", "IGES", "iges/OCC8842_cone_CATIA.igs" },
         { "sat", "ACIS", "sat/prism.sat" },        { "sab", "ACIS", nullptr },
-        { "x_t", "Parasolid", "xt/native-rgb-box.x_t" }, { "x_b", "Parasolid", nullptr },
+        { "x_t", "Parasolid", "xt/native-rgb-box.x_t" }, { "x_b", "Parasolid", "whole.x_b" },
         { "jt", "JT", "jt/conrod.jt" },            { "ifc", "IFC", "ifc/SmallModelIfc2x3.ifc" },
         { "3dm", "Rhino", "3dm/v5_teacup.3dm" },   { "obj", "OBJ", "obj/box.obj" },
         { "stl", "STL", "stl/Spider_binary.stl" }, { "wrl", "VRML", "vrml/HelloWorld.wrl" },
         { "dae", "Collada", "dae/duck.dae" },      { "fbx", "FBX", "fbx/box.fbx" },
-        { "brep", "BRep", "brep/face1.brep" },     { "sldprt", "SolidWorks", nullptr },
-        { "sldasm", "SolidWorks", nullptr },       { "xml", "CAD Tornavell native", nullptr },
+        { "brep", "BRep", "brep/face1.brep" },     { "sldprt", "SolidWorks", "whole.sldprt" },
+        { "sldasm", "SolidWorks", nullptr },       { "xml", "CAD Tornavell native", "whole.xml" },
     };
     for (const auto& aFormat : THE_FORMATS) {
         const QString aSuffix = QLatin1String (aFormat.mySuffix);
         std::vector<std::pair<QString, QByteArray> > aFiles = { { QStringLiteral ("zero.") + aSuffix, QByteArray (4096, '\0') },
                                                                 { QStringLiteral ("other.") + aSuffix, aDXF } };
         if (aFormat.mySample) {
-            aFiles.emplace_back (QStringLiteral ("cut.") + aSuffix, Cut (aFormat.mySample, 0.4));
+            const QString aSample = QLatin1String (aFormat.mySample);
+            const QByteArray aWhole = TornavellCli_MessagesTest_ReadBytes (aSample.startsWith (QStringLiteral ("whole."))
+                                                                               ? Path (aSample) : TornavellTest::DataPath (aSample));
+            ASSERT_FALSE (aWhole.isEmpty()) << aFormat.mySample;
+            aFiles.emplace_back (QStringLiteral ("cut.") + aSuffix, aWhole.left (aWhole.size() * 2 / 5));
         }
         for (const auto& aFile : aFiles) {
             Write (aFile.first, aFile.second);
@@ -178,7 +193,10 @@ TEST_F (TornavellCli_MessagesTest, NothingReadIsNoConversion)
                 // A partial read: said after "Done.".
                 EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1:\n").arg (aFile.first))) << aWhat;
             } else {
-                EXPECT_EQ (aResult.myStatus, 1) << aWhat;
+                // A reader may take damage of its own container for another
+                // format (the SolidWorks reader a cut zip-like file): 101,
+                // but with its reason.
+                EXPECT_TRUE (aResult.myStatus == 1 || aResult.myStatus == 101) << aWhat;
                 EXPECT_TRUE (aResult.myErr.startsWith (QStringLiteral ("Reading %1 failed:\n  ").arg (aFile.first))) << aWhat;
                 EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("no reason"))) << aWhat;
                 EXPECT_FALSE (aResult.myOut.contains (QStringLiteral ("Done."))) << aWhat;
@@ -281,6 +299,18 @@ TEST_F (TornavellCli_MessagesTest, ExceptionsComeWithASentence)
     EXPECT_TRUE (aResult.myErr.contains (QStringLiteral (
         "ERROR: the file asks for more memory than there is (the reader stopped on an error it did not handle: std::bad_alloc)")))
         << Text (aResult);
+
+    // A damaged compound file: the reader's exception and its logged reason.
+    QByteArray aCompound ("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    for (int i = 0; i < 4096; ++i) {
+        aCompound.append (static_cast<char> (i * 7));
+    }
+    Write (QStringLiteral ("bad.SLDPRT"), aCompound);
+    const TornavellTest::Result aDamaged = Convert ({ QStringLiteral ("-i"), QStringLiteral ("bad.SLDPRT") });
+    EXPECT_EQ (aDamaged.myStatus, 2) << Text (aDamaged);
+    EXPECT_TRUE (aDamaged.myOut.contains (QStringLiteral ("ERROR: Unhandled exception caught. Continuing"))) << Text (aDamaged);
+    EXPECT_TRUE (aDamaged.myErr.contains (QStringLiteral ("Reading bad.SLDPRT failed:\n"))) << Text (aDamaged);
+    EXPECT_TRUE (aDamaged.myErr.contains (QStringLiteral ("CFBF file corrupted"))) << Text (aDamaged);
 }
 
 // A library's bare text logged by a real reader is told with its sentence:
@@ -298,6 +328,28 @@ TEST_F (TornavellCli_MessagesTest, LoggedLibraryTextsComeWithASentence)
     EXPECT_NE (aResult.myStatus, 0) << Text (aResult);
     EXPECT_TRUE (aResult.myErr.contains (QStringLiteral ("ERROR: a number in the file could not be read (SolidWorks reader: "))) << Text (aResult);
     EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("\n  ERROR: SolidWorks reader: "))) << Text (aResult);
+}
+
+// Failures before any reader or writer runs say what they are.
+TEST_F (TornavellCli_MessagesTest, FailuresAroundTheFilesSayWhatTheyAre)
+{
+    Write (QStringLiteral ("a.ttxt"), QByteArray ("part a\n"));
+    ASSERT_TRUE (QDir (myDir.path()).mkdir (QStringLiteral ("folder.stl")));
+    const struct { QStringList myArgs; const char* myReason; } THE_CASES[] = {
+        { { QStringLiteral ("-i"), QStringLiteral ("missing.stl") }, "Reading missing.stl failed:\n  ERROR: missing.stl does not exist" },
+        { { QStringLiteral ("-i"), QStringLiteral ("folder.stl") },
+          "Reading folder.stl failed:\n  ERROR: folder.stl is not a regular file (a folder, a pipe or a device)" },
+        // A folder that is a file (permissions would not stop root).
+        { { QStringLiteral ("-i"), QStringLiteral ("a.ttxt"), QStringLiteral ("-e"), QStringLiteral ("a.ttxt/out.xml") },
+          "Writing a.ttxt/out.xml failed:\n  ERROR: The folder " },
+    };
+    for (const auto& aCase : THE_CASES) {
+        const TornavellTest::Result aResult = Convert (aCase.myArgs);
+        EXPECT_EQ (aResult.myStatus, 1) << Text (aResult);
+        EXPECT_TRUE (aResult.myErr.contains (QLatin1String (aCase.myReason))) << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("gave no reason"))) << Text (aResult);
+        EXPECT_FALSE (aResult.myErr.contains (QStringLiteral ("no shape this format can write"))) << Text (aResult);
+    }
 }
 
 // A pipe as input is refused at once instead of waiting for a writer.
