@@ -409,3 +409,32 @@ TEST_F (FBXBridge_ConvertTest, SharedMeshIsConvertedOnce)
         EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("shared.stl")).toStdString()).myTriangles, size_t (THE_PLACES) * THE_TRIANGLES);
     }
 }
+
+// 3,000 materials sharing a layered texture of 3,000 files that are not
+// there: each name is looked for once, not once per material (which took
+// minutes, past the converter's time limit here).
+TEST_F (FBXBridge_ConvertTest, MissingTexturesAreLookedForOncePerName)
+{
+    const int   THE_COUNT = 3000;
+    QStringList anObjects, aLinks;
+    anObjects << QStringLiteral ("\tGeometry: 10, \"Geometry::g\", \"Mesh\" {\n\t\tVertices: *9 {\n\t\t\ta: 0,0,0,1,0,0,0,1,0\n\t\t}\n"
+                                 "\t\tPolygonVertexIndex: *3 {\n\t\t\ta: 0,1,-3\n\t\t}\n\t}")
+              << QStringLiteral ("\tLayeredTexture: 20, \"LayeredTexture::layers\", \"\" {\n\t\tLayeredTexture: 100\n\t}");
+    for (int k = 0; k < THE_COUNT; ++k) {
+        anObjects << QStringLiteral ("\tTexture: %1, \"Texture::t%2\", \"\" {\n\t\tType: \"TextureVideoClip\"\n"
+                                     "\t\tFileName: \"C:/gone/missing_%2.png\"\n\t\tRelativeFilename: \"missing_%2.png\"\n\t}")
+                         .arg (100000 + k)
+                         .arg (k)
+                  << QStringLiteral ("\tMaterial: %1, \"Material::m%2\", \"\" {\n\t\tShadingModel: \"phong\"\n\t}").arg (200000 + k).arg (k)
+                  << QStringLiteral ("\tModel: %1, \"Model::n%2\", \"Mesh\" {\n\t\tVersion: 232\n\t}").arg (300000 + k).arg (k);
+        aLinks << QStringLiteral ("\tC: \"OO\",%1,20").arg (100000 + k) << QStringLiteral ("\tC: \"OP\",20,%1, \"DiffuseColor\"").arg (200000 + k)
+               << QStringLiteral ("\tC: \"OO\",10,%1").arg (300000 + k) << QStringLiteral ("\tC: \"OO\",%1,%2").arg (200000 + k).arg (300000 + k)
+               << QStringLiteral ("\tC: \"OO\",%1,0").arg (300000 + k);
+    }
+    const QString aText = QStringLiteral ("; FBX 7.4.0 project file\nFBXHeaderExtension:  {\n\tFBXHeaderVersion: 1003\n\tFBXVersion: 7400\n}\n"
+                                          "Objects:  {\n%1\n}\nConnections:  {\n%2\n}\n")
+                              .arg (anObjects.join (QLatin1Char ('\n')), aLinks.join (QLatin1Char ('\n')));
+    const auto aResult = Convert (Write (QStringLiteral ("textures.fbx"), aText.toUtf8()), Path (QStringLiteral ("textures.stl")));
+    ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+    EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("textures.stl")).toStdString()).myTriangles, size_t (THE_COUNT));
+}
