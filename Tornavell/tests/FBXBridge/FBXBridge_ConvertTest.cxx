@@ -438,3 +438,42 @@ TEST_F (FBXBridge_ConvertTest, MissingTexturesAreLookedForOncePerName)
     ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
     EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("textures.stl")).toStdString()).myTriangles, size_t (THE_COUNT));
 }
+
+// NaN and infinities in FBX points, placements and scalings never reach a
+// written file: the mesh with them is left out, the placement and scaling
+// replaced (each with a WARNING in the log).
+TEST_F (FBXBridge_ConvertTest, NonFiniteFbxNumbersAreNotWritten)
+{
+    const auto aFile = [] (const QString& thePoints, const QStringList& theModels) {
+        QString anObjects = QStringLiteral ("\tGeometry: 10, \"Geometry::g\", \"Mesh\" {\n\t\tVertices: *9 {\n\t\t\ta: %1\n\t\t}\n"
+                                            "\t\tPolygonVertexIndex: *3 {\n\t\t\ta: 0,1,-3\n\t\t}\n\t}\n")
+                                .arg (thePoints);
+        QString aLinks;
+        for (int i = 0; i < theModels.size(); ++i) {
+            anObjects += QStringLiteral ("\tModel: %1, \"Model::m%2\", \"Mesh\" {\n\t\tVersion: 232\n\t\tProperties70:  {\n%3\t\t}\n\t}\n")
+                             .arg (20 + i)
+                             .arg (i)
+                             .arg (theModels[i]);
+            aLinks += QStringLiteral ("\tC: \"OO\",10,%1\n\tC: \"OO\",%1,0\n").arg (20 + i);
+        }
+        return QStringLiteral ("; FBX 7.4.0 project file\nFBXHeaderExtension:  {\n\tFBXHeaderVersion: 1003\n\tFBXVersion: 7400\n}\n"
+                               "Objects:  {\n%1}\nConnections:  {\n%2}\n")
+            .arg (anObjects, aLinks)
+            .toUtf8();
+    };
+    const QString aPlaced = Write (QStringLiteral ("placed.fbx"),
+                                   aFile (QStringLiteral ("0,0,0,1,0,0,0,1,0"),
+                                          { QString(), QStringLiteral ("\t\t\tP: \"Lcl Translation\", \"Lcl Translation\", \"\", \"A\",1,nan,0\n"),
+                                            QStringLiteral ("\t\t\tP: \"Lcl Scaling\", \"Lcl Scaling\", \"\", \"A\",1,inf,1\n") }));
+    const auto aResult = Convert (aPlaced, Path (QStringLiteral ("placed.obj")));
+    ASSERT_EQ (aResult.myStatus, 0) << Text (aResult);
+    const QString anObj = QString::fromUtf8 (Read (Path (QStringLiteral ("placed.obj")))).toLower();
+    EXPECT_FALSE (anObj.contains (QStringLiteral ("nan")) || anObj.contains (QStringLiteral ("inf"))) << anObj.toStdString();
+    EXPECT_EQ (FBXAssimp::Read (Path (QStringLiteral ("placed.obj")).toStdString()).myTriangles, 3u);
+
+    // The only mesh has a NaN point: nothing is left to write.
+    const auto aPointed = Convert (Write (QStringLiteral ("pointed.fbx"), aFile (QStringLiteral ("0,0,0,nan,0,0,0,1,0"), { QString() })),
+                                   Path (QStringLiteral ("pointed.obj")));
+    EXPECT_NE (aPointed.myStatus, 0) << Text (aPointed);
+    EXPECT_FALSE (QString::fromUtf8 (Read (Path (QStringLiteral ("pointed.obj")))).toLower().contains (QStringLiteral ("nan")));
+}
