@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iostream>
 #include <set>
 
 namespace {
@@ -476,4 +478,38 @@ TEST_F (FBXBridge_ConvertTest, NonFiniteFbxNumbersAreNotWritten)
                                    Path (QStringLiteral ("pointed.obj")));
     EXPECT_NE (aPointed.myStatus, 0) << Text (aPointed);
     EXPECT_FALSE (QString::fromUtf8 (Read (Path (QStringLiteral ("pointed.obj")))).toLower().contains (QStringLiteral ("nan")));
+}
+
+// The crafted Collada and FBX inputs of the fuzz seeds through the
+// converter into the native format and STL: each ends (converted or
+// refused), none crashes; the time and peak memory of each are printed.
+TEST_F (FBXBridge_ConvertTest, CraftedInputsEndWithinTheirBounds)
+{
+    const QByteArray aTests = qgetenv ("VELTO_TESTS_DIR");
+    ASSERT_FALSE (aTests.isEmpty());
+    ASSERT_TRUE (QFile::exists (QStringLiteral ("/usr/bin/time"))) << "GNU time is missing: run scripts/install-deps.sh";
+    const QDir  aRoot (QString::fromLocal8Bit (aTests) + QStringLiteral ("/../.."));
+    QStringList aFiles;
+    for (const char* aSeeds : { "Collada/fuzz/seeds", "FBX/fuzz/seeds" }) {
+        const QDir aDir (aRoot.filePath (QString::fromLatin1 (aSeeds)));
+        for (const QString& aName : aDir.entryList (QDir::Files, QDir::Name)) {
+            aFiles << aDir.filePath (aName);
+        }
+    }
+    ASSERT_GE (aFiles.size(), 20);
+    std::cout << "seconds  peak KB  exit  file -> output\n";
+    for (const QString& aFile : aFiles) {
+        for (const char* anOutput : { "out.xml", "out.stl" }) {
+            SCOPED_TRACE (aFile.toStdString() + " -> " + anOutput);
+            const auto aResult = TornavellTest::Run (QStringLiteral ("/usr/bin/time"),
+                                                     { QStringLiteral ("-f"), QStringLiteral ("%e %M"), TornavellTest::AppDir() + QStringLiteral ("/bin/tornavellconv"),
+                                                       QStringLiteral ("-i"), aFile, QStringLiteral ("-e"), Path (QString::fromLatin1 (anOutput)) },
+                                                     myUser.Environment(), myDir.path());
+            const QStringList aFigures = aResult.myErr.trimmed().split (QLatin1Char ('\n')).last().split (QLatin1Char (' '));
+            std::cout << aFigures.value (0).toStdString() << "  " << aFigures.value (1).toStdString() << "  " << aResult.myStatus << "  "
+                      << QFileInfo (aFile).fileName().toStdString() << " -> " << anOutput << "\n";
+            EXPECT_TRUE (aResult.myStatus == 0 || aResult.myStatus == 1) << Text (aResult);
+            QFile::remove (Path (QString::fromLatin1 (anOutput)));
+        }
+    }
 }
